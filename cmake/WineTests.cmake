@@ -1,0 +1,34 @@
+# GoogleTest built from Debian's sources by the cross compiler, and one CTest entry per test program.
+set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# Wine maps drive Z: to the Linux root; the test support turns the slashes round.
+set(_mdf_windows "Z:${SHARED_DIR}/mdf")
+
+file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/*.cpp)
+add_library(test_support STATIC ${TEST_SUPPORT_SOURCES})
+target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/common)
+target_link_libraries(test_support PUBLIC gtest mfc)
+target_compile_definitions(test_support PRIVATE "TEST_MDF_DIR=L\"${_mdf_windows}\"")
+
+# add_wine_test(name SOURCES a.cpp ... [LIBS lib ...]): one test program, one CTest entry, run under Wine.
+function(add_wine_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support gtest_main gtest mfc)
+  if(NOT WINDOWS_TESTS_CANNOT_RUN)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  endif()
+endfunction()
+
+file(GLOB_RECURSE _test_lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)
+list(SORT _test_lists)
+foreach(_list ${_test_lists})
+  get_filename_component(_dir "${_list}" DIRECTORY)
+  file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_dir}")
+  add_subdirectory("${_dir}" "${CMAKE_BINARY_DIR}/${_rel}")
+endforeach()

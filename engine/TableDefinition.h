@@ -1,0 +1,221 @@
+// TableDefinition.h - decoded cells and rows, and the definition of one table of the engine.
+// Classes: ITEM, ROWS, ST_ColumnStaging, ST_ColumnBlock, ST_TableDefinition,
+//          ST_RowsetColAttributes, ST_HobtColAttributes, ST_RSColAttributes, ST_ListCtrlPageInfo.
+//
+// Per-column data is kept as parallel lists of the class library (entries at the same position
+// belong together); every list grows in blocks of 10 nodes.
+#pragma once
+#include <afx.h>
+#include <afxtempl.h>
+#include <afxcoll.h>
+#include "RecordStore.h"
+
+// List types shared by the engine's per-column data.
+typedef CList<UINT, UINT> ST_UIntList;          // 32-bit unsigned entries
+typedef CList<int, int> ST_IntList;             // 32-bit signed entries
+typedef CList<short, short> ST_ShortList;       // 16-bit signed entries
+typedef CList<BYTE, BYTE> ST_ByteList;          // 8-bit entries
+
+// One decoded cell.
+// pData holds the value's bytes followed by two zero bytes (allocated with new BYTE[nLength + 2],
+// released with delete[]); it is null when the cell is empty. A NULL value holds the UTF-16 text
+// "<NULL>" (without terminator in nLength).
+struct ITEM
+{
+    BYTE* pData;
+    UINT nLength;       // bytes of the value, without the two zero bytes
+    UINT nInFile;       // 1: the value lies off-row; once spilled, pData is the spill file's UTF-16 path
+    BYTE bEngineFlag;   // 1: the engine put a text of its own here ("<NULL>", "Formula based data")
+
+    ITEM() : pData(nullptr), nLength(0), nInFile(0), bEngineFlag(0) {}
+    ~ITEM() { delete[] pData; }
+
+    ITEM(const ITEM&) = delete;
+    ITEM& operator=(const ITEM&) = delete;
+};
+
+// One decoded row: ITEM pointers in column order. The row owns its ITEMs.
+class ROWS : public CList<ITEM*, ITEM*>
+{
+public:
+    ROWS() : CList<ITEM*, ITEM*>(10) {}
+    ~ROWS();
+
+    // Deletes every ITEM and empties the list.
+    void DeleteItems();
+};
+
+// Staging lists of the system-table constructors, filled column by column with
+// ST_ColumnBlock::AddColumn and then handed to DefineColumns and SetPlacement.
+struct ST_ColumnStaging
+{
+    ST_UIntList m_Types;
+    CStringArray m_Names;
+    ST_UIntList m_Lengths;
+    ST_UIntList m_ColumnIds;
+    ST_ShortList m_Offsets;         // record offset, or -k for the k-th variable column
+    ST_ByteList m_BitPositions;
+    ST_IntList m_Wanted;
+};
+
+// The column definitions of one table as eight parallel lists.
+class ST_ColumnBlock
+{
+public:
+    ST_ColumnBlock();
+    ~ST_ColumnBlock();
+
+    ST_ColumnBlock(const ST_ColumnBlock&) = delete;
+    ST_ColumnBlock& operator=(const ST_ColumnBlock&) = delete;
+
+    // Appends one entry to each of the eight lists.
+    void AddColumnRecord(UINT nType, const CString& strName, UINT nLength, UINT nColumnId, short nPhysicalId,
+                         BYTE nPrecision, BYTE nScale, int nWanted);
+
+    void RemoveAll();
+
+    // Stages one system-table column (see ST_ColumnStaging).
+    static void AddColumn(ST_ColumnStaging& staging, UINT nType, LPCTSTR pszName, UINT nLength, UINT nColumnId,
+                          short nOffset, BYTE nBitPosition, int nWanted);
+
+    INT_PTR GetColumnCount() const { return m_Types.GetCount(); }
+
+public:
+    ST_UIntList m_Types;            // SQL Server type id (xtype)
+    ST_UIntList m_Lengths;          // maximum byte length
+    CStringArray m_Names;           // column name
+    ST_UIntList m_ColumnIds;        // catalog column id
+    ST_ShortList m_PhysicalIds;     // physical column holding the value; 0 = no storage, -1 = not locatable
+    ST_ByteList m_Precisions;
+    ST_ByteList m_Scales;
+    ST_IntList m_Wanted;            // 0: the decoder puts "<NULL>" with the engine flag in place
+};
+
+// One system or user table of the engine.
+class ST_TableDefinition
+{
+public:
+    ST_TableDefinition();
+    ~ST_TableDefinition();
+
+    ST_TableDefinition(const ST_TableDefinition&) = delete;
+    ST_TableDefinition& operator=(const ST_TableDefinition&) = delete;
+
+    // Empties the rows, the pages read and the column block. Name, placement, identity lists,
+    // allocation unit id and spool fields stay.
+    void Clear();
+
+    // Appends one column per type; surplus physical ids are appended after the per-column ones.
+    // A name array shorter than the type list raises the class library's invalid-argument exception.
+    void DefineColumns(const ST_UIntList& types, const CStringArray& names, const ST_UIntList& lengths, CString strName,
+                       const ST_UIntList& columnIds, const ST_ShortList& physicalIds, const ST_ByteList& precisions,
+                       const ST_ByteList& scales, const ST_IntList& wanted);
+
+    // Replaces the three placement lists; driven by the offset list.
+    void SetPlacement(const ST_ShortList& offsets, const ST_ByteList& bitPositions, const ST_UIntList& physicalIds);
+
+    // Replaces the identity lists; driven by the seed list.
+    void SetIdentity(const ST_UIntList& seeds, const ST_UIntList& increments);
+
+    // Appends a decoded row to m_Rows (the table owns it from then on) and counts it.
+    void AddRow(ROWS* pRow);
+
+    // Placement lookup of the record decoder. nPhysicalId receives the physical id found (0 otherwise).
+    // SQL Server 2000: the physical id paired with the column id in the column block.
+    bool FindPlacement2000(UINT nColumnId, short& nPhysicalId, short& nOffset, BYTE& nBitPosition) const;
+    // SQL Server 2005 and later: entry number nColumnId (1-based) of m_PhysicalIds.
+    bool FindPlacement2005(UINT nColumnId, short& nPhysicalId, short& nOffset, BYTE& nBitPosition) const;
+
+    // The ColumnInfo file (ColumnInfoFile.cpp).
+    bool SaveColumnInfo(CString& strError, CString strPath);
+    bool LoadColumnInfo(CString strPath);
+
+    // Typed getters by exact, case-sensitive column name. pRow is used only when the rows are in
+    // memory (m_nRowSource 0); for spooled rows (m_nRowSource 1) the cursor m_strSpoolPath /
+    // m_nRowOffset / m_nRowLength is read. Missing column, cell or spool: null, 0 or empty.
+    //
+    // GetCellBytes: rows in memory give the ITEM's own data; spooled rows give a new buffer that the
+    // caller releases with ReleaseCellBytes (or delete[]).
+    BYTE* GetCellBytes(ROWS* pRow, CString strName, UINT& nLength);
+    int GetInt(ROWS* pRow, CString strName);
+    LONGLONG GetInt64(ROWS* pRow, CString strName);
+    short GetShort(ROWS* pRow, CString strName);
+    BYTE GetByte(ROWS* pRow, CString strName);
+    CString GetText(ROWS* pRow, CString strName, BOOL bUnicode);
+    // Rows in memory: the row's own ITEM. Spooled rows: a new ITEM (empty when the spool cannot be
+    // read) that the caller releases with ReleaseItem (or delete).
+    ITEM* GetItem(ROWS* pRow, CString strName);
+
+    // Releases what a getter returned, when the getter handed out a copy (spooled rows).
+    void ReleaseCellBytes(BYTE* pBytes) const;
+    void ReleaseItem(ITEM* pItem) const;
+
+    INT_PTR GetColumnCount() const { return m_Columns.GetColumnCount(); }
+
+public:
+    ST_RecordStore m_Store;             // the table's ".Dat" spool
+    CString m_strSpoolPath;             // full path of the spool; the getters open it by this path
+    ULONGLONG m_nRowOffset;             // spool cursor: byte offset of the current row
+    UINT m_nRowLength;                  // spool cursor: byte length of the current row
+    UINT m_nRowItems;                   // spool cursor: items of the current row
+    int m_nRowSource;                   // 0: rows in m_Rows; 1: rows in the spool; other: no rows
+    ST_UIntList m_PagesRead;            // pages already processed for this table
+    ST_ColumnBlock m_Columns;
+    CList<ROWS*, ROWS*> m_Rows;         // rows in memory, owned
+    CString m_strName;                  // "SysObjects" and the like, or "usertable"
+    UINT m_nRowsHeld;                   // rows appended to m_Rows
+    BYTE m_bComplete;                   // a page chain of this table has been processed
+    ULONGLONG m_nAllocUnitId;           // allocation unit of the in-row data (2005 and later user tables)
+    ST_ShortList m_PlacementOffsets;    // fixed column: record offset; variable column: -k
+    ST_ByteList m_PlacementBitPositions;
+    ST_UIntList m_PlacementIds;         // physical column id of each placement entry
+    ST_UIntList m_IdentitySeeds;        // per user-table column; 0 when not an identity column
+    ST_UIntList m_IdentityIncrements;
+
+private:
+    // Cell lookup shared by the getters. On success *ppItem is the row's own ITEM (rows in memory)
+    // or pSpoolBuffer receives a new buffer (spooled rows). Returns false when nothing was found.
+    struct CellRef
+    {
+        ITEM* pRowItem = nullptr;       // rows in memory
+        BYTE* pSpoolBuffer = nullptr;   // spooled rows: new buffer, owned by the caller
+        UINT nLength = 0;
+        UINT nInFile = 0;
+        BYTE bEngineFlag = 0;
+        bool bSpoolUnreadable = false;  // the name matched but the spool could not be read
+    };
+    bool FindCell(ROWS* pRow, const CString& strName, CellRef& cell);
+    bool ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell);
+    bool FindPlacementOfPhysicalId(short nPhysicalId, bool bMissingIsFound, short& nOffset, BYTE& nBitPosition) const;
+    void DeleteRows();
+    void ResetLoadedColumnInfo();
+};
+
+// Catalog attribute records of the SQL Server 2005 and later column-information passes.
+struct ST_RowsetColAttributes
+{
+    UINT nRowsetColId;      // rowsetcolid
+    UINT nHobtColId;        // hobtcolid
+};
+
+struct ST_HobtColAttributes
+{
+    BYTE nBitPosLeaf;       // bitposleaf
+    short nOffsetLeaf;      // offsetleaf
+    UINT nHobtColumnId;     // hobtcolumnid
+};
+
+struct ST_RSColAttributes
+{
+    UINT nRsColId;          // rscolid
+    UINT nHbColId;          // hbcolid
+    BYTE nBitPos;           // bitpos
+    short nOffset;          // offset
+};
+
+// Where a page of the record list (1000 records) begins.
+struct ST_ListCtrlPageInfo
+{
+    UINT nPage;
+    UINT nSlot;
+};

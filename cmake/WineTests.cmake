@@ -18,7 +18,7 @@ target_compile_definitions(test_support PRIVATE "TEST_MDF_DIR=L\"${_mdf_windows}
 function(add_wine_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support gtest_main gtest mfc)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support gtest_main gtest mfc mfc_res)
   if(NOT WINDOWS_TESTS_CANNOT_RUN)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)

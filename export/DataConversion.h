@@ -1,0 +1,88 @@
+// Text of decoded cells per SQL Server type.
+//   g_textCodePage  - the Windows code page of the database's non-Unicode text (char, varchar, text)
+//   SetItemBytes    - fills a cell with a copy of a byte run
+//   IsNullItem      - whether a cell holds the NULL marker of the record decoder
+//   ValueToText     - a cell's text, in display form (record list) or script form (INSERT statements)
+//   CDataConversion - the converter behind ValueToText
+//
+// Two forms of text:
+//   display form  what the record list shows: "True"/"False", "<Binary data>", dates as 12/31/2020
+//   script form   what goes between the quotes of an INSERT value: "1"/"0", hexadecimal digits, dates as
+//                 2020-12-31T23:59:59.997, which every server reads alike whatever its DATEFORMAT and language
+// SQL NULL and a value are told apart by the null result of ValueToText, never by the text: an empty string
+// is a value (''), and so is a stored string "NULL".
+#pragma once
+
+#include <afx.h>
+#include "TableDefinition.h"   // ITEM
+
+// The Windows code page of the varchar type's collation, 0 while it is unknown (the system's ANSI code page is
+// used then). The record pass sets it from the user-type catalog with SelectCodePageForCollation.
+extern int g_textCodePage;
+
+// Replaces the cell's data by a copy of nLength bytes followed by two zero bytes (the UTF-16 readers rely on
+// them), and sets its length and in-file flag. A length of 0 leaves the cell empty: no data, length 0.
+void SetItemBytes(ITEM* pItem, const BYTE* pBytes, DWORD nLength, DWORD nInFile);
+
+// True when the cell holds the decoder's NULL marker: the 12-byte UTF-16 text "<NULL>".
+bool IsNullItem(const ITEM* pItem);
+
+// The text of one cell of a column of SQL Server type nType (the catalog's xtype). nScale is the scale of
+// decimal and numeric and the fractional-second digits of time, datetime2 and datetimeoffset. bDisplay chooses
+// the display form; otherwise the script form. bIsNull receives whether the cell stands for SQL NULL (the NULL
+// marker, a value that cannot be decoded, a large value whose spill file is gone); the text is then "NULL"
+// (or empty for a lost large value) and must not be written as a string.
+CString ValueToText(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay, bool& bIsNull);
+CString ValueToText(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay);
+
+// One conversion of one cell. The rules are public for the export side, which needs the parts of a
+// sql_variant to write a typed literal.
+class CDataConversion
+{
+public:
+    CDataConversion(bool bDisplay, int nCodePage);
+    virtual ~CDataConversion();
+
+    CString Convert(const ITEM* pItem, int nType, BYTE nScale);
+
+    // Whether the last Convert found SQL NULL (see ValueToText).
+    bool IsNull() const { return m_bNull; }
+
+    // After converting a sql_variant: the type id of the value inside (0 when there was none), its declared
+    // maximum byte length (binary and character types), precision and scale.
+    int GetVariantType() const { return m_nVariantType; }
+    int GetVariantMaxLength() const { return m_nVariantMaxLength; }
+    BYTE GetVariantPrecision() const { return m_nVariantPrecision; }
+    BYTE GetVariantScale() const { return m_nVariantScale; }
+
+private:
+    CDataConversion(const CDataConversion&) = delete;
+    CDataConversion& operator=(const CDataConversion&) = delete;
+
+    CString ConvertBytes(const BYTE* pData, DWORD nLength, int nType, BYTE nScale, bool bInFile);
+    CString ConvertVariant(const BYTE* pData, DWORD nLength);
+    CString Invalid();
+
+    CString CharText(const BYTE* pData, DWORD nLength, int nCodePage);
+    CString FileText(const BYTE* pPath, DWORD nLength, bool bUnicode, int nCodePage);
+    CString FileHex(const BYTE* pPath, DWORD nLength);
+    CString IntegerText(const BYTE* pData, DWORD nLength);
+    CString MoneyText(const BYTE* pData, DWORD nLength);
+    CString DecimalText(const BYTE* pData, DWORD nLength, BYTE nScale);
+    CString GuidText(const BYTE* pData, DWORD nLength);
+    CString FloatText(const BYTE* pData, DWORD nLength);
+    CString RealText(const BYTE* pData, DWORD nLength);
+    CString DateText(const BYTE* pData, DWORD nLength);
+    CString TimeText(const BYTE* pData, DWORD nLength, BYTE nScale);
+    CString DateTimeText(const BYTE* pData, DWORD nLength);
+    CString DateTime2Text(const BYTE* pData, DWORD nLength, BYTE nScale);
+    CString DateTimeOffsetText(const BYTE* pData, DWORD nLength, BYTE nScale);
+
+    bool m_bDisplay;
+    int m_nCodePage;
+    bool m_bNull;
+    int m_nVariantType;
+    int m_nVariantMaxLength;
+    BYTE m_nVariantPrecision;
+    BYTE m_nVariantScale;
+};

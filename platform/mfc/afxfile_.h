@@ -1,0 +1,2 @@
+// The file classes (CFile family, CFileException). Included at the end of afx.h.
+#pragma once

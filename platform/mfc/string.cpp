@@ -1,0 +1,494 @@
+// CString services: the printf-style formatter with the platform's rules and the string-table lookup.
+#include "afx.h"
+
+#include <stdio.h>
+#include <stdexcept>
+#include <string>
+
+/////////////////////////////////////////////////////////////////////////////
+// String resources: RT_STRING blocks hold 16 strings each (block nID / 16 + 1), every string stored as a
+// WORD character count followed by that many UTF-16 characters, not zero-terminated.
+
+BOOL AFXAPI AfxFindStringResource(HINSTANCE hInst, UINT nID, WORD wLanguage, const wchar_t** ppText, int* pnLength)
+{
+    *ppText = NULL;
+    *pnLength = 0;
+    if (nID > 0xFFFF)
+        return FALSE;
+    LPCWSTR lpszBlock = MAKEINTRESOURCEW((nID >> 4) + 1);
+    HRSRC hResource = wLanguage == MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)
+        ? FindResourceW(hInst, lpszBlock, (LPCWSTR)RT_STRING)
+        : FindResourceExW(hInst, (LPCWSTR)RT_STRING, lpszBlock, wLanguage);
+    if (hResource == NULL)
+        return FALSE;
+    HGLOBAL hGlobal = LoadResource(hInst, hResource);
+    const WORD* p = hGlobal ? static_cast<const WORD*>(LockResource(hGlobal)) : NULL;
+    if (p == NULL)
+        return FALSE;
+    const WORD* pEnd = p + SizeofResource(hInst, hResource) / sizeof(WORD);
+    for (UINT i = 0; i < (nID & 15); i++) {
+        if (p >= pEnd)
+            return FALSE;
+        p += 1 + *p;
+    }
+    if (p >= pEnd || *p == 0 || p + 1 + *p > pEnd)
+        return FALSE;
+    *ppText = reinterpret_cast<const wchar_t*>(p + 1);
+    *pnLength = *p;
+    return TRUE;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// The formatter
+
+namespace {
+
+enum class ArgSize { Default, Char, Short, Long, LongLong, Pointer, LongDouble, Wide, Narrow };
+
+struct FormatSpec
+{
+    bool bLeft = false;
+    bool bPlus = false;
+    bool bSpace = false;
+    bool bAlternate = false;
+    bool bZero = false;
+    int nWidth = 0;
+    int nPrecision = -1;
+    ArgSize size = ArgSize::Default;
+};
+
+// Text of one character type appended to output of another.
+void AppendConverted(std::wstring& out, const char* p, int n)
+{
+    if (n <= 0)
+        return;
+    int nWide = MultiByteToWideChar(CP_ACP, 0, p, n, NULL, 0);
+    if (nWide <= 0)
+        return;
+    size_t nOld = out.size();
+    out.resize(nOld + nWide);
+    MultiByteToWideChar(CP_ACP, 0, p, n, &out[nOld], nWide);
+}
+
+void AppendConverted(std::string& out, const wchar_t* p, int n)
+{
+    if (n <= 0)
+        return;
+    int nNarrow = WideCharToMultiByte(CP_ACP, 0, p, n, NULL, 0, NULL, NULL);
+    if (nNarrow <= 0)
+        return;
+    size_t nOld = out.size();
+    out.resize(nOld + nNarrow);
+    WideCharToMultiByte(CP_ACP, 0, p, n, &out[nOld], nNarrow, NULL, NULL);
+}
+
+void AppendConverted(std::wstring& out, const wchar_t* p, int n) { out.append(p, n); }
+void AppendConverted(std::string& out, const char* p, int n) { out.append(p, n); }
+
+template <typename X>
+void AppendAscii(std::basic_string<X>& out, const char* p, size_t n)
+{
+    for (size_t i = 0; i < n; i++)
+        out.push_back((X)(unsigned char)p[i]);
+}
+
+template <typename X>
+void AppendFill(std::basic_string<X>& out, X ch, int n)
+{
+    if (n > 0)
+        out.append((size_t)n, ch);
+}
+
+// Field padding around already converted text (strings and characters): the platform pads with zeros
+// when the '0' flag is given, even for text.
+template <typename X>
+void AppendField(std::basic_string<X>& out, const std::basic_string<X>& text, const FormatSpec& spec)
+{
+    int nPad = spec.nWidth - (int)text.size();
+    if (!spec.bLeft)
+        AppendFill(out, spec.bZero ? (X)'0' : (X)' ', nPad);
+    out += text;
+    if (spec.bLeft)
+        AppendFill(out, (X)' ', nPad);
+}
+
+template <typename X, typename C>
+std::basic_string<X> TakeText(const C* p, int nPrecision)
+{
+    static const char szNull[] = "(null)";
+    std::basic_string<X> text;
+    if (p == NULL) {
+        int n = (int)sizeof(szNull) - 1;
+        if (nPrecision >= 0 && nPrecision < n)
+            n = nPrecision;
+        AppendAscii(text, szNull, (size_t)n);
+        return text;
+    }
+    int n = 0;
+    while ((nPrecision < 0 || n < nPrecision) && p[n] != 0)
+        n++;
+    AppendConverted(text, p, n);
+    return text;
+}
+
+template <typename X>
+void AppendInteger(std::basic_string<X>& out, unsigned long long nMagnitude, bool bNegative, char chConversion,
+                   const FormatSpec& spec)
+{
+    char szDigits[72];
+    int nDigits = 0;
+    unsigned nBase = 10;
+    const char* pszDigitSet = "0123456789abcdef";
+    if (chConversion == 'o')
+        nBase = 8;
+    else if (chConversion == 'x' || chConversion == 'X' || chConversion == 'p')
+        nBase = 16;
+    if (chConversion == 'X' || chConversion == 'p')
+        pszDigitSet = "0123456789ABCDEF";
+    for (unsigned long long n = nMagnitude; n != 0; n /= nBase)
+        szDigits[nDigits++] = pszDigitSet[n % nBase];
+
+    int nPrecision = spec.nPrecision;
+    if (chConversion == 'p')
+        nPrecision = (int)(2 * sizeof(void*));
+    int nZeros = nPrecision > nDigits ? nPrecision - nDigits : 0;
+    if (nPrecision < 0 && nDigits == 0)
+        nZeros = 1;    // a plain zero
+    if (chConversion == 'o' && spec.bAlternate && nZeros == 0 && (nDigits == 0 || szDigits[nDigits - 1] != '0'))
+        nZeros = 1;
+
+    char szPrefix[3] = {};
+    int nPrefix = 0;
+    if (bNegative)
+        szPrefix[nPrefix++] = '-';
+    else if ((chConversion == 'd' || chConversion == 'i') && spec.bPlus)
+        szPrefix[nPrefix++] = '+';
+    else if ((chConversion == 'd' || chConversion == 'i') && spec.bSpace)
+        szPrefix[nPrefix++] = ' ';
+    if ((chConversion == 'x' || chConversion == 'X') && spec.bAlternate && nMagnitude != 0) {
+        szPrefix[nPrefix++] = '0';
+        szPrefix[nPrefix++] = chConversion;
+    }
+
+    int nLength = nPrefix + nZeros + nDigits;
+    int nPad = spec.nWidth > nLength ? spec.nWidth - nLength : 0;
+    bool bZeroPad = spec.bZero && !spec.bLeft && spec.nPrecision < 0;
+    if (!spec.bLeft && !bZeroPad)
+        AppendFill(out, (X)' ', nPad);
+    AppendAscii(out, szPrefix, (size_t)nPrefix);
+    if (bZeroPad)
+        AppendFill(out, (X)'0', nPad);
+    AppendFill(out, (X)'0', nZeros);
+    for (int i = nDigits - 1; i >= 0; i--)
+        out.push_back((X)szDigits[i]);
+    if (spec.bLeft)
+        AppendFill(out, (X)' ', nPad);
+}
+
+// Floating point goes through the C99 formatter (two-digit exponents, "inf", "nan"), then widens.
+template <typename X, typename F>
+void AppendFloat(std::basic_string<X>& out, F value, char chConversion, const FormatSpec& spec)
+{
+    char szFormat[32];
+    int n = 0;
+    szFormat[n++] = '%';
+    if (spec.bLeft)
+        szFormat[n++] = '-';
+    if (spec.bPlus)
+        szFormat[n++] = '+';
+    if (spec.bSpace)
+        szFormat[n++] = ' ';
+    if (spec.bAlternate)
+        szFormat[n++] = '#';
+    if (spec.bZero)
+        szFormat[n++] = '0';
+    szFormat[n++] = '*';
+    szFormat[n++] = '.';
+    szFormat[n++] = '*';
+    if (std::is_same<F, long double>::value)
+        szFormat[n++] = 'L';
+    szFormat[n++] = chConversion;
+    szFormat[n] = 0;
+    int nPrecision = spec.nPrecision;
+    if (nPrecision < 0)
+        nPrecision = (chConversion == 'a' || chConversion == 'A') ? -1 : 6;
+    char szSmall[128];
+    int nLength = __mingw_snprintf(szSmall, sizeof(szSmall), szFormat, spec.nWidth, nPrecision, value);
+    if (nLength < 0)
+        return;
+    if ((size_t)nLength < sizeof(szSmall)) {
+        AppendAscii(out, szSmall, (size_t)nLength);
+        return;
+    }
+    std::string big((size_t)nLength + 1, '\0');
+    __mingw_snprintf(&big[0], big.size(), szFormat, spec.nWidth, nPrecision, value);
+    AppendAscii(out, big.data(), (size_t)nLength);
+}
+
+template <typename X>
+bool IsDigit(X ch)
+{
+    return ch >= (X)'0' && ch <= (X)'9';
+}
+
+template <typename X>
+void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
+{
+    const bool bWideOutput = std::is_same<X, wchar_t>::value;
+    const X* p = pszFormat;
+    while (*p != 0) {
+        if (*p != (X)'%') {
+            const X* pRun = p;
+            while (*p != 0 && *p != (X)'%')
+                p++;
+            out.append(pRun, (size_t)(p - pRun));
+            continue;
+        }
+        const X* pSpecStart = p;
+        p++;
+        if (*p == (X)'%') {
+            out.push_back((X)'%');
+            p++;
+            continue;
+        }
+
+        FormatSpec spec;
+        for (;; p++) {
+            if (*p == (X)'-')
+                spec.bLeft = true;
+            else if (*p == (X)'+')
+                spec.bPlus = true;
+            else if (*p == (X)' ')
+                spec.bSpace = true;
+            else if (*p == (X)'#')
+                spec.bAlternate = true;
+            else if (*p == (X)'0')
+                spec.bZero = true;
+            else
+                break;
+        }
+        if (*p == (X)'*') {
+            spec.nWidth = va_arg(args, int);
+            if (spec.nWidth < 0) {
+                spec.bLeft = true;
+                spec.nWidth = spec.nWidth == INT_MIN ? INT_MAX : -spec.nWidth;
+            }
+            p++;
+        } else {
+            for (; IsDigit(*p); p++)
+                spec.nWidth = spec.nWidth > 100000000 ? spec.nWidth : spec.nWidth * 10 + (*p - (X)'0');
+        }
+        if (*p == (X)'.') {
+            p++;
+            spec.nPrecision = 0;
+            if (*p == (X)'*') {
+                spec.nPrecision = va_arg(args, int);
+                if (spec.nPrecision < 0)
+                    spec.nPrecision = -1;
+                p++;
+            } else {
+                for (; IsDigit(*p); p++)
+                    spec.nPrecision = spec.nPrecision > 100000000 ? spec.nPrecision : spec.nPrecision * 10 + (*p - (X)'0');
+            }
+        }
+        // Huge fields are a caller's mistake; keep the output bounded.
+        if (spec.nWidth > 1000000)
+            spec.nWidth = 1000000;
+        if (spec.nPrecision > 1000000)
+            spec.nPrecision = 1000000;
+
+        switch (*p) {
+        case 'h':
+            p++;
+            spec.size = ArgSize::Short;
+            if (*p == (X)'h') {
+                p++;
+                spec.size = ArgSize::Char;
+            }
+            break;
+        case 'l':
+            p++;
+            spec.size = ArgSize::Long;
+            if (*p == (X)'l') {
+                p++;
+                spec.size = ArgSize::LongLong;
+            }
+            break;
+        case 'w':
+            p++;
+            spec.size = ArgSize::Wide;
+            break;
+        case 'L':
+            p++;
+            spec.size = ArgSize::LongDouble;
+            break;
+        case 'j':
+            p++;
+            spec.size = ArgSize::LongLong;
+            break;
+        case 'z':
+        case 't':
+            p++;
+            spec.size = ArgSize::Pointer;
+            break;
+        case 'I':
+            p++;
+            if (p[0] == (X)'6' && p[1] == (X)'4') {
+                p += 2;
+                spec.size = ArgSize::LongLong;
+            } else if (p[0] == (X)'3' && p[1] == (X)'2') {
+                p += 2;
+                spec.size = ArgSize::Default;
+            } else {
+                spec.size = ArgSize::Pointer;
+            }
+            break;
+        default:
+            break;
+        }
+
+        X chType = *p;
+        if (chType == 0) {
+            // An unfinished specification at the end stays as written.
+            out.append(pSpecStart, (size_t)(p - pSpecStart));
+            break;
+        }
+        p++;
+        switch (chType) {
+        case 'd':
+        case 'i': {
+            long long value;
+            if (spec.size == ArgSize::LongLong || spec.size == ArgSize::LongDouble)
+                value = va_arg(args, long long);
+            else if (spec.size == ArgSize::Pointer)
+                value = va_arg(args, INT_PTR);
+            else if (spec.size == ArgSize::Short)
+                value = (short)va_arg(args, int);
+            else if (spec.size == ArgSize::Char)
+                value = (signed char)va_arg(args, int);
+            else
+                value = va_arg(args, int);
+            unsigned long long nMagnitude = value < 0 ? 0ULL - (unsigned long long)value : (unsigned long long)value;
+            AppendInteger(out, nMagnitude, value < 0, 'd', spec);
+            break;
+        }
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X': {
+            unsigned long long value;
+            if (spec.size == ArgSize::LongLong || spec.size == ArgSize::LongDouble)
+                value = va_arg(args, unsigned long long);
+            else if (spec.size == ArgSize::Pointer)
+                value = va_arg(args, UINT_PTR);
+            else if (spec.size == ArgSize::Short)
+                value = (unsigned short)va_arg(args, unsigned int);
+            else if (spec.size == ArgSize::Char)
+                value = (unsigned char)va_arg(args, unsigned int);
+            else
+                value = va_arg(args, unsigned int);
+            AppendInteger(out, value, false, (char)chType, spec);
+            break;
+        }
+        case 'p': {
+            FormatSpec pointerSpec = spec;
+            pointerSpec.bAlternate = false;
+            AppendInteger(out, (unsigned long long)(UINT_PTR)va_arg(args, void*), false, 'p', pointerSpec);
+            break;
+        }
+        case 'e':
+        case 'E':
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            if (spec.size == ArgSize::LongDouble)
+                AppendFloat(out, va_arg(args, long double), (char)chType, spec);
+            else
+                AppendFloat(out, va_arg(args, double), (char)chType, spec);
+            break;
+        case 's':
+        case 'S': {
+            // Wide unless: narrow output and plain %s; %S flips the default; h forces narrow, l/w wide.
+            bool bWideArg = (chType == (X)'s') == bWideOutput;
+            if (spec.size == ArgSize::Short)
+                bWideArg = false;
+            else if (spec.size == ArgSize::Long || spec.size == ArgSize::Wide)
+                bWideArg = true;
+            if (bWideArg)
+                AppendField(out, TakeText<X>(va_arg(args, const wchar_t*), spec.nPrecision), spec);
+            else
+                AppendField(out, TakeText<X>(va_arg(args, const char*), spec.nPrecision), spec);
+            break;
+        }
+        case 'c':
+        case 'C': {
+            bool bWideArg = (chType == (X)'c') == bWideOutput;
+            if (spec.size == ArgSize::Short)
+                bWideArg = false;
+            else if (spec.size == ArgSize::Long || spec.size == ArgSize::Wide)
+                bWideArg = true;
+            int value = va_arg(args, int);
+            std::basic_string<X> text;
+            if (bWideArg) {
+                wchar_t ch = (wchar_t)value;
+                if (ch == 0)
+                    text.push_back((X)0);
+                else
+                    AppendConverted(text, &ch, 1);
+            } else {
+                char ch = (char)value;
+                if (ch == 0)
+                    text.push_back((X)0);
+                else
+                    AppendConverted(text, &ch, 1);
+            }
+            AppendField(out, text, spec);
+            break;
+        }
+        case 'n':
+            // Writing through an argument pointer is refused, as the platform does by default.
+            (void)va_arg(args, void*);
+            break;
+        default:
+            // Not a conversion: keep the text as written.
+            out.append(pSpecStart, (size_t)(p - pSpecStart));
+            break;
+        }
+    }
+}
+
+template <typename X>
+void FormatString(CStringT<X>& strOut, const X* pszFormat, va_list args, BOOL bAppend)
+{
+    if (pszFormat == NULL)
+        AfxThrowInvalidArgException();
+    std::basic_string<X> text;
+    try {
+        FormatInto(text, pszFormat, args);
+    } catch (const std::bad_alloc&) {
+        AfxThrowMemoryException();
+    } catch (const std::exception&) {
+        AfxThrowMemoryException();
+    }
+    if (text.size() > (size_t)(INT_MAX / 4))
+        AfxThrowMemoryException();
+    if (bAppend)
+        strOut.Append(text.data(), (int)text.size());
+    else
+        strOut.SetString(text.data(), (int)text.size());
+}
+
+} // namespace
+
+void AFXAPI AfxStringFormatV(CStringT<wchar_t>& strOut, const wchar_t* pszFormat, va_list args, BOOL bAppend)
+{
+    FormatString(strOut, pszFormat, args, bAppend);
+}
+
+void AFXAPI AfxStringFormatV(CStringT<char>& strOut, const char* pszFormat, va_list args, BOOL bAppend)
+{
+    FormatString(strOut, pszFormat, args, bAppend);
+}

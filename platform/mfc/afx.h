@@ -133,6 +133,15 @@ inline BOOL AFXAPI AfxIsValidString(LPCSTR psz, int nLength = -1) { return psz !
     do { ENSURE_THROW((pOb) != NULL, exception); ASSERT_VALID(pOb); } while (0)
 
 /////////////////////////////////////////////////////////////////////////////
+// Collection positions: an opaque pointer to an element node (collections in afxcoll.h and afxtempl.h).
+
+struct __POSITION
+{
+};
+typedef __POSITION* POSITION;
+#define BEFORE_START_POSITION ((POSITION)-1L)
+
+/////////////////////////////////////////////////////////////////////////////
 // Module handles used to find resources (strings, dialogs, menus). Both default to the executable's module.
 
 HINSTANCE AFXAPI AfxGetResourceHandle();

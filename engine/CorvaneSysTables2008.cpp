@@ -1,0 +1,50 @@
+#include "CorvaneSysTables2008.h"
+
+namespace {
+
+const int kWanted = 1;
+
+const ST_SysColumnSpec kSysRSCols[] = {
+    {_T("rsid"), kSqlTypeBigInt, 8, 4, kWanted},
+    {_T("rscolid"), kSqlTypeInt, 4, 12, kWanted},
+    {_T("hbcolid"), kSqlTypeInt, 4, 16, kWanted},
+    {_T("rcmodified"), kSqlTypeBigInt, 8, 20, kWanted},
+    {_T("ti"), kSqlTypeInt, 4, 28, kWanted},
+    {_T("cid"), kSqlTypeInt, 4, 32, kWanted},
+    {_T("ordkey"), kSqlTypeSmallInt, 2, 36, kWanted},
+    {_T("maxinrowlen"), kSqlTypeSmallInt, 2, 38, kWanted},
+    {_T("status"), kSqlTypeInt, 4, 40, kWanted},
+    {_T("offset"), kSqlTypeInt, 4, 44, kWanted},
+    {_T("nullbit"), kSqlTypeInt, 4, 48, kWanted},
+    {_T("bitpos"), kSqlTypeSmallInt, 2, 52, kWanted},
+    {_T("colguid"), kSqlTypeVarBinary, 16, -1, kWanted},
+    // Present in the records of 2008 and 2008 R2 only; from 2012 on the fixed part ends at 54.
+    {_T("dbfragid"), kSqlTypeInt, 4, 54, kWanted},
+};
+
+const ST_SysTableSpec kRSColsTable = {_T("SysRSCols"), CCorvaneSysTables2008::kRSColsObjectId, kSysRSCols,
+                                      (int)(sizeof(kSysRSCols) / sizeof(kSysRSCols[0]))};
+
+}  // namespace
+
+CCorvaneSysTables2008::CCorvaneSysTables2008()
+{
+    DefaultLists defaults;
+    DefineSystemTable(m_SysRSCols, kRSColsTable, defaults);
+}
+
+CCorvaneSysTables2008::~CCorvaneSysTables2008()
+{
+}
+
+const ST_SysTableSpec* CCorvaneSysTables2008::GetRSColsSpec()
+{
+    return &kRSColsTable;
+}
+
+bool CCorvaneSysTables2008::IsComplete() const
+{
+    if (!m_SysRSCols.m_bComplete)
+        return false;
+    return CCorvaneSysTables2005::IsComplete();
+}

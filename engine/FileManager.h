@@ -54,6 +54,10 @@ bool CreateFolderTree(const CString& strPath);
 // entered.
 bool DeleteFolderTree(const CString& strPath);
 
+// The full, normalised form of a folder path that DeleteFolderTree may delete, or an empty text for
+// a relative or device path or the root of a drive or share.
+CString DeletableFolderPath(const CString& strPath);
+
 // Deletes the "SQLFile\" folder and creates it again (start of every Advanced scan).
 // Does nothing while no root is set.
 void RecreateSqlFileFolder();

@@ -1,0 +1,466 @@
+#include "TableDefinition.h"
+
+#include <cstring>
+
+namespace {
+
+// The entry at `pos` of a list walked in lock step with another; a list that ran out reads as zero.
+template <class TYPE>
+bool NextEntry(const CList<TYPE, TYPE>& list, POSITION& pos, TYPE& value)
+{
+    if (pos == nullptr) {
+        value = TYPE();
+        return false;
+    }
+    value = list.GetNext(pos);
+    return true;
+}
+
+template <class TYPE>
+void CopyList(const CList<TYPE, TYPE>& source, CList<TYPE, TYPE>& target)
+{
+    POSITION pos = source.GetHeadPosition();
+    while (pos != nullptr)
+        target.AddTail(source.GetNext(pos));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// ROWS
+
+ROWS::~ROWS()
+{
+    DeleteItems();
+}
+
+void ROWS::DeleteItems()
+{
+    POSITION pos = GetHeadPosition();
+    while (pos != nullptr)
+        delete GetNext(pos);
+    RemoveAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// ST_ColumnBlock
+
+ST_ColumnBlock::ST_ColumnBlock()
+    : m_Types(10), m_Lengths(10), m_ColumnIds(10), m_PhysicalIds(10), m_Precisions(10), m_Scales(10), m_Wanted(10)
+{
+}
+
+ST_ColumnBlock::~ST_ColumnBlock()
+{
+    RemoveAll();
+}
+
+void ST_ColumnBlock::AddColumnRecord(UINT nType, const CString& strName, UINT nLength, UINT nColumnId,
+                                     short nPhysicalId, BYTE nPrecision, BYTE nScale, int nWanted)
+{
+    m_Types.AddTail(nType);
+    m_Lengths.AddTail(nLength);
+    m_Names.Add(strName);
+    m_ColumnIds.AddTail(nColumnId);
+    m_PhysicalIds.AddTail(nPhysicalId);
+    m_Precisions.AddTail(nPrecision);
+    m_Scales.AddTail(nScale);
+    m_Wanted.AddTail(nWanted);
+}
+
+void ST_ColumnBlock::RemoveAll()
+{
+    m_Types.RemoveAll();
+    m_Lengths.RemoveAll();
+    m_ColumnIds.RemoveAll();
+    m_PhysicalIds.RemoveAll();
+    m_Precisions.RemoveAll();
+    m_Scales.RemoveAll();
+    m_Wanted.RemoveAll();
+    m_Names.SetSize(0);
+}
+
+void ST_ColumnBlock::AddColumn(ST_ColumnStaging& staging, UINT nType, LPCTSTR pszName, UINT nLength, UINT nColumnId,
+                               short nOffset, BYTE nBitPosition, int nWanted)
+{
+    staging.m_Types.AddTail(nType);
+    staging.m_Names.Add(pszName);
+    staging.m_Lengths.AddTail(nLength);
+    staging.m_ColumnIds.AddTail(nColumnId);
+    staging.m_Offsets.AddTail(nOffset);
+    staging.m_BitPositions.AddTail(nBitPosition);
+    staging.m_Wanted.AddTail(nWanted);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ST_TableDefinition: construction and the lists
+
+ST_TableDefinition::ST_TableDefinition()
+    : m_nRowOffset(0), m_nRowLength(0), m_nRowItems(0), m_nRowSource(0), m_PagesRead(10), m_Rows(10), m_nRowsHeld(0),
+      m_bComplete(0), m_nAllocUnitId(0), m_PlacementOffsets(10), m_PlacementBitPositions(10), m_PlacementIds(10),
+      m_IdentitySeeds(10), m_IdentityIncrements(10)
+{
+}
+
+ST_TableDefinition::~ST_TableDefinition()
+{
+    Clear();
+}
+
+void ST_TableDefinition::DeleteRows()
+{
+    POSITION pos = m_Rows.GetHeadPosition();
+    while (pos != nullptr)
+        delete m_Rows.GetNext(pos);
+    m_Rows.RemoveAll();
+}
+
+void ST_TableDefinition::Clear()
+{
+    m_nRowsHeld = 0;
+    m_PagesRead.RemoveAll();
+    m_Columns.RemoveAll();
+    DeleteRows();
+}
+
+void ST_TableDefinition::DefineColumns(const ST_UIntList& types, const CStringArray& names, const ST_UIntList& lengths,
+                                       CString strName, const ST_UIntList& columnIds, const ST_ShortList& physicalIds,
+                                       const ST_ByteList& precisions, const ST_ByteList& scales,
+                                       const ST_IntList& wanted)
+{
+    m_strName = strName;
+
+    POSITION posType = types.GetHeadPosition();
+    POSITION posLength = lengths.GetHeadPosition();
+    POSITION posColumnId = columnIds.GetHeadPosition();
+    POSITION posPhysicalId = physicalIds.GetHeadPosition();
+    POSITION posPrecision = precisions.GetHeadPosition();
+    POSITION posScale = scales.GetHeadPosition();
+    POSITION posWanted = wanted.GetHeadPosition();
+
+    for (INT_PTR i = 0; posType != nullptr; ++i) {
+        UINT type = types.GetNext(posType);
+        if (i >= names.GetSize())
+            AfxThrowInvalidArgException();
+        // The callers pass at least one entry per type in every list; a short list reads as zeros.
+        UINT length, columnId;
+        short physicalId;
+        BYTE precision, scale;
+        int wantedFlag;
+        NextEntry(lengths, posLength, length);
+        NextEntry(columnIds, posColumnId, columnId);
+        NextEntry(physicalIds, posPhysicalId, physicalId);
+        NextEntry(precisions, posPrecision, precision);
+        NextEntry(scales, posScale, scale);
+        NextEntry(wanted, posWanted, wantedFlag);
+        m_Columns.AddColumnRecord(type, names.GetAt(i), length, columnId, physicalId, precision, scale, wantedFlag);
+    }
+
+    // Surplus physical ids: a system table always carries 1..49 whatever its column count.
+    while (posPhysicalId != nullptr)
+        m_Columns.m_PhysicalIds.AddTail(physicalIds.GetNext(posPhysicalId));
+}
+
+void ST_TableDefinition::SetPlacement(const ST_ShortList& offsets, const ST_ByteList& bitPositions,
+                                      const ST_UIntList& physicalIds)
+{
+    m_PlacementOffsets.RemoveAll();
+    m_PlacementBitPositions.RemoveAll();
+    m_PlacementIds.RemoveAll();
+
+    POSITION posOffset = offsets.GetHeadPosition();
+    POSITION posBit = bitPositions.GetHeadPosition();
+    POSITION posId = physicalIds.GetHeadPosition();
+    while (posOffset != nullptr) {
+        BYTE bit;
+        UINT id;
+        NextEntry(bitPositions, posBit, bit);
+        NextEntry(physicalIds, posId, id);
+        m_PlacementOffsets.AddTail(offsets.GetNext(posOffset));
+        m_PlacementBitPositions.AddTail(bit);
+        m_PlacementIds.AddTail(id);
+    }
+}
+
+void ST_TableDefinition::SetIdentity(const ST_UIntList& seeds, const ST_UIntList& increments)
+{
+    m_IdentitySeeds.RemoveAll();
+    m_IdentityIncrements.RemoveAll();
+
+    POSITION posSeed = seeds.GetHeadPosition();
+    POSITION posIncrement = increments.GetHeadPosition();
+    while (posSeed != nullptr) {
+        UINT increment;
+        NextEntry(increments, posIncrement, increment);
+        m_IdentitySeeds.AddTail(seeds.GetNext(posSeed));
+        m_IdentityIncrements.AddTail(increment);
+    }
+}
+
+void ST_TableDefinition::AddRow(ROWS* pRow)
+{
+    m_Rows.AddTail(pRow);
+    ++m_nRowsHeld;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placement lookup
+
+bool ST_TableDefinition::FindPlacementOfPhysicalId(short nPhysicalId, bool bMissingIsFound, short& nOffset,
+                                                   BYTE& nBitPosition) const
+{
+    POSITION posId = m_PlacementIds.GetHeadPosition();
+    POSITION posOffset = m_PlacementOffsets.GetHeadPosition();
+    POSITION posBit = m_PlacementBitPositions.GetHeadPosition();
+    while (posId != nullptr) {
+        UINT id = m_PlacementIds.GetNext(posId);
+        short offset;
+        BYTE bit;
+        NextEntry(m_PlacementOffsets, posOffset, offset);
+        NextEntry(m_PlacementBitPositions, posBit, bit);
+        if (id == static_cast<UINT>(static_cast<unsigned short>(nPhysicalId))) {
+            nOffset = offset;
+            nBitPosition = bit;
+            return true;
+        }
+    }
+    if (bMissingIsFound) {
+        nOffset = 0;
+        nBitPosition = 0;
+        return true;
+    }
+    return false;
+}
+
+bool ST_TableDefinition::FindPlacement2000(UINT nColumnId, short& nPhysicalId, short& nOffset,
+                                           BYTE& nBitPosition) const
+{
+    nPhysicalId = 0;
+    POSITION posColumnId = m_Columns.m_ColumnIds.GetHeadPosition();
+    POSITION posPhysicalId = m_Columns.m_PhysicalIds.GetHeadPosition();
+    while (posColumnId != nullptr && posPhysicalId != nullptr) {
+        UINT columnId = m_Columns.m_ColumnIds.GetNext(posColumnId);
+        short physicalId = m_Columns.m_PhysicalIds.GetNext(posPhysicalId);
+        if (columnId == nColumnId) {
+            nPhysicalId = physicalId;
+            break;
+        }
+    }
+    if (nPhysicalId == 0)
+        return true;
+    if (nPhysicalId == -1)
+        return false;
+    return FindPlacementOfPhysicalId(nPhysicalId, false, nOffset, nBitPosition);
+}
+
+bool ST_TableDefinition::FindPlacement2005(UINT nColumnId, short& nPhysicalId, short& nOffset,
+                                           BYTE& nBitPosition) const
+{
+    nPhysicalId = 0;
+    if (m_Columns.m_ColumnIds.Find(nColumnId) != nullptr && nColumnId >= 1 &&
+        nColumnId <= static_cast<UINT>(m_Columns.m_PhysicalIds.GetCount())) {
+        POSITION pos = m_Columns.m_PhysicalIds.FindIndex(static_cast<INT_PTR>(nColumnId) - 1);
+        if (pos != nullptr)
+            nPhysicalId = m_Columns.m_PhysicalIds.GetAt(pos);
+    }
+    if (nPhysicalId == 0)
+        return true;
+    if (nPhysicalId == -1)
+        return false;
+    return FindPlacementOfPhysicalId(nPhysicalId, true, nOffset, nBitPosition);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cell lookup and the typed getters
+
+bool ST_TableDefinition::ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell)
+{
+    if (!m_Store.OpenForRead(m_strSpoolPath)) {
+        m_Store.Close();
+        return false;
+    }
+    bool found = false;
+    if (m_Store.SeekTo(m_nRowOffset)) {
+        DWORD running = 0;
+        for (INT_PTR i = 0; i <= nItemIndex; ++i) {
+            UINT length = 0, inFile = 0;
+            BYTE engineFlag = 0;
+            BYTE* pBuffer = m_Store.ReadItem(running, m_nRowLength, length, inFile, engineFlag);
+            if (pBuffer == nullptr)
+                break;
+            if (i < nItemIndex) {
+                delete[] pBuffer;
+                continue;
+            }
+            cell.pSpoolBuffer = pBuffer;
+            cell.nLength = length;
+            cell.nInFile = inFile;
+            cell.bEngineFlag = engineFlag;
+            found = true;
+        }
+    }
+    m_Store.Close();
+    return found;
+}
+
+bool ST_TableDefinition::FindCell(ROWS* pRow, const CString& strName, CellRef& cell)
+{
+    POSITION posType = m_Columns.m_Types.GetHeadPosition();
+    for (INT_PTR i = 0; posType != nullptr && i < m_Columns.m_Names.GetSize(); ++i) {
+        m_Columns.m_Types.GetNext(posType);
+        if (m_Columns.m_Names.GetAt(i) != strName)
+            continue;
+
+        if (m_nRowSource == 1) {
+            // The first matching column decides, whether or not its spooled cell can be read.
+            if (ReadSpoolCell(i, cell))
+                return true;
+            cell.bSpoolUnreadable = true;
+            return false;
+        }
+        if (m_nRowSource == 0 && pRow != nullptr && pRow->GetCount() > i) {
+            POSITION pos = pRow->FindIndex(i);
+            ITEM* pItem = pos != nullptr ? pRow->GetAt(pos) : nullptr;
+            if (pItem != nullptr) {
+                cell.pRowItem = pItem;
+                cell.nLength = pItem->nLength;
+                cell.nInFile = pItem->nInFile;
+                cell.bEngineFlag = pItem->bEngineFlag;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+BYTE* ST_TableDefinition::GetCellBytes(ROWS* pRow, CString strName, UINT& nLength)
+{
+    nLength = 0;
+    CellRef cell;
+    if (!FindCell(pRow, strName, cell))
+        return nullptr;
+    if (cell.pSpoolBuffer != nullptr) {
+        nLength = cell.nLength;
+        return cell.pSpoolBuffer;
+    }
+    if (cell.pRowItem->pData == nullptr)
+        return nullptr;
+    nLength = cell.nLength;
+    return cell.pRowItem->pData;
+}
+
+namespace {
+
+// The first sizeof(TYPE) bytes of a cell as a little-endian integer; 0 when the cell is shorter.
+template <class TYPE>
+TYPE LittleEndianValue(const BYTE* pBytes, UINT nLength)
+{
+    if (pBytes == nullptr || nLength < sizeof(TYPE))
+        return TYPE();
+    unsigned long long value = 0;
+    for (size_t i = sizeof(TYPE); i-- > 0;)
+        value = (value << 8) | pBytes[i];
+    return static_cast<TYPE>(value);
+}
+
+} // namespace
+
+int ST_TableDefinition::GetInt(ROWS* pRow, CString strName)
+{
+    UINT length = 0;
+    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    int value = LittleEndianValue<int>(pBytes, length);
+    ReleaseCellBytes(pBytes);
+    return value;
+}
+
+LONGLONG ST_TableDefinition::GetInt64(ROWS* pRow, CString strName)
+{
+    UINT length = 0;
+    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    LONGLONG value = LittleEndianValue<LONGLONG>(pBytes, length);
+    ReleaseCellBytes(pBytes);
+    return value;
+}
+
+short ST_TableDefinition::GetShort(ROWS* pRow, CString strName)
+{
+    UINT length = 0;
+    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    short value = LittleEndianValue<short>(pBytes, length);
+    ReleaseCellBytes(pBytes);
+    return value;
+}
+
+BYTE ST_TableDefinition::GetByte(ROWS* pRow, CString strName)
+{
+    UINT length = 0;
+    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    BYTE value = LittleEndianValue<BYTE>(pBytes, length);
+    ReleaseCellBytes(pBytes);
+    return value;
+}
+
+CString ST_TableDefinition::GetText(ROWS* pRow, CString strName, BOOL bUnicode)
+{
+    UINT length = 0;
+    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    CString text;
+    if (pBytes != nullptr && length > 0) {
+        if (bUnicode) {
+            // Whole UTF-16 code units only, up to the first zero character.
+            UINT units = length / 2;
+            const WCHAR* pChars = reinterpret_cast<const WCHAR*>(pBytes);
+            UINT count = 0;
+            while (count < units && pChars[count] != 0)
+                ++count;
+            text = CString(pChars, static_cast<int>(count));
+        } else {
+            UINT count = 0;
+            while (count < length && pBytes[count] != 0)
+                ++count;
+            int wide = MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<LPCSTR>(pBytes), static_cast<int>(count),
+                                           nullptr, 0);
+            if (wide > 0) {
+                LPWSTR pOut = text.GetBuffer(wide);
+                MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<LPCSTR>(pBytes), static_cast<int>(count), pOut, wide);
+                text.ReleaseBuffer(wide);
+            }
+        }
+    }
+    ReleaseCellBytes(pBytes);
+    return text;
+}
+
+ITEM* ST_TableDefinition::GetItem(ROWS* pRow, CString strName)
+{
+    CellRef cell;
+    if (!FindCell(pRow, strName, cell))
+        return cell.bSpoolUnreadable ? new ITEM : nullptr;
+    if (cell.pRowItem != nullptr)
+        return cell.pRowItem;
+
+    ITEM* pItem = new ITEM;
+    if (cell.nLength > 0) {
+        // The spooled buffer already holds the bytes and two zero bytes: the ITEM takes it over.
+        pItem->pData = cell.pSpoolBuffer;
+        pItem->nLength = cell.nLength;
+    } else {
+        delete[] cell.pSpoolBuffer;
+    }
+    pItem->nInFile = cell.nInFile;
+    pItem->bEngineFlag = cell.bEngineFlag;
+    return pItem;
+}
+
+void ST_TableDefinition::ReleaseCellBytes(BYTE* pBytes) const
+{
+    if (m_nRowSource == 1)
+        delete[] pBytes;
+}
+
+void ST_TableDefinition::ReleaseItem(ITEM* pItem) const
+{
+    if (m_nRowSource == 1)
+        delete pItem;
+}

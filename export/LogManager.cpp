@@ -1,0 +1,67 @@
+#include "LogManager.h"
+
+#include <time.h>
+
+#include <string>
+
+namespace {
+
+// The line as it goes to disk: every line feed preceded by exactly one carriage return (what a
+// text-mode write produces for a lone line feed), and the whole ended by one CR LF.
+CString WithWindowsLineEnds(const CString& strLine)
+{
+    CString text;
+    const int length = strLine.GetLength();
+    for (int i = 0; i < length; ++i) {
+        wchar_t c = strLine[i];
+        if (c == L'\n' && (i == 0 || strLine[i - 1] != L'\r'))
+            text += L'\r';
+        text += c;
+    }
+    text += L"\r\n";
+    return text;
+}
+
+} // namespace
+
+void CLogManager::AppendLine(CString strPath, CString strLine)
+{
+    HANDLE hFile = CreateFileW(strPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_ARCHIVE, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return;
+
+    CString text = WithWindowsLineEnds(strLine);
+    int bytes = WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
+    if (bytes > 0) {
+        std::string encoded(static_cast<size_t>(bytes), '\0');
+        WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), &encoded[0], bytes, nullptr, nullptr);
+
+        LARGE_INTEGER zero;
+        zero.QuadPart = 0;
+        if (SetFilePointerEx(hFile, zero, nullptr, FILE_END)) {
+            DWORD written = 0;
+            WriteFile(hFile, encoded.data(), static_cast<DWORD>(bytes), &written, nullptr);
+        }
+    }
+    CloseHandle(hFile);
+}
+
+CString FormatTimestamp64(__time64_t nTime)
+{
+    static const wchar_t* const kMonths[12] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+                                               L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+    struct tm local = {};
+    if (_localtime64_s(&local, &nTime) != 0)
+        return CString();
+    // The month abbreviation is English whatever the user's locale.
+    CString text;
+    text.Format(L"%02d-%ls-%02d %d.%d.%d", local.tm_mday, kMonths[local.tm_mon % 12], local.tm_year % 100,
+                local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+CString FormatTimestamp(const CTime& time)
+{
+    return FormatTimestamp64(time.GetTime());
+}

@@ -1,0 +1,303 @@
+// The ColumnInfo file: its bytes, a round trip, and damaged or truncated files.
+#include "ColumnInfoFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing_support.h"
+
+namespace {
+
+typedef std::vector<unsigned char> Bytes;
+
+std::wstring W(const CString& text)
+{
+    return std::wstring(static_cast<LPCWSTR>(text));
+}
+
+template <class TYPE>
+std::vector<TYPE> ListValues(const CList<TYPE, TYPE>& list)
+{
+    std::vector<TYPE> values;
+    POSITION pos = list.GetHeadPosition();
+    while (pos != nullptr)
+        values.push_back(list.GetNext(pos));
+    return values;
+}
+
+template <class TYPE>
+void FillList(CList<TYPE, TYPE>& list, const std::vector<TYPE>& values)
+{
+    for (const TYPE& value : values)
+        list.AddTail(value);
+}
+
+std::vector<std::wstring> Names(const CStringArray& names)
+{
+    std::vector<std::wstring> values;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        values.push_back(W(names.GetAt(i)));
+    return values;
+}
+
+void Put(Bytes& bytes, unsigned long long value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A user table with every kind of column: fixed, variable, bit, computed (physical id 0), not
+// locatable (-1), identity, decimal with precision and scale, a name of 128 and one of 130 characters.
+struct Sample
+{
+    std::vector<UINT> types = {56, 231, 104, 106, 56, 165};
+    std::vector<UINT> lengths = {4, 100, 1, 9, 4, 16};
+    std::vector<UINT> columnIds = {1, 2, 3, 4, 5, 6};
+    std::vector<short> physicalIds = {1, 2, 3, 4, 0, -1, 7};   // one surplus entry
+    std::vector<BYTE> precisions = {10, 0, 1, 18, 10, 0};
+    std::vector<BYTE> scales = {0, 0, 0, 4, 0, 0};
+    std::vector<int> wanted = {1, 1, 1, 1, 1, 0};
+    std::vector<std::wstring> names = {L"id", std::wstring(128, L'N'), L"flag", L"amount", L"computed",
+                                       std::wstring(130, L'x')};
+    std::vector<short> offsets = {4, -1, 8, 9, -2};
+    std::vector<BYTE> bits = {0, 0, 2, 0, 0};
+    std::vector<UINT> placementIds = {1, 2, 3, 4, 6};
+    std::vector<UINT> seeds = {1000, 0, 0, 0, 0, 0};
+    std::vector<UINT> increments = {3, 0, 0, 0, 0, 0};
+    ULONGLONG allocUnit = 0x0102030405060708ULL;
+
+    void Fill(ST_TableDefinition& table) const
+    {
+        ST_UIntList t, l, c, p, s, i;
+        ST_ShortList ph, o;
+        ST_ByteList pr, sc, b;
+        ST_IntList w;
+        CStringArray n;
+        FillList(t, types);
+        FillList(l, lengths);
+        FillList(c, columnIds);
+        FillList(ph, physicalIds);
+        FillList(pr, precisions);
+        FillList(sc, scales);
+        FillList(w, wanted);
+        for (const std::wstring& name : names)
+            n.Add(name.c_str());
+        table.DefineColumns(t, n, l, L"usertable", c, ph, pr, sc, w);
+        FillList(o, offsets);
+        FillList(b, bits);
+        FillList(p, placementIds);
+        table.SetPlacement(o, b, p);
+        FillList(s, seeds);
+        FillList(i, increments);
+        table.SetIdentity(s, i);
+        table.m_nAllocUnitId = allocUnit;
+    }
+
+    // The file written independently of the code under test.
+    Bytes ExpectedFile() const
+    {
+        Bytes bytes;
+        auto list = [&bytes](const auto& values, int size) {
+            Put(bytes, values.size() * size, 4);
+            for (auto value : values)
+                Put(bytes, static_cast<unsigned long long>(value), size);
+        };
+        list(types, 4);
+        list(lengths, 4);
+        list(columnIds, 4);
+        list(physicalIds, 2);
+        list(precisions, 1);
+        list(scales, 1);
+        list(wanted, 4);
+        Put(bytes, names.size() * 256, 4);
+        for (const std::wstring& name : names) {
+            Bytes slot(256, 0);
+            for (size_t c = 0; c < name.size() && c < 128; ++c) {
+                slot[2 * c] = static_cast<unsigned char>(name[c] & 0xFF);
+                slot[2 * c + 1] = static_cast<unsigned char>(name[c] >> 8);
+            }
+            bytes.insert(bytes.end(), slot.begin(), slot.end());
+        }
+        list(offsets, 2);
+        list(bits, 1);
+        list(placementIds, 4);
+        list(seeds, 4);
+        list(increments, 4);
+        Put(bytes, allocUnit, 8);
+        return bytes;
+    }
+};
+
+} // namespace
+
+TEST(ColumnInfoFile, EmptyDefinitionIsSixtyBytes)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_5_Temp");
+    ST_TableDefinition table;
+    table.m_nAllocUnitId = 0x1122334455667788ULL;
+    CString error = L"untouched";
+    ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
+    EXPECT_EQ(L"untouched", W(error));
+
+    Bytes expected(52, 0);
+    Put(expected, 0x1122334455667788ULL, 8);
+    EXPECT_EQ(expected, ReadWholeFile(path));
+}
+
+TEST(ColumnInfoFile, EveryKindOfColumnIsWrittenByteForByte)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_1977058079_Temp");
+    Sample sample;
+    ST_TableDefinition table;
+    sample.Fill(table);
+    CString error;
+    ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
+
+    Bytes file = ReadWholeFile(path);
+    EXPECT_EQ(sample.ExpectedFile(), file);
+    // 52 + 16n + 2p + 2n + 256n + 7m + 8k + 8 with n = 6, p = 7, m = 5, k = 6.
+    EXPECT_EQ(52u + 16 * 6 + 2 * 7 + 2 * 6 + 256 * 6 + 7 * 5 + 8 * 6 + 8, file.size());
+}
+
+TEST(ColumnInfoFile, RoundTripGivesTheSameListsAndNoName)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_7_Temp");
+    Sample sample;
+    {
+        ST_TableDefinition table;
+        sample.Fill(table);
+        CString error;
+        ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
+    }
+    ST_TableDefinition loaded;
+    ASSERT_TRUE(loaded.LoadColumnInfo(path.c_str()));
+    const ST_ColumnBlock& block = loaded.m_Columns;
+    EXPECT_EQ(sample.types, ListValues(block.m_Types));
+    EXPECT_EQ(sample.lengths, ListValues(block.m_Lengths));
+    EXPECT_EQ(sample.columnIds, ListValues(block.m_ColumnIds));
+    EXPECT_EQ(sample.physicalIds, ListValues(block.m_PhysicalIds));
+    EXPECT_EQ(sample.precisions, ListValues(block.m_Precisions));
+    EXPECT_EQ(sample.scales, ListValues(block.m_Scales));
+    EXPECT_EQ(sample.wanted, ListValues(block.m_Wanted));
+    std::vector<std::wstring> names = sample.names;
+    names[5].resize(128);   // a 130-character name comes back as its first 128
+    EXPECT_EQ(names, Names(block.m_Names));
+    EXPECT_EQ(sample.offsets, ListValues(loaded.m_PlacementOffsets));
+    EXPECT_EQ(sample.bits, ListValues(loaded.m_PlacementBitPositions));
+    EXPECT_EQ(sample.placementIds, ListValues(loaded.m_PlacementIds));
+    EXPECT_EQ(sample.seeds, ListValues(loaded.m_IdentitySeeds));
+    EXPECT_EQ(sample.increments, ListValues(loaded.m_IdentityIncrements));
+    EXPECT_EQ(sample.allocUnit, loaded.m_nAllocUnitId);
+    EXPECT_TRUE(loaded.m_strName.IsEmpty());
+}
+
+TEST(ColumnInfoFile, SystemTableStyleBlockWritesNinetyEightBytesOfPhysicalIds)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_1_Temp");
+    ST_TableDefinition table;
+    ST_ColumnStaging staging;
+    ST_ColumnBlock::AddColumn(staging, 56, L"id", 4, 1, 4, 0, 1);
+    ST_UIntList ids;
+    ST_ShortList physicalIds;
+    ST_ByteList zeros;
+    for (int i = 1; i <= 49; ++i) {
+        ids.AddTail(i);
+        physicalIds.AddTail(static_cast<short>(i));
+        zeros.AddTail(static_cast<BYTE>(0));
+    }
+    table.DefineColumns(staging.m_Types, staging.m_Names, staging.m_Lengths, L"SysX", ids, physicalIds, zeros, zeros,
+                        staging.m_Wanted);
+    CString error;
+    ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
+    Bytes file = ReadWholeFile(path);
+    // Sections 1 to 3 hold one 4-byte entry each: section 4 starts at 3 * 8.
+    ASSERT_GE(file.size(), 28u);
+    EXPECT_EQ(98, file[24] | file[25] << 8 | file[26] << 16 | file[27] << 24);
+}
+
+TEST(ColumnInfoFile, UnopenablePathsGiveFalse)
+{
+    ScratchDir dir;
+    ST_TableDefinition table;
+    CString error = L"kept";
+    EXPECT_FALSE(table.SaveColumnInfo(error, dir.File(L"no such folder\\ColumnInfo_1_Temp").c_str()));
+    EXPECT_EQ(L"kept", W(error));
+    EXPECT_FALSE(table.LoadColumnInfo(dir.File(L"ColumnInfo_404_Temp").c_str()));
+}
+
+// Every truncation of a valid file, and byte counts that lie about the file, give false and leave
+// the definition empty.
+TEST(ColumnInfoFile, TruncatedFilesGiveAnError)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_9_Temp");
+    Bytes good = Sample().ExpectedFile();
+    for (size_t size = 0; size < good.size(); ++size) {
+        WriteWholeFile(path, good.data(), size);
+        ST_TableDefinition loaded;
+        EXPECT_FALSE(loaded.LoadColumnInfo(path.c_str())) << size;
+        EXPECT_EQ(0, loaded.m_Columns.m_Types.GetCount()) << size;
+        EXPECT_EQ(0, loaded.m_Columns.m_Names.GetSize()) << size;
+        EXPECT_EQ(0, loaded.m_PlacementIds.GetCount()) << size;
+        EXPECT_EQ(0u, loaded.m_nAllocUnitId) << size;
+    }
+}
+
+TEST(ColumnInfoFile, DamagedByteCountsGiveAnError)
+{
+    struct Case
+    {
+        const char* name;
+        size_t at;          // offset of the 32-bit value to replace
+        UINT32 value;
+    };
+    Sample sample;
+    // Offsets of the first sections: types at 0, lengths at 4 + 24, column ids at 56.
+    const Case cases[] = {
+        {"type count all bits set", 0, 0xFFFFFFFFu},
+        {"type count just past the file", 0, 0x7FFFFFFFu},
+        {"length count one entry short", 28, 20},
+        {"column id count grows into the next sections", 56, 28},
+    };
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_10_Temp");
+    for (const Case& c : cases) {
+        Bytes bytes = sample.ExpectedFile();
+        for (int i = 0; i < 4; ++i)
+            bytes[c.at + i] = static_cast<unsigned char>(c.value >> (8 * i));
+        WriteWholeFile(path, bytes);
+        ST_TableDefinition loaded;
+        EXPECT_FALSE(loaded.LoadColumnInfo(path.c_str())) << c.name;
+        EXPECT_EQ(0, loaded.m_Columns.m_Types.GetCount()) << c.name;
+    }
+}
+
+TEST(ColumnInfoFile, SeededRandomDamageNeverCrashes)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_11_Temp");
+    Bytes good = Sample().ExpectedFile();
+    unsigned seed = 20240611;
+    auto next = [&seed]() { seed = seed * 1103515245u + 12345u; return seed >> 16; };
+    for (int round = 0; round < 300; ++round) {
+        Bytes damaged = good;
+        int flips = 1 + next() % 6;
+        for (int f = 0; f < flips; ++f)
+            damaged[next() % damaged.size()] = static_cast<unsigned char>(next());
+        WriteWholeFile(path, damaged);
+        ST_TableDefinition loaded;
+        if (loaded.LoadColumnInfo(path.c_str())) {
+            // Whatever loads holds lists that agree with each other.
+            INT_PTR columns = loaded.m_Columns.m_Types.GetCount();
+            EXPECT_EQ(columns, loaded.m_Columns.m_Names.GetSize());
+            EXPECT_EQ(columns, loaded.m_Columns.m_Wanted.GetCount());
+            EXPECT_EQ(loaded.m_PlacementOffsets.GetCount(), loaded.m_PlacementIds.GetCount());
+        }
+    }
+}

@@ -50,6 +50,11 @@ public:
     void SetLastErrorText(const CString& strText);
     CString GetLastErrorText() const;
 
+    // ---- Temporary files (CorvaneSQLParser_Files.cpp) ----------------------------------------------
+    // Deletes the "SQLFile\" spool folder under the temporary root and creates it again (start of each
+    // Advanced scan). Does nothing while no temporary root is set.
+    void ResetSqlFileFolder();
+
     // ---- The pump ---------------------------------------------------------------------------------
     // Calls m_pfnPump(0, m_pPumpData); true when the user asked to abort. Without a pump: false.
     // Every loop of the engine that reads pages or rows calls it and stops its work on true.

@@ -173,8 +173,8 @@ public:
     ST_UIntList m_IdentityIncrements;
 
 private:
-    // Cell lookup shared by the getters. On success *ppItem is the row's own ITEM (rows in memory)
-    // or pSpoolBuffer receives a new buffer (spooled rows). Returns false when nothing was found.
+    // Cell lookup shared by the getters: the row's own ITEM (rows in memory) or a new buffer read
+    // from the spool (spooled rows, owned by the caller). False when nothing was found.
     struct CellRef
     {
         ITEM* pRowItem = nullptr;       // rows in memory

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing_support.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -662,4 +664,61 @@ TEST(CArchiveExceptionTest, MessagesNameTheFile)
     CArchiveException unnamed(CArchiveException::badSchema);
     ASSERT_TRUE(unnamed.GetErrorMessage(text, 128));
     EXPECT_STREQ(_T("an unnamed file contains an incorrect schema."), text);
+}
+
+TEST(CArchiveTest, MappedObjectsAreWrittenAndReadAsReferences)
+{
+    // An object the caller registers first (a document, say) is only ever referred to.
+    CArchItem owner(1);
+    CArchItem item(2);
+    Bytes bytes = Store([&](CArchive& ar) {
+        ar.MapObject(&owner);
+        ar << &owner << &item << &owner;
+    });
+    EXPECT_EQ(Concat({{0x01, 0x00}, ClassRecord(1, "CArchItem"), {0x02, 0x00, 0x00, 0x00}, {0x01, 0x00}}), bytes);
+
+    CArchItem loadedOwner;
+    Load(bytes, [&](CArchive& ar) {
+        ar.MapObject(&loadedOwner);
+        CObject* p1 = NULL;
+        CObject* p2 = NULL;
+        CObject* p3 = NULL;
+        ar >> p1 >> p2 >> p3;
+        EXPECT_EQ(&loadedOwner, p1);
+        EXPECT_EQ(&loadedOwner, p3);
+        ASSERT_NE(nullptr, p2);
+        EXPECT_EQ(2, static_cast<CArchItem*>(p2)->m_value);
+        delete p2;
+    });
+}
+
+TEST(CArchiveTest, ArchiveOverADiskFileNamesItInExceptions)
+{
+    ScratchDir dir;
+    const CString path = dir.File(L"cut.bin").c_str();
+    {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store, 128);
+        ar << (DWORD)0x01020304 << CString(_T("text"));
+    }  // the archive flushes before the file closes
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(path, status));
+    EXPECT_EQ(4u + 4u + 8u, status.m_size);
+    {
+        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+        CArchive ar(&file, CArchive::load);
+        DWORD dw;
+        CString text;
+        ar >> dw >> text;
+        EXPECT_EQ(0x01020304u, dw);
+        EXPECT_EQ(CString(_T("text")), text);
+        try {
+            ar >> dw;
+            ADD_FAILURE() << "read past the end";
+        } catch (CArchiveException* e) {
+            EXPECT_EQ(CArchiveException::endOfFile, e->m_cause);
+            EXPECT_EQ(path, e->m_strFileName);
+            e->Delete();
+        }
+    }
 }

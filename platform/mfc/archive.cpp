@@ -243,7 +243,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
         nLeft -= nRead;
         nDirect -= nRead;
     }
-    // The rest through the buffer, which also reads ahead.
+    // The rest (less than a buffer) through the buffer, which also reads ahead.
     m_lpBufCur = m_lpBufMax = m_lpBufStart;
     while (nLeft > 0) {
         UINT nRead = m_pFile->Read(m_lpBufMax, (UINT)(m_lpBufStart + m_nBufSize - m_lpBufMax));
@@ -257,8 +257,6 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
         m_lpBufCur += nTemp;
         pOut += nTemp;
         nLeft -= nTemp;
-        if (m_lpBufMax == m_lpBufStart + m_nBufSize && nLeft > 0)
-            m_lpBufCur = m_lpBufMax = m_lpBufStart;  // cannot happen with nLeft < buffer size; kept safe
     }
     return nMax - nLeft;
 }

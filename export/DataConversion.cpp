@@ -1,0 +1,735 @@
+// Text of decoded cells per SQL Server type. Storage formats relied on (all little-endian):
+//   tinyint/smallint/int/bigint  1/2/4/8 bytes, tinyint unsigned, the others two's complement
+//   money, smallmoney            8/4-byte two's complement count of ten-thousandths
+//   decimal, numeric             1 sign byte (0 negative, else positive), then a 4/8/12/16-byte magnitude
+//   real, float                  IEEE single/double
+//   datetime                     4-byte count of 1/300 s ticks since midnight, then 4-byte signed days
+//                                since 1900-01-01
+//   smalldatetime                2-byte minutes since midnight, then 2-byte unsigned days since 1900-01-01
+//   date                         3-byte days since 0001-01-01
+//   time(s)                      3 to 5 bytes: count of 10^-s s units since midnight
+//   datetime2(s)                 time(s) bytes, then the 3-byte date
+//   datetimeoffset(s)            time(s) bytes and date bytes of the UTC moment, then a 2-byte signed offset
+//                                in minutes; SQL Server shows the local time, that is UTC plus the offset
+//   uniqueidentifier             16 bytes: Data1 (4), Data2 (2), Data3 (2) little-endian, then 8 bytes in order
+//   sql_variant                  base type id, version byte, the base type's properties, then the value
+#include "DataConversion.h"
+#include "CollationCodePage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+int g_textCodePage = 0;
+
+namespace {
+
+// The decoder's NULL marker: the UTF-16 text "<NULL>".
+const BYTE kNullMarker[12] = {'<', 0, 'N', 0, 'U', 0, 'L', 0, 'L', 0, '>', 0};
+
+const long long kDaysFrom0001To1900 = 693595;     // 0001-01-01 to 1900-01-01
+const long long kLastDay = 3652058;               // 9999-12-31, counted from 0001-01-01
+const long long kDateTimeTicksPerDay = 24LL * 60 * 60 * 300;
+const long long kMinutesPerDay = 24 * 60;
+const long long kSecondsPerDay = 24 * 60 * 60;
+const int kMaxTimeScale = 7;
+const int kMaxDecimalScale = 38;
+const int kMaxOffsetMinutes = 14 * 60;           // datetimeoffset allows -14:00 to +14:00
+// Spilled values are read whole; text, ntext and image hold at most 2^31 - 1 bytes.
+const unsigned long long kMaxSpillFileBytes = 0x7FFFFFFFULL;
+
+// Field access to ITEM kept in one place.
+inline const BYTE* ItemData(const ITEM& item) { return item.pData; }
+inline DWORD ItemLength(const ITEM& item) { return item.nLength; }
+inline bool ItemInFile(const ITEM& item) { return item.nInFile != 0; }
+inline bool ItemByEngine(const ITEM& item) { return item.bEngineFlag != 0; }
+
+CString ToCString(const std::wstring& text)
+{
+    return CString(text.c_str(), static_cast<int>(text.size()));
+}
+
+unsigned long long ReadUnsigned(const BYTE* p, size_t nBytes)
+{
+    unsigned long long value = 0;
+    for (size_t i = nBytes; i > 0; --i)
+        value = (value << 8) | p[i - 1];
+    return value;
+}
+
+long long ReadSigned(const BYTE* p, size_t nBytes)
+{
+    const unsigned long long value = ReadUnsigned(p, nBytes);
+    const unsigned bits = static_cast<unsigned>(nBytes * 8);
+    if (bits < 64 && (value >> (bits - 1)) != 0)
+        return static_cast<long long>(value | (~0ULL << bits));
+    return static_cast<long long>(value);
+}
+
+std::wstring Digits(unsigned long long value)
+{
+    wchar_t buffer[24];
+    wchar_t* p = buffer + 24;
+    do {
+        *--p = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return std::wstring(p, buffer + 24);
+}
+
+std::wstring Padded(unsigned long long value, size_t nWidth)
+{
+    std::wstring text = Digits(value);
+    if (text.size() < nWidth)
+        text.insert(0, nWidth - text.size(), L'0');
+    return text;
+}
+
+std::wstring SignedDigits(long long value)
+{
+    if (value < 0)
+        return L"-" + Digits(0ULL - static_cast<unsigned long long>(value));
+    return Digits(static_cast<unsigned long long>(value));
+}
+
+std::wstring HexDigits(const BYTE* p, size_t nBytes)
+{
+    static const wchar_t kHex[] = L"0123456789ABCDEF";
+    std::wstring text;
+    text.reserve(nBytes * 2);
+    for (size_t i = 0; i < nBytes; ++i) {
+        text += kHex[p[i] >> 4];
+        text += kHex[p[i] & 0x0F];
+    }
+    return text;
+}
+
+// UTF-16LE code units up to the first zero unit; an odd last byte is ignored.
+std::wstring Utf16Text(const BYTE* p, size_t nBytes)
+{
+    std::wstring text;
+    const size_t nUnits = nBytes / 2;
+    text.reserve(nUnits);
+    for (size_t i = 0; i < nUnits; ++i) {
+        const wchar_t unit = static_cast<wchar_t>(p[2 * i] | (p[2 * i + 1] << 8));
+        if (unit == 0)
+            break;
+        text += unit;
+    }
+    return text;
+}
+
+// Texts that the program itself put into a cell ("<NULL>", "<BINARY_DATA>", "Formula based data", paths)
+// are UTF-16 with ASCII characters: every second byte is zero. Non-Unicode column data never looks like that.
+bool LooksLikeProgramText(const BYTE* p, size_t nBytes)
+{
+    if (nBytes < 2 || nBytes % 2 != 0)
+        return false;
+    for (size_t i = 0; i < nBytes; i += 2) {
+        if (p[i] == 0 || p[i + 1] != 0)
+            return false;
+    }
+    return true;
+}
+
+UINT UsableCodePage(int nCodePage)
+{
+    if (nCodePage > 0 && IsValidCodePage(static_cast<UINT>(nCodePage)))
+        return static_cast<UINT>(nCodePage);
+    return CP_ACP;
+}
+
+// Non-Unicode text up to the first zero byte, converted with the code page of its collation.
+std::wstring CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
+{
+    const void* pZero = std::memchr(p, 0, nBytes);
+    if (pZero != nullptr)
+        nBytes = static_cast<const BYTE*>(pZero) - p;
+    if (nBytes == 0)
+        return std::wstring();
+    const int nIn = static_cast<int>(nBytes);
+    const char* pIn = reinterpret_cast<const char*>(p);
+    int nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
+    if (nOut <= 0 && nCodePage != CP_ACP) {
+        nCodePage = CP_ACP;
+        nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
+    }
+    if (nOut <= 0)
+        return std::wstring(p, p + nBytes);   // byte for character, as a last resort
+    std::wstring text(static_cast<size_t>(nOut), L'\0');
+    MultiByteToWideChar(nCodePage, 0, pIn, nIn, &text[0], nOut);
+    return text;
+}
+
+// Reads a whole spill file. False when it cannot be opened or read, or is too large to be a SQL value.
+bool ReadSpillFile(const std::wstring& path, std::vector<BYTE>& bytes)
+{
+    if (path.empty())
+        return false;
+    HANDLE hFile = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    bool bRead = false;
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(hFile, &size) && size.QuadPart >= 0
+        && static_cast<unsigned long long>(size.QuadPart) <= kMaxSpillFileBytes) {
+        try {
+            bytes.resize(static_cast<size_t>(size.QuadPart));
+            size_t nDone = 0;
+            bRead = true;
+            while (nDone < bytes.size()) {
+                const DWORD nWant = static_cast<DWORD>(std::min<size_t>(bytes.size() - nDone, 1u << 20));
+                DWORD nGot = 0;
+                if (!ReadFile(hFile, &bytes[nDone], nWant, &nGot, nullptr) || nGot == 0) {
+                    bRead = false;
+                    break;
+                }
+                nDone += nGot;
+            }
+        } catch (const std::bad_alloc&) {
+            bRead = false;
+        }
+    }
+    CloseHandle(hFile);
+    return bRead;
+}
+
+struct CivilDate {
+    long long nYear;
+    unsigned nMonth;
+    unsigned nDay;
+};
+
+// Proleptic Gregorian date of a day counted from 0001-01-01 (day 0).
+CivilDate DateOfDay(long long nDay)
+{
+    // Counted from 0000-03-01, so that the leap day ends each 400-year era's year.
+    const long long z = nDay + 306;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    CivilDate date;
+    date.nDay = static_cast<unsigned>(doy - (153 * mp + 2) / 5 + 1);
+    date.nMonth = static_cast<unsigned>(mp < 10 ? mp + 3 : mp - 9);
+    date.nYear = yoe + era * 400 + (date.nMonth <= 2 ? 1 : 0);
+    return date;
+}
+
+// Display form "12/31/2020 " (the blank belongs to the date and stands before any time), script form
+// "2020-12-31".
+std::wstring DateWords(long long nDay, bool bDisplay)
+{
+    const CivilDate date = DateOfDay(nDay);
+    const unsigned long long nYear = static_cast<unsigned long long>(date.nYear);
+    if (bDisplay)
+        return Padded(date.nMonth, 2) + L"/" + Padded(date.nDay, 2) + L"/" + Padded(nYear, 4) + L" ";
+    return Padded(nYear, 4) + L"-" + Padded(date.nMonth, 2) + L"-" + Padded(date.nDay, 2);
+}
+
+// "hh:mi:ss" followed by the fraction in nFractionDigits digits, if any.
+std::wstring TimeWords(long long nSeconds, unsigned long long nFraction, int nFractionDigits)
+{
+    std::wstring text = Padded(static_cast<unsigned long long>(nSeconds / 3600), 2) + L":"
+                        + Padded(static_cast<unsigned long long>(nSeconds / 60 % 60), 2) + L":"
+                        + Padded(static_cast<unsigned long long>(nSeconds % 60), 2);
+    if (nFractionDigits > 0)
+        text += L"." + Padded(nFraction, static_cast<size_t>(nFractionDigits));
+    return text;
+}
+
+// Joins a date and a time: display form "12/31/2020  23:59:59", script form "2020-12-31T23:59:59".
+std::wstring DateAndTime(long long nDay, const std::wstring& time, bool bDisplay)
+{
+    return DateWords(nDay, bDisplay) + (bDisplay ? L" " : L"T") + time;
+}
+
+bool IsValidDay(long long nDay)
+{
+    return nDay >= 0 && nDay <= kLastDay;
+}
+
+unsigned long long PowerOfTen(int nExponent)
+{
+    unsigned long long value = 1;
+    while (nExponent-- > 0)
+        value *= 10;
+    return value;
+}
+
+// Decimal digits of an unsigned integer of up to four 32-bit words (least significant first), without
+// leading zeros; zero gives no digits. Long division by 10^9 keeps every 128-bit value exact.
+std::wstring WordsToDigits(unsigned int words[4], size_t nWords)
+{
+    std::wstring text;
+    for (;;) {
+        bool bZero = true;
+        for (size_t i = 0; i < nWords; ++i)
+            bZero = bZero && words[i] == 0;
+        if (bZero)
+            break;
+        unsigned long long remainder = 0;
+        for (size_t i = nWords; i > 0; --i) {
+            const unsigned long long current = (remainder << 32) | words[i - 1];
+            words[i - 1] = static_cast<unsigned int>(current / 1000000000ULL);
+            remainder = current % 1000000000ULL;
+        }
+        bool bMore = false;
+        for (size_t i = 0; i < nWords; ++i)
+            bMore = bMore || words[i] != 0;
+        text.insert(0, bMore ? Padded(remainder, 9) : Digits(remainder));
+    }
+    return text;
+}
+
+template <typename T>
+std::wstring ShortestText(T value)
+{
+    // The shortest text that reads back as the same value: at most 17 significant digits for a double,
+    // 9 for a single.
+    char buffer[64];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::wstring(buffer, result.ptr);
+}
+
+}  // namespace
+
+void SetItemBytes(ITEM* pItem, const BYTE* pBytes, DWORD nLength, DWORD nInFile)
+{
+    if (pItem == nullptr)
+        return;
+    delete[] pItem->pData;
+    pItem->pData = nullptr;
+    pItem->nLength = 0;
+    pItem->nInFile = 0;
+    if (nLength == 0 || pBytes == nullptr)
+        return;
+    BYTE* pCopy = new BYTE[static_cast<size_t>(nLength) + 2];
+    std::memcpy(pCopy, pBytes, nLength);
+    pCopy[nLength] = 0;
+    pCopy[nLength + 1] = 0;
+    pItem->pData = pCopy;
+    pItem->nLength = nLength;
+    pItem->nInFile = nInFile;
+}
+
+bool IsNullItem(const ITEM* pItem)
+{
+    return pItem != nullptr && ItemData(*pItem) != nullptr && ItemLength(*pItem) == sizeof(kNullMarker)
+           && std::memcmp(ItemData(*pItem), kNullMarker, sizeof(kNullMarker)) == 0;
+}
+
+CString ValueToText(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay, bool& bIsNull)
+{
+    CDataConversion conversion(bDisplay, g_textCodePage);
+    CString text = conversion.Convert(pItem, nType, nScale);
+    bIsNull = conversion.IsNull();
+    return text;
+}
+
+CString ValueToText(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay)
+{
+    bool bIsNull = false;
+    return ValueToText(pItem, nType, nScale, bDisplay, bIsNull);
+}
+
+CDataConversion::CDataConversion(bool bDisplay, int nCodePage)
+    : m_bDisplay(bDisplay),
+      m_nCodePage(nCodePage),
+      m_bNull(false),
+      m_nVariantType(0),
+      m_nVariantMaxLength(0),
+      m_nVariantPrecision(0),
+      m_nVariantScale(0)
+{
+}
+
+CDataConversion::~CDataConversion()
+{
+}
+
+CString CDataConversion::Invalid()
+{
+    m_bNull = true;
+    return CString(L"NULL");
+}
+
+CString CDataConversion::Convert(const ITEM* pItem, int nType, BYTE nScale)
+{
+    m_bNull = false;
+    m_nVariantType = 0;
+    m_nVariantMaxLength = 0;
+    m_nVariantPrecision = 0;
+    m_nVariantScale = 0;
+
+    if (pItem == nullptr || IsNullItem(pItem))
+        return Invalid();
+    const BYTE* pData = ItemData(*pItem);
+    const DWORD nLength = pData != nullptr ? ItemLength(*pItem) : 0;
+    if (nLength == 0) {
+        if (ItemInFile(*pItem)) {
+            // A large value whose spill file was never written: the value is lost, not empty.
+            m_bNull = true;
+            return CString();
+        }
+        // A zero-length value: the empty string, or the empty binary value.
+        switch (nType) {
+        case 34: case 165: case 257:
+            return m_bDisplay ? CString(L"<Binary data>") : CString();
+        case 128: case 129: case 130: case 189:
+            return CString(L"0x");
+        case 35: case 99: case 167: case 173: case 175: case 231: case 239: case 256:
+            return CString();
+        default:
+            return Invalid();
+        }
+    }
+    if (ItemByEngine(*pItem))
+        return ToCString(Utf16Text(pData, nLength));   // a text of the engine's own, whatever the column type
+    return ConvertBytes(pData, nLength, nType, nScale, ItemInFile(*pItem));
+}
+
+CString CDataConversion::ConvertBytes(const BYTE* pData, DWORD nLength, int nType, BYTE nScale, bool bInFile)
+{
+    switch (nType) {
+    case 34: case 165: case 257:                       // image, varbinary
+        if (m_bDisplay)
+            return CString(L"<Binary data>");
+        return bInFile ? FileHex(pData, nLength) : ToCString(HexDigits(pData, nLength));
+    case 35: case 167:                                 // text, varchar
+        if (bInFile)
+            return FileText(pData, nLength, false, m_nCodePage);
+        return CharText(pData, nLength, m_nCodePage);
+    case 175:                                          // char; an in-file char cell holds a path text
+        if (bInFile)
+            return ToCString(Utf16Text(pData, nLength));
+        return CharText(pData, nLength, m_nCodePage);
+    case 99: case 231: case 256:                       // ntext, nvarchar
+        if (bInFile)
+            return FileText(pData, nLength, true, 0);
+        return ToCString(Utf16Text(pData, nLength));
+    case 239:                                          // nchar
+        return ToCString(Utf16Text(pData, nLength));
+    case 36:
+        return GuidText(pData, nLength);
+    case 40:
+        return DateText(pData, nLength);
+    case 41:
+        return TimeText(pData, nLength, nScale);
+    case 42:
+        return DateTime2Text(pData, nLength, nScale);
+    case 43:
+        return DateTimeOffsetText(pData, nLength, nScale);
+    case 48: case 52: case 56: case 127:
+        return IntegerText(pData, nLength);
+    case 58: case 61:
+        return DateTimeText(pData, nLength);
+    case 59:
+        return RealText(pData, nLength);
+    case 60: case 122:
+        return MoneyText(pData, nLength);
+    case 62:
+        return FloatText(pData, nLength);
+    case 98:
+        return ConvertVariant(pData, nLength);
+    case 104:
+        if (pData[0] != 0)
+            return CString(m_bDisplay ? L"True" : L"1");
+        return CString(m_bDisplay ? L"False" : L"0");
+    case 106: case 108:
+        return DecimalText(pData, nLength, nScale);
+    case 128: case 129: case 130:                      // hierarchyid, geometry, geography
+        if (bInFile)
+            return CString(L"0x") + FileHex(pData, nLength);
+        return ToCString(L"0x" + HexDigits(pData, nLength));
+    case 173:                                          // binary
+        return ToCString(HexDigits(pData, nLength));
+    case 189:                                          // timestamp: a row version, shown as SQL Server does
+        return ToCString(L"0x" + HexDigits(pData, nLength));
+    default:                                           // xml and unknown types
+        return Invalid();
+    }
+}
+
+CString CDataConversion::ConvertVariant(const BYTE* pData, DWORD nLength)
+{
+    if (nLength < 2)
+        return Invalid();
+    const int nBase = pData[0];
+    // Offset of the value: after the base type and version bytes come the base type's properties.
+    DWORD nOffset = 2;
+    BYTE nScale = 0;
+    int nCodePage = m_nCodePage;
+    switch (nBase) {
+    case 36: case 48: case 52: case 56: case 127: case 58: case 61: case 59: case 60: case 122: case 62:
+    case 104: case 40:
+        break;
+    case 41: case 42: case 43:                          // scale
+        if (nLength < 3)
+            return Invalid();
+        nScale = pData[2];
+        nOffset = 3;
+        break;
+    case 106: case 108:                                 // precision, scale
+        if (nLength < 4)
+            return Invalid();
+        m_nVariantPrecision = pData[2];
+        nScale = pData[3];
+        nOffset = 4;
+        break;
+    case 165: case 173:                                 // maximum length
+        if (nLength < 4)
+            return Invalid();
+        m_nVariantMaxLength = static_cast<int>(ReadUnsigned(pData + 2, 2));
+        nOffset = 4;
+        break;
+    case 167: case 175: case 231: case 239: {           // maximum length, collation
+        if (nLength < 8)
+            return Invalid();
+        m_nVariantMaxLength = static_cast<int>(ReadUnsigned(pData + 2, 2));
+        const int nCollationCodePage = SelectCodePageForCollation(static_cast<int>(ReadUnsigned(pData + 4, 4)));
+        if (nCollationCodePage != 0)
+            nCodePage = nCollationCodePage;
+        nOffset = 8;
+        break;
+    }
+    default:
+        return Invalid();
+    }
+    m_nVariantType = nBase;
+    m_nVariantScale = nScale;
+
+    const BYTE* pValue = pData + nOffset;
+    const DWORD nValueLength = nLength - nOffset;
+    if (nValueLength == 0) {
+        if (nBase == 165 || nBase == 173 || nBase == 167 || nBase == 175 || nBase == 231 || nBase == 239)
+            return (nBase == 165 && m_bDisplay) ? CString(L"<Binary data>") : CString();
+        return Invalid();
+    }
+    switch (nBase) {
+    case 167: case 175:
+        return CharText(pValue, nValueLength, nCodePage);
+    default:
+        return ConvertBytes(pValue, nValueLength, nBase, nScale, false);
+    }
+}
+
+CString CDataConversion::CharText(const BYTE* pData, DWORD nLength, int nCodePage)
+{
+    if (LooksLikeProgramText(pData, nLength))
+        return ToCString(Utf16Text(pData, nLength));
+    return ToCString(CodePageText(pData, nLength, UsableCodePage(nCodePage)));
+}
+
+CString CDataConversion::FileText(const BYTE* pPath, DWORD nLength, bool bUnicode, int nCodePage)
+{
+    std::vector<BYTE> bytes;
+    if (!ReadSpillFile(Utf16Text(pPath, nLength), bytes)) {
+        m_bNull = true;
+        return CString();
+    }
+    if (bytes.empty())
+        return CString();
+    if (bUnicode)
+        return ToCString(Utf16Text(bytes.data(), bytes.size()));
+    return ToCString(CodePageText(bytes.data(), bytes.size(), UsableCodePage(nCodePage)));
+}
+
+CString CDataConversion::FileHex(const BYTE* pPath, DWORD nLength)
+{
+    std::vector<BYTE> bytes;
+    if (!ReadSpillFile(Utf16Text(pPath, nLength), bytes)) {
+        m_bNull = true;
+        return CString();
+    }
+    return ToCString(HexDigits(bytes.data(), bytes.size()));
+}
+
+CString CDataConversion::IntegerText(const BYTE* pData, DWORD nLength)
+{
+    switch (nLength) {
+    case 1:
+        return ToCString(Digits(pData[0]));
+    case 2: case 4: case 8:
+        return ToCString(SignedDigits(ReadSigned(pData, nLength)));
+    default:
+        return Invalid();
+    }
+}
+
+CString CDataConversion::MoneyText(const BYTE* pData, DWORD nLength)
+{
+    if (nLength != 4 && nLength != 8)
+        return Invalid();
+    const long long nAmount = ReadSigned(pData, nLength);
+    const unsigned long long nMagnitude =
+        nAmount < 0 ? 0ULL - static_cast<unsigned long long>(nAmount) : static_cast<unsigned long long>(nAmount);
+    std::wstring digits = Padded(nMagnitude, 5);
+    digits.insert(digits.size() - 4, 1, L'.');
+    if (nAmount < 0)
+        digits.insert(0, 1, L'-');
+    return ToCString(digits);
+}
+
+CString CDataConversion::DecimalText(const BYTE* pData, DWORD nLength, BYTE nScale)
+{
+    if ((nLength != 5 && nLength != 9 && nLength != 13 && nLength != 17) || nScale > kMaxDecimalScale)
+        return Invalid();
+    const bool bNegative = pData[0] == 0;
+    unsigned int words[4] = {0, 0, 0, 0};
+    const size_t nWords = (nLength - 1) / 4;
+    for (size_t i = 0; i < nWords; ++i)
+        words[i] = static_cast<unsigned int>(ReadUnsigned(pData + 1 + 4 * i, 4));
+    const std::wstring digits = WordsToDigits(words, nWords);
+    const size_t nFraction = nScale;
+
+    std::wstring text;
+    if (nFraction == 0)
+        text = digits.empty() ? L"0" : digits;
+    else if (digits.size() <= nFraction)
+        text = L"0." + std::wstring(nFraction - digits.size(), L'0') + digits;
+    else
+        text = digits.substr(0, digits.size() - nFraction) + L"." + digits.substr(digits.size() - nFraction);
+    if (bNegative && !digits.empty())
+        text.insert(0, 1, L'-');
+    return ToCString(text);
+}
+
+CString CDataConversion::GuidText(const BYTE* pData, DWORD nLength)
+{
+    if (nLength < 16)
+        return Invalid();
+    static const int kOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    std::wstring text;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            text += L'-';
+        text += HexDigits(pData + kOrder[i], 1);
+    }
+    return ToCString(text);
+}
+
+CString CDataConversion::FloatText(const BYTE* pData, DWORD nLength)
+{
+    if (nLength != 8)
+        return Invalid();
+    double value;
+    std::memcpy(&value, pData, sizeof(value));
+    if (value != value || value - value != 0)    // NaN or infinity: SQL Server stores neither
+        return Invalid();
+    return ToCString(ShortestText(value));
+}
+
+CString CDataConversion::RealText(const BYTE* pData, DWORD nLength)
+{
+    if (nLength != 4)
+        return Invalid();
+    float value;
+    std::memcpy(&value, pData, sizeof(value));
+    if (value != value || value - value != 0)
+        return Invalid();
+    return ToCString(ShortestText(value));
+}
+
+CString CDataConversion::DateText(const BYTE* pData, DWORD nLength)
+{
+    if (nLength != 3)
+        return Invalid();
+    const long long nDay = static_cast<long long>(ReadUnsigned(pData, 3));
+    if (!IsValidDay(nDay))
+        return Invalid();
+    return ToCString(DateWords(nDay, m_bDisplay));
+}
+
+CString CDataConversion::TimeText(const BYTE* pData, DWORD nLength, BYTE nScale)
+{
+    if (nLength < 1 || nLength > 5)
+        return Invalid();
+    const int nDigits = nScale > kMaxTimeScale ? kMaxTimeScale : nScale;
+    const unsigned long long nUnit = PowerOfTen(nDigits);
+    const unsigned long long nTicks = ReadUnsigned(pData, nLength);
+    const unsigned long long nSeconds = nTicks / nUnit;
+    if (nSeconds >= static_cast<unsigned long long>(kSecondsPerDay))
+        return Invalid();
+    return ToCString(TimeWords(static_cast<long long>(nSeconds), nTicks % nUnit, nDigits));
+}
+
+CString CDataConversion::DateTimeText(const BYTE* pData, DWORD nLength)
+{
+    if (nLength == 4) {                                 // smalldatetime: minutes, days
+        const long long nMinutes = static_cast<long long>(ReadUnsigned(pData, 2));
+        const long long nDay = static_cast<long long>(ReadUnsigned(pData + 2, 2)) + kDaysFrom0001To1900;
+        if (nMinutes >= kMinutesPerDay)
+            return Invalid();
+        return ToCString(DateAndTime(nDay, TimeWords(nMinutes * 60, 0, 0), m_bDisplay));
+    }
+    if (nLength == 8) {                                 // datetime: 1/300 s ticks, days
+        const long long nTicks = ReadSigned(pData, 4);
+        const long long nDay = ReadSigned(pData + 4, 4) + kDaysFrom0001To1900;
+        if (nTicks < 0 || nTicks >= kDateTimeTicksPerDay || !IsValidDay(nDay))
+            return Invalid();
+        // SQL Server shows the ticks as milliseconds rounded to the nearest: .000, .003, .007, .010 ...
+        const long long nMilliseconds = (nTicks % 300 * 10 + 1) / 3;
+        return ToCString(DateAndTime(nDay, TimeWords(nTicks / 300, static_cast<unsigned long long>(nMilliseconds), 3),
+                                     m_bDisplay));
+    }
+    return Invalid();
+}
+
+CString CDataConversion::DateTime2Text(const BYTE* pData, DWORD nLength, BYTE nScale)
+{
+    if (nLength < 4 || nLength > 8)
+        return Invalid();
+    const DWORD nTimeLength = nLength - 3;
+    const long long nDay = static_cast<long long>(ReadUnsigned(pData + nTimeLength, 3));
+    if (!IsValidDay(nDay))
+        return Invalid();
+    const bool bDisplay = m_bDisplay;
+    const CString time = TimeText(pData, nTimeLength, nScale);
+    if (m_bNull)
+        return time;
+    return ToCString(DateWords(nDay, bDisplay) + (bDisplay ? L" " : L"T") + std::wstring(time.GetString()));
+}
+
+CString CDataConversion::DateTimeOffsetText(const BYTE* pData, DWORD nLength, BYTE nScale)
+{
+    if (nLength < 6 || nLength > 10)
+        return Invalid();
+    const DWORD nTimeLength = nLength - 5;
+    const int nDigits = nScale > kMaxTimeScale ? kMaxTimeScale : nScale;
+    const long long nUnit = static_cast<long long>(PowerOfTen(nDigits));
+    const long long nUtcTicks = static_cast<long long>(ReadUnsigned(pData, nTimeLength));
+    const long long nUtcDay = static_cast<long long>(ReadUnsigned(pData + nTimeLength, 3));
+    const long long nOffset = ReadSigned(pData + nTimeLength + 3, 2);
+    const long long nTicksPerDay = kSecondsPerDay * nUnit;
+    if (nUtcTicks >= nTicksPerDay || !IsValidDay(nUtcDay) || nOffset < -kMaxOffsetMinutes
+        || nOffset > kMaxOffsetMinutes)
+        return Invalid();
+
+    // The local time of day may pass midnight either way.
+    long long nLocalTicks = nUtcTicks + nOffset * 60 * nUnit;
+    long long nLocalDay = nUtcDay;
+    if (nLocalTicks < 0) {
+        nLocalTicks += nTicksPerDay;
+        --nLocalDay;
+    } else if (nLocalTicks >= nTicksPerDay) {
+        nLocalTicks -= nTicksPerDay;
+        ++nLocalDay;
+    }
+    if (!IsValidDay(nLocalDay))
+        return Invalid();
+
+    const unsigned long long nOffsetMagnitude = static_cast<unsigned long long>(nOffset < 0 ? -nOffset : nOffset);
+    const std::wstring offset = std::wstring(nOffset < 0 ? L"-" : L"+") + Padded(nOffsetMagnitude / 60, 2) + L":"
+                                + Padded(nOffsetMagnitude % 60, 2);
+    const std::wstring time =
+        TimeWords(nLocalTicks / nUnit, static_cast<unsigned long long>(nLocalTicks % nUnit), nDigits);
+    if (m_bDisplay)
+        return ToCString(DateWords(nLocalDay, true) + L" " + time + L" " + offset);
+    return ToCString(DateWords(nLocalDay, false) + L"T" + time + offset);
+}

@@ -1,0 +1,210 @@
+// The words of generated statements for SQL Server types and values.
+#include "SqlTypeText.h"
+#include "DataConversion.h"
+
+#include <string>
+
+namespace {
+
+const int kMaxLength = -1;             // the catalog's length of varchar(max), nvarchar(max), varbinary(max)
+const int kMaxBytes = 8000;            // longest byte length of a non-max column
+const int kMaxUnicodeChars = 4000;     // longest nchar/nvarchar in characters
+const int kMaxPrecision = 38;
+const int kMaxTimeScale = 7;
+
+// The catalog keeps the length in 16 bits; callers may hand it over sign-extended or not.
+int CatalogLength(int nLength)
+{
+    return (nLength == 0xFFFF || nLength < 0) ? kMaxLength : nLength;
+}
+
+CString ToCString(const std::wstring& text)
+{
+    return CString(text.c_str(), static_cast<int>(text.size()));
+}
+
+std::wstring Number(int nValue)
+{
+    return std::to_wstring(nValue);
+}
+
+int TimeScale(BYTE nScale)
+{
+    return nScale > kMaxTimeScale ? kMaxTimeScale : nScale;
+}
+
+// Precision and scale as "p, s", kept in the range a server accepts.
+std::wstring PrecisionAndScale(BYTE nPrecision, BYTE nScale)
+{
+    const int nP = (nPrecision == 0 || nPrecision > kMaxPrecision) ? kMaxPrecision : nPrecision;
+    const int nS = nScale > nP ? nP : nScale;
+    return Number(nP) + L", " + Number(nS);
+}
+
+// A character column in characters: its own length while a Unicode column of that length exists, else (max).
+std::wstring UnicodeColumn(const wchar_t* pszFixedType, int nChars)
+{
+    if (nChars >= 1 && nChars <= kMaxUnicodeChars)
+        return std::wstring(pszFixedType) + L"(" + Number(nChars) + L") ";
+    return L"[nvarchar](max) ";
+}
+
+std::wstring SizedOrMax(const wchar_t* pszType, int nSize, int nLargest)
+{
+    if (nSize >= 1 && nSize <= nLargest)
+        return std::wstring(pszType) + L"(" + Number(nSize) + L") ";
+    return std::wstring(pszType) + L"(max) ";
+}
+
+bool IsBinaryType(int nType)
+{
+    return nType == 34 || nType == 165 || nType == 173 || nType == 257;
+}
+
+bool IsQuotedType(int nType)
+{
+    switch (nType) {
+    case 35: case 99: case 167: case 175: case 231: case 239: case 241: case 256:   // character data
+    case 40: case 41: case 42: case 43: case 58: case 61:                          // dates and times
+    case 36: case 98:                                                              // uniqueidentifier, variant
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A sql_variant keeps the type of its value only when the value is cast to that type.
+CString VariantLiteral(const CDataConversion& conversion, const CString& strText)
+{
+    const int nBase = conversion.GetVariantType();
+    int nMaxLength = conversion.GetVariantMaxLength();
+    if (nMaxLength < 1 || nMaxLength > kMaxBytes)
+        nMaxLength = kMaxBytes;   // a (max) type cannot stand in a sql_variant
+    std::wstring type(SqlBaseTypeText(nBase, nMaxLength, conversion.GetVariantPrecision(),
+                                      conversion.GetVariantScale()).GetString());
+    while (!type.empty() && type.back() == L' ')
+        type.pop_back();
+    const CString literal = FormatSqlLiteral(strText, nBase, false);
+    return ToCString(L"CAST(" + std::wstring(literal.GetString()) + L" AS " + type + L")");
+}
+
+}  // namespace
+
+CString SqlColumnTypeText(int nType, BYTE nPrecision, BYTE nScale, int nLength)
+{
+    const int n = CatalogLength(nLength);
+    switch (nType) {
+    case 34:  return CString(L"[image] ");
+    case 35: case 99:
+        return CString(L"[nvarchar](max) ");
+    case 231: return ToCString(UnicodeColumn(L"[nvarchar]", n == kMaxLength ? n : n / 2));
+    case 239: return ToCString(UnicodeColumn(L"[nchar]", n / 2));
+    case 167: return ToCString(UnicodeColumn(L"[nvarchar]", n));
+    case 175: return ToCString(UnicodeColumn(L"[nchar]", n));
+    case 36:  return CString(L"[uniqueidentifier] ");
+    case 40:  return CString(L"[date] ");
+    case 41:  return ToCString(L"[time](" + Number(TimeScale(nScale)) + L") ");
+    case 42:  return ToCString(L"[datetime2](" + Number(TimeScale(nScale)) + L") ");
+    case 43:  return ToCString(L"[datetimeoffset](" + Number(TimeScale(nScale)) + L") ");
+    case 48:  return CString(L"[tinyint] ");
+    case 52:  return CString(L"[smallint] ");
+    case 56:  return CString(L"[int] ");
+    case 58:  return CString(L"[smalldatetime] ");
+    case 59:  return CString(L"[real] ");
+    case 60:  return CString(L"[money] ");
+    case 61:  return CString(L"[datetime] ");
+    case 62:  return CString(L"[float] ");
+    case 98:  return CString(L"[sql_variant] ");
+    case 104: return CString(L"[bit] ");
+    case 106: return ToCString(L"[decimal](" + PrecisionAndScale(nPrecision, nScale) + L") ");
+    case 108: return ToCString(L"[numeric](" + PrecisionAndScale(nPrecision, nScale) + L") ");
+    case 122: return CString(L"[smallmoney] ");
+    case 127: return CString(L"[bigint] ");
+    case 128: return CString(L"[hierarchyid] ");
+    case 129: return CString(L"[geometry] ");
+    case 130: return CString(L"[geography] ");
+    case 165: return ToCString(SizedOrMax(L"[varbinary]", n, kMaxBytes));
+    case 173:
+        if (n >= 1 && n <= kMaxBytes)
+            return ToCString(L"[binary](" + Number(n) + L") ");
+        return CString(L"[varbinary](max) ");
+    case 189: return CString(L"[timestamp] ");
+    case 241: return CString(L"[xml] ");
+    default:  return CString(L"[int] ");
+    }
+}
+
+CString SqlBaseTypeText(int nType, int nLength, BYTE nPrecision, BYTE nScale)
+{
+    const int n = CatalogLength(nLength);
+    switch (nType) {
+    case 34:  return CString(L"image ");
+    case 35:  return CString(L"text ");
+    case 36:  return CString(L"uniqueidentifier ");
+    case 40:  return CString(L"date ");
+    case 41:  return ToCString(L"time(" + Number(TimeScale(nScale)) + L") ");
+    case 42:  return ToCString(L"datetime2(" + Number(TimeScale(nScale)) + L") ");
+    case 43:  return ToCString(L"datetimeoffset(" + Number(TimeScale(nScale)) + L") ");
+    case 48:  return CString(L"tinyint ");
+    case 52:  return CString(L"smallint ");
+    case 56:  return CString(L"int ");
+    case 58:  return CString(L"smalldatetime ");
+    case 59:  return CString(L"real ");
+    case 60:  return CString(L"money ");
+    case 61:  return CString(L"datetime ");
+    case 62:  return CString(L"float ");
+    case 98:  return CString(L"sql_variant ");
+    case 99:  return CString(L"ntext ");
+    case 104: return CString(L"bit ");
+    case 106: return ToCString(L"decimal(" + PrecisionAndScale(nPrecision, nScale) + L") ");
+    case 108: return ToCString(L"numeric(" + PrecisionAndScale(nPrecision, nScale) + L") ");
+    case 122: return CString(L"smallmoney ");
+    case 127: return CString(L"bigint ");
+    case 128: return CString(L"hierarchyid ");
+    case 129: return CString(L"geometry ");
+    case 130: return CString(L"geography ");
+    case 165: return ToCString(SizedOrMax(L"varbinary", n, kMaxBytes));
+    case 167: return ToCString(SizedOrMax(L"varchar", n, kMaxBytes));
+    case 173: return ToCString(L"binary(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
+    case 175: return ToCString(L"char(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
+    case 189: return CString(L"timestamp ");
+    case 231: return ToCString(SizedOrMax(L"nvarchar", n == kMaxLength ? n : n / 2, kMaxUnicodeChars));
+    case 239: {
+        const int nChars = n / 2;
+        return ToCString(L"nchar(" + Number(nChars >= 1 && nChars <= kMaxUnicodeChars ? nChars : kMaxUnicodeChars)
+                         + L") ");
+    }
+    case 241: return CString(L"xml ");
+    default:  return CString(L"int ");
+    }
+}
+
+CString FormatSqlLiteral(const CString& strText, int nType, bool bIsNull)
+{
+    if (bIsNull)
+        return CString(L"NULL");
+    if (IsBinaryType(nType)) {
+        // The display text of a binary value carries no digits; it cannot be written as a value.
+        if (strText == L"<Binary data>")
+            return CString(L"NULL");
+        return CString(L"0x") + strText;
+    }
+    if (IsQuotedType(nType))
+        return CString(L"N'") + strText + CString(L"'");
+    // Numbers, money and bit; hierarchyid, geometry, geography and timestamp texts carry their own 0x.
+    if (strText.IsEmpty())
+        return CString(L"NULL");
+    return strText;
+}
+
+CString ItemToSqlLiteral(const ITEM* pItem, int nType, BYTE nScale)
+{
+    CDataConversion conversion(false, g_textCodePage);
+    CString text = conversion.Convert(pItem, nType, nScale);
+    if (conversion.IsNull())
+        return CString(L"NULL");
+    text.Replace(L"'", L"''");
+    if (nType == 98)
+        return VariantLiteral(conversion, text);
+    return FormatSqlLiteral(text, nType, false);
+}

@@ -512,6 +512,15 @@ TEST(ValueTextNull, EmptyValuesAreNotNull)
     }
     // A number without bytes has no value.
     EXPECT_TRUE(Convert(empty.get(), 56, 0, false).bNull);
+
+    // The record decoder's empty value keeps a buffer of two zero bytes with length 0.
+    std::unique_ptr<ITEM> decoded(new ITEM);
+    decoded->pData = new BYTE[2]();
+    for (int nType : {167, 231}) {
+        const TextResult result = Convert(decoded.get(), nType, 0, false);
+        EXPECT_EQ(L"", result.text);
+        EXPECT_FALSE(result.bNull);
+    }
 }
 
 TEST(ValueTextNull, TextsThatOnlyLookLikeNull)
@@ -630,6 +639,31 @@ TEST_F(ValueTextSpillFile, MissingFileLosesTheValueAsNull)
     std::unique_ptr<ITEM> noPath(new ITEM);
     noPath->nInFile = 1;
     EXPECT_TRUE(Convert(noPath.get(), 35, 0, false).bNull);
+}
+
+TEST(ValueTextDamage, RandomBytesOfEveryTypeGiveAText)
+{
+    // Cells cut from damaged pages: any length, any bytes. Each gives a text or NULL, never a crash.
+    const int types[] = {34, 35, 36, 40, 41, 42, 43, 48, 52, 56, 58, 59, 60, 61, 62, 98, 99, 104, 106, 108,
+                         122, 127, 128, 165, 167, 173, 175, 189, 231, 239, 241, 256, 257, 0, -1};
+    unsigned int nSeed = 20240229;
+    auto next = [&nSeed]() {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return nSeed >> 16;
+    };
+    CodePageScope codePage(936);
+    for (int i = 0; i < 20000; ++i) {
+        std::vector<BYTE> bytes(next() % 40);
+        for (BYTE& b : bytes)
+            b = static_cast<BYTE>(next());
+        if (!bytes.empty() && next() % 2 == 0)
+            bytes[0] = static_cast<BYTE>(types[next() % 31]);   // a plausible sql_variant base type
+        const int nType = types[next() % (sizeof(types) / sizeof(types[0]))];
+        const BYTE nScale = static_cast<BYTE>(next() % 12);
+        const std::unique_ptr<ITEM> item = MakeItem(bytes);
+        const TextResult result = Convert(item.get(), nType, nScale, next() % 2 == 0);
+        EXPECT_LT(result.text.size(), 200u);
+    }
 }
 
 TEST(ValueTextItems, SetItemBytesCopiesAndTerminates)

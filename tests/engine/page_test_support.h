@@ -1,0 +1,181 @@
+// Helpers of the page and catalog tests: the sample files by version, page walks through the engine's
+// page reader, and a small record reader that cuts catalog records by a system-table definition.
+#pragma once
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CorvaneSQLParser.h"
+#include "testing_support.h"
+
+// The sample files in the shared folder beside the repository.
+inline const std::vector<std::wstring>& SampleMdfFiles()
+{
+    static const std::vector<std::wstring> files = {
+        L"2000_pubs.mdf",
+        L"2000_northwnd.mdf",
+        L"2000_model.mdf",
+        L"2005_pubs.mdf",
+        L"2005_aspnetdb.mdf",
+        L"2005_pubs_upgraded_from2000.mdf",
+        L"2005ctp_ProSSEAppsCh07.mdf",
+        L"2008_northwnd.mdf",
+        L"2008R2_Bookshop.mdf",
+        L"2012_MvcMusicStore.mdf",
+        L"2012_pubs_upgraded_from2000.mdf",
+        L"2014_pubs.mdf",
+        L"2016_db_Examination_upgraded_from2000.mdf",
+        L"2017_dnn_Database_upgraded_from2005.mdf",
+        L"2019_Alloy_upgraded_from2012.mdf",
+    };
+    return files;
+}
+
+inline std::string Narrow(const std::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+// The database version the boot page records (page 9, byte 100), read straight from the file.
+inline int BootPageVersion(const std::wstring& fileName)
+{
+    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(fileName.c_str()));
+    size_t offset = 9 * kPageSize + 100;
+    if (bytes.size() < offset + 2)
+        return -1;
+    return (short)(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+// Opens a sample file in a fresh engine object.
+inline void OpenSample(CCorvaneSQLParser& parser, const std::wstring& fileName)
+{
+    ASSERT_TRUE(parser.OpenSourceFile(TestMdfPath(fileName.c_str()).c_str())) << Narrow(fileName);
+}
+
+inline UINT PageCountOf(const CCorvaneSQLParser& parser)
+{
+    return (UINT)(parser.m_nFileSize / kPageSize);
+}
+
+// A page written by the server: header version 1 and its own number as page id. (Never-written pages
+// are all zeros; a few sample files carry stretches of foreign bytes instead of pages.)
+inline bool IsFormattedPage(const BYTE* pPage, UINT nPage)
+{
+    return pPage[kHeaderVersionOffset] == kPageHeaderVersion && PageIdMatches(pPage, nPage);
+}
+
+// Calls `visit` for every primary record of every formatted data page of the given object (and index id,
+// unless nIndexId is -1), after torn-bit repair. `visit` gets the page and the record's offset; the
+// record's fixed-part end F lies inside the page.
+inline void ForEachCatalogRecord(CCorvaneSQLParser& parser, UINT nObjectId, int nIndexId,
+                                 const std::function<void(UINT nPage, const BYTE* pPage, UINT nRecord)>& visit)
+{
+    std::vector<BYTE> page(kPageSize);
+    for (UINT nPage = 0; nPage < PageCountOf(parser); nPage++) {
+        if (!parser.ReadPageForDecoding(nPage, page.data()))
+            continue;
+        if (!IsFormattedPage(page.data(), nPage))
+            continue;
+        ST_PageHeader header = ReadPageHeader(page.data());
+        if (header.nType != kPageTypeData || header.nObjectId != nObjectId)
+            continue;
+        if (nIndexId >= 0 && header.nIndexId != (WORD)nIndexId)
+            continue;
+        CCorvaneSQLParser::RepairTornPageIfFlagged(page.data());
+        for (UINT nSlot = 0; nSlot < header.nSlotCount; nSlot++) {
+            UINT nRecord = 0;
+            if (!GetSlotRecordOffset(page.data(), nSlot, nRecord))
+                continue;
+            // Bits 1 to 3 of the first status byte give the record kind; 0 is a primary record (ghosts,
+            // forwarding stubs and index records are not catalog rows).
+            if ((page[nRecord] & 0x0E) != 0)
+                continue;
+            UINT nFixedEnd = PageWord(page.data(), nRecord + 2);
+            if (nRecord + nFixedEnd + 2 > kPageSize)
+                continue;
+            visit(nPage, page.data(), nRecord);
+        }
+    }
+}
+
+// Position of a column in a table definition by exact name; -1 when absent.
+inline int ColumnIndex(ST_TableDefinition& table, const wchar_t* pszName)
+{
+    for (INT_PTR i = 0; i < table.m_Columns.m_Names.GetSize(); i++) {
+        if (table.m_Columns.m_Names[i] == pszName)
+            return (int)i;
+    }
+    return -1;
+}
+
+template <class LIST>
+typename LIST::BASE_TYPE ListAt(const LIST& list, INT_PTR nIndex)
+{
+    POSITION pos = list.FindIndex(nIndex);
+    return pos != nullptr ? list.GetAt(pos) : typename LIST::BASE_TYPE();
+}
+
+// Bytes of a column of a catalog record, cut by the table definition: a fixed column by its record
+// offset and length (empty when it runs past the fixed part), a variable column by its place in the
+// variable-column array (empty when the record has no such value).
+inline std::vector<BYTE> CatalogCell(ST_TableDefinition& table, const BYTE* pPage, UINT nRecord, const wchar_t* pszName)
+{
+    std::vector<BYTE> cell;
+    int nColumn = ColumnIndex(table, pszName);
+    if (nColumn < 0)
+        return cell;
+    short nOffset = ListAt(table.m_PlacementOffsets, nColumn);
+    UINT nLength = ListAt(table.m_Columns.m_Lengths, nColumn);
+    UINT nFixedEnd = PageWord(pPage, nRecord + 2);
+    if (nOffset > 0) {
+        if ((UINT)nOffset + nLength > nFixedEnd)
+            return cell;
+        cell.assign(pPage + nRecord + nOffset, pPage + nRecord + nOffset + nLength);
+        return cell;
+    }
+    BYTE nStatus = pPage[nRecord];
+    if ((nStatus & 0x20) == 0)
+        return cell;
+    UINT nColumns = PageWord(pPage, nRecord + nFixedEnd);
+    UINT nBitmapBytes = (nStatus & 0x10) ? (nColumns + 7) / 8 : 0;
+    UINT nCountAt = nRecord + nFixedEnd + 2 + nBitmapBytes;
+    if (nCountAt + 2 > kPageSize)
+        return cell;
+    UINT nVarCount = PageWord(pPage, nCountAt);
+    UINT k = (UINT)(-nOffset);
+    if (k == 0 || k > nVarCount || nCountAt + 2 + 2 * nVarCount > kPageSize)
+        return cell;
+    UINT nStart = (k == 1) ? nCountAt + 2 + 2 * nVarCount - nRecord : (PageWord(pPage, nCountAt + 2 * (k - 1)) & 0x1FFF);
+    UINT nEnd = PageWord(pPage, nCountAt + 2 * k) & 0x1FFF;
+    if (nStart > nEnd || nRecord + nEnd > kPageSize)
+        return cell;
+    cell.assign(pPage + nRecord + nStart, pPage + nRecord + nEnd);
+    return cell;
+}
+
+inline LONGLONG CellInteger(const std::vector<BYTE>& cell)
+{
+    LONGLONG value = 0;
+    for (size_t i = cell.size(); i-- > 0;)
+        value = (value << 8) | cell[i];
+    // Sign-extend values narrower than 64 bits.
+    if (!cell.empty() && cell.size() < 8 && (cell.back() & 0x80))
+        value -= (LONGLONG)1 << (8 * cell.size());
+    return value;
+}
+
+inline std::wstring CellUnicode(const std::vector<BYTE>& cell)
+{
+    std::wstring text;
+    for (size_t i = 0; i + 1 < cell.size(); i += 2)
+        text.push_back((wchar_t)(cell[i] | (cell[i + 1] << 8)));
+    return text;
+}
+
+inline std::string CellAnsi(const std::vector<BYTE>& cell)
+{
+    return std::string(cell.begin(), cell.end());
+}

@@ -1,0 +1,332 @@
+// The engine object: initial state, last error, the pump, opening the source file (read-only and
+// shared, missing and foreign files) and the version taken from the boot page.
+#include "page_test_support.h"
+
+namespace {
+
+const wchar_t kOpenFailed[] = L"Unable to open source file, Make sure that file is not shared";
+const wchar_t kVersionNotIdentified[] =
+    L"SQL database version was not identified using \"Auto detect\" process. \r\n"
+    L"Please select the correct SQL version manually and click recover.";
+
+TEST(ParserObject, StartsEmptyWithTheDocumentedDefaults)
+{
+    CCorvaneSQLParser parser;
+    EXPECT_EQ(kSqlVersion2000, parser.m_nSqlVersion);
+    EXPECT_EQ(0x10000u, parser.m_nChunkSize);
+    EXPECT_EQ(0u, parser.m_nChunkSize % kPageSize);
+    EXPECT_TRUE(parser.m_bSkipPageIdCheck);
+    EXPECT_EQ(kScanModeStandard, parser.m_nScanMode);
+    EXPECT_FALSE(parser.m_bExportMode);
+    EXPECT_FALSE(parser.m_bSystemPageSeen);
+    EXPECT_FALSE(parser.m_bWithoutIdentity);
+    EXPECT_EQ(nullptr, parser.m_pfnPump);
+    EXPECT_EQ(nullptr, parser.m_pTargetDb);
+    EXPECT_EQ(nullptr, parser.m_pCurrentTable);
+    EXPECT_EQ(nullptr, parser.m_posPageHistory);
+    EXPECT_FALSE(parser.m_File.IsOpen());
+    EXPECT_TRUE(parser.GetLastErrorText().IsEmpty());
+    EXPECT_EQ(0, parser.m_PageMapPages.GetCount());
+    EXPECT_EQ(0, parser.m_PageMapObjectIds.GetCount());
+    EXPECT_EQ(0, parser.m_ObjectNames.GetSize());
+    EXPECT_EQ(0, parser.m_RowCounts.GetCount());
+    EXPECT_EQ(0u, parser.m_nCurrentAllocUnit);
+    // Both catalog sets are built with the object.
+    EXPECT_EQ(CString(_T("SysObjects")), parser.m_SysTables2000.GetTable(0)->m_strName);
+    EXPECT_EQ(CString(_T("SysRSCols")), parser.m_SysTables2008.m_SysRSCols.m_strName);
+}
+
+TEST(ParserObject, LastErrorIsACopy)
+{
+    CCorvaneSQLParser parser;
+    CString text(_T("first"));
+    parser.SetLastErrorText(text);
+    text = _T("changed");
+    EXPECT_EQ(CString(_T("first")), parser.GetLastErrorText());
+    CString copy = parser.GetLastErrorText();
+    copy += _T("!");
+    EXPECT_EQ(CString(_T("first")), parser.GetLastErrorText());
+}
+
+struct PumpLog
+{
+    int nCalls = 0;
+    int nLastReserved = -1;
+    bool bAbort = false;
+};
+
+bool RecordingPump(int nReserved, void* pData)
+{
+    PumpLog* pLog = static_cast<PumpLog*>(pData);
+    pLog->nCalls++;
+    pLog->nLastReserved = nReserved;
+    return pLog->bAbort;
+}
+
+TEST(ParserObject, PumpGetsZeroAndItsDataAndTellsAbort)
+{
+    CCorvaneSQLParser parser;
+    EXPECT_FALSE(parser.PollPump());  // no pump: nothing to abort
+
+    PumpLog log;
+    parser.m_pfnPump = RecordingPump;
+    parser.m_pPumpData = &log;
+    EXPECT_FALSE(parser.PollPump());
+    log.bAbort = true;
+    EXPECT_TRUE(parser.PollPump());
+    EXPECT_EQ(2, log.nCalls);
+    EXPECT_EQ(0, log.nLastReserved);
+}
+
+// ---- Opening the source file ----------------------------------------------------------------------
+
+class SourceFileTest : public ::testing::Test
+{
+protected:
+    ScratchDir m_dir{L"parser"};
+
+    std::wstring WriteFileOf(const wchar_t* name, size_t nSize, BYTE fill)
+    {
+        std::wstring path = m_dir.File(name);
+        WriteWholeFile(path, std::vector<BYTE>(nSize, fill));
+        return path;
+    }
+
+    // A file of 10 pages whose boot page records nVersion.
+    std::wstring WriteFileWithVersion(short nVersion)
+    {
+        std::vector<BYTE> bytes(10 * kPageSize, 0);
+        bytes[9 * kPageSize + 100] = (BYTE)nVersion;
+        bytes[9 * kPageSize + 101] = (BYTE)((WORD)nVersion >> 8);
+        std::wstring path = m_dir.File(L"version.mdf");
+        WriteWholeFile(path, bytes);
+        return path;
+    }
+};
+
+TEST_F(SourceFileTest, MissingFileGivesTheOpenErrorText)
+{
+    const std::wstring paths[] = {
+        m_dir.File(L"no such file.mdf"),
+        m_dir.File(L"no such folder\\file.mdf"),
+        m_dir.Path(),  // a folder is no file
+        L"",
+    };
+    for (const std::wstring& path : paths) {
+        CCorvaneSQLParser parser;
+        EXPECT_FALSE(parser.OpenSourceFile(path.c_str())) << Narrow(path);
+        EXPECT_EQ(CString(kOpenFailed), parser.GetLastErrorText()) << Narrow(path);
+        EXPECT_FALSE(parser.m_File.IsOpen());
+        EXPECT_TRUE(parser.m_strSourcePath.IsEmpty());
+    }
+}
+
+TEST_F(SourceFileTest, AFailedOpenClosesTheFileOpenBefore)
+{
+    std::wstring good = WriteFileOf(L"good.mdf", 2 * kPageSize, 0);
+    CCorvaneSQLParser parser;
+    ASSERT_TRUE(parser.OpenSourceFile(good.c_str()));
+    EXPECT_EQ(CString(good.c_str()), parser.m_strSourcePath);
+    EXPECT_EQ(2ULL * kPageSize, parser.m_nFileSize);
+    EXPECT_FALSE(parser.OpenSourceFile(m_dir.File(L"missing.mdf").c_str()));
+    EXPECT_FALSE(parser.m_File.IsOpen());
+    UINT nNext = 5, nPrev = 5;
+    EXPECT_FALSE(parser.ReadPageByNumber(0, nNext, nPrev));
+    EXPECT_EQ(0u, nNext);
+}
+
+// A file that is no database: with automatic detection the boot page gives no version the engine knows.
+TEST_F(SourceFileTest, NonDatabaseFileGivesTheVersionErrorText)
+{
+    struct ForeignCase
+    {
+        const wchar_t* pszName;
+        size_t nSize;
+        BYTE fill;
+    };
+    const ForeignCase cases[] = {
+        {L"text.txt", 80000, 'x'},     // version value 0x7878
+        {L"zeros.bin", 80000, 0},      // version value 0
+        {L"ones.bin", 200000, 0xFF},   // version value -1
+    };
+    for (const ForeignCase& c : cases) {
+        for (bool bAdvanced : {false, true}) {
+            SCOPED_TRACE(Narrow(c.pszName) + (bAdvanced ? " advanced" : " standard"));
+            CCorvaneSQLParser parser;
+            parser.m_nSqlVersion = kSqlVersionAutoDetect;
+            ASSERT_TRUE(parser.OpenSourceFile(WriteFileOf(c.pszName, c.nSize, c.fill).c_str()));
+            EXPECT_FALSE(parser.DetectSqlVersion(bAdvanced));
+            EXPECT_EQ(CString(kVersionNotIdentified), parser.GetLastErrorText());
+        }
+    }
+}
+
+TEST_F(SourceFileTest, FileTooShortForTheBootPageIsNotDetected)
+{
+    for (size_t nSize : {(size_t)0, (size_t)8192, (size_t)73830}) {
+        CCorvaneSQLParser parser;
+        parser.m_nSqlVersion = kSqlVersionAutoDetect;
+        ASSERT_TRUE(parser.OpenSourceFile(WriteFileOf(L"short.mdf", nSize, 'x').c_str()));
+        EXPECT_TRUE(parser.DetectSqlVersion(false)) << nSize;
+        EXPECT_EQ(kSqlVersionAutoDetect, parser.m_nSqlVersion) << nSize;
+        EXPECT_TRUE(parser.GetLastErrorText().IsEmpty()) << nSize;
+    }
+}
+
+TEST_F(SourceFileTest, VersionFromTheBootPage)
+{
+    struct VersionCase
+    {
+        short nValue;
+        bool bStandardAccepts;
+        bool bAdvancedAccepts;
+        int nVersion;
+    };
+    const VersionCase cases[] = {
+        {539, true, true, kSqlVersion2000},
+        {515, true, true, kSqlVersion2000},
+        {607, true, true, kSqlVersion2005},   // pre-release builds of 2005 write their own catalog
+        {540, true, true, kSqlVersion2005},
+        {611, true, true, kSqlVersion2005},
+        {612, true, true, kSqlVersion2005},
+        {655, true, true, kSqlVersion2008},
+        {661, true, true, kSqlVersion2008},
+        {852, true, true, kSqlVersion2008},
+        {853, true, false, kSqlVersion2008},
+        {869, true, false, kSqlVersion2008},
+        {896, true, false, kSqlVersion2008},
+        {897, false, false, kSqlVersion2008},
+        {904, false, false, kSqlVersion2008},
+        {499, false, false, kSqlVersion2000},
+        {-1, false, false, kSqlVersion2000},
+    };
+    for (const VersionCase& c : cases) {
+        std::wstring path = WriteFileWithVersion(c.nValue);
+        for (bool bAdvanced : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.nValue) + (bAdvanced ? " advanced" : " standard"));
+            CCorvaneSQLParser parser;
+            parser.m_nSqlVersion = kSqlVersionAutoDetect;
+            ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
+            bool bAccepted = bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts;
+            EXPECT_EQ(bAccepted, parser.DetectSqlVersion(bAdvanced));
+            EXPECT_EQ(c.nVersion, parser.m_nSqlVersion);
+            EXPECT_EQ(bAccepted ? CString() : CString(kVersionNotIdentified), parser.GetLastErrorText());
+            EXPECT_EQ(0u, parser.m_File.GetPosition()) << "the scan starts reading at 0";
+        }
+    }
+}
+
+TEST_F(SourceFileTest, AChosenVersionIsKept)
+{
+    std::wstring path = WriteFileWithVersion(539);
+    for (int nChosen : {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
+        CCorvaneSQLParser parser;
+        parser.m_nSqlVersion = nChosen;
+        ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
+        EXPECT_TRUE(parser.DetectSqlVersion(true));
+        EXPECT_EQ(nChosen, parser.m_nSqlVersion);
+    }
+}
+
+TEST(RealFilesVersion, EverySampleFileIsDetectedAsItsVersion)
+{
+    struct SampleVersion
+    {
+        const wchar_t* pszFile;
+        int nVersion;
+        bool bStandardAccepts;
+        bool bAdvancedAccepts;
+    };
+    const SampleVersion cases[] = {
+        {L"2000_pubs.mdf", kSqlVersion2000, true, true},
+        {L"2000_northwnd.mdf", kSqlVersion2000, true, true},
+        {L"2000_model.mdf", kSqlVersion2000, true, true},
+        {L"2005_pubs.mdf", kSqlVersion2005, true, true},
+        {L"2005_aspnetdb.mdf", kSqlVersion2005, true, true},
+        {L"2005_pubs_upgraded_from2000.mdf", kSqlVersion2005, true, true},
+        {L"2005ctp_ProSSEAppsCh07.mdf", kSqlVersion2005, true, true},
+        {L"2008_northwnd.mdf", kSqlVersion2008, true, true},
+        {L"2008R2_Bookshop.mdf", kSqlVersion2008, true, true},
+        {L"2012_MvcMusicStore.mdf", kSqlVersion2008, true, true},
+        {L"2012_pubs_upgraded_from2000.mdf", kSqlVersion2008, true, true},
+        {L"2014_pubs.mdf", kSqlVersion2008, true, true},
+        {L"2016_db_Examination_upgraded_from2000.mdf", kSqlVersion2008, true, true},
+        {L"2017_dnn_Database_upgraded_from2005.mdf", kSqlVersion2008, true, false},
+        {L"2019_Alloy_upgraded_from2012.mdf", kSqlVersion2008, false, false},
+    };
+    ASSERT_EQ(SampleMdfFiles().size(), sizeof(cases) / sizeof(cases[0]));
+    for (const SampleVersion& c : cases) {
+        for (bool bAdvanced : {false, true}) {
+            SCOPED_TRACE(Narrow(c.pszFile) + (bAdvanced ? " advanced" : " standard"));
+            CCorvaneSQLParser parser;
+            parser.m_nSqlVersion = kSqlVersionAutoDetect;
+            OpenSample(parser, c.pszFile);
+            EXPECT_EQ(bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts, parser.DetectSqlVersion(bAdvanced));
+            EXPECT_EQ(c.nVersion, parser.m_nSqlVersion);
+        }
+    }
+}
+
+// ---- The engine never writes to the database file -------------------------------------------------
+
+TEST_F(SourceFileTest, OpensReadOnlyAndSharedWithOthers)
+{
+    std::wstring path = CopyTestMdf(L"2000_model.mdf", m_dir.Path());
+    std::vector<unsigned char> before = ReadWholeFile(path);
+
+    // Another program (a server, a copy tool) holds the file open for writing.
+    HANDLE hWriter = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hWriter);
+    {
+        CCorvaneSQLParser parser;
+        ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
+
+        // While the engine holds the file, others may still open it for writing ...
+        HANDLE hSecondWriter = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(INVALID_HANDLE_VALUE, hSecondWriter);
+        if (hSecondWriter != INVALID_HANDLE_VALUE)
+            CloseHandle(hSecondWriter);
+        CloseHandle(hWriter);
+        hWriter = INVALID_HANDLE_VALUE;
+
+        // ... and a reader that lets nobody write succeeds: the engine's handle has no write access.
+        HANDLE hDenyWrite = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(INVALID_HANDLE_VALUE, hDenyWrite);
+        if (hDenyWrite != INVALID_HANDLE_VALUE)
+            CloseHandle(hDenyWrite);
+
+        // Writing through the engine's handle fails.
+        BYTE byte = 0x55;
+        EXPECT_EQ(0u, parser.m_File.Write(&byte, 1));
+
+        std::vector<BYTE> page(kPageSize);
+        for (UINT nPage = 0; nPage < PageCountOf(parser); nPage++) {
+            UINT nNext = 0, nPrev = 0;
+            parser.ReadPageByNumber(nPage, nNext, nPrev);
+            parser.ReadPageForDecoding(nPage, page.data());
+        }
+    }
+    // The engine object closed its handle: the file can be opened exclusively again.
+    HANDLE hExclusive = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(INVALID_HANDLE_VALUE, hExclusive);
+    if (hExclusive != INVALID_HANDLE_VALUE)
+        CloseHandle(hExclusive);
+    EXPECT_EQ(before, ReadWholeFile(path));
+}
+
+TEST(RealFilesOpen, ReadOnlySampleFilesOpen)
+{
+    // The shared sample files are read-only on disk; the engine asks for no more than reading.
+    for (const std::wstring& file : SampleMdfFiles()) {
+        CCorvaneSQLParser parser;
+        EXPECT_TRUE(parser.OpenSourceFile(TestMdfPath(file.c_str()).c_str())) << Narrow(file);
+        EXPECT_TRUE(parser.GetLastErrorText().IsEmpty());
+        EXPECT_EQ(0u, parser.m_nFileSize % kPageSize) << Narrow(file);
+    }
+}
+
+}  // namespace

@@ -117,7 +117,7 @@ public:
 private:
     void CheckRange() noexcept
     {
-        if (m_span < -maxDaysInSpan || m_span > maxDaysInSpan)
+        if (!(m_span >= -maxDaysInSpan && m_span <= maxDaysInSpan))   // NaN too
             m_status = invalid;
     }
     // The span in whole seconds, rounded half away from zero.
@@ -234,6 +234,13 @@ private:
     // The broken-down fields of a valid value (rounded to the second); false if not valid.
     bool GetFields(SYSTEMTIME& st, int* pnDayOfYear) const;
 };
+
+// Archive images: the status as a LONG, then the value as a double. A loaded status other than valid, invalid
+// or null reads as invalid, and a loaded value out of range makes the status invalid.
+CArchive& AFXAPI operator<<(CArchive& ar, COleDateTime dateSrc);
+CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc);
+CArchive& AFXAPI operator<<(CArchive& ar, COleDateTimeSpan dateSpanSrc);
+CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& dateSpanSrc);
 
 /////////////////////////////////////////////////////////////////////////////
 // COleVariant

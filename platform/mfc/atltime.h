@@ -51,6 +51,9 @@ public:
     CString Format(LPCTSTR pszFormat) const;
     CString Format(UINT nFormatID) const;
 
+    // The seconds as a LONGLONG.
+    CArchive& Serialize64(CArchive& ar);
+
 private:
     __time64_t m_timeSpan;
 };
@@ -103,6 +106,9 @@ public:
     CString FormatGmt(LPCTSTR pszFormat) const;
     CString Format(UINT nFormatID) const;
     CString FormatGmt(UINT nFormatID) const;
+
+    // The seconds since 1970 as a LONGLONG.
+    CArchive& Serialize64(CArchive& ar);
 
 private:
     __time64_t m_time;

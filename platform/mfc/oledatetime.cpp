@@ -326,6 +326,27 @@ CString COleDateTime::Format(UINT nFormatID) const
     return Format(strFormat.GetString());
 }
 
+CArchive& AFXAPI operator<<(CArchive& ar, COleDateTime dateSrc)
+{
+    ar << (LONG)dateSrc.m_status;
+    return ar << dateSrc.m_dt;
+}
+
+CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc)
+{
+    LONG lStatus = 0;
+    double dt = 0;
+    ar >> lStatus;
+    ar >> dt;
+    if (lStatus == COleDateTime::valid) {
+        dateSrc = dt;   // checks the range
+    } else {
+        dateSrc.m_dt = dt;
+        dateSrc.m_status = lStatus == COleDateTime::null ? COleDateTime::null : COleDateTime::invalid;
+    }
+    return ar;
+}
+
 /////////////////////////////////////////////////////////////////////////////
 // COleDateTimeSpan
 
@@ -344,6 +365,27 @@ CString COleDateTimeSpan::Format(UINT nID) const
     CString strFormat;
     strFormat.LoadString(nID);
     return Format(strFormat.GetString());
+}
+
+CArchive& AFXAPI operator<<(CArchive& ar, COleDateTimeSpan dateSpanSrc)
+{
+    ar << (LONG)dateSpanSrc.m_status;
+    return ar << dateSpanSrc.m_span;
+}
+
+CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& dateSpanSrc)
+{
+    LONG lStatus = 0;
+    double span = 0;
+    ar >> lStatus;
+    ar >> span;
+    if (lStatus == COleDateTimeSpan::valid) {
+        dateSpanSrc = span;   // checks the range
+    } else {
+        dateSpanSrc.m_span = span;
+        dateSpanSrc.m_status = lStatus == COleDateTimeSpan::null ? COleDateTimeSpan::null : COleDateTimeSpan::invalid;
+    }
+    return ar;
 }
 
 /////////////////////////////////////////////////////////////////////////////

@@ -314,3 +314,23 @@ CString CTime::FormatGmt(UINT nFormatID) const
     strFormat.LoadString(nFormatID);
     return FormatGmt(strFormat);
 }
+
+CArchive& CTime::Serialize64(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return ar << (LONGLONG)m_time;
+    LONGLONG nTime = 0;
+    ar >> nTime;
+    m_time = nTime;
+    return ar;
+}
+
+CArchive& CTimeSpan::Serialize64(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return ar << (LONGLONG)m_timeSpan;
+    LONGLONG nSpan = 0;
+    ar >> nSpan;
+    m_timeSpan = nSpan;
+    return ar;
+}

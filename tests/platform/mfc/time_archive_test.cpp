@@ -87,8 +87,9 @@ TEST(TimeArchive, DamagedValuesLoadAsInvalid)
         ar >> date >> span;
         EXPECT_EQ(COleDateTime::invalid, date.GetStatus()) << c.status << " " << c.value;
         EXPECT_EQ(AFX_OLE_DATETIME_ERROR, date.GetYear());
-        if (c.value > 1e6 || c.value < -1e6 || c.status != 0)
+        if (c.value > 1e6 || c.value < -1e6 || c.status != 0) {
             EXPECT_EQ(COleDateTimeSpan::invalid, span.GetStatus()) << c.status << " " << c.value;
+        }
     }
 
     // NaN, which no comparison catches by itself.

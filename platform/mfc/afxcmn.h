@@ -1,7 +1,7 @@
 // afxcmn.h - the common controls of the class-library layer.
 //
-// Classes: CImageList, CToolTipCtrl (with CToolInfo), CListCtrl, CTreeCtrl, CHeaderCtrl, CProgressCtrl,
-//          CAnimateCtrl, CSpinButtonCtrl, CSliderCtrl, CRichEditCtrl.
+// Classes: CImageList, CToolTipCtrl (with CToolInfo), CListCtrl, CTreeCtrl, CHeaderCtrl, CTabCtrl,
+//          CProgressCtrl, CAnimateCtrl, CSpinButtonCtrl, CSliderCtrl, CRichEditCtrl.
 //
 // Each control class wraps one window class of the common controls; its operations send the control's
 // messages and return the control's answer unchanged. Create registers the window class first
@@ -434,6 +434,58 @@ public:
     BOOL SortChildrenCB(LPTVSORTCB pSort) { return (BOOL)SendMessage(TVM_SORTCHILDRENCB, 0, (LPARAM)pSort); }
     BOOL EndEditLabelNow(BOOL fCancelWithoutSave)
     { return (BOOL)SendMessage(TVM_ENDEDITLABELNOW, fCancelWithoutSave); }
+};
+
+/////////////////////////////////////////////////////////////////////////////
+// CTabCtrl
+
+class CTabCtrl : public CWnd
+{
+    DECLARE_DYNAMIC(CTabCtrl)
+public:
+    CTabCtrl() {}
+    virtual ~CTabCtrl();
+
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    virtual BOOL CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    CImageList* GetImageList() const { return CImageList::FromHandle((HIMAGELIST)SendMessage(TCM_GETIMAGELIST)); }
+    CImageList* SetImageList(CImageList* pImageList)
+    { return CImageList::FromHandle((HIMAGELIST)SendMessage(TCM_SETIMAGELIST, 0, (LPARAM)pImageList->GetSafeHandle())); }
+    int GetItemCount() const { return (int)SendMessage(TCM_GETITEMCOUNT); }
+    BOOL GetItem(int nItem, TCITEM* pTabCtrlItem) const { return (BOOL)SendMessage(TCM_GETITEM, nItem, (LPARAM)pTabCtrlItem); }
+    BOOL SetItem(int nItem, TCITEM* pTabCtrlItem) { return (BOOL)SendMessage(TCM_SETITEM, nItem, (LPARAM)pTabCtrlItem); }
+    BOOL GetItemRect(int nItem, LPRECT lpRect) const { return (BOOL)SendMessage(TCM_GETITEMRECT, nItem, (LPARAM)lpRect); }
+    int GetCurSel() const { return (int)SendMessage(TCM_GETCURSEL); }
+    int SetCurSel(int nItem) { return (int)SendMessage(TCM_SETCURSEL, nItem); }
+    int GetCurFocus() const { return (int)SendMessage(TCM_GETCURFOCUS); }
+    void SetCurFocus(int nItem) { SendMessage(TCM_SETCURFOCUS, nItem); }
+    CSize SetItemSize(CSize size);
+    void SetPadding(CSize size) { SendMessage(TCM_SETPADDING, 0, MAKELPARAM(size.cx, size.cy)); }
+    int GetRowCount() const { return (int)SendMessage(TCM_GETROWCOUNT); }
+    CToolTipCtrl* GetToolTips() const;
+    void SetToolTips(CToolTipCtrl* pWndTip) { SendMessage(TCM_SETTOOLTIPS, (WPARAM)pWndTip->GetSafeHwnd()); }
+    int SetMinTabWidth(int cx) { return (int)SendMessage(TCM_SETMINTABWIDTH, 0, cx); }
+    DWORD GetExtendedStyle() const { return (DWORD)SendMessage(TCM_GETEXTENDEDSTYLE); }
+    DWORD SetExtendedStyle(DWORD dwNewStyle, DWORD dwExMask = 0)
+    { return (DWORD)SendMessage(TCM_SETEXTENDEDSTYLE, dwExMask, dwNewStyle); }
+
+    LONG InsertItem(int nItem, TCITEM* pTabCtrlItem) { return (LONG)SendMessage(TCM_INSERTITEM, nItem, (LPARAM)pTabCtrlItem); }
+    LONG InsertItem(int nItem, LPCTSTR lpszItem);
+    LONG InsertItem(int nItem, LPCTSTR lpszItem, int nImage);
+    BOOL DeleteItem(int nItem) { return (BOOL)SendMessage(TCM_DELETEITEM, nItem); }
+    BOOL DeleteAllItems() { return (BOOL)SendMessage(TCM_DELETEALLITEMS); }
+    void AdjustRect(BOOL bLarger, LPRECT lpRect) { SendMessage(TCM_ADJUSTRECT, bLarger, (LPARAM)lpRect); }
+    void RemoveImage(int nImage) { SendMessage(TCM_REMOVEIMAGE, nImage); }
+    int HitTest(TCHITTESTINFO* pHitTestInfo) const { return (int)SendMessage(TCM_HITTEST, 0, (LPARAM)pHitTestInfo); }
+    void DeselectAll(BOOL fExcludeFocus) { SendMessage(TCM_DESELECTALL, fExcludeFocus); }
+    BOOL HighlightItem(int idItem, BOOL fHighlight = TRUE)
+    { return (BOOL)SendMessage(TCM_HIGHLIGHTITEM, idItem, MAKELPARAM(fHighlight, 0)); }
+
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+
+protected:
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pLResult);
 };
 
 /////////////////////////////////////////////////////////////////////////////

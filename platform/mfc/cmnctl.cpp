@@ -1,4 +1,4 @@
-// The common controls: CToolTipCtrl, CHeaderCtrl, CListCtrl, CTreeCtrl, CProgressCtrl, CAnimateCtrl,
+// The common controls: CToolTipCtrl, CHeaderCtrl, CListCtrl, CTreeCtrl, CTabCtrl, CProgressCtrl, CAnimateCtrl,
 // CSpinButtonCtrl, CSliderCtrl. (CImageList is in imagelist.cpp, CRichEditCtrl in richedit.cpp.)
 #include <afxcmn.h>
 
@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
@@ -20,6 +21,7 @@ CToolTipCtrl::~CToolTipCtrl() { DestroyWindow(); }
 CHeaderCtrl::~CHeaderCtrl() { DestroyWindow(); }
 CListCtrl::~CListCtrl() { DestroyWindow(); }
 CTreeCtrl::~CTreeCtrl() { DestroyWindow(); }
+CTabCtrl::~CTabCtrl() { DestroyWindow(); }
 CProgressCtrl::~CProgressCtrl() { DestroyWindow(); }
 CAnimateCtrl::~CAnimateCtrl() { DestroyWindow(); }
 CSpinButtonCtrl::~CSpinButtonCtrl() { DestroyWindow(); }
@@ -73,6 +75,7 @@ CString ReadGrowingText(Getter get)
 IMPLEMENT_CREATE(CHeaderCtrl, WC_HEADER)
 IMPLEMENT_CREATE(CListCtrl, WC_LISTVIEW)
 IMPLEMENT_CREATE(CTreeCtrl, WC_TREEVIEW)
+IMPLEMENT_CREATE(CTabCtrl, WC_TABCONTROL)
 IMPLEMENT_CREATE(CProgressCtrl, PROGRESS_CLASS)
 IMPLEMENT_CREATE(CAnimateCtrl, ANIMATE_CLASS)
 IMPLEMENT_CREATE(CSpinButtonCtrl, UPDOWN_CLASS)
@@ -668,6 +671,51 @@ CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem)
     CImageList* pImageList = new CImageList;
     pImageList->Attach(hImageList);
     return pImageList;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// CTabCtrl
+
+CSize CTabCtrl::SetItemSize(CSize size)
+{
+    DWORD previous = (DWORD)SendMessage(TCM_SETITEMSIZE, 0, MAKELPARAM(size.cx, size.cy));
+    return CSize(LOWORD(previous), HIWORD(previous));
+}
+
+CToolTipCtrl* CTabCtrl::GetToolTips() const
+{
+    return (CToolTipCtrl*)CWnd::FromHandle((HWND)SendMessage(TCM_GETTOOLTIPS));
+}
+
+LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
+{
+    TCITEM item;
+    ::ZeroMemory(&item, sizeof(item));
+    item.mask = TCIF_TEXT;
+    item.pszText = (LPTSTR)lpszItem;
+    return InsertItem(nItem, &item);
+}
+
+LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage)
+{
+    TCITEM item;
+    ::ZeroMemory(&item, sizeof(item));
+    item.mask = TCIF_TEXT | TCIF_IMAGE;
+    item.pszText = (LPTSTR)lpszItem;
+    item.iImage = nImage;
+    return InsertItem(nItem, &item);
+}
+
+void CTabCtrl::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CTabCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_DRAWITEM)
+        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    DrawItem((LPDRAWITEMSTRUCT)lParam);
+    if (pResult != NULL)
+        *pResult = TRUE;
+    return TRUE;
 }
 
 /////////////////////////////////////////////////////////////////////////////

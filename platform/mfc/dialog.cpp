@@ -191,8 +191,6 @@ BOOL CDialog::InitModalIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd)
 
 HWND CDialog::PreModal()
 {
-    // A hook left by a failed creation elsewhere must not catch this dialog.
-    AfxUnhookWindowCreate();
     m_hWndTop = NULL;
     return CWnd::GetSafeOwner(m_pParentWnd, NULL)->GetSafeHwnd();
 }
@@ -275,21 +273,11 @@ void CDialog::EndDialog(int nResult)
 /////////////////////////////////////////////////////////////////////////////
 // Messages
 
+// The window procedure centres a dialog that its initialisation did not place (CheckAutoCenter).
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
     PreInitDialog();
-    CRect rectBefore;
-    GetWindowRect(&rectBefore);
-    BOOL bResult = OnInitDialog();
-    // A top-level dialog that its initialisation did not move is centred over its owner, unless its
-    // template positions it itself.
-    if (m_hWnd != NULL && !(GetStyle() & WS_CHILD) && CheckAutoCenter()) {
-        CRect rectAfter;
-        GetWindowRect(&rectAfter);
-        if (rectAfter.TopLeft() == rectBefore.TopLeft())
-            CenterWindow();
-    }
-    return bResult;
+    return OnInitDialog();
 }
 
 LRESULT CDialog::HandleSetFont(WPARAM wParam, LPARAM)

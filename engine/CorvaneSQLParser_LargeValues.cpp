@@ -1,0 +1,129 @@
+// Large values: following a complex column's pointer through the text pages of the file into a spill file.
+#include "CorvaneSQLParser.h"
+#include "FileManager.h"
+#include "LargeValueLayout.h"
+
+namespace {
+
+// Pages of the engine's file for the walk, torn bits repaired (files of SQL Server 2000 set them on text
+// pages too: without the repair the slot array and the data carry flipped bits).
+class CEnginePageSource : public ILargeValuePageSource
+{
+public:
+    explicit CEnginePageSource(CCorvaneSQLParser& engine) : m_Engine(engine) {}
+
+    bool ReadPage(UINT nPage, BYTE* pPage) override
+    {
+        if (!m_Engine.ReadPageForDecoding(nPage, pPage))
+            return false;
+        CCorvaneSQLParser::RepairTornPageIfFlagged(pPage);
+        return true;
+    }
+
+private:
+    CCorvaneSQLParser& m_Engine;
+};
+
+// Appends a value's pieces to an open spill file, one record at a time.
+class CFileSink : public ILargeValueSink
+{
+public:
+    explicit CFileSink(CFile64& file) : m_File(file) {}
+
+    bool Append(const BYTE* pBytes, UINT nLength) override
+    {
+        return m_File.Write(pBytes, nLength) == nLength;
+    }
+
+private:
+    CFile64& m_File;
+};
+
+bool FileExists(const CString& strPath)
+{
+    return !strPath.IsEmpty() && GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Collects the value the in-row bytes point to into a new spill file. Returns the file's path, empty when no
+// spill file could be made. The file holds the value (unreadable pieces left out), or nothing at all when the
+// pointer leads nowhere or the chain is damaged: half a value cut off at a loop is no value.
+CString SpillLargeValue(CCorvaneSQLParser& engine, const BYTE* pValue, UINT nLength, ELargeValueResult& result)
+{
+    result = kLargeValueNotFound;
+    CFileManager files;
+    CString strPath = files.GetSpillFilePath(CString());
+    if (strPath.IsEmpty())
+        return CString();
+
+    CFile64 file;
+    if (file.Open(strPath, CFile64::modeWriteAppend) && file.SeekToEnd()) {
+        CEnginePageSource source(engine);
+        CFileSink sink(file);
+        CLargeValueReader reader(source, sink);
+        result = reader.ReadInRowValue(pValue, nLength);
+        if (!LargeValueUsable(result) && file.Seek(0))
+            SetEndOfFile(file.GetHandle());
+    }
+    file.Close();
+    return FileExists(strPath) ? strPath : CString();
+}
+
+// Replaces *pBuffer by a new buffer of the bytes and two zero bytes.
+void ReplaceBuffer(BYTE*& pBuffer, const BYTE* pBytes, UINT nLength)
+{
+    BYTE* pNew = new BYTE[nLength + 2];
+    memcpy(pNew, pBytes, nLength);
+    pNew[nLength] = 0;
+    pNew[nLength + 1] = 0;
+    delete[] pBuffer;
+    pBuffer = pNew;
+}
+
+}  // namespace
+
+WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
+{
+    if (pBuffer == nullptr || nLength < kTextPointerSize)
+        return 0;
+
+    // A text pointer to a single record (a small root, or data): its bytes come back in the buffer.
+    ST_LargeValueLink root;
+    if (ParseTextPointer(pBuffer, nLength, root)) {
+        CEnginePageSource source(*this);
+        BYTE page[kPageSize];
+        ST_LargeValueRecord record;
+        if (!source.ReadPage(root.nPage, page) ||
+            ParseLargeValueRecord(page, root.nSlot, record) != kLobRecordOk)
+            return 0;
+        if (record.nKind == kLobKindSmallRoot || record.nKind == kLobKindData) {
+            if (record.nDataLength == 0 || record.nDataLength >= kLobValueSpilled)
+                return 0;
+            ReplaceBuffer(pBuffer, page + record.nDataOffset, record.nDataLength);
+            return (WORD)record.nDataLength;
+        }
+    }
+
+    // A tree, or an in-row root: through a spill file.
+    ELargeValueResult result = kLargeValueNotFound;
+    CString strPath = SpillLargeValue(*this, pBuffer, nLength, result);
+    UINT nPathBytes = (UINT)strPath.GetLength() * sizeof(WCHAR);
+    if (strPath.IsEmpty() || !LargeValueUsable(result) || nPathBytes >= kLobValueSpilled) {
+        if (!strPath.IsEmpty())
+            DeleteFileW(strPath);
+        return 0;
+    }
+    ReplaceBuffer(pBuffer, (const BYTE*)(LPCWSTR)strPath, nPathBytes);
+    return (WORD)(nPathBytes | kLobValueSpilled);
+}
+
+CString CCorvaneSQLParser::SpoolRowOverflowValue(const BYTE* pValue, UINT nLength)
+{
+    ELargeValueResult result = kLargeValueNotFound;
+    return SpillLargeValue(*this, pValue, nLength, result);
+}
+
+CString CCorvaneSQLParser::SpoolLobChain(const BYTE* pValue, UINT nLength)
+{
+    ELargeValueResult result = kLargeValueNotFound;
+    return SpillLargeValue(*this, pValue, nLength, result);
+}

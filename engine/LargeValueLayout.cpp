@@ -1,0 +1,238 @@
+// Large values: pointer forms, large-value records and the guarded walk through them.
+#include "LargeValueLayout.h"
+#include "PageLayout.h"
+
+namespace {
+
+inline WORD ReadWord(const BYTE* p)
+{
+    return (WORD)(p[0] | (p[1] << 8));
+}
+
+inline DWORD ReadDword(const BYTE* p)
+{
+    return (DWORD)p[0] | ((DWORD)p[1] << 8) | ((DWORD)p[2] << 16) | ((DWORD)p[3] << 24);
+}
+
+inline ULONGLONG ReadQword(const BYTE* p)
+{
+    return (ULONGLONG)ReadDword(p) | ((ULONGLONG)ReadDword(p + 4) << 32);
+}
+
+ST_LargeValueLink ShortLink(const BYTE* p)
+{
+    ST_LargeValueLink link;
+    link.nEndOffset = ReadDword(p + kShortLinkEndOffset);
+    link.nPage = ReadDword(p + kShortLinkPageOffset);
+    link.nSlot = ReadWord(p + kShortLinkSlotOffset);
+    return link;
+}
+
+ST_LargeValueLink LongLink(const BYTE* p)
+{
+    ST_LargeValueLink link;
+    link.nEndOffset = ReadQword(p + kLongLinkEndOffset);
+    link.nPage = ReadDword(p + kLongLinkPageOffset);
+    link.nSlot = ReadWord(p + kLongLinkSlotOffset);
+    return link;
+}
+
+// Reads the links of an internal node or large root: nCount claimed, as many as the record holds.
+void ReadRecordLinks(const BYTE* pRecord, UINT nRecordLength, UINT nLinksOffset, UINT nLinkSize, bool bLong,
+                     ST_LargeValueRecord& record)
+{
+    UINT nCount = ReadWord(pRecord + kLobLinkCountOffset);
+    UINT nRoom = nRecordLength >= nLinksOffset ? (nRecordLength - nLinksOffset) / nLinkSize : 0;
+    if (nCount > nRoom) {
+        record.bLinksCut = true;
+        nCount = nRoom;
+    }
+    record.links.reserve(nCount);
+    for (UINT i = 0; i < nCount; i++) {
+        const BYTE* pLink = pRecord + nLinksOffset + i * nLinkSize;
+        record.links.push_back(bLong ? LongLink(pLink) : ShortLink(pLink));
+    }
+}
+
+}  // namespace
+
+bool ParseTextPointer(const BYTE* pValue, UINT nLength, ST_LargeValueLink& link)
+{
+    link = ST_LargeValueLink();
+    if (pValue == nullptr || nLength != kTextPointerSize)
+        return false;
+    link.nPage = ReadDword(pValue + kTextPointerPageOffset);
+    link.nSlot = ReadWord(pValue + kTextPointerSlotOffset);
+    return true;
+}
+
+bool ParseInRowRoot(const BYTE* pValue, UINT nLength, BYTE& nKind, std::vector<ST_LargeValueLink>& links)
+{
+    nKind = 0;
+    links.clear();
+    if (pValue == nullptr || nLength < kInRowRootHeadSize + kInRowLinkSize ||
+        (nLength - kInRowRootHeadSize) % kInRowLinkSize != 0)
+        return false;
+    BYTE nRootKind = pValue[kInRowRootKindOffset];
+    if (nRootKind != kInRowRootRowOverflow && nRootKind != kInRowRootLargeValue)
+        return false;
+    nKind = nRootKind;
+    UINT nCount = (nLength - kInRowRootHeadSize) / kInRowLinkSize;
+    links.reserve(nCount);
+    for (UINT i = 0; i < nCount; i++)
+        links.push_back(ShortLink(pValue + kInRowRootHeadSize + i * kInRowLinkSize));
+    return true;
+}
+
+ELargeValueRecordParse ParseLargeValueRecord(const BYTE* pPage, WORD nSlot, ST_LargeValueRecord& record)
+{
+    record = ST_LargeValueRecord();
+    BYTE nType = PageByte(pPage, kPageTypeOffset);
+    if (PageByte(pPage, kHeaderVersionOffset) != kPageHeaderVersion ||
+        (nType != kPageTypeTextMix && nType != kPageTypeTextTree))
+        return kLobRecordNotTextPage;
+
+    UINT nRecordOffset = 0;
+    if (!GetSlotRecordOffset(pPage, nSlot, nRecordOffset))
+        return kLobRecordNoSlot;
+    if (nRecordOffset + kLobRecordHeadSize > kPageSize)
+        return kLobRecordDamaged;
+    const BYTE* pRecord = pPage + nRecordOffset;
+    UINT nRecordLength = ReadWord(pRecord + kLobRecordLengthOffset);
+    if (nRecordLength < kLobRecordHeadSize || nRecordOffset + nRecordLength > kPageSize)
+        return kLobRecordDamaged;
+
+    record.nKind = ReadWord(pRecord + kLobRecordKindOffset);
+    switch (record.nKind) {
+    case kLobKindSmallRoot: {
+        if (nRecordLength < kLobSmallRootDataOffset)
+            return kLobRecordDamaged;
+        UINT nDataLength = ReadWord(pRecord + kLobSmallRootLengthOffset);
+        if (kLobSmallRootDataOffset + nDataLength > nRecordLength)
+            return kLobRecordDamaged;
+        record.nDataOffset = nRecordOffset + kLobSmallRootDataOffset;
+        record.nDataLength = nDataLength;
+        return kLobRecordOk;
+    }
+    case kLobKindData:
+        record.nDataOffset = nRecordOffset + kLobDataOffset;
+        record.nDataLength = nRecordLength - kLobDataOffset;
+        return kLobRecordOk;
+    case kLobKindInternal:
+        if (nRecordLength < kLobInternalLinksOffset)
+            return kLobRecordDamaged;
+        ReadRecordLinks(pRecord, nRecordLength, kLobInternalLinksOffset, kLongLinkSize, true, record);
+        return kLobRecordOk;
+    case kLobKindLargeRoot2000:
+    case kLobKindLargeRoot:
+        if (nRecordLength < kLobLargeRootLinksOffset)
+            return kLobRecordDamaged;
+        ReadRecordLinks(pRecord, nRecordLength, kLobLargeRootLinksOffset, kShortLinkSize, false, record);
+        return kLobRecordOk;
+    default:
+        return kLobRecordUnknownKind;
+    }
+}
+
+CLargeValueReader::CLargeValueReader(ILargeValuePageSource& source, ILargeValueSink& sink)
+    : m_Source(source),
+      m_Sink(sink),
+      m_Page(kPageSize),
+      m_nPageInBuffer(0),
+      m_bPageValid(false),
+      m_nBytes(0),
+      m_bPartial(false),
+      m_nRootKind(0xFFFF),
+      m_nRecordsRead(0)
+{
+}
+
+ELargeValueResult CLargeValueReader::ReadInRowValue(const BYTE* pValue, UINT nLength)
+{
+    ST_LargeValueLink root;
+    if (ParseTextPointer(pValue, nLength, root))
+        return ReadFromRecord(root.nPage, root.nSlot);
+
+    BYTE nKind = 0;
+    std::vector<ST_LargeValueLink> links;
+    if (!ParseInRowRoot(pValue, nLength, nKind, links))
+        return kLargeValueNotFound;
+    m_nRootKind = nKind;
+    ELargeValueResult result = ReadLinks(links, 1);
+    if (result != kLargeValueComplete)
+        return result;
+    if (m_nRecordsRead == 0)
+        return kLargeValueNotFound;     // not one link led to a record that could be read
+    return m_bPartial ? kLargeValuePartial : kLargeValueComplete;
+}
+
+ELargeValueResult CLargeValueReader::ReadFromRecord(UINT nPage, WORD nSlot)
+{
+    ELargeValueResult result = ReadRecord(nPage, nSlot, 1);
+    if (result == kLargeValueComplete && m_bPartial)
+        return kLargeValuePartial;
+    return result;
+}
+
+ELargeValueResult CLargeValueReader::ReadLinks(const std::vector<ST_LargeValueLink>& links, UINT nDepth)
+{
+    for (const ST_LargeValueLink& link : links) {
+        ELargeValueResult result = ReadRecord(link.nPage, link.nSlot, nDepth);
+        if (result == kLargeValueNotFound) {
+            // One piece is lost; the others are still the value's, in their places.
+            m_bPartial = true;
+            continue;
+        }
+        if (result != kLargeValueComplete)
+            return result;
+    }
+    return kLargeValueComplete;
+}
+
+ELargeValueResult CLargeValueReader::ReadRecord(UINT nPage, WORD nSlot, UINT nDepth)
+{
+    if (nDepth > kMaxLargeValueDepth)
+        return kLargeValueTooDeep;
+    if (!m_Visited.insert(std::make_pair(nPage, nSlot)).second)
+        return kLargeValueLoop;
+    if (!LoadPage(nPage))
+        return kLargeValueNotFound;
+
+    ST_LargeValueRecord record;
+    if (ParseLargeValueRecord(m_Page.data(), nSlot, record) != kLobRecordOk)
+        return kLargeValueNotFound;
+    if (m_nRootKind == 0xFFFF)
+        m_nRootKind = record.nKind;
+    m_nRecordsRead++;
+
+    switch (record.nKind) {
+    case kLobKindSmallRoot:
+    case kLobKindData:
+        // Delivered straight from the page buffer, before any other page is read into it.
+        return Deliver(m_Page.data() + record.nDataOffset, record.nDataLength);
+    default:
+        if (record.bLinksCut)
+            m_bPartial = true;
+        // record.links is a copy: reading the children may replace the page buffer.
+        return ReadLinks(record.links, nDepth + 1);
+    }
+}
+
+ELargeValueResult CLargeValueReader::Deliver(const BYTE* pBytes, UINT nLength)
+{
+    if (m_nBytes + nLength > kMaxLargeValueBytes)
+        return kLargeValueTooLarge;
+    if (nLength > 0 && !m_Sink.Append(pBytes, nLength))
+        return kLargeValueSinkFailed;
+    m_nBytes += nLength;
+    return kLargeValueComplete;
+}
+
+bool CLargeValueReader::LoadPage(UINT nPage)
+{
+    if (m_bPageValid && m_nPageInBuffer == nPage)
+        return true;
+    m_bPageValid = m_Source.ReadPage(nPage, m_Page.data());
+    m_nPageInBuffer = nPage;
+    return m_bPageValid;
+}

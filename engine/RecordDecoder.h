@@ -1,0 +1,55 @@
+// RecordDecoder.h - the cells of one record of a table: the decoder behind CCorvaneSQLParser::DecodeRecord.
+// Contents: kNullCellText, kComputedCellText, SetItemText, SetItemEmptyValue, IComplexValueSpiller,
+//           ST_RecordDecodeContext, DecodeRecordRow.
+//
+// What a cell holds after decoding (the record layout is RecordLayout.h):
+//   column not wanted, or not locatable             "<NULL>", engine flag 1
+//   column without storage (computed)               "Formula based data", engine flag 1
+//   NULL: its null bit is set, the record holds fewer columns than the column's physical id (the column
+//   was added later), a variable column beyond the record's array, a fixed column beyond the record's
+//   fixed part, or bytes that do not lie inside the page           "<NULL>", engine flag 0
+//   fixed-length value                              its bytes
+//   bit column                                      one byte: the record byte ANDed with 1 << bit position
+//   variable-length value                           its bytes (a zero-length value is an empty value: data of
+//                                                   two zero bytes, length 0), in-file flag = its complex bit
+//   complex value spilled (Large values)            the UTF-16 path of the spill file, in-file flag 1
+#pragma once
+#include <afx.h>
+#include "RecordLayout.h"
+#include "TableDefinition.h"
+
+// The texts the decoder puts in place of record bytes.
+extern const TCHAR kNullCellText[];         // "<NULL>"
+extern const TCHAR kComputedCellText[];     // "Formula based data"
+
+// Replaces the cell's data by the text: two bytes per character (UTF-16 little-endian) and two zero bytes;
+// the length is twice the number of characters. The flags are the caller's.
+void SetItemText(ITEM* pItem, const CString& strText);
+
+// Makes the cell an empty value: data of two zero bytes, length 0, both flags 0. Not NULL.
+void SetItemEmptyValue(ITEM* pItem);
+
+// Collects a complex value into a spill file.
+class IComplexValueSpiller
+{
+public:
+    virtual ~IComplexValueSpiller() {}
+    // The in-row bytes of a complex column of SQL Server type nType; returns the spill file's path, empty when
+    // no file could be made.
+    virtual CString SpillComplexValue(const BYTE* pValue, UINT nLength, UINT nType) = 0;
+};
+
+// What the decoder needs beyond the page and the table.
+struct ST_RecordDecodeContext
+{
+    int nSqlVersion;                    // 0 (SQL Server 2000) locates columns by FindPlacement2000
+    bool bSpillEveryComplexValue;       // exporting: every complex value goes to a spill file; otherwise only
+                                        // text, ntext, varchar and nvarchar values do
+    IComplexValueSpiller* pSpiller;     // null: complex values keep their in-row pointer bytes
+};
+
+// Decodes the record at nRecordOffset (96 ... 8189) of a kPageSize-byte page into one cell per column of the
+// table, appended to row in the definition's column order. A record that holds no row (a forwarding stub, a
+// ghost) or whose header is damaged appends nothing; the result tells which.
+ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_TableDefinition& table,
+                             const ST_RecordDecodeContext& context, ROWS& row);

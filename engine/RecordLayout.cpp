@@ -1,0 +1,198 @@
+// Parsing of data records: header, null bitmap, variable-column array, forwarding stubs, sparse vectors.
+#include "RecordLayout.h"
+#include "PageLayout.h"
+
+namespace {
+
+inline WORD ReadWord(const BYTE* p)
+{
+    return (WORD)(p[0] | (p[1] << 8));
+}
+
+// End offset k (1-based) of the variable-column array; the caller has checked k <= the array's length.
+inline WORD VariableEntry(const BYTE* pPage, const ST_RecordLayout& layout, UINT k)
+{
+    return PageWord(pPage, layout.nVariableArrayOffset + (k - 1) * kVariableEntrySize);
+}
+
+// Where entry k (1-based) of the variable-column array lies, among the first nEntries entries.
+bool VariableEntrySpan(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT nEntries, UINT& nPageOffset,
+                       UINT& nLength, bool& bComplex)
+{
+    nPageOffset = 0;
+    nLength = 0;
+    bComplex = false;
+    // ParseDataRecord checked that the whole array lies inside the page.
+    if (k < 1 || k > nEntries)
+        return false;
+
+    WORD nEntry = VariableEntry(pPage, layout, k);
+    UINT nStart = (k == 1) ? layout.nVariableDataStart : (VariableEntry(pPage, layout, k - 1) & kVariableEndMask);
+    UINT nEnd = nEntry & kVariableEndMask;
+    if (nStart < layout.nVariableDataStart || nEnd < nStart || layout.nRecordOffset + nEnd > kPageSize)
+        return false;
+
+    nPageOffset = layout.nRecordOffset + nStart;
+    nLength = nEnd - nStart;
+    bComplex = (nEntry & kVariableComplexFlag) != 0;
+    return true;
+}
+
+}  // namespace
+
+ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLayout& layout)
+{
+    layout = ST_RecordLayout();
+    if (nRecordOffset < kMinRecordOffset || nRecordOffset > kMaxRecordOffset)
+        return kRecordDamaged;
+    layout.nRecordOffset = nRecordOffset;
+    layout.nStatusA = PageByte(pPage, nRecordOffset + kRecordStatusAOffset);
+    layout.nStatusB = PageByte(pPage, nRecordOffset + kRecordStatusBOffset);
+    layout.nRecordType = (BYTE)((layout.nStatusA & kRecordTypeMask) >> kRecordTypeShift);
+
+    // A stub's bytes after status A are a row id, not a record header: it must not be read as one.
+    if (layout.nRecordType != kRecordTypePrimary && layout.nRecordType != kRecordTypeForwarded)
+        return kRecordNoRow;
+    if (layout.nStatusA == 0 || layout.nStatusB != 0)
+        return kRecordDamaged;
+
+    // nRecordOffset <= 8189, so the 4-byte head (status A, B and F) is inside the page.
+    layout.nFixedEnd = PageWord(pPage, nRecordOffset + kRecordFixedEndOffset);
+    if (layout.nFixedEnd < kRecordFixedDataOffset)
+        return kRecordDamaged;
+    UINT nCountOffset = nRecordOffset + layout.nFixedEnd;
+    if (nCountOffset + kRecordColumnCountSize > kPageSize)
+        return kRecordDamaged;
+    layout.nColumnCount = PageWord(pPage, nCountOffset);
+    if (layout.nColumnCount < 1 || layout.nColumnCount > kMaxRecordColumns)
+        return kRecordDamaged;
+
+    UINT nNext = nCountOffset + kRecordColumnCountSize;
+    layout.bHasNullBitmap = (layout.nStatusA & kRecordHasNullBitmap) != 0;
+    if (layout.bHasNullBitmap) {
+        layout.nNullBitmapSize = (layout.nColumnCount + 7) / 8;
+        layout.nNullBitmapOffset = nNext;
+        if (nNext + layout.nNullBitmapSize > kPageSize)
+            return kRecordDamaged;
+        nNext += layout.nNullBitmapSize;
+    }
+
+    if (layout.nStatusA & kRecordHasVariableColumns) {
+        if (nNext + kRecordVariableCountSize > kPageSize)
+            return kRecordDamaged;
+        UINT nEntries = PageWord(pPage, nNext);
+        nNext += kRecordVariableCountSize;
+        if (nNext + nEntries * kVariableEntrySize > kPageSize)
+            return kRecordDamaged;
+        layout.nVariableCount = nEntries;
+        layout.nVariableArrayOffset = nNext;
+        nNext += nEntries * kVariableEntrySize;
+    }
+    layout.nVariableDataStart = nNext - nRecordOffset;
+
+    // A forwarded record ends with the back pointer to its stub, stored as one more variable column.
+    if (layout.nRecordType == kRecordTypeForwarded && layout.nVariableCount > 0) {
+        UINT nPageOffset = 0, nLength = 0;
+        bool bComplex = false;
+        if (VariableEntrySpan(pPage, layout, layout.nVariableCount, layout.nVariableCount, nPageOffset, nLength,
+                              bComplex) &&
+            nLength == kBackPointerSize) {
+            layout.nVariableCount--;
+            layout.bHasBackPointer = true;
+        }
+    }
+    return kRecordRow;
+}
+
+bool GetRecordNullFlag(const BYTE* pPage, const ST_RecordLayout& layout, UINT nColumn, bool& bNull)
+{
+    bNull = false;
+    if (!layout.bHasNullBitmap || nColumn < 1 || nColumn > layout.nColumnCount)
+        return false;
+    UINT nBit = nColumn - 1;
+    bNull = (PageByte(pPage, layout.nNullBitmapOffset + nBit / 8) & (1 << (nBit % 8))) != 0;
+    return true;
+}
+
+bool GetVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT& nPageOffset, UINT& nLength,
+                       bool& bComplex)
+{
+    // A forwarded record's back pointer keeps its entry after the values' entries, but is no column.
+    return VariableEntrySpan(pPage, layout, k, layout.nVariableCount, nPageOffset, nLength, bComplex);
+}
+
+bool ReadForwardingStub(const BYTE* pPage, UINT nRecordOffset, UINT& nPage, WORD& nFile, WORD& nSlot)
+{
+    nPage = 0;
+    nFile = 0;
+    nSlot = 0;
+    if (nRecordOffset < kMinRecordOffset || nRecordOffset + kForwardingStubSize > kPageSize)
+        return false;
+    BYTE nType = (BYTE)((PageByte(pPage, nRecordOffset) & kRecordTypeMask) >> kRecordTypeShift);
+    if (nType != kRecordTypeForwardingStub)
+        return false;
+    UINT nRowId = nRecordOffset + kForwardingStubRowIdOffset;
+    nPage = PageDword(pPage, nRowId + kRowIdPageOffset);
+    nFile = PageWord(pPage, nRowId + kRowIdFileOffset);
+    nSlot = PageWord(pPage, nRowId + kRowIdSlotOffset);
+    return true;
+}
+
+bool FindSparseColumn(const BYTE* pVector, UINT nLength, WORD nColumnId, UINT& nStart, UINT& nValueLength)
+{
+    nStart = 0;
+    nValueLength = 0;
+    if (pVector == nullptr || nLength < kSparseHeaderSize || ReadWord(pVector) != kComplexIdSparseVector)
+        return false;
+    UINT nCount = ReadWord(pVector + kSparseCountOffset);
+    UINT nIdsOffset = kSparseHeaderSize;
+    UINT nEndsOffset = nIdsOffset + nCount * kSparseColumnIdSize;
+    UINT nDataStart = nEndsOffset + nCount * kSparseEndOffsetSize;
+    if (nDataStart > nLength)
+        return false;
+
+    UINT nPreviousEnd = nDataStart;
+    for (UINT i = 0; i < nCount; i++) {
+        UINT nEnd = ReadWord(pVector + nEndsOffset + i * kSparseEndOffsetSize);
+        if (nEnd < nPreviousEnd || nEnd > nLength)
+            return false;
+        if (ReadWord(pVector + nIdsOffset + i * kSparseColumnIdSize) == nColumnId) {
+            nStart = nPreviousEnd;
+            nValueLength = nEnd - nPreviousEnd;
+            return true;
+        }
+        nPreviousEnd = nEnd;
+    }
+    return false;
+}
+
+bool IsFixedLengthType(UINT nType)
+{
+    switch (nType) {
+    case 36:    // uniqueidentifier
+    case 40:    // date
+    case 41:    // time
+    case 42:    // datetime2
+    case 43:    // datetimeoffset
+    case 48:    // tinyint
+    case 52:    // smallint
+    case 56:    // int
+    case 58:    // smalldatetime
+    case 59:    // real
+    case 60:    // money
+    case 61:    // datetime
+    case 62:    // float
+    case 104:   // bit
+    case 106:   // decimal
+    case 108:   // numeric
+    case 122:   // smallmoney
+    case 127:   // bigint
+    case 173:   // binary
+    case 175:   // char
+    case 189:   // timestamp
+    case 239:   // nchar
+        return true;
+    default:
+        return false;
+    }
+}

@@ -97,6 +97,11 @@ bool WriteDwordList(CFile& file, const ST_IntList& list)
     return WriteList(file, list);
 }
 
+bool WriteQwordList(CFile& file, const ST_Int64List& list)
+{
+    return WriteList(file, list);
+}
+
 bool WriteShortList(CFile& file, const ST_ShortList& list)
 {
     return WriteList(file, list);
@@ -139,6 +144,11 @@ bool ReadDwordList(CFile& file, ST_UIntList& list)
 }
 
 bool ReadDwordList(CFile& file, ST_IntList& list)
+{
+    return ReadList(file, list);
+}
+
+bool ReadQwordList(CFile& file, ST_Int64List& list)
 {
     return ReadList(file, list);
 }
@@ -195,8 +205,8 @@ bool ST_TableDefinition::SaveColumnInfo(CString& strError, CString strPath)
         WriteShortList(file, m_PlacementOffsets);
         WriteByteList(file, m_PlacementBitPositions);
         WriteDwordList(file, m_PlacementIds);
-        WriteDwordList(file, m_IdentitySeeds);
-        WriteDwordList(file, m_IdentityIncrements);
+        WriteQwordList(file, m_IdentitySeeds);
+        WriteQwordList(file, m_IdentityIncrements);
         BYTE allocUnit[8];
         PutLittleEndian(allocUnit, m_nAllocUnitId, 8);
         file.Write(allocUnit, 8);
@@ -235,7 +245,7 @@ bool ST_TableDefinition::LoadColumnInfo(CString strPath)
         BYTE allocUnit[8];
         complete = ReadColumnInfoBlock(file, m_Columns) && ReadShortList(file, m_PlacementOffsets) &&
                    ReadByteList(file, m_PlacementBitPositions) && ReadDwordList(file, m_PlacementIds) &&
-                   ReadDwordList(file, m_IdentitySeeds) && ReadDwordList(file, m_IdentityIncrements) &&
+                   ReadQwordList(file, m_IdentitySeeds) && ReadQwordList(file, m_IdentityIncrements) &&
                    ReadExactly(file, allocUnit, 8);
         if (complete)
             m_nAllocUnitId = GetLittleEndian(allocUnit, 8);

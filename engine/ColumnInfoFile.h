@@ -18,12 +18,12 @@
 //   9   placement offsets                2 bytes, signed
 //   10  placement bit positions          1 byte
 //   11  placement physical ids           4 bytes, unsigned
-//   12  identity seeds                   4 bytes, unsigned
-//   13  identity increments              4 bytes, unsigned
+//   12  identity seeds                   8 bytes, signed (bigint identities keep all 64 bits)
+//   13  identity increments              8 bytes, signed (nonzero exactly for an identity column)
 //   14  allocation unit id               8 bytes, unsigned, no byte count
 //
 // n columns, p physical ids, m placement entries and k identity entries give
-// 52 + 16n + 2p + 2n + 256n + 7m + 8k + 8 bytes.
+// 52 + 16n + 2p + 2n + 256n + 7m + 16k + 8 bytes.
 //
 // Writers raise the class library's file exception on a failed write. Readers return false when a
 // byte count runs past the end of the file or a read comes back short, so a damaged file never
@@ -36,6 +36,7 @@ const int kColumnNameMaxChars = 128;
 
 bool WriteDwordList(CFile& file, const ST_UIntList& list);
 bool WriteDwordList(CFile& file, const ST_IntList& list);
+bool WriteQwordList(CFile& file, const ST_Int64List& list);
 bool WriteShortList(CFile& file, const ST_ShortList& list);
 bool WriteByteList(CFile& file, const ST_ByteList& list);
 bool WriteNameSlots(CFile& file, const CStringArray& names);
@@ -43,6 +44,7 @@ bool WriteColumnInfoBlock(CFile& file, const ST_ColumnBlock& block);
 
 bool ReadDwordList(CFile& file, ST_UIntList& list);
 bool ReadDwordList(CFile& file, ST_IntList& list);
+bool ReadQwordList(CFile& file, ST_Int64List& list);
 bool ReadShortList(CFile& file, ST_ShortList& list);
 bool ReadByteList(CFile& file, ST_ByteList& list);
 bool ReadNameSlots(CFile& file, CStringArray& names);

@@ -107,6 +107,15 @@ ST_TableDefinition::~ST_TableDefinition()
     Clear();
 }
 
+void ST_TableDefinition::ReleaseSpoolCell()
+{
+    delete[] m_SpoolCell.pData;
+    m_SpoolCell.pData = nullptr;
+    m_SpoolCell.nLength = 0;
+    m_SpoolCell.nInFile = 0;
+    m_SpoolCell.bEngineFlag = 0;
+}
+
 void ST_TableDefinition::DeleteRows()
 {
     POSITION pos = m_Rows.GetHeadPosition();
@@ -182,7 +191,7 @@ void ST_TableDefinition::SetPlacement(const ST_ShortList& offsets, const ST_Byte
     }
 }
 
-void ST_TableDefinition::SetIdentity(const ST_UIntList& seeds, const ST_UIntList& increments)
+void ST_TableDefinition::SetIdentity(const ST_Int64List& seeds, const ST_Int64List& increments)
 {
     m_IdentitySeeds.RemoveAll();
     m_IdentityIncrements.RemoveAll();
@@ -190,11 +199,37 @@ void ST_TableDefinition::SetIdentity(const ST_UIntList& seeds, const ST_UIntList
     POSITION posSeed = seeds.GetHeadPosition();
     POSITION posIncrement = increments.GetHeadPosition();
     while (posSeed != nullptr) {
-        UINT increment;
+        LONGLONG increment;
         NextEntry(increments, posIncrement, increment);
         m_IdentitySeeds.AddTail(seeds.GetNext(posSeed));
         m_IdentityIncrements.AddTail(increment);
     }
+}
+
+bool ST_TableDefinition::IsIdentityColumn(INT_PTR nColumn, LONGLONG* pSeed, LONGLONG* pIncrement) const
+{
+    LONGLONG seed = 0, increment = 0;
+    if (nColumn >= 0 && nColumn < m_IdentityIncrements.GetCount() && nColumn < m_IdentitySeeds.GetCount()) {
+        seed = m_IdentitySeeds.GetAt(m_IdentitySeeds.FindIndex(nColumn));
+        increment = m_IdentityIncrements.GetAt(m_IdentityIncrements.FindIndex(nColumn));
+    }
+    if (increment == 0)
+        seed = 0;
+    if (pSeed != nullptr)
+        *pSeed = seed;
+    if (pIncrement != nullptr)
+        *pIncrement = increment;
+    return increment != 0;
+}
+
+bool ST_TableDefinition::HasIdentityColumn() const
+{
+    POSITION pos = m_IdentityIncrements.GetHeadPosition();
+    while (pos != nullptr) {
+        if (m_IdentityIncrements.GetNext(pos) != 0)
+            return true;
+    }
+    return false;
 }
 
 void ST_TableDefinition::AddRow(ROWS* pRow)
@@ -333,15 +368,21 @@ bool ST_TableDefinition::FindCell(ROWS* pRow, const CString& strName, CellRef& c
     return false;
 }
 
-BYTE* ST_TableDefinition::GetCellBytes(ROWS* pRow, CString strName, UINT& nLength)
+const BYTE* ST_TableDefinition::GetCellBytes(ROWS* pRow, CString strName, UINT& nLength)
 {
     nLength = 0;
+    ReleaseSpoolCell();
     CellRef cell;
     if (!FindCell(pRow, strName, cell))
         return nullptr;
     if (cell.pSpoolBuffer != nullptr) {
+        // The definition keeps the spooled bytes until the next getter call.
+        m_SpoolCell.pData = cell.pSpoolBuffer;
+        m_SpoolCell.nLength = cell.nLength;
+        m_SpoolCell.nInFile = cell.nInFile;
+        m_SpoolCell.bEngineFlag = cell.bEngineFlag;
         nLength = cell.nLength;
-        return cell.pSpoolBuffer;
+        return m_SpoolCell.pData;
     }
     if (cell.pRowItem->pData == nullptr)
         return nullptr;
@@ -368,43 +409,39 @@ TYPE LittleEndianValue(const BYTE* pBytes, UINT nLength)
 int ST_TableDefinition::GetInt(ROWS* pRow, CString strName)
 {
     UINT length = 0;
-    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
     int value = LittleEndianValue<int>(pBytes, length);
-    ReleaseCellBytes(pBytes);
     return value;
 }
 
 LONGLONG ST_TableDefinition::GetInt64(ROWS* pRow, CString strName)
 {
     UINT length = 0;
-    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
     LONGLONG value = LittleEndianValue<LONGLONG>(pBytes, length);
-    ReleaseCellBytes(pBytes);
     return value;
 }
 
 short ST_TableDefinition::GetShort(ROWS* pRow, CString strName)
 {
     UINT length = 0;
-    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
     short value = LittleEndianValue<short>(pBytes, length);
-    ReleaseCellBytes(pBytes);
     return value;
 }
 
 BYTE ST_TableDefinition::GetByte(ROWS* pRow, CString strName)
 {
     UINT length = 0;
-    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
     BYTE value = LittleEndianValue<BYTE>(pBytes, length);
-    ReleaseCellBytes(pBytes);
     return value;
 }
 
 CString ST_TableDefinition::GetText(ROWS* pRow, CString strName, BOOL bUnicode)
 {
     UINT length = 0;
-    BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
     CString text;
     if (pBytes != nullptr && length > 0) {
         if (bUnicode) {
@@ -428,39 +465,25 @@ CString ST_TableDefinition::GetText(ROWS* pRow, CString strName, BOOL bUnicode)
             }
         }
     }
-    ReleaseCellBytes(pBytes);
     return text;
 }
 
-ITEM* ST_TableDefinition::GetItem(ROWS* pRow, CString strName)
+const ITEM* ST_TableDefinition::GetItem(ROWS* pRow, CString strName)
 {
+    ReleaseSpoolCell();
     CellRef cell;
     if (!FindCell(pRow, strName, cell))
-        return cell.bSpoolUnreadable ? new ITEM : nullptr;
+        return cell.bSpoolUnreadable ? &m_SpoolCell : nullptr;
     if (cell.pRowItem != nullptr)
         return cell.pRowItem;
 
-    ITEM* pItem = new ITEM;
-    if (cell.nLength > 0) {
-        // The spooled buffer already holds the bytes and two zero bytes: the ITEM takes it over.
-        pItem->pData = cell.pSpoolBuffer;
-        pItem->nLength = cell.nLength;
-    } else {
+    // The spooled buffer already holds the bytes and two zero bytes; an empty value keeps no data.
+    if (cell.nLength > 0)
+        m_SpoolCell.pData = cell.pSpoolBuffer;
+    else
         delete[] cell.pSpoolBuffer;
-    }
-    pItem->nInFile = cell.nInFile;
-    pItem->bEngineFlag = cell.bEngineFlag;
-    return pItem;
-}
-
-void ST_TableDefinition::ReleaseCellBytes(BYTE* pBytes) const
-{
-    if (m_nRowSource == 1)
-        delete[] pBytes;
-}
-
-void ST_TableDefinition::ReleaseItem(ITEM* pItem) const
-{
-    if (m_nRowSource == 1)
-        delete pItem;
+    m_SpoolCell.nLength = cell.nLength;
+    m_SpoolCell.nInFile = cell.nInFile;
+    m_SpoolCell.bEngineFlag = cell.bEngineFlag;
+    return &m_SpoolCell;
 }

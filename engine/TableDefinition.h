@@ -15,6 +15,7 @@ typedef CList<UINT, UINT> ST_UIntList;          // 32-bit unsigned entries
 typedef CList<int, int> ST_IntList;             // 32-bit signed entries
 typedef CList<short, short> ST_ShortList;       // 16-bit signed entries
 typedef CList<BYTE, BYTE> ST_ByteList;          // 8-bit entries
+typedef CList<LONGLONG, LONGLONG> ST_Int64List; // 64-bit signed entries
 
 // One decoded cell.
 // pData holds the value's bytes followed by two zero bytes (allocated with new BYTE[nLength + 2],
@@ -115,7 +116,13 @@ public:
     void SetPlacement(const ST_ShortList& offsets, const ST_ByteList& bitPositions, const ST_UIntList& physicalIds);
 
     // Replaces the identity lists; driven by the seed list.
-    void SetIdentity(const ST_UIntList& seeds, const ST_UIntList& increments);
+    void SetIdentity(const ST_Int64List& seeds, const ST_Int64List& increments);
+
+    // Column nColumn (0-based) is an identity column. The server refuses an increment of 0, while a
+    // seed may be 0 or negative, so the increment alone tells: nonzero means IDENTITY(seed, increment).
+    bool IsIdentityColumn(INT_PTR nColumn, LONGLONG* pSeed = nullptr, LONGLONG* pIncrement = nullptr) const;
+    // Some column of the table is an identity column.
+    bool HasIdentityColumn() const;
 
     // Appends a decoded row to m_Rows (the table owns it from then on) and counts it.
     void AddRow(ROWS* pRow);
@@ -134,21 +141,20 @@ public:
     // memory (m_nRowSource 0); for spooled rows (m_nRowSource 1) the cursor m_strSpoolPath /
     // m_nRowOffset / m_nRowLength is read. Missing column, cell or spool: null, 0 or empty.
     //
-    // GetCellBytes: rows in memory give the ITEM's own data; spooled rows give a new buffer that the
-    // caller releases with ReleaseCellBytes (or delete[]).
-    BYTE* GetCellBytes(ROWS* pRow, CString strName, UINT& nLength);
+    // One ownership rule for both row sources: what GetCellBytes and GetItem return belongs to the
+    // definition and is never released by the caller. It stays valid until the next getter call on
+    // this definition (rows in memory: the row's own ITEM, which lives as long as the row; spooled
+    // rows: the definition's read buffer, replaced by the next getter call). A caller that keeps a
+    // value across getter calls copies it.
+    const BYTE* GetCellBytes(ROWS* pRow, CString strName, UINT& nLength);
     int GetInt(ROWS* pRow, CString strName);
     LONGLONG GetInt64(ROWS* pRow, CString strName);
     short GetShort(ROWS* pRow, CString strName);
     BYTE GetByte(ROWS* pRow, CString strName);
     CString GetText(ROWS* pRow, CString strName, BOOL bUnicode);
-    // Rows in memory: the row's own ITEM. Spooled rows: a new ITEM (empty when the spool cannot be
-    // read) that the caller releases with ReleaseItem (or delete).
-    ITEM* GetItem(ROWS* pRow, CString strName);
-
-    // Releases what a getter returned, when the getter handed out a copy (spooled rows).
-    void ReleaseCellBytes(BYTE* pBytes) const;
-    void ReleaseItem(ITEM* pItem) const;
+    // Rows in memory: the row's own ITEM. Spooled rows: the definition's ITEM holding the stored bytes,
+    // length and in-file flag (empty when the spool cannot be read). Null when not found.
+    const ITEM* GetItem(ROWS* pRow, CString strName);
 
     INT_PTR GetColumnCount() const { return m_Columns.GetColumnCount(); }
 
@@ -169,16 +175,16 @@ public:
     ST_ShortList m_PlacementOffsets;    // fixed column: record offset; variable column: -k
     ST_ByteList m_PlacementBitPositions;
     ST_UIntList m_PlacementIds;         // physical column id of each placement entry
-    ST_UIntList m_IdentitySeeds;        // per user-table column; 0 when not an identity column
-    ST_UIntList m_IdentityIncrements;
+    ST_Int64List m_IdentitySeeds;       // per user-table column; 0 when not an identity column
+    ST_Int64List m_IdentityIncrements;  // per user-table column; nonzero exactly for an identity column
 
 private:
     // Cell lookup shared by the getters: the row's own ITEM (rows in memory) or a new buffer read
-    // from the spool (spooled rows, owned by the caller). False when nothing was found.
+    // from the spool (spooled rows). False when nothing was found.
     struct CellRef
     {
         ITEM* pRowItem = nullptr;       // rows in memory
-        BYTE* pSpoolBuffer = nullptr;   // spooled rows: new buffer, owned by the caller
+        BYTE* pSpoolBuffer = nullptr;   // spooled rows: new buffer, handed to m_SpoolCell
         UINT nLength = 0;
         UINT nInFile = 0;
         BYTE bEngineFlag = 0;
@@ -189,6 +195,11 @@ private:
     bool FindPlacementOfPhysicalId(short nPhysicalId, bool bMissingIsFound, short& nOffset, BYTE& nBitPosition) const;
     void DeleteRows();
     void ResetLoadedColumnInfo();
+    // Drops what the previous getter call handed out from the spool.
+    void ReleaseSpoolCell();
+
+    // The spooled cell the last getter call read: its bytes (and two zero bytes), length and flags.
+    ITEM m_SpoolCell;
 };
 
 // Catalog attribute records of the SQL Server 2005 and later column-information passes.

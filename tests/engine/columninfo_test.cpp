@@ -64,13 +64,15 @@ struct Sample
     std::vector<short> offsets = {4, -1, 8, 9, -2};
     std::vector<BYTE> bits = {0, 0, 2, 0, 0};
     std::vector<UINT> placementIds = {1, 2, 3, 4, 6};
-    std::vector<UINT> seeds = {1000, 0, 0, 0, 0, 0};
-    std::vector<UINT> increments = {3, 0, 0, 0, 0, 0};
+    // A bigint identity whose seed and increment need all 64 bits, and one with a negative seed.
+    std::vector<LONGLONG> seeds = {-5000000000LL, 0, 0, 0, -7, 0};
+    std::vector<LONGLONG> increments = {4294967296LL + 3, 0, 0, 0, 1, 0};
     ULONGLONG allocUnit = 0x0102030405060708ULL;
 
     void Fill(ST_TableDefinition& table) const
     {
-        ST_UIntList t, l, c, p, s, i;
+        ST_UIntList t, l, c, p;
+        ST_Int64List s, i;
         ST_ShortList ph, o;
         ST_ByteList pr, sc, b;
         ST_IntList w;
@@ -123,8 +125,8 @@ struct Sample
         list(offsets, 2);
         list(bits, 1);
         list(placementIds, 4);
-        list(seeds, 4);
-        list(increments, 4);
+        list(seeds, 8);
+        list(increments, 8);
         Put(bytes, allocUnit, 8);
         return bytes;
     }
@@ -159,8 +161,8 @@ TEST(ColumnInfoFile, EveryKindOfColumnIsWrittenByteForByte)
 
     Bytes file = ReadWholeFile(path);
     EXPECT_EQ(sample.ExpectedFile(), file);
-    // 52 + 16n + 2p + 2n + 256n + 7m + 8k + 8 with n = 6, p = 7, m = 5, k = 6.
-    EXPECT_EQ(52u + 16 * 6 + 2 * 7 + 2 * 6 + 256 * 6 + 7 * 5 + 8 * 6 + 8, file.size());
+    // 52 + 16n + 2p + 2n + 256n + 7m + 16k + 8 with n = 6, p = 7, m = 5, k = 6.
+    EXPECT_EQ(52u + 16 * 6 + 2 * 7 + 2 * 6 + 256 * 6 + 7 * 5 + 16 * 6 + 8, file.size());
 }
 
 TEST(ColumnInfoFile, RoundTripGivesTheSameListsAndNoName)

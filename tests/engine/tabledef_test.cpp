@@ -225,13 +225,58 @@ TEST(TableDefinition, SetPlacementAndSetIdentityReplaceTheirLists)
     EXPECT_EQ(std::vector<BYTE>{5}, ListValues(table.m_PlacementBitPositions));
     EXPECT_EQ(std::vector<UINT>{7}, ListValues(table.m_PlacementIds));
 
-    ST_UIntList seeds, increments;
-    FillList<UINT>(seeds, {0, 100, 0});
-    FillList<UINT>(increments, {0, 5, 0});
+    ST_Int64List seeds, increments;
+    FillList<LONGLONG>(seeds, {0, 100, 0});
+    FillList<LONGLONG>(increments, {0, 5, 0});
     table.SetIdentity(seeds, increments);
     table.SetIdentity(seeds, increments);
-    EXPECT_EQ((std::vector<UINT>{0, 100, 0}), ListValues(table.m_IdentitySeeds));
-    EXPECT_EQ((std::vector<UINT>{0, 5, 0}), ListValues(table.m_IdentityIncrements));
+    EXPECT_EQ((std::vector<LONGLONG>{0, 100, 0}), ListValues(table.m_IdentitySeeds));
+    EXPECT_EQ((std::vector<LONGLONG>{0, 5, 0}), ListValues(table.m_IdentityIncrements));
+}
+
+// The increment alone marks an identity column: the server refuses an increment of 0 but takes any
+// seed, 0 and negative ones included; bigint seeds and increments keep their 64 bits.
+TEST(TableDefinition, IdentityColumnsAreThoseWithAnIncrement)
+{
+    struct Case
+    {
+        LONGLONG seed;
+        LONGLONG increment;
+        bool identity;
+    };
+    const Case cases[] = {
+        {1, 1, true},
+        {0, 1, true},
+        {-100, 5, true},
+        {100, -1, true},
+        {5000000000LL, 3000000000LL, true},
+        {-9000000000000000000LL, 1, true},
+        {0, 0, false},
+        {7, 0, false},   // an increment of 0 is no identity, whatever the seed says
+    };
+    ST_TableDefinition table;
+    ST_Int64List seeds, increments;
+    for (const Case& c : cases) {
+        seeds.AddTail(c.seed);
+        increments.AddTail(c.increment);
+    }
+    table.SetIdentity(seeds, increments);
+    EXPECT_TRUE(table.HasIdentityColumn());
+    for (INT_PTR i = 0; i < (INT_PTR)(sizeof(cases) / sizeof(cases[0])); ++i) {
+        LONGLONG seed = 99, increment = 99;
+        EXPECT_EQ(cases[i].identity, table.IsIdentityColumn(i, &seed, &increment)) << "case " << i;
+        EXPECT_EQ(cases[i].identity ? cases[i].seed : 0, seed) << "case " << i;
+        EXPECT_EQ(cases[i].increment, increment) << "case " << i;
+    }
+    // Beyond the lists: no identity.
+    EXPECT_FALSE(table.IsIdentityColumn(-1));
+    EXPECT_FALSE(table.IsIdentityColumn(8));
+
+    ST_TableDefinition none;
+    ST_Int64List zeros;
+    FillList<LONGLONG>(zeros, {0, 0});
+    none.SetIdentity(zeros, zeros);
+    EXPECT_FALSE(none.HasIdentityColumn());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -261,27 +306,35 @@ void ExpectGetterValues(ST_TableDefinition& table, ROWS* pRow)
     // Two columns of one name: the first.
     EXPECT_EQ(1, table.GetInt(pRow, L"dup"));
 
+    // The definition owns what GetCellBytes and GetItem return, whatever the row source: the
+    // caller never releases it (the heap checks of the test run catch a double release).
     UINT length = 99;
-    BYTE* pBytes = table.GetCellBytes(pRow, L"blob", length);
+    const BYTE* pBytes = table.GetCellBytes(pRow, L"blob", length);
     ASSERT_NE(nullptr, pBytes);
     ASSERT_EQ(2u, length);
     EXPECT_EQ(0xDE, pBytes[0]);
     EXPECT_EQ(0xAD, pBytes[1]);
     EXPECT_EQ(0, pBytes[2]);
     EXPECT_EQ(0, pBytes[3]);
-    table.ReleaseCellBytes(pBytes);
 
     length = 99;
     EXPECT_EQ(nullptr, table.GetCellBytes(pRow, L"nope", length));
     EXPECT_EQ(0u, length);
 
-    ITEM* pItem = table.GetItem(pRow, L"blob");
+    const ITEM* pItem = table.GetItem(pRow, L"blob");
     ASSERT_NE(nullptr, pItem);
     EXPECT_EQ(2u, pItem->nLength);
     EXPECT_EQ(1u, pItem->nInFile);
     EXPECT_EQ(0xDE, pItem->pData[0]);
-    table.ReleaseItem(pItem);
     EXPECT_EQ(nullptr, table.GetItem(pRow, L"nope"));
+
+    // Many reads in a row: nothing accumulates and each value is right when it is read.
+    for (int i = 0; i < 200; ++i) {
+        pBytes = table.GetCellBytes(pRow, L"int4", length);
+        ASSERT_NE(nullptr, pBytes);
+        ASSERT_EQ(4u, length);
+        EXPECT_EQ(0x78, pBytes[0]);
+    }
 }
 
 } // namespace
@@ -375,11 +428,10 @@ TEST(TableDefinitionGetters, UnreadableSpoolGivesNothingAndAnEmptyItem)
     EXPECT_EQ(0, table.GetInt(nullptr, L"int4"));
     EXPECT_TRUE(table.GetText(nullptr, L"wide", TRUE).IsEmpty());
 
-    ITEM* pItem = table.GetItem(nullptr, L"int4");
+    const ITEM* pItem = table.GetItem(nullptr, L"int4");
     ASSERT_NE(nullptr, pItem);
     EXPECT_EQ(nullptr, pItem->pData);
     EXPECT_EQ(0u, pItem->nLength);
-    table.ReleaseItem(pItem);
     EXPECT_EQ(nullptr, table.GetItem(nullptr, L"not a column"));
 }
 

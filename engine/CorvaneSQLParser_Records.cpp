@@ -108,6 +108,15 @@ ITEM* DecodeFixedColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT n
 ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT nType,
                            const ST_RecordDecodeContext& context)
 {
+    // The server leaves trailing variable columns that are NULL or empty out of the array; the null bitmap
+    // (already consulted: this column's flag is clear) tells an empty value from NULL.
+    if (k > layout.nVariableCount) {
+        if (!layout.bHasNullBitmap)
+            return NewNullCell();
+        ITEM* pItem = new ITEM;
+        SetItemEmptyValue(pItem);
+        return pItem;
+    }
     UINT nPageOffset = 0, nLength = 0;
     bool bComplex = false;
     if (!GetVariableColumn(pPage, layout, k, nPageOffset, nLength, bComplex))

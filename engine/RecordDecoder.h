@@ -6,8 +6,11 @@
 //   column not wanted, or not locatable             "<NULL>", engine flag 1
 //   column without storage (computed)               "Formula based data", engine flag 1
 //   NULL: its null bit is set, the record holds fewer columns than the column's physical id (the column
-//   was added later), a variable column beyond the record's array, a fixed column beyond the record's
-//   fixed part, or bytes that do not lie inside the page           "<NULL>", engine flag 0
+//   was added later), a fixed column beyond the record's fixed part, a variable column beyond the record's
+//   array in a record without null bitmap, or bytes that do not lie inside the page
+//                                                   "<NULL>", engine flag 0
+//   variable column beyond the record's array, null bit clear (the server leaves trailing empty values out)
+//                                                   an empty value
 //   fixed-length value                              its bytes
 //   bit column                                      one byte: the record byte ANDed with 1 << bit position
 //   variable-length value                           its bytes (a zero-length value is an empty value: data of

@@ -22,8 +22,9 @@
 //   F+2+B           2       V: number of entries in the variable-column array (bit 5 of status A)
 //   F+4+B           2V      one entry per variable column: bits 0-12 its end offset from the start of
 //                           the record, bit 15 set when it holds a complex value (a pointer to data
-//                           outside the record, or a sparse-column vector); trailing NULL variable columns
-//                           have no entry at all
+//                           outside the record, or a sparse-column vector); trailing variable columns that
+//                           are NULL or empty have no entry at all (their null bits tell which: seen in the
+//                           SysObjValues rows of the sample files)
 //   F+4+B+2V        ...     the variable columns' data, each one ending where its entry says; column 1
 //                           starts right after the array, column k > 1 where column k - 1 ends
 //
@@ -131,8 +132,8 @@ ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLay
 bool GetRecordNullFlag(const BYTE* pPage, const ST_RecordLayout& layout, UINT nColumn, bool& bNull);
 
 // Where variable column k (1-based) lies: the page offset of its first byte, its length and its complex bit.
-// False when the record has no entry for it (k above V, the column is NULL or was added later), or when the
-// entry is damaged (it ends before it starts or past the page). A zero length is an empty value.
+// False when the record has no entry for it (k above V: the value is NULL or empty, see the null bitmap), or
+// when the entry is damaged (it ends before it starts or past the page). A zero length is an empty value.
 bool GetVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT& nPageOffset, UINT& nLength,
                        bool& bComplex);
 

@@ -273,6 +273,25 @@ TEST(RecordDecoding, NullVersusEmptyValue)
     EXPECT_TRUE(IsNullCell(cells[2]));
     EXPECT_TRUE(IsEmptyValue(cells[3])) << "a zero-length value is an empty value, not NULL";
     EXPECT_EQ(0, cells[3]->pData[0]);
+
+    // The same values with the trailing ones left out of the array, as the server writes them.
+    RecordBuilder trimmed;
+    trimmed.Bytes({0x30, 0}).Word(8).Dword(7).Word(4).Bytes({0x04}).Word(1).Word(17).Text("ab");
+    RowCells trimmedCells;
+    ASSERT_EQ(kRecordRow, Decode(trimmed.Page(), *table, trimmedCells, Context()));
+    ASSERT_EQ(4u, trimmedCells.Count());
+    EXPECT_EQ("ab", Ansi(CellBytes(trimmedCells[1])));
+    EXPECT_TRUE(IsNullCell(trimmedCells[2]));
+    EXPECT_TRUE(IsEmptyValue(trimmedCells[3]));
+
+    // Without a null bitmap a missing entry cannot be told from NULL: NULL.
+    RecordBuilder noBitmap;
+    noBitmap.Bytes({0x20, 0}).Word(8).Dword(7).Word(4).Word(1).Word(16).Text("ab");
+    RowCells noBitmapCells;
+    ASSERT_EQ(kRecordRow, Decode(noBitmap.Page(), *table, noBitmapCells, Context()));
+    ASSERT_EQ(4u, noBitmapCells.Count());
+    EXPECT_EQ("ab", Ansi(CellBytes(noBitmapCells[1])));
+    EXPECT_TRUE(IsNullCell(noBitmapCells[3]));
 }
 
 TEST(RecordDecoding, MoreThanEightBitColumns)
@@ -739,6 +758,30 @@ TEST(RecordDecodingOnSamples, NorthwindCustomersNulls)
     EXPECT_EQ(L"ANTON", Utf16(CellBytes(anton[0])));
     EXPECT_EQ(L"(5) 555-3932", Utf16(CellBytes(anton[9])));
     EXPECT_TRUE(IsNullCell(anton[10]));
+}
+
+TEST(RecordDecodingOnSamples, TrailingEmptyValuesLeftOutOfTheArray)
+{
+    // SysObjValues rows of Northwind 2008 whose last column, imageval, has no entry in the variable-column
+    // array: slot 5 with its null bit clear (an empty value), slot 7 with it set (NULL).
+    SampleEngine sample(L"2008_northwnd.mdf", kVersion2008);
+    ASSERT_TRUE(sample.IsOpen());
+    ST_TableDefinition* pObjValues = sample.Engine().m_SysTables2008.GetTable(11);
+    ASSERT_NE(nullptr, pObjValues);
+    std::vector<BYTE> page = sample.Page(13);
+    ST_RecordLayout layout;
+    for (UINT slot : {5u, 7u}) {
+        ASSERT_EQ(kRecordRow, ParseDataRecord(page.data(), SampleEngine::SlotOffset(page, slot), layout));
+        EXPECT_EQ(1u, layout.nVariableCount);
+    }
+    RowCells empty, null;
+    DecodeSlot(sample, page, 5, *pObjValues, empty);
+    DecodeSlot(sample, page, 7, *pObjValues, null);
+    ASSERT_EQ(6u, empty.Count());
+    ASSERT_EQ(6u, null.Count());
+    EXPECT_TRUE(IsEmptyValue(empty[5]));
+    EXPECT_TRUE(IsNullCell(null[5]));
+    EXPECT_EQ(10u, empty[4]->nLength) << "value, the stored variable column";
 }
 
 TEST(RecordDecodingOnSamples, MaxValueStoredInRow)

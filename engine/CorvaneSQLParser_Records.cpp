@@ -2,6 +2,9 @@
 #include "CorvaneSQLParser.h"
 #include "RecordDecoder.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 const TCHAR kNullCellText[] = _T("<NULL>");
 const TCHAR kComputedCellText[] = _T("Formula based data");
 
@@ -142,37 +145,16 @@ ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UIN
     return pItem;
 }
 
-// The columns of a definition, walked in lock step.
-class CColumnWalk
+// A list of the class library copied into a vector, for lookups by position.
+template <class TYPE>
+std::vector<TYPE> ListToVector(const CList<TYPE, TYPE>& list)
 {
-public:
-    explicit CColumnWalk(const ST_ColumnBlock& columns)
-        : m_Columns(columns),
-          m_posType(columns.m_Types.GetHeadPosition()),
-          m_posLength(columns.m_Lengths.GetHeadPosition()),
-          m_posColumnId(columns.m_ColumnIds.GetHeadPosition()),
-          m_posWanted(columns.m_Wanted.GetHeadPosition())
-    {
-    }
-
-    bool Next(UINT& nType, UINT& nLength, UINT& nColumnId, int& nWanted)
-    {
-        if (m_posType == nullptr)
-            return false;
-        nType = m_Columns.m_Types.GetNext(m_posType);
-        nLength = m_posLength != nullptr ? m_Columns.m_Lengths.GetNext(m_posLength) : 0;
-        nColumnId = m_posColumnId != nullptr ? m_Columns.m_ColumnIds.GetNext(m_posColumnId) : 0;
-        nWanted = m_posWanted != nullptr ? m_Columns.m_Wanted.GetNext(m_posWanted) : 0;
-        return true;
-    }
-
-private:
-    const ST_ColumnBlock& m_Columns;
-    POSITION m_posType;
-    POSITION m_posLength;
-    POSITION m_posColumnId;
-    POSITION m_posWanted;
-};
+    std::vector<TYPE> values;
+    values.reserve((size_t)list.GetCount());
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        values.push_back(list.GetNext(pos));
+    return values;
+}
 
 }  // namespace
 
@@ -208,7 +190,71 @@ void SetItemEmptyValue(ITEM* pItem)
     pItem->bEngineFlag = 0;
 }
 
-ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_TableDefinition& table,
+void ResolveColumnPlacements(const ST_TableDefinition& table, int nSqlVersion,
+                             std::vector<ST_ColumnPlacement>& placements)
+{
+    const ST_ColumnBlock& columns = table.m_Columns;
+    std::vector<UINT> types = ListToVector(columns.m_Types);
+    std::vector<UINT> lengths = ListToVector(columns.m_Lengths);
+    std::vector<UINT> columnIds = ListToVector(columns.m_ColumnIds);
+    std::vector<short> physicalIds = ListToVector(columns.m_PhysicalIds);
+    std::vector<int> wanted = ListToVector(columns.m_Wanted);
+
+    // Placement entries by physical id; the first entry of an id is the one the lookups find. Lists that run
+    // short read as zero, as in the definition's own lookups.
+    std::unordered_map<UINT, std::pair<short, BYTE>> placementOf;
+    std::vector<UINT> placementIds = ListToVector(table.m_PlacementIds);
+    std::vector<short> offsets = ListToVector(table.m_PlacementOffsets);
+    std::vector<BYTE> bitPositions = ListToVector(table.m_PlacementBitPositions);
+    for (size_t i = 0; i < placementIds.size(); i++) {
+        short nOffset = i < offsets.size() ? offsets[i] : 0;
+        BYTE nBit = i < bitPositions.size() ? bitPositions[i] : 0;
+        placementOf.emplace(placementIds[i], std::make_pair(nOffset, nBit));
+    }
+
+    // SQL Server 2000: the physical id paired with the first matching column id. Later versions: entry
+    // "column id" of the physical-id list, for a column id the definition holds.
+    std::unordered_map<UINT, short> physicalOfColumn;
+    std::unordered_set<UINT> columnIdSet(columnIds.begin(), columnIds.end());
+    for (size_t i = 0; i < columnIds.size() && i < physicalIds.size(); i++)
+        physicalOfColumn.emplace(columnIds[i], physicalIds[i]);
+
+    placements.clear();
+    placements.reserve(types.size());
+    for (size_t i = 0; i < types.size(); i++) {
+        ST_ColumnPlacement column = ST_ColumnPlacement();
+        column.nType = types[i];
+        column.nLength = i < lengths.size() ? lengths[i] : 0;
+        column.nWanted = i < wanted.size() ? wanted[i] : 0;
+        UINT nColumnId = i < columnIds.size() ? columnIds[i] : 0;
+
+        short nPhysicalId = 0;
+        if (nSqlVersion == 0) {
+            auto it = physicalOfColumn.find(nColumnId);
+            if (it != physicalOfColumn.end())
+                nPhysicalId = it->second;
+        } else if (columnIdSet.count(nColumnId) != 0 && nColumnId >= 1 && nColumnId <= physicalIds.size()) {
+            nPhysicalId = physicalIds[nColumnId - 1];
+        }
+        column.nPhysicalId = nPhysicalId;
+        if (nPhysicalId == 0) {
+            column.bFound = true;
+        } else if (nPhysicalId != -1) {
+            auto it = placementOf.find((UINT)(WORD)nPhysicalId);
+            if (it != placementOf.end()) {
+                column.bFound = true;
+                column.nOffset = it->second.first;
+                column.nBitPosition = it->second.second;
+            } else {
+                // Later versions take a physical column the layout does not name as placed by counting.
+                column.bFound = nSqlVersion != 0;
+            }
+        }
+        placements.push_back(column);
+    }
+}
+
+ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::vector<ST_ColumnPlacement>& columns,
                              const ST_RecordDecodeContext& context, ROWS& row)
 {
     ST_RecordLayout layout;
@@ -217,21 +263,13 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_Tab
         return parse;
 
     CCountedPlacement counted;
-    CColumnWalk walk(table.m_Columns);
-    UINT nType = 0, nLength = 0, nColumnId = 0;
-    int nWanted = 0;
-    UINT nIndex = 0;
-    for (; walk.Next(nType, nLength, nColumnId, nWanted); nIndex++) {
-        short nPhysicalId = 0, nOffset = 0;
-        BYTE nBitPosition = 0;
-        bool bFound = context.nSqlVersion == 0
-                          ? table.FindPlacement2000(nColumnId, nPhysicalId, nOffset, nBitPosition)
-                          : table.FindPlacement2005(nColumnId, nPhysicalId, nOffset, nBitPosition);
-        if (!bFound) {
+    for (size_t nIndex = 0; nIndex < columns.size(); nIndex++) {
+        const ST_ColumnPlacement& column = columns[nIndex];
+        if (!column.bFound) {
             row.AddTail(NewTextCell(kNullCellText, 1));
             continue;
         }
-        if (nPhysicalId == 0) {
+        if (column.nPhysicalId == 0) {
             row.AddTail(NewTextCell(kComputedCellText, 1));
             continue;
         }
@@ -240,13 +278,15 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_Tab
         // counted right.
         short nCountedOffset = 0;
         BYTE nCountedBit = 0;
-        counted.Take(nType, nLength, nCountedOffset, nCountedBit);
-        if (nWanted == 0) {
+        counted.Take(column.nType, column.nLength, nCountedOffset, nCountedBit);
+        if (column.nWanted == 0) {
             row.AddTail(NewTextCell(kNullCellText, 1));
             continue;
         }
         // An offset of 0 means the catalog placed nothing: the counted place stands in. A catalog placement
         // keeps its own bit position, 0 included (the first bit of the ninth, seventeenth ... bit column).
+        short nOffset = column.nOffset;
+        BYTE nBitPosition = column.nBitPosition;
         if (nOffset == 0) {
             nOffset = nCountedOffset;
             nBitPosition = nCountedBit;
@@ -254,7 +294,7 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_Tab
 
         // The column's null flag and presence: physical column p is counted by the record's column count and
         // has null bit p - 1.
-        UINT nColumn = nPhysicalId > 0 ? (UINT)nPhysicalId : nIndex + 1;
+        UINT nColumn = column.nPhysicalId > 0 ? (UINT)column.nPhysicalId : (UINT)nIndex + 1;
         if (nColumn > layout.nColumnCount) {
             row.AddTail(NewNullCell());
             continue;
@@ -266,11 +306,19 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_Tab
         }
 
         if (nOffset > 0)
-            row.AddTail(DecodeFixedColumn(pPage, layout, nType, nLength, (UINT)nOffset, nBitPosition));
+            row.AddTail(DecodeFixedColumn(pPage, layout, column.nType, column.nLength, (UINT)nOffset, nBitPosition));
         else
-            row.AddTail(DecodeVariableColumn(pPage, layout, (UINT)(-(int)nOffset), nType, context));
+            row.AddTail(DecodeVariableColumn(pPage, layout, (UINT)(-(int)nOffset), column.nType, context));
     }
     return kRecordRow;
+}
+
+ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_TableDefinition& table,
+                             const ST_RecordDecodeContext& context, ROWS& row)
+{
+    std::vector<ST_ColumnPlacement> columns;
+    ResolveColumnPlacements(table, context.nSqlVersion, columns);
+    return DecodeRecordRow(pPage, nRecordOffset, columns, context, row);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // RecordDecoder.h - the cells of one record of a table: the decoder behind CCorvaneSQLParser::DecodeRecord.
 // Contents: kNullCellText, kComputedCellText, SetItemText, SetItemEmptyValue, IComplexValueSpiller,
-//           ST_RecordDecodeContext, DecodeRecordRow.
+//           ST_RecordDecodeContext, ST_ColumnPlacement, ResolveColumnPlacements, DecodeRecordRow.
 //
 // What a cell holds after decoding (the record layout is RecordLayout.h):
 //   column not wanted, or not locatable             "<NULL>", engine flag 1
@@ -18,6 +18,7 @@
 //   complex value spilled (Large values)            the UTF-16 path of the spill file, in-file flag 1
 #pragma once
 #include <afx.h>
+#include <vector>
 #include "RecordLayout.h"
 #include "TableDefinition.h"
 
@@ -51,8 +52,29 @@ struct ST_RecordDecodeContext
     IComplexValueSpiller* pSpiller;     // null: complex values keep their in-row pointer bytes
 };
 
-// Decodes the record at nRecordOffset (96 ... 8189) of a kPageSize-byte page into one cell per column of the
-// table, appended to row in the definition's column order. A record that holds no row (a forwarding stub, a
-// ghost) or whose header is damaged appends nothing; the result tells which.
+// One column of a definition with the outcome of its placement lookup.
+struct ST_ColumnPlacement
+{
+    UINT nType;
+    UINT nLength;
+    int nWanted;
+    bool bFound;            // false: the column cannot be located
+    short nPhysicalId;      // 0: no storage (computed)
+    short nOffset;          // fixed offset, -k for the k-th variable column, 0 when the catalog placed nothing
+    BYTE nBitPosition;
+};
+
+// The lookups ST_TableDefinition::FindPlacement2000 (nSqlVersion 0) or FindPlacement2005 (any other version) for
+// every column of the definition, in column order, done in one pass over the lists: a run of records of one
+// table resolves them once instead of walking the lists for every column of every record.
+void ResolveColumnPlacements(const ST_TableDefinition& table, int nSqlVersion,
+                             std::vector<ST_ColumnPlacement>& placements);
+
+// Decodes the record at nRecordOffset (96 ... 8189) of a kPageSize-byte page into one cell per column, appended
+// to row in column order. A record that holds no row (a forwarding stub, a ghost) or whose header is damaged
+// appends nothing; the result tells which.
+ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::vector<ST_ColumnPlacement>& columns,
+                             const ST_RecordDecodeContext& context, ROWS& row);
+// The same with the placements resolved from the table first (context.nSqlVersion chooses the lookup).
 ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_TableDefinition& table,
                              const ST_RecordDecodeContext& context, ROWS& row);

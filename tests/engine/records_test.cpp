@@ -256,6 +256,64 @@ TEST(RecordLayout, FixedLengthTypes)
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Placement lookups resolved in one pass agree with the definition's own lookups
+
+TEST(RecordDecoding, ResolvedPlacementsMatchTheDefinitionLookups)
+{
+    std::mt19937 random(99);
+    for (int round = 0; round < 200; round++) {
+        ST_TableDefinition table;
+        ST_UIntList types, lengths, columnIds, placementIds;
+        CStringArray names;
+        ST_ShortList physicalIds, offsets;
+        ST_ByteList precisions, scales, bitPositions;
+        ST_IntList wanted;
+        int nColumns = 1 + (int)(random() % 12);
+        for (int i = 0; i < nColumns; i++) {
+            types.AddTail(random() % 2 ? kInt : kVarChar);
+            names.Add(_T("c"));
+            lengths.AddTail(4);
+            columnIds.AddTail(random() % 15);            // gaps, repeats and 0
+            precisions.AddTail((BYTE)0);
+            scales.AddTail((BYTE)0);
+            wanted.AddTail((int)(random() % 4 != 0));
+        }
+        int nPhysical = nColumns + (int)(random() % 4);
+        for (int i = 0; i < nPhysical; i++)
+            physicalIds.AddTail((short)((int)(random() % 10) - 1));   // -1, 0 and real ids
+        int nPlacements = (int)(random() % 10);
+        for (int i = 0; i < nPlacements; i++) {
+            placementIds.AddTail(random() % 9);
+            if (random() % 8 != 0)
+                offsets.AddTail((short)((int)(random() % 40) - 8));
+            bitPositions.AddTail((BYTE)(random() % 8));
+        }
+        table.DefineColumns(types, names, lengths, _T("usertable"), columnIds, physicalIds, precisions, scales, wanted);
+        table.SetPlacement(offsets, bitPositions, placementIds);
+
+        for (int nVersion : {0, kVersion2008}) {
+            std::vector<ST_ColumnPlacement> resolved;
+            ResolveColumnPlacements(table, nVersion, resolved);
+            ASSERT_EQ((size_t)nColumns, resolved.size());
+            POSITION pos = table.m_Columns.m_ColumnIds.GetHeadPosition();
+            for (int i = 0; i < nColumns; i++) {
+                UINT nColumnId = table.m_Columns.m_ColumnIds.GetNext(pos);
+                short nPhysicalId = 0, nOffset = 0;
+                BYTE nBit = 0;
+                bool bFound = nVersion == 0 ? table.FindPlacement2000(nColumnId, nPhysicalId, nOffset, nBit)
+                                            : table.FindPlacement2005(nColumnId, nPhysicalId, nOffset, nBit);
+                ASSERT_EQ(bFound, resolved[i].bFound) << "round " << round << " column " << i;
+                EXPECT_EQ(nPhysicalId, resolved[i].nPhysicalId);
+                if (bFound && nPhysicalId != 0) {
+                    EXPECT_EQ(nOffset, resolved[i].nOffset);
+                    EXPECT_EQ(nBit, resolved[i].nBitPosition);
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Cells of records built in memory
 
 TEST(RecordDecoding, NullVersusEmptyValue)

@@ -42,7 +42,7 @@
 //                         offset, page (4), file (2), slot (2)
 //   other kinds (8: a released record) hold no data of a live value.
 // A value's bytes are the data of its data and small-root records, in the order the links name them, depth
-// first. Verified on the sample files: data records of 8094 bytes (2000) and 8040 bytes (2005 and later),
+// first. Verified on the sample files: data records holding 8080 bytes (2000) and 8040 bytes (2005 and later),
 // large roots of level 0 and 1, internal nodes of up to 9 links, and link end offsets that always add up to
 // the bytes found.
 #pragma once

@@ -194,6 +194,8 @@ private:
     void CheckCount();
     void EnsureMaps();
     BOOL ReadTChar(TCHAR& ch);
+    // The next TCHAR without consuming it; FALSE at the end of the data.
+    BOOL PeekTChar(TCHAR& ch);
 
     CArchive(const CArchive&) = delete;
     void operator=(const CArchive&) = delete;

@@ -223,13 +223,17 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
 
     BYTE* pOut = static_cast<BYTE*>(lpBuf);
     UINT nLeft = nMax;
-    UINT nTemp = (UINT)(m_lpBufMax - m_lpBufCur);
-    if (nTemp > nLeft)
-        nTemp = nLeft;
-    memcpy(pOut, m_lpBufCur, nTemp);
-    m_lpBufCur += nTemp;
-    pOut += nTemp;
-    nLeft -= nTemp;
+    // Hands over what the buffer holds, as far as the caller still wants it.
+    auto takeBuffered = [&]() {
+        UINT nTemp = (UINT)(m_lpBufMax - m_lpBufCur);
+        if (nTemp > nLeft)
+            nTemp = nLeft;
+        memcpy(pOut, m_lpBufCur, nTemp);
+        m_lpBufCur += nTemp;
+        pOut += nTemp;
+        nLeft -= nTemp;
+    };
+    takeBuffered();
     if (nLeft == 0 || m_pFile == NULL)
         return nMax - nLeft;
 
@@ -250,13 +254,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
         if (nRead == 0)
             break;
         m_lpBufMax += nRead;
-        nTemp = (UINT)(m_lpBufMax - m_lpBufCur);
-        if (nTemp > nLeft)
-            nTemp = nLeft;
-        memcpy(pOut, m_lpBufCur, nTemp);
-        m_lpBufCur += nTemp;
-        pOut += nTemp;
-        nLeft -= nTemp;
+        takeBuffered();
     }
     return nMax - nLeft;
 }
@@ -355,6 +353,20 @@ BOOL CArchive::ReadTChar(TCHAR& ch)
     return Read(&ch, sizeof(TCHAR)) == sizeof(TCHAR);
 }
 
+BOOL CArchive::PeekTChar(TCHAR& ch)
+{
+    if (m_lpBufMax - m_lpBufCur < (ptrdiff_t)sizeof(TCHAR)) {
+        try {
+            FillBuffer((UINT)(sizeof(TCHAR) - (m_lpBufMax - m_lpBufCur)));
+        } catch (CArchiveException* e) {
+            e->Delete();
+            return FALSE;
+        }
+    }
+    memcpy(&ch, m_lpBufCur, sizeof(TCHAR));
+    return TRUE;
+}
+
 LPTSTR CArchive::ReadString(LPTSTR lpsz, UINT nMax)
 {
     // Reads at most nMax characters; lpsz holds nMax + 1.
@@ -370,19 +382,9 @@ LPTSTR CArchive::ReadString(LPTSTR lpsz, UINT nMax)
             break;
         if (ch == _T('\r')) {
             // "\r\n" ends the line; a lone '\r' ends it too and the next character stays unread.
-            if (m_lpBufMax - m_lpBufCur < (ptrdiff_t)sizeof(TCHAR)) {
-                try {
-                    FillBuffer((UINT)(sizeof(TCHAR) - (m_lpBufMax - m_lpBufCur)));
-                } catch (CArchiveException* e) {
-                    e->Delete();
-                }
-            }
-            if (m_lpBufMax - m_lpBufCur >= (ptrdiff_t)sizeof(TCHAR)) {
-                TCHAR next;
-                memcpy(&next, m_lpBufCur, sizeof(TCHAR));
-                if (next == _T('\n'))
-                    m_lpBufCur += sizeof(TCHAR);
-            }
+            TCHAR next;
+            if (PeekTChar(next) && next == _T('\n'))
+                m_lpBufCur += sizeof(TCHAR);
             break;
         }
         lpsz[nRead++] = ch;
@@ -407,15 +409,8 @@ BOOL CArchive::ReadString(CString& rString)
             return TRUE;
         // Exactly kPiece characters were read: the line goes on unless the next character ends it.
         TCHAR next;
-        if (m_lpBufMax - m_lpBufCur < (ptrdiff_t)sizeof(TCHAR)) {
-            try {
-                FillBuffer((UINT)(sizeof(TCHAR) - (m_lpBufMax - m_lpBufCur)));
-            } catch (CArchiveException* e) {
-                e->Delete();
-                return TRUE;
-            }
-        }
-        memcpy(&next, m_lpBufCur, sizeof(TCHAR));
+        if (!PeekTChar(next))
+            return TRUE;
         if (next == _T('\n') || next == _T('\r')) {
             ReadString(szPiece, 1);  // consumes the line end
             return TRUE;
@@ -719,48 +714,53 @@ void ReadStringUnits(CArchive& ar, UINT_PTR nLength, int nCharSize, std::vector<
     }
 }
 
+// Writes a string in its own character type: wide strings with the wide marker.
+template <typename XCHAR>
+void WriteArchiveString(CArchive& ar, const CStringT<XCHAR>& str)
+{
+    AfxWriteStringLength(ar, (UINT_PTR)str.GetLength(), sizeof(XCHAR) == sizeof(wchar_t));
+    ar.Write(str.GetString(), (UINT)str.GetLength() * sizeof(XCHAR));
+}
+
+// Reads a string of either stored character type; the other type is converted through the ANSI code page.
+template <typename XCHAR>
+void ReadArchiveString(CArchive& ar, CStringT<XCHAR>& str)
+{
+    typedef typename CStringT<XCHAR>::YCHAR YCHAR;
+    int nCharSize;
+    UINT_PTR nLength = AfxReadStringLength(ar, nCharSize);
+    std::vector<BYTE> bytes;
+    ReadStringUnits(ar, nLength, nCharSize, bytes);
+    if (nLength == 0)
+        str.Empty();
+    else if (nCharSize == sizeof(XCHAR))
+        str = CStringT<XCHAR>(reinterpret_cast<const XCHAR*>(bytes.data()), (int)nLength);
+    else
+        str = CStringT<XCHAR>(reinterpret_cast<const YCHAR*>(bytes.data()), (int)nLength);
+}
+
 }  // namespace
 
 CArchive& AFXAPI operator<<(CArchive& ar, const CStringW& str)
 {
-    AfxWriteStringLength(ar, (UINT_PTR)str.GetLength(), TRUE);
-    ar.Write(str.GetString(), (UINT)str.GetLength() * sizeof(wchar_t));
+    WriteArchiveString(ar, str);
     return ar;
 }
 
 CArchive& AFXAPI operator<<(CArchive& ar, const CStringA& str)
 {
-    AfxWriteStringLength(ar, (UINT_PTR)str.GetLength(), FALSE);
-    ar.Write(str.GetString(), (UINT)str.GetLength() * sizeof(char));
+    WriteArchiveString(ar, str);
     return ar;
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, CStringW& str)
 {
-    int nCharSize;
-    UINT_PTR nLength = AfxReadStringLength(ar, nCharSize);
-    std::vector<BYTE> bytes;
-    ReadStringUnits(ar, nLength, nCharSize, bytes);
-    if (nLength == 0)
-        str.Empty();
-    else if (nCharSize == sizeof(wchar_t))
-        str = CStringW(reinterpret_cast<const wchar_t*>(bytes.data()), (int)nLength);
-    else
-        str = CStringW(CStringA(reinterpret_cast<const char*>(bytes.data()), (int)nLength));
+    ReadArchiveString(ar, str);
     return ar;
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, CStringA& str)
 {
-    int nCharSize;
-    UINT_PTR nLength = AfxReadStringLength(ar, nCharSize);
-    std::vector<BYTE> bytes;
-    ReadStringUnits(ar, nLength, nCharSize, bytes);
-    if (nLength == 0)
-        str.Empty();
-    else if (nCharSize == sizeof(char))
-        str = CStringA(reinterpret_cast<const char*>(bytes.data()), (int)nLength);
-    else
-        str = CStringA(CStringW(reinterpret_cast<const wchar_t*>(bytes.data()), (int)nLength));
+    ReadArchiveString(ar, str);
     return ar;
 }

@@ -414,6 +414,12 @@ protected:
     LPCTSTR DefaultMessage() const override { return _T("Unknown error."); }
 };
 
+// For GetErrorMessage overrides: clears the help context and copies the message, cut to nMaxError characters
+// with the terminator; FALSE (nothing copied) without a buffer.
+BOOL AFXAPI AfxCopyErrorMessage(LPCTSTR lpszMessage, LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext);
+// The message of a file or archive exception: %1 in the pattern becomes the file name, or "an unnamed file".
+CString AFXAPI AfxFileErrorMessage(LPCTSTR lpszPattern, const CString& strFileName);
+
 // CMemoryException is thrown as a static object (m_bAutoDelete FALSE): no allocation when memory is short.
 [[noreturn]] void AFXAPI AfxThrowMemoryException();
 [[noreturn]] void AFXAPI AfxThrowNotSupportedException();

@@ -57,10 +57,6 @@ CArchiveException::CArchiveException(int cause, LPCTSTR lpszArchiveName)
 
 BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    if (pnHelpContext != NULL)
-        *pnHelpContext = 0;
-    if (lpszError == NULL || nMaxError == 0)
-        return FALSE;
     static const LPCTSTR kMessages[] = {
         _T("An unknown error occurred while accessing %1."),            // none
         _T("An unknown error occurred while accessing %1."),            // genericException
@@ -72,10 +68,8 @@ BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT 
         _T("%1 contains an incorrect schema."),                         // badSchema
     };
     int cause = (m_cause >= 0 && m_cause < (int)_countof(kMessages)) ? m_cause : genericException;
-    CString strMessage(kMessages[cause]);
-    strMessage.Replace(_T("%1"), m_strFileName.IsEmpty() ? CString(_T("an unnamed file")) : m_strFileName);
-    lstrcpyn(lpszError, strMessage, (int)nMaxError);
-    return TRUE;
+    return AfxCopyErrorMessage(AfxFileErrorMessage(kMessages[cause], m_strFileName), lpszError, nMaxError,
+                               pnHelpContext);
 }
 
 void AFXAPI AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName)

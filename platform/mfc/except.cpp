@@ -93,6 +93,23 @@ int CException::ReportError(UINT nType, UINT nMessageID)
     return ::MessageBox(GetActiveWindow(), strMessage, strTitle, nType);
 }
 
+BOOL AFXAPI AfxCopyErrorMessage(LPCTSTR lpszMessage, LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext)
+{
+    if (pnHelpContext != NULL)
+        *pnHelpContext = 0;
+    if (lpszError == NULL || nMaxError == 0)
+        return FALSE;
+    lstrcpyn(lpszError, lpszMessage, (int)nMaxError);
+    return TRUE;
+}
+
+CString AFXAPI AfxFileErrorMessage(LPCTSTR lpszPattern, const CString& strFileName)
+{
+    CString strMessage(lpszPattern);
+    strMessage.Replace(_T("%1"), strFileName.IsEmpty() ? CString(_T("an unnamed file")) : strFileName);
+    return strMessage;
+}
+
 /////////////////////////////////////////////////////////////////////////////
 // CSimpleException and its kinds
 
@@ -103,15 +120,10 @@ void CSimpleException::InitString()
 
 BOOL CSimpleException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    if (pnHelpContext != NULL)
-        *pnHelpContext = 0;
-    if (lpszError == NULL || nMaxError == 0)
-        return FALSE;
     CString strMessage;
     if (MessageId() == 0 || !strMessage.LoadString(MessageId()))
         strMessage = DefaultMessage();
-    lstrcpyn(lpszError, strMessage, (int)nMaxError);
-    return TRUE;
+    return AfxCopyErrorMessage(strMessage, lpszError, nMaxError, pnHelpContext);
 }
 
 UINT CMemoryException::MessageId() const { return AFX_IDS_MEMORY_EXCEPTION; }

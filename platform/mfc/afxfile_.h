@@ -63,6 +63,9 @@ public:
 
 [[noreturn]] void AFXAPI AfxThrowFileException(int cause, LONG lOsError = -1, LPCTSTR lpszFileName = NULL);
 
+// A FILETIME (UTC) as a CTime: the file and search times. Before 1970 (or not set) gives CTime(0).
+CTime AFXAPI AfxTimeFromFileTime(const FILETIME& ft);
+
 struct CFileStatus
 {
     CTime m_ctime;            // creation

@@ -9,14 +9,6 @@ namespace {
 // Seconds between 1601-01-01 (FILETIME) and 1970-01-01 (CTime), in 100-ns units.
 const ULONGLONG kFileTimeToUnixEpoch = 116444736000000000ull;
 
-CTime FileTimeToCTime(const FILETIME& ft)
-{
-    ULONGLONG ticks = ((ULONGLONG)ft.dwHighDateTime << 32) | ft.dwLowDateTime;
-    if (ticks < kFileTimeToUnixEpoch)
-        return CTime();  // before 1970 (or not set): CTime cannot hold it
-    return CTime((__time64_t)((ticks - kFileTimeToUnixEpoch) / 10000000ull));
-}
-
 FILETIME CTimeToFileTime(const CTime& time)
 {
     ULONGLONG ticks = (ULONGLONG)time.GetTime() * 10000000ull + kFileTimeToUnixEpoch;
@@ -59,7 +51,34 @@ CString TitlePart(const CString& strName)
     return iDot > 0 ? strName.Left(iDot) : strName;
 }
 
+// The status fields of either Windows file information structure (by handle, or by name).
+template <class INFO>
+void FillStatus(CFileStatus& rStatus, const INFO& info)
+{
+    rStatus.m_ctime = AfxTimeFromFileTime(info.ftCreationTime);
+    rStatus.m_atime = AfxTimeFromFileTime(info.ftLastAccessTime);
+    rStatus.m_mtime = AfxTimeFromFileTime(info.ftLastWriteTime);
+    rStatus.m_size = ((ULONGLONG)info.nFileSizeHigh << 32) | info.nFileSizeLow;
+    rStatus.m_attribute = (BYTE)(info.dwFileAttributes & ~FILE_ATTRIBUTE_NORMAL);
+}
+
+// Throws for a failed Windows call: the cause mapped from its error code, the generic cause when it left none.
+[[noreturn]] void ThrowFileError(DWORD dwError, LPCTSTR lpszFileName)
+{
+    AfxThrowFileException(dwError != 0 ? CFileException::OsErrorToException((LONG)dwError)
+                                        : CFileException::genericException,
+                          (LONG)dwError, lpszFileName);
+}
+
 }  // namespace
+
+CTime AFXAPI AfxTimeFromFileTime(const FILETIME& ft)
+{
+    ULONGLONG ticks = ((ULONGLONG)ft.dwHighDateTime << 32) | ft.dwLowDateTime;
+    if (ticks < kFileTimeToUnixEpoch)
+        return CTime();  // before 1970 (or not set): CTime cannot hold it
+    return CTime((__time64_t)((ticks - kFileTimeToUnixEpoch) / 10000000ull));
+}
 
 /////////////////////////////////////////////////////////////////////////////
 // CFileException
@@ -248,11 +267,10 @@ CFile::~CFile()
 
 void CFile::ThrowLastError() const
 {
-    LONG lError = (LONG)::GetLastError();
-    if (lError == 0)
+    DWORD dwError = ::GetLastError();
+    if (dwError == 0)
         AfxThrowFileException(CFileException::genericException, -1, m_strFileName);
-    CFileException::ThrowOsError(lError, m_strFileName);
-    AfxThrowFileException(CFileException::genericException, lError, m_strFileName);
+    ThrowFileError(dwError, m_strFileName);
 }
 
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pException)
@@ -403,9 +421,7 @@ void CFile::Close()
     m_bCloseOnDelete = FALSE;
     m_strFileName.Empty();
     if (bError)
-        AfxThrowFileException(dwError != 0 ? CFileException::OsErrorToException((LONG)dwError)
-                                            : CFileException::genericException,
-                              (LONG)dwError, strName);
+        ThrowFileError(dwError, strName);
 }
 
 void CFile::Abort()
@@ -476,11 +492,7 @@ BOOL CFile::GetStatus(CFileStatus& rStatus) const
     BY_HANDLE_FILE_INFORMATION info;
     if (!::GetFileInformationByHandle(m_hFile, &info))
         return FALSE;
-    rStatus.m_ctime = FileTimeToCTime(info.ftCreationTime);
-    rStatus.m_atime = FileTimeToCTime(info.ftLastAccessTime);
-    rStatus.m_mtime = FileTimeToCTime(info.ftLastWriteTime);
-    rStatus.m_size = ((ULONGLONG)info.nFileSizeHigh << 32) | info.nFileSizeLow;
-    rStatus.m_attribute = (BYTE)(info.dwFileAttributes & ~FILE_ATTRIBUTE_NORMAL);
+    FillStatus(rStatus, info);
     return TRUE;
 }
 
@@ -496,11 +508,7 @@ BOOL PASCAL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
         rStatus.m_szFullName[0] = 0;
         return FALSE;
     }
-    rStatus.m_attribute = (BYTE)(data.dwFileAttributes & ~FILE_ATTRIBUTE_NORMAL);
-    rStatus.m_size = ((ULONGLONG)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-    rStatus.m_ctime = FileTimeToCTime(data.ftCreationTime);
-    rStatus.m_atime = FileTimeToCTime(data.ftLastAccessTime);
-    rStatus.m_mtime = FileTimeToCTime(data.ftLastWriteTime);
+    FillStatus(rStatus, data);
     return TRUE;
 }
 
@@ -508,12 +516,12 @@ void PASCAL CFile::SetStatus(LPCTSTR lpszFileName, const CFileStatus& status)
 {
     DWORD wAttr = ::GetFileAttributes(lpszFileName);
     if (wAttr == INVALID_FILE_ATTRIBUTES)
-        CFileException::ThrowOsError((LONG)::GetLastError(), lpszFileName);
+        ThrowFileError(::GetLastError(), lpszFileName);
 
     // A read-only file would refuse the new times: clear the attribute first, set the final one last.
     if ((DWORD)status.m_attribute != wAttr && (wAttr & readOnly)) {
         if (!::SetFileAttributes(lpszFileName, (DWORD)status.m_attribute))
-            CFileException::ThrowOsError((LONG)::GetLastError(), lpszFileName);
+            ThrowFileError(::GetLastError(), lpszFileName);
     }
     if (status.m_mtime.GetTime() != 0) {
         FILETIME ftWrite = CTimeToFileTime(status.m_mtime);
@@ -522,37 +530,29 @@ void PASCAL CFile::SetStatus(LPCTSTR lpszFileName, const CFileStatus& status)
         HANDLE hFile = ::CreateFile(lpszFileName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, NULL, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, NULL);
         if (hFile == INVALID_HANDLE_VALUE)
-            CFileException::ThrowOsError((LONG)::GetLastError(), lpszFileName);
+            ThrowFileError(::GetLastError(), lpszFileName);
         BOOL bOk = ::SetFileTime(hFile, &ftCreate, &ftAccess, &ftWrite);
         DWORD dwError = ::GetLastError();
         ::CloseHandle(hFile);
         if (!bOk)
-            CFileException::ThrowOsError((LONG)dwError, lpszFileName);
+            ThrowFileError(dwError, lpszFileName);
     }
     if ((DWORD)status.m_attribute != wAttr && !(wAttr & readOnly)) {
         if (!::SetFileAttributes(lpszFileName, (DWORD)status.m_attribute))
-            CFileException::ThrowOsError((LONG)::GetLastError(), lpszFileName);
+            ThrowFileError(::GetLastError(), lpszFileName);
     }
 }
 
 void PASCAL CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
 {
-    if (!::MoveFile(lpszOldName, lpszNewName)) {
-        DWORD dwError = ::GetLastError();
-        AfxThrowFileException(dwError != 0 ? CFileException::OsErrorToException((LONG)dwError)
-                                            : CFileException::genericException,
-                              (LONG)dwError, lpszOldName);
-    }
+    if (!::MoveFile(lpszOldName, lpszNewName))
+        ThrowFileError(::GetLastError(), lpszOldName);
 }
 
 void PASCAL CFile::Remove(LPCTSTR lpszFileName)
 {
-    if (!::DeleteFile(lpszFileName)) {
-        DWORD dwError = ::GetLastError();
-        AfxThrowFileException(dwError != 0 ? CFileException::OsErrorToException((LONG)dwError)
-                                            : CFileException::genericException,
-                              (LONG)dwError, lpszFileName);
-    }
+    if (!::DeleteFile(lpszFileName))
+        ThrowFileError(::GetLastError(), lpszFileName);
 }
 
 CString CFile::GetFileName() const

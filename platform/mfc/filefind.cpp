@@ -6,13 +6,23 @@ IMPLEMENT_DYNAMIC(CFileFind, CObject)
 
 namespace {
 
-CTime FindTimeToCTime(const FILETIME& ft)
+typedef FILETIME WIN32_FIND_DATA::*FoundTime;
+
+// One of the times of the current match; FALSE before the first FindNextFile.
+BOOL CopyFoundTime(const WIN32_FIND_DATA* pFoundInfo, FoundTime time, FILETIME* pTimeStamp)
 {
-    const ULONGLONG kFileTimeToUnixEpoch = 116444736000000000ull;
-    ULONGLONG ticks = ((ULONGLONG)ft.dwHighDateTime << 32) | ft.dwLowDateTime;
-    if (ticks < kFileTimeToUnixEpoch)
-        return CTime();
-    return CTime((__time64_t)((ticks - kFileTimeToUnixEpoch) / 10000000ull));
+    if (pFoundInfo == NULL || pTimeStamp == NULL)
+        return FALSE;
+    *pTimeStamp = pFoundInfo->*time;
+    return TRUE;
+}
+
+BOOL CopyFoundTime(const WIN32_FIND_DATA* pFoundInfo, FoundTime time, CTime& refTime)
+{
+    if (pFoundInfo == NULL)
+        return FALSE;
+    refTime = AfxTimeFromFileTime(pFoundInfo->*time);
+    return TRUE;
 }
 
 }  // namespace
@@ -165,48 +175,30 @@ CString CFileFind::GetRoot() const
 
 BOOL CFileFind::GetLastWriteTime(FILETIME* pTimeStamp) const
 {
-    if (m_pFoundInfo == NULL || pTimeStamp == NULL)
-        return FALSE;
-    *pTimeStamp = m_pFoundInfo->ftLastWriteTime;
-    return TRUE;
+    return CopyFoundTime(m_pFoundInfo, &WIN32_FIND_DATA::ftLastWriteTime, pTimeStamp);
 }
 
 BOOL CFileFind::GetLastAccessTime(FILETIME* pTimeStamp) const
 {
-    if (m_pFoundInfo == NULL || pTimeStamp == NULL)
-        return FALSE;
-    *pTimeStamp = m_pFoundInfo->ftLastAccessTime;
-    return TRUE;
+    return CopyFoundTime(m_pFoundInfo, &WIN32_FIND_DATA::ftLastAccessTime, pTimeStamp);
 }
 
 BOOL CFileFind::GetCreationTime(FILETIME* pTimeStamp) const
 {
-    if (m_pFoundInfo == NULL || pTimeStamp == NULL)
-        return FALSE;
-    *pTimeStamp = m_pFoundInfo->ftCreationTime;
-    return TRUE;
+    return CopyFoundTime(m_pFoundInfo, &WIN32_FIND_DATA::ftCreationTime, pTimeStamp);
 }
 
 BOOL CFileFind::GetLastWriteTime(CTime& refTime) const
 {
-    if (m_pFoundInfo == NULL)
-        return FALSE;
-    refTime = FindTimeToCTime(m_pFoundInfo->ftLastWriteTime);
-    return TRUE;
+    return CopyFoundTime(m_pFoundInfo, &WIN32_FIND_DATA::ftLastWriteTime, refTime);
 }
 
 BOOL CFileFind::GetLastAccessTime(CTime& refTime) const
 {
-    if (m_pFoundInfo == NULL)
-        return FALSE;
-    refTime = FindTimeToCTime(m_pFoundInfo->ftLastAccessTime);
-    return TRUE;
+    return CopyFoundTime(m_pFoundInfo, &WIN32_FIND_DATA::ftLastAccessTime, refTime);
 }
 
 BOOL CFileFind::GetCreationTime(CTime& refTime) const
 {
-    if (m_pFoundInfo == NULL)
-        return FALSE;
-    refTime = FindTimeToCTime(m_pFoundInfo->ftCreationTime);
-    return TRUE;
+    return CopyFoundTime(m_pFoundInfo, &WIN32_FIND_DATA::ftCreationTime, refTime);
 }

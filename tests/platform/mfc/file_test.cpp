@@ -205,6 +205,28 @@ TEST(CFileTest, StaticRemoveRenameAndStatus)
     EXPECT_EQ(b, failure.fileName);
 }
 
+TEST(CFileTest, SetStatusTimesReadBackThroughGetStatus)
+{
+    ScratchDir dir;
+    const CString path = dir.File(L"dated.txt").c_str();
+    WriteWholeFile(std::wstring(path), "x", 1);
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(path, status));
+    // 2011-03-09 07:05:03 UTC, and a day later.
+    status.m_ctime = CTime(1299654303);
+    status.m_mtime = CTime(1299654303 + 86400);
+    status.m_atime = status.m_mtime;
+    CFile::SetStatus(path, status);
+
+    CFileStatus back;
+    ASSERT_TRUE(CFile::GetStatus(path, back));
+    EXPECT_EQ(1299654303 + 86400, back.m_mtime.GetTime());
+    CFile file(path, CFile::modeRead | CFile::shareDenyNone);
+    ASSERT_TRUE(file.GetStatus(back));
+    EXPECT_EQ(1299654303 + 86400, back.m_mtime.GetTime());
+    EXPECT_EQ(1u, back.m_size);
+}
+
 TEST(CFileExceptionTest, OsErrorsMapToCauses)
 {
     struct Case
@@ -567,4 +589,46 @@ TEST(CFileFindTest, ListsFilesAndFolders)
     ASSERT_TRUE(finder.FindFile(CString(dir.File(L"one.txt").c_str())));
     EXPECT_FALSE(finder.FindNextFile());  // the one match is also the last
     EXPECT_EQ(CString(_T("one.txt")), finder.GetFileName());
+}
+
+TEST(CFileFindTest, TimesOfTheMatchAsFileTimesAndCTimes)
+{
+    ScratchDir dir;
+    const CString path = dir.File(L"dated.txt").c_str();
+    WriteWholeFile(std::wstring(path), "x", 1);
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(path, status));
+    status.m_mtime = CTime(1299654303);   // 2011-03-09 07:05:03 UTC
+    CFile::SetStatus(path, status);
+
+    CFileFind finder;
+    ASSERT_TRUE(finder.FindFile(path));
+    CTime time;
+    FILETIME fileTime;
+    EXPECT_FALSE(finder.GetLastWriteTime(time));       // no match before FindNextFile
+    EXPECT_FALSE(finder.GetLastWriteTime(&fileTime));
+    finder.FindNextFile();
+    ASSERT_TRUE(finder.GetLastWriteTime(time));
+    EXPECT_EQ(1299654303, time.GetTime());
+    ASSERT_TRUE(finder.GetLastWriteTime(&fileTime));
+    // A FILETIME counts 100 ns units from 1601, 11644473600 s before 1970.
+    const ULONGLONG ticks = ((ULONGLONG)fileTime.dwHighDateTime << 32) | fileTime.dwLowDateTime;
+    EXPECT_EQ((1299654303ULL + 11644473600ULL) * 10000000ULL, ticks);
+    EXPECT_FALSE(finder.GetLastWriteTime(nullptr));
+
+    // The creation and access times: each CTime is its FILETIME in seconds since 1970.
+    const struct
+    {
+        BOOL (CFileFind::*asFileTime)(FILETIME*) const;
+        BOOL (CFileFind::*asTime)(CTime&) const;
+    } getters[] = {
+        {&CFileFind::GetCreationTime, &CFileFind::GetCreationTime},
+        {&CFileFind::GetLastAccessTime, &CFileFind::GetLastAccessTime},
+    };
+    for (const auto& getter : getters) {
+        ASSERT_TRUE((finder.*getter.asFileTime)(&fileTime));
+        ASSERT_TRUE((finder.*getter.asTime)(time));
+        const ULONGLONG units = ((ULONGLONG)fileTime.dwHighDateTime << 32) | fileTime.dwLowDateTime;
+        EXPECT_EQ((__time64_t)(units / 10000000ULL) - 11644473600LL, time.GetTime());
+    }
 }

@@ -278,10 +278,7 @@ HGLOBAL CSharedFile::Detach()
     if (hMem != NULL)
         ::GlobalUnlock(hMem);
     m_hGlobalMemory = NULL;
-    m_lpBuffer = NULL;
-    m_nBufferSize = 0;
-    m_nFileSize = 0;
-    m_nPosition = 0;
+    CMemFile::Detach();   // leaves the file empty; its pointer into the now unlocked block is dropped
     return hMem;
 }
 

@@ -9,6 +9,18 @@ namespace {
 const UINT kCtrlZ = 0x1A;
 const UINT kByteOrderMark = 0xFEFF;
 
+// Single-byte text in the ANSI code page as UTF-16.
+std::wstring FromAnsi(const std::string& narrow)
+{
+    if (narrow.empty())
+        return std::wstring();
+    int nChars = ::MultiByteToWideChar(CP_ACP, 0, narrow.data(), (int)narrow.size(), NULL, 0);
+    std::wstring wide((size_t)(nChars > 0 ? nChars : 0), L'\0');
+    if (nChars > 0)
+        ::MultiByteToWideChar(CP_ACP, 0, narrow.data(), (int)narrow.size(), &wide[0], nChars);
+    return wide;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
@@ -209,12 +221,8 @@ BOOL CStdioFile::ReadString(CString& rString)
         else
             narrow.push_back((char)unit);
     }
-    if (!m_bUnicode && !narrow.empty()) {
-        int nChars = ::MultiByteToWideChar(CP_ACP, 0, narrow.data(), (int)narrow.size(), NULL, 0);
-        wide.assign((size_t)(nChars > 0 ? nChars : 0), L'\0');
-        if (nChars > 0)
-            ::MultiByteToWideChar(CP_ACP, 0, narrow.data(), (int)narrow.size(), &wide[0], nChars);
-    }
+    if (!m_bUnicode)
+        wide = FromAnsi(narrow);
     rString = CString(wide.c_str(), (int)wide.size());
     return bAny;
 }
@@ -239,12 +247,8 @@ LPTSTR CStdioFile::ReadString(LPTSTR lpsz, UINT nMax)
     }
     if (nRead == 0 && nMax > 1)
         return NULL;
-    if (!m_bUnicode && !narrow.empty()) {
-        int nChars = ::MultiByteToWideChar(CP_ACP, 0, narrow.data(), (int)narrow.size(), NULL, 0);
-        wide.assign((size_t)(nChars > 0 ? nChars : 0), L'\0');
-        if (nChars > 0)
-            ::MultiByteToWideChar(CP_ACP, 0, narrow.data(), (int)narrow.size(), &wide[0], nChars);
-    }
+    if (!m_bUnicode)
+        wide = FromAnsi(narrow);
     size_t nCopy = wide.size() < (size_t)(nMax - 1) ? wide.size() : (size_t)(nMax - 1);
     memcpy(lpsz, wide.data(), nCopy * sizeof(wchar_t));
     lpsz[nCopy] = 0;

@@ -11,7 +11,6 @@
 #include <afxwin.h>
 #include <afxcmn.h>
 #include <commdlg.h>
-#include <shobjidl.h>
 
 class CPropertySheet;
 
@@ -286,7 +285,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CPtrArray m_pages;
-    PROPSHEETPAGE* m_pPageArray;
+    BYTE* m_pPageArray;            // the pages' records, packed as the control reads them
 
 private:
     void CommonConstruct(CWnd* pParentWnd, UINT iSelectPage);

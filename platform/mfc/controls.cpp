@@ -259,12 +259,11 @@ UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
     return LOWORD(dw);
 }
 
+// LB_SELITEMRANGE takes the range in one LPARAM, so a range of one item can be deselected as well (the EX
+// message tells selecting from deselecting by the order of its bounds).
 int CListBox::SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem)
 {
-    // LB_SELITEMRANGEEX selects when the first index is the smaller one, deselects otherwise.
-    if (bSelect)
-        return (int)SendMessage(LB_SELITEMRANGEEX, nFirstItem, nLastItem);
-    return (int)SendMessage(LB_SELITEMRANGEEX, nLastItem, nFirstItem);
+    return (int)SendMessage(LB_SELITEMRANGE, bSelect, MAKELONG(nFirstItem, nLastItem));
 }
 
 void CListBox::GetText(int nIndex, CString& rString) const

@@ -3,6 +3,7 @@
 #include <afxdlgs.h>
 
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <algorithm>
 #include <vector>

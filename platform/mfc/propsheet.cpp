@@ -8,6 +8,10 @@
 
 #include <vector>
 
+#ifndef ID_WIZFINISH
+#define ID_WIZFINISH 0x3025   // the platform's id of a wizard's Finish button
+#endif
+
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
@@ -360,24 +364,26 @@ CPropertySheet::~CPropertySheet()
     delete[] m_pPageArray;
 }
 
+// The control steps through the array by each record's dwSize: the records are packed at the version 2 size.
 void CPropertySheet::BuildPropPageArray()
 {
     delete[] m_pPageArray;
     m_pPageArray = NULL;
     int nCount = GetPageCount();
     if (nCount > 0) {
-        m_pPageArray = new PROPSHEETPAGE[nCount];
+        m_pPageArray = new BYTE[(size_t)nCount * kPageSize];
         for (int i = 0; i < nCount; i++) {
             CPropertyPage* pPage = GetPage(i);
-            m_pPageArray[i] = pPage->m_psp;
-            m_pPageArray[i].dwSize = kPageSize;
+            PROPSHEETPAGE psp = pPage->m_psp;
+            psp.dwSize = kPageSize;
             if (!pPage->m_strCaption.IsEmpty()) {
-                m_pPageArray[i].pszTitle = pPage->m_strCaption;
-                m_pPageArray[i].dwFlags |= PSP_USETITLE;
+                psp.pszTitle = pPage->m_strCaption;
+                psp.dwFlags |= PSP_USETITLE;
             }
+            ::CopyMemory(m_pPageArray + (size_t)i * kPageSize, &psp, kPageSize);
         }
     }
-    m_psh.ppsp = m_pPageArray;
+    m_psh.ppsp = (LPCPROPSHEETPAGE)m_pPageArray;
     m_psh.nPages = (UINT)nCount;
     m_psh.dwFlags |= PSH_PROPSHEETPAGE;
     m_psh.pszCaption = m_strCaption;
@@ -433,6 +439,12 @@ INT_PTR CPropertySheet::DoModal()
             if (ContinueModal())
                 RunModalLoop(GetStyle() & DS_NOIDLEMSG ? 0x0005 : 0x0004);   // MLF_SHOWONIDLE (| MLF_NOIDLEMSG)
             nResult = (INT_PTR)(int)m_nModalResult;
+            // Buttons pressed through PSM_PRESSBUTTON never pass through WM_COMMAND: the control's own
+            // result then tells OK (positive) from Cancel (0).
+            if (nResult == -1 && m_hWnd != NULL) {
+                LRESULT controlResult = ::SendMessage(m_hWnd, PSM_GETRESULT, 0, 0);
+                nResult = controlResult > 0 ? (IsWizard() ? ID_WIZFINISH : IDOK) : IDCANCEL;
+            }
             if (m_hWnd != NULL)
                 SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
         }

@@ -128,25 +128,20 @@ inline UINT HashDword(DWORD key)
     return (UINT)rem;
 }
 
-inline UINT HashString(LPCWSTR key)
+// Characters count unsigned: WORD units of wide strings, BYTEs of narrow ones.
+template <typename XCHAR>
+inline UINT HashChars(const XCHAR* key)
 {
     UINT nHash = 0;
     if (key != NULL) {
         while (*key)
-            nHash = (nHash << 5) + nHash + (WORD)*key++;
+            nHash = (nHash << 5) + nHash + (typename std::make_unsigned<XCHAR>::type)*key++;
     }
     return nHash;
 }
 
-inline UINT HashString(LPCSTR key)
-{
-    UINT nHash = 0;
-    if (key != NULL) {
-        while (*key)
-            nHash = (nHash << 5) + nHash + (BYTE)*key++;
-    }
-    return nHash;
-}
+inline UINT HashString(LPCWSTR key) { return HashChars(key); }
+inline UINT HashString(LPCSTR key) { return HashChars(key); }
 
 }  // namespace AfxCollectionsImpl
 

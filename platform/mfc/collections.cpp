@@ -71,29 +71,31 @@ void CMapStringToPtr::Serialize(CArchive& ar) { CObject::Serialize(ar); }
 /////////////////////////////////////////////////////////////////////////////
 // LookupKey: the map's own copy of a key, which lives as long as the association.
 
-BOOL CMapStringToPtr::LookupKey(LPCTSTR key, LPCTSTR& rKey) const
+namespace {
+
+template <class MAP>
+BOOL LookupStringKey(const MAP& map, LPCTSTR key, LPCTSTR& rKey)
 {
-    const CPair* pPair = PLookup(key);
+    const typename MAP::CPair* pPair = map.PLookup(key);
     if (pPair == NULL)
         return FALSE;
     rKey = pPair->key;
     return TRUE;
+}
+
+}  // namespace
+
+BOOL CMapStringToPtr::LookupKey(LPCTSTR key, LPCTSTR& rKey) const
+{
+    return LookupStringKey(*this, key, rKey);
 }
 
 BOOL CMapStringToOb::LookupKey(LPCTSTR key, LPCTSTR& rKey) const
 {
-    const CPair* pPair = PLookup(key);
-    if (pPair == NULL)
-        return FALSE;
-    rKey = pPair->key;
-    return TRUE;
+    return LookupStringKey(*this, key, rKey);
 }
 
 BOOL CMapStringToString::LookupKey(LPCTSTR key, LPCTSTR& rKey) const
 {
-    const CPair* pPair = PLookup(key);
-    if (pPair == NULL)
-        return FALSE;
-    rKey = pPair->key;
-    return TRUE;
+    return LookupStringKey(*this, key, rKey);
 }

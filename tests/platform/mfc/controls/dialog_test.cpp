@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // The application object: modal loops pump through it, so keyboard input reaches PreTranslateMessage.
 static CWinApp theApp(_T("DialogTests"));
 
@@ -205,8 +207,9 @@ TEST(CDialog, ModalLoopEndsAsTheDialogAsksAndTheOwnerComesBack)
         CModalDialog dlg(c.ending, &owner);
         EXPECT_EQ(dlg.DoModal(), c.result) << (int)c.ending;
         EXPECT_TRUE(dlg.m_initRan);
-        if (c.ownerChecked)
+        if (c.ownerChecked) {
             EXPECT_TRUE(dlg.m_ownerDisabledWhileRunning) << (int)c.ending;
+        }
         EXPECT_TRUE(owner.IsWindowEnabled()) << (int)c.ending;
         EXPECT_EQ(dlg.GetSafeHwnd(), (HWND)NULL);
     }
@@ -218,6 +221,61 @@ TEST(CDialog, OkReadsTheControlsBeforeEnding)
     dlg.m_name = _T("before");
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_STREQ((LPCTSTR)dlg.m_name, _T("typed"));
+}
+
+namespace {
+
+// An in-memory template: a captioned pop-up with one edit control (IDC_NAME) and an OK button.
+std::vector<WORD> MemoryTemplate()
+{
+    std::vector<WORD> t;
+    auto dword = [&t](DWORD d) { t.push_back(LOWORD(d)); t.push_back(HIWORD(d)); };
+    auto text = [&t](const wchar_t* s) { for (; *s; s++) t.push_back(*s); t.push_back(0); };
+    auto align = [&t]() { if (t.size() % 2) t.push_back(0); };
+    dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+    dword(0);
+    t.push_back(2);                                  // items
+    t.push_back(0); t.push_back(0); t.push_back(100); t.push_back(50);
+    t.push_back(0); t.push_back(0);                  // no menu, default class
+    text(L"Memory");
+    const struct { DWORD style; WORD id; WORD cls; } items[] = {
+        { WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, IDC_NAME, 0x0081 },   // edit
+        { WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, IDOK, 0x0080 },                  // button
+    };
+    short y = 5;
+    for (const auto& item : items) {
+        align();
+        dword(item.style);
+        dword(0);
+        t.push_back(5); t.push_back((WORD)y); t.push_back(80); t.push_back(14);
+        t.push_back(item.id);
+        t.push_back(0xFFFF); t.push_back(item.cls);
+        t.push_back(0);                              // no text
+        t.push_back(0);                              // no creation data
+        y += 20;
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(CDialog, TemplatesInMemoryRunModalAndModeless)
+{
+    std::vector<WORD> memory = MemoryTemplate();
+    CModalDialog modal(CModalDialog::Ending::PostedMessage);
+    modal.m_lpszTemplateName = NULL;
+    ASSERT_TRUE(modal.InitModalIndirect((LPCDLGTEMPLATE)memory.data()));
+    EXPECT_EQ(modal.DoModal(), 42);
+    EXPECT_TRUE(modal.m_initRan);
+
+    // Initialisation types into the edit; the OK it posts is never pumped before the window goes.
+    CModalDialog modeless(CModalDialog::Ending::OkButton);
+    ASSERT_TRUE(modeless.CreateIndirect((LPCDLGTEMPLATE)memory.data()));
+    CString text;
+    modeless.GetWindowText(text);
+    EXPECT_STREQ((LPCTSTR)text, _T("Memory"));
+    EXPECT_STREQ((LPCTSTR)DlgText(modeless, IDC_NAME), _T("typed"));
+    modeless.DestroyWindow();
 }
 
 TEST(CDialog, MissingTemplateFailsWithoutAWindow)

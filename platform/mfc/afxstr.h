@@ -701,23 +701,17 @@ public:
     }
     void FormatMessageV(PCXSTR pszFormat, va_list* pArgList)
     {
-        if constexpr (std::is_same<XCHAR, wchar_t>::value) {
-            LPWSTR pszResult = NULL;
-            DWORD n = ::FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ALLOCATE_BUFFER, pszFormat, 0, 0,
-                                       (LPWSTR)&pszResult, 0, pArgList);
-            if (n == 0 || pszResult == NULL)
-                AfxThrowMemoryException();
-            SetString(pszResult, (int)n);
-            LocalFree(pszResult);
-        } else {
-            LPSTR pszResult = NULL;
-            DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ALLOCATE_BUFFER, pszFormat, 0, 0,
-                                       (LPSTR)&pszResult, 0, pArgList);
-            if (n == 0 || pszResult == NULL)
-                AfxThrowMemoryException();
-            SetString(pszResult, (int)n);
-            LocalFree(pszResult);
-        }
+        const DWORD dwFlags = FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ALLOCATE_BUFFER;
+        PXSTR pszResult = NULL;
+        DWORD n;
+        if constexpr (std::is_same<XCHAR, wchar_t>::value)
+            n = ::FormatMessageW(dwFlags, pszFormat, 0, 0, (LPWSTR)&pszResult, 0, pArgList);
+        else
+            n = ::FormatMessageA(dwFlags, pszFormat, 0, 0, (LPSTR)&pszResult, 0, pArgList);
+        if (n == 0 || pszResult == NULL)
+            AfxThrowMemoryException();
+        SetString(pszResult, (int)n);
+        LocalFree(pszResult);
     }
 
     // Resources and COM --------------------------------------------------

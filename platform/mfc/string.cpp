@@ -231,10 +231,43 @@ bool IsDigit(X ch)
     return ch >= (X)'0' && ch <= (X)'9';
 }
 
+// The digits of a width or precision; a huge number stops growing instead of overflowing.
+template <typename X>
+int ReadCount(const X*& p)
+{
+    int n = 0;
+    for (; IsDigit(*p); p++)
+        n = n > 100000000 ? n : n * 10 + (*p - (X)'0');
+    return n;
+}
+
+// Whether a string or character argument is wide: it is unless the output is narrow and the conversion is the
+// lower-case one (%s, %c); the upper-case one flips the default; h forces narrow, l and w wide.
+template <typename X>
+bool IsWideArgument(bool bLowerCase, const FormatSpec& spec)
+{
+    if (spec.size == ArgSize::Short)
+        return false;
+    if (spec.size == ArgSize::Long || spec.size == ArgSize::Wide)
+        return true;
+    return bLowerCase == std::is_same<X, wchar_t>::value;
+}
+
+// A character argument as text; the zero character stays one character.
+template <typename X, typename C>
+std::basic_string<X> CharText(C ch)
+{
+    std::basic_string<X> text;
+    if (ch == 0)
+        text.push_back((X)0);
+    else
+        AppendConverted(text, &ch, 1);
+    return text;
+}
+
 template <typename X>
 void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
 {
-    const bool bWideOutput = std::is_same<X, wchar_t>::value;
     const X* p = pszFormat;
     while (*p != 0) {
         if (*p != (X)'%') {
@@ -275,8 +308,7 @@ void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
             }
             p++;
         } else {
-            for (; IsDigit(*p); p++)
-                spec.nWidth = spec.nWidth > 100000000 ? spec.nWidth : spec.nWidth * 10 + (*p - (X)'0');
+            spec.nWidth = ReadCount(p);
         }
         if (*p == (X)'.') {
             p++;
@@ -287,8 +319,7 @@ void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
                     spec.nPrecision = -1;
                 p++;
             } else {
-                for (; IsDigit(*p); p++)
-                    spec.nPrecision = spec.nPrecision > 100000000 ? spec.nPrecision : spec.nPrecision * 10 + (*p - (X)'0');
+                spec.nPrecision = ReadCount(p);
             }
         }
         // Huge fields are a caller's mistake; keep the output bounded.
@@ -410,42 +441,17 @@ void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
                 AppendFloat(out, va_arg(args, double), (char)chType, spec);
             break;
         case 's':
-        case 'S': {
-            // Wide unless: narrow output and plain %s; %S flips the default; h forces narrow, l/w wide.
-            bool bWideArg = (chType == (X)'s') == bWideOutput;
-            if (spec.size == ArgSize::Short)
-                bWideArg = false;
-            else if (spec.size == ArgSize::Long || spec.size == ArgSize::Wide)
-                bWideArg = true;
-            if (bWideArg)
+        case 'S':
+            if (IsWideArgument<X>(chType == (X)'s', spec))
                 AppendField(out, TakeText<X>(va_arg(args, const wchar_t*), spec.nPrecision), spec);
             else
                 AppendField(out, TakeText<X>(va_arg(args, const char*), spec.nPrecision), spec);
             break;
-        }
         case 'c':
         case 'C': {
-            bool bWideArg = (chType == (X)'c') == bWideOutput;
-            if (spec.size == ArgSize::Short)
-                bWideArg = false;
-            else if (spec.size == ArgSize::Long || spec.size == ArgSize::Wide)
-                bWideArg = true;
-            int value = va_arg(args, int);
-            std::basic_string<X> text;
-            if (bWideArg) {
-                wchar_t ch = (wchar_t)value;
-                if (ch == 0)
-                    text.push_back((X)0);
-                else
-                    AppendConverted(text, &ch, 1);
-            } else {
-                char ch = (char)value;
-                if (ch == 0)
-                    text.push_back((X)0);
-                else
-                    AppendConverted(text, &ch, 1);
-            }
-            AppendField(out, text, spec);
+            const bool bWideArg = IsWideArgument<X>(chType == (X)'c', spec);
+            const int value = va_arg(args, int);
+            AppendField(out, bWideArg ? CharText<X>((wchar_t)value) : CharText<X>((char)value), spec);
             break;
         }
         case 'n':
@@ -468,9 +474,7 @@ void FormatString(CStringT<X>& strOut, const X* pszFormat, va_list args, BOOL bA
     std::basic_string<X> text;
     try {
         FormatInto(text, pszFormat, args);
-    } catch (const std::bad_alloc&) {
-        AfxThrowMemoryException();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {   // bad_alloc, and length_error from a string too long to hold
         AfxThrowMemoryException();
     }
     if (text.size() > (size_t)(INT_MAX / 4))

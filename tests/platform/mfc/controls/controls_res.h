@@ -8,6 +8,7 @@
 #define IDB_STRIP           200
 #define IDB_BUTTON_UP       201
 #define IDB_BUTTON_DOWN     202
+#define IDR_CLIP            250
 #define IDS_TOOL_TIP        300
 #define IDS_PAGE_TWO        301
 

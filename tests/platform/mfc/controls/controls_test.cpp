@@ -2,6 +2,7 @@
 // check boxes, sorting, hit tests, image lists drawn and checked by pixels, tooltips and the bitmap button.
 #include <afxwin.h>
 #include <afxcmn.h>
+#include <atlimage.h>
 
 #include "controls_res.h"
 #include "testing_support.h"
@@ -421,6 +422,86 @@ TEST(CAnimateCtrl, OpensAnUncompressedClipAndRefusesAMissingOne)
     EXPECT_TRUE(anim.Close());
     EXPECT_FALSE(anim.Open(dir.File(L"none.avi").c_str()));
     EXPECT_FALSE(anim.Open(31313));
+    // The same clip as an "AVI" resource of the program, as dialogs open theirs.
+    EXPECT_TRUE(anim.Open(IDR_CLIP));
+    EXPECT_TRUE(anim.Play(0, (UINT)-1, 1));
+    EXPECT_TRUE(anim.Stop());
+}
+
+TEST(CImage, LoadsABitmapResourceAsADibSection)
+{
+    CImage image;
+    image.LoadFromResource(AfxGetResourceHandle(), IDB_STRIP);
+    ASSERT_FALSE(image.IsNull());
+    EXPECT_TRUE(image.IsDIBSection());
+    EXPECT_EQ(image.GetWidth(), 32);
+    EXPECT_EQ(image.GetHeight(), 16);
+    EXPECT_EQ(image.GetBPP(), 24);
+    EXPECT_EQ(image.GetPixel(8, 8), kRed);
+    EXPECT_EQ(image.GetPixel(24, 8), kGreen);
+    EXPECT_EQ(image.GetPixel(0, 0), kMagenta);
+    CImage missing;
+    missing.LoadFromResource(AfxGetResourceHandle(), 9999);
+    EXPECT_TRUE(missing.IsNull());
+}
+
+namespace {
+
+// Paints its client area through CPaintDC and remembers what the paint structure said.
+class CPaintedWindow : public CWnd
+{
+public:
+    int m_paints = 0;
+    CRect m_paintRect;
+
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        m_paints++;
+        m_paintRect = dc.m_ps.rcPaint;
+        dc.FillSolidRect(&dc.m_ps.rcPaint, kRed);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPaintedWindow, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(WindowDCs, PaintClientAndWholeWindowDCsBelongToTheirWindow)
+{
+    CHostWindow host;
+    CPaintedWindow child;
+    ASSERT_TRUE(child.Create(NULL, _T("painted"), WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &host, 77));
+    child.UpdateWindow();
+    child.m_paints = 0;
+    child.InvalidateRect(CRect(5, 5, 20, 15), FALSE);
+    child.UpdateWindow();
+    EXPECT_EQ(child.m_paints, 1);
+    EXPECT_EQ(child.m_paintRect, CRect(5, 5, 20, 15));
+    CRect pending;
+    EXPECT_FALSE(child.GetUpdateRect(&pending));   // BeginPaint validated it and EndPaint ran
+
+    {
+        CClientDC dc(&child);
+        ASSERT_NE(dc.GetSafeHdc(), (HDC)NULL);
+        EXPECT_EQ(dc.GetWindow(), &child);
+        CRect clip;
+        dc.GetClipBox(&clip);
+        EXPECT_EQ(clip, CRect(0, 0, 100, 50));
+    }
+    {
+        CWindowDC dc(&host);
+        ASSERT_NE(dc.GetSafeHdc(), (HDC)NULL);
+        EXPECT_EQ(dc.GetWindow(), &host);
+    }
+    {
+        CWindowDC screen(NULL);
+        EXPECT_NE(screen.GetSafeHdc(), (HDC)NULL);
+        EXPECT_GT(screen.GetDeviceCaps(HORZRES), 0);
+    }
 }
 
 TEST(StandardControls, EditComboAndListBoxesAnswerTheirMessages)

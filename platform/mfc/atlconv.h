@@ -1,6 +1,7 @@
 // Conversions between wide and narrow text for the length of an expression or a scope.
 //   CW2AEX / CA2WEX  - converting holders with a small inline buffer (CW2A, CA2W, CT2A, CA2T, ...)
 //   CW2WEX / CA2AEX  - copying holders for the same character type (CW2W, CT2W, CA2A, ...)
+//                      (all four are CAfxStrHolder, one holder for every pair of character types)
 //   CW2CW / CA2CA    - plain pointer holders for the "C" (const, no copy) forms under the same type
 //   A2W, W2A, T2A, A2T, ... with USES_CONVERSION - results live until the end of the enclosing scope
 // The holders' results live as long as the holder object: `CT2A(str)` as an argument is fine; keep a named
@@ -17,117 +18,72 @@
 
 [[noreturn]] void __stdcall AfxThrowMemoryException();
 
-template <int t_nBufferLength = 128>
-class CW2AEX
+namespace AfxConvImpl {
+
+inline int Length(LPCWSTR psz) { return (int)wcslen(psz); }
+inline int Length(LPCSTR psz) { return (int)strlen(psz); }
+
+// Converts n units of text into at most nDst units of the other character type; with pDst NULL, counts the
+// units needed. 0 when the code page cannot convert the text.
+inline int Convert(LPCWSTR pSrc, int n, LPSTR pDst, int nDst, UINT nCodePage)
+{
+    return WideCharToMultiByte(nCodePage, 0, pSrc, n, pDst, nDst, NULL, NULL);
+}
+inline int Convert(LPCSTR pSrc, int n, LPWSTR pDst, int nDst, UINT nCodePage)
+{
+    return MultiByteToWideChar(nCodePage, 0, pSrc, n, pDst, nDst);
+}
+// The same character type: a copy, whatever the code page.
+template <typename C>
+inline int Convert(const C* pSrc, int n, C* pDst, int nDst, UINT)
+{
+    if (pDst != NULL)
+        memcpy(pDst, pSrc, (size_t)n * sizeof(C));
+    return n;
+}
+
+}  // namespace AfxConvImpl
+
+// A writable copy of a string in the character type TO (converted from another type, copied from the same),
+// held in the inline buffer when it fits and on the heap otherwise. A NULL string gives NULL.
+template <typename TO, typename FROM, int t_nBufferLength>
+class CAfxStrHolder
 {
 public:
-    CW2AEX(LPCWSTR psz, UINT nCodePage = CP_ACP) : m_psz(m_szBuffer) { Init(psz, nCodePage); }
-    ~CW2AEX()
-    {
-        if (m_psz != m_szBuffer)
-            free(m_psz);
-    }
-    CW2AEX(const CW2AEX&) = delete;
-    CW2AEX& operator=(const CW2AEX&) = delete;
-
-    operator LPSTR() const { return m_psz; }
-
-    LPSTR m_psz;
-    char m_szBuffer[t_nBufferLength];
-
-private:
-    void Init(LPCWSTR psz, UINT nCodePage)
+    CAfxStrHolder(const FROM* psz, UINT nCodePage = CP_ACP) : m_psz(m_szBuffer)
     {
         if (psz == NULL) {
             m_psz = NULL;
             return;
         }
-        int nLengthW = (int)wcslen(psz) + 1;
-        int nLengthA = WideCharToMultiByte(nCodePage, 0, psz, nLengthW, NULL, 0, NULL, NULL);
-        if (nLengthA > t_nBufferLength) {
-            m_psz = static_cast<LPSTR>(malloc(nLengthA));
+        const int nSource = AfxConvImpl::Length(psz) + 1;
+        const int nTarget = AfxConvImpl::Convert(psz, nSource, (TO*)NULL, 0, nCodePage);
+        if (nTarget > t_nBufferLength) {
+            m_psz = static_cast<TO*>(malloc((size_t)nTarget * sizeof(TO)));
             if (m_psz == NULL)
                 AfxThrowMemoryException();
         }
-        if (WideCharToMultiByte(nCodePage, 0, psz, nLengthW, m_psz, nLengthA, NULL, NULL) == 0)
+        if (AfxConvImpl::Convert(psz, nSource, m_psz, nTarget, nCodePage) == 0)
             m_psz[0] = 0;
     }
-};
-
-template <int t_nBufferLength = 128>
-class CA2WEX
-{
-public:
-    CA2WEX(LPCSTR psz, UINT nCodePage = CP_ACP) : m_psz(m_szBuffer) { Init(psz, nCodePage); }
-    ~CA2WEX()
+    ~CAfxStrHolder()
     {
         if (m_psz != m_szBuffer)
             free(m_psz);
     }
-    CA2WEX(const CA2WEX&) = delete;
-    CA2WEX& operator=(const CA2WEX&) = delete;
+    CAfxStrHolder(const CAfxStrHolder&) = delete;
+    CAfxStrHolder& operator=(const CAfxStrHolder&) = delete;
 
-    operator LPWSTR() const { return m_psz; }
+    operator TO*() const { return m_psz; }
 
-    LPWSTR m_psz;
-    wchar_t m_szBuffer[t_nBufferLength];
-
-private:
-    void Init(LPCSTR psz, UINT nCodePage)
-    {
-        if (psz == NULL) {
-            m_psz = NULL;
-            return;
-        }
-        int nLengthA = (int)strlen(psz) + 1;
-        int nLengthW = MultiByteToWideChar(nCodePage, 0, psz, nLengthA, NULL, 0);
-        if (nLengthW > t_nBufferLength) {
-            m_psz = static_cast<LPWSTR>(malloc(nLengthW * sizeof(wchar_t)));
-            if (m_psz == NULL)
-                AfxThrowMemoryException();
-        }
-        if (MultiByteToWideChar(nCodePage, 0, psz, nLengthA, m_psz, nLengthW) == 0)
-            m_psz[0] = 0;
-    }
+    TO* m_psz;
+    TO m_szBuffer[t_nBufferLength];
 };
 
-// Same character type, writable copy.
-template <typename C, int t_nBufferLength = 128>
-class CCopyStrEX
-{
-public:
-    CCopyStrEX(const C* psz, UINT nCodePage = CP_ACP) : m_psz(m_szBuffer)
-    {
-        if (psz == NULL) {
-            m_psz = NULL;
-            return;
-        }
-        size_t n = 0;
-        while (psz[n] != 0)
-            n++;
-        if (n + 1 > (size_t)t_nBufferLength) {
-            m_psz = static_cast<C*>(malloc((n + 1) * sizeof(C)));
-            if (m_psz == NULL)
-                AfxThrowMemoryException();
-        }
-        memcpy(m_psz, psz, (n + 1) * sizeof(C));
-    }
-    ~CCopyStrEX()
-    {
-        if (m_psz != m_szBuffer)
-            free(m_psz);
-    }
-    CCopyStrEX(const CCopyStrEX&) = delete;
-    CCopyStrEX& operator=(const CCopyStrEX&) = delete;
-
-    operator C*() const { return m_psz; }
-
-    C* m_psz;
-    C m_szBuffer[t_nBufferLength];
-};
-
-template <int t_nBufferLength = 128> using CW2WEX = CCopyStrEX<wchar_t, t_nBufferLength>;
-template <int t_nBufferLength = 128> using CA2AEX = CCopyStrEX<char, t_nBufferLength>;
+template <int t_nBufferLength = 128> using CW2AEX = CAfxStrHolder<char, wchar_t, t_nBufferLength>;
+template <int t_nBufferLength = 128> using CA2WEX = CAfxStrHolder<wchar_t, char, t_nBufferLength>;
+template <int t_nBufferLength = 128> using CW2WEX = CAfxStrHolder<wchar_t, wchar_t, t_nBufferLength>;
+template <int t_nBufferLength = 128> using CA2AEX = CAfxStrHolder<char, char, t_nBufferLength>;
 
 // Same character type, read-only: just the pointer.
 template <typename C>
@@ -191,30 +147,22 @@ public:
     CAfxConversionScope(const CAfxConversionScope&) = delete;
     CAfxConversionScope& operator=(const CAfxConversionScope&) = delete;
 
-    LPWSTR A2W(LPCSTR psz, UINT nCodePage = CP_ACP)
-    {
-        if (psz == NULL)
-            return NULL;
-        int nLengthA = (int)strlen(psz) + 1;
-        int nLengthW = MultiByteToWideChar(nCodePage, 0, psz, nLengthA, NULL, 0);
-        LPWSTR p = static_cast<LPWSTR>(Keep(malloc((nLengthW > 0 ? nLengthW : 1) * sizeof(wchar_t))));
-        if (MultiByteToWideChar(nCodePage, 0, psz, nLengthA, p, nLengthW) == 0)
-            p[0] = 0;
-        return p;
-    }
-    LPSTR W2A(LPCWSTR psz, UINT nCodePage = CP_ACP)
-    {
-        if (psz == NULL)
-            return NULL;
-        int nLengthW = (int)wcslen(psz) + 1;
-        int nLengthA = WideCharToMultiByte(nCodePage, 0, psz, nLengthW, NULL, 0, NULL, NULL);
-        LPSTR p = static_cast<LPSTR>(Keep(malloc(nLengthA > 0 ? nLengthA : 1)));
-        if (WideCharToMultiByte(nCodePage, 0, psz, nLengthW, p, nLengthA, NULL, NULL) == 0)
-            p[0] = 0;
-        return p;
-    }
+    LPWSTR A2W(LPCSTR psz, UINT nCodePage = CP_ACP) { return Converted<wchar_t>(psz, nCodePage); }
+    LPSTR W2A(LPCWSTR psz, UINT nCodePage = CP_ACP) { return Converted<char>(psz, nCodePage); }
 
 private:
+    template <typename TO, typename FROM>
+    TO* Converted(const FROM* psz, UINT nCodePage)
+    {
+        if (psz == NULL)
+            return NULL;
+        const int nSource = AfxConvImpl::Length(psz) + 1;
+        const int nTarget = AfxConvImpl::Convert(psz, nSource, (TO*)NULL, 0, nCodePage);
+        TO* p = static_cast<TO*>(Keep(malloc((size_t)(nTarget > 0 ? nTarget : 1) * sizeof(TO))));
+        if (AfxConvImpl::Convert(psz, nSource, p, nTarget, nCodePage) == 0)
+            p[0] = 0;
+        return p;
+    }
     void* Keep(void* p)
     {
         if (p == NULL)

@@ -158,6 +158,9 @@ TEST(CStringConversion, ConversionHolders)
     CT2A longNarrow(longText);
     EXPECT_EQ(1000u, strlen(longNarrow));
     EXPECT_EQ('\xE9', longNarrow.m_psz[999]);
+    CT2W longCopy(longText);
+    EXPECT_STREQ(longText, longCopy);
+    EXPECT_EQ(nullptr, CT2W(nullptr).m_psz);
 
     USES_CONVERSION;
     LPCSTR kept = T2A(L"kept");

@@ -190,11 +190,22 @@ CDumpContext& CDumpContext::operator<<(LPCWSTR lpsz)
     return *this;
 }
 
-CDumpContext& CDumpContext::operator<<(const void* lp)
+namespace {
+
+// One value in printf form, written as narrow text.
+template <typename T>
+CDumpContext& DumpFormatted(CDumpContext& dc, const char* pszFormat, T value)
 {
     CStringA str;
-    str.Format("$%p", lp);
-    return *this << str.GetString();
+    str.Format(pszFormat, value);
+    return dc << str.GetString();
+}
+
+}  // namespace
+
+CDumpContext& CDumpContext::operator<<(const void* lp)
+{
+    return DumpFormatted(*this, "$%p", lp);
 }
 
 CDumpContext& CDumpContext::operator<<(const CObject* pOb)
@@ -205,54 +216,13 @@ CDumpContext& CDumpContext::operator<<(const CObject* pOb)
     return *this;
 }
 
-CDumpContext& CDumpContext::operator<<(int n)
-{
-    CStringA str;
-    str.Format("%d", n);
-    return *this << str.GetString();
-}
-
-CDumpContext& CDumpContext::operator<<(UINT u)
-{
-    CStringA str;
-    str.Format("%u", u);
-    return *this << str.GetString();
-}
-
-CDumpContext& CDumpContext::operator<<(LONG l)
-{
-    CStringA str;
-    str.Format("%ld", l);
-    return *this << str.GetString();
-}
-
-CDumpContext& CDumpContext::operator<<(DWORD dw)
-{
-    CStringA str;
-    str.Format("%lu", dw);
-    return *this << str.GetString();
-}
-
-CDumpContext& CDumpContext::operator<<(LONGLONG n)
-{
-    CStringA str;
-    str.Format("%I64d", n);
-    return *this << str.GetString();
-}
-
-CDumpContext& CDumpContext::operator<<(ULONGLONG n)
-{
-    CStringA str;
-    str.Format("%I64u", n);
-    return *this << str.GetString();
-}
-
-CDumpContext& CDumpContext::operator<<(double d)
-{
-    CStringA str;
-    str.Format("%f", d);
-    return *this << str.GetString();
-}
+CDumpContext& CDumpContext::operator<<(int n) { return DumpFormatted(*this, "%d", n); }
+CDumpContext& CDumpContext::operator<<(UINT u) { return DumpFormatted(*this, "%u", u); }
+CDumpContext& CDumpContext::operator<<(LONG l) { return DumpFormatted(*this, "%ld", l); }
+CDumpContext& CDumpContext::operator<<(DWORD dw) { return DumpFormatted(*this, "%lu", dw); }
+CDumpContext& CDumpContext::operator<<(LONGLONG n) { return DumpFormatted(*this, "%I64d", n); }
+CDumpContext& CDumpContext::operator<<(ULONGLONG n) { return DumpFormatted(*this, "%I64u", n); }
+CDumpContext& CDumpContext::operator<<(double d) { return DumpFormatted(*this, "%f", d); }
 
 void CDumpContext::HexDump(LPCTSTR lpszLine, BYTE* pby, int nBytes, int nWidth)
 {

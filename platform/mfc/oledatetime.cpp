@@ -49,6 +49,12 @@ int DaysInMonth(int y, int m)
     return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
 }
 
+// Whether a continuous day count lies in the valid range (false for NaN).
+bool IsInDateRange(double f)
+{
+    return f >= kMinDate && f < kMaxDateExclusive;
+}
+
 long long FloorDiv(long long a, long long b)
 {
     long long q = a / b;
@@ -78,8 +84,7 @@ DATE COleDateTime::DateFromDouble(double f) noexcept
 
 void COleDateTime::CheckRange() noexcept
 {
-    double f = DoubleFromDate(m_dt);
-    if (!(f >= kMinDate && f < kMaxDateExclusive))
+    if (!IsInDateRange(DoubleFromDate(m_dt)))
         m_status = invalid;
 }
 
@@ -162,7 +167,7 @@ bool COleDateTime::GetFields(SYSTEMTIME& st, int* pnDayOfYear) const
     if (m_status != valid)
         return false;
     double f = DoubleFromDate(m_dt);
-    if (!(f >= kMinDate && f < kMaxDateExclusive))
+    if (!IsInDateRange(f))
         return false;
     // Rounded to the nearest second, as VariantTimeToSystemTime does.
     long long nSeconds = (long long)floor(f * (double)kSecondsPerDay + 0.5);

@@ -55,6 +55,23 @@ void AppendZone(CString& out, const struct tm& t, bool bUtc, bool bOffset)
     }
 }
 
+// The calendar fields of a file time (UTC) in local time, with the current bias as FileTimeToLocalFileTime
+// applies it.
+bool LocalSystemTime(const FILETIME& ft, SYSTEMTIME& st)
+{
+    FILETIME localTime;
+    return FileTimeToLocalFileTime(&ft, &localTime) && FileTimeToSystemTime(&localTime, &st);
+}
+
+// Copies a broken-down time of the run-time library (NULL when it could not break the time down).
+struct tm* CopyTm(const struct tm* pResult, struct tm* ptm)
+{
+    if (pResult == NULL || ptm == NULL)
+        return NULL;
+    *ptm = *pResult;
+    return ptm;
+}
+
 } // namespace
 
 CString AFXAPI AfxFormatTm(const struct tm& tmValue, LPCTSTR pszFormat, BOOL bUtc)
@@ -163,11 +180,8 @@ CTime WINAPI CTime::GetCurrentTime() noexcept
 
 BOOL WINAPI CTime::IsValidFILETIME(const FILETIME& fileTime) noexcept
 {
-    FILETIME localTime;
     SYSTEMTIME st;
-    if (!FileTimeToLocalFileTime(&fileTime, &localTime) || !FileTimeToSystemTime(&localTime, &st))
-        return FALSE;
-    return st.wYear >= 1900;
+    return LocalSystemTime(fileTime, st) && st.wYear >= 1900;
 }
 
 CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST)
@@ -199,32 +213,22 @@ CTime::CTime(const SYSTEMTIME& st, int nDST) : m_time(0)
         *this = CTime(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, nDST);
 }
 
-// The file time (UTC) is shifted to local time with the current bias, as FileTimeToLocalFileTime does.
 CTime::CTime(const FILETIME& ft, int nDST) : m_time(0)
 {
-    FILETIME localTime;
     SYSTEMTIME st;
-    if (!FileTimeToLocalFileTime(&ft, &localTime) || !FileTimeToSystemTime(&localTime, &st))
+    if (!LocalSystemTime(ft, st))
         AfxThrowInvalidArgException();
     *this = CTime(st, nDST);
 }
 
 struct tm* CTime::GetGmtTm(struct tm* ptm) const
 {
-    struct tm* pResult = _gmtime64(&m_time);
-    if (pResult == NULL || ptm == NULL)
-        return NULL;
-    *ptm = *pResult;
-    return ptm;
+    return CopyTm(_gmtime64(&m_time), ptm);
 }
 
 struct tm* CTime::GetLocalTm(struct tm* ptm) const
 {
-    struct tm* pResult = _localtime64(&m_time);
-    if (pResult == NULL || ptm == NULL)
-        return NULL;
-    *ptm = *pResult;
-    return ptm;
+    return CopyTm(_localtime64(&m_time), ptm);
 }
 
 bool CTime::GetAsSystemTime(SYSTEMTIME& st) const

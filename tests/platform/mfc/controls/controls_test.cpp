@@ -700,3 +700,29 @@ TEST(CBitmapButton, DrawsTheBitmapOfItsStateAndSizesToIt)
     empty.DrawItem(&dis);
     EXPECT_EQ(canvas.At(4, 4), kWhite);
 }
+
+namespace {
+
+// Chooses the second item of the open popup menu with the keyboard, as a user would.
+void CALLBACK ChooseSecondMenuItem(HWND hWnd, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(hWnd, idEvent);
+    HWND hFocus = ::GetFocus() != NULL ? ::GetFocus() : hWnd;
+    for (WPARAM key : { (WPARAM)VK_DOWN, (WPARAM)VK_DOWN, (WPARAM)VK_RETURN })
+        ::PostMessage(hFocus, WM_KEYDOWN, key, 0);
+}
+
+} // namespace
+
+TEST(CMenu, TrackPopupMenuAnswersTheChosenCommand)
+{
+    CHostWindow host;
+    host.SetForegroundWindow();
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 32781, _T("Refresh"));
+    menu.AppendMenu(MF_STRING, 32782, _T("Next"));
+    ::SetTimer(host, 1, 100, ChooseSecondMenuItem);
+    UINT chosen = (UINT)menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, 50, 50, &host);
+    EXPECT_EQ(chosen, 32782u);
+}

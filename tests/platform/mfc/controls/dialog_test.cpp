@@ -387,11 +387,13 @@ class CSecondPage : public CPropertyPage
 public:
     CSecondPage() : CPropertyPage(IDD_PAGE_TWO, IDS_PAGE_TWO) {}
     int m_setActiveCount = 0;
+    BOOL m_pressOk = TRUE;
     virtual BOOL OnSetActive() override
     {
         m_setActiveCount++;
         // The sheet moved to this page: finish with OK as a user would.
-        GetParent()->PostMessage(PSM_PRESSBUTTON, PSBTN_OK);
+        if (m_pressOk)
+            GetParent()->PostMessage(PSM_PRESSBUTTON, PSBTN_OK);
         return CPropertyPage::OnSetActive();
     }
 };
@@ -452,6 +454,46 @@ TEST(CPropertySheet, ModalSheetActivatesPagesAndAppliesOnOk)
     EXPECT_EQ(first.m_applyCount, 1);
     EXPECT_STREQ((LPCTSTR)first.m_text, _T("given"));
     EXPECT_STREQ((LPCTSTR)second.m_strCaption, _T("Second"));
+    EXPECT_EQ(sheet.GetSafeHwnd(), (HWND)NULL);
+    EXPECT_EQ(first.GetSafeHwnd(), (HWND)NULL);
+}
+
+TEST(CPropertySheet, ModelessSheetNavigatesAddsAndRemovesPages)
+{
+    CPropertySheet sheet(_T("Modeless"));
+    CFirstPage first;
+    CSecondPage second;
+    second.m_pressOk = FALSE;
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    EXPECT_TRUE(sheet.SetActivePage(1));      // before creation: the start page
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_TRUE(sheet.SetActivePage(0));
+    ASSERT_TRUE(sheet.Create(NULL, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME));
+    EXPECT_TRUE(sheet.IsModeless());
+    EXPECT_FALSE(sheet.GetStyle() & WS_VISIBLE);   // the style asked for replaces the default one
+    EXPECT_EQ(sheet.GetActivePage(), &first);
+    ASSERT_NE(sheet.GetTabControl(), nullptr);
+    EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 2);
+
+    EXPECT_TRUE(sheet.SetActivePage(&second));
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(second.m_setActiveCount, 1);
+    EXPECT_NE(second.GetSafeHwnd(), (HWND)NULL);
+
+    sheet.SetActivePage(0);
+    sheet.RemovePage(&second);
+    EXPECT_EQ(sheet.GetPageCount(), 1);
+    EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 1);
+    sheet.AddPage(&second);
+    EXPECT_EQ(sheet.GetPageCount(), 2);
+    EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 2);
+    sheet.SetTitle(_T("Renamed"));
+    CString title;
+    sheet.GetWindowText(title);
+    EXPECT_STREQ((LPCTSTR)title, _T("Renamed"));
+
+    sheet.EndDialog(IDCANCEL);
     EXPECT_EQ(sheet.GetSafeHwnd(), (HWND)NULL);
     EXPECT_EQ(first.GetSafeHwnd(), (HWND)NULL);
 }

@@ -287,6 +287,17 @@ std::wstring WordsToDigits(unsigned int words[4], size_t nWords)
     return text;
 }
 
+// An IEEE value of exactly its own size; false for any other length, NaN and infinity, none of which
+// SQL Server stores.
+template <typename T>
+bool ReadFinite(const BYTE* pData, DWORD nLength, T& value)
+{
+    if (nLength != sizeof(T))
+        return false;
+    std::memcpy(&value, pData, sizeof(T));
+    return value == value && value - value == 0;
+}
+
 template <typename T>
 std::wstring ShortestText(T value)
 {
@@ -616,22 +627,16 @@ CString CDataConversion::GuidText(const BYTE* pData, DWORD nLength)
 
 CString CDataConversion::FloatText(const BYTE* pData, DWORD nLength)
 {
-    if (nLength != 8)
-        return Invalid();
     double value;
-    std::memcpy(&value, pData, sizeof(value));
-    if (value != value || value - value != 0)    // NaN or infinity: SQL Server stores neither
+    if (!ReadFinite(pData, nLength, value))
         return Invalid();
     return ToCString(ShortestText(value));
 }
 
 CString CDataConversion::RealText(const BYTE* pData, DWORD nLength)
 {
-    if (nLength != 4)
-        return Invalid();
     float value;
-    std::memcpy(&value, pData, sizeof(value));
-    if (value != value || value - value != 0)
+    if (!ReadFinite(pData, nLength, value))
         return Invalid();
     return ToCString(ShortestText(value));
 }
@@ -689,11 +694,10 @@ CString CDataConversion::DateTime2Text(const BYTE* pData, DWORD nLength, BYTE nS
     const long long nDay = static_cast<long long>(ReadUnsigned(pData + nTimeLength, 3));
     if (!IsValidDay(nDay))
         return Invalid();
-    const bool bDisplay = m_bDisplay;
     const CString time = TimeText(pData, nTimeLength, nScale);
     if (m_bNull)
         return time;
-    return ToCString(DateWords(nDay, bDisplay) + (bDisplay ? L" " : L"T") + std::wstring(time.GetString()));
+    return ToCString(DateAndTime(nDay, std::wstring(time.GetString()), m_bDisplay));
 }
 
 CString CDataConversion::DateTimeOffsetText(const BYTE* pData, DWORD nLength, BYTE nScale)
@@ -729,7 +733,5 @@ CString CDataConversion::DateTimeOffsetText(const BYTE* pData, DWORD nLength, BY
                                 + Padded(nOffsetMagnitude % 60, 2);
     const std::wstring time =
         TimeWords(nLocalTicks / nUnit, static_cast<unsigned long long>(nLocalTicks % nUnit), nDigits);
-    if (m_bDisplay)
-        return ToCString(DateWords(nLocalDay, true) + L" " + time + L" " + offset);
-    return ToCString(DateWords(nLocalDay, false) + L"T" + time + offset);
+    return ToCString(DateAndTime(nLocalDay, time, m_bDisplay) + (m_bDisplay ? L" " : L"") + offset);
 }

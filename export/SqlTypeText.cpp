@@ -56,6 +56,46 @@ std::wstring SizedOrMax(const wchar_t* pszType, int nSize, int nLargest)
     return std::wstring(pszType) + L"(max) ";
 }
 
+// Types declared by their name alone, or with the scale of a time type or the precision and scale of a decimal:
+// the same words in column declarations (the name bracketed) and in user-type declarations. Unknown types
+// are declared as int.
+struct NamedType {
+    int nType;
+    const wchar_t* pszName;
+};
+
+const NamedType kNamedTypes[] = {
+    {34, L"image"},         {36, L"uniqueidentifier"}, {40, L"date"},        {41, L"time"},
+    {42, L"datetime2"},     {43, L"datetimeoffset"},   {48, L"tinyint"},     {52, L"smallint"},
+    {56, L"int"},           {58, L"smalldatetime"},    {59, L"real"},        {60, L"money"},
+    {61, L"datetime"},      {62, L"float"},            {98, L"sql_variant"}, {104, L"bit"},
+    {106, L"decimal"},      {108, L"numeric"},         {122, L"smallmoney"}, {127, L"bigint"},
+    {128, L"hierarchyid"},  {129, L"geometry"},        {130, L"geography"},  {189, L"timestamp"},
+    {241, L"xml"},
+};
+
+std::wstring TypeName(int nType)
+{
+    for (const NamedType& named : kNamedTypes) {
+        if (named.nType == nType)
+            return named.pszName;
+    }
+    return L"int";
+}
+
+// What follows the name: "(7)" for the time types, "(18, 2)" for decimal and numeric, nothing for the others.
+std::wstring TypeParameters(int nType, BYTE nPrecision, BYTE nScale)
+{
+    switch (nType) {
+    case 41: case 42: case 43:
+        return L"(" + Number(TimeScale(nScale)) + L")";
+    case 106: case 108:
+        return L"(" + PrecisionAndScale(nPrecision, nScale) + L")";
+    default:
+        return std::wstring();
+    }
+}
+
 bool IsBinaryType(int nType)
 {
     return nType == 34 || nType == 165 || nType == 173 || nType == 257;
@@ -94,43 +134,19 @@ CString SqlColumnTypeText(int nType, BYTE nPrecision, BYTE nScale, int nLength)
 {
     const int n = CatalogLength(nLength);
     switch (nType) {
-    case 34:  return CString(L"[image] ");
     case 35: case 99:
         return CString(L"[nvarchar](max) ");
     case 231: return ToCString(UnicodeColumn(L"[nvarchar]", n == kMaxLength ? n : n / 2));
     case 239: return ToCString(UnicodeColumn(L"[nchar]", n / 2));
     case 167: return ToCString(UnicodeColumn(L"[nvarchar]", n));
     case 175: return ToCString(UnicodeColumn(L"[nchar]", n));
-    case 36:  return CString(L"[uniqueidentifier] ");
-    case 40:  return CString(L"[date] ");
-    case 41:  return ToCString(L"[time](" + Number(TimeScale(nScale)) + L") ");
-    case 42:  return ToCString(L"[datetime2](" + Number(TimeScale(nScale)) + L") ");
-    case 43:  return ToCString(L"[datetimeoffset](" + Number(TimeScale(nScale)) + L") ");
-    case 48:  return CString(L"[tinyint] ");
-    case 52:  return CString(L"[smallint] ");
-    case 56:  return CString(L"[int] ");
-    case 58:  return CString(L"[smalldatetime] ");
-    case 59:  return CString(L"[real] ");
-    case 60:  return CString(L"[money] ");
-    case 61:  return CString(L"[datetime] ");
-    case 62:  return CString(L"[float] ");
-    case 98:  return CString(L"[sql_variant] ");
-    case 104: return CString(L"[bit] ");
-    case 106: return ToCString(L"[decimal](" + PrecisionAndScale(nPrecision, nScale) + L") ");
-    case 108: return ToCString(L"[numeric](" + PrecisionAndScale(nPrecision, nScale) + L") ");
-    case 122: return CString(L"[smallmoney] ");
-    case 127: return CString(L"[bigint] ");
-    case 128: return CString(L"[hierarchyid] ");
-    case 129: return CString(L"[geometry] ");
-    case 130: return CString(L"[geography] ");
     case 165: return ToCString(SizedOrMax(L"[varbinary]", n, kMaxBytes));
     case 173:
         if (n >= 1 && n <= kMaxBytes)
             return ToCString(L"[binary](" + Number(n) + L") ");
         return CString(L"[varbinary](max) ");
-    case 189: return CString(L"[timestamp] ");
-    case 241: return CString(L"[xml] ");
-    default:  return CString(L"[int] ");
+    default:
+        return ToCString(L"[" + TypeName(nType) + L"]" + TypeParameters(nType, nPrecision, nScale) + L" ");
     }
 }
 
@@ -138,44 +154,20 @@ CString SqlBaseTypeText(int nType, int nLength, BYTE nPrecision, BYTE nScale)
 {
     const int n = CatalogLength(nLength);
     switch (nType) {
-    case 34:  return CString(L"image ");
     case 35:  return CString(L"text ");
-    case 36:  return CString(L"uniqueidentifier ");
-    case 40:  return CString(L"date ");
-    case 41:  return ToCString(L"time(" + Number(TimeScale(nScale)) + L") ");
-    case 42:  return ToCString(L"datetime2(" + Number(TimeScale(nScale)) + L") ");
-    case 43:  return ToCString(L"datetimeoffset(" + Number(TimeScale(nScale)) + L") ");
-    case 48:  return CString(L"tinyint ");
-    case 52:  return CString(L"smallint ");
-    case 56:  return CString(L"int ");
-    case 58:  return CString(L"smalldatetime ");
-    case 59:  return CString(L"real ");
-    case 60:  return CString(L"money ");
-    case 61:  return CString(L"datetime ");
-    case 62:  return CString(L"float ");
-    case 98:  return CString(L"sql_variant ");
     case 99:  return CString(L"ntext ");
-    case 104: return CString(L"bit ");
-    case 106: return ToCString(L"decimal(" + PrecisionAndScale(nPrecision, nScale) + L") ");
-    case 108: return ToCString(L"numeric(" + PrecisionAndScale(nPrecision, nScale) + L") ");
-    case 122: return CString(L"smallmoney ");
-    case 127: return CString(L"bigint ");
-    case 128: return CString(L"hierarchyid ");
-    case 129: return CString(L"geometry ");
-    case 130: return CString(L"geography ");
     case 165: return ToCString(SizedOrMax(L"varbinary", n, kMaxBytes));
     case 167: return ToCString(SizedOrMax(L"varchar", n, kMaxBytes));
     case 173: return ToCString(L"binary(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
     case 175: return ToCString(L"char(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
-    case 189: return CString(L"timestamp ");
     case 231: return ToCString(SizedOrMax(L"nvarchar", n == kMaxLength ? n : n / 2, kMaxUnicodeChars));
     case 239: {
         const int nChars = n / 2;
         return ToCString(L"nchar(" + Number(nChars >= 1 && nChars <= kMaxUnicodeChars ? nChars : kMaxUnicodeChars)
                          + L") ");
     }
-    case 241: return CString(L"xml ");
-    default:  return CString(L"int ");
+    default:
+        return ToCString(TypeName(nType) + TypeParameters(nType, nPrecision, nScale) + L" ");
     }
 }
 

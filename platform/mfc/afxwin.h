@@ -82,7 +82,7 @@ protected: \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
     const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap() \
     { \
-        typedef theClass ThisClass; \
+        [[maybe_unused]] typedef theClass ThisClass; \
         typedef baseClass TheBaseClass; \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
@@ -92,7 +92,7 @@ protected: \
     template <typename type_name> \
     const AFX_MSGMAP* PASCAL theClass<type_name>::GetThisMessageMap() \
     { \
-        typedef theClass<type_name> ThisClass; \
+        [[maybe_unused]] typedef theClass<type_name> ThisClass; \
         typedef baseClass TheBaseClass; \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 

@@ -1,0 +1,346 @@
+// Message maps: window messages reach the mapped handler with the right arguments, commands and
+// notifications are routed by id and code, and a control's own object gets its notifications first.
+#include "windows_test_support.h"
+
+namespace {
+
+const UINT kCustomMessage = WM_APP + 7;
+UINT g_registeredMessage = ::RegisterWindowMessage(_T("WindowTests_Registered"));
+
+const UINT kReflectButtonId = 1001;   // handles BN_CLICKED itself
+const UINT kPlainButtonId = 1002;     // no object: the parent handles it
+const UINT kPassOnButtonId = 1003;    // handles BN_CLICKED and lets the parent see it too
+const UINT kNotifyChildId = 1004;     // handles its WM_NOTIFY code kReflectedCode itself
+const UINT kColorChildId = 1005;      // chooses its own colours
+const int kReflectedCode = -2000;
+const int kPassOnCode = -2001;
+const int kParentOnlyCode = -2002;
+
+class ReflectingButton : public CWnd
+{
+public:
+    int m_clicks = 0;
+    BOOL m_bPassOn = FALSE;
+
+protected:
+    BOOL OnClickedEx()
+    {
+        ++m_clicks;
+        return !m_bPassOn;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ReflectingButton, CWnd)
+    ON_CONTROL_REFLECT_EX(BN_CLICKED, &ReflectingButton::OnClickedEx)
+END_MESSAGE_MAP()
+
+class NotifyingChild : public CWnd
+{
+public:
+    int m_reflected = 0;
+    int m_passedOn = 0;
+    HBRUSH m_hBrush = NULL;
+
+protected:
+    void OnReflected(NMHDR*, LRESULT* pResult)
+    {
+        ++m_reflected;
+        *pResult = 55;
+    }
+    BOOL OnPassOn(NMHDR*, LRESULT*)
+    {
+        ++m_passedOn;
+        return FALSE;   // the parent handles it as well
+    }
+    HBRUSH CtlColor(CDC*, UINT nCtlColor)
+    {
+        return nCtlColor == CTLCOLOR_STATIC ? m_hBrush : NULL;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(NotifyingChild, CWnd)
+    ON_NOTIFY_REFLECT(kReflectedCode, &NotifyingChild::OnReflected)
+    ON_NOTIFY_REFLECT_EX(kPassOnCode, &NotifyingChild::OnPassOn)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+class ParentWnd : public CWnd
+{
+public:
+    struct Calls {
+        int create = 0;
+        HWND hWndAtCreate = NULL;
+        UINT sizeType = 0;
+        int cx = -1;
+        int cy = -1;
+        UINT keyChar = 0;
+        UINT keyRepeat = 0;
+        UINT keyFlags = 0;
+        CPoint mouse{ -1, -1 };
+        UINT mouseFlags = 0;
+        short wheelDelta = 0;
+        WPARAM customW = 0;
+        LPARAM customL = 0;
+        WPARAM registeredW = 0;
+        std::vector<UINT> clicked;
+        std::vector<UINT> rangeCommands;
+        std::vector<std::pair<UINT, int>> notifications;
+        LRESULT notifyResult = 0;
+        int destroy = 0;
+        int postNcDestroy = 0;
+    } m_calls;
+
+    BOOL CreateTop()
+    {
+        return CreateEx(0, TestWndClass(), _T("parent"), WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, NULL, NULL);
+    }
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs)
+    {
+        ++m_calls.create;
+        m_calls.hWndAtCreate = m_hWnd;
+        return CWnd::OnCreate(lpcs);
+    }
+    void OnSize(UINT nType, int cx, int cy)
+    {
+        m_calls.sizeType = nType;
+        m_calls.cx = cx;
+        m_calls.cy = cy;
+    }
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        m_calls.keyChar = nChar;
+        m_calls.keyRepeat = nRepCnt;
+        m_calls.keyFlags = nFlags;
+    }
+    void OnLButtonDown(UINT nFlags, CPoint point)
+    {
+        m_calls.mouseFlags = nFlags;
+        m_calls.mouse = point;
+    }
+    BOOL OnMouseWheel(UINT, short zDelta, CPoint)
+    {
+        m_calls.wheelDelta = zDelta;
+        return TRUE;
+    }
+    LRESULT OnCustom(WPARAM wParam, LPARAM lParam)
+    {
+        m_calls.customW = wParam;
+        m_calls.customL = lParam;
+        return 77;
+    }
+    LRESULT OnRegistered(WPARAM wParam, LPARAM)
+    {
+        m_calls.registeredW = wParam;
+        return 88;
+    }
+    void OnClicked(UINT nID) { m_calls.clicked.push_back(nID); }
+    void OnRange(UINT nID) { m_calls.rangeCommands.push_back(nID); }
+    void OnNotifyAny(UINT nID, NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        m_calls.notifications.push_back({ nID, (int)pNMHDR->code });
+        *pResult = 66;
+    }
+    void OnDestroy()
+    {
+        ++m_calls.destroy;
+        CWnd::OnDestroy();
+    }
+    void PostNcDestroy() override { ++m_calls.postNcDestroy; }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ParentWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_KEYDOWN()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_DESTROY()
+    ON_MESSAGE(kCustomMessage, &ParentWnd::OnCustom)
+    ON_REGISTERED_MESSAGE(g_registeredMessage, &ParentWnd::OnRegistered)
+    ON_CONTROL_RANGE(BN_CLICKED, kReflectButtonId, kPassOnButtonId, &ParentWnd::OnClicked)
+    ON_COMMAND_RANGE(2001, 2003, &ParentWnd::OnRange)
+    ON_NOTIFY_RANGE(kReflectedCode, kNotifyChildId, kNotifyChildId, &ParentWnd::OnNotifyAny)
+    ON_NOTIFY_RANGE(kPassOnCode, kNotifyChildId, kNotifyChildId, &ParentWnd::OnNotifyAny)
+    ON_NOTIFY_RANGE(kParentOnlyCode, kNotifyChildId, kNotifyChildId, &ParentWnd::OnNotifyAny)
+END_MESSAGE_MAP()
+
+class MessageMapTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(m_parent.CreateTop());
+    }
+    void TearDown() override
+    {
+        if (m_parent.m_hWnd != NULL)
+            m_parent.DestroyWindow();
+        AppFixture::TearDown();
+    }
+
+    LRESULT SendNotify(HWND hWndFrom, UINT_PTR idFrom, int code)
+    {
+        NMHDR hdr = { hWndFrom, idFrom, (UINT)code };
+        return m_parent.SendMessage(WM_NOTIFY, idFrom, (LPARAM)&hdr);
+    }
+
+    ParentWnd m_parent;
+};
+
+TEST_F(MessageMapTest, CreateHandlerRunsWithTheHandleAlreadyAttached)
+{
+    EXPECT_EQ(1, m_parent.m_calls.create);
+    EXPECT_EQ(m_parent.m_hWnd, m_parent.m_calls.hWndAtCreate);
+    EXPECT_EQ(&m_parent, CWnd::FromHandlePermanent(m_parent.m_hWnd));
+}
+
+TEST_F(MessageMapTest, WindowMessagesAreCrackedIntoHandlerArguments)
+{
+    m_parent.SendMessage(WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(640, 480));
+    EXPECT_EQ((UINT)SIZE_MAXIMIZED, m_parent.m_calls.sizeType);
+    EXPECT_EQ(640, m_parent.m_calls.cx);
+    EXPECT_EQ(480, m_parent.m_calls.cy);
+
+    // Repeat count in the low word, scan code and flags in the high word.
+    m_parent.SendMessage(WM_KEYDOWN, VK_F5, MAKELPARAM(3, 0x413F));
+    EXPECT_EQ((UINT)VK_F5, m_parent.m_calls.keyChar);
+    EXPECT_EQ(3u, m_parent.m_calls.keyRepeat);
+    EXPECT_EQ(0x413Fu, m_parent.m_calls.keyFlags);
+
+    // Mouse coordinates are signed.
+    m_parent.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(-5, 12));
+    EXPECT_EQ((UINT)(MK_LBUTTON | MK_SHIFT), m_parent.m_calls.mouseFlags);
+    EXPECT_EQ(CPoint(-5, 12), m_parent.m_calls.mouse);
+
+    EXPECT_EQ(TRUE, m_parent.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-240), MAKELPARAM(50, 60)));
+    EXPECT_EQ(-240, m_parent.m_calls.wheelDelta);
+}
+
+TEST_F(MessageMapTest, UserAndRegisteredMessagesReturnTheHandlersResult)
+{
+    EXPECT_EQ(77, m_parent.SendMessage(kCustomMessage, 12, 34));
+    EXPECT_EQ(12u, m_parent.m_calls.customW);
+    EXPECT_EQ(34, m_parent.m_calls.customL);
+
+    EXPECT_EQ(88, m_parent.SendMessage(g_registeredMessage, 5, 0));
+    EXPECT_EQ(5u, m_parent.m_calls.registeredW);
+}
+
+TEST_F(MessageMapTest, UnmappedMessagesGetTheDefaultProcessing)
+{
+    m_parent.SetWindowText(_T("changed"));
+    CString text;
+    m_parent.GetWindowText(text);
+    EXPECT_STREQ(_T("changed"), (LPCTSTR)text);
+}
+
+TEST_F(MessageMapTest, CommandRangeHandlersGetTheCommandId)
+{
+    for (UINT nID : { 2000u, 2001u, 2003u, 2004u })
+        m_parent.SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+    EXPECT_EQ((std::vector<UINT>{ 2001, 2003 }), m_parent.m_calls.rangeCommands);
+}
+
+TEST_F(MessageMapTest, ControlNotificationsAreReflectedToTheControlsObject)
+{
+    ReflectingButton reflecting;
+    ReflectingButton passOn;
+    passOn.m_bPassOn = TRUE;
+    ASSERT_TRUE(reflecting.Create(_T("BUTTON"), _T("a"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 50, 20), &m_parent,
+                                  kReflectButtonId));
+    ASSERT_TRUE(passOn.Create(_T("BUTTON"), _T("b"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 30, 50, 50), &m_parent,
+                              kPassOnButtonId));
+    HWND hPlain = ::CreateWindow(_T("BUTTON"), _T("c"), WS_CHILD | BS_PUSHBUTTON, 0, 60, 50, 20, m_parent.m_hWnd,
+                                 (HMENU)(UINT_PTR)kPlainButtonId, NULL, NULL);
+    ASSERT_NE(nullptr, hPlain);
+
+    // BM_CLICK makes each button send WM_COMMAND/BN_CLICKED to the parent.
+    reflecting.SendMessage(BM_CLICK);
+    ::SendMessage(hPlain, BM_CLICK, 0, 0);
+    passOn.SendMessage(BM_CLICK);
+
+    EXPECT_EQ(1, reflecting.m_clicks);
+    EXPECT_EQ(1, passOn.m_clicks);
+    // The reflecting button kept its notification; the others reached the parent's map.
+    EXPECT_EQ((std::vector<UINT>{ kPlainButtonId, kPassOnButtonId }), m_parent.m_calls.clicked);
+    ::DestroyWindow(hPlain);
+}
+
+TEST_F(MessageMapTest, NotifyMessagesAreReflectedAndResultsReturned)
+{
+    NotifyingChild child;
+    ASSERT_TRUE(child.Create(NULL, _T(""), WS_CHILD, CRect(0, 0, 10, 10), &m_parent, kNotifyChildId));
+
+    struct Case {
+        int code;
+        LRESULT expectedResult;
+        int reflected;
+        int passedOn;
+        size_t parentCalls;
+    } cases[] = {
+        { kReflectedCode, 55, 1, 0, 0 },   // the child's handler answers; the parent never sees it
+        { kPassOnCode, 66, 1, 1, 1 },      // the child declines: the parent answers
+        { kParentOnlyCode, 66, 1, 1, 2 },  // nothing in the child's map
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expectedResult, SendNotify(child.m_hWnd, kNotifyChildId, c.code)) << c.code;
+        EXPECT_EQ(c.reflected, child.m_reflected) << c.code;
+        EXPECT_EQ(c.passedOn, child.m_passedOn) << c.code;
+        EXPECT_EQ(c.parentCalls, m_parent.m_calls.notifications.size()) << c.code;
+    }
+    ASSERT_EQ(2u, m_parent.m_calls.notifications.size());
+    EXPECT_EQ(kNotifyChildId, m_parent.m_calls.notifications[0].first);
+    EXPECT_EQ(kPassOnCode, m_parent.m_calls.notifications[0].second);
+}
+
+TEST_F(MessageMapTest, ControlColourIsReflectedToTheControl)
+{
+    NotifyingChild child;
+    ASSERT_TRUE(child.Create(NULL, _T(""), WS_CHILD, CRect(0, 0, 10, 10), &m_parent, kColorChildId));
+    child.m_hBrush = (HBRUSH)::GetStockObject(GRAY_BRUSH);
+    HDC hdc = ::GetDC(m_parent.m_hWnd);
+    EXPECT_EQ((LRESULT)child.m_hBrush, m_parent.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)hdc, (LPARAM)child.m_hWnd));
+    // For another kind of control the child answers NULL: the default colouring applies.
+    EXPECT_NE((LRESULT)child.m_hBrush, m_parent.SendMessage(WM_CTLCOLOREDIT, (WPARAM)hdc, (LPARAM)child.m_hWnd));
+    ::ReleaseDC(m_parent.m_hWnd, hdc);
+}
+
+TEST_F(MessageMapTest, DestroyingDetachesAndCallsPostNcDestroy)
+{
+    HWND hWnd = m_parent.m_hWnd;
+    ASSERT_TRUE(m_parent.DestroyWindow());
+    EXPECT_EQ(1, m_parent.m_calls.destroy);
+    EXPECT_EQ(1, m_parent.m_calls.postNcDestroy);
+    EXPECT_EQ(nullptr, m_parent.m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+    EXPECT_FALSE(::IsWindow(hWnd));
+}
+
+// A handler that throws a library exception does not take the program down: the window procedure
+// catches it, and a throwing WM_CREATE fails the creation.
+class ThrowingWnd : public CWnd
+{
+protected:
+    int OnCreate(LPCREATESTRUCT) { AfxThrowUserException(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ThrowingWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST_F(MessageMapTest, ExceptionInCreateHandlerFailsTheCreation)
+{
+    ThrowingWnd wnd;
+    EXPECT_FALSE(wnd.CreateEx(0, TestWndClass(), _T("t"), WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+}
+
+} // namespace

@@ -1,7 +1,5 @@
 #include "LogManager.h"
 
-#include <time.h>
-
 #include <string>
 
 namespace {
@@ -49,16 +47,9 @@ void CLogManager::AppendLine(CString strPath, CString strLine)
 
 CString FormatTimestamp64(__time64_t nTime)
 {
-    static const wchar_t* const kMonths[12] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
-                                               L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
-    struct tm local = {};
-    if (_localtime64_s(&local, &nTime) != 0)
-        return CString();
-    // The month abbreviation is English whatever the user's locale.
-    CString text;
-    text.Format(L"%02d-%ls-%02d %d.%d.%d", local.tm_mday, kMonths[local.tm_mon % 12], local.tm_year % 100,
-                local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
+    // CTime's formatter names the month in English whatever the user's locale; empty when the time cannot be
+    // broken down.
+    return CTime(nTime).Format(L"%d-%b-%y %#H.%#M.%#S");
 }
 
 CString FormatTimestamp(const CTime& time)

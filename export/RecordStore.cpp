@@ -40,14 +40,6 @@ ST_RecordStore::ST_RecordStore()
 {
 }
 
-ST_RecordStore::~ST_RecordStore()
-{
-    m_RowOffsets.RemoveAll();
-    m_RowLengths.RemoveAll();
-    m_RowItemCounts.RemoveAll();
-    Close();
-}
-
 bool ST_RecordStore::OpenForWrite(const CString& strPath)
 {
     m_strPath = strPath;
@@ -154,13 +146,6 @@ BYTE* ST_RecordStore::ReadItem(DWORD& nRunning, DWORD nLimit, UINT& nLength, UIN
         m_strError = kTextItemTooLong;
         return nullptr;
     }
-}
-
-void ST_RecordStore::Close()
-{
-    if (m_hFile != INVALID_HANDLE_VALUE)
-        CFile64::Close();
-    m_hFile = nullptr;
 }
 
 CString FileExceptionText(CFileException* pException)

@@ -37,7 +37,6 @@ class ST_RecordStore : public CFile64
 {
 public:
     ST_RecordStore();
-    ~ST_RecordStore() override;
 
     // Opens (or creates, never truncates) the file for appending rows.
     bool OpenForWrite(const CString& strPath);
@@ -58,9 +57,6 @@ public:
     // is refused. Returns a new buffer of n + 2 bytes (data plus two zero bytes, delete[] by the
     // caller), or null on any failure; the failure's text is then in m_strError.
     BYTE* ReadItem(DWORD& nRunning, DWORD nLimit, UINT& nLength, UINT& nInFile, BYTE& bEngineFlag);
-
-    // Closes the handle unless it holds INVALID_HANDLE_VALUE; sets it to null either way.
-    void Close();
 
     // Number of rows in the index.
     INT_PTR GetRowCount() const { return m_RowOffsets.GetCount(); }

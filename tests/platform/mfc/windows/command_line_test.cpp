@@ -35,8 +35,9 @@ TEST(CommandLineInfoTest, StandardSwitchesChooseTheShellCommand)
         Parse(info, c.args);
         EXPECT_EQ(c.shellCommand, (int)info.m_nShellCommand) << c.args.size();
         EXPECT_STREQ(c.fileName, (LPCTSTR)info.m_strFileName);
-        if (!c.args.empty())
+        if (!c.args.empty()) {
             EXPECT_EQ(c.showSplash, info.m_bShowSplash);
+        }
     }
 }
 

@@ -135,8 +135,9 @@ TEST_F(DataExchangeTest, BadNumbersFailWithOnePromptAndKeepTheMember)
         EXPECT_FALSE(m_form.UpdateData(TRUE)) << c.text;
         ASSERT_EQ(1u, m_app.m_promptIds.size()) << c.text;
         EXPECT_EQ(c.nPrompt, m_app.m_promptIds[0]) << c.text;
-        if (c.nID == IDC_FORM_COUNT)
+        if (c.nID == IDC_FORM_COUNT) {
             EXPECT_EQ(5, m_form.m_nCount) << c.text;
+        }
         // The focus went to the control that failed.
         EXPECT_EQ(m_form.GetDlgItem(c.nID)->m_hWnd, ::GetFocus()) << c.text;
     }

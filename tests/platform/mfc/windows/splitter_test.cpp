@@ -123,8 +123,9 @@ TEST_F(SplitterTest, ColumnSizesFollowSetColumnInfoAfterRecalcLayout)
         m_pSplitter->GetColumnInfo(0, cxCur, cxMin);
         EXPECT_EQ(c.expectedLeft, cxCur) << c.cxIdeal;
         EXPECT_EQ(c.cxMin, cxMin) << c.cxIdeal;
-        if (c.expectedLeft > 0)
+        if (c.expectedLeft > 0) {
             EXPECT_EQ(c.expectedLeft, PaneClientWidth(0)) << c.cxIdeal;
+        }
         int expectedRight = std::max(0, inside.Width() - c.expectedLeft - m_pSplitter->m_cxSplitterGap);
         if (c.expectedLeft == 0)
             expectedRight = inside.Width() - m_pSplitter->m_cxSplitterGap;

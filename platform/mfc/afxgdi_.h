@@ -462,6 +462,8 @@ public:
     // through PATINVERT, so drawing the same frame twice removes it. NULL brushes mean the halftone brush.
     void DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast, CBrush* pBrush = NULL,
                       CBrush* pBrushLast = NULL);
+    // The 50% grey checkerboard brush of drag frames; shared by the process, never deleted.
+    static CBrush* PASCAL GetHalftoneBrush();
 
     // Ellipses and polygons
     BOOL Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)

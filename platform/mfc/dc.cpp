@@ -509,26 +509,21 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF
     FillSolidRect(x, y + cy - 1, cx, 1, clrBottomRight);
 }
 
-namespace {
-
-// The 50% grey checkerboard that drag frames are drawn with.
-HBRUSH HalftoneBrush()
+// Made once and kept: callers select it freely and never delete it.
+CBrush* PASCAL CDC::GetHalftoneBrush()
 {
-    static HBRUSH s_hBrush;
-    if (s_hBrush == NULL) {
+    static CBrush* s_pBrush = [] {
+        CBrush* pBrush = new CBrush;
         WORD pattern[8];
         for (int i = 0; i < 8; i++)
             pattern[i] = (WORD)(0x5555 << (i & 1));
-        HBITMAP hBitmap = ::CreateBitmap(8, 8, 1, 1, pattern);
-        if (hBitmap != NULL) {
-            s_hBrush = ::CreatePatternBrush(hBitmap);
-            ::DeleteObject(hBitmap);
-        }
-    }
-    return s_hBrush;
+        CBitmap bitmap;
+        if (bitmap.CreateBitmap(8, 8, 1, 1, pattern))
+            pBrush->CreatePatternBrush(&bitmap);
+        return pBrush;
+    }();
+    return s_pBrush;
 }
-
-} // namespace
 
 void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast, CBrush* pBrush,
                        CBrush* pBrushLast)
@@ -543,7 +538,7 @@ void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeL
     rgnNew.CreateRectRgn(0, 0, 0, 0);
     rgnNew.CombineRgn(&rgnOutside, &rgnInside, RGN_XOR);
 
-    HBRUSH hBrushNew = pBrush != NULL ? (HBRUSH)pBrush->GetSafeHandle() : HalftoneBrush();
+    HBRUSH hBrushNew = pBrush != NULL ? (HBRUSH)pBrush->GetSafeHandle() : (HBRUSH)GetHalftoneBrush()->GetSafeHandle();
     HBRUSH hBrushOld = pBrushLast != NULL ? (HBRUSH)pBrushLast->GetSafeHandle() : hBrushNew;
 
     CRgn rgnLast, rgnUpdate;
@@ -563,7 +558,11 @@ void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeL
         }
     }
 
+    // Monochrome pattern brushes (the halftone one) take their colours from the DC: black and white, so that
+    // PATINVERT inverts every other pixel whatever colours the caller left selected.
     int nSaved = ::SaveDC(m_hDC);
+    ::SetTextColor(m_hDC, RGB(0, 0, 0));
+    ::SetBkColor(m_hDC, RGB(255, 255, 255));
     if (hBrushOld != hBrushNew && lpRectLast != NULL) {
         ::SelectClipRgn(m_hDC, (HRGN)rgnLast.m_hObject);
         ::GetClipBox(m_hDC, &rect);

@@ -272,6 +272,14 @@ TEST(CDC, DrawDragRectInvertsTheFrameOnlyAndTwiceRestores)
     EXPECT_EQ(c.At(8, 8), kBlack);
     c.dc.DrawDragRect(&moved, CSize(2, 2), NULL, CSize(0, 0), &white);
     EXPECT_EQ(c.Count(kWhite), 0);
+
+    // Without a brush the frame is the halftone checkerboard: every other pixel of it changes.
+    c.dc.DrawDragRect(&r, CSize(2, 2), NULL, CSize(0, 0));
+    EXPECT_EQ(c.Count(kWhite), 24);
+    EXPECT_NE(c.At(1, 1), c.At(2, 1));
+    c.dc.DrawDragRect(&r, CSize(2, 2), NULL, CSize(0, 0));
+    EXPECT_EQ(c.Count(kWhite), 0);
+    EXPECT_EQ(CDC::GetHalftoneBrush(), CDC::GetHalftoneBrush());
 }
 
 TEST(CDC, BrushFramesAndInversion)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "afx_testing.h"
 #include "testing_support.h"
 
 #include <algorithm>
@@ -89,43 +90,6 @@ namespace {
 
 typedef std::vector<BYTE> Bytes;
 
-
-Bytes Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    ULONGLONG nLength = file.GetLength();
-    BYTE* p = file.Detach();
-    Bytes bytes(p, p + nLength);
-    free(p);
-    return bytes;
-}
-
-void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read)
-{
-    CMemFile file(const_cast<BYTE*>(bytes.data()), (UINT)bytes.size());
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-    ar.Close();
-}
-
-// The cause of the CArchiveException the action throws, or -1.
-int ArchiveCause(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (CArchiveException* e) {
-        int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return -1;
-}
-
 Bytes Concat(std::initializer_list<Bytes> parts)
 {
     Bytes all;
@@ -134,15 +98,10 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     return all;
 }
 
-Bytes Ascii(const char* text)
-{
-    return Bytes(text, text + strlen(text));
-}
-
 Bytes ClassRecord(WORD schema, const char* name)
 {
     WORD nLen = (WORD)strlen(name);
-    return Concat({{0xFF, 0xFF, (BYTE)schema, (BYTE)(schema >> 8), (BYTE)nLen, (BYTE)(nLen >> 8)}, Ascii(name)});
+    return Concat({{0xFF, 0xFF, (BYTE)schema, (BYTE)(schema >> 8), (BYTE)nLen, (BYTE)(nLen >> 8)}, AsciiBytes(name)});
 }
 
 Bytes Prefix(const Bytes& bytes, size_t n)
@@ -154,7 +113,7 @@ Bytes Prefix(const Bytes& bytes, size_t n)
 
 TEST(CArchiveTest, NumbersAreLittleEndianWithFixedSizes)
 {
-    Bytes bytes = Store([](CArchive& ar) {
+    Bytes bytes = StoreArchive([](CArchive& ar) {
         ar << (BYTE)0x12 << (WORD)0x3456 << (LONG)-2 << (DWORD)0x89ABCDEF << (int)-3 << (unsigned)7u;
         ar << (short)-4 << 'A' << L'\x20AC' << true << false << 1.0f << 1.0 << (LONGLONG)-5;
         ar << (ULONGLONG)0x0102030405060708ull << (BOOL)TRUE;
@@ -176,7 +135,7 @@ TEST(CArchiveTest, NumbersAreLittleEndianWithFixedSizes)
                             0x01, 0x00, 0x00, 0x00};                     // BOOL
     EXPECT_EQ(expected, bytes);
 
-    Load(bytes, [](CArchive& ar) {
+    LoadArchive(bytes, [](CArchive& ar) {
         BYTE b; WORD w; LONG l; DWORD dw; int i; unsigned u; short s; char c; wchar_t wc; bool t, f;
         float fl; double d; LONGLONG ll; ULONGLONG ull; BOOL bo;
         ar >> b >> w >> l >> dw >> i >> u >> s >> c >> wc >> t >> f >> fl >> d >> ll >> ull >> bo;
@@ -222,14 +181,14 @@ TEST(CArchiveTest, WideStringLengthsAtEachEscape)
         CString text;
         for (int i = 0; i < c.length; i++)
             text += (TCHAR)(_T('a') + i % 26);
-        Bytes bytes = Store([&](CArchive& ar) { ar << text << (WORD)0xABCD; });
+        Bytes bytes = StoreArchive([&](CArchive& ar) { ar << text << (WORD)0xABCD; });
         ASSERT_EQ(c.prefix.size() + 2 * (size_t)c.length + 2, bytes.size()) << c.length;
         EXPECT_EQ(c.prefix, Prefix(bytes, c.prefix.size())) << c.length;
         if (c.length > 0) {
             EXPECT_EQ('a', bytes[c.prefix.size()]);
             EXPECT_EQ(0, bytes[c.prefix.size() + 1]);
         }
-        Load(bytes, [&](CArchive& ar) {
+        LoadArchive(bytes, [&](CArchive& ar) {
             CString back;
             WORD marker = 0;
             ar >> back >> marker;
@@ -237,7 +196,7 @@ TEST(CArchiveTest, WideStringLengthsAtEachEscape)
             EXPECT_EQ(0xABCD, marker);
         });
         // The same text read into a narrow string.
-        Load(bytes, [&](CArchive& ar) {
+        LoadArchive(bytes, [&](CArchive& ar) {
             CStringA narrow;
             ar >> narrow;
             EXPECT_EQ(c.length, narrow.GetLength());
@@ -267,16 +226,16 @@ TEST(CArchiveTest, NarrowStringLengthsAtEachEscape)
         CStringA text;
         for (int i = 0; i < c.length; i++)
             text += (char)('A' + i % 26);
-        Bytes bytes = Store([&](CArchive& ar) { ar << text; });
+        Bytes bytes = StoreArchive([&](CArchive& ar) { ar << text; });
         ASSERT_EQ(c.prefix.size() + (size_t)c.length, bytes.size()) << c.length;
         EXPECT_EQ(c.prefix, Prefix(bytes, c.prefix.size())) << c.length;
         // Both string classes accept the narrow form.
-        Load(bytes, [&](CArchive& ar) {
+        LoadArchive(bytes, [&](CArchive& ar) {
             CString wide;
             ar >> wide;
             EXPECT_EQ(CString(text), wide) << c.length;
         });
-        Load(bytes, [&](CArchive& ar) {
+        LoadArchive(bytes, [&](CArchive& ar) {
             CStringA back;
             ar >> back;
             EXPECT_EQ(text, back) << c.length;
@@ -287,17 +246,17 @@ TEST(CArchiveTest, NarrowStringLengthsAtEachEscape)
 TEST(CArchiveTest, NonAsciiTextKeepsItsUtf16Units)
 {
     const CString text(L"\x00E9\x20AC\xD83D\xDE00");
-    Bytes bytes = Store([&](CArchive& ar) { ar << text; });
+    Bytes bytes = StoreArchive([&](CArchive& ar) { ar << text; });
     const Bytes expected = {0xFF, 0xFE, 0xFF, 0x04, 0xE9, 0x00, 0xAC, 0x20, 0x3D, 0xD8, 0x00, 0xDE};
     EXPECT_EQ(expected, bytes);
-    Load(bytes, [&](CArchive& ar) {
+    LoadArchive(bytes, [&](CArchive& ar) {
         CString back;
         ar >> back;
         EXPECT_EQ(text, back);
     });
     // Character pointers are written as strings, not as a bool.
-    EXPECT_EQ((Bytes{0xFF, 0xFE, 0xFF, 0x01, 'x', 0x00}), Store([](CArchive& ar) { ar << L"x"; }));
-    EXPECT_EQ((Bytes{0x01, 'x'}), Store([](CArchive& ar) { ar << "x"; }));
+    EXPECT_EQ((Bytes{0xFF, 0xFE, 0xFF, 0x01, 'x', 0x00}), StoreArchive([](CArchive& ar) { ar << L"x"; }));
+    EXPECT_EQ((Bytes{0x01, 'x'}), StoreArchive([](CArchive& ar) { ar << "x"; }));
 }
 
 TEST(CArchiveTest, CountsAtTheEscape)
@@ -315,9 +274,9 @@ TEST(CArchiveTest, CountsAtTheEscape)
         {0x12345678, {0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12}},
     };
     for (const Case& c : cases) {
-        Bytes bytes = Store([&](CArchive& ar) { ar.WriteCount(c.count); });
+        Bytes bytes = StoreArchive([&](CArchive& ar) { ar.WriteCount(c.count); });
         EXPECT_EQ(c.bytes, bytes) << c.count;
-        Load(bytes, [&](CArchive& ar) { EXPECT_EQ(c.count, ar.ReadCount()); });
+        LoadArchive(bytes, [&](CArchive& ar) { EXPECT_EQ(c.count, ar.ReadCount()); });
     }
 }
 
@@ -326,7 +285,7 @@ TEST(CArchiveTest, ObjectsClassReferencesBackReferencesAndNull)
     CArchItem first(7), second(8);
     COtherItem other;
     other.m_tag = 0x55;
-    Bytes bytes = Store([&](CArchive& ar) {
+    Bytes bytes = StoreArchive([&](CArchive& ar) {
         ar << &first << &second << &first << (CObject*)NULL << &other << &other;
     });
     // Entries: 1 class CArchItem, 2 first, 3 second, 4 class COtherItem, 5 other.
@@ -338,7 +297,7 @@ TEST(CArchiveTest, ObjectsClassReferencesBackReferencesAndNull)
                                    {0x05, 0x00}});
     EXPECT_EQ(expected, bytes);
 
-    Load(bytes, [](CArchive& ar) {
+    LoadArchive(bytes, [](CArchive& ar) {
         CArchItem* p1 = NULL;
         CArchItem* p2 = NULL;
         CArchItem* p3 = NULL;
@@ -370,7 +329,7 @@ TEST(CArchiveTest, BigIndexEscapeForObjectsAndClasses)
     for (int i = 0; i < kItems; i++)
         items.push_back(new CArchItem(i));
     COtherItem other1, other2;
-    Bytes bytes = Store([&](CArchive& ar) {
+    Bytes bytes = StoreArchive([&](CArchive& ar) {
         for (CArchItem* p : items)
             ar << p;
         ar << &other1 << &other2;
@@ -385,7 +344,7 @@ TEST(CArchiveTest, BigIndexEscapeForObjectsAndClasses)
     ASSERT_GE(bytes.size(), expected.size());
     EXPECT_EQ(expected, Bytes(bytes.end() - (ptrdiff_t)expected.size(), bytes.end()));
 
-    Load(bytes, [&](CArchive& ar) {
+    LoadArchive(bytes, [&](CArchive& ar) {
         std::vector<CObject*> loaded;
         for (int i = 0; i < kItems; i++) {
             CObject* p = NULL;
@@ -416,8 +375,8 @@ TEST(CArchiveTest, BigIndexEscapeForObjectsAndClasses)
 TEST(CArchiveTest, SchemaMismatchThrowsBadSchema)
 {
     const Bytes bytes = Concat({ClassRecord(2, "CArchItem"), {0x07, 0x00, 0x00, 0x00}});
-    EXPECT_EQ(CArchiveException::badSchema, ArchiveCause([&] {
-                  Load(bytes, [](CArchive& ar) {
+    EXPECT_EQ(CArchiveException::badSchema, CauseOf<CArchiveException>([&] {
+                  LoadArchive(bytes, [](CArchive& ar) {
                       CArchItem* p = NULL;
                       ar >> p;
                       delete p;
@@ -432,11 +391,11 @@ TEST(CArchiveTest, VersionableSchemaReadsOlderObjects)
     current.m_first = 1;
     current.m_second = 2;
     EXPECT_EQ(Concat({ClassRecord(2, "CVersioned"), {0x01, 0x00, 0x02, 0x00}}),
-              Store([&](CArchive& ar) { ar << &current; }));
+              StoreArchive([&](CArchive& ar) { ar << &current; }));
 
     // Two objects stored by version 1: the second one, through the class reference, also reports schema 1.
     const Bytes old = Concat({ClassRecord(1, "CVersioned"), {0x0A, 0x00}, {0x01, 0x80}, {0x0B, 0x00}});
-    Load(old, [](CArchive& ar) {
+    LoadArchive(old, [](CArchive& ar) {
         CVersioned* a = NULL;
         CVersioned* b = NULL;
         ar >> a >> b;
@@ -454,12 +413,12 @@ TEST(CArchiveTest, VersionableSchemaReadsOlderObjects)
 
 TEST(CArchiveTest, SerializeClassAndGetObjectSchema)
 {
-    Bytes bytes = Store([](CArchive& ar) {
+    Bytes bytes = StoreArchive([](CArchive& ar) {
         ar.SerializeClass(RUNTIME_CLASS(CVersioned));
         ar.SerializeClass(RUNTIME_CLASS(CVersioned));
     });
     EXPECT_EQ(Concat({ClassRecord(2, "CVersioned"), {0x01, 0x80}}), bytes);
-    Load(bytes, [](CArchive& ar) {
+    LoadArchive(bytes, [](CArchive& ar) {
         ar.SerializeClass(RUNTIME_CLASS(CVersioned));
         EXPECT_EQ(2u, ar.GetObjectSchema());
         EXPECT_EQ((UINT)-1, ar.GetObjectSchema());
@@ -500,8 +459,8 @@ TEST(CArchiveTest, DamagedArchivesThrowInsteadOfCrashing)
          CArchiveException::badIndex},
     };
     for (const Case& c : cases) {
-        int cause = ArchiveCause([&] {
-            Load(c.bytes, [&](CArchive& ar) {
+        int cause = CauseOf<CArchiveException>([&] {
+            LoadArchive(c.bytes, [&](CArchive& ar) {
                 if (strncmp(c.name, "string", 6) == 0) {
                     CString text;
                     ar >> text;
@@ -531,16 +490,16 @@ TEST(CArchiveTest, DamagedArchivesThrowInsteadOfCrashing)
 TEST(CArchiveTest, UnexpectedClassThrowsBadClass)
 {
     CArchItem item(1);
-    Bytes bytes = Store([&](CArchive& ar) { ar << &item << &item; });
-    EXPECT_EQ(CArchiveException::badClass, ArchiveCause([&] {
-                  Load(bytes, [](CArchive& ar) {
+    Bytes bytes = StoreArchive([&](CArchive& ar) { ar << &item << &item; });
+    EXPECT_EQ(CArchiveException::badClass, CauseOf<CArchiveException>([&] {
+                  LoadArchive(bytes, [](CArchive& ar) {
                       COtherItem* p = NULL;
                       ar >> p;
                   });
               }));
     // A back reference to an object of the wrong class.
-    EXPECT_EQ(CArchiveException::badClass, ArchiveCause([&] {
-                  Load(bytes, [](CArchive& ar) {
+    EXPECT_EQ(CArchiveException::badClass, CauseOf<CArchiveException>([&] {
+                  LoadArchive(bytes, [](CArchive& ar) {
                       CArchItem* p = NULL;
                       ar >> p;
                       std::unique_ptr<CArchItem> owner(p);
@@ -555,8 +514,8 @@ TEST(CArchiveTest, DeepNestingIsCapped)
     Bytes bytes = ClassRecord(1, "CHolder");
     for (int i = 0; i < 5000; i++)
         bytes.insert(bytes.end(), {0x01, 0x80});
-    EXPECT_EQ(CArchiveException::badIndex, ArchiveCause([&] {
-                  Load(bytes, [](CArchive& ar) {
+    EXPECT_EQ(CArchiveException::badIndex, CauseOf<CArchiveException>([&] {
+                  LoadArchive(bytes, [](CArchive& ar) {
                       CObject* p = NULL;
                       ar >> p;
                       delete p;
@@ -568,7 +527,7 @@ TEST(CArchiveTest, WrongDirectionThrows)
 {
     CMemFile file;
     CArchive store(&file, CArchive::store);
-    EXPECT_EQ(CArchiveException::writeOnly, ArchiveCause([&] {
+    EXPECT_EQ(CArchiveException::writeOnly, CauseOf<CArchiveException>([&] {
                   WORD w;
                   store >> w;
               }));
@@ -577,8 +536,8 @@ TEST(CArchiveTest, WrongDirectionThrows)
     BYTE data[4] = {1, 2, 3, 4};
     CMemFile input(data, sizeof(data));
     CArchive load(&input, CArchive::load);
-    EXPECT_EQ(CArchiveException::readOnly, ArchiveCause([&] { load << (WORD)1; }));
-    EXPECT_EQ(CArchiveException::readOnly, ArchiveCause([&] { load.Write(data, 1); }));
+    EXPECT_EQ(CArchiveException::readOnly, CauseOf<CArchiveException>([&] { load << (WORD)1; }));
+    EXPECT_EQ(CArchiveException::readOnly, CauseOf<CArchiveException>([&] { load.Write(data, 1); }));
     EXPECT_TRUE(load.IsLoading());
     EXPECT_FALSE(load.IsStoring());
     EXPECT_EQ(&input, load.GetFile());
@@ -607,14 +566,14 @@ TEST(CArchiveTest, RawBlocksAcrossTheBufferAndTextLines)
     Bytes block(10000);
     for (size_t i = 0; i < block.size(); i++)
         block[i] = (BYTE)(i * 7);
-    Bytes bytes = Store([&](CArchive& ar) {
+    Bytes bytes = StoreArchive([&](CArchive& ar) {
         ar << (BYTE)1;
         ar.Write(block.data(), (UINT)block.size());
         ar << (BYTE)2;
         ar.WriteString(_T("line one\r\nline two\nlast"));
     });
     ASSERT_EQ(1 + block.size() + 1 + 2 * 23, bytes.size());
-    Load(bytes, [&](CArchive& ar) {
+    LoadArchive(bytes, [&](CArchive& ar) {
         BYTE b;
         ar >> b;
         Bytes back(block.size());
@@ -640,11 +599,11 @@ TEST(CArchiveTest, GeometryAsRawStructures)
     CRect rect(1, 2, 3, 4);
     CPoint point(-1, 5);
     CSize size(6, 7);
-    Bytes bytes = Store([&](CArchive& ar) { ar << rect << point << size; });
+    Bytes bytes = StoreArchive([&](CArchive& ar) { ar << rect << point << size; });
     const Bytes expected = {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 5, 0, 0, 0,
                             6, 0, 0, 0, 7, 0, 0, 0};
     EXPECT_EQ(expected, bytes);
-    Load(bytes, [&](CArchive& ar) {
+    LoadArchive(bytes, [&](CArchive& ar) {
         CRect r;
         CPoint p;
         CSize s;
@@ -671,14 +630,14 @@ TEST(CArchiveTest, MappedObjectsAreWrittenAndReadAsReferences)
     // An object the caller registers first (a document, say) is only ever referred to.
     CArchItem owner(1);
     CArchItem item(2);
-    Bytes bytes = Store([&](CArchive& ar) {
+    Bytes bytes = StoreArchive([&](CArchive& ar) {
         ar.MapObject(&owner);
         ar << &owner << &item << &owner;
     });
     EXPECT_EQ(Concat({{0x01, 0x00}, ClassRecord(1, "CArchItem"), {0x02, 0x00, 0x00, 0x00}, {0x01, 0x00}}), bytes);
 
     CArchItem loadedOwner;
-    Load(bytes, [&](CArchive& ar) {
+    LoadArchive(bytes, [&](CArchive& ar) {
         ar.MapObject(&loadedOwner);
         CObject* p1 = NULL;
         CObject* p2 = NULL;

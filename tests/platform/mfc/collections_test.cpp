@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "afx_testing.h"
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,6 @@ IMPLEMENT_SERIAL(CCollItem, CObject, 1)
 
 namespace {
 
-
 // Exposes the capacity of an array.
 template <class TYPE>
 class CProbeArray : public CArray<TYPE, const TYPE&>
@@ -39,59 +40,12 @@ public:
 
 std::vector<BYTE> StoreToBytes(CObject& collection)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        collection.Serialize(ar);
-        ar.Close();
-    }
-    ULONGLONG nLength = file.GetLength();
-    BYTE* p = file.Detach();
-    std::vector<BYTE> bytes(p, p + nLength);
-    free(p);
-    return bytes;
+    return StoreArchive([&](CArchive& ar) { collection.Serialize(ar); });
 }
 
 void LoadFromBytes(CObject& collection, const std::vector<BYTE>& bytes)
 {
-    CMemFile file(const_cast<BYTE*>(bytes.data()), (UINT)bytes.size());
-    CArchive ar(&file, CArchive::load);
-    collection.Serialize(ar);
-    ar.Close();
-}
-
-template <class E, class F>
-int CauseOf(F action)
-{
-    try {
-        action();
-    } catch (E* e) {
-        int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return -1;
-}
-
-template <class F>
-bool ThrowsInvalidArg(F action)
-{
-    try {
-        action();
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-        return true;
-    }
-    return false;
-}
-
-std::vector<int> ListValues(const CList<int, int>& list)
-{
-    std::vector<int> values;
-    POSITION pos = list.GetHeadPosition();
-    while (pos != NULL)
-        values.push_back(list.GetNext(pos));
-    return values;
+    LoadArchive(bytes, [&](CArchive& ar) { collection.Serialize(ar); });
 }
 
 }  // namespace
@@ -199,12 +153,12 @@ TEST(CArrayTest, BadIndexesAndSelfAppendThrowInvalidArg)
 {
     CArray<int, int> a;
     a.Add(1);
-    EXPECT_TRUE(ThrowsInvalidArg([&] { a.GetAt(1); }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { a.GetAt(-1); }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { a.SetAt(5, 0); }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { a.RemoveAt(0, 2); }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { a.SetSize(-1); }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { a.Append(a); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.GetAt(1); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.GetAt(-1); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.SetAt(5, 0); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.RemoveAt(0, 2); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.SetSize(-1); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.Append(a); }));
     a.Copy(a);
     EXPECT_EQ(1, a.GetSize());
 }
@@ -306,10 +260,10 @@ TEST(CListTest, AddingAListToItselfDoublesIt)
 TEST(CListTest, EmptyListAccessThrowsInvalidArg)
 {
     CList<int, int> list;
-    EXPECT_TRUE(ThrowsInvalidArg([&] { list.RemoveHead(); }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { list.RemoveTail(); }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { list.GetHead(); }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { list.RemoveAt(NULL); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { list.RemoveHead(); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { list.RemoveTail(); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { list.GetHead(); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { list.RemoveAt(NULL); }));
 }
 
 TEST(CListTest, StringListKeepsValuesThroughRemovals)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "afx_testing.h"
 #include "testing_support.h"
 
 #include <algorithm>
@@ -34,11 +35,6 @@ FileFailure FailureOf(const std::function<void()>& action)
         e->Delete();
     }
     return failure;
-}
-
-Bytes AsBytes(const char* text)
-{
-    return Bytes(text, text + strlen(text));
 }
 
 }  // namespace
@@ -142,7 +138,7 @@ TEST(CFileTest, WriteReadSeekAndLengthWithSixtyFourBitPositions)
     file.SetLength(4);
     EXPECT_EQ(4u, file.GetLength());
     file.Close();
-    EXPECT_EQ(AsBytes("hell"), ReadWholeFile(std::wstring(path)));
+    EXPECT_EQ(AsciiBytes("hell"), ReadWholeFile(std::wstring(path)));
 
     // A negative position is refused by the system.
     ASSERT_TRUE(file.Open(path, CFile::modeRead));
@@ -161,12 +157,12 @@ TEST(CFileTest, CreateTruncatesUnlessNoTruncate)
         CFile file(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite);
         file.Write("ab", 2);
     }
-    EXPECT_EQ(AsBytes("ab345"), ReadWholeFile(std::wstring(path)));
+    EXPECT_EQ(AsciiBytes("ab345"), ReadWholeFile(std::wstring(path)));
     {
         CFile file(path, CFile::modeCreate | CFile::modeWrite);
         file.Write("z", 1);
     }
-    EXPECT_EQ(AsBytes("z"), ReadWholeFile(std::wstring(path)));
+    EXPECT_EQ(AsciiBytes("z"), ReadWholeFile(std::wstring(path)));
 }
 
 TEST(CFileTest, WritingToAReadOnlyHandleThrowsAccessDenied)
@@ -304,13 +300,13 @@ TEST(CStdioFileTest, TextModeWritesCrLfForEveryLf)
         file.WriteString(_T("b\n\nc"));
         file.Write("d\n", 2);
     }
-    EXPECT_EQ(AsBytes("a\r\r\nb\r\n\r\ncd\r\n"), ReadWholeFile(std::wstring(path)));
+    EXPECT_EQ(AsciiBytes("a\r\r\nb\r\n\r\ncd\r\n"), ReadWholeFile(std::wstring(path)));
 
     {
         CStdioFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
         file.WriteString(_T("a\r\nb\n"));
     }
-    EXPECT_EQ(AsBytes("a\r\nb\n"), ReadWholeFile(std::wstring(path)));
+    EXPECT_EQ(AsciiBytes("a\r\nb\n"), ReadWholeFile(std::wstring(path)));
 }
 
 TEST(CStdioFileTest, TextModeReadsLines)
@@ -371,7 +367,7 @@ TEST(CStdioFileTest, NoTruncateAppendsAtTheEnd)
         file.SeekToBegin();  // appending ignores the position
         file.WriteString(_T("new\n"));
     }
-    EXPECT_EQ(AsBytes("old\r\nnew\r\n"), ReadWholeFile(std::wstring(path)));
+    EXPECT_EQ(AsciiBytes("old\r\nnew\r\n"), ReadWholeFile(std::wstring(path)));
 }
 
 TEST(CStdioFileTest, UnicodeTextIsUtf16WithCrLf)
@@ -412,7 +408,7 @@ TEST(CStdioFileTest, PositionsCountFileBytesAcrossReadAndWrite)
     ASSERT_TRUE(file.ReadString(line));
     EXPECT_EQ(CString(_T("Xd")), line);
     file.Close();
-    EXPECT_EQ(AsBytes("ab\r\nXd\r\n"), ReadWholeFile(std::wstring(path)));
+    EXPECT_EQ(AsciiBytes("ab\r\nXd\r\n"), ReadWholeFile(std::wstring(path)));
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -468,14 +464,7 @@ TEST(CMemFileTest, AttachedFixedBufferCannotGrow)
     file.SeekToBegin();
     file.Write("XY", 2);
     EXPECT_EQ('X', buffer[0]);
-    bool threw = false;
-    try {
-        file.Write("123", 3);
-    } catch (CMemoryException* e) {
-        threw = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(threw);
+    EXPECT_TRUE(Throws<CMemoryException>([&] { file.Write("123", 3); }));
     EXPECT_EQ(buffer, file.Detach());
 }
 
@@ -512,14 +501,7 @@ TEST(CSharedFileTest, DetachHandsOverGlobalMemoryInWholeSteps)
     EXPECT_EQ(2u, reader.Read(first, 2));
     EXPECT_EQ(0x5A, first[1]);
     reader.SeekToEnd();
-    bool threw = false;
-    try {
-        reader.Write("x", 1);
-    } catch (CMemoryException* e) {
-        threw = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(threw);
+    EXPECT_TRUE(Throws<CMemoryException>([&] { reader.Write("x", 1); }));
     // Closing frees the memory it was handed.
 }
 

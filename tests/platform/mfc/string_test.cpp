@@ -3,6 +3,7 @@
 #include <afx.h>
 #include <atlconv.h>
 
+#include "afx_testing.h"
 #include "string_test_res.h"
 
 #include <gtest/gtest.h>
@@ -325,22 +326,8 @@ TEST(CStringAccess, IndexChecksAndRepeat)
     str.SetAt(1, L'a');
     EXPECT_STREQ(L"zaz", str);
 
-    bool thrown = false;
-    try {
-        str.SetAt(3, L'x');
-    } catch (CInvalidArgException* e) {
-        thrown = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(thrown);
-    thrown = false;
-    try {
-        str.GetAt(-1);
-    } catch (CException* e) {
-        thrown = e->IsKindOf(RUNTIME_CLASS(CInvalidArgException));
-        e->Delete();
-    }
-    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { str.SetAt(3, L'x'); }));
+    EXPECT_TRUE(Throws<CInvalidArgException>([&] { str.GetAt(-1); }));
     EXPECT_EQ(sizeof(void*), sizeof(CString));
 }
 

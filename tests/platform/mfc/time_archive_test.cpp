@@ -3,37 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include "afx_testing.h"
+
 #include <limits>
 #include <vector>
 
 namespace {
 
-std::vector<BYTE> StoredBytes(CMemFile& file)
-{
-    std::vector<BYTE> bytes((size_t)file.GetLength());
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), (UINT)bytes.size());
-    file.SeekToBegin();
-    return bytes;
-}
-
 TEST(TimeArchive, RoundTripsAndLayout)
 {
-    CMemFile file;
     COleDateTime date(2011, 3, 9, 18, 0, 0);
     COleDateTime nothing;
     nothing.SetStatus(COleDateTime::null);
     COleDateTimeSpan span(1, 12, 0, 0);
     CTime time(1299654303);
     CTimeSpan timeSpan(3, 0, 0, 0);
-    {
-        CArchive ar(&file, CArchive::store);
+    const std::vector<BYTE> bytes = StoreArchive([&](CArchive& ar) {
         ar << date << nothing << span;
         time.Serialize64(ar);
         timeSpan.Serialize64(ar);
-    }
-    std::vector<BYTE> bytes = StoredBytes(file);
+    });
     ASSERT_EQ(3u * 12u + 2u * 8u, bytes.size());
     // Status LONG 0, then 40611.75 as a little-endian double.
     const double dt = 40611.75;
@@ -48,12 +37,11 @@ TEST(TimeArchive, RoundTripsAndLayout)
     COleDateTimeSpan span2;
     CTime time2;
     CTimeSpan timeSpan2;
-    {
-        CArchive ar(&file, CArchive::load);
+    LoadArchive(bytes, [&](CArchive& ar) {
         ar >> date2 >> nothing2 >> span2;
         time2.Serialize64(ar);
         timeSpan2.Serialize64(ar);
-    }
+    });
     EXPECT_EQ(date, date2);
     EXPECT_EQ(COleDateTime::null, nothing2.GetStatus());
     EXPECT_EQ(span, span2);
@@ -63,6 +51,7 @@ TEST(TimeArchive, RoundTripsAndLayout)
 
 TEST(TimeArchive, DamagedValuesLoadAsInvalid)
 {
+    // Values out of range, statuses that do not exist, and NaN, which no comparison catches by itself.
     const struct
     {
         LONG status;
@@ -73,39 +62,17 @@ TEST(TimeArchive, DamagedValuesLoadAsInvalid)
         {7, 100.0},
         {-1, 100.0},
         {1, 100.0},
+        {0, std::numeric_limits<double>::quiet_NaN()},
     };
     for (const auto& c : cases) {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            ar << c.status << c.value << c.status << c.value;
-        }
-        file.SeekToBegin();
         COleDateTime date;
         COleDateTimeSpan span;
-        CArchive ar(&file, CArchive::load);
-        ar >> date >> span;
+        LoadArchive(StoreArchive([&](CArchive& ar) { ar << c.status << c.value << c.status << c.value; }),
+                    [&](CArchive& ar) { ar >> date >> span; });
         EXPECT_EQ(COleDateTime::invalid, date.GetStatus()) << c.status << " " << c.value;
         EXPECT_EQ(AFX_OLE_DATETIME_ERROR, date.GetYear());
-        if (c.value > 1e6 || c.value < -1e6 || c.status != 0) {
-            EXPECT_EQ(COleDateTimeSpan::invalid, span.GetStatus()) << c.status << " " << c.value;
-        }
+        EXPECT_EQ(COleDateTimeSpan::invalid, span.GetStatus()) << c.status << " " << c.value;
     }
-
-    // NaN, which no comparison catches by itself.
-    CMemFile file;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    {
-        CArchive ar(&file, CArchive::store);
-        ar << (LONG)0 << nan << (LONG)0 << nan;
-    }
-    file.SeekToBegin();
-    COleDateTime date;
-    COleDateTimeSpan span;
-    CArchive ar(&file, CArchive::load);
-    ar >> date >> span;
-    EXPECT_EQ(COleDateTime::invalid, date.GetStatus());
-    EXPECT_EQ(COleDateTimeSpan::invalid, span.GetStatus());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "afx_testing.h"
+
 namespace {
 
 struct TextCase
@@ -100,14 +102,7 @@ TEST(CTimeFields, LocalFieldsAndSystemTime)
 
 TEST(CTimeFields, UnrepresentableTimeThrows)
 {
-    bool thrown = false;
-    try {
-        CTime t(1969, 1, 1, 0, 0, 0);
-    } catch (CInvalidArgException* e) {
-        thrown = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(Throws<CInvalidArgException>([] { CTime t(1969, 1, 1, 0, 0, 0); }));
 }
 
 TEST(CTimeArithmetic, SpansAndDifferences)

@@ -6,26 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "afx_testing.h"
 #include "testing_support.h"
 
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
-
-std::wstring W(const CString& text)
-{
-    return std::wstring(static_cast<LPCWSTR>(text));
-}
-
-template <class TYPE>
-std::vector<TYPE> ListValues(const CList<TYPE, TYPE>& list)
-{
-    std::vector<TYPE> values;
-    POSITION pos = list.GetHeadPosition();
-    while (pos != nullptr)
-        values.push_back(list.GetNext(pos));
-    return values;
-}
 
 template <class TYPE>
 void FillList(CList<TYPE, TYPE>& list, const std::vector<TYPE>& values)
@@ -38,14 +24,8 @@ std::vector<std::wstring> Names(const CStringArray& names)
 {
     std::vector<std::wstring> values;
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
-        values.push_back(W(names.GetAt(i)));
+        values.push_back(Wide(names.GetAt(i)));
     return values;
-}
-
-void Put(Bytes& bytes, unsigned long long value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
 // A user table with every kind of column: fixed, variable, bit, computed (physical id 0), not
@@ -97,14 +77,23 @@ struct Sample
         table.m_nAllocUnitId = allocUnit;
     }
 
+    // Writes the sample as a ColumnInfo file.
+    void Save(const std::wstring& path) const
+    {
+        ST_TableDefinition table;
+        Fill(table);
+        CString error;
+        ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
+    }
+
     // The file written independently of the code under test.
     Bytes ExpectedFile() const
     {
         Bytes bytes;
         auto list = [&bytes](const auto& values, int size) {
-            Put(bytes, values.size() * size, 4);
+            AppendLittleEndian(bytes, values.size() * size, 4);
             for (auto value : values)
-                Put(bytes, static_cast<unsigned long long>(value), size);
+                AppendLittleEndian(bytes, static_cast<unsigned long long>(value), size);
         };
         list(types, 4);
         list(lengths, 4);
@@ -113,7 +102,7 @@ struct Sample
         list(precisions, 1);
         list(scales, 1);
         list(wanted, 4);
-        Put(bytes, names.size() * 256, 4);
+        AppendLittleEndian(bytes, names.size() * 256, 4);
         for (const std::wstring& name : names) {
             Bytes slot(256, 0);
             for (size_t c = 0; c < name.size() && c < 128; ++c) {
@@ -127,7 +116,7 @@ struct Sample
         list(placementIds, 4);
         list(seeds, 8);
         list(increments, 8);
-        Put(bytes, allocUnit, 8);
+        AppendLittleEndian(bytes, allocUnit, 8);
         return bytes;
     }
 };
@@ -142,10 +131,10 @@ TEST(ColumnInfoFile, EmptyDefinitionIsSixtyBytes)
     table.m_nAllocUnitId = 0x1122334455667788ULL;
     CString error = L"untouched";
     ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
-    EXPECT_EQ(L"untouched", W(error));
+    EXPECT_EQ(L"untouched", Wide(error));
 
     Bytes expected(52, 0);
-    Put(expected, 0x1122334455667788ULL, 8);
+    AppendLittleEndian(expected, 0x1122334455667788ULL, 8);
     EXPECT_EQ(expected, ReadWholeFile(path));
 }
 
@@ -154,10 +143,7 @@ TEST(ColumnInfoFile, EveryKindOfColumnIsWrittenByteForByte)
     ScratchDir dir;
     std::wstring path = dir.File(L"ColumnInfo_1977058079_Temp");
     Sample sample;
-    ST_TableDefinition table;
-    sample.Fill(table);
-    CString error;
-    ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
+    ASSERT_NO_FATAL_FAILURE(sample.Save(path));
 
     Bytes file = ReadWholeFile(path);
     EXPECT_EQ(sample.ExpectedFile(), file);
@@ -170,12 +156,7 @@ TEST(ColumnInfoFile, RoundTripGivesTheSameListsAndNoName)
     ScratchDir dir;
     std::wstring path = dir.File(L"ColumnInfo_7_Temp");
     Sample sample;
-    {
-        ST_TableDefinition table;
-        sample.Fill(table);
-        CString error;
-        ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
-    }
+    ASSERT_NO_FATAL_FAILURE(sample.Save(path));
     ST_TableDefinition loaded;
     ASSERT_TRUE(loaded.LoadColumnInfo(path.c_str()));
     const ST_ColumnBlock& block = loaded.m_Columns;
@@ -229,7 +210,7 @@ TEST(ColumnInfoFile, UnopenablePathsGiveFalse)
     ST_TableDefinition table;
     CString error = L"kept";
     EXPECT_FALSE(table.SaveColumnInfo(error, dir.File(L"no such folder\\ColumnInfo_1_Temp").c_str()));
-    EXPECT_EQ(L"kept", W(error));
+    EXPECT_EQ(L"kept", Wide(error));
     EXPECT_FALSE(table.LoadColumnInfo(dir.File(L"ColumnInfo_404_Temp").c_str()));
 }
 
@@ -285,13 +266,12 @@ TEST(ColumnInfoFile, SeededRandomDamageNeverCrashes)
     ScratchDir dir;
     std::wstring path = dir.File(L"ColumnInfo_11_Temp");
     Bytes good = Sample().ExpectedFile();
-    unsigned seed = 20240611;
-    auto next = [&seed]() { seed = seed * 1103515245u + 12345u; return seed >> 16; };
+    SeededRandom random(20240611);
     for (int round = 0; round < 300; ++round) {
         Bytes damaged = good;
-        int flips = 1 + next() % 6;
+        int flips = 1 + random.Next() % 6;
         for (int f = 0; f < flips; ++f)
-            damaged[next() % damaged.size()] = static_cast<unsigned char>(next());
+            damaged[random.Next() % damaged.size()] = static_cast<unsigned char>(random.Next());
         WriteWholeFile(path, damaged);
         ST_TableDefinition loaded;
         if (loaded.LoadColumnInfo(path.c_str())) {

@@ -7,14 +7,10 @@
 #include <set>
 #include <string>
 
+#include "afx_testing.h"
 #include "testing_support.h"
 
 namespace {
-
-std::wstring W(const CString& text)
-{
-    return std::wstring(static_cast<LPCWSTR>(text));
-}
 
 bool Exists(const std::wstring& path)
 {
@@ -42,15 +38,15 @@ TEST(FileManager, PathsBelowTheRoot)
     std::wstring root = dir.Path() + L"\\CorvaneTempData\\";
     TempRoot setRoot(root);
 
-    EXPECT_EQ(root + L"SQLFile\\", W(GetSqlFileFolder()));
-    EXPECT_EQ(root + L"SQLFile\\SysObjects.Dat", W(GetCatalogSpoolPath(L"SysObjects")));
+    EXPECT_EQ(root + L"SQLFile\\", Wide(GetSqlFileFolder()));
+    EXPECT_EQ(root + L"SQLFile\\SysObjects.Dat", Wide(GetCatalogSpoolPath(L"SysObjects")));
     EXPECT_FALSE(Exists(root));     // naming a spool path creates nothing
 
     CFileManager files;
     ASSERT_TRUE(CreateFolderTree(root.c_str()));
-    EXPECT_EQ(root + L"COLUMNINFO\\ColumnInfo_5_Temp", W(files.GetColumnInfoPath(L"ColumnInfo_5_Temp")));
+    EXPECT_EQ(root + L"COLUMNINFO\\ColumnInfo_5_Temp", Wide(files.GetColumnInfoPath(L"ColumnInfo_5_Temp")));
     EXPECT_TRUE(Exists(root + L"COLUMNINFO"));
-    EXPECT_EQ(root + L"TELVASQL\\named", W(files.GetSpillFilePath(L"named")));
+    EXPECT_EQ(root + L"TELVASQL\\named", Wide(files.GetSpillFilePath(L"named")));
     EXPECT_TRUE(Exists(root + L"TELVASQL"));
     EXPECT_FALSE(Exists(root + L"TELVASQL\\named"));
 }
@@ -141,9 +137,9 @@ TEST(FileManager, DeleteFolderTreeRefusesRootsAndRelativePaths)
     for (const wchar_t* path : refused)
         EXPECT_TRUE(DeletableFolderPath(path).IsEmpty()) << std::wstring(path).size();
 
-    EXPECT_EQ(L"C:\\a\\b", W(DeletableFolderPath(L"C:\\a\\b\\")));
-    EXPECT_EQ(L"C:\\a", W(DeletableFolderPath(L"C:\\a\\b\\..")));
-    EXPECT_EQ(L"\\\\server\\share\\x", W(DeletableFolderPath(L"\\\\server\\share\\x")));
+    EXPECT_EQ(L"C:\\a\\b", Wide(DeletableFolderPath(L"C:\\a\\b\\")));
+    EXPECT_EQ(L"C:\\a", Wide(DeletableFolderPath(L"C:\\a\\b\\..")));
+    EXPECT_EQ(L"\\\\server\\share\\x", Wide(DeletableFolderPath(L"\\\\server\\share\\x")));
     EXPECT_FALSE(DeleteFolderTree(L""));
 }
 
@@ -197,9 +193,9 @@ TEST(FileManager, SpillPathsAreNewEmptyFilesInOneFolder)
     EXPECT_FALSE(Exists(root + L"TELVASQL"));
 
     CFileManager files;
-    std::wstring first = W(files.GetSpillFilePath(L""));
+    std::wstring first = Wide(files.GetSpillFilePath(L""));
     EXPECT_TRUE(Exists(root + L"TELVASQL"));
-    std::wstring second = W(files.GetSpillFilePath(L""));
+    std::wstring second = Wide(files.GetSpillFilePath(L""));
     EXPECT_NE(first, second);
     for (const std::wstring& path : {first, second}) {
         ASSERT_EQ(0u, path.find(root + L"TELVASQL\\"));
@@ -224,16 +220,16 @@ TEST(FileManager, GuidNamesKeepEveryDigit)
         {{0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}}, L"00000000-0000-0000-0000-000000000000"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.name, W(CFileManager::FormatGuidName(c.guid)));
+        EXPECT_EQ(c.name, Wide(CFileManager::FormatGuidName(c.guid)));
 
     // Without leading zeros these two would both read "1-2-3-123-...".
     GUID a = {1, 2, 3, {0x01, 0x23, 4, 5, 6, 7, 8, 9}};
     GUID b = {1, 2, 3, {0x12, 0x03, 4, 5, 6, 7, 8, 9}};
-    EXPECT_NE(W(CFileManager::FormatGuidName(a)), W(CFileManager::FormatGuidName(b)));
+    EXPECT_NE(Wide(CFileManager::FormatGuidName(a)), Wide(CFileManager::FormatGuidName(b)));
 
     CFileManager files;
     std::set<std::wstring> names;
     for (int i = 0; i < 50; ++i)
-        names.insert(W(files.NewGuidName()));
+        names.insert(Wide(files.NewGuidName()));
     EXPECT_EQ(50u, names.size());
 }

@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "afx_testing.h"
 #include "testing_support.h"
 
 namespace {
-
-std::wstring W(const CString& text)
-{
-    return std::wstring(static_cast<LPCWSTR>(text));
-}
 
 std::string FileText(const std::wstring& path)
 {
@@ -94,7 +90,7 @@ TEST(TimeText, FormatsDayMonthYearAndTimeWithoutLeadingZeros)
         local.tm_isdst = -1;
         __time64_t seconds = _mktime64(&local);
         ASSERT_NE(-1, seconds);
-        EXPECT_EQ(c.expected, W(FormatTimestamp64(seconds))) << c.year;
-        EXPECT_EQ(c.expected, W(FormatTimestamp(CTime(seconds)))) << c.year;
+        EXPECT_EQ(c.expected, Wide(FormatTimestamp64(seconds))) << c.year;
+        EXPECT_EQ(c.expected, Wide(FormatTimestamp(CTime(seconds)))) << c.year;
     }
 }

@@ -9,38 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "afx_testing.h"
 #include "testing_support.h"
 
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
 
-void AppendLE32(Bytes& bytes, UINT32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
 // One item as it must stand in the file.
 Bytes ExpectedItem(UINT32 inFile, unsigned char engineFlag, const Bytes& data)
 {
     Bytes bytes;
-    AppendLE32(bytes, static_cast<UINT32>(data.size()));
-    AppendLE32(bytes, inFile);
+    AppendLittleEndian(bytes, static_cast<UINT32>(data.size()), 4);
+    AppendLittleEndian(bytes, inFile, 4);
     bytes.push_back(engineFlag);
     bytes.insert(bytes.end(), 3, 0);
     bytes.insert(bytes.end(), data.begin(), data.end());
     return bytes;
-}
-
-template <class TYPE>
-std::vector<TYPE> ListValues(const CList<TYPE, TYPE>& list)
-{
-    std::vector<TYPE> values;
-    POSITION pos = list.GetHeadPosition();
-    while (pos != nullptr)
-        values.push_back(list.GetNext(pos));
-    return values;
 }
 
 struct StoredItem
@@ -49,6 +34,17 @@ struct StoredItem
     unsigned char engineFlag;
     Bytes data;
 };
+
+// A row of items as it must stand in the file.
+Bytes ExpectedRow(const std::vector<StoredItem>& items)
+{
+    Bytes bytes;
+    for (const StoredItem& item : items) {
+        Bytes one = ExpectedItem(item.inFile, item.engineFlag, item.data);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    return bytes;
+}
 
 void WriteRow(ST_RecordStore& store, const std::vector<StoredItem>& items)
 {
@@ -102,12 +98,7 @@ TEST(RecordStore, RowOfThreeItemsIsLaidOutByteForByte)
         EXPECT_EQ(43u, store.m_nEnd);
         EXPECT_EQ(path, std::wstring(static_cast<LPCWSTR>(store.m_strPath)));
     }
-    Bytes expected;
-    for (const StoredItem& item : kRowOf2_0_5) {
-        Bytes one = ExpectedItem(item.inFile, item.engineFlag, item.data);
-        expected.insert(expected.end(), one.begin(), one.end());
-    }
-    EXPECT_EQ(expected, ReadWholeFile(path));
+    EXPECT_EQ(ExpectedRow(kRowOf2_0_5), ReadWholeFile(path));
 }
 
 TEST(RecordStore, RowsAreReadBackByTheirIndex)
@@ -267,8 +258,8 @@ namespace {
 Bytes WithLength(UINT32 length, size_t dataBytes)
 {
     Bytes bytes;
-    AppendLE32(bytes, length);
-    AppendLE32(bytes, 0);
+    AppendLittleEndian(bytes, length, 4);
+    AppendLittleEndian(bytes, 0, 4);
     bytes.insert(bytes.end(), 4, 0);
     bytes.insert(bytes.end(), dataBytes, 0x41);
     return bytes;
@@ -298,18 +289,13 @@ TEST(RecordStore, SeededRandomDamageNeverReadsPastTheRow)
 {
     ScratchDir dir;
     std::wstring path = dir.File(L"random.Dat");
-    Bytes clean;
-    for (const StoredItem& item : kRowOf2_0_5) {
-        Bytes one = ExpectedItem(item.inFile, item.engineFlag, item.data);
-        clean.insert(clean.end(), one.begin(), one.end());
-    }
-    unsigned seed = 12345;
-    auto next = [&seed]() { seed = seed * 1103515245u + 12345u; return seed >> 16; };
+    const Bytes clean = ExpectedRow(kRowOf2_0_5);
+    SeededRandom random(12345);
     for (int round = 0; round < 200; ++round) {
         Bytes damaged = clean;
         for (int flips = 0; flips < 3; ++flips)
-            damaged[next() % damaged.size()] = static_cast<unsigned char>(next());
-        damaged.resize(damaged.size() - next() % 8);
+            damaged[random.Next() % damaged.size()] = static_cast<unsigned char>(random.Next());
+        damaged.resize(damaged.size() - random.Next() % 8);
         WriteWholeFile(path, damaged);
 
         ST_RecordStore store;

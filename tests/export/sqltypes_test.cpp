@@ -1,19 +1,15 @@
 // Type names of generated CREATE TABLE and user-type statements, and the literals of INSERT statements.
 #include <gtest/gtest.h>
 
-#include "DataConversion.h"
 #include "SqlTypeText.h"
+#include "afx_testing.h"
+#include "cell_testing.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::wstring Text(const CString& text)
-{
-    return std::wstring(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
 
 struct TypeCase {
     int nType;
@@ -94,19 +90,19 @@ TEST(SqlTypeText, EveryTypeAndLength)
 {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(testing::Message() << "type " << c.nType << " length " << c.nLength);
-        EXPECT_EQ(c.column, Text(SqlColumnTypeText(c.nType, c.nPrecision, c.nScale, c.nLength)));
-        EXPECT_EQ(c.base, Text(SqlBaseTypeText(c.nType, c.nLength, c.nPrecision, c.nScale)));
+        EXPECT_EQ(c.column, Wide(SqlColumnTypeText(c.nType, c.nPrecision, c.nScale, c.nLength)));
+        EXPECT_EQ(c.base, Wide(SqlBaseTypeText(c.nType, c.nLength, c.nPrecision, c.nScale)));
     }
 }
 
 TEST(SqlTypeText, DamagedCatalogValuesStillGiveAValidDeclaration)
 {
-    EXPECT_EQ(L"[decimal](38, 38) ", Text(SqlColumnTypeText(106, 0, 40, 17)));
-    EXPECT_EQ(L"[numeric](10, 10) ", Text(SqlColumnTypeText(108, 10, 12, 9)));
-    EXPECT_EQ(L"[time](7) ", Text(SqlColumnTypeText(41, 0, 9, 5)));
-    EXPECT_EQ(L"[nvarchar](max) ", Text(SqlColumnTypeText(167, 0, 0, 0)));
-    EXPECT_EQ(L"[nvarchar](max) ", Text(SqlColumnTypeText(239, 0, 0, 1)));
-    EXPECT_EQ(L"[varbinary](max) ", Text(SqlColumnTypeText(165, 0, 0, 9000)));
+    EXPECT_EQ(L"[decimal](38, 38) ", Wide(SqlColumnTypeText(106, 0, 40, 17)));
+    EXPECT_EQ(L"[numeric](10, 10) ", Wide(SqlColumnTypeText(108, 10, 12, 9)));
+    EXPECT_EQ(L"[time](7) ", Wide(SqlColumnTypeText(41, 0, 9, 5)));
+    EXPECT_EQ(L"[nvarchar](max) ", Wide(SqlColumnTypeText(167, 0, 0, 0)));
+    EXPECT_EQ(L"[nvarchar](max) ", Wide(SqlColumnTypeText(239, 0, 0, 1)));
+    EXPECT_EQ(L"[varbinary](max) ", Wide(SqlColumnTypeText(165, 0, 0, 9000)));
 }
 
 struct LiteralCase {
@@ -155,27 +151,8 @@ TEST(SqlLiteral, FormatSqlLiteralByType)
     };
     for (const LiteralCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.nType);
-        EXPECT_EQ(c.literal, Text(FormatSqlLiteral(CString(c.text), c.nType, c.bNull)));
+        EXPECT_EQ(c.literal, Wide(FormatSqlLiteral(CString(c.text), c.nType, c.bNull)));
     }
-}
-
-std::vector<BYTE> Hex(const char* digits)
-{
-    std::vector<BYTE> bytes;
-    auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-    for (const char* p = digits; p[0] != 0 && p[1] != 0; p += 2) {
-        while (*p == ' ')
-            ++p;
-        bytes.push_back(static_cast<BYTE>(nibble(p[0]) << 4 | nibble(p[1])));
-    }
-    return bytes;
-}
-
-std::unique_ptr<ITEM> MakeItem(const std::vector<BYTE>& bytes)
-{
-    std::unique_ptr<ITEM> item(new ITEM);
-    SetItemBytes(item.get(), bytes.data(), static_cast<DWORD>(bytes.size()), 0);
-    return item;
 }
 
 struct ItemLiteralCase {
@@ -221,14 +198,12 @@ TEST(SqlLiteral, CellsToLiterals)
          L"CAST(N'6F9619FF-8B86-D011-B42D-00C04FC964FF' AS uniqueidentifier)"},
         {"damaged variant", 98, 0, "38", L"NULL"},
     };
-    const int nSaved = g_textCodePage;
-    g_textCodePage = 1252;
+    CodePageScope codePage(1252);
     for (const ItemLiteralCase& c : cases) {
         SCOPED_TRACE(c.what);
         const std::unique_ptr<ITEM> item = MakeItem(Hex(c.bytes));
-        EXPECT_EQ(c.literal, Text(ItemToSqlLiteral(item.get(), c.nType, c.nScale)));
+        EXPECT_EQ(c.literal, Wide(ItemToSqlLiteral(item.get(), c.nType, c.nScale)));
     }
-    g_textCodePage = nSaved;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // record list shows (display form) and the text an INSERT statement carries (script form).
 #include <gtest/gtest.h>
 
-#include "DataConversion.h"
+#include "afx_testing.h"
+#include "cell_testing.h"
 #include "testing_support.h"
 
 #include <cstring>
@@ -11,18 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<BYTE> Hex(const char* digits)
-{
-    std::vector<BYTE> bytes;
-    auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-    for (const char* p = digits; p[0] != 0 && p[1] != 0; p += 2) {
-        while (*p == ' ')
-            ++p;
-        bytes.push_back(static_cast<BYTE>(nibble(p[0]) << 4 | nibble(p[1])));
-    }
-    return bytes;
-}
 
 std::vector<BYTE> Utf16Bytes(const std::wstring& text)
 {
@@ -34,19 +23,6 @@ std::vector<BYTE> Utf16Bytes(const std::wstring& text)
     return bytes;
 }
 
-std::unique_ptr<ITEM> MakeItem(const std::vector<BYTE>& bytes, UINT nInFile = 0, BYTE bEngineFlag = 0)
-{
-    std::unique_ptr<ITEM> item(new ITEM);
-    SetItemBytes(item.get(), bytes.data(), static_cast<DWORD>(bytes.size()), nInFile);
-    item->bEngineFlag = bEngineFlag;
-    return item;
-}
-
-std::wstring Text(const CString& text)
-{
-    return std::wstring(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
-
 struct TextResult {
     std::wstring text;
     bool bNull;
@@ -56,18 +32,29 @@ TextResult Convert(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay)
 {
     bool bNull = true;
     const CString text = ValueToText(pItem, nType, nScale, bDisplay, bNull);
-    return {Text(text), bNull};
+    return {Wide(text), bNull};
 }
 
-// Sets the database code page for one test and puts back the previous one.
-class CodePageScope {
-public:
-    explicit CodePageScope(int nCodePage) : m_nSaved(g_textCodePage) { g_textCodePage = nCodePage; }
-    ~CodePageScope() { g_textCodePage = m_nSaved; }
+// The display and script texts of one cell, neither of them NULL.
+void ExpectTexts(const ITEM* pItem, int nType, BYTE nScale, const wchar_t* display, const wchar_t* script)
+{
+    const TextResult displayResult = Convert(pItem, nType, nScale, true);
+    const TextResult scriptResult = Convert(pItem, nType, nScale, false);
+    EXPECT_EQ(display, displayResult.text);
+    EXPECT_EQ(script, scriptResult.text);
+    EXPECT_FALSE(displayResult.bNull);
+    EXPECT_FALSE(scriptResult.bNull);
+}
 
-private:
-    int m_nSaved;
-};
+// SQL NULL in both forms, with the text "NULL".
+void ExpectNull(const ITEM* pItem, int nType, BYTE nScale)
+{
+    for (bool bDisplay : {true, false}) {
+        const TextResult result = Convert(pItem, nType, nScale, bDisplay);
+        EXPECT_EQ(L"NULL", result.text);
+        EXPECT_TRUE(result.bNull);
+    }
+}
 
 struct ValueCase {
     const char* what;
@@ -78,19 +65,13 @@ struct ValueCase {
     const wchar_t* script;
 };
 
-void CheckCases(const ValueCase* cases, size_t nCount)
+template <size_t N>
+void CheckCases(const ValueCase (&cases)[N])
 {
     CodePageScope codePage(1252);
-    for (size_t i = 0; i < nCount; ++i) {
-        const ValueCase& c = cases[i];
+    for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::unique_ptr<ITEM> item = MakeItem(Hex(c.bytes));
-        const TextResult display = Convert(item.get(), c.nType, c.nScale, true);
-        const TextResult script = Convert(item.get(), c.nType, c.nScale, false);
-        EXPECT_EQ(c.display, display.text);
-        EXPECT_EQ(c.script, script.text);
-        EXPECT_FALSE(display.bNull);
-        EXPECT_FALSE(script.bNull);
+        ExpectTexts(MakeItem(Hex(c.bytes)).get(), c.nType, c.nScale, c.display, c.script);
     }
 }
 
@@ -102,21 +83,14 @@ struct InvalidCase {
     const char* bytes;
 };
 
-void CheckInvalid(const InvalidCase* cases, size_t nCount)
+template <size_t N>
+void CheckInvalid(const InvalidCase (&cases)[N])
 {
-    for (size_t i = 0; i < nCount; ++i) {
-        SCOPED_TRACE(cases[i].what);
-        const std::unique_ptr<ITEM> item = MakeItem(Hex(cases[i].bytes));
-        for (bool bDisplay : {true, false}) {
-            const TextResult result = Convert(item.get(), cases[i].nType, cases[i].nScale, bDisplay);
-            EXPECT_EQ(L"NULL", result.text);
-            EXPECT_TRUE(result.bNull);
-        }
+    for (const InvalidCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectNull(MakeItem(Hex(c.bytes)).get(), c.nType, c.nScale);
     }
 }
-
-#define CHECK_CASES(table) CheckCases(table, sizeof(table) / sizeof(table[0]))
-#define CHECK_INVALID(table) CheckInvalid(table, sizeof(table) / sizeof(table[0]))
 
 TEST(ValueTextIntegers, LimitsOfEachWidth)
 {
@@ -132,7 +106,7 @@ TEST(ValueTextIntegers, LimitsOfEachWidth)
         {"bigint max", 127, 0, "ffffffffffffff7f", L"9223372036854775807", L"9223372036854775807"},
         {"bigint 1000000", 127, 0, "40420f0000000000", L"1000000", L"1000000"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextMoney, LimitsAndFourDecimals)
@@ -149,7 +123,7 @@ TEST(ValueTextMoney, LimitsAndFourDecimals)
         {"smallmoney 0", 122, 0, "00000000", L"0.0000", L"0.0000"},
         {"smallmoney -1.5", 122, 0, "68c5ffff", L"-1.5000", L"-1.5000"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextDecimal, ThirtyEightDigitsAtEveryScale)
@@ -211,7 +185,7 @@ TEST(ValueTextDecimal, EachStorageWidth)
         {"zero at scale 0", 108, 0, "01 00000000", L"0", L"0"},
         {"10.50 as numeric(4, 2)", 108, 2, "01 1a040000", L"10.50", L"10.50"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextFloat, ShortestTextThatReadsBackTheSameValue)
@@ -238,7 +212,7 @@ TEST(ValueTextFloat, ShortestTextThatReadsBackTheSameValue)
         {"real 16777216", 59, 0, "0000804b", L"16777216", L"16777216"},
         {"real 1e10", 59, 0, "f9021550", L"1e+10", L"1e+10"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextDateTime, DatetimeKeepsItsTicksAndItsRange)
@@ -261,7 +235,7 @@ TEST(ValueTextDateTime, DatetimeKeepsItsTicksAndItsRange)
         {"smalldatetime latest: 2079-06-06 23:59", 58, 0, "9f05 ffff", L"06/06/2079  23:59:00",
          L"2079-06-06T23:59:00"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextDateTime, ValuesOutsideTheTypeReadNull)
@@ -288,7 +262,7 @@ TEST(ValueTextDateTime, ValuesOutsideTheTypeReadNull)
         {"decimal scale 39", 106, 39, "0101000000"},
         {"uniqueidentifier of 15 bytes", 36, 0, "000000000000000000000000000000"},
     };
-    CHECK_INVALID(cases);
+    CheckInvalid(cases);
 }
 
 TEST(ValueTextDateTime, DateAtItsEnds)
@@ -300,7 +274,7 @@ TEST(ValueTextDateTime, DateAtItsEnds)
         {"2000-03-01", 40, 0, "43240b", L"03/01/2000 ", L"2000-03-01"},
         {"1582-10-15, proleptic Gregorian", 40, 0, "c7d008", L"10/15/1582 ", L"1582-10-15"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextDateTime, TimeAtEveryScale)
@@ -320,7 +294,7 @@ TEST(ValueTextDateTime, TimeAtEveryScale)
         {"time(7) last unit", 41, 7, "ffbf692a c9", L"23:59:59.9999999", L"23:59:59.9999999"},
         {"time(7) midnight", 41, 7, "0000000000", L"00:00:00.0000000", L"00:00:00.0000000"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextDateTime, Datetime2AtEveryScale)
@@ -342,7 +316,7 @@ TEST(ValueTextDateTime, Datetime2AtEveryScale)
         {"datetime2 latest", 42, 7, "ffbf692ac9 dab937", L"12/31/9999  23:59:59.9999999",
          L"9999-12-31T23:59:59.9999999"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextDateTime, DatetimeoffsetShowsLocalTimeAndOffsetAtEveryScale)
@@ -375,7 +349,7 @@ TEST(ValueTextDateTime, DatetimeoffsetShowsLocalTimeAndOffsetAtEveryScale)
          L"2020-02-29T12:04:56-00:30"},
         {"UTC", 43, 0, "f0b000 cb400b 0000", L"02/29/2020  12:34:56 +00:00", L"2020-02-29T12:34:56+00:00"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextOther, GuidBitBinaryAndText)
@@ -404,7 +378,7 @@ TEST(ValueTextOther, GuidBitBinaryAndText)
         {"ntext", 99, 0, "e5652c679e8a", L"\u65e5\u672c\u8a9e", L"\u65e5\u672c\u8a9e"},
         {"text", 35, 0, "48656c6c6f", L"Hello", L"Hello"},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextOther, LongBinaryValueKeepsAllItsBytes)
@@ -452,7 +426,7 @@ TEST(ValueTextVariant, EachInnerType)
         {"nchar(2)", 98, 0, "ef01 0400 08d00034 41002000", L"A ", L"A "},
         {"empty varchar", 98, 0, "a701 0a00 08d00034", L"", L""},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(ValueTextVariant, DamagedVariantsReadNull)
@@ -464,7 +438,7 @@ TEST(ValueTextVariant, DamagedVariantsReadNull)
         {"image is no variant type", 98, 0, "2201 0102"},
         {"int of 3 bytes", 98, 0, "3801 050000"},
     };
-    CHECK_INVALID(cases);
+    CheckInvalid(cases);
 }
 
 TEST(ValueTextNull, NullMarkerIsNullForEveryType)
@@ -475,11 +449,7 @@ TEST(ValueTextNull, NullMarkerIsNullForEveryType)
                          122, 127, 128, 165, 167, 173, 175, 189, 231, 239, 241};
     for (int nType : types) {
         SCOPED_TRACE(nType);
-        for (bool bDisplay : {true, false}) {
-            const TextResult result = Convert(marker.get(), nType, 0, bDisplay);
-            EXPECT_EQ(L"NULL", result.text);
-            EXPECT_TRUE(result.bNull);
-        }
+        ExpectNull(marker.get(), nType, 0);
     }
     // The decoder's marker for a column it did not decode carries the engine flag; it is NULL all the same.
     const std::unique_ptr<ITEM> notDecoded = MakeItem(Utf16Bytes(L"<NULL>"), 0, 1);
@@ -503,12 +473,7 @@ TEST(ValueTextNull, EmptyValuesAreNotNull)
     };
     for (const EmptyCase& c : cases) {
         SCOPED_TRACE(c.nType);
-        const TextResult display = Convert(empty.get(), c.nType, 0, true);
-        const TextResult script = Convert(empty.get(), c.nType, 0, false);
-        EXPECT_EQ(c.display, display.text);
-        EXPECT_EQ(c.script, script.text);
-        EXPECT_FALSE(display.bNull);
-        EXPECT_FALSE(script.bNull);
+        ExpectTexts(empty.get(), c.nType, 0, c.display, c.script);
     }
     // A number without bytes has no value.
     EXPECT_TRUE(Convert(empty.get(), 56, 0, false).bNull);
@@ -572,12 +537,7 @@ TEST(ValueTextCodePage, NonUnicodeTextFollowsTheDatabaseCodePage)
     for (const CodePageCase& c : cases) {
         SCOPED_TRACE(c.what);
         CodePageScope codePage(c.nCodePage);
-        const std::unique_ptr<ITEM> item = MakeItem(Hex(c.bytes));
-        for (bool bDisplay : {true, false}) {
-            const TextResult result = Convert(item.get(), c.nType, 0, bDisplay);
-            EXPECT_EQ(c.text, result.text);
-            EXPECT_FALSE(result.bNull);
-        }
+        ExpectTexts(MakeItem(Hex(c.bytes)).get(), c.nType, 0, c.text, c.text);
     }
 }
 
@@ -646,22 +606,18 @@ TEST(ValueTextDamage, RandomBytesOfEveryTypeGiveAText)
     // Cells cut from damaged pages: any length, any bytes. Each gives a text or NULL, never a crash.
     const int types[] = {34, 35, 36, 40, 41, 42, 43, 48, 52, 56, 58, 59, 60, 61, 62, 98, 99, 104, 106, 108,
                          122, 127, 128, 165, 167, 173, 175, 189, 231, 239, 241, 256, 257, 0, -1};
-    unsigned int nSeed = 20240229;
-    auto next = [&nSeed]() {
-        nSeed = nSeed * 1103515245u + 12345u;
-        return nSeed >> 16;
-    };
+    SeededRandom random(20240229);
     CodePageScope codePage(936);
     for (int i = 0; i < 20000; ++i) {
-        std::vector<BYTE> bytes(next() % 40);
+        std::vector<BYTE> bytes(random.Next() % 40);
         for (BYTE& b : bytes)
-            b = static_cast<BYTE>(next());
-        if (!bytes.empty() && next() % 2 == 0)
-            bytes[0] = static_cast<BYTE>(types[next() % 31]);   // a plausible sql_variant base type
-        const int nType = types[next() % (sizeof(types) / sizeof(types[0]))];
-        const BYTE nScale = static_cast<BYTE>(next() % 12);
+            b = static_cast<BYTE>(random.Next());
+        if (!bytes.empty() && random.Next() % 2 == 0)
+            bytes[0] = static_cast<BYTE>(types[random.Next() % 31]);   // a plausible sql_variant base type
+        const int nType = types[random.Next() % (sizeof(types) / sizeof(types[0]))];
+        const BYTE nScale = static_cast<BYTE>(random.Next() % 12);
         const std::unique_ptr<ITEM> item = MakeItem(bytes);
-        const TextResult result = Convert(item.get(), nType, nScale, next() % 2 == 0);
+        const TextResult result = Convert(item.get(), nType, nScale, random.Next() % 2 == 0);
         EXPECT_LT(result.text.size(), 200u);
     }
 }

@@ -103,6 +103,13 @@
 #define ID_HELP                 0xE146
 #define ID_DEFAULT_HELP         0xE147
 
+// Property sheet buttons
+#define ID_APPLY_NOW            0x3021
+#define ID_WIZBACK              0x3023
+#define ID_WIZNEXT              0x3024
+#define ID_WIZFINISH            0x3025
+#define AFX_IDC_TAB_CONTROL     0x3020
+
 // Panes
 #define ID_NEXT_PANE            0xE150
 #define ID_PREV_PANE            0xE151
@@ -193,10 +200,10 @@
 #define ID_COMMAND_FROM_SC(sc)   (((sc - 0xF000) >> 4) + AFX_IDS_SCFIRST)
 
 // Document and file strings
-#define AFX_IDS_UNTITLED         0xF000
-#define AFX_IDS_OPENFILE         0xF001
-#define AFX_IDS_SAVEFILE         0xF002
-#define AFX_IDS_ALLFILTER        0xF003
+#define AFX_IDS_OPENFILE         0xF000
+#define AFX_IDS_SAVEFILE         0xF001
+#define AFX_IDS_ALLFILTER        0xF002
+#define AFX_IDS_UNTITLED         0xF003
 #define AFX_IDS_SAVEFILECOPY     0xF004
 #define AFX_IDS_PREVIEW_CLOSE    0xF005
 #define AFX_IDS_UNNAMED_FILE     0xF006

@@ -16,15 +16,14 @@ struct CollationCase {
     int nCodePage;
 };
 
-void CheckCases(const CollationCase* cases, size_t nCount)
+template <size_t N>
+void CheckCases(const CollationCase (&cases)[N])
 {
-    for (size_t i = 0; i < nCount; ++i) {
-        SCOPED_TRACE(cases[i].what);
-        EXPECT_EQ(cases[i].nCodePage, SelectCodePageForCollation(cases[i].nId));
+    for (const CollationCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.nCodePage, SelectCodePageForCollation(c.nId));
     }
 }
-
-#define CHECK_CASES(table) CheckCases(table, sizeof(table) / sizeof(table[0]))
 
 TEST(CollationCodePage, WindowsCollationOfEachFamily)
 {
@@ -52,7 +51,7 @@ TEST(CollationCodePage, WindowsCollationOfEachFamily)
         {"index 62 with its version", 0x2D03E, 950},
         {"index 64 with its version", 0x2D040, 949},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(CollationCodePage, SqlCollationOfEachCodePage)
@@ -77,7 +76,7 @@ TEST(CollationCodePage, SqlCollationOfEachCodePage)
         // The code page follows the sort id: index 8 would be 1252 as a Windows collation.
         {"sort id 30 over index 8", Id(30, 0x10008), 437},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(CollationCodePage, IdsThatAreNotCollations)
@@ -100,7 +99,7 @@ TEST(CollationCodePage, IdsThatAreNotCollations)
         {"a version bit of its own", 0x40000 | 0xD008, 0},
         {"negative id", -1, 0},
     };
-    CHECK_CASES(cases);
+    CheckCases(cases);
 }
 
 TEST(CollationCodePage, EveryStyleOfAFamily)

@@ -37,8 +37,10 @@ inline int Convert(LPCSTR pSrc, int n, LPWSTR pDst, int nDst, UINT nCodePage)
 template <typename C>
 inline int Convert(const C* pSrc, int n, C* pDst, int nDst, UINT)
 {
-    if (pDst != NULL)
-        memcpy(pDst, pSrc, (size_t)n * sizeof(C));
+    if (pDst != NULL) {
+        for (int i = 0; i < n && i < nDst; i++)
+            pDst[i] = pSrc[i];
+    }
     return n;
 }
 

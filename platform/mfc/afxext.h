@@ -46,15 +46,6 @@ private:
     UINT m_nToPage;
 };
 
-// Print flags of document objects
-#define PRINTFLAG_MAYBOTHERUSER   0x0001
-#define PRINTFLAG_PROMPTUSER      0x0002
-#define PRINTFLAG_USERCANCELLED   0x0004
-#define PRINTFLAG_RECOMPOSE       0x0008
-#define PRINTFLAG_DONTACTUALLYPRINT 0x0010
-#define PRINTFLAG_FORCEPROPERTIES 0x0020
-#define PRINTFLAG_PRINTTOFILE     0x0040
-
 //////////////////////////////////////////////////////////////////////////////
 // CSplitterWnd
 

@@ -170,7 +170,7 @@ protected: \
 
 #define BEGIN_INTERFACE_MAP(theClass, theBase) \
     const AFX_INTERFACEMAP* PASCAL theClass::GetThisInterfaceMap() { return &theClass::interfaceMap; } \
-    const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const { return &theClass::interfaceMap; } \
+    const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const { return GetThisInterfaceMap(); } \
     const AFX_INTERFACEMAP theClass::interfaceMap = { &theBase::GetThisInterfaceMap, &theClass::_interfaceEntries[0] }; \
     const AFX_INTERFACEMAP_ENTRY theClass::_interfaceEntries[] = {
 
@@ -597,6 +597,10 @@ public:
     // Message routing
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     static BOOL PASCAL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
+    // Keyboard and mouse messages through IsDialogMessage (dialog-like windows call it from
+    // PreTranslateMessage).
+    BOOL PreTranslateInput(LPMSG lpMsg);
+    BOOL IsDialogMessage(LPMSG lpMsg) { return ::IsDialogMessage(m_hWnd, lpMsg); }
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -883,7 +887,7 @@ public:
     CFrameWnd* m_pNextFrameWnd;   // the process's frame list
     CRuntimeClass* m_pFloatingFrameClass;
 
-protected:
+    // Handlers (public: derived frames map them as &CFrameWnd::OnXxx)
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnDestroy();
     afx_msg void OnClose();
@@ -913,6 +917,7 @@ protected:
     afx_msg void OnHelp();
     afx_msg void OnUpdateContextHelp(CCmdUI* pCmdUI);
 
+protected:
     BOOL OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     void BringToTop(int nCmdShow);
 
@@ -963,7 +968,8 @@ public:
 
     CDocument* m_pDocument;
 
-protected:
+    // Handlers that derived views put in their own maps (ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)):
+    // public, because a pointer to a protected member can only be formed through the derived class.
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
@@ -971,6 +977,8 @@ protected:
     afx_msg LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
     afx_msg void OnFilePrint();
     afx_msg void OnFilePrintPreview();
+
+protected:
 
     DECLARE_MESSAGE_MAP()
     friend class CDocument;
@@ -1031,10 +1039,11 @@ public:
     BOOL m_bAutoDelete;       // delete the document when its last view goes
     BOOL m_bEmbedded;
 
-protected:
     afx_msg void OnFileClose();
     afx_msg void OnFileSave();
     afx_msg void OnFileSaveAs();
+
+protected:
 
     DECLARE_MESSAGE_MAP()
     friend class CDocTemplate;

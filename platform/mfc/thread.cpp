@@ -100,11 +100,14 @@ BOOL AFXAPI AfxPumpMessage()
     CWinThread* pThread = AfxGetThread();
     if (pThread != NULL)
         return pThread->PumpMessage();
+    // No thread object: the windows' own pre-translation (dialog keys, accelerators) still runs.
     MSG msg;
     if (!::GetMessage(&msg, NULL, 0, 0))
         return FALSE;
-    ::TranslateMessage(&msg);
-    ::DispatchMessage(&msg);
+    if (msg.message != WM_KICKIDLE && !CWnd::WalkPreTranslateTree(NULL, &msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
     return TRUE;
 }
 

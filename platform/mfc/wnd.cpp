@@ -1,6 +1,7 @@
 // CWnd: handle maps, the creation hook, the library's window procedure and message dispatch, reflection of
 // control notifications, and the window helpers that need more than one API call.
 #include "afxwinimpl_.h"
+#include "afxcmn.h"
 
 // (windowsx.h is not used: its SubclassWindow macro would replace CWnd::SubclassWindow.)
 #define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
@@ -112,6 +113,7 @@ BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps)
             CDC::DeleteTempMap();
             CGdiObject::DeleteTempMap();
             CMenu::DeleteTempMap();
+            CImageList::DeleteTempMap();
         }
         return TRUE;
     }
@@ -1236,6 +1238,15 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
     return FALSE;
 }
 
+BOOL CWnd::PreTranslateInput(LPMSG lpMsg)
+{
+    // Only keyboard and mouse input goes through the dialog manager.
+    if ((lpMsg->message < WM_KEYFIRST || lpMsg->message > WM_KEYLAST) &&
+        (lpMsg->message < WM_MOUSEFIRST || lpMsg->message > WM_MOUSELAST))
+        return FALSE;
+    return ::IsDialogMessage(m_hWnd, lpMsg);
+}
+
 //////////////////////////////////////////////////////////////////////////////
 // Window tree
 
@@ -1750,33 +1761,20 @@ void CWnd::HtmlHelp(DWORD_PTR, UINT)
 //////////////////////////////////////////////////////////////////////////////
 // Dialog initialisation data (RT_DLGINIT): strings for list and combo boxes of a dialog template
 
-BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName)
-{
-    if (lpszResourceName == NULL)
-        return TRUE;
-    HINSTANCE hInst = AfxGetResourceHandle();
-    HRSRC hResource = ::FindResource(hInst, lpszResourceName, MAKEINTRESOURCE(240));
-    if (hResource == NULL)
-        return TRUE;   // no initialisation data is not an error
-    HGLOBAL hData = ::LoadResource(hInst, hResource);
-    if (hData == NULL)
-        return FALSE;
-    LPVOID lpData = ::LockResource(hData);
-    DWORD cbData = ::SizeofResource(hInst, hResource);
-    if (lpData == NULL || cbData < sizeof(WORD))
-        return FALSE;
+namespace {
 
-    // Each record: WORD control id, WORD message (Win16 numbering), DWORD length, then that many bytes of
-    // ANSI text; a control id of 0 ends the list.
-    const BYTE* p = static_cast<const BYTE*>(lpData);
-    const BYTE* pEnd = p + cbData;
+// Dialog initialisation data: records of WORD control id, WORD message (Win16 numbering: 0x0401 list box
+// add string, 0x0403 combo box add string), DWORD length and that many bytes of ANSI text; a control id of
+// 0 ends the list. Every length is checked against the end of the block.
+BOOL RunDlgInit(HWND hWnd, const BYTE* p, const BYTE* pEnd)
+{
     BOOL bSuccess = TRUE;
     while (p + sizeof(WORD) <= pEnd) {
         WORD nIDC;
         memcpy(&nIDC, p, sizeof(WORD));
         if (nIDC == 0)
             break;
-        if (p + 8 > pEnd)
+        if (pEnd - p < 8)
             return FALSE;
         WORD nMsg;
         DWORD dwLen;
@@ -1787,9 +1785,10 @@ BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName)
             return FALSE;
         UINT nMsgWin32 = nMsg == 0x0401 ? LB_ADDSTRING : nMsg == 0x0403 ? CB_ADDSTRING : 0;
         if (nMsgWin32 != 0) {
-            CStringA textA(reinterpret_cast<const char*>(p), (int)strnlen(reinterpret_cast<const char*>(p), dwLen));
+            const char* pText = reinterpret_cast<const char*>(p);
+            CStringA textA(pText, (int)strnlen(pText, dwLen));
             CString text(textA);
-            if (::SendDlgItemMessage(m_hWnd, nIDC, nMsgWin32, 0, (LPARAM)(LPCTSTR)text) < 0)
+            if (::SendDlgItemMessage(hWnd, nIDC, nMsgWin32, 0, (LPARAM)(LPCTSTR)text) < 0)
                 bSuccess = FALSE;
         }
         p += dwLen;
@@ -1797,9 +1796,33 @@ BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName)
     return bSuccess;
 }
 
-BOOL CWnd::ExecuteDlgInit(LPVOID)
+// The most a block handed over without its size is read (dialog data is small).
+const size_t kMaxDlgInitBytes = 1 << 20;
+
+} // namespace
+
+BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName)
 {
-    return TRUE;
+    if (lpszResourceName == NULL)
+        return TRUE;
+    HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, MAKEINTRESOURCE(240));
+    HRSRC hResource = ::FindResource(hInst, lpszResourceName, MAKEINTRESOURCE(240));
+    if (hResource == NULL)
+        return TRUE;   // no initialisation data is not an error
+    HGLOBAL hData = ::LoadResource(hInst, hResource);
+    const BYTE* pData = hData != NULL ? static_cast<const BYTE*>(::LockResource(hData)) : NULL;
+    DWORD cbData = ::SizeofResource(hInst, hResource);
+    if (pData == NULL)
+        return FALSE;
+    return RunDlgInit(m_hWnd, pData, pData + cbData);
+}
+
+BOOL CWnd::ExecuteDlgInit(LPVOID lpResource)
+{
+    if (lpResource == NULL)
+        return TRUE;
+    const BYTE* pData = static_cast<const BYTE*>(lpResource);
+    return RunDlgInit(m_hWnd, pData, pData + kMaxDlgInitBytes);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -2,6 +2,7 @@
 // updates of its menu.
 #include "windows_test_support.h"
 #include "windows_test_res.h"
+#include <afxext.h>
 
 namespace {
 
@@ -9,6 +10,7 @@ struct RouteLog {
     std::vector<std::string> calls;
     BOOL bViewContinues = FALSE;   // the view's update handler passes the item on
     BOOL bFrameEnablesOpen = TRUE;
+    std::vector<std::pair<BOOL, BOOL>> printPreparations;   // (direct, preview)
 } g_route;
 
 class RouteDoc : public CDocument
@@ -29,6 +31,11 @@ class RouteView : public CView
     DECLARE_DYNCREATE(RouteView)
 public:
     void OnDraw(CDC*) override {}
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        g_route.printPreparations.push_back({ pInfo->m_bDirect, pInfo->m_bPreview });
+        return FALSE;   // as if the user cancelled the print dialog
+    }
 
 protected:
     void OnViewCmd() { g_route.calls.push_back("view"); }
@@ -49,6 +56,9 @@ BEGIN_MESSAGE_MAP(RouteView, CView)
     ON_COMMAND(ID_TEST_VIEWCMD, &RouteView::OnViewCmd)
     ON_COMMAND(ID_TEST_SAVE, &RouteView::OnSaveInView)
     ON_UPDATE_COMMAND_UI(ID_TEST_OPEN, &RouteView::OnUpdateOpen)
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 class RouteFrame : public CFrameWnd
@@ -154,6 +164,15 @@ TEST_F(CommandRouteTest, CommandsTravelViewDocumentFrameApplication)
         ASSERT_FALSE(g_route.calls.empty()) << c.nID;
         EXPECT_EQ(c.handler, g_route.calls.back()) << c.nID;
     }
+}
+
+TEST_F(CommandRouteTest, PrintCommandsReachTheViewsPrintPreparation)
+{
+    Command(ID_FILE_PRINT);
+    Command(ID_FILE_PRINT_DIRECT);
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ((std::vector<std::pair<BOOL, BOOL>>{ { FALSE, FALSE }, { TRUE, FALSE }, { FALSE, TRUE } }),
+              g_route.printPreparations);
 }
 
 TEST_F(CommandRouteTest, DisabledCommandDoesNotRun)

@@ -1,6 +1,7 @@
 // One step of the application's message loop at a time: pumping, pre-translation, idle work, thread
 // messages, message boxes.
 #include "windows_test_support.h"
+#include <afxole.h>
 
 namespace {
 
@@ -212,6 +213,23 @@ TEST_F(MessageLoopTest, MessageBoxCaptionIsTheApplicationName)
     ::SetTimer(NULL, 0, 50, &CloseMessageBox);
     EXPECT_EQ(IDOK, m_app.CWinApp::DoMessageBox(_T("shown"), MB_OK, 0));
     EXPECT_EQ(L"Window Tests", g_boxCaption);
+}
+
+TEST_F(MessageLoopTest, OleStartsWithTheLibrarysMessageFilter)
+{
+    ASSERT_TRUE(AfxOleInit());
+    COleMessageFilter* pFilter = AfxOleGetMessageFilter();
+    ASSERT_NE(nullptr, pFilter);
+    EXPECT_TRUE(pFilter->IsRegistered());
+    pFilter->EnableBusyDialog(FALSE);
+    pFilter->EnableNotRespondingDialog(FALSE);
+    EXPECT_FALSE(pFilter->IsBusyDialogEnabled());
+    EXPECT_FALSE(pFilter->IsNotRespondingDialogEnabled());
+    // A second start changes nothing.
+    EXPECT_TRUE(AfxOleInit());
+    EXPECT_EQ(pFilter, AfxOleGetMessageFilter());
+    AfxOleTerm(FALSE);
+    EXPECT_EQ(nullptr, AfxOleGetMessageFilter());
 }
 
 } // namespace

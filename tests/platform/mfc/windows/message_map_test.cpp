@@ -343,4 +343,164 @@ TEST_F(MessageMapTest, ExceptionInCreateHandlerFailsTheCreation)
     EXPECT_EQ(nullptr, wnd.m_hWnd);
 }
 
+// A class template with a message map of its own.
+template <typename T>
+class TemplateWnd : public CWnd
+{
+public:
+    T m_last = T();
+
+protected:
+    LRESULT OnCustom(WPARAM wParam, LPARAM)
+    {
+        m_last = (T)wParam;
+        return 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_TEMPLATE_MESSAGE_MAP(TemplateWnd, T, CWnd)
+    ON_MESSAGE(kCustomMessage, &TemplateWnd::OnCustom)
+END_MESSAGE_MAP()
+
+TEST_F(MessageMapTest, TemplateClassesHaveMessageMaps)
+{
+    TemplateWnd<short> wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, TestWndClass(), _T("t"), WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    EXPECT_EQ(1, wnd.SendMessage(kCustomMessage, 0x12345, 0));
+    EXPECT_EQ((short)0x2345, wnd.m_last);
+    wnd.DestroyWindow();
+}
+
+// COM interfaces of a command target through its interface map.
+class PersistTarget : public CCmdTarget
+{
+public:
+    static int s_live;
+    PersistTarget()
+    {
+        ++s_live;
+        EnableAutomation();
+    }
+    ~PersistTarget() override { --s_live; }
+
+    BEGIN_INTERFACE_PART(Persist, IPersist)
+        STDMETHOD(GetClassID)(CLSID* pClassID);
+    END_INTERFACE_PART(Persist)
+    DECLARE_INTERFACE_MAP()
+};
+
+int PersistTarget::s_live = 0;
+const CLSID kTestClsid = { 0x12345678, 0x1234, 0x1234, { 1, 2, 3, 4, 5, 6, 7, 8 } };
+
+BEGIN_INTERFACE_MAP(PersistTarget, CCmdTarget)
+    INTERFACE_PART(PersistTarget, IID_IPersist, Persist)
+END_INTERFACE_MAP()
+
+STDMETHODIMP_(ULONG) PersistTarget::XPersist::AddRef()
+{
+    METHOD_PROLOGUE(PersistTarget, Persist)
+    return pThis->ExternalAddRef();
+}
+
+STDMETHODIMP_(ULONG) PersistTarget::XPersist::Release()
+{
+    METHOD_PROLOGUE(PersistTarget, Persist)
+    return pThis->ExternalRelease();
+}
+
+STDMETHODIMP PersistTarget::XPersist::QueryInterface(REFIID iid, LPVOID* ppvObj)
+{
+    METHOD_PROLOGUE(PersistTarget, Persist)
+    return (HRESULT)pThis->ExternalQueryInterface(&iid, ppvObj);
+}
+
+STDMETHODIMP PersistTarget::XPersist::GetClassID(CLSID* pClassID)
+{
+    *pClassID = kTestClsid;
+    return S_OK;
+}
+
+TEST(InterfaceMapTest, QueryInterfaceReachesThePartsAndTheLastReleaseDeletes)
+{
+    PersistTarget* pTarget = new PersistTarget;
+    IPersist* pPersist = NULL;
+    ASSERT_EQ(S_OK, (HRESULT)pTarget->ExternalQueryInterface(&IID_IPersist, (void**)&pPersist));
+    ASSERT_NE(nullptr, pPersist);
+    CLSID clsid = {};
+    EXPECT_EQ(S_OK, pPersist->GetClassID(&clsid));
+    EXPECT_TRUE(IsEqualCLSID(kTestClsid, clsid));
+
+    // The automation face answers for the object's other interfaces as well.
+    IDispatch* pDispatch = pTarget->GetIDispatch(TRUE);
+    ASSERT_NE(nullptr, pDispatch);
+    IPersist* pPersist2 = NULL;
+    EXPECT_EQ(S_OK, pDispatch->QueryInterface(IID_IPersist, (void**)&pPersist2));
+    EXPECT_EQ(pPersist, pPersist2);
+    IUnknown* pUnknown = NULL;
+    EXPECT_EQ(S_OK, pPersist->QueryInterface(IID_IUnknown, (void**)&pUnknown));
+    IStream* pStream = NULL;
+    EXPECT_EQ(E_NOINTERFACE, pPersist->QueryInterface(IID_IStream, (void**)&pStream));
+    EXPECT_EQ(nullptr, pStream);
+    EXPECT_EQ(pTarget, CCmdTarget::FromIDispatch(pDispatch));
+
+    pUnknown->Release();
+    pPersist2->Release();
+    pDispatch->Release();
+    pPersist->Release();
+    EXPECT_EQ(1, PersistTarget::s_live);
+    pTarget->ExternalRelease();   // the creator's reference
+    EXPECT_EQ(0, PersistTarget::s_live);
+}
+
+// Tooltips of child windows: the hit test names the tool under the mouse.
+class TipParent : public CWnd
+{
+public:
+    int m_hitTests = 0;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override
+    {
+        ++const_cast<TipParent*>(this)->m_hitTests;
+        return CWnd::OnToolHitTest(point, pTI);
+    }
+};
+
+TEST_F(MessageMapTest, ToolHitTestNamesTheChildUnderTheMouse)
+{
+    TipParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, TestWndClass(), _T("tips"), WS_POPUP, 100, 100, 200, 100, NULL, NULL));
+    CWnd child;
+    ASSERT_TRUE(child.Create(_T("BUTTON"), _T("b"), WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 40), &parent, 77));
+
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    EXPECT_EQ(77, parent.OnToolHitTest(CPoint(20, 20), &ti));
+    EXPECT_EQ(parent.m_hWnd, ti.hwnd);
+    EXPECT_EQ((UINT_PTR)child.m_hWnd, ti.uId);
+    EXPECT_NE(0u, ti.uFlags & TTF_IDISHWND);
+    EXPECT_EQ(LPSTR_TEXTCALLBACK, ti.lpszText);
+    EXPECT_EQ(-1, parent.OnToolHitTest(CPoint(150, 80), NULL));
+
+    // With tooltips on, a mouse move through the pre-translation registers the tool.
+    ASSERT_TRUE(parent.EnableToolTips(TRUE));
+    parent.m_hitTests = 0;
+    MSG msg = {};
+    msg.hwnd = child.m_hWnd;
+    msg.message = WM_MOUSEMOVE;
+    msg.pt = CPoint(100 + 20, 100 + 20);
+    EXPECT_FALSE(parent.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, parent.m_hitTests);
+    HWND hToolTip = NULL;
+    for (HWND h = ::GetWindow(::GetDesktopWindow(), GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        TCHAR szClass[64] = {};
+        ::GetClassName(h, szClass, 64);
+        if (lstrcmpi(szClass, TOOLTIPS_CLASS) == 0 && ::GetWindow(h, GW_OWNER) == parent.m_hWnd)
+            hToolTip = h;
+    }
+    ASSERT_NE(nullptr, hToolTip);
+    EXPECT_EQ(1, ::SendMessage(hToolTip, TTM_GETTOOLCOUNT, 0, 0));
+    parent.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(hToolTip));
+}
+
 } // namespace

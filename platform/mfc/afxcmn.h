@@ -281,6 +281,14 @@ public:
     DWORD SetExtendedStyle(DWORD dwNewStyle) { return (DWORD)SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, dwNewStyle); }
     DWORD GetExtendedStyle() const { return (DWORD)SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE); }
     CHeaderCtrl* GetHeaderCtrl() const;
+    CToolTipCtrl* GetToolTips() const { return (CToolTipCtrl*)CWnd::FromHandle((HWND)SendMessage(LVM_GETTOOLTIPS)); }
+    CToolTipCtrl* SetToolTips(CToolTipCtrl* pWndTip)
+    { return (CToolTipCtrl*)CWnd::FromHandle((HWND)SendMessage(LVM_SETTOOLTIPS, (WPARAM)pWndTip->GetSafeHwnd())); }
+    CSize SetIconSpacing(int cx, int cy)
+    {
+        DWORD previous = (DWORD)SendMessage(LVM_SETICONSPACING, 0, MAKELPARAM(cx, cy));
+        return CSize(LOWORD(previous), HIWORD(previous));
+    }
     HCURSOR GetHotCursor() const { return (HCURSOR)SendMessage(LVM_GETHOTCURSOR); }
     HCURSOR SetHotCursor(HCURSOR hc) { return (HCURSOR)SendMessage(LVM_SETHOTCURSOR, 0, (LPARAM)hc); }
     int GetHotItem() const { return (int)SendMessage(LVM_GETHOTITEM); }

@@ -65,6 +65,8 @@ public:
 protected:
     // Creates the dialog window from a template with this object attached from its first message on.
     BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
+    // The modal run of DoModal on a template already in memory: -1 when it is NULL or cannot be created.
+    INT_PTR RunModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, HINSTANCE hInst);
     // The owner of a modal dialog: the parent given, else the application's main window (its top-level
     // window, never a child).
     HWND PreModal();

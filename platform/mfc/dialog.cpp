@@ -205,18 +205,26 @@ void CDialog::PostModal()
 INT_PTR CDialog::DoModal()
 {
     LPCDLGTEMPLATE lpTemplate = m_lpDialogTemplate;
-    HGLOBAL hTemplate = m_hDialogTemplate;
-    bool bGlobalLocked = false;
     HINSTANCE hInst = AfxGetResourceHandle();
     if (m_lpszTemplateName != NULL) {
         hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
         HRSRC hResource = ::FindResource(hInst, m_lpszTemplateName, RT_DIALOG);
         HGLOBAL hResTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
         lpTemplate = hResTemplate != NULL ? (LPCDLGTEMPLATE)::LockResource(hResTemplate) : NULL;
-    } else if (hTemplate != NULL) {
-        lpTemplate = (LPCDLGTEMPLATE)::GlobalLock(hTemplate);
-        bGlobalLocked = lpTemplate != NULL;
+        return RunModalIndirect(lpTemplate, hInst);
     }
+    if (m_hDialogTemplate != NULL) {
+        lpTemplate = (LPCDLGTEMPLATE)::GlobalLock(m_hDialogTemplate);
+        INT_PTR nResult = RunModalIndirect(lpTemplate, hInst);
+        if (lpTemplate != NULL)
+            ::GlobalUnlock(m_hDialogTemplate);
+        return nResult;
+    }
+    return RunModalIndirect(lpTemplate, hInst);
+}
+
+INT_PTR CDialog::RunModalIndirect(LPCDLGTEMPLATE lpTemplate, HINSTANCE hInst)
+{
     if (lpTemplate == NULL)
         return -1;
 
@@ -257,8 +265,6 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd != NULL)
         DestroyWindow();
     PostModal();
-    if (bGlobalLocked)
-        ::GlobalUnlock(hTemplate);
     return (INT_PTR)(int)m_nModalResult;
 }
 

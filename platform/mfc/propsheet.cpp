@@ -162,15 +162,10 @@ INT_PTR CPropertyPage::DoModal()
         *pStyle |= WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     }
 
-    LPCTSTR lpszTemplateName = m_lpszTemplateName;
-    LPCDLGTEMPLATE lpDialogTemplate = m_lpDialogTemplate;
-    m_lpszTemplateName = NULL;
-    m_lpDialogTemplate = (LPCDLGTEMPLATE)copy.data();
+    // The template's name stays, so OnInitDialog still finds its initialisation data (RT_DLGINIT).
     m_bStandalone = TRUE;
-    INT_PTR nResult = CDialog::DoModal();
+    INT_PTR nResult = RunModalIndirect((LPCDLGTEMPLATE)copy.data(), hInst);
     m_bStandalone = FALSE;
-    m_lpszTemplateName = lpszTemplateName;
-    m_lpDialogTemplate = lpDialogTemplate;
     return nResult;
 }
 

@@ -23,3 +23,4 @@
 #define IDC_NOTES           1009
 #define IDC_PAGE_EDIT       1010
 #define IDC_PAGE_CHECK      1011
+#define IDC_PAGE_CHOICE     1012

@@ -346,6 +346,7 @@ public:
     int m_setActiveCount = 0;
     int m_killActiveCount = 0;
     int m_applyCount = 0;
+    int m_choiceCount = -1;
     BOOL m_wasChildStyle = TRUE;
     BOOL m_endFromInit = FALSE;
 
@@ -358,6 +359,7 @@ public:
     {
         CPropertyPage::OnInitDialog();
         m_wasChildStyle = (GetStyle() & WS_CHILD) != 0;
+        m_choiceCount = (int)SendDlgItemMessage(IDC_PAGE_CHOICE, CB_GETCOUNT);
         if (m_endFromInit) {
             SetDlgItemText(IDC_PAGE_EDIT, _T("from the page"));
             CheckDlgButton(IDC_PAGE_CHECK, BST_CHECKED);
@@ -430,6 +432,7 @@ TEST(CPropertyPage, RunsOnItsOwnAsAModalPopUp)
     page.m_endFromInit = TRUE;
     EXPECT_EQ(page.DoModal(), IDOK);
     EXPECT_FALSE(page.m_wasChildStyle);
+    EXPECT_EQ(page.m_choiceCount, 2);   // the template's initialisation data ran
     EXPECT_STREQ((LPCTSTR)page.m_text, _T("from the page"));
     EXPECT_EQ(page.m_check, 1);
 }
@@ -448,6 +451,7 @@ TEST(CPropertySheet, ModalSheetActivatesPagesAndAppliesOnOk)
 
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_TRUE(sheet.m_initRan);
+    EXPECT_EQ(first.m_choiceCount, 2);
     EXPECT_EQ(first.m_setActiveCount, 1);
     EXPECT_GE(first.m_killActiveCount, 1);
     EXPECT_EQ(second.m_setActiveCount, 1);

@@ -235,3 +235,19 @@ TEST(CFindReplaceDialog, NotifiesItsOwnerAndDeletesItselfWithItsWindow)
     EXPECT_FALSE(pOrphan->Create(TRUE, _T("x"), NULL, FR_DOWN, NULL));   // no owner, no main window
     delete pOrphan;
 }
+
+TEST(CPrintDialog, WithoutPrintersThereAreNoDefaultsAndNoDC)
+{
+    CPrintDialog dlg(FALSE);
+    EXPECT_TRUE(dlg.m_pd.Flags & PD_RETURNDC);
+    EXPECT_TRUE(dlg.PrintAll());
+    EXPECT_EQ(dlg.GetFromPage(), -1);
+    // This machine has no printer: nothing to find and nothing to create, and nothing is shown.
+    EXPECT_FALSE(dlg.GetDefaults());
+    EXPECT_EQ(dlg.CreatePrinterDC(), (HDC)NULL);
+    EXPECT_TRUE(dlg.GetDeviceName().IsEmpty());
+    EXPECT_EQ(dlg.GetCopies(), 1);
+
+    CPrintDialog setup(TRUE);
+    EXPECT_TRUE(setup.m_pd.Flags & PD_PRINTSETUP);
+}

@@ -79,8 +79,13 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd)
         return pWnd;
     AFX_WIN_THREAD_STATE* pState = AfxGetWinThreadState();
     auto it = pState->temporaryMap.find(hWnd);
-    if (it != pState->temporaryMap.end())
-        return it->second;
+    if (it != pState->temporaryMap.end()) {
+        if (it->second->m_hWnd == hWnd)
+            return it->second;
+        // A temporary whose window was destroyed through it: the handle may have been reused.
+        delete it->second;
+        pState->temporaryMap.erase(it);
+    }
     CWnd* pTemp = new CWnd;
     pTemp->m_hWnd = hWnd;
     pTemp->m_bTemporary_ = TRUE;

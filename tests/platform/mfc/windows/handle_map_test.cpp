@@ -45,6 +45,18 @@ TEST_F(HandleMapTest, FromHandleGivesOneTemporaryObjectPerHandleUntilIdle)
     EXPECT_TRUE(::IsWindow(m_hWnd));
 }
 
+TEST_F(HandleMapTest, TemporaryThatDestroyedItsWindowIsNotHandedOutAgain)
+{
+    HWND hWnd = m_hWnd;
+    CWnd* pTemp = CWnd::FromHandle(hWnd);
+    ASSERT_TRUE(pTemp->DestroyWindow());
+    EXPECT_EQ(nullptr, pTemp->m_hWnd);
+    // The handle value may come back for a new window: its object must refer to it, not be the old one.
+    CWnd* pAgain = CWnd::FromHandle(hWnd);
+    ASSERT_NE(nullptr, pAgain);
+    EXPECT_EQ(hWnd, pAgain->m_hWnd);
+}
+
 TEST_F(HandleMapTest, LockedTemporaryMapsSurviveIdle)
 {
     CWnd* pTemp = CWnd::FromHandle(m_hWnd);

@@ -25,6 +25,18 @@ const UINT kStringChunkBytes = 64 * 1024;
 
 const int kArchiveBufferMin = 128;
 
+// A reference to an entry stored before: its index in the WORD tag, or from entry 0x7FFF on the big tag and
+// a DWORD; a class reference carries the class bit in either form.
+void WriteReference(CArchive& ar, DWORD nIndex, bool bClass)
+{
+    if (nIndex < kBigObjectTag) {
+        ar << (WORD)(bClass ? kClassTag | nIndex : nIndex);
+    } else {
+        ar << kBigObjectTag;
+        ar << (DWORD)(bClass ? kBigClassTag | nIndex : nIndex);
+    }
+}
+
 }  // namespace
 
 struct CArchiveLoadState_
@@ -478,13 +490,7 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 
     auto it = m_pStoreState->indexes.find(pClassRef);
     if (it != m_pStoreState->indexes.end()) {
-        DWORD nClassIndex = it->second;
-        if (nClassIndex < kBigObjectTag) {
-            *this << (WORD)(kClassTag | nClassIndex);
-        } else {
-            *this << kBigObjectTag;
-            *this << (DWORD)(kBigClassTag | nClassIndex);
-        }
+        WriteReference(*this, it->second, true);
         return;
     }
     *this << kNewClassTag;
@@ -504,13 +510,7 @@ void CArchive::WriteObject(const CObject* pOb)
     }
     auto it = m_pStoreState->indexes.find(pOb);
     if (it != m_pStoreState->indexes.end()) {
-        DWORD nObIndex = it->second;
-        if (nObIndex < kBigObjectTag) {
-            *this << (WORD)nObIndex;
-        } else {
-            *this << kBigObjectTag;
-            *this << nObIndex;
-        }
+        WriteReference(*this, it->second, false);
         return;
     }
     WriteClass(pOb->GetRuntimeClass());

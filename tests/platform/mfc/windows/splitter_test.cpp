@@ -160,4 +160,18 @@ TEST_F(SplitterTest, CommandsSentToTheSplitterReachTheFrame)
     EXPECT_EQ(1, m_pFrame->m_commands);
 }
 
+TEST_F(SplitterTest, BarIsPaintedInTheButtonFaceColour)
+{
+    m_pSplitter->SetColumnInfo(0, 200, 10);
+    m_pSplitter->RecalcLayout();
+    m_pFrame->UpdateWindow();
+    m_pSplitter->UpdateWindow();
+    // Middle of the bar between the columns, and a border pixel above the first pane.
+    int xBar = m_pSplitter->m_cxBorder + 200 + m_pSplitter->m_cxSplitterGap / 2;
+    HDC hdc = ::GetDC(m_pSplitter->m_hWnd);
+    COLORREF crBar = ::GetPixel(hdc, xBar, 60);
+    ::ReleaseDC(m_pSplitter->m_hWnd, hdc);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), crBar);
+}
+
 } // namespace

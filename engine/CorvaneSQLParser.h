@@ -19,6 +19,7 @@
 #include "TableDefinition.h"
 
 class CADODatabase;
+class CListCtrl;
 
 // The pump handed over by the main frame: called with 0 and its context argument, it dispatches the
 // window's pending messages and returns true when the user asked to abort.
@@ -118,6 +119,114 @@ public:
     CString SpoolRowOverflowValue(const BYTE* pValue, UINT nLength);
     CString SpoolLobChain(const BYTE* pValue, UINT nLength);
 
+    // ---- Per-page record pass (CorvaneSQLParser_RecordPass.cpp) ------------------------------------
+    // Reads page nPage and hands each row of it, decoded by pTable's columns, to one sink: the record list
+    // pList (preview), the INSERT statements of the current export (no list, m_bExportMode set) or the rows of
+    // the system table pTable (no list, catalog mode: in memory in the Standard scan, appended to the table's
+    // ".Dat" spool in the Advanced scan). nExpectedObjectId 0 accepts any object (SQL Server 2000);
+    // nExpectedAllocUnit 0 means none (SQL Server 2005 and later): a page of another allocation unit is
+    // accepted only when it holds in-row data of another partition of the same object.
+    // nNextPage and nPrevPage receive the page's links as soon as it is read (0 and 0 when it cannot be read
+    // whole); the result tells whether it was read.
+    bool ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
+                     CListCtrl* pList, bool bFillList, UINT& nNextPage, UINT& nPrevPage);
+    // True when the page's header places it in the expected object (the object filter of ProcessPage).
+    bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
+
+    // ---- Row sinks of the record pass -------------------------------------------------------------
+    // Each takes the row (the sink owns it from then on). The preview and export sinks return false when the
+    // rest of the page is to be given up (the list page is full, a statement could not be written).
+    void HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow);               // CorvaneSQLParser_RecordPass.cpp
+    bool HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
+                        UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
+    bool HandExportRow(ST_TableDefinition* pTable, ROWS* pRow);                // CorvaneSQLParser_RowSinks.cpp
+
+    // ---- Page classification and chain walks (CorvaneSQLParser_Classify.cpp) -----------------------
+    // Enters an accepted page (types 1, 2, 3, 4, 8, 9, 10) in the page map, repairs its torn bits in place and,
+    // for a data page of a wanted system table not yet decoded, walks and decodes that table's page chain.
+    void ClassifyPage(BYTE* pPage, UINT nPageNumber);
+    // The system table whose rows a page of this type, object id and index id carries; null for none.
+    ST_TableDefinition* SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId);
+    // Backward walk from nPage through the previous-page links to the first page reachable, then the forward
+    // walk from there. visited guards this one walk against loops.
+    bool FindChainStart(UINT nPage, ST_TableDefinition* pTable, CMap<UINT, UINT, BYTE, BYTE>& visited,
+                        UINT nObjectId);
+    // Forward walk: decodes nStartPage and the pages its next-page links lead to, up to a page already decoded
+    // for the table. False when nothing was decoded (abort, or the start page was decoded before).
+    bool ProcessChainForward(UINT nStartPage, ST_TableDefinition* pTable, UINT nObjectId);
+    // One step of the forward walk: marks the page as decoded for the table, decodes it in catalog mode and
+    // returns its next-page link (0 when it cannot be read).
+    UINT ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId);
+    // The table's m_PagesRead, looked up through an index (the list itself is kept as well).
+    bool IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const;
+    void MarkPageDecodedFor(ST_TableDefinition* pTable, UINT nPage);
+
+    // ---- Page map queries (CorvaneSQLParser_Classify.cpp) -----------------------------------------
+    // The object id of an in-row allocation unit of a heap or clustered index (every partition), 0 when the
+    // catalog names none. Filled after the catalog is read (SQL Server 2005 and later).
+    UINT ObjectOfAllocUnit(ULONGLONG nAllocUnit) const;
+    // True when a page with this header object id and allocation unit belongs to the table being read: the
+    // header carries the object id itself (SQL Server 2000, and pages written before 2005), or the page lies
+    // in the allocation unit nAllocUnit or in an in-row allocation unit of another partition of its object.
+    bool IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllocUnit, UINT nObjectId, ULONGLONG nAllocUnit) const;
+    // The page-map pages of an object in scan order, by IsPageOfObject.
+    void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages) const;
+
+    // ---- Scan driver (CorvaneSQLParser_Scan.cpp) --------------------------------------------------
+    // Opens the file and scans it (m_nScanMode: Standard keeps the catalog rows in memory, Advanced spools them
+    // to "SQLFile\"), then builds the object lists and the column information. False with the reason in
+    // m_strLastError (empty when the user aborted before the file was opened).
+    bool OpenDatabase(const CString& strPath);
+    bool ScanDatabaseStandard(const CString& strPath);
+    // The builds that end the scan: the object lists, then the column information of the scan's mode. They are
+    // implemented with the object lists and the column information pass; declared here, once, for the driver.
+    bool BuildObjectLists();
+    bool ParseUserTableColumnInfo();
+    bool ParseUserTableColumnInfoAdvanced();
+    // Sends a progress message to the window of m_pPumpData (a CWnd, or null: nothing is sent).
+    void SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // What the engine takes from the catalog rows the scan kept, before the object lists are built:
+    // m_AllocUnitObjects from "SysRowSets" and "SysAllocUnits" (SQL Server 2005 and later), and g_textCodePage from
+    // the collation of the varchar row of "SysScalarTypes" (0, the system's ANSI code page, when there is none and
+    // for SQL Server 2000, whose catalog definition leaves that collation undecoded).
+    void BuildAllocUnitMap();
+    void SetTextCodePageFromCatalog();
+    // Bytes read per scan step at most; larger chunk sizes are refused like sizes that are not a multiple of
+    // kPageSize.
+    static constexpr ULONGLONG kMaxChunkSize = 0x10000000;
+
+    // ---- Object lists (CorvaneSQLParser_ObjectLists.cpp) --------------------------------------------
+    // BuildObjectLists (declared with the scan driver above) fills the object lists (objects, row counts,
+    // schema names, user data types) from the catalog rows the scan kept: in memory after the Standard scan,
+    // in the ".Dat" spools after the Advanced scan (m_nScanMode). It only appends, polls the pump once per
+    // row, ends a step on abort and answers true.
+    // BuildObjectLists, then the column-information pass of m_nScanMode; the result is that pass's.
+    bool BuildObjectListsAndColumnInfo();
+    // The schema name of a schema id (SQL Server 2000: the owner's user name): its m_SchemaNames entry,
+    // "dbo" when the map has none.
+    CString GetSchemaNameOfId(UINT nSchemaId) const;
+    // Position in the object lists of the object with this schema id and name (exact, case-sensitive),
+    // -1 when none. Objects of two owners that share a name are two entries with two schema ids.
+    INT_PTR FindObjectIndex(UINT nSchemaId, const CString& strName) const;
+
+    // ---- Column-information pass (CorvaneSQLParser_ColumnPass.cpp) ---------------------------------
+    // Writes one "ColumnInfo_%d_Temp" file per object id that has rows in the column catalog ("SysColumns"
+    // for SQL Server 2000, "SysColPars" later): the object's columns, the placement of its physical
+    // columns, its identity seeds and increments and (2005 and later) the allocation unit of its in-row
+    // data. The rows of one object are gathered wherever they lie in the catalog. Sends UWM_PROGRESS_RANGE
+    // once and UWM_PROGRESS_STEP per catalog row; polls the pump once per row and, on abort, writes what it
+    // has gathered. True when the pass ended or was aborted; false when a file could not be written (the
+    // reason in m_strLastError; later objects get no file).
+    // Standard scan (rows in memory): ParseUserTableColumnInfo (declared with the scan driver above) handles
+    // m_nSqlVersion 0 and hands any other version over to the 2005 member, which hands over to the 2008 member
+    // for m_nSqlVersion 2. Advanced scan (rows in the spools): ParseUserTableColumnInfoAdvanced, the same way.
+    bool ParseUserTableColumnInfo2005Standard();
+    bool ParseUserTableColumnInfo2008Standard();
+
+private:
+    bool ParseUserTableColumnInfo2005();
+    bool ParseUserTableColumnInfo2008();
+
 public:
     // ---- Options and state set by the creator -----------------------------------------------------
     int m_nSqlVersion;                  // kSqlVersionAutoDetect, kSqlVersion2000, kSqlVersion2005, kSqlVersion2008
@@ -176,7 +285,40 @@ public:
     UINT m_nDataFileIndex;              // the %d of "Data%d.sql"
     bool m_bWithoutIdentity;            // "Save the tables without identity property"
 
+    // ---- Scan state (CorvaneSQLParser_Classify.cpp, CorvaneSQLParser_Scan.cpp) --------------------------
+    // Allocation unit of every page in the page map, same order and length as m_PageMapPages:
+    // (index id << 48) | (object id << 16) from the page header.
+    CList<ULONGLONG, ULONGLONG> m_PageMapAllocUnits;
+    // In-row allocation unit -> object id, for every partition of every heap and clustered index (2005 on).
+    CMap<ULONGLONG, ULONGLONG, UINT, UINT> m_AllocUnitObjects;
+
 private:
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
+
+protected:
+    // The scan's reads of the source file (CorvaneSQLParser_Scan.cpp): nCount bytes at nOffset into pBuffer; the
+    // bytes read, 0 when the position cannot be set or the read fails. Virtual so that a read failure in the
+    // middle of a file can be brought about.
+    virtual DWORD ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD nCount);
+
+private:
+    // ---- Scan internals (CorvaneSQLParser_Classify.cpp, CorvaneSQLParser_Scan.cpp) ----------------------
+    // Bit of a system table in the two chain indexes below; -1 for a table outside the catalog sets.
+    int ChainTableBit(const ST_TableDefinition* pTable) const;
+    bool WasWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage) const;
+    void MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage);
+    void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit);
+    // The common scan of both modes: open, version, chunked read and classification.
+    bool ScanFile(const CString& strPath, bool bAdvancedScan);
+    // Reads nCount bytes at nOffset and classifies the whole pages read, numbered by their file offset; pages a
+    // failed read left out are read again one by one. False when the user aborted.
+    bool ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead);
+    // BuildAllocUnitMap and SetTextCodePageFromCatalog, once the catalog is read.
+    void ReadCatalogMaps();
+
+    // System-table pages already decoded (m_PagesRead), and pages a backward walk has gone on from: page -> one
+    // bit per system table (ChainTableBit).
+    CMap<UINT, UINT, DWORD, DWORD> m_ChainPagesDecoded;
+    CMap<UINT, UINT, DWORD, DWORD> m_ChainPagesWalked;
 };

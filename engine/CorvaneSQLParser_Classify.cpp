@@ -1,0 +1,265 @@
+// Page classification during the scan, the page map, and the chain walks that decode the wanted system tables.
+//
+// Every page of an accepted type goes into the page map. A data page of a system table of the file's version
+// starts a walk: backwards through the previous-page links to the first page that can be reached, then forwards
+// through the next-page links, decoding each page once, so the table's rows are collected in chain order.
+//
+// Walks on a damaged file end: a backward walk stops at a page it has visited, and at a page from which an
+// earlier walk of the same table has already gone backwards (everything before it has been walked); a forward
+// walk stops at a page already decoded for the table. Each page is thus walked backwards at most once and decoded
+// at most once per table, whatever the links say.
+#include "CorvaneSQLParser.h"
+
+namespace {
+
+// Page types the classifier enters in the page map.
+bool IsAcceptedPageType(BYTE nType)
+{
+    return nType == kPageTypeData || nType == kPageTypeIndex || nType == kPageTypeTextMix ||
+           nType == kPageTypeTextTree || nType == kPageTypeGam || nType == kPageTypeSgam || nType == kPageTypeIam;
+}
+
+// From SQL Server 2005 on, the system tables up to object id 13 are read whatever index id their pages carry;
+// the later ones only from their clustered index (index id 1).
+const UINT kHighestObjectIdAnyIndex = 13;
+const WORD kClusteredIndexId = 1;
+
+// Bits of the chain indexes: the 2000 tables, then the 2005 tables, then the rowset-columns table.
+const int kFirst2005TableBit = CCorvaneSysTables2000::kTableCount;
+const int kRSColsTableBit = kFirst2005TableBit + CCorvaneSysTables2005::kTableCount;
+
+const ULONGLONG kIndexIdOneInAllocUnit = 1ULL << 48;
+
+bool MapHasBit(const CMap<UINT, UINT, DWORD, DWORD>& map, UINT nPage, int nBit)
+{
+    DWORD nMask = 0;
+    return map.Lookup(nPage, nMask) && (nMask & (1UL << nBit)) != 0;
+}
+
+void MapSetBit(CMap<UINT, UINT, DWORD, DWORD>& map, UINT nPage, int nBit)
+{
+    DWORD nMask = 0;
+    map.Lookup(nPage, nMask);
+    map.SetAt(nPage, nMask | (1UL << nBit));
+}
+
+bool SetHas(const CMap<UINT, UINT, BYTE, BYTE>& set, UINT nPage)
+{
+    BYTE nValue = 0;
+    return set.Lookup(nPage, nValue) != FALSE;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Page map
+
+void CCorvaneSQLParser::AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit)
+{
+    m_PageMapPages.AddTail(nPage);
+    m_PageMapObjectIds.AddTail(nObjectId);
+    m_PageMapAllocUnits.AddTail(nAllocUnit);
+}
+
+UINT CCorvaneSQLParser::ObjectOfAllocUnit(ULONGLONG nAllocUnit) const
+{
+    UINT nObjectId = 0;
+    if (nAllocUnit != 0 && m_AllocUnitObjects.Lookup(nAllocUnit, nObjectId))
+        return nObjectId;
+    return 0;
+}
+
+bool CCorvaneSQLParser::IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllocUnit, UINT nObjectId,
+                                       ULONGLONG nAllocUnit) const
+{
+    if (nObjectId != 0 && nHeaderObjectId == nObjectId)
+        return true;
+    if (nAllocUnit == 0)
+        return false;
+    if (nPageAllocUnit == nAllocUnit)
+        return true;
+    // Pages written with index id 0 belong to the allocation unit computed with index id 1.
+    bool bIndexIdZero = (nPageAllocUnit >> 48) == 0;
+    if (bIndexIdZero && (nPageAllocUnit | kIndexIdOneInAllocUnit) == nAllocUnit)
+        return true;
+
+    UINT nOwner = nObjectId != 0 ? nObjectId : ObjectOfAllocUnit(nAllocUnit);
+    if (nOwner == 0)
+        return false;
+    UINT nPageOwner = ObjectOfAllocUnit(nPageAllocUnit);
+    if (nPageOwner == 0 && bIndexIdZero)
+        nPageOwner = ObjectOfAllocUnit(nPageAllocUnit | kIndexIdOneInAllocUnit);
+    return nPageOwner == nOwner;
+}
+
+void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages) const
+{
+    // The header of a page of the allocation unit carries bits 16 ... 47 of its id as object id.
+    UINT nAllocUnitHeaderId = (UINT)(nAllocUnit >> 16);
+    POSITION posPage = m_PageMapPages.GetHeadPosition();
+    POSITION posObject = m_PageMapObjectIds.GetHeadPosition();
+    POSITION posUnit = m_PageMapAllocUnits.GetHeadPosition();
+    while (posPage != nullptr && posObject != nullptr) {
+        UINT nPage = m_PageMapPages.GetNext(posPage);
+        UINT nHeaderObjectId = m_PageMapObjectIds.GetNext(posObject);
+        ULONGLONG nPageAllocUnit = posUnit != nullptr ? m_PageMapAllocUnits.GetNext(posUnit) : 0;
+        bool bMatch = IsPageOfObject(nHeaderObjectId, nPageAllocUnit, nObjectId, nAllocUnit) ||
+                      (nAllocUnit != 0 && nHeaderObjectId == nAllocUnitHeaderId);
+        if (bMatch)
+            pages.AddTail(nPage);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Chain indexes
+
+int CCorvaneSQLParser::ChainTableBit(const ST_TableDefinition* pTable) const
+{
+    for (int i = 0; i < CCorvaneSysTables2000::kTableCount; i++) {
+        if (const_cast<CCorvaneSysTables2000&>(m_SysTables2000).GetTable(i) == pTable)
+            return i;
+    }
+    for (int n = 1; n <= CCorvaneSysTables2005::kTableCount; n++) {
+        if (const_cast<CCorvaneSysTables2008&>(m_SysTables2008).GetTable(n) == pTable)
+            return kFirst2005TableBit + n - 1;
+    }
+    if (pTable == &m_SysTables2008.m_SysRSCols)
+        return kRSColsTableBit;
+    return -1;
+}
+
+bool CCorvaneSQLParser::IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const
+{
+    int nBit = ChainTableBit(pTable);
+    if (nBit < 0)
+        return pTable->m_PagesRead.Find(nPage) != nullptr;
+    return MapHasBit(m_ChainPagesDecoded, nPage, nBit);
+}
+
+void CCorvaneSQLParser::MarkPageDecodedFor(ST_TableDefinition* pTable, UINT nPage)
+{
+    pTable->m_PagesRead.AddTail(nPage);
+    int nBit = ChainTableBit(pTable);
+    if (nBit >= 0)
+        MapSetBit(m_ChainPagesDecoded, nPage, nBit);
+}
+
+bool CCorvaneSQLParser::WasWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage) const
+{
+    int nBit = ChainTableBit(pTable);
+    return nBit >= 0 && MapHasBit(m_ChainPagesWalked, nPage, nBit);
+}
+
+void CCorvaneSQLParser::MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage)
+{
+    int nBit = ChainTableBit(pTable);
+    if (nBit >= 0)
+        MapSetBit(m_ChainPagesWalked, nPage, nBit);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Classification
+
+ST_TableDefinition* CCorvaneSQLParser::SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId)
+{
+    if (m_nSqlVersion == kSqlVersion2000) {
+        int nTable = CCorvaneSysTables2000::TableNumberFromObjectId(nObjectId, nPageType);
+        if (nTable < 1 || nTable > CCorvaneSysTables2000::kTableCount)
+            return nullptr;
+        return m_SysTables2000.GetTable(nTable - 1);
+    }
+
+    if (nObjectId > kHighestObjectIdAnyIndex && nIndexId != kClusteredIndexId)
+        return nullptr;
+    // The rowset-columns table belongs to the 2008 catalog, but its pages are read whatever the version.
+    if (nPageType == kPageTypeData && nObjectId == CCorvaneSysTables2008::kRSColsObjectId)
+        return &m_SysTables2008.m_SysRSCols;
+    int nTable = CCorvaneSysTables2005::TableNumberFromObjectId(nObjectId, nPageType);
+    if (nTable == -1)
+        return nullptr;
+    return m_SysTables2008.GetTable(nTable);
+}
+
+void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
+{
+    BYTE nType = PageByte(pPage, kPageTypeOffset);
+    if (!IsAcceptedPageType(nType))
+        return;
+    UINT nObjectId = PageDword(pPage, kObjectIdOffset);
+    WORD nIndexId = PageWord(pPage, kIndexIdOffset);
+
+    if (m_bRecordPageMap)
+        AddPageMapEntry(nPageNumber, nObjectId, AllocUnitIdOf(nIndexId, nObjectId));
+    RepairTornPageIfFlagged(pPage);
+
+    ST_TableDefinition* pTable = SystemTableOfPage(nType, nObjectId, nIndexId);
+    if (pTable == nullptr)
+        return;
+    m_bSystemPageSeen = true;
+    if (IsPageDecodedFor(pTable, nPageNumber))
+        return;
+
+    if (!PollPump()) {
+        CMap<UINT, UINT, BYTE, BYTE> visited;
+        FindChainStart(nPageNumber, pTable, visited, nObjectId);
+    }
+    if (m_bRecordPageMap && pTable->m_nRowsHeld != 0)
+        pTable->m_bComplete = 1;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Chain walks
+
+bool CCorvaneSQLParser::FindChainStart(UINT nPage, ST_TableDefinition* pTable, CMap<UINT, UINT, BYTE, BYTE>& visited,
+                                       UINT nObjectId)
+{
+    if (IsPageDecodedFor(pTable, nPage))
+        return true;
+
+    UINT nCurrent = nPage;
+    for (;;) {
+        if (PollPump())
+            break;
+        if (SetHas(visited, nCurrent))
+            break;
+        visited.SetAt(nCurrent, 1);
+        MarkWalkedBackFrom(pTable, nCurrent);
+
+        UINT nNext = 0, nPrev = 0;
+        ReadPageByNumber(nCurrent, nNext, nPrev);
+        if (nPrev == 0 || SetHas(visited, nPrev))
+            break;
+        // An earlier walk of this table went on backwards from nPrev and decoded what lies before it.
+        if (WasWalkedBackFrom(pTable, nPrev))
+            break;
+
+        UINT nPrevNext = 0, nPrevPrev = 0;
+        ReadPageByNumber(nPrev, nPrevNext, nPrevPrev);
+        // The chain is broken between the two pages: what follows nCurrent is reached from nCurrent only.
+        if (nPrevNext != nCurrent)
+            ProcessChainForward(nCurrent, pTable, nObjectId);
+        nCurrent = nPrev;
+    }
+    return ProcessChainForward(nCurrent, pTable, nObjectId);
+}
+
+bool CCorvaneSQLParser::ProcessChainForward(UINT nStartPage, ST_TableDefinition* pTable, UINT nObjectId)
+{
+    if (PollPump())
+        return false;
+    if (IsPageDecodedFor(pTable, nStartPage))
+        return false;
+
+    UINT nNext = ProcessChainPage(nStartPage, pTable, nObjectId);
+    while (nNext != 0 && !IsPageDecodedFor(pTable, nNext) && !PollPump())
+        nNext = ProcessChainPage(nNext, pTable, nObjectId);
+    return true;
+}
+
+UINT CCorvaneSQLParser::ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId)
+{
+    MarkPageDecodedFor(pTable, nPage);
+    UINT nNext = 0, nPrev = 0;
+    ProcessPage(nPage, pTable, nObjectId, 0, nullptr, false, nNext, nPrev);
+    return nNext;
+}

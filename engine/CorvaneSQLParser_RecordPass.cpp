@@ -1,0 +1,132 @@
+// The per-page record pass: one page read by number, checked against the object it should belong to, its
+// records decoded by a table definition, and every row handed to the sink of the current mode.
+//
+//   MODE      CHOSEN BY                                  ROW GOES TO
+//   catalog   no list control, m_bExportMode clear      the system table: m_Rows (Standard scan) or its ".Dat"
+//                                                        spool in "SQLFile\" (Advanced scan)
+//   preview   a list control                             a line of the record list (HandPreviewRow)
+//   export    no list control, m_bExportMode set         an INSERT statement (HandExportRow)
+#include "CorvaneSQLParser.h"
+
+#include "FileManager.h"
+
+namespace {
+
+enum ERowSink
+{
+    kSinkCatalog,
+    kSinkPreview,
+    kSinkExport,
+};
+
+}  // namespace
+
+bool CCorvaneSQLParser::PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId,
+                                               ULONGLONG nExpectedAllocUnit) const
+{
+    UINT nObjectId = PageDword(pPage, kObjectIdOffset);
+    if (m_nSqlVersion == kSqlVersion2000)
+        return nExpectedObjectId == 0 || nObjectId == nExpectedObjectId;
+
+    // A partitioned table keeps each partition's rows in an allocation unit of its own, while the table's
+    // column information names one of them: IsPageOfObject accepts the others through the catalog.
+    if (nExpectedAllocUnit != 0)
+        return IsPageOfObject(0, PageAllocUnitId(pPage), 0, nExpectedAllocUnit);
+    if (m_bSystemPageSeen)
+        return nObjectId == nExpectedObjectId;
+    return true;
+}
+
+bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId,
+                                    ULONGLONG nExpectedAllocUnit, CListCtrl* pList, bool bFillList, UINT& nNextPage,
+                                    UINT& nPrevPage)
+{
+    nNextPage = 0;
+    nPrevPage = 0;
+    if (PollPump())
+        return false;
+
+    BYTE page[kPageSize];
+    if (!ReadPageForDecoding(nPage, page))
+        return false;
+    nNextPage = PageDword(page, kNextPageOffset);
+    nPrevPage = PageDword(page, kPrevPageOffset);
+
+    if (pTable == nullptr || pTable->GetColumnCount() == 0)
+        return true;
+    if (!PagePassesObjectFilter(page, nExpectedObjectId, nExpectedAllocUnit))
+        return true;
+    if (!m_bSkipPageIdCheck && !PageIdMatches(page, nPage))
+        return true;
+    RepairTornPageIfFlagged(page);
+
+    UINT nSlotCount = PageWord(page, kSlotCountOffset);
+    if (nSlotCount < 1 || nSlotCount > kMaxDecodableSlotCount)
+        return true;
+    m_bMorePages = false;
+    // Only data pages hold rows; index and text pages of the same object carry other records.
+    if (PageByte(page, kPageTypeOffset) != kPageTypeData)
+        return true;
+
+    ERowSink sink = pList != nullptr ? kSinkPreview : (m_bExportMode ? kSinkExport : kSinkCatalog);
+    UINT nReadableSlots = ReadableSlotCount(page);
+    for (UINT nSlot = 0; nSlot < nReadableSlots; nSlot++) {
+        if (PollPump())
+            return true;
+        UINT nRecordOffset = 0;
+        if (!GetSlotRecordOffset(page, nSlot, nRecordOffset))
+            continue;
+
+        ROWS* pRow = new ROWS;
+        DecodeRecord(nRecordOffset, page, pTable, *pRow);
+        // A record cut by another table's columns, a forwarding stub or a damaged record.
+        if (pRow->GetCount() != pTable->GetColumnCount()) {
+            delete pRow;
+            continue;
+        }
+
+        switch (sink) {
+        case kSinkCatalog:
+            HandCatalogRow(pTable, pRow);
+            break;
+        case kSinkPreview:
+            if (!HandPreviewRow(pList, bFillList, pTable, pRow, nSlot))
+                return true;
+            if (!m_bExportMode && m_bMorePages)
+                return true;
+            break;
+        case kSinkExport:
+            if (!HandExportRow(pTable, pRow))
+                return true;
+            break;
+        }
+    }
+    return true;
+}
+
+void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
+{
+    if (m_nScanMode != kScanModeAdvanced) {
+        pTable->m_nRowSource = 0;
+        pTable->AddRow(pRow);
+        return;
+    }
+
+    // Advanced scan: one record-store row per catalog row; the store is opened for each row and closed again,
+    // so the getters can open the same file by its path between two rows.
+    pTable->m_nRowSource = 1;
+    CString strPath = GetCatalogSpoolPath(pTable->m_strName);
+    pTable->m_strSpoolPath = strPath;
+    if (!strPath.IsEmpty() && pTable->m_Store.OpenForWrite(strPath)) {
+        pTable->m_Store.BeginRow();
+        POSITION pos = pRow->GetHeadPosition();
+        while (pos != nullptr) {
+            const ITEM* pItem = pRow->GetNext(pos);
+            pTable->m_Store.AppendItem(pItem->nInFile, pItem->bEngineFlag, pItem->pData,
+                                       pItem->pData != nullptr ? pItem->nLength : 0);
+        }
+        pTable->m_Store.EndRow();
+    }
+    pTable->m_Store.Close();
+    delete pRow;
+}

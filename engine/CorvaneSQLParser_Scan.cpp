@@ -1,0 +1,253 @@
+// The scan driver: opens the database file, finds its version, reads it whole in chunks and hands every page to
+// the classifier, which collects the rows of the wanted system tables. The object lists and the column
+// information are built from those rows at the end.
+//
+// Page numbers come from file offsets (page n starts at byte n * 8192), never from a count of the pages read, so
+// a part of the file that cannot be read costs its own pages and leaves the numbers of the pages after it right.
+#include "CorvaneSQLParser.h"
+
+#include <afxwin.h>
+
+#include <new>
+
+#include "CatalogRowWalker.h"
+#include "CollationCodePage.h"
+#include "CorvaneMessages.h"
+#include "DataConversion.h"
+#include "FileManager.h"
+
+namespace {
+
+const TCHAR kChunkSizeText[] = _T("The chunk size should me in multiple of 8192");
+const TCHAR kNoChunkBufferText[] = _T("Not enough memory to read the source file");
+const TCHAR kUnreadableFileText[] = _T("Unable to read source file, no page of it could be read");
+
+// System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
+// positions of CCorvaneSysTables2000).
+const int kSysRowSetsTable = 4;
+const int kSysAllocUnitsTable = 7;
+const int kSysScalarTypesTable = 9;
+
+// "SysRowSets"."idminor" of a heap (0) or a clustered index (1): the rowsets that hold a table's rows, one per
+// partition. "SysAllocUnits"."type" 1: in-row data.
+const UINT kHighestDataRowsetIndexId = 1;
+const BYTE kInRowDataAllocUnitType = 1;
+
+const UINT kHighestSystemTypeId = 256;
+
+// The hash tables of the chain indexes: system pages are a small part of any file.
+const UINT kMinChainHashSize = 251;
+const UINT kMaxChainHashSize = 65521;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Entry points
+
+bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
+{
+    if (m_nScanMode == kScanModeStandard)
+        return ScanDatabaseStandard(strPath);
+
+    ResetSqlFileFolder();
+    if (PollPump())
+        return false;
+    if (!ScanFile(strPath, true))
+        return false;
+    ReadCatalogMaps();
+    BuildObjectLists();
+    return ParseUserTableColumnInfoAdvanced();
+}
+
+bool CCorvaneSQLParser::ScanDatabaseStandard(const CString& strPath)
+{
+    if (PollPump())
+        return false;
+    if (!ScanFile(strPath, false))
+        return false;
+    ReadCatalogMaps();
+    BuildObjectLists();
+    return ParseUserTableColumnInfo();
+}
+
+void CCorvaneSQLParser::SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = static_cast<CWnd*>(m_pPumpData);
+    HWND hWnd = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
+    if (hWnd != nullptr)
+        ::SendMessage(hWnd, nMessage, wParam, lParam);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The common scan
+
+bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
+{
+    m_bExportMode = false;
+    if (m_nChunkSize == 0 || m_nChunkSize % kPageSize != 0 || m_nChunkSize > kMaxChunkSize) {
+        SetLastErrorText(kChunkSizeText);
+        return false;
+    }
+    if (!OpenSourceFile(strPath))
+        return false;
+    if (!DetectSqlVersion(bAdvancedScan))
+        return false;
+
+    ULONGLONG nPageCount = m_nFileSize / kPageSize;
+    UINT nHashSize = nPageCount / 4 < kMinChainHashSize ? kMinChainHashSize
+                     : nPageCount / 4 > kMaxChainHashSize ? kMaxChainHashSize
+                                                          : (UINT)(nPageCount / 4) | 1;
+    if (m_ChainPagesDecoded.IsEmpty())
+        m_ChainPagesDecoded.InitHashTable(nHashSize);
+    if (m_ChainPagesWalked.IsEmpty())
+        m_ChainPagesWalked.InitHashTable(nHashSize);
+
+    ULONGLONG nWholeChunks = m_nFileSize / m_nChunkSize;
+    ULONGLONG nRemainder = m_nFileSize % m_nChunkSize;
+    SendProgressMessage(UWM_PROGRESS_RANGE, 0, (LPARAM)(nWholeChunks + 1));
+
+    BYTE* pBuffer = new (std::nothrow) BYTE[(size_t)m_nChunkSize];
+    if (pBuffer == nullptr) {
+        SetLastErrorText(kNoChunkBufferText);
+        return false;
+    }
+
+    ULONGLONG nPagesRead = 0;
+    bool bAborted = false;
+    for (ULONGLONG nChunk = 0; nChunk < nWholeChunks; nChunk++) {
+        if (PollPump()) {
+            bAborted = true;
+            break;
+        }
+        SendProgressMessage(UWM_PROGRESS_STEP, 0, 0);
+        if (!ReadAndClassify(nChunk * m_nChunkSize, (DWORD)m_nChunkSize, pBuffer, nPagesRead)) {
+            bAborted = true;
+            break;
+        }
+    }
+    if (!bAborted && nRemainder != 0)
+        bAborted = !ReadAndClassify(nWholeChunks * m_nChunkSize, (DWORD)nRemainder, pBuffer, nPagesRead);
+    delete[] pBuffer;
+
+    // A file that holds pages none of which could be read is no database the engine can say anything about.
+    if (!bAborted && nPageCount != 0 && nPagesRead == 0) {
+        SetLastErrorText(kUnreadableFileText);
+        return false;
+    }
+    // After an abort the builds still run; they poll the same pump and stop at once.
+    return true;
+}
+
+DWORD CCorvaneSQLParser::ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD nCount)
+{
+    // The chain walks of the classifier move the file pointer: it is set before every read.
+    if (!m_File.Seek(nOffset))
+        return 0;
+    return m_File.Read(pBuffer, nCount);
+}
+
+bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead)
+{
+    // Page numbers are 32 bits wide: nothing past page 0xFFFFFFFF can be addressed by the chains anyway.
+    const ULONGLONG kPageNumberLimit = 0x100000000ULL;
+    ULONGLONG nFirstPage = nOffset / kPageSize;
+
+    DWORD nRead = ReadSourceBytes(nOffset, pBuffer, nCount);
+
+    UINT nReadPages = nRead / kPageSize;
+    for (UINT j = 0; j < nReadPages; j++) {
+        if (PollPump())
+            return false;
+        if (nFirstPage + j >= kPageNumberLimit)
+            return true;
+        ClassifyPage(pBuffer + (size_t)j * kPageSize, (UINT)(nFirstPage + j));
+        nPagesRead++;
+    }
+
+    // A read that failed or came back short is tried again page by page, so one spot that cannot be read costs
+    // only its own page.
+    UINT nExpectedPages = nCount / kPageSize;
+    for (UINT j = nReadPages; j < nExpectedPages; j++) {
+        if (PollPump())
+            return false;
+        if (nFirstPage + j >= kPageNumberLimit)
+            return true;
+        ULONGLONG nPageOffset = nOffset + (ULONGLONG)j * kPageSize;
+        if (ReadSourceBytes(nPageOffset, pBuffer, kPageSize) != kPageSize)
+            continue;
+        ClassifyPage(pBuffer, (UINT)(nFirstPage + j));
+        nPagesRead++;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// What the engine takes from the catalog for itself
+
+void CCorvaneSQLParser::ReadCatalogMaps()
+{
+    BuildAllocUnitMap();
+    SetTextCodePageFromCatalog();
+}
+
+void CCorvaneSQLParser::BuildAllocUnitMap()
+{
+    m_AllocUnitObjects.RemoveAll();
+    if (m_nSqlVersion == kSqlVersion2000)
+        return;
+    // Every rowset of a heap or clustered index, one per partition: rowset id -> object id.
+    CMap<ULONGLONG, ULONGLONG, UINT, UINT> rowsetObjects;
+    ST_TableDefinition* pRowSets = m_SysTables2008.GetTable(kSysRowSetsTable);
+    CCatalogRowWalker rowsets(*pRowSets, m_nScanMode);
+    while (rowsets.Next() && !PollPump()) {
+        ROWS* pRow = rowsets.GetRow();
+        if ((UINT)pRowSets->GetInt(pRow, _T("idminor")) > kHighestDataRowsetIndexId)
+            continue;
+        ULONGLONG nRowsetId = (ULONGLONG)pRowSets->GetInt64(pRow, _T("rowsetid"));
+        rowsetObjects.SetAt(nRowsetId, (UINT)pRowSets->GetInt(pRow, _T("idmajor")));
+    }
+
+    // The in-row allocation unit of each of those rowsets.
+    ST_TableDefinition* pAllocUnits = m_SysTables2008.GetTable(kSysAllocUnitsTable);
+    CCatalogRowWalker units(*pAllocUnits, m_nScanMode);
+    while (units.Next() && !PollPump()) {
+        ROWS* pRow = units.GetRow();
+        if (pAllocUnits->GetByte(pRow, _T("type")) != kInRowDataAllocUnitType)
+            continue;
+        UINT nObjectId = 0;
+        if (!rowsetObjects.Lookup((ULONGLONG)pAllocUnits->GetInt64(pRow, _T("ownerid")), nObjectId))
+            continue;
+        ULONGLONG nAllocUnit = (ULONGLONG)pAllocUnits->GetInt64(pRow, _T("auid"));
+        if (nAllocUnit != 0 && nObjectId != 0)
+            m_AllocUnitObjects.SetAt(nAllocUnit, nObjectId);
+    }
+}
+
+void CCorvaneSQLParser::SetTextCodePageFromCatalog()
+{
+    // The code page is process-wide: a file without a readable varchar row must not inherit the previous file's.
+    g_textCodePage = 0;
+    // The SQL Server 2000 catalog definition does not decode the type catalog's collation; such files keep the
+    // system's ANSI code page, as their preview does.
+    if (m_nSqlVersion == kSqlVersion2000)
+        return;
+
+    ST_TableDefinition* pTypes = m_SysTables2008.GetTable(kSysScalarTypesTable);
+    CCatalogRowWalker types(*pTypes, m_nScanMode);
+    while (types.Next() && !PollPump()) {
+        ROWS* pRow = types.GetRow();
+        if (pTypes->GetText(pRow, _T("name"), TRUE) != _T("varchar"))
+            continue;
+        // A user type may be called varchar too; the system type has an id of its own.
+        if ((UINT)pTypes->GetInt(pRow, _T("id")) > kHighestSystemTypeId)
+            continue;
+        const ITEM* pCollation = pTypes->GetItem(pRow, _T("collationid"));
+        // Only a decoded 4-byte value is a collation id; "<NULL>" and engine texts are not.
+        if (pCollation == nullptr || pCollation->pData == nullptr || pCollation->bEngineFlag != 0 ||
+            pCollation->nLength != sizeof(DWORD))
+            continue;
+        int nCollationId = (int)PageDword(pCollation->pData, 0);
+        g_textCodePage = SelectCodePageForCollation(nCollationId);
+        return;
+    }
+}

@@ -232,4 +232,37 @@ TEST_F(MessageLoopTest, OleStartsWithTheLibrarysMessageFilter)
     EXPECT_EQ(nullptr, AfxOleGetMessageFilter());
 }
 
+// The whole start-up as a program's wWinMain runs it: InitInstance, the loop, ExitInstance.
+class StartupApp : public TestApp
+{
+public:
+    int m_initCalls = 0;
+    BOOL InitInstance() override
+    {
+        ++m_initCalls;
+        CFrameWnd* pFrame = new CFrameWnd;
+        if (!pFrame->Create(NULL, _T("startup"), WS_POPUP))
+            return FALSE;
+        m_pMainWnd = pFrame;
+        pFrame->PostMessage(WM_CLOSE);   // the user closes the window at once
+        return TRUE;
+    }
+    int ExitInstance() override
+    {
+        TestApp::ExitInstance();
+        return 7;
+    }
+};
+
+TEST(AfxWinMainTest, RunsInitInstanceTheLoopAndExitInstance)
+{
+    StartupApp app;
+    EXPECT_EQ(7, AfxWinMain(::GetModuleHandle(NULL), NULL, const_cast<LPTSTR>(_T("")), SW_SHOWNOACTIVATE));
+    EXPECT_EQ(1, app.m_initCalls);
+    EXPECT_EQ(nullptr, app.m_pMainWnd);
+    // The application's name was set before start-up and is kept.
+    EXPECT_STREQ(_T("Window Tests"), app.m_pszAppName);
+    EXPECT_NE(nullptr, app.m_pszExeName);
+}
+
 } // namespace

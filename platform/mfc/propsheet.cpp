@@ -8,9 +8,6 @@
 
 #include <vector>
 
-#ifndef ID_WIZFINISH
-#define ID_WIZFINISH 0x3025   // the platform's id of a wizard's Finish button
-#endif
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)

@@ -501,3 +501,48 @@ TEST(CPropertySheet, ModelessSheetNavigatesAddsAndRemovesPages)
     EXPECT_EQ(sheet.GetSafeHwnd(), (HWND)NULL);
     EXPECT_EQ(first.GetSafeHwnd(), (HWND)NULL);
 }
+
+namespace {
+
+// A wizard page that goes on by itself: Next on the first page, Finish on the last.
+class CWizardPage : public CPropertyPage
+{
+public:
+    CWizardPage(UINT nIDTemplate, bool last) : CPropertyPage(nIDTemplate), m_last(last) {}
+    bool m_last;
+    int m_nextCount = 0;
+    int m_finishCount = 0;
+    virtual BOOL OnSetActive() override
+    {
+        CPropertySheet* pSheet = static_cast<CPropertySheet*>(GetParent());
+        pSheet->SetWizardButtons(m_last ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_NEXT);
+        pSheet->PressButton(m_last ? PSBTN_FINISH : PSBTN_NEXT);
+        return CPropertyPage::OnSetActive();
+    }
+    virtual LRESULT OnWizardNext() override
+    {
+        m_nextCount++;
+        return CPropertyPage::OnWizardNext();
+    }
+    virtual BOOL OnWizardFinish() override
+    {
+        m_finishCount++;
+        return CPropertyPage::OnWizardFinish();
+    }
+};
+
+} // namespace
+
+TEST(CPropertySheet, WizardRunsThroughItsPagesToFinish)
+{
+    CPropertySheet sheet(_T("Wizard"));
+    CWizardPage first(IDD_PAGE_ONE, false);
+    CWizardPage last(IDD_PAGE_TWO, true);
+    sheet.AddPage(&first);
+    sheet.AddPage(&last);
+    sheet.SetWizardMode();
+    EXPECT_TRUE(sheet.IsWizard());
+    EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+    EXPECT_EQ(first.m_nextCount, 1);
+    EXPECT_EQ(last.m_finishCount, 1);
+}

@@ -1,0 +1,551 @@
+// The column-information pass: one "ColumnInfo_%d_Temp" file per object id of the column catalog, the last
+// step of every scan.
+//
+// SQL Server 2000 keeps everything in SysColumns, one row per column:
+//   CATALOG COLUMN   WORKING LIST                     STORED AS
+//   name             names                            UTF-16 text
+//   length           lengths                          16 bits zero-extended (-1 becomes 65535)
+//   colid            column ids and placement ids     16 bits zero-extended
+//   xtype            types                            8 bits zero-extended
+//   xprec, xscale    precisions, scales               the byte
+//   xoffset          placement offsets                16 bits (-k: the k-th variable column)
+//   bitpos           placement bit positions          the byte
+//   colorder         physical ids                     16 bits
+//   autoval          identity seed and increment      see ParseIdentityValue
+//
+// SQL Server 2005 and later keep the logical columns in SysColPars (name, xtype - for 2008 and later the
+// utype of a CLR type, xtype 240 -, length, colid, prec, scale, idtval) and their physical layout per rowset:
+//   SysRowSets        idmajor -> rowsetid      (the heap or clustered index: idminor 0 or 1)
+//   SysAllocUnits     ownerid -> auid          (type 1: the in-row data)
+//   SysRowSetcolumns  rowsetid -> rowsetcolid, hobtcolid                    (2005)
+//   SysHobtcolumns    hobtid -> hobtcolumnid, offsetleaf, bitposleaf        (2005; the hobt id is the rowset id)
+//   SysRSCols         rsid -> rscolid, hbcolid, offset, bitpos              (2008 and later)
+// An object's physical-id list holds one entry per column id (entry c - 1 for column id c): the physical
+// column of the rowset column c, -1 when no rowset column names it.
+//
+// The catalog keeps the rows of one object together, but a damaged page chain can deliver them in several
+// runs with other objects' rows in between, and the same page content twice. The pass therefore gathers
+// the rows per object id over the whole catalog (and the layout rows per rowset id the same way), keeps
+// the first row of each column id, and puts the columns of an object that came in several runs back into
+// column-id order.
+#include "CorvaneSQLParser.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "CatalogRowWalker.h"
+#include "CorvaneMessages.h"
+#include "FileManager.h"
+
+namespace {
+
+// ---- Identity values ----------------------------------------------------------------------------------
+
+// SQL Server type ids that can carry the IDENTITY property.
+const UINT kTypeTinyInt = 48;
+const UINT kTypeSmallInt = 52;
+const UINT kTypeInt = 56;
+const UINT kTypeDecimal = 106;
+const UINT kTypeNumeric = 108;
+const UINT kTypeBigInt = 127;
+// SysColPars xtype of a CLR type (2008 and later read the utype instead).
+const UINT kTypeClr = 240;
+
+// The identity cell ("autoval" of SysColumns, "idtval" of SysColPars) holds three values in the column's
+// own storage format, followed by one flag byte:
+//   OFFSET  SIZE  DESCRIPTION
+//   0       w     current identity value
+//   w       w     increment
+//   2w      w     seed
+//   3w      1     flags
+// w is the column's byte length: 1 tinyint (unsigned), 2 smallint, 4 int, 8 bigint (signed, little-endian);
+// decimal and numeric (scale 0): 5, 9, 13 or 17 bytes, a sign byte (1 positive, 0 negative) and the
+// magnitude as a little-endian unsigned integer.
+const UINT kIdentityValueCount = 3;
+const UINT kIdentityFlagBytes = 1;
+
+// One value of width w at p; false when it does not fit 64 bits.
+bool ReadIdentityNumber(const BYTE* p, UINT nWidth, UINT nType, LONGLONG& nValue)
+{
+    if (nType == kTypeDecimal || nType == kTypeNumeric) {
+        const BYTE* pMagnitude = p + 1;
+        UINT nBytes = nWidth - 1;
+        unsigned long long magnitude = 0;
+        for (UINT i = nBytes; i-- > 0;) {
+            if (i >= 8 && pMagnitude[i] != 0)
+                return false;
+            if (i < 8)
+                magnitude = (magnitude << 8) | pMagnitude[i];
+        }
+        bool bPositive = p[0] != 0;
+        if (bPositive) {
+            if (magnitude > 0x7FFFFFFFFFFFFFFFULL)
+                return false;
+            nValue = static_cast<LONGLONG>(magnitude);
+        } else {
+            if (magnitude > 0x8000000000000000ULL)
+                return false;
+            nValue = magnitude == 0x8000000000000000ULL ? static_cast<LONGLONG>(0x8000000000000000ULL)
+                                                        : -static_cast<LONGLONG>(magnitude);
+        }
+        return true;
+    }
+    unsigned long long bits = 0;
+    for (UINT i = nWidth; i-- > 0;)
+        bits = (bits << 8) | p[i];
+    if (nType == kTypeTinyInt) {
+        nValue = static_cast<LONGLONG>(bits);
+        return true;
+    }
+    // Sign-extend a signed integer of nWidth bytes.
+    if (nWidth < 8 && (bits & (1ULL << (8 * nWidth - 1))) != 0)
+        bits |= ~0ULL << (8 * nWidth);
+    nValue = static_cast<LONGLONG>(bits);
+    return true;
+}
+
+// The seed and increment of an identity column, from its identity cell; false (both 0) for a column that is
+// no identity column: a missing cell, a type that cannot be an identity, a cell whose size does not match
+// three values of the column's width and the flag byte, or an increment of 0.
+bool ParseIdentityValue(const BYTE* pCell, UINT nCellLength, UINT nType, UINT nColumnLength, LONGLONG& nSeed,
+                        LONGLONG& nIncrement)
+{
+    nSeed = 0;
+    nIncrement = 0;
+    UINT nWidth = 0;
+    switch (nType) {
+    case kTypeTinyInt:
+        nWidth = 1;
+        break;
+    case kTypeSmallInt:
+        nWidth = 2;
+        break;
+    case kTypeInt:
+        nWidth = 4;
+        break;
+    case kTypeBigInt:
+        nWidth = 8;
+        break;
+    case kTypeDecimal:
+    case kTypeNumeric:
+        if (nColumnLength == 5 || nColumnLength == 9 || nColumnLength == 13 || nColumnLength == 17)
+            nWidth = nColumnLength;
+        break;
+    default:
+        break;
+    }
+    if (pCell == nullptr || nWidth == 0 || nCellLength != kIdentityValueCount * nWidth + kIdentityFlagBytes)
+        return false;
+    LONGLONG nReadIncrement = 0, nReadSeed = 0;
+    if (!ReadIdentityNumber(pCell + nWidth, nWidth, nType, nReadIncrement) ||
+        !ReadIdentityNumber(pCell + 2 * nWidth, nWidth, nType, nReadSeed) || nReadIncrement == 0)
+        return false;
+    nSeed = nReadSeed;
+    nIncrement = nReadIncrement;
+    return true;
+}
+
+// ---- Gathering the columns of each object ---------------------------------------------------------------
+
+// One column as the catalog row gives it.
+struct ColumnEntry
+{
+    UINT nType = 0;
+    CString strName;
+    UINT nLength = 0;
+    UINT nColumnId = 0;
+    short nNumber = 0;              // procedure group number (SQL Server 2005 and later); part of the row's key
+    short nPhysicalId = 0;          // SQL Server 2000: colorder
+    BYTE nPrecision = 0;
+    BYTE nScale = 0;
+    short nPlacementOffset = 0;     // SQL Server 2000: xoffset
+    BYTE nPlacementBit = 0;         // SQL Server 2000: bitpos
+    LONGLONG nSeed = 0;
+    LONGLONG nIncrement = 0;
+};
+
+// The columns of one object, in the order their rows were read.
+struct ObjectColumns
+{
+    UINT nObjectId = 0;
+    std::vector<ColumnEntry> columns;
+    std::set<std::pair<short, UINT>> keys;  // (number, column id) of the rows taken
+    bool bSeveralRuns = false;              // rows of other objects came in between
+};
+
+// Gathers catalog rows per object id, in the order the objects first appear.
+class CObjectColumnsCollector
+{
+public:
+    void Add(UINT nObjectId, const ColumnEntry& column)
+    {
+        auto found = m_Index.find(nObjectId);
+        ObjectColumns* pObject;
+        if (found == m_Index.end()) {
+            m_Index[nObjectId] = m_Objects.size();
+            m_Objects.emplace_back();
+            pObject = &m_Objects.back();
+            pObject->nObjectId = nObjectId;
+        } else {
+            pObject = &m_Objects[found->second];
+            if (nObjectId != m_nLastObjectId)
+                pObject->bSeveralRuns = true;
+        }
+        m_nLastObjectId = nObjectId;
+        // A row read twice (a page met again through a damaged chain) adds nothing.
+        if (!pObject->keys.insert(std::make_pair(column.nNumber, column.nColumnId)).second)
+            return;
+        pObject->columns.push_back(column);
+    }
+
+    std::vector<ObjectColumns>& Objects() { return m_Objects; }
+
+private:
+    std::vector<ObjectColumns> m_Objects;
+    std::map<UINT, size_t> m_Index;
+    UINT m_nLastObjectId = 0;
+};
+
+// Columns that came in several runs go back into catalog order (number, then column id); the order of the
+// rows of one run is kept as the catalog gave it.
+void RestoreColumnOrder(ObjectColumns& object)
+{
+    if (!object.bSeveralRuns)
+        return;
+    std::stable_sort(object.columns.begin(), object.columns.end(), [](const ColumnEntry& a, const ColumnEntry& b) {
+        if (a.nNumber != b.nNumber)
+            return a.nNumber < b.nNumber;
+        return a.nColumnId < b.nColumnId;
+    });
+}
+
+// ---- The rowset layout of SQL Server 2005 and later -----------------------------------------------------
+
+// The catalog attributes gathered per rowset id (2005: also per heap/B-tree id, the same number).
+struct RowsetLayout
+{
+    std::map<UINT, ULONGLONG> objectRowsets;        // object id -> rowset id (heap or clustered index)
+    std::map<ULONGLONG, ULONGLONG> allocUnits;      // rowset id -> allocation unit of its in-row data
+    std::map<ULONGLONG, std::vector<ST_RowsetColAttributes>> rowsetColumns;    // 2005
+    std::map<ULONGLONG, std::vector<ST_HobtColAttributes>> hobtColumns;        // 2005
+    std::map<ULONGLONG, std::vector<ST_RSColAttributes>> rsColumns;            // 2008 and later
+};
+
+// Appends a layout row to its rowset's group unless the group already holds a row for the same column
+// (the rows of one rowset gathered wherever they lie; key 0 is no rowset).
+template <class RECORD, class KEYOF>
+void AddToGroup(std::map<ULONGLONG, std::vector<RECORD>>& groups, ULONGLONG nKey, const RECORD& record, KEYOF keyOf)
+{
+    if (nKey == 0)
+        return;
+    std::vector<RECORD>& group = groups[nKey];
+    for (const RECORD& existing : group) {
+        if (keyOf(existing) == keyOf(record))
+            return;
+    }
+    group.push_back(record);
+}
+
+const INT_PTR kMaxPhysicalIds = 0x10000;     // column ids are taken as 16 bits
+
+// ---- The pass -----------------------------------------------------------------------------------------
+
+enum ECatalogVersion
+{
+    kCatalog2000,
+    kCatalog2005,
+    kCatalog2008,
+};
+
+class CColumnInfoPass
+{
+public:
+    CColumnInfoPass(CCorvaneSQLParser& parser, int nScanMode, ECatalogVersion version)
+        : m_Parser(parser), m_nScanMode(nScanMode), m_Version(version)
+    {
+    }
+
+    bool Run()
+    {
+        if (m_Version != kCatalog2000)
+            ReadRowsetLayout();
+        ST_TableDefinition& catalog =
+            m_Version == kCatalog2000 ? *m_Parser.m_SysTables2000.GetTable(1) : *m_Parser.m_SysTables2008.GetTable(2);
+        CObjectColumnsCollector collector;
+        {
+            CCatalogRowWalker rows(catalog, m_nScanMode);
+            m_Parser.SendProgressMessage(UWM_PROGRESS_RANGE, 0, static_cast<LPARAM>(rows.GetCount() + 1));
+            while (rows.Next()) {
+                if (m_Parser.PollPump())
+                    break;   // abort: the objects gathered so far are written
+                m_Parser.SendProgressMessage(UWM_PROGRESS_STEP, 0, 0);
+                ROWS* pRow = rows.GetRow();
+                UINT nObjectId = static_cast<UINT>(catalog.GetInt(pRow, _T("id")));
+                collector.Add(nObjectId, m_Version == kCatalog2000 ? ReadColumn2000(catalog, pRow)
+                                                                   : ReadColumn2005(catalog, pRow));
+            }
+        }
+        for (ObjectColumns& object : collector.Objects()) {
+            // Id 0 is no object: a row whose id cell is missing.
+            if (object.nObjectId == 0)
+                continue;
+            RestoreColumnOrder(object);
+            if (!WriteObject(object))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    ColumnEntry ReadColumn2000(ST_TableDefinition& catalog, ROWS* pRow)
+    {
+        ColumnEntry column;
+        column.strName = catalog.GetText(pRow, _T("name"), TRUE);
+        column.nLength = static_cast<WORD>(catalog.GetShort(pRow, _T("length")));
+        column.nColumnId = static_cast<WORD>(catalog.GetShort(pRow, _T("colid")));
+        column.nType = catalog.GetByte(pRow, _T("xtype"));
+        column.nPrecision = catalog.GetByte(pRow, _T("xprec"));
+        column.nScale = catalog.GetByte(pRow, _T("xscale"));
+        column.nPlacementOffset = catalog.GetShort(pRow, _T("xoffset"));
+        column.nPlacementBit = catalog.GetByte(pRow, _T("bitpos"));
+        column.nPhysicalId = catalog.GetShort(pRow, _T("colorder"));
+        UINT nCellLength = 0;
+        const BYTE* pCell = catalog.GetCellBytes(pRow, _T("autoval"), nCellLength);
+        ParseIdentityValue(pCell, nCellLength, column.nType, column.nLength, column.nSeed, column.nIncrement);
+        return column;
+    }
+
+    ColumnEntry ReadColumn2005(ST_TableDefinition& catalog, ROWS* pRow)
+    {
+        ColumnEntry column;
+        column.strName = catalog.GetText(pRow, _T("name"), TRUE);
+        column.nLength = static_cast<WORD>(catalog.GetShort(pRow, _T("length")));
+        column.nColumnId = static_cast<WORD>(catalog.GetInt(pRow, _T("colid")));
+        column.nNumber = catalog.GetShort(pRow, _T("number"));
+        column.nType = catalog.GetByte(pRow, _T("xtype"));
+        if (m_Version == kCatalog2008 && column.nType == kTypeClr)
+            column.nType = static_cast<WORD>(catalog.GetInt(pRow, _T("utype")));
+        column.nPrecision = catalog.GetByte(pRow, _T("prec"));
+        column.nScale = catalog.GetByte(pRow, _T("scale"));
+        UINT nCellLength = 0;
+        const BYTE* pCell = catalog.GetCellBytes(pRow, _T("idtval"), nCellLength);
+        ParseIdentityValue(pCell, nCellLength, column.nType, column.nLength, column.nSeed, column.nIncrement);
+        return column;
+    }
+
+    // Reads the rowset tables into m_Layout. The pump is polled before every row; on abort the table being
+    // read ends and the next begins (each then ends at once).
+    void ReadRowsetLayout()
+    {
+        CCorvaneSysTables2008& tables = m_Parser.m_SysTables2008;
+        ST_TableDefinition& rowsets = *tables.GetTable(4);
+        for (CCatalogRowWalker rows(rowsets, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+            ROWS* pRow = rows.GetRow();
+            UINT nIndexId = static_cast<UINT>(rowsets.GetInt(pRow, _T("idminor")));
+            UINT nObjectId = static_cast<UINT>(rowsets.GetInt(pRow, _T("idmajor")));
+            // The heap (0) or the clustered index (1) holds the table's rows; a later partition replaces an
+            // earlier one.
+            if (nIndexId == 0 || nIndexId == 1)
+                m_Layout.objectRowsets[nObjectId] = static_cast<ULONGLONG>(rowsets.GetInt64(pRow, _T("rowsetid")));
+        }
+
+        const BYTE kInRowData = 1;
+        ST_TableDefinition& allocUnits = *tables.GetTable(7);
+        for (CCatalogRowWalker rows(allocUnits, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+            ROWS* pRow = rows.GetRow();
+            if (allocUnits.GetByte(pRow, _T("type")) == kInRowData) {
+                ULONGLONG nOwner = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("ownerid")));
+                m_Layout.allocUnits[nOwner] = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("auid")));
+            }
+        }
+
+        if (m_Version == kCatalog2005) {
+            ST_TableDefinition& rowsetColumns = *tables.GetTable(5);
+            for (CCatalogRowWalker rows(rowsetColumns, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+                ROWS* pRow = rows.GetRow();
+                ST_RowsetColAttributes record;
+                ULONGLONG nRowset = static_cast<ULONGLONG>(rowsetColumns.GetInt64(pRow, _T("rowsetid")));
+                record.nRowsetColId = static_cast<UINT>(rowsetColumns.GetInt(pRow, _T("rowsetcolid")));
+                record.nHobtColId = static_cast<UINT>(rowsetColumns.GetInt(pRow, _T("hobtcolid")));
+                AddToGroup(m_Layout.rowsetColumns, nRowset, record,
+                           [](const ST_RowsetColAttributes& r) { return r.nRowsetColId; });
+            }
+            ST_TableDefinition& hobtColumns = *tables.GetTable(6);
+            for (CCatalogRowWalker rows(hobtColumns, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+                ROWS* pRow = rows.GetRow();
+                ST_HobtColAttributes record;
+                ULONGLONG nHobt = static_cast<ULONGLONG>(hobtColumns.GetInt64(pRow, _T("hobtid")));
+                record.nBitPosLeaf = hobtColumns.GetByte(pRow, _T("bitposleaf"));
+                record.nOffsetLeaf = hobtColumns.GetShort(pRow, _T("offsetleaf"));
+                record.nHobtColumnId = static_cast<UINT>(hobtColumns.GetInt(pRow, _T("hobtcolumnid")));
+                AddToGroup(m_Layout.hobtColumns, nHobt, record,
+                           [](const ST_HobtColAttributes& r) { return r.nHobtColumnId; });
+            }
+        } else {
+            ST_TableDefinition& rsColumns = tables.m_SysRSCols;
+            for (CCatalogRowWalker rows(rsColumns, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+                ROWS* pRow = rows.GetRow();
+                ST_RSColAttributes record;
+                ULONGLONG nRowset = static_cast<ULONGLONG>(rsColumns.GetInt64(pRow, _T("rsid")));
+                record.nRsColId = static_cast<UINT>(rsColumns.GetInt(pRow, _T("rscolid")));
+                record.nHbColId = static_cast<UINT>(rsColumns.GetInt(pRow, _T("hbcolid")));
+                // The leaf bit position and offset are the low byte and the low 16 bits of their cells.
+                record.nBitPos = rsColumns.GetByte(pRow, _T("bitpos"));
+                record.nOffset = rsColumns.GetShort(pRow, _T("offset"));
+                AddToGroup(m_Layout.rsColumns, nRowset, record, [](const ST_RSColAttributes& r) { return r.nRsColId; });
+            }
+        }
+    }
+
+    // SQL Server 2005 and later: the object's physical ids, placement and allocation unit from its rowset.
+    void PlaceObject(const ObjectColumns& object, ST_ShortList& physicalIds, ST_ShortList& offsets,
+                     ST_ByteList& bits, ST_UIntList& placementIds, ULONGLONG& nAllocUnit) const
+    {
+        UINT nHighestColumnId = 0;
+        for (const ColumnEntry& column : object.columns)
+            nHighestColumnId = std::max(nHighestColumnId, column.nColumnId);
+        INT_PTR n = std::max<INT_PTR>(static_cast<INT_PTR>(nHighestColumnId), static_cast<INT_PTR>(object.columns.size()));
+        n = std::min(n, kMaxPhysicalIds);
+        std::vector<short> physical(static_cast<size_t>(n), -1);
+        auto place = [&physical, n](UINT nRowsetColumn, UINT nPhysicalColumn) {
+            if (nRowsetColumn >= 1 && static_cast<INT_PTR>(nRowsetColumn) <= n)
+                physical[nRowsetColumn - 1] = static_cast<short>(static_cast<WORD>(nPhysicalColumn));
+        };
+
+        nAllocUnit = 0;
+        auto rowset = m_Layout.objectRowsets.find(object.nObjectId);
+        if (rowset != m_Layout.objectRowsets.end() && rowset->second != 0) {
+            ULONGLONG nRowset = rowset->second;
+            auto unit = m_Layout.allocUnits.find(nRowset);
+            if (unit != m_Layout.allocUnits.end())
+                nAllocUnit = unit->second;
+            if (m_Version == kCatalog2005) {
+                auto hobt = m_Layout.hobtColumns.find(nRowset);
+                if (hobt != m_Layout.hobtColumns.end()) {
+                    for (const ST_HobtColAttributes& record : hobt->second) {
+                        offsets.AddTail(record.nOffsetLeaf);
+                        bits.AddTail(record.nBitPosLeaf);
+                        placementIds.AddTail(record.nHobtColumnId);
+                    }
+                }
+                auto columns = m_Layout.rowsetColumns.find(nRowset);
+                if (columns != m_Layout.rowsetColumns.end()) {
+                    for (const ST_RowsetColAttributes& record : columns->second)
+                        place(record.nRowsetColId, record.nHobtColId);
+                }
+            } else {
+                auto columns = m_Layout.rsColumns.find(nRowset);
+                if (columns != m_Layout.rsColumns.end()) {
+                    for (const ST_RSColAttributes& record : columns->second) {
+                        offsets.AddTail(record.nOffset);
+                        bits.AddTail(record.nBitPos);
+                        placementIds.AddTail(record.nHbColId);
+                        place(record.nRsColId, record.nHbColId);
+                    }
+                }
+            }
+        }
+        for (short id : physical)
+            physicalIds.AddTail(id);
+    }
+
+    bool WriteObject(const ObjectColumns& object)
+    {
+        ST_UIntList types, lengths, columnIds, placementIds;
+        CStringArray names;
+        ST_ShortList physicalIds, offsets;
+        ST_ByteList precisions, scales, bits;
+        ST_IntList wanted;
+        ST_Int64List seeds, increments;
+        for (const ColumnEntry& column : object.columns) {
+            types.AddTail(column.nType);
+            names.Add(column.strName);
+            lengths.AddTail(column.nLength);
+            columnIds.AddTail(column.nColumnId);
+            precisions.AddTail(column.nPrecision);
+            scales.AddTail(column.nScale);
+            wanted.AddTail(1);
+            seeds.AddTail(column.nSeed);
+            increments.AddTail(column.nIncrement);
+            if (m_Version == kCatalog2000) {
+                physicalIds.AddTail(column.nPhysicalId);
+                offsets.AddTail(column.nPlacementOffset);
+                bits.AddTail(column.nPlacementBit);
+                placementIds.AddTail(column.nColumnId);
+            }
+        }
+        ULONGLONG nAllocUnit = 0;
+        if (m_Version != kCatalog2000)
+            PlaceObject(object, physicalIds, offsets, bits, placementIds, nAllocUnit);
+
+        CString strName;
+        strName.Format(_T("ColumnInfo_%u_Temp"), object.nObjectId);
+        CString strPath = CFileManager().GetColumnInfoPath(strName);
+
+        ST_TableDefinition definition;
+        definition.DefineColumns(types, names, lengths, _T("usertable"), columnIds, physicalIds, precisions, scales,
+                                 wanted);
+        definition.SetPlacement(offsets, bits, placementIds);
+        definition.SetIdentity(seeds, increments);
+        definition.m_nAllocUnitId = nAllocUnit;
+        CString strError;
+        if (!definition.SaveColumnInfo(strError, strPath)) {
+            // A file that cannot even be created comes back without a reason; the user still needs one.
+            if (strError.IsEmpty())
+                strError = _T("Unable to create the column information file ") + strPath;
+            m_Parser.SetLastErrorText(strError);
+            return false;
+        }
+        return true;
+    }
+
+    CCorvaneSQLParser& m_Parser;
+    int m_nScanMode;
+    ECatalogVersion m_Version;
+    RowsetLayout m_Layout;
+};
+
+}  // namespace
+
+// ---- The six members: one per scan mode and catalog version ---------------------------------------------
+
+bool CCorvaneSQLParser::ParseUserTableColumnInfo()
+{
+    if (m_nSqlVersion != kSqlVersion2000)
+        return ParseUserTableColumnInfo2005Standard();
+    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2000).Run();
+}
+
+bool CCorvaneSQLParser::ParseUserTableColumnInfo2005Standard()
+{
+    if (m_nSqlVersion == kSqlVersion2008)
+        return ParseUserTableColumnInfo2008Standard();
+    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2005).Run();
+}
+
+bool CCorvaneSQLParser::ParseUserTableColumnInfo2008Standard()
+{
+    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2008).Run();
+}
+
+bool CCorvaneSQLParser::ParseUserTableColumnInfoAdvanced()
+{
+    if (m_nSqlVersion != kSqlVersion2000)
+        return ParseUserTableColumnInfo2005();
+    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2000).Run();
+}
+
+bool CCorvaneSQLParser::ParseUserTableColumnInfo2005()
+{
+    if (m_nSqlVersion == kSqlVersion2008)
+        return ParseUserTableColumnInfo2008();
+    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2005).Run();
+}
+
+bool CCorvaneSQLParser::ParseUserTableColumnInfo2008()
+{
+    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2008).Run();
+}

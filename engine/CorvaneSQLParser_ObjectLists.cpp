@@ -1,0 +1,161 @@
+// The object lists of the engine object: every object the tool shows and saves, with its type, id, schema and
+// parent, the row counts, the schema names and the names of the user data types, read from the catalog rows
+// the scan kept.
+//
+//   LIST               SQL SERVER 2000                     SQL SERVER 2005 AND LATER
+//   objects            SysObjects: name id xtype uid       SysSchObjs: name id type nsid pid
+//                      parent_obj
+//   row counts         SysIndexes: id rowcnt               SysRowSets: idmajor rcrows
+//   schema names       SysUsers: uid name (uid not 0)      SysClsObjs: id name (id not 0, class 50)
+//   user data types    SysTypes: name (xusertype > 256)    SysScalarTypes: name (id > 256)
+//
+// A catalog page can be met twice (a leftover copy of a catalog page carries the same rows), so an object id
+// or a user type id already listed is not listed again.
+#include "CorvaneSQLParser.h"
+
+#include <set>
+
+#include "CatalogRowWalker.h"
+
+namespace {
+
+// The object types the lists keep, exactly as the catalog spells them (a one-letter code ends in a blank).
+const LPCTSTR kListedObjectTypes[] = {
+    _T("C "), _T("D "), _T("R "), _T("F "), _T("L "), _T("P "), _T("PK"), _T("RF"), _T("S "),
+    _T("TR"), _T("U "), _T("UQ"), _T("V "), _T("X "), _T("FN"), _T("IF"), _T("TF"),
+};
+
+bool IsListedObjectType(const CString& strType)
+{
+    for (LPCTSTR pszType : kListedObjectTypes) {
+        if (strType == pszType)
+            return true;
+    }
+    return false;
+}
+
+// SysClsObjs class of a schema.
+const BYTE kSchemaClass = 50;
+// User data types have ids above those of the system types.
+const UINT kHighestSystemTypeId = 256;
+
+// Catalog column names of one SQL Server version.
+struct ObjectListColumns
+{
+    LPCTSTR pszObjectType;      // SysObjects / SysSchObjs
+    LPCTSTR pszObjectSchema;
+    LPCTSTR pszObjectParent;
+    LPCTSTR pszCountObject;     // SysIndexes / SysRowSets
+    LPCTSTR pszRowCount;
+    LPCTSTR pszUserTypeId;      // SysTypes / SysScalarTypes
+};
+
+const ObjectListColumns kColumns2000 = {_T("xtype"), _T("uid"), _T("parent_obj"), _T("id"), _T("rowcnt"),
+                                        _T("xusertype")};
+const ObjectListColumns kColumns2005 = {_T("type"), _T("nsid"), _T("pid"), _T("idmajor"), _T("rcrows"), _T("id")};
+
+}  // namespace
+
+bool CCorvaneSQLParser::BuildObjectLists()
+{
+    const bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    const ObjectListColumns& columns = b2000 ? kColumns2000 : kColumns2005;
+    ST_TableDefinition* pObjects = b2000 ? m_SysTables2000.GetTable(0) : m_SysTables2008.GetTable(1);
+    ST_TableDefinition* pRowCounts = b2000 ? m_SysTables2000.GetTable(2) : m_SysTables2008.GetTable(4);
+    ST_TableDefinition* pSchemas = b2000 ? m_SysTables2000.GetTable(5) : m_SysTables2008.GetTable(14);
+    ST_TableDefinition* pTypes = b2000 ? m_SysTables2000.GetTable(3) : m_SysTables2008.GetTable(9);
+
+    // 1. Objects of the listed types, in catalog order.
+    {
+        std::set<UINT> listed;
+        CCatalogRowWalker rows(*pObjects, m_nScanMode);
+        while (rows.Next() && !PollPump()) {
+            ROWS* pRow = rows.GetRow();
+            CString strType = pObjects->GetText(pRow, columns.pszObjectType, FALSE);
+            UINT nSchemaId = b2000 ? static_cast<UINT>(static_cast<WORD>(pObjects->GetShort(pRow, columns.pszObjectSchema)))
+                                   : static_cast<UINT>(pObjects->GetInt(pRow, columns.pszObjectSchema));
+            UINT nParentId = static_cast<UINT>(pObjects->GetInt(pRow, columns.pszObjectParent));
+            if (!IsListedObjectType(strType))
+                continue;
+            UINT nObjectId = static_cast<UINT>(pObjects->GetInt(pRow, _T("id")));
+            if (!listed.insert(nObjectId).second)
+                continue;
+            m_ObjectNames.Add(pObjects->GetText(pRow, _T("name"), TRUE));
+            m_ObjectTypes.Add(strType);
+            m_ObjectIds.AddTail(nObjectId);
+            m_ObjectSchemaIds.AddTail(nSchemaId);
+            m_ObjectParentIds.AddTail(nParentId);
+        }
+    }
+
+    // 2. Row counts: a later nonzero count replaces an earlier one; a zero count changes nothing.
+    {
+        CCatalogRowWalker rows(*pRowCounts, m_nScanMode);
+        while (rows.Next() && !PollPump()) {
+            ROWS* pRow = rows.GetRow();
+            UINT nObjectId = static_cast<UINT>(pRowCounts->GetInt(pRow, columns.pszCountObject));
+            ULONGLONG nCount = static_cast<ULONGLONG>(pRowCounts->GetInt64(pRow, columns.pszRowCount));
+            if (nCount != 0)
+                m_RowCounts.SetAt(nObjectId, nCount);
+        }
+    }
+
+    // 3. Schema names (SQL Server 2000: the owners' user names).
+    {
+        CCatalogRowWalker rows(*pSchemas, m_nScanMode);
+        while (rows.Next() && !PollPump()) {
+            ROWS* pRow = rows.GetRow();
+            if (b2000) {
+                UINT nUid = static_cast<WORD>(pSchemas->GetShort(pRow, _T("uid")));
+                CString strName = pSchemas->GetText(pRow, _T("name"), TRUE);
+                if (nUid != 0)
+                    m_SchemaNames.SetAt(nUid, strName);
+            } else {
+                BYTE nClass = pSchemas->GetByte(pRow, _T("class"));
+                UINT nId = static_cast<UINT>(pSchemas->GetInt(pRow, _T("id")));
+                CString strName = pSchemas->GetText(pRow, _T("name"), TRUE);
+                if (nId != 0 && nClass == kSchemaClass)
+                    m_SchemaNames.SetAt(nId, strName);
+            }
+        }
+    }
+
+    // 4. User data types.
+    {
+        std::set<UINT> listed;
+        CCatalogRowWalker rows(*pTypes, m_nScanMode);
+        while (rows.Next() && !PollPump()) {
+            ROWS* pRow = rows.GetRow();
+            UINT nTypeId = b2000 ? static_cast<UINT>(static_cast<WORD>(pTypes->GetShort(pRow, columns.pszUserTypeId)))
+                                 : static_cast<UINT>(pTypes->GetInt(pRow, columns.pszUserTypeId));
+            if (nTypeId > kHighestSystemTypeId && listed.insert(nTypeId).second)
+                m_UserTypeNames.Add(pTypes->GetText(pRow, _T("name"), TRUE));
+        }
+    }
+    return true;
+}
+
+bool CCorvaneSQLParser::BuildObjectListsAndColumnInfo()
+{
+    BuildObjectLists();
+    return m_nScanMode == kScanModeAdvanced ? ParseUserTableColumnInfoAdvanced() : ParseUserTableColumnInfo();
+}
+
+CString CCorvaneSQLParser::GetSchemaNameOfId(UINT nSchemaId) const
+{
+    CString strName;
+    if (m_SchemaNames.Lookup(nSchemaId, strName))
+        return strName;
+    return _T("dbo");
+}
+
+INT_PTR CCorvaneSQLParser::FindObjectIndex(UINT nSchemaId, const CString& strName) const
+{
+    POSITION posSchema = m_ObjectSchemaIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < m_ObjectNames.GetSize() && posSchema != nullptr; i++) {
+        UINT nObjectSchema = m_ObjectSchemaIds.GetNext(posSchema);
+        if (nObjectSchema == nSchemaId && m_ObjectNames.GetAt(i) == strName)
+            return i;
+    }
+    return -1;
+}

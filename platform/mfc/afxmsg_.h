@@ -65,6 +65,8 @@ enum AfxSig
     AfxSig_v_u_l,           // void (UINT, LPARAM)              WM_SYSCOMMAND, WM_PARENTNOTIFY
     AfxSig_v_hd,            // void (HDROP)                     WM_DROPFILES
     AfxSig_v_str,           // void (LPCTSTR)                   WM_WININICHANGE
+    AfxSig_u_u_l,           // UINT (UINT, LPARAM)              WM_POWERBROADCAST
+    AfxSig_v_thumb,         // void (int, int)                  WM_DWMSENDICONICTHUMBNAIL (width, height)
 
     // Commands and notifications (dispatched by CCmdTarget::OnCmdMsg)
     AfxSigCmd_v,            // void (void)                      ON_COMMAND, ON_CONTROL, ON_BN_CLICKED ...
@@ -289,6 +291,23 @@ typedef void (AFX_MSG_CALL CWinThread::*AFX_PMSGT)(void);
     AFX_ON_WM_(WM_EXITSIZEMOVE, AfxSig_v_v, void (AFX_MSG_CALL CWnd::*)(void), OnExitSizeMove)
 #define ON_WM_ENTERIDLE() \
     AFX_ON_WM_(WM_ENTERIDLE, AfxSig_v_u_W, void (AFX_MSG_CALL CWnd::*)(UINT, CWnd*), OnEnterIdle)
+#define ON_WM_QUERYNEWPALETTE() \
+    AFX_ON_WM_(WM_QUERYNEWPALETTE, AfxSig_b_v, BOOL (AFX_MSG_CALL CWnd::*)(void), OnQueryNewPalette)
+#define ON_WM_PALETTECHANGED() \
+    AFX_ON_WM_(WM_PALETTECHANGED, AfxSig_v_W, void (AFX_MSG_CALL CWnd::*)(CWnd*), OnPaletteChanged)
+#define ON_WM_POWERBROADCAST() \
+    AFX_ON_WM_(WM_POWERBROADCAST, AfxSig_u_u_l, UINT (AFX_MSG_CALL CWnd::*)(UINT, LPARAM), OnPowerBroadcast)
+#define ON_WM_UPDATEUISTATE() \
+    AFX_ON_WM_(WM_UPDATEUISTATE, AfxSig_v_uu, void (AFX_MSG_CALL CWnd::*)(UINT, UINT), OnUpdateUIState)
+#define ON_WM_CHANGEUISTATE() \
+    AFX_ON_WM_(WM_CHANGEUISTATE, AfxSig_v_uu, void (AFX_MSG_CALL CWnd::*)(UINT, UINT), OnChangeUIState)
+#define ON_WM_DWMCOMPOSITIONCHANGED() \
+    AFX_ON_WM_(WM_DWMCOMPOSITIONCHANGED, AfxSig_v_v, void (AFX_MSG_CALL CWnd::*)(void), OnCompositionChanged)
+#define ON_WM_DWMSENDICONICTHUMBNAIL() \
+    AFX_ON_WM_(WM_DWMSENDICONICTHUMBNAIL, AfxSig_v_thumb, void (AFX_MSG_CALL CWnd::*)(int, int), OnSendIconicThumbnail)
+#define ON_WM_DWMSENDICONICLIVEPREVIEWBITMAP() \
+    AFX_ON_WM_(WM_DWMSENDICONICLIVEPREVIEWBITMAP, AfxSig_v_v, void (AFX_MSG_CALL CWnd::*)(void), \
+               OnSendIconicLivePreviewBitmap)
 #define ON_WM_MDIACTIVATE() \
     AFX_ON_WM_(WM_MDIACTIVATE, AfxSig_v_b_W_W, void (AFX_MSG_CALL CWnd::*)(BOOL, CWnd*, CWnd*), OnMDIActivate)
 

@@ -716,6 +716,14 @@ public:
     afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg void OnEnterMenuLoop(BOOL bIsTrackPopupMenu);
     afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
+    afx_msg BOOL OnQueryNewPalette();
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+    afx_msg UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData);
+    afx_msg void OnUpdateUIState(UINT nAction, UINT nUIElement);
+    afx_msg void OnChangeUIState(UINT nAction, UINT nUIElement);
+    afx_msg void OnCompositionChanged();
+    afx_msg void OnSendIconicThumbnail(int nWidth, int nHeight);
+    afx_msg void OnSendIconicLivePreviewBitmap();
     // Owner-drawn items and control colours: the control's own object gets the first chance (reflection).
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);

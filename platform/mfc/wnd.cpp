@@ -620,6 +620,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_v_str:
         (pThis->*HandlerAs<void (CWnd::*)(LPCTSTR)>(pfn))((LPCTSTR)lParam);
         break;
+    case AfxSig_u_u_l:
+        lResult = (pThis->*HandlerAs<UINT (CWnd::*)(UINT, LPARAM)>(pfn))((UINT)wParam, lParam);
+        break;
+    case AfxSig_v_thumb:
+        // The thumbnail's largest size: width in the high word, height in the low word.
+        (pThis->*HandlerAs<void (CWnd::*)(int, int)>(pfn))(HIWORD(lParam), LOWORD(lParam));
+        break;
     default:
         return FALSE;
     }
@@ -987,6 +994,14 @@ void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
 LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*) { return Default(); }
 void CWnd::OnEnterMenuLoop(BOOL) { Default(); }
 void CWnd::OnExitMenuLoop(BOOL) { Default(); }
+BOOL CWnd::OnQueryNewPalette() { return (BOOL)Default(); }
+void CWnd::OnPaletteChanged(CWnd*) { Default(); }
+UINT CWnd::OnPowerBroadcast(UINT, LPARAM) { return (UINT)Default(); }
+void CWnd::OnUpdateUIState(UINT, UINT) { Default(); }
+void CWnd::OnChangeUIState(UINT, UINT) { Default(); }
+void CWnd::OnCompositionChanged() { Default(); }
+void CWnd::OnSendIconicThumbnail(int, int) { Default(); }
+void CWnd::OnSendIconicLivePreviewBitmap() { Default(); }
 
 //////////////////////////////////////////////////////////////////////////////
 // Window classes

@@ -503,4 +503,195 @@ TEST_F(MessageMapTest, ToolHitTestNamesTheChildUnderTheMouse)
     EXPECT_FALSE(::IsWindow(hToolTip));
 }
 
+// Every window message entry with a handler of the signature its macro checks; the handlers write what
+// they were given, so the table below can compare the cracked arguments.
+class CrackWnd : public CWnd
+{
+public:
+    CString m_log;
+
+protected:
+    void Log(LPCTSTR lpszFormat, ...)
+    {
+        va_list args;
+        va_start(args, lpszFormat);
+        CString str;
+        str.FormatV(lpszFormat, args);
+        va_end(args);
+        m_log = str;
+    }
+    static HWND H(CWnd* pWnd) { return pWnd->GetSafeHwnd(); }
+
+    void OnMove(int x, int y) { Log(_T("move %d %d"), x, y); }
+    void OnSizing(UINT nSide, LPRECT lpRect) { Log(_T("sizing %u %ld"), nSide, lpRect->right); }
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+    {
+        Log(_T("activate %u %d %d"), nState, pWndOther == NULL, bMinimized);
+    }
+    void OnActivateApp(BOOL bActive, DWORD dwThreadID) { Log(_T("activateapp %d %lu"), bActive, dwThreadID); }
+    void OnContextMenu(CWnd* pWnd, CPoint pos) { Log(_T("context %d %ld %ld"), H(pWnd) == m_hWnd, pos.x, pos.y); }
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+    {
+        Log(_T("setcursor %d %u %u"), H(pWnd) == m_hWnd, nHitTest, message);
+        return TRUE;
+    }
+    int OnMouseActivate(CWnd*, UINT nHitTest, UINT message)
+    {
+        Log(_T("mouseactivate %u %u"), nHitTest, message);
+        return MA_NOACTIVATE;
+    }
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+    {
+        Log(_T("menuselect %u %x %d"), nItemID, nFlags, hSysMenu == NULL);
+    }
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+    {
+        Log(_T("initmenupopup %d %u %d"), pPopupMenu == NULL, nIndex, bSysMenu);
+    }
+    void OnShowWindow(BOOL bShow, UINT nStatus) { Log(_T("show %d %u"), bShow, nStatus); }
+    void OnSysCommand(UINT nID, LPARAM lParam) { Log(_T("syscommand %x %ld"), nID, (long)lParam); }
+    void OnTimer(UINT_PTR nIDEvent) { Log(_T("timer %u"), (UINT)nIDEvent); }
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { Log(_T("syskey %u %u %x"), nChar, nRepCnt, nFlags); }
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) { Log(_T("char %u %u %x"), nChar, nRepCnt, nFlags); }
+    void OnRButtonUp(UINT nFlags, CPoint point) { Log(_T("rbuttonup %u %ld %ld"), nFlags, point.x, point.y); }
+    void OnNcLButtonDown(UINT nHitTest, CPoint point) { Log(_T("nclbutton %u %ld %ld"), nHitTest, point.x, point.y); }
+    LRESULT OnNcHitTest(CPoint point)
+    {
+        Log(_T("nchittest %ld %ld"), point.x, point.y);
+        return HTCAPTION;
+    }
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+    {
+        Log(_T("hscroll %u %u %d"), nSBCode, nPos, pScrollBar == NULL);
+    }
+    void OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+    {
+        Log(_T("setting %u %s"), uFlags, lpszSection != NULL ? lpszSection : _T("-"));
+    }
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+    {
+        lpMMI->ptMinTrackSize.x = 950;
+        Log(_T("minmax"));
+    }
+    void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+    {
+        Log(_T("stylechanged %d %lx"), nStyleType, lpStyleStruct->styleNew);
+    }
+    UINT OnGetDlgCode()
+    {
+        Log(_T("getdlgcode"));
+        return DLGC_WANTALLKEYS;
+    }
+    void OnSendIconicThumbnail(int nWidth, int nHeight) { Log(_T("thumb %d %d"), nWidth, nHeight); }
+    UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM) { Log(_T("power %u"), nPowerEvent); return TRUE; }
+    void OnMouseHWheel(UINT nFlags, short zDelta, CPoint) { Log(_T("hwheel %u %d"), nFlags, zDelta); }
+    void OnCaptureChanged(CWnd* pWnd) { Log(_T("capturechanged %d"), pWnd == NULL); }
+    void OnEnable(BOOL bEnable) { Log(_T("enable %d"), bEnable); }
+    BOOL OnQueryEndSession()
+    {
+        Log(_T("queryendsession"));
+        return FALSE;
+    }
+    void OnEndSession(BOOL bEnding) { Log(_T("endsession %d"), bEnding); }
+    void OnUpdateUIState(UINT nAction, UINT nUIElement) { Log(_T("uistate %u %u"), nAction, nUIElement); }
+    void OnParentNotify(UINT message, LPARAM lParam) { Log(_T("parentnotify %x %ld"), message, (long)lParam); }
+    void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS*) { Log(_T("nccalcsize %d"), bCalcValidRects); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CrackWnd, CWnd)
+    ON_WM_MOVE()
+    ON_WM_SIZING()
+    ON_WM_ACTIVATE()
+    ON_WM_ACTIVATEAPP()
+    ON_WM_CONTEXTMENU()
+    ON_WM_SETCURSOR()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_MENUSELECT()
+    ON_WM_INITMENUPOPUP()
+    ON_WM_SHOWWINDOW()
+    ON_WM_SYSCOMMAND()
+    ON_WM_TIMER()
+    ON_WM_SYSKEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_RBUTTONUP()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_NCHITTEST()
+    ON_WM_HSCROLL()
+    ON_WM_SETTINGCHANGE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_STYLECHANGED()
+    ON_WM_GETDLGCODE()
+    ON_WM_DWMSENDICONICTHUMBNAIL()
+    ON_WM_POWERBROADCAST()
+    ON_WM_MOUSEHWHEEL()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_ENABLE()
+    ON_WM_QUERYENDSESSION()
+    ON_WM_ENDSESSION()
+    ON_WM_UPDATEUISTATE()
+    ON_WM_PARENTNOTIFY()
+    ON_WM_NCCALCSIZE()
+END_MESSAGE_MAP()
+
+TEST_F(MessageMapTest, HandlerArgumentsAreCrackedAsThePlatformDoes)
+{
+    CrackWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, TestWndClass(), _T("crack"), WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    HWND h = wnd.m_hWnd;
+    RECT rectSizing = { 1, 2, 333, 4 };
+    MINMAXINFO mmi = {};
+    STYLESTRUCT ss = { 0, WS_POPUP | WS_BORDER };
+    NCCALCSIZE_PARAMS ncp = {};
+    const TCHAR* kSection = _T("intl");
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        const TCHAR* expected;
+        LRESULT result;
+    } cases[] = {
+        { WM_MOVE, 0, MAKELPARAM(-10, 20), _T("move -10 20"), 0 },
+        { WM_SIZING, WMSZ_RIGHT, (LPARAM)&rectSizing, _T("sizing 2 333"), TRUE },
+        { WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 1), 0, _T("activate 2 1 1"), 0 },
+        { WM_ACTIVATEAPP, TRUE, 1234, _T("activateapp 1 1234"), 0 },
+        { WM_CONTEXTMENU, (WPARAM)h, MAKELPARAM(-1, -1), _T("context 1 -1 -1"), 0 },
+        { WM_SETCURSOR, (WPARAM)h, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), _T("setcursor 1 1 512"), TRUE },
+        { WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN), _T("mouseactivate 1 513"), MA_NOACTIVATE },
+        { WM_MENUSELECT, MAKEWPARAM(32771, MF_HILITE | MF_STRING), 0, _T("menuselect 32771 80 1"), 0 },
+        { WM_INITMENUPOPUP, 0, MAKELPARAM(3, TRUE), _T("initmenupopup 1 3 1"), 0 },
+        { WM_SHOWWINDOW, TRUE, SW_PARENTOPENING, _T("show 1 3"), 0 },
+        { WM_SYSCOMMAND, SC_MINIMIZE, 77, _T("syscommand f020 77"), 0 },
+        { WM_TIMER, 42, 0, _T("timer 42"), 0 },
+        { WM_SYSKEYDOWN, VK_MENU, MAKELPARAM(2, 0x2038), _T("syskey 18 2 2038"), 0 },
+        { WM_CHAR, 'a', MAKELPARAM(1, 0x1E), _T("char 97 1 1e"), 0 },
+        { WM_RBUTTONUP, MK_CONTROL, MAKELPARAM(5, -6), _T("rbuttonup 8 5 -6"), 0 },
+        { WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(300, 400), _T("nclbutton 2 300 400"), 0 },
+        { WM_NCHITTEST, 0, MAKELPARAM(-20, 30), _T("nchittest -20 30"), HTCAPTION },
+        { WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 500), 0, _T("hscroll 5 500 1"), 0 },
+        { WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, (LPARAM)kSection, _T("setting 42 intl"), 0 },
+        { WM_GETMINMAXINFO, 0, (LPARAM)&mmi, _T("minmax"), 0 },
+        { WM_STYLECHANGED, (WPARAM)GWL_STYLE, (LPARAM)&ss, _T("stylechanged -16 80800000"), 0 },
+        { WM_GETDLGCODE, 0, 0, _T("getdlgcode"), DLGC_WANTALLKEYS },
+        { WM_DWMSENDICONICTHUMBNAIL, 0, MAKELPARAM(90, 160), _T("thumb 160 90"), 0 },
+        { WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0, _T("power 18"), TRUE },
+        { WM_MOUSEHWHEEL, MAKEWPARAM(0, (WORD)(short)120), 0, _T("hwheel 0 120"), 0 },
+        { WM_CAPTURECHANGED, 0, 0, _T("capturechanged 1"), 0 },
+        { WM_ENABLE, FALSE, 0, _T("enable 0"), 0 },
+        { WM_QUERYENDSESSION, 0, 0, _T("queryendsession"), FALSE },
+        { WM_ENDSESSION, TRUE, 0, _T("endsession 1"), 0 },
+        { WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0, _T("uistate 1 1"), 0 },
+        { WM_PARENTNOTIFY, MAKEWPARAM(WM_LBUTTONDOWN, 0), MAKELPARAM(3, 4), _T("parentnotify 201 262147"), 0 },
+        { WM_NCCALCSIZE, TRUE, (LPARAM)&ncp, _T("nccalcsize 1"), 0 },
+    };
+    for (const Case& c : cases) {
+        wnd.m_log.Empty();
+        LRESULT lResult = wnd.SendMessage(c.message, c.wParam, c.lParam);
+        EXPECT_STREQ(c.expected, (LPCTSTR)wnd.m_log) << std::hex << c.message;
+        EXPECT_EQ(c.result, lResult) << std::hex << c.message;
+    }
+    EXPECT_EQ(950, mmi.ptMinTrackSize.x);
+    wnd.DestroyWindow();
+}
+
 } // namespace

@@ -1,0 +1,560 @@
+// The scan driver on the sample files and on made-up cases: version detection, the catalog rows of both scan
+// modes, the page map, progress, abort, chunking, read failures, the code page and the object lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "DataConversion.h"
+#include "scan_test_support.h"
+
+namespace {
+
+const wchar_t kVersionText[] =
+    L"SQL database version was not identified using \"Auto detect\" process. \r\n"
+    L"Please select the correct SQL version manually and click recover.";
+const wchar_t kOpenFailedText[] = L"Unable to open source file, Make sure that file is not shared";
+const wchar_t kChunkSizeText[] = L"The chunk size should me in multiple of 8192";
+
+bool IsAcceptedType(BYTE nType)
+{
+    return nType == 1 || nType == 2 || nType == 3 || nType == 4 || nType == 8 || nType == 9 || nType == 10;
+}
+
+// The catalog tables every sample file of a version has rows in.
+std::vector<const wchar_t*> TablesWithRows(int nVersion)
+{
+    if (nVersion == kSqlVersion2000)
+        return {L"SysObjects", L"SysColumns", L"SysIndexes", L"SysTypes", L"SysUsers", L"SysComments"};
+    std::vector<const wchar_t*> tables = {L"SysSchObjs",   L"SysColPars",    L"SysIdxStats",      L"SysRowSets",
+                                          L"SysAllocUnits", L"SysIsCols",    L"SysScalarTypes",   L"SysObjValues",
+                                          L"SysSingleObjRefs", L"SysOwners", L"SysClsObjs"};
+    if (nVersion == kSqlVersion2005) {
+        tables.push_back(L"SysRowSetcolumns");
+        tables.push_back(L"SysHobtcolumns");
+    } else {
+        tables.push_back(L"SysRSCols");
+    }
+    return tables;
+}
+
+// The object id whose data pages carry a catalog table's rows, and whether only index id 1 counts.
+UINT ObjectIdOfCatalogTable(int nVersion, ST_TableDefinition* pTable, CCorvaneSQLParser& engine, bool& bClusteredOnly)
+{
+    bClusteredOnly = false;
+    if (nVersion == kSqlVersion2000) {
+        for (int i = 0; i < CCorvaneSysTables2000::kTableCount; i++) {
+            if (engine.m_SysTables2000.GetTable(i) == pTable)
+                return CCorvaneSysTables2000::ObjectIdOfTable(i + 1);
+        }
+        return 0;
+    }
+    if (pTable == &engine.m_SysTables2008.m_SysRSCols)
+        return CCorvaneSysTables2008::kRSColsObjectId;
+    for (int n = 1; n <= CCorvaneSysTables2005::kTableCount; n++) {
+        if (engine.m_SysTables2008.GetTable(n) == pTable) {
+            UINT nObjectId = CCorvaneSysTables2005::ObjectIdOfTable(n);
+            bClusteredOnly = nObjectId > 13;
+            return nObjectId;
+        }
+    }
+    return 0;
+}
+
+std::vector<UINT> PageMapOf(CCorvaneSQLParser& engine)
+{
+    std::vector<UINT> pages;
+    for (POSITION pos = engine.m_PageMapPages.GetHeadPosition(); pos != nullptr;)
+        pages.push_back(engine.m_PageMapPages.GetNext(pos));
+    return pages;
+}
+
+int VersionOfScan(const ScanSample& sample, int nScanMode)
+{
+    bool bManual = nScanMode == kScanModeStandard ? sample.bManualStandard : sample.bManualAdvanced;
+    return bManual ? sample.nExpectedVersion : kSqlVersionAutoDetect;
+}
+
+class SampleScan : public ::testing::TestWithParam<ScanSample>
+{
+};
+
+// Both scans of one file: the version found, the catalog rows (the same in both modes), every data page of each
+// catalog table decoded, and the page map.
+TEST_P(SampleScan, BothModesReadTheSameCatalog)
+{
+    const ScanSample& sample = GetParam();
+    std::wstring path = TestMdfPath(sample.pszFile);
+    SCOPED_TRACE(NarrowText(sample.pszFile));
+
+    ScanEngine standard(kScanModeStandard, VersionOfScan(sample, kScanModeStandard));
+    ASSERT_TRUE(standard.Scan(path)) << NarrowText(standard.Text(standard.Engine().m_strLastError));
+    EXPECT_TRUE(standard.Engine().m_strLastError.IsEmpty());
+    EXPECT_EQ(sample.nExpectedVersion, standard.Engine().m_nSqlVersion);
+    int nStandardCodePage = g_textCodePage;
+
+    ScanEngine advanced(kScanModeAdvanced, VersionOfScan(sample, kScanModeAdvanced));
+    ASSERT_TRUE(advanced.Scan(path)) << NarrowText(advanced.Text(advanced.Engine().m_strLastError));
+    EXPECT_EQ(sample.nExpectedVersion, advanced.Engine().m_nSqlVersion);
+    EXPECT_EQ(nStandardCodePage, g_textCodePage);
+
+    CCorvaneSQLParser& s = standard.Engine();
+    CCorvaneSQLParser& a = advanced.Engine();
+    for (const wchar_t* pszTable : TablesWithRows(sample.nExpectedVersion)) {
+        ST_TableDefinition* pTable = CatalogTableOf(s, pszTable);
+        ASSERT_NE(nullptr, pTable) << NarrowText(pszTable);
+        EXPECT_GT(pTable->m_Rows.GetCount(), 0) << NarrowText(pszTable);
+    }
+
+    std::vector<ST_TableDefinition*> standardTables = CatalogTables(s);
+    std::vector<ST_TableDefinition*> advancedTables = CatalogTables(a);
+    ASSERT_EQ(standardTables.size(), advancedTables.size());
+    for (size_t t = 0; t < standardTables.size(); t++) {
+        SCOPED_TRACE(NarrowText((LPCWSTR)standardTables[t]->m_strName));
+        // Standard keeps the rows in memory, Advanced only in the spool.
+        EXPECT_EQ(0, advancedTables[t]->m_Rows.GetCount());
+        EXPECT_EQ(standardTables[t]->m_Rows.GetCount(), advancedTables[t]->m_Store.GetRowCount());
+        EXPECT_TRUE(CatalogRows(s, *standardTables[t]) == CatalogRows(a, *advancedTables[t]));
+        if (advancedTables[t]->m_Store.GetRowCount() > 0) {
+            std::wstring spool = advanced.TempRoot() + L"SQLFile\\" +
+                                 std::wstring((LPCWSTR)advancedTables[t]->m_strName) + L".Dat";
+            EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(spool.c_str()));
+        }
+    }
+
+    // Every data page of a catalog table was decoded for it, whether its chain was reached from the first page met
+    // or not.
+    MdfImage image(path);
+    for (ST_TableDefinition* pTable : standardTables) {
+        bool bClusteredOnly = false;
+        UINT nObjectId = ObjectIdOfCatalogTable(s.m_nSqlVersion, pTable, s, bClusteredOnly);
+        std::vector<UINT> pages = image.DataPagesOf(nObjectId, bClusteredOnly ? 1 : -1);
+        std::set<UINT> read;
+        for (POSITION pos = pTable->m_PagesRead.GetHeadPosition(); pos != nullptr;)
+            read.insert(pTable->m_PagesRead.GetNext(pos));
+        EXPECT_EQ(read.size(), (size_t)pTable->m_PagesRead.GetCount()) << "a page decoded twice";
+        for (UINT nPage : pages)
+            EXPECT_TRUE(read.count(nPage) == 1) << NarrowText((LPCWSTR)pTable->m_strName) << " page " << nPage;
+    }
+
+    // The page map: every page of an accepted type, in file order, with its header's object id.
+    std::vector<UINT> expectedPages, expectedObjects;
+    for (UINT n = 0; n < image.PageCount(); n++) {
+        if (IsAcceptedType(image.Type(n))) {
+            expectedPages.push_back(n);
+            expectedObjects.push_back(image.ObjectId(n));
+        }
+    }
+    for (CCorvaneSQLParser* pEngine : {&s, &a}) {
+        std::vector<UINT> pages, objects;
+        for (POSITION pos = pEngine->m_PageMapPages.GetHeadPosition(); pos != nullptr;)
+            pages.push_back(pEngine->m_PageMapPages.GetNext(pos));
+        for (POSITION pos = pEngine->m_PageMapObjectIds.GetHeadPosition(); pos != nullptr;)
+            objects.push_back(pEngine->m_PageMapObjectIds.GetNext(pos));
+        EXPECT_EQ(expectedPages, pages);
+        EXPECT_EQ(expectedObjects, objects);
+        EXPECT_EQ(pEngine->m_PageMapPages.GetCount(), pEngine->m_PageMapAllocUnits.GetCount());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleScan, ::testing::ValuesIn(SampleScanCases()),
+                         [](const ::testing::TestParamInfo<ScanSample>& info) {
+                             std::string name = NarrowText(info.param.pszFile);
+                             name = name.substr(0, name.find('.'));
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !isalnum((unsigned char)c); },
+                                             '_');
+                             return name;
+                         });
+
+// The version value of the boot page decides, and its accepted range depends on the scan mode.
+TEST(ScanVersion, AutomaticDetectionAcceptsAndRefusesByScanMode)
+{
+    struct Case
+    {
+        const wchar_t* pszFile;
+        int nScanMode;
+        bool bAccepted;
+        int nVersion;
+    };
+    const Case cases[] = {
+        {L"2000_pubs.mdf", kScanModeAdvanced, true, kSqlVersion2000},
+        {L"2005_pubs.mdf", kScanModeAdvanced, true, kSqlVersion2005},
+        {L"2016_db_Examination_upgraded_from2000.mdf", kScanModeAdvanced, true, kSqlVersion2008},  // 852
+        {L"2017_dnn_Database_upgraded_from2005.mdf", kScanModeStandard, true, kSqlVersion2008},     // 869
+        {L"2017_dnn_Database_upgraded_from2005.mdf", kScanModeAdvanced, false, kSqlVersion2008},
+        {L"2019_Alloy_upgraded_from2012.mdf", kScanModeStandard, false, kSqlVersion2008},           // 904
+        {L"2019_Alloy_upgraded_from2012.mdf", kScanModeAdvanced, false, kSqlVersion2008},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NarrowText(c.pszFile) + (c.nScanMode == kScanModeStandard ? " standard" : " advanced"));
+        ScanEngine scan(c.nScanMode);
+        EXPECT_EQ(c.bAccepted, scan.Scan(TestMdfPath(c.pszFile)));
+        EXPECT_EQ(c.nVersion, scan.Engine().m_nSqlVersion);
+        EXPECT_EQ(c.bAccepted ? std::wstring() : std::wstring(kVersionText), scan.Text(scan.Engine().m_strLastError));
+        if (!c.bAccepted) {
+            EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+        }
+    }
+}
+
+// A file too short to hold the boot page is scanned without detection; every version branch takes the 2005 side.
+TEST(ScanVersion, ShortFileIsScannedWithoutDetection)
+{
+    ScanEngine scan(kScanModeStandard);
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    image.bytes.resize(9 * kPageSize);
+    std::wstring path = scan.File(L"short.mdf");
+    image.Save(path);
+    EXPECT_TRUE(scan.Scan(path));
+    EXPECT_EQ(kSqlVersionAutoDetect, scan.Engine().m_nSqlVersion);
+    EXPECT_EQ(kScanModeStandard, scan.Engine().m_nScanMode);
+}
+
+TEST(ScanErrors, FileThatCannotBeOpened)
+{
+    for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+        ScanEngine scan(nMode, kSqlVersion2008);
+        EXPECT_FALSE(scan.Scan(scan.File(L"missing.mdf")));
+        EXPECT_EQ(std::wstring(kOpenFailedText), scan.Text(scan.Engine().m_strLastError));
+    }
+}
+
+TEST(ScanErrors, ChunkSizeMustBeAWholeNumberOfPages)
+{
+    for (ULONGLONG nChunk : {0ULL, 4096ULL, 8192ULL * 8 + 1, CCorvaneSQLParser::kMaxChunkSize + kPageSize}) {
+        ScanEngine scan(kScanModeStandard);
+        scan.Engine().m_nChunkSize = nChunk;
+        EXPECT_FALSE(scan.Scan(TestMdfPath(L"2000_pubs.mdf"))) << nChunk;
+        EXPECT_EQ(std::wstring(kChunkSizeText), scan.Text(scan.Engine().m_strLastError)) << nChunk;
+        EXPECT_FALSE(scan.Engine().m_File.IsOpen());
+    }
+}
+
+// Chunks of three pages: the page map is the same as with 64 KB chunks, and the pages of the remainder are read.
+TEST(ScanChunks, OtherChunkSizesGiveTheSamePageMap)
+{
+    ScanEngine reference(kScanModeStandard);
+    ASSERT_TRUE(reference.Scan(TestMdfPath(L"2008R2_Bookshop.mdf")));
+    for (ULONGLONG nChunk : {8192ULL, 3 * 8192ULL, 1024 * 1024ULL}) {
+        ScanEngine scan(kScanModeStandard);
+        scan.Engine().m_nChunkSize = nChunk;
+        ASSERT_TRUE(scan.Scan(TestMdfPath(L"2008R2_Bookshop.mdf")));
+        EXPECT_EQ(PageMapOf(reference.Engine()), PageMapOf(scan.Engine())) << nChunk;
+        EXPECT_EQ(reference.Engine().m_SysTables2008.GetTable(1)->m_nRowsHeld,
+                  scan.Engine().m_SysTables2008.GetTable(1)->m_nRowsHeld);
+    }
+}
+
+// A file whose size is not a multiple of the chunk size: its last whole pages come from the remainder; a final
+// fragment shorter than a page is ignored.
+TEST(ScanChunks, RemainderPagesAreClassifiedAndAFragmentIsNot)
+{
+    ScanEngine scan(kScanModeStandard, kSqlVersion2008);
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    // Keep 3 pages past the last whole chunk and 100 bytes of a fourth.
+    UINT nLastChunkPages = (UINT)(image.bytes.size() / 65536 - 1) * 8;
+    UINT nPages = nLastChunkPages + 3;
+    for (UINT n = nLastChunkPages; n < nPages; n++) {
+        WritePageHeader(image.Page(n), kPageTypeIam, 5000 + n, 0, n, 0, 0, 0);
+    }
+    image.bytes.resize((size_t)nPages * kPageSize + 100);
+    std::wstring path = scan.File(L"remainder.mdf");
+    image.Save(path);
+    scan.Pump().CreateProgressWindow();
+    ASSERT_TRUE(scan.Scan(path));
+    CCorvaneSQLParser& e = scan.Engine();
+    ASSERT_GE(e.m_PageMapPages.GetCount(), 3);
+    EXPECT_EQ(nPages - 1, e.m_PageMapPages.GetTail());
+    EXPECT_EQ(nPages - 1 + 5000, e.m_PageMapObjectIds.GetTail());
+    // Progress of the scan: the range is the whole chunks + 1, and one step per whole chunk.
+    ASSERT_FALSE(scan.Pump().rangeMessages.empty());
+    EXPECT_EQ((LPARAM)(nLastChunkPages / 8 + 1), scan.Pump().rangeMessages[0]);
+}
+
+TEST(ScanProgress, RangeOnceAndOneStepPerChunk)
+{
+    ScanEngine scan(kScanModeStandard);
+    scan.Pump().CreateProgressWindow();
+    // Without builds after it, only the scan's own messages would arrive; the column pass sends a second range.
+    ASSERT_TRUE(scan.Scan(TestMdfPath(L"2000_model.mdf")));  // 786432 bytes: 12 chunks
+    ASSERT_GE(scan.Pump().rangeMessages.size(), 1u);
+    EXPECT_EQ(13, scan.Pump().rangeMessages[0]);
+    EXPECT_GE(scan.Pump().nStepMessages, 12u);
+}
+
+TEST(ScanProgress, EmptyFileHasRangeOneAndNoPages)
+{
+    ScanEngine scan(kScanModeStandard, kSqlVersion2008);
+    std::wstring path = scan.File(L"empty.mdf");
+    WriteWholeFile(path, nullptr, 0);
+    scan.Pump().CreateProgressWindow();
+    EXPECT_TRUE(scan.Scan(path));
+    ASSERT_GE(scan.Pump().rangeMessages.size(), 1u);
+    EXPECT_EQ(1, scan.Pump().rangeMessages[0]);
+    EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+    EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
+}
+
+TEST(ScanAbort, AtTheFirstPollNothingIsOpened)
+{
+    ScanEngine scan(kScanModeStandard);
+    scan.Pump().nAbortAtCall = 1;
+    EXPECT_FALSE(scan.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    EXPECT_TRUE(scan.Engine().m_strLastError.IsEmpty());
+    EXPECT_FALSE(scan.Engine().m_File.IsOpen());
+    EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+}
+
+// The Advanced scan recreates its spool folder before the first poll: a spool of an earlier scan is gone.
+TEST(ScanAbort, AdvancedScanRecreatesTheSpoolFolderFirst)
+{
+    ScanEngine scan(kScanModeAdvanced);
+    std::wstring folder = scan.TempRoot() + L"SQLFile";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    WriteWholeFile(folder + L"\\SysObjects.Dat", "old", 3);
+    scan.Pump().nAbortAtCall = 1;
+    EXPECT_FALSE(scan.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    EXPECT_TRUE(scan.Engine().m_strLastError.IsEmpty());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(folder.c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((folder + L"\\SysObjects.Dat").c_str()));
+}
+
+// An abort during the page loops ends them; the builds still run and the scan's result is theirs.
+TEST(ScanAbort, DuringThePagesTheScanEndsEarly)
+{
+    ScanEngine full(kScanModeStandard);
+    ASSERT_TRUE(full.Scan(TestMdfPath(L"2000_northwnd.mdf")));
+    ScanEngine scan(kScanModeStandard);
+    scan.Pump().nAbortAtCall = 40;
+    EXPECT_TRUE(scan.Scan(TestMdfPath(L"2000_northwnd.mdf")));
+    EXPECT_TRUE(scan.Engine().m_strLastError.IsEmpty());
+    EXPECT_LT(scan.Engine().m_PageMapPages.GetCount(), full.Engine().m_PageMapPages.GetCount());
+}
+
+// An engine whose reads of the source file fail or come back short in a given range.
+class FailingReadEngine : public CCorvaneSQLParser
+{
+public:
+    ULONGLONG nFailFrom = 0;
+    ULONGLONG nFailTo = 0;         // bytes [nFailFrom, nFailTo) cannot be read
+    bool bShortReadsOnly = false;  // reads starting before the range stop at it; single pages still succeed
+    UINT nReads = 0;
+
+protected:
+    DWORD ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD nCount) override
+    {
+        nReads++;
+        bool bOverlaps = nOffset < nFailTo && nOffset + nCount > nFailFrom;
+        if (!bOverlaps)
+            return CCorvaneSQLParser::ReadSourceBytes(nOffset, pBuffer, nCount);
+        if (bShortReadsOnly) {
+            if (nCount == kPageSize)
+                return CCorvaneSQLParser::ReadSourceBytes(nOffset, pBuffer, nCount);
+            DWORD nShort = nOffset < nFailFrom ? (DWORD)(nFailFrom - nOffset) : 0;
+            return nShort == 0 ? 0 : CCorvaneSQLParser::ReadSourceBytes(nOffset, pBuffer, nShort);
+        }
+        return 0;
+    }
+};
+
+// A chunk that cannot be read costs its own pages only: the pages after it keep their numbers (their offset in
+// the file / 8192), and their object ids are the ones their headers carry.
+TEST(ScanReadFailures, AnUnreadableChunkDoesNotShiftLaterPages)
+{
+    ScanEngine reference(kScanModeStandard);
+    ASSERT_TRUE(reference.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::vector<UINT> expected;
+    for (UINT nPage : PageMapOf(reference.Engine())) {
+        if (nPage < 16 || nPage >= 24)  // chunk 2 holds pages 16 ... 23
+            expected.push_back(nPage);
+    }
+
+    ScanEngine scan(kScanModeStandard);  // for its temporary root
+    FailingReadEngine engine;
+    engine.m_nSqlVersion = kSqlVersion2008;
+    engine.m_bRecordPageMap = true;
+    engine.nFailFrom = 2 * 65536;
+    engine.nFailTo = 3 * 65536;
+    EXPECT_TRUE(engine.OpenDatabase(CString(TestMdfPath(L"2008_northwnd.mdf").c_str())));
+    EXPECT_EQ(expected, PageMapOf(engine));
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    POSITION posPage = engine.m_PageMapPages.GetHeadPosition();
+    POSITION posObject = engine.m_PageMapObjectIds.GetHeadPosition();
+    while (posPage != nullptr) {
+        UINT nPage = engine.m_PageMapPages.GetNext(posPage);
+        EXPECT_EQ(image.ObjectId(nPage), engine.m_PageMapObjectIds.GetNext(posObject)) << nPage;
+    }
+    engine.m_File.Close();
+}
+
+// A read that comes back short is completed page by page: nothing is lost.
+TEST(ScanReadFailures, AShortReadIsCompletedPageByPage)
+{
+    ScanEngine reference(kScanModeStandard);
+    ASSERT_TRUE(reference.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+
+    ScanEngine scan(kScanModeStandard);
+    FailingReadEngine engine;
+    engine.m_nSqlVersion = kSqlVersion2008;
+    engine.m_bRecordPageMap = true;
+    engine.nFailFrom = 65536 + 3 * kPageSize;
+    engine.nFailTo = 65536 + 4 * kPageSize;
+    engine.bShortReadsOnly = true;
+    EXPECT_TRUE(engine.OpenDatabase(CString(TestMdfPath(L"2008_northwnd.mdf").c_str())));
+    EXPECT_EQ(PageMapOf(reference.Engine()), PageMapOf(engine));
+    engine.m_File.Close();
+}
+
+// A file none of whose pages can be read says so.
+TEST(ScanReadFailures, AFileThatCannotBeReadAtAllHasAClearError)
+{
+    ScanEngine scan(kScanModeStandard);
+    FailingReadEngine engine;
+    engine.m_nSqlVersion = kSqlVersion2008;
+    engine.m_bRecordPageMap = true;
+    engine.nFailFrom = 0;
+    engine.nFailTo = ~0ULL;
+    EXPECT_FALSE(engine.OpenDatabase(CString(TestMdfPath(L"2008_northwnd.mdf").c_str())));
+    EXPECT_EQ(std::wstring(L"Unable to read source file, no page of it could be read"),
+              std::wstring((LPCWSTR)engine.m_strLastError));
+    engine.m_File.Close();
+}
+
+// The varchar row of the type catalog decides the code page of non-Unicode text, for previews and exports alike;
+// it is set again by every scan.
+TEST(ScanCodePage, TakenFromTheVarcharCollationOfEachScan)
+{
+    struct Case
+    {
+        const wchar_t* pszFile;
+        int nCodePage;
+    };
+    const Case cases[] = {
+        {L"2016_db_Examination_upgraded_from2000.mdf", 936},
+        {L"2008_northwnd.mdf", 1252},
+        {L"2016_db_Examination_upgraded_from2000.mdf", 936},
+        {L"2000_pubs.mdf", 0},
+        {L"2005_pubs.mdf", 1252},
+    };
+    // (Both scan modes give the same code page: SampleScan.BothModesReadTheSameCatalog.)
+    for (const Case& c : cases) {
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(scan.Scan(TestMdfPath(c.pszFile)));
+        EXPECT_EQ(c.nCodePage, g_textCodePage) << NarrowText(c.pszFile);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Object lists and row counts against what is known of the samples
+
+struct KnownTable
+{
+    const wchar_t* pszName;
+    ULONGLONG nRows;
+};
+
+struct KnownFile
+{
+    const wchar_t* pszFile;
+    std::vector<KnownTable> tables;
+    bool bAdvancedToo;      // also through the Advanced scan's spools
+};
+
+const std::vector<KnownTable> kPubsTables = {
+    {L"authors", 23}, {L"discounts", 3},  {L"employee", 43},  {L"jobs", 14},        {L"pub_info", 8}, {L"publishers", 8},
+    {L"roysched", 86}, {L"sales", 21},    {L"stores", 6},     {L"titleauthor", 25}, {L"titles", 18},
+};
+
+std::vector<KnownTable> Pubs2014Tables()
+{
+    std::vector<KnownTable> tables = kPubsTables;
+    tables[0].nRows = 22;  // one author deleted by the file's owner
+    return tables;
+}
+
+std::vector<KnownTable> Pubs2005Tables()
+{
+    std::vector<KnownTable> tables = kPubsTables;
+    tables[10].nRows = 19;  // the catalog of this copy counts one title more than the classic sample
+    return tables;
+}
+
+const std::vector<KnownTable> kNorthwindTables = {
+    {L"Categories", 8},          {L"CustomerCustomerDemo", 0}, {L"CustomerDemographics", 0}, {L"Customers", 91},
+    {L"Employees", 9},           {L"EmployeeTerritories", 49}, {L"Order Details", 2155},     {L"Orders", 830},
+    {L"Products", 77},           {L"Region", 4},               {L"Shippers", 3},             {L"Suppliers", 29},
+    {L"Territories", 53},
+};
+
+class KnownObjects : public ::testing::TestWithParam<KnownFile>
+{
+};
+
+// Every user table the sample is known to hold is listed as a user table of dbo, with its row count (absent from
+// the row counts when it has no rows), in both scan modes.
+TEST_P(KnownObjects, UserTablesAndRowCounts)
+{
+    const KnownFile& known = GetParam();
+    int nVersion = kSqlVersionAutoDetect;
+    for (const ScanSample& sample : SampleScanCases()) {
+        if (std::wstring(sample.pszFile) == known.pszFile)
+            nVersion = sample.bManualAdvanced ? sample.nExpectedVersion : kSqlVersionAutoDetect;
+    }
+    for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+        if (nMode == kScanModeAdvanced && !known.bAdvancedToo)
+            continue;
+        SCOPED_TRACE(NarrowText(known.pszFile) + (nMode == kScanModeStandard ? " standard" : " advanced"));
+        ScanEngine scan(nMode, nVersion);
+        ASSERT_TRUE(scan.Scan(TestMdfPath(known.pszFile)));
+        CCorvaneSQLParser& e = scan.Engine();
+        ASSERT_EQ(e.m_ObjectNames.GetSize(), e.m_ObjectIds.GetCount());
+        for (const KnownTable& table : known.tables) {
+            SCOPED_TRACE(NarrowText(table.pszName));
+            INT_PTR nFound = -1;
+            for (INT_PTR i = 0; i < e.m_ObjectNames.GetSize(); i++) {
+                if (e.m_ObjectNames[i] == table.pszName && e.m_ObjectTypes[i] == L"U ")
+                    nFound = i;
+            }
+            ASSERT_GE(nFound, 0);
+            UINT nObjectId = e.m_ObjectIds.GetAt(e.m_ObjectIds.FindIndex(nFound));
+            UINT nSchemaId = e.m_ObjectSchemaIds.GetAt(e.m_ObjectSchemaIds.FindIndex(nFound));
+            CString strSchema = L"dbo";
+            e.m_SchemaNames.Lookup(nSchemaId, strSchema);
+            EXPECT_EQ(std::wstring(L"dbo"), std::wstring((LPCWSTR)strSchema));
+            ULONGLONG nRows = 0;
+            bool bCounted = e.m_RowCounts.Lookup(nObjectId, nRows) != FALSE;
+            EXPECT_EQ(table.nRows != 0, bCounted);
+            EXPECT_EQ(table.nRows, nRows);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, KnownObjects,
+    ::testing::Values(KnownFile{L"2000_pubs.mdf", kPubsTables, true}, KnownFile{L"2005_pubs.mdf", Pubs2005Tables(), false},
+                      KnownFile{L"2014_pubs.mdf", Pubs2014Tables(), false},
+                      KnownFile{L"2000_northwnd.mdf", kNorthwindTables, false},
+                      KnownFile{L"2008_northwnd.mdf", kNorthwindTables, true},
+                      KnownFile{L"2008R2_Bookshop.mdf", {{L"Author", 3}, {L"Book", 6}}, false},
+                      KnownFile{L"2012_MvcMusicStore.mdf",
+                                {{L"Albums", 246}, {L"Artists", 137}, {L"Genres", 10}, {L"__MigrationHistory", 1}},
+                                false},
+                      KnownFile{L"2016_db_Examination_upgraded_from2000.mdf",
+                                {{L"dtproperties", 0},
+                                 {L"tb_Administrator", 2},
+                                 {L"tb_Lesson", 3},
+                                 {L"tb_Profession", 3},
+                                 {L"tb_Questions", 4},
+                                 {L"tb_StuResult", 4},
+                                 {L"tb_Student", 4},
+                                 {L"tb_TaoTi", 3}},
+                                true}),
+    [](const ::testing::TestParamInfo<KnownFile>& info) {
+        std::string name = NarrowText(info.param.pszFile);
+        name = name.substr(0, name.find('.'));
+        std::replace_if(name.begin(), name.end(), [](char c) { return !isalnum((unsigned char)c); }, '_');
+        return name;
+    });
+
+}  // namespace

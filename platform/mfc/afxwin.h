@@ -985,6 +985,9 @@ public:
     afx_msg LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
     afx_msg void OnFilePrint();
     afx_msg void OnFilePrintPreview();
+    // F6 / Shift+F6 (ID_NEXT_PANE, ID_PREV_PANE) move between the panes of the view's splitter.
+    afx_msg BOOL OnNextPaneCmd(UINT nID);
+    afx_msg void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
 
 protected:
 

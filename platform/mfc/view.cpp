@@ -14,6 +14,10 @@ BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
+    ON_COMMAND_EX(ID_NEXT_PANE, &CView::OnNextPaneCmd)
+    ON_UPDATE_COMMAND_UI(ID_NEXT_PANE, &CView::OnUpdateNextPaneMenu)
+    ON_COMMAND_EX(ID_PREV_PANE, &CView::OnNextPaneCmd)
+    ON_UPDATE_COMMAND_UI(ID_PREV_PANE, &CView::OnUpdateNextPaneMenu)
 END_MESSAGE_MAP()
 
 CView::CView()
@@ -154,6 +158,21 @@ int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
             pParentFrame->SetActiveView(this);
     }
     return nResult;
+}
+
+BOOL CView::OnNextPaneCmd(UINT nID)
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE);
+    if (pSplitter == NULL)
+        return FALSE;   // not in a splitter: someone else may handle it
+    pSplitter->ActivateNext(nID == ID_PREV_PANE);
+    return TRUE;
+}
+
+void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE);
+    pCmdUI->Enable(pSplitter != NULL && pSplitter->CanActivateNext(pCmdUI->m_nID == ID_PREV_PANE));
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -174,4 +174,17 @@ TEST_F(SplitterTest, BarIsPaintedInTheButtonFaceColour)
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), crBar);
 }
 
+TEST_F(SplitterTest, NextAndPreviousPaneCommandsMoveTheActiveView)
+{
+    CWnd* pLeft = m_pSplitter->GetPane(0, 0);
+    CWnd* pRight = m_pSplitter->GetPane(0, 1);
+    ASSERT_EQ(pLeft, m_pFrame->GetActiveView());
+    m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_NEXT_PANE, 1), 0);
+    EXPECT_EQ(pRight, m_pFrame->GetActiveView());
+    m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_NEXT_PANE, 1), 0);   // wraps round
+    EXPECT_EQ(pLeft, m_pFrame->GetActiveView());
+    m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREV_PANE, 1), 0);
+    EXPECT_EQ(pRight, m_pFrame->GetActiveView());
+}
+
 } // namespace

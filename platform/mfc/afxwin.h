@@ -594,6 +594,37 @@ public:
     void FilterToolTipMessage(MSG* pMsg);
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
 
+    // Active Accessibility: with it enabled, WM_GETOBJECT for the client area answers an IAccessible whose
+    // calls reach the virtual operations below; their defaults answer as the system's standard object for
+    // the window does.
+    void EnableActiveAccessibility();
+    BOOL IsActiveAccessibilityEnabled() const { return m_bEnableActiveAccessibility; }
+    virtual HRESULT get_accParent(IDispatch** ppdispParent);
+    virtual HRESULT get_accChildCount(long* pcountChildren);
+    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild);
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName);
+    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue);
+    virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription);
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole);
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState);
+    virtual HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp);
+    virtual HRESULT get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic);
+    virtual HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut);
+    virtual HRESULT get_accFocus(VARIANT* pvarChild);
+    virtual HRESULT get_accSelection(VARIANT* pvarChildren);
+    virtual HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction);
+    virtual HRESULT accSelect(long flagsSelect, VARIANT varChild);
+    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild);
+    virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt);
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild);
+    virtual HRESULT accDoDefaultAction(VARIANT varChild);
+    virtual HRESULT put_accName(VARIANT varChild, BSTR szName);
+    virtual HRESULT put_accValue(VARIANT varChild, BSTR szValue);
+    // Makes the IAccessible answered to WM_GETOBJECT (the window's proxy) into *plResult.
+    virtual HRESULT CreateAccessibleProxy(WPARAM wParam, LPARAM lParam, LRESULT* plResult);
+    // The system's standard accessible object of the client area, made on first use (NULL on failure).
+    IAccessible* GetStdAccessibleObject();
+
     // Message routing
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     static BOOL PASCAL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
@@ -732,11 +763,15 @@ public:
     afx_msg int OnCharToItem(UINT nChar, CListBox* pListBox, UINT nIndex);
     afx_msg int OnVKeyToItem(UINT nKey, CListBox* pListBox, UINT nIndex);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
 
     UINT m_nFlags;            // WF_* flags
     WNDPROC m_pfnSuper;       // the window procedure the library's procedure forwards to
     HWND m_hWndOwner;         // owner set with SetOwner (no Windows owner for child windows)
     UINT m_nModalResult;
+    BOOL m_bEnableActiveAccessibility;
+    IAccessible* m_pStdObject;     // the standard object the accessibility defaults ask
+    IAccessible* m_pProxy;         // the IAccessible handed out for this window (holds a reference)
 
 protected:
     // The object is temporary (made by FromHandle); DeleteTempMap frees it.

@@ -65,3 +65,6 @@ BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& rString);
 
 // The tooltip support of CWnd (wnd.cpp) drops its state for a window that goes away.
 void AFXAPI AfxToolTipWindowGone(HWND hWnd);
+
+// Drops the window's accessibility objects (the proxy then answers "gone" to clients that still hold it).
+void AFXAPI AfxReleaseAccessibility(CWnd* pWnd);

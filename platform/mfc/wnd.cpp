@@ -41,12 +41,14 @@ AFX_WIN_MODULE_STATE* AFXAPI AfxGetWinModuleState()
 // Handle maps
 
 CWnd::CWnd()
-    : m_hWnd(NULL), m_nFlags(0), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nModalResult(0), m_bTemporary_(FALSE)
+    : m_hWnd(NULL), m_nFlags(0), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nModalResult(0),
+      m_bEnableActiveAccessibility(FALSE), m_pStdObject(NULL), m_pProxy(NULL), m_bTemporary_(FALSE)
 {
 }
 
 CWnd::CWnd(HWND hWnd)
-    : m_hWnd(hWnd), m_nFlags(0), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nModalResult(0), m_bTemporary_(FALSE)
+    : m_hWnd(hWnd), m_nFlags(0), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nModalResult(0),
+      m_bEnableActiveAccessibility(FALSE), m_pStdObject(NULL), m_pProxy(NULL), m_bTemporary_(FALSE)
 {
 }
 
@@ -60,6 +62,7 @@ CWnd::~CWnd()
         if (m_hWnd != NULL)
             Detach();
     }
+    AfxReleaseAccessibility(this);
 }
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd)
@@ -769,6 +772,7 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_VKEYTOITEM()
     ON_WM_PARENTNOTIFY()
     ON_WM_NCDESTROY()
+    ON_MESSAGE(WM_GETOBJECT, &CWnd::OnGetObject)
 END_MESSAGE_MAP()
 
 namespace {
@@ -884,6 +888,7 @@ void CWnd::OnNcDestroy()
             pThread->m_pActiveWnd = NULL;
     }
     AfxToolTipWindowGone(m_hWnd);
+    AfxReleaseAccessibility(this);
 
     // Default processing, then give the window its original procedure back and detach.
     HWND hWnd = m_hWnd;

@@ -694,4 +694,51 @@ TEST_F(MessageMapTest, HandlerArgumentsAreCrackedAsThePlatformDoes)
     wnd.DestroyWindow();
 }
 
+// Accessibility: the window's own answers reach a client, the rest comes from the standard object.
+class AccessibleWnd : public CWnd
+{
+public:
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override
+    {
+        if (varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF) {
+            *pszName = ::SysAllocString(L"Object tree");
+            return S_OK;
+        }
+        return CWnd::get_accName(varChild, pszName);
+    }
+};
+
+TEST_F(MessageMapTest, AccessibilityClientsReachTheWindowsOperations)
+{
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(NULL)));
+    {
+        AccessibleWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, TestWndClass(), _T("caption"), WS_POPUP, 0, 0, 50, 50, NULL, NULL));
+        wnd.EnableActiveAccessibility();
+        IAccessible* pAcc = NULL;
+        ASSERT_EQ(S_OK, ::AccessibleObjectFromWindow(wnd.m_hWnd, (DWORD)OBJID_CLIENT, IID_IAccessible, (void**)&pAcc));
+        ASSERT_NE(nullptr, pAcc);
+        VARIANT self;
+        ::VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = NULL;
+        EXPECT_EQ(S_OK, pAcc->get_accName(self, &name));
+        EXPECT_STREQ(L"Object tree", name);
+        ::SysFreeString(name);
+        VARIANT role;
+        ::VariantInit(&role);
+        EXPECT_EQ(S_OK, pAcc->get_accRole(self, &role));
+        EXPECT_EQ(VT_I4, role.vt);
+        EXPECT_EQ(ROLE_SYSTEM_CLIENT, role.lVal);
+
+        // A client that keeps the object after the window is gone is told so instead of crashing.
+        wnd.DestroyWindow();
+        name = NULL;
+        EXPECT_EQ(RPC_E_DISCONNECTED, pAcc->get_accName(self, &name));
+        pAcc->Release();
+    }
+    ::CoUninitialize();
+}
+
 } // namespace

@@ -1180,6 +1180,35 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     return hWnd != NULL;
 }
 
+BOOL CWnd::CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+{
+    HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
+    HRSRC hResource = ::FindResource(hInst, lpszTemplateName, RT_DIALOG);
+    HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
+    LPCDLGTEMPLATE lpTemplate = hTemplate != NULL ? (LPCDLGTEMPLATE)::LockResource(hTemplate) : NULL;
+    if (lpTemplate == NULL)
+        return FALSE;
+    if (!CreateDlgIndirect(lpTemplate, pParentWnd, hInst))
+        return FALSE;
+    ExecuteDlgInit(lpszTemplateName);
+    return TRUE;
+}
+
+BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst)
+{
+    if (lpDialogTemplate == NULL)
+        return FALSE;
+    if (hInst == NULL)
+        hInst = AfxGetResourceHandle();
+    // Templates may hold common controls.
+    AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG);
+    AfxHookWindowCreate(this);
+    HWND hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
+    if (!AfxUnhookWindowCreate())
+        PostNcDestroy();
+    return hWnd != NULL;
+}
+
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (cs.lpszClass == NULL) {

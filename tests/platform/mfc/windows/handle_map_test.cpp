@@ -214,4 +214,40 @@ TEST_F(HandleMapTest, SendMessageToDescendantsReachesEveryLevel)
     parent.DestroyWindow();
 }
 
+// A window made from a dialog template in memory: one edit control with id 500.
+std::vector<WORD> FormTemplate()
+{
+    std::vector<WORD> t;
+    auto dword = [&t](DWORD d) { t.push_back(LOWORD(d)); t.push_back(HIWORD(d)); };
+    dword(WS_CHILD | WS_VISIBLE | DS_CONTROL);   // style
+    dword(0);                                     // extended style
+    t.push_back(1);                               // one item
+    t.push_back(0); t.push_back(0); t.push_back(100); t.push_back(50);
+    t.push_back(0); t.push_back(0); t.push_back(0);   // no menu, default class, no title
+    if (t.size() % 2) t.push_back(0);                 // items start on a DWORD boundary
+    dword(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL);
+    dword(0);
+    t.push_back(5); t.push_back(5); t.push_back(60); t.push_back(12);
+    t.push_back(500);                                  // id
+    t.push_back(0xFFFF); t.push_back(0x0081);          // class: edit
+    t.push_back(0);                                    // no text
+    t.push_back(0);                                    // no creation data
+    return t;
+}
+
+TEST_F(HandleMapTest, WindowFromDialogTemplateIsAttachedWithItsControls)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, TestWndClass(), _T("p"), WS_POPUP, 0, 0, 300, 200, NULL, NULL));
+    std::vector<WORD> tmpl = FormTemplate();
+    PingEdit form;   // any object with a message map
+    ASSERT_TRUE(form.CreateDlgIndirect((LPCDLGTEMPLATE)tmpl.data(), &parent, NULL));
+    EXPECT_EQ(&form, CWnd::FromHandlePermanent(form.m_hWnd));
+    EXPECT_EQ(parent.m_hWnd, ::GetParent(form.m_hWnd));
+    EXPECT_NE(nullptr, ::GetDlgItem(form.m_hWnd, 500));
+    EXPECT_EQ(8, form.SendMessage(kPingMessage, 7));
+    parent.DestroyWindow();
+    EXPECT_EQ(nullptr, form.m_hWnd);
+}
+
 } // namespace

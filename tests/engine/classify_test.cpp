@@ -47,6 +47,8 @@ public:
     ChainEngine(ChainFile& file, int nVersion = kSqlVersion2000, int nScanMode = kScanModeStandard)
         : m_scan(nScanMode, nVersion)
     {
+        // A walk without end would poll the pump without end: past this many polls the pump asks to abort.
+        m_scan.Pump().nCallLimit = 1000000;
         std::wstring path = m_scan.File(L"made.mdf");
         file.image.Save(path);
         EXPECT_TRUE(Engine().OpenSourceFile(CString(path.c_str())));
@@ -204,6 +206,7 @@ TEST_P(ChainWalks, DecodeEveryPageOnceInChainOrder)
     EXPECT_EQ(c.expectedRead, chain.PagesRead(chain.SysObjects()));
     EXPECT_EQ(c.nExpectedRows, chain.SysObjects().m_nRowsHeld);
     EXPECT_EQ(c.nExpectedRows != 0, chain.SysObjects().m_bComplete != 0);
+    EXPECT_FALSE(chain.Scan().Pump().bLimitReached);
 }
 
 const UINT R = kPubsSysObjectsRows;

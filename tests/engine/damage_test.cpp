@@ -1,0 +1,494 @@
+// Damaged input: truncated files, zeros, random bytes, slot offsets out of range, page chains that loop, large-value
+// pointers that loop or lead outside the file, and a seeded run of random damage to the sample files. The engine
+// must neither crash nor hang; a file it cannot read at all gives a clear last-error text. Damaged copies are made
+// in a scratch folder; the sample files are only read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "LargeValueLayout.h"
+#include "scan_test_support.h"
+
+namespace {
+
+const wchar_t kVersionText[] =
+    L"SQL database version was not identified using \"Auto detect\" process. \r\n"
+    L"Please select the correct SQL version manually and click recover.";
+
+// Polls are counted: bounded work makes a bounded number of them, so a walk without end shows up as a run past
+// this limit (the pump then asks to abort and the test fails) instead of a test that never returns.
+const UINT kPollLimit = 20000000;
+
+// The outcome every scan of damaged input must have: success, or failure with a reason.
+void ExpectSurvived(ScanEngine& scan, bool bResult, const std::string& trace)
+{
+    EXPECT_FALSE(scan.Pump().bLimitReached) << trace << ": the scan did not end by itself";
+    if (!bResult) {
+        EXPECT_FALSE(scan.Engine().m_strLastError.IsEmpty()) << trace;
+    }
+}
+
+bool ScanImage(ScanEngine& scan, const MdfImage& image, const wchar_t* pszName = L"damaged.mdf")
+{
+    std::wstring path = scan.File(pszName);
+    image.Save(path);
+    scan.Pump().nCallLimit = kPollLimit;
+    return scan.Scan(path);
+}
+
+int VersionOf(const wchar_t* pszFile)
+{
+    for (const ScanSample& sample : SampleScanCases()) {
+        if (std::wstring(sample.pszFile) == pszFile)
+            return sample.nExpectedVersion;
+    }
+    return kSqlVersion2008;
+}
+
+// The rows of every catalog table in a fixed order, for comparing a damaged scan with the undamaged one: a chain
+// closed into a ring has no first page, so the walk may start its rows elsewhere in the ring.
+typedef std::vector<std::vector<BYTE>> RowKey;
+std::map<std::wstring, std::vector<RowKey>> CatalogOf(CCorvaneSQLParser& engine)
+{
+    std::map<std::wstring, std::vector<RowKey>> catalog;
+    for (ST_TableDefinition* pTable : CatalogTables(engine)) {
+        std::vector<RowKey> rows;
+        for (const std::vector<CellImage>& row : CatalogRows(engine, *pTable)) {
+            RowKey key;
+            for (const CellImage& cell : row) {
+                std::vector<BYTE> bytes = cell.bytes;
+                bytes.push_back((BYTE)cell.nInFile);
+                bytes.push_back(cell.bEngineFlag);
+                bytes.push_back(cell.bFound ? 1 : 0);
+                key.push_back(bytes);
+            }
+            rows.push_back(key);
+        }
+        std::sort(rows.begin(), rows.end());
+        catalog[std::wstring((LPCWSTR)pTable->m_strName)] = rows;
+    }
+    return catalog;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Files that are cut, empty or not database files at all
+
+TEST(DamagedFiles, TruncatedFiles)
+{
+    for (const wchar_t* pszFile : {L"2000_pubs.mdf", L"2008_northwnd.mdf"}) {
+        MdfImage original(TestMdfPath(pszFile));
+        size_t nSize = original.bytes.size();
+        for (size_t nCut : {(size_t)0, (size_t)100, (size_t)8191, (size_t)8192, (size_t)9 * 8192 + 50, (size_t)73830,
+                            (size_t)73831, nSize / 3, nSize / 2 + 4000, nSize - 1}) {
+            for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+                // The Advanced scan for a few of the cuts.
+                if (nMode == kScanModeAdvanced && nCut != 8192 && nCut != 73831 && nCut != nSize / 2 + 4000)
+                    continue;
+                std::string trace = NarrowText(pszFile) + " cut at " + std::to_string(nCut) + " mode " +
+                                    std::to_string(nMode);
+                MdfImage image = original;
+                image.bytes.resize(nCut);
+                ScanEngine scan(nMode);
+                bool bResult = ScanImage(scan, image);
+                ExpectSurvived(scan, bResult, trace);
+                // Cut behind the boot page the version is still found, and the scan keeps what is left.
+                if (nCut >= 73831) {
+                    EXPECT_TRUE(bResult) << trace;
+                    EXPECT_EQ(VersionOf(pszFile), scan.Engine().m_nSqlVersion) << trace;
+                }
+                if (nCut == 0) {
+                    EXPECT_TRUE(bResult) << trace;
+                }
+            }
+        }
+    }
+}
+
+TEST(DamagedFiles, FileOfZeros)
+{
+    MdfImage image;
+    image.bytes.assign(1024 * 1024, 0);
+    {
+        // The boot page's version value 0 is no SQL Server version.
+        ScanEngine scan(kScanModeStandard);
+        EXPECT_FALSE(ScanImage(scan, image));
+        EXPECT_EQ(std::wstring(kVersionText), scan.Text(scan.Engine().m_strLastError));
+    }
+    for (int nVersion : {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            ScanEngine scan(nMode, nVersion);
+            bool bResult = ScanImage(scan, image);
+            ExpectSurvived(scan, bResult, "zeros");
+            EXPECT_TRUE(bResult);
+            EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+            EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
+        }
+    }
+}
+
+TEST(DamagedFiles, FileOfRandomBytes)
+{
+    std::mt19937 random(20240611);
+    MdfImage image;
+    image.bytes.resize(2 * 1024 * 1024);
+    for (unsigned char& b : image.bytes)
+        b = (unsigned char)random();
+    for (int nVersion : {kSqlVersionAutoDetect, kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            ScanEngine scan(nMode, nVersion);
+            bool bResult = ScanImage(scan, image);
+            ExpectSurvived(scan, bResult, "random file, version " + std::to_string(nVersion));
+        }
+    }
+}
+
+// Every catalog page of a real file replaced by random bytes, headers included.
+TEST(DamagedFiles, CatalogPagesOfRandomBytes)
+{
+    std::mt19937 random(77);
+    for (const wchar_t* pszFile : {L"2000_northwnd.mdf", L"2005_pubs.mdf", L"2014_pubs.mdf"}) {
+        MdfImage image(TestMdfPath(pszFile));
+        for (UINT n = 10; n < image.PageCount(); n++) {
+            if (image.Type(n) == kPageTypeData && image.ObjectId(n) < 100) {
+                for (UINT i = 0; i < kPageSize; i++)
+                    image.Page(n)[i] = (BYTE)random();
+            }
+        }
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            ScanEngine scan(nMode, VersionOf(pszFile));
+            bool bResult = ScanImage(scan, image);
+            ExpectSurvived(scan, bResult, NarrowText(pszFile));
+        }
+    }
+}
+
+// Slot entries pointing into the header, past the page or anywhere: such records are skipped.
+TEST(DamagedFiles, SlotOffsetsOutOfRange)
+{
+    std::mt19937 random(5);
+    for (const wchar_t* pszFile : {L"2000_pubs.mdf", L"2008_northwnd.mdf"}) {
+        MdfImage original(TestMdfPath(pszFile));
+        for (int nPattern = 0; nPattern < 4; nPattern++) {
+            MdfImage image = original;
+            for (UINT n = 0; n < image.PageCount(); n++) {
+                if (image.Type(n) != kPageTypeData)
+                    continue;
+                UINT nSlots = PageWord(image.Page(n), kSlotCountOffset);
+                for (UINT i = 0; i < nSlots && i < kReadableSlotEntries; i++) {
+                    WORD value = nPattern == 0 ? 0xFFFF : nPattern == 1 ? 0 : nPattern == 2 ? 8190 : (WORD)random();
+                    image.SetWord(n, SlotEntryOffset(i), value);
+                }
+            }
+            ScanEngine scan(kScanModeStandard, VersionOf(pszFile));
+            bool bResult = ScanImage(scan, image);
+            ExpectSurvived(scan, bResult, NarrowText(pszFile) + " pattern " + std::to_string(nPattern));
+            EXPECT_TRUE(bResult);
+            if (nPattern < 3) {
+                EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
+            }
+        }
+    }
+}
+
+// A catalog chain closed into a ring (the last page's next link is the first page, the first page's previous
+// link the last): the scan ends and reads every row once: the rows of the undamaged file.
+TEST(DamagedFiles, PageChainThatLoops)
+{
+    struct Case
+    {
+        const wchar_t* pszFile;
+        UINT nObjectId;     // a catalog table with a chain of several pages
+        int nIndexId;
+    };
+    for (const Case& c : {Case{L"2000_northwnd.mdf", 3, 0}, Case{L"2008_northwnd.mdf", 41, 1},
+                          Case{L"2014_pubs.mdf", 34, 1}}) {
+        MdfImage image(TestMdfPath(c.pszFile));
+        std::vector<UINT> pages = image.DataPagesOf(c.nObjectId, c.nIndexId);
+        ASSERT_GE(pages.size(), 3u) << NarrowText(c.pszFile);
+        // Follow the chain from its head to its tail.
+        UINT nHead = 0, nTail = 0;
+        for (UINT nPage : pages) {
+            if (image.Prev(nPage) == 0)
+                nHead = nPage;
+            if (image.Next(nPage) == 0)
+                nTail = nPage;
+        }
+        ASSERT_NE(0u, nHead);
+        ASSERT_NE(0u, nTail);
+
+        ScanEngine reference(kScanModeStandard, VersionOf(c.pszFile));
+        ASSERT_TRUE(reference.Scan(TestMdfPath(c.pszFile)));
+        for (int nRing = 0; nRing < 2; nRing++) {
+            MdfImage ring = image;
+            ring.SetNext(nTail, nHead);
+            if (nRing == 1)
+                ring.SetPrev(nHead, nTail);
+            ScanEngine scan(kScanModeStandard, VersionOf(c.pszFile));
+            bool bResult = ScanImage(scan, ring);
+            ExpectSurvived(scan, bResult, NarrowText(c.pszFile));
+            EXPECT_TRUE(bResult);
+            EXPECT_TRUE(CatalogOf(reference.Engine()) == CatalogOf(scan.Engine())) << NarrowText(c.pszFile);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Large-value pointers
+
+// The cells of the records of one user table of a scanned file, decoded as the export does (every large value
+// followed into a spill file).
+struct UserTablePages
+{
+    UINT nObjectId = 0;
+    std::vector<UINT> pages;
+};
+
+UserTablePages FindUserTable(CCorvaneSQLParser& engine, const wchar_t* pszName)
+{
+    UserTablePages table;
+    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize(); i++) {
+        if (engine.m_ObjectNames[i] == pszName && engine.m_ObjectTypes[i] == L"U ")
+            table.nObjectId = engine.m_ObjectIds.GetAt(engine.m_ObjectIds.FindIndex(i));
+    }
+    return table;
+}
+
+// Reads every page of a user table through the record pass in export mode; the number of rows the decoder gave.
+UINT ExportPassRows(CCorvaneSQLParser& engine, UINT nObjectId)
+{
+    CString strName;
+    strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
+    ST_TableDefinition table;
+    if (!table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)))
+        return 0;
+    CList<UINT, UINT> pages;
+    engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
+    UINT nRows = 0;
+    engine.m_bExportMode = true;
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nNext = 0, nPrev = 0;
+        // The export sink takes the rows; count them through the decoder directly as well.
+        UINT nPage = pages.GetNext(pos);
+        engine.ProcessPage(nPage, &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
+        BYTE page[kPageSize];
+        if (!engine.ReadPageForDecoding(nPage, page) || page[kPageTypeOffset] != kPageTypeData)
+            continue;
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
+            UINT nRecord = 0;
+            if (!GetSlotRecordOffset(page, nSlot, nRecord))
+                continue;
+            ROWS row;
+            engine.DecodeRecord(nRecord, page, &table, row);
+            if (row.GetCount() == table.GetColumnCount())
+                nRows++;
+        }
+    }
+    engine.m_bExportMode = false;
+    return nRows;
+}
+
+// The 16-byte text pointers of the records of the given pages: (page, offset of the pointer in the page).
+std::vector<std::pair<UINT, UINT>> TextPointersOf(MdfImage& image, const std::vector<UINT>& pages)
+{
+    std::vector<std::pair<UINT, UINT>> pointers;
+    for (UINT nPage : pages) {
+        BYTE* pPage = image.Page(nPage);
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(pPage); nSlot++) {
+            UINT r = 0;
+            if (!GetSlotRecordOffset(pPage, nSlot, r) || (pPage[r] & 0x20) == 0 || (pPage[r] & 0x0E) != 0)
+                continue;
+            UINT nFixedEnd = PageWord(pPage, r + 2);
+            if (r + nFixedEnd + 2 > kPageSize)
+                continue;
+            UINT nColumns = PageWord(pPage, r + nFixedEnd);
+            UINT nCountAt = r + nFixedEnd + 2 + ((pPage[r] & 0x10) ? (nColumns + 7) / 8 : 0);
+            if (nCountAt + 2 > kPageSize)
+                continue;
+            UINT nVar = PageWord(pPage, nCountAt);
+            UINT nStart = nCountAt + 2 + 2 * nVar - r;
+            for (UINT k = 0; k < nVar && nCountAt + 2 + 2 * k + 2 <= kPageSize; k++) {
+                WORD entry = PageWord(pPage, nCountAt + 2 + 2 * k);
+                UINT nEnd = entry & 0x1FFF;
+                if ((entry & 0x8000) != 0 && nEnd >= nStart && nEnd - nStart == kTextPointerSize &&
+                    r + nEnd <= kPageSize)
+                    pointers.push_back({nPage, r + nStart});
+                nStart = nEnd;
+            }
+        }
+    }
+    return pointers;
+}
+
+// Text pointers of 2008_northwnd's Categories (ntext and image columns) redirected outside the file, or to a
+// large-value record turned into an internal node whose only link names the record itself.
+TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
+{
+    const wchar_t* pszFile = L"2008_northwnd.mdf";
+    ScanEngine reference(kScanModeStandard, kSqlVersion2008);
+    ASSERT_TRUE(reference.Scan(TestMdfPath(pszFile)));
+    UserTablePages categories = FindUserTable(reference.Engine(), L"Categories");
+    ASSERT_NE(0u, categories.nObjectId);
+    UINT nRows = ExportPassRows(reference.Engine(), categories.nObjectId);
+    ASSERT_EQ(8u, nRows);
+
+    MdfImage original(TestMdfPath(pszFile));
+    CList<UINT, UINT> pageList;
+    CString strName;
+    strName.Format(L"ColumnInfo_%d_Temp", (int)categories.nObjectId);
+    ST_TableDefinition table;
+    ASSERT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+    reference.Engine().CollectObjectPages(categories.nObjectId, table.m_nAllocUnitId, pageList);
+    std::vector<UINT> pages;
+    for (POSITION pos = pageList.GetHeadPosition(); pos != nullptr;)
+        pages.push_back(pageList.GetNext(pos));
+    std::vector<std::pair<UINT, UINT>> pointers = TextPointersOf(original, pages);
+    ASSERT_GE(pointers.size(), 8u);
+
+    for (int nDamage = 0; nDamage < 3; nDamage++) {
+        MdfImage image = original;
+        for (const auto& pointer : pointers) {
+            BYTE* p = image.Page(pointer.first) + pointer.second;
+            UINT nTarget = PageDword(p, kTextPointerPageOffset);
+            WORD nSlot = PageWord(p, kTextPointerSlotOffset);
+            if (nDamage == 0) {
+                // Far outside the file.
+                DWORD nFar = 0xFFFFFF00;
+                memcpy(p + kTextPointerPageOffset, &nFar, 4);
+            } else if (nDamage == 1) {
+                // Just past the end of the file.
+                DWORD nPast = image.PageCount();
+                memcpy(p + kTextPointerPageOffset, &nPast, 4);
+            } else if (nTarget < image.PageCount()) {
+                // The record the pointer names becomes an internal node linking to itself.
+                BYTE* pText = image.Page(nTarget);
+                UINT r = 0;
+                if (!GetSlotRecordOffset(pText, nSlot, r) || r + 36 > kPageSize - 2 * (nSlot + 1))
+                    continue;
+                WORD kind = 2, count = 1;
+                memcpy(pText + r + 12, &kind, 2);
+                memcpy(pText + r + 16, &count, 2);
+                memcpy(pText + r + 20 + kTextPointerPageOffset, &nTarget, 4);
+                memcpy(pText + r + 20 + kTextPointerSlotOffset, &nSlot, 2);
+            }
+        }
+        ScanEngine scan(kScanModeStandard, kSqlVersion2008);
+        scan.Pump().nCallLimit = kPollLimit;
+        ASSERT_TRUE(ScanImage(scan, image));
+        // The rows are still decoded; their large values are empty or lost, never endless.
+        EXPECT_EQ(8u, ExportPassRows(scan.Engine(), categories.nObjectId)) << nDamage;
+        EXPECT_FALSE(scan.Pump().bLimitReached);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Seeded random damage
+
+enum EDamage
+{
+    kFlipHeaderBytes,
+    kFlipAnyBytes,
+    kRandomLinks,
+    kZeroPage,
+    kRandomPage,
+    kRandomSlotCount,
+    kCopyPage,
+    kCut,
+    kDamageKinds,
+};
+
+// Damages nPages pages of the image with one kind of damage each; returns a description for the failure text.
+std::string Damage(MdfImage& image, std::mt19937& random, UINT nPages)
+{
+    std::string what;
+    UINT nCount = image.PageCount();
+    if (nCount < 2)
+        return what;
+    auto pick = [&](UINT n) { return (UINT)(random() % n); };
+    for (UINT i = 0; i < nPages; i++) {
+        EDamage kind = (EDamage)pick(kDamageKinds);
+        UINT nPage = pick(nCount);
+        BYTE* pPage = image.Page(nPage);
+        what += " " + std::to_string((int)kind) + "@" + std::to_string(nPage);
+        switch (kind) {
+        case kFlipHeaderBytes:
+            for (UINT k = 0; k < 4; k++)
+                pPage[pick(kPageHeaderSize)] ^= (BYTE)(1 + pick(255));
+            break;
+        case kFlipAnyBytes:
+            for (UINT k = 0; k < 16; k++)
+                pPage[pick(kPageSize)] ^= (BYTE)(1 + pick(255));
+            break;
+        case kRandomLinks:
+            image.SetPrev(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
+            image.SetNext(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
+            break;
+        case kZeroPage:
+            memset(pPage, 0, kPageSize);
+            break;
+        case kRandomPage:
+            for (UINT k = 0; k < kPageSize; k++)
+                pPage[k] = (BYTE)random();
+            break;
+        case kRandomSlotCount:
+            image.SetWord(nPage, kSlotCountOffset, (WORD)random());
+            break;
+        case kCopyPage:
+            memcpy(pPage, image.Page(pick(nCount)), kPageSize);
+            break;
+        case kCut:
+            image.bytes.resize(image.bytes.size() - pick((UINT)image.bytes.size() / 8 + 1));
+            nCount = image.PageCount();
+            if (nCount < 2)
+                return what;
+            break;
+        default:
+            break;
+        }
+    }
+    return what;
+}
+
+// A few hundred damaged copies of the samples, each scanned (the Standard scan, every fortieth the Advanced one) and
+// the first user tables read as the export reads them.
+TEST(RandomDamage, TheEngineSurvives)
+{
+    const UINT kCases = 200;
+    const UINT kSeed = 1729;
+    std::vector<ScanSample> samples = SampleScanCases();
+    std::vector<MdfImage> originals;
+    for (const ScanSample& sample : samples)
+        originals.emplace_back(TestMdfPath(sample.pszFile));
+
+    std::mt19937 random(kSeed);
+    for (UINT nCase = 0; nCase < kCases; nCase++) {
+        size_t nFile = nCase % samples.size();
+        MdfImage image = originals[nFile];
+        std::string what = Damage(image, random, 1 + (UINT)(random() % 12));
+        std::string trace = "case " + std::to_string(nCase) + " " + NarrowText(samples[nFile].pszFile) + what;
+        SCOPED_TRACE(trace);
+
+        // The Advanced scan reads its catalog back cell by cell from the spools: a few cases of it suffice.
+        int nMode = nCase % 40 == 0 ? kScanModeAdvanced : kScanModeStandard;
+        ScanEngine scan(nMode, samples[nFile].nExpectedVersion);
+        bool bResult = ScanImage(scan, image);
+        ExpectSurvived(scan, bResult, trace);
+        if (::testing::Test::HasFailure())
+            break;
+
+        // Up to two user tables through the record pass in export mode: the decoder and the large-value reader on
+        // whatever the damage left.
+        CCorvaneSQLParser& e = scan.Engine();
+        UINT nTables = 0;
+        for (INT_PTR i = 0; i < e.m_ObjectTypes.GetSize() && nTables < 2; i++) {
+            if (e.m_ObjectTypes[i] != L"U ")
+                continue;
+            ExportPassRows(e, e.m_ObjectIds.GetAt(e.m_ObjectIds.FindIndex(i)));
+            nTables++;
+        }
+        EXPECT_FALSE(scan.Pump().bLimitReached);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // (README.md and the column lines of known-rows.tsv beside them).
 #include "catalog_rows_support.h"
 #include "known_rows.h"
+#include "sample_files.h"
 
 #include <set>
 
@@ -10,34 +11,14 @@ using namespace catalog_rows;
 
 namespace {
 
-const wchar_t* const kSampleFiles[] = {
-    L"2000_pubs.mdf",
-    L"2000_northwnd.mdf",
-    L"2000_model.mdf",
-    L"2005_pubs.mdf",
-    L"2005_aspnetdb.mdf",
-    L"2005_pubs_upgraded_from2000.mdf",
-    L"2005ctp_ProSSEAppsCh07.mdf",
-    L"2008_northwnd.mdf",
-    L"2008R2_Bookshop.mdf",
-    L"2012_MvcMusicStore.mdf",
-    L"2012_pubs_upgraded_from2000.mdf",
-    L"2014_pubs.mdf",
-    L"2016_db_Examination_upgraded_from2000.mdf",
-    L"2017_dnn_Database_upgraded_from2005.mdf",
-    L"2019_Alloy_upgraded_from2012.mdf",
-};
-
 // The version the user would choose: the boot page's version value below 600 is SQL Server 2000, up to 612
 // SQL Server 2005 (607 is a pre-release), above that 2008 and later (869 and 904 lie outside the automatic
 // detection of the Advanced scan).
 int VersionOfSample(const std::wstring& file)
 {
-    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(file.c_str()));
-    const size_t kVersionAt = 9 * 8192 + 100;
-    if (bytes.size() < kVersionAt + 2)
+    int nValue = BootPageVersion(file);
+    if (nValue == -1)
         return kSqlVersion2008;
-    int nValue = static_cast<short>(bytes[kVersionAt] | (bytes[kVersionAt + 1] << 8));
     if (nValue < 600)
         return kSqlVersion2000;
     return nValue <= 612 ? kSqlVersion2005 : kSqlVersion2008;
@@ -205,10 +186,10 @@ const std::set<std::wstring>& ObjectsOfType(const SampleScan& scan, const wchar_
 
 TEST(CatalogSamples, StandardAndAdvancedScansFindTheSameCatalog)
 {
-    for (const wchar_t* pszFile : kSampleFiles) {
-        SCOPED_TRACE(Narrow(pszFile));
-        const SampleScan& standard = Scanned(pszFile, kScanModeStandard);
-        const SampleScan& advanced = Scanned(pszFile, kScanModeAdvanced);
+    for (const std::wstring& file : SampleMdfFiles()) {
+        SCOPED_TRACE(Narrow(file));
+        const SampleScan& standard = Scanned(file, kScanModeStandard);
+        const SampleScan& advanced = Scanned(file, kScanModeAdvanced);
         ASSERT_TRUE(standard.bOk) << Narrow(standard.strError);
         ASSERT_TRUE(advanced.bOk) << Narrow(advanced.strError);
         EXPECT_FALSE(standard.lists.ids.empty());

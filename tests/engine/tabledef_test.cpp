@@ -7,26 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "afx_testing.h"
 #include "testing_support.h"
 
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
-
-std::wstring W(const CString& text)
-{
-    return std::wstring(static_cast<LPCWSTR>(text));
-}
-
-template <class TYPE>
-std::vector<TYPE> ListValues(const CList<TYPE, TYPE>& list)
-{
-    std::vector<TYPE> values;
-    POSITION pos = list.GetHeadPosition();
-    while (pos != nullptr)
-        values.push_back(list.GetNext(pos));
-    return values;
-}
 
 template <class TYPE>
 void FillList(CList<TYPE, TYPE>& list, const std::vector<TYPE>& values)
@@ -135,7 +121,7 @@ TEST(TableDefinition, SystemTableCarriesFortyNinePhysicalIds)
     DefineSystemTable(table, L"SysObjects", kSysObjects);
     const ST_ColumnBlock& block = table.m_Columns;
 
-    EXPECT_EQ(L"SysObjects", W(table.m_strName));
+    EXPECT_EQ(L"SysObjects", Wide(table.m_strName));
     EXPECT_EQ(11, block.m_Types.GetCount());
     EXPECT_EQ(11, block.m_Lengths.GetCount());
     EXPECT_EQ(11, block.m_Names.GetSize());
@@ -149,7 +135,7 @@ TEST(TableDefinition, SystemTableCarriesFortyNinePhysicalIds)
         EXPECT_EQ(i + 1, physical[i]);
     EXPECT_EQ((std::vector<UINT>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), ListValues(block.m_ColumnIds));
     EXPECT_EQ((std::vector<int>{1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0}), ListValues(block.m_Wanted));
-    EXPECT_EQ(L"parent_obj", W(block.m_Names.GetAt(8)));
+    EXPECT_EQ(L"parent_obj", Wide(block.m_Names.GetAt(8)));
 
     EXPECT_EQ((std::vector<short>{-1, 4, 8, 12, 14, 16, 20, 24, 28, 32, 40}), ListValues(table.m_PlacementOffsets));
     EXPECT_EQ(std::vector<BYTE>(11, 0), ListValues(table.m_PlacementBitPositions));
@@ -198,7 +184,7 @@ TEST(TableDefinition, ClearKeepsNameAndPlacement)
     EXPECT_EQ(0, table.m_Columns.m_Types.GetCount());
     EXPECT_EQ(0, table.m_Columns.m_PhysicalIds.GetCount());
     EXPECT_EQ(0, table.m_Columns.m_Names.GetSize());
-    EXPECT_EQ(L"SysTypes", W(table.m_strName));
+    EXPECT_EQ(L"SysTypes", Wide(table.m_strName));
     EXPECT_EQ((std::vector<short>{-1, 4}), ListValues(table.m_PlacementOffsets));
     EXPECT_EQ((std::vector<UINT>{1, 2}), ListValues(table.m_PlacementIds));
 }
@@ -291,8 +277,8 @@ void ExpectGetterValues(ST_TableDefinition& table, ROWS* pRow)
     EXPECT_EQ(-2, table.GetShort(pRow, L"int2"));
     EXPECT_EQ(0xAB, table.GetByte(pRow, L"int1"));
     EXPECT_EQ(0x78, table.GetByte(pRow, L"int4"));
-    EXPECT_EQ(L"SysObjects", W(table.GetText(pRow, L"wide", TRUE)));
-    EXPECT_EQ(L"abc", W(table.GetText(pRow, L"narrow", FALSE)));
+    EXPECT_EQ(L"SysObjects", Wide(table.GetText(pRow, L"wide", TRUE)));
+    EXPECT_EQ(L"abc", Wide(table.GetText(pRow, L"narrow", FALSE)));
 
     // Cells shorter than the getter's size read as 0.
     EXPECT_EQ(0, table.GetInt(pRow, L"short"));
@@ -452,7 +438,7 @@ TEST(TableDefinitionGetters, OddLengthUnicodeTextStopsAtTheLastWholeCharacter)
     DefineSystemTable(table, L"t", {{231, L"name", 256, -1, 1}});
     ROWS* pRow = MakeRow({{'A', 0, 'B', 0, 'C'}});
     table.AddRow(pRow);
-    EXPECT_EQ(L"AB", W(table.GetText(pRow, L"name", TRUE)));
+    EXPECT_EQ(L"AB", Wide(table.GetText(pRow, L"name", TRUE)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -196,6 +196,37 @@ void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll)
         SendMessage(EM_SCROLLCARET);
 }
 
+namespace {
+
+// The owner-draw messages a combo box or list box gets back from its parent, handed to its own virtual
+// functions; false for any other message. A compare answers with its result, the others with TRUE.
+template <class CTRL>
+bool ReflectOwnerDraw(CTRL& control, UINT message, LPARAM lParam, LRESULT* pResult)
+{
+    LRESULT lResult = TRUE;
+    switch (message) {
+    case WM_DRAWITEM:
+        control.DrawItem((LPDRAWITEMSTRUCT)lParam);
+        break;
+    case WM_MEASUREITEM:
+        control.MeasureItem((LPMEASUREITEMSTRUCT)lParam);
+        break;
+    case WM_COMPAREITEM:
+        lResult = control.CompareItem((LPCOMPAREITEMSTRUCT)lParam);
+        break;
+    case WM_DELETEITEM:
+        control.DeleteItem((LPDELETEITEMSTRUCT)lParam);
+        break;
+    default:
+        return false;
+    }
+    if (pResult != NULL)
+        *pResult = lResult;
+    return true;
+}
+
+}  // namespace
+
 /////////////////////////////////////////////////////////////////////////////
 // CComboBox
 
@@ -222,26 +253,9 @@ void CComboBox::DeleteItem(LPDELETEITEMSTRUCT) {}
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    switch (message) {
-    case WM_DRAWITEM:
-        DrawItem((LPDRAWITEMSTRUCT)lParam);
-        break;
-    case WM_MEASUREITEM:
-        MeasureItem((LPMEASUREITEMSTRUCT)lParam);
-        break;
-    case WM_COMPAREITEM:
-        if (pResult != NULL)
-            *pResult = CompareItem((LPCOMPAREITEMSTRUCT)lParam);
+    if (ReflectOwnerDraw(*this, message, lParam, pResult))
         return TRUE;
-    case WM_DELETEITEM:
-        DeleteItem((LPDELETEITEMSTRUCT)lParam);
-        break;
-    default:
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    if (pResult != NULL)
-        *pResult = TRUE;
-    return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -286,33 +300,14 @@ int CListBox::CharToItem(UINT, UINT) { return -1; }
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    switch (message) {
-    case WM_DRAWITEM:
-        DrawItem((LPDRAWITEMSTRUCT)lParam);
-        break;
-    case WM_MEASUREITEM:
-        MeasureItem((LPMEASUREITEMSTRUCT)lParam);
-        break;
-    case WM_COMPAREITEM:
-        if (pResult != NULL)
-            *pResult = CompareItem((LPCOMPAREITEMSTRUCT)lParam);
+    if (ReflectOwnerDraw(*this, message, lParam, pResult))
         return TRUE;
-    case WM_DELETEITEM:
-        DeleteItem((LPDELETEITEMSTRUCT)lParam);
-        break;
-    case WM_VKEYTOITEM:
-        if (pResult != NULL)
-            *pResult = VKeyToItem(LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
-    case WM_CHARTOITEM:
-        if (pResult != NULL)
-            *pResult = CharToItem(LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
-    default:
+    if (message != WM_VKEYTOITEM && message != WM_CHARTOITEM)
         return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    if (pResult != NULL) {
+        *pResult = message == WM_VKEYTOITEM ? VKeyToItem(LOWORD(wParam), HIWORD(wParam))
+                                            : CharToItem(LOWORD(wParam), HIWORD(wParam));
     }
-    if (pResult != NULL)
-        *pResult = TRUE;
     return TRUE;
 }
 

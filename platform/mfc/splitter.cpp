@@ -67,6 +67,37 @@ void LayoutRowCol(CSplitterWnd::CRowColInfo* pInfo, int nMax, int nSize, int nGa
     }
 }
 
+// A fresh row (or column) array: every entry at the minimum size, not yet laid out.
+CSplitterWnd::CRowColInfo* NewRowColInfo(int nCount, int nMinSize)
+{
+    CSplitterWnd::CRowColInfo* pInfo = new CSplitterWnd::CRowColInfo[nCount];
+    for (int i = 0; i < nCount; i++) {
+        pInfo[i].nMinSize = pInfo[i].nIdealSize = nMinSize;
+        pInfo[i].nCurSize = -1;
+    }
+    return pInfo;
+}
+
+// The current and minimum size of row (or column) i; both 0 when there is no such row.
+void GetRowColInfo(const CSplitterWnd::CRowColInfo* pInfo, int nMax, int i, int& nCur, int& nMin)
+{
+    if (i < 0 || i >= nMax || pInfo == NULL) {
+        nCur = nMin = 0;
+        return;
+    }
+    nCur = pInfo[i].nCurSize;
+    nMin = pInfo[i].nMinSize;
+}
+
+// Sets the ideal and minimum size of row (or column) i; ignored for no such row or a negative size.
+void SetRowColInfo(CSplitterWnd::CRowColInfo* pInfo, int nMax, int i, int nIdeal, int nMin)
+{
+    if (i < 0 || i >= nMax || pInfo == NULL || nIdeal < 0 || nMin < 0)
+        return;
+    pInfo[i].nIdealSize = nIdeal;
+    pInfo[i].nMinSize = nMin;
+}
+
 } // namespace
 
 CSplitterWnd::CSplitterWnd()
@@ -93,16 +124,8 @@ BOOL CSplitterWnd::CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, U
         return FALSE;
     delete[] m_pColInfo;
     delete[] m_pRowInfo;
-    m_pColInfo = new CRowColInfo[m_nMaxCols];
-    for (int col = 0; col < m_nMaxCols; col++) {
-        m_pColInfo[col].nMinSize = m_pColInfo[col].nIdealSize = sizeMin.cx;
-        m_pColInfo[col].nCurSize = -1;
-    }
-    m_pRowInfo = new CRowColInfo[m_nMaxRows];
-    for (int row = 0; row < m_nMaxRows; row++) {
-        m_pRowInfo[row].nMinSize = m_pRowInfo[row].nIdealSize = sizeMin.cy;
-        m_pRowInfo[row].nCurSize = -1;
-    }
+    m_pColInfo = NewRowColInfo(m_nMaxCols, sizeMin.cx);
+    m_pRowInfo = NewRowColInfo(m_nMaxRows, sizeMin.cy);
     // The splitter draws its own border and scroll bars; the panes clip it.
     DWORD dwCreateStyle = (dwStyle & ~(WS_HSCROLL | WS_VSCROLL | WS_BORDER | SPLS_DYNAMIC_SPLIT)) | WS_CLIPCHILDREN;
     LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW), NULL, NULL);
@@ -180,38 +203,22 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
 
 void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
 {
-    if (row < 0 || row >= m_nMaxRows || m_pRowInfo == NULL) {
-        cyCur = cyMin = 0;
-        return;
-    }
-    cyCur = m_pRowInfo[row].nCurSize;
-    cyMin = m_pRowInfo[row].nMinSize;
+    GetRowColInfo(m_pRowInfo, m_nMaxRows, row, cyCur, cyMin);
 }
 
 void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin)
 {
-    if (row < 0 || row >= m_nMaxRows || m_pRowInfo == NULL || cyIdeal < 0 || cyMin < 0)
-        return;
-    m_pRowInfo[row].nIdealSize = cyIdeal;
-    m_pRowInfo[row].nMinSize = cyMin;
+    SetRowColInfo(m_pRowInfo, m_nMaxRows, row, cyIdeal, cyMin);
 }
 
 void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const
 {
-    if (col < 0 || col >= m_nMaxCols || m_pColInfo == NULL) {
-        cxCur = cxMin = 0;
-        return;
-    }
-    cxCur = m_pColInfo[col].nCurSize;
-    cxMin = m_pColInfo[col].nMinSize;
+    GetRowColInfo(m_pColInfo, m_nMaxCols, col, cxCur, cxMin);
 }
 
 void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
 {
-    if (col < 0 || col >= m_nMaxCols || m_pColInfo == NULL || cxIdeal < 0 || cxMin < 0)
-        return;
-    m_pColInfo[col].nIdealSize = cxIdeal;
-    m_pColInfo[col].nMinSize = cxMin;
+    SetRowColInfo(m_pColInfo, m_nMaxCols, col, cxIdeal, cxMin);
 }
 
 DWORD CSplitterWnd::GetScrollStyle() const

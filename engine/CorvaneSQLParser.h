@@ -169,8 +169,12 @@ public:
     // header carries the object id itself (SQL Server 2000, and pages written before 2005), or the page lies
     // in the allocation unit nAllocUnit or in an in-row allocation unit of another partition of its object.
     bool IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllocUnit, UINT nObjectId, ULONGLONG nAllocUnit) const;
-    // The page-map pages of an object in scan order, by IsPageOfObject.
+    // The page-map pages of an object in scan order, by IsPageOfObject, leaving out the pages the file's PFS pages
+    // mark as not allocated (stale copies of freed pages).
     void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages) const;
+    // True only when the scan read the PFS page covering nPage as a valid PFS page and it marks nPage as not
+    // allocated. Pages of an interval whose PFS page was missing or damaged are never called free.
+    bool IsPageFreeByPfs(UINT nPage) const;
 
     // ---- Scan driver (CorvaneSQLParser_Scan.cpp) --------------------------------------------------
     // Opens the file and scans it (m_nScanMode: Standard keeps the catalog rows in memory, Advanced spools them
@@ -316,6 +320,18 @@ private:
     bool ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead);
     // BuildAllocUnitMap and SetTextCodePageFromCatalog, once the catalog is read.
     void ReadCatalogMaps();
+    // The allocation states of the PFS pages the scan read (start of each scan; one PFS page).
+    void ResetPfsStates();
+    void RecordPfsPage(const BYTE* pPage, UINT nPageNumber);
+    // Notes the first failure to write a catalog spool of the Advanced scan (nothing once one is noted).
+    void NoteCatalogSpoolFailure(const CString& strText);
+
+    // Allocation states read from valid PFS pages: one bit per page (set: allocated), and one byte per PFS
+    // interval (1: its PFS page was read as valid, so the bits of its pages hold).
+    CByteArray m_PfsAllocatedBits;
+    CByteArray m_PfsIntervalsRead;
+    // First failure to write a catalog spool in the current Advanced scan; empty when none.
+    CString m_strCatalogSpoolFailure;
 
     // System-table pages already decoded (m_PagesRead), and pages a backward walk has gone on from: page -> one
     // bit per system table (ChainTableBit).

@@ -10,6 +10,8 @@
 // at most once per table, whatever the links say.
 #include "CorvaneSQLParser.h"
 
+#include "PfsLayout.h"
+
 namespace {
 
 // Page types the classifier enters in the page map.
@@ -94,6 +96,7 @@ bool CCorvaneSQLParser::IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllo
 
 void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages) const
 {
+    // A stale copy of a page the server freed still names its object; only the allocation state tells it apart.
     // The header of a page of the allocation unit carries bits 16 ... 47 of its id as object id.
     UINT nAllocUnitHeaderId = (UINT)(nAllocUnit >> 16);
     POSITION posPage = m_PageMapPages.GetHeadPosition();
@@ -105,9 +108,67 @@ void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit,
         ULONGLONG nPageAllocUnit = posUnit != nullptr ? m_PageMapAllocUnits.GetNext(posUnit) : 0;
         bool bMatch = IsPageOfObject(nHeaderObjectId, nPageAllocUnit, nObjectId, nAllocUnit) ||
                       (nAllocUnit != 0 && nHeaderObjectId == nAllocUnitHeaderId);
-        if (bMatch)
+        if (bMatch && !IsPageFreeByPfs(nPage))
             pages.AddTail(nPage);
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Allocation states from the PFS pages
+
+void CCorvaneSQLParser::ResetPfsStates()
+{
+    m_PfsAllocatedBits.RemoveAll();
+    m_PfsIntervalsRead.RemoveAll();
+}
+
+void CCorvaneSQLParser::RecordPfsPage(const BYTE* pPage, UINT nPageNumber)
+{
+    // A PFS page that does not read as one leaves its interval unknown: its pages are all kept.
+    if (!IsValidPfsPage(pPage, nPageNumber))
+        return;
+    UINT nFirst = PfsFirstPageOfInterval(nPageNumber);
+    ULONGLONG nEnd = (ULONGLONG)nFirst + kPagesPerPfsInterval;
+    // Only pages inside the file can be in the page map; the arrays stay as small as the file.
+    ULONGLONG nFilePages = m_nFileSize / kPageSize;
+    if (nFilePages != 0 && nFilePages < nEnd)
+        nEnd = nFilePages;
+    // Page numbers are 32 bits wide.
+    const ULONGLONG kPageNumberLimit = 0x100000000ULL;
+    if (nEnd > kPageNumberLimit)
+        nEnd = kPageNumberLimit;
+    if (nEnd <= nFirst)
+        return;
+
+    INT_PTR nBytesNeeded = (INT_PTR)((nEnd + 7) / 8);
+    if (m_PfsAllocatedBits.GetSize() < nBytesNeeded)
+        m_PfsAllocatedBits.SetSize(nBytesNeeded);
+    for (ULONGLONG nAt = nFirst; nAt < nEnd; nAt++) {
+        UINT nPage = (UINT)nAt;
+        BYTE nState = 0;
+        ReadPfsState(pPage, nPageNumber, nPage, nState);
+        BYTE nBit = (BYTE)(1 << (nPage % 8));
+        if (PfsStateIsAllocated(nState))
+            m_PfsAllocatedBits[nPage / 8] |= nBit;
+        else
+            m_PfsAllocatedBits[nPage / 8] &= (BYTE)~nBit;
+    }
+
+    INT_PTR nInterval = (INT_PTR)(nPageNumber / kPagesPerPfsInterval);
+    if (m_PfsIntervalsRead.GetSize() <= nInterval)
+        m_PfsIntervalsRead.SetSize(nInterval + 1);
+    m_PfsIntervalsRead[nInterval] = 1;
+}
+
+bool CCorvaneSQLParser::IsPageFreeByPfs(UINT nPage) const
+{
+    INT_PTR nInterval = (INT_PTR)(PfsPageOfPage(nPage) / kPagesPerPfsInterval);
+    if (nInterval >= m_PfsIntervalsRead.GetSize() || m_PfsIntervalsRead[nInterval] == 0)
+        return false;
+    INT_PTR nByte = (INT_PTR)(nPage / 8);
+    if (nByte >= m_PfsAllocatedBits.GetSize())
+        return false;
+    return (m_PfsAllocatedBits[nByte] & (1 << (nPage % 8))) == 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -183,6 +244,11 @@ ST_TableDefinition* CCorvaneSQLParser::SystemTableOfPage(BYTE nPageType, UINT nO
 void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
 {
     BYTE nType = PageByte(pPage, kPageTypeOffset);
+    if (nType == kPageTypePfs) {
+        RepairTornPageIfFlagged(pPage);
+        RecordPfsPage(pPage, nPageNumber);
+        return;
+    }
     if (!IsAcceptedPageType(nType))
         return;
     UINT nObjectId = PageDword(pPage, kObjectIdOffset);

@@ -12,6 +12,11 @@
 
 namespace {
 
+// The Advanced scan keeps catalog rows nowhere but in the spools: a row that cannot be spooled is lost, and the
+// scan must fail rather than show a database without it.
+const TCHAR kNoTempFolderText[] = _T("No temporary folder is set");
+const TCHAR kSpoolNotWrittenText[] = _T("Unable to write temporary file %s");
+
 enum ERowSink
 {
     kSinkCatalog,
@@ -117,7 +122,13 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
     pTable->m_nRowSource = 1;
     CString strPath = GetCatalogSpoolPath(pTable->m_strName);
     pTable->m_strSpoolPath = strPath;
-    if (!strPath.IsEmpty() && pTable->m_Store.OpenForWrite(strPath)) {
+    if (strPath.IsEmpty() || GetSqlFileFolder().IsEmpty()) {
+        NoteCatalogSpoolFailure(kNoTempFolderText);
+    } else if (!pTable->m_Store.OpenForWrite(strPath)) {
+        CString strText;
+        strText.Format(kSpoolNotWrittenText, (LPCTSTR)strPath);
+        NoteCatalogSpoolFailure(strText);
+    } else {
         pTable->m_Store.BeginRow();
         POSITION pos = pRow->GetHeadPosition();
         while (pos != nullptr) {
@@ -129,4 +140,10 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
     }
     pTable->m_Store.Close();
     delete pRow;
+}
+
+void CCorvaneSQLParser::NoteCatalogSpoolFailure(const CString& strText)
+{
+    if (m_strCatalogSpoolFailure.IsEmpty())
+        m_strCatalogSpoolFailure = strText;
 }

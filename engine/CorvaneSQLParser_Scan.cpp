@@ -20,6 +20,7 @@ namespace {
 
 const TCHAR kChunkSizeText[] = _T("The chunk size should me in multiple of 8192");
 const TCHAR kNoChunkBufferText[] = _T("Not enough memory to read the source file");
+const TCHAR kNoTempFolderText[] = _T("No temporary folder is set");
 const TCHAR kUnreadableFileText[] = _T("Unable to read source file, no page of it could be read");
 
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
@@ -52,8 +53,18 @@ bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
     ResetSqlFileFolder();
     if (PollPump())
         return false;
+    // The Advanced scan keeps the catalog rows only in the spools below the temporary root.
+    if (GetSqlFileFolder().IsEmpty()) {
+        SetLastErrorText(kNoTempFolderText);
+        return false;
+    }
+    m_strCatalogSpoolFailure.Empty();
     if (!ScanFile(strPath, true))
         return false;
+    if (!m_strCatalogSpoolFailure.IsEmpty()) {
+        SetLastErrorText(m_strCatalogSpoolFailure);
+        return false;
+    }
     ReadCatalogMaps();
     BuildObjectLists();
     return ParseUserTableColumnInfoAdvanced();
@@ -88,6 +99,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         SetLastErrorText(kChunkSizeText);
         return false;
     }
+    ResetPfsStates();
     if (!OpenSourceFile(strPath))
         return false;
     if (!DetectSqlVersion(bAdvancedScan))

@@ -319,15 +319,6 @@ const std::map<std::wstring, std::set<std::pair<std::wstring, std::wstring>>> kP
     {L"2012_pubs_upgraded_from2000.mdf", {{L"dbo.pub_info", L"0736"}, {L"dbo.pub_info", L"0877"}, {L"dbo.pub_info", L"1389"}}},
 };
 
-// A fault of another part of the engine that these tests show and that is still open (reported to the part's
-// owner): SQL Server 2000 files keep stale copies of data pages, which the page map hands out with the live
-// ones, so a table read through the page map gives rows twice. Row counts of those files are left out of the
-// comparison (and named in the test output) until it is mended; then this function goes.
-bool StaleDataPagesOpen(const std::wstring& file)
-{
-    return VersionOfSample(file) == kSqlVersion2000;
-}
-
 // Checks the known rows of referenceFile against the tables of `file`. Rows listed in `skipped` are only
 // looked up by their first value.
 void ExpectKnownRows(const std::wstring& file, const std::wstring& referenceFile,
@@ -342,10 +333,9 @@ void ExpectKnownRows(const std::wstring& file, const std::wstring& referenceFile
         SCOPED_TRACE(Utf8(pKnown->strTable));
         DecodedTable decoded = sample.Decode(pKnown->strTable);
         ASSERT_TRUE(decoded.bFound);
-        if (bCheckCounts && !StaleDataPagesOpen(file))
+        if (bCheckCounts) {
             EXPECT_EQ(static_cast<size_t>(pKnown->nRowCount), decoded.rows.size());
-        else if (bCheckCounts)
-            std::cout << "open fault, row count not compared: " << Utf8(file + L" " + pKnown->strTable) << "\n";
+        }
         for (const std::vector<std::wstring>& knownRow : pKnown->rows) {
             if (skipped.count(std::make_pair(pKnown->strTable, knownRow[0])) != 0) {
                 bool bKeyFound = false;
@@ -387,6 +377,27 @@ TEST(KnownRows, PubsFamilyHoldsTheSameRowsBesideTheOwnersEdits)
     }
 }
 
+// The 2000 pubs file holds the unmodified sample: each table exactly once, although the file keeps stale copies
+// of several of its data pages (authors lives on page 197, an old copy of it on page 88).
+TEST(KnownRows, PubsOf2000HoldsTheClassicCountsOnce)
+{
+    const std::pair<const wchar_t*, size_t> kClassicCounts[] = {
+        {L"dbo.authors", 23}, {L"dbo.discounts", 3},  {L"dbo.employee", 43}, {L"dbo.jobs", 14},
+        {L"dbo.pub_info", 8}, {L"dbo.publishers", 8}, {L"dbo.roysched", 86}, {L"dbo.sales", 21},
+        {L"dbo.stores", 6},   {L"dbo.titleauthor", 25}, {L"dbo.titles", 18},
+    };
+    OpenedSample sample(L"2000_pubs.mdf");
+    ASSERT_TRUE(sample.Opened());
+    size_t nTotal = 0;
+    for (const auto& table : kClassicCounts) {
+        DecodedTable decoded = sample.Decode(table.first);
+        ASSERT_TRUE(decoded.bFound) << Utf8(table.first);
+        EXPECT_EQ(table.second, decoded.rows.size()) << Utf8(table.first);
+        nTotal += decoded.rows.size();
+    }
+    EXPECT_EQ(255u, nTotal);
+}
+
 // Every user table of every file decodes to as many rows as its catalog counts.
 TEST(KnownRows, EveryUserTableDecodesToItsCatalogRowCount)
 {
@@ -397,10 +408,6 @@ TEST(KnownRows, EveryUserTableDecodesToItsCatalogRowCount)
     };
     for (const wchar_t* pszFile : files) {
         SCOPED_TRACE(Utf8(pszFile));
-        if (StaleDataPagesOpen(pszFile)) {
-            std::cout << "open fault, row counts not compared: " << Utf8(pszFile) << "\n";
-            continue;
-        }
         OpenedSample sample(pszFile);
         ASSERT_TRUE(sample.Opened());
         for (const auto& table : sample.UserTables()) {

@@ -532,6 +532,25 @@ void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument)
     pDocument->SetTitle(strDocName);
 }
 
+namespace {
+
+// A new frame for the document. The document must survive a frame that fails half-way, so it is not
+// deleted with it; on failure the user is told and the document deleted here. NULL on failure.
+CFrameWnd* NewFrameForDocument(CDocTemplate* pTemplate, CDocument* pDocument)
+{
+    BOOL bAutoDelete = pDocument->m_bAutoDelete;
+    pDocument->m_bAutoDelete = FALSE;
+    CFrameWnd* pFrame = pTemplate->CreateNewFrame(pDocument, NULL);
+    pDocument->m_bAutoDelete = bAutoDelete;
+    if (pFrame == NULL) {
+        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+        delete pDocument;
+    }
+    return pFrame;
+}
+
+}  // namespace
+
 CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
 {
     return OpenDocumentFile(lpszPathName, TRUE, bMakeVisible);
@@ -561,16 +580,9 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bAddT
     }
 
     if (pFrame == NULL) {
-        // The document must survive a frame that fails half-way.
-        BOOL bAutoDelete = pDocument->m_bAutoDelete;
-        pDocument->m_bAutoDelete = FALSE;
-        pFrame = CreateNewFrame(pDocument, NULL);
-        pDocument->m_bAutoDelete = bAutoDelete;
-        if (pFrame == NULL) {
-            AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-            delete pDocument;
+        pFrame = NewFrameForDocument(this, pDocument);
+        if (pFrame == NULL)
             return NULL;
-        }
     }
 
     if (lpszPathName == NULL) {
@@ -691,15 +703,9 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bAddTo
         AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
         return NULL;
     }
-    BOOL bAutoDelete = pDocument->m_bAutoDelete;
-    pDocument->m_bAutoDelete = FALSE;
-    CFrameWnd* pFrame = CreateNewFrame(pDocument, NULL);
-    pDocument->m_bAutoDelete = bAutoDelete;
-    if (pFrame == NULL) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-        delete pDocument;
+    CFrameWnd* pFrame = NewFrameForDocument(this, pDocument);
+    if (pFrame == NULL)
         return NULL;
-    }
     if (lpszPathName == NULL) {
         SetDefaultTitle(pDocument);
         if (!bMakeVisible)

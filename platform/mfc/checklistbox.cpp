@@ -85,27 +85,27 @@ static CheckData* EnsureCheckData(CWnd* pWnd, int nIndex)
     return pData;
 }
 
-LRESULT CCheckListBox::OnLBAddString(WPARAM wParam, LPARAM lParam)
+// Adds or inserts an item (message LB_ADDSTRING or LB_INSERTSTRING) and gives it a fresh CheckData block.
+// Without LBS_HASSTRINGS the "string" is the caller's item data.
+static LRESULT AddItemWithCheckData(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // Without LBS_HASSTRINGS the "string" is the caller's item data.
-    bool hasStrings = (GetStyle() & LBS_HASSTRINGS) != 0;
-    LRESULT nIndex = DefWindowProc(LB_ADDSTRING, wParam, lParam);
+    bool hasStrings = (pWnd->GetStyle() & LBS_HASSTRINGS) != 0;
+    LRESULT nIndex = pWnd->DefWindowProc(message, wParam, lParam);
     if (nIndex >= 0) {
         CheckData* pData = new CheckData{ 0, TRUE, hasStrings ? 0 : (DWORD_PTR)lParam };
-        DefWindowProc(LB_SETITEMDATA, (WPARAM)nIndex, (LPARAM)pData);
+        pWnd->DefWindowProc(LB_SETITEMDATA, (WPARAM)nIndex, (LPARAM)pData);
     }
     return nIndex;
 }
 
+LRESULT CCheckListBox::OnLBAddString(WPARAM wParam, LPARAM lParam)
+{
+    return AddItemWithCheckData(this, LB_ADDSTRING, wParam, lParam);
+}
+
 LRESULT CCheckListBox::OnLBInsertString(WPARAM wParam, LPARAM lParam)
 {
-    bool hasStrings = (GetStyle() & LBS_HASSTRINGS) != 0;
-    LRESULT nIndex = DefWindowProc(LB_INSERTSTRING, wParam, lParam);
-    if (nIndex >= 0) {
-        CheckData* pData = new CheckData{ 0, TRUE, hasStrings ? 0 : (DWORD_PTR)lParam };
-        DefWindowProc(LB_SETITEMDATA, (WPARAM)nIndex, (LPARAM)pData);
-    }
-    return nIndex;
+    return AddItemWithCheckData(this, LB_INSERTSTRING, wParam, lParam);
 }
 
 LRESULT CCheckListBox::OnLBGetItemData(WPARAM wParam, LPARAM)

@@ -404,38 +404,35 @@ TYPE LittleEndianValue(const BYTE* pBytes, UINT nLength)
     return static_cast<TYPE>(value);
 }
 
+// A named cell of a row as a little-endian integer; 0 when the row has no such cell or it is shorter.
+template <class TYPE>
+TYPE CellValue(ST_TableDefinition& table, ROWS* pRow, const CString& strName)
+{
+    UINT length = 0;
+    const BYTE* pBytes = table.GetCellBytes(pRow, strName, length);
+    return LittleEndianValue<TYPE>(pBytes, length);
+}
+
 } // namespace
 
 int ST_TableDefinition::GetInt(ROWS* pRow, CString strName)
 {
-    UINT length = 0;
-    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
-    int value = LittleEndianValue<int>(pBytes, length);
-    return value;
+    return CellValue<int>(*this, pRow, strName);
 }
 
 LONGLONG ST_TableDefinition::GetInt64(ROWS* pRow, CString strName)
 {
-    UINT length = 0;
-    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
-    LONGLONG value = LittleEndianValue<LONGLONG>(pBytes, length);
-    return value;
+    return CellValue<LONGLONG>(*this, pRow, strName);
 }
 
 short ST_TableDefinition::GetShort(ROWS* pRow, CString strName)
 {
-    UINT length = 0;
-    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
-    short value = LittleEndianValue<short>(pBytes, length);
-    return value;
+    return CellValue<short>(*this, pRow, strName);
 }
 
 BYTE ST_TableDefinition::GetByte(ROWS* pRow, CString strName)
 {
-    UINT length = 0;
-    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
-    BYTE value = LittleEndianValue<BYTE>(pBytes, length);
-    return value;
+    return CellValue<BYTE>(*this, pRow, strName);
 }
 
 CString ST_TableDefinition::GetText(ROWS* pRow, CString strName, BOOL bUnicode)

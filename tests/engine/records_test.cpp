@@ -96,6 +96,15 @@ std::vector<BYTE> Le32(UINT v)
     return {(BYTE)v, (BYTE)(v >> 8), (BYTE)(v >> 16), (BYTE)(v >> 24)};
 }
 
+// Customers of Northwind (SQL Server 2008, page 195 of its sample file): nchar(5) and ten nvarchar columns.
+std::unique_ptr<ST_TableDefinition> NorthwindCustomersTable()
+{
+    std::vector<ColumnSpec> columns = {{kNChar, 10, 1, 4, 0, 1}};
+    for (short k = 1; k <= 10; k++)
+        columns.push_back({kNVarChar, 120, (short)(1 + k), (short)-k, 0, 1});
+    return MakeTable(columns);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -576,11 +585,7 @@ TEST(RecordDecoding, DamagedRecordsNeverReadOutsideThePage)
 
 TEST(RecordDecoding, RandomDamageOnRealPages)
 {
-    // Customers of Northwind (SQL Server 2008): nchar(5) and ten nvarchar columns.
-    std::vector<ColumnSpec> columns = {{kNChar, 10, 1, 4, 0, 1}};
-    for (short k = 1; k <= 10; k++)
-        columns.push_back({kNVarChar, 120, (short)(1 + k), (short)-k, 0, 1});
-    auto table = MakeTable(columns);
+    auto table = NorthwindCustomersTable();
     SampleEngine sample(L"2008_northwnd.mdf", kVersion2008);
     ASSERT_TRUE(sample.IsOpen());
     std::vector<BYTE> original = sample.Page(195);
@@ -791,10 +796,7 @@ TEST(RecordDecodingOnSamples, PubsPublisherLogosAndLongText)
 
 TEST(RecordDecodingOnSamples, NorthwindCustomersNulls)
 {
-    std::vector<ColumnSpec> columns = {{kNChar, 10, 1, 4, 0, 1}};
-    for (short k = 1; k <= 10; k++)
-        columns.push_back({kNVarChar, 120, (short)(1 + k), (short)-k, 0, 1});
-    auto table = MakeTable(columns);
+    auto table = NorthwindCustomersTable();
     SampleEngine sample(L"2008_northwnd.mdf", kVersion2008);
     ASSERT_TRUE(sample.IsOpen());
     std::vector<BYTE> page = sample.Page(195);

@@ -320,6 +320,36 @@ TEST(ScanAbort, AdvancedScanRecreatesTheSpoolFolderFirst)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((folder + L"\\SysObjects.Dat").c_str()));
 }
 
+// The Advanced scan keeps the catalog rows nowhere but in its spools: without them it must fail, never show an
+// empty database.
+TEST(ScanSpool, AdvancedScanWithoutTemporaryFolderFails)
+{
+    ScanEngine scan(kScanModeAdvanced);
+    CFileManager::SetTempRoot(CString());
+    EXPECT_FALSE(scan.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    EXPECT_EQ(std::wstring(L"No temporary folder is set"), scan.Text(scan.Engine().m_strLastError));
+    EXPECT_TRUE(scan.Engine().m_ObjectNames.IsEmpty());
+}
+
+TEST(ScanSpool, AdvancedScanFailsWhenASpoolCannotBeWritten)
+{
+    for (const wchar_t* pszFile : {L"2000_pubs.mdf", L"2008_northwnd.mdf"}) {
+        SCOPED_TRACE(testing::Message() << pszFile);
+        ScanEngine scan(kScanModeAdvanced);
+        // A plain file where the temporary root's folder should be: no spool folder can be made below it.
+        std::wstring blocked = scan.File(L"blocked");
+        WriteWholeFile(blocked, "x", 1);
+        std::wstring root = blocked + L"\\CorvaneTempData\\";
+        CFileManager::SetTempRoot(CString(root.c_str()));
+        EXPECT_FALSE(scan.Scan(TestMdfPath(pszFile)));
+        std::wstring text = scan.Text(scan.Engine().m_strLastError);
+        std::wstring prefix = L"Unable to write temporary file " + root + L"SQLFile\\";
+        EXPECT_EQ(prefix, text.substr(0, prefix.size()));
+        EXPECT_EQ(std::wstring(L".Dat"), text.substr(text.size() - 4));
+        EXPECT_TRUE(scan.Engine().m_ObjectNames.IsEmpty());
+    }
+}
+
 // An abort during the page loops ends them; the builds still run and the scan's result is theirs.
 TEST(ScanAbort, DuringThePagesTheScanEndsEarly)
 {

@@ -300,39 +300,41 @@ std::map<std::wstring, LONGLONG> UserTableRowCounts(const std::wstring& file)
     int nVersion = BootPageVersion(file);
     CCorvaneSQLParser parser;
     OpenSample(parser, file);
+    // Where the two catalogs keep the same facts: the object catalog (object id, index id, type column)
+    // and the rowset catalog (object id, index id or partition column, object and row-count columns).
+    struct CatalogPlaces
+    {
+        ST_TableDefinition* pObjects;
+        UINT nObjectsId;
+        int nObjectsIndex;
+        const wchar_t* pszType;
+        ST_TableDefinition* pRowsets;
+        UINT nRowsetsId;
+        const wchar_t* pszIndexColumn;
+        const wchar_t* pszObjectColumn;
+        const wchar_t* pszRowsColumn;
+    };
+    CCorvaneSysTables2000 tables2000;
+    CCorvaneSysTables2008 tables2008;
+    const CatalogPlaces places = nVersion < 600
+        ? CatalogPlaces{tables2000.GetTable(0), 1, 0, L"xtype", tables2000.GetTable(2), 2, L"indid", L"id", L"rowcnt"}
+        : CatalogPlaces{tables2008.GetTable(1), 34, 1, L"type", tables2008.GetTable(4), 5, L"idminor", L"idmajor",
+                        L"rcrows"};
+    ST_TableDefinition& objects = *places.pObjects;
+    ST_TableDefinition& rowsets = *places.pRowsets;
     std::map<LONGLONG, std::wstring> names;
     std::map<LONGLONG, LONGLONG> counts;
-    if (nVersion < 600) {
-        CCorvaneSysTables2000 tables;
-        ST_TableDefinition& objects = *tables.GetTable(0);
-        ST_TableDefinition& indexes = *tables.GetTable(2);
-        ForEachCatalogRecord(parser, 1, 0, [&](UINT, const BYTE* pPage, UINT r) {
-            if (CellAnsi(CatalogCell(objects, pPage, r, L"xtype")) == "U ")
-                names[CellInteger(CatalogCell(objects, pPage, r, L"id"))] =
-                    CellUnicode(CatalogCell(objects, pPage, r, L"name"));
-        });
-        ForEachCatalogRecord(parser, 2, 0, [&](UINT, const BYTE* pPage, UINT r) {
-            LONGLONG indid = CellInteger(CatalogCell(indexes, pPage, r, L"indid"));
-            if (indid == 0 || indid == 1)
-                counts[CellInteger(CatalogCell(indexes, pPage, r, L"id"))] =
-                    CellInteger(CatalogCell(indexes, pPage, r, L"rowcnt"));
-        });
-    } else {
-        CCorvaneSysTables2008 tables;
-        ST_TableDefinition& objects = *tables.GetTable(1);
-        ST_TableDefinition& rowsets = *tables.GetTable(4);
-        ForEachCatalogRecord(parser, 34, 1, [&](UINT, const BYTE* pPage, UINT r) {
-            if (CellAnsi(CatalogCell(objects, pPage, r, L"type")) == "U ")
-                names[CellInteger(CatalogCell(objects, pPage, r, L"id"))] =
-                    CellUnicode(CatalogCell(objects, pPage, r, L"name"));
-        });
-        ForEachCatalogRecord(parser, 5, 0, [&](UINT, const BYTE* pPage, UINT r) {
-            LONGLONG idminor = CellInteger(CatalogCell(rowsets, pPage, r, L"idminor"));
-            if (idminor == 0 || idminor == 1)
-                counts[CellInteger(CatalogCell(rowsets, pPage, r, L"idmajor"))] =
-                    CellInteger(CatalogCell(rowsets, pPage, r, L"rcrows"));
-        });
-    }
+    ForEachCatalogRecord(parser, places.nObjectsId, places.nObjectsIndex, [&](UINT, const BYTE* pPage, UINT r) {
+        if (CellAnsi(CatalogCell(objects, pPage, r, places.pszType)) == "U ")
+            names[CellInteger(CatalogCell(objects, pPage, r, L"id"))] =
+                CellUnicode(CatalogCell(objects, pPage, r, L"name"));
+    });
+    ForEachCatalogRecord(parser, places.nRowsetsId, 0, [&](UINT, const BYTE* pPage, UINT r) {
+        LONGLONG nIndex = CellInteger(CatalogCell(rowsets, pPage, r, places.pszIndexColumn));
+        if (nIndex == 0 || nIndex == 1)
+            counts[CellInteger(CatalogCell(rowsets, pPage, r, places.pszObjectColumn))] =
+                CellInteger(CatalogCell(rowsets, pPage, r, places.pszRowsColumn));
+    });
     for (const auto& entry : names)
         if (counts.count(entry.first))
             result[entry.second] = counts[entry.first];

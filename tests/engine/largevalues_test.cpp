@@ -33,6 +33,14 @@ struct Link
     UINT nEnd;      // end offset recorded in the link
 };
 
+// A record address as links and text pointers hold it: page, file 1, slot.
+void PutRecordId(std::vector<BYTE>& v, UINT nPage, WORD nSlot)
+{
+    PutDword(v, nPage);
+    PutWord(v, 1);
+    PutWord(v, nSlot);
+}
+
 // The 14-byte head of a large-value record, then the body.
 std::vector<BYTE> LobRecord(WORD nKind, const std::vector<BYTE>& body)
 {
@@ -69,9 +77,7 @@ std::vector<BYTE> LargeRoot(const std::vector<Link>& links, WORD nKind = kLobKin
     PutDword(body, 0);
     for (const Link& link : links) {
         PutDword(body, link.nEnd);
-        PutDword(body, link.nPage);
-        PutWord(body, 1);
-        PutWord(body, link.nSlot);
+        PutRecordId(body, link.nPage, link.nSlot);
     }
     return LobRecord(nKind, body);
 }
@@ -85,9 +91,7 @@ std::vector<BYTE> InternalNode(const std::vector<Link>& links)
     for (const Link& link : links) {
         PutDword(body, link.nEnd);
         PutDword(body, 0);
-        PutDword(body, link.nPage);
-        PutWord(body, 1);
-        PutWord(body, link.nSlot);
+        PutRecordId(body, link.nPage, link.nSlot);
     }
     return LobRecord(kLobKindInternal, body);
 }
@@ -97,9 +101,7 @@ std::vector<BYTE> TextPointer(UINT nPage, WORD nSlot)
     std::vector<BYTE> v;
     PutDword(v, 0x07D20000);
     PutDword(v, 0);
-    PutDword(v, nPage);
-    PutWord(v, 1);
-    PutWord(v, nSlot);
+    PutRecordId(v, nPage, nSlot);
     return v;
 }
 
@@ -110,9 +112,7 @@ std::vector<BYTE> InRowRoot(BYTE nKind, BYTE nLevel, const std::vector<Link>& li
     PutDword(v, 0x2CD6);
     for (const Link& link : links) {
         PutDword(v, link.nEnd);
-        PutDword(v, link.nPage);
-        PutWord(v, 1);
-        PutWord(v, link.nSlot);
+        PutRecordId(v, link.nPage, link.nSlot);
     }
     return v;
 }

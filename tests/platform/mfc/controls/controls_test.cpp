@@ -4,6 +4,7 @@
 #include <afxcmn.h>
 #include <atlimage.h>
 
+#include "canvas_testing.h"
 #include "controls_res.h"
 #include "testing_support.h"
 
@@ -37,41 +38,6 @@ public:
             m_commands.emplace_back(LOWORD(wParam), HIWORD(wParam));
         return CWnd::OnCommand(wParam, lParam);
     }
-};
-
-// A 32-bit top-down DIB section in a memory DC.
-class Canvas
-{
-public:
-    Canvas(int width, int height, COLORREF fill) : m_width(width)
-    {
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = width;
-        bmi.bmiHeader.biHeight = -height;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        dc.CreateCompatibleDC(NULL);
-        bitmap.Attach(CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &bits, NULL, 0));
-        m_bits = static_cast<DWORD*>(bits);
-        m_old = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, width, height, fill);
-    }
-    ~Canvas() { dc.SelectObject(m_old); }
-    COLORREF At(int x, int y) const
-    {
-        GdiFlush();
-        DWORD p = m_bits[y * m_width + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-    CDC dc;
-    CBitmap bitmap;
-
-private:
-    int m_width;
-    DWORD* m_bits = nullptr;
-    CBitmap* m_old = nullptr;
 };
 
 int CALLBACK CompareByDataDescending(LPARAM a, LPARAM b, LPARAM)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas_testing.h"
+
 #include <vector>
 
 namespace {
@@ -13,54 +15,6 @@ const COLORREF kGreen = RGB(0, 255, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
-
-// A memory DC with a 32-bit top-down DIB section selected; pixels are read from the bits as COLORREFs.
-class Canvas
-{
-public:
-    Canvas(int width, int height, COLORREF fill = kWhite) : m_width(width), m_height(height)
-    {
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = width;
-        bmi.bmiHeader.biHeight = -height;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        EXPECT_TRUE(dc.CreateCompatibleDC(NULL));
-        EXPECT_TRUE(bitmap.Attach(CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &bits, NULL, 0)));
-        m_bits = static_cast<DWORD*>(bits);
-        m_oldBitmap = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, width, height, fill);
-    }
-    ~Canvas() { dc.SelectObject(m_oldBitmap); }
-
-    COLORREF At(int x, int y) const
-    {
-        GdiFlush();
-        DWORD p = m_bits[y * m_width + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-    BYTE Alpha(int x, int y) const { GdiFlush(); return (BYTE)(m_bits[y * m_width + x] >> 24); }
-    void SetRaw(int x, int y, DWORD argb) { GdiFlush(); m_bits[y * m_width + x] = argb; }
-    int Count(COLORREF c) const
-    {
-        int n = 0;
-        for (int y = 0; y < m_height; y++)
-            for (int x = 0; x < m_width; x++)
-                n += At(x, y) == c;
-        return n;
-    }
-
-    CDC dc;
-    CBitmap bitmap;
-
-private:
-    int m_width;
-    int m_height;
-    DWORD* m_bits = nullptr;
-    CBitmap* m_oldBitmap = nullptr;
-};
 
 } // namespace
 

@@ -63,6 +63,10 @@ LPCTSTR AFXAPI AfxRegisterFrameIconClass(UINT nIDResource);
 // Loads a string resource; FALSE when it does not exist.
 BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& rString);
 
+// Finds and locks a dialog template resource (wnd.cpp): hInst receives the module that holds it and
+// *pcbTemplate (when given) its size in bytes. NULL when there is no such template.
+LPCDLGTEMPLATE AFXAPI AfxLoadDialogTemplate(LPCTSTR lpszTemplateName, HINSTANCE& hInst, DWORD* pcbTemplate = NULL);
+
 // The tooltip support of CWnd (wnd.cpp) drops its state for a window that goes away.
 void AFXAPI AfxToolTipWindowGone(HWND hWnd);
 

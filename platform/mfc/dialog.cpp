@@ -1,7 +1,6 @@
 // CDialog: modal and modeless dialogs from templates, with the library's window procedure in front of the
 // dialog manager.
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "afxwinimpl_.h"
 
 #include <commctrl.h>
 
@@ -132,10 +131,8 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
         pParentWnd = AfxGetMainWnd();
     m_pParentWnd = pParentWnd;
 
-    HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
-    HRSRC hResource = ::FindResource(hInst, lpszTemplateName, RT_DIALOG);
-    HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
-    LPCDLGTEMPLATE lpTemplate = hTemplate != NULL ? (LPCDLGTEMPLATE)::LockResource(hTemplate) : NULL;
+    HINSTANCE hInst = NULL;
+    LPCDLGTEMPLATE lpTemplate = AfxLoadDialogTemplate(lpszTemplateName, hInst);
     if (lpTemplate == NULL)
         return FALSE;
     return CreateDlgIndirect(lpTemplate, pParentWnd, hInst);
@@ -207,10 +204,7 @@ INT_PTR CDialog::DoModal()
     LPCDLGTEMPLATE lpTemplate = m_lpDialogTemplate;
     HINSTANCE hInst = AfxGetResourceHandle();
     if (m_lpszTemplateName != NULL) {
-        hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
-        HRSRC hResource = ::FindResource(hInst, m_lpszTemplateName, RT_DIALOG);
-        HGLOBAL hResTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
-        lpTemplate = hResTemplate != NULL ? (LPCDLGTEMPLATE)::LockResource(hResTemplate) : NULL;
+        lpTemplate = AfxLoadDialogTemplate(m_lpszTemplateName, hInst);
         return RunModalIndirect(lpTemplate, hInst);
     }
     if (m_hDialogTemplate != NULL) {

@@ -4,6 +4,7 @@
 // creation hook), so their message maps see WM_INITDIALOG and every later message. A modal sheet is a
 // modeless sheet run by the library's modal loop, which ends when the control has no current page any more
 // (OK, Cancel or Finish pressed) or on EndDialog.
+#include "afxwinimpl_.h"
 #include <afxdlgs.h>
 
 #include <vector>
@@ -141,11 +142,9 @@ INT_PTR CPropertyPage::DoModal()
 {
     if (m_lpszTemplateName == NULL)
         return CDialog::DoModal();
-    HINSTANCE hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
-    HRSRC hResource = ::FindResource(hInst, m_lpszTemplateName, RT_DIALOG);
-    HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
-    const void* lpResource = hTemplate != NULL ? ::LockResource(hTemplate) : NULL;
-    DWORD cbTemplate = hResource != NULL ? ::SizeofResource(hInst, hResource) : 0;
+    HINSTANCE hInst = NULL;
+    DWORD cbTemplate = 0;
+    const void* lpResource = AfxLoadDialogTemplate(m_lpszTemplateName, hInst, &cbTemplate);
     if (lpResource == NULL || cbTemplate < sizeof(DLGTEMPLATE))
         return -1;
 

@@ -1180,12 +1180,21 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     return hWnd != NULL;
 }
 
-BOOL CWnd::CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+LPCDLGTEMPLATE AFXAPI AfxLoadDialogTemplate(LPCTSTR lpszTemplateName, HINSTANCE& hInst, DWORD* pcbTemplate)
 {
-    HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
+    hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
     HRSRC hResource = ::FindResource(hInst, lpszTemplateName, RT_DIALOG);
     HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
     LPCDLGTEMPLATE lpTemplate = hTemplate != NULL ? (LPCDLGTEMPLATE)::LockResource(hTemplate) : NULL;
+    if (pcbTemplate != NULL)
+        *pcbTemplate = lpTemplate != NULL ? ::SizeofResource(hInst, hResource) : 0;
+    return lpTemplate;
+}
+
+BOOL CWnd::CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+{
+    HINSTANCE hInst = NULL;
+    LPCDLGTEMPLATE lpTemplate = AfxLoadDialogTemplate(lpszTemplateName, hInst);
     if (lpTemplate == NULL)
         return FALSE;
     if (!CreateDlgIndirect(lpTemplate, pParentWnd, hInst))

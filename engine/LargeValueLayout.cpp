@@ -4,36 +4,26 @@
 
 namespace {
 
-inline WORD ReadWord(const BYTE* p)
+inline ULONGLONG PageQword(const BYTE* p, UINT nOffset)
 {
-    return (WORD)(p[0] | (p[1] << 8));
-}
-
-inline DWORD ReadDword(const BYTE* p)
-{
-    return (DWORD)p[0] | ((DWORD)p[1] << 8) | ((DWORD)p[2] << 16) | ((DWORD)p[3] << 24);
-}
-
-inline ULONGLONG ReadQword(const BYTE* p)
-{
-    return (ULONGLONG)ReadDword(p) | ((ULONGLONG)ReadDword(p + 4) << 32);
+    return (ULONGLONG)PageDword(p, nOffset) | ((ULONGLONG)PageDword(p, nOffset + 4) << 32);
 }
 
 ST_LargeValueLink ShortLink(const BYTE* p)
 {
     ST_LargeValueLink link;
-    link.nEndOffset = ReadDword(p + kShortLinkEndOffset);
-    link.nPage = ReadDword(p + kShortLinkPageOffset);
-    link.nSlot = ReadWord(p + kShortLinkSlotOffset);
+    link.nEndOffset = PageDword(p, kShortLinkEndOffset);
+    link.nPage = PageDword(p, kShortLinkPageOffset);
+    link.nSlot = PageWord(p, kShortLinkSlotOffset);
     return link;
 }
 
 ST_LargeValueLink LongLink(const BYTE* p)
 {
     ST_LargeValueLink link;
-    link.nEndOffset = ReadQword(p + kLongLinkEndOffset);
-    link.nPage = ReadDword(p + kLongLinkPageOffset);
-    link.nSlot = ReadWord(p + kLongLinkSlotOffset);
+    link.nEndOffset = PageQword(p, kLongLinkEndOffset);
+    link.nPage = PageDword(p, kLongLinkPageOffset);
+    link.nSlot = PageWord(p, kLongLinkSlotOffset);
     return link;
 }
 
@@ -41,7 +31,7 @@ ST_LargeValueLink LongLink(const BYTE* p)
 void ReadRecordLinks(const BYTE* pRecord, UINT nRecordLength, UINT nLinksOffset, UINT nLinkSize, bool bLong,
                      ST_LargeValueRecord& record)
 {
-    UINT nCount = ReadWord(pRecord + kLobLinkCountOffset);
+    UINT nCount = PageWord(pRecord, kLobLinkCountOffset);
     UINT nRoom = nRecordLength >= nLinksOffset ? (nRecordLength - nLinksOffset) / nLinkSize : 0;
     if (nCount > nRoom) {
         record.bLinksCut = true;
@@ -61,8 +51,8 @@ bool ParseTextPointer(const BYTE* pValue, UINT nLength, ST_LargeValueLink& link)
     link = ST_LargeValueLink();
     if (pValue == nullptr || nLength != kTextPointerSize)
         return false;
-    link.nPage = ReadDword(pValue + kTextPointerPageOffset);
-    link.nSlot = ReadWord(pValue + kTextPointerSlotOffset);
+    link.nPage = PageDword(pValue, kTextPointerPageOffset);
+    link.nSlot = PageWord(pValue, kTextPointerSlotOffset);
     return true;
 }
 
@@ -98,16 +88,16 @@ ELargeValueRecordParse ParseLargeValueRecord(const BYTE* pPage, WORD nSlot, ST_L
     if (nRecordOffset + kLobRecordHeadSize > kPageSize)
         return kLobRecordDamaged;
     const BYTE* pRecord = pPage + nRecordOffset;
-    UINT nRecordLength = ReadWord(pRecord + kLobRecordLengthOffset);
+    UINT nRecordLength = PageWord(pRecord, kLobRecordLengthOffset);
     if (nRecordLength < kLobRecordHeadSize || nRecordOffset + nRecordLength > kPageSize)
         return kLobRecordDamaged;
 
-    record.nKind = ReadWord(pRecord + kLobRecordKindOffset);
+    record.nKind = PageWord(pRecord, kLobRecordKindOffset);
     switch (record.nKind) {
     case kLobKindSmallRoot: {
         if (nRecordLength < kLobSmallRootDataOffset)
             return kLobRecordDamaged;
-        UINT nDataLength = ReadWord(pRecord + kLobSmallRootLengthOffset);
+        UINT nDataLength = PageWord(pRecord, kLobSmallRootLengthOffset);
         if (kLobSmallRootDataOffset + nDataLength > nRecordLength)
             return kLobRecordDamaged;
         record.nDataOffset = nRecordOffset + kLobSmallRootDataOffset;

@@ -4,11 +4,6 @@
 
 namespace {
 
-inline WORD ReadWord(const BYTE* p)
-{
-    return (WORD)(p[0] | (p[1] << 8));
-}
-
 // End offset k (1-based) of the variable-column array; the caller has checked k <= the array's length.
 inline WORD VariableEntry(const BYTE* pPage, const ST_RecordLayout& layout, UINT k)
 {
@@ -142,9 +137,9 @@ bool FindSparseColumn(const BYTE* pVector, UINT nLength, WORD nColumnId, UINT& n
 {
     nStart = 0;
     nValueLength = 0;
-    if (pVector == nullptr || nLength < kSparseHeaderSize || ReadWord(pVector) != kComplexIdSparseVector)
+    if (pVector == nullptr || nLength < kSparseHeaderSize || PageWord(pVector, 0) != kComplexIdSparseVector)
         return false;
-    UINT nCount = ReadWord(pVector + kSparseCountOffset);
+    UINT nCount = PageWord(pVector, kSparseCountOffset);
     UINT nIdsOffset = kSparseHeaderSize;
     UINT nEndsOffset = nIdsOffset + nCount * kSparseColumnIdSize;
     UINT nDataStart = nEndsOffset + nCount * kSparseEndOffsetSize;
@@ -153,10 +148,10 @@ bool FindSparseColumn(const BYTE* pVector, UINT nLength, WORD nColumnId, UINT& n
 
     UINT nPreviousEnd = nDataStart;
     for (UINT i = 0; i < nCount; i++) {
-        UINT nEnd = ReadWord(pVector + nEndsOffset + i * kSparseEndOffsetSize);
+        UINT nEnd = PageWord(pVector, nEndsOffset + i * kSparseEndOffsetSize);
         if (nEnd < nPreviousEnd || nEnd > nLength)
             return false;
-        if (ReadWord(pVector + nIdsOffset + i * kSparseColumnIdSize) == nColumnId) {
+        if (PageWord(pVector, nIdsOffset + i * kSparseColumnIdSize) == nColumnId) {
             nStart = nPreviousEnd;
             nValueLength = nEnd - nPreviousEnd;
             return true;

@@ -44,16 +44,6 @@ namespace {
 
 // ---- Identity values ----------------------------------------------------------------------------------
 
-// SQL Server type ids that can carry the IDENTITY property.
-const UINT kTypeTinyInt = 48;
-const UINT kTypeSmallInt = 52;
-const UINT kTypeInt = 56;
-const UINT kTypeDecimal = 106;
-const UINT kTypeNumeric = 108;
-const UINT kTypeBigInt = 127;
-// SysColPars xtype of a CLR type (2008 and later read the utype instead).
-const UINT kTypeClr = 240;
-
 // The identity cell ("autoval" of SysColumns, "idtval" of SysColPars) holds three values in the column's
 // own storage format, followed by one flag byte:
 //   OFFSET  SIZE  DESCRIPTION
@@ -70,7 +60,7 @@ const UINT kIdentityFlagBytes = 1;
 // One value of width w at p; false when it does not fit 64 bits.
 bool ReadIdentityNumber(const BYTE* p, UINT nWidth, UINT nType, LONGLONG& nValue)
 {
-    if (nType == kTypeDecimal || nType == kTypeNumeric) {
+    if (nType == kSqlTypeDecimal || nType == kSqlTypeNumeric) {
         const BYTE* pMagnitude = p + 1;
         UINT nBytes = nWidth - 1;
         unsigned long long magnitude = 0;
@@ -96,7 +86,7 @@ bool ReadIdentityNumber(const BYTE* p, UINT nWidth, UINT nType, LONGLONG& nValue
     unsigned long long bits = 0;
     for (UINT i = nWidth; i-- > 0;)
         bits = (bits << 8) | p[i];
-    if (nType == kTypeTinyInt) {
+    if (nType == kSqlTypeTinyInt) {
         nValue = static_cast<LONGLONG>(bits);
         return true;
     }
@@ -117,20 +107,20 @@ bool ParseIdentityValue(const BYTE* pCell, UINT nCellLength, UINT nType, UINT nC
     nIncrement = 0;
     UINT nWidth = 0;
     switch (nType) {
-    case kTypeTinyInt:
+    case kSqlTypeTinyInt:
         nWidth = 1;
         break;
-    case kTypeSmallInt:
+    case kSqlTypeSmallInt:
         nWidth = 2;
         break;
-    case kTypeInt:
+    case kSqlTypeInt:
         nWidth = 4;
         break;
-    case kTypeBigInt:
+    case kSqlTypeBigInt:
         nWidth = 8;
         break;
-    case kTypeDecimal:
-    case kTypeNumeric:
+    case kSqlTypeDecimal:
+    case kSqlTypeNumeric:
         if (nColumnLength == 5 || nColumnLength == 9 || nColumnLength == 13 || nColumnLength == 17)
             nWidth = nColumnLength;
         break;
@@ -326,7 +316,7 @@ private:
         column.nColumnId = static_cast<WORD>(catalog.GetInt(pRow, _T("colid")));
         column.nNumber = catalog.GetShort(pRow, _T("number"));
         column.nType = catalog.GetByte(pRow, _T("xtype"));
-        if (m_Version == kCatalog2008 && column.nType == kTypeClr)
+        if (m_Version == kCatalog2008 && column.nType == kSqlTypeClr)
             column.nType = static_cast<WORD>(catalog.GetInt(pRow, _T("utype")));
         column.nPrecision = catalog.GetByte(pRow, _T("prec"));
         column.nScale = catalog.GetByte(pRow, _T("scale"));

@@ -10,17 +10,12 @@ const TCHAR kComputedCellText[] = _T("Formula based data");
 
 namespace {
 
-const UINT kTypeBit = 104;
-const UINT kTypeText = 35;
-const UINT kTypeNText = 99;
-const UINT kTypeVarChar = 167;
-const UINT kTypeNVarChar = 231;
 const UINT kBitsPerByte = 8;
 
 // The value types whose off-row values are collected even while previewing: their text is shown.
 bool IsTextType(UINT nType)
 {
-    return nType == kTypeText || nType == kTypeNText || nType == kTypeVarChar || nType == kTypeNVarChar;
+    return nType == kSqlTypeText || nType == kSqlTypeNText || nType == kSqlTypeVarChar || nType == kSqlTypeNVarChar;
 }
 
 ITEM* NewTextCell(LPCTSTR pszText, BYTE bEngineFlag)
@@ -65,7 +60,7 @@ public:
     void Take(UINT nType, UINT nLength, short& nOffset, BYTE& nBitPosition)
     {
         nBitPosition = 0;
-        if (nType == kTypeBit) {
+        if (nType == kSqlTypeBit) {
             if (m_nBitsSeen % kBitsPerByte == 0)
                 m_nBitByte = m_nNextFixed++;
             nOffset = (short)m_nBitByte;
@@ -92,12 +87,12 @@ private:
 ITEM* DecodeFixedColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT nType, UINT nLength, UINT nOffset,
                         BYTE nBitPosition)
 {
-    UINT nSize = (nType == kTypeBit) ? 1 : nLength;
+    UINT nSize = (nType == kSqlTypeBit) ? 1 : nLength;
     if (nSize == 0 || nOffset < kRecordFixedDataOffset || nOffset + nSize > layout.nFixedEnd ||
         layout.nRecordOffset + nOffset + nSize > kPageSize)
         return NewNullCell();
     const BYTE* pValue = pPage + layout.nRecordOffset + nOffset;
-    if (nType == kTypeBit && nLength == 1) {
+    if (nType == kSqlTypeBit && nLength == 1) {
         if (nBitPosition >= kBitsPerByte)
             return NewNullCell();
         BYTE nBit = (BYTE)(*pValue & (1 << nBitPosition));
@@ -129,8 +124,8 @@ ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UIN
         return NewBytesCell(pValue, nLength, 0);
 
     // A column set's sparse vector is complex too, but holds its values in the record.
-    bool bSparseVector = nLength >= 2 && (WORD)(pValue[0] | (pValue[1] << 8)) == kComplexIdSparseVector &&
-                         nType != 34 && nType != kTypeText && nType != kTypeNText;
+    bool bSparseVector = nLength >= 2 && PageWord(pValue, 0) == kComplexIdSparseVector &&
+                         nType != kSqlTypeImage && nType != kSqlTypeText && nType != kSqlTypeNText;
     bool bSpill = context.pSpiller != nullptr && !bSparseVector &&
                   (context.bSpillEveryComplexValue || IsTextType(nType));
     if (!bSpill)

@@ -130,13 +130,19 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
         NoteCatalogSpoolFailure(strText);
     } else {
         pTable->m_Store.BeginRow();
+        bool bWritten = true;
         POSITION pos = pRow->GetHeadPosition();
-        while (pos != nullptr) {
+        while (pos != nullptr && bWritten) {
             const ITEM* pItem = pRow->GetNext(pos);
-            pTable->m_Store.AppendItem(pItem->nInFile, pItem->bEngineFlag, pItem->pData,
-                                       pItem->pData != nullptr ? pItem->nLength : 0);
+            bWritten = pTable->m_Store.AppendItem(pItem->nInFile, pItem->bEngineFlag, pItem->pData,
+                                                  pItem->pData != nullptr ? pItem->nLength : 0);
         }
         pTable->m_Store.EndRow();
+        if (!bWritten) {
+            CString strText;
+            strText.Format(kSpoolNotWrittenText, (LPCTSTR)strPath);
+            NoteCatalogSpoolFailure(strText);
+        }
     }
     pTable->m_Store.Close();
     delete pRow;

@@ -68,7 +68,7 @@ UINT ST_RecordStore::BeginRow()
     return static_cast<UINT>(m_nEnd);
 }
 
-void ST_RecordStore::AppendItem(UINT nInFile, BYTE bEngineFlag, const void* pData, UINT nLength)
+bool ST_RecordStore::AppendItem(UINT nInFile, BYTE bEngineFlag, const void* pData, UINT nLength)
 {
     ++m_nItemsInRow;
     SeekToEnd();
@@ -77,12 +77,13 @@ void ST_RecordStore::AppendItem(UINT nInFile, BYTE bEngineFlag, const void* pDat
     PutUInt32(header + kStoreItemLengthOffset, nLength);
     PutUInt32(header + kStoreItemInFileOffset, nInFile);
     header[kStoreItemEngineFlagOffset] = bEngineFlag;
-    Write(header, kStoreItemHeaderSize);
-    if (nLength > 0 && pData != nullptr)
-        Write(pData, nLength);
+    bool bWritten = Write(header, kStoreItemHeaderSize) == kStoreItemHeaderSize;
+    if (bWritten && nLength > 0 && pData != nullptr)
+        bWritten = Write(pData, nLength) == nLength;
 
-    // A failed write is not reported; the index follows what the file really holds.
+    // The index follows what the file really holds, whatever the outcome.
     m_nEnd = GetLength();
+    return bWritten;
 }
 
 void ST_RecordStore::EndRow()

@@ -45,8 +45,8 @@ public:
 
     // Starts a row at the current end; returns that offset (low 32 bits).
     UINT BeginRow();
-    // Appends one item: 12-byte header, then the data.
-    void AppendItem(UINT nInFile, BYTE bEngineFlag, const void* pData, UINT nLength);
+    // Appends one item: 12-byte header, then the data. False when the file did not take all of it.
+    bool AppendItem(UINT nInFile, BYTE bEngineFlag, const void* pData, UINT nLength);
     // Closes the row in the index.
     void EndRow();
 

@@ -424,3 +424,24 @@ TEST(File64, ClosedOrFailedHandleReadsNothing)
     file.Close();
     EXPECT_EQ(nullptr, file.GetHandle());
 }
+
+TEST(RecordStore, AppendReportsAWriteTheFileDidNotTake)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"readonly.Dat");
+    WriteWholeFile(path, ExpectedItem(0, 0, {1}));
+
+    // Opened for reading only, the handle refuses every write: the caller must learn of it.
+    ST_RecordStore store;
+    ASSERT_TRUE(store.OpenForRead(path.c_str()));
+    store.BeginRow();
+    EXPECT_FALSE(store.AppendItem(0, 0, "\x05\x06", 2));
+    store.EndRow();
+    store.Close();
+    EXPECT_EQ(ExpectedItem(0, 0, {1}), ReadWholeFile(path));
+
+    ASSERT_TRUE(store.OpenForWrite(path.c_str()));
+    store.BeginRow();
+    EXPECT_TRUE(store.AppendItem(0, 0, "\x05\x06", 2));
+    store.EndRow();
+}

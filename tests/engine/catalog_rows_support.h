@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CorvaneMessages.h"
@@ -284,6 +285,16 @@ private:
 inline const char* ScanModeName(int nScanMode)
 {
     return nScanMode == kScanModeStandard ? "Standard" : "Advanced";
+}
+
+// The catalog versions and scan modes the passes are run over, and the name of one (version, mode) case.
+const int kAllVersions[] = {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008};
+const int kAllScanModes[] = {kScanModeStandard, kScanModeAdvanced};
+
+inline std::string VersionAndScanName(const ::testing::TestParamInfo<std::tuple<int, int>>& info)
+{
+    static const char* const kVersionNames[] = {"Sql2000", "Sql2005", "Sql2008"};
+    return std::string(kVersionNames[std::get<0>(info.param)]) + ScanModeName(std::get<1>(info.param));
 }
 
 }  // namespace catalog_rows

@@ -147,9 +147,6 @@ Bytes DecimalValue(int nWidth, long long nValue)
 
 // ---- The fixture: one engine object per test, with its temporary root, pump and progress window --------
 
-const int kVersions[] = {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008};
-const int kScanModes[] = {kScanModeStandard, kScanModeAdvanced};
-
 class ColumnPass : public ::testing::TestWithParam<std::tuple<int, int>>
 {
 protected:
@@ -181,14 +178,9 @@ protected:
     PumpWindow window;
 };
 
-std::string ParamName(const ::testing::TestParamInfo<std::tuple<int, int>>& info)
-{
-    static const char* const kVersionNames[] = {"Sql2000", "Sql2005", "Sql2008"};
-    return std::string(kVersionNames[std::get<0>(info.param)]) + ScanModeName(std::get<1>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(AllVersionsAndScans, ColumnPass,
-                         ::testing::Combine(::testing::ValuesIn(kVersions), ::testing::ValuesIn(kScanModes)), ParamName);
+                         ::testing::Combine(::testing::ValuesIn(kAllVersions), ::testing::ValuesIn(kAllScanModes)),
+                         VersionAndScanName);
 
 }  // namespace
 
@@ -395,7 +387,7 @@ TEST_P(ColumnPass, NoTemporaryRootIsAFailureWithAReason)
 
 TEST(ColumnPass2000, PlacementComesFromTheColumnRows)
 {
-    for (int nScanMode : kScanModes) {
+    for (int nScanMode : kAllScanModes) {
         SCOPED_TRACE(ScanModeName(nScanMode));
         TempRoot root;
         CCorvaneSQLParser parser;
@@ -428,8 +420,8 @@ class ColumnPassLater : public ColumnPass
 
 INSTANTIATE_TEST_SUITE_P(LaterVersions, ColumnPassLater,
                          ::testing::Combine(::testing::Values(kSqlVersion2005, kSqlVersion2008),
-                                            ::testing::ValuesIn(kScanModes)),
-                         ParamName);
+                                            ::testing::ValuesIn(kAllScanModes)),
+                         VersionAndScanName);
 
 TEST_P(ColumnPassLater, PhysicalIdsPlacementAndAllocationUnitFromTheRowset)
 {
@@ -595,10 +587,10 @@ TEST(ColumnPassVersions, AnUndetectedVersionReadsThe2005Catalog)
 
 TEST(ColumnPassScans, StandardAndAdvancedWriteIdenticalFiles)
 {
-    for (int nVersion : kVersions) {
+    for (int nVersion : kAllVersions) {
         SCOPED_TRACE(nVersion);
         std::map<std::wstring, Bytes> files[2];
-        for (int nScanMode : kScanModes) {
+        for (int nScanMode : kAllScanModes) {
             TempRoot root;
             CCorvaneSQLParser parser;
             parser.m_nSqlVersion = nVersion;
@@ -649,8 +641,8 @@ TEST(ColumnPassDamage, SeededRandomCatalogRowsNeverCrash)
         AddCatalogRow(table, nScanMode, cells);
     };
     for (int round = 0; round < 12; round++) {
-        for (int nVersion : kVersions) {
-            for (int nScanMode : kScanModes) {
+        for (int nVersion : kAllVersions) {
+            for (int nScanMode : kAllScanModes) {
                 SCOPED_TRACE(testing::Message() << "round " << round << " version " << nVersion << " " << ScanModeName(nScanMode));
                 TempRoot root;
                 CCorvaneSQLParser parser;

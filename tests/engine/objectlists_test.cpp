@@ -89,9 +89,6 @@ private:
     CCorvaneSQLParser& m_Parser;
 };
 
-const int kVersions[] = {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008};
-const int kScanModes[] = {kScanModeStandard, kScanModeAdvanced};
-
 class ObjectLists : public ::testing::TestWithParam<std::tuple<int, int>>
 {
 protected:
@@ -108,14 +105,9 @@ protected:
     Catalog catalog{parser};
 };
 
-std::string ParamName(const ::testing::TestParamInfo<std::tuple<int, int>>& info)
-{
-    static const char* const kVersionNames[] = {"Sql2000", "Sql2005", "Sql2008"};
-    return std::string(kVersionNames[std::get<0>(info.param)]) + ScanModeName(std::get<1>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(AllVersionsAndScans, ObjectLists,
-                         ::testing::Combine(::testing::ValuesIn(kVersions), ::testing::ValuesIn(kScanModes)), ParamName);
+                         ::testing::Combine(::testing::ValuesIn(kAllVersions), ::testing::ValuesIn(kAllScanModes)),
+                         VersionAndScanName);
 
 }  // namespace
 
@@ -275,10 +267,10 @@ TEST_P(ObjectLists, AnAbortEndsTheStepsAtTheirNextRow)
 
 TEST(ObjectListsScans, StandardAndAdvancedFillIdenticalLists)
 {
-    for (int nVersion : kVersions) {
+    for (int nVersion : kAllVersions) {
         SCOPED_TRACE(nVersion);
         Lists lists[2];
-        for (int nScanMode : kScanModes) {
+        for (int nScanMode : kAllScanModes) {
             TempRoot root;
             CCorvaneSQLParser parser;
             parser.m_nSqlVersion = nVersion;

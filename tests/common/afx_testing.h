@@ -4,6 +4,7 @@
 //   StoreArchive(write)       - the bytes a storing CArchive over a memory file receives from write
 //   LoadArchive(bytes, read)  - hands read a loading CArchive over the bytes
 //   ListValues(list)          - the elements of a CList, head to tail
+//   FillList(list, values)    - appends the values to a CList, in order
 //   Wide(text)                - a CString as std::wstring (all its characters), for readable comparisons
 #pragma once
 #include <afx.h>
@@ -69,6 +70,13 @@ std::vector<TYPE> ListValues(const CList<TYPE, ARG_TYPE>& list)
     while (pos != NULL)
         values.push_back(list.GetNext(pos));
     return values;
+}
+
+template <class TYPE, class ARG_TYPE>
+void FillList(CList<TYPE, ARG_TYPE>& list, const std::vector<TYPE>& values)
+{
+    for (const TYPE& value : values)
+        list.AddTail(value);
 }
 
 inline std::wstring Wide(const CString& text)

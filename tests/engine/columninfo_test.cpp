@@ -13,13 +13,6 @@ namespace {
 
 typedef std::vector<unsigned char> Bytes;
 
-template <class TYPE>
-void FillList(CList<TYPE, TYPE>& list, const std::vector<TYPE>& values)
-{
-    for (const TYPE& value : values)
-        list.AddTail(value);
-}
-
 std::vector<std::wstring> Names(const CStringArray& names)
 {
     std::vector<std::wstring> values;

@@ -14,13 +14,6 @@ namespace {
 
 typedef std::vector<unsigned char> Bytes;
 
-template <class TYPE>
-void FillList(CList<TYPE, TYPE>& list, const std::vector<TYPE>& values)
-{
-    for (const TYPE& value : values)
-        list.AddTail(value);
-}
-
 ITEM* MakeItem(const Bytes& bytes, UINT inFile = 0, BYTE engineFlag = 0)
 {
     ITEM* pItem = new ITEM;

@@ -322,6 +322,11 @@ public:
 #define WF_NOWIN32ISDIALOGMSG 0x0800
 #define WF_ISWINFORMSVIEWWND 0x1000
 
+// CWnd::RunModalLoop flags
+#define MLF_NOIDLEMSG        0x0001  // no WM_ENTERIDLE to the owner
+#define MLF_NOKICKIDLE       0x0002  // no WM_KICKIDLE to the window
+#define MLF_SHOWONIDLE       0x0004  // show the window when the queue first runs empty
+
 // Default style of a view in a frame
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 

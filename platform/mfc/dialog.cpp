@@ -4,13 +4,6 @@
 
 #include <commctrl.h>
 
-#ifndef MLF_NOIDLEMSG
-#define MLF_NOIDLEMSG 0x0001
-#endif
-#ifndef MLF_SHOWONIDLE
-#define MLF_SHOWONIDLE 0x0004
-#endif
-
 // Dialog templates may name any common control class, and the control classes create them directly: all
 // are registered before the first dialog or control.
 void AfxRegisterCommonControlClasses_()

@@ -428,7 +428,7 @@ INT_PTR CPropertySheet::DoModal()
     try {
         if (CreateSheetWindow(hWndParent, (DWORD)-1, 0)) {
             if (ContinueModal())
-                RunModalLoop(GetStyle() & DS_NOIDLEMSG ? 0x0005 : 0x0004);   // MLF_SHOWONIDLE (| MLF_NOIDLEMSG)
+                RunModalLoop(GetStyle() & DS_NOIDLEMSG ? MLF_SHOWONIDLE | MLF_NOIDLEMSG : MLF_SHOWONIDLE);
             nResult = (INT_PTR)(int)m_nModalResult;
             // Buttons pressed through PSM_PRESSBUTTON never pass through WM_COMMAND: the control's own
             // result then tells OK (positive) from Cancel (0).

@@ -1764,11 +1764,11 @@ void CWnd::EndModalLoop(int nResult)
 
 int CWnd::RunModalLoop(DWORD dwFlags)
 {
-    // Runs messages until EndModalLoop; idle time sends WM_ENTERIDLE to the owner unless MLF_NOIDLEMSG (1),
-    // and WM_KICKIDLE to the window unless MLF_NOKICKIDLE (2). MLF_SHOWONIDLE (4) shows the window first.
+    // Runs messages until EndModalLoop; idle time sends WM_ENTERIDLE to the owner unless MLF_NOIDLEMSG,
+    // and WM_KICKIDLE to the window unless MLF_NOKICKIDLE. MLF_SHOWONIDLE shows the window first.
     BOOL bIdle = TRUE;
     LONG lIdleCount = 0;
-    BOOL bShowIdle = (dwFlags & 4) && !(GetStyle() & WS_VISIBLE);
+    BOOL bShowIdle = (dwFlags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
     HWND hWndParent = ::GetParent(m_hWnd);
     m_nFlags |= (WF_MODALLOOP | WF_CONTINUEMODAL);
     CWinThread* pThread = AfxGetThread();
@@ -1782,9 +1782,9 @@ int CWnd::RunModalLoop(DWORD dwFlags)
                 UpdateWindow();
                 bShowIdle = FALSE;
             }
-            if (!(dwFlags & 1) && hWndParent != NULL && lIdleCount == 0)
+            if (!(dwFlags & MLF_NOIDLEMSG) && hWndParent != NULL && lIdleCount == 0)
                 ::SendMessage(hWndParent, WM_ENTERIDLE, MSGF_DIALOGBOX, (LPARAM)m_hWnd);
-            if ((dwFlags & 2) || !::SendMessage(m_hWnd, WM_KICKIDLE, MSGF_DIALOGBOX, lIdleCount++))
+            if ((dwFlags & MLF_NOKICKIDLE) || !::SendMessage(m_hWnd, WM_KICKIDLE, MSGF_DIALOGBOX, lIdleCount++))
                 bIdle = FALSE;
         }
         do {

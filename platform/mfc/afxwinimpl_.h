@@ -67,6 +67,10 @@ BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& rString);
 // *pcbTemplate (when given) its size in bytes. NULL when there is no such template.
 LPCDLGTEMPLATE AFXAPI AfxLoadDialogTemplate(LPCTSTR lpszTemplateName, HINSTANCE& hInst, DWORD* pcbTemplate = NULL);
 
+// The end of a modal run of a dialog or property sheet (wnd.cpp): the modal flag cleared, the owner enabled
+// again (when the run disabled it) and made active if the window still was, then the window destroyed.
+void AFXAPI AfxEndModalRun(CWnd* pWnd, HWND hWndParent, BOOL bEnableParent);
+
 // The tooltip support of CWnd (wnd.cpp) drops its state for a window that goes away.
 void AFXAPI AfxToolTipWindowGone(HWND hWnd);
 

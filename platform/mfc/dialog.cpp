@@ -242,15 +242,7 @@ INT_PTR CDialog::RunModalIndirect(LPCDLGTEMPLATE lpTemplate, HINSTANCE hInst)
         e->Delete();
         m_nModalResult = (UINT)-1;
     }
-    m_nFlags &= ~WF_CONTINUEMODAL;
-
-    if (bEnableParent)
-        ::EnableWindow(hWndParent, TRUE);
-    if (hWndParent != NULL && m_hWnd != NULL && ::GetActiveWindow() == m_hWnd)
-        ::SetActiveWindow(hWndParent);
-
-    if (m_hWnd != NULL)
-        DestroyWindow();
+    AfxEndModalRun(this, hWndParent, bEnableParent);
     PostModal();
     return (INT_PTR)(int)m_nModalResult;
 }

@@ -443,13 +443,7 @@ INT_PTR CPropertySheet::DoModal()
         e->Delete();
         nResult = -1;
     }
-    m_nFlags &= ~WF_CONTINUEMODAL;
-    if (bEnableParent)
-        ::EnableWindow(hWndParent, TRUE);
-    if (hWndParent != NULL && m_hWnd != NULL && ::GetActiveWindow() == m_hWnd)
-        ::SetActiveWindow(hWndParent);
-    if (m_hWnd != NULL)
-        DestroyWindow();
+    AfxEndModalRun(this, hWndParent, bEnableParent);
     return nResult;
 }
 

@@ -1762,6 +1762,17 @@ void CWnd::EndModalLoop(int nResult)
     }
 }
 
+void AFXAPI AfxEndModalRun(CWnd* pWnd, HWND hWndParent, BOOL bEnableParent)
+{
+    pWnd->m_nFlags &= ~WF_CONTINUEMODAL;
+    if (bEnableParent)
+        ::EnableWindow(hWndParent, TRUE);
+    if (hWndParent != NULL && pWnd->m_hWnd != NULL && ::GetActiveWindow() == pWnd->m_hWnd)
+        ::SetActiveWindow(hWndParent);
+    if (pWnd->m_hWnd != NULL)
+        pWnd->DestroyWindow();
+}
+
 int CWnd::RunModalLoop(DWORD dwFlags)
 {
     // Runs messages until EndModalLoop; idle time sends WM_ENTERIDLE to the owner unless MLF_NOIDLEMSG,

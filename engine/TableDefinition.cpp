@@ -310,32 +310,28 @@ bool ST_TableDefinition::FindPlacement2005(UINT nColumnId, short& nPhysicalId, s
 
 bool ST_TableDefinition::ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell)
 {
-    if (!m_Store.OpenForRead(m_strSpoolPath)) {
-        m_Store.Close();
+    const BYTE* pRow = nullptr;
+    UINT nGot = 0;
+    if (!m_Store.ReadRowBytes(m_strSpoolPath, m_nRowOffset, m_nRowLength, pRow, nGot))
         return false;
-    }
-    bool found = false;
-    if (m_Store.SeekTo(m_nRowOffset)) {
-        DWORD running = 0;
-        for (INT_PTR i = 0; i <= nItemIndex; ++i) {
-            UINT length = 0, inFile = 0;
-            BYTE engineFlag = 0;
-            BYTE* pBuffer = m_Store.ReadItem(running, m_nRowLength, length, inFile, engineFlag);
-            if (pBuffer == nullptr)
-                break;
-            if (i < nItemIndex) {
-                delete[] pBuffer;
-                continue;
-            }
-            cell.pSpoolBuffer = pBuffer;
-            cell.nLength = length;
-            cell.nInFile = inFile;
-            cell.bEngineFlag = engineFlag;
-            found = true;
+    DWORD running = 0;
+    for (INT_PTR i = 0; i <= nItemIndex; ++i) {
+        UINT length = 0, inFile = 0;
+        BYTE engineFlag = 0;
+        BYTE* pBuffer = m_Store.TakeItem(pRow, nGot, running, m_nRowLength, length, inFile, engineFlag);
+        if (pBuffer == nullptr)
+            return false;
+        if (i < nItemIndex) {
+            delete[] pBuffer;
+            continue;
         }
+        cell.pSpoolBuffer = pBuffer;
+        cell.nLength = length;
+        cell.nInFile = inFile;
+        cell.bEngineFlag = engineFlag;
+        return true;
     }
-    m_Store.Close();
-    return found;
+    return false;
 }
 
 bool ST_TableDefinition::FindCell(ROWS* pRow, const CString& strName, CellRef& cell)

@@ -36,13 +36,14 @@ DWORD AddClamped(DWORD a, DWORD b)
 
 ST_RecordStore::ST_RecordStore()
     : m_nFileSize(0), m_RowOffsets(10), m_RowLengths(10), m_RowItemCounts(10), m_nItemsInRow(0), m_nRowStart(0),
-      m_nEnd(0)
+      m_nEnd(0), m_bRowCached(false), m_nCachedOffset(0), m_nCachedLength(0)
 {
 }
 
 bool ST_RecordStore::OpenForWrite(const CString& strPath)
 {
     m_strPath = strPath;
+    m_bRowCached = false;
     if (!Open(strPath, modeWriteAppend))
         return false;
     m_nFileSize = GetLength();
@@ -98,6 +99,79 @@ bool ST_RecordStore::SeekTo(ULONGLONG nOffset)
     return Seek(nOffset);
 }
 
+const wchar_t* ST_RecordStore::ItemLengthError(DWORD nRunning, UINT nLength, DWORD nLimit, ULONGLONG nAvailable)
+{
+    // The length comes from the file: it must fit in the row and in what is left of the file.
+    if (nLength > kMaxItemLength)
+        return kTextItemTooLong;
+    if (static_cast<ULONGLONG>(nRunning) + nLength > nLimit)
+        return kTextItemPastRow;
+    if (nLength > nAvailable)
+        return kTextItemPastFile;
+    return nullptr;
+}
+
+bool ST_RecordStore::ReadRowBytes(const CString& strPath, ULONGLONG nOffset, UINT nLength, const BYTE*& pRow,
+                                  UINT& nGot)
+{
+    if (!m_bRowCached || m_nCachedOffset != nOffset || m_nCachedLength != nLength || m_strCachedPath != strPath) {
+        m_bRowCached = false;
+        if (!OpenForRead(strPath)) {
+            Close();
+            return false;
+        }
+        ULONGLONG left = m_nFileSize > nOffset ? m_nFileSize - nOffset : 0;
+        UINT wanted = static_cast<UINT>(left < nLength ? left : nLength);
+        UINT got = 0;
+        try {
+            m_CachedRow.SetSize(wanted);
+            if (wanted > 0 && Seek(nOffset))
+                got = Read(m_CachedRow.GetData(), wanted);
+        } catch (CMemoryException* pException) {
+            pException->Delete();
+        } catch (const std::bad_alloc&) {
+        }
+        Close();
+        m_CachedRow.SetSize(got);
+        m_strCachedPath = strPath;
+        m_nCachedOffset = nOffset;
+        m_nCachedLength = nLength;
+        m_bRowCached = true;
+    }
+    pRow = m_CachedRow.GetData();
+    nGot = static_cast<UINT>(m_CachedRow.GetSize());
+    return true;
+}
+
+BYTE* ST_RecordStore::TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit, UINT& nLength,
+                               UINT& nInFile, BYTE& bEngineFlag)
+{
+    if (nRunning > nLimit)
+        return nullptr;
+    if (nRunning > nGot || nGot - nRunning < kStoreItemHeaderSize) {
+        m_strError = kTextEndOfFile;
+        return nullptr;
+    }
+    const BYTE* header = pRow + nRunning;
+    nLength = GetUInt32(header + kStoreItemLengthOffset);
+    nInFile = GetUInt32(header + kStoreItemInFileOffset);
+    bEngineFlag = header[kStoreItemEngineFlagOffset];
+    nRunning += kStoreItemHeaderSize;
+    if (const wchar_t* pError = ItemLengthError(nRunning, nLength, nLimit, nGot - nRunning)) {
+        m_strError = pError;
+        return nullptr;
+    }
+    BYTE* pBuffer = new (std::nothrow) BYTE[static_cast<size_t>(nLength) + 2]();
+    if (pBuffer == nullptr) {
+        m_strError = kTextItemTooLong;
+        return nullptr;
+    }
+    if (nLength > 0)
+        memcpy(pBuffer, pRow + nRunning, nLength);
+    nRunning += nLength;
+    return pBuffer;
+}
+
 BYTE* ST_RecordStore::ReadItem(DWORD& nRunning, DWORD nLimit, UINT& nLength, UINT& nInFile, BYTE& bEngineFlag)
 {
     if (nRunning > nLimit)
@@ -115,19 +189,11 @@ BYTE* ST_RecordStore::ReadItem(DWORD& nRunning, DWORD nLimit, UINT& nLength, UIN
             return nullptr;
         }
 
-        // The length comes from the file: it must fit in the row and in what is left of the file.
-        if (nLength > kMaxItemLength) {
-            m_strError = kTextItemTooLong;
-            return nullptr;
-        }
-        if (static_cast<ULONGLONG>(nRunning) + nLength > nLimit) {
-            m_strError = kTextItemPastRow;
-            return nullptr;
-        }
         ULONGLONG position = GetPosition();
         ULONGLONG size = GetLength();
-        if (position == ~0ULL || position > size || nLength > size - position) {
-            m_strError = kTextItemPastFile;
+        ULONGLONG available = (position == ~0ULL || position > size) ? 0 : size - position;
+        if (const wchar_t* pError = ItemLengthError(nRunning, nLength, nLimit, available)) {
+            m_strError = pError;
             return nullptr;
         }
 

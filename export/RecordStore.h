@@ -15,6 +15,7 @@
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
+#include <afxcoll.h>
 #include "File64.h"
 
 // The 12-byte header in front of every item.
@@ -58,6 +59,15 @@ public:
     // caller), or null on any failure; the failure's text is then in m_strError.
     BYTE* ReadItem(DWORD& nRunning, DWORD nLimit, UINT& nLength, UINT& nInFile, BYTE& bEngineFlag);
 
+    // Reads the row that starts at nOffset and is nLength bytes long (fewer where the file ends first)
+    // from the file at strPath, through a one-row cache: appended rows never change, so the many cell
+    // reads of one row cost one open and one read. Opening the store for writing drops the cache.
+    bool ReadRowBytes(const CString& strPath, ULONGLONG nOffset, UINT nLength, const BYTE*& pRow, UINT& nGot);
+    // Takes the item at nRunning of a row read by ReadRowBytes (nGot bytes): the same checks and result
+    // as ReadItem.
+    BYTE* TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit, UINT& nLength, UINT& nInFile,
+                   BYTE& bEngineFlag);
+
     // Number of rows in the index.
     INT_PTR GetRowCount() const { return m_RowOffsets.GetCount(); }
 
@@ -71,6 +81,17 @@ public:
     int m_nItemsInRow;                      // items appended since BeginRow
     ULONGLONG m_nRowStart;                  // offset where the current row began
     ULONGLONG m_nEnd;                       // file size after the last append
+
+private:
+    // Why an item of nLength bytes, whose header ends at nRunning, cannot be taken from a row of nLimit
+    // bytes of which nAvailable are left; null when it can.
+    static const wchar_t* ItemLengthError(DWORD nRunning, UINT nLength, DWORD nLimit, ULONGLONG nAvailable);
+
+    bool m_bRowCached;                      // the one-row cache of ReadRowBytes
+    CString m_strCachedPath;
+    ULONGLONG m_nCachedOffset;
+    UINT m_nCachedLength;
+    CByteArray m_CachedRow;
 };
 
 // The cause text of a class-library file exception; deletes the exception. Null gives an empty text.

@@ -1,5 +1,5 @@
 // CorvaneSysTables.h - the base of the system-table sets and the column descriptions they are built from.
-// Classes: ST_SysColumnSpec, ST_SysTableSpec, CCorvaneSysTables.
+// Classes: ST_SysColumnLayout, ST_SysTableLayout, CCorvaneSysTables.
 //
 // A system-table set (CCorvaneSysTables2000, CCorvaneSysTables2005, CCorvaneSysTables2008) holds one
 // ST_TableDefinition per catalog table of its SQL Server version. Each definition is built from a
@@ -34,7 +34,7 @@ const UINT kSqlTypeNVarChar = 231;
 const UINT kSqlTypeClr = 240;   // a CLR type's xtype in SysColPars (2008 and later read the utype instead)
 
 // One column of a system table.
-struct ST_SysColumnSpec
+struct ST_SysColumnLayout
 {
     LPCTSTR pszName;
     UINT nType;         // SQL Server type id
@@ -45,11 +45,11 @@ struct ST_SysColumnSpec
 
 // One system table: its name (also the name of its spool file), the object id its data pages carry,
 // and its columns in column-id order.
-struct ST_SysTableSpec
+struct ST_SysTableLayout
 {
     LPCTSTR pszName;
     UINT nObjectId;
-    const ST_SysColumnSpec* pColumns;
+    const ST_SysColumnLayout* pColumns;
     int nColumnCount;
 };
 
@@ -82,9 +82,9 @@ protected:
 
     // Stages the described columns, defines them on `table` with the default lists and sets the
     // placement (offsets, bit positions 0, column ids as physical ids).
-    static void DefineSystemTable(ST_TableDefinition& table, const ST_SysTableSpec& spec, const DefaultLists& defaults);
+    static void DefineSystemTable(ST_TableDefinition& table, const ST_SysTableLayout& layout, const DefaultLists& defaults);
 
-    // The number (1-based position in `specs`) of the table whose pages carry nObjectId; -1 when no
+    // The number (1-based position in `layouts`) of the table whose pages carry nObjectId; -1 when no
     // table has it or the page is not a data page.
-    static int FindTableNumber(const ST_SysTableSpec* pSpecs, int nSpecCount, UINT nObjectId, BYTE nPageType);
+    static int FindTableNumber(const ST_SysTableLayout* pLayouts, int nLayoutCount, UINT nObjectId, BYTE nPageType);
 };

@@ -4,7 +4,7 @@ namespace {
 
 // Record offsets as the SQL Server 2000 catalog lays its rows out. In SysObjects the record bytes 10 and
 // 11 belong to no column defined here.
-const ST_SysColumnSpec kSysObjects[] = {
+const ST_SysColumnLayout kSysObjects[] = {
     {_T("name"), kSqlTypeNVarChar, 256, -1, 1},
     {_T("id"), kSqlTypeInt, 4, 4, 1},
     {_T("xtype"), kSqlTypeChar, 2, 8, 1},
@@ -18,7 +18,7 @@ const ST_SysColumnSpec kSysObjects[] = {
     {_T("ftcatid"), kSqlTypeSmallInt, 2, 40, 0},
 };
 
-const ST_SysColumnSpec kSysColumns[] = {
+const ST_SysColumnLayout kSysColumns[] = {
     {_T("name"), kSqlTypeNVarChar, 256, -1, 1},
     {_T("id"), kSqlTypeInt, 4, 4, 1},
     {_T("xtype"), kSqlTypeTinyInt, 1, 8, 1},
@@ -44,7 +44,7 @@ const ST_SysColumnSpec kSysColumns[] = {
     {_T("status"), kSqlTypeInt, 4, 46, 1},
 };
 
-const ST_SysColumnSpec kSysIndexes[] = {
+const ST_SysColumnLayout kSysIndexes[] = {
     {_T("id"), kSqlTypeInt, 4, 4, 1},
     {_T("status"), kSqlTypeInt, 4, 8, 0},
     {_T("first"), kSqlTypeBinary, 6, 12, 1},
@@ -74,7 +74,7 @@ const ST_SysColumnSpec kSysIndexes[] = {
     {_T("statblob"), kSqlTypeImage, 16, -3, 0},
 };
 
-const ST_SysColumnSpec kSysTypes[] = {
+const ST_SysColumnLayout kSysTypes[] = {
     {_T("name"), kSqlTypeNVarChar, 256, -1, 1},
     {_T("xtype"), kSqlTypeTinyInt, 1, 4, 1},
     {_T("status"), kSqlTypeTinyInt, 1, 5, 1},
@@ -89,7 +89,7 @@ const ST_SysColumnSpec kSysTypes[] = {
     {_T("collationid"), kSqlTypeInt, 4, 24, 0},
 };
 
-const ST_SysColumnSpec kSysProperties[] = {
+const ST_SysColumnLayout kSysProperties[] = {
     {_T("id"), kSqlTypeInt, 4, 4, 1},
     {_T("smallid"), kSqlTypeSmallInt, 2, 8, 1},
     {_T("type"), kSqlTypeTinyInt, 1, 10, 0},
@@ -97,7 +97,7 @@ const ST_SysColumnSpec kSysProperties[] = {
     {_T("value"), kSqlTypeSqlVariant, 8016, -2, 1},
 };
 
-const ST_SysColumnSpec kSysUsers[] = {
+const ST_SysColumnLayout kSysUsers[] = {
     {_T("uid"), kSqlTypeSmallInt, 2, 4, 1},
     {_T("status"), kSqlTypeSmallInt, 2, 6, 0},
     {_T("name"), kSqlTypeNVarChar, 256, -1, 1},
@@ -109,7 +109,7 @@ const ST_SysColumnSpec kSysUsers[] = {
     {_T("password"), kSqlTypeVarBinary, 256, -4, 0},
 };
 
-const ST_SysColumnSpec kSysComments[] = {
+const ST_SysColumnLayout kSysComments[] = {
     {_T("id"), kSqlTypeInt, 4, 4, 1},
     {_T("number"), kSqlTypeSmallInt, 2, 8, 0},
     {_T("colid"), kSqlTypeSmallInt, 2, 10, 1},
@@ -117,7 +117,7 @@ const ST_SysColumnSpec kSysComments[] = {
     {_T("ctext"), kSqlTypeVarBinary, 8000, -1, 1},
 };
 
-const ST_SysColumnSpec kSysReferences[] = {
+const ST_SysColumnLayout kSysReferences[] = {
     {_T("constid"), kSqlTypeInt, 4, 4, 1},
     {_T("fkeyid"), kSqlTypeInt, 4, 8, 1},
     {_T("rkeyid"), kSqlTypeInt, 4, 12, 1},
@@ -130,7 +130,7 @@ const ST_SysColumnSpec kSysReferences[] = {
 #define SYS_TABLE(name, objectId, columns) {_T(name), objectId, columns, (int)(sizeof(columns) / sizeof(columns[0]))}
 
 // In table-number order.
-const ST_SysTableSpec kTables2000[] = {
+const ST_SysTableLayout kTables2000[] = {
     SYS_TABLE("SysObjects", 1, kSysObjects),
     SYS_TABLE("SysColumns", 3, kSysColumns),
     SYS_TABLE("SysIndexes", 2, kSysIndexes),
@@ -169,11 +169,11 @@ int CCorvaneSysTables2000::TableNumberFromObjectId(UINT nObjectId, BYTE nPageTyp
 
 UINT CCorvaneSysTables2000::ObjectIdOfTable(int nTable)
 {
-    const ST_SysTableSpec* pSpec = GetTableSpec(nTable);
-    return pSpec != nullptr ? pSpec->nObjectId : 0;
+    const ST_SysTableLayout* pLayout = GetTableLayout(nTable);
+    return pLayout != nullptr ? pLayout->nObjectId : 0;
 }
 
-const ST_SysTableSpec* CCorvaneSysTables2000::GetTableSpec(int nTable)
+const ST_SysTableLayout* CCorvaneSysTables2000::GetTableLayout(int nTable)
 {
     if (nTable < 1 || nTable > kTableCount)
         return nullptr;

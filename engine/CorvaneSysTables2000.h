@@ -26,7 +26,7 @@ public:
     // The object id whose data pages hold table nTable (1 ... 8); 0 outside that range.
     static UINT ObjectIdOfTable(int nTable);
     // The static description of table nTable (1 ... 8); null outside that range.
-    static const ST_SysTableSpec* GetTableSpec(int nTable);
+    static const ST_SysTableLayout* GetTableLayout(int nTable);
 
     // The definition of table nIndex + 1 (nIndex 0 ... 7); null outside that range.
     ST_TableDefinition* GetTable(int nIndex);

@@ -4,7 +4,7 @@ namespace {
 
 const int kWanted = 1;
 
-const ST_SysColumnSpec kSysSchObjs[] = {
+const ST_SysColumnLayout kSysSchObjs[] = {
     {_T("id"), kSqlTypeInt, 4, 4, kWanted},
     {_T("name"), kSqlTypeNVarChar, 255, -1, kWanted},
     {_T("nsid"), kSqlTypeInt, 4, 8, kWanted},
@@ -18,7 +18,7 @@ const ST_SysColumnSpec kSysSchObjs[] = {
     {_T("modified"), kSqlTypeDateTime, 8, 36, kWanted},
 };
 
-const ST_SysColumnSpec kSysColPars[] = {
+const ST_SysColumnLayout kSysColPars[] = {
     {_T("id"), kSqlTypeInt, 4, 4, kWanted},
     {_T("number"), kSqlTypeSmallInt, 2, 8, kWanted},
     {_T("colid"), kSqlTypeInt, 4, 10, kWanted},
@@ -37,7 +37,7 @@ const ST_SysColumnSpec kSysColPars[] = {
     {_T("idtval"), kSqlTypeVarBinary, 255, -2, kWanted},
 };
 
-const ST_SysColumnSpec kSysIdxStats[] = {
+const ST_SysColumnLayout kSysIdxStats[] = {
     {_T("id"), kSqlTypeInt, 4, 4, kWanted},
     {_T("indid"), kSqlTypeInt, 4, 8, kWanted},
     {_T("name"), kSqlTypeNVarChar, 255, -1, kWanted},
@@ -51,7 +51,7 @@ const ST_SysColumnSpec kSysIdxStats[] = {
     {_T("rowset"), kSqlTypeBigInt, 8, 31, kWanted},
 };
 
-const ST_SysColumnSpec kSysRowSets[] = {
+const ST_SysColumnLayout kSysRowSets[] = {
     {_T("rowsetid"), kSqlTypeBigInt, 8, 4, kWanted},
     {_T("ownertype"), kSqlTypeTinyInt, 1, 12, kWanted},
     {_T("idmajor"), kSqlTypeInt, 4, 13, kWanted},
@@ -62,7 +62,7 @@ const ST_SysColumnSpec kSysRowSets[] = {
     {_T("rcrows"), kSqlTypeBigInt, 8, 31, kWanted},
 };
 
-const ST_SysColumnSpec kSysRowSetColumns[] = {
+const ST_SysColumnLayout kSysRowSetColumns[] = {
     {_T("rowsetid"), kSqlTypeBigInt, 8, 4, kWanted},
     {_T("rowsetcolid"), kSqlTypeInt, 4, 12, kWanted},
     {_T("hobtcolid"), kSqlTypeInt, 4, 16, kWanted},
@@ -71,7 +71,7 @@ const ST_SysColumnSpec kSysRowSetColumns[] = {
     {_T("maxinrowlen"), kSqlTypeSmallInt, 2, 32, kWanted},
 };
 
-const ST_SysColumnSpec kSysHobtColumns[] = {
+const ST_SysColumnLayout kSysHobtColumns[] = {
     {_T("hobtid"), kSqlTypeBigInt, 8, 4, kWanted},
     {_T("hobtcolumnid"), kSqlTypeInt, 4, 12, kWanted},
     {_T("status"), kSqlTypeInt, 4, 16, kWanted},
@@ -89,7 +89,7 @@ const ST_SysColumnSpec kSysHobtColumns[] = {
     {_T("nullbitint"), kSqlTypeSmallInt, 2, 39, kWanted},
 };
 
-const ST_SysColumnSpec kSysAllocUnits[] = {
+const ST_SysColumnLayout kSysAllocUnits[] = {
     {_T("auid"), kSqlTypeBigInt, 8, 4, kWanted},
     {_T("type"), kSqlTypeTinyInt, 1, 12, kWanted},
     {_T("ownerid"), kSqlTypeBigInt, 8, 13, kWanted},
@@ -103,7 +103,7 @@ const ST_SysColumnSpec kSysAllocUnits[] = {
     {_T("pcreserved"), kSqlTypeBigInt, 8, 61, kWanted},
 };
 
-const ST_SysColumnSpec kSysIsCols[] = {
+const ST_SysColumnLayout kSysIsCols[] = {
     {_T("idmajor"), kSqlTypeInt, 4, 4, kWanted},
     {_T("idminor"), kSqlTypeInt, 4, 8, kWanted},
     {_T("subid"), kSqlTypeInt, 4, 12, kWanted},
@@ -113,7 +113,7 @@ const ST_SysColumnSpec kSysIsCols[] = {
     {_T("tinyprop2"), kSqlTypeTinyInt, 1, 25, kWanted},
 };
 
-const ST_SysColumnSpec kSysScalarTypes[] = {
+const ST_SysColumnLayout kSysScalarTypes[] = {
     {_T("id"), kSqlTypeInt, 4, 4, kWanted},
     {_T("schid"), kSqlTypeInt, 4, 8, kWanted},
     {_T("name"), kSqlTypeNVarChar, 255, -1, kWanted},
@@ -129,7 +129,7 @@ const ST_SysColumnSpec kSysScalarTypes[] = {
     {_T("chk"), kSqlTypeInt, 4, 45, kWanted},
 };
 
-const ST_SysColumnSpec kSysXprops[] = {
+const ST_SysColumnLayout kSysXprops[] = {
     {_T("class"), kSqlTypeTinyInt, 1, 4, kWanted},
     {_T("id"), kSqlTypeInt, 4, 5, kWanted},
     {_T("subid"), kSqlTypeInt, 4, 9, kWanted},
@@ -137,7 +137,7 @@ const ST_SysColumnSpec kSysXprops[] = {
     {_T("value"), kSqlTypeSqlVariant, 255, -2, kWanted},
 };
 
-const ST_SysColumnSpec kSysObjValues[] = {
+const ST_SysColumnLayout kSysObjValues[] = {
     {_T("valclass"), kSqlTypeTinyInt, 1, 4, kWanted},
     {_T("objid"), kSqlTypeInt, 4, 5, kWanted},
     {_T("subobjid"), kSqlTypeInt, 4, 9, kWanted},
@@ -146,7 +146,7 @@ const ST_SysColumnSpec kSysObjValues[] = {
     {_T("imageval"), kSqlTypeVarBinary, 255, -2, kWanted},
 };
 
-const ST_SysColumnSpec kSysSingleObjRefs[] = {
+const ST_SysColumnLayout kSysSingleObjRefs[] = {
     {_T("class"), kSqlTypeTinyInt, 1, 4, kWanted},
     {_T("depid"), kSqlTypeInt, 4, 5, kWanted},
     {_T("depsubid"), kSqlTypeInt, 4, 9, kWanted},
@@ -155,7 +155,7 @@ const ST_SysColumnSpec kSysSingleObjRefs[] = {
     {_T("status"), kSqlTypeInt, 4, 21, kWanted},
 };
 
-const ST_SysColumnSpec kSysOwners[] = {
+const ST_SysColumnLayout kSysOwners[] = {
     {_T("id"), kSqlTypeInt, 4, 4, kWanted},
     {_T("name"), kSqlTypeNVarChar, 255, -1, kWanted},
     {_T("type"), kSqlTypeChar, 1, 8, kWanted},
@@ -168,7 +168,7 @@ const ST_SysColumnSpec kSysOwners[] = {
 };
 
 // `intprop` is typed varbinary although it is a 4-byte fixed column; `name` is declared 256 long.
-const ST_SysColumnSpec kSysClsObjs[] = {
+const ST_SysColumnLayout kSysClsObjs[] = {
     {_T("class"), kSqlTypeTinyInt, 1, 4, kWanted},
     {_T("id"), kSqlTypeInt, 4, 5, kWanted},
     {_T("name"), kSqlTypeNVarChar, 256, -1, kWanted},
@@ -182,7 +182,7 @@ const ST_SysColumnSpec kSysClsObjs[] = {
 #define SYS_TABLE(name, objectId, columns) {_T(name), objectId, columns, (int)(sizeof(columns) / sizeof(columns[0]))}
 
 // In table-number order.
-const ST_SysTableSpec kTables2005[] = {
+const ST_SysTableLayout kTables2005[] = {
     SYS_TABLE("SysSchObjs", 34, kSysSchObjs),
     SYS_TABLE("SysColPars", 41, kSysColPars),
     SYS_TABLE("SysIdxStats", 54, kSysIdxStats),
@@ -224,11 +224,11 @@ int CCorvaneSysTables2005::TableNumberFromObjectId(UINT nObjectId, BYTE nPageTyp
 
 UINT CCorvaneSysTables2005::ObjectIdOfTable(int nTable)
 {
-    const ST_SysTableSpec* pSpec = GetTableSpec(nTable);
-    return pSpec != nullptr ? pSpec->nObjectId : 0;
+    const ST_SysTableLayout* pLayout = GetTableLayout(nTable);
+    return pLayout != nullptr ? pLayout->nObjectId : 0;
 }
 
-const ST_SysTableSpec* CCorvaneSysTables2005::GetTableSpec(int nTable)
+const ST_SysTableLayout* CCorvaneSysTables2005::GetTableLayout(int nTable)
 {
     if (nTable < 1 || nTable > kTableCount)
         return nullptr;

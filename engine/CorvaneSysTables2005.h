@@ -35,7 +35,7 @@ public:
     // The object id whose data pages hold table nTable (1 ... 14); 0 outside that range.
     static UINT ObjectIdOfTable(int nTable);
     // The static description of table nTable (1 ... 14); null outside that range.
-    static const ST_SysTableSpec* GetTableSpec(int nTable);
+    static const ST_SysTableLayout* GetTableLayout(int nTable);
 
     // The definition of table nTable (1 ... 14); null for any other number.
     ST_TableDefinition* GetTable(int nTable);

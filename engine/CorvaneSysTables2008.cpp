@@ -4,7 +4,7 @@ namespace {
 
 const int kWanted = 1;
 
-const ST_SysColumnSpec kSysRSCols[] = {
+const ST_SysColumnLayout kSysRSCols[] = {
     {_T("rsid"), kSqlTypeBigInt, 8, 4, kWanted},
     {_T("rscolid"), kSqlTypeInt, 4, 12, kWanted},
     {_T("hbcolid"), kSqlTypeInt, 4, 16, kWanted},
@@ -22,7 +22,7 @@ const ST_SysColumnSpec kSysRSCols[] = {
     {_T("dbfragid"), kSqlTypeInt, 4, 54, kWanted},
 };
 
-const ST_SysTableSpec kRSColsTable = {_T("SysRSCols"), CCorvaneSysTables2008::kRSColsObjectId, kSysRSCols,
+const ST_SysTableLayout kRSColsTable = {_T("SysRSCols"), CCorvaneSysTables2008::kRSColsObjectId, kSysRSCols,
                                       (int)(sizeof(kSysRSCols) / sizeof(kSysRSCols[0]))};
 
 }  // namespace
@@ -37,7 +37,7 @@ CCorvaneSysTables2008::~CCorvaneSysTables2008()
 {
 }
 
-const ST_SysTableSpec* CCorvaneSysTables2008::GetRSColsSpec()
+const ST_SysTableLayout* CCorvaneSysTables2008::GetRSColsLayout()
 {
     return &kRSColsTable;
 }

@@ -18,7 +18,7 @@ public:
     // Destroys table 15, then the 2005 tables.
     ~CCorvaneSysTables2008() override;
 
-    static const ST_SysTableSpec* GetRSColsSpec();
+    static const ST_SysTableLayout* GetRSColsLayout();
 
     // True when table 15 and all fourteen 2005 tables have been marked complete.
     bool IsComplete() const;

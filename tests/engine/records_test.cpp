@@ -99,7 +99,7 @@ std::vector<BYTE> Le32(UINT v)
 // Customers of Northwind (SQL Server 2008, page 195 of its sample file): nchar(5) and ten nvarchar columns.
 std::unique_ptr<ST_TableDefinition> NorthwindCustomersTable()
 {
-    std::vector<ColumnSpec> columns = {{kNChar, 10, 1, 4, 0, 1}};
+    std::vector<ColumnLayout> columns = {{kNChar, 10, 1, 4, 0, 1}};
     for (short k = 1; k <= 10; k++)
         columns.push_back({kNVarChar, 120, (short)(1 + k), (short)-k, 0, 1});
     return MakeTable(columns);
@@ -364,8 +364,8 @@ TEST(RecordDecoding, NullVersusEmptyValue)
 TEST(RecordDecoding, MoreThanEightBitColumns)
 {
     // Ten bit columns after an int: the first eight share byte 8, the ninth and tenth byte 9.
-    std::vector<ColumnSpec> catalog = {{kInt, 4, 1, 4, 0, 1}};
-    std::vector<ColumnSpec> counted = {{kInt, 4, 1, 0, 0, 1}};
+    std::vector<ColumnLayout> catalog = {{kInt, 4, 1, 4, 0, 1}};
+    std::vector<ColumnLayout> counted = {{kInt, 4, 1, 0, 0, 1}};
     for (int i = 0; i < 10; i++) {
         catalog.push_back({kBit, 1, (short)(2 + i), (short)(i < 8 ? 8 : 9), (BYTE)(i % 8), 1});
         counted.push_back({kBit, 1, (short)(2 + i), 0, 0, 1});

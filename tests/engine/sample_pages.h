@@ -66,7 +66,7 @@ private:
 };
 
 // A user-table definition (SQL Server 2005 and later lookup: column id i has physical id entry i).
-struct ColumnSpec
+struct ColumnLayout
 {
     UINT nType;
     UINT nLength;
@@ -76,7 +76,7 @@ struct ColumnSpec
     int nWanted;
 };
 
-inline std::unique_ptr<ST_TableDefinition> MakeTable(const std::vector<ColumnSpec>& columns)
+inline std::unique_ptr<ST_TableDefinition> MakeTable(const std::vector<ColumnLayout>& columns)
 {
     std::unique_ptr<ST_TableDefinition> table(new ST_TableDefinition);
     ST_UIntList types, lengths, columnIds, placementIds;
@@ -85,7 +85,7 @@ inline std::unique_ptr<ST_TableDefinition> MakeTable(const std::vector<ColumnSpe
     ST_ByteList precisions, scales, bitPositions;
     ST_IntList wanted;
     UINT nColumnId = 0;
-    for (const ColumnSpec& column : columns) {
+    for (const ColumnLayout& column : columns) {
         nColumnId++;
         CString name;
         name.Format(_T("c%u"), nColumnId);

@@ -66,17 +66,17 @@ TEST(SysTables, GetTableOutsideTheRangeIsNull)
 struct DefinedTable
 {
     ST_TableDefinition* pTable;
-    const ST_SysTableSpec* pSpec;
+    const ST_SysTableLayout* pLayout;
 };
 
 std::vector<DefinedTable> AllTables(CCorvaneSysTables2000& tables2000, CCorvaneSysTables2008& tables2008)
 {
     std::vector<DefinedTable> all;
     for (int i = 1; i <= CCorvaneSysTables2000::kTableCount; i++)
-        all.push_back({tables2000.GetTable(i - 1), CCorvaneSysTables2000::GetTableSpec(i)});
+        all.push_back({tables2000.GetTable(i - 1), CCorvaneSysTables2000::GetTableLayout(i)});
     for (int i = 1; i <= CCorvaneSysTables2005::kTableCount; i++)
-        all.push_back({tables2008.GetTable(i), CCorvaneSysTables2005::GetTableSpec(i)});
-    all.push_back({&tables2008.m_SysRSCols, CCorvaneSysTables2008::GetRSColsSpec()});
+        all.push_back({tables2008.GetTable(i), CCorvaneSysTables2005::GetTableLayout(i)});
+    all.push_back({&tables2008.m_SysRSCols, CCorvaneSysTables2008::GetRSColsLayout()});
     return all;
 }
 
@@ -86,9 +86,9 @@ TEST(SysTables, EveryDefinitionHasOneEntryPerColumnAnd49PhysicalIds)
     CCorvaneSysTables2008 tables2008;
     for (const DefinedTable& t : AllTables(tables2000, tables2008)) {
         ST_TableDefinition& table = *t.pTable;
-        const INT_PTR n = t.pSpec->nColumnCount;
+        const INT_PTR n = t.pLayout->nColumnCount;
         SCOPED_TRACE(Narrow((LPCTSTR)table.m_strName));
-        EXPECT_EQ(CString(t.pSpec->pszName), table.m_strName);
+        EXPECT_EQ(CString(t.pLayout->pszName), table.m_strName);
         EXPECT_EQ(n, table.m_Columns.m_Types.GetCount());
         EXPECT_EQ(n, table.m_Columns.m_Lengths.GetCount());
         EXPECT_EQ(n, table.m_Columns.m_Names.GetSize());
@@ -105,15 +105,15 @@ TEST(SysTables, EveryDefinitionHasOneEntryPerColumnAnd49PhysicalIds)
         for (INT_PTR i = 0; i < kSysTableMaxColumns; i++)
             EXPECT_EQ(i + 1, ListAt(table.m_Columns.m_PhysicalIds, i));
         for (INT_PTR i = 0; i < n; i++) {
-            const ST_SysColumnSpec& spec = t.pSpec->pColumns[i];
-            EXPECT_EQ(CString(spec.pszName), table.m_Columns.m_Names[i]);
-            EXPECT_EQ(spec.nType, ListAt(table.m_Columns.m_Types, i));
-            EXPECT_EQ(spec.nLength, ListAt(table.m_Columns.m_Lengths, i));
+            const ST_SysColumnLayout& layout = t.pLayout->pColumns[i];
+            EXPECT_EQ(CString(layout.pszName), table.m_Columns.m_Names[i]);
+            EXPECT_EQ(layout.nType, ListAt(table.m_Columns.m_Types, i));
+            EXPECT_EQ(layout.nLength, ListAt(table.m_Columns.m_Lengths, i));
             EXPECT_EQ((UINT)(i + 1), ListAt(table.m_Columns.m_ColumnIds, i));
             EXPECT_EQ(0, ListAt(table.m_Columns.m_Precisions, i));
             EXPECT_EQ(0, ListAt(table.m_Columns.m_Scales, i));
-            EXPECT_EQ(spec.nWanted, ListAt(table.m_Columns.m_Wanted, i));
-            EXPECT_EQ(spec.nOffset, ListAt(table.m_PlacementOffsets, i));
+            EXPECT_EQ(layout.nWanted, ListAt(table.m_Columns.m_Wanted, i));
+            EXPECT_EQ(layout.nOffset, ListAt(table.m_PlacementOffsets, i));
             EXPECT_EQ(0, ListAt(table.m_PlacementBitPositions, i));
             EXPECT_EQ((UINT)(i + 1), ListAt(table.m_PlacementIds, i));
         }
@@ -226,7 +226,7 @@ std::vector<DefinedTable> TablesOfFile(int nBootVersion, CCorvaneSysTables2000& 
     std::vector<DefinedTable> tables;
     if (nBootVersion < 600) {
         for (int i = 1; i <= CCorvaneSysTables2000::kTableCount; i++)
-            tables.push_back({tables2000.GetTable(i - 1), CCorvaneSysTables2000::GetTableSpec(i)});
+            tables.push_back({tables2000.GetTable(i - 1), CCorvaneSysTables2000::GetTableLayout(i)});
         return tables;
     }
     for (int i = 1; i <= CCorvaneSysTables2005::kTableCount; i++) {
@@ -234,10 +234,10 @@ std::vector<DefinedTable> TablesOfFile(int nBootVersion, CCorvaneSysTables2000& 
         // their files are leftovers of older versions.
         if (IsLaterThan2005(nBootVersion) && (i == 5 || i == 6))
             continue;
-        tables.push_back({tables2008.GetTable(i), CCorvaneSysTables2005::GetTableSpec(i)});
+        tables.push_back({tables2008.GetTable(i), CCorvaneSysTables2005::GetTableLayout(i)});
     }
     if (IsLaterThan2005(nBootVersion))
-        tables.push_back({&tables2008.m_SysRSCols, CCorvaneSysTables2008::GetRSColsSpec()});
+        tables.push_back({&tables2008.m_SysRSCols, CCorvaneSysTables2008::GetRSColsLayout()});
     return tables;
 }
 
@@ -259,7 +259,7 @@ TEST(SysTablesOnRealFiles, FixedColumnsFitTheRecordsFixedPart)
             SCOPED_TRACE(Narrow((LPCTSTR)table.m_strName));
             std::map<UINT, int> fixedEnds;
             int nRecords = 0;
-            ForEachCatalogRecord(parser, t.pSpec->nObjectId, CatalogIndexId(t.pSpec->nObjectId, nVersion < 600),
+            ForEachCatalogRecord(parser, t.pLayout->nObjectId, CatalogIndexId(t.pLayout->nObjectId, nVersion < 600),
                                  [&](UINT, const BYTE* pPage, UINT nRecord) {
                                      fixedEnds[PageWord(pPage, nRecord + 2)]++;
                                      nRecords++;

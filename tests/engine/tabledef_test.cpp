@@ -38,7 +38,7 @@ Bytes Utf16(const wchar_t* text)
 }
 
 // A system-table style definition, staged as the system-table constructors do.
-struct ColumnSpec
+struct ColumnLayout
 {
     UINT type;
     const wchar_t* name;
@@ -47,11 +47,11 @@ struct ColumnSpec
     int wanted;
 };
 
-void DefineSystemTable(ST_TableDefinition& table, const wchar_t* name, const std::vector<ColumnSpec>& columns)
+void DefineSystemTable(ST_TableDefinition& table, const wchar_t* name, const std::vector<ColumnLayout>& columns)
 {
     ST_ColumnStaging staging;
     UINT id = 1;
-    for (const ColumnSpec& c : columns)
+    for (const ColumnLayout& c : columns)
         ST_ColumnBlock::AddColumn(staging, c.type, c.name, c.length, id++, c.offset, 0, c.wanted);
 
     ST_UIntList ids;
@@ -67,7 +67,7 @@ void DefineSystemTable(ST_TableDefinition& table, const wchar_t* name, const std
     table.SetPlacement(staging.m_Offsets, staging.m_BitPositions, staging.m_ColumnIds);
 }
 
-const std::vector<ColumnSpec> kSysObjects = {
+const std::vector<ColumnLayout> kSysObjects = {
     {231, L"name", 256, -1, 1},   {56, L"id", 4, 4, 1},         {175, L"xtype", 2, 8, 1},
     {52, L"uid", 2, 12, 1},       {52, L"info", 2, 14, 0},      {56, L"status", 4, 16, 0},
     {56, L"base_schema_ver", 4, 20, 0}, {56, L"replinfo", 4, 24, 0}, {56, L"parent_obj", 4, 28, 1},
@@ -75,7 +75,7 @@ const std::vector<ColumnSpec> kSysObjects = {
 };
 
 // A small table used by the getter tests: one column per getter, and two columns named "dup".
-const std::vector<ColumnSpec> kGetterColumns = {
+const std::vector<ColumnLayout> kGetterColumns = {
     {56, L"int4", 4, 4, 1},      {127, L"int8", 8, 8, 1},     {52, L"int2", 2, 16, 1},
     {48, L"int1", 1, 18, 1},     {231, L"wide", 256, -1, 1},  {167, L"narrow", 256, -2, 1},
     {56, L"short", 4, 19, 1},    {56, L"dup", 4, 23, 1},      {56, L"dup", 4, 27, 1},

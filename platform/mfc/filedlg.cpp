@@ -52,7 +52,7 @@ int LastSeparator(const CString& path)
 struct FilterPair
 {
     CString name;
-    CString spec;
+    CString pattern;
 };
 
 std::vector<FilterPair> SplitFilter(LPCTSTR lpstrFilter)
@@ -66,7 +66,7 @@ std::vector<FilterPair> SplitFilter(LPCTSTR lpstrFilter)
         p += lstrlen(p) + 1;
         if (*p == 0)
             break;
-        pair.spec = p;
+        pair.pattern = p;
         p += lstrlen(p) + 1;
         pairs.push_back(pair);
     }
@@ -215,12 +215,12 @@ INT_PTR CFileDialog::RunItemDialog(HWND hWndOwner, bool* pbUnavailable)
 
     std::vector<FilterPair> filters = SplitFilter(m_ofn.lpstrFilter);
     if (!filters.empty()) {
-        std::vector<COMDLG_FILTERSPEC> specs;
+        std::vector<COMDLG_FILTERSPEC> fileTypes;
         for (const FilterPair& f : filters)
-            specs.push_back({ (LPCWSTR)f.name, (LPCWSTR)f.spec });
-        dialog->SetFileTypes((UINT)specs.size(), specs.data());
+            fileTypes.push_back({ (LPCWSTR)f.name, (LPCWSTR)f.pattern });
+        dialog->SetFileTypes((UINT)fileTypes.size(), fileTypes.data());
         UINT index = m_ofn.nFilterIndex;
-        dialog->SetFileTypeIndex(index >= 1 && index <= specs.size() ? index : 1);
+        dialog->SetFileTypeIndex(index >= 1 && index <= fileTypes.size() ? index : 1);
     }
     if (m_ofn.lpstrDefExt != NULL && *m_ofn.lpstrDefExt != 0)
         dialog->SetDefaultExtension(m_ofn.lpstrDefExt);

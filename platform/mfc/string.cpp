@@ -45,7 +45,7 @@ namespace {
 
 enum class ArgSize { Default, Char, Short, Long, LongLong, Pointer, LongDouble, Wide, Narrow };
 
-struct FormatSpec
+struct Conversion
 {
     bool bLeft = false;
     bool bPlus = false;
@@ -102,13 +102,13 @@ void AppendFill(std::basic_string<X>& out, X ch, int n)
 // Field padding around already converted text (strings and characters): the platform pads with zeros
 // when the '0' flag is given, even for text.
 template <typename X>
-void AppendField(std::basic_string<X>& out, const std::basic_string<X>& text, const FormatSpec& spec)
+void AppendField(std::basic_string<X>& out, const std::basic_string<X>& text, const Conversion& conv)
 {
-    int nPad = spec.nWidth - (int)text.size();
-    if (!spec.bLeft)
-        AppendFill(out, spec.bZero ? (X)'0' : (X)' ', nPad);
+    int nPad = conv.nWidth - (int)text.size();
+    if (!conv.bLeft)
+        AppendFill(out, conv.bZero ? (X)'0' : (X)' ', nPad);
     out += text;
-    if (spec.bLeft)
+    if (conv.bLeft)
         AppendFill(out, (X)' ', nPad);
 }
 
@@ -133,7 +133,7 @@ std::basic_string<X> TakeText(const C* p, int nPrecision)
 
 template <typename X>
 void AppendInteger(std::basic_string<X>& out, unsigned long long nMagnitude, bool bNegative, char chConversion,
-                   const FormatSpec& spec)
+                   const Conversion& conv)
 {
     char szDigits[72];
     int nDigits = 0;
@@ -148,32 +148,32 @@ void AppendInteger(std::basic_string<X>& out, unsigned long long nMagnitude, boo
     for (unsigned long long n = nMagnitude; n != 0; n /= nBase)
         szDigits[nDigits++] = pszDigitSet[n % nBase];
 
-    int nPrecision = spec.nPrecision;
+    int nPrecision = conv.nPrecision;
     if (chConversion == 'p')
         nPrecision = (int)(2 * sizeof(void*));
     int nZeros = nPrecision > nDigits ? nPrecision - nDigits : 0;
     if (nPrecision < 0 && nDigits == 0)
         nZeros = 1;    // a plain zero
-    if (chConversion == 'o' && spec.bAlternate && nZeros == 0 && (nDigits == 0 || szDigits[nDigits - 1] != '0'))
+    if (chConversion == 'o' && conv.bAlternate && nZeros == 0 && (nDigits == 0 || szDigits[nDigits - 1] != '0'))
         nZeros = 1;
 
     char szPrefix[3] = {};
     int nPrefix = 0;
     if (bNegative)
         szPrefix[nPrefix++] = '-';
-    else if ((chConversion == 'd' || chConversion == 'i') && spec.bPlus)
+    else if ((chConversion == 'd' || chConversion == 'i') && conv.bPlus)
         szPrefix[nPrefix++] = '+';
-    else if ((chConversion == 'd' || chConversion == 'i') && spec.bSpace)
+    else if ((chConversion == 'd' || chConversion == 'i') && conv.bSpace)
         szPrefix[nPrefix++] = ' ';
-    if ((chConversion == 'x' || chConversion == 'X') && spec.bAlternate && nMagnitude != 0) {
+    if ((chConversion == 'x' || chConversion == 'X') && conv.bAlternate && nMagnitude != 0) {
         szPrefix[nPrefix++] = '0';
         szPrefix[nPrefix++] = chConversion;
     }
 
     int nLength = nPrefix + nZeros + nDigits;
-    int nPad = spec.nWidth > nLength ? spec.nWidth - nLength : 0;
-    bool bZeroPad = spec.bZero && !spec.bLeft && spec.nPrecision < 0;
-    if (!spec.bLeft && !bZeroPad)
+    int nPad = conv.nWidth > nLength ? conv.nWidth - nLength : 0;
+    bool bZeroPad = conv.bZero && !conv.bLeft && conv.nPrecision < 0;
+    if (!conv.bLeft && !bZeroPad)
         AppendFill(out, (X)' ', nPad);
     AppendAscii(out, szPrefix, (size_t)nPrefix);
     if (bZeroPad)
@@ -181,26 +181,26 @@ void AppendInteger(std::basic_string<X>& out, unsigned long long nMagnitude, boo
     AppendFill(out, (X)'0', nZeros);
     for (int i = nDigits - 1; i >= 0; i--)
         out.push_back((X)szDigits[i]);
-    if (spec.bLeft)
+    if (conv.bLeft)
         AppendFill(out, (X)' ', nPad);
 }
 
 // Floating point goes through the C99 formatter (two-digit exponents, "inf", "nan"), then widens.
 template <typename X, typename F>
-void AppendFloat(std::basic_string<X>& out, F value, char chConversion, const FormatSpec& spec)
+void AppendFloat(std::basic_string<X>& out, F value, char chConversion, const Conversion& conv)
 {
     char szFormat[32];
     int n = 0;
     szFormat[n++] = '%';
-    if (spec.bLeft)
+    if (conv.bLeft)
         szFormat[n++] = '-';
-    if (spec.bPlus)
+    if (conv.bPlus)
         szFormat[n++] = '+';
-    if (spec.bSpace)
+    if (conv.bSpace)
         szFormat[n++] = ' ';
-    if (spec.bAlternate)
+    if (conv.bAlternate)
         szFormat[n++] = '#';
-    if (spec.bZero)
+    if (conv.bZero)
         szFormat[n++] = '0';
     szFormat[n++] = '*';
     szFormat[n++] = '.';
@@ -209,11 +209,11 @@ void AppendFloat(std::basic_string<X>& out, F value, char chConversion, const Fo
         szFormat[n++] = 'L';
     szFormat[n++] = chConversion;
     szFormat[n] = 0;
-    int nPrecision = spec.nPrecision;
+    int nPrecision = conv.nPrecision;
     if (nPrecision < 0)
         nPrecision = (chConversion == 'a' || chConversion == 'A') ? -1 : 6;
     char szSmall[128];
-    int nLength = __mingw_snprintf(szSmall, sizeof(szSmall), szFormat, spec.nWidth, nPrecision, value);
+    int nLength = __mingw_snprintf(szSmall, sizeof(szSmall), szFormat, conv.nWidth, nPrecision, value);
     if (nLength < 0)
         return;
     if ((size_t)nLength < sizeof(szSmall)) {
@@ -221,7 +221,7 @@ void AppendFloat(std::basic_string<X>& out, F value, char chConversion, const Fo
         return;
     }
     std::string big((size_t)nLength + 1, '\0');
-    __mingw_snprintf(&big[0], big.size(), szFormat, spec.nWidth, nPrecision, value);
+    __mingw_snprintf(&big[0], big.size(), szFormat, conv.nWidth, nPrecision, value);
     AppendAscii(out, big.data(), (size_t)nLength);
 }
 
@@ -244,11 +244,11 @@ int ReadCount(const X*& p)
 // Whether a string or character argument is wide: it is unless the output is narrow and the conversion is the
 // lower-case one (%s, %c); the upper-case one flips the default; h forces narrow, l and w wide.
 template <typename X>
-bool IsWideArgument(bool bLowerCase, const FormatSpec& spec)
+bool IsWideArgument(bool bLowerCase, const Conversion& conv)
 {
-    if (spec.size == ArgSize::Short)
+    if (conv.size == ArgSize::Short)
         return false;
-    if (spec.size == ArgSize::Long || spec.size == ArgSize::Wide)
+    if (conv.size == ArgSize::Long || conv.size == ArgSize::Wide)
         return true;
     return bLowerCase == std::is_same<X, wchar_t>::value;
 }
@@ -285,93 +285,93 @@ void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
             continue;
         }
 
-        FormatSpec spec;
+        Conversion conv;
         for (;; p++) {
             if (*p == (X)'-')
-                spec.bLeft = true;
+                conv.bLeft = true;
             else if (*p == (X)'+')
-                spec.bPlus = true;
+                conv.bPlus = true;
             else if (*p == (X)' ')
-                spec.bSpace = true;
+                conv.bSpace = true;
             else if (*p == (X)'#')
-                spec.bAlternate = true;
+                conv.bAlternate = true;
             else if (*p == (X)'0')
-                spec.bZero = true;
+                conv.bZero = true;
             else
                 break;
         }
         if (*p == (X)'*') {
-            spec.nWidth = va_arg(args, int);
-            if (spec.nWidth < 0) {
-                spec.bLeft = true;
-                spec.nWidth = spec.nWidth == INT_MIN ? INT_MAX : -spec.nWidth;
+            conv.nWidth = va_arg(args, int);
+            if (conv.nWidth < 0) {
+                conv.bLeft = true;
+                conv.nWidth = conv.nWidth == INT_MIN ? INT_MAX : -conv.nWidth;
             }
             p++;
         } else {
-            spec.nWidth = ReadCount(p);
+            conv.nWidth = ReadCount(p);
         }
         if (*p == (X)'.') {
             p++;
-            spec.nPrecision = 0;
+            conv.nPrecision = 0;
             if (*p == (X)'*') {
-                spec.nPrecision = va_arg(args, int);
-                if (spec.nPrecision < 0)
-                    spec.nPrecision = -1;
+                conv.nPrecision = va_arg(args, int);
+                if (conv.nPrecision < 0)
+                    conv.nPrecision = -1;
                 p++;
             } else {
-                spec.nPrecision = ReadCount(p);
+                conv.nPrecision = ReadCount(p);
             }
         }
         // Huge fields are a caller's mistake; keep the output bounded.
-        if (spec.nWidth > 1000000)
-            spec.nWidth = 1000000;
-        if (spec.nPrecision > 1000000)
-            spec.nPrecision = 1000000;
+        if (conv.nWidth > 1000000)
+            conv.nWidth = 1000000;
+        if (conv.nPrecision > 1000000)
+            conv.nPrecision = 1000000;
 
         switch (*p) {
         case 'h':
             p++;
-            spec.size = ArgSize::Short;
+            conv.size = ArgSize::Short;
             if (*p == (X)'h') {
                 p++;
-                spec.size = ArgSize::Char;
+                conv.size = ArgSize::Char;
             }
             break;
         case 'l':
             p++;
-            spec.size = ArgSize::Long;
+            conv.size = ArgSize::Long;
             if (*p == (X)'l') {
                 p++;
-                spec.size = ArgSize::LongLong;
+                conv.size = ArgSize::LongLong;
             }
             break;
         case 'w':
             p++;
-            spec.size = ArgSize::Wide;
+            conv.size = ArgSize::Wide;
             break;
         case 'L':
             p++;
-            spec.size = ArgSize::LongDouble;
+            conv.size = ArgSize::LongDouble;
             break;
         case 'j':
             p++;
-            spec.size = ArgSize::LongLong;
+            conv.size = ArgSize::LongLong;
             break;
         case 'z':
         case 't':
             p++;
-            spec.size = ArgSize::Pointer;
+            conv.size = ArgSize::Pointer;
             break;
         case 'I':
             p++;
             if (p[0] == (X)'6' && p[1] == (X)'4') {
                 p += 2;
-                spec.size = ArgSize::LongLong;
+                conv.size = ArgSize::LongLong;
             } else if (p[0] == (X)'3' && p[1] == (X)'2') {
                 p += 2;
-                spec.size = ArgSize::Default;
+                conv.size = ArgSize::Default;
             } else {
-                spec.size = ArgSize::Pointer;
+                conv.size = ArgSize::Pointer;
             }
             break;
         default:
@@ -389,18 +389,18 @@ void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
         case 'd':
         case 'i': {
             long long value;
-            if (spec.size == ArgSize::LongLong || spec.size == ArgSize::LongDouble)
+            if (conv.size == ArgSize::LongLong || conv.size == ArgSize::LongDouble)
                 value = va_arg(args, long long);
-            else if (spec.size == ArgSize::Pointer)
+            else if (conv.size == ArgSize::Pointer)
                 value = va_arg(args, INT_PTR);
-            else if (spec.size == ArgSize::Short)
+            else if (conv.size == ArgSize::Short)
                 value = (short)va_arg(args, int);
-            else if (spec.size == ArgSize::Char)
+            else if (conv.size == ArgSize::Char)
                 value = (signed char)va_arg(args, int);
             else
                 value = va_arg(args, int);
             unsigned long long nMagnitude = value < 0 ? 0ULL - (unsigned long long)value : (unsigned long long)value;
-            AppendInteger(out, nMagnitude, value < 0, 'd', spec);
+            AppendInteger(out, nMagnitude, value < 0, 'd', conv);
             break;
         }
         case 'u':
@@ -408,21 +408,21 @@ void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
         case 'x':
         case 'X': {
             unsigned long long value;
-            if (spec.size == ArgSize::LongLong || spec.size == ArgSize::LongDouble)
+            if (conv.size == ArgSize::LongLong || conv.size == ArgSize::LongDouble)
                 value = va_arg(args, unsigned long long);
-            else if (spec.size == ArgSize::Pointer)
+            else if (conv.size == ArgSize::Pointer)
                 value = va_arg(args, UINT_PTR);
-            else if (spec.size == ArgSize::Short)
+            else if (conv.size == ArgSize::Short)
                 value = (unsigned short)va_arg(args, unsigned int);
-            else if (spec.size == ArgSize::Char)
+            else if (conv.size == ArgSize::Char)
                 value = (unsigned char)va_arg(args, unsigned int);
             else
                 value = va_arg(args, unsigned int);
-            AppendInteger(out, value, false, (char)chType, spec);
+            AppendInteger(out, value, false, (char)chType, conv);
             break;
         }
         case 'p': {
-            FormatSpec pointerSpec = spec;
+            Conversion pointerSpec = conv;
             pointerSpec.bAlternate = false;
             AppendInteger(out, (unsigned long long)(UINT_PTR)va_arg(args, void*), false, 'p', pointerSpec);
             break;
@@ -435,23 +435,23 @@ void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
         case 'G':
         case 'a':
         case 'A':
-            if (spec.size == ArgSize::LongDouble)
-                AppendFloat(out, va_arg(args, long double), (char)chType, spec);
+            if (conv.size == ArgSize::LongDouble)
+                AppendFloat(out, va_arg(args, long double), (char)chType, conv);
             else
-                AppendFloat(out, va_arg(args, double), (char)chType, spec);
+                AppendFloat(out, va_arg(args, double), (char)chType, conv);
             break;
         case 's':
         case 'S':
-            if (IsWideArgument<X>(chType == (X)'s', spec))
-                AppendField(out, TakeText<X>(va_arg(args, const wchar_t*), spec.nPrecision), spec);
+            if (IsWideArgument<X>(chType == (X)'s', conv))
+                AppendField(out, TakeText<X>(va_arg(args, const wchar_t*), conv.nPrecision), conv);
             else
-                AppendField(out, TakeText<X>(va_arg(args, const char*), spec.nPrecision), spec);
+                AppendField(out, TakeText<X>(va_arg(args, const char*), conv.nPrecision), conv);
             break;
         case 'c':
         case 'C': {
-            const bool bWideArg = IsWideArgument<X>(chType == (X)'c', spec);
+            const bool bWideArg = IsWideArgument<X>(chType == (X)'c', conv);
             const int value = va_arg(args, int);
-            AppendField(out, bWideArg ? CharText<X>((wchar_t)value) : CharText<X>((char)value), spec);
+            AppendField(out, bWideArg ? CharText<X>((wchar_t)value) : CharText<X>((char)value), conv);
             break;
         }
         case 'n':

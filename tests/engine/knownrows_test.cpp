@@ -4,6 +4,7 @@
 // row count its catalog records.
 #include "catalog_rows_support.h"
 #include "known_rows.h"
+#include "sample_files.h"
 
 #include "DataConversion.h"
 
@@ -26,11 +27,10 @@ std::string Utf8(const std::wstring& text)
     return narrow;
 }
 
+// The catalog version to scan a sample with, from the database version its boot page records.
 int VersionOfSample(const std::wstring& file)
 {
-    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(file.c_str()));
-    const size_t kVersionAt = 9 * 8192 + 100;
-    int nValue = bytes.size() >= kVersionAt + 2 ? static_cast<short>(bytes[kVersionAt] | (bytes[kVersionAt + 1] << 8)) : 0;
+    int nValue = BootPageVersion(file);
     if (nValue < 600)
         return kSqlVersion2000;
     return nValue <= 612 ? kSqlVersion2005 : kSqlVersion2008;

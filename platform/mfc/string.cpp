@@ -380,7 +380,7 @@ void FormatInto(std::basic_string<X>& out, const X* pszFormat, va_list args)
 
         X chType = *p;
         if (chType == 0) {
-            // An unfinished specification at the end stays as written.
+            // A conversion left unfinished at the end of the format stays as written.
             out.append(pSpecStart, (size_t)(p - pSpecStart));
             break;
         }

@@ -9,16 +9,21 @@ add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 set(_mdf_windows "Z:${SHARED_DIR}/mdf")
 
 file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/*.cpp)
+list(FILTER TEST_SUPPORT_SOURCES EXCLUDE REGEX "/test_main\\.cpp$")
 add_library(test_support STATIC ${TEST_SUPPORT_SOURCES})
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/common)
 target_link_libraries(test_support PUBLIC gtest mfc)
 target_compile_definitions(test_support PRIVATE "TEST_MDF_DIR=L\"${_mdf_windows}\"")
+# GoogleTest's main with a failed ASSERT failing the running test.
+add_library(test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
+target_link_libraries(test_main PRIVATE gtest mfc)
+target_include_directories(test_main PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 
 # add_wine_test(name SOURCES a.cpp ... [LIBS lib ...]): one test program, one CTest entry, run under Wine.
 function(add_wine_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support gtest_main gtest mfc mfc_res)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support test_main gtest mfc mfc_res)
   if(NOT WINDOWS_TESTS_CANNOT_RUN)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)

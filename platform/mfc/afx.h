@@ -79,6 +79,11 @@ class CDumpContext;
 class CException;
 
 BOOL AFXAPI AfxAssertFailedLine(LPCSTR lpszFileName, int nLine);
+// Replaces what a failed ASSERT does (by default: report it to the debugger output and break only when a
+// debugger is attached). The handler answers TRUE to break. Test programs install one that fails the running
+// test. Returns the previous handler.
+typedef BOOL (AFXAPI* AFX_ASSERT_FAILED_HANDLER)(LPCSTR lpszFileName, int nLine);
+AFX_ASSERT_FAILED_HANDLER AFXAPI AfxSetAssertFailedHandler(AFX_ASSERT_FAILED_HANDLER pfnHandler);
 void AFX_CDECL AfxTraceV(LPCTSTR lpszFormat, va_list args);
 void AFX_CDECL AfxTraceImpl(LPCTSTR lpszFormat, ...);
 void AFX_CDECL AfxTraceImplA(LPCSTR lpszFormat, ...);

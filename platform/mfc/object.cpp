@@ -129,8 +129,19 @@ void CObject::Dump(CDumpContext& dc) const
 
 CDumpContext afxDump;
 
+static AFX_ASSERT_FAILED_HANDLER _afxAssertFailedHandler = NULL;
+
+AFX_ASSERT_FAILED_HANDLER AFXAPI AfxSetAssertFailedHandler(AFX_ASSERT_FAILED_HANDLER pfnHandler)
+{
+    AFX_ASSERT_FAILED_HANDLER pfnOld = _afxAssertFailedHandler;
+    _afxAssertFailedHandler = pfnHandler;
+    return pfnOld;
+}
+
 BOOL AFXAPI AfxAssertFailedLine(LPCSTR lpszFileName, int nLine)
 {
+    if (_afxAssertFailedHandler != NULL)
+        return _afxAssertFailedHandler(lpszFileName, nLine);
     char szMessage[512];
     snprintf(szMessage, sizeof(szMessage), "Assertion failed: %s(%d)\n", lpszFileName ? lpszFileName : "?", nLine);
     OutputDebugStringA(szMessage);

@@ -6,6 +6,7 @@
 //   ListValues(list)          - the elements of a CList, head to tail
 //   FillList(list, values)    - appends the values to a CList, in order
 //   Wide(text)                - a CString as std::wstring (all its characters), for readable comparisons
+//   AssertCounter             - while it lives, failed ASSERTs are counted instead of failing the test
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
@@ -13,6 +14,25 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// For cases that make a caller's mistake on purpose: failed ASSERTs are counted while it lives.
+class AssertCounter {
+public:
+    AssertCounter() : m_previous(AfxSetAssertFailedHandler(Count)) { s_count = 0; }
+    ~AssertCounter() { AfxSetAssertFailedHandler(m_previous); }
+    AssertCounter(const AssertCounter&) = delete;
+    AssertCounter& operator=(const AssertCounter&) = delete;
+    int Failed() const { return s_count; }
+
+private:
+    static BOOL AFXAPI Count(LPCSTR, int)
+    {
+        ++s_count;
+        return FALSE;
+    }
+    static inline int s_count = 0;
+    AFX_ASSERT_FAILED_HANDLER m_previous;
+};
 
 template <class E, class F>
 bool Throws(F action)

@@ -2,7 +2,10 @@
 // mapping and scratch folders come and go.
 #include "testing_support.h"
 
+#include <afx.h>
+
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 TEST(Harness, SampleFilesAreReachable)
 {
@@ -34,4 +37,42 @@ TEST(Harness, PointersMatchTheArchitecture)
 #else
     EXPECT_EQ(sizeof(void*), 4u);
 #endif
+}
+
+// A failed ASSERT of our code fails the test that ran into it.
+TEST(Harness, FailedAssertFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(ASSERT(1 + 1 == 3), "ASSERT failed");
+}
+
+// Run only as the child of CrashEndsAtOnce: an unhandled access violation.
+TEST(HarnessChild, Crashes)
+{
+    if (GetEnvironmentVariableW(L"MDF_HARNESS_CRASH", NULL, 0) == 0)
+        GTEST_SKIP() << "runs only as a child process";
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
+// A crashing test program ends at once with a failure: no debugger waits for somebody to read it.
+TEST(Harness, CrashEndsAtOnce)
+{
+    wchar_t self[MAX_PATH];
+    ASSERT_NE(GetModuleFileNameW(NULL, self, MAX_PATH), 0u);
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=HarnessChild.Crashes";
+    SetEnvironmentVariableW(L"MDF_HARNESS_CRASH", L"1");
+    STARTUPINFOW startup = {sizeof(startup)};
+    PROCESS_INFORMATION process = {};
+    BOOL started = CreateProcessW(self, &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process);
+    SetEnvironmentVariableW(L"MDF_HARNESS_CRASH", NULL);
+    ASSERT_TRUE(started);
+    DWORD waited = WaitForSingleObject(process.hProcess, 60000);
+    if (waited != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 1);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(waited, static_cast<DWORD>(WAIT_OBJECT_0)) << "the crashing child still ran after 60 s";
+    EXPECT_NE(exitCode, 0u);
 }

@@ -153,12 +153,14 @@ TEST(CArrayTest, BadIndexesAndSelfAppendThrowInvalidArg)
 {
     CArray<int, int> a;
     a.Add(1);
+    AssertCounter asserts;
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.GetAt(1); }));
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.GetAt(-1); }));
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.SetAt(5, 0); }));
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.RemoveAt(0, 2); }));
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.SetSize(-1); }));
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { a.Append(a); }));
+    EXPECT_EQ(asserts.Failed(), 6);
     a.Copy(a);
     EXPECT_EQ(1, a.GetSize());
 }
@@ -260,10 +262,12 @@ TEST(CListTest, AddingAListToItselfDoublesIt)
 TEST(CListTest, EmptyListAccessThrowsInvalidArg)
 {
     CList<int, int> list;
+    AssertCounter asserts;
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { list.RemoveHead(); }));
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { list.RemoveTail(); }));
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { list.GetHead(); }));
     EXPECT_TRUE(Throws<CInvalidArgException>([&] { list.RemoveAt(NULL); }));
+    EXPECT_EQ(asserts.Failed(), 4);
 }
 
 TEST(CListTest, StringListKeepsValuesThroughRemovals)

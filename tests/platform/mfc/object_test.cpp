@@ -1,5 +1,6 @@
 // Run-time class information (kinds, dynamic creation, lookup by name) and the TRY/CATCH exception macros.
 #include <afx.h>
+#include "afx_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,7 @@ TEST(Exceptions, PlainCatchAndDelete)
 TEST(Exceptions, InvalidArgumentsThrowFromEnsure)
 {
     bool thrown = false;
+    AssertCounter asserts;
     TRY {
         ENSURE_ARG(1 + 1 == 3);
     }
@@ -209,6 +211,7 @@ TEST(Exceptions, InvalidArgumentsThrowFromEnsure)
     }
     END_CATCH
     EXPECT_TRUE(thrown);
+    EXPECT_EQ(asserts.Failed(), 1);
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+# Sourced by the commands that run our programs: starts an X display and a Wine server for this run and stops
+# exactly those at exit (or on an interrupt). Needs env.sh first.
+#   mdf_start_services   - Xvfb on a display it picks itself (-displayfd), the prefix, a persistent wineserver
+#   mdf_stop_services    - stops what mdf_start_services started; installed as an exit trap
+MDF_XVFB_PID=
+MDF_SERVICES_STARTED=
+
+mdf_start_services() {
+  local fdfile display
+  fdfile=$(mktemp)
+  # Xvfb writes the display number it bound to the given descriptor: no two runs can pick the same one.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 </dev/null &
+  MDF_XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    display=$(head -n1 "$fdfile" 2>/dev/null)
+    [ -n "$display" ] && break
+    sleep 0.1
+  done
+  rm -f "$fdfile"
+  if [ -z "$display" ]; then
+    echo "services: Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$display"
+  MDF_SERVICES_STARTED=1
+  trap mdf_stop_services EXIT
+  trap 'mdf_stop_services; exit 130' INT TERM
+  mdf_prepare_prefix
+  # A persistent server keeps each program's start near 0.05 s. Its output must not reach the caller's pipes, or
+  # the caller would wait for it forever.
+  "$WINESERVER" -p >/dev/null 2>&1 </dev/null &
+  sleep 0.2
+  # Wine's background services outlive the program that started them and keep its standard handles open; started
+  # here, away from any caller's pipes, a test runner never waits on them.
+  "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+}
+
+mdf_stop_services() {
+  [ -n "$MDF_SERVICES_STARTED" ] || return 0
+  MDF_SERVICES_STARTED=
+  "$WINESERVER" -k >/dev/null 2>&1 || true
+  if [ -n "$MDF_XVFB_PID" ]; then
+    kill "$MDF_XVFB_PID" >/dev/null 2>&1 || true
+    wait "$MDF_XVFB_PID" 2>/dev/null || true
+    MDF_XVFB_PID=
+  fi
+}

@@ -189,11 +189,11 @@ public:
     virtual BOOL IsMenuCheckFrameHidden();
     virtual COLORREF GetToolbarButtonTextColor(CUIXToolbarButton* pButton, int state);
     virtual BOOL IsButtonStateNormal(CUIXToolbarButton* pButton, int state);
-    virtual COLORREF GetImageHighlightBlendColor();
+    virtual COLORREF GetImageHighlightBlendColor() const;
     virtual BOOL IsToolbarRoundShape(CUIXToolBar* pToolBar);
     virtual BOOL IsLightImageMode();
-    virtual double GetLightImageFactor();
-    virtual COLORREF GetImageFadeBaseColor();
+    virtual double GetLightImageFactor() const;
+    virtual COLORREF GetImageFadeBaseColor() const;
     virtual COLORREF GetToolbarDisabledTextColor();
     virtual COLORREF GetEditPromptColor();
     virtual int GetDockingBarCaptionExtraHeight() const;
@@ -676,6 +676,10 @@ public:
     virtual BOOL IsMDITabsTopEdgeDrawn() const;
 
 public:
+    // While set, drawing keeps alpha intact: lines, frames and fills go through the draw manager (set for a
+    // scope by CUIXDrawOnGlass).
+    static BOOL drawingOnGlass;
+
     // Look settings read by the controls; the themes change them in their constructors.
     BOOL flatLook;                  // grippers of one line, caption buttons without outer frame
     int menuShadowDepth;            // depth of popup menu shadows
@@ -712,7 +716,7 @@ public:
 
 protected:
     // The bar colours of a bar: button colours for a bar in a dialog that is not in visual-manager mode, bar
-    // colours otherwise; black for a bar drawn on glass.
+    // colours otherwise.
     void GetBarColors(CUIXBaseControlBar* pBar, COLORREF& clrLight, COLORREF& clrDark) const;
 
     static CUIXVisualManager* instance;

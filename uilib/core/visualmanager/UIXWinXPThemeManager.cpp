@@ -2,8 +2,8 @@
 #include "UIXWinXPThemeManager.h"
 
 #include "UIXGlobalData.h"
-#include "../controls/UIXButton.h"
-#include "../themes/UIXControlRenderer.h"
+#include "UIXButton.h"
+#include "UIXControlRenderer.h"
 
 #include <vssym32.h>
 
@@ -206,7 +206,7 @@ BOOL CUIXWinXPThemeManager::DrawProgress(CDC* pDC, CWnd* /*pControl*/, CRect rec
     if (bShowText && nRange != 0) {
         CString strText;
         strText.Format(_T("%d%%"), (int)((LONGLONG)nPos * 100 / nRange));
-        COLORREF clrOld = pDC->SetTextColor(g_uixGlobalData.clrBtnText);
+        COLORREF clrOld = pDC->SetTextColor(g_uixGlobalData.colorButtonText);
         pDC->DrawText(strText, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         pDC->SetTextColor(clrOld);
     }
@@ -225,7 +225,7 @@ BOOL CUIXWinXPThemeManager::DrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabl
         return FALSE;
     if (bDropped || bHot) {
         rect.DeflateRect(1, 1);
-        pDC->Draw3dRect(rect, g_uixGlobalData.clrHilite, g_uixGlobalData.clrHilite);
+        pDC->Draw3dRect(rect, g_uixGlobalData.colorHighlight, g_uixGlobalData.colorHighlight);
     }
     return TRUE;
 }
@@ -255,7 +255,7 @@ BOOL CUIXWinXPThemeManager::DrawProgressBar(CDC* pDC, CRect rect, CRect rectFill
 {
     if (themeHandles[themeProgress] == NULL)
         return FALSE;
-    BOOL bVista = g_uixGlobalData.bIsWindowsVista;
+    BOOL bVista = g_uixGlobalData.isVistaOrLater;
     if (bVista)
         DrawThemePart(themeProgress, pDC, bVertical ? PP_TRANSPARENTBARVERT : PP_TRANSPARENTBAR, 1, rect);
     else

@@ -205,7 +205,7 @@ BOOL CUIXVisualManager::IsWindowActive(CWnd* pWnd) const
 void CUIXVisualManager::DrawSortArrow(CDC* pDC, CRect rect, BOOL bUp, BOOL /*bDlgControl*/)
 {
     if (GetThemeHandle(themeHeader) == NULL || !g_uixGlobalData.isVistaOrLater) {
-        CUIXMenuGlyphs::DrawCentered(pDC, bUp ? kGlyphSortUp : kGlyphSortDown, rect, CUIXMenuGlyphs::kindBlack);
+        CUIXMenuGlyphs::DrawCentered(pDC, bUp ? kGlyphSortUp : kGlyphSortDown, rect, UIX_GLYPH_BLACK);
         return;
     }
     // The themed arrow is wide and flat: give a narrow rectangle the width of one and a half heights.

@@ -270,11 +270,11 @@ void CUIXVisualManager::OnDrawCaptionButton(CDC* pDC, CUIXCaptionButton* pButton
 
     int nKind;
     if (bDisabled)
-        nKind = CUIXMenuGlyphs::kindGray;
+        nKind = UIX_GLYPH_GRAY;
     else if (pButton->color == (COLORREF)-1)
-        nKind = bActive ? CUIXMenuGlyphs::kindWhite : CUIXMenuGlyphs::kindBlack;
+        nKind = bActive ? UIX_GLYPH_WHITE : UIX_GLYPH_BLACK;
     else
-        nKind = CUIXMenuGlyphs::ChooseColorKind(pButton->color);
+        nKind = CUIXMenuGlyphs::ChooseColorKind(pButton->color, FALSE);
     CUIXMenuGlyphs::DrawCentered(pDC, nGlyph, rectGlyph, nKind);
 
     if (bDisabled)

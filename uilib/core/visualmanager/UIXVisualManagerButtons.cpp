@@ -85,7 +85,7 @@ void CUIXVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabl
             pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarShadow);
     }
     CUIXMenuGlyphs::DrawCentered(pDC, kGlyphDownArrow, rectGlyph,
-                                 bDisabled ? CUIXMenuGlyphs::kindGray : CUIXMenuGlyphs::kindBlack);
+                                 bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
     pDC->SetTextColor(clrTextOld);
 }
 
@@ -183,7 +183,7 @@ void CUIXVisualManager::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScr
     rectFill.top -= 2;
     pDC->FillRect(rectFill, &g_uixGlobalData.brushBarFace);
     CUIXMenuGlyphs::DrawCentered(pDC, bIsScrollDown ? kGlyphDownArrow : kGlyphUpArrow, rect,
-                                 bIsDisabled ? CUIXMenuGlyphs::kindGray : CUIXMenuGlyphs::kindBlack);
+                                 bIsDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
     if (bIsHighlited)
         pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarShadow);
 }
@@ -303,7 +303,7 @@ void CUIXVisualManager::OnDrawMenuCheck(CDC* pDC, CUIXToolbarMenuButton* pButton
 {
     BOOL bDisabled = pButton != NULL && (pButton->Style & TBBS_DISABLED);
     CUIXMenuGlyphs::DrawCentered(pDC, bIsRadio ? kGlyphRadioDot : kGlyphCheckMark, rect,
-                                 bDisabled ? CUIXMenuGlyphs::kindGray : CUIXMenuGlyphs::kindBlack);
+                                 bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
 }
 
 void CUIXVisualManager::OnDrawMenuSplitSeparator(CDC* pDC, CUIXToolbarMenuButton* /*pButton*/, CRect rect,

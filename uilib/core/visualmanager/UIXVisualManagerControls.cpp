@@ -341,7 +341,7 @@ int CUIXVisualManager::GetShowAllMenuItemsHeight(CDC* /*pDC*/, BOOL /*bLarge*/)
 
 void CUIXVisualManager::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int /*state*/)
 {
-    CUIXMenuGlyphs::DrawCentered(pDC, kGlyphShowAll, rect, CUIXMenuGlyphs::kindBlack);
+    CUIXMenuGlyphs::DrawCentered(pDC, kGlyphShowAll, rect, UIX_GLYPH_BLACK);
 }
 
 BOOL CUIXVisualManager::IsEmbossDisabledButtonText() const

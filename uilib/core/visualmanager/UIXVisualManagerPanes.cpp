@@ -496,7 +496,7 @@ void CUIXVisualManager::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL 
         CUIXDrawManager dm(*pDC);
         dm.FillAndFrameRect(rect, clrFill, g_uixGlobalData.colorBarShadow);
         if (nState == 1)
-            CUIXMenuGlyphs::DrawCentered(pDC, kGlyphCheckMark, rect, CUIXMenuGlyphs::kindBlack);
+            CUIXMenuGlyphs::DrawCentered(pDC, kGlyphCheckMark, rect, UIX_GLYPH_BLACK);
         return;
     }
     if (bHighlighted)
@@ -507,7 +507,7 @@ void CUIXVisualManager::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nState, BOOL 
     rect.DeflateRect(1, 1);
     pDC->Draw3dRect(rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarLight);
     if (nState == 1) {
-        CUIXMenuGlyphs::DrawCentered(pDC, kGlyphCheckMark, rect, CUIXMenuGlyphs::kindBlack);
+        CUIXMenuGlyphs::DrawCentered(pDC, kGlyphCheckMark, rect, UIX_GLYPH_BLACK);
     } else if (nState == 2) {
         // The indeterminate state: a checkerboard in the DC's text and background colours.
         static const WORD kPattern[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};

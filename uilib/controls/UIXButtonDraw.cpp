@@ -1,5 +1,4 @@
 // The push button's painting: face, frame, content (image and caption) and focus mark in every state, the
-#include <algorithm>
 // check-box and radio-box faces, and the size that fits the content.
 #include "UIXButton.h"
 
@@ -8,6 +7,8 @@
 #include "UIXMemDC.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXVisualManager.h"
+
+#include <algorithm>
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "UIXSliderCtrl.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CUIXSliderCtrl, CSliderCtrl)

@@ -1,0 +1,3 @@
+#include "UIXGlobalData.h"
+#include <gtest/gtest.h>
+TEST(Foundation, Builds) { EXPECT_NE(nullptr, g_uixGlobalData.fontRegular.GetSafeHandle()); }

@@ -1,6 +1,7 @@
 // The draw manager: drop shadows, shadow spots, tints, grey copies, mirroring and alpha work on bitmaps.
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXShadowRenderer.h"
 #include "UIXToolBarImages.h"
 
 #include <math.h>
@@ -103,10 +104,19 @@ BOOL CUIXDrawManager::DrawShadow(CRect rect, int nDepth, int nMinBrightness, int
     CPixelCopy copy(m_dc, rectArea);
     if (!copy.IsValid())
         return FALSE;
+    BOOL bRendered = FALSE;
+    if (g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
+        CUIXShadowRenderer renderer;
+        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness,
+                                  CUIXToolBarImages::rightToLeft, 1.0, 0.25)) {
+            renderer.DrawFrame(&copy.DC(), CRect(nDepth, nDepth, cx + nDepth, cy + nDepth), 0, 255);
+            bRendered = TRUE;
+        }
+    }
     int step = (nMaxBrightness - nMinBrightness) / nDepth;
     CRect rectShape(0, 0, cx, cy);
     BOOL bLeft = !bRightShadow;
-    for (int i = 0; i < nDepth; i++) {
+    for (int i = 0; i < nDepth && !bRendered; i++) {
         int pOuter = nMaxBrightness - (nDepth - i) * step, pInner = nMaxBrightness - i * step;
         for (int y = cy; y <= cy + nDepth - i - 1; y++)
             SetShadowPixel(copy.Bits(), rectShape, nDepth + i, y, pOuter, nDepth, clrShadow, bLeft);

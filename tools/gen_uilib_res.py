@@ -10,11 +10,20 @@ File layout (little-endian): BITMAPFILEHEADER ("BM", file size u32, two reserved
 u32), BITMAPINFOHEADER (40 bytes), the palette (4-bit only: 16 RGBQUADs), then the rows bottom-up, each
 padded to 4 bytes.
 
-Usage: tools/gen_uilib_res.py [output folder]   (default: res/uilib beside this script's folder)
+The test images of the library's tests (tests/uilib/core/res):
+  strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
+                colours (black, dark grey, light grey, white) in quarters, 2 solid blue, 3 a green left half.
+  alpha32.png   two 8 x 8 images at 32 bpp: 0 red at alpha 128 (not premultiplied), 1 opaque blue with a fully
+                transparent left column.
+  single.png    one opaque 6 x 4 image: yellow with a cyan right half.
+
+Usage: tools/gen_uilib_res.py [output folder [test output folder]]
+       (defaults: res/uilib and tests/uilib/core/res beside this script's folder)
 """
 import os
 import struct
 import sys
+import zlib
 
 GLYPHS = [
     # 0 small down triangle
@@ -131,14 +140,52 @@ def bmp(rows, bits):
     return header + info + palette + body
 
 
+def png(rows):
+    """An RGBA PNG (colour type 6, 8 bits per channel) of rows of (r, g, b, a)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    width, height = len(rows[0]), len(rows)
+    raw = b"".join(b"\0" + b"".join(struct.pack("BBBB", *p) for p in row) for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def test_strip24():
+    rows = [[None] * 32 for _ in range(8)]
+    for y in range(8):
+        for x in range(8):
+            rows[y][x] = (0, 0, 0) if (x, y) == (4, 4) else MAGENTA if x < 2 or y < 2 else (255, 0, 0)
+            quarter = [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255)][(y // 4) * 2 + x // 4]
+            rows[y][8 + x] = quarter
+            rows[y][16 + x] = (0, 0, 255)
+            rows[y][24 + x] = (0, 255, 0) if x < 4 else MAGENTA
+    return rows
+
+
+def test_alpha32():
+    return [[(255, 0, 0, 128)] * 8 + [(0, 0, 0, 0)] + [(0, 0, 255, 255)] * 7 for _ in range(8)]
+
+
+def test_single():
+    return [[(255, 255, 0, 255)] * 3 + [(0, 255, 255, 255)] * 3 for _ in range(4)]
+
+
+def write(folder, name, data):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "res", "uilib")
-    os.makedirs(out, exist_ok=True)
+    tests = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "tests", "uilib", "core", "res")
     rows = glyph_pixels()
     for name, bits in (("menuglyphs24.bmp", 24), ("menuglyphs4.bmp", 4)):
-        with open(os.path.join(out, name), "wb") as f:
-            f.write(bmp(rows, bits))
+        write(out, name, bmp(rows, bits))
+    write(tests, "strip24.bmp", bmp(test_strip24(), 24))
+    write(tests, "alpha32.png", png(test_alpha32()))
+    write(tests, "single.png", png(test_single()))
 
 
 if __name__ == "__main__":

@@ -36,6 +36,8 @@ public:
 
     TestColors()
     {
+        // A manager built later would reread the system colours: make the current one first.
+        CUIXVisualManager::GetInstance();
         UIX_GLOBAL_DATA& d = g_uixGlobalData;
         d.colorBarFace = kBarFace;
         d.colorBarShadow = kBarShadow;

@@ -181,5 +181,4 @@ protected:
     CRect sourceRect;
     double scale;
 
-    friend class CUIXImageStripTesting;
 };

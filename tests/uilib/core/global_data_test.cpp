@@ -97,12 +97,14 @@ TEST(GlobalData, LightBrushIsACheckerboardAtEightBitsOrLess)
     g_uixGlobalData.brushLight.GetLogBrush(&lb);
     EXPECT_EQ((UINT)BS_PATTERN, lb.lbStyle);
     std::vector<COLORREF> pixels = PaintLightBrush();
-    for (int y = 0; y < 2; y++)
+    for (int y = 0; y < 2; y++) {
         for (int x = 0; x < 4; x++) {
             EXPECT_TRUE(pixels[y * 4 + x] == face || pixels[y * 4 + x] == highlight) << x << "," << y;
-            if (x > 0)
+            if (x > 0) {
                 EXPECT_NE(pixels[y * 4 + x], pixels[y * 4 + x - 1]) << x << "," << y;
+            }
         }
+    }
     EXPECT_NE(pixels[0], pixels[4]);
 
     g_uixGlobalData.bitsPerPixel = 32;

@@ -226,3 +226,30 @@ TEST(ImageUtils, RotationSwapsWidthAndHeight)
 }
 
 } // namespace
+
+#include "UIXShellAccess.h"
+
+namespace {
+
+// Presses Cancel on the folder browser once it shows.
+void CALLBACK CancelBrowser(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    HWND hDialog = ::FindWindow(_T("#32770"), NULL);
+    if (hDialog != NULL) {
+        ::KillTimer(NULL, idEvent);
+        ::PostMessage(hDialog, WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
+TEST(ShellAccess, CancellingLeavesTheResultUnchanged)
+{
+    CUIXShellAccess shell;
+    CString strResult = _T("unchanged");
+    UINT_PTR idTimer = ::SetTimer(NULL, 0, 100, CancelBrowser);
+    EXPECT_FALSE(shell.BrowseForFolder(strResult, NULL, _T("C:\\windows"), NULL));
+    ::KillTimer(NULL, idTimer);
+    EXPECT_EQ(CString(_T("unchanged")), strResult);
+    shell.FreeItemList(NULL);
+}
+
+} // namespace

@@ -193,3 +193,33 @@ TEST(GlobalUtils, WindowIconAndItsGreyCopy)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the wheel messages it receives.
+class CWheelCounter : public CWnd
+{
+public:
+    int m_nWheels = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_MOUSEWHEEL)
+            m_nWheels++;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(GlobalUtils, MouseWheelGoesToTheLibraryWindowUnderTheCursor)
+{
+    CWheelCounter wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_VISIBLE, CRect(50, 50, 150, 150), NULL, 0));
+    ::SetCursorPos(100, 100);
+    EXPECT_TRUE(CUIXGlobalUtils::RouteMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(100, 100)));
+    EXPECT_EQ(1, wnd.m_nWheels);
+    // No window object of the class library under the cursor: not handled.
+    ::SetCursorPos(400, 400);
+    EXPECT_FALSE(CUIXGlobalUtils::RouteMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(400, 400)));
+    wnd.DestroyWindow();
+}
+
+} // namespace

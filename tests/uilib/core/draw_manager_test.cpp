@@ -173,6 +173,9 @@ TEST(DrawManagerShadows, ShadowDarkensRightAndBelowOnly)
     EXPECT_EQ(kWhite, canvas.At(5, 20));
     EXPECT_EQ(kWhite, canvas.At(25, 5));
     EXPECT_EQ(kWhite, canvas.At(55, 45));
+    // The shape's own edges are left alone.
+    EXPECT_EQ(kWhite, canvas.At(11, 11));
+    EXPECT_EQ(kWhite, canvas.At(38, 11));
     // Farther from the rectangle the shadow is lighter.
     EXPECT_LE(GetRValue(canvas.At(40, 20)), GetRValue(canvas.At(43, 20)));
     ASSERT_NE(nullptr, saveBottom.GetSafeHandle());
@@ -183,6 +186,19 @@ TEST(DrawManagerShadows, ShadowDarkensRightAndBelowOnly)
     EXPECT_EQ(canvas.At(41, 20), again.At(41, 20));
     EXPECT_EQ(canvas.At(25, 31), again.At(25, 31));
     EXPECT_TRUE(dm.DrawShadow(rect, 0));
+}
+
+TEST(DrawManagerShadows, LeftHandShadowLiesLeftAndBelow)
+{
+    Canvas canvas(60, 50);
+    CRect rect(20, 10, 50, 30);
+    EXPECT_TRUE(CUIXDrawManager(canvas.dc).DrawShadow(rect, 4, 100, 50, NULL, NULL, (COLORREF)-1, FALSE));
+    EXPECT_LT(GetRValue(canvas.At(18, 20)), 255);
+    EXPECT_LT(GetRValue(canvas.At(30, 31)), 255);
+    EXPECT_EQ(kWhite, canvas.At(52, 20));
+    // The shape itself is not darkened.
+    EXPECT_EQ(kWhite, canvas.At(22, 12));
+    EXPECT_EQ(kWhite, canvas.At(48, 12));
 }
 
 TEST(DrawManagerShadows, ShadowSpotAlpha)

@@ -107,9 +107,12 @@ BOOL CUIXDrawManager::DrawShadow(CRect rect, int nDepth, int nMinBrightness, int
     BOOL bRendered = FALSE;
     if (g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
         CUIXShadowRenderer renderer;
-        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness,
-                                  CUIXToolBarImages::rightToLeft, 1.0, 0.25)) {
-            renderer.DrawFrame(&copy.DC(), CRect(nDepth, nDepth, cx + nDepth, cy + nDepth), 0, 255);
+        // The shadow lies where the caller asked for it: a left-hand shadow is the mirrored frame, one depth
+        // further left (the caster starts one depth into the copy).
+        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness, !bRightShadow, 1.0,
+                                  0.25)) {
+            CRect rectFrame = bRightShadow ? CRect(nDepth, nDepth, cx + nDepth, cy + nDepth) : CRect(0, nDepth, cx, cy + nDepth);
+            renderer.DrawFrame(&copy.DC(), rectFrame, 0, 255);
             bRendered = TRUE;
         }
     }

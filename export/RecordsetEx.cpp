@@ -12,17 +12,6 @@ BOOL CRecordsetEx::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
         pException->Delete();
         return FALSE;
     }
-    try {
-        OnSetOptions(m_hstmt);
-        if (m_nFields != 0 || m_nParams != 0)
-            AllocStatusArrays();
-        PrepareAndExecute();
-        AllocAndCacheFieldInfo();
-        AllocRowset();
-        MoveFirstRow();
-    } catch (CException*) {
-        Close();
-        throw;
-    }
+    ExecuteAndMoveFirst();
     return TRUE;
 }

@@ -3,10 +3,14 @@
 //   TestServer()          - its address and login, read from the PG* variables the test command exports
 //   HostileLogin()        - a second login whose password holds ; = { } quotes and a trailing blank
 //   kClosedServer         - an address on which nothing listens (the server listens on 127.0.0.1 only)
+//   ColumnValues(db, sql) - every row's first column of a query, as text
 // Wine hands the Linux environment to the program, and the driver behind Wine's ODBC reads the same variables.
 #pragma once
 #include <afx.h>
+#include <afxdb.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 struct TestLogin
 {
@@ -41,3 +45,16 @@ inline TestLogin HostileLogin()
 }
 
 constexpr LPCTSTR kClosedServer = _T("127.0.0.2");
+
+inline std::vector<CString> ColumnValues(CDatabase& database, LPCTSTR lpszSQL)
+{
+    CRecordset recordset(&database);
+    recordset.Open(CRecordset::forwardOnly, lpszSQL);
+    std::vector<CString> values;
+    for (; !recordset.IsEOF(); recordset.MoveNext()) {
+        CString strValue;
+        recordset.GetFieldValue((short)0, strValue);
+        values.push_back(strValue);
+    }
+    return values;
+}

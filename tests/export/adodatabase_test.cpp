@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "afx_testing.h"
+#include "com_testing.h"
 #include "live_server_testing.h"
 
 #include <string>
@@ -101,15 +102,7 @@ protected:
         CDatabase database;
         database.OpenEx(MakeListingConnectionString(login.strServer, login.strUser, login.strPassword),
                         CDatabase::noOdbcDialog);
-        CRecordset recordset(&database);
-        recordset.Open(CRecordset::forwardOnly, Sql(_T("SELECT id FROM %s ORDER BY id")));
-        std::vector<CString> ids;
-        for (; !recordset.IsEOF(); recordset.MoveNext()) {
-            CString strId;
-            recordset.GetFieldValue((short)0, strId);
-            ids.push_back(strId);
-        }
-        return ids;
+        return ColumnValues(database, Sql(_T("SELECT id FROM %s ORDER BY id")));
     }
 
     CADODatabase m_database;
@@ -159,14 +152,7 @@ struct Call
 // A _com_error as a provider raises it: code, source and description.
 [[noreturn]] void RaiseProviderError(HRESULT hr, LPCWSTR lpszSource, LPCWSTR lpszDescription)
 {
-    ICreateErrorInfo* pCreate = NULL;
-    ::CreateErrorInfo(&pCreate);
-    pCreate->SetSource(const_cast<LPOLESTR>(lpszSource));
-    pCreate->SetDescription(const_cast<LPOLESTR>(lpszDescription));
-    IErrorInfo* pInfo = NULL;
-    pCreate->QueryInterface(IID_IErrorInfo, (void**)&pInfo);
-    pCreate->Release();
-    _com_raise_error(hr, pInfo);
+    _com_raise_error(hr, MakeErrorInfo(lpszSource, lpszDescription));
 }
 
 class CRecordingConnection : public ITargetConnection

@@ -23,8 +23,20 @@ BOOL CRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
     AllocHstmt();
     try {
         m_strSQL = BuildSQL(lpszSQL);
+    } catch (CException*) {
+        Close();
+        throw;
+    }
+    ExecuteAndMoveFirst();
+    return TRUE;
+}
+
+void CRecordset::ExecuteAndMoveFirst()
+{
+    try {
         OnSetOptions(m_hstmt);
-        AllocStatusArrays();
+        if (m_nFields != 0 || m_nParams != 0)
+            AllocStatusArrays();
         PrepareAndExecute();
         AllocAndCacheFieldInfo();
         AllocRowset();
@@ -33,7 +45,6 @@ BOOL CRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions)
         Close();
         throw;
     }
-    return TRUE;
 }
 
 CString CRecordset::BuildSQL(LPCTSTR lpszSQL)

@@ -215,6 +215,9 @@ protected:
     // The steps of Open, in order; a recordset that opens differently runs them itself.
     // Opens the recordset's own database when it has none, then allocates the statement handle.
     void AllocHstmt();
+    // The steps after the statement handle, for m_strSQL: options, status arrays, prepare and execute, result
+    // columns, rowset and the first row. A failure closes the recordset and is thrown on.
+    void ExecuteAndMoveFirst();
     // Status arrays for bound fields and parameters (none in this layer: nothing to allocate).
     void AllocStatusArrays();
     // Prepares and executes m_strSQL on m_hstmt (directly with executeDirect); throws when either fails.

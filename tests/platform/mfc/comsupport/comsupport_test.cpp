@@ -2,6 +2,8 @@
 #include <comdef.h>
 #include <gtest/gtest.h>
 
+#include "com_testing.h"
+
 #include <string.h>
 #include <wchar.h>
 
@@ -15,18 +17,6 @@ HRESULT ErrorOf(void (*action)())
         return e.Error();
     }
     return S_OK;
-}
-
-IErrorInfo* MakeErrorInfo(LPCWSTR lpszSource, LPCWSTR lpszDescription)
-{
-    ICreateErrorInfo* pCreate = NULL;
-    ::CreateErrorInfo(&pCreate);
-    pCreate->SetSource(const_cast<LPOLESTR>(lpszSource));
-    pCreate->SetDescription(const_cast<LPOLESTR>(lpszDescription));
-    IErrorInfo* pInfo = NULL;
-    pCreate->QueryInterface(IID_IErrorInfo, (void**)&pInfo);
-    pCreate->Release();
-    return pInfo;
 }
 
 TEST(BstrT, ConvertsBetweenWideAndNarrowText)
@@ -197,13 +187,16 @@ struct HandledError
     HRESULT hr;
 };
 
+void WINAPI ThrowHandledError(HRESULT hr, IErrorInfo* pInfo)
+{
+    if (pInfo != NULL)
+        pInfo->Release();
+    throw HandledError{hr};
+}
+
 TEST(ComRaiseError, GoesThroughTheInstalledHandler)
 {
-    _set_com_error_handler([](HRESULT hr, IErrorInfo* pInfo) {
-        if (pInfo != NULL)
-            pInfo->Release();
-        throw HandledError{hr};
-    });
+    _set_com_error_handler(ThrowHandledError);
     try {
         _com_issue_error(E_NOTIMPL);
     } catch (const HandledError& e) {

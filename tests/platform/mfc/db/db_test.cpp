@@ -24,19 +24,7 @@ protected:
         ASSERT_TRUE(m_database.OpenEx(ConnectString(TestServer()), CDatabase::noOdbcDialog));
     }
 
-    // Every row of the statement's first column.
-    std::vector<CString> Column(LPCTSTR lpszSQL)
-    {
-        CRecordset recordset(&m_database);
-        recordset.Open(CRecordset::forwardOnly, lpszSQL);
-        std::vector<CString> values;
-        for (; !recordset.IsEOF(); recordset.MoveNext()) {
-            CString strValue;
-            recordset.GetFieldValue((short)0, strValue);
-            values.push_back(strValue);
-        }
-        return values;
-    }
+    std::vector<CString> Column(LPCTSTR lpszSQL) { return ColumnValues(m_database, lpszSQL); }
 
     CDatabase m_database;
 };

@@ -10,6 +10,7 @@
 # (making one costs seconds); the test login's password is new on every run, so no password is written anywhere.
 MDF_PG_BIN=
 MDF_PG_STARTED=
+MDF_PG_TEMPORARY_ROOT=
 MDF_PG_TEST_USER=mdf_test
 # A second login whose password holds every character that could break a connection string out of its value.
 MDF_PG_HOSTILE_USER=mdf_hostile
@@ -120,8 +121,18 @@ EOF
 mdf_start_postgres() {
   local data="$MDF_PG_ROOT/data" socket="$MDF_PG_ROOT/run" password
   mdf_pg_find_bin || return 1
-  mkdir -p "$MDF_PG_ROOT" "$socket"
-  chown postgres: "$MDF_PG_ROOT" "$socket"
+  mkdir -p "$MDF_PG_ROOT"
+  chown postgres: "$MDF_PG_ROOT"
+  # A checkout in a folder the postgres user cannot enter (root's home) keeps its cluster in a private temporary
+  # folder instead, removed when the server stops.
+  if ! mdf_pg_as_owner test -w "$MDF_PG_ROOT"; then
+    MDF_PG_ROOT=$(mktemp -d /tmp/mdf-pgsql.XXXXXX) || return 1
+    MDF_PG_TEMPORARY_ROOT=$MDF_PG_ROOT
+    chown postgres: "$MDF_PG_ROOT"
+    data="$MDF_PG_ROOT/data" socket="$MDF_PG_ROOT/run"
+  fi
+  mkdir -p "$socket"
+  chown postgres: "$socket"
   mdf_pg_init_cluster "$data" || return 1
   # A server of an earlier run of this checkout that was killed outright still holds the cluster.
   mdf_pg_as_owner "$MDF_PG_BIN/pg_ctl" -D "$data" status >/dev/null 2>&1 &&
@@ -141,4 +152,8 @@ mdf_stop_postgres() {
   [ -n "$MDF_PG_STARTED" ] || return 0
   MDF_PG_STARTED=
   mdf_pg_as_owner "$MDF_PG_BIN/pg_ctl" -D "$MDF_PG_ROOT/data" -m fast -w -t 30 stop >/dev/null 2>&1 || true
+  if [ -n "$MDF_PG_TEMPORARY_ROOT" ]; then
+    rm -rf "$MDF_PG_TEMPORARY_ROOT"
+    MDF_PG_TEMPORARY_ROOT=
+  fi
 }

@@ -29,14 +29,21 @@ protected:
     CDatabase m_database;
 };
 
-// The message and state of the CDBException the action throws.
+struct DBFailureText
+{
+    int code = 0;
+    CString first;    // the messages
+    CString second;   // the state, native code and origin lines
+};
+
+// What the CDBException the action throws says.
 template <class F>
-std::pair<CString, CString> DBFailure(F action)
+DBFailureText DBFailure(F action)
 {
     try {
         action();
     } catch (CDBException* e) {
-        std::pair<CString, CString> result(e->m_strError, e->m_strStateNativeOrigin);
+        DBFailureText result{e->m_nRetCode, e->m_strError, e->m_strStateNativeOrigin};
         e->Delete();
         return result;
     }
@@ -81,16 +88,7 @@ TEST_F(DatabaseTest, MovingPastTheEndAndBackFails)
     EXPECT_FALSE(recordset.IsEOF());
     recordset.MoveNext();
     EXPECT_TRUE(recordset.IsEOF());
-    auto codeOf = [](auto action) {
-        try {
-            action();
-        } catch (CDBException* e) {
-            RETCODE code = e->m_nRetCode;
-            e->Delete();
-            return (int)code;
-        }
-        return 0;
-    };
+    auto codeOf = [](auto action) { return DBFailure(action).code; };
     EXPECT_EQ(codeOf([&] { recordset.MoveNext(); }), AFX_SQL_ERROR_NO_CURRENT_RECORD);
     CString strValue;
     EXPECT_EQ(codeOf([&] { recordset.GetFieldValue((short)0, strValue); }), AFX_SQL_ERROR_NO_CURRENT_RECORD);

@@ -1,11 +1,13 @@
 // afxext.h - extensions of the application framework in the class-library layer.
 //   CPrintInfo: the state of one printing job handed to a view's printing operations
 //   CSplitterWnd: a window divided into panes (static splitters) with draggable bars
+//   (afxbar_.h: CControlBar, CDialogBar, CReBar, CPrintPreviewState and the bar constants)
 #pragma once
 #ifndef __AFXEXT_H__
 #define __AFXEXT_H__
 
 #include "afxwin.h"
+#include "afxcmn.h"
 
 class CPrintDialog;
 
@@ -168,5 +170,10 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+//////////////////////////////////////////////////////////////////////////////
+// Control bars
+
+#include "afxbar_.h"
 
 #endif // __AFXEXT_H__

@@ -24,7 +24,8 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     ASSERT(pParentWnd != NULL);
     m_dwStyle = nStyle & CBRS_ALL;
     VERIFY(AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG));
-    // The template must make an invisible child window; its size is the bar's.
+    // The template must make an invisible child window; its size is the bar's. (CreateDlg also runs the
+    // template's initialisation data.)
     if (!CreateDlg(lpszTemplateName, pParentWnd))
         return FALSE;
     SetDlgCtrlID((int)nID);
@@ -34,7 +35,7 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     ModifyStyle(0, WS_CLIPSIBLINGS | (nStyle & ~CBRS_ALL & (WS_VISIBLE | WS_DISABLED)));
     // Edges may have come with the bar style: the non-client area is computed again.
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    return ExecuteDlgInit(lpszTemplateName);
+    return TRUE;
 }
 
 LRESULT CDialogBar::HandleInitDialog(WPARAM, LPARAM)

@@ -2,6 +2,7 @@
 //   CPrintInfo: the state of one printing job handed to a view's printing operations
 //   CSplitterWnd: a window divided into panes (static splitters) with draggable bars
 //   (afxbar_.h: CControlBar, CDialogBar, CReBar, CPrintPreviewState and the bar constants)
+//   (afxextview_.h: CFormView, CEditView)
 #pragma once
 #ifndef __AFXEXT_H__
 #define __AFXEXT_H__
@@ -175,5 +176,10 @@ protected:
 // Control bars
 
 #include "afxbar_.h"
+
+//////////////////////////////////////////////////////////////////////////////
+// Form and edit views
+
+#include "afxextview_.h"
 
 #endif // __AFXEXT_H__

@@ -6,6 +6,7 @@
 //   CWnd, CFrameWnd, CView, CDocument, CDocTemplate, CSingleDocTemplate, CMultiDocTemplate, CCreateContext,
 //   CWinThread, CWinApp, CCommandLineInfo, CDocManager, CWaitCursor
 //   (afxctl_.h: CDialog and the standard controls)
+//   (afxframe_.h: CMiniFrameWnd, CMDIFrameWnd, CMDIChildWnd; afxview_.h: CScrollView, CCtrlView)
 //   Global functions: AfxGetApp, AfxGetMainWnd, AfxGetThread, AfxMessageBox, AfxRegisterWndClass, AfxWinInit,
 //   AfxWinMain, AfxHookWindowCreate, AfxWndProc ...
 #pragma once
@@ -1506,5 +1507,6 @@ void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double min
 // Mini frames, MDI frames and the views every application may use
 
 #include "afxframe_.h"
+#include "afxview_.h"
 
 #endif // __AFXWIN_H__

@@ -5,5 +5,9 @@
 #define IDR_TEXTDOC         201
 #define IDR_PLAINCHILD      202
 
+#define IDD_FORM            210
+#define IDC_FORM_NAME       1001
+#define IDC_FORM_CHECK      1002
+
 #define ID_DOC_STAMP        33001
 #define ID_FRAME_ONLY       33002

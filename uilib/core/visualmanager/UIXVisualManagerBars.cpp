@@ -12,6 +12,8 @@
 #include "UIXOutlookBarPane.h"
 #include "UIXPopupMenuBar.h"
 
+#include <afxext.h>
+
 namespace {
 
 BOOL IsHighContrast()
@@ -19,14 +21,9 @@ BOOL IsHighContrast()
     return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
 }
 
-// A class-library rebar is the common control's window under its class name.
 BOOL IsRebar(CWnd* pWnd)
 {
-    if (pWnd->GetSafeHwnd() == NULL)
-        return FALSE;
-    TCHAR szClass[64] = {};
-    ::GetClassName(pWnd->GetSafeHwnd(), szClass, _countof(szClass));
-    return lstrcmpi(szClass, REBARCLASSNAME) == 0;
+    return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CReBar));
 }
 
 } // namespace

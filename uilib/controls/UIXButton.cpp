@@ -47,11 +47,6 @@ namespace {
 // Transparent colour of bitmaps drawn on a light grey ground.
 const COLORREF kSilver = RGB(192, 192, 192);
 
-BOOL IsLeftButtonDown()
-{
-    return (::GetKeyState(VK_LBUTTON) & 0x8000) != 0;
-}
-
 } // namespace
 
 CUIXButton::CUIXButton()
@@ -685,8 +680,8 @@ void CUIXButton::OnKillFocus(CWnd* pNewWnd)
 
 void CUIXButton::OnTimer(UINT_PTR nIDEvent)
 {
-    // While the left button is held on the button, each tick is one more command.
-    if (nIDEvent == kAutoRepeatTimer && pushed && hot && IsLeftButtonDown())
+    // While the button is held down with the cursor on it, each tick is one more command.
+    if (nIDEvent == kAutoRepeatTimer && pushed && hot)
         NotifyParentClicked();
     CButton::OnTimer(nIDEvent);
 }

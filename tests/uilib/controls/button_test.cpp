@@ -1,6 +1,7 @@
 // The library's push button in a real dialog under Wine: owner-drawn styles, an image from a resource drawn
 // beside the caption (pixels), the hand cursor, the tooltip, check-box and radio-button behaviour, auto-repeat,
-// the focus rectangle, and BN_CLICKED reaching the dialog from mouse clicks and keys, real input included.
+// the focus rectangle, and BN_CLICKED reaching the dialog from mouse clicks and keys, real input included (the
+// program takes the desktop's input lock, so that no other test moves the mouse meanwhile).
 // With UIX_SCREENSHOT_DIR set, the dialog's picture is also written there as a bitmap file.
 #include "UIXButton.h"
 #include "UIXGlobalData.h"
@@ -463,23 +464,30 @@ TEST_F(ButtonDialog, AutoRepeatFiresWhileHeldOnTheButtonOnly)
     CUIXButton& repeat = dialog.repeat;
     CRect rect;
     repeat.GetClientRect(rect);
-    MouseAt(&repeat, rect.CenterPoint());
-    Pump(20);
-    MouseButton(TRUE);
+    LPARAM lInside = MAKELPARAM(rect.Width() / 2, rect.Height() / 2);
+    LPARAM lOutside = MAKELPARAM(rect.right + 60, rect.bottom + 40);
+    repeat.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lInside);
     Pump(300);
     int nWhileHeld = dialog.Count(IDC_REPEAT);
     EXPECT_GE(nWhileHeld, 3);
 
-    // Off the button nothing repeats; released outside, no click follows.
-    MouseAt(&repeat, CPoint(rect.right + 60, rect.bottom + 40));
-    Pump(40);
+    // Off the button nothing repeats until the cursor comes back; released outside, no click follows.
+    repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lOutside);
+    EXPECT_FALSE(repeat.pushed);
     int nOff = dialog.Count(IDC_REPEAT);
     Pump(200);
     EXPECT_EQ(nOff, dialog.Count(IDC_REPEAT));
-    MouseButton(FALSE);
-    Pump(50);
+    repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lInside);
+    EXPECT_TRUE(repeat.pushed);
+    Pump(200);
+    EXPECT_GT(dialog.Count(IDC_REPEAT), nOff);
+    repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lOutside);
+    nOff = dialog.Count(IDC_REPEAT);
+    repeat.SendMessage(WM_LBUTTONUP, 0, lOutside);
+    Pump(100);
     EXPECT_EQ(nOff, dialog.Count(IDC_REPEAT));
     EXPECT_FALSE(repeat.pushed);
+    EXPECT_FALSE(repeat.mouseCaptured);
 }
 
 TEST_F(ButtonDialog, FocusRectangleOnlyWithFocusAndWhenAllowed)

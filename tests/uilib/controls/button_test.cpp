@@ -139,7 +139,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dialog.Create(IDD_BUTTONS));
-        dialog.SetWindowPos(NULL, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        // Away from the top-left corner where other test programs show their windows.
+        dialog.SetWindowPos(&CWnd::wndTopMost, 700, 500, 0, 0, SWP_NOSIZE);
         dialog.ShowWindow(SW_SHOW);
         dialog.SetForegroundWindow();
         Pump(50);
@@ -466,21 +467,27 @@ TEST_F(ButtonDialog, AutoRepeatFiresWhileHeldOnTheButtonOnly)
     repeat.GetClientRect(rect);
     LPARAM lInside = MAKELPARAM(rect.Width() / 2, rect.Height() / 2);
     LPARAM lOutside = MAKELPARAM(rect.right + 60, rect.bottom + 40);
+    // The real cursor stays where the messages say it is: moves the system makes up follow it.
+    MouseAt(&repeat, rect.CenterPoint());
+    Pump(20);
     repeat.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lInside);
     Pump(300);
     int nWhileHeld = dialog.Count(IDC_REPEAT);
     EXPECT_GE(nWhileHeld, 3);
 
     // Off the button nothing repeats until the cursor comes back; released outside, no click follows.
+    MouseAt(&repeat, CPoint(rect.right + 60, rect.bottom + 40));
     repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lOutside);
     EXPECT_FALSE(repeat.pushed);
     int nOff = dialog.Count(IDC_REPEAT);
     Pump(200);
     EXPECT_EQ(nOff, dialog.Count(IDC_REPEAT));
+    MouseAt(&repeat, rect.CenterPoint());
     repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lInside);
     EXPECT_TRUE(repeat.pushed);
     Pump(200);
     EXPECT_GT(dialog.Count(IDC_REPEAT), nOff);
+    MouseAt(&repeat, CPoint(rect.right + 60, rect.bottom + 40));
     repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lOutside);
     nOff = dialog.Count(IDC_REPEAT);
     repeat.SendMessage(WM_LBUTTONUP, 0, lOutside);

@@ -8,6 +8,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolTipFactory.h"
+#include "UIXWnd.h"
 
 IMPLEMENT_DYNCREATE(CUIXButton, CButton)
 
@@ -802,12 +803,7 @@ LRESULT CUIXButton::OnPrintClient(WPARAM wParam, LPARAM lParam)
 
 LRESULT CUIXButton::OnSetFont(WPARAM wParam, LPARAM lParam)
 {
-    font = (HFONT)wParam;
-    if (LOWORD(lParam) != 0) {
-        Invalidate();
-        UpdateWindow();
-    }
-    return 0;
+    return CUIXWnd::KeepFont(this, font, wParam, lParam);
 }
 
 LRESULT CUIXButton::OnGetFont(WPARAM, LPARAM)

@@ -613,23 +613,11 @@ TEST_F(ButtonDialog, FitToContentAddsTheMarginsToImageAndText)
     EXPECT_EQ(size, rect.Size());
 }
 
-TEST_F(ButtonDialog, Screenshot)
-{
-    TCHAR szFolder[MAX_PATH] = {};
-    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
-        GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the dialog's picture";
-    dialog.browse.SetWindowPos(NULL, 0, 0, 90, 23, SWP_NOMOVE | SWP_NOZORDER);
-    dialog.check.SendMessage(BM_SETCHECK, BST_CHECKED);
-    dialog.tristate.SendMessage(BM_SETCHECK, BST_INDETERMINATE);
-    dialog.radioB.SendMessage(BM_SETCHECK, BST_CHECKED);
-    dialog.browse.SetFocus();
-    CRect rect;
-    dialog.browse.GetClientRect(rect);
-    MouseAt(&dialog.browse, rect.CenterPoint());
-    Pump(600);
-    dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Pump(100);
+namespace {
 
+// Writes the dialog's part of the screen as a 32-bit bitmap file.
+void SaveDialogPicture(CWnd& dialog, const CString& strPath)
+{
     CRect rectDialog;
     dialog.GetWindowRect(rectDialog);
     rectDialog.InflateRect(0, 0, 0, 40);
@@ -650,9 +638,39 @@ TEST_F(ButtonDialog, Screenshot)
     header.bfType = 0x4D42;
     header.bfOffBits = sizeof(header) + sizeof(info);
     header.bfSize = header.bfOffBits + (DWORD)bits.size();
-    CString strPath = CString(szFolder) + _T("\\buttons.bmp");
     CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
     file.Write(&header, sizeof(header));
     file.Write(&info, sizeof(info));
     file.Write(bits.data(), (UINT)bits.size());
+}
+
+} // namespace
+
+TEST_F(ButtonDialog, Screenshot)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the dialog's picture";
+    dialog.browse.SetWindowPos(NULL, 0, 0, 90, 23, SWP_NOMOVE | SWP_NOZORDER);
+    dialog.check.SendMessage(BM_SETCHECK, BST_CHECKED);
+    dialog.tristate.SendMessage(BM_SETCHECK, BST_INDETERMINATE);
+    dialog.radioB.SendMessage(BM_SETCHECK, BST_CHECKED);
+    dialog.browse.SetFocus();
+    CRect rect;
+    dialog.browse.GetClientRect(rect);
+    MouseAt(&dialog.browse, rect.CenterPoint());
+    Pump(600);
+    dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(100);
+
+    SaveDialogPicture(dialog, CString(szFolder) + _T("\\buttons.bmp"));
+
+    // Pressed, disabled and in the visual manager's colours.
+    dialog.repeat.EnableWindow(FALSE);
+    dialog.browse.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
+    dialog.check.SendMessage(UIXM_ONSETCONTROLVMMODE, TRUE);
+    dialog.check.Invalidate();
+    Pump(100);
+    SaveDialogPicture(dialog, CString(szFolder) + _T("\\buttons_pressed.bmp"));
+    dialog.browse.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
 }

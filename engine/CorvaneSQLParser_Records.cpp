@@ -89,9 +89,11 @@ private:
 ITEM* DecodeFixedColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT nType, UINT nLength, UINT nOffset,
                         BYTE nBitPosition)
 {
+    // Written so that no sum can wrap: the length comes from the catalog and may be anything. ParseDataRecord has
+    // checked that the whole fixed part lies inside the page.
     UINT nSize = (nType == kSqlTypeBit) ? 1 : nLength;
-    if (nSize == 0 || nOffset < kRecordFixedDataOffset || nOffset + nSize > layout.nFixedEnd ||
-        layout.nRecordOffset + nOffset + nSize > kPageSize)
+    if (nSize == 0 || nOffset < kRecordFixedDataOffset || nOffset > layout.nFixedEnd ||
+        nSize > layout.nFixedEnd - nOffset)
         return NewNullCell();
     const BYTE* pValue = pPage + layout.nRecordOffset + nOffset;
     if (nType == kSqlTypeBit && nLength == 1) {

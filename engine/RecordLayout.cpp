@@ -52,7 +52,9 @@ ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLay
     if (layout.nStatusA == 0 || layout.nStatusB != 0)
         return kRecordDamaged;
 
-    // nRecordOffset <= 8189, so the 4-byte head (status A, B and F) is inside the page.
+    // The 4-byte head (status A, B and F) of a record starting at 8189 would end one byte past the page.
+    if (nRecordOffset + kRecordFixedDataOffset > kPageSize)
+        return kRecordDamaged;
     layout.nFixedEnd = PageWord(pPage, nRecordOffset + kRecordFixedEndOffset);
     if (layout.nFixedEnd < kRecordFixedDataOffset)
         return kRecordDamaged;
@@ -122,7 +124,7 @@ bool ReadForwardingStub(const BYTE* pPage, UINT nRecordOffset, UINT& nPage, WORD
     nPage = 0;
     nFile = 0;
     nSlot = 0;
-    if (nRecordOffset < kMinRecordOffset || nRecordOffset + kForwardingStubSize > kPageSize)
+    if (nRecordOffset < kMinRecordOffset || nRecordOffset > kPageSize - kForwardingStubSize)
         return false;
     BYTE nType = (BYTE)((PageByte(pPage, nRecordOffset) & kRecordTypeMask) >> kRecordTypeShift);
     if (nType != kRecordTypeForwardingStub)

@@ -184,6 +184,48 @@ TEST(RecordLayout, HeaderChecks)
     }
 }
 
+// A page whose last byte is followed by memory that cannot be read: a parser reading one byte past the page
+// ends the test with an access violation.
+class GuardedPage
+{
+public:
+    GuardedPage()
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        m_nGuard = info.dwPageSize;
+        m_pBase = (BYTE*)VirtualAlloc(nullptr, kPageSize + m_nGuard, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        DWORD nOld = 0;
+        if (m_pBase != nullptr)
+            VirtualProtect(m_pBase + kPageSize, m_nGuard, PAGE_NOACCESS, &nOld);
+    }
+    ~GuardedPage() { VirtualFree(m_pBase, 0, MEM_RELEASE); }
+    BYTE* Data() { return m_pBase; }
+
+private:
+    BYTE* m_pBase;
+    DWORD m_nGuard;
+};
+
+// A record header starting at 8189, the last offset a slot may name: its column-count offset F would be read
+// from bytes 8191 and 8192, one past the page.
+TEST(RecordLayout, HeaderAtTheLastOffsetReadsNothingPastThePage)
+{
+    GuardedPage guarded;
+    BYTE* pPage = guarded.Data();
+    ASSERT_NE(nullptr, pPage);
+    memset(pPage, 0, kPageSize);
+    for (UINT nOffset = kMaxRecordOffset - 3; nOffset <= kMaxRecordOffset; nOffset++) {
+        for (BYTE nStatus : {0x10, 0x30, 0x70}) {
+            memset(pPage + nOffset, 0xFF, kPageSize - nOffset);
+            pPage[nOffset] = nStatus;
+            pPage[nOffset + 1] = 0;
+            ST_RecordLayout layout;
+            EXPECT_EQ(kRecordDamaged, ParseDataRecord(pPage, nOffset, layout)) << nOffset;
+        }
+    }
+}
+
 TEST(RecordLayout, VariableColumnSpans)
 {
     // Three variable columns: "ab", an empty one, and one whose end lies before its start.
@@ -466,6 +508,21 @@ TEST(RecordDecoding, StoredNullTextIsNoNull)
     EXPECT_FALSE(IsNullItem(cells[0]));
     EXPECT_EQ(L"<NULL>", CellText(cells[0]));
     EXPECT_TRUE(IsNullCell(cells[1]));
+}
+
+// Fixed columns whose catalog length wraps any "offset + length" sum: the value cannot lie in the record.
+TEST(RecordDecoding, FixedLengthsNearFourGigabytesReadNull)
+{
+    for (UINT nLength : {0xFFFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFCu, 0x80000000u}) {
+        auto table = MakeTable({{kSqlTypeChar, nLength, 1, 4, 0, 1}, {kSqlTypeInt, 4, 2, 8, 0, 1}});
+        RecordBuilder r;
+        r.Bytes({0x10, 0}).Word(12).Dword(0x41414141).Dword(7).Word(2).Bytes({0});
+        RowCells cells;
+        ASSERT_EQ(kRecordRow, Decode(r.Page(), *table, cells, Context())) << nLength;
+        ASSERT_EQ(2u, cells.Count());
+        EXPECT_TRUE(IsNullCell(cells[0])) << nLength;
+        EXPECT_EQ(Le32(7), CellBytes(cells[1]));
+    }
 }
 
 TEST(RecordDecoding, DateAndTimeTypesAreFixedLength)

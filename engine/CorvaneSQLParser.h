@@ -135,7 +135,9 @@ public:
 
     // ---- Row sinks of the record pass -------------------------------------------------------------
     // Each takes the row (the sink owns it from then on). The preview and export sinks return false when the
-    // rest of the page is to be given up (the list page is full, a statement could not be written).
+    // rest of the page is to be given up (the list page is full, a statement could not be written). Only the
+    // catalog sink exists so far: the preview and export sinks refuse every row with a last error until the show
+    // and export driver builds them.
     void HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow);               // CorvaneSQLParser_RecordPass.cpp
     bool HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
                         UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
@@ -325,13 +327,17 @@ private:
     void RecordPfsPage(const BYTE* pPage, UINT nPageNumber);
     // Notes the first failure to write a catalog spool of the Advanced scan (nothing once one is noted).
     void NoteCatalogSpoolFailure(const CString& strText);
+    // False, with the reason as last error, when a scan that ran to its end found no row of the object catalog.
+    bool CheckCatalogFound();
 
     // Allocation states read from valid PFS pages: one bit per page (set: allocated), and one byte per PFS
     // interval (1: its PFS page was read as valid, so the bits of its pages hold).
     CByteArray m_PfsAllocatedBits;
     CByteArray m_PfsIntervalsRead;
     // First failure to write a catalog spool in the current Advanced scan; empty when none.
-    CString m_strCatalogSpoolFailure;
+    CString m_strCatalogSpoolFailure;    // The current scan was aborted by the user; its version was chosen by hand, not detected.
+    bool m_bScanAborted = false;
+    bool m_bVersionChosenByHand = false;
 
     // System-table pages already decoded (m_PagesRead), and pages a backward walk has gone on from: page -> one
     // bit per system table (ChainTableBit).

@@ -16,6 +16,11 @@ namespace {
 const wchar_t kVersionText[] =
     L"SQL database version was not identified using \"Auto detect\" process. \r\n"
     L"Please select the correct SQL version manually and click recover.";
+const wchar_t kNoCatalogOfChosenVersionText[] =
+    L"No system catalog of the selected SQL Server version was found in the file. \r\n"
+    L"Please select another SQL version and click recover.";
+const wchar_t kNoCatalogText[] =
+    L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
 
 // Polls are counted: bounded work makes a bounded number of them, so a walk without end shows up as a run past
 // this limit (the pump then asks to abort and the test fails) instead of a test that never returns.
@@ -93,13 +98,16 @@ TEST(DamagedFiles, TruncatedFiles)
                 ScanEngine scan(nMode);
                 bool bResult = ScanImage(scan, image);
                 ExpectSurvived(scan, bResult, trace);
-                // Cut behind the boot page the version is still found, and the scan keeps what is left.
+                // Cut behind the boot page the version is still found, and the scan keeps what is left; a cut that
+                // leaves no catalog at all says so.
                 if (nCut >= 73831) {
-                    EXPECT_TRUE(bResult) << trace;
+                    EXPECT_TRUE(bResult || scan.Text(scan.Engine().m_strLastError) == kNoCatalogText) << trace;
                     EXPECT_EQ(VersionOf(pszFile), scan.Engine().m_nSqlVersion) << trace;
                 }
+                // Nothing is no database: the scan says so instead of showing an empty one.
                 if (nCut == 0) {
-                    EXPECT_TRUE(bResult) << trace;
+                    EXPECT_FALSE(bResult) << trace;
+                    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError)) << trace;
                 }
             }
         }
@@ -116,13 +124,14 @@ TEST(DamagedFiles, FileOfZeros)
         EXPECT_FALSE(ScanImage(scan, image));
         EXPECT_EQ(std::wstring(kVersionText), scan.Text(scan.Engine().m_strLastError));
     }
+    // A version chosen by hand finds no catalog in it: that is an error, not an empty database.
     for (int nVersion : {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
         for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
             ScanEngine scan(nMode, nVersion);
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, "zeros");
-            EXPECT_TRUE(bResult);
-            EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+            EXPECT_FALSE(bResult);
+            EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
             EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
         }
     }
@@ -184,8 +193,10 @@ TEST(DamagedFiles, SlotOffsetsOutOfRange)
             ScanEngine scan(kScanModeStandard, VersionOf(pszFile));
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, NarrowText(pszFile) + " pattern " + std::to_string(nPattern));
-            EXPECT_TRUE(bResult);
+            // No record can be read: no catalog is found, and the scan says so.
             if (nPattern < 3) {
+                EXPECT_FALSE(bResult);
+                EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
                 EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
             }
         }

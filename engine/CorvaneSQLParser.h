@@ -14,8 +14,11 @@
 #include <afxcoll.h>
 #include "CorvaneSysTables2000.h"
 #include "CorvaneSysTables2008.h"
+#include "DamageReport.h"
 #include "File64.h"
+#include "LargeValueLayout.h"
 #include "PageLayout.h"
+#include "RecordLayout.h"
 #include "TableDefinition.h"
 
 class CADODatabase;
@@ -50,6 +53,17 @@ public:
     // ---- Last error -------------------------------------------------------------------------------
     void SetLastErrorText(const CString& strText);
     CString GetLastErrorText() const;
+
+    // ---- What could not be read (CorvaneSQLParser.cpp) --------------------------------------------
+    // The pages and records skipped and the values lost, by reason: during the last scan (OpenDatabase), and
+    // while the current table is read (from BeginTableRead on). The application says from these how much could
+    // not be read; the error log lists them.
+    const CDamageReport& GetScanDamage() const { return m_ScanDamage; }
+    const CDamageReport& GetTableDamage() const { return m_TableDamage; }
+    // Starts the count of a table read: the preview or export of the object m_strCurrentObject.
+    void BeginTableRead();
+    // Ends it: the damage met, if any, goes to the error log under the object's name.
+    void EndTableRead();
 
     // ---- Temporary files (CorvaneSQLParser_Files.cpp) ----------------------------------------------
     // Deletes the "SQLFile\" spool folder under the temporary root and creates it again (start of each
@@ -101,7 +115,9 @@ public:
     // nRecordOffset of pPage (kPageSize bytes, torn bits repaired). Appends nothing for a record that holds
     // no row (a forwarding stub, a ghost) or whose header is damaged. Complex values of text, ntext, varchar
     // and nvarchar columns, and every complex value while m_bExportMode is set, are collected into spill files.
-    void DecodeRecord(UINT nRecordOffset, const BYTE* pPage, ST_TableDefinition* pTable, ROWS& row);
+    // Values lost or cut short are counted in the damage report of the work in progress (the scan, or the table
+    // read); the result tells a row from a record that holds none and from a damaged one.
+    ERecordParse DecodeRecord(UINT nRecordOffset, const BYTE* pPage, ST_TableDefinition* pTable, ROWS& row);
 
     // ---- Large values (CorvaneSQLParser_LargeValues.cpp; layout in LargeValueLayout.h) -------------
     // Result bit of ReadLobValue: the value went to a spill file.
@@ -114,10 +130,11 @@ public:
     // caller releases the new one with delete[].
     WORD ReadLobValue(BYTE*& pBuffer, UINT nLength);
     // Collects the large value the in-row bytes point to (either form) into a new spill file and returns its
-    // path; empty when no spill file could be made. The file holds every piece of the value in order, or nothing
-    // when the pointer leads to no value or the chain is damaged (a loop, too deep, larger than 2 GB).
-    CString SpoolRowOverflowValue(const BYTE* pValue, UINT nLength);
-    CString SpoolLobChain(const BYTE* pValue, UINT nLength);
+    // path. The file holds every piece of the value in order, or every piece that could be read (*pResult
+    // kLargeValuePartial). Empty when the value is lost: the pointer leads to no value, the chain is damaged (a
+    // loop, too deep, larger than 2 GB) or no spill file could be made; *pResult says which.
+    CString SpoolRowOverflowValue(const BYTE* pValue, UINT nLength, ELargeValueResult* pResult = nullptr);
+    CString SpoolLobChain(const BYTE* pValue, UINT nLength, ELargeValueResult* pResult = nullptr);
 
     // ---- Per-page record pass (CorvaneSQLParser_RecordPass.cpp) ------------------------------------
     // Reads page nPage and hands each row of it, decoded by pTable's columns, to one sink: the record list
@@ -182,6 +199,7 @@ public:
     // Opens the file and scans it (m_nScanMode: Standard keeps the catalog rows in memory, Advanced spools them
     // to "SQLFile\"), then builds the object lists and the column information. False with the reason in
     // m_strLastError (empty when the user aborted before the file was opened).
+    // What could not be read is counted in GetScanDamage and listed in the error log.
     bool OpenDatabase(const CString& strPath);
     bool ScanDatabaseStandard(const CString& strPath);
     // The builds that end the scan: the object lists, then the column information of the scan's mode. They are
@@ -315,6 +333,8 @@ private:
     bool WasWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage) const;
     void MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage);
     void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit);
+    // The Advanced scan: the catalog rows spooled to "SQLFile\".
+    bool ScanDatabaseAdvanced(const CString& strPath);
     // The common scan of both modes: open, version, chunked read and classification.
     bool ScanFile(const CString& strPath, bool bAdvancedScan);
     // Reads nCount bytes at nOffset and classifies the whole pages read, numbered by their file offset; pages a
@@ -335,7 +355,14 @@ private:
     CByteArray m_PfsAllocatedBits;
     CByteArray m_PfsIntervalsRead;
     // First failure to write a catalog spool in the current Advanced scan; empty when none.
-    CString m_strCatalogSpoolFailure;    // The current scan was aborted by the user; its version was chosen by hand, not detected.
+    CString m_strCatalogSpoolFailure;
+    // The damage report that the work in progress counts in: the scan's while a scan runs, else the table's.
+    CDamageReport& ActiveDamage() { return m_bScanning ? m_ScanDamage : m_TableDamage; }
+    // Appends the report's lines to the error log ("ErrorLog.txt" in the COLUMNINFO folder).
+    void LogDamage(const CDamageReport& report, const CString& strWhere);
+    CDamageReport m_ScanDamage;
+    CDamageReport m_TableDamage;
+    bool m_bScanning = false;    // The current scan was aborted by the user; its version was chosen by hand, not detected.
     bool m_bScanAborted = false;
     bool m_bVersionChosenByHand = false;
 

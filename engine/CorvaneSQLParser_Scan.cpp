@@ -56,9 +56,16 @@ const UINT kMaxChainHashSize = 65521;
 
 bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
 {
-    if (m_nScanMode == kScanModeStandard)
-        return ScanDatabaseStandard(strPath);
+    m_ScanDamage.Clear();
+    m_bScanning = true;
+    bool bResult = m_nScanMode == kScanModeStandard ? ScanDatabaseStandard(strPath) : ScanDatabaseAdvanced(strPath);
+    m_bScanning = false;
+    LogDamage(m_ScanDamage, strPath);
+    return bResult;
+}
 
+bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
+{
     ResetSqlFileFolder();
     if (PollPump())
         return false;
@@ -223,8 +230,10 @@ bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* p
         if (nFirstPage + j >= kPageNumberLimit)
             return true;
         ULONGLONG nPageOffset = nOffset + (ULONGLONG)j * kPageSize;
-        if (ReadSourceBytes(nPageOffset, pBuffer, kPageSize) != kPageSize)
+        if (ReadSourceBytes(nPageOffset, pBuffer, kPageSize) != kPageSize) {
+            m_ScanDamage.Add(kDamagePageUnreadable);
             continue;
+        }
         ClassifyPage(pBuffer, (UINT)(nFirstPage + j));
         nPagesRead++;
     }

@@ -102,14 +102,15 @@ ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLay
     return kRecordRow;
 }
 
-bool GetRecordNullFlag(const BYTE* pPage, const ST_RecordLayout& layout, UINT nColumn, bool& bNull)
+ST_NullBitmap ReadNullBitmap(const BYTE* pPage, const ST_RecordLayout& layout)
 {
-    bNull = false;
-    if (!layout.bHasNullBitmap || nColumn < 1 || nColumn > layout.nColumnCount)
-        return false;
-    UINT nBit = nColumn - 1;
-    bNull = (PageByte(pPage, layout.nNullBitmapOffset + nBit / 8) & (1 << (nBit % 8))) != 0;
-    return true;
+    ST_NullBitmap bitmap = ST_NullBitmap();
+    if (!layout.bHasNullBitmap)
+        return bitmap;
+    bitmap.pBits = pPage + layout.nNullBitmapOffset;
+    bitmap.nColumns = layout.nColumnCount;
+    bitmap.nBytes = layout.nNullBitmapSize;
+    return bitmap;
 }
 
 bool GetVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT& nPageOffset, UINT& nLength,

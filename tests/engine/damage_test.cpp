@@ -266,38 +266,48 @@ UserTablePages FindUserTable(CCorvaneSQLParser& engine, const wchar_t* pszName)
     return table;
 }
 
-// Reads every page of a user table through the record pass in export mode; the number of rows the decoder gave.
-UINT ExportPassRows(CCorvaneSQLParser& engine, UINT nObjectId)
+// Decodes every record of a user table as the export does (every large value followed into a spill file), counting
+// what could not be read as one table read; the rows decoded.
+std::vector<std::vector<CellImage>> ExportRows(CCorvaneSQLParser& engine, UINT nObjectId)
 {
+    std::vector<std::vector<CellImage>> rows;
     CString strName;
     strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
     ST_TableDefinition table;
     if (!table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)))
-        return 0;
+        return rows;
     CList<UINT, UINT> pages;
     engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
-    UINT nRows = 0;
+    engine.BeginTableRead();
     engine.m_bExportMode = true;
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
-        UINT nNext = 0, nPrev = 0;
-        // The export sink takes the rows; count them through the decoder directly as well.
-        UINT nPage = pages.GetNext(pos);
-        engine.ProcessPage(nPage, &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
         BYTE page[kPageSize];
-        if (!engine.ReadPageForDecoding(nPage, page) || page[kPageTypeOffset] != kPageTypeData)
+        if (!engine.ReadPageForDecoding(pages.GetNext(pos), page) || page[kPageTypeOffset] != kPageTypeData)
             continue;
+        CCorvaneSQLParser::RepairTornPageIfFlagged(page);
         for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
             UINT nRecord = 0;
             if (!GetSlotRecordOffset(page, nSlot, nRecord))
                 continue;
             ROWS row;
-            engine.DecodeRecord(nRecord, page, &table, row);
-            if (row.GetCount() == table.GetColumnCount())
-                nRows++;
+            if (engine.DecodeRecord(nRecord, page, &table, row) != kRecordRow)
+                continue;
+            std::vector<CellImage> cells;
+            for (POSITION cell = row.GetHeadPosition(); cell != nullptr;) {
+                const ITEM* pItem = row.GetNext(cell);
+                cells.push_back(CellOfItem(pItem->nLength, pItem->nInFile, pItem->bEngineFlag, pItem->bNull,
+                                           pItem->pData));
+            }
+            rows.push_back(cells);
         }
     }
     engine.m_bExportMode = false;
-    return nRows;
+    return rows;
+}
+
+UINT ExportPassRows(CCorvaneSQLParser& engine, UINT nObjectId)
+{
+    return (UINT)ExportRows(engine, nObjectId).size();
 }
 
 // The 16-byte text pointers of the records of the given pages: (page, offset of the pointer in the page).
@@ -387,9 +397,28 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
         ScanEngine scan(kScanModeStandard, kSqlVersion2008);
         scan.Pump().nCallLimit = kPollLimit;
         ASSERT_TRUE(ScanImage(scan, image));
-        // The rows are still decoded; their large values are empty or lost, never endless.
-        EXPECT_EQ(8u, ExportPassRows(scan.Engine(), categories.nObjectId)) << nDamage;
+        // The rows are still decoded; their large values are lost, never endless, never '' or 0x in their place.
+        std::vector<std::vector<CellImage>> rows = ExportRows(scan.Engine(), categories.nObjectId);
+        EXPECT_EQ(8u, rows.size()) << nDamage;
         EXPECT_FALSE(scan.Pump().bLimitReached);
+        UINT nLost = 0;
+        for (const std::vector<CellImage>& row : rows) {
+            for (const CellImage& cell : row)
+                nLost += cell.bNull != 0 && cell.bEngineFlag != 0 ? 1 : 0;
+        }
+        const CDamageReport& damage = scan.Engine().GetTableDamage();
+        EDamageReason eReason = nDamage == 2 ? kDamageValueLoop : kDamageValueNotFound;
+        EXPECT_EQ(nLost, damage.GetCount(eReason)) << nDamage;
+        EXPECT_GE(nLost, 8u) << nDamage;
+        EXPECT_EQ(nLost, damage.GetTotal(kDamageKindValue)) << nDamage;
+
+        // The error log names the table, the column and the reason.
+        scan.Engine().m_strCurrentObject = L"dbo.Categories";
+        scan.Engine().EndTableRead();
+        std::vector<BYTE> log = ReadWholeFile(std::wstring((LPCWSTR)CFileManager().GetColumnInfoPath(L"ErrorLog.txt")));
+        std::string text(log.begin(), log.end());
+        EXPECT_NE(std::string::npos, text.find("dbo.Categories:  value lost in column Picture: ")) << text;
+        EXPECT_NE(std::string::npos, text.find(NarrowText(CDamageReport::ReasonText(eReason)))) << text;
     }
 }
 

@@ -106,6 +106,12 @@ TEST_P(SampleScan, BothModesReadTheSameCatalog)
 
     CCorvaneSQLParser& s = standard.Engine();
     CCorvaneSQLParser& a = advanced.Engine();
+    // An undamaged file: nothing is counted as skipped or lost, and the error log stays empty.
+    for (CCorvaneSQLParser* pEngine : {&s, &a}) {
+        CStringArray lines;
+        pEngine->GetScanDamage().FormatLogLines(L"scan", lines);
+        EXPECT_EQ(0, lines.GetSize()) << (lines.GetSize() > 0 ? NarrowText((LPCWSTR)lines[0]) : std::string());
+    }
     for (const wchar_t* pszTable : TablesWithRows(sample.nExpectedVersion)) {
         ST_TableDefinition* pTable = CatalogTableOf(s, pszTable);
         ASSERT_NE(nullptr, pTable) << NarrowText(pszTable);

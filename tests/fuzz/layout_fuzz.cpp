@@ -186,10 +186,11 @@ private:
         ST_RecordLayout layout;
         if (ParseDataRecord(pPage, nRecord, layout) != kRecordRow)
             return;
-        for (UINT nColumn = 0; nColumn <= layout.nColumnCount + 1; nColumn++) {
-            bool bNull = false;
-            GetRecordNullFlag(pPage, layout, nColumn, bNull);
-        }
+        ST_NullBitmap nulls = ReadNullBitmap(pPage, layout);
+        if (nulls.pBits != nullptr && nulls.pBits + nulls.nBytes > pPage + kPageSize)
+            Fail("a null bitmap reaching past the page", m_nRound);
+        for (UINT nColumn = 0; nColumn <= layout.nColumnCount + 1; nColumn++)
+            nulls.IsNull(nColumn);
         for (UINT k = 0; k <= layout.nVariableCount + 1; k++) {
             UINT nOffset = 0, nLength = 0;
             bool bComplex = false;

@@ -17,6 +17,7 @@
 #include "DamageReport.h"
 #include "File64.h"
 #include "LargeValueLayout.h"
+#include "PageAllocation.h"
 #include "PageLayout.h"
 #include "RecordLayout.h"
 #include "TableDefinition.h"
@@ -188,12 +189,10 @@ public:
     // header carries the object id itself (SQL Server 2000, and pages written before 2005), or the page lies
     // in the allocation unit nAllocUnit or in an in-row allocation unit of another partition of its object.
     bool IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllocUnit, UINT nObjectId, ULONGLONG nAllocUnit) const;
-    // The page-map pages of an object in scan order, by IsPageOfObject, leaving out the pages the file's PFS pages
-    // mark as not allocated (stale copies of freed pages).
-    void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages) const;
-    // True only when the scan read the PFS page covering nPage as a valid PFS page and it marks nPage as not
-    // allocated. Pages of an interval whose PFS page was missing or damaged are never called free.
-    bool IsPageFreeByPfs(UINT nPage) const;
+    // The page-map pages of an object in scan order, by IsPageOfObject, leaving out the pages that believed PFS
+    // pages mark as not allocated (stale copies of freed pages; counted in the table damage, so BeginTableRead
+    // comes first). A page of an interval whose PFS page was missing or not believed is always kept.
+    void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages);
 
     // ---- Scan driver (CorvaneSQLParser_Scan.cpp) --------------------------------------------------
     // Opens the file and scans it (m_nScanMode: Standard keeps the catalog rows in memory, Advanced spools them
@@ -342,18 +341,29 @@ private:
     bool ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead);
     // BuildAllocUnitMap and SetTextCodePageFromCatalog, once the catalog is read.
     void ReadCatalogMaps();
-    // The allocation states of the PFS pages the scan read (start of each scan; one PFS page).
-    void ResetPfsStates();
-    void RecordPfsPage(const BYTE* pPage, UINT nPageNumber);
+    // Catalog pages the allocation states mark free are put aside by the chain walks; once the scan has read every
+    // PFS page and every live chain, they are decoded behind the live rows, so that their rows lose to them.
+    void SettleFreedCatalogPages();
+    // No catalog row comes from a free page yet (start of each scan).
+    void ResetFreedRowBoundaries();
     // Notes the first failure to write a catalog spool of the Advanced scan (nothing once one is noted).
     void NoteCatalogSpoolFailure(const CString& strText);
     // False, with the reason as last error, when a scan that ran to its end found no row of the object catalog.
     bool CheckCatalogFound();
 
-    // Allocation states read from valid PFS pages: one bit per page (set: allocated), and one byte per PFS
-    // interval (1: its PFS page was read as valid, so the bits of its pages hold).
-    CByteArray m_PfsAllocatedBits;
-    CByteArray m_PfsIntervalsRead;
+    // The allocation states of the PFS pages the scan read, as far as they are believed.
+    CPageAllocation m_Allocation;
+    // A catalog page a chain walk met free by the allocation states, with its links.
+    struct ST_FreedCatalogPage
+    {
+        ST_TableDefinition* pTable;
+        UINT nPage;
+        UINT nObjectId;
+    };
+    CArray<ST_FreedCatalogPage, const ST_FreedCatalogPage&> m_FreedCatalogPages;
+    // The links of every catalog page decoded as live: page -> next page, page -> previous page.
+    CMap<UINT, UINT, UINT, UINT> m_LiveChainNext;
+    CMap<UINT, UINT, UINT, UINT> m_LiveChainPrev;
     // First failure to write a catalog spool in the current Advanced scan; empty when none.
     CString m_strCatalogSpoolFailure;
     // The damage report that the work in progress counts in: the scan's while a scan runs, else the table's.

@@ -143,9 +143,13 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         SetLastErrorText(kChunkSizeText);
         return false;
     }
-    ResetPfsStates();
     if (!OpenSourceFile(strPath))
         return false;
+    m_Allocation.Reset(m_nFileSize / kPageSize);
+    m_FreedCatalogPages.RemoveAll();
+    m_LiveChainNext.RemoveAll();
+    m_LiveChainPrev.RemoveAll();
+    ResetFreedRowBoundaries();
     if (!DetectSqlVersion(bAdvancedScan))
         return false;
 
@@ -185,6 +189,8 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         bAborted = !ReadAndClassify(nWholeChunks * m_nChunkSize, (DWORD)nRemainder, pBuffer, nPagesRead);
     delete[] pBuffer;
     m_bScanAborted = bAborted;
+    if (!bAborted)
+        SettleFreedCatalogPages();
 
     // A file that holds pages none of which could be read is no database the engine can say anything about.
     if (!bAborted && nPageCount != 0 && nPagesRead == 0) {

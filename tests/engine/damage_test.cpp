@@ -277,8 +277,8 @@ std::vector<std::vector<CellImage>> ExportRows(CCorvaneSQLParser& engine, UINT n
     if (!table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)))
         return rows;
     CList<UINT, UINT> pages;
-    engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
     engine.BeginTableRead();
+    engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
     engine.m_bExportMode = true;
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
         BYTE page[kPageSize];

@@ -18,6 +18,7 @@
 
 #include "ColumnInfoLayout.h"
 #include "LargeValueLayout.h"
+#include "PageAllocation.h"
 #include "PageLayout.h"
 #include "PfsLayout.h"
 #include "RecordLayout.h"
@@ -231,6 +232,18 @@ private:
 
     void CheckPfs(const BYTE* pPage)
     {
+        const UINT kLastPfsPage = 0xFFFFFFFFu - 0xFFFFFFFFu % kPagesPerPfsInterval;
+        for (UINT nPfsPage : {kFirstPfsPage, kPagesPerPfsInterval, 3 * kPagesPerPfsInterval, kLastPfsPage}) {
+            CPageAllocation allocation;
+            allocation.Reset(Pick(2) == 0 ? 0 : Pick(100000));
+            allocation.RecordPfsPage(pPage, nPfsPage);
+            for (int i = 0; i < 8; i++) {
+                UINT nPage = nPfsPage + Pick(kPagesPerPfsInterval);
+                allocation.IsPageFree(nPage);
+                if (Pick(4) == 0)
+                    allocation.NoteLivePage(nPage);
+            }
+        }
         for (UINT nPfsPage : {kFirstPfsPage, kPagesPerPfsInterval, 3 * kPagesPerPfsInterval}) {
             if (!IsValidPfsPage(pPage, nPfsPage))
                 continue;

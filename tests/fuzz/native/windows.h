@@ -1,6 +1,7 @@
 // The few Windows integer types the page-layout parsers use, for their native (Linux) sanitizer build. The
 // parsers are plain byte arithmetic: they include <windows.h> for these names alone.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 typedef uint8_t BYTE;

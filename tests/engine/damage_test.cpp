@@ -389,16 +389,16 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
         MdfImage image = original;
         for (const auto& pointer : pointers) {
             BYTE* p = image.Page(pointer.first) + pointer.second;
-            UINT nTarget = PageDword(p, kTextPointerPageOffset);
-            WORD nSlot = PageWord(p, kTextPointerSlotOffset);
+            UINT nTarget = PageDword(p, kLobPointerPageOffset);
+            WORD nSlot = PageWord(p, kLobPointerSlotOffset);
             if (nDamage == 0) {
                 // Far outside the file.
                 DWORD nFar = 0xFFFFFF00;
-                memcpy(p + kTextPointerPageOffset, &nFar, 4);
+                memcpy(p + kLobPointerPageOffset, &nFar, 4);
             } else if (nDamage == 1) {
                 // Just past the end of the file.
                 DWORD nPast = image.PageCount();
-                memcpy(p + kTextPointerPageOffset, &nPast, 4);
+                memcpy(p + kLobPointerPageOffset, &nPast, 4);
             } else if (nTarget < image.PageCount()) {
                 // The record the pointer names becomes an internal node linking to itself.
                 BYTE* pText = image.Page(nTarget);
@@ -408,8 +408,8 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
                 WORD kind = 2, count = 1;
                 memcpy(pText + r + 12, &kind, 2);
                 memcpy(pText + r + 16, &count, 2);
-                memcpy(pText + r + 20 + kTextPointerPageOffset, &nTarget, 4);
-                memcpy(pText + r + 20 + kTextPointerSlotOffset, &nSlot, 2);
+                memcpy(pText + r + 20 + kLobPointerPageOffset, &nTarget, 4);
+                memcpy(pText + r + 20 + kLobPointerSlotOffset, &nSlot, 2);
             }
         }
         ScanEngine scan(kScanModeStandard, kSqlVersion2008);

@@ -254,10 +254,6 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*)
 {
 }
 
-void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView*)
-{
-    OnEndPrinting(pDC, pInfo);
-}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
@@ -351,19 +347,4 @@ void CView::OnFilePrint()
         dcPrint.EndDoc();
     OnEndPrinting(&dcPrint, &printInfo);
 #endif
-}
-
-void CView::OnFilePrintPreview()
-{
-    // The layer has no preview window: the view prepares as for printing to the default printer and
-    // ends at once, so the preparation and end hooks still pair up.
-    CPrintInfo printInfo;
-    printInfo.m_bPreview = TRUE;
-    if (OnPreparePrinting(&printInfo))
-        OnEndPrinting(NULL, &printInfo);
-}
-
-BOOL CView::DoPrintPreview(UINT, CView*, CRuntimeClass*, CPrintPreviewState*)
-{
-    return FALSE;
 }

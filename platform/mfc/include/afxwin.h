@@ -946,6 +946,8 @@ public:
     CDockBar* CanDock(CRect rect, DWORD dwDockStyle, CDockBar** ppDockBar = NULL);
     // An OLE in-place item that has taken over the frame's borders and menus, NULL when none.
     COleFrameHook* m_pNotifyHook;
+    // Set while the frame shows print preview: closing the frame calls it instead (it ends the preview).
+    void (CALLBACK* m_lpfnCloseProc)(CFrameWnd* pFrameWnd);
     CRect m_rectBorder;       // space the layout leaves around the pane (OLE in-place borders)
 
     enum IdleFlags { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };

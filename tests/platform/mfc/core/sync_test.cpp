@@ -40,7 +40,7 @@ TEST(Sync, CriticalSectionKeepsTheSecondThreadWaiting)
     CloseHandle(worker);
 }
 
-// A thread procedure of its own: a lambda has no stdcall conversion in the 32-bit build.
+// A thread start routine is stdcall on 32-bit Windows, which a lambda cannot be.
 DWORD WINAPI TakeAndReleaseMutex(LPVOID p)
 {
     HANDLE h = static_cast<HANDLE>(p);

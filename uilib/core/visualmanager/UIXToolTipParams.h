@@ -1,0 +1,22 @@
+// The look of a library tooltip, filled by the visual manager or read from a style.
+//   UIX_TOOLTIP_PARAMS
+#pragma once
+#include <windows.h>
+
+struct UIX_TOOLTIP_PARAMS
+{
+    BOOL balloon = FALSE;
+    BOOL drawIcon = TRUE;
+    BOOL drawDescription = TRUE;
+    int maxDescriptionWidth = 200;
+    BOOL roundedCorners = FALSE;
+    BOOL boldLabel = TRUE;
+    COLORREF colorFill = (COLORREF)-1;
+    COLORREF colorFillGradient = (COLORREF)-1;
+    // -1 = unset, read as 90.
+    int gradientAngle = -1;
+    COLORREF colorText = (COLORREF)-1;
+    COLORREF colorBorder = (COLORREF)-1;
+    BOOL drawSeparator = FALSE;
+    DWORD reserved[2] = {0, 0};
+};

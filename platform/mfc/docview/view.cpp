@@ -348,3 +348,45 @@ void CView::OnFilePrint()
     OnEndPrinting(&dcPrint, &printInfo);
 #endif
 }
+
+//////////////////////////////////////////////////////////////////////////////
+// Drag and drop, and scrolling by code: a plain view takes no drops and does not scroll
+
+DROPEFFECT CView::OnDragEnter(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT CView::OnDragOver(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+void CView::OnDragLeave()
+{
+}
+
+BOOL CView::OnDrop(COleDataObject*, DROPEFFECT, CPoint)
+{
+    return FALSE;
+}
+
+DROPEFFECT CView::OnDropEx(COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint)
+{
+    return (DROPEFFECT)-1;
+}
+
+DROPEFFECT CView::OnDragScroll(DWORD, CPoint)
+{
+    return DROPEFFECT_SCROLL;
+}
+
+BOOL CView::OnScroll(UINT, UINT, BOOL)
+{
+    return FALSE;
+}
+
+BOOL CView::OnScrollBy(CSize, BOOL)
+{
+    return FALSE;
+}

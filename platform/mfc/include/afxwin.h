@@ -53,6 +53,10 @@ class CDockState;
 class CToolTipCtrl;
 class CPreviewView;
 class COleFrameHook;
+class COleDataObject;
+
+// The effect of a drop (DROPEFFECT_COPY, DROPEFFECT_MOVE ...).
+typedef DWORD DROPEFFECT;
 class CDockBar;
 
 //////////////////////////////////////////////////////////////////////////////
@@ -788,6 +792,7 @@ public:
     BOOL m_bEnableActiveAccessibility;
     IAccessible* m_pStdObject;     // the standard object the accessibility defaults ask
     IAccessible* m_pProxy;         // the IAccessible handed out for this window (holds a reference)
+    COleDropTarget* m_pDropTarget; // the window's registered drop target, revoked when the window goes
 
 protected:
     // The object is temporary (made by FromHandle); DeleteTempMap frees it.
@@ -1037,6 +1042,20 @@ public:
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
                         CPrintPreviewState* pState);
+
+    // Drag and drop onto the view, through a COleDropTarget registered on it. The defaults refuse the drop;
+    // OnDropEx answers (DROPEFFECT)-1 (OnDrop decides) and OnDragScroll DROPEFFECT_SCROLL (the target's
+    // automatic scrolling).
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDropEx(COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
+                                CPoint point);
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    // Scrolling by code (the scroll view's); the defaults scroll nothing.
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;

@@ -229,6 +229,8 @@ public:
     DWORD ExternalQueryInterface(const void* iid, LPVOID* ppvObj);
     DWORD ExternalAddRef();
     DWORD ExternalRelease();
+    // Cuts off every outside client of the object (CoDisconnectObject): their calls fail from now on.
+    void ExternalDisconnect();
     virtual LPUNKNOWN GetInterfaceHook(const void* iid);
 
     long m_dwRef;
@@ -925,7 +927,10 @@ public:
     // Sends WM_FLOATSTATUS (FS_* flags) to every window that this frame owns, directly or through others
     // (mini frames, floating bars).
     void NotifyFloatingWindows(DWORD dwFlags);
-    virtual void ExitHelpMode() {}
+    // Context help (Shift+F1): the frame's help loop with the help cursor; the next click on one of its
+    // windows shows that window's help (WM_HELPHITTEST), Escape or ExitHelpMode ends the loop.
+    virtual BOOL CanEnterHelpMode();
+    virtual void ExitHelpMode();
     BOOL m_bHelpMode;
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -1001,10 +1006,15 @@ public:
     afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     afx_msg void OnHelp();
     afx_msg void OnUpdateContextHelp(CCmdUI* pCmdUI);
+    afx_msg void OnContextHelp();
 
 protected:
     BOOL OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     void BringToTop(int nCmdShow);
+    // One message of the help loop: FALSE when the loop ends, with *pContext the help asked for (0 none,
+    // (DWORD)-1 the default help).
+    BOOL ProcessHelpMsg(MSG& msg, DWORD* pContext);
+    DWORD MapClientArea(HWND hWndHit, POINT point);
 
     DECLARE_MESSAGE_MAP()
     friend class CWinThread;
@@ -1458,6 +1468,27 @@ protected:
 
 CWinApp* AFXAPI AfxGetApp();
 CWnd* AFXAPI AfxGetMainWnd();
+
+// Module states: the program is one module (no extension or regular DLLs), so there is one state and
+// switching to it changes nothing. AFX_MANAGE_STATE keeps the platform's form at entry points.
+struct AFX_MODULE_STATE
+{
+    HINSTANCE m_hCurrentInstanceHandle;
+    HINSTANCE m_hCurrentResourceHandle;
+    LPCTSTR m_lpszCurrentAppName;
+};
+AFX_MODULE_STATE* AFXAPI AfxGetModuleState();
+AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState();
+AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState();
+class AFX_MAINTAIN_STATE2
+{
+public:
+    explicit AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* pModuleState) : m_pThreadState(pModuleState) {}
+
+private:
+    AFX_MODULE_STATE* m_pThreadState;
+};
+#define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE2 _ctlState(p); (void)_ctlState;
 LPCTSTR AFXAPI AfxGetAppName();
 
 // Shows a message box owned by the application's active window, captioned with the application's name.

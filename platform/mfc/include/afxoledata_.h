@@ -195,5 +195,7 @@ public:
     END_INTERFACE_PART(DropTarget)
 
 protected:
+    // The effect at a point of the drag over the window (bEnter: as it enters).
+    DROPEFFECT DragEffect(CWnd* pWnd, DWORD dwKeyState, CPoint point, BOOL bEnter);
     DECLARE_INTERFACE_MAP()
 };

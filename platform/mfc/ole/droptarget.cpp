@@ -192,6 +192,23 @@ DROPEFFECT COleDropTarget::OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint poi
     return DROPEFFECT_SCROLL | EffectOfKeys(dwKeyState);
 }
 
+DROPEFFECT COleDropTarget::DragEffect(CWnd* pWnd, DWORD dwKeyState, CPoint point, BOOL bEnter)
+{
+    // The scroll edge first; elsewhere the target's own answer for the drag data it holds.
+    try {
+        DROPEFFECT dropEffect = OnDragScroll(pWnd, dwKeyState, point);
+        if (dropEffect & DROPEFFECT_SCROLL)
+            return dropEffect;
+        COleDataObject dataObject;
+        dataObject.Attach(m_lpDataObject, FALSE);
+        return bEnter ? OnDragEnter(pWnd, &dataObject, dwKeyState, point)
+                      : OnDragOver(pWnd, &dataObject, dwKeyState, point);
+    } catch (CException* e) {
+        e->Delete();
+        return DROPEFFECT_NONE;
+    }
+}
+
 //////////////////////////////////////////////////////////////////////////////
 // IDropTarget
 
@@ -227,19 +244,7 @@ STDMETHODIMP COleDropTarget::XDropTarget::DragEnter(LPDATAOBJECT lpDataObject, D
     lpDataObject->AddRef();
     pThis->m_nTimerID = kNoScroll;
 
-    CPoint point = ClientPoint(pThis->m_hWnd, pt);
-    DROPEFFECT dropEffect = DROPEFFECT_NONE;
-    try {
-        dropEffect = pThis->OnDragScroll(pWnd, dwKeyState, point);
-        if (!(dropEffect & DROPEFFECT_SCROLL)) {
-            COleDataObject dataObject;
-            dataObject.Attach(lpDataObject, FALSE);
-            dropEffect = pThis->OnDragEnter(pWnd, &dataObject, dwKeyState, point);
-        }
-    } catch (CException* e) {
-        e->Delete();
-        dropEffect = DROPEFFECT_NONE;
-    }
+    DROPEFFECT dropEffect = pThis->DragEffect(pWnd, dwKeyState, ClientPoint(pThis->m_hWnd, pt), TRUE);
     *pdwEffect = FilterDropEffect(dropEffect, *pdwEffect);
     return S_OK;
 }
@@ -250,19 +255,7 @@ STDMETHODIMP COleDropTarget::XDropTarget::DragOver(DWORD dwKeyState, POINTL pt, 
     if (pThis->m_hWnd == NULL || pThis->m_lpDataObject == NULL || pdwEffect == NULL)
         return E_UNEXPECTED;
     CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
-    CPoint point = ClientPoint(pThis->m_hWnd, pt);
-    DROPEFFECT dropEffect = DROPEFFECT_NONE;
-    try {
-        dropEffect = pThis->OnDragScroll(pWnd, dwKeyState, point);
-        if (!(dropEffect & DROPEFFECT_SCROLL)) {
-            COleDataObject dataObject;
-            dataObject.Attach(pThis->m_lpDataObject, FALSE);
-            dropEffect = pThis->OnDragOver(pWnd, &dataObject, dwKeyState, point);
-        }
-    } catch (CException* e) {
-        e->Delete();
-        dropEffect = DROPEFFECT_NONE;
-    }
+    DROPEFFECT dropEffect = pThis->DragEffect(pWnd, dwKeyState, ClientPoint(pThis->m_hWnd, pt), FALSE);
     *pdwEffect = FilterDropEffect(dropEffect, *pdwEffect);
     return S_OK;
 }

@@ -236,6 +236,17 @@ HRESULT STDAPICALLTYPE TestDragLoop(LPDATAOBJECT pDataObj, LPDROPSOURCE pDropSou
     return DRAGDROP_S_DROP;
 }
 
+// Starts the drag at once: the loop tests do not depend on where the mouse is.
+class ImmediateDropSource : public COleDropSource
+{
+public:
+    BOOL OnBeginDrag(CWnd*) override
+    {
+        m_bDragStarted = TRUE;
+        return TRUE;
+    }
+};
+
 class DragTest : public OleTest
 {
 protected:
@@ -263,12 +274,13 @@ protected:
     CWnd m_target;
     RecordingTarget m_dropTarget;
     COleDataSource m_data;
+    ImmediateDropSource m_dropSource;
     AFX_DODRAGDROP_PROC m_pfnOldLoop = NULL;
 };
 
 TEST_F(DragTest, DropCarriesTheDataToTheOtherWindow)
 {
-    EXPECT_EQ(DROPEFFECT_COPY, m_data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE));
+    EXPECT_EQ(DROPEFFECT_COPY, m_data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, NULL, &m_dropSource));
     std::vector<std::string> expected = { "enter", "over", "over", "over", "drop copy" };
     EXPECT_EQ(expected, m_dropTarget.m_events);
     EXPECT_EQ("dragged rows", m_dropTarget.m_dropped);
@@ -280,7 +292,7 @@ TEST_F(DragTest, DropCarriesTheDataToTheOtherWindow)
 TEST_F(DragTest, EscapeCancelsAndTheTargetIsLeft)
 {
     g_path.bEscape = TRUE;
-    EXPECT_EQ(DROPEFFECT_NONE, m_data.DoDragDrop());
+    EXPECT_EQ(DROPEFFECT_NONE, m_data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, NULL, &m_dropSource));
     std::vector<std::string> expected = { "enter", "over", "over", "leave" };
     EXPECT_EQ(expected, m_dropTarget.m_events);
     EXPECT_TRUE(m_dropTarget.m_dropped.empty());
@@ -302,7 +314,7 @@ TEST_F(DragTest, EffectsTheSourceDoesNotAllowAreMapped)
     for (const Case& c : cases) {
         m_dropTarget.m_wanted = c.wanted;
         m_dropTarget.m_events.clear();
-        EXPECT_EQ(c.expected, m_data.DoDragDrop(c.allowed)) << c.wanted << " " << c.allowed;
+        EXPECT_EQ(c.expected, m_data.DoDragDrop(c.allowed, NULL, &m_dropSource)) << c.wanted << " " << c.allowed;
     }
 }
 

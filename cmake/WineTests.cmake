@@ -19,11 +19,12 @@ add_library(test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
 target_link_libraries(test_main PRIVATE gtest mfc)
 target_include_directories(test_main PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 
-# add_wine_test(name [FOREGROUND] SOURCES a.cpp ... [LIBS lib ...]): one test program, one CTest entry, run
-# under Wine. FOREGROUND marks a program that activates windows, runs modal loops or holds the mouse capture:
-# such programs share one display and would take these from each other, so they run one at a time.
+# add_wine_test(name [FOREGROUND] [ALONE] SOURCES a.cpp ... [LIBS lib ...]): one test program, one CTest entry,
+# run under Wine. The programs share one display: FOREGROUND marks a program that activates windows, runs modal
+# loops or holds the mouse capture (such programs run one at a time); ALONE one that moves the cursor and
+# expects its own window under it (it runs while nothing else does).
 function(add_wine_test name)
-  cmake_parse_arguments(T "FOREGROUND" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "FOREGROUND;ALONE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support test_main gtest mfc mfc_res)
   if(NOT WINDOWS_TESTS_CANNOT_RUN)
@@ -31,6 +32,9 @@ function(add_wine_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
     if(T_FOREGROUND)
       set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_foreground)
+    endif()
+    if(T_ALONE)
+      set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
   endif()
 endfunction()

@@ -1,0 +1,5 @@
+#include "UIXDockingControlBar.h"
+
+IMPLEMENT_DYNAMIC(CUIXDockingControlBar, CUIXControlBar)
+
+BOOL CUIXDockingControlBar::drawNonClientCaption = TRUE;

@@ -1,0 +1,3 @@
+#include "UIXOutlookBarPane.h"
+
+IMPLEMENT_DYNAMIC(CUIXOutlookBarPane, CUIXToolBar)

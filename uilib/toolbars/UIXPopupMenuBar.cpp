@@ -1,0 +1,3 @@
+#include "UIXPopupMenuBar.h"
+
+IMPLEMENT_DYNAMIC(CUIXPopupMenuBar, CUIXToolBar)

@@ -7,9 +7,16 @@ BOOL CUIXControlRenderer::Create(const CUIXControlRendererParams& params, BOOL b
     m_params = params;
     m_images.mapTo3dColors = params.mapTo3dColors;
     m_images.checkPremultiplied = params.preMultiplyCheck;
-    LPCTSTR lpszName = params.resourceId != 0 ? MAKEINTRESOURCE(params.resourceId) : (LPCTSTR)params.resourceName;
-    if (!m_images.LoadFromResource(lpszName, params.module))
-        return FALSE;
+    if (params.bitmap != NULL) {
+        BITMAP bmp = {};
+        if (::GetObject(params.bitmap, sizeof(bmp), &bmp) == 0 || !m_images.SetImageSize(CSize(bmp.bmWidth, bmp.bmHeight)) ||
+            m_images.AddBitmap(params.bitmap) < 0)
+            return FALSE;
+    } else {
+        LPCTSTR lpszName = params.resourceId != 0 ? MAKEINTRESOURCE(params.resourceId) : (LPCTSTR)params.resourceName;
+        if (!m_images.LoadFromResource(lpszName, params.module))
+            return FALSE;
+    }
     m_images.SetSingleImage(FALSE);
     if (params.colorTransparent != UIX_RENDERER_NO_TRANSPARENT)
         m_images.SetTransparentColor(params.colorTransparent);
@@ -46,7 +53,7 @@ CRect CUIXControlRenderer::ImageRect(UINT nIndex) const
     return rect;
 }
 
-void CUIXControlRenderer::DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex, BYTE nAlpha, BOOL bInterior)
+void CUIXControlRenderer::DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex, BYTE nAlpha, UINT nPartMask)
 {
     if (pDC == NULL || rect.IsRectEmpty() || (int)nIndex >= GetImageCount())
         return;
@@ -59,7 +66,7 @@ void CUIXControlRenderer::DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex,
     const LONG dstY[4] = {rect.top, rect.top + c.top, rect.bottom - c.bottom, rect.bottom};
     for (int row = 0; row < 3; row++) {
         for (int column = 0; column < 3; column++) {
-            if (row == 1 && column == 1 && !bInterior)
+            if ((nPartMask & (1u << (row * 3 + column))) == 0)
                 continue;
             CRect rectSource(srcX[column], srcY[row], srcX[column + 1], srcY[row + 1]);
             CRect rectDest(dstX[column], dstY[row], dstX[column + 1], dstY[row + 1]);
@@ -72,10 +79,10 @@ void CUIXControlRenderer::DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex,
 
 void CUIXControlRenderer::Draw(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
 {
-    DrawNineGrid(pDC, rect, nIndex, nAlpha, TRUE);
+    DrawNineGrid(pDC, rect, nIndex, nAlpha, kAllParts);
 }
 
 void CUIXControlRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
 {
-    DrawNineGrid(pDC, rect, nIndex, nAlpha, FALSE);
+    DrawNineGrid(pDC, rect, nIndex, nAlpha, kAllParts & ~kInteriorPart);
 }

@@ -36,7 +36,7 @@ public:
     // 3 (white glyphs) on a dark background or for a light text colour, else 0.
     static int ChooseColorKind(COLORREF color, BOOL bIsBackground);
 
-    static const int kGlyphCount = 36;
+    static constexpr int kGlyphCount = 36;
 
     // Defined with the library's static objects (UIXStatics.cpp).
     static CUIXToolBarImages s_glyphs;

@@ -1,0 +1,3 @@
+#include "app_testing.h"
+static CWinApp theApp(_T("T"));
+TEST(Placeholder, Nothing) {}

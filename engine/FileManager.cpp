@@ -156,8 +156,7 @@ CString GetColumnInfoFolder()
 
 CString GetErrorLogPath()
 {
-    CString folder = GetColumnInfoFolder();
-    return folder.IsEmpty() ? CString() : folder + kErrorLogName;
+    return CFileManager().GetColumnInfoPath(kErrorLogName);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,7 +44,8 @@ CString GetCatalogSpoolPath(const CString& strTableName);
 CString GetSpillFolder();
 // Root + "COLUMNINFO\" (empty when no root is set).
 CString GetColumnInfoFolder();
-// GetColumnInfoFolder() + "ErrorLog.txt", the log of a save (empty when no root is set); creates nothing.
+// GetColumnInfoFolder() + "ErrorLog.txt", the log of a save; creates the folder when it is missing. Empty when no
+// root is set.
 CString GetErrorLogPath();
 
 // Creates every level of the path. False for an empty path or one without a backslash.

@@ -16,10 +16,10 @@ namespace {
 
 // The help topic of this step.
 const WPARAM kHelpTopic = 562;
-// The folder browser of the saving folder: file-system folders only, with an edit box that is validated, in the
-// new style, with addresses and shares.
+// The folder browser of the saving folder (0x4F9): file-system folders only, with an edit box that is validated,
+// in the new style, with addresses, and shortcuts left as shortcuts.
 const UINT kSavingFolderBrowserFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_EDITBOX | BIF_VALIDATE |
-                                       BIF_NEWDIALOGSTYLE | BIF_BROWSEINCLUDEURLS | BIF_SHAREABLE;
+                                       BIF_NEWDIALOGSTYLE | BIF_BROWSEINCLUDEURLS | BIF_NOTRANSLATETARGETS;
 const int kInfoIconSize = 16;
 // The entry that Connect Now selects: the second of the sorted list.
 const int kPreselectedDatabase = 1;

@@ -330,7 +330,11 @@ TEST_F(SourcePageTest, BrowseForTheTempFolderRefusesACdRom)
 TEST_F(SourcePageTest, HelpLinkAsksTheMainWindowForHelp)
 {
     CPageDlg2 page;
-    RunModal(page, [&](CDialog& dialog) { ClickButton(dialog, IDC_SOURCE_HELP_LINK); });
+    RunModal(page, [&](CDialog& dialog) {
+        dialog.GetDlgItem(IDC_SOURCE_HELP_LINK)->ShowWindow(SW_SHOW);
+        SaveScreenshot(dialog.m_hWnd, L"source_selection_help_link");
+        ClickButton(dialog, IDC_SOURCE_HELP_LINK);
+    });
     EXPECT_EQ(frame.helpTopics, std::vector<WPARAM>{561});
 }
 

@@ -158,29 +158,58 @@ void PumpPending()
     }
 }
 
-void SendInputs(std::vector<INPUT> inputs)
+// The modifier bits of VkKeyScan's high byte.
+const BYTE kShift = 1;
+const BYTE kControl = 2;
+const BYTE kAlt = 4;
+
+// The thread's keyboard state with the modifiers held, while one key press is dispatched: the key handlers and
+// TranslateMessage read it as they would read a real press.
+class HeldModifiers
 {
-    ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+public:
+    explicit HeldModifiers(BYTE nModifiers)
+    {
+        ::GetKeyboardState(m_saved);
+        BYTE state[256];
+        memcpy(state, m_saved, sizeof(state));
+        const struct
+        {
+            BYTE bit;
+            int keys[2];
+        } modifiers[] = {{kShift, {VK_SHIFT, VK_LSHIFT}}, {kControl, {VK_CONTROL, VK_LCONTROL}},
+                         {kAlt, {VK_MENU, VK_LMENU}}};
+        for (const auto& modifier : modifiers)
+            for (int vk : modifier.keys)
+                state[vk] = (nModifiers & modifier.bit) ? 0x80 : 0;
+        ::SetKeyboardState(state);
+    }
+    ~HeldModifiers() { ::SetKeyboardState(m_saved); }
+    HeldModifiers(const HeldModifiers&) = delete;
+    HeldModifiers& operator=(const HeldModifiers&) = delete;
+
+private:
+    BYTE m_saved[256];
+};
+
+// The lParam of a key message: one repeat, the key's scan code, and for a release the previous-state and
+// transition bits.
+LPARAM KeyParam(WORD vk, bool bUp)
+{
+    LPARAM lParam = 1 | ((LPARAM)::MapVirtualKey(vk, MAPVK_VK_TO_VSC) << 16);
+    if (bUp)
+        lParam |= (LPARAM)0xC0000000u;
+    return lParam;
 }
 
-INPUT KeyInput(WORD vk, WORD wScan, DWORD dwFlags)
+// A press and release posted to the window and dispatched through the application's loop step, so that
+// pre-translation, the dialog manager and TranslateMessage see them as they see typed keys.
+void PressKeyWith(HWND hWnd, WORD vk, BYTE nModifiers)
 {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = wScan;
-    input.ki.dwFlags = dwFlags;
-    return input;
-}
-
-// Real input reaches the window that has the focus in the foreground.
-void FocusForInput(HWND hWnd)
-{
-    HWND hTop = ::GetAncestor(hWnd, GA_ROOT);
-    ::SetForegroundWindow(hTop);
-    ::SetActiveWindow(hTop);
-    ::SetFocus(hWnd);
-    PumpFor(20);
+    HeldModifiers held(nModifiers);
+    ::PostMessage(hWnd, WM_KEYDOWN, vk, KeyParam(vk, false));
+    ::PostMessage(hWnd, WM_KEYUP, vk, KeyParam(vk, true));
+    PumpPending();
 }
 
 } // namespace
@@ -233,51 +262,40 @@ void ClickButton(CWnd& dialog, int nID)
 void ClickWithMouse(HWND hWnd)
 {
     CRect rect;
-    ::GetWindowRect(hWnd, rect);
-    CPoint point = rect.CenterPoint();
-    int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT move = {};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = point.x * 65535 / (cx - 1);
-    move.mi.dy = point.y * 65535 / (cy - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    INPUT down = move, up = move;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    FocusForInput(::GetAncestor(hWnd, GA_ROOT));
-    SendInputs({move});
-    PumpFor(30);
-    SendInputs({down, up});
-    PumpFor(100);
+    ::GetClientRect(hWnd, rect);
+    LPARAM lPoint = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    ::PostMessage(hWnd, WM_MOUSEMOVE, 0, lPoint);
+    ::PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+    ::PostMessage(hWnd, WM_LBUTTONUP, 0, lPoint);
+    PumpPending();
 }
 
 void TypeText(HWND hWnd, const std::wstring& text)
 {
-    FocusForInput(hWnd);
-    std::vector<INPUT> inputs;
+    ::SetFocus(hWnd);
     for (wchar_t ch : text) {
-        inputs.push_back(KeyInput(0, ch, KEYEVENTF_UNICODE));
-        inputs.push_back(KeyInput(0, ch, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+        SHORT nKey = ::VkKeyScanW(ch);
+        if (nKey == -1) {
+            // Not on the keyboard: the character alone, as an input method would hand it over.
+            ::PostMessage(hWnd, WM_CHAR, ch, 1);
+            PumpPending();
+        } else {
+            PressKeyWith(hWnd, LOBYTE(nKey), HIBYTE(nKey));
+        }
     }
-    int nBefore = ::GetWindowTextLength(hWnd);
-    SendInputs(inputs);
-    EXPECT_TRUE(PumpUntil([&] { return ::GetWindowTextLength(hWnd) >= nBefore + (int)text.size(); }))
-        << "the typed text did not arrive";
 }
 
 void PressKey(HWND hWnd, WORD vk)
 {
-    FocusForInput(hWnd);
-    SendInputs({KeyInput(vk, 0, 0), KeyInput(vk, 0, KEYEVENTF_KEYUP)});
-    PumpFor(100);
+    ::SetFocus(hWnd);
+    PressKeyWith(hWnd, vk, 0);
 }
 
 void PressChord(HWND hWnd, WORD vkModifier, WORD vk)
 {
-    FocusForInput(hWnd);
-    SendInputs({KeyInput(vkModifier, 0, 0), KeyInput(vk, 0, 0), KeyInput(vk, 0, KEYEVENTF_KEYUP),
-                KeyInput(vkModifier, 0, KEYEVENTF_KEYUP)});
-    PumpFor(100);
+    ::SetFocus(hWnd);
+    BYTE nModifiers = vkModifier == VK_SHIFT ? kShift : vkModifier == VK_CONTROL ? kControl : kAlt;
+    PressKeyWith(hWnd, vk, nModifiers);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

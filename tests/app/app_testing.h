@@ -6,7 +6,8 @@
 //   MainWindowScope    - makes a TestMainWindow the application's main window for its lifetime
 //   RunModal           - runs a modal dialog and drives it with a script once it shows
 //   PumpFor, PumpUntil - dispatch messages (through the application's loop step, with pre-translation)
-//   ClickButton, ClickWithMouse, TypeText, PressKey, PressChord - what a user does, by messages or real input
+//   ClickButton, ClickWithMouse, TypeText, PressKey, PressChord - what a user does, as the messages a click or a key
+//                        press brings (posted, so that parallel test programs cannot take each other's input)
 //   SaveScreenshot     - the window as a .bmp in MDF_SCREENSHOT_DIR, when that variable is set
 #pragma once
 #include "AppServices.h"
@@ -119,9 +120,10 @@ bool PumpUntil(const std::function<bool()>& condition, DWORD dwTimeoutMillisecon
 
 // A click as the button itself reports it (BM_CLICK: press, release, notification), then the queue run dry.
 void ClickButton(CWnd& dialog, int nID);
-// A real left click at the middle of the window (SendInput), waited for until the window saw it.
+// A left click at the middle of the window: mouse move, button down and up.
 void ClickWithMouse(HWND hWnd);
-// Real key presses (SendInput) to the focused window; each is waited for until it was dispatched.
+// Key presses to the window, which gets the focus first; each is dispatched before the next. Shift is held for
+// the characters that need it; characters the keyboard has no key for come as WM_CHAR alone.
 void TypeText(HWND hWnd, const std::wstring& text);
 void PressKey(HWND hWnd, WORD vk);
 void PressChord(HWND hWnd, WORD vkModifier, WORD vk);

@@ -349,10 +349,14 @@ TEST_F(HistoryComboTest, CompletesTypedTextFromItsEntriesButNotAfterBackspace)
     EXPECT_EQ(LOWORD(dwSel), 2);
     EXPECT_EQ(HIWORD(dwSel), 6);
 
-    // Backspace removes the completed part and does not complete again.
+    // Backspace removes the completed part and does not complete again; the next letter does.
     PressKey(info.hwndItem, VK_BACK);
     combo.GetWindowText(strText);
     EXPECT_EQ(Wide(strText), L"ma");
+    TypeText(info.hwndItem, L"s");
+    combo.GetWindowText(strText);
+    EXPECT_EQ(Wide(strText), L"master");
+    EXPECT_EQ(LOWORD(combo.GetEditSel()), 3);
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(SourcePageTest, TempRootOf200CharactersIsAccepted)
     std::wstring folder = FolderOfLength(scratch.Path(), 200 - 17);
     CPageDlg2 page;
     EXPECT_EQ(RunModal(page, [&](CDialog& dialog) { FillAndRecover(dialog, mdfPath, folder); }), IDOK);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.Texts(), std::vector<std::wstring>{});
     EXPECT_EQ(page.GetTempFolder().GetLength(), 200);
     EXPECT_EQ(Wide(page.GetTempFolder()), folder + L"\\CorvaneTempData\\");
 }

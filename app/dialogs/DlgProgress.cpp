@@ -1,35 +1,20 @@
 #include "DlgProgress.h"
 
 #include "ProcessState.h"
-#include "MainWindowRequests.h"
 
-BEGIN_MESSAGE_MAP(CDlgProgress, CDialog)
+BEGIN_MESSAGE_MAP(CDlgProgress, CProgressWindow)
     ON_COMMAND(IDOK, OnStop)
-    ON_COMMAND(IDCANCEL, OnStop)
-    ON_WM_TIMER()
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CDlgProgress::CDlgProgress(CWnd* pParent) : CDialog(IDD, pParent), m_bNextStageIsColumns(FALSE)
+CDlgProgress::CDlgProgress(CWnd* pParent) : CProgressWindow(IDD, kHideTimer, pParent), m_bNextStageIsColumns(FALSE)
 {
-}
-
-BOOL CDlgProgress::CreateHidden(CWnd* pFrame)
-{
-    return Create(IDD, pFrame);
 }
 
 void CDlgProgress::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CProgressWindow::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PROGRESS_BAR, m_progress);
-}
-
-BOOL CDlgProgress::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    SetTimer(kHideTimer, kHideTimerPeriod, NULL);
-    return TRUE;
 }
 
 void CDlgProgress::BeginStages()
@@ -49,24 +34,13 @@ void CDlgProgress::ShowNextStage()
     m_bNextStageIsColumns = !m_bNextStageIsColumns;
 }
 
-void CDlgProgress::OnStop()
+BOOL CDlgProgress::IsNoLongerWanted()
 {
-    AskToStopProcess(*this);
-}
-
-void CDlgProgress::OnTimer(UINT_PTR nIDEvent)
-{
-    // Left visible after its operation (or while the frame is minimised): hide.
-    if (nIDEvent == kHideTimer && !g_processState.bSaving && !g_processState.bPreviewing) {
-        CWnd* pFrame = GetParent();
-        if (pFrame == NULL || !pFrame->IsWindowVisible() || !g_processState.bBusy)
-            ShowWindow(SW_HIDE);
-    }
-    CDialog::OnTimer(nIDEvent);
+    return !g_processState.bSaving && !g_processState.bPreviewing && (!IsFrameVisible() || !g_processState.bBusy);
 }
 
 HBRUSH CDlgProgress::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH hBrush = m_background.ForDialogPart(pDC, nCtlColor);
-    return hBrush != NULL ? hBrush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    return hBrush != NULL ? hBrush : CProgressWindow::OnCtlColor(pDC, pWnd, nCtlColor);
 }

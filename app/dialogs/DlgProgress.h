@@ -2,24 +2,20 @@
 // progress bar and Stop. It hides itself when the operation it was shown for is over.
 //   CDlgProgress
 #pragma once
+#include "ProgressWindow.h"
 #include "WhiteBackground.h"
 #include "resource.h"
 
 #include <afxcmn.h>
-#include <afxwin.h>
 
-class CDlgProgress : public CDialog
+class CDlgProgress : public CProgressWindow
 {
 public:
     enum { IDD = IDD_PROGRESS };
     // Timer 1: every tick checks whether the window is still wanted.
     static const UINT_PTR kHideTimer = 1;
-    static const UINT kHideTimerPeriod = 4000;
 
     explicit CDlgProgress(CWnd* pParent = NULL);
-
-    // Creates the window, hidden, owned by the frame.
-    BOOL CreateHidden(CWnd* pFrame);
 
     // Before a scan: the first stage's text ("Retrieving database objects") and the bar back at 0.
     void BeginStages();
@@ -30,9 +26,9 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
-    virtual BOOL OnInitDialog() override;
-    afx_msg void OnStop();
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // Left visible after its operation, or while the frame is out of sight: neither a save nor a preview (each
+    // shows its progress elsewhere) runs, and the frame is hidden or nothing runs at all.
+    virtual BOOL IsNoLongerWanted() override;
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()
 

@@ -122,6 +122,33 @@ MainWindowScope::~MainWindowScope()
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// Reading windows
+
+CString WindowText(HWND hWnd)
+{
+    CString strText;
+    int nLength = ::GetWindowTextLength(hWnd);
+    ::GetWindowText(hWnd, strText.GetBuffer(nLength + 1), nLength + 1);
+    strText.ReleaseBuffer();
+    return strText;
+}
+
+CString ItemText(CWnd& dialog, int nID)
+{
+    return WindowText(::GetDlgItem(dialog.m_hWnd, nID));
+}
+
+bool IsItemEnabled(CWnd& dialog, int nID)
+{
+    return ::IsWindowEnabled(::GetDlgItem(dialog.m_hWnd, nID)) != FALSE;
+}
+
+bool IsItemChecked(CWnd& dialog, int nID)
+{
+    return dialog.IsDlgButtonChecked(nID) == BST_CHECKED;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Running and driving dialogs
 
 namespace {

@@ -8,7 +8,8 @@
 //   PumpFor, PumpUntil - dispatch messages (through the application's loop step, with pre-translation)
 //   ClickButton, ClickWithMouse, TypeText, PressKey, PressChord - what a user does, as the messages a click or a key
 //                        press brings (posted, so that parallel test programs cannot take each other's input)
-//   SaveScreenshot     - the window as a .bmp in MDF_SCREENSHOT_DIR, when that variable is set
+//   ScreenImage, SaveScreenshot - a window's pixels as the screen shows them; a .bmp of them in MDF_SCREENSHOT_DIR
+//   WindowText, ItemText, IsItemEnabled, IsItemChecked - what a user reads off a window
 #pragma once
 #include "AppServices.h"
 #include "ConnectionString.h"
@@ -112,6 +113,12 @@ private:
 // Runs dialog.DoModal(); as soon as the dialog shows, the script drives it. A dialog the script leaves open is
 // closed with EndDialog(IDABORT) afterwards, so a failed expectation never leaves a test waiting.
 INT_PTR RunModal(CDialog& dialog, const std::function<void(CDialog&)>& script);
+
+// The text of a window, of a dialog's control; whether the control is enabled, checked.
+CString WindowText(HWND hWnd);
+CString ItemText(CWnd& dialog, int nID);
+bool IsItemEnabled(CWnd& dialog, int nID);
+bool IsItemChecked(CWnd& dialog, int nID);
 
 // Dispatches messages for the given time, through the application's loop step (pre-translation included).
 void PumpFor(DWORD dwMilliseconds);

@@ -26,23 +26,6 @@ const wchar_t kConnected[] = L"SQL Server Connection succeeded";
 const std::vector<std::wstring> kListedDatabases = {L"\x00C4rzte", L"master", L"model", L"msdb", L"Sales, East",
                                                     L"tempdb"};
 
-CString ItemText(CWnd& dialog, int nID)
-{
-    CString strText;
-    dialog.GetDlgItemText(nID, strText);
-    return strText;
-}
-
-bool IsEnabled(CWnd& dialog, int nID)
-{
-    return dialog.GetDlgItem(nID)->IsWindowEnabled() != FALSE;
-}
-
-bool IsChecked(CWnd& dialog, int nID)
-{
-    return dialog.IsDlgButtonChecked(nID) == BST_CHECKED;
-}
-
 std::vector<std::wstring> ListedDatabases(CWnd& dialog)
 {
     CComboBox* pList = (CComboBox*)dialog.GetDlgItem(IDC_DATABASE_LIST);
@@ -100,10 +83,10 @@ TEST_F(MigrationTest, OpensWithAzureSqlAndTheServerControls)
 {
     CDlgSavingMode dialog;
     RunModal(dialog, [&](CDialog& d) {
-        EXPECT_TRUE(IsChecked(d, IDC_DEST_AZURE));
-        EXPECT_FALSE(IsChecked(d, IDC_DEST_AMAZON));
+        EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AZURE));
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AMAZON));
         for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD})
-            EXPECT_TRUE(IsEnabled(d, nID));
+            EXPECT_TRUE(IsItemEnabled(d, nID));
         for (int nID : {IDC_DEST_BATCH, IDC_DATABASE_NAME, IDC_DATABASE_INFO, IDC_AUTH_SERVER, IDC_AUTH_WINDOWS,
                         IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER, IDC_MIGRATION_HELP_LINK})
             EXPECT_FALSE(d.GetDlgItem(nID)->IsWindowVisible()) << nID;
@@ -122,20 +105,20 @@ TEST_F(MigrationTest, DestinationRadiosSwitchAndEmptyTheLogin)
     RunModal(dialog, [&](CDialog& d) {
         TypeLogin(d, _T("azure.example"), _T("sa"), _T("pw"));
         ClickButton(d, IDC_DEST_AMAZON);
-        EXPECT_TRUE(IsChecked(d, IDC_DEST_AMAZON));
-        EXPECT_FALSE(IsChecked(d, IDC_DEST_AZURE));
+        EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AMAZON));
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AZURE));
         for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD}) {
-            EXPECT_TRUE(IsEnabled(d, nID)) << nID;
+            EXPECT_TRUE(IsItemEnabled(d, nID)) << nID;
             EXPECT_TRUE(ItemText(d, nID).IsEmpty()) << nID;
         }
-        EXPECT_FALSE(IsEnabled(d, IDC_SAVING_FOLDER));
+        EXPECT_FALSE(IsItemEnabled(d, IDC_SAVING_FOLDER));
 
         TypeLogin(d, _T("rds.example"), _T("admin"), _T("pw"));
         ClickButton(d, IDC_DEST_AZURE);
-        EXPECT_TRUE(IsChecked(d, IDC_DEST_AZURE));
-        EXPECT_FALSE(IsChecked(d, IDC_DEST_AMAZON));
+        EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AZURE));
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AMAZON));
         for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD}) {
-            EXPECT_TRUE(IsEnabled(d, nID)) << nID;
+            EXPECT_TRUE(IsItemEnabled(d, nID)) << nID;
             EXPECT_TRUE(ItemText(d, nID).IsEmpty()) << nID;
         }
     });
@@ -281,10 +264,10 @@ TEST_F(MigrationTest, ANextRunOffersAmazonRdsAgainWithTheLoginToType)
     EXPECT_EQ(dialog.GetDestination(), CDlgSavingMode::destinationNone);
 
     RunModal(dialog, [&](CDialog& d) {
-        EXPECT_TRUE(IsChecked(d, IDC_DEST_AMAZON));
-        EXPECT_FALSE(IsChecked(d, IDC_DEST_AZURE));
+        EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AMAZON));
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AZURE));
         for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD}) {
-            EXPECT_TRUE(IsEnabled(d, nID)) << nID;
+            EXPECT_TRUE(IsItemEnabled(d, nID)) << nID;
             EXPECT_TRUE(ItemText(d, nID).IsEmpty()) << nID;
         }
     });
@@ -349,11 +332,11 @@ TEST_F(BatchFileTest, SwitchesToTheSavingFolder)
     CDlgSavingMode dialog;
     RunModal(dialog, [&](CDialog& d) {
         ShowBatchFileControls(d);
-        EXPECT_TRUE(IsEnabled(d, IDC_SAVING_FOLDER));
-        EXPECT_TRUE(IsEnabled(d, IDC_BROWSE_SAVING_FOLDER));
-        EXPECT_FALSE(IsEnabled(d, IDC_SERVER_NAME));
-        EXPECT_FALSE(IsEnabled(d, IDC_USER_NAME));
-        EXPECT_FALSE(IsEnabled(d, IDC_PASSWORD));
+        EXPECT_TRUE(IsItemEnabled(d, IDC_SAVING_FOLDER));
+        EXPECT_TRUE(IsItemEnabled(d, IDC_BROWSE_SAVING_FOLDER));
+        EXPECT_FALSE(IsItemEnabled(d, IDC_SERVER_NAME));
+        EXPECT_FALSE(IsItemEnabled(d, IDC_USER_NAME));
+        EXPECT_FALSE(IsItemEnabled(d, IDC_PASSWORD));
     });
 }
 

@@ -15,20 +15,6 @@ namespace {
 
 const wchar_t kStopQuestion[] = L"Do you really want to stop the current process?";
 
-CString ItemText(CWnd& dialog, int nID)
-{
-    CString strText;
-    dialog.GetDlgItemText(nID, strText);
-    return strText;
-}
-
-CString Caption(CWnd& window)
-{
-    CString strText;
-    window.GetWindowText(strText);
-    return strText;
-}
-
 class ProgressTest : public ::testing::Test
 {
 protected:
@@ -51,7 +37,7 @@ TEST_F(ProgressTest, ScanProgressStartsHiddenWithItsCaptionAndShowsTheStagesInTu
     ASSERT_TRUE(dialog.CreateHidden(&frame));
     EXPECT_FALSE(dialog.IsWindowVisible());
     EXPECT_EQ(dialog.GetParent(), &frame);
-    EXPECT_EQ(Wide(Caption(dialog)), L" Please wait while the current process finishes\x2026");
+    EXPECT_EQ(Wide(WindowText(dialog.m_hWnd)), L" Please wait while the current process finishes\x2026");
 
     dialog.GetProgressBar().SetRange32(0, 10);
     dialog.GetProgressBar().SetPos(7);
@@ -206,7 +192,7 @@ TEST_F(ProgressTest, SavingAnimationPlaysItsClip)
 {
     CDlgListFillProgress dialog;
     ASSERT_TRUE(dialog.CreateHidden(&frame));
-    EXPECT_EQ(Wide(Caption(dialog)), L"Please wait while the current process finishes\x2026");
+    EXPECT_EQ(Wide(WindowText(dialog.m_hWnd)), L"Please wait while the current process finishes\x2026");
     EXPECT_EQ(Wide(ItemText(dialog, IDC_SAVING_TEXT)), L"Saving database objects");
     EXPECT_TRUE(dialog.GetAnimation().GetStyle() & ACS_TRANSPARENT);
     // The clip is an RLE clip the control can open.
@@ -228,7 +214,7 @@ TEST_F(ProgressTest, TempCleaningNoticeStartsHidden)
     CDlgTempClean dialog;
     ASSERT_TRUE(dialog.CreateHidden(&frame));
     EXPECT_FALSE(dialog.IsWindowVisible());
-    EXPECT_EQ(Wide(Caption(dialog)), L"Cleaning Temp...");
+    EXPECT_EQ(Wide(WindowText(dialog.m_hWnd)), L"Cleaning Temp...");
     dialog.ShowWindow(SW_SHOWNOACTIVATE);
     PumpFor(50);
     SaveScreenshot(dialog.m_hWnd, L"temp_clean");

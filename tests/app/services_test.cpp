@@ -66,13 +66,6 @@ private:
     UINT_PTR m_nTimer = 0;
 };
 
-CString WindowText(HWND hWnd)
-{
-    TCHAR szText[512] = {};
-    ::GetWindowText(hWnd, szText, _countof(szText));
-    return szText;
-}
-
 // The text of the message box's static with the message.
 CString MessageText(HWND hBox)
 {

@@ -24,23 +24,6 @@ const wchar_t kTooLongMessage[] = L"Temp file path is too long.\r\nPlease, provi
 const wchar_t kVersionMessage[] = L"Please, select a SQL database version.";
 const wchar_t kCdRomMessage[] = L"Please select an appropriate path for temporary file(s).";
 
-CString ItemText(CWnd& dialog, int nID)
-{
-    CString strText;
-    dialog.GetDlgItemText(nID, strText);
-    return strText;
-}
-
-bool IsEnabled(CWnd& dialog, int nID)
-{
-    return dialog.GetDlgItem(nID)->IsWindowEnabled() != FALSE;
-}
-
-bool IsChecked(CWnd& dialog, int nID)
-{
-    return dialog.IsDlgButtonChecked(nID) == BST_CHECKED;
-}
-
 class SourcePageTest : public ::testing::Test
 {
 protected:
@@ -77,11 +60,11 @@ TEST_F(SourcePageTest, OpensWithTheSystemTempFolderStandardScanAndAutomaticVersi
         ::GetTempPathW(MAX_PATH, szTemp);
         EXPECT_EQ(Wide(ItemText(dialog, IDC_TEMP_FOLDER)), szTemp);
         EXPECT_TRUE(ItemText(dialog, IDC_MDF_PATH).IsEmpty());
-        EXPECT_TRUE(IsChecked(dialog, IDC_STANDARD_SCAN));
-        EXPECT_FALSE(IsChecked(dialog, IDC_ADVANCED_SCAN));
-        EXPECT_TRUE(IsChecked(dialog, IDC_AUTO_DETECT_VERSION));
+        EXPECT_TRUE(IsItemChecked(dialog, IDC_STANDARD_SCAN));
+        EXPECT_FALSE(IsItemChecked(dialog, IDC_ADVANCED_SCAN));
+        EXPECT_TRUE(IsItemChecked(dialog, IDC_AUTO_DETECT_VERSION));
         for (int nID : {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008, IDC_VERSION_2012})
-            EXPECT_FALSE(IsEnabled(dialog, nID));
+            EXPECT_FALSE(IsItemEnabled(dialog, nID));
         EXPECT_FALSE(dialog.GetDlgItem(IDC_SOURCE_HELP_LINK)->IsWindowVisible());
         EXPECT_EQ(dialog.GetDlgItem(IDC_SOURCE_PROMPT)->GetFont()->GetSafeHandle(),
                   g_uixGlobalData.fontGuiBold.GetSafeHandle());
@@ -234,9 +217,9 @@ TEST_P(VersionTest, ManualChoice)
     CPageDlg2 page;
     INT_PTR nResult = RunModal(page, [&](CDialog& dialog) {
         ClickButton(dialog, IDC_AUTO_DETECT_VERSION);
-        EXPECT_FALSE(IsChecked(dialog, IDC_AUTO_DETECT_VERSION));
+        EXPECT_FALSE(IsItemChecked(dialog, IDC_AUTO_DETECT_VERSION));
         for (int nID : {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008, IDC_VERSION_2012})
-            EXPECT_TRUE(IsEnabled(dialog, nID));
+            EXPECT_TRUE(IsItemEnabled(dialog, nID));
         if (c.nRadio != 0)
             ClickButton(dialog, c.nRadio);
         FillAndRecover(dialog, mdfPath, scratch.Path());
@@ -266,7 +249,7 @@ TEST_F(SourcePageTest, CheckingAutoDetectAgainDisablesTheRadiosAndWinsOverAChose
                   ClickButton(dialog, IDC_AUTO_DETECT_VERSION);
                   ClickButton(dialog, IDC_VERSION_2005);
                   ClickButton(dialog, IDC_AUTO_DETECT_VERSION);
-                  EXPECT_FALSE(IsEnabled(dialog, IDC_VERSION_2005));
+                  EXPECT_FALSE(IsItemEnabled(dialog, IDC_VERSION_2005));
                   FillAndRecover(dialog, mdfPath, scratch.Path());
               }),
               IDOK);
@@ -278,7 +261,7 @@ TEST_F(SourcePageTest, AdvancedScanRadio)
     CPageDlg2 page;
     EXPECT_EQ(RunModal(page, [&](CDialog& dialog) {
                   ClickButton(dialog, IDC_ADVANCED_SCAN);
-                  EXPECT_FALSE(IsChecked(dialog, IDC_STANDARD_SCAN));
+                  EXPECT_FALSE(IsItemChecked(dialog, IDC_STANDARD_SCAN));
                   FillAndRecover(dialog, mdfPath, scratch.Path());
               }),
               IDOK);

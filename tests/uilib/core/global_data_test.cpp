@@ -2,6 +2,7 @@
 #include "UIXGlobalData.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXToolTipFactory.h"
+#include "UIXToolBarImages.h"
 #include "UIXTrackMouse.h"
 #include "canvas_testing.h"
 
@@ -342,6 +343,118 @@ TEST(TrackMouseLeave, LeavingTheClientAreaForAChildPostsOneLeave)
     EXPECT_EQ(1, wnd.m_nLeaves);
     child.DestroyWindow();
     wnd.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+// Seams of the run-time bound entry points: Wine has no desktop composition, so fakes stand in.
+BOOL g_fakeCompositionOn = FALSE;
+int g_fakeExtendCalls = 0;
+
+HRESULT WINAPI FakeDwmIsCompositionEnabled(BOOL* pEnabled)
+{
+    *pEnabled = g_fakeCompositionOn;
+    return S_OK;
+}
+
+HRESULT WINAPI FakeDwmExtendFrameIntoClientArea(HWND, const MARGINS*)
+{
+    g_fakeExtendCalls++;
+    return S_OK;
+}
+
+TEST(GlobalDataBindings, WrappersAnswerFalseWithoutTheirEntryPoints)
+{
+    UIX_DWMISCOMPOSITIONENABLED pfnSavedComposition = g_uixGlobalData.pfnDwmIsCompositionEnabled;
+    UIX_DWMEXTENDFRAMEINTOCLIENTAREA pfnSavedExtend = g_uixGlobalData.pfnDwmExtendFrameIntoClientArea;
+    MARGINS margins = {1, 1, 1, 1};
+
+    g_uixGlobalData.pfnDwmIsCompositionEnabled = NULL;
+    g_uixGlobalData.pfnDwmExtendFrameIntoClientArea = NULL;
+    EXPECT_FALSE(g_uixGlobalData.IsDwmCompositionEnabled());
+    EXPECT_FALSE(g_uixGlobalData.CallDwmExtendFrameIntoClientArea(NULL, &margins));
+    EXPECT_EQ((LRESULT)-1, [] {
+        UIX_DWMDEFWINDOWPROC pfnSaved = g_uixGlobalData.pfnDwmDefWindowProc;
+        g_uixGlobalData.pfnDwmDefWindowProc = NULL;
+        LRESULT lResult = g_uixGlobalData.CallDwmDefWindowProc(NULL, WM_NULL, 0, 0);
+        g_uixGlobalData.pfnDwmDefWindowProc = pfnSaved;
+        return lResult;
+    }());
+
+    g_uixGlobalData.pfnDwmIsCompositionEnabled = FakeDwmIsCompositionEnabled;
+    g_uixGlobalData.pfnDwmExtendFrameIntoClientArea = FakeDwmExtendFrameIntoClientArea;
+    g_fakeCompositionOn = TRUE;
+    EXPECT_TRUE(g_uixGlobalData.IsDwmCompositionEnabled());
+    g_uixGlobalData.compositionOff = TRUE;
+    EXPECT_FALSE(g_uixGlobalData.IsDwmCompositionEnabled());
+    g_uixGlobalData.compositionOff = FALSE;
+    EXPECT_TRUE(g_uixGlobalData.CallDwmExtendFrameIntoClientArea(NULL, &margins));
+    EXPECT_EQ(1, g_fakeExtendCalls);
+
+    g_uixGlobalData.pfnDwmIsCompositionEnabled = pfnSavedComposition;
+    g_uixGlobalData.pfnDwmExtendFrameIntoClientArea = pfnSavedExtend;
+}
+
+TEST(GlobalDataBindings, TextOnGlassFallsBackToPlainText)
+{
+    Canvas canvas(40, 20);
+    // No theme, or no composition: the DC's own text drawing, answered FALSE.
+    EXPECT_FALSE(g_uixGlobalData.DrawTextOnGlass(NULL, &canvas.dc, 0, 0, _T("Ab"), CRect(0, 0, 40, 20), DT_LEFT));
+    EXPECT_LT(canvas.Count(RGB(255, 255, 255)), 40 * 20);
+}
+
+TEST(GlobalDataBindings, ResumeRebindsWhatWasBound)
+{
+    ASSERT_NE(nullptr, g_uixGlobalData.pfnDrawThemeParentBackground);
+    EXPECT_TRUE(g_uixGlobalData.ReloadAfterResume());
+    EXPECT_NE(nullptr, g_uixGlobalData.hUxTheme);
+    EXPECT_NE(nullptr, g_uixGlobalData.pfnDrawThemeParentBackground);
+    EXPECT_NE(nullptr, g_uixGlobalData.pfnUpdateLayeredWindow);
+    EXPECT_NE(nullptr, CUIXToolBarImages::alphaBlendEntry);
+    EXPECT_NE(nullptr, CUIXToolBarImages::transparentBltEntry);
+    EXPECT_NE(0u, g_uixGlobalData.GetComCtlVersion());
+}
+
+// A parent that erases its background in red.
+class CRedParent : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ERASEBKGND) {
+            CRect rect;
+            GetClientRect(rect);
+            ::FillRect((HDC)wParam, rect, (HBRUSH)::GetStockObject(BLACK_BRUSH));
+            HBRUSH hRed = ::CreateSolidBrush(RGB(255, 0, 0));
+            rect.left = 20;
+            ::FillRect((HDC)wParam, rect, hRed);
+            ::DeleteObject(hRed);
+            return TRUE;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(GlobalDataBindings, ParentBackgroundPaintedUnderTheChild)
+{
+    CRedParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 60, 40), NULL, 0));
+    CWnd child;
+    ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(15, 5, 35, 25), &parent, 1));
+    // Without the theme's own parent painting, the parent erases into the child's DC at the child's offset.
+    UIX_DRAWTHEMEPARENTBACKGROUND pfnSaved = g_uixGlobalData.pfnDrawThemeParentBackground;
+    g_uixGlobalData.pfnDrawThemeParentBackground = NULL;
+    Canvas canvas(20, 20);
+    EXPECT_TRUE(g_uixGlobalData.PaintParentBackground(&child, &canvas.dc));
+    g_uixGlobalData.pfnDrawThemeParentBackground = pfnSaved;
+    EXPECT_EQ(RGB(0, 0, 0), canvas.At(2, 10));  // parent x = 17
+    EXPECT_EQ(RGB(255, 0, 0), canvas.At(8, 10)); // parent x = 23
+    CWnd none;
+    EXPECT_FALSE(g_uixGlobalData.PaintParentBackground(&none, &canvas.dc));
+    child.DestroyWindow();
+    parent.DestroyWindow();
 }
 
 } // namespace

@@ -231,10 +231,22 @@ TEST(ImageUtils, RotationSwapsWidthAndHeight)
 
 namespace {
 
-// Presses Cancel on the folder browser once it shows.
+BOOL CALLBACK FindThreadDialog(HWND hWnd, LPARAM lParam)
+{
+    TCHAR szClass[16] = {};
+    ::GetClassName(hWnd, szClass, 16);
+    if (_tcscmp(szClass, _T("#32770")) != 0)
+        return TRUE;
+    *(HWND*)lParam = hWnd;
+    return FALSE;
+}
+
+// Presses Cancel on the folder browser once it shows; only this thread's dialog, as other test programs may
+// show dialogs on the same desktop.
 void CALLBACK CancelBrowser(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
-    HWND hDialog = ::FindWindow(_T("#32770"), NULL);
+    HWND hDialog = NULL;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindThreadDialog, (LPARAM)&hDialog);
     if (hDialog != NULL) {
         ::KillTimer(NULL, idEvent);
         ::PostMessage(hDialog, WM_COMMAND, IDCANCEL, 0);

@@ -46,6 +46,9 @@ public:
     static CUIXToolBarImages s_glyphsDarkGray;
     static CUIXToolBarImages s_glyphsBlack;
     static BOOL s_initializing;
+    // Set once the strips hold images; the colour refresh of the global data's own construction runs before
+    // the strips are built and must not touch them.
+    static BOOL s_built;
 
 private:
     static CUIXToolBarImages& StripOfKind(int nColorKind);

@@ -6,8 +6,6 @@
 #include "MainWindowRequests.h"
 #include "UIXGlobalData.h"
 
-#include <shlobj.h>
-
 namespace {
 
 // The help topic of this step, sent with the help request.

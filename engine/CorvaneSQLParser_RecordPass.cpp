@@ -133,9 +133,7 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
         bool bWritten = true;
         POSITION pos = pRow->GetHeadPosition();
         while (pos != nullptr && bWritten) {
-            const ITEM* pItem = pRow->GetNext(pos);
-            bWritten = pTable->m_Store.AppendItem(pItem->nInFile, pItem->bEngineFlag, pItem->pData,
-                                                  pItem->pData != nullptr ? pItem->nLength : 0);
+            bWritten = pTable->m_Store.AppendItem(*pRow->GetNext(pos));
         }
         pTable->m_Store.EndRow();
         if (!bWritten) {

@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-const TCHAR kNullCellText[] = _T("<NULL>");
 const TCHAR kComputedCellText[] = _T("Formula based data");
 
 namespace {
@@ -26,9 +25,12 @@ ITEM* NewTextCell(LPCTSTR pszText, BYTE bEngineFlag)
     return pItem;
 }
 
-ITEM* NewNullCell()
+// A NULL: of the record (engine flag 0), or put in place by the engine (engine flag 1).
+ITEM* NewNullCell(BYTE bEngineFlag = 0)
 {
-    return NewTextCell(kNullCellText, 0);
+    ITEM* pItem = new ITEM;
+    SetItemNull(pItem, bEngineFlag);
+    return pItem;
 }
 
 ITEM* NewBytesCell(const BYTE* pBytes, UINT nLength, UINT nInFile)
@@ -153,38 +155,6 @@ std::vector<TYPE> ListToVector(const CList<TYPE, TYPE>& list)
 
 }  // namespace
 
-void SetItemText(ITEM* pItem, const CString& strText)
-{
-    if (pItem == nullptr)
-        return;
-    int nChars = strText.GetLength();
-    BYTE* pData = new BYTE[(size_t)nChars * 2 + 2];
-    LPCTSTR pszText = strText;
-    for (int i = 0; i < nChars; i++) {
-        WORD ch = (WORD)pszText[i];
-        pData[2 * i] = (BYTE)(ch & 0xFF);
-        pData[2 * i + 1] = (BYTE)(ch >> 8);
-    }
-    pData[2 * nChars] = 0;
-    pData[2 * nChars + 1] = 0;
-    delete[] pItem->pData;
-    pItem->pData = pData;
-    pItem->nLength = (UINT)nChars * 2;
-}
-
-void SetItemEmptyValue(ITEM* pItem)
-{
-    if (pItem == nullptr)
-        return;
-    delete[] pItem->pData;
-    pItem->pData = new BYTE[2];
-    pItem->pData[0] = 0;
-    pItem->pData[1] = 0;
-    pItem->nLength = 0;
-    pItem->nInFile = 0;
-    pItem->bEngineFlag = 0;
-}
-
 void ResolveColumnPlacements(const ST_TableDefinition& table, int nSqlVersion,
                              std::vector<ST_ColumnPlacement>& placements)
 {
@@ -261,7 +231,7 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::v
     for (size_t nIndex = 0; nIndex < columns.size(); nIndex++) {
         const ST_ColumnPlacement& column = columns[nIndex];
         if (!column.bFound) {
-            row.AddTail(NewTextCell(kNullCellText, 1));
+            row.AddTail(NewNullCell(1));
             continue;
         }
         if (column.nPhysicalId == 0) {
@@ -275,7 +245,7 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::v
         BYTE nCountedBit = 0;
         counted.Take(column.nType, column.nLength, nCountedOffset, nCountedBit);
         if (column.nWanted == 0) {
-            row.AddTail(NewTextCell(kNullCellText, 1));
+            row.AddTail(NewNullCell(1));
             continue;
         }
         // An offset of 0 means the catalog placed nothing: the counted place stands in. A catalog placement

@@ -13,7 +13,6 @@
 #include "CatalogRowWalker.h"
 #include "CollationCodePage.h"
 #include "CorvaneMessages.h"
-#include "DataConversion.h"
 #include "FileManager.h"
 
 namespace {
@@ -254,9 +253,9 @@ void CCorvaneSQLParser::SetTextCodePageFromCatalog()
         if ((UINT)pTypes->GetInt(pRow, _T("id")) > kHighestSystemTypeId)
             continue;
         const ITEM* pCollation = pTypes->GetItem(pRow, _T("collationid"));
-        // Only a decoded 4-byte value is a collation id; "<NULL>" and engine texts are not.
-        if (pCollation == nullptr || pCollation->pData == nullptr || pCollation->bEngineFlag != 0 ||
-            pCollation->nLength != sizeof(DWORD))
+        // Only a decoded 4-byte value is a collation id; a NULL and engine texts are not.
+        if (pCollation == nullptr || pCollation->pData == nullptr || IsNullItem(pCollation) ||
+            pCollation->bEngineFlag != 0 || pCollation->nLength != sizeof(DWORD))
             continue;
         int nCollationId = (int)PageDword(pCollation->pData, 0);
         g_textCodePage = SelectCodePageForCollation(nCollationId);

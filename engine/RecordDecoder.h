@@ -1,14 +1,14 @@
 // RecordDecoder.h - the cells of one record of a table: the decoder behind CCorvaneSQLParser::DecodeRecord.
-// Contents: kNullCellText, kComputedCellText, SetItemText, SetItemEmptyValue, IComplexValueSpiller,
-//           ST_RecordDecodeContext, ST_ColumnPlacement, ResolveColumnPlacements, DecodeRecordRow.
+// Contents: kComputedCellText, IComplexValueSpiller, ST_RecordDecodeContext, ST_ColumnPlacement,
+//           ResolveColumnPlacements, DecodeRecordRow.
 //
-// What a cell holds after decoding (the record layout is RecordLayout.h):
-//   column not wanted, or not locatable             "<NULL>", engine flag 1
+// What a cell holds after decoding (the record layout is RecordLayout.h; the cell is CellStore.h's ITEM):
+//   column not wanted, or not locatable             NULL, engine flag 1
 //   column without storage (computed)               "Formula based data", engine flag 1
 //   NULL: its null bit is set, the record holds fewer columns than the column's physical id (the column
 //   was added later), a fixed column beyond the record's fixed part, a variable column beyond the record's
 //   array in a record without null bitmap, or bytes that do not lie inside the page
-//                                                   "<NULL>", engine flag 0
+//                                                   NULL, engine flag 0
 //   variable column beyond the record's array, null bit clear (the server leaves trailing empty values out)
 //                                                   an empty value
 //   fixed-length value                              its bytes
@@ -22,16 +22,8 @@
 #include "RecordLayout.h"
 #include "TableDefinition.h"
 
-// The texts the decoder puts in place of record bytes.
-extern const TCHAR kNullCellText[];         // "<NULL>"
+// The text the decoder puts in place of a computed column's bytes.
 extern const TCHAR kComputedCellText[];     // "Formula based data"
-
-// Replaces the cell's data by the text: two bytes per character (UTF-16 little-endian) and two zero bytes;
-// the length is twice the number of characters. The flags are the caller's.
-void SetItemText(ITEM* pItem, const CString& strText);
-
-// Makes the cell an empty value: data of two zero bytes, length 0, both flags 0. Not NULL.
-void SetItemEmptyValue(ITEM* pItem);
 
 // Collects a complex value into a spill file.
 class IComplexValueSpiller

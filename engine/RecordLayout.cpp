@@ -1,6 +1,7 @@
 // Parsing of data records: header, null bitmap, variable-column array, forwarding stubs, sparse vectors.
 #include "RecordLayout.h"
 #include "PageLayout.h"
+#include "SqlTypes.h"
 
 namespace {
 
@@ -164,28 +165,28 @@ bool FindSparseColumn(const BYTE* pVector, UINT nLength, WORD nColumnId, UINT& n
 bool IsFixedLengthType(UINT nType)
 {
     switch (nType) {
-    case 36:    // uniqueidentifier
-    case 40:    // date
-    case 41:    // time
-    case 42:    // datetime2
-    case 43:    // datetimeoffset
-    case 48:    // tinyint
-    case 52:    // smallint
-    case 56:    // int
-    case 58:    // smalldatetime
-    case 59:    // real
-    case 60:    // money
-    case 61:    // datetime
-    case 62:    // float
-    case 104:   // bit
-    case 106:   // decimal
-    case 108:   // numeric
-    case 122:   // smallmoney
-    case 127:   // bigint
-    case 173:   // binary
-    case 175:   // char
-    case 189:   // timestamp
-    case 239:   // nchar
+    case kSqlTypeUniqueIdentifier:
+    case kSqlTypeDate:
+    case kSqlTypeTime:
+    case kSqlTypeDateTime2:
+    case kSqlTypeDateTimeOffset:
+    case kSqlTypeTinyInt:
+    case kSqlTypeSmallInt:
+    case kSqlTypeInt:
+    case kSqlTypeSmallDateTime:
+    case kSqlTypeReal:
+    case kSqlTypeMoney:
+    case kSqlTypeDateTime:
+    case kSqlTypeFloat:
+    case kSqlTypeBit:
+    case kSqlTypeDecimal:
+    case kSqlTypeNumeric:
+    case kSqlTypeSmallMoney:
+    case kSqlTypeBigInt:
+    case kSqlTypeBinary:
+    case kSqlTypeChar:
+    case kSqlTypeTimestamp:
+    case kSqlTypeNChar:
         return true;
     default:
         return false;

@@ -25,7 +25,7 @@ std::vector<std::wstring> Names(const CStringArray& names)
 // locatable (-1), identity, decimal with precision and scale, a name of 128 and one of 130 characters.
 struct Sample
 {
-    std::vector<UINT> types = {56, 231, 104, 106, 56, 165};
+    std::vector<UINT> types = {kSqlTypeInt, kSqlTypeNVarChar, kSqlTypeBit, kSqlTypeDecimal, kSqlTypeInt, kSqlTypeVarBinary};
     std::vector<UINT> lengths = {4, 100, 1, 9, 4, 16};
     std::vector<UINT> columnIds = {1, 2, 3, 4, 5, 6};
     std::vector<short> physicalIds = {1, 2, 3, 4, 0, -1, 7};   // one surplus entry

@@ -11,9 +11,6 @@
 
 namespace {
 
-const UINT kInt = 56, kBit = 104, kChar = 175, kNChar = 239, kVarChar = 167, kNVarChar = 231, kVarBinary = 165;
-const UINT kText = 35, kNText = 99, kImage = 34, kDate = 40, kTime = 41, kDateTime2 = 42, kDateTimeOffset = 43;
-const UINT kDateTime = 61, kXml = 241;
 const int kVersion2008 = 2;
 
 // Builds a record byte by byte and places it in a page at a chosen offset.
@@ -99,9 +96,9 @@ std::vector<BYTE> Le32(UINT v)
 // Customers of Northwind (SQL Server 2008, page 195 of its sample file): nchar(5) and ten nvarchar columns.
 std::unique_ptr<ST_TableDefinition> NorthwindCustomersTable()
 {
-    std::vector<ColumnLayout> columns = {{kNChar, 10, 1, 4, 0, 1}};
+    std::vector<ColumnLayout> columns = {{kSqlTypeNChar, 10, 1, 4, 0, 1}};
     for (short k = 1; k <= 10; k++)
-        columns.push_back({kNVarChar, 120, (short)(1 + k), (short)-k, 0, 1});
+        columns.push_back({kSqlTypeNVarChar, 120, (short)(1 + k), (short)-k, 0, 1});
     return MakeTable(columns);
 }
 
@@ -256,8 +253,14 @@ TEST(RecordLayout, SparseVector)
 
 TEST(RecordLayout, FixedLengthTypes)
 {
-    const UINT fixed[] = {36, 40, 41, 42, 43, 48, 52, 56, 58, 59, 60, 61, 62, 104, 106, 108, 122, 127, 173, 175, 189, 239};
-    const UINT variable[] = {34, 35, 98, 99, 165, 167, 231, 240, 241, 0, 35, 255, 1000};
+    const UINT fixed[] = {kSqlTypeUniqueIdentifier, kSqlTypeDate, kSqlTypeTime, kSqlTypeDateTime2,
+                          kSqlTypeDateTimeOffset, kSqlTypeTinyInt, kSqlTypeSmallInt, kSqlTypeInt,
+                          kSqlTypeSmallDateTime, kSqlTypeReal, kSqlTypeMoney, kSqlTypeDateTime,
+                          kSqlTypeFloat, kSqlTypeBit, kSqlTypeDecimal, kSqlTypeNumeric,
+                          kSqlTypeSmallMoney, kSqlTypeBigInt, kSqlTypeBinary, kSqlTypeChar,
+                          kSqlTypeTimestamp, kSqlTypeNChar};
+    const UINT variable[] = {kSqlTypeImage, kSqlTypeText, kSqlTypeSqlVariant, kSqlTypeNText, kSqlTypeVarBinary,
+                             kSqlTypeVarChar, kSqlTypeNVarChar, kSqlTypeClr, kSqlTypeXml, 0, 255, 1000};
     for (UINT t : fixed)
         EXPECT_TRUE(IsFixedLengthType(t)) << t;
     for (UINT t : variable)
@@ -279,7 +282,7 @@ TEST(RecordDecoding, ResolvedPlacementsMatchTheDefinitionLookups)
         ST_IntList wanted;
         int nColumns = 1 + (int)(random() % 12);
         for (int i = 0; i < nColumns; i++) {
-            types.AddTail(random() % 2 ? kInt : kVarChar);
+            types.AddTail(random() % 2 ? kSqlTypeInt : kSqlTypeVarChar);
             names.Add(_T("c"));
             lengths.AddTail(4);
             columnIds.AddTail(random() % 15);            // gaps, repeats and 0
@@ -328,8 +331,8 @@ TEST(RecordDecoding, ResolvedPlacementsMatchTheDefinitionLookups)
 TEST(RecordDecoding, NullVersusEmptyValue)
 {
     // int 7; "ab"; NULL (null bit, zero length); empty (zero length, null bit clear).
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}, {kVarChar, 10, 2, -1, 0, 1}, {kVarChar, 10, 3, -2, 0, 1},
-                            {kNVarChar, 10, 4, -3, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeVarChar, 10, 2, -1, 0, 1}, {kSqlTypeVarChar, 10, 3, -2, 0, 1},
+                            {kSqlTypeNVarChar, 10, 4, -3, 0, 1}});
     RecordBuilder r;
     r.Bytes({0x30, 0}).Word(8).Dword(7).Word(4).Bytes({0x04}).Word(3).Word(21).Word(21).Word(21).Text("ab");
     RowCells cells;
@@ -364,11 +367,11 @@ TEST(RecordDecoding, NullVersusEmptyValue)
 TEST(RecordDecoding, MoreThanEightBitColumns)
 {
     // Ten bit columns after an int: the first eight share byte 8, the ninth and tenth byte 9.
-    std::vector<ColumnLayout> catalog = {{kInt, 4, 1, 4, 0, 1}};
-    std::vector<ColumnLayout> counted = {{kInt, 4, 1, 0, 0, 1}};
+    std::vector<ColumnLayout> catalog = {{kSqlTypeInt, 4, 1, 4, 0, 1}};
+    std::vector<ColumnLayout> counted = {{kSqlTypeInt, 4, 1, 0, 0, 1}};
     for (int i = 0; i < 10; i++) {
-        catalog.push_back({kBit, 1, (short)(2 + i), (short)(i < 8 ? 8 : 9), (BYTE)(i % 8), 1});
-        counted.push_back({kBit, 1, (short)(2 + i), 0, 0, 1});
+        catalog.push_back({kSqlTypeBit, 1, (short)(2 + i), (short)(i < 8 ? 8 : 9), (BYTE)(i % 8), 1});
+        counted.push_back({kSqlTypeBit, 1, (short)(2 + i), 0, 0, 1});
     }
     for (const auto& columns : {catalog, counted}) {
         auto table = MakeTable(columns);
@@ -389,8 +392,8 @@ TEST(RecordDecoding, MoreThanEightBitColumns)
 TEST(RecordDecoding, ColumnsAddedAfterTheRecordWasWritten)
 {
     // Columns 3 (int at offset 8) and 4 (second variable column) were added later.
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}, {kVarChar, 10, 2, -1, 0, 1}, {kInt, 4, 3, 8, 0, 1},
-                            {kVarChar, 10, 4, -2, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeVarChar, 10, 2, -1, 0, 1}, {kSqlTypeInt, 4, 3, 8, 0, 1},
+                            {kSqlTypeVarChar, 10, 4, -2, 0, 1}});
 
     // Written before: F = 8, N = 2; offset 8 holds its column count.
     RecordBuilder oldRecord;
@@ -416,8 +419,8 @@ TEST(RecordDecoding, DroppedColumnsLeaveGaps)
 {
     // The record holds six physical columns: ints at 4, 8, 12 and three variable columns; the table kept
     // physical columns 1, 3, 4 and 6 (2 and 5 were dropped), listed in another order.
-    auto table = MakeTable({{kVarChar, 10, 6, -3, 0, 1}, {kInt, 4, 3, 12, 0, 1}, {kInt, 4, 1, 4, 0, 1},
-                            {kVarChar, 10, 4, -1, 0, 1}});
+    auto table = MakeTable({{kSqlTypeVarChar, 10, 6, -3, 0, 1}, {kSqlTypeInt, 4, 3, 12, 0, 1}, {kSqlTypeInt, 4, 1, 4, 0, 1},
+                            {kSqlTypeVarChar, 10, 4, -1, 0, 1}});
     RecordBuilder r;
     r.Bytes({0x30, 0}).Word(16).Dword(11).Dword(22).Dword(33).Word(6).Bytes({0}).Word(3).Word(29).Word(31).Word(34);
     r.Text("aa").Text("bb").Text("ccc");
@@ -433,7 +436,7 @@ TEST(RecordDecoding, DroppedColumnsLeaveGaps)
 TEST(RecordDecoding, CellsTheEngineFillsIn)
 {
     // A computed column, a column not wanted, a column no rowset column names, then a stored int.
-    auto table = MakeTable({{kInt, 4, 0, 0, 0, 1}, {kInt, 4, 1, 4, 0, 0}, {kInt, 4, -1, 0, 0, 1}, {kInt, 4, 2, 8, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 0, 0, 0, 1}, {kSqlTypeInt, 4, 1, 4, 0, 0}, {kSqlTypeInt, 4, -1, 0, 0, 1}, {kSqlTypeInt, 4, 2, 8, 0, 1}});
     RecordBuilder r;
     r.Bytes({0x10, 0}).Word(12).Dword(1).Dword(2).Word(2).Bytes({0});
     RowCells cells;
@@ -441,19 +444,36 @@ TEST(RecordDecoding, CellsTheEngineFillsIn)
     ASSERT_EQ(4u, cells.Count());
     EXPECT_EQ(L"Formula based data", CellText(cells[0]));
     EXPECT_EQ(1, cells[0]->bEngineFlag);
-    EXPECT_EQ(L"<NULL>", CellText(cells[1]));
+    EXPECT_TRUE(IsNullItem(cells[1]));
     EXPECT_EQ(1, cells[1]->bEngineFlag);
-    EXPECT_EQ(L"<NULL>", CellText(cells[2]));
+    EXPECT_TRUE(IsNullItem(cells[2]));
     EXPECT_EQ(1, cells[2]->bEngineFlag);
     EXPECT_EQ(Le32(2), CellBytes(cells[3]));
+}
+
+// A record holding the nvarchar value "<NULL>" beside a NULL nvarchar: the value stays a value.
+TEST(RecordDecoding, StoredNullTextIsNoNull)
+{
+    auto table = MakeTable({{kSqlTypeNVarChar, 20, 1, -1, 0, 1}, {kSqlTypeNVarChar, 20, 2, -2, 0, 1}});
+    RecordBuilder r;
+    // Status: null bitmap and variable columns; F = 4; N = 2; column 2 NULL; two entries, the second empty.
+    r.Bytes({0x30, 0}).Word(4).Word(2).Bytes({0x02}).Word(2).Word(13 + 12).Word(13 + 12);
+    for (char c : std::string("<NULL>"))
+        r.Bytes({c, 0});
+    RowCells cells;
+    ASSERT_EQ(kRecordRow, Decode(r.Page(), *table, cells, Context()));
+    ASSERT_EQ(2u, cells.Count());
+    EXPECT_FALSE(IsNullItem(cells[0]));
+    EXPECT_EQ(L"<NULL>", CellText(cells[0]));
+    EXPECT_TRUE(IsNullCell(cells[1]));
 }
 
 TEST(RecordDecoding, DateAndTimeTypesAreFixedLength)
 {
     // No catalog placement: the columns are counted. date 3, datetime2 8, time 5, datetimeoffset 10 bytes.
-    auto table = MakeTable({{kInt, 4, 1, 0, 0, 1}, {kDate, 3, 2, 0, 0, 1}, {kDateTime2, 8, 3, 0, 0, 1},
-                            {kTime, 5, 4, 0, 0, 1}, {kDateTimeOffset, 10, 5, 0, 0, 1}, {kInt, 4, 6, 0, 0, 1},
-                            {kVarChar, 10, 7, 0, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 0, 0, 1}, {kSqlTypeDate, 3, 2, 0, 0, 1}, {kSqlTypeDateTime2, 8, 3, 0, 0, 1},
+                            {kSqlTypeTime, 5, 4, 0, 0, 1}, {kSqlTypeDateTimeOffset, 10, 5, 0, 0, 1}, {kSqlTypeInt, 4, 6, 0, 0, 1},
+                            {kSqlTypeVarChar, 10, 7, 0, 0, 1}});
     RecordBuilder r;
     r.Bytes({0x30, 0}).Word(38);
     for (int i = 4; i < 38; i++)
@@ -475,7 +495,7 @@ TEST(RecordDecoding, DateAndTimeTypesAreFixedLength)
 
 TEST(RecordDecoding, StubsAndGhostsGiveNoRow)
 {
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}});
     RecordBuilder stub;
     stub.Bytes({0x04}).Dword(0x0030).Word(1).Word(0);
     RowCells stubCells;
@@ -501,7 +521,7 @@ TEST(RecordDecoding, ForwardedRecordBackPointerIsNoColumn)
 {
     // A forwarded record without null bitmap: "xyz", then the back pointer. The table's second variable
     // column lies beyond the record's values.
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}, {kVarChar, 10, 2, -1, 0, 1}, {kVarBinary, 10, 3, -2, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeVarChar, 10, 2, -1, 0, 1}, {kSqlTypeVarBinary, 10, 3, -2, 0, 1}});
     RecordBuilder fwd;
     fwd.Bytes({0x22, 0}).Word(8).Dword(42).Word(3).Word(2).Word(19).Word(0x8000 | 29).Text("xyz");
     fwd.Word(1024).Dword(0x99).Word(1).Word(0);
@@ -516,8 +536,8 @@ TEST(RecordDecoding, ForwardedRecordBackPointerIsNoColumn)
 TEST(RecordDecoding, ComplexValuesAndWhoSpillsThem)
 {
     // text, image, varbinary, nvarchar, xml: each a complex 16- or 24-byte pointer; then a sparse vector.
-    auto table = MakeTable({{kText, 16, 1, -1, 0, 1}, {kImage, 16, 2, -2, 0, 1}, {kVarBinary, 8000, 3, -3, 0, 1},
-                            {kNVarChar, 8000, 4, -4, 0, 1}, {kXml, 0xFFFF, 5, -5, 0, 1}, {kXml, 0xFFFF, 6, -6, 0, 1}});
+    auto table = MakeTable({{kSqlTypeText, 16, 1, -1, 0, 1}, {kSqlTypeImage, 16, 2, -2, 0, 1}, {kSqlTypeVarBinary, 8000, 3, -3, 0, 1},
+                            {kSqlTypeNVarChar, 8000, 4, -4, 0, 1}, {kSqlTypeXml, 0xFFFF, 5, -5, 0, 1}, {kSqlTypeXml, 0xFFFF, 6, -6, 0, 1}});
     RecordBuilder r;
     UINT nStart = 4 + 2 + 1 + 2 + 12;
     r.Bytes({0x30, 0}).Word(4).Word(6).Bytes({0}).Word(6);
@@ -561,7 +581,7 @@ TEST(RecordDecoding, ComplexValuesAndWhoSpillsThem)
 
 TEST(RecordDecoding, DamagedRecordsNeverReadOutsideThePage)
 {
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}, {kVarChar, 10, 2, -1, 0, 1}, {kChar, 200, 3, 8000, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeVarChar, 10, 2, -1, 0, 1}, {kSqlTypeChar, 200, 3, 8000, 0, 1}});
 
     // Slot offsets outside the record area.
     RecordBuilder good;
@@ -618,25 +638,25 @@ namespace {
 // Northwind Categories: CategoryID int, CategoryName nvarchar(15), Description ntext, Picture image.
 std::unique_ptr<ST_TableDefinition> CategoriesTable()
 {
-    return MakeTable({{kInt, 4, 1, 4, 0, 1}, {kNVarChar, 30, 2, -1, 0, 1}, {kNText, 16, 3, -2, 0, 1},
-                      {kImage, 16, 4, -3, 0, 1}});
+    return MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeNVarChar, 30, 2, -1, 0, 1}, {kSqlTypeNText, 16, 3, -2, 0, 1},
+                      {kSqlTypeImage, 16, 4, -3, 0, 1}});
 }
 
 // Northwind Employees, in column order, with the physical placement both files share.
 std::unique_ptr<ST_TableDefinition> EmployeesTable()
 {
-    return MakeTable({{kInt, 4, 1, 4, 0, 1},          {kNVarChar, 40, 2, -1, 0, 1},   {kNVarChar, 20, 3, -2, 0, 1},
-                      {kNVarChar, 60, 4, -3, 0, 1},   {kNVarChar, 50, 5, -4, 0, 1},   {kDateTime, 8, 6, 8, 0, 1},
-                      {kDateTime, 8, 7, 16, 0, 1},    {kNVarChar, 120, 8, -5, 0, 1},  {kNVarChar, 30, 9, -6, 0, 1},
-                      {kNVarChar, 30, 10, -7, 0, 1},  {kNVarChar, 20, 11, -8, 0, 1},  {kNVarChar, 30, 12, -9, 0, 1},
-                      {kNVarChar, 48, 13, -10, 0, 1}, {kNVarChar, 8, 14, -11, 0, 1},  {kImage, 16, 15, -12, 0, 1},
-                      {kNText, 16, 16, -13, 0, 1},    {kInt, 4, 17, 24, 0, 1},        {kNVarChar, 510, 18, -14, 0, 1}});
+    return MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1},          {kSqlTypeNVarChar, 40, 2, -1, 0, 1},   {kSqlTypeNVarChar, 20, 3, -2, 0, 1},
+                      {kSqlTypeNVarChar, 60, 4, -3, 0, 1},   {kSqlTypeNVarChar, 50, 5, -4, 0, 1},   {kSqlTypeDateTime, 8, 6, 8, 0, 1},
+                      {kSqlTypeDateTime, 8, 7, 16, 0, 1},    {kSqlTypeNVarChar, 120, 8, -5, 0, 1},  {kSqlTypeNVarChar, 30, 9, -6, 0, 1},
+                      {kSqlTypeNVarChar, 30, 10, -7, 0, 1},  {kSqlTypeNVarChar, 20, 11, -8, 0, 1},  {kSqlTypeNVarChar, 30, 12, -9, 0, 1},
+                      {kSqlTypeNVarChar, 48, 13, -10, 0, 1}, {kSqlTypeNVarChar, 8, 14, -11, 0, 1},  {kSqlTypeImage, 16, 15, -12, 0, 1},
+                      {kSqlTypeNText, 16, 16, -13, 0, 1},    {kSqlTypeInt, 4, 17, 24, 0, 1},        {kSqlTypeNVarChar, 510, 18, -14, 0, 1}});
 }
 
 // pubs pub_info: pub_id char(4), logo image, pr_info text.
 std::unique_ptr<ST_TableDefinition> PubInfoTable()
 {
-    return MakeTable({{kChar, 4, 1, 4, 0, 1}, {kImage, 16, 2, -1, 0, 1}, {kText, 16, 3, -2, 0, 1}});
+    return MakeTable({{kSqlTypeChar, 4, 1, 4, 0, 1}, {kSqlTypeImage, 16, 2, -1, 0, 1}, {kSqlTypeText, 16, 3, -2, 0, 1}});
 }
 
 const char kBitmapPrefix[] = "151C2F00020000000D000E0014002100FFFFFFFF4269746D617020496D616765005061696E742E50696374757265"
@@ -847,7 +867,7 @@ TEST(RecordDecodingOnSamples, TrailingEmptyValuesLeftOutOfTheArray)
 TEST(RecordDecodingOnSamples, MaxValueStoredInRow)
 {
     // MvcMusicStore __MigrationHistory: MigrationId nvarchar(150), Model varbinary(max), ProductVersion nvarchar(32).
-    auto table = MakeTable({{kNVarChar, 300, 1, -1, 0, 1}, {kVarBinary, 0xFFFF, 2, -2, 0, 1}, {kNVarChar, 64, 3, -3, 0, 1}});
+    auto table = MakeTable({{kSqlTypeNVarChar, 300, 1, -1, 0, 1}, {kSqlTypeVarBinary, 0xFFFF, 2, -2, 0, 1}, {kSqlTypeNVarChar, 64, 3, -3, 0, 1}});
     SampleEngine sample(L"2012_MvcMusicStore.mdf", kVersion2008);
     ASSERT_TRUE(sample.IsOpen());
     sample.Engine().m_bExportMode = true;

@@ -3,6 +3,7 @@
 #include "File64.h"
 #include "ScriptFiles.h"
 #include "SqlNames.h"
+#include "SqlTypes.h"
 
 #include <vector>
 
@@ -11,12 +12,6 @@ namespace {
 const DWORD kCopyBufferSize = 0x100000;     // 1 MiB
 const TCHAR kBulkFileSuffix[] = _T("_Bulk");
 const TCHAR kBulkSchema[] = _T("dbo");
-
-// SQL Server type ids of the character types (the catalog's xtype).
-const UINT kTypeText = 35;
-const UINT kTypeNText = 99;
-const UINT kTypeVarChar = 167;
-const UINT kTypeNVarChar = 231;
 
 bool CopyIntoBulkFile(CFile64& spill, CFile64& bulk, ULONGLONG nLength, const CString& strBulkPath,
                       CString& strError)
@@ -91,11 +86,11 @@ CString BulkTableName(const CString& strColumnName)
 CString BulkColumnTypeWord(UINT nType)
 {
     switch (nType) {
-    case kTypeText:
-    case kTypeVarChar:
+    case kSqlTypeText:
+    case kSqlTypeVarChar:
         return _T("text");
-    case kTypeNText:
-    case kTypeNVarChar:
+    case kSqlTypeNText:
+    case kSqlTypeNVarChar:
         return _T("ntext");
     default:
         return _T("image");

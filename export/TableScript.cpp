@@ -2,10 +2,10 @@
 
 #include "SqlNames.h"
 #include "SqlTypeText.h"
+#include "SqlTypes.h"
 
 namespace {
 
-const UINT kTypeTimestamp = 189;
 const TCHAR kPlaceholderNameFormat[] = _T("Rec_Column##%d");
 
 template <class TYPE>
@@ -42,7 +42,7 @@ std::vector<ST_ScriptColumn> ScriptColumnsOf(const ST_TableDefinition& table)
 
 bool IsServerMadeColumn(UINT nType)
 {
-    return nType == kTypeTimestamp;
+    return nType == kSqlTypeTimestamp;
 }
 
 CString CreateSchemaStatement(const CString& strSchema)

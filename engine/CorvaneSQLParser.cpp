@@ -7,7 +7,8 @@ const UINT kMapHashSize = 17;
 }  // namespace
 
 CCorvaneSQLParser::CCorvaneSQLParser()
-    : m_nSqlVersion(kSqlVersion2000),
+    : m_pRowSink(nullptr),
+      m_nSqlVersion(kSqlVersion2000),
       m_bRecordPageMap(false),
       m_pfnPump(nullptr),
       m_pPumpData(nullptr),

@@ -16,6 +16,7 @@
 #include "CorvaneSysTables2008.h"
 #include "File64.h"
 #include "PageLayout.h"
+#include "RecordRowSink.h"
 #include "TableDefinition.h"
 
 class CADODatabase;
@@ -134,12 +135,15 @@ public:
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
 
     // ---- Row sinks of the record pass -------------------------------------------------------------
-    // Each takes the row (the sink owns it from then on). The preview and export sinks return false when the
-    // rest of the page is to be given up (the list page is full, a statement could not be written).
+    // Each takes the row (the sink owns it from then on). The preview and export sinks hand it to m_pRowSink and
+    // return false when the rest of the page is to be given up (the list page is full, a statement could not be
+    // written, no sink is installed).
     void HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow);               // CorvaneSQLParser_RecordPass.cpp
     bool HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
                         UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
     bool HandExportRow(ST_TableDefinition* pTable, ROWS* pRow);                // CorvaneSQLParser_RowSinks.cpp
+    // The consumer of preview and export rows, installed by the show and export driver; not owned.
+    IRecordRowSink* m_pRowSink;
 
     // ---- Page classification and chain walks (CorvaneSQLParser_Classify.cpp) -----------------------
     // Enters an accepted page (types 1, 2, 3, 4, 8, 9, 10) in the page map, repairs its torn bits in place and,

@@ -3,10 +3,13 @@
 //                    with its show and export driver
 //   SaveList       - every object the tree offers for saving, in the order the save command hands them over
 //   SaveAll        - hands every object of the list to the export
+//   NormalisedOutput, AllDataScripts, CountOccurrences - an output folder read back
+//   RowsTheEngineReads - a table's rows counted through the record pass, for comparison with the export
 #pragma once
 #include <afx.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,7 +77,8 @@ public:
     std::wstring ErrorLog() const { return W(CCorvaneExporter::GetErrorLogPath()); }
 
     // The objects the tree lists for saving, in the save command's order: tables, user data types, the keys,
-    // constraints and defaults of each table, then views, procedures, defaults, rules, triggers and functions.
+    // constraints and defaults of each table, then views, procedures, defaults, rules, triggers and functions;
+    // everything a user would check, that is all but the objects of the schemas sys and INFORMATION_SCHEMA.
     std::vector<SaveItem> SaveList()
     {
         struct Entry
@@ -94,8 +98,11 @@ public:
             UINT nSchema = m_Engine.m_ObjectSchemaIds.GetNext(posSchema);
             entry.nParent = m_Engine.m_ObjectParentIds.GetNext(posParent);
             entry.strType = W(m_Engine.m_ObjectTypes[i]);
-            entry.strDisplay = W(m_Engine.GetSchemaNameOfId(nSchema)) + L"." + W(m_Engine.m_ObjectNames[i]);
-            if (W(m_Engine.m_ObjectNames[i]) != L"dtproperties")
+            std::wstring schema = W(m_Engine.GetSchemaNameOfId(nSchema));
+            entry.strDisplay = schema + L"." + W(m_Engine.m_ObjectNames[i]);
+            // The server's own objects, which the catalogs of 2012 and later list in every database, are not
+            // what a user saves.
+            if (W(m_Engine.m_ObjectNames[i]) != L"dtproperties" && schema != L"sys" && schema != L"INFORMATION_SCHEMA")
                 entries.push_back(entry);
         }
         auto sorted = [](std::vector<Entry> list) {
@@ -170,3 +177,97 @@ private:
     CCorvaneExporter m_Exporter;
     bool m_bOpened = false;
 };
+
+// ---- Reading a save back ----------------------------------------------------------------------------------
+
+// The files of an output folder with what changes from save to save made neutral: the folder's own path
+// becomes "<output folder>", and each bulk file's GUID name becomes "Bulk<n>" in the order the data scripts
+// first name them. Script files stay UTF-16; the others are taken as they are.
+inline std::map<std::wstring, std::vector<unsigned char>> NormalisedOutput(const std::wstring& folder)
+{
+    std::vector<std::wstring> names = ListFiles(folder);
+    std::vector<std::wstring> dataScripts, bulkFiles;
+    for (const std::wstring& name : names) {
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, L"_Bulk") == 0)
+            bulkFiles.push_back(name.substr(0, name.size() - 5));
+        else if (name.compare(0, 4, L"Data") == 0)
+            dataScripts.push_back(name);
+    }
+    std::sort(dataScripts.begin(), dataScripts.end(), [](const std::wstring& a, const std::wstring& b) {
+        return _wtoi(a.c_str() + 4) < _wtoi(b.c_str() + 4);
+    });
+    std::wstring allData;
+    for (const std::wstring& name : dataScripts)
+        allData += Utf16FileText(folder + L"\\" + name);
+    std::sort(bulkFiles.begin(), bulkFiles.end(), [&](const std::wstring& a, const std::wstring& b) {
+        return allData.find(a) < allData.find(b);
+    });
+    auto neutral = [&](std::wstring text) {
+        auto replaceAll = [&text](const std::wstring& from, const std::wstring& to) {
+            for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
+                text.replace(at, from.size(), to);
+        };
+        replaceAll(folder, L"<output folder>");
+        for (size_t i = 0; i < bulkFiles.size(); i++)
+            replaceAll(bulkFiles[i], L"Bulk" + std::to_wstring(i + 1));
+        return text;
+    };
+
+    std::map<std::wstring, std::vector<unsigned char>> files;
+    for (const std::wstring& name : names) {
+        std::vector<unsigned char> bytes = ReadWholeFile(folder + L"\\" + name);
+        bool bScript = name.size() > 4 && name.compare(name.size() - 4, 4, L".sql") == 0;
+        if (bScript) {
+            bool bStart = false;
+            std::wstring text = neutral(Utf16FileText(folder + L"\\" + name, &bStart));
+            bytes.clear();
+            if (bStart)
+                bytes = {0xFF, 0xFE, 0x20, 0x00};
+            for (wchar_t c : text) {
+                bytes.push_back(static_cast<unsigned char>(c & 0xFF));
+                bytes.push_back(static_cast<unsigned char>(c >> 8));
+            }
+        }
+        files[neutral(name)] = bytes;
+    }
+    return files;
+}
+
+// The text of every data script of the folder, in number order.
+inline std::wstring AllDataScripts(const std::wstring& folder)
+{
+    std::wstring text;
+    for (UINT n = 0;; n++) {
+        std::wstring path = folder + L"\\Data" + std::to_wstring(n) + L".sql";
+        if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+            return text;
+        text += Utf16FileText(path);
+    }
+}
+
+inline size_t CountOccurrences(const std::wstring& text, const std::wstring& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + what.size()))
+        n++;
+    return n;
+}
+
+// The rows the record pass reads for a table (Standard scan): its pages decoded by its column information.
+inline size_t RowsTheEngineReads(CCorvaneSQLParser& engine, int nObjectId)
+{
+    ST_TableDefinition table;
+    table.LoadColumnInfo(CFileManager().GetColumnInfoPath(CString(("ColumnInfo_" + std::to_string(nObjectId) +
+                                                                   "_Temp").c_str())));
+    CList<UINT, UINT> pages;
+    engine.CollectObjectPages(static_cast<UINT>(nObjectId), table.m_nAllocUnitId, pages);
+    bool bExport = engine.m_bExportMode;
+    engine.m_bExportMode = false;
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nNext = 0, nPrev = 0;
+        engine.ProcessPage(pages.GetNext(pos), &table, static_cast<UINT>(nObjectId), table.m_nAllocUnitId, nullptr,
+                           false, nNext, nPrev);
+    }
+    engine.m_bExportMode = bExport;
+    return static_cast<size_t>(table.m_Rows.GetCount());
+}

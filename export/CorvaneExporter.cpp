@@ -213,8 +213,11 @@ bool CCorvaneExporter::LoadRecordPage(CListCtrl* pList, bool bListColumns)
     // A preview needs a list: without one the rows would have nowhere to go.
     if (bPreview && (pList == nullptr || pList->GetSafeHwnd() == nullptr))
         return true;
-    if (bPreview)
+    if (bPreview) {
         SendToListParent(pList, UWM_ENABLE_STOP, 1, 0);
+        // One repaint for the list page instead of one per line.
+        pList->SetRedraw(FALSE);
+    }
 
     CList<UINT, UINT> pages;
     m_Engine.CollectObjectPages(m_Engine.m_nCurrentObjectId, m_Engine.m_nCurrentAllocUnit, pages);
@@ -222,8 +225,11 @@ bool CCorvaneExporter::LoadRecordPage(CListCtrl* pList, bool bListColumns)
         m_Engine.m_bMorePages = false;
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
         UINT nPage = pages.GetNext(pos);
-        if (Stopped())
+        if (Stopped()) {
+            if (bPreview)
+                pList->SetRedraw(TRUE);
             return false;
+        }
         if (bPreview) {
             LoadPreviewPage(nPage, pList, bListColumns);
         } else {
@@ -237,6 +243,8 @@ bool CCorvaneExporter::LoadRecordPage(CListCtrl* pList, bool bListColumns)
             break;
     }
     if (bPreview) {
+        pList->SetRedraw(TRUE);
+        pList->Invalidate();
         SendToListParent(pList, UWM_SET_PAGE_BUTTONS, static_cast<WPARAM>(m_Engine.m_nListPage),
                          m_Engine.m_bMorePages ? 1 : 0);
         SendToListParent(pList, UWM_ENABLE_STOP, 0, 0);

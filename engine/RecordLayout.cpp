@@ -52,7 +52,9 @@ ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLay
     if (layout.nStatusA == 0 || layout.nStatusB != 0)
         return kRecordDamaged;
 
-    // nRecordOffset <= 8189, so the 4-byte head (status A, B and F) is inside the page.
+    // The 4-byte head (status A, B and F) of a record starting at 8189 would end one byte past the page.
+    if (nRecordOffset + kRecordFixedDataOffset > kPageSize)
+        return kRecordDamaged;
     layout.nFixedEnd = PageWord(pPage, nRecordOffset + kRecordFixedEndOffset);
     if (layout.nFixedEnd < kRecordFixedDataOffset)
         return kRecordDamaged;
@@ -100,14 +102,15 @@ ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLay
     return kRecordRow;
 }
 
-bool GetRecordNullFlag(const BYTE* pPage, const ST_RecordLayout& layout, UINT nColumn, bool& bNull)
+ST_NullBitmap ReadNullBitmap(const BYTE* pPage, const ST_RecordLayout& layout)
 {
-    bNull = false;
-    if (!layout.bHasNullBitmap || nColumn < 1 || nColumn > layout.nColumnCount)
-        return false;
-    UINT nBit = nColumn - 1;
-    bNull = (PageByte(pPage, layout.nNullBitmapOffset + nBit / 8) & (1 << (nBit % 8))) != 0;
-    return true;
+    ST_NullBitmap bitmap = ST_NullBitmap();
+    if (!layout.bHasNullBitmap)
+        return bitmap;
+    bitmap.pBits = pPage + layout.nNullBitmapOffset;
+    bitmap.nColumns = layout.nColumnCount;
+    bitmap.nBytes = layout.nNullBitmapSize;
+    return bitmap;
 }
 
 bool GetVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT& nPageOffset, UINT& nLength,
@@ -122,7 +125,7 @@ bool ReadForwardingStub(const BYTE* pPage, UINT nRecordOffset, UINT& nPage, WORD
     nPage = 0;
     nFile = 0;
     nSlot = 0;
-    if (nRecordOffset < kMinRecordOffset || nRecordOffset + kForwardingStubSize > kPageSize)
+    if (nRecordOffset < kMinRecordOffset || nRecordOffset > kPageSize - kForwardingStubSize)
         return false;
     BYTE nType = (BYTE)((PageByte(pPage, nRecordOffset) & kRecordTypeMask) >> kRecordTypeShift);
     if (nType != kRecordTypeForwardingStub)

@@ -82,7 +82,7 @@ void ST_ColumnBlock::AddColumn(ST_ColumnStaging& staging, UINT nType, LPCTSTR ps
 ST_TableDefinition::ST_TableDefinition()
     : m_nRowOffset(0), m_nRowLength(0), m_nRowItems(0), m_nRowSource(0), m_PagesRead(10), m_Rows(10), m_nRowsHeld(0),
       m_bComplete(0), m_nAllocUnitId(0), m_PlacementOffsets(10), m_PlacementBitPositions(10), m_PlacementIds(10),
-      m_IdentitySeeds(10), m_IdentityIncrements(10)
+      m_IdentitySeeds(10), m_IdentityIncrements(10), m_nRowsFromAllocatedPages(-1)
 {
 }
 

@@ -148,6 +148,10 @@ public:
     ST_UIntList m_PlacementIds;         // physical column id of each placement entry
     ST_Int64List m_IdentitySeeds;       // per user-table column; 0 when not an identity column
     ST_Int64List m_IdentityIncrements;  // per user-table column; nonzero exactly for an identity column
+    // Catalog tables: the rows before this position come from allocated pages, the rows from it on from pages the
+    // file's allocation pages mark free (stale copies, decoded last so that they lose to live rows); -1 when no row
+    // comes from a free page.
+    INT_PTR m_nRowsFromAllocatedPages;
 
 private:
     // Cell lookup shared by the getters: the row's own ITEM (rows in memory) or a new buffer read

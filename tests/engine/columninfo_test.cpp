@@ -254,6 +254,41 @@ TEST(ColumnInfoFile, DamagedByteCountsGiveAnError)
     }
 }
 
+// Values the column-information pass cannot have written: the file is damaged, whatever its byte counts say. A
+// fixed column's length near 2^32 must never reach the record decoder.
+TEST(ColumnInfoFile, ImpossibleValuesGiveAnError)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(Sample& sample);
+    };
+    const Case cases[] = {
+        {"length near 2^32", [](Sample& s) { s.lengths[0] = 0xFFFFFFF0u; }},
+        {"length above 16 bits", [](Sample& s) { s.lengths[3] = 0x10000; }},
+        {"type id above 16 bits", [](Sample& s) { s.types[1] = 0x10000 + kSqlTypeNVarChar; }},
+        {"column id above 16 bits", [](Sample& s) { s.columnIds[2] = 0x10003; }},
+        {"wanted flag 2", [](Sample& s) { s.wanted[4] = 2; }},
+    };
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_12_Temp");
+    for (const Case& c : cases) {
+        Sample sample;
+        c.change(sample);
+        WriteWholeFile(path, sample.ExpectedFile());
+        ST_TableDefinition loaded;
+        EXPECT_FALSE(loaded.LoadColumnInfo(path.c_str())) << c.name;
+        EXPECT_EQ(0, loaded.m_Columns.m_Types.GetCount()) << c.name;
+    }
+    // The largest values the pass writes are read back.
+    Sample largest;
+    largest.lengths[1] = 0xFFFF;
+    largest.types[1] = 0xFFFF;
+    WriteWholeFile(path, largest.ExpectedFile());
+    ST_TableDefinition loaded;
+    EXPECT_TRUE(loaded.LoadColumnInfo(path.c_str()));
+}
+
 TEST(ColumnInfoFile, SeededRandomDamageNeverCrashes)
 {
     ScratchDir dir;

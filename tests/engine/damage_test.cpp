@@ -16,6 +16,11 @@ namespace {
 const wchar_t kVersionText[] =
     L"SQL database version was not identified using \"Auto detect\" process. \r\n"
     L"Please select the correct SQL version manually and click recover.";
+const wchar_t kNoCatalogOfChosenVersionText[] =
+    L"No system catalog of the selected SQL Server version was found in the file. \r\n"
+    L"Please select another SQL version and click recover.";
+const wchar_t kNoCatalogText[] =
+    L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
 
 // Polls are counted: bounded work makes a bounded number of them, so a walk without end shows up as a run past
 // this limit (the pump then asks to abort and the test fails) instead of a test that never returns.
@@ -93,13 +98,16 @@ TEST(DamagedFiles, TruncatedFiles)
                 ScanEngine scan(nMode);
                 bool bResult = ScanImage(scan, image);
                 ExpectSurvived(scan, bResult, trace);
-                // Cut behind the boot page the version is still found, and the scan keeps what is left.
+                // Cut behind the boot page the version is still found, and the scan keeps what is left; a cut that
+                // leaves no catalog at all says so.
                 if (nCut >= 73831) {
-                    EXPECT_TRUE(bResult) << trace;
+                    EXPECT_TRUE(bResult || scan.Text(scan.Engine().m_strLastError) == kNoCatalogText) << trace;
                     EXPECT_EQ(VersionOf(pszFile), scan.Engine().m_nSqlVersion) << trace;
                 }
+                // Nothing is no database: the scan says so instead of showing an empty one.
                 if (nCut == 0) {
-                    EXPECT_TRUE(bResult) << trace;
+                    EXPECT_FALSE(bResult) << trace;
+                    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError)) << trace;
                 }
             }
         }
@@ -116,13 +124,14 @@ TEST(DamagedFiles, FileOfZeros)
         EXPECT_FALSE(ScanImage(scan, image));
         EXPECT_EQ(std::wstring(kVersionText), scan.Text(scan.Engine().m_strLastError));
     }
+    // A version chosen by hand finds no catalog in it: that is an error, not an empty database.
     for (int nVersion : {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
         for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
             ScanEngine scan(nMode, nVersion);
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, "zeros");
-            EXPECT_TRUE(bResult);
-            EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+            EXPECT_FALSE(bResult);
+            EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
             EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
         }
     }
@@ -184,8 +193,10 @@ TEST(DamagedFiles, SlotOffsetsOutOfRange)
             ScanEngine scan(kScanModeStandard, VersionOf(pszFile));
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, NarrowText(pszFile) + " pattern " + std::to_string(nPattern));
-            EXPECT_TRUE(bResult);
+            // No record can be read: no catalog is found, and the scan says so.
             if (nPattern < 3) {
+                EXPECT_FALSE(bResult);
+                EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
                 EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
             }
         }
@@ -255,38 +266,48 @@ UserTablePages FindUserTable(CCorvaneSQLParser& engine, const wchar_t* pszName)
     return table;
 }
 
-// Reads every page of a user table through the record pass in export mode; the number of rows the decoder gave.
-UINT ExportPassRows(CCorvaneSQLParser& engine, UINT nObjectId)
+// Decodes every record of a user table as the export does (every large value followed into a spill file), counting
+// what could not be read as one table read; the rows decoded.
+std::vector<std::vector<CellImage>> ExportRows(CCorvaneSQLParser& engine, UINT nObjectId)
 {
+    std::vector<std::vector<CellImage>> rows;
     CString strName;
     strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
     ST_TableDefinition table;
     if (!table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)))
-        return 0;
+        return rows;
     CList<UINT, UINT> pages;
+    engine.BeginTableRead();
     engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
-    UINT nRows = 0;
     engine.m_bExportMode = true;
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
-        UINT nNext = 0, nPrev = 0;
-        // The export sink takes the rows; count them through the decoder directly as well.
-        UINT nPage = pages.GetNext(pos);
-        engine.ProcessPage(nPage, &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
         BYTE page[kPageSize];
-        if (!engine.ReadPageForDecoding(nPage, page) || page[kPageTypeOffset] != kPageTypeData)
+        if (!engine.ReadPageForDecoding(pages.GetNext(pos), page) || page[kPageTypeOffset] != kPageTypeData)
             continue;
+        CCorvaneSQLParser::RepairTornPageIfFlagged(page);
         for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
             UINT nRecord = 0;
             if (!GetSlotRecordOffset(page, nSlot, nRecord))
                 continue;
             ROWS row;
-            engine.DecodeRecord(nRecord, page, &table, row);
-            if (row.GetCount() == table.GetColumnCount())
-                nRows++;
+            if (engine.DecodeRecord(nRecord, page, &table, row) != kRecordRow)
+                continue;
+            std::vector<CellImage> cells;
+            for (POSITION cell = row.GetHeadPosition(); cell != nullptr;) {
+                const ITEM* pItem = row.GetNext(cell);
+                cells.push_back(CellOfItem(pItem->nLength, pItem->nInFile, pItem->bEngineFlag, pItem->bNull,
+                                           pItem->pData));
+            }
+            rows.push_back(cells);
         }
     }
     engine.m_bExportMode = false;
-    return nRows;
+    return rows;
+}
+
+UINT ExportPassRows(CCorvaneSQLParser& engine, UINT nObjectId)
+{
+    return (UINT)ExportRows(engine, nObjectId).size();
 }
 
 // The 16-byte text pointers of the records of the given pages: (page, offset of the pointer in the page).
@@ -376,9 +397,28 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
         ScanEngine scan(kScanModeStandard, kSqlVersion2008);
         scan.Pump().nCallLimit = kPollLimit;
         ASSERT_TRUE(ScanImage(scan, image));
-        // The rows are still decoded; their large values are empty or lost, never endless.
-        EXPECT_EQ(8u, ExportPassRows(scan.Engine(), categories.nObjectId)) << nDamage;
+        // The rows are still decoded; their large values are lost, never endless, never '' or 0x in their place.
+        std::vector<std::vector<CellImage>> rows = ExportRows(scan.Engine(), categories.nObjectId);
+        EXPECT_EQ(8u, rows.size()) << nDamage;
         EXPECT_FALSE(scan.Pump().bLimitReached);
+        UINT nLost = 0;
+        for (const std::vector<CellImage>& row : rows) {
+            for (const CellImage& cell : row)
+                nLost += cell.bNull != 0 && cell.bEngineFlag != 0 ? 1 : 0;
+        }
+        const CDamageReport& damage = scan.Engine().GetTableDamage();
+        EDamageReason eReason = nDamage == 2 ? kDamageValueLoop : kDamageValueNotFound;
+        EXPECT_EQ(nLost, damage.GetCount(eReason)) << nDamage;
+        EXPECT_GE(nLost, 8u) << nDamage;
+        EXPECT_EQ(nLost, damage.GetTotal(kDamageKindValue)) << nDamage;
+
+        // The error log names the table, the column and the reason.
+        scan.Engine().m_strCurrentObject = L"dbo.Categories";
+        scan.Engine().EndTableRead();
+        std::vector<BYTE> log = ReadWholeFile(std::wstring((LPCWSTR)CFileManager().GetColumnInfoPath(L"ErrorLog.txt")));
+        std::string text(log.begin(), log.end());
+        EXPECT_NE(std::string::npos, text.find("dbo.Categories:  value lost in column Picture: ")) << text;
+        EXPECT_NE(std::string::npos, text.find(NarrowText(CDamageReport::ReasonText(eReason)))) << text;
     }
 }
 

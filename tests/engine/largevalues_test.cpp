@@ -639,12 +639,13 @@ TEST(LargeValueReaders, SpillFilesOfEveryForm)
     ASSERT_FALSE(strPath.IsEmpty());
     EXPECT_EQ(L"Cheeses", Utf16(FileBytes(strPath)));
 
-    // A row-overflow value too short to hold a link: an empty spill file.
+    // A row-overflow value too short to hold a link leads to no value: it is lost, not empty.
     std::vector<BYTE> shortValue(23, 0);
     shortValue[0] = 2;
-    strPath = engine.SpoolRowOverflowValue(shortValue.data(), 23);
-    ASSERT_FALSE(strPath.IsEmpty());
-    EXPECT_TRUE(FileBytes(strPath).empty());
+    ELargeValueResult result = kLargeValueComplete;
+    strPath = engine.SpoolRowOverflowValue(shortValue.data(), 23, &result);
+    EXPECT_TRUE(strPath.IsEmpty());
+    EXPECT_EQ(kLargeValueNotFound, result);
 
     // A text pointer handed to the row-overflow reader, an in-row root handed to the chain reader: both read.
     std::vector<BYTE> picture = HexBytes("0000d207000000007700000001000300");
@@ -714,9 +715,10 @@ TEST(LargeValueReaders, DamagedChainsInACopyOfTheFile)
     SampleEngine sample(copy.c_str(), kVersion2008, true);
     ASSERT_TRUE(sample.IsOpen());
     std::vector<BYTE> picture = HexBytes("0000d207000000007700000001000300");
-    CString strPath = sample.Engine().SpoolLobChain(picture.data(), 16);
-    ASSERT_FALSE(strPath.IsEmpty());
-    EXPECT_TRUE(FileBytes(strPath).empty()) << "a chain that loops gives no value";
+    ELargeValueResult result = kLargeValueComplete;
+    CString strPath = sample.Engine().SpoolLobChain(picture.data(), 16, &result);
+    EXPECT_TRUE(strPath.IsEmpty()) << "a chain that loops gives no value";
+    EXPECT_EQ(kLargeValueLoop, result);
 
     BYTE* pBuffer = new BYTE[16];
     memcpy(pBuffer, picture.data(), 16);
@@ -729,7 +731,7 @@ TEST(LargeValueReaders, DamagedChainsInACopyOfTheFile)
 
     // A pointer past the end of the file.
     std::vector<BYTE> outside = TextPointer(0x00FFFFFF, 0);
-    strPath = sample.Engine().SpoolLobChain(outside.data(), 16);
-    ASSERT_FALSE(strPath.IsEmpty());
-    EXPECT_TRUE(FileBytes(strPath).empty());
+    strPath = sample.Engine().SpoolLobChain(outside.data(), 16, &result);
+    EXPECT_TRUE(strPath.IsEmpty());
+    EXPECT_EQ(kLargeValueNotFound, result);
 }

@@ -65,12 +65,22 @@ private:
 class FakeSpiller : public IComplexValueSpiller
 {
 public:
-    CString SpillComplexValue(const BYTE* pValue, UINT nLength, UINT nType) override
+    CString SpillComplexValue(const BYTE* pValue, UINT nLength, UINT nType, ELargeValueResult& eResult) override
     {
+        eResult = result;
         calls.push_back(std::vector<BYTE>(pValue, pValue + nLength));
-        return _T("C:\\spill\\value");
+        return LargeValueUsable(result) ? _T("C:\\spill\\value") : _T("");
     }
     std::vector<std::vector<BYTE>> calls;
+    ELargeValueResult result = kLargeValueComplete;   // what the walk of every value ends with
+};
+
+// Keeps what the decoder reports.
+class RecordingDamage : public IRecordDamageSink
+{
+public:
+    void OnValueDamaged(size_t nColumn, EDamageReason eReason) override { values.push_back({nColumn, eReason}); }
+    std::vector<std::pair<size_t, EDamageReason>> values;
 };
 
 ST_RecordDecodeContext Context(IComplexValueSpiller* pSpiller = nullptr, bool bExport = false, int nVersion = kVersion2008)
@@ -126,12 +136,14 @@ TEST(RecordLayout, ExampleRecordParts)
     EXPECT_EQ(3u, layout.nColumnCount);
     EXPECT_EQ(1u, layout.nVariableCount);
 
-    bool bNull = false;
-    EXPECT_TRUE(GetRecordNullFlag(page.data(), layout, 3, bNull));
-    EXPECT_TRUE(bNull);
-    EXPECT_TRUE(GetRecordNullFlag(page.data(), layout, 1, bNull));
-    EXPECT_FALSE(bNull);
-    EXPECT_FALSE(GetRecordNullFlag(page.data(), layout, 4, bNull)) << "no flag beyond the column count";
+    ST_NullBitmap nulls = ReadNullBitmap(page.data(), layout);
+    EXPECT_EQ(1u, nulls.nBytes);
+    EXPECT_TRUE(nulls.Has(3));
+    EXPECT_TRUE(nulls.IsNull(3));
+    EXPECT_TRUE(nulls.Has(1));
+    EXPECT_FALSE(nulls.IsNull(1));
+    EXPECT_FALSE(nulls.Has(4)) << "no flag beyond the column count";
+    EXPECT_FALSE(nulls.IsNull(4));
 
     UINT nPageOffset = 0, nLength = 0;
     bool bComplex = false;
@@ -181,6 +193,48 @@ TEST(RecordLayout, HeaderChecks)
             page[c.nOffset + i] = c.bytes[i];
         ST_RecordLayout layout;
         EXPECT_EQ(c.expected, ParseDataRecord(page.data(), c.nOffset, layout)) << c.name;
+    }
+}
+
+// A page whose last byte is followed by memory that cannot be read: a parser reading one byte past the page
+// ends the test with an access violation.
+class GuardedPage
+{
+public:
+    GuardedPage()
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        m_nGuard = info.dwPageSize;
+        m_pBase = (BYTE*)VirtualAlloc(nullptr, kPageSize + m_nGuard, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        DWORD nOld = 0;
+        if (m_pBase != nullptr)
+            VirtualProtect(m_pBase + kPageSize, m_nGuard, PAGE_NOACCESS, &nOld);
+    }
+    ~GuardedPage() { VirtualFree(m_pBase, 0, MEM_RELEASE); }
+    BYTE* Data() { return m_pBase; }
+
+private:
+    BYTE* m_pBase;
+    DWORD m_nGuard;
+};
+
+// A record header starting at 8189, the last offset a slot may name: its column-count offset F would be read
+// from bytes 8191 and 8192, one past the page.
+TEST(RecordLayout, HeaderAtTheLastOffsetReadsNothingPastThePage)
+{
+    GuardedPage guarded;
+    BYTE* pPage = guarded.Data();
+    ASSERT_NE(nullptr, pPage);
+    memset(pPage, 0, kPageSize);
+    for (UINT nOffset = kMaxRecordOffset - 3; nOffset <= kMaxRecordOffset; nOffset++) {
+        for (BYTE nStatus : {0x10, 0x30, 0x70}) {
+            memset(pPage + nOffset, 0xFF, kPageSize - nOffset);
+            pPage[nOffset] = nStatus;
+            pPage[nOffset + 1] = 0;
+            ST_RecordLayout layout;
+            EXPECT_EQ(kRecordDamaged, ParseDataRecord(pPage, nOffset, layout)) << nOffset;
+        }
     }
 }
 
@@ -468,6 +522,66 @@ TEST(RecordDecoding, StoredNullTextIsNoNull)
     EXPECT_TRUE(IsNullCell(cells[1]));
 }
 
+// Fixed columns whose catalog length wraps any "offset + length" sum: the value cannot lie in the record.
+TEST(RecordDecoding, FixedLengthsNearFourGigabytesReadNull)
+{
+    for (UINT nLength : {0xFFFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFCu, 0x80000000u}) {
+        auto table = MakeTable({{kSqlTypeChar, nLength, 1, 4, 0, 1}, {kSqlTypeInt, 4, 2, 8, 0, 1}});
+        RecordBuilder r;
+        r.Bytes({0x10, 0}).Word(12).Dword(0x41414141).Dword(7).Word(2).Bytes({0});
+        RowCells cells;
+        ASSERT_EQ(kRecordRow, Decode(r.Page(), *table, cells, Context())) << nLength;
+        ASSERT_EQ(2u, cells.Count());
+        EXPECT_TRUE(IsNullCell(cells[0])) << nLength;
+        EXPECT_EQ(Le32(7), CellBytes(cells[1]));
+    }
+}
+
+// A large value whose chain is broken is NULL, never '' or 0x; one with a missing piece keeps what was read. Both
+// are reported with their column.
+TEST(RecordDecoding, BrokenLargeValuesAreNullAndReported)
+{
+    struct Case
+    {
+        ELargeValueResult result;
+        bool bKept;
+        EDamageReason eReason;
+    };
+    const Case cases[] = {
+        {kLargeValueLoop, false, kDamageValueLoop},
+        {kLargeValueTooDeep, false, kDamageValueTooDeep},
+        {kLargeValueTooLarge, false, kDamageValueTooLarge},
+        {kLargeValueNotFound, false, kDamageValueNotFound},
+        {kLargeValueSinkFailed, false, kDamageValueNotKept},
+        {kLargeValuePartial, true, kDamageValuePartial},
+    };
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeText, 16, 2, -1, 0, 1}});
+    RecordBuilder r;
+    r.Bytes({0x30, 0}).Word(8).Dword(1).Word(2).Bytes({0}).Word(1).Word(0x8000 | 31);
+    for (int i = 0; i < 16; i++)
+        r.Bytes({i});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        FakeSpiller spiller;
+        spiller.result = c.result;
+        RecordingDamage damage;
+        ST_RecordDecodeContext context = Context(&spiller, true);
+        context.pDamage = &damage;
+        RowCells cells;
+        ASSERT_EQ(kRecordRow, Decode(r.Page(), *table, cells, context));
+        ASSERT_EQ(2u, cells.Count());
+        if (c.bKept) {
+            EXPECT_FALSE(IsNullItem(cells[1]));
+            EXPECT_EQ(1u, cells[1]->nInFile);
+            EXPECT_EQ(L"C:\\spill\\value", CellText(cells[1]));
+        } else {
+            EXPECT_TRUE(IsNullItem(cells[1]));
+            EXPECT_EQ(1, cells[1]->bEngineFlag);
+        }
+        EXPECT_EQ((std::vector<std::pair<size_t, EDamageReason>>{{1, c.eReason}}), damage.values);
+    }
+}
+
 TEST(RecordDecoding, DateAndTimeTypesAreFixedLength)
 {
     // No catalog placement: the columns are counted. date 3, datetime2 8, time 5, datetimeoffset 10 bytes.
@@ -596,11 +710,17 @@ TEST(RecordDecoding, DamagedRecordsNeverReadOutsideThePage)
     RecordBuilder past;
     past.Bytes({0x30, 0}).Word(8).Dword(1).Word(3).Bytes({0}).Word(1).Word(0x1FF0);
     RowCells cells;
-    ASSERT_EQ(kRecordRow, Decode(past.Page(8000), *table, cells, Context(), 8000));
+    RecordingDamage damage;
+    ST_RecordDecodeContext context = Context();
+    context.pDamage = &damage;
+    ASSERT_EQ(kRecordRow, Decode(past.Page(8000), *table, cells, context, 8000));
     ASSERT_EQ(3u, cells.Count());
     EXPECT_EQ(Le32(1), CellBytes(cells[0]));
-    EXPECT_TRUE(IsNullCell(cells[1]));
+    // The damaged variable column is a value lost, and reported; the fixed column only lies past this record.
+    EXPECT_TRUE(IsNullItem(cells[1]));
+    EXPECT_EQ(1, cells[1]->bEngineFlag);
     EXPECT_TRUE(IsNullCell(cells[2]));
+    EXPECT_EQ((std::vector<std::pair<size_t, EDamageReason>>{{1, kDamageValueBounds}}), damage.values);
 }
 
 TEST(RecordDecoding, RandomDamageOnRealPages)

@@ -180,7 +180,10 @@ private:
             WORD nSlotOffset = static_cast<WORD>(nAt);
             memcpy(pPage + kPageSize - 2 * (r - nFirst + 1), &nSlotOffset, 2);
             nAt += nFixedEnd + 2 + (nColumns + 7) / 8;
+            if (nAt + 2 * nSlots > kPageSize)
+                break;
         }
+        EXPECT_LE(nAt + 2 * nSlots, kPageSize) << "nRowsPerPage is too large for the rows of " << Narrow(table.strName);
         WORD nFree = static_cast<WORD>(nAt);
         memcpy(pPage + kFreeDataOffset, &nFree, 2);
     }

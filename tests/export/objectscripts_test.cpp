@@ -5,6 +5,7 @@
 #include "catalog_rows_support.h"
 #include "preview_window.h"
 #include "sample_export.h"
+#include "target_testing.h"
 
 #include "ObjectScripter.h"
 
@@ -266,6 +267,47 @@ TEST(ScriptPane, ShowsEveryKindOfObject)
             EXPECT_EQ(c.pszStart, text.substr(0, wcslen(c.pszStart)));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every object of 2000_pubs saved onto a recording target gets the statements Object.sql holds, in the same
+// order; a statement the server refuses is logged for its object and the next object goes on.
+TEST(ObjectScriptsOnTarget, AreTheStatementsOfObjectSql)
+{
+    SampleExport sample(L"2000_pubs.mdf");
+    ASSERT_TRUE(sample.Opened());
+    std::vector<SaveItem> objects;
+    for (const SaveItem& item : sample.SaveList()) {
+        if (item.nKind != kObjectTable)
+            objects.push_back(item);
+    }
+    std::wstring folder = sample.SaveToFolder(objects);
+    std::vector<std::wstring> expected;
+    for (std::wstring piece : SplitScript(Utf16FileText(folder + L"\\Object.sql"), L"\r\nGO\r\n")) {
+        const std::wstring end = L"\r\n--'";
+        if (piece.size() >= end.size() && piece.compare(piece.size() - end.size(), end.size(), end) == 0)
+            piece.erase(piece.size() - end.size());
+        if (!piece.empty() && piece != L"\r\nGO")
+            expected.push_back(piece);
+    }
+
+    DeleteFileW(sample.ErrorLog().c_str());
+    std::vector<std::wstring> statements;
+    auto* pConnection = new RecordingConnection(statements);
+    pConnection->failWhenContaining = {L"CREATE VIEW titleview"};
+    pConnection->failureDescription = L"There is already an object named 'titleview' in the database.";
+    CADODatabase target(pConnection);
+    sample.Engine().m_pTargetDb = &target;
+    sample.Engine().m_bScriptMode = false;
+    sample.SaveAll(objects);
+    sample.Engine().m_pTargetDb = nullptr;
+    EXPECT_EQ(expected, statements);
+    std::vector<unsigned char> log = ReadWholeFile(sample.ErrorLog());
+    EXPECT_EQ("dbo.titleview:  There is already an object named 'titleview' in the database.\r\n",
+              std::string(log.begin(), log.end()));
 }
 
 }  // namespace

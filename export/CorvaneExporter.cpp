@@ -85,16 +85,7 @@ void CCorvaneExporter::ShowOrExportObject(const CString& strName, CListCtrl* pLi
     if (m_Engine.PollPump() || (bExport && m_Output.IsHalted()))
         return;
     SelectObject(strName, bExport);
-    if (nKind == kObjectTable) {
-        if (!bExport)
-            ShowControls(pList, pEdit, true);
-        ProcessUserTable(strName, m_CurrentObject.nId, true, pList);
-    } else {
-        if (!bExport)
-            ShowControls(pList, pEdit, false);
-        m_Scripter.WriteObjectScript(nKind, m_CurrentObject, pEdit, strTable);
-    }
-    m_Engine.m_bExportMode = false;
+    ShowOrExportSelected(pList, pEdit, nKind, strTable, bExport, true);
 }
 
 void CCorvaneExporter::ShowCatalogTable(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
@@ -102,14 +93,21 @@ void CCorvaneExporter::ShowCatalogTable(const CString& strName, CListCtrl* pList
 {
     if (m_Engine.PollPump() || (bExport && m_Output.IsHalted()))
         return;
+    // The catalog table's name goes to m_strCatalogObject; the current object stays.
     const CString strCurrent = m_Engine.m_strCurrentObject;
     SelectObject(strName, bExport);
     m_Engine.m_strCurrentObject = strCurrent;
     m_Engine.m_strCatalogObject = strName;
+    ShowOrExportSelected(pList, pEdit, nKind, strTable, bExport, bInsertColumns);
+}
+
+void CCorvaneExporter::ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const CString& strTable,
+                                            bool bExport, bool bListColumns)
+{
     if (nKind == kObjectTable) {
         if (!bExport)
             ShowControls(pList, pEdit, true);
-        ProcessUserTable(strName, m_CurrentObject.nId, bInsertColumns, pList);
+        ProcessUserTable(m_Engine.m_strCurrentObject, m_CurrentObject.nId, bListColumns, pList);
     } else {
         if (!bExport)
             ShowControls(pList, pEdit, false);

@@ -117,6 +117,9 @@ public:
 private:
     // Sets the engine's current object from strName; schema and name apart in m_CurrentObject.
     void SelectObject(const CString& strName, bool bExport);
+    // The table path or the script path for the selected object.
+    void ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const CString& strTable, bool bExport,
+                              bool bListColumns);
     void ShowControls(CListCtrl* pList, CEdit* pEdit, bool bShowList);
     void ResetPaging();
     void InsertListColumns(CListCtrl* pList);

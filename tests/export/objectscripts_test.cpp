@@ -80,6 +80,21 @@ Bytes KeyEntry2000(UINT nColumnId, WORD nLocator)
     return entry;
 }
 
+// The catalog rows of SQL Server 2005 and later for T's clustered primary key PK_T on (b ASC, a DESC), whose
+// SysIsCols rows come column a first, as the columns are numbered.
+void AddKeyOnBThenA(ScriptCatalog& catalog)
+{
+    catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(1)}, {L"name", Wide(L"a")}, {L"xtype", I8(231)},
+                                   {L"length", I16(20)}});
+    catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(2)}, {L"name", Wide(L"b")}, {L"xtype", I8(56)},
+                                   {L"length", I16(4)}});
+    catalog.AddRow(L"SysIdxStats", {{L"id", I32(50)}, {L"indid", I32(1)}, {L"name", Wide(L"PK_T")}});
+    catalog.AddRow(L"SysIsCols", {{L"idmajor", I32(50)}, {L"idminor", I32(1)}, {L"subid", I32(1)}, {L"intprop", I32(1)},
+                                  {L"tinyprop1", I8(2)}, {L"status", I32(3 | 4)}});
+    catalog.AddRow(L"SysIsCols", {{L"idmajor", I32(50)}, {L"idminor", I32(1)}, {L"subid", I32(2)}, {L"intprop", I32(2)},
+                                  {L"tinyprop1", I8(1)}, {L"status", I32(3)}});
+}
+
 const std::wstring kKeyOnBThenA = L"ALTER TABLE [dbo].[T] WITH NOCHECK ADD CONSTRAINT [PK_T] PRIMARY KEY CLUSTERED "
                                   L"\r\n(\r\n\t[b] ASC, [a] DESC \r\n)\r\n";
 const std::wstring kNotNullBThenA = L"ALTER TABLE [dbo].[T] ALTER COLUMN [b] [int] NOT NULL\r\n"
@@ -90,16 +105,7 @@ TEST(KeyScript, KeepsTheKeysOwnColumnOrderAndEachDirection)
     for (int nScanMode : kScanModes) {
         SCOPED_TRACE(nScanMode);
         ScriptCatalog catalog(kSqlVersion2008, nScanMode);
-        catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(1)}, {L"name", Wide(L"a")}, {L"xtype", I8(231)},
-                                       {L"length", I16(20)}});
-        catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(2)}, {L"name", Wide(L"b")}, {L"xtype", I8(56)},
-                                       {L"length", I16(4)}});
-        catalog.AddRow(L"SysIdxStats", {{L"id", I32(50)}, {L"indid", I32(1)}, {L"name", Wide(L"PK_T")}});
-        // The key is (b ASC, a DESC); its rows come column a first, as the columns are numbered.
-        catalog.AddRow(L"SysIsCols", {{L"idmajor", I32(50)}, {L"idminor", I32(1)}, {L"subid", I32(1)},
-                                      {L"intprop", I32(1)}, {L"tinyprop1", I8(2)}, {L"status", I32(3 | 4)}});
-        catalog.AddRow(L"SysIsCols", {{L"idmajor", I32(50)}, {L"idminor", I32(1)}, {L"subid", I32(2)},
-                                      {L"intprop", I32(2)}, {L"tinyprop1", I8(1)}, {L"status", I32(3)}});
+        AddKeyOnBThenA(catalog);
         CString columnStatements;
         CString key = catalog.Exporter().Scripter().WriteKeyScript(L"PK_T", catalog.Object(L"dbo.T"), 1, columnStatements);
         EXPECT_EQ(kKeyOnBThenA, W(key));
@@ -131,15 +137,7 @@ TEST(KeyScript, OfSqlServer2000LeavesOutTheRowLocator)
 TEST(KeyScript, GoesToObjectSqlAfterItsColumnStatements)
 {
     ScriptCatalog catalog(kSqlVersion2008, kScanModeAdvanced);
-    catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(1)}, {L"name", Wide(L"a")}, {L"xtype", I8(231)},
-                                   {L"length", I16(20)}});
-    catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(2)}, {L"name", Wide(L"b")}, {L"xtype", I8(56)},
-                                   {L"length", I16(4)}});
-    catalog.AddRow(L"SysIdxStats", {{L"id", I32(50)}, {L"indid", I32(1)}, {L"name", Wide(L"PK_T")}});
-    catalog.AddRow(L"SysIsCols", {{L"idmajor", I32(50)}, {L"idminor", I32(1)}, {L"subid", I32(1)}, {L"intprop", I32(1)},
-                                  {L"tinyprop1", I8(2)}, {L"status", I32(7)}});
-    catalog.AddRow(L"SysIsCols", {{L"idmajor", I32(50)}, {L"idminor", I32(1)}, {L"subid", I32(2)}, {L"intprop", I32(2)},
-                                  {L"tinyprop1", I8(1)}, {L"status", I32(3)}});
+    AddKeyOnBThenA(catalog);
     ScratchDir out;
     catalog.Engine().m_bScriptMode = true;
     ASSERT_TRUE(catalog.Exporter().SetOutputFolder(out.Path().c_str()));

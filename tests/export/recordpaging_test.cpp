@@ -81,29 +81,32 @@ TEST_F(RecordPaging, ShowsPagesOf1000And500WithNextPreviousAndRefresh)
     EXPECT_EQ(L"c000", m_Window.ItemText(0, 1));
     ExpectPageButtons(1, 1);
 
-    ASSERT_TRUE(Move(kRecordPageNext));
-    ExpectRows(1000, 1000);
-    ExpectPageButtons(2, 1);
-
-    ASSERT_TRUE(Move(kRecordPageNext));
-    ExpectRows(2000, 500);
-    EXPECT_EQ(L"c499", m_Window.ItemText(499, 1));
-    ExpectPageButtons(3, 0);
-    // There is no fourth page.
-    EXPECT_FALSE(m_Exporter.MoveRecordPage(kRecordPageNext));
-    EXPECT_EQ(3, m_Engine.m_nListPage);
-
-    ASSERT_TRUE(Move(kRecordPagePrevious));
-    ExpectRows(1000, 1000);
-    ExpectPageButtons(2, 1);
-
-    ASSERT_TRUE(Move(kRecordPageRefresh));
-    ExpectRows(1000, 1000);
-    ExpectPageButtons(2, 1);
-
-    ASSERT_TRUE(Move(kRecordPagePrevious));
-    ExpectRows(0, 1000);
-    ExpectPageButtons(1, 1);
+    // Each move as the list view's buttons make it, and the list page it shows.
+    struct Step
+    {
+        ERecordPageMove move;
+        int nFirst;
+        int nCount;
+        WPARAM nPage;
+        LPARAM bNext;
+    };
+    const Step steps[] = {
+        {kRecordPageNext, 1000, 1000, 2, 1},     {kRecordPageNext, 2000, 500, 3, 0},
+        {kRecordPagePrevious, 1000, 1000, 2, 1}, {kRecordPageRefresh, 1000, 1000, 2, 1},
+        {kRecordPagePrevious, 0, 1000, 1, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.nPage);
+        ASSERT_TRUE(Move(step.move));
+        ExpectRows(step.nFirst, step.nCount);
+        ExpectPageButtons(step.nPage, step.bNext);
+        if (step.nCount == 500) {
+            EXPECT_EQ(L"c499", m_Window.ItemText(499, 1));
+            // There is no fourth page.
+            EXPECT_FALSE(m_Exporter.MoveRecordPage(kRecordPageNext));
+            EXPECT_EQ(3, m_Engine.m_nListPage);
+        }
+    }
     EXPECT_FALSE(m_Exporter.MoveRecordPage(kRecordPagePrevious));
 }
 

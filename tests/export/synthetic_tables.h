@@ -110,40 +110,27 @@ private:
         return nSize;
     }
 
+    // The column information the column pass would write: the user table's columns, each fixed column placed
+    // after the one before it from offset 4.
     void WriteColumnInfo(const SyntheticTable& table)
     {
-        ST_UIntList types, lengths, columnIds, placementIds;
-        CStringArray names;
-        ST_ShortList physicalIds, offsets;
-        ST_ByteList precisions, scales, bits;
-        ST_IntList wanted;
-        ST_Int64List seeds, increments;
+        std::vector<ColumnSpec> specs;
+        ST_ShortList offsets;
+        ST_ByteList bits;
+        ST_UIntList placementIds;
         UINT nOffset = 4;
-        UINT nColumnId = 0;
         for (const SyntheticColumn& column : table.columns) {
-            nColumnId++;
-            types.AddTail(column.nType);
-            names.Add(column.pszName);
-            lengths.AddTail(column.nLength);
-            columnIds.AddTail(nColumnId);
-            physicalIds.AddTail(static_cast<short>(nColumnId));
-            precisions.AddTail(static_cast<BYTE>(0));
-            scales.AddTail(static_cast<BYTE>(0));
-            wanted.AddTail(1);
-            seeds.AddTail(column.nSeed);
-            increments.AddTail(column.nIncrement);
+            specs.push_back({column.pszName, column.nType, column.nLength, 0, 0, column.nSeed, column.nIncrement});
             offsets.AddTail(static_cast<short>(nOffset));
             bits.AddTail(static_cast<BYTE>(0));
-            placementIds.AddTail(nColumnId);
+            placementIds.AddTail(static_cast<UINT>(specs.size()));
             nOffset += column.nLength;
         }
-        ST_TableDefinition definition;
-        definition.DefineColumns(types, names, lengths, L"usertable", columnIds, physicalIds, precisions, scales, wanted);
-        definition.SetPlacement(offsets, bits, placementIds);
-        definition.SetIdentity(seeds, increments);
+        std::unique_ptr<ST_TableDefinition> definition = MakeUserTable(specs);
+        definition->SetPlacement(offsets, bits, placementIds);
         CString strName, strError;
         strName.Format(L"ColumnInfo_%u_Temp", table.nObjectId);
-        EXPECT_TRUE(definition.SaveColumnInfo(strError, CFileManager().GetColumnInfoPath(strName)));
+        EXPECT_TRUE(definition->SaveColumnInfo(strError, CFileManager().GetColumnInfoPath(strName)));
     }
 
     // Records: status A (null bitmap), status B, the offset of the column count, the fixed columns, the column

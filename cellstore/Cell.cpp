@@ -2,6 +2,19 @@
 
 #include <cstring>
 
+namespace {
+
+// Drops the cell's bytes: no data, length 0, in-file flag 0. The caller sets the NULL and engine flags.
+void ReleaseData(ITEM* pItem)
+{
+    delete[] pItem->pData;
+    pItem->pData = nullptr;
+    pItem->nLength = 0;
+    pItem->nInFile = 0;
+}
+
+}  // namespace
+
 ROWS::~ROWS()
 {
     DeleteItems();
@@ -19,10 +32,7 @@ void SetItemBytes(ITEM* pItem, const BYTE* pBytes, DWORD nLength, DWORD nInFile)
 {
     if (pItem == nullptr)
         return;
-    delete[] pItem->pData;
-    pItem->pData = nullptr;
-    pItem->nLength = 0;
-    pItem->nInFile = 0;
+    ReleaseData(pItem);
     pItem->bNull = 0;
     if (nLength == 0 || pBytes == nullptr)
         return;
@@ -73,10 +83,7 @@ void SetItemNull(ITEM* pItem, BYTE bEngineFlag)
 {
     if (pItem == nullptr)
         return;
-    delete[] pItem->pData;
-    pItem->pData = nullptr;
-    pItem->nLength = 0;
-    pItem->nInFile = 0;
+    ReleaseData(pItem);
     pItem->bEngineFlag = bEngineFlag;
     pItem->bNull = 1;
 }

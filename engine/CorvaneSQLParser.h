@@ -149,18 +149,9 @@ public:
     // whole); the result tells whether it was read.
     bool ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
                      CListCtrl* pList, bool bFillList, UINT& nNextPage, UINT& nPrevPage);
-    // True when the page's header places it in the expected object (the object filter of ProcessPage).
-    bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
 
-    // ---- Row sinks of the record pass -------------------------------------------------------------
-    // Each takes the row (the sink owns it from then on). The preview and export sinks hand it to m_pRowSink and
-    // return false when the rest of the page is to be given up (the list page is full, a statement could not be
-    // written, no sink is installed).
-    void HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow);               // CorvaneSQLParser_RecordPass.cpp
-    bool HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
-                        UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
-    bool HandExportRow(ST_TableDefinition* pTable, ROWS* pRow);                // CorvaneSQLParser_RowSinks.cpp
-    // The consumer of preview and export rows, installed by the show and export driver; not owned.
+    // The consumer of the rows the record pass reads in preview and export mode, installed by the show and
+    // export driver; not owned. Without one the preview and export sinks refuse every row with a last error.
     IRecordRowSink* m_pRowSink;
 
     // ---- Page classification and chain walks (CorvaneSQLParser_Classify.cpp) -----------------------
@@ -179,9 +170,6 @@ public:
     // One step of the forward walk: marks the page as decoded for the table, decodes it in catalog mode and
     // returns its next-page link (0 when it cannot be read).
     UINT ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId);
-    // The table's m_PagesRead, looked up through an index (the list itself is kept as well).
-    bool IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const;
-    void MarkPageDecodedFor(ST_TableDefinition* pTable, UINT nPage);
 
     // ---- Page map queries (CorvaneSQLParser_Classify.cpp) -----------------------------------------
     // The object id of an in-row allocation unit of a heap or clustered index (every partition), 0 when the
@@ -328,6 +316,23 @@ protected:
     virtual DWORD ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD nCount);
 
 private:
+    // ---- Record pass internals (CorvaneSQLParser_RecordPass.cpp, CorvaneSQLParser_RowSinks.cpp) -----------
+    // True when the page's header places it in the expected object (the object filter of ProcessPage).
+    bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
+
+    // ---- Row sinks of the record pass -------------------------------------------------------------
+    // Each takes the row (the sink owns it from then on). The preview and export sinks hand it to m_pRowSink and
+    // return false when the rest of the page is to be given up (the list page is full, a statement could not be
+    // written, no sink is installed).
+    void HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow);               // CorvaneSQLParser_RecordPass.cpp
+    bool HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
+                        UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
+    bool HandExportRow(ST_TableDefinition* pTable, ROWS* pRow);                // CorvaneSQLParser_RowSinks.cpp
+
+    // The table's m_PagesRead, looked up through an index (the list itself is kept as well).
+    bool IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const;
+    void MarkPageDecodedFor(ST_TableDefinition* pTable, UINT nPage);
+
     // ---- Scan internals (CorvaneSQLParser_Classify.cpp, CorvaneSQLParser_Scan.cpp) ----------------------
     // Bit of a system table in the two chain indexes below; -1 for a table outside the catalog sets.
     int ChainTableBit(const ST_TableDefinition* pTable) const;

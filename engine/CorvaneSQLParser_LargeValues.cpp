@@ -89,7 +89,7 @@ WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
         return 0;
 
     // A text pointer to a single record (a small root, or data): its bytes come back in the buffer.
-    ST_LargeValueLink root;
+    ST_LobPointer root;
     if (ParseTextPointer(pBuffer, nLength, root)) {
         CEnginePageSource source(*this);
         BYTE page[kPageSize];

@@ -266,11 +266,40 @@ UserTablePages FindUserTable(CCorvaneSQLParser& engine, const wchar_t* pszName)
     return table;
 }
 
-// Decodes every record of a user table as the export does (every large value followed into a spill file), counting
-// what could not be read as one table read; the rows decoded.
-std::vector<std::vector<CellImage>> ExportRows(CCorvaneSQLParser& engine, UINT nObjectId)
+typedef std::vector<std::vector<CellImage>> Rows;
+
+// The rows of one page of a user table, decoded as the export decodes them (every large value followed into a spill
+// file, compared by its contents).
+Rows PageRows(CCorvaneSQLParser& engine, ST_TableDefinition& table, UINT nPage)
 {
-    std::vector<std::vector<CellImage>> rows;
+    Rows rows;
+    BYTE page[kPageSize];
+    if (!engine.ReadPageForDecoding(nPage, page) || page[kPageTypeOffset] != kPageTypeData)
+        return rows;
+    CCorvaneSQLParser::RepairTornPageIfFlagged(page);
+    engine.m_bExportMode = true;
+    for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
+        UINT nRecord = 0;
+        if (!GetSlotRecordOffset(page, nSlot, nRecord))
+            continue;
+        ROWS row;
+        if (engine.DecodeRecord(nRecord, page, &table, row) != kRecordRow)
+            continue;
+        std::vector<CellImage> cells;
+        for (POSITION cell = row.GetHeadPosition(); cell != nullptr;) {
+            const ITEM* pItem = row.GetNext(cell);
+            cells.push_back(CellOfItem(pItem->nLength, pItem->nInFile, pItem->bEngineFlag, pItem->bNull, pItem->pData));
+        }
+        rows.push_back(cells);
+    }
+    engine.m_bExportMode = false;
+    return rows;
+}
+
+// The rows of every page of a user table, by page, counted as one table read.
+std::map<UINT, Rows> TableRowsByPage(CCorvaneSQLParser& engine, UINT nObjectId)
+{
+    std::map<UINT, Rows> rows;
     CString strName;
     strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
     ST_TableDefinition table;
@@ -279,30 +308,19 @@ std::vector<std::vector<CellImage>> ExportRows(CCorvaneSQLParser& engine, UINT n
     CList<UINT, UINT> pages;
     engine.BeginTableRead();
     engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
-    engine.m_bExportMode = true;
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
-        BYTE page[kPageSize];
-        if (!engine.ReadPageForDecoding(pages.GetNext(pos), page) || page[kPageTypeOffset] != kPageTypeData)
-            continue;
-        CCorvaneSQLParser::RepairTornPageIfFlagged(page);
-        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
-            UINT nRecord = 0;
-            if (!GetSlotRecordOffset(page, nSlot, nRecord))
-                continue;
-            ROWS row;
-            if (engine.DecodeRecord(nRecord, page, &table, row) != kRecordRow)
-                continue;
-            std::vector<CellImage> cells;
-            for (POSITION cell = row.GetHeadPosition(); cell != nullptr;) {
-                const ITEM* pItem = row.GetNext(cell);
-                cells.push_back(CellOfItem(pItem->nLength, pItem->nInFile, pItem->bEngineFlag, pItem->bNull,
-                                           pItem->pData));
-            }
-            rows.push_back(cells);
-        }
+        UINT nPage = pages.GetNext(pos);
+        rows[nPage] = PageRows(engine, table, nPage);
     }
-    engine.m_bExportMode = false;
     return rows;
+}
+
+Rows ExportRows(CCorvaneSQLParser& engine, UINT nObjectId)
+{
+    Rows all;
+    for (const auto& page : TableRowsByPage(engine, nObjectId))
+        all.insert(all.end(), page.second.begin(), page.second.end());
+    return all;
 }
 
 UINT ExportPassRows(CCorvaneSQLParser& engine, UINT nObjectId)
@@ -371,16 +389,16 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
         MdfImage image = original;
         for (const auto& pointer : pointers) {
             BYTE* p = image.Page(pointer.first) + pointer.second;
-            UINT nTarget = PageDword(p, kTextPointerPageOffset);
-            WORD nSlot = PageWord(p, kTextPointerSlotOffset);
+            UINT nTarget = PageDword(p, kLobPointerPageOffset);
+            WORD nSlot = PageWord(p, kLobPointerSlotOffset);
             if (nDamage == 0) {
                 // Far outside the file.
                 DWORD nFar = 0xFFFFFF00;
-                memcpy(p + kTextPointerPageOffset, &nFar, 4);
+                memcpy(p + kLobPointerPageOffset, &nFar, 4);
             } else if (nDamage == 1) {
                 // Just past the end of the file.
                 DWORD nPast = image.PageCount();
-                memcpy(p + kTextPointerPageOffset, &nPast, 4);
+                memcpy(p + kLobPointerPageOffset, &nPast, 4);
             } else if (nTarget < image.PageCount()) {
                 // The record the pointer names becomes an internal node linking to itself.
                 BYTE* pText = image.Page(nTarget);
@@ -390,15 +408,15 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
                 WORD kind = 2, count = 1;
                 memcpy(pText + r + 12, &kind, 2);
                 memcpy(pText + r + 16, &count, 2);
-                memcpy(pText + r + 20 + kTextPointerPageOffset, &nTarget, 4);
-                memcpy(pText + r + 20 + kTextPointerSlotOffset, &nSlot, 2);
+                memcpy(pText + r + 20 + kLobPointerPageOffset, &nTarget, 4);
+                memcpy(pText + r + 20 + kLobPointerSlotOffset, &nSlot, 2);
             }
         }
         ScanEngine scan(kScanModeStandard, kSqlVersion2008);
         scan.Pump().nCallLimit = kPollLimit;
         ASSERT_TRUE(ScanImage(scan, image));
         // The rows are still decoded; their large values are lost, never endless, never '' or 0x in their place.
-        std::vector<std::vector<CellImage>> rows = ExportRows(scan.Engine(), categories.nObjectId);
+        Rows rows = ExportRows(scan.Engine(), categories.nObjectId);
         EXPECT_EQ(8u, rows.size()) << nDamage;
         EXPECT_FALSE(scan.Pump().bLimitReached);
         UINT nLost = 0;
@@ -438,6 +456,46 @@ enum EDamage
     kDamageKinds,
 };
 
+// Damages page nPage with one kind of damage (a cut of the file excepted); returns a description.
+std::string DamagePage(MdfImage& image, std::mt19937& random, UINT nPage, EDamage kind = kDamageKinds)
+{
+    UINT nCount = image.PageCount();
+    auto pick = [&](UINT n) { return (UINT)(random() % n); };
+    if (kind == kDamageKinds)
+        kind = (EDamage)pick(kCut);
+    BYTE* pPage = image.Page(nPage);
+    switch (kind) {
+    case kFlipHeaderBytes:
+        for (UINT k = 0; k < 4; k++)
+            pPage[pick(kPageHeaderSize)] ^= (BYTE)(1 + pick(255));
+        break;
+    case kFlipAnyBytes:
+        for (UINT k = 0; k < 16; k++)
+            pPage[pick(kPageSize)] ^= (BYTE)(1 + pick(255));
+        break;
+    case kRandomLinks:
+        image.SetPrev(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
+        image.SetNext(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
+        break;
+    case kZeroPage:
+        memset(pPage, 0, kPageSize);
+        break;
+    case kRandomPage:
+        for (UINT k = 0; k < kPageSize; k++)
+            pPage[k] = (BYTE)random();
+        break;
+    case kRandomSlotCount:
+        image.SetWord(nPage, kSlotCountOffset, (WORD)random());
+        break;
+    case kCopyPage:
+        memcpy(pPage, image.Page(pick(nCount)), kPageSize);
+        break;
+    default:
+        break;
+    }
+    return " " + std::to_string((int)kind) + "@" + std::to_string(nPage);
+}
+
 // Damages nPages pages of the image with one kind of damage each; returns a description for the failure text.
 std::string Damage(MdfImage& image, std::mt19937& random, UINT nPages)
 {
@@ -449,43 +507,15 @@ std::string Damage(MdfImage& image, std::mt19937& random, UINT nPages)
     for (UINT i = 0; i < nPages; i++) {
         EDamage kind = (EDamage)pick(kDamageKinds);
         UINT nPage = pick(nCount);
-        BYTE* pPage = image.Page(nPage);
-        what += " " + std::to_string((int)kind) + "@" + std::to_string(nPage);
-        switch (kind) {
-        case kFlipHeaderBytes:
-            for (UINT k = 0; k < 4; k++)
-                pPage[pick(kPageHeaderSize)] ^= (BYTE)(1 + pick(255));
-            break;
-        case kFlipAnyBytes:
-            for (UINT k = 0; k < 16; k++)
-                pPage[pick(kPageSize)] ^= (BYTE)(1 + pick(255));
-            break;
-        case kRandomLinks:
-            image.SetPrev(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
-            image.SetNext(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
-            break;
-        case kZeroPage:
-            memset(pPage, 0, kPageSize);
-            break;
-        case kRandomPage:
-            for (UINT k = 0; k < kPageSize; k++)
-                pPage[k] = (BYTE)random();
-            break;
-        case kRandomSlotCount:
-            image.SetWord(nPage, kSlotCountOffset, (WORD)random());
-            break;
-        case kCopyPage:
-            memcpy(pPage, image.Page(pick(nCount)), kPageSize);
-            break;
-        case kCut:
-            image.bytes.resize(image.bytes.size() - pick((UINT)image.bytes.size() / 8 + 1));
-            nCount = image.PageCount();
-            if (nCount < 2)
-                return what;
-            break;
-        default:
-            break;
+        if (kind != kCut) {
+            what += DamagePage(image, random, nPage, kind);
+            continue;
         }
+        what += " " + std::to_string((int)kind) + "@" + std::to_string(nPage);
+        image.bytes.resize(image.bytes.size() - pick((UINT)image.bytes.size() / 8 + 1));
+        nCount = image.PageCount();
+        if (nCount < 2)
+            return what;
     }
     return what;
 }
@@ -528,6 +558,59 @@ TEST(RandomDamage, TheEngineSurvives)
             nTables++;
         }
         EXPECT_FALSE(scan.Pump().bLimitReached);
+    }
+}
+
+// Locality: damage to one data page of a table leaves every row of the table's other pages as it was. Seeded
+// damage of every kind the run above uses, each time to one page of a table of several pages.
+TEST(RandomDamage, DamageToOnePageLeavesTheOtherPagesIntact)
+{
+    struct TableCase
+    {
+        const wchar_t* pszFile;
+        const wchar_t* pszTable;
+    };
+    const TableCase tables[] = {
+        {L"2000_northwnd.mdf", L"Orders"},
+        {L"2008_northwnd.mdf", L"Order Details"},
+        {L"2008_northwnd.mdf", L"Employees"},
+        {L"2012_MvcMusicStore.mdf", L"Albums"},
+    };
+    const UINT kCasesPerTable = 6;
+    std::mt19937 random(4242);
+    for (const TableCase& t : tables) {
+        ScanEngine reference(kScanModeStandard, VersionOf(t.pszFile));
+        ASSERT_TRUE(reference.Scan(TestMdfPath(t.pszFile)));
+        UINT nObjectId = FindUserTable(reference.Engine(), t.pszTable).nObjectId;
+        ASSERT_NE(0u, nObjectId) << NarrowText(t.pszTable);
+        std::map<UINT, Rows> expected = TableRowsByPage(reference.Engine(), nObjectId);
+        std::vector<UINT> dataPages;
+        MdfImage original(TestMdfPath(t.pszFile));
+        for (const auto& page : expected) {
+            if (!page.second.empty())
+                dataPages.push_back(page.first);
+        }
+        ASSERT_GE(dataPages.size(), 2u) << NarrowText(t.pszTable);
+
+        for (UINT nCase = 0; nCase < kCasesPerTable; nCase++) {
+            MdfImage image = original;
+            UINT nDamaged = dataPages[random() % dataPages.size()];
+            std::string what = DamagePage(image, random, nDamaged);
+            std::string trace = NarrowText(t.pszFile) + " " + NarrowText(t.pszTable) + " page " +
+                                std::to_string(nDamaged) + what;
+            SCOPED_TRACE(trace);
+            ScanEngine scan(kScanModeStandard, VersionOf(t.pszFile));
+            ASSERT_TRUE(ScanImage(scan, image));
+            std::map<UINT, Rows> got = TableRowsByPage(scan.Engine(), nObjectId);
+            for (const auto& page : expected) {
+                if (page.first == nDamaged)
+                    continue;
+                auto found = got.find(page.first);
+                ASSERT_NE(got.end(), found) << "page " << page.first << " is no longer read";
+                EXPECT_TRUE(page.second == found->second) << "page " << page.first << " changed";
+            }
+            EXPECT_FALSE(scan.Pump().bLimitReached);
+        }
     }
 }
 

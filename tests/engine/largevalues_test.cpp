@@ -219,7 +219,7 @@ WalkResult Walk(MemoryFile& file, const std::vector<BYTE>& inRow)
 
 TEST(LargeValueLayout, InRowPointerForms)
 {
-    ST_LargeValueLink link;
+    ST_LobPointer link;
     ASSERT_TRUE(ParseTextPointer(TextPointer(0x77, 3).data(), 16, link));
     EXPECT_EQ(0x77u, link.nPage);
     EXPECT_EQ(3, link.nSlot);
@@ -702,11 +702,11 @@ TEST(LargeValueReaders, DamagedChainsInACopyOfTheFile)
         ReadFile(hFile, page.data(), kPageSize, &nDone, nullptr);
         UINT nRoot = SampleEngine::SlotOffset(page, 3);
         ASSERT_NE(0u, nRoot);
-        UINT nLink2 = nRoot + kLobLargeRootLinksOffset + kShortLinkSize;
-        page[nLink2 + kShortLinkPageOffset] = 119;
-        page[nLink2 + kShortLinkPageOffset + 1] = 0;
-        page[nLink2 + kShortLinkSlotOffset] = 3;
-        page[nLink2 + kShortLinkSlotOffset + 1] = 0;
+        UINT nLink2 = nRoot + kLobLargeRootLinksOffset + kOverflowEntrySize;
+        page[nLink2 + kOverflowEntryPageOffset] = 119;
+        page[nLink2 + kOverflowEntryPageOffset + 1] = 0;
+        page[nLink2 + kOverflowEntrySlotOffset] = 3;
+        page[nLink2 + kOverflowEntrySlotOffset + 1] = 0;
         SetFilePointerEx(hFile, at, nullptr, FILE_BEGIN);
         WriteFile(hFile, page.data(), kPageSize, &nDone, nullptr);
         CloseHandle(hFile);

@@ -1,6 +1,7 @@
 // The scan driver on the sample files and on made-up cases: version detection, the catalog rows of both scan
 // modes, the page map, progress, abort, chunking, read failures, the code page and the object lists.
 #include <gtest/gtest.h>
+#include <afxcmn.h>
 
 #include <algorithm>
 #include <map>
@@ -619,3 +620,51 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+// The preview and export sinks are not built yet: a row that reaches them is refused with a last error, never
+// dropped behind a success.
+TEST(RecordPassSinks, PreviewAndExportRefuseRowsWithALastError)
+{
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(scan.Scan(TestMdfPath(L"2008R2_Bookshop.mdf")));
+    CCorvaneSQLParser& e = scan.Engine();
+    UINT nObjectId = 0;
+    for (INT_PTR i = 0; i < e.m_ObjectNames.GetSize(); i++) {
+        if (e.m_ObjectNames[i] == L"Author")
+            nObjectId = e.m_ObjectIds.GetAt(e.m_ObjectIds.FindIndex(i));
+    }
+    ASSERT_NE(0u, nObjectId);
+    CString strName;
+    strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
+    ST_TableDefinition table;
+    ASSERT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+    CList<UINT, UINT> pages;
+    e.BeginTableRead();
+    e.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
+    ASSERT_FALSE(pages.IsEmpty());
+
+    CListCtrl list;
+    struct Case
+    {
+        bool bExport;
+        CListCtrl* pList;
+        const wchar_t* pszText;
+    };
+    const Case cases[] = {
+        {true, nullptr, L"Saving the records of a table is not available in this version"},
+        {false, &list, L"Showing the records of a table is not available in this version"},
+    };
+    for (const Case& c : cases) {
+        e.SetLastErrorText(CString());
+        e.m_bExportMode = c.bExport;
+        bool bRefused = false;
+        for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+            UINT nNext = 0, nPrev = 0;
+            e.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, c.pList, true, nNext, nPrev);
+            bRefused = bRefused || !e.GetLastErrorText().IsEmpty();
+        }
+        EXPECT_TRUE(bRefused);
+        EXPECT_EQ(std::wstring(c.pszText), scan.Text(e.GetLastErrorText()));
+    }
+    e.m_bExportMode = false;
+}

@@ -210,8 +210,8 @@ private:
             if (FindSparseColumn(pValue, nLength, nColumn, nStart, nValueLength) && nStart + nValueLength > nLength)
                 Fail("a sparse column reaching past its vector", m_nRound);
         }
-        ST_LargeValueLink link;
-        ParseTextPointer(pValue, nLength, link);
+        ST_LobPointer pointer;
+        ParseTextPointer(pValue, nLength, pointer);
         BYTE nKind = 0;
         std::vector<ST_LargeValueLink> links;
         ParseInRowRoot(pValue, nLength, nKind, links);
@@ -297,9 +297,9 @@ private:
             // A text pointer and an in-row root naming the fuzzed page.
             BYTE pointer[kTextPointerSize] = {};
             UINT nTarget = (UINT)pages.size() - 1;
-            memcpy(pointer + kTextPointerPageOffset, &nTarget, 4);
+            memcpy(pointer + kLobPointerPageOffset, &nTarget, 4);
             WORD nWordSlot = (WORD)nSlot;
-            memcpy(pointer + kTextPointerSlotOffset, &nWordSlot, 2);
+            memcpy(pointer + kLobPointerSlotOffset, &nWordSlot, 2);
             CCounter sink;
             CLargeValueReader reader(source, sink);
             reader.ReadInRowValue(pointer, sizeof(pointer));

@@ -1,11 +1,14 @@
 // afxext.h - extensions of the application framework in the class-library layer.
 //   CPrintInfo: the state of one printing job handed to a view's printing operations
 //   CSplitterWnd: a window divided into panes (static splitters) with draggable bars
+//   (afxbar_.h: CControlBar, CDialogBar, CReBar, CPrintPreviewState and the bar constants)
+//   (afxextview_.h: CFormView, CEditView)
 #pragma once
 #ifndef __AFXEXT_H__
 #define __AFXEXT_H__
 
 #include "afxwin.h"
+#include "afxcmn.h"
 
 class CPrintDialog;
 
@@ -168,5 +171,15 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+//////////////////////////////////////////////////////////////////////////////
+// Control bars
+
+#include "afxbar_.h"
+
+//////////////////////////////////////////////////////////////////////////////
+// Form and edit views
+
+#include "afxextview_.h"
 
 #endif // __AFXEXT_H__

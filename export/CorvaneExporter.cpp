@@ -130,6 +130,9 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
         m_Engine.m_pCurrentTable->LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile));
     }
     m_Engine.m_nCurrentAllocUnit = m_Engine.m_pCurrentTable->m_nAllocUnitId;
+    // The damage met from here on is the table's: the application reads it after a preview, and a save lists it
+    // in the error log under the table's name.
+    m_Engine.BeginTableRead();
 
     if (m_Engine.m_bExportMode) {
         if (!WriteCreateTable())
@@ -139,6 +142,7 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
                                                m_Engine.m_bWithoutIdentity));
         LoadRecordPage(nullptr, true);
         m_pRowExport.reset();
+        m_Engine.EndTableRead();
         return;
     }
 

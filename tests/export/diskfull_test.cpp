@@ -45,8 +45,9 @@ TEST(DiskFull, StopsTheSaveWithTheReasonInTheLog)
     EXPECT_EQ(1u, CountOccurrences(std::wstring(logText.begin(), logText.end()), L"\r\n")) << logText;
     // On a file system of its own the reason is the system's text for a full disk.
     auto reason = [](const CString& text) { return W(text).substr(W(text).rfind(L": ") + 2); };
-    if (bFileSystem)
+    if (bFileSystem) {
         EXPECT_EQ(reason(SystemErrorText(L"x", L"y", ERROR_DISK_FULL)), reason(engine.GetLastErrorText()));
+    }
 
     // What the data script holds are whole statements, the last one the last that fitted; the later table was
     // not tried.

@@ -46,7 +46,7 @@ TEST_P(GoldenSave, EqualsTheGoldenFolder)
     SampleExport save(sample, std::get<1>(GetParam()));
     ASSERT_TRUE(save.Opened());
     std::wstring folder = save.SaveToFolder(save.SaveList());
-    EXPECT_TRUE(ReadWholeFile(save.ErrorLog()).empty());
+    EXPECT_EQ("", FailureLines(save.ErrorLog()));
     std::map<std::wstring, std::vector<unsigned char>> output = NormalisedOutput(folder);
 
     const std::wstring golden = GoldenDir(sample);

@@ -18,10 +18,7 @@ TEST_P(SampleSave, WritesOneInsertPerRowAndEveryObject)
     ASSERT_TRUE(save.Opened());
     std::vector<SaveItem> items = save.SaveList();
     std::wstring folder = save.SaveToFolder(items);
-    std::wstring log;
-    for (unsigned char c : ReadWholeFile(save.ErrorLog()))
-        log.push_back(static_cast<wchar_t>(c));
-    EXPECT_EQ(L"", log);
+    EXPECT_EQ("", FailureLines(save.ErrorLog()));
 
     std::wstring data = AllDataScripts(folder);
     size_t nScripted = 0;

@@ -882,7 +882,7 @@ public:
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
-    void DelayUpdateFrameMenu(HMENU hMenuAlt);
+    virtual void DelayUpdateFrameMenu(HMENU hMenuAlt);
     void DelayUpdateFrameTitle() { m_nIdleFlags |= idleTitle; }
     void DelayRecalcLayout(BOOL bNotify = TRUE) { m_nIdleFlags |= (idleLayout | (bNotify ? idleNotify : 0)); }
     HMENU GetMenuBarVisibility() const { return m_hMenuDefault; }
@@ -908,6 +908,9 @@ public:
     void EndModalState();
     BOOL InModalState() const { return m_cModalStack != 0; }
     void ShowOwnedWindows(BOOL bShow);
+    // Sends WM_FLOATSTATUS (FS_* flags) to every window that this frame owns, directly or through others
+    // (mini frames, floating bars).
+    void NotifyFloatingWindows(DWORD dwFlags);
     virtual void ExitHelpMode() {}
     BOOL m_bHelpMode;
 
@@ -947,6 +950,7 @@ public:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnEnable(BOOL bEnable);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
@@ -1476,5 +1480,10 @@ void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double min
 // Dialogs and the standard controls
 
 #include "afxctl_.h"
+
+//////////////////////////////////////////////////////////////////////////////
+// Mini frames, MDI frames and the views every application may use
+
+#include "afxframe_.h"
 
 #endif // __AFXWIN_H__

@@ -207,8 +207,8 @@ void CUIXButton::LayoutContent(const CRect& rect, const CString& strText, CRect&
             rectImage.right = rectText.left;
         }
     }
-    int dx = std::max(0, (rectImage.Width() - imageSize.cx) / 2);
-    int dy = std::max(0, (rectImage.Height() - imageSize.cy) / 2);
+    int dx = std::max(0, (int)(rectImage.Width() - imageSize.cx) / 2);
+    int dy = std::max(0, (int)(rectImage.Height() - imageSize.cy) / 2);
     rectImage.left += dx;
     rectImage.top += dy;
     rectImage.right = rectImage.left + imageSize.cx;

@@ -1,5 +1,5 @@
 #include "UIXDockingControlBar.h"
 
-IMPLEMENT_DYNAMIC(CUIXDockingControlBar, CUIXControlBar)
+IMPLEMENT_DYNCREATE(CUIXDockingControlBar, CUIXControlBar)
 
 BOOL CUIXDockingControlBar::drawNonClientCaption = TRUE;

@@ -6,7 +6,7 @@
 
 class CUIXDockingControlBar : public CUIXControlBar
 {
-    DECLARE_DYNAMIC(CUIXDockingControlBar)
+    DECLARE_DYNCREATE(CUIXDockingControlBar)
 public:
     // Cleared by every visual manager that becomes current.
     static BOOL drawNonClientCaption;

@@ -1,8 +1,10 @@
 // The floating frame that holds undocked bars. This first cut carries what the library core reads of it: the
-// window it was created for and the marker that system colours changed.
+// window it was created for, the marker that system colours changed, and the list of mini frames that a
+// visual-manager switch redraws.
 //   CUIXMiniFrameWnd
 #pragma once
 #include <afxwin.h>
+#include <afxtempl.h>
 
 class CUIXDockManager;
 
@@ -20,6 +22,16 @@ public:
 
     // Set when system colours change; mini frames rebuild their colours when they see it.
     static BOOL sysColorsChanged;
+    // Redraws every mini frame window, frame included.
+    static void RedrawAll();
+    // The windows of all mini frames: one adds itself when its window is created and removes itself when it is
+    // destroyed.
+    static CList<HWND, HWND> allMiniFrames;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
 
 protected:
     HWND m_hParentWnd;

@@ -1,3 +1,3 @@
 #include "UIXDialogBar.h"
 
-IMPLEMENT_DYNAMIC(CUIXDialogBar, CUIXDockingControlBar)
+IMPLEMENT_DYNCREATE(CUIXDialogBar, CUIXDockingControlBar)

@@ -6,7 +6,7 @@
 
 class CUIXDialogBar : public CUIXDockingControlBar
 {
-    DECLARE_DYNAMIC(CUIXDialogBar)
+    DECLARE_DYNCREATE(CUIXDialogBar)
 public:
     CUIXDialogBar() : visualManagerStyle(FALSE) {}
 

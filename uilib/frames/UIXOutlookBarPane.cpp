@@ -1,3 +1,3 @@
 #include "UIXOutlookBarPane.h"
 
-IMPLEMENT_DYNAMIC(CUIXOutlookBarPane, CUIXToolBar)
+IMPLEMENT_DYNCREATE(CUIXOutlookBarPane, CUIXToolBar)

@@ -6,5 +6,5 @@
 
 class CUIXOutlookBarPane : public CUIXToolBar
 {
-    DECLARE_DYNAMIC(CUIXOutlookBarPane)
+    DECLARE_DYNCREATE(CUIXOutlookBarPane)
 };

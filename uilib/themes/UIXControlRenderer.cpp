@@ -7,9 +7,16 @@ BOOL CUIXControlRenderer::Create(const CUIXControlRendererParams& params, BOOL b
     m_params = params;
     m_images.mapTo3dColors = params.mapTo3dColors;
     m_images.checkPremultiplied = params.preMultiplyCheck;
-    LPCTSTR lpszName = params.resourceId != 0 ? MAKEINTRESOURCE(params.resourceId) : (LPCTSTR)params.resourceName;
-    if (!m_images.LoadFromResource(lpszName, params.module))
-        return FALSE;
+    if (params.bitmap != NULL) {
+        BITMAP bmp = {};
+        if (::GetObject(params.bitmap, sizeof(bmp), &bmp) == 0 || !m_images.SetImageSize(CSize(bmp.bmWidth, bmp.bmHeight)) ||
+            m_images.AddBitmap(params.bitmap) < 0)
+            return FALSE;
+    } else {
+        LPCTSTR lpszName = params.resourceId != 0 ? MAKEINTRESOURCE(params.resourceId) : (LPCTSTR)params.resourceName;
+        if (!m_images.LoadFromResource(lpszName, params.module))
+            return FALSE;
+    }
     m_images.SetSingleImage(FALSE);
     if (params.colorTransparent != UIX_RENDERER_NO_TRANSPARENT)
         m_images.SetTransparentColor(params.colorTransparent);

@@ -27,6 +27,9 @@ public:
     UINT resourceId = 0;
     CString resourceName;
     HINSTANCE module = NULL;
+    // A bitmap given directly instead of a resource: the renderer copies its images and the bitmap stays the
+    // caller's.
+    HBITMAP bitmap = NULL;
     // One image of the bitmap; the images lie side by side (or stacked) at this size.
     CRect rectImage = CRect(0, 0, 0, 0);
     // The widths of the left, top, right and bottom corners and sides kept unscaled.

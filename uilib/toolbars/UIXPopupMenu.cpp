@@ -1,6 +1,6 @@
 #include "UIXPopupMenu.h"
 
-IMPLEMENT_DYNAMIC(CUIXPopupMenu, CWnd)
+IMPLEMENT_DYNCREATE(CUIXPopupMenu, CWnd)
 
 BEGIN_MESSAGE_MAP(CUIXPopupMenu, CWnd)
     ON_WM_CREATE()

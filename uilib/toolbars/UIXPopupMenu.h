@@ -6,7 +6,7 @@
 
 class CUIXPopupMenu : public CWnd
 {
-    DECLARE_DYNAMIC(CUIXPopupMenu)
+    DECLARE_DYNCREATE(CUIXPopupMenu)
 public:
     CUIXPopupMenu();
     virtual ~CUIXPopupMenu();

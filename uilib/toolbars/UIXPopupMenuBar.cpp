@@ -1,3 +1,3 @@
 #include "UIXPopupMenuBar.h"
 
-IMPLEMENT_DYNAMIC(CUIXPopupMenuBar, CUIXToolBar)
+IMPLEMENT_DYNCREATE(CUIXPopupMenuBar, CUIXToolBar)

@@ -6,7 +6,7 @@
 
 class CUIXPopupMenuBar : public CUIXToolBar
 {
-    DECLARE_DYNAMIC(CUIXPopupMenuBar)
+    DECLARE_DYNCREATE(CUIXPopupMenuBar)
 public:
     CUIXPopupMenuBar() : windowBrush(FALSE) {}
 

@@ -11,14 +11,11 @@ T BindEntry(HMODULE hModule, const char* name)
     return hModule != NULL ? reinterpret_cast<T>(::GetProcAddress(hModule, name)) : NULL;
 }
 
-// The one gesture manager of the library, built during static construction.
-CUIXGestureManager theGestureManager;
-
 } // namespace
 
 CUIXGestureManager& CUIXGestureManager::Instance()
 {
-    return theGestureManager;
+    return theManager;
 }
 
 CUIXGestureManager::CUIXGestureManager()

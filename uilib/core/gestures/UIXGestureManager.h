@@ -47,6 +47,9 @@ public:
     UPDATEPANNINGFEEDBACK pfnUpdatePanningFeedback;
 
 private:
+    // Defined with the library's static objects.
+    static CUIXGestureManager theManager;
+
     CUIXGestureManager(const CUIXGestureManager&) = delete;
     CUIXGestureManager& operator=(const CUIXGestureManager&) = delete;
 };

@@ -8,9 +8,12 @@
 //
 // Each later family adds its static objects and run-time class registrations at its place in this list.
 #include "UIXFontFaces.h"
+#include "UIXFrameImpl.h"
+#include "UIXGestureManager.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXMenuGlyphs.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXPngImage.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
@@ -50,6 +53,9 @@ UINT UIXM_GRID_ADJUST_LAYOUT = UIXRegisterMessage(L"UIXM_GRID_ADJUST_LAYOUT");
 UINT UIXM_GRID_FIND_RESULT = UIXRegisterMessage(L"UIXM_GRID_FIND_RESULT");
 UINT UIXM_GRID_COLUMN_BTN_CLICK = UIXRegisterMessage(L"UIXM_GRID_COLUMN_BTN_CLICK");
 UINT UIXM_GRID_SCALE_CHANGED = UIXRegisterMessage(L"UIXM_GRID_SCALE_CHANGED");
+
+// Gestures: the manager binds the touch-gesture and panning-feedback entry points.
+CUIXGestureManager CUIXGestureManager::theManager;
 
 // Dialogs: the control-mode messages.
 UINT UIXM_ONSETCONTROLAERO = UIXRegisterMessage(L"UIXM_ONSETCONTROLAERO");
@@ -106,6 +112,7 @@ CImage g_uixPngDecoder;
 const CString g_uixPngResourceType = _T("PNG");
 
 // Frames.
+CObList CUIXFrameImpl::allFrames(10);
 UINT UIXM_POSTSETPREVIEWFRAME = UIXRegisterMessage(L"UIXM_POSTSETPREVIEWFRAME");
 UINT UIXM_ONAFTERUPDATECAPTION = UIXRegisterMessage(L"UIXM_ONAFTERUPDATECAPTION");
 
@@ -113,6 +120,7 @@ UINT UIXM_ONAFTERUPDATECAPTION = UIXRegisterMessage(L"UIXM_ONAFTERUPDATECAPTION"
 const CString g_uixRegistrySectionDockManagers = _T("UIXDockManagers");
 
 // Mini frames.
+CList<HWND, HWND> CUIXMiniFrameWnd::allMiniFrames;
 UINT UIXMSG_CHECKEMPTYMINIFRAME = UIXRegisterMessage(L"UIXMSG_CHECKEMPTYMINIFRAME");
 
 const CString g_uixRegistrySectionControlBars = _T("VUZControlBars");

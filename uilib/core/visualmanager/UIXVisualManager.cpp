@@ -13,7 +13,6 @@
 #include "UIXMiniFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolBar.h"
-#include "UIXToolTipFactory.h"
 
 #include <vssym32.h>
 
@@ -125,7 +124,7 @@ CUIXVisualManager* CUIXVisualManager::GetInstance()
 
 BOOL CUIXVisualManager::SetManagerClass(CRuntimeClass* pRTI)
 {
-    if (pRTI != NULL && (!pRTI->IsDerivedFrom(RUNTIME_CLASS(CUIXVisualManager)) || !pRTI->IsDynamicCreatable()))
+    if (pRTI != NULL && (!pRTI->IsDerivedFrom(RUNTIME_CLASS(CUIXVisualManager)) || pRTI->m_pfnCreateObject == NULL))
         return FALSE;
     managerClass = pRTI;
     if (instance != NULL) {
@@ -137,7 +136,6 @@ BOOL CUIXVisualManager::SetManagerClass(CRuntimeClass* pRTI)
     NotifyFramesOfChange();
     NotifyToolbarsOfChange();
     RedrawAllWindows();
-    CUIXToolTipFactory::BroadcastUpdate();
     return TRUE;
 }
 

@@ -2,10 +2,14 @@
 #include "UIXWinXPThemeManager.h"
 
 #include "UIXGlobalData.h"
+#include "UIXBaseControlBar.h"
 #include "UIXButton.h"
+#include "UIXDockBar.h"
 #include "UIXControlRenderer.h"
 
 #include <vssym32.h>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CUIXWinXPThemeManager, CObject)
 
@@ -141,10 +145,10 @@ BOOL CUIXWinXPThemeManager::CreateButtonRenderer()
     int nFrameHeight = bmp.bmHeight / kBitmapButtonFrames;
     if (bmp.bmWidth < 1 || nFrameHeight < 1)
         return FALSE;
-    CUIXControlRendererParams params(hBitmap, (COLORREF)-1, CRect(0, 0, bmp.bmWidth, nFrameHeight),
-                                     CRect(kBitmapButtonCorner, kBitmapButtonCorner, kBitmapButtonCorner,
-                                           kBitmapButtonCorner),
-                                     CRect(0, 0, 0, 0), CRect(0, 0, 0, 0), TRUE);
+    CUIXControlRendererParams params;
+    params.bitmap = hBitmap;
+    params.rectImage = CRect(0, 0, bmp.bmWidth, nFrameHeight);
+    params.rectCorners = CRect(kBitmapButtonCorner, kBitmapButtonCorner, kBitmapButtonCorner, kBitmapButtonCorner);
     CUIXControlRenderer* pRenderer = new CUIXControlRenderer;
     if (!pRenderer->Create(params, FALSE) || pRenderer->GetImageCount() == 0) {
         delete pRenderer;
@@ -228,6 +232,38 @@ BOOL CUIXWinXPThemeManager::DrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabl
         pDC->Draw3dRect(rect, g_uixGlobalData.colorHighlight, g_uixGlobalData.colorHighlight);
     }
     return TRUE;
+}
+
+BOOL CUIXWinXPThemeManager::FillRebarPane(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect)
+{
+    if (pfnDrawThemeBackground == NULL || themeHandles[themeRebar] == NULL) {
+        pDC->FillRect(rect, &g_uixGlobalData.brushBarFace);
+        return TRUE;
+    }
+    // The rebar background is one picture over the whole frame: align it to the frame the bar docks in.
+    CWnd* pReference = FindParentFrameAcrossMiniFrames(pBar);
+    if (pReference == NULL)
+        pReference = pBar->GetParent();
+    if (pReference != NULL) {
+        CRect rectReference;
+        pReference->GetWindowRect(rectReference);
+        pBar->ScreenToClient(rectReference);
+        rect.right = std::max(rect.right, rectReference.right);
+        rect.bottom = std::max(rect.bottom, rectReference.bottom);
+        if (!pBar->IsFloating() && pBar->GetParentMiniFrame() == NULL) {
+            rect.left = rectReference.left;
+            rect.top = rectReference.top;
+            CFrameWnd* pTopFrame = pReference->GetTopLevelFrame();
+            if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) && pTopFrame != NULL) {
+                CRect rectFrameClient;
+                pTopFrame->GetClientRect(rectFrameClient);
+                pTopFrame->ClientToScreen(rectFrameClient);
+                pBar->ScreenToClient(rectFrameClient);
+                rect.top = rectFrameClient.top;
+            }
+        }
+    }
+    return DrawThemePart(themeRebar, pDC, 0, 0, rect);
 }
 
 BOOL CUIXWinXPThemeManager::DrawCheckBox(CDC* pDC, CRect rect, BOOL bHot, int nCheckState, BOOL bEnabled,

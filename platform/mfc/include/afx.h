@@ -289,15 +289,6 @@ private:
     void operator=(const CObject&) = delete;
 };
 
-// The object as the class when it is of that class or derived from it, else NULL (also for NULL).
-inline CObject* AFXAPI AfxDynamicDownCast(CRuntimeClass* pClass, CObject* pObject)
-{
-    return pObject != NULL && pObject->IsKindOf(pClass) ? pObject : NULL;
-}
-#define DYNAMIC_DOWNCAST(class_name, object) \
-    ((class_name*)AfxDynamicDownCast(RUNTIME_CLASS(class_name), (CObject*)(object)))
-#define STATIC_DOWNCAST(class_name, object) ((class_name*)(object))
-
 /////////////////////////////////////////////////////////////////////////////
 // CDumpContext: diagnostic output to the debugger
 

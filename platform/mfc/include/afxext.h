@@ -26,6 +26,14 @@ class CPrintDialog;
 #define TBBS_INDETERMINATE      0x00100000L
 #define TBBS_WRAPPED            0x00200000L
 
+// Status bar pane styles (low word: the pane's look; high bits: its state).
+#define SBPS_NORMAL             0x00000000L
+#define SBPS_NOBORDERS          0x00000100L
+#define SBPS_POPOUT             0x00000200L
+#define SBPS_OWNERDRAW          0x00001000L
+#define SBPS_DISABLED           0x04000000L
+#define SBPS_STRETCH            0x08000000L
+
 //////////////////////////////////////////////////////////////////////////////
 // CPrintInfo
 

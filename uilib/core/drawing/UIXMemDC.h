@@ -23,6 +23,8 @@ public:
     CDC& GetDC() { return IsMemDC() ? memDC : targetDC; }
     BOOL IsMemDC() const { return memDCInUse || bufferedPaintInUse; }
     BOOL IsBufferedPaint() const { return bufferedPaintInUse; }
+    // The area being buffered, in the target's coordinates.
+    const CRect& GetRect() const { return rect; }
 
     // Allows the compatible-DC buffer where buffered painting is not used (on by default).
     static BOOL allowCompatibleDC;

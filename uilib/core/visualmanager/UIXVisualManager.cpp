@@ -206,10 +206,10 @@ void CUIXVisualManager::DrawSortArrow(CDC* pDC, CRect rect, BOOL bUp, BOOL /*bDl
         CUIXMenuGlyphs::DrawCentered(pDC, bUp ? kGlyphSortUp : kGlyphSortDown, rect, UIX_GLYPH_BLACK);
         return;
     }
-    // The themed arrow is wide and flat: give a narrow rectangle the width of one and a half heights.
-    int nMinWidth = rect.Height() * 3 / 2;
-    if (rect.Width() < nMinWidth)
-        rect.InflateRect(nMinWidth / 2, 0);
+    // The themed arrow is wide and flat: a rectangle narrower than one and a half heights grows by half a
+    // height on each side.
+    if (rect.Width() < rect.Height() * 3 / 2)
+        rect.InflateRect(rect.Height() / 2, 0);
     DrawThemePart(themeHeader, pDC, HP_HEADERSORTARROW, bUp ? HSAS_SORTEDUP : HSAS_SORTEDDOWN, rect);
 }
 

@@ -94,6 +94,8 @@ public:
 
     // The current manager, created on first use from the default class (or as a base manager).
     static CUIXVisualManager* GetInstance();
+    // Whether a current manager exists (GetInstance would not create one).
+    static BOOL HasInstance() { return instance != NULL; }
     // Selects the default class (NULL: the base manager); the next GetInstance builds the new manager.
     // A class that is no visual manager, or cannot be created dynamically, is refused (FALSE).
     static BOOL SetManagerClass(CRuntimeClass* pRTI);

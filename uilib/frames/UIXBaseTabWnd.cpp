@@ -84,6 +84,12 @@ BOOL CUIXBaseTabWnd::GetTabLabel(int iTab, CString& strLabel) const
     return TRUE;
 }
 
+void CUIXBaseTabWnd::SetTabLabel(int iTab, LPCTSTR lpszLabel)
+{
+    if (Tab* pTab = TabAt(iTab))
+        pTab->label = lpszLabel;
+}
+
 UINT CUIXBaseTabWnd::GetTabIcon(int iTab) const
 {
     const Tab* pTab = TabAt(iTab);
@@ -94,6 +100,14 @@ HICON CUIXBaseTabWnd::GetTabHicon(int iTab) const
 {
     const Tab* pTab = TabAt(iTab);
     return pTab != NULL ? pTab->icon : NULL;
+}
+
+void CUIXBaseTabWnd::SetTabIcon(int iTab, int nImage, HICON hIcon)
+{
+    if (Tab* pTab = TabAt(iTab)) {
+        pTab->image = nImage;
+        pTab->icon = hIcon;
+    }
 }
 
 BOOL CUIXBaseTabWnd::HasImage(int iTab) const

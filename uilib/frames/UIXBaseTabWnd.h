@@ -62,9 +62,11 @@ public:
     COLORREF GetTabTextColor(int iTab) const;
     void SetTabTextColor(int iTab, COLORREF color);
     BOOL GetTabLabel(int iTab, CString& strLabel) const;
+    void SetTabLabel(int iTab, LPCTSTR lpszLabel);
     // The tab's index in the image list, -1 for none.
     UINT GetTabIcon(int iTab) const;
     HICON GetTabHicon(int iTab) const;
+    void SetTabIcon(int iTab, int nImage, HICON hIcon = NULL);
     BOOL HasImage(int iTab) const;
     CSize GetImageSize() const;
     CImageList* GetImageList() const { return imageList; }

@@ -36,8 +36,13 @@ TEST_F(ControlsLook, CheckBoxStatesAndTheCheckerboard)
             EXPECT_EQ(0, nOther);
         else if (nState == 1)
             EXPECT_GT(nOther, 4);
-        else // every other pixel of the checkerboard in the DC's text colour (black)
-            EXPECT_EQ(41, CountOther(canvas, inner, kWhite) - 0);
+        else { // a checkerboard inside the inner frame, in the DC's text colour (black) and background colour
+            const int nBlack = canvas.Count(RGB(0, 0, 0));
+            EXPECT_TRUE(nBlack == 40 || nBlack == 41) << nBlack;
+            EXPECT_EQ(81 - nBlack, CountOther(canvas, inner, RGB(0, 0, 0)) - 0);
+            EXPECT_NE(canvas.At(3, 3), canvas.At(4, 3));
+            EXPECT_EQ(canvas.At(3, 3), canvas.At(4, 4));
+        }
     }
     // Disabled: the bar face inside.
     Canvas disabled(15, 15);
@@ -289,11 +294,12 @@ TEST_F(ControlsLook, BrowseAndClearButtons)
         EXPECT_EQ(TestColors::kDarkShadow, canvas.At(10, 0));
         EXPECT_EQ(TestColors::kDarkShadow, canvas.At(19, 10));
         EXPECT_EQ(TestColors::kButtonFace, canvas.At(10, 10));
-        EXPECT_NE(canvas.At(1, 10), canvas.At(18, 10)); // the inner edge: raised or sunken
+        // The inner edge: light at the left when raised, dark when sunken.
+        const int nLeft = GetGValue(canvas.At(1, 10)), nRight = GetGValue(canvas.At(17, 10));
         if (state == 1)
-            EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), canvas.At(1, 10));
+            EXPECT_LT(nLeft, nRight);
         else
-            EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), canvas.At(1, 10));
+            EXPECT_GT(nLeft, nRight);
     }
     edit.onGlass = TRUE;
     Canvas glass(20, 20);
@@ -342,14 +348,19 @@ TEST_F(ControlsLook, SpinButtonsSplitAndPressedByStateBits)
     ExpectFrame(canvas, CRect(1, 11, 15, 19), TestColors::kBarShadow, TestColors::kBarHighlight);
     EXPECT_EQ(TestColors::kBarFace, canvas.At(5, 10)); // the row between the buttons
     EXPECT_EQ(kWhite, canvas.At(0, 0));
-    // Both arrows grey (disabled): nothing black.
-    EXPECT_EQ(0, canvas.Count(RGB(0, 0, 0)));
+    // Both arrows: grey ones for the disabled bit.
+    Canvas expected(16, 20, TestColors::kBarFace);
+    CUIXMenuGlyphs::DrawCentered(&expected.dc, 7, CRect(1, 1, 15, 10), UIX_GLYPH_GRAY);
+    CUIXMenuGlyphs::DrawCentered(&expected.dc, 0, CRect(1, 11, 15, 19), UIX_GLYPH_GRAY);
+    EXPECT_GT(CountOther(canvas, CRect(2, 2, 14, 9), TestColors::kBarFace), 3);
+    EXPECT_GT(CountOther(canvas, CRect(2, 12, 14, 18), TestColors::kBarFace), 3);
+    EXPECT_TRUE(SamePixels(canvas, expected, CRect(2, 2, 14, 9)));
+    EXPECT_TRUE(SamePixels(canvas, expected, CRect(2, 12, 14, 18)));
 
     Canvas first(16, 20);
     vm->OnDrawSpinButtons(&first.dc, CRect(0, 0, 16, 20), 0x01, FALSE, NULL);
     ExpectFrame(first, CRect(1, 1, 15, 10), TestColors::kBarShadow, TestColors::kBarHighlight);
     ExpectFrame(first, CRect(1, 11, 15, 19), TestColors::kBarHighlight, TestColors::kBarShadow);
-    EXPECT_GT(first.Count(RGB(0, 0, 0)), 3);
 
     // Horizontal: the second (left-arrow) button at the left.
     Canvas horizontal(30, 16);

@@ -53,7 +53,7 @@ CRect CUIXControlRenderer::ImageRect(UINT nIndex) const
     return rect;
 }
 
-void CUIXControlRenderer::DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex, BYTE nAlpha, BOOL bInterior)
+void CUIXControlRenderer::DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex, BYTE nAlpha, UINT nPartMask)
 {
     if (pDC == NULL || rect.IsRectEmpty() || (int)nIndex >= GetImageCount())
         return;
@@ -66,7 +66,7 @@ void CUIXControlRenderer::DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex,
     const LONG dstY[4] = {rect.top, rect.top + c.top, rect.bottom - c.bottom, rect.bottom};
     for (int row = 0; row < 3; row++) {
         for (int column = 0; column < 3; column++) {
-            if (row == 1 && column == 1 && !bInterior)
+            if ((nPartMask & (1u << (row * 3 + column))) == 0)
                 continue;
             CRect rectSource(srcX[column], srcY[row], srcX[column + 1], srcY[row + 1]);
             CRect rectDest(dstX[column], dstY[row], dstX[column + 1], dstY[row + 1]);
@@ -79,10 +79,10 @@ void CUIXControlRenderer::DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex,
 
 void CUIXControlRenderer::Draw(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
 {
-    DrawNineGrid(pDC, rect, nIndex, nAlpha, TRUE);
+    DrawNineGrid(pDC, rect, nIndex, nAlpha, kAllParts);
 }
 
 void CUIXControlRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
 {
-    DrawNineGrid(pDC, rect, nIndex, nAlpha, FALSE);
+    DrawNineGrid(pDC, rect, nIndex, nAlpha, kAllParts & ~kInteriorPart);
 }

@@ -23,8 +23,11 @@ public:
     int GetImageCount() const;
 
 protected:
-    // Draws the nine parts of an image; the interior only when bInterior.
-    void DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex, BYTE nAlpha, BOOL bInterior);
+    // Draws the nine parts of an image whose bit (row * 3 + column, rows and columns from the top left) is set
+    // in the part mask.
+    void DrawNineGrid(CDC* pDC, const CRect& rect, UINT nIndex, BYTE nAlpha, UINT nPartMask);
+    static const UINT kAllParts = 0x1FF;
+    static const UINT kInteriorPart = 1u << 4;
     CRect ImageRect(UINT nIndex) const;
 
     CUIXControlRendererParams m_params;

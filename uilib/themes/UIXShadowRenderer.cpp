@@ -46,3 +46,11 @@ void CUIXShadowRenderer::CleanUp()
     CUIXControlRenderer::CleanUp();
     m_nDepth = 0;
 }
+
+void CUIXShadowRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
+{
+    // Parts by bit: 0 1 2 the top row, 3 4 5 the middle, 6 7 8 the bottom row.
+    const UINT nRightAndBottom = (1u << 2) | (1u << 5) | (1u << 6) | (1u << 7) | (1u << 8);
+    const UINT nLeftAndBottom = (1u << 0) | (1u << 3) | (1u << 6) | (1u << 7) | (1u << 8);
+    DrawNineGrid(pDC, rect, nIndex, nAlpha, m_bMirror ? nLeftAndBottom : nRightAndBottom);
+}

@@ -12,6 +12,9 @@ public:
     BOOL CreateShadow(int nDepth, COLORREF clrShadow, int nMinPercent, int nMaxPercent, BOOL bMirror,
                       double dblSharpness = 1.0, double dblColorFactor = 1.0);
     void CleanUp() override;
+    // Draws the corners and sides that fall beside and below the shape casting the shadow: right and bottom,
+    // or left and bottom for a mirrored shadow. The top and the near side lie under the shape.
+    void DrawFrame(CDC* pDC, CRect rect, UINT nIndex = 0, BYTE nAlpha = 255) override;
 
 protected:
     int m_nDepth = 0;

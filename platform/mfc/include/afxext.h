@@ -1,38 +1,16 @@
 // afxext.h - extensions of the application framework in the class-library layer.
 //   CPrintInfo: the state of one printing job handed to a view's printing operations
 //   CSplitterWnd: a window divided into panes (static splitters) with draggable bars
+//   (afxbar_.h: CControlBar, CDialogBar, CReBar, CPrintPreviewState and the bar constants)
+//   (afxextview_.h: CFormView, CEditView)
 #pragma once
 #ifndef __AFXEXT_H__
 #define __AFXEXT_H__
 
 #include "afxwin.h"
+#include "afxcmn.h"
 
 class CPrintDialog;
-
-// Toolbar button styles (low word) and states (high word, from the common toolbar's TBSTATE_* bits; the
-// enabled state is kept inverted as "disabled").
-#define TBBS_BUTTON             0x00000000L
-#define TBBS_SEPARATOR          0x00000001L
-#define TBBS_CHECKBOX           0x00000002L
-#define TBBS_GROUP              0x00000004L
-#define TBBS_CHECKGROUP         (TBBS_GROUP | TBBS_CHECKBOX)
-#define TBBS_DROPDOWN           0x00000008L
-#define TBBS_AUTOSIZE           0x00000010L
-#define TBBS_NOPREFIX           0x00000020L
-#define TBBS_CHECKED            0x00010000L
-#define TBBS_PRESSED            0x00020000L
-#define TBBS_DISABLED           0x00040000L
-#define TBBS_HIDDEN             0x00080000L
-#define TBBS_INDETERMINATE      0x00100000L
-#define TBBS_WRAPPED            0x00200000L
-
-// Status bar pane styles (low word: the pane's look; high bits: its state).
-#define SBPS_NORMAL             0x00000000L
-#define SBPS_NOBORDERS          0x00000100L
-#define SBPS_POPOUT             0x00000200L
-#define SBPS_OWNERDRAW          0x00001000L
-#define SBPS_DISABLED           0x04000000L
-#define SBPS_STRETCH            0x08000000L
 
 //////////////////////////////////////////////////////////////////////////////
 // CPrintInfo
@@ -193,5 +171,15 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+//////////////////////////////////////////////////////////////////////////////
+// Control bars
+
+#include "afxbar_.h"
+
+//////////////////////////////////////////////////////////////////////////////
+// Form and edit views
+
+#include "afxextview_.h"
 
 #endif // __AFXEXT_H__

@@ -25,36 +25,6 @@
 #define FWS_PREFIXTITLE         0x00040000L
 #define FWS_SNAPTOBARS          0x00020000L
 
-// Control bar styles: where a bar docks, which of its sides have a border, how it floats and sizes.
-#define CBRS_ALIGN_LEFT         0x1000L
-#define CBRS_ALIGN_TOP          0x2000L
-#define CBRS_ALIGN_RIGHT        0x4000L
-#define CBRS_ALIGN_BOTTOM       0x8000L
-#define CBRS_ALIGN_ANY          0xF000L
-#define CBRS_BORDER_LEFT        0x0100L
-#define CBRS_BORDER_TOP         0x0200L
-#define CBRS_BORDER_RIGHT       0x0400L
-#define CBRS_BORDER_BOTTOM      0x0800L
-#define CBRS_BORDER_ANY         0x0F00L
-#define CBRS_TOOLTIPS           0x0010L
-#define CBRS_FLYBY              0x0020L
-#define CBRS_FLOAT_MULTI        0x0040L
-#define CBRS_BORDER_3D          0x0080L
-#define CBRS_HIDE_INPLACE       0x0008L
-#define CBRS_SIZE_DYNAMIC       0x0004L
-#define CBRS_SIZE_FIXED         0x0002L
-#define CBRS_FLOATING           0x0001L
-#define CBRS_GRIPPER            0x00400000L
-#define CBRS_ORIENT_HORZ        (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
-#define CBRS_ORIENT_VERT        (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
-#define CBRS_ORIENT_ANY         (CBRS_ORIENT_HORZ | CBRS_ORIENT_VERT)
-#define CBRS_ALL                0x0040FFFFL
-#define CBRS_NOALIGN            0x00000000L
-#define CBRS_LEFT               (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
-#define CBRS_TOP                (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
-#define CBRS_RIGHT              (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
-#define CBRS_BOTTOM             (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
-
 // Help id bases
 #define HID_BASE_COMMAND        0x00010000UL
 #define HID_BASE_RESOURCE       0x00020000UL
@@ -184,6 +154,41 @@
 #define ID_RECORD_LAST          0xE901
 #define ID_RECORD_NEXT          0xE902
 #define ID_RECORD_PREV          0xE903
+
+// Control bar styles (the low word of CControlBar::m_dwStyle and the Create styles of the bars)
+#define CBRS_ALIGN_LEFT     0x1000L
+#define CBRS_ALIGN_TOP      0x2000L
+#define CBRS_ALIGN_RIGHT    0x4000L
+#define CBRS_ALIGN_BOTTOM   0x8000L
+#define CBRS_ALIGN_ANY      0xF000L
+#define CBRS_BORDER_LEFT    0x0100L
+#define CBRS_BORDER_TOP     0x0200L
+#define CBRS_BORDER_RIGHT   0x0400L
+#define CBRS_BORDER_BOTTOM  0x0800L
+#define CBRS_BORDER_ANY     0x0F00L
+#define CBRS_TOOLTIPS       0x0010L
+#define CBRS_FLYBY          0x0020L
+#define CBRS_FLOAT_MULTI    0x0040L
+#define CBRS_BORDER_3D      0x0080L
+#define CBRS_HIDE_INPLACE   0x0008L
+#define CBRS_SIZE_DYNAMIC   0x0004L
+#define CBRS_SIZE_FIXED     0x0002L
+#define CBRS_FLOATING       0x0001L
+#define CBRS_GRIPPER        0x00400000L
+#define CBRS_ORIENT_HORZ    (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
+#define CBRS_ORIENT_VERT    (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
+#define CBRS_ORIENT_ANY     (CBRS_ORIENT_HORZ | CBRS_ORIENT_VERT)
+#define CBRS_ALL            0x0040FFFFL
+#define CBRS_NOALIGN        0x00000000L
+#define CBRS_LEFT           (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
+#define CBRS_TOP            (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#define CBRS_RIGHT          (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
+#define CBRS_BOTTOM         (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+
+// Toolbar resources (a resource type of the class library's own)
+#ifndef RT_TOOLBAR
+#define RT_TOOLBAR MAKEINTRESOURCE(241)
+#endif
 
 // Window ids of frame parts
 #define AFX_IDW_CONTROLBAR_FIRST 0xE800

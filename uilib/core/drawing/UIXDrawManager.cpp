@@ -1,6 +1,7 @@
 // The draw manager: gradients, fills, frames, dotted frames, dashed and anti-aliased lines and ellipses.
 // The alpha-aware operations write their pixels into a 32-bit off-screen bitmap and composite it in one step.
 #include "UIXDrawManager.h"
+#include "UIXPixelCopy.h"
 #include "UIXGlobalData.h"
 #include "UIXToolBarImages.h"
 #include "UIXVisualManager.h"
@@ -10,58 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// A 32-bit bottom-up off-screen copy of a rectangle of a DC; row 0 in memory is the bottom line. Without
-// alpha blending the target's pixels are copied in first, so that untouched pixels keep the background.
-class COffscreen
-{
-public:
-    COffscreen(CDC& dcTarget, const CRect& rect, BOOL bCopyBackground) : m_dcTarget(dcTarget), m_rect(rect)
-    {
-        if (rect.Width() <= 0 || rect.Height() <= 0 || !m_dc.CreateCompatibleDC(&dcTarget))
-            return;
-        m_hBitmap = CUIXDrawManager::CreateDibSection32(rect.Size(), (LPBYTE*)&m_pBits);
-        if (m_hBitmap == NULL)
-            return;
-        m_hOld = ::SelectObject(m_dc, m_hBitmap);
-        if (bCopyBackground)
-            m_dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dcTarget, rect.left, rect.top, SRCCOPY);
-        ::GdiFlush();
-    }
-    ~COffscreen()
-    {
-        if (m_hOld != NULL)
-            ::SelectObject(m_dc, m_hOld);
-        if (m_hBitmap != NULL)
-            ::DeleteObject(m_hBitmap);
-    }
-    BOOL IsValid() const { return m_pBits != NULL; }
-    int Width() const { return m_rect.Width(); }
-    int Height() const { return m_rect.Height(); }
-    // Pixel x of line y counted from the bottom line.
-    DWORD& AtFromBottom(int x, int y) { return m_pBits[(size_t)y * Width() + x]; }
-    // Pixel x of line y counted from the top line.
-    DWORD& At(int x, int y) { return AtFromBottom(x, Height() - 1 - y); }
-    BOOL Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
-    void Blend()
-    {
-        ::GdiFlush();
-        CUIXDrawManager::BlendBitmapOnto(m_dcTarget, m_rect, m_dc, CRect(0, 0, Width(), Height()), 255);
-    }
-    void CopyOpaque()
-    {
-        ::GdiFlush();
-        m_dcTarget.BitBlt(m_rect.left, m_rect.top, Width(), Height(), &m_dc, 0, 0, SRCCOPY);
-    }
-
-private:
-    CDC& m_dcTarget;
-    CRect m_rect;
-    CDC m_dc;
-    HBITMAP m_hBitmap = NULL;
-    HGDIOBJ m_hOld = NULL;
-    DWORD* m_pBits = NULL;
-};
 
 // The pixel of a colour with coverage c (0..1): premultiplied channels and alpha.
 DWORD CoveragePixel(COLORREF color, double c)
@@ -102,7 +51,9 @@ BOOL CUIXDrawManager::CanAlphaBlend()
     return CUIXToolBarImages::alphaBlendEntry != NULL && !g_uixGlobalData.isWin9x;
 }
 
-HBITMAP CUIXDrawManager::CreateDibSection32(CSize size, LPBYTE* ppBits)
+namespace {
+
+HBITMAP CreateDibSection(CSize size, WORD nBitCount, LPBYTE* ppBits)
 {
     if (size.cx <= 0 || size.cy == 0)
         return NULL;
@@ -111,7 +62,7 @@ HBITMAP CUIXDrawManager::CreateDibSection32(CSize size, LPBYTE* ppBits)
     bmi.bmiHeader.biWidth = size.cx;
     bmi.bmiHeader.biHeight = size.cy;
     bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biBitCount = nBitCount;
     bmi.bmiHeader.biCompression = BI_RGB;
     void* pBits = NULL;
     HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
@@ -120,22 +71,16 @@ HBITMAP CUIXDrawManager::CreateDibSection32(CSize size, LPBYTE* ppBits)
     return hBitmap;
 }
 
+} // namespace
+
+HBITMAP CUIXDrawManager::CreateDibSection32(CSize size, LPBYTE* ppBits)
+{
+    return CreateDibSection(size, 32, ppBits);
+}
+
 HBITMAP CUIXDrawManager::CreateDibSection24(CSize size, LPBYTE* ppBits)
 {
-    if (size.cx <= 0 || size.cy == 0)
-        return NULL;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = size.cx;
-    bmi.bmiHeader.biHeight = size.cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 24;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = NULL;
-    HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    if (ppBits != NULL && hBitmap != NULL && pBits != NULL)
-        *ppBits = (LPBYTE)pBits;
-    return hBitmap;
+    return CreateDibSection(size, 24, ppBits);
 }
 
 BOOL CUIXDrawManager::BlendBitmapOnto(CDC& dcTarget, const CRect& rectTarget, CDC& dcSource,
@@ -300,7 +245,7 @@ void CUIXDrawManager::FillAndFrameRect(const CRect& rectIn, COLORREF colorFill, 
         return;
     CRect rect = rectIn;
     rect.NormalizeRect();
-    COffscreen off(m_dc, rect, !CanAlphaBlend());
+    CUIXPixelCopy off(m_dc, rect, !CanAlphaBlend());
     if (!off.IsValid())
         return;
     int w = off.Width(), h = off.Height();
@@ -316,14 +261,14 @@ void CUIXDrawManager::FillAndFrameRect(const CRect& rectIn, COLORREF colorFill, 
     if (colorFill == (COLORREF)-1)
         off.Blend();
     else
-        off.CopyOpaque();
+        off.CopyBack();
 }
 
 void CUIXDrawManager::DrawDottedFrame(const CRect& rectIn, COLORREF color)
 {
     CRect rect = rectIn;
     rect.NormalizeRect();
-    COffscreen off(m_dc, rect, !CanAlphaBlend());
+    CUIXPixelCopy off(m_dc, rect, !CanAlphaBlend());
     if (!off.IsValid())
         return;
     int w = off.Width(), h = off.Height();
@@ -356,7 +301,7 @@ void CUIXDrawManager::DrawLine(int x1, int y1, int x2, int y2, COLORREF color, i
     if (color == (COLORREF)-1 || (x1 == x2 && y1 == y2))
         return;
     CRect rect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
-    COffscreen off(m_dc, rect, !CanAlphaBlend());
+    CUIXPixelCopy off(m_dc, rect, !CanAlphaBlend());
     if (!off.IsValid())
         return;
     int dx = abs(x2 - x1), dy = abs(y2 - y1);
@@ -420,7 +365,7 @@ void CUIXDrawManager::DrawLineAntialiased(double x1, double y1, double x2, doubl
         rect.right += 1;
     else
         rect.bottom += 1;
-    COffscreen off(m_dc, rect, !CanAlphaBlend());
+    CUIXPixelCopy off(m_dc, rect, !CanAlphaBlend());
     if (!off.IsValid())
         return;
     auto plot = [&](int x, int y, DWORD dwPixel) {
@@ -457,7 +402,7 @@ void CUIXDrawManager::FillAndFrameEllipse(const CRect& rectIn, COLORREF colorFil
     rect.NormalizeRect();
     if (rect.Width() <= 2 || rect.Height() <= 2)
         return;
-    COffscreen off(m_dc, rect, !CanAlphaBlend());
+    CUIXPixelCopy off(m_dc, rect, !CanAlphaBlend());
     if (!off.IsValid())
         return;
     double rx = (rect.Width() - 1) / 2.0, ry = (rect.Height() - 1) / 2.0, d = sqrt(rx * rx + ry * ry);

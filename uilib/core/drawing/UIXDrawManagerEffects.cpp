@@ -1,6 +1,7 @@
 // The draw manager: drop shadows, shadow spots, tints, grey copies, mirroring and alpha work on bitmaps.
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXPixelCopy.h"
 #include "UIXShadowRenderer.h"
 #include "UIXToolBarImages.h"
 
@@ -11,47 +12,6 @@
 namespace {
 
 const COLORREF kDefaultShadowColor = RGB(192, 192, 192);
-
-// A 32-bit bottom-up copy of a rectangle of a DC, written back opaquely.
-class CPixelCopy
-{
-public:
-    CPixelCopy(CDC& dc, const CRect& rect) : m_dcTarget(dc), m_rect(rect)
-    {
-        if (rect.Width() <= 0 || rect.Height() <= 0 || !m_dc.CreateCompatibleDC(&dc))
-            return;
-        m_hBitmap = CUIXDrawManager::CreateDibSection32(rect.Size(), (LPBYTE*)&m_pBits);
-        if (m_hBitmap == NULL)
-            return;
-        m_hOld = ::SelectObject(m_dc, m_hBitmap);
-        m_dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, rect.left, rect.top, SRCCOPY);
-        ::GdiFlush();
-    }
-    ~CPixelCopy()
-    {
-        if (m_hOld != NULL)
-            ::SelectObject(m_dc, m_hOld);
-        if (m_hBitmap != NULL)
-            ::DeleteObject(m_hBitmap);
-    }
-    BOOL IsValid() const { return m_pBits != NULL; }
-    DWORD* Bits() { return m_pBits; }
-    int Count() const { return m_rect.Width() * m_rect.Height(); }
-    CDC& DC() { return m_dc; }
-    void CopyBack()
-    {
-        ::GdiFlush();
-        m_dcTarget.BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), &m_dc, 0, 0, SRCCOPY);
-    }
-
-private:
-    CDC& m_dcTarget;
-    CRect m_rect;
-    CDC m_dc;
-    HBITMAP m_hBitmap = NULL;
-    HGDIOBJ m_hOld = NULL;
-    DWORD* m_pBits = NULL;
-};
 
 inline COLORREF PixelToColor(DWORD p)
 {
@@ -101,15 +61,18 @@ BOOL CUIXDrawManager::DrawShadow(CRect rect, int nDepth, int nMinBrightness, int
         return TRUE;
     }
     CRect rectArea(sx, rect.top, sx + cx + nDepth, rect.top + cy + nDepth);
-    CPixelCopy copy(m_dc, rectArea);
+    CUIXPixelCopy copy(m_dc, rectArea, TRUE);
     if (!copy.IsValid())
         return FALSE;
     BOOL bRendered = FALSE;
     if (g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
         CUIXShadowRenderer renderer;
-        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness,
-                                  CUIXToolBarImages::rightToLeft, 1.0, 0.25)) {
-            renderer.DrawFrame(&copy.DC(), CRect(nDepth, nDepth, cx + nDepth, cy + nDepth), 0, 255);
+        // The shadow lies where the caller asked for it: a left-hand shadow is the mirrored frame, one depth
+        // further left (the caster starts one depth into the copy).
+        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness, !bRightShadow, 1.0,
+                                  0.25)) {
+            CRect rectFrame = bRightShadow ? CRect(nDepth, nDepth, cx + nDepth, cy + nDepth) : CRect(0, nDepth, cx, cy + nDepth);
+            renderer.DrawFrame(&copy.DC(), rectFrame, 0, 255);
             bRendered = TRUE;
         }
     }
@@ -190,7 +153,7 @@ BOOL CUIXDrawManager::TintRect(CRect rect, int nPercentage, COLORREF clrTranspar
     }
     if (clrBlend != (COLORREF)-1 && nPercentage > 100)
         return FALSE;
-    CPixelCopy copy(m_dc, rect);
+    CUIXPixelCopy copy(m_dc, rect, TRUE);
     if (!copy.IsValid())
         return FALSE;
     DWORD dwTransparent = ToPixel(clrTransparent);
@@ -232,7 +195,7 @@ BOOL CUIXDrawManager::DesaturateRect(CRect rect, int nPercentage, COLORREF clrTr
         CUIXToolBarImages::FillDitherRect(&m_dc, rect);
         return TRUE;
     }
-    CPixelCopy copy(m_dc, rect);
+    CUIXPixelCopy copy(m_dc, rect, TRUE);
     if (!copy.IsValid())
         return FALSE;
     if (clrBlend == (COLORREF)-1)
@@ -267,7 +230,7 @@ void CUIXDrawManager::MirrorRect(CRect rect, BOOL bHorizontal)
     CRect rectInside;
     if (!rectInside.IntersectRect(rectClip, rect) || rectInside != rect)
         return;
-    CPixelCopy copy(m_dc, rect);
+    CUIXPixelCopy copy(m_dc, rect, TRUE);
     if (!copy.IsValid())
         return;
     int w = rect.Width(), h = rect.Height();
@@ -284,7 +247,7 @@ void CUIXDrawManager::MirrorRect(CRect rect, BOOL bHorizontal)
 
 void CUIXDrawManager::SetAlphaChannel(CRect rect, BYTE nAlpha)
 {
-    CPixelCopy copy(m_dc, rect);
+    CUIXPixelCopy copy(m_dc, rect, TRUE);
     if (!copy.IsValid())
         return;
     for (int i = 0; i < copy.Count(); i++)
@@ -327,28 +290,33 @@ HBITMAP CUIXDrawManager::CopyBitmapTo32Bpp(HBITMAP hBitmap, COLORREF clrTranspar
     return hResult;
 }
 
-void CUIXDrawManager::SetBitmapAlpha(const CRect& rect, HBITMAP hBitmap, BYTE nAlpha)
+namespace {
+
+// The 32-bit pixels of a DIB section for a non-empty rectangle, NULL for anything else.
+DWORD* SectionPixels32(const CRect& rect, HBITMAP hBitmap)
 {
     DIBSECTION ds;
     if (hBitmap == NULL || rect.IsRectEmpty() || ::GetObject(hBitmap, sizeof(ds), &ds) != sizeof(ds) ||
         ds.dsBm.bmBits == NULL || ds.dsBm.bmBitsPixel != 32)
-        return;
+        return NULL;
     ::GdiFlush();
-    DWORD* p = (DWORD*)ds.dsBm.bmBits;
-    for (int i = 0; i < rect.Width() * rect.Height(); i++)
+    return (DWORD*)ds.dsBm.bmBits;
+}
+
+} // namespace
+
+void CUIXDrawManager::SetBitmapAlpha(const CRect& rect, HBITMAP hBitmap, BYTE nAlpha)
+{
+    DWORD* p = SectionPixels32(rect, hBitmap);
+    for (int i = 0; p != NULL && i < rect.Width() * rect.Height(); i++)
         p[i] = (p[i] & 0xFFFFFF) | ((DWORD)nAlpha << 24);
 }
 
 void CUIXDrawManager::MakeColorTransparent(const CRect& rect, HBITMAP hBitmap, COLORREF color)
 {
-    DIBSECTION ds;
-    if (hBitmap == NULL || rect.IsRectEmpty() || ::GetObject(hBitmap, sizeof(ds), &ds) != sizeof(ds) ||
-        ds.dsBm.bmBits == NULL || ds.dsBm.bmBitsPixel != 32)
-        return;
-    ::GdiFlush();
-    DWORD* p = (DWORD*)ds.dsBm.bmBits;
+    DWORD* p = SectionPixels32(rect, hBitmap);
     DWORD dwColor = ToPixel(color);
-    for (int i = 0; i < rect.Width() * rect.Height(); i++)
+    for (int i = 0; p != NULL && i < rect.Width() * rect.Height(); i++)
         if ((p[i] & 0xFFFFFF) == dwColor)
             p[i] = 0;
 }

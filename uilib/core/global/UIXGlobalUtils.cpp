@@ -240,3 +240,24 @@ BOOL CUIXGlobalUtils::StringToDecimal(DECIMAL& value, LPCTSTR lpszText)
     ::VariantClear(&target);
     return bResult;
 }
+
+BOOL CUIXGlobalUtils::RouteMouseWheel(WPARAM wParam, LPARAM lParam)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    CWnd* pUnderCursor = CWnd::FromHandlePermanent(::WindowFromPoint(point));
+    if (pUnderCursor == NULL)
+        return FALSE;
+    HWND hFocus = ::GetFocus();
+    if (hFocus != NULL) {
+        TCHAR szClass[32] = {};
+        ::GetClassName(hFocus, szClass, 32);
+        if ((_tcsicmp(szClass, _T("COMBOBOX")) == 0 || _tcsicmp(szClass, _T("ComboBoxEx32")) == 0) &&
+            ::SendMessage(hFocus, CB_GETDROPPEDSTATE, 0, 0)) {
+            ::SendMessage(hFocus, WM_MOUSEWHEEL, wParam, lParam);
+            return TRUE;
+        }
+    }
+    pUnderCursor->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+    return TRUE;
+}

@@ -42,6 +42,9 @@ public:
     static BOOL StringToCurrency(CY& value, LPCTSTR lpszText);
     static BOOL DecimalToString(CString& strText, const DECIMAL& value);
     static BOOL StringToDecimal(DECIMAL& value, LPCTSTR lpszText);
+    // Sends a wheel message to a focused combo box whose list is dropped down, else to the library window
+    // under the cursor; FALSE when no window object of the class library is under the cursor.
+    static BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
 
     BOOL isDialogApp;
     BOOL positionByCursor;

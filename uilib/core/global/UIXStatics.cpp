@@ -1,8 +1,8 @@
 // The library's static objects, built before the application's entry function in the order below and
 // destroyed at exit in reverse order. The registered window messages take their places among them.
 //
-// Order that matters: the face names before the global data (its constructor builds the fonts from them); the
-// global data before anything that reads it (the image strips' shared set-up reads its system flags); the
+// Order that matters: the face names and the toolbar list before the global data (its constructor builds the
+// fonts from the names and tells every toolbar); the global data before anything that reads it (the image strips' shared set-up reads its system flags); the
 // image-drawing lock before the exit entry that releases the strips' shared DCs, so that exit releases the
 // DCs first; every strip after the global data, which therefore outlives them all.
 //
@@ -62,6 +62,9 @@ UINT UIXM_ONSETCONTROLAERO = UIXRegisterMessage(L"UIXM_ONSETCONTROLAERO");
 UINT UIXM_ONSETCONTROLVMMODE = UIXRegisterMessage(L"UIXM_ONSETCONTROLVMMODE");
 UINT UIXM_ONSETCONTROBACKSTAGEMMODE = UIXRegisterMessage(L"UIXM_ONSETCONTROBACKSTAGEMMODE");
 
+// The list of all toolbars, which the global data's font refresh walks: built before the global data.
+CObList CUIXToolBar::allToolbars(10);
+
 // Global data: the face names first, then the object that reads them.
 const CString g_uixFaceTahoma = _T("Tahoma");
 const CString g_uixFaceSegoeUI = _T("Segoe UI");
@@ -87,6 +90,7 @@ CUIXToolBarImages CUIXMenuGlyphs::s_glyphsWhite;
 CUIXToolBarImages CUIXMenuGlyphs::s_glyphsDarkGray;
 CUIXToolBarImages CUIXMenuGlyphs::s_glyphsBlack;
 BOOL CUIXMenuGlyphs::s_initializing = FALSE;
+BOOL CUIXMenuGlyphs::s_built = FALSE;
 
 // Scroll bar and tooltips.
 UINT UIXM_ON_DRAW_SCROLLBAR = UIXRegisterMessage(L"UIXM_ON_DRAW_SCROLLBAR");
@@ -105,7 +109,6 @@ UINT UIXTOOLBAR_SHOWREGULARMENU = UIXRegisterMessage(L"UIXTOOLBAR_SHOWREGULARMEN
 UINT UIXTOOLBAR_RESETCONTEXTMENU = UIXRegisterMessage(L"UIXTOOLBAR_RESETCONTEXTMENU");
 UINT UIXTOOLBAR_RESETKEYBAORD = UIXRegisterMessage(L"UIXTOOLBAR_RESETKEYBAORD");
 UINT UIXTOOLBAR_RESETRPROMPT = UIXRegisterMessage(L"UIXTOOLBAR_RESETRPROMPT");
-CObList CUIXToolBar::allToolbars(10);
 
 // PNG loader: the shared decoder and the resource type.
 CImage g_uixPngDecoder;

@@ -22,5 +22,5 @@ public:
     // The index of a kind (0..13), -1 for a value that is not exactly one of the 14 kind bits.
     static int KindIndex(UINT nKind);
 
-    static const int kKindCount = 14;
+    static constexpr int kKindCount = 14;
 };

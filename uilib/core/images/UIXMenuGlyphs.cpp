@@ -55,7 +55,7 @@ BOOL CUIXMenuGlyphs::Initialize()
 {
     if (s_initializing)
         return FALSE;
-    if (s_glyphs.GetImageWell() != NULL)
+    if (s_built && s_glyphs.GetImageWell() != NULL)
         return TRUE;
     s_initializing = TRUE;
     CUIXLocalResource resourceScope;
@@ -75,6 +75,7 @@ BOOL CUIXMenuGlyphs::Initialize()
             pStrip->ScaleSmooth(g_uixGlobalData.dpiScale);
     }
     s_initializing = FALSE;
+    s_built = TRUE;
     return TRUE;
 }
 
@@ -119,8 +120,9 @@ BOOL CUIXMenuGlyphs::DrawCentered(CDC* pDC, int nIndex, const CRect& rect, int n
 
 void CUIXMenuGlyphs::CleanUp()
 {
-    if (s_initializing || s_glyphs.GetCount() == 0)
+    if (s_initializing || !s_built)
         return;
+    s_built = FALSE;
     CUIXToolBarImages* strips[] = {&s_glyphs, &s_glyphsGray, &s_glyphsLightGray,
                                    &s_glyphsWhite, &s_glyphsDarkGray, &s_glyphsBlack};
     for (CUIXToolBarImages* pStrip : strips)

@@ -36,7 +36,7 @@ public:
     // 3 (white glyphs) on a dark background or for a light text colour, else 0.
     static int ChooseColorKind(COLORREF color, BOOL bIsBackground);
 
-    static const int kGlyphCount = 36;
+    static constexpr int kGlyphCount = 36;
 
     // Defined with the library's static objects (UIXStatics.cpp).
     static CUIXToolBarImages s_glyphs;
@@ -46,6 +46,9 @@ public:
     static CUIXToolBarImages s_glyphsDarkGray;
     static CUIXToolBarImages s_glyphsBlack;
     static BOOL s_initializing;
+    // Set once the strips hold images; the colour refresh of the global data's own construction runs before
+    // the strips are built and must not touch them.
+    static BOOL s_built;
 
 private:
     static CUIXToolBarImages& StripOfKind(int nColorKind);

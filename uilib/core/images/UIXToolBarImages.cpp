@@ -413,6 +413,27 @@ void CUIXToolBarImages::ResetScaleAndReload()
     shadowColor = g_uixGlobalData.colorButtonShadow;
 }
 
+HBITMAP CUIXToolBarImages::CopyStripToSection32(CSize& size, LPBYTE& pBits) const
+{
+    BITMAP bmp;
+    if (!ReadBitmap(strip, bmp))
+        return NULL;
+    size = CSize(bmp.bmWidth, abs(bmp.bmHeight));
+    HBITMAP hCopy = CUIXDrawManager::CreateDibSection32(size, &pBits);
+    if (hCopy == NULL)
+        return NULL;
+    HDC hdcSource = ::CreateCompatibleDC(NULL), hdcTarget = ::CreateCompatibleDC(NULL);
+    HGDIOBJ hOldSource = ::SelectObject(hdcSource, strip);
+    HGDIOBJ hOldTarget = ::SelectObject(hdcTarget, hCopy);
+    ::BitBlt(hdcTarget, 0, 0, size.cx, size.cy, hdcSource, 0, 0, SRCCOPY);
+    ::SelectObject(hdcSource, hOldSource);
+    ::SelectObject(hdcTarget, hOldTarget);
+    ::DeleteDC(hdcSource);
+    ::DeleteDC(hdcTarget);
+    ::GdiFlush();
+    return hCopy;
+}
+
 BOOL CUIXToolBarImages::CreateDerivedImage(int nKind)
 {
     if (nKind == 2) {
@@ -429,21 +450,11 @@ BOOL CUIXToolBarImages::CreateDerivedImage(int nKind)
     DeleteBitmap(hCopy);
     if (strip == NULL || g_uixGlobalData.bitsPerPixel <= 8 || !g_uixGlobalData.isWin2000OrLater)
         return TRUE;
-    BITMAP bmp;
-    if (!ReadBitmap(strip, bmp))
-        return FALSE;
-    CSize size(bmp.bmWidth, abs(bmp.bmHeight));
+    CSize size;
     LPBYTE pBits = NULL;
-    HBITMAP hNew = CUIXDrawManager::CreateDibSection32(size, &pBits);
+    HBITMAP hNew = CopyStripToSection32(size, pBits);
     if (hNew == NULL)
         return FALSE;
-    CDC dcSource, dcTarget;
-    dcSource.CreateCompatibleDC(NULL);
-    dcTarget.CreateCompatibleDC(NULL);
-    HGDIOBJ hOldSource = ::SelectObject(dcSource, strip);
-    HGDIOBJ hOldTarget = ::SelectObject(dcTarget, hNew);
-    dcTarget.BitBlt(0, 0, size.cx, size.cy, &dcSource, 0, 0, SRCCOPY);
-    ::SelectObject(dcSource, hOldSource);
 
     COLORREF colorKey = bitsPerPixel == 32 && alphaBlendEntry != NULL ? (COLORREF)-1 : transparentColor;
     if (colorKey == (COLORREF)-1)
@@ -461,10 +472,12 @@ BOOL CUIXToolBarImages::CreateDerivedImage(int nKind)
                 pPixels[i] = dwSilhouette | 0xFF000000;
         }
     } else {
-        CUIXDrawManager dm(dcTarget);
-        dm.TintRect(CRect(CPoint(0, 0), size), fadePercent, colorKey, 0, (COLORREF)-1);
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dc, hNew);
+        CUIXDrawManager(dc).TintRect(CRect(CPoint(0, 0), size), fadePercent, colorKey, 0, (COLORREF)-1);
+        ::SelectObject(dc, hOld);
     }
-    ::SelectObject(dcTarget, hOldTarget);
     hCopy = hNew;
     return TRUE;
 }

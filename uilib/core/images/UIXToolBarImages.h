@@ -138,6 +138,8 @@ public:
 
 protected:
     static void SetUpShared();
+    // A new 32-bpp DIB section holding a copy of the strip; its size and pixels through the arguments.
+    HBITMAP CopyStripToSection32(CSize& size, LPBYTE& pBits) const;
     // The colour treated as transparent while drawing: none for a 32-bpp strip that is alpha-blended.
     COLORREF EffectiveTransparentColor() const;
     // Loads one bitmap for the strip: PNG first, else a DIB-section bitmap resource.
@@ -181,5 +183,4 @@ protected:
     CRect sourceRect;
     double scale;
 
-    friend class CUIXImageStripTesting;
 };

@@ -162,22 +162,12 @@ BOOL CUIXToolBarImages::ConvertToLightGray(int nPercent)
     lightGrayPercent = nPercent;
     if (strip == NULL || g_uixGlobalData.bitsPerPixel <= 8 || !g_uixGlobalData.isWin2000OrLater)
         return TRUE;
-    BITMAP bmp;
-    if (::GetObject(strip, sizeof(bmp), &bmp) == 0)
-        return FALSE;
-    CSize size(bmp.bmWidth, abs(bmp.bmHeight));
+    CSize size;
     LPBYTE pBits = NULL;
-    HBITMAP hCopy = CUIXDrawManager::CreateDibSection32(size, &pBits);
+    HBITMAP hCopy = CopyStripToSection32(size, pBits);
     if (hCopy == NULL)
         return FALSE;
     int p = nPercent <= 0 ? 130 : nPercent;
-    CDC dcSource, dcTarget;
-    dcSource.CreateCompatibleDC(NULL);
-    dcTarget.CreateCompatibleDC(NULL);
-    HGDIOBJ hOldSource = ::SelectObject(dcSource, strip);
-    HGDIOBJ hOldTarget = ::SelectObject(dcTarget, hCopy);
-    dcTarget.BitBlt(0, 0, size.cx, size.cy, &dcSource, 0, 0, SRCCOPY);
-    ::SelectObject(dcSource, hOldSource);
     if (bitsPerPixel == 32 && alphaBlendEntry != NULL) {
         ::GdiFlush();
         for (int i = 0; i < size.cx * size.cy; i++) {
@@ -191,12 +181,14 @@ BOOL CUIXToolBarImages::ConvertToLightGray(int nPercent)
             q[0] = (BYTE)(GetBValue(grey) * q[3] / 255);
         }
     } else {
-        CUIXDrawManager dm(dcTarget);
-        dm.DesaturateRect(CRect(CPoint(0, 0), size), p,
-                          transparentColor == (COLORREF)-1 ? g_uixGlobalData.colorButtonFace : transparentColor,
-                          (COLORREF)-1);
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dc, hCopy);
+        CUIXDrawManager(dc).DesaturateRect(
+            CRect(CPoint(0, 0), size), p,
+            transparentColor == (COLORREF)-1 ? g_uixGlobalData.colorButtonFace : transparentColor, (COLORREF)-1);
+        ::SelectObject(dc, hOld);
     }
-    ::SelectObject(dcTarget, hOldTarget);
     ::DeleteObject(strip);
     strip = hCopy;
     return TRUE;

@@ -345,8 +345,7 @@ BOOL CUIXRegistry::ReadPoint(LPCTSTR lpszValue, CPoint& point)
 
 BOOL CUIXRegistry::ReadByteArray(LPCTSTR lpszValue, CByteArray& array)
 {
-    array.RemoveAll();
-    return ReadObject(lpszValue, array);
+    return ReadCollection(lpszValue, array);
 }
 
 BOOL CUIXRegistry::ReadWordArray(LPCTSTR lpszValue, CWordArray& array)
@@ -364,20 +363,17 @@ BOOL CUIXRegistry::ReadWordArray(LPCTSTR lpszValue, CWordArray& array)
 
 BOOL CUIXRegistry::ReadDWordArray(LPCTSTR lpszValue, CDWordArray& array)
 {
-    array.RemoveAll();
-    return ReadObject(lpszValue, array);
+    return ReadCollection(lpszValue, array);
 }
 
 BOOL CUIXRegistry::ReadStringArray(LPCTSTR lpszValue, CStringArray& array)
 {
-    array.RemoveAll();
-    return ReadObject(lpszValue, array);
+    return ReadCollection(lpszValue, array);
 }
 
 BOOL CUIXRegistry::ReadStringList(LPCTSTR lpszValue, CStringList& list)
 {
-    list.RemoveAll();
-    return ReadObject(lpszValue, list);
+    return ReadCollection(lpszValue, list);
 }
 
 BOOL CUIXRegistry::ReadString(LPCTSTR lpszValue, CString& text)
@@ -431,34 +427,33 @@ BOOL CUIXRegistry::ReadNumber(LPCTSTR lpszValue, DWORD& dwValue)
 
 BOOL CUIXRegistry::EnumValueNames(CStringArray& names)
 {
-    BOOL bAny = FALSE;
-    for (DWORD i = 0;; i++) {
-        TCHAR szName[kMaxEnumName];
-        DWORD nLength = kMaxEnumName;
-        m_lResult = ::RegEnumValue(m_hKey, i, szName, &nLength, NULL, NULL, NULL, NULL);
-        if (m_lResult != ERROR_SUCCESS)
-            break;
-        names.Add(szName);
-        bAny = TRUE;
-    }
-    return bAny;
+    return EnumNames(names, [this](DWORD i, LPTSTR pszName, DWORD* pnLength) {
+               return ::RegEnumValue(m_hKey, i, pszName, pnLength, NULL, NULL, NULL, NULL);
+           }) > 0;
 }
 
 BOOL CUIXRegistry::EnumSubKeyNames(CStringArray& names)
 {
     // Success only when the first name could be read: a key that cannot be enumerated is a failure as much
     // as a key without subkeys.
-    BOOL bFirstRead = FALSE;
+    return EnumNames(names, [this](DWORD i, LPTSTR pszName, DWORD* pnLength) {
+               return ::RegEnumKeyEx(m_hKey, i, pszName, pnLength, NULL, NULL, NULL, NULL);
+           }) > 0;
+}
+
+template <class ENUMERATE>
+int CUIXRegistry::EnumNames(CStringArray& names, ENUMERATE enumerate)
+{
+    int nRead = 0;
     for (DWORD i = 0;; i++) {
         TCHAR szName[kMaxEnumName];
         DWORD nLength = kMaxEnumName;
-        m_lResult = ::RegEnumKeyEx(m_hKey, i, szName, &nLength, NULL, NULL, NULL, NULL);
+        m_lResult = enumerate(i, szName, &nLength);
         if (m_lResult != ERROR_SUCCESS)
-            break;
+            return nRead;
         names.Add(szName);
-        bFirstRead = TRUE;
+        nRead++;
     }
-    return bFirstRead;
 }
 
 CString BuildRegistryPath(LPCTSTR lpszSectionPostfix, LPCTSTR lpszProfilePath)

@@ -78,6 +78,14 @@ protected:
     template <class WRITE> BOOL WriteArchived(LPCTSTR lpszValue, WRITE write, UINT nGrowBytes = 1024);
     // Hands read() a loading archive over the stored bytes; archive and memory errors answer FALSE.
     template <class READ> BOOL ReadArchived(LPCTSTR lpszValue, READ read);
+    // Empties the collection, then loads it through its own serialization.
+    template <class COLLECTION> BOOL ReadCollection(LPCTSTR lpszValue, COLLECTION& collection)
+    {
+        collection.RemoveAll();
+        return ReadObject(lpszValue, collection);
+    }
+    // Appends the names enumerate reads (index, buffer, length) until it fails; answers how many it read.
+    template <class ENUMERATE> int EnumNames(CStringArray& names, ENUMERATE enumerate);
     HKEY RootKey(BOOL bAdmin) const { return bAdmin ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
     REGSAM OpenAccess() const;
 

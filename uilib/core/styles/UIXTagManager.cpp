@@ -416,73 +416,61 @@ BOOL CUIXTagManager::ParseGridColorsValue(const CString& strValue, UIX_GRID_COLO
 
 BOOL CUIXTagManager::ReadBoolTag(LPCTSTR lpszName, BOOL& bValue)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseBoolValue(Trimmed(strValue), bValue);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseBoolValue(Trimmed(strValue), bValue); });
 }
 
 BOOL CUIXTagManager::ReadIntTag(LPCTSTR lpszName, int& nValue)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseIntValue(Trimmed(strValue), nValue);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseIntValue(Trimmed(strValue), nValue); });
 }
 
 BOOL CUIXTagManager::ReadPointTag(LPCTSTR lpszName, CPoint& point)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParsePointValue(strValue, point);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParsePointValue(strValue, point); });
 }
 
 BOOL CUIXTagManager::ReadSizeTag(LPCTSTR lpszName, CSize& size)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseSizeValue(strValue, size);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseSizeValue(strValue, size); });
 }
 
 BOOL CUIXTagManager::ReadRectTag(LPCTSTR lpszName, CRect& rect)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseRectValue(strValue, rect);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseRectValue(strValue, rect); });
 }
 
 BOOL CUIXTagManager::ReadColorTag(LPCTSTR lpszName, COLORREF& color)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseColorValue(strValue, color);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseColorValue(strValue, color); });
 }
 
 BOOL CUIXTagManager::ReadToolBarImagesTag(LPCTSTR lpszName, CUIXToolBarImages& images, LPCTSTR lpszResourceName)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseToolBarImagesValue(strValue, images, lpszResourceName);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseToolBarImagesValue(strValue, images, lpszResourceName); });
 }
 
 BOOL CUIXTagManager::ReadControlRendererParamsTag(LPCTSTR lpszName, CUIXControlRendererParams& params)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseControlRendererParams(strValue, params);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseControlRendererParams(strValue, params); });
 }
 
 BOOL CUIXTagManager::ReadControlRendererTag(LPCTSTR lpszName, CUIXControlRenderer& renderer,
                                             LPCTSTR lpszResourceName)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseControlRenderer(strValue, renderer, lpszResourceName);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseControlRenderer(strValue, renderer, lpszResourceName); });
 }
 
 BOOL CUIXTagManager::ReadToolTipParamsTag(LPCTSTR lpszName, UIX_TOOLTIP_PARAMS& params)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseToolTipParams(strValue, params);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseToolTipParams(strValue, params); });
 }
 
 BOOL CUIXTagManager::ReadGridColorDataTag(LPCTSTR lpszName, UIX_GRID_COLOR_DATA::ColorData& data)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseGridColorDataValue(strValue, data);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseGridColorDataValue(strValue, data); });
 }
 
 BOOL CUIXTagManager::ReadGridColorsTag(LPCTSTR lpszName, UIX_GRID_COLOR_DATA& data)
 {
-    CString strValue;
-    return ExtractTagValue(lpszName, strValue) && ParseGridColorsValue(strValue, data);
+    return ReadTag(lpszName, [&](const CString& strValue) { return ParseGridColorsValue(strValue, data); });
 }

@@ -71,6 +71,12 @@ public:
     static COLORREF toneColor;
 
 protected:
+    // Takes element NAME and hands its value to parse; FALSE when the element is absent or parse refuses it.
+    template <class PARSE> BOOL ReadTag(LPCTSTR lpszName, PARSE parse)
+    {
+        CString strValue;
+        return ExtractTagValue(lpszName, strValue) && parse(strValue);
+    }
     // The value of element NAME, trimmed; empty when absent.
     CString TakeTrimmed(LPCTSTR lpszName);
     // The parts of the remaining text split at ",", or NAME1/NAME2 sub-elements when both are present.

@@ -12,21 +12,13 @@
 #include "UIXOutlookBarPane.h"
 #include "UIXPopupMenuBar.h"
 
+#include <afxext.h>
+
 namespace {
 
-BOOL IsHighContrast()
-{
-    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
-// A class-library rebar is the common control's window under its class name.
 BOOL IsRebar(CWnd* pWnd)
 {
-    if (pWnd->GetSafeHwnd() == NULL)
-        return FALSE;
-    TCHAR szClass[64] = {};
-    ::GetClassName(pWnd->GetSafeHwnd(), szClass, _countof(szClass));
-    return lstrcmpi(szClass, REBARCLASSNAME) == 0;
+    return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CReBar));
 }
 
 } // namespace
@@ -44,13 +36,13 @@ void CUIXVisualManager::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, 
         FillRebarPane(pDC, pBar, rectClient);
         return;
     }
-    if (pBar->IsKindOf(RUNTIME_CLASS(CUIXOutlookBarPane)) && !IsHighContrast()) {
+    if (pBar->IsKindOf(RUNTIME_CLASS(CUIXOutlookBarPane)) && !CUIXVisualManager::IsHighContrastMode()) {
         CBrush brush(g_uixGlobalData.colorButtonShadow);
         pDC->FillRect(rectClient, &brush);
         return;
     }
     if (CUIXCaptionBar* pCaptionBar = DYNAMIC_DOWNCAST(CUIXCaptionBar, pBar)) {
-        if (!pCaptionBar->IsMessageBarMode() && !IsHighContrast()) {
+        if (!pCaptionBar->IsMessageBarMode() && !CUIXVisualManager::IsHighContrastMode()) {
             COLORREF color = pCaptionBar->backgroundColor;
             CBrush brush(color == (COLORREF)-1 ? g_uixGlobalData.colorBarShadow : color);
             pDC->FillRect(rectClip, &brush);

@@ -6,8 +6,9 @@
 //   OFFSET  SIZE  DESCRIPTION (one item)
 //   0       4     data length n, unsigned
 //   4       4     in-file flag of the cell (1: the data is the UTF-16 path of a spill file)
-//   8       1     engine flag of the cell (1: the data is a text the engine put there)
-//   9       3     padding, written as zeros, ignored by readers
+//   8       1     engine flag of the cell (1: the engine put a text or a NULL of its own there)
+//   9       1     NULL flag of the cell (1: SQL NULL, n is 0)
+//   10      2     padding, written as zeros, ignored by readers
 //   12      n     the cell's data bytes
 //
 // Rows exist only in the in-memory index (row offsets, row lengths, row item counts); the index is
@@ -16,15 +17,17 @@
 #include <afx.h>
 #include <afxtempl.h>
 #include <afxcoll.h>
+#include "Cell.h"
 #include "File64.h"
 
-// The 12-byte header in front of every item.
+// The 12-byte header in front of every item: the cell's length and flags.
 struct ST_StoreItemHeader
 {
     UINT32 nLength;
     UINT32 nInFile;
     BYTE bEngineFlag;
-    BYTE reserved[3];
+    BYTE bNull;
+    BYTE reserved[2];
 };
 
 static_assert(sizeof(ST_StoreItemHeader) == 12, "store item header is 12 bytes on disk");
@@ -32,6 +35,7 @@ static_assert(sizeof(ST_StoreItemHeader) == 12, "store item header is 12 bytes o
 const UINT kStoreItemLengthOffset = 0;
 const UINT kStoreItemInFileOffset = 4;
 const UINT kStoreItemEngineFlagOffset = 8;
+const UINT kStoreItemNullOffset = 9;
 const UINT kStoreItemHeaderSize = 12;
 
 class ST_RecordStore : public CFile64
@@ -46,8 +50,11 @@ public:
 
     // Starts a row at the current end; returns that offset (low 32 bits).
     UINT BeginRow();
-    // Appends one item: 12-byte header, then the data. False when the file did not take all of it.
-    bool AppendItem(UINT nInFile, BYTE bEngineFlag, const void* pData, UINT nLength);
+    // Appends one cell: the 12-byte header with its length and flags, then its bytes. False when the file did not
+    // take all of it.
+    bool AppendItem(const ITEM& cell);
+    // The same from a header (its nLength bytes of pData follow it; reserved bytes are written as zeros).
+    bool AppendItem(const ST_StoreItemHeader& header, const void* pData);
     // Closes the row in the index.
     void EndRow();
 
@@ -56,8 +63,8 @@ public:
     // Reads the item at the current position. `nRunning` counts the bytes read so far in the row and
     // `nLimit` is the row's length: an item that would run past the limit or past the end of the file
     // is refused. Returns a new buffer of n + 2 bytes (data plus two zero bytes, delete[] by the
-    // caller), or null on any failure; the failure's text is then in m_strError.
-    BYTE* ReadItem(DWORD& nRunning, DWORD nLimit, UINT& nLength, UINT& nInFile, BYTE& bEngineFlag);
+    // caller) and the item's header, or null on any failure; the failure's text is then in m_strError.
+    BYTE* ReadItem(DWORD& nRunning, DWORD nLimit, ST_StoreItemHeader& header);
 
     // Reads the row that starts at nOffset and is nLength bytes long (fewer where the file ends first)
     // from the file at strPath, through a one-row cache: appended rows never change, so the many cell
@@ -65,8 +72,7 @@ public:
     bool ReadRowBytes(const CString& strPath, ULONGLONG nOffset, UINT nLength, const BYTE*& pRow, UINT& nGot);
     // Takes the item at nRunning of a row read by ReadRowBytes (nGot bytes): the same checks and result
     // as ReadItem.
-    BYTE* TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit, UINT& nLength, UINT& nInFile,
-                   BYTE& bEngineFlag);
+    BYTE* TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit, ST_StoreItemHeader& header);
 
     // Number of rows in the index.
     INT_PTR GetRowCount() const { return m_RowOffsets.GetCount(); }

@@ -1,5 +1,6 @@
-// Collation id to Windows code page.
+// Collation id to Windows code page, and the code page of the database's non-Unicode text.
 //   SelectCodePageForCollation - the code page of a catalog collation id, 0 when the id is unknown
+//   g_textCodePage             - the code page of the char, varchar and text cells of the database being read
 //
 // A collation id, as the type and column catalogs store it, is read as four fields (bit 0 least significant):
 //   bits  0-10  index    the Windows collation (a language family), 1 to 64
@@ -15,3 +16,7 @@
 // Returns the Windows code page that stores the non-Unicode text of the collation, or 0 when the id is not
 // one of the collations known here (or the collation has no code page: the Unicode-only families).
 int SelectCodePageForCollation(int nCollationId);
+
+// The Windows code page of the varchar type's collation, 0 while it is unknown (the system's ANSI code page is
+// used then). The engine sets it from the type catalog with SelectCodePageForCollation after every scan.
+extern int g_textCodePage;

@@ -17,13 +17,14 @@ namespace {
 typedef std::vector<unsigned char> Bytes;
 
 // One item as it must stand in the file.
-Bytes ExpectedItem(UINT32 inFile, unsigned char engineFlag, const Bytes& data)
+Bytes ExpectedItem(UINT32 inFile, unsigned char engineFlag, const Bytes& data, unsigned char null = 0)
 {
     Bytes bytes;
     AppendLittleEndian(bytes, static_cast<UINT32>(data.size()), 4);
     AppendLittleEndian(bytes, inFile, 4);
     bytes.push_back(engineFlag);
-    bytes.insert(bytes.end(), 3, 0);
+    bytes.push_back(null);
+    bytes.insert(bytes.end(), 2, 0);
     bytes.insert(bytes.end(), data.begin(), data.end());
     return bytes;
 }
@@ -33,14 +34,33 @@ struct StoredItem
     UINT32 inFile;
     unsigned char engineFlag;
     Bytes data;
+    unsigned char null = 0;
 };
+
+ST_StoreItemHeader HeaderOf(const StoredItem& item)
+{
+    ST_StoreItemHeader header = ST_StoreItemHeader();
+    header.nLength = static_cast<UINT32>(item.data.size());
+    header.nInFile = item.inFile;
+    header.bEngineFlag = item.engineFlag;
+    header.bNull = item.null;
+    return header;
+}
+
+// Appends raw bytes as one item without flags.
+bool AppendBytes(ST_RecordStore& store, const char* pBytes, UINT32 nLength)
+{
+    ST_StoreItemHeader header = ST_StoreItemHeader();
+    header.nLength = nLength;
+    return store.AppendItem(header, pBytes);
+}
 
 // A row of items as it must stand in the file.
 Bytes ExpectedRow(const std::vector<StoredItem>& items)
 {
     Bytes bytes;
     for (const StoredItem& item : items) {
-        Bytes one = ExpectedItem(item.inFile, item.engineFlag, item.data);
+        Bytes one = ExpectedItem(item.inFile, item.engineFlag, item.data, item.null);
         bytes.insert(bytes.end(), one.begin(), one.end());
     }
     return bytes;
@@ -50,23 +70,23 @@ void WriteRow(ST_RecordStore& store, const std::vector<StoredItem>& items)
 {
     store.BeginRow();
     for (const StoredItem& item : items)
-        store.AppendItem(item.inFile, item.engineFlag, item.data.data(), static_cast<UINT>(item.data.size()));
+        store.AppendItem(HeaderOf(item), item.data.data());
     store.EndRow();
 }
 
 // Reads one item; the data comes back with its two zero bytes checked.
 bool ReadBack(ST_RecordStore& store, DWORD& running, DWORD limit, StoredItem& item)
 {
-    UINT length = 0, inFile = 0;
-    BYTE engineFlag = 0;
-    BYTE* pData = store.ReadItem(running, limit, length, inFile, engineFlag);
+    ST_StoreItemHeader header;
+    BYTE* pData = store.ReadItem(running, limit, header);
     if (pData == nullptr)
         return false;
-    EXPECT_EQ(0, pData[length]);
-    EXPECT_EQ(0, pData[length + 1]);
-    item.inFile = inFile;
-    item.engineFlag = engineFlag;
-    item.data.assign(pData, pData + length);
+    EXPECT_EQ(0, pData[header.nLength]);
+    EXPECT_EQ(0, pData[header.nLength + 1]);
+    item.inFile = header.nInFile;
+    item.engineFlag = header.bEngineFlag;
+    item.null = header.bNull;
+    item.data.assign(pData, pData + header.nLength);
     delete[] pData;
     return true;
 }
@@ -88,7 +108,7 @@ TEST(RecordStore, RowOfThreeItemsIsLaidOutByteForByte)
         ASSERT_TRUE(store.OpenForWrite(path.c_str()));
         EXPECT_EQ(0u, store.BeginRow());
         for (const StoredItem& item : kRowOf2_0_5)
-            store.AppendItem(item.inFile, item.engineFlag, item.data.data(), static_cast<UINT>(item.data.size()));
+            store.AppendItem(HeaderOf(item), item.data.data());
         store.EndRow();
         store.Close();
 
@@ -152,17 +172,54 @@ TEST(RecordStore, ZeroLengthItemReadsAsTwoZeroBytes)
 
     ASSERT_TRUE(store.OpenForRead(path.c_str()));
     DWORD running = 0;
-    UINT length = 99, inFile = 99;
-    BYTE engineFlag = 99;
-    BYTE* pData = store.ReadItem(running, 12, length, inFile, engineFlag);
+    ST_StoreItemHeader header;
+    BYTE* pData = store.ReadItem(running, 12, header);
     ASSERT_NE(nullptr, pData);
-    EXPECT_EQ(0u, length);
-    EXPECT_EQ(0u, inFile);
-    EXPECT_EQ(1, engineFlag);
+    EXPECT_EQ(0u, header.nLength);
+    EXPECT_EQ(0u, header.nInFile);
+    EXPECT_EQ(1, header.bEngineFlag);
+    EXPECT_EQ(0, header.bNull);
     EXPECT_EQ(0, pData[0]);
     EXPECT_EQ(0, pData[1]);
     EXPECT_EQ(12u, running);
     delete[] pData;
+}
+
+// A NULL cell and a cell holding the text "<NULL>" stay apart on disk and when read back: the NULL flag is byte 9
+// of the item header, and a NULL has no bytes.
+TEST(RecordStore, NullTravelsInTheHeaderBesideTheBytes)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"nulls.Dat");
+    const wchar_t kMarker[] = L"<NULL>";
+    ITEM nullCell, markerText;
+    SetItemNull(&nullCell);
+    SetItemText(&markerText, kMarker);
+    {
+        ST_RecordStore store;
+        ASSERT_TRUE(store.OpenForWrite(path.c_str()));
+        store.BeginRow();
+        EXPECT_TRUE(store.AppendItem(nullCell));
+        EXPECT_TRUE(store.AppendItem(markerText));
+        store.EndRow();
+        store.Close();
+    }
+    Bytes markerBytes(reinterpret_cast<const BYTE*>(kMarker), reinterpret_cast<const BYTE*>(kMarker) + 12);
+    Bytes expected = ExpectedItem(0, 0, {}, 1);
+    Bytes second = ExpectedItem(0, 0, markerBytes, 0);
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(expected, ReadWholeFile(path));
+
+    ST_RecordStore store;
+    ASSERT_TRUE(store.OpenForRead(path.c_str()));
+    DWORD running = 0;
+    StoredItem got;
+    ASSERT_TRUE(ReadBack(store, running, 36, got));
+    EXPECT_EQ(1, got.null);
+    EXPECT_TRUE(got.data.empty());
+    ASSERT_TRUE(ReadBack(store, running, 36, got));
+    EXPECT_EQ(0, got.null);
+    EXPECT_EQ(markerBytes, got.data);
 }
 
 TEST(RecordStore, RunningCountAboveLimitReadsNothing)
@@ -176,9 +233,8 @@ TEST(RecordStore, RunningCountAboveLimitReadsNothing)
 
     ASSERT_TRUE(store.OpenForRead(path.c_str()));
     DWORD running = 44;
-    UINT length, inFile;
-    BYTE engineFlag;
-    EXPECT_EQ(nullptr, store.ReadItem(running, 43, length, inFile, engineFlag));
+    ST_StoreItemHeader header;
+    EXPECT_EQ(nullptr, store.ReadItem(running, 43, header));
     EXPECT_EQ(44u, running);
     EXPECT_EQ(0u, store.GetPosition());     // the file was not touched
 }
@@ -194,7 +250,7 @@ TEST(RecordStore, ReopenedForWriteAppendsAndKeepsTheIndexTrue)
     ASSERT_TRUE(store.OpenForWrite(path.c_str()));
     EXPECT_EQ(15u, store.m_nFileSize);
     EXPECT_EQ(15u, store.BeginRow());
-    store.AppendItem(0, 0, "\x07", 1);
+    AppendBytes(store, "\x07", 1);
     store.EndRow();
     store.Close();
     // One row per open and close, as the Advanced scan writes.
@@ -220,9 +276,8 @@ TEST(RecordStore, MissingFileFailsToOpenAndReadsNothing)
     EXPECT_FALSE(store.OpenForRead(dir.File(L"missing.Dat").c_str()));
     EXPECT_EQ(INVALID_HANDLE_VALUE, store.GetHandle());
     DWORD running = 0;
-    UINT length, inFile;
-    BYTE engineFlag;
-    EXPECT_EQ(nullptr, store.ReadItem(running, 100, length, inFile, engineFlag));
+    ST_StoreItemHeader header;
+    EXPECT_EQ(nullptr, store.ReadItem(running, 100, header));
     store.Close();
     EXPECT_EQ(nullptr, store.GetHandle());
 }
@@ -247,9 +302,8 @@ TEST_P(RecordStoreDamage, GivesAnErrorInsteadOfAnItem)
     ST_RecordStore store;
     ASSERT_TRUE(store.OpenForRead(path.c_str()));
     DWORD running = 0;
-    UINT length, inFile;
-    BYTE engineFlag;
-    EXPECT_EQ(nullptr, store.ReadItem(running, c.limit, length, inFile, engineFlag)) << c.name;
+    ST_StoreItemHeader header;
+    EXPECT_EQ(nullptr, store.ReadItem(running, c.limit, header)) << c.name;
     EXPECT_FALSE(store.m_strError.IsEmpty()) << c.name;
 }
 
@@ -302,9 +356,8 @@ TEST(RecordStore, SeededRandomDamageNeverReadsPastTheRow)
         ASSERT_TRUE(store.OpenForRead(path.c_str()));
         DWORD running = 0;
         for (int item = 0; item < 5; ++item) {
-            UINT length, inFile;
-            BYTE engineFlag;
-            BYTE* pData = store.ReadItem(running, 43, length, inFile, engineFlag);
+            ST_StoreItemHeader header;
+            BYTE* pData = store.ReadItem(running, 43, header);
             if (pData == nullptr)
                 break;
             EXPECT_LE(running, 43u);
@@ -435,13 +488,13 @@ TEST(RecordStore, AppendReportsAWriteTheFileDidNotTake)
     ST_RecordStore store;
     ASSERT_TRUE(store.OpenForRead(path.c_str()));
     store.BeginRow();
-    EXPECT_FALSE(store.AppendItem(0, 0, "\x05\x06", 2));
+    EXPECT_FALSE(AppendBytes(store, "\x05\x06", 2));
     store.EndRow();
     store.Close();
     EXPECT_EQ(ExpectedItem(0, 0, {1}), ReadWholeFile(path));
 
     ASSERT_TRUE(store.OpenForWrite(path.c_str()));
     store.BeginRow();
-    EXPECT_TRUE(store.AppendItem(0, 0, "\x05\x06", 2));
+    EXPECT_TRUE(AppendBytes(store, "\x05\x06", 2));
     store.EndRow();
 }

@@ -32,6 +32,15 @@ DWORD AddClamped(DWORD a, DWORD b)
     return (a > MAXDWORD - b) ? MAXDWORD : a + b;
 }
 
+void ParseItemHeader(const BYTE* p, ST_StoreItemHeader& header)
+{
+    header = ST_StoreItemHeader();
+    header.nLength = GetUInt32(p + kStoreItemLengthOffset);
+    header.nInFile = GetUInt32(p + kStoreItemInFileOffset);
+    header.bEngineFlag = p[kStoreItemEngineFlagOffset];
+    header.bNull = p[kStoreItemNullOffset];
+}
+
 } // namespace
 
 ST_RecordStore::ST_RecordStore()
@@ -69,17 +78,29 @@ UINT ST_RecordStore::BeginRow()
     return static_cast<UINT>(m_nEnd);
 }
 
-bool ST_RecordStore::AppendItem(UINT nInFile, BYTE bEngineFlag, const void* pData, UINT nLength)
+bool ST_RecordStore::AppendItem(const ITEM& cell)
+{
+    ST_StoreItemHeader header = ST_StoreItemHeader();
+    header.nLength = cell.pData != nullptr ? cell.nLength : 0;
+    header.nInFile = cell.nInFile;
+    header.bEngineFlag = cell.bEngineFlag;
+    header.bNull = cell.bNull;
+    return AppendItem(header, cell.pData);
+}
+
+bool ST_RecordStore::AppendItem(const ST_StoreItemHeader& header, const void* pData)
 {
     ++m_nItemsInRow;
     SeekToEnd();
 
-    BYTE header[kStoreItemHeaderSize] = {};
-    PutUInt32(header + kStoreItemLengthOffset, nLength);
-    PutUInt32(header + kStoreItemInFileOffset, nInFile);
-    header[kStoreItemEngineFlagOffset] = bEngineFlag;
-    bool bWritten = Write(header, kStoreItemHeaderSize) == kStoreItemHeaderSize;
-    if (bWritten && nLength > 0 && pData != nullptr)
+    UINT nLength = pData != nullptr ? header.nLength : 0;
+    BYTE bytes[kStoreItemHeaderSize] = {};
+    PutUInt32(bytes + kStoreItemLengthOffset, nLength);
+    PutUInt32(bytes + kStoreItemInFileOffset, header.nInFile);
+    bytes[kStoreItemEngineFlagOffset] = header.bEngineFlag;
+    bytes[kStoreItemNullOffset] = header.bNull;
+    bool bWritten = Write(bytes, kStoreItemHeaderSize) == kStoreItemHeaderSize;
+    if (bWritten && nLength > 0)
         bWritten = Write(pData, nLength) == nLength;
 
     // The index follows what the file really holds, whatever the outcome.
@@ -143,8 +164,7 @@ bool ST_RecordStore::ReadRowBytes(const CString& strPath, ULONGLONG nOffset, UIN
     return true;
 }
 
-BYTE* ST_RecordStore::TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit, UINT& nLength,
-                               UINT& nInFile, BYTE& bEngineFlag)
+BYTE* ST_RecordStore::TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit, ST_StoreItemHeader& header)
 {
     if (nRunning > nLimit)
         return nullptr;
@@ -152,10 +172,8 @@ BYTE* ST_RecordStore::TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWO
         m_strError = kTextEndOfFile;
         return nullptr;
     }
-    const BYTE* header = pRow + nRunning;
-    nLength = GetUInt32(header + kStoreItemLengthOffset);
-    nInFile = GetUInt32(header + kStoreItemInFileOffset);
-    bEngineFlag = header[kStoreItemEngineFlagOffset];
+    ParseItemHeader(pRow + nRunning, header);
+    const UINT nLength = header.nLength;
     nRunning += kStoreItemHeaderSize;
     if (const wchar_t* pError = ItemLengthError(nRunning, nLength, nLimit, nGot - nRunning)) {
         m_strError = pError;
@@ -172,17 +190,16 @@ BYTE* ST_RecordStore::TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWO
     return pBuffer;
 }
 
-BYTE* ST_RecordStore::ReadItem(DWORD& nRunning, DWORD nLimit, UINT& nLength, UINT& nInFile, BYTE& bEngineFlag)
+BYTE* ST_RecordStore::ReadItem(DWORD& nRunning, DWORD nLimit, ST_StoreItemHeader& header)
 {
     if (nRunning > nLimit)
         return nullptr;
 
     try {
-        BYTE header[kStoreItemHeaderSize] = {};
-        DWORD got = Read(header, kStoreItemHeaderSize);
-        nLength = GetUInt32(header + kStoreItemLengthOffset);
-        nInFile = GetUInt32(header + kStoreItemInFileOffset);
-        bEngineFlag = header[kStoreItemEngineFlagOffset];
+        BYTE bytes[kStoreItemHeaderSize] = {};
+        DWORD got = Read(bytes, kStoreItemHeaderSize);
+        ParseItemHeader(bytes, header);
+        const UINT nLength = header.nLength;
         nRunning = AddClamped(nRunning, got);
         if (got < kStoreItemHeaderSize) {
             m_strError = kTextEndOfFile;

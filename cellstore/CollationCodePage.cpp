@@ -1,6 +1,8 @@
 // Collation id to Windows code page; the field layout is described in CollationCodePage.h.
 #include "CollationCodePage.h"
 
+int g_textCodePage = 0;
+
 namespace {
 
 const unsigned int kIndexMask = 0x7FF;        // bits 0-10

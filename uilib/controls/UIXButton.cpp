@@ -8,6 +8,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolTipFactory.h"
+#include "UIXWnd.h"
 
 IMPLEMENT_DYNCREATE(CUIXButton, CButton)
 
@@ -46,11 +47,6 @@ namespace {
 
 // Transparent colour of bitmaps drawn on a light grey ground.
 const COLORREF kSilver = RGB(192, 192, 192);
-
-BOOL IsLeftButtonDown()
-{
-    return (::GetKeyState(VK_LBUTTON) & 0x8000) != 0;
-}
 
 } // namespace
 
@@ -685,8 +681,8 @@ void CUIXButton::OnKillFocus(CWnd* pNewWnd)
 
 void CUIXButton::OnTimer(UINT_PTR nIDEvent)
 {
-    // While the left button is held on the button, each tick is one more command.
-    if (nIDEvent == kAutoRepeatTimer && pushed && hot && IsLeftButtonDown())
+    // While the button is held down with the cursor on it, each tick is one more command.
+    if (nIDEvent == kAutoRepeatTimer && pushed && hot)
         NotifyParentClicked();
     CButton::OnTimer(nIDEvent);
 }
@@ -807,12 +803,7 @@ LRESULT CUIXButton::OnPrintClient(WPARAM wParam, LPARAM lParam)
 
 LRESULT CUIXButton::OnSetFont(WPARAM wParam, LPARAM lParam)
 {
-    font = (HFONT)wParam;
-    if (LOWORD(lParam) != 0) {
-        Invalidate();
-        UpdateWindow();
-    }
-    return 0;
+    return CUIXWnd::KeepFont(this, font, wParam, lParam);
 }
 
 LRESULT CUIXButton::OnGetFont(WPARAM, LPARAM)

@@ -19,11 +19,6 @@ const int kFaceTintHotPercent = 20;
 // The draw manager's default tint: two thirds of each pixel, one third of the 3D highlight colour.
 const int kDefaultTint = -1;
 
-BOOL IsHighContrast()
-{
-    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
 // The gap between a check or radio box and its text: 2 pixels up to 110 % of 96 DPI, else the scale's integer
 // part plus 2.
 int BoxTextGap(CDC* pDC)
@@ -165,7 +160,7 @@ void CUIXButton::OnDrawBorder(CDC* pDC, CRect& rect, UINT nState)
             rect.DeflateRect(1, 1);
         }
         // Unthemed pressed content moves right and down; a themed frame keeps it, except in high contrast.
-        if (!IsThemedLookUsed() || IsHighContrast()) {
+        if (!IsThemedLookUsed() || CUIXVisualManager::IsHighContrastMode()) {
             rect.left += pushOffset.cx;
             rect.top += pushOffset.cy;
         }

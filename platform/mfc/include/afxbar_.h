@@ -6,6 +6,8 @@
 //   CPrintPreviewState: what a frame puts aside while it shows print preview
 #pragma once
 
+struct AFX_SIZEPARENTPARAMS;
+
 // Toolbar button styles and states (a TBBUTTON's style in the low word, its state in the high word)
 #define TBBS_BUTTON         MAKELONG(TBSTYLE_BUTTON, 0)
 #define TBBS_SEPARATOR      MAKELONG(TBSTYLE_SEP, 0)

@@ -1,6 +1,7 @@
 // The library's push button in a real dialog under Wine: owner-drawn styles, an image from a resource drawn
 // beside the caption (pixels), the hand cursor, the tooltip, check-box and radio-button behaviour, auto-repeat,
-// the focus rectangle, and BN_CLICKED reaching the dialog from mouse clicks and keys, real input included.
+// the focus rectangle, and BN_CLICKED reaching the dialog from mouse clicks and keys, real input included (the
+// program takes the desktop's input lock, so that no other test moves the mouse meanwhile).
 // With UIX_SCREENSHOT_DIR set, the dialog's picture is also written there as a bitmap file.
 #include "UIXButton.h"
 #include "UIXGlobalData.h"
@@ -138,7 +139,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dialog.Create(IDD_BUTTONS));
-        dialog.SetWindowPos(NULL, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        // Away from the top-left corner where other test programs show their windows.
+        dialog.SetWindowPos(&CWnd::wndTopMost, 700, 500, 0, 0, SWP_NOSIZE);
         dialog.ShowWindow(SW_SHOW);
         dialog.SetForegroundWindow();
         Pump(50);
@@ -463,23 +465,36 @@ TEST_F(ButtonDialog, AutoRepeatFiresWhileHeldOnTheButtonOnly)
     CUIXButton& repeat = dialog.repeat;
     CRect rect;
     repeat.GetClientRect(rect);
+    LPARAM lInside = MAKELPARAM(rect.Width() / 2, rect.Height() / 2);
+    LPARAM lOutside = MAKELPARAM(rect.right + 60, rect.bottom + 40);
+    // The real cursor stays where the messages say it is: moves the system makes up follow it.
     MouseAt(&repeat, rect.CenterPoint());
     Pump(20);
-    MouseButton(TRUE);
+    repeat.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lInside);
     Pump(300);
     int nWhileHeld = dialog.Count(IDC_REPEAT);
     EXPECT_GE(nWhileHeld, 3);
 
-    // Off the button nothing repeats; released outside, no click follows.
+    // Off the button nothing repeats until the cursor comes back; released outside, no click follows.
     MouseAt(&repeat, CPoint(rect.right + 60, rect.bottom + 40));
-    Pump(40);
+    repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lOutside);
+    EXPECT_FALSE(repeat.pushed);
     int nOff = dialog.Count(IDC_REPEAT);
     Pump(200);
     EXPECT_EQ(nOff, dialog.Count(IDC_REPEAT));
-    MouseButton(FALSE);
-    Pump(50);
+    MouseAt(&repeat, rect.CenterPoint());
+    repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lInside);
+    EXPECT_TRUE(repeat.pushed);
+    Pump(200);
+    EXPECT_GT(dialog.Count(IDC_REPEAT), nOff);
+    MouseAt(&repeat, CPoint(rect.right + 60, rect.bottom + 40));
+    repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lOutside);
+    nOff = dialog.Count(IDC_REPEAT);
+    repeat.SendMessage(WM_LBUTTONUP, 0, lOutside);
+    Pump(100);
     EXPECT_EQ(nOff, dialog.Count(IDC_REPEAT));
     EXPECT_FALSE(repeat.pushed);
+    EXPECT_FALSE(repeat.mouseCaptured);
 }
 
 TEST_F(ButtonDialog, FocusRectangleOnlyWithFocusAndWhenAllowed)
@@ -598,23 +613,11 @@ TEST_F(ButtonDialog, FitToContentAddsTheMarginsToImageAndText)
     EXPECT_EQ(size, rect.Size());
 }
 
-TEST_F(ButtonDialog, Screenshot)
-{
-    TCHAR szFolder[MAX_PATH] = {};
-    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
-        GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the dialog's picture";
-    dialog.browse.SetWindowPos(NULL, 0, 0, 90, 23, SWP_NOMOVE | SWP_NOZORDER);
-    dialog.check.SendMessage(BM_SETCHECK, BST_CHECKED);
-    dialog.tristate.SendMessage(BM_SETCHECK, BST_INDETERMINATE);
-    dialog.radioB.SendMessage(BM_SETCHECK, BST_CHECKED);
-    dialog.browse.SetFocus();
-    CRect rect;
-    dialog.browse.GetClientRect(rect);
-    MouseAt(&dialog.browse, rect.CenterPoint());
-    Pump(600);
-    dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Pump(100);
+namespace {
 
+// Writes the dialog's part of the screen as a 32-bit bitmap file.
+void SaveDialogPicture(CWnd& dialog, const CString& strPath)
+{
     CRect rectDialog;
     dialog.GetWindowRect(rectDialog);
     rectDialog.InflateRect(0, 0, 0, 40);
@@ -635,9 +638,39 @@ TEST_F(ButtonDialog, Screenshot)
     header.bfType = 0x4D42;
     header.bfOffBits = sizeof(header) + sizeof(info);
     header.bfSize = header.bfOffBits + (DWORD)bits.size();
-    CString strPath = CString(szFolder) + _T("\\buttons.bmp");
     CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
     file.Write(&header, sizeof(header));
     file.Write(&info, sizeof(info));
     file.Write(bits.data(), (UINT)bits.size());
+}
+
+} // namespace
+
+TEST_F(ButtonDialog, Screenshot)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the dialog's picture";
+    dialog.browse.SetWindowPos(NULL, 0, 0, 90, 23, SWP_NOMOVE | SWP_NOZORDER);
+    dialog.check.SendMessage(BM_SETCHECK, BST_CHECKED);
+    dialog.tristate.SendMessage(BM_SETCHECK, BST_INDETERMINATE);
+    dialog.radioB.SendMessage(BM_SETCHECK, BST_CHECKED);
+    dialog.browse.SetFocus();
+    CRect rect;
+    dialog.browse.GetClientRect(rect);
+    MouseAt(&dialog.browse, rect.CenterPoint());
+    Pump(600);
+    dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(100);
+
+    SaveDialogPicture(dialog, CString(szFolder) + _T("\\buttons.bmp"));
+
+    // Pressed, disabled and in the visual manager's colours.
+    dialog.repeat.EnableWindow(FALSE);
+    dialog.browse.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
+    dialog.check.SendMessage(UIXM_ONSETCONTROLVMMODE, TRUE);
+    dialog.check.Invalidate();
+    Pump(100);
+    SaveDialogPicture(dialog, CString(szFolder) + _T("\\buttons_pressed.bmp"));
+    dialog.browse.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
 }

@@ -94,7 +94,7 @@ protected:
     {
         ::CoInitialize(NULL);
         ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("Parent"), WS_POPUP | WS_VISIBLE,
-                                    CRect(100, 100, 400, 300), NULL, 0));
+                                    CRect(700, 600, 1000, 800), NULL, 0));
         ASSERT_TRUE(wnd.Create(AfxRegisterWndClass(0), _T("Items bar"), WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30),
                                &parent, 5));
         void* pv = NULL;

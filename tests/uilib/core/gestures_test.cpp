@@ -75,8 +75,9 @@ TEST(GestureManager, UnderWineGesturesAreNotImplementedAndPanningFeedbackIsMissi
     CUIXGestureConfig config;
     ::SetLastError(0);
     EXPECT_FALSE(manager.SetGestureConfig(wnd.m_hWnd, config));
-    if (manager.pfnSetGestureConfig != NULL)
+    if (manager.pfnSetGestureConfig != NULL) {
         EXPECT_EQ((DWORD)ERROR_CALL_NOT_IMPLEMENTED, ::GetLastError());
+    }
     GESTUREINFO info = {sizeof(GESTUREINFO)};
     EXPECT_FALSE(manager.GetGestureInfo((HGESTUREINFO)1, &info));
     wnd.DestroyWindow();

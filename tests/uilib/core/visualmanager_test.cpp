@@ -20,6 +20,22 @@
 
 #include <vector>
 
+// A manager class that cannot be built: dynamic creation answers NULL.
+class CUnbuildableManager : public CUIXVisualManager
+{
+    DECLARE_DYNAMIC(CUnbuildableManager)
+public:
+    static CObject* PASCAL CreateNothing() { return NULL; }
+};
+IMPLEMENT_RUNTIMECLASS(CUnbuildableManager, CUIXVisualManager, 0xFFFF, CUnbuildableManager::CreateNothing, NULL)
+
+// A manager class without dynamic creation.
+class CStaticManager : public CUIXVisualManager
+{
+    DECLARE_DYNAMIC(CStaticManager)
+};
+IMPLEMENT_DYNAMIC(CStaticManager, CUIXVisualManager)
+
 namespace {
 
 // A look that records which of its slots were reached.
@@ -47,22 +63,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(CTestManager, CUIXVisualManager)
 std::vector<CString> CTestManager::calls;
-
-// A manager class that cannot be built: dynamic creation answers NULL.
-class CUnbuildableManager : public CUIXVisualManager
-{
-    DECLARE_DYNAMIC(CUnbuildableManager)
-public:
-    static CObject* PASCAL CreateNothing() { return NULL; }
-};
-IMPLEMENT_RUNTIMECLASS(CUnbuildableManager, CUIXVisualManager, 0xFFFF, CUnbuildableManager::CreateNothing, NULL)
-
-// A manager class without dynamic creation.
-class CStaticManager : public CUIXVisualManager
-{
-    DECLARE_DYNAMIC(CStaticManager)
-};
-IMPLEMENT_DYNAMIC(CStaticManager, CUIXVisualManager)
 
 // Puts the manager back to a plain base manager when a test ends.
 class ManagerReset : public testing::Test
@@ -209,7 +209,7 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     CCountingFrame* frames[2] = {new CCountingFrame, new CCountingFrame};
     CPaintCounter children[2];
     for (int i = 0; i < 2; i++) {
-        ASSERT_TRUE(frames[i]->Create(NULL, _T("frame"), WS_OVERLAPPEDWINDOW, CRect(10 + 50 * i, 10, 200, 150)));
+        ASSERT_TRUE(frames[i]->Create(NULL, _T("frame"), WS_OVERLAPPEDWINDOW, CRect(600 + 50 * i, 600, 800 + 50 * i, 740)));
         frames[i]->ShowWindow(SW_SHOWNOACTIVATE);
         ASSERT_TRUE(children[i].Create(AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50),
                                        frames[i], 100));
@@ -218,14 +218,14 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     }
     EXPECT_EQ(2, CUIXFrameImpl::allFrames.GetCount());
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_VISIBLE, CRect(300, 10, 400, 100),
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_VISIBLE, CRect(900, 600, 1000, 690),
                                NULL, 0));
     CCountingToolBar toolBar;
     ASSERT_TRUE(toolBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
     ASSERT_NE(nullptr, CUIXToolBar::allToolbars.Find(&toolBar));
     CUIXMiniFrameWnd miniFrame;
     ASSERT_TRUE(miniFrame.CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP | WS_VISIBLE,
-                                   CRect(450, 10, 550, 100), NULL, 0));
+                                   CRect(1050, 600, 1150, 690), NULL, 0));
     ASSERT_NE(nullptr, CUIXMiniFrameWnd::allMiniFrames.Find(miniFrame.m_hWnd));
 
     int nPaintsBefore[2] = {children[0].paints, children[1].paints};

@@ -56,7 +56,7 @@ protected:
     void MakeBar(CUIXBaseControlBar& bar, DWORD dwBarStyle, BOOL bCanFloat = TRUE)
     {
         ASSERT_TRUE(bar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &host, 1, dwBarStyle,
-                                  bCanFloat ? CUIXBaseControlBar::barCanFloat : 0));
+                                  bCanFloat ? (DWORD)CUIXBaseControlBar::barCanFloat : 0));
     }
 
     TestColors colors;

@@ -220,6 +220,11 @@ void CUIXVisualManager::DrawLeftChevron(CDC* pDC, int x, int y)
     pDC->LineTo(x + 1, y + 3);
 }
 
+BOOL CUIXVisualManager::IsHighContrastMode()
+{
+    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
+}
+
 void CUIXVisualManager::GetBarColors(CUIXBaseControlBar* pBar, COLORREF& clrLight, COLORREF& clrDark) const
 {
     if (pBar != NULL && pBar->IsDialogControl() && !pBar->IsVisualManagerMode()) {
@@ -245,8 +250,7 @@ void CUIXVisualManager::OnUpdateSystemColors()
     selectionColor = g_uixGlobalData.colorHighlight;
     popupColors[0] = popupColors[2] = g_uixGlobalData.colorHighlight;
     popupColors[1] = popupColors[3] = g_uixGlobalData.colorHighlightText;
-    if (g_uixGlobalData.bitsPerPixel > 8 && !g_uixGlobalData.isHighContrastBlack &&
-        !g_uixGlobalData.isHighContrastWhite) {
+    if (g_uixGlobalData.bitsPerPixel > 8 && !IsHighContrastMode()) {
         double dblHue, dblSaturation, dblLuminance;
         CUIXDrawManager::ColorToHSL(popupColors[2], &dblHue, &dblSaturation, &dblLuminance);
         popupColors[2] = CUIXDrawManager::ColorFromHLS(dblHue, std::min(1.0, dblLuminance * 1.1),

@@ -113,6 +113,8 @@ public:
     void DrawSortArrow(CDC* pDC, CRect rect, BOOL bUp, BOOL bDlgControl = FALSE);
     // A small left-pointing chevron stroke around (x, y) drawn with the current pen.
     static void DrawLeftChevron(CDC* pDC, int x, int y);
+    // Either high-contrast scheme is active: the looks fall back to system colours.
+    static BOOL IsHighContrastMode();
 
     // ---- Manager-wide queries and the colour refresh ----
     virtual BOOL IsWindowsThemeUsed() const;

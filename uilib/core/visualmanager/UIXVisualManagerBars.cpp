@@ -16,11 +16,6 @@
 
 namespace {
 
-BOOL IsHighContrast()
-{
-    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
 BOOL IsRebar(CWnd* pWnd)
 {
     return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CReBar));
@@ -41,13 +36,13 @@ void CUIXVisualManager::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, 
         FillRebarPane(pDC, pBar, rectClient);
         return;
     }
-    if (pBar->IsKindOf(RUNTIME_CLASS(CUIXOutlookBarPane)) && !IsHighContrast()) {
+    if (pBar->IsKindOf(RUNTIME_CLASS(CUIXOutlookBarPane)) && !CUIXVisualManager::IsHighContrastMode()) {
         CBrush brush(g_uixGlobalData.colorButtonShadow);
         pDC->FillRect(rectClient, &brush);
         return;
     }
     if (CUIXCaptionBar* pCaptionBar = DYNAMIC_DOWNCAST(CUIXCaptionBar, pBar)) {
-        if (!pCaptionBar->IsMessageBarMode() && !IsHighContrast()) {
+        if (!pCaptionBar->IsMessageBarMode() && !CUIXVisualManager::IsHighContrastMode()) {
             COLORREF color = pCaptionBar->backgroundColor;
             CBrush brush(color == (COLORREF)-1 ? g_uixGlobalData.colorBarShadow : color);
             pDC->FillRect(rectClip, &brush);

@@ -28,11 +28,6 @@ const int kStateHighlighted = 2;
 // Default tint of the draw manager: two thirds of each pixel, one third of the 3D highlight colour.
 const int kDefaultTint = -1;
 
-BOOL IsHighContrast()
-{
-    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
 // The class library's double border widths.
 const int kBorder2 = 2;
 
@@ -81,7 +76,7 @@ void CUIXVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabl
         pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarHighlight);
         if (bIsDropped)
             pDC->Draw3dRect(rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight);
-        else if (bIsHighlighted || IsHighContrast())
+        else if (bIsHighlighted || CUIXVisualManager::IsHighContrastMode())
             pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarShadow);
     }
     CUIXMenuGlyphs::DrawCentered(pDC, kGlyphDownArrow, rectGlyph,
@@ -92,7 +87,7 @@ void CUIXVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabl
 void CUIXVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabled*/, BOOL bIsDropped,
                                           BOOL bIsHighlighted, CUIXToolbarComboBoxButton* /*pButton*/)
 {
-    if (!bIsDropped && !bIsHighlighted && !IsHighContrast())
+    if (!bIsDropped && !bIsHighlighted && !CUIXVisualManager::IsHighContrastMode())
         return;
     if (singleLineMenuBorders)
         rect.DeflateRect(1, 1);
@@ -324,7 +319,7 @@ COLORREF CUIXVisualManager::GetToolbarButtonTextColor(CUIXToolbarButton* pButton
     ASSERT(pButton != NULL);
     BOOL bDisabled = CUIXToolBar::customizeMode ? !pButton->IsEditable() : (pButton->Style & TBBS_DISABLED) != 0;
     if (pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton))) {
-        if (IsHighContrast())
+        if (CUIXVisualManager::IsHighContrastMode())
             return bDisabled ? g_uixGlobalData.colorGrayText : g_uixGlobalData.colorWindowText;
         return bDisabled ? g_uixGlobalData.colorButtonFace : g_uixGlobalData.colorWindow;
     }

@@ -29,11 +29,6 @@ const UINT kNavImages2 = 17111;
 const UINT kNavImagesLarge = 17114;
 const UINT kNavImages2Large = 17115;
 
-BOOL IsHighContrast()
-{
-    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
 } // namespace
 
 BOOL CUIXVisualManager::OnDrawTextOnGlass(CDC* pDC, CString strText, CRect rect, DWORD dwFlags, int nGlowSize,
@@ -159,7 +154,7 @@ void CUIXVisualManager::OnDrawControlFrame(CDC*, CWnd*, CRect, BOOL) {}
 static BOOL IsThemedSliderLook(const CUIXVisualManager& manager)
 {
     return manager.GetThemeHandle(CUIXWinXPThemeManager::themeTrackBar) != NULL &&
-           g_uixGlobalData.bitsPerPixel > 8 && !IsHighContrast();
+           g_uixGlobalData.bitsPerPixel > 8 && !CUIXVisualManager::IsHighContrastMode();
 }
 
 void CUIXVisualManager::OnDrawSliderChannel(CDC* pDC, CWnd* pSlider, BOOL bVert, CRect rect, BOOL bDrawOnGlass)

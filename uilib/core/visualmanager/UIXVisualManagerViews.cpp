@@ -8,11 +8,6 @@
 namespace
 {
 
-BOOL IsHighContrast()
-{
-    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
 } // namespace
 
 BOOL CUIXVisualManager::OnFillCheckedItem(CDC* pDC, CRect rect, CUIXToolbarButton* pItem)
@@ -735,7 +730,7 @@ BOOL CUIXVisualManager::ReservedRibbonOption382()
 
 COLORREF CUIXVisualManager::GetPlainTextColor()
 {
-    return IsHighContrast() ? g_uixGlobalData.colorBarText : RGB(0, 0, 0);
+    return CUIXVisualManager::IsHighContrastMode() ? g_uixGlobalData.colorBarText : RGB(0, 0, 0);
 }
 
 BOOL CUIXVisualManager::IsWhiteBackstageBackground()

@@ -111,14 +111,19 @@ LRESULT CUIXWnd::OnGesture(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CUIXWnd::OnSetFont(WPARAM wParam, LPARAM lParam)
+LRESULT CUIXWnd::KeepFont(CWnd* pWnd, HFONT& hKept, WPARAM wParam, LPARAM lParam)
 {
-    font = (HFONT)wParam;
+    hKept = (HFONT)wParam;
     if (LOWORD(lParam) != 0) {
-        InvalidateRect(NULL, TRUE);
-        UpdateWindow();
+        pWnd->InvalidateRect(NULL, TRUE);
+        pWnd->UpdateWindow();
     }
     return 0;
+}
+
+LRESULT CUIXWnd::OnSetFont(WPARAM wParam, LPARAM lParam)
+{
+    return KeepFont(this, font, wParam, lParam);
 }
 
 LRESULT CUIXWnd::OnGetFont(WPARAM, LPARAM)

@@ -26,6 +26,9 @@ public:
     void InheritVisualManagerMode(CWnd* pParent);
 
     BOOL IsVisualManagerMode() const { return visualManagerMode; }
+
+    // WM_SETFONT of a library control: keeps the font and, when lParam's low word asks, redraws the window.
+    static LRESULT KeepFont(CWnd* pWnd, HFONT& hKept, WPARAM wParam, LPARAM lParam);
     BOOL IsAeroMode() const { return aero; }
 
     // Active Accessibility of the window ("self") and of its child items.

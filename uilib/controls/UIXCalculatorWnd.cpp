@@ -150,11 +150,11 @@ void CUIXCalculator::AdjustLocations()
         rectBack.DeflateRect(horizontalMargin, 0);
         return rectBack;
     };
-    CRect rectBack = placeBackspace(displayRect.right - nKeyWidth + horizontalMargin);
+    CRect rectBack = placeBackspace(displayRect.right - nKeyWidth);
     displayRect.right = rectBack.left - horizontalMargin;
 
     int yGrid = displayRect.bottom + verticalMargin;
-    int nKeyHeight = std::max((rect.bottom - yGrid) / rows, kMinKeySize);
+    int nKeyHeight = std::max((int)(rect.bottom - yGrid) / rows, kMinKeySize);
     CArray<CRect, const CRect&> places;
     places.SetSize(GetCount());
     int nColumn = 0;

@@ -413,9 +413,12 @@ LRESULT CUIXEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     BOOL bRepair = onGlass && ((message >= WM_MOUSEFIRST && message <= WM_MOUSEFIRST + 14) ||
                                (message >= WM_KEYFIRST && message <= WM_KEYFIRST + 9) || message == EM_SETSEL);
     HWND hWnd = m_hWnd;
-    CPoint ptCaret = bRepair ? GetCaretPos() : CPoint(0, 0);
+    CPoint ptCaret(0, 0);
+    if (bRepair)
+        ::GetCaretPos(&ptCaret);
     LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
-    if (bRepair && ::IsWindow(hWnd) && (SendMessage(EM_GETSEL) != 0 || GetCaretPos() != ptCaret)) {
+    CPoint ptAfter(0, 0);
+    if (bRepair && ::IsWindow(hWnd) && (SendMessage(EM_GETSEL) != 0 || (::GetCaretPos(&ptAfter) && ptAfter != ptCaret))) {
         InvalidateRect(NULL, FALSE);
         UpdateWindow();
     }

@@ -202,9 +202,9 @@ BOOL CUIXPopupMenu::PostToMessageWnd(UINT uiCmdId)
 
 void CUIXPopupMenu::ClampToWorkArea(CRect rectWork, CSize& size)
 {
-    Position.x = std::max(rectWork.left, std::min((int)Position.x, (int)rectWork.right));
+    Position.x = std::max((int)rectWork.left, std::min((int)Position.x, (int)rectWork.right));
     if (ParentButton == NULL)
-        Position.y = std::max(rectWork.top, std::min((int)Position.y, (int)rectWork.bottom));
+        Position.y = std::max((int)rectWork.top, std::min((int)Position.y, (int)rectWork.bottom));
 
     // Horizontal fit: a popup that runs past the right edge ends there.
     if (rectWork.right < Position.x + size.cx) {

@@ -42,7 +42,7 @@ BOOL IsSeparator(const CUIXToolbarButton* pButton)
 
 CUIXPopupMenuBar::CUIXPopupMenuBar()
     : windowBrush(FALSE), NoImageGutter(FALSE), ScrollOffset(0), MaxWidth(-1), MinWidth(-1), InCommand(FALSE),
-      ReturnsCommand(FALSE), DropDownListMode(FALSE), PageSize(0), NoButtonDownYet(TRUE), IgnoreNextMouseMove(TRUE),
+      ReturnsCommand(FALSE), DropDownListMode(FALSE), PageSize(0), Resizing(FALSE), NoButtonDownYet(TRUE), IgnoreNextMouseMove(TRUE),
       InitialCursorPos(-1, -1)
 {
     MenuMode = TRUE;

@@ -57,6 +57,8 @@ public:
     BOOL DropDownListMode;
     // Items moved by Page Up and Page Down in drop-down-list mode.
     int PageSize;
+    // The popup is being resized by the user.
+    BOOL Resizing;
     BOOL NoButtonDownYet;
     BOOL IgnoreNextMouseMove;
     CPoint InitialCursorPos;

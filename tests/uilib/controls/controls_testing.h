@@ -5,11 +5,14 @@
 //   ScopedKey           - holds a key (Ctrl, Alt) down through SendInput while it lives
 //   CRecordingManager   - a visual manager that fills calculator keys, the display and browse buttons in known
 //                         colours and records what it was asked to draw
+//   CLookManager        - a visual manager that draws keys, the display and browse buttons as raised and sunken
+//                         faces, standing in for a theme's look in screenshots
 //   CHostWnd            - a top-level window that holds controls, records the commands its children send and
 //                         answers auto-complete requests from a table
 //   SaveWindowPicture   - writes the screen area of a window to UIX_SCREENSHOT_DIR as a bitmap file
 #pragma once
 #include "UIXEdit.h"
+#include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXVisualManager.h"
 
@@ -158,23 +161,63 @@ public:
     }
 };
 
-// Makes the recording manager current for its lifetime.
-class ScopedRecordingManager
+class CLookManager : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CLookManager)
+public:
+    static void DrawFace(CDC* pDC, CRect rect, int nState)
+    {
+        pDC->FillSolidRect(rect, nState == 2 ? RGB(235, 240, 250) : g_uixGlobalData.colorButtonFace);
+        if (nState == 1)
+            pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
+        else
+            pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonHighlight, g_uixGlobalData.colorButtonShadow);
+    }
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton*, int state, int, CUIXCalculator*) override
+    {
+        DrawFace(pDC, rect, state);
+        return TRUE;
+    }
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString&, BOOL, CUIXCalculator*) override
+    {
+        pDC->FillSolidRect(rect, RGB(255, 255, 255));
+        pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
+        return TRUE;
+    }
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd) override
+    {
+        return bUserCommand ? RGB(0, 128, 0) : (cmd == 0 || cmd == 11) ? RGB(0, 0, 200) : RGB(200, 0, 0);
+    }
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit*, int state, COLORREF&) override
+    {
+        DrawFace(pDC, rect, state);
+        return TRUE;
+    }
+};
+
+// Makes a visual manager class current for its lifetime.
+class ScopedManager
 {
 public:
-    ScopedRecordingManager()
+    explicit ScopedManager(CRuntimeClass* pClass)
     {
         CRecordingManager::Reset();
-        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CRecordingManager)));
+        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(pClass));
         CUIXVisualManager::GetInstance();
     }
-    ~ScopedRecordingManager() { CUIXVisualManager::SetManagerClass(NULL); }
+    ~ScopedManager() { CUIXVisualManager::SetManagerClass(NULL); }
+};
+
+class ScopedRecordingManager : public ScopedManager
+{
+public:
+    ScopedRecordingManager() : ScopedManager(RUNTIME_CLASS(CRecordingManager)) {}
 };
 
 class CHostWnd : public CWnd
 {
 public:
-    struct Command { UINT id; UINT code; BOOL sent; };
+    struct Command { UINT id; UINT code; };
 
     CHostWnd(const CRect& rect = CRect(600, 300, 1000, 600))
     {
@@ -183,28 +226,40 @@ public:
     }
     ~CHostWnd() { DestroyWindow(); }
 
-    // The codes the given control posted (sent ones are left out: the edit control itself sends EN_CHANGE and
-    // EN_UPDATE when its text is set).
+    // The codes the given control posted (the edit control itself sends EN_CHANGE and EN_UPDATE when its text
+    // is set; only posted messages pass the message loop's PreTranslateMessage).
     std::vector<UINT> PostedCodes(UINT nID) const
     {
         std::vector<UINT> codes;
-        for (const Command& command : commands)
-            if (command.id == nID && !command.sent)
+        for (const Command& command : posted)
+            if (command.id == nID)
                 codes.push_back(command.code);
         return codes;
     }
+    void ClearCommands()
+    {
+        commands.clear();
+        posted.clear();
+    }
 
     std::vector<Command> commands;
+    std::vector<Command> posted;
     // Completions: every word of the table that starts with the edit's text.
     std::vector<CString> words;
     int completionRequests = 0;
     std::vector<UINT> messageStrings;
 
 protected:
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->hwnd == m_hWnd && pMsg->message == WM_COMMAND && pMsg->lParam != 0)
+            posted.push_back({LOWORD(pMsg->wParam), HIWORD(pMsg->wParam)});
+        return CWnd::PreTranslateMessage(pMsg);
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_COMMAND && lParam != 0)
-            commands.push_back({LOWORD(wParam), HIWORD(wParam), ::InSendMessage()});
+            commands.push_back({LOWORD(wParam), HIWORD(wParam)});
         if (message == UIXM_EDIT_ON_FILL_AUTOCOMPLETE_LIST) {
             completionRequests++;
             CString strText;

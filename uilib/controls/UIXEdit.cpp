@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CUIXEdit, CEdit)
     ON_WM_NCMOUSEMOVE()
     ON_WM_CANCELMODE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_PAINT()
     ON_CONTROL_REFLECT_EX(EN_CHANGE, &CUIXEdit::OnChange)
     ON_WM_CTLCOLOR_REFLECT()
@@ -210,6 +211,16 @@ void CUIXEdit::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     CEdit::OnLButtonDown(nFlags, point);
+}
+
+void CUIXEdit::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    // A quick second click on the button presses it again rather than selecting a word of the text.
+    if (browseMode != browseNone && browseRect.PtInRect(point)) {
+        OnLButtonDown(nFlags, point);
+        return;
+    }
+    CEdit::OnLButtonDblClk(nFlags, point);
 }
 
 void CUIXEdit::OnLButtonUp(UINT nFlags, CPoint point)

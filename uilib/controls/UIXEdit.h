@@ -148,6 +148,7 @@ protected:
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnPaint();
     afx_msg BOOL OnChange();
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);

@@ -41,16 +41,13 @@ protected:
         return pt;
     }
 
-    // Opens the popup with Alt+Down, as the keyboard would.
+    // Opens the popup with Alt+Down (or Alt+Right): the key message the system sends the focused edit, through
+    // the message loop.
     CUIXCalculatorPopup* OpenWithKeys(WORD wKey = VK_DOWN)
     {
         edit.SetFocus();
-        {
-            ScopedKey alt(VK_MENU);
-            RealKey(wKey, TRUE);
-            RealKey(wKey, FALSE);
-            Pump(50);
-        }
+        const LPARAM kAltDown = 0x20000000;
+        PostAndPump(&edit, WM_SYSKEYDOWN, wKey, kAltDown);
         Pump(30);
         return edit.calculatorPopup;
     }

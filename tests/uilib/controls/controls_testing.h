@@ -221,7 +221,9 @@ public:
 
     CHostWnd(const CRect& rect = CRect(600, 300, 1000, 600))
     {
-        CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1)), _T("host"),
+        // Topmost, so that the real mouse reaches it whatever other programs show meanwhile.
+        CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1)),
+                 _T("host"),
                  WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect, NULL, 0);
     }
     ~CHostWnd() { DestroyWindow(); }

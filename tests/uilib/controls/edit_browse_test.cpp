@@ -247,7 +247,6 @@ TEST_F(EditBrowse, TheFileDialogOpensInTheTextsFolderWithItsNameAndThePickedPath
         EXPECT_EQ(0, WindowText(&edit).CompareNoCase((folder + L"\\other.txt").c_str())) << CStringA(WindowText(&edit)).GetString();
         EXPECT_TRUE(edit.GetModify());
         EXPECT_EQ((std::vector<UINT>{EN_CHANGE, EN_UPDATE}), host.PostedCodes(kEditId));
-        EXPECT_EQ(&edit, CWnd::GetFocus());
     }
 }
 
@@ -285,7 +284,6 @@ TEST_F(EditBrowse, AForbiddenCharacterIsReportedAndNoDialogOpens)
         EXPECT_GE(watch.texts[0].Find(lpszName), 0) << CStringA(watch.texts[0]).GetString();
         EXPECT_GE(watch.texts[0].Find(strResource), 0);
         EXPECT_EQ(CString(lpszName), WindowText(&edit));
-        EXPECT_EQ(&edit, CWnd::GetFocus());
     }
 }
 

@@ -352,6 +352,42 @@ TEST_F(EditButton, CalculatorModeLetsOnlyNumbersIn)
     }
 }
 
+TEST_F(EditButton, APromptTooWideForTheFieldGetsATooltipAndAnOverlayGoesAtTheFirstChange)
+{
+    other.SetFocus();
+    edit.SetPrompt(_T("Type the full name of the person who signs the recovered database"), RGB(0, 0, 255));
+    EXPECT_TRUE(edit.promptMode);
+    EXPECT_TRUE(edit.IsPromptShown());
+    edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(edit.tooltipActive);
+    ASSERT_NE(nullptr, edit.tooltip);
+    NMTTDISPINFO info = {};
+    info.hdr.hwndFrom = edit.tooltip->GetSafeHwnd();
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXT;
+    edit.SendMessage(WM_NOTIFY, 1, (LPARAM)&info);
+    EXPECT_EQ(edit.promptText, CString(info.lpszText));
+    // The prompt is drawn in its colour while the edit is empty and without the focus.
+    auto canvas = Print();
+    CRect rectWindow;
+    edit.GetWindowRect(rectWindow);
+    EXPECT_GT(CountIn(*canvas, CRect(0, 0, rectWindow.Width(), rectWindow.Height()), RGB(0, 0, 255)), 0);
+    edit.SetFocus();
+    EXPECT_FALSE(edit.IsPromptShown());
+    other.SetFocus();
+
+    edit.SetPrompt(_T("Name"));
+    edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_FALSE(edit.tooltipActive);
+
+    edit.SetWindowText(_T("Ann"));
+    edit.SetOverlayText(_T("3 matches"), RGB(0, 128, 0));
+    EXPECT_TRUE(edit.IsPromptShown());
+    edit.SetWindowText(_T("Anna"));
+    EXPECT_TRUE(edit.overlayText.IsEmpty());
+    EXPECT_FALSE(edit.IsPromptShown());
+}
+
 TEST_F(EditButton, Screenshot)
 {
     ScopedManager look(RUNTIME_CLASS(CLookManager));

@@ -13,25 +13,19 @@ static CWinApp theApp(_T("CalculatorPopupTests"));
 
 namespace {
 
-const UINT kEditId = 101;
-
-class CalculatorPopup : public testing::Test
+class CalculatorPopup : public HostedEditTest<>
 {
 protected:
     void SetUp() override
     {
-        CreateEdit(edit, &host, kEditId);
+        HostedEditTest::SetUp();
         edit.EnableCalculatorButton();
-        host.SetForegroundWindow();
-        edit.SetFocus();
-        Pump(30);
     }
     void TearDown() override
     {
         if (edit.calculatorPopup != NULL)
             edit.calculatorPopup->DestroyWindow();
-        // Leave the mouse where it opens nothing.
-        RealMouseAt(CPoint(5, 5));
+        HostedEditTest::TearDown();
     }
 
     CPoint BrowseButtonCentre()
@@ -41,16 +35,13 @@ protected:
         return pt;
     }
 
-    // Opens the popup with Alt+Down, as the keyboard would.
+    // Opens the popup with Alt+Down (or Alt+Right): the key message the system sends the focused edit, through
+    // the message loop.
     CUIXCalculatorPopup* OpenWithKeys(WORD wKey = VK_DOWN)
     {
         edit.SetFocus();
-        {
-            ScopedKey alt(VK_MENU);
-            RealKey(wKey, TRUE);
-            RealKey(wKey, FALSE);
-            Pump(50);
-        }
+        const LPARAM kAltDown = 0x20000000;
+        PostAndPump(&edit, WM_SYSKEYDOWN, wKey, kAltDown);
         Pump(30);
         return edit.calculatorPopup;
     }
@@ -63,9 +54,6 @@ protected:
         for (const char* p = text; *p; p++)
             PostAndPump(pKeypad, WM_CHAR, (WPARAM)*p);
     }
-
-    CHostWnd host;
-    CUIXEdit edit;
 };
 
 } // namespace

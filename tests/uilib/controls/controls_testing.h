@@ -9,6 +9,7 @@
 //                         faces, standing in for a theme's look in screenshots
 //   CHostWnd            - a top-level window that holds controls, records the commands its children send and
 //                         answers auto-complete requests from a table
+//   HostedEditTest      - a fixture: a host in front holding the edit under test and a second edit
 //   SaveWindowPicture   - writes the screen area of a window to UIX_SCREENSHOT_DIR as a bitmap file
 #pragma once
 #include "UIXEdit.h"
@@ -42,16 +43,7 @@ inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lPar
     Pump();
 }
 
-inline void RealMouseAt(CPoint ptScreen)
-{
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE;
-    ::SendInput(1, &input, sizeof(input));
-    Pump(30);
-}
-
+// One mouse event (MOUSEEVENTF_*) where the cursor is, then the time to handle it.
 inline void RealMouseButton(DWORD dwFlags)
 {
     INPUT input = {};
@@ -59,6 +51,12 @@ inline void RealMouseButton(DWORD dwFlags)
     input.mi.dwFlags = dwFlags;
     ::SendInput(1, &input, sizeof(input));
     Pump(30);
+}
+
+inline void RealMouseAt(CPoint ptScreen)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    RealMouseButton(MOUSEEVENTF_MOVE);
 }
 
 inline void RealClick(CPoint ptScreen)
@@ -221,7 +219,9 @@ public:
 
     CHostWnd(const CRect& rect = CRect(600, 300, 1000, 600))
     {
-        CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1)), _T("host"),
+        // Topmost, so that the real mouse reaches it whatever other programs show meanwhile.
+        CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1)),
+                 _T("host"),
                  WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect, NULL, 0);
     }
     ~CHostWnd() { DestroyWindow(); }
@@ -289,6 +289,29 @@ inline CString WindowText(CWnd* pWnd)
     pWnd->GetWindowText(str);
     return str;
 }
+
+const UINT kEditId = 101;
+
+// A host window in front, holding the edit under test (with the focus) and a second edit that can take it.
+template <class TEdit = CUIXEdit>
+class HostedEditTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreateEdit(edit, &host, kEditId);
+        CreateEdit(other, &host, kEditId + 1, CRect(20, 260, 220, 282));
+        host.SetForegroundWindow();
+        edit.SetFocus();
+        Pump(30);
+    }
+    // Leaves the mouse where it opens nothing.
+    void TearDown() override { RealMouseAt(CPoint(5, 5)); }
+
+    CHostWnd host;
+    TEdit edit;
+    CUIXEdit other;
+};
 
 // The window's picture as the screen shows it, written as name.bmp into UIX_SCREENSHOT_DIR when that is set.
 inline void SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszName, CRect rectExtra = CRect(0, 0, 0, 0))

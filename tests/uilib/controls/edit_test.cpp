@@ -12,8 +12,6 @@ static CWinApp theApp(_T("EditTests"));
 
 namespace {
 
-const UINT kEditId = 201;
-
 // An edit that counts its browse actions.
 class CCountingEdit : public CUIXEdit
 {
@@ -26,17 +24,9 @@ public:
     }
 };
 
-class EditButton : public testing::Test
+class EditButton : public HostedEditTest<CCountingEdit>
 {
 protected:
-    void SetUp() override
-    {
-        CreateEdit(edit, &host, kEditId);
-        CreateEdit(other, &host, kEditId + 1, CRect(20, 100, 220, 122));
-        host.SetForegroundWindow();
-        Pump(30);
-    }
-    void TearDown() override { RealMouseAt(CPoint(5, 5)); }
 
     int ClientWidth()
     {
@@ -96,10 +86,6 @@ protected:
             *pBox = box;
         return n;
     }
-
-    CHostWnd host;
-    CCountingEdit edit;
-    CUIXEdit other;
 };
 
 // The DPI factor of the global data for a scope.
@@ -350,6 +336,42 @@ TEST_F(EditButton, CalculatorModeLetsOnlyNumbersIn)
             PostAndPump(&edit, WM_CHAR, (WPARAM)*p);
         EXPECT_EQ(std::wstring(c.text), std::wstring(WindowText(&edit)));
     }
+}
+
+TEST_F(EditButton, APromptTooWideForTheFieldGetsATooltipAndAnOverlayGoesAtTheFirstChange)
+{
+    other.SetFocus();
+    edit.SetPrompt(_T("Type the full name of the person who signs the recovered database"), RGB(0, 0, 255));
+    EXPECT_TRUE(edit.promptMode);
+    EXPECT_TRUE(edit.IsPromptShown());
+    edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(edit.tooltipActive);
+    ASSERT_NE(nullptr, edit.tooltip);
+    NMTTDISPINFO info = {};
+    info.hdr.hwndFrom = edit.tooltip->GetSafeHwnd();
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXT;
+    edit.SendMessage(WM_NOTIFY, 1, (LPARAM)&info);
+    EXPECT_EQ(edit.promptText, CString(info.lpszText));
+    // The prompt is drawn in its colour while the edit is empty and without the focus.
+    auto canvas = Print();
+    CRect rectWindow;
+    edit.GetWindowRect(rectWindow);
+    EXPECT_GT(CountIn(*canvas, CRect(0, 0, rectWindow.Width(), rectWindow.Height()), RGB(0, 0, 255)), 0);
+    edit.SetFocus();
+    EXPECT_FALSE(edit.IsPromptShown());
+    other.SetFocus();
+
+    edit.SetPrompt(_T("Name"));
+    edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_FALSE(edit.tooltipActive);
+
+    edit.SetWindowText(_T("Ann"));
+    edit.SetOverlayText(_T("3 matches"), RGB(0, 128, 0));
+    EXPECT_TRUE(edit.IsPromptShown());
+    edit.SetWindowText(_T("Anna"));
+    EXPECT_TRUE(edit.overlayText.IsEmpty());
+    EXPECT_FALSE(edit.IsPromptShown());
 }
 
 TEST_F(EditButton, Screenshot)

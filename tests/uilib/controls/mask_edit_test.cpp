@@ -8,7 +8,6 @@
 
 #include "afx_testing.h"
 #include "controls_testing.h"
-#include "top_host.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,6 @@ static CWinApp theApp(_T("MaskEditTests"));
 
 namespace {
 
-const UINT kEditId = 301;
 // The fixture of the edge cases: three input positions, a hyphen, three input positions, all digits.
 const LPCTSTR kTemplate = _T("___-___");
 const LPCTSTR kMask = _T("DDDDDDD");
@@ -167,6 +165,13 @@ CString ClipboardText(CWnd* pOwner)
 class MaskEditFixture : public testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        host.SetForegroundWindow();
+        Pump(30);
+    }
+    void TearDown() override { RealMouseAt(CPoint(5, 5)); }
+
     // A fresh masked edit with the focus, holding the text (given with literals).
     void Make(LPCTSTR lpszMask = kMask, LPCTSTR lpszTemplate = kTemplate, TCHAR chPlaceholder = _T('_'),
               LPCTSTR lpszText = _T(""), DWORD dwExtraStyle = 0)
@@ -183,7 +188,7 @@ protected:
 
     CString WindowTextOf() { return WindowText(edit.get()); }
 
-    CTopHost host;
+    CHostWnd host;
     std::unique_ptr<CUIXMaskEdit> edit;
     BeepCounter beeps;
 };

@@ -12,7 +12,6 @@
 #include "afx_testing.h"
 #include "controls_testing.h"
 #include "spin_button_test_res.h"
-#include "top_host.h"
 #include "uilib_testing.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +97,8 @@ class SpinFixture : public testing::Test
 protected:
     void SetUp() override
     {
+        host.SetForegroundWindow();
+        Pump(30);
         CSpinRecorder::Reset();
         ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CSpinRecorder)));
         CUIXVisualManager::GetInstance();
@@ -138,7 +139,7 @@ protected:
         return canvas;
     }
 
-    CTopHost host;
+    CHostWnd host;
     std::unique_ptr<CUIXSpinButtonCtrl> spin;
 };
 

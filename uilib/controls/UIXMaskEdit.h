@@ -62,9 +62,28 @@ protected:
     void DeleteAtCaret();
 
     // Keyboard editing (UIXMaskEditKeys.cpp).
+    // Overwrites the input position at the caret (jumping to the next group from a group's end).
+    void TypeAtCaret(TCHAR chChar, int nCaret, int nGroupStart, int nGroupEnd);
+    // The character replaces the selection inside one run; the rest of the run moves up.
+    void TypeOverSelection(TCHAR chChar, int nStart, int nEnd);
     void DeleteChars(BOOL bBackspace);
+    void DeleteOneChar(BOOL bBackspace, int nCaret, int nGroupStart, int nGroupEnd);
+    // The edit control's own handling of the current message, its result then checked against the mask.
+    void DefaultAndRevalidate(int nStart, int nEnd);
+    // The length of the run at the selection start when it covers the selection; otherwise beeps, selects the
+    // run's part of the selection and answers -1.
+    int RunCoveringSelection(int nStart, int nEnd);
     // Replaces the range of the control and the value with the text (undoable), then puts the caret at nCaret.
     void ReplaceRange(int nStart, int nEnd, const CString& strText, int nCaret);
+    // The group a leftward key works in: the selection start's, looked up backward, else the first one.
+    void GetGroupLeftOf(int nStart, int& nGroupStart, int& nGroupEnd) const;
+    // The group a rightward key works in: the selection end's, looked up forward, else the last one.
+    void GetGroupRightOf(int nEnd, int& nGroupStart, int& nGroupEnd) const;
+    // Selects the group looked up from the position (none below 0); beeps when there is none or it is the
+    // selection already.
+    void SelectGroupAt(int nPos, BOOL bForward, int nStart, int nEnd);
+    // Shows the caret at the position while the edit has the focus.
+    void ShowCaretAt(int nPos);
     void OnHomeKey(BOOL bShift);
     void OnEndKey(BOOL bShift);
     void OnLeftKey(BOOL bShift, BOOL bCtrl);

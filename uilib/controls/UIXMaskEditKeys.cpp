@@ -89,23 +89,51 @@ void CUIXMaskEdit::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 //////////////////////////////////////////////////////////////////////////////
 // Caret movement
 
+void CUIXMaskEdit::GetGroupLeftOf(int nStart, int& nGroupStart, int& nGroupEnd) const
+{
+    GetGroupBounds(nGroupStart, nGroupEnd, nStart, FALSE);
+    if (nGroupStart == -1)
+        GetGroupBounds(nGroupStart, nGroupEnd, 0, TRUE);
+}
+
+void CUIXMaskEdit::GetGroupRightOf(int nEnd, int& nGroupStart, int& nGroupEnd) const
+{
+    GetGroupBounds(nGroupStart, nGroupEnd, nEnd, TRUE);
+    if (nGroupStart == -1)
+        GetGroupBounds(nGroupStart, nGroupEnd, value.GetLength(), FALSE);
+}
+
+void CUIXMaskEdit::ShowCaretAt(int nPos)
+{
+    // A selection keeps the caret at its end; a selection grown leftwards shows it at its start.
+    if (::GetFocus() == m_hWnd) {
+        CPoint pt = PosFromChar(nPos);
+        ::SetCaretPos(pt.x, pt.y);
+    }
+}
+
+void CUIXMaskEdit::SelectGroupAt(int nPos, BOOL bForward, int nStart, int nEnd)
+{
+    int nGroupStart = -1, nGroupEnd = 0;
+    if (nPos >= 0)
+        GetGroupBounds(nGroupStart, nGroupEnd, nPos, bForward);
+    if (nGroupStart == -1 || (nGroupStart == nStart && nGroupEnd == nEnd))
+        UIXMessageBeep();
+    else
+        SelectRange(nGroupStart, nGroupEnd);
+}
+
 void CUIXMaskEdit::OnHomeKey(BOOL bShift)
 {
     int nStart, nEnd;
     GetSel(nStart, nEnd);
     int nGroupStart, nGroupEnd;
-    GetGroupBounds(nGroupStart, nGroupEnd, nStart, FALSE);
-    if (nGroupStart == -1)
-        GetGroupBounds(nGroupStart, nGroupEnd, 0, TRUE);
-    if (!bShift) {
+    GetGroupLeftOf(nStart, nGroupStart, nGroupEnd);
+    if (bShift) {
+        SelectRange(nGroupStart, maskActive ? std::min(nEnd, nGroupEnd) : nEnd);
+        ShowCaretAt(nGroupStart);
+    } else {
         SelectRange(nGroupStart, nGroupStart);
-        return;
-    }
-    SelectRange(nGroupStart, maskActive ? std::min(nEnd, nGroupEnd) : nEnd);
-    // The selection keeps the caret at its end; the user extended it leftwards, so show the caret at its start.
-    if (::GetFocus() == m_hWnd) {
-        CPoint pt = PosFromChar(nGroupStart);
-        ::SetCaretPos(pt.x, pt.y);
     }
 }
 
@@ -114,9 +142,7 @@ void CUIXMaskEdit::OnEndKey(BOOL bShift)
     int nStart, nEnd;
     GetSel(nStart, nEnd);
     int nGroupStart, nGroupEnd;
-    GetGroupBounds(nGroupStart, nGroupEnd, nEnd, TRUE);
-    if (nGroupStart == -1)
-        GetGroupBounds(nGroupStart, nGroupEnd, value.GetLength(), FALSE);
+    GetGroupRightOf(nEnd, nGroupStart, nGroupEnd);
     if (bShift)
         SelectRange(maskActive ? std::max(nStart, nGroupStart) : nStart, nGroupEnd);
     else
@@ -152,30 +178,18 @@ void CUIXMaskEdit::OnLeftKey(BOOL bShift, BOOL bCtrl)
     int nStart, nEnd;
     GetSel(nStart, nEnd);
     int nGroupStart, nGroupEnd;
-    GetGroupBounds(nGroupStart, nGroupEnd, nStart, FALSE);
-    if (nGroupStart == -1)
-        GetGroupBounds(nGroupStart, nGroupEnd, 0, TRUE);
+    GetGroupLeftOf(nStart, nGroupStart, nGroupEnd);
     if (bShift) {
         int nNewStart = maskActive ? std::min(std::max(nGroupStart, nStart - 1), nGroupEnd) : std::max(0, nStart - 1);
         SelectRange(nNewStart, nEnd);
-        if (::GetFocus() == m_hWnd) {
-            CPoint pt = PosFromChar(nNewStart);
-            ::SetCaretPos(pt.x, pt.y);
-        }
+        ShowCaretAt(nNewStart);
     } else if (bCtrl) {
-        int nPrevStart = -1, nPrevEnd = 0;
-        if (nStart > 1)
-            GetGroupBounds(nPrevStart, nPrevEnd, nStart - 1, FALSE);
-        if (nPrevStart == -1 || (nPrevStart == nStart && nPrevEnd == nEnd))
-            UIXMessageBeep();
-        else
-            SelectRange(nPrevStart, nPrevEnd);
-    } else if (nStart == nGroupStart) {
-        if (!JumpToPreviousGroup(nStart))
-            UIXMessageBeep();
-    } else {
+        SelectGroupAt(nStart > 1 ? nStart - 1 : -1, FALSE, nStart, nEnd);
+    } else if (nStart != nGroupStart) {
         int nCaret = std::min(std::max(nGroupStart, nStart - 1), nGroupEnd);
         SelectRange(nCaret, nCaret);
+    } else if (!JumpToPreviousGroup(nStart)) {
+        UIXMessageBeep();
     }
 }
 
@@ -184,27 +198,18 @@ void CUIXMaskEdit::OnRightKey(BOOL bShift, BOOL bCtrl)
     int nStart, nEnd;
     GetSel(nStart, nEnd);
     int nGroupStart, nGroupEnd;
-    GetGroupBounds(nGroupStart, nGroupEnd, nEnd, TRUE);
-    if (nGroupStart == -1)
-        GetGroupBounds(nGroupStart, nGroupEnd, value.GetLength(), FALSE);
+    GetGroupRightOf(nEnd, nGroupStart, nGroupEnd);
     const int nLength = value.GetLength();
     if (bShift) {
         int nNewEnd = maskActive ? std::max(nGroupStart, std::min(nEnd + 1, nGroupEnd)) : std::min(nEnd + 1, nLength);
         SelectRange(nStart, nNewEnd);
     } else if (bCtrl) {
-        int nNextStart = -1, nNextEnd = 0;
-        if (nEnd < nLength - 1)
-            GetGroupBounds(nNextStart, nNextEnd, nEnd + 1, TRUE);
-        if (nNextStart == -1 || (nNextStart == nStart && nNextEnd == nEnd))
-            UIXMessageBeep();
-        else
-            SelectRange(nNextStart, nNextEnd);
-    } else if (nEnd == nGroupEnd) {
-        if (!JumpToNextGroup(nStart))
-            UIXMessageBeep();
-    } else {
+        SelectGroupAt(nEnd < nLength - 1 ? nEnd + 1 : -1, TRUE, nStart, nEnd);
+    } else if (nEnd != nGroupEnd) {
         int nCaret = std::max(nGroupStart, std::min(nEnd + 1, nGroupEnd));
         SelectRange(nCaret, nCaret);
+    } else if (!JumpToNextGroup(nStart)) {
+        UIXMessageBeep();
     }
 }
 
@@ -221,14 +226,19 @@ void CUIXMaskEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         // Backspace and Delete were handled when their keys went down.
         if ((nChar == VK_DELETE || nChar == VK_BACK) && !mask.IsEmpty())
             return;
-        // Control characters (clipboard, undo) go to the edit control, and its result must fit the mask.
+        // Control characters (clipboard, undo) are the edit control's, and its result must fit the mask.
         int nStart, nEnd;
         GetSel(nStart, nEnd);
-        CUIXEdit::OnChar(nChar, nRepCnt, nFlags);
-        RevalidateText(TRUE, nStart, nEnd);
+        DefaultAndRevalidate(nStart, nEnd);
         return;
     }
     TypeChar((TCHAR)nChar);
+}
+
+void CUIXMaskEdit::DefaultAndRevalidate(int nStart, int nEnd)
+{
+    Default();
+    RevalidateText(TRUE, nStart, nEnd);
 }
 
 void CUIXMaskEdit::ReplaceRange(int nStart, int nEnd, const CString& strText, int nCaret)
@@ -237,6 +247,16 @@ void CUIXMaskEdit::ReplaceRange(int nStart, int nEnd, const CString& strText, in
     ReplaceSel(strText, TRUE);
     value = value.Left(nStart) + strText + value.Mid(nEnd);
     SelectRange(nCaret, nCaret);
+}
+
+int CUIXMaskEdit::RunCoveringSelection(int nStart, int nEnd)
+{
+    const int nRun = RunLength(nStart);
+    if (nRun >= nEnd - nStart)
+        return nRun;
+    UIXMessageBeep();
+    SelectRange(nStart, nStart + nRun);
+    return -1;
 }
 
 void CUIXMaskEdit::TypeChar(TCHAR chChar)
@@ -266,52 +286,42 @@ void CUIXMaskEdit::TypeChar(TCHAR chChar)
         SelectRange(nStart, nEnd);
     }
 
-    if (nStart == nEnd && !mask.IsEmpty()) {
-        int nCaret = nStart;
-        if (nCaret >= nGroupEnd || nCaret < nGroupStart) {
-            if (!JumpToNextGroup(nCaret)) {
-                UIXMessageBeep();
-                return;
-            }
-            GetSel(nCaret, nEnd);
-            GetGroupBounds(nGroupStart, nGroupEnd, nCaret, TRUE);
-        }
-        if (!IsInputAllowed(chChar, nCaret)) {
-            UIXMessageBeep();
-            return;
-        }
-        ReplaceRange(nCaret, nCaret + 1, CString(chChar), nCaret + 1);
-        nCaret++;
-        if (nCaret == nGroupEnd)
-            JumpToNextGroup(nCaret);
-        return;
-    }
-    if (nStart == nEnd) {
-        if (!IsInputAllowed(chChar, nStart)) {
-            UIXMessageBeep();
-            return;
-        }
-        Default();
-        RevalidateText(TRUE, nStart, nEnd);
-        return;
-    }
+    if (nStart == nEnd && !mask.IsEmpty())
+        TypeAtCaret(chChar, nStart, nGroupStart, nGroupEnd);
+    else if (!IsInputAllowed(chChar, nStart))
+        UIXMessageBeep();
+    else if (nStart == nEnd || inputTemplate.IsEmpty())
+        DefaultAndRevalidate(nStart, nEnd);
+    else
+        TypeOverSelection(chChar, nStart, nEnd);
+}
 
-    if (!IsInputAllowed(chChar, nStart)) {
+void CUIXMaskEdit::TypeAtCaret(TCHAR chChar, int nCaret, int nGroupStart, int nGroupEnd)
+{
+    if (nCaret >= nGroupEnd || nCaret < nGroupStart) {
+        if (!JumpToNextGroup(nCaret)) {
+            UIXMessageBeep();
+            return;
+        }
+        int nEnd;
+        GetSel(nCaret, nEnd);
+        GetGroupBounds(nGroupStart, nGroupEnd, nCaret, TRUE);
+    }
+    if (!IsInputAllowed(chChar, nCaret)) {
         UIXMessageBeep();
         return;
     }
-    if (inputTemplate.IsEmpty()) {
-        Default();
-        RevalidateText(TRUE, nStart, nEnd);
-        return;
-    }
+    ReplaceRange(nCaret, nCaret + 1, CString(chChar), nCaret + 1);
+    if (nCaret + 1 == nGroupEnd)
+        JumpToNextGroup(nCaret + 1);
+}
+
+void CUIXMaskEdit::TypeOverSelection(TCHAR chChar, int nStart, int nEnd)
+{
     // The typed character takes the selection's first position; the rest of the run moves up behind it.
-    const int nRun = RunLength(nStart);
-    if (nRun < nEnd - nStart) {
-        UIXMessageBeep();
-        SelectRange(nStart, nStart + nRun);
+    const int nRun = RunCoveringSelection(nStart, nEnd);
+    if (nRun < 0)
         return;
-    }
     CString strRun = CString(chChar) + value.Mid(nEnd, nStart + nRun - nEnd) + CString(placeholder, nEnd - nStart - 1);
     ReplaceRange(nStart, nStart + nRun, strRun, nStart + 1);
 }
@@ -333,8 +343,7 @@ void CUIXMaskEdit::DeleteChars(BOOL bBackspace)
 {
     int nStart, nEnd;
     GetSel(nStart, nEnd);
-    const int nLength = value.GetLength();
-    if (nStart == 0 && nEnd > 0 && nEnd == nLength && !mask.IsEmpty()) {
+    if (nStart == 0 && nEnd > 0 && nEnd == value.GetLength() && !mask.IsEmpty()) {
         // Everything selected: every input position becomes a placeholder, the literals stay.
         SetMaskedText(_T(""), !setInputOnly);
         ShowValue();
@@ -350,42 +359,37 @@ void CUIXMaskEdit::DeleteChars(BOOL bBackspace)
     if (nGroupStart == -1 || nStart < nGroupStart || nEnd > nGroupEnd) {
         UIXMessageBeep();
         SelectRange(nGroupStart, nGroupEnd);
-        return;
+    } else if ((nStart == nEnd && mask.IsEmpty()) || (nStart != nEnd && inputTemplate.IsEmpty())) {
+        DefaultAndRevalidate(nStart, nEnd);
+    } else if (nStart == nEnd) {
+        DeleteOneChar(bBackspace, nStart, nGroupStart, nGroupEnd);
+    } else {
+        // The selected characters leave the run, the rest moves up and placeholders fill its end.
+        const int nRun = RunCoveringSelection(nStart, nEnd);
+        if (nRun >= 0)
+            ReplaceRange(nStart, nStart + nRun,
+                         value.Mid(nEnd, nStart + nRun - nEnd) + CString(placeholder, nEnd - nStart), nStart);
     }
-    if ((nStart == nEnd && mask.IsEmpty()) || (nStart != nEnd && inputTemplate.IsEmpty())) {
-        Default();
-        RevalidateText(TRUE, nStart, nEnd);
-        return;
-    }
+}
 
-    if (nStart == nEnd) {
-        if (bBackspace && nStart == nGroupStart) {
-            if (!JumpToPreviousGroup(nStart))
-                UIXMessageBeep();
-            return;
-        }
-        if (!bBackspace && nStart == nGroupEnd) {
+void CUIXMaskEdit::DeleteOneChar(BOOL bBackspace, int nCaret, int nGroupStart, int nGroupEnd)
+{
+    if (bBackspace && nCaret == nGroupStart) {
+        if (!JumpToPreviousGroup(nCaret))
+            UIXMessageBeep();
+        return;
+    }
+    if (!bBackspace && nCaret == nGroupEnd) {
+        UIXMessageBeep();
+        return;
+    }
+    const int nDeleted = bBackspace ? nCaret - 1 : nCaret;
+    const int nRun = RunLength(nDeleted);
+    for (int i = nDeleted; i < nGroupEnd - nRun; i++) {
+        if (value[i] != placeholder && !MatchesMaskChar(value[i], MaskLetterAt(i))) {
             UIXMessageBeep();
             return;
         }
-        const int nDeleted = bBackspace ? nStart - 1 : nStart;
-        const int nRun = RunLength(nDeleted);
-        for (int i = nDeleted; i < nGroupEnd - nRun; i++) {
-            if (value[i] != placeholder && !MatchesMaskChar(value[i], MaskLetterAt(i))) {
-                UIXMessageBeep();
-                return;
-            }
-        }
-        ReplaceRange(nDeleted, nDeleted + nRun, value.Mid(nDeleted + 1, nRun - 1) + CString(placeholder, 1), nDeleted);
-        return;
     }
-
-    const int nRun = RunLength(nStart);
-    if (nRun < nEnd - nStart) {
-        UIXMessageBeep();
-        SelectRange(nStart, nStart + nRun);
-        return;
-    }
-    CString strRun = value.Mid(nEnd, nStart + nRun - nEnd) + CString(placeholder, nEnd - nStart);
-    ReplaceRange(nStart, nStart + nRun, strRun, nStart);
+    ReplaceRange(nDeleted, nDeleted + nRun, value.Mid(nDeleted + 1, nRun - 1) + CString(placeholder, 1), nDeleted);
 }

@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CUIXCalendar, CWnd)
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
     ON_WM_CANCELMODE()
@@ -368,6 +369,13 @@ void CUIXCalendar::OnLButtonDown(UINT nFlags, CPoint point)
         dragCurrent = dragAnchor = COleDateTime();
     }
     SelectDate(dateClicked, FALSE, TRUE, TRUE);
+}
+
+// The window class takes double clicks: the second press of one is a press like the first (quick clicks on an
+// arrow scroll once each).
+void CUIXCalendar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    OnLButtonDown(nFlags, point);
 }
 
 void CUIXCalendar::OnMouseMove(UINT nFlags, CPoint point)

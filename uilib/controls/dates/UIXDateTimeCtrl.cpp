@@ -309,7 +309,9 @@ void CUIXDateTimeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             ToggleCheck();
         else if (currentPartKind == partAmPm)
             ChangePart(1);
-        break;
+        // The button's own handling would press the button, take the capture and report a click (code 0, the
+        // code of a changed date) at the key's release.
+        return;
     case VK_HOME:
     case VK_END: SetPartToLimit(nChar == VK_END); break;
     case VK_LEFT: SelectPrevPart(); break;

@@ -202,7 +202,7 @@ TEST_F(DateTimePicker, TheDropDownStaysInsideTheWorkArea)
     host.SetWindowPos(NULL, rectWork.left, rectWork.bottom - 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     picker.SetWindowPos(NULL, 0, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     // A date alone, narrower than the calendar.
-    picker.SetState(P::optionDate | P::optionDropDown, 0x1FF);
+    picker.SetState(P::optionDate | P::optionDropDown | P::optionChecked, 0x1FF);
     ASSERT_LT(WindowRect(&picker).Width(), 120);
     CUIXCalendar* pCalendar = OpenDropDown();
     ASSERT_NE(nullptr, pCalendar);

@@ -531,6 +531,14 @@ protected:
         rect.OffsetRect(-1, 0);
         return rect;
     }
+    static int CountIn(Canvas& canvas, const CRect& rect, COLORREF color)
+    {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++)
+                n += canvas.At(x, y) == color;
+        return n;
+    }
     int SeparatorY() const { return rectMonth.top + 2 * calendar.rowHeight + calendar.marginY; }
 
     COleDateTime today, selected;
@@ -555,12 +563,8 @@ TEST_F(CalendarPainting, ColoursOfTheVisualManager)
     EXPECT_EQ(kCalendarBack, canvas.At(rectToday.left + 1, rectToday.top + 1));
     EXPECT_EQ(kLine, canvas.At(rectMonth.left + calendar.leftIndent + 1, SeparatorY()));
     // A light caption text makes the arrows white.
-    int nWhite = 0;
-    for (const CRect& rect : {calendar.prevArrowRect, calendar.nextArrowRect})
-        for (int y = rect.top; y < rect.bottom; y++)
-            for (int x = rect.left; x < rect.right; x++)
-                nWhite += canvas.At(x, y) == RGB(255, 255, 255);
-    EXPECT_GT(nWhite, 20);
+    EXPECT_GT(CountIn(canvas, calendar.prevArrowRect, RGB(255, 255, 255)), 10);
+    EXPECT_GT(CountIn(canvas, calendar.nextArrowRect, RGB(255, 255, 255)), 10);
 }
 
 TEST_F(CalendarPainting, ColoursLeftAtMinusOneTakeTheDefaults)
@@ -586,12 +590,7 @@ TEST_F(CalendarPainting, TheBaseManagersColours)
     EXPECT_EQ(RGB(0xBB, 0x55, 0x03), canvas.At(DrawnCell(today).left, DrawnCell(today).top));
     EXPECT_EQ(TestColors::kButtonShadow, canvas.At(rectMonth.left + calendar.leftIndent + 1, SeparatorY()));
     // Dark caption text: the arrows keep the glyphs' own black.
-    int nBlack = 0;
-    const CRect& rect = calendar.nextArrowRect;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-            nBlack += canvas.At(x, y) == RGB(0, 0, 0);
-    EXPECT_GT(nBlack, 10);
+    EXPECT_GT(CountIn(canvas, calendar.nextArrowRect, RGB(0, 0, 0)), 10);
 }
 
 TEST_F(CalendarPainting, ADisabledCalendarGreysItsLines)
@@ -601,12 +600,7 @@ TEST_F(CalendarPainting, ADisabledCalendarGreysItsLines)
     Canvas canvas(ClientRect(&calendar).Width(), ClientRect(&calendar).Height());
     Print(canvas);
     EXPECT_EQ(TestColors::k3DLight, canvas.At(rectMonth.left + calendar.leftIndent + 1, SeparatorY()));
-    int nBlack = 0;
-    const CRect& rect = calendar.nextArrowRect;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-            nBlack += canvas.At(x, y) == RGB(0, 0, 0);
-    EXPECT_EQ(0, nBlack);
+    EXPECT_EQ(0, CountIn(canvas, calendar.nextArrowRect, RGB(0, 0, 0)));
     calendar.EnableWindow(TRUE);
 }
 

@@ -5,11 +5,11 @@
 
 #include "UIXCalendarBar.h"
 #include "UIXDateTimeCtrl.h"
+#include "UIXControlBorder.h"
 #include "UIXGlobalData.h"
 #include "UIXMonthPickerWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
-#include "UIXVisualManager.h"
 #include "uilib_res.h"
 
 #include <windowsx.h>
@@ -190,18 +190,12 @@ void CUIXCalendar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 
 void CUIXCalendar::OnNcPaint()
 {
-    if (GetStyle() & WS_BORDER)
-        CUIXVisualManager::GetInstance()->OnDrawControlBorderNC(this);
+    UIXPaintControlBorderNC(this);
 }
 
 LRESULT CUIXCalendar::OnPrint(WPARAM wParam, LPARAM lParam)
 {
-    if ((lParam & PRF_NONCLIENT) && (GetStyle() & WS_BORDER)) {
-        CRect rect;
-        GetWindowRect(rect);
-        rect.OffsetRect(-rect.left, -rect.top);
-        CUIXVisualManager::GetInstance()->OnDrawControlBorder(CDC::FromHandle((HDC)wParam), rect, this, FALSE);
-    }
+    UIXPrintControlBorder(this, (HDC)wParam, lParam);
     return Default();
 }
 

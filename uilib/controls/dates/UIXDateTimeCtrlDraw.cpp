@@ -4,6 +4,7 @@
 
 #include "UIXCalendar.h"
 #include "UIXEdit.h"
+#include "UIXControlBorder.h"
 #include "UIXGlobalData.h"
 #include "UIXLocaleScope.h"
 #include "UIXRegisteredMessages.h"
@@ -327,18 +328,12 @@ void CUIXDateTimeCtrl::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpn
 
 void CUIXDateTimeCtrl::OnNcPaint()
 {
-    if (GetStyle() & WS_BORDER)
-        CUIXVisualManager::GetInstance()->OnDrawControlBorderNC(this);
+    UIXPaintControlBorderNC(this);
 }
 
 LRESULT CUIXDateTimeCtrl::OnPrint(WPARAM wParam, LPARAM lParam)
 {
-    if ((lParam & PRF_NONCLIENT) && (GetStyle() & WS_BORDER)) {
-        CRect rect;
-        GetWindowRect(rect);
-        rect.OffsetRect(-rect.left, -rect.top);
-        CUIXVisualManager::GetInstance()->OnDrawControlBorder(CDC::FromHandle((HDC)wParam), rect, this, FALSE);
-    }
+    UIXPrintControlBorder(this, (HDC)wParam, lParam);
     return Default();
 }
 

@@ -155,6 +155,7 @@ struct ColumnEntry
     BYTE nPlacementBit = 0;         // SQL Server 2000: bitpos
     LONGLONG nSeed = 0;
     LONGLONG nIncrement = 0;
+    bool bComputed = false;         // SQL Server 2005 and later: a computed column (SysColPars status bit 0x10)
 };
 
 // The columns of one object, in the order their rows were read.
@@ -164,13 +165,16 @@ struct ObjectColumns
     std::vector<ColumnEntry> columns;
     std::set<std::pair<short, UINT>> keys;  // (number, column id) of the rows taken
     bool bSeveralRuns = false;              // rows of other objects came in between
+    bool bLive = false;                     // a row came from an allocated page
 };
 
 // Gathers catalog rows per object id, in the order the objects first appear.
 class CObjectColumnsCollector
 {
 public:
-    void Add(UINT nObjectId, const ColumnEntry& column)
+    // bFromFreedPage: the row is a stale copy (CCatalogRowWalker::IsFromFreedPage); such rows come after every live
+    // row and are taken only for objects no live row describes, so that a dropped or altered object never wins.
+    void Add(UINT nObjectId, const ColumnEntry& column, bool bFromFreedPage)
     {
         auto found = m_Index.find(nObjectId);
         ObjectColumns* pObject;
@@ -185,6 +189,9 @@ public:
                 pObject->bSeveralRuns = true;
         }
         m_nLastObjectId = nObjectId;
+        if (bFromFreedPage && pObject->bLive)
+            return;
+        pObject->bLive = pObject->bLive || !bFromFreedPage;
         // A row read twice (a page met again through a damaged chain) adds nothing.
         if (!pObject->keys.insert(std::make_pair(column.nNumber, column.nColumnId)).second)
             return;
@@ -241,6 +248,11 @@ void AddToGroup(std::map<ULONGLONG, std::vector<RECORD>>& groups, ULONGLONG nKey
 
 const INT_PTR kMaxPhysicalIds = 0x10000;     // column ids are taken as 16 bits
 
+// SysColPars status bit of a computed column. A computed column that is not persisted has no rowset column:
+// its physical id becomes 0 (no storage), which the decoder shows as "Formula based data", instead of -1 (not
+// locatable), which would read as a NULL of the engine's. A persisted one keeps the rowset column it has.
+const int kColumnStatusComputed = 0x10;
+
 // ---- The pass -----------------------------------------------------------------------------------------
 
 enum ECatalogVersion
@@ -274,8 +286,9 @@ public:
                 m_Parser.SendProgressMessage(UWM_PROGRESS_STEP, 0, 0);
                 ROWS* pRow = rows.GetRow();
                 UINT nObjectId = static_cast<UINT>(catalog.GetInt(pRow, _T("id")));
-                collector.Add(nObjectId, m_Version == kCatalog2000 ? ReadColumn2000(catalog, pRow)
-                                                                   : ReadColumn2005(catalog, pRow));
+                collector.Add(nObjectId,
+                              m_Version == kCatalog2000 ? ReadColumn2000(catalog, pRow) : ReadColumn2005(catalog, pRow),
+                              rows.IsFromFreedPage());
             }
         }
         for (ObjectColumns& object : collector.Objects()) {
@@ -320,6 +333,7 @@ private:
             column.nType = static_cast<WORD>(catalog.GetInt(pRow, _T("utype")));
         column.nPrecision = catalog.GetByte(pRow, _T("prec"));
         column.nScale = catalog.GetByte(pRow, _T("scale"));
+        column.bComputed = (catalog.GetInt(pRow, _T("status")) & kColumnStatusComputed) != 0;
         UINT nCellLength = 0;
         const BYTE* pCell = catalog.GetCellBytes(pRow, _T("idtval"), nCellLength);
         ParseIdentityValue(pCell, nCellLength, column.nType, column.nLength, column.nSeed, column.nIncrement);
@@ -338,7 +352,9 @@ private:
             UINT nObjectId = static_cast<UINT>(rowsets.GetInt(pRow, _T("idmajor")));
             // The heap (0) or the clustered index (1) holds the table's rows; a later partition replaces an
             // earlier one.
-            if (nIndexId == 0 || nIndexId == 1)
+            // A stale row never replaces a live one.
+            if ((nIndexId == 0 || nIndexId == 1) &&
+                !(rows.IsFromFreedPage() && m_Layout.objectRowsets.count(nObjectId) != 0))
                 m_Layout.objectRowsets[nObjectId] = static_cast<ULONGLONG>(rowsets.GetInt64(pRow, _T("rowsetid")));
         }
 
@@ -348,7 +364,8 @@ private:
             ROWS* pRow = rows.GetRow();
             if (allocUnits.GetByte(pRow, _T("type")) == kInRowData) {
                 ULONGLONG nOwner = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("ownerid")));
-                m_Layout.allocUnits[nOwner] = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("auid")));
+                if (!(rows.IsFromFreedPage() && m_Layout.allocUnits.count(nOwner) != 0))
+                    m_Layout.allocUnits[nOwner] = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("auid")));
             }
         }
 
@@ -437,6 +454,11 @@ private:
                     }
                 }
             }
+        }
+        for (const ColumnEntry& column : object.columns) {
+            if (column.bComputed && column.nColumnId >= 1 && static_cast<INT_PTR>(column.nColumnId) <= n &&
+                physical[column.nColumnId - 1] == -1)
+                physical[column.nColumnId - 1] = 0;
         }
         for (short id : physical)
             physicalIds.AddTail(id);

@@ -1,20 +1,31 @@
-// The preview and export sinks of the record pass (CorvaneSQLParser_RecordPass.cpp).
-//
-// They belong to the show and export driver: the preview sink turns a row into a line of the record list (at
-// most 1000 lines a list page, the paging state in the engine object), the export sink into an INSERT statement
-// for a data script or the live target. Until that driver is in place a row that reaches them is dropped, so the
-// record pass can be driven in every mode.
+// The preview and export sinks of the record pass (CorvaneSQLParser_RecordPass.cpp): the rows go to the sink the
+// show and export driver installed (m_pRowSink). Without one a row cannot be shown or exported: the page is given
+// up and the reason is the last error, never a silent success.
 #include "CorvaneSQLParser.h"
 
-bool CCorvaneSQLParser::HandPreviewRow(CListCtrl* /*pList*/, bool /*bFillList*/, ST_TableDefinition* /*pTable*/,
-                                       ROWS* pRow, UINT /*nSlot*/)
+namespace {
+
+const TCHAR kNoRowSinkText[] = _T("No record list or export is attached to the record pass");
+
+}  // namespace
+
+bool CCorvaneSQLParser::HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
+                                       UINT nSlot)
 {
-    delete pRow;
-    return true;
+    if (m_pRowSink == nullptr) {
+        delete pRow;
+        SetLastErrorText(kNoRowSinkText);
+        return false;
+    }
+    return m_pRowSink->TakePreviewRow(pList, bFillList, pTable, pRow, nSlot);
 }
 
-bool CCorvaneSQLParser::HandExportRow(ST_TableDefinition* /*pTable*/, ROWS* pRow)
+bool CCorvaneSQLParser::HandExportRow(ST_TableDefinition* pTable, ROWS* pRow)
 {
-    delete pRow;
-    return true;
+    if (m_pRowSink == nullptr) {
+        delete pRow;
+        SetLastErrorText(kNoRowSinkText);
+        return false;
+    }
+    return m_pRowSink->TakeExportRow(pTable, pRow);
 }

@@ -109,6 +109,17 @@ BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
     return GetRuntimeClass()->IsDerivedFrom(pClass);
 }
 
+CObject* AFXAPI AfxDynamicDownCast(CRuntimeClass* pClass, CObject* pObject)
+{
+    return pObject != NULL && pObject->IsKindOf(pClass) ? pObject : NULL;
+}
+
+CObject* AFXAPI AfxStaticDownCast(CRuntimeClass* pClass, CObject* pObject)
+{
+    ASSERT(pObject == NULL || pObject->IsKindOf(pClass));
+    return pObject;
+}
+
 void CObject::Serialize(CArchive&)
 {
     // Nothing to store at this level.

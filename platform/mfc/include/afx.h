@@ -227,6 +227,15 @@ public: \
 
 #define _DECLARE_DYNCREATE(class_name) DECLARE_DYNCREATE(class_name)
 
+// The object as a pointer to class_name when it is one (IsKindOf), else NULL; STATIC_DOWNCAST asserts that
+// it is one.
+CObject* AFXAPI AfxDynamicDownCast(CRuntimeClass* pClass, CObject* pObject);
+CObject* AFXAPI AfxStaticDownCast(CRuntimeClass* pClass, CObject* pObject);
+#define DYNAMIC_DOWNCAST(class_name, object) \
+    ((class_name*)AfxDynamicDownCast(RUNTIME_CLASS(class_name), (CObject*)(object)))
+#define STATIC_DOWNCAST(class_name, object) \
+    ((class_name*)AfxStaticDownCast(RUNTIME_CLASS(class_name), (CObject*)(object)))
+
 #define DECLARE_SERIAL(class_name) \
     _DECLARE_DYNCREATE(class_name) \
     friend CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb);

@@ -164,12 +164,49 @@
 #define AFX_IDW_RESIZE_BAR       0xE803
 #define AFX_IDW_REBAR            0xE804
 #define AFX_IDW_DIALOGBAR        0xE805
+#define AFX_IDW_MENUBAR          0xE806
 #define AFX_IDW_DOCKBAR_TOP      0xE81B
 #define AFX_IDW_DOCKBAR_LEFT     0xE81C
 #define AFX_IDW_DOCKBAR_RIGHT    0xE81D
 #define AFX_IDW_DOCKBAR_BOTTOM   0xE81E
 #define AFX_IDW_DOCKBAR_FLOAT    0xE81F
 #define AFX_CONTROLBAR_MASK(nIDC) (1L << (nIDC - AFX_IDW_CONTROLBAR_FIRST))
+
+// Control bar styles: the low word and CBRS_GRIPPER of a bar's creation style (taken out of the window style)
+#define CBRS_ALIGN_LEFT     0x1000L
+#define CBRS_ALIGN_TOP      0x2000L
+#define CBRS_ALIGN_RIGHT    0x4000L
+#define CBRS_ALIGN_BOTTOM   0x8000L
+#define CBRS_ALIGN_ANY      0xF000L
+#define CBRS_BORDER_LEFT    0x0100L
+#define CBRS_BORDER_TOP     0x0200L
+#define CBRS_BORDER_RIGHT   0x0400L
+#define CBRS_BORDER_BOTTOM  0x0800L
+#define CBRS_BORDER_ANY     0x0F00L
+#define CBRS_TOOLTIPS       0x0010L
+#define CBRS_FLYBY          0x0020L
+#define CBRS_FLOAT_MULTI    0x0040L
+#define CBRS_BORDER_3D      0x0080L
+#define CBRS_HIDE_INPLACE   0x0008L
+#define CBRS_SIZE_DYNAMIC   0x0004L
+#define CBRS_SIZE_FIXED     0x0002L
+#define CBRS_FLOATING       0x0001L
+#define CBRS_GRIPPER        0x00400000L
+#define CBRS_ORIENT_HORZ    (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
+#define CBRS_ORIENT_VERT    (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
+#define CBRS_ORIENT_ANY     (CBRS_ORIENT_HORZ | CBRS_ORIENT_VERT)
+#define CBRS_ALL            0x0040FFFFL
+#define CBRS_NOALIGN        0x00000000L
+#define CBRS_LEFT           (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
+#define CBRS_TOP            (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#define CBRS_RIGHT          (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
+#define CBRS_BOTTOM         (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+
+// Toolbar resources: WORD version (1), image width, image height, button count, then one command id per
+// button (0: a separator)
+#ifndef RC_INVOKED
+#define RT_TOOLBAR          MAKEINTRESOURCE(241)
+#endif
 #define AFX_IDW_PANE_FIRST       0xE900
 #define AFX_IDW_PANE_LAST        0xE9FF
 #define AFX_IDW_HSCROLL_FIRST    0xEA00

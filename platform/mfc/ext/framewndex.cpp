@@ -1,0 +1,284 @@
+// CFrameWndEx: a frame whose bars are laid out by its docking manager; its menu is shown by a menu bar,
+// reached by the mouse, Alt+letter and F10.
+#include "afxframewndex.h"
+#include "afxmenubar.h"
+#include "afxglobals.h"
+#include "afxwinappex.h"
+#include "afxpriv.h"
+
+IMPLEMENT_DYNCREATE(CFrameWndEx, CFrameWnd)
+
+UINT AFX_WM_CREATETOOLBAR = ::RegisterWindowMessage(_T("AFX_WM_CREATETOOLBAR"));
+
+BEGIN_MESSAGE_MAP(CFrameWndEx, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SYSCOMMAND()
+    ON_WM_MENUSELECT()
+    ON_WM_ACTIVATE()
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_SETTINGCHANGE()
+    ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, &CFrameWndEx::OnPaneCheck)
+    ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, &CFrameWndEx::OnUpdatePaneMenu)
+END_MESSAGE_MAP()
+
+CFrameWndEx::CFrameWndEx()
+    : m_pMenuBar(NULL), m_hMenuShownByBar(NULL), m_bF10Down(FALSE), m_bAltAlone(FALSE)
+{
+}
+
+CFrameWndEx::~CFrameWndEx()
+{
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Creation
+
+BOOL CFrameWndEx::PreCreateWindow(CREATESTRUCT& cs)
+{
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+int CFrameWndEx::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    m_dockManager.Create(this);
+    return CFrameWnd::OnCreate(lpCreateStruct);
+}
+
+BOOL CFrameWndEx::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    return CFrameWnd::OnCreateClient(lpcs, pContext);
+}
+
+BOOL CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+        return FALSE;
+    // The menu bar took the frame's menu while the frame was created; the frame still owns it.
+    if (m_pMenuBar != NULL && m_hMenuDefault == NULL)
+        m_hMenuDefault = m_pMenuBar->GetDefaultMenu();
+    if (CWinAppEx* pApp = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp()))
+        pApp->LoadState(this);
+    return TRUE;
+}
+
+void CFrameWndEx::SetMenuBar(CMFCMenuBar* pMenuBar)
+{
+    m_pMenuBar = pMenuBar;
+    if (pMenuBar == NULL)
+        return;
+    // The bar shows the menu from now on: the window's own menu line goes.
+    HMENU hMenu = ::GetMenu(m_hWnd);
+    if (hMenu == NULL)
+        hMenu = m_hMenuDefault;
+    if (m_hMenuDefault == NULL)
+        m_hMenuDefault = hMenu;
+    pMenuBar->SetDefaultMenuResId(m_nIDHelp);
+    pMenuBar->CreateFromMenu(hMenu, TRUE);
+    m_hMenuShownByBar = hMenu;
+    if (::GetMenu(m_hWnd) != NULL)
+        ::SetMenu(m_hWnd, NULL);
+    RecalcLayout();
+}
+
+void CFrameWndEx::OnDestroy()
+{
+    m_pMenuBar = NULL;
+    CFrameWnd::OnDestroy();
+}
+
+CMFCToolBar* CFrameWndEx::GetUserToolBarByIndex(int iIndex) const
+{
+    POSITION pos = iIndex >= 0 ? m_listUserToolbars.FindIndex(iIndex) : NULL;
+    return pos != NULL ? (CMFCToolBar*)m_listUserToolbars.GetAt(pos) : NULL;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Docking and layout
+
+BOOL CFrameWndEx::EnableDocking(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableDocking(dwDockStyle);
+}
+
+BOOL CFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableAutoHidePanes(dwDockStyle);
+}
+
+void CFrameWndEx::DockPane(CBasePane* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    m_dockManager.DockPane(pBar, nDockBarID, lpRect);
+}
+
+BOOL CFrameWndEx::AddPane(CBasePane* pControlBar, BOOL bTail)
+{
+    return m_dockManager.AddPane(pControlBar, bTail);
+}
+
+void CFrameWndEx::RemovePaneFromDockManager(CBasePane* pControlBar)
+{
+    m_dockManager.RemovePaneFromDockManager(pControlBar);
+}
+
+void CFrameWndEx::EnablePaneMenu(BOOL bEnable, UINT uiCustomizeCmd, const CString& strCustomizeLabel,
+                                 UINT uiViewToolbarsMenuEntryID, BOOL bContextMenuShowsToolbarsOnly, BOOL)
+{
+    m_dockManager.EnablePaneContextMenu(bEnable, uiCustomizeCmd, strCustomizeLabel, bContextMenuShowsToolbarsOnly);
+    m_dockManager.m_uiViewToolbarsMenuEntryID = uiViewToolbarsMenuEntryID;
+}
+
+void CFrameWndEx::RecalcLayout(BOOL bNotify)
+{
+    if (m_bInRecalcLayout || m_hWnd == NULL)
+        return;
+    m_bInRecalcLayout = TRUE;
+    m_nIdleFlags &= ~(idleLayout | idleNotify);
+    // The panes take their rows; bars of the classic kind and the view share what is left.
+    m_dockManager.AdjustDockingLayout();
+    CRect rectRest;
+    m_dockManager.GetClientAreaBounds(rectRest);
+    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder, rectRest);
+    m_bInRecalcLayout = FALSE;
+    (void)bNotify;
+}
+
+void CFrameWndEx::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    m_dockManager.SetPrintPreviewMode(bPreview);
+    CFrameWnd::OnSetPreviewMode(bPreview, pState);
+}
+
+BOOL CFrameWndEx::OnPaneCheck(UINT nID)
+{
+    CBasePane* pPane = m_dockManager.FindPaneByID(nID);
+    if (pPane == NULL)
+        return FALSE;
+    pPane->ShowPane(!pPane->IsVisible(), FALSE, FALSE);
+    return TRUE;
+}
+
+void CFrameWndEx::OnUpdatePaneMenu(CCmdUI* pCmdUI, UINT nID)
+{
+    CBasePane* pPane = m_dockManager.FindPaneByID(nID);
+    if (pPane == NULL) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck(pPane->IsVisible());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Menu and keyboard
+
+void CFrameWndEx::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    if (m_pMenuBar == NULL) {
+        CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+        return;
+    }
+    // The menu the base frame would set goes to the menu bar instead.
+    if (hMenuAlt == NULL) {
+        CDocument* pDoc = GetActiveDocument();
+        if (pDoc != NULL && pDoc->GetDocTemplate() != NULL)
+            hMenuAlt = pDoc->GetDocTemplate()->m_hMenuShared;
+    }
+    if (hMenuAlt == NULL)
+        hMenuAlt = m_hMenuDefault;
+    if (hMenuAlt != NULL && hMenuAlt != m_hMenuShownByBar) {
+        m_pMenuBar->CreateFromMenu(hMenuAlt, hMenuAlt == m_hMenuDefault);
+        m_hMenuShownByBar = hMenuAlt;
+    }
+    if (::GetMenu(m_hWnd) != NULL)
+        ::SetMenu(m_hWnd, NULL);
+}
+
+BOOL CFrameWndEx::PreTranslateMessage(MSG* pMsg)
+{
+    BOOL bMenuBar = m_pMenuBar != NULL && m_pMenuBar->IsWindowVisible();
+    switch (pMsg->message) {
+    case WM_SYSKEYDOWN:
+        // Alt alone opens the menu bar when it is let go; Alt used with another key or a click does not.
+        if (pMsg->wParam == VK_MENU) {
+            if (!(pMsg->lParam & 0x40000000))
+                m_bAltAlone = TRUE;
+        } else {
+            m_bAltAlone = FALSE;
+        }
+        // F10 (without Shift, which asks for a context menu) works the menu bar when it is let go.
+        if (bMenuBar && pMsg->wParam == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0) {
+            m_bF10Down = TRUE;
+            return TRUE;
+        }
+        break;
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+        m_bAltAlone = FALSE;
+        break;
+    case WM_SYSKEYUP:
+        if (pMsg->wParam == VK_MENU && !m_bAltAlone && bMenuBar)
+            return TRUE;
+        m_bAltAlone = FALSE;
+        if (bMenuBar && pMsg->wParam == VK_F10 && m_bF10Down) {
+            m_bF10Down = FALSE;
+            if (m_pMenuBar->IsKeyboardMode())
+                m_pMenuBar->ExitKeyboardMode();
+            else
+                m_pMenuBar->EnterKeyboardMode();
+            return TRUE;
+        }
+        break;
+    case WM_SYSCHAR:
+        // Alt+letter opens the menu bar's popup with that mnemonic.
+        if (bMenuBar && (HIWORD(pMsg->lParam) & KF_ALTDOWN) && pMsg->wParam != VK_SPACE &&
+            m_pMenuBar->TranslateChar((UINT)pMsg->wParam))
+            return TRUE;
+        break;
+    }
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CFrameWndEx::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    // Alt alone, F10 or Alt+letter reaching the default window procedure: the menu bar answers instead of
+    // the window's (absent) menu line. Alt+Space keeps the system menu.
+    if ((nID & 0xFFF0) == SC_KEYMENU && lParam != VK_SPACE && m_pMenuBar != NULL && m_pMenuBar->IsWindowVisible()) {
+        if (lParam == 0)
+            m_pMenuBar->EnterKeyboardMode();
+        else if (!m_pMenuBar->TranslateChar((UINT)lParam))
+            ::MessageBeep(0);
+        return;
+    }
+    CFrameWnd::OnSysCommand(nID, lParam);
+}
+
+void CFrameWndEx::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    CFrameWnd::OnMenuSelect(nItemID, nFlags, hSysMenu);
+    if (m_pMenuBar != NULL)
+        m_pMenuBar->OnPopupMenuSelect(nFlags, hSysMenu);
+}
+
+void CFrameWndEx::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    if (nState == WA_INACTIVE && m_pMenuBar != NULL)
+        m_pMenuBar->ExitKeyboardMode();
+    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+}
+
+void CFrameWndEx::OnSysColorChange()
+{
+    CFrameWnd::OnSysColorChange();
+    afxGlobalData.UpdateSysColors();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CFrameWndEx::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CFrameWnd::OnSettingChange(uFlags, lpszSection);
+    afxGlobalData.UpdateFonts();
+    RecalcLayout();
+}

@@ -4,6 +4,7 @@
 #include "afxframewndex.h"
 #include "afxvisualmanager.h"
 #include "afxpriv.h"
+#include "visualdraw_.h"
 
 IMPLEMENT_DYNAMIC(CBasePane, CWnd)
 
@@ -119,22 +120,7 @@ void CBasePane::DoPaint(CDC* pDC)
 
 void CBasePane::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    if (rectClient.IsRectEmpty())
-        return;
-    // Drawn off screen first: the background and the content would flicker drawn one after the other.
-    CDC memDC;
-    CBitmap bitmap;
-    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rectClient.Width(), rectClient.Height())) {
-        DoPaint(&dc);
-        return;
-    }
-    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
-    DoPaint(&memDC);
-    dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOldBitmap);
+    AfxPaintBuffered(this, [this](CDC* pDC) { DoPaint(pDC); });
 }
 
 BOOL CBasePane::OnEraseBkgnd(CDC*)

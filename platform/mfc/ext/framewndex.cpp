@@ -173,24 +173,17 @@ void CFrameWndEx::OnUpdatePaneMenu(CCmdUI* pCmdUI, UINT nID)
 
 void CFrameWndEx::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
-    if (m_pMenuBar == NULL) {
-        CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+    // The base frame chooses the menu (the active document's or the frame's own) and sets it; with a menu
+    // bar the bar takes it back from the window.
+    CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+    HMENU hMenu = ::GetMenu(m_hWnd);
+    if (m_pMenuBar == NULL || hMenu == NULL)
         return;
+    ::SetMenu(m_hWnd, NULL);
+    if (hMenu != m_hMenuShownByBar) {
+        m_pMenuBar->CreateFromMenu(hMenu, hMenu == m_hMenuDefault);
+        m_hMenuShownByBar = hMenu;
     }
-    // The menu the base frame would set goes to the menu bar instead.
-    if (hMenuAlt == NULL) {
-        CDocument* pDoc = GetActiveDocument();
-        if (pDoc != NULL && pDoc->GetDocTemplate() != NULL)
-            hMenuAlt = pDoc->GetDocTemplate()->m_hMenuShared;
-    }
-    if (hMenuAlt == NULL)
-        hMenuAlt = m_hMenuDefault;
-    if (hMenuAlt != NULL && hMenuAlt != m_hMenuShownByBar) {
-        m_pMenuBar->CreateFromMenu(hMenuAlt, hMenuAlt == m_hMenuDefault);
-        m_hMenuShownByBar = hMenuAlt;
-    }
-    if (::GetMenu(m_hWnd) != NULL)
-        ::SetMenu(m_hWnd, NULL);
 }
 
 BOOL CFrameWndEx::PreTranslateMessage(MSG* pMsg)

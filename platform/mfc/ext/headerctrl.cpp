@@ -2,6 +2,7 @@
 #include "afxheaderctrl.h"
 #include "afxglobals.h"
 #include "afxvisualmanager.h"
+#include "visualdraw_.h"
 
 #include <algorithm>
 
@@ -133,20 +134,7 @@ void CMFCHeaderCtrl::Draw(CDC* pDC)
 
 void CMFCHeaderCtrl::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    CDC memDC;
-    CBitmap bitmap;
-    if (rectClient.IsRectEmpty() || !memDC.CreateCompatibleDC(&dc) ||
-        !bitmap.CreateCompatibleBitmap(&dc, rectClient.Width(), rectClient.Height())) {
-        Draw(&dc);
-        return;
-    }
-    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
-    Draw(&memDC);
-    dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOldBitmap);
+    AfxPaintBuffered(this, [this](CDC* pDC) { Draw(pDC); });
 }
 
 BOOL CMFCHeaderCtrl::OnEraseBkgnd(CDC*)

@@ -238,45 +238,36 @@ LRESULT CALLBACK CMFCMenuBar::MenuFilterHook(int nCode, WPARAM wParam, LPARAM lP
     return ::CallNextHookEx(m_hMenuHook, nCode, wParam, lParam);
 }
 
+BOOL CMFCMenuBar::EndPopupFor(int iNextPopup, BOOL bByKeyboard)
+{
+    m_iNextPopup = iNextPopup;
+    m_bNextByKeyboard = bByKeyboard;
+    ::EndMenu();
+    return TRUE;
+}
+
 BOOL CMFCMenuBar::OnMenuFilterMessage(const MSG* pMsg)
 {
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
+    if (pMsg->message == WM_KEYDOWN) {
         // Left from the popup itself (not a submenu) and Right from an item without a submenu go to the
         // neighbouring popup of the bar.
-        if ((pMsg->wParam == VK_LEFT && (m_hSelectMenu == NULL || m_hSelectMenu == m_hTopPopup)) ||
-            (pMsg->wParam == VK_RIGHT && !m_bSelectIsPopup)) {
-            m_iNextPopup = NextButton(m_iOpenPopup, pMsg->wParam == VK_LEFT ? -1 : 1);
-            m_bNextByKeyboard = TRUE;
-            ::EndMenu();
-            return TRUE;
-        }
-        break;
-    case WM_MOUSEMOVE: {
-        CPoint point = pMsg->pt;
-        ScreenToClient(&point);
-        int iHit = HitTest(point);
-        CMFCToolBarMenuButton* pButton = DYNAMIC_DOWNCAST(CMFCToolBarMenuButton, GetButton(iHit));
-        if (iHit != m_iOpenPopup && pButton != NULL && pButton->GetSubMenu() != NULL && pButton->IsEnabled()) {
-            m_iNextPopup = iHit;
-            m_bNextByKeyboard = FALSE;
-            ::EndMenu();
-            return TRUE;
-        }
-        break;
+        BOOL bLeft = pMsg->wParam == VK_LEFT && (m_hSelectMenu == NULL || m_hSelectMenu == m_hTopPopup);
+        BOOL bRight = pMsg->wParam == VK_RIGHT && !m_bSelectIsPopup;
+        if (bLeft || bRight)
+            return EndPopupFor(NextButton(m_iOpenPopup, bLeft ? -1 : 1), TRUE);
+        return FALSE;
     }
-    case WM_LBUTTONDOWN: {
-        // A click on the open popup's own button closes it.
-        CPoint point = pMsg->pt;
-        ScreenToClient(&point);
-        if (HitTest(point) == m_iOpenPopup) {
-            m_iNextPopup = -1;
-            ::EndMenu();
-            return TRUE;
-        }
-        break;
-    }
-    }
+    if (pMsg->message != WM_MOUSEMOVE && pMsg->message != WM_LBUTTONDOWN)
+        return FALSE;
+    CPoint point = pMsg->pt;
+    ScreenToClient(&point);
+    int iHit = HitTest(point);
+    // A click on the open popup's own button closes it; the mouse over another button opens that one's.
+    if (pMsg->message == WM_LBUTTONDOWN)
+        return iHit == m_iOpenPopup && EndPopupFor(-1, FALSE);
+    CMFCToolBarMenuButton* pButton = DYNAMIC_DOWNCAST(CMFCToolBarMenuButton, GetButton(iHit));
+    if (iHit != m_iOpenPopup && pButton != NULL && pButton->GetSubMenu() != NULL && pButton->IsEnabled())
+        return EndPopupFor(iHit, FALSE);
     return FALSE;
 }
 

@@ -2,6 +2,8 @@
 #include "afxpane.h"
 #include "afxvisualmanager.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CPane, CBasePane)
 
 CPane::CPane()
@@ -63,6 +65,20 @@ CSize CPane::GetNonContentSize(BOOL bHorz) const
     CRect rect(0, 0, 0, 0);
     CalcInsideRect(rect, bHorz);
     return CSize(rect.left - rect.right, rect.top - rect.bottom);
+}
+
+CSize CPane::StretchToParent(CSize size, BOOL bHorz) const
+{
+    CWnd* pParent = GetParent();
+    if (pParent == NULL)
+        return size;
+    CRect rectParent;
+    pParent->GetClientRect(rectParent);
+    if (bHorz)
+        size.cx = std::max<int>(size.cx, rectParent.Width());
+    else
+        size.cy = std::max<int>(size.cy, rectParent.Height());
+    return size;
 }
 
 CSize CPane::CalcFixedLayout(BOOL bStretch, BOOL bHorz)

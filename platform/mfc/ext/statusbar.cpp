@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include "afxpriv.h"
+#include "baritemcmdui_.h"
 
 IMPLEMENT_DYNCREATE(CMFCStatusBar, CPane)
 
@@ -197,13 +198,7 @@ CSize CMFCStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
     size.cy += afxGlobalData.GetTextHeight() + 2 * kTextMargin + 2;
     for (const CMFCStatusBarPaneInfo& info : m_panes)
         size.cx += info.cxText + 2 * kTextMargin + kPaneGap;
-    CWnd* pParent = GetParent();
-    if (bStretch && pParent != NULL) {
-        CRect rectParent;
-        pParent->GetClientRect(rectParent);
-        size.cx = std::max<int>(size.cx, rectParent.Width());
-    }
-    return size;
+    return bStretch ? StretchToParent(size, TRUE) : size;
 }
 
 void CMFCStatusBar::DoPaint(CDC* pDC)
@@ -284,40 +279,12 @@ void CMFCStatusBar::OnLButtonDown(UINT nFlags, CPoint point)
 //////////////////////////////////////////////////////////////////////////////
 // Idle update of the indicators
 
-namespace {
-class CStatusCmdUI : public CCmdUI
+void CMFCStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
 {
-public:
-    explicit CStatusCmdUI(CMFCStatusBar* pBar) : m_pBar(pBar) {}
-
-    void Enable(BOOL bOn) override
-    {
-        m_bEnableChanged = TRUE;
-        UINT nStyle = m_pBar->GetPaneStyle((int)m_nIndex) & ~SBPS_DISABLED;
-        m_pBar->SetPaneStyle((int)m_nIndex, bOn ? nStyle : nStyle | SBPS_DISABLED);
-    }
-    void SetCheck(int nCheck) override
-    {
-        UINT nStyle = m_pBar->GetPaneStyle((int)m_nIndex) & ~SBPS_POPOUT;
-        m_pBar->SetPaneStyle((int)m_nIndex, nCheck ? nStyle | SBPS_POPOUT : nStyle);
-    }
-    void SetRadio(BOOL bOn) override { SetCheck(bOn); }
-    void SetText(LPCTSTR lpszText) override { m_pBar->SetPaneText((int)m_nIndex, lpszText); }
-
-private:
-    CMFCStatusBar* m_pBar;
-};
-}
-
-void CMFCStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
-{
-    CStatusCmdUI state(this);
-    state.m_pOther = this;
-    state.m_nIndexMax = (UINT)GetCount();
-    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++) {
-        state.m_nID = m_panes[state.m_nIndex].nID;
-        // Indicators without an update handler keep their state.
-        state.DoUpdate(pTarget, FALSE);
-    }
-    (void)bDisableIfNoHndler;
+    // A checked indicator pops out; indicators without an update handler keep their state.
+    static const CBarItemCmdUI::StyleBits bits = { SBPS_DISABLED, 0, SBPS_POPOUT, SBPS_POPOUT };
+    CBarItemCmdUI state(this, bits, [this](int i) { return GetPaneStyle(i); },
+                        [this](int i, UINT nStyle) { SetPaneStyle(i, nStyle); },
+                        [this](int i, LPCTSTR lpszText) { SetPaneText(i, lpszText); });
+    state.UpdateItems(pTarget, GetCount(), [this](int i) { return GetItemID(i); }, FALSE);
 }

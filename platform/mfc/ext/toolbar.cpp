@@ -8,6 +8,7 @@
 #include "afxtooltipmanager.h"
 #include "afxvisualmanager.h"
 #include "afxpriv.h"
+#include "baritemcmdui_.h"
 
 #include <algorithm>
 #include <vector>
@@ -220,13 +221,7 @@ CSize CMFCToolBar::CalcFixedLayout(BOOL bStretch, BOOL)
     if (m_bCustomizeButton)
         size.cx += kCustomizeButtonWidth;
     size.cy += GetRowHeight();
-    CWnd* pParent = GetParent();
-    if (bStretch && pParent != NULL) {
-        CRect rectParent;
-        pParent->GetClientRect(rectParent);
-        size.cx = std::max<int>(size.cx, rectParent.Width());
-    }
-    return size;
+    return bStretch ? StretchToParent(size, TRUE) : size;
 }
 
 void CMFCToolBar::AdjustLayout()
@@ -434,50 +429,13 @@ void CMFCToolBar::OnCustomizeButtonClick()
                         pOwner != NULL ? pOwner : GetCommandTarget());
 }
 
-namespace {
-// Turns command-UI calls into button styles.
-class CToolBarCmdUI : public CCmdUI
-{
-public:
-    explicit CToolBarCmdUI(CMFCToolBar* pToolBar) : m_pToolBar(pToolBar) {}
-
-    void Enable(BOOL bOn) override
-    {
-        m_bEnableChanged = TRUE;
-        UINT nStyle = m_pToolBar->GetButtonStyle((int)m_nIndex) & ~TBBS_DISABLED;
-        if (!bOn)
-            nStyle = (nStyle | TBBS_DISABLED) & ~TBBS_PRESSED;
-        m_pToolBar->SetButtonStyle((int)m_nIndex, nStyle);
-    }
-    void SetCheck(int nCheck) override
-    {
-        UINT nStyle = m_pToolBar->GetButtonStyle((int)m_nIndex) & ~(TBBS_CHECKED | TBBS_INDETERMINATE);
-        if (nCheck == 1)
-            nStyle |= TBBS_CHECKED;
-        else if (nCheck == 2)
-            nStyle |= TBBS_INDETERMINATE;
-        m_pToolBar->SetButtonStyle((int)m_nIndex, nStyle);
-    }
-    void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
-    void SetText(LPCTSTR) override {}
-
-private:
-    CMFCToolBar* m_pToolBar;
-};
-}
-
 void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
-    CToolBarCmdUI state(this);
-    state.m_pOther = this;
-    state.m_nIndexMax = (UINT)GetCount();
-    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++) {
-        CMFCToolBarButton* pButton = GetButton((int)state.m_nIndex);
-        if (pButton->IsSeparator() || pButton->m_nID == 0)
-            continue;
-        state.m_nID = pButton->m_nID;
-        state.DoUpdate(pTarget, bDisableIfNoHndler);
-    }
+    static const CBarItemCmdUI::StyleBits bits = { TBBS_DISABLED, TBBS_PRESSED, TBBS_CHECKED, TBBS_INDETERMINATE };
+    CBarItemCmdUI state(this, bits, [this](int i) { return GetButtonStyle(i); },
+                        [this](int i, UINT nStyle) { SetButtonStyle(i, nStyle); });
+    state.UpdateItems(pTarget, GetCount(), [this](int i) { return GetButton(i)->IsSeparator() ? 0 : GetItemID(i); },
+                      bDisableIfNoHndler);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -2,9 +2,12 @@
 //   AfxBlendColors   - a mix of two colours
 //   AfxFrameRect     - a one-pixel frame in a colour
 //   AfxDrawTriangle  - a filled triangle pointing up or down, centred in a rectangle
+//   AfxPaintBuffered - a window's WM_PAINT drawn off screen first, then copied in one go
 #pragma once
 
 #include "afxwin.h"
+
+#include <functional>
 
 // nPercent of clr1 and the rest of clr2, per channel.
 inline COLORREF AfxBlendColors(COLORREF clr1, COLORREF clr2, int nPercent)
@@ -29,4 +32,25 @@ inline void AfxDrawTriangle(CDC* pDC, const CRect& rect, BOOL bUp, COLORREF clr)
         int nHalf = bUp ? i : nRows - 1 - i;
         pDC->FillSolidRect(center.x - nHalf, yTop + i, 2 * nHalf + 1, 1, clr);
     }
+}
+
+// Paints the window's client area through draw into a memory bitmap, then onto the screen: a background and
+// the content drawn one after the other would flicker.
+inline void AfxPaintBuffered(CWnd* pWnd, const std::function<void(CDC*)>& draw)
+{
+    CPaintDC dc(pWnd);
+    CRect rectClient;
+    pWnd->GetClientRect(rectClient);
+    if (rectClient.IsRectEmpty())
+        return;
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rectClient.Width(), rectClient.Height())) {
+        draw(&dc);
+        return;
+    }
+    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
+    draw(&memDC);
+    dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(pOldBitmap);
 }

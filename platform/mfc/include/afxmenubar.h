@@ -53,6 +53,8 @@ protected:
     int TrackOnePopup(int iButton, BOOL bByKeyboard);
     static LRESULT CALLBACK MenuFilterHook(int nCode, WPARAM wParam, LPARAM lParam);
     BOOL OnMenuFilterMessage(const MSG* pMsg);
+    // Closes the open popup; iNextPopup is the button whose popup opens next (-1: none).
+    BOOL EndPopupFor(int iNextPopup, BOOL bByKeyboard);
     int NextButton(int iButton, int nStep) const;
     void ReleaseOwnedMenu();
 

@@ -32,6 +32,8 @@ public:
 protected:
     // The height (horizontal) or width (vertical) the border lines, borders and gripper add to the content.
     CSize GetNonContentSize(BOOL bHorz) const;
+    // The size made at least as long as the parent's client area is wide (bHorz) or high.
+    CSize StretchToParent(CSize size, BOOL bHorz) const;
 
     int m_cxLeftBorder;
     int m_cxRightBorder;

@@ -96,6 +96,26 @@ TEST_F(MenuTest, PopupItemsFollowTheCommandUpdates)
     EXPECT_TRUE(g_frameLog.commands.empty());
 }
 
+TEST_F(MenuTest, PopupsLeaveTheFocusWhereItWasUnlessTheyAreToTakeIt)
+{
+    EXPECT_FALSE(CMFCPopupMenu::GetForceMenuFocus());
+    CWnd& list = s_pFrame->GetListView()->m_list;
+    list.SetFocus();
+    ASSERT_EQ(list.m_hWnd, ::GetFocus());
+    g_frameLog.keyScripts.push_back({ VK_ESCAPE });
+    ClickMenuBar(2);
+    ASSERT_EQ(1u, g_frameLog.focusAtOpen.size());
+    EXPECT_EQ(list.m_hWnd, g_frameLog.focusAtOpen[0]);
+
+    CMFCPopupMenu::SetForceMenuFocus(TRUE);
+    g_frameLog.keyScripts.push_back({ VK_ESCAPE });
+    ClickMenuBar(2);
+    CMFCPopupMenu::SetForceMenuFocus(FALSE);
+    ASSERT_EQ(2u, g_frameLog.focusAtOpen.size());
+    EXPECT_EQ(MenuBar().m_hWnd, g_frameLog.focusAtOpen[1]);
+    EXPECT_EQ(list.m_hWnd, ::GetFocus());
+}
+
 TEST_F(MenuTest, AltLetterOpensThePopupFromTheKeyboard)
 {
     // The popup starts with its first item highlighted: Enter chooses it.

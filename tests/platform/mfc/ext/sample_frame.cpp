@@ -350,6 +350,7 @@ void SampleFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
     if (bSysMenu)
         return;
     g_frameLog.popupsOpened.push_back(pPopupMenu->m_hMenu);
+    g_frameLog.focusAtOpen.push_back(::GetFocus());
     std::vector<UINT> states;
     std::vector<CString> texts;
     for (UINT i = 0; i < pPopupMenu->GetMenuItemCount(); i++) {

@@ -27,6 +27,7 @@ struct FrameLog
     std::vector<HMENU> popupsOpened;         // popups as they opened (WM_INITMENUPOPUP)
     std::vector<std::vector<UINT>> popupStates;   // each opened popup's item states after the command updates
     std::vector<std::vector<CString>> popupTexts; // and its item texts
+    std::vector<HWND> focusAtOpen;           // the focus window as each popup opened
     std::deque<std::vector<UINT>> keyScripts;     // keys posted into the next popups, one list per popup
     BOOL bBusy = FALSE;                      // Open and Save are disabled while set
     std::function<void()> onMenuIdle;        // called once when an open menu first waits for input

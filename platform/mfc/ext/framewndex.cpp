@@ -57,7 +57,9 @@ BOOL CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParen
     // The menu bar took the frame's menu while the frame was created; the frame still owns it.
     if (m_pMenuBar != NULL && m_hMenuDefault == NULL)
         m_hMenuDefault = m_pMenuBar->GetDefaultMenu();
-    if (CWinAppEx* pApp = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp()))
+    // The application's state is loaded once, with its first extended frame.
+    CWinAppEx* pApp = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp());
+    if (pApp != NULL && !pApp->IsStateLoaded())
         pApp->LoadState(this);
     return TRUE;
 }

@@ -6,6 +6,7 @@ IMPLEMENT_DYNAMIC(CMFCListCtrl, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CMFCListCtrl, CListCtrl)
     ON_WM_CREATE()
+    ON_WM_STYLECHANGED()
 END_MESSAGE_MAP()
 
 CMFCListCtrl::CMFCListCtrl()
@@ -39,6 +40,13 @@ int CMFCListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     InitHeader();
     return 0;
+}
+
+void CMFCListCtrl::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    // A list switched to the report view gets its header now.
+    CListCtrl::OnStyleChanged(nStyleType, lpStyleStruct);
+    InitHeader();
 }
 
 BOOL CMFCListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

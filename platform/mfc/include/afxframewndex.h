@@ -50,7 +50,7 @@ public:
     CMFCMenuBar* GetMenuBar() { return m_pMenuBar; }
     void SetMenuBar(CMFCMenuBar* pMenuBar);
 
-protected:
+    // Handlers (public, as the base frame's: derived frames map and call them)
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
@@ -60,6 +60,8 @@ protected:
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg BOOL OnPaneCheck(UINT nID);
     afx_msg void OnUpdatePaneMenu(CCmdUI* pCmdUI, UINT nID);
+
+protected:
 
     CDockingManager m_dockManager;
     CMFCMenuBar* m_pMenuBar;

@@ -34,6 +34,7 @@ protected:
     static int CALLBACK CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
 
     CMFCHeaderCtrl m_wndHeader;
     int m_iSortedColumn;

@@ -483,6 +483,29 @@ TEST_F(DockablePaneTest, FrameWithoutMenuBarLeavesTheKeyboardToTheSystem)
 }
 
 //////////////////////////////////////////////////////////////////////////////
+// A list switched to the report view, as the record list is before a preview
+
+TEST_F(ExtTest, ListSwitchedToTheReportViewTakesItsHeaderAndSorts)
+{
+    CMFCListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_LIST | LVS_NOCOLUMNHEADER, CRect(0, 0, 280, 180), &Window(), 300));
+    list.ModifyStyle(LVS_NOCOLUMNHEADER | LVS_TYPEMASK, LVS_REPORT);
+    list.InsertColumn(0, _T("name"), LVCFMT_LEFT, 100);
+    ASSERT_NE(nullptr, (HWND)list.SendMessage(LVM_GETHEADER));
+    EXPECT_EQ((HWND)list.SendMessage(LVM_GETHEADER), list.GetHeaderCtrl().GetSafeHwnd());
+
+    // Without an item comparison of its own the list keeps its order, but the header shows the sort.
+    list.InsertItem(0, _T("b"));
+    list.InsertItem(1, _T("a"));
+    list.Sort(0, FALSE);
+    EXPECT_EQ(CString(_T("b")), list.GetItemText(0, 0));
+    EXPECT_EQ(-1, list.GetHeaderCtrl().GetColumnState(0));
+    list.RemoveSortColumn(0);
+    EXPECT_EQ(-1, list.GetSortColumn());
+    EXPECT_EQ(0, list.GetHeaderCtrl().GetColumnState(0));
+}
+
+//////////////////////////////////////////////////////////////////////////////
 // Push buttons
 
 class ButtonParent : public CWnd

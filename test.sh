@@ -13,9 +13,10 @@ if [ "${1:-}" = "--x64-only" ]; then x64_only=1; shift; fi
 bash tools/setup.sh || exit 1
 [ -d "$root/../shared/mdf" ] || { echo "test.sh: the shared folder $root/../shared/mdf is missing"; exit 1; }
 mkdir -p build
-# A private Wine prefix for this checkout; the X display and the Wine server are this run's own and are
-# stopped at exit, however the run ends.
+# A private Wine prefix for this checkout; the X display, the Wine server and the database server of the
+# live-target and listing tests are this run's own and are stopped at exit, however the run ends.
 export WINEPREFIX="$root/build/wineprefix"
+export MDF_PG_ROOT="$root/build/pgsql"
 source tools/env.sh
 source tools/services.sh
 

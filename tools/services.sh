@@ -1,9 +1,11 @@
-# Sourced by the commands that run our programs: starts an X display and a Wine server for this run and stops
-# exactly those at exit (or on an interrupt). Needs env.sh first.
-#   mdf_start_services   - Xvfb on a display it picks itself (-displayfd), the prefix, a persistent wineserver
+# Sourced by the commands that run our programs: starts an X display, a Wine server and, when MDF_PG_ROOT names a
+# folder, a PostgreSQL server for this run, and stops exactly those at exit (or on an interrupt). Needs env.sh first.
+#   mdf_start_services   - Xvfb on a display it picks itself (-displayfd), the prefix, a persistent wineserver, and
+#                          the database server of the live-target and listing tests (postgres.sh)
 #   mdf_stop_services    - stops what mdf_start_services started; installed as an exit trap
 MDF_XVFB_PID=
 MDF_SERVICES_STARTED=
+source "$(dirname "${BASH_SOURCE[0]}")/postgres.sh"
 
 mdf_start_services() {
   local fdfile display
@@ -33,11 +35,15 @@ mdf_start_services() {
   # Wine's background services outlive the program that started them and keep its standard handles open; started
   # here, away from any caller's pipes, a test runner never waits on them.
   "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+  if [ -n "${MDF_PG_ROOT:-}" ]; then
+    mdf_start_postgres || return 1
+  fi
 }
 
 mdf_stop_services() {
   [ -n "$MDF_SERVICES_STARTED" ] || return 0
   MDF_SERVICES_STARTED=
+  mdf_stop_postgres
   "$WINESERVER" -k >/dev/null 2>&1 || true
   if [ -n "$MDF_XVFB_PID" ]; then
     kill "$MDF_XVFB_PID" >/dev/null 2>&1 || true

@@ -4,7 +4,8 @@ set -euo pipefail
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 for pkg in cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools \
-           wine wine64 fonts-wine xvfb googletest imagemagick procps ccache; do
+           wine wine64 fonts-wine xvfb googletest imagemagick procps ccache \
+           unixodbc odbc-postgresql postgresql iproute2; do
   have "$pkg" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -40,6 +40,16 @@ TEST(Sync, CriticalSectionKeepsTheSecondThreadWaiting)
     CloseHandle(worker);
 }
 
+// A thread start routine is stdcall on 32-bit Windows, which a lambda cannot be.
+DWORD WINAPI TakeAndReleaseMutex(LPVOID p)
+{
+    HANDLE h = static_cast<HANDLE>(p);
+    DWORD r = WaitForSingleObject(h, 1000);
+    if (r == WAIT_OBJECT_0)
+        ReleaseMutex(h);
+    return r;
+}
+
 TEST(Sync, SingleLockUnlocksWhenItGoes)
 {
     CMutex mutex;
@@ -48,15 +58,7 @@ TEST(Sync, SingleLockUnlocksWhenItGoes)
         EXPECT_TRUE(lock.IsLocked());
     }
     // Taken back by another thread only if the scope released it.
-    HANDLE other = CreateThread(
-        NULL, 0, [](LPVOID p) -> DWORD {
-            HANDLE h = static_cast<HANDLE>(p);
-            DWORD r = WaitForSingleObject(h, 1000);
-            if (r == WAIT_OBJECT_0)
-                ReleaseMutex(h);
-            return r;
-        },
-        static_cast<HANDLE>(mutex), 0, NULL);
+    HANDLE other = CreateThread(NULL, 0, TakeAndReleaseMutex, static_cast<HANDLE>(mutex), 0, NULL);
     ASSERT_EQ(WaitForSingleObject(other, 5000), WAIT_OBJECT_0);
     DWORD result = 99;
     GetExitCodeThread(other, &result);

@@ -23,7 +23,7 @@ BEGIN_MESSAGE_MAP(CFrameWndEx, CFrameWnd)
 END_MESSAGE_MAP()
 
 CFrameWndEx::CFrameWndEx()
-    : m_pMenuBar(NULL), m_hMenuShownByBar(NULL), m_bF10Down(FALSE), m_bAltAlone(FALSE)
+    : m_pMenuBar(NULL), m_hMenuShownByBar(NULL), m_nMenuKeyDown(0)
 {
 }
 
@@ -190,50 +190,50 @@ void CFrameWndEx::OnUpdateFrameMenu(HMENU hMenuAlt)
 
 BOOL CFrameWndEx::PreTranslateMessage(MSG* pMsg)
 {
-    BOOL bMenuBar = m_pMenuBar != NULL && m_pMenuBar->IsWindowVisible();
+    if (m_pMenuBar != NULL && m_pMenuBar->IsWindowVisible() && PreTranslateMenuBarKey(pMsg))
+        return TRUE;
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CFrameWndEx::PreTranslateMenuBarKey(const MSG* pMsg)
+{
+    UINT nKey = (UINT)pMsg->wParam;
+    // F10 with Shift asks for a context menu, not the menu bar.
+    BOOL bMenuKey = nKey == VK_MENU || (nKey == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0);
     switch (pMsg->message) {
     case WM_SYSKEYDOWN:
-        // Alt alone opens the menu bar when it is let go; Alt used with another key or a click does not.
-        if (pMsg->wParam == VK_MENU) {
-            if (!(pMsg->lParam & 0x40000000))
-                m_bAltAlone = TRUE;
-        } else {
-            m_bAltAlone = FALSE;
+        if (!bMenuKey) {
+            m_nMenuKeyDown = 0;
+            return FALSE;
         }
-        // F10 (without Shift, which asks for a context menu) works the menu bar when it is let go.
-        if (bMenuBar && pMsg->wParam == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0) {
-            m_bF10Down = TRUE;
-            return TRUE;
+        // Held down, the key repeats: only its first press counts. Pressed while the bar is worked from the
+        // keyboard, it leaves the bar.
+        if (!(pMsg->lParam & 0x40000000)) {
+            m_nMenuKeyDown = m_pMenuBar->IsKeyboardMode() ? 0 : nKey;
+            m_pMenuBar->ExitKeyboardMode();
         }
-        break;
+        return TRUE;
+    case WM_SYSKEYUP:
+        if (!bMenuKey)
+            return FALSE;
+        // Alt or F10 let go with nothing else pressed in between works the bar from the keyboard.
+        if (m_nMenuKeyDown == nKey)
+            m_pMenuBar->EnterKeyboardMode();
+        m_nMenuKeyDown = 0;
+        return TRUE;
     case WM_KEYDOWN:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
-        m_bAltAlone = FALSE;
-        break;
-    case WM_SYSKEYUP:
-        if (pMsg->wParam == VK_MENU && !m_bAltAlone && bMenuBar)
-            return TRUE;
-        m_bAltAlone = FALSE;
-        if (bMenuBar && pMsg->wParam == VK_F10 && m_bF10Down) {
-            m_bF10Down = FALSE;
-            if (m_pMenuBar->IsKeyboardMode())
-                m_pMenuBar->ExitKeyboardMode();
-            else
-                m_pMenuBar->EnterKeyboardMode();
-            return TRUE;
-        }
-        break;
+        m_nMenuKeyDown = 0;
+        return FALSE;
     case WM_SYSCHAR:
-        // Alt+letter opens the menu bar's popup with that mnemonic.
-        if (bMenuBar && (HIWORD(pMsg->lParam) & KF_ALTDOWN) && pMsg->wParam != VK_SPACE &&
-            m_pMenuBar->TranslateChar((UINT)pMsg->wParam))
-            return TRUE;
-        break;
+        // Alt+letter opens the popup with that mnemonic; Alt+Space stays the system menu's.
+        m_nMenuKeyDown = 0;
+        return (HIWORD(pMsg->lParam) & KF_ALTDOWN) && nKey != VK_SPACE && m_pMenuBar->TranslateChar(nKey);
     }
-    return CFrameWnd::PreTranslateMessage(pMsg);
+    return FALSE;
 }
 
 void CFrameWndEx::OnSysCommand(UINT nID, LPARAM lParam)

@@ -340,7 +340,7 @@ void CMFCMenuBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CMFCMenuBar::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    // Alt or F10 again leaves the bar; the key is not passed on, so it opens nothing else when let go.
+    // Alt or F10 again leaves the bar (in an extended frame the frame sees the key first and does the same).
     if (m_bKeyboardMode && (nChar == VK_MENU || nChar == VK_F10)) {
         ExitKeyboardMode();
         return;

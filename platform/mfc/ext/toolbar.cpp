@@ -525,7 +525,7 @@ void CMFCToolBar::OnLButtonDown(UINT nFlags, CPoint point)
         CPane::OnLButtonDown(nFlags, point);
         return;
     }
-    if (m_bAltCustomization && !m_bLocked && (::GetAsyncKeyState(VK_MENU) & 0x8000)) {
+    if (m_bAltCustomization && !m_bLocked && ::GetKeyState(VK_MENU) < 0) {
         // Alt+drag: the button follows the mouse until it is let go.
         m_iDragIndex = iHit;
         m_iDropIndex = iHit;

@@ -62,12 +62,13 @@ public:
     afx_msg void OnUpdatePaneMenu(CCmdUI* pCmdUI, UINT nID);
 
 protected:
+    // Alt, F10 and Alt+letter for the menu bar; TRUE when the message is used up.
+    BOOL PreTranslateMenuBarKey(const MSG* pMsg);
 
     CDockingManager m_dockManager;
     CMFCMenuBar* m_pMenuBar;
     HMENU m_hMenuShownByBar;      // the menu last given to the menu bar
-    BOOL m_bF10Down;
-    BOOL m_bAltAlone;             // Alt is down and nothing else happened since
+    UINT m_nMenuKeyDown;          // Alt or F10 pressed with nothing else since: its release works the menu bar
     CObList m_listUserToolbars;   // CMFCToolBar*
 
     DECLARE_MESSAGE_MAP()

@@ -15,6 +15,9 @@ const COLORREF kBannerShown = RGB(20, 120, 200);
 class FrameTest : public SampleShell
 {
 protected:
+    // Away from the windows of the other test programs, which start at the screen's top-left corner.
+    static void SetUpTestSuite() { SetUpShell(CPoint(260, 300), TRUE); }
+
     CMFCToolBar& ToolBar() { return s_pFrame->m_wndToolBar; }
     CMFCStatusBar& StatusBar() { return s_pFrame->m_wndStatusBar; }
 
@@ -34,7 +37,7 @@ protected:
     }
     void MoveMouseAway()
     {
-        ::SetCursorPos(1250, 1000);
+        ::SetCursorPos(1275, 1020);
     }
     void Click(CWnd* pWnd, CPoint point)
     {
@@ -273,22 +276,16 @@ TEST_F(FrameTest, ApplicationsBarBackgroundIsPaintedThroughItsVisualManager)
 TEST_F(FrameTest, AltDragMovesAToolbarButton)
 {
     ASSERT_TRUE(CMFCToolBar::IsQuickCustomizationEnabled());
-    INPUT alt[2] = {};
-    alt[0].type = alt[1].type = INPUT_KEYBOARD;
-    alt[0].ki.wVk = alt[1].ki.wVk = VK_MENU;
-    alt[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ASSERT_EQ(1u, ::SendInput(1, &alt[0], sizeof(INPUT)));
-    ASSERT_TRUE(::GetAsyncKeyState(VK_MENU) & 0x8000);
-
     // Help dragged onto the left half of Open goes first.
     CPoint ptHelp = ButtonRect(ID_SHOW_HELP).CenterPoint();
     CRect rectOpen = ButtonRect(ID_FILE_OPEN);
     CPoint ptDrop(rectOpen.left + 5, rectOpen.CenterPoint().y);
+    PressAlt(true);
     ToolBar().PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptHelp.x, ptHelp.y));
     ToolBar().PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptDrop.x, ptDrop.y));
     ToolBar().PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptDrop.x, ptDrop.y));
     PumpPending(s_pApp);
-    ::SendInput(1, &alt[1], sizeof(INPUT));
+    PressAlt(false);
     PumpPending(s_pApp);
 
     EXPECT_EQ((std::vector<UINT>{ ID_SHOW_HELP, ID_FILE_OPEN, ID_SAVE_OBJECTS, 0 }), ToolBarIds());
@@ -305,20 +302,27 @@ TEST_F(FrameTest, AltDragMovesAToolbarButton)
     EXPECT_EQ((std::vector<UINT>{ ID_FILE_OPEN, ID_SAVE_OBJECTS, 0, ID_SHOW_HELP }), ToolBarIds());
 }
 
-TEST_F(FrameTest, AltDragOfALockedBarOrOutsideTheBarChangesNothing)
+TEST_F(FrameTest, AltDragOutsideTheBarOrOfALockedBarChangesNothing)
 {
-    INPUT alt[2] = {};
-    alt[0].type = alt[1].type = INPUT_KEYBOARD;
-    alt[0].ki.wVk = alt[1].ki.wVk = VK_MENU;
-    alt[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(1, &alt[0], sizeof(INPUT));
     CPoint ptHelp = ButtonRect(ID_SHOW_HELP).CenterPoint();
+    PressAlt(true);
+    PumpPending(s_pApp);
     ToolBar().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptHelp.x, ptHelp.y));
     ToolBar().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptHelp.x, 500));
-    ::SendInput(1, &alt[1], sizeof(INPUT));
-    PumpPending(s_pApp);
     EXPECT_EQ((std::vector<UINT>{ ID_FILE_OPEN, ID_SAVE_OBJECTS, 0, ID_SHOW_HELP }), ToolBarIds());
-    EXPECT_TRUE(s_pFrame->m_wndMenuBar.IsLocked());
+
+    // The menu bar is locked: Alt and a click open its popup, they do not move it.
+    CMFCMenuBar& menuBar = s_pFrame->m_wndMenuBar;
+    EXPECT_TRUE(menuBar.IsLocked());
+    CRect rectFile;
+    menuBar.GetItemRect(0, rectFile);
+    g_frameLog.keyScripts.push_back({ VK_ESCAPE });
+    menuBar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rectFile.CenterPoint().x, rectFile.CenterPoint().y));
+    menuBar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rectFile.right + 40, rectFile.CenterPoint().y));
+    PressAlt(false);
+    PumpPending(s_pApp);
+    EXPECT_EQ(1u, g_frameLog.popupsOpened.size());
+    EXPECT_EQ(CString(_T("&File")), menuBar.GetButton(0)->m_strText);
 }
 
 TEST_F(FrameTest, ListSortsByHeaderClickWithTheSortMarkAndReversesOnTheSecondClick)

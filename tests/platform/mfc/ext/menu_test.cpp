@@ -179,6 +179,28 @@ TEST_F(MenuTest, F10WorksTheBarWithTheArrowKeys)
     }
 }
 
+TEST_F(MenuTest, AltAloneWorksTheBarAndAltAgainLeavesIt)
+{
+    PressAlt(true);
+    PressAlt(false);
+    PumpPending(s_pApp);
+    EXPECT_TRUE(MenuBar().IsKeyboardMode());
+    EXPECT_EQ(MenuBar().GetButton(0), MenuBar().GetHighlightedButton());
+    PressAlt(true);
+    PressAlt(false);
+    PumpPending(s_pApp);
+    EXPECT_FALSE(MenuBar().IsKeyboardMode());
+
+    // Alt with a letter opens that popup instead.
+    g_frameLog.keyScripts.push_back({ VK_ESCAPE });
+    PressAlt(true);
+    PressAltLetter(_T('h'));
+    PressAlt(false);
+    PumpPending(s_pApp);
+    EXPECT_EQ(std::vector<HMENU>{ Popup(2) }, g_frameLog.popupsOpened);
+    EXPECT_FALSE(MenuBar().IsKeyboardMode());
+}
+
 TEST_F(MenuTest, KeyMenuSystemCommandWorksTheBar)
 {
     // Alt alone reaches the frame as SC_KEYMENU without a character; with one it opens that popup.

@@ -385,7 +385,7 @@ void SampleFrame::OnEnterIdle(UINT nWhy, CWnd* pWho)
 SampleApp* SampleShell::s_pApp = NULL;
 SampleFrame* SampleShell::s_pFrame = NULL;
 
-void SampleShell::SetUpTestSuite()
+void SampleShell::SetUpShell(CPoint ptFrame, BOOL bTopMost)
 {
     s_pApp = new SampleApp;
     AfxWinInit(::GetModuleHandle(NULL), NULL, const_cast<LPTSTR>(_T("")), SW_SHOWNOACTIVATE);
@@ -393,7 +393,8 @@ void SampleShell::SetUpTestSuite()
     s_pApp->OnFileNew();
     s_pFrame = DYNAMIC_DOWNCAST(SampleFrame, s_pApp->m_pMainWnd);
     ASSERT_NE(nullptr, s_pFrame);
-    s_pFrame->SetWindowPos(NULL, 0, 0, 1000, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+    s_pFrame->SetWindowPos(bTopMost ? &CWnd::wndTopMost : NULL, ptFrame.x, ptFrame.y, 1000, 700,
+                           SWP_NOACTIVATE | (bTopMost ? 0 : SWP_NOZORDER));
     PumpPending(s_pApp);
     IdleUpdate();
 }
@@ -433,6 +434,17 @@ void SampleShell::IdleUpdate()
 void SampleShell::PrintClient(CWnd* pWnd, CDC* pDC)
 {
     pWnd->SendMessage(WM_PRINTCLIENT, (WPARAM)pDC->GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
+}
+
+void SampleShell::PressAlt(bool bDown)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_MENU] = bDown ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    // Keys go to the focus window; the frame sees them first through the loop's pre-translation.
+    HWND hWnd = ::GetFocus() != NULL ? ::GetFocus() : s_pFrame->m_hWnd;
+    ::PostMessage(hWnd, bDown ? WM_SYSKEYDOWN : WM_SYSKEYUP, VK_MENU, bDown ? 0x20380001 : 0xC0380001);
 }
 
 CRect SampleShell::ChildRect(CWnd* pWnd)

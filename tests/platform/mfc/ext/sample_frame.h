@@ -151,7 +151,10 @@ bool PumpUntil(CWinThread* pThread, DWORD nMilliseconds, Done done)
 class SampleShell : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite();
+    // The frame at its place on the screen (1000 x 700), kept above other windows when asked: tests that
+    // point the real mouse at it need it to be the window under the cursor.
+    static void SetUpShell(CPoint ptFrame, BOOL bTopMost);
+    static void SetUpTestSuite() { SetUpShell(CPoint(0, 0), FALSE); }
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
@@ -160,6 +163,8 @@ protected:
     static void IdleUpdate();
     // A bar's picture as it paints itself.
     static void PrintClient(CWnd* pWnd, CDC* pDC);
+    // Alt, as a user presses or lets it go: its message through the frame's loop and the thread's key state.
+    static void PressAlt(bool bDown);
     static CRect ChildRect(CWnd* pWnd);   // in the frame's client coordinates
 
     static SampleApp* s_pApp;

@@ -28,12 +28,19 @@ protected:
         return rect;
     }
     // Points the real cursor at a client point of the window and tells the window the mouse moved there.
-    void MoveMouse(CWnd* pWnd, CPoint point)
+    // The window must be the one under the cursor by then: the system tracks the mouse leaving it (and shows
+    // tooltips) only for that window. Answers FALSE when it did not become so.
+    bool MoveMouse(CWnd* pWnd, CPoint point)
     {
         CPoint screen = point;
         pWnd->ClientToScreen(&screen);
         ::SetCursorPos(screen.x, screen.y);
+        bool bUnder = PumpUntil(s_pApp, 2000, [&] {
+            CPoint cursor;
+            return ::GetCursorPos(&cursor) && cursor == screen && ::WindowFromPoint(screen) == pWnd->m_hWnd;
+        });
         pWnd->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        return bUnder;
     }
     void MoveMouseAway()
     {
@@ -125,6 +132,28 @@ TEST_F(FrameTest, ResizingTheFrameLaysTheBarsOutAgain)
     s_pFrame->SetWindowPos(NULL, 0, 0, 1000, 700, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
+TEST_F(FrameTest, PrintPreviewHidesTheBarsAndGivesThemBack)
+{
+    ToolBar().ShowPane(FALSE, FALSE, FALSE);
+    CDockingManager* pManager = s_pFrame->GetDockingManager();
+    pManager->SetPrintPreviewMode(TRUE);
+    EXPECT_FALSE(s_pFrame->m_wndMenuBar.IsVisible());
+    EXPECT_FALSE(StatusBar().IsVisible());
+    CRect rectRest;
+    pManager->GetClientAreaBounds(rectRest);
+    CRect rectClient;
+    s_pFrame->GetClientRect(rectClient);
+    EXPECT_EQ(rectClient, rectRest);
+
+    // A bar hidden before the preview stays hidden after it.
+    pManager->SetPrintPreviewMode(FALSE);
+    EXPECT_TRUE(s_pFrame->m_wndMenuBar.IsVisible());
+    EXPECT_TRUE(StatusBar().IsVisible());
+    EXPECT_FALSE(ToolBar().IsVisible());
+    ToolBar().ShowPane(TRUE, FALSE, FALSE);
+    EXPECT_EQ(ChildRect(&ToolBar()).bottom, ChildRect(&s_pFrame->m_wndSplitter).top);
+}
+
 TEST_F(FrameTest, ToolbarClickReachesTheFrameHandler)
 {
     Click(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint());
@@ -177,11 +206,11 @@ TEST_F(FrameTest, CommandUpdateDisablesAButtonAndGreysItsImage)
 TEST_F(FrameTest, StatusBarShowsTheCommandPromptWhileTheMouseIsOnAButton)
 {
     EXPECT_EQ(CString(_T("Ready")), StatusBar().GetPaneText(0));
-    MoveMouse(&ToolBar(), ButtonRect(ID_SAVE_OBJECTS).CenterPoint());
+    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_SAVE_OBJECTS).CenterPoint()));
     EXPECT_EQ(CString(_T("Save SQL Database Objects")), StatusBar().GetPaneText(0));
     EXPECT_EQ(ToolBar().GetButton(ToolBar().CommandToIndex(ID_SAVE_OBJECTS)), ToolBar().GetHighlightedButton());
 
-    MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint());
+    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint()));
     EXPECT_EQ(CString(_T("Select SQL Database")), StatusBar().GetPaneText(0));
 
     MoveMouseAway();
@@ -216,7 +245,7 @@ TEST_F(FrameTest, ToolbarTooltipShowsWithTheApplicationsParameters)
     EXPECT_FALSE(params.m_bBalloonTooltip);
     EXPECT_EQ(200, params.m_nMaxDescrWidth);
 
-    MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint());
+    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint()));
     ASSERT_TRUE(PumpUntil(s_pApp, 4000, [&] { return pTip->IsWindowVisible() != FALSE; }));
     CString strLabel;
     pTip->GetWindowText(strLabel);

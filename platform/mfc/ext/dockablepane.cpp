@@ -9,8 +9,6 @@
 IMPLEMENT_DYNCREATE(CDockablePane, CPane)
 
 BEGIN_MESSAGE_MAP(CDockablePane, CPane)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
     ON_WM_NCCALCSIZE()
     ON_WM_NCPAINT()
     ON_MESSAGE(WM_SETTEXT, &CDockablePane::OnSetText)
@@ -40,16 +38,6 @@ BOOL CDockablePane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& re
     dwStyle &= ~WS_CAPTION;
     return CBasePane::CreateEx(0, NULL, lpszCaption, dwStyle | WS_CLIPCHILDREN, rect, pParentWnd, nID,
                                dwControlBarStyle, pContext);
-}
-
-int CDockablePane::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    return CPane::OnCreate(lpCreateStruct);
-}
-
-void CDockablePane::OnSize(UINT nType, int cx, int cy)
-{
-    CPane::OnSize(nType, cx, cy);
 }
 
 int CDockablePane::GetCaptionHeight() const

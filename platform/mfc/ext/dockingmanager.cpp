@@ -9,7 +9,7 @@ AFX_DOCK_TYPE CDockingManager::m_dockModeGlobal = DT_STANDARD;
 AFX_SMARTDOCK_THEME CDockingManager::m_smartDockingTheme = AFX_SDT_DEFAULT;
 
 CDockingManager::CDockingManager()
-    : m_uiViewToolbarsMenuEntryID(0), m_pParentWnd(NULL), m_rectClientAreaBounds(0, 0, 0, 0), m_dwEnabledDockBars(0),
+    : m_pParentWnd(NULL), m_rectClientAreaBounds(0, 0, 0, 0), m_dwEnabledDockBars(0),
       m_dwEnabledAutoHideBars(0), m_bEnablePaneContextMenu(FALSE), m_uiCustomizeCmd(0), m_bToolbarsOnly(FALSE)
 {
 }

@@ -23,7 +23,7 @@ BEGIN_MESSAGE_MAP(CFrameWndEx, CFrameWnd)
 END_MESSAGE_MAP()
 
 CFrameWndEx::CFrameWndEx()
-    : m_pMenuBar(NULL), m_hMenuShownByBar(NULL), m_nMenuKeyDown(0)
+    : m_pMenuBar(NULL), m_hMenuShownByBar(NULL), m_nMenuKeyDown(0), m_uiViewToolbarsMenuEntryID(0)
 {
 }
 
@@ -34,20 +34,10 @@ CFrameWndEx::~CFrameWndEx()
 //////////////////////////////////////////////////////////////////////////////
 // Creation
 
-BOOL CFrameWndEx::PreCreateWindow(CREATESTRUCT& cs)
-{
-    return CFrameWnd::PreCreateWindow(cs);
-}
-
 int CFrameWndEx::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_dockManager.Create(this);
     return CFrameWnd::OnCreate(lpCreateStruct);
-}
-
-BOOL CFrameWndEx::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
-{
-    return CFrameWnd::OnCreateClient(lpcs, pContext);
 }
 
 BOOL CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
@@ -127,7 +117,7 @@ void CFrameWndEx::EnablePaneMenu(BOOL bEnable, UINT uiCustomizeCmd, const CStrin
                                  UINT uiViewToolbarsMenuEntryID, BOOL bContextMenuShowsToolbarsOnly, BOOL)
 {
     m_dockManager.EnablePaneContextMenu(bEnable, uiCustomizeCmd, strCustomizeLabel, bContextMenuShowsToolbarsOnly);
-    m_dockManager.m_uiViewToolbarsMenuEntryID = uiViewToolbarsMenuEntryID;
+    m_uiViewToolbarsMenuEntryID = uiViewToolbarsMenuEntryID;
 }
 
 void CFrameWndEx::RecalcLayout(BOOL bNotify)

@@ -466,13 +466,18 @@ void CMFCToolBar::ShowCommandPrompt(UINT nID)
         pFrame->SendMessage(WM_POPMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
 }
 
+void CMFCToolBar::RelayMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_pToolTip == NULL || m_pToolTip->m_hWnd == NULL)
+        return;
+    MSG msg = { m_hWnd, WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y), (DWORD)::GetMessageTime(), {} };
+    ::GetCursorPos(&msg.pt);
+    m_pToolTip->RelayEvent(&msg);
+}
+
 void CMFCToolBar::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (m_pToolTip != NULL && m_pToolTip->m_hWnd != NULL) {
-        MSG msg = { m_hWnd, WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y), (DWORD)::GetMessageTime(), {} };
-        ::GetCursorPos(&msg.pt);
-        m_pToolTip->RelayEvent(&msg);
-    }
+    RelayMouseMove(nFlags, point);
     if (m_iDragIndex >= 0) {
         int iDrop = FindDropIndex(point);
         if (iDrop != m_iDropIndex) {
@@ -503,6 +508,8 @@ void CMFCToolBar::OnMouseMove(UINT nFlags, CPoint point)
 void CMFCToolBar::OnMouseLeave()
 {
     m_bTrackingLeave = FALSE;
+    // The tooltip hears that the mouse is on no tool any more: coming back to the same button shows the tip again.
+    RelayMouseMove(0, CPoint(-1, -1));
     if (m_iDragIndex >= 0 || m_iButtonCapture >= 0)
         return;
     SetHighlighted(-1);

@@ -39,16 +39,6 @@ CWinAppEx::~CWinAppEx()
     DeleteManager(afxTooltipManager);
 }
 
-BOOL CWinAppEx::InitInstance()
-{
-    return CWinApp::InitInstance();
-}
-
-int CWinAppEx::ExitInstance()
-{
-    return CWinApp::ExitInstance();
-}
-
 BOOL CWinAppEx::InitContextMenuManager()
 {
     return MakeManager(afxContextMenuManager);

@@ -29,8 +29,6 @@ public:
 protected:
     void DrawCaption(CDC* pDC);
 
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);

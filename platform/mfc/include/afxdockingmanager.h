@@ -47,7 +47,7 @@ public:
     void GetClientAreaBounds(CRect& rcClient) const { rcClient = m_rectClientAreaBounds; }
 
     // The context menu of the panes: one checked item per listed pane (its id as command), then the
-    // customize command. uiViewToolbarsMenuEntryID is kept for menus that list the toolbars.
+    // customize command.
     void EnablePaneContextMenu(BOOL bEnable, UINT uiCustomizeCmd, const CString& strCustomizeText,
                                BOOL bToolbarsOnly = FALSE);
     BOOL IsPaneContextMenuEnabled() const { return m_bEnablePaneContextMenu; }
@@ -59,8 +59,6 @@ public:
 
     // Print preview hides the panes and gives them back afterwards.
     void SetPrintPreviewMode(BOOL bPreview);
-
-    UINT m_uiViewToolbarsMenuEntryID;
 
 protected:
     struct PaneEntry

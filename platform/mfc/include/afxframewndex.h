@@ -21,9 +21,7 @@ public:
 
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
-    virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
-    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     virtual void RecalcLayout(BOOL bNotify = TRUE) override;
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
@@ -70,6 +68,7 @@ protected:
     HMENU m_hMenuShownByBar;      // the menu last given to the menu bar
     UINT m_nMenuKeyDown;          // Alt or F10 pressed with nothing else since: its release works the menu bar
     CObList m_listUserToolbars;   // CMFCToolBar*
+    UINT m_uiViewToolbarsMenuEntryID;   // kept for a menu item listing the toolbars (no menu here has one)
 
     DECLARE_MESSAGE_MAP()
 };

@@ -101,6 +101,7 @@ protected:
 
     void SetHighlighted(int iButton);
     void UpdateToolTips();
+    void RelayMouseMove(UINT nFlags, CPoint point);
     void ShowCommandPrompt(UINT nID);
     void RemoveButtonsNoLayout();
     void ChangeButtonsAfterEdit();

@@ -18,9 +18,6 @@ public:
     explicit CWinAppEx(BOOL bResourceSmartUpdate = FALSE);
     virtual ~CWinAppEx();
 
-    virtual BOOL InitInstance() override;
-    virtual int ExitInstance() override;
-
     // The managers are made once and belong to the application; Get... makes them when the application has
     // not.
     BOOL InitContextMenuManager();

@@ -42,6 +42,19 @@ protected:
         pWnd->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
         return bUnder;
     }
+    // Where the cursor is and which window is under it, for failure messages.
+    static std::string UnderCursor()
+    {
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        HWND hWnd = ::WindowFromPoint(cursor);
+        TCHAR szClass[64] = {};
+        ::GetClassName(hWnd, szClass, _countof(szClass));
+        char szText[200];
+        snprintf(szText, sizeof(szText), "cursor (%ld, %ld) over %p of class %ls, process %lu", cursor.x, cursor.y,
+                 (void*)hWnd, szClass, (unsigned long)[&] { DWORD dw = 0; ::GetWindowThreadProcessId(hWnd, &dw); return dw; }());
+        return szText;
+    }
     void MoveMouseAway()
     {
         ::SetCursorPos(1275, 1020);
@@ -214,7 +227,7 @@ TEST_F(FrameTest, StatusBarShowsTheCommandPromptWhileTheMouseIsOnAButton)
     EXPECT_EQ(CString(_T("Select SQL Database")), StatusBar().GetPaneText(0));
 
     MoveMouseAway();
-    EXPECT_TRUE(PumpUntil(s_pApp, 3000, [&] { return StatusBar().GetPaneText(0) == _T("Ready"); }));
+    EXPECT_TRUE(PumpUntil(s_pApp, 3000, [&] { return StatusBar().GetPaneText(0) == _T("Ready"); })) << UnderCursor();
     EXPECT_EQ(nullptr, ToolBar().GetHighlightedButton());
 }
 
@@ -246,7 +259,7 @@ TEST_F(FrameTest, ToolbarTooltipShowsWithTheApplicationsParameters)
     EXPECT_EQ(200, params.m_nMaxDescrWidth);
 
     ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint()));
-    ASSERT_TRUE(PumpUntil(s_pApp, 4000, [&] { return pTip->IsWindowVisible() != FALSE; }));
+    ASSERT_TRUE(PumpUntil(s_pApp, 4000, [&] { return pTip->IsWindowVisible() != FALSE; })) << UnderCursor();
     CString strLabel;
     pTip->GetWindowText(strLabel);
     EXPECT_EQ(CString(_T("Open (Ctrl+O)")), strLabel);

@@ -15,8 +15,9 @@ const COLORREF kBannerShown = RGB(20, 120, 200);
 class FrameTest : public SampleShell
 {
 protected:
-    // Away from the windows of the other test programs, which start at the screen's top-left corner.
-    static void SetUpTestSuite() { SetUpShell(CPoint(260, 300), TRUE); }
+    // Away from the windows of the other test programs, which start at the screen's top-left corner or are
+    // centred on it.
+    static void SetUpTestSuite() { SetUpShell(CPoint(540, 660), CSize(720, 340), TRUE); }
 
     CMFCToolBar& ToolBar() { return s_pFrame->m_wndToolBar; }
     CMFCStatusBar& StatusBar() { return s_pFrame->m_wndStatusBar; }
@@ -37,7 +38,11 @@ protected:
         ::SetCursorPos(screen.x, screen.y);
         bool bUnder = PumpUntil(s_pApp, 2000, [&] {
             CPoint cursor;
-            return ::GetCursorPos(&cursor) && cursor == screen && ::WindowFromPoint(screen) == pWnd->m_hWnd;
+            if (::GetCursorPos(&cursor) && cursor == screen && ::WindowFromPoint(screen) == pWnd->m_hWnd)
+                return true;
+            // Another program's window came above: the frame goes back on top.
+            s_pFrame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return false;
         });
         pWnd->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
         return bUnder;
@@ -130,7 +135,9 @@ TEST_F(FrameTest, ToolbarKeepsItsResourceButtonSizeDespiteSmallerDefaults)
 
 TEST_F(FrameTest, ResizingTheFrameLaysTheBarsOutAgain)
 {
-    s_pFrame->SetWindowPos(NULL, 0, 0, 960, 600, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    CRect rectBefore;
+    s_pFrame->GetWindowRect(rectBefore);
+    s_pFrame->SetWindowPos(NULL, 0, 0, 600, 300, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     CRect rectClient;
     s_pFrame->GetClientRect(rectClient);
     EXPECT_EQ(rectClient.bottom, ChildRect(&StatusBar()).bottom);
@@ -142,7 +149,7 @@ TEST_F(FrameTest, ResizingTheFrameLaysTheBarsOutAgain)
     EXPECT_EQ(ChildRect(&s_pFrame->m_wndMenuBar).bottom, ChildRect(&s_pFrame->m_wndSplitter).top);
     ToolBar().ShowPane(TRUE, FALSE, FALSE);
     EXPECT_EQ(ChildRect(&ToolBar()).bottom, ChildRect(&s_pFrame->m_wndSplitter).top);
-    s_pFrame->SetWindowPos(NULL, 0, 0, 1000, 700, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    s_pFrame->SetWindowPos(NULL, 0, 0, rectBefore.Width(), rectBefore.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 TEST_F(FrameTest, PrintPreviewHidesTheBarsAndGivesThemBack)
@@ -219,11 +226,11 @@ TEST_F(FrameTest, CommandUpdateDisablesAButtonAndGreysItsImage)
 TEST_F(FrameTest, StatusBarShowsTheCommandPromptWhileTheMouseIsOnAButton)
 {
     EXPECT_EQ(CString(_T("Ready")), StatusBar().GetPaneText(0));
-    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_SAVE_OBJECTS).CenterPoint()));
+    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_SAVE_OBJECTS).CenterPoint())) << UnderCursor();
     EXPECT_EQ(CString(_T("Save SQL Database Objects")), StatusBar().GetPaneText(0));
     EXPECT_EQ(ToolBar().GetButton(ToolBar().CommandToIndex(ID_SAVE_OBJECTS)), ToolBar().GetHighlightedButton());
 
-    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint()));
+    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint())) << UnderCursor();
     EXPECT_EQ(CString(_T("Select SQL Database")), StatusBar().GetPaneText(0));
 
     MoveMouseAway();
@@ -258,7 +265,7 @@ TEST_F(FrameTest, ToolbarTooltipShowsWithTheApplicationsParameters)
     EXPECT_FALSE(params.m_bBalloonTooltip);
     EXPECT_EQ(200, params.m_nMaxDescrWidth);
 
-    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint()));
+    ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint())) << UnderCursor();
     ASSERT_TRUE(PumpUntil(s_pApp, 4000, [&] { return pTip->IsWindowVisible() != FALSE; })) << UnderCursor();
     CString strLabel;
     pTip->GetWindowText(strLabel);
@@ -462,6 +469,8 @@ TEST_F(FrameTest, ScreenshotsOnRequest)
     if (pszFolder == nullptr)
         GTEST_SKIP() << "MFC_EXT_SCREENSHOTS not set";
     std::string strFolder = pszFolder;
+    // The size the application's frame has at the least.
+    s_pFrame->SetWindowPos(NULL, 100, 100, 1000, 700, SWP_NOZORDER | SWP_NOACTIVATE);
     s_pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpPending(s_pApp);
     CRect rect;

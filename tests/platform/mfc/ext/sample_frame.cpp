@@ -385,7 +385,7 @@ void SampleFrame::OnEnterIdle(UINT nWhy, CWnd* pWho)
 SampleApp* SampleShell::s_pApp = NULL;
 SampleFrame* SampleShell::s_pFrame = NULL;
 
-void SampleShell::SetUpShell(CPoint ptFrame, BOOL bTopMost)
+void SampleShell::SetUpShell(CPoint ptFrame, CSize sizeFrame, BOOL bTopMost)
 {
     s_pApp = new SampleApp;
     AfxWinInit(::GetModuleHandle(NULL), NULL, const_cast<LPTSTR>(_T("")), SW_SHOWNOACTIVATE);
@@ -393,7 +393,7 @@ void SampleShell::SetUpShell(CPoint ptFrame, BOOL bTopMost)
     s_pApp->OnFileNew();
     s_pFrame = DYNAMIC_DOWNCAST(SampleFrame, s_pApp->m_pMainWnd);
     ASSERT_NE(nullptr, s_pFrame);
-    s_pFrame->SetWindowPos(bTopMost ? &CWnd::wndTopMost : NULL, ptFrame.x, ptFrame.y, 1000, 700,
+    s_pFrame->SetWindowPos(bTopMost ? &CWnd::wndTopMost : NULL, ptFrame.x, ptFrame.y, sizeFrame.cx, sizeFrame.cy,
                            SWP_NOACTIVATE | (bTopMost ? 0 : SWP_NOZORDER));
     PumpPending(s_pApp);
     IdleUpdate();

@@ -151,10 +151,10 @@ bool PumpUntil(CWinThread* pThread, DWORD nMilliseconds, Done done)
 class SampleShell : public ::testing::Test
 {
 protected:
-    // The frame at its place on the screen (1000 x 700), kept above other windows when asked: tests that
-    // point the real mouse at it need it to be the window under the cursor.
-    static void SetUpShell(CPoint ptFrame, BOOL bTopMost);
-    static void SetUpTestSuite() { SetUpShell(CPoint(0, 0), FALSE); }
+    // The frame at its place on the screen, kept above other windows when asked: tests that point the real
+    // mouse at it need it to be the window under the cursor.
+    static void SetUpShell(CPoint ptFrame, CSize sizeFrame, BOOL bTopMost);
+    static void SetUpTestSuite() { SetUpShell(CPoint(0, 0), CSize(1000, 700), FALSE); }
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;

@@ -33,19 +33,44 @@ protected:
     // tooltips) only for that window. Answers FALSE when it did not become so.
     bool MoveMouse(CWnd* pWnd, CPoint point)
     {
-        CPoint screen = point;
-        pWnd->ClientToScreen(&screen);
-        ::SetCursorPos(screen.x, screen.y);
-        bool bUnder = PumpUntil(s_pApp, 2000, [&] {
-            CPoint cursor;
-            if (::GetCursorPos(&cursor) && cursor == screen && ::WindowFromPoint(screen) == pWnd->m_hWnd)
+        m_ptCursor = point;
+        pWnd->ClientToScreen(&m_ptCursor);
+        m_pHoverWnd = nullptr;
+        ::SetCursorPos(m_ptCursor.x, m_ptCursor.y);
+        bool bUnder = WaitWithCursorHeld(2000, [&] {
+            if (::WindowFromPoint(m_ptCursor) == pWnd->m_hWnd)
                 return true;
             // Another program's window came above: the frame goes back on top.
             s_pFrame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             return false;
         });
+        m_pHoverWnd = pWnd;
+        m_ptHover = point;
         pWnd->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
         return bUnder;
+    }
+    void MoveMouseAway()
+    {
+        m_pHoverWnd = nullptr;
+        m_ptCursor = CPoint(1275, 1020);
+        ::SetCursorPos(m_ptCursor.x, m_ptCursor.y);
+    }
+    // Pumps until done answers true. Every program on the display shares the cursor, and Wine may put it back
+    // where it was a moment ago: while waiting the cursor is held where the test put it (and the hovered
+    // window told again that the mouse is on it).
+    template <class Done>
+    bool WaitWithCursorHeld(DWORD nMilliseconds, Done done)
+    {
+        return PumpUntil(s_pApp, nMilliseconds, [&] {
+            CPoint cursor;
+            if (::GetCursorPos(&cursor) && cursor != m_ptCursor) {
+                ::SetCursorPos(m_ptCursor.x, m_ptCursor.y);
+                if (m_pHoverWnd != nullptr)
+                    m_pHoverWnd->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(m_ptHover.x, m_ptHover.y));
+                return false;
+            }
+            return done();
+        });
     }
     // Where the cursor is and which window is under it, for failure messages.
     static std::string UnderCursor()
@@ -59,10 +84,6 @@ protected:
         snprintf(szText, sizeof(szText), "cursor (%ld, %ld) over %p of class %ls, process %lu", cursor.x, cursor.y,
                  (void*)hWnd, szClass, (unsigned long)[&] { DWORD dw = 0; ::GetWindowThreadProcessId(hWnd, &dw); return dw; }());
         return szText;
-    }
-    void MoveMouseAway()
-    {
-        ::SetCursorPos(1275, 1020);
     }
     void Click(CWnd* pWnd, CPoint point)
     {
@@ -91,6 +112,10 @@ protected:
         }
         return n;
     }
+    CPoint m_ptCursor;                 // where the test keeps the cursor (screen)
+    CWnd* m_pHoverWnd = nullptr;       // the window the mouse is on, and where (client), when on one
+    CPoint m_ptHover;
+
     static int Count(const Canvas& canvas, const CRect& rect, COLORREF colour)
     {
         int n = 0;
@@ -234,7 +259,7 @@ TEST_F(FrameTest, StatusBarShowsTheCommandPromptWhileTheMouseIsOnAButton)
     EXPECT_EQ(CString(_T("Select SQL Database")), StatusBar().GetPaneText(0));
 
     MoveMouseAway();
-    EXPECT_TRUE(PumpUntil(s_pApp, 3000, [&] { return StatusBar().GetPaneText(0) == _T("Ready"); })) << UnderCursor();
+    EXPECT_TRUE(WaitWithCursorHeld(3000, [&] { return StatusBar().GetPaneText(0) == _T("Ready"); })) << UnderCursor();
     EXPECT_EQ(nullptr, ToolBar().GetHighlightedButton());
 }
 
@@ -266,7 +291,7 @@ TEST_F(FrameTest, ToolbarTooltipShowsWithTheApplicationsParameters)
     EXPECT_EQ(200, params.m_nMaxDescrWidth);
 
     ASSERT_TRUE(MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint())) << UnderCursor();
-    ASSERT_TRUE(PumpUntil(s_pApp, 4000, [&] { return pTip->IsWindowVisible() != FALSE; })) << UnderCursor();
+    ASSERT_TRUE(WaitWithCursorHeld(4000, [&] { return pTip->IsWindowVisible() != FALSE; })) << UnderCursor();
     CString strLabel;
     pTip->GetWindowText(strLabel);
     EXPECT_EQ(CString(_T("Open (Ctrl+O)")), strLabel);
@@ -291,7 +316,7 @@ TEST_F(FrameTest, ToolbarTooltipShowsWithTheApplicationsParameters)
 
     MoveMouseAway();
     ToolBar().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
-    EXPECT_TRUE(PumpUntil(s_pApp, 3000, [&] { return !pTip->IsWindowVisible(); }));
+    EXPECT_TRUE(WaitWithCursorHeld(3000, [&] { return !pTip->IsWindowVisible(); }));
 }
 
 TEST_F(FrameTest, ApplicationsBarBackgroundIsPaintedThroughItsVisualManager)
@@ -479,12 +504,12 @@ TEST_F(FrameTest, ScreenshotsOnRequest)
 
     MoveMouse(&ToolBar(), ButtonRect(ID_FILE_OPEN).CenterPoint());
     CToolTipCtrl* pTip = ToolBar().GetToolTipCtrl();
-    ASSERT_TRUE(PumpUntil(s_pApp, 4000, [&] { return pTip->IsWindowVisible() != FALSE; }));
+    ASSERT_TRUE(WaitWithCursorHeld(4000, [&] { return pTip->IsWindowVisible() != FALSE; }));
     PumpUntil(s_pApp, 300, [] { return false; });
     SaveScreenRect(rect, (strFolder + "\\tooltip.bmp").c_str());
     MoveMouseAway();
     ToolBar().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
-    PumpUntil(s_pApp, 3000, [&] { return !pTip->IsWindowVisible(); });
+    WaitWithCursorHeld(3000, [&] { return !pTip->IsWindowVisible(); });
 
     g_frameLog.keyScripts.push_back({ VK_DOWN });
     g_frameLog.onMenuIdle = [&] {

@@ -30,6 +30,16 @@ function(add_wine_test name)
   endif()
 endfunction()
 
+# wine_tests_share_input(name ...): the programs send real mouse or keyboard input, or depend on the cursor and
+# the buttons' state; all such programs share one X display, so no two of them run at the same time.
+function(wine_tests_share_input)
+  foreach(name ${ARGN})
+    if(TEST ${name})
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop_input)
+    endif()
+  endforeach()
+endfunction()
+
 file(GLOB_RECURSE _test_lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)
 list(SORT _test_lists)
 foreach(_list ${_test_lists})

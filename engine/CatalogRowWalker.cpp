@@ -18,7 +18,8 @@ CCatalogRowWalker::CCatalogRowWalker(ST_TableDefinition& table, int nScanMode)
       m_posOffset(nullptr),
       m_posLength(nullptr),
       m_posItems(nullptr),
-      m_pRow(nullptr)
+      m_pRow(nullptr),
+      m_nIndex(0)
 {
     if (m_bSpooled) {
         m_Table.m_nRowSource = kRowSourceSpool;
@@ -50,6 +51,7 @@ bool CCatalogRowWalker::Next()
     }
 
     m_pRow = nullptr;
+    m_nIndex++;
     if (m_bSpooled) {
         if (m_posOffset == nullptr || m_posLength == nullptr || m_posItems == nullptr)
             return false;

@@ -28,6 +28,13 @@ public:
     // The current row for the getters: the row in memory, or null for a spooled row.
     ROWS* GetRow() const { return m_pRow; }
 
+    // The current row comes from a page the file's allocation pages mark free: a stale copy, which must lose to the
+    // rows of allocated pages (every such row comes after them).
+    bool IsFromFreedPage() const
+    {
+        return m_Table.m_nRowsFromAllocatedPages >= 0 && m_nIndex > m_Table.m_nRowsFromAllocatedPages;
+    }
+
 private:
     ST_TableDefinition& m_Table;
     bool m_bSpooled;
@@ -38,4 +45,5 @@ private:
     POSITION m_posLength;
     POSITION m_posItems;
     ROWS* m_pRow;
+    INT_PTR m_nIndex;           // 1-based number of the current row
 };

@@ -12,14 +12,6 @@ void PutLittleEndian(BYTE* p, unsigned long long value, size_t size)
         p[i] = static_cast<BYTE>(value >> (8 * i));
 }
 
-unsigned long long GetLittleEndian(const BYTE* p, size_t size)
-{
-    unsigned long long value = 0;
-    for (size_t i = size; i-- > 0;)
-        value = (value << 8) | p[i];
-    return value;
-}
-
 void WriteSection(CFile& file, const std::vector<BYTE>& bytes)
 {
     BYTE count[4];
@@ -43,43 +35,11 @@ bool WriteList(CFile& file, const CList<TYPE, TYPE>& list)
     return true;
 }
 
-// Reads exactly `size` bytes; false when the file ends first.
-bool ReadExactly(CFile& file, void* pBuffer, UINT size)
-{
-    return size == 0 || file.Read(pBuffer, size) == size;
-}
-
-// One section: the byte count, checked against what is left of the file, then the bytes.
-bool ReadSection(CFile& file, std::vector<BYTE>& bytes)
-{
-    BYTE countBytes[4];
-    if (!ReadExactly(file, countBytes, 4))
-        return false;
-    ULONGLONG count = GetLittleEndian(countBytes, 4);
-    ULONGLONG position = file.GetPosition();
-    ULONGLONG length = file.GetLength();
-    if (position > length || count > length - position)
-        return false;
-    bytes.assign(static_cast<size_t>(count), 0);
-    return ReadExactly(file, bytes.data(), static_cast<UINT>(count));
-}
-
 template <class TYPE>
-bool ReadList(CFile& file, CList<TYPE, TYPE>& list)
+void AppendAll(const std::vector<TYPE>& values, CList<TYPE, TYPE>& list)
 {
-    std::vector<BYTE> bytes;
-    if (!ReadSection(file, bytes))
-        return false;
-    // A remainder of the division by the element size is ignored.
-    for (size_t at = 0; at + sizeof(TYPE) <= bytes.size(); at += sizeof(TYPE))
-        list.AddTail(static_cast<TYPE>(GetLittleEndian(&bytes[at], sizeof(TYPE))));
-    return true;
-}
-
-template <class TYPE>
-INT_PTR CountOf(const CList<TYPE, TYPE>& list)
-{
-    return list.GetCount();
+    for (const TYPE& value : values)
+        list.AddTail(value);
 }
 
 } // namespace
@@ -136,61 +96,6 @@ bool WriteColumnInfoBlock(CFile& file, const ST_ColumnBlock& block)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Section readers
-
-bool ReadDwordList(CFile& file, ST_UIntList& list)
-{
-    return ReadList(file, list);
-}
-
-bool ReadDwordList(CFile& file, ST_IntList& list)
-{
-    return ReadList(file, list);
-}
-
-bool ReadQwordList(CFile& file, ST_Int64List& list)
-{
-    return ReadList(file, list);
-}
-
-bool ReadShortList(CFile& file, ST_ShortList& list)
-{
-    return ReadList(file, list);
-}
-
-bool ReadByteList(CFile& file, ST_ByteList& list)
-{
-    return ReadList(file, list);
-}
-
-bool ReadNameSlots(CFile& file, CStringArray& names)
-{
-    std::vector<BYTE> bytes;
-    if (!ReadSection(file, bytes))
-        return false;
-    for (size_t at = 0; at + kColumnNameSlotBytes <= bytes.size(); at += kColumnNameSlotBytes) {
-        WCHAR chars[kColumnNameMaxChars];
-        int count = 0;
-        while (count < kColumnNameMaxChars) {
-            WCHAR c = static_cast<WCHAR>(GetLittleEndian(&bytes[at + 2 * count], 2));
-            if (c == 0)
-                break;
-            chars[count++] = c;
-        }
-        names.Add(CString(chars, count));
-    }
-    return true;
-}
-
-bool ReadColumnInfoBlock(CFile& file, ST_ColumnBlock& block)
-{
-    return ReadDwordList(file, block.m_Types) && ReadDwordList(file, block.m_Lengths) &&
-           ReadDwordList(file, block.m_ColumnIds) && ReadShortList(file, block.m_PhysicalIds) &&
-           ReadByteList(file, block.m_Precisions) && ReadByteList(file, block.m_Scales) &&
-           ReadDwordList(file, block.m_Wanted) && ReadNameSlots(file, block.m_Names);
-}
-
-// ---------------------------------------------------------------------------------------------
 // ST_TableDefinition: save and load
 
 bool ST_TableDefinition::SaveColumnInfo(CString& strError, CString strPath)
@@ -240,35 +145,40 @@ bool ST_TableDefinition::LoadColumnInfo(CString strPath)
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
         return false;
 
-    bool complete = false;
+    std::vector<BYTE> bytes;
+    bool bRead = false;
     try {
-        BYTE allocUnit[8];
-        complete = ReadColumnInfoBlock(file, m_Columns) && ReadShortList(file, m_PlacementOffsets) &&
-                   ReadByteList(file, m_PlacementBitPositions) && ReadDwordList(file, m_PlacementIds) &&
-                   ReadQwordList(file, m_IdentitySeeds) && ReadQwordList(file, m_IdentityIncrements) &&
-                   ReadExactly(file, allocUnit, 8);
-        if (complete)
-            m_nAllocUnitId = GetLittleEndian(allocUnit, 8);
+        ULONGLONG nLength = file.GetLength();
+        if (nLength <= kMaxColumnInfoBytes) {
+            bytes.resize(static_cast<size_t>(nLength));
+            bRead = bytes.empty() || file.Read(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
+        }
     } catch (CException* pException) {
         pException->Delete();
-        complete = false;
     } catch (const std::bad_alloc&) {
-        complete = false;
     }
     file.Abort();
 
-    // The writer keeps the parallel lists in step; a file whose lists disagree is damaged, and a
-    // half-loaded definition would mislead the record decoder.
-    const INT_PTR columns = CountOf(m_Columns.m_Types);
-    if (complete) {
-        complete = CountOf(m_Columns.m_Lengths) == columns && CountOf(m_Columns.m_ColumnIds) == columns &&
-                   CountOf(m_Columns.m_Precisions) == columns && CountOf(m_Columns.m_Scales) == columns &&
-                   CountOf(m_Columns.m_Wanted) == columns && m_Columns.m_Names.GetSize() == columns &&
-                   CountOf(m_PlacementBitPositions) == CountOf(m_PlacementOffsets) &&
-                   CountOf(m_PlacementIds) == CountOf(m_PlacementOffsets) &&
-                   CountOf(m_IdentityIncrements) == CountOf(m_IdentitySeeds);
+    ST_ColumnInfoImage image;
+    if (!bRead || ParseColumnInfo(bytes.data(), bytes.size(), image) != kColumnInfoOk)
+        return false;
+
+    ResetLoadedColumnInfo();
+    for (size_t i = 0; i < image.types.size(); i++) {
+        const std::u16string& name = image.names[i];
+        m_Columns.AddColumnRecord(image.types[i], CString(reinterpret_cast<const wchar_t*>(name.c_str()),
+                                                          static_cast<int>(name.size())),
+                                  image.lengths[i], image.columnIds[i], 0, image.precisions[i], image.scales[i],
+                                  image.wanted[i]);
     }
-    if (!complete)
-        ResetLoadedColumnInfo();
-    return complete;
+    // The column block holds at least one physical id per column, often more (DefineColumns appends the rest).
+    m_Columns.m_PhysicalIds.RemoveAll();
+    AppendAll(image.physicalIds, m_Columns.m_PhysicalIds);
+    AppendAll(image.placementOffsets, m_PlacementOffsets);
+    AppendAll(image.placementBitPositions, m_PlacementBitPositions);
+    AppendAll(image.placementIds, m_PlacementIds);
+    AppendAll(image.identitySeeds, m_IdentitySeeds);
+    AppendAll(image.identityIncrements, m_IdentityIncrements);
+    m_nAllocUnitId = image.nAllocUnitId;
+    return true;
 }

@@ -1,9 +1,12 @@
 #include "CorvaneSQLParser.h"
 
+#include "FileManager.h"
+
 namespace {
 // Node block size of the engine's lists; the hash table size of its maps.
 const INT_PTR kListBlockSize = 10;
 const UINT kMapHashSize = 17;
+const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
 }  // namespace
 
 CCorvaneSQLParser::CCorvaneSQLParser()
@@ -66,4 +69,28 @@ bool CCorvaneSQLParser::PollPump()
     if (m_pfnPump == nullptr)
         return false;
     return m_pfnPump(0, m_pPumpData);
+}
+
+void CCorvaneSQLParser::BeginTableRead()
+{
+    m_TableDamage.Clear();
+}
+
+void CCorvaneSQLParser::EndTableRead()
+{
+    LogDamage(m_TableDamage, m_strCurrentObject);
+}
+
+void CCorvaneSQLParser::LogDamage(const CDamageReport& report, const CString& strWhere)
+{
+    if (report.IsEmpty())
+        return;
+    CString strLog = CFileManager().GetColumnInfoPath(kErrorLogName);
+    if (strLog.IsEmpty())
+        return;
+    CStringArray lines;
+    report.FormatLogLines(strWhere, lines);
+    CLogManager log;
+    for (INT_PTR i = 0; i < lines.GetSize(); i++)
+        log.AppendLine(strLog, lines[i]);
 }

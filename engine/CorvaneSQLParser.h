@@ -14,8 +14,12 @@
 #include <afxcoll.h>
 #include "CorvaneSysTables2000.h"
 #include "CorvaneSysTables2008.h"
+#include "DamageReport.h"
 #include "File64.h"
+#include "LargeValueLayout.h"
+#include "PageAllocation.h"
 #include "PageLayout.h"
+#include "RecordLayout.h"
 #include "TableDefinition.h"
 
 class CADODatabase;
@@ -50,6 +54,17 @@ public:
     // ---- Last error -------------------------------------------------------------------------------
     void SetLastErrorText(const CString& strText);
     CString GetLastErrorText() const;
+
+    // ---- What could not be read (CorvaneSQLParser.cpp) --------------------------------------------
+    // The pages and records skipped and the values lost, by reason: during the last scan (OpenDatabase), and
+    // while the current table is read (from BeginTableRead on). The application says from these how much could
+    // not be read; the error log lists them.
+    const CDamageReport& GetScanDamage() const { return m_ScanDamage; }
+    const CDamageReport& GetTableDamage() const { return m_TableDamage; }
+    // Starts the count of a table read: the preview or export of the object m_strCurrentObject.
+    void BeginTableRead();
+    // Ends it: the damage met, if any, goes to the error log under the object's name.
+    void EndTableRead();
 
     // ---- Temporary files (CorvaneSQLParser_Files.cpp) ----------------------------------------------
     // Deletes the "SQLFile\" spool folder under the temporary root and creates it again (start of each
@@ -101,7 +116,9 @@ public:
     // nRecordOffset of pPage (kPageSize bytes, torn bits repaired). Appends nothing for a record that holds
     // no row (a forwarding stub, a ghost) or whose header is damaged. Complex values of text, ntext, varchar
     // and nvarchar columns, and every complex value while m_bExportMode is set, are collected into spill files.
-    void DecodeRecord(UINT nRecordOffset, const BYTE* pPage, ST_TableDefinition* pTable, ROWS& row);
+    // Values lost or cut short are counted in the damage report of the work in progress (the scan, or the table
+    // read); the result tells a row from a record that holds none and from a damaged one.
+    ERecordParse DecodeRecord(UINT nRecordOffset, const BYTE* pPage, ST_TableDefinition* pTable, ROWS& row);
 
     // ---- Large values (CorvaneSQLParser_LargeValues.cpp; layout in LargeValueLayout.h) -------------
     // Result bit of ReadLobValue: the value went to a spill file.
@@ -114,10 +131,11 @@ public:
     // caller releases the new one with delete[].
     WORD ReadLobValue(BYTE*& pBuffer, UINT nLength);
     // Collects the large value the in-row bytes point to (either form) into a new spill file and returns its
-    // path; empty when no spill file could be made. The file holds every piece of the value in order, or nothing
-    // when the pointer leads to no value or the chain is damaged (a loop, too deep, larger than 2 GB).
-    CString SpoolRowOverflowValue(const BYTE* pValue, UINT nLength);
-    CString SpoolLobChain(const BYTE* pValue, UINT nLength);
+    // path. The file holds every piece of the value in order, or every piece that could be read (*pResult
+    // kLargeValuePartial). Empty when the value is lost: the pointer leads to no value, the chain is damaged (a
+    // loop, too deep, larger than 2 GB) or no spill file could be made; *pResult says which.
+    CString SpoolRowOverflowValue(const BYTE* pValue, UINT nLength, ELargeValueResult* pResult = nullptr);
+    CString SpoolLobChain(const BYTE* pValue, UINT nLength, ELargeValueResult* pResult = nullptr);
 
     // ---- Per-page record pass (CorvaneSQLParser_RecordPass.cpp) ------------------------------------
     // Reads page nPage and hands each row of it, decoded by pTable's columns, to one sink: the record list
@@ -130,16 +148,7 @@ public:
     // whole); the result tells whether it was read.
     bool ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
                      CListCtrl* pList, bool bFillList, UINT& nNextPage, UINT& nPrevPage);
-    // True when the page's header places it in the expected object (the object filter of ProcessPage).
-    bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
 
-    // ---- Row sinks of the record pass -------------------------------------------------------------
-    // Each takes the row (the sink owns it from then on). The preview and export sinks return false when the
-    // rest of the page is to be given up (the list page is full, a statement could not be written).
-    void HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow);               // CorvaneSQLParser_RecordPass.cpp
-    bool HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
-                        UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
-    bool HandExportRow(ST_TableDefinition* pTable, ROWS* pRow);                // CorvaneSQLParser_RowSinks.cpp
 
     // ---- Page classification and chain walks (CorvaneSQLParser_Classify.cpp) -----------------------
     // Enters an accepted page (types 1, 2, 3, 4, 8, 9, 10) in the page map, repairs its torn bits in place and,
@@ -157,9 +166,6 @@ public:
     // One step of the forward walk: marks the page as decoded for the table, decodes it in catalog mode and
     // returns its next-page link (0 when it cannot be read).
     UINT ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId);
-    // The table's m_PagesRead, looked up through an index (the list itself is kept as well).
-    bool IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const;
-    void MarkPageDecodedFor(ST_TableDefinition* pTable, UINT nPage);
 
     // ---- Page map queries (CorvaneSQLParser_Classify.cpp) -----------------------------------------
     // The object id of an in-row allocation unit of a heap or clustered index (every partition), 0 when the
@@ -169,17 +175,16 @@ public:
     // header carries the object id itself (SQL Server 2000, and pages written before 2005), or the page lies
     // in the allocation unit nAllocUnit or in an in-row allocation unit of another partition of its object.
     bool IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllocUnit, UINT nObjectId, ULONGLONG nAllocUnit) const;
-    // The page-map pages of an object in scan order, by IsPageOfObject, leaving out the pages the file's PFS pages
-    // mark as not allocated (stale copies of freed pages).
-    void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages) const;
-    // True only when the scan read the PFS page covering nPage as a valid PFS page and it marks nPage as not
-    // allocated. Pages of an interval whose PFS page was missing or damaged are never called free.
-    bool IsPageFreeByPfs(UINT nPage) const;
+    // The page-map pages of an object in scan order, by IsPageOfObject, leaving out the pages that believed PFS
+    // pages mark as not allocated (stale copies of freed pages; counted in the table damage, so BeginTableRead
+    // comes first). A page of an interval whose PFS page was missing or not believed is always kept.
+    void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages);
 
     // ---- Scan driver (CorvaneSQLParser_Scan.cpp) --------------------------------------------------
     // Opens the file and scans it (m_nScanMode: Standard keeps the catalog rows in memory, Advanced spools them
     // to "SQLFile\"), then builds the object lists and the column information. False with the reason in
     // m_strLastError (empty when the user aborted before the file was opened).
+    // What could not be read is counted in GetScanDamage and listed in the error log.
     bool OpenDatabase(const CString& strPath);
     bool ScanDatabaseStandard(const CString& strPath);
     // The builds that end the scan: the object lists, then the column information of the scan's mode. They are
@@ -307,12 +312,32 @@ protected:
     virtual DWORD ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD nCount);
 
 private:
+    // ---- Record pass internals (CorvaneSQLParser_RecordPass.cpp, CorvaneSQLParser_RowSinks.cpp) -----------
+    // True when the page's header places it in the expected object (the object filter of ProcessPage).
+    bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
+
+    // ---- Row sinks of the record pass -------------------------------------------------------------
+    // Each takes the row (the sink owns it from then on). The preview and export sinks return false when the
+    // rest of the page is to be given up (the list page is full, a statement could not be written). Only the
+    // catalog sink exists so far: the preview and export sinks refuse every row with a last error until the show
+    // and export driver builds them.
+    void HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow);               // CorvaneSQLParser_RecordPass.cpp
+    bool HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
+                        UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
+    bool HandExportRow(ST_TableDefinition* pTable, ROWS* pRow);                // CorvaneSQLParser_RowSinks.cpp
+
+    // The table's m_PagesRead, looked up through an index (the list itself is kept as well).
+    bool IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const;
+    void MarkPageDecodedFor(ST_TableDefinition* pTable, UINT nPage);
+
     // ---- Scan internals (CorvaneSQLParser_Classify.cpp, CorvaneSQLParser_Scan.cpp) ----------------------
     // Bit of a system table in the two chain indexes below; -1 for a table outside the catalog sets.
     int ChainTableBit(const ST_TableDefinition* pTable) const;
     bool WasWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage) const;
     void MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage);
     void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit);
+    // The Advanced scan: the catalog rows spooled to "SQLFile\".
+    bool ScanDatabaseAdvanced(const CString& strPath);
     // The common scan of both modes: open, version, chunked read and classification.
     bool ScanFile(const CString& strPath, bool bAdvancedScan);
     // Reads nCount bytes at nOffset and classifies the whole pages read, numbered by their file offset; pages a
@@ -320,18 +345,40 @@ private:
     bool ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead);
     // BuildAllocUnitMap and SetTextCodePageFromCatalog, once the catalog is read.
     void ReadCatalogMaps();
-    // The allocation states of the PFS pages the scan read (start of each scan; one PFS page).
-    void ResetPfsStates();
-    void RecordPfsPage(const BYTE* pPage, UINT nPageNumber);
+    // Catalog pages the allocation states mark free are put aside by the chain walks; once the scan has read every
+    // PFS page and every live chain, they are decoded behind the live rows, so that their rows lose to them.
+    void SettleFreedCatalogPages();
+    // No catalog row comes from a free page yet (start of each scan).
+    void ResetFreedRowBoundaries();
     // Notes the first failure to write a catalog spool of the Advanced scan (nothing once one is noted).
     void NoteCatalogSpoolFailure(const CString& strText);
+    // False, with the reason as last error, when a scan that ran to its end found no row of the object catalog.
+    bool CheckCatalogFound();
 
-    // Allocation states read from valid PFS pages: one bit per page (set: allocated), and one byte per PFS
-    // interval (1: its PFS page was read as valid, so the bits of its pages hold).
-    CByteArray m_PfsAllocatedBits;
-    CByteArray m_PfsIntervalsRead;
+    // The allocation states of the PFS pages the scan read, as far as they are believed.
+    CPageAllocation m_Allocation;
+    // A catalog page a chain walk met free by the allocation states, with its links.
+    struct ST_FreedCatalogPage
+    {
+        ST_TableDefinition* pTable;
+        UINT nPage;
+        UINT nObjectId;
+    };
+    CArray<ST_FreedCatalogPage, const ST_FreedCatalogPage&> m_FreedCatalogPages;
+    // The links of every catalog page decoded as live: page -> next page, page -> previous page.
+    CMap<UINT, UINT, UINT, UINT> m_LiveChainNext;
+    CMap<UINT, UINT, UINT, UINT> m_LiveChainPrev;
     // First failure to write a catalog spool in the current Advanced scan; empty when none.
     CString m_strCatalogSpoolFailure;
+    // The damage report that the work in progress counts in: the scan's while a scan runs, else the table's.
+    CDamageReport& ActiveDamage() { return m_bScanning ? m_ScanDamage : m_TableDamage; }
+    // Appends the report's lines to the error log ("ErrorLog.txt" in the COLUMNINFO folder).
+    void LogDamage(const CDamageReport& report, const CString& strWhere);
+    CDamageReport m_ScanDamage;
+    CDamageReport m_TableDamage;
+    bool m_bScanning = false;    // The current scan was aborted by the user; its version was chosen by hand, not detected.
+    bool m_bScanAborted = false;
+    bool m_bVersionChosenByHand = false;
 
     // System-table pages already decoded (m_PagesRead), and pages a backward walk has gone on from: page -> one
     // bit per system table (ChainTableBit).

@@ -94,7 +94,7 @@ bool CCorvaneSQLParser::IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllo
     return nPageOwner == nOwner;
 }
 
-void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages) const
+void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages)
 {
     // A stale copy of a page the server freed still names its object; only the allocation state tells it apart.
     // The header of a page of the allocation unit carries bits 16 ... 47 of its id as object id.
@@ -108,67 +108,47 @@ void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit,
         ULONGLONG nPageAllocUnit = posUnit != nullptr ? m_PageMapAllocUnits.GetNext(posUnit) : 0;
         bool bMatch = IsPageOfObject(nHeaderObjectId, nPageAllocUnit, nObjectId, nAllocUnit) ||
                       (nAllocUnit != 0 && nHeaderObjectId == nAllocUnitHeaderId);
-        if (bMatch && !IsPageFreeByPfs(nPage))
+        if (!bMatch)
+            continue;
+        if (m_Allocation.IsPageFree(nPage))
+            m_TableDamage.Add(kDamagePageLeftOutAsFree);
+        else
             pages.AddTail(nPage);
     }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Allocation states from the PFS pages
+// Catalog pages marked free
 
-void CCorvaneSQLParser::ResetPfsStates()
+void CCorvaneSQLParser::SettleFreedCatalogPages()
 {
-    m_PfsAllocatedBits.RemoveAll();
-    m_PfsIntervalsRead.RemoveAll();
-}
-
-void CCorvaneSQLParser::RecordPfsPage(const BYTE* pPage, UINT nPageNumber)
-{
-    // A PFS page that does not read as one leaves its interval unknown: its pages are all kept.
-    if (!IsValidPfsPage(pPage, nPageNumber))
-        return;
-    UINT nFirst = PfsFirstPageOfInterval(nPageNumber);
-    ULONGLONG nEnd = (ULONGLONG)nFirst + kPagesPerPfsInterval;
-    // Only pages inside the file can be in the page map; the arrays stay as small as the file.
-    ULONGLONG nFilePages = m_nFileSize / kPageSize;
-    if (nFilePages != 0 && nFilePages < nEnd)
-        nEnd = nFilePages;
-    // Page numbers are 32 bits wide.
-    const ULONGLONG kPageNumberLimit = 0x100000000ULL;
-    if (nEnd > kPageNumberLimit)
-        nEnd = kPageNumberLimit;
-    if (nEnd <= nFirst)
-        return;
-
-    INT_PTR nBytesNeeded = (INT_PTR)((nEnd + 7) / 8);
-    if (m_PfsAllocatedBits.GetSize() < nBytesNeeded)
-        m_PfsAllocatedBits.SetSize(nBytesNeeded);
-    for (ULONGLONG nAt = nFirst; nAt < nEnd; nAt++) {
-        UINT nPage = (UINT)nAt;
-        BYTE nState = 0;
-        ReadPfsState(pPage, nPageNumber, nPage, nState);
-        BYTE nBit = (BYTE)(1 << (nPage % 8));
-        if (PfsStateIsAllocated(nState))
-            m_PfsAllocatedBits[nPage / 8] |= nBit;
-        else
-            m_PfsAllocatedBits[nPage / 8] &= (BYTE)~nBit;
+    // A live catalog page that links to a page marked free proves that page in use, and its PFS page wrong.
+    for (INT_PTR i = 0; i < m_FreedCatalogPages.GetSize(); i++) {
+        UINT nPage = m_FreedCatalogPages[i].nPage;
+        UINT nNext = 0, nPrev = 0;
+        ReadPageByNumber(nPage, nNext, nPrev);
+        UINT nLink = 0;
+        if ((m_LiveChainNext.Lookup(nPrev, nLink) && nLink == nPage) ||
+            (m_LiveChainPrev.Lookup(nNext, nLink) && nLink == nPage))
+            m_Allocation.NoteLivePage(nPage);
     }
-
-    INT_PTR nInterval = (INT_PTR)(nPageNumber / kPagesPerPfsInterval);
-    if (m_PfsIntervalsRead.GetSize() <= nInterval)
-        m_PfsIntervalsRead.SetSize(nInterval + 1);
-    m_PfsIntervalsRead[nInterval] = 1;
-}
-
-bool CCorvaneSQLParser::IsPageFreeByPfs(UINT nPage) const
-{
-    INT_PTR nInterval = (INT_PTR)(PfsPageOfPage(nPage) / kPagesPerPfsInterval);
-    if (nInterval >= m_PfsIntervalsRead.GetSize() || m_PfsIntervalsRead[nInterval] == 0)
-        return false;
-    INT_PTR nByte = (INT_PTR)(nPage / 8);
-    if (nByte >= m_PfsAllocatedBits.GetSize())
-        return false;
-    return (m_PfsAllocatedBits[nByte] & (1 << (nPage % 8))) == 0;
+    // The pages of intervals no longer believed are live after all; then the free ones, behind every live row.
+    for (int nPass = 0; nPass < 2; nPass++) {
+        for (INT_PTR i = 0; i < m_FreedCatalogPages.GetSize(); i++) {
+            const ST_FreedCatalogPage& freed = m_FreedCatalogPages[i];
+            bool bFree = m_Allocation.IsPageFree(freed.nPage);
+            if (bFree != (nPass == 1))
+                continue;
+            ST_TableDefinition* pTable = freed.pTable;
+            if (bFree && pTable->m_nRowsFromAllocatedPages < 0)
+                pTable->m_nRowsFromAllocatedPages =
+                    m_nScanMode == kScanModeAdvanced ? pTable->m_Store.GetRowCount() : pTable->m_Rows.GetCount();
+            UINT nNext = 0, nPrev = 0;
+            ProcessPage(freed.nPage, pTable, freed.nObjectId, 0, nullptr, false, nNext, nPrev);
+        }
+    }
+    m_FreedCatalogPages.RemoveAll();
+    m_ScanDamage.Add(kDamagePfsNotBelieved, m_Allocation.GetIntervalsNotBelieved());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -187,6 +167,15 @@ int CCorvaneSQLParser::ChainTableBit(const ST_TableDefinition* pTable) const
     if (pTable == &m_SysTables2008.m_SysRSCols)
         return kRSColsTableBit;
     return -1;
+}
+
+void CCorvaneSQLParser::ResetFreedRowBoundaries()
+{
+    for (int i = 0; i < CCorvaneSysTables2000::kTableCount; i++)
+        m_SysTables2000.GetTable(i)->m_nRowsFromAllocatedPages = -1;
+    for (int n = 1; n <= CCorvaneSysTables2005::kTableCount; n++)
+        m_SysTables2008.GetTable(n)->m_nRowsFromAllocatedPages = -1;
+    m_SysTables2008.m_SysRSCols.m_nRowsFromAllocatedPages = -1;
 }
 
 bool CCorvaneSQLParser::IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const
@@ -246,7 +235,7 @@ void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
     BYTE nType = PageByte(pPage, kPageTypeOffset);
     if (nType == kPageTypePfs) {
         RepairTornPageIfFlagged(pPage);
-        RecordPfsPage(pPage, nPageNumber);
+        m_Allocation.RecordPfsPage(pPage, nPageNumber);
         return;
     }
     if (!IsAcceptedPageType(nType))
@@ -326,6 +315,16 @@ UINT CCorvaneSQLParser::ProcessChainPage(UINT nPage, ST_TableDefinition* pTable,
 {
     MarkPageDecodedFor(pTable, nPage);
     UINT nNext = 0, nPrev = 0;
-    ProcessPage(nPage, pTable, nObjectId, 0, nullptr, false, nNext, nPrev);
+    // A page marked free is a stale copy, or proof that its PFS page is wrong: which, the end of the scan tells.
+    if (m_Allocation.IsPageFree(nPage)) {
+        ReadPageByNumber(nPage, nNext, nPrev);
+        ST_FreedCatalogPage freed = {pTable, nPage, nObjectId};
+        m_FreedCatalogPages.Add(freed);
+        return nNext;
+    }
+    if (ProcessPage(nPage, pTable, nObjectId, 0, nullptr, false, nNext, nPrev)) {
+        m_LiveChainNext.SetAt(nPage, nNext);
+        m_LiveChainPrev.SetAt(nPage, nPrev);
+    }
     return nNext;
 }

@@ -164,13 +164,16 @@ struct ObjectColumns
     std::vector<ColumnEntry> columns;
     std::set<std::pair<short, UINT>> keys;  // (number, column id) of the rows taken
     bool bSeveralRuns = false;              // rows of other objects came in between
+    bool bLive = false;                     // a row came from an allocated page
 };
 
 // Gathers catalog rows per object id, in the order the objects first appear.
 class CObjectColumnsCollector
 {
 public:
-    void Add(UINT nObjectId, const ColumnEntry& column)
+    // bFromFreedPage: the row is a stale copy (CCatalogRowWalker::IsFromFreedPage); such rows come after every live
+    // row and are taken only for objects no live row describes, so that a dropped or altered object never wins.
+    void Add(UINT nObjectId, const ColumnEntry& column, bool bFromFreedPage)
     {
         auto found = m_Index.find(nObjectId);
         ObjectColumns* pObject;
@@ -185,6 +188,9 @@ public:
                 pObject->bSeveralRuns = true;
         }
         m_nLastObjectId = nObjectId;
+        if (bFromFreedPage && pObject->bLive)
+            return;
+        pObject->bLive = pObject->bLive || !bFromFreedPage;
         // A row read twice (a page met again through a damaged chain) adds nothing.
         if (!pObject->keys.insert(std::make_pair(column.nNumber, column.nColumnId)).second)
             return;
@@ -274,8 +280,9 @@ public:
                 m_Parser.SendProgressMessage(UWM_PROGRESS_STEP, 0, 0);
                 ROWS* pRow = rows.GetRow();
                 UINT nObjectId = static_cast<UINT>(catalog.GetInt(pRow, _T("id")));
-                collector.Add(nObjectId, m_Version == kCatalog2000 ? ReadColumn2000(catalog, pRow)
-                                                                   : ReadColumn2005(catalog, pRow));
+                collector.Add(nObjectId,
+                              m_Version == kCatalog2000 ? ReadColumn2000(catalog, pRow) : ReadColumn2005(catalog, pRow),
+                              rows.IsFromFreedPage());
             }
         }
         for (ObjectColumns& object : collector.Objects()) {
@@ -338,7 +345,9 @@ private:
             UINT nObjectId = static_cast<UINT>(rowsets.GetInt(pRow, _T("idmajor")));
             // The heap (0) or the clustered index (1) holds the table's rows; a later partition replaces an
             // earlier one.
-            if (nIndexId == 0 || nIndexId == 1)
+            // A stale row never replaces a live one.
+            if ((nIndexId == 0 || nIndexId == 1) &&
+                !(rows.IsFromFreedPage() && m_Layout.objectRowsets.count(nObjectId) != 0))
                 m_Layout.objectRowsets[nObjectId] = static_cast<ULONGLONG>(rowsets.GetInt64(pRow, _T("rowsetid")));
         }
 
@@ -348,7 +357,8 @@ private:
             ROWS* pRow = rows.GetRow();
             if (allocUnits.GetByte(pRow, _T("type")) == kInRowData) {
                 ULONGLONG nOwner = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("ownerid")));
-                m_Layout.allocUnits[nOwner] = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("auid")));
+                if (!(rows.IsFromFreedPage() && m_Layout.allocUnits.count(nOwner) != 0))
+                    m_Layout.allocUnits[nOwner] = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("auid")));
             }
         }
 

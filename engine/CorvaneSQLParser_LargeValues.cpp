@@ -44,12 +44,12 @@ bool FileExists(const CString& strPath)
     return !strPath.IsEmpty() && GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES;
 }
 
-// Collects the value the in-row bytes point to into a new spill file. Returns the file's path, empty when no
-// spill file could be made. The file holds the value (unreadable pieces left out), or nothing at all when the
-// pointer leads nowhere or the chain is damaged: half a value cut off at a loop is no value.
+// Collects the value the in-row bytes point to into a new spill file. Returns the file's path, empty when the value
+// is lost: the pointer leads nowhere, the chain is damaged (half a value cut off at a loop is no value), or no spill
+// file could be made. A value with unreadable pieces keeps the pieces that were read, in order.
 CString SpillLargeValue(CCorvaneSQLParser& engine, const BYTE* pValue, UINT nLength, ELargeValueResult& result)
 {
-    result = kLargeValueNotFound;
+    result = kLargeValueSinkFailed;
     CFileManager files;
     CString strPath = files.GetSpillFilePath(CString());
     if (strPath.IsEmpty())
@@ -61,11 +61,13 @@ CString SpillLargeValue(CCorvaneSQLParser& engine, const BYTE* pValue, UINT nLen
         CFileSink sink(file);
         CLargeValueReader reader(source, sink);
         result = reader.ReadInRowValue(pValue, nLength);
-        if (!LargeValueUsable(result) && file.Seek(0))
-            SetEndOfFile(file.GetHandle());
     }
     file.Close();
-    return FileExists(strPath) ? strPath : CString();
+    if (!LargeValueUsable(result) || !FileExists(strPath)) {
+        DeleteFileW(strPath);
+        return CString();
+    }
+    return strPath;
 }
 
 // Replaces *pBuffer by a new buffer of the bytes and two zero bytes.
@@ -87,7 +89,7 @@ WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
         return 0;
 
     // A text pointer to a single record (a small root, or data): its bytes come back in the buffer.
-    ST_LargeValueLink root;
+    ST_LobPointer root;
     if (ParseTextPointer(pBuffer, nLength, root)) {
         CEnginePageSource source(*this);
         BYTE page[kPageSize];
@@ -107,7 +109,7 @@ WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
     ELargeValueResult result = kLargeValueNotFound;
     CString strPath = SpillLargeValue(*this, pBuffer, nLength, result);
     UINT nPathBytes = (UINT)strPath.GetLength() * sizeof(WCHAR);
-    if (strPath.IsEmpty() || !LargeValueUsable(result) || nPathBytes >= kLobValueSpilled) {
+    if (strPath.IsEmpty() || nPathBytes >= kLobValueSpilled) {
         if (!strPath.IsEmpty())
             DeleteFileW(strPath);
         return 0;
@@ -116,14 +118,16 @@ WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
     return (WORD)(nPathBytes | kLobValueSpilled);
 }
 
-CString CCorvaneSQLParser::SpoolRowOverflowValue(const BYTE* pValue, UINT nLength)
+CString CCorvaneSQLParser::SpoolRowOverflowValue(const BYTE* pValue, UINT nLength, ELargeValueResult* pResult)
 {
     ELargeValueResult result = kLargeValueNotFound;
-    return SpillLargeValue(*this, pValue, nLength, result);
+    CString strPath = SpillLargeValue(*this, pValue, nLength, result);
+    if (pResult != nullptr)
+        *pResult = result;
+    return strPath;
 }
 
-CString CCorvaneSQLParser::SpoolLobChain(const BYTE* pValue, UINT nLength)
+CString CCorvaneSQLParser::SpoolLobChain(const BYTE* pValue, UINT nLength, ELargeValueResult* pResult)
 {
-    ELargeValueResult result = kLargeValueNotFound;
-    return SpillLargeValue(*this, pValue, nLength, result);
+    return SpoolRowOverflowValue(pValue, nLength, pResult);
 }

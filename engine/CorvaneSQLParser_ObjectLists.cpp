@@ -95,26 +95,29 @@ bool CCorvaneSQLParser::BuildObjectLists()
             ROWS* pRow = rows.GetRow();
             UINT nObjectId = static_cast<UINT>(pRowCounts->GetInt(pRow, columns.pszCountObject));
             ULONGLONG nCount = static_cast<ULONGLONG>(pRowCounts->GetInt64(pRow, columns.pszRowCount));
-            if (nCount != 0)
+            ULONGLONG nKnown = 0;
+            // A stale row never replaces the count of a live one.
+            if (nCount != 0 && !(rows.IsFromFreedPage() && m_RowCounts.Lookup(nObjectId, nKnown)))
                 m_RowCounts.SetAt(nObjectId, nCount);
         }
     }
 
-    // 3. Schema names (SQL Server 2000: the owners' user names).
+    // 3. Schema names (SQL Server 2000: the owners' user names); a stale row never renames a live schema.
     {
         CCatalogRowWalker rows(*pSchemas, m_nScanMode);
         while (rows.Next() && !PollPump()) {
             ROWS* pRow = rows.GetRow();
+            CString strKnown;
             if (b2000) {
                 UINT nUid = static_cast<WORD>(pSchemas->GetShort(pRow, _T("uid")));
                 CString strName = pSchemas->GetText(pRow, _T("name"), TRUE);
-                if (nUid != 0)
+                if (nUid != 0 && !(rows.IsFromFreedPage() && m_SchemaNames.Lookup(nUid, strKnown)))
                     m_SchemaNames.SetAt(nUid, strName);
             } else {
                 BYTE nClass = pSchemas->GetByte(pRow, _T("class"));
                 UINT nId = static_cast<UINT>(pSchemas->GetInt(pRow, _T("id")));
                 CString strName = pSchemas->GetText(pRow, _T("name"), TRUE);
-                if (nId != 0 && nClass == kSchemaClass)
+                if (nId != 0 && nClass == kSchemaClass && !(rows.IsFromFreedPage() && m_SchemaNames.Lookup(nId, strKnown)))
                     m_SchemaNames.SetAt(nId, strName);
             }
         }

@@ -60,6 +60,8 @@ bool CCorvaneSQLParser::DetectSqlVersion(bool bAdvancedScan)
 
     short nHighest = bAdvancedScan ? kHighestAcceptedVersionAdvanced : kHighestAcceptedVersionStandard;
     if (nVersion < kLowestAcceptedVersion || nVersion > nHighest) {
+        // No version was found: none is reported, not the one the value would have selected.
+        m_nSqlVersion = kSqlVersionAutoDetect;
         SetLastErrorText(kVersionNotIdentifiedText);
         return false;
     }

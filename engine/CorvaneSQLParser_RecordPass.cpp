@@ -52,8 +52,10 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         return false;
 
     BYTE page[kPageSize];
-    if (!ReadPageForDecoding(nPage, page))
+    if (!ReadPageForDecoding(nPage, page)) {
+        ActiveDamage().Add(kDamagePageUnreadable);
         return false;
+    }
     nNextPage = PageDword(page, kNextPageOffset);
     nPrevPage = PageDword(page, kPrevPageOffset);
 
@@ -61,11 +63,16 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         return true;
     if (!PagePassesObjectFilter(page, nExpectedObjectId, nExpectedAllocUnit))
         return true;
-    if (!m_bSkipPageIdCheck && !PageIdMatches(page, nPage))
+    if (!m_bSkipPageIdCheck && !PageIdMatches(page, nPage)) {
+        ActiveDamage().Add(kDamagePageIdMismatch);
         return true;
+    }
     RepairTornPageIfFlagged(page);
 
+    // A page without records has a slot count of 0; one above what a page can hold is damage.
     UINT nSlotCount = PageWord(page, kSlotCountOffset);
+    if (nSlotCount > kMaxDecodableSlotCount)
+        ActiveDamage().Add(kDamagePageSlotCount);
     if (nSlotCount < 1 || nSlotCount > kMaxDecodableSlotCount)
         return true;
     m_bMorePages = false;
@@ -79,12 +86,17 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         if (PollPump())
             return true;
         UINT nRecordOffset = 0;
-        if (!GetSlotRecordOffset(page, nSlot, nRecordOffset))
+        if (!GetSlotRecordOffset(page, nSlot, nRecordOffset)) {
+            // An entry of 0 is an empty slot; any other value outside the record area is damage.
+            if (PageWord(page, SlotEntryOffset(nSlot)) != 0)
+                ActiveDamage().Add(kDamageRecordSlot);
             continue;
+        }
 
         ROWS* pRow = new ROWS;
-        DecodeRecord(nRecordOffset, page, pTable, *pRow);
-        // A record cut by another table's columns, a forwarding stub or a damaged record.
+        if (DecodeRecord(nRecordOffset, page, pTable, *pRow) == kRecordDamaged)
+            ActiveDamage().Add(kDamageRecordHeader);
+        // A forwarding stub, a ghost or a damaged record.
         if (pRow->GetCount() != pTable->GetColumnCount()) {
             delete pRow;
             continue;
@@ -133,9 +145,7 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
         bool bWritten = true;
         POSITION pos = pRow->GetHeadPosition();
         while (pos != nullptr && bWritten) {
-            const ITEM* pItem = pRow->GetNext(pos);
-            bWritten = pTable->m_Store.AppendItem(pItem->nInFile, pItem->bEngineFlag, pItem->pData,
-                                                  pItem->pData != nullptr ? pItem->nLength : 0);
+            bWritten = pTable->m_Store.AppendItem(*pRow->GetNext(pos));
         }
         pTable->m_Store.EndRow();
         if (!bWritten) {

@@ -13,7 +13,6 @@
 #include "CatalogRowWalker.h"
 #include "CollationCodePage.h"
 #include "CorvaneMessages.h"
-#include "DataConversion.h"
 #include "FileManager.h"
 
 namespace {
@@ -22,9 +21,19 @@ const TCHAR kChunkSizeText[] = _T("The chunk size should me in multiple of 8192"
 const TCHAR kNoChunkBufferText[] = _T("Not enough memory to read the source file");
 const TCHAR kNoTempFolderText[] = _T("No temporary folder is set");
 const TCHAR kUnreadableFileText[] = _T("Unable to read source file, no page of it could be read");
+const TCHAR kNoCatalogOfChosenVersionText[] =
+    _T("No system catalog of the selected SQL Server version was found in the file. \r\n")
+    _T("Please select another SQL version and click recover.");
+const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it is damaged beyond recovery or it is ")
+                               _T("no SQL Server database file.");
 
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
 // positions of CCorvaneSysTables2000).
+const int kSysObjectsTable2000 = 0;
+const int kSysSchObjsTable = 1;
+// The object ids of the object catalogs themselves (SQL Server 2000 "sysobjects", 2005 and later "sysschobjs").
+const UINT kSysObjectsId2000 = 1;
+const UINT kSysSchObjsId = 34;
 const int kSysRowSetsTable = 4;
 const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
@@ -47,9 +56,16 @@ const UINT kMaxChainHashSize = 65521;
 
 bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
 {
-    if (m_nScanMode == kScanModeStandard)
-        return ScanDatabaseStandard(strPath);
+    m_ScanDamage.Clear();
+    m_bScanning = true;
+    bool bResult = m_nScanMode == kScanModeStandard ? ScanDatabaseStandard(strPath) : ScanDatabaseAdvanced(strPath);
+    m_bScanning = false;
+    LogDamage(m_ScanDamage, strPath);
+    return bResult;
+}
 
+bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
+{
     ResetSqlFileFolder();
     if (PollPump())
         return false;
@@ -65,6 +81,8 @@ bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
         SetLastErrorText(m_strCatalogSpoolFailure);
         return false;
     }
+    if (!CheckCatalogFound())
+        return false;
     ReadCatalogMaps();
     BuildObjectLists();
     return ParseUserTableColumnInfoAdvanced();
@@ -75,6 +93,8 @@ bool CCorvaneSQLParser::ScanDatabaseStandard(const CString& strPath)
     if (PollPump())
         return false;
     if (!ScanFile(strPath, false))
+        return false;
+    if (!CheckCatalogFound())
         return false;
     ReadCatalogMaps();
     BuildObjectLists();
@@ -92,16 +112,44 @@ void CCorvaneSQLParser::SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM
 // ---------------------------------------------------------------------------------------------------------------
 // The common scan
 
+bool CCorvaneSQLParser::CheckCatalogFound()
+{
+    // After an abort the builds run and stop at once; the catalog was not looked for to the end.
+    if (m_bScanAborted)
+        return true;
+    bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    ST_TableDefinition* pObjects = b2000 ? m_SysTables2000.GetTable(kSysObjectsTable2000)
+                                         : m_SysTables2008.GetTable(kSysSchObjsTable);
+    // A detected version stands on the boot page: any object row is its catalog. A version chosen by hand is
+    // believed only when its object catalog describes itself: the pages of another version's catalog decode
+    // into rows too, of nothing.
+    UINT nOwnId = b2000 ? kSysObjectsId2000 : kSysSchObjsId;
+    bool bFound = false;
+    CCatalogRowWalker rows(*pObjects, m_nScanMode);
+    while (!bFound && rows.Next())
+        bFound = !m_bVersionChosenByHand || (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
+    if (bFound)
+        return true;
+    SetLastErrorText(m_bVersionChosenByHand ? kNoCatalogOfChosenVersionText : kNoCatalogText);
+    return false;
+}
+
 bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
 {
     m_bExportMode = false;
+    m_bScanAborted = false;
+    m_bVersionChosenByHand = m_nSqlVersion != kSqlVersionAutoDetect;
     if (m_nChunkSize == 0 || m_nChunkSize % kPageSize != 0 || m_nChunkSize > kMaxChunkSize) {
         SetLastErrorText(kChunkSizeText);
         return false;
     }
-    ResetPfsStates();
     if (!OpenSourceFile(strPath))
         return false;
+    m_Allocation.Reset(m_nFileSize / kPageSize);
+    m_FreedCatalogPages.RemoveAll();
+    m_LiveChainNext.RemoveAll();
+    m_LiveChainPrev.RemoveAll();
+    ResetFreedRowBoundaries();
     if (!DetectSqlVersion(bAdvancedScan))
         return false;
 
@@ -140,6 +188,9 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
     if (!bAborted && nRemainder != 0)
         bAborted = !ReadAndClassify(nWholeChunks * m_nChunkSize, (DWORD)nRemainder, pBuffer, nPagesRead);
     delete[] pBuffer;
+    m_bScanAborted = bAborted;
+    if (!bAborted)
+        SettleFreedCatalogPages();
 
     // A file that holds pages none of which could be read is no database the engine can say anything about.
     if (!bAborted && nPageCount != 0 && nPagesRead == 0) {
@@ -185,8 +236,10 @@ bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* p
         if (nFirstPage + j >= kPageNumberLimit)
             return true;
         ULONGLONG nPageOffset = nOffset + (ULONGLONG)j * kPageSize;
-        if (ReadSourceBytes(nPageOffset, pBuffer, kPageSize) != kPageSize)
+        if (ReadSourceBytes(nPageOffset, pBuffer, kPageSize) != kPageSize) {
+            m_ScanDamage.Add(kDamagePageUnreadable);
             continue;
+        }
         ClassifyPage(pBuffer, (UINT)(nFirstPage + j));
         nPagesRead++;
     }
@@ -254,9 +307,9 @@ void CCorvaneSQLParser::SetTextCodePageFromCatalog()
         if ((UINT)pTypes->GetInt(pRow, _T("id")) > kHighestSystemTypeId)
             continue;
         const ITEM* pCollation = pTypes->GetItem(pRow, _T("collationid"));
-        // Only a decoded 4-byte value is a collation id; "<NULL>" and engine texts are not.
-        if (pCollation == nullptr || pCollation->pData == nullptr || pCollation->bEngineFlag != 0 ||
-            pCollation->nLength != sizeof(DWORD))
+        // Only a decoded 4-byte value is a collation id; a NULL and engine texts are not.
+        if (pCollation == nullptr || pCollation->pData == nullptr || IsNullItem(pCollation) ||
+            pCollation->bEngineFlag != 0 || pCollation->nLength != sizeof(DWORD))
             continue;
         int nCollationId = (int)PageDword(pCollation->pData, 0);
         g_textCodePage = SelectCodePageForCollation(nCollationId);

@@ -13,26 +13,6 @@
 #pragma once
 #include "TableDefinition.h"
 
-// SQL Server type ids used by the catalog definitions, the record decoding and the column-information pass.
-const UINT kSqlTypeImage = 34;
-const UINT kSqlTypeText = 35;
-const UINT kSqlTypeTinyInt = 48;
-const UINT kSqlTypeSmallInt = 52;
-const UINT kSqlTypeInt = 56;
-const UINT kSqlTypeDateTime = 61;
-const UINT kSqlTypeSqlVariant = 98;
-const UINT kSqlTypeNText = 99;
-const UINT kSqlTypeBit = 104;
-const UINT kSqlTypeDecimal = 106;
-const UINT kSqlTypeNumeric = 108;
-const UINT kSqlTypeBigInt = 127;
-const UINT kSqlTypeVarBinary = 165;
-const UINT kSqlTypeVarChar = 167;
-const UINT kSqlTypeBinary = 173;
-const UINT kSqlTypeChar = 175;
-const UINT kSqlTypeNVarChar = 231;
-const UINT kSqlTypeClr = 240;   // a CLR type's xtype in SysColPars (2008 and later read the utype instead)
-
 // One column of a system table.
 struct ST_SysColumnLayout
 {
@@ -40,7 +20,7 @@ struct ST_SysColumnLayout
     UINT nType;         // SQL Server type id
     UINT nLength;       // bytes; the maximum for a variable-length column
     short nOffset;      // record offset (fixed) or -k (k-th variable column)
-    int nWanted;        // 0: not decoded, the cell holds "<NULL>" with the engine flag
+    int nWanted;        // 0: not decoded, the cell holds a NULL with the engine flag
 };
 
 // One system table: its name (also the name of its spool file), the object id its data pages carry,

@@ -9,21 +9,21 @@ inline ULONGLONG PageQword(const BYTE* p, UINT nOffset)
     return (ULONGLONG)PageDword(p, nOffset) | ((ULONGLONG)PageDword(p, nOffset + 4) << 32);
 }
 
-ST_LargeValueLink ShortLink(const BYTE* p)
+ST_LargeValueLink LinkOf(const ST_OverflowEntry& entry)
 {
     ST_LargeValueLink link;
-    link.nEndOffset = PageDword(p, kShortLinkEndOffset);
-    link.nPage = PageDword(p, kShortLinkPageOffset);
-    link.nSlot = PageWord(p, kShortLinkSlotOffset);
+    link.nEndOffset = entry.nLength;
+    link.nPage = entry.nPage;
+    link.nSlot = entry.nSlot;
     return link;
 }
 
-ST_LargeValueLink LongLink(const BYTE* p)
+ST_LargeValueLink LinkOf(const ST_LobPointer& pointer)
 {
     ST_LargeValueLink link;
-    link.nEndOffset = PageQword(p, kLongLinkEndOffset);
-    link.nPage = PageDword(p, kLongLinkPageOffset);
-    link.nSlot = PageWord(p, kLongLinkSlotOffset);
+    link.nEndOffset = pointer.nTimestamp;
+    link.nPage = pointer.nPage;
+    link.nSlot = pointer.nSlot;
     return link;
 }
 
@@ -40,19 +40,38 @@ void ReadRecordLinks(const BYTE* pRecord, UINT nRecordLength, UINT nLinksOffset,
     record.links.reserve(nCount);
     for (UINT i = 0; i < nCount; i++) {
         const BYTE* pLink = pRecord + nLinksOffset + i * nLinkSize;
-        record.links.push_back(bLong ? LongLink(pLink) : ShortLink(pLink));
+        record.links.push_back(bLong ? LinkOf(ReadLobPointer(pLink)) : LinkOf(ReadOverflowEntry(pLink)));
     }
 }
 
 }  // namespace
 
-bool ParseTextPointer(const BYTE* pValue, UINT nLength, ST_LargeValueLink& link)
+ST_LobPointer ReadLobPointer(const BYTE* p)
 {
-    link = ST_LargeValueLink();
-    if (pValue == nullptr || nLength != kTextPointerSize)
+    ST_LobPointer pointer;
+    pointer.nTimestamp = PageQword(p, kLobPointerTimestampOffset);
+    pointer.nPage = PageDword(p, kLobPointerPageOffset);
+    pointer.nFile = PageWord(p, kLobPointerFileOffset);
+    pointer.nSlot = PageWord(p, kLobPointerSlotOffset);
+    return pointer;
+}
+
+ST_OverflowEntry ReadOverflowEntry(const BYTE* p)
+{
+    ST_OverflowEntry entry;
+    entry.nLength = PageDword(p, kOverflowEntryLengthOffset);
+    entry.nPage = PageDword(p, kOverflowEntryPageOffset);
+    entry.nFile = PageWord(p, kOverflowEntryFileOffset);
+    entry.nSlot = PageWord(p, kOverflowEntrySlotOffset);
+    return entry;
+}
+
+bool ParseTextPointer(const BYTE* pValue, UINT nLength, ST_LobPointer& pointer)
+{
+    pointer = ST_LobPointer();
+    if (pValue == nullptr || nLength != kLobPointerSize)
         return false;
-    link.nPage = PageDword(pValue, kTextPointerPageOffset);
-    link.nSlot = PageWord(pValue, kTextPointerSlotOffset);
+    pointer = ReadLobPointer(pValue);
     return true;
 }
 
@@ -70,7 +89,7 @@ bool ParseInRowRoot(const BYTE* pValue, UINT nLength, BYTE& nKind, std::vector<S
     UINT nCount = (nLength - kInRowRootHeadSize) / kInRowLinkSize;
     links.reserve(nCount);
     for (UINT i = 0; i < nCount; i++)
-        links.push_back(ShortLink(pValue + kInRowRootHeadSize + i * kInRowLinkSize));
+        links.push_back(LinkOf(ReadOverflowEntry(pValue + kInRowRootHeadSize + i * kInRowLinkSize)));
     return true;
 }
 
@@ -111,13 +130,13 @@ ELargeValueRecordParse ParseLargeValueRecord(const BYTE* pPage, WORD nSlot, ST_L
     case kLobKindInternal:
         if (nRecordLength < kLobInternalLinksOffset)
             return kLobRecordDamaged;
-        ReadRecordLinks(pRecord, nRecordLength, kLobInternalLinksOffset, kLongLinkSize, true, record);
+        ReadRecordLinks(pRecord, nRecordLength, kLobInternalLinksOffset, kLobPointerSize, true, record);
         return kLobRecordOk;
     case kLobKindLargeRoot2000:
     case kLobKindLargeRoot:
         if (nRecordLength < kLobLargeRootLinksOffset)
             return kLobRecordDamaged;
-        ReadRecordLinks(pRecord, nRecordLength, kLobLargeRootLinksOffset, kShortLinkSize, false, record);
+        ReadRecordLinks(pRecord, nRecordLength, kLobLargeRootLinksOffset, kOverflowEntrySize, false, record);
         return kLobRecordOk;
     default:
         return kLobRecordUnknownKind;
@@ -139,7 +158,7 @@ CLargeValueReader::CLargeValueReader(ILargeValuePageSource& source, ILargeValueS
 
 ELargeValueResult CLargeValueReader::ReadInRowValue(const BYTE* pValue, UINT nLength)
 {
-    ST_LargeValueLink root;
+    ST_LobPointer root;
     if (ParseTextPointer(pValue, nLength, root))
         return ReadFromRecord(root.nPage, root.nSlot);
 

@@ -1,11 +1,12 @@
 // LargeValueLayout.h - values stored outside their record: the in-row pointers, the large-value records of
 // text pages, and the walk that collects a value's bytes.
-// Contents: layout constants, ST_LargeValueLink, ST_LargeValueRecord, ParseTextPointer, ParseInRowRoot,
-//           ParseLargeValueRecord, ILargeValuePageSource, ILargeValueSink, CLargeValueReader.
+// Contents: layout constants, ST_LobPointer, ST_OverflowEntry, ReadLobPointer, ReadOverflowEntry, ST_LargeValueLink,
+//           ST_LargeValueRecord, ParseTextPointer, ParseInRowRoot, ParseLargeValueRecord, ILargeValuePageSource,
+//           ILargeValueSink, CLargeValueReader.
 //
 // A variable column whose entry has the complex bit (RecordLayout.h) holds one of two pointer forms:
 //
-// Text pointer (text, ntext and image columns, every version), 16 bytes:
+// Text pointer (text, ntext and image columns, every version), 16 bytes, an ST_LobPointer:
 //   OFFSET  SIZE  DESCRIPTION
 //   0       8     timestamp: the id of the value's root record (not read)
 //   8       4     page number of the root record
@@ -20,8 +21,8 @@
 //   2       2     not used
 //   4       4     update sequence (not read)
 //   8       4     timestamp (not read)
-//   12+12i  12    link i: 4-byte end offset of the link's data within the value (cumulative), then the
-//                 record's page number (4), file number (2) and slot (2)
+//   12+12i  12    link i, an ST_OverflowEntry: 4-byte end offset of the link's data within the value
+//                 (cumulative), then the record's page number (4), file number (2) and slot (2)
 //
 // Large-value records stand on text pages (page type 3, mixed, or 4, tree) and are found through the page's
 // slot array like any record:
@@ -36,10 +37,10 @@
 //   0   small root        2-byte data length D; 4 bytes not used; D bytes of data from offset 20
 //   3   data              L - 14 bytes of data
 //   2   internal node     2-byte link capacity; 2-byte link count C at 16; 2-byte level; links of 16 bytes
-//                         from offset 20: 8-byte end offset, page (4), file (2), slot (2)
+//                         from offset 20, ST_LobPointers: 8-byte end offset, page (4), file (2), slot (2)
 //   4   large root        (written by SQL Server 2000) 2-byte link capacity; link count C at 16; 2-byte level;
-//   5   large root        (2005 and later)  4 bytes not used; links of 12 bytes from offset 24: 4-byte end
-//                         offset, page (4), file (2), slot (2)
+//   5   large root        (2005 and later)  4 bytes not used; links of 12 bytes from offset 24,
+//                         ST_OverflowEntries: 4-byte end offset, page (4), file (2), slot (2)
 //   other kinds (8: a released record) hold no data of a live value.
 // A value's bytes are the data of its data and small-root records, in the order the links name them, depth
 // first. Verified on the sample files: data records holding 8080 bytes (2000) and 8040 bytes (2005 and later),
@@ -51,30 +52,28 @@
 #include <utility>
 #include <vector>
 
-// Text pointer.
-const UINT kTextPointerSize = 16;
-const UINT kTextPointerPageOffset = 8;
-const UINT kTextPointerSlotOffset = 14;
+// ST_LobPointer: the 16-byte pointer of a text pointer and of an internal node's links.
+const UINT kLobPointerSize = 16;
+const UINT kLobPointerTimestampOffset = 0;     // the value id of a text pointer; an end offset in a node's link
+const UINT kLobPointerPageOffset = 8;
+const UINT kLobPointerFileOffset = 12;
+const UINT kLobPointerSlotOffset = 14;
+const UINT kTextPointerSize = kLobPointerSize;
+
+// ST_OverflowEntry: the 12-byte link of an in-row root and of a large root.
+const UINT kOverflowEntrySize = 12;
+const UINT kOverflowEntryLengthOffset = 0;     // the end offset of the link's data within the value
+const UINT kOverflowEntryPageOffset = 4;
+const UINT kOverflowEntryFileOffset = 8;
+const UINT kOverflowEntrySlotOffset = 10;
 
 // In-row root.
 const UINT kInRowRootKindOffset = 0;
 const UINT kInRowRootLevelOffset = 1;
 const UINT kInRowRootHeadSize = 12;
-const UINT kInRowLinkSize = 12;
+const UINT kInRowLinkSize = kOverflowEntrySize;
 const BYTE kInRowRootRowOverflow = 2;
 const BYTE kInRowRootLargeValue = 4;
-
-// A 12-byte link (in-row roots and large roots).
-const UINT kShortLinkEndOffset = 0;
-const UINT kShortLinkPageOffset = 4;
-const UINT kShortLinkSlotOffset = 10;
-const UINT kShortLinkSize = 12;
-
-// A 16-byte link (internal nodes).
-const UINT kLongLinkEndOffset = 0;
-const UINT kLongLinkPageOffset = 8;
-const UINT kLongLinkSlotOffset = 14;
-const UINT kLongLinkSize = 16;
 
 // Large-value record.
 const UINT kLobRecordLengthOffset = 2;
@@ -98,7 +97,28 @@ const WORD kLobKindLargeRoot = 5;
 const UINT kMaxLargeValueDepth = 16;
 const ULONGLONG kMaxLargeValueBytes = 0x7FFFFFFF;
 
-// Where a link leads.
+// The two pointer records, decoded (the file number is read but never followed: primary data files only).
+struct ST_LobPointer
+{
+    ULONGLONG nTimestamp;
+    UINT nPage;
+    WORD nFile;
+    WORD nSlot;
+};
+
+struct ST_OverflowEntry
+{
+    UINT nLength;       // end offset of the piece within the value
+    UINT nPage;
+    WORD nFile;
+    WORD nSlot;
+};
+
+// The record at p, which must hold kLobPointerSize / kOverflowEntrySize bytes.
+ST_LobPointer ReadLobPointer(const BYTE* p);
+ST_OverflowEntry ReadOverflowEntry(const BYTE* p);
+
+// Where a link of the walk leads, from either record.
 struct ST_LargeValueLink
 {
     ULONGLONG nEndOffset;   // end of the link's data within the value (as recorded; not trusted)
@@ -127,7 +147,7 @@ enum ELargeValueRecordParse
 };
 
 // The root a text pointer names. False when the bytes are not 16 long.
-bool ParseTextPointer(const BYTE* pValue, UINT nLength, ST_LargeValueLink& link);
+bool ParseTextPointer(const BYTE* pValue, UINT nLength, ST_LobPointer& pointer);
 
 // The links of an in-row root, and its kind. False when the bytes are no in-row root: shorter than one link,
 // not 12 + 12n long, or of another kind than 2 or 4.

@@ -1,46 +1,51 @@
 // RecordDecoder.h - the cells of one record of a table: the decoder behind CCorvaneSQLParser::DecodeRecord.
-// Contents: kNullCellText, kComputedCellText, SetItemText, SetItemEmptyValue, IComplexValueSpiller,
-//           ST_RecordDecodeContext, ST_ColumnPlacement, ResolveColumnPlacements, DecodeRecordRow.
+// Contents: kComputedCellText, IComplexValueSpiller, IRecordDamageSink, ST_RecordDecodeContext, ST_ColumnPlacement,
+//           ResolveColumnPlacements, DecodeRecordRow, DecodeVariableColumn.
 //
-// What a cell holds after decoding (the record layout is RecordLayout.h):
-//   column not wanted, or not locatable             "<NULL>", engine flag 1
+// What a cell holds after decoding (the record layout is RecordLayout.h; the cell is CellStore.h's ITEM):
+//   column not wanted, or not locatable             NULL, engine flag 1
 //   column without storage (computed)               "Formula based data", engine flag 1
 //   NULL: its null bit is set, the record holds fewer columns than the column's physical id (the column
 //   was added later), a fixed column beyond the record's fixed part, a variable column beyond the record's
 //   array in a record without null bitmap, or bytes that do not lie inside the page
-//                                                   "<NULL>", engine flag 0
+//                                                   NULL, engine flag 0
 //   variable column beyond the record's array, null bit clear (the server leaves trailing empty values out)
 //                                                   an empty value
 //   fixed-length value                              its bytes
 //   bit column                                      one byte: the record byte ANDed with 1 << bit position
 //   variable-length value                           its bytes (a zero-length value is an empty value: data of
 //                                                   two zero bytes, length 0), in-file flag = its complex bit
-//   complex value spilled (Large values)            the UTF-16 path of the spill file, in-file flag 1
+//   complex value spilled (Large values)            the UTF-16 path of the spill file, in-file flag 1; a value
+//                                                   with unreadable pieces keeps the pieces read (reported)
+//   complex value whose chain is broken, or a variable column whose bounds are damaged
+//                                                   NULL, engine flag 1 (reported)
 #pragma once
 #include <afx.h>
 #include <vector>
+#include "DamageReport.h"
+#include "LargeValueLayout.h"
 #include "RecordLayout.h"
 #include "TableDefinition.h"
 
-// The texts the decoder puts in place of record bytes.
-extern const TCHAR kNullCellText[];         // "<NULL>"
+// The text the decoder puts in place of a computed column's bytes.
 extern const TCHAR kComputedCellText[];     // "Formula based data"
-
-// Replaces the cell's data by the text: two bytes per character (UTF-16 little-endian) and two zero bytes;
-// the length is twice the number of characters. The flags are the caller's.
-void SetItemText(ITEM* pItem, const CString& strText);
-
-// Makes the cell an empty value: data of two zero bytes, length 0, both flags 0. Not NULL.
-void SetItemEmptyValue(ITEM* pItem);
 
 // Collects a complex value into a spill file.
 class IComplexValueSpiller
 {
 public:
     virtual ~IComplexValueSpiller() {}
-    // The in-row bytes of a complex column of SQL Server type nType; returns the spill file's path, empty when
-    // no file could be made.
-    virtual CString SpillComplexValue(const BYTE* pValue, UINT nLength, UINT nType) = 0;
+    // The in-row bytes of a complex column of SQL Server type nType; returns the spill file's path, empty when the
+    // value was lost (eResult says why) or no file could be made.
+    virtual CString SpillComplexValue(const BYTE* pValue, UINT nLength, UINT nType, ELargeValueResult& eResult) = 0;
+};
+
+// Hears of every value the decoder could not read whole: nColumn is its position in the definition.
+class IRecordDamageSink
+{
+public:
+    virtual ~IRecordDamageSink() {}
+    virtual void OnValueDamaged(size_t nColumn, EDamageReason eReason) = 0;
 };
 
 // What the decoder needs beyond the page and the table.
@@ -50,6 +55,7 @@ struct ST_RecordDecodeContext
     bool bSpillEveryComplexValue;       // exporting: every complex value goes to a spill file; otherwise only
                                         // text, ntext, varchar and nvarchar values do
     IComplexValueSpiller* pSpiller;     // null: complex values keep their in-row pointer bytes
+    IRecordDamageSink* pDamage = nullptr;   // null: damaged values are not reported
 };
 
 // One column of a definition with the outcome of its placement lookup.
@@ -78,3 +84,7 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::v
 // The same with the placements resolved from the table first (context.nSqlVersion chooses the lookup).
 ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_TableDefinition& table,
                              const ST_RecordDecodeContext& context, ROWS& row);
+
+// The cell of variable column k (1-based) of the record, column nColumn of the definition, of SQL Server type nType.
+ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT nType, size_t nColumn,
+                           const ST_RecordDecodeContext& context);

@@ -1,6 +1,7 @@
 // Parsing of data records: header, null bitmap, variable-column array, forwarding stubs, sparse vectors.
 #include "RecordLayout.h"
 #include "PageLayout.h"
+#include "SqlTypes.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLay
     if (layout.nStatusA == 0 || layout.nStatusB != 0)
         return kRecordDamaged;
 
-    // nRecordOffset <= 8189, so the 4-byte head (status A, B and F) is inside the page.
+    // The 4-byte head (status A, B and F) of a record starting at 8189 would end one byte past the page.
+    if (nRecordOffset + kRecordFixedDataOffset > kPageSize)
+        return kRecordDamaged;
     layout.nFixedEnd = PageWord(pPage, nRecordOffset + kRecordFixedEndOffset);
     if (layout.nFixedEnd < kRecordFixedDataOffset)
         return kRecordDamaged;
@@ -99,14 +102,15 @@ ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLay
     return kRecordRow;
 }
 
-bool GetRecordNullFlag(const BYTE* pPage, const ST_RecordLayout& layout, UINT nColumn, bool& bNull)
+ST_NullBitmap ReadNullBitmap(const BYTE* pPage, const ST_RecordLayout& layout)
 {
-    bNull = false;
-    if (!layout.bHasNullBitmap || nColumn < 1 || nColumn > layout.nColumnCount)
-        return false;
-    UINT nBit = nColumn - 1;
-    bNull = (PageByte(pPage, layout.nNullBitmapOffset + nBit / 8) & (1 << (nBit % 8))) != 0;
-    return true;
+    ST_NullBitmap bitmap = ST_NullBitmap();
+    if (!layout.bHasNullBitmap)
+        return bitmap;
+    bitmap.pBits = pPage + layout.nNullBitmapOffset;
+    bitmap.nColumns = layout.nColumnCount;
+    bitmap.nBytes = layout.nNullBitmapSize;
+    return bitmap;
 }
 
 bool GetVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT& nPageOffset, UINT& nLength,
@@ -121,7 +125,7 @@ bool ReadForwardingStub(const BYTE* pPage, UINT nRecordOffset, UINT& nPage, WORD
     nPage = 0;
     nFile = 0;
     nSlot = 0;
-    if (nRecordOffset < kMinRecordOffset || nRecordOffset + kForwardingStubSize > kPageSize)
+    if (nRecordOffset < kMinRecordOffset || nRecordOffset > kPageSize - kForwardingStubSize)
         return false;
     BYTE nType = (BYTE)((PageByte(pPage, nRecordOffset) & kRecordTypeMask) >> kRecordTypeShift);
     if (nType != kRecordTypeForwardingStub)
@@ -164,28 +168,28 @@ bool FindSparseColumn(const BYTE* pVector, UINT nLength, WORD nColumnId, UINT& n
 bool IsFixedLengthType(UINT nType)
 {
     switch (nType) {
-    case 36:    // uniqueidentifier
-    case 40:    // date
-    case 41:    // time
-    case 42:    // datetime2
-    case 43:    // datetimeoffset
-    case 48:    // tinyint
-    case 52:    // smallint
-    case 56:    // int
-    case 58:    // smalldatetime
-    case 59:    // real
-    case 60:    // money
-    case 61:    // datetime
-    case 62:    // float
-    case 104:   // bit
-    case 106:   // decimal
-    case 108:   // numeric
-    case 122:   // smallmoney
-    case 127:   // bigint
-    case 173:   // binary
-    case 175:   // char
-    case 189:   // timestamp
-    case 239:   // nchar
+    case kSqlTypeUniqueIdentifier:
+    case kSqlTypeDate:
+    case kSqlTypeTime:
+    case kSqlTypeDateTime2:
+    case kSqlTypeDateTimeOffset:
+    case kSqlTypeTinyInt:
+    case kSqlTypeSmallInt:
+    case kSqlTypeInt:
+    case kSqlTypeSmallDateTime:
+    case kSqlTypeReal:
+    case kSqlTypeMoney:
+    case kSqlTypeDateTime:
+    case kSqlTypeFloat:
+    case kSqlTypeBit:
+    case kSqlTypeDecimal:
+    case kSqlTypeNumeric:
+    case kSqlTypeSmallMoney:
+    case kSqlTypeBigInt:
+    case kSqlTypeBinary:
+    case kSqlTypeChar:
+    case kSqlTypeTimestamp:
+    case kSqlTypeNChar:
         return true;
     default:
         return false;

@@ -1,5 +1,5 @@
 // RecordLayout.h - a record of a data page as SQL Server 7.0 to 2019 store it, and its parsing.
-// Contents: layout constants, ST_RecordLayout, ParseDataRecord, GetRecordNullFlag, GetVariableColumn,
+// Contents: layout constants, ST_RecordLayout, ParseDataRecord, ST_NullBitmap, ReadNullBitmap, GetVariableColumn,
 //           ReadForwardingStub, FindSparseColumn, IsFixedLengthType.
 //
 // Every record of a data page (page type 1) starts with the same header. Offsets are from the start of
@@ -127,9 +127,24 @@ struct ST_RecordLayout
 // must be 1 ... 8192, F at least 4, and a variable-column array must lie wholly inside the page.
 ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLayout& layout);
 
-// The null flag of physical column nColumn (1-based). False when the record carries no such flag (no null
-// bitmap, or the column lies beyond the record's column count).
-bool GetRecordNullFlag(const BYTE* pPage, const ST_RecordLayout& layout, UINT nColumn, bool& bNull);
+// The null bitmap of a parsed record: a view over the page's bytes, B = ceil(N / 8) of them (ParseDataRecord has
+// checked that they lie inside the page).
+struct ST_NullBitmap
+{
+    const BYTE* pBits;      // null when the record has no null bitmap
+    UINT nColumns;          // N: the flags the bitmap holds
+    UINT nBytes;            // B
+
+    // True when the record carries a flag for physical column nColumn (1-based).
+    bool Has(UINT nColumn) const { return pBits != nullptr && nColumn >= 1 && nColumn <= nColumns; }
+    // The flag of physical column nColumn; a column the record carries no flag for is not NULL by its bitmap.
+    bool IsNull(UINT nColumn) const
+    {
+        return Has(nColumn) && (pBits[(nColumn - 1) / 8] & (1 << ((nColumn - 1) % 8))) != 0;
+    }
+};
+
+ST_NullBitmap ReadNullBitmap(const BYTE* pPage, const ST_RecordLayout& layout);
 
 // Where variable column k (1-based) lies: the page offset of its first byte, its length and its complex bit.
 // False when the record has no entry for it (k above V: the value is NULL or empty, see the null bitmap), or

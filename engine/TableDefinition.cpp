@@ -27,22 +27,6 @@ void CopyList(const CList<TYPE, TYPE>& source, CList<TYPE, TYPE>& target)
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// ROWS
-
-ROWS::~ROWS()
-{
-    DeleteItems();
-}
-
-void ROWS::DeleteItems()
-{
-    POSITION pos = GetHeadPosition();
-    while (pos != nullptr)
-        delete GetNext(pos);
-    RemoveAll();
-}
-
-// ---------------------------------------------------------------------------------------------
 // ST_ColumnBlock
 
 ST_ColumnBlock::ST_ColumnBlock()
@@ -98,7 +82,7 @@ void ST_ColumnBlock::AddColumn(ST_ColumnStaging& staging, UINT nType, LPCTSTR ps
 ST_TableDefinition::ST_TableDefinition()
     : m_nRowOffset(0), m_nRowLength(0), m_nRowItems(0), m_nRowSource(0), m_PagesRead(10), m_Rows(10), m_nRowsHeld(0),
       m_bComplete(0), m_nAllocUnitId(0), m_PlacementOffsets(10), m_PlacementBitPositions(10), m_PlacementIds(10),
-      m_IdentitySeeds(10), m_IdentityIncrements(10)
+      m_IdentitySeeds(10), m_IdentityIncrements(10), m_nRowsFromAllocatedPages(-1)
 {
 }
 
@@ -114,6 +98,7 @@ void ST_TableDefinition::ReleaseSpoolCell()
     m_SpoolCell.nLength = 0;
     m_SpoolCell.nInFile = 0;
     m_SpoolCell.bEngineFlag = 0;
+    m_SpoolCell.bNull = 0;
 }
 
 void ST_TableDefinition::DeleteRows()
@@ -316,19 +301,24 @@ bool ST_TableDefinition::ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell)
         return false;
     DWORD running = 0;
     for (INT_PTR i = 0; i <= nItemIndex; ++i) {
-        UINT length = 0, inFile = 0;
-        BYTE engineFlag = 0;
-        BYTE* pBuffer = m_Store.TakeItem(pRow, nGot, running, m_nRowLength, length, inFile, engineFlag);
+        ST_StoreItemHeader header;
+        BYTE* pBuffer = m_Store.TakeItem(pRow, nGot, running, m_nRowLength, header);
         if (pBuffer == nullptr)
             return false;
         if (i < nItemIndex) {
             delete[] pBuffer;
             continue;
         }
+        // A NULL keeps no bytes, whatever length a damaged header claims.
+        cell.bNull = header.bNull != 0 ? 1 : 0;
+        if (cell.bNull != 0) {
+            delete[] pBuffer;
+            pBuffer = nullptr;
+        }
         cell.pSpoolBuffer = pBuffer;
-        cell.nLength = length;
-        cell.nInFile = inFile;
-        cell.bEngineFlag = engineFlag;
+        cell.nLength = pBuffer != nullptr ? header.nLength : 0;
+        cell.nInFile = header.nInFile;
+        cell.bEngineFlag = header.bEngineFlag;
         return true;
     }
     return false;
@@ -357,6 +347,7 @@ bool ST_TableDefinition::FindCell(ROWS* pRow, const CString& strName, CellRef& c
                 cell.nLength = pItem->nLength;
                 cell.nInFile = pItem->nInFile;
                 cell.bEngineFlag = pItem->bEngineFlag;
+                cell.bNull = pItem->bNull;
                 return true;
             }
         }
@@ -380,7 +371,8 @@ const BYTE* ST_TableDefinition::GetCellBytes(ROWS* pRow, CString strName, UINT& 
         nLength = cell.nLength;
         return m_SpoolCell.pData;
     }
-    if (cell.pRowItem->pData == nullptr)
+    // A NULL has no bytes, wherever the row is.
+    if (cell.pRowItem == nullptr || cell.pRowItem->pData == nullptr)
         return nullptr;
     nLength = cell.nLength;
     return cell.pRowItem->pData;
@@ -478,5 +470,6 @@ const ITEM* ST_TableDefinition::GetItem(ROWS* pRow, CString strName)
     m_SpoolCell.nLength = cell.nLength;
     m_SpoolCell.nInFile = cell.nInFile;
     m_SpoolCell.bEngineFlag = cell.bEngineFlag;
+    m_SpoolCell.bNull = cell.bNull;
     return &m_SpoolCell;
 }

@@ -1,5 +1,5 @@
-// TableDefinition.h - decoded cells and rows, and the definition of one table of the engine.
-// Classes: ITEM, ROWS, ST_ColumnStaging, ST_ColumnBlock, ST_TableDefinition,
+// TableDefinition.h - the definition of one table of the engine (its cells and rows are CellStore.h's).
+// Classes: ST_ColumnStaging, ST_ColumnBlock, ST_TableDefinition,
 //          ST_RowsetColAttributes, ST_HobtColAttributes, ST_RSColAttributes, ST_ListCtrlPageInfo.
 //
 // Per-column data is kept as parallel lists of the class library (entries at the same position
@@ -8,7 +8,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 #include <afxcoll.h>
-#include "RecordStore.h"
+#include "CellStore.h"
 
 // List types shared by the engine's per-column data.
 typedef CList<UINT, UINT> ST_UIntList;          // 32-bit unsigned entries
@@ -16,35 +16,6 @@ typedef CList<int, int> ST_IntList;             // 32-bit signed entries
 typedef CList<short, short> ST_ShortList;       // 16-bit signed entries
 typedef CList<BYTE, BYTE> ST_ByteList;          // 8-bit entries
 typedef CList<LONGLONG, LONGLONG> ST_Int64List; // 64-bit signed entries
-
-// One decoded cell.
-// pData holds the value's bytes followed by two zero bytes (allocated with new BYTE[nLength + 2],
-// released with delete[]); it is null when the cell is empty. A NULL value holds the UTF-16 text
-// "<NULL>" (without terminator in nLength).
-struct ITEM
-{
-    BYTE* pData;
-    UINT nLength;       // bytes of the value, without the two zero bytes
-    UINT nInFile;       // 1: the value lies off-row; once spilled, pData is the spill file's UTF-16 path
-    BYTE bEngineFlag;   // 1: the engine put a text of its own here ("<NULL>", "Formula based data")
-
-    ITEM() : pData(nullptr), nLength(0), nInFile(0), bEngineFlag(0) {}
-    ~ITEM() { delete[] pData; }
-
-    ITEM(const ITEM&) = delete;
-    ITEM& operator=(const ITEM&) = delete;
-};
-
-// One decoded row: ITEM pointers in column order. The row owns its ITEMs.
-class ROWS : public CList<ITEM*, ITEM*>
-{
-public:
-    ROWS() : CList<ITEM*, ITEM*>(10) {}
-    ~ROWS();
-
-    // Deletes every ITEM and empties the list.
-    void DeleteItems();
-};
 
 // Staging lists of the system-table constructors, filled column by column with
 // ST_ColumnBlock::AddColumn and then handed to DefineColumns and SetPlacement.
@@ -89,7 +60,7 @@ public:
     ST_ShortList m_PhysicalIds;     // physical column holding the value; 0 = no storage, -1 = not locatable
     ST_ByteList m_Precisions;
     ST_ByteList m_Scales;
-    ST_IntList m_Wanted;            // 0: the decoder puts "<NULL>" with the engine flag in place
+    ST_IntList m_Wanted;            // 0: the decoder puts a NULL with the engine flag in place
 };
 
 // One system or user table of the engine.
@@ -177,6 +148,10 @@ public:
     ST_UIntList m_PlacementIds;         // physical column id of each placement entry
     ST_Int64List m_IdentitySeeds;       // per user-table column; 0 when not an identity column
     ST_Int64List m_IdentityIncrements;  // per user-table column; nonzero exactly for an identity column
+    // Catalog tables: the rows before this position come from allocated pages, the rows from it on from pages the
+    // file's allocation pages mark free (stale copies, decoded last so that they lose to live rows); -1 when no row
+    // comes from a free page.
+    INT_PTR m_nRowsFromAllocatedPages;
 
 private:
     // Cell lookup shared by the getters: the row's own ITEM (rows in memory) or a new buffer read
@@ -188,6 +163,7 @@ private:
         UINT nLength = 0;
         UINT nInFile = 0;
         BYTE bEngineFlag = 0;
+        BYTE bNull = 0;
         bool bSpoolUnreadable = false;  // the name matched but the spool could not be read
     };
     bool FindCell(ROWS* pRow, const CString& strName, CellRef& cell);

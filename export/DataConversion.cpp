@@ -23,12 +23,7 @@
 #include <string>
 #include <vector>
 
-int g_textCodePage = 0;
-
 namespace {
-
-// The decoder's NULL marker: the UTF-16 text "<NULL>".
-const BYTE kNullMarker[12] = {'<', 0, 'N', 0, 'U', 0, 'L', 0, 'L', 0, '>', 0};
 
 const long long kDaysFrom0001To1900 = 693595;     // 0001-01-01 to 1900-01-01
 const long long kLastDay = 3652058;               // 9999-12-31, counted from 0001-01-01
@@ -310,31 +305,6 @@ std::wstring ShortestText(T value)
 
 }  // namespace
 
-void SetItemBytes(ITEM* pItem, const BYTE* pBytes, DWORD nLength, DWORD nInFile)
-{
-    if (pItem == nullptr)
-        return;
-    delete[] pItem->pData;
-    pItem->pData = nullptr;
-    pItem->nLength = 0;
-    pItem->nInFile = 0;
-    if (nLength == 0 || pBytes == nullptr)
-        return;
-    BYTE* pCopy = new BYTE[static_cast<size_t>(nLength) + 2];
-    std::memcpy(pCopy, pBytes, nLength);
-    pCopy[nLength] = 0;
-    pCopy[nLength + 1] = 0;
-    pItem->pData = pCopy;
-    pItem->nLength = nLength;
-    pItem->nInFile = nInFile;
-}
-
-bool IsNullItem(const ITEM* pItem)
-{
-    return pItem != nullptr && ItemData(*pItem) != nullptr && ItemLength(*pItem) == sizeof(kNullMarker)
-           && std::memcmp(ItemData(*pItem), kNullMarker, sizeof(kNullMarker)) == 0;
-}
-
 CString ValueToText(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay, bool& bIsNull)
 {
     CDataConversion conversion(bDisplay, g_textCodePage);
@@ -390,11 +360,12 @@ CString CDataConversion::Convert(const ITEM* pItem, int nType, BYTE nScale)
         }
         // A zero-length value: the empty string, or the empty binary value.
         switch (nType) {
-        case 34: case 165: case 257:
+        case kSqlTypeImage: case kSqlTypeVarBinary: case kSqlTypeBinaryAlias:
             return m_bDisplay ? CString(L"<Binary data>") : CString();
-        case 128: case 129: case 130: case 189:
+        case kSqlTypeHierarchyId: case kSqlTypeGeometry: case kSqlTypeGeography: case kSqlTypeTimestamp:
             return CString(L"0x");
-        case 35: case 99: case 167: case 173: case 175: case 231: case 239: case 256:
+        case kSqlTypeText: case kSqlTypeNText: case kSqlTypeVarChar: case kSqlTypeChar:
+        case kSqlTypeNVarChar: case kSqlTypeNChar: case kSqlTypeSysName: case kSqlTypeBinary:
             return CString();
         default:
             return Invalid();
@@ -408,61 +379,61 @@ CString CDataConversion::Convert(const ITEM* pItem, int nType, BYTE nScale)
 CString CDataConversion::ConvertBytes(const BYTE* pData, DWORD nLength, int nType, BYTE nScale, bool bInFile)
 {
     switch (nType) {
-    case 34: case 165: case 257:                       // image, varbinary
+    case kSqlTypeImage: case kSqlTypeVarBinary: case kSqlTypeBinaryAlias:
         if (m_bDisplay)
             return CString(L"<Binary data>");
         return bInFile ? FileHex(pData, nLength) : ToCString(HexDigits(pData, nLength));
-    case 35: case 167:                                 // text, varchar
+    case kSqlTypeText: case kSqlTypeVarChar:
         if (bInFile)
             return FileText(pData, nLength, false, m_nCodePage);
         return CharText(pData, nLength, m_nCodePage);
-    case 175:                                          // char; an in-file char cell holds a path text
+    case kSqlTypeChar:              // an in-file char cell holds a path text
         if (bInFile)
             return ToCString(Utf16Text(pData, nLength));
         return CharText(pData, nLength, m_nCodePage);
-    case 99: case 231: case 256:                       // ntext, nvarchar
+    case kSqlTypeNText: case kSqlTypeNVarChar: case kSqlTypeSysName:
         if (bInFile)
             return FileText(pData, nLength, true, 0);
         return ToCString(Utf16Text(pData, nLength));
-    case 239:                                          // nchar
+    case kSqlTypeNChar:
         return ToCString(Utf16Text(pData, nLength));
-    case 36:
+    case kSqlTypeUniqueIdentifier:
         return GuidText(pData, nLength);
-    case 40:
+    case kSqlTypeDate:
         return DateText(pData, nLength);
-    case 41:
+    case kSqlTypeTime:
         return TimeText(pData, nLength, nScale);
-    case 42:
+    case kSqlTypeDateTime2:
         return DateTime2Text(pData, nLength, nScale);
-    case 43:
+    case kSqlTypeDateTimeOffset:
         return DateTimeOffsetText(pData, nLength, nScale);
-    case 48: case 52: case 56: case 127:
+    case kSqlTypeTinyInt: case kSqlTypeSmallInt: case kSqlTypeInt: case kSqlTypeBigInt:
         return IntegerText(pData, nLength);
-    case 58: case 61:
+    case kSqlTypeSmallDateTime: case kSqlTypeDateTime:
         return DateTimeText(pData, nLength);
-    case 59:
+    case kSqlTypeReal:
         return RealText(pData, nLength);
-    case 60: case 122:
+    case kSqlTypeMoney: case kSqlTypeSmallMoney:
         return MoneyText(pData, nLength);
-    case 62:
+    case kSqlTypeFloat:
         return FloatText(pData, nLength);
-    case 98:
+    case kSqlTypeSqlVariant:
         return ConvertVariant(pData, nLength);
-    case 104:
+    case kSqlTypeBit:
         if (pData[0] != 0)
             return CString(m_bDisplay ? L"True" : L"1");
         return CString(m_bDisplay ? L"False" : L"0");
-    case 106: case 108:
+    case kSqlTypeDecimal: case kSqlTypeNumeric:
         return DecimalText(pData, nLength, nScale);
-    case 128: case 129: case 130:                      // hierarchyid, geometry, geography
+    case kSqlTypeHierarchyId: case kSqlTypeGeometry: case kSqlTypeGeography:
         if (bInFile)
             return CString(L"0x") + FileHex(pData, nLength);
         return ToCString(L"0x" + HexDigits(pData, nLength));
-    case 173:                                          // binary
+    case kSqlTypeBinary:
         return ToCString(HexDigits(pData, nLength));
-    case 189:                                          // timestamp: a row version, shown as SQL Server does
+    case kSqlTypeTimestamp:         // a row version, shown as SQL Server does
         return ToCString(L"0x" + HexDigits(pData, nLength));
-    default:                                           // xml and unknown types
+    default:                        // xml and unknown types
         return Invalid();
     }
 }
@@ -477,29 +448,30 @@ CString CDataConversion::ConvertVariant(const BYTE* pData, DWORD nLength)
     BYTE nScale = 0;
     int nCodePage = m_nCodePage;
     switch (nBase) {
-    case 36: case 48: case 52: case 56: case 127: case 58: case 61: case 59: case 60: case 122: case 62:
-    case 104: case 40:
+    case kSqlTypeUniqueIdentifier: case kSqlTypeTinyInt: case kSqlTypeSmallInt: case kSqlTypeInt:
+    case kSqlTypeBigInt: case kSqlTypeSmallDateTime: case kSqlTypeDateTime: case kSqlTypeReal: case kSqlTypeMoney:
+    case kSqlTypeSmallMoney: case kSqlTypeFloat: case kSqlTypeBit: case kSqlTypeDate:
         break;
-    case 41: case 42: case 43:                          // scale
+    case kSqlTypeTime: case kSqlTypeDateTime2: case kSqlTypeDateTimeOffset:     // scale
         if (nLength < 3)
             return Invalid();
         nScale = pData[2];
         nOffset = 3;
         break;
-    case 106: case 108:                                 // precision, scale
+    case kSqlTypeDecimal: case kSqlTypeNumeric:                                 // precision, scale
         if (nLength < 4)
             return Invalid();
         m_nVariantPrecision = pData[2];
         nScale = pData[3];
         nOffset = 4;
         break;
-    case 165: case 173:                                 // maximum length
+    case kSqlTypeVarBinary: case kSqlTypeBinary:                                // maximum length
         if (nLength < 4)
             return Invalid();
         m_nVariantMaxLength = static_cast<int>(ReadUnsigned(pData + 2, 2));
         nOffset = 4;
         break;
-    case 167: case 175: case 231: case 239: {           // maximum length, collation
+    case kSqlTypeVarChar: case kSqlTypeChar: case kSqlTypeNVarChar: case kSqlTypeNChar: {  // maximum length, collation
         if (nLength < 8)
             return Invalid();
         m_nVariantMaxLength = static_cast<int>(ReadUnsigned(pData + 2, 2));
@@ -518,12 +490,13 @@ CString CDataConversion::ConvertVariant(const BYTE* pData, DWORD nLength)
     const BYTE* pValue = pData + nOffset;
     const DWORD nValueLength = nLength - nOffset;
     if (nValueLength == 0) {
-        if (nBase == 165 || nBase == 173 || nBase == 167 || nBase == 175 || nBase == 231 || nBase == 239)
-            return (nBase == 165 && m_bDisplay) ? CString(L"<Binary data>") : CString();
+        if (nBase == kSqlTypeVarBinary || nBase == kSqlTypeBinary || nBase == kSqlTypeVarChar || nBase == kSqlTypeChar ||
+            nBase == kSqlTypeNVarChar || nBase == kSqlTypeNChar)
+            return (nBase == kSqlTypeVarBinary && m_bDisplay) ? CString(L"<Binary data>") : CString();
         return Invalid();
     }
     switch (nBase) {
-    case 167: case 175:
+    case kSqlTypeVarChar: case kSqlTypeChar:
         return CharText(pValue, nValueLength, nCodePage);
     default:
         return ConvertBytes(pValue, nValueLength, nBase, nScale, false);

@@ -1,7 +1,4 @@
 // Text of decoded cells per SQL Server type.
-//   g_textCodePage  - the Windows code page of the database's non-Unicode text (char, varchar, text)
-//   SetItemBytes    - fills a cell with a copy of a byte run
-//   IsNullItem      - whether a cell holds the NULL marker of the record decoder
 //   ValueToText     - a cell's text, in display form (record list) or script form (INSERT statements)
 //   CDataConversion - the converter behind ValueToText
 //
@@ -14,23 +11,12 @@
 #pragma once
 
 #include <afx.h>
-#include "TableDefinition.h"   // ITEM
-
-// The Windows code page of the varchar type's collation, 0 while it is unknown (the system's ANSI code page is
-// used then). The record pass sets it from the user-type catalog with SelectCodePageForCollation.
-extern int g_textCodePage;
-
-// Replaces the cell's data by a copy of nLength bytes followed by two zero bytes (the UTF-16 readers rely on
-// them), and sets its length and in-file flag. A length of 0 leaves the cell empty: no data, length 0.
-void SetItemBytes(ITEM* pItem, const BYTE* pBytes, DWORD nLength, DWORD nInFile);
-
-// True when the cell holds the decoder's NULL marker: the 12-byte UTF-16 text "<NULL>".
-bool IsNullItem(const ITEM* pItem);
+#include "CellStore.h"
 
 // The text of one cell of a column of SQL Server type nType (the catalog's xtype). nScale is the scale of
 // decimal and numeric and the fractional-second digits of time, datetime2 and datetimeoffset. bDisplay chooses
 // the display form; otherwise the script form. bIsNull receives whether the cell stands for SQL NULL (the NULL
-// marker, a value that cannot be decoded, a large value whose spill file is gone); the text is then "NULL"
+// flag, a value that cannot be decoded, a large value whose spill file is gone); the text is then "NULL"
 // (or empty for a lost large value) and must not be written as a string.
 CString ValueToText(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay, bool& bIsNull);
 CString ValueToText(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay);

@@ -65,13 +65,31 @@ struct NamedType {
 };
 
 const NamedType kNamedTypes[] = {
-    {34, L"image"},         {36, L"uniqueidentifier"}, {40, L"date"},        {41, L"time"},
-    {42, L"datetime2"},     {43, L"datetimeoffset"},   {48, L"tinyint"},     {52, L"smallint"},
-    {56, L"int"},           {58, L"smalldatetime"},    {59, L"real"},        {60, L"money"},
-    {61, L"datetime"},      {62, L"float"},            {98, L"sql_variant"}, {104, L"bit"},
-    {106, L"decimal"},      {108, L"numeric"},         {122, L"smallmoney"}, {127, L"bigint"},
-    {128, L"hierarchyid"},  {129, L"geometry"},        {130, L"geography"},  {189, L"timestamp"},
-    {241, L"xml"},
+    {kSqlTypeImage, L"image"},
+    {kSqlTypeUniqueIdentifier, L"uniqueidentifier"},
+    {kSqlTypeDate, L"date"},
+    {kSqlTypeTime, L"time"},
+    {kSqlTypeDateTime2, L"datetime2"},
+    {kSqlTypeDateTimeOffset, L"datetimeoffset"},
+    {kSqlTypeTinyInt, L"tinyint"},
+    {kSqlTypeSmallInt, L"smallint"},
+    {kSqlTypeInt, L"int"},
+    {kSqlTypeSmallDateTime, L"smalldatetime"},
+    {kSqlTypeReal, L"real"},
+    {kSqlTypeMoney, L"money"},
+    {kSqlTypeDateTime, L"datetime"},
+    {kSqlTypeFloat, L"float"},
+    {kSqlTypeSqlVariant, L"sql_variant"},
+    {kSqlTypeBit, L"bit"},
+    {kSqlTypeDecimal, L"decimal"},
+    {kSqlTypeNumeric, L"numeric"},
+    {kSqlTypeSmallMoney, L"smallmoney"},
+    {kSqlTypeBigInt, L"bigint"},
+    {kSqlTypeHierarchyId, L"hierarchyid"},
+    {kSqlTypeGeometry, L"geometry"},
+    {kSqlTypeGeography, L"geography"},
+    {kSqlTypeTimestamp, L"timestamp"},
+    {kSqlTypeXml, L"xml"},
 };
 
 std::wstring TypeName(int nType)
@@ -87,9 +105,9 @@ std::wstring TypeName(int nType)
 std::wstring TypeParameters(int nType, BYTE nPrecision, BYTE nScale)
 {
     switch (nType) {
-    case 41: case 42: case 43:
+    case kSqlTypeTime: case kSqlTypeDateTime2: case kSqlTypeDateTimeOffset:
         return L"(" + Number(TimeScale(nScale)) + L")";
-    case 106: case 108:
+    case kSqlTypeDecimal: case kSqlTypeNumeric:
         return L"(" + PrecisionAndScale(nPrecision, nScale) + L")";
     default:
         return std::wstring();
@@ -98,15 +116,20 @@ std::wstring TypeParameters(int nType, BYTE nPrecision, BYTE nScale)
 
 bool IsBinaryType(int nType)
 {
-    return nType == 34 || nType == 165 || nType == 173 || nType == 257;
+    return nType == kSqlTypeImage || nType == kSqlTypeVarBinary || nType == kSqlTypeBinary ||
+           nType == kSqlTypeBinaryAlias;
 }
 
 bool IsQuotedType(int nType)
 {
     switch (nType) {
-    case 35: case 99: case 167: case 175: case 231: case 239: case 241: case 256:   // character data
-    case 40: case 41: case 42: case 43: case 58: case 61:                          // dates and times
-    case 36: case 98:                                                              // uniqueidentifier, variant
+    // character data
+    case kSqlTypeText: case kSqlTypeNText: case kSqlTypeVarChar: case kSqlTypeChar: case kSqlTypeNVarChar:
+    case kSqlTypeNChar: case kSqlTypeXml: case kSqlTypeSysName:
+    // dates and times
+    case kSqlTypeDate: case kSqlTypeTime: case kSqlTypeDateTime2: case kSqlTypeDateTimeOffset:
+    case kSqlTypeSmallDateTime: case kSqlTypeDateTime:
+    case kSqlTypeUniqueIdentifier: case kSqlTypeSqlVariant:
         return true;
     default:
         return false;
@@ -134,14 +157,14 @@ CString SqlColumnTypeText(int nType, BYTE nPrecision, BYTE nScale, int nLength)
 {
     const int n = CatalogLength(nLength);
     switch (nType) {
-    case 35: case 99:
+    case kSqlTypeText: case kSqlTypeNText:
         return CString(L"[nvarchar](max) ");
-    case 231: return ToCString(UnicodeColumn(L"[nvarchar]", n == kMaxLength ? n : n / 2));
-    case 239: return ToCString(UnicodeColumn(L"[nchar]", n / 2));
-    case 167: return ToCString(UnicodeColumn(L"[nvarchar]", n));
-    case 175: return ToCString(UnicodeColumn(L"[nchar]", n));
-    case 165: return ToCString(SizedOrMax(L"[varbinary]", n, kMaxBytes));
-    case 173:
+    case kSqlTypeNVarChar: return ToCString(UnicodeColumn(L"[nvarchar]", n == kMaxLength ? n : n / 2));
+    case kSqlTypeNChar: return ToCString(UnicodeColumn(L"[nchar]", n / 2));
+    case kSqlTypeVarChar: return ToCString(UnicodeColumn(L"[nvarchar]", n));
+    case kSqlTypeChar: return ToCString(UnicodeColumn(L"[nchar]", n));
+    case kSqlTypeVarBinary: return ToCString(SizedOrMax(L"[varbinary]", n, kMaxBytes));
+    case kSqlTypeBinary:
         if (n >= 1 && n <= kMaxBytes)
             return ToCString(L"[binary](" + Number(n) + L") ");
         return CString(L"[varbinary](max) ");
@@ -154,14 +177,14 @@ CString SqlBaseTypeText(int nType, int nLength, BYTE nPrecision, BYTE nScale)
 {
     const int n = CatalogLength(nLength);
     switch (nType) {
-    case 35:  return CString(L"text ");
-    case 99:  return CString(L"ntext ");
-    case 165: return ToCString(SizedOrMax(L"varbinary", n, kMaxBytes));
-    case 167: return ToCString(SizedOrMax(L"varchar", n, kMaxBytes));
-    case 173: return ToCString(L"binary(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
-    case 175: return ToCString(L"char(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
-    case 231: return ToCString(SizedOrMax(L"nvarchar", n == kMaxLength ? n : n / 2, kMaxUnicodeChars));
-    case 239: {
+    case kSqlTypeText: return CString(L"text ");
+    case kSqlTypeNText: return CString(L"ntext ");
+    case kSqlTypeVarBinary: return ToCString(SizedOrMax(L"varbinary", n, kMaxBytes));
+    case kSqlTypeVarChar: return ToCString(SizedOrMax(L"varchar", n, kMaxBytes));
+    case kSqlTypeBinary: return ToCString(L"binary(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
+    case kSqlTypeChar: return ToCString(L"char(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
+    case kSqlTypeNVarChar: return ToCString(SizedOrMax(L"nvarchar", n == kMaxLength ? n : n / 2, kMaxUnicodeChars));
+    case kSqlTypeNChar: {
         const int nChars = n / 2;
         return ToCString(L"nchar(" + Number(nChars >= 1 && nChars <= kMaxUnicodeChars ? nChars : kMaxUnicodeChars)
                          + L") ");
@@ -196,7 +219,7 @@ CString ItemToSqlLiteral(const ITEM* pItem, int nType, BYTE nScale)
     if (conversion.IsNull())
         return CString(L"NULL");
     text.Replace(L"'", L"''");
-    if (nType == 98)
+    if (nType == kSqlTypeSqlVariant)
         return VariantLiteral(conversion, text);
     return FormatSqlLiteral(text, nType, false);
 }

@@ -10,7 +10,7 @@
 #pragma once
 
 #include <afx.h>
-#include "TableDefinition.h"   // ITEM
+#include "CellStore.h"
 
 // "[int] ", "[nvarchar](50) ", "[decimal](18, 2) ", "[varbinary](max) " ...
 CString SqlColumnTypeText(int nType, BYTE nPrecision, BYTE nScale, int nLength);

@@ -17,6 +17,11 @@ mdf_prepare_prefix() {
     mkdir -p "$WINEPREFIX"
     "$WINELOADER" wineboot -i >/dev/null 2>&1 </dev/null
   fi
+  # Windows are not handed to a window manager (there is none): Wine then need not wait two seconds for one
+  # whenever a captioned top-level window is hidden or destroyed.
+  if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+    "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+  fi
   local fonts="$WINEPREFIX/drive_c/windows/Fonts" f
   mkdir -p "$fonts"
   for f in tahoma.ttf tahomabd.ttf marlett.ttf; do

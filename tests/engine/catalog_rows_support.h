@@ -159,8 +159,7 @@ inline void AddCatalogRow(ST_TableDefinition& table, int nScanMode, const Cells&
     table.m_Store.BeginRow();
     POSITION pos = pRow->GetHeadPosition();
     while (pos != nullptr) {
-        ITEM* pItem = pRow->GetNext(pos);
-        table.m_Store.AppendItem(pItem->nInFile, pItem->bEngineFlag, pItem->pData, pItem->nLength);
+        table.m_Store.AppendItem(*pRow->GetNext(pos));
     }
     table.m_Store.EndRow();
     table.m_Store.Close();

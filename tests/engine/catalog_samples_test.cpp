@@ -310,9 +310,9 @@ TEST(CatalogSamples, BookshopHasAuthorAndBookWithTheirTypes)
     ExpectTables(L"2008R2_Bookshop.mdf", {{L"Author", 3}, {L"Book", 6}}, L"2008R2_Bookshop.mdf", {});
     const SampleScan& scan = Scanned(L"2008R2_Bookshop.mdf", kScanModeStandard);
     // int, nvarchar(50) (100 bytes), nvarchar(200) (400 bytes), money.
-    EXPECT_EQ((std::vector<UINT>{56, 231}), scan.tables.at(L"dbo.Author").types);
+    EXPECT_EQ((std::vector<UINT>{kSqlTypeInt, kSqlTypeNVarChar}), scan.tables.at(L"dbo.Author").types);
     EXPECT_EQ((std::vector<UINT>{4, 100}), scan.tables.at(L"dbo.Author").lengths);
-    EXPECT_EQ((std::vector<UINT>{56, 56, 231, 231, 60}), scan.tables.at(L"dbo.Book").types);
+    EXPECT_EQ((std::vector<UINT>{kSqlTypeInt, kSqlTypeInt, kSqlTypeNVarChar, kSqlTypeNVarChar, kSqlTypeMoney}), scan.tables.at(L"dbo.Book").types);
     EXPECT_EQ((std::vector<UINT>{4, 4, 100, 400, 8}), scan.tables.at(L"dbo.Book").lengths);
 }
 

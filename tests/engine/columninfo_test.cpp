@@ -25,7 +25,7 @@ std::vector<std::wstring> Names(const CStringArray& names)
 // locatable (-1), identity, decimal with precision and scale, a name of 128 and one of 130 characters.
 struct Sample
 {
-    std::vector<UINT> types = {56, 231, 104, 106, 56, 165};
+    std::vector<UINT> types = {kSqlTypeInt, kSqlTypeNVarChar, kSqlTypeBit, kSqlTypeDecimal, kSqlTypeInt, kSqlTypeVarBinary};
     std::vector<UINT> lengths = {4, 100, 1, 9, 4, 16};
     std::vector<UINT> columnIds = {1, 2, 3, 4, 5, 6};
     std::vector<short> physicalIds = {1, 2, 3, 4, 0, -1, 7};   // one surplus entry
@@ -252,6 +252,41 @@ TEST(ColumnInfoFile, DamagedByteCountsGiveAnError)
         EXPECT_FALSE(loaded.LoadColumnInfo(path.c_str())) << c.name;
         EXPECT_EQ(0, loaded.m_Columns.m_Types.GetCount()) << c.name;
     }
+}
+
+// Values the column-information pass cannot have written: the file is damaged, whatever its byte counts say. A
+// fixed column's length near 2^32 must never reach the record decoder.
+TEST(ColumnInfoFile, ImpossibleValuesGiveAnError)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(Sample& sample);
+    };
+    const Case cases[] = {
+        {"length near 2^32", [](Sample& s) { s.lengths[0] = 0xFFFFFFF0u; }},
+        {"length above 16 bits", [](Sample& s) { s.lengths[3] = 0x10000; }},
+        {"type id above 16 bits", [](Sample& s) { s.types[1] = 0x10000 + kSqlTypeNVarChar; }},
+        {"column id above 16 bits", [](Sample& s) { s.columnIds[2] = 0x10003; }},
+        {"wanted flag 2", [](Sample& s) { s.wanted[4] = 2; }},
+    };
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ColumnInfo_12_Temp");
+    for (const Case& c : cases) {
+        Sample sample;
+        c.change(sample);
+        WriteWholeFile(path, sample.ExpectedFile());
+        ST_TableDefinition loaded;
+        EXPECT_FALSE(loaded.LoadColumnInfo(path.c_str())) << c.name;
+        EXPECT_EQ(0, loaded.m_Columns.m_Types.GetCount()) << c.name;
+    }
+    // The largest values the pass writes are read back.
+    Sample largest;
+    largest.lengths[1] = 0xFFFF;
+    largest.types[1] = 0xFFFF;
+    WriteWholeFile(path, largest.ExpectedFile());
+    ST_TableDefinition loaded;
+    EXPECT_TRUE(loaded.LoadColumnInfo(path.c_str()));
 }
 
 TEST(ColumnInfoFile, SeededRandomDamageNeverCrashes)

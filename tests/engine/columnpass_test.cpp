@@ -197,11 +197,11 @@ TEST_P(ColumnPass, EmptyCatalogWritesNothingAndSendsTheRangeOne)
 
 TEST_P(ColumnPass, OneFilePerObjectWithItsColumns)
 {
-    AddColumnRow(parser, {5, 1, L"a", 56, 4});
-    AddColumnRow(parser, {5, 2, L"b", 231, 100});
-    AddColumnRow(parser, {7, 1, L"x", 61, 8});
-    AddColumnRow(parser, {7, 2, L"y", 167, 20});
-    AddColumnRow(parser, {7, 3, L"z", 104, 1});
+    AddColumnRow(parser, {5, 1, L"a", kSqlTypeInt, 4});
+    AddColumnRow(parser, {5, 2, L"b", kSqlTypeNVarChar, 100});
+    AddColumnRow(parser, {7, 1, L"x", kSqlTypeDateTime, 8});
+    AddColumnRow(parser, {7, 2, L"y", kSqlTypeVarChar, 20});
+    AddColumnRow(parser, {7, 3, L"z", kSqlTypeBit, 1});
     ASSERT_TRUE(Run());
 
     EXPECT_EQ((std::vector<std::wstring>{L"ColumnInfo_5_Temp", L"ColumnInfo_7_Temp"}), ColumnInfoFiles());
@@ -209,7 +209,7 @@ TEST_P(ColumnPass, OneFilePerObjectWithItsColumns)
     EXPECT_EQ((std::vector<std::wstring>{L"x", L"y", L"z"}), ColumnNames(7));
     ST_TableDefinition table;
     ASSERT_TRUE(LoadColumnInfoOf(7, table));
-    EXPECT_EQ((std::vector<UINT>{61, 167, 104}), Values(table.m_Columns.m_Types));
+    EXPECT_EQ((std::vector<UINT>{kSqlTypeDateTime, kSqlTypeVarChar, kSqlTypeBit}), Values(table.m_Columns.m_Types));
     EXPECT_EQ((std::vector<UINT>{8, 20, 1}), Values(table.m_Columns.m_Lengths));
     EXPECT_EQ((std::vector<UINT>{1, 2, 3}), Values(table.m_Columns.m_ColumnIds));
     EXPECT_EQ((std::vector<int>{1, 1, 1}), Values(table.m_Columns.m_Wanted));
@@ -224,7 +224,7 @@ TEST_P(ColumnPass, OneFilePerObjectWithItsColumns)
 
 TEST_P(ColumnPass, MaxLengthColumnsGetLength65535)
 {
-    AddColumnRow(parser, {9, 1, L"doc", 231, -1});
+    AddColumnRow(parser, {9, 1, L"doc", kSqlTypeNVarChar, -1});
     ASSERT_TRUE(Run());
     ST_TableDefinition table;
     ASSERT_TRUE(LoadColumnInfoOf(9, table));
@@ -236,14 +236,14 @@ TEST_P(ColumnPass, MaxLengthColumnsGetLength65535)
 // column-id order.
 TEST_P(ColumnPass, RowsOfOneObjectSplitOverTheCatalogGiveOneCompleteFile)
 {
-    AddColumnRow(parser, {5, 1, L"a", 56, 4});
-    AddColumnRow(parser, {5, 2, L"b", 56, 4});
-    AddColumnRow(parser, {7, 1, L"x", 56, 4});
-    AddColumnRow(parser, {5, 3, L"c", 56, 4});
-    AddColumnRow(parser, {8, 2, L"q", 56, 4});      // the second half of object 8 comes first
-    AddColumnRow(parser, {7, 2, L"y", 56, 4});
-    AddColumnRow(parser, {8, 1, L"p", 56, 4});
-    AddColumnRow(parser, {5, 2, L"b", 56, 4});      // a row met a second time
+    AddColumnRow(parser, {5, 1, L"a", kSqlTypeInt, 4});
+    AddColumnRow(parser, {5, 2, L"b", kSqlTypeInt, 4});
+    AddColumnRow(parser, {7, 1, L"x", kSqlTypeInt, 4});
+    AddColumnRow(parser, {5, 3, L"c", kSqlTypeInt, 4});
+    AddColumnRow(parser, {8, 2, L"q", kSqlTypeInt, 4});      // the second half of object 8 comes first
+    AddColumnRow(parser, {7, 2, L"y", kSqlTypeInt, 4});
+    AddColumnRow(parser, {8, 1, L"p", kSqlTypeInt, 4});
+    AddColumnRow(parser, {5, 2, L"b", kSqlTypeInt, 4});      // a row met a second time
     ASSERT_TRUE(Run());
 
     EXPECT_EQ((std::vector<std::wstring>{L"ColumnInfo_5_Temp", L"ColumnInfo_7_Temp", L"ColumnInfo_8_Temp"}),
@@ -265,7 +265,7 @@ TEST_P(ColumnPass, RowsWithoutObjectIdGiveNoFile)
 {
     AddCatalogRow(Is2000() ? *parser.m_SysTables2000.GetTable(1) : *parser.m_SysTables2008.GetTable(2),
                   parser.m_nScanMode, {{L"name", Wide(L"lost")}});
-    AddColumnRow(parser, {5, 1, L"a", 56, 4});
+    AddColumnRow(parser, {5, 1, L"a", kSqlTypeInt, 4});
     ASSERT_TRUE(Run());
     EXPECT_EQ(std::vector<std::wstring>{L"ColumnInfo_5_Temp"}, ColumnInfoFiles());
 }
@@ -286,33 +286,33 @@ struct IdentityCase
 TEST_P(ColumnPass, IdentitySeedsAndIncrementsByColumnWidth)
 {
     const IdentityCase cases[] = {
-        {"int 1,1", 56, 4, IdentityCell(4, 11077, 1, 1), true, 1, 1},
-        {"int seed 0", 56, 4, IdentityCell(4, 0, 1, 0), true, 0, 1},
-        {"int negative seed", 56, 4, IdentityCell(4, -3, 2, -5), true, -5, 2},
-        {"int negative increment", 56, 4, IdentityCell(4, 90, -1, 100, 0x00), true, 100, -1},
-        {"int flag byte 0", 56, 4, IdentityCell(4, 8, 1, 1, 0x00), true, 1, 1},
-        {"smallint", 52, 2, IdentityCell(2, 14, 1, 1), true, 1, 1},
-        {"smallint negative seed", 52, 2, IdentityCell(2, -100, 10, -32768), true, -32768, 10},
-        {"tinyint", 48, 1, IdentityCell(1, 200, 1, 200), true, 200, 1},
-        {"bigint", 127, 8, IdentityCell(8, 5, 1, 1), true, 1, 1},
-        {"bigint 64-bit values", 127, 8, IdentityCell(8, 0, 3000000000LL, 5000000000LL), true, 5000000000LL,
+        {"int 1,1", kSqlTypeInt, 4, IdentityCell(4, 11077, 1, 1), true, 1, 1},
+        {"int seed 0", kSqlTypeInt, 4, IdentityCell(4, 0, 1, 0), true, 0, 1},
+        {"int negative seed", kSqlTypeInt, 4, IdentityCell(4, -3, 2, -5), true, -5, 2},
+        {"int negative increment", kSqlTypeInt, 4, IdentityCell(4, 90, -1, 100, 0x00), true, 100, -1},
+        {"int flag byte 0", kSqlTypeInt, 4, IdentityCell(4, 8, 1, 1, 0x00), true, 1, 1},
+        {"smallint", kSqlTypeSmallInt, 2, IdentityCell(2, 14, 1, 1), true, 1, 1},
+        {"smallint negative seed", kSqlTypeSmallInt, 2, IdentityCell(2, -100, 10, -32768), true, -32768, 10},
+        {"tinyint", kSqlTypeTinyInt, 1, IdentityCell(1, 200, 1, 200), true, 200, 1},
+        {"bigint", kSqlTypeBigInt, 8, IdentityCell(8, 5, 1, 1), true, 1, 1},
+        {"bigint 64-bit values", kSqlTypeBigInt, 8, IdentityCell(8, 0, 3000000000LL, 5000000000LL), true, 5000000000LL,
          3000000000LL},
-        {"bigint lowest seed", 127, 8, IdentityCell(8, 0, 1, -9000000000000000000LL), true, -9000000000000000000LL, 1},
-        {"decimal(18,0)", 106, 9,
+        {"bigint lowest seed", kSqlTypeBigInt, 8, IdentityCell(8, 0, 1, -9000000000000000000LL), true, -9000000000000000000LL, 1},
+        {"decimal(18,0)", kSqlTypeDecimal, 9,
          Concat({DecimalValue(9, 12), DecimalValue(9, 1), DecimalValue(9, 1000000000000LL), I8(0x82)}), true,
          1000000000000LL, 1},
-        {"numeric(9,0) negative", 108, 5,
+        {"numeric(9,0) negative", kSqlTypeNumeric, 5,
          Concat({DecimalValue(5, -7), DecimalValue(5, -1), DecimalValue(5, -7), I8(0)}), true, -7, -1},
         // No identity: nothing, or cells that do not fit the column's type.
-        {"no cell", 56, 4, {}, false, 0, 0},
-        {"increment 0", 56, 4, IdentityCell(4, 1, 0, 1), false, 0, 0},
-        {"int cell of 12 bytes", 56, 4, Concat({I32(1), I32(1), I32(1)}), false, 0, 0},
-        {"int cell of bigint width", 56, 4, IdentityCell(8, 1, 1, 1), false, 0, 0},
-        {"varchar with a long cell", 167, 30,
+        {"no cell", kSqlTypeInt, 4, {}, false, 0, 0},
+        {"increment 0", kSqlTypeInt, 4, IdentityCell(4, 1, 0, 1), false, 0, 0},
+        {"int cell of 12 bytes", kSqlTypeInt, 4, Concat({I32(1), I32(1), I32(1)}), false, 0, 0},
+        {"int cell of bigint width", kSqlTypeInt, 4, IdentityCell(8, 1, 1, 1), false, 0, 0},
+        {"varchar with a long cell", kSqlTypeVarChar, 30,
          Bytes{0x00, 0x00, 0x00, 0x30, 0x00, 0x2e, 0x00, 0x23, 0x9b, 0x2c, 0x18, 0x34, 0x01, 0x34, 0x00, 0x02}, false,
          0, 0},
-        {"datetime", 61, 8, IdentityCell(8, 1, 1, 1), false, 0, 0},
-        {"decimal(38,0) beyond 64 bits", 106, 17,
+        {"datetime", kSqlTypeDateTime, 8, IdentityCell(8, 1, 1, 1), false, 0, 0},
+        {"decimal(38,0) beyond 64 bits", kSqlTypeDecimal, 17,
          Concat({Bytes(17, 0xFF), DecimalValue(17, 1), Concat({I8(1), Bytes(16, 0xFF)}), I8(0)}), false, 0, 0},
     };
     UINT nColumn = 1;
@@ -338,7 +338,7 @@ TEST_P(ColumnPass, AbortWritesTheColumnsReadSoFar)
 {
     for (UINT c = 1; c <= 5; c++)
         AddColumnRow(parser, {5, c, std::wstring(1, static_cast<wchar_t>(L'a' + c - 1)), 56, 4});
-    AddColumnRow(parser, {7, 1, L"x", 56, 4});
+    AddColumnRow(parser, {7, 1, L"x", kSqlTypeInt, 4});
     // No rowset tables: the pump is called once per catalog row, before the row. The third call aborts.
     window.nAbortAt = 3;
     EXPECT_TRUE(Run());
@@ -349,7 +349,7 @@ TEST_P(ColumnPass, AbortWritesTheColumnsReadSoFar)
 
 TEST_P(ColumnPass, AbortAtTheFirstRowWritesNothing)
 {
-    AddColumnRow(parser, {5, 1, L"a", 56, 4});
+    AddColumnRow(parser, {5, 1, L"a", kSqlTypeInt, 4});
     window.nAbortAt = 1;
     EXPECT_TRUE(Run());
     EXPECT_TRUE(ColumnInfoFiles().empty());
@@ -357,9 +357,9 @@ TEST_P(ColumnPass, AbortAtTheFirstRowWritesNothing)
 
 TEST_P(ColumnPass, AFileThatCannotBeWrittenEndsThePassWithItsReason)
 {
-    AddColumnRow(parser, {5, 1, L"a", 56, 4});
-    AddColumnRow(parser, {7, 1, L"x", 56, 4});
-    AddColumnRow(parser, {9, 1, L"z", 56, 4});
+    AddColumnRow(parser, {5, 1, L"a", kSqlTypeInt, 4});
+    AddColumnRow(parser, {7, 1, L"x", kSqlTypeInt, 4});
+    AddColumnRow(parser, {9, 1, L"z", kSqlTypeInt, 4});
     // A folder where the second object's file belongs: the file cannot be created.
     ASSERT_TRUE(CreateFolderTree(GetColumnInfoFolder() + L"ColumnInfo_7_Temp\\"));
     EXPECT_FALSE(Run());
@@ -372,7 +372,7 @@ TEST_P(ColumnPass, AFileThatCannotBeWrittenEndsThePassWithItsReason)
 // rows cannot even be read, so nothing is to be written.
 TEST_P(ColumnPass, NoTemporaryRootIsAFailureWithAReason)
 {
-    AddColumnRow(parser, {5, 1, L"a", 56, 4});
+    AddColumnRow(parser, {5, 1, L"a", kSqlTypeInt, 4});
     CFileManager::SetTempRoot(CString());
     if (parser.m_nScanMode == kScanModeStandard) {
         EXPECT_FALSE(Run());
@@ -394,11 +394,11 @@ TEST(ColumnPass2000, PlacementComesFromTheColumnRows)
         parser.m_nSqlVersion = kSqlVersion2000;
         parser.m_nScanMode = nScanMode;
         // A table whose clustered key (column 3) is stored first: colorder is the physical id.
-        AddSysColumnsRow(parser, {11, 1, L"id", 56, 4, {}, 8, 0, 2});
-        AddSysColumnsRow(parser, {11, 2, L"name", 167, 40, {}, -1, 0, 3});
-        AddSysColumnsRow(parser, {11, 3, L"key", 175, 4, {}, 4, 0, 1});
-        AddSysColumnsRow(parser, {11, 4, L"note", 167, 10, {}, -2, 0, 4});
-        AddSysColumnsRow(parser, {11, 5, L"flag", 104, 1, {}, 12, 3, 5});
+        AddSysColumnsRow(parser, {11, 1, L"id", kSqlTypeInt, 4, {}, 8, 0, 2});
+        AddSysColumnsRow(parser, {11, 2, L"name", kSqlTypeVarChar, 40, {}, -1, 0, 3});
+        AddSysColumnsRow(parser, {11, 3, L"key", kSqlTypeChar, 4, {}, 4, 0, 1});
+        AddSysColumnsRow(parser, {11, 4, L"note", kSqlTypeVarChar, 10, {}, -2, 0, 4});
+        AddSysColumnsRow(parser, {11, 5, L"flag", kSqlTypeBit, 1, {}, 12, 3, 5});
         ASSERT_TRUE(nScanMode == kScanModeStandard ? parser.ParseUserTableColumnInfo()
                                                    : parser.ParseUserTableColumnInfoAdvanced());
         ST_TableDefinition table;
@@ -426,9 +426,9 @@ INSTANTIATE_TEST_SUITE_P(LaterVersions, ColumnPassLater,
 TEST_P(ColumnPassLater, PhysicalIdsPlacementAndAllocationUnitFromTheRowset)
 {
     // Columns 1, 2 and 4 (column 3 was dropped); rowset columns 1, 2, 3 stored as physical columns 3, 1, 2.
-    AddColumnRow(parser, {21, 1, L"a", 56, 4});
-    AddColumnRow(parser, {21, 2, L"b", 175, 10});
-    AddColumnRow(parser, {21, 4, L"d", 167, 50});
+    AddColumnRow(parser, {21, 1, L"a", kSqlTypeInt, 4});
+    AddColumnRow(parser, {21, 2, L"b", kSqlTypeChar, 10});
+    AddColumnRow(parser, {21, 4, L"d", kSqlTypeVarChar, 50});
     AddRowset(parser, 21, 1, 72057594038321152ULL);
     AddAllocUnit(parser, 72057594038321152ULL, 1, 72057594043564032ULL);
     AddAllocUnit(parser, 72057594038321152ULL, 3, 99);        // large-object data: not the table's pages
@@ -464,8 +464,8 @@ TEST_P(ColumnPassLater, PhysicalIdsPlacementAndAllocationUnitFromTheRowset)
 TEST_P(ColumnPassLater, ObjectsWithoutRowsetHaveNoPlacement)
 {
     // A view: no rowset of index 0 or 1; an index rowset (idminor 2) does not count.
-    AddColumnRow(parser, {31, 1, L"v1", 56, 4});
-    AddColumnRow(parser, {31, 2, L"v2", 56, 4});
+    AddColumnRow(parser, {31, 1, L"v1", kSqlTypeInt, 4});
+    AddColumnRow(parser, {31, 2, L"v2", kSqlTypeInt, 4});
     AddRowset(parser, 31, 2, 500);
     AddAllocUnit(parser, 500, 1, 501);
     ASSERT_TRUE(Run());
@@ -478,7 +478,7 @@ TEST_P(ColumnPassLater, ObjectsWithoutRowsetHaveNoPlacement)
 
 TEST_P(ColumnPassLater, TheLastHeapOrClusteredRowsetOfAnObjectDecides)
 {
-    AddColumnRow(parser, {41, 1, L"a", 56, 4});
+    AddColumnRow(parser, {41, 1, L"a", kSqlTypeInt, 4});
     AddSimpleLayout(parser, 41, 600, 601, {4});
     AddSimpleLayout(parser, 41, 700, 701, {8});     // a second partition, read last
     ASSERT_TRUE(Run());
@@ -490,8 +490,8 @@ TEST_P(ColumnPassLater, TheLastHeapOrClusteredRowsetOfAnObjectDecides)
 
 TEST_P(ColumnPassLater, RowsetColumnIdsOutsideTheColumnsAreIgnored)
 {
-    AddColumnRow(parser, {51, 1, L"a", 56, 4});
-    AddColumnRow(parser, {51, 2, L"b", 56, 4});
+    AddColumnRow(parser, {51, 1, L"a", kSqlTypeInt, 4});
+    AddColumnRow(parser, {51, 2, L"b", kSqlTypeInt, 4});
     AddRowset(parser, 51, 0, 800);
     const UINT rowsetColumns[][2] = {{0, 7}, {1, 1}, {2, 2}, {3, 9}};
     for (const auto& rc : rowsetColumns) {
@@ -511,9 +511,9 @@ TEST_P(ColumnPassLater, RowsetColumnIdsOutsideTheColumnsAreIgnored)
 // The layout rows of one rowset split into two runs by another rowset's rows: all of them count.
 TEST_P(ColumnPassLater, LayoutRowsOfOneRowsetSplitOverTheCatalogAllCount)
 {
-    AddColumnRow(parser, {61, 1, L"a", 56, 4});
-    AddColumnRow(parser, {61, 2, L"b", 56, 4});
-    AddColumnRow(parser, {62, 1, L"x", 56, 4});
+    AddColumnRow(parser, {61, 1, L"a", kSqlTypeInt, 4});
+    AddColumnRow(parser, {61, 2, L"b", kSqlTypeInt, 4});
+    AddColumnRow(parser, {62, 1, L"x", kSqlTypeInt, 4});
     AddRowset(parser, 61, 1, 900);
     AddRowset(parser, 62, 1, 910);
     struct Layout
@@ -541,7 +541,7 @@ TEST_P(ColumnPassLater, LayoutRowsOfOneRowsetSplitOverTheCatalogAllCount)
 
 TEST_P(ColumnPassLater, ClrTypesReadTheUserTypeFrom2008On)
 {
-    AddColumnRow(parser, {71, 1, L"shape", 240, -1, {}, 0, 0, 0, 0, 0, 130});
+    AddColumnRow(parser, {71, 1, L"shape", kSqlTypeClr, -1, {}, 0, 0, 0, 0, 0, 130});
     ASSERT_TRUE(Run());
     ST_TableDefinition table;
     ASSERT_TRUE(LoadColumnInfoOf(71, table));
@@ -555,8 +555,8 @@ TEST(ColumnPass2008, BitPositionAndOffsetAreTheLowPartsOfTheirCells)
     TempRoot root;
     CCorvaneSQLParser parser;
     parser.m_nSqlVersion = kSqlVersion2008;
-    AddSysColParsRow(parser, {81, 1, L"f1", 104, 1});
-    AddSysColParsRow(parser, {81, 2, L"f2", 104, 1});
+    AddSysColParsRow(parser, {81, 1, L"f1", kSqlTypeBit, 1});
+    AddSysColParsRow(parser, {81, 2, L"f2", kSqlTypeBit, 1});
     AddRowset(parser, 81, 0, 1000);
     AddRsCol(parser, 1000, 1, 1, 0x00010004, 0x0100);
     AddRsCol(parser, 1000, 2, 2, 0x7FFF0004, 0x0101);
@@ -574,8 +574,8 @@ TEST(ColumnPassVersions, AnUndetectedVersionReadsThe2005Catalog)
     TempRoot root;
     CCorvaneSQLParser parser;
     parser.m_nSqlVersion = kSqlVersionAutoDetect;
-    AddSysColParsRow(parser, {91, 1, L"shape", 240, 8, {}, 0, 0, 0, 0, 0, 130});
-    AddSysColumnsRow(parser, {92, 1, L"old", 56, 4});
+    AddSysColParsRow(parser, {91, 1, L"shape", kSqlTypeClr, 8, {}, 0, 0, 0, 0, 0, 130});
+    AddSysColumnsRow(parser, {92, 1, L"old", kSqlTypeInt, 4});
     ASSERT_TRUE(parser.ParseUserTableColumnInfo());
     EXPECT_EQ(std::vector<std::wstring>{L"ColumnInfo_91_Temp"}, ColumnInfoFiles());
     ST_TableDefinition table;
@@ -595,10 +595,10 @@ TEST(ColumnPassScans, StandardAndAdvancedWriteIdenticalFiles)
             CCorvaneSQLParser parser;
             parser.m_nSqlVersion = nVersion;
             parser.m_nScanMode = nScanMode;
-            AddColumnRow(parser, {5, 1, L"id", 56, 4, IdentityCell(4, 3, 1, 1), 4});
-            AddColumnRow(parser, {5, 2, L"name", 231, 80, {}, -1});
-            AddColumnRow(parser, {6, 1, L"flag", 104, 1, {}, 4, 2});
-            AddColumnRow(parser, {5, 3, L"late", 61, 8, {}, 8});
+            AddColumnRow(parser, {5, 1, L"id", kSqlTypeInt, 4, IdentityCell(4, 3, 1, 1), 4});
+            AddColumnRow(parser, {5, 2, L"name", kSqlTypeNVarChar, 80, {}, -1});
+            AddColumnRow(parser, {6, 1, L"flag", kSqlTypeBit, 1, {}, 4, 2});
+            AddColumnRow(parser, {5, 3, L"late", kSqlTypeDateTime, 8, {}, 8});
             if (nVersion != kSqlVersion2000) {
                 AddSimpleLayout(parser, 5, 100, 101, {4, -1, 8});
                 AddSimpleLayout(parser, 6, 110, 111, {4});

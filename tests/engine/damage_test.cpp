@@ -16,6 +16,11 @@ namespace {
 const wchar_t kVersionText[] =
     L"SQL database version was not identified using \"Auto detect\" process. \r\n"
     L"Please select the correct SQL version manually and click recover.";
+const wchar_t kNoCatalogOfChosenVersionText[] =
+    L"No system catalog of the selected SQL Server version was found in the file. \r\n"
+    L"Please select another SQL version and click recover.";
+const wchar_t kNoCatalogText[] =
+    L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
 
 // Polls are counted: bounded work makes a bounded number of them, so a walk without end shows up as a run past
 // this limit (the pump then asks to abort and the test fails) instead of a test that never returns.
@@ -93,13 +98,16 @@ TEST(DamagedFiles, TruncatedFiles)
                 ScanEngine scan(nMode);
                 bool bResult = ScanImage(scan, image);
                 ExpectSurvived(scan, bResult, trace);
-                // Cut behind the boot page the version is still found, and the scan keeps what is left.
+                // Cut behind the boot page the version is still found, and the scan keeps what is left; a cut that
+                // leaves no catalog at all says so.
                 if (nCut >= 73831) {
-                    EXPECT_TRUE(bResult) << trace;
+                    EXPECT_TRUE(bResult || scan.Text(scan.Engine().m_strLastError) == kNoCatalogText) << trace;
                     EXPECT_EQ(VersionOf(pszFile), scan.Engine().m_nSqlVersion) << trace;
                 }
+                // Nothing is no database: the scan says so instead of showing an empty one.
                 if (nCut == 0) {
-                    EXPECT_TRUE(bResult) << trace;
+                    EXPECT_FALSE(bResult) << trace;
+                    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError)) << trace;
                 }
             }
         }
@@ -116,13 +124,14 @@ TEST(DamagedFiles, FileOfZeros)
         EXPECT_FALSE(ScanImage(scan, image));
         EXPECT_EQ(std::wstring(kVersionText), scan.Text(scan.Engine().m_strLastError));
     }
+    // A version chosen by hand finds no catalog in it: that is an error, not an empty database.
     for (int nVersion : {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
         for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
             ScanEngine scan(nMode, nVersion);
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, "zeros");
-            EXPECT_TRUE(bResult);
-            EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+            EXPECT_FALSE(bResult);
+            EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
             EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
         }
     }
@@ -184,8 +193,10 @@ TEST(DamagedFiles, SlotOffsetsOutOfRange)
             ScanEngine scan(kScanModeStandard, VersionOf(pszFile));
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, NarrowText(pszFile) + " pattern " + std::to_string(nPattern));
-            EXPECT_TRUE(bResult);
+            // No record can be read: no catalog is found, and the scan says so.
             if (nPattern < 3) {
+                EXPECT_FALSE(bResult);
+                EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
                 EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
             }
         }
@@ -255,38 +266,66 @@ UserTablePages FindUserTable(CCorvaneSQLParser& engine, const wchar_t* pszName)
     return table;
 }
 
-// Reads every page of a user table through the record pass in export mode; the number of rows the decoder gave.
-UINT ExportPassRows(CCorvaneSQLParser& engine, UINT nObjectId)
+typedef std::vector<std::vector<CellImage>> Rows;
+
+// The rows of one page of a user table, decoded as the export decodes them (every large value followed into a spill
+// file, compared by its contents).
+Rows PageRows(CCorvaneSQLParser& engine, ST_TableDefinition& table, UINT nPage)
 {
+    Rows rows;
+    BYTE page[kPageSize];
+    if (!engine.ReadPageForDecoding(nPage, page) || page[kPageTypeOffset] != kPageTypeData)
+        return rows;
+    CCorvaneSQLParser::RepairTornPageIfFlagged(page);
+    engine.m_bExportMode = true;
+    for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
+        UINT nRecord = 0;
+        if (!GetSlotRecordOffset(page, nSlot, nRecord))
+            continue;
+        ROWS row;
+        if (engine.DecodeRecord(nRecord, page, &table, row) != kRecordRow)
+            continue;
+        std::vector<CellImage> cells;
+        for (POSITION cell = row.GetHeadPosition(); cell != nullptr;) {
+            const ITEM* pItem = row.GetNext(cell);
+            cells.push_back(CellOfItem(pItem->nLength, pItem->nInFile, pItem->bEngineFlag, pItem->bNull, pItem->pData));
+        }
+        rows.push_back(cells);
+    }
+    engine.m_bExportMode = false;
+    return rows;
+}
+
+// The rows of every page of a user table, by page, counted as one table read.
+std::map<UINT, Rows> TableRowsByPage(CCorvaneSQLParser& engine, UINT nObjectId)
+{
+    std::map<UINT, Rows> rows;
     CString strName;
     strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
     ST_TableDefinition table;
     if (!table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)))
-        return 0;
+        return rows;
     CList<UINT, UINT> pages;
+    engine.BeginTableRead();
     engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
-    UINT nRows = 0;
-    engine.m_bExportMode = true;
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
-        UINT nNext = 0, nPrev = 0;
-        // The export sink takes the rows; count them through the decoder directly as well.
         UINT nPage = pages.GetNext(pos);
-        engine.ProcessPage(nPage, &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
-        BYTE page[kPageSize];
-        if (!engine.ReadPageForDecoding(nPage, page) || page[kPageTypeOffset] != kPageTypeData)
-            continue;
-        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
-            UINT nRecord = 0;
-            if (!GetSlotRecordOffset(page, nSlot, nRecord))
-                continue;
-            ROWS row;
-            engine.DecodeRecord(nRecord, page, &table, row);
-            if (row.GetCount() == table.GetColumnCount())
-                nRows++;
-        }
+        rows[nPage] = PageRows(engine, table, nPage);
     }
-    engine.m_bExportMode = false;
-    return nRows;
+    return rows;
+}
+
+Rows ExportRows(CCorvaneSQLParser& engine, UINT nObjectId)
+{
+    Rows all;
+    for (const auto& page : TableRowsByPage(engine, nObjectId))
+        all.insert(all.end(), page.second.begin(), page.second.end());
+    return all;
+}
+
+UINT ExportPassRows(CCorvaneSQLParser& engine, UINT nObjectId)
+{
+    return (UINT)ExportRows(engine, nObjectId).size();
 }
 
 // The 16-byte text pointers of the records of the given pages: (page, offset of the pointer in the page).
@@ -350,16 +389,16 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
         MdfImage image = original;
         for (const auto& pointer : pointers) {
             BYTE* p = image.Page(pointer.first) + pointer.second;
-            UINT nTarget = PageDword(p, kTextPointerPageOffset);
-            WORD nSlot = PageWord(p, kTextPointerSlotOffset);
+            UINT nTarget = PageDword(p, kLobPointerPageOffset);
+            WORD nSlot = PageWord(p, kLobPointerSlotOffset);
             if (nDamage == 0) {
                 // Far outside the file.
                 DWORD nFar = 0xFFFFFF00;
-                memcpy(p + kTextPointerPageOffset, &nFar, 4);
+                memcpy(p + kLobPointerPageOffset, &nFar, 4);
             } else if (nDamage == 1) {
                 // Just past the end of the file.
                 DWORD nPast = image.PageCount();
-                memcpy(p + kTextPointerPageOffset, &nPast, 4);
+                memcpy(p + kLobPointerPageOffset, &nPast, 4);
             } else if (nTarget < image.PageCount()) {
                 // The record the pointer names becomes an internal node linking to itself.
                 BYTE* pText = image.Page(nTarget);
@@ -369,16 +408,35 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
                 WORD kind = 2, count = 1;
                 memcpy(pText + r + 12, &kind, 2);
                 memcpy(pText + r + 16, &count, 2);
-                memcpy(pText + r + 20 + kTextPointerPageOffset, &nTarget, 4);
-                memcpy(pText + r + 20 + kTextPointerSlotOffset, &nSlot, 2);
+                memcpy(pText + r + 20 + kLobPointerPageOffset, &nTarget, 4);
+                memcpy(pText + r + 20 + kLobPointerSlotOffset, &nSlot, 2);
             }
         }
         ScanEngine scan(kScanModeStandard, kSqlVersion2008);
         scan.Pump().nCallLimit = kPollLimit;
         ASSERT_TRUE(ScanImage(scan, image));
-        // The rows are still decoded; their large values are empty or lost, never endless.
-        EXPECT_EQ(8u, ExportPassRows(scan.Engine(), categories.nObjectId)) << nDamage;
+        // The rows are still decoded; their large values are lost, never endless, never '' or 0x in their place.
+        Rows rows = ExportRows(scan.Engine(), categories.nObjectId);
+        EXPECT_EQ(8u, rows.size()) << nDamage;
         EXPECT_FALSE(scan.Pump().bLimitReached);
+        UINT nLost = 0;
+        for (const std::vector<CellImage>& row : rows) {
+            for (const CellImage& cell : row)
+                nLost += cell.bNull != 0 && cell.bEngineFlag != 0 ? 1 : 0;
+        }
+        const CDamageReport& damage = scan.Engine().GetTableDamage();
+        EDamageReason eReason = nDamage == 2 ? kDamageValueLoop : kDamageValueNotFound;
+        EXPECT_EQ(nLost, damage.GetCount(eReason)) << nDamage;
+        EXPECT_GE(nLost, 8u) << nDamage;
+        EXPECT_EQ(nLost, damage.GetTotal(kDamageKindValue)) << nDamage;
+
+        // The error log names the table, the column and the reason.
+        scan.Engine().m_strCurrentObject = L"dbo.Categories";
+        scan.Engine().EndTableRead();
+        std::vector<BYTE> log = ReadWholeFile(std::wstring((LPCWSTR)CFileManager().GetColumnInfoPath(L"ErrorLog.txt")));
+        std::string text(log.begin(), log.end());
+        EXPECT_NE(std::string::npos, text.find("dbo.Categories:  value lost in column Picture: ")) << text;
+        EXPECT_NE(std::string::npos, text.find(NarrowText(CDamageReport::ReasonText(eReason)))) << text;
     }
 }
 
@@ -398,6 +456,46 @@ enum EDamage
     kDamageKinds,
 };
 
+// Damages page nPage with one kind of damage (a cut of the file excepted); returns a description.
+std::string DamagePage(MdfImage& image, std::mt19937& random, UINT nPage, EDamage kind = kDamageKinds)
+{
+    UINT nCount = image.PageCount();
+    auto pick = [&](UINT n) { return (UINT)(random() % n); };
+    if (kind == kDamageKinds)
+        kind = (EDamage)pick(kCut);
+    BYTE* pPage = image.Page(nPage);
+    switch (kind) {
+    case kFlipHeaderBytes:
+        for (UINT k = 0; k < 4; k++)
+            pPage[pick(kPageHeaderSize)] ^= (BYTE)(1 + pick(255));
+        break;
+    case kFlipAnyBytes:
+        for (UINT k = 0; k < 16; k++)
+            pPage[pick(kPageSize)] ^= (BYTE)(1 + pick(255));
+        break;
+    case kRandomLinks:
+        image.SetPrev(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
+        image.SetNext(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
+        break;
+    case kZeroPage:
+        memset(pPage, 0, kPageSize);
+        break;
+    case kRandomPage:
+        for (UINT k = 0; k < kPageSize; k++)
+            pPage[k] = (BYTE)random();
+        break;
+    case kRandomSlotCount:
+        image.SetWord(nPage, kSlotCountOffset, (WORD)random());
+        break;
+    case kCopyPage:
+        memcpy(pPage, image.Page(pick(nCount)), kPageSize);
+        break;
+    default:
+        break;
+    }
+    return " " + std::to_string((int)kind) + "@" + std::to_string(nPage);
+}
+
 // Damages nPages pages of the image with one kind of damage each; returns a description for the failure text.
 std::string Damage(MdfImage& image, std::mt19937& random, UINT nPages)
 {
@@ -409,43 +507,15 @@ std::string Damage(MdfImage& image, std::mt19937& random, UINT nPages)
     for (UINT i = 0; i < nPages; i++) {
         EDamage kind = (EDamage)pick(kDamageKinds);
         UINT nPage = pick(nCount);
-        BYTE* pPage = image.Page(nPage);
-        what += " " + std::to_string((int)kind) + "@" + std::to_string(nPage);
-        switch (kind) {
-        case kFlipHeaderBytes:
-            for (UINT k = 0; k < 4; k++)
-                pPage[pick(kPageHeaderSize)] ^= (BYTE)(1 + pick(255));
-            break;
-        case kFlipAnyBytes:
-            for (UINT k = 0; k < 16; k++)
-                pPage[pick(kPageSize)] ^= (BYTE)(1 + pick(255));
-            break;
-        case kRandomLinks:
-            image.SetPrev(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
-            image.SetNext(nPage, pick(8) == 0 ? (UINT)random() : pick(nCount + 8));
-            break;
-        case kZeroPage:
-            memset(pPage, 0, kPageSize);
-            break;
-        case kRandomPage:
-            for (UINT k = 0; k < kPageSize; k++)
-                pPage[k] = (BYTE)random();
-            break;
-        case kRandomSlotCount:
-            image.SetWord(nPage, kSlotCountOffset, (WORD)random());
-            break;
-        case kCopyPage:
-            memcpy(pPage, image.Page(pick(nCount)), kPageSize);
-            break;
-        case kCut:
-            image.bytes.resize(image.bytes.size() - pick((UINT)image.bytes.size() / 8 + 1));
-            nCount = image.PageCount();
-            if (nCount < 2)
-                return what;
-            break;
-        default:
-            break;
+        if (kind != kCut) {
+            what += DamagePage(image, random, nPage, kind);
+            continue;
         }
+        what += " " + std::to_string((int)kind) + "@" + std::to_string(nPage);
+        image.bytes.resize(image.bytes.size() - pick((UINT)image.bytes.size() / 8 + 1));
+        nCount = image.PageCount();
+        if (nCount < 2)
+            return what;
     }
     return what;
 }
@@ -488,6 +558,59 @@ TEST(RandomDamage, TheEngineSurvives)
             nTables++;
         }
         EXPECT_FALSE(scan.Pump().bLimitReached);
+    }
+}
+
+// Locality: damage to one data page of a table leaves every row of the table's other pages as it was. Seeded
+// damage of every kind the run above uses, each time to one page of a table of several pages.
+TEST(RandomDamage, DamageToOnePageLeavesTheOtherPagesIntact)
+{
+    struct TableCase
+    {
+        const wchar_t* pszFile;
+        const wchar_t* pszTable;
+    };
+    const TableCase tables[] = {
+        {L"2000_northwnd.mdf", L"Orders"},
+        {L"2008_northwnd.mdf", L"Order Details"},
+        {L"2008_northwnd.mdf", L"Employees"},
+        {L"2012_MvcMusicStore.mdf", L"Albums"},
+    };
+    const UINT kCasesPerTable = 6;
+    std::mt19937 random(4242);
+    for (const TableCase& t : tables) {
+        ScanEngine reference(kScanModeStandard, VersionOf(t.pszFile));
+        ASSERT_TRUE(reference.Scan(TestMdfPath(t.pszFile)));
+        UINT nObjectId = FindUserTable(reference.Engine(), t.pszTable).nObjectId;
+        ASSERT_NE(0u, nObjectId) << NarrowText(t.pszTable);
+        std::map<UINT, Rows> expected = TableRowsByPage(reference.Engine(), nObjectId);
+        std::vector<UINT> dataPages;
+        MdfImage original(TestMdfPath(t.pszFile));
+        for (const auto& page : expected) {
+            if (!page.second.empty())
+                dataPages.push_back(page.first);
+        }
+        ASSERT_GE(dataPages.size(), 2u) << NarrowText(t.pszTable);
+
+        for (UINT nCase = 0; nCase < kCasesPerTable; nCase++) {
+            MdfImage image = original;
+            UINT nDamaged = dataPages[random() % dataPages.size()];
+            std::string what = DamagePage(image, random, nDamaged);
+            std::string trace = NarrowText(t.pszFile) + " " + NarrowText(t.pszTable) + " page " +
+                                std::to_string(nDamaged) + what;
+            SCOPED_TRACE(trace);
+            ScanEngine scan(kScanModeStandard, VersionOf(t.pszFile));
+            ASSERT_TRUE(ScanImage(scan, image));
+            std::map<UINT, Rows> got = TableRowsByPage(scan.Engine(), nObjectId);
+            for (const auto& page : expected) {
+                if (page.first == nDamaged)
+                    continue;
+                auto found = got.find(page.first);
+                ASSERT_NE(got.end(), found) << "page " << page.first << " is no longer read";
+                EXPECT_TRUE(page.second == found->second) << "page " << page.first << " changed";
+            }
+            EXPECT_FALSE(scan.Pump().bLimitReached);
+        }
     }
 }
 

@@ -219,7 +219,7 @@ WalkResult Walk(MemoryFile& file, const std::vector<BYTE>& inRow)
 
 TEST(LargeValueLayout, InRowPointerForms)
 {
-    ST_LargeValueLink link;
+    ST_LobPointer link;
     ASSERT_TRUE(ParseTextPointer(TextPointer(0x77, 3).data(), 16, link));
     EXPECT_EQ(0x77u, link.nPage);
     EXPECT_EQ(3, link.nSlot);
@@ -639,12 +639,13 @@ TEST(LargeValueReaders, SpillFilesOfEveryForm)
     ASSERT_FALSE(strPath.IsEmpty());
     EXPECT_EQ(L"Cheeses", Utf16(FileBytes(strPath)));
 
-    // A row-overflow value too short to hold a link: an empty spill file.
+    // A row-overflow value too short to hold a link leads to no value: it is lost, not empty.
     std::vector<BYTE> shortValue(23, 0);
     shortValue[0] = 2;
-    strPath = engine.SpoolRowOverflowValue(shortValue.data(), 23);
-    ASSERT_FALSE(strPath.IsEmpty());
-    EXPECT_TRUE(FileBytes(strPath).empty());
+    ELargeValueResult result = kLargeValueComplete;
+    strPath = engine.SpoolRowOverflowValue(shortValue.data(), 23, &result);
+    EXPECT_TRUE(strPath.IsEmpty());
+    EXPECT_EQ(kLargeValueNotFound, result);
 
     // A text pointer handed to the row-overflow reader, an in-row root handed to the chain reader: both read.
     std::vector<BYTE> picture = HexBytes("0000d207000000007700000001000300");
@@ -701,11 +702,11 @@ TEST(LargeValueReaders, DamagedChainsInACopyOfTheFile)
         ReadFile(hFile, page.data(), kPageSize, &nDone, nullptr);
         UINT nRoot = SampleEngine::SlotOffset(page, 3);
         ASSERT_NE(0u, nRoot);
-        UINT nLink2 = nRoot + kLobLargeRootLinksOffset + kShortLinkSize;
-        page[nLink2 + kShortLinkPageOffset] = 119;
-        page[nLink2 + kShortLinkPageOffset + 1] = 0;
-        page[nLink2 + kShortLinkSlotOffset] = 3;
-        page[nLink2 + kShortLinkSlotOffset + 1] = 0;
+        UINT nLink2 = nRoot + kLobLargeRootLinksOffset + kOverflowEntrySize;
+        page[nLink2 + kOverflowEntryPageOffset] = 119;
+        page[nLink2 + kOverflowEntryPageOffset + 1] = 0;
+        page[nLink2 + kOverflowEntrySlotOffset] = 3;
+        page[nLink2 + kOverflowEntrySlotOffset + 1] = 0;
         SetFilePointerEx(hFile, at, nullptr, FILE_BEGIN);
         WriteFile(hFile, page.data(), kPageSize, &nDone, nullptr);
         CloseHandle(hFile);
@@ -714,9 +715,10 @@ TEST(LargeValueReaders, DamagedChainsInACopyOfTheFile)
     SampleEngine sample(copy.c_str(), kVersion2008, true);
     ASSERT_TRUE(sample.IsOpen());
     std::vector<BYTE> picture = HexBytes("0000d207000000007700000001000300");
-    CString strPath = sample.Engine().SpoolLobChain(picture.data(), 16);
-    ASSERT_FALSE(strPath.IsEmpty());
-    EXPECT_TRUE(FileBytes(strPath).empty()) << "a chain that loops gives no value";
+    ELargeValueResult result = kLargeValueComplete;
+    CString strPath = sample.Engine().SpoolLobChain(picture.data(), 16, &result);
+    EXPECT_TRUE(strPath.IsEmpty()) << "a chain that loops gives no value";
+    EXPECT_EQ(kLargeValueLoop, result);
 
     BYTE* pBuffer = new BYTE[16];
     memcpy(pBuffer, picture.data(), 16);
@@ -729,7 +731,7 @@ TEST(LargeValueReaders, DamagedChainsInACopyOfTheFile)
 
     // A pointer past the end of the file.
     std::vector<BYTE> outside = TextPointer(0x00FFFFFF, 0);
-    strPath = sample.Engine().SpoolLobChain(outside.data(), 16);
-    ASSERT_FALSE(strPath.IsEmpty());
-    EXPECT_TRUE(FileBytes(strPath).empty());
+    strPath = sample.Engine().SpoolLobChain(outside.data(), 16, &result);
+    EXPECT_TRUE(strPath.IsEmpty());
+    EXPECT_EQ(kLargeValueNotFound, result);
 }

@@ -209,7 +209,8 @@ TEST_F(SourceFileTest, VersionFromTheBootPage)
             ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
             bool bAccepted = bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts;
             EXPECT_EQ(bAccepted, parser.DetectSqlVersion(bAdvanced));
-            EXPECT_EQ(c.nVersion, parser.m_nSqlVersion);
+            // A failed detection reports no version, not the one the value would have selected.
+            EXPECT_EQ(bAccepted ? c.nVersion : kSqlVersionAutoDetect, parser.m_nSqlVersion);
             EXPECT_EQ(bAccepted ? CString() : CString(kVersionNotIdentified), parser.GetLastErrorText());
             EXPECT_EQ(0u, parser.m_File.GetPosition()) << "the scan starts reading at 0";
         }
@@ -261,8 +262,9 @@ TEST(RealFilesVersion, EverySampleFileIsDetectedAsItsVersion)
             CCorvaneSQLParser parser;
             parser.m_nSqlVersion = kSqlVersionAutoDetect;
             OpenSample(parser, c.pszFile);
-            EXPECT_EQ(bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts, parser.DetectSqlVersion(bAdvanced));
-            EXPECT_EQ(c.nVersion, parser.m_nSqlVersion);
+            bool bAccepted = bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts;
+            EXPECT_EQ(bAccepted, parser.DetectSqlVersion(bAdvanced));
+            EXPECT_EQ(bAccepted ? c.nVersion : kSqlVersionAutoDetect, parser.m_nSqlVersion);
         }
     }
 }

@@ -1,9 +1,12 @@
 // The PFS pages: their layout on the sample files, damaged PFS pages, and what a table's page list keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "PageAllocation.h"
 #include "PfsLayout.h"
 #include "scan_test_support.h"
 
@@ -33,6 +36,7 @@ bool IsAllocated(MdfImage& image, UINT nPage)
 std::vector<UINT> PagesOf(CCorvaneSQLParser& engine, UINT nObjectId)
 {
     CList<UINT, UINT> pages;
+    engine.BeginTableRead();
     engine.CollectObjectPages(nObjectId, 0, pages);
     std::vector<UINT> result;
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;)
@@ -135,7 +139,8 @@ TEST(PfsLayout, DamagedPfsPagesAreRefused)
     EXPECT_FALSE(ReadPfsState(pubs.Page(1), 8088, 8087, nState));
 }
 
-// A table's pages are its allocated pages only: the stale copy would give every row twice.
+// A table's pages are its allocated pages only: the stale copy would give every row twice. The pages left out are
+// counted for the table read.
 TEST(PfsEngine, StaleCopyIsLeftOutOfTheTablesPages)
 {
     for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
@@ -146,14 +151,13 @@ TEST(PfsEngine, StaleCopyIsLeftOutOfTheTablesPages)
         // (page 88) and the freed index and IAM pages beside it (86, 87, 116, 117) are left out.
         EXPECT_EQ(std::vector<UINT>({kPubs2000AuthorsLivePage, 198, 199, 200, 201}),
                   PagesOf(scan.Engine(), kPubs2000AuthorsId));
-        EXPECT_TRUE(scan.Engine().IsPageFreeByPfs(kPubs2000AuthorsStalePage));
-        EXPECT_FALSE(scan.Engine().IsPageFreeByPfs(kPubs2000AuthorsLivePage));
-        // Pages beyond the file have no known state.
-        EXPECT_FALSE(scan.Engine().IsPageFreeByPfs(0xFFFFFFFF));
+        EXPECT_EQ(5u, scan.Engine().GetTableDamage().GetCount(kDamagePageLeftOutAsFree));
+        EXPECT_TRUE(scan.Engine().GetScanDamage().IsEmpty());
     }
 }
 
-// When the PFS page does not read as one, nothing is known about its interval and every page is kept.
+// A PFS page that does not read as one, or that contradicts the file, tells nothing about its interval: every page
+// is kept. Allocation states zeroed under an intact header and record length used to hide every page of authors.
 TEST(PfsEngine, DamagedPfsPageKeepsEveryPage)
 {
     struct Case
@@ -162,23 +166,32 @@ TEST(PfsEngine, DamagedPfsPageKeepsEveryPage)
         UINT nOffset;
         DWORD nValue;
         UINT nSize;
+        bool bReadAsPfs;    // the page still reads as a PFS page, whose states are then not believed
     };
     const Case cases[] = {
-        {"page type 0", kPageTypeOffset, 0, 1},
-        {"page id of another page", kPageIdOffset, 5, 4},
-        {"record length 0", kPfsRecordLengthOffset, 0, 2},
-        {"record length 0xFFFF", kPfsRecordLengthOffset, 0xFFFF, 2},
+        {"page type 0", kPageTypeOffset, 0, 1, false},
+        {"page id of another page", kPageIdOffset, 5, 4, false},
+        {"record length 0", kPfsRecordLengthOffset, 0, 2, false},
+        {"record length 0xFFFF", kPfsRecordLengthOffset, 0xFFFF, 2, false},
+        {"allocation states zeroed", kPfsStatesOffset, 0, 0, true},
+        {"a state byte with bit 7", kPfsStatesOffset + 200, 0xC0, 1, true},
+        {"a fill level of 5", kPfsStatesOffset + 201, 0x45, 1, true},
+        {"the boot page marked free", kPfsStatesOffset + 9, 0x00, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         ScanEngine scan(kScanModeStandard);
         MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
-        memcpy(image.Page(1) + c.nOffset, &c.nValue, c.nSize);
+        if (c.nSize == 0)
+            memset(image.Page(1) + c.nOffset, 0, kPagesPerPfsInterval);
+        else
+            memcpy(image.Page(1) + c.nOffset, &c.nValue, c.nSize);
         std::wstring path = scan.File(L"damaged_pfs.mdf");
         image.Save(path);
         ASSERT_TRUE(scan.Scan(path));
         EXPECT_EQ(MappedPagesOf(image, kPubs2000AuthorsId), PagesOf(scan.Engine(), kPubs2000AuthorsId));
-        EXPECT_FALSE(scan.Engine().IsPageFreeByPfs(kPubs2000AuthorsStalePage));
+        EXPECT_EQ(0u, scan.Engine().GetTableDamage().GetCount(kDamagePageLeftOutAsFree));
+        EXPECT_EQ(c.bReadAsPfs ? 1u : 0u, scan.Engine().GetScanDamage().GetCount(kDamagePfsNotBelieved));
     }
 }
 
@@ -187,11 +200,71 @@ TEST(PfsEngine, StatesBelongToTheFileScanned)
 {
     ScanEngine scan(kScanModeStandard);
     ASSERT_TRUE(scan.Scan(TestMdfPath(L"2000_pubs.mdf")));
-    ASSERT_TRUE(scan.Engine().IsPageFreeByPfs(kPubs2000AuthorsStalePage));
+    ASSERT_EQ(5u, PagesOf(scan.Engine(), kPubs2000AuthorsId).size());
     MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
     image.Page(1)[kPageTypeOffset] = 0;
     std::wstring path = scan.File(L"damaged_pfs.mdf");
     image.Save(path);
     ASSERT_TRUE(scan.Scan(path));
-    EXPECT_FALSE(scan.Engine().IsPageFreeByPfs(kPubs2000AuthorsStalePage));
+    // The page map grows with each scan of the object; the stale pages are among the pages now.
+    std::vector<UINT> pages = PagesOf(scan.Engine(), kPubs2000AuthorsId);
+    EXPECT_NE(pages.end(), std::find(pages.begin(), pages.end(), kPubs2000AuthorsStalePage));
+}
+
+// 2000_pubs keeps a freed copy of its SysTypes page (page 28) before the live one (page 162): the freed rows lose.
+// The stale copy is given a name of its own; the user types listed are the live page's.
+TEST(PfsEngine, FreedCatalogPagesLoseToLiveOnes)
+{
+    const UINT kStaleSysTypesPage = 28;
+    MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
+    ASSERT_FALSE(IsAllocated(image, kStaleSysTypesPage));
+    BYTE* pStale = image.Page(kStaleSysTypesPage);
+    const std::wstring live = L"empid", stale = L"XXXXX";
+    BYTE* pName = std::search(pStale, pStale + kPageSize, (const BYTE*)live.c_str(), (const BYTE*)live.c_str() + 10);
+    ASSERT_NE(pStale + kPageSize, pName);
+    memcpy(pName, stale.c_str(), 10);
+    for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+        SCOPED_TRACE(nMode);
+        ScanEngine scan(nMode);
+        std::wstring path = scan.File(L"stale_types.mdf");
+        image.Save(path);
+        ASSERT_TRUE(scan.Scan(path));
+        std::vector<std::wstring> names;
+        for (INT_PTR i = 0; i < scan.Engine().m_UserTypeNames.GetSize(); i++)
+            names.push_back((LPCWSTR)scan.Engine().m_UserTypeNames[i]);
+        EXPECT_NE(names.end(), std::find(names.begin(), names.end(), live));
+        EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), stale));
+    }
+}
+
+// The unit itself: states taken only from believable PFS pages, and a live page marked free distrusting its page.
+TEST(PageAllocation, BelievedStatesAndContradictions)
+{
+    MdfImage pubs(TestMdfPath(L"2000_pubs.mdf"));
+    CPageAllocation allocation;
+    allocation.Reset(pubs.PageCount());
+    EXPECT_FALSE(allocation.IsPageFree(kPubs2000AuthorsStalePage)) << "nothing is known before a PFS page is read";
+    allocation.RecordPfsPage(pubs.Page(1), 1);
+    EXPECT_TRUE(allocation.IsPageFree(kPubs2000AuthorsStalePage));
+    EXPECT_FALSE(allocation.IsPageFree(kPubs2000AuthorsLivePage));
+    EXPECT_FALSE(allocation.IsPageFree(9000)) << "a page of another interval";
+    EXPECT_EQ(0u, allocation.GetIntervalsNotBelieved());
+    allocation.NoteLivePage(kPubs2000AuthorsLivePage);
+    EXPECT_TRUE(allocation.IsPageFree(kPubs2000AuthorsStalePage)) << "an allocated live page proves nothing wrong";
+    allocation.NoteLivePage(kPubs2000AuthorsStalePage);
+    EXPECT_FALSE(allocation.IsPageFree(kPubs2000AuthorsStalePage)) << "a live page marked free: nothing is believed";
+    EXPECT_EQ(1u, allocation.GetIntervalsNotBelieved());
+
+    // A PFS page read as another page's number is no PFS page; a later interval's own page must be allocated.
+    allocation.Reset(pubs.PageCount());
+    allocation.RecordPfsPage(pubs.Page(1), 2);
+    EXPECT_FALSE(allocation.IsPageFree(kPubs2000AuthorsStalePage));
+    std::vector<BYTE> later(pubs.Page(1), pubs.Page(1) + kPageSize);
+    DWORD nPageId = kPagesPerPfsInterval;
+    memcpy(later.data() + kPageIdOffset, &nPageId, 4);
+    later[kPfsStatesOffset] = 0;    // the PFS page 8088 itself marked free
+    allocation.Reset(0);
+    allocation.RecordPfsPage(later.data(), kPagesPerPfsInterval);
+    EXPECT_EQ(1u, allocation.GetIntervalsNotBelieved());
+    EXPECT_FALSE(allocation.IsPageFree(kPagesPerPfsInterval + 88));
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-const UINT kInt = 56, kBit = 104, kChar = 175, kNChar = 239, kVarChar = 167, kNVarChar = 231, kVarBinary = 165;
-const UINT kText = 35, kNText = 99, kImage = 34, kDate = 40, kTime = 41, kDateTime2 = 42, kDateTimeOffset = 43;
-const UINT kDateTime = 61, kXml = 241;
 const int kVersion2008 = 2;
 
 // Builds a record byte by byte and places it in a page at a chosen offset.
@@ -68,12 +65,22 @@ private:
 class FakeSpiller : public IComplexValueSpiller
 {
 public:
-    CString SpillComplexValue(const BYTE* pValue, UINT nLength, UINT nType) override
+    CString SpillComplexValue(const BYTE* pValue, UINT nLength, UINT nType, ELargeValueResult& eResult) override
     {
+        eResult = result;
         calls.push_back(std::vector<BYTE>(pValue, pValue + nLength));
-        return _T("C:\\spill\\value");
+        return LargeValueUsable(result) ? _T("C:\\spill\\value") : _T("");
     }
     std::vector<std::vector<BYTE>> calls;
+    ELargeValueResult result = kLargeValueComplete;   // what the walk of every value ends with
+};
+
+// Keeps what the decoder reports.
+class RecordingDamage : public IRecordDamageSink
+{
+public:
+    void OnValueDamaged(size_t nColumn, EDamageReason eReason) override { values.push_back({nColumn, eReason}); }
+    std::vector<std::pair<size_t, EDamageReason>> values;
 };
 
 ST_RecordDecodeContext Context(IComplexValueSpiller* pSpiller = nullptr, bool bExport = false, int nVersion = kVersion2008)
@@ -99,9 +106,9 @@ std::vector<BYTE> Le32(UINT v)
 // Customers of Northwind (SQL Server 2008, page 195 of its sample file): nchar(5) and ten nvarchar columns.
 std::unique_ptr<ST_TableDefinition> NorthwindCustomersTable()
 {
-    std::vector<ColumnLayout> columns = {{kNChar, 10, 1, 4, 0, 1}};
+    std::vector<ColumnLayout> columns = {{kSqlTypeNChar, 10, 1, 4, 0, 1}};
     for (short k = 1; k <= 10; k++)
-        columns.push_back({kNVarChar, 120, (short)(1 + k), (short)-k, 0, 1});
+        columns.push_back({kSqlTypeNVarChar, 120, (short)(1 + k), (short)-k, 0, 1});
     return MakeTable(columns);
 }
 
@@ -129,12 +136,14 @@ TEST(RecordLayout, ExampleRecordParts)
     EXPECT_EQ(3u, layout.nColumnCount);
     EXPECT_EQ(1u, layout.nVariableCount);
 
-    bool bNull = false;
-    EXPECT_TRUE(GetRecordNullFlag(page.data(), layout, 3, bNull));
-    EXPECT_TRUE(bNull);
-    EXPECT_TRUE(GetRecordNullFlag(page.data(), layout, 1, bNull));
-    EXPECT_FALSE(bNull);
-    EXPECT_FALSE(GetRecordNullFlag(page.data(), layout, 4, bNull)) << "no flag beyond the column count";
+    ST_NullBitmap nulls = ReadNullBitmap(page.data(), layout);
+    EXPECT_EQ(1u, nulls.nBytes);
+    EXPECT_TRUE(nulls.Has(3));
+    EXPECT_TRUE(nulls.IsNull(3));
+    EXPECT_TRUE(nulls.Has(1));
+    EXPECT_FALSE(nulls.IsNull(1));
+    EXPECT_FALSE(nulls.Has(4)) << "no flag beyond the column count";
+    EXPECT_FALSE(nulls.IsNull(4));
 
     UINT nPageOffset = 0, nLength = 0;
     bool bComplex = false;
@@ -184,6 +193,48 @@ TEST(RecordLayout, HeaderChecks)
             page[c.nOffset + i] = c.bytes[i];
         ST_RecordLayout layout;
         EXPECT_EQ(c.expected, ParseDataRecord(page.data(), c.nOffset, layout)) << c.name;
+    }
+}
+
+// A page whose last byte is followed by memory that cannot be read: a parser reading one byte past the page
+// ends the test with an access violation.
+class GuardedPage
+{
+public:
+    GuardedPage()
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        m_nGuard = info.dwPageSize;
+        m_pBase = (BYTE*)VirtualAlloc(nullptr, kPageSize + m_nGuard, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        DWORD nOld = 0;
+        if (m_pBase != nullptr)
+            VirtualProtect(m_pBase + kPageSize, m_nGuard, PAGE_NOACCESS, &nOld);
+    }
+    ~GuardedPage() { VirtualFree(m_pBase, 0, MEM_RELEASE); }
+    BYTE* Data() { return m_pBase; }
+
+private:
+    BYTE* m_pBase;
+    DWORD m_nGuard;
+};
+
+// A record header starting at 8189, the last offset a slot may name: its column-count offset F would be read
+// from bytes 8191 and 8192, one past the page.
+TEST(RecordLayout, HeaderAtTheLastOffsetReadsNothingPastThePage)
+{
+    GuardedPage guarded;
+    BYTE* pPage = guarded.Data();
+    ASSERT_NE(nullptr, pPage);
+    memset(pPage, 0, kPageSize);
+    for (UINT nOffset = kMaxRecordOffset - 3; nOffset <= kMaxRecordOffset; nOffset++) {
+        for (BYTE nStatus : {0x10, 0x30, 0x70}) {
+            memset(pPage + nOffset, 0xFF, kPageSize - nOffset);
+            pPage[nOffset] = nStatus;
+            pPage[nOffset + 1] = 0;
+            ST_RecordLayout layout;
+            EXPECT_EQ(kRecordDamaged, ParseDataRecord(pPage, nOffset, layout)) << nOffset;
+        }
     }
 }
 
@@ -256,8 +307,14 @@ TEST(RecordLayout, SparseVector)
 
 TEST(RecordLayout, FixedLengthTypes)
 {
-    const UINT fixed[] = {36, 40, 41, 42, 43, 48, 52, 56, 58, 59, 60, 61, 62, 104, 106, 108, 122, 127, 173, 175, 189, 239};
-    const UINT variable[] = {34, 35, 98, 99, 165, 167, 231, 240, 241, 0, 35, 255, 1000};
+    const UINT fixed[] = {kSqlTypeUniqueIdentifier, kSqlTypeDate, kSqlTypeTime, kSqlTypeDateTime2,
+                          kSqlTypeDateTimeOffset, kSqlTypeTinyInt, kSqlTypeSmallInt, kSqlTypeInt,
+                          kSqlTypeSmallDateTime, kSqlTypeReal, kSqlTypeMoney, kSqlTypeDateTime,
+                          kSqlTypeFloat, kSqlTypeBit, kSqlTypeDecimal, kSqlTypeNumeric,
+                          kSqlTypeSmallMoney, kSqlTypeBigInt, kSqlTypeBinary, kSqlTypeChar,
+                          kSqlTypeTimestamp, kSqlTypeNChar};
+    const UINT variable[] = {kSqlTypeImage, kSqlTypeText, kSqlTypeSqlVariant, kSqlTypeNText, kSqlTypeVarBinary,
+                             kSqlTypeVarChar, kSqlTypeNVarChar, kSqlTypeClr, kSqlTypeXml, 0, 255, 1000};
     for (UINT t : fixed)
         EXPECT_TRUE(IsFixedLengthType(t)) << t;
     for (UINT t : variable)
@@ -279,7 +336,7 @@ TEST(RecordDecoding, ResolvedPlacementsMatchTheDefinitionLookups)
         ST_IntList wanted;
         int nColumns = 1 + (int)(random() % 12);
         for (int i = 0; i < nColumns; i++) {
-            types.AddTail(random() % 2 ? kInt : kVarChar);
+            types.AddTail(random() % 2 ? kSqlTypeInt : kSqlTypeVarChar);
             names.Add(_T("c"));
             lengths.AddTail(4);
             columnIds.AddTail(random() % 15);            // gaps, repeats and 0
@@ -328,8 +385,8 @@ TEST(RecordDecoding, ResolvedPlacementsMatchTheDefinitionLookups)
 TEST(RecordDecoding, NullVersusEmptyValue)
 {
     // int 7; "ab"; NULL (null bit, zero length); empty (zero length, null bit clear).
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}, {kVarChar, 10, 2, -1, 0, 1}, {kVarChar, 10, 3, -2, 0, 1},
-                            {kNVarChar, 10, 4, -3, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeVarChar, 10, 2, -1, 0, 1}, {kSqlTypeVarChar, 10, 3, -2, 0, 1},
+                            {kSqlTypeNVarChar, 10, 4, -3, 0, 1}});
     RecordBuilder r;
     r.Bytes({0x30, 0}).Word(8).Dword(7).Word(4).Bytes({0x04}).Word(3).Word(21).Word(21).Word(21).Text("ab");
     RowCells cells;
@@ -364,11 +421,11 @@ TEST(RecordDecoding, NullVersusEmptyValue)
 TEST(RecordDecoding, MoreThanEightBitColumns)
 {
     // Ten bit columns after an int: the first eight share byte 8, the ninth and tenth byte 9.
-    std::vector<ColumnLayout> catalog = {{kInt, 4, 1, 4, 0, 1}};
-    std::vector<ColumnLayout> counted = {{kInt, 4, 1, 0, 0, 1}};
+    std::vector<ColumnLayout> catalog = {{kSqlTypeInt, 4, 1, 4, 0, 1}};
+    std::vector<ColumnLayout> counted = {{kSqlTypeInt, 4, 1, 0, 0, 1}};
     for (int i = 0; i < 10; i++) {
-        catalog.push_back({kBit, 1, (short)(2 + i), (short)(i < 8 ? 8 : 9), (BYTE)(i % 8), 1});
-        counted.push_back({kBit, 1, (short)(2 + i), 0, 0, 1});
+        catalog.push_back({kSqlTypeBit, 1, (short)(2 + i), (short)(i < 8 ? 8 : 9), (BYTE)(i % 8), 1});
+        counted.push_back({kSqlTypeBit, 1, (short)(2 + i), 0, 0, 1});
     }
     for (const auto& columns : {catalog, counted}) {
         auto table = MakeTable(columns);
@@ -389,8 +446,8 @@ TEST(RecordDecoding, MoreThanEightBitColumns)
 TEST(RecordDecoding, ColumnsAddedAfterTheRecordWasWritten)
 {
     // Columns 3 (int at offset 8) and 4 (second variable column) were added later.
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}, {kVarChar, 10, 2, -1, 0, 1}, {kInt, 4, 3, 8, 0, 1},
-                            {kVarChar, 10, 4, -2, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeVarChar, 10, 2, -1, 0, 1}, {kSqlTypeInt, 4, 3, 8, 0, 1},
+                            {kSqlTypeVarChar, 10, 4, -2, 0, 1}});
 
     // Written before: F = 8, N = 2; offset 8 holds its column count.
     RecordBuilder oldRecord;
@@ -416,8 +473,8 @@ TEST(RecordDecoding, DroppedColumnsLeaveGaps)
 {
     // The record holds six physical columns: ints at 4, 8, 12 and three variable columns; the table kept
     // physical columns 1, 3, 4 and 6 (2 and 5 were dropped), listed in another order.
-    auto table = MakeTable({{kVarChar, 10, 6, -3, 0, 1}, {kInt, 4, 3, 12, 0, 1}, {kInt, 4, 1, 4, 0, 1},
-                            {kVarChar, 10, 4, -1, 0, 1}});
+    auto table = MakeTable({{kSqlTypeVarChar, 10, 6, -3, 0, 1}, {kSqlTypeInt, 4, 3, 12, 0, 1}, {kSqlTypeInt, 4, 1, 4, 0, 1},
+                            {kSqlTypeVarChar, 10, 4, -1, 0, 1}});
     RecordBuilder r;
     r.Bytes({0x30, 0}).Word(16).Dword(11).Dword(22).Dword(33).Word(6).Bytes({0}).Word(3).Word(29).Word(31).Word(34);
     r.Text("aa").Text("bb").Text("ccc");
@@ -433,7 +490,7 @@ TEST(RecordDecoding, DroppedColumnsLeaveGaps)
 TEST(RecordDecoding, CellsTheEngineFillsIn)
 {
     // A computed column, a column not wanted, a column no rowset column names, then a stored int.
-    auto table = MakeTable({{kInt, 4, 0, 0, 0, 1}, {kInt, 4, 1, 4, 0, 0}, {kInt, 4, -1, 0, 0, 1}, {kInt, 4, 2, 8, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 0, 0, 0, 1}, {kSqlTypeInt, 4, 1, 4, 0, 0}, {kSqlTypeInt, 4, -1, 0, 0, 1}, {kSqlTypeInt, 4, 2, 8, 0, 1}});
     RecordBuilder r;
     r.Bytes({0x10, 0}).Word(12).Dword(1).Dword(2).Word(2).Bytes({0});
     RowCells cells;
@@ -441,19 +498,96 @@ TEST(RecordDecoding, CellsTheEngineFillsIn)
     ASSERT_EQ(4u, cells.Count());
     EXPECT_EQ(L"Formula based data", CellText(cells[0]));
     EXPECT_EQ(1, cells[0]->bEngineFlag);
-    EXPECT_EQ(L"<NULL>", CellText(cells[1]));
+    EXPECT_TRUE(IsNullItem(cells[1]));
     EXPECT_EQ(1, cells[1]->bEngineFlag);
-    EXPECT_EQ(L"<NULL>", CellText(cells[2]));
+    EXPECT_TRUE(IsNullItem(cells[2]));
     EXPECT_EQ(1, cells[2]->bEngineFlag);
     EXPECT_EQ(Le32(2), CellBytes(cells[3]));
+}
+
+// A record holding the nvarchar value "<NULL>" beside a NULL nvarchar: the value stays a value.
+TEST(RecordDecoding, StoredNullTextIsNoNull)
+{
+    auto table = MakeTable({{kSqlTypeNVarChar, 20, 1, -1, 0, 1}, {kSqlTypeNVarChar, 20, 2, -2, 0, 1}});
+    RecordBuilder r;
+    // Status: null bitmap and variable columns; F = 4; N = 2; column 2 NULL; two entries, the second empty.
+    r.Bytes({0x30, 0}).Word(4).Word(2).Bytes({0x02}).Word(2).Word(13 + 12).Word(13 + 12);
+    for (char c : std::string("<NULL>"))
+        r.Bytes({c, 0});
+    RowCells cells;
+    ASSERT_EQ(kRecordRow, Decode(r.Page(), *table, cells, Context()));
+    ASSERT_EQ(2u, cells.Count());
+    EXPECT_FALSE(IsNullItem(cells[0]));
+    EXPECT_EQ(L"<NULL>", CellText(cells[0]));
+    EXPECT_TRUE(IsNullCell(cells[1]));
+}
+
+// Fixed columns whose catalog length wraps any "offset + length" sum: the value cannot lie in the record.
+TEST(RecordDecoding, FixedLengthsNearFourGigabytesReadNull)
+{
+    for (UINT nLength : {0xFFFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFCu, 0x80000000u}) {
+        auto table = MakeTable({{kSqlTypeChar, nLength, 1, 4, 0, 1}, {kSqlTypeInt, 4, 2, 8, 0, 1}});
+        RecordBuilder r;
+        r.Bytes({0x10, 0}).Word(12).Dword(0x41414141).Dword(7).Word(2).Bytes({0});
+        RowCells cells;
+        ASSERT_EQ(kRecordRow, Decode(r.Page(), *table, cells, Context())) << nLength;
+        ASSERT_EQ(2u, cells.Count());
+        EXPECT_TRUE(IsNullCell(cells[0])) << nLength;
+        EXPECT_EQ(Le32(7), CellBytes(cells[1]));
+    }
+}
+
+// A large value whose chain is broken is NULL, never '' or 0x; one with a missing piece keeps what was read. Both
+// are reported with their column.
+TEST(RecordDecoding, BrokenLargeValuesAreNullAndReported)
+{
+    struct Case
+    {
+        ELargeValueResult result;
+        bool bKept;
+        EDamageReason eReason;
+    };
+    const Case cases[] = {
+        {kLargeValueLoop, false, kDamageValueLoop},
+        {kLargeValueTooDeep, false, kDamageValueTooDeep},
+        {kLargeValueTooLarge, false, kDamageValueTooLarge},
+        {kLargeValueNotFound, false, kDamageValueNotFound},
+        {kLargeValueSinkFailed, false, kDamageValueNotKept},
+        {kLargeValuePartial, true, kDamageValuePartial},
+    };
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeText, 16, 2, -1, 0, 1}});
+    RecordBuilder r;
+    r.Bytes({0x30, 0}).Word(8).Dword(1).Word(2).Bytes({0}).Word(1).Word(0x8000 | 31);
+    for (int i = 0; i < 16; i++)
+        r.Bytes({i});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        FakeSpiller spiller;
+        spiller.result = c.result;
+        RecordingDamage damage;
+        ST_RecordDecodeContext context = Context(&spiller, true);
+        context.pDamage = &damage;
+        RowCells cells;
+        ASSERT_EQ(kRecordRow, Decode(r.Page(), *table, cells, context));
+        ASSERT_EQ(2u, cells.Count());
+        if (c.bKept) {
+            EXPECT_FALSE(IsNullItem(cells[1]));
+            EXPECT_EQ(1u, cells[1]->nInFile);
+            EXPECT_EQ(L"C:\\spill\\value", CellText(cells[1]));
+        } else {
+            EXPECT_TRUE(IsNullItem(cells[1]));
+            EXPECT_EQ(1, cells[1]->bEngineFlag);
+        }
+        EXPECT_EQ((std::vector<std::pair<size_t, EDamageReason>>{{1, c.eReason}}), damage.values);
+    }
 }
 
 TEST(RecordDecoding, DateAndTimeTypesAreFixedLength)
 {
     // No catalog placement: the columns are counted. date 3, datetime2 8, time 5, datetimeoffset 10 bytes.
-    auto table = MakeTable({{kInt, 4, 1, 0, 0, 1}, {kDate, 3, 2, 0, 0, 1}, {kDateTime2, 8, 3, 0, 0, 1},
-                            {kTime, 5, 4, 0, 0, 1}, {kDateTimeOffset, 10, 5, 0, 0, 1}, {kInt, 4, 6, 0, 0, 1},
-                            {kVarChar, 10, 7, 0, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 0, 0, 1}, {kSqlTypeDate, 3, 2, 0, 0, 1}, {kSqlTypeDateTime2, 8, 3, 0, 0, 1},
+                            {kSqlTypeTime, 5, 4, 0, 0, 1}, {kSqlTypeDateTimeOffset, 10, 5, 0, 0, 1}, {kSqlTypeInt, 4, 6, 0, 0, 1},
+                            {kSqlTypeVarChar, 10, 7, 0, 0, 1}});
     RecordBuilder r;
     r.Bytes({0x30, 0}).Word(38);
     for (int i = 4; i < 38; i++)
@@ -475,7 +609,7 @@ TEST(RecordDecoding, DateAndTimeTypesAreFixedLength)
 
 TEST(RecordDecoding, StubsAndGhostsGiveNoRow)
 {
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}});
     RecordBuilder stub;
     stub.Bytes({0x04}).Dword(0x0030).Word(1).Word(0);
     RowCells stubCells;
@@ -501,7 +635,7 @@ TEST(RecordDecoding, ForwardedRecordBackPointerIsNoColumn)
 {
     // A forwarded record without null bitmap: "xyz", then the back pointer. The table's second variable
     // column lies beyond the record's values.
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}, {kVarChar, 10, 2, -1, 0, 1}, {kVarBinary, 10, 3, -2, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeVarChar, 10, 2, -1, 0, 1}, {kSqlTypeVarBinary, 10, 3, -2, 0, 1}});
     RecordBuilder fwd;
     fwd.Bytes({0x22, 0}).Word(8).Dword(42).Word(3).Word(2).Word(19).Word(0x8000 | 29).Text("xyz");
     fwd.Word(1024).Dword(0x99).Word(1).Word(0);
@@ -516,8 +650,8 @@ TEST(RecordDecoding, ForwardedRecordBackPointerIsNoColumn)
 TEST(RecordDecoding, ComplexValuesAndWhoSpillsThem)
 {
     // text, image, varbinary, nvarchar, xml: each a complex 16- or 24-byte pointer; then a sparse vector.
-    auto table = MakeTable({{kText, 16, 1, -1, 0, 1}, {kImage, 16, 2, -2, 0, 1}, {kVarBinary, 8000, 3, -3, 0, 1},
-                            {kNVarChar, 8000, 4, -4, 0, 1}, {kXml, 0xFFFF, 5, -5, 0, 1}, {kXml, 0xFFFF, 6, -6, 0, 1}});
+    auto table = MakeTable({{kSqlTypeText, 16, 1, -1, 0, 1}, {kSqlTypeImage, 16, 2, -2, 0, 1}, {kSqlTypeVarBinary, 8000, 3, -3, 0, 1},
+                            {kSqlTypeNVarChar, 8000, 4, -4, 0, 1}, {kSqlTypeXml, 0xFFFF, 5, -5, 0, 1}, {kSqlTypeXml, 0xFFFF, 6, -6, 0, 1}});
     RecordBuilder r;
     UINT nStart = 4 + 2 + 1 + 2 + 12;
     r.Bytes({0x30, 0}).Word(4).Word(6).Bytes({0}).Word(6);
@@ -561,7 +695,7 @@ TEST(RecordDecoding, ComplexValuesAndWhoSpillsThem)
 
 TEST(RecordDecoding, DamagedRecordsNeverReadOutsideThePage)
 {
-    auto table = MakeTable({{kInt, 4, 1, 4, 0, 1}, {kVarChar, 10, 2, -1, 0, 1}, {kChar, 200, 3, 8000, 0, 1}});
+    auto table = MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeVarChar, 10, 2, -1, 0, 1}, {kSqlTypeChar, 200, 3, 8000, 0, 1}});
 
     // Slot offsets outside the record area.
     RecordBuilder good;
@@ -576,11 +710,17 @@ TEST(RecordDecoding, DamagedRecordsNeverReadOutsideThePage)
     RecordBuilder past;
     past.Bytes({0x30, 0}).Word(8).Dword(1).Word(3).Bytes({0}).Word(1).Word(0x1FF0);
     RowCells cells;
-    ASSERT_EQ(kRecordRow, Decode(past.Page(8000), *table, cells, Context(), 8000));
+    RecordingDamage damage;
+    ST_RecordDecodeContext context = Context();
+    context.pDamage = &damage;
+    ASSERT_EQ(kRecordRow, Decode(past.Page(8000), *table, cells, context, 8000));
     ASSERT_EQ(3u, cells.Count());
     EXPECT_EQ(Le32(1), CellBytes(cells[0]));
-    EXPECT_TRUE(IsNullCell(cells[1]));
+    // The damaged variable column is a value lost, and reported; the fixed column only lies past this record.
+    EXPECT_TRUE(IsNullItem(cells[1]));
+    EXPECT_EQ(1, cells[1]->bEngineFlag);
     EXPECT_TRUE(IsNullCell(cells[2]));
+    EXPECT_EQ((std::vector<std::pair<size_t, EDamageReason>>{{1, kDamageValueBounds}}), damage.values);
 }
 
 TEST(RecordDecoding, RandomDamageOnRealPages)
@@ -618,25 +758,25 @@ namespace {
 // Northwind Categories: CategoryID int, CategoryName nvarchar(15), Description ntext, Picture image.
 std::unique_ptr<ST_TableDefinition> CategoriesTable()
 {
-    return MakeTable({{kInt, 4, 1, 4, 0, 1}, {kNVarChar, 30, 2, -1, 0, 1}, {kNText, 16, 3, -2, 0, 1},
-                      {kImage, 16, 4, -3, 0, 1}});
+    return MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1}, {kSqlTypeNVarChar, 30, 2, -1, 0, 1}, {kSqlTypeNText, 16, 3, -2, 0, 1},
+                      {kSqlTypeImage, 16, 4, -3, 0, 1}});
 }
 
 // Northwind Employees, in column order, with the physical placement both files share.
 std::unique_ptr<ST_TableDefinition> EmployeesTable()
 {
-    return MakeTable({{kInt, 4, 1, 4, 0, 1},          {kNVarChar, 40, 2, -1, 0, 1},   {kNVarChar, 20, 3, -2, 0, 1},
-                      {kNVarChar, 60, 4, -3, 0, 1},   {kNVarChar, 50, 5, -4, 0, 1},   {kDateTime, 8, 6, 8, 0, 1},
-                      {kDateTime, 8, 7, 16, 0, 1},    {kNVarChar, 120, 8, -5, 0, 1},  {kNVarChar, 30, 9, -6, 0, 1},
-                      {kNVarChar, 30, 10, -7, 0, 1},  {kNVarChar, 20, 11, -8, 0, 1},  {kNVarChar, 30, 12, -9, 0, 1},
-                      {kNVarChar, 48, 13, -10, 0, 1}, {kNVarChar, 8, 14, -11, 0, 1},  {kImage, 16, 15, -12, 0, 1},
-                      {kNText, 16, 16, -13, 0, 1},    {kInt, 4, 17, 24, 0, 1},        {kNVarChar, 510, 18, -14, 0, 1}});
+    return MakeTable({{kSqlTypeInt, 4, 1, 4, 0, 1},          {kSqlTypeNVarChar, 40, 2, -1, 0, 1},   {kSqlTypeNVarChar, 20, 3, -2, 0, 1},
+                      {kSqlTypeNVarChar, 60, 4, -3, 0, 1},   {kSqlTypeNVarChar, 50, 5, -4, 0, 1},   {kSqlTypeDateTime, 8, 6, 8, 0, 1},
+                      {kSqlTypeDateTime, 8, 7, 16, 0, 1},    {kSqlTypeNVarChar, 120, 8, -5, 0, 1},  {kSqlTypeNVarChar, 30, 9, -6, 0, 1},
+                      {kSqlTypeNVarChar, 30, 10, -7, 0, 1},  {kSqlTypeNVarChar, 20, 11, -8, 0, 1},  {kSqlTypeNVarChar, 30, 12, -9, 0, 1},
+                      {kSqlTypeNVarChar, 48, 13, -10, 0, 1}, {kSqlTypeNVarChar, 8, 14, -11, 0, 1},  {kSqlTypeImage, 16, 15, -12, 0, 1},
+                      {kSqlTypeNText, 16, 16, -13, 0, 1},    {kSqlTypeInt, 4, 17, 24, 0, 1},        {kSqlTypeNVarChar, 510, 18, -14, 0, 1}});
 }
 
 // pubs pub_info: pub_id char(4), logo image, pr_info text.
 std::unique_ptr<ST_TableDefinition> PubInfoTable()
 {
-    return MakeTable({{kChar, 4, 1, 4, 0, 1}, {kImage, 16, 2, -1, 0, 1}, {kText, 16, 3, -2, 0, 1}});
+    return MakeTable({{kSqlTypeChar, 4, 1, 4, 0, 1}, {kSqlTypeImage, 16, 2, -1, 0, 1}, {kSqlTypeText, 16, 3, -2, 0, 1}});
 }
 
 const char kBitmapPrefix[] = "151C2F00020000000D000E0014002100FFFFFFFF4269746D617020496D616765005061696E742E50696374757265"
@@ -847,7 +987,7 @@ TEST(RecordDecodingOnSamples, TrailingEmptyValuesLeftOutOfTheArray)
 TEST(RecordDecodingOnSamples, MaxValueStoredInRow)
 {
     // MvcMusicStore __MigrationHistory: MigrationId nvarchar(150), Model varbinary(max), ProductVersion nvarchar(32).
-    auto table = MakeTable({{kNVarChar, 300, 1, -1, 0, 1}, {kVarBinary, 0xFFFF, 2, -2, 0, 1}, {kNVarChar, 64, 3, -3, 0, 1}});
+    auto table = MakeTable({{kSqlTypeNVarChar, 300, 1, -1, 0, 1}, {kSqlTypeVarBinary, 0xFFFF, 2, -2, 0, 1}, {kSqlTypeNVarChar, 64, 3, -3, 0, 1}});
     SampleEngine sample(L"2012_MvcMusicStore.mdf", kVersion2008);
     ASSERT_TRUE(sample.IsOpen());
     sample.Engine().m_bExportMode = true;

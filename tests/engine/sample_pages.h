@@ -134,9 +134,10 @@ inline std::wstring CellText(const ITEM* pItem)
     return text;
 }
 
+// A NULL of the record (not one the engine put in place of a column it did not read).
 inline bool IsNullCell(const ITEM* pItem)
 {
-    return pItem != nullptr && pItem->bEngineFlag == 0 && CellText(pItem) == L"<NULL>";
+    return IsNullItem(pItem) && pItem->bEngineFlag == 0 && pItem->pData == nullptr && pItem->nLength == 0;
 }
 
 inline bool IsEmptyValue(const ITEM* pItem)

@@ -1,6 +1,7 @@
 // The scan driver on the sample files and on made-up cases: version detection, the catalog rows of both scan
 // modes, the page map, progress, abort, chunking, read failures, the code page and the object lists.
 #include <gtest/gtest.h>
+#include <afxcmn.h>
 
 #include <algorithm>
 #include <map>
@@ -16,6 +17,11 @@ const wchar_t kVersionText[] =
     L"Please select the correct SQL version manually and click recover.";
 const wchar_t kOpenFailedText[] = L"Unable to open source file, Make sure that file is not shared";
 const wchar_t kChunkSizeText[] = L"The chunk size should me in multiple of 8192";
+const wchar_t kNoCatalogText[] =
+    L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
+const wchar_t kNoCatalogOfChosenVersionText[] =
+    L"No system catalog of the selected SQL Server version was found in the file. \r\n"
+    L"Please select another SQL version and click recover.";
 
 bool IsAcceptedType(BYTE nType)
 {
@@ -101,6 +107,12 @@ TEST_P(SampleScan, BothModesReadTheSameCatalog)
 
     CCorvaneSQLParser& s = standard.Engine();
     CCorvaneSQLParser& a = advanced.Engine();
+    // An undamaged file: nothing is counted as skipped or lost, and the error log stays empty.
+    for (CCorvaneSQLParser* pEngine : {&s, &a}) {
+        CStringArray lines;
+        pEngine->GetScanDamage().FormatLogLines(L"scan", lines);
+        EXPECT_EQ(0, lines.GetSize()) << (lines.GetSize() > 0 ? NarrowText((LPCWSTR)lines[0]) : std::string());
+    }
     for (const wchar_t* pszTable : TablesWithRows(sample.nExpectedVersion)) {
         ST_TableDefinition* pTable = CatalogTableOf(s, pszTable);
         ASSERT_NE(nullptr, pTable) << NarrowText(pszTable);
@@ -190,10 +202,26 @@ TEST(ScanVersion, AutomaticDetectionAcceptsAndRefusesByScanMode)
         SCOPED_TRACE(NarrowText(c.pszFile) + (c.nScanMode == kScanModeStandard ? " standard" : " advanced"));
         ScanEngine scan(c.nScanMode);
         EXPECT_EQ(c.bAccepted, scan.Scan(TestMdfPath(c.pszFile)));
-        EXPECT_EQ(c.nVersion, scan.Engine().m_nSqlVersion);
+        // A failed detection reports no version.
+        EXPECT_EQ(c.bAccepted ? c.nVersion : kSqlVersionAutoDetect, scan.Engine().m_nSqlVersion);
         EXPECT_EQ(c.bAccepted ? std::wstring() : std::wstring(kVersionText), scan.Text(scan.Engine().m_strLastError));
         if (!c.bAccepted) {
             EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+        }
+    }
+}
+
+// SQL Server 2000 chosen by hand for files of 2005 and later: the 2000 catalog is not there, and the scan fails
+// with a text that says so instead of showing an empty database.
+TEST(ScanVersion, AChosenVersionWithoutItsCatalogFails)
+{
+    for (const wchar_t* pszFile : {L"2005_pubs.mdf", L"2008_northwnd.mdf", L"2014_pubs.mdf"}) {
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            SCOPED_TRACE(NarrowText(pszFile) + (nMode == kScanModeStandard ? " standard" : " advanced"));
+            ScanEngine scan(nMode, kSqlVersion2000);
+            EXPECT_FALSE(scan.Scan(TestMdfPath(pszFile)));
+            EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
+            EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
         }
     }
 }
@@ -206,7 +234,9 @@ TEST(ScanVersion, ShortFileIsScannedWithoutDetection)
     image.bytes.resize(9 * kPageSize);
     std::wstring path = scan.File(L"short.mdf");
     image.Save(path);
-    EXPECT_TRUE(scan.Scan(path));
+    // The nine pages hold no catalog: the scan runs to its end and says so.
+    EXPECT_FALSE(scan.Scan(path));
+    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
     EXPECT_EQ(kSqlVersionAutoDetect, scan.Engine().m_nSqlVersion);
     EXPECT_EQ(kScanModeStandard, scan.Engine().m_nScanMode);
 }
@@ -289,7 +319,9 @@ TEST(ScanProgress, EmptyFileHasRangeOneAndNoPages)
     std::wstring path = scan.File(L"empty.mdf");
     WriteWholeFile(path, nullptr, 0);
     scan.Pump().CreateProgressWindow();
-    EXPECT_TRUE(scan.Scan(path));
+    // An empty file holds no catalog: the scan fails with that reason.
+    EXPECT_FALSE(scan.Scan(path));
+    EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
     ASSERT_GE(scan.Pump().rangeMessages.size(), 1u);
     EXPECT_EQ(1, scan.Pump().rangeMessages[0]);
     EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
@@ -588,3 +620,51 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+// The preview and export sinks are not built yet: a row that reaches them is refused with a last error, never
+// dropped behind a success.
+TEST(RecordPassSinks, PreviewAndExportRefuseRowsWithALastError)
+{
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(scan.Scan(TestMdfPath(L"2008R2_Bookshop.mdf")));
+    CCorvaneSQLParser& e = scan.Engine();
+    UINT nObjectId = 0;
+    for (INT_PTR i = 0; i < e.m_ObjectNames.GetSize(); i++) {
+        if (e.m_ObjectNames[i] == L"Author")
+            nObjectId = e.m_ObjectIds.GetAt(e.m_ObjectIds.FindIndex(i));
+    }
+    ASSERT_NE(0u, nObjectId);
+    CString strName;
+    strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
+    ST_TableDefinition table;
+    ASSERT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+    CList<UINT, UINT> pages;
+    e.BeginTableRead();
+    e.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
+    ASSERT_FALSE(pages.IsEmpty());
+
+    CListCtrl list;
+    struct Case
+    {
+        bool bExport;
+        CListCtrl* pList;
+        const wchar_t* pszText;
+    };
+    const Case cases[] = {
+        {true, nullptr, L"Saving the records of a table is not available in this version"},
+        {false, &list, L"Showing the records of a table is not available in this version"},
+    };
+    for (const Case& c : cases) {
+        e.SetLastErrorText(CString());
+        e.m_bExportMode = c.bExport;
+        bool bRefused = false;
+        for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+            UINT nNext = 0, nPrev = 0;
+            e.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, c.pList, true, nNext, nPrev);
+            bRefused = bRefused || !e.GetLastErrorText().IsEmpty();
+        }
+        EXPECT_TRUE(bRefused);
+        EXPECT_EQ(std::wstring(c.pszText), scan.Text(e.GetLastErrorText()));
+    }
+    e.m_bExportMode = false;
+}

@@ -267,21 +267,23 @@ struct CellImage
     std::vector<BYTE> bytes;
     UINT nInFile = 0;
     BYTE bEngineFlag = 0;
+    BYTE bNull = 0;
     bool bFound = false;
 
     bool operator==(const CellImage& other) const
     {
         return bFound == other.bFound && bytes == other.bytes && nInFile == other.nInFile &&
-               bEngineFlag == other.bEngineFlag;
+               bEngineFlag == other.bEngineFlag && bNull == other.bNull;
     }
 };
 
-inline CellImage CellOfItem(UINT nLength, UINT nInFile, BYTE bEngineFlag, const BYTE* pData)
+inline CellImage CellOfItem(UINT nLength, UINT nInFile, BYTE bEngineFlag, BYTE bNull, const BYTE* pData)
 {
     CellImage cell;
     cell.bFound = true;
     cell.nInFile = nInFile;
     cell.bEngineFlag = bEngineFlag;
+    cell.bNull = bNull;
     if (pData != nullptr)
         cell.bytes.assign(pData, pData + nLength);
     // A spilled value is compared by the contents of its spill file, not by the file's name.
@@ -301,7 +303,7 @@ inline std::vector<std::vector<CellImage>> CatalogRows(CCorvaneSQLParser& engine
             std::vector<CellImage> row;
             for (POSITION posItem = pRow->GetHeadPosition(); posItem != nullptr;) {
                 const ITEM* pItem = pRow->GetNext(posItem);
-                row.push_back(CellOfItem(pItem->nLength, pItem->nInFile, pItem->bEngineFlag, pItem->pData));
+                row.push_back(CellOfItem(pItem->nLength, pItem->nInFile, pItem->bEngineFlag, pItem->bNull, pItem->pData));
             }
             rows.push_back(row);
         }
@@ -322,14 +324,15 @@ inline std::vector<std::vector<CellImage>> CatalogRows(CCorvaneSQLParser& engine
         reader.SeekTo(nOffset);
         DWORD nRunning = 0;
         for (int i = 0; i < nItems; i++) {
-            UINT nLength = 0, nInFile = 0;
-            BYTE bEngineFlag = 0;
-            BYTE* pData = reader.ReadItem(nRunning, nRowLength, nLength, nInFile, bEngineFlag);
+            ST_StoreItemHeader header;
+            BYTE* pData = reader.ReadItem(nRunning, nRowLength, header);
             if (pData == nullptr) {
                 row.push_back(CellImage());
                 break;
             }
-            row.push_back(CellOfItem(nLength, nInFile, bEngineFlag, nLength != 0 || nInFile == 0 ? pData : nullptr));
+            bool bBytes = header.bNull == 0 && (header.nLength != 0 || header.nInFile == 0);
+            row.push_back(CellOfItem(header.nLength, header.nInFile, header.bEngineFlag, header.bNull,
+                                     bBytes ? pData : nullptr));
             delete[] pData;
         }
         rows.push_back(row);

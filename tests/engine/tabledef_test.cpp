@@ -68,18 +68,18 @@ void DefineSystemTable(ST_TableDefinition& table, const wchar_t* name, const std
 }
 
 const std::vector<ColumnLayout> kSysObjects = {
-    {231, L"name", 256, -1, 1},   {56, L"id", 4, 4, 1},         {175, L"xtype", 2, 8, 1},
-    {52, L"uid", 2, 12, 1},       {52, L"info", 2, 14, 0},      {56, L"status", 4, 16, 0},
-    {56, L"base_schema_ver", 4, 20, 0}, {56, L"replinfo", 4, 24, 0}, {56, L"parent_obj", 4, 28, 1},
-    {61, L"crdate", 8, 32, 0},    {52, L"ftcatid", 2, 40, 0},
+    {kSqlTypeNVarChar, L"name", 256, -1, 1},   {kSqlTypeInt, L"id", 4, 4, 1},         {kSqlTypeChar, L"xtype", 2, 8, 1},
+    {kSqlTypeSmallInt, L"uid", 2, 12, 1},       {kSqlTypeSmallInt, L"info", 2, 14, 0},      {kSqlTypeInt, L"status", 4, 16, 0},
+    {kSqlTypeInt, L"base_schema_ver", 4, 20, 0}, {kSqlTypeInt, L"replinfo", 4, 24, 0}, {kSqlTypeInt, L"parent_obj", 4, 28, 1},
+    {kSqlTypeDateTime, L"crdate", 8, 32, 0},    {kSqlTypeSmallInt, L"ftcatid", 2, 40, 0},
 };
 
 // A small table used by the getter tests: one column per getter, and two columns named "dup".
 const std::vector<ColumnLayout> kGetterColumns = {
-    {56, L"int4", 4, 4, 1},      {127, L"int8", 8, 8, 1},     {52, L"int2", 2, 16, 1},
-    {48, L"int1", 1, 18, 1},     {231, L"wide", 256, -1, 1},  {167, L"narrow", 256, -2, 1},
-    {56, L"short", 4, 19, 1},    {56, L"dup", 4, 23, 1},      {56, L"dup", 4, 27, 1},
-    {165, L"blob", 16, -3, 1},
+    {kSqlTypeInt, L"int4", 4, 4, 1},      {kSqlTypeBigInt, L"int8", 8, 8, 1},     {kSqlTypeSmallInt, L"int2", 2, 16, 1},
+    {kSqlTypeTinyInt, L"int1", 1, 18, 1},     {kSqlTypeNVarChar, L"wide", 256, -1, 1},  {kSqlTypeVarChar, L"narrow", 256, -2, 1},
+    {kSqlTypeInt, L"short", 4, 19, 1},    {kSqlTypeInt, L"dup", 4, 23, 1},      {kSqlTypeInt, L"dup", 4, 27, 1},
+    {kSqlTypeVarBinary, L"blob", 16, -3, 1},
 };
 
 std::vector<Bytes> GetterRowCells()
@@ -96,6 +96,15 @@ std::vector<Bytes> GetterRowCells()
         {0x02, 0, 0, 0},                                    // dup 2
         {0xDE, 0xAD},                                       // blob
     };
+}
+
+// Appends raw bytes to a spool as one item with the given in-file flag.
+void SpoolBytes(ST_RecordStore& store, const void* pBytes, UINT nLength, UINT nInFile)
+{
+    ST_StoreItemHeader header = ST_StoreItemHeader();
+    header.nLength = nLength;
+    header.nInFile = nInFile;
+    store.AppendItem(header, pBytes);
 }
 
 ROWS* MakeRow(const std::vector<Bytes>& cells)
@@ -140,7 +149,7 @@ TEST(TableDefinition, NameArrayShorterThanTypesRaisesInvalidArgument)
 {
     ST_TableDefinition table;
     ST_UIntList types, lengths, ids;
-    FillList<UINT>(types, {56, 56});
+    FillList<UINT>(types, {kSqlTypeInt, kSqlTypeInt});
     FillList<UINT>(lengths, {4, 4});
     FillList<UINT>(ids, {1, 2});
     ST_ShortList physicalIds;
@@ -165,7 +174,7 @@ TEST(TableDefinition, NameArrayShorterThanTypesRaisesInvalidArgument)
 TEST(TableDefinition, ClearKeepsNameAndPlacement)
 {
     ST_TableDefinition table;
-    DefineSystemTable(table, L"SysTypes", {{231, L"name", 256, -1, 1}, {48, L"xtype", 1, 4, 1}});
+    DefineSystemTable(table, L"SysTypes", {{kSqlTypeNVarChar, L"name", 256, -1, 1}, {kSqlTypeTinyInt, L"xtype", 1, 4, 1}});
     table.m_PagesRead.AddTail(77);
     table.AddRow(MakeRow({Utf16(L"int"), {56}}));
     EXPECT_EQ(1u, table.m_nRowsHeld);
@@ -346,7 +355,7 @@ TEST(TableDefinitionGetters, RowsInMemory)
 TEST(TableDefinitionGetters, DuplicateNamesInMemoryTakeTheFirstColumnWithACell)
 {
     ST_TableDefinition table;
-    DefineSystemTable(table, L"t", {{56, L"a", 4, 4, 1}, {56, L"b", 4, 8, 1}, {56, L"a", 4, 12, 1}});
+    DefineSystemTable(table, L"t", {{kSqlTypeInt, L"a", 4, 4, 1}, {kSqlTypeInt, L"b", 4, 8, 1}, {kSqlTypeInt, L"a", 4, 12, 1}});
     // A row that holds cells for both "a" columns: the first one.
     ROWS* pRow = MakeRow({{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}});
     table.AddRow(pRow);
@@ -365,12 +374,11 @@ TEST(TableDefinitionGetters, RowsInTheSpool)
     // A first row that the cursor must skip, then the row under test.
     ASSERT_TRUE(table.m_Store.OpenForWrite(path.c_str()));
     table.m_Store.BeginRow();
-    table.m_Store.AppendItem(0, 0, "\x09\x09\x09\x09", 4);
+    SpoolBytes(table.m_Store, "\x09\x09\x09\x09", 4, 0);
     table.m_Store.EndRow();
     table.m_Store.BeginRow();
     for (const Bytes& cell : GetterRowCells())
-        table.m_Store.AppendItem(cell.size() == 2 && cell[0] == 0xDE ? 1 : 0, 0, cell.data(),
-                                 static_cast<UINT>(cell.size()));
+        SpoolBytes(table.m_Store, cell.data(), static_cast<UINT>(cell.size()), cell.size() == 2 && cell[0] == 0xDE ? 1 : 0);
     table.m_Store.EndRow();
     table.m_Store.Close();
 
@@ -428,7 +436,7 @@ TEST(TableDefinitionGetters, OtherRowSourceFindsNothing)
 TEST(TableDefinitionGetters, OddLengthUnicodeTextStopsAtTheLastWholeCharacter)
 {
     ST_TableDefinition table;
-    DefineSystemTable(table, L"t", {{231, L"name", 256, -1, 1}});
+    DefineSystemTable(table, L"t", {{kSqlTypeNVarChar, L"name", 256, -1, 1}});
     ROWS* pRow = MakeRow({{'A', 0, 'B', 0, 'C'}});
     table.AddRow(pRow);
     EXPECT_EQ(L"AB", Wide(table.GetText(pRow, L"name", TRUE)));
@@ -443,7 +451,7 @@ namespace {
 void DefineUserTable(ST_TableDefinition& table)
 {
     ST_UIntList types, lengths, ids;
-    FillList<UINT>(types, {56, 56, 56, 104});
+    FillList<UINT>(types, {kSqlTypeInt, kSqlTypeInt, kSqlTypeInt, kSqlTypeBit});
     FillList<UINT>(lengths, {4, 4, 4, 1});
     FillList<UINT>(ids, {1, 2, 3, 4});
     ST_ShortList physicalIds;

@@ -4,6 +4,7 @@
 
 #include "afx_testing.h"
 #include "cell_testing.h"
+#include "SqlTypeText.h"
 #include "testing_support.h"
 
 #include <cstring>
@@ -95,16 +96,16 @@ void CheckInvalid(const InvalidCase (&cases)[N])
 TEST(ValueTextIntegers, LimitsOfEachWidth)
 {
     static const ValueCase cases[] = {
-        {"tinyint 0", 48, 0, "00", L"0", L"0"},
-        {"tinyint 255 is unsigned", 48, 0, "ff", L"255", L"255"},
-        {"smallint -32768", 52, 0, "0080", L"-32768", L"-32768"},
-        {"smallint 32767", 52, 0, "ff7f", L"32767", L"32767"},
-        {"int -2147483648", 56, 0, "00000080", L"-2147483648", L"-2147483648"},
-        {"int 2147483647", 56, 0, "ffffff7f", L"2147483647", L"2147483647"},
-        {"int -1", 56, 0, "ffffffff", L"-1", L"-1"},
-        {"bigint min", 127, 0, "0000000000000080", L"-9223372036854775808", L"-9223372036854775808"},
-        {"bigint max", 127, 0, "ffffffffffffff7f", L"9223372036854775807", L"9223372036854775807"},
-        {"bigint 1000000", 127, 0, "40420f0000000000", L"1000000", L"1000000"},
+        {"tinyint 0", kSqlTypeTinyInt, 0, "00", L"0", L"0"},
+        {"tinyint 255 is unsigned", kSqlTypeTinyInt, 0, "ff", L"255", L"255"},
+        {"smallint -32768", kSqlTypeSmallInt, 0, "0080", L"-32768", L"-32768"},
+        {"smallint 32767", kSqlTypeSmallInt, 0, "ff7f", L"32767", L"32767"},
+        {"int -2147483648", kSqlTypeInt, 0, "00000080", L"-2147483648", L"-2147483648"},
+        {"int 2147483647", kSqlTypeInt, 0, "ffffff7f", L"2147483647", L"2147483647"},
+        {"int -1", kSqlTypeInt, 0, "ffffffff", L"-1", L"-1"},
+        {"bigint min", kSqlTypeBigInt, 0, "0000000000000080", L"-9223372036854775808", L"-9223372036854775808"},
+        {"bigint max", kSqlTypeBigInt, 0, "ffffffffffffff7f", L"9223372036854775807", L"9223372036854775807"},
+        {"bigint 1000000", kSqlTypeBigInt, 0, "40420f0000000000", L"1000000", L"1000000"},
     };
     CheckCases(cases);
 }
@@ -112,16 +113,16 @@ TEST(ValueTextIntegers, LimitsOfEachWidth)
 TEST(ValueTextMoney, LimitsAndFourDecimals)
 {
     static const ValueCase cases[] = {
-        {"money max", 60, 0, "ffffffffffffff7f", L"922337203685477.5807", L"922337203685477.5807"},
-        {"money min", 60, 0, "0000000000000080", L"-922337203685477.5808", L"-922337203685477.5808"},
-        {"money -0.0001", 60, 0, "ffffffffffffffff", L"-0.0001", L"-0.0001"},
-        {"money 0", 60, 0, "0000000000000000", L"0.0000", L"0.0000"},
-        {"money 4.95", 60, 0, "5cc1000000000000", L"4.9500", L"4.9500"},
-        {"money 12.3456", 60, 0, "40e2010000000000", L"12.3456", L"12.3456"},
-        {"smallmoney max", 122, 0, "ffffff7f", L"214748.3647", L"214748.3647"},
-        {"smallmoney min", 122, 0, "00000080", L"-214748.3648", L"-214748.3648"},
-        {"smallmoney 0", 122, 0, "00000000", L"0.0000", L"0.0000"},
-        {"smallmoney -1.5", 122, 0, "68c5ffff", L"-1.5000", L"-1.5000"},
+        {"money max", kSqlTypeMoney, 0, "ffffffffffffff7f", L"922337203685477.5807", L"922337203685477.5807"},
+        {"money min", kSqlTypeMoney, 0, "0000000000000080", L"-922337203685477.5808", L"-922337203685477.5808"},
+        {"money -0.0001", kSqlTypeMoney, 0, "ffffffffffffffff", L"-0.0001", L"-0.0001"},
+        {"money 0", kSqlTypeMoney, 0, "0000000000000000", L"0.0000", L"0.0000"},
+        {"money 4.95", kSqlTypeMoney, 0, "5cc1000000000000", L"4.9500", L"4.9500"},
+        {"money 12.3456", kSqlTypeMoney, 0, "40e2010000000000", L"12.3456", L"12.3456"},
+        {"smallmoney max", kSqlTypeSmallMoney, 0, "ffffff7f", L"214748.3647", L"214748.3647"},
+        {"smallmoney min", kSqlTypeSmallMoney, 0, "00000080", L"-214748.3648", L"-214748.3648"},
+        {"smallmoney 0", kSqlTypeSmallMoney, 0, "00000000", L"0.0000", L"0.0000"},
+        {"smallmoney -1.5", kSqlTypeSmallMoney, 0, "68c5ffff", L"-1.5000", L"-1.5000"},
     };
     CheckCases(cases);
 }
@@ -155,35 +156,35 @@ TEST(ValueTextDecimal, ThirtyEightDigitsAtEveryScale)
     const std::unique_ptr<ITEM> item = MakeItem(Hex(bytes));
     for (int nScale = 0; nScale <= 38; ++nScale) {
         SCOPED_TRACE(nScale);
-        EXPECT_EQ(expected[nScale], Convert(item.get(), 106, static_cast<BYTE>(nScale), true).text);
-        EXPECT_EQ(expected[nScale], Convert(item.get(), 108, static_cast<BYTE>(nScale), false).text);
+        EXPECT_EQ(expected[nScale], Convert(item.get(), kSqlTypeDecimal, static_cast<BYTE>(nScale), true).text);
+        EXPECT_EQ(expected[nScale], Convert(item.get(), kSqlTypeNumeric, static_cast<BYTE>(nScale), false).text);
     }
     std::vector<BYTE> negative = Hex(bytes);
     negative[0] = 0;
     const std::unique_ptr<ITEM> negativeItem = MakeItem(negative);
-    EXPECT_EQ(L"-1234567890123456789012345678.9012345678", Convert(negativeItem.get(), 106, 10, false).text);
+    EXPECT_EQ(L"-1234567890123456789012345678.9012345678", Convert(negativeItem.get(), kSqlTypeDecimal, 10, false).text);
 }
 
 TEST(ValueTextDecimal, EachStorageWidth)
 {
     static const ValueCase cases[] = {
-        {"precision 9, largest", 106, 0, "01 ffc99a3b", L"999999999", L"999999999"},
-        {"precision 19, largest", 106, 0, "01 ffffe7890423c78a", L"9999999999999999999", L"9999999999999999999"},
-        {"precision 28, largest", 106, 0, "01 ffffff0f6102253e5ece4f20", L"9999999999999999999999999999",
+        {"precision 9, largest", kSqlTypeDecimal, 0, "01 ffc99a3b", L"999999999", L"999999999"},
+        {"precision 19, largest", kSqlTypeDecimal, 0, "01 ffffe7890423c78a", L"9999999999999999999", L"9999999999999999999"},
+        {"precision 28, largest", kSqlTypeDecimal, 0, "01 ffffff0f6102253e5ece4f20", L"9999999999999999999999999999",
          L"9999999999999999999999999999"},
-        {"precision 38, largest", 106, 0, "01 ffffffff3f228a097ac4865aa84c3b4b",
+        {"precision 38, largest", kSqlTypeDecimal, 0, "01 ffffffff3f228a097ac4865aa84c3b4b",
          L"99999999999999999999999999999999999999", L"99999999999999999999999999999999999999"},
-        {"precision 38, smallest", 106, 0, "00 ffffffff3f228a097ac4865aa84c3b4b",
+        {"precision 38, smallest", kSqlTypeDecimal, 0, "00 ffffffff3f228a097ac4865aa84c3b4b",
          L"-99999999999999999999999999999999999999", L"-99999999999999999999999999999999999999"},
-        {"2^96 carries into the fourth word", 106, 0, "01 00000000000000000000000001000000",
+        {"2^96 carries into the fourth word", kSqlTypeDecimal, 0, "01 00000000000000000000000001000000",
          L"79228162514264337593543950336", L"79228162514264337593543950336"},
-        {"123.45", 106, 2, "01 39300000", L"123.45", L"123.45"},
-        {"0.0007", 106, 4, "01 07000000", L"0.0007", L"0.0007"},
-        {"-0.0007", 106, 4, "00 07000000", L"-0.0007", L"-0.0007"},
-        {"-0.005", 108, 3, "00 05000000", L"-0.005", L"-0.005"},
-        {"zero at scale 2", 106, 2, "01 00000000", L"0.00", L"0.00"},
-        {"zero at scale 0", 108, 0, "01 00000000", L"0", L"0"},
-        {"10.50 as numeric(4, 2)", 108, 2, "01 1a040000", L"10.50", L"10.50"},
+        {"123.45", kSqlTypeDecimal, 2, "01 39300000", L"123.45", L"123.45"},
+        {"0.0007", kSqlTypeDecimal, 4, "01 07000000", L"0.0007", L"0.0007"},
+        {"-0.0007", kSqlTypeDecimal, 4, "00 07000000", L"-0.0007", L"-0.0007"},
+        {"-0.005", kSqlTypeNumeric, 3, "00 05000000", L"-0.005", L"-0.005"},
+        {"zero at scale 2", kSqlTypeDecimal, 2, "01 00000000", L"0.00", L"0.00"},
+        {"zero at scale 0", kSqlTypeNumeric, 0, "01 00000000", L"0", L"0"},
+        {"10.50 as numeric(4, 2)", kSqlTypeNumeric, 2, "01 1a040000", L"10.50", L"10.50"},
     };
     CheckCases(cases);
 }
@@ -191,26 +192,26 @@ TEST(ValueTextDecimal, EachStorageWidth)
 TEST(ValueTextFloat, ShortestTextThatReadsBackTheSameValue)
 {
     static const ValueCase cases[] = {
-        {"float 0.1", 62, 0, "9a9999999999b93f", L"0.1", L"0.1"},
-        {"float 1/3 keeps 16 digits", 62, 0, "555555555555d53f", L"0.3333333333333333", L"0.3333333333333333"},
-        {"float largest", 62, 0, "ffffffffffffef7f", L"1.7976931348623157e+308", L"1.7976931348623157e+308"},
-        {"float smallest normal", 62, 0, "0000000000001000", L"2.2250738585072014e-308",
+        {"float 0.1", kSqlTypeFloat, 0, "9a9999999999b93f", L"0.1", L"0.1"},
+        {"float 1/3 keeps 16 digits", kSqlTypeFloat, 0, "555555555555d53f", L"0.3333333333333333", L"0.3333333333333333"},
+        {"float largest", kSqlTypeFloat, 0, "ffffffffffffef7f", L"1.7976931348623157e+308", L"1.7976931348623157e+308"},
+        {"float smallest normal", kSqlTypeFloat, 0, "0000000000001000", L"2.2250738585072014e-308",
          L"2.2250738585072014e-308"},
-        {"float smallest denormal", 62, 0, "0100000000000000", L"5e-324", L"5e-324"},
-        {"float negative zero", 62, 0, "0000000000000080", L"-0", L"-0"},
-        {"float 1e16", 62, 0, "0080e03779c34143", L"1e+16", L"1e+16"},
-        {"float 123456789012345680", 62, 0, "350f63bab4697b43", L"123456789012345680", L"123456789012345680"},
-        {"float 100", 62, 0, "0000000000005940", L"100", L"100"},
-        {"float -2.5", 62, 0, "00000000000004c0", L"-2.5", L"-2.5"},
-        {"float 1e-7 is not rounded away", 62, 0, "48afbc9af2d77a3e", L"1e-07", L"1e-07"},
-        {"real 0.1", 59, 0, "cdcccc3d", L"0.1", L"0.1"},
-        {"real 1/3", 59, 0, "abaaaa3e", L"0.33333334", L"0.33333334"},
-        {"real largest", 59, 0, "ffff7f7f", L"3.4028235e+38", L"3.4028235e+38"},
-        {"real smallest normal", 59, 0, "00008000", L"1.1754944e-38", L"1.1754944e-38"},
-        {"real smallest denormal", 59, 0, "01000000", L"1e-45", L"1e-45"},
-        {"real negative zero", 59, 0, "00000080", L"-0", L"-0"},
-        {"real 16777216", 59, 0, "0000804b", L"16777216", L"16777216"},
-        {"real 1e10", 59, 0, "f9021550", L"1e+10", L"1e+10"},
+        {"float smallest denormal", kSqlTypeFloat, 0, "0100000000000000", L"5e-324", L"5e-324"},
+        {"float negative zero", kSqlTypeFloat, 0, "0000000000000080", L"-0", L"-0"},
+        {"float 1e16", kSqlTypeFloat, 0, "0080e03779c34143", L"1e+16", L"1e+16"},
+        {"float 123456789012345680", kSqlTypeFloat, 0, "350f63bab4697b43", L"123456789012345680", L"123456789012345680"},
+        {"float 100", kSqlTypeFloat, 0, "0000000000005940", L"100", L"100"},
+        {"float -2.5", kSqlTypeFloat, 0, "00000000000004c0", L"-2.5", L"-2.5"},
+        {"float 1e-7 is not rounded away", kSqlTypeFloat, 0, "48afbc9af2d77a3e", L"1e-07", L"1e-07"},
+        {"real 0.1", kSqlTypeReal, 0, "cdcccc3d", L"0.1", L"0.1"},
+        {"real 1/3", kSqlTypeReal, 0, "abaaaa3e", L"0.33333334", L"0.33333334"},
+        {"real largest", kSqlTypeReal, 0, "ffff7f7f", L"3.4028235e+38", L"3.4028235e+38"},
+        {"real smallest normal", kSqlTypeReal, 0, "00008000", L"1.1754944e-38", L"1.1754944e-38"},
+        {"real smallest denormal", kSqlTypeReal, 0, "01000000", L"1e-45", L"1e-45"},
+        {"real negative zero", kSqlTypeReal, 0, "00000080", L"-0", L"-0"},
+        {"real 16777216", kSqlTypeReal, 0, "0000804b", L"16777216", L"16777216"},
+        {"real 1e10", kSqlTypeReal, 0, "f9021550", L"1e+10", L"1e+10"},
     };
     CheckCases(cases);
 }
@@ -218,21 +219,21 @@ TEST(ValueTextFloat, ShortestTextThatReadsBackTheSameValue)
 TEST(ValueTextDateTime, DatetimeKeepsItsTicksAndItsRange)
 {
     static const ValueCase cases[] = {
-        {"1900-01-01 midnight", 61, 0, "00000000 00000000", L"01/01/1900  00:00:00.000", L"1900-01-01T00:00:00.000"},
-        {"one tick", 61, 0, "01000000 00000000", L"01/01/1900  00:00:00.003", L"1900-01-01T00:00:00.003"},
-        {"two ticks", 61, 0, "02000000 00000000", L"01/01/1900  00:00:00.007", L"1900-01-01T00:00:00.007"},
-        {"three ticks", 61, 0, "03000000 00000000", L"01/01/1900  00:00:00.010", L"1900-01-01T00:00:00.010"},
-        {"earliest: 1753-01-01", 61, 0, "00000000 462effff", L"01/01/1753  00:00:00.000",
+        {"1900-01-01 midnight", kSqlTypeDateTime, 0, "00000000 00000000", L"01/01/1900  00:00:00.000", L"1900-01-01T00:00:00.000"},
+        {"one tick", kSqlTypeDateTime, 0, "01000000 00000000", L"01/01/1900  00:00:00.003", L"1900-01-01T00:00:00.003"},
+        {"two ticks", kSqlTypeDateTime, 0, "02000000 00000000", L"01/01/1900  00:00:00.007", L"1900-01-01T00:00:00.007"},
+        {"three ticks", kSqlTypeDateTime, 0, "03000000 00000000", L"01/01/1900  00:00:00.010", L"1900-01-01T00:00:00.010"},
+        {"earliest: 1753-01-01", kSqlTypeDateTime, 0, "00000000 462effff", L"01/01/1753  00:00:00.000",
          L"1753-01-01T00:00:00.000"},
-        {"latest: 9999-12-31 23:59:59.997", 61, 0, "ff818b01 7f242d00", L"12/31/9999  23:59:59.997",
+        {"latest: 9999-12-31 23:59:59.997", kSqlTypeDateTime, 0, "ff818b01 7f242d00", L"12/31/9999  23:59:59.997",
          L"9999-12-31T23:59:59.997"},
-        {"leap day 2020-02-29 12:00", 61, 0, "00c1c500 70ab0000", L"02/29/2020  12:00:00.000",
+        {"leap day 2020-02-29 12:00", kSqlTypeDateTime, 0, "00c1c500 70ab0000", L"02/29/2020  12:00:00.000",
          L"2020-02-29T12:00:00.000"},
-        {"1900-03-01 follows 1900-02-28", 61, 0, "00000000 3b000000", L"03/01/1900  00:00:00.000",
+        {"1900-03-01 follows 1900-02-28", kSqlTypeDateTime, 0, "00000000 3b000000", L"03/01/1900  00:00:00.000",
          L"1900-03-01T00:00:00.000"},
-        {"smalldatetime 1900-01-01", 58, 0, "0000 0000", L"01/01/1900  00:00:00", L"1900-01-01T00:00:00"},
-        {"smalldatetime 90 minutes", 58, 0, "5a00 0000", L"01/01/1900  01:30:00", L"1900-01-01T01:30:00"},
-        {"smalldatetime latest: 2079-06-06 23:59", 58, 0, "9f05 ffff", L"06/06/2079  23:59:00",
+        {"smalldatetime 1900-01-01", kSqlTypeSmallDateTime, 0, "0000 0000", L"01/01/1900  00:00:00", L"1900-01-01T00:00:00"},
+        {"smalldatetime 90 minutes", kSqlTypeSmallDateTime, 0, "5a00 0000", L"01/01/1900  01:30:00", L"1900-01-01T01:30:00"},
+        {"smalldatetime latest: 2079-06-06 23:59", kSqlTypeSmallDateTime, 0, "9f05 ffff", L"06/06/2079  23:59:00",
          L"2079-06-06T23:59:00"},
     };
     CheckCases(cases);
@@ -241,26 +242,26 @@ TEST(ValueTextDateTime, DatetimeKeepsItsTicksAndItsRange)
 TEST(ValueTextDateTime, ValuesOutsideTheTypeReadNull)
 {
     static const InvalidCase cases[] = {
-        {"datetime ticks of 24:00", 61, 0, "00828b01 00000000"},
-        {"datetime negative ticks", 61, 0, "ffffffff 00000000"},
-        {"datetime after 9999-12-31", 61, 0, "00000000 80242d00"},
-        {"datetime of 6 bytes", 61, 0, "000000000000"},
-        {"smalldatetime minute 1440", 58, 0, "a005 0000"},
-        {"date after 9999-12-31", 40, 0, "dbb937"},
-        {"date of 2 bytes", 40, 0, "0000"},
-        {"time of 24:00:00", 41, 0, "805101"},
-        {"time of 6 bytes", 41, 7, "000000000000"},
-        {"datetime2 of 3 bytes", 42, 0, "000000"},
-        {"datetimeoffset offset beyond 14 hours", 43, 0, "000000 000000 4d03"},
-        {"float NaN", 62, 0, "000000000000f87f"},
-        {"float infinity", 62, 0, "000000000000f07f"},
-        {"real infinity", 59, 0, "0000807f"},
-        {"float of 4 bytes", 62, 0, "00000000"},
-        {"int of 3 bytes", 56, 0, "000000"},
-        {"money of 5 bytes", 60, 0, "0000000000"},
-        {"decimal of 6 bytes", 106, 0, "010000000000"},
-        {"decimal scale 39", 106, 39, "0101000000"},
-        {"uniqueidentifier of 15 bytes", 36, 0, "000000000000000000000000000000"},
+        {"datetime ticks of 24:00", kSqlTypeDateTime, 0, "00828b01 00000000"},
+        {"datetime negative ticks", kSqlTypeDateTime, 0, "ffffffff 00000000"},
+        {"datetime after 9999-12-31", kSqlTypeDateTime, 0, "00000000 80242d00"},
+        {"datetime of 6 bytes", kSqlTypeDateTime, 0, "000000000000"},
+        {"smalldatetime minute 1440", kSqlTypeSmallDateTime, 0, "a005 0000"},
+        {"date after 9999-12-31", kSqlTypeDate, 0, "dbb937"},
+        {"date of 2 bytes", kSqlTypeDate, 0, "0000"},
+        {"time of 24:00:00", kSqlTypeTime, 0, "805101"},
+        {"time of 6 bytes", kSqlTypeTime, 7, "000000000000"},
+        {"datetime2 of 3 bytes", kSqlTypeDateTime2, 0, "000000"},
+        {"datetimeoffset offset beyond 14 hours", kSqlTypeDateTimeOffset, 0, "000000 000000 4d03"},
+        {"float NaN", kSqlTypeFloat, 0, "000000000000f87f"},
+        {"float infinity", kSqlTypeFloat, 0, "000000000000f07f"},
+        {"real infinity", kSqlTypeReal, 0, "0000807f"},
+        {"float of 4 bytes", kSqlTypeFloat, 0, "00000000"},
+        {"int of 3 bytes", kSqlTypeInt, 0, "000000"},
+        {"money of 5 bytes", kSqlTypeMoney, 0, "0000000000"},
+        {"decimal of 6 bytes", kSqlTypeDecimal, 0, "010000000000"},
+        {"decimal scale 39", kSqlTypeDecimal, 39, "0101000000"},
+        {"uniqueidentifier of 15 bytes", kSqlTypeUniqueIdentifier, 0, "000000000000000000000000000000"},
     };
     CheckInvalid(cases);
 }
@@ -268,11 +269,11 @@ TEST(ValueTextDateTime, ValuesOutsideTheTypeReadNull)
 TEST(ValueTextDateTime, DateAtItsEnds)
 {
     static const ValueCase cases[] = {
-        {"0001-01-01", 40, 0, "000000", L"01/01/0001 ", L"0001-01-01"},
-        {"9999-12-31", 40, 0, "dab937", L"12/31/9999 ", L"9999-12-31"},
-        {"2020-02-29", 40, 0, "cb400b", L"02/29/2020 ", L"2020-02-29"},
-        {"2000-03-01", 40, 0, "43240b", L"03/01/2000 ", L"2000-03-01"},
-        {"1582-10-15, proleptic Gregorian", 40, 0, "c7d008", L"10/15/1582 ", L"1582-10-15"},
+        {"0001-01-01", kSqlTypeDate, 0, "000000", L"01/01/0001 ", L"0001-01-01"},
+        {"9999-12-31", kSqlTypeDate, 0, "dab937", L"12/31/9999 ", L"9999-12-31"},
+        {"2020-02-29", kSqlTypeDate, 0, "cb400b", L"02/29/2020 ", L"2020-02-29"},
+        {"2000-03-01", kSqlTypeDate, 0, "43240b", L"03/01/2000 ", L"2000-03-01"},
+        {"1582-10-15, proleptic Gregorian", kSqlTypeDate, 0, "c7d008", L"10/15/1582 ", L"1582-10-15"},
     };
     CheckCases(cases);
 }
@@ -281,18 +282,18 @@ TEST(ValueTextDateTime, TimeAtEveryScale)
 {
     // 12:34:56 and a fraction of as many digits as the scale, then the last unit of the day.
     static const ValueCase cases[] = {
-        {"time(0)", 41, 0, "f0b000", L"12:34:56", L"12:34:56"},
-        {"time(1)", 41, 1, "61e906", L"12:34:56.1", L"12:34:56.1"},
-        {"time(2)", 41, 2, "cc1d45", L"12:34:56.12", L"12:34:56.12"},
-        {"time(3)", 41, 3, "fb29b302", L"12:34:56.123", L"12:34:56.123"},
-        {"time(4)", 41, 4, "d2a3ff1a", L"12:34:56.1234", L"12:34:56.1234"},
-        {"time(5)", 41, 5, "3966fc0d01", L"12:34:56.12345", L"12:34:56.12345"},
-        {"time(6)", 41, 6, "40fedb8b0a", L"12:34:56.123456", L"12:34:56.123456"},
-        {"time(7)", 41, 7, "87ee977669", L"12:34:56.1234567", L"12:34:56.1234567"},
-        {"time(0) last second", 41, 0, "7f5101", L"23:59:59", L"23:59:59"},
-        {"time(3) last unit", 41, 3, "ff5b2605", L"23:59:59.999", L"23:59:59.999"},
-        {"time(7) last unit", 41, 7, "ffbf692a c9", L"23:59:59.9999999", L"23:59:59.9999999"},
-        {"time(7) midnight", 41, 7, "0000000000", L"00:00:00.0000000", L"00:00:00.0000000"},
+        {"time(0)", kSqlTypeTime, 0, "f0b000", L"12:34:56", L"12:34:56"},
+        {"time(1)", kSqlTypeTime, 1, "61e906", L"12:34:56.1", L"12:34:56.1"},
+        {"time(2)", kSqlTypeTime, 2, "cc1d45", L"12:34:56.12", L"12:34:56.12"},
+        {"time(3)", kSqlTypeTime, 3, "fb29b302", L"12:34:56.123", L"12:34:56.123"},
+        {"time(4)", kSqlTypeTime, 4, "d2a3ff1a", L"12:34:56.1234", L"12:34:56.1234"},
+        {"time(5)", kSqlTypeTime, 5, "3966fc0d01", L"12:34:56.12345", L"12:34:56.12345"},
+        {"time(6)", kSqlTypeTime, 6, "40fedb8b0a", L"12:34:56.123456", L"12:34:56.123456"},
+        {"time(7)", kSqlTypeTime, 7, "87ee977669", L"12:34:56.1234567", L"12:34:56.1234567"},
+        {"time(0) last second", kSqlTypeTime, 0, "7f5101", L"23:59:59", L"23:59:59"},
+        {"time(3) last unit", kSqlTypeTime, 3, "ff5b2605", L"23:59:59.999", L"23:59:59.999"},
+        {"time(7) last unit", kSqlTypeTime, 7, "ffbf692a c9", L"23:59:59.9999999", L"23:59:59.9999999"},
+        {"time(7) midnight", kSqlTypeTime, 7, "0000000000", L"00:00:00.0000000", L"00:00:00.0000000"},
     };
     CheckCases(cases);
 }
@@ -301,19 +302,19 @@ TEST(ValueTextDateTime, Datetime2AtEveryScale)
 {
     // 2020-02-29 (day 737483 = 0x0B40CB) with the times of the time cases.
     static const ValueCase cases[] = {
-        {"datetime2(0)", 42, 0, "f0b000 cb400b", L"02/29/2020  12:34:56", L"2020-02-29T12:34:56"},
-        {"datetime2(1)", 42, 1, "61e906 cb400b", L"02/29/2020  12:34:56.1", L"2020-02-29T12:34:56.1"},
-        {"datetime2(2)", 42, 2, "cc1d45 cb400b", L"02/29/2020  12:34:56.12", L"2020-02-29T12:34:56.12"},
-        {"datetime2(3)", 42, 3, "fb29b302 cb400b", L"02/29/2020  12:34:56.123", L"2020-02-29T12:34:56.123"},
-        {"datetime2(4)", 42, 4, "d2a3ff1a cb400b", L"02/29/2020  12:34:56.1234", L"2020-02-29T12:34:56.1234"},
-        {"datetime2(5)", 42, 5, "3966fc0d01 cb400b", L"02/29/2020  12:34:56.12345", L"2020-02-29T12:34:56.12345"},
-        {"datetime2(6)", 42, 6, "40fedb8b0a cb400b", L"02/29/2020  12:34:56.123456",
+        {"datetime2(0)", kSqlTypeDateTime2, 0, "f0b000 cb400b", L"02/29/2020  12:34:56", L"2020-02-29T12:34:56"},
+        {"datetime2(1)", kSqlTypeDateTime2, 1, "61e906 cb400b", L"02/29/2020  12:34:56.1", L"2020-02-29T12:34:56.1"},
+        {"datetime2(2)", kSqlTypeDateTime2, 2, "cc1d45 cb400b", L"02/29/2020  12:34:56.12", L"2020-02-29T12:34:56.12"},
+        {"datetime2(3)", kSqlTypeDateTime2, 3, "fb29b302 cb400b", L"02/29/2020  12:34:56.123", L"2020-02-29T12:34:56.123"},
+        {"datetime2(4)", kSqlTypeDateTime2, 4, "d2a3ff1a cb400b", L"02/29/2020  12:34:56.1234", L"2020-02-29T12:34:56.1234"},
+        {"datetime2(5)", kSqlTypeDateTime2, 5, "3966fc0d01 cb400b", L"02/29/2020  12:34:56.12345", L"2020-02-29T12:34:56.12345"},
+        {"datetime2(6)", kSqlTypeDateTime2, 6, "40fedb8b0a cb400b", L"02/29/2020  12:34:56.123456",
          L"2020-02-29T12:34:56.123456"},
-        {"datetime2(7)", 42, 7, "87ee977669 cb400b", L"02/29/2020  12:34:56.1234567",
+        {"datetime2(7)", kSqlTypeDateTime2, 7, "87ee977669 cb400b", L"02/29/2020  12:34:56.1234567",
          L"2020-02-29T12:34:56.1234567"},
-        {"datetime2 earliest", 42, 7, "0000000000 000000", L"01/01/0001  00:00:00.0000000",
+        {"datetime2 earliest", kSqlTypeDateTime2, 7, "0000000000 000000", L"01/01/0001  00:00:00.0000000",
          L"0001-01-01T00:00:00.0000000"},
-        {"datetime2 latest", 42, 7, "ffbf692ac9 dab937", L"12/31/9999  23:59:59.9999999",
+        {"datetime2 latest", kSqlTypeDateTime2, 7, "ffbf692ac9 dab937", L"12/31/9999  23:59:59.9999999",
          L"9999-12-31T23:59:59.9999999"},
     };
     CheckCases(cases);
@@ -323,31 +324,31 @@ TEST(ValueTextDateTime, DatetimeoffsetShowsLocalTimeAndOffsetAtEveryScale)
 {
     // Stored: 2020-02-29 12:34:56(.fraction) UTC; offset +05:30 (330 = 0x014A): local 18:04:56.
     static const ValueCase cases[] = {
-        {"datetimeoffset(0)", 43, 0, "f0b000 cb400b 4a01", L"02/29/2020  18:04:56 +05:30",
+        {"datetimeoffset(0)", kSqlTypeDateTimeOffset, 0, "f0b000 cb400b 4a01", L"02/29/2020  18:04:56 +05:30",
          L"2020-02-29T18:04:56+05:30"},
-        {"datetimeoffset(1)", 43, 1, "61e906 cb400b 4a01", L"02/29/2020  18:04:56.1 +05:30",
+        {"datetimeoffset(1)", kSqlTypeDateTimeOffset, 1, "61e906 cb400b 4a01", L"02/29/2020  18:04:56.1 +05:30",
          L"2020-02-29T18:04:56.1+05:30"},
-        {"datetimeoffset(2)", 43, 2, "cc1d45 cb400b 4a01", L"02/29/2020  18:04:56.12 +05:30",
+        {"datetimeoffset(2)", kSqlTypeDateTimeOffset, 2, "cc1d45 cb400b 4a01", L"02/29/2020  18:04:56.12 +05:30",
          L"2020-02-29T18:04:56.12+05:30"},
-        {"datetimeoffset(3)", 43, 3, "fb29b302 cb400b 4a01", L"02/29/2020  18:04:56.123 +05:30",
+        {"datetimeoffset(3)", kSqlTypeDateTimeOffset, 3, "fb29b302 cb400b 4a01", L"02/29/2020  18:04:56.123 +05:30",
          L"2020-02-29T18:04:56.123+05:30"},
-        {"datetimeoffset(4)", 43, 4, "d2a3ff1a cb400b 4a01", L"02/29/2020  18:04:56.1234 +05:30",
+        {"datetimeoffset(4)", kSqlTypeDateTimeOffset, 4, "d2a3ff1a cb400b 4a01", L"02/29/2020  18:04:56.1234 +05:30",
          L"2020-02-29T18:04:56.1234+05:30"},
-        {"datetimeoffset(5)", 43, 5, "3966fc0d01 cb400b 4a01", L"02/29/2020  18:04:56.12345 +05:30",
+        {"datetimeoffset(5)", kSqlTypeDateTimeOffset, 5, "3966fc0d01 cb400b 4a01", L"02/29/2020  18:04:56.12345 +05:30",
          L"2020-02-29T18:04:56.12345+05:30"},
-        {"datetimeoffset(6)", 43, 6, "40fedb8b0a cb400b 4a01", L"02/29/2020  18:04:56.123456 +05:30",
+        {"datetimeoffset(6)", kSqlTypeDateTimeOffset, 6, "40fedb8b0a cb400b 4a01", L"02/29/2020  18:04:56.123456 +05:30",
          L"2020-02-29T18:04:56.123456+05:30"},
-        {"datetimeoffset(7)", 43, 7, "87ee977669 cb400b 4a01", L"02/29/2020  18:04:56.1234567 +05:30",
+        {"datetimeoffset(7)", kSqlTypeDateTimeOffset, 7, "87ee977669 cb400b 4a01", L"02/29/2020  18:04:56.1234567 +05:30",
          L"2020-02-29T18:04:56.1234567+05:30"},
         // 00:30 UTC on 2020-03-01 with offset -01:00 is 23:30 on the leap day.
-        {"back over midnight", 43, 0, "080700 cc400b c4ff", L"02/29/2020  23:30:00 -01:00",
+        {"back over midnight", kSqlTypeDateTimeOffset, 0, "080700 cc400b c4ff", L"02/29/2020  23:30:00 -01:00",
          L"2020-02-29T23:30:00-01:00"},
         // 23:00 UTC on 2020-02-28 with +14:00 is 13:00 on the leap day.
-        {"forward over midnight", 43, 0, "704301 ca400b 4803", L"02/29/2020  13:00:00 +14:00",
+        {"forward over midnight", kSqlTypeDateTimeOffset, 0, "704301 ca400b 4803", L"02/29/2020  13:00:00 +14:00",
          L"2020-02-29T13:00:00+14:00"},
-        {"half an hour west keeps its sign", 43, 0, "f0b000 cb400b e2ff", L"02/29/2020  12:04:56 -00:30",
+        {"half an hour west keeps its sign", kSqlTypeDateTimeOffset, 0, "f0b000 cb400b e2ff", L"02/29/2020  12:04:56 -00:30",
          L"2020-02-29T12:04:56-00:30"},
-        {"UTC", 43, 0, "f0b000 cb400b 0000", L"02/29/2020  12:34:56 +00:00", L"2020-02-29T12:34:56+00:00"},
+        {"UTC", kSqlTypeDateTimeOffset, 0, "f0b000 cb400b 0000", L"02/29/2020  12:34:56 +00:00", L"2020-02-29T12:34:56+00:00"},
     };
     CheckCases(cases);
 }
@@ -355,28 +356,28 @@ TEST(ValueTextDateTime, DatetimeoffsetShowsLocalTimeAndOffsetAtEveryScale)
 TEST(ValueTextOther, GuidBitBinaryAndText)
 {
     static const ValueCase cases[] = {
-        {"uniqueidentifier: first three groups little-endian", 36, 0, "ff19966f868b11d0b42d00c04fc964ff",
+        {"uniqueidentifier: first three groups little-endian", kSqlTypeUniqueIdentifier, 0, "ff19966f868b11d0b42d00c04fc964ff",
          L"6F9619FF-8B86-D011-B42D-00C04FC964FF", L"6F9619FF-8B86-D011-B42D-00C04FC964FF"},
-        {"uniqueidentifier with small bytes", 36, 0, "0100000002000300040506070809 0a0b",
+        {"uniqueidentifier with small bytes", kSqlTypeUniqueIdentifier, 0, "0100000002000300040506070809 0a0b",
          L"00000001-0002-0003-0405-060708090A0B", L"00000001-0002-0003-0405-060708090A0B"},
-        {"bit 1", 104, 0, "01", L"True", L"1"},
-        {"bit 0", 104, 0, "00", L"False", L"0"},
-        {"bit as the decoder leaves it (bit 2 of its byte)", 104, 0, "04", L"True", L"1"},
-        {"image", 34, 0, "47494638", L"<Binary data>", L"47494638"},
-        {"varbinary", 165, 0, "00ff10", L"<Binary data>", L"00FF10"},
-        {"binary", 173, 0, "00ff10", L"00FF10", L"00FF10"},
-        {"timestamp", 189, 0, "00000000000007d1", L"0x00000000000007D1", L"0x00000000000007D1"},
-        {"hierarchyid", 128, 0, "58", L"0x58", L"0x58"},
-        {"geography", 130, 0, "e6100000", L"0xE6100000", L"0xE6100000"},
-        {"char keeps its padding", 175, 0, "6162632020", L"abc  ", L"abc  "},
-        {"varchar with a quote", 167, 0, "6974277320", L"it's ", L"it's "},
-        {"varchar holding the word NULL", 167, 0, "4e554c4c", L"NULL", L"NULL"},
-        {"varchar in code page 1252", 167, 0, "6361 66e9 2080", L"caf\u00e9 \u20ac", L"caf\u00e9 \u20ac"},
-        {"nvarchar", 231, 0, "5a006f00eb00", L"Zo\u00eb", L"Zo\u00eb"},
-        {"nvarchar outside the BMP", 231, 0, "3dd800de", L"\U0001F600", L"\U0001F600"},
-        {"nchar", 239, 0, "41002000", L"A ", L"A "},
-        {"ntext", 99, 0, "e5652c679e8a", L"\u65e5\u672c\u8a9e", L"\u65e5\u672c\u8a9e"},
-        {"text", 35, 0, "48656c6c6f", L"Hello", L"Hello"},
+        {"bit 1", kSqlTypeBit, 0, "01", L"True", L"1"},
+        {"bit 0", kSqlTypeBit, 0, "00", L"False", L"0"},
+        {"bit as the decoder leaves it (bit 2 of its byte)", kSqlTypeBit, 0, "04", L"True", L"1"},
+        {"image", kSqlTypeImage, 0, "47494638", L"<Binary data>", L"47494638"},
+        {"varbinary", kSqlTypeVarBinary, 0, "00ff10", L"<Binary data>", L"00FF10"},
+        {"binary", kSqlTypeBinary, 0, "00ff10", L"00FF10", L"00FF10"},
+        {"timestamp", kSqlTypeTimestamp, 0, "00000000000007d1", L"0x00000000000007D1", L"0x00000000000007D1"},
+        {"hierarchyid", kSqlTypeHierarchyId, 0, "58", L"0x58", L"0x58"},
+        {"geography", kSqlTypeGeography, 0, "e6100000", L"0xE6100000", L"0xE6100000"},
+        {"char keeps its padding", kSqlTypeChar, 0, "6162632020", L"abc  ", L"abc  "},
+        {"varchar with a quote", kSqlTypeVarChar, 0, "6974277320", L"it's ", L"it's "},
+        {"varchar holding the word NULL", kSqlTypeVarChar, 0, "4e554c4c", L"NULL", L"NULL"},
+        {"varchar in code page 1252", kSqlTypeVarChar, 0, "6361 66e9 2080", L"caf\u00e9 \u20ac", L"caf\u00e9 \u20ac"},
+        {"nvarchar", kSqlTypeNVarChar, 0, "5a006f00eb00", L"Zo\u00eb", L"Zo\u00eb"},
+        {"nvarchar outside the BMP", kSqlTypeNVarChar, 0, "3dd800de", L"\U0001F600", L"\U0001F600"},
+        {"nchar", kSqlTypeNChar, 0, "41002000", L"A ", L"A "},
+        {"ntext", kSqlTypeNText, 0, "e5652c679e8a", L"\u65e5\u672c\u8a9e", L"\u65e5\u672c\u8a9e"},
+        {"text", kSqlTypeText, 0, "48656c6c6f", L"Hello", L"Hello"},
     };
     CheckCases(cases);
 }
@@ -385,7 +386,7 @@ TEST(ValueTextOther, LongBinaryValueKeepsAllItsBytes)
 {
     std::vector<BYTE> bytes(102401, 0xAB);
     const std::unique_ptr<ITEM> item = MakeItem(bytes);
-    const TextResult result = Convert(item.get(), 173, 0, false);
+    const TextResult result = Convert(item.get(), kSqlTypeBinary, 0, false);
     EXPECT_EQ(std::wstring(204802, L'A').size(), result.text.size());
     EXPECT_EQ(std::wstring(L"ABAB"), result.text.substr(0, 4));
     EXPECT_EQ(std::wstring(L"ABAB"), result.text.substr(result.text.size() - 4));
@@ -394,37 +395,37 @@ TEST(ValueTextOther, LongBinaryValueKeepsAllItsBytes)
 TEST(ValueTextVariant, EachInnerType)
 {
     static const ValueCase cases[] = {
-        {"tinyint", 98, 0, "3001 ff", L"255", L"255"},
-        {"smallint", 98, 0, "3401 0080", L"-32768", L"-32768"},
-        {"int", 98, 0, "3801 05000000", L"5", L"5"},
-        {"bigint", 98, 0, "7f01 ffffffffffffff7f", L"9223372036854775807", L"9223372036854775807"},
-        {"bit", 98, 0, "6801 01", L"True", L"1"},
-        {"real", 98, 0, "3b01 cdcccc3d", L"0.1", L"0.1"},
-        {"float", 98, 0, "3e01 9a9999999999b93f", L"0.1", L"0.1"},
-        {"money", 98, 0, "3c01 5cc1000000000000", L"4.9500", L"4.9500"},
-        {"smallmoney", 98, 0, "7a01 00000080", L"-214748.3648", L"-214748.3648"},
-        {"decimal(5, 2)", 98, 0, "6a01 0502 0139300000", L"123.45", L"123.45"},
-        {"numeric(38, 38)", 98, 0, "6c01 2626 014ef338de509049c4133302f0f6b04909",
+        {"tinyint", kSqlTypeSqlVariant, 0, "3001 ff", L"255", L"255"},
+        {"smallint", kSqlTypeSqlVariant, 0, "3401 0080", L"-32768", L"-32768"},
+        {"int", kSqlTypeSqlVariant, 0, "3801 05000000", L"5", L"5"},
+        {"bigint", kSqlTypeSqlVariant, 0, "7f01 ffffffffffffff7f", L"9223372036854775807", L"9223372036854775807"},
+        {"bit", kSqlTypeSqlVariant, 0, "6801 01", L"True", L"1"},
+        {"real", kSqlTypeSqlVariant, 0, "3b01 cdcccc3d", L"0.1", L"0.1"},
+        {"float", kSqlTypeSqlVariant, 0, "3e01 9a9999999999b93f", L"0.1", L"0.1"},
+        {"money", kSqlTypeSqlVariant, 0, "3c01 5cc1000000000000", L"4.9500", L"4.9500"},
+        {"smallmoney", kSqlTypeSqlVariant, 0, "7a01 00000080", L"-214748.3648", L"-214748.3648"},
+        {"decimal(5, 2)", kSqlTypeSqlVariant, 0, "6a01 0502 0139300000", L"123.45", L"123.45"},
+        {"numeric(38, 38)", kSqlTypeSqlVariant, 0, "6c01 2626 014ef338de509049c4133302f0f6b04909",
          L"0.12345678901234567890123456789012345678", L"0.12345678901234567890123456789012345678"},
-        {"datetime", 98, 0, "3d01 eff8590104a90000", L"06/19/2018  20:59:38.823", L"2018-06-19T20:59:38.823"},
-        {"smalldatetime", 98, 0, "3a01 5a000000", L"01/01/1900  01:30:00", L"1900-01-01T01:30:00"},
-        {"date", 98, 0, "2801 cb400b", L"02/29/2020 ", L"2020-02-29"},
-        {"time(3)", 98, 0, "2901 03 fb29b302", L"12:34:56.123", L"12:34:56.123"},
-        {"datetime2(7)", 98, 0, "2a01 07 87ee977669cb400b", L"02/29/2020  12:34:56.1234567",
+        {"datetime", kSqlTypeSqlVariant, 0, "3d01 eff8590104a90000", L"06/19/2018  20:59:38.823", L"2018-06-19T20:59:38.823"},
+        {"smalldatetime", kSqlTypeSqlVariant, 0, "3a01 5a000000", L"01/01/1900  01:30:00", L"1900-01-01T01:30:00"},
+        {"date", kSqlTypeSqlVariant, 0, "2801 cb400b", L"02/29/2020 ", L"2020-02-29"},
+        {"time(3)", kSqlTypeSqlVariant, 0, "2901 03 fb29b302", L"12:34:56.123", L"12:34:56.123"},
+        {"datetime2(7)", kSqlTypeSqlVariant, 0, "2a01 07 87ee977669cb400b", L"02/29/2020  12:34:56.1234567",
          L"2020-02-29T12:34:56.1234567"},
-        {"datetimeoffset(0)", 98, 0, "2b01 00 f0b000cb400b4a01", L"02/29/2020  18:04:56 +05:30",
+        {"datetimeoffset(0)", kSqlTypeSqlVariant, 0, "2b01 00 f0b000cb400b4a01", L"02/29/2020  18:04:56 +05:30",
          L"2020-02-29T18:04:56+05:30"},
-        {"uniqueidentifier", 98, 0, "2401 ff19966f868b11d0b42d00c04fc964ff", L"6F9619FF-8B86-D011-B42D-00C04FC964FF",
+        {"uniqueidentifier", kSqlTypeSqlVariant, 0, "2401 ff19966f868b11d0b42d00c04fc964ff", L"6F9619FF-8B86-D011-B42D-00C04FC964FF",
          L"6F9619FF-8B86-D011-B42D-00C04FC964FF"},
-        {"varbinary(10)", 98, 0, "a501 0a00 010203", L"<Binary data>", L"010203"},
-        {"binary(3)", 98, 0, "ad01 0300 010203", L"010203", L"010203"},
-        {"varchar(10), SQL_Latin1_General_CP1_CI_AS", 98, 0, "a701 0a00 08d00034 616263", L"abc", L"abc"},
-        {"char(5)", 98, 0, "af01 0500 08d00034 6162632020", L"abc  ", L"abc  "},
-        {"varchar(10), a Cyrillic collation (1251)", 98, 0, "a701 0a00 15d00000 cff0e8e2e5f2",
+        {"varbinary(10)", kSqlTypeSqlVariant, 0, "a501 0a00 010203", L"<Binary data>", L"010203"},
+        {"binary(3)", kSqlTypeSqlVariant, 0, "ad01 0300 010203", L"010203", L"010203"},
+        {"varchar(10), SQL_Latin1_General_CP1_CI_AS", kSqlTypeSqlVariant, 0, "a701 0a00 08d00034 616263", L"abc", L"abc"},
+        {"char(5)", kSqlTypeSqlVariant, 0, "af01 0500 08d00034 6162632020", L"abc  ", L"abc  "},
+        {"varchar(10), a Cyrillic collation (1251)", kSqlTypeSqlVariant, 0, "a701 0a00 15d00000 cff0e8e2e5f2",
          L"\u041f\u0440\u0438\u0432\u0435\u0442", L"\u041f\u0440\u0438\u0432\u0435\u0442"},
-        {"nvarchar(5)", 98, 0, "e701 0a00 08d00034 5a006f00eb00", L"Zo\u00eb", L"Zo\u00eb"},
-        {"nchar(2)", 98, 0, "ef01 0400 08d00034 41002000", L"A ", L"A "},
-        {"empty varchar", 98, 0, "a701 0a00 08d00034", L"", L""},
+        {"nvarchar(5)", kSqlTypeSqlVariant, 0, "e701 0a00 08d00034 5a006f00eb00", L"Zo\u00eb", L"Zo\u00eb"},
+        {"nchar(2)", kSqlTypeSqlVariant, 0, "ef01 0400 08d00034 41002000", L"A ", L"A "},
+        {"empty varchar", kSqlTypeSqlVariant, 0, "a701 0a00 08d00034", L"", L""},
     };
     CheckCases(cases);
 }
@@ -432,29 +433,50 @@ TEST(ValueTextVariant, EachInnerType)
 TEST(ValueTextVariant, DamagedVariantsReadNull)
 {
     static const InvalidCase cases[] = {
-        {"one byte", 98, 0, "38"},
-        {"decimal without its properties", 98, 0, "6a01 05"},
-        {"varchar without its collation", 98, 0, "a701 0a00 08d0"},
-        {"image is no variant type", 98, 0, "2201 0102"},
-        {"int of 3 bytes", 98, 0, "3801 050000"},
+        {"one byte", kSqlTypeSqlVariant, 0, "38"},
+        {"decimal without its properties", kSqlTypeSqlVariant, 0, "6a01 05"},
+        {"varchar without its collation", kSqlTypeSqlVariant, 0, "a701 0a00 08d0"},
+        {"image is no variant type", kSqlTypeSqlVariant, 0, "2201 0102"},
+        {"int of 3 bytes", kSqlTypeSqlVariant, 0, "3801 050000"},
     };
     CheckInvalid(cases);
 }
 
-TEST(ValueTextNull, NullMarkerIsNullForEveryType)
+TEST(ValueTextNull, NullCellIsNullForEveryType)
 {
-    const std::unique_ptr<ITEM> marker = MakeItem(Utf16Bytes(L"<NULL>"));
-    EXPECT_TRUE(IsNullItem(marker.get()));
-    const int types[] = {34, 35, 36, 40, 41, 42, 43, 48, 52, 56, 58, 59, 60, 61, 62, 98, 99, 104, 106, 108,
-                         122, 127, 128, 165, 167, 173, 175, 189, 231, 239, 241};
+    std::unique_ptr<ITEM> nullCell(new ITEM);
+    SetItemNull(nullCell.get());
+    const int types[] = {kSqlTypeImage, kSqlTypeText, kSqlTypeUniqueIdentifier, kSqlTypeDate, kSqlTypeTime,
+                         kSqlTypeDateTime2, kSqlTypeDateTimeOffset, kSqlTypeTinyInt, kSqlTypeSmallInt, kSqlTypeInt,
+                         kSqlTypeSmallDateTime, kSqlTypeReal, kSqlTypeMoney, kSqlTypeDateTime, kSqlTypeFloat,
+                         kSqlTypeSqlVariant, kSqlTypeNText, kSqlTypeBit, kSqlTypeDecimal, kSqlTypeNumeric,
+                         kSqlTypeSmallMoney, kSqlTypeBigInt, kSqlTypeHierarchyId, kSqlTypeVarBinary, kSqlTypeVarChar,
+                         kSqlTypeBinary, kSqlTypeChar, kSqlTypeTimestamp, kSqlTypeNVarChar, kSqlTypeNChar, kSqlTypeXml};
     for (int nType : types) {
         SCOPED_TRACE(nType);
-        ExpectNull(marker.get(), nType, 0);
+        ExpectNull(nullCell.get(), nType, 0);
     }
-    // The decoder's marker for a column it did not decode carries the engine flag; it is NULL all the same.
-    const std::unique_ptr<ITEM> notDecoded = MakeItem(Utf16Bytes(L"<NULL>"), 0, 1);
-    EXPECT_TRUE(Convert(notDecoded.get(), 56, 0, false).bNull);
-    EXPECT_TRUE(Convert(nullptr, 56, 0, false).bNull);
+    // A NULL the engine put in place of a column it did not decode is NULL all the same.
+    std::unique_ptr<ITEM> notDecoded(new ITEM);
+    SetItemNull(notDecoded.get(), 1);
+    EXPECT_TRUE(Convert(notDecoded.get(), kSqlTypeInt, 0, false).bNull);
+    EXPECT_TRUE(Convert(nullptr, kSqlTypeInt, 0, false).bNull);
+}
+
+// A stored value "<NULL>" is a value: the text of NULL is never read as NULL, whatever the type.
+TEST(ValueTextNull, StoredNullTextIsAValue)
+{
+    CodePageScope codePage(1252);
+    const std::unique_ptr<ITEM> unicode = MakeItem(Utf16Bytes(L"<NULL>"));
+    EXPECT_FALSE(IsNullItem(unicode.get()));
+    for (int nType : {kSqlTypeNVarChar, kSqlTypeNChar}) {
+        SCOPED_TRACE(nType);
+        const TextResult script = Convert(unicode.get(), nType, 0, false);
+        EXPECT_FALSE(script.bNull);
+        EXPECT_EQ(L"<NULL>", script.text);
+        EXPECT_EQ(L"N'<NULL>'", Wide(ItemToSqlLiteral(unicode.get(), nType, 0)));
+    }
+    EXPECT_EQ(L"0x3C004E0055004C004C003E00", Wide(ItemToSqlLiteral(unicode.get(), kSqlTypeVarBinary, 0)));
 }
 
 TEST(ValueTextNull, EmptyValuesAreNotNull)
@@ -468,15 +490,16 @@ TEST(ValueTextNull, EmptyValuesAreNotNull)
         const wchar_t* script;
     };
     static const EmptyCase cases[] = {
-        {167, L"", L""}, {175, L"", L""}, {231, L"", L""}, {239, L"", L""}, {35, L"", L""}, {99, L"", L""},
-        {165, L"<Binary data>", L""}, {34, L"<Binary data>", L""}, {173, L"", L""},
+        {kSqlTypeVarChar, L"", L""},  {kSqlTypeChar, L"", L""},  {kSqlTypeNVarChar, L"", L""},
+        {kSqlTypeNChar, L"", L""},    {kSqlTypeText, L"", L""},  {kSqlTypeNText, L"", L""},
+        {kSqlTypeVarBinary, L"<Binary data>", L""}, {kSqlTypeImage, L"<Binary data>", L""}, {kSqlTypeBinary, L"", L""},
     };
     for (const EmptyCase& c : cases) {
         SCOPED_TRACE(c.nType);
         ExpectTexts(empty.get(), c.nType, 0, c.display, c.script);
     }
     // A number without bytes has no value.
-    EXPECT_TRUE(Convert(empty.get(), 56, 0, false).bNull);
+    EXPECT_TRUE(Convert(empty.get(), kSqlTypeInt, 0, false).bNull);
 
     // The record decoder's empty value keeps a buffer of two zero bytes with length 0.
     std::unique_ptr<ITEM> decoded(new ITEM);
@@ -491,14 +514,14 @@ TEST(ValueTextNull, EmptyValuesAreNotNull)
 TEST(ValueTextNull, TextsThatOnlyLookLikeNull)
 {
     CodePageScope codePage(1252);
-    // ANSI "<NULL>" is six bytes, not the twelve of the marker.
+    // Non-Unicode "<NULL>" is text like any other.
     const std::unique_ptr<ITEM> ansi = MakeItem(Hex("3c4e554c4c3e"));
     EXPECT_FALSE(IsNullItem(ansi.get()));
-    EXPECT_EQ(L"<NULL>", Convert(ansi.get(), 167, 0, false).text);
-    EXPECT_FALSE(Convert(ansi.get(), 167, 0, false).bNull);
+    EXPECT_EQ(L"<NULL>", Convert(ansi.get(), kSqlTypeVarChar, 0, false).text);
+    EXPECT_FALSE(Convert(ansi.get(), kSqlTypeVarChar, 0, false).bNull);
     // Twelve ANSI characters stay twelve characters.
     const std::unique_ptr<ITEM> twelve = MakeItem(Hex("3c4e554c4c3e3c4e554c4c3e"));
-    EXPECT_EQ(L"<NULL><NULL>", Convert(twelve.get(), 175, 0, true).text);
+    EXPECT_EQ(L"<NULL><NULL>", Convert(twelve.get(), kSqlTypeChar, 0, true).text);
 }
 
 TEST(ValueTextEngineTexts, EngineTextsAreShownAsTheyStand)
@@ -512,7 +535,7 @@ TEST(ValueTextEngineTexts, EngineTextsAreShownAsTheyStand)
     }
     // The record list shows a row version or an unread large value as char text of its own.
     const std::unique_ptr<ITEM> placeholder = MakeItem(Utf16Bytes(L"<BINARY_DATA>"));
-    EXPECT_EQ(L"<BINARY_DATA>", Convert(placeholder.get(), 175, 0, true).text);
+    EXPECT_EQ(L"<BINARY_DATA>", Convert(placeholder.get(), kSqlTypeChar, 0, true).text);
 }
 
 TEST(ValueTextCodePage, NonUnicodeTextFollowsTheDatabaseCodePage)
@@ -525,14 +548,14 @@ TEST(ValueTextCodePage, NonUnicodeTextFollowsTheDatabaseCodePage)
         const wchar_t* text;
     };
     static const CodePageCase cases[] = {
-        {"Cyrillic varchar", 1251, 167, "cff0e8e2e5f2", L"\u041f\u0440\u0438\u0432\u0435\u0442"},
-        {"Cyrillic text", 1251, 35, "cff0e8e2e5f2", L"\u041f\u0440\u0438\u0432\u0435\u0442"},
-        {"Cyrillic char", 1251, 175, "cff0e8e2e5f220", L"\u041f\u0440\u0438\u0432\u0435\u0442 "},
-        {"Chinese varchar, double-byte", 936, 167, "b4f3d1a7cafdbedd", L"\u5927\u5b66\u6570\u636e"},
-        {"Chinese text", 936, 35, "b4f3d1a7cafdbedd", L"\u5927\u5b66\u6570\u636e"},
-        {"Japanese varchar", 932, 167, "93fa967b8cea", L"\u65e5\u672c\u8a9e"},
-        {"Greek varchar", 1253, 167, "e1e2e3", L"\u03b1\u03b2\u03b3"},
-        {"Western text", 1252, 35, "80", L"\u20ac"},
+        {"Cyrillic varchar", 1251, kSqlTypeVarChar, "cff0e8e2e5f2", L"\u041f\u0440\u0438\u0432\u0435\u0442"},
+        {"Cyrillic text", 1251, kSqlTypeText, "cff0e8e2e5f2", L"\u041f\u0440\u0438\u0432\u0435\u0442"},
+        {"Cyrillic char", 1251, kSqlTypeChar, "cff0e8e2e5f220", L"\u041f\u0440\u0438\u0432\u0435\u0442 "},
+        {"Chinese varchar, double-byte", 936, kSqlTypeVarChar, "b4f3d1a7cafdbedd", L"\u5927\u5b66\u6570\u636e"},
+        {"Chinese text", 936, kSqlTypeText, "b4f3d1a7cafdbedd", L"\u5927\u5b66\u6570\u636e"},
+        {"Japanese varchar", 932, kSqlTypeVarChar, "93fa967b8cea", L"\u65e5\u672c\u8a9e"},
+        {"Greek varchar", 1253, kSqlTypeVarChar, "e1e2e3", L"\u03b1\u03b2\u03b3"},
+        {"Western text", 1252, kSqlTypeText, "80", L"\u20ac"},
     };
     for (const CodePageCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -557,24 +580,24 @@ TEST_F(ValueTextSpillFile, LargeValuesAreReadFromTheirFile)
 {
     CodePageScope codePage(1252);
     const std::unique_ptr<ITEM> text = SpilledItem(L"text", Hex("636166e92080"));
-    EXPECT_EQ(L"caf\u00e9 \u20ac", Convert(text.get(), 35, 0, false).text);
-    EXPECT_EQ(L"caf\u00e9 \u20ac", Convert(text.get(), 167, 0, true).text);
+    EXPECT_EQ(L"caf\u00e9 \u20ac", Convert(text.get(), kSqlTypeText, 0, false).text);
+    EXPECT_EQ(L"caf\u00e9 \u20ac", Convert(text.get(), kSqlTypeVarChar, 0, true).text);
 
     const std::unique_ptr<ITEM> ntext = SpilledItem(L"ntext", Hex("5a006f00eb00"));
-    EXPECT_EQ(L"Zo\u00eb", Convert(ntext.get(), 99, 0, false).text);
-    EXPECT_EQ(L"Zo\u00eb", Convert(ntext.get(), 231, 0, true).text);
+    EXPECT_EQ(L"Zo\u00eb", Convert(ntext.get(), kSqlTypeNText, 0, false).text);
+    EXPECT_EQ(L"Zo\u00eb", Convert(ntext.get(), kSqlTypeNVarChar, 0, true).text);
 
     // A file of odd length still gives its whole characters.
     const std::unique_ptr<ITEM> odd = SpilledItem(L"odd", Hex("41004200 43"));
-    EXPECT_EQ(L"AB", Convert(odd.get(), 99, 0, false).text);
+    EXPECT_EQ(L"AB", Convert(odd.get(), kSqlTypeNText, 0, false).text);
 
     const std::unique_ptr<ITEM> image = SpilledItem(L"image", Hex("474946383961"));
-    EXPECT_EQ(L"474946383961", Convert(image.get(), 34, 0, false).text);
-    EXPECT_EQ(L"<Binary data>", Convert(image.get(), 34, 0, true).text);
+    EXPECT_EQ(L"474946383961", Convert(image.get(), kSqlTypeImage, 0, false).text);
+    EXPECT_EQ(L"<Binary data>", Convert(image.get(), kSqlTypeImage, 0, true).text);
 
     // An empty large value is an empty string.
     const std::unique_ptr<ITEM> empty = SpilledItem(L"empty", std::vector<BYTE>());
-    const TextResult emptyResult = Convert(empty.get(), 35, 0, false);
+    const TextResult emptyResult = Convert(empty.get(), kSqlTypeText, 0, false);
     EXPECT_EQ(L"", emptyResult.text);
     EXPECT_FALSE(emptyResult.bNull);
 }
@@ -583,7 +606,7 @@ TEST_F(ValueTextSpillFile, TextInAnotherCodePage)
 {
     CodePageScope codePage(1251);
     const std::unique_ptr<ITEM> text = SpilledItem(L"text1251", Hex("cff0e8e2e5f2"));
-    EXPECT_EQ(L"\u041f\u0440\u0438\u0432\u0435\u0442", Convert(text.get(), 35, 0, false).text);
+    EXPECT_EQ(L"\u041f\u0440\u0438\u0432\u0435\u0442", Convert(text.get(), kSqlTypeText, 0, false).text);
 }
 
 TEST_F(ValueTextSpillFile, MissingFileLosesTheValueAsNull)
@@ -598,7 +621,7 @@ TEST_F(ValueTextSpillFile, MissingFileLosesTheValueAsNull)
     // The decoder could not spill the value: the cell has the in-file flag but no path.
     std::unique_ptr<ITEM> noPath(new ITEM);
     noPath->nInFile = 1;
-    EXPECT_TRUE(Convert(noPath.get(), 35, 0, false).bNull);
+    EXPECT_TRUE(Convert(noPath.get(), kSqlTypeText, 0, false).bNull);
 }
 
 TEST(ValueTextDamage, RandomBytesOfEveryTypeGiveAText)
@@ -622,28 +645,6 @@ TEST(ValueTextDamage, RandomBytesOfEveryTypeGiveAText)
     }
 }
 
-TEST(ValueTextItems, SetItemBytesCopiesAndTerminates)
-{
-    std::unique_ptr<ITEM> item(new ITEM);
-    const BYTE first[] = {1, 2, 3};
-    SetItemBytes(item.get(), first, 3, 1);
-    ASSERT_NE(nullptr, item->pData);
-    EXPECT_EQ(3u, item->nLength);
-    EXPECT_EQ(1u, item->nInFile);
-    EXPECT_EQ(0, std::memcmp(item->pData, "\x01\x02\x03\x00\x00", 5));
-
-    const BYTE second[] = {9};
-    SetItemBytes(item.get(), second, 1, 0);
-    EXPECT_EQ(1u, item->nLength);
-    EXPECT_EQ(0u, item->nInFile);
-    EXPECT_EQ(0, std::memcmp(item->pData, "\x09\x00\x00", 3));
-
-    SetItemBytes(item.get(), second, 0, 1);
-    EXPECT_EQ(nullptr, item->pData);
-    EXPECT_EQ(0u, item->nLength);
-    EXPECT_EQ(0u, item->nInFile);
-}
-
 // Values read from real database files; known-rows.tsv holds what an independent reader found there.
 class ValueTextKnownRows : public ::testing::Test {
 protected:
@@ -662,22 +663,22 @@ TEST_F(ValueTextKnownRows, ValuesOfRealFiles)
     const wchar_t* const examination = L"2016_db_Examination_upgraded_from2000.mdf";
     // tb_Administrator row 2, JoinTime 2018-06-19 20:59:38.823.
     const std::unique_ptr<ITEM> joinTime = BytesAt(examination, 778385, 8);
-    EXPECT_EQ(L"2018-06-19T20:59:38.823", Convert(joinTime.get(), 61, 0, false).text);
-    EXPECT_EQ(L"06/19/2018  20:59:38.823", Convert(joinTime.get(), 61, 0, true).text);
+    EXPECT_EQ(L"2018-06-19T20:59:38.823", Convert(joinTime.get(), kSqlTypeDateTime, 0, false).text);
+    EXPECT_EQ(L"06/19/2018  20:59:38.823", Convert(joinTime.get(), kSqlTypeDateTime, 0, true).text);
     // tb_Lesson row 1, JoinTime 2008-01-03 11:39:21.747, and its Name in code page 936.
     const std::unique_ptr<ITEM> lessonTime = BytesAt(examination, 893044, 8);
-    EXPECT_EQ(L"2008-01-03T11:39:21.747", Convert(lessonTime.get(), 61, 0, false).text);
+    EXPECT_EQ(L"2008-01-03T11:39:21.747", Convert(lessonTime.get(), kSqlTypeDateTime, 0, false).text);
     {
         CodePageScope codePage(936);
         const std::unique_ptr<ITEM> lessonName = BytesAt(examination, 893059, 8);
-        EXPECT_EQ(L"\u5927\u5b66\u6570\u636e", Convert(lessonName.get(), 167, 0, true).text);
+        EXPECT_EQ(L"\u5927\u5b66\u6570\u636e", Convert(lessonName.get(), kSqlTypeVarChar, 0, true).text);
     }
     // 2008R2_Bookshop Book row 1, Price 4.95 (money).
     const std::unique_ptr<ITEM> price = BytesAt(L"2008R2_Bookshop.mdf", 729196, 8);
-    EXPECT_EQ(L"4.9500", Convert(price.get(), 60, 0, true).text);
+    EXPECT_EQ(L"4.9500", Convert(price.get(), kSqlTypeMoney, 0, true).text);
     // 2014_pubs discounts row 1, discount 10.50 (decimal(4, 2)).
     const std::unique_ptr<ITEM> discount = BytesAt(L"2014_pubs.mdf", 2736236, 5);
-    EXPECT_EQ(L"10.50", Convert(discount.get(), 106, 2, false).text);
+    EXPECT_EQ(L"10.50", Convert(discount.get(), kSqlTypeDecimal, 2, false).text);
 }
 
 }  // namespace

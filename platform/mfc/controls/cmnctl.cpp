@@ -15,6 +15,7 @@ IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CReBarCtrl, CWnd)
 
 // The objects are destroyed with their windows: a control object that goes away first takes its window along.
 CToolTipCtrl::~CToolTipCtrl() { DestroyWindow(); }
@@ -26,6 +27,7 @@ CProgressCtrl::~CProgressCtrl() { DestroyWindow(); }
 CAnimateCtrl::~CAnimateCtrl() { DestroyWindow(); }
 CSpinButtonCtrl::~CSpinButtonCtrl() { DestroyWindow(); }
 CSliderCtrl::~CSliderCtrl() { DestroyWindow(); }
+CReBarCtrl::~CReBarCtrl() { DestroyWindow(); }
 
 namespace {
 
@@ -80,6 +82,7 @@ IMPLEMENT_CREATE(CProgressCtrl, PROGRESS_CLASS)
 IMPLEMENT_CREATE(CAnimateCtrl, ANIMATE_CLASS)
 IMPLEMENT_CREATE(CSpinButtonCtrl, UPDOWN_CLASS)
 IMPLEMENT_CREATE(CSliderCtrl, TRACKBAR_CLASS)
+IMPLEMENT_CREATE(CReBarCtrl, REBARCLASSNAME)
 
 #undef IMPLEMENT_CREATE
 

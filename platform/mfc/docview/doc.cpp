@@ -683,7 +683,8 @@ void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
     CString strDocName;
     if (GetDocString(strDocName, CDocTemplate::docName) && !strDocName.IsEmpty()) {
         CString strNumber;
-        strNumber.Format(_T("%u"), ++m_nUntitledCount);
+        // The count goes up once the new document has opened (OpenDocumentFile).
+        strNumber.Format(_T("%u"), m_nUntitledCount + 1);
         strDocName += strNumber;
     } else if (!strDocName.LoadString(AFX_IDS_UNTITLED)) {
         strDocName = _T("Untitled");

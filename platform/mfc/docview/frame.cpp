@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SETFOCUS()
     ON_WM_ACTIVATE()
     ON_WM_NCACTIVATE()
+    ON_WM_ENABLE()
     ON_WM_ERASEBKGND()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
@@ -618,9 +619,67 @@ void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
         CWnd::OnSetFocus(pOldWnd);
 }
 
+namespace {
+
+// Whether hWnd is owned by hWndOwner, directly or through other owned windows.
+BOOL IsOwnedBy(HWND hWnd, HWND hWndOwner)
+{
+    for (HWND hWndT = ::GetWindow(hWnd, GW_OWNER); hWndT != NULL; hWndT = ::GetWindow(hWndT, GW_OWNER)) {
+        if (hWndT == hWndOwner)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// The top-level frame looks active while it, or a window of its own that keeps it active (a mini frame
+// with MFS_SYNCACTIVE), is the active window; its floating windows follow its look.
+void SyncTopLevelActivation(CFrameWnd* pFrame, CWnd* pWndActive)
+{
+    CFrameWnd* pTopLevel = pFrame->GetTopLevelFrame();
+    if (pTopLevel == NULL)
+        return;
+    BOOL bStayActive = FALSE;
+    if (pWndActive != NULL) {
+        bStayActive = pWndActive->m_hWnd == pTopLevel->m_hWnd ||
+                      (pWndActive->GetTopLevelFrame() == pTopLevel &&
+                       pWndActive->SendMessage(WM_FLOATSTATUS, FS_SYNCACTIVE) != 0);
+    }
+    BOOL bWasStayActive = (pTopLevel->m_nFlags & WF_STAYACTIVE) != 0;
+    if (bStayActive)
+        pTopLevel->m_nFlags |= WF_STAYACTIVE;
+    else
+        pTopLevel->m_nFlags &= ~WF_STAYACTIVE;
+    // The top-level frame has already drawn its caption for the change of the active window; redraw it when
+    // the activation stays in its family or leaves it.
+    if (bStayActive != bWasStayActive && pWndActive != pTopLevel)
+        pTopLevel->SendMessage(WM_NCACTIVATE, bStayActive);
+    pTopLevel->NotifyFloatingWindows(bStayActive ? FS_ACTIVATE : FS_DEACTIVATE);
+}
+
+} // namespace
+
+void CFrameWnd::NotifyFloatingWindows(DWORD dwFlags)
+{
+    // A disabled frame does not look active, and neither do its floating windows.
+    if ((dwFlags & FS_ACTIVATE) && !IsWindowEnabled())
+        dwFlags = (dwFlags & ~FS_ACTIVATE) | FS_DEACTIVATE;
+    for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        if (hWnd != m_hWnd && IsOwnedBy(hWnd, m_hWnd))
+            ::SendMessage(hWnd, WM_FLOATSTATUS, dwFlags, 0);
+    }
+}
+
+void CFrameWnd::OnEnable(BOOL bEnable)
+{
+    CWnd::OnEnable(bEnable);
+    NotifyFloatingWindows(bEnable ? FS_ENABLE : FS_DISABLE);
+}
+
 void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {
     CWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (!(GetStyle() & WS_CHILD))
+        SyncTopLevelActivation(this, nState == WA_INACTIVE ? pWndOther : this);
     CView* pActiveView = GetActiveView();
     if (nState != WA_INACTIVE && !bMinimized && pActiveView != NULL)
         pActiveView->OnActivateFrame(nState, this);
@@ -628,10 +687,12 @@ void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 
 BOOL CFrameWnd::OnNcActivate(BOOL bActive)
 {
-    // A frame that should look active stays drawn active.
+    // A frame that should look active stays drawn active, unless a modal window has disabled it.
     if (m_nFlags & WF_STAYACTIVE)
         bActive = TRUE;
-    return CWnd::OnNcActivate(bActive);
+    if (!IsWindowEnabled())
+        bActive = FALSE;
+    return (BOOL)DefWindowProc(WM_NCACTIVATE, bActive, 0);
 }
 
 LRESULT CFrameWnd::OnActivateTopLevel(WPARAM wParam, LPARAM)

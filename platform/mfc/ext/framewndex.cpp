@@ -139,6 +139,11 @@ void CFrameWndEx::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
 {
     m_dockManager.SetPrintPreviewMode(bPreview);
     CFrameWnd::OnSetPreviewMode(bPreview, pState);
+    // A base frame that gives the window its menu back after the preview: the menu bar shows it instead.
+    if (!bPreview && m_pMenuBar != NULL && ::GetMenu(m_hWnd) != NULL) {
+        ::SetMenu(m_hWnd, NULL);
+        RecalcLayout();
+    }
 }
 
 BOOL CFrameWndEx::OnPaneCheck(UINT nID)

@@ -1,7 +1,7 @@
 // afxcmn.h - the common controls of the class-library layer.
 //
 // Classes: CImageList, CToolTipCtrl (with CToolInfo), CListCtrl, CTreeCtrl, CHeaderCtrl, CTabCtrl,
-//          CProgressCtrl, CAnimateCtrl, CSpinButtonCtrl, CSliderCtrl, CRichEditCtrl.
+//          CProgressCtrl, CAnimateCtrl, CSpinButtonCtrl, CSliderCtrl, CRichEditCtrl, CReBarCtrl.
 //
 // Each control class wraps one window class of the common controls; its operations send the control's
 // messages and return the control's answer unchanged. Create registers the window class first
@@ -705,4 +705,37 @@ public:
     void Cut() { SendMessage(WM_CUT); }
     void Paste() { SendMessage(WM_PASTE); }
     void PasteSpecial(UINT nClipFormat, DWORD dvAspect = 0, HMETAFILE hMF = 0);
+};
+
+/////////////////////////////////////////////////////////////////////////////
+// CReBarCtrl
+
+class CReBarCtrl : public CWnd
+{
+    DECLARE_DYNAMIC(CReBarCtrl)
+public:
+    CReBarCtrl() {}
+    virtual ~CReBarCtrl();
+
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    virtual BOOL CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    UINT GetBandCount() const { return (UINT)SendMessage(RB_GETBANDCOUNT); }
+    BOOL GetBandInfo(UINT uBand, REBARBANDINFO* prbbi) const
+    { return (BOOL)SendMessage(RB_GETBANDINFO, uBand, (LPARAM)prbbi); }
+    BOOL SetBandInfo(UINT uBand, REBARBANDINFO* prbbi) { return (BOOL)SendMessage(RB_SETBANDINFO, uBand, (LPARAM)prbbi); }
+    BOOL InsertBand(UINT uIndex, REBARBANDINFO* prbbi) { return (BOOL)SendMessage(RB_INSERTBAND, uIndex, (LPARAM)prbbi); }
+    BOOL DeleteBand(UINT uBand) { return (BOOL)SendMessage(RB_DELETEBAND, uBand); }
+    UINT GetBarHeight() const { return (UINT)SendMessage(RB_GETBARHEIGHT); }
+    UINT GetRowCount() const { return (UINT)SendMessage(RB_GETROWCOUNT); }
+    UINT GetRowHeight(UINT uRow) const { return (UINT)SendMessage(RB_GETROWHEIGHT, uRow); }
+    BOOL GetRect(UINT uBand, LPRECT prc) const { return (BOOL)SendMessage(RB_GETRECT, uBand, (LPARAM)prc); }
+    int IDToIndex(UINT uBandID) const { return (int)SendMessage(RB_IDTOINDEX, uBandID); }
+    void MinimizeBand(UINT uBand) { SendMessage(RB_MINIMIZEBAND, uBand); }
+    void MaximizeBand(UINT uBand) { SendMessage(RB_MAXIMIZEBAND, uBand, 0); }
+    BOOL ShowBand(UINT uBand, BOOL fShow = TRUE) { return (BOOL)SendMessage(RB_SHOWBAND, uBand, fShow); }
+    BOOL GetBarInfo(REBARINFO* prbi) const { return (BOOL)SendMessage(RB_GETBARINFO, 0, (LPARAM)prbi); }
+    BOOL SetBarInfo(REBARINFO* prbi) { return (BOOL)SendMessage(RB_SETBARINFO, 0, (LPARAM)prbi); }
+    COLORREF GetBkColor() const { return (COLORREF)SendMessage(RB_GETBKCOLOR); }
+    COLORREF SetBkColor(COLORREF clr) { return (COLORREF)SendMessage(RB_SETBKCOLOR, 0, clr); }
 };

@@ -1,12 +1,14 @@
 // afxext.h - extensions of the application framework in the class-library layer.
 //   CPrintInfo: the state of one printing job handed to a view's printing operations
 //   CSplitterWnd: a window divided into panes (static splitters) with draggable bars
-//   TBBS_* and SBPS_*: toolbar button and status bar pane styles
+//   (afxbar_.h: CControlBar, CDialogBar, CReBar, CPrintPreviewState and the bar constants)
+//   (afxextview_.h: CFormView, CEditView)
 #pragma once
 #ifndef __AFXEXT_H__
 #define __AFXEXT_H__
 
 #include "afxwin.h"
+#include "afxcmn.h"
 
 class CPrintDialog;
 
@@ -171,25 +173,13 @@ protected:
 };
 
 //////////////////////////////////////////////////////////////////////////////
-// Toolbar button and status bar pane styles (the bars of the extended frame use them)
+// Control bars
 
-// Button kinds in the low word, display states in the high word
-#define TBBS_BUTTON         MAKELONG(TBSTYLE_BUTTON, 0)
-#define TBBS_SEPARATOR      MAKELONG(TBSTYLE_SEP, 0)
-#define TBBS_CHECKBOX       MAKELONG(TBSTYLE_CHECK, 0)
-#define TBBS_GROUP          MAKELONG(TBSTYLE_GROUP, 0)
-#define TBBS_CHECKGROUP     (TBBS_GROUP | TBBS_CHECKBOX)
-#define TBBS_CHECKED        MAKELONG(0, TBSTATE_CHECKED)
-#define TBBS_PRESSED        MAKELONG(0, TBSTATE_PRESSED)
-#define TBBS_DISABLED       MAKELONG(0, TBSTATE_ENABLED)
-#define TBBS_INDETERMINATE  MAKELONG(0, TBSTATE_INDETERMINATE)
-#define TBBS_HIDDEN         MAKELONG(0, TBSTATE_HIDDEN)
+#include "afxbar_.h"
 
-#define SBPS_NORMAL         0x0000
-#define SBPS_NOBORDERS      SBT_NOBORDERS
-#define SBPS_POPOUT         SBT_POPOUT
-#define SBPS_OWNERDRAW      SBT_OWNERDRAW
-#define SBPS_DISABLED       0x04000000
-#define SBPS_STRETCH        0x08000000
+//////////////////////////////////////////////////////////////////////////////
+// Form and edit views
+
+#include "afxextview_.h"
 
 #endif // __AFXEXT_H__

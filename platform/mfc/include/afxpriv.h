@@ -1,6 +1,8 @@
 // afxpriv.h - the class library's private window messages and the helpers that go with them.
 //   WM_SIZEPARENT .. WM_ACTIVATETOPLEVEL and their flag values, AFX_SIZEPARENTPARAMS, CTestCmdUI,
 //   AfxRepositionWindow, AfxCancelModes
+//   AUX_DATA afxData: cached system metrics
+//   CDockBar, CMiniDockFrameWnd: the dock bars of a frame and the frame of a floating bar
 // The message numbers are the platform's: code written for it posts and handles them by number.
 #pragma once
 
@@ -79,3 +81,77 @@ public:
 
 // Sets a window's text only when it differs, so that a title refresh does not flicker.
 void AFXAPI AfxSetWindowText(HWND hWndCtrl, LPCTSTR lpszNew);
+
+//////////////////////////////////////////////////////////////////////////////
+// The library's cached system metrics
+
+struct AUX_DATA
+{
+    int cxBorder2, cyBorder2;     // twice the width and height of a window border (bar edges)
+    int cxVScroll, cyHScroll;
+    int cxIcon, cyIcon;
+
+    AUX_DATA();
+    void UpdateSysMetrics();      // reads the metrics again (after WM_SETTINGCHANGE)
+};
+
+extern AUX_DATA afxData;
+
+//////////////////////////////////////////////////////////////////////////////
+// Docking: the dock bars along a frame's sides and the mini frame of a floating bar
+
+#include "afxext.h"
+
+class CDockBar : public CControlBar
+{
+    DECLARE_DYNAMIC(CDockBar)
+public:
+    explicit CDockBar(BOOL bFloating = FALSE);
+    virtual ~CDockBar();
+
+    // A dock bar along one side of pParentWnd (dwStyle holds its CBRS_ALIGN_ side), with the side's id
+    // (AFX_IDW_DOCKBAR_TOP ...).
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+
+    // Bars in docking order; they are child windows of the dock bar and take its alignment.
+    CPtrArray m_arrBars;
+    BOOL m_bFloating;             // the dock bar of a floating mini frame
+
+    int GetDockedCount() const { return (int)m_arrBars.GetSize(); }
+    int GetDockedVisibleCount() const;
+    int FindBar(CControlBar* pBar) const;
+    void DockControlBar(CControlBar* pBar, LPCRECT lpRect = NULL);
+    // Takes the bar off the dock bar; the mini frame of a floating dock bar goes with its last bar.
+    BOOL RemoveControlBar(CControlBar* pBar);
+
+    virtual BOOL IsDockBar() const override { return TRUE; }
+    // The bars side by side along the dock bar; the dock bar is as thick as the thickest of them.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override {}
+    virtual void DoPaint(CDC* pDC) override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+class CMiniDockFrameWnd : public CMiniFrameWnd
+{
+    DECLARE_DYNCREATE(CMiniDockFrameWnd)
+public:
+    CMiniDockFrameWnd();
+
+    // A floating frame owned by pParent for bars of the given style (CBRS_SIZE_DYNAMIC makes it sizable).
+    virtual BOOL Create(CWnd* pParent, DWORD dwBarStyle);
+    using CMiniFrameWnd::Create;
+
+    CDockBar m_wndDockBar;        // holds the floating bars
+
+    // The frame takes the size its bars ask for.
+    virtual void RecalcLayout(BOOL bNotify = TRUE) override;
+
+    // Closing hides the bars; the frame goes when they are docked again.
+    afx_msg void OnClose();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -6,6 +6,7 @@
 //   CWnd, CFrameWnd, CView, CDocument, CDocTemplate, CSingleDocTemplate, CMultiDocTemplate, CCreateContext,
 //   CWinThread, CWinApp, CCommandLineInfo, CDocManager, CWaitCursor
 //   (afxctl_.h: CDialog and the standard controls)
+//   (afxframe_.h: CMiniFrameWnd, CMDIFrameWnd, CMDIChildWnd; afxview_.h: CScrollView, CCtrlView)
 //   Global functions: AfxGetApp, AfxGetMainWnd, AfxGetThread, AfxMessageBox, AfxRegisterWndClass, AfxWinInit,
 //   AfxWinMain, AfxHookWindowCreate, AfxWndProc ...
 #pragma once
@@ -51,6 +52,8 @@ class CControlBar;
 class CDockState;
 class CToolTipCtrl;
 class CPreviewView;
+class COleFrameHook;
+class CDockBar;
 
 //////////////////////////////////////////////////////////////////////////////
 // Message maps
@@ -522,6 +525,10 @@ public:
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     int SetDlgCtrlID(int nID) { return (int)::SetWindowLongPtr(m_hWnd, GWLP_ID, nID); }
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // Each child control with a command id is updated (enabled, checked, labelled) through its own reflected
+    // update handler, this window's and then pTarget's route; push buttons without a handler are disabled
+    // with bDisableIfNoHndler.
+    void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
     virtual void DoDataExchange(CDataExchange* pDX);
     BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
     BOOL ExecuteDlgInit(LPVOID lpResource);
@@ -823,6 +830,8 @@ BOOL AFXAPI AfxEndDeferRegisterClass(LONG fToRegister);
 #define AFX_WNDCOMMCTLS_REG         0x00010
 #define AFX_WNDOLECONTROL_REG       0x00020
 #define AFX_WNDCOMMCTL_UPDOWN_REG   0x00040
+#define AFX_WNDCOMMCTL_BAR_REG      0x01000  // toolbar, status bar, trackbar and tooltip classes
+#define AFX_WNDCOMMCTL_COOL_REG     0x04000  // the rebar class
 extern const TCHAR _afxWnd[];
 extern const TCHAR _afxWndControlBar[];
 extern const TCHAR _afxWndMDIFrame[];
@@ -882,7 +891,7 @@ public:
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
-    void DelayUpdateFrameMenu(HMENU hMenuAlt);
+    virtual void DelayUpdateFrameMenu(HMENU hMenuAlt);
     void DelayUpdateFrameTitle() { m_nIdleFlags |= idleTitle; }
     void DelayRecalcLayout(BOOL bNotify = TRUE) { m_nIdleFlags |= (idleLayout | (bNotify ? idleNotify : 0)); }
     HMENU GetMenuBarVisibility() const { return m_hMenuDefault; }
@@ -908,6 +917,9 @@ public:
     void EndModalState();
     BOOL InModalState() const { return m_cModalStack != 0; }
     void ShowOwnedWindows(BOOL bShow);
+    // Sends WM_FLOATSTATUS (FS_* flags) to every window that this frame owns, directly or through others
+    // (mini frames, floating bars).
+    void NotifyFloatingWindows(DWORD dwFlags);
     virtual void ExitHelpMode() {}
     BOOL m_bHelpMode;
 
@@ -921,6 +933,19 @@ public:
 
     // Control bars registered with the frame (the bar classes add and remove themselves).
     CPtrList m_listControlBars;
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    CControlBar* GetControlBar(UINT nID);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // Dock bars along the sides in dwDockStyle (CBRS_ALIGN_*); bars then dock to them or float in mini
+    // frames of class m_pFloatingFrameClass.
+    void EnableDocking(DWORD dwDockStyle);
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    CDockBar* CanDock(CRect rect, DWORD dwDockStyle, CDockBar** ppDockBar = NULL);
+    // An OLE in-place item that has taken over the frame's borders and menus, NULL when none.
+    COleFrameHook* m_pNotifyHook;
     CRect m_rectBorder;       // space the layout leaves around the pane (OLE in-place borders)
 
     enum IdleFlags { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };
@@ -947,6 +972,7 @@ public:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnEnable(BOOL bEnable);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
@@ -1476,5 +1502,11 @@ void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double min
 // Dialogs and the standard controls
 
 #include "afxctl_.h"
+
+//////////////////////////////////////////////////////////////////////////////
+// Mini frames, MDI frames and the views every application may use
+
+#include "afxframe_.h"
+#include "afxview_.h"
 
 #endif // __AFXWIN_H__

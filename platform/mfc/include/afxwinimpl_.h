@@ -76,3 +76,10 @@ void AFXAPI AfxToolTipWindowGone(HWND hWnd);
 
 // Drops the window's accessibility objects (the proxy then answers "gone" to clients that still hold it).
 void AFXAPI AfxReleaseAccessibility(CWnd* pWnd);
+
+// The edit commands that the edit and rich edit views share (editcmds.cpp): their update rules, and a text
+// search through a string with wrap-around. AfxFindInText answers the index of the match, -1 when none.
+void AFXAPI AfxUpdateEditNeedSel(CCmdUI* pCmdUI, HWND hWndEdit);
+void AFXAPI AfxUpdateEditNeedClip(CCmdUI* pCmdUI);
+void AFXAPI AfxUpdateEditUndo(CCmdUI* pCmdUI, HWND hWndEdit);
+int AFXAPI AfxFindInText(const CString& strText, LPCTSTR lpszFind, int nFrom, BOOL bNext, BOOL bCase);

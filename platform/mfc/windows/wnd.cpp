@@ -1112,6 +1112,16 @@ BOOL AFXAPI AfxEndDeferRegisterClass(LONG fToRegister)
         if (AfxRegisterClass(&wndcls))
             fRegisteredClasses |= AFX_WNDOLECONTROL_REG;
     }
+    if (fToRegister & AFX_WNDCOMMCTL_BAR_REG) {
+        INITCOMMONCONTROLSEX init = { sizeof(init), ICC_BAR_CLASSES };
+        if (::InitCommonControlsEx(&init))
+            fRegisteredClasses |= AFX_WNDCOMMCTL_BAR_REG;
+    }
+    if (fToRegister & AFX_WNDCOMMCTL_COOL_REG) {
+        INITCOMMONCONTROLSEX init = { sizeof(init), ICC_COOL_CLASSES };
+        if (::InitCommonControlsEx(&init))
+            fRegisteredClasses |= AFX_WNDCOMMCTL_COOL_REG;
+    }
     if (fToRegister & (AFX_WNDCOMMCTLS_REG | AFX_WNDCOMMCTL_UPDOWN_REG)) {
         INITCOMMONCONTROLSEX init = { sizeof(init), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_USEREX_CLASSES |
                                                         ICC_COOL_CLASSES | ICC_INTERNET_CLASSES | ICC_LINK_CLASS };

@@ -1,0 +1,126 @@
+#include "DamageReport.h"
+
+namespace {
+
+struct ReasonInfo
+{
+    EDamageKind eKind;
+    LPCTSTR pszText;
+};
+
+// In the order of EDamageReason.
+const ReasonInfo kReasons[kDamageReasonCount] = {
+    {kDamageKindPage, _T("not wholly inside the file, or unreadable")},
+    {kDamageKindPage, _T("its header names another page")},
+    {kDamageKindPage, _T("its slot count is damaged")},
+    {kDamageKindPage, _T("marked free by the file's allocation pages")},
+    {kDamageKindPage, _T("an allocation page contradicts the file; every page of its interval is kept")},
+    {kDamageKindRecord, _T("its slot entry points outside the page")},
+    {kDamageKindRecord, _T("its header is damaged")},
+    {kDamageKindValue, _T("its bounds in the record are damaged")},
+    {kDamageKindValue, _T("its chain of large-value records loops")},
+    {kDamageKindValue, _T("its tree of large-value records is too deep")},
+    {kDamageKindValue, _T("it is larger than a value can be")},
+    {kDamageKindValue, _T("its pointer leads to no large-value record")},
+    {kDamageKindValue, _T("some of its pieces could not be read; the rest is kept")},
+    {kDamageKindValue, _T("it could not be written to a temporary file")},
+};
+
+LPCTSTR KindWord(EDamageKind eKind, UINT nCount)
+{
+    switch (eKind) {
+    case kDamageKindPage:
+        return nCount == 1 ? _T("page skipped") : _T("pages skipped");
+    case kDamageKindRecord:
+        return nCount == 1 ? _T("record skipped") : _T("records skipped");
+    default:
+        return nCount == 1 ? _T("value lost") : _T("values lost");
+    }
+}
+
+}  // namespace
+
+CDamageReport::CDamageReport()
+{
+    Clear();
+}
+
+void CDamageReport::Clear()
+{
+    for (UINT& nCount : m_Counts)
+        nCount = 0;
+    m_ValueColumns.RemoveAll();
+    m_ValueReasons.RemoveAll();
+}
+
+void CDamageReport::Add(EDamageReason eReason, UINT nCount)
+{
+    if (eReason >= 0 && eReason < kDamageReasonCount)
+        m_Counts[eReason] += nCount;
+}
+
+void CDamageReport::AddValue(EDamageReason eReason, const CString& strColumn)
+{
+    Add(eReason);
+    if (m_ValueColumns.GetSize() < kMaxListedValues) {
+        m_ValueColumns.Add(strColumn);
+        m_ValueReasons.Add((DWORD)eReason);
+    }
+}
+
+UINT CDamageReport::GetCount(EDamageReason eReason) const
+{
+    return (eReason >= 0 && eReason < kDamageReasonCount) ? m_Counts[eReason] : 0;
+}
+
+UINT CDamageReport::GetTotal(EDamageKind eKind) const
+{
+    UINT nTotal = 0;
+    for (int i = 0; i < kDamageReasonCount; i++) {
+        // An allocation page not believed costs no page: its interval is kept whole.
+        if (kReasons[i].eKind == eKind && i != kDamagePfsNotBelieved)
+            nTotal += m_Counts[i];
+    }
+    return nTotal;
+}
+
+bool CDamageReport::IsEmpty() const
+{
+    for (UINT nCount : m_Counts) {
+        if (nCount != 0)
+            return false;
+    }
+    return true;
+}
+
+EDamageKind CDamageReport::KindOf(EDamageReason eReason)
+{
+    return (eReason >= 0 && eReason < kDamageReasonCount) ? kReasons[eReason].eKind : kDamageKindValue;
+}
+
+LPCTSTR CDamageReport::ReasonText(EDamageReason eReason)
+{
+    return (eReason >= 0 && eReason < kDamageReasonCount) ? kReasons[eReason].pszText : _T("");
+}
+
+void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines) const
+{
+    for (int i = 0; i < kDamageReasonCount; i++) {
+        if (m_Counts[i] == 0)
+            continue;
+        CString strLine;
+        if (i == kDamagePfsNotBelieved)
+            strLine.Format(_T("%s:  %u allocation page(s) not believed: %s"), (LPCTSTR)strWhere, m_Counts[i],
+                           kReasons[i].pszText);
+        else
+            strLine.Format(_T("%s:  %u %s: %s"), (LPCTSTR)strWhere, m_Counts[i],
+                           KindWord(kReasons[i].eKind, m_Counts[i]), kReasons[i].pszText);
+        lines.Add(strLine);
+    }
+    for (INT_PTR i = 0; i < m_ValueColumns.GetSize(); i++) {
+        CString strLine;
+        strLine.Format(_T("%s:  value lost in column %s: %s"), (LPCTSTR)strWhere, (LPCTSTR)m_ValueColumns[i],
+                       kReasons[m_ValueReasons[i]].pszText);
+        lines.Add(strLine);
+    }
+}

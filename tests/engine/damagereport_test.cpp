@@ -1,0 +1,53 @@
+// The damage report: counts by reason and kind, and the error-log lines that list them.
+#include <gtest/gtest.h>
+
+#include "DamageReport.h"
+#include "afx_testing.h"
+
+TEST(DamageReport, CountsByReasonAndKind)
+{
+    CDamageReport report;
+    EXPECT_TRUE(report.IsEmpty());
+    report.Add(kDamagePageUnreadable, 2);
+    report.Add(kDamagePageLeftOutAsFree);
+    report.Add(kDamagePfsNotBelieved);
+    report.Add(kDamageRecordHeader, 3);
+    report.AddValue(kDamageValueLoop, L"Notes");
+    report.AddValue(kDamageValuePartial, L"Photo");
+    EXPECT_FALSE(report.IsEmpty());
+    EXPECT_EQ(2u, report.GetCount(kDamagePageUnreadable));
+    // An allocation page not believed costs no page: its interval is kept whole.
+    EXPECT_EQ(3u, report.GetTotal(kDamageKindPage));
+    EXPECT_EQ(3u, report.GetTotal(kDamageKindRecord));
+    EXPECT_EQ(2u, report.GetTotal(kDamageKindValue));
+    report.Clear();
+    EXPECT_TRUE(report.IsEmpty());
+    EXPECT_EQ(0u, report.GetTotal(kDamageKindValue));
+}
+
+TEST(DamageReport, LogLinesNameTheCountsTheColumnsAndTheReasons)
+{
+    CDamageReport report;
+    report.Add(kDamagePageUnreadable);
+    report.Add(kDamageRecordSlot, 4);
+    report.AddValue(kDamageValueNotFound, L"Picture");
+    CStringArray lines;
+    report.FormatLogLines(L"dbo.Categories", lines);
+    ASSERT_EQ(4, lines.GetSize());
+    EXPECT_EQ(L"dbo.Categories:  1 page skipped: not wholly inside the file, or unreadable", Wide(lines[0]));
+    EXPECT_EQ(L"dbo.Categories:  4 records skipped: its slot entry points outside the page", Wide(lines[1]));
+    EXPECT_EQ(L"dbo.Categories:  1 value lost: its pointer leads to no large-value record", Wide(lines[2]));
+    EXPECT_EQ(L"dbo.Categories:  value lost in column Picture: its pointer leads to no large-value record",
+              Wide(lines[3]));
+}
+
+TEST(DamageReport, ValuesBeyondTheListAreCountedOnly)
+{
+    CDamageReport report;
+    for (int i = 0; i < CDamageReport::kMaxListedValues + 50; i++)
+        report.AddValue(kDamageValueTooDeep, L"c");
+    EXPECT_EQ((UINT)CDamageReport::kMaxListedValues + 50, report.GetCount(kDamageValueTooDeep));
+    CStringArray lines;
+    report.FormatLogLines(L"t", lines);
+    EXPECT_EQ(1 + CDamageReport::kMaxListedValues, lines.GetSize());
+}

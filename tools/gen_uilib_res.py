@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Writes the images of the UI library's resources (res/uilib/*).
+
+menuglyphs24.bmp and menuglyphs4.bmp: the 36 menu glyphs of 9 x 9 pixels side by side (324 x 9), black
+(0x000000) on magenta (0xFF00FF), the transparent colour; the first file at 24 bits per pixel, the second at
+4 bits per pixel with the 16-colour VGA palette. Each glyph is drawn below as nine rows of '#' (black) and
+'.' (magenta).
+
+File layout (little-endian): BITMAPFILEHEADER ("BM", file size u32, two reserved u16, offset of the pixels
+u32), BITMAPINFOHEADER (40 bytes), the palette (4-bit only: 16 RGBQUADs), then the rows bottom-up, each
+padded to 4 bytes.
+
+The test images of the library's tests (tests/uilib/core/res):
+  strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
+                colours (black, dark grey, light grey, white) in quarters, 2 solid blue, 3 a green left half.
+  alpha32.png   two 8 x 8 images at 32 bpp: 0 red at alpha 128 (not premultiplied), 1 opaque blue with a fully
+                transparent left column.
+  single.png    one opaque 6 x 4 image: yellow with a cyan right half.
+
+Usage: tools/gen_uilib_res.py [output folder [test output folder]]
+       (defaults: res/uilib and tests/uilib/core/res beside this script's folder)
+"""
+import os
+import struct
+import sys
+import zlib
+
+GLYPHS = [
+    # 0 small down triangle
+    ".........|.........|.........|..#####..|...###...|....#....|.........|.........|.........",
+    # 1 small right triangle
+    ".........|.........|...#.....|...##....|...###...|...##....|...#.....|.........|.........",
+    # 2 check mark
+    ".........|.......#.|......##.|.#...###.|.##.###..|.#####...|..###....|...#.....|.........",
+    # 3 minimize bar
+    ".........|.........|.........|.........|.........|.........|.######..|.######..|.........",
+    # 4 restore
+    "...######|...######|...#....#|.######.#|.######.#|.#....###|.#....#..|.######..|.........",
+    # 5 close cross
+    ".........|.##...##.|..##.##..|...###...|...###...|..##.##..|.##...##.|.........|.........",
+    # 6 maximize
+    ".#######.|.#######.|.#.....#.|.#.....#.|.#.....#.|.#.....#.|.#.....#.|.#######.|.........",
+    # 7 small up triangle
+    ".........|.........|.........|....#....|...###...|..#####..|.........|.........|.........",
+    # 8 two stacked down chevrons
+    ".........|.#.....#.|..#...#..|...#.#...|....#....|.#.....#.|..#...#..|...#.#...|....#....",
+    # 9 small left triangle
+    ".........|.........|.....#...|....##...|...###...|....##...|.....#...|.........|.........",
+    # 10 small cross
+    ".........|.........|..#...#..|...#.#...|....#....|...#.#...|..#...#..|.........|.........",
+    # 11 double right chevron
+    ".........|.#...#...|..#...#..|...#...#.|....#...#|...#...#.|..#...#..|.#...#...|.........",
+    # 12 round dot
+    ".........|.........|...###...|..#####..|..#####..|..#####..|...###...|.........|.........",
+    # 13 large down triangle
+    ".........|.........|#########|.#######.|..#####..|...###...|....#....|.........|.........",
+    # 14 large right triangle
+    "..#......|..##.....|..###....|..####...|..#####..|..####...|..###....|..##.....|..#......",
+    # 15 pin, lying
+    ".........|....#..#.|....####.|....#..#.|#####..#.|....#..#.|....####.|....#..#.|.........",
+    # 16 pin, upright
+    "..#####..|..#..##..|..#..##..|..#..##..|.#######.|....#....|....#....|....#....|.........",
+    # 17 large left triangle
+    "......#..|.....##..|....###..|...####..|..#####..|...####..|....###..|.....##..|......#..",
+    # 18 bar, then left triangle
+    ".........|.#....#..|.#...##..|.#..###..|.#.####..|.#..###..|.#...##..|.#....#..|.........",
+    # 19 right triangle, then bar
+    ".........|..#....#.|..##...#.|..###..#.|..####.#.|..###..#.|..##...#.|..#....#.|.........",
+    # 20 large solid right triangle
+    ".#.......|.##......|.###.....|.####....|.#####...|.####....|.###.....|.##......|.#.......",
+    # 21 large solid left triangle
+    ".......#.|......##.|.....###.|....####.|...#####.|....####.|.....###.|......##.|.......#.",
+    # 22 hollow right triangle
+    ".#.......|.##......|.#.#.....|.#..#....|.#...#...|.#..#....|.#.#.....|.##......|.#.......",
+    # 23 hollow left triangle
+    ".......#.|......##.|.....#.#.|....#..#.|...#...#.|....#..#.|.....#.#.|......##.|.......#.",
+    # 24 large up triangle
+    ".........|.........|....#....|...###...|..#####..|.#######.|#########|.........|.........",
+    # 25 left triangle with a bar after it
+    ".........|....#..#.|...##..#.|..###..#.|.####..#.|..###..#.|...##..#.|....#..#.|.........",
+    # 26 bar with a right triangle after it
+    ".........|.#..#....|.#..##...|.#..###..|.#..####.|.#..###..|.#..##...|.#..#....|.........",
+    # 27 bold left arrow
+    ".........|...#.....|..##.....|.######..|#######..|.######..|..##.....|...#.....|.........",
+    # 28 bold right arrow
+    ".........|.....#...|.....##..|..######.|..#######|..######.|.....##..|.....#...|.........",
+    # 29 bar above a down triangle
+    ".........|.#######.|.........|.#######.|..#####..|...###...|....#....|.........|.........",
+    # 30 bar before a right triangle
+    ".........|.#.#.....|.#.##....|.#.###...|.#.####..|.#.###...|.#.##....|.#.#.....|.........",
+    # 31 two small right triangles
+    ".........|.#...#...|.##..##..|.###.###.|.##..##..|.#...#...|.........|.........|.........",
+    # 32 two small stacked down triangles
+    ".........|.#####...|..###....|...#.....|.#####...|..###....|...#.....|.........|.........",
+    # 33 thick bar above a down triangle
+    ".#######.|.#######.|.........|.#######.|..#####..|...###...|....#....|.........|.........",
+    # 34 bold cross
+    "##.....##|###...###|.###.###.|..#####..|...###...|..#####..|.###.###.|###...###|##.....##",
+    # 35 corner frame with a diagonal arrow to the bottom right
+    "#####....|#........|#........|#........|#...#..#.|.....#.#.|......##.|....####.|.........",
+]
+SIZE = 9
+BLACK = (0, 0, 0)
+MAGENTA = (255, 0, 255)
+# The 16-colour VGA palette; black is entry 0 and magenta entry 13.
+PALETTE16 = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+             (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255), (255, 0, 255),
+             (0, 255, 255), (255, 255, 255)]
+
+
+def glyph_pixels():
+    """Rows top-down of (r, g, b) for the whole strip."""
+    assert len(GLYPHS) == 36
+    rows = [[] for _ in range(SIZE)]
+    for index, art in enumerate(GLYPHS):
+        lines = art.split("|")
+        assert len(lines) == SIZE and all(len(line) == SIZE for line in lines), index
+        for y, line in enumerate(lines):
+            rows[y].extend(BLACK if c == "#" else MAGENTA for c in line)
+    return rows
+
+
+def bmp(rows, bits):
+    width, height = len(rows[0]), len(rows)
+    palette = b""
+    if bits == 4:
+        palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE16)
+    body = b""
+    for row in reversed(rows):
+        if bits == 24:
+            data = b"".join(struct.pack("<BBB", b, g, r) for r, g, b in row)
+        else:
+            indexes = [PALETTE16.index(p) for p in row] + [0]
+            data = bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, width, 2))
+        body += data + b"\0" * ((-len(data)) % 4)
+    offset = 14 + 40 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(body), 2835, 2835,
+                       16 if bits == 4 else 0, 0)
+    return header + info + palette + body
+
+
+def png(rows):
+    """An RGBA PNG (colour type 6, 8 bits per channel) of rows of (r, g, b, a)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    width, height = len(rows[0]), len(rows)
+    raw = b"".join(b"\0" + b"".join(struct.pack("BBBB", *p) for p in row) for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def test_strip24():
+    rows = [[None] * 32 for _ in range(8)]
+    for y in range(8):
+        for x in range(8):
+            rows[y][x] = (0, 0, 0) if (x, y) == (4, 4) else MAGENTA if x < 2 or y < 2 else (255, 0, 0)
+            quarter = [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255)][(y // 4) * 2 + x // 4]
+            rows[y][8 + x] = quarter
+            rows[y][16 + x] = (0, 0, 255)
+            rows[y][24 + x] = (0, 255, 0) if x < 4 else MAGENTA
+    return rows
+
+
+def test_alpha32():
+    return [[(255, 0, 0, 128)] * 8 + [(0, 0, 0, 0)] + [(0, 0, 255, 255)] * 7 for _ in range(8)]
+
+
+def test_single():
+    return [[(255, 255, 0, 255)] * 3 + [(0, 255, 255, 255)] * 3 for _ in range(4)]
+
+
+def write(folder, name, data):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "res", "uilib")
+    tests = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "tests", "uilib", "core", "res")
+    rows = glyph_pixels()
+    for name, bits in (("menuglyphs24.bmp", 24), ("menuglyphs4.bmp", 4)):
+        write(out, name, bmp(rows, bits))
+    write(tests, "strip24.bmp", bmp(test_strip24(), 24))
+    write(tests, "alpha32.png", png(test_alpha32()))
+    write(tests, "single.png", png(test_single()))
+
+
+if __name__ == "__main__":
+    main()

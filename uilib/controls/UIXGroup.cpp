@@ -1,0 +1,3 @@
+#include "UIXGroup.h"
+
+IMPLEMENT_DYNAMIC(CUIXGroup, CButton)

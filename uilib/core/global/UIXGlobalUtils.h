@@ -1,0 +1,55 @@
+// What the frames, the docking framework and the grid need and no single class owns: keeping a popup on
+// screen, rotating margins, border sizes of a window style, a window's icon and its grey copy, the drop-shadow
+// class style, the docking bands along a pane's edges, and the text conversions of currency and decimal
+// values. One object, g_uixGlobalUtils, built with the library's static objects.
+//   CUIXGlobalUtils, g_uixGlobalUtils
+#pragma once
+#include <afxwin.h>
+
+// Bar alignment bits of the docking bands.
+enum
+{
+    UIX_ALIGN_LEFT = 0x1000,
+    UIX_ALIGN_TOP = 0x2000,
+    UIX_ALIGN_RIGHT = 0x4000,
+    UIX_ALIGN_BOTTOM = 0x8000,
+    UIX_ALIGN_ANY = 0xF000
+};
+
+class CUIXGlobalUtils
+{
+public:
+    CUIXGlobalUtils();
+    virtual ~CUIXGlobalUtils() {}
+
+    // The alignment of the first band (tested top, left, bottom, right) around rect that holds the point and
+    // whose alignment is allowed. The outside bands lie just beyond the edges; the inside ones straddle them,
+    // the top one widened by the caption height and the bottom one by the bottom tab area.
+    static BOOL HitTestDockBands(CPoint point, const CRect& rect, int nSensitivity, BOOL bOutside,
+                                 DWORD dwAllowed, int nCaptionHeight, int nBottomTabHeight, DWORD& dwAlignment);
+    // Moves the rectangle so that at least its margins stay inside the work area of the nearest monitor.
+    void AdjustRectToWorkArea(CRect& rect, const CRect* pMargins = NULL);
+    // 90, 180, -90 and 270 rotate the four sides; any other angle leaves them.
+    static void RotateRectByAngle(CRect& rectMargins, int nAngle);
+    static CSize GetWindowFrameSize(HWND hWnd);
+    static CSize GetFrameSizeForStyle(DWORD dwStyle);
+    // The window's small icon; bMustDestroy is set when the icon is a shrunk copy the caller destroys.
+    HICON GetWindowIcon(CWnd* pWnd, BOOL& bMustDestroy, BOOL bNoDefault = FALSE);
+    // A grey copy of the icon, which the caller owns.
+    static HICON CreateGrayIcon(HICON hIcon);
+    static void EnableWindowShadow(CWnd* pWnd, BOOL bEnable);
+    static BOOL CurrencyToString(CString& strText, const CY& value);
+    static BOOL StringToCurrency(CY& value, LPCTSTR lpszText);
+    static BOOL DecimalToString(CString& strText, const DECIMAL& value);
+    static BOOL StringToDecimal(DECIMAL& value, LPCTSTR lpszText);
+    // Sends a wheel message to a focused combo box whose list is dropped down, else to the library window
+    // under the cursor; FALSE when no window object of the class library is under the cursor.
+    static BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+
+    BOOL isDialogApp;
+    BOOL positionByCursor;
+    BOOL useRecordedParent;
+    BOOL frameWasMaximized;
+};
+
+extern CUIXGlobalUtils g_uixGlobalUtils;

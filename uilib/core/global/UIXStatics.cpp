@@ -1,0 +1,230 @@
+// The library's static objects, built before the application's entry function in the order below and
+// destroyed at exit in reverse order. The registered window messages take their places among them.
+//
+// Order that matters: the face names and the toolbar list before the global data (its constructor builds the
+// fonts from the names and tells every toolbar); the global data before anything that reads it (the image strips' shared set-up reads its system flags); the
+// image-drawing lock before the exit entry that releases the strips' shared DCs, so that exit releases the
+// DCs first; every strip after the global data, which therefore outlives them all.
+//
+// Each later family adds its static objects and run-time class registrations at its place in this list.
+#include "UIXFontFaces.h"
+#include "UIXFrameImpl.h"
+#include "UIXGestureManager.h"
+#include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
+#include "UIXMenuGlyphs.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXPngImage.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXRegistrySections.h"
+#include "UIXRuntimeClasses.h"
+#include "UIXToolBar.h"
+#include "UIXToolBarImages.h"
+
+#include <atlimage.h>
+
+namespace {
+
+// An object whose destructor runs a clean-up step at exit, at its place in the reverse order.
+class CUIXExitEntry
+{
+public:
+    explicit CUIXExitEntry(void (*pfnCleanUp)()) : m_pfnCleanUp(pfnCleanUp) {}
+    ~CUIXExitEntry() { m_pfnCleanUp(); }
+
+private:
+    void (*m_pfnCleanUp)();
+};
+
+} // namespace
+
+// Grid control.
+const CString g_uixRegistrySectionGrids = _T("UIXGrids");
+UINT UIXM_FINDREPLACE = UIXRegisterMessage(L"commdlg_FindReplace");
+UINT UIXM_GRID_ITEM_CHANGED = UIXRegisterMessage(L"UIXM_GRID_ITEM_CHANGED");
+UINT UIXM_GRID_ITEM_BEGININPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_BEGININPLACEEDIT");
+UINT UIXM_GRID_ITEM_ENDINPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_ENDINPLACEEDIT");
+UINT UIXM_GRID_SEL_CHANGED = UIXRegisterMessage(L"UIXM_GRID_SEL_CHANGED");
+UINT UIXM_GRID_ITEM_DBLCLICK = UIXRegisterMessage(L"UIXM_GRID_ITEM_DBLCLICK");
+UINT UIXM_GRID_ON_HIDE_COLUMNCHOOSER = UIXRegisterMessage(L"UIXM_GRID_ON_HIDE_COLUMNCHOOSER");
+UINT UIXM_GRID_BEGINDRAG = UIXRegisterMessage(L"UIXM_GRID_BEGINDRAG");
+UINT UIXM_GRID_COLUMN_CLICK = UIXRegisterMessage(L"UIXM_GRID_COLUMN_CLICK");
+UINT UIXM_GRID_ADJUST_LAYOUT = UIXRegisterMessage(L"UIXM_GRID_ADJUST_LAYOUT");
+UINT UIXM_GRID_FIND_RESULT = UIXRegisterMessage(L"UIXM_GRID_FIND_RESULT");
+UINT UIXM_GRID_COLUMN_BTN_CLICK = UIXRegisterMessage(L"UIXM_GRID_COLUMN_BTN_CLICK");
+UINT UIXM_GRID_SCALE_CHANGED = UIXRegisterMessage(L"UIXM_GRID_SCALE_CHANGED");
+
+// Gestures: the manager binds the touch-gesture and panning-feedback entry points.
+CUIXGestureManager CUIXGestureManager::theManager;
+
+// Dialogs: the control-mode messages.
+UINT UIXM_ONSETCONTROLAERO = UIXRegisterMessage(L"UIXM_ONSETCONTROLAERO");
+UINT UIXM_ONSETCONTROLVMMODE = UIXRegisterMessage(L"UIXM_ONSETCONTROLVMMODE");
+UINT UIXM_ONSETCONTROBACKSTAGEMMODE = UIXRegisterMessage(L"UIXM_ONSETCONTROBACKSTAGEMMODE");
+
+// The list of all toolbars, which the global data's font refresh walks: built before the global data.
+CObList CUIXToolBar::allToolbars(10);
+
+// Global data: the face names first, then the object that reads them.
+const CString g_uixFaceTahoma = _T("Tahoma");
+const CString g_uixFaceSegoeUI = _T("Segoe UI");
+const CString g_uixFaceMSSansSerif = _T("MS Sans Serif");
+const CString g_uixFaceArial = _T("Arial");
+const CString g_uixFaceMarlett = _T("Marlett");
+UIX_GLOBAL_DATA g_uixGlobalData;
+UINT UIXM_CHANGEVISUALMANAGER = UIXRegisterMessage(L"UIXM_CHANGEVISUALMANAGER");
+UINT UIXM_EDIT_ON_FILL_AUTOCOMPLETE_LIST = UIXRegisterMessage(L"UIXM_EDIT_ON_FILL_AUTOCOMPLETE_LIST");
+
+// Global utilities.
+CUIXGlobalUtils g_uixGlobalUtils;
+
+// Image strips: the drawing lock, then the exit entry that releases the shared drawing resources first.
+CCriticalSection CUIXToolBarImages::drawLock;
+static CUIXExitEntry s_releaseImageStripResources(CUIXToolBarImages::ReleaseSharedResources);
+
+// Menu glyphs: the glyph strip and its five recoloured copies, empty until first use.
+CUIXToolBarImages CUIXMenuGlyphs::s_glyphs;
+CUIXToolBarImages CUIXMenuGlyphs::s_glyphsGray;
+CUIXToolBarImages CUIXMenuGlyphs::s_glyphsLightGray;
+CUIXToolBarImages CUIXMenuGlyphs::s_glyphsWhite;
+CUIXToolBarImages CUIXMenuGlyphs::s_glyphsDarkGray;
+CUIXToolBarImages CUIXMenuGlyphs::s_glyphsBlack;
+BOOL CUIXMenuGlyphs::s_initializing = FALSE;
+BOOL CUIXMenuGlyphs::s_built = FALSE;
+
+// Scroll bar and tooltips.
+UINT UIXM_ON_DRAW_SCROLLBAR = UIXRegisterMessage(L"UIXM_ON_DRAW_SCROLLBAR");
+UINT UIXM_UPDATETOOLTIPS = UIXRegisterMessage(L"UIXM_UPDATETOOLTIPS");
+
+// Toolbars.
+const CString g_uixRegistrySectionToolBars = _T("VUZToolBars");
+UINT UIXTOOLBAR_POPUPMENU = UIXRegisterMessage(L"UIXTOOLBAR_POPUPMENU");
+UINT UIXTOOLBAR_CUSTOMIZE = UIXRegisterMessage(L"UIXTOOLBAR_CUSTOMIZE");
+UINT UIXTOOLBAR_CREATE = UIXRegisterMessage(L"UIXTOOLBAR_CREATE");
+UINT UIXTOOLBAR_DELETE = UIXRegisterMessage(L"UIXTOOLBAR_DELETE");
+UINT UIXTOOLBAR_CUSTOMIZEHELP = UIXRegisterMessage(L"UIXTOOLBAR_CUSTOMIZEHELP");
+UINT UIXTOOLBAR_RESETTOOLBAR = UIXRegisterMessage(L"UIXTOOLBAR_RESETTOOLBAR");
+UINT UIXTOOLBAR_RESETMENU = UIXRegisterMessage(L"UIXTOOLBAR_RESETMENU");
+UINT UIXTOOLBAR_SHOWREGULARMENU = UIXRegisterMessage(L"UIXTOOLBAR_SHOWREGULARMENU");
+UINT UIXTOOLBAR_RESETCONTEXTMENU = UIXRegisterMessage(L"UIXTOOLBAR_RESETCONTEXTMENU");
+UINT UIXTOOLBAR_RESETKEYBAORD = UIXRegisterMessage(L"UIXTOOLBAR_RESETKEYBAORD");
+UINT UIXTOOLBAR_RESETRPROMPT = UIXRegisterMessage(L"UIXTOOLBAR_RESETRPROMPT");
+
+// PNG loader: the shared decoder and the resource type.
+CImage g_uixPngDecoder;
+const CString g_uixPngResourceType = _T("PNG");
+
+// Frames.
+CObList CUIXFrameImpl::allFrames(10);
+UINT UIXM_POSTSETPREVIEWFRAME = UIXRegisterMessage(L"UIXM_POSTSETPREVIEWFRAME");
+UINT UIXM_ONAFTERUPDATECAPTION = UIXRegisterMessage(L"UIXM_ONAFTERUPDATECAPTION");
+
+// Docking.
+const CString g_uixRegistrySectionDockManagers = _T("UIXDockManagers");
+
+// Mini frames.
+CList<HWND, HWND> CUIXMiniFrameWnd::allMiniFrames;
+UINT UIXMSG_CHECKEMPTYMINIFRAME = UIXRegisterMessage(L"UIXMSG_CHECKEMPTYMINIFRAME");
+
+const CString g_uixRegistrySectionControlBars = _T("VUZControlBars");
+UINT UIXM_ON_CLICK_CAPTIONBAR_HYPERLINK = UIXRegisterMessage(L"UIXM_ON_CLICK_CAPTIONBAR_HYPERLINK");
+
+// Tab windows.
+UINT UIXM_ON_RENAME_TAB = UIXRegisterMessage(L"UIXM_ON_RENAME_TAB");
+UINT UIXM_ONCHANGE_ACTIVE_TAB = UIXRegisterMessage(L"UIXM_ONCHANGE_ACTIVE_TAB");
+UINT UIXM_ON_MOVE_TAB = UIXRegisterMessage(L"UIXM_ON_MOVE_TAB");
+UINT UIXM_ON_CHANGING_ACTIVE_TAB = UIXRegisterMessage(L"UIXM_ON_CHANGING_ACTIVE_TAB");
+UINT UIXM_ON_GET_TAB_TOOLTIP = UIXRegisterMessage(L"UIXM_ON_GET_TAB_TOOLTIP");
+UINT UIXM_NEW_TAB = UIXRegisterMessage(L"UIXM_NEW_TAB");
+
+// Gantt chart.
+UINT UIXM_GANTT_ITEM_CLICK = UIXRegisterMessage(L"UIXM_GANTT_ITEM_CLICK");
+UINT UIXM_GANTT_HEADER_CLICK = UIXRegisterMessage(L"UIXM_GANTT_HEADER_CLICK");
+UINT UIXM_GANTT_CHART_CLICK = UIXRegisterMessage(L"UIXM_GANTT_CHART_CLICK");
+UINT UIXM_GANTT_ITEM_DBLCLICK = UIXRegisterMessage(L"UIXM_GANTT_ITEM_DBLCLICK");
+UINT UIXM_GANTT_HEADER_DBLCLICK = UIXRegisterMessage(L"UIXM_GANTT_HEADER_DBLCLICK");
+UINT UIXM_GANTT_CHART_DBLCLICK = UIXRegisterMessage(L"UIXM_GANTT_CHART_DBLCLICK");
+UINT UIXM_GANTT_ITEM_MOVING = UIXRegisterMessage(L"UIXM_GANTT_ITEM_MOVING");
+UINT UIXM_GANTT_SCALE_CHANGING = UIXRegisterMessage(L"UIXM_GANTT_SCALE_CHANGING");
+UINT UIXM_GANTT_SCALE_CHANGED = UIXRegisterMessage(L"UIXM_GANTT_SCALE_CHANGED");
+
+// Ribbon.
+UINT UIXM_POSTRECALCLAYOUT = UIXRegisterMessage(L"UIXM_POSTRECALCLAYOUT");
+UINT UIXM_ON_CHANGE_RIBBON_CATEGORY = UIXRegisterMessage(L"UIXM_ON_CHANGE_RIBBON_CATEGORY");
+UINT UIXM_ON_RIBBON_CUSTOMIZE = UIXRegisterMessage(L"UIXM_ON_RIBBON_CUSTOMIZE");
+UINT UIXM_ON_HIGHLIGHT_RIBBON_LIST_ITEM = UIXRegisterMessage(L"UIXM_ON_HIGHLIGHT_RIBBON_LIST_ITEM");
+UINT UIXM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU = UIXRegisterMessage(L"UIXM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU");
+UINT UIXM_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU = UIXRegisterMessage(L"UIXM_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU");
+UINT UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW = UIXRegisterMessage(L"UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW");
+
+// Bars.
+const CString g_uixRegistrySectionBaseControlBars = _T("UIXBaseControlBars");
+
+// Docking panes.
+UINT UIXM_ON_AFTER_SHELL_COMMAND = UIXRegisterMessage(L"UIXM_ON_AFTER_SHELL_COMMAND");
+UINT UIXM_ON_PRESS_CLOSE_BUTTON = UIXRegisterMessage(L"UIXM_ON_PRESS_CLOSE_BUTTON");
+UINT UIXM_ON_PREPARE_TASKBAR_PREVIEW = UIXRegisterMessage(L"UIXM_ON_PREPARE_TASKBAR_PREVIEW");
+UINT UIXM_ON_AFTER_TASKBAR_ACTIVATE = UIXRegisterMessage(L"UIXM_ON_AFTER_TASKBAR_ACTIVATE");
+
+// Calendar.
+UINT UIXM_CALENDAR_ON_SELCHANGED = UIXRegisterMessage(L"UIXM_CALENDAR_ON_SELCHANGED");
+
+// Toolbar buttons.
+const CString g_uixRegistrySectionMenuBar = _T("VUZMenuBar");
+UINT UIXTOOLBAR__GETDOCUMENTCOLORS = UIXRegisterMessage(L"UIXTOOLBAR__GETDOCUMENTCOLORS");
+
+// Tab groups.
+UINT UIXM_ON_CLOSEPOPUPWINDOW = UIXRegisterMessage(L"UIXM_ON_CLOSEPOPUPWINDOW");
+UINT UIXM_ON_HSCROLL = UIXRegisterMessage(L"UIXM_ON_HSCROLL");
+UINT UIXM_GETDRAGBOUNDS = UIXRegisterMessage(L"UIXM_GETDRAGBOUNDS");
+UINT UIXM_ON_DRAGCOMPLETE = UIXRegisterMessage(L"UIXM_ON_DRAGCOMPLETE");
+UINT UIXM_ON_TABGROUPMOUSEMOVE = UIXRegisterMessage(L"UIXM_ON_TABGROUPMOUSEMOVE");
+UINT UIXM_ON_CANCELTABMOVE = UIXRegisterMessage(L"UIXM_ON_CANCELTABMOVE");
+UINT UIXM_ON_MOVETABCOMPLETE = UIXRegisterMessage(L"UIXM_ON_MOVETABCOMPLETE");
+const CString g_uixRegistrySectionMDIClientArea = _T("MDIClientArea");
+UINT UIXM_ON_MOVETOTABGROUP = UIXRegisterMessage(L"UIXM_ON_MOVETOTABGROUP");
+
+// List box.
+UINT UIXM_ON_CLICK_LISTBOX_PIN = UIXRegisterMessage(L"UIXM_ON_CLICK_LISTBOX_PIN");
+
+// Outlook bar and tasks pane.
+const CString g_uixRegistrySectionOutlookBars = _T("UIXOutlookBars");
+const CString g_uixRegistrySectionOutlookCustomPages = _T("UIXOutlookCustomPages");
+const CString g_uixRegistrySectionTasksPanes = _T("UIXTasksPanes");
+
+// Planner.
+UINT UIX_PLANNER_ADD_APPOINTMENT = UIXRegisterMessage(L"UIX_PLANNER_ADD_APPOINTMENT");
+UINT UIX_PLANNER_BEFORE_UPDATE_APPOINTMENT = UIXRegisterMessage(L"UIX_PLANNER_BEFORE_UPDATE_APPOINTMENT");
+UINT UIX_PLANNER_UPDATE_APPOINTMENT = UIXRegisterMessage(L"UIX_PLANNER_UPDATE_APPOINTMENT");
+UINT UIX_PLANNER_UPDATED_ALL_APPOINTMENTS = UIXRegisterMessage(L"UIX_PLANNER_UPDATED_ALL_APPOINTMENTS");
+UINT UIX_PLANNER_REMOVE_APPOINTMENT = UIXRegisterMessage(L"UIX_PLANNER_REMOVE_APPOINTMENT");
+UINT UIX_PLANNER_REMOVE_ALL_APPOINTMENTS = UIXRegisterMessage(L"UIX_PLANNER_REMOVE_ALL_APPOINTMENTS");
+UINT UIX_PLANNER_BEFORE_SELECT_APPOINTMENT = UIXRegisterMessage(L"UIX_PLANNER_BEFORE_SELECT_APPOINTMENT");
+UINT UIX_PLANNER_SELECT_APPOINTMENT = UIXRegisterMessage(L"UIX_PLANNER_SELECT_APPOINTMENT");
+UINT UIX_PLANNER_TYPE_CHANGED = UIXRegisterMessage(L"UIX_PLANNER_TYPE_CHANGED");
+UINT UIX_PLANNER_DATE_CHANGED = UIXRegisterMessage(L"UIX_PLANNER_DATE_CHANGED");
+UINT UIX_PLANNER_RESOURCEID_CHANGED = UIXRegisterMessage(L"UIX_PLANNER_RESOURCEID_CHANGED");
+UINT UIX_PLANNER_LBUTTONDBLCLK = UIXRegisterMessage(L"UIX_PLANNER_LBUTTONDBLCLK");
+UINT UIX_PLANNER_KEYDOWN = UIXRegisterMessage(L"UIX_PLANNER_KEYDOWN");
+UINT UIX_PLANNER_ICONUPDOWN_CLICK = UIXRegisterMessage(L"UIX_PLANNER_ICONUPDOWN_CLICK");
+UINT UIX_PLANNER_DAYCAPTION_CLICK = UIXRegisterMessage(L"UIX_PLANNER_DAYCAPTION_CLICK");
+UINT UIX_PLANNER_WEEKCAPTION_CLICK = UIXRegisterMessage(L"UIX_PLANNER_WEEKCAPTION_CLICK");
+UINT UIX_PLANNER_DROP_APPOINTMENTS = UIXRegisterMessage(L"UIX_PLANNER_DROP_APPOINTMENTS");
+UINT UIX_PLANNER_DRAG_APPOINTMENTS = UIXRegisterMessage(L"UIX_PLANNER_DRAG_APPOINTMENTS");
+UINT UIX_PLANNER_BEGIN_CHANGE_OPERATION = UIXRegisterMessage(L"UIX_PLANNER_BEGIN_CHANGE_OPERATION");
+UINT UIX_PLANNER_END_CHANGE_OPERATION = UIXRegisterMessage(L"UIX_PLANNER_END_CHANGE_OPERATION");
+
+// Gantt storage.
+UINT UIXM_NM_GANTT_STORAGECHANGED = UIXRegisterMessage(L"UIXM_NM_GANTT_STORAGECHANGED");
+UINT UIXM_NM_GANTT_LINKADDED = UIXRegisterMessage(L"UIXM_NM_GANTT_LINKADDED");
+UINT UIXM_NM_GANTT_LINKREMOVED = UIXRegisterMessage(L"UIXM_NM_GANTT_LINKREMOVED");
+UINT UIXM_GANTT_CTRL_READITEMFROMGRID = UIXRegisterMessage(L"UIXM_GANTT_CTRL_READITEMFROMGRID");
+UINT UIXM_GANTT_CTRL_WRITEITEMTOGRID = UIXRegisterMessage(L"UIXM_GANTT_CTRL_WRITEITEMTOGRID");
+UINT UIXM_GANTT_CONTROL_CREATE_CHART = UIXRegisterMessage(L"UIXM_GANTT_CONTROL_CREATE_CHART");
+UINT UIXM_GANTT_CONTROL_CREATE_GRID = UIXRegisterMessage(L"UIXM_GANTT_CONTROL_CREATE_GRID");
+
+// Application bar.
+UINT UIXM_WINDOW_HELP = UIXRegisterMessage(L"WINDOW_HELP");
+UINT UIXM_APPBAR_CALLBACK = UIXRegisterMessage(L"UIXM_APPBAR_CALLBACK");
+UINT UIX_APPBAR_SHELL_CALLBACK = UIXM_APPBAR_CALLBACK;
+const CString g_uixRegistrySectionAppBars = _T("UIXAppBars");

@@ -1,0 +1,49 @@
+// The tooltip factory: every kind gets a plain CToolTipCtrl.
+#include "UIXToolTipFactory.h"
+#include "UIXGlobalData.h"
+
+int CUIXToolTipFactory::KindIndex(UINT nKind)
+{
+    for (int i = 0; i < kKindCount; i++) {
+        if (nKind == (1u << i))
+            return i;
+    }
+    return -1;
+}
+
+BOOL CUIXToolTipFactory::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pParent, UINT nKind)
+{
+    if (KindIndex(nKind) < 0)
+        return FALSE;
+    DeleteToolTip(pToolTip);
+    pToolTip = new CToolTipCtrl;
+    if (!pToolTip->Create(pParent, TTS_ALWAYSTIP | TTS_NOPREFIX))
+        return FALSE;
+    if (pParent != NULL && pParent->GetSafeHwnd() != NULL && (pParent->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+        pToolTip->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    pToolTip->Activate(TRUE);
+    if (g_uixGlobalData.maxToolTipWidth != -1)
+        pToolTip->SetMaxTipWidth(g_uixGlobalData.maxToolTipWidth);
+    return TRUE;
+}
+
+void CUIXToolTipFactory::DeleteToolTip(CToolTipCtrl*& pToolTip)
+{
+    if (pToolTip == NULL)
+        return;
+    if (pToolTip->GetSafeHwnd() != NULL)
+        pToolTip->DestroyWindow();
+    delete pToolTip;
+    pToolTip = NULL;
+}
+
+void CUIXToolTipFactory::SetToolTipText(TOOLINFO* pInfo, CToolTipCtrl* pToolTip, UINT nKind, CString strLabel,
+                                        LPCTSTR lpszDescription)
+{
+    if (KindIndex(nKind) < 0 || pInfo == NULL)
+        return;
+    size_t nChars = (size_t)strLabel.GetLength() + 1;
+    pInfo->lpszText = (LPTSTR)calloc(nChars, sizeof(TCHAR));
+    if (pInfo->lpszText != NULL)
+        memcpy(pInfo->lpszText, strLabel.GetString(), nChars * sizeof(TCHAR));
+}

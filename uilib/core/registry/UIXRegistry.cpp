@@ -1,0 +1,472 @@
+// Registry access: typed values and archive images in binary values below one key.
+#include "UIXRegistry.h"
+
+IMPLEMENT_DYNCREATE(CUIXRegistry, CObject)
+
+namespace {
+
+// Query value, enumerate subkeys and notify: what a read-only wrapper asks for.
+const REGSAM kReadOnlyAccess = 0x19;
+// Enumerated names are read into a buffer of this many characters; a longer name ends the enumeration.
+const DWORD kMaxEnumName = 1024;
+
+CString WithoutTrailingSeparator(LPCTSTR lpszPath)
+{
+    CString strPath(lpszPath != NULL ? lpszPath : _T(""));
+    if (!strPath.IsEmpty() && strPath[strPath.GetLength() - 1] == _T('\\'))
+        strPath.Truncate(strPath.GetLength() - 1);
+    return strPath;
+}
+
+bool IsPredefinedKey(HKEY hKey)
+{
+    return hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE;
+}
+
+} // namespace
+
+CUIXRegistry::CUIXRegistry()
+    : m_lResult(ERROR_SUCCESS), m_dwType(0), m_dwSize(0), m_hKey(NULL), m_bAdmin(FALSE), m_bReadOnly(FALSE)
+{
+}
+
+CUIXRegistry::~CUIXRegistry()
+{
+    Close();
+}
+
+REGSAM CUIXRegistry::OpenAccess() const
+{
+    return m_bReadOnly ? kReadOnlyAccess : KEY_ALL_ACCESS;
+}
+
+void CUIXRegistry::Close()
+{
+    if (m_hKey != NULL && !IsPredefinedKey(m_hKey))
+        ::RegCloseKey(m_hKey);
+    m_hKey = NULL;
+}
+
+BOOL CUIXRegistry::VerifyKey(LPCTSTR lpszPath)
+{
+    HKEY hKey = NULL;
+    m_lResult = ::RegOpenKeyEx(m_hKey, WithoutTrailingSeparator(lpszPath), 0, OpenAccess(), &hKey);
+    if (m_lResult != ERROR_SUCCESS)
+        return FALSE;
+    ::RegCloseKey(hKey);
+    return TRUE;
+}
+
+BOOL CUIXRegistry::VerifyValue(LPCTSTR lpszValue)
+{
+    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, NULL, &m_dwSize);
+    return m_lResult == ERROR_SUCCESS;
+}
+
+BOOL CUIXRegistry::CreateKey(LPCTSTR lpszPath)
+{
+    if (m_bReadOnly)
+        return FALSE;
+    HKEY hKey = NULL;
+    DWORD dwDisposition = 0;
+    m_lResult = ::RegCreateKeyEx(m_hKey, WithoutTrailingSeparator(lpszPath), 0, NULL, REG_OPTION_NON_VOLATILE,
+                                 KEY_ALL_ACCESS, NULL, &hKey, &dwDisposition);
+    if (m_lResult != ERROR_SUCCESS)
+        return FALSE;
+    // The families open one path per wrapper from the root key; a second one replaces the first.
+    Close();
+    m_hKey = hKey;
+    return TRUE;
+}
+
+BOOL CUIXRegistry::Open(LPCTSTR lpszPath)
+{
+    m_strPath = lpszPath != NULL ? lpszPath : _T("");
+    HKEY hKey = NULL;
+    m_lResult = ::RegOpenKeyEx(m_hKey, WithoutTrailingSeparator(lpszPath), 0, OpenAccess(), &hKey);
+    if (m_lResult != ERROR_SUCCESS)
+        return FALSE;
+    Close();
+    m_hKey = hKey;
+    return TRUE;
+}
+
+BOOL CUIXRegistry::DeleteValue(LPCTSTR lpszValue)
+{
+    m_lResult = ::RegDeleteValue(m_hKey, lpszValue);
+    return m_lResult == ERROR_SUCCESS;
+}
+
+BOOL CUIXRegistry::DeleteKey(LPCTSTR lpszPath, BOOL bAdmin)
+{
+    if (m_bReadOnly)
+        return FALSE;
+    CString strPath = WithoutTrailingSeparator(lpszPath);
+    HKEY hKey = NULL;
+    m_lResult = ::RegOpenKeyEx(RootKey(bAdmin), strPath, 0, KEY_ALL_ACCESS, &hKey);
+    if (m_lResult != ERROR_SUCCESS)
+        return FALSE;
+    for (;;) {
+        DWORD nSubKeys = 0, nLongest = 0;
+        m_lResult = ::RegQueryInfoKey(hKey, NULL, NULL, NULL, &nSubKeys, &nLongest, NULL, NULL, NULL, NULL, NULL,
+                                      NULL);
+        if (m_lResult != ERROR_SUCCESS) {
+            ::RegCloseKey(hKey);
+            return FALSE;
+        }
+        if (nSubKeys == 0)
+            break;
+        CString strName;
+        DWORD nLength = nLongest + 1;
+        m_lResult = ::RegEnumKeyEx(hKey, 0, strName.GetBuffer((int)nLength), &nLength, NULL, NULL, NULL, NULL);
+        strName.ReleaseBuffer();
+        // Deleting through the virtual operation lets a derived wrapper see every level too.
+        if (m_lResult != ERROR_SUCCESS || !DeleteKey(strPath + _T("\\") + strName, bAdmin)) {
+            ::RegCloseKey(hKey);
+            return FALSE;
+        }
+    }
+    ::RegCloseKey(hKey);
+    m_lResult = ::RegDeleteKey(RootKey(bAdmin), strPath);
+    return m_lResult == ERROR_SUCCESS;
+}
+
+BOOL CUIXRegistry::WriteValue(LPCTSTR lpszValue, DWORD dwType, const BYTE* pData, DWORD nBytes)
+{
+    if (m_bReadOnly)
+        return FALSE;
+    m_dwType = dwType;
+    m_dwSize = nBytes;
+    m_lResult = ::RegSetValueEx(m_hKey, lpszValue, 0, dwType, pData, nBytes);
+    return m_lResult == ERROR_SUCCESS;
+}
+
+BOOL CUIXRegistry::WriteBinary(LPCTSTR lpszValue, const BYTE* pData, UINT nBytes)
+{
+    return WriteValue(lpszValue, REG_BINARY, pData, nBytes);
+}
+
+BOOL CUIXRegistry::WriteString(LPCTSTR lpszValue, LPCTSTR lpszText)
+{
+    CString strText(lpszText != NULL ? lpszText : _T(""));
+    return WriteValue(lpszValue, REG_SZ, (const BYTE*)strText.GetString(),
+                      (DWORD)(strText.GetLength() + 1) * sizeof(TCHAR));
+}
+
+BOOL CUIXRegistry::WriteDouble(LPCTSTR lpszValue, double dblValue)
+{
+    return WriteValue(lpszValue, REG_BINARY, (const BYTE*)&dblValue, sizeof(dblValue));
+}
+
+BOOL CUIXRegistry::WriteDword(LPCTSTR lpszValue, DWORD dwValue)
+{
+    return WriteValue(lpszValue, REG_DWORD, (const BYTE*)&dwValue, sizeof(dwValue));
+}
+
+BOOL CUIXRegistry::WriteInt(LPCTSTR lpszValue, int nValue)
+{
+    return WriteValue(lpszValue, REG_DWORD, (const BYTE*)&nValue, sizeof(nValue));
+}
+
+template <class WRITE>
+BOOL CUIXRegistry::WriteArchived(LPCTSTR lpszValue, WRITE write, UINT nGrowBytes)
+{
+    if (m_bReadOnly)
+        return FALSE;
+    BYTE* pData = NULL;
+    UINT nBytes = 0;
+    try {
+        CMemFile file(nGrowBytes);
+        CArchive ar(&file, CArchive::store);
+        write(ar);
+        ar.Close();
+        nBytes = (UINT)file.GetLength();
+        pData = file.Detach();
+    } catch (CMemoryException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    if (pData == NULL)
+        return FALSE;
+    BOOL bResult = WriteBinary(lpszValue, pData, nBytes);
+    free(pData);
+    return bResult;
+}
+
+BOOL CUIXRegistry::WriteObjectPtr(LPCTSTR lpszValue, CObject* pObject)
+{
+    return WriteArchived(lpszValue, [pObject](CArchive& ar) { ar << pObject; });
+}
+
+BOOL CUIXRegistry::WriteObject(LPCTSTR lpszValue, CObject& object)
+{
+    return WriteArchived(lpszValue, [&object](CArchive& ar) { object.Serialize(ar); });
+}
+
+BOOL CUIXRegistry::WriteCollection(LPCTSTR lpszValue, CObList& list)
+{
+    return WriteObject(lpszValue, list);
+}
+
+BOOL CUIXRegistry::WriteCollection(LPCTSTR lpszValue, CByteArray& array)
+{
+    return WriteObject(lpszValue, array);
+}
+
+BOOL CUIXRegistry::WriteCollection(LPCTSTR lpszValue, CDWordArray& array)
+{
+    return WriteObject(lpszValue, array);
+}
+
+BOOL CUIXRegistry::WriteCollection(LPCTSTR lpszValue, CStringArray& array)
+{
+    return WriteObject(lpszValue, array);
+}
+
+BOOL CUIXRegistry::WriteCollection(LPCTSTR lpszValue, CStringList& list)
+{
+    return WriteObject(lpszValue, list);
+}
+
+BOOL CUIXRegistry::WritePoint(LPCTSTR lpszValue, const CPoint& point)
+{
+    // The archive image of a two-element 32-bit array: a 16-bit count, then x and y.
+    CDWordArray values;
+    values.Add((DWORD)point.x);
+    values.Add((DWORD)point.y);
+    return WriteArchived(lpszValue, [&values](CArchive& ar) { values.Serialize(ar); }, 32);
+}
+
+BOOL CUIXRegistry::WriteRect(LPCTSTR lpszValue, const CRect& rect)
+{
+    return WriteArchived(lpszValue, [&rect](CArchive& ar) { ar << rect.left << rect.top << rect.right << rect.bottom; });
+}
+
+BOOL CUIXRegistry::WriteWordArray(LPCTSTR lpszValue, CWordArray& array)
+{
+    return WriteArchived(lpszValue, [&array](CArchive& ar) {
+        ar << (DWORD)array.GetSize();
+        for (INT_PTR i = 0; i < array.GetSize(); i++)
+            ar << array[i];
+    });
+}
+
+BOOL CUIXRegistry::ReadBinary(LPCTSTR lpszValue, BYTE*& pData, UINT& nBytes)
+{
+    pData = NULL;
+    nBytes = 0;
+    DWORD dwSize = 0;
+    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize);
+    if (m_lResult != ERROR_SUCCESS)
+        return FALSE;
+    m_dwSize = dwSize;
+    if (dwSize == 0)
+        return TRUE;
+    BYTE* pBuffer = new BYTE[dwSize];
+    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, pBuffer, &dwSize);
+    if (m_lResult != ERROR_SUCCESS) {
+        delete[] pBuffer;
+        return FALSE;
+    }
+    pData = pBuffer;
+    nBytes = dwSize;
+    return TRUE;
+}
+
+template <class READ>
+BOOL CUIXRegistry::ReadArchived(LPCTSTR lpszValue, READ read)
+{
+    BYTE* pData = NULL;
+    UINT nBytes = 0;
+    if (!ReadBinary(lpszValue, pData, nBytes))
+        return FALSE;
+    BOOL bResult = TRUE;
+    try {
+        CMemFile file(pData, nBytes);
+        CArchive ar(&file, CArchive::load);
+        bResult = read(ar);
+        ar.Close();
+    } catch (CMemoryException* e) {
+        e->Delete();
+        bResult = FALSE;
+    } catch (CArchiveException* e) {
+        e->Delete();
+        bResult = FALSE;
+    }
+    delete[] pData;
+    return bResult;
+}
+
+BOOL CUIXRegistry::ReadObjectPtr(LPCTSTR lpszValue, CObject*& pObject)
+{
+    return ReadArchived(lpszValue, [&pObject](CArchive& ar) {
+        CObject* pLoaded = NULL;
+        ar >> pLoaded;
+        pObject = pLoaded;
+        return TRUE;
+    });
+}
+
+BOOL CUIXRegistry::ReadObject(LPCTSTR lpszValue, CObject& object)
+{
+    return ReadArchived(lpszValue, [&object](CArchive& ar) {
+        object.Serialize(ar);
+        return TRUE;
+    });
+}
+
+BOOL CUIXRegistry::ReadObList(LPCTSTR lpszValue, CObList& list)
+{
+    while (!list.IsEmpty())
+        delete list.RemoveHead();
+    return ReadObject(lpszValue, list);
+}
+
+BOOL CUIXRegistry::ReadRect(LPCTSTR lpszValue, CRect& rect)
+{
+    return ReadArchived(lpszValue, [&rect](CArchive& ar) {
+        ar >> rect.left >> rect.top >> rect.right >> rect.bottom;
+        return TRUE;
+    });
+}
+
+BOOL CUIXRegistry::ReadPoint(LPCTSTR lpszValue, CPoint& point)
+{
+    return ReadArchived(lpszValue, [&point](CArchive& ar) {
+        CDWordArray values;
+        values.Serialize(ar);
+        if (values.GetSize() != 2)
+            return FALSE;
+        point.x = (LONG)values[0];
+        point.y = (LONG)values[1];
+        return TRUE;
+    });
+}
+
+BOOL CUIXRegistry::ReadByteArray(LPCTSTR lpszValue, CByteArray& array)
+{
+    return ReadCollection(lpszValue, array);
+}
+
+BOOL CUIXRegistry::ReadWordArray(LPCTSTR lpszValue, CWordArray& array)
+{
+    array.RemoveAll();
+    return ReadArchived(lpszValue, [&array](CArchive& ar) {
+        DWORD nCount = 0;
+        ar >> nCount;
+        array.SetSize((INT_PTR)nCount);
+        for (DWORD i = 0; i < nCount; i++)
+            ar >> array[(INT_PTR)i];
+        return TRUE;
+    });
+}
+
+BOOL CUIXRegistry::ReadDWordArray(LPCTSTR lpszValue, CDWordArray& array)
+{
+    return ReadCollection(lpszValue, array);
+}
+
+BOOL CUIXRegistry::ReadStringArray(LPCTSTR lpszValue, CStringArray& array)
+{
+    return ReadCollection(lpszValue, array);
+}
+
+BOOL CUIXRegistry::ReadStringList(LPCTSTR lpszValue, CStringList& list)
+{
+    return ReadCollection(lpszValue, list);
+}
+
+BOOL CUIXRegistry::ReadString(LPCTSTR lpszValue, CString& text)
+{
+    text.Empty();
+    DWORD dwSize = 0;
+    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize);
+    if (m_lResult != ERROR_SUCCESS || dwSize == 0)
+        return FALSE;
+    m_dwSize = dwSize;
+    // One extra character so that a value stored without its terminator still ends in one.
+    int nChars = (int)(dwSize / sizeof(TCHAR)) + 1;
+    LPTSTR pBuffer = text.GetBuffer(nChars);
+    memset(pBuffer, 0, (size_t)nChars * sizeof(TCHAR));
+    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, (LPBYTE)pBuffer, &dwSize);
+    text.ReleaseBuffer();
+    if (m_lResult != ERROR_SUCCESS) {
+        text.Empty();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CUIXRegistry::ReadFixed(LPCTSTR lpszValue, void* pData, DWORD nMaxBytes)
+{
+    // Shorter values fill the low bytes and leave the rest zero.
+    BYTE buffer[8] = {};
+    DWORD dwSize = nMaxBytes;
+    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, buffer, &dwSize);
+    if (m_lResult != ERROR_SUCCESS)
+        return FALSE;
+    m_dwSize = dwSize;
+    memcpy(pData, buffer, nMaxBytes);
+    return TRUE;
+}
+
+BOOL CUIXRegistry::ReadDouble(LPCTSTR lpszValue, double& dblValue)
+{
+    return ReadFixed(lpszValue, &dblValue, sizeof(dblValue));
+}
+
+BOOL CUIXRegistry::ReadNumber(LPCTSTR lpszValue, int& nValue)
+{
+    return ReadFixed(lpszValue, &nValue, sizeof(nValue));
+}
+
+BOOL CUIXRegistry::ReadNumber(LPCTSTR lpszValue, DWORD& dwValue)
+{
+    return ReadFixed(lpszValue, &dwValue, sizeof(dwValue));
+}
+
+BOOL CUIXRegistry::EnumValueNames(CStringArray& names)
+{
+    return EnumNames(names, [this](DWORD i, LPTSTR pszName, DWORD* pnLength) {
+               return ::RegEnumValue(m_hKey, i, pszName, pnLength, NULL, NULL, NULL, NULL);
+           }) > 0;
+}
+
+BOOL CUIXRegistry::EnumSubKeyNames(CStringArray& names)
+{
+    // Success only when the first name could be read: a key that cannot be enumerated is a failure as much
+    // as a key without subkeys.
+    return EnumNames(names, [this](DWORD i, LPTSTR pszName, DWORD* pnLength) {
+               return ::RegEnumKeyEx(m_hKey, i, pszName, pnLength, NULL, NULL, NULL, NULL);
+           }) > 0;
+}
+
+template <class ENUMERATE>
+int CUIXRegistry::EnumNames(CStringArray& names, ENUMERATE enumerate)
+{
+    int nRead = 0;
+    for (DWORD i = 0;; i++) {
+        TCHAR szName[kMaxEnumName];
+        DWORD nLength = kMaxEnumName;
+        m_lResult = enumerate(i, szName, &nLength);
+        if (m_lResult != ERROR_SUCCESS)
+            return nRead;
+        names.Add(szName);
+        nRead++;
+    }
+}
+
+CString BuildRegistryPath(LPCTSTR lpszSectionPostfix, LPCTSTR lpszProfilePath)
+{
+    if (lpszProfilePath != NULL && lpszProfilePath[0] != 0)
+        return lpszProfilePath;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == NULL || pApp->m_pszRegistryKey == NULL || pApp->m_pszProfileName == NULL)
+        return CString();
+    CString strPath = _T("SOFTWARE\\");
+    if (pApp->m_pszRegistryKey[0] != 0)
+        strPath += CString(pApp->m_pszRegistryKey) + _T("\\");
+    strPath += CString(pApp->m_pszProfileName) + _T("\\") + (lpszSectionPostfix != NULL ? lpszSectionPostfix : _T("")) +
+               _T("\\");
+    return strPath;
+}

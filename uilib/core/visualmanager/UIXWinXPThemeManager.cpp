@@ -1,0 +1,356 @@
+// UIXWinXPThemeManager.cpp - visual styles bound at run time; the themed drawing of buttons, boxes and bars.
+#include "UIXWinXPThemeManager.h"
+
+#include "UIXGlobalData.h"
+#include "UIXBaseControlBar.h"
+#include "UIXButton.h"
+#include "UIXDockBar.h"
+#include "UIXControlRenderer.h"
+
+#include <vssym32.h>
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CUIXWinXPThemeManager, CObject)
+
+namespace {
+
+// Theme class names in the order of the handle table.
+const LPCWSTR kThemeClassNames[CUIXWinXPThemeManager::themeClassCount] = {
+    L"WINDOW", L"TOOLBAR", L"REBAR", L"BUTTON", L"STATUS", L"COMBOBOX", L"PROGRESS", L"HEADER", L"SCROLLBAR",
+    L"EXPLORERBAR", L"TREEVIEW", L"STARTPANEL", L"TASKBAND", L"TASKBAR", L"SPIN", L"TAB", L"TOOLTIP",
+    L"TRACKBAR", L"MENU", L"NAVIGATION"};
+
+// The order in which the themes are opened (the rebar after the status bar).
+const CUIXWinXPThemeManager::ThemeClass kOpenOrder[CUIXWinXPThemeManager::themeClassCount] = {
+    CUIXWinXPThemeManager::themeWindow, CUIXWinXPThemeManager::themeToolbar, CUIXWinXPThemeManager::themeButton,
+    CUIXWinXPThemeManager::themeStatus, CUIXWinXPThemeManager::themeRebar, CUIXWinXPThemeManager::themeComboBox,
+    CUIXWinXPThemeManager::themeProgress, CUIXWinXPThemeManager::themeHeader,
+    CUIXWinXPThemeManager::themeScrollBar, CUIXWinXPThemeManager::themeExplorerBar,
+    CUIXWinXPThemeManager::themeTreeView, CUIXWinXPThemeManager::themeStartPanel,
+    CUIXWinXPThemeManager::themeTaskBand, CUIXWinXPThemeManager::themeTaskBar, CUIXWinXPThemeManager::themeSpin,
+    CUIXWinXPThemeManager::themeTab, CUIXWinXPThemeManager::themeToolTip, CUIXWinXPThemeManager::themeTrackBar,
+    CUIXWinXPThemeManager::themeMenu, CUIXWinXPThemeManager::themeNavigation};
+
+// The WINDOW theme part whose bitmap holds the eight frames of a themed bitmap button.
+const int kBitmapButtonPart = 17;
+const int kBitmapButtonFrames = 8;
+const int kBitmapButtonCorner = 2;
+const BYTE kBitmapButtonAlpha = 198;
+const BYTE kBitmapButtonDisabledAlpha = 120;
+// Property of the BUTTON theme that a standard Luna or Aero theme answers with a value other than 1.
+const int kStandardThemeProperty = 3823;
+
+template <class T>
+T BindEntry(HMODULE hModule, const char* name)
+{
+    return reinterpret_cast<T>(::GetProcAddress(hModule, name));
+}
+
+int StateByFlags(int nBase, BOOL bEnabled, BOOL bPressed, BOOL bHot)
+{
+    if (!bEnabled)
+        return nBase + 3;
+    if (bPressed)
+        return nBase + 2;
+    if (bHot)
+        return nBase + 1;
+    return nBase;
+}
+
+} // namespace
+
+CUIXWinXPThemeManager::CUIXWinXPThemeManager()
+    : themeLibrary(NULL), pfnOpenThemeData(NULL), pfnCloseThemeData(NULL), pfnDrawThemeBackground(NULL),
+      pfnGetThemeColor(NULL), pfnGetThemeSysColor(NULL), pfnGetCurrentThemeName(NULL), pfnGetWindowTheme(NULL),
+      pfnGetThemePartSize(NULL), buttonRenderer(NULL)
+{
+    for (HTHEME& hTheme : themeHandles)
+        hTheme = NULL;
+    themeLibrary = ::LoadLibraryW(L"UxTheme.dll");
+    if (themeLibrary == NULL)
+        return;
+    pfnOpenThemeData = BindEntry<OPENTHEMEDATA>(themeLibrary, "OpenThemeData");
+    pfnCloseThemeData = BindEntry<CLOSETHEMEDATA>(themeLibrary, "CloseThemeData");
+    pfnDrawThemeBackground = BindEntry<DRAWTHEMEBACKGROUND>(themeLibrary, "DrawThemeBackground");
+    pfnGetThemeColor = BindEntry<GETTHEMECOLOR>(themeLibrary, "GetThemeColor");
+    pfnGetThemeSysColor = BindEntry<GETTHEMESYSCOLOR>(themeLibrary, "GetThemeSysColor");
+    pfnGetCurrentThemeName = BindEntry<GETCURRENTTHEMENAME>(themeLibrary, "GetCurrentThemeName");
+    pfnGetWindowTheme = BindEntry<GETWINDOWTHEME>(themeLibrary, "GetWindowTheme");
+    pfnGetThemePartSize = BindEntry<GETTHEMEPARTSIZE>(themeLibrary, "GetThemePartSize");
+    OpenThemeHandles();
+}
+
+CUIXWinXPThemeManager::~CUIXWinXPThemeManager()
+{
+    if (themeLibrary != NULL) {
+        CloseThemeHandles();
+        ::FreeLibrary(themeLibrary);
+    }
+    delete buttonRenderer;
+}
+
+void CUIXWinXPThemeManager::OpenThemeHandles()
+{
+    if (themeLibrary == NULL)
+        return;
+    CloseThemeHandles();
+    if (pfnOpenThemeData != NULL && pfnCloseThemeData != NULL && pfnDrawThemeBackground != NULL) {
+        CWnd* pMainWnd = AfxGetMainWnd();
+        HWND hWnd = pMainWnd->GetSafeHwnd();
+        for (ThemeClass themeClass : kOpenOrder)
+            themeHandles[themeClass] = pfnOpenThemeData(hWnd, kThemeClassNames[themeClass]);
+    }
+    delete buttonRenderer;
+    buttonRenderer = NULL;
+}
+
+void CUIXWinXPThemeManager::CloseThemeHandles()
+{
+    if (pfnCloseThemeData == NULL)
+        return;
+    for (HTHEME& hTheme : themeHandles)
+        CloseThemeHandle(hTheme);
+}
+
+void CUIXWinXPThemeManager::CloseThemeHandle(HTHEME& hTheme)
+{
+    if (hTheme != NULL && pfnCloseThemeData != NULL) {
+        pfnCloseThemeData(hTheme);
+        hTheme = NULL;
+    }
+}
+
+BOOL CUIXWinXPThemeManager::DrawThemePart(ThemeClass themeClass, CDC* pDC, int nPart, int nState,
+                                          const CRect& rect, const RECT* pClip) const
+{
+    HTHEME hTheme = themeHandles[themeClass];
+    if (hTheme == NULL || pfnDrawThemeBackground == NULL)
+        return FALSE;
+    pfnDrawThemeBackground(hTheme, pDC->GetSafeHdc(), nPart, nState, rect, pClip);
+    return TRUE;
+}
+
+BOOL CUIXWinXPThemeManager::CreateButtonRenderer()
+{
+    HTHEME hTheme = themeHandles[themeWindow];
+    if (hTheme == NULL)
+        return FALSE;
+    HBITMAP hBitmap = g_uixGlobalData.CallGetThemeBitmap(hTheme, kBitmapButtonPart, 0, TMT_DIBDATA, 0);
+    if (hBitmap == NULL)
+        return FALSE;
+    BITMAP bmp = {};
+    if (::GetObject(hBitmap, sizeof(bmp), &bmp) == 0)
+        return FALSE;
+    int nFrameHeight = bmp.bmHeight / kBitmapButtonFrames;
+    if (bmp.bmWidth < 1 || nFrameHeight < 1)
+        return FALSE;
+    CUIXControlRendererParams params;
+    params.bitmap = hBitmap;
+    params.rectImage = CRect(0, 0, bmp.bmWidth, nFrameHeight);
+    params.rectCorners = CRect(kBitmapButtonCorner, kBitmapButtonCorner, kBitmapButtonCorner, kBitmapButtonCorner);
+    CUIXControlRenderer* pRenderer = new CUIXControlRenderer;
+    if (!pRenderer->Create(params, FALSE) || pRenderer->GetImageCount() == 0) {
+        delete pRenderer;
+        return FALSE;
+    }
+    buttonRenderer = pRenderer;
+    return TRUE;
+}
+
+BOOL CUIXWinXPThemeManager::DrawThemeBitmapButton(CDC* pDC, CRect rect, BOOL bChecked, BOOL bPressed, BOOL bHot,
+                                                  BOOL bEnabled)
+{
+    if (buttonRenderer == NULL && !CreateButtonRenderer())
+        return FALSE;
+    int nFrame = 0;
+    BYTE alpha = kBitmapButtonAlpha;
+    if (!bEnabled) {
+        nFrame = 7;
+        alpha = kBitmapButtonDisabledAlpha;
+    } else if (bChecked) {
+        nFrame = 3;
+    } else if (bPressed && bHot) {
+        nFrame = 2;
+    } else if (bHot) {
+        nFrame = 1;
+    }
+    buttonRenderer->Draw(pDC, rect, nFrame, alpha);
+    return TRUE;
+}
+
+BOOL CUIXWinXPThemeManager::DrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton)
+{
+    if (themeHandles[themeButton] == NULL)
+        return FALSE;
+    int nState = PBS_NORMAL;
+    if (pButton != NULL && pButton->GetSafeHwnd() != NULL) {
+        if (!pButton->IsWindowEnabled())
+            nState = PBS_DISABLED;
+        else if ((pButton->pushed && pButton->hot) || pButton->SendMessage(BM_GETCHECK) != 0)
+            nState = PBS_PRESSED;
+        else if (pButton->hot)
+            nState = PBS_HOT;
+        else if (pButton->isDefault)
+            nState = PBS_DEFAULTED;
+        pButton->FillParentBackground(pDC, rect);
+    }
+    return DrawThemePart(themeButton, pDC, BP_PUSHBUTTON, nState, rect);
+}
+
+BOOL CUIXWinXPThemeManager::DrawProgress(CDC* pDC, CWnd* /*pControl*/, CRect rect, int nRange, int nPos,
+                                         COLORREF /*clrBar*/, COLORREF /*clrBarEnd*/, COLORREF /*clrText*/,
+                                         BOOL bShowText)
+{
+    // A range of 0 shows an empty bar and no percentage instead of dividing by it.
+    CRect rectFilled = rect;
+    rectFilled.right = nRange == 0 ? rect.left : rect.left + (int)((LONGLONG)rect.Width() * nPos / nRange);
+    if (!DrawProgressBar(pDC, rect, rectFilled, FALSE, FALSE, nPos, 0, nRange))
+        return FALSE;
+    if (bShowText && nRange != 0) {
+        CString strText;
+        strText.Format(_T("%d%%"), (int)((LONGLONG)nPos * 100 / nRange));
+        COLORREF clrOld = pDC->SetTextColor(g_uixGlobalData.colorButtonText);
+        pDC->DrawText(strText, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        pDC->SetTextColor(clrOld);
+    }
+    return TRUE;
+}
+
+BOOL CUIXWinXPThemeManager::DrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot)
+{
+    int nState = bDisabled ? CBXS_DISABLED : bDropped ? CBXS_PRESSED : bHot ? CBXS_HOT : CBXS_NORMAL;
+    return DrawThemePart(themeComboBox, pDC, CP_DROPDOWNBUTTON, nState, rect);
+}
+
+BOOL CUIXWinXPThemeManager::DrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabled*/, BOOL bDropped, BOOL bHot)
+{
+    if (themeHandles[themeWindow] == NULL)
+        return FALSE;
+    if (bDropped || bHot) {
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, g_uixGlobalData.colorHighlight, g_uixGlobalData.colorHighlight);
+    }
+    return TRUE;
+}
+
+BOOL CUIXWinXPThemeManager::FillRebarPane(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect)
+{
+    if (pfnDrawThemeBackground == NULL || themeHandles[themeRebar] == NULL) {
+        pDC->FillRect(rect, &g_uixGlobalData.brushBarFace);
+        return TRUE;
+    }
+    // The rebar background is one picture over the whole frame: align it to the frame the bar docks in.
+    CWnd* pReference = FindParentFrameAcrossMiniFrames(pBar);
+    if (pReference == NULL)
+        pReference = pBar->GetParent();
+    if (pReference != NULL) {
+        CRect rectReference;
+        pReference->GetWindowRect(rectReference);
+        pBar->ScreenToClient(rectReference);
+        rect.right = std::max(rect.right, rectReference.right);
+        rect.bottom = std::max(rect.bottom, rectReference.bottom);
+        if (!pBar->IsFloating() && pBar->GetParentMiniFrame() == NULL) {
+            rect.left = rectReference.left;
+            rect.top = rectReference.top;
+            CFrameWnd* pTopFrame = pReference->GetTopLevelFrame();
+            if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) && pTopFrame != NULL) {
+                CRect rectFrameClient;
+                pTopFrame->GetClientRect(rectFrameClient);
+                pTopFrame->ClientToScreen(rectFrameClient);
+                pBar->ScreenToClient(rectFrameClient);
+                rect.top = rectFrameClient.top;
+            }
+        }
+    }
+    return DrawThemePart(themeRebar, pDC, 0, 0, rect);
+}
+
+BOOL CUIXWinXPThemeManager::DrawCheckBox(CDC* pDC, CRect rect, BOOL bHot, int nCheckState, BOOL bEnabled,
+                                         BOOL bPressed)
+{
+    if (themeHandles[themeButton] == NULL)
+        return FALSE;
+    nCheckState = nCheckState < 0 ? 0 : nCheckState > 2 ? 2 : nCheckState;
+    // Unchecked, checked and mixed groups of four states: normal, hot, pressed, disabled.
+    int nState = StateByFlags(1 + 4 * nCheckState, bEnabled, bPressed, bHot);
+    return DrawThemePart(themeButton, pDC, BP_CHECKBOX, nState, rect);
+}
+
+BOOL CUIXWinXPThemeManager::DrawRadioButton(CDC* pDC, CRect rect, BOOL bHot, BOOL bChecked, BOOL bEnabled,
+                                            BOOL bPressed)
+{
+    if (themeHandles[themeButton] == NULL)
+        return FALSE;
+    int nState = StateByFlags(bChecked ? RBS_CHECKEDNORMAL : RBS_UNCHECKEDNORMAL, bEnabled, bPressed, bHot);
+    return DrawThemePart(themeButton, pDC, BP_RADIOBUTTON, nState, rect);
+}
+
+BOOL CUIXWinXPThemeManager::DrawProgressBar(CDC* pDC, CRect rect, CRect rectFilled, BOOL bWholeFill,
+                                            BOOL bVertical, int nPos, int nMin, int nMax)
+{
+    if (themeHandles[themeProgress] == NULL)
+        return FALSE;
+    BOOL bVista = g_uixGlobalData.isVistaOrLater;
+    if (bVista)
+        DrawThemePart(themeProgress, pDC, bVertical ? PP_TRANSPARENTBARVERT : PP_TRANSPARENTBAR, 1, rect);
+    else
+        DrawThemePart(themeProgress, pDC, bVertical ? PP_BARVERT : PP_BAR, 0, rect);
+
+    BOOL bFill = FALSE;
+    if (!rectFilled.IsRectEmpty()) {
+        if (bWholeFill) {
+            bFill = nMin != nMax;
+        } else if (nPos != nMin) {
+            bFill = TRUE;
+            if (bVertical)
+                rectFilled.bottom--;
+            else
+                rectFilled.left++;
+        }
+    }
+    if (bFill) {
+        if (bVista)
+            DrawThemePart(themeProgress, pDC, bVertical ? PP_FILLVERT : PP_FILL, 1, rectFilled, rect);
+        else
+            DrawThemePart(themeProgress, pDC, bVertical ? PP_CHUNKVERT : PP_CHUNK, 0, rectFilled, rect);
+    }
+    return TRUE;
+}
+
+int CUIXWinXPThemeManager::GetStandardWinXPTheme()
+{
+    const int kNameLength = 255;
+    WCHAR szThemeFile[kNameLength + 1] = {};
+    WCHAR szColorScheme[kNameLength + 1] = {};
+    if (pfnGetCurrentThemeName == NULL ||
+        FAILED(pfnGetCurrentThemeName(szThemeFile, kNameLength, szColorScheme, kNameLength, NULL, 0)))
+        return winXPThemeNone;
+
+    CString strPath(szThemeFile);
+    CString strStem = strPath.Mid(strPath.ReverseFind(_T('\\')) + 1);
+    int nDot = strStem.ReverseFind(_T('.'));
+    if (nDot >= 0)
+        strStem = strStem.Left(nDot);
+    if (strStem.CompareNoCase(_T("Luna")) != 0 && strStem.CompareNoCase(_T("Aero")) != 0)
+        return winXPThemeOther;
+
+    if (pfnGetThemeColor != NULL && themeHandles[themeButton] != NULL) {
+        COLORREF value = 0;
+        if (FAILED(pfnGetThemeColor(themeHandles[themeButton], BP_PUSHBUTTON, 0, kStandardThemeProperty, &value)) ||
+            value == 1)
+            return winXPThemeOther;
+    }
+
+    strPath.MakeLower();
+    if (strPath.Find(_T("royale")) >= 0)
+        return winXPThemeOther;
+    CString strScheme(szColorScheme);
+    if (strScheme.CompareNoCase(_T("normalcolor")) == 0)
+        return winXPThemeBlue;
+    if (strScheme.CompareNoCase(_T("homestead")) == 0)
+        return winXPThemeOlive;
+    if (strScheme.CompareNoCase(_T("metallic")) == 0)
+        return winXPThemeSilver;
+    return winXPThemeOther;
+}

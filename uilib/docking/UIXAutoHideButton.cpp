@@ -1,0 +1,3 @@
+#include "UIXAutoHideButton.h"
+
+BOOL CUIXAutoHideButton::drawBorder = TRUE;

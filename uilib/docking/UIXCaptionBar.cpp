@@ -1,0 +1,3 @@
+#include "UIXCaptionBar.h"
+
+IMPLEMENT_DYNAMIC(CUIXCaptionBar, CUIXControlBar)

@@ -1,0 +1,3 @@
+#include "UIXControlBar.h"
+
+IMPLEMENT_DYNAMIC(CUIXControlBar, CUIXBaseControlBar)

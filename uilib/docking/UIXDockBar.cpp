@@ -1,0 +1,3 @@
+#include "UIXDockBar.h"
+
+IMPLEMENT_DYNAMIC(CUIXDockBar, CUIXBaseControlBar)

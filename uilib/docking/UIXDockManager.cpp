@@ -1,0 +1,3 @@
+#include "UIXDockManager.h"
+
+int CUIXDockManager::dockingMode = 0;

@@ -1,0 +1,5 @@
+#include "UIXDockingControlBar.h"
+
+IMPLEMENT_DYNCREATE(CUIXDockingControlBar, CUIXControlBar)
+
+BOOL CUIXDockingControlBar::drawNonClientCaption = TRUE;

@@ -1,0 +1,45 @@
+// The floating frame of undocked bars.
+#include "UIXMiniFrameWnd.h"
+
+IMPLEMENT_SERIAL(CUIXMiniFrameWnd, CWnd, VERSIONABLE_SCHEMA | 2)
+
+BEGIN_MESSAGE_MAP(CUIXMiniFrameWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BOOL CUIXMiniFrameWnd::sysColorsChanged = FALSE;
+
+CUIXMiniFrameWnd::CUIXMiniFrameWnd() : m_hParentWnd(NULL), m_pDockManager(NULL)
+{
+}
+
+CUIXMiniFrameWnd::~CUIXMiniFrameWnd()
+{
+}
+
+int CUIXMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    allMiniFrames.AddTail(m_hWnd);
+    return 0;
+}
+
+void CUIXMiniFrameWnd::OnDestroy()
+{
+    POSITION pos = allMiniFrames.Find(m_hWnd);
+    if (pos != NULL)
+        allMiniFrames.RemoveAt(pos);
+    CWnd::OnDestroy();
+}
+
+void CUIXMiniFrameWnd::RedrawAll()
+{
+    for (POSITION pos = allMiniFrames.GetHeadPosition(); pos != NULL;) {
+        HWND hWnd = allMiniFrames.GetNext(pos);
+        if (::IsWindow(hWnd))
+            ::RedrawWindow(hWnd, NULL, NULL,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    }
+}

@@ -1,0 +1,39 @@
+// The floating frame that holds undocked bars. This first cut carries what the library core reads of it: the
+// window it was created for, the marker that system colours changed, and the list of mini frames that a
+// visual-manager switch redraws.
+//   CUIXMiniFrameWnd
+#pragma once
+#include <afxwin.h>
+#include <afxtempl.h>
+
+class CUIXDockManager;
+
+class CUIXMiniFrameWnd : public CWnd
+{
+    DECLARE_SERIAL(CUIXMiniFrameWnd)
+public:
+    CUIXMiniFrameWnd();
+    virtual ~CUIXMiniFrameWnd();
+
+    // The window the mini frame was created for (its owner while it floats).
+    HWND GetParentWndHandle() const { return m_hParentWnd; }
+    void SetParentWndHandle(HWND hParentWnd) { m_hParentWnd = hParentWnd; }
+    CUIXDockManager* GetDockManager() const { return m_pDockManager; }
+
+    // Set when system colours change; mini frames rebuild their colours when they see it.
+    static BOOL sysColorsChanged;
+    // Redraws every mini frame window, frame included.
+    static void RedrawAll();
+    // The windows of all mini frames: one adds itself when its window is created and removes itself when it is
+    // destroyed.
+    static CList<HWND, HWND> allMiniFrames;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    HWND m_hParentWnd;
+    CUIXDockManager* m_pDockManager;
+};

@@ -1,0 +1,3 @@
+#include "UIXDialogBar.h"
+
+IMPLEMENT_DYNCREATE(CUIXDialogBar, CUIXDockingControlBar)

@@ -1,0 +1,14 @@
+// A docking pane made from a dialog template. This first cut holds its visual-manager-style flag, which its
+// child controls inherit and which keeps the visual manager from painting the pane's background behind them.
+//   CUIXDialogBar
+#pragma once
+#include "UIXDockingControlBar.h"
+
+class CUIXDialogBar : public CUIXDockingControlBar
+{
+    DECLARE_DYNCREATE(CUIXDialogBar)
+public:
+    CUIXDialogBar() : visualManagerStyle(FALSE) {}
+
+    BOOL visualManagerStyle;
+};

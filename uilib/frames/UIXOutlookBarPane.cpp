@@ -1,0 +1,3 @@
+#include "UIXOutlookBarPane.h"
+
+IMPLEMENT_DYNCREATE(CUIXOutlookBarPane, CUIXToolBar)

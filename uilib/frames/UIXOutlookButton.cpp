@@ -1,0 +1,3 @@
+#include "UIXOutlookButton.h"
+
+IMPLEMENT_DYNCREATE(CUIXOutlookButton, CUIXToolbarButton)

@@ -1,0 +1,16 @@
+// A library property page. This first cut answers whether the page uses the visual manager's look, which its
+// child controls inherit.
+//   CUIXPropertyPage
+#pragma once
+#include <afxdlgs.h>
+
+class CUIXPropertyPage : public CPropertyPage
+{
+    DECLARE_DYNAMIC(CUIXPropertyPage)
+public:
+    explicit CUIXPropertyPage(UINT nIDTemplate = 0, UINT nIDCaption = 0);
+
+    virtual BOOL IsVisualManagerStyle() const { return visualManagerStyle; }
+
+    BOOL visualManagerStyle;
+};

@@ -1,0 +1,3 @@
+#include "UIXBaseToolBar.h"
+
+IMPLEMENT_DYNAMIC(CUIXBaseToolBar, CUIXControlBar)

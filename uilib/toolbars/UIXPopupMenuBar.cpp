@@ -1,0 +1,3 @@
+#include "UIXPopupMenuBar.h"
+
+IMPLEMENT_DYNCREATE(CUIXPopupMenuBar, CUIXToolBar)

@@ -1,0 +1,3 @@
+#include "UIXShowAllButton.h"
+
+IMPLEMENT_DYNCREATE(CUIXShowAllButton, CUIXToolbarMenuButton)

@@ -1,0 +1,3 @@
+#include "UIXToolbarMenuButton.h"
+
+IMPLEMENT_DYNCREATE(CUIXToolbarMenuButton, CUIXToolbarButton)

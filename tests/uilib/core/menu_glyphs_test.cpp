@@ -54,6 +54,27 @@ TEST(MenuGlyphs, ColourKinds)
     }
 }
 
+TEST(MenuGlyphs, ColourKindsKeepTheirColoursWhateverTheButtonTextColour)
+{
+    // Loading maps the glyphs' black to the button-text colour; the recoloured kinds start from either.
+    const COLORREF clrSaved = g_uixGlobalData.colorButtonText;
+    g_uixGlobalData.colorButtonText = RGB(5, 60, 5);
+    CUIXMenuGlyphs::CleanUp();
+    CUIXMenuGlyphs::SetGlyphColor(4, RGB(0, 0, 255));
+    const struct
+    {
+        int kind;
+        COLORREF color;
+    } kinds[] = {{1, RGB(128, 128, 128)}, {2, RGB(192, 192, 192)}, {3, RGB(255, 255, 255)}, {4, RGB(0, 0, 255)}};
+    for (const auto& k : kinds) {
+        Canvas canvas(9, 9, kBackground);
+        ASSERT_TRUE(CUIXMenuGlyphs::DrawAt(&canvas.dc, 5, CPoint(0, 0), k.kind));
+        EXPECT_EQ(k.color, canvas.At(1, 1)) << k.kind;
+    }
+    g_uixGlobalData.colorButtonText = clrSaved;
+    CUIXMenuGlyphs::CleanUp();
+}
+
 TEST(MenuGlyphs, StretchedGlyph)
 {
     Canvas canvas(20, 20, kBackground);

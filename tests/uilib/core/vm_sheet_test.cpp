@@ -1,339 +1,308 @@
-// A sheet of the base look of popup windows, planner views, grids, Gantt charts, item bars and the ribbon, drawn
-// in the system's colours into one picture. With UIX_SCREENSHOT_DIR set the picture is written there as
-// "vm_views_sheet.bmp" for a person to look at; without it the test is skipped.
-#include "UIXButton.h"
-#include "UIXGanttChartHeaderCellInfo.h"
+// A picture of the base look for a person to look at: status bar panes, the caption bar, tabs of every style at
+// the top and at the bottom, a header, a tasks pane and the small controls (check and radio boxes, spin buttons,
+// pins, expand boxes, the date-time button), drawn in the system's colours into one bitmap file. Written only when
+// UIX_SCREENSHOT_DIR names a folder.
+#include "UIXBaseTabWnd.h"
+#include "UIXCaptionBar.h"
 #include "UIXGlobalData.h"
-#include "UIXGridCtrl.h"
-#include "UIXPlannerManagerCtrl.h"
-#include "UIXPlannerViewDay.h"
-#include "UIXPopupWindow.h"
-#include "UIXRibbonBar.h"
-#include "UIXRibbonCaptionButton.h"
-#include "UIXRibbonCategory.h"
-#include "UIXRibbonCategoryScroll.h"
-#include "UIXRibbonContextCaption.h"
-#include "UIXRibbonEdit.h"
-#include "UIXRibbonMainButton.h"
-#include "UIXRibbonPanel.h"
-#include "UIXRibbonSlider.h"
+#include "UIXHeaderCtrl.h"
+#include "UIXStatusPaneInfo.h"
+#include "UIXTasksPane.h"
+#include "UIXTasksPaneGroup.h"
+#include "UIXTasksPaneTask.h"
+#include "UIXToolBoxEx.h"
 #include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <vector>
-
 namespace {
 
-const int kWidth = 760;
-const int kHeight = 560;
+const COLORREF kPaper = RGB(255, 255, 255);
 
-// Writes the canvas as a 32-bit bottom-up bitmap file.
-bool SaveBitmap(const Canvas& canvas, const CString& strPath)
-{
-    const int w = canvas.Width(), h = canvas.Height();
-    std::vector<DWORD> pixels;
-    for (int y = h - 1; y >= 0; y--)
-        for (int x = 0; x < w; x++) {
-            COLORREF c = canvas.At(x, y);
-            pixels.push_back(RGB(GetBValue(c), GetGValue(c), GetRValue(c)));
-        }
-    BITMAPINFOHEADER info = {sizeof(info), w, h, 1, 32, BI_RGB};
-    BITMAPFILEHEADER file = {0x4D42};
-    file.bfOffBits = sizeof(file) + sizeof(info);
-    file.bfSize = file.bfOffBits + (DWORD)(pixels.size() * 4);
-    FILE* f = _wfopen(strPath, L"wb");
-    if (f == NULL)
-        return false;
-    fwrite(&file, sizeof(file), 1, f);
-    fwrite(&info, sizeof(info), 1, f);
-    fwrite(pixels.data(), 4, pixels.size(), f);
-    fclose(f);
-    return true;
-}
-
-class Sheet
+// One part of the sheet: drawn on a canvas of its own, so that each slot sees rectangles from (0, 0) and its clip
+// regions in device units, then copied onto the sheet.
+class Piece
 {
 public:
-    Sheet() : canvas(kWidth, kHeight, g_uixGlobalData.colorWindow), vm(CUIXVisualManager::GetInstance())
+    Piece(int cx, int cy, COLORREF fill = kPaper) : canvas(cx, cy, fill), m_size(cx, cy)
     {
-        canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
+        m_pOldFont = canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
         canvas.dc.SetBkMode(TRANSPARENT);
     }
-
-    void Label(int x, int y, LPCTSTR lpszText)
+    ~Piece() { canvas.dc.SelectObject(m_pOldFont); }
+    void PasteInto(Canvas& sheet, int x, int y)
     {
-        canvas.dc.SetTextColor(RGB(90, 90, 90));
-        canvas.dc.TextOut(x, y, lpszText);
+        sheet.dc.BitBlt(x, y, m_size.cx, m_size.cy, &canvas.dc, 0, 0, SRCCOPY);
     }
-
-    void PopupWindows(int y)
-    {
-        Label(10, y, _T("Popup window: border, round border, small and regular caption, caption buttons"));
-        y += 18;
-        CDC* pDC = &canvas.dc;
-        vm->OnFillPopupWindowClient(pDC, CRect(10, y, 150, y + 70));
-        vm->OnDrawPopupWindowBorder(pDC, CRect(10, y, 150, y + 70));
-        CUIXPopupWindow wnd;
-        wnd.smallCaption = TRUE;
-        COLORREF clr = vm->OnDrawPopupWindowCaption(pDC, CRect(12, y + 2, 148, y + 14), &wnd);
-        Text(_T("Small caption"), CRect(14, y + 2, 148, y + 14), clr);
-        vm->OnFillPopupWindowClient(pDC, CRect(170, y, 310, y + 70));
-        vm->OnDrawPopupWindowRoundBorder(pDC, CRect(170, y, 310, y + 70), &wnd, 8);
-        wnd.smallCaption = FALSE;
-        clr = vm->OnDrawPopupWindowCaption(pDC, CRect(173, y + 3, 307, y + 21), &wnd);
-        Text(_T("Regular caption"), CRect(176, y + 3, 307, y + 21), clr);
-        CUIXButton button;
-        vm->OnDrawPopupWindowButtonBorder(pDC, CRect(330, y, 350, y + 20), &button);
-        button.pushed = button.hot = TRUE;
-        vm->OnDrawPopupWindowButtonBorder(pDC, CRect(360, y, 380, y + 20), &button);
-    }
-
-    void Planner(int y)
-    {
-        Label(10, y, _T("Planner: day captions (today, selected, plain), caption text, fills, header, time bar"));
-        y += 18;
-        CDC* pDC = &canvas.dc;
-        CUIXPlannerManagerCtrl planner;
-        CUIXPlannerViewDay view;
-        view.OnActivate(&planner, NULL);
-        const CString days[3] = {_T("Today"), _T("Selected"), _T("Plain")};
-        for (int i = 0; i < 3; i++) {
-            CRect rect(10 + i * 90, y, 95 + i * 90, y + 20);
-            COLORREF clr = vm->OnDrawPlannerDayCaption(pDC, &view, rect, i == 0, i == 1, FALSE, FALSE);
-            vm->OnDrawPlannerCaptionText(pDC, &view, rect, &days[i], clr, 1, FALSE);
-        }
-        const CString strText = _T("Highlighted");
-        vm->OnDrawPlannerCaptionText(pDC, &view, CRect(290, y, 400, y + 20), &strText, RGB(0, 0, 0), 0, TRUE);
-        vm->OnFillPlanner(pDC, &view, CRect(10, y + 26, 95, y + 70), TRUE);
-        vm->OnFillPlanner(pDC, &view, CRect(100, y + 26, 185, y + 70), FALSE);
-        planner.SetFillStyle(3);
-        vm->OnFillPlanner(pDC, &view, CRect(190, y + 26, 275, y + 70), TRUE);
-        planner.SetBackgroundColor(RGB(200, 230, 255));
-        vm->OnFillPlanner(pDC, &view, CRect(280, y + 26, 365, y + 70), TRUE);
-        vm->OnFillPlannerHeaderCell(pDC, &view, CRect(380, y + 26, 470, y + 46));
-        vm->OnDrawPlannerHeaderCellBorder(pDC, &view, CRect(424, y + 26, 426, y + 46));
-        COLORREF clrLine = 0;
-        vm->OnFillPlannerTimeBar(pDC, &view, CRect(480, y, 530, y + 70), &clrLine);
-        vm->OnDrawPlannerTimeBarLine(pDC, &view, CRect(480, y + 40, 530, y + 43));
-    }
-
-    void Grid(int y)
-    {
-        Label(10, y, _T("Grid: select-all, headers, group row, cells, caption row, data bar, Gantt, item bar"));
-        y += 18;
-        CDC* pDC = &canvas.dc;
-        CUIXGridCtrl grid;
-        grid.notInDialog = TRUE;
-        grid.UpdateColors();
-        vm->OnFillGridSelectAllAreaBackground(&grid, pDC, CRect(10, y, 30, y + 20), FALSE);
-        vm->OnDrawGridSelectAllAreaTriangle(&grid, pDC, CRect(13, y + 3, 27, y + 17), FALSE, FALSE);
-        vm->OnDrawGridSelectAllAreaBorder(&grid, pDC, CRect(10, y, 30, y + 20), FALSE);
-        for (int i = 0; i < 3; i++) {
-            CRect rect(30 + i * 70, y, 100 + i * 70, y + 20);
-            vm->OnFillGridHeaderItem(&grid, pDC, rect);
-        }
-        vm->OnDrawGridSortArrow(&grid, pDC, CRect(80, y + 4, 96, y + 16), TRUE);
-        vm->OnFillGridGroupRowBackground(&grid, pDC, CRect(10, y + 20, 240, y + 38), TRUE);
-        vm->OnDrawGridExpandingBox(pDC, CRect(14, y + 24, 23, y + 33), TRUE, g_uixGlobalData.colorBarShadow);
-        vm->OnFillGridItem(&grid, pDC, CRect(10, y + 38, 100, y + 56), FALSE, TRUE, FALSE);
-        vm->OnFillGridItem(&grid, pDC, CRect(100, y + 38, 170, y + 56), FALSE, FALSE, TRUE);
-        grid.hasFocus = TRUE;
-        vm->OnFillGridItem(&grid, pDC, CRect(170, y + 38, 240, y + 56), TRUE, FALSE, FALSE);
-        vm->OnDrawGridSelectionBorder(&grid, pDC, CRect(170, y + 38, 240, y + 56));
-        vm->OnFillGridCaptionRow(&grid, pDC, CRect(10, y + 56, 240, y + 74));
-        vm->OnDrawGridDataBar(&grid, pDC, CRect(250, y + 4, 320, y + 16));
-        vm->OnFillGridLeftOffset(&grid, pDC, CRect(250, y + 20, 262, y + 74));
-
-        const RECT cellRect = {340, y, 440, y + 20};
-        vm->OnDrawGanttHeaderCell(NULL, pDC, &cellRect, 0);
-        UIX_GANTT_CHART_HEADER_CELL_INFO cell = {cellRect, cellRect, DT_CENTER | DT_SINGLELINE};
-        const CString strWeek = _T("Week 12");
-        vm->OnDrawGanttHeaderText(NULL, pDC, &cell, &strWeek, FALSE);
-        vm->OnFillItemBarBackground(pDC, NULL, CRect(340, y + 30, 560, y + 50));
-        vm->OnFillItemBarItem(pDC, NULL, 0, CRect(342, y + 31, 400, y + 50), 64, g_uixGlobalData.colorHighlight);
-        vm->OnDrawItemBarItemText(pDC, NULL, _T("Item"), CRect(342, y + 31, 400, y + 49), 64,
-                                  g_uixGlobalData.colorHighlightText);
-        vm->OnDrawItemBarArrow(pDC, NULL, 0, CRect(400, y + 30, 414, y + 50), 0, g_uixGlobalData.colorWindowText);
-        vm->OnDrawItemBarItemText(pDC, NULL, _T("Next"), CRect(414, y + 31, 470, y + 49), 2,
-                                  g_uixGlobalData.colorWindowText);
-        vm->OnDrawItemBarArrow(pDC, NULL, 0, CRect(470, y + 30, 484, y + 50), 1, g_uixGlobalData.colorWindowText);
-        vm->OnDrawItemBarChevron(pDC, NULL, CRect(530, y + 30, 556, y + 50), 0, g_uixGlobalData.colorWindowText);
-    }
-
-    void RibbonBar(int y)
-    {
-        Label(10, y, _T("Ribbon: tabs, category, panels, launch and collapsed buttons, application and caption buttons"));
-        y += 18;
-        CDC* pDC = &canvas.dc;
-        CUIXRibbonBar bar;
-        CUIXRibbonCategory category(&bar), context(&bar);
-        category.GetTab().rect = CRect(60, y, 120, y + 24);
-        category.GetTab().text = _T("Home");
-        context.GetTab().rect = CRect(180, y, 250, y + 24);
-        context.GetTab().contextColor = 3;
-        context.GetTab().text = _T("Table");
-        CUIXRibbonContextCaption caption;
-        caption.rect = CRect(180, y - 2, 250, y + 2);
-        caption.color = 3;
-        vm->OnDrawRibbonContextCaption(pDC, &caption);
-        vm->OnDrawRibbonCategory(pDC, &category, CRect(10, y + 24, 460, y + 120));
-        DrawTab(category.GetTab(), TRUE);
-        CUIXRibbonTab hot;
-        hot.parentCategory = &category;
-        hot.rect = CRect(120, y, 180, y + 24);
-        hot.highlighted = TRUE;
-        hot.text = _T("Insert");
-        DrawTab(hot, FALSE);
-        DrawTab(context.GetTab(), FALSE);
-
-        CUIXRibbonMainButton app;
-        app.rect = CRect(14, y - 8, 50, y + 28);
-        app.ribbonBar = &bar;
-        vm->OnDrawRibbonApplicationButton(pDC, &app);
-
-        CUIXRibbonPanel panel(_T("Clipboard"), &category);
-        CRect rectPanel(14, y + 28, 150, y + 114);
-        panel.GetLaunchButton().rect = CRect(134, y + 99, 148, y + 112);
-        COLORREF clr = vm->OnDrawRibbonPanel(pDC, &panel, rectPanel, CRect(14, y + 98, 150, y + 114));
-        vm->OnDrawRibbonPanelCaption(pDC, &panel, CRect(14, y + 98, 150, y + 114));
-        vm->OnDrawRibbonLaunchButton(pDC, &panel.GetLaunchButton(), &panel);
-        CUIXRibbonButton paste(1, _T("Paste"));
-        paste.rect = CRect(20, y + 32, 60, y + 94);
-        paste.highlighted = TRUE;
-        paste.menuRect = CRect(20, y + 70, 60, y + 94);
-        paste.splitHorizontal = TRUE;
-        vm->OnFillRibbonButton(pDC, &paste);
-        paste.DoDrawText(pDC, paste.GetText(), CRect(20, y + 70, 60, y + 94), DT_CENTER | DT_SINGLELINE, clr);
-        vm->OnDrawRibbonButtonBorder(pDC, &paste);
-
-        CUIXRibbonPanel collapsed(_T("Styles"), &category);
-        CUIXRibbonButton& button = collapsed.GetDefaultButton();
-        button.rect = CRect(156, y + 28, 216, y + 114);
-        button.smallIcon = ::LoadIcon(NULL, IDI_INFORMATION);
-        button.highlighted = TRUE;
-        vm->OnDrawRibbonPanel(pDC, &collapsed, button.rect, CRect());
-        vm->OnDrawRibbonDefaultPanelButton(pDC, &button);
-        vm->OnDrawRibbonDefaultPanelButtonImage(pDC, &button, CRect(170, y + 90, 200, y + 104), FALSE, FALSE);
-
-        CUIXRibbonCategoryScroll left, right;
-        left.isLeft = TRUE;
-        left.rect = CRect(440, y + 28, 456, y + 114);
-        right.rect = CRect(420, y + 28, 436, y + 114);
-        right.highlighted = TRUE;
-        vm->OnDrawRibbonCategoryScroll(pDC, &left);
-        vm->OnDrawRibbonCategoryScroll(pDC, &right);
-
-        const UINT commands[3] = {SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
-        for (int i = 0; i < 3; i++) {
-            CUIXRibbonCaptionButton caption(commands[i], NULL);
-            caption.rect = CRect(480 + i * 22, y, 500 + i * 22, y + 20);
-            caption.highlighted = i == 2;
-            vm->OnDrawRibbonCaptionButton(pDC, &caption);
-        }
-        vm->OnDrawRibbonKeyTip(pDC, &paste, CRect(480, y + 40, 500, y + 56), _T("v"));
-        CUIXRibbonMainButton app2010;
-        CUIXRibbonBar bar2010;
-        bar2010.SetOwn2010Look(TRUE);
-        app2010.ribbonBar = &bar2010;
-        app2010.rect = CRect(520, y + 40, 580, y + 62);
-        vm->SetRibbonStyleValue((int)RGB(40, 100, 200));
-        vm->OnDrawRibbonApplicationButton(pDC, &app2010);
-        vm->SetRibbonStyleValue(-1);
-    }
-
-    void RibbonElements(int y)
-    {
-        Label(10, y, _T("Ribbon elements: buttons, edit, dots, zoom, slider, progress, swatches, glyphs, separator"));
-        y += 18;
-        CDC* pDC = &canvas.dc;
-        const LPCTSTR names[4] = {_T("Plain"), _T("Hot"), _T("Pressed"), _T("Checked")};
-        for (int i = 0; i < 4; i++) {
-            CUIXRibbonButton button(1, names[i]);
-            button.rect = CRect(10 + i * 62, y, 70 + i * 62, y + 22);
-            button.highlighted = i == 1 || i == 2;
-            button.pressed = i == 2;
-            button.checked = i == 3;
-            COLORREF clr = vm->OnFillRibbonButton(pDC, &button);
-            button.DoDrawText(pDC, button.GetText(), button.rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, clr);
-            vm->OnDrawRibbonButtonBorder(pDC, &button);
-        }
-        CUIXRibbonButton menuItem(1, _T("Menu item"));
-        menuItem.rect = CRect(260, y, 360, y + 22);
-        menuItem.menuMode = menuItem.highlighted = TRUE;
-        COLORREF clr = vm->OnFillRibbonButton(pDC, &menuItem);
-        menuItem.DoDrawText(pDC, menuItem.GetText(), CRect(290, y, 360, y + 22), DT_VCENTER | DT_SINGLELINE, clr);
-        vm->OnDrawRibbonMenuCheckBox(pDC, &menuItem, CRect(262, y + 2, 280, y + 20), TRUE, FALSE);
-
-        CUIXRibbonEdit edit;
-        edit.rect = CRect(380, y, 520, y + 22);
-        edit.editRect = CRect(430, y + 2, 518, y + 20);
-        edit.DoDrawText(pDC, _T("Find:"), CRect(382, y, 430, y + 22), DT_VCENTER | DT_SINGLELINE);
-        vm->OnFillRibbonButton(pDC, &edit);
-
-        vm->OnDrawRibbonIndicatorDot(pDC, CRect(530, y, 552, y + 22), FALSE, 0, 0);
-        vm->OnDrawRibbonIndicatorDot(pDC, CRect(556, y, 578, y + 22), TRUE, 0, 0);
-
-        y += 32;
-        CUIXRibbonSlider slider;
-        vm->OnDrawRibbonSliderZoomButton(pDC, &slider, CRect(10, y, 30, y + 20), TRUE, FALSE, FALSE, FALSE);
-        vm->OnDrawRibbonSliderChannel(pDC, &slider, CRect(34, y + 8, 134, y + 12));
-        vm->OnDrawRibbonSliderThumb(pDC, &slider, CRect(78, y + 2, 88, y + 18), TRUE, FALSE, FALSE);
-        vm->OnDrawRibbonSliderZoomButton(pDC, &slider, CRect(138, y, 158, y + 20), FALSE, TRUE, FALSE, FALSE);
-        vm->OnDrawRibbonProgressBar(pDC, NULL, CRect(170, y + 4, 290, y + 16), CRect(170, y + 4, 230, y + 16), FALSE);
-        const COLORREF swatches[4] = {RGB(192, 0, 0), RGB(255, 192, 0), RGB(0, 176, 80), RGB(0, 112, 192)};
-        for (int i = 0; i < 4; i++)
-            vm->OnDrawRibbonColorSwatch(pDC, NULL, i, swatches[i], CRect(300 + i * 16, y, 314 + i * 16, y + 14),
-                                        TRUE, TRUE, i == 1, FALSE, FALSE);
-        for (int i = 0; i < 3; i++)
-            vm->OnDrawRibbonColorSwatch(pDC, NULL, i, swatches[i], CRect(380, y + i * 6, 394, y + 6 + i * 6),
-                                        i == 0, i == 2, FALSE, FALSE, FALSE);
-        RECT glyphRect = {410, y, 426, y + 16};
-        vm->OnDrawRibbonGalleryNavigationGlyph(pDC, &menuItem, 7, CRect(glyphRect));
-        glyphRect.left += 20;
-        glyphRect.right += 20;
-        vm->OnDrawRibbonEmbossedGlyph(pDC, &menuItem, 0, &glyphRect);
-        vm->OnDrawRibbonMenuRadioButton(pDC, &menuItem, CRect(450, y, 466, y + 16), FALSE, FALSE);
-        vm->OnDrawRibbonSeparator(pDC, NULL, CRect(476, y, 478, y + 22));
-        vm->OnDrawRibbonMenuImageFrame(pDC, &menuItem, FALSE);
-    }
+    CDC* DC() { return &canvas.dc; }
 
     Canvas canvas;
 
 private:
-    void Text(LPCTSTR lpszText, CRect rect, COLORREF clr)
-    {
-        canvas.dc.SetTextColor(clr);
-        canvas.dc.DrawText(lpszText, -1, rect, DT_VCENTER | DT_SINGLELINE);
-    }
-
-    void DrawTab(CUIXRibbonTab& tab, BOOL bActive)
-    {
-        COLORREF clr = vm->OnDrawRibbonCategoryTab(&canvas.dc, &tab, bActive);
-        CRect rect = tab.rect;
-        rect.top += 3;
-        vm->OnDrawRibbonTabText(&canvas.dc, &tab, &tab.text, rect, FALSE, bActive);
-        (void)clr;
-    }
-
-    CUIXVisualManager* vm;
+    CSize m_size;
+    CFont* m_pOldFont;
 };
 
-TEST(VisualManagerSheet, ViewsGridFramesAndRibbon)
+void Label(Canvas& sheet, int x, int y, LPCTSTR lpszText)
+{
+    CFont* pOld = sheet.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    sheet.dc.SetBkMode(TRANSPARENT);
+    sheet.dc.SetTextColor(RGB(0, 0, 0));
+    sheet.dc.TextOut(x, y, lpszText);
+    sheet.dc.SelectObject(pOld);
+}
+
+class Sheet : public testing::Test
+{
+protected:
+    CUIXVisualManager* vm = CUIXVisualManager::GetInstance();
+
+    void DrawStatusBar(Canvas& sheet, int y)
+    {
+        Piece bar(600, 24, g_uixGlobalData.colorBarFace);
+        CDC* pDC = bar.DC();
+        const struct
+        {
+            CRect rect;
+            UINT style;
+            LPCTSTR text;
+        } panes[] = {{CRect(2, 2, 200, 22), SBPS_STRETCH, _T("Ready")},
+                     {CRect(204, 2, 260, 22), SBPS_POPOUT, _T("NUM")},
+                     {CRect(264, 2, 320, 22), SBPS_DISABLED, _T("SCRL")},
+                     {CRect(324, 2, 380, 22), SBPS_NOBORDERS, _T("plain")}};
+        for (const auto& p : panes) {
+            UIX_STATUS_PANE_INFO info;
+            info.nStyle = p.style;
+            vm->OnDrawStatusBarPaneBorder(pDC, NULL, p.rect, 1, p.style);
+            pDC->SetTextColor(vm->GetStatusBarPaneTextColor(NULL, &info));
+            CRect rectText = p.rect;
+            rectText.DeflateRect(3, 0);
+            pDC->DrawText(p.text, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
+        CRect rectProgress(384, 2, 580, 22);
+        vm->OnDrawStatusBarPaneBorder(pDC, NULL, rectProgress, 2, SBPS_NORMAL);
+        rectProgress.DeflateRect(1, 1);
+        vm->OnDrawStatusBarProgress(pDC, NULL, rectProgress, 8, 3, g_uixGlobalData.colorHighlight, (COLORREF)-1,
+                                    (COLORREF)-1, TRUE);
+        vm->OnDrawStatusBarSizeBox(pDC, NULL, CRect(582, 6, 600, 24));
+        bar.PasteInto(sheet, 10, y);
+    }
+
+    // The caption bar as it paints itself: the bar's background, then in message-bar mode the message area inside
+    // its margin; the text, the button and in message-bar mode the close button.
+    void DrawCaptionBar(Canvas& sheet, int y, BOOL bMessageBar)
+    {
+        CWnd host;
+        ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 600, 28), NULL, 0));
+        CUIXCaptionBar captionBar;
+        captionBar.messageBarMode = bMessageBar;
+        ASSERT_TRUE(captionBar.CreateBar(WS_CHILD, CRect(0, 0, 600, 28), &host, 1, CBRS_TOP));
+        Piece piece(600, 28);
+        CDC* pDC = piece.DC();
+        const CRect rectBar(0, 0, 600, 28);
+        vm->OnFillBarBackground(pDC, &captionBar, rectBar, rectBar, FALSE);
+        if (bMessageBar) {
+            CRect rectMessage = rectBar;
+            rectMessage.DeflateRect(vm->GetCaptionBarMargin(), vm->GetCaptionBarMargin());
+            rectMessage.right -= 20;
+            vm->OnFillCaptionBarBackground(pDC, &captionBar, rectMessage);
+        }
+        const COLORREF clrText = vm->GetCaptionBarTextColor(&captionBar);
+        pDC->SetTextColor(clrText);
+        pDC->DrawText(bMessageBar ? _T("The file was opened read-only.") : _T("Recovered objects"),
+                      CRect(12, 0, 400, 28), DT_SINGLELINE | DT_VCENTER);
+        const CRect rectButton(420, 5, 540, 23);
+        const COLORREF clrButton = vm->OnFillCaptionBarButton(pDC, &captionBar, rectButton, FALSE, TRUE, FALSE);
+        pDC->SetTextColor(clrButton == (COLORREF)-1 ? clrText : clrButton);
+        pDC->DrawText(_T("Options..."), CRect(rectButton), DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        vm->OnDrawCaptionBarButtonFrame(pDC, &captionBar, rectButton, FALSE, TRUE);
+        if (bMessageBar) {
+            const CRect rectClose(578, 6, 594, 22);
+            const COLORREF clrClose = vm->OnFillCaptionBarButton(pDC, &captionBar, rectClose, FALSE, FALSE, FALSE);
+            vm->OnDrawCaptionBarCloseButton(pDC, &captionBar, rectClose, FALSE, FALSE,
+                                            clrClose == (COLORREF)-1 ? clrText : clrClose);
+            vm->OnDrawCaptionBarButtonFrame(pDC, &captionBar, rectClose, FALSE, FALSE);
+        }
+        piece.PasteInto(sheet, 10, y);
+        captionBar.DestroyWindow();
+        host.DestroyWindow();
+    }
+
+    // Three tabs, the middle one active, above or below their page.
+    void DrawTabs(Canvas& sheet, int x, int y, int nStyle, int nLocation)
+    {
+        const int cx = 290, cy = 44, cyTabs = 22;
+        CUIXBaseTabWnd tabs;
+        tabs.style = nStyle;
+        tabs.location = nLocation;
+        tabs.tabsHeight = cyTabs;
+        const BOOL bTop = nLocation == CUIXBaseTabWnd::locationTop;
+        tabs.tabsRect = bTop ? CRect(0, 0, cx, cyTabs) : CRect(0, cy - cyTabs, cx, cy);
+        tabs.wndArea = bTop ? CRect(0, cyTabs, cx, cy) : CRect(0, 0, cx, cy - cyTabs);
+        LPCTSTR labels[] = {_T("Tables"), _T("Views"), _T("Procedures")};
+        const COLORREF colors[] = {RGB(255, 200, 120), RGB(160, 210, 255), RGB(190, 240, 170)};
+        // Tabs overlap by their slant, as a tab window lays them out.
+        int nOverlap = 0;
+        if (tabs.IsStyle1or2())
+            nOverlap = cyTabs / 2;
+        else if (tabs.IsStyle4() || tabs.IsStyle5())
+            nOverlap = cyTabs;
+        for (int i = 0; i < 3; i++) {
+            tabs.AddTab(labels[i]);
+            const int x = 6 + (92 - nOverlap) * i;
+            // A pixel of the strip is left free away from the pages (a rounded tab's outline closes there).
+            tabs.SetTabRect(i, bTop ? CRect(x, tabs.tabsRect.top + 1, x + 92, tabs.tabsRect.bottom)
+                                    : CRect(x, tabs.tabsRect.top, x + 92, tabs.tabsRect.bottom - 1));
+            if (nStyle == CUIXBaseTabWnd::styleSlantedColored || nStyle == CUIXBaseTabWnd::styleColorStrip)
+                tabs.SetTabBkColor(i, colors[i]);
+        }
+        tabs.SetActiveTab(1);
+
+        Piece piece(cx, cy);
+        CDC* pDC = piece.DC();
+        vm->OnEraseTabsArea(pDC, tabs.tabsRect, &tabs);
+        // The page below: a dialog's face under 3D tabs, a window under the others (the active tab's fill).
+        const BOOL b3D = nStyle == CUIXBaseTabWnd::style3D || nStyle == CUIXBaseTabWnd::style3DScroll;
+        pDC->FillSolidRect(tabs.wndArea, b3D ? g_uixGlobalData.colorBarFace : g_uixGlobalData.colorWindow);
+        CPen pen(PS_SOLID, 1, g_uixGlobalData.colorBarShadow);
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        CBrush* pOldBrush = pDC->SelectObject(&g_uixGlobalData.brushWindow);
+        for (int iTab : {0, 2, 1}) {
+            CRect rect;
+            tabs.GetTabRect(iTab, rect);
+            vm->OnDrawTab(pDC, rect, iTab, iTab == tabs.GetActiveTab(), &tabs);
+        }
+        pDC->SelectObject(pOldBrush);
+        pDC->SelectObject(pOldPen);
+        piece.PasteInto(sheet, x, y);
+    }
+
+    void DrawHeader(Canvas& sheet, int y)
+    {
+        Piece piece(300, 22);
+        CDC* pDC = piece.DC();
+        vm->OnFillHeaderCtrlBackground(NULL, pDC, CRect(0, 0, 300, 22));
+        LPCTSTR items[] = {_T("Name"), _T("Rows"), _T("Pages")};
+        for (int i = 0; i < 3; i++) {
+            CRect rect(100 * i, 0, 100 * i + 100, 22);
+            vm->OnDrawHeaderCtrlBorder(NULL, pDC, rect, i == 1, FALSE);
+            pDC->SetTextColor(g_uixGlobalData.colorBarText);
+            CRect rectText(rect.left + 6, rect.top, rect.right - 20, rect.bottom);
+            pDC->DrawText(items[i], rectText, DT_SINGLELINE | DT_VCENTER);
+            if (i == 0) {
+                CRect rectArrow(rect.right - 18, rect.top + 6, rect.right - 6, rect.bottom - 6);
+                vm->OnDrawHeaderCtrlSortArrow(NULL, pDC, rectArrow, TRUE);
+            }
+        }
+        piece.PasteInto(sheet, 10, y);
+    }
+
+    void DrawTasksPane(Canvas& sheet, int x, int y)
+    {
+        const int cx = 220, cy = 200;
+        CUIXTasksPane pane;
+        Piece piece(cx, cy);
+        CDC* pDC = piece.DC();
+        vm->OnFillTasksPaneBackground(pDC, CRect(0, 0, cx, cy));
+
+        CUIXTasksPaneGroup special(&pane, _T("Recovery"), TRUE);
+        special.captionRect = CRect(8, 8, cx - 8, 32);
+        vm->OnDrawTasksGroupCaption(pDC, &special, FALSE, FALSE, TRUE);
+        vm->OnDrawTasksGroupAreaBorder(pDC, CRect(8, 32, cx - 8, 90), TRUE, FALSE);
+        LPCTSTR tasks[] = {_T("Open a data file"), _T("Save as scripts")};
+        for (int i = 0; i < 2; i++) {
+            CUIXTasksPaneTask task(&special, tasks[i], -1, 100 + i);
+            task.rect = CRect(16, 40 + 22 * i, cx - 16, 60 + 22 * i);
+            vm->OnDrawTask(pDC, &task, NULL, i == 1, FALSE);
+        }
+
+        CUIXTasksPaneGroup plain(&pane, _T("Details"));
+        plain.captionRect = CRect(8, 100, cx - 8, 124);
+        vm->OnDrawTasksGroupCaption(pDC, &plain, TRUE, FALSE, TRUE);
+        vm->OnDrawTasksGroupAreaBorder(pDC, CRect(8, 124, cx - 8, 150), FALSE, FALSE);
+        CUIXTasksPaneTask label(&plain, _T("12 tables, 3 views"));
+        label.rect = CRect(16, 128, cx - 16, 146);
+        vm->OnDrawTask(pDC, &label, NULL, FALSE, FALSE);
+
+        CUIXToolBoxEx toolBox;
+        CUIXTasksPaneGroup tools(&toolBox, _T("Tool box"));
+        tools.captionRect = CRect(8, 160, cx - 8, 184);
+        vm->OnDrawTasksGroupCaption(pDC, &tools, FALSE, FALSE, TRUE);
+        piece.PasteInto(sheet, x, y);
+    }
+
+    void DrawSmallControls(Canvas& sheet, int x, int y)
+    {
+        Piece piece(300, 200, g_uixGlobalData.colorBarFace);
+        CDC* pDC = piece.DC();
+        // Check boxes unchecked, checked, indeterminate, then disabled; radio off and on.
+        for (int nState = 0; nState < 3; nState++)
+            vm->OnDrawCheckBoxEx(pDC, CRect(10 + 24 * nState, 10, 23 + 24 * nState, 23), nState, FALSE, FALSE, TRUE);
+        vm->OnDrawCheckBoxEx(pDC, CRect(82, 10, 95, 23), 1, FALSE, FALSE, FALSE);
+        vm->OnDrawRadioButton(pDC, CRect(110, 10, 123, 23), FALSE, FALSE, FALSE, TRUE);
+        vm->OnDrawRadioButton(pDC, CRect(134, 10, 147, 23), TRUE, FALSE, FALSE, TRUE);
+        vm->OnDrawRadioButton(pDC, CRect(158, 10, 171, 23), TRUE, FALSE, FALSE, FALSE);
+
+        // Spin buttons: vertical at rest and with the upper one pressed, horizontal.
+        vm->OnDrawSpinButtons(pDC, CRect(10, 40, 26, 60), 0, FALSE, NULL);
+        vm->OnDrawSpinButtons(pDC, CRect(34, 40, 50, 60), 0x12, FALSE, NULL);
+        vm->OnDrawSpinButtons(pDC, CRect(58, 44, 88, 60), 0, TRUE, NULL);
+
+        // Pins: unpinned and pinned, light and dark.
+        const CSize sizePin = vm->GetPinSize(FALSE);
+        int xPin = 110;
+        for (BOOL bDark : {FALSE, TRUE}) {
+            for (BOOL bPinned : {FALSE, TRUE}) {
+                CRect rect(CPoint(xPin, 44), sizePin);
+                vm->OnDrawPin(pDC, rect, bPinned, bDark, FALSE, FALSE, FALSE);
+                xPin += sizePin.cx + 8;
+            }
+        }
+
+        // Expand boxes, the date-time button (at rest and pressed), a list item selected.
+        vm->OnDrawExpandCollapseBox(pDC, CRect(10, 80, 21, 91), TRUE, g_uixGlobalData.colorBarShadow);
+        vm->OnDrawExpandCollapseBox(pDC, CRect(30, 80, 41, 91), FALSE, g_uixGlobalData.colorBarShadow);
+        vm->OnDrawDateTimeDropButton(pDC, CRect(60, 76, 77, 96), FALSE, FALSE, FALSE, NULL);
+        vm->OnDrawDateTimeDropButton(pDC, CRect(84, 76, 101, 96), FALSE, TRUE, FALSE, NULL);
+        pDC->SetTextColor(vm->OnFillListBoxItem(pDC, NULL, 0, CRect(120, 76, 280, 96), TRUE, TRUE));
+        pDC->DrawText(_T("Selected item"), CRect(124, 76, 280, 96), DT_SINGLELINE | DT_VCENTER);
+
+        // Tab window buttons: close and pin, at rest and highlighted.
+        CUIXBaseTabWnd tabs;
+        vm->OnDrawTabCloseButton(pDC, CRect(10, 110, 28, 128), &tabs, FALSE, FALSE, FALSE);
+        vm->OnDrawTabCloseButton(pDC, CRect(34, 110, 52, 128), &tabs, TRUE, FALSE, FALSE);
+        vm->OnDrawTabPinButton(pDC, CRect(58, 110, 76, 128), &tabs, FALSE, TRUE, FALSE, FALSE);
+        vm->OnDrawTabPinButton(pDC, CRect(82, 110, 100, 128), &tabs, TRUE, TRUE, TRUE, FALSE);
+        piece.PasteInto(sheet, x, y);
+    }
+};
+
+TEST_F(Sheet, BaseLook)
 {
     TCHAR szFolder[MAX_PATH] = {};
     if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
-        GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the sheet";
-    Sheet sheet;
-    sheet.PopupWindows(10);
-    sheet.Planner(110);
-    sheet.Grid(220);
-    sheet.RibbonBar(330);
-    sheet.RibbonElements(480);
-    EXPECT_TRUE(SaveBitmap(sheet.canvas, CString(szFolder) + _T("\\vm_views_sheet.bmp")));
+        GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the picture";
+    Canvas sheet(640, 860, RGB(236, 236, 236));
+    Label(sheet, 10, 4, _T("Status bar"));
+    DrawStatusBar(sheet, 22);
+    Label(sheet, 10, 50, _T("Caption bar, plain and as a message bar"));
+    DrawCaptionBar(sheet, 66, FALSE);
+    DrawCaptionBar(sheet, 96, TRUE);
+    Label(sheet, 10, 128, _T("Tabs: styles 0-8, at the top (left) and at the bottom (right)"));
+    for (int nStyle = 0; nStyle <= 8; nStyle++) {
+        const int y = 146 + 48 * nStyle;
+        DrawTabs(sheet, 10, y, nStyle, CUIXBaseTabWnd::locationTop);
+        DrawTabs(sheet, 330, y, nStyle, CUIXBaseTabWnd::locationBottom);
+    }
+    Label(sheet, 10, 582, _T("Header"));
+    DrawHeader(sheet, 600);
+    Label(sheet, 330, 582, _T("Small controls"));
+    DrawSmallControls(sheet, 330, 600);
+    Label(sheet, 10, 628, _T("Tasks pane"));
+    DrawTasksPane(sheet, 10, 646);
+    sheet.Save(CString(szFolder) + _T("\\vm_base_look.bmp"));
 }
 
 } // namespace

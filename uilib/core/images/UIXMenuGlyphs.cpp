@@ -35,6 +35,9 @@ UINT CUIXMenuGlyphs::SourceBitmapId()
 BOOL CUIXMenuGlyphs::LoadSource(CUIXToolBarImages& images)
 {
     images.SetImageSize(kNaturalSize);
+    // The glyphs stay black: each colour kind is a copy with that black replaced, so a strip loaded in the
+    // button-text colour would leave every kind in that one colour. (A high-contrast scheme still maps them.)
+    images.mapTo3dColors = FALSE;
     if (!images.LoadFromResourceId(SourceBitmapId(), NULL, FALSE))
         return FALSE;
     if (CUIXToolBarImages::rightToLeft)
@@ -87,8 +90,8 @@ void CUIXMenuGlyphs::MakeRecoloredCopy(CUIXToolBarImages& target, COLORREF color
 
 void CUIXMenuGlyphs::Recolor(CUIXToolBarImages& images, COLORREF color)
 {
-    // The glyphs are drawn in black, which loading maps to the button-text colour where the strip takes the
-    // system's colours (a high-contrast scheme, a custom button-text colour): either is the ink.
+    // The glyphs are black, which a white-on-black high-contrast scheme maps to its button-text colour while
+    // the strip loads: either is the ink.
     images.MapTo3dColors(TRUE, RGB(0, 0, 0), color);
     images.MapTo3dColors(TRUE, g_uixGlobalData.colorButtonText, color);
 }

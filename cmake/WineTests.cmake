@@ -39,14 +39,13 @@ function(add_wine_test name)
   endif()
 endfunction()
 
-# wine_tests_share_input(name ...): the programs send real mouse or keyboard input, or depend on the cursor, the
-# buttons' state or the foreground window. All programs share one X display, and without a window manager every
-# window another program shows takes the foreground (which closes popups and takes the keyboard), so such a
-# program runs alone.
+# wine_tests_share_input(name ...): the programs send real mouse or keyboard input, or depend on the cursor and
+# the buttons' state; all such programs share one X display, so no two of them run at the same time. The same
+# lock as FOREGROUND, for programs declared elsewhere.
 function(wine_tests_share_input)
   foreach(name ${ARGN})
     if(TEST ${name})
-      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop_input RUN_SERIAL TRUE)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop_input)
     endif()
   endforeach()
 endfunction()

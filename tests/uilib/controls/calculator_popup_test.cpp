@@ -254,7 +254,6 @@ TEST_F(CalculatorPopup, DestroyingTheEditClosesItsPopup)
 
 TEST_F(CalculatorPopup, Screenshot)
 {
-    ScopedManager look(RUNTIME_CLASS(CLookManager));
     edit.SetWindowText(_T("1250"));
     ASSERT_NE(nullptr, OpenWithKeys());
     KeypadChars("*");

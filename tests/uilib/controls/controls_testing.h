@@ -5,8 +5,6 @@
 //   ScopedKey           - holds a key (Ctrl, Alt) down through SendInput while it lives
 //   CRecordingManager   - a visual manager that fills calculator keys, the display and browse buttons in known
 //                         colours and records what it was asked to draw
-//   CLookManager        - a visual manager that draws keys, the display and browse buttons as raised and sunken
-//                         faces, standing in for a theme's look in screenshots
 //   CHostWnd            - a top-level window that holds controls, records the commands its children send and
 //                         answers auto-complete requests from a table
 //   HostedEditTest      - a fixture: a host in front holding the edit under test and a second edit
@@ -156,40 +154,6 @@ public:
     void OnDrawComboDropButton(CDC*, CRect, BOOL, BOOL, BOOL, CUIXToolbarComboBoxButton*) override
     {
         comboDropButtons++;
-    }
-};
-
-class CLookManager : public CUIXVisualManager
-{
-    DECLARE_DYNCREATE(CLookManager)
-public:
-    static void DrawFace(CDC* pDC, CRect rect, int nState)
-    {
-        pDC->FillSolidRect(rect, nState == 2 ? RGB(235, 240, 250) : g_uixGlobalData.colorButtonFace);
-        if (nState == 1)
-            pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
-        else
-            pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonHighlight, g_uixGlobalData.colorButtonShadow);
-    }
-    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton*, int state, int, CUIXCalculator*) override
-    {
-        DrawFace(pDC, rect, state);
-        return TRUE;
-    }
-    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString&, BOOL, CUIXCalculator*) override
-    {
-        pDC->FillSolidRect(rect, RGB(255, 255, 255));
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
-        return TRUE;
-    }
-    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd) override
-    {
-        return bUserCommand ? RGB(0, 128, 0) : (cmd == 0 || cmd == 11) ? RGB(0, 0, 200) : RGB(200, 0, 0);
-    }
-    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit*, int state, COLORREF&) override
-    {
-        DrawFace(pDC, rect, state);
-        return TRUE;
     }
 };
 

@@ -376,7 +376,6 @@ TEST_F(EditButton, APromptTooWideForTheFieldGetsATooltipAndAnOverlayGoesAtTheFir
 
 TEST_F(EditButton, Screenshot)
 {
-    ScopedManager look(RUNTIME_CLASS(CLookManager));
     CUIXEdit calculator, file, search, prompt;
     CreateEdit(calculator, &host, 301, CRect(20, 140, 220, 162));
     CreateEdit(file, &host, 302, CRect(20, 170, 220, 192));

@@ -11,3 +11,17 @@
 
 // The hand cursor used where the system has none (before Windows 2000).
 #define IDC_UIX_HAND 0x4217
+
+// The calculator's key glyphs (36 images of 25 x 20 in key order). The library ships none: keys show their
+// captions unless a program supplies this bitmap.
+#define IDB_UIX_CALCULATOR_GLYPHS 17140
+
+// The edit's browse-button glyphs (folder, file, calculator; 16 x 15 on magenta), low and high colour.
+#define IDB_UIX_BROWSE_GLYPHS 17032
+#define IDB_UIX_BROWSE_GLYPHS_HC 17049
+
+// The search box's search and clear glyphs, one image each on light grey; the high-colour ones follow each.
+#define IDB_UIX_EDIT_SEARCH 0x42F0
+#define IDB_UIX_EDIT_SEARCH_HC 0x42F1
+#define IDB_UIX_EDIT_CLEAR 0x42F2
+#define IDB_UIX_EDIT_CLEAR_HC 0x42F3

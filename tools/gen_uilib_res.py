@@ -10,6 +10,13 @@ File layout (little-endian): BITMAPFILEHEADER ("BM", file size u32, two reserved
 u32), BITMAPINFOHEADER (40 bytes), the palette (4-bit only: 16 RGBQUADs), then the rows bottom-up, each
 padded to 4 bytes.
 
+browse24.bmp and browse4.bmp: the edit's browse-button glyphs, three images of 16 x 15 side by side (48 x 15) on
+magenta: 0 a folder, 1 a page of text, 2 a calculator; at 24 bits per pixel (high colour) and at 4 bits per
+pixel with the VGA palette (low colour).
+
+search24.bmp, search4.bmp, clear24.bmp, clear4.bmp: the search box's glyphs, one image of 14 x 14 each on light
+grey (192, 192, 192), which loading maps to the button face: a magnifier, and a cross that empties the box.
+
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
                 colours (black, dark grey, light grey, white) in quarters, 2 solid blue, 3 a green left half.
@@ -108,6 +115,118 @@ PALETTE16 = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (1
              (0, 255, 255), (255, 255, 255)]
 
 
+# The browse glyphs: one character per pixel; each glyph's signature colour (yellow folder, blue text lines,
+# green calculator display) tells them apart.
+BROWSE_GLYPHS = [
+    # 0 folder
+    ["................",
+     "................",
+     "..#####.........",
+     ".#yyyyy#........",
+     ".#yyyyyy#######.",
+     ".#yyyyyyyyyyyy#.",
+     ".#yyyyyyyyyyyy#.",
+     ".#yyyyyyyyyyyy#.",
+     ".#yyyyyyyyyyyy#.",
+     ".#yyyyyyyyyyyy#.",
+     ".#yyyyyyyyyyyy#.",
+     ".#yyyyyyyyyyyy#.",
+     ".##############.",
+     "................",
+     "................"],
+    # 1 page of text
+    ["................",
+     "...#######......",
+     "...#wwwww##.....",
+     "...#wwwww#w#....",
+     "...#wbbbw####...",
+     "...#wwwwwwww#...",
+     "...#wbbbbbbw#...",
+     "...#wwwwwwww#...",
+     "...#wbbbbbbw#...",
+     "...#wwwwwwww#...",
+     "...#wbbbbbbw#...",
+     "...#wwwwwwww#...",
+     "...#wwwwwwww#...",
+     "...##########...",
+     "................"],
+    # 2 calculator
+    ["................",
+     "...##########...",
+     "...#kkkkkkkk#...",
+     "...#kggggggk#...",
+     "...#kggggggk#...",
+     "...#kkkkkkkk#...",
+     "...#kwkwkwkk#...",
+     "...#kkkkkkkk#...",
+     "...#kwkwkwkk#...",
+     "...#kkkkkkkk#...",
+     "...#kwkwkwkk#...",
+     "...#kkkkkkkk#...",
+     "...##########...",
+     "................",
+     "................"],
+]
+SEARCH_GLYPH = [
+    "..............",
+    "...oooo.......",
+    "..ollllo......",
+    ".ollllllo.....",
+    ".ollllllo.....",
+    ".ollllllo.....",
+    ".ollllllo.....",
+    "..ollllo......",
+    "...oooohh.....",
+    "........hh....",
+    ".........hh...",
+    "..........hh..",
+    "...........h..",
+    "..............",
+]
+CLEAR_GLYPH = [
+    "..............",
+    "..............",
+    "..xx......xx..",
+    "..xxx....xxx..",
+    "...xxx..xxx...",
+    "....xxxxxx....",
+    ".....xxxx.....",
+    ".....xxxx.....",
+    "....xxxxxx....",
+    "...xxx..xxx...",
+    "..xxx....xxx..",
+    "..xx......xx..",
+    "..............",
+    "..............",
+]
+LIGHT_GREY = (192, 192, 192)
+# Colours of the glyph characters at high colour and, from the VGA palette, at low colour.
+GLYPH_COLORS = {
+    "#": ((64, 64, 64), (0, 0, 0)),
+    "y": ((240, 200, 64), (255, 255, 0)),
+    "w": ((255, 255, 255), (255, 255, 255)),
+    "b": ((32, 96, 224), (0, 0, 255)),
+    "k": ((160, 160, 160), (128, 128, 128)),
+    "g": ((64, 176, 64), (0, 128, 0)),
+    "o": ((32, 64, 128), (0, 0, 128)),
+    "l": ((176, 208, 240), (0, 255, 255)),
+    "h": ((112, 72, 32), (128, 0, 0)),
+    "x": ((200, 40, 40), (255, 0, 0)),
+}
+
+
+def art_pixels(arts, background, high_colour):
+    """Rows top-down of (r, g, b) for images drawn as character art, side by side."""
+    height = len(arts[0])
+    rows = [[] for _ in range(height)]
+    for art in arts:
+        assert len(art) == height
+        for y, line in enumerate(art):
+            assert len(line) == len(art[0]), line
+            rows[y].extend(background if c == "." else GLYPH_COLORS[c][0 if high_colour else 1] for c in line)
+    return rows
+
+
 def glyph_pixels():
     """Rows top-down of (r, g, b) for the whole strip."""
     assert len(GLYPHS) == 36
@@ -183,6 +302,10 @@ def main():
     rows = glyph_pixels()
     for name, bits in (("menuglyphs24.bmp", 24), ("menuglyphs4.bmp", 4)):
         write(out, name, bmp(rows, bits))
+    for bits, high in ((24, True), (4, False)):
+        write(out, "browse%d.bmp" % bits, bmp(art_pixels(BROWSE_GLYPHS, MAGENTA, high), bits))
+        write(out, "search%d.bmp" % bits, bmp(art_pixels([SEARCH_GLYPH], LIGHT_GREY, high), bits))
+        write(out, "clear%d.bmp" % bits, bmp(art_pixels([CLEAR_GLYPH], LIGHT_GREY, high), bits))
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

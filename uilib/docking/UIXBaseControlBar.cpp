@@ -1,25 +1,33 @@
-// The bar root's style, floating state and dialog placement.
+// The bar root's style, floating state, dialog placement, window placement, painting and archive part.
 #include "UIXBaseControlBar.h"
 
 #include "UIXGlobalData.h"
+#include "UIXMemDC.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CUIXBaseControlBar, CUIXWnd)
 
 BEGIN_MESSAGE_MAP(CUIXBaseControlBar, CUIXWnd)
     ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_PRINTCLIENT, &CUIXBaseControlBar::OnPrintClient)
 END_MESSAGE_MAP()
 
-CUIXBaseControlBar::CUIXBaseControlBar() : barStyle(0), controlBarStyle(0), dialogControl(FALSE) {}
+CUIXBaseControlBar::CUIXBaseControlBar()
+    : barStyle(0), controlBarStyle(0), dialogControl(FALSE), dockingAlignment(0), recentVisible(TRUE)
+{
+}
 
 CUIXBaseControlBar::~CUIXBaseControlBar() = default;
 
 BOOL CUIXBaseControlBar::CreateBar(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwBarStyle,
-                                   DWORD dwControlBarStyle)
+                                   DWORD dwControlBarStyle, LPCTSTR lpszClassPrefix)
 {
     barStyle = dwBarStyle;
     controlBarStyle = dwControlBarStyle;
-    CString strClass = g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar"));
+    CString strClass = g_uixGlobalData.RegisterWindowClass(lpszClassPrefix);
     return CWnd::Create(strClass, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
@@ -29,6 +37,57 @@ int CUIXBaseControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     CWnd* pParent = GetParent();
     dialogControl = pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog));
+    return 0;
+}
+
+HDWP CUIXBaseControlBar::MoveBar(CRect rect, BOOL bRepaint, HDWP hdwp)
+{
+    if (hdwp != NULL)
+        return ::DeferWindowPos(hdwp, m_hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW));
+    MoveWindow(rect, bRepaint);
+    return NULL;
+}
+
+HDWP CUIXBaseControlBar::SetBarWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags,
+                                         HDWP hdwp)
+{
+    if (hdwp != NULL)
+        return ::DeferWindowPos(hdwp, m_hWnd, pWndInsertAfter->GetSafeHwnd(), x, y, cx, cy, nFlags);
+    SetWindowPos(pWndInsertAfter, x, y, cx, cy, nFlags);
+    return NULL;
+}
+
+CFont* CUIXBaseControlBar::SelectDefaultFont(CDC* pDC)
+{
+    if (font != NULL)
+        return pDC->SelectObject(CFont::FromHandle(font));
+    return pDC->SelectObject(&g_uixGlobalData.fontRegular);
+}
+
+void CUIXBaseControlBar::DoPaint(CDC* pDC)
+{
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CUIXVisualManager::GetInstance()->OnFillBarBackground(pDC, this, rectClient, rectClient);
+}
+
+void CUIXBaseControlBar::OnPaint()
+{
+    CPaintDC dc(this);
+    CUIXMemDC memDC(dc, this);
+    DoPaint(&memDC.GetDC());
+}
+
+BOOL CUIXBaseControlBar::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+LRESULT CUIXBaseControlBar::OnPrintClient(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam & PRF_CLIENT)
+        DoPaint(CDC::FromHandle((HDC)wParam));
     return 0;
 }
 
@@ -49,4 +108,19 @@ CUIXMiniFrameWnd* CUIXBaseControlBar::GetParentMiniFrame() const
             return pMiniFrame;
     }
     return NULL;
+}
+
+void CUIXBaseControlBar::Serialize(CArchive& ar)
+{
+    CUIXWnd::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << (DWORD)(barStyle & CBRS_ALIGN_ANY);
+        ar << (int)(GetSafeHwnd() != NULL && IsWindowVisible());
+        return;
+    }
+    DWORD dwAlignment = 0;
+    int nVisible = 0;
+    ar >> dwAlignment >> nVisible;
+    barStyle |= dwAlignment & CBRS_ALIGN_ANY;
+    recentVisible = nVisible != 0;
 }

@@ -1,3 +1,11 @@
 #include "UIXControlBar.h"
 
 IMPLEMENT_DYNAMIC(CUIXControlBar, CUIXBaseControlBar)
+
+CSize CUIXControlBar::CalcSize(BOOL /*bVertDock*/)
+{
+    CRect rect;
+    if (GetSafeHwnd() != NULL)
+        GetClientRect(rect);
+    return rect.Size();
+}

@@ -1,5 +1,5 @@
-// The root of every bar that can float, dock in rows and be resized. This first cut adds nothing to the bar
-// root yet: the library core only tells such bars apart by run-time class.
+// The root of every bar that can float, dock in rows and be resized. This first cut carries the size query
+// of the docking layout and whether the bar is listed in the frame's menu of bars.
 //   CUIXControlBar
 #pragma once
 #include "UIXBaseControlBar.h"
@@ -7,4 +7,9 @@
 class CUIXControlBar : public CUIXBaseControlBar
 {
     DECLARE_DYNAMIC(CUIXControlBar)
+public:
+    // The size the bar's content needs, docked vertically or horizontally.
+    virtual CSize CalcSize(BOOL bVertDock);
+    // TRUE: the bar is listed in the frame's menu of bars.
+    virtual BOOL AppearsInControlBarsMenu() const { return TRUE; }
 };

@@ -1,5 +1,6 @@
 // The table of the library's run-time classes.
 #include "UIXRuntimeClasses.h"
+#include "UIXCalculator.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMiniFrameWnd.h"
@@ -21,6 +22,9 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXOutlookBarPane),
     RUNTIME_CLASS(CUIXOutlookButton),
     RUNTIME_CLASS(CUIXToolbarMenuButton),
+    RUNTIME_CLASS(CCalculatorButton),
+    RUNTIME_CLASS(CCalculatorDisplay),
+    RUNTIME_CLASS(CUIXCalculator),
     RUNTIME_CLASS(CUIXDockingControlBar),
     RUNTIME_CLASS(CUIXToolbarButton),
 };

@@ -7,6 +7,7 @@
 // DCs first; every strip after the global data, which therefore outlives them all.
 //
 // Each later family adds its static objects and run-time class registrations at its place in this list.
+#include "UIXCalculator.h"
 #include "UIXFontFaces.h"
 #include "UIXFrameImpl.h"
 #include "UIXGestureManager.h"
@@ -159,6 +160,9 @@ UINT UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW = UIXRegisterMessage(L"UIXM_ON_BEFORE_
 
 // Bars.
 const CString g_uixRegistrySectionBaseControlBars = _T("UIXBaseControlBars");
+
+// Calculator: the table of key captions, empty until the first keypad fills it.
+CMap<UINT, UINT, CString, LPCTSTR> CUIXCalculator::captionMap;
 
 // Docking panes.
 UINT UIXM_ON_AFTER_SHELL_COMMAND = UIXRegisterMessage(L"UIXM_ON_AFTER_SHELL_COMMAND");

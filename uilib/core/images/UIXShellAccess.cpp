@@ -1,6 +1,8 @@
 // The shell's folder browser.
 #include "UIXShellAccess.h"
 
+CUIXShellAccess* CUIXShellAccess::instance = NULL;
+
 CUIXShellAccess::CUIXShellAccess(IMalloc* pMalloc) : m_pMalloc(pMalloc), m_lpszInitialFolder(NULL)
 {
     if (m_pMalloc == NULL)

@@ -20,6 +20,10 @@ public:
     static int CALLBACK BrowseCallback(HWND hWnd, UINT message, LPARAM lParam, LPARAM lpData);
     void FreeItemList(LPITEMIDLIST pItemList);
 
+    // The process-wide object that the edit control's folder browsing uses; an application that wants that
+    // browsing creates it and sets this pointer (NULL: the edit does not browse for folders).
+    static CUIXShellAccess* instance;
+
 protected:
     IMalloc* m_pMalloc;
     LPCTSTR m_lpszInitialFolder;

@@ -1,0 +1,10 @@
+#include "controls_testing.h"
+
+IMPLEMENT_DYNCREATE(CRecordingManager, CUIXVisualManager)
+IMPLEMENT_DYNCREATE(CLookManager, CUIXVisualManager)
+
+std::vector<CRecordingManager::KeyCall> CRecordingManager::keys;
+std::vector<CString> CRecordingManager::displays;
+std::vector<CRecordingManager::BrowseCall> CRecordingManager::browseButtons;
+int CRecordingManager::comboDropButtons = 0;
+BOOL CRecordingManager::drawing = TRUE;

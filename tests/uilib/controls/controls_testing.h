@@ -1,0 +1,318 @@
+// Helpers of the tests of the library's edit, calculator and popups:
+//   Pump(ms)            - runs the message loop (PreTranslateMessage included) for a while
+//   PostAndPump         - posts a message to a window and runs the loop until it is handled
+//   RealMouse...        - the cursor and the left and right buttons through SendInput
+//   ScopedKey           - holds a key (Ctrl, Alt) down through SendInput while it lives
+//   CRecordingManager   - a visual manager that fills calculator keys, the display and browse buttons in known
+//                         colours and records what it was asked to draw
+//   CLookManager        - a visual manager that draws keys, the display and browse buttons as raised and sunken
+//                         faces, standing in for a theme's look in screenshots
+//   CHostWnd            - a top-level window that holds controls, records the commands its children send and
+//                         answers auto-complete requests from a table
+//   SaveWindowPicture   - writes the screen area of a window to UIX_SCREENSHOT_DIR as a bitmap file
+#pragma once
+#include "UIXEdit.h"
+#include "UIXGlobalData.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXVisualManager.h"
+
+#include "canvas_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+inline void Pump(DWORD dwMilliseconds = 0)
+{
+    DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
+    do {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+            AfxPumpMessage();
+        if (dwMilliseconds != 0)
+            ::Sleep(5);
+    } while ((LONG)(dwEnd - ::GetTickCount()) > 0);
+}
+
+inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    pWnd->PostMessage(message, wParam, lParam);
+    Pump();
+}
+
+inline void RealMouseAt(CPoint ptScreen)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    ::SendInput(1, &input, sizeof(input));
+    Pump(30);
+}
+
+inline void RealMouseButton(DWORD dwFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    ::SendInput(1, &input, sizeof(input));
+    Pump(30);
+}
+
+inline void RealClick(CPoint ptScreen)
+{
+    RealMouseAt(ptScreen);
+    RealMouseButton(MOUSEEVENTF_LEFTDOWN);
+    RealMouseButton(MOUSEEVENTF_LEFTUP);
+}
+
+inline void RealKey(WORD wVk, BOOL bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = wVk;
+    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+class ScopedKey
+{
+public:
+    explicit ScopedKey(WORD wVk) : m_wVk(wVk) { RealKey(wVk, TRUE), Pump(20); }
+    ~ScopedKey() { RealKey(m_wVk, FALSE), Pump(20); }
+    ScopedKey(const ScopedKey&) = delete;
+    ScopedKey& operator=(const ScopedKey&) = delete;
+
+private:
+    WORD m_wVk;
+};
+
+// The faces the recording manager paints.
+const COLORREF kKeyFace = RGB(220, 220, 230);
+const COLORREF kKeyPressedFace = RGB(150, 150, 200);
+const COLORREF kKeyHotFace = RGB(255, 230, 150);
+const COLORREF kDisplayFace = RGB(250, 250, 210);
+const COLORREF kDisplayText = RGB(200, 0, 0);
+const COLORREF kBrowseFace = RGB(210, 220, 240);
+const COLORREF kDigitText = RGB(0, 0, 160);
+const COLORREF kOperatorText = RGB(160, 0, 0);
+const COLORREF kCustomText = RGB(0, 128, 0);
+
+class CRecordingManager : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CRecordingManager)
+public:
+    struct KeyCall { int command; int state; CRect rect; };
+    struct BrowseCall { int state; CRect rect; };
+
+    static std::vector<KeyCall> keys;
+    static std::vector<CString> displays;
+    static std::vector<BrowseCall> browseButtons;
+    static int comboDropButtons;
+    // When clear, the manager answers FALSE and draws nothing, as the base manager does.
+    static BOOL drawing;
+
+    static void Reset()
+    {
+        keys.clear();
+        displays.clear();
+        browseButtons.clear();
+        comboDropButtons = 0;
+        drawing = TRUE;
+    }
+
+    static COLORREF FaceOf(int nState)
+    {
+        return nState == 1 ? kKeyPressedFace : nState == 2 ? kKeyHotFace : kKeyFace;
+    }
+
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton*, int state, int cmd, CUIXCalculator*) override
+    {
+        keys.push_back({cmd, state, rect});
+        if (drawing)
+            pDC->FillSolidRect(rect, FaceOf(state));
+        return drawing;
+    }
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL, CUIXCalculator*) override
+    {
+        displays.push_back(strText);
+        if (drawing)
+            pDC->FillSolidRect(rect, kDisplayFace);
+        return drawing;
+    }
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd) override
+    {
+        return bUserCommand ? kCustomText : (cmd == 0 || cmd == 11) ? kDigitText : kOperatorText;
+    }
+    COLORREF GetCalculatorDisplayTextColor() override { return kDisplayText; }
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit*, int state, COLORREF& clrText) override
+    {
+        browseButtons.push_back({state, rect});
+        if (drawing)
+            pDC->FillSolidRect(rect, state == 0 ? kBrowseFace : FaceOf(state));
+        clrText = RGB(0, 0, 0);
+        return drawing;
+    }
+    void OnDrawComboDropButton(CDC*, CRect, BOOL, BOOL, BOOL, CUIXToolbarComboBoxButton*) override
+    {
+        comboDropButtons++;
+    }
+};
+
+class CLookManager : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CLookManager)
+public:
+    static void DrawFace(CDC* pDC, CRect rect, int nState)
+    {
+        pDC->FillSolidRect(rect, nState == 2 ? RGB(235, 240, 250) : g_uixGlobalData.colorButtonFace);
+        if (nState == 1)
+            pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
+        else
+            pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonHighlight, g_uixGlobalData.colorButtonShadow);
+    }
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton*, int state, int, CUIXCalculator*) override
+    {
+        DrawFace(pDC, rect, state);
+        return TRUE;
+    }
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString&, BOOL, CUIXCalculator*) override
+    {
+        pDC->FillSolidRect(rect, RGB(255, 255, 255));
+        pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
+        return TRUE;
+    }
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd) override
+    {
+        return bUserCommand ? RGB(0, 128, 0) : (cmd == 0 || cmd == 11) ? RGB(0, 0, 200) : RGB(200, 0, 0);
+    }
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit*, int state, COLORREF&) override
+    {
+        DrawFace(pDC, rect, state);
+        return TRUE;
+    }
+};
+
+// Makes a visual manager class current for its lifetime.
+class ScopedManager
+{
+public:
+    explicit ScopedManager(CRuntimeClass* pClass)
+    {
+        CRecordingManager::Reset();
+        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(pClass));
+        CUIXVisualManager::GetInstance();
+    }
+    ~ScopedManager() { CUIXVisualManager::SetManagerClass(NULL); }
+};
+
+class ScopedRecordingManager : public ScopedManager
+{
+public:
+    ScopedRecordingManager() : ScopedManager(RUNTIME_CLASS(CRecordingManager)) {}
+};
+
+class CHostWnd : public CWnd
+{
+public:
+    struct Command { UINT id; UINT code; };
+
+    CHostWnd(const CRect& rect = CRect(600, 300, 1000, 600))
+    {
+        // Topmost, so that the real mouse reaches it whatever other programs show meanwhile.
+        CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1)),
+                 _T("host"),
+                 WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect, NULL, 0);
+    }
+    ~CHostWnd() { DestroyWindow(); }
+
+    // The codes the given control posted (the edit control itself sends EN_CHANGE and EN_UPDATE when its text
+    // is set; only posted messages pass the message loop's PreTranslateMessage).
+    std::vector<UINT> PostedCodes(UINT nID) const
+    {
+        std::vector<UINT> codes;
+        for (const Command& command : posted)
+            if (command.id == nID)
+                codes.push_back(command.code);
+        return codes;
+    }
+    void ClearCommands()
+    {
+        commands.clear();
+        posted.clear();
+    }
+
+    std::vector<Command> commands;
+    std::vector<Command> posted;
+    // Completions: every word of the table that starts with the edit's text.
+    std::vector<CString> words;
+    int completionRequests = 0;
+    std::vector<UINT> messageStrings;
+
+protected:
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->hwnd == m_hWnd && pMsg->message == WM_COMMAND && pMsg->lParam != 0)
+            posted.push_back({LOWORD(pMsg->wParam), HIWORD(pMsg->wParam)});
+        return CWnd::PreTranslateMessage(pMsg);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND && lParam != 0)
+            commands.push_back({LOWORD(wParam), HIWORD(wParam)});
+        if (message == UIXM_EDIT_ON_FILL_AUTOCOMPLETE_LIST) {
+            completionRequests++;
+            CString strText;
+            GetDlgItem((int)wParam)->GetWindowText(strText);
+            CStringList* pList = (CStringList*)lParam;
+            for (const CString& word : words)
+                if (word.Left(strText.GetLength()) == strText)
+                    pList->AddTail(word);
+            return 0;
+        }
+        if (message == 0x0362 /* WM_SETMESSAGESTRING */)
+            messageStrings.push_back((UINT)wParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A library edit of the host with the given style.
+inline void CreateEdit(CUIXEdit& edit, CWnd* pParent, UINT nID, const CRect& rect = CRect(20, 20, 220, 42),
+                       DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL)
+{
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, _T("Edit"), NULL, dwStyle, rect, pParent, nID));
+}
+
+inline CString WindowText(CWnd* pWnd)
+{
+    CString str;
+    pWnd->GetWindowText(str);
+    return str;
+}
+
+// The window's picture as the screen shows it, written as name.bmp into UIX_SCREENSHOT_DIR when that is set.
+inline void SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszName, CRect rectExtra = CRect(0, 0, 0, 0))
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        return;
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    rect.InflateRect(rectExtra);
+    HDC hScreen = ::GetDC(NULL);
+    Canvas shot(rect.Width(), rect.Height());
+    ::BitBlt(shot.dc, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    BITMAPINFOHEADER info = {sizeof(info), rect.Width(), -rect.Height(), 1, 32};
+    std::vector<BYTE> bits(rect.Width() * rect.Height() * 4);
+    ::GetDIBits(shot.dc, shot.bitmap, 0, rect.Height(), bits.data(), (BITMAPINFO*)&info, DIB_RGB_COLORS);
+    BITMAPFILEHEADER header = {0x4D42};
+    header.bfOffBits = sizeof(header) + sizeof(info);
+    header.bfSize = header.bfOffBits + (DWORD)bits.size();
+    CFile file(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"), CFile::modeCreate | CFile::modeWrite);
+    file.Write(&header, sizeof(header));
+    file.Write(&info, sizeof(info));
+    file.Write(bits.data(), (UINT)bits.size());
+}

@@ -14,6 +14,8 @@ std::vector<CPartsManager::Group> CPartsManager::groups;
 int CPartsManager::controlBorders = 0;
 BOOL CPartsManager::ownerDrawScrollBar = TRUE;
 UIX_TOOLTIP_PARAMS CPartsManager::toolTipParams;
+BOOL CPartsManager::ownerDrawFrame = FALSE;
+std::vector<BOOL> CPartsManager::controlFrames;
 
 void CPartsManager::Reset()
 {
@@ -25,6 +27,8 @@ void CPartsManager::Reset()
     controlBorders = 0;
     ownerDrawScrollBar = TRUE;
     toolTipParams = UIX_TOOLTIP_PARAMS();
+    ownerDrawFrame = FALSE;
+    controlFrames.clear();
 }
 
 COLORREF CPartsManager::FaceOf(BOOL bHot, BOOL bPressed, BOOL bDisabled)
@@ -155,6 +159,8 @@ LRESULT CNotifyHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         commands.push_back({LOWORD(wParam), HIWORD(wParam)});
     else if (message == WM_CONTEXTMENU)
         contextMenus++;
+    else if (message == WM_ERASEBKGND)
+        erases++;
     else if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
         mice.push_back({message, wParam, lParam});
     else if (message == UIXM_ON_DRAW_SCROLLBAR) {

@@ -70,6 +70,9 @@ public:
     static std::vector<Group> groups;
     static int controlBorders;
     static BOOL ownerDrawScrollBar;
+    // Etched statics' frames: whether the manager draws them, and the horizontal flag of each it drew.
+    static BOOL ownerDrawFrame;
+    static std::vector<BOOL> controlFrames;
     // What GetToolTipParams answers; without a fill colour OnFillToolTip fills with kPartChannel.
     static UIX_TOOLTIP_PARAMS toolTipParams;
 
@@ -88,6 +91,8 @@ public:
         pDC->FillSolidRect(rect, kPartChannel);
     }
     BOOL IsOwnerDrawScrollBar() const override { return ownerDrawScrollBar; }
+    BOOL IsOwnerDrawControlFrame(CWnd*) override { return ownerDrawFrame; }
+    void OnDrawControlFrame(CDC*, CWnd*, CRect, BOOL bHorz) override { controlFrames.push_back(bHorz); }
     void OnScrollBarDrawThumb(CDC* pDC, CUIXScrollBar*, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed,
                               BOOL bDisabled) override;
     void OnScrollBarDrawButton(CDC* pDC, CUIXScrollBar*, CRect rect, BOOL bHorz, BOOL bHighlighted, BOOL bPressed,
@@ -157,6 +162,7 @@ public:
     std::vector<Mouse> mice;
     std::vector<OwnerPart> ownerParts;
     int contextMenus = 0;
+    int erases = 0;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -39,8 +39,9 @@ struct SliderGeometry
         const DWORD dwStyle = (DWORD)::GetWindowLong(hWnd, GWL_STYLE);
         vertical = (dwStyle & TBS_VERT) != 0;
         ::SendMessage(hWnd, TBM_GETCHANNELRECT, 0, (LPARAM)&channel);
-        // The control reports a vertical bar's channel as if the bar were horizontal.
-        if (vertical)
+        // The system's control reports a vertical bar's channel as if the bar were horizontal; other
+        // implementations report it as it lies. A vertical channel is taller than wide.
+        if (vertical && channel.Width() > channel.Height())
             channel = CRect(channel.top, channel.left, channel.bottom, channel.right);
         thumb.SetRectEmpty();
         if ((dwStyle & TBS_NOTHUMB) == 0)

@@ -91,6 +91,19 @@ TEST_F(ComboTest, WithoutTheLookOrAHintTheSystemPaints)
     EXPECT_TRUE(CPartsManager::dropButtons.empty());
 }
 
+TEST_F(ComboTest, OnWindows9xTheSystemPaintsEverything)
+{
+    CUIXComboBox combo;
+    Create(combo, CBS_DROPDOWNLIST, TRUE);
+    CPartsManager::dropButtons.clear();
+    CPartsManager::controlBorders = 0;
+    g_uixGlobalData.isWin9x = TRUE;
+    combo.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    g_uixGlobalData.isWin9x = FALSE;
+    EXPECT_TRUE(CPartsManager::dropButtons.empty());
+    EXPECT_EQ(0, CPartsManager::controlBorders);
+}
+
 TEST_F(ComboTest, HotTrackingTakesAndReleasesTheCapture)
 {
     CUIXComboBox combo;

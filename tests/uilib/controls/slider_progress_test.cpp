@@ -173,6 +173,9 @@ TEST_F(SliderTest, TicksOnOneSideOnly)
         Print(slider);
         auto ticks = CPartsManager::SliderPartsOf(Part::tick);
         ASSERT_EQ(5u, ticks.size());
+        // The channel lies along the bar.
+        const CRect rectChannel = CPartsManager::SliderPartsOf(Part::channel).at(0).rect;
+        EXPECT_EQ((c.style & TBS_VERT) != 0, rectChannel.Height() > rectChannel.Width());
         const CRect rectThumb = ThumbOf(slider);
         for (const Part& tick : ticks) {
             EXPECT_EQ(c.leftTop, tick.leftTop);
@@ -221,7 +224,7 @@ TEST_F(SliderTest, TheSelectionRectangle)
         const BOOL bVert = (c.style & TBS_VERT) != 0;
         CRect rectChannel;
         slider.GetChannelRect(rectChannel);
-        if (bVert)
+        if (bVert && rectChannel.Width() > rectChannel.Height())
             rectChannel = CRect(rectChannel.top, rectChannel.left, rectChannel.bottom, rectChannel.right);
         const CRect rectThumb = (c.style & TBS_NOTHUMB) != 0 ? CRect(0, 0, 0, 0) : ThumbOf(slider);
         const int half = (bVert ? rectThumb.Height() : rectThumb.Width()) / 2;

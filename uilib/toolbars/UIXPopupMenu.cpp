@@ -327,6 +327,8 @@ BOOL CUIXPopupMenu::UpdateMenuBarLayout(BOOL)
 
 void CUIXPopupMenu::UpdateScrollBar()
 {
+    if (!ShowScrollBar)
+        return;
     CUIXPopupMenuBar* pBar = GetMenuBar();
     int nRowHeight = std::max(1, pBar->GetRowHeight());
     pBar->PageSize = pBar->GetCount() == 0 ? 0 : VisibleHeight / nRowHeight;
@@ -351,6 +353,12 @@ void CUIXPopupMenu::ScrollToHighlighted()
         nOffset = iHighlighted;
     else if (iHighlighted >= nOffset + pBar->PageSize)
         nOffset = iHighlighted - pBar->PageSize + 1;
+    SetScrollOffset(nOffset);
+}
+
+void CUIXPopupMenu::SetScrollOffset(int nOffset)
+{
+    CUIXPopupMenuBar* pBar = GetMenuBar();
     if (nOffset == pBar->ScrollOffset)
         return;
     pBar->ScrollOffset = nOffset;
@@ -379,13 +387,7 @@ void CUIXPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     case SB_BOTTOM: nOffset = nLast; break;
     default: return;
     }
-    nOffset = std::max(0, std::min(nOffset, nLast));
-    if (nOffset == pBar->ScrollOffset)
-        return;
-    pBar->ScrollOffset = nOffset;
-    pBar->AdjustLocations();
-    pBar->Invalidate();
-    UpdateScrollBar();
+    SetScrollOffset(std::max(0, std::min(nOffset, nLast)));
 }
 
 void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)

@@ -45,6 +45,8 @@ public:
     void UpdateScrollBar();
     // Scrolls the highlighted item of a scrolling popup into view.
     void ScrollToHighlighted();
+    // Scrolls the bar so that the item at the offset comes first.
+    void SetScrollOffset(int nOffset);
     // Makes the popup resizable: in both directions from a minimum size, or vertically only.
     void EnableResize(CSize sizeMinResize);
     void EnableVertResize(int nMinHeight);

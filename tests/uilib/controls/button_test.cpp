@@ -10,6 +10,7 @@
 
 #include "button_test_res.h"
 #include "canvas_testing.h"
+#include "controls_testing.h"
 #include "uilib_testing.h"
 
 #include <gtest/gtest.h>
@@ -76,18 +77,6 @@ public:
         return CDialog::OnCommand(wParam, lParam);
     }
 };
-
-void Pump(DWORD dwMilliseconds = 0)
-{
-    DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
-    do {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
-            AfxPumpMessage();
-        if (dwMilliseconds != 0)
-            ::Sleep(5);
-    } while ((LONG)(dwEnd - ::GetTickCount()) > 0);
-}
 
 void MouseAt(CWnd* pWnd, CPoint ptClient)
 {

@@ -13,25 +13,19 @@ static CWinApp theApp(_T("CalculatorPopupTests"));
 
 namespace {
 
-const UINT kEditId = 101;
-
-class CalculatorPopup : public testing::Test
+class CalculatorPopup : public HostedEditTest<>
 {
 protected:
     void SetUp() override
     {
-        CreateEdit(edit, &host, kEditId);
+        HostedEditTest::SetUp();
         edit.EnableCalculatorButton();
-        host.SetForegroundWindow();
-        edit.SetFocus();
-        Pump(30);
     }
     void TearDown() override
     {
         if (edit.calculatorPopup != NULL)
             edit.calculatorPopup->DestroyWindow();
-        // Leave the mouse where it opens nothing.
-        RealMouseAt(CPoint(5, 5));
+        HostedEditTest::TearDown();
     }
 
     CPoint BrowseButtonCentre()
@@ -60,9 +54,6 @@ protected:
         for (const char* p = text; *p; p++)
             PostAndPump(pKeypad, WM_CHAR, (WPARAM)*p);
     }
-
-    CHostWnd host;
-    CUIXEdit edit;
 };
 
 } // namespace
@@ -263,7 +254,6 @@ TEST_F(CalculatorPopup, DestroyingTheEditClosesItsPopup)
 
 TEST_F(CalculatorPopup, Screenshot)
 {
-    ScopedManager look(RUNTIME_CLASS(CLookManager));
     edit.SetWindowText(_T("1250"));
     ASSERT_NE(nullptr, OpenWithKeys());
     KeypadChars("*");

@@ -1,7 +1,6 @@
 #include "controls_testing.h"
 
 IMPLEMENT_DYNCREATE(CRecordingManager, CUIXVisualManager)
-IMPLEMENT_DYNCREATE(CLookManager, CUIXVisualManager)
 
 std::vector<CRecordingManager::KeyCall> CRecordingManager::keys;
 std::vector<CString> CRecordingManager::displays;

@@ -5,10 +5,9 @@
 //   ScopedKey           - holds a key (Ctrl, Alt) down through SendInput while it lives
 //   CRecordingManager   - a visual manager that fills calculator keys, the display and browse buttons in known
 //                         colours and records what it was asked to draw
-//   CLookManager        - a visual manager that draws keys, the display and browse buttons as raised and sunken
-//                         faces, standing in for a theme's look in screenshots
 //   CHostWnd            - a top-level window that holds controls, records the commands its children send and
 //                         answers auto-complete requests from a table
+//   HostedEditTest      - a fixture: a host in front holding the edit under test and a second edit
 //   SaveWindowPicture   - writes the screen area of a window to UIX_SCREENSHOT_DIR as a bitmap file
 #pragma once
 #include "UIXEdit.h"
@@ -42,16 +41,7 @@ inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lPar
     Pump();
 }
 
-inline void RealMouseAt(CPoint ptScreen)
-{
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE;
-    ::SendInput(1, &input, sizeof(input));
-    Pump(30);
-}
-
+// One mouse event (MOUSEEVENTF_*) where the cursor is, then the time to handle it.
 inline void RealMouseButton(DWORD dwFlags)
 {
     INPUT input = {};
@@ -59,6 +49,12 @@ inline void RealMouseButton(DWORD dwFlags)
     input.mi.dwFlags = dwFlags;
     ::SendInput(1, &input, sizeof(input));
     Pump(30);
+}
+
+inline void RealMouseAt(CPoint ptScreen)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    RealMouseButton(MOUSEEVENTF_MOVE);
 }
 
 inline void RealClick(CPoint ptScreen)
@@ -161,40 +157,6 @@ public:
     }
 };
 
-class CLookManager : public CUIXVisualManager
-{
-    DECLARE_DYNCREATE(CLookManager)
-public:
-    static void DrawFace(CDC* pDC, CRect rect, int nState)
-    {
-        pDC->FillSolidRect(rect, nState == 2 ? RGB(235, 240, 250) : g_uixGlobalData.colorButtonFace);
-        if (nState == 1)
-            pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
-        else
-            pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonHighlight, g_uixGlobalData.colorButtonShadow);
-    }
-    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton*, int state, int, CUIXCalculator*) override
-    {
-        DrawFace(pDC, rect, state);
-        return TRUE;
-    }
-    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString&, BOOL, CUIXCalculator*) override
-    {
-        pDC->FillSolidRect(rect, RGB(255, 255, 255));
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
-        return TRUE;
-    }
-    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd) override
-    {
-        return bUserCommand ? RGB(0, 128, 0) : (cmd == 0 || cmd == 11) ? RGB(0, 0, 200) : RGB(200, 0, 0);
-    }
-    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit*, int state, COLORREF&) override
-    {
-        DrawFace(pDC, rect, state);
-        return TRUE;
-    }
-};
-
 // Makes a visual manager class current for its lifetime.
 class ScopedManager
 {
@@ -291,6 +253,29 @@ inline CString WindowText(CWnd* pWnd)
     pWnd->GetWindowText(str);
     return str;
 }
+
+const UINT kEditId = 101;
+
+// A host window in front, holding the edit under test (with the focus) and a second edit that can take it.
+template <class TEdit = CUIXEdit>
+class HostedEditTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreateEdit(edit, &host, kEditId);
+        CreateEdit(other, &host, kEditId + 1, CRect(20, 260, 220, 282));
+        host.SetForegroundWindow();
+        edit.SetFocus();
+        Pump(30);
+    }
+    // Leaves the mouse where it opens nothing.
+    void TearDown() override { RealMouseAt(CPoint(5, 5)); }
+
+    CHostWnd host;
+    TEdit edit;
+    CUIXEdit other;
+};
 
 // The window's picture as the screen shows it, written as name.bmp into UIX_SCREENSHOT_DIR when that is set.
 inline void SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszName, CRect rectExtra = CRect(0, 0, 0, 0))

@@ -14,21 +14,14 @@ static CWinApp theApp(_T("EditAutoCompleteTests"));
 
 namespace {
 
-const UINT kEditId = 501;
-
-class AutoComplete : public testing::Test
+class AutoComplete : public HostedEditTest<>
 {
 protected:
     void SetUp() override
     {
+        HostedEditTest::SetUp();
         host.words = {_T("apple"), _T("apricot"), _T("banana"), _T("blueberry"), _T("blackberry"), _T("123")};
-        CreateEdit(edit, &host, kEditId);
-        CreateEdit(other, &host, kEditId + 1, CRect(20, 200, 220, 222));
-        host.SetForegroundWindow();
-        edit.SetFocus();
-        Pump(30);
     }
-    void TearDown() override { RealMouseAt(CPoint(5, 5)); }
 
     void Type(CWnd* pEdit, const char* text)
     {
@@ -49,10 +42,6 @@ protected:
         }
         return items;
     }
-
-    CHostWnd host;
-    CUIXEdit edit;
-    CUIXEdit other;
 };
 
 } // namespace

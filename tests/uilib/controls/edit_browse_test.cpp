@@ -9,6 +9,7 @@
 #include "UIXShellAccess.h"
 
 #include "controls_testing.h"
+#include "dialog_testing.h"
 #include "edit_browse_test_res.h"
 #include "testing_support.h"
 
@@ -21,8 +22,6 @@
 static CWinApp theApp(_T("EditBrowseTests"));
 
 namespace {
-
-const UINT kEditId = 401;
 
 //////////////////////////////////////////////////////////////////////////////
 // Dialogs of other code, answered as a user would
@@ -39,30 +38,9 @@ struct DialogScript
 
 DialogScript g_script;
 
-BOOL CALLBACK FindShownDialog(HWND hWnd, LPARAM lParam)
-{
-    TCHAR cls[32];
-    if (::IsWindowVisible(hWnd) && ::GetClassName(hWnd, cls, 32) && lstrcmp(cls, _T("#32770")) == 0) {
-        *(HWND*)lParam = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK FindFirstEdit(HWND hWnd, LPARAM lParam)
-{
-    TCHAR cls[32];
-    if (::GetClassName(hWnd, cls, 32) && lstrcmpi(cls, _T("Edit")) == 0 && ::IsWindowVisible(hWnd)) {
-        *(HWND*)lParam = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
-    HWND hDlg = NULL;
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindShownDialog, (LPARAM)&hDlg);
+    HWND hDlg = ShownThreadDialog();
     if (hDlg == NULL && ++g_script.ticks < 200)
         return;
     ::KillTimer(NULL, idEvent);
@@ -82,8 +60,7 @@ void StartScript(std::function<void(HWND)> step)
 
 CString EditTextOf(HWND hDlg)
 {
-    HWND hEdit = NULL;
-    ::EnumChildWindows(hDlg, FindFirstEdit, (LPARAM)&hEdit);
+    HWND hEdit = FirstEditOf(hDlg);
     TCHAR sz[MAX_PATH] = {};
     if (hEdit != NULL)
         ::GetWindowText(hEdit, sz, MAX_PATH);
@@ -92,8 +69,7 @@ CString EditTextOf(HWND hDlg)
 
 void TypeAndPress(HWND hDlg, LPCTSTR lpszText, int nButton)
 {
-    HWND hEdit = NULL;
-    ::EnumChildWindows(hDlg, FindFirstEdit, (LPARAM)&hEdit);
+    HWND hEdit = FirstEditOf(hDlg);
     if (hEdit != NULL && lpszText != NULL)
         ::SendMessage(hEdit, WM_SETTEXT, 0, (LPARAM)lpszText);
     ::PostMessage(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), (LPARAM)::GetDlgItem(hDlg, nButton));
@@ -175,18 +151,9 @@ public:
 };
 IMPLEMENT_DYNCREATE(CPlainDialog, CDialog)
 
-class EditBrowse : public testing::Test
+class EditBrowse : public HostedEditTest<>
 {
 protected:
-    void SetUp() override
-    {
-        CreateEdit(edit, &host, kEditId);
-        CreateEdit(other, &host, kEditId + 1, CRect(20, 100, 220, 122));
-        host.SetForegroundWindow();
-        edit.SetFocus();
-        Pump(30);
-    }
-    void TearDown() override { RealMouseAt(CPoint(5, 5)); }
 
     void UseMode(int nMode)
     {
@@ -196,6 +163,16 @@ protected:
         edit.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     }
 
+    // The popup-dialog mode with a dialog class and the test's template.
+    void UseDialog(CRuntimeClass* pClass, BOOL bResizable = FALSE)
+    {
+        edit.browseMode = CUIXEdit::browsePopupDialog;
+        edit.popupDialogClass = pClass;
+        edit.popupDialogId = IDD_PICK;
+        edit.popupDialogResizable = bResizable;
+        edit.RecalcBrowseLayout();
+    }
+
     // The browse action as Alt+Down starts it, through the message loop.
     void Browse()
     {
@@ -203,10 +180,6 @@ protected:
         PostAndPump(&edit, WM_SYSKEYDOWN, VK_DOWN, 0x20000000);
         Pump(30);
     }
-
-    CHostWnd host;
-    CUIXEdit edit;
-    CUIXEdit other;
 };
 
 } // namespace
@@ -300,9 +273,7 @@ TEST_F(EditBrowse, FoldersAreBrowsedOnlyWithTheShellObject)
     // Without the shell object the browse action only gives the focus back.
     other.SetFocus();
     PostAndPump(&edit, WM_SYSKEYDOWN, VK_DOWN, 0x20000000);
-    HWND hDlg = NULL;
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindShownDialog, (LPARAM)&hDlg);
-    EXPECT_EQ(NULL, hDlg);
+    EXPECT_EQ(NULL, ShownThreadDialog());
     EXPECT_EQ(&edit, CWnd::GetFocus());
 
     CUIXShellAccess shell;
@@ -321,10 +292,7 @@ TEST_F(EditBrowse, FoldersAreBrowsedOnlyWithTheShellObject)
 
 TEST_F(EditBrowse, AHostedDialogOpensUnderTheEditAndItsPickReachesTheEdit)
 {
-    edit.browseMode = CUIXEdit::browsePopupDialog;
-    edit.popupDialogClass = RUNTIME_CLASS(CPickDialog);
-    edit.popupDialogId = IDD_PICK;
-    edit.RecalcBrowseLayout();
+    UseDialog(RUNTIME_CLASS(CPickDialog));
     Browse();
     CUIXDialog* pDialog = edit.popupDialog;
     ASSERT_NE(nullptr, pDialog);
@@ -358,11 +326,7 @@ TEST_F(EditBrowse, AHostedDialogOpensUnderTheEditAndItsPickReachesTheEdit)
 
 TEST_F(EditBrowse, CancelASecondBrowseAndTheEditsEndCloseTheHostedDialog)
 {
-    edit.browseMode = CUIXEdit::browsePopupDialog;
-    edit.popupDialogClass = RUNTIME_CLASS(CPickDialog);
-    edit.popupDialogId = IDD_PICK;
-    edit.popupDialogResizable = TRUE;
-    edit.RecalcBrowseLayout();
+    UseDialog(RUNTIME_CLASS(CPickDialog), TRUE);
     edit.SetWindowText(_T("kept"));
 
     Browse();
@@ -396,10 +360,7 @@ TEST_F(EditBrowse, CancelASecondBrowseAndTheEditsEndCloseTheHostedDialog)
 
 TEST_F(EditBrowse, ADialogThatIsNoLibraryDialogDoesNotOpen)
 {
-    edit.browseMode = CUIXEdit::browsePopupDialog;
-    edit.popupDialogClass = RUNTIME_CLASS(CPlainDialog);
-    edit.popupDialogId = IDD_PICK;
-    edit.RecalcBrowseLayout();
+    UseDialog(RUNTIME_CLASS(CPlainDialog));
     Browse();
     EXPECT_EQ(nullptr, edit.popupDialog);
     EXPECT_EQ(nullptr, CUIXPopupMenu::GetActivePopupMenu());

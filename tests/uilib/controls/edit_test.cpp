@@ -12,8 +12,6 @@ static CWinApp theApp(_T("EditTests"));
 
 namespace {
 
-const UINT kEditId = 201;
-
 // An edit that counts its browse actions.
 class CCountingEdit : public CUIXEdit
 {
@@ -26,17 +24,9 @@ public:
     }
 };
 
-class EditButton : public testing::Test
+class EditButton : public HostedEditTest<CCountingEdit>
 {
 protected:
-    void SetUp() override
-    {
-        CreateEdit(edit, &host, kEditId);
-        CreateEdit(other, &host, kEditId + 1, CRect(20, 100, 220, 122));
-        host.SetForegroundWindow();
-        Pump(30);
-    }
-    void TearDown() override { RealMouseAt(CPoint(5, 5)); }
 
     int ClientWidth()
     {
@@ -96,10 +86,6 @@ protected:
             *pBox = box;
         return n;
     }
-
-    CHostWnd host;
-    CCountingEdit edit;
-    CUIXEdit other;
 };
 
 // The DPI factor of the global data for a scope.
@@ -390,7 +376,6 @@ TEST_F(EditButton, APromptTooWideForTheFieldGetsATooltipAndAnOverlayGoesAtTheFir
 
 TEST_F(EditButton, Screenshot)
 {
-    ScopedManager look(RUNTIME_CLASS(CLookManager));
     CUIXEdit calculator, file, search, prompt;
     CreateEdit(calculator, &host, 301, CRect(20, 140, 220, 162));
     CreateEdit(file, &host, 302, CRect(20, 170, 220, 192));

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 #include <afxdlgs.h>
 
+#include "dialog_testing.h"
 #include "testing_support.h"
 
 #include <gtest/gtest.h>
@@ -24,26 +25,6 @@ struct DialogScript
 
 DialogScript g_script;
 
-BOOL CALLBACK FindEdit(HWND hWnd, LPARAM lParam)
-{
-    TCHAR cls[32];
-    if (::GetClassName(hWnd, cls, 32) && lstrcmpi(cls, _T("Edit")) == 0 && ::IsWindowVisible(hWnd)) {
-        *(HWND*)lParam = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
-{
-    TCHAR cls[32];
-    if (::IsWindowVisible(hWnd) && ::GetClassName(hWnd, cls, 32) && lstrcmp(cls, _T("#32770")) == 0) {
-        *(HWND*)lParam = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     if (g_script.done)
@@ -54,13 +35,11 @@ void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR idEvent, DWORD)
         ::KillTimer(NULL, idEvent);
         return;
     }
-    HWND hDlg = NULL;
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, (LPARAM)&hDlg);
+    HWND hDlg = ShownThreadDialog();
     if (hDlg == NULL)
         return;
     if (!g_script.typeName.empty()) {
-        HWND hEdit = NULL;
-        ::EnumChildWindows(hDlg, FindEdit, (LPARAM)&hEdit);
+        HWND hEdit = FirstEditOf(hDlg);
         if (hEdit == NULL)
             return;
         ::SendMessage(hEdit, WM_SETTEXT, 0, (LPARAM)g_script.typeName.c_str());

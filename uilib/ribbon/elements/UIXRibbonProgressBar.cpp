@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNCREATE(CUIXRibbonProgressBar, CObject)
+IMPLEMENT_DYNCREATE(CUIXRibbonProgressBar, CUIXBaseRibbonElement)
 
 CUIXRibbonProgressBar::CUIXRibbonProgressBar()
-    : id(0), minimum(0), maximum(100), position(0), width(kDefaultWidth), height(kDefaultHeight), infinite(FALSE),
+    : minimum(0), maximum(100), position(0), width(kDefaultWidth), height(kDefaultHeight), infinite(FALSE),
       vertical(FALSE)
 {
 }
 
 CUIXRibbonProgressBar::CUIXRibbonProgressBar(UINT nID, int nWidth, int nHeight, BOOL bVertical)
-    : id(nID), minimum(0), maximum(100), position(0), width(nWidth), height(nHeight), infinite(FALSE),
-      vertical(bVertical)
+    : minimum(0), maximum(100), position(0), width(nWidth), height(nHeight), infinite(FALSE), vertical(bVertical)
 {
+    id = nID;
 }
 
 CUIXRibbonProgressBar::~CUIXRibbonProgressBar()

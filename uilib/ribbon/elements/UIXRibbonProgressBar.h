@@ -1,12 +1,12 @@
 // A ribbon element that shows a progress bar: a range, a position in it, horizontal or vertical, and an
 // infinite (marquee) mode in which the position places a moving segment instead of filling the bar. The
 // element computes its filled ("chunk") rectangle and leaves the painting to the visual manager. This first
-// cut is the drawing model the library's progress control builds for each paint.
+// cut holds what the library's progress control needs of it as the drawing model it builds for each paint.
 //   CUIXRibbonProgressBar
 #pragma once
-#include <afxwin.h>
+#include "UIXBaseRibbonElement.h"
 
-class CUIXRibbonProgressBar : public CObject
+class CUIXRibbonProgressBar : public CUIXBaseRibbonElement
 {
     DECLARE_DYNCREATE(CUIXRibbonProgressBar)
 public:
@@ -33,7 +33,6 @@ public:
     BOOL IsInfiniteMode() const { return infinite; }
     BOOL IsVertical() const { return vertical; }
 
-    UINT id;
     int minimum;
     int maximum;
     int position;

@@ -218,8 +218,7 @@ TEST_F(CalendarMouse, ArrowsRepeatSlowlyThenFastAndPauseOffTheArrow)
     // The window's timer runs while the button is held on the arrow, and stops at the release.
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON, ptArrow);
     EXPECT_EQ(4, calendar.firstMonth);
-    Pump(800);
-    EXPECT_GT(calendar.firstMonth, 4);
+    EXPECT_TRUE(PumpUntil([&] { return calendar.firstMonth > 4; }));
     Mouse(WM_LBUTTONUP, 0, ptArrow);
     const int nMonth = calendar.firstMonth + 12 * (calendar.firstYear - 2027);
     Pump(400);

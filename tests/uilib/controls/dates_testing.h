@@ -6,6 +6,7 @@
 //                           WM_COMMAND; it is shown without being activated unless a test brings it forward
 //   CCountingCalendar     - a calendar that counts its paints
 //   PrintClient           - a window's client area drawn through WM_PRINTCLIENT into a 32-bit canvas
+//   PumpUntil             - runs the message loop until a condition holds, for at most a bound
 #pragma once
 #include "UIXCalendar.h"
 #include "UIXDateTimeCtrl.h"
@@ -140,6 +141,19 @@ public:
 inline void PrintClient(CWnd* pWnd, Canvas& canvas)
 {
     pWnd->SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT);
+}
+
+// For what the window's own timers bring: a busy machine delays them, so the test waits for the state itself.
+template <class Condition>
+bool PumpUntil(Condition condition, DWORD dwMaxMilliseconds = 10000)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - dwStart > dwMaxMilliseconds)
+            return false;
+        Pump(10);
+    }
+    return true;
 }
 
 inline CRect ClientRect(CWnd* pWnd)

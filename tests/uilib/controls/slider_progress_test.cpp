@@ -23,17 +23,9 @@ const UINT kSliderId = 401;
 const UINT kProgressId = 402;
 using Part = CPartsManager::SliderPart;
 
-class SliderTest : public testing::Test
+class SliderTest : public HostedControlTest
 {
 protected:
-    void SetUp() override
-    {
-        host.SetForegroundWindow();
-        ::SetCursorPos(5, 5);
-        Pump();
-    }
-    void TearDown() override { ::SetCursorPos(5, 5); }
-
     void Create(CUIXSliderCtrl& slider, DWORD dwStyle, int nMin, int nMax, CRect rect = CRect(10, 10, 310, 60))
     {
         ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | dwStyle, rect, &host, kSliderId));
@@ -58,9 +50,6 @@ protected:
         slider.GetThumbRect(rect);
         return rect;
     }
-
-    ScopedPartsManager manager;
-    CNotifyHost host;
 };
 
 //////////////////////////////////////////////////////////////////////////////

@@ -356,7 +356,7 @@ void CUIXCalculator::ApplyCommand(int nCommand)
     case cmdClear:
         operand = 0;
         pendingOperator = 0;
-        // fall through: C also clears the entry
+        [[fallthrough]]; // C also clears the entry
     case cmdClearEntry:
         value = 0;
         displayText = _T("0");

@@ -463,7 +463,7 @@ void CUIXPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_NEXT:
         if (!ShowScrollBar)
             break;
-        // fall through: list paging
+        [[fallthrough]]; // a list pages like the navigation keys move
     case VK_UP:
     case VK_DOWN:
     case VK_HOME:

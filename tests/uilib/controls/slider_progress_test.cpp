@@ -147,6 +147,34 @@ TEST_F(SliderTest, TicksSitWhereTheControlPutsThemWhateverTheFrequency)
     }
 }
 
+TEST_F(SliderTest, AVerticalBarsTicksStandWhereTheThumbsCentreStandsAtTheirValues)
+{
+    for (int nFrequency : {1, 2}) {
+        SCOPED_TRACE(nFrequency);
+        CUIXSliderCtrl slider;
+        Create(slider, TBS_VERT | TBS_BOTH | TBS_AUTOTICKS, 0, 6, CRect(10, 10, 43, 132));
+        slider.SetTicFreq(nFrequency);
+        const std::vector<int> ticks = slider.GetTickPositions();
+        ASSERT_EQ(6u / nFrequency + 1, ticks.size()); // the interior ticks, then the two ends
+        for (size_t i = 0; i + 2 < ticks.size(); i++) {
+            SCOPED_TRACE(i);
+            slider.SetPos((int)(i + 1) * nFrequency);
+            EXPECT_EQ(ThumbOf(slider).CenterPoint().y, ticks[i]);
+        }
+        slider.SetPos(0);
+        EXPECT_EQ(ThumbOf(slider).CenterPoint().y, ticks[ticks.size() - 2]);
+        slider.SetPos(6);
+        EXPECT_NEAR(ThumbOf(slider).CenterPoint().y, ticks.back(), 1); // at the centre or the pixel before it
+
+        // Drawn across the bar at those places.
+        Print(slider);
+        auto drawn = CPartsManager::SliderPartsOf(Part::tick);
+        ASSERT_EQ(2 * ticks.size(), drawn.size());
+        for (size_t i = 0; i < ticks.size(); i++)
+            EXPECT_EQ(ticks[i], drawn[2 * i].rect.top) << i;
+    }
+}
+
 TEST_F(SliderTest, TicksOnOneSideOnly)
 {
     struct Case

@@ -26,6 +26,23 @@ BOOL Overlaps(const CRect& rect1, const CRect& rect2)
     return rectCommon.IntersectRect(rect1, rect2);
 }
 
+// Where a rectangle starts and ends along the bar.
+int Start(const CRect& rect, BOOL bHorz)
+{
+    return bHorz ? rect.left : rect.top;
+}
+
+int End(const CRect& rect, BOOL bHorz)
+{
+    return bHorz ? rect.right : rect.bottom;
+}
+
+// The part of a rectangle between two places along the bar, across the whole of it.
+CRect Span(const CRect& rect, BOOL bHorz, int nStart, int nEnd)
+{
+    return bHorz ? CRect(nStart, rect.top, nEnd, rect.bottom) : CRect(rect.left, nStart, rect.right, nEnd);
+}
+
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
@@ -41,14 +58,8 @@ int CUIXScrollBar::GetArrowLength(const CRect& rectBar, BOOL bHorz) const
 void CUIXScrollBar::GetArrowRects(const CRect& rectBar, BOOL bHorz, CRect& rectFirst, CRect& rectSecond) const
 {
     const int nArrow = GetArrowLength(rectBar, bHorz);
-    rectFirst = rectSecond = rectBar;
-    if (bHorz) {
-        rectFirst.right = rectBar.left + nArrow;
-        rectSecond.left = rectBar.right - nArrow;
-    } else {
-        rectFirst.bottom = rectBar.top + nArrow;
-        rectSecond.top = rectBar.bottom - nArrow;
-    }
+    rectFirst = Span(rectBar, bHorz, Start(rectBar, bHorz), Start(rectBar, bHorz) + nArrow);
+    rectSecond = Span(rectBar, bHorz, End(rectBar, bHorz) - nArrow, End(rectBar, bHorz));
 }
 
 CRect CUIXScrollBar::GetThumbRect(const CRect& rectBar, BOOL bHorz)
@@ -78,15 +89,8 @@ CRect CUIXScrollBar::CalcThumbRect(const CRect& rectBar, BOOL bHorz)
     const int nFree = nTrack - nThumb;
     const int nLast = info.nPage == 1 ? info.nMax : info.nMax - (int)info.nPage + 1;
     const int nOffset = info.nMin < nLast ? ::MulDiv(nFree, info.nPos - info.nMin, nLast - info.nMin) : 0;
-    CRect rectThumb = rectBar;
-    if (bHorz) {
-        rectThumb.left = rectBar.left + nArrow + nOffset;
-        rectThumb.right = rectThumb.left + nThumb;
-    } else {
-        rectThumb.top = rectBar.top + nArrow + nOffset;
-        rectThumb.bottom = rectThumb.top + nThumb;
-    }
-    return rectThumb;
+    const int nStart = Start(rectBar, bHorz) + nArrow + nOffset;
+    return Span(rectBar, bHorz, nStart, nStart + nThumb);
 }
 
 CRect CUIXScrollBar::GetVisibleThumbRect(const CRect& rectBar, BOOL bHorz)
@@ -119,8 +123,7 @@ int CUIXScrollBar::HitTest(CPoint ptScreen)
         return partElsewhere;
     if (rectThumb.PtInRect(point))
         return partThumb;
-    const BOOL bBefore = bHorz ? point.x < rectThumb.left : point.y < rectThumb.top;
-    return bBefore ? partChannelBefore : partChannelAfter;
+    return (bHorz ? point.x : point.y) < Start(rectThumb, bHorz) ? partChannelBefore : partChannelAfter;
 }
 
 BOOL CUIXScrollBar::IsDrawnDisabled()
@@ -151,28 +154,15 @@ void CUIXScrollBar::DoPaint(CDC* pDC)
     DoPaintButton(pDC, rectSecond, bHorz, hotPart == partSecondArrow, pressedPart == partSecondArrow, FALSE,
                   bDisabled || (disabledArrows & ESB_DISABLE_RTDN) != 0);
 
-    CRect rectChannel = rectClient;
-    if (bHorz) {
-        rectChannel.left = rectFirst.right;
-        rectChannel.right = rectSecond.left;
-    } else {
-        rectChannel.top = rectFirst.bottom;
-        rectChannel.bottom = rectSecond.top;
-    }
+    const CRect rectChannel = Span(rectClient, bHorz, End(rectFirst, bHorz), Start(rectSecond, bHorz));
     if (rectThumb.IsRectEmpty()) {
         DoPaintBackground(pDC, rectChannel, bHorz, FALSE, FALSE, TRUE, bDisabled);
         return;
     }
     DoPaintThumb(pDC, rectThumb, bHorz, hotPart == partThumb || pressedPart == partThumb,
                  pressedPart == partThumb, FALSE);
-    CRect rectBefore = rectChannel, rectAfter = rectChannel;
-    if (bHorz) {
-        rectBefore.right = rectThumb.left;
-        rectAfter.left = rectThumb.right;
-    } else {
-        rectBefore.bottom = rectThumb.top;
-        rectAfter.top = rectThumb.bottom;
-    }
+    const CRect rectBefore = Span(rectChannel, bHorz, Start(rectChannel, bHorz), Start(rectThumb, bHorz));
+    const CRect rectAfter = Span(rectChannel, bHorz, End(rectThumb, bHorz), End(rectChannel, bHorz));
     DoPaintBackground(pDC, rectBefore, bHorz, hotPart == partChannelBefore, pressedPart == partChannelBefore, TRUE,
                       FALSE);
     DoPaintBackground(pDC, rectAfter, bHorz, hotPart == partChannelAfter, pressedPart == partChannelAfter, FALSE,

@@ -40,9 +40,12 @@ struct SliderGeometry
         vertical = (dwStyle & TBS_VERT) != 0;
         ::SendMessage(hWnd, TBM_GETCHANNELRECT, 0, (LPARAM)&channel);
         // The system's control reports a vertical bar's channel as if the bar were horizontal; other
-        // implementations report it as it lies. A vertical channel is taller than wide.
-        if (vertical && channel.Width() > channel.Height())
+        // implementations report it as it lies, and measure their tick positions across it as well, as if
+        // the bar were horizontal. A vertical channel is taller than wide.
+        const BOOL bReportedAcross = vertical && channel.Width() > channel.Height();
+        if (bReportedAcross)
             channel = CRect(channel.top, channel.left, channel.bottom, channel.right);
+        tickPositionsAcross = vertical && !bReportedAcross;
         thumb.SetRectEmpty();
         if ((dwStyle & TBS_NOTHUMB) == 0)
             ::SendMessage(hWnd, TBM_GETTHUMBRECT, 0, (LPARAM)&thumb);
@@ -52,28 +55,48 @@ struct SliderGeometry
     int ChannelStart() const { return vertical ? channel.top : channel.left; }
     int ChannelEnd() const { return vertical ? channel.bottom : channel.right; }
 
+    // Where the thumb's centre stands at a value, as the control computes it (rounded down).
+    int PositionOf(int nValue, int nMin, int nMax) const
+    {
+        const int nHalf = thumbLength / 2;
+        const LONGLONG nRange = std::max((LONGLONG)nMax - nMin, (LONGLONG)1);
+        const LONGLONG nLength = ChannelEnd() - ChannelStart() - thumbLength;
+        return ChannelStart() + nHalf + (int)(nLength * ((LONGLONG)nValue - nMin) / nRange);
+    }
+
     BOOL vertical;
+    BOOL tickPositionsAcross;
     CRect channel;
     CRect thumb;
     int thumbLength;
 };
+
+// An interior tick: one the control keeps a value for.
+int InteriorTickPosition(HWND hWnd, const SliderGeometry& geometry, int nIndex)
+{
+    if (!geometry.tickPositionsAcross)
+        return (int)::SendMessage(hWnd, TBM_GETTICPOS, (WPARAM)nIndex, 0);
+    const int nValue = (int)::SendMessage(hWnd, TBM_GETTIC, (WPARAM)nIndex, 0);
+    return geometry.PositionOf(nValue, (int)::SendMessage(hWnd, TBM_GETRANGEMIN, 0, 0),
+                               (int)::SendMessage(hWnd, TBM_GETRANGEMAX, 0, 0));
+}
 
 std::vector<int> TickPositions(HWND hWnd)
 {
     SliderGeometry geometry(hWnd);
     const int nTicks = (int)::SendMessage(hWnd, TBM_GETNUMTICS, 0, 0);
     std::vector<int> positions;
-    for (int i = 0; i < nTicks; i++) {
-        int nPos = (int)::SendMessage(hWnd, TBM_GETTICPOS, (WPARAM)i, 0);
-        // The control counts the two end ticks but keeps no positions for them: they sit where the thumb's
-        // centre stops.
-        if (nPos < 0 && i == nTicks - 2)
-            nPos = geometry.ChannelStart() + geometry.thumbLength / 2;
-        else if (nPos < 0 && i == nTicks - 1)
-            nPos = geometry.ChannelEnd() - geometry.thumbLength / 2 - 1;
+    if (nTicks < 2)
+        return positions;
+    for (int i = 0; i < nTicks - 2; i++) {
+        const int nPos = InteriorTickPosition(hWnd, geometry, i);
         if (nPos >= 0)
             positions.push_back(nPos);
     }
+    // The control counts the two end ticks but keeps no values for them: they sit where the thumb's centre
+    // stops.
+    positions.push_back(geometry.ChannelStart() + geometry.thumbLength / 2);
+    positions.push_back(geometry.ChannelEnd() - geometry.thumbLength / 2 - 1);
     return positions;
 }
 

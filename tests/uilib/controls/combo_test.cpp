@@ -18,17 +18,9 @@ const UINT kComboId = 301;
 const COLORREF kPromptColor = RGB(200, 0, 100);
 const COLORREF kOverlayColor = RGB(0, 140, 160);
 
-class ComboTest : public testing::Test
+class ComboTest : public HostedControlTest
 {
 protected:
-    void SetUp() override
-    {
-        host.SetForegroundWindow();
-        ::SetCursorPos(5, 5);
-        Pump();
-    }
-    void TearDown() override { ::SetCursorPos(5, 5); }
-
     void Create(CUIXComboBox& combo, DWORD dwStyle, BOOL bLook)
     {
         ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | dwStyle, CRect(10, 10, 210, 200), &host,
@@ -63,10 +55,8 @@ protected:
         return n;
     }
 
-    // The manager first: a new manager rereads the system colours.
-    ScopedPartsManager manager;
+    // After the manager: a new manager rereads the system colours.
     TestColors colors;
-    CNotifyHost host;
 };
 
 TEST_F(ComboTest, ASimpleComboIsLeftToTheSystem)

@@ -37,17 +37,7 @@ HBRUSH CreatePatternBrush()
     return ::CreatePatternBrush((HBITMAP)bitmap.GetSafeHandle());
 }
 
-// A static that counts its own paintings.
-class CCountingStatic : public CUIXStatic
-{
-public:
-    int paints = 0;
-    void DoPaint(CDC* pDC) override
-    {
-        paints++;
-        CUIXStatic::DoPaint(pDC);
-    }
-};
+using CCountingStatic = CCountingPaints<CUIXStatic>;
 
 class GroupStaticTest : public testing::Test
 {
@@ -58,7 +48,7 @@ protected:
     void SetUp() override
     {
         host.SetForegroundWindow();
-        ::SetCursorPos(5, 5);
+        ParkCursor();
         Pump();
     }
 

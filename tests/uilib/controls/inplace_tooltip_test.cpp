@@ -28,7 +28,7 @@ protected:
         ASSERT_EQ(kWorkArea, rectWork) << "the test display is 1280 x 1024 without a taskbar";
         ASSERT_TRUE(tip.CreateForOwner(&owner));
         // Away from the windows: only the messages the tests make reach them.
-        ::SetCursorPos(5, 5);
+        ParkCursor();
         Pump();
     }
 

@@ -40,28 +40,11 @@ int Thickness()
     return ::GetSystemMetrics(SM_CYHSCROLL);
 }
 
-// A bar that counts its paintings.
-class CCountingScrollBar : public CUIXScrollBar
-{
-public:
-    int paints = 0;
-    void DoPaint(CDC* pDC) override
-    {
-        paints++;
-        CUIXScrollBar::DoPaint(pDC);
-    }
-};
+using CCountingScrollBar = CCountingPaints<CUIXScrollBar>;
 
-class ScrollBarTest : public testing::Test
+class ScrollBarTest : public HostedControlTest
 {
 protected:
-    void SetUp() override
-    {
-        host.SetForegroundWindow();
-        Pump();
-    }
-    void TearDown() override { ::SetCursorPos(5, 5); }
-
     // A horizontal bar at (10, 10) of the given width (or a vertical one of that height).
     void Create(CUIXScrollBar& bar, int nLength, int nMin, int nMax, UINT nPage, int nPos, int nStyle,
                 DWORD dwStyle = SBS_HORZ, DWORD dwExStyle = 0)
@@ -95,9 +78,6 @@ protected:
         bar.GetClientRect(rect);
         return bar.GetThumbRect(rect, bar.IsHorizontal());
     }
-
-    ScopedPartsManager manager;
-    CNotifyHost host;
 };
 
 //////////////////////////////////////////////////////////////////////////////

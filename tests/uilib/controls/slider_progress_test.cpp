@@ -23,17 +23,9 @@ const UINT kSliderId = 401;
 const UINT kProgressId = 402;
 using Part = CPartsManager::SliderPart;
 
-class SliderTest : public testing::Test
+class SliderTest : public HostedControlTest
 {
 protected:
-    void SetUp() override
-    {
-        host.SetForegroundWindow();
-        ::SetCursorPos(5, 5);
-        Pump();
-    }
-    void TearDown() override { ::SetCursorPos(5, 5); }
-
     void Create(CUIXSliderCtrl& slider, DWORD dwStyle, int nMin, int nMax, CRect rect = CRect(10, 10, 310, 60))
     {
         ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | dwStyle, rect, &host, kSliderId));
@@ -58,9 +50,6 @@ protected:
         slider.GetThumbRect(rect);
         return rect;
     }
-
-    ScopedPartsManager manager;
-    CNotifyHost host;
 };
 
 //////////////////////////////////////////////////////////////////////////////
@@ -155,6 +144,34 @@ TEST_F(SliderTest, TicksSitWhereTheControlPutsThemWhateverTheFrequency)
         // Each interior tick marks a multiple of the frequency: evenly spaced.
         for (int i = 1; i < nInterior; i++)
             EXPECT_NEAR(expected[1] - expected[0], expected[i] - expected[i - 1], 1);
+    }
+}
+
+TEST_F(SliderTest, AVerticalBarsTicksStandWhereTheThumbsCentreStandsAtTheirValues)
+{
+    for (int nFrequency : {1, 2}) {
+        SCOPED_TRACE(nFrequency);
+        CUIXSliderCtrl slider;
+        Create(slider, TBS_VERT | TBS_BOTH | TBS_AUTOTICKS, 0, 6, CRect(10, 10, 43, 132));
+        slider.SetTicFreq(nFrequency);
+        const std::vector<int> ticks = slider.GetTickPositions();
+        ASSERT_EQ(6u / nFrequency + 1, ticks.size()); // the interior ticks, then the two ends
+        for (size_t i = 0; i + 2 < ticks.size(); i++) {
+            SCOPED_TRACE(i);
+            slider.SetPos((int)(i + 1) * nFrequency);
+            EXPECT_EQ(ThumbOf(slider).CenterPoint().y, ticks[i]);
+        }
+        slider.SetPos(0);
+        EXPECT_EQ(ThumbOf(slider).CenterPoint().y, ticks[ticks.size() - 2]);
+        slider.SetPos(6);
+        EXPECT_NEAR(ThumbOf(slider).CenterPoint().y, ticks.back(), 1); // at the centre or the pixel before it
+
+        // Drawn across the bar at those places.
+        Print(slider);
+        auto drawn = CPartsManager::SliderPartsOf(Part::tick);
+        ASSERT_EQ(2 * ticks.size(), drawn.size());
+        for (size_t i = 0; i < ticks.size(); i++)
+            EXPECT_EQ(ticks[i], drawn[2 * i].rect.top) << i;
     }
 }
 

@@ -6,6 +6,8 @@
 //   ScopedPartsManager - makes it current for its lifetime
 //   CNotifyHost        - a top-level window that records the scroll notifications, commands and owner-drawn
 //                        scroll-bar parts its children send, and every mouse message it receives
+//   HostedControlTest  - a fixture with the manager and a host in front, the real cursor parked away from it
+//   CCountingPaints    - a control that counts its paintings
 //   Capture            - the pixels of a window as WM_PRINTCLIENT draws them, in a 32-bit DIB section
 //   CursorTo / Send... - the real cursor put where a mouse message says it is, so that the controls' hit tests of
 //                        the cursor and their mouse-leave polling agree with the messages
@@ -187,3 +189,37 @@ inline LRESULT SendMouse(CWnd* pWnd, UINT message, CPoint ptClient, WPARAM wKeys
     CursorTo(pWnd, ptClient);
     return pWnd->SendMessage(message, wKeys, MAKELPARAM(ptClient.x, ptClient.y));
 }
+
+// The real cursor where no test window lies, so that only the mouse messages a test makes reach its controls.
+inline void ParkCursor()
+{
+    ::SetCursorPos(5, 5);
+}
+
+class HostedControlTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.SetForegroundWindow();
+        ParkCursor();
+        Pump();
+    }
+    void TearDown() override { ParkCursor(); }
+
+    ScopedPartsManager manager;
+    CNotifyHost host;
+};
+
+// A control of the library that counts how often it paints itself.
+template <class TControl>
+class CCountingPaints : public TControl
+{
+public:
+    int paints = 0;
+    void DoPaint(CDC* pDC) override
+    {
+        paints++;
+        TControl::DoPaint(pDC);
+    }
+};

@@ -2,6 +2,8 @@
 // nowhere, a click outside closes it and reaches its target (inside the dialog or in another window), Alt closes
 // it, and the mouse wheel reaches the popup only when the popup scrolls its items.
 #include "UIXPopupMenu.h"
+#include "UIXToolBar.h"
+#include "UIXUserToolsManager.h"
 
 #include "controls_testing.h"
 #include "library_dialog_testing.h"
@@ -72,9 +74,6 @@ protected:
         dialog.SetForegroundWindow();
         ::SetFocus(::GetDlgItem(dialog.GetSafeHwnd(), IDC_PUSH));
         Pump(50);
-        menu.CreatePopupMenu();
-        for (UINT i = 0; i < 3; i++)
-            menu.AppendMenu(MF_STRING, 100 + i, _T("Menu item"));
     }
     ~PopupOverDialog()
     {
@@ -88,9 +87,13 @@ protected:
     {
         CRect rectDialog;
         dialog.GetWindowRect(rectDialog);
+        // The popup destroys the menu it shows.
+        HMENU hMenu = ::CreatePopupMenu();
+        for (UINT i = 0; i < 3; i++)
+            ::AppendMenu(hMenu, MF_STRING, 100 + i, _T("Menu item"));
         CCountingPopup* pPopup = new CCountingPopup;
         pPopup->ShadowDepth = kShadow;
-        if (!pPopup->Create(&dialog, rectDialog.right + 20, rectDialog.top, menu.GetSafeHmenu(), FALSE, TRUE))
+        if (!pPopup->Create(&dialog, rectDialog.right + 20, rectDialog.top, hMenu, FALSE, TRUE))
             return NULL;
         hPopup = pPopup->GetSafeHwnd();
         Pump(30);
@@ -101,7 +104,6 @@ protected:
     BOOL PopupOpen() const { return ::IsWindow(hPopup); }
 
     CTestDialog dialog;
-    CMenu menu;
     HWND hPopup = NULL;
 };
 
@@ -175,4 +177,28 @@ TEST_F(PopupOverDialog, TheWheelReachesOnlyAPopupThatScrolls)
         pPopup->SendMessage(WM_CLOSE);
         Pump();
     }
+}
+
+TEST_F(PopupOverDialog, AnAcceleratorClosesThePopupAndCounts)
+{
+    ASSERT_NE(nullptr, Open());
+    const UINT nBefore = CUIXToolBar::usageCount.GetCount(4321);
+    // An accelerator's command: the notification code is 1.
+    EXPECT_TRUE(dialog.dlgImpl.OnCommand(MAKEWPARAM(4321, 1), 0));
+    Pump();
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(nBefore + 1, CUIXToolBar::usageCount.GetCount(4321));
+}
+
+TEST(DialogCommands, AcceleratorsRunUserToolsAndNothingElse)
+{
+    CTestDialog dialog(IDD_PLAIN);
+    ASSERT_TRUE(dialog.CreateAt(CPoint(100, 100)));
+    EXPECT_FALSE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5000, 1), 0));
+    CUIXUserToolsManager tools(5000, 5001);
+    ASSERT_NE(nullptr, tools.CreateNewTool());
+    EXPECT_TRUE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5000, 1), 0));
+    EXPECT_FALSE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5001, 1), 0));
+    // Menu and control commands are the dialog's own.
+    EXPECT_FALSE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5000, 0), 0));
 }

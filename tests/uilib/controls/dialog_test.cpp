@@ -175,8 +175,7 @@ TEST(DialogColors, StaticsAndButtonsGetBrushesByClassAndStyle)
         {IDC_CHECK, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // check boxes and radios: the look's
         {IDC_RADIO, WM_CTLCOLORSTATIC, TRUE, hDialogBrush, TRANSPARENT},
         {IDC_GROUP, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT},
-        {IDC_PUSH, WM_CTLCOLORSTATIC, FALSE, hNull, TRANSPARENT},      // push buttons: clear or white
-        {IDC_PUSH, WM_CTLCOLORSTATIC, TRUE, hWhite, TRANSPARENT},
+        {IDC_PUSH, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // its wrapper draws it: owner-drawn
         {IDC_LIST, WM_CTLCOLORSTATIC, FALSE, NULL, OPAQUE},            // other classes: the default
     };
     for (const Case& c : cases) {
@@ -207,8 +206,13 @@ TEST(DialogColors, WithoutTheLookABrushedDialogKeepsCheckBoxesOpaque)
         (HBRUSH)dialog.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)canvas.dc.GetSafeHdc(), (LPARAM)Item(dialog, IDC_CHECK));
     EXPECT_EQ((HBRUSH)::GetStockObject(NULL_BRUSH), hBrush);
     EXPECT_EQ(OPAQUE, canvas.dc.GetBkMode());
-    dialog.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)canvas.dc.GetSafeHdc(), (LPARAM)Item(dialog, IDC_PUSH));
+    // Plain push buttons: clear, or white on a white dialog.
+    hBrush = (HBRUSH)dialog.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)canvas.dc.GetSafeHdc(), (LPARAM)Item(dialog, IDC_PUSH));
+    EXPECT_EQ((HBRUSH)::GetStockObject(NULL_BRUSH), hBrush);
     EXPECT_EQ(TRANSPARENT, canvas.dc.GetBkMode());
+    dialog.SetWhiteBackground(TRUE);
+    hBrush = (HBRUSH)dialog.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)canvas.dc.GetSafeHdc(), (LPARAM)Item(dialog, IDC_PUSH));
+    EXPECT_EQ((HBRUSH)::GetStockObject(WHITE_BRUSH), hBrush);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -308,9 +312,29 @@ TEST(DialogButtons, OkAndCancelInBackstageAndInAPopupHost)
     EXPECT_TRUE(page.dlgImpl.backstageMode);
     EXPECT_FALSE(page.dlgImpl.transparentStatics);
     page.SendMessage(WM_COMMAND, IDOK);
-    EXPECT_TRUE(page.IsWindowVisible());
+    EXPECT_TRUE(page.GetStyle() & WS_VISIBLE);
     page.SendMessage(WM_COMMAND, IDCANCEL);
     EXPECT_FALSE(::IsWindow(hView));
+    frame.DestroyWindow();
+}
+
+TEST(DialogButtons, EscapeInBackstageClosesTheView)
+{
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_POPUP, CRect(0, 0, 400, 300), NULL, 0));
+    CUIXRibbonBackstageView view;
+    ASSERT_TRUE(view.Create(&frame));
+    CTestDialog page(IDD_PLAIN);
+    page.EnableBackstageMode();
+    ASSERT_TRUE(page.Create(IDD_PLAIN, &view));
+    page.ModifyStyle(WS_POPUP | WS_CAPTION, WS_CHILD);
+    ::SetParent(page.GetSafeHwnd(), view.GetSafeHwnd());
+
+    MSG msg = {::GetDlgItem(page.GetSafeHwnd(), IDC_PUSH), WM_KEYDOWN, 'A', 0};
+    EXPECT_FALSE(page.PreTranslateMessage(&msg) && !::IsWindow(view.GetSafeHwnd()));
+    msg.wParam = VK_ESCAPE;
+    EXPECT_TRUE(page.PreTranslateMessage(&msg));
+    EXPECT_FALSE(::IsWindow(view.GetSafeHwnd()));
     frame.DestroyWindow();
 }
 
@@ -492,7 +516,11 @@ TEST(DialogGlass, ChildrenOnTheBandsAreToldAndTheBandsAreBlack)
 
     // A right band takes the controls along the right edge.
     sent.Clear();
-    MARGINS right = {0, 5, 0, 0};
+    CRect rectClient, rectCancel;
+    dialog.GetClientRect(rectClient);
+    ::GetWindowRect(Item(dialog, IDCANCEL), rectCancel);
+    dialog.ScreenToClient(rectCancel);
+    MARGINS right = {0, rectClient.right - rectCancel.right + 1, 0, 0};
     dialog.SetGlassMargins(right);
     EXPECT_EQ(0, sent.LastParam(Item(dialog, IDC_TEXT), UIXM_ONSETCONTROLAERO));
     EXPECT_EQ(1, sent.LastParam(Item(dialog, IDCANCEL), UIXM_ONSETCONTROLAERO));

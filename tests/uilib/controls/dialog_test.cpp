@@ -371,6 +371,7 @@ TEST(DialogLayout, ResizableDialogWithSizeGripAndMinimumSize)
     ASSERT_TRUE(dialog.EnableLayout(TRUE));
     ASSERT_TRUE(dialog.CreateAt(kDialogOrigin));
     EXPECT_TRUE(dialog.GetStyle() & WS_THICKFRAME);
+    EXPECT_FALSE(dialog.dlgImpl.sizeGripRect.IsRectEmpty());
     CRect rectStart;
     dialog.GetWindowRect(rectStart);
 
@@ -531,12 +532,13 @@ TEST(DialogGlass, WithoutCompositionNoChildIsOnGlass)
     SentMessages sent;
     CTestDialog dialog(IDD_PLAIN);
     ASSERT_TRUE(dialog.CreateAt(kDialogOrigin));
+    const BOOL bOldOff = g_uixGlobalData.compositionOff;
     g_uixGlobalData.compositionOff = TRUE;
     MARGINS margins = {-1, -1, -1, -1};
     dialog.SetGlassMargins(margins);
-    g_uixGlobalData.compositionOff = FALSE;
-    EXPECT_EQ(0, sent.LastParam(Item(dialog, IDC_TEXT), UIXM_ONSETCONTROLAERO));
     EXPECT_EQ(0, Erase(dialog)->Count(RGB(0, 0, 0)));
+    g_uixGlobalData.compositionOff = bOldOff;
+    EXPECT_EQ(0, sent.LastParam(Item(dialog, IDC_TEXT), UIXM_ONSETCONTROLAERO));
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -703,13 +705,32 @@ TEST_F(CaptionTest, MaximisedBorderlessStopsShortOfAutoHideEdges)
 //////////////////////////////////////////////////////////////////////////////
 // Pictures
 
+namespace {
+
+// The dialog as its window surface holds it (the screen may not show it yet), as name.bmp in the folder.
+void SaveDialogPicture(CWnd& dialog, const CString& strFolder, LPCTSTR lpszName)
+{
+    dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    Pump(100);
+    CRect rect;
+    dialog.GetWindowRect(rect);
+    Canvas canvas(rect.Width(), rect.Height());
+    {
+        CWindowDC dc(&dialog);
+        canvas.dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
+    }
+    canvas.Save(strFolder + _T("\\") + lpszName + _T(".bmp"));
+}
+
+} // namespace
+
 TEST(DialogPicture, LibraryDialogWithEveryControl)
 {
     TCHAR szFolder[MAX_PATH] = {};
     if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
         GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the dialog's pictures";
     {
-        ScopedRecordingManager manager;
+        ScopedManager manager(RUNTIME_CLASS(CUIXVisualManager));
         CTestDialog dialog(IDD_ALL_CONTROLS);
         dialog.SetVisualManagerLook(TRUE);
         ASSERT_TRUE(dialog.EnableLayout(TRUE));
@@ -718,16 +739,12 @@ TEST(DialogPicture, LibraryDialogWithEveryControl)
         ((CComboBox*)Wrapper(dialog, IDC_COMBO))->SetCurSel(0);
         ((CProgressCtrl*)Wrapper(dialog, IDC_PROGRESS))->SetPos(60);
         dialog.ShowWindow(SW_SHOWNOACTIVATE);
-        dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-        Pump(200);
-        SaveWindowPicture(&dialog, _T("library_dialog"));
+        SaveDialogPicture(dialog, szFolder, _T("library_dialog"));
     }
     ScopedManager manager(RUNTIME_CLASS(CCaptionManager));
     CTestDialog dialog(IDD_BOXES);
     dialog.SetVisualManagerLook(TRUE, TRUE);
     ASSERT_TRUE(dialog.CreateAt(kDialogOrigin));
     dialog.ShowWindow(SW_SHOWNOACTIVATE);
-    dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    Pump(200);
-    SaveWindowPicture(&dialog, _T("library_dialog_caption"));
+    SaveDialogPicture(dialog, szFolder, _T("library_dialog_caption"));
 }

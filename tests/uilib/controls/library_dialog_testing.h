@@ -139,6 +139,7 @@ public:
             CUIXFrameCaptionButton* pButton = (CUIXFrameCaptionButton*)buttons.GetNext(pos);
             CRect rect = pButton->GetRect();
             rect.OffsetRect(CaptionToScreen(pWnd, CPoint(0, 0)) - rectWindow.TopLeft());
+            rect.DeflateRect(1, 1);
             dc.FillSolidRect(rect, pButton->highlighted ? kCaptionButtonHot : kCaptionButtonFace);
         }
         paints++;

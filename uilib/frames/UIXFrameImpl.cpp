@@ -1,5 +1,11 @@
 #include "UIXFrameImpl.h"
 
+CUIXFrameImpl::CUIXFrameImpl(CFrameWnd* pFrame) : frame(pFrame), menuBar(NULL), ribbonBar(NULL), regionOff(FALSE)
+{
+}
+
+CUIXFrameImpl::~CUIXFrameImpl() = default;
+
 void CUIXFrameImpl::AddFrame(CFrameWnd* pFrame)
 {
     if (allFrames.Find(pFrame) == NULL)

@@ -11,7 +11,9 @@ BEGIN_MESSAGE_MAP(CUIXFrameWnd, CFrameWnd)
     ON_REGISTERED_MESSAGE(UIXM_CHANGEVISUALMANAGER, &CUIXFrameWnd::OnChangeVisualManager)
 END_MESSAGE_MAP()
 
-CUIXFrameWnd::CUIXFrameWnd() = default;
+CUIXFrameWnd::CUIXFrameWnd() : m_Impl(this)
+{
+}
 
 CUIXFrameWnd::~CUIXFrameWnd()
 {

@@ -59,7 +59,10 @@ const int kInitialPaneWidth = 200;
 
 CMainFrame::CMainFrame()
     : m_pProgressDialog(new CDlgProgress), m_pListFillDialog(new CDlgListFillProgress), m_bAbort(0),
-      m_pEngine(NULL), m_bAllPagesCorrupted(1), m_pTempCleanDialog(new CDlgTempClean), m_bWithoutIdentity(0),
+      m_pEngine(NULL), m_bAllPagesCorrupted(1), m_pTempCleanDialog(new CDlgTempClean),
+      // Owned by the frame itself, not by the window last active over it (a hidden progress window): the frame
+      // is then disabled while the dialog runs.
+      m_dlgSavingMode(this), m_bWithoutIdentity(0),
       m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook))
 {
     g_processState.bBusy = 0;

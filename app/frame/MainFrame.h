@@ -38,11 +38,11 @@ class CMainFrame : public CFrameWndEx
 public:
     // The banner's hot area, from the frame window's top-left corner: more than this far right, strictly
     // between these distances down.
-    static const int kBannerHotLeft = 660;
-    static const int kBannerHotTop = 50;
-    static const int kBannerHotBottom = 120;
-    static const int kMinTrackWidth = 950;
-    static const int kMinTrackHeight = 400;
+    static constexpr int kBannerHotLeft = 660;
+    static constexpr int kBannerHotTop = 50;
+    static constexpr int kBannerHotBottom = 120;
+    static constexpr int kMinTrackWidth = 950;
+    static constexpr int kMinTrackHeight = 400;
 
     CMainFrame();
     virtual ~CMainFrame();

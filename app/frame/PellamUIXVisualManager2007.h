@@ -8,10 +8,10 @@ class CPellamUIXVisualManager2007 : public CMFCVisualManagerOffice2007
 {
     DECLARE_DYNCREATE(CPellamUIXVisualManager2007)
 public:
-    static const COLORREF kBarColor = 0xFFFFFD;
+    static constexpr COLORREF kBarColor = 0xFFFFFD;
     // A toolbar this wide or narrower shows no banner; a wider one shows the banner's rightmost pixels.
-    static const int kNarrowToolBar = 400;
-    static const int kBannerShownWidth = 500;
+    static constexpr int kNarrowToolBar = 400;
+    static constexpr int kBannerShownWidth = 500;
 
     virtual void OnFillBarBackground(CDC* pDC, CBasePane* pBar, CRect rectClient, CRect rectClip,
                                      BOOL bNCArea = FALSE) override;

@@ -11,7 +11,7 @@
 class CPellamDockView : public CDockablePane
 {
 public:
-    static const int kToolBarHeight = 25;
+    static constexpr int kToolBarHeight = 25;
     // The page's name in the chosen folder; "(n)" goes before ".html" while a file of the name exists.
     static const TCHAR kReportName[];
     static const TCHAR kReportExtension[];

@@ -12,7 +12,7 @@ class CCorvaneLeftTreeView : public CView
     DECLARE_DYNCREATE(CCorvaneLeftTreeView)
 public:
     // Height of the band above the tree.
-    static const int kBandHeight = 20;
+    static constexpr int kBandHeight = 20;
 
     CCorvaneLeftTreeView();
     virtual ~CCorvaneLeftTreeView();

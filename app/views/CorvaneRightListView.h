@@ -15,9 +15,9 @@ class CCorvaneRightListView : public CView
 {
     DECLARE_DYNCREATE(CCorvaneRightListView)
 public:
-    static const int kTopBandHeight = 20;
-    static const int kBottomBandHeight = 30;
-    static const int kRecordsPerPage = 1000;
+    static constexpr int kTopBandHeight = 20;
+    static constexpr int kBottomBandHeight = 30;
+    static constexpr int kRecordsPerPage = 1000;
 
     CCorvaneRightListView();
     virtual ~CCorvaneRightListView();

@@ -42,14 +42,19 @@ FrameScope::FrameScope(CRect rect) : m_pFrame(new RecordingFrame), m_pPreviousMa
 
 FrameScope::~FrameScope()
 {
+    // Destroyed as the main window, the frame would end the message loop: the next test's modal windows would
+    // find the quit message and end at once.
+    AfxGetApp()->m_pMainWnd = m_pPreviousMain;
     if (m_pFrame != nullptr && ::IsWindow(m_pFrame->GetSafeHwnd()))
         m_pFrame->DestroyWindow();
-    AfxGetApp()->m_pMainWnd = m_pPreviousMain;
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     g_processState = ST_ProcessState();
 }
 
 ScannedDatabase::ScannedDatabase(CMainFrame& frame, const wchar_t* fileName, int nScanMode)
-    : m_frame(frame), m_dir(L"frm"), m_bOpened(false)
+    : m_pFrame(&frame), m_dir(L"frm"), m_bOpened(false)
 {
     // As the source selection leaves it: a fresh "CorvaneTempData\" under the chosen folder, the file elsewhere.
     m_tempRoot = m_dir.Path() + L"\\CorvaneTempData\\";
@@ -79,12 +84,14 @@ ScannedDatabase::ScannedDatabase(CMainFrame& frame, const wchar_t* fileName, int
 
 ScannedDatabase::~ScannedDatabase()
 {
-    if (CTreeCtrl* pTree = m_frame.GetTreeCtrl())
+    if (m_pFrame == nullptr)
+        return;
+    if (CTreeCtrl* pTree = m_pFrame->GetTreeCtrl())
         pTree->DeleteAllItems();
-    m_frame.GetTreeNodes().Reset();
-    CMainFrame::ClearRecordList(m_frame.GetListCtrl());
-    m_frame.ReplaceEngine(NULL);
-    m_frame.SetTempRoot(CString());
+    m_pFrame->GetTreeNodes().Reset();
+    CMainFrame::ClearRecordList(m_pFrame->GetListCtrl());
+    m_pFrame->ReplaceEngine(NULL);
+    m_pFrame->SetTempRoot(CString());
 }
 
 HTREEITEM TreeItemByPath(CTreeCtrl& tree, const std::vector<std::wstring>& texts)

@@ -67,11 +67,13 @@ public:
     ~ScannedDatabase();
 
     bool Opened() const { return m_bOpened; }
+    // The frame closed itself and took the engine with it: only the scratch folder is left to remove.
+    void ForgetFrame() { m_pFrame = nullptr; }
     const std::wstring& TempRoot() const { return m_tempRoot; }
     const std::wstring& SourcePath() const { return m_sourcePath; }
 
 private:
-    CMainFrame& m_frame;
+    CMainFrame* m_pFrame;
     ScratchDir m_dir;
     std::wstring m_tempRoot;
     std::wstring m_sourcePath;

@@ -64,7 +64,7 @@ BOOL CPellamDockView::CreateGrid()
     } columns[] = {{IDS_REPORT_COLUMN_FILE, kFileColumnWidth},
                    {IDS_REPORT_COLUMN_SOURCE, kFolderColumnWidth},
                    {IDS_REPORT_COLUMN_DESTINATION, kFolderColumnWidth}};
-    for (int i = 0; i < _countof(columns); i++) {
+    for (int i = 0; i < (int)_countof(columns); i++) {
         CString strTitle;
         strTitle.LoadString(columns[i].nIDTitle);
         m_wndGrid.InsertColumn(i, strTitle, columns[i].nWidth, -1, TRUE);

@@ -1,5 +1,5 @@
-// AppSettings.h - the settings the program keeps under its registry key (HKEY_CURRENT_USER\Software\Halvergate\
-// Halvergate), in the application's "Workspace" section.
+// AppSettings.h - the settings the program keeps under its registry key, HKEY_CURRENT_USER, Software, Halvergate,
+// Halvergate, in the application's "Workspace" section.
 //   kApplicationLookEntry, kDefaultApplicationLook, ReadWorkspaceInt, WriteWorkspaceInt
 #pragma once
 #include <afxwin.h>

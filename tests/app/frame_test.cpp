@@ -8,6 +8,7 @@
 #include "PellamUIXVisualManager2007.h"
 #include "ProcessState.h"
 #include "ProductInfo.h"
+#include "canvas_testing.h"
 #include "frame_testing.h"
 #include "resource.h"
 
@@ -137,68 +138,26 @@ TEST_F(FrameTest, TheLookIsTheAquaSchemeAndStays215UnderWorkspace)
 
 // ---- The banner ---------------------------------------------------------------------------------------------
 
-// The pixels of the banner bitmap, top-down, as 0x00RRGGBB.
-std::vector<DWORD> BannerPixels(int& nWidth, int& nHeight)
+// The banner bitmap drawn on a canvas of its size.
+std::unique_ptr<Canvas> BannerCanvas()
 {
     CBitmap banner;
     EXPECT_TRUE(banner.LoadBitmap(IDB_TOOLBAR_BANNER));
     BITMAP bm = {};
     banner.GetBitmap(&bm);
-    nWidth = bm.bmWidth;
-    nHeight = bm.bmHeight;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = nWidth;
-    bmi.bmiHeader.biHeight = -nHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    std::vector<DWORD> pixels((size_t)nWidth * nHeight);
-    CClientDC dc(NULL);
-    ::GetDIBits(dc.GetSafeHdc(), (HBITMAP)banner.GetSafeHandle(), 0, nHeight, pixels.data(), &bmi, DIB_RGB_COLORS);
-    return pixels;
+    auto pCanvas = std::make_unique<Canvas>(bm.bmWidth, bm.bmHeight);
+    CDC memDC;
+    memDC.CreateCompatibleDC(&pCanvas->dc);
+    CBitmap* pOld = memDC.SelectObject(&banner);
+    pCanvas->dc.BitBlt(0, 0, bm.bmWidth, bm.bmHeight, &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(pOld);
+    return pCanvas;
 }
-
-COLORREF FromDib(DWORD pixel)
-{
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
-// A bar's background as the look fills it, painted into a 32-bit DIB of the bar's size.
-class BarCanvas
-{
-public:
-    BarCanvas(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight)
-    {
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = nWidth;
-        bmi.bmiHeader.biHeight = -nHeight;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        m_dc.CreateCompatibleDC(NULL);
-        m_hBitmap = ::CreateDIBSection(m_dc.GetSafeHdc(), &bmi, DIB_RGB_COLORS, (void**)&m_pBits, NULL, 0);
-        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
-    }
-    ~BarCanvas()
-    {
-        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
-        ::DeleteObject(m_hBitmap);
-    }
-    CDC& DC() { return m_dc; }
-    COLORREF At(int x, int y) const { return FromDib(m_pBits[(size_t)y * m_nWidth + x]); }
-
-private:
-    int m_nWidth, m_nHeight;
-    CDC m_dc;
-    HBITMAP m_hBitmap;
-    HGDIOBJ m_hOld;
-    DWORD* m_pBits = nullptr;
-};
 
 TEST_F(FrameTest, ANarrowToolBarShowsNoBannerAndAWiderOneItsRightmost500PixelsAtTheBottomRight)
 {
-    int nBannerWidth = 0, nBannerHeight = 0;
-    const std::vector<DWORD> banner = BannerPixels(nBannerWidth, nBannerHeight);
+    const std::unique_ptr<Canvas> pBanner = BannerCanvas();
+    const int nBannerWidth = pBanner->Width(), nBannerHeight = pBanner->Height();
     ASSERT_EQ(nBannerWidth, 568);
     ASSERT_EQ(nBannerHeight, 54);
     const COLORREF kBar = CPellamUIXVisualManager2007::kBarColor;
@@ -215,9 +174,9 @@ TEST_F(FrameTest, ANarrowToolBarShowsNoBannerAndAWiderOneItsRightmost500PixelsAt
     for (int nWidth : {400, 401, 700}) {
         SCOPED_TRACE(nWidth);
         bar.SetWindowPos(NULL, 0, 0, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-        BarCanvas canvas(nWidth, nHeight);
+        Canvas canvas(nWidth, nHeight);
         const CRect rect(0, 0, nWidth, nHeight);
-        pManager->OnFillBarBackground(&canvas.DC(), &bar, rect, rect);
+        pManager->OnFillBarBackground(&canvas.dc, &bar, rect, rect);
         if (nWidth <= 400) {
             for (int x = 0; x < nWidth; x += 7)
                 ASSERT_EQ(canvas.At(x, nHeight - 1), kBar) << x;
@@ -231,7 +190,7 @@ TEST_F(FrameTest, ANarrowToolBarShowsNoBannerAndAWiderOneItsRightmost500PixelsAt
                 const int nX = nLeft + x;
                 if (nX < 0)
                     continue;
-                const COLORREF expected = nX < nWidth - 500 ? kBar : FromDib(banner[(size_t)y * nBannerWidth + x]);
+                const COLORREF expected = nX < nWidth - 500 ? kBar : pBanner->At(x, y);
                 ASSERT_EQ(canvas.At(nX, nTop + y), expected) << x << "," << y;
             }
         }
@@ -239,8 +198,8 @@ TEST_F(FrameTest, ANarrowToolBarShowsNoBannerAndAWiderOneItsRightmost500PixelsAt
     }
     // Any other bar is plain bar colour.
     g_frameBars.pToolBar = pFrameToolBar;
-    BarCanvas canvas(700, nHeight);
-    pManager->OnFillBarBackground(&canvas.DC(), &bar, CRect(0, 0, 700, nHeight), CRect(0, 0, 700, nHeight));
+    Canvas canvas(700, nHeight);
+    pManager->OnFillBarBackground(&canvas.dc, &bar, CRect(0, 0, 700, nHeight), CRect(0, 0, 700, nHeight));
     EXPECT_EQ(canvas.At(650, nHeight - 10), kBar);
     bar.DestroyWindow();
     host.DestroyWindow();
@@ -248,8 +207,7 @@ TEST_F(FrameTest, ANarrowToolBarShowsNoBannerAndAWiderOneItsRightmost500PixelsAt
 
 TEST_F(FrameTest, TheFramesToolBarShowsTheBannerOnScreen)
 {
-    int nBannerWidth = 0, nBannerHeight = 0;
-    const std::vector<DWORD> banner = BannerPixels(nBannerWidth, nBannerHeight);
+    const std::unique_ptr<Canvas> pBanner = BannerCanvas();
     CRect rectBar;
     ToolBar().GetClientRect(rectBar);
     ASSERT_GT(rectBar.Width(), 500);
@@ -260,8 +218,7 @@ TEST_F(FrameTest, TheFramesToolBarShowsTheBannerOnScreen)
     SaveScreenshot(Frame().GetSafeHwnd(), L"frame_banner");
     // Screen points of the client area; the banner pixel 40 from its right edge and 20 from its bottom.
     const CPoint ptBanner(rectBar.right - 40, rectBar.bottom - 20);
-    EXPECT_EQ(image.At(ptBanner.x, ptBanner.y),
-              FromDib(banner[(size_t)(nBannerHeight - 20) * nBannerWidth + nBannerWidth - 40]));
+    EXPECT_EQ(image.At(ptBanner.x, ptBanner.y), pBanner->At(pBanner->Width() - 40, pBanner->Height() - 20));
     EXPECT_EQ(image.At(rectBar.right - 510, rectBar.bottom - 20), CPellamUIXVisualManager2007::kBarColor);
 }
 
@@ -456,8 +413,9 @@ TEST_F(FrameTest, MinimisingWhileBusyHidesTheRunningWorksProgressAndRestoringSho
         EXPECT_FALSE(saving.IsWindowVisible());
         Frame().SendMessage(WM_SYSCOMMAND, SC_RESTORE);
         EXPECT_FALSE(Frame().IsIconic());
-        if (c.pShown != nullptr)
+        if (c.pShown != nullptr) {
             EXPECT_EQ(c.pShown->IsWindowVisible() != FALSE, !c.bAbort);
+        }
         progress.ShowWindow(SW_HIDE);
         saving.ShowWindow(SW_HIDE);
     }

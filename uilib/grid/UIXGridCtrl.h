@@ -25,6 +25,8 @@ public:
     // ---- Window --------------------------------------------------------------------------------------
     // Registers the grid's window class and creates the window with no extended style and an empty title.
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // A window of another class, as any window is made.
+    using CUIXWnd::Create;
     // Takes the background colour of the current visual manager, which also fills a highlighted sorted column.
     virtual void UpdateColors();
 

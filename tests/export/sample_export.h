@@ -234,21 +234,11 @@ inline std::map<std::wstring, std::vector<unsigned char>> NormalisedOutput(const
     return files;
 }
 
-// The lines of an error log less the engine's note of stale page copies it left out of a table (pages the file's
-// allocation pages mark free, which every real file holds and which lose nothing): what failed.
+// The lines of an error log: what failed.
 inline std::string FailureLines(const std::wstring& logPath)
 {
     std::vector<unsigned char> bytes = ReadWholeFile(logPath);
-    std::string log(bytes.begin(), bytes.end()), failures;
-    for (size_t start = 0; start < log.size();) {
-        size_t end = log.find("\r\n", start);
-        end = end == std::string::npos ? log.size() : end + 2;
-        std::string line = log.substr(start, end - start);
-        if (line.find(" skipped: marked free by the file's allocation pages") == std::string::npos)
-            failures += line;
-        start = end;
-    }
-    return failures;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // The text of every data script of the folder, in number order.

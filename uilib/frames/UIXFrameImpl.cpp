@@ -4,7 +4,10 @@ CUIXFrameImpl::CUIXFrameImpl(CFrameWnd* pFrame) : frame(pFrame), menuBar(NULL), 
 {
 }
 
-CUIXFrameImpl::~CUIXFrameImpl() = default;
+CUIXFrameImpl::~CUIXFrameImpl()
+{
+    RemoveFrame(frame);
+}
 
 void CUIXFrameImpl::AddFrame(CFrameWnd* pFrame)
 {

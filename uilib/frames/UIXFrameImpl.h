@@ -14,9 +14,16 @@ class CUIXFrameImpl
 {
 public:
     explicit CUIXFrameImpl(CFrameWnd* pFrame);
+    // A frame leaves the list of library frames at the latest when it is deleted.
     ~CUIXFrameImpl();
     CUIXFrameImpl(const CUIXFrameImpl&) = delete;
     CUIXFrameImpl& operator=(const CUIXFrameImpl&) = delete;
+
+    // The frame's window was created or is being destroyed: it joins or leaves the list of library frames.
+    void OnCreate() { AddFrame(frame); }
+    void OnDestroy() { RemoveFrame(frame); }
+    // The visual manager changed: the frame lays out its bars again.
+    void OnChangeVisualManager() { frame->RecalcLayout(); }
 
     void SetMenuBar(CUIXMenuBar* pMenuBar) { menuBar = pMenuBar; }
     CUIXMenuBar* GetMenuBar() const { return menuBar; }

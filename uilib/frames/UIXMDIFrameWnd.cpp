@@ -14,27 +14,24 @@ CUIXMDIFrameWnd::CUIXMDIFrameWnd() : m_Impl(this)
 {
 }
 
-CUIXMDIFrameWnd::~CUIXMDIFrameWnd()
-{
-    CUIXFrameImpl::RemoveFrame(this);
-}
+CUIXMDIFrameWnd::~CUIXMDIFrameWnd() = default;
 
 int CUIXMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    CUIXFrameImpl::AddFrame(this);
+    m_Impl.OnCreate();
     return 0;
 }
 
 void CUIXMDIFrameWnd::OnDestroy()
 {
-    CUIXFrameImpl::RemoveFrame(this);
+    m_Impl.OnDestroy();
     CMDIFrameWnd::OnDestroy();
 }
 
 LRESULT CUIXMDIFrameWnd::OnChangeVisualManager(WPARAM, LPARAM)
 {
-    RecalcLayout();
+    m_Impl.OnChangeVisualManager();
     return 0;
 }

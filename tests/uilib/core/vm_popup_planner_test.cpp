@@ -168,28 +168,13 @@ TEST_F(PopupLook, ButtonBorderByPushedAndHotAlsoInHighContrast)
     }
 }
 
-// A parent that erases its background in red.
-class CRedParent : public CWnd
-{
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_ERASEBKGND) {
-            CRect rect;
-            GetClientRect(rect);
-            HBRUSH hRed = ::CreateSolidBrush(RGB(255, 0, 0));
-            ::FillRect((HDC)wParam, rect, hRed);
-            ::DeleteObject(hRed);
-            return TRUE;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
 TEST_F(PopupLook, ButtonEraseIsTheParentsBackground)
 {
-    CRedParent parent;
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 60, 40), NULL, 0));
+    // A parent whose class erases its background in red.
+    CBrush brushRed(RGB(255, 0, 0));
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0, NULL, brushRed), _T(""), WS_POPUP, CRect(0, 0, 60, 40),
+                                NULL, 0));
     CUIXButton button;
     ASSERT_TRUE(button.Create(_T("x"), WS_CHILD | BS_PUSHBUTTON, CRect(10, 10, 30, 30), &parent, 1));
     UIX_DRAWTHEMEPARENTBACKGROUND pfnSaved = g_uixGlobalData.pfnDrawThemeParentBackground;

@@ -407,10 +407,12 @@ TEST_F(RibbonElements, EmbossedGlyphsAndMenuChecks)
         {"366", TRUE, kGlyphCheck, UIX_GLYPH_BLACK, CPoint(1, 1)},
         {"367", FALSE, kGlyphDot, UIX_GLYPH_BLACK, CPoint(1, 1)},
     };
+    // A blue ground that neither glyph colour matches.
+    const COLORREF kGround = RGB(0, 0, 160);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.slot << c.disabled);
         button.disabled = c.disabled;
-        Canvas canvas(20, 20, RGB(0, 0, 0));
+        Canvas canvas(20, 20, kGround);
         const std::string slot = c.slot;
         if (slot == "349")
             vm->OnDrawRibbonGalleryNavigationGlyph(&canvas.dc, &button, c.glyph, rect);
@@ -422,14 +424,14 @@ TEST_F(RibbonElements, EmbossedGlyphsAndMenuChecks)
             vm->OnDrawRibbonMenuRadioButton(&canvas.dc, &button, rect, FALSE, c.disabled);
         EXPECT_TRUE(HasGlyph(canvas, c.glyph, rect, c.kind));
         // The white copy shows where the glyph itself does not cover it.
-        Canvas white(20, 20, RGB(0, 0, 0));
+        Canvas white(20, 20, kGround);
         CUIXMenuGlyphs::DrawCentered(&white.dc, c.glyph, rect + c.whiteOffset, UIX_GLYPH_WHITE);
-        Canvas glyph(20, 20, RGB(0, 0, 0));
+        Canvas glyph(20, 20, kGround);
         CUIXMenuGlyphs::DrawCentered(&glyph.dc, c.glyph, rect, c.kind);
         int nWhite = 0;
         for (int y = 0; y < 20; y++)
             for (int x = 0; x < 20; x++)
-                if (white.At(x, y) == kWhite && glyph.At(x, y) == RGB(0, 0, 0)) {
+                if (white.At(x, y) == kWhite && glyph.At(x, y) == kGround) {
                     nWhite++;
                     EXPECT_EQ(kWhite, canvas.At(x, y)) << x << "," << y;
                 }

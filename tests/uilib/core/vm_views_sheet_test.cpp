@@ -140,7 +140,7 @@ public:
 
     void RibbonBar(int y)
     {
-        Label(10, y, _T("Ribbon: tabs, category, panels, launch and collapsed buttons, application and caption buttons"));
+        Label(10, y, _T("Ribbon: tabs, category, panels, launch and collapsed buttons, application, caption buttons"));
         y += 18;
         CDC* pDC = &canvas.dc;
         CUIXRibbonBar bar;

@@ -47,15 +47,6 @@ BOOL IsViewOf(const CUIXPlannerView* pView, CRuntimeClass* pClass)
     return pView != NULL && pView->IsKindOf(pClass);
 }
 
-// The 8 x 8 checkerboard: rows alternate 0xAA and 0x55 (each row a 16-bit word of the bitmap).
-void CreateCheckerboardBrush(CBrush& brush)
-{
-    static const WORD kRows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
-    CBitmap bitmap;
-    bitmap.CreateBitmap(8, 8, 1, 1, kRows);
-    brush.CreatePatternBrush(&bitmap);
-}
-
 } // namespace
 
 COLORREF CUIXVisualManager::OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday,

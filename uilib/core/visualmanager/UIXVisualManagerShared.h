@@ -76,6 +76,16 @@ inline void FillAndFrame(CDC* pDC, const CRect& rect, CBrush& brushFill, COLORRE
     }
 }
 
+// An 8 x 8 checkerboard pattern brush (rows alternate 0xAA and 0x55, each row a 16-bit word of the bitmap): the
+// halftone of focus frames and the dither of planner fills, in the DC's text and background colours.
+inline void CreateCheckerboardBrush(CBrush& brush)
+{
+    static const WORD kRows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    CBitmap bitmap;
+    bitmap.CreateBitmap(8, 8, 1, 1, kRows);
+    brush.CreatePatternBrush(&bitmap);
+}
+
 // A one-pixel solid line from one point up to (not including) the other, through the draw manager on glass.
 inline void DrawSolidLine(CDC* pDC, CPoint ptFrom, CPoint ptTo, COLORREF clr, BOOL bOnGlass = FALSE)
 {

@@ -111,6 +111,29 @@ public:
     int nRadio = -1;
 };
 
+TEST_F(FrameTest, TheStatusBarShowsTheCommandPromptWhileTheMouseIsOnAButton)
+{
+    CMFCStatusBar& status = *g_frameBars.pStatusBar;
+    EXPECT_EQ(Wide(status.GetPaneText(0)), L"Ready");
+    const struct
+    {
+        UINT nID;
+        const wchar_t* prompt;
+    } buttons[] = {{ID_SELECT_DATABASE, L"Select SQL Database"},
+                   {ID_SAVE_OBJECTS, L"Save SQL Database Objects"},
+                   {ID_SHOW_HELP, L"Display software help"}};
+    for (const auto& button : buttons) {
+        CRect rect;
+        ToolBar().GetItemRect(ToolBar().CommandToIndex(button.nID), rect);
+        ToolBar().PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+        PumpFor(10);
+        EXPECT_EQ(Wide(status.GetPaneText(0)), button.prompt);
+    }
+    ToolBar().PostMessage(WM_MOUSELEAVE);
+    PumpFor(10);
+    EXPECT_EQ(Wide(status.GetPaneText(0)), L"Ready");
+}
+
 TEST_F(FrameTest, TheLookIsTheAquaSchemeAndStays215UnderWorkspace)
 {
     EXPECT_EQ(theApp.GetInt(_T("ApplicationLook"), 0), 215);

@@ -157,27 +157,28 @@ TEST_F(RecordsTest, PubsShowsATableAndAProcedureScript)
     SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_pubs_procedure");
 }
 
+HWND s_hList;
+HWND s_hStop;
+int s_nInserted;
+
+LRESULT CALLBACK StopAfterTenRows(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMsg->hwnd == s_hList && pMsg->message == LVM_INSERTITEMW && ++s_nInserted == 10)
+        ::PostMessage(s_hStop, BM_CLICK, 0, 0);
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
 TEST_F(RecordsTest, StopDuringAPageLoadEndsItLogsTheAbortAndRefreshLoadsThePageAgain)
 {
     Open(L"2008_northwnd.mdf");
     HTREEITEM hItem = Item(L"Tables(", L"dbo.Order Details");
     // The user presses Stop once the first rows are in the list: the click waits in the queue until the load's
     // next look at the pump carries it out.
-    static HWND s_hList;
-    static HWND s_hStop;
-    static int s_nInserted;
     s_hList = List().GetSafeHwnd();
     s_hStop = View().GetStopButton().GetSafeHwnd();
     s_nInserted = 0;
-    HHOOK hHook = ::SetWindowsHookEx(
-        WH_CALLWNDPROC,
-        [](int nCode, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-            if (nCode == HC_ACTION && pMsg->hwnd == s_hList && pMsg->message == LVM_INSERTITEMW && ++s_nInserted == 10)
-                ::PostMessage(s_hStop, BM_CLICK, 0, 0);
-            return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-        },
-        NULL, ::GetCurrentThreadId());
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, StopAfterTenRows, NULL, ::GetCurrentThreadId());
     Show(hItem);
     ::UnhookWindowsHookEx(hHook);
     EXPECT_GT(List().GetItemCount(), 0);

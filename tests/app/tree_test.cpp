@@ -141,6 +141,8 @@ TEST_F(TreeTest, MusicStoreTreeShowsItsFourTablesAndNoneOfTheServersObjects)
                                  L"Defaults(0)", L"Rules(0)", L"Triggers(0)", L"Functions(0)", L"System Tables"}));
     EXPECT_EQ(ChildTexts(tree, tree.GetChildItem(tree.GetRootItem())),
               (Texts{L"dbo.__MigrationHistory", L"dbo.Albums", L"dbo.Artists", L"dbo.Genres"}));
+    tree.Expand(tree.GetChildItem(tree.GetRootItem()), TVE_EXPAND);
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_music_store_tree");
 }
 
 // ---- The builder over chosen object lists ---------------------------------------------------------------------

@@ -67,18 +67,6 @@ HBRUSH DialogBrush(CWnd* pOwner)
     return pBrush != NULL ? (HBRUSH)pBrush->GetSafeHandle() : NULL;
 }
 
-// The work area of the monitor nearest the point, or the primary work area.
-CRect WorkAreaAt(POINT pt)
-{
-    MONITORINFO info = {};
-    info.cbSize = sizeof(info);
-    if (::GetMonitorInfo(::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST), &info))
-        return info.rcWork;
-    CRect rect;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
-    return rect;
-}
-
 } // namespace
 
 CUIXDlgImpl::CUIXDlgImpl(CWnd& ownerWnd)
@@ -682,16 +670,22 @@ BOOL CUIXDlgImpl::GetRegistrySection(LPCTSTR lpszPostfix, CString& strSection)
     return TRUE;
 }
 
-BOOL CUIXDlgImpl::LoadPlacement(LPCTSTR lpszPostfix)
+BOOL CUIXDlgImpl::BeginPlacement(LPCTSTR lpszPostfix, CString& strSection, WINDOWPLACEMENT& placement)
 {
-    if (!savePlacement || placementRestored || owner->GetSafeHwnd() == NULL || (owner->GetStyle() & WS_CHILD))
+    if (!savePlacement || owner->GetSafeHwnd() == NULL || (owner->GetStyle() & WS_CHILD))
         return FALSE;
-    CString strSection;
     if (!GetRegistrySection(lpszPostfix, strSection))
         return FALSE;
-    WINDOWPLACEMENT placement = {};
+    placement = WINDOWPLACEMENT();
     placement.length = sizeof(placement);
-    if (!owner->GetWindowPlacement(&placement))
+    return owner->GetWindowPlacement(&placement);
+}
+
+BOOL CUIXDlgImpl::LoadPlacement(LPCTSTR lpszPostfix)
+{
+    CString strSection;
+    WINDOWPLACEMENT placement;
+    if (placementRestored || !BeginPlacement(lpszPostfix, strSection, placement))
         return FALSE;
 
     CUIXRegistryScope scope;
@@ -704,7 +698,7 @@ BOOL CUIXDlgImpl::LoadPlacement(LPCTSTR lpszPostfix)
 
     // A rectangle saved on a monitor that is gone stays unused.
     CRect rectMeet;
-    if (rectMeet.IntersectRect(rect, WorkAreaAt(rect.TopLeft())))
+    if (rectMeet.IntersectRect(rect, CUIXGlobalUtils::GetWorkAreaAt(rect.TopLeft())))
         placement.rcNormalPosition = rect;
     placement.flags = (UINT)nFlags;
     placement.showCmd = (UINT)nShowCmd;
@@ -721,14 +715,9 @@ BOOL CUIXDlgImpl::LoadPlacement(LPCTSTR lpszPostfix)
 
 BOOL CUIXDlgImpl::SavePlacement(LPCTSTR lpszPostfix)
 {
-    if (!savePlacement || owner->GetSafeHwnd() == NULL || (owner->GetStyle() & WS_CHILD))
-        return FALSE;
     CString strSection;
-    if (!GetRegistrySection(lpszPostfix, strSection))
-        return FALSE;
-    WINDOWPLACEMENT placement = {};
-    placement.length = sizeof(placement);
-    if (!owner->GetWindowPlacement(&placement))
+    WINDOWPLACEMENT placement;
+    if (!BeginPlacement(lpszPostfix, strSection, placement))
         return FALSE;
     CUIXRegistryScope scope;
     CUIXRegistry& registry = scope.CreateRegistry(FALSE, FALSE);

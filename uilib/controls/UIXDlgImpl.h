@@ -125,6 +125,8 @@ private:
     CSize GetFrameBorder() const;
     // Whether the caption of an iconic or captionless owner counts (the caption height is 0 otherwise).
     BOOL HasCaptionArea() const;
+    // The section and the current placement of a top-level owner that saves its placement; FALSE otherwise.
+    BOOL BeginPlacement(LPCTSTR lpszPostfix, CString& strSection, WINDOWPLACEMENT& placement);
     BOOL IsExcludedId(UINT nID, const CList<UINT, UINT>* pGiven) const;
     BOOL IsExcludedClass(const CString& strClass) const;
     BOOL PopupHitCloses(CUIXPopupMenu* pPopup, int nHit, BOOL& bConsumed);

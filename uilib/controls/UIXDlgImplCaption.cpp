@@ -392,24 +392,20 @@ void CUIXDlgImpl::OnLButtonUp(POINT /*ptClient*/)
 
 void CUIXDlgImpl::ReleaseCaptionButtons()
 {
-    if (pressedCaptionButton != 0) {
-        CUIXFrameCaptionButton* pButton = FindCaptionButton(pressedCaptionButton);
-        pressedCaptionButton = 0;
+    // The pressed button first, then the hot one: each loses its state, the capture and its look.
+    auto release = [this](UINT& nHit, BOOL CUIXCaptionButton::*pState) {
+        if (nHit == 0)
+            return;
+        CUIXFrameCaptionButton* pButton = FindCaptionButton(nHit);
+        nHit = 0;
         ::ReleaseCapture();
         if (pButton != NULL) {
-            pButton->pushed = FALSE;
+            pButton->*pState = FALSE;
             RedrawCaptionButton(pButton);
         }
-    }
-    if (hotCaptionButton != 0) {
-        CUIXFrameCaptionButton* pButton = FindCaptionButton(hotCaptionButton);
-        hotCaptionButton = 0;
-        ::ReleaseCapture();
-        if (pButton != NULL) {
-            pButton->highlighted = FALSE;
-            RedrawCaptionButton(pButton);
-        }
-    }
+    };
+    release(pressedCaptionButton, &CUIXCaptionButton::pushed);
+    release(hotCaptionButton, &CUIXCaptionButton::highlighted);
 }
 
 void CUIXDlgImpl::RedrawCaptionButton(CUIXFrameCaptionButton* pButton)

@@ -3,6 +3,7 @@
 
 #include "UIXDialog.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXPropertySheet.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
@@ -33,16 +34,6 @@ const DWORD kMenuBarStyle = 0x50402808 | CBRS_TOOLTIPS | CBRS_FLYBY;
 const UINT kMenuBarId = 1;
 // Offset of a popup opened without an anchor from its parent's client corner.
 const int kDefaultAnchorOffset = 5;
-
-CRect WorkAreaAt(CPoint pt)
-{
-    MONITORINFO info = {sizeof(MONITORINFO)};
-    if (::GetMonitorInfo(::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST), &info))
-        return info.rcWork;
-    CRect rect;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
-    return rect;
-}
 
 } // namespace
 
@@ -279,7 +270,7 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
     CUIXPopupMenuBar* pBar = GetMenuBar();
     if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL || pBar->NoLayoutOnSize)
         return;
-    CRect rectWork = WorkAreaAt(Position);
+    CRect rectWork = CUIXGlobalUtils::GetWorkAreaAt(Position);
     int nBorder = GetBorderSize();
     CSize size = ResizedSize;
     if (!Resizing && !WasResized)

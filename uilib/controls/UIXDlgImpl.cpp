@@ -373,13 +373,13 @@ BOOL CUIXDlgImpl::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     case WM_KEYDOWN:
         if (pPopup != NULL && pPopup->IsWindowVisible() && pPopup != owner->GetParent()) {
-            pPopup->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
-            // An open drop-down list leaves the key to its control as well.
+            // An open drop-down list leaves the key to its control as well. The key may close the popup,
+            // which deletes it: everything it is asked is asked first.
             CUIXDropDownList* pList = DYNAMIC_DOWNCAST(CUIXDropDownList, pPopup);
-            if (pPopup->GetMenuBar()->DropDownListMode && pList != NULL && pList->EditWnd != NULL &&
-                CWnd::GetFocus() == pList->EditWnd)
-                return FALSE;
-            return TRUE;
+            BOOL bControlToo = pPopup->GetMenuBar()->DropDownListMode && pList != NULL && pList->EditWnd != NULL &&
+                               CWnd::GetFocus() == pList->EditWnd;
+            pPopup->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+            return !bControlToo;
         }
         if (backstageMode && (pMsg->wParam == VK_HOME || pMsg->wParam == VK_ESCAPE)) {
             CUIXRibbonBackstageView* pView = CUIXRibbonBackstageView::FindAncestor(owner);

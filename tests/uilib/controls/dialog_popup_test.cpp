@@ -202,3 +202,16 @@ TEST(DialogCommands, AcceleratorsRunUserToolsAndNothingElse)
     // Menu and control commands are the dialog's own.
     EXPECT_FALSE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5000, 0), 0));
 }
+
+TEST_F(PopupOverDialog, KeysGoToThePopupNotToTheDialog)
+{
+    ASSERT_NE(nullptr, Open());
+    HWND hFocus = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_PUSH);
+    ::PostMessage(hFocus, WM_KEYDOWN, VK_ESCAPE, 0);
+    Pump(30);
+    EXPECT_FALSE(PopupOpen());
+    // Escape closed the popup only: the dialog did not take it for Cancel.
+    for (const CTestDialog::Command& command : dialog.commands)
+        EXPECT_NE((UINT)IDCANCEL, command.id);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+}

@@ -86,7 +86,7 @@ TEST(DialogSubstitution, EveryStandardClassGetsItsLibraryControl)
 
     struct Case { UINT id; CRuntimeClass* wrapper; };
     const Case cases[] = {
-        {IDC_TEXT, RUNTIME_CLASS(CUIXStatic)},         {IDC_ICON, RUNTIME_CLASS(CUIXStatic)},
+        {IDC_TEXT, RUNTIME_CLASS(CUIXStatic)},         {IDC_ICON_STATIC, RUNTIME_CLASS(CUIXStatic)},
         {IDC_GROUP, RUNTIME_CLASS(CUIXGroup)},         {IDC_CHECK, RUNTIME_CLASS(CUIXButton)},
         {IDC_RADIO, RUNTIME_CLASS(CUIXButton)},        {IDC_PUSH, RUNTIME_CLASS(CUIXButton)},
         {IDOK, RUNTIME_CLASS(CUIXButton)},             {IDC_PROGRESS, RUNTIME_CLASS(CUIXProgressCtrl)},
@@ -170,8 +170,8 @@ TEST(DialogColors, StaticsAndButtonsGetBrushesByClassAndStyle)
     struct Case { UINT id; UINT message; BOOL white; HBRUSH expected; int bkMode; };
     const Case cases[] = {
         {IDC_TEXT, WM_CTLCOLORSTATIC, FALSE, hNull, TRANSPARENT},      // transparent statics
-        {IDC_ICON, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // an icon takes the dialog brush
-        {IDC_ICON, WM_CTLCOLORSTATIC, TRUE, hWhite, TRANSPARENT},
+        {IDC_ICON_STATIC, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // an icon takes the dialog brush
+        {IDC_ICON_STATIC, WM_CTLCOLORSTATIC, TRUE, hWhite, TRANSPARENT},
         {IDC_CHECK, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // check boxes and radios: the look's
         {IDC_RADIO, WM_CTLCOLORSTATIC, TRUE, hDialogBrush, TRANSPARENT},
         {IDC_GROUP, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT},

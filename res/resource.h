@@ -95,3 +95,67 @@
 #define IDS_STAGE_COLUMNS_INFORMATION   2027
 #define IDS_DATABASE_NAME_TIP_TITLE     2028
 #define IDS_DATABASE_NAME_TIP           2029
+
+// The main window: menu, accelerators, icon and title string 128; its toolbar 326 with hot images 350 and the
+// banner 316 at the toolbar's right end; the tree's images 323; the context menus of the edit pane (119) and the
+// object tree (337); the report pane's toolbar 325; the look menu 200 (not attached to the menu bar).
+#define IDR_MAINFRAME                   128
+#define IDR_POPUP_EDIT                  119
+#define IDR_LOOK_MENU                   200
+#define IDB_TOOLBAR_BANNER              316
+#define IDB_TREE_IMAGES                 323
+#define IDR_REPORT_TOOLBAR              325
+#define IDR_MAIN_TOOLBAR                326
+#define IDR_TREE_CONTEXT                337
+#define IDB_MAIN_TOOLBAR_HOT            350
+
+// Strings of the frame's bars.
+#define IDS_TOOLBAR_STANDARD            124
+#define IDS_TOOLBAR_CUSTOMIZE           125
+#define IDS_EDIT_MENU                   306
+
+// Commands. Open is the class library's File Open command.
+#define ID_VIEW_CUSTOMIZE               126
+#define ID_VIEW_APPLOOK_FIRST           210
+#define ID_VIEW_APPLOOK_OFF_2007_BLUE   215
+#define ID_VIEW_APPLOOK_OFF_2007_BLACK  216
+#define ID_VIEW_APPLOOK_OFF_2007_SILVER 217
+#define ID_VIEW_APPLOOK_OFF_2007_AQUA   218
+#define ID_VIEW_APPLOOK_LAST            218
+#define ID_SELECT_DATABASE              0xE101
+#define ID_SAVE_OBJECTS                 32771
+#define ID_SHOW_HELP                    32774
+#define ID_VISIT_HOMEPAGE               32775
+#define ID_SAVE_HTML_REPORT             32778
+#define ID_TREE_REFRESH                 32781
+#define ID_NEXT_RECORDS                 32782
+#define ID_PREVIOUS_RECORDS             32783
+#define ID_TOOLS_OPTIONS                32784
+#define ID_STOP_PROCESS                 32786
+#define ID_REFRESH_RECORDS              32787
+
+// Controls of the views and the report pane (the record list and the script pane share their number).
+#define IDC_RECORD_LIST                 300
+#define IDC_SCRIPT_PANE                 300
+#define IDC_REPORT_GRID                 400
+#define IDC_OBJECT_TREE                 4101
+
+// Texts of the main window: message boxes, the views' bands and buttons, the report pane.
+#define IDS_MSG_STOP_CURRENT_PROCESS    2101
+#define IDS_MSG_CONFIRM_CLOSE           2102
+#define IDS_MSG_CREATE_DATABASE         2103
+#define IDS_PROCESS_ABORTED             2104
+#define IDS_TREE_BAND                   2105
+#define IDS_SCRIPT_BAND                 2106
+#define IDS_RECORD_LABEL                2107
+#define IDS_PAGE_LABEL                  2108
+#define IDS_BUTTON_NEXT_RECORDS         2109
+#define IDS_BUTTON_PREVIOUS_RECORDS     2110
+#define IDS_BUTTON_STOP                 2111
+#define IDS_BUTTON_REFRESH              2112
+#define IDS_TITLE_SAVE_HTML             2113
+#define IDS_MSG_HTML_PATH_ON_CDROM      2114
+#define IDS_REPORT_COLUMN_FILE          2115
+#define IDS_REPORT_COLUMN_SOURCE        2116
+#define IDS_REPORT_COLUMN_DESTINATION   2117
+#define IDS_REPORT_PANE                 2118

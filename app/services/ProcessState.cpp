@@ -1,3 +1,4 @@
 #include "ProcessState.h"
 
 ST_ProcessState g_processState;
+ST_FrameBars g_frameBars;

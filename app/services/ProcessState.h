@@ -1,8 +1,12 @@
 // ProcessState.h - what the one user-interface thread is doing, as the main frame sets it and its views and
-// dialogs read it (plain variables: only that thread touches them).
-//   ST_ProcessState, g_processState
+// dialogs read it, and the frame's bars (plain variables: only that thread touches them).
+//   ST_ProcessState, g_processState, ST_FrameBars, g_frameBars
 #pragma once
 #include <windows.h>
+
+class CMFCMenuBar;
+class CMFCStatusBar;
+class CMFCToolBar;
 
 struct ST_ProcessState
 {
@@ -12,3 +16,14 @@ struct ST_ProcessState
 };
 
 extern ST_ProcessState g_processState;
+
+// The main frame's bars, recorded when it is created: the pump drops clicks on the menu bar and the toolbar, and
+// the look draws its banner on the toolbar.
+struct ST_FrameBars
+{
+    CMFCMenuBar* pMenuBar = nullptr;
+    CMFCStatusBar* pStatusBar = nullptr;
+    CMFCToolBar* pToolBar = nullptr;
+};
+
+extern ST_FrameBars g_frameBars;

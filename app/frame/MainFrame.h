@@ -1,0 +1,178 @@
+// MainFrame.h - the program's only top-level window: menu bar, toolbar with the banner, status bar, and a splitter
+// with the object tree on the left and the record list with the script pane on the right. It owns the engine of
+// the opened database with its exporter, the progress, saving and temp-cleaning windows, the migration dialog,
+// the tree's category nodes and the two processing options; it answers the private window messages of its views,
+// dialogs and the engine, and keeps the window alive through MainFramePumpMessages while long work runs.
+//   CMainFrame, MainFramePumpMessages
+//
+// Source files: MainFrame.cpp (creation, bars, look, pump, closing, keys, system commands, options),
+// MainFrameMessages.cpp (abort, temporary folder, progress, help, record paging, target connection),
+// MainFramePreview.cpp (the preview of a tree item).
+#pragma once
+#include "CorvaneExporter.h"
+#include "CorvaneSQLParser.h"
+#include "DataViewer.h"
+#include "DlgListFillProgress.h"
+#include "DlgProgress.h"
+#include "DlgSavingMode.h"
+#include "DlgTempClean.h"
+#include "PellamDockView.h"
+
+#include <afxcontrolbars.h>
+#include <afxext.h>
+
+#include <memory>
+
+class CCorvaneLeftTreeView;
+class CCorvaneRightListView;
+
+// The pump handed to the engine and the tree builder, and called by the frame's own commands with 0 and the frame:
+// dispatches every pending message (dialog messages to the two progress windows; clicks on the menu bar and the
+// toolbar dropped) and answers the frame's abort flag. It runs no pre-translation, accelerators or idle work, so
+// menus, toolbar buttons and shortcuts stay inert while a long operation runs.
+bool MainFramePumpMessages(int nReserved, void* pFrame);
+
+class CMainFrame : public CFrameWndEx
+{
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    // The banner's hot area, from the frame window's top-left corner: more than this far right, strictly
+    // between these distances down.
+    static constexpr int kBannerHotLeft = 660;
+    static constexpr int kBannerHotTop = 50;
+    static constexpr int kBannerHotBottom = 120;
+    static constexpr int kMinTrackWidth = 950;
+    static constexpr int kMinTrackHeight = 400;
+
+    CMainFrame();
+    virtual ~CMainFrame();
+
+    // ---- The engine of the opened database (null until the first Recover) ------------------------------
+    CCorvaneSQLParser* GetEngine() const { return m_pEngine; }
+    // The show and export driver of the engine (null with it).
+    CCorvaneExporter* GetExporter() const { return m_pExporter.get(); }
+    // Deletes the engine (and its exporter) and takes the new one, which may be null.
+    void ReplaceEngine(CCorvaneSQLParser* pEngine);
+
+    // ---- What the open, recover and save commands work with ---------------------------------------------
+    CDataViewer& GetTreeNodes() { return m_treeNodes; }
+    // The temporary root (ending with a backslash); the engine's temporary files go below it.
+    const CString& GetTempRoot() const { return m_strTempRoot; }
+    void SetTempRoot(const CString& strRoot);
+    CDlgProgress* GetProgressDialog() const { return m_pProgressDialog; }
+    CDlgListFillProgress* GetListFillProgressDialog() const { return m_pListFillDialog; }
+    CDlgTempClean* GetTempCleanDialog() const { return m_pTempCleanDialog; }
+    CDlgSavingMode& GetSavingModeDialog() { return m_dlgSavingMode; }
+    CPellamDockView& GetReportPane() { return m_wndReportPane; }
+    BYTE IsAborted() const { return m_bAbort; }
+    void ClearAbort() { m_bAbort = 0; }
+    // "Consider all pages as corrupted" and "Save the tables without identity property" (0 or 1).
+    BYTE GetAllPagesCorruptedOption() const { return m_bAllPagesCorrupted; }
+    BYTE GetWithoutIdentityOption() const { return m_bWithoutIdentity; }
+    UINT GetApplicationLook() const { return m_nAppLook; }
+
+    // The views (splitter panes (0, 0) and (0, 1)) and their controls, asked through the private messages.
+    CCorvaneLeftTreeView* GetTreeView() const;
+    CCorvaneRightListView* GetListView() const;
+    CTreeCtrl* GetTreeCtrl() const;
+    CListCtrl* GetListCtrl() const;
+    CEdit* GetScriptEdit() const;
+    // The record label cleared, both page buttons off with no page label, Stop and Refresh off.
+    void ResetRecordLabels();
+    // Every row and column of the record list deleted.
+    static void ClearRecordList(CListCtrl* pList);
+
+    // Whether the command would run now: the frame takes input (no modal window of the program holds it) and
+    // the command's update handler enables it.
+    BOOL IsCommandEnabled(UINT nID);
+
+    // ---- Overrides -----------------------------------------------------------------------------------------
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                           CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    // The frame style: no document title, clipped children and siblings, the product name as title.
+    BOOL AdjustFrameStyle(CREATESTRUCT& cs);
+    // Ctrl+S, Ctrl+H, Ctrl+W and Ctrl+O, and the banner's hot area, before the class library's pre-translation.
+    BOOL FilterFrameMessage(MSG* pMsg);
+    // The frame loaded with a customize button on each user toolbar.
+    BOOL LoadFrameWithCustomize(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext);
+    // The static splitter of the tree view and the record view.
+    BOOL CreateSplitterPanes(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+
+    // ---- Private messages (MainFrameMessages.cpp, MainFramePreview.cpp) -------------------------------------
+    afx_msg LRESULT OnShowTreeObject(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAbortProcess(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetTempFolder(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOpenHelp(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnProgressRange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnProgressStep(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNextRecords(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPreviousRecords(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefreshRecords(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnConnectTarget(WPARAM wParam, LPARAM lParam);
+
+    // Maps the item to its object kind (and owning table) and asks the engine to show it.
+    void PreviewTreeObject(HTREEITEM hItem);
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreateFrame(LPCREATESTRUCT lpCreateStruct);
+    afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnApplicationLook(UINT nID);
+    afx_msg void OnUpdateApplicationLook(CCmdUI* pCmdUI, UINT nID);
+    // Open and save run only while nothing else runs.
+    afx_msg void UpdateOpenSaveUI(CCmdUI* pCmdUI);
+    afx_msg void OnShowHelp();
+    afx_msg void OnVisitHomepage();
+    afx_msg void OnToolsOptions();
+    afx_msg void OnClose();
+    void OnCloseFrame();
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnSystemCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnMinMaxInfo(MINMAXINFO* lpMMI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend bool MainFramePumpMessages(int nReserved, void* pFrame);
+
+    BOOL CreateBars();
+    BOOL CreateToolBar();
+    BOOL CreateModelessDialogs();
+    // The pump's filter: TRUE when the message was a dialog message of a progress window or a dropped click.
+    BOOL FilterPumpedMessage(MSG& msg);
+    // A click or mouse move in the banner's hot area (screen point).
+    BOOL IsInBannerArea(CPoint ptScreen) const;
+    void OnBannerMessage(const MSG* pMsg);
+    void SendToListView(UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void DeleteTemporaryFolders();
+    // Next, Previous or Refresh: the paging cursor moved and one page of records loaded.
+    LRESULT LoadRecordPage(ERecordPageMove move);
+    // Shows or hides the progress window of the running work (the saving window while saving, the scan's unless
+    // a preview runs).
+    void ShowWorkProgress(int nCmdShow);
+    static void OpenHelpPage();
+    static void OpenHomePage(int nShowCmd = SW_SHOWNORMAL);
+
+    CSplitterWnd m_wndSplitter;
+    CMFCMenuBar m_wndMenuBar;
+    CMFCToolBar m_wndToolBar;
+    CMFCStatusBar m_wndStatusBar;
+    CDlgProgress* m_pProgressDialog;
+    CDlgListFillProgress* m_pListFillDialog;
+    CDataViewer m_treeNodes;
+    BYTE m_bAbort;
+    CString m_strTempRoot;
+    CPellamDockView m_wndReportPane;
+    CCorvaneSQLParser* m_pEngine;
+    std::unique_ptr<CCorvaneExporter> m_pExporter;
+    BYTE m_bAllPagesCorrupted;
+    CDlgTempClean* m_pTempCleanDialog;
+    CDlgSavingMode m_dlgSavingMode;
+    BYTE m_bWithoutIdentity;
+    UINT m_nAppLook;
+};

@@ -1,0 +1,101 @@
+// The preview of a tree item: a table's records in the list, any other object's script in the script pane.
+#include "MainFrame.h"
+
+#include "ProcessState.h"
+
+namespace {
+
+// The category texts below which the objects of a kind lie (a table's own categories name keys, constraints and
+// defaults, whose owning table is the node above the category).
+struct ST_CategoryKind
+{
+    LPCTSTR lpszCategory;
+    BYTE nKind;
+    bool bOwnedByTable;
+};
+
+const ST_CategoryKind kCategoryKinds[] = {
+    {_T("Tables"), kObjectTable, false},
+    {_T("System Tables"), kObjectTable, false},
+    {_T("User Data Types"), kObjectUserType, false},
+    {_T("Primary Keys"), kObjectPrimaryKey, true},
+    {_T("Unique Keys"), kObjectUniqueKey, true},
+    {_T("Constraints"), kObjectConstraint, true},
+    {_T("Table Defaults"), kObjectTableDefault, true},
+    {_T("Indexes"), kObjectIndex, true},
+};
+
+// The record list ready for a table: a report with column headers and a border, without rows or columns.
+void PrepareRecordList(CListCtrl* pList)
+{
+    if (pList == NULL || pList->GetSafeHwnd() == NULL)
+        return;
+    pList->ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT | WS_BORDER);
+    CMainFrame::ClearRecordList(pList);
+}
+
+} // namespace
+
+LRESULT CMainFrame::OnShowTreeObject(WPARAM wParam, LPARAM lParam)
+{
+    ResetRecordLabels();
+    HTREEITEM hItem = reinterpret_cast<HTREEITEM>(wParam);
+    if (hItem == NULL)
+        return 0;
+    g_processState.bBusy = 1;
+    g_processState.bPreviewing = 1;
+    CTreeCtrl* pTree = GetTreeCtrl();
+    CListCtrl* pList = GetListCtrl();
+    if (pTree != NULL && lParam != 0) {
+        for (HTREEITEM hParent = pTree->GetParentItem(hItem); hParent != NULL; hParent = pTree->GetParentItem(hParent))
+            pTree->Expand(hParent, TVE_EXPAND);
+        pTree->SelectItem(hItem);
+        pTree->SetFocus();
+    }
+    if (CEdit* pEdit = GetScriptEdit())
+        pEdit->SetWindowText(_T(""));
+    if (pTree != NULL)
+        pTree->EnableWindow(FALSE);
+    m_bAbort = 0;
+    PrepareRecordList(pList);
+    PreviewTreeObject(hItem);
+    if (pTree != NULL)
+        pTree->EnableWindow(TRUE);
+    if (pList != NULL)
+        pList->EnableWindow(TRUE);
+    g_processState.bBusy = 0;
+    g_processState.bPreviewing = 0;
+    return 1;
+}
+
+void CMainFrame::PreviewTreeObject(HTREEITEM hItem)
+{
+    CTreeCtrl* pTree = GetTreeCtrl();
+    CListCtrl* pList = GetListCtrl();
+    CEdit* pEdit = GetScriptEdit();
+    if (pTree == NULL)
+        return;
+    if (pEdit != NULL)
+        pEdit->SetWindowText(_T(""));
+    ClearRecordList(pList);
+
+    const CString strName = pTree->GetItemText(hItem);
+    CString strOwningTable;
+    BYTE nKind = kObjectScripted;
+    if (HTREEITEM hParent = pTree->GetParentItem(hItem)) {
+        CString strCategory = pTree->GetItemText(hParent);
+        const int nCount = strCategory.ReverseFind(_T('('));
+        if (nCount >= 0)
+            strCategory = strCategory.Left(nCount);
+        for (const ST_CategoryKind& category : kCategoryKinds) {
+            if (strCategory != category.lpszCategory)
+                continue;
+            nKind = category.nKind;
+            if (category.bOwnedByTable)
+                strOwningTable = pTree->GetItemText(pTree->GetParentItem(hParent));
+            break;
+        }
+    }
+    if (m_pExporter != NULL)
+        m_pExporter->ShowOrExportObject(strName, pList, pEdit, nKind, strOwningTable, false);
+}

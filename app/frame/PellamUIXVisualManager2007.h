@@ -1,0 +1,23 @@
+// PellamUIXVisualManager2007.h - the main window's look: the Office 2007 manager with white bars, and the product's
+// banner at the bottom-right of the main toolbar.
+//   CPellamUIXVisualManager2007
+#pragma once
+#include <afxvisualmanageroffice2007.h>
+
+class CPellamUIXVisualManager2007 : public CMFCVisualManagerOffice2007
+{
+    DECLARE_DYNCREATE(CPellamUIXVisualManager2007)
+public:
+    static constexpr COLORREF kBarColor = 0xFFFFFD;
+    // A toolbar this wide or narrower shows no banner; a wider one shows the banner's rightmost pixels.
+    static constexpr int kNarrowToolBar = 400;
+    static constexpr int kBannerShownWidth = 500;
+
+    virtual void OnFillBarBackground(CDC* pDC, CBasePane* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea = FALSE) override;
+
+private:
+    void DrawBanner(CDC* pDC, const CRect& rectBar);
+
+    CBitmap m_banner;
+};

@@ -1,0 +1,156 @@
+#include "CorvaneLeftTreeView.h"
+
+#include "CorvaneMessages.h"
+#include "ViewBand.h"
+#include "resource.h"
+
+#include <windowsx.h>
+
+IMPLEMENT_DYNCREATE(CCorvaneLeftTreeView, CView)
+
+BEGIN_MESSAGE_MAP(CCorvaneLeftTreeView, CView)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_NOTIFY(NM_CLICK, IDC_OBJECT_TREE, OnTreeClick)
+    ON_NOTIFY(TVN_KEYDOWN, IDC_OBJECT_TREE, OnTreeKeyDown)
+    ON_NOTIFY(NM_RCLICK, IDC_OBJECT_TREE, OnTreeRightClick)
+    ON_COMMAND(ID_TREE_REFRESH, OnTreeRefresh)
+    ON_MESSAGE(UWM_GET_TREE_CTRL, OnGetTreeCtrl)
+END_MESSAGE_MAP()
+
+namespace {
+// WS_CHILD, WS_VISIBLE, WS_TABSTOP, buttons, lines, lines at the root, no dragging, selection always shown,
+// check boxes.
+const DWORD kTreeStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                         TVS_DISABLEDRAGDROP | TVS_SHOWSELALWAYS | TVS_CHECKBOXES;
+const COLORREF kImageMaskColor = RGB(255, 0, 255);
+const int kImageGrowth = 20;
+} // namespace
+
+CCorvaneLeftTreeView::CCorvaneLeftTreeView() = default;
+
+CCorvaneLeftTreeView::~CCorvaneLeftTreeView() = default;
+
+int CCorvaneLeftTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    // The check boxes are switched on once the tree exists: the control makes its check-box images when the style
+    // changes, and a tree created with the style may have none.
+    if (!m_tree.Create(kTreeStyle & ~TVS_CHECKBOXES, CRect(10, 10, 300, 100), this, IDC_OBJECT_TREE))
+        return -1;
+    m_tree.ModifyStyle(0, TVS_CHECKBOXES);
+    if (m_images.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK, 0,
+                        kImageGrowth)) {
+        m_images.SetBkColor(CLR_NONE);
+        if (m_bitmap.LoadBitmap(IDB_TREE_IMAGES))
+            m_images.Add(&m_bitmap, kImageMaskColor);
+        m_tree.SetImageList(&m_images, TVSIL_NORMAL);
+    }
+    return 0;
+}
+
+void CCorvaneLeftTreeView::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    if (m_tree.GetSafeHwnd() != NULL)
+        m_tree.MoveWindow(0, kBandHeight, cx, cy - kBandHeight);
+}
+
+BOOL CCorvaneLeftTreeView::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    return TRUE;
+}
+
+void CCorvaneLeftTreeView::OnDraw(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(rect);
+    CString strBand;
+    strBand.LoadString(IDS_TREE_BAND);
+    DrawViewBand(pDC, CRect(0, 0, rect.right, kBandHeight), strBand, 5, 3);
+}
+
+LRESULT CCorvaneLeftTreeView::OnGetTreeCtrl(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(&m_tree);
+}
+
+// ---- Check boxes --------------------------------------------------------------------------------------------
+
+void CCorvaneLeftTreeView::SetDescendantChecks(HTREEITEM hItem, BOOL bCheck)
+{
+    for (HTREEITEM hChild = m_tree.GetChildItem(hItem); hChild != NULL; hChild = m_tree.GetNextSiblingItem(hChild)) {
+        SetDescendantChecks(hChild, bCheck);
+        m_tree.SetCheck(hChild, bCheck);
+    }
+}
+
+void CCorvaneLeftTreeView::ToggleSubtreeChecks(HTREEITEM hItem)
+{
+    if (hItem != NULL)
+        SetDescendantChecks(hItem, !m_tree.GetCheck(hItem));
+}
+
+// ---- Preview requests ---------------------------------------------------------------------------------------
+
+void CCorvaneLeftTreeView::ShowTreeObject(HTREEITEM hItem)
+{
+    if (CWnd* pMainWnd = AfxGetMainWnd())
+        pMainWnd->SendMessage(UWM_SHOW_TREE_OBJECT, reinterpret_cast<WPARAM>(hItem), 0);
+    m_tree.SetFocus();
+}
+
+HTREEITEM CCorvaneLeftTreeView::ItemAtMessagePos(UINT* pFlags, CPoint* pScreenPoint)
+{
+    const DWORD dwPos = ::GetMessagePos();
+    CPoint point(GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos));
+    if (pScreenPoint != NULL)
+        *pScreenPoint = point;
+    m_tree.ScreenToClient(&point);
+    return m_tree.HitTest(point, pFlags);
+}
+
+void CCorvaneLeftTreeView::OnTreeClick(NMHDR* /*pNMHDR*/, LRESULT* pResult)
+{
+    *pResult = 0;
+    UINT nFlags = 0;
+    HTREEITEM hItem = ItemAtMessagePos(&nFlags);
+    if (hItem != NULL && (nFlags & TVHT_ONITEMSTATEICON) != 0)
+        ToggleSubtreeChecks(hItem);
+    else if (hItem != NULL && (nFlags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL)) != 0 && hItem != m_tree.GetSelectedItem())
+        ShowTreeObject(hItem);
+    m_tree.SetFocus();
+}
+
+void CCorvaneLeftTreeView::OnTreeKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const NMTVKEYDOWN* pKey = reinterpret_cast<const NMTVKEYDOWN*>(pNMHDR);
+    HTREEITEM hSelected = m_tree.GetSelectedItem();
+    if (pKey->wVKey == VK_SPACE) {
+        ToggleSubtreeChecks(hSelected);
+    } else if (pKey->wVKey == VK_RETURN && hSelected != NULL) {
+        ShowTreeObject(hSelected);
+    }
+}
+
+void CCorvaneLeftTreeView::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESULT* pResult)
+{
+    *pResult = 0;
+    CPoint ptScreen;
+    HTREEITEM hItem = ItemAtMessagePos(NULL, &ptScreen);
+    if (hItem == NULL || hItem != m_tree.GetSelectedItem())
+        return;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_TREE_CONTEXT))
+        return;
+    if (CMenu* pPopup = menu.GetSubMenu(0))
+        pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, ptScreen.x, ptScreen.y, this);
+}
+
+void CCorvaneLeftTreeView::OnTreeRefresh()
+{
+    ShowTreeObject(m_tree.GetSelectedItem());
+}

@@ -1,0 +1,241 @@
+#include "CorvaneRightListView.h"
+
+#include "CorvaneMessages.h"
+#include "ViewBand.h"
+#include "resource.h"
+
+#include <afxglobals.h>
+
+IMPLEMENT_DYNCREATE(CCorvaneRightListView, CView)
+
+BEGIN_MESSAGE_MAP(CCorvaneRightListView, CView)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_MESSAGE(UWM_GET_LIST_CTRL, OnGetListCtrl)
+    ON_MESSAGE(UWM_GET_SCRIPT_EDIT, OnGetScriptEdit)
+    ON_MESSAGE(UWM_UPDATE_RECORD_COUNT, OnUpdateRecordCount)
+    ON_MESSAGE(UWM_SET_PAGE_BUTTONS, OnSetPageButtons)
+    ON_MESSAGE(UWM_ENABLE_STOP, OnEnableStop)
+    ON_MESSAGE(UWM_SAVING_STATE, OnSavingState)
+    ON_COMMAND(ID_NEXT_RECORDS, OnNextRecords)
+    ON_COMMAND(ID_PREVIOUS_RECORDS, OnPreviousRecords)
+    ON_COMMAND(ID_STOP_PROCESS, OnStopProcess)
+    ON_COMMAND(ID_REFRESH_RECORDS, OnRefreshRecords)
+END_MESSAGE_MAP()
+
+namespace {
+
+// WS_CHILD, WS_VISIBLE, WS_HSCROLL, WS_TABSTOP, report view, selection always shown.
+const DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
+// WS_CHILD, WS_VISIBLE, both scroll bars, WS_TABSTOP, read-only, multi-line, scrolling by itself both ways.
+const DWORD kScriptStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_READONLY | ES_MULTILINE |
+                           ES_AUTOHSCROLL | ES_AUTOVSCROLL;
+const DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_DISABLED;
+
+// The buttons' places in the bottom band: left edge and width; all 20 high, 22 above the view's bottom.
+const int kPreviousX = 250, kPreviousWidth = 100;
+const int kNextX = 450, kNextWidth = 100;
+const int kStopX = 600, kStopWidth = 50;
+const int kRefreshX = 680, kRefreshWidth = 50;
+const int kButtonTop = 22, kButtonHeight = 20;
+// The labels: the record label from x 5, the page label centred between the page buttons, 10 below the band's
+// top; the record label's repaint reaches to the Previous button.
+const int kRecordLabelX = 5;
+const int kLabelOffset = 10;
+const int kPageLabelLeft = 350, kPageLabelRight = 450;
+const int kRecordLabelRight = 250;
+const int kRecordLabelRepaintHeight = 20;
+
+} // namespace
+
+CCorvaneRightListView::CCorvaneRightListView()
+    : m_nPageNumber(1), m_bNextWasEnabled(0), m_bPreviousWasEnabled(0)
+{
+}
+
+CCorvaneRightListView::~CCorvaneRightListView() = default;
+
+BOOL CCorvaneRightListView::CreateButton(CMFCButton& button, UINT nIDText, UINT nID)
+{
+    CString strText;
+    strText.LoadString(nIDText);
+    if (!button.Create(strText, kButtonStyle, CRect(0, 0, 0, 0), this, nID))
+        return FALSE;
+    button.SetFont(&afxGlobalData.fontRegular);
+    return TRUE;
+}
+
+int CCorvaneRightListView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!CreateButton(m_nextButton, IDS_BUTTON_NEXT_RECORDS, ID_NEXT_RECORDS) ||
+        !CreateButton(m_previousButton, IDS_BUTTON_PREVIOUS_RECORDS, ID_PREVIOUS_RECORDS) ||
+        !CreateButton(m_stopButton, IDS_BUTTON_STOP, ID_STOP_PROCESS) ||
+        !CreateButton(m_refreshButton, IDS_BUTTON_REFRESH, ID_REFRESH_RECORDS))
+        return -1;
+    if (!m_list.Create(kListStyle, CRect(0, 0, 400, 200), this, IDC_RECORD_LIST))
+        return -1;
+    m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    m_list.RedrawWindow();
+    if (!m_scriptEdit.Create(kScriptStyle, CRect(0, 0, 400, 200), this, IDC_SCRIPT_PANE))
+        return -1;
+    m_scriptEdit.SetFont(m_list.GetFont());
+    return 0;
+}
+
+void CCorvaneRightListView::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    if (m_list.GetSafeHwnd() == NULL)
+        return;
+    m_list.MoveWindow(0, 0, cx, cy - kBottomBandHeight);
+    m_scriptEdit.MoveWindow(0, kTopBandHeight, cx, cy - kTopBandHeight);
+    const int y = cy - kButtonTop;
+    m_previousButton.MoveWindow(kPreviousX, y, kPreviousWidth, kButtonHeight);
+    m_nextButton.MoveWindow(kNextX, y, kNextWidth, kButtonHeight);
+    m_stopButton.MoveWindow(kStopX, y, kStopWidth, kButtonHeight);
+    m_refreshButton.MoveWindow(kRefreshX, y, kRefreshWidth, kButtonHeight);
+}
+
+void CCorvaneRightListView::OnDraw(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(rect);
+    CString strBand;
+    strBand.LoadString(IDS_SCRIPT_BAND);
+    DrawViewBand(pDC, CRect(0, 0, rect.right, kTopBandHeight), strBand, 5, 3);
+    const CRect rectBottom(0, rect.bottom - kBottomBandHeight, rect.right, rect.bottom);
+    DrawViewBand(pDC, rectBottom, m_strRecordLabel, kRecordLabelX, rectBottom.top + kLabelOffset);
+    DrawViewBandText(pDC, CRect(kPageLabelLeft, rectBottom.top + kLabelOffset, kPageLabelRight, rect.bottom),
+                     m_strPageLabel, DT_CENTER);
+}
+
+void CCorvaneRightListView::InvalidateRecordLabel()
+{
+    CRect rect;
+    GetClientRect(rect);
+    InvalidateRect(CRect(0, rect.bottom - kRecordLabelRepaintHeight, kRecordLabelRight, rect.bottom));
+}
+
+void CCorvaneRightListView::InvalidatePageLabel()
+{
+    CRect rect;
+    GetClientRect(rect);
+    InvalidateRect(CRect(kPageLabelLeft, rect.bottom - kBottomBandHeight, kPageLabelRight, rect.bottom));
+}
+
+void CCorvaneRightListView::SetPageLabel(int nPage)
+{
+    if (nPage == 0) {
+        m_strPageLabel.Empty();
+    } else {
+        CString strFormat;
+        strFormat.LoadString(IDS_PAGE_LABEL);
+        m_strPageLabel.Format(strFormat, nPage);
+    }
+    InvalidatePageLabel();
+}
+
+void CCorvaneRightListView::SendToMainWindow(UINT nMessage)
+{
+    if (CWnd* pMainWnd = AfxGetMainWnd())
+        pMainWnd->SendMessage(nMessage);
+}
+
+// ---- The messages of the frame and the engine -----------------------------------------------------------------
+
+LRESULT CCorvaneRightListView::OnGetListCtrl(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(&m_list);
+}
+
+LRESULT CCorvaneRightListView::OnGetScriptEdit(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(&m_scriptEdit);
+}
+
+LRESULT CCorvaneRightListView::OnUpdateRecordCount(WPARAM wParam, LPARAM)
+{
+    m_strRecordLabel.Empty();
+    if (wParam == 0 && m_list.GetSafeHwnd() != NULL && m_list.IsWindowVisible()) {
+        const int nRows = m_list.GetItemCount();
+        const int nBefore = (m_nPageNumber - 1) * kRecordsPerPage;
+        CString strFormat;
+        strFormat.LoadString(IDS_RECORD_LABEL);
+        m_strRecordLabel.Format(strFormat, nRows, nRows != 0 ? nBefore + 1 : nBefore, nBefore + nRows);
+    }
+    InvalidateRecordLabel();
+    return 0;
+}
+
+LRESULT CCorvaneRightListView::OnSetPageButtons(WPARAM wParam, LPARAM lParam)
+{
+    m_nextButton.EnableWindow(lParam != 0);
+    m_previousButton.EnableWindow(wParam > 1);
+    if (wParam != 0)
+        m_nPageNumber = static_cast<int>(wParam);
+    SetPageLabel(static_cast<int>(wParam));
+    return 0;
+}
+
+LRESULT CCorvaneRightListView::OnEnableStop(WPARAM wParam, LPARAM)
+{
+    m_stopButton.EnableWindow(wParam != 0);
+    if (wParam == 0)
+        m_refreshButton.EnableWindow(FALSE);
+    return 0;
+}
+
+LRESULT CCorvaneRightListView::OnSavingState(WPARAM wParam, LPARAM)
+{
+    if (wParam == 0) {
+        m_bNextWasEnabled = m_nextButton.IsWindowEnabled() ? 1 : 0;
+        m_bPreviousWasEnabled = m_previousButton.IsWindowEnabled() ? 1 : 0;
+        m_nextButton.EnableWindow(FALSE);
+        m_previousButton.EnableWindow(FALSE);
+    } else {
+        m_nextButton.EnableWindow(m_bNextWasEnabled);
+        m_previousButton.EnableWindow(m_bPreviousWasEnabled);
+    }
+    // The save moves the engine's current table: Refresh would reload the saved table's rows, not the listed
+    // ones. It stays off from the start of a save until the next Stop of a page load.
+    m_refreshButton.EnableWindow(FALSE);
+    return 0;
+}
+
+// ---- The buttons ----------------------------------------------------------------------------------------------
+
+void CCorvaneRightListView::MovePage(int nStep, UINT nMessage)
+{
+    m_nextButton.EnableWindow(FALSE);
+    m_previousButton.EnableWindow(FALSE);
+    m_nPageNumber += nStep;
+    SetPageLabel(m_nPageNumber);
+    SendToMainWindow(nMessage);
+}
+
+void CCorvaneRightListView::OnNextRecords()
+{
+    MovePage(1, UWM_NEXT_RECORDS);
+}
+
+void CCorvaneRightListView::OnPreviousRecords()
+{
+    MovePage(-1, UWM_PREVIOUS_RECORDS);
+}
+
+void CCorvaneRightListView::OnStopProcess()
+{
+    m_nextButton.EnableWindow(FALSE);
+    m_previousButton.EnableWindow(FALSE);
+    m_stopButton.EnableWindow(FALSE);
+    m_refreshButton.EnableWindow(TRUE);
+    SendToMainWindow(UWM_ABORT_PROCESS);
+}
+
+void CCorvaneRightListView::OnRefreshRecords()
+{
+    m_refreshButton.EnableWindow(FALSE);
+    SendToMainWindow(UWM_REFRESH_RECORDS);
+}

@@ -1,0 +1,3 @@
+#include "TreeCtrlCustom.h"
+
+IMPLEMENT_DYNCREATE(CTreeCtrlCustom, CTreeCtrl)

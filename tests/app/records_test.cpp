@@ -1,0 +1,262 @@
+// The record list and the script pane in the main window: a table's records 1000 to a page with Next, Previous,
+// Stop and Refresh, the record and page labels, a scripted object in the script pane, sorting by a column header,
+// the buttons held during a save, and paging refused while other work runs.
+#include "CorvaneMessages.h"
+#include "CorvaneRightListView.h"
+#include "FileManager.h"
+#include "ProcessState.h"
+#include "frame_testing.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+static FrameTestApp theApp;
+
+namespace {
+
+using Texts = std::vector<std::wstring>;
+
+class RecordsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { theApp.InitForTests(); }
+
+    void Open(const wchar_t* fileName)
+    {
+        ASSERT_TRUE(scope.Created());
+        m_pDatabase = std::make_unique<ScannedDatabase>(scope.Frame(), fileName);
+        ASSERT_TRUE(m_pDatabase->Opened());
+        m_root = Wide(Tree().GetItemText(Tree().GetRootItem()));
+    }
+
+    CTreeCtrl& Tree() { return *scope.Frame().GetTreeCtrl(); }
+    CCorvaneRightListView& View() { return *scope.Frame().GetListView(); }
+    CListCtrl& List() { return View().GetListCtrl(); }
+
+    // The item under the category whose text starts with the given name, as the user finds it.
+    HTREEITEM Item(const wchar_t* category, const wchar_t* name)
+    {
+        for (HTREEITEM h = Tree().GetChildItem(Tree().GetRootItem()); h != NULL; h = Tree().GetNextSiblingItem(h)) {
+            if (Wide(Tree().GetItemText(h)).find(category) == 0)
+                return TreeItemByPath(Tree(), {m_root, Wide(Tree().GetItemText(h)), name});
+        }
+        return NULL;
+    }
+
+    LRESULT Show(HTREEITEM hItem) { return scope.Frame().SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hItem, 1); }
+
+    void ExpectLabels(const wchar_t* records, const wchar_t* page)
+    {
+        EXPECT_EQ(Wide(View().GetRecordLabel()), records);
+        EXPECT_EQ(Wide(View().GetPageLabel()), page);
+    }
+
+    void ExpectButtons(bool bPrevious, bool bNext, bool bStop, bool bRefresh)
+    {
+        EXPECT_EQ(View().GetPreviousButton().IsWindowEnabled() != FALSE, bPrevious);
+        EXPECT_EQ(View().GetNextButton().IsWindowEnabled() != FALSE, bNext);
+        EXPECT_EQ(View().GetStopButton().IsWindowEnabled() != FALSE, bStop);
+        EXPECT_EQ(View().GetRefreshButton().IsWindowEnabled() != FALSE, bRefresh);
+    }
+
+    int FirstColumnNumber(int nItem) { return _wtoi(List().GetItemText(nItem, 0)); }
+
+    RecordingServices services;
+    ServicesScope servicesScope{services};
+    FrameScope scope;
+    std::unique_ptr<ScannedDatabase> m_pDatabase;
+    std::wstring m_root;
+};
+
+TEST_F(RecordsTest, OrderDetailsIsListedThousandRecordsAPageWithNextPreviousAndRefresh)
+{
+    Open(L"2008_northwnd.mdf");
+    HTREEITEM hItem = Item(L"Tables(", L"dbo.Order Details");
+    ASSERT_NE(hItem, nullptr);
+    EXPECT_EQ(Show(hItem), 1);
+    EXPECT_EQ(Tree().GetSelectedItem(), hItem);
+    EXPECT_TRUE(List().IsWindowVisible());
+    EXPECT_FALSE(View().GetScriptEdit().IsWindowVisible());
+    ASSERT_EQ(List().GetHeaderCtrl()->GetItemCount(), 5);
+    ASSERT_EQ(List().GetItemCount(), 1000);
+    EXPECT_EQ(Wide(List().GetItemText(0, 0)), L"10248");
+    EXPECT_EQ(Wide(List().GetItemText(0, 1)), L"11");
+    ExpectLabels(L"1000 (1 - 1000) Records", L"Page 1");
+    ExpectButtons(false, true, false, false);
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_northwind_order_details");
+
+    // Each press as the user makes it, and what the list then shows. The rows are in the table's key order, so a
+    // later page starts where the one before it ended.
+    const struct
+    {
+        UINT nButton;
+        int nRows;
+        const wchar_t* records;
+        const wchar_t* page;
+        bool bPrevious, bNext;
+    } steps[] = {
+        {ID_NEXT_RECORDS, 1000, L"1000 (1001 - 2000) Records", L"Page 2", true, true},
+        {ID_NEXT_RECORDS, 155, L"155 (2001 - 2155) Records", L"Page 3", true, false},
+        {ID_PREVIOUS_RECORDS, 1000, L"1000 (1001 - 2000) Records", L"Page 2", true, true},
+        {ID_PREVIOUS_RECORDS, 1000, L"1000 (1 - 1000) Records", L"Page 1", false, true},
+    };
+    int nLastOrder = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.page);
+        const int nFirstBefore = FirstColumnNumber(0);
+        ClickButton(View(), step.nButton);
+        ASSERT_EQ(List().GetItemCount(), step.nRows);
+        ExpectLabels(step.records, step.page);
+        ExpectButtons(step.bPrevious, step.bNext, false, false);
+        if (step.nButton == ID_NEXT_RECORDS)
+            EXPECT_GE(FirstColumnNumber(0), nLastOrder);
+        else
+            EXPECT_LT(FirstColumnNumber(0), nFirstBefore);
+        nLastOrder = FirstColumnNumber(List().GetItemCount() - 1);
+    }
+    EXPECT_EQ(Wide(List().GetItemText(0, 0)), L"10248");
+
+    // Refresh on the first page reloads it and stays there.
+    scope.Frame().SendMessage(UWM_REFRESH_RECORDS);
+    EXPECT_EQ(List().GetItemCount(), 1000);
+    EXPECT_EQ(scope.Frame().GetEngine()->m_nListPage, 1);
+    ExpectLabels(L"1000 (1 - 1000) Records", L"Page 1");
+}
+
+TEST_F(RecordsTest, AnEmptyTableShowsNoRecordsAndAViewShowsItsScript)
+{
+    Open(L"2008_northwnd.mdf");
+    Show(Item(L"Tables(", L"dbo.CustomerCustomerDemo"));
+    EXPECT_EQ(List().GetItemCount(), 0);
+    ExpectLabels(L"0 (0 - 0) Records", L"Page 1");
+    ExpectButtons(false, false, false, false);
+
+    Show(Item(L"Views(", L"dbo.Invoices"));
+    EXPECT_FALSE(List().IsWindowVisible());
+    ASSERT_TRUE(View().GetScriptEdit().IsWindowVisible());
+    CString strScript;
+    View().GetScriptEdit().GetWindowText(strScript);
+    EXPECT_GE(strScript.Find(_T("Invoices")), 0) << Wide(strScript);
+    EXPECT_GE(strScript.MakeUpper().Find(_T("CREATE VIEW")), 0);
+    // The record label belongs to the list: empty while the script shows.
+    ExpectLabels(L"", L"");
+    ExpectButtons(false, false, false, false);
+}
+
+TEST_F(RecordsTest, PubsShowsATableAndAProcedureScript)
+{
+    Open(L"2014_pubs.mdf");
+    Show(Item(L"Tables(", L"dbo.authors"));
+    EXPECT_EQ(List().GetItemCount(), 22);
+    ExpectLabels(L"22 (1 - 22) Records", L"Page 1");
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_pubs_authors");
+    Show(Item(L"Stored Procedures(", L"dbo.byroyalty"));
+    CString strScript;
+    View().GetScriptEdit().GetWindowText(strScript);
+    EXPECT_GE(strScript.Find(_T("byroyalty")), 0) << Wide(strScript);
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_pubs_procedure");
+}
+
+HWND s_hList;
+HWND s_hStop;
+int s_nInserted;
+
+LRESULT CALLBACK StopAfterTenRows(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMsg->hwnd == s_hList && pMsg->message == LVM_INSERTITEMW && ++s_nInserted == 10)
+        ::PostMessage(s_hStop, BM_CLICK, 0, 0);
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+TEST_F(RecordsTest, StopDuringAPageLoadEndsItLogsTheAbortAndRefreshLoadsThePageAgain)
+{
+    Open(L"2008_northwnd.mdf");
+    HTREEITEM hItem = Item(L"Tables(", L"dbo.Order Details");
+    // The user presses Stop once the first rows are in the list: the click waits in the queue until the load's
+    // next look at the pump carries it out.
+    s_hList = List().GetSafeHwnd();
+    s_hStop = View().GetStopButton().GetSafeHwnd();
+    s_nInserted = 0;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, StopAfterTenRows, NULL, ::GetCurrentThreadId());
+    Show(hItem);
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_GT(List().GetItemCount(), 0);
+    EXPECT_LT(List().GetItemCount(), 1000);
+    EXPECT_TRUE(scope.Frame().IsAborted());
+    ExpectButtons(false, false, false, true);
+    const std::vector<unsigned char> log = ReadWholeFile(std::wstring(GetErrorLogPath()));
+    const std::string text(log.begin(), log.end());
+    EXPECT_NE(text.find("Process aborted.\r\n"), std::string::npos) << text;
+
+    ClickButton(View(), ID_REFRESH_RECORDS);
+    EXPECT_EQ(List().GetItemCount(), 1000);
+    EXPECT_FALSE(scope.Frame().IsAborted());
+    ExpectLabels(L"1000 (1 - 1000) Records", L"Page 1");
+    ExpectButtons(false, true, false, false);
+}
+
+TEST_F(RecordsTest, PagingIsIgnoredWhileOtherWorkRuns)
+{
+    Open(L"2008_northwnd.mdf");
+    Show(Item(L"Tables(", L"dbo.Order Details"));
+    ASSERT_EQ(List().GetItemCount(), 1000);
+    // A save runs: every paging message leaves the engine's cursor and the list alone.
+    g_processState.bBusy = 1;
+    g_processState.bSaving = 1;
+    for (UINT nMessage : {UWM_NEXT_RECORDS, UWM_PREVIOUS_RECORDS, UWM_REFRESH_RECORDS}) {
+        EXPECT_EQ(scope.Frame().SendMessage(nMessage), 0);
+        EXPECT_EQ(List().GetItemCount(), 1000);
+        EXPECT_EQ(scope.Frame().GetEngine()->m_nListPage, 1);
+        EXPECT_EQ(g_processState.bBusy, 1);
+        EXPECT_EQ(g_processState.bSaving, 1);
+    }
+    g_processState = ST_ProcessState();
+    EXPECT_EQ(scope.Frame().SendMessage(UWM_NEXT_RECORDS), 0);
+    EXPECT_EQ(scope.Frame().GetEngine()->m_nListPage, 2);
+}
+
+TEST_F(RecordsTest, ASaveHoldsThePageButtonsAndGivesThemBackWithRefreshOff)
+{
+    Open(L"2008_northwnd.mdf");
+    Show(Item(L"Tables(", L"dbo.Order Details"));
+    ClickButton(View(), ID_NEXT_RECORDS);
+    ExpectButtons(true, true, false, false);
+    View().GetRefreshButton().EnableWindow(TRUE);
+
+    View().SendMessage(UWM_SAVING_STATE, 0);
+    ExpectButtons(false, false, false, false);
+    View().SendMessage(UWM_SAVING_STATE, 1);
+    ExpectButtons(true, true, false, false);
+
+    // On the last page only Previous comes back.
+    ClickButton(View(), ID_NEXT_RECORDS);
+    View().SendMessage(UWM_SAVING_STATE, 0);
+    View().SendMessage(UWM_SAVING_STATE, 1);
+    ExpectButtons(true, false, false, false);
+}
+
+TEST_F(RecordsTest, AHeaderClickSortsByTheColumnsTextAndASecondClickReversesIt)
+{
+    Open(L"2008R2_Bookshop.mdf");
+    scope.Frame().SetForegroundWindow();
+    Show(Item(L"Tables(", L"dbo.Book"));
+    ASSERT_EQ(List().GetItemCount(), 6);
+    auto titles = [&] {
+        Texts texts;
+        for (int i = 0; i < List().GetItemCount(); i++)
+            texts.push_back(Wide(List().GetItemText(i, 2)));
+        return texts;
+    };
+    Texts sorted = titles();
+    std::sort(sorted.begin(), sorted.end());
+    CHeaderCtrl& header = *List().GetHeaderCtrl();
+    CRect rectTitle;
+    header.GetItemRect(2, rectTitle);
+    PostClick(header.GetSafeHwnd(), rectTitle.CenterPoint());
+    EXPECT_EQ(titles(), sorted);
+    PostClick(header.GetSafeHwnd(), rectTitle.CenterPoint());
+    EXPECT_EQ(titles(), Texts(sorted.rbegin(), sorted.rend()));
+}
+
+} // namespace

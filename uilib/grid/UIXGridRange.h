@@ -1,0 +1,35 @@
+// A rectangle of grid cells: columns by index, rows by their place in the displayed order.
+//   CUIXGridRange
+#pragma once
+
+struct CUIXGridRange
+{
+    int m_nLeft = -1;
+    int m_nTop = -1;
+    int m_nRight = -1;
+    int m_nBottom = -1;
+
+    CUIXGridRange() = default;
+    CUIXGridRange(int nLeft, int nTop, int nRight, int nBottom)
+        : m_nLeft(nLeft), m_nTop(nTop), m_nRight(nRight), m_nBottom(nBottom)
+    {
+    }
+
+    // -1 in all four: no range.
+    bool IsEmpty() const { return m_nLeft == -1 && m_nTop == -1 && m_nRight == -1 && m_nBottom == -1; }
+
+    // Left not greater than right, top not greater than bottom.
+    void Normalize()
+    {
+        if (m_nLeft > m_nRight) {
+            int n = m_nLeft;
+            m_nLeft = m_nRight;
+            m_nRight = n;
+        }
+        if (m_nTop > m_nBottom) {
+            int n = m_nTop;
+            m_nTop = m_nBottom;
+            m_nBottom = n;
+        }
+    }
+};

@@ -5,7 +5,6 @@
 // masked edits and spins.
 #include "UIXDrawOnGlass.h"
 #include "UIXMaskEdit.h"
-#include "UIXMenuGlyphs.h"
 #include "UIXSpinButtonCtrl.h"
 #include "UIXTrackMouse.h"
 
@@ -57,40 +56,6 @@ public:
 IMPLEMENT_DYNCREATE(CSpinRecorder, CUIXVisualManager)
 std::vector<CSpinRecorder::SpinCall> CSpinRecorder::spins;
 std::vector<CSpinRecorder::BorderCall> CSpinRecorder::borders;
-
-// Draws spins as raised button faces with arrow glyphs (sunken while pressed, light while hot) and control
-// borders as a flat frame: a stand-in for a theme's look in the dialog's picture.
-class CSpinLook : public CUIXVisualManager
-{
-    DECLARE_DYNCREATE(CSpinLook)
-public:
-    void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal, CUIXSpinButtonCtrl*) override
-    {
-        CRect rectUp = rect, rectDown = rect;
-        if (bHorizontal) {
-            rectUp.left = rectDown.right = rect.CenterPoint().x;
-        } else {
-            rectUp.bottom = rectDown.top = rect.CenterPoint().y;
-        }
-        DrawHalf(pDC, rectUp, nState & CUIXSpinButtonCtrl::stateUpPressed, nState & CUIXSpinButtonCtrl::stateUpHot,
-                 bHorizontal ? 1 : 7, nState);
-        DrawHalf(pDC, rectDown, nState & CUIXSpinButtonCtrl::stateDownPressed,
-                 nState & CUIXSpinButtonCtrl::stateDownHot, bHorizontal ? 9 : 0, nState);
-    }
-    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd*, BOOL) override
-    {
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
-    }
-
-private:
-    static void DrawHalf(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot, int nGlyph, int nState)
-    {
-        CLookManager::DrawFace(pDC, rect, bPressed ? 1 : bHot ? 2 : 0);
-        CUIXMenuGlyphs::DrawCentered(pDC, nGlyph, rect, (nState & CUIXSpinButtonCtrl::stateDisabled) ? 1 : 0);
-    }
-};
-
-IMPLEMENT_DYNCREATE(CSpinLook, CUIXVisualManager)
 
 class SpinFixture : public testing::Test
 {
@@ -464,7 +429,8 @@ protected:
 
 TEST(SpinDialog, Picture)
 {
-    ScopedManager look(RUNTIME_CLASS(CSpinLook));
+    // The base visual manager's own look.
+    ScopedManager look(RUNTIME_CLASS(CUIXVisualManager));
     CMaskSpinDialog dialog;
     ASSERT_TRUE(dialog.Create(IDD_MASK_SPIN));
     dialog.SetWindowPos(&CWnd::wndTopMost, 600, 300, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);

@@ -9,6 +9,8 @@
 #include "UIXEdit.h"
 #include "UIXGroup.h"
 #include "UIXProgressCtrl.h"
+#include "UIXPropertyPage.h"
+#include "UIXPropertySheet.h"
 #include "UIXRegistryScope.h"
 #include "UIXRibbonBackstageView.h"
 #include "UIXScrollBar.h"
@@ -105,6 +107,12 @@ TEST(DialogSubstitution, EveryStandardClassGetsItsLibraryControl)
         }
     }
 
+    // A template that names the class "edit" still gets the system's class, which reads back as "Edit": the
+    // exact comparison of names is shown on the names themselves below.
+    TCHAR szLower[64] = {};
+    ::GetClassName(Item(dialog, IDC_EDIT_LOWER), szLower, 64);
+    EXPECT_STREQ(_T("Edit"), szLower);
+    EXPECT_TRUE(Wrapper(dialog, IDC_EDIT_LOWER)->IsKindOf(RUNTIME_CLASS(CUIXEdit)));
     // The member button stays the dialog's own object, with the look switched on and the message sent.
     EXPECT_EQ(&dialog.prewrapped, Wrapper(dialog, IDC_PREWRAPPED));
     EXPECT_TRUE(dialog.prewrapped.visualManagerMode);
@@ -621,6 +629,23 @@ TEST_F(CaptionTest, ButtonsFollowTheStyles)
     EXPECT_EQ(rectCaption.right, rectClose.right);
     EXPECT_EQ(rectClose.left - 2 * 18, rectMin.left);
     EXPECT_EQ(CSize(18, 16), rectClose.Size());
+}
+
+TEST_F(CaptionTest, PropertySheetsNeverGetAHelpButton)
+{
+    CUIXPropertyPage page(IDD_BORDERLESS);
+    CUIXPropertySheet sheet;
+    sheet.Construct(_T("Sheet"));
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create(NULL, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CONTEXTHELP));
+    sheet.ModifyStyle(0, DS_CONTEXTHELP);
+    ASSERT_TRUE(sheet.GetStyle() & DS_CONTEXTHELP);
+    sheet.dlgImpl.SubclassChildControls(TRUE, TRUE, NULL);
+    ASSERT_TRUE(sheet.dlgImpl.IsOwnerDrawCaption());
+    ASSERT_EQ(1, sheet.dlgImpl.captionButtons.GetCount());
+    EXPECT_EQ((UINT)CUIXDlgImpl::HIT_CLOSE,
+              ((CUIXFrameCaptionButton*)sheet.dlgImpl.captionButtons.GetHead())->GetHitCode());
+    sheet.DestroyWindow();
 }
 
 TEST_F(CaptionTest, ReleasingOnThePressedButtonPostsItsCommand)

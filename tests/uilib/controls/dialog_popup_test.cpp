@@ -12,10 +12,6 @@
 
 static CWinApp theApp(_T("LibraryDialogPopupTests"));
 
-SentMessages* SentMessages::instance = NULL;
-int CCaptionManager::paints = 0;
-std::vector<ScopedDwm::Extended> ScopedDwm::extended;
-IMPLEMENT_DYNCREATE(CCaptionManager, CUIXVisualManager)
 
 namespace {
 

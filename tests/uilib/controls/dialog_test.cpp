@@ -28,10 +28,6 @@
 
 static CWinApp theApp(_T("LibraryDialogTests"));
 
-SentMessages* SentMessages::instance = NULL;
-int CCaptionManager::paints = 0;
-std::vector<ScopedDwm::Extended> ScopedDwm::extended;
-IMPLEMENT_DYNCREATE(CCaptionManager, CUIXVisualManager)
 
 namespace {
 
@@ -689,6 +685,8 @@ TEST_F(CaptionTest, ReleasingOnThePressedButtonPostsItsCommand)
     dialog.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, 30));
     Pump();
     EXPECT_TRUE(dialog.sysCommands.empty());
+    // Every change of a button's state was painted by the manager.
+    EXPECT_GT(CCaptionManager::paints, 0);
 }
 
 TEST_F(CaptionTest, MaximisedBorderlessStopsShortOfAutoHideEdges)

@@ -679,6 +679,9 @@ public:
     virtual BOOL IsSmallSystemBorders() const;
     virtual BOOL IsMDITabsTopEdgeDrawn() const;
 
+    // ---- Backstage labels ----
+    virtual COLORREF GetBackstageLabelTextColor();
+
 public:
     // While set, drawing keeps alpha intact: lines, frames and fills go through the draw manager (set for a
     // scope by CUIXDrawOnGlass).

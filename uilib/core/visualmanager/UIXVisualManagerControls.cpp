@@ -1,4 +1,4 @@
-// UIXVisualManagerControls.cpp - the base look of text on glass, tooltips, push buttons, group boxes and slider
+// UIXVisualManagerControls.cpp - the base look of text on glass, tooltips, push buttons, group boxes, labels, slider
 // controls, and the metrics of popup menus.
 #include "UIXVisualManager.h"
 
@@ -143,6 +143,11 @@ void CUIXVisualManager::OnDrawGroup(CDC* pDC, CUIXGroup* pGroup, CRect rect, CSt
         pDC->DrawText(strName, rectCaption, kGroupCaptionFormat);
 }
 
+COLORREF CUIXVisualManager::GetBackstageLabelTextColor()
+{
+    return IsHighContrastMode() ? g_uixGlobalData.colorBarText : RGB(0, 0, 0);
+}
+
 BOOL CUIXVisualManager::IsOwnerDrawControlFrame(CWnd* /*pWnd*/)
 {
     return FALSE;
@@ -175,8 +180,7 @@ void CUIXVisualManager::OnDrawSliderChannel(CDC* pDC, CWnd* pSlider, BOOL bVert,
 
     if (pSlider->GetSafeHwnd() == NULL || (pSlider->GetStyle() & TBS_ENABLESELRANGE) == 0)
         return;
-    CRect rectSel;
-    CUIXSliderCtrl::GetSelectionRect(pSlider, rectSel);
+    CRect rectSel = CUIXSliderCtrl::GetSelectionRectOf(pSlider);
     if (rectSel.IsRectEmpty())
         return;
     if (bVert)

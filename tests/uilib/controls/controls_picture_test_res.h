@@ -1,0 +1,24 @@
+// Resource ids of the themed controls' picture (controls_picture_test.rc).
+#pragma once
+
+#define IDD_THEMED_CONTROLS 220
+#define IDC_SCROLL_HORZ 1201
+#define IDC_SCROLL_VERT 1202
+#define IDC_SCROLL_SYSTEM 1203
+#define IDC_COMBO_LIST 1204
+#define IDC_COMBO_EDIT 1205
+#define IDC_COMBO_PROMPT 1206
+#define IDC_SLIDER 1207
+#define IDC_SLIDER_VERT 1208
+#define IDC_PROGRESS 1209
+#define IDC_MARQUEE 1210
+#define IDC_GROUP_SCROLL 1211
+#define IDC_GROUP_LISTS 1212
+#define IDC_GROUP_TEXT 1213
+#define IDC_TEXT_LEFT 1214
+#define IDC_TEXT_CENTER 1215
+#define IDC_TEXT_RIGHT 1216
+#define IDC_TEXT_DISABLED 1217
+#define IDC_ETCHED 1218
+#define IDC_ICON 1219
+#define IDC_CLIPPED 1220

@@ -1,9 +1,10 @@
 // bench_scan - the speed of the scan and of the record decoder, side by side in one run.
 //
-//   bench_scan.exe [sample] [MiB] [rounds]
+//   bench_scan.exe [sample] [MiB] [rounds] [parts]
 //     sample  a sample file name in the shared folder, or a full path (default 2008_northwnd.mdf)
 //     MiB     the least size of the large file to build from it (default 1024)
 //     rounds  runs of each measurement; the best counts (default 3)
+//     parts   the numbers of the parts to run (default 123; for example 1 alone, or 23)
 //
 //   1. every sample   the Standard and the Advanced scan of every file of the shared folder (OpenDatabase, version
 //                     detected, or chosen as 2008 and later where detection refuses the file)
@@ -241,7 +242,9 @@ void ReadLargestTable(CCorvaneSQLParser& engine, int nRounds)
             best, (double)nRows / best, (double)pages.GetCount() * kPageSize / (1024.0 * 1024.0) / best);
 }
 
-void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFile, ULONGLONG nMinBytes, int nRounds)
+// The large file and its scan (part 2), then the table read on the engine of its last scan (part 3).
+void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFile, ULONGLONG nMinBytes, int nRounds,
+                      bool bTableRead)
 {
     std::vector<BYTE> sample = ReadWhole(samplePath);
     CLargeFileBuilder builder;
@@ -276,7 +279,8 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
     wprintf(L"              of which %.3f s do not grow with the file (the scan of the sample alone)\n\n",
             fixed.seconds);
 
-    ReadLargestTable(*pEngine, nRounds);
+    if (bTableRead)
+        ReadLargestTable(*pEngine, nRounds);
     delete pEngine;
 }
 
@@ -291,6 +295,7 @@ int main(int argc, char** argv)
     if (argc > 2)
         nMinBytes = (ULONGLONG)_strtoui64(argv[2], nullptr, 10) * 1024 * 1024;
     int nRounds = argc > 3 ? std::max(1, atoi(argv[3])) : kDefaultRounds;
+    std::string parts = argc > 4 ? argv[4] : "123";
     std::wstring samplePath = SamplePath(sampleName);
     for (wchar_t& c : samplePath)
         if (c == L'/')
@@ -307,8 +312,10 @@ int main(int argc, char** argv)
     CFileManager::SetTempRoot(CString(root.c_str()));
     std::wstring bigFile = folder + L"\\large.mdf";
 
-    CompareScansOfEverySample(nRounds);
-    MeasureLargeFile(samplePath, bigFile, nMinBytes, nRounds);
+    if (parts.find('1') != std::string::npos)
+        CompareScansOfEverySample(nRounds);
+    if (parts.find_first_of("23") != std::string::npos)
+        MeasureLargeFile(samplePath, bigFile, nMinBytes, nRounds, parts.find('3') != std::string::npos);
 
     CFileManager::SetTempRoot(CString());
     DeleteFileW(bigFile.c_str());

@@ -12,6 +12,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 #include <afxcoll.h>
+#include <vector>
 #include "CorvaneSysTables2000.h"
 #include "CorvaneSysTables2008.h"
 #include "DamageReport.h"
@@ -24,6 +25,7 @@
 
 class CADODatabase;
 class CListCtrl;
+struct ST_ColumnPlacement;
 
 // The pump handed over by the main frame: called with 0 and its context argument, it dispatches the
 // window's pending messages and returns true when the user asked to abort.
@@ -313,6 +315,10 @@ protected:
 
 private:
     // ---- Record pass internals (CorvaneSQLParser_RecordPass.cpp, CorvaneSQLParser_RowSinks.cpp) -----------
+    // DecodeRecord with the table's columns placed beforehand (ResolveColumnPlacements): the records of a page
+    // share them (CorvaneSQLParser_Records.cpp).
+    ERecordParse DecodeResolvedRecord(UINT nRecordOffset, const BYTE* pPage, const ST_TableDefinition& table,
+                                      const std::vector<ST_ColumnPlacement>& columns, ROWS& row);
     // True when the page's header places it in the expected object (the object filter of ProcessPage).
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
 

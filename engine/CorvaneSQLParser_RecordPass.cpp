@@ -9,6 +9,7 @@
 #include "CorvaneSQLParser.h"
 
 #include "FileManager.h"
+#include "RecordDecoder.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         return true;
 
     ERowSink sink = pList != nullptr ? kSinkPreview : (m_bExportMode ? kSinkExport : kSinkCatalog);
+    // Every record of the page is cut by the same columns: their places are looked up once.
+    std::vector<ST_ColumnPlacement> columns;
+    ResolveColumnPlacements(*pTable, m_nSqlVersion, columns);
     UINT nReadableSlots = ReadableSlotCount(page);
     for (UINT nSlot = 0; nSlot < nReadableSlots; nSlot++) {
         if (PollPump())
@@ -94,7 +98,7 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         }
 
         ROWS* pRow = new ROWS;
-        if (DecodeRecord(nRecordOffset, page, pTable, *pRow) == kRecordDamaged)
+        if (DecodeResolvedRecord(nRecordOffset, page, *pTable, columns, *pRow) == kRecordDamaged)
             ActiveDamage().Add(kDamageRecordHeader);
         // A forwarding stub, a ghost or a damaged record.
         if (pRow->GetCount() != pTable->GetColumnCount()) {

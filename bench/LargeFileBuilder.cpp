@@ -3,7 +3,7 @@
 #include <cstring>
 #include <map>
 
-#include "CorvaneSQLParser.h"
+#include "PageFile.h"
 #include "PfsLayout.h"
 
 namespace {
@@ -56,7 +56,7 @@ bool CLargeFileBuilder::SetSample(const std::vector<BYTE>& sample)
         return false;
     // The PFS page is rewritten below: its states must be the repaired ones, and stay so.
     BYTE* pPfs = &m_Sample[(size_t)kFirstPfsPage * kPageSize];
-    CCorvaneSQLParser::RepairTornPageIfFlagged(pPfs);
+    CPageFile::RepairTornPageIfFlagged(pPfs);
     WORD nFlags = (WORD)(PageWord(pPfs, kFlagBitsOffset) & ~kPageFlagTornBits);
     memcpy(pPfs + kFlagBitsOffset, &nFlags, sizeof(nFlags));
     if (!IsValidPfsPage(pPfs, kFirstPfsPage))

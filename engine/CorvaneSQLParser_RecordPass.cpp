@@ -35,9 +35,9 @@ bool CCorvaneSQLParser::PagePassesObjectFilter(const BYTE* pPage, UINT nExpected
         return nExpectedObjectId == 0 || nObjectId == nExpectedObjectId;
 
     // A partitioned table keeps each partition's rows in an allocation unit of its own, while the table's
-    // column information names one of them: IsPageOfObject accepts the others through the catalog.
+    // column information names one of them: the allocation units of the catalog accept the others.
     if (nExpectedAllocUnit != 0)
-        return IsPageOfObject(0, PageAllocUnitId(pPage), 0, nExpectedAllocUnit);
+        return m_AllocUnits.IsPageOfObject(0, PageAllocUnitId(pPage), 0, nExpectedAllocUnit);
     if (m_bSystemPageSeen)
         return nObjectId == nExpectedObjectId;
     return true;
@@ -53,7 +53,7 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         return false;
 
     BYTE page[kPageSize];
-    if (!ReadPageForDecoding(nPage, page)) {
+    if (!m_File.ReadPage(nPage, page)) {
         ActiveDamage().Add(kDamagePageUnreadable);
         return false;
     }
@@ -68,7 +68,7 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         ActiveDamage().Add(kDamagePageIdMismatch);
         return true;
     }
-    RepairTornPageIfFlagged(page);
+    CPageFile::RepairTornPageIfFlagged(page);
 
     // A page without records has a slot count of 0; one above what a page can hold is damage.
     UINT nSlotCount = PageWord(page, kSlotCountOffset);

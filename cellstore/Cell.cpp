@@ -18,10 +18,10 @@ size_t AlignUp(size_t n)
 // Drops the cell's bytes: no data, length 0, in-file flag 0. The caller sets the NULL and engine flags.
 void ReleaseData(ITEM* pItem)
 {
-    if (pItem->bRowData == 0)
+    if (pItem->bDataBorrowed == 0)
         delete[] pItem->pData;
     pItem->pData = nullptr;
-    pItem->bRowData = 0;
+    pItem->bDataBorrowed = 0;
     pItem->nLength = 0;
     pItem->nInFile = 0;
 }
@@ -46,7 +46,7 @@ ITEM::~ITEM()
 {
     // A cell of a row's storage goes with its row (ROWS::DeleteItems), never through delete.
     ASSERT(bRowCell == 0);
-    if (bRowData == 0)
+    if (bDataBorrowed == 0)
         delete[] pData;
 }
 
@@ -153,7 +153,7 @@ ITEM* ROWS::AddBytesCell(const BYTE* pBytes, UINT nLength, UINT nInFile)
     pData[nLength] = 0;
     pData[nLength + 1] = 0;
     pItem->pData = pData;
-    pItem->bRowData = 1;
+    pItem->bDataBorrowed = 1;
     pItem->nLength = nLength;
     pItem->nInFile = nInFile;
     return pItem;
@@ -166,7 +166,7 @@ ITEM* ROWS::AddEmptyCell()
     pData[0] = 0;
     pData[1] = 0;
     pItem->pData = pData;
-    pItem->bRowData = 1;
+    pItem->bDataBorrowed = 1;
     return pItem;
 }
 
@@ -188,7 +188,7 @@ ITEM* ROWS::AddTextCell(LPCWSTR pszText, int nChars, BYTE bEngineFlag)
     pData[nLength] = 0;
     pData[nLength + 1] = 0;
     pItem->pData = pData;
-    pItem->bRowData = 1;
+    pItem->bDataBorrowed = 1;
     pItem->nLength = (UINT)nLength;
     pItem->bEngineFlag = bEngineFlag;
     return pItem;
@@ -248,4 +248,24 @@ void SetItemNull(ITEM* pItem, BYTE bEngineFlag)
     ReleaseData(pItem);
     pItem->bEngineFlag = bEngineFlag;
     pItem->bNull = 1;
+}
+
+void SetItemBorrowedBytes(ITEM* pItem, BYTE* pData, UINT nLength)
+{
+    if (pItem == nullptr)
+        return;
+    ReleaseData(pItem);
+    pItem->pData = pData;
+    pItem->bDataBorrowed = 1;
+    pItem->nLength = pData != nullptr ? nLength : 0;
+    pItem->bNull = 0;
+}
+
+void ClearItem(ITEM* pItem)
+{
+    if (pItem == nullptr)
+        return;
+    ReleaseData(pItem);
+    pItem->bEngineFlag = 0;
+    pItem->bNull = 0;
 }

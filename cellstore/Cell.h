@@ -1,5 +1,6 @@
 // Cell.h - one decoded cell of a record and one decoded row.
-// Classes: ITEM, ROWS. Functions: SetItemBytes, SetItemText, SetItemEmptyValue, SetItemNull, IsNullItem.
+// Classes: ITEM, ROWS. Functions: SetItemBytes, SetItemText, SetItemEmptyValue, SetItemNull, SetItemBorrowedBytes,
+//          ClearItem, IsNullItem.
 //
 // What a cell holds:
 //   a value          its bytes followed by two zero bytes (the UTF-16 readers rely on them); bNull 0
@@ -29,10 +30,10 @@ struct ITEM
     UINT nInFile;       // 1: the value lies off-row (pointer bytes, or the spill file's UTF-16 path)
     BYTE bEngineFlag;   // 1: the engine put a text or a NULL of its own here
     BYTE bNull;         // 1: SQL NULL; pData is null and nLength 0
-    BYTE bRowData;      // 1: pData lies in the storage of the cell's row, not in a block of its own
+    BYTE bDataBorrowed; // 1: pData lies in storage the cell does not own (its row's, or its holder's buffer)
     BYTE bRowCell;      // 1: the cell itself lies in the storage of its row
 
-    ITEM() : pData(nullptr), nLength(0), nInFile(0), bEngineFlag(0), bNull(0), bRowData(0), bRowCell(0) {}
+    ITEM() : pData(nullptr), nLength(0), nInFile(0), bEngineFlag(0), bNull(0), bDataBorrowed(0), bRowCell(0) {}
     ~ITEM();
 
     ITEM(const ITEM&) = delete;
@@ -89,6 +90,13 @@ void SetItemEmptyValue(ITEM* pItem);
 
 // Makes the cell SQL NULL: no data, length 0, in-file flag 0, the given engine flag.
 void SetItemNull(ITEM* pItem, BYTE bEngineFlag = 0);
+
+// Points the cell at nLength bytes it does not own, followed by their two zero bytes: the caller keeps them as long
+// as the cell uses them. The cell is no longer NULL; the other flags are the caller's.
+void SetItemBorrowedBytes(ITEM* pItem, BYTE* pData, UINT nLength);
+
+// Makes the cell hold nothing, as a new cell does: no data, length 0, every flag 0.
+void ClearItem(ITEM* pItem);
 
 // True when the cell stands for SQL NULL (the NULL flag; a missing cell is no NULL).
 inline bool IsNullItem(const ITEM* pItem)

@@ -298,6 +298,13 @@ private:
     // share them (CorvaneSQLParser_Records.cpp).
     ERecordParse DecodeResolvedRecord(UINT nRecordOffset, const BYTE* pPage, const ST_TableDefinition& table,
                                       const std::vector<ST_ColumnPlacement>& columns, ROWS& row);
+    // The records of a page ProcessPage has read and accepted, each decoded and handed to the sink of the mode,
+    // until the sink gives up the rest of the page or the user aborts.
+    void PassRecords(const BYTE* pPage, ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList);
+    // The Advanced scan keeps a catalog table's spool open for one page's rows: closed after the page, what could
+    // not be written is noted as the scan's spool failure.
+    void CloseCatalogSpool(ST_TableDefinition* pTable);
+    void NoteSpoolNotWritten(const CString& strPath);
     // True when the page's header places it in the expected object (the object filter of ProcessPage).
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
 

@@ -81,24 +81,32 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
     if (PageByte(page, kPageTypeOffset) != kPageTypeData)
         return true;
 
+    PassRecords(page, pTable, pList, bFillList);
+    if (pList == nullptr && !m_bExportMode && m_nScanMode == kScanModeAdvanced)
+        CloseCatalogSpool(pTable);
+    return true;
+}
+
+void CCorvaneSQLParser::PassRecords(const BYTE* pPage, ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList)
+{
     ERowSink sink = pList != nullptr ? kSinkPreview : (m_bExportMode ? kSinkExport : kSinkCatalog);
     // Every record of the page is cut by the same columns: their places are looked up once.
     std::vector<ST_ColumnPlacement> columns;
     ResolveColumnPlacements(*pTable, m_nSqlVersion, columns);
-    UINT nReadableSlots = ReadableSlotCount(page);
+    UINT nReadableSlots = ReadableSlotCount(pPage);
     for (UINT nSlot = 0; nSlot < nReadableSlots; nSlot++) {
         if (PollPump())
-            return true;
+            return;
         UINT nRecordOffset = 0;
-        if (!GetSlotRecordOffset(page, nSlot, nRecordOffset)) {
+        if (!GetSlotRecordOffset(pPage, nSlot, nRecordOffset)) {
             // An entry of 0 is an empty slot; any other value outside the record area is damage.
-            if (PageWord(page, SlotEntryOffset(nSlot)) != 0)
+            if (PageWord(pPage, SlotEntryOffset(nSlot)) != 0)
                 ActiveDamage().Add(kDamageRecordSlot);
             continue;
         }
 
         ROWS* pRow = new ROWS;
-        if (DecodeResolvedRecord(nRecordOffset, page, *pTable, columns, *pRow) == kRecordDamaged)
+        if (DecodeResolvedRecord(nRecordOffset, pPage, *pTable, columns, *pRow) == kRecordDamaged)
             ActiveDamage().Add(kDamageRecordHeader);
         // A forwarding stub, a ghost or a damaged record.
         if (pRow->GetCount() != pTable->GetColumnCount()) {
@@ -112,17 +120,16 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
             break;
         case kSinkPreview:
             if (!HandPreviewRow(pList, bFillList, pTable, pRow, nSlot))
-                return true;
+                return;
             if (!m_bExportMode && m_bMorePages)
-                return true;
+                return;
             break;
         case kSinkExport:
             if (!HandExportRow(pTable, pRow))
-                return true;
+                return;
             break;
         }
     }
-    return true;
 }
 
 void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
@@ -133,33 +140,41 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
         return;
     }
 
-    // Advanced scan: one record-store row per catalog row; the store is opened for each row and closed again,
-    // so the getters can open the same file by its path between two rows.
+    // Advanced scan: one record-store row per catalog row. The store is opened at the page's first row and closed
+    // after the page (CloseCatalogSpool): between two pages the getters can open the same file by its path.
     pTable->m_nRowSource = 1;
     CString strPath = GetCatalogSpoolPath(pTable->m_strName);
     pTable->m_strSpoolPath = strPath;
+    ST_RecordStore& store = pTable->m_Store;
     if (strPath.IsEmpty() || GetSqlFileFolder().IsEmpty()) {
         NoteCatalogSpoolFailure(kNoTempFolderText);
-    } else if (!pTable->m_Store.OpenForWrite(strPath)) {
-        CString strText;
-        strText.Format(kSpoolNotWrittenText, (LPCTSTR)strPath);
-        NoteCatalogSpoolFailure(strText);
+    } else if (!store.IsOpenForWrite() && !store.OpenForWrite(strPath)) {
+        store.Close();
+        NoteSpoolNotWritten(strPath);
     } else {
-        pTable->m_Store.BeginRow();
+        store.BeginRow();
         bool bWritten = true;
         POSITION pos = pRow->GetHeadPosition();
-        while (pos != nullptr && bWritten) {
-            bWritten = pTable->m_Store.AppendItem(*pRow->GetNext(pos));
-        }
-        pTable->m_Store.EndRow();
-        if (!bWritten) {
-            CString strText;
-            strText.Format(kSpoolNotWrittenText, (LPCTSTR)strPath);
-            NoteCatalogSpoolFailure(strText);
-        }
+        while (pos != nullptr && bWritten)
+            bWritten = store.AppendItem(*pRow->GetNext(pos));
+        store.EndRow();
+        if (!bWritten)
+            NoteSpoolNotWritten(strPath);
     }
-    pTable->m_Store.Close();
     delete pRow;
+}
+
+void CCorvaneSQLParser::CloseCatalogSpool(ST_TableDefinition* pTable)
+{
+    if (pTable->m_Store.IsOpen() && !pTable->m_Store.Close())
+        NoteSpoolNotWritten(pTable->m_strSpoolPath);
+}
+
+void CCorvaneSQLParser::NoteSpoolNotWritten(const CString& strPath)
+{
+    CString strText;
+    strText.Format(kSpoolNotWrittenText, (LPCTSTR)strPath);
+    NoteCatalogSpoolFailure(strText);
 }
 
 void CCorvaneSQLParser::NoteCatalogSpoolFailure(const CString& strText)

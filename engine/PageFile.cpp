@@ -13,23 +13,27 @@ const BYTE kSectorEndKeepMask = 0xFC;
 
 bool CPageFile::OpenReadOnly(const CString& strPath)
 {
+    m_nPointer = kPointerUnknown;
     if (Open(strPath, modeReadShared))
         return true;
     Close();
     return false;
 }
 
+void CPageFile::Close()
+{
+    m_nPointer = kPointerUnknown;
+    CFile64::Close();
+}
+
 DWORD CPageFile::ReadAt(ULONGLONG nOffset, void* pBuffer, DWORD nCount)
 {
-    if (!IsOpen())
+    if (m_nPointer != nOffset && !Seek(nOffset)) {
+        m_nPointer = kPointerUnknown;
         return 0;
-    // A read with an offset of its own: one call, wherever the file pointer stands.
-    OVERLAPPED at = {};
-    at.Offset = (DWORD)nOffset;
-    at.OffsetHigh = (DWORD)(nOffset >> 32);
-    DWORD nRead = 0;
-    if (!ReadFile(m_hFile, pBuffer, nCount, &nRead, &at))
-        return 0;
+    }
+    DWORD nRead = Read(pBuffer, nCount);
+    m_nPointer = nRead != 0 ? nOffset + nRead : kPointerUnknown;
     return nRead;
 }
 

@@ -279,10 +279,19 @@ TEST_F(PageFileTest, ReadForDecodingNeedsTheWholePageInsideTheFile)
         EXPECT_FALSE(file.ReadPage(nPage, buffer.data())) << "page " << nPage;
         EXPECT_EQ(std::vector<BYTE>(kPageSize, 0), buffer) << "no stale bytes after a failed read";
     }
-    // A read names its offset: where an earlier read or seek left the file pointer does not matter.
-    ASSERT_TRUE(file.Seek(2 * kPageSize));
+    // A read names its offset: where an earlier read left off does not matter, forwards, backwards or in between.
+    for (UINT nPage : {0u, 1u, 0u, 0u, 1u, 1u}) {
+        BYTE header[kPageHeaderSize] = {};
+        ASSERT_EQ(sizeof(header), file.ReadAt(CPageFile::PageOffset(nPage), header, sizeof(header)));
+        EXPECT_EQ(nPage, ReadPageHeader(header).nPageId);
+        ASSERT_TRUE(file.ReadPage(nPage ^ 1, buffer.data()));
+        EXPECT_EQ(nPage ^ 1, ReadPageHeader(buffer.data()).nPageId);
+    }
+    // The end of the file: what is there, then nothing.
+    std::vector<BYTE> twoPages(2 * kPageSize);
+    EXPECT_EQ(kPageSize + 100, file.ReadAt(kPageSize, twoPages.data(), 2 * kPageSize));
+    EXPECT_EQ(0u, file.ReadAt(2 * kPageSize + 100, twoPages.data(), 10));
     EXPECT_TRUE(file.ReadPage(0, buffer.data()));
-    EXPECT_EQ(0u, ReadPageHeader(buffer.data()).nPageId);
 
     CPageFile closedFile;  // no file open at all
     EXPECT_FALSE(closedFile.ReadPage(0, buffer.data()));

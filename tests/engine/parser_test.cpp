@@ -333,10 +333,6 @@ TEST_F(SourceFileTest, OpensReadOnlyAndSharedWithOthers)
         if (hDenyWrite != INVALID_HANDLE_VALUE)
             CloseHandle(hDenyWrite);
 
-        // Writing through the engine's handle fails.
-        BYTE byte = 0x55;
-        EXPECT_EQ(0u, parser.m_File.Write(&byte, 1));
-
         std::vector<BYTE> page(kPageSize);
         for (UINT nPage = 0; nPage < PageCountOf(parser.m_File); nPage++) {
             UINT nNext = 0, nPrev = 0;

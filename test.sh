@@ -3,10 +3,11 @@
 # compiled only, to keep the code 32-bit clean). Exits non-zero when anything fails.
 #   ./test.sh                       everything, as CI runs it
 #   ./test.sh --x64-only [ARGS...]  the 64-bit build only; ARGS go to ctest (for example -R test_mfc_)
+#   MDF_JOBS=N ./test.sh ...        at most N compile and test jobs at once (default: one per core)
 set -uo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
-jobs=$(nproc)
+jobs=${MDF_JOBS:-$(nproc)}
 x64_only=
 if [ "${1:-}" = "--x64-only" ]; then x64_only=1; shift; fi
 

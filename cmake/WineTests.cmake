@@ -19,19 +19,29 @@ add_library(test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
 target_link_libraries(test_main PRIVATE gtest mfc)
 target_include_directories(test_main PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 
-# add_wine_test(name SOURCES a.cpp ... [LIBS lib ...]): one test program, one CTest entry, run under Wine.
+# add_wine_test(name [FOREGROUND] [ALONE] SOURCES a.cpp ... [LIBS lib ...]): one test program, one CTest entry,
+# run under Wine. The programs share one display: FOREGROUND marks a program that activates windows, runs modal
+# loops or holds the mouse capture (such programs run one at a time); ALONE one that moves the cursor and
+# expects its own window under it (it runs while nothing else does).
 function(add_wine_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "FOREGROUND;ALONE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support test_main gtest mfc mfc_res)
   if(NOT WINDOWS_TESTS_CANNOT_RUN)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    if(T_FOREGROUND)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop_input)
+    endif()
+    if(T_ALONE)
+      set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endif()
 endfunction()
 
 # wine_tests_share_input(name ...): the programs send real mouse or keyboard input, or depend on the cursor and
-# the buttons' state; all such programs share one X display, so no two of them run at the same time.
+# the buttons' state; all such programs share one X display, so no two of them run at the same time. The same
+# lock as FOREGROUND, for programs declared elsewhere.
 function(wine_tests_share_input)
   foreach(name ${ARGN})
     if(TEST ${name})

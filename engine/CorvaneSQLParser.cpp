@@ -10,7 +10,8 @@ const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
 }  // namespace
 
 CCorvaneSQLParser::CCorvaneSQLParser()
-    : m_nSqlVersion(kSqlVersion2000),
+    : m_pRowSink(nullptr),
+      m_nSqlVersion(kSqlVersion2000),
       m_bRecordPageMap(false),
       m_pfnPump(nullptr),
       m_pPumpData(nullptr),

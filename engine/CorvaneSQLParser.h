@@ -25,6 +25,7 @@
 #include "PageFile.h"
 #include "PageLayout.h"
 #include "RecordLayout.h"
+#include "RecordRowSink.h"
 #include "SqlVersion.h"
 #include "TableDefinition.h"
 
@@ -127,6 +128,9 @@ public:
     bool ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
                      CListCtrl* pList, bool bFillList, UINT& nNextPage, UINT& nPrevPage);
 
+    // The consumer of the rows the record pass reads in preview and export mode, installed by the show and
+    // export driver; not owned. Without one the preview and export sinks refuse every row with a last error.
+    IRecordRowSink* m_pRowSink;
 
     // ---- Page classification and chain walks (CorvaneSQLParser_Classify.cpp) -----------------------
     // Enters an accepted page (types 1, 2, 3, 4, 8, 9, 10) in the page map, repairs its torn bits in place and,
@@ -309,10 +313,9 @@ private:
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
 
     // ---- Row sinks of the record pass -------------------------------------------------------------
-    // Each takes the row (the sink owns it from then on). The preview and export sinks return false when the
-    // rest of the page is to be given up (the list page is full, a statement could not be written). Only the
-    // catalog sink exists so far: the preview and export sinks refuse every row with a last error until the show
-    // and export driver builds them.
+    // Each takes the row (the sink owns it from then on). The preview and export sinks hand it to m_pRowSink and
+    // return false when the rest of the page is to be given up (the list page is full, a statement could not be
+    // written, no sink is installed).
     void HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow);               // CorvaneSQLParser_RecordPass.cpp
     bool HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
                         UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp

@@ -155,6 +155,7 @@ struct ColumnEntry
     BYTE nPlacementBit = 0;         // SQL Server 2000: bitpos
     LONGLONG nSeed = 0;
     LONGLONG nIncrement = 0;
+    bool bComputed = false;         // SQL Server 2005 and later: a computed column (SysColPars status bit 0x10)
 };
 
 // The columns of one object, in the order their rows were read.
@@ -247,6 +248,11 @@ void AddToGroup(std::map<ULONGLONG, std::vector<RECORD>>& groups, ULONGLONG nKey
 
 const INT_PTR kMaxPhysicalIds = 0x10000;     // column ids are taken as 16 bits
 
+// SysColPars status bit of a computed column. A computed column that is not persisted has no rowset column:
+// its physical id becomes 0 (no storage), which the decoder shows as "Formula based data", instead of -1 (not
+// locatable), which would read as a NULL of the engine's. A persisted one keeps the rowset column it has.
+const int kColumnStatusComputed = 0x10;
+
 // ---- The pass -----------------------------------------------------------------------------------------
 
 enum ECatalogVersion
@@ -327,6 +333,7 @@ private:
             column.nType = static_cast<WORD>(catalog.GetInt(pRow, _T("utype")));
         column.nPrecision = catalog.GetByte(pRow, _T("prec"));
         column.nScale = catalog.GetByte(pRow, _T("scale"));
+        column.bComputed = (catalog.GetInt(pRow, _T("status")) & kColumnStatusComputed) != 0;
         UINT nCellLength = 0;
         const BYTE* pCell = catalog.GetCellBytes(pRow, _T("idtval"), nCellLength);
         ParseIdentityValue(pCell, nCellLength, column.nType, column.nLength, column.nSeed, column.nIncrement);
@@ -447,6 +454,11 @@ private:
                     }
                 }
             }
+        }
+        for (const ColumnEntry& column : object.columns) {
+            if (column.bComputed && column.nColumnId >= 1 && static_cast<INT_PTR>(column.nColumnId) <= n &&
+                physical[column.nColumnId - 1] == -1)
+                physical[column.nColumnId - 1] = 0;
         }
         for (short id : physical)
             physicalIds.AddTail(id);

@@ -1,29 +1,31 @@
-// The preview and export sinks of the record pass (CorvaneSQLParser_RecordPass.cpp).
-//
-// They belong to the show and export driver, which is not built yet: the preview sink is to turn a row into a line
-// of the record list (at most 1000 lines a list page, the paging state in the engine object), the export sink into
-// an INSERT statement for a data script or the live target. Until then a row that reaches either is refused: the
-// sink gives up the page with a last error, so no caller can take a page of dropped rows for a page shown or saved.
+// The preview and export sinks of the record pass (CorvaneSQLParser_RecordPass.cpp): the rows go to the sink the
+// show and export driver installed (m_pRowSink). Without one a row cannot be shown or exported: the page is given
+// up and the reason is the last error, never a silent success.
 #include "CorvaneSQLParser.h"
 
 namespace {
 
-const TCHAR kPreviewNotBuiltText[] = _T("Showing the records of a table is not available in this version");
-const TCHAR kExportNotBuiltText[] = _T("Saving the records of a table is not available in this version");
+const TCHAR kNoRowSinkText[] = _T("No record list or export is attached to the record pass");
 
 }  // namespace
 
-bool CCorvaneSQLParser::HandPreviewRow(CListCtrl* /*pList*/, bool /*bFillList*/, ST_TableDefinition* /*pTable*/,
-                                       ROWS* pRow, UINT /*nSlot*/)
+bool CCorvaneSQLParser::HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
+                                       UINT nSlot)
 {
-    delete pRow;
-    SetLastErrorText(kPreviewNotBuiltText);
-    return false;
+    if (m_pRowSink == nullptr) {
+        delete pRow;
+        SetLastErrorText(kNoRowSinkText);
+        return false;
+    }
+    return m_pRowSink->TakePreviewRow(pList, bFillList, pTable, pRow, nSlot);
 }
 
-bool CCorvaneSQLParser::HandExportRow(ST_TableDefinition* /*pTable*/, ROWS* pRow)
+bool CCorvaneSQLParser::HandExportRow(ST_TableDefinition* pTable, ROWS* pRow)
 {
-    delete pRow;
-    SetLastErrorText(kExportNotBuiltText);
-    return false;
+    if (m_pRowSink == nullptr) {
+        delete pRow;
+        SetLastErrorText(kNoRowSinkText);
+        return false;
+    }
+    return m_pRowSink->TakeExportRow(pTable, pRow);
 }

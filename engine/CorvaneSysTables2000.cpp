@@ -111,7 +111,7 @@ const ST_SysColumnLayout kSysUsers[] = {
 
 const ST_SysColumnLayout kSysComments[] = {
     {_T("id"), kSqlTypeInt, 4, 4, 1},
-    {_T("number"), kSqlTypeSmallInt, 2, 8, 0},
+    {_T("number"), kSqlTypeSmallInt, 2, 8, 1},
     {_T("colid"), kSqlTypeSmallInt, 2, 10, 1},
     {_T("status"), kSqlTypeSmallInt, 2, 12, 1},
     {_T("ctext"), kSqlTypeVarBinary, 8000, -1, 1},

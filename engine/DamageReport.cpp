@@ -26,6 +26,18 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindValue, _T("it could not be written to a temporary file")},
 };
 
+// Stale copies of freed pages are counted but lose nothing: every real file holds some. An allocation page not
+// believed costs no page either (its interval is kept whole), but it is damage and is listed.
+bool LosesData(int nReason)
+{
+    return nReason != kDamagePageLeftOutAsFree && nReason != kDamagePfsNotBelieved;
+}
+
+bool IsListed(int nReason)
+{
+    return nReason != kDamagePageLeftOutAsFree;
+}
+
 LPCTSTR KindWord(EDamageKind eKind, UINT nCount)
 {
     switch (eKind) {
@@ -77,8 +89,7 @@ UINT CDamageReport::GetTotal(EDamageKind eKind) const
 {
     UINT nTotal = 0;
     for (int i = 0; i < kDamageReasonCount; i++) {
-        // An allocation page not believed costs no page: its interval is kept whole.
-        if (kReasons[i].eKind == eKind && i != kDamagePfsNotBelieved)
+        if (kReasons[i].eKind == eKind && LosesData(i))
             nTotal += m_Counts[i];
     }
     return nTotal;
@@ -86,8 +97,8 @@ UINT CDamageReport::GetTotal(EDamageKind eKind) const
 
 bool CDamageReport::IsEmpty() const
 {
-    for (UINT nCount : m_Counts) {
-        if (nCount != 0)
+    for (int i = 0; i < kDamageReasonCount; i++) {
+        if (IsListed(i) && m_Counts[i] != 0)
             return false;
     }
     return true;
@@ -106,7 +117,7 @@ LPCTSTR CDamageReport::ReasonText(EDamageReason eReason)
 void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines) const
 {
     for (int i = 0; i < kDamageReasonCount; i++) {
-        if (m_Counts[i] == 0)
+        if (m_Counts[i] == 0 || !IsListed(i))
             continue;
         CString strLine;
         if (i == kDamagePfsNotBelieved)

@@ -14,7 +14,7 @@ enum EDamageReason
     kDamagePageUnreadable,          // not wholly inside the file, or its read failed
     kDamagePageIdMismatch,          // the header's page id is not the page's number (with the check on)
     kDamagePageSlotCount,           // a slot count the page cannot hold
-    kDamagePageLeftOutAsFree,       // a stale copy: the file's allocation states mark it free
+    kDamagePageLeftOutAsFree,       // a stale copy: the file's allocation states mark it free (counted, not damage)
     kDamagePfsNotBelieved,          // an allocation page that contradicts the file: its interval keeps every page
     // Records
     kDamageRecordSlot,              // a slot entry pointing outside the record area
@@ -53,6 +53,7 @@ public:
     UINT GetCount(EDamageReason eReason) const;
     // The pages, records and values skipped or lost, all reasons of a kind together.
     UINT GetTotal(EDamageKind eKind) const;
+    // Nothing to report: stale copies of freed pages left out, which every real file holds, do not count.
     bool IsEmpty() const;
 
     // The lines the error log lists the damage with, each starting with strWhere and ":  ": one per reason met

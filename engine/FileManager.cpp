@@ -7,6 +7,7 @@ namespace {
 const wchar_t kSqlFileFolder[] = L"SQLFile\\";
 const wchar_t kColumnInfoFolder[] = L"COLUMNINFO\\";
 const wchar_t kSpillFolder[] = L"TELVASQL\\";
+const wchar_t kErrorLogName[] = L"ErrorLog.txt";
 
 // A new GUID could in principle name a file that is already there; a few fresh tries settle it.
 const int kSpillNameAttempts = 8;
@@ -151,6 +152,11 @@ CString GetSpillFolder()
 CString GetColumnInfoFolder()
 {
     return FolderUnderRoot(kColumnInfoFolder);
+}
+
+CString GetErrorLogPath()
+{
+    return CFileManager().GetColumnInfoPath(kErrorLogName);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // FileManager.h - the temporary folder tree of the engine and the names of its files.
 // Classes: CFileManager. Functions: GetSqlFileFolder, GetCatalogSpoolPath, GetSpillFolder,
-//          GetColumnInfoFolder, CreateFolderTree, DeleteFolderTree, RecreateSqlFileFolder.
+//          GetColumnInfoFolder, GetErrorLogPath, CreateFolderTree, DeleteFolderTree, RecreateSqlFileFolder.
 //
 // Layout below the temporary root (the folder the user chose, followed by "CorvaneTempData\"):
 //   SQLFile\      one record store per system table, "<table name>.Dat" (Advanced scan)
@@ -44,6 +44,9 @@ CString GetCatalogSpoolPath(const CString& strTableName);
 CString GetSpillFolder();
 // Root + "COLUMNINFO\" (empty when no root is set).
 CString GetColumnInfoFolder();
+// GetColumnInfoFolder() + "ErrorLog.txt", the log of a save; creates the folder when it is missing. Empty when no
+// root is set.
+CString GetErrorLogPath();
 
 // Creates every level of the path. False for an empty path or one without a backslash.
 bool CreateFolderTree(const CString& strPath);

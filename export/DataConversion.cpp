@@ -13,7 +13,9 @@
 //                                in minutes; SQL Server shows the local time, that is UTC plus the offset
 //   uniqueidentifier             16 bytes: Data1 (4), Data2 (2), Data3 (2) little-endian, then 8 bytes in order
 //   sql_variant                  base type id, version byte, the base type's properties, then the value
+//   xml                          SQL Server's binary XML (BinaryXml.h), read back as XML text
 #include "DataConversion.h"
+#include "BinaryXml.h"
 #include "CollationCodePage.h"
 
 #include <algorithm>
@@ -433,7 +435,9 @@ CString CDataConversion::ConvertBytes(const BYTE* pData, DWORD nLength, int nTyp
         return ToCString(HexDigits(pData, nLength));
     case kSqlTypeTimestamp:         // a row version, shown as SQL Server does
         return ToCString(L"0x" + HexDigits(pData, nLength));
-    default:                        // xml and unknown types
+    case kSqlTypeXml:
+        return XmlText(pData, nLength, bInFile);
+    default:                        // unknown types
         return Invalid();
     }
 }
@@ -532,6 +536,23 @@ CString CDataConversion::FileHex(const BYTE* pPath, DWORD nLength)
         return CString();
     }
     return ToCString(HexDigits(bytes.data(), bytes.size()));
+}
+
+CString CDataConversion::XmlText(const BYTE* pData, DWORD nLength, bool bInFile)
+{
+    std::vector<BYTE> spilled;
+    if (bInFile) {
+        if (!ReadSpillFile(Utf16Text(pData, nLength), spilled)) {
+            m_bNull = true;
+            return CString();
+        }
+        pData = spilled.data();
+        nLength = static_cast<DWORD>(spilled.size());
+    }
+    CString strText;
+    if (!BinaryXmlToText(pData, nLength, strText))
+        return Invalid();
+    return strText;
 }
 
 CString CDataConversion::IntegerText(const BYTE* pData, DWORD nLength)

@@ -52,6 +52,8 @@ private:
     CString CharText(const BYTE* pData, DWORD nLength, int nCodePage);
     CString FileText(const BYTE* pPath, DWORD nLength, bool bUnicode, int nCodePage);
     CString FileHex(const BYTE* pPath, DWORD nLength);
+    // An xml value (binary XML, in the cell or in its spill file) as XML text; NULL when it cannot be decoded.
+    CString XmlText(const BYTE* pData, DWORD nLength, bool bInFile);
     CString IntegerText(const BYTE* pData, DWORD nLength);
     CString MoneyText(const BYTE* pData, DWORD nLength);
     CString DecimalText(const BYTE* pData, DWORD nLength, BYTE nScale);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // A memory DC with a 32-bit top-down DIB section selected; pixels are read from the bits as COLORREFs.
 class Canvas
 {
@@ -40,6 +42,31 @@ public:
             for (int x = 0; x < m_width; x++)
                 n += At(x, y) == c;
         return n;
+    }
+
+    // Writes the picture as a 32-bit top-down bitmap file, for a person to look at.
+    void Save(const CString& strPath) const
+    {
+        GdiFlush();
+        BITMAPINFOHEADER info = {};
+        info.biSize = sizeof(info);
+        info.biWidth = m_width;
+        info.biHeight = -m_height;
+        info.biPlanes = 1;
+        info.biBitCount = 32;
+        // Opaque: viewers take the fourth byte for alpha, which GDI leaves at 0.
+        std::vector<DWORD> pixels(m_bits, m_bits + m_width * m_height);
+        for (DWORD& pixel : pixels)
+            pixel |= 0xFF000000;
+        const UINT nBits = (UINT)(pixels.size() * sizeof(DWORD));
+        BITMAPFILEHEADER header = {};
+        header.bfType = 0x4D42; // "BM"
+        header.bfOffBits = sizeof(header) + sizeof(info);
+        header.bfSize = header.bfOffBits + nBits;
+        CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
+        file.Write(&header, sizeof(header));
+        file.Write(&info, sizeof(info));
+        file.Write(pixels.data(), nBits);
     }
 
     CDC dc;

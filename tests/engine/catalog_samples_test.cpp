@@ -33,6 +33,7 @@ struct TableFacts
     std::vector<UINT> types;
     std::vector<UINT> lengths;
     std::vector<std::wstring> storedColumns;    // without the columns no rowset column holds (computed ones)
+    std::vector<std::wstring> computedColumns;  // 2005 and later: the columns marked computed (physical id 0)
     std::map<std::wstring, std::pair<LONGLONG, LONGLONG>> identities;   // column -> (seed, increment)
 };
 
@@ -85,10 +86,13 @@ SampleScan ScanSample(const std::wstring& file, int nScanMode)
         std::vector<short> physicalIds = Values(table.m_Columns.m_PhysicalIds);
         std::vector<UINT> columnIds = Values(table.m_Columns.m_ColumnIds);
         for (size_t c = 0; c < facts.columns.size(); c++) {
-            // 2005 and later: entry (column id - 1) of the physical ids; -1 when no rowset column holds it.
+            // 2005 and later: entry (column id - 1) of the physical ids; 0 for a computed column, which no rowset
+            // column holds, -1 for another column no rowset column holds.
             size_t at = columnIds[c] - 1;
-            if (parser.m_nSqlVersion == kSqlVersion2000 || (at < physicalIds.size() && physicalIds[at] != -1))
+            if (parser.m_nSqlVersion == kSqlVersion2000 || (at < physicalIds.size() && physicalIds[at] > 0))
                 facts.storedColumns.push_back(facts.columns[c]);
+            if (parser.m_nSqlVersion != kSqlVersion2000 && at < physicalIds.size() && physicalIds[at] == 0)
+                facts.computedColumns.push_back(facts.columns[c]);
         }
         for (INT_PTR c = 0; c < table.m_Columns.m_Names.GetSize(); c++) {
             LONGLONG nSeed, nIncrement;
@@ -340,11 +344,13 @@ TEST(CatalogSamples, ExaminationHasEightTablesWithBigintIdentities)
                       {L"dbo.tb_Questions", {{L"id", oneOne}}}});
     const SampleScan& scan = Scanned(L"2016_db_Examination_upgraded_from2000.mdf", kScanModeStandard);
     EXPECT_EQ(127u, scan.tables.at(L"dbo.tb_Questions").types[0]);
-    // The computed column is listed with the table, but no rowset column holds it.
+    // The computed column is listed with the table, but no rowset column holds it: its catalog status marks it
+    // computed (bit 0x10), so it has no storage instead of being unlocatable.
     const TableFacts& results = scan.tables.at(L"dbo.tb_StuResult");
     EXPECT_EQ(9u, results.columns.size());
     EXPECT_EQ(L"res_total", results.columns[7]);
     EXPECT_EQ(8u, results.storedColumns.size());
+    EXPECT_EQ(std::vector<std::wstring>{L"res_total"}, results.computedColumns);
 }
 
 TEST(CatalogSamples, ModelHoldsSystemTablesOnly)
@@ -380,10 +386,11 @@ TEST(CatalogSamples, PreReleaseFileHoldsStudentsAndGrades)
                  {{L"Students", {L"StudentID", L"FirstName", L"LastName"}},
                   {L"Classes", {L"ClassID", L"ClassTitle"}},
                   {L"ClassGrades", {L"ClassID", L"StudentID", L"GradeLetter"}}});
-    // FullName is computed: a column of the table that no rowset column holds.
+    // FullName is computed: a column of the table that no rowset column holds, marked computed by its status.
     const SampleScan& scan = Scanned(L"2005ctp_ProSSEAppsCh07.mdf", kScanModeStandard);
     EXPECT_EQ((std::vector<std::wstring>{L"StudentID", L"FirstName", L"LastName", L"FullName"}),
               scan.tables.at(L"dbo.Students").columns);
+    EXPECT_EQ(std::vector<std::wstring>{L"FullName"}, scan.tables.at(L"dbo.Students").computedColumns);
 }
 
 TEST(CatalogSamples, UpgradedWebSitesHoldNoUserTableWithRows)

@@ -16,13 +16,27 @@ TEST(DamageReport, CountsByReasonAndKind)
     report.AddValue(kDamageValuePartial, L"Photo");
     EXPECT_FALSE(report.IsEmpty());
     EXPECT_EQ(2u, report.GetCount(kDamagePageUnreadable));
-    // An allocation page not believed costs no page: its interval is kept whole.
-    EXPECT_EQ(3u, report.GetTotal(kDamageKindPage));
+    // Neither a stale copy nor an allocation page not believed costs a page.
+    EXPECT_EQ(2u, report.GetTotal(kDamageKindPage));
     EXPECT_EQ(3u, report.GetTotal(kDamageKindRecord));
     EXPECT_EQ(2u, report.GetTotal(kDamageKindValue));
     report.Clear();
     EXPECT_TRUE(report.IsEmpty());
     EXPECT_EQ(0u, report.GetTotal(kDamageKindValue));
+}
+
+// Every real file holds stale copies of freed pages: leaving them out is counted but is no damage, so a clean
+// save's error log stays empty.
+TEST(DamageReport, StaleCopiesAreCountedButNotReported)
+{
+    CDamageReport report;
+    report.Add(kDamagePageLeftOutAsFree, 7);
+    EXPECT_EQ(7u, report.GetCount(kDamagePageLeftOutAsFree));
+    EXPECT_EQ(0u, report.GetTotal(kDamageKindPage));
+    EXPECT_TRUE(report.IsEmpty());
+    CStringArray lines;
+    report.FormatLogLines(L"dbo.authors", lines);
+    EXPECT_EQ(0, lines.GetSize());
 }
 
 TEST(DamageReport, LogLinesNameTheCountsTheColumnsAndTheReasons)

@@ -620,8 +620,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-// The preview and export sinks are not built yet: a row that reaches them is refused with a last error, never
-// dropped behind a success.
+// Without the show and export driver's row sink installed, a row that reaches the preview or export sink is
+// refused with a last error, never dropped behind a success.
 TEST(RecordPassSinks, PreviewAndExportRefuseRowsWithALastError)
 {
     ScanEngine scan(kScanModeStandard);
@@ -650,8 +650,8 @@ TEST(RecordPassSinks, PreviewAndExportRefuseRowsWithALastError)
         const wchar_t* pszText;
     };
     const Case cases[] = {
-        {true, nullptr, L"Saving the records of a table is not available in this version"},
-        {false, &list, L"Showing the records of a table is not available in this version"},
+        {true, nullptr, L"No record list or export is attached to the record pass"},
+        {false, &list, L"No record list or export is attached to the record pass"},
     };
     for (const Case& c : cases) {
         e.SetLastErrorText(CString());

@@ -1,16 +1,18 @@
 // The floating frame of undocked bars.
 #include "UIXMiniFrameWnd.h"
 
-IMPLEMENT_SERIAL(CUIXMiniFrameWnd, CWnd, VERSIONABLE_SCHEMA | 2)
+#include "UIXBaseControlBar.h"
 
-BEGIN_MESSAGE_MAP(CUIXMiniFrameWnd, CWnd)
+IMPLEMENT_SERIAL(CUIXMiniFrameWnd, CMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
+
+BEGIN_MESSAGE_MAP(CUIXMiniFrameWnd, CMiniFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL CUIXMiniFrameWnd::sysColorsChanged = FALSE;
 
-CUIXMiniFrameWnd::CUIXMiniFrameWnd() : m_hParentWnd(NULL), m_pDockManager(NULL)
+CUIXMiniFrameWnd::CUIXMiniFrameWnd() : borderKind(0), m_hParentWnd(NULL), m_pDockManager(NULL)
 {
 }
 
@@ -20,7 +22,7 @@ CUIXMiniFrameWnd::~CUIXMiniFrameWnd()
 
 int CUIXMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
+    if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     allMiniFrames.AddTail(m_hWnd);
     return 0;
@@ -31,7 +33,18 @@ void CUIXMiniFrameWnd::OnDestroy()
     POSITION pos = allMiniFrames.Find(m_hWnd);
     if (pos != NULL)
         allMiniFrames.RemoveAt(pos);
-    CWnd::OnDestroy();
+    CMiniFrameWnd::OnDestroy();
+}
+
+CUIXBaseControlBar* CUIXMiniFrameWnd::GetControlBar() const
+{
+    if (GetSafeHwnd() == NULL)
+        return NULL;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (CUIXBaseControlBar* pBar = DYNAMIC_DOWNCAST(CUIXBaseControlBar, CWnd::FromHandlePermanent(hChild)))
+            return pBar;
+    }
+    return NULL;
 }
 
 void CUIXMiniFrameWnd::RedrawAll()

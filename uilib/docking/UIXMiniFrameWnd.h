@@ -1,14 +1,15 @@
 // The floating frame that holds undocked bars. This first cut carries what the library core reads of it: the
-// window it was created for, the marker that system colours changed, and the list of mini frames that a
-// visual-manager switch redraws.
+// window it was created for, the bar it holds, the kind of border it is drawn with, the marker that system
+// colours changed, and the list of mini frames that a visual-manager switch redraws.
 //   CUIXMiniFrameWnd
 #pragma once
 #include <afxwin.h>
 #include <afxtempl.h>
 
+class CUIXBaseControlBar;
 class CUIXDockManager;
 
-class CUIXMiniFrameWnd : public CWnd
+class CUIXMiniFrameWnd : public CMiniFrameWnd
 {
     DECLARE_SERIAL(CUIXMiniFrameWnd)
 public:
@@ -19,6 +20,11 @@ public:
     HWND GetParentWndHandle() const { return m_hParentWnd; }
     void SetParentWndHandle(HWND hParentWnd) { m_hParentWnd = hParentWnd; }
     CUIXDockManager* GetDockManager() const { return m_pDockManager; }
+    // The library bar among the frame's child windows; NULL when it holds none (or has no window).
+    CUIXBaseControlBar* GetControlBar() const;
+
+    // The outline the base look draws: 1 dark red, 2 dark blue, any other value the plain 3D border.
+    int borderKind;
 
     // Set when system colours change; mini frames rebuild their colours when they see it.
     static BOOL sysColorsChanged;

@@ -33,8 +33,9 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     GetWindowRect(&rect);
     m_sizeDefault = rect.Size();
     ModifyStyle(0, WS_CLIPSIBLINGS | (nStyle & ~CBRS_ALL & (WS_VISIBLE | WS_DISABLED)));
-    // Edges may have come with the bar style: the non-client area is computed again.
-    SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // Shown, with the edges that came with the bar style; the frame's layout gives it its place.
+    SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                                       SWP_SHOWWINDOW);
     return TRUE;
 }
 

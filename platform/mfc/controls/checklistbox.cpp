@@ -322,6 +322,9 @@ void CCheckListBox::OnLButtonDown(UINT nFlags, CPoint point)
     int nIndex = CheckFromPoint(point, bInCheck);
     if (nIndex >= 0 && bInCheck) {
         ToggleCheck(nIndex);
+        // The item whose box was clicked becomes the selected one too, through the list's own click.
+        if (IsEnabled(nIndex))
+            CListBox::OnLButtonDown(nFlags, point);
         return;
     }
     CListBox::OnLButtonDown(nFlags, point);

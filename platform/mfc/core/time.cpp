@@ -1,12 +1,8 @@
 // CTime and CTimeSpan, and the strftime formatter shared with COleDateTime.
 #include "afx.h"
+#include <ctime>
 
 namespace {
-
-const wchar_t* const kDayNames[7] = {L"Sunday", L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday",
-                                     L"Saturday"};
-const wchar_t* const kMonthNames[12] = {L"January", L"February", L"March", L"April", L"May", L"June", L"July",
-                                        L"August", L"September", L"October", L"November", L"December"};
 
 // A number with a minimum of nDigits digits, or none of the padding when bNoZeros (the '#' flag).
 void AppendNumber(CString& out, long long nValue, int nDigits, bool bNoZeros)
@@ -14,17 +10,25 @@ void AppendNumber(CString& out, long long nValue, int nDigits, bool bNoZeros)
     out.AppendFormat(L"%0*I64d", bNoZeros ? 1 : nDigits, nValue);
 }
 
-void AppendName(CString& out, const wchar_t* pszName, bool bAbbreviate)
-{
-    if (bAbbreviate)
-        out.Append(pszName, 3);
-    else
-        out.Append(pszName);
-}
-
 int Clamp(int nValue, int nMin, int nMax)
 {
     return nValue < nMin ? nMin : (nValue > nMax ? nMax : nValue);
+}
+
+// A day or month name, or the AM/PM mark, in the C run-time's current locale (its LC_TIME category), as its
+// strftime gives them. Only the fields that name things are passed: the year of any date is fine.
+void AppendLocaleName(CString& out, const struct tm& t, wchar_t cSpec)
+{
+    struct tm names = {};
+    names.tm_year = 100;
+    names.tm_mday = 1;
+    names.tm_wday = Clamp(t.tm_wday, 0, 6);
+    names.tm_mon = Clamp(t.tm_mon, 0, 11);
+    names.tm_hour = Clamp(t.tm_hour, 0, 23);
+    const wchar_t szFormat[3] = { L'%', cSpec, 0 };
+    wchar_t szName[80];
+    size_t nLength = wcsftime(szName, sizeof(szName) / sizeof(szName[0]), szFormat, &names);
+    out.Append(szName, (int)nLength);
 }
 
 // Week of the year, weeks starting on nFirstDay (0 Sunday, 1 Monday); days before the first such day are week 0.
@@ -81,8 +85,6 @@ CString AFXAPI AfxFormatTm(const struct tm& tmValue, LPCTSTR pszFormat, BOOL bUt
         return out;
     const struct tm& t = tmValue;
     int nYear = t.tm_year + 1900;
-    const wchar_t* pszDay = kDayNames[Clamp(t.tm_wday, 0, 6)];
-    const wchar_t* pszMonth = kMonthNames[Clamp(t.tm_mon, 0, 11)];
     for (const wchar_t* p = pszFormat; *p != 0; p++) {
         if (*p != L'%') {
             out.AppendChar(*p);
@@ -96,10 +98,13 @@ CString AFXAPI AfxFormatTm(const struct tm& tmValue, LPCTSTR pszFormat, BOOL bUt
             p++;
         }
         switch (*p) {
-        case L'a': AppendName(out, pszDay, true); break;
-        case L'A': AppendName(out, pszDay, false); break;
-        case L'b': AppendName(out, pszMonth, true); break;
-        case L'B': AppendName(out, pszMonth, false); break;
+        case L'a':
+        case L'A':
+        case L'b':
+        case L'B':
+        case L'p':
+            AppendLocaleName(out, t, *p);
+            break;
         case L'c':
             out += AfxFormatTm(t, bAlternate ? L"%#x %H:%M:%S" : L"%m/%d/%y %H:%M:%S", bUtc);
             break;
@@ -114,7 +119,6 @@ CString AFXAPI AfxFormatTm(const struct tm& tmValue, LPCTSTR pszFormat, BOOL bUt
         case L'm': AppendNumber(out, t.tm_mon + 1, 2, bAlternate); break;
         case L'M': AppendNumber(out, t.tm_min, 2, bAlternate); break;
         case L'S': AppendNumber(out, t.tm_sec, 2, bAlternate); break;
-        case L'p': out += t.tm_hour < 12 ? L"AM" : L"PM"; break;
         case L'U': AppendNumber(out, WeekOfYear(t, 0), 2, bAlternate); break;
         case L'W': AppendNumber(out, WeekOfYear(t, 1), 2, bAlternate); break;
         case L'w': AppendNumber(out, t.tm_wday, 1, bAlternate); break;

@@ -479,12 +479,37 @@ BOOL CPropertySheet::OnInitDialog()
 {
     // The control builds its tab strip and first page while handling the message.
     BOOL bResult = (BOOL)Default();
+    if (m_bModeless && !IsWizard())
+        RemoveStandardButtons();
     if (!m_bStacked) {
         HWND hTab = (HWND)::SendMessage(m_hWnd, PSM_GETTABCONTROL, 0, 0);
         if (hTab != NULL)
             CWnd::ModifyStyle(hTab, TCS_MULTILINE, TCS_SINGLELINE, 0);
     }
     return bResult;
+}
+
+void CPropertySheet::RemoveStandardButtons()
+{
+    // A modeless sheet applies its pages as they change: OK, Cancel, Apply and Help go, and so does the
+    // strip they took at the bottom (the window ends where the OK button began).
+    HWND hWndOK = ::GetDlgItem(m_hWnd, IDOK);
+    CRect rectButton;
+    BOOL bHaveButton = hWndOK != NULL && ::GetWindowRect(hWndOK, &rectButton);
+    static const int kStandardButtons[] = { IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP };
+    for (int nID : kStandardButtons) {
+        if (HWND hWndButton = ::GetDlgItem(m_hWnd, nID)) {
+            ::ShowWindow(hWndButton, SW_HIDE);
+            ::EnableWindow(hWndButton, FALSE);
+        }
+    }
+    if (!bHaveButton)
+        return;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (rectButton.top > rectWindow.top && rectButton.top < rectWindow.bottom)
+        SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectButton.top - rectWindow.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)

@@ -1,6 +1,7 @@
 // CFrameWnd: frames built from resources, their layout, the command route view -> document -> frame ->
 // application, menu updates, the message bar and accelerators.
 #include "afxwinimpl_.h"
+#include "afxext.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -68,7 +69,8 @@ void AFXAPI AfxRemoveFrameWnd(CFrameWnd* pFrame)
 // Construction and creation
 
 CFrameWnd::CFrameWnd()
-    : m_bAutoMenuEnable(TRUE), m_nWindow(-1), m_bHelpMode(FALSE), m_rectBorder(0, 0, 0, 0), m_nIdleFlags(0),
+    : m_bAutoMenuEnable(TRUE), m_nWindow(-1), m_bHelpMode(FALSE), m_pNotifyHook(NULL), m_lpfnCloseProc(NULL),
+      m_rectBorder(0, 0, 0, 0), m_nIdleFlags(0),
       m_nIDHelp(0), m_nIDTracking(0), m_nIDLastMessage(0), m_pViewActive(NULL), m_hMenuDefault(NULL),
       m_hMenuAlt(NULL), m_hAccelTable(NULL), m_dwPromptContext(0), m_bInRecalcLayout(FALSE), m_cModalStack(0),
       m_phWndDisable(NULL), m_pNextFrameWnd(NULL), m_pFloatingFrameClass(NULL)
@@ -581,9 +583,62 @@ BOOL CFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)
     return TRUE;
 }
 
-void CFrameWnd::OnSetPreviewMode(BOOL, CPrintPreviewState*)
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
 {
-    // Print preview is not offered by this layer.
+    // The standard bars (the first 32 ids) take the visibility the state asks for; the state keeps what
+    // they had, for the way back.
+    DWORD dwOldStates = 0;
+    POSITION pos = m_listControlBars.GetHeadPosition();
+    while (pos != NULL) {
+        CControlBar* pBar = (CControlBar*)m_listControlBars.GetNext(pos);
+        UINT nID = (UINT)pBar->GetDlgCtrlID();
+        if (nID < AFX_IDW_CONTROLBAR_FIRST || nID > AFX_IDW_CONTROLBAR_FIRST + 31)
+            continue;
+        DWORD dwMask = AFX_CONTROLBAR_MASK(nID);
+        if (pBar->IsVisible())
+            dwOldStates |= dwMask;
+        if (!pBar->IsDockBar() || nID != AFX_IDW_DOCKBAR_FLOAT)
+            ShowControlBar(pBar, (pState->dwStates & dwMask) != 0, TRUE);
+    }
+    pState->dwStates = dwOldStates;
+    // A child frame (an MDI document window) has no menu: its menu handle is its id.
+    BOOL bHasMenu = !(GetStyle() & WS_CHILD);
+    if (bPreview) {
+        m_lpfnCloseProc = pState->lpfnCloseProc;
+        ShowOwnedWindows(FALSE);
+        ::ShowWindow(::GetDlgItem(m_hWnd, (int)pState->nIDMainPane), SW_HIDE);
+        pState->hMenu = bHasMenu ? ::GetMenu(m_hWnd) : NULL;
+        if (pState->hMenu != NULL) {
+            Invalidate();
+            ::SetMenu(m_hWnd, NULL);
+            m_nIdleFlags &= ~idleMenu;
+        }
+        pState->hAccelTable = m_hAccelTable;
+        m_hAccelTable = NULL;
+        LoadAccelTable(MAKEINTRESOURCE(AFX_IDR_PREVIEW_ACCEL));
+        // The preview view takes the main pane's id; the main pane waits under another.
+        HWND hWndPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
+        if (hWndPane != NULL)
+            ::SetWindowLongPtr(hWndPane, GWLP_ID, AFX_IDW_PANE_SAVE);
+        return;
+    }
+    m_lpfnCloseProc = NULL;
+    HWND hWndSaved = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_SAVE);
+    if (hWndSaved != NULL) {
+        HWND hWndPreview = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
+        if (hWndPreview != NULL)
+            ::SetWindowLongPtr(hWndPreview, GWLP_ID, AFX_IDW_PANE_SAVE);
+        ::SetWindowLongPtr(hWndSaved, GWLP_ID, AFX_IDW_PANE_FIRST);
+    }
+    if (pState->hMenu != NULL) {
+        Invalidate();
+        ::SetMenu(m_hWnd, pState->hMenu);
+    }
+    RecalcLayout();
+    if (pState->nIDMainPane != 0)
+        ::ShowWindow(::GetDlgItem(m_hWnd, (int)pState->nIDMainPane), SW_SHOW);
+    m_hAccelTable = pState->hAccelTable;
+    ShowOwnedWindows(TRUE);
 }
 
 LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)
@@ -859,6 +914,11 @@ LRESULT CFrameWnd::OnHelpHitTest(WPARAM, LPARAM)
 
 void CFrameWnd::OnClose()
 {
+    // In print preview, closing the frame closes the preview.
+    if (m_lpfnCloseProc != NULL) {
+        (*m_lpfnCloseProc)(this);
+        return;
+    }
     // Only the active document is asked.
     CDocument* pDocument = GetActiveDocument();
     if (pDocument != NULL && !pDocument->CanCloseFrame(this))

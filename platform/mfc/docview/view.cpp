@@ -254,10 +254,6 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*)
 {
 }
 
-void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView*)
-{
-    OnEndPrinting(pDC, pInfo);
-}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
@@ -353,17 +349,44 @@ void CView::OnFilePrint()
 #endif
 }
 
-void CView::OnFilePrintPreview()
+//////////////////////////////////////////////////////////////////////////////
+// Drag and drop, and scrolling by code: a plain view takes no drops and does not scroll
+
+DROPEFFECT CView::OnDragEnter(COleDataObject*, DWORD, CPoint)
 {
-    // The layer has no preview window: the view prepares as for printing to the default printer and
-    // ends at once, so the preparation and end hooks still pair up.
-    CPrintInfo printInfo;
-    printInfo.m_bPreview = TRUE;
-    if (OnPreparePrinting(&printInfo))
-        OnEndPrinting(NULL, &printInfo);
+    return DROPEFFECT_NONE;
 }
 
-BOOL CView::DoPrintPreview(UINT, CView*, CRuntimeClass*, CPrintPreviewState*)
+DROPEFFECT CView::OnDragOver(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+void CView::OnDragLeave()
+{
+}
+
+BOOL CView::OnDrop(COleDataObject*, DROPEFFECT, CPoint)
+{
+    return FALSE;
+}
+
+DROPEFFECT CView::OnDropEx(COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint)
+{
+    return (DROPEFFECT)-1;
+}
+
+DROPEFFECT CView::OnDragScroll(DWORD, CPoint)
+{
+    return DROPEFFECT_SCROLL;
+}
+
+BOOL CView::OnScroll(UINT, UINT, BOOL)
+{
+    return FALSE;
+}
+
+BOOL CView::OnScrollBy(CSize, BOOL)
 {
     return FALSE;
 }

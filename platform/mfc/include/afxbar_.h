@@ -200,8 +200,8 @@ struct CPrintPreviewState
     DWORD dwStates;         // the visible control bars (AFX_CONTROLBAR_MASK of their ids)
     HWND hWndFocus;         // the window that had the focus
     HACCEL hAccelTable;     // the frame's accelerators, replaced during the preview
-    LPARAM lParam;          // for the caller's own use
-    void (CALLBACK* lpfnCloseProc)(CFrameWnd* pFrameWnd);   // closes the preview (the default: the view's)
+    CView* pViewActiveOld;  // the frame's active view before the preview
+    void (CALLBACK* lpfnCloseProc)(CFrameWnd* pFrameWnd);   // closing the frame ends the preview instead
 
     CPrintPreviewState();
 };

@@ -190,16 +190,21 @@ public:
     int GetDayOfWeek() const;    // 1 = Sunday
     int GetDayOfYear() const;    // 1 = 1 January
 
-    // Comparisons of valid values (a non-valid value compares by status only for equality).
+    // Equality compares the status, and the value of valid dates; an order exists only between valid dates
+    // (any comparison with an invalid or null date answers false).
     bool operator==(const COleDateTime& date) const noexcept
     {
         return m_status == date.m_status && (m_status != valid || m_dt == date.m_dt);
     }
     bool operator!=(const COleDateTime& date) const noexcept { return !(*this == date); }
-    bool operator<(const COleDateTime& date) const noexcept { return DoubleFromDate(m_dt) < DoubleFromDate(date.m_dt); }
-    bool operator>(const COleDateTime& date) const noexcept { return DoubleFromDate(m_dt) > DoubleFromDate(date.m_dt); }
-    bool operator<=(const COleDateTime& date) const noexcept { return DoubleFromDate(m_dt) <= DoubleFromDate(date.m_dt); }
-    bool operator>=(const COleDateTime& date) const noexcept { return DoubleFromDate(m_dt) >= DoubleFromDate(date.m_dt); }
+    bool operator<(const COleDateTime& date) const noexcept
+    { return BothValid(date) && DoubleFromDate(m_dt) < DoubleFromDate(date.m_dt); }
+    bool operator>(const COleDateTime& date) const noexcept
+    { return BothValid(date) && DoubleFromDate(m_dt) > DoubleFromDate(date.m_dt); }
+    bool operator<=(const COleDateTime& date) const noexcept
+    { return BothValid(date) && DoubleFromDate(m_dt) <= DoubleFromDate(date.m_dt); }
+    bool operator>=(const COleDateTime& date) const noexcept
+    { return BothValid(date) && DoubleFromDate(m_dt) >= DoubleFromDate(date.m_dt); }
 
     COleDateTime operator+(COleDateTimeSpan dateSpan) const noexcept;
     COleDateTime operator-(COleDateTimeSpan dateSpan) const noexcept;
@@ -231,6 +236,7 @@ public:
 
 private:
     void CheckRange() noexcept;
+    bool BothValid(const COleDateTime& date) const noexcept { return m_status == valid && date.m_status == valid; }
     // The broken-down fields of a valid value (rounded to the second); false if not valid.
     bool GetFields(SYSTEMTIME& st, int* pnDayOfYear) const;
 };
@@ -290,5 +296,11 @@ public:
     operator LPVARIANT() noexcept { return this; }
     operator LPCVARIANT() const noexcept { return this; }
 };
+
+// A variant in an archive: its 16-bit VARTYPE, then the value in that type's own form (a string as its byte
+// length and its UTF-16 bytes; nothing for empty and null). Arrays, references and interfaces have no form:
+// they throw CArchiveException (badSchema), as does a stored type this layer does not know.
+CArchive& AFXAPI operator<<(CArchive& ar, COleVariant varSrc);
+CArchive& AFXAPI operator>>(CArchive& ar, COleVariant& varSrc);
 
 #endif // __AFXDISP_H__

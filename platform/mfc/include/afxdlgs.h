@@ -280,6 +280,8 @@ protected:
     // Copies the pages' records into one array for the property sheet (m_psh.ppsp).
     virtual void BuildPropPageArray();
     BOOL CreateSheetWindow(HWND hWndParent, DWORD dwStyle, DWORD dwExStyle);
+    // A modeless sheet has no OK, Cancel, Apply or Help: they are hidden and their area cut off.
+    void RemoveStandardButtons();
 
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

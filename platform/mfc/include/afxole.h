@@ -1,6 +1,9 @@
-// afxole.h - OLE support of the class-library layer used by the application shell.
+// afxole.h - OLE support of the class-library layer.
 //   COleMessageFilter: the thread's OLE message filter (busy and not-responding dialogs)
 //   AfxOleInit, AfxOleTerm, AfxOleGetMessageFilter, AfxOleCanExitApp, AfxEnableControlContainer
+//   (afxoledata_.h: COleDataObject, COleDataSource, COleDropSource, COleDropTarget, AfxSetDoDragDropProc)
+//   (afxoledoc_.h: CDocItem, COleDocument, COleLinkingDoc, COleServerDoc, COleClientItem, COleFrameHook,
+//    COleIPFrameWnd, COleDocIPFrameWnd, COleCntrFrameWnd)
 #pragma once
 
 #include "afxwin.h"
@@ -75,3 +78,9 @@ protected:
 };
 
 COleMessageFilter* AFXAPI AfxOleGetMessageFilter();
+
+//////////////////////////////////////////////////////////////////////////////
+// Data transfer, drag and drop, and the documents and frames of OLE visual editing
+
+#include "afxoledata_.h"
+#include "afxoledoc_.h"

@@ -155,3 +155,135 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 };
+
+//////////////////////////////////////////////////////////////////////////////
+// Print preview: a DC that draws a printer page scaled onto the screen, and the view that shows the pages
+
+// Attributes and metrics come from the printer DC (m_hAttribDC); output goes to the screen DC (m_hDC) with
+// the printer's mapping scaled by the ratio and moved to the page's place, so a view's printing code draws
+// the page unchanged.
+class CPreviewDC : public CDC
+{
+    DECLARE_DYNAMIC(CPreviewDC)
+public:
+    CPreviewDC();
+    virtual ~CPreviewDC();
+
+    // Printer pixels to screen pixels as nNumerator / nDenominator.
+    void SetScaleRatio(int nNumerator, int nDenominator);
+    // Where the page's top-left corner lies on the screen (device units of the output DC).
+    void SetTopLeftOffset(CSize sizeTop);
+    // Keeps drawing inside the page's rectangle on the screen.
+    void ClipToPage(const CRect& rectPage);
+
+    virtual void SetAttribDC(HDC hDC) override;
+    virtual void SetOutputDC(HDC hDC) override;
+    virtual void ReleaseOutputDC() override;
+    virtual int SaveDC() override;
+    virtual BOOL RestoreDC(int nSavedDC) override;
+    virtual int SetMapMode(int nMapMode) override;
+    virtual CPoint SetViewportOrg(int x, int y) override;
+    virtual CPoint OffsetViewportOrg(int nWidth, int nHeight) override;
+    virtual CSize SetViewportExt(int cx, int cy) override;
+    virtual CSize ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom) override;
+    virtual CSize SetWindowExt(int cx, int cy) override;
+    virtual CSize ScaleWindowExt(int xNum, int xDenom, int yNum, int yDenom) override;
+    using CDC::SetViewportOrg;
+    using CDC::SetViewportExt;
+    using CDC::SetWindowExt;
+
+    int m_nScaleNum;
+    int m_nScaleDen;
+    CSize m_sizeTopLeft;
+
+protected:
+    // The output DC's mapping follows the printer DC's, scaled and offset.
+    void MirrorMappingMode();
+    int m_nSaveDCIndex;   // the output DC's state before the first change
+};
+
+class CPreviewView : public CScrollView
+{
+    DECLARE_DYNCREATE(CPreviewView)
+public:
+    CPreviewView();
+    virtual ~CPreviewView();
+
+    // Prepares the printing of pPrintView for preview; FALSE when it declines (no printer).
+    BOOL SetPrintView(CView* pPrintView);
+
+    enum ZoomState { ZOOM_OUT = 0, ZOOM_MIDDLE = 1, ZOOM_IN = 2 };
+    void SetZoomState(UINT nNewState, UINT nPage, CPoint point);
+    void SetCurrentPage(UINT nPage, BOOL bClearRatios);
+    // The displayed page under a client point: nPage receives its index in the display (0 or 1).
+    BOOL FindPageRect(CPoint& point, UINT& nPage);
+
+    virtual void OnDraw(CDC* pDC) override;
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    // Shows "Page n" or "Pages n-m" in the frame's message bar.
+    virtual void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed);
+
+    struct PAGE_INFO
+    {
+        CRect rectScreen;          // the page on the screen (client coordinates)
+        CSize sizeUnscaled;        // the page at the screen's resolution, full size
+        CSize sizeScaled;          // the page as shown
+        CSize sizeZoomOutRatio;    // shown / full size when zoomed out (cx numerator, cy denominator)
+    };
+
+    CView* m_pOrigView;            // the view that asked for the preview
+    CView* m_pPrintView;           // the view whose pages are shown
+    CPreviewDC* m_pPreviewDC;
+    CDC m_dcPrint;                 // the printer DC (or what stands for it)
+    CPrintInfo* m_pPreviewInfo;
+    CDialogBar* m_pToolBar;        // the preview's bar of commands
+    CPrintPreviewState* m_pPreviewState;
+    PAGE_INFO* m_pPageInfo;
+    PAGE_INFO m_pageInfoArray[2];
+    BOOL m_bPageNumDisplayed;
+    UINT m_nZoomOutPages;          // pages shown side by side when zoomed out (1 or 2)
+    UINT m_nZoomState;
+    UINT m_nMaxPages;              // at most this many pages side by side
+    UINT m_nCurrentPage;
+    UINT m_nPages;                 // pages shown now
+    int m_nSecondPageOffset;
+    HCURSOR m_hMagnifyCursor;
+    CSize m_sizePrinterPPI;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPreviewClose();
+    afx_msg void OnPreviewPrint();
+    afx_msg void OnNumPageChange();
+    afx_msg void OnNextPage();
+    afx_msg void OnPrevPage();
+    afx_msg void OnZoomIn();
+    afx_msg void OnZoomOut();
+    afx_msg void OnUpdateNumPageChange(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNextPage(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePrevPage(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateZoomOut(CCmdUI* pCmdUI);
+
+protected:
+    CSize CalcPageDisplaySize();
+    // Display size / unscaled size of a page zoomed out into the window.
+    CSize CalcScaleRatio(CSize windowSize, CSize actualSize);
+    void SetScaledSize(UINT nPage);
+    void PositionPage(UINT nPage);
+    void DoZoom(UINT nPage, CPoint point);
+    void UpdatePageScrollBar();
+    // The preview DC's scale: printer pixels to screen pixels for the current zoom.
+    void ApplyPageScale(UINT nPage);
+
+    DECLARE_MESSAGE_MAP()
+    friend class CView;
+};
+
+// The close procedure print preview puts on its frame (closing the frame ends the preview).
+void CALLBACK AfxPreviewCloseProc(CFrameWnd* pFrameWnd);

@@ -155,7 +155,23 @@
 #define ID_RECORD_NEXT          0xE902
 #define ID_RECORD_PREV          0xE903
 
-// Control bar styles (the low word of CControlBar::m_dwStyle and the Create styles of the bars)
+// Window ids of frame parts
+#define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_CONTROLBAR_LAST  0xE8FF
+#define AFX_IDW_TOOLBAR          0xE800
+#define AFX_IDW_STATUS_BAR       0xE801
+#define AFX_IDW_PREVIEW_BAR      0xE802
+#define AFX_IDW_RESIZE_BAR       0xE803
+#define AFX_IDW_REBAR            0xE804
+#define AFX_IDW_DIALOGBAR        0xE805
+#define AFX_IDW_DOCKBAR_TOP      0xE81B
+#define AFX_IDW_DOCKBAR_LEFT     0xE81C
+#define AFX_IDW_DOCKBAR_RIGHT    0xE81D
+#define AFX_IDW_DOCKBAR_BOTTOM   0xE81E
+#define AFX_IDW_DOCKBAR_FLOAT    0xE81F
+#define AFX_CONTROLBAR_MASK(nIDC) (1L << (nIDC - AFX_IDW_CONTROLBAR_FIRST))
+
+// Control bar styles: the low word and CBRS_GRIPPER of a bar's creation style (taken out of the window style)
 #define CBRS_ALIGN_LEFT     0x1000L
 #define CBRS_ALIGN_TOP      0x2000L
 #define CBRS_ALIGN_RIGHT    0x4000L
@@ -185,26 +201,11 @@
 #define CBRS_RIGHT          (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
 #define CBRS_BOTTOM         (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 
-// Toolbar resources (a resource type of the class library's own)
-#ifndef RT_TOOLBAR
-#define RT_TOOLBAR MAKEINTRESOURCE(241)
+// Toolbar resources: WORD version (1), image width, image height, button count, then one command id per
+// button (0: a separator)
+#ifndef RC_INVOKED
+#define RT_TOOLBAR          MAKEINTRESOURCE(241)
 #endif
-
-// Window ids of frame parts
-#define AFX_IDW_CONTROLBAR_FIRST 0xE800
-#define AFX_IDW_CONTROLBAR_LAST  0xE8FF
-#define AFX_IDW_TOOLBAR          0xE800
-#define AFX_IDW_STATUS_BAR       0xE801
-#define AFX_IDW_PREVIEW_BAR      0xE802
-#define AFX_IDW_RESIZE_BAR       0xE803
-#define AFX_IDW_REBAR            0xE804
-#define AFX_IDW_DIALOGBAR        0xE805
-#define AFX_IDW_DOCKBAR_TOP      0xE81B
-#define AFX_IDW_DOCKBAR_LEFT     0xE81C
-#define AFX_IDW_DOCKBAR_RIGHT    0xE81D
-#define AFX_IDW_DOCKBAR_BOTTOM   0xE81E
-#define AFX_IDW_DOCKBAR_FLOAT    0xE81F
-#define AFX_CONTROLBAR_MASK(nIDC) (1L << (nIDC - AFX_IDW_CONTROLBAR_FIRST))
 #define AFX_IDW_PANE_FIRST       0xE900
 #define AFX_IDW_PANE_LAST        0xE9FF
 #define AFX_IDW_HSCROLL_FIRST    0xEA00

@@ -38,8 +38,8 @@ public:
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;
     // nScrollCode: LOBYTE the horizontal code, HIBYTE the vertical one (0xFF: none).
-    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
-    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE) override;
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
 
     int m_nMapMode;           // MM_SCALETOFIT for SetScaleToFitSize
     CSize m_totalLog;

@@ -53,6 +53,10 @@ class CDockState;
 class CToolTipCtrl;
 class CPreviewView;
 class COleFrameHook;
+class COleDataObject;
+
+// The effect of a drop (DROPEFFECT_COPY, DROPEFFECT_MOVE ...).
+typedef DWORD DROPEFFECT;
 class CDockBar;
 
 //////////////////////////////////////////////////////////////////////////////
@@ -225,6 +229,8 @@ public:
     DWORD ExternalQueryInterface(const void* iid, LPVOID* ppvObj);
     DWORD ExternalAddRef();
     DWORD ExternalRelease();
+    // Cuts off every outside client of the object (CoDisconnectObject): their calls fail from now on.
+    void ExternalDisconnect();
     virtual LPUNKNOWN GetInterfaceHook(const void* iid);
 
     long m_dwRef;
@@ -788,6 +794,7 @@ public:
     BOOL m_bEnableActiveAccessibility;
     IAccessible* m_pStdObject;     // the standard object the accessibility defaults ask
     IAccessible* m_pProxy;         // the IAccessible handed out for this window (holds a reference)
+    COleDropTarget* m_pDropTarget; // the window's registered drop target, revoked when the window goes
 
 protected:
     // The object is temporary (made by FromHandle); DeleteTempMap frees it.
@@ -920,7 +927,10 @@ public:
     // Sends WM_FLOATSTATUS (FS_* flags) to every window that this frame owns, directly or through others
     // (mini frames, floating bars).
     void NotifyFloatingWindows(DWORD dwFlags);
-    virtual void ExitHelpMode() {}
+    // Context help (Shift+F1): the frame's help loop with the help cursor; the next click on one of its
+    // windows shows that window's help (WM_HELPHITTEST), Escape or ExitHelpMode ends the loop.
+    virtual BOOL CanEnterHelpMode();
+    virtual void ExitHelpMode();
     BOOL m_bHelpMode;
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -946,6 +956,8 @@ public:
     CDockBar* CanDock(CRect rect, DWORD dwDockStyle, CDockBar** ppDockBar = NULL);
     // An OLE in-place item that has taken over the frame's borders and menus, NULL when none.
     COleFrameHook* m_pNotifyHook;
+    // Set while the frame shows print preview: closing the frame calls it instead (it ends the preview).
+    void (CALLBACK* m_lpfnCloseProc)(CFrameWnd* pFrameWnd);
     CRect m_rectBorder;       // space the layout leaves around the pane (OLE in-place borders)
 
     enum IdleFlags { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };
@@ -994,10 +1006,15 @@ public:
     afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     afx_msg void OnHelp();
     afx_msg void OnUpdateContextHelp(CCmdUI* pCmdUI);
+    afx_msg void OnContextHelp();
 
 protected:
     BOOL OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     void BringToTop(int nCmdShow);
+    // One message of the help loop: FALSE when the loop ends, with *pContext the help asked for (0 none,
+    // (DWORD)-1 the default help).
+    BOOL ProcessHelpMsg(MSG& msg, DWORD* pContext);
+    DWORD MapClientArea(HWND hWndHit, POINT point);
 
     DECLARE_MESSAGE_MAP()
     friend class CWinThread;
@@ -1035,6 +1052,20 @@ public:
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
                         CPrintPreviewState* pState);
+
+    // Drag and drop onto the view, through a COleDropTarget registered on it. The defaults refuse the drop;
+    // OnDropEx answers (DROPEFFECT)-1 (OnDrop decides) and OnDragScroll DROPEFFECT_SCROLL (the target's
+    // automatic scrolling).
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDropEx(COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
+                                CPoint point);
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    // Scrolling by code (the scroll view's); the defaults scroll nothing.
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;
@@ -1437,6 +1468,27 @@ protected:
 
 CWinApp* AFXAPI AfxGetApp();
 CWnd* AFXAPI AfxGetMainWnd();
+
+// Module states: the program is one module (no extension or regular DLLs), so there is one state and
+// switching to it changes nothing. AFX_MANAGE_STATE keeps the platform's form at entry points.
+struct AFX_MODULE_STATE
+{
+    HINSTANCE m_hCurrentInstanceHandle;
+    HINSTANCE m_hCurrentResourceHandle;
+    LPCTSTR m_lpszCurrentAppName;
+};
+AFX_MODULE_STATE* AFXAPI AfxGetModuleState();
+AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState();
+AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState();
+class AFX_MAINTAIN_STATE2
+{
+public:
+    explicit AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* pModuleState) : m_pThreadState(pModuleState) {}
+
+private:
+    AFX_MODULE_STATE* m_pThreadState;
+};
+#define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE2 _ctlState(p); (void)_ctlState;
 LPCTSTR AFXAPI AfxGetAppName();
 
 // Shows a message box owned by the application's active window, captioned with the application's name.

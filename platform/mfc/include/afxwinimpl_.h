@@ -74,6 +74,9 @@ void AFXAPI AfxEndModalRun(CWnd* pWnd, HWND hWndParent, BOOL bEnableParent);
 // The tooltip support of CWnd (wnd.cpp) drops its state for a window that goes away.
 void AFXAPI AfxToolTipWindowGone(HWND hWnd);
 
+// Revokes a window's drop target when the window goes (droptarget.cpp).
+void AFXAPI AfxRevokeDropTarget(COleDropTarget* pDropTarget);
+
 // Drops the window's accessibility objects (the proxy then answers "gone" to clients that still hold it).
 void AFXAPI AfxReleaseAccessibility(CWnd* pWnd);
 

@@ -300,6 +300,16 @@ DWORD CCmdTarget::ExternalAddRef()
     return InternalAddRef();
 }
 
+void CCmdTarget::ExternalDisconnect()
+{
+    if (m_dwRef == 0)
+        return;   // already going away
+    // The object must outlive the disconnection: the stubs release their references during it.
+    InternalAddRef();
+    ::CoDisconnectObject((LPUNKNOWN)GetInterface(&IID_IUnknown), 0);
+    InternalRelease();
+}
+
 DWORD CCmdTarget::ExternalRelease()
 {
     if (m_pOuterUnknown != NULL)

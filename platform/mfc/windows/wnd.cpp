@@ -42,13 +42,15 @@ AFX_WIN_MODULE_STATE* AFXAPI AfxGetWinModuleState()
 
 CWnd::CWnd()
     : m_hWnd(NULL), m_nFlags(0), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nModalResult(0),
-      m_bEnableActiveAccessibility(FALSE), m_pStdObject(NULL), m_pProxy(NULL), m_bTemporary_(FALSE)
+      m_bEnableActiveAccessibility(FALSE), m_pStdObject(NULL), m_pProxy(NULL), m_pDropTarget(NULL),
+      m_bTemporary_(FALSE)
 {
 }
 
 CWnd::CWnd(HWND hWnd)
     : m_hWnd(hWnd), m_nFlags(0), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nModalResult(0),
-      m_bEnableActiveAccessibility(FALSE), m_pStdObject(NULL), m_pProxy(NULL), m_bTemporary_(FALSE)
+      m_bEnableActiveAccessibility(FALSE), m_pStdObject(NULL), m_pProxy(NULL), m_pDropTarget(NULL),
+      m_bTemporary_(FALSE)
 {
 }
 
@@ -889,6 +891,8 @@ void CWnd::OnNcDestroy()
     }
     AfxToolTipWindowGone(m_hWnd);
     AfxReleaseAccessibility(this);
+    if (m_pDropTarget != NULL)
+        AfxRevokeDropTarget(m_pDropTarget);
 
     // Default processing, then give the window its original procedure back and detach.
     HWND hWnd = m_hWnd;

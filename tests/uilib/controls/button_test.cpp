@@ -625,23 +625,7 @@ void SaveDialogPicture(CWnd& dialog, const CString& strPath)
     Canvas shot(rectDialog.Width(), rectDialog.Height());
     shot.dc.BitBlt(0, 0, rectDialog.Width(), rectDialog.Height(), pScreen, rectDialog.left, rectDialog.top, SRCCOPY);
     ::ReleaseDC(NULL, pScreen->GetSafeHdc());
-
-    BITMAPFILEHEADER header = {};
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof(info);
-    info.biWidth = rectDialog.Width();
-    info.biHeight = -rectDialog.Height();
-    info.biPlanes = 1;
-    info.biBitCount = 32;
-    std::vector<BYTE> bits(rectDialog.Width() * rectDialog.Height() * 4);
-    ::GetDIBits(shot.dc, shot.bitmap, 0, rectDialog.Height(), bits.data(), (BITMAPINFO*)&info, DIB_RGB_COLORS);
-    header.bfType = 0x4D42;
-    header.bfOffBits = sizeof(header) + sizeof(info);
-    header.bfSize = header.bfOffBits + (DWORD)bits.size();
-    CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
-    file.Write(&header, sizeof(header));
-    file.Write(&info, sizeof(info));
-    file.Write(bits.data(), (UINT)bits.size());
+    shot.Save(strPath);
 }
 
 } // namespace

@@ -215,16 +215,17 @@ TEST(GlobalData, ParentFrameAcrossMiniFrames)
     EXPECT_EQ(pFrame, FindParentFrameAcrossMiniFrames(&child));
 
     // A pane floating in a mini frame finds the frame the mini frame was created for.
-    CUIXMiniFrameWnd miniFrame;
-    ASSERT_TRUE(miniFrame.CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP, CRect(0, 0, 50, 50), NULL, 0));
-    miniFrame.SetParentWndHandle(pFrame->GetSafeHwnd());
+    // (A mini frame, like any frame, deletes itself when its window goes.)
+    CUIXMiniFrameWnd* pMiniFrame = new CUIXMiniFrameWnd;
+    ASSERT_TRUE(pMiniFrame->CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP, CRect(0, 0, 50, 50), NULL, 0));
+    pMiniFrame->SetParentWndHandle(pFrame->GetSafeHwnd());
     CWnd pane;
-    ASSERT_TRUE(pane.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 10, 10), &miniFrame, 2));
+    ASSERT_TRUE(pane.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 10, 10), pMiniFrame, 2));
     EXPECT_EQ(pFrame, FindParentFrameAcrossMiniFrames(&pane));
     CWnd none;
     EXPECT_EQ(nullptr, FindParentFrameAcrossMiniFrames(&none));
     pane.DestroyWindow();
-    miniFrame.DestroyWindow();
+    pMiniFrame->DestroyWindow();
     child.DestroyWindow();
     pFrame->DestroyWindow();
 }

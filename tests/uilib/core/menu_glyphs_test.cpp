@@ -54,6 +54,45 @@ TEST(MenuGlyphs, ColourKinds)
     }
 }
 
+// The strips are black glyphs whatever the button-text colour: the copies of each kind replace that black, so a
+// strip loaded in the text colour would leave every kind in the text colour.
+TEST(MenuGlyphs, ColourKindsIgnoreTheButtonTextColour)
+{
+    const COLORREF kSavedText = g_uixGlobalData.colorButtonText;
+    for (COLORREF text : {RGB(5, 60, 5), RGB(255, 255, 255)}) {
+        g_uixGlobalData.colorButtonText = text;
+        CUIXMenuGlyphs::CleanUp();
+        const struct
+        {
+            int kind;
+            COLORREF color;
+        } kinds[] = {{0, kBlack}, {1, RGB(128, 128, 128)}, {3, RGB(255, 255, 255)}, {4, RGB(72, 72, 72)}, {7, kBlack}};
+        for (const auto& k : kinds) {
+            Canvas canvas(9, 9, kBackground);
+            ASSERT_TRUE(CUIXMenuGlyphs::DrawAt(&canvas.dc, 5, CPoint(0, 0), k.kind));
+            EXPECT_EQ(k.color, canvas.At(1, 1)) << k.kind << " with text " << std::hex << text;
+        }
+    }
+    g_uixGlobalData.colorButtonText = kSavedText;
+    CUIXMenuGlyphs::CleanUp();
+}
+
+// A white-on-black high-contrast scheme draws the glyphs in its button-text colour, so that they stay visible.
+TEST(MenuGlyphs, HighContrastGlyphsTakeTheButtonTextColour)
+{
+    const COLORREF kSavedText = g_uixGlobalData.colorButtonText;
+    g_uixGlobalData.isHighContrastBlack = TRUE;
+    g_uixGlobalData.colorButtonText = RGB(255, 255, 0);
+    CUIXMenuGlyphs::CleanUp();
+    Canvas canvas(9, 9, kBackground);
+    ASSERT_TRUE(CUIXMenuGlyphs::DrawAt(&canvas.dc, 5, CPoint(0, 0), 0));
+    EXPECT_EQ(RGB(255, 255, 0), canvas.At(1, 1));
+    EXPECT_EQ(kBackground, canvas.At(0, 0));
+    g_uixGlobalData.isHighContrastBlack = FALSE;
+    g_uixGlobalData.colorButtonText = kSavedText;
+    CUIXMenuGlyphs::CleanUp();
+}
+
 TEST(MenuGlyphs, StretchedGlyph)
 {
     Canvas canvas(20, 20, kBackground);

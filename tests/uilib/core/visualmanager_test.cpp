@@ -223,10 +223,11 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     CCountingToolBar toolBar;
     ASSERT_TRUE(toolBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
     ASSERT_NE(nullptr, CUIXToolBar::allToolbars.Find(&toolBar));
-    CUIXMiniFrameWnd miniFrame;
-    ASSERT_TRUE(miniFrame.CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP | WS_VISIBLE,
-                                   CRect(1050, 600, 1150, 690), NULL, 0));
-    ASSERT_NE(nullptr, CUIXMiniFrameWnd::allMiniFrames.Find(miniFrame.m_hWnd));
+    CUIXMiniFrameWnd* pMiniFrame = new CUIXMiniFrameWnd;   // deletes itself when its window goes
+    ASSERT_TRUE(pMiniFrame->CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP | WS_VISIBLE,
+                                     CRect(1050, 600, 1150, 690), NULL, 0));
+    const HWND hMiniFrame = pMiniFrame->m_hWnd;
+    ASSERT_NE(nullptr, CUIXMiniFrameWnd::allMiniFrames.Find(hMiniFrame));
 
     int nPaintsBefore[2] = {children[0].paints, children[1].paints};
     ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CTestManager)));
@@ -248,8 +249,8 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     EXPECT_EQ(0, CUIXFrameImpl::allFrames.GetCount());
     toolBar.DestroyWindow();
     EXPECT_EQ(nullptr, CUIXToolBar::allToolbars.Find(&toolBar));
-    miniFrame.DestroyWindow();
-    EXPECT_EQ(nullptr, CUIXMiniFrameWnd::allMiniFrames.Find(miniFrame.m_hWnd));
+    pMiniFrame->DestroyWindow();
+    EXPECT_EQ(nullptr, CUIXMiniFrameWnd::allMiniFrames.Find(hMiniFrame));
     owner.DestroyWindow();
 }
 

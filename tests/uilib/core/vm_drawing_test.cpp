@@ -191,10 +191,11 @@ TEST_F(ClassicLook, BarBorderDrawsTheBorderedSidesAndShrinksTheRectangle)
 
 TEST_F(ClassicLook, BarBorderAbsentForFloatingBarsAndBarsWithoutBorderBits)
 {
-    CUIXMiniFrameWnd miniFrame;
-    ASSERT_TRUE(miniFrame.CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP, CRect(0, 0, 120, 60), NULL, 0));
+    // A mini frame deletes itself when its window goes.
+    CUIXMiniFrameWnd* pMiniFrame = new CUIXMiniFrameWnd;
+    ASSERT_TRUE(pMiniFrame->CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP, CRect(0, 0, 120, 60), NULL, 0));
     CUIXBaseControlBar floating;
-    ASSERT_TRUE(floating.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &miniFrame, 1,
+    ASSERT_TRUE(floating.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), pMiniFrame, 1,
                                    CBRS_TOP | CBRS_BORDER_ANY, CUIXBaseControlBar::barCanFloat));
     EXPECT_TRUE(floating.IsFloating());
     Canvas canvas(20, 10, kGround);
@@ -203,7 +204,7 @@ TEST_F(ClassicLook, BarBorderAbsentForFloatingBarsAndBarsWithoutBorderBits)
     EXPECT_EQ(CRect(0, 0, 20, 10), rect);
     EXPECT_EQ(0, Painted(canvas, 20, 10));
     floating.DestroyWindow();
-    miniFrame.DestroyWindow();
+    pMiniFrame->DestroyWindow();
 
     CUIXBaseControlBar bare;
     MakeBar(bare, CBRS_ALIGN_TOP);

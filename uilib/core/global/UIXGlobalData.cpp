@@ -594,13 +594,14 @@ CWnd* FindParentFrameAcrossMiniFrames(CWnd* pWnd)
         return NULL;
     CWnd* pStep = pWnd;
     for (;;) {
+        // A mini frame is a frame window of its own, but only a way through to the frame that owns it.
         if (pStep->IsKindOf(RUNTIME_CLASS(CUIXMiniFrameWnd)))
             pStep = CWnd::FromHandlePermanent(((CUIXMiniFrameWnd*)pStep)->GetParentWndHandle());
         else
             pStep = CWnd::FromHandle(::GetParent(pStep->GetSafeHwnd()));
         if (pStep == NULL || pStep->GetSafeHwnd() == NULL)
             return NULL;
-        if (pStep->IsFrameWnd())
+        if (pStep->IsFrameWnd() && !pStep->IsKindOf(RUNTIME_CLASS(CUIXMiniFrameWnd)))
             return pStep;
     }
 }

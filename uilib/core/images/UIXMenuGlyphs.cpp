@@ -35,6 +35,9 @@ UINT CUIXMenuGlyphs::SourceBitmapId()
 BOOL CUIXMenuGlyphs::LoadSource(CUIXToolBarImages& images)
 {
     images.SetImageSize(kNaturalSize);
+    // The glyphs stay black: each colour kind is a copy with that black replaced, so a strip loaded in the
+    // button-text colour would leave every kind in that one colour. (A high-contrast scheme still maps them.)
+    images.mapTo3dColors = FALSE;
     if (!images.LoadFromResourceId(SourceBitmapId(), NULL, FALSE))
         return FALSE;
     if (CUIXToolBarImages::rightToLeft)

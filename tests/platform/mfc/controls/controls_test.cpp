@@ -608,16 +608,19 @@ TEST(CCheckListBox, ChecksToggleByClickAndKeepTheCallersItemData)
     list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(boxPoint.x, boxPoint.y));
     list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(boxPoint.x, boxPoint.y));
     EXPECT_EQ(list.GetCheck(0), 1);
+    EXPECT_EQ(list.GetCurSel(), 0);   // and selects its item
     bool notified = false;
     for (auto& cmd : host.m_commands)
         notified |= cmd.first == 16621 && cmd.second == CLBN_CHKCHANGE;
     EXPECT_TRUE(notified);
 
-    // A disabled item keeps its state; a three-state list cycles through the third state.
+    // A disabled item keeps its state and is not selected; a three-state list cycles through the third state.
+    list.SetCurSel(1);
     list.Enable(0, FALSE);
     EXPECT_FALSE(list.IsEnabled(0));
     list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(boxPoint.x, boxPoint.y));
     EXPECT_EQ(list.GetCheck(0), 1);
+    EXPECT_EQ(list.GetCurSel(), 1);
     list.Enable(0, TRUE);
     list.SetCheckStyle(BS_AUTO3STATE);
     list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(boxPoint.x, boxPoint.y));

@@ -480,6 +480,22 @@ TEST(CPropertySheet, ModelessSheetNavigatesAddsAndRemovesPages)
     ASSERT_NE(sheet.GetTabControl(), nullptr);
     EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 2);
 
+    // Without OK, Cancel, Apply and Help: hidden, and the sheet ends above where they were.
+    CRect rectWindow;
+    sheet.GetWindowRect(&rectWindow);
+    for (int nID : { IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP }) {
+        CWnd* pButton = sheet.GetDlgItem(nID);
+        if (pButton == NULL)
+            continue;
+        EXPECT_FALSE(pButton->GetStyle() & WS_VISIBLE) << nID;
+        CRect rectButton;
+        pButton->GetWindowRect(&rectButton);
+        EXPECT_GE(rectButton.top, rectWindow.bottom) << nID;
+    }
+    CRect rectTab;
+    sheet.GetTabControl()->GetWindowRect(&rectTab);
+    EXPECT_LE(rectTab.bottom, rectWindow.bottom);
+
     EXPECT_TRUE(sheet.SetActivePage(&second));
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     EXPECT_EQ(second.m_setActiveCount, 1);

@@ -1,0 +1,21 @@
+// MYUIXURLLinkButton.h - a link label: a button that shows the hand cursor and tells its dialog of a click like
+// any button. Without bitmaps it paints its caption as a link, in the text colour and on the brush its dialog
+// gives it (WM_CTLCOLORBTN) and in its own font (the dialogs give it the library's underline font).
+//   CMYUIXURLLinkButton
+#pragma once
+#include <afxwin.h>
+
+class CMYUIXURLLinkButton : public CBitmapButton
+{
+public:
+    CMYUIXURLLinkButton() {}
+
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+protected:
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void DrawCaption(CDC* pDC, const CRect& rect, UINT nState);
+};

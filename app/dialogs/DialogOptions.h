@@ -1,0 +1,28 @@
+// DialogOptions.h - "Options" (template 346): the two processing options of the main frame as check boxes.
+//   CDialogOptions
+#pragma once
+#include "WhiteBackground.h"
+#include "resource.h"
+
+#include <afxwin.h>
+
+class CDialogOptions : public CDialog
+{
+public:
+    enum { IDD = IDD_OPTIONS };
+
+    explicit CDialogOptions(CWnd* pParent = NULL);
+
+    // "Consider all pages as corrupted": pages are taken even when their header names another page.
+    int m_nAllPagesCorrupted;
+    // "Save the tables without identity property".
+    int m_nWithoutIdentity;
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CWhiteBackground m_background;
+};

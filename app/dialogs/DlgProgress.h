@@ -1,0 +1,40 @@
+// DlgProgress.h - the modeless progress window of scanning and previewing (template 312): a stage text, a
+// progress bar and Stop. It hides itself when the operation it was shown for is over.
+//   CDlgProgress
+#pragma once
+#include "ProgressWindow.h"
+#include "WhiteBackground.h"
+#include "resource.h"
+
+#include <afxcmn.h>
+
+class CDlgProgress : public CProgressWindow
+{
+public:
+    enum { IDD = IDD_PROGRESS };
+    // Timer 1: every tick checks whether the window is still wanted.
+    static const UINT_PTR kHideTimer = 1;
+
+    explicit CDlgProgress(CWnd* pParent = NULL);
+
+    // Before a scan: the first stage's text ("Retrieving database objects") and the bar back at 0.
+    void BeginStages();
+    // On each progress range of a scan: the stage text in turn, the database objects first and the columns
+    // information next.
+    void ShowNextStage();
+    CProgressCtrl& GetProgressBar() { return m_progress; }
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX) override;
+    // Left visible after its operation, or while the frame is out of sight: neither a save nor a preview (each
+    // shows its progress elsewhere) runs, and the frame is hidden or nothing runs at all.
+    virtual BOOL IsNoLongerWanted() override;
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CProgressCtrl m_progress;
+    CWhiteBackground m_background;
+    // Set once the database objects' stage text is shown: the next range is the columns information's.
+    BOOL m_bNextStageIsColumns;
+};

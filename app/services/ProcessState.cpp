@@ -1,0 +1,3 @@
+#include "ProcessState.h"
+
+ST_ProcessState g_processState;

@@ -1,0 +1,369 @@
+#include "CorvaneExporter.h"
+
+#include <afxwin.h>
+
+#include "CorvaneMessages.h"
+#include "CorvaneSQLParser.h"
+#include "DataConversion.h"
+#include "FileManager.h"
+#include "SqlTypes.h"
+
+namespace {
+
+const TCHAR kBinaryDataText[] = _T("<BINARY_DATA>");
+const TCHAR kNoColumnsText[] = _T("No column is present there in the table.");
+const TCHAR kColumnInfoNameFormat[] = _T("ColumnInfo_%d_Temp");
+const int kListColumnWidth = 100;
+// CREATE TABLE in Schema.sql is followed by its own GO line and an empty line.
+const TCHAR kSchemaBatchEnd[] = _T("GO\r\n\r\n");
+
+// Types whose values the decoder collects into spill files for the record list: their text is shown.
+bool IsShownTextType(UINT nType)
+{
+    return nType == kSqlTypeText || nType == kSqlTypeNText || nType == kSqlTypeVarChar ||
+           nType == kSqlTypeNVarChar;
+}
+
+template <class TYPE>
+TYPE EntryAt(const CList<TYPE, TYPE>& list, POSITION& pos)
+{
+    return pos != nullptr ? list.GetNext(pos) : TYPE();
+}
+
+}  // namespace
+
+CCorvaneExporter::CCorvaneExporter(CCorvaneSQLParser& engine)
+    : m_Engine(engine), m_Output(engine), m_Scripter(engine, m_Output)
+{
+    m_Engine.m_pRowSink = this;
+}
+
+CCorvaneExporter::~CCorvaneExporter()
+{
+    if (m_Engine.m_pRowSink == this)
+        m_Engine.m_pRowSink = nullptr;
+}
+
+// ---- Finding and selecting the object --------------------------------------------------------------------
+
+int CCorvaneExporter::FindObjectId(const CString& strName)
+{
+    if (m_Engine.PollPump())
+        return -1;
+    ST_ObjectRef ref;
+    FindObjectByName(m_Engine, strName, ref);
+    return ref.nId;
+}
+
+void CCorvaneExporter::SelectObject(const CString& strName, bool bExport)
+{
+    m_Engine.m_bSystemPageSeen = false;
+    m_Engine.m_strCurrentObject = strName;
+    FindObjectByName(m_Engine, strName, m_CurrentObject);
+    m_Engine.m_nCurrentObjectId = static_cast<UINT>(m_CurrentObject.nId);
+    m_Engine.m_bExportMode = bExport;
+}
+
+CString CCorvaneExporter::GetSourcePath() const
+{
+    return m_Engine.m_strSourcePath;
+}
+
+// ---- The entry -----------------------------------------------------------------------------------------
+
+void CCorvaneExporter::ShowControls(CListCtrl* pList, CEdit* pEdit, bool bShowList)
+{
+    if (pList != nullptr && pList->GetSafeHwnd() != nullptr)
+        pList->ShowWindow(bShowList ? SW_SHOW : SW_HIDE);
+    if (pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr)
+        pEdit->ShowWindow(bShowList ? SW_HIDE : SW_SHOW);
+}
+
+void CCorvaneExporter::ShowOrExportObject(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
+                                          const CString& strTable, bool bExport)
+{
+    if (m_Engine.PollPump() || (bExport && m_Output.IsHalted()))
+        return;
+    SelectObject(strName, bExport);
+    ShowOrExportSelected(pList, pEdit, nKind, strTable, bExport, true);
+}
+
+void CCorvaneExporter::ShowCatalogTable(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
+                                        const CString& strTable, bool bExport, bool bInsertColumns)
+{
+    if (m_Engine.PollPump() || (bExport && m_Output.IsHalted()))
+        return;
+    // The catalog table's name goes to m_strCatalogObject; the current object stays.
+    const CString strCurrent = m_Engine.m_strCurrentObject;
+    SelectObject(strName, bExport);
+    m_Engine.m_strCurrentObject = strCurrent;
+    m_Engine.m_strCatalogObject = strName;
+    ShowOrExportSelected(pList, pEdit, nKind, strTable, bExport, bInsertColumns);
+}
+
+void CCorvaneExporter::ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const CString& strTable,
+                                            bool bExport, bool bListColumns)
+{
+    if (nKind == kObjectTable) {
+        if (!bExport)
+            ShowControls(pList, pEdit, true);
+        ProcessUserTable(m_Engine.m_strCurrentObject, m_CurrentObject.nId, bListColumns, pList);
+    } else {
+        if (!bExport)
+            ShowControls(pList, pEdit, false);
+        m_Scripter.WriteObjectScript(nKind, m_CurrentObject, pEdit, strTable);
+    }
+    m_Engine.m_bExportMode = false;
+}
+
+// ---- The table path ------------------------------------------------------------------------------------
+
+void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, bool bListColumns, CListCtrl* pList)
+{
+    DeleteFolderTree(GetSpillFolder());
+    delete m_Engine.m_pCurrentTable;
+    m_Engine.m_pCurrentTable = new ST_TableDefinition;
+    if (nObjectId >= 0) {
+        CString strFile;
+        strFile.Format(kColumnInfoNameFormat, nObjectId);
+        // A file that cannot be read leaves the definition without columns.
+        m_Engine.m_pCurrentTable->LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile));
+    }
+    m_Engine.m_nCurrentAllocUnit = m_Engine.m_pCurrentTable->m_nAllocUnitId;
+    // The damage met from here on is the table's: the application reads it after a preview, and a save lists it
+    // in the error log under the table's name.
+    m_Engine.BeginTableRead();
+
+    if (m_Engine.m_bExportMode) {
+        if (!WriteCreateTable())
+            return;
+        m_pRowExport.reset(new CTableRowExport(m_Engine, m_Output, ScriptColumnsOf(*m_Engine.m_pCurrentTable),
+                                               m_CurrentObject.strSchema, m_CurrentObject.strName,
+                                               m_Engine.m_bWithoutIdentity));
+        LoadRecordPage(nullptr, true);
+        m_pRowExport.reset();
+        m_Engine.EndTableRead();
+        return;
+    }
+
+    ResetPaging();
+    if (bListColumns && pList != nullptr && pList->GetSafeHwnd() != nullptr)
+        InsertListColumns(pList);
+    SendToListParent(pList, UWM_SET_PAGE_BUTTONS, 1, 0);
+    LoadRecordPage(pList, bListColumns);
+    SendToListParent(pList, UWM_UPDATE_RECORD_COUNT, 0, 0);
+}
+
+bool CCorvaneExporter::WriteCreateTable()
+{
+    std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*m_Engine.m_pCurrentTable);
+    if (columns.empty()) {
+        m_Output.LogFailure(kNoColumnsText);
+        return false;
+    }
+    const CString strStatement =
+        CreateSchemaStatement(m_CurrentObject.strSchema) +
+        CreateTableStatement(columns, m_CurrentObject.strSchema, m_CurrentObject.strName, m_Engine.m_bWithoutIdentity);
+    if (m_Engine.m_bScriptMode)
+        return m_Output.AppendScriptText(strStatement + kSchemaBatchEnd, m_Output.OutputFilePath(kSchemaScriptName), true)
+            .Succeeded();
+    if (m_Engine.m_pTargetDb != nullptr)
+        return m_Output.Execute(strStatement, true);
+    return true;
+}
+
+void CCorvaneExporter::ResetPaging()
+{
+    m_Engine.m_nCursorPage = 0;
+    m_Engine.m_nCursorSlot = 0;
+    m_Engine.m_nListPage = 1;
+    m_Engine.m_bMorePages = false;
+    m_Engine.m_PageHistory.RemoveAll();
+    m_Engine.m_posPageHistory = nullptr;
+}
+
+void CCorvaneExporter::InsertListColumns(CListCtrl* pList)
+{
+    // A list that still shows another table starts empty.
+    pList->DeleteAllItems();
+    while (pList->DeleteColumn(0)) {
+    }
+    const CStringArray& names = m_Engine.m_pCurrentTable->m_Columns.m_Names;
+    for (INT_PTR i = 0; i < names.GetSize(); i++)
+        pList->InsertColumn(static_cast<int>(i), names[i], LVCFMT_LEFT, kListColumnWidth);
+}
+
+void CCorvaneExporter::SendToListParent(CListCtrl* pList, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (pList == nullptr || pList->GetSafeHwnd() == nullptr)
+        return;
+    HWND hParent = ::GetParent(pList->GetSafeHwnd());
+    if (hParent != nullptr)
+        ::SendMessage(hParent, nMessage, wParam, lParam);
+}
+
+// ---- The page walk -------------------------------------------------------------------------------------
+
+bool CCorvaneExporter::Stopped()
+{
+    return m_Engine.PollPump() || (m_Engine.m_bExportMode && m_Output.IsHalted());
+}
+
+bool CCorvaneExporter::LoadRecordPage(CListCtrl* pList, bool bListColumns)
+{
+    const bool bPreview = !m_Engine.m_bExportMode;
+    // A preview needs a list: without one the rows would have nowhere to go.
+    if (bPreview && (pList == nullptr || pList->GetSafeHwnd() == nullptr))
+        return true;
+    if (bPreview) {
+        SendToListParent(pList, UWM_ENABLE_STOP, 1, 0);
+        // One repaint for the list page instead of one per line.
+        pList->SetRedraw(FALSE);
+    }
+
+    CList<UINT, UINT> pages;
+    m_Engine.CollectObjectPages(m_Engine.m_nCurrentObjectId, m_Engine.m_nCurrentAllocUnit, pages);
+    if (bPreview)
+        m_Engine.m_bMorePages = false;
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nPage = pages.GetNext(pos);
+        if (Stopped()) {
+            if (bPreview)
+                pList->SetRedraw(TRUE);
+            return false;
+        }
+        if (bPreview) {
+            LoadPreviewPage(nPage, pList, bListColumns);
+        } else {
+            UINT nNext = 0, nPrevious = 0;
+            m_Engine.ProcessPage(nPage, m_Engine.m_pCurrentTable, m_Engine.m_nCurrentObjectId,
+                                 m_Engine.m_nCurrentAllocUnit, nullptr, bListColumns, nNext, nPrevious);
+        }
+        // Spilled large values never outlive the page that produced them.
+        DeleteFolderTree(GetSpillFolder());
+        if (bPreview && m_Engine.m_bMorePages)
+            break;
+    }
+    if (bPreview) {
+        pList->SetRedraw(TRUE);
+        pList->Invalidate();
+        SendToListParent(pList, UWM_SET_PAGE_BUTTONS, static_cast<WPARAM>(m_Engine.m_nListPage),
+                         m_Engine.m_bMorePages ? 1 : 0);
+        SendToListParent(pList, UWM_ENABLE_STOP, 0, 0);
+    }
+    return !(m_Engine.m_bExportMode && m_Output.IsHalted());
+}
+
+bool CCorvaneExporter::LoadPreviewPage(UINT nPage, CListCtrl* pList, bool bListColumns)
+{
+    // Pages come in file order: one below the cursor belongs to an earlier list page.
+    if (nPage < m_Engine.m_nCursorPage)
+        return true;
+    if (nPage > m_Engine.m_nCursorPage) {
+        m_Engine.m_nCursorPage = nPage;
+        m_Engine.m_nCursorSlot = 0;
+    }
+    if (m_Engine.m_PageHistory.IsEmpty()) {
+        ST_ListCtrlPageInfo first = {m_Engine.m_nCursorPage, m_Engine.m_nCursorSlot};
+        m_Engine.m_posPageHistory = m_Engine.m_PageHistory.AddTail(first);
+    }
+    UINT nNext = 0, nPrevious = 0;
+    m_Engine.ProcessPage(nPage, m_Engine.m_pCurrentTable, m_Engine.m_nCurrentObjectId, m_Engine.m_nCurrentAllocUnit,
+                         pList, bListColumns, nNext, nPrevious);
+    return true;
+}
+
+bool CCorvaneExporter::MoveRecordPage(ERecordPageMove move)
+{
+    CList<ST_ListCtrlPageInfo, const ST_ListCtrlPageInfo&>& history = m_Engine.m_PageHistory;
+    POSITION pos = m_Engine.m_posPageHistory;
+    if (pos == nullptr)
+        return false;
+    int nListPage = m_Engine.m_nListPage;
+    if (move == kRecordPageNext) {
+        history.GetNext(pos);
+        nListPage++;
+    } else if (move == kRecordPagePrevious) {
+        history.GetPrev(pos);
+        nListPage--;
+    }
+    if (pos == nullptr)
+        return false;
+    const ST_ListCtrlPageInfo& entry = history.GetAt(pos);
+    m_Engine.m_posPageHistory = pos;
+    m_Engine.m_nListPage = nListPage;
+    m_Engine.m_nCursorPage = entry.nPage;
+    m_Engine.m_nCursorSlot = entry.nSlot;
+    return true;
+}
+
+// ---- The sinks -----------------------------------------------------------------------------------------
+
+CString CCorvaneExporter::DisplayText(ITEM* pCell, UINT nType, BYTE nScale)
+{
+    if (pCell == nullptr)
+        return CString();
+    if (pCell->bEngineFlag == 0 && !IsNullItem(pCell)) {
+        if (nType == kSqlTypeTimestamp)
+            return kBinaryDataText;
+        if (pCell->nInFile != 0 && nType == kSqlTypeXml && pCell->pData != nullptr) {
+            // An off-row xml value: the cell holds its pointer; its text is read from a spill file.
+            CString strSpill = m_Engine.SpoolLobChain(pCell->pData, pCell->nLength);
+            ITEM spilled;
+            SetItemText(&spilled, strSpill);
+            spilled.nInFile = strSpill.IsEmpty() ? 0 : 1;
+            if (strSpill.IsEmpty())
+                SetItemNull(&spilled, 1);
+            return ValueToText(&spilled, static_cast<int>(nType), nScale, true);
+        }
+        if (pCell->nInFile != 0 && !IsShownTextType(nType))
+            return kBinaryDataText;
+    }
+    return ValueToText(pCell, static_cast<int>(nType), nScale, true);
+}
+
+bool CCorvaneExporter::TakePreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
+                                      UINT nSlot)
+{
+    std::unique_ptr<ROWS> row(pRow);
+    if (nSlot < m_Engine.m_nCursorSlot)
+        return true;
+    if (pList->GetItemCount() >= kRecordsPerListPage) {
+        m_Engine.m_nCursorSlot = nSlot;
+        m_Engine.m_bMorePages = true;
+        if (m_Engine.m_PageHistory.GetCount() == m_Engine.m_nListPage) {
+            ST_ListCtrlPageInfo next = {m_Engine.m_nCursorPage, nSlot};
+            m_Engine.m_PageHistory.AddTail(next);
+        }
+        return false;
+    }
+    if (bFillList) {
+        const ST_ColumnBlock& columns = pTable->m_Columns;
+        POSITION posType = columns.m_Types.GetHeadPosition();
+        POSITION posScale = columns.m_Scales.GetHeadPosition();
+        int nItem = -1;
+        int nColumn = 0;
+        for (POSITION pos = row->GetHeadPosition(); pos != nullptr; nColumn++) {
+            ITEM* pCell = row->GetNext(pos);
+            UINT nType = EntryAt(columns.m_Types, posType);
+            BYTE nScale = EntryAt(columns.m_Scales, posScale);
+            CString strText = DisplayText(pCell, nType, nScale);
+            if (nColumn == 0)
+                nItem = pList->InsertItem(pList->GetItemCount(), strText);
+            else if (nItem >= 0)
+                pList->SetItemText(nItem, nColumn, strText);
+        }
+    }
+    SendToListParent(pList, UWM_UPDATE_RECORD_COUNT, 0, 0);
+    return true;
+}
+
+bool CCorvaneExporter::TakeExportRow(ST_TableDefinition* /*pTable*/, ROWS* pRow)
+{
+    std::unique_ptr<ROWS> row(pRow);
+    if (!m_pRowExport)
+        return false;
+    if (m_Engine.m_bScriptMode)
+        return m_pRowExport->AppendRowToScript(*row);
+    return m_pRowExport->ExecuteRow(*row);
+}

@@ -1,0 +1,138 @@
+// CorvaneExporter.h - the single door through which the application shows or exports one database object.
+// Classes: CCorvaneExporter, ST_ObjectRef.
+//
+// It drives an engine object (CCorvaneSQLParser) from the layer above it. The application calls
+// ShowOrExportObject once per object: when the user selects a tree item (preview), and once per object marked
+// for saving while a save runs (export). A table goes to the table path: its column information is loaded from
+// its ColumnInfo file, then either one list page of its records (at most 1000) is shown or its CREATE TABLE and
+// all its rows are exported. Every other kind goes to the script path (CObjectScripter). The record list's
+// paging state lives in the engine object (m_nCursorPage, m_nCursorSlot, m_nListPage, m_bMorePages,
+// m_PageHistory, m_posPageHistory).
+//
+// The exporter installs itself as the engine's row sink for its lifetime: preview rows become lines of the
+// record list, export rows INSERT statements (CTableRowExport) in the data scripts or on the live target.
+//
+// Names: the tree shows objects as "schema.name" and hands that text over; the exporter finds the object by it
+// and from then on keeps schema and name apart, so that a dot inside a name never moves the schema boundary.
+#pragma once
+#include <afx.h>
+#include <afxcmn.h>
+
+#include <memory>
+
+#include "ExportOutput.h"
+#include "ObjectScripter.h"
+#include "RecordRowSink.h"
+#include "TableRowExport.h"
+
+class CCorvaneSQLParser;
+class CEdit;
+
+// Object kinds of the tree, the save command and the export.
+enum EObjectKind
+{
+    kObjectScripted = 0,        // view, procedure, function, trigger, rule, default
+    kObjectPrimaryKey = 1,
+    kObjectUniqueKey = 2,
+    kObjectConstraint = 3,      // check constraint, or a rule bound to a table
+    kObjectTableDefault = 4,
+    kObjectIndex = 5,
+    kObjectTable = 6,
+    kObjectUserType = 7,
+};
+
+// How the record list moves to another list page.
+enum ERecordPageMove
+{
+    kRecordPageNext,
+    kRecordPagePrevious,
+    kRecordPageRefresh,
+};
+
+// Records shown on one list page.
+const int kRecordsPerListPage = 1000;
+
+class CCorvaneExporter : public IRecordRowSink
+{
+public:
+    explicit CCorvaneExporter(CCorvaneSQLParser& engine);
+    ~CCorvaneExporter() override;
+
+    CCorvaneExporter(const CCorvaneExporter&) = delete;
+    CCorvaneExporter& operator=(const CCorvaneExporter&) = delete;
+
+    // ---- Showing and exporting --------------------------------------------------------------------
+    // Shows (bExport false) or exports (bExport true) the object strName ("schema.name"; a user data type: its
+    // bare name) of kind nKind. pList and pEdit are the record list and the script pane (null while
+    // exporting): a table's records go to the list, which is shown while the edit is hidden; any other object's
+    // script to the edit, shown while the list is hidden. strTable is the owning table ("schema.name") of a key,
+    // constraint or table default. Nothing happens after an abort or once the save is halted.
+    void ShowOrExportObject(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
+                            const CString& strTable, bool bExport);
+    // The same for a system catalog table listed by the application ("dbo.systypes", "sys.sysscalartypes"):
+    // the name goes to the engine's m_strCatalogObject; bInsertColumns says whether the list gets columns and
+    // lines.
+    void ShowCatalogTable(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
+                          const CString& strTable, bool bExport, bool bInsertColumns);
+    // The id of the object whose schema name, "." and name equal strName exactly (case-sensitive); -1 when none
+    // or when the user aborts.
+    int FindObjectId(const CString& strName);
+    // The table path: the column information of object nObjectId, then in export mode CREATE TABLE and every
+    // row, in preview mode the first list page.
+    void ProcessUserTable(const CString& strName, int nObjectId, bool bListColumns, CListCtrl* pList);
+    // Walks the table's pages: in preview mode from the paging cursor until one list page is full, in export
+    // mode every page. False when the user aborted (or the save is halted).
+    bool LoadRecordPage(CListCtrl* pList, bool bListColumns);
+    // Moves the paging cursor to the next or previous list page, or keeps it (refresh), through the history of
+    // list pages: false, with nothing changed, when there is no such page. The caller then empties the list and
+    // calls LoadRecordPage with the list and true.
+    bool MoveRecordPage(ERecordPageMove move);
+    // The .mdf path, for the tree's root label.
+    CString GetSourcePath() const;
+
+    // ---- Saving into a folder (the engine's m_bScriptMode) ----------------------------------------
+    // The save command calls SetOutputFolder with the folder the user chose before the first object, and
+    // WriteCommitBatch after the last. Both false (and logged) when a file or the folder cannot be written.
+    bool SetOutputFolder(const CString& strFolder) { return m_Output.SetOutputFolder(strFolder); }
+    bool WriteCommitBatch() { return m_Output.WriteCommitBatch(); }
+    // The error log of the save ("ErrorLog.txt" in the COLUMNINFO folder): empty when everything was saved.
+    static CString GetErrorLogPath() { return CExportOutput::GetErrorLogPath(); }
+    // True once a file or the output folder could not be written: the save ended as failed.
+    bool IsSaveHalted() const { return m_Output.IsHalted(); }
+
+    // ---- Table statements -------------------------------------------------------------------------
+    // CREATE SCHEMA (when needed) and CREATE TABLE of the current table into Schema.sql or onto the target.
+    // False when the table has no columns, the statement failed on the target or could not be written
+    // (logged); true also when there is neither a script folder nor a target.
+    bool WriteCreateTable();
+
+    CExportOutput& Output() { return m_Output; }
+    CObjectScripter& Scripter() { return m_Scripter; }
+
+    // ---- IRecordRowSink ---------------------------------------------------------------------------
+    bool TakePreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
+                        UINT nSlot) override;
+    bool TakeExportRow(ST_TableDefinition* pTable, ROWS* pRow) override;
+
+private:
+    // Sets the engine's current object from strName; schema and name apart in m_CurrentObject.
+    void SelectObject(const CString& strName, bool bExport);
+    // The table path or the script path for the selected object.
+    void ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const CString& strTable, bool bExport,
+                              bool bListColumns);
+    void ShowControls(CListCtrl* pList, CEdit* pEdit, bool bShowList);
+    void ResetPaging();
+    void InsertListColumns(CListCtrl* pList);
+    // The walk of LoadRecordPage over one page; false when the walk is to stop.
+    bool LoadPreviewPage(UINT nPage, CListCtrl* pList, bool bListColumns);
+    // The text a cell shows in the record list.
+    CString DisplayText(ITEM* pCell, UINT nType, BYTE nScale);
+    void SendToListParent(CListCtrl* pList, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    bool Stopped();
+
+    CCorvaneSQLParser& m_Engine;
+    CExportOutput m_Output;
+    CObjectScripter m_Scripter;
+    ST_ObjectRef m_CurrentObject;
+    std::unique_ptr<CTableRowExport> m_pRowExport;   // the current table's while it is exported
+};

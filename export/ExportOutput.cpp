@@ -1,0 +1,129 @@
+#include "ExportOutput.h"
+
+#include <afxwin.h>
+
+#include "ADODatabase.h"
+#include "CorvaneMessages.h"
+#include "CorvaneSQLParser.h"
+#include "FileManager.h"
+#include "LogManager.h"
+
+namespace {
+
+const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
+const TCHAR kLogSeparator[] = _T(":  ");
+const TCHAR kNoTargetText[] = _T("No connection to the target database");
+// Each of these ends with a last batch that no "GO" line closes yet.
+const LPCTSTR kScriptsClosedAtTheEnd[] = {kSchemaScriptName, _T("Data0.sql"), kObjectScriptName};
+
+}  // namespace
+
+CExportOutput::CExportOutput(CCorvaneSQLParser& engine) : m_Engine(engine), m_bHalted(false)
+{
+}
+
+CString CExportOutput::GetErrorLogPath()
+{
+    return CFileManager().GetColumnInfoPath(kErrorLogName);
+}
+
+void CExportOutput::LogFailure(const CString& strError) const
+{
+    CLogManager().AppendLine(GetErrorLogPath(), m_Engine.m_strCurrentObject + kLogSeparator + strError);
+}
+
+void CExportOutput::Halt(const CString& strError)
+{
+    m_Engine.SetLastErrorText(strError);
+    LogFailure(strError);
+    m_bHalted = true;
+}
+
+bool CExportOutput::SetOutputFolder(const CString& strFolder)
+{
+    m_Engine.m_strOutputFolder = strFolder;
+    m_bHalted = false;
+    return MakeOutputFolder();
+}
+
+bool CExportOutput::MakeOutputFolder()
+{
+    const CString strName = OutputFolderName(m_Engine.m_strSourcePath, CTime::GetCurrentTime());
+    CString strFolder, strError;
+    if (!CreateOutputFolder(m_Engine.m_strOutputFolder, strName, strFolder, strError)) {
+        Halt(strError);
+        return false;
+    }
+    m_Engine.m_strOutputFolder = strFolder;
+    return true;
+}
+
+CString CExportOutput::OutputFilePath(const CString& strName) const
+{
+    return m_Engine.m_strOutputFolder + _T("\\") + strName;
+}
+
+CString CExportOutput::CurrentDataScriptPath() const
+{
+    return OutputFilePath(DataScriptName(m_Engine.m_nDataFileIndex));
+}
+
+bool CExportOutput::WriteCommitBatch()
+{
+    if (!m_Engine.m_bScriptMode || m_bHalted)
+        return !m_bHalted;
+    CString strError;
+    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, m_Engine.m_nDataFileIndex, strError)) {
+        Halt(strError);
+        return false;
+    }
+    for (LPCTSTR pszScript : kScriptsClosedAtTheEnd) {
+        if (!AppendScriptText(_T("\r\nGO"), OutputFilePath(pszScript), true).Succeeded())
+            return false;
+    }
+    return true;
+}
+
+ST_ScriptAppendResult CExportOutput::AppendScriptText(const CString& strText, const CString& strPath,
+                                                      bool bByteOrderMark)
+{
+    if (m_bHalted) {
+        ST_ScriptAppendResult refused;
+        refused.nStatus = kScriptNotWritten;
+        refused.strError = m_Engine.GetLastErrorText();
+        return refused;
+    }
+    ST_ScriptAppendResult result = AppendScriptFileText(strPath, strText, bByteOrderMark);
+    if (!result.Succeeded()) {
+        Halt(result.strError);
+        CWnd* pMainWnd = AfxGetMainWnd();
+        if (result.nStatus == kScriptDiskFull && pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr)
+            pMainWnd->SendMessage(UWM_ABORT_PROCESS, 0, 0);
+    }
+    return result;
+}
+
+bool CExportOutput::AppendDataStatement(const CString& strText)
+{
+    ST_ScriptAppendResult result = AppendScriptText(strText, CurrentDataScriptPath(), true);
+    if (!result.Succeeded())
+        return false;
+    if (result.nLength > kDataScriptRotationSize)
+        m_Engine.m_nDataFileIndex++;
+    return true;
+}
+
+bool CExportOutput::Execute(const CString& strStatement, bool bLogFailure)
+{
+    CADODatabase* pTarget = m_Engine.m_pTargetDb;
+    if (pTarget == nullptr) {
+        if (bLogFailure)
+            LogFailure(kNoTargetText);
+        return false;
+    }
+    if (pTarget->Execute(strStatement))
+        return true;
+    if (bLogFailure)
+        LogFailure(pTarget->GetErrorDescription());
+    return false;
+}

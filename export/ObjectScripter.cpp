@@ -1,0 +1,178 @@
+#include "ObjectScripter.h"
+
+#include <afxwin.h>
+
+#include <algorithm>
+
+#include "CorvaneSQLParser.h"
+#include "ExportOutput.h"
+#include "SqlNames.h"
+#include "SqlTypeText.h"
+#include "TableScript.h"
+
+namespace {
+
+const TCHAR kIndexScriptText[] = _T("Under Processing");
+const TCHAR kBatchEnd[] = _T("\r\nGO\r\n");
+// A comment line holding one quote ends every object script, so that a quote the text leaves open is closed
+// before the batch ends.
+const TCHAR kObjectScriptEnd[] = _T("\r\n--'\r\nGO\r\n");
+const TCHAR kRuleType[] = _T("R ");
+// Index id of the clustered index.
+const int kClusteredIndexId = 1;
+
+CString WithoutLeadingLineBreaks(const CString& strText)
+{
+    int nStart = 0;
+    while (nStart < strText.GetLength() && (strText[nStart] == _T('\n') || strText[nStart] == _T('\r')))
+        nStart++;
+    return strText.Mid(nStart);
+}
+
+}  // namespace
+
+CObjectScripter::CObjectScripter(CCorvaneSQLParser& engine, CExportOutput& output)
+    : m_Engine(engine), m_Output(output), m_Catalog(engine)
+{
+}
+
+CString CObjectScripter::GetObjectText(int nObjectId)
+{
+    return WithoutLeadingLineBreaks(m_Catalog.DefinitionText(nObjectId));
+}
+
+CString CObjectScripter::WriteCheckScript(const CString& strName, const CString& strExpression,
+                                          const ST_ObjectRef& table)
+{
+    return _T("ALTER TABLE ") + QualifiedName(table.strSchema, table.strName) + _T(" WITH NOCHECK ADD CONSTRAINT ") +
+           BracketName(strName) + _T(" CHECK ") + strExpression;
+}
+
+CString CObjectScripter::WriteDefaultScript(int nDefaultId, const CString& strName, const CString& strExpression,
+                                            const ST_ObjectRef& table)
+{
+    const CCatalogIndex::Column* pColumn = m_Catalog.ColumnWithDefault(nDefaultId);
+    if (pColumn == nullptr)
+        return CString();
+    return _T("ALTER TABLE ") + QualifiedName(table.strSchema, table.strName) + _T(" WITH NOCHECK ADD CONSTRAINT ") +
+           BracketName(strName) + _T(" default ") + strExpression + _T(" FOR ") + BracketName(pColumn->strName);
+}
+
+CString CObjectScripter::WriteKeyScript(const CString& strKeyName, const ST_ObjectRef& table, BYTE nKind,
+                                        CString& strColumnStatements)
+{
+    strColumnStatements.Empty();
+    const CString strTable = QualifiedName(table.strSchema, table.strName);
+    const CCatalogIndex::Index* pIndex = m_Catalog.FindIndex(table.nId, strKeyName);
+    const std::vector<CCatalogIndex::Column>& columns = m_Catalog.ColumnsOf(table.nId);
+
+    CString strColumnList;
+    if (pIndex != nullptr) {
+        for (const CCatalogIndex::KeyColumn& key : pIndex->keyColumns) {
+            auto column = std::find_if(columns.begin(), columns.end(), [&](const CCatalogIndex::Column& c) {
+                return c.nColumnId == key.nColumnId;
+            });
+            if (column == columns.end())
+                continue;
+            if (!strColumnList.IsEmpty())
+                strColumnList += _T(", ");
+            strColumnList += BracketName(column->strName) + (key.bDescending ? _T(" DESC") : _T(" ASC"));
+            // A primary key's columns must not allow NULL.
+            if (nKind == 1) {
+                strColumnStatements += _T("ALTER TABLE ") + strTable + _T(" ALTER COLUMN ") +
+                                       BracketName(column->strName) + _T(" ") +
+                                       SqlColumnTypeText(column->nType, column->nPrecision, column->nScale,
+                                                         column->nLength) +
+                                       _T("NOT NULL\r\n");
+            }
+        }
+    }
+    const bool bClustered = pIndex != nullptr && pIndex->nIndexId == kClusteredIndexId;
+    return _T("ALTER TABLE ") + strTable + _T(" WITH NOCHECK ADD CONSTRAINT ") + BracketName(strKeyName) +
+           (nKind == 1 ? _T(" PRIMARY KEY ") : _T(" UNIQUE ")) + (bClustered ? _T("CLUSTERED") : _T("NONCLUSTERED")) +
+           _T(" \r\n(\r\n\t") + strColumnList + _T(" \r\n)\r\n");
+}
+
+CString CObjectScripter::WriteUserTypeScript(const CString& strTypeName)
+{
+    const CCatalogIndex::UserType* pType = m_Catalog.FindUserType(strTypeName);
+    if (pType == nullptr)
+        return CString();
+    CString strBase = SqlBaseTypeText(pType->nType, pType->nLength, pType->nPrecision, pType->nScale);
+    strBase.TrimRight();
+    if (m_Engine.m_nSqlVersion == kSqlVersion2000)
+        return _T("EXEC sp_addtype ") + QuoteUnicodeLiteral(strTypeName) + _T(", ") + QuoteUnicodeLiteral(strBase);
+    return _T("CREATE TYPE ") + BracketName(strTypeName) + _T(" FROM ") + strBase;
+}
+
+// ---- One object ------------------------------------------------------------------------------------------
+
+CString CObjectScripter::ScriptText(BYTE nKind, const ST_ObjectRef& object, const CString& strTable,
+                                    CString& strColumnStatements)
+{
+    strColumnStatements.Empty();
+    ST_ObjectRef table;
+    if (nKind >= 1 && nKind <= 4)
+        FindObjectByName(m_Engine, strTable, table);
+    switch (nKind) {
+    case 1:
+    case 2:
+        return WriteKeyScript(object.strName, table, nKind, strColumnStatements);
+    case 3:
+        // A rule bound to the table is scripted by its own text (CREATE RULE).
+        if (object.strType == kRuleType)
+            return GetObjectText(object.nId);
+        return WriteCheckScript(object.strName, GetObjectText(object.nId), table);
+    case 4:
+        return WriteDefaultScript(object.nId, object.strName, GetObjectText(object.nId), table);
+    case 5:
+        return kIndexScriptText;
+    case 7:
+        return WriteUserTypeScript(object.strName);
+    default:
+        return GetObjectText(object.nId);
+    }
+}
+
+void CObjectScripter::WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, CEdit* pEdit,
+                                        const CString& strTable)
+{
+    CString strColumnStatements;
+    CString strScript = ScriptText(nKind, object, strTable, strColumnStatements);
+    if (!m_Engine.m_bExportMode) {
+        if (pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr) {
+            pEdit->SetWindowText(strScript);
+            pEdit->SetFocus();
+        }
+        return;
+    }
+    // An index is shown but has no script of its own to save.
+    if (nKind == 5)
+        return;
+    ExportScript(CreateSchemaStatement(object.strSchema), strColumnStatements, strScript);
+}
+
+void CObjectScripter::ExportScript(const CString& strSchemaStatement, const CString& strColumnStatements,
+                                   const CString& strScript)
+{
+    if (m_Engine.m_bScriptMode) {
+        const CString strPath = m_Output.OutputFilePath(kObjectScriptName);
+        if (!strSchemaStatement.IsEmpty() &&
+            !m_Output.AppendScriptText(strSchemaStatement + kBatchEnd, strPath, true).Succeeded())
+            return;
+        if (!strColumnStatements.IsEmpty() &&
+            !m_Output.AppendScriptText(strColumnStatements + kBatchEnd, strPath, true).Succeeded())
+            return;
+        m_Output.AppendScriptText(strScript + kObjectScriptEnd, strPath, true);
+        return;
+    }
+    if (m_Engine.m_pTargetDb == nullptr)
+        return;
+    // The schema and the NOT NULL columns may exist already; only the object's own statement decides.
+    if (!strSchemaStatement.IsEmpty())
+        m_Output.Execute(strSchemaStatement, false);
+    if (!strColumnStatements.IsEmpty())
+        m_Output.Execute(strColumnStatements, false);
+    if (!strScript.IsEmpty())
+        m_Output.Execute(strScript, true);
+}

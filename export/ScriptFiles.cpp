@@ -1,0 +1,212 @@
+#include "ScriptFiles.h"
+
+#include "File64.h"
+#include "LogManager.h"
+
+#include <string>
+
+const TCHAR kSchemaScriptName[] = _T("Schema.sql");
+const TCHAR kObjectScriptName[] = _T("Object.sql");
+const TCHAR kCommitBatchName[] = _T("commit.bat");
+
+namespace {
+
+// The byte-order mark of UTF-16LE and one space: the first four bytes of every script file.
+const BYTE kScriptFileStart[] = {0xFF, 0xFE, 0x20, 0x00};
+
+const TCHAR kOutputFolderPrefix[] = _T("Recovered ");
+const int kMaxErrorTextLength = 255;
+
+bool IsDiskFullError(DWORD nError)
+{
+    return nError == ERROR_DISK_FULL || nError == ERROR_HANDLE_DISK_FULL;
+}
+
+// Writes all nCount bytes; false with the system's error code when the file took fewer.
+bool WriteAll(CFile64& file, const BYTE* pBytes, size_t nCount, DWORD& nError)
+{
+    // WriteFile takes at most 4 GiB - 1 per call; a statement never comes near, but a count of that size must
+    // not wrap.
+    const size_t kMaxChunk = 0x40000000;
+    while (nCount > 0) {
+        DWORD nChunk = static_cast<DWORD>(nCount < kMaxChunk ? nCount : kMaxChunk);
+        ::SetLastError(ERROR_SUCCESS);
+        DWORD nWritten = file.Write(pBytes, nChunk);
+        if (nWritten == 0) {
+            nError = ::GetLastError();
+            if (nError == ERROR_SUCCESS)
+                nError = ERROR_WRITE_FAULT;
+            return false;
+        }
+        pBytes += nWritten;
+        nCount -= nWritten;
+    }
+    return true;
+}
+
+// Cuts the file back to nLength bytes.
+void TruncateTo(CFile64& file, ULONGLONG nLength)
+{
+    if (file.Seek(nLength))
+        ::SetEndOfFile(file.GetHandle());
+}
+
+}  // namespace
+
+CString DataScriptName(UINT nIndex)
+{
+    CString strName;
+    strName.Format(_T("Data%u.sql"), nIndex);
+    return strName;
+}
+
+CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError)
+{
+    LPWSTR pszMessage = nullptr;
+    DWORD nChars = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                        FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, nError, 0, reinterpret_cast<LPWSTR>(&pszMessage), 0, nullptr);
+    CString strMessage;
+    if (nChars != 0 && pszMessage != nullptr)
+        strMessage = pszMessage;
+    if (pszMessage != nullptr)
+        ::LocalFree(pszMessage);
+    strMessage.TrimRight();
+    if (strMessage.IsEmpty())
+        strMessage.Format(_T("system error %lu"), nError);
+    CString strText = CString(pszWhat) + _T(" ") + strPath + _T(": ") + strMessage;
+    return strText.Left(kMaxErrorTextLength);
+}
+
+ST_ScriptAppendResult AppendScriptFileText(const CString& strPath, const CString& strText, bool bByteOrderMark)
+{
+    ST_ScriptAppendResult result;
+    CFile64 file;
+    if (!file.Open(strPath, CFile64::modeWriteAppend)) {
+        result.nStatus = kScriptNotOpened;
+        result.strError = SystemErrorText(_T("Unable to open"), strPath, ::GetLastError());
+        return result;
+    }
+
+    const ULONGLONG nLengthBefore = file.GetLength();
+    DWORD nError = ERROR_SUCCESS;
+    bool bWritten = file.SeekToEnd();
+    if (!bWritten)
+        nError = ::GetLastError();
+    if (bWritten && bByteOrderMark && nLengthBefore == 0)
+        bWritten = WriteAll(file, kScriptFileStart, sizeof(kScriptFileStart), nError);
+    if (bWritten) {
+        const BYTE* pBytes = reinterpret_cast<const BYTE*>(static_cast<LPCWSTR>(strText));
+        bWritten = WriteAll(file, pBytes, static_cast<size_t>(strText.GetLength()) * sizeof(WCHAR), nError);
+    }
+
+    if (bWritten) {
+        result.nStatus = kScriptAppended;
+    } else {
+        TruncateTo(file, nLengthBefore);
+        result.nStatus = IsDiskFullError(nError) ? kScriptDiskFull : kScriptNotWritten;
+        result.strError = SystemErrorText(_T("Unable to write"), strPath, nError);
+    }
+    result.nLength = file.GetLength();
+    file.Close();
+    return result;
+}
+
+CString OutputFolderName(const CString& strSourcePath, const CTime& time)
+{
+    int nSlash = strSourcePath.ReverseFind(_T('\\'));
+    CString strFileName = nSlash >= 0 ? strSourcePath.Mid(nSlash + 1) : strSourcePath;
+    return kOutputFolderPrefix + strFileName + _T(" ") + FormatTimestamp(time);
+}
+
+bool CreateOutputFolder(const CString& strParent, const CString& strName, CString& strFolder, CString& strError)
+{
+    CString strBase = strParent;
+    if (!strBase.IsEmpty() && strBase.Right(1) != _T("\\"))
+        strBase += _T("\\");
+    strBase += strName;
+
+    CString strCandidate = strBase;
+    for (UINT nSuffix = 1;; nSuffix++) {
+        if (::CreateDirectoryW(strCandidate, nullptr)) {
+            strFolder = strCandidate;
+            strError.Empty();
+            return true;
+        }
+        DWORD nError = ::GetLastError();
+        // Only a name that is taken moves on to the next suffix; a missing parent, a read-only or full disk would
+        // fail the same way for every name.
+        if (nError != ERROR_ALREADY_EXISTS && nError != ERROR_FILE_EXISTS) {
+            strFolder.Empty();
+            strError = SystemErrorText(_T("Unable to create the output folder"), strCandidate, nError);
+            return false;
+        }
+        strCandidate.Format(_T("%s_%u"), static_cast<LPCTSTR>(strBase), nSuffix);
+    }
+}
+
+CString CommitBatchText(UINT nLastDataScript)
+{
+    // %~1 ... %~4 are the arguments without the quotes a caller may have put around them; the batch quotes them
+    // itself, so a password holding & | ^ stays one argument of osql and runs nothing, and a server name with
+    // blanks stays one argument. %~dp0 is the batch's own folder: the scripts are found wherever it is started.
+    const CString strOsql = _T("osql -S \"%~1\" -d \"%~2\" -U \"%~3\" -P \"%~4\" -b -i \"%~dp0");
+    CString strText = _T("@echo off\r\n")
+                      _T("\r\n")
+                      _T("if \"%~1\" == \"\" Goto Usage\r\n")
+                      _T("if \"%~2\" == \"\" Goto Usage\r\n")
+                      _T("if \"%~3\" == \"\" Goto Usage\r\n")
+                      _T("if \"%~4\" == \"\" Goto Usage\r\n")
+                      _T("\r\n");
+    auto addScript = [&](const CString& strScript) {
+        strText += strOsql + strScript + _T("\"\r\n");
+        strText += _T("if errorlevel 1 echo   Saving failed in ") + strScript + _T("\r\n");
+        strText += _T("if errorlevel 1 Goto Failed\r\n");
+    };
+    addScript(kSchemaScriptName);
+    for (UINT nIndex = 0; nIndex <= nLastDataScript; nIndex++)
+        addScript(DataScriptName(nIndex));
+    addScript(kObjectScriptName);
+    strText += _T("echo   Saving Done.....\r\n")
+               _T("\r\n")
+               _T("Goto Exit\r\n")
+               _T("\r\n")
+               _T(":Failed\r\n")
+               _T("exit /b 1\r\n")
+               _T("\r\n")
+               _T(":Usage\r\n")
+               _T("echo Usage\r\n")
+               _T("echo   commit.bat Server_Name Database_Name User_Name Password\r\n")
+               _T("cmd /K\r\n")
+               _T("Exit\r\n")
+               _T("\r\n")
+               _T(":Exit");
+    return strText;
+}
+
+bool WriteCommitBatchFile(const CString& strFolder, UINT nLastDataScript, CString& strError)
+{
+    const CString strPath = strFolder + _T("\\") + kCommitBatchName;
+    const CString strText = CommitBatchText(nLastDataScript);
+    std::string bytes;
+    int nBytes = ::WideCharToMultiByte(CP_ACP, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
+    if (nBytes > 0) {
+        bytes.resize(static_cast<size_t>(nBytes));
+        ::WideCharToMultiByte(CP_ACP, 0, strText, strText.GetLength(), &bytes[0], nBytes, nullptr, nullptr);
+    }
+
+    CFile64 file;
+    if (!file.Open(strPath, CFile64::modeCreateFresh)) {
+        strError = SystemErrorText(_T("Unable to create"), strPath, ::GetLastError());
+        return false;
+    }
+    DWORD nError = ERROR_SUCCESS;
+    bool bWritten = WriteAll(file, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), nError);
+    file.Close();
+    if (!bWritten) {
+        strError = SystemErrorText(_T("Unable to write"), strPath, nError);
+        return false;
+    }
+    strError.Empty();
+    return true;
+}

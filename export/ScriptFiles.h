@@ -1,0 +1,75 @@
+// ScriptFiles.h - the files of a save into a folder: names, the UTF-16 script writer, the output folder and
+// the replay batch.
+// Classes: ST_ScriptAppendResult. Functions: DataScriptName, AppendScriptFileText, OutputFolderName,
+//          CreateOutputFolder, CommitBatchText, WriteCommitBatchFile, SystemErrorText.
+//
+// Output folder (one per save, below the folder the user chose):
+//   "Recovered <file name> <d-Mon-yy H.M.S>" and, while that exists, the same name with "_1", "_2" ...
+//   Schema.sql     CREATE SCHEMA and CREATE TABLE statements
+//   Data0.sql ...  INSERT statements; the next number once a file has grown past kDataScriptRotationSize
+//   Object.sql     user types, keys, constraints, defaults, views, procedures, functions, triggers, rules
+//   <GUID>_Bulk    native bulk files of large values (BulkDataFile.h)
+//   commit.bat     replays the scripts with osql
+//
+// Script file format: UTF-16LE text, no terminator. A file that is empty when text is first appended starts
+// with FF FE 20 00 (the byte-order mark and one space). Lines end with CR LF; statements are separated by "GO"
+// lines that their writers append.
+#pragma once
+#include <afx.h>
+
+extern const TCHAR kSchemaScriptName[];     // "Schema.sql"
+extern const TCHAR kObjectScriptName[];     // "Object.sql"
+extern const TCHAR kCommitBatchName[];      // "commit.bat"
+
+// A data script is left for the next one once it is longer than this after a statement (2 MiB); a statement is
+// never split between two files.
+const ULONGLONG kDataScriptRotationSize = 0x200000;
+
+// "Data%d.sql".
+CString DataScriptName(UINT nIndex);
+
+// What became of one append.
+enum EScriptAppendStatus
+{
+    kScriptAppended,        // the whole text is in the file
+    kScriptNotOpened,       // the file could not be opened or created; nothing written
+    kScriptDiskFull,        // the disk is full; the file keeps the length it had before
+    kScriptNotWritten,      // another write failure; the file keeps the length it had before
+};
+
+struct ST_ScriptAppendResult
+{
+    EScriptAppendStatus nStatus = kScriptNotOpened;
+    ULONGLONG nLength = 0;  // the file's length afterwards (0 when it could not be opened)
+    CString strError;       // why it failed: the path and the system's text; empty on success
+
+    bool Succeeded() const { return nStatus == kScriptAppended; }
+};
+
+// Appends the text to the file at strPath, creating the file when missing and never truncating it; with
+// bByteOrderMark an empty file first gets FF FE 20 00. The file is opened without sharing and closed again
+// before the function returns. A write that fails leaves the file as it was before the call (a half statement
+// would break the batch it lands in).
+ST_ScriptAppendResult AppendScriptFileText(const CString& strPath, const CString& strText, bool bByteOrderMark);
+
+// "Recovered " + the file name of strSourcePath (after its last backslash) + " " + the time as
+// "%d-%b-%y %#H.%#M.%#S": 9:05:31 on 7 March 2011 for Sales.mdf gives "Recovered Sales.mdf 07-Mar-11 9.5.31".
+CString OutputFolderName(const CString& strSourcePath, const CTime& time);
+
+// Creates strParent + "\" + strName, or with "_1", "_2" ... appended when that already exists (each candidate
+// is the base plus one suffix). The parent must exist. True with the folder's path in strFolder; false with the
+// reason in strError.
+bool CreateOutputFolder(const CString& strParent, const CString& strName, CString& strFolder, CString& strError);
+
+// The text of commit.bat for the data scripts 0 ... nLastDataScript (ASCII only). It takes server, database,
+// user and password as its four arguments; each is handed to osql in quotes, so blanks and the characters
+// & | ^ < > in them stay data. osql runs with -b, and the batch stops with a failure line at the first script
+// that fails.
+CString CommitBatchText(UINT nLastDataScript);
+
+// Writes the batch text as commit.bat into the folder, in the ANSI code page, replacing an older file.
+// False with the reason in strError.
+bool WriteCommitBatchFile(const CString& strFolder, UINT nLastDataScript, CString& strError);
+
+// "<what> <path>: <the system's message for nError>", at most 255 characters.
+CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError);

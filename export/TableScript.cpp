@@ -1,0 +1,90 @@
+#include "TableScript.h"
+
+#include "SqlNames.h"
+#include "SqlTypeText.h"
+#include "SqlTypes.h"
+
+namespace {
+
+const TCHAR kPlaceholderNameFormat[] = _T("Rec_Column##%d");
+
+template <class TYPE>
+TYPE EntryAt(const CList<TYPE, TYPE>& list, POSITION& pos)
+{
+    return pos != nullptr ? list.GetNext(pos) : TYPE();
+}
+
+}  // namespace
+
+std::vector<ST_ScriptColumn> ScriptColumnsOf(const ST_TableDefinition& table)
+{
+    const ST_ColumnBlock& block = table.m_Columns;
+    std::vector<ST_ScriptColumn> columns;
+    POSITION posType = block.m_Types.GetHeadPosition();
+    POSITION posLength = block.m_Lengths.GetHeadPosition();
+    POSITION posPrecision = block.m_Precisions.GetHeadPosition();
+    POSITION posScale = block.m_Scales.GetHeadPosition();
+    int nNameless = 0;
+    for (INT_PTR i = 0; posType != nullptr; i++) {
+        ST_ScriptColumn column;
+        column.nType = block.m_Types.GetNext(posType);
+        column.nLength = EntryAt(block.m_Lengths, posLength);
+        column.nPrecision = EntryAt(block.m_Precisions, posPrecision);
+        column.nScale = EntryAt(block.m_Scales, posScale);
+        column.strName = i < block.m_Names.GetSize() ? block.m_Names[i] : CString();
+        if (column.strName.IsEmpty())
+            column.strName.Format(kPlaceholderNameFormat, nNameless++);
+        column.bIdentity = table.IsIdentityColumn(i, &column.nSeed, &column.nIncrement);
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+bool IsServerMadeColumn(UINT nType)
+{
+    return nType == kSqlTypeTimestamp;
+}
+
+CString CreateSchemaStatement(const CString& strSchema)
+{
+    if (strSchema.IsEmpty() || IsBuiltInSchema(strSchema))
+        return CString();
+    // CREATE SCHEMA must open its batch, so it runs through EXEC: the name is bracketed inside the inner
+    // statement, and the inner statement is quoted as a whole.
+    const CString strCreate = _T("CREATE SCHEMA ") + BracketName(strSchema) + _T(" AUTHORIZATION [dbo]");
+    return _T("IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = ") + QuoteUnicodeLiteral(strSchema) +
+           _T(") EXEC(") + QuoteUnicodeLiteral(strCreate) + _T(")\r\n");
+}
+
+CString CreateTableStatement(const std::vector<ST_ScriptColumn>& columns, const CString& strSchema,
+                             const CString& strName, bool bWithoutIdentity)
+{
+    if (columns.empty())
+        return CString();
+    CString strColumns;
+    for (const ST_ScriptColumn& column : columns) {
+        strColumns += _T(" ") + BracketName(column.strName) + _T(" ");
+        strColumns += SqlColumnTypeText(static_cast<int>(column.nType), column.nPrecision, column.nScale,
+                                        static_cast<int>(column.nLength));
+        if (column.bIdentity && !bWithoutIdentity) {
+            CString strIdentity;
+            strIdentity.Format(_T(" IDENTITY(%I64d,%I64d) "), column.nSeed, column.nIncrement);
+            strColumns += strIdentity;
+        }
+        strColumns += _T(",");
+    }
+    return _T(" CREATE TABLE ") + QualifiedName(strSchema, strName) + _T("(") + strColumns + _T(" )\r\n");
+}
+
+CString InsertColumnList(const std::vector<ST_ScriptColumn>& columns)
+{
+    CString strList;
+    for (const ST_ScriptColumn& column : columns) {
+        if (IsServerMadeColumn(column.nType))
+            continue;
+        if (!strList.IsEmpty())
+            strList += _T(", ");
+        strList += BracketName(column.strName);
+    }
+    return strList;
+}

@@ -1,0 +1,392 @@
+// The migration options, run modally and driven as a user would: the destination radios, Connect Now listing the
+// databases of the test command's database server through the "SQL Server" ODBC driver, the checks of Connect Now
+// and OK in their order, the connection asked of the main window, and the password gone once the dialog closed.
+#include "DlgSavingMode.h"
+#include "LocalFolder.h"
+#include "ProductInfo.h"
+#include "afx_testing.h"
+#include "app_testing.h"
+#include "live_server_testing.h"
+#include "testing_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+static CWinApp theApp(_T("AppMigrationTests"));
+
+namespace {
+
+const wchar_t kServerMessage[] = L"Please, provide a valid Server Name.";
+const wchar_t kUserMessage[] = L"Please, provide a valid User Name.";
+const wchar_t kPasswordMessage[] = L"Please, provide a valid Password.";
+const wchar_t kDatabaseMessage[] = L"Please, provide a valid Database Name.";
+const wchar_t kConnected[] = L"SQL Server Connection succeeded";
+// The test server's databases as the sorted list shows them.
+const std::vector<std::wstring> kListedDatabases = {L"\x00C4rzte", L"master", L"model", L"msdb", L"Sales, East",
+                                                    L"tempdb"};
+
+std::vector<std::wstring> ListedDatabases(CWnd& dialog)
+{
+    CComboBox* pList = (CComboBox*)dialog.GetDlgItem(IDC_DATABASE_LIST);
+    std::vector<std::wstring> names;
+    for (int i = 0; i < pList->GetCount(); ++i) {
+        CString strName;
+        pList->GetLBText(i, strName);
+        names.push_back(Wide(strName));
+    }
+    return names;
+}
+
+CString SelectedDatabase(CWnd& dialog)
+{
+    CComboBox* pList = (CComboBox*)dialog.GetDlgItem(IDC_DATABASE_LIST);
+    CString strName;
+    if (pList->GetCurSel() >= 0)
+        pList->GetLBText(pList->GetCurSel(), strName);
+    return strName;
+}
+
+class MigrationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateFrame());
+        server = TestServer();
+    }
+
+    // What the user types into the three edits.
+    void TypeLogin(CDialog& dialog, const CString& strServer, const CString& strUser, const CString& strPassword)
+    {
+        dialog.SetDlgItemText(IDC_SERVER_NAME, strServer);
+        dialog.SetDlgItemText(IDC_USER_NAME, strUser);
+        dialog.SetDlgItemText(IDC_PASSWORD, _T(""));
+        if (!strPassword.IsEmpty())
+            TypeText(dialog.GetDlgItem(IDC_PASSWORD)->m_hWnd, Wide(strPassword));
+    }
+
+    void ConnectNow(CDialog& dialog, const TestLogin& login)
+    {
+        TypeLogin(dialog, login.strServer, login.strUser, login.strPassword);
+        ClickButton(dialog, IDC_CONNECT_NOW);
+    }
+
+    TestLogin server;
+    RecordingServices services;
+    ServicesScope servicesScope{services};
+    TestMainWindow frame;
+    MainWindowScope mainScope{frame};
+};
+
+TEST_F(MigrationTest, OpensWithAzureSqlAndTheServerControls)
+{
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AZURE));
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AMAZON));
+        for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD})
+            EXPECT_TRUE(IsItemEnabled(d, nID));
+        for (int nID : {IDC_DEST_BATCH, IDC_DATABASE_NAME, IDC_DATABASE_INFO, IDC_AUTH_SERVER, IDC_AUTH_WINDOWS,
+                        IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER, IDC_MIGRATION_HELP_LINK})
+            EXPECT_FALSE(d.GetDlgItem(nID)->IsWindowVisible()) << nID;
+        // The password is typed unseen.
+        EXPECT_TRUE(d.GetDlgItem(IDC_PASSWORD)->GetStyle() & ES_PASSWORD);
+        EXPECT_NE(d.GetDlgItem(IDC_PASSWORD)->SendMessage(EM_GETPASSWORDCHAR), 0);
+        ScreenImage screen(d.m_hWnd);
+        COLORREF banner = screen.At(200, 10);
+        EXPECT_GT(GetBValue(banner), GetRValue(banner) + 40) << "no banner at the top";
+    });
+}
+
+TEST_F(MigrationTest, DestinationRadiosSwitchAndEmptyTheLogin)
+{
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        TypeLogin(d, _T("azure.example"), _T("sa"), _T("pw"));
+        ClickButton(d, IDC_DEST_AMAZON);
+        EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AMAZON));
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AZURE));
+        for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD}) {
+            EXPECT_TRUE(IsItemEnabled(d, nID)) << nID;
+            EXPECT_TRUE(ItemText(d, nID).IsEmpty()) << nID;
+        }
+        EXPECT_FALSE(IsItemEnabled(d, IDC_SAVING_FOLDER));
+
+        TypeLogin(d, _T("rds.example"), _T("admin"), _T("pw"));
+        ClickButton(d, IDC_DEST_AZURE);
+        EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AZURE));
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AMAZON));
+        for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD}) {
+            EXPECT_TRUE(IsItemEnabled(d, nID)) << nID;
+            EXPECT_TRUE(ItemText(d, nID).IsEmpty()) << nID;
+        }
+    });
+}
+
+TEST_F(MigrationTest, ConnectNowListsTheServersDatabasesOnceAndSelectsTheSecond)
+{
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        ConnectNow(d, server);
+        EXPECT_EQ(ListedDatabases(d), kListedDatabases);
+        EXPECT_EQ(Wide(SelectedDatabase(d)), L"master");
+        // Twice on the same server: each database once.
+        ConnectNow(d, server);
+        EXPECT_EQ(ListedDatabases(d), kListedDatabases);
+        SaveScreenshot(d.m_hWnd, L"migration_options");
+    });
+    ASSERT_EQ(services.Texts(), (std::vector<std::wstring>{kConnected, kConnected}));
+    EXPECT_EQ(services.messages[0].nType & MB_ICONMASK, (UINT)MB_ICONINFORMATION);
+}
+
+TEST_F(MigrationTest, ConnectNowChecksServerPasswordAndUserInThisOrder)
+{
+    struct Case
+    {
+        const wchar_t* server;
+        const wchar_t* user;
+        const wchar_t* password;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"", L"", L"", kServerMessage},
+        {L"", L"sa", L"pw", kServerMessage},
+        {L"db.example", L"", L"", kPasswordMessage},
+        {L"db.example", L"sa", L"", kPasswordMessage},
+        {L"db.example", L"", L"pw", kUserMessage},
+    };
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        for (const Case& c : cases) {
+            services.messages.clear();
+            TypeLogin(d, c.server, c.user, c.password);
+            ClickButton(d, IDC_CONNECT_NOW);
+            EXPECT_EQ(services.Texts(), std::vector<std::wstring>{c.expected}) << c.server << " / " << c.user;
+            EXPECT_TRUE(ListedDatabases(d).empty());
+        }
+    });
+}
+
+TEST_F(MigrationTest, AServerBothListersFailOnShowsTheDriversErrorWithoutThePassword)
+{
+    TestLogin login = HostileLogin();
+    login.strServer = kClosedServer;
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        ConnectNow(d, login);
+        EXPECT_TRUE(ListedDatabases(d).empty());
+    });
+    ASSERT_EQ(services.messages.size(), 1u);
+    const ShownMessage& shown = services.messages[0];
+    EXPECT_EQ(shown.nType & MB_ICONMASK, (UINT)MB_ICONERROR);
+    EXPECT_NE(shown.text.find(L"SQLSTATE: "), std::wstring::npos) << shown.text;
+    EXPECT_EQ(shown.text.find(Wide(login.strPassword)), std::wstring::npos) << "the password is shown";
+}
+
+TEST_F(MigrationTest, OkChecksTheListServerAndUserInThisOrder)
+{
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        ClickButton(d, IDOK);
+        EXPECT_EQ(services.Texts(), std::vector<std::wstring>{kDatabaseMessage}) << "nothing listed yet";
+
+        ConnectNow(d, server);
+        d.SetDlgItemText(IDC_SERVER_NAME, _T(""));
+        services.messages.clear();
+        ClickButton(d, IDOK);
+        EXPECT_EQ(services.Texts(), std::vector<std::wstring>{kServerMessage});
+
+        d.SetDlgItemText(IDC_SERVER_NAME, server.strServer);
+        d.SetDlgItemText(IDC_USER_NAME, _T(""));
+        services.messages.clear();
+        ClickButton(d, IDOK);
+        EXPECT_EQ(services.Texts(), std::vector<std::wstring>{kUserMessage});
+        EXPECT_EQ(frame.connectRequests, 0);
+        EXPECT_TRUE(d.ContinueModal());
+    });
+}
+
+TEST_F(MigrationTest, OkAsksTheMainWindowToConnectAndClosesOnlyWhenItDid)
+{
+    CDlgSavingMode dialog;
+    ST_TargetLogin seen;
+    std::vector<LRESULT> answers = {0, 1};
+    frame.onConnect = [&] {
+        seen = dialog.GetTargetLogin();
+        LRESULT nAnswer = answers.front();
+        answers.erase(answers.begin());
+        return nAnswer;
+    };
+    INT_PTR nResult = RunModal(dialog, [&](CDialog& d) {
+        ConnectNow(d, server);
+        ClickButton(d, IDOK);
+        EXPECT_TRUE(d.ContinueModal()) << "the connection failed: the dialog stays";
+        ClickButton(d, IDOK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(frame.connectRequests, 2);
+    EXPECT_EQ(seen.strServer, server.strServer);
+    EXPECT_EQ(seen.strDatabase, _T("master"));
+    EXPECT_EQ(seen.strUser, server.strUser);
+    EXPECT_EQ(seen.strPassword, server.strPassword);
+    EXPECT_FALSE(seen.bWindowsAuthentication);
+    // After the run: the server, user and database stay for the next save; the password does not.
+    EXPECT_EQ(dialog.GetServerName(), server.strServer);
+    EXPECT_EQ(dialog.GetUser(), server.strUser);
+    EXPECT_EQ(dialog.GetDatabaseName(), _T("master"));
+    EXPECT_TRUE(dialog.GetPassword().IsEmpty());
+    EXPECT_TRUE(dialog.GetTargetLogin().strPassword.IsEmpty());
+}
+
+TEST_F(MigrationTest, CancelForgetsThePasswordToo)
+{
+    CDlgSavingMode dialog;
+    INT_PTR nResult = RunModal(dialog, [&](CDialog& d) {
+        ConnectNow(d, server);
+        EXPECT_EQ(dialog.GetPassword(), server.strPassword);
+        ClickButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+    EXPECT_TRUE(dialog.GetPassword().IsEmpty());
+}
+
+TEST_F(MigrationTest, ANextRunOffersAmazonRdsAgainWithTheLoginToType)
+{
+    CDlgSavingMode dialog;
+    frame.onConnect = [] { return (LRESULT)1; };
+    EXPECT_EQ(RunModal(dialog,
+                       [&](CDialog& d) {
+                           ClickButton(d, IDC_DEST_AMAZON);
+                           ConnectNow(d, server);
+                           ClickButton(d, IDOK);
+                       }),
+              IDOK);
+    EXPECT_EQ(dialog.GetDestination(), CDlgSavingMode::destinationNone);
+
+    RunModal(dialog, [&](CDialog& d) {
+        EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AMAZON));
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AZURE));
+        for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD}) {
+            EXPECT_TRUE(IsItemEnabled(d, nID)) << nID;
+            EXPECT_TRUE(ItemText(d, nID).IsEmpty()) << nID;
+        }
+    });
+}
+
+TEST_F(MigrationTest, DatabaseInfoFallsBackToAMessageWhereBalloonsAreMissingAndOpensTheHowTo)
+{
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        BOOL bBalloon = (BOOL)d.GetDlgItem(IDC_DATABASE_NAME)->SendMessage(EM_SHOWBALLOONTIP, 0, 0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DATABASE_INFO, STN_CLICKED),
+                      (LPARAM)d.GetDlgItem(IDC_DATABASE_INFO)->m_hWnd);
+        if (!bBalloon) {
+            EXPECT_EQ(services.Texts(),
+                      std::vector<std::wstring>{
+                          L"Create new database in SQL Server Management Studio.\r\n"
+                          L"Enter the database name here, all data will be restored in the new database.\r\n"
+                          L"Existing database name can be provided but restored objects will be merged with the "
+                          L"existing objects."});
+        }
+    });
+    EXPECT_EQ(services.links, std::vector<std::wstring>{kMigrationHowToUrl});
+}
+
+TEST_F(MigrationTest, HelpLinkAsksTheMainWindowForHelp)
+{
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        d.GetDlgItem(IDC_MIGRATION_HELP_LINK)->ShowWindow(SW_SHOW);
+        ClickButton(d, IDC_MIGRATION_HELP_LINK);
+    });
+    EXPECT_EQ(frame.helpTopics.size(), 1u);
+}
+
+// The batch-file destination that the template hides: its radio and folder work once they are shown.
+class BatchFileTest : public MigrationTest
+{
+protected:
+    static void ShowBatchFileControls(CDialog& d)
+    {
+        for (int nID : {IDC_DEST_BATCH, IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER})
+            d.GetDlgItem(nID)->ShowWindow(SW_SHOW);
+        ClickButton(d, IDC_DEST_BATCH);
+    }
+
+    // Chooses the batch file, puts a database in the list and types the saving folder; then OK.
+    void ChooseAndConfirm(CDialog& d, const std::wstring& folder)
+    {
+        ShowBatchFileControls(d);
+        CComboBox* pList = (CComboBox*)d.GetDlgItem(IDC_DATABASE_LIST);
+        pList->ResetContent();
+        pList->SetCurSel(pList->AddString(_T("Sales")));
+        d.SetDlgItemText(IDC_SAVING_FOLDER, folder.c_str());
+        ClickButton(d, IDOK);
+    }
+
+    ScratchDir scratch;
+};
+
+TEST_F(BatchFileTest, SwitchesToTheSavingFolder)
+{
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        ShowBatchFileControls(d);
+        EXPECT_TRUE(IsItemEnabled(d, IDC_SAVING_FOLDER));
+        EXPECT_TRUE(IsItemEnabled(d, IDC_BROWSE_SAVING_FOLDER));
+        EXPECT_FALSE(IsItemEnabled(d, IDC_SERVER_NAME));
+        EXPECT_FALSE(IsItemEnabled(d, IDC_USER_NAME));
+        EXPECT_FALSE(IsItemEnabled(d, IDC_PASSWORD));
+    });
+}
+
+TEST_F(BatchFileTest, FolderChecksInTheirOrder)
+{
+    std::wstring longFolder = scratch.Path();
+    while (longFolder.size() < 181) {
+        longFolder += L"\\" + std::wstring(std::min<size_t>(60, 180 - longFolder.size()), L'f');
+        ::CreateDirectoryW(longFolder.c_str(), NULL);
+    }
+    struct Case
+    {
+        std::wstring folder;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"", L"Please, provide a valid file path."},
+        {L"\\\\server\\share", L"Network path not allowed.\r\nPlease, provide a valid file path."},
+        {scratch.File(L"missing"), L"Please, provide a valid file path."},
+        {longFolder, L"Path is too long to save data.\r\nPlease, provide a valid file path."},
+    };
+    for (const Case& c : cases) {
+        services.messages.clear();
+        CDlgSavingMode dialog;
+        RunModal(dialog, [&](CDialog& d) { ChooseAndConfirm(d, c.folder); });
+        EXPECT_EQ(services.Texts(), std::vector<std::wstring>{c.expected}) << Wide(c.folder.c_str());
+    }
+    CDlgSavingMode dialog;
+    EXPECT_EQ(RunModal(dialog, [&](CDialog& d) { ChooseAndConfirm(d, scratch.Path()); }), IDOK);
+    EXPECT_EQ(Wide(dialog.GetSaveFolder()), scratch.Path() + L"\\");
+    EXPECT_TRUE(dialog.IsBatchFileDestination());
+    EXPECT_EQ(frame.connectRequests, 0) << "a batch file needs no connection";
+}
+
+TEST_F(BatchFileTest, BrowseRefusesACdRom)
+{
+    services.driveTypes[L"F:\\"] = DRIVE_CDROM;
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        ShowBatchFileControls(d);
+        services.folderAnswer = L"F:\\out";
+        ClickButton(d, IDC_BROWSE_SAVING_FOLDER);
+        EXPECT_TRUE(ItemText(d, IDC_SAVING_FOLDER).IsEmpty());
+        services.folderAnswer = scratch.Path();
+        ClickButton(d, IDC_BROWSE_SAVING_FOLDER);
+        EXPECT_EQ(Wide(ItemText(d, IDC_SAVING_FOLDER)), scratch.Path());
+    });
+    EXPECT_EQ(services.Texts(),
+              std::vector<std::wstring>{L"Please, select an appropriate path for saving the repaired file(s)."});
+    EXPECT_EQ(services.folderTitle, L"Select location to save recovered file(s)");
+    EXPECT_EQ(services.folderFlags, 0x4F9u);
+}
+
+} // namespace

@@ -1,0 +1,311 @@
+// Object scripts: keys in their own column order with each column's direction, definition texts joined from
+// their pieces in order, the check constraints and defaults of Northwind's [Order Details], and every kind of
+// object shown in a real edit control under Wine - in both scan modes, the catalog rows being read wherever the
+// scan left them.
+#include "catalog_rows_support.h"
+#include "preview_window.h"
+#include "sample_export.h"
+#include "target_testing.h"
+
+#include "ObjectScripter.h"
+
+using catalog_rows::AddCatalogRow;
+using catalog_rows::Ansi;
+using catalog_rows::Bytes;
+using catalog_rows::Cells;
+using catalog_rows::Concat;
+using catalog_rows::I16;
+using catalog_rows::I32;
+using catalog_rows::I8;
+using catalog_rows::TempRoot;
+using catalog_rows::Wide;
+
+namespace {
+
+const int kScanModes[] = {kScanModeStandard, kScanModeAdvanced};
+
+// An engine whose catalog holds what a test adds to it (in memory or in the spools, by scan mode), with the
+// object lists of a table T (id 50, columns a and b) and its key PK_T (id 51).
+class ScriptCatalog
+{
+public:
+    ScriptCatalog(int nSqlVersion, int nScanMode)
+    {
+        m_Engine.m_nSqlVersion = nSqlVersion;
+        m_Engine.m_nScanMode = nScanMode;
+        m_Engine.m_SchemaNames.SetAt(1, L"dbo");
+        AddObject(50, L"T", L"U ", 0);
+        AddObject(51, L"PK_T", L"PK", 50);
+        AddObject(52, L"Report", L"P ", 0);
+    }
+
+    void AddObject(UINT nId, const wchar_t* pszName, const wchar_t* pszType, UINT nParent)
+    {
+        m_Engine.m_ObjectNames.Add(pszName);
+        m_Engine.m_ObjectTypes.Add(pszType);
+        m_Engine.m_ObjectIds.AddTail(nId);
+        m_Engine.m_ObjectSchemaIds.AddTail(1u);
+        m_Engine.m_ObjectParentIds.AddTail(nParent);
+    }
+
+    void AddRow(const wchar_t* pszTable, const Cells& cells)
+    {
+        ST_TableDefinition* pTable = CatalogTableByName(m_Engine, pszTable);
+        ASSERT_NE(nullptr, pTable) << Narrow(pszTable);
+        AddCatalogRow(*pTable, m_Engine.m_nScanMode, cells);
+    }
+
+    ST_ObjectRef Object(const wchar_t* pszName)
+    {
+        ST_ObjectRef ref;
+        EXPECT_TRUE(FindObjectByName(m_Engine, pszName, ref)) << Narrow(pszName);
+        return ref;
+    }
+
+    CCorvaneSQLParser& Engine() { return m_Engine; }
+    CCorvaneExporter& Exporter() { return m_Exporter; }
+
+private:
+    TempRoot m_Root;
+    CCorvaneSQLParser m_Engine;
+    CCorvaneExporter m_Exporter{m_Engine};
+};
+
+// SysIndexes keys entry of SQL Server 2000: column id at byte 16, the row-locator mark at byte 30.
+Bytes KeyEntry2000(UINT nColumnId, WORD nLocator)
+{
+    Bytes entry(32, 0);
+    entry[16] = static_cast<BYTE>(nColumnId);
+    entry[30] = static_cast<BYTE>(nLocator);
+    return entry;
+}
+
+// The catalog rows of SQL Server 2005 and later for T's clustered primary key PK_T on (b ASC, a DESC), whose
+// SysIsCols rows come column a first, as the columns are numbered.
+void AddKeyOnBThenA(ScriptCatalog& catalog)
+{
+    catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(1)}, {L"name", Wide(L"a")}, {L"xtype", I8(231)},
+                                   {L"length", I16(20)}});
+    catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(2)}, {L"name", Wide(L"b")}, {L"xtype", I8(56)},
+                                   {L"length", I16(4)}});
+    catalog.AddRow(L"SysIdxStats", {{L"id", I32(50)}, {L"indid", I32(1)}, {L"name", Wide(L"PK_T")}});
+    catalog.AddRow(L"SysIsCols", {{L"idmajor", I32(50)}, {L"idminor", I32(1)}, {L"subid", I32(1)}, {L"intprop", I32(1)},
+                                  {L"tinyprop1", I8(2)}, {L"status", I32(3 | 4)}});
+    catalog.AddRow(L"SysIsCols", {{L"idmajor", I32(50)}, {L"idminor", I32(1)}, {L"subid", I32(2)}, {L"intprop", I32(2)},
+                                  {L"tinyprop1", I8(1)}, {L"status", I32(3)}});
+}
+
+const std::wstring kKeyOnBThenA = L"ALTER TABLE [dbo].[T] WITH NOCHECK ADD CONSTRAINT [PK_T] PRIMARY KEY CLUSTERED "
+                                  L"\r\n(\r\n\t[b] ASC, [a] DESC \r\n)\r\n";
+const std::wstring kNotNullBThenA = L"ALTER TABLE [dbo].[T] ALTER COLUMN [b] [int] NOT NULL\r\n"
+                                    L"ALTER TABLE [dbo].[T] ALTER COLUMN [a] [nvarchar](10) NOT NULL\r\n";
+
+TEST(KeyScript, KeepsTheKeysOwnColumnOrderAndEachDirection)
+{
+    for (int nScanMode : kScanModes) {
+        SCOPED_TRACE(nScanMode);
+        ScriptCatalog catalog(kSqlVersion2008, nScanMode);
+        AddKeyOnBThenA(catalog);
+        CString columnStatements;
+        CString key = catalog.Exporter().Scripter().WriteKeyScript(L"PK_T", catalog.Object(L"dbo.T"), 1, columnStatements);
+        EXPECT_EQ(kKeyOnBThenA, W(key));
+        EXPECT_EQ(kNotNullBThenA, W(columnStatements));
+    }
+}
+
+TEST(KeyScript, OfSqlServer2000LeavesOutTheRowLocator)
+{
+    for (int nScanMode : kScanModes) {
+        SCOPED_TRACE(nScanMode);
+        ScriptCatalog catalog(kSqlVersion2000, nScanMode);
+        catalog.AddRow(L"SysColumns", {{L"id", I32(50)}, {L"colid", I16(1)}, {L"name", Wide(L"a")}, {L"xtype", I8(167)},
+                                       {L"length", I16(10)}});
+        catalog.AddRow(L"SysColumns", {{L"id", I32(50)}, {L"colid", I16(2)}, {L"name", Wide(L"b")}, {L"xtype", I8(56)},
+                                       {L"length", I16(4)}});
+        // A nonclustered unique key on (b, a) of a table clustered on a: the clustered key follows, marked.
+        catalog.AddRow(L"SysIndexes", {{L"id", I32(50)}, {L"indid", I16(2)}, {L"name", Wide(L"UQ_T")}, {L"keycnt", I16(3)},
+                                       {L"keys", Concat({KeyEntry2000(2, 0), KeyEntry2000(1, 0), KeyEntry2000(1, 3)})}});
+        CString columnStatements;
+        CString key = catalog.Exporter().Scripter().WriteKeyScript(L"UQ_T", catalog.Object(L"dbo.T"), 2, columnStatements);
+        EXPECT_EQ(L"ALTER TABLE [dbo].[T] WITH NOCHECK ADD CONSTRAINT [UQ_T] UNIQUE NONCLUSTERED "
+                  L"\r\n(\r\n\t[b] ASC, [a] ASC \r\n)\r\n",
+                  W(key));
+        EXPECT_EQ(L"", W(columnStatements));
+    }
+}
+
+TEST(KeyScript, GoesToObjectSqlAfterItsColumnStatements)
+{
+    ScriptCatalog catalog(kSqlVersion2008, kScanModeAdvanced);
+    AddKeyOnBThenA(catalog);
+    ScratchDir out;
+    catalog.Engine().m_bScriptMode = true;
+    ASSERT_TRUE(catalog.Exporter().SetOutputFolder(out.Path().c_str()));
+    catalog.Exporter().ShowOrExportObject(L"dbo.PK_T", nullptr, nullptr, kObjectPrimaryKey, L"dbo.T", true);
+    EXPECT_EQ(kNotNullBThenA + L"\r\nGO\r\n" + kKeyOnBThenA + L"\r\n--'\r\nGO\r\n",
+              Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql"));
+}
+
+TEST(DefinitionText, JoinsThePiecesInTheirOrderNotInScanOrder)
+{
+    for (int nScanMode : kScanModes) {
+        SCOPED_TRACE(nScanMode);
+        ScriptCatalog catalog(kSqlVersion2000, nScanMode);
+        // Three pieces met in the order 2, 3, 1; the second stored one byte per character (status bit 2).
+        catalog.AddRow(L"SysComments", {{L"id", I32(52)}, {L"number", I16(1)}, {L"colid", I16(2)}, {L"status", I16(2)},
+                                        {L"ctext", Ansi("SELECT 1\r\n")}});
+        catalog.AddRow(L"SysComments", {{L"id", I32(52)}, {L"number", I16(1)}, {L"colid", I16(3)}, {L"status", I16(0)},
+                                        {L"ctext", Wide(L"-- \x00e9nd")}});
+        catalog.AddRow(L"SysComments", {{L"id", I32(52)}, {L"number", I16(1)}, {L"colid", I16(1)}, {L"status", I16(0)},
+                                        {L"ctext", Wide(L"\r\n\nCREATE PROCEDURE Report AS\r\n")}});
+        catalog.AddRow(L"SysComments", {{L"id", I32(99)}, {L"number", I16(1)}, {L"colid", I16(1)}, {L"status", I16(0)},
+                                        {L"ctext", Wide(L"another object")}});
+        EXPECT_EQ(L"CREATE PROCEDURE Report AS\r\nSELECT 1\r\n-- \x00e9nd",
+                  W(catalog.Exporter().Scripter().GetObjectText(52)));
+    }
+}
+
+TEST(DefinitionText, OfLaterVersionsIsReadInBothForms)
+{
+    for (int nScanMode : kScanModes) {
+        SCOPED_TRACE(nScanMode);
+        ScriptCatalog catalog(kSqlVersion2008, nScanMode);
+        catalog.AddRow(L"SysObjValues", {{L"valclass", I8(1)}, {L"objid", I32(52)}, {L"valnum", I32(0)},
+                                         {L"imageval", Wide(L"CREATE PROCEDURE Report AS SELECT N'\x4e2d'")}});
+        catalog.AddRow(L"SysObjValues", {{L"valclass", I8(1)}, {L"objid", I32(51)}, {L"imageval", Ansi("([a]>(0))")}});
+        // A value of another class of the same object is no part of its definition.
+        catalog.AddRow(L"SysObjValues", {{L"valclass", I8(2)}, {L"objid", I32(52)}, {L"imageval", Wide(L"other")}});
+        EXPECT_EQ(L"CREATE PROCEDURE Report AS SELECT N'\x4e2d'", W(catalog.Exporter().Scripter().GetObjectText(52)));
+        EXPECT_EQ(L"([a]>(0))", W(catalog.Exporter().Scripter().GetObjectText(51)));
+    }
+}
+
+TEST(UserTypeScript, QuotesTheNameAndNeedsNoSchema)
+{
+    ScriptCatalog catalog(kSqlVersion2000, kScanModeStandard);
+    catalog.AddRow(L"SysTypes", {{L"name", Wide(L"it's")}, {L"xtype", I8(231)}, {L"length", I16(40)}});
+    EXPECT_EQ(L"EXEC sp_addtype N'it''s', N'nvarchar(20)'",
+              W(catalog.Exporter().Scripter().WriteUserTypeScript(L"it's")));
+    ScriptCatalog later(kSqlVersion2008, kScanModeAdvanced);
+    later.AddRow(L"SysScalarTypes", {{L"name", Wide(L"a]b")}, {L"xtype", I8(106)}, {L"prec", I8(18)},
+                                     {L"scale", I8(2)}, {L"length", I16(9)}});
+    EXPECT_EQ(L"CREATE TYPE [a]]b] FROM decimal(18, 2)", W(later.Exporter().Scripter().WriteUserTypeScript(L"a]b")));
+
+    ScratchDir out;
+    later.Engine().m_bScriptMode = true;
+    ASSERT_TRUE(later.Exporter().SetOutputFolder(out.Path().c_str()));
+    later.Exporter().ShowOrExportObject(L"a]b", nullptr, nullptr, kObjectUserType, L"", true);
+    EXPECT_EQ(L"CREATE TYPE [a]]b] FROM decimal(18, 2)\r\n--'\r\nGO\r\n",
+              Utf16FileText(W(later.Engine().m_strOutputFolder) + L"\\Object.sql"));
+}
+
+// ---- The sample files -------------------------------------------------------------------------------------
+
+TEST(NorthwindOrderDetails, ChecksAndDefaultsOnATableNameWithABlank)
+{
+    for (int nScanMode : kScanModes) {
+        SCOPED_TRACE(nScanMode);
+        SampleExport sample(L"2000_northwnd.mdf", nScanMode);
+        ASSERT_TRUE(sample.Opened());
+        CObjectScripter& scripter = sample.Exporter().Scripter();
+        auto script = [&](const wchar_t* pszName, BYTE nKind) {
+            ST_ObjectRef object;
+            EXPECT_TRUE(FindObjectByName(sample.Engine(), pszName, object)) << Narrow(pszName);
+            CString columns;
+            return W(scripter.ScriptText(nKind, object, L"dbo.Order Details", columns));
+        };
+        const std::wstring alter = L"ALTER TABLE [dbo].[Order Details] WITH NOCHECK ADD CONSTRAINT ";
+        EXPECT_EQ(alter + L"[CK_Discount] CHECK ([Discount] >= 0 and [Discount] <= 1)",
+                  script(L"dbo.CK_Discount", kObjectConstraint));
+        EXPECT_EQ(alter + L"[CK_Quantity] CHECK ([Quantity] > 0)", script(L"dbo.CK_Quantity", kObjectConstraint));
+        EXPECT_EQ(alter + L"[DF_Order_Details_Quantity] default (1) FOR [Quantity]",
+                  script(L"dbo.DF_Order_Details_Quantity", kObjectTableDefault));
+        EXPECT_EQ(alter + L"[PK_Order_Details] PRIMARY KEY CLUSTERED \r\n(\r\n\t[OrderID] ASC, [ProductID] ASC \r\n)\r\n",
+                  script(L"dbo.PK_Order_Details", kObjectPrimaryKey));
+    }
+}
+
+// One object of every kind shown in the script pane: the pane holds the object's script and is shown while the
+// record list is hidden.
+TEST(ScriptPane, ShowsEveryKindOfObject)
+{
+    struct Case
+    {
+        const wchar_t* pszName;
+        BYTE nKind;
+        const wchar_t* pszTable;
+        const wchar_t* pszStart;
+    };
+    const Case cases[] = {
+        {L"dbo.UPKCL_auidind", kObjectPrimaryKey, L"dbo.authors",
+         L"ALTER TABLE [dbo].[authors] WITH NOCHECK ADD CONSTRAINT [UPKCL_auidind] PRIMARY KEY CLUSTERED"},
+        {L"dbo.CK_emp_id", kObjectConstraint, L"dbo.employee",
+         L"ALTER TABLE [dbo].[employee] WITH NOCHECK ADD CONSTRAINT [CK_emp_id] CHECK ([emp_id] like"},
+        {L"dbo.DF__authors__phone__78B3EFCA", kObjectTableDefault, L"dbo.authors",
+         L"ALTER TABLE [dbo].[authors] WITH NOCHECK ADD CONSTRAINT [DF__authors__phone__78B3EFCA] default ('UNKNOWN') "
+         L"FOR [phone]"},
+        {L"dbo.titleidind", kObjectIndex, L"dbo.titles", L"Under Processing"},
+        {L"empid", kObjectUserType, L"", L"EXEC sp_addtype N'empid', N'char(9)'"},
+        {L"dbo.titleview", kObjectScripted, L"", L"CREATE VIEW titleview\r\nAS\r\nselect title, au_ord, au_lname"},
+        {L"dbo.byroyalty", kObjectScripted, L"", L"CREATE PROCEDURE byroyalty @percentage int\r\nAS\r\n"},
+        {L"dbo.employee_insupd", kObjectScripted, L"", L"CREATE TRIGGER employee_insupd\r\nON employee\r\n"},
+    };
+    for (int nScanMode : kScanModes) {
+        SCOPED_TRACE(nScanMode);
+        SampleExport sample(L"2000_pubs.mdf", nScanMode);
+        ASSERT_TRUE(sample.Opened());
+        PreviewWindow window;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Narrow(c.pszName));
+            window.Edit().SetWindowText(L"");
+            sample.Exporter().ShowOrExportObject(c.pszName, &window.List(), &window.Edit(), c.nKind, c.pszTable, false);
+            EXPECT_TRUE(window.Edit().IsWindowVisible());
+            EXPECT_FALSE(window.List().IsWindowVisible());
+            std::wstring text = window.EditText();
+            EXPECT_EQ(c.pszStart, text.substr(0, wcslen(c.pszStart)));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every object of 2000_pubs saved onto a recording target gets the statements Object.sql holds, in the same
+// order; a statement the server refuses is logged for its object and the next object goes on.
+TEST(ObjectScriptsOnTarget, AreTheStatementsOfObjectSql)
+{
+    SampleExport sample(L"2000_pubs.mdf");
+    ASSERT_TRUE(sample.Opened());
+    std::vector<SaveItem> objects;
+    for (const SaveItem& item : sample.SaveList()) {
+        if (item.nKind != kObjectTable)
+            objects.push_back(item);
+    }
+    std::wstring folder = sample.SaveToFolder(objects);
+    std::vector<std::wstring> expected;
+    for (std::wstring piece : SplitScript(Utf16FileText(folder + L"\\Object.sql"), L"\r\nGO\r\n")) {
+        const std::wstring end = L"\r\n--'";
+        if (piece.size() >= end.size() && piece.compare(piece.size() - end.size(), end.size(), end) == 0)
+            piece.erase(piece.size() - end.size());
+        if (!piece.empty() && piece != L"\r\nGO")
+            expected.push_back(piece);
+    }
+
+    DeleteFileW(sample.ErrorLog().c_str());
+    std::vector<std::wstring> statements;
+    auto* pConnection = new RecordingConnection(statements);
+    pConnection->failWhenContaining = {L"CREATE VIEW titleview"};
+    pConnection->failureDescription = L"There is already an object named 'titleview' in the database.";
+    CADODatabase target(pConnection);
+    sample.Engine().m_pTargetDb = &target;
+    sample.Engine().m_bScriptMode = false;
+    sample.SaveAll(objects);
+    sample.Engine().m_pTargetDb = nullptr;
+    EXPECT_EQ(expected, statements);
+    std::vector<unsigned char> log = ReadWholeFile(sample.ErrorLog());
+    EXPECT_EQ("dbo.titleview:  There is already an object named 'titleview' in the database.\r\n",
+              std::string(log.begin(), log.end()));
+}
+
+}  // namespace

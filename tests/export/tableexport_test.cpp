@@ -1,0 +1,384 @@
+// Tables exported row by row: CREATE TABLE in Schema.sql and INSERT statements in the data scripts, or the same
+// statements on a live target (through a recording connection behind CADODatabase); names from the file that
+// hold brackets or blanks, two owners with one table name, identity columns, the rotation of the data scripts
+// at 2 MiB, large values through bulk files or inline, and the failures that end up in the error log.
+#include "sample_export.h"
+#include "synthetic_tables.h"
+#include "target_testing.h"
+
+#include "BulkDataFile.h"
+#include "TableRowExport.h"
+
+namespace {
+
+const std::wstring kSchemaSeparator = L"GO\r\n\r\n";
+const std::wstring kDataSeparator = L"\r\nGO\r\n";
+
+std::wstring LogText(const std::wstring& path)
+{
+    std::vector<unsigned char> bytes = ReadWholeFile(path);
+    return std::wstring(bytes.begin(), bytes.end());
+}
+
+// Three tables of SQL Server 2000: dbo.T with an identity column and a column named a]b, and two tables of the
+// owner sales, one with a blank in its name and one that shares dbo.T's name.
+class TableExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Database.AddSchema(1, L"dbo");
+        m_Database.AddSchema(5, L"sales");
+        SyntheticTable t{100, 1, L"T", {{L"n", 56, 4, 1, 1}, {L"a]b", 56, 4}, {L"code", 175, 4}}, {}};
+        t.rows = {{Int32Value(1), {}, CharValue("c1", 4)},
+                  {Int32Value(2), Int32Value(-7), CharValue("it's", 4)},
+                  {Int32Value(3), Int32Value(9), CharValue("c3", 4)}};
+        SyntheticTable details{200, 5, L"Order Details", {{L"OrderID", 56, 4}, {L"Qty", 56, 4}}, {}};
+        details.rows = {{Int32Value(10248), Int32Value(12)}, {Int32Value(10249), Int32Value(9)}};
+        SyntheticTable salesT{300, 5, L"T", {{L"x", 56, 4}}, {{Int32Value(42)}}};
+        m_Database.AddTable(t);
+        m_Database.AddTable(details);
+        m_Database.AddTable(salesT);
+        ASSERT_TRUE(m_Database.Open(m_Engine));
+        m_strLog = W(CCorvaneExporter::GetErrorLogPath());
+        DeleteFileW(m_strLog.c_str());
+    }
+
+    void TearDown() override
+    {
+        m_Engine.m_pTargetDb = nullptr;
+        m_Engine.m_File.Close();
+    }
+
+    void ExportTables(const std::vector<const wchar_t*>& tables)
+    {
+        for (const wchar_t* pszTable : tables)
+            m_Exporter.ShowOrExportObject(pszTable, nullptr, nullptr, kObjectTable, L"", true);
+    }
+
+    // A save into a new folder below the scratch folder; the output folder.
+    std::wstring SaveToFolder(const std::vector<const wchar_t*>& tables, const wchar_t* pszParent = L"saves")
+    {
+        std::wstring parent = m_Database.Dir() + L"\\" + pszParent;
+        CreateDirectoryW(parent.c_str(), nullptr);
+        m_Engine.m_bScriptMode = true;
+        m_Engine.m_nDataFileIndex = 0;
+        EXPECT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
+        ExportTables(tables);
+        return W(m_Engine.m_strOutputFolder);
+    }
+
+    // A save onto a recording target; the statements it received.
+    std::vector<std::wstring> SaveToTarget(const std::vector<const wchar_t*>& tables,
+                                           const std::vector<std::wstring>& failing = {})
+    {
+        std::vector<std::wstring> statements;
+        auto* pConnection = new RecordingConnection(statements);
+        pConnection->failWhenContaining = failing;
+        CADODatabase target(pConnection);
+        m_Engine.m_pTargetDb = &target;
+        m_Engine.m_bScriptMode = false;
+        ExportTables(tables);
+        m_Engine.m_pTargetDb = nullptr;
+        return statements;
+    }
+
+    SyntheticDatabase m_Database;
+    CCorvaneSQLParser m_Engine;
+    CCorvaneExporter m_Exporter{m_Engine};
+    std::wstring m_strLog;
+    const std::vector<const wchar_t*> m_AllTables = {L"dbo.T", L"sales.Order Details", L"sales.T"};
+};
+
+TEST_F(TableExport, ScriptsKeepOwnersApartAndNamesWhole)
+{
+    std::wstring folder = SaveToFolder(m_AllTables);
+    EXPECT_EQ(L"", LogText(m_strLog));
+    const std::wstring createSales =
+        L"IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'sales') "
+        L"EXEC(N'CREATE SCHEMA [sales] AUTHORIZATION [dbo]')\r\n";
+    EXPECT_EQ((std::vector<std::wstring>{
+                  L" CREATE TABLE [dbo].[T]( [n] [int]  IDENTITY(1,1) , [a]]b] [int] , [code] [nchar](4) , )\r\n",
+                  createSales + L" CREATE TABLE [sales].[Order Details]( [OrderID] [int] , [Qty] [int] , )\r\n",
+                  createSales + L" CREATE TABLE [sales].[T]( [x] [int] , )\r\n"}),
+              SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator));
+
+    const std::wstring identityOn = L"SET IDENTITY_INSERT [dbo].[T] ON";
+    const std::wstring identityOff = L"\r\nSET IDENTITY_INSERT [dbo].[T] OFF";
+    const std::wstring insertT = L"\r\nINSERT INTO [dbo].[T]( [n], [a]]b], [code] )\r\nSELECT ";
+    EXPECT_EQ((std::vector<std::wstring>{
+                  identityOn + insertT + L"1, NULL, N'c1  '" + identityOff,
+                  identityOn + insertT + L"2, -7, N'it''s'" + identityOff,
+                  identityOn + insertT + L"3, 9, N'c3  '" + identityOff,
+                  L"\r\nINSERT INTO [sales].[Order Details]( [OrderID], [Qty] )\r\nSELECT 10248, 12",
+                  L"\r\nINSERT INTO [sales].[Order Details]( [OrderID], [Qty] )\r\nSELECT 10249, 9",
+                  L"\r\nINSERT INTO [sales].[T]( [x] )\r\nSELECT 42"}),
+              SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator));
+}
+
+TEST_F(TableExport, WithoutIdentityPropertiesNoIdentityClauseOrInsertSwitch)
+{
+    m_Engine.m_bWithoutIdentity = true;
+    std::wstring folder = SaveToFolder({L"dbo.T"});
+    EXPECT_EQ(L" CREATE TABLE [dbo].[T]( [n] [int] , [a]]b] [int] , [code] [nchar](4) , )\r\nGO\r\n\r\n",
+              Utf16FileText(folder + L"\\Schema.sql"));
+    EXPECT_EQ(std::wstring::npos, Utf16FileText(folder + L"\\Data0.sql").find(L"IDENTITY_INSERT"));
+}
+
+TEST_F(TableExport, TheLiveTargetGetsTheScriptsStatementsInOrder)
+{
+    std::wstring folder = SaveToFolder(m_AllTables);
+    std::vector<std::wstring> schema = SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator);
+    std::vector<std::wstring> data = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
+    // Table by table: its CREATE TABLE, then its rows.
+    std::vector<std::wstring> expected = {schema[0], data[0], data[1], data[2], schema[1], data[3], data[4],
+                                          schema[2], data[5]};
+    EXPECT_EQ(expected, SaveToTarget(m_AllTables));
+    EXPECT_EQ(L"", LogText(m_strLog));
+}
+
+TEST_F(TableExport, AFailedInsertIsLoggedAndTheNextRowGoesOn)
+{
+    std::vector<std::wstring> statements = SaveToTarget({L"dbo.T"}, {L"SELECT 2, "});
+    ASSERT_EQ(4u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[3].find(L"SELECT 3, "));
+    EXPECT_EQ(L"dbo.T:  Violation of PRIMARY KEY constraint 'PK_T'.\r\n", LogText(m_strLog));
+}
+
+TEST_F(TableExport, AFailedCreateTableIsLoggedAndItsRowsAreNotSent)
+{
+    std::vector<std::wstring> statements =
+        SaveToTarget({L"sales.Order Details", L"sales.T"}, {L"CREATE TABLE [sales].[Order Details]"});
+    ASSERT_EQ(3u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[1].find(L"CREATE TABLE [sales].[T]"));
+    EXPECT_EQ(L"sales.Order Details:  Violation of PRIMARY KEY constraint 'PK_T'.\r\n", LogText(m_strLog));
+}
+
+TEST_F(TableExport, ATableWithoutColumnInformationIsLogged)
+{
+    m_Engine.m_ObjectNames.Add(L"Lost");
+    m_Engine.m_ObjectTypes.Add(L"U ");
+    m_Engine.m_ObjectIds.AddTail(400u);
+    m_Engine.m_ObjectSchemaIds.AddTail(1u);
+    m_Engine.m_ObjectParentIds.AddTail(0u);
+    std::wstring folder = SaveToFolder({L"dbo.Lost"});
+    EXPECT_EQ(L"dbo.Lost:  No column is present there in the table.\r\n", LogText(m_strLog));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + L"\\Schema.sql").c_str()));
+}
+
+TEST_F(TableExport, AnOutputFolderThatCannotBeMadeFailsTheSave)
+{
+    m_Engine.m_bScriptMode = true;
+    std::wstring parent = m_Database.Dir() + L"\\missing";
+    EXPECT_FALSE(m_Exporter.SetOutputFolder(parent.c_str()));
+    EXPECT_TRUE(m_Exporter.IsSaveHalted());
+    std::wstring log = LogText(m_strLog);
+    EXPECT_NE(std::wstring::npos, log.find(L"Unable to create the output folder")) << Narrow(log);
+    const size_t nLines = CountOccurrences(log, L"\r\n");
+    ExportTables(m_AllTables);
+    EXPECT_FALSE(m_Exporter.WriteCommitBatch());
+    // Nothing more was tried, and so nothing more was logged.
+    EXPECT_EQ(nLines, CountOccurrences(LogText(m_strLog), L"\r\n"));
+    EXPECT_TRUE(ListFiles(m_Database.Dir()).size() == 2u);   // the file and the temporary root
+}
+
+// ---- The rotation of the data scripts -------------------------------------------------------------------
+
+class DataScriptRotation : public TableExport
+{
+protected:
+    // The bytes each row statement of dbo.T adds to a data script.
+    std::vector<size_t> RowBytes()
+    {
+        std::wstring folder = SaveToFolder({L"dbo.T"}, L"measure");
+        std::vector<size_t> sizes;
+        for (const std::wstring& row : SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator))
+            sizes.push_back((row.size() + kDataSeparator.size()) * 2);
+        EXPECT_EQ(3u, sizes.size());
+        return sizes;
+    }
+
+    // A data script that already holds nBytes bytes (the start mark, then filler).
+    static void Prefill(const std::wstring& path, size_t nBytes)
+    {
+        std::vector<unsigned char> bytes = {0xFF, 0xFE, 0x20, 0x00};
+        bytes.resize(nBytes, '-');
+        WriteWholeFile(path, bytes);
+    }
+
+    // A save of dbo.T with Data0.sql (and Data1.sql when nData1 is not 0) filled up beforehand.
+    std::wstring SaveWithPrefilledScripts(size_t nData0, size_t nData1)
+    {
+        std::wstring parent = m_Database.Dir() + L"\\rotation";
+        CreateDirectoryW(parent.c_str(), nullptr);
+        m_Engine.m_bScriptMode = true;
+        m_Engine.m_nDataFileIndex = 0;
+        EXPECT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
+        std::wstring folder = W(m_Engine.m_strOutputFolder);
+        Prefill(folder + L"\\Data0.sql", nData0);
+        if (nData1 != 0)
+            Prefill(folder + L"\\Data1.sql", nData1);
+        ExportTables({L"dbo.T"});
+        return folder;
+    }
+};
+
+TEST_F(DataScriptRotation, AScriptOfExactly2MiBIsKept)
+{
+    const std::vector<size_t> rows = RowBytes();
+    std::wstring folder = SaveWithPrefilledScripts(2097152 - rows[0] - rows[1] - rows[2], 0);
+    EXPECT_EQ(2097152u, ReadWholeFile(folder + L"\\Data0.sql").size());
+    EXPECT_EQ(0u, m_Engine.m_nDataFileIndex);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + L"\\Data1.sql").c_str()));
+}
+
+TEST_F(DataScriptRotation, OneByteMoreMovesTheNextStatementToTheNextScript)
+{
+    const std::vector<size_t> rows = RowBytes();
+    // After the second row Data0.sql holds 2,097,153 bytes: the third row opens Data1.sql.
+    std::wstring folder = SaveWithPrefilledScripts(2097153 - rows[0] - rows[1], 0);
+    EXPECT_EQ(2097153u, ReadWholeFile(folder + L"\\Data0.sql").size());
+    EXPECT_EQ(1u, m_Engine.m_nDataFileIndex);
+    bool bStart = false;
+    std::vector<std::wstring> moved = SplitScript(Utf16FileText(folder + L"\\Data1.sql", &bStart), kDataSeparator);
+    EXPECT_TRUE(bStart);
+    ASSERT_EQ(1u, moved.size());
+    EXPECT_NE(std::wstring::npos, moved[0].find(L"SELECT 3, 9, N'c3  '"));
+}
+
+TEST_F(DataScriptRotation, ThreeDataScriptsAreReplayedByCommitBatch)
+{
+    const std::vector<size_t> rows = RowBytes();
+    // The first row fills Data0.sql past the limit, the second Data1.sql; the third lands in Data2.sql.
+    std::wstring folder = SaveWithPrefilledScripts(2097152 - rows[0] + 2, 2097152 - rows[1] + 2);
+    EXPECT_EQ(2u, m_Engine.m_nDataFileIndex);
+    ASSERT_TRUE(m_Exporter.WriteCommitBatch());
+    std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    EXPECT_EQ(W(CommitBatchText(2)), std::wstring(batch.begin(), batch.end()));
+    auto endsWithGo = [&](const wchar_t* pszName) {
+        std::wstring text = Utf16FileText(folder + L"\\" + pszName);
+        return text.size() >= 4 && text.compare(text.size() - 4, 4, L"\r\nGO") == 0;
+    };
+    EXPECT_TRUE(endsWithGo(L"Schema.sql"));
+    EXPECT_TRUE(endsWithGo(L"Data0.sql"));
+    EXPECT_FALSE(endsWithGo(L"Data1.sql"));
+    EXPECT_FALSE(endsWithGo(L"Data2.sql"));
+    EXPECT_TRUE(endsWithGo(L"Object.sql"));
+}
+
+// ---- Large values -----------------------------------------------------------------------------------------
+
+// A row of a table (id int, [a]b] image) whose image value the decoder spilled into a file.
+class LargeValueRow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::wstring root = m_Dir.Path() + L"\\CorvaneTempData\\";
+        CreateDirectoryW(root.c_str(), nullptr);
+        CFileManager::SetTempRoot(CString(root.c_str()));
+        m_Value.resize(3 * 1024 * 1024);
+        SeededRandom random(11);
+        for (unsigned char& b : m_Value)
+            b = static_cast<unsigned char>(random.Next());
+        m_strSpill = W(CFileManager().GetSpillFilePath(CString()));
+        WriteWholeFile(m_strSpill, m_Value);
+
+        m_Columns.resize(2);
+        m_Columns[0].nType = 56;
+        m_Columns[0].strName = L"id";
+        m_Columns[1].nType = 34;
+        m_Columns[1].strName = L"a]b";
+        ITEM* pId = new ITEM;
+        int nId = 7;
+        SetItemBytes(pId, reinterpret_cast<const BYTE*>(&nId), 4, 0);
+        ITEM* pImage = new ITEM;
+        SetItemText(pImage, m_strSpill.c_str());
+        pImage->nInFile = 1;
+        m_Row.AddTail(pId);
+        m_Row.AddTail(pImage);
+        m_strLog = W(CCorvaneExporter::GetErrorLogPath());
+    }
+
+    void TearDown() override { CFileManager::SetTempRoot(CString()); }
+
+    std::string Hex() const
+    {
+        static const char kDigits[] = "0123456789ABCDEF";
+        std::string hex;
+        hex.reserve(m_Value.size() * 2);
+        for (unsigned char b : m_Value) {
+            hex.push_back(kDigits[b >> 4]);
+            hex.push_back(kDigits[b & 15]);
+        }
+        return hex;
+    }
+
+    ScratchDir m_Dir{L"lob"};
+    std::vector<unsigned char> m_Value;
+    std::wstring m_strSpill;
+    std::vector<ST_ScriptColumn> m_Columns;
+    ROWS m_Row;
+    CCorvaneSQLParser m_Engine;
+    CExportOutput m_Output{m_Engine};
+    std::wstring m_strLog;
+};
+
+TEST_F(LargeValueRow, InScriptsTravelsThroughABulkFileBesideThem)
+{
+    m_Engine.m_bScriptMode = true;
+    m_Engine.m_strSourcePath = L"C:\\data\\Big.mdf";
+    CreateDirectoryW((m_Dir.Path() + L"\\out").c_str(), nullptr);
+    ASSERT_TRUE(m_Output.SetOutputFolder((m_Dir.Path() + L"\\out").c_str()));
+    CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
+    ASSERT_TRUE(rows.AppendRowToScript(m_Row));
+
+    const std::wstring folder = W(m_Engine.m_strOutputFolder);
+    const std::wstring bulkName = W(BulkFileNameOf(m_strSpill.c_str()));
+    std::vector<unsigned char> bulk = ReadWholeFile(folder + L"\\" + bulkName);
+    ASSERT_EQ(4u + m_Value.size(), bulk.size());
+    EXPECT_EQ((std::vector<unsigned char>{0x00, 0x00, 0x30, 0x00}), std::vector<unsigned char>(bulk.begin(), bulk.begin() + 4));
+    EXPECT_TRUE(std::equal(m_Value.begin(), m_Value.end(), bulk.begin() + 4));
+
+    const std::wstring bulkPath = folder + L"\\" + bulkName;
+    EXPECT_EQ((std::vector<std::wstring>{
+                  W(BulkLoadStatements(34, L"_a]b_BulkTemp", bulkPath.c_str())) +
+                      L"\r\nINSERT INTO [dbo].[Pictures]( [id], [a]]b] )\r\nSELECT 7, [_a]]b_BulkTemp].BulkData "
+                      L"FROM [dbo].[_a]]b_BulkTemp]",
+                  L"\r\nDROP TABLE [dbo].[_a]]b_BulkTemp]"}),
+              SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator));
+    EXPECT_TRUE(ReadWholeFile(m_strLog).empty());
+}
+
+TEST_F(LargeValueRow, OnTheLiveTargetTravelsInline)
+{
+    std::vector<std::wstring> statements;
+    CADODatabase target(new RecordingConnection(statements));
+    m_Engine.m_pTargetDb = &target;
+    CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
+    ASSERT_TRUE(rows.ExecuteRow(m_Row));
+    m_Engine.m_pTargetDb = nullptr;
+    ASSERT_EQ(1u, statements.size());
+    const std::wstring head = L"\r\nINSERT INTO [dbo].[Pictures]( [id], [a]]b] )\r\nSELECT 7, 0x";
+    ASSERT_EQ(head.size() + m_Value.size() * 2, statements[0].size());
+    EXPECT_EQ(head, statements[0].substr(0, head.size()));
+    std::string hex = Hex();
+    EXPECT_TRUE(std::equal(hex.begin(), hex.end(), statements[0].begin() + head.size()));
+}
+
+TEST_F(LargeValueRow, ASpillFileThatIsGoneIsLoggedAndWrittenAsNull)
+{
+    DeleteFileW(m_strSpill.c_str());
+    m_Engine.m_bScriptMode = true;
+    CreateDirectoryW((m_Dir.Path() + L"\\out").c_str(), nullptr);
+    ASSERT_TRUE(m_Output.SetOutputFolder((m_Dir.Path() + L"\\out").c_str()));
+    m_Engine.m_strCurrentObject = L"dbo.Pictures";
+    CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
+    ASSERT_TRUE(rows.AppendRowToScript(m_Row));
+    EXPECT_EQ((std::vector<std::wstring>{L"\r\nINSERT INTO [dbo].[Pictures]( [id], [a]]b] )\r\nSELECT 7, NULL"}),
+              SplitScript(Utf16FileText(W(m_Engine.m_strOutputFolder) + L"\\Data0.sql"), kDataSeparator));
+    std::vector<unsigned char> log = ReadWholeFile(m_strLog);
+    EXPECT_EQ(0, std::string(log.begin(), log.end()).find("dbo.Pictures:  [a]]b]: Unable to read the large value"));
+}
+
+}  // namespace

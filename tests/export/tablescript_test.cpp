@@ -1,0 +1,130 @@
+// The texts of generated statements: bracketed names and quoted literals, CREATE SCHEMA, CREATE TABLE, the INSERT
+// column list and the statements that load a large value from a bulk file.
+#include "export_test_support.h"
+
+#include "BulkDataFile.h"
+#include "SqlNames.h"
+#include "TableScript.h"
+
+TEST(SqlNames, BracketsDoubleEveryClosingBracketAndQuotesDoubleEveryQuote)
+{
+    struct Case {
+        const wchar_t* pszIn;
+        const wchar_t* pszBracketed;
+        const wchar_t* pszLiteral;
+    };
+    const Case cases[] = {
+        {L"T", L"[T]", L"N'T'"},
+        {L"a]b", L"[a]]b]", L"N'a]b'"},
+        {L"Order Details", L"[Order Details]", L"N'Order Details'"},
+        {L"x]; DROP TABLE y --", L"[x]]; DROP TABLE y --]", L"N'x]; DROP TABLE y --'"},
+        {L"it's", L"[it's]", L"N'it''s'"},
+        {L"a.b", L"[a.b]", L"N'a.b'"},
+        {L"", L"[]", L"N''"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.pszBracketed, W(BracketName(c.pszIn))) << Narrow(c.pszIn);
+        EXPECT_EQ(c.pszLiteral, W(QuoteUnicodeLiteral(c.pszIn))) << Narrow(c.pszIn);
+    }
+    EXPECT_EQ(L"'it''s'", W(QuoteLiteral(L"it's")));
+    EXPECT_EQ(L"[dbo].[Order Details]", W(QualifiedName(L"dbo", L"Order Details")));
+    EXPECT_EQ(L"[sales.eu].[T]", W(QualifiedName(L"sales.eu", L"T")));
+    EXPECT_EQ(L"[T]", W(QualifiedName(L"", L"T")));
+}
+
+TEST(SqlNames, TheBuiltInSchemasAreExactNames)
+{
+    EXPECT_TRUE(IsBuiltInSchema(L"dbo"));
+    EXPECT_TRUE(IsBuiltInSchema(L"guest"));
+    EXPECT_TRUE(IsBuiltInSchema(L"sys"));
+    EXPECT_TRUE(IsBuiltInSchema(L"INFORMATION_SCHEMA"));
+    EXPECT_FALSE(IsBuiltInSchema(L"DBO"));
+    EXPECT_FALSE(IsBuiltInSchema(L"sales"));
+    EXPECT_FALSE(IsBuiltInSchema(L""));
+}
+
+TEST(CreateSchema, IsGuardedAndQuotedForOtherSchemasOnly)
+{
+    EXPECT_TRUE(CreateSchemaStatement(L"dbo").IsEmpty());
+    EXPECT_TRUE(CreateSchemaStatement(L"INFORMATION_SCHEMA").IsEmpty());
+    EXPECT_TRUE(CreateSchemaStatement(L"").IsEmpty());
+    EXPECT_EQ(L"IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'sales') "
+              L"EXEC(N'CREATE SCHEMA [sales] AUTHORIZATION [dbo]')\r\n",
+              W(CreateSchemaStatement(L"sales")));
+    // A quote is doubled in both literals; a bracket is doubled inside the bracketed name that EXEC runs.
+    EXPECT_EQ(L"IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'o''b]x') "
+              L"EXEC(N'CREATE SCHEMA [o''b]]x] AUTHORIZATION [dbo]')\r\n",
+              W(CreateSchemaStatement(L"o'b]x")));
+}
+
+TEST(CreateTable, DeclaresEachColumnWithItsUnicodeTypeAndIdentity)
+{
+    auto table = MakeUserTable({
+        {L"id", 56, 4, 10, 0, 1, 1},
+        {L"note", 231, 65535},
+        {L"code", 175, 10},
+        {L"short", 167, 5},
+        {L"price", 106, 9, 18, 2},
+        {L"big", 127, 8, 19, 0, -9000000000LL, -5},
+    });
+    std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*table);
+    EXPECT_EQ(L" CREATE TABLE [sales].[Orders]( [id] [int]  IDENTITY(1,1) , [note] [nvarchar](max) , "
+              L"[code] [nchar](10) , [short] [nvarchar](5) , [price] [decimal](18, 2) , "
+              L"[big] [bigint]  IDENTITY(-9000000000,-5) , )\r\n",
+              W(CreateTableStatement(columns, L"sales", L"Orders", false)));
+    EXPECT_EQ(L" CREATE TABLE [sales].[Orders]( [id] [int] , [note] [nvarchar](max) , [code] [nchar](10) , "
+              L"[short] [nvarchar](5) , [price] [decimal](18, 2) , [big] [bigint] , )\r\n",
+              W(CreateTableStatement(columns, L"sales", L"Orders", true)));
+}
+
+TEST(CreateTable, NamesFromTheFileStayNames)
+{
+    auto table = MakeUserTable({{L"a]b", 56, 4}, {L"it's", 239, 20}});
+    EXPECT_EQ(L" CREATE TABLE [dbo].[Order Details]( [a]]b] [int] , [it's] [nchar](10) , )\r\n",
+              W(CreateTableStatement(ScriptColumnsOf(*table), L"dbo", L"Order Details", false)));
+    EXPECT_EQ(L" CREATE TABLE [x]]; DROP TABLE y --]( [a]]b] [int] , [it's] [nchar](10) , )\r\n",
+              W(CreateTableStatement(ScriptColumnsOf(*table), L"", L"x]; DROP TABLE y --", false)));
+}
+
+TEST(CreateTable, ATableWithoutColumnsHasNoStatement)
+{
+    ST_TableDefinition table;
+    EXPECT_TRUE(CreateTableStatement(ScriptColumnsOf(table), L"dbo", L"T", false).IsEmpty());
+    EXPECT_TRUE(InsertColumnList(ScriptColumnsOf(table)).IsEmpty());
+}
+
+TEST(InsertColumnList, LeavesOutTimestampAndNamesNamelessColumnsAsCreateTableDoes)
+{
+    auto table = MakeUserTable({{L"a", 56, 4}, {L"", 189, 8}, {L"", 56, 4}, {L"b", 167, 10}, {L"", 231, 20}});
+    std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*table);
+    EXPECT_EQ(L" CREATE TABLE [dbo].[T]( [a] [int] , [Rec_Column##0] [timestamp] , [Rec_Column##1] [int] , "
+              L"[b] [nvarchar](10) , [Rec_Column##2] [nvarchar](10) , )\r\n",
+              W(CreateTableStatement(columns, L"dbo", L"T", false)));
+    EXPECT_EQ(L"[a], [Rec_Column##1], [b], [Rec_Column##2]", W(InsertColumnList(columns)));
+
+    auto plain = MakeUserTable({{L"a", 56, 4}, {L"b", 56, 4}, {L"c", 56, 4}});
+    EXPECT_EQ(L"[a], [b], [c]", W(InsertColumnList(ScriptColumnsOf(*plain))));
+}
+
+TEST(BulkStatements, LoadTheValueIntoAOneRowTableAndFailLoudlyWhenItIsNotThere)
+{
+    EXPECT_EQ(L"_a]b_BulkTemp", W(BulkTableName(L"a]b")));
+    EXPECT_EQ(L"image", W(BulkColumnTypeWord(34)));
+    EXPECT_EQ(L"image", W(BulkColumnTypeWord(165)));
+    EXPECT_EQ(L"text", W(BulkColumnTypeWord(35)));
+    EXPECT_EQ(L"text", W(BulkColumnTypeWord(167)));
+    EXPECT_EQ(L"ntext", W(BulkColumnTypeWord(99)));
+    EXPECT_EQ(L"ntext", W(BulkColumnTypeWord(231)));
+
+    EXPECT_EQ(L"\r\nCREATE TABLE [dbo].[_a]]b_BulkTemp]( BulkData image )\r\n"
+              L"BULK INSERT [dbo].[_a]]b_BulkTemp] FROM N'C:\\out\\it''s 100%\\X_Bulk' "
+              L"WITH (DATAFILETYPE  = 'native')\r\n"
+              L"IF (SELECT COUNT(*) FROM [dbo].[_a]]b_BulkTemp]) <> 1 "
+              L"RAISERROR(N'The large value was not loaded from C:\\out\\it''s 100%%\\X_Bulk', 16, 1)",
+              W(BulkLoadStatements(34, BulkTableName(L"a]b"), L"C:\\out\\it's 100%\\X_Bulk")));
+
+    CStringArray tables;
+    tables.Add(L"_a]b_BulkTemp");
+    tables.Add(L"_c_BulkTemp");
+    EXPECT_EQ(L"DROP TABLE [dbo].[_a]]b_BulkTemp], [dbo].[_c_BulkTemp]", W(BulkDropStatement(tables)));
+}

@@ -1,0 +1,4 @@
+// The edit control's run-time class.
+#include "UIXEdit.h"
+
+IMPLEMENT_DYNAMIC(CUIXEdit, CEdit)

@@ -1,0 +1,4 @@
+// The property grid's run-time class.
+#include "UIXPropertyGridCtrl.h"
+
+IMPLEMENT_DYNAMIC(CUIXPropertyGridCtrl, CUIXWnd)

@@ -1,0 +1,379 @@
+// UIXVisualManagerSmallControls.cpp - the base look of small controls: the date-time drop button and calendar
+// colours, control borders (client and non-client), pins, auto-hide buttons, the calculator, the browse and clear
+// buttons of edits with their background and text colours, spin buttons, the application bar, and the themed
+// drawing hooks that the base leaves to the themes.
+#include "UIXVisualManager.h"
+
+#include "UIXButton.h"
+#include "UIXCalendarColors.h"
+#include "UIXEdit.h"
+#include "UIXMenuGlyphs.h"
+#include "UIXScopedFont.h"
+#include "UIXVisualManagerShared.h"
+
+using namespace uixvm;
+
+namespace {
+
+// The today mark of calendars (red 187, green 85, blue 3).
+const COLORREF kCalendarTodayBorder = RGB(187, 85, 3);
+
+// Calculator key colours: keys of user commands, operations and digits.
+const COLORREF kCalculatorUserKeyColor = RGB(255, 0, 255);
+const COLORREF kCalculatorOperationKeyColor = RGB(255, 0, 0);
+const COLORREF kCalculatorDigitKeyColor = RGB(0, 0, 255);
+// The command kinds drawn in the digit colour.
+const int kCalculatorDigitKind = 0;
+const int kCalculatorDecimalKind = 11;
+
+// Button states of the library's buttons.
+const int kStatePressed = 1;
+const int kStateHighlighted = 2;
+
+// Spin button state bits: the first or second button pressed (values 1 and 2 of the low bits), disabled.
+const int kSpinPressedMask = 0x03;
+const int kSpinDisabled = 0x10;
+
+// A raised or sunken one-pixel frame in bar colours, or one bar-coloured frame through the draw manager on glass.
+void DrawBarButtonFrame(CDC* pDC, const CRect& rect, BOOL bPressed, BOOL bOnGlass)
+{
+    const COLORREF clrShadow = g_uixGlobalData.colorBarShadow, clrHighlight = g_uixGlobalData.colorBarHighlight;
+    DrawFrame(pDC, rect, bPressed ? clrShadow : clrHighlight, bPressed ? clrHighlight : clrShadow, bOnGlass,
+              bPressed ? clrShadow : clrHighlight);
+}
+
+// The border of an edit-like control: an outer frame (flat for popup windows, else sunken) and an inner frame
+// in the window colour; through the draw manager (one outer colour) when asked to keep alpha.
+void DrawControlBorderIn(CDC* pDC, CRect rect, CWnd* pWndCtrl, BOOL bDrawManager, COLORREF clrFlat,
+                         COLORREF clrSunkenDark, COLORREF clrSunkenLight)
+{
+    if (bDrawManager) {
+        CUIXDrawManager dm(*pDC);
+        dm.FillAndFrameRect(rect, (COLORREF)-1, clrFlat);
+        rect.DeflateRect(1, 1);
+        dm.FillAndFrameRect(rect, (COLORREF)-1, g_uixGlobalData.colorWindow);
+        return;
+    }
+    if (pWndCtrl != NULL && pWndCtrl->GetSafeHwnd() != NULL && (pWndCtrl->GetStyle() & WS_POPUP))
+        pDC->Draw3dRect(rect, clrFlat, clrFlat);
+    else
+        pDC->Draw3dRect(rect, clrSunkenDark, clrSunkenLight);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, g_uixGlobalData.colorWindow, g_uixGlobalData.colorWindow);
+}
+
+// The window's whole area in its own window DC, origin at the window's top-left corner.
+template <typename DrawBorder>
+void DrawInNonClientArea(CWnd* pWndCtrl, DrawBorder drawBorder)
+{
+    ASSERT_VALID(pWndCtrl);
+    CWindowDC dc(pWndCtrl);
+    CRect rectWindow;
+    pWndCtrl->GetWindowRect(rectWindow);
+    drawBorder(&dc, CRect(0, 0, rectWindow.Width(), rectWindow.Height()));
+}
+
+} // namespace
+
+// ---- Date-time, calendar, control borders, pins ----
+
+void CUIXVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                                 BOOL /*bHighlighted*/, CUIXDateTimeCtrl* /*pCtrl*/)
+{
+    ASSERT_VALID(pDC);
+    FillAndFrame(pDC, rect, g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
+                 g_uixGlobalData.colorBarHighlight, drawingOnGlass);
+    DrawBarButtonFrame(pDC, rect, bPressed, drawingOnGlass);
+    CUIXMenuGlyphs::DrawCentered(pDC, glyphDownArrow, rect, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
+}
+
+void CUIXVisualManager::GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors)
+{
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    const BOOL bHighContrast = IsHighContrast();
+    colors.clrCaption = g.colorButtonFace;
+    colors.clrSelected = bHighContrast ? g.colorButtonText : g.colorButtonFace;
+    colors.clrTodayBorder = kCalendarTodayBorder;
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL || pWnd->IsWindowEnabled()) {
+        colors.clrCaptionText = g.colorButtonText;
+        colors.clrSelectedText = bHighContrast ? g.colorButtonFace : g.colorButtonText;
+    } else {
+        colors.clrCaptionText = colors.clrSelectedText = colors.clrText = g.colorGrayText;
+        colors.clrBackground = g.color3DLight;
+    }
+}
+
+void CUIXVisualManager::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWndCtrl, BOOL bDrawOnGlass)
+{
+    ASSERT_VALID(pDC);
+    DrawControlBorderIn(pDC, rect, pWndCtrl, bDrawOnGlass, g_uixGlobalData.colorBarShadow,
+                        g_uixGlobalData.colorBarDarkShadow, g_uixGlobalData.colorBarLight);
+}
+
+void CUIXVisualManager::OnDrawControlBorderNC(CWnd* pWndCtrl)
+{
+    DrawInNonClientArea(pWndCtrl, [this, pWndCtrl](CDC* pDC, const CRect& rect) {
+        OnDrawControlBorder(pDC, rect, pWndCtrl, drawingOnGlass);
+    });
+}
+
+void CUIXVisualManager::OnDrawControlBorderSysColors(CDC* pDC, CRect rect, CWnd* pWndCtrl, BOOL bDrawOnGlass)
+{
+    ASSERT_VALID(pDC);
+    DrawControlBorderIn(pDC, rect, pWndCtrl, bDrawOnGlass, g_uixGlobalData.colorButtonShadow,
+                        g_uixGlobalData.colorButtonShadow, g_uixGlobalData.color3DLight);
+}
+
+void CUIXVisualManager::OnDrawControlBorderSysColorsNC(CWnd* pWndCtrl)
+{
+    DrawInNonClientArea(pWndCtrl, [this, pWndCtrl](CDC* pDC, const CRect& rect) {
+        OnDrawControlBorderSysColors(pDC, rect, pWndCtrl, drawingOnGlass);
+    });
+}
+
+CSize CUIXVisualManager::GetPinSize(BOOL /*bIsPinned*/)
+{
+    CSize size = CUIXMenuGlyphs::GetGlyphSize();
+    if (IsDpiScaled()) {
+        size.cx = (int)(size.cx * g_uixGlobalData.dpiScale);
+        size.cy = (int)(size.cy * g_uixGlobalData.dpiScale);
+    }
+    return size;
+}
+
+void CUIXVisualManager::OnDrawPin(CDC* pDC, const RECT* pRect, BOOL bIsPinned, BOOL bIsDark,
+                                  BOOL /*bIsHighlighted*/, BOOL /*bIsPressed*/, BOOL bIsDisabled)
+{
+    ASSERT_VALID(pDC);
+    const CSize size = IsDpiScaled() ? GetPinSize(bIsPinned) : CSize(0, 0);
+    int nColorKind;
+    if (bIsDisabled)
+        nColorKind = IsDarkTheme() ? UIX_GLYPH_DARKGRAY : UIX_GLYPH_LIGHTGRAY;
+    else
+        nColorKind = bIsDark ? UIX_GLYPH_BLACK : UIX_GLYPH_WHITE;
+    CUIXMenuGlyphs::DrawCentered(pDC, bIsPinned ? glyphPinned : glyphPin, CRect(pRect), nColorKind, size);
+}
+
+// ---- Auto-hide buttons ----
+
+BOOL CUIXVisualManager::IsAutoHideButtonThemed()
+{
+    return FALSE;
+}
+
+void CUIXVisualManager::OnFillAutoHideButton(CDC* pDC, CRect rect, CUIXAutoHideButton* /*pButton*/)
+{
+    ASSERT_VALID(pDC);
+    pDC->FillRect(rect, &g_uixGlobalData.brushBarFace);
+}
+
+void CUIXVisualManager::OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
+                                                   CUIXAutoHideButton* pButton)
+{
+    ASSERT_VALID(pDC);
+    const COLORREF clr = GetAutoHideButtonBorderColor(pButton);
+    const COLORREF clrBkOld = pDC->GetBkColor();
+    const COLORREF clrTextOld = pDC->GetTextColor();
+    const int w = rectBounds.Width(), h = rectBounds.Height();
+    if (rectBorderSize.left > 0)
+        pDC->FillSolidRect(rectBounds.left, rectBounds.top, rectBorderSize.left, h, clr);
+    if (rectBorderSize.top > 0)
+        pDC->FillSolidRect(rectBounds.left, rectBounds.top, w, rectBorderSize.top, clr);
+    if (rectBorderSize.right > 0)
+        pDC->FillSolidRect(rectBounds.right - rectBorderSize.right, rectBounds.top, rectBorderSize.right, h, clr);
+    if (rectBorderSize.bottom > 0)
+        pDC->FillSolidRect(rectBounds.left, rectBounds.bottom - rectBorderSize.bottom, w, rectBorderSize.bottom,
+                           clr);
+    pDC->SetBkColor(clrBkOld);
+    pDC->SetTextColor(clrTextOld);
+}
+
+COLORREF CUIXVisualManager::GetAutoHideButtonTextColor(CUIXAutoHideButton* /*pButton*/)
+{
+    return g_uixGlobalData.colorBarText;
+}
+
+COLORREF CUIXVisualManager::GetAutoHideButtonBorderColor(CUIXAutoHideButton* /*pButton*/)
+{
+    return g_uixGlobalData.colorBarShadow;
+}
+
+int CUIXVisualManager::GetAutoHideButtonTextMargin()
+{
+    return 0;
+}
+
+// ---- Calculator ----
+
+BOOL CUIXVisualManager::OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton* /*pButton*/, int state,
+                                               int /*cmd*/, CUIXCalculator* /*pCalculator*/)
+{
+    ASSERT_VALID(pDC);
+    if (state == kStatePressed || state == kStateHighlighted)
+        pDC->FillRect(rect, &g_uixGlobalData.brushLight);
+    DrawBarButtonFrame(pDC, rect, state == kStatePressed, FALSE);
+    return TRUE;
+}
+
+BOOL CUIXVisualManager::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& /*strText*/, BOOL /*bMem*/,
+                                                CUIXCalculator* /*pCalculator*/)
+{
+    ASSERT_VALID(pDC);
+    pDC->FillRect(rect, &g_uixGlobalData.brushWindow);
+    DrawBarButtonFrame(pDC, rect, TRUE, FALSE);
+    return TRUE;
+}
+
+COLORREF CUIXVisualManager::GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd)
+{
+    if (IsHighContrast())
+        return g_uixGlobalData.colorBarText;
+    if (bUserCommand)
+        return kCalculatorUserKeyColor;
+    return cmd == kCalculatorDigitKind || cmd == kCalculatorDecimalKind ? kCalculatorDigitKeyColor
+                                                                         : kCalculatorOperationKeyColor;
+}
+
+COLORREF CUIXVisualManager::GetCalculatorDisplayTextColor()
+{
+    return (COLORREF)-1;
+}
+
+// ---- Edits ----
+
+BOOL CUIXVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* pEdit, int state,
+                                           COLORREF& /*clrText*/)
+{
+    ASSERT_VALID(pDC);
+    if (pEdit != NULL && pEdit->onGlass) {
+        CUIXDrawManager dm(*pDC);
+        dm.FillAndFrameRect(rect,
+                            state == kStatePressed ? g_uixGlobalData.colorButtonShadow
+                                                   : g_uixGlobalData.colorButtonFace,
+                            g_uixGlobalData.colorButtonText);
+        return TRUE;
+    }
+    pDC->FillRect(rect, &g_uixGlobalData.brushButtonFace);
+    // The button joins the edit's border: its frame reaches one pixel above and to the right.
+    CRect rectFrame(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1);
+    pDC->Draw3dRect(rectFrame, g_uixGlobalData.colorDarkShadow, g_uixGlobalData.colorDarkShadow);
+    rectFrame.DeflateRect(1, 1);
+    pDC->DrawEdge(rectFrame, state == kStatePressed ? BDR_SUNKENINNER : BDR_RAISEDINNER, BF_RECT);
+    return TRUE;
+}
+
+void CUIXVisualManager::OnDrawEditClearButton(CDC* pDC, CUIXButton* pButton, CRect rect)
+{
+    ASSERT_VALID(pDC);
+    pDC->FillRect(rect, &g_uixGlobalData.brushButtonFace);
+    rect.DeflateRect(1, 1);
+    const BOOL bPressed = pButton != NULL && pButton->IsPressed();
+    pDC->DrawEdge(rect, bPressed ? BDR_SUNKENINNER : BDR_RAISEDINNER, BF_RECT);
+}
+
+CBrush* CUIXVisualManager::GetEditCtrlBackgroundBrush(CUIXEdit* pEdit)
+{
+    // A read-only or disabled edit shows its dialog's background.
+    if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL &&
+        ((pEdit->GetStyle() & ES_READONLY) || !pEdit->IsWindowEnabled()))
+        return GetDialogBackgroundBrush(pEdit->GetParent());
+    return &g_uixGlobalData.brushWindow;
+}
+
+COLORREF CUIXVisualManager::GetEditCtrlTextColor(CUIXEdit* /*pEdit*/)
+{
+    return g_uixGlobalData.colorWindowText;
+}
+
+// ---- Spin buttons ----
+
+void CUIXVisualManager::OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,
+                                          CUIXSpinButtonCtrl* /*pSpinCtrl*/)
+{
+    ASSERT_VALID(pDC);
+    const BOOL bHorizontal = bOrientation;
+    CRect rect = rectSpin;
+    rect.DeflateRect(1, 1);
+
+    // Vertical: the upper button takes the larger half and one row between the buttons stays as it is.
+    CRect rectButtons[2];
+    if (bHorizontal) {
+        rectButtons[1] = rect;
+        rectButtons[1].right -= rect.Width() / 2;
+        rectButtons[0] = CRect(rectButtons[1].right, rect.top, rect.right, rect.bottom);
+    } else {
+        rectButtons[0] = rect;
+        rectButtons[0].bottom -= rect.Height() / 2;
+        rectButtons[1] = CRect(rect.left, rectButtons[0].bottom + 1, rect.right, rect.bottom);
+    }
+
+    FillAndFrame(pDC, rect, g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
+                 g_uixGlobalData.colorBarHighlight, drawingOnGlass);
+
+    static const int kGlyphs[2][2] = {{glyphUpArrow, glyphDownArrow}, {glyphRightArrow, glyphLeftArrow}};
+    const int nColorKind = (nState & kSpinDisabled) ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK;
+    for (int i = 0; i < 2; i++) {
+        const BOOL bPressed = (nState & kSpinPressedMask) - 1 == i;
+        DrawBarButtonFrame(pDC, rectButtons[i], bPressed, drawingOnGlass);
+        CUIXMenuGlyphs::DrawCentered(pDC, kGlyphs[bHorizontal ? 1 : 0][i], rectButtons[i], nColorKind);
+    }
+}
+
+// ---- Application bar ----
+
+void CUIXVisualManager::OnDrawAppBarBorder(CDC* pDC, CUIXAppBarWnd* /*pAppBarWnd*/, CRect rectBorder,
+                                           CRect rectBorderSize)
+{
+    ASSERT_VALID(pDC);
+    CBrush* pOldBrush = pDC->SelectObject(&g_uixGlobalData.brushButtonFace);
+    const int l = rectBorder.left, t = rectBorder.top, r = rectBorder.right, b = rectBorder.bottom;
+    pDC->PatBlt(l, t, rectBorderSize.left, b - t, PATCOPY);
+    pDC->PatBlt(l, t, r - l, rectBorderSize.top, PATCOPY);
+    pDC->PatBlt(r - rectBorderSize.right, t, rectBorderSize.right, b - t, PATCOPY);
+    pDC->PatBlt(l, b - rectBorderSize.bottom, r - l, rectBorderSize.bottom, PATCOPY);
+
+    // The inner strips in the light colour, two pixels further in.
+    rectBorder.DeflateRect(2, 2);
+    rectBorderSize.DeflateRect(2, 2);
+    pDC->SelectObject(&g_uixGlobalData.brushLight);
+    const int l2 = rectBorder.left, t2 = rectBorder.top, r2 = rectBorder.right, b2 = rectBorder.bottom;
+    pDC->PatBlt(l2, t2 + 1, rectBorderSize.left, b2 - t2 - 2, PATCOPY);
+    pDC->PatBlt(l2 + 1, t2, r2 - l2 - 2, rectBorderSize.top, PATCOPY);
+    pDC->PatBlt(r2 - rectBorderSize.right, t2 + 1, rectBorderSize.right, b2 - t2 - 2, PATCOPY);
+    pDC->PatBlt(l2 + 1, b2 - rectBorderSize.bottom, r2 - l2 - 2, rectBorderSize.bottom, PATCOPY);
+    pDC->SelectObject(pOldBrush);
+}
+
+void CUIXVisualManager::OnDrawAppBarCaption(CDC* pDC, CUIXAppBarWnd* /*pAppBarWnd*/, CRect rectCaption,
+                                            CString strCaption)
+{
+    ASSERT_VALID(pDC);
+    pDC->FillRect(rectCaption, &g_uixGlobalData.brushBarFace);
+    CUIXScopedFont font(*pDC, &g_uixGlobalData.fontBold);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = pDC->SetTextColor(g_uixGlobalData.colorBarText);
+    rectCaption.DeflateRect(2, 0);
+    pDC->DrawText(strCaption, rectCaption, DT_SINGLELINE | DT_VCENTER);
+    pDC->SetTextColor(clrOld);
+    pDC->SetBkMode(nOldMode);
+}
+
+// ---- Themed drawing hooks: the base draws nothing and the caller draws its classic look ----
+
+BOOL CUIXVisualManager::OnDrawPushButtonThemed(CDC* /*pDC*/, CRect /*rect*/, CUIXButton* /*pButton*/,
+                                               UINT /*uiState*/)
+{
+    return FALSE;
+}
+
+BOOL CUIXVisualManager::OnDrawComboDropButtonThemed(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bDisabled*/,
+                                                    BOOL /*bIsDropped*/, BOOL /*bIsHighlighted*/)
+{
+    return FALSE;
+}
+
+BOOL CUIXVisualManager::OnDrawComboBorderThemed(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bDisabled*/,
+                                                BOOL /*bIsDropped*/, BOOL /*bIsHighlighted*/)
+{
+    return FALSE;
+}

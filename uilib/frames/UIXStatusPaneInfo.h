@@ -1,0 +1,13 @@
+// One pane of a library status bar, as the bar keeps it and hands it to the visual manager.
+//   UIX_STATUS_PANE_INFO
+#pragma once
+#include <afxext.h>
+
+struct UIX_STATUS_PANE_INFO
+{
+    UINT nID;
+    UINT nStyle;       // SBPS_* look and state bits; SBPS_DISABLED greys the text
+    COLORREF clrText;  // -1: the look's default text colour
+
+    UIX_STATUS_PANE_INFO() : nID(0), nStyle(SBPS_NORMAL), clrText((COLORREF)-1) {}
+};

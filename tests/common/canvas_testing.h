@@ -27,6 +27,9 @@ public:
     }
     ~Canvas() { dc.SelectObject(m_oldBitmap); }
 
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
     COLORREF At(int x, int y) const
     {
         GdiFlush();

@@ -1,5 +1,14 @@
 #include "UIXFrameImpl.h"
 
+CUIXFrameImpl::CUIXFrameImpl(CFrameWnd* pFrame) : frame(pFrame), menuBar(NULL), ribbonBar(NULL), regionOff(FALSE)
+{
+}
+
+CUIXFrameImpl::~CUIXFrameImpl()
+{
+    RemoveFrame(frame);
+}
+
 void CUIXFrameImpl::AddFrame(CFrameWnd* pFrame)
 {
     if (allFrames.Find(pFrame) == NULL)

@@ -11,29 +11,28 @@ BEGIN_MESSAGE_MAP(CUIXFrameWnd, CFrameWnd)
     ON_REGISTERED_MESSAGE(UIXM_CHANGEVISUALMANAGER, &CUIXFrameWnd::OnChangeVisualManager)
 END_MESSAGE_MAP()
 
-CUIXFrameWnd::CUIXFrameWnd() = default;
-
-CUIXFrameWnd::~CUIXFrameWnd()
+CUIXFrameWnd::CUIXFrameWnd() : m_Impl(this)
 {
-    CUIXFrameImpl::RemoveFrame(this);
 }
+
+CUIXFrameWnd::~CUIXFrameWnd() = default;
 
 int CUIXFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    CUIXFrameImpl::AddFrame(this);
+    m_Impl.OnCreate();
     return 0;
 }
 
 void CUIXFrameWnd::OnDestroy()
 {
-    CUIXFrameImpl::RemoveFrame(this);
+    m_Impl.OnDestroy();
     CFrameWnd::OnDestroy();
 }
 
 LRESULT CUIXFrameWnd::OnChangeVisualManager(WPARAM, LPARAM)
 {
-    RecalcLayout();
+    m_Impl.OnChangeVisualManager();
     return 0;
 }

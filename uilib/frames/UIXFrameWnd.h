@@ -1,7 +1,10 @@
-// The library's main frame. This first cut registers itself in the list of library frames and answers the
-// visual-manager change by redrawing itself with its bars.
+// The library's main frame. This first cut registers itself in the list of library frames, answers the
+// visual-manager change by redrawing itself with its bars and holds the frame implementation with its menu bar,
+// ribbon bar and window-region switch.
 //   CUIXFrameWnd
 #pragma once
+#include "UIXFrameImpl.h"
+
 #include <afxwin.h>
 
 class CUIXFrameWnd : public CFrameWnd
@@ -11,7 +14,11 @@ public:
     CUIXFrameWnd();
     virtual ~CUIXFrameWnd();
 
+    CUIXFrameImpl& GetFrameImpl() { return m_Impl; }
+
 protected:
+    CUIXFrameImpl m_Impl;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);

@@ -164,6 +164,7 @@
 #define AFX_IDW_RESIZE_BAR       0xE803
 #define AFX_IDW_REBAR            0xE804
 #define AFX_IDW_DIALOGBAR        0xE805
+#define AFX_IDW_MENUBAR          0xE806
 #define AFX_IDW_DOCKBAR_TOP      0xE81B
 #define AFX_IDW_DOCKBAR_LEFT     0xE81C
 #define AFX_IDW_DOCKBAR_RIGHT    0xE81D

@@ -239,6 +239,11 @@ TEST(DrawManagerEffects, TintRect)
     COLORREF h = g_uixGlobalData.colorButtonHighlight;
     EXPECT_TRUE(dm.TintRect(CRect(4, 0, 8, 4), -1));
     EXPECT_EQ(RGB((400 + GetRValue(h)) / 3, (200 + GetGValue(h)) / 3, (100 + GetBValue(h)) / 3), canvas.At(5, 0));
+    // Without a transparent colour white is tinted too.
+    Canvas white(2, 2, kWhite);
+    CUIXDrawManager dmWhite(white.dc);
+    EXPECT_TRUE(dmWhite.TintRect(CRect(0, 0, 2, 2), 50));
+    EXPECT_EQ(RGB(128, 128, 128), white.At(0, 0));
 }
 
 TEST(DrawManagerEffects, DesaturateRectMakesGrey)

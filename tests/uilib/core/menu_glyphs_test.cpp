@@ -84,10 +84,19 @@ TEST(MenuGlyphs, HighContrastGlyphsTakeTheButtonTextColour)
     g_uixGlobalData.isHighContrastBlack = TRUE;
     g_uixGlobalData.colorButtonText = RGB(255, 255, 0);
     CUIXMenuGlyphs::CleanUp();
-    Canvas canvas(9, 9, kBackground);
-    ASSERT_TRUE(CUIXMenuGlyphs::DrawAt(&canvas.dc, 5, CPoint(0, 0), 0));
-    EXPECT_EQ(RGB(255, 255, 0), canvas.At(1, 1));
-    EXPECT_EQ(kBackground, canvas.At(0, 0));
+    // The other kinds still take their own colours from glyphs in that colour.
+    CUIXMenuGlyphs::SetGlyphColor(4, RGB(0, 0, 255));
+    const struct
+    {
+        int kind;
+        COLORREF color;
+    } kinds[] = {{0, RGB(255, 255, 0)}, {1, RGB(128, 128, 128)}, {3, RGB(255, 255, 255)}, {4, RGB(0, 0, 255)}};
+    for (const auto& k : kinds) {
+        Canvas canvas(9, 9, kBackground);
+        ASSERT_TRUE(CUIXMenuGlyphs::DrawAt(&canvas.dc, 5, CPoint(0, 0), k.kind));
+        EXPECT_EQ(k.color, canvas.At(1, 1)) << k.kind;
+        EXPECT_EQ(kBackground, canvas.At(0, 0)) << k.kind;
+    }
     g_uixGlobalData.isHighContrastBlack = FALSE;
     g_uixGlobalData.colorButtonText = kSavedText;
     CUIXMenuGlyphs::CleanUp();

@@ -162,7 +162,8 @@ BOOL CUIXDrawManager::TintRect(CRect rect, int nPercentage, COLORREF clrTranspar
         DWORD& pixel = copy.Bits()[i];
         COLORREF color = PixelToColor(pixel);
         if (nTolerance < 1) {
-            if (pixel == dwTransparent)
+            // -1 is no transparent colour: white pixels are tinted like any other.
+            if (clrTransparent != (COLORREF)-1 && pixel == dwTransparent)
                 continue;
         } else if (clrTransparent != (COLORREF)-1 &&
                    abs(GetRValue(color) - GetRValue(clrTransparent)) < nTolerance &&
@@ -203,7 +204,7 @@ BOOL CUIXDrawManager::DesaturateRect(CRect rect, int nPercentage, COLORREF clrTr
     DWORD dwTransparent = ToPixel(clrTransparent);
     for (int i = 0; i < copy.Count(); i++) {
         DWORD& pixel = copy.Bits()[i];
-        if (pixel == dwTransparent)
+        if (clrTransparent != (COLORREF)-1 && pixel == dwTransparent)
             continue;
         double h, s, l;
         ColorToHSL(PixelToColor(pixel), &h, &s, &l);

@@ -85,7 +85,15 @@ BOOL CUIXMenuGlyphs::Initialize()
 void CUIXMenuGlyphs::MakeRecoloredCopy(CUIXToolBarImages& target, COLORREF color)
 {
     s_glyphs.CopyTo(target);
-    target.MapTo3dColors(TRUE, RGB(0, 0, 0), color);
+    Recolor(target, color);
+}
+
+void CUIXMenuGlyphs::Recolor(CUIXToolBarImages& images, COLORREF color)
+{
+    // The glyphs are black, which a white-on-black high-contrast scheme maps to its button-text colour while
+    // the strip loads: either is the ink.
+    images.MapTo3dColors(TRUE, RGB(0, 0, 0), color);
+    images.MapTo3dColors(TRUE, g_uixGlobalData.colorButtonText, color);
 }
 
 CSize CUIXMenuGlyphs::GetGlyphSize()
@@ -139,7 +147,7 @@ void CUIXMenuGlyphs::SetGlyphColor(int nColorKind, COLORREF color)
     if (!LoadSource(temporary))
         return;
     if (color != (COLORREF)-1)
-        temporary.MapTo3dColors(TRUE, RGB(0, 0, 0), color);
+        Recolor(temporary, color);
     if (!s_initializing)
         temporary.ScaleSmooth(g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0);
     CUIXToolBarImages& strip = StripOfKind(nColorKind);

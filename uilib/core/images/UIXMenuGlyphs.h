@@ -52,6 +52,8 @@ public:
 
 private:
     static CUIXToolBarImages& StripOfKind(int nColorKind);
+    // Gives the glyphs' ink the colour.
+    static void Recolor(CUIXToolBarImages& images, COLORREF color);
     static UINT SourceBitmapId();
     static BOOL LoadSource(CUIXToolBarImages& images);
     static CSize ScaledNaturalSize();

@@ -52,7 +52,7 @@ class CUIXRibbonCategory;
 class CUIXRibbonCategoryScroll;
 class CUIXRibbonColorButton;
 class CUIXRibbonContextCaption;
-class CUIXRibbonEditCtrl;
+class CUIXRibbonEdit;
 class CUIXRibbonLabel;
 class CUIXRibbonLaunchButton;
 class CUIXRibbonMainButton;
@@ -552,9 +552,9 @@ public:
     virtual void OnDrawRibbonSparePart(CDC* pDC, CRect rect, CUIXBaseRibbonElement* pElement, int nPart,
                                        int nState, int nValue1, int nValue2, BOOL bFlag1, BOOL bFlag2,
                                        BOOL bFlag3, BOOL bFlag4, COLORREF clr);
-    virtual COLORREF GetRibbonEditBackgroundColor(CUIXRibbonEditCtrl* pEdit, BOOL bIsHighlighted, BOOL bIsPaneHighlighted,
+    virtual COLORREF GetRibbonEditBackgroundColor(CUIXRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsPaneHighlighted,
                                                   BOOL bIsDisabled);
-    virtual COLORREF GetRibbonEditTextColor(CUIXRibbonEditCtrl* pEdit, BOOL bIsHighlighted, BOOL bIsDisabled);
+    virtual COLORREF GetRibbonEditTextColor(CUIXRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsDisabled);
     virtual void OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton* pButton);
     virtual void OnDrawRecentFileButtonBorder(CDC* pDC, CUIXRibbonButton* pButton);
     virtual void OnFillRibbonMenuArrowArea(CDC* pDC, CUIXRibbonButton* pButton, CRect rect);
@@ -705,12 +705,12 @@ public:
     COLORREF frameShadowColors[2];  // active, inactive; -1: default
     COLORREF plannerColor;
     COLORREF plannerHourLineColor;
-    CBrush toolBoxBrush;            // spare brush of the looks, empty in the base
+    CBrush plannerPatternBrush;     // the checkerboard of planner fills, made on first use
     CBrush barShadowBrush;          // rebuilt by the colour refresh
     int plannerValues[5];           // two cleared by OnBeginPlannerDraw, the third the planner draw mode
     COLORREF popupColors[4];        // highlight and highlight-text colours of active and inactive popups
     int ribbonStyleValue;           // the application-button colour of the ribbon
-    BOOL ribbonCategoryFlag;
+    BOOL ribbonCategoryFlag;        // ribbon category tabs are square
     int drawingTab;                 // the tab OnDrawTabContent is drawing, -1 after it
     double lightImageFactor;
     COLORREF sliderTickColor;

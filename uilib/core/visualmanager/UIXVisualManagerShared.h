@@ -3,6 +3,8 @@
 #pragma once
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXMenuGlyphs.h"
+#include "UIXScopedPen.h"
 
 namespace uixvm {
 
@@ -17,7 +19,24 @@ enum MenuGlyph
     glyphLeftArrow = 9,
     glyphRightTriangle = 14,
     glyphPin = 15,
-    glyphPinned = 16
+    glyphPinned = 16,
+    glyphMinimize = 3,
+    glyphRestore = 4,
+    glyphMaximize = 6,
+    glyphRadioDot = 12,
+    glyphLeftTriangle = 17,
+    glyphCornerArrow = 35,
+    // The ribbon's menu image frames lie past the strip's last glyph (35): they draw nothing.
+    glyphMenuImageFrame = 36,
+    glyphMenuImageFrameAlt = 37
+};
+
+// Button states handed to the face and border operations.
+enum ButtonState
+{
+    stateNormal = 0,
+    statePressed = 1,
+    stateHighlighted = 2
 };
 
 inline BOOL IsHighContrast()
@@ -55,6 +74,46 @@ inline void FillAndFrame(CDC* pDC, const CRect& rect, CBrush& brushFill, COLORRE
         pDC->FillRect(rect, &brushFill);
         pDC->Draw3dRect(rect, clrFrame, clrFrame);
     }
+}
+
+// An 8 x 8 checkerboard pattern brush (rows alternate 0xAA and 0x55, each row a 16-bit word of the bitmap): the
+// halftone of focus frames and the dither of planner fills, in the DC's text and background colours.
+inline void CreateCheckerboardBrush(CBrush& brush)
+{
+    static const WORD kRows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    CBitmap bitmap;
+    bitmap.CreateBitmap(8, 8, 1, 1, kRows);
+    brush.CreatePatternBrush(&bitmap);
+}
+
+// A one-pixel solid line from one point up to (not including) the other, through the draw manager on glass.
+inline void DrawSolidLine(CDC* pDC, CPoint ptFrom, CPoint ptTo, COLORREF clr, BOOL bOnGlass = FALSE)
+{
+    if (bOnGlass) {
+        CUIXDrawManager dm(*pDC);
+        dm.DrawLine(ptFrom.x, ptFrom.y, ptTo.x, ptTo.y, clr);
+        return;
+    }
+    CUIXScopedPen pen(*pDC, clr);
+    pDC->MoveTo(ptFrom);
+    pDC->LineTo(ptTo);
+}
+
+// A glyph with a white copy behind it, offset by (dx, dy): the look of an embossed glyph.
+inline void DrawEmbossedGlyph(CDC* pDC, int nGlyph, CRect rect, int dx, int dy, int nColorKind)
+{
+    CUIXMenuGlyphs::DrawCentered(pDC, nGlyph, rect + CPoint(dx, dy), UIX_GLYPH_WHITE);
+    CUIXMenuGlyphs::DrawCentered(pDC, nGlyph, rect, nColorKind);
+}
+
+// Raised (light top-left) and sunken (dark top-left) one-pixel frames in the bar colours.
+inline void DrawBarFrame(CDC* pDC, const CRect& rect, BOOL bSunken)
+{
+    const UIX_GLOBAL_DATA& d = g_uixGlobalData;
+    if (bSunken)
+        pDC->Draw3dRect(rect, d.colorBarShadow, d.colorBarHighlight);
+    else
+        pDC->Draw3dRect(rect, d.colorBarHighlight, d.colorBarShadow);
 }
 
 } // namespace uixvm

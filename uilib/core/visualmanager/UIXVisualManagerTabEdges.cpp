@@ -9,19 +9,6 @@
 
 using namespace uixvm;
 
-namespace {
-
-// The halftone brush of inverted focus frames: an 8 x 8 checkerboard.
-void CreateHalftoneBrush(CBrush& brush)
-{
-    static const WORD kPattern[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
-    CBitmap bmp;
-    bmp.CreateBitmap(8, 8, 1, 1, kPattern);
-    brush.CreatePatternBrush(&bmp);
-}
-
-} // namespace
-
 void CUIXVisualManager::OnFillTabEdge(CDC* pDC, CUIXBaseTabWnd* /*pTabWnd*/, BOOL bVertical, CRect rect,
                                       CBrush* pBrush, CPen* pPen)
 {
@@ -223,7 +210,7 @@ COLORREF CUIXVisualManager::OnFillCommandsListItem(CDC* pDC, CRect rect, BOOL bI
     rect.DeflateRect(1, 1);
     // A dotted focus frame, inverted so that it shows on any highlight colour.
     CBrush brushHalftone;
-    CreateHalftoneBrush(brushHalftone);
+    CreateCheckerboardBrush(brushHalftone);
     CBrush* pOldBrush = pDC->SelectObject(&brushHalftone);
     const int w = rect.Width() - 1, h = rect.Height() - 1;
     pDC->PatBlt(rect.left, rect.top, w, 1, PATINVERT);

@@ -1,0 +1,9 @@
+#include "UIXPopupWindow.h"
+
+IMPLEMENT_DYNCREATE(CUIXPopupWindow, CUIXWnd)
+
+CUIXPopupWindow::CUIXPopupWindow() : smallCaption(TRUE), regularCaption(FALSE)
+{
+}
+
+CUIXPopupWindow::~CUIXPopupWindow() = default;

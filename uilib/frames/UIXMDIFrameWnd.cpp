@@ -1,0 +1,37 @@
+#include "UIXMDIFrameWnd.h"
+
+#include "UIXRegisteredMessages.h"
+
+IMPLEMENT_DYNCREATE(CUIXMDIFrameWnd, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CUIXMDIFrameWnd, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_REGISTERED_MESSAGE(UIXM_CHANGEVISUALMANAGER, &CUIXMDIFrameWnd::OnChangeVisualManager)
+END_MESSAGE_MAP()
+
+CUIXMDIFrameWnd::CUIXMDIFrameWnd() : m_Impl(this)
+{
+}
+
+CUIXMDIFrameWnd::~CUIXMDIFrameWnd() = default;
+
+int CUIXMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_Impl.OnCreate();
+    return 0;
+}
+
+void CUIXMDIFrameWnd::OnDestroy()
+{
+    m_Impl.OnDestroy();
+    CMDIFrameWnd::OnDestroy();
+}
+
+LRESULT CUIXMDIFrameWnd::OnChangeVisualManager(WPARAM, LPARAM)
+{
+    m_Impl.OnChangeVisualManager();
+    return 0;
+}

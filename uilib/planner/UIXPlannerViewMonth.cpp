@@ -1,0 +1,7 @@
+#include "UIXPlannerViewMonth.h"
+
+IMPLEMENT_DYNCREATE(CUIXPlannerViewMonth, CUIXPlannerView)
+
+CUIXPlannerViewMonth::CUIXPlannerViewMonth() = default;
+
+CUIXPlannerViewMonth::~CUIXPlannerViewMonth() = default;

@@ -1,0 +1,9 @@
+#include "UIXRibbonContextCaption.h"
+
+IMPLEMENT_DYNCREATE(CUIXRibbonContextCaption, CUIXRibbonButton)
+
+CUIXRibbonContextCaption::CUIXRibbonContextCaption() : color(0)
+{
+}
+
+CUIXRibbonContextCaption::~CUIXRibbonContextCaption() = default;

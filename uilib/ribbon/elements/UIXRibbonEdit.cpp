@@ -1,0 +1,9 @@
+#include "UIXRibbonEdit.h"
+
+IMPLEMENT_DYNCREATE(CUIXRibbonEdit, CUIXRibbonButton)
+
+CUIXRibbonEdit::CUIXRibbonEdit() : editRect(0, 0, 0, 0)
+{
+}
+
+CUIXRibbonEdit::~CUIXRibbonEdit() = default;

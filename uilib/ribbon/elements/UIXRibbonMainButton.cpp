@@ -1,0 +1,7 @@
+#include "UIXRibbonMainButton.h"
+
+IMPLEMENT_DYNCREATE(CUIXRibbonMainButton, CUIXRibbonButton)
+
+CUIXRibbonMainButton::CUIXRibbonMainButton() = default;
+
+CUIXRibbonMainButton::~CUIXRibbonMainButton() = default;

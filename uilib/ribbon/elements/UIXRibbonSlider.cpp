@@ -1,0 +1,9 @@
+#include "UIXRibbonSlider.h"
+
+IMPLEMENT_DYNCREATE(CUIXRibbonSlider, CUIXBaseRibbonElement)
+
+CUIXRibbonSlider::CUIXRibbonSlider() : style(0)
+{
+}
+
+CUIXRibbonSlider::~CUIXRibbonSlider() = default;

@@ -1,0 +1,9 @@
+#include "UIXRibbonTab.h"
+
+IMPLEMENT_DYNCREATE(CUIXRibbonTab, CUIXBaseRibbonElement)
+
+CUIXRibbonTab::CUIXRibbonTab() : contextColor(0)
+{
+}
+
+CUIXRibbonTab::~CUIXRibbonTab() = default;

@@ -118,8 +118,9 @@ ST_ScanResult Scan(const std::wstring& path, int nScanMode, int nRounds, CCorvan
         // Where automatic detection refuses the file (versions above the mode's range), the version is chosen
         // by hand, as the user would.
         int nVersion = kSqlVersionAutoDetect;
-        // The recover command starts every file with a fresh temporary folder: no column file is left from before.
+        // The recover command starts every file with a fresh temporary folder: no file is left from before.
         DeleteFolderTree(GetColumnInfoFolder());
+        DeleteFolderTree(GetSqlFileFolder());
         CCorvaneSQLParser* pEngine = NewEngine(nScanMode, nVersion);
         Stopwatch watch;
         bool bOk = pEngine->OpenDatabase(CString(path.c_str()));

@@ -15,6 +15,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 #include <afxcoll.h>
+#include <functional>
 #include <vector>
 #include "AllocUnitMap.h"
 #include "CorvaneSysTables2000.h"
@@ -305,9 +306,9 @@ private:
     // The records of a page ProcessPage has read and accepted, each decoded and handed to the sink of the mode,
     // until the sink gives up the rest of the page or the user aborts.
     void PassRecords(const BYTE* pPage, ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList);
-    // The Advanced scan keeps a catalog table's spool open for one page's rows: closed after the page, what could
-    // not be written is noted as the scan's spool failure.
-    void CloseCatalogSpool(ST_TableDefinition* pTable);
+    // The Advanced scan keeps the catalog spools open for writing while it reads the file; closed at its end, what
+    // could not be written is noted as the scan's spool failure.
+    void CloseCatalogSpools();
     void NoteSpoolNotWritten(const CString& strPath);
     // True when the page's header places it in the expected object (the object filter of ProcessPage).
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
@@ -345,6 +346,8 @@ private:
     void SettleFreedCatalogPages();
     // No catalog row comes from a free page yet (start of each scan).
     void ResetFreedRowBoundaries();
+    // Every table of both catalog sets, the rowset-columns table included.
+    void ForEachCatalogTable(const std::function<void(ST_TableDefinition&)>& visit);
     // Notes the first failure to write a catalog spool of the Advanced scan (nothing once one is noted).
     void NoteCatalogSpoolFailure(const CString& strText);
     // False, with the reason as last error, when a scan that ran to its end found no row of the object catalog.

@@ -130,13 +130,18 @@ int CCorvaneSQLParser::ChainTableBit(const ST_TableDefinition* pTable) const
     return -1;
 }
 
-void CCorvaneSQLParser::ResetFreedRowBoundaries()
+void CCorvaneSQLParser::ForEachCatalogTable(const std::function<void(ST_TableDefinition&)>& visit)
 {
     for (int i = 0; i < CCorvaneSysTables2000::kTableCount; i++)
-        m_SysTables2000.GetTable(i)->m_nRowsFromAllocatedPages = -1;
+        visit(*m_SysTables2000.GetTable(i));
     for (int n = 1; n <= CCorvaneSysTables2005::kTableCount; n++)
-        m_SysTables2008.GetTable(n)->m_nRowsFromAllocatedPages = -1;
-    m_SysTables2008.m_SysRSCols.m_nRowsFromAllocatedPages = -1;
+        visit(*m_SysTables2008.GetTable(n));
+    visit(m_SysTables2008.m_SysRSCols);
+}
+
+void CCorvaneSQLParser::ResetFreedRowBoundaries()
+{
+    ForEachCatalogTable([](ST_TableDefinition& table) { table.m_nRowsFromAllocatedPages = -1; });
 }
 
 bool CCorvaneSQLParser::IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const

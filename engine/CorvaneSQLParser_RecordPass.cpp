@@ -82,8 +82,6 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         return true;
 
     PassRecords(page, pTable, pList, bFillList);
-    if (pList == nullptr && !m_bExportMode && m_nScanMode == kScanModeAdvanced)
-        CloseCatalogSpool(pTable);
     return true;
 }
 
@@ -140,8 +138,8 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
         return;
     }
 
-    // Advanced scan: one record-store row per catalog row. The store is opened at the page's first row and closed
-    // after the page (CloseCatalogSpool): between two pages the getters can open the same file by its path.
+    // Advanced scan: one record-store row per catalog row. The store is opened at the first row (or again after the
+    // getters have read it) and closed at the end of the scan (CloseCatalogSpools).
     pTable->m_nRowSource = 1;
     CString strPath = GetCatalogSpoolPath(pTable->m_strName);
     pTable->m_strSpoolPath = strPath;
@@ -164,10 +162,12 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
     delete pRow;
 }
 
-void CCorvaneSQLParser::CloseCatalogSpool(ST_TableDefinition* pTable)
+void CCorvaneSQLParser::CloseCatalogSpools()
 {
-    if (pTable->m_Store.IsOpen() && !pTable->m_Store.Close())
-        NoteSpoolNotWritten(pTable->m_strSpoolPath);
+    ForEachCatalogTable([this](ST_TableDefinition& table) {
+        if (table.m_Store.IsOpenForWrite() && !table.m_Store.Close())
+            NoteSpoolNotWritten(table.m_strSpoolPath);
+    });
 }
 
 void CCorvaneSQLParser::NoteSpoolNotWritten(const CString& strPath)

@@ -186,6 +186,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
     m_bScanAborted = bAborted;
     if (!bAborted)
         SettleFreedCatalogPages();
+    CloseCatalogSpools();
 
     // A file that holds pages none of which could be read is no database the engine can say anything about.
     if (!bAborted && nPageCount != 0 && nPagesRead == 0) {

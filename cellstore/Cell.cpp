@@ -92,17 +92,27 @@ void ROWS::ReleaseStorage()
     }
 }
 
+size_t ROWS::RoomFor(UINT nCells, size_t nBytes)
+{
+    // Each cell: the cell, its node, its bytes with the two zero bytes, each piece rounded up to the boundary.
+    return (size_t)nCells * (AlignUp(sizeof(ITEM)) + AlignUp(sizeof(CNode)) + kStorageAlign + 2) + nBytes;
+}
+
+ROWS::ST_Storage* ROWS::AddBlock(size_t nSize)
+{
+    ST_Storage* pBlock = static_cast<ST_Storage*>(::operator new(sizeof(ST_Storage) + nSize));
+    pBlock->pNext = m_pStorage;
+    pBlock->nSize = nSize;
+    pBlock->nUsed = 0;
+    m_pStorage = pBlock;
+    return pBlock;
+}
+
 void* ROWS::Take(size_t nBytes)
 {
     nBytes = AlignUp(nBytes);
-    if (m_pStorage == nullptr || m_pStorage->nSize - m_pStorage->nUsed < nBytes) {
-        size_t nSize = nBytes > kMinStorageBlock ? nBytes : kMinStorageBlock;
-        ST_Storage* pBlock = static_cast<ST_Storage*>(::operator new(sizeof(ST_Storage) + nSize));
-        pBlock->pNext = m_pStorage;
-        pBlock->nSize = nSize;
-        pBlock->nUsed = 0;
-        m_pStorage = pBlock;
-    }
+    if (m_pStorage == nullptr || m_pStorage->nSize - m_pStorage->nUsed < nBytes)
+        AddBlock(nBytes > kMinStorageBlock ? nBytes : kMinStorageBlock);
     void* p = m_pStorage->Bytes() + m_pStorage->nUsed;
     m_pStorage->nUsed += nBytes;
     return p;
@@ -110,15 +120,9 @@ void* ROWS::Take(size_t nBytes)
 
 void ROWS::Reserve(UINT nCells, size_t nBytes)
 {
-    // Each cell: the cell, its node, its bytes with the two zero bytes, each piece rounded up to the boundary.
-    size_t nNeeded = (size_t)nCells * (AlignUp(sizeof(ITEM)) + AlignUp(sizeof(CNode)) + kStorageAlign + 2) + nBytes;
-    if (m_pStorage == nullptr || m_pStorage->nSize - m_pStorage->nUsed < nNeeded) {
-        ST_Storage* pBlock = static_cast<ST_Storage*>(::operator new(sizeof(ST_Storage) + nNeeded));
-        pBlock->pNext = m_pStorage;
-        pBlock->nSize = nNeeded;
-        pBlock->nUsed = 0;
-        m_pStorage = pBlock;
-    }
+    size_t nNeeded = RoomFor(nCells, nBytes);
+    if (m_pStorage == nullptr || m_pStorage->nSize - m_pStorage->nUsed < nNeeded)
+        AddBlock(nNeeded);
     // The list takes a node from its free chain before it allocates a block of nodes: the reserved nodes go there.
     CNode* pNodes = static_cast<CNode*>(Take((size_t)nCells * sizeof(CNode)));
     for (UINT i = nCells; i-- > 0;) {

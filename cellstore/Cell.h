@@ -68,6 +68,9 @@ public:
 private:
     struct ST_Storage;
 
+    // The bytes a block needs for nCells cells holding nBytes bytes, with their list nodes.
+    static size_t RoomFor(UINT nCells, size_t nBytes);
+    ST_Storage* AddBlock(size_t nSize);
     ITEM* NewRowCell();
     BYTE* TakeBytes(size_t nBytes);
     void* Take(size_t nBytes);

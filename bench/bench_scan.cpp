@@ -1,36 +1,34 @@
-// bench_scan - the scan of a large database file beside a plain sequential read of the same file, and the rows
-// decoded per second when a whole table is read.
+// bench_scan - the speed of the scan and of the record decoder, side by side in one run.
 //
-//   bench_scan.exe [sample] [MiB]
+//   bench_scan.exe [sample] [MiB] [rounds] [parts]
 //     sample  a sample file name in the shared folder, or a full path (default 2008_northwnd.mdf)
-//     MiB     the least size of the file to build (default 1024)
+//     MiB     the least size of the large file to build from it (default 1024)
+//     rounds  runs of each measurement; the best counts (default 3)
+//     parts   the numbers of the parts to run (default 123; for example 1 alone, or 23)
 //
-// The file is built in a temporary folder and deleted at the end: the sample whole (its catalog), then copy after
-// copy of its user data pages. Each copy takes the page ids of its new place and keeps its page chains inside the
-// copy, so the pages are what the engine finds in a large database (the page-id check holds, chains end).
-//
-//   plain read   the file from start to end in 64 KiB reads, nothing else done
-//   scan         CCorvaneSQLParser::OpenDatabase, Standard scan, version detected: page map, catalog, object lists
-//                and column information
-//   table read   every page of the table with the most pages through the record pass, rows decoded and dropped
-// The plain read and the scan run three times each, alternating; the best run of each counts. The same scan of the
-// sample alone shows the part of the scan's time that does not grow with the file.
+//   1. every sample   the Standard and the Advanced scan of every file of the shared folder (OpenDatabase, version
+//                     detected, or chosen as 2008 and later where detection refuses the file)
+//   2. large file     the sample and copies of its user data pages (LargeFileBuilder.h) up to the size asked, built
+//                     in a temporary folder and deleted at the end: a plain sequential read of it in 64 KiB reads,
+//                     and the Standard scan of it (page map, catalog, object lists, column information); the same
+//                     scan of the sample alone shows the part of the scan's time that does not grow with the file
+//   3. table read     every page of the large file's user table with the most pages through the record pass: rows
+//                     decoded into cells and handed to the catalog sink, then dropped (no display text)
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
+#include "LargeFileBuilder.h"
 
 namespace {
 
 const DWORD kPlainReadSize = 64 * 1024;
-const size_t kWriteBufferSize = 4 * 1024 * 1024;
-const WORD kFirstUserIndexId = 256;      // SQL Server 2005 and later: in-row data of user tables
-const UINT kFirstUserObjectId = 100;     // SQL Server 2000: user objects
+const int kDefaultRounds = 3;
 
 class Stopwatch
 {
@@ -71,79 +69,9 @@ std::vector<BYTE> ReadWhole(const std::wstring& path)
     return bytes;
 }
 
-bool IsUserDataPage(const BYTE* pPage)
-{
-    if (pPage[kPageTypeOffset] != kPageTypeData)
-        return false;
-    return PageWord(pPage, kIndexIdOffset) >= kFirstUserIndexId ||
-           PageDword(pPage, kObjectIdOffset) >= kFirstUserObjectId;
-}
-
-void PutDword(BYTE* pPage, UINT nOffset, DWORD value)
-{
-    memcpy(pPage + nOffset, &value, sizeof(value));
-}
-
-// Writes the sample, then copies of its user data pages up to nMinBytes. False when nothing could be written.
-bool BuildLargeFile(const std::vector<BYTE>& sample, const std::wstring& target, ULONGLONG nMinBytes,
-                    ULONGLONG& nWritten)
-{
-    nWritten = 0;
-    UINT nSamplePages = (UINT)(sample.size() / kPageSize);
-    std::vector<UINT> userPages;
-    for (UINT n = 0; n < nSamplePages; n++) {
-        if (IsUserDataPage(&sample[(size_t)n * kPageSize]))
-            userPages.push_back(n);
-    }
-    if (userPages.empty())
-        return false;
-
-    HANDLE h = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    std::vector<BYTE> buffer;
-    buffer.reserve(kWriteBufferSize + kPageSize);
-    bool bOk = true;
-    auto flush = [&]() {
-        DWORD got = 0;
-        if (!buffer.empty() && (!WriteFile(h, buffer.data(), (DWORD)buffer.size(), &got, nullptr) ||
-                                got != buffer.size()))
-            bOk = false;
-        nWritten += got;
-        buffer.clear();
-    };
-
-    buffer.insert(buffer.end(), sample.begin(), sample.begin() + (size_t)nSamplePages * kPageSize);
-    flush();
-    UINT nNextPage = nSamplePages;
-    while (bOk && nWritten < nMinBytes) {
-        // This copy's place of every user page, so that its chains stay inside the copy.
-        std::map<UINT, UINT> place;
-        for (size_t i = 0; i < userPages.size(); i++)
-            place[userPages[i]] = nNextPage + (UINT)i;
-        for (UINT nOld : userPages) {
-            size_t nAt = buffer.size();
-            buffer.insert(buffer.end(), sample.begin() + (size_t)nOld * kPageSize,
-                          sample.begin() + (size_t)(nOld + 1) * kPageSize);
-            BYTE* pPage = &buffer[nAt];
-            UINT nPrev = PageDword(pPage, kPrevPageOffset), nNext = PageDword(pPage, kNextPageOffset);
-            PutDword(pPage, kPageIdOffset, place[nOld]);
-            PutDword(pPage, kPrevPageOffset, place.count(nPrev) ? place[nPrev] : 0);
-            PutDword(pPage, kNextPageOffset, place.count(nNext) ? place[nNext] : 0);
-            if (buffer.size() >= kWriteBufferSize)
-                flush();
-        }
-        nNextPage += (UINT)userPages.size();
-        flush();
-    }
-    CloseHandle(h);
-    return bOk;
-}
-
 // Reads the file from start to end; the seconds it took (negative when it cannot be opened).
-double PlainRead(const std::wstring& path, ULONGLONG& nBytes)
+double PlainRead(const std::wstring& path)
 {
-    nBytes = 0;
     HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_ARCHIVE, nullptr);
     if (h == INVALID_HANDLE_VALUE)
@@ -151,8 +79,8 @@ double PlainRead(const std::wstring& path, ULONGLONG& nBytes)
     std::vector<BYTE> buffer(kPlainReadSize);
     Stopwatch watch;
     DWORD got = 0;
-    while (ReadFile(h, buffer.data(), kPlainReadSize, &got, nullptr) && got != 0)
-        nBytes += got;
+    while (ReadFile(h, buffer.data(), kPlainReadSize, &got, nullptr) && got != 0) {
+    }
     double seconds = watch.Seconds();
     CloseHandle(h);
     return seconds;
@@ -163,17 +91,200 @@ bool Pump(int, void*)
     return false;
 }
 
-const int kRounds = 3;
+// One scan of a file as the recover command sets it up; the best time and what the engine found.
+struct ST_ScanResult
+{
+    double seconds = 1e30;
+    bool bOk = false;
+    int nVersion = kSqlVersionAutoDetect;
+    INT_PTR nObjects = 0;
+};
 
-// An engine object as the recover command sets it up for a Standard scan with automatic version detection.
-CCorvaneSQLParser* NewEngine()
+CCorvaneSQLParser* NewEngine(int nScanMode, int nVersion)
 {
     CCorvaneSQLParser* pEngine = new CCorvaneSQLParser;
-    pEngine->m_nSqlVersion = kSqlVersionAutoDetect;
-    pEngine->m_nScanMode = kScanModeStandard;
+    pEngine->m_nSqlVersion = nVersion;
+    pEngine->m_nScanMode = nScanMode;
     pEngine->m_bRecordPageMap = true;
     pEngine->m_pfnPump = &Pump;
     return pEngine;
+}
+
+// The scan of path in the given mode, best of nRounds. The engine of the last round is handed back when asked for.
+ST_ScanResult Scan(const std::wstring& path, int nScanMode, int nRounds, CCorvaneSQLParser** ppEngine = nullptr)
+{
+    ST_ScanResult result;
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        // Where automatic detection refuses the file (versions above the mode's range), the version is chosen
+        // by hand, as the user would.
+        int nVersion = kSqlVersionAutoDetect;
+        // The recover command starts every file with a fresh temporary folder: no file is left from before.
+        DeleteFolderTree(GetColumnInfoFolder());
+        DeleteFolderTree(GetSqlFileFolder());
+        CCorvaneSQLParser* pEngine = NewEngine(nScanMode, nVersion);
+        Stopwatch watch;
+        bool bOk = pEngine->OpenDatabase(CString(path.c_str()));
+        if (!bOk && pEngine->m_nSqlVersion == kSqlVersionAutoDetect) {
+            delete pEngine;
+            pEngine = NewEngine(nScanMode, kSqlVersion2008);
+            watch = Stopwatch();
+            bOk = pEngine->OpenDatabase(CString(path.c_str()));
+        }
+        double seconds = watch.Seconds();
+        result.seconds = std::min(result.seconds, seconds);
+        result.bOk = bOk;
+        result.nVersion = pEngine->m_nSqlVersion;
+        result.nObjects = pEngine->m_ObjectIds.GetCount();
+        if (ppEngine != nullptr && nRound + 1 == nRounds) {
+            *ppEngine = pEngine;
+        } else {
+            delete pEngine;
+        }
+    }
+    return result;
+}
+
+std::vector<std::wstring> SampleFiles()
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((std::wstring(BENCH_MDF_DIR) + L"\\*.mdf").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        names.push_back(found.cFileName);
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::wstring SamplePath(const std::wstring& name)
+{
+    if (name.find(L'\\') != std::wstring::npos || name.find(L'/') != std::wstring::npos)
+        return name;
+    return std::wstring(BENCH_MDF_DIR) + L"\\" + name;
+}
+
+void CompareScansOfEverySample(int nRounds)
+{
+    wprintf(L"1. Standard and Advanced scan of every sample, best of %d\n", nRounds);
+    wprintf(L"   %-42ls %9ls %9ls %7ls\n", L"file", L"Standard", L"Advanced", L"ratio");
+    double worst = 0;
+    for (const std::wstring& name : SampleFiles()) {
+        std::wstring path = SamplePath(name);
+        ST_ScanResult standard = Scan(path, kScanModeStandard, nRounds);
+        ST_ScanResult advanced = Scan(path, kScanModeAdvanced, nRounds);
+        double ratio = advanced.seconds / standard.seconds;
+        worst = std::max(worst, ratio);
+        wprintf(L"   %-42ls %8.3fs %8.3fs %6.2fx%ls\n", name.c_str(), standard.seconds, advanced.seconds, ratio,
+                standard.bOk && advanced.bOk && standard.nObjects == advanced.nObjects ? L"" : L"  (results differ)");
+    }
+    wprintf(L"   the Advanced scan takes at most %.2f x the Standard scan\n\n", worst);
+}
+
+// The user table of the scanned file with the most pages, its pages and its definition; false when there is none.
+bool FindLargestTable(CCorvaneSQLParser& engine, ST_TableDefinition& table, CList<UINT, UINT>& pages,
+                      UINT& nLargestId, CString& strName)
+{
+    INT_PTR nMostPages = 0;
+    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; pos != nullptr && i < engine.m_ObjectNames.GetSize(); i++) {
+        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
+        if (engine.m_ObjectTypes[i] != L"U ")
+            continue;
+        CString strFile;
+        strFile.Format(L"ColumnInfo_%u_Temp", nObjectId);
+        ST_TableDefinition candidate;
+        if (!candidate.LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile)))
+            continue;
+        CList<UINT, UINT> candidatePages;
+        engine.BeginTableRead();
+        engine.CollectObjectPages(nObjectId, candidate.m_nAllocUnitId, candidatePages);
+        if (candidatePages.GetCount() <= nMostPages)
+            continue;
+        nMostPages = candidatePages.GetCount();
+        strName = engine.m_ObjectNames[i];
+        table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile));
+        nLargestId = nObjectId;
+        pages.RemoveAll();
+        for (POSITION posPage = candidatePages.GetHeadPosition(); posPage != nullptr;)
+            pages.AddTail(candidatePages.GetNext(posPage));
+    }
+    return nMostPages != 0;
+}
+
+void ReadLargestTable(CCorvaneSQLParser& engine, int nRounds)
+{
+    ST_TableDefinition table;
+    CList<UINT, UINT> pages;
+    CString strName;
+    UINT nObjectId = 0;
+    if (!FindLargestTable(engine, table, pages, nObjectId, strName)) {
+        wprintf(L"3. table read: no user table found\n");
+        return;
+    }
+    double best = 1e30;
+    ULONGLONG nRows = 0;
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        nRows = 0;
+        Stopwatch watch;
+        for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+            UINT nNext = 0, nPrev = 0;
+            engine.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext,
+                               nPrev);
+            nRows += table.m_Rows.GetCount();
+            while (!table.m_Rows.IsEmpty())
+                delete table.m_Rows.RemoveHead();
+        }
+        best = std::min(best, watch.Seconds());
+    }
+    wprintf(L"3. table read of %ls, best of %d: %d pages, %llu rows of %d columns in %.3f s: %.0f rows/s "
+            L"(%.0f MiB/s of pages)\n",
+            (LPCWSTR)strName, nRounds, (int)pages.GetCount(), (unsigned long long)nRows, (int)table.GetColumnCount(),
+            best, (double)nRows / best, (double)pages.GetCount() * kPageSize / (1024.0 * 1024.0) / best);
+}
+
+// The large file and its scan (part 2), then the table read on the engine of its last scan (part 3).
+void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFile, ULONGLONG nMinBytes, int nRounds,
+                      bool bTableRead)
+{
+    std::vector<BYTE> sample = ReadWhole(samplePath);
+    CLargeFileBuilder builder;
+    Stopwatch buildWatch;
+    if (!builder.SetSample(sample) || !builder.Write(bigFile, nMinBytes)) {
+        wprintf(L"2. large file: cannot build %ls from %ls\n", bigFile.c_str(), samplePath.c_str());
+        return;
+    }
+    double mib = (double)builder.GetBytesWritten() / (1024.0 * 1024.0);
+    wprintf(L"2. large file of %ls: %.0f MiB, %llu pages, %u copies of its user data pages (built in %.1f s)\n",
+            samplePath.c_str(), mib, (unsigned long long)(builder.GetBytesWritten() / kPageSize), builder.GetCopies(),
+            buildWatch.Seconds());
+
+    // Plain reads and scans alternate, so that both meet the same state of the system's file cache.
+    double plain = 1e30;
+    ST_ScanResult scan;
+    CCorvaneSQLParser* pEngine = nullptr;
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        plain = std::min(plain, PlainRead(bigFile));
+        delete pEngine;
+        pEngine = nullptr;
+        ST_ScanResult round = Scan(bigFile, kScanModeStandard, 1, &pEngine);
+        if (round.seconds < scan.seconds)
+            scan = round;
+    }
+    ST_ScanResult fixed = Scan(samplePath, kScanModeStandard, nRounds);
+    wprintf(L"   plain read %.3f s (%.0f MiB/s), 64 KiB reads\n", plain, mib / plain);
+    wprintf(L"   scan       %.3f s (%.0f MiB/s): %.2f x the plain read; version %d, %d pages in the page map, "
+            L"%d objects%ls\n",
+            scan.seconds, mib / scan.seconds, scan.seconds / plain, scan.nVersion,
+            (int)pEngine->m_PageMapPages.GetCount(), (int)scan.nObjects, scan.bOk ? L"" : L", FAILED");
+    wprintf(L"              of which %.3f s do not grow with the file (the scan of the sample alone)\n\n",
+            fixed.seconds);
+
+    if (bTableRead)
+        ReadLargestTable(*pEngine, nRounds);
+    delete pEngine;
 }
 
 }  // namespace
@@ -186,19 +297,12 @@ int main(int argc, char** argv)
     ULONGLONG nMinBytes = 1024ULL * 1024 * 1024;
     if (argc > 2)
         nMinBytes = (ULONGLONG)_strtoui64(argv[2], nullptr, 10) * 1024 * 1024;
-
-    std::wstring samplePath = sampleName;
-    if (sampleName.find(L'\\') == std::wstring::npos && sampleName.find(L'/') == std::wstring::npos) {
-        samplePath = std::wstring(BENCH_MDF_DIR) + L"\\" + sampleName;
-        for (wchar_t& c : samplePath)
-            if (c == L'/')
-                c = L'\\';
-    }
-    std::vector<BYTE> sample = ReadWhole(samplePath);
-    if (sample.size() < kPageSize) {
-        fwprintf(stderr, L"cannot read %ls\n", samplePath.c_str());
-        return 1;
-    }
+    int nRounds = argc > 3 ? std::max(1, atoi(argv[3])) : kDefaultRounds;
+    std::string parts = argc > 4 ? argv[4] : "123";
+    std::wstring samplePath = SamplePath(sampleName);
+    for (wchar_t& c : samplePath)
+        if (c == L'/')
+            c = L'\\';
 
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH, temp);
@@ -211,111 +315,13 @@ int main(int argc, char** argv)
     CFileManager::SetTempRoot(CString(root.c_str()));
     std::wstring bigFile = folder + L"\\large.mdf";
 
-    int nResult = 0;
-    ULONGLONG nFileBytes = 0;
-    Stopwatch buildWatch;
-    if (!BuildLargeFile(sample, bigFile, nMinBytes, nFileBytes)) {
-        fwprintf(stderr, L"cannot build %ls\n", bigFile.c_str());
-        nResult = 1;
-    } else {
-        double mib = (double)nFileBytes / (1024.0 * 1024.0);
-        wprintf(L"sample      %ls\n", samplePath.c_str());
-        wprintf(L"file        %.0f MiB, %llu pages (built in %.1f s)\n", mib,
-                (unsigned long long)(nFileBytes / kPageSize), buildWatch.Seconds());
-
-        // Three rounds of plain read and scan; the best of each counts. The same scan of the sample alone gives the
-        // part of the scan that does not grow with the file (the catalog, the object lists, the column files).
-        double plain = 1e30, scan = 1e30, fixed = 1e30;
-        CCorvaneSQLParser* pEngine = nullptr;
-        bool bScanned = false;
-        for (int nRound = 0; nRound < kRounds; nRound++) {
-            ULONGLONG nRead = 0;
-            double seconds = PlainRead(bigFile, nRead);
-            if (seconds < plain)
-                plain = seconds;
-
-            delete pEngine;
-            pEngine = NewEngine();
-            Stopwatch scanWatch;
-            bScanned = pEngine->OpenDatabase(CString(bigFile.c_str()));
-            seconds = scanWatch.Seconds();
-            if (seconds < scan)
-                scan = seconds;
-            pEngine->m_File.Close();
-
-            CCorvaneSQLParser* pSmall = NewEngine();
-            Stopwatch smallWatch;
-            pSmall->OpenDatabase(CString(samplePath.c_str()));
-            seconds = smallWatch.Seconds();
-            if (seconds < fixed)
-                fixed = seconds;
-            pSmall->m_File.Close();
-            delete pSmall;
-        }
-        pEngine->OpenSourceFile(CString(bigFile.c_str()));
-        wprintf(L"plain read  %.3f s (%.0f MiB/s), 64 KiB reads, best of %d\n", plain, mib / plain, kRounds);
-        wprintf(L"scan        %.3f s (%.0f MiB/s), best of %d: %.2f x the plain read\n", scan, mib / scan, kRounds,
-                scan / plain);
-        wprintf(L"            of which %.3f s do not grow with the file (the same scan of the sample alone); the rest "
-                L"%.3f s: %.2f x the plain read\n",
-                fixed, scan - fixed, (scan - fixed) / plain);
-        wprintf(L"            result %d, version %d, %d pages in the page map, %d objects%ls%ls\n", bScanned ? 1 : 0,
-                pEngine->m_nSqlVersion, (int)pEngine->m_PageMapPages.GetCount(), (int)pEngine->m_ObjectIds.GetCount(),
-                pEngine->m_strLastError.IsEmpty() ? L"" : L", error: ", (LPCWSTR)pEngine->m_strLastError);
-
-        // The table with the most pages: its pages through the record pass.
-        std::map<UINT, UINT> pagesPerObject;
-        POSITION posObject = pEngine->m_PageMapObjectIds.GetHeadPosition();
-        POSITION posUnit = pEngine->m_PageMapAllocUnits.GetHeadPosition();
-        while (posObject != nullptr && posUnit != nullptr) {
-            UINT nHeaderId = pEngine->m_PageMapObjectIds.GetNext(posObject);
-            ULONGLONG nUnit = pEngine->m_PageMapAllocUnits.GetNext(posUnit);
-            UINT nObjectId = pEngine->m_nSqlVersion == kSqlVersion2000 ? nHeaderId : pEngine->ObjectOfAllocUnit(nUnit);
-            if (nObjectId >= kFirstUserObjectId)
-                pagesPerObject[nObjectId]++;
-        }
-        UINT nBestObject = 0, nBestPages = 0;
-        for (const auto& entry : pagesPerObject) {
-            if (entry.second > nBestPages) {
-                nBestObject = entry.first;
-                nBestPages = entry.second;
-            }
-        }
-        CString strName;
-        strName.Format(L"ColumnInfo_%u_Temp", nBestObject);
-        ST_TableDefinition table;
-        CString strTableName;
-        for (INT_PTR i = 0; i < pEngine->m_ObjectNames.GetSize(); i++) {
-            if (pEngine->m_ObjectIds.GetAt(pEngine->m_ObjectIds.FindIndex(i)) == nBestObject)
-                strTableName = pEngine->m_ObjectNames[i];
-        }
-        if (nBestObject == 0 || !table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName))) {
-            wprintf(L"table read  no user table found\n");
-        } else {
-            CList<UINT, UINT> pages;
-            pEngine->CollectObjectPages(nBestObject, table.m_nAllocUnitId, pages);
-            Stopwatch tableWatch;
-            ULONGLONG nRows = 0;
-            for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
-                UINT nNext = 0, nPrev = 0;
-                pEngine->ProcessPage(pages.GetNext(pos), &table, nBestObject, table.m_nAllocUnitId, nullptr, false,
-                                     nNext, nPrev);
-                nRows += table.m_Rows.GetCount();
-                while (!table.m_Rows.IsEmpty())
-                    delete table.m_Rows.RemoveHead();
-            }
-            double tableSeconds = tableWatch.Seconds();
-            wprintf(L"table read  %ls: %d pages, %llu rows of %d columns in %.3f s: %.0f rows/s (%.0f MiB/s of pages)\n",
-                    (LPCWSTR)strTableName, (int)pages.GetCount(), (unsigned long long)nRows,
-                    (int)table.GetColumnCount(), tableSeconds, (double)nRows / tableSeconds,
-                    (double)pages.GetCount() * kPageSize / (1024.0 * 1024.0) / tableSeconds);
-        }
-        pEngine->m_File.Close();
-        delete pEngine;
-    }
+    if (parts.find('1') != std::string::npos)
+        CompareScansOfEverySample(nRounds);
+    if (parts.find_first_of("23") != std::string::npos)
+        MeasureLargeFile(samplePath, bigFile, nMinBytes, nRounds, parts.find('3') != std::string::npos);
 
     CFileManager::SetTempRoot(CString());
     DeleteFileW(bigFile.c_str());
     DeleteFolderTree(CString(folder.c_str()));
-    return nResult;
+    return 0;
 }

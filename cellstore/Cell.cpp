@@ -1,19 +1,67 @@
 #include "Cell.h"
 
 #include <cstring>
+#include <new>
 
 namespace {
+
+// Every piece of a row's storage starts on this boundary: cells and list nodes hold pointers.
+const size_t kStorageAlign = 8;
+// A block the row adds by itself, when a cell does not fit the reserved space.
+const size_t kMinStorageBlock = 256;
+
+size_t AlignUp(size_t n)
+{
+    return (n + kStorageAlign - 1) & ~(kStorageAlign - 1);
+}
 
 // Drops the cell's bytes: no data, length 0, in-file flag 0. The caller sets the NULL and engine flags.
 void ReleaseData(ITEM* pItem)
 {
-    delete[] pItem->pData;
+    if (pItem->bDataBorrowed == 0)
+        delete[] pItem->pData;
     pItem->pData = nullptr;
+    pItem->bDataBorrowed = 0;
     pItem->nLength = 0;
     pItem->nInFile = 0;
 }
 
+// Gives the cell a block of its own for nLength bytes and the two zero bytes, which are set; returns the block.
+BYTE* NewOwnData(ITEM* pItem, size_t nLength)
+{
+    BYTE* pData = new BYTE[nLength + 2];
+    pData[nLength] = 0;
+    pData[nLength + 1] = 0;
+    ReleaseData(pItem);
+    pItem->pData = pData;
+    return pData;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// ITEM
+
+ITEM::~ITEM()
+{
+    // A cell of a row's storage goes with its row (ROWS::DeleteItems), never through delete.
+    ASSERT(bRowCell == 0);
+    if (bDataBorrowed == 0)
+        delete[] pData;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// ROWS and its storage
+
+// One block of a row's storage: this header, then nSize bytes handed out from the front.
+struct alignas(8) ROWS::ST_Storage
+{
+    ST_Storage* pNext;
+    size_t nSize;
+    size_t nUsed;
+
+    BYTE* Bytes() { return reinterpret_cast<BYTE*>(this + 1); }
+};
 
 ROWS::~ROWS()
 {
@@ -23,10 +71,135 @@ ROWS::~ROWS()
 void ROWS::DeleteItems()
 {
     POSITION pos = GetHeadPosition();
-    while (pos != nullptr)
-        delete GetNext(pos);
+    while (pos != nullptr) {
+        ITEM* pItem = GetNext(pos);
+        if (pItem->bRowCell != 0)
+            ReleaseData(pItem);
+        else
+            delete pItem;
+    }
+    // The list's nodes may lie in the storage too: the list lets go of them before the storage goes.
     RemoveAll();
+    ReleaseStorage();
 }
+
+void ROWS::ReleaseStorage()
+{
+    while (m_pStorage != nullptr) {
+        ST_Storage* pNext = m_pStorage->pNext;
+        ::operator delete(m_pStorage);
+        m_pStorage = pNext;
+    }
+}
+
+size_t ROWS::RoomFor(UINT nCells, size_t nBytes)
+{
+    // Each cell: the cell, its node, its bytes with the two zero bytes, each piece rounded up to the boundary.
+    return (size_t)nCells * (AlignUp(sizeof(ITEM)) + AlignUp(sizeof(CNode)) + kStorageAlign + 2) + nBytes;
+}
+
+ROWS::ST_Storage* ROWS::AddBlock(size_t nSize)
+{
+    ST_Storage* pBlock = static_cast<ST_Storage*>(::operator new(sizeof(ST_Storage) + nSize));
+    pBlock->pNext = m_pStorage;
+    pBlock->nSize = nSize;
+    pBlock->nUsed = 0;
+    m_pStorage = pBlock;
+    return pBlock;
+}
+
+void* ROWS::Take(size_t nBytes)
+{
+    nBytes = AlignUp(nBytes);
+    if (m_pStorage == nullptr || m_pStorage->nSize - m_pStorage->nUsed < nBytes)
+        AddBlock(nBytes > kMinStorageBlock ? nBytes : kMinStorageBlock);
+    void* p = m_pStorage->Bytes() + m_pStorage->nUsed;
+    m_pStorage->nUsed += nBytes;
+    return p;
+}
+
+void ROWS::Reserve(UINT nCells, size_t nBytes)
+{
+    size_t nNeeded = RoomFor(nCells, nBytes);
+    if (m_pStorage == nullptr || m_pStorage->nSize - m_pStorage->nUsed < nNeeded)
+        AddBlock(nNeeded);
+    // The list takes a node from its free chain before it allocates a block of nodes: the reserved nodes go there.
+    CNode* pNodes = static_cast<CNode*>(Take((size_t)nCells * sizeof(CNode)));
+    for (UINT i = nCells; i-- > 0;) {
+        pNodes[i].pNext = m_pNodeFree;
+        m_pNodeFree = &pNodes[i];
+    }
+}
+
+BYTE* ROWS::TakeBytes(size_t nBytes)
+{
+    return static_cast<BYTE*>(Take(nBytes));
+}
+
+ITEM* ROWS::NewRowCell()
+{
+    ITEM* pItem = ::new (Take(sizeof(ITEM))) ITEM;
+    pItem->bRowCell = 1;
+    AddTail(pItem);
+    return pItem;
+}
+
+ITEM* ROWS::AddBytesCell(const BYTE* pBytes, UINT nLength, UINT nInFile)
+{
+    if (nLength == 0) {
+        ITEM* pItem = AddEmptyCell();
+        pItem->nInFile = nInFile;
+        return pItem;
+    }
+    ITEM* pItem = NewRowCell();
+    BYTE* pData = TakeBytes((size_t)nLength + 2);
+    memcpy(pData, pBytes, nLength);
+    pData[nLength] = 0;
+    pData[nLength + 1] = 0;
+    pItem->pData = pData;
+    pItem->bDataBorrowed = 1;
+    pItem->nLength = nLength;
+    pItem->nInFile = nInFile;
+    return pItem;
+}
+
+ITEM* ROWS::AddEmptyCell()
+{
+    ITEM* pItem = NewRowCell();
+    BYTE* pData = TakeBytes(2);
+    pData[0] = 0;
+    pData[1] = 0;
+    pItem->pData = pData;
+    pItem->bDataBorrowed = 1;
+    return pItem;
+}
+
+ITEM* ROWS::AddNullCell(BYTE bEngineFlag)
+{
+    ITEM* pItem = NewRowCell();
+    pItem->bNull = 1;
+    pItem->bEngineFlag = bEngineFlag;
+    return pItem;
+}
+
+ITEM* ROWS::AddTextCell(LPCWSTR pszText, int nChars, BYTE bEngineFlag)
+{
+    static_assert(sizeof(WCHAR) == 2, "cells hold UTF-16 text");
+    ITEM* pItem = NewRowCell();
+    size_t nLength = (size_t)nChars * sizeof(WCHAR);
+    BYTE* pData = TakeBytes(nLength + 2);
+    memcpy(pData, pszText, nLength);
+    pData[nLength] = 0;
+    pData[nLength + 1] = 0;
+    pItem->pData = pData;
+    pItem->bDataBorrowed = 1;
+    pItem->nLength = (UINT)nLength;
+    pItem->bEngineFlag = bEngineFlag;
+    return pItem;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Setting a cell
 
 void SetItemBytes(ITEM* pItem, const BYTE* pBytes, DWORD nLength, DWORD nInFile)
 {
@@ -36,11 +209,8 @@ void SetItemBytes(ITEM* pItem, const BYTE* pBytes, DWORD nLength, DWORD nInFile)
     pItem->bNull = 0;
     if (nLength == 0 || pBytes == nullptr)
         return;
-    BYTE* pCopy = new BYTE[static_cast<size_t>(nLength) + 2];
+    BYTE* pCopy = NewOwnData(pItem, nLength);
     std::memcpy(pCopy, pBytes, nLength);
-    pCopy[nLength] = 0;
-    pCopy[nLength + 1] = 0;
-    pItem->pData = pCopy;
     pItem->nLength = nLength;
     pItem->nInFile = nInFile;
 }
@@ -50,18 +220,17 @@ void SetItemText(ITEM* pItem, const CString& strText)
     if (pItem == nullptr)
         return;
     int nChars = strText.GetLength();
-    BYTE* pData = new BYTE[(size_t)nChars * 2 + 2];
+    // The in-file flag is the caller's: keep it across the replacement of the bytes.
+    UINT nInFile = pItem->nInFile;
+    BYTE* pData = NewOwnData(pItem, (size_t)nChars * 2);
     LPCTSTR pszText = strText;
     for (int i = 0; i < nChars; i++) {
         WORD ch = (WORD)pszText[i];
         pData[2 * i] = (BYTE)(ch & 0xFF);
         pData[2 * i + 1] = (BYTE)(ch >> 8);
     }
-    pData[2 * nChars] = 0;
-    pData[2 * nChars + 1] = 0;
-    delete[] pItem->pData;
-    pItem->pData = pData;
     pItem->nLength = (UINT)nChars * 2;
+    pItem->nInFile = nInFile;
     pItem->bNull = 0;
 }
 
@@ -69,10 +238,7 @@ void SetItemEmptyValue(ITEM* pItem)
 {
     if (pItem == nullptr)
         return;
-    delete[] pItem->pData;
-    pItem->pData = new BYTE[2];
-    pItem->pData[0] = 0;
-    pItem->pData[1] = 0;
+    NewOwnData(pItem, 0);
     pItem->nLength = 0;
     pItem->nInFile = 0;
     pItem->bEngineFlag = 0;
@@ -86,4 +252,24 @@ void SetItemNull(ITEM* pItem, BYTE bEngineFlag)
     ReleaseData(pItem);
     pItem->bEngineFlag = bEngineFlag;
     pItem->bNull = 1;
+}
+
+void SetItemBorrowedBytes(ITEM* pItem, BYTE* pData, UINT nLength)
+{
+    if (pItem == nullptr)
+        return;
+    ReleaseData(pItem);
+    pItem->pData = pData;
+    pItem->bDataBorrowed = 1;
+    pItem->nLength = pData != nullptr ? nLength : 0;
+    pItem->bNull = 0;
+}
+
+void ClearItem(ITEM* pItem)
+{
+    if (pItem == nullptr)
+        return;
+    ReleaseData(pItem);
+    pItem->bEngineFlag = 0;
+    pItem->bNull = 0;
 }

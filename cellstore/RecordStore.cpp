@@ -13,6 +13,10 @@ const wchar_t kTextItemPastRow[] = L"The item runs past the end of its row.";
 const wchar_t kTextItemPastFile[] = L"The item runs past the end of the file.";
 const wchar_t kTextItemTooLong[] = L"The item is too long to be read.";
 
+// Items collected for writing are written once this many bytes are together; rows are read ahead at least this far.
+const size_t kWriteBufferSize = 64 * 1024;
+const UINT kReadWindowSize = 64 * 1024;
+
 void PutUInt32(BYTE* p, UINT32 value)
 {
     p[0] = static_cast<BYTE>(value);
@@ -45,14 +49,22 @@ void ParseItemHeader(const BYTE* p, ST_StoreItemHeader& header)
 
 ST_RecordStore::ST_RecordStore()
     : m_nFileSize(0), m_RowOffsets(10), m_RowLengths(10), m_RowItemCounts(10), m_nItemsInRow(0), m_nRowStart(0),
-      m_nEnd(0), m_bRowCached(false), m_nCachedOffset(0), m_nCachedLength(0)
+      m_nEnd(0), m_bCollecting(false), m_nWindowOffset(0), m_bWindowValid(false), m_bWindowAtEnd(false),
+      m_nReadingDepth(0), m_bOpenForReading(false)
 {
+}
+
+ST_RecordStore::~ST_RecordStore()
+{
+    Close();
 }
 
 bool ST_RecordStore::OpenForWrite(const CString& strPath)
 {
+    Flush();
     m_strPath = strPath;
-    m_bRowCached = false;
+    m_bWindowValid = false;
+    m_bOpenForReading = false;
     if (!Open(strPath, modeWriteAppend))
         return false;
     m_nFileSize = GetLength();
@@ -60,15 +72,40 @@ bool ST_RecordStore::OpenForWrite(const CString& strPath)
     // stays true to the file even when the file already held items.
     m_nEnd = m_nFileSize;
     m_nRowStart = m_nFileSize;
+    m_bCollecting = true;
     return true;
 }
 
 bool ST_RecordStore::OpenForRead(const CString& strPath)
 {
+    Flush();
+    m_bCollecting = false;
+    m_bOpenForReading = false;
     if (!Open(strPath, modeReadShared))
         return false;
     m_nFileSize = GetLength();
     return true;
+}
+
+bool ST_RecordStore::Flush()
+{
+    if (m_Collected.empty())
+        return true;
+    bool bWritten = SeekToEnd() && Write(m_Collected.data(), (DWORD)m_Collected.size()) == m_Collected.size();
+    m_Collected.clear();
+    // The index follows what the file really holds, whatever the outcome.
+    if (!bWritten)
+        m_nEnd = GetLength();
+    return bWritten;
+}
+
+bool ST_RecordStore::Close()
+{
+    bool bFlushed = Flush();
+    m_bCollecting = false;
+    m_bOpenForReading = false;
+    CFile64::Close();
+    return bFlushed;
 }
 
 UINT ST_RecordStore::BeginRow()
@@ -91,18 +128,25 @@ bool ST_RecordStore::AppendItem(const ITEM& cell)
 bool ST_RecordStore::AppendItem(const ST_StoreItemHeader& header, const void* pData)
 {
     ++m_nItemsInRow;
-    SeekToEnd();
-
     UINT nLength = pData != nullptr ? header.nLength : 0;
     BYTE bytes[kStoreItemHeaderSize] = {};
     PutUInt32(bytes + kStoreItemLengthOffset, nLength);
     PutUInt32(bytes + kStoreItemInFileOffset, header.nInFile);
     bytes[kStoreItemEngineFlagOffset] = header.bEngineFlag;
     bytes[kStoreItemNullOffset] = header.bNull;
+
+    if (m_bCollecting) {
+        const BYTE* pBytes = static_cast<const BYTE*>(pData);
+        m_Collected.insert(m_Collected.end(), bytes, bytes + kStoreItemHeaderSize);
+        m_Collected.insert(m_Collected.end(), pBytes, pBytes + nLength);
+        m_nEnd += kStoreItemHeaderSize + nLength;
+        return m_Collected.size() < kWriteBufferSize || Flush();
+    }
+
+    SeekToEnd();
     bool bWritten = Write(bytes, kStoreItemHeaderSize) == kStoreItemHeaderSize;
     if (bWritten && nLength > 0)
         bWritten = Write(pData, nLength) == nLength;
-
     // The index follows what the file really holds, whatever the outcome.
     m_nEnd = GetLength();
     return bWritten;
@@ -132,39 +176,71 @@ const wchar_t* ST_RecordStore::ItemLengthError(DWORD nRunning, UINT nLength, DWO
     return nullptr;
 }
 
-bool ST_RecordStore::ReadRowBytes(const CString& strPath, ULONGLONG nOffset, UINT nLength, const BYTE*& pRow,
-                                  UINT& nGot)
+void ST_RecordStore::BeginReading()
 {
-    if (!m_bRowCached || m_nCachedOffset != nOffset || m_nCachedLength != nLength || m_strCachedPath != strPath) {
-        m_bRowCached = false;
+    m_nReadingDepth++;
+}
+
+void ST_RecordStore::EndReading()
+{
+    if (m_nReadingDepth > 0 && --m_nReadingDepth == 0 && m_bOpenForReading)
+        Close();
+}
+
+bool ST_RecordStore::WindowHolds(const CString& strPath, ULONGLONG nOffset, UINT nLength) const
+{
+    if (!m_bWindowValid || nOffset < m_nWindowOffset || m_strWindowPath != strPath)
+        return false;
+    ULONGLONG nWindowEnd = m_nWindowOffset + m_Window.size();
+    // Where the file ended inside the window, a row that runs past it is all the file holds of that row.
+    return nOffset + nLength <= nWindowEnd || (m_bWindowAtEnd && nOffset <= nWindowEnd);
+}
+
+bool ST_RecordStore::ReadWindow(const CString& strPath, ULONGLONG nOffset, UINT nLength)
+{
+    m_bWindowValid = false;
+    if (!m_bOpenForReading || m_strWindowPath != strPath) {
         if (!OpenForRead(strPath)) {
-            Close();
+            CFile64::Close();
             return false;
         }
-        ULONGLONG left = m_nFileSize > nOffset ? m_nFileSize - nOffset : 0;
-        UINT wanted = static_cast<UINT>(left < nLength ? left : nLength);
-        UINT got = 0;
-        try {
-            m_CachedRow.SetSize(wanted);
-            if (wanted > 0 && Seek(nOffset))
-                got = Read(m_CachedRow.GetData(), wanted);
-        } catch (CMemoryException* pException) {
-            pException->Delete();
-        } catch (const std::bad_alloc&) {
-        }
-        Close();
-        m_CachedRow.SetSize(got);
-        m_strCachedPath = strPath;
-        m_nCachedOffset = nOffset;
-        m_nCachedLength = nLength;
-        m_bRowCached = true;
+        m_bOpenForReading = true;
+        m_strWindowPath = strPath;
     }
-    pRow = m_CachedRow.GetData();
-    nGot = static_cast<UINT>(m_CachedRow.GetSize());
+    ULONGLONG nLeft = m_nFileSize > nOffset ? m_nFileSize - nOffset : 0;
+    UINT nWanted = nLength > kReadWindowSize ? nLength : kReadWindowSize;
+    if (nLeft < nWanted)
+        nWanted = static_cast<UINT>(nLeft);
+    UINT nGot = 0;
+    try {
+        m_Window.resize(nWanted);
+        if (nWanted > 0 && Seek(nOffset))
+            nGot = Read(m_Window.data(), nWanted);
+    } catch (const std::bad_alloc&) {
+    }
+    if (m_nReadingDepth == 0)
+        Close();
+    m_Window.resize(nGot);
+    m_nWindowOffset = nOffset;
+    m_bWindowAtEnd = nOffset + nGot >= m_nFileSize;
+    m_bWindowValid = true;
     return true;
 }
 
-BYTE* ST_RecordStore::TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit, ST_StoreItemHeader& header)
+bool ST_RecordStore::ReadRowBytes(const CString& strPath, ULONGLONG nOffset, UINT nLength, const BYTE*& pRow,
+                                  UINT& nGot)
+{
+    if (!WindowHolds(strPath, nOffset, nLength) && !ReadWindow(strPath, nOffset, nLength))
+        return false;
+    ULONGLONG nAt = nOffset - m_nWindowOffset;
+    ULONGLONG nHeld = m_Window.size() > nAt ? m_Window.size() - nAt : 0;
+    pRow = m_Window.data() + nAt;
+    nGot = static_cast<UINT>(nHeld < nLength ? nHeld : nLength);
+    return true;
+}
+
+const BYTE* ST_RecordStore::FindItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit,
+                                     ST_StoreItemHeader& header)
 {
     if (nRunning > nLimit)
         return nullptr;
@@ -179,14 +255,23 @@ BYTE* ST_RecordStore::TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWO
         m_strError = pError;
         return nullptr;
     }
-    BYTE* pBuffer = new (std::nothrow) BYTE[static_cast<size_t>(nLength) + 2]();
+    const BYTE* pData = pRow + nRunning;
+    nRunning += nLength;
+    return pData;
+}
+
+BYTE* ST_RecordStore::TakeItem(const BYTE* pRow, UINT nGot, DWORD& nRunning, DWORD nLimit, ST_StoreItemHeader& header)
+{
+    const BYTE* pData = FindItem(pRow, nGot, nRunning, nLimit, header);
+    if (pData == nullptr)
+        return nullptr;
+    BYTE* pBuffer = new (std::nothrow) BYTE[static_cast<size_t>(header.nLength) + 2]();
     if (pBuffer == nullptr) {
         m_strError = kTextItemTooLong;
         return nullptr;
     }
-    if (nLength > 0)
-        memcpy(pBuffer, pRow + nRunning, nLength);
-    nRunning += nLength;
+    if (header.nLength > 0)
+        memcpy(pBuffer, pData, header.nLength);
     return pBuffer;
 }
 

@@ -31,10 +31,17 @@ CCatalogRowWalker::CCatalogRowWalker(ST_TableDefinition& table, int nScanMode)
             m_nCount = store.m_RowLengths.GetCount();
         if (store.m_RowItemCounts.GetCount() < m_nCount)
             m_nCount = store.m_RowItemCounts.GetCount();
+        m_Table.m_Store.BeginReading();
     } else {
         m_Table.m_nRowSource = kRowSourceMemory;
         m_nCount = m_Table.m_Rows.GetCount();
     }
+}
+
+CCatalogRowWalker::~CCatalogRowWalker()
+{
+    if (m_bSpooled)
+        m_Table.m_Store.EndReading();
 }
 
 bool CCatalogRowWalker::Next()

@@ -13,8 +13,10 @@ class CCatalogRowWalker
 {
 public:
     // nScanMode: kScanModeStandard (rows in memory) or kScanModeAdvanced (rows in the spool). The walker
-    // sets the definition's row source to match, and for spooled rows its spool path.
+    // sets the definition's row source to match, and for spooled rows its spool path; it keeps the spool open
+    // while it lives, so the getters read its rows a window at a time.
     CCatalogRowWalker(ST_TableDefinition& table, int nScanMode);
+    ~CCatalogRowWalker();
 
     CCatalogRowWalker(const CCatalogRowWalker&) = delete;
     CCatalogRowWalker& operator=(const CCatalogRowWalker&) = delete;

@@ -12,17 +12,16 @@ void PutLittleEndian(BYTE* p, unsigned long long value, size_t size)
         p[i] = static_cast<BYTE>(value >> (8 * i));
 }
 
-void WriteSection(CFile& file, const std::vector<BYTE>& bytes)
+void AppendSection(std::vector<BYTE>& image, const BYTE* pBytes, size_t nCount)
 {
     BYTE count[4];
-    PutLittleEndian(count, bytes.size(), 4);
-    file.Write(count, 4);
-    if (!bytes.empty())
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    PutLittleEndian(count, nCount, 4);
+    image.insert(image.end(), count, count + 4);
+    image.insert(image.end(), pBytes, pBytes + nCount);
 }
 
 template <class TYPE>
-bool WriteList(CFile& file, const CList<TYPE, TYPE>& list)
+void AppendList(std::vector<BYTE>& image, const CList<TYPE, TYPE>& list)
 {
     std::vector<BYTE> bytes(static_cast<size_t>(list.GetCount()) * sizeof(TYPE));
     size_t at = 0;
@@ -31,8 +30,7 @@ bool WriteList(CFile& file, const CList<TYPE, TYPE>& list)
         PutLittleEndian(&bytes[at], static_cast<unsigned long long>(list.GetNext(pos)), sizeof(TYPE));
         at += sizeof(TYPE);
     }
-    WriteSection(file, bytes);
-    return true;
+    AppendSection(image, bytes.data(), bytes.size());
 }
 
 template <class TYPE>
@@ -47,32 +45,32 @@ void AppendAll(const std::vector<TYPE>& values, CList<TYPE, TYPE>& list)
 // ---------------------------------------------------------------------------------------------
 // Section writers
 
-bool WriteDwordList(CFile& file, const ST_UIntList& list)
+void AppendDwordList(std::vector<BYTE>& image, const ST_UIntList& list)
 {
-    return WriteList(file, list);
+    AppendList(image, list);
 }
 
-bool WriteDwordList(CFile& file, const ST_IntList& list)
+void AppendDwordList(std::vector<BYTE>& image, const ST_IntList& list)
 {
-    return WriteList(file, list);
+    AppendList(image, list);
 }
 
-bool WriteQwordList(CFile& file, const ST_Int64List& list)
+void AppendQwordList(std::vector<BYTE>& image, const ST_Int64List& list)
 {
-    return WriteList(file, list);
+    AppendList(image, list);
 }
 
-bool WriteShortList(CFile& file, const ST_ShortList& list)
+void AppendShortList(std::vector<BYTE>& image, const ST_ShortList& list)
 {
-    return WriteList(file, list);
+    AppendList(image, list);
 }
 
-bool WriteByteList(CFile& file, const ST_ByteList& list)
+void AppendByteList(std::vector<BYTE>& image, const ST_ByteList& list)
 {
-    return WriteList(file, list);
+    AppendList(image, list);
 }
 
-bool WriteNameSlots(CFile& file, const CStringArray& names)
+void AppendNameSlots(std::vector<BYTE>& image, const CStringArray& names)
 {
     std::vector<BYTE> bytes(static_cast<size_t>(names.GetSize()) * kColumnNameSlotBytes, 0);
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
@@ -82,17 +80,20 @@ bool WriteNameSlots(CFile& file, const CStringArray& names)
         for (int c = 0; c < chars; ++c)
             PutLittleEndian(pSlot + 2 * c, static_cast<WCHAR>(name[c]), 2);
     }
-    WriteSection(file, bytes);
-    return true;
+    AppendSection(image, bytes.data(), bytes.size());
 }
 
-bool WriteColumnInfoBlock(CFile& file, const ST_ColumnBlock& block)
+void AppendColumnInfoBlock(std::vector<BYTE>& image, const ST_ColumnBlock& block)
 {
     // The column block's member order, except that the names come last.
-    return WriteDwordList(file, block.m_Types) && WriteDwordList(file, block.m_Lengths) &&
-           WriteDwordList(file, block.m_ColumnIds) && WriteShortList(file, block.m_PhysicalIds) &&
-           WriteByteList(file, block.m_Precisions) && WriteByteList(file, block.m_Scales) &&
-           WriteDwordList(file, block.m_Wanted) && WriteNameSlots(file, block.m_Names);
+    AppendDwordList(image, block.m_Types);
+    AppendDwordList(image, block.m_Lengths);
+    AppendDwordList(image, block.m_ColumnIds);
+    AppendShortList(image, block.m_PhysicalIds);
+    AppendByteList(image, block.m_Precisions);
+    AppendByteList(image, block.m_Scales);
+    AppendDwordList(image, block.m_Wanted);
+    AppendNameSlots(image, block.m_Names);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -100,21 +101,24 @@ bool WriteColumnInfoBlock(CFile& file, const ST_ColumnBlock& block)
 
 bool ST_TableDefinition::SaveColumnInfo(CString& strError, CString strPath)
 {
+    // The whole file is put together first and written at once: the scan writes one file per object.
+    std::vector<BYTE> image;
+    AppendColumnInfoBlock(image, m_Columns);
+    AppendShortList(image, m_PlacementOffsets);
+    AppendByteList(image, m_PlacementBitPositions);
+    AppendDwordList(image, m_PlacementIds);
+    AppendQwordList(image, m_IdentitySeeds);
+    AppendQwordList(image, m_IdentityIncrements);
+    BYTE allocUnit[8];
+    PutLittleEndian(allocUnit, m_nAllocUnitId, 8);
+    image.insert(image.end(), allocUnit, allocUnit + 8);
+
     CFile file;
     if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return false;
-
     bool written = false;
     try {
-        WriteColumnInfoBlock(file, m_Columns);
-        WriteShortList(file, m_PlacementOffsets);
-        WriteByteList(file, m_PlacementBitPositions);
-        WriteDwordList(file, m_PlacementIds);
-        WriteQwordList(file, m_IdentitySeeds);
-        WriteQwordList(file, m_IdentityIncrements);
-        BYTE allocUnit[8];
-        PutLittleEndian(allocUnit, m_nAllocUnitId, 8);
-        file.Write(allocUnit, 8);
+        file.Write(image.data(), static_cast<UINT>(image.size()));
         file.Close();
         written = true;
     } catch (CFileException* pException) {

@@ -5,36 +5,40 @@
 // 2005/2008 and later, the page map, the object lists the tree shows, the record-paging state of the list
 // view and the state of an export in progress. Its operations are implemented in several files by topic:
 //   CorvaneSQLParser.cpp        life cycle, last error, the pump
-//   CorvaneSQLParser_Pages.cpp  the source file, page reading, torn-bit repair
+//   CorvaneSQLParser_Pages.cpp  the source file and its version, page links
 // Later topics (classification, record decoding, large values, the row pass, the scan driver, the object
-// lists, the column information pass, the export) add their own groups below and their own files.
+// lists, the column information pass, the export) add their own groups below and their own files. What the
+// object only uses lives in units of its own: the file read page by page (PageFile.h), the version rule
+// (SqlVersion.h), the allocation units of the catalog (AllocUnitMap.h), the allocation states (PageAllocation.h)
+// and the record decoder (RecordDecoder.h).
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
 #include <afxcoll.h>
+#include <functional>
+#include <vector>
+#include "AllocUnitMap.h"
 #include "CorvaneSysTables2000.h"
 #include "CorvaneSysTables2008.h"
 #include "DamageReport.h"
-#include "File64.h"
 #include "LargeValueLayout.h"
 #include "PageAllocation.h"
+#include "PageFile.h"
 #include "PageLayout.h"
 #include "RecordLayout.h"
 #include "RecordRowSink.h"
+#include "SqlVersion.h"
 #include "TableDefinition.h"
 
 class CADODatabase;
 class CListCtrl;
+struct ST_ColumnPlacement;
 
 // The pump handed over by the main frame: called with 0 and its context argument, it dispatches the
 // window's pending messages and returns true when the user asked to abort.
 typedef bool (*CORVANE_PUMP_FN)(int nReserved, void* pPumpData);
 
-// SQL Server versions of m_nSqlVersion.
-const int kSqlVersionAutoDetect = -1;
-const int kSqlVersion2000 = 0;
-const int kSqlVersion2005 = 1;
-const int kSqlVersion2008 = 2;      // 2008 and later
+// SQL Server versions of m_nSqlVersion: kSqlVersionAutoDetect, kSqlVersion2000 ... (SqlVersion.h).
 
 // Scan modes of m_nScanMode.
 const int kScanModeStandard = 0;
@@ -77,40 +81,15 @@ public:
     // Every loop of the engine that reads pages or rows calls it and stops its work on true.
     bool PollPump();
 
-    // ---- The source file (CorvaneSQLParser_Pages.cpp) ---------------------------------------------
-    // Closes m_File when open and opens strPath read-only, sharing reading and writing with others (the
-    // engine never writes to a database file). Sets m_strSourcePath and m_nFileSize. On failure the last
-    // error is "Unable to open source file, Make sure that file is not shared" and the result false.
-    bool OpenSourceFile(const CString& strPath);
-    // Version detection from the boot page (page 9, byte 100), when m_nSqlVersion is kSqlVersionAutoDetect
-    // and the file holds the value; leaves the file pointer at 0. False, with the version message as last
-    // error, when the value lies outside the range accepted by the scan mode.
-    bool DetectSqlVersion(bool bAdvancedScan);
-    // The value at page 9, byte 100 (the database version the boot page records).
-    static constexpr ULONGLONG kBootVersionOffset = 9ULL * kPageSize + 100;
-    // A file must hold at least this many bytes for the version to be detected.
-    static constexpr ULONGLONG kMinSizeForVersionDetection = 73831;
-
-    // ---- Page reading (CorvaneSQLParser_Pages.cpp) ------------------------------------------------
+    // ---- Page reading (CorvaneSQLParser_Pages.cpp; the file is m_File, PageFile.h) -----------------
     // Polls the pump, then reads page nPage into the object's own page buffer and returns its next and
     // previous page links. Both links are 0 when the user aborted or the page could not be read whole.
     // True when 8192 bytes were read.
     bool ReadPageByNumber(UINT nPage, UINT& nNextPage, UINT& nPrevPage);
-    // The buffer ReadPageByNumber reads into (kPageSize bytes; zeros where nothing was read).
-    const BYTE* GetPageBuffer() const { return m_PageBuffer; }
 
-    // Reads page nPage for decoding into pPage (kPageSize bytes): the page must lie wholly inside the file,
-    // the file pointer must land on nPage * 8192 and 8192 bytes must be read. False otherwise; pPage is
-    // zero-filled first, so a failed read never leaves stale bytes.
-    bool ReadPageForDecoding(UINT nPage, BYTE* pPage);
-
-    // Restores the two low bits of the last byte of sectors 1 ... 15 from the torn-bits field.
-    static bool RestoreTornBits(BYTE* pPage);
-    // Repairs the page when its header says it carries torn bits; true when it did.
-    static bool RepairTornPageIfFlagged(BYTE* pPage);
-
-    // Byte offset of page nPage in the file (64-bit: pages above 524287 lie beyond 4 GiB).
-    static ULONGLONG PageFileOffset(UINT nPage) { return (ULONGLONG)nPage * kPageSize; }
+    // Restores the two low bits of the last byte of sectors 1 ... 15 from the torn-bits field
+    // (CPageFile::RestoreTornBits).
+    static bool RestoreTornBits(BYTE* pPage) { return CPageFile::RestoreTornBits(pPage); }
 
     // ---- Record decoding (CorvaneSQLParser_Records.cpp; layout in RecordLayout.h, RecordDecoder.h) ----
     // Appends to row one cell per column of pTable, in the definition's column order, for the record at
@@ -156,10 +135,9 @@ public:
 
     // ---- Page classification and chain walks (CorvaneSQLParser_Classify.cpp) -----------------------
     // Enters an accepted page (types 1, 2, 3, 4, 8, 9, 10) in the page map, repairs its torn bits in place and,
-    // for a data page of a wanted system table not yet decoded, walks and decodes that table's page chain.
+    // for a data page of a wanted system table not yet decoded (TableOfPage of the version's catalog set), walks
+    // and decodes that table's page chain.
     void ClassifyPage(BYTE* pPage, UINT nPageNumber);
-    // The system table whose rows a page of this type, object id and index id carries; null for none.
-    ST_TableDefinition* SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId);
     // Backward walk from nPage through the previous-page links to the first page reachable, then the forward
     // walk from there. visited guards this one walk against loops.
     bool FindChainStart(UINT nPage, ST_TableDefinition* pTable, CMap<UINT, UINT, BYTE, BYTE>& visited,
@@ -172,16 +150,11 @@ public:
     UINT ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId);
 
     // ---- Page map queries (CorvaneSQLParser_Classify.cpp) -----------------------------------------
-    // The object id of an in-row allocation unit of a heap or clustered index (every partition), 0 when the
-    // catalog names none. Filled after the catalog is read (SQL Server 2005 and later).
-    UINT ObjectOfAllocUnit(ULONGLONG nAllocUnit) const;
-    // True when a page with this header object id and allocation unit belongs to the table being read: the
-    // header carries the object id itself (SQL Server 2000, and pages written before 2005), or the page lies
-    // in the allocation unit nAllocUnit or in an in-row allocation unit of another partition of its object.
-    bool IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllocUnit, UINT nObjectId, ULONGLONG nAllocUnit) const;
-    // The page-map pages of an object in scan order, by IsPageOfObject, leaving out the pages that believed PFS
-    // pages mark as not allocated (stale copies of freed pages; counted in the table damage, so BeginTableRead
-    // comes first). A page of an interval whose PFS page was missing or not believed is always kept.
+    // The page-map pages of an object in scan order: the pages whose header names the object, or whose allocation
+    // unit is nAllocUnit or an in-row unit of another partition of the object (CAllocUnitMap::IsPageOfObject, by
+    // the catalog the scan read), leaving out the pages that believed PFS pages mark as not allocated (stale copies
+    // of freed pages; counted in the table damage, so BeginTableRead comes first). A page of an interval whose PFS
+    // page was missing or not believed is always kept.
     void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages);
 
     // ---- Scan driver (CorvaneSQLParser_Scan.cpp) --------------------------------------------------
@@ -198,12 +171,6 @@ public:
     bool ParseUserTableColumnInfoAdvanced();
     // Sends a progress message to the window of m_pPumpData (a CWnd, or null: nothing is sent).
     void SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
-    // What the engine takes from the catalog rows the scan kept, before the object lists are built:
-    // m_AllocUnitObjects from "SysRowSets" and "SysAllocUnits" (SQL Server 2005 and later), and g_textCodePage from
-    // the collation of the varchar row of "SysScalarTypes" (0, the system's ANSI code page, when there is none and
-    // for SQL Server 2000, whose catalog definition leaves that collation undecoded).
-    void BuildAllocUnitMap();
-    void SetTextCodePageFromCatalog();
     // Bytes read per scan step at most; larger chunk sizes are refused like sizes that are not a multiple of
     // kPageSize.
     static constexpr ULONGLONG kMaxChunkSize = 0x10000000;
@@ -276,7 +243,7 @@ public:
     // ---- Export in progress -----------------------------------------------------------------------
     bool m_bExportMode;                 // the record pass builds INSERT statements and spills large values
     CADODatabase* m_pTargetDb;          // live target while saving; not owned
-    CFile64 m_File;                     // the database file, read-only
+    CPageFile m_File;                   // the database file, read-only (a CFile64 read page by page)
 
     // ---- Record paging of the list view -----------------------------------------------------------
     UINT m_nCursorPage;                 // page at which the current list page starts or continues
@@ -298,25 +265,51 @@ public:
     UINT m_nDataFileIndex;              // the %d of "Data%d.sql"
     bool m_bWithoutIdentity;            // "Save the tables without identity property"
 
-    // ---- Scan state (CorvaneSQLParser_Classify.cpp, CorvaneSQLParser_Scan.cpp) --------------------------
-    // Allocation unit of every page in the page map, same order and length as m_PageMapPages:
-    // (index id << 48) | (object id << 16) from the page header.
-    CList<ULONGLONG, ULONGLONG> m_PageMapAllocUnits;
-    // In-row allocation unit -> object id, for every partition of every heap and clustered index (2005 on).
-    CMap<ULONGLONG, ULONGLONG, UINT, UINT> m_AllocUnitObjects;
-
-private:
-    // ReadPageByNumber's own buffer.
-    BYTE m_PageBuffer[kPageSize];
-
 protected:
     // The scan's reads of the source file (CorvaneSQLParser_Scan.cpp): nCount bytes at nOffset into pBuffer; the
-    // bytes read, 0 when the position cannot be set or the read fails. Virtual so that a read failure in the
-    // middle of a file can be brought about.
+    // bytes read, 0 when the read fails. Virtual so that a read failure in the middle of a file can be brought
+    // about.
     virtual DWORD ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD nCount);
 
 private:
+    // ---- The source file (CorvaneSQLParser_Pages.cpp) ---------------------------------------------
+    // Closes m_File when open and opens strPath read-only, sharing reading and writing with others (the
+    // engine never writes to a database file). Sets m_strSourcePath and m_nFileSize. On failure the last
+    // error is "Unable to open source file, Make sure that file is not shared" and the result false.
+    bool OpenSourceFile(const CString& strPath);
+    // Version detection from the boot page (SqlVersion.h), when m_nSqlVersion is kSqlVersionAutoDetect and the
+    // file holds the value. False, with the version message as last error, when the value lies outside the range
+    // the scan mode accepts.
+    bool DetectSqlVersion(bool bAdvancedScan);
+    // The system table of the file's version whose rows a page carries; null for none.
+    ST_TableDefinition* SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId);
+    // What the engine takes from the catalog rows the scan kept, before the object lists are built:
+    // m_AllocUnits from "SysRowSets" and "SysAllocUnits" (SQL Server 2005 and later), and g_textCodePage from the
+    // collation of the varchar row of "SysScalarTypes" (0, the system's ANSI code page, when there is none and for
+    // SQL Server 2000, whose catalog definition leaves that collation undecoded).
+    void BuildAllocUnitMap();
+    void SetTextCodePageFromCatalog();
+
+    // ReadPageByNumber's own buffer.
+    BYTE m_PageBuffer[kPageSize];
+    // Allocation unit of every page in the page map, same order and length as m_PageMapPages:
+    // (index id << 48) | (object id << 16) from the page header.
+    std::vector<ULONGLONG> m_PageMapAllocUnits;
+    // In-row allocation unit -> object, for every partition of every heap and clustered index (2005 on).
+    CAllocUnitMap m_AllocUnits;
+
     // ---- Record pass internals (CorvaneSQLParser_RecordPass.cpp, CorvaneSQLParser_RowSinks.cpp) -----------
+    // DecodeRecord with the table's columns placed beforehand (ResolveColumnPlacements): the records of a page
+    // share them (CorvaneSQLParser_Records.cpp).
+    ERecordParse DecodeResolvedRecord(UINT nRecordOffset, const BYTE* pPage, const ST_TableDefinition& table,
+                                      const std::vector<ST_ColumnPlacement>& columns, ROWS& row);
+    // The records of a page ProcessPage has read and accepted, each decoded and handed to the sink of the mode,
+    // until the sink gives up the rest of the page or the user aborts.
+    void PassRecords(const BYTE* pPage, ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList);
+    // The Advanced scan keeps the catalog spools open for writing while it reads the file; closed at its end, what
+    // could not be written is noted as the scan's spool failure.
+    void CloseCatalogSpools();
+    void NoteSpoolNotWritten(const CString& strPath);
     // True when the page's header places it in the expected object (the object filter of ProcessPage).
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
 
@@ -353,6 +346,8 @@ private:
     void SettleFreedCatalogPages();
     // No catalog row comes from a free page yet (start of each scan).
     void ResetFreedRowBoundaries();
+    // Every table of both catalog sets, the rowset-columns table included.
+    void ForEachCatalogTable(const std::function<void(ST_TableDefinition&)>& visit);
     // Notes the first failure to write a catalog spool of the Advanced scan (nothing once one is noted).
     void NoteCatalogSpoolFailure(const CString& strText);
     // False, with the reason as last error, when a scan that ran to its end found no row of the object catalog.

@@ -21,16 +21,9 @@ bool IsAcceptedPageType(BYTE nType)
            nType == kPageTypeTextTree || nType == kPageTypeGam || nType == kPageTypeSgam || nType == kPageTypeIam;
 }
 
-// From SQL Server 2005 on, the system tables up to object id 13 are read whatever index id their pages carry;
-// the later ones only from their clustered index (index id 1).
-const UINT kHighestObjectIdAnyIndex = 13;
-const WORD kClusteredIndexId = 1;
-
 // Bits of the chain indexes: the 2000 tables, then the 2005 tables, then the rowset-columns table.
 const int kFirst2005TableBit = CCorvaneSysTables2000::kTableCount;
 const int kRSColsTableBit = kFirst2005TableBit + CCorvaneSysTables2005::kTableCount;
-
-const ULONGLONG kIndexIdOneInAllocUnit = 1ULL << 48;
 
 bool MapHasBit(const CMap<UINT, UINT, DWORD, DWORD>& map, UINT nPage, int nBit)
 {
@@ -60,38 +53,7 @@ void CCorvaneSQLParser::AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nA
 {
     m_PageMapPages.AddTail(nPage);
     m_PageMapObjectIds.AddTail(nObjectId);
-    m_PageMapAllocUnits.AddTail(nAllocUnit);
-}
-
-UINT CCorvaneSQLParser::ObjectOfAllocUnit(ULONGLONG nAllocUnit) const
-{
-    UINT nObjectId = 0;
-    if (nAllocUnit != 0 && m_AllocUnitObjects.Lookup(nAllocUnit, nObjectId))
-        return nObjectId;
-    return 0;
-}
-
-bool CCorvaneSQLParser::IsPageOfObject(UINT nHeaderObjectId, ULONGLONG nPageAllocUnit, UINT nObjectId,
-                                       ULONGLONG nAllocUnit) const
-{
-    if (nObjectId != 0 && nHeaderObjectId == nObjectId)
-        return true;
-    if (nAllocUnit == 0)
-        return false;
-    if (nPageAllocUnit == nAllocUnit)
-        return true;
-    // Pages written with index id 0 belong to the allocation unit computed with index id 1.
-    bool bIndexIdZero = (nPageAllocUnit >> 48) == 0;
-    if (bIndexIdZero && (nPageAllocUnit | kIndexIdOneInAllocUnit) == nAllocUnit)
-        return true;
-
-    UINT nOwner = nObjectId != 0 ? nObjectId : ObjectOfAllocUnit(nAllocUnit);
-    if (nOwner == 0)
-        return false;
-    UINT nPageOwner = ObjectOfAllocUnit(nPageAllocUnit);
-    if (nPageOwner == 0 && bIndexIdZero)
-        nPageOwner = ObjectOfAllocUnit(nPageAllocUnit | kIndexIdOneInAllocUnit);
-    return nPageOwner == nOwner;
+    m_PageMapAllocUnits.push_back(nAllocUnit);
 }
 
 void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages)
@@ -101,12 +63,11 @@ void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit,
     UINT nAllocUnitHeaderId = (UINT)(nAllocUnit >> 16);
     POSITION posPage = m_PageMapPages.GetHeadPosition();
     POSITION posObject = m_PageMapObjectIds.GetHeadPosition();
-    POSITION posUnit = m_PageMapAllocUnits.GetHeadPosition();
-    while (posPage != nullptr && posObject != nullptr) {
+    for (size_t nEntry = 0; posPage != nullptr && posObject != nullptr; nEntry++) {
         UINT nPage = m_PageMapPages.GetNext(posPage);
         UINT nHeaderObjectId = m_PageMapObjectIds.GetNext(posObject);
-        ULONGLONG nPageAllocUnit = posUnit != nullptr ? m_PageMapAllocUnits.GetNext(posUnit) : 0;
-        bool bMatch = IsPageOfObject(nHeaderObjectId, nPageAllocUnit, nObjectId, nAllocUnit) ||
+        ULONGLONG nPageAllocUnit = nEntry < m_PageMapAllocUnits.size() ? m_PageMapAllocUnits[nEntry] : 0;
+        bool bMatch = m_AllocUnits.IsPageOfObject(nHeaderObjectId, nPageAllocUnit, nObjectId, nAllocUnit) ||
                       (nAllocUnit != 0 && nHeaderObjectId == nAllocUnitHeaderId);
         if (!bMatch)
             continue;
@@ -169,13 +130,18 @@ int CCorvaneSQLParser::ChainTableBit(const ST_TableDefinition* pTable) const
     return -1;
 }
 
-void CCorvaneSQLParser::ResetFreedRowBoundaries()
+void CCorvaneSQLParser::ForEachCatalogTable(const std::function<void(ST_TableDefinition&)>& visit)
 {
     for (int i = 0; i < CCorvaneSysTables2000::kTableCount; i++)
-        m_SysTables2000.GetTable(i)->m_nRowsFromAllocatedPages = -1;
+        visit(*m_SysTables2000.GetTable(i));
     for (int n = 1; n <= CCorvaneSysTables2005::kTableCount; n++)
-        m_SysTables2008.GetTable(n)->m_nRowsFromAllocatedPages = -1;
-    m_SysTables2008.m_SysRSCols.m_nRowsFromAllocatedPages = -1;
+        visit(*m_SysTables2008.GetTable(n));
+    visit(m_SysTables2008.m_SysRSCols);
+}
+
+void CCorvaneSQLParser::ResetFreedRowBoundaries()
+{
+    ForEachCatalogTable([](ST_TableDefinition& table) { table.m_nRowsFromAllocatedPages = -1; });
 }
 
 bool CCorvaneSQLParser::IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const
@@ -212,29 +178,16 @@ void CCorvaneSQLParser::MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPag
 
 ST_TableDefinition* CCorvaneSQLParser::SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId)
 {
-    if (m_nSqlVersion == kSqlVersion2000) {
-        int nTable = CCorvaneSysTables2000::TableNumberFromObjectId(nObjectId, nPageType);
-        if (nTable < 1 || nTable > CCorvaneSysTables2000::kTableCount)
-            return nullptr;
-        return m_SysTables2000.GetTable(nTable - 1);
-    }
-
-    if (nObjectId > kHighestObjectIdAnyIndex && nIndexId != kClusteredIndexId)
-        return nullptr;
-    // The rowset-columns table belongs to the 2008 catalog, but its pages are read whatever the version.
-    if (nPageType == kPageTypeData && nObjectId == CCorvaneSysTables2008::kRSColsObjectId)
-        return &m_SysTables2008.m_SysRSCols;
-    int nTable = CCorvaneSysTables2005::TableNumberFromObjectId(nObjectId, nPageType);
-    if (nTable == -1)
-        return nullptr;
-    return m_SysTables2008.GetTable(nTable);
+    if (m_nSqlVersion == kSqlVersion2000)
+        return m_SysTables2000.TableOfPage(nPageType, nObjectId);
+    return m_SysTables2008.TableOfPage(nPageType, nObjectId, nIndexId);
 }
 
 void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
 {
     BYTE nType = PageByte(pPage, kPageTypeOffset);
     if (nType == kPageTypePfs) {
-        RepairTornPageIfFlagged(pPage);
+        CPageFile::RepairTornPageIfFlagged(pPage);
         m_Allocation.RecordPfsPage(pPage, nPageNumber);
         return;
     }
@@ -245,7 +198,7 @@ void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
 
     if (m_bRecordPageMap)
         AddPageMapEntry(nPageNumber, nObjectId, AllocUnitIdOf(nIndexId, nObjectId));
-    RepairTornPageIfFlagged(pPage);
+    CPageFile::RepairTornPageIfFlagged(pPage);
 
     ST_TableDefinition* pTable = SystemTableOfPage(nType, nObjectId, nIndexId);
     if (pTable == nullptr)

@@ -10,18 +10,18 @@ namespace {
 class CEnginePageSource : public ILargeValuePageSource
 {
 public:
-    explicit CEnginePageSource(CCorvaneSQLParser& engine) : m_Engine(engine) {}
+    explicit CEnginePageSource(CPageFile& file) : m_File(file) {}
 
     bool ReadPage(UINT nPage, BYTE* pPage) override
     {
-        if (!m_Engine.ReadPageForDecoding(nPage, pPage))
+        if (!m_File.ReadPage(nPage, pPage))
             return false;
-        CCorvaneSQLParser::RepairTornPageIfFlagged(pPage);
+        CPageFile::RepairTornPageIfFlagged(pPage);
         return true;
     }
 
 private:
-    CCorvaneSQLParser& m_Engine;
+    CPageFile& m_File;
 };
 
 // Appends a value's pieces to an open spill file, one record at a time.
@@ -57,7 +57,7 @@ CString SpillLargeValue(CCorvaneSQLParser& engine, const BYTE* pValue, UINT nLen
 
     CFile64 file;
     if (file.Open(strPath, CFile64::modeWriteAppend) && file.SeekToEnd()) {
-        CEnginePageSource source(engine);
+        CEnginePageSource source(engine.m_File);
         CFileSink sink(file);
         CLargeValueReader reader(source, sink);
         result = reader.ReadInRowValue(pValue, nLength);
@@ -91,7 +91,7 @@ WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
     // A text pointer to a single record (a small root, or data): its bytes come back in the buffer.
     ST_LobPointer root;
     if (ParseTextPointer(pBuffer, nLength, root)) {
-        CEnginePageSource source(*this);
+        CEnginePageSource source(m_File);
         BYTE page[kPageSize];
         ST_LargeValueRecord record;
         if (!source.ReadPage(root.nPage, page) ||

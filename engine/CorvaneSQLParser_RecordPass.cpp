@@ -9,6 +9,7 @@
 #include "CorvaneSQLParser.h"
 
 #include "FileManager.h"
+#include "RecordDecoder.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ bool CCorvaneSQLParser::PagePassesObjectFilter(const BYTE* pPage, UINT nExpected
         return nExpectedObjectId == 0 || nObjectId == nExpectedObjectId;
 
     // A partitioned table keeps each partition's rows in an allocation unit of its own, while the table's
-    // column information names one of them: IsPageOfObject accepts the others through the catalog.
+    // column information names one of them: the allocation units of the catalog accept the others.
     if (nExpectedAllocUnit != 0)
-        return IsPageOfObject(0, PageAllocUnitId(pPage), 0, nExpectedAllocUnit);
+        return m_AllocUnits.IsPageOfObject(0, PageAllocUnitId(pPage), 0, nExpectedAllocUnit);
     if (m_bSystemPageSeen)
         return nObjectId == nExpectedObjectId;
     return true;
@@ -52,7 +53,7 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         return false;
 
     BYTE page[kPageSize];
-    if (!ReadPageForDecoding(nPage, page)) {
+    if (!m_File.ReadPage(nPage, page)) {
         ActiveDamage().Add(kDamagePageUnreadable);
         return false;
     }
@@ -67,7 +68,7 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
         ActiveDamage().Add(kDamagePageIdMismatch);
         return true;
     }
-    RepairTornPageIfFlagged(page);
+    CPageFile::RepairTornPageIfFlagged(page);
 
     // A page without records has a slot count of 0; one above what a page can hold is damage.
     UINT nSlotCount = PageWord(page, kSlotCountOffset);
@@ -80,21 +81,30 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
     if (PageByte(page, kPageTypeOffset) != kPageTypeData)
         return true;
 
+    PassRecords(page, pTable, pList, bFillList);
+    return true;
+}
+
+void CCorvaneSQLParser::PassRecords(const BYTE* pPage, ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList)
+{
     ERowSink sink = pList != nullptr ? kSinkPreview : (m_bExportMode ? kSinkExport : kSinkCatalog);
-    UINT nReadableSlots = ReadableSlotCount(page);
+    // Every record of the page is cut by the same columns: their places are looked up once.
+    std::vector<ST_ColumnPlacement> columns;
+    ResolveColumnPlacements(*pTable, m_nSqlVersion, columns);
+    UINT nReadableSlots = ReadableSlotCount(pPage);
     for (UINT nSlot = 0; nSlot < nReadableSlots; nSlot++) {
         if (PollPump())
-            return true;
+            return;
         UINT nRecordOffset = 0;
-        if (!GetSlotRecordOffset(page, nSlot, nRecordOffset)) {
+        if (!GetSlotRecordOffset(pPage, nSlot, nRecordOffset)) {
             // An entry of 0 is an empty slot; any other value outside the record area is damage.
-            if (PageWord(page, SlotEntryOffset(nSlot)) != 0)
+            if (PageWord(pPage, SlotEntryOffset(nSlot)) != 0)
                 ActiveDamage().Add(kDamageRecordSlot);
             continue;
         }
 
         ROWS* pRow = new ROWS;
-        if (DecodeRecord(nRecordOffset, page, pTable, *pRow) == kRecordDamaged)
+        if (DecodeResolvedRecord(nRecordOffset, pPage, *pTable, columns, *pRow) == kRecordDamaged)
             ActiveDamage().Add(kDamageRecordHeader);
         // A forwarding stub, a ghost or a damaged record.
         if (pRow->GetCount() != pTable->GetColumnCount()) {
@@ -108,17 +118,16 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
             break;
         case kSinkPreview:
             if (!HandPreviewRow(pList, bFillList, pTable, pRow, nSlot))
-                return true;
+                return;
             if (!m_bExportMode && m_bMorePages)
-                return true;
+                return;
             break;
         case kSinkExport:
             if (!HandExportRow(pTable, pRow))
-                return true;
+                return;
             break;
         }
     }
-    return true;
 }
 
 void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
@@ -129,33 +138,43 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
         return;
     }
 
-    // Advanced scan: one record-store row per catalog row; the store is opened for each row and closed again,
-    // so the getters can open the same file by its path between two rows.
+    // Advanced scan: one record-store row per catalog row. The store is opened at the first row (or again after the
+    // getters have read it) and closed at the end of the scan (CloseCatalogSpools).
     pTable->m_nRowSource = 1;
     CString strPath = GetCatalogSpoolPath(pTable->m_strName);
     pTable->m_strSpoolPath = strPath;
+    ST_RecordStore& store = pTable->m_Store;
     if (strPath.IsEmpty() || GetSqlFileFolder().IsEmpty()) {
         NoteCatalogSpoolFailure(kNoTempFolderText);
-    } else if (!pTable->m_Store.OpenForWrite(strPath)) {
-        CString strText;
-        strText.Format(kSpoolNotWrittenText, (LPCTSTR)strPath);
-        NoteCatalogSpoolFailure(strText);
+    } else if (!store.IsOpenForWrite() && !store.OpenForWrite(strPath)) {
+        store.Close();
+        NoteSpoolNotWritten(strPath);
     } else {
-        pTable->m_Store.BeginRow();
+        store.BeginRow();
         bool bWritten = true;
         POSITION pos = pRow->GetHeadPosition();
-        while (pos != nullptr && bWritten) {
-            bWritten = pTable->m_Store.AppendItem(*pRow->GetNext(pos));
-        }
-        pTable->m_Store.EndRow();
-        if (!bWritten) {
-            CString strText;
-            strText.Format(kSpoolNotWrittenText, (LPCTSTR)strPath);
-            NoteCatalogSpoolFailure(strText);
-        }
+        while (pos != nullptr && bWritten)
+            bWritten = store.AppendItem(*pRow->GetNext(pos));
+        store.EndRow();
+        if (!bWritten)
+            NoteSpoolNotWritten(strPath);
     }
-    pTable->m_Store.Close();
     delete pRow;
+}
+
+void CCorvaneSQLParser::CloseCatalogSpools()
+{
+    ForEachCatalogTable([this](ST_TableDefinition& table) {
+        if (table.m_Store.IsOpenForWrite() && !table.m_Store.Close())
+            NoteSpoolNotWritten(table.m_strSpoolPath);
+    });
+}
+
+void CCorvaneSQLParser::NoteSpoolNotWritten(const CString& strPath)
+{
+    CString strText;
+    strText.Format(kSpoolNotWrittenText, (LPCTSTR)strPath);
+    NoteCatalogSpoolFailure(strText);
 }
 
 void CCorvaneSQLParser::NoteCatalogSpoolFailure(const CString& strText)

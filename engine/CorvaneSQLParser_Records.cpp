@@ -46,12 +46,21 @@ ERecordParse CCorvaneSQLParser::DecodeRecord(UINT nRecordOffset, const BYTE* pPa
 {
     if (pPage == nullptr || pTable == nullptr)
         return kRecordDamaged;
+    std::vector<ST_ColumnPlacement> columns;
+    ResolveColumnPlacements(*pTable, m_nSqlVersion, columns);
+    return DecodeResolvedRecord(nRecordOffset, pPage, *pTable, columns, row);
+}
+
+ERecordParse CCorvaneSQLParser::DecodeResolvedRecord(UINT nRecordOffset, const BYTE* pPage,
+                                                     const ST_TableDefinition& table,
+                                                     const std::vector<ST_ColumnPlacement>& columns, ROWS& row)
+{
     CEngineSpiller spiller(*this);
-    CValueDamage damage(ActiveDamage(), *pTable);
+    CValueDamage damage(ActiveDamage(), table);
     ST_RecordDecodeContext context;
     context.nSqlVersion = m_nSqlVersion;
     context.bSpillEveryComplexValue = m_bExportMode;
     context.pSpiller = &spiller;
     context.pDamage = &damage;
-    return DecodeRecordRow(pPage, nRecordOffset, *pTable, context, row);
+    return DecodeRecordRow(pPage, nRecordOffset, columns, context, row);
 }

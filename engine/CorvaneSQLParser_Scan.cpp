@@ -38,11 +38,6 @@ const int kSysRowSetsTable = 4;
 const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
-// "SysRowSets"."idminor" of a heap (0) or a clustered index (1): the rowsets that hold a table's rows, one per
-// partition. "SysAllocUnits"."type" 1: in-row data.
-const UINT kHighestDataRowsetIndexId = 1;
-const BYTE kInRowDataAllocUnitType = 1;
-
 const UINT kHighestSystemTypeId = 256;
 
 // The hash tables of the chain indexes: system pages are a small part of any file.
@@ -191,6 +186,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
     m_bScanAborted = bAborted;
     if (!bAborted)
         SettleFreedCatalogPages();
+    CloseCatalogSpools();
 
     // A file that holds pages none of which could be read is no database the engine can say anything about.
     if (!bAborted && nPageCount != 0 && nPagesRead == 0) {
@@ -203,10 +199,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
 
 DWORD CCorvaneSQLParser::ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD nCount)
 {
-    // The chain walks of the classifier move the file pointer: it is set before every read.
-    if (!m_File.Seek(nOffset))
-        return 0;
-    return m_File.Read(pBuffer, nCount);
+    return m_File.ReadAt(nOffset, pBuffer, nCount);
 }
 
 bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead)
@@ -257,35 +250,11 @@ void CCorvaneSQLParser::ReadCatalogMaps()
 
 void CCorvaneSQLParser::BuildAllocUnitMap()
 {
-    m_AllocUnitObjects.RemoveAll();
+    m_AllocUnits.Clear();
     if (m_nSqlVersion == kSqlVersion2000)
         return;
-    // Every rowset of a heap or clustered index, one per partition: rowset id -> object id.
-    CMap<ULONGLONG, ULONGLONG, UINT, UINT> rowsetObjects;
-    ST_TableDefinition* pRowSets = m_SysTables2008.GetTable(kSysRowSetsTable);
-    CCatalogRowWalker rowsets(*pRowSets, m_nScanMode);
-    while (rowsets.Next() && !PollPump()) {
-        ROWS* pRow = rowsets.GetRow();
-        if ((UINT)pRowSets->GetInt(pRow, _T("idminor")) > kHighestDataRowsetIndexId)
-            continue;
-        ULONGLONG nRowsetId = (ULONGLONG)pRowSets->GetInt64(pRow, _T("rowsetid"));
-        rowsetObjects.SetAt(nRowsetId, (UINT)pRowSets->GetInt(pRow, _T("idmajor")));
-    }
-
-    // The in-row allocation unit of each of those rowsets.
-    ST_TableDefinition* pAllocUnits = m_SysTables2008.GetTable(kSysAllocUnitsTable);
-    CCatalogRowWalker units(*pAllocUnits, m_nScanMode);
-    while (units.Next() && !PollPump()) {
-        ROWS* pRow = units.GetRow();
-        if (pAllocUnits->GetByte(pRow, _T("type")) != kInRowDataAllocUnitType)
-            continue;
-        UINT nObjectId = 0;
-        if (!rowsetObjects.Lookup((ULONGLONG)pAllocUnits->GetInt64(pRow, _T("ownerid")), nObjectId))
-            continue;
-        ULONGLONG nAllocUnit = (ULONGLONG)pAllocUnits->GetInt64(pRow, _T("auid"));
-        if (nAllocUnit != 0 && nObjectId != 0)
-            m_AllocUnitObjects.SetAt(nAllocUnit, nObjectId);
-    }
+    m_AllocUnits.Build(*m_SysTables2008.GetTable(kSysRowSetsTable), *m_SysTables2008.GetTable(kSysAllocUnitsTable),
+                       m_nScanMode, [this]() { return PollPump(); });
 }
 
 void CCorvaneSQLParser::SetTextCodePageFromCatalog()

@@ -195,3 +195,11 @@ bool CCorvaneSysTables2000::IsComplete() const
     }
     return true;
 }
+
+ST_TableDefinition* CCorvaneSysTables2000::TableOfPage(BYTE nPageType, UINT nObjectId)
+{
+    int nTable = TableNumberFromObjectId(nObjectId, nPageType);
+    if (nTable < 1 || nTable > kTableCount)
+        return nullptr;
+    return GetTable(nTable - 1);
+}

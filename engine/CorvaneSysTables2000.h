@@ -30,6 +30,8 @@ public:
 
     // The definition of table nIndex + 1 (nIndex 0 ... 7); null outside that range.
     ST_TableDefinition* GetTable(int nIndex);
+    // The table whose rows a page of this type and object id carries; null for none (only data pages carry rows).
+    ST_TableDefinition* TableOfPage(BYTE nPageType, UINT nObjectId);
 
     // True when SysObjects, SysColumns, SysIndexes and SysTypes have been marked complete.
     bool IsComplete() const;

@@ -1,8 +1,13 @@
 #include "CorvaneSysTables2008.h"
 
+#include "PageLayout.h"
+
 namespace {
 
 const int kWanted = 1;
+
+const UINT kHighestObjectIdAnyIndex = 13;
+const WORD kClusteredIndexId = 1;
 
 const ST_SysColumnLayout kSysRSCols[] = {
     {_T("rsid"), kSqlTypeBigInt, 8, 4, kWanted},
@@ -47,4 +52,16 @@ bool CCorvaneSysTables2008::IsComplete() const
     if (!m_SysRSCols.m_bComplete)
         return false;
     return CCorvaneSysTables2005::IsComplete();
+}
+
+ST_TableDefinition* CCorvaneSysTables2008::TableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId)
+{
+    if (nObjectId > kHighestObjectIdAnyIndex && nIndexId != kClusteredIndexId)
+        return nullptr;
+    if (nPageType == kPageTypeData && nObjectId == kRSColsObjectId)
+        return &m_SysRSCols;
+    int nTable = TableNumberFromObjectId(nObjectId, nPageType);
+    if (nTable == -1)
+        return nullptr;
+    return GetTable(nTable);
 }

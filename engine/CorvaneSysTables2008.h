@@ -23,6 +23,12 @@ public:
     // True when table 15 and all fourteen 2005 tables have been marked complete.
     bool IsComplete() const;
 
+    // The table whose rows a page of this type, object id and index id carries, for every version from 2005 on;
+    // null for none (only data pages carry rows). The tables up to object id 13 are read whatever index id their
+    // pages carry, the later ones only from their clustered index (index id 1). The data pages of object 3 go to
+    // the rowset-columns table, although it belongs to the 2008 catalog: a 2005 file's too.
+    ST_TableDefinition* TableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId);
+
 public:
     // Table 15, "SysRSCols", reached directly by the page classifier (object id 3).
     ST_TableDefinition m_SysRSCols;

@@ -3,10 +3,11 @@
 
 #include "PageLayout.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
+#include <utility>
 
 const TCHAR kComputedCellText[] = _T("Formula based data");
+const int kComputedCellTextLength = (int)(sizeof(kComputedCellText) / sizeof(TCHAR)) - 1;
 
 namespace {
 
@@ -16,38 +17,6 @@ const UINT kBitsPerByte = 8;
 bool IsTextType(UINT nType)
 {
     return nType == kSqlTypeText || nType == kSqlTypeNText || nType == kSqlTypeVarChar || nType == kSqlTypeNVarChar;
-}
-
-ITEM* NewTextCell(LPCTSTR pszText, BYTE bEngineFlag)
-{
-    ITEM* pItem = new ITEM;
-    SetItemText(pItem, pszText);
-    pItem->bEngineFlag = bEngineFlag;
-    return pItem;
-}
-
-// A NULL: of the record (engine flag 0), or put in place by the engine (engine flag 1).
-ITEM* NewNullCell(BYTE bEngineFlag = 0)
-{
-    ITEM* pItem = new ITEM;
-    SetItemNull(pItem, bEngineFlag);
-    return pItem;
-}
-
-ITEM* NewBytesCell(const BYTE* pBytes, UINT nLength, UINT nInFile)
-{
-    ITEM* pItem = new ITEM;
-    if (nLength == 0) {
-        SetItemEmptyValue(pItem);
-    } else {
-        pItem->pData = new BYTE[nLength + 2];
-        memcpy(pItem->pData, pBytes, nLength);
-        pItem->pData[nLength] = 0;
-        pItem->pData[nLength + 1] = 0;
-        pItem->nLength = nLength;
-    }
-    pItem->nInFile = nInFile;
-    return pItem;
 }
 
 // Where the columns would lie if the catalog gave no placement: fixed columns one after the other from
@@ -87,23 +56,39 @@ private:
 
 // A fixed-length column at record offset nOffset. It must lie inside the record's fixed part: a record written
 // before the column was added ends its fixed part earlier, and what follows there is the column count.
-ITEM* DecodeFixedColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT nType, UINT nLength, UINT nOffset,
-                        BYTE nBitPosition)
+void DecodeFixedColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT nType, UINT nLength, UINT nOffset,
+                       BYTE nBitPosition, ROWS& row)
 {
     // Written so that no sum can wrap: the length comes from the catalog and may be anything. ParseDataRecord has
     // checked that the whole fixed part lies inside the page.
     UINT nSize = (nType == kSqlTypeBit) ? 1 : nLength;
     if (nSize == 0 || nOffset < kRecordFixedDataOffset || nOffset > layout.nFixedEnd ||
-        nSize > layout.nFixedEnd - nOffset)
-        return NewNullCell();
+        nSize > layout.nFixedEnd - nOffset) {
+        row.AddNullCell(0);
+        return;
+    }
     const BYTE* pValue = pPage + layout.nRecordOffset + nOffset;
     if (nType == kSqlTypeBit && nLength == 1) {
-        if (nBitPosition >= kBitsPerByte)
-            return NewNullCell();
+        if (nBitPosition >= kBitsPerByte) {
+            row.AddNullCell(0);
+            return;
+        }
         BYTE nBit = (BYTE)(*pValue & (1 << nBitPosition));
-        return NewBytesCell(&nBit, 1, 0);
+        row.AddBytesCell(&nBit, 1, 0);
+        return;
     }
-    return NewBytesCell(pValue, nSize, 0);
+    row.AddBytesCell(pValue, nSize, 0);
+}
+
+// The bytes the record's values take at most: its fixed part and its variable columns' data. The cells of a row
+// hold no more than these, beside the engine's own texts.
+size_t RecordValueBytes(const BYTE* pPage, const ST_RecordLayout& layout)
+{
+    UINT nPageOffset = 0, nLength = 0;
+    bool bComplex = false;
+    if (layout.nVariableCount != 0 && GetVariableColumn(pPage, layout, layout.nVariableCount, nPageOffset, nLength, bComplex))
+        return (size_t)(nPageOffset + nLength - layout.nRecordOffset);
+    return layout.nFixedEnd;
 }
 
 // The damage a large value's walk met, or kDamageReasonCount when it was read whole.
@@ -136,26 +121,21 @@ void ReportLostValue(const ST_RecordDecodeContext& context, size_t nColumn, EDam
 }  // namespace
 
 ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT nType, size_t nColumn,
-                           const ST_RecordDecodeContext& context)
+                           const ST_RecordDecodeContext& context, ROWS& row)
 {
     // The server leaves trailing variable columns that are NULL or empty out of the array; the null bitmap
     // (already consulted: this column's flag is clear) tells an empty value from NULL.
-    if (k > layout.nVariableCount) {
-        if (!layout.bHasNullBitmap)
-            return NewNullCell();
-        ITEM* pItem = new ITEM;
-        SetItemEmptyValue(pItem);
-        return pItem;
-    }
+    if (k > layout.nVariableCount)
+        return layout.bHasNullBitmap ? row.AddEmptyCell() : row.AddNullCell(0);
     UINT nPageOffset = 0, nLength = 0;
     bool bComplex = false;
     if (!GetVariableColumn(pPage, layout, k, nPageOffset, nLength, bComplex)) {
         ReportLostValue(context, nColumn, kDamageValueBounds);
-        return NewNullCell(1);
+        return row.AddNullCell(1);
     }
     const BYTE* pValue = pPage + nPageOffset;
     if (!bComplex || nLength == 0)
-        return NewBytesCell(pValue, nLength, 0);
+        return row.AddBytesCell(pValue, nLength, 0);
 
     // A column set's sparse vector is complex too, but holds its values in the record.
     bool bSparseVector = nLength >= 2 && PageWord(pValue, 0) == kComplexIdSparseVector &&
@@ -163,7 +143,7 @@ ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UIN
     bool bSpill = context.pSpiller != nullptr && !bSparseVector &&
                   (context.bSpillEveryComplexValue || IsTextType(nType));
     if (!bSpill)
-        return NewBytesCell(pValue, nLength, 1);
+        return row.AddBytesCell(pValue, nLength, 1);
 
     // A value whose chain is broken is lost: NULL, never an empty value in its place. A value with unreadable
     // pieces keeps the pieces that were read. Both are reported.
@@ -175,9 +155,8 @@ ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UIN
     if (eDamage != kDamageReasonCount)
         ReportLostValue(context, nColumn, eDamage);
     if (strPath.IsEmpty())
-        return NewNullCell(1);
-    ITEM* pItem = new ITEM;
-    SetItemText(pItem, strPath);
+        return row.AddNullCell(1);
+    ITEM* pItem = row.AddTextCell(strPath, strPath.GetLength(), 0);
     pItem->nInFile = 1;
     return pItem;
 }
@@ -195,63 +174,87 @@ std::vector<TYPE> ListToVector(const CList<TYPE, TYPE>& list)
     return values;
 }
 
+// The entry at pos of a list walked in step with the column list; a list that ran short reads as zero.
+template <class TYPE>
+TYPE NextOrZero(const CList<TYPE, TYPE>& list, POSITION& pos)
+{
+    return pos != nullptr ? list.GetNext(pos) : TYPE();
+}
+
+// The positions of a list's values, ordered by value and, for equal values, by position: the first position of a
+// value is found by a binary search.
+class CFirstPositionIndex
+{
+public:
+    explicit CFirstPositionIndex(const std::vector<UINT>& values)
+    {
+        m_Entries.reserve(values.size());
+        for (size_t i = 0; i < values.size(); i++)
+            m_Entries.push_back(std::make_pair(values[i], i));
+        std::sort(m_Entries.begin(), m_Entries.end());
+    }
+
+    // The first position of nValue; false when the list does not hold it.
+    bool Find(UINT nValue, size_t& nPosition) const
+    {
+        auto found = std::lower_bound(m_Entries.begin(), m_Entries.end(), std::make_pair(nValue, (size_t)0));
+        if (found == m_Entries.end() || found->first != nValue)
+            return false;
+        nPosition = found->second;
+        return true;
+    }
+
+private:
+    std::vector<std::pair<UINT, size_t>> m_Entries;
+};
+
 }  // namespace
 
 void ResolveColumnPlacements(const ST_TableDefinition& table, int nSqlVersion,
                              std::vector<ST_ColumnPlacement>& placements)
 {
     const ST_ColumnBlock& columns = table.m_Columns;
-    std::vector<UINT> types = ListToVector(columns.m_Types);
-    std::vector<UINT> lengths = ListToVector(columns.m_Lengths);
     std::vector<UINT> columnIds = ListToVector(columns.m_ColumnIds);
     std::vector<short> physicalIds = ListToVector(columns.m_PhysicalIds);
-    std::vector<int> wanted = ListToVector(columns.m_Wanted);
 
     // Placement entries by physical id; the first entry of an id is the one the lookups find. Lists that run
     // short read as zero, as in the definition's own lookups.
-    std::unordered_map<UINT, std::pair<short, BYTE>> placementOf;
     std::vector<UINT> placementIds = ListToVector(table.m_PlacementIds);
     std::vector<short> offsets = ListToVector(table.m_PlacementOffsets);
     std::vector<BYTE> bitPositions = ListToVector(table.m_PlacementBitPositions);
-    for (size_t i = 0; i < placementIds.size(); i++) {
-        short nOffset = i < offsets.size() ? offsets[i] : 0;
-        BYTE nBit = i < bitPositions.size() ? bitPositions[i] : 0;
-        placementOf.emplace(placementIds[i], std::make_pair(nOffset, nBit));
-    }
-
-    // SQL Server 2000: the physical id paired with the first matching column id. Later versions: entry
-    // "column id" of the physical-id list, for a column id the definition holds.
-    std::unordered_map<UINT, short> physicalOfColumn;
-    std::unordered_set<UINT> columnIdSet(columnIds.begin(), columnIds.end());
-    for (size_t i = 0; i < columnIds.size() && i < physicalIds.size(); i++)
-        physicalOfColumn.emplace(columnIds[i], physicalIds[i]);
+    CFirstPositionIndex placementOf(placementIds);
+    // SQL Server 2000: the physical id paired with the first matching column id (pairs as far as both lists go).
+    // Later versions: entry "column id" of the physical-id list.
+    CFirstPositionIndex columnOf(nSqlVersion == 0 ? columnIds : std::vector<UINT>());
 
     placements.clear();
-    placements.reserve(types.size());
-    for (size_t i = 0; i < types.size(); i++) {
+    placements.reserve((size_t)columns.m_Types.GetCount());
+    POSITION posLength = columns.m_Lengths.GetHeadPosition();
+    POSITION posWanted = columns.m_Wanted.GetHeadPosition();
+    size_t i = 0;
+    for (POSITION posType = columns.m_Types.GetHeadPosition(); posType != nullptr; i++) {
         ST_ColumnPlacement column = ST_ColumnPlacement();
-        column.nType = types[i];
-        column.nLength = i < lengths.size() ? lengths[i] : 0;
-        column.nWanted = i < wanted.size() ? wanted[i] : 0;
+        column.nType = columns.m_Types.GetNext(posType);
+        column.nLength = NextOrZero(columns.m_Lengths, posLength);
+        column.nWanted = NextOrZero(columns.m_Wanted, posWanted);
         UINT nColumnId = i < columnIds.size() ? columnIds[i] : 0;
 
         short nPhysicalId = 0;
+        size_t nAt = 0;
         if (nSqlVersion == 0) {
-            auto it = physicalOfColumn.find(nColumnId);
-            if (it != physicalOfColumn.end())
-                nPhysicalId = it->second;
-        } else if (columnIdSet.count(nColumnId) != 0 && nColumnId >= 1 && nColumnId <= physicalIds.size()) {
+            if (columnOf.Find(nColumnId, nAt) && nAt < physicalIds.size())
+                nPhysicalId = physicalIds[nAt];
+        } else if (i < columnIds.size() && nColumnId >= 1 && nColumnId <= physicalIds.size()) {
             nPhysicalId = physicalIds[nColumnId - 1];
         }
         column.nPhysicalId = nPhysicalId;
         if (nPhysicalId == 0) {
             column.bFound = true;
         } else if (nPhysicalId != -1) {
-            auto it = placementOf.find((UINT)(WORD)nPhysicalId);
-            if (it != placementOf.end()) {
+            if (placementOf.Find((UINT)(WORD)nPhysicalId, nAt)) {
                 column.bFound = true;
-                column.nOffset = it->second.first;
-                column.nBitPosition = it->second.second;
+                column.nOffset = nAt < offsets.size() ? offsets[nAt] : 0;
+                column.nBitPosition = nAt < bitPositions.size() ? bitPositions[nAt] : 0;
             } else {
                 // Later versions take a physical column the layout does not name as placed by counting.
                 column.bFound = nSqlVersion != 0;
@@ -269,16 +272,17 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::v
     if (parse != kRecordRow)
         return parse;
 
+    row.Reserve((UINT)columns.size(), RecordValueBytes(pPage, layout));
     ST_NullBitmap nulls = ReadNullBitmap(pPage, layout);
     CCountedPlacement counted;
     for (size_t nIndex = 0; nIndex < columns.size(); nIndex++) {
         const ST_ColumnPlacement& column = columns[nIndex];
         if (!column.bFound) {
-            row.AddTail(NewNullCell(1));
+            row.AddNullCell(1);
             continue;
         }
         if (column.nPhysicalId == 0) {
-            row.AddTail(NewTextCell(kComputedCellText, 1));
+            row.AddTextCell(kComputedCellText, kComputedCellTextLength, 1);
             continue;
         }
 
@@ -288,7 +292,7 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::v
         BYTE nCountedBit = 0;
         counted.Take(column.nType, column.nLength, nCountedOffset, nCountedBit);
         if (column.nWanted == 0) {
-            row.AddTail(NewNullCell(1));
+            row.AddNullCell(1);
             continue;
         }
         // An offset of 0 means the catalog placed nothing: the counted place stands in. A catalog placement
@@ -303,19 +307,15 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::v
         // The column's null flag and presence: physical column p is counted by the record's column count and
         // has null bit p - 1.
         UINT nColumn = column.nPhysicalId > 0 ? (UINT)column.nPhysicalId : (UINT)nIndex + 1;
-        if (nColumn > layout.nColumnCount) {
-            row.AddTail(NewNullCell());
-            continue;
-        }
-        if (nulls.IsNull(nColumn)) {
-            row.AddTail(NewNullCell());
+        if (nColumn > layout.nColumnCount || nulls.IsNull(nColumn)) {
+            row.AddNullCell(0);
             continue;
         }
 
         if (nOffset > 0)
-            row.AddTail(DecodeFixedColumn(pPage, layout, column.nType, column.nLength, (UINT)nOffset, nBitPosition));
+            DecodeFixedColumn(pPage, layout, column.nType, column.nLength, (UINT)nOffset, nBitPosition, row);
         else
-            row.AddTail(DecodeVariableColumn(pPage, layout, (UINT)(-(int)nOffset), column.nType, nIndex, context));
+            DecodeVariableColumn(pPage, layout, (UINT)(-(int)nOffset), column.nType, nIndex, context, row);
     }
     return kRecordRow;
 }

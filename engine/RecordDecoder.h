@@ -77,14 +77,15 @@ void ResolveColumnPlacements(const ST_TableDefinition& table, int nSqlVersion,
                              std::vector<ST_ColumnPlacement>& placements);
 
 // Decodes the record at nRecordOffset (96 ... 8189) of a kPageSize-byte page into one cell per column, appended
-// to row in column order. A record that holds no row (a forwarding stub, a ghost) or whose header is damaged
-// appends nothing; the result tells which.
+// to row in column order; the row makes the cells in its own storage (Cell.h). A record that holds no row (a
+// forwarding stub, a ghost) or whose header is damaged appends nothing; the result tells which.
 ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::vector<ST_ColumnPlacement>& columns,
                              const ST_RecordDecodeContext& context, ROWS& row);
 // The same with the placements resolved from the table first (context.nSqlVersion chooses the lookup).
 ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_TableDefinition& table,
                              const ST_RecordDecodeContext& context, ROWS& row);
 
-// The cell of variable column k (1-based) of the record, column nColumn of the definition, of SQL Server type nType.
+// The cell of variable column k (1-based) of the record, column nColumn of the definition, of SQL Server type nType:
+// made by the row (in its storage), appended to it and returned.
 ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT nType, size_t nColumn,
-                           const ST_RecordDecodeContext& context);
+                           const ST_RecordDecodeContext& context, ROWS& row);

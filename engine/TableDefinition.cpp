@@ -93,12 +93,7 @@ ST_TableDefinition::~ST_TableDefinition()
 
 void ST_TableDefinition::ReleaseSpoolCell()
 {
-    delete[] m_SpoolCell.pData;
-    m_SpoolCell.pData = nullptr;
-    m_SpoolCell.nLength = 0;
-    m_SpoolCell.nInFile = 0;
-    m_SpoolCell.bEngineFlag = 0;
-    m_SpoolCell.bNull = 0;
+    ClearItem(&m_SpoolCell);
 }
 
 void ST_TableDefinition::DeleteRows()
@@ -300,28 +295,26 @@ bool ST_TableDefinition::ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell)
     if (!m_Store.ReadRowBytes(m_strSpoolPath, m_nRowOffset, m_nRowLength, pRow, nGot))
         return false;
     DWORD running = 0;
+    ST_StoreItemHeader header;
+    const BYTE* pData = nullptr;
     for (INT_PTR i = 0; i <= nItemIndex; ++i) {
-        ST_StoreItemHeader header;
-        BYTE* pBuffer = m_Store.TakeItem(pRow, nGot, running, m_nRowLength, header);
-        if (pBuffer == nullptr)
+        pData = m_Store.FindItem(pRow, nGot, running, m_nRowLength, header);
+        if (pData == nullptr)
             return false;
-        if (i < nItemIndex) {
-            delete[] pBuffer;
-            continue;
-        }
-        // A NULL keeps no bytes, whatever length a damaged header claims.
-        cell.bNull = header.bNull != 0 ? 1 : 0;
-        if (cell.bNull != 0) {
-            delete[] pBuffer;
-            pBuffer = nullptr;
-        }
-        cell.pSpoolBuffer = pBuffer;
-        cell.nLength = pBuffer != nullptr ? header.nLength : 0;
-        cell.nInFile = header.nInFile;
-        cell.bEngineFlag = header.bEngineFlag;
-        return true;
     }
-    return false;
+    // A NULL keeps no bytes, whatever length a damaged header claims.
+    cell.bNull = header.bNull != 0 ? 1 : 0;
+    if (cell.bNull == 0) {
+        // The definition's own buffer: the value's bytes and two zero bytes, until the next getter call.
+        m_SpoolBytes.assign(pData, pData + header.nLength);
+        m_SpoolBytes.push_back(0);
+        m_SpoolBytes.push_back(0);
+        cell.pSpoolBytes = m_SpoolBytes.data();
+        cell.nLength = header.nLength;
+    }
+    cell.nInFile = header.nInFile;
+    cell.bEngineFlag = header.bEngineFlag;
+    return true;
 }
 
 bool ST_TableDefinition::FindCell(ROWS* pRow, const CString& strName, CellRef& cell)
@@ -362,14 +355,9 @@ const BYTE* ST_TableDefinition::GetCellBytes(ROWS* pRow, CString strName, UINT& 
     CellRef cell;
     if (!FindCell(pRow, strName, cell))
         return nullptr;
-    if (cell.pSpoolBuffer != nullptr) {
-        // The definition keeps the spooled bytes until the next getter call.
-        m_SpoolCell.pData = cell.pSpoolBuffer;
-        m_SpoolCell.nLength = cell.nLength;
-        m_SpoolCell.nInFile = cell.nInFile;
-        m_SpoolCell.bEngineFlag = cell.bEngineFlag;
+    if (cell.pSpoolBytes != nullptr) {
         nLength = cell.nLength;
-        return m_SpoolCell.pData;
+        return cell.pSpoolBytes;
     }
     // A NULL has no bytes, wherever the row is.
     if (cell.pRowItem == nullptr || cell.pRowItem->pData == nullptr)
@@ -462,12 +450,9 @@ const ITEM* ST_TableDefinition::GetItem(ROWS* pRow, CString strName)
     if (cell.pRowItem != nullptr)
         return cell.pRowItem;
 
-    // The spooled buffer already holds the bytes and two zero bytes; an empty value keeps no data.
+    // The spooled bytes are followed by two zero bytes already; an empty value keeps no data.
     if (cell.nLength > 0)
-        m_SpoolCell.pData = cell.pSpoolBuffer;
-    else
-        delete[] cell.pSpoolBuffer;
-    m_SpoolCell.nLength = cell.nLength;
+        SetItemBorrowedBytes(&m_SpoolCell, cell.pSpoolBytes, cell.nLength);
     m_SpoolCell.nInFile = cell.nInFile;
     m_SpoolCell.bEngineFlag = cell.bEngineFlag;
     m_SpoolCell.bNull = cell.bNull;

@@ -8,6 +8,7 @@
 #include <afx.h>
 #include <afxtempl.h>
 #include <afxcoll.h>
+#include <vector>
 #include "CellStore.h"
 
 // List types shared by the engine's per-column data.
@@ -154,12 +155,12 @@ public:
     INT_PTR m_nRowsFromAllocatedPages;
 
 private:
-    // Cell lookup shared by the getters: the row's own ITEM (rows in memory) or a new buffer read
-    // from the spool (spooled rows). False when nothing was found.
+    // Cell lookup shared by the getters: the row's own ITEM (rows in memory) or the bytes read from the
+    // spool into m_SpoolBytes (spooled rows). False when nothing was found.
     struct CellRef
     {
         ITEM* pRowItem = nullptr;       // rows in memory
-        BYTE* pSpoolBuffer = nullptr;   // spooled rows: new buffer, handed to m_SpoolCell
+        BYTE* pSpoolBytes = nullptr;    // spooled rows: in m_SpoolBytes, null for a NULL
         UINT nLength = 0;
         UINT nInFile = 0;
         BYTE bEngineFlag = 0;
@@ -174,8 +175,9 @@ private:
     // Drops what the previous getter call handed out from the spool.
     void ReleaseSpoolCell();
 
-    // The spooled cell the last getter call read: its bytes (and two zero bytes), length and flags.
+    // The spooled cell the last getter call read: its bytes (and two zero bytes, in m_SpoolBytes), length and flags.
     ITEM m_SpoolCell;
+    std::vector<BYTE> m_SpoolBytes;
 };
 
 // Catalog attribute records of the SQL Server 2005 and later column-information passes.

@@ -1,5 +1,5 @@
 // Page classification, the chain walks of the system tables, the record pass with its catalog sink, and the
-// allocation units that let a partitioned table's pages be found, on made-up files.
+// allocation units that let a partitioned table's pages be found, on made-up files and on a copy of a real one.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -51,7 +51,7 @@ public:
         m_scan.Pump().nCallLimit = 1000000;
         std::wstring path = m_scan.File(L"made.mdf");
         file.image.Save(path);
-        EXPECT_TRUE(Engine().OpenSourceFile(CString(path.c_str())));
+        EXPECT_TRUE(Engine().m_File.OpenReadOnly(CString(path.c_str())));
     }
 
     CCorvaneSQLParser& Engine() { return m_scan.Engine(); }
@@ -105,9 +105,7 @@ TEST(ClassifyPage, AcceptedTypesGoToThePageMap)
     }
     EXPECT_EQ(7, e.m_PageMapPages.GetCount());
     EXPECT_EQ(7, e.m_PageMapObjectIds.GetCount());
-    EXPECT_EQ(7, e.m_PageMapAllocUnits.GetCount());
     EXPECT_EQ(500u, e.m_PageMapObjectIds.GetHead());
-    EXPECT_EQ((3ULL << 48) | (500ULL << 16), e.m_PageMapAllocUnits.GetHead());
 
     // Without the page map nothing is recorded.
     e.m_bRecordPageMap = false;
@@ -133,40 +131,38 @@ TEST(ClassifyPage, RepairsTornBitsInTheScanBuffer)
     EXPECT_EQ(0, page[kSectorSize - 1]);
 }
 
-// Which system table a data page feeds, by version, object id and index id.
+// Which system table a data page feeds, by the catalog set of the version, object id and index id.
 TEST(ClassifyPage, SystemTableOfAPage)
 {
-    ChainFile file;
-    ChainEngine chain(file);
-    CCorvaneSQLParser& e = chain.Engine();
+    CCorvaneSysTables2000 tables2000;
+    CCorvaneSysTables2008 tables2008;
     struct Case
     {
-        int nVersion;
+        bool b2000;
         BYTE nType;
         UINT nObjectId;
         WORD nIndexId;
         const wchar_t* pszTable;  // null: none
     };
     const Case cases[] = {
-        {kSqlVersion2000, 1, 1, 0, L"SysObjects"},
-        {kSqlVersion2000, 1, 3, 0, L"SysColumns"},
-        {kSqlVersion2000, 1, 14, 0, L"SysReferences"},
-        {kSqlVersion2000, 2, 1, 1, nullptr},
-        {kSqlVersion2000, 1, 99, 0, nullptr},
-        {kSqlVersion2008, 1, 60, 2, nullptr},
-        {kSqlVersion2008, 1, 60, 1, L"SysObjValues"},
-        {kSqlVersion2008, 1, 7, 2, L"SysAllocUnits"},
-        {kSqlVersion2008, 1, 34, 1, L"SysSchObjs"},
-        {kSqlVersion2008, 2, 34, 1, nullptr},
-        {kSqlVersion2008, 1, 3, 0, L"SysRSCols"},
+        {true, 1, 1, 0, L"SysObjects"},
+        {true, 1, 3, 0, L"SysColumns"},
+        {true, 1, 14, 0, L"SysReferences"},
+        {true, 2, 1, 1, nullptr},
+        {true, 1, 99, 0, nullptr},
+        {false, 1, 60, 2, nullptr},
+        {false, 1, 60, 1, L"SysObjValues"},
+        {false, 1, 7, 2, L"SysAllocUnits"},
+        {false, 1, 34, 1, L"SysSchObjs"},
+        {false, 2, 34, 1, nullptr},
         // The rowset-columns table belongs to the 2008 catalog, but a 2005 file's pages of object 3 go there too.
-        {kSqlVersion2005, 1, 3, 0, L"SysRSCols"},
-        {kSqlVersionAutoDetect, 1, 5, 0, L"SysRowSets"},
+        {false, 1, 3, 0, L"SysRSCols"},
+        {false, 1, 5, 0, L"SysRowSets"},
     };
     for (const Case& c : cases) {
-        e.m_nSqlVersion = c.nVersion;
-        ST_TableDefinition* pTable = e.SystemTableOfPage(c.nType, c.nObjectId, c.nIndexId);
-        std::string trace = std::to_string(c.nVersion) + "/" + std::to_string(c.nType) + "/" +
+        ST_TableDefinition* pTable = c.b2000 ? tables2000.TableOfPage(c.nType, c.nObjectId)
+                                             : tables2008.TableOfPage(c.nType, c.nObjectId, c.nIndexId);
+        std::string trace = std::string(c.b2000 ? "2000/" : "2005/") + std::to_string(c.nType) + "/" +
                             std::to_string(c.nObjectId) + "/" + std::to_string(c.nIndexId);
         if (c.pszTable == nullptr) {
             EXPECT_EQ(nullptr, pTable) << trace;
@@ -383,50 +379,6 @@ TEST_F(RecordPass, AdvancedSinkSpoolsTheSameRows)
 // ---------------------------------------------------------------------------------------------------------------
 // A partitioned table (SQL Server 2005 and later)
 
-// One int column at record offset 4.
-void DefineIntTable(ST_TableDefinition& table)
-{
-    ST_UIntList types, lengths, columnIds;
-    CStringArray names;
-    ST_ShortList physicalIds, offsets;
-    ST_ByteList precisions, scales, bits;
-    ST_IntList wanted;
-    types.AddTail(kSqlTypeInt);
-    names.Add(L"n");
-    lengths.AddTail(4);
-    columnIds.AddTail(1);
-    physicalIds.AddTail((short)1);
-    precisions.AddTail((BYTE)0);
-    scales.AddTail((BYTE)0);
-    wanted.AddTail(1);
-    table.DefineColumns(types, names, lengths, L"usertable", columnIds, physicalIds, precisions, scales, wanted);
-    offsets.AddTail((short)4);
-    bits.AddTail((BYTE)0);
-    ST_UIntList placementIds;
-    placementIds.AddTail(1);
-    table.SetPlacement(offsets, bits, placementIds);
-}
-
-// A data page of allocation unit nAllocUnit holding records with the int values given.
-void WriteIntPage(MdfImage& image, UINT nPage, ULONGLONG nAllocUnit, const std::vector<int>& values,
-                  BYTE nType = kPageTypeData)
-{
-    BYTE* pPage = image.Page(nPage);
-    memset(pPage, 0, kPageSize);
-    WritePageHeader(pPage, nType, (UINT)(nAllocUnit >> 16), (WORD)(nAllocUnit >> 48), nPage, 0, 0,
-                    (WORD)values.size());
-    UINT nOffset = kPageHeaderSize;
-    for (size_t i = 0; i < values.size(); i++) {
-        // Status A 0x10 (null bitmap), status B 0, F = 8, the value, 1 column, a bitmap byte of 0.
-        BYTE record[11] = {0x10, 0, 8, 0, 0, 0, 0, 0, 1, 0, 0};
-        memcpy(record + 4, &values[i], 4);
-        memcpy(pPage + nOffset, record, sizeof(record));
-        WORD nSlotValue = (WORD)nOffset;
-        memcpy(pPage + kPageSize - 2 * (i + 1), &nSlotValue, 2);
-        nOffset += sizeof(record);
-    }
-}
-
 UINT ColumnLength(ST_TableDefinition& table, INT_PTR nColumn)
 {
     POSITION pos = table.m_Columns.m_Lengths.FindIndex(nColumn);
@@ -441,11 +393,8 @@ void AddCatalogRow(ST_TableDefinition& table, const std::vector<std::pair<const 
         ITEM* pItem = new ITEM;
         UINT nLength = ColumnLength(table, i);
         for (const auto& cell : cells) {
-            if (table.m_Columns.m_Names[i] == cell.first) {
-                pItem->pData = new BYTE[nLength + 2]();
-                memcpy(pItem->pData, &cell.second, nLength < 8 ? nLength : 8);
-                pItem->nLength = nLength;
-            }
+            if (table.m_Columns.m_Names[i] == cell.first)
+                SetItemBytes(pItem, (const BYTE*)&cell.second, nLength < 8 ? nLength : 8, 0);
         }
         pRow->AddTail(pItem);
     }
@@ -453,99 +402,145 @@ void AddCatalogRow(ST_TableDefinition& table, const std::vector<std::pair<const 
     table.AddRow(pRow);
 }
 
-class PartitionedTable : public ::testing::Test
+// The catalog of a table in two partitions: the allocation units of both, an index, a large-value unit of the
+// table and another table's unit.
+TEST(PartitionedTable, TheCatalogsAllocationUnitsNameEveryPartition)
 {
-protected:
-    static constexpr UINT kObjectId = 245575913;
-    static constexpr ULONGLONG kRowset1 = 72057594039042048ULL, kRowset2 = 72057594039107584ULL;
-    // In-row allocation units of the two partitions, a LOB unit of the table, and another table's unit.
-    static constexpr ULONGLONG kUnit1 = (256ULL << 48) | (0x41ULL << 16), kUnit2 = (256ULL << 48) | (0x42ULL << 16);
-    static constexpr ULONGLONG kLobUnit = (256ULL << 48) | (0x43ULL << 16), kOtherUnit = (256ULL << 48) | (0x50ULL << 16);
+    const UINT kObjectId = 245575913;
+    const ULONGLONG kRowset1 = 72057594039042048ULL, kRowset2 = 72057594039107584ULL;
+    const ULONGLONG kUnit1 = (256ULL << 48) | (0x41ULL << 16), kUnit2 = (256ULL << 48) | (0x42ULL << 16);
+    const ULONGLONG kLobUnit = (256ULL << 48) | (0x43ULL << 16), kOtherUnit = (256ULL << 48) | (0x50ULL << 16);
+    // A unit of index id 1 whose pages were written with index id 0.
+    const ULONGLONG kUnitOne = (1ULL << 48) | (0x60ULL << 16);
+    CCorvaneSysTables2008 tables;
+    ST_TableDefinition& rowsets = *tables.GetTable(4);
+    AddCatalogRow(rowsets, {{L"rowsetid", kRowset1}, {L"idmajor", kObjectId}, {L"idminor", 1}});
+    AddCatalogRow(rowsets, {{L"rowsetid", kRowset2}, {L"idmajor", kObjectId}, {L"idminor", 1}});
+    AddCatalogRow(rowsets, {{L"rowsetid", 77}, {L"idmajor", kObjectId}, {L"idminor", 2}});  // an index
+    AddCatalogRow(rowsets, {{L"rowsetid", 88}, {L"idmajor", 999}, {L"idminor", 0}});
+    AddCatalogRow(rowsets, {{L"rowsetid", 66}, {L"idmajor", 555}, {L"idminor", 0}});
+    ST_TableDefinition& units = *tables.GetTable(7);
+    AddCatalogRow(units, {{L"auid", kUnit1}, {L"type", 1}, {L"ownerid", kRowset1}});
+    AddCatalogRow(units, {{L"auid", kUnit2}, {L"type", 1}, {L"ownerid", kRowset2}});
+    AddCatalogRow(units, {{L"auid", kLobUnit}, {L"type", 2}, {L"ownerid", kRowset2}});
+    AddCatalogRow(units, {{L"auid", kOtherUnit}, {L"type", 1}, {L"ownerid", 88}});
+    AddCatalogRow(units, {{L"auid", kUnitOne}, {L"type", 1}, {L"ownerid", 66}});
 
-    void SetUp() override
+    CAllocUnitMap map;
+    int nPolls = 0;
+    map.Build(rowsets, units, kScanModeStandard, [&nPolls]() { return ++nPolls > 1000; });
+    EXPECT_EQ(10, nPolls) << "asked before every row";
+    EXPECT_EQ(kObjectId, map.ObjectOf(kUnit1));
+    EXPECT_EQ(kObjectId, map.ObjectOf(kUnit2));
+    EXPECT_EQ(0u, map.ObjectOf(kLobUnit));
+    EXPECT_EQ(999u, map.ObjectOf(kOtherUnit));
+    EXPECT_EQ(0u, map.ObjectOf(0));
+
+    struct Case
     {
-        image.bytes.assign(64 * kPageSize, 0);
-        WriteIntPage(image, 20, kUnit1, {1, 2, 3});
-        WriteIntPage(image, 21, kUnit2, {4, 5});
-        WriteIntPage(image, 22, kOtherUnit, {99});
-        WriteIntPage(image, 23, kLobUnit, {98}, kPageTypeTextMix);
-        WriteIntPage(image, 24, kUnit2, {97}, kPageTypeIndex);
-        WriteIntPage(image, 25, kUnit2, {6});
+        UINT nHeaderObjectId;
+        ULONGLONG nPageUnit;
+        UINT nObjectId;
+        ULONGLONG nAllocUnit;
+        bool bBelongs;
+    };
+    const Case cases[] = {
+        {0x42, kUnit2, 0, kUnit2, true},                // the unit the column information names
+        {0x41, kUnit1, 0, kUnit2, true},                // the other partition's unit
+        {0x41, kUnit1, kObjectId, kUnit2, true},
+        {0x50, kOtherUnit, 0, kUnit2, false},           // another table
+        {0x43, kLobUnit, 0, kUnit2, false},             // the table's large values
+        {0x60, 0x60ULL << 16, 0, kUnitOne, true},       // written with index id 0
+        {0x60, 0x60ULL << 16, 0, kUnit2, false},
+        {7, 0, 7, 0, true},                             // the header names the object (SQL Server 2000)
+        {7, 0, 8, 0, false},
+        {0x41, kUnit1, 0, 0, false},                    // no unit asked for
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.bBelongs, map.IsPageOfObject(c.nHeaderObjectId, c.nPageUnit, c.nObjectId, c.nAllocUnit))
+            << std::hex << c.nPageUnit << " for " << c.nAllocUnit;
     }
 
-    void FillCatalog(CCorvaneSQLParser& e)
-    {
-        ST_TableDefinition& rowsets = *e.m_SysTables2008.GetTable(4);
-        AddCatalogRow(rowsets, {{L"rowsetid", kRowset1}, {L"idmajor", kObjectId}, {L"idminor", 1}});
-        AddCatalogRow(rowsets, {{L"rowsetid", kRowset2}, {L"idmajor", kObjectId}, {L"idminor", 1}});
-        AddCatalogRow(rowsets, {{L"rowsetid", 77}, {L"idmajor", kObjectId}, {L"idminor", 2}});  // an index
-        AddCatalogRow(rowsets, {{L"rowsetid", 88}, {L"idmajor", 999}, {L"idminor", 0}});
-        ST_TableDefinition& units = *e.m_SysTables2008.GetTable(7);
-        AddCatalogRow(units, {{L"auid", kUnit1}, {L"type", 1}, {L"ownerid", kRowset1}});
-        AddCatalogRow(units, {{L"auid", kUnit2}, {L"type", 1}, {L"ownerid", kRowset2}});
-        AddCatalogRow(units, {{L"auid", kLobUnit}, {L"type", 2}, {L"ownerid", kRowset2}});
-        AddCatalogRow(units, {{L"auid", kOtherUnit}, {L"type", 1}, {L"ownerid", 88}});
-    }
+    // A stop ends the build: nothing is known.
+    map.Build(rowsets, units, kScanModeStandard, []() { return true; });
+    EXPECT_EQ(0u, map.ObjectOf(kUnit1));
+}
 
-    std::vector<int> ValuesOf(ST_TableDefinition& table)
+// The rowset of a real table handed to another table in the catalog of a copy of the file: the second table then
+// lies in two partitions (allocation units). The scan reads the units from the catalog; the table's pages are
+// those of both units, and the record pass reads the rows of both, and nothing of other tables.
+TEST(PartitionedTable, RowsOfEveryPartitionAreRead)
+{
+    const UINT kSysRowSetsId = 5;
+    const UINT kIdMajorOffset = 13, kIdMinorOffset = 17;     // record offsets of "idmajor" and "idminor"
+    MdfImage image(TestMdfPath(L"2008R2_Bookshop.mdf"));
+    UINT nAuthor = 0, nBook = 0;
     {
-        std::vector<int> values;
-        for (POSITION pos = table.m_Rows.GetHeadPosition(); pos != nullptr;) {
-            const ITEM* pItem = table.m_Rows.GetNext(pos)->GetHead();
-            int n = 0;
-            if (pItem->nLength == 4)
-                memcpy(&n, pItem->pData, 4);
-            values.push_back(n);
+        ScanEngine original(kScanModeStandard);
+        ASSERT_TRUE(original.Scan(TestMdfPath(L"2008R2_Bookshop.mdf")));
+        CCorvaneSQLParser& e = original.Engine();
+        POSITION pos = e.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; i < e.m_ObjectNames.GetSize(); i++) {
+            UINT nId = e.m_ObjectIds.GetNext(pos);
+            if (e.m_ObjectNames[i] == L"Author")
+                nAuthor = nId;
+            if (e.m_ObjectNames[i] == L"Book")
+                nBook = nId;
         }
-        return values;
     }
+    ASSERT_NE(0u, nAuthor);
+    ASSERT_NE(0u, nBook);
+    int nMoved = 0;
+    for (UINT nPage : image.DataPagesOf(kSysRowSetsId)) {
+        BYTE* pPage = image.Page(nPage);
+        ASSERT_FALSE(PageHasTornBits(pPage));
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(pPage); nSlot++) {
+            UINT nRecord = 0;
+            if (!GetSlotRecordOffset(pPage, nSlot, nRecord) || nRecord + kIdMinorOffset + 4 > kPageSize)
+                continue;
+            if (PageDword(pPage, nRecord + kIdMajorOffset) == nAuthor && PageDword(pPage, nRecord + kIdMinorOffset) <= 1) {
+                image.SetDword(nPage, nRecord + kIdMajorOffset, nBook);
+                nMoved++;
+            }
+        }
+    }
+    ASSERT_EQ(1, nMoved);
 
-    MdfImage image;
-};
-
-// The column information names the unit of one partition; the rows of every partition are read, and nothing of
-// other units (another table, the table's large values, its index pages).
-TEST_F(PartitionedTable, RowsOfEveryPartitionAreRead)
-{
-    ScanEngine scan(kScanModeStandard, kSqlVersion2008);
+    ScanEngine scan(kScanModeStandard);
     std::wstring path = scan.File(L"partitions.mdf");
     image.Save(path);
+    ASSERT_TRUE(scan.Scan(path));
     CCorvaneSQLParser& e = scan.Engine();
-    ASSERT_TRUE(e.OpenSourceFile(CString(path.c_str())));
-    FillCatalog(e);
-    e.BuildAllocUnitMap();
-    EXPECT_EQ(kObjectId, e.ObjectOfAllocUnit(kUnit1));
-    EXPECT_EQ(kObjectId, e.ObjectOfAllocUnit(kUnit2));
-    EXPECT_EQ(0u, e.ObjectOfAllocUnit(kLobUnit));
-    EXPECT_EQ(999u, e.ObjectOfAllocUnit(kOtherUnit));
-
-    for (UINT n = 0; n < image.PageCount(); n++) {
-        std::vector<BYTE> page(image.Page(n), image.Page(n) + kPageSize);
-        e.ClassifyPage(page.data(), n);
-    }
+    CString strName;
+    strName.Format(L"ColumnInfo_%u_Temp", nBook);
+    ST_TableDefinition book;
+    ASSERT_TRUE(book.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
     CList<UINT, UINT> pages;
-    e.CollectObjectPages(kObjectId, kUnit2, pages);
-    std::vector<UINT> found;
-    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;)
-        found.push_back(pages.GetNext(pos));
-    EXPECT_EQ((std::vector<UINT>{20, 21, 24, 25}), found);
-
-    ST_TableDefinition table;
-    DefineIntTable(table);
-    for (UINT nPage : found) {
+    e.BeginTableRead();
+    e.CollectObjectPages(nBook, book.m_nAllocUnitId, pages);
+    std::set<UINT> owners;
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nPage = pages.GetNext(pos);
+        if (image.Type(nPage) == kPageTypeData)
+            owners.insert(image.ObjectId(nPage));
         UINT nNext = 0, nPrev = 0;
-        e.ProcessPage(nPage, &table, kObjectId, kUnit2, nullptr, false, nNext, nPrev);
+        e.ProcessPage(nPage, &book, nBook, book.m_nAllocUnitId, nullptr, false, nNext, nPrev);
     }
-    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6}), ValuesOf(table));
+    EXPECT_EQ(2u, owners.size()) << "data pages of both units";
+    // Book's six rows, and Author's three rows cut by Book's columns (their ids in the first column).
+    std::multiset<int> ids;
+    for (POSITION pos = book.m_Rows.GetHeadPosition(); pos != nullptr;) {
+        const ITEM* pFirst = book.m_Rows.GetNext(pos)->GetHead();
+        ids.insert(pFirst->nLength == 4 ? (int)PageDword(pFirst->pData, 0) : -1);
+    }
+    EXPECT_EQ((std::multiset<int>{1, 1, 2, 2, 3, 3, 4, 5, 6}), ids);
 
-    // Pages of other units are refused even when handed over.
-    ST_TableDefinition other;
-    DefineIntTable(other);
-    for (UINT nPage : {22u, 23u, 24u}) {
-        UINT nNext = 0, nPrev = 0;
-        e.ProcessPage(nPage, &other, kObjectId, kUnit1, nullptr, false, nNext, nPrev);
-    }
-    EXPECT_EQ(0, other.m_Rows.GetCount());
+    // The unpatched file: Book's pages are its own.
+    ScanEngine plain(kScanModeStandard);
+    ASSERT_TRUE(plain.Scan(TestMdfPath(L"2008R2_Bookshop.mdf")));
+    CList<UINT, UINT> ownPages;
+    plain.Engine().CollectObjectPages(nBook, book.m_nAllocUnitId, ownPages);
+    EXPECT_LT(ownPages.GetCount(), pages.GetCount());
 }
 
 }  // namespace

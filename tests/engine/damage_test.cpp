@@ -274,9 +274,9 @@ Rows PageRows(CCorvaneSQLParser& engine, ST_TableDefinition& table, UINT nPage)
 {
     Rows rows;
     BYTE page[kPageSize];
-    if (!engine.ReadPageForDecoding(nPage, page) || page[kPageTypeOffset] != kPageTypeData)
+    if (!engine.m_File.ReadPage(nPage, page) || page[kPageTypeOffset] != kPageTypeData)
         return rows;
-    CCorvaneSQLParser::RepairTornPageIfFlagged(page);
+    CPageFile::RepairTornPageIfFlagged(page);
     engine.m_bExportMode = true;
     for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
         UINT nRecord = 0;

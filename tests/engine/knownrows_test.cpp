@@ -126,18 +126,11 @@ public:
                     BYTE* pBuffer = new BYTE[pItem->nLength + 2]();
                     memcpy(pBuffer, pItem->pData, pItem->nLength);
                     WORD nResult = m_Parser.ReadLobValue(pBuffer, pItem->nLength);
-                    if (nResult & CCorvaneSQLParser::kLobValueSpilled) {
-                        delete[] pItem->pData;
-                        pItem->pData = pBuffer;
-                        pItem->nLength = nResult & ~CCorvaneSQLParser::kLobValueSpilled;
-                    } else if (nResult != 0) {
-                        delete[] pItem->pData;
-                        pItem->pData = pBuffer;
-                        pItem->nLength = nResult;
-                        pItem->nInFile = 0;
-                    } else {
-                        delete[] pBuffer;
-                    }
+                    if (nResult & CCorvaneSQLParser::kLobValueSpilled)
+                        SetItemBytes(pItem, pBuffer, nResult & ~CCorvaneSQLParser::kLobValueSpilled, 1);
+                    else if (nResult != 0)
+                        SetItemBytes(pItem, pBuffer, nResult, 0);
+                    delete[] pBuffer;
                 }
                 Cell cell;
                 cell.text = W(ValueToText(pItem, static_cast<int>(nType), scales[c], false, cell.bNull));

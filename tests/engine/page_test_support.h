@@ -1,5 +1,5 @@
-// Helpers of the page and catalog tests: the sample files by version, page walks through the engine's
-// page reader, and a small record reader that cuts catalog records by a system-table definition.
+// Helpers of the page and catalog tests: the sample files by version, page walks through the page file the
+// engine reads with, and a small record reader that cuts catalog records by a system-table definition.
 #pragma once
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CorvaneSQLParser.h"
+#include "PageFile.h"
 #include "sample_files.h"
 #include "testing_support.h"
 
@@ -17,15 +18,15 @@ inline std::string Narrow(const std::wstring& text)
     return std::string(text.begin(), text.end());
 }
 
-// Opens a sample file in a fresh engine object.
-inline void OpenSample(CCorvaneSQLParser& parser, const std::wstring& fileName)
+// Opens a sample file for reading page by page.
+inline void OpenSample(CPageFile& file, const std::wstring& fileName)
 {
-    ASSERT_TRUE(parser.OpenSourceFile(TestMdfPath(fileName.c_str()).c_str())) << Narrow(fileName);
+    ASSERT_TRUE(file.OpenReadOnly(TestMdfPath(fileName.c_str()).c_str())) << Narrow(fileName);
 }
 
-inline UINT PageCountOf(const CCorvaneSQLParser& parser)
+inline UINT PageCountOf(const CPageFile& file)
 {
-    return (UINT)(parser.m_nFileSize / kPageSize);
+    return (UINT)(file.GetLength() / kPageSize);
 }
 
 // A page written by the server: header version 1 and its own number as page id. (Never-written pages
@@ -38,12 +39,12 @@ inline bool IsFormattedPage(const BYTE* pPage, UINT nPage)
 // Calls `visit` for every primary record of every formatted data page of the given object (and index id,
 // unless nIndexId is -1), after torn-bit repair. `visit` gets the page and the record's offset; the
 // record's fixed-part end F lies inside the page.
-inline void ForEachCatalogRecord(CCorvaneSQLParser& parser, UINT nObjectId, int nIndexId,
+inline void ForEachCatalogRecord(CPageFile& file, UINT nObjectId, int nIndexId,
                                  const std::function<void(UINT nPage, const BYTE* pPage, UINT nRecord)>& visit)
 {
     std::vector<BYTE> page(kPageSize);
-    for (UINT nPage = 0; nPage < PageCountOf(parser); nPage++) {
-        if (!parser.ReadPageForDecoding(nPage, page.data()))
+    for (UINT nPage = 0; nPage < PageCountOf(file); nPage++) {
+        if (!file.ReadPage(nPage, page.data()))
             continue;
         if (!IsFormattedPage(page.data(), nPage))
             continue;
@@ -52,7 +53,7 @@ inline void ForEachCatalogRecord(CCorvaneSQLParser& parser, UINT nObjectId, int 
             continue;
         if (nIndexId >= 0 && header.nIndexId != (WORD)nIndexId)
             continue;
-        CCorvaneSQLParser::RepairTornPageIfFlagged(page.data());
+        CPageFile::RepairTornPageIfFlagged(page.data());
         for (UINT nSlot = 0; nSlot < header.nSlotCount; nSlot++) {
             UINT nRecord = 0;
             if (!GetSlotRecordOffset(page.data(), nSlot, nRecord))

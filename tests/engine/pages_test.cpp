@@ -1,6 +1,6 @@
-// Page reading and the page header: every page of the real sample files read through the engine's
-// page reader, torn-bit repair, the slot array, allocation-unit ids, 64-bit offsets and the read paths
-// that must end a chain walk cleanly.
+// Page reading and the page header: every page of the real sample files read through the page file the engine
+// reads with, torn-bit repair, the slot array, allocation-unit ids, 64-bit offsets, and the engine's page links on
+// the read paths that must end a chain walk cleanly.
 #include <map>
 #include <set>
 
@@ -77,7 +77,7 @@ TEST(TornBits, EachSectorEndGetsItsTwoBitsBack)
         page.SetDword(kTornBitsOffset, c.nTornBits);
         std::vector<BYTE> before = page.bytes;
 
-        EXPECT_TRUE(CCorvaneSQLParser::RestoreTornBits(page.data()));
+        EXPECT_TRUE(CPageFile::RestoreTornBits(page.data()));
 
         EXPECT_EQ(c.nSectorEndBefore, page.bytes[SectorEnd(0)]) << "sector 0 keeps its byte";
         for (UINT k = 1; k < kSectorsPerPage; k++) {
@@ -97,11 +97,11 @@ TEST(TornBits, RepairOnlyWhenTheHeaderSaysSo)
     TestPage page = MakeDataPage(7, 0, 0);
     page.SetDword(kTornBitsOffset, 0xFFFFFFFC);
     std::vector<BYTE> before = page.bytes;
-    EXPECT_FALSE(CCorvaneSQLParser::RepairTornPageIfFlagged(page.data()));
+    EXPECT_FALSE(CPageFile::RepairTornPageIfFlagged(page.data()));
     EXPECT_EQ(before, page.bytes);
 
     page.SetWord(kFlagBitsOffset, kPageFlagTornBits | 0x0002);
-    EXPECT_TRUE(CCorvaneSQLParser::RepairTornPageIfFlagged(page.data()));
+    EXPECT_TRUE(CPageFile::RepairTornPageIfFlagged(page.data()));
     EXPECT_EQ(3, page.bytes[SectorEnd(15)] & 3);
     EXPECT_EQ(0, page.bytes[SectorEnd(0)] & 3);
 }
@@ -222,7 +222,7 @@ TEST_F(PageFileTest, LinksOfEveryPageAndZeroForAShortOrMissingPage)
         WriteWholeFile(path, bytes);
     }
     CCorvaneSQLParser parser;
-    ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
+    ASSERT_TRUE(parser.m_File.OpenReadOnly(path.c_str()));
 
     struct LinkCase
     {
@@ -242,9 +242,6 @@ TEST_F(PageFileTest, LinksOfEveryPageAndZeroForAShortOrMissingPage)
         EXPECT_EQ(c.bRead, parser.ReadPageByNumber(c.nPage, nNext, nPrev)) << "page " << c.nPage;
         EXPECT_EQ(c.nNext, nNext) << "page " << c.nPage;
         EXPECT_EQ(c.nPrev, nPrev) << "page " << c.nPage;
-        if (c.bRead) {
-            EXPECT_EQ(c.nPage, ReadPageHeader(parser.GetPageBuffer()).nPageId);
-        }
     }
 }
 
@@ -252,7 +249,7 @@ TEST_F(PageFileTest, AbortSetsBothLinksToZeroWithoutReading)
 {
     std::wstring path = WritePages(L"two.mdf", {MakeDataPage(0, 1, 0), MakeDataPage(1, 5, 6)});
     CCorvaneSQLParser parser;
-    ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
+    ASSERT_TRUE(parser.m_File.OpenReadOnly(path.c_str()));
     UINT nNext = 0, nPrev = 0;
     ASSERT_TRUE(parser.ReadPageByNumber(0, nNext, nPrev));
 
@@ -265,28 +262,41 @@ TEST_F(PageFileTest, AbortSetsBothLinksToZeroWithoutReading)
     EXPECT_EQ(1, nCalls);
     EXPECT_EQ(0u, nNext);
     EXPECT_EQ(0u, nPrev);
-    EXPECT_EQ(0u, ReadPageHeader(parser.GetPageBuffer()).nPageId) << "page 1 was not read";
-    EXPECT_EQ(1u, ReadPageHeader(parser.GetPageBuffer()).nNextPage);
 }
 
 TEST_F(PageFileTest, ReadForDecodingNeedsTheWholePageInsideTheFile)
 {
     std::wstring path = WritePages(L"decode.mdf", {MakeDataPage(0, 0, 0), MakeDataPage(1, 0, 0)}, 100);
-    CCorvaneSQLParser parser;
-    ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
+    CPageFile file;
+    ASSERT_TRUE(file.OpenReadOnly(path.c_str()));
 
     std::vector<BYTE> buffer(kPageSize, 0xCC);
-    EXPECT_TRUE(parser.ReadPageForDecoding(1, buffer.data()));
+    EXPECT_TRUE(file.ReadPage(1, buffer.data()));
     EXPECT_EQ(1u, ReadPageHeader(buffer.data()).nPageId);
 
     for (UINT nPage : {2u, 3u, 0xFFFFFFFFu}) {
         std::fill(buffer.begin(), buffer.end(), 0xCC);
-        EXPECT_FALSE(parser.ReadPageForDecoding(nPage, buffer.data())) << "page " << nPage;
+        EXPECT_FALSE(file.ReadPage(nPage, buffer.data())) << "page " << nPage;
         EXPECT_EQ(std::vector<BYTE>(kPageSize, 0), buffer) << "no stale bytes after a failed read";
     }
+    // A read names its offset: where an earlier read left off does not matter, forwards, backwards or in between.
+    for (UINT nPage : {0u, 1u, 0u, 0u, 1u, 1u}) {
+        BYTE header[kPageHeaderSize] = {};
+        ASSERT_EQ(sizeof(header), file.ReadAt(CPageFile::PageOffset(nPage), header, sizeof(header)));
+        EXPECT_EQ(nPage, ReadPageHeader(header).nPageId);
+        ASSERT_TRUE(file.ReadPage(nPage ^ 1, buffer.data()));
+        EXPECT_EQ(nPage ^ 1, ReadPageHeader(buffer.data()).nPageId);
+    }
+    // The end of the file: what is there, then nothing.
+    std::vector<BYTE> twoPages(2 * kPageSize);
+    EXPECT_EQ(kPageSize + 100, file.ReadAt(kPageSize, twoPages.data(), 2 * kPageSize));
+    EXPECT_EQ(0u, file.ReadAt(2 * kPageSize + 100, twoPages.data(), 10));
+    EXPECT_TRUE(file.ReadPage(0, buffer.data()));
 
-    CCorvaneSQLParser closed;  // no file open at all
-    EXPECT_FALSE(closed.ReadPageForDecoding(0, buffer.data()));
+    CPageFile closedFile;  // no file open at all
+    EXPECT_FALSE(closedFile.ReadPage(0, buffer.data()));
+    EXPECT_EQ(0u, closedFile.ReadAt(0, buffer.data(), 10));
+    CCorvaneSQLParser closed;
     UINT nNext = 1, nPrev = 1;
     EXPECT_FALSE(closed.ReadPageByNumber(0, nNext, nPrev));
     EXPECT_EQ(0u, nNext);
@@ -300,7 +310,7 @@ TEST_F(PageFileTest, PageBeyondFourGiBIsReadFromItsPlace)
 {
     const UINT nLowPage = 3;
     const UINT nHighPage = 524288 + nLowPage;   // byte offset 4 GiB + 3 * 8192
-    ASSERT_EQ(0x100000000ULL + nLowPage * kPageSize, CCorvaneSQLParser::PageFileOffset(nHighPage));
+    ASSERT_EQ(0x100000000ULL + nLowPage * kPageSize, CPageFile::PageOffset(nHighPage));
 
     std::wstring path = m_dir.File(L"sparse.mdf");
     HANDLE hFile = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -321,26 +331,27 @@ TEST_F(PageFileTest, PageBeyondFourGiBIsReadFromItsPlace)
     CloseHandle(hFile);
 
     CCorvaneSQLParser parser;
-    ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
-    EXPECT_EQ((ULONGLONG)(nHighPage + 1) * kPageSize, parser.m_nFileSize);
+    CPageFile& file = parser.m_File;
+    ASSERT_TRUE(file.OpenReadOnly(path.c_str()));
+    EXPECT_EQ((ULONGLONG)(nHighPage + 1) * kPageSize, file.GetLength());
 
     UINT nNext = 0, nPrev = 0;
     ASSERT_TRUE(parser.ReadPageByNumber(nHighPage, nNext, nPrev));
     EXPECT_EQ(524300u, nNext);
     EXPECT_EQ(524280u, nPrev);
-    EXPECT_EQ(nHighPage, ReadPageHeader(parser.GetPageBuffer()).nPageId);
 
     std::vector<BYTE> buffer(kPageSize);
-    ASSERT_TRUE(parser.ReadPageForDecoding(nHighPage, buffer.data()));
+    ASSERT_TRUE(file.ReadPage(nHighPage, buffer.data()));
     EXPECT_TRUE(PageIdMatches(buffer.data(), nHighPage));
-    ASSERT_TRUE(parser.ReadPageForDecoding(nLowPage, buffer.data()));
+    ASSERT_TRUE(file.ReadPage(nLowPage, buffer.data()));
     EXPECT_TRUE(PageIdMatches(buffer.data(), nLowPage));
-    EXPECT_FALSE(parser.ReadPageForDecoding(nHighPage + 1, buffer.data()));
+    EXPECT_FALSE(file.ReadPage(nHighPage + 1, buffer.data()));
 
     // A page in the hole reads as zeros: no header, links 0.
     ASSERT_TRUE(parser.ReadPageByNumber(nHighPage - 1, nNext, nPrev));
     EXPECT_EQ(0u, nNext);
-    EXPECT_EQ(0u, ReadPageHeader(parser.GetPageBuffer()).nType);
+    ASSERT_TRUE(file.ReadPage(nHighPage - 1, buffer.data()));
+    EXPECT_EQ(0u, ReadPageHeader(buffer.data()).nType);
 }
 
 // ---- Every page of the real files -----------------------------------------------------------------
@@ -379,9 +390,10 @@ TEST(RealFiles, EveryPageHeaderIsConsistentWithTheFile)
     for (const std::wstring& file : SampleMdfFiles()) {
         SCOPED_TRACE(Narrow(file));
         CCorvaneSQLParser parser;
-        OpenSample(parser, file);
-        const UINT nPages = PageCountOf(parser);
-        ASSERT_EQ(0u, parser.m_nFileSize % kPageSize);
+        CPageFile& pages = parser.m_File;
+        OpenSample(pages, file);
+        const UINT nPages = PageCountOf(pages);
+        ASSERT_EQ(0u, pages.GetLength() % kPageSize);
         ASSERT_GT(nPages, 90u);
 
         std::set<UINT> foreign;
@@ -390,7 +402,7 @@ TEST(RealFiles, EveryPageHeaderIsConsistentWithTheFile)
         for (UINT nPage = 0; nPage < nPages; nPage++) {
             UINT nNext = 0xDEADBEEF, nPrev = 0xDEADBEEF;
             ASSERT_TRUE(parser.ReadPageByNumber(nPage, nNext, nPrev)) << "page " << nPage;
-            std::copy(parser.GetPageBuffer(), parser.GetPageBuffer() + kPageSize, page.begin());
+            ASSERT_TRUE(pages.ReadPage(nPage, page.data())) << "page " << nPage;
             ST_PageHeader header = ReadPageHeader(page.data());
             EXPECT_EQ(header.nNextPage, nNext);
             EXPECT_EQ(header.nPrevPage, nPrev);
@@ -408,7 +420,7 @@ TEST(RealFiles, EveryPageHeaderIsConsistentWithTheFile)
 
             // After repair every slot entry names a record between the header and the free space, or is 0
             // (a removed text record).
-            CCorvaneSQLParser::RepairTornPageIfFlagged(page.data());
+            CPageFile::RepairTornPageIfFlagged(page.data());
             UINT nFreeData = PageWord(page.data(), kFreeDataOffset);
             EXPECT_LE(nFreeData + kSlotEntrySize * header.nSlotCount, kPageSize);
             for (UINT nSlot = 0; nSlot < header.nSlotCount; nSlot++) {
@@ -448,11 +460,11 @@ TEST(RealFiles, TornPagesAreRepaired)
     int nTornPages = 0, nBrokenBeforeRepair = 0;
     for (const std::wstring& file : SampleMdfFiles()) {
         SCOPED_TRACE(Narrow(file));
-        CCorvaneSQLParser parser;
-        OpenSample(parser, file);
+        CPageFile pages;
+        OpenSample(pages, file);
         std::vector<BYTE> page(kPageSize);
-        for (UINT nPage = 0; nPage < PageCountOf(parser); nPage++) {
-            ASSERT_TRUE(parser.ReadPageForDecoding(nPage, page.data()));
+        for (UINT nPage = 0; nPage < PageCountOf(pages); nPage++) {
+            ASSERT_TRUE(pages.ReadPage(nPage, page.data()));
             if (!IsFormattedPage(page.data(), nPage) || !PageHasTornBits(page.data()))
                 continue;
             SCOPED_TRACE(nPage);
@@ -472,7 +484,7 @@ TEST(RealFiles, TornPagesAreRepaired)
             };
             if (!slotsInsideRecords())
                 nBrokenBeforeRepair++;
-            EXPECT_TRUE(CCorvaneSQLParser::RepairTornPageIfFlagged(page.data()));
+            EXPECT_TRUE(CPageFile::RepairTornPageIfFlagged(page.data()));
             EXPECT_TRUE(slotsInsideRecords());
         }
     }
@@ -485,12 +497,12 @@ TEST(RealFiles, TornPagesAreRepaired)
 TEST(RealFiles, BootPageSlotNamesByte96AfterRepair)
 {
     for (const std::wstring& file : SampleMdfFiles()) {
-        CCorvaneSQLParser parser;
-        OpenSample(parser, file);
+        CPageFile pages;
+        OpenSample(pages, file);
         std::vector<BYTE> page(kPageSize);
-        ASSERT_TRUE(parser.ReadPageForDecoding(9, page.data())) << Narrow(file);
+        ASSERT_TRUE(pages.ReadPage(9, page.data())) << Narrow(file);
         EXPECT_EQ(kPageTypeBoot, page[kPageTypeOffset]) << Narrow(file);
-        CCorvaneSQLParser::RepairTornPageIfFlagged(page.data());
+        CPageFile::RepairTornPageIfFlagged(page.data());
         UINT nRecord = 0;
         EXPECT_TRUE(GetSlotRecordOffset(page.data(), 0, nRecord)) << Narrow(file);
         EXPECT_EQ(96u, nRecord) << Narrow(file);
@@ -518,12 +530,12 @@ TEST(RealFiles, DataPagesBelongToAllocationUnitsOfTheCatalog)
     };
     for (const auto& expected : leftovers) {
         SCOPED_TRACE(Narrow(expected.first));
-        CCorvaneSQLParser parser;
-        OpenSample(parser, expected.first);
+        CPageFile pages;
+        OpenSample(pages, expected.first);
         CCorvaneSysTables2008 tables;
         ST_TableDefinition& allocUnits = *tables.GetTable(7);
         std::set<ULONGLONG> units;
-        ForEachCatalogRecord(parser, CCorvaneSysTables2005::ObjectIdOfTable(7), 0, [&](UINT, const BYTE* pPage, UINT r) {
+        ForEachCatalogRecord(pages, CCorvaneSysTables2005::ObjectIdOfTable(7), 0, [&](UINT, const BYTE* pPage, UINT r) {
             units.insert((ULONGLONG)CellInteger(CatalogCell(allocUnits, pPage, r, L"auid")));
         });
         ASSERT_GT(units.size(), 80u);
@@ -531,8 +543,8 @@ TEST(RealFiles, DataPagesBelongToAllocationUnitsOfTheCatalog)
         std::set<UINT> outside;
         int nDataPages = 0;
         std::vector<BYTE> page(kPageSize);
-        for (UINT nPage = 0; nPage < PageCountOf(parser); nPage++) {
-            ASSERT_TRUE(parser.ReadPageForDecoding(nPage, page.data()));
+        for (UINT nPage = 0; nPage < PageCountOf(pages); nPage++) {
+            ASSERT_TRUE(pages.ReadPage(nPage, page.data()));
             if (!IsFormattedPage(page.data(), nPage) || page[kPageTypeOffset] != kPageTypeData)
                 continue;
             nDataPages++;

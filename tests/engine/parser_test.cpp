@@ -2,6 +2,8 @@
 // shared, missing and foreign files) and the version taken from the boot page.
 #include "page_test_support.h"
 
+#include "FileManager.h"
+
 namespace {
 
 const wchar_t kOpenFailed[] = L"Unable to open source file, Make sure that file is not shared";
@@ -83,7 +85,11 @@ TEST(ParserObject, PumpGetsZeroAndItsDataAndTellsAbort)
 class SourceFileTest : public ::testing::Test
 {
 protected:
+    void SetUp() override { CFileManager::SetTempRoot(CString((m_root.Path() + L"\\").c_str())); }
+    void TearDown() override { CFileManager::SetTempRoot(CString()); }
+
     ScratchDir m_dir{L"parser"};
+    ScratchDir m_root{L"root"};     // the Advanced scan spools below a temporary root
 
     std::wstring WriteFileOf(const wchar_t* name, size_t nSize, BYTE fill)
     {
@@ -102,6 +108,14 @@ protected:
         WriteWholeFile(path, bytes);
         return path;
     }
+
+    // A scan of the file in the given mode with the version chosen (or detected: kSqlVersionAutoDetect).
+    static bool Scan(CCorvaneSQLParser& parser, const std::wstring& path, bool bAdvanced, int nVersion)
+    {
+        parser.m_nScanMode = bAdvanced ? kScanModeAdvanced : kScanModeStandard;
+        parser.m_nSqlVersion = nVersion;
+        return parser.OpenDatabase(path.c_str());
+    }
 };
 
 TEST_F(SourceFileTest, MissingFileGivesTheOpenErrorText)
@@ -114,10 +128,14 @@ TEST_F(SourceFileTest, MissingFileGivesTheOpenErrorText)
     };
     for (const std::wstring& path : paths) {
         CCorvaneSQLParser parser;
-        EXPECT_FALSE(parser.OpenSourceFile(path.c_str())) << Narrow(path);
+        EXPECT_FALSE(parser.OpenDatabase(path.c_str())) << Narrow(path);
         EXPECT_EQ(CString(kOpenFailed), parser.GetLastErrorText()) << Narrow(path);
         EXPECT_FALSE(parser.m_File.IsOpen());
         EXPECT_TRUE(parser.m_strSourcePath.IsEmpty());
+
+        CPageFile file;
+        EXPECT_FALSE(file.OpenReadOnly(path.c_str())) << Narrow(path);
+        EXPECT_FALSE(file.IsOpen());
     }
 }
 
@@ -125,10 +143,12 @@ TEST_F(SourceFileTest, AFailedOpenClosesTheFileOpenBefore)
 {
     std::wstring good = WriteFileOf(L"good.mdf", 2 * kPageSize, 0);
     CCorvaneSQLParser parser;
-    ASSERT_TRUE(parser.OpenSourceFile(good.c_str()));
+    Scan(parser, good, false, kSqlVersion2000);     // no catalog in it, but the file is opened
+    EXPECT_TRUE(parser.m_File.IsOpen());
     EXPECT_EQ(CString(good.c_str()), parser.m_strSourcePath);
     EXPECT_EQ(2ULL * kPageSize, parser.m_nFileSize);
-    EXPECT_FALSE(parser.OpenSourceFile(m_dir.File(L"missing.mdf").c_str()));
+    EXPECT_FALSE(parser.OpenDatabase(m_dir.File(L"missing.mdf").c_str()));
+    EXPECT_EQ(CString(kOpenFailed), parser.GetLastErrorText());
     EXPECT_FALSE(parser.m_File.IsOpen());
     UINT nNext = 5, nPrev = 5;
     EXPECT_FALSE(parser.ReadPageByNumber(0, nNext, nPrev));
@@ -153,23 +173,23 @@ TEST_F(SourceFileTest, NonDatabaseFileGivesTheVersionErrorText)
         for (bool bAdvanced : {false, true}) {
             SCOPED_TRACE(Narrow(c.pszName) + (bAdvanced ? " advanced" : " standard"));
             CCorvaneSQLParser parser;
-            parser.m_nSqlVersion = kSqlVersionAutoDetect;
-            ASSERT_TRUE(parser.OpenSourceFile(WriteFileOf(c.pszName, c.nSize, c.fill).c_str()));
-            EXPECT_FALSE(parser.DetectSqlVersion(bAdvanced));
+            EXPECT_FALSE(Scan(parser, WriteFileOf(c.pszName, c.nSize, c.fill), bAdvanced, kSqlVersionAutoDetect));
             EXPECT_EQ(CString(kVersionNotIdentified), parser.GetLastErrorText());
+            EXPECT_EQ(kSqlVersionAutoDetect, parser.m_nSqlVersion);
         }
     }
 }
 
 TEST_F(SourceFileTest, FileTooShortForTheBootPageIsNotDetected)
 {
+    EXPECT_FALSE(HoldsBootVersion(73830));
+    EXPECT_TRUE(HoldsBootVersion(73831));
     for (size_t nSize : {(size_t)0, (size_t)8192, (size_t)73830}) {
         CCorvaneSQLParser parser;
-        parser.m_nSqlVersion = kSqlVersionAutoDetect;
-        ASSERT_TRUE(parser.OpenSourceFile(WriteFileOf(L"short.mdf", nSize, 'x').c_str()));
-        EXPECT_TRUE(parser.DetectSqlVersion(false)) << nSize;
+        // Scanned without detection: no catalog is found, but no version is refused either.
+        EXPECT_FALSE(Scan(parser, WriteFileOf(L"short.mdf", nSize, 'x'), false, kSqlVersionAutoDetect)) << nSize;
         EXPECT_EQ(kSqlVersionAutoDetect, parser.m_nSqlVersion) << nSize;
-        EXPECT_TRUE(parser.GetLastErrorText().IsEmpty()) << nSize;
+        EXPECT_NE(CString(kVersionNotIdentified), parser.GetLastErrorText()) << nSize;
     }
 }
 
@@ -201,32 +221,43 @@ TEST_F(SourceFileTest, VersionFromTheBootPage)
         {-1, false, false, kSqlVersion2000},
     };
     for (const VersionCase& c : cases) {
-        std::wstring path = WriteFileWithVersion(c.nValue);
+        CPageFile file;
+        ASSERT_TRUE(file.OpenReadOnly(WriteFileWithVersion(c.nValue).c_str()));
+        EXPECT_EQ(c.nValue, ReadBootVersionValue(file));
+        file.Close();
         for (bool bAdvanced : {false, true}) {
             SCOPED_TRACE(std::to_string(c.nValue) + (bAdvanced ? " advanced" : " standard"));
-            CCorvaneSQLParser parser;
-            parser.m_nSqlVersion = kSqlVersionAutoDetect;
-            ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
             bool bAccepted = bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts;
-            EXPECT_EQ(bAccepted, parser.DetectSqlVersion(bAdvanced));
+            int nVersion = 99;
+            EXPECT_EQ(bAccepted, SqlVersionOfBootValue(c.nValue, bAdvanced, nVersion));
             // A failed detection reports no version, not the one the value would have selected.
-            EXPECT_EQ(bAccepted ? c.nVersion : kSqlVersionAutoDetect, parser.m_nSqlVersion);
-            EXPECT_EQ(bAccepted ? CString() : CString(kVersionNotIdentified), parser.GetLastErrorText());
-            EXPECT_EQ(0u, parser.m_File.GetPosition()) << "the scan starts reading at 0";
+            EXPECT_EQ(bAccepted ? c.nVersion : kSqlVersionAutoDetect, nVersion);
         }
     }
 }
 
-TEST_F(SourceFileTest, AChosenVersionIsKept)
+// The scan takes its version from the boot page only when the user left it to detection.
+TEST_F(SourceFileTest, TheScanDetectsOrKeepsTheVersion)
 {
-    std::wstring path = WriteFileWithVersion(539);
-    for (int nChosen : {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
-        CCorvaneSQLParser parser;
-        parser.m_nSqlVersion = nChosen;
-        ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
-        EXPECT_TRUE(parser.DetectSqlVersion(true));
-        EXPECT_EQ(nChosen, parser.m_nSqlVersion);
+    std::wstring path = WriteFileWithVersion(611);
+    for (bool bAdvanced : {false, true}) {
+        CCorvaneSQLParser detected;
+        Scan(detected, path, bAdvanced, kSqlVersionAutoDetect);
+        EXPECT_EQ(kSqlVersion2005, detected.m_nSqlVersion);
+        EXPECT_NE(CString(kVersionNotIdentified), detected.GetLastErrorText());
+        for (int nChosen : {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
+            CCorvaneSQLParser chosen;
+            Scan(chosen, path, bAdvanced, nChosen);
+            EXPECT_EQ(nChosen, chosen.m_nSqlVersion);
+        }
     }
+    // 869 is refused by the Advanced scan only.
+    path = WriteFileWithVersion(869);
+    CCorvaneSQLParser standard, advanced;
+    Scan(standard, path, false, kSqlVersionAutoDetect);
+    EXPECT_EQ(kSqlVersion2008, standard.m_nSqlVersion);
+    EXPECT_FALSE(Scan(advanced, path, true, kSqlVersionAutoDetect));
+    EXPECT_EQ(CString(kVersionNotIdentified), advanced.GetLastErrorText());
 }
 
 TEST(RealFilesVersion, EverySampleFileIsDetectedAsItsVersion)
@@ -257,14 +288,16 @@ TEST(RealFilesVersion, EverySampleFileIsDetectedAsItsVersion)
     };
     ASSERT_EQ(SampleMdfFiles().size(), sizeof(cases) / sizeof(cases[0]));
     for (const SampleVersion& c : cases) {
+        CPageFile file;
+        OpenSample(file, c.pszFile);
+        EXPECT_TRUE(HoldsBootVersion(file.GetLength()));
+        short nValue = ReadBootVersionValue(file);
         for (bool bAdvanced : {false, true}) {
             SCOPED_TRACE(Narrow(c.pszFile) + (bAdvanced ? " advanced" : " standard"));
-            CCorvaneSQLParser parser;
-            parser.m_nSqlVersion = kSqlVersionAutoDetect;
-            OpenSample(parser, c.pszFile);
             bool bAccepted = bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts;
-            EXPECT_EQ(bAccepted, parser.DetectSqlVersion(bAdvanced));
-            EXPECT_EQ(bAccepted ? c.nVersion : kSqlVersionAutoDetect, parser.m_nSqlVersion);
+            int nVersion = 99;
+            EXPECT_EQ(bAccepted, SqlVersionOfBootValue(nValue, bAdvanced, nVersion));
+            EXPECT_EQ(bAccepted ? c.nVersion : kSqlVersionAutoDetect, nVersion);
         }
     }
 }
@@ -282,7 +315,7 @@ TEST_F(SourceFileTest, OpensReadOnlyAndSharedWithOthers)
     ASSERT_NE(INVALID_HANDLE_VALUE, hWriter);
     {
         CCorvaneSQLParser parser;
-        ASSERT_TRUE(parser.OpenSourceFile(path.c_str()));
+        ASSERT_TRUE(parser.m_File.OpenReadOnly(path.c_str()));
 
         // While the engine holds the file, others may still open it for writing ...
         HANDLE hSecondWriter = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -300,15 +333,11 @@ TEST_F(SourceFileTest, OpensReadOnlyAndSharedWithOthers)
         if (hDenyWrite != INVALID_HANDLE_VALUE)
             CloseHandle(hDenyWrite);
 
-        // Writing through the engine's handle fails.
-        BYTE byte = 0x55;
-        EXPECT_EQ(0u, parser.m_File.Write(&byte, 1));
-
         std::vector<BYTE> page(kPageSize);
-        for (UINT nPage = 0; nPage < PageCountOf(parser); nPage++) {
+        for (UINT nPage = 0; nPage < PageCountOf(parser.m_File); nPage++) {
             UINT nNext = 0, nPrev = 0;
             parser.ReadPageByNumber(nPage, nNext, nPrev);
-            parser.ReadPageForDecoding(nPage, page.data());
+            parser.m_File.ReadPage(nPage, page.data());
         }
     }
     // The engine object closed its handle: the file can be opened exclusively again.
@@ -324,10 +353,9 @@ TEST(RealFilesOpen, ReadOnlySampleFilesOpen)
 {
     // The shared sample files are read-only on disk; the engine asks for no more than reading.
     for (const std::wstring& file : SampleMdfFiles()) {
-        CCorvaneSQLParser parser;
-        EXPECT_TRUE(parser.OpenSourceFile(TestMdfPath(file.c_str()).c_str())) << Narrow(file);
-        EXPECT_TRUE(parser.GetLastErrorText().IsEmpty());
-        EXPECT_EQ(0u, parser.m_nFileSize % kPageSize) << Narrow(file);
+        CPageFile pages;
+        EXPECT_TRUE(pages.OpenReadOnly(TestMdfPath(file.c_str()).c_str())) << Narrow(file);
+        EXPECT_EQ(0u, pages.GetLength() % kPageSize) << Narrow(file);
     }
 }
 

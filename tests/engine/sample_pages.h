@@ -28,7 +28,7 @@ public:
         CFileManager::SetTempRoot(CString(root.c_str()));
         m_engine.m_nSqlVersion = nSqlVersion;
         std::wstring path = bFullPath ? std::wstring(fileName) : TestMdfPath(fileName);
-        m_bOpen = m_engine.OpenSourceFile(CString(path.c_str()));
+        m_bOpen = m_engine.m_File.OpenReadOnly(CString(path.c_str()));
     }
 
     ~SampleEngine()
@@ -44,9 +44,9 @@ public:
     std::vector<BYTE> Page(UINT nPage)
     {
         std::vector<BYTE> page(kPageSize);
-        if (!m_engine.ReadPageForDecoding(nPage, page.data()))
+        if (!m_engine.m_File.ReadPage(nPage, page.data()))
             return std::vector<BYTE>();
-        CCorvaneSQLParser::RepairTornPageIfFlagged(page.data());
+        CPageFile::RepairTornPageIfFlagged(page.data());
         return page;
     }
 

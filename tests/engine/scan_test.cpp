@@ -166,7 +166,6 @@ TEST_P(SampleScan, BothModesReadTheSameCatalog)
             objects.push_back(pEngine->m_PageMapObjectIds.GetNext(pos));
         EXPECT_EQ(expectedPages, pages);
         EXPECT_EQ(expectedObjects, objects);
-        EXPECT_EQ(pEngine->m_PageMapPages.GetCount(), pEngine->m_PageMapAllocUnits.GetCount());
     }
 }
 

@@ -310,34 +310,39 @@ inline std::vector<std::vector<CellImage>> CatalogRows(CCorvaneSQLParser& engine
         return rows;
     }
 
-    ST_RecordStore reader;
-    if (table.m_Store.GetRowCount() == 0 || !reader.OpenForRead(table.m_strSpoolPath))
-        return rows;
-    POSITION posOffset = table.m_Store.m_RowOffsets.GetHeadPosition();
-    POSITION posLength = table.m_Store.m_RowLengths.GetHeadPosition();
-    POSITION posItems = table.m_Store.m_RowItemCounts.GetHeadPosition();
+    // Through the table's own store: what it still holds for writing goes to the file first.
+    ST_RecordStore& store = table.m_Store;
+    store.BeginReading();
+    POSITION posOffset = store.m_RowOffsets.GetHeadPosition();
+    POSITION posLength = store.m_RowLengths.GetHeadPosition();
+    POSITION posItems = store.m_RowItemCounts.GetHeadPosition();
     while (posOffset != nullptr && posLength != nullptr && posItems != nullptr) {
-        ULONGLONG nOffset = table.m_Store.m_RowOffsets.GetNext(posOffset);
-        DWORD nRowLength = (DWORD)table.m_Store.m_RowLengths.GetNext(posLength);
-        int nItems = table.m_Store.m_RowItemCounts.GetNext(posItems);
+        ULONGLONG nOffset = store.m_RowOffsets.GetNext(posOffset);
+        DWORD nRowLength = (DWORD)store.m_RowLengths.GetNext(posLength);
+        int nItems = store.m_RowItemCounts.GetNext(posItems);
         std::vector<CellImage> row;
-        reader.SeekTo(nOffset);
+        const BYTE* pRow = nullptr;
+        UINT nGot = 0;
+        if (!store.ReadRowBytes(table.m_strSpoolPath, nOffset, nRowLength, pRow, nGot))
+            nGot = 0;
         DWORD nRunning = 0;
         for (int i = 0; i < nItems; i++) {
             ST_StoreItemHeader header;
-            BYTE* pData = reader.ReadItem(nRunning, nRowLength, header);
+            const BYTE* pData = store.FindItem(pRow, nGot, nRunning, nRowLength, header);
             if (pData == nullptr) {
                 row.push_back(CellImage());
                 break;
             }
+            // An item's bytes are followed by two zero bytes once read, as the getters give them.
+            std::vector<BYTE> bytes(pData, pData + header.nLength);
+            bytes.resize(header.nLength + 2, 0);
             bool bBytes = header.bNull == 0 && (header.nLength != 0 || header.nInFile == 0);
             row.push_back(CellOfItem(header.nLength, header.nInFile, header.bEngineFlag, header.bNull,
-                                     bBytes ? pData : nullptr));
-            delete[] pData;
+                                     bBytes ? bytes.data() : nullptr));
         }
         rows.push_back(row);
     }
-    reader.Close();
+    store.EndReading();
     return rows;
 }
 

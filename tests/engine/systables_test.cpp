@@ -249,8 +249,8 @@ TEST(SysTablesOnRealFiles, FixedColumnsFitTheRecordsFixedPart)
     for (const std::wstring& file : SampleMdfFiles()) {
         SCOPED_TRACE(Narrow(file));
         int nVersion = BootPageVersion(file);
-        CCorvaneSQLParser parser;
-        OpenSample(parser, file);
+        CPageFile pages;
+        OpenSample(pages, file);
         CCorvaneSysTables2000 tables2000;
         CCorvaneSysTables2008 tables2008;
         int nTablesWithRows = 0;
@@ -259,7 +259,7 @@ TEST(SysTablesOnRealFiles, FixedColumnsFitTheRecordsFixedPart)
             SCOPED_TRACE(Narrow((LPCTSTR)table.m_strName));
             std::map<UINT, int> fixedEnds;
             int nRecords = 0;
-            ForEachCatalogRecord(parser, t.pLayout->nObjectId, CatalogIndexId(t.pLayout->nObjectId, nVersion < 600),
+            ForEachCatalogRecord(pages, t.pLayout->nObjectId, CatalogIndexId(t.pLayout->nObjectId, nVersion < 600),
                                  [&](UINT, const BYTE* pPage, UINT nRecord) {
                                      fixedEnds[PageWord(pPage, nRecord + 2)]++;
                                      nRecords++;
@@ -298,8 +298,8 @@ std::map<std::wstring, LONGLONG> UserTableRowCounts(const std::wstring& file)
 {
     std::map<std::wstring, LONGLONG> result;
     int nVersion = BootPageVersion(file);
-    CCorvaneSQLParser parser;
-    OpenSample(parser, file);
+    CPageFile pages;
+    OpenSample(pages, file);
     // Where the two catalogs keep the same facts: the object catalog (object id, index id, type column)
     // and the rowset catalog (object id, index id or partition column, object and row-count columns).
     struct CatalogPlaces
@@ -324,12 +324,12 @@ std::map<std::wstring, LONGLONG> UserTableRowCounts(const std::wstring& file)
     ST_TableDefinition& rowsets = *places.pRowsets;
     std::map<LONGLONG, std::wstring> names;
     std::map<LONGLONG, LONGLONG> counts;
-    ForEachCatalogRecord(parser, places.nObjectsId, places.nObjectsIndex, [&](UINT, const BYTE* pPage, UINT r) {
+    ForEachCatalogRecord(pages, places.nObjectsId, places.nObjectsIndex, [&](UINT, const BYTE* pPage, UINT r) {
         if (CellAnsi(CatalogCell(objects, pPage, r, places.pszType)) == "U ")
             names[CellInteger(CatalogCell(objects, pPage, r, L"id"))] =
                 CellUnicode(CatalogCell(objects, pPage, r, L"name"));
     });
-    ForEachCatalogRecord(parser, places.nRowsetsId, 0, [&](UINT, const BYTE* pPage, UINT r) {
+    ForEachCatalogRecord(pages, places.nRowsetsId, 0, [&](UINT, const BYTE* pPage, UINT r) {
         LONGLONG nIndex = CellInteger(CatalogCell(rowsets, pPage, r, places.pszIndexColumn));
         if (nIndex == 0 || nIndex == 1)
             counts[CellInteger(CatalogCell(rowsets, pPage, r, places.pszObjectColumn))] =

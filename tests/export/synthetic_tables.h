@@ -91,14 +91,13 @@ public:
                 WritePage(table, nFirst, nPage, file.data() + static_cast<size_t>(nPage) * kPageSize);
                 engine.m_PageMapPages.AddTail(nPage);
                 engine.m_PageMapObjectIds.AddTail(table.nObjectId);
-                engine.m_PageMapAllocUnits.AddTail(static_cast<ULONGLONG>(table.nObjectId) << 16);
                 if (table.rows.empty())
                     break;
             }
         }
         std::wstring path = m_Dir.File(L"synthetic.mdf");
         WriteWholeFile(path, file);
-        return engine.OpenSourceFile(CString(path.c_str()));
+        return engine.m_File.OpenReadOnly(CString(path.c_str()));
     }
 
 private:

@@ -1,0 +1,35 @@
+#include "SqlVersion.h"
+
+namespace {
+
+const short kFirst2005Version = 540;
+const short kLast2005Version = 612;
+const short kLowestAcceptedVersion = 500;
+const short kHighestAcceptedVersionStandard = 896;
+const short kHighestAcceptedVersionAdvanced = 852;
+
+}  // namespace
+
+short ReadBootVersionValue(CPageFile& file)
+{
+    BYTE value[2] = {0, 0};
+    if (file.ReadAt(kBootVersionOffset, value, sizeof(value)) != sizeof(value))
+        return 0;
+    return (short)(value[0] | (value[1] << 8));
+}
+
+bool SqlVersionOfBootValue(short nValue, bool bAdvancedScan, int& nVersion)
+{
+    short nHighest = bAdvancedScan ? kHighestAcceptedVersionAdvanced : kHighestAcceptedVersionStandard;
+    if (nValue < kLowestAcceptedVersion || nValue > nHighest) {
+        nVersion = kSqlVersionAutoDetect;
+        return false;
+    }
+    if (nValue < kFirst2005Version)
+        nVersion = kSqlVersion2000;
+    else if (nValue <= kLast2005Version)
+        nVersion = kSqlVersion2005;
+    else
+        nVersion = kSqlVersion2008;
+    return true;
+}

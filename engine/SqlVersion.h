@@ -1,0 +1,33 @@
+// SqlVersion.h - the SQL Server version of a database file, from the version value its boot page records.
+// Contents: the version numbers of the engine (kSqlVersion...), kBootVersionOffset, HoldsBootVersion,
+//           ReadBootVersionValue, SqlVersionOfBootValue.
+//
+// The boot page (page 9) records the database version as a signed 16-bit value at byte 100. SQL Server 2000
+// writes 539 (7.0 wrote 515); the pre-release builds of 2005 wrote values from the 540s up to 610 (607 in the
+// sample files) with the 2005 catalog, the release 611 and 612; everything above is 2008 and later. The scans
+// accept 500 ... 896 (Standard) or 500 ... 852 (Advanced); a file with a value outside is opened with the
+// version chosen by hand.
+#pragma once
+#include "PageFile.h"
+
+// The SQL Server versions of the engine (CCorvaneSQLParser::m_nSqlVersion).
+const int kSqlVersionAutoDetect = -1;
+const int kSqlVersion2000 = 0;
+const int kSqlVersion2005 = 1;
+const int kSqlVersion2008 = 2;      // 2008 and later
+
+// The version value: page 9, byte 100.
+const ULONGLONG kBootVersionOffset = 9ULL * kPageSize + 100;
+
+// A file of this size holds the version value; a shorter one is scanned without detection.
+inline bool HoldsBootVersion(ULONGLONG nFileSize)
+{
+    return nFileSize >= kBootVersionOffset + 3;
+}
+
+// The version value of an open file; 0 when it cannot be read.
+short ReadBootVersionValue(CPageFile& file);
+
+// The version a version value selects, and whether the scan accepts it: false (nVersion then
+// kSqlVersionAutoDetect, for no version was found) when the value lies outside the scan's range.
+bool SqlVersionOfBootValue(short nValue, bool bAdvancedScan, int& nVersion);

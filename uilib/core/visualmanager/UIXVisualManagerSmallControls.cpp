@@ -9,6 +9,7 @@
 #include "UIXEdit.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXScopedFont.h"
+#include "UIXSpinButtonCtrl.h"
 #include "UIXVisualManagerShared.h"
 
 using namespace uixvm;
@@ -29,10 +30,6 @@ const int kCalculatorDecimalKind = 11;
 // Button states of the library's buttons.
 const int kStatePressed = 1;
 const int kStateHighlighted = 2;
-
-// Spin button state bits: the first or second button pressed (values 1 and 2 of the low bits), disabled.
-const int kSpinPressedMask = 0x03;
-const int kSpinDisabled = 0x10;
 
 // A raised or sunken one-pixel frame in bar colours, or one bar-coloured frame through the draw manager on glass.
 void DrawBarButtonFrame(CDC* pDC, const CRect& rect, BOOL bPressed, BOOL bOnGlass)
@@ -310,10 +307,11 @@ void CUIXVisualManager::OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, 
     FillAndFrame(pDC, rect, g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
                  g_uixGlobalData.colorBarHighlight, drawingOnGlass);
 
+    static const int kPressedBits[2] = {CUIXSpinButtonCtrl::stateUpPressed, CUIXSpinButtonCtrl::stateDownPressed};
     static const int kGlyphs[2][2] = {{glyphUpArrow, glyphDownArrow}, {glyphRightArrow, glyphLeftArrow}};
-    const int nColorKind = (nState & kSpinDisabled) ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK;
+    const int nColorKind = (nState & CUIXSpinButtonCtrl::stateDisabled) ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK;
     for (int i = 0; i < 2; i++) {
-        const BOOL bPressed = (nState & kSpinPressedMask) - 1 == i;
+        const BOOL bPressed = (nState & kPressedBits[i]) != 0;
         DrawBarButtonFrame(pDC, rectButtons[i], bPressed, drawingOnGlass);
         CUIXMenuGlyphs::DrawCentered(pDC, kGlyphs[bHorizontal ? 1 : 0][i], rectButtons[i], nColorKind);
     }

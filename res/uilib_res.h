@@ -25,3 +25,10 @@
 #define IDB_UIX_EDIT_SEARCH_HC 0x42F1
 #define IDB_UIX_EDIT_CLEAR 0x42F2
 #define IDB_UIX_EDIT_CLEAR_HC 0x42F3
+
+// The month calendar's Today caption, and its cursor over the week numbers (a small arrow pointing right, at the
+// row). The cursor is a .cur file kept as raw data (RT_RCDATA): the linker (GNU ld 2.40) crashes when two linked
+// resource objects both hold cursor images (resource type 1, whatever their ids), and the class-library layer's
+// resources hold its cursors.
+#define IDS_UIX_CALENDAR_TODAY 17104
+#define IDC_UIX_WEEK_ROW 17066

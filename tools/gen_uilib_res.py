@@ -17,6 +17,9 @@ pixel with the VGA palette (low colour).
 search24.bmp, search4.bmp, clear24.bmp, clear4.bmp: the search box's glyphs, one image of 14 x 14 each on light
 grey (192, 192, 192), which loading maps to the button face: a magnifier, and a cross that empties the box.
 
+weekrow.cur: the month calendar's cursor over its week numbers, a 32 x 32 monochrome cursor file in the layout of
+tools/gen_mfc_cursors.py (a small arrow pointing right; the hot spot at its tip).
+
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
                 colours (black, dark grey, light grey, white) in quarters, 2 solid blue, 3 a green left half.
@@ -31,6 +34,8 @@ import os
 import struct
 import sys
 import zlib
+
+import gen_mfc_cursors
 
 GLYPHS = [
     # 0 small down triangle
@@ -289,6 +294,15 @@ def test_single():
     return [[(255, 255, 0, 255)] * 3 + [(0, 255, 255, 255)] * 3 for _ in range(4)]
 
 
+def week_row_cursor():
+    """The month calendar's cursor over the week numbers: a small arrow pointing right, at the week's row; the
+    hot spot is its tip."""
+    c = gen_mfc_cursors.Canvas()
+    c.line(9, 16, 17, 16, 3)
+    gen_mfc_cursors.head_right(c, 23, 16, 5, 6)
+    return gen_mfc_cursors.encode(c, (23, 16))
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -306,6 +320,7 @@ def main():
         write(out, "browse%d.bmp" % bits, bmp(art_pixels(BROWSE_GLYPHS, MAGENTA, high), bits))
         write(out, "search%d.bmp" % bits, bmp(art_pixels([SEARCH_GLYPH], LIGHT_GREY, high), bits))
         write(out, "clear%d.bmp" % bits, bmp(art_pixels([CLEAR_GLYPH], LIGHT_GREY, high), bits))
+    write(out, "weekrow.cur", week_row_cursor())
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

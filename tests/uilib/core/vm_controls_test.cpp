@@ -175,7 +175,8 @@ TEST_F(ControlsLook, CalendarColoursEnabledDisabledAndInHighContrast)
     EXPECT_EQ(TestColors::kGrayText, disabled.clrCaptionText);
     EXPECT_EQ(TestColors::kGrayText, disabled.clrSelectedText);
     EXPECT_EQ(TestColors::kGrayText, disabled.clrText);
-    EXPECT_EQ(TestColors::k3DLight, disabled.clrBackground);
+    EXPECT_EQ(TestColors::k3DLight, disabled.clrLine);
+    EXPECT_EQ((COLORREF)-1, disabled.clrBackground);
     EXPECT_EQ(TestColors::kButtonFace, disabled.clrCaption);
     wnd.DestroyWindow();
 }

@@ -96,7 +96,7 @@ void CUIXVisualManager::GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& color
         colors.clrSelectedText = bHighContrast ? g.colorButtonFace : g.colorButtonText;
     } else {
         colors.clrCaptionText = colors.clrSelectedText = colors.clrText = g.colorGrayText;
-        colors.clrBackground = g.color3DLight;
+        colors.clrLine = g.color3DLight;
     }
 }
 

@@ -1,0 +1,40 @@
+#include "UIXPlannerDropTarget.h"
+
+#include "UIXCalendar.h"
+
+CUIXPlannerDropTarget::CUIXPlannerDropTarget() : m_pPlanner(NULL), m_pCalendar(NULL) {}
+
+BOOL CUIXPlannerDropTarget::Register(CUIXCalendar* pCalendar)
+{
+    m_pCalendar = pCalendar;
+    return COleDropTarget::Register(pCalendar);
+}
+
+DROPEFFECT CUIXPlannerDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    return m_pCalendar != NULL ? m_pCalendar->OnDragEnter(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
+}
+
+DROPEFFECT CUIXPlannerDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    return m_pCalendar != NULL ? m_pCalendar->OnDragOver(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
+}
+
+DROPEFFECT CUIXPlannerDropTarget::OnDropEx(CWnd*, COleDataObject* pDataObject, DROPEFFECT dropDefault,
+                                           DROPEFFECT /*dropList*/, CPoint point)
+{
+    if (m_pCalendar == NULL)
+        return DROPEFFECT_NONE;
+    return m_pCalendar->OnDrop(pDataObject, dropDefault, point) ? dropDefault : DROPEFFECT_NONE;
+}
+
+void CUIXPlannerDropTarget::OnDragLeave(CWnd*)
+{
+    if (m_pCalendar != NULL)
+        m_pCalendar->OnDragLeave();
+}
+
+DROPEFFECT CUIXPlannerDropTarget::OnDragScroll(CWnd*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}

@@ -86,6 +86,8 @@ public:
     // and the file holds the value; leaves the file pointer at 0. False, with the version message as last
     // error, when the value lies outside the range accepted by the scan mode.
     bool DetectSqlVersion(bool bAdvancedScan);
+    // Whether the last error is DetectSqlVersion's: the version must be chosen by hand.
+    bool IsVersionNotIdentified() const;
     // The value at page 9, byte 100 (the database version the boot page records).
     static constexpr ULONGLONG kBootVersionOffset = 9ULL * kPageSize + 100;
     // A file must hold at least this many bytes for the version to be detected.

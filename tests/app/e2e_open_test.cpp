@@ -1,0 +1,210 @@
+// The program end to end, opening files: Stop during a scan, a file whose version automatic detection refuses,
+// files that are not databases or are cut short, a damaged file whose skipped parts are counted for the user, and
+// a second open that replaces the first database's temporary folder. After each the program stays usable.
+#include "CorvaneMessages.h"
+#include "FileManager.h"
+#include "ProcessState.h"
+#include "e2e_testing.h"
+#include "export_test_support.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const wchar_t kAborted[] = L"User has aborted the process.";
+const wchar_t kNoDatabase[] = L"No database is opened.";
+
+// Presses Stop in the progress window (and confirms it) as soon as the scan reports its first progress range.
+class StopOnFirstProgress
+{
+public:
+    StopOnFirstProgress() { s_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, OnCall, NULL, ::GetCurrentThreadId()); }
+    ~StopOnFirstProgress() { ::UnhookWindowsHookEx(s_hHook); }
+
+private:
+    static LRESULT CALLBACK OnCall(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pCall->message == UWM_PROGRESS_RANGE && !s_bPressed) {
+            s_bPressed = true;
+            CWnd* pProgress = ProgramHarness::Frame()->GetProgressDialog();
+            ::PostMessage(pProgress->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+        }
+        return ::CallNextHookEx(s_hHook, nCode, wParam, lParam);
+    }
+
+    static HHOOK s_hHook;
+
+public:
+    static bool s_bPressed;
+};
+
+HHOOK StopOnFirstProgress::s_hHook = NULL;
+bool StopOnFirstProgress::s_bPressed = false;
+
+class ProgramOpen : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pServices = new RecordingServices;
+        s_pPrevious = SetAppServices(s_pServices);
+        SourceChoice cancel;
+        cancel.bCancel = true;
+        s_bStarted = ProgramHarness::Start(cancel);
+    }
+    static void TearDownTestSuite()
+    {
+        s_pServices->answers.push_back(IDYES);
+        ProgramHarness::Close();
+        SetAppServices(s_pPrevious);
+        delete s_pServices;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_bStarted);
+        ASSERT_NE(nullptr, ProgramHarness::Frame());
+        s_pServices->messages.clear();
+        s_pServices->answers.clear();
+    }
+
+    SourceChoice Choice(const std::wstring& mdfPath)
+    {
+        SourceChoice choice;
+        choice.mdfPath = mdfPath;
+        choice.tempFolder = m_dir.Path();
+        return choice;
+    }
+    std::wstring Sample(const wchar_t* fileName)
+    {
+        const std::wstring source = m_dir.Path() + L"\\source";
+        ::CreateDirectoryW(source.c_str(), nullptr);
+        return CopyTestMdf(fileName, source);
+    }
+    // A sample's first bytes, under a name of its own.
+    std::wstring CutSample(const wchar_t* fileName, size_t nBytes)
+    {
+        std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(fileName));
+        bytes.resize(nBytes);
+        const std::wstring path = m_dir.Path() + L"\\cut.mdf";
+        WriteWholeFile(path, bytes);
+        return path;
+    }
+    static bool TreeIsEmpty() { return ProgramHarness::Tree().GetCount() == 0; }
+    static std::wstring RootText()
+    {
+        CTreeCtrl& tree = ProgramHarness::Tree();
+        return tree.GetRootItem() != NULL ? Wide(tree.GetItemText(tree.GetRootItem())) : L"";
+    }
+    // The program still opens a good file and lists its tables.
+    void ExpectUsable()
+    {
+        ProgramHarness::Open(Choice(Sample(L"2000_pubs.mdf")));
+        EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+        EXPECT_FALSE(g_processState.bBusy);
+    }
+
+    ScratchDir m_dir{L"e2p"};
+    static RecordingServices* s_pServices;
+    static CAppServices* s_pPrevious;
+    static BOOL s_bStarted;
+};
+
+RecordingServices* ProgramOpen::s_pServices = nullptr;
+CAppServices* ProgramOpen::s_pPrevious = nullptr;
+BOOL ProgramOpen::s_bStarted = FALSE;
+
+TEST_F(ProgramOpen, CancelledAtStartTheWindowIsEmptyAndSaveFindsNoDatabase)
+{
+    EXPECT_TRUE(ProgramHarness::Frame()->IsZoomed());
+    EXPECT_TRUE(TreeIsEmpty());
+    ProgramHarness::Save(SaveChoice());
+    EXPECT_EQ((std::vector<std::wstring>{kNoDatabase}), s_pServices->Texts());
+}
+
+TEST_F(ProgramOpen, StopDuringTheScanEmptiesTheWindowAndSaveFindsNoDatabase)
+{
+    s_pServices->answers = {IDYES};
+    StopOnFirstProgress::s_bPressed = false;
+    {
+        StopOnFirstProgress stop;
+        ProgramHarness::Open(Choice(Sample(L"2000_northwnd.mdf")));
+    }
+    EXPECT_TRUE(StopOnFirstProgress::s_bPressed);
+    EXPECT_EQ((std::vector<std::wstring>{L"Do you really want to stop the current process?", kAborted}),
+              s_pServices->Texts());
+    EXPECT_TRUE(TreeIsEmpty());
+    EXPECT_FALSE(g_processState.bBusy);
+    s_pServices->messages.clear();
+    ProgramHarness::Save(SaveChoice());
+    EXPECT_EQ((std::vector<std::wstring>{kNoDatabase}), s_pServices->Texts());
+    ExpectUsable();
+}
+
+TEST_F(ProgramOpen, AVersionAutomaticDetectionRefusesIsChosenByHandOnTheReopenedPage)
+{
+    ProgramHarness::Open(Choice(Sample(L"2019_Alloy_upgraded_from2012.mdf")));
+    ASSERT_EQ(1u, s_pServices->Texts().size());
+    EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"SQL database version was not identified"));
+    EXPECT_TRUE(TreeIsEmpty());
+    // The page comes back by itself once the command has returned; this time the version is chosen by hand.
+    SourceChoice byHand = Choice(Sample(L"2019_Alloy_upgraded_from2012.mdf"));
+    byHand.nVersionRadio = 2;
+    ProgramHarness::AnswerSourceSelection(byHand);
+    EXPECT_TRUE(PumpUntil([] { return !TreeIsEmpty(); }, 20000));
+    StopWatching();
+    EXPECT_EQ(0u, RootText().find(L"Sql MDF File("));
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables"}));
+}
+
+TEST_F(ProgramOpen, AFileThatIsNoDatabaseGivesItsMessage)
+{
+    const std::wstring path = m_dir.Path() + L"\\notes.mdf";
+    WriteWholeFile(path, std::vector<unsigned char>(40 * 8192, 'x'));
+    SourceChoice choice = Choice(path);
+    choice.nVersionRadio = 0;
+    ProgramHarness::Open(choice);
+    ASSERT_EQ(1u, s_pServices->Texts().size());
+    EXPECT_NE(L"", s_pServices->Texts()[0]);
+    EXPECT_TRUE(TreeIsEmpty());
+    ExpectUsable();
+}
+
+TEST_F(ProgramOpen, AFileCutBeforeItsCatalogGivesItsMessage)
+{
+    SourceChoice choice = Choice(CutSample(L"2000_pubs.mdf", 12 * 8192 + 100));
+    choice.nVersionRadio = 0;
+    ProgramHarness::Open(choice);
+    ASSERT_EQ(1u, s_pServices->Texts().size());
+    EXPECT_NE(L"", s_pServices->Texts()[0]);
+    EXPECT_TRUE(TreeIsEmpty());
+    ExpectUsable();
+}
+
+TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
+{
+    // The last page cut in the middle: everything before it is read, and that page is counted as skipped.
+    const std::vector<unsigned char> whole = ReadWholeFile(TestMdfPath(L"2000_northwnd.mdf"));
+    ProgramHarness::Open(Choice(CutSample(L"2000_northwnd.mdf", whole.size() - 4096)));
+    ASSERT_EQ(1u, s_pServices->Texts().size());
+    EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"Some parts of the file could not be read and were skipped: 1 page(s)"))
+        << Narrow(s_pServices->Texts()[0]);
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Customers"}));
+}
+
+TEST_F(ProgramOpen, ASecondOpenDeletesTheFirstDatabasesTemporaryFolder)
+{
+    ScratchDir first(L"e2a");
+    SourceChoice choice = Choice(Sample(L"2000_pubs.mdf"));
+    choice.tempFolder = first.Path();
+    ProgramHarness::Open(choice);
+    const std::wstring firstRoot = first.Path() + L"\\CorvaneTempData";
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((firstRoot + L"\\COLUMNINFO").c_str()));
+    ProgramHarness::Open(Choice(Sample(L"2005_pubs.mdf")));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((firstRoot + L"\\COLUMNINFO").c_str()));
+    // SQL Server 2005: the user types are the rows of sys.sysscalartypes.
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+}
+
+} // namespace

@@ -29,6 +29,10 @@ const COLORREF kTreeLineColor = 0xFF0000;
 // The object types the first pass shows.
 const TCHAR* const kShownTypes[] = {_T("C "), _T("D "), _T("P "), _T("RF"), _T("S "), _T("TR"), _T("U "),
                                     _T("UQ"), _T("V "), _T("X "), _T("FN"), _T("IF"), _T("TF"), _T("R ")};
+// Schemas that only the server's own objects live in (nobody can create an object in them). From SQL Server 2012
+// on, a database's catalog lists well over two thousand of the server's views, procedures and functions there;
+// the tree leaves them out, keeping the system tables under their own category.
+const TCHAR* const kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
 // The types the second pass places under their table.
 const TCHAR* const kTableChildTypes[] = {_T("C "), _T("D "), _T("PK"), _T("UQ"), _T("R ")};
 
@@ -177,8 +181,11 @@ void CDataViewer::BuildObjectTree(CCorvaneSQLParser* pEngine, CTreeCtrl* pTree)
         CString strName = object.strName;
         if (strName.IsEmpty())
             strName.Format(_T("%s%d"), kUnnamedTable, nUnnamed++);
-        const CString strDisplay = pEngine->GetSchemaNameOfId(object.nSchemaId) + _T(".") + strName;
+        const CString strSchema = pEngine->GetSchemaNameOfId(object.nSchemaId);
         const CString& t = object.strType;
+        if (t != _T("S ") && IsOneOf(strSchema, kServerSchemas, _countof(kServerSchemas)))
+            continue;
+        const CString strDisplay = strSchema + _T(".") + strName;
         if (t == _T("U ")) {
             HTREEITEM hTable = children.InsertUnlessPresent(m_hTables, strDisplay, imageTable);
             if (hTable == NULL)

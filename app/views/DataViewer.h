@@ -5,6 +5,7 @@
 // Data Types, Views, Stored Procedures, Defaults, Rules, Triggers, Functions and System Tables (no count). Objects
 // show as "schema.name"; a table with rows is bold, its item data is its object id, and it has the categories
 // Primary Keys, Unique Keys, Constraints and Table Defaults with the keys, constraints and defaults found for it.
+// The server's own objects in the sys and INFORMATION_SCHEMA schemas are left out, its system tables excepted.
 #pragma once
 #include "CorvaneSQLParser.h"
 

@@ -94,7 +94,9 @@ TEST_F(TreeTest, NorthwindTreeHasTheRootTheCategoriesWithCountsAndTheTablesInOrd
     EXPECT_NE(tree.GetItemData(hOrders), 0u);
 }
 
-// The catalog of 2014 lists two tables of its own schema among the user tables: the tree shows them too.
+// From 2012 on the catalog lists the server's own objects in sys and INFORMATION_SCHEMA too (two tables among the
+// user tables, hundreds of views, procedures and functions): the tree shows the database's own objects and the
+// system tables.
 TEST_F(TreeTest, PubsTreeShowsItsTablesAndTheUserDataTypes)
 {
     ScannedDatabase database(scope.Frame(), L"2014_pubs.mdf");
@@ -103,13 +105,17 @@ TEST_F(TreeTest, PubsTreeShowsItsTablesAndTheUserDataTypes)
     HTREEITEM hRoot = tree.GetRootItem();
     const Texts categories = ChildTexts(tree, hRoot);
     ASSERT_EQ(categories.size(), 9u);
-    EXPECT_EQ(categories[0], L"Tables(13)");
+    EXPECT_EQ(categories[0], L"Tables(11)");
     const Texts tables = ChildTexts(tree, tree.GetChildItem(hRoot));
-    const Texts expected = {L"dbo.authors",     L"dbo.discounts",  L"dbo.employee",    L"dbo.jobs",
-                            L"dbo.pub_info",    L"dbo.publishers", L"dbo.roysched",    L"dbo.sales",
-                            L"dbo.stores",      L"dbo.titleauthor", L"dbo.titles",     L"sys.trace_xe_action_map",
-                            L"sys.trace_xe_event_map"};
+    const Texts expected = {L"dbo.authors",  L"dbo.discounts", L"dbo.employee",    L"dbo.jobs",
+                            L"dbo.pub_info", L"dbo.publishers", L"dbo.roysched",   L"dbo.sales",
+                            L"dbo.stores",   L"dbo.titleauthor", L"dbo.titles"};
     EXPECT_EQ(tables, expected);
+    EXPECT_EQ(categories[2], L"Views(1)");
+    EXPECT_EQ(categories[3], L"Stored Procedures(5)");
+    EXPECT_EQ(categories[7], L"Functions(0)");
+    EXPECT_EQ(ChildTexts(tree, TreeItemByPath(tree, {Wide(tree.GetItemText(hRoot)), categories[2]})),
+              Texts{L"dbo.titleview"});
     // pubs defines the types empid, id and tid; the count is the engine's list of user data types.
     const CCorvaneSQLParser* pEngine = scope.Frame().GetEngine();
     CString strTypes;
@@ -118,9 +124,25 @@ TEST_F(TreeTest, PubsTreeShowsItsTablesAndTheUserDataTypes)
     const Texts types = ChildTexts(tree, TreeItemByPath(tree, {Wide(tree.GetItemText(hRoot)), categories[1]}));
     for (const wchar_t* type : {L"empid", L"id", L"tid"})
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << type;
-    HTREEITEM hAuthors = TreeItemByPath(tree, {Wide(tree.GetItemText(hRoot)), L"Tables(13)", L"dbo.authors"});
+    HTREEITEM hAuthors = TreeItemByPath(tree, {Wide(tree.GetItemText(hRoot)), L"Tables(11)", L"dbo.authors"});
     ASSERT_NE(hAuthors, nullptr);
     EXPECT_TRUE(IsBold(tree, hAuthors));
+    const Texts systemTables = ChildTexts(tree, TreeItemByPath(tree, {Wide(tree.GetItemText(hRoot)), categories[8]}));
+    EXPECT_NE(std::find(systemTables.begin(), systemTables.end(), L"sys.sysschobjs"), systemTables.end());
+}
+
+TEST_F(TreeTest, MusicStoreTreeShowsItsFourTablesAndNoneOfTheServersObjects)
+{
+    ScannedDatabase database(scope.Frame(), L"2012_MvcMusicStore.mdf");
+    ASSERT_TRUE(database.Opened());
+    CTreeCtrl& tree = Tree();
+    const Texts categories = ChildTexts(tree, tree.GetRootItem());
+    EXPECT_EQ(categories, (Texts{L"Tables(4)", L"User Data Types(0)", L"Views(0)", L"Stored Procedures(0)",
+                                 L"Defaults(0)", L"Rules(0)", L"Triggers(0)", L"Functions(0)", L"System Tables"}));
+    EXPECT_EQ(ChildTexts(tree, tree.GetChildItem(tree.GetRootItem())),
+              (Texts{L"dbo.__MigrationHistory", L"dbo.Albums", L"dbo.Artists", L"dbo.Genres"}));
+    tree.Expand(tree.GetChildItem(tree.GetRootItem()), TVE_EXPAND);
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_music_store_tree");
 }
 
 // ---- The builder over chosen object lists ---------------------------------------------------------------------
@@ -231,6 +253,28 @@ TEST_F(TreeBuilderTest, NamesCountsAndPlacesEveryObjectAsItsKindSays)
     EXPECT_EQ(m_nodes.m_hViews, TreeItemByPath(tree, {root, L"Views(2)"}));
     m_nodes.Reset();
     EXPECT_EQ(m_nodes.m_hTables, nullptr);
+}
+
+TEST_F(TreeBuilderTest, TheServersOwnSchemasShowOnlyTheirSystemTables)
+{
+    m_engine.m_SchemaNames.SetAt(3, _T("INFORMATION_SCHEMA"));
+    m_engine.m_SchemaNames.SetAt(4, _T("sys"));
+    m_engine.m_SchemaNames.SetAt(6, _T("system"));
+    Build({
+        {L"sysschobjs", L"S ", 34, 4, 0},       {L"trace_xe_action_map", L"U ", 100, 4, 0},
+        {L"pk_map", L"PK", 101, 4, 100},        {L"objects", L"V ", 102, 4, 0},
+        {L"TABLES", L"V ", 103, 3, 0},          {L"sp_help", L"P ", 104, 4, 0},
+        {L"xp_cmdshell", L"X ", 105, 4, 0},     {L"dm_db_index_physical_stats", L"IF", 106, 4, 0},
+        {L"fn_trace", L"FN", 107, 4, 0},        {L"Orders", L"U ", 200, 1, 0},
+        {L"Log", L"U ", 201, 6, 0},             // a schema of the user's whose name only starts like the server's
+        {L"objects", L"V ", 202, 1, 0},
+    });
+    EXPECT_EQ(ChildTexts(Tree(), Tree().GetRootItem()),
+              (Texts{L"Tables(2)", L"User Data Types(0)", L"Views(1)", L"Stored Procedures(0)", L"Defaults(0)",
+                     L"Rules(0)", L"Triggers(0)", L"Functions(0)", L"System Tables"}));
+    EXPECT_EQ(Category(L"Tables(2)"), (Texts{L"dbo.Orders", L"system.Log"}));
+    EXPECT_EQ(Category(L"Views(1)"), Texts{L"dbo.objects"});
+    EXPECT_EQ(Category(L"System Tables"), Texts{L"sys.sysschobjs"});
 }
 
 TEST_F(TreeBuilderTest, StopDuringTheFirstPassLeavesTheRestOutButStillCountsAndSorts)

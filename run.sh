@@ -25,36 +25,16 @@ echo "run: built $exe"
 export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-mdfrecovery}"
 source tools/env.sh
 
-xvfb_pid=
-stop_xvfb() {
-  if [ -n "$xvfb_pid" ]; then
-    "$WINESERVER" -k >/dev/null 2>&1 || true
-    kill "$xvfb_pid" >/dev/null 2>&1 || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-}
-trap stop_xvfb EXIT
-
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   mdf_prepare_prefix
   echo "run: starting the program on display $DISPLAY"
   exec "$WINELOADER" "$exe"
 fi
 
-fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 </dev/null &
-xvfb_pid=$!
-display=
-for _ in $(seq 1 100); do
-  display=$(head -n1 "$fdfile" 2>/dev/null)
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-rm -f "$fdfile"
-[ -n "$display" ] || { echo "run: no display, and Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
+# No display: the test command's services give a virtual one (Xvfb) and a Wine server, stopped again at exit.
+source tools/services.sh
+mdf_start_services || { echo "run: no display, and Xvfb did not start"; exit 1; }
 echo "run: no display found; started a virtual one (Xvfb) on $DISPLAY"
-mdf_prepare_prefix
 "$WINELOADER" "$exe" >/dev/null 2>&1 </dev/null &
 program=$!
 # The first window is the source selection; wait for it (at most a minute: the first start makes the prefix).

@@ -29,6 +29,7 @@ private:
         if (nCode == HC_ACTION && pCall->message == UWM_PROGRESS_RANGE && !s_bPressed) {
             s_bPressed = true;
             CWnd* pProgress = ProgramHarness::Frame()->GetProgressDialog();
+            SaveScreenshot(pProgress->GetSafeHwnd(), L"e2e_progress");
             ::PostMessage(pProgress->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
         }
         return ::CallNextHookEx(s_hHook, nCode, wParam, lParam);
@@ -43,30 +44,15 @@ public:
 HHOOK StopOnFirstProgress::s_hHook = NULL;
 bool StopOnFirstProgress::s_bPressed = false;
 
-class ProgramOpen : public ::testing::Test
+class ProgramOpen : public ProgramSuite<>
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_pServices = new RecordingServices;
-        s_pPrevious = SetAppServices(s_pServices);
+        BeginSuite();
         SourceChoice cancel;
         cancel.bCancel = true;
         s_bStarted = ProgramHarness::Start(cancel);
-    }
-    static void TearDownTestSuite()
-    {
-        s_pServices->answers.push_back(IDYES);
-        ProgramHarness::Close();
-        SetAppServices(s_pPrevious);
-        delete s_pServices;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_bStarted);
-        ASSERT_NE(nullptr, ProgramHarness::Frame());
-        s_pServices->messages.clear();
-        s_pServices->answers.clear();
     }
 
     SourceChoice Choice(const std::wstring& mdfPath)
@@ -76,12 +62,7 @@ protected:
         choice.tempFolder = m_dir.Path();
         return choice;
     }
-    std::wstring Sample(const wchar_t* fileName)
-    {
-        const std::wstring source = m_dir.Path() + L"\\source";
-        ::CreateDirectoryW(source.c_str(), nullptr);
-        return CopyTestMdf(fileName, source);
-    }
+    std::wstring Sample(const wchar_t* fileName) { return SampleChoice(fileName).mdfPath; }
     // A sample's first bytes, under a name of its own.
     std::wstring CutSample(const wchar_t* fileName, size_t nBytes)
     {
@@ -106,14 +87,7 @@ protected:
     }
 
     ScratchDir m_dir{L"e2p"};
-    static RecordingServices* s_pServices;
-    static CAppServices* s_pPrevious;
-    static BOOL s_bStarted;
 };
-
-RecordingServices* ProgramOpen::s_pServices = nullptr;
-CAppServices* ProgramOpen::s_pPrevious = nullptr;
-BOOL ProgramOpen::s_bStarted = FALSE;
 
 TEST_F(ProgramOpen, CancelledAtStartTheWindowIsEmptyAndSaveFindsNoDatabase)
 {
@@ -158,28 +132,51 @@ TEST_F(ProgramOpen, AVersionAutomaticDetectionRefusesIsChosenByHandOnTheReopened
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables"}));
 }
 
-TEST_F(ProgramOpen, AFileThatIsNoDatabaseGivesItsMessage)
+TEST_F(ProgramOpen, ACatalogWithoutObjectsOfAnyListedTypeFindsNoObject)
 {
-    const std::wstring path = m_dir.Path() + L"\\notes.mdf";
-    WriteWholeFile(path, std::vector<unsigned char>(40 * 8192, 'x'));
-    SourceChoice choice = Choice(path);
-    choice.nVersionRadio = 0;
-    ProgramHarness::Open(choice);
-    ASSERT_EQ(1u, s_pServices->Texts().size());
-    EXPECT_NE(L"", s_pServices->Texts()[0]);
+    // SQL Server 2000: every row of sysobjects (object id 1) gets a type the tool does not list (xtype, record
+    // bytes 8 and 9). The catalog is still found, and holds nothing to show.
+    const size_t kPage = 8192, kHeader = 96, kSlotCountOffset = 22, kObjectIdOffset = 24, kTypeOffset = 8;
+    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2000_pubs.mdf"));
+    for (size_t page = 0; page + kPage <= bytes.size(); page += kPage) {
+        unsigned char* p = &bytes[page];
+        const UINT nObjectId = p[kObjectIdOffset] | (p[kObjectIdOffset + 1] << 8) | (p[kObjectIdOffset + 2] << 16) |
+                               (p[kObjectIdOffset + 3] << 24);
+        if (p[1] != 1 || nObjectId != 1)
+            continue;
+        const UINT nSlots = p[kSlotCountOffset] | (p[kSlotCountOffset + 1] << 8);
+        for (UINT slot = 0; slot < nSlots && 2 * (slot + 1) < kPage; slot++) {
+            const size_t at = kPage - 2 * (slot + 1);
+            const size_t record = p[at] | (p[at + 1] << 8);
+            if (record >= kHeader && record + kTypeOffset + 2 < kPage)
+                p[record + kTypeOffset] = p[record + kTypeOffset + 1] = 'Z';
+        }
+    }
+    const std::wstring path = m_dir.Path() + L"\\typeless.mdf";
+    WriteWholeFile(path, bytes);
+    ProgramHarness::Open(Choice(path));
+    EXPECT_EQ((std::vector<std::wstring>{L"No object(s) is found.\r\nEither the database is highly corrupted or you "
+                                         L"have selected the \r\nwrong SQL version."}),
+              s_pServices->Texts());
     EXPECT_TRUE(TreeIsEmpty());
     ExpectUsable();
 }
 
-TEST_F(ProgramOpen, AFileCutBeforeItsCatalogGivesItsMessage)
+TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogGiveTheirMessage)
 {
-    SourceChoice choice = Choice(CutSample(L"2000_pubs.mdf", 12 * 8192 + 100));
-    choice.nVersionRadio = 0;
-    ProgramHarness::Open(choice);
-    ASSERT_EQ(1u, s_pServices->Texts().size());
-    EXPECT_NE(L"", s_pServices->Texts()[0]);
-    EXPECT_TRUE(TreeIsEmpty());
-    ExpectUsable();
+    const std::wstring notes = m_dir.Path() + L"\\notes.mdf";
+    WriteWholeFile(notes, std::vector<unsigned char>(40 * 8192, 'x'));
+    for (const std::wstring& path : {notes, CutSample(L"2000_pubs.mdf", 12 * 8192 + 100)}) {
+        SCOPED_TRACE(Narrow(path));
+        s_pServices->messages.clear();
+        SourceChoice choice = Choice(path);
+        choice.nVersionRadio = 0;
+        ProgramHarness::Open(choice);
+        ASSERT_EQ(1u, s_pServices->Texts().size());
+        EXPECT_NE(L"", s_pServices->Texts()[0]);
+        EXPECT_TRUE(TreeIsEmpty());
+        ExpectUsable();
+    }
 }
 
 TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)

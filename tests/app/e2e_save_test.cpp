@@ -14,43 +14,13 @@ namespace {
 
 const wchar_t kSample[] = L"2000_pubs.mdf";
 
-std::wstring GoldenFolder()
-{
-    std::wstring dir = GOLDEN_DIR;
-    for (wchar_t& c : dir)
-        if (c == L'/')
-            c = L'\\';
-    return dir + L"\\2000_pubs";
-}
-
-class ProgramSave : public ::testing::Test
+class ProgramSave : public ProgramSuite<>
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_pServices = new RecordingServices;
-        s_pPrevious = SetAppServices(s_pServices);
-        s_pDir = new ScratchDir(L"e2s");
-        const std::wstring source = s_pDir->Path() + L"\\source";
-        ::CreateDirectoryW(source.c_str(), nullptr);
-        SourceChoice choice;
-        choice.mdfPath = CopyTestMdf(kSample, source);
-        choice.tempFolder = s_pDir->Path();
-        s_bStarted = ProgramHarness::Start(choice);
-    }
-    static void TearDownTestSuite()
-    {
-        s_pServices->answers.push_back(IDYES);
-        ProgramHarness::Close();
-        SetAppServices(s_pPrevious);
-        delete s_pServices;
-        delete s_pDir;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_bStarted);
-        ASSERT_NE(nullptr, ProgramHarness::Frame());
-        s_pServices->messages.clear();
+        BeginSuite();
+        s_bStarted = ProgramHarness::Start(SampleChoice(kSample));
     }
 
     static CTreeCtrl& Tree() { return ProgramHarness::Tree(); }
@@ -63,16 +33,7 @@ protected:
         ASSERT_EQ(bCheck, Tree().GetCheck(hRoot));
     }
 
-    static RecordingServices* s_pServices;
-    static CAppServices* s_pPrevious;
-    static ScratchDir* s_pDir;
-    static BOOL s_bStarted;
 };
-
-RecordingServices* ProgramSave::s_pServices = nullptr;
-CAppServices* ProgramSave::s_pPrevious = nullptr;
-ScratchDir* ProgramSave::s_pDir = nullptr;
-BOOL ProgramSave::s_bStarted = FALSE;
 
 TEST_F(ProgramSave, StartsMaximisedWithTheScannedTreeAndTheUserTypesListed)
 {
@@ -130,19 +91,7 @@ TEST_F(ProgramSave, EverythingCheckedSavesTheGoldenFolderAndRestoresThePagingBut
 
     const std::wstring folder = OnlySubfolder(saves.Path());
     ASSERT_NE(L"", folder);
-    std::map<std::wstring, std::vector<unsigned char>> output = NormalisedOutput(folder);
-    std::map<std::wstring, std::vector<unsigned char>> golden;
-    for (const std::wstring& name : ListFiles(GoldenFolder()))
-        golden[name] = ReadWholeFile(GoldenFolder() + L"\\" + name);
-    ASSERT_FALSE(golden.empty());
-    std::vector<std::wstring> outputNames, goldenNames;
-    for (const auto& file : output)
-        outputNames.push_back(file.first);
-    for (const auto& file : golden)
-        goldenNames.push_back(file.first);
-    EXPECT_EQ(goldenNames, outputNames);
-    for (const auto& file : golden)
-        EXPECT_TRUE(output[file.first] == file.second) << Narrow(file.first) << " differs from the golden file";
+    ExpectGoldenFolder(GoldenDir(GOLDEN_DIR, kSample), NormalisedOutput(folder));
 }
 
 TEST_F(ProgramSave, AFolderThatCannotBeMadeEndsWithoutSuccess)

@@ -33,39 +33,22 @@ public:
 const std::wstring kSchemaSeparator = L"GO\r\n\r\n";
 const std::wstring kDataSeparator = L"\r\nGO\r\n";
 
-class ProgramTarget : public ::testing::Test
+class ProgramTarget : public ProgramSuite<TargetServices>
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_pServices = new TargetServices;
-        s_pPrevious = SetAppServices(s_pServices);
-        s_pDir = new ScratchDir(L"e2t");
+        BeginSuite();
         // Started with the source selection cancelled: an empty window, and then File > Open.
         SourceChoice cancel;
         cancel.bCancel = true;
         s_bStarted = ProgramHarness::Start(cancel);
-        const std::wstring source = s_pDir->Path() + L"\\source";
-        ::CreateDirectoryW(source.c_str(), nullptr);
-        SourceChoice choice;
-        choice.mdfPath = CopyTestMdf(L"2014_pubs.mdf", source);
-        choice.tempFolder = s_pDir->Path();
         if (s_bStarted)
-            ProgramHarness::Open(choice);
-    }
-    static void TearDownTestSuite()
-    {
-        s_pServices->answers.push_back(IDYES);
-        ProgramHarness::Close();
-        SetAppServices(s_pPrevious);
-        delete s_pServices;
-        delete s_pDir;
+            ProgramHarness::Open(SampleChoice(L"2014_pubs.mdf"));
     }
     void SetUp() override
     {
-        ASSERT_TRUE(s_bStarted);
-        ASSERT_NE(nullptr, ProgramHarness::Frame());
-        s_pServices->messages.clear();
+        ProgramSuite<TargetServices>::SetUp();
         s_pServices->statements.clear();
     }
 
@@ -86,16 +69,7 @@ protected:
         ProgramHarness::ClickCheckBox(hKey);
     }
 
-    static TargetServices* s_pServices;
-    static CAppServices* s_pPrevious;
-    static ScratchDir* s_pDir;
-    static BOOL s_bStarted;
 };
-
-TargetServices* ProgramTarget::s_pServices = nullptr;
-CAppServices* ProgramTarget::s_pPrevious = nullptr;
-ScratchDir* ProgramTarget::s_pDir = nullptr;
-BOOL ProgramTarget::s_bStarted = FALSE;
 
 std::vector<std::wstring> Containing(const std::vector<std::wstring>& pieces, const std::wstring& text)
 {
@@ -119,14 +93,7 @@ TEST_F(ProgramTarget, TheLiveTargetGetsTheScriptsStatementsInTheSavesOrder)
     ASSERT_NE(L"", folder);
     std::vector<std::wstring> schema = SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator);
     std::vector<std::wstring> data = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
-    std::vector<std::wstring> objects;
-    for (std::wstring piece : SplitScript(Utf16FileText(folder + L"\\Object.sql"), L"\r\nGO\r\n")) {
-        const std::wstring end = L"\r\n--'";
-        if (piece.size() >= end.size() && piece.compare(piece.size() - end.size(), end.size(), end) == 0)
-            piece.erase(piece.size() - end.size());
-        if (!piece.empty() && piece != L"\r\nGO")
-            objects.push_back(piece);
-    }
+    std::vector<std::wstring> objects = ObjectScriptStatements(Utf16FileText(folder + L"\\Object.sql"));
     ASSERT_EQ(2u, schema.size());
     std::vector<std::wstring> expected;
     for (const wchar_t* table : {L"[dbo].[jobs]", L"[dbo].[discounts]"}) {

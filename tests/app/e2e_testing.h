@@ -5,6 +5,7 @@
 //   SourceChoice      - what the user types and picks in "Select SQL Database"
 //   ProgramHarness    - one running program per test program: started once, closed at the end
 //   SaveChoice        - the destination picked in "Migration Options"
+//   ProgramSuite      - a test suite around one running program, with the services of its choice in place
 #pragma once
 #include "MainFrame.h"
 #include "TarnwickApp.h"
@@ -12,6 +13,8 @@
 #include "app_testing.h"
 #include "frame_testing.h"
 #include "testing_support.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -74,6 +77,55 @@ public:
     static void ClickCheckBox(HTREEITEM hItem);
     static void ClickLabel(HTREEITEM hItem);
 };
+
+// A suite of tests around one running program: the derived suite's SetUpTestSuite calls BeginSuite and starts the
+// program as it likes (setting s_bStarted); the program is closed, confirming, when the suite ends.
+template <class Services = RecordingServices>
+class ProgramSuite : public ::testing::Test
+{
+protected:
+    static void BeginSuite()
+    {
+        s_pServices = new Services;
+        s_pPrevious = SetAppServices(s_pServices);
+        s_pDir = new ScratchDir(L"e2e");
+    }
+    static void TearDownTestSuite()
+    {
+        s_pServices->answers.assign(1, IDYES);
+        ProgramHarness::Close();
+        SetAppServices(s_pPrevious);
+        delete s_pServices;
+        delete s_pDir;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_bStarted);
+        ASSERT_NE(nullptr, ProgramHarness::Frame());
+        s_pServices->messages.clear();
+        s_pServices->answers.clear();
+    }
+    // A copy of a sample in the suite's folder, and the choice that opens it with temporary files there.
+    static SourceChoice SampleChoice(const wchar_t* fileName)
+    {
+        const std::wstring source = s_pDir->Path() + L"\\source";
+        ::CreateDirectoryW(source.c_str(), nullptr);
+        SourceChoice choice;
+        choice.mdfPath = CopyTestMdf(fileName, source);
+        choice.tempFolder = s_pDir->Path();
+        return choice;
+    }
+
+    static Services* s_pServices;
+    static CAppServices* s_pPrevious;
+    static ScratchDir* s_pDir;
+    static BOOL s_bStarted;
+};
+
+template <class Services> Services* ProgramSuite<Services>::s_pServices = nullptr;
+template <class Services> CAppServices* ProgramSuite<Services>::s_pPrevious = nullptr;
+template <class Services> ScratchDir* ProgramSuite<Services>::s_pDir = nullptr;
+template <class Services> BOOL ProgramSuite<Services>::s_bStarted = FALSE;
 
 // The only output folder made under a saving folder.
 std::wstring OnlySubfolder(const std::wstring& folder);

@@ -124,7 +124,7 @@ public:
     afx_msg void OnSelectDatabase();
     afx_msg LRESULT OnOpenDatabaseMessage(WPARAM wParam, LPARAM lParam);
     // A new engine for the file scans it while the progress window runs; the tree is built from what it found.
-    // A failed automatic version detection opens the source selection again once the command has returned.
+    // A failed automatic version detection opens the source selection again once the open command has returned.
     void RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
                          int nRecordPageMapSwitch, int nScanMode);
     // The user-type catalog table of the database's version as rows of the record list.

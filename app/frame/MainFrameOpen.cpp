@@ -61,6 +61,9 @@ void CMainFrame::OnSelectDatabase()
         pTree->SetFocus();
     g_processState.bBusy = 0;
 
+    // Posted only now: the pump of the command itself would dispatch it while the command still runs.
+    if (m_pEngine != NULL && m_pEngine->IsVersionNotIdentified())
+        PostMessage(UWM_OPEN_DATABASE);
     if (m_bAbort) {
         ClearDatabaseViews();
         // The engine stays for the next open, which deletes it; only the file is let go now.
@@ -130,9 +133,6 @@ void CMainFrame::RecoverDatabase(const CString& strMdfPath, const CString& strTe
     m_pProgressDialog->ShowWindow(SW_SHOW);
     m_pProgressDialog->ShowWindow(SW_HIDE);
     MainFramePumpMessages(0, this);
-
-    if (pEngine->IsVersionNotIdentified())
-        PostMessage(UWM_OPEN_DATABASE);
 }
 
 void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
@@ -159,5 +159,6 @@ void CMainFrame::ShowUserTypes()
         return;
     const CString strCatalog =
         m_pEngine->m_nSqlVersion != kSqlVersion2000 ? kUserTypesCatalog : kUserTypesCatalog2000;
-    m_pExporter->ShowCatalogTable(strCatalog, pList, pEdit, kObjectTable, CString(), false, false);
+    // With its columns and lines: the catalog's rows are what the user is shown.
+    m_pExporter->ShowCatalogTable(strCatalog, pList, pEdit, kObjectTable, CString(), false, true);
 }

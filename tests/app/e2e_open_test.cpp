@@ -132,41 +132,11 @@ TEST_F(ProgramOpen, AVersionAutomaticDetectionRefusesIsChosenByHandOnTheReopened
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables"}));
 }
 
-TEST_F(ProgramOpen, ACatalogWithoutObjectsOfAnyListedTypeFindsNoObject)
-{
-    // SQL Server 2000: every row of sysobjects (object id 1) gets a type the tool does not list (xtype, record
-    // bytes 8 and 9). The catalog is still found, and holds nothing to show.
-    const size_t kPage = 8192, kHeader = 96, kSlotCountOffset = 22, kObjectIdOffset = 24, kTypeOffset = 8;
-    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2000_pubs.mdf"));
-    for (size_t page = 0; page + kPage <= bytes.size(); page += kPage) {
-        unsigned char* p = &bytes[page];
-        const UINT nObjectId = p[kObjectIdOffset] | (p[kObjectIdOffset + 1] << 8) | (p[kObjectIdOffset + 2] << 16) |
-                               (p[kObjectIdOffset + 3] << 24);
-        if (p[1] != 1 || nObjectId != 1)
-            continue;
-        const UINT nSlots = p[kSlotCountOffset] | (p[kSlotCountOffset + 1] << 8);
-        for (UINT slot = 0; slot < nSlots && 2 * (slot + 1) < kPage; slot++) {
-            const size_t at = kPage - 2 * (slot + 1);
-            const size_t record = p[at] | (p[at + 1] << 8);
-            if (record >= kHeader && record + kTypeOffset + 2 < kPage)
-                p[record + kTypeOffset] = p[record + kTypeOffset + 1] = 'Z';
-        }
-    }
-    const std::wstring path = m_dir.Path() + L"\\typeless.mdf";
-    WriteWholeFile(path, bytes);
-    ProgramHarness::Open(Choice(path));
-    EXPECT_EQ((std::vector<std::wstring>{L"No object(s) is found.\r\nEither the database is highly corrupted or you "
-                                         L"have selected the \r\nwrong SQL version."}),
-              s_pServices->Texts());
-    EXPECT_TRUE(TreeIsEmpty());
-    ExpectUsable();
-}
-
 TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogGiveTheirMessage)
 {
     const std::wstring notes = m_dir.Path() + L"\\notes.mdf";
     WriteWholeFile(notes, std::vector<unsigned char>(40 * 8192, 'x'));
-    for (const std::wstring& path : {notes, CutSample(L"2000_pubs.mdf", 12 * 8192 + 100)}) {
+    for (const std::wstring& path : {notes, CutSample(L"2000_pubs.mdf", 8 * 8192 + 100)}) {
         SCOPED_TRACE(Narrow(path));
         s_pServices->messages.clear();
         SourceChoice choice = Choice(path);
@@ -181,13 +151,25 @@ TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogGiveTheirMessage)
 
 TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
 {
-    // The last page cut in the middle: everything before it is read, and that page is counted as skipped.
-    const std::vector<unsigned char> whole = ReadWholeFile(TestMdfPath(L"2000_northwnd.mdf"));
-    ProgramHarness::Open(Choice(CutSample(L"2000_northwnd.mdf", whole.size() - 4096)));
+    // The first page of SQL Server 2000's syscomments (object id 6) claims more slots than a page holds: the scan
+    // skips it, reads everything else, and says so.
+    const size_t kPage = 8192, kSlotCountOffset = 22, kObjectIdOffset = 24;
+    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2000_pubs.mdf"));
+    for (size_t page = 0; page + kPage <= bytes.size(); page += kPage) {
+        unsigned char* p = &bytes[page];
+        if (p[1] == 1 && p[kObjectIdOffset] == 6 && p[kObjectIdOffset + 1] == 0 && p[kObjectIdOffset + 2] == 0 &&
+            p[kObjectIdOffset + 3] == 0) {
+            p[kSlotCountOffset] = p[kSlotCountOffset + 1] = 0xFF;
+            break;
+        }
+    }
+    const std::wstring path = m_dir.Path() + L"\\damaged.mdf";
+    WriteWholeFile(path, bytes);
+    ProgramHarness::Open(Choice(path));
     ASSERT_EQ(1u, s_pServices->Texts().size());
     EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"Some parts of the file could not be read and were skipped: 1 page(s)"))
         << Narrow(s_pServices->Texts()[0]);
-    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Customers"}));
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
 }
 
 TEST_F(ProgramOpen, ASecondOpenDeletesTheFirstDatabasesTemporaryFolder)

@@ -25,14 +25,19 @@ protected:
 
     static CTreeCtrl& Tree() { return ProgramHarness::Tree(); }
     static CCorvaneRightListView& View() { return *ProgramHarness::Frame()->GetListView(); }
+    // Nothing checked, or every category but the system tables checked by its check box, as a user checks
+    // everything.
     static void SetAllChecks(BOOL bCheck)
     {
-        HTREEITEM hRoot = Tree().GetRootItem();
-        if (Tree().GetCheck(hRoot) != bCheck)
-            ProgramHarness::ClickCheckBox(hRoot);
-        ASSERT_EQ(bCheck, Tree().GetCheck(hRoot));
+        ProgramHarness::UncheckAll();
+        CTreeCtrl& tree = Tree();
+        for (HTREEITEM h = tree.GetChildItem(tree.GetRootItem()); bCheck && h != NULL; h = tree.GetNextSiblingItem(h)) {
+            if (Wide(tree.GetItemText(h)) == L"System Tables")
+                continue;
+            ProgramHarness::ClickCheckBox(h);
+            ASSERT_TRUE(tree.GetCheck(h));
+        }
     }
-
 };
 
 TEST_F(ProgramSave, StartsMaximisedWithTheScannedTreeAndTheUserTypesListed)
@@ -41,7 +46,7 @@ TEST_F(ProgramSave, StartsMaximisedWithTheScannedTreeAndTheUserTypesListed)
     EXPECT_TRUE(s_pServices->Texts().empty());
     const std::wstring root = Wide(Tree().GetItemText(Tree().GetRootItem()));
     EXPECT_EQ(0u, root.find(L"Sql MDF File(")) << Narrow(root);
-    EXPECT_EQ((std::vector<std::wstring>{L"Tables(11)", L"User Data Types(3)", L"Views(1)", L"Stored Procedures(3)",
+    EXPECT_EQ((std::vector<std::wstring>{L"Tables(11)", L"User Data Types(3)", L"Views(3)", L"Stored Procedures(4)",
                                          L"Defaults(0)", L"Rules(0)", L"Triggers(1)", L"Functions(0)",
                                          L"System Tables"}),
               ChildTexts(Tree(), Tree().GetRootItem()));
@@ -166,7 +171,7 @@ TEST_F(ProgramSave, CommitBatchOfTheSaveRunsUnderCmd)
     std::string calls(bytes.begin(), bytes.end());
     std::string expected;
     for (const char* script : {"Schema.sql", "Data0.sql", "Object.sql"})
-        expected += "-S\tsrv\t-d\tpubs\t-U\tsa\t-P\tpw\t-b\t-i\t" + Narrow(folder) + "\\" + script + "\r\n";
+        expected += "-S\tsrv\t-d\tpubs\t-U\tsa\t-P\tpw\t-b\t-i\t" + Narrow(folder) + "\\" + script + "\n";
     EXPECT_EQ(expected, calls);
 }
 

@@ -36,6 +36,14 @@ BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
     return FALSE;
 }
 
+// The same among dialog windows only (message boxes).
+BOOL CALLBACK MatchDialog(HWND hWnd, LPARAM lParam)
+{
+    wchar_t szClass[16] = {};
+    ::GetClassNameW(hWnd, szClass, 16);
+    return std::wstring(szClass) != L"#32770" || MatchWindow(hWnd, lParam);
+}
+
 BOOL CALLBACK FindTree(HWND hWnd, LPARAM lParam)
 {
     wchar_t szClass[64] = {};
@@ -89,7 +97,8 @@ public:
         return search.hFound;
     }
 
-    // Types the file and the folder into the source selection and presses Recover; waits until the tree is filled.
+    // Types the file and the folder into the source selection and presses Recover; waits until the open has ended
+    // with the tree filled.
     bool Recover(HWND hPage, const std::wstring& mdfPath, const std::wstring& tempFolder)
     {
         ::SendMessageW(::GetDlgItem(hPage, IDC_MDF_PATH), WM_SETTEXT, 0, (LPARAM)mdfPath.c_str());
@@ -99,7 +108,13 @@ public:
         HWND hTree = NULL;
         if (hMain != NULL)
             ::EnumChildWindows(hMain, FindTree, reinterpret_cast<LPARAM>(&hTree));
-        return hTree != NULL && PumpUntil([&] { return ::SendMessageW(hTree, TVM_GETCOUNT, 0, 0) > 0; }, 30000);
+        // The tree is disabled while the open runs and enabled again as it ends.
+        return hTree != NULL && PumpUntil(
+                                    [&] {
+                                        return ::SendMessageW(hTree, TVM_GETCOUNT, 0, 0) > 0 &&
+                                               ::IsWindowEnabled(hTree);
+                                    },
+                                    30000);
     }
 
     // Closes the main window and confirms; the program's exit code, or 0xFFFFFFFF when it did not end.
@@ -114,13 +129,7 @@ public:
         PumpUntil(
             [&] {
                 search.hFound = NULL;
-                ::EnumWindows(
-                    [](HWND hWnd, LPARAM lParam) -> BOOL {
-                        wchar_t szClass[16] = {};
-                        ::GetClassNameW(hWnd, szClass, 16);
-                        return std::wstring(szClass) != L"#32770" || MatchWindow(hWnd, lParam);
-                    },
-                    reinterpret_cast<LPARAM>(&search));
+                ::EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
                 return search.hFound != NULL;
             },
             20000);

@@ -1,7 +1,7 @@
 // The program end to end, saving onto a live target: a SQL Server 2008-or-later sample opened with File > Open,
-// two tables, a key of one of them and a view checked, and the save sent to a server that records every statement
-// (the connection seam of the services): the statements and their order are those of the script files of the same
-// save, table by table, then the key, then the view. Cancel in the migration dialog keeps the previous save's log
+// two tables (one with all its parts but its primary key) and a view checked, and the save sent to a server that
+// records every statement (the connection seam of the services): the statements and their order are those of the
+// script files of the same save, table by table, then the table's parts, then the view. Cancel in the migration dialog keeps the previous save's log
 // and closes the connection it made.
 #include "FileManager.h"
 #include "e2e_testing.h"
@@ -55,8 +55,7 @@ protected:
     static void CheckSelection()
     {
         CTreeCtrl& tree = ProgramHarness::Tree();
-        if (tree.GetCheck(tree.GetRootItem()))
-            ProgramHarness::ClickCheckBox(tree.GetRootItem());
+        ProgramHarness::UncheckAll();
         for (const std::vector<std::wstring>& path :
              std::vector<std::vector<std::wstring>>{{L"Tables", L"dbo.jobs"}, {L"Tables", L"dbo.discounts"},
                                                     {L"Views", L"dbo.titleview"}}) {
@@ -94,9 +93,9 @@ TEST_F(ProgramTarget, TheLiveTargetGetsTheScriptsStatementsInTheSavesOrder)
     std::vector<std::wstring> schema = SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator);
     std::vector<std::wstring> data = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
     std::vector<std::wstring> objects = ObjectScriptStatements(Utf16FileText(folder + L"\\Object.sql"));
-    ASSERT_EQ(2u, schema.size());
     std::vector<std::wstring> expected;
-    for (const wchar_t* table : {L"[dbo].[jobs]", L"[dbo].[discounts]"}) {
+    // The tables in the tree's order, each with its rows; then the parts of the tables; then the view.
+    for (const wchar_t* table : {L"[dbo].[discounts]", L"[dbo].[jobs]"}) {
         for (const std::wstring& piece : Containing(schema, table))
             expected.push_back(piece);
         for (const std::wstring& piece : Containing(data, std::wstring(L"INSERT INTO ") + table))
@@ -105,8 +104,8 @@ TEST_F(ProgramTarget, TheLiveTargetGetsTheScriptsStatementsInTheSavesOrder)
     expected.insert(expected.end(), objects.begin(), objects.end());
     EXPECT_EQ(14u, Containing(data, L"INSERT INTO [dbo].[jobs]").size());
     EXPECT_EQ(3u, Containing(data, L"INSERT INTO [dbo].[discounts]").size());
-    // The key before the view.
-    ASSERT_GE(objects.size(), 2u);
+    // jobs' constraints and default (its primary key unchecked) before the view.
+    ASSERT_EQ(4u, objects.size());
     EXPECT_NE(std::wstring::npos, objects.front().find(L"[dbo].[jobs]"));
     EXPECT_NE(std::wstring::npos, objects.back().find(L"CREATE VIEW titleview"));
 

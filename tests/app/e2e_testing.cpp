@@ -1,5 +1,7 @@
 #include "e2e_testing.h"
 
+#include "export_test_support.h"
+
 #include "CorvaneRightListView.h"
 #include "ProcessState.h"
 #include "resource.h"
@@ -39,11 +41,13 @@ void FillMigrationOptions(CWnd& dialog, const SaveChoice& choice, std::wstring* 
         ClickButton(dialog, IDCANCEL);
         return;
     }
+    // The batch-file destination is hidden by the template; its radio works as a shown one would. A save into a
+    // folder leaves it chosen for the next run of the dialog: the live target is chosen back the same way.
+    const int nDestination = choice.batchFolder.empty() ? IDC_DEST_AZURE : IDC_DEST_BATCH;
+    dialog.CheckRadioButton(IDC_DEST_AZURE, IDC_DEST_BATCH, nDestination);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nDestination, BN_CLICKED),
+                       (LPARAM)dialog.GetDlgItem(nDestination)->GetSafeHwnd());
     if (!choice.batchFolder.empty()) {
-        // The batch-file destination is hidden by the template; its radio works as a shown one would.
-        dialog.CheckRadioButton(IDC_DEST_AZURE, IDC_DEST_BATCH, IDC_DEST_BATCH);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEST_BATCH, BN_CLICKED),
-                           (LPARAM)dialog.GetDlgItem(IDC_DEST_BATCH)->GetSafeHwnd());
         dialog.SetDlgItemText(IDC_SAVING_FOLDER, choice.batchFolder.c_str());
     } else {
         dialog.SetDlgItemText(IDC_SERVER_NAME, _T("target.example"));
@@ -58,6 +62,15 @@ void FillMigrationOptions(CWnd& dialog, const SaveChoice& choice, std::wstring* 
         ::PostMessage(hCompletion, WM_COMMAND, IDOK, 0);
     });
     ClickButton(dialog, IDOK);
+    // A dialog that refused its values stays open: it is cancelled, so that the test goes on to its failure.
+    if (::IsWindow(dialog.GetSafeHwnd()) && dialog.IsWindowVisible()) {
+        RecordingServices* pServices = dynamic_cast<RecordingServices*>(&AppServices());
+        const std::vector<std::wstring> texts = pServices != nullptr ? pServices->Texts() : std::vector<std::wstring>();
+        ADD_FAILURE() << "the migration dialog did not close with OK: "
+                      << (texts.empty() ? std::string("no message") : Narrow(texts.back()));
+        ClickButton(dialog, IDCANCEL);
+        return;
+    }
     if (choice.afterConfirm)
         choice.afterConfirm();
 }
@@ -155,6 +168,15 @@ HTREEITEM ProgramHarness::Item(const std::vector<std::wstring>& fromCategory)
 void ProgramHarness::ClickCheckBox(HTREEITEM hItem)
 {
     PostClick(Tree().GetSafeHwnd(), PointOnItem(Tree(), hItem, partCheckBox));
+}
+
+void ProgramHarness::UncheckAll()
+{
+    CTreeCtrl& tree = Tree();
+    if (!tree.GetCheck(tree.GetRootItem()))
+        ClickCheckBox(tree.GetRootItem());
+    ClickCheckBox(tree.GetRootItem());
+    EXPECT_FALSE(tree.GetCheck(tree.GetRootItem()));
 }
 
 void ProgramHarness::ClickLabel(HTREEITEM hItem)

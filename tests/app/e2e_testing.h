@@ -75,6 +75,8 @@ public:
     static HTREEITEM Item(const std::vector<std::wstring>& fromCategory);
     // A click on the item's check box or label, as the mouse makes it.
     static void ClickCheckBox(HTREEITEM hItem);
+    // Nothing checked, through the root's check box (which sets the whole tree to the opposite of its own state).
+    static void UncheckAll();
     static void ClickLabel(HTREEITEM hItem);
 };
 

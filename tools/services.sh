@@ -35,6 +35,11 @@ mdf_start_services() {
   # Wine's background services outlive the program that started them and keep its standard handles open; started
   # here, away from any caller's pipes, a test runner never waits on them.
   "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+  # Wine closes the desktop (and its explorer process) a moment after its last program ends, and the next program
+  # waits for a new one; on some machines that costs twenty seconds a program. One idle command interpreter keeps
+  # the desktop open for the whole run. It waits on a pipe that ends when this shell does, and the server's
+  # shutdown at stop ends it too.
+  tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
   if [ -n "${MDF_PG_ROOT:-}" ]; then
     mdf_start_postgres || return 1
   fi

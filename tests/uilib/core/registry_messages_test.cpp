@@ -63,10 +63,8 @@ TEST(RegisteredMessages, EveryNameRegisteredOnceInTheStatedOrder)
         EXPECT_EQ(::RegisterWindowMessageW(pMessages[i].name), *pMessages[i].id);
         EXPECT_GE(*pMessages[i].id, 0xC000u);
     }
-    // New atoms are handed out in increasing order, so the library's own names (the common find dialog's may
-    // exist already) were registered in table order.
-    for (int i = 2; i < nCount; i++)
-        EXPECT_GT(*pMessages[i].id, *pMessages[i - 1].id) << i;
+    // The numbers themselves say nothing about order: the atom table is shared by every process of the window
+    // station, and another program of the library may have registered any of these names first.
     EXPECT_EQ(UIXM_APPBAR_CALLBACK, UIX_APPBAR_SHELL_CALLBACK);
 }
 

@@ -421,10 +421,17 @@ TEST_F(OleTest, DragNearAViewsEdgeScrollsIt)
     DWORD dwEffect = DROPEFFECT_COPY;
     ASSERT_EQ(S_OK, pTarget->DragEnter((LPDATAOBJECT)data.GetInterface(&IID_IDataObject), MK_LBUTTON, pt, &dwEffect));
     EXPECT_TRUE(dwEffect & DROPEFFECT_SCROLL);
-    ::Sleep(5);
-    dwEffect = DROPEFFECT_COPY;
-    pTarget->DragOver(MK_LBUTTON, pt, &dwEffect);
-    int nScrolled = pView->GetScrollPosition().y;
+    // The delay is measured in system ticks, which Wine advances in steps of its own: hover over the edge as a
+    // user would, until the first step has passed.
+    const DWORD dwStart = ::GetTickCount();
+    int nScrolled = 0;
+    while (nScrolled == 0 && ::GetTickCount() - dwStart < 5000) {
+        ::Sleep(1);
+        dwEffect = DROPEFFECT_COPY;
+        pTarget->DragOver(MK_LBUTTON, pt, &dwEffect);
+        EXPECT_TRUE(dwEffect & DROPEFFECT_SCROLL);
+        nScrolled = pView->GetScrollPosition().y;
+    }
     EXPECT_GT(nScrolled, 0);
 
     // Back in the middle: the view's own answer, no more scrolling.

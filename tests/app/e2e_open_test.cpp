@@ -50,9 +50,7 @@ protected:
     static void SetUpTestSuite()
     {
         BeginSuite();
-        SourceChoice cancel;
-        cancel.bCancel = true;
-        s_bStarted = ProgramHarness::Start(cancel);
+        s_bStarted = ProgramHarness::StartCancelled();
     }
 
     SourceChoice Choice(const std::wstring& mdfPath)

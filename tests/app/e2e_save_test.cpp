@@ -129,10 +129,7 @@ TEST_F(ProgramSave, CommitBatchOfTheSaveRunsUnderCmd)
     SetAllChecks(FALSE);
     ProgramHarness::ClickCheckBox(ProgramHarness::Item({L"Tables", L"dbo.jobs"}));
     ScratchDir saves(L"e2b");
-    SaveChoice choice;
-    choice.batchFolder = saves.Path();
-    EXPECT_EQ(L"Saving done successfully...", ProgramHarness::Save(choice));
-    const std::wstring folder = OnlySubfolder(saves.Path());
+    const std::wstring folder = ProgramHarness::SaveIntoFolder(saves.Path());
     ASSERT_NE(L"", folder);
 
     const std::wstring bin = saves.Path() + L"\\bin";

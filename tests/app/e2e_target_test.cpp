@@ -40,9 +40,7 @@ protected:
     {
         BeginSuite();
         // Started with the source selection cancelled: an empty window, and then File > Open.
-        SourceChoice cancel;
-        cancel.bCancel = true;
-        s_bStarted = ProgramHarness::Start(cancel);
+        s_bStarted = ProgramHarness::StartCancelled();
         if (s_bStarted)
             ProgramHarness::Open(SampleChoice(L"2014_pubs.mdf"));
     }
@@ -85,10 +83,7 @@ TEST_F(ProgramTarget, TheLiveTargetGetsTheScriptsStatementsInTheSavesOrder)
     CheckSelection();
     // The same selection into script files first.
     ScratchDir saves(L"e2f");
-    SaveChoice batch;
-    batch.batchFolder = saves.Path();
-    ASSERT_EQ(L"Saving done successfully...", ProgramHarness::Save(batch));
-    const std::wstring folder = OnlySubfolder(saves.Path());
+    const std::wstring folder = ProgramHarness::SaveIntoFolder(saves.Path());
     ASSERT_NE(L"", folder);
     std::vector<std::wstring> schema = SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator);
     std::vector<std::wstring> data = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);

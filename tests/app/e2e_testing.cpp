@@ -108,6 +108,13 @@ BOOL ProgramHarness::Start(const SourceChoice& choice)
     return bStarted;
 }
 
+BOOL ProgramHarness::StartCancelled()
+{
+    SourceChoice cancel;
+    cancel.bCancel = true;
+    return Start(cancel);
+}
+
 void ProgramHarness::Open(const SourceChoice& choice)
 {
     AnswerSourceSelection(choice);
@@ -125,6 +132,17 @@ std::wstring ProgramHarness::Save(const SaveChoice& choice)
     PressChord(Tree().GetSafeHwnd(), VK_CONTROL, 'S');
     StopWatching();
     return completion;
+}
+
+std::wstring ProgramHarness::SaveIntoFolder(const std::wstring& folder)
+{
+    SaveChoice choice;
+    choice.batchFolder = folder;
+    const std::wstring completion = Save(choice);
+    EXPECT_EQ(L"Saving done successfully...", completion);
+    const std::wstring output = OnlySubfolder(folder);
+    EXPECT_NE(L"", output);
+    return completion == L"Saving done successfully..." ? output : std::wstring();
 }
 
 void ProgramHarness::Close()

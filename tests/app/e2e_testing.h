@@ -60,12 +60,17 @@ public:
     static void AnswerSourceSelection(const SourceChoice& choice);
     // The whole start-up, the source selection answered inside it. The result of the application's start-up.
     static BOOL Start(const SourceChoice& choice);
+    // The start-up with the source selection cancelled: the empty main window.
+    static BOOL StartCancelled();
     // File > Open with the source selection answered.
     static void Open(const SourceChoice& choice);
 
     // The save command (Ctrl+S) with the migration dialog and then the completion window answered; the text the
     // completion window showed (empty when it did not show).
     static std::wstring Save(const SaveChoice& choice);
+    // A save into script files under the folder that ends with the success text; the output folder it made (empty,
+    // with the test failed, otherwise).
+    static std::wstring SaveIntoFolder(const std::wstring& folder);
 
     // Closes the program as the user does, confirming, and forgets the quit message the closing posts.
     static void Close();

@@ -1,5 +1,5 @@
 // The program end to end, opening files: Stop during a scan, a file whose version automatic detection refuses,
-// files that are not databases or are cut short, a damaged file whose skipped parts are counted for the user, and
+// a catalog without any object the tool lists, files that are not databases or are cut short, a damaged file whose skipped parts are counted for the user, and
 // a second open that replaces the first database's temporary folder. After each the program stays usable.
 #include "CorvaneMessages.h"
 #include "FileManager.h"
@@ -128,6 +128,31 @@ TEST_F(ProgramOpen, AVersionAutomaticDetectionRefusesIsChosenByHandOnTheReopened
     StopWatching();
     EXPECT_EQ(0u, RootText().find(L"Sql MDF File("));
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables"}));
+}
+
+TEST_F(ProgramOpen, ACatalogWithoutObjectsOfAnyListedTypeFindsNoObject)
+{
+    // SQL Server 2000: every sysobjects record, wherever a copy of it lies (a record starts with status bytes
+    // 0x30 0x00 and the fixed part's length, 42, whose high byte may be a sector's torn bits; it holds its two-letter
+    // type at bytes 8 and 9) gets a type the tool does not list. The catalog is still found, and holds nothing to
+    // show.
+    const size_t kTypeOffset = 8;
+    const unsigned char kRecordStart[] = {0x30, 0x00, 42};
+    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2000_pubs.mdf"));
+    for (size_t at = 0; at + kTypeOffset + 2 < bytes.size(); at++) {
+        unsigned char* p = &bytes[at];
+        const bool bTypeText = isupper(p[kTypeOffset]) && (isupper(p[kTypeOffset + 1]) || p[kTypeOffset + 1] == ' ');
+        if (bTypeText && std::equal(std::begin(kRecordStart), std::end(kRecordStart), p))
+            p[kTypeOffset] = p[kTypeOffset + 1] = 'Z';
+    }
+    const std::wstring path = m_dir.Path() + L"\\typeless.mdf";
+    WriteWholeFile(path, bytes);
+    ProgramHarness::Open(Choice(path));
+    EXPECT_EQ((std::vector<std::wstring>{L"No object(s) is found.\r\nEither the database is highly corrupted or you "
+                                         L"have selected the \r\nwrong SQL version."}),
+              s_pServices->Texts());
+    EXPECT_TRUE(TreeIsEmpty());
+    ExpectUsable();
 }
 
 TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogGiveTheirMessage)

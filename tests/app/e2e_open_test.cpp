@@ -1,6 +1,7 @@
 // The program end to end, opening files: Stop during a scan, a file whose version automatic detection refuses,
-// a catalog without any object the tool lists, files that are not databases or are cut short, a damaged file whose skipped parts are counted for the user, and
-// a second open that replaces the first database's temporary folder. After each the program stays usable.
+// a catalog without any object the tool lists, files that are not databases or are cut short, a damaged file whose
+// skipped parts are counted for the user, and a second open that replaces the first database's temporary folder.
+// After each the program stays usable.
 #include "CorvaneMessages.h"
 #include "FileManager.h"
 #include "ProcessState.h"

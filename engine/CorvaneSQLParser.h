@@ -81,6 +81,9 @@ public:
     // Every loop of the engine that reads pages or rows calls it and stops its work on true.
     bool PollPump();
 
+    // Whether the last error is the version detection's: the version must be chosen by hand.
+    bool IsVersionNotIdentified() const;
+
     // ---- Page reading (CorvaneSQLParser_Pages.cpp; the file is m_File, PageFile.h) -----------------
     // Polls the pump, then reads page nPage into the object's own page buffer and returns its next and
     // previous page links. Both links are 0 when the user aborted or the page could not be read whole.

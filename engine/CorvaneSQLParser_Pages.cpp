@@ -21,6 +21,11 @@ bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
     return true;
 }
 
+bool CCorvaneSQLParser::IsVersionNotIdentified() const
+{
+    return m_strLastError == kVersionNotIdentifiedText;
+}
+
 bool CCorvaneSQLParser::DetectSqlVersion(bool bAdvancedScan)
 {
     if (m_nSqlVersion != kSqlVersionAutoDetect || !HoldsBootVersion(m_nFileSize))

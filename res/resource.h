@@ -159,3 +159,18 @@
 #define IDS_REPORT_COLUMN_SOURCE        2116
 #define IDS_REPORT_COLUMN_DESTINATION   2117
 #define IDS_REPORT_PANE                 2118
+
+// The application object: the About box (template 100) and the start-up's OLE failure (string 100).
+#define IDD_ABOUTBOX                    100
+#define IDS_OLE_INIT_FAILED             100
+#define IDC_ABOUT_TEXT                  1010
+#define IDC_ABOUT_HOMEPAGE              1039
+#define IDC_ABOUT_SALES                 1040
+#define IDC_ABOUT_SUPPORT               1041
+
+// Texts of the open and save commands.
+#define IDS_MSG_USER_ABORTED            2119
+#define IDS_MSG_NO_OBJECTS_FOUND        2120
+#define IDS_MSG_NO_DATABASE_OPENED      2121
+#define IDS_MSG_SELECT_OBJECTS          2122
+#define IDS_MSG_PARTS_NOT_READ          2123

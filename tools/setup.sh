@@ -6,7 +6,7 @@ need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 for pkg in cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools \
            wine wine64 fonts-wine xvfb googletest imagemagick procps ccache g++ \
-           unixodbc odbc-postgresql postgresql iproute2; do
+           unixodbc odbc-postgresql postgresql iproute2 x11-utils; do
   have "$pkg" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "FileManager.h"
+#include "InstanceMarker.h"
 #include "LocalFolder.h"
 #include "MainWindowRequests.h"
 #include "UIXGlobalData.h"
@@ -16,8 +17,6 @@ const COLORREF kLinkTextColor = 0xFF0000;
 const UINT kVersionRadios[] = {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008, IDC_VERSION_2012};
 
 } // namespace
-
-const TCHAR CPageDlg2::kTempFolderName[] = _T("CorvaneTempData\\");
 
 BEGIN_MESSAGE_MAP(CPageDlg2, CPropertyPage)
     ON_BN_CLICKED(IDC_BROWSE_MDF, OnBrowseMdf)
@@ -177,7 +176,7 @@ BOOL CPageDlg2::CheckTempFolder()
     case localFolderFound:
         break;
     }
-    m_strTempFolder += kTempFolderName;
+    m_strTempFolder += CInstanceMarker::TempFolderName();
     if (m_strTempFolder.GetLength() > kMaxTempRootLength) {
         AppMessageBox(IDS_MSG_TEMP_PATH_TOO_LONG);
         return FALSE;

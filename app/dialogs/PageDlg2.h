@@ -19,8 +19,6 @@ public:
     enum { versionAutomatic = -1, version2000 = 0, version2005 = 1, version2008AndLater = 2 };
     // The scan mode.
     enum { scanStandard = 0, scanAdvanced = 1 };
-    // The folder made under the chosen location for the temporary files.
-    static const TCHAR kTempFolderName[];
     // The temporary root, with that folder name, may be at most this long.
     static const int kMaxTempRootLength = 200;
 

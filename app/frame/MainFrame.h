@@ -7,7 +7,8 @@
 //
 // Source files: MainFrame.cpp (creation, bars, look, pump, closing, keys, system commands, options),
 // MainFrameMessages.cpp (abort, temporary folder, progress, help, record paging, target connection),
-// MainFramePreview.cpp (the preview of a tree item).
+// MainFramePreview.cpp (the preview of a tree item), MainFrameOpen.cpp (the open command),
+// MainFrameSave.cpp (the save command).
 #pragma once
 #include "CorvaneExporter.h"
 #include "CorvaneSQLParser.h"
@@ -17,6 +18,7 @@
 #include "DlgSavingMode.h"
 #include "DlgTempClean.h"
 #include "PellamDockView.h"
+#include "SaveSelection.h"
 
 #include <afxcontrolbars.h>
 #include <afxext.h>
@@ -117,6 +119,26 @@ public:
     // Maps the item to its object kind (and owning table) and asks the engine to show it.
     void PreviewTreeObject(HTREEITEM hItem);
 
+    // ---- The open command (MainFrameOpen.cpp) ---------------------------------------------------------------
+    // File > Open, the toolbar's Open, Ctrl+O and UWM_OPEN_DATABASE: the source selection, then the scan.
+    afx_msg void OnSelectDatabase();
+    afx_msg LRESULT OnOpenDatabaseMessage(WPARAM wParam, LPARAM lParam);
+    // A new engine for the file scans it while the progress window runs; the tree is built from what it found.
+    // A failed automatic version detection opens the source selection again once the open command has returned.
+    void RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
+                         int nRecordPageMapSwitch, int nScanMode);
+    // The user-type catalog table of the database's version as rows of the record list.
+    void ShowUserTypes();
+
+    // ---- The save command (MainFrameSave.cpp) ---------------------------------------------------------------
+    afx_msg void OnSaveObjects();
+    // Appends the text of every checked child of the category; with a list, also what is checked under each.
+    void CollectCheckedChildren(CTreeCtrl* pTree, HTREEITEM hCategory, CStringArray& names,
+                                CTableDepObjectList* pTableParts);
+    void CollectTableSelections(HTREEITEM hTable, CTreeCtrl* pTree, CTableDepObjectList& tableParts);
+    // What runs after the migration dialog closed with OK: the export of the selection and the completion window.
+    void SaveSelectedObjects(const ST_SaveSelection& selection);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     int OnCreateFrame(LPCREATESTRUCT lpCreateStruct);
@@ -149,6 +171,14 @@ private:
     BOOL IsInBannerArea(CPoint ptScreen) const;
     void OnBannerMessage(const MSG* pMsg);
     void SendToListView(UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The tree emptied ("no database"), the script pane and the record list with its columns.
+    void ClearDatabaseViews();
+    // Tells the user how much the scan could not read, when anything.
+    void ReportUnreadParts(const CDamageReport& damage);
+    // Every selected object handed to the export in the fixed order, and commit.bat in batch mode.
+    void ExportSelection(const ST_SaveSelection& selection, BOOL bBatchMode);
+    // Closes and deletes the save's target connection; its failures are dropped.
+    void CloseTargetDatabase();
     void DeleteTemporaryFolders();
     // Next, Previous or Refresh: the paging cursor moved and one page of records loaded.
     LRESULT LoadRecordPage(ERecordPageMove move);

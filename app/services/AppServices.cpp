@@ -1,5 +1,7 @@
 #include "AppServices.h"
 
+#include "ADOTargetConnection.h"
+
 #include "ProductInfo.h"
 #include "UIXShellAccess.h"
 
@@ -69,6 +71,11 @@ BOOL CAppServices::OpenLink(LPCTSTR lpszAddress, int nShowCmd)
 UINT CAppServices::DriveTypeOf(LPCTSTR lpszRoot)
 {
     return ::GetDriveType(lpszRoot);
+}
+
+ITargetConnection* CAppServices::NewTargetConnection()
+{
+    return new CADOTargetConnection;
 }
 
 CAppServices& AppServices()

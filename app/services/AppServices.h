@@ -1,10 +1,12 @@
 // AppServices.h - the program's calls to the world outside its own windows: message boxes, the file and folder
 // choosers, opening a web page or mail link, and the kind of a drive. Every window of the program goes through
 // here, so a test puts a recording stand-in in place of the real calls with SetAppServices.
-//   CAppServices        the real calls (each one virtual, so a stand-in overrides what it needs)
+//   CAppServices        the real calls, and the connection to a save's live target (each one virtual, so a stand-in overrides what it needs)
 //   AppServices, SetAppServices, AppMessageBox
 //   ChooseFolderOffCdRom, IsOnCdRomDrive, WipeSecret
 #pragma once
+#include "TargetConnection.h"
+
 #include <afxwin.h>
 
 class CAppServices
@@ -25,6 +27,8 @@ public:
     virtual BOOL OpenLink(LPCTSTR lpszAddress, int nShowCmd = SW_SHOWNORMAL);
     // DRIVE_* of a drive root such as "D:\".
     virtual UINT DriveTypeOf(LPCTSTR lpszRoot);
+    // A new connection to a live server for a save's target (ADO's Connection object), owned by the caller.
+    virtual ITargetConnection* NewTargetConnection();
 };
 
 // The services in force: the real ones unless a stand-in was set.

@@ -4,6 +4,8 @@
 #include <tchar.h>
 
 const TCHAR kProductName[] = _T("Halvergate");
+// The About box's text: the product with its version and the maker's rights notice.
+const TCHAR kAboutText[] = _T("Halvergate 1.0\r\nCopyright (C) 2026 The Halvergate developers. All rights reserved.");
 
 const TCHAR kHomePageUrl[] = _T("https://www.halvergate.example/");
 const TCHAR kHelpPageUrl[] = _T("https://www.halvergate.example/help/");

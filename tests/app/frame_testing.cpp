@@ -125,6 +125,10 @@ std::vector<std::wstring> ChildTexts(CTreeCtrl& tree, HTREEITEM hParent)
 CPoint PointOnItem(CTreeCtrl& tree, HTREEITEM hItem, TreeItemPart part)
 {
     tree.EnsureVisible(hItem);
+    // A long label scrolls the tree sideways into view, its check box and icon out of it: those want the left
+    // edge.
+    if (part != partLabel)
+        tree.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
     CRect rectText;
     tree.GetItemRect(hItem, rectText, TRUE);
     const int y = rectText.CenterPoint().y;

@@ -10,24 +10,6 @@
 
 namespace {
 
-std::wstring GoldenDir(const std::wstring& sample)
-{
-    std::wstring dir = GOLDEN_DIR;
-    for (wchar_t& c : dir)
-        if (c == L'/')
-            c = L'\\';
-    std::wstring name = sample.substr(0, sample.rfind(L'.'));
-    return dir + L"\\" + name;
-}
-
-std::map<std::wstring, std::vector<unsigned char>> ReadGolden(const std::wstring& dir)
-{
-    std::map<std::wstring, std::vector<unsigned char>> files;
-    for (const std::wstring& name : ListFiles(dir))
-        files[name] = ReadWholeFile(dir + L"\\" + name);
-    return files;
-}
-
 void WriteGolden(const std::wstring& dir, const std::map<std::wstring, std::vector<unsigned char>>& files)
 {
     RemoveTree(dir);
@@ -49,32 +31,12 @@ TEST_P(GoldenSave, EqualsTheGoldenFolder)
     EXPECT_EQ("", FailureLines(save.ErrorLog()));
     std::map<std::wstring, std::vector<unsigned char>> output = NormalisedOutput(folder);
 
-    const std::wstring golden = GoldenDir(sample);
+    const std::wstring golden = GoldenDir(GOLDEN_DIR, sample);
     const wchar_t* pszUpdate = _wgetenv(L"MDF_UPDATE_GOLDEN");
     if (pszUpdate != nullptr && std::wstring(pszUpdate) == L"1" && std::get<1>(GetParam()) == kScanModeStandard)
         WriteGolden(golden, output);
 
-    std::map<std::wstring, std::vector<unsigned char>> expected = ReadGolden(golden);
-    ASSERT_FALSE(expected.empty()) << "no golden folder " << Narrow(golden);
-    std::vector<std::wstring> outputNames, expectedNames;
-    for (const auto& file : output)
-        outputNames.push_back(file.first);
-    for (const auto& file : expected)
-        expectedNames.push_back(file.first);
-    EXPECT_EQ(expectedNames, outputNames);
-    for (const auto& file : expected) {
-        auto found = output.find(file.first);
-        if (found == output.end())
-            continue;
-        if (found->second == file.second)
-            continue;
-        // The first difference, as text where the file is a script.
-        size_t at = 0;
-        while (at < file.second.size() && at < found->second.size() && file.second[at] == found->second[at])
-            at++;
-        ADD_FAILURE() << Narrow(file.first) << " differs from byte " << at << " on (golden " << file.second.size()
-                      << " bytes, output " << found->second.size() << " bytes)";
-    }
+    ExpectGoldenFolder(golden, output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, GoldenSave,

@@ -283,14 +283,7 @@ TEST(ObjectScriptsOnTarget, AreTheStatementsOfObjectSql)
             objects.push_back(item);
     }
     std::wstring folder = sample.SaveToFolder(objects);
-    std::vector<std::wstring> expected;
-    for (std::wstring piece : SplitScript(Utf16FileText(folder + L"\\Object.sql"), L"\r\nGO\r\n")) {
-        const std::wstring end = L"\r\n--'";
-        if (piece.size() >= end.size() && piece.compare(piece.size() - end.size(), end.size(), end) == 0)
-            piece.erase(piece.size() - end.size());
-        if (!piece.empty() && piece != L"\r\nGO")
-            expected.push_back(piece);
-    }
+    std::vector<std::wstring> expected = ObjectScriptStatements(Utf16FileText(folder + L"\\Object.sql"));
 
     DeleteFileW(sample.ErrorLog().c_str());
     std::vector<std::wstring> statements;

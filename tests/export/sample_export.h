@@ -5,6 +5,7 @@
 //   SaveAll        - hands every object of the list to the export
 //   NormalisedOutput, AllDataScripts, CountOccurrences - an output folder read back
 //   FailureLines   - what an error log says failed
+//   GoldenDir, ExpectGoldenFolder - the golden folder of a sample, and an output folder compared with it
 //   RowsTheEngineReads - a table's rows counted through the record pass, for comparison with the export
 #pragma once
 #include <afx.h>
@@ -278,4 +279,41 @@ inline size_t RowsTheEngineReads(CCorvaneSQLParser& engine, int nObjectId)
     }
     engine.m_bExportMode = bExport;
     return static_cast<size_t>(table.m_Rows.GetCount());
+}
+
+// ---- Golden folders ---------------------------------------------------------------------------------------------
+
+// The golden folder of a sample ("2000_pubs.mdf" -> "<golden>\2000_pubs") under the folder the build names.
+inline std::wstring GoldenDir(std::wstring dir, const std::wstring& sample)
+{
+    for (wchar_t& c : dir)
+        if (c == L'/')
+            c = L'\\';
+    return dir + L"\\" + sample.substr(0, sample.rfind(L'.'));
+}
+
+// Every file of the golden folder, byte for byte, and no other, in a normalised output folder.
+inline void ExpectGoldenFolder(const std::wstring& golden, const std::map<std::wstring, std::vector<unsigned char>>& output)
+{
+    std::map<std::wstring, std::vector<unsigned char>> expected;
+    for (const std::wstring& name : ListFiles(golden))
+        expected[name] = ReadWholeFile(golden + L"\\" + name);
+    ASSERT_FALSE(expected.empty()) << "no golden folder " << Narrow(golden);
+    std::vector<std::wstring> outputNames, expectedNames;
+    for (const auto& file : output)
+        outputNames.push_back(file.first);
+    for (const auto& file : expected)
+        expectedNames.push_back(file.first);
+    EXPECT_EQ(expectedNames, outputNames);
+    for (const auto& file : expected) {
+        auto found = output.find(file.first);
+        if (found == output.end() || found->second == file.second)
+            continue;
+        // The first difference, as text where the file is a script.
+        size_t at = 0;
+        while (at < file.second.size() && at < found->second.size() && file.second[at] == found->second[at])
+            at++;
+        ADD_FAILURE() << Narrow(file.first) << " differs from byte " << at << " on (golden " << file.second.size()
+                      << " bytes, output " << found->second.size() << " bytes)";
+    }
 }

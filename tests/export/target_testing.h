@@ -2,6 +2,7 @@
 //   RecordingConnection - stands behind CADODatabase; fails each statement that contains a chosen text, as the
 //                         server would, with the server's kind of description
 //   SplitScript         - a script file's statements, split at the GO lines their writers put after them
+//   ObjectScriptStatements - the statements of Object.sql as the live target receives them
 #pragma once
 #include <string>
 #include <vector>
@@ -49,4 +50,19 @@ inline std::vector<std::wstring> SplitScript(const std::wstring& text, const std
             return pieces;
         start = at + separator.size();
     }
+}
+
+// The statements of Object.sql's text as the live target gets them: split at the GO lines, each without the
+// comment closer the script puts after a text it cannot end itself, empty pieces and the closing GO left out.
+inline std::vector<std::wstring> ObjectScriptStatements(const std::wstring& text)
+{
+    std::vector<std::wstring> statements;
+    for (std::wstring piece : SplitScript(text, L"\r\nGO\r\n")) {
+        const std::wstring end = L"\r\n--'";
+        if (piece.size() >= end.size() && piece.compare(piece.size() - end.size(), end.size(), end) == 0)
+            piece.erase(piece.size() - end.size());
+        if (!piece.empty() && piece != L"\r\nGO")
+            statements.push_back(piece);
+    }
+    return statements;
 }

@@ -1,0 +1,60 @@
+#include "AboutDlg.h"
+
+#include "AppServices.h"
+#include "ProductInfo.h"
+#include "UIXGlobalData.h"
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+    ON_WM_CTLCOLOR()
+    ON_BN_CLICKED(IDC_ABOUT_HOMEPAGE, OnHomePageLink)
+    ON_BN_CLICKED(IDC_ABOUT_SALES, OnSalesLink)
+    ON_BN_CLICKED(IDC_ABOUT_SUPPORT, OnSupportLink)
+END_MESSAGE_MAP()
+
+CAboutDlg::CAboutDlg() : CDialog(IDD)
+{
+    m_brush.CreateSolidBrush(kBackgroundColor);
+}
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ABOUT_HOMEPAGE, m_homePageLink);
+    DDX_Control(pDX, IDC_ABOUT_SALES, m_salesLink);
+    DDX_Control(pDX, IDC_ABOUT_SUPPORT, m_supportLink);
+}
+
+BOOL CAboutDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetDlgItemText(IDC_ABOUT_TEXT, kAboutText);
+    for (CMYUIXURLLinkButton* pLink : {&m_homePageLink, &m_salesLink, &m_supportLink})
+        pLink->SendMessage(WM_SETFONT, (WPARAM)g_uixGlobalData.fontUnderline.GetSafeHandle(), TRUE);
+    return TRUE;
+}
+
+HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    HBRUSH hBrush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (nCtlColor == CTLCOLOR_STATIC)
+        pDC->SetBkMode(TRANSPARENT);
+    const int nID = pWnd != NULL ? pWnd->GetDlgCtrlID() : 0;
+    if (nID == IDC_ABOUT_SALES || nID == IDC_ABOUT_SUPPORT)
+        return m_brush;
+    return hBrush;
+}
+
+void CAboutDlg::OnHomePageLink()
+{
+    AppServices().OpenLink(kHomePageUrl, SW_SHOWNORMAL);
+}
+
+void CAboutDlg::OnSalesLink()
+{
+    AppServices().OpenLink(kSalesMailUrl, SW_SHOWNORMAL);
+}
+
+void CAboutDlg::OnSupportLink()
+{
+    AppServices().OpenLink(kSupportMailUrl, SW_SHOWNORMAL);
+}

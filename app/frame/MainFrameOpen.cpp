@@ -1,0 +1,164 @@
+// The open command: the source selection, the scan of the chosen file by a new engine while the progress window
+// runs, the object tree built from what the scan found and the user data types listed in the record list.
+#include "MainFrame.h"
+
+#include "AppServices.h"
+#include "CorvaneLeftTreeView.h"
+#include "CorvaneMessages.h"
+#include "FileManager.h"
+#include "PageDlg2.h"
+#include "ProcessState.h"
+#include "resource.h"
+
+namespace {
+
+// The user-type catalog tables: SQL Server 2005 and later, and SQL Server 2000.
+const TCHAR kUserTypesCatalog[] = _T("sys.sysscalartypes");
+const TCHAR kUserTypesCatalog2000[] = _T("dbo.systypes");
+
+// Dispatches whatever is pending, as the window would between two commands.
+void DispatchPendingMessages()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
+} // namespace
+
+void CMainFrame::OnSelectDatabase()
+{
+    if (g_processState.bBusy)
+        return;
+    CPageDlg2 page;
+    if (page.DoModal() != IDOK)
+        return;
+    DispatchPendingMessages();
+    m_bAbort = 0;
+    ClearDatabaseViews();
+    ResetRecordLabels();
+    DispatchPendingMessages();
+
+    CTreeCtrl* pTree = GetTreeCtrl();
+    CListCtrl* pList = GetListCtrl();
+    if (pTree != NULL)
+        pTree->EnableWindow(FALSE);
+    g_processState.bBusy = 1;
+    RecoverDatabase(page.GetMdfPath(), page.GetTempFolder(), page.GetVersionChoice(), page.GetRecordPageMapSwitch(),
+                    page.GetScanMode());
+    ShowUserTypes();
+    if (pTree != NULL)
+        pTree->EnableWindow(TRUE);
+    if (pList != NULL)
+        pList->EnableWindow(TRUE);
+    if (pTree != NULL)
+        pTree->SetFocus();
+    g_processState.bBusy = 0;
+
+    // Posted only now: the pump of the command itself would dispatch it while the command still runs.
+    if (m_pEngine != NULL && m_pEngine->IsVersionNotIdentified())
+        PostMessage(UWM_OPEN_DATABASE);
+    if (m_bAbort) {
+        ClearDatabaseViews();
+        // The engine stays for the next open, which deletes it; only the file is let go now.
+        if (m_pEngine != NULL)
+            m_pEngine->m_File.Close();
+        AppMessageBox(IDS_MSG_USER_ABORTED, MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+LRESULT CMainFrame::OnOpenDatabaseMessage(WPARAM, LPARAM)
+{
+    OnSelectDatabase();
+    return 1;
+}
+
+void CMainFrame::ClearDatabaseViews()
+{
+    if (CTreeCtrl* pTree = GetTreeCtrl())
+        pTree->DeleteAllItems();
+    m_treeNodes.Reset();
+    if (CEdit* pEdit = GetScriptEdit())
+        pEdit->SetWindowText(_T(""));
+    ClearRecordList(GetListCtrl());
+}
+
+void CMainFrame::RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
+                                 int nRecordPageMapSwitch, int nScanMode)
+{
+    m_pProgressDialog->BeginStages();
+    m_pProgressDialog->ShowWindow(SW_SHOW);
+    MainFramePumpMessages(0, this);
+
+    if (m_pEngine != NULL) {
+        ReplaceEngine(NULL);
+        // The previous database's spool, column information and log go with it.
+        DeleteFolderTree(m_strTempRoot);
+        CreateFolderTree(m_strTempRoot);
+    }
+    SetTempRoot(strTempFolder);
+
+    CCorvaneSQLParser* pEngine = new CCorvaneSQLParser;
+    pEngine->m_pfnPump = MainFramePumpMessages;
+    pEngine->m_pPumpData = this;
+    pEngine->m_bRecordPageMap = nRecordPageMapSwitch == 0;
+    pEngine->m_bSkipPageIdCheck = m_bAllPagesCorrupted != 0;
+    pEngine->m_nScanMode = nScanMode;
+    pEngine->m_nSqlVersion = nVersionChoice;
+    ReplaceEngine(pEngine);
+
+    CTreeCtrl* pTree = GetTreeCtrl();
+    CString strError;
+    if (!pEngine->OpenDatabase(strMdfPath)) {
+        strError = pEngine->GetLastErrorText();
+        if (!strError.IsEmpty())
+            AppMessageBox(strError, MB_OK | MB_ICONERROR);
+    } else if (!m_bAbort) {
+        if (pEngine->m_ObjectIds.IsEmpty()) {
+            AppMessageBox(IDS_MSG_NO_OBJECTS_FOUND, MB_OK | MB_ICONINFORMATION);
+        } else if (pTree != NULL) {
+            m_treeNodes.SetPump(MainFramePumpMessages, this);
+            m_treeNodes.BuildObjectTree(pEngine, pTree);
+        }
+        ReportUnreadParts(pEngine->GetScanDamage());
+    }
+
+    MainFramePumpMessages(0, this);
+    m_pProgressDialog->ShowWindow(SW_SHOW);
+    m_pProgressDialog->ShowWindow(SW_HIDE);
+    MainFramePumpMessages(0, this);
+}
+
+void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
+{
+    // What the scan had to skip is said once, so that a short tree is not taken for the whole database.
+    if (damage.IsEmpty())
+        return;
+    CString strFormat, strText;
+    strFormat.LoadString(IDS_MSG_PARTS_NOT_READ);
+    strText.Format(strFormat, damage.GetTotal(kDamageKindPage), damage.GetTotal(kDamageKindRecord),
+                   damage.GetTotal(kDamageKindValue));
+    AppMessageBox(strText, MB_OK | MB_ICONWARNING);
+}
+
+void CMainFrame::ShowUserTypes()
+{
+    CListCtrl* pList = GetListCtrl();
+    CEdit* pEdit = GetScriptEdit();
+    if (pEdit != NULL)
+        pEdit->SetWindowText(_T(""));
+    if (pList != NULL)
+        pList->DeleteAllItems();
+    if (m_pExporter == NULL)
+        return;
+    const CString strCatalog =
+        m_pEngine->m_nSqlVersion != kSqlVersion2000 ? kUserTypesCatalog : kUserTypesCatalog2000;
+    // With its columns and lines: the catalog's rows are what the user is shown.
+    m_pExporter->ShowCatalogTable(strCatalog, pList, pEdit, kObjectTable, CString(), false, true);
+}

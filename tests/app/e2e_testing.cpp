@@ -1,0 +1,219 @@
+#include "e2e_testing.h"
+
+#include "export_test_support.h"
+
+#include "CorvaneRightListView.h"
+#include "ProcessState.h"
+#include "resource.h"
+
+namespace {
+
+E2EApp theApp;
+
+const wchar_t kSourceCaption[] = L"Select SQL Database";
+const wchar_t kMigrationCaption[] = L"Migration Options";
+const wchar_t kCompletionCaption[] = L"Migration Completed";
+// The database the migration dialog offers: a listing would need a server, so the user's pick is typed in.
+const wchar_t kTargetDatabase[] = L"Recovered";
+
+const int kVersionRadios[] = {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008};
+
+void FillSourceSelection(CWnd& page, const SourceChoice& choice)
+{
+    if (choice.bCancel) {
+        ClickButton(page, IDCANCEL);
+        return;
+    }
+    page.SetDlgItemText(IDC_MDF_PATH, choice.mdfPath.c_str());
+    page.SetDlgItemText(IDC_TEMP_FOLDER, choice.tempFolder.c_str());
+    if (choice.bAdvancedScan)
+        ClickButton(page, IDC_ADVANCED_SCAN);
+    if (choice.nVersionRadio >= 0) {
+        ClickButton(page, IDC_AUTO_DETECT_VERSION);
+        ClickButton(page, kVersionRadios[choice.nVersionRadio]);
+    }
+    ClickButton(page, IDOK);
+}
+
+void FillMigrationOptions(CWnd& dialog, const SaveChoice& choice, std::wstring* pCompletion)
+{
+    if (choice.bCancel) {
+        ClickButton(dialog, IDCANCEL);
+        return;
+    }
+    // The batch-file destination is hidden by the template; its radio works as a shown one would. A save into a
+    // folder leaves it chosen for the next run of the dialog: the live target is chosen back the same way.
+    const int nDestination = choice.batchFolder.empty() ? IDC_DEST_AZURE : IDC_DEST_BATCH;
+    dialog.CheckRadioButton(IDC_DEST_AZURE, IDC_DEST_BATCH, nDestination);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nDestination, BN_CLICKED),
+                       (LPARAM)dialog.GetDlgItem(nDestination)->GetSafeHwnd());
+    if (!choice.batchFolder.empty()) {
+        dialog.SetDlgItemText(IDC_SAVING_FOLDER, choice.batchFolder.c_str());
+    } else {
+        dialog.SetDlgItemText(IDC_SERVER_NAME, _T("target.example"));
+        dialog.SetDlgItemText(IDC_USER_NAME, _T("sa"));
+        dialog.SetDlgItemText(IDC_PASSWORD, _T("secret"));
+    }
+    CComboBox& databases = *static_cast<CComboBox*>(dialog.GetDlgItem(IDC_DATABASE_LIST));
+    databases.SetCurSel(databases.AddString(kTargetDatabase));
+    WhenWindowShows(kCompletionCaption, [pCompletion](HWND hCompletion) {
+        *pCompletion = Wide(WindowText(::GetDlgItem(hCompletion, IDC_ERROR_LOG_TEXT)));
+        SaveScreenshot(hCompletion, L"e2e_completion");
+        ::PostMessage(hCompletion, WM_COMMAND, IDOK, 0);
+    });
+    ClickButton(dialog, IDOK);
+    // A dialog that refused its values stays open: it is cancelled, so that the test goes on to its failure.
+    if (::IsWindow(dialog.GetSafeHwnd()) && dialog.IsWindowVisible()) {
+        RecordingServices* pServices = dynamic_cast<RecordingServices*>(&AppServices());
+        const std::vector<std::wstring> texts = pServices != nullptr ? pServices->Texts() : std::vector<std::wstring>();
+        ADD_FAILURE() << "the migration dialog did not close with OK: "
+                      << (texts.empty() ? std::string("no message") : Narrow(texts.back()));
+        ClickButton(dialog, IDCANCEL);
+        return;
+    }
+    if (choice.afterConfirm)
+        choice.afterConfirm();
+}
+
+} // namespace
+
+E2EApp& ProgramHarness::App()
+{
+    static bool bInitialised = false;
+    if (!bInitialised) {
+        bInitialised = true;
+        AfxWinInit(::GetModuleHandle(NULL), NULL, const_cast<LPTSTR>(_T("")), SW_SHOWNOACTIVATE);
+    }
+    return theApp;
+}
+
+CMainFrame* ProgramHarness::Frame()
+{
+    return DYNAMIC_DOWNCAST(CMainFrame, App().m_pMainWnd);
+}
+
+void ProgramHarness::AnswerSourceSelection(const SourceChoice& choice)
+{
+    WhenWindowShows(kSourceCaption, [choice](HWND hPage) {
+        SaveScreenshot(hPage, L"e2e_source_selection");
+        FillSourceSelection(*CWnd::FromHandle(hPage), choice);
+    });
+}
+
+BOOL ProgramHarness::Start(const SourceChoice& choice)
+{
+    AnswerSourceSelection(choice);
+    const BOOL bStarted = App().InitInstance();
+    StopWatching();
+    return bStarted;
+}
+
+BOOL ProgramHarness::StartCancelled()
+{
+    SourceChoice cancel;
+    cancel.bCancel = true;
+    return Start(cancel);
+}
+
+void ProgramHarness::Open(const SourceChoice& choice)
+{
+    AnswerSourceSelection(choice);
+    Frame()->SendMessage(WM_COMMAND, ID_SELECT_DATABASE);
+    StopWatching();
+}
+
+std::wstring ProgramHarness::Save(const SaveChoice& choice)
+{
+    std::wstring completion;
+    WhenWindowShows(kMigrationCaption, [choice, &completion](HWND hDialog) {
+        SaveScreenshot(hDialog, L"e2e_migration_options");
+        FillMigrationOptions(*CWnd::FromHandle(hDialog), choice, &completion);
+    });
+    PressChord(Tree().GetSafeHwnd(), VK_CONTROL, 'S');
+    StopWatching();
+    return completion;
+}
+
+std::wstring ProgramHarness::SaveIntoFolder(const std::wstring& folder)
+{
+    SaveChoice choice;
+    choice.batchFolder = folder;
+    const std::wstring completion = Save(choice);
+    EXPECT_EQ(L"Saving done successfully...", completion);
+    const std::wstring output = OnlySubfolder(folder);
+    EXPECT_NE(L"", output);
+    return completion == L"Saving done successfully..." ? output : std::wstring();
+}
+
+void ProgramHarness::Close()
+{
+    CMainFrame* pFrame = Frame();
+    if (pFrame == nullptr)
+        return;
+    pFrame->SendMessage(WM_CLOSE);
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    g_processState = ST_ProcessState();
+}
+
+CTreeCtrl& ProgramHarness::Tree()
+{
+    return *Frame()->GetTreeCtrl();
+}
+
+HTREEITEM ProgramHarness::Item(const std::vector<std::wstring>& fromCategory)
+{
+    CTreeCtrl& tree = Tree();
+    HTREEITEM hItem = tree.GetRootItem();
+    for (const std::wstring& text : fromCategory) {
+        HTREEITEM hFound = NULL;
+        for (HTREEITEM h = tree.GetChildItem(hItem); h != NULL; h = tree.GetNextSiblingItem(h)) {
+            // Categories show their count after the name: "Tables(11)".
+            const std::wstring itemText = Wide(tree.GetItemText(h));
+            if (itemText == text || (itemText.find(text + L"(") == 0)) {
+                hFound = h;
+                break;
+            }
+        }
+        if (hFound == NULL)
+            return NULL;
+        hItem = hFound;
+    }
+    return hItem;
+}
+
+void ProgramHarness::ClickCheckBox(HTREEITEM hItem)
+{
+    PostClick(Tree().GetSafeHwnd(), PointOnItem(Tree(), hItem, partCheckBox));
+}
+
+void ProgramHarness::UncheckAll()
+{
+    CTreeCtrl& tree = Tree();
+    if (!tree.GetCheck(tree.GetRootItem()))
+        ClickCheckBox(tree.GetRootItem());
+    ClickCheckBox(tree.GetRootItem());
+    EXPECT_FALSE(tree.GetCheck(tree.GetRootItem()));
+}
+
+void ProgramHarness::ClickLabel(HTREEITEM hItem)
+{
+    PostClick(Tree().GetSafeHwnd(), PointOnItem(Tree(), hItem, partLabel));
+}
+
+std::wstring OnlySubfolder(const std::wstring& folder)
+{
+    std::vector<std::wstring> found;
+    WIN32_FIND_DATAW data;
+    HANDLE hFind = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return L"";
+    do {
+        const std::wstring name = data.cFileName;
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != L"." && name != L"..")
+            found.push_back(folder + L"\\" + name);
+    } while (::FindNextFileW(hFind, &data));
+    ::FindClose(hFind);
+    return found.size() == 1 ? found[0] : L"";
+}

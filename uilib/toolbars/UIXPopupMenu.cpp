@@ -1,7 +1,10 @@
 // The popup menu window: creation, placement, frame painting, keys, resizing and closing.
 #include "UIXPopupMenu.h"
 
+#include "UIXDialog.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
+#include "UIXPropertySheet.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
@@ -31,16 +34,6 @@ const DWORD kMenuBarStyle = 0x50402808 | CBRS_TOOLTIPS | CBRS_FLYBY;
 const UINT kMenuBarId = 1;
 // Offset of a popup opened without an anchor from its parent's client corner.
 const int kDefaultAnchorOffset = 5;
-
-CRect WorkAreaAt(CPoint pt)
-{
-    MONITORINFO info = {sizeof(MONITORINFO)};
-    if (::GetMonitorInfo(::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST), &info))
-        return info.rcWork;
-    CRect rect;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
-    return rect;
-}
 
 } // namespace
 
@@ -141,8 +134,34 @@ BOOL CUIXPopupMenu::ActivatePopupMenu(CFrameWnd* /*pTopFrame*/, CUIXPopupMenu* p
 {
     // Frames that can refuse a popup (in-place and customizing frames) come with the frames' own work; every
     // frame accepts one now.
-    if (pPopupMenu != NULL)
+    if (pPopupMenu != NULL) {
+        pPopupMenu->NotifyDialogHost(TRUE);
         activePopupMenu = pPopupMenu;
+    }
+    return TRUE;
+}
+
+CWnd* CUIXPopupMenu::GetDialogHost() const
+{
+    if (MessageWnd != NULL && ::IsWindow(MessageWnd->GetSafeHwnd()))
+        return MessageWnd->IsKindOf(RUNTIME_CLASS(CUIXDialog)) ? MessageWnd : NULL;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd != NULL &&
+        (pMainWnd->IsKindOf(RUNTIME_CLASS(CUIXDialog)) || pMainWnd->IsKindOf(RUNTIME_CLASS(CUIXPropertySheet))))
+        return pMainWnd;
+    return NULL;
+}
+
+BOOL CUIXPopupMenu::NotifyDialogHost(BOOL bActivate)
+{
+    CWnd* pHost = GetDialogHost();
+    if (pHost == NULL || (!bActivate && activePopupMenu != this))
+        return FALSE;
+    CUIXPopupMenu* pPopup = bActivate ? this : NULL;
+    if (CUIXDialog* pDialog = DYNAMIC_DOWNCAST(CUIXDialog, pHost))
+        pDialog->SetActivePopupMenu(pPopup);
+    else
+        static_cast<CUIXPropertySheet*>(pHost)->SetActiveMenu(pPopup);
     return TRUE;
 }
 
@@ -251,7 +270,7 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
     CUIXPopupMenuBar* pBar = GetMenuBar();
     if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL || pBar->NoLayoutOnSize)
         return;
-    CRect rectWork = WorkAreaAt(Position);
+    CRect rectWork = CUIXGlobalUtils::GetWorkAreaAt(Position);
     int nBorder = GetBorderSize();
     CSize size = ResizedSize;
     if (!Resizing && !WasResized)
@@ -597,6 +616,7 @@ void CUIXPopupMenu::CloseMenu(BOOL bSetFocus)
     CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
     if (pParentPopup == NULL) {
         ActivatePopupMenu(NULL, NULL);
+        NotifyDialogHost(FALSE);
         CUIXToolBar* pToolBar = GetParentToolBar();
         if (bSetFocus && pToolBar != NULL)
             pToolBar->SetFocus();
@@ -625,6 +645,9 @@ void CUIXPopupMenu::OnDestroy()
         if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::customizeMode)
             pParentPopup->SendMessage(WM_CLOSE);
     }
+    // A popup closed by other means than CloseMenu must not stay its dialog's active popup.
+    if (activePopupMenu == this && CUIXDlgImpl::GetActivePopupMenu() == this)
+        NotifyDialogHost(FALSE);
     if (activePopupMenu == this)
         activePopupMenu = NULL;
     CMiniFrameWnd::OnDestroy();

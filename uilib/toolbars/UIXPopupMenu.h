@@ -67,6 +67,13 @@ public:
     // Read directly by controls that compare its window with their own ancestors.
     static CUIXPopupMenu* activePopupMenu;
 
+    // The library dialog or sheet told which popup is open: the message window when it is a library dialog,
+    // else the application's main window when it is a library dialog or sheet; NULL for none.
+    CWnd* GetDialogHost() const;
+    // Tells the host that this popup opens (or closes); FALSE without a host, or when closing a popup that is
+    // not the active one.
+    BOOL NotifyDialogHost(BOOL bActivate);
+
     BOOL ClosesParent;
     CWnd* MessageWnd;
     CUIXToolbarMenuButton* ParentButton;

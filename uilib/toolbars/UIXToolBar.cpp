@@ -39,6 +39,7 @@ const UINT kToolbarToolTipKind = 0x0002;
 
 BOOL CUIXToolBar::s_bShellObjectsCreated = FALSE;
 BOOL CUIXToolBar::customizeMode = FALSE;
+CCmdUsageCount CUIXToolBar::usageCount;
 COLORREF CUIXToolBar::hotTextColor = (COLORREF)-1;
 BOOL CUIXToolBar::helpMode = FALSE;
 

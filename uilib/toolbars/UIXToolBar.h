@@ -6,6 +6,7 @@
 // status text of the hot button and the bar's archive form.
 //   CUIXToolBar
 #pragma once
+#include "CmdUsageCount.h"
 #include "UIXBaseToolBar.h"
 
 #include <afxcoll.h>
@@ -99,11 +100,16 @@ public:
     // Releases the shell objects the toolbars share; does nothing until they were created.
     static void CleanUpShellObjects();
 
+    // Counts one use of the command for the recently-used-commands statistics.
+    static void AddCommandUsage(UINT uiCommand) { usageCount.AddCmd(uiCommand); }
+    static BOOL IsCustomizeMode() { return customizeMode; }
+
     // Every toolbar of the process: a toolbar adds itself when its window is created and removes itself when
     // it is destroyed.
     static CObList allToolbars;
     // Set while the customize dialog is open.
     static BOOL customizeMode;
+    static CCmdUsageCount usageCount;
 
     // The buttons in display order.
     CObList Buttons;

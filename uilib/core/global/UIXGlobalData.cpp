@@ -131,6 +131,7 @@ UIX_GLOBAL_DATA::UIX_GLOBAL_DATA() : stringList(10), stringMap(10)
     comCtlVersion = (DWORD)-1;
     ribbonPanelMenu = TRUE;
     shadowsSupported = !(isWin9x || isWinNT4);
+    ownerDrawnNonClientOff = FALSE;
 }
 
 UIX_GLOBAL_DATA::~UIX_GLOBAL_DATA()

@@ -228,6 +228,8 @@ struct UIX_GLOBAL_DATA
     BOOL keyboardCuesSetting;
     BOOL ribbonPanelMenu;
     BOOL shadowsSupported;
+    // Owner-drawn frames and dialogs leave their non-client area to the system.
+    BOOL ownerDrawnNonClientOff;
 
     int textHeight;
     int verticalTextHeight;

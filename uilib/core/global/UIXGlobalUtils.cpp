@@ -78,13 +78,7 @@ void CUIXGlobalUtils::AdjustRectToWorkArea(CRect& rect, const CRect* pMargins)
     CPoint point = rect.TopLeft();
     if (positionByCursor)
         ::GetCursorPos(&point);
-    CRect work;
-    MONITORINFO info = {};
-    info.cbSize = sizeof(info);
-    if (::GetMonitorInfo(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info))
-        work = info.rcWork;
-    else
-        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    CRect work = GetWorkAreaAt(point);
     CRect margins = pMargins != NULL ? *pMargins : CRect(0, 0, 0, 0);
     if (work.left + margins.left >= rect.right)
         rect.OffsetRect(work.left + margins.left - rect.right, 0);
@@ -94,6 +88,17 @@ void CUIXGlobalUtils::AdjustRectToWorkArea(CRect& rect, const CRect* pMargins)
         rect.OffsetRect(0, work.bottom - margins.bottom - rect.top);
     if (rect.bottom < work.top + margins.top)
         rect.OffsetRect(0, work.top + margins.top - rect.bottom);
+}
+
+CRect CUIXGlobalUtils::GetWorkAreaAt(POINT pt)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfo(::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST), &info))
+        return info.rcWork;
+    CRect rect;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
+    return rect;
 }
 
 void CUIXGlobalUtils::RotateRectByAngle(CRect& m, int nAngle)

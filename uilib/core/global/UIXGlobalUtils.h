@@ -32,6 +32,8 @@ public:
     // 90, 180, -90 and 270 rotate the four sides; any other angle leaves them.
     static void RotateRectByAngle(CRect& rectMargins, int nAngle);
     static CSize GetWindowFrameSize(HWND hWnd);
+    // The work area of the monitor nearest the point, or the primary work area when monitors cannot be asked.
+    static CRect GetWorkAreaAt(POINT pt);
     static CSize GetFrameSizeForStyle(DWORD dwStyle);
     // The window's small icon; bMustDestroy is set when the icon is a shrunk copy the caller destroys.
     HICON GetWindowIcon(CWnd* pWnd, BOOL& bMustDestroy, BOOL bNoDefault = FALSE);

@@ -525,6 +525,8 @@ public:
     virtual CBrush* GetDialogBackgroundBrush(CWnd* pDlg);
     virtual void OnDrawDialogSizeBox(CDC* pDC, CWnd* pDlg, CRect rectSizeBox);
     virtual void OnFillBackstageBackground(CDC* pDC, CWnd* pWnd, CRect rect);
+    // Whether a dialog with an owner-drawn caption gets a drop shadow; no library manager gives one.
+    virtual BOOL IsDialogShadowEnabled() { return FALSE; }
     virtual void OnDrawNavigationCaption(CDC* pDC, CWnd* pWnd, CRect rect);
     virtual CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine);
     virtual CFont* GetRibbonFont();

@@ -1,0 +1,29 @@
+// The command-usage counter.
+#include "CmdUsageCount.h"
+
+CCmdUsageCount::CCmdUsageCount() : counts(10), totalUsage(0) {}
+
+CCmdUsageCount::~CCmdUsageCount() {}
+
+void CCmdUsageCount::AddCmd(UINT uiCmd)
+{
+    if (uiCmd == 0 || uiCmd == (UINT)-1)
+        return;
+    UINT nCount = 0;
+    counts.Lookup(uiCmd, nCount);
+    counts[uiCmd] = nCount + 1;
+    totalUsage++;
+}
+
+UINT CCmdUsageCount::GetCount(UINT uiCmd) const
+{
+    UINT nCount = 0;
+    counts.Lookup(uiCmd, nCount);
+    return nCount;
+}
+
+void CCmdUsageCount::Reset()
+{
+    counts.RemoveAll();
+    totalUsage = 0;
+}

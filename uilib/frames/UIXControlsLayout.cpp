@@ -1,0 +1,169 @@
+// The controls layout and its anchored kind.
+#include "UIXControlsLayout.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CUIXControlsLayout, CObject)
+IMPLEMENT_DYNCREATE(CUIXStaticLayout, CUIXControlsLayout)
+
+namespace {
+
+BOOL HasHorz(int nType) { return nType == CUIXStaticLayout::HORZ || nType == CUIXStaticLayout::BOTH; }
+BOOL HasVert(int nType) { return nType == CUIXStaticLayout::VERT || nType == CUIXStaticLayout::BOTH; }
+
+// Drops the axes a rule does not use and the axes whose percentage is 0.
+void ReduceRule(int& nType, CPoint& percent)
+{
+    if (nType == CUIXStaticLayout::HORZ)
+        percent.y = 0;
+    else if (nType == CUIXStaticLayout::VERT)
+        percent.x = 0;
+    if (percent.x == 0)
+        nType = HasVert(nType) ? CUIXStaticLayout::VERT : CUIXStaticLayout::NONE;
+    if (percent.y == 0)
+        nType = HasHorz(nType) ? CUIXStaticLayout::HORZ : CUIXStaticLayout::NONE;
+}
+
+} // namespace
+
+void CUIXControlsLayout::GetHostWndRect(CRect& rect) const
+{
+    rect.SetRectEmpty();
+    if (ownerWnd == NULL || ownerWnd->GetSafeHwnd() == NULL)
+        return;
+    ownerWnd->GetClientRect(rect);
+    rect.right = rect.left + std::max<int>(rect.Width(), minSize.cx);
+    rect.bottom = rect.top + std::max<int>(rect.Height(), minSize.cy);
+}
+
+BOOL CUIXStaticLayout::Create(CWnd* pHostWnd)
+{
+    if (pHostWnd == NULL || pHostWnd->GetSafeHwnd() == NULL)
+        return FALSE;
+    ownerWnd = pHostWnd;
+    return TRUE;
+}
+
+BOOL CUIXStaticLayout::AddAnchor(HWND hWnd, int nMoveType, int nSizeType, CPoint ptMovePercent,
+                                 CPoint ptSizePercent)
+{
+    if (hWnd == NULL || !::IsWindow(hWnd) || ownerWnd == NULL || !::IsChild(ownerWnd->GetSafeHwnd(), hWnd))
+        return FALSE;
+    XWndItem item;
+    if (FindItem(hWnd, item))
+        return FALSE;
+    item.hWnd = hWnd;
+    item.moveType = nMoveType;
+    item.sizeType = nSizeType;
+    item.movePercent = ptMovePercent;
+    item.sizePercent = ptSizePercent;
+    CorrectItem(item);
+    ReduceRule(item.moveType, item.movePercent);
+    ReduceRule(item.sizeType, item.sizePercent);
+    // A control anchored while the layout rectangle is empty is not kept.
+    if (PrepareItem(item))
+        items.AddTail(item);
+    return TRUE;
+}
+
+BOOL CUIXStaticLayout::AddAnchorById(UINT nID, int nMoveType, int nSizeType, CPoint ptMovePercent,
+                                     CPoint ptSizePercent)
+{
+    if (ownerWnd == NULL || ownerWnd->GetSafeHwnd() == NULL)
+        return FALSE;
+    return AddAnchor(::GetDlgItem(ownerWnd->GetSafeHwnd(), nID), nMoveType, nSizeType, ptMovePercent,
+                     ptSizePercent);
+}
+
+BOOL CUIXStaticLayout::FindItem(HWND hWnd, XWndItem& item) const
+{
+    for (POSITION pos = items.GetHeadPosition(); pos != NULL;) {
+        const XWndItem& candidate = items.GetNext(pos);
+        if (candidate.hWnd == hWnd) {
+            item = candidate;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CUIXStaticLayout::CorrectItem(XWndItem& item) const
+{
+    TCHAR szClass[1024] = {};
+    ::GetClassName(item.hWnd, szClass, 1024);
+    BOOL bCombo = lstrcmpi(szClass, _T("COMBOBOX")) == 0 || lstrcmpi(szClass, _T("ComboBoxEx32")) == 0;
+    if (bCombo && HasVert(item.sizeType) && (::GetWindowLong(item.hWnd, GWL_STYLE) & CBS_SIMPLE) == 0)
+        item.sizeType = item.sizeType == BOTH ? HORZ : NONE;
+}
+
+BOOL CUIXStaticLayout::PrepareItem(XWndItem& item) const
+{
+    CRect rectHost;
+    GetHostWndRect(rectHost);
+    if (rectHost.IsRectNull())
+        return FALSE;
+    CRect rectItem;
+    GetItemRect(rectItem, item);
+    double kx = rectHost.Width() / 100.0, ky = rectHost.Height() / 100.0;
+    item.x = rectItem.left - (HasHorz(item.moveType) ? item.movePercent.x * kx : 0.0);
+    item.y = rectItem.top - (HasVert(item.moveType) ? item.movePercent.y * ky : 0.0);
+    item.cx = rectItem.Width() - (HasHorz(item.sizeType) ? item.sizePercent.x * kx : 0.0);
+    item.cy = rectItem.Height() - (HasVert(item.sizeType) ? item.sizePercent.y * ky : 0.0);
+    return TRUE;
+}
+
+void CUIXStaticLayout::GetItemRect(CRect& rect, const XWndItem& item) const
+{
+    rect.SetRectEmpty();
+    if (ownerWnd == NULL || ownerWnd->GetSafeHwnd() == NULL)
+        return;
+    ::GetWindowRect(item.hWnd, rect);
+    ownerWnd->ScreenToClient(rect);
+}
+
+UINT CUIXStaticLayout::CalcItemRect(const XWndItem& item, CRect& rect) const
+{
+    rect.SetRectEmpty();
+    CRect rectHost;
+    GetHostWndRect(rectHost);
+    if (rectHost.IsRectNull())
+        return 0;
+    double kx = rectHost.Width() / 100.0, ky = rectHost.Height() / 100.0;
+    double x = item.x + (HasHorz(item.moveType) ? item.movePercent.x * kx : 0.0);
+    double y = item.y + (HasVert(item.moveType) ? item.movePercent.y * ky : 0.0);
+    double cx = item.cx + (HasHorz(item.sizeType) ? item.sizePercent.x * kx : 0.0);
+    double cy = item.cy + (HasVert(item.sizeType) ? item.sizePercent.y * ky : 0.0);
+    rect.left = (int)x + rectHost.left;
+    rect.top = (int)y + rectHost.top;
+    rect.right = rect.left + (int)cx;
+    rect.bottom = rect.top + (int)cy;
+
+    CRect rectOld;
+    GetItemRect(rectOld, item);
+    UINT nFlags = 0;
+    if (rect.TopLeft() == rectOld.TopLeft())
+        nFlags |= SWP_NOMOVE;
+    if (rect.Size() == rectOld.Size())
+        nFlags |= SWP_NOSIZE;
+    return nFlags;
+}
+
+void CUIXStaticLayout::AdjustLayout()
+{
+    if (items.IsEmpty())
+        return;
+    HDWP hDWP = ::BeginDeferWindowPos((int)items.GetCount());
+    for (POSITION pos = items.GetHeadPosition(); pos != NULL && hDWP != NULL;) {
+        const XWndItem& item = items.GetNext(pos);
+        if (!::IsWindow(item.hWnd))
+            continue;
+        CRect rect;
+        UINT nFlags = CalcItemRect(item, rect);
+        if ((nFlags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE))
+            continue;
+        hDWP = ::DeferWindowPos(hDWP, item.hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                nFlags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOOWNERZORDER);
+    }
+    if (hDWP != NULL)
+        ::EndDeferWindowPos(hDWP);
+}

@@ -158,10 +158,8 @@ void CUIXCalculator::SetValue(double dblValue)
     RefreshDisplay();
 }
 
-void CUIXCalculator::SetCustomCommands(const CStringList& captions)
+void CUIXCalculator::RebuildKeys()
 {
-    customCaptions.RemoveAll();
-    customCaptions.AddTail(const_cast<CStringList*>(&captions));
     if (GetSafeHwnd() == NULL)
         return;
     BuildKeypad();
@@ -169,16 +167,19 @@ void CUIXCalculator::SetCustomCommands(const CStringList& captions)
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+void CUIXCalculator::SetCustomCommands(const CStringList& captions)
+{
+    customCaptions.RemoveAll();
+    customCaptions.AddTail(const_cast<CStringList*>(&captions));
+    RebuildKeys();
+}
+
 void CUIXCalculator::SetFunctionCommands(const CList<UINT, UINT>& ids)
 {
     functionIds.RemoveAll();
     for (POSITION pos = ids.GetHeadPosition(); pos != NULL;)
         functionIds.AddTail(ids.GetNext(pos));
-    if (GetSafeHwnd() == NULL)
-        return;
-    BuildKeypad();
-    AdjustLocations();
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RebuildKeys();
 }
 
 void CUIXCalculator::SetDisplayFormat(LPCTSTR lpszFormat)

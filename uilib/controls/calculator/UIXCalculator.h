@@ -107,6 +107,8 @@ public:
 
 protected:
     void ResetState();
+    // After the key set changed: the keys anew, laid out and drawn (only while the window exists).
+    void RebuildKeys();
     // The value goes through the display format; a value that is not finite enters the error state.
     void FormatDisplayText();
     void ApplyPendingOperation();

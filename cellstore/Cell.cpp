@@ -144,34 +144,30 @@ ITEM* ROWS::NewRowCell()
     return pItem;
 }
 
-ITEM* ROWS::AddBytesCell(const BYTE* pBytes, UINT nLength, UINT nInFile)
+ITEM* ROWS::AddCopyCell(const void* pBytes, size_t nLength)
 {
-    if (nLength == 0) {
-        ITEM* pItem = AddEmptyCell();
-        pItem->nInFile = nInFile;
-        return pItem;
-    }
     ITEM* pItem = NewRowCell();
-    BYTE* pData = TakeBytes((size_t)nLength + 2);
-    memcpy(pData, pBytes, nLength);
+    BYTE* pData = TakeBytes(nLength + 2);
+    if (nLength > 0)
+        memcpy(pData, pBytes, nLength);
     pData[nLength] = 0;
     pData[nLength + 1] = 0;
     pItem->pData = pData;
     pItem->bDataBorrowed = 1;
-    pItem->nLength = nLength;
+    pItem->nLength = (UINT)nLength;
+    return pItem;
+}
+
+ITEM* ROWS::AddBytesCell(const BYTE* pBytes, UINT nLength, UINT nInFile)
+{
+    ITEM* pItem = AddCopyCell(pBytes, nLength);
     pItem->nInFile = nInFile;
     return pItem;
 }
 
 ITEM* ROWS::AddEmptyCell()
 {
-    ITEM* pItem = NewRowCell();
-    BYTE* pData = TakeBytes(2);
-    pData[0] = 0;
-    pData[1] = 0;
-    pItem->pData = pData;
-    pItem->bDataBorrowed = 1;
-    return pItem;
+    return AddCopyCell(nullptr, 0);
 }
 
 ITEM* ROWS::AddNullCell(BYTE bEngineFlag)
@@ -185,15 +181,7 @@ ITEM* ROWS::AddNullCell(BYTE bEngineFlag)
 ITEM* ROWS::AddTextCell(LPCWSTR pszText, int nChars, BYTE bEngineFlag)
 {
     static_assert(sizeof(WCHAR) == 2, "cells hold UTF-16 text");
-    ITEM* pItem = NewRowCell();
-    size_t nLength = (size_t)nChars * sizeof(WCHAR);
-    BYTE* pData = TakeBytes(nLength + 2);
-    memcpy(pData, pszText, nLength);
-    pData[nLength] = 0;
-    pData[nLength + 1] = 0;
-    pItem->pData = pData;
-    pItem->bDataBorrowed = 1;
-    pItem->nLength = (UINT)nLength;
+    ITEM* pItem = AddCopyCell(pszText, (size_t)nChars * sizeof(WCHAR));
     pItem->bEngineFlag = bEngineFlag;
     return pItem;
 }

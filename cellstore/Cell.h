@@ -72,6 +72,8 @@ private:
     static size_t RoomFor(UINT nCells, size_t nBytes);
     ST_Storage* AddBlock(size_t nSize);
     ITEM* NewRowCell();
+    // A row cell holding a copy of nLength bytes and the two zero bytes; the flags are 0.
+    ITEM* AddCopyCell(const void* pBytes, size_t nLength);
     BYTE* TakeBytes(size_t nBytes);
     void* Take(size_t nBytes);
     void ReleaseStorage();

@@ -1,6 +1,7 @@
 // The tooltip factory: every kind gets a plain CToolTipCtrl.
 #include "UIXToolTipFactory.h"
 #include "UIXGlobalData.h"
+#include <afxtooltipmanager.h>
 
 int CUIXToolTipFactory::KindIndex(UINT nKind)
 {
@@ -29,12 +30,7 @@ BOOL CUIXToolTipFactory::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pParent, U
 
 void CUIXToolTipFactory::DeleteToolTip(CToolTipCtrl*& pToolTip)
 {
-    if (pToolTip == NULL)
-        return;
-    if (pToolTip->GetSafeHwnd() != NULL)
-        pToolTip->DestroyWindow();
-    delete pToolTip;
-    pToolTip = NULL;
+    CTooltipManager::DeleteToolTip(pToolTip);
 }
 
 void CUIXToolTipFactory::SetToolTipText(TOOLINFO* pInfo, CToolTipCtrl* pToolTip, UINT nKind, CString strLabel,

@@ -118,6 +118,9 @@ public:
 
     // Maps the item to its object kind (and owning table) and asks the engine to show it.
     void PreviewTreeObject(HTREEITEM hItem);
+    // The kind of the objects below a category node of that text (without its count), kObjectScripted for
+    // any other; with a flag, also whether the category lies below the table that owns its objects.
+    static BYTE KindOfCategory(const CString& strCategory, bool* pbOwnedByTable = NULL);
 
     // ---- The open command (MainFrameOpen.cpp) ---------------------------------------------------------------
     // File > Open, the toolbar's Open, Ctrl+O and UWM_OPEN_DATABASE: the source selection, then the scan.

@@ -36,6 +36,18 @@ void PrepareRecordList(CListCtrl* pList)
 
 } // namespace
 
+BYTE CMainFrame::KindOfCategory(const CString& strCategory, bool* pbOwnedByTable)
+{
+    for (const ST_CategoryKind& category : kCategoryKinds) {
+        if (strCategory != category.lpszCategory)
+            continue;
+        if (pbOwnedByTable != NULL)
+            *pbOwnedByTable = category.bOwnedByTable;
+        return category.nKind;
+    }
+    return kObjectScripted;
+}
+
 LRESULT CMainFrame::OnShowTreeObject(WPARAM wParam, LPARAM lParam)
 {
     ResetRecordLabels();
@@ -87,14 +99,10 @@ void CMainFrame::PreviewTreeObject(HTREEITEM hItem)
         const int nCount = strCategory.ReverseFind(_T('('));
         if (nCount >= 0)
             strCategory = strCategory.Left(nCount);
-        for (const ST_CategoryKind& category : kCategoryKinds) {
-            if (strCategory != category.lpszCategory)
-                continue;
-            nKind = category.nKind;
-            if (category.bOwnedByTable)
-                strOwningTable = pTree->GetItemText(pTree->GetParentItem(hParent));
-            break;
-        }
+        bool bOwnedByTable = false;
+        nKind = KindOfCategory(strCategory, &bOwnedByTable);
+        if (bOwnedByTable)
+            strOwningTable = pTree->GetItemText(pTree->GetParentItem(hParent));
     }
     if (m_pExporter != NULL)
         m_pExporter->ShowOrExportObject(strName, pList, pEdit, nKind, strOwningTable, false);

@@ -10,33 +10,6 @@
 #include "ProcessState.h"
 #include "resource.h"
 
-namespace {
-
-// The categories under a table node and the kind of what is checked below them.
-struct ST_TablePartKind
-{
-    LPCTSTR lpszCategory;
-    BYTE nKind;
-};
-
-const ST_TablePartKind kTablePartKinds[] = {
-    {_T("Primary Keys"), kObjectPrimaryKey},
-    {_T("Unique Keys"), kObjectUniqueKey},
-    {_T("Constraints"), kObjectConstraint},
-    {_T("Table Defaults"), kObjectTableDefault},
-};
-
-BYTE KindOfTablePart(const CString& strCategory)
-{
-    for (const ST_TablePartKind& part : kTablePartKinds) {
-        if (strCategory == part.lpszCategory)
-            return part.nKind;
-    }
-    return 0;
-}
-
-} // namespace
-
 void CMainFrame::OnSaveObjects()
 {
     if (g_processState.bBusy)
@@ -101,7 +74,7 @@ void CMainFrame::CollectTableSelections(HTREEITEM hTable, CTreeCtrl* pTree, CTab
 {
     const CString strTable = pTree->GetItemText(hTable);
     for (HTREEITEM hPart = pTree->GetChildItem(hTable); hPart != NULL; hPart = pTree->GetNextSiblingItem(hPart)) {
-        const BYTE nKind = KindOfTablePart(pTree->GetItemText(hPart));
+        const BYTE nKind = KindOfCategory(pTree->GetItemText(hPart));
         // What is checked counts, whatever the category node's own check box says.
         for (HTREEITEM hObject = pTree->GetChildItem(hPart); hObject != NULL;
              hObject = pTree->GetNextSiblingItem(hObject)) {

@@ -38,13 +38,20 @@ echo "run: no display found; started a virtual one (Xvfb) on $DISPLAY"
 "$WINELOADER" "$exe" >/dev/null 2>&1 </dev/null &
 program=$!
 # The first window is the source selection; wait for it (at most a minute: the first start makes the prefix).
+shown=
 for _ in $(seq 1 600); do
-  xwininfo -root -tree 2>/dev/null | grep -q '"Select SQL Database"' && break
+  xwininfo -root -tree 2>/dev/null | grep -q '"Select SQL Database"' && { shown=1; break; }
   kill -0 "$program" 2>/dev/null || { echo "run: the program ended before its first window"; exit 1; }
   sleep 0.1
 done
 sleep 0.5
 shot="$root/build/run-screenshot.png"
-import -window root "$shot" && echo "run: screenshot of the first window written to $shot"
+import -window root "$shot" || { echo "run: the screenshot could not be taken"; exit 1; }
+if [ -n "$shown" ]; then
+  echo "run: screenshot of the first window written to $shot"
+else
+  echo "run: the first window did not appear within a minute; screenshot of the screen as it is written to $shot"
+fi
 kill "$program" >/dev/null 2>&1 || true
 wait "$program" 2>/dev/null || true
+[ -n "$shown" ]

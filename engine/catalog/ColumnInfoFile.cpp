@@ -99,10 +99,9 @@ void AppendColumnInfoBlock(std::vector<BYTE>& image, const ST_ColumnBlock& block
 // ---------------------------------------------------------------------------------------------
 // ST_TableDefinition: save and load
 
-bool ST_TableDefinition::SaveColumnInfo(CString& strError, CString strPath)
+void ST_TableDefinition::BuildColumnInfoImage(std::vector<BYTE>& image) const
 {
-    // The whole file is put together first and written at once: the scan writes one file per object.
-    std::vector<BYTE> image;
+    image.clear();
     AppendColumnInfoBlock(image, m_Columns);
     AppendShortList(image, m_PlacementOffsets);
     AppendByteList(image, m_PlacementBitPositions);
@@ -112,7 +111,10 @@ bool ST_TableDefinition::SaveColumnInfo(CString& strError, CString strPath)
     BYTE allocUnit[8];
     PutLittleEndian(allocUnit, m_nAllocUnitId, 8);
     image.insert(image.end(), allocUnit, allocUnit + 8);
+}
 
+bool WriteColumnInfoImage(const CString& strPath, const std::vector<BYTE>& image, CString& strError)
+{
     CFile file;
     if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return false;
@@ -130,6 +132,14 @@ bool ST_TableDefinition::SaveColumnInfo(CString& strError, CString strPath)
     if (!written)
         file.Abort();
     return written;
+}
+
+bool ST_TableDefinition::SaveColumnInfo(CString& strError, CString strPath)
+{
+    // The whole file is put together first and written at once.
+    std::vector<BYTE> image;
+    BuildColumnInfoImage(image);
+    return WriteColumnInfoImage(strPath, image, strError);
 }
 
 void ST_TableDefinition::ResetLoadedColumnInfo()

@@ -105,7 +105,8 @@ public:
     // SQL Server 2005 and later: entry number nColumnId (1-based) of m_PhysicalIds.
     bool FindPlacement2005(UINT nColumnId, short& nPhysicalId, short& nOffset, BYTE& nBitPosition) const;
 
-    // The ColumnInfo file (ColumnInfoFile.cpp).
+    // The ColumnInfo file (ColumnInfoFile.cpp): its bytes, and the file written whole.
+    void BuildColumnInfoImage(std::vector<BYTE>& image) const;
     bool SaveColumnInfo(CString& strError, CString strPath);
     bool LoadColumnInfo(CString strPath);
 

@@ -5,6 +5,8 @@
 namespace {
 // Node block size of the engine's lists; the hash table size of its maps.
 const INT_PTR kListBlockSize = 10;
+// The page map holds an entry for most pages of the file: its nodes come a block of many at a time.
+const INT_PTR kPageMapBlockSize = 4096;
 const UINT kMapHashSize = 17;
 const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
 }  // namespace
@@ -17,8 +19,8 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_pPumpData(nullptr),
       m_nFileSize(0),
       m_nChunkSize(kDefaultChunkSize),
-      m_PageMapPages(kListBlockSize),
-      m_PageMapObjectIds(kListBlockSize),
+      m_PageMapPages(kPageMapBlockSize),
+      m_PageMapObjectIds(kPageMapBlockSize),
       m_nScanMode(kScanModeStandard),
       m_ObjectIds(kListBlockSize),
       m_ObjectSchemaIds(kListBlockSize),

@@ -335,6 +335,8 @@ private:
     bool WasWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage) const;
     void MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage);
     void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit);
+    // Makes room in the page map for nPages more entries, where it can be had.
+    void ReservePageMap(ULONGLONG nPages);
     // The Advanced scan: the catalog rows spooled to "SQLFile\".
     bool ScanDatabaseAdvanced(const CString& strPath);
     // The common scan of both modes: open, version, chunked read and classification.

@@ -12,6 +12,8 @@
 
 #include "PfsLayout.h"
 
+#include <exception>
+
 namespace {
 
 // Page types the classifier enters in the page map.
@@ -48,6 +50,16 @@ bool SetHas(const CMap<UINT, UINT, BYTE, BYTE>& set, UINT nPage)
 
 // ---------------------------------------------------------------------------------------------------------------
 // Page map
+
+void CCorvaneSQLParser::ReservePageMap(ULONGLONG nPages)
+{
+    // Only a hint: where the room cannot be had at once, the map grows as it goes.
+    try {
+        if (nPages < m_PageMapAllocUnits.max_size() - m_PageMapAllocUnits.size())
+            m_PageMapAllocUnits.reserve(m_PageMapAllocUnits.size() + (size_t)nPages);
+    } catch (const std::exception&) {
+    }
+}
 
 void CCorvaneSQLParser::AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit)
 {

@@ -37,8 +37,10 @@
 #include <vector>
 
 #include "CatalogRowWalker.h"
+#include "ColumnInfoFile.h"
 #include "CorvaneMessages.h"
 #include "FileManager.h"
+#include "ParallelFileWriter.h"
 
 namespace {
 
@@ -291,15 +293,32 @@ public:
                               rows.IsFromFreedPage());
             }
         }
+        // Files are written by a few threads while the next ones are built: creating them is most of the pass.
+        CString strFolder = CFileManager().GetColumnInfoPath(CString());
+        CParallelFileWriter writer(&WriteColumnInfoImage);
         for (ObjectColumns& object : collector.Objects()) {
             // Id 0 is no object: a row whose id cell is missing.
             if (object.nObjectId == 0)
                 continue;
             RestoreColumnOrder(object);
-            if (!WriteObject(object))
-                return false;
+            CString strName;
+            strName.Format(_T("ColumnInfo_%u_Temp"), object.nObjectId);
+            ST_TableDefinition definition;
+            DefineObject(object, definition);
+            std::vector<BYTE> image;
+            definition.BuildColumnInfoImage(image);
+            // Without a folder the path stays empty: the file cannot be created, and the pass says so.
+            if (!writer.Add(strFolder.IsEmpty() ? CString() : strFolder + strName, std::move(image)))
+                break;
         }
-        return true;
+        CString strFailedPath, strError;
+        if (writer.Finish(strFailedPath, strError))
+            return true;
+        // A file that cannot even be created comes back without a reason; the user still needs one.
+        if (strError.IsEmpty())
+            strError = _T("Unable to create the column information file ") + strFailedPath;
+        m_Parser.SetLastErrorText(strError);
+        return false;
     }
 
 private:
@@ -464,7 +483,8 @@ private:
             physicalIds.AddTail(id);
     }
 
-    bool WriteObject(const ObjectColumns& object)
+    // The definition the object's column-information file carries.
+    void DefineObject(const ObjectColumns& object, ST_TableDefinition& definition)
     {
         ST_UIntList types, lengths, columnIds, placementIds;
         CStringArray names;
@@ -493,25 +513,11 @@ private:
         if (m_Version != kCatalog2000)
             PlaceObject(object, physicalIds, offsets, bits, placementIds, nAllocUnit);
 
-        CString strName;
-        strName.Format(_T("ColumnInfo_%u_Temp"), object.nObjectId);
-        CString strPath = CFileManager().GetColumnInfoPath(strName);
-
-        ST_TableDefinition definition;
         definition.DefineColumns(types, names, lengths, _T("usertable"), columnIds, physicalIds, precisions, scales,
                                  wanted);
         definition.SetPlacement(offsets, bits, placementIds);
         definition.SetIdentity(seeds, increments);
         definition.m_nAllocUnitId = nAllocUnit;
-        CString strError;
-        if (!definition.SaveColumnInfo(strError, strPath)) {
-            // A file that cannot even be created comes back without a reason; the user still needs one.
-            if (strError.IsEmpty())
-                strError = _T("Unable to create the column information file ") + strPath;
-            m_Parser.SetLastErrorText(strError);
-            return false;
-        }
-        return true;
     }
 
     CCorvaneSQLParser& m_Parser;

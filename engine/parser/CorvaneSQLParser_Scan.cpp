@@ -149,6 +149,8 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         return false;
 
     ULONGLONG nPageCount = m_nFileSize / kPageSize;
+    if (m_bRecordPageMap)
+        ReservePageMap(nPageCount);
     UINT nHashSize = nPageCount / 4 < kMinChainHashSize ? kMinChainHashSize
                      : nPageCount / 4 > kMaxChainHashSize ? kMaxChainHashSize
                                                           : (UINT)(nPageCount / 4) | 1;

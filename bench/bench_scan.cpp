@@ -10,8 +10,9 @@
 //                     detected, or chosen as 2008 and later where detection refuses the file)
 //   2. large file     the sample and copies of its user data pages (LargeFileBuilder.h) up to the size asked, built
 //                     in a temporary folder and deleted at the end: a plain sequential read of it in 64 KiB reads,
-//                     and the Standard scan of it (page map, catalog, object lists, column information); the same
-//                     scan of the sample alone shows the part of the scan's time that does not grow with the file
+//                     and the Standard scan of it (page map, catalog, object lists, column information, the last
+//                     written while the scan reads on); the same scan of the sample alone shows what a scan costs
+//                     besides reading
 //   3. table read     every page of the large file's user table with the most pages through the record pass: rows
 //                     decoded into cells and handed to the catalog sink, then dropped (no display text)
 #include <windows.h>
@@ -98,6 +99,7 @@ struct ST_ScanResult
     bool bOk = false;
     int nVersion = kSqlVersionAutoDetect;
     INT_PTR nObjects = 0;
+    bool bColumnInfoEarly = false;
 };
 
 CCorvaneSQLParser* NewEngine(int nScanMode, int nVersion)
@@ -135,6 +137,7 @@ ST_ScanResult Scan(const std::wstring& path, int nScanMode, int nRounds, CCorvan
         result.bOk = bOk;
         result.nVersion = pEngine->m_nSqlVersion;
         result.nObjects = pEngine->m_ObjectIds.GetCount();
+        result.bColumnInfoEarly = pEngine->m_bColumnInfoWrittenEarly;
         if (ppEngine != nullptr && nRound + 1 == nRounds) {
             *ppEngine = pEngine;
         } else {
@@ -279,7 +282,9 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
             L"%d objects%ls\n",
             scan.seconds, mib / scan.seconds, scan.seconds / plain, scan.nVersion,
             (int)pEngine->m_PageMapPages.GetCount(), (int)scan.nObjects, scan.bOk ? L"" : L", FAILED");
-    wprintf(L"              of which %.3f s do not grow with the file (the scan of the sample alone)\n\n",
+    wprintf(L"              column information %ls\n",
+            scan.bColumnInfoEarly ? L"written while the scan read on" : L"written at the end");
+    wprintf(L"              the sample alone: %.3f s (a file that short writes its column information at the end)\n\n",
             fixed.seconds);
 
     if (bTableRead)

@@ -7,6 +7,8 @@ namespace {
 const INT_PTR kListBlockSize = 10;
 // The page map holds an entry for most pages of the file: its nodes come a block of many at a time.
 const INT_PTR kPageMapBlockSize = 4096;
+// Below this size the whole scan is short, and writing the column information early would win nothing.
+const ULONGLONG kEarlyColumnInfoMinFileSize = 64 * 1024 * 1024;
 const UINT kMapHashSize = 17;
 const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
 }  // namespace
@@ -19,6 +21,8 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_pPumpData(nullptr),
       m_nFileSize(0),
       m_nChunkSize(kDefaultChunkSize),
+      m_nEarlyColumnInfoMinFileSize(kEarlyColumnInfoMinFileSize),
+      m_bColumnInfoWrittenEarly(false),
       m_PageMapPages(kPageMapBlockSize),
       m_PageMapObjectIds(kPageMapBlockSize),
       m_nScanMode(kScanModeStandard),
@@ -51,6 +55,7 @@ CCorvaneSQLParser::CCorvaneSQLParser()
 // deletes the temporary folders.
 CCorvaneSQLParser::~CCorvaneSQLParser()
 {
+    DiscardEarlyColumnInfo();
     if (m_File.IsOpen())
         m_File.Close();
     delete m_pCurrentTable;

@@ -47,6 +47,8 @@ const int kScanModeAdvanced = 1;
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
 
+class CEarlyColumnInfo;
+
 class CCorvaneSQLParser
 {
 public:
@@ -200,6 +202,9 @@ public:
     // once and UWM_PROGRESS_STEP per catalog row; polls the pump once per row and, on abort, writes what it
     // has gathered. True when the pass ended or was aborted; false when a file could not be written (the
     // reason in m_strLastError; later objects get no file).
+    // A Standard scan of a file of at least m_nEarlyColumnInfoMinFileSize bytes starts the pass once it has read a
+    // quarter of the file (the server keeps its catalog at the start), and its files are written while the scan
+    // reads on; the pass at the end gathers the catalog again and keeps those files when it finds the same.
     // Standard scan (rows in memory): ParseUserTableColumnInfo (declared with the scan driver above) handles
     // m_nSqlVersion 0 and hands any other version over to the 2005 member, which hands over to the 2008 member
     // for m_nSqlVersion 2. Advanced scan (rows in the spools): ParseUserTableColumnInfoAdvanced, the same way.
@@ -225,6 +230,8 @@ public:
     // ---- The source file --------------------------------------------------------------------------
     ULONGLONG m_nFileSize;              // size of the open file in bytes
     ULONGLONG m_nChunkSize;             // bytes read per scan step; a multiple of kPageSize
+    ULONGLONG m_nEarlyColumnInfoMinFileSize;    // smallest file whose column information is written early
+    bool m_bColumnInfoWrittenEarly;     // after a scan: the files written early were kept
     CString m_strLastError;
     CString m_strSourcePath;
 
@@ -337,6 +344,12 @@ private:
     void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit);
     // Makes room in the page map for nPages more entries, where it can be had.
     void ReservePageMap(ULONGLONG nPages);
+    // The column-information pass started early (CorvaneSQLParser_ColumnPass.cpp); owned until taken by the pass
+    // at the end, waited for and deleted by Discard.
+    void StartColumnInfoEarly();
+    void DiscardEarlyColumnInfo();
+    CEarlyColumnInfo* TakeEarlyColumnInfo();
+    CEarlyColumnInfo* m_pEarlyColumnInfo = nullptr;
     // The Advanced scan: the catalog rows spooled to "SQLFile\".
     bool ScanDatabaseAdvanced(const CString& strPath);
     // The common scan of both modes: open, version, chunked read and classification.

@@ -28,11 +28,21 @@
 // the rows per object id over the whole catalog (and the layout rows per rowset id the same way), keeps
 // the first row of each column id, and puts the columns of an object that came in several runs back into
 // column-id order.
+//
+// Creating the files is most of the pass's time. A long Standard scan therefore starts the pass once it has read
+// a quarter of the file (the server keeps the catalog at the start): the rows are gathered then, on the scan's
+// thread and without pump or progress messages, and the files are built and written by threads of their own
+// while the scan reads on. The pass at the end gathers again, as always, with its pump polls and progress
+// messages; when both gatherings make the same files (the same objects and columns, each object placed the same
+// way), the early files stand and nothing is written again. Otherwise the pass writes its files over them.
 #include "CorvaneSQLParser.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <new>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -201,6 +211,7 @@ public:
     }
 
     std::vector<ObjectColumns>& Objects() { return m_Objects; }
+    const std::vector<ObjectColumns>& Objects() const { return m_Objects; }
 
 private:
     std::vector<ObjectColumns> m_Objects;
@@ -264,6 +275,82 @@ enum ECatalogVersion
     kCatalog2008,
 };
 
+// Comparisons of what two gatherings found (the records are plain catalog values).
+bool SameColumn(const ColumnEntry& a, const ColumnEntry& b)
+{
+    return a.nType == b.nType && a.strName == b.strName && a.nLength == b.nLength && a.nColumnId == b.nColumnId &&
+           a.nNumber == b.nNumber && a.nPhysicalId == b.nPhysicalId && a.nPrecision == b.nPrecision &&
+           a.nScale == b.nScale && a.nPlacementOffset == b.nPlacementOffset && a.nPlacementBit == b.nPlacementBit &&
+           a.nSeed == b.nSeed && a.nIncrement == b.nIncrement && a.bComputed == b.bComputed;
+}
+
+bool SameObject(const ObjectColumns& a, const ObjectColumns& b)
+{
+    return a.nObjectId == b.nObjectId && a.bSeveralRuns == b.bSeveralRuns && a.bLive == b.bLive &&
+           a.keys == b.keys &&
+           std::equal(a.columns.begin(), a.columns.end(), b.columns.begin(), b.columns.end(), SameColumn);
+}
+
+// Whether two maps agree on one key: both lack it, or both hold it with the same value.
+template <class MAP, class SAME>
+bool SameEntry(const MAP& a, const MAP& b, ULONGLONG nKey, SAME same)
+{
+    auto x = a.find(nKey);
+    auto y = b.find(nKey);
+    if (x == a.end() || y == b.end())
+        return (x == a.end()) == (y == b.end());
+    return same(x->second, y->second);
+}
+
+template <class RECORD, class SAME>
+bool SameRecords(const std::vector<RECORD>& a, const std::vector<RECORD>& b, SAME same)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
+// Whether two layouts place an object the same way: the same rowset, and for it the same allocation unit and the
+// same layout rows. Rowsets of no object gathered (those of other indexes) do not matter.
+bool SamePlacement(const RowsetLayout& a, const RowsetLayout& b, UINT nObjectId)
+{
+    auto equalValues = [](ULONGLONG x, ULONGLONG y) { return x == y; };
+    if (!SameEntry(a.objectRowsets, b.objectRowsets, nObjectId, equalValues))
+        return false;
+    auto rowset = a.objectRowsets.find(nObjectId);
+    if (rowset == a.objectRowsets.end())
+        return true;
+    ULONGLONG nRowset = rowset->second;
+    return SameEntry(a.allocUnits, b.allocUnits, nRowset, equalValues) &&
+           SameEntry(a.rowsetColumns, b.rowsetColumns, nRowset,
+                     [](const std::vector<ST_RowsetColAttributes>& x, const std::vector<ST_RowsetColAttributes>& y) {
+                         return SameRecords(x, y, [](const ST_RowsetColAttributes& p, const ST_RowsetColAttributes& q) {
+                             return p.nRowsetColId == q.nRowsetColId && p.nHobtColId == q.nHobtColId;
+                         });
+                     }) &&
+           SameEntry(a.hobtColumns, b.hobtColumns, nRowset,
+                     [](const std::vector<ST_HobtColAttributes>& x, const std::vector<ST_HobtColAttributes>& y) {
+                         return SameRecords(x, y, [](const ST_HobtColAttributes& p, const ST_HobtColAttributes& q) {
+                             return p.nBitPosLeaf == q.nBitPosLeaf && p.nOffsetLeaf == q.nOffsetLeaf &&
+                                    p.nHobtColumnId == q.nHobtColumnId;
+                         });
+                     }) &&
+           SameEntry(a.rsColumns, b.rsColumns, nRowset,
+                     [](const std::vector<ST_RSColAttributes>& x, const std::vector<ST_RSColAttributes>& y) {
+                         return SameRecords(x, y, [](const ST_RSColAttributes& p, const ST_RSColAttributes& q) {
+                             return p.nRsColId == q.nRsColId && p.nHbColId == q.nHbColId && p.nBitPos == q.nBitPos &&
+                                    p.nOffset == q.nOffset;
+                         });
+                     });
+}
+
+ECatalogVersion CatalogVersionOf(int nSqlVersion)
+{
+    if (nSqlVersion == kSqlVersion2000)
+        return kCatalog2000;
+    return nSqlVersion == kSqlVersion2008 ? kCatalog2008 : kCatalog2005;
+}
+
+// The pass in two steps: gathering reads the catalog rows (on the scan's thread: the scan may still add rows);
+// writing builds each object's definition from what was gathered and hands its file to a writer (on any thread).
 class CColumnInfoPass
 {
 public:
@@ -272,47 +359,79 @@ public:
     {
     }
 
-    bool Run()
+    // Reads the rowset layout and the column rows of every object. Quiet: neither the pump nor the progress
+    // messages (the pass gathered early, in the middle of the scan); otherwise the pump is polled before every row
+    // and an abort keeps what was gathered so far.
+    void Gather(bool bQuiet)
     {
+        m_bQuiet = bQuiet;
         if (m_Version != kCatalog2000)
             ReadRowsetLayout();
         ST_TableDefinition& catalog =
             m_Version == kCatalog2000 ? *m_Parser.m_SysTables2000.GetTable(1) : *m_Parser.m_SysTables2008.GetTable(2);
-        CObjectColumnsCollector collector;
-        {
-            CCatalogRowWalker rows(catalog, m_nScanMode);
-            m_Parser.SendProgressMessage(UWM_PROGRESS_RANGE, 0, static_cast<LPARAM>(rows.GetCount() + 1));
-            while (rows.Next()) {
-                if (m_Parser.PollPump())
-                    break;   // abort: the objects gathered so far are written
-                m_Parser.SendProgressMessage(UWM_PROGRESS_STEP, 0, 0);
-                ROWS* pRow = rows.GetRow();
-                UINT nObjectId = static_cast<UINT>(catalog.GetInt(pRow, _T("id")));
-                collector.Add(nObjectId,
-                              m_Version == kCatalog2000 ? ReadColumn2000(catalog, pRow) : ReadColumn2005(catalog, pRow),
-                              rows.IsFromFreedPage());
-            }
+        CCatalogRowWalker rows(catalog, m_nScanMode);
+        SendProgress(UWM_PROGRESS_RANGE, static_cast<LPARAM>(rows.GetCount() + 1));
+        while (rows.Next()) {
+            if (Aborted())
+                break;  // the objects gathered so far are written
+            SendProgress(UWM_PROGRESS_STEP, 0);
+            ROWS* pRow = rows.GetRow();
+            UINT nObjectId = static_cast<UINT>(catalog.GetInt(pRow, _T("id")));
+            m_Collector.Add(nObjectId,
+                            m_Version == kCatalog2000 ? ReadColumn2000(catalog, pRow) : ReadColumn2005(catalog, pRow),
+                            rows.IsFromFreedPage());
         }
-        // Files are written by a few threads while the next ones are built: creating them is most of the pass.
-        CString strFolder = CFileManager().GetColumnInfoPath(CString());
-        CParallelFileWriter writer(&WriteColumnInfoImage);
-        for (ObjectColumns& object : collector.Objects()) {
+        for (ObjectColumns& object : m_Collector.Objects())
+            RestoreColumnOrder(object);
+    }
+
+    // True when both gatherings read their catalog to the end and make the same files: the same objects with
+    // the same columns, placed the same way.
+    bool MakesTheSameFilesAs(const CColumnInfoPass& other) const
+    {
+        const std::vector<ObjectColumns>& mine = m_Collector.Objects();
+        const std::vector<ObjectColumns>& theirs = other.m_Collector.Objects();
+        if (m_bAborted || other.m_bAborted || m_Version != other.m_Version || m_nScanMode != other.m_nScanMode ||
+            !std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end(), SameObject))
+            return false;
+        if (m_Version == kCatalog2000)
+            return true;
+        for (const ObjectColumns& object : mine) {
+            if (!SamePlacement(m_Layout, other.m_Layout, object.nObjectId))
+                return false;
+        }
+        return true;
+    }
+
+    // Builds the file of every object gathered and hands it to the writer, until the writer refuses (a file
+    // failed). strFolder is the ColumnInfo folder; without one the paths stay empty, so that the files cannot be
+    // created and the pass says so. Touches nothing of the engine's.
+    void QueueFiles(const CString& strFolder, CParallelFileWriter& writer) const
+    {
+        for (const ObjectColumns& object : m_Collector.Objects()) {
             // Id 0 is no object: a row whose id cell is missing.
             if (object.nObjectId == 0)
                 continue;
-            RestoreColumnOrder(object);
             CString strName;
             strName.Format(_T("ColumnInfo_%u_Temp"), object.nObjectId);
             ST_TableDefinition definition;
             DefineObject(object, definition);
             std::vector<BYTE> image;
             definition.BuildColumnInfoImage(image);
-            // Without a folder the path stays empty: the file cannot be created, and the pass says so.
             if (!writer.Add(strFolder.IsEmpty() ? CString() : strFolder + strName, std::move(image)))
                 break;
         }
-        CString strFailedPath, strError;
-        if (writer.Finish(strFailedPath, strError))
+    }
+
+    // The pass at the end of the scan: gathers, then writes the files, unless the files written early (pEarly,
+    // owned) were made from the same catalog: the rows the scan found after them changed nothing the files hold.
+    bool Run(CEarlyColumnInfo* pEarly);
+
+private:
+    // The pass's result: true, or false with the first failed file's reason as last error.
+    bool Report(bool bWritten, const CString& strFailedPath, CString strError)
+    {
+        if (bWritten)
             return true;
         // A file that cannot even be created comes back without a reason; the user still needs one.
         if (strError.IsEmpty())
@@ -321,7 +440,20 @@ public:
         return false;
     }
 
-private:
+    // Polls the pump (not when quiet); true once the user aborted.
+    bool Aborted()
+    {
+        if (!m_bQuiet && !m_bAborted && m_Parser.PollPump())
+            m_bAborted = true;
+        return m_bAborted;
+    }
+
+    void SendProgress(UINT nMessage, LPARAM lParam)
+    {
+        if (!m_bQuiet)
+            m_Parser.SendProgressMessage(nMessage, 0, lParam);
+    }
+
     ColumnEntry ReadColumn2000(ST_TableDefinition& catalog, ROWS* pRow)
     {
         ColumnEntry column;
@@ -365,7 +497,7 @@ private:
     {
         CCorvaneSysTables2008& tables = m_Parser.m_SysTables2008;
         ST_TableDefinition& rowsets = *tables.GetTable(4);
-        for (CCatalogRowWalker rows(rowsets, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+        for (CCatalogRowWalker rows(rowsets, m_nScanMode); rows.Next() && !Aborted();) {
             ROWS* pRow = rows.GetRow();
             UINT nIndexId = static_cast<UINT>(rowsets.GetInt(pRow, _T("idminor")));
             UINT nObjectId = static_cast<UINT>(rowsets.GetInt(pRow, _T("idmajor")));
@@ -379,7 +511,7 @@ private:
 
         const BYTE kInRowData = 1;
         ST_TableDefinition& allocUnits = *tables.GetTable(7);
-        for (CCatalogRowWalker rows(allocUnits, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+        for (CCatalogRowWalker rows(allocUnits, m_nScanMode); rows.Next() && !Aborted();) {
             ROWS* pRow = rows.GetRow();
             if (allocUnits.GetByte(pRow, _T("type")) == kInRowData) {
                 ULONGLONG nOwner = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("ownerid")));
@@ -390,7 +522,7 @@ private:
 
         if (m_Version == kCatalog2005) {
             ST_TableDefinition& rowsetColumns = *tables.GetTable(5);
-            for (CCatalogRowWalker rows(rowsetColumns, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+            for (CCatalogRowWalker rows(rowsetColumns, m_nScanMode); rows.Next() && !Aborted();) {
                 ROWS* pRow = rows.GetRow();
                 ST_RowsetColAttributes record;
                 ULONGLONG nRowset = static_cast<ULONGLONG>(rowsetColumns.GetInt64(pRow, _T("rowsetid")));
@@ -400,7 +532,7 @@ private:
                            [](const ST_RowsetColAttributes& r) { return r.nRowsetColId; });
             }
             ST_TableDefinition& hobtColumns = *tables.GetTable(6);
-            for (CCatalogRowWalker rows(hobtColumns, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+            for (CCatalogRowWalker rows(hobtColumns, m_nScanMode); rows.Next() && !Aborted();) {
                 ROWS* pRow = rows.GetRow();
                 ST_HobtColAttributes record;
                 ULONGLONG nHobt = static_cast<ULONGLONG>(hobtColumns.GetInt64(pRow, _T("hobtid")));
@@ -412,7 +544,7 @@ private:
             }
         } else {
             ST_TableDefinition& rsColumns = tables.m_SysRSCols;
-            for (CCatalogRowWalker rows(rsColumns, m_nScanMode); rows.Next() && !m_Parser.PollPump();) {
+            for (CCatalogRowWalker rows(rsColumns, m_nScanMode); rows.Next() && !Aborted();) {
                 ROWS* pRow = rows.GetRow();
                 ST_RSColAttributes record;
                 ULONGLONG nRowset = static_cast<ULONGLONG>(rsColumns.GetInt64(pRow, _T("rsid")));
@@ -484,7 +616,7 @@ private:
     }
 
     // The definition the object's column-information file carries.
-    void DefineObject(const ObjectColumns& object, ST_TableDefinition& definition)
+    void DefineObject(const ObjectColumns& object, ST_TableDefinition& definition) const
     {
         ST_UIntList types, lengths, columnIds, placementIds;
         CStringArray names;
@@ -524,9 +656,122 @@ private:
     int m_nScanMode;
     ECatalogVersion m_Version;
     RowsetLayout m_Layout;
+    CObjectColumnsCollector m_Collector;
+    bool m_bQuiet = false;
+    bool m_bAborted = false;  // the pump said abort while gathering
 };
 
 }  // namespace
+
+// The column-information pass started in the middle of a long Standard scan, once the catalog, which the server
+// keeps at the start of the file, has been read: gathered on the scan's thread, its files built and written by
+// threads of their own while the scan reads on. The pass at the end gathers again; when it finds the same, these
+// files stand, and creating them (most of the pass) took none of the scan's time.
+class CEarlyColumnInfo
+{
+public:
+    CEarlyColumnInfo(CCorvaneSQLParser& parser, int nScanMode, ECatalogVersion version)
+        : m_Pass(parser, nScanMode, version), m_Writer(&WriteColumnInfoImage)
+    {
+    }
+    ~CEarlyColumnInfo()
+    {
+        CString strFailedPath, strError;
+        Finish(strFailedPath, strError);
+    }
+    CEarlyColumnInfo(const CEarlyColumnInfo&) = delete;
+    CEarlyColumnInfo& operator=(const CEarlyColumnInfo&) = delete;
+
+    void Start()
+    {
+        m_Pass.Gather(true);
+        CString strFolder = CFileManager().GetColumnInfoPath(CString());
+        try {
+            m_Producer = std::thread([this, strFolder]() { Produce(strFolder); });
+        } catch (const std::exception&) {
+            Produce(strFolder);
+        }
+    }
+
+    // Every file was handed to the writer (or the writer refused one); false when building them ran out of memory:
+    // the files are then not to be kept.
+    bool Produced() const { return m_bProduced; }
+
+    // Waits for the files; as CParallelFileWriter::Finish.
+    bool Finish(CString& strFailedPath, CString& strError)
+    {
+        if (m_Producer.joinable())
+            m_Producer.join();
+        return m_Writer.Finish(strFailedPath, strError);
+    }
+
+    const CColumnInfoPass& Pass() const { return m_Pass; }
+
+private:
+    void Produce(const CString& strFolder)
+    {
+        try {
+            m_Pass.QueueFiles(strFolder, m_Writer);
+            m_bProduced = true;
+        } catch (CException* pException) {
+            pException->Delete();
+        } catch (const std::exception&) {
+        }
+    }
+
+    CColumnInfoPass m_Pass;
+    CParallelFileWriter m_Writer;
+    std::thread m_Producer;
+    bool m_bProduced = false;  // read after the producer is joined
+};
+
+namespace {
+
+bool CColumnInfoPass::Run(CEarlyColumnInfo* pEarlyOwned)
+{
+    std::unique_ptr<CEarlyColumnInfo> pEarly(pEarlyOwned);
+    Gather(false);
+    if (pEarly != nullptr) {
+        CString strFailedPath, strError;
+        bool bWritten = pEarly->Finish(strFailedPath, strError);
+        if (pEarly->Produced() && pEarly->Pass().MakesTheSameFilesAs(*this)) {
+            m_Parser.m_bColumnInfoWrittenEarly = true;
+            return Report(bWritten, strFailedPath, strError);
+        }
+        // Otherwise its files are written over (after an abort the files of the objects not gathered stay).
+    }
+    // Files are written by a few threads while the next ones are built: creating them is most of the pass.
+    CParallelFileWriter writer(&WriteColumnInfoImage);
+    QueueFiles(CFileManager().GetColumnInfoPath(CString()), writer);
+    CString strFailedPath, strError;
+    bool bWritten = writer.Finish(strFailedPath, strError);
+    return Report(bWritten, strFailedPath, strError);
+}
+
+}  // namespace
+
+// ---- The early pass -------------------------------------------------------------------------------------
+
+void CCorvaneSQLParser::StartColumnInfoEarly()
+{
+    DiscardEarlyColumnInfo();
+    m_pEarlyColumnInfo = new (std::nothrow) CEarlyColumnInfo(*this, m_nScanMode, CatalogVersionOf(m_nSqlVersion));
+    if (m_pEarlyColumnInfo != nullptr)
+        m_pEarlyColumnInfo->Start();
+}
+
+void CCorvaneSQLParser::DiscardEarlyColumnInfo()
+{
+    delete m_pEarlyColumnInfo;
+    m_pEarlyColumnInfo = nullptr;
+}
+
+CEarlyColumnInfo* CCorvaneSQLParser::TakeEarlyColumnInfo()
+{
+    CEarlyColumnInfo* pEarly = m_pEarlyColumnInfo;
+    m_pEarlyColumnInfo = nullptr;
+    return pEarly;
+}
 
 // ---- The six members: one per scan mode and catalog version ---------------------------------------------
 
@@ -534,36 +779,36 @@ bool CCorvaneSQLParser::ParseUserTableColumnInfo()
 {
     if (m_nSqlVersion != kSqlVersion2000)
         return ParseUserTableColumnInfo2005Standard();
-    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2000).Run();
+    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2000).Run(TakeEarlyColumnInfo());
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfo2005Standard()
 {
     if (m_nSqlVersion == kSqlVersion2008)
         return ParseUserTableColumnInfo2008Standard();
-    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2005).Run();
+    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2005).Run(TakeEarlyColumnInfo());
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfo2008Standard()
 {
-    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2008).Run();
+    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2008).Run(TakeEarlyColumnInfo());
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfoAdvanced()
 {
     if (m_nSqlVersion != kSqlVersion2000)
         return ParseUserTableColumnInfo2005();
-    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2000).Run();
+    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2000).Run(TakeEarlyColumnInfo());
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfo2005()
 {
     if (m_nSqlVersion == kSqlVersion2008)
         return ParseUserTableColumnInfo2008();
-    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2005).Run();
+    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2005).Run(TakeEarlyColumnInfo());
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfo2008()
 {
-    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2008).Run();
+    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2008).Run(TakeEarlyColumnInfo());
 }

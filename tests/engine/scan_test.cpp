@@ -393,6 +393,135 @@ TEST(ScanAbort, DuringThePagesTheScanEndsEarly)
     EXPECT_LT(scan.Engine().m_PageMapPages.GetCount(), full.Engine().m_PageMapPages.GetCount());
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// The column information written early: a long Standard scan starts the column-information pass at a quarter of the
+// file. The samples are short, so the tests lower the size from which it starts.
+
+namespace {
+
+// The names of the files in the ColumnInfo folder, sorted.
+std::vector<std::wstring> ColumnInfoFileNames()
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW data;
+    HANDLE hFind = FindFirstFileW(GetColumnInfoFolder() + L"*", &data);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(data.cFileName);
+    } while (FindNextFileW(hFind, &data));
+    FindClose(hFind);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a scan left: its result and last error, the progress messages and pump calls, and every column-information
+// file with its bytes.
+struct ScanOutcome
+{
+    bool bOk = false;
+    std::wstring strError;
+    std::vector<LPARAM> ranges;
+    UINT nSteps = 0;
+    UINT nPumpCalls = 0;
+    bool bWrittenEarly = false;
+    std::map<std::wstring, std::vector<unsigned char>> files;
+};
+
+// bEarly: the pass starts early whatever the file's size; otherwise never. blockedFile: a folder of that name stands
+// where one object's file belongs. nAbortAtCall: the pump's abort, as TestPump.
+ScanOutcome ScanWithColumnInfo(const ScanSample& sample, bool bEarly, const std::wstring& blockedFile = L"",
+                               UINT nAbortAtCall = 0)
+{
+    ScanEngine scan(kScanModeStandard, VersionOfScan(sample, kScanModeStandard));
+    scan.Engine().m_nEarlyColumnInfoMinFileSize = bEarly ? 0 : ~0ULL;
+    scan.Pump().CreateProgressWindow();
+    scan.Pump().nAbortAtCall = nAbortAtCall;
+    if (!blockedFile.empty()) {
+        EXPECT_TRUE(CreateFolderTree(GetColumnInfoFolder() + blockedFile.c_str() + L"\\"));
+    }
+    ScanOutcome outcome;
+    outcome.bOk = scan.Scan(TestMdfPath(sample.pszFile));
+    // Each engine has a temporary root of its own: the error names paths below "<root>".
+    outcome.strError = scan.Text(scan.Engine().m_strLastError);
+    size_t nRoot = outcome.strError.find(scan.TempRoot());
+    if (nRoot != std::wstring::npos)
+        outcome.strError.replace(nRoot, scan.TempRoot().size(), L"<root>\\");
+    outcome.ranges = scan.Pump().rangeMessages;
+    outcome.nSteps = scan.Pump().nStepMessages;
+    outcome.nPumpCalls = scan.Pump().nCalls;
+    outcome.bWrittenEarly = scan.Engine().m_bColumnInfoWrittenEarly;
+    for (const std::wstring& name : ColumnInfoFileNames())
+        outcome.files[name] = ReadWholeFile(scan.Text(GetColumnInfoFolder()) + name);
+    return outcome;
+}
+
+}  // namespace
+
+// Every sample: the files, the result, the progress messages and the pump calls are those of the pass at the end,
+// whether the early files stood or were written over; the samples take both ways.
+TEST(ScanColumnInfoEarly, EverySampleGivesTheFilesOfThePassAtTheEnd)
+{
+    std::set<bool> ways;
+    for (const ScanSample& sample : SampleScanCases()) {
+        SCOPED_TRACE(NarrowText(sample.pszFile));
+        ScanOutcome atTheEnd = ScanWithColumnInfo(sample, false);
+        ScanOutcome early = ScanWithColumnInfo(sample, true);
+        ASSERT_TRUE(atTheEnd.bOk);
+        EXPECT_FALSE(atTheEnd.bWrittenEarly);
+        EXPECT_EQ(atTheEnd.bOk, early.bOk);
+        EXPECT_EQ(atTheEnd.strError, early.strError);
+        EXPECT_EQ(atTheEnd.ranges, early.ranges);
+        EXPECT_EQ(atTheEnd.nSteps, early.nSteps);
+        EXPECT_EQ(atTheEnd.nPumpCalls, early.nPumpCalls);
+        EXPECT_FALSE(atTheEnd.files.empty());
+        EXPECT_TRUE(atTheEnd.files == early.files);
+        ways.insert(early.bWrittenEarly);
+    }
+    EXPECT_EQ((std::set<bool>{false, true}), ways);
+}
+
+// A file that cannot be written fails the scan with the same reason, whichever pass wrote it.
+TEST(ScanColumnInfoEarly, AFileThatCannotBeWrittenFailsTheScanAlike)
+{
+    for (const ScanSample& sample : SampleScanCases()) {
+        SCOPED_TRACE(NarrowText(sample.pszFile));
+        ScanOutcome plain = ScanWithColumnInfo(sample, false);
+        ASSERT_FALSE(plain.files.empty());
+        // The middle object's file.
+        auto middle = plain.files.begin();
+        std::advance(middle, plain.files.size() / 2);
+        ScanOutcome atTheEnd = ScanWithColumnInfo(sample, false, middle->first);
+        ScanOutcome early = ScanWithColumnInfo(sample, true, middle->first);
+        EXPECT_FALSE(atTheEnd.bOk);
+        EXPECT_NE(std::wstring::npos, atTheEnd.strError.find(middle->first));
+        EXPECT_EQ(atTheEnd.bOk, early.bOk);
+        EXPECT_EQ(atTheEnd.strError, early.strError);
+    }
+}
+
+// An abort after the early start: the scan ends as it would have, and nothing keeps writing after it.
+TEST(ScanColumnInfoEarly, AnAbortAfterTheEarlyStartEndsTheScanAlike)
+{
+    const ScanSample& sample = SampleScanCases()[7];  // 2008_northwnd
+    ScanOutcome whole = ScanWithColumnInfo(sample, false);
+    // Calls from the last quarter of the scan's polls, after the early start.
+    for (UINT nCall : {whole.nPumpCalls * 3 / 4, whole.nPumpCalls - 1}) {
+        SCOPED_TRACE(nCall);
+        ScanOutcome atTheEnd = ScanWithColumnInfo(sample, false, L"", nCall);
+        ScanOutcome early = ScanWithColumnInfo(sample, true, L"", nCall);
+        EXPECT_EQ(atTheEnd.bOk, early.bOk);
+        EXPECT_EQ(atTheEnd.strError, early.strError);
+        EXPECT_EQ(atTheEnd.ranges, early.ranges);
+        EXPECT_FALSE(early.bWrittenEarly);
+        // The pass at the end wrote the files of what it gathered before the abort; those are the same.
+        for (const auto& file : atTheEnd.files)
+            EXPECT_TRUE(early.files.count(file.first) == 1 && early.files.at(file.first) == file.second)
+                << NarrowText(file.first);
+    }
+}
+
 // An engine whose reads of the source file fail or come back short in a given range.
 class FailingReadEngine : public CCorvaneSQLParser
 {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "DataConversion.h"
+#include "catalog_rows_support.h"
 #include "scan_test_support.h"
 
 namespace {
@@ -399,23 +400,6 @@ TEST(ScanAbort, DuringThePagesTheScanEndsEarly)
 
 namespace {
 
-// The names of the files in the ColumnInfo folder, sorted.
-std::vector<std::wstring> ColumnInfoFileNames()
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW data;
-    HANDLE hFind = FindFirstFileW(GetColumnInfoFolder() + L"*", &data);
-    if (hFind == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            names.push_back(data.cFileName);
-    } while (FindNextFileW(hFind, &data));
-    FindClose(hFind);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // What a scan left: its result and last error, the progress messages and pump calls, and every column-information
 // file with its bytes.
 struct ScanOutcome
@@ -452,7 +436,7 @@ ScanOutcome ScanWithColumnInfo(const ScanSample& sample, bool bEarly, const std:
     outcome.nSteps = scan.Pump().nStepMessages;
     outcome.nPumpCalls = scan.Pump().nCalls;
     outcome.bWrittenEarly = scan.Engine().m_bColumnInfoWrittenEarly;
-    for (const std::wstring& name : ColumnInfoFileNames())
+    for (const std::wstring& name : catalog_rows::ColumnInfoFiles())
         outcome.files[name] = ReadWholeFile(scan.Text(GetColumnInfoFolder()) + name);
     return outcome;
 }

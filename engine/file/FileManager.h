@@ -12,6 +12,9 @@
 #pragma once
 #include <afx.h>
 
+// The reason given by whatever needs the temporary folder while no root is set.
+const TCHAR kNoTempFolderText[] = _T("No temporary folder is set");
+
 class CFileManager
 {
 public:

@@ -15,7 +15,6 @@ namespace {
 
 // The Advanced scan keeps catalog rows nowhere but in the spools: a row that cannot be spooled is lost, and the
 // scan must fail rather than show a database without it.
-const TCHAR kNoTempFolderText[] = _T("No temporary folder is set");
 const TCHAR kSpoolNotWrittenText[] = _T("Unable to write temporary file %s");
 
 enum ERowSink

@@ -19,7 +19,6 @@ namespace {
 
 const TCHAR kChunkSizeText[] = _T("The chunk size should me in multiple of 8192");
 const TCHAR kNoChunkBufferText[] = _T("Not enough memory to read the source file");
-const TCHAR kNoTempFolderText[] = _T("No temporary folder is set");
 const TCHAR kUnreadableFileText[] = _T("Unable to read source file, no page of it could be read");
 const TCHAR kNoCatalogOfChosenVersionText[] =
     _T("No system catalog of the selected SQL Server version was found in the file. \r\n")

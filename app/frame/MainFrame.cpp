@@ -158,8 +158,6 @@ void CMainFrame::ClearRecordList(CListCtrl* pList)
 
 BOOL CMainFrame::IsCommandEnabled(UINT nID)
 {
-    if (!IsWindowEnabled())
-        return FALSE;
     CTestCmdUI state;
     state.m_nID = nID;
     OnCmdMsg(nID, (int)CN_UPDATE_COMMAND_UI, &state, NULL);
@@ -331,11 +329,8 @@ BOOL CMainFrame::FilterPumpedMessage(MSG& msg)
     }
 }
 
-bool MainFramePumpMessages(int /*nReserved*/, void* pFrame)
+void CMainFrame::DispatchPendingMessages(bool bFiltered)
 {
-    CMainFrame* pMainFrame = static_cast<CMainFrame*>(pFrame);
-    if (pMainFrame == NULL)
-        return false;
     MSG msg;
     while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
@@ -343,11 +338,19 @@ bool MainFramePumpMessages(int /*nReserved*/, void* pFrame)
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (pMainFrame->FilterPumpedMessage(msg))
+        if (bFiltered && FilterPumpedMessage(msg))
             continue;
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
     }
+}
+
+bool MainFramePumpMessages(int /*nReserved*/, void* pFrame)
+{
+    CMainFrame* pMainFrame = static_cast<CMainFrame*>(pFrame);
+    if (pMainFrame == NULL)
+        return false;
+    pMainFrame->DispatchPendingMessages(true);
     return pMainFrame->m_bAbort != 0;
 }
 

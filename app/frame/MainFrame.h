@@ -84,8 +84,8 @@ public:
     // Every row and column of the record list deleted.
     static void ClearRecordList(CListCtrl* pList);
 
-    // Whether the command would run now: the frame takes input (no modal window of the program holds it) and
-    // the command's update handler enables it.
+    // Whether the command would run now: its update handler enables it (open and save also ask that the frame
+    // takes input, no modal window of the program holding it).
     BOOL IsCommandEnabled(UINT nID);
 
     // ---- Overrides -----------------------------------------------------------------------------------------
@@ -130,6 +130,10 @@ public:
     // A failed automatic version detection opens the source selection again once the open command has returned.
     void RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
                          int nRecordPageMapSwitch, int nScanMode);
+    // A new engine (owned by the caller) set up for a scan as the source selection chose it: the frame's pump,
+    // the record page map unless switched off (non-zero), the "all pages corrupted" option, the scan mode and the
+    // version.
+    CCorvaneSQLParser* NewScanEngine(int nVersionChoice, int nRecordPageMapSwitch, int nScanMode);
     // The user-type catalog table of the database's version as rows of the record list.
     void ShowUserTypes();
 
@@ -170,6 +174,9 @@ private:
     BOOL CreateModelessDialogs();
     // The pump's filter: TRUE when the message was a dialog message of a progress window or a dropped click.
     BOOL FilterPumpedMessage(MSG& msg);
+    // Dispatches every pending message (through the pump's filter when asked); a quit message stops it and is
+    // posted again for the message loop.
+    void DispatchPendingMessages(bool bFiltered);
     // A click or mouse move in the banner's hot area (screen point).
     BOOL IsInBannerArea(CPoint ptScreen) const;
     void OnBannerMessage(const MSG* pMsg);

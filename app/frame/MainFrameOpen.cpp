@@ -16,20 +16,6 @@ namespace {
 const TCHAR kUserTypesCatalog[] = _T("sys.sysscalartypes");
 const TCHAR kUserTypesCatalog2000[] = _T("dbo.systypes");
 
-// Dispatches whatever is pending, as the window would between two commands.
-void DispatchPendingMessages()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
-
 } // namespace
 
 void CMainFrame::OnSelectDatabase()
@@ -39,11 +25,12 @@ void CMainFrame::OnSelectDatabase()
     CPageDlg2 page;
     if (page.DoModal() != IDOK)
         return;
-    DispatchPendingMessages();
+    // Whatever is pending is dispatched unfiltered, as the window would between two commands.
+    DispatchPendingMessages(false);
     m_bAbort = 0;
     ClearDatabaseViews();
     ResetRecordLabels();
-    DispatchPendingMessages();
+    DispatchPendingMessages(false);
 
     CTreeCtrl* pTree = GetTreeCtrl();
     CListCtrl* pList = GetListCtrl();
@@ -104,13 +91,7 @@ void CMainFrame::RecoverDatabase(const CString& strMdfPath, const CString& strTe
     }
     SetTempRoot(strTempFolder);
 
-    CCorvaneSQLParser* pEngine = new CCorvaneSQLParser;
-    pEngine->m_pfnPump = MainFramePumpMessages;
-    pEngine->m_pPumpData = this;
-    pEngine->m_bRecordPageMap = nRecordPageMapSwitch == 0;
-    pEngine->m_bSkipPageIdCheck = m_bAllPagesCorrupted != 0;
-    pEngine->m_nScanMode = nScanMode;
-    pEngine->m_nSqlVersion = nVersionChoice;
+    CCorvaneSQLParser* pEngine = NewScanEngine(nVersionChoice, nRecordPageMapSwitch, nScanMode);
     ReplaceEngine(pEngine);
 
     CTreeCtrl* pTree = GetTreeCtrl();
@@ -133,6 +114,18 @@ void CMainFrame::RecoverDatabase(const CString& strMdfPath, const CString& strTe
     m_pProgressDialog->ShowWindow(SW_SHOW);
     m_pProgressDialog->ShowWindow(SW_HIDE);
     MainFramePumpMessages(0, this);
+}
+
+CCorvaneSQLParser* CMainFrame::NewScanEngine(int nVersionChoice, int nRecordPageMapSwitch, int nScanMode)
+{
+    CCorvaneSQLParser* pEngine = new CCorvaneSQLParser;
+    pEngine->m_pfnPump = MainFramePumpMessages;
+    pEngine->m_pPumpData = this;
+    pEngine->m_bRecordPageMap = nRecordPageMapSwitch == 0;
+    pEngine->m_bSkipPageIdCheck = m_bAllPagesCorrupted != 0;
+    pEngine->m_nScanMode = nScanMode;
+    pEngine->m_nSqlVersion = nVersionChoice;
+    return pEngine;
 }
 
 void CMainFrame::ReportUnreadParts(const CDamageReport& damage)

@@ -15,24 +15,15 @@ struct ST_CategoryKind
 };
 
 const ST_CategoryKind kCategoryKinds[] = {
-    {_T("Tables"), kObjectTable, false},
-    {_T("System Tables"), kObjectTable, false},
-    {_T("User Data Types"), kObjectUserType, false},
-    {_T("Primary Keys"), kObjectPrimaryKey, true},
-    {_T("Unique Keys"), kObjectUniqueKey, true},
-    {_T("Constraints"), kObjectConstraint, true},
-    {_T("Table Defaults"), kObjectTableDefault, true},
+    {CDataViewer::kTables, kObjectTable, false},
+    {CDataViewer::kSystemTables, kObjectTable, false},
+    {CDataViewer::kUserDataTypes, kObjectUserType, false},
+    {CDataViewer::kPrimaryKeys, kObjectPrimaryKey, true},
+    {CDataViewer::kUniqueKeys, kObjectUniqueKey, true},
+    {CDataViewer::kConstraints, kObjectConstraint, true},
+    {CDataViewer::kTableDefaults, kObjectTableDefault, true},
     {_T("Indexes"), kObjectIndex, true},
 };
-
-// The record list ready for a table: a report with column headers and a border, without rows or columns.
-void PrepareRecordList(CListCtrl* pList)
-{
-    if (pList == NULL || pList->GetSafeHwnd() == NULL)
-        return;
-    pList->ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT | WS_BORDER);
-    CMainFrame::ClearRecordList(pList);
-}
 
 } // namespace
 
@@ -64,12 +55,13 @@ LRESULT CMainFrame::OnShowTreeObject(WPARAM wParam, LPARAM lParam)
         pTree->SelectItem(hItem);
         pTree->SetFocus();
     }
-    if (CEdit* pEdit = GetScriptEdit())
-        pEdit->SetWindowText(_T(""));
     if (pTree != NULL)
         pTree->EnableWindow(FALSE);
     m_bAbort = 0;
-    PrepareRecordList(pList);
+    // The record list ready for a table: a report with column headers and a border (the preview empties it and
+    // the script pane).
+    if (pList != NULL && pList->GetSafeHwnd() != NULL)
+        pList->ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT | WS_BORDER);
     PreviewTreeObject(hItem);
     if (pTree != NULL)
         pTree->EnableWindow(TRUE);

@@ -17,8 +17,7 @@ struct ST_ProcessState
 
 extern ST_ProcessState g_processState;
 
-// The main frame's bars, recorded when it is created: the pump drops clicks on the menu bar and the toolbar, and
-// the look draws its banner on the toolbar.
+// The main frame's bars, recorded when it is created: the look draws its banner on the toolbar.
 struct ST_FrameBars
 {
     CMFCMenuBar* pMenuBar = nullptr;

@@ -67,9 +67,7 @@ void CCorvaneLeftTreeView::OnDraw(CDC* pDC)
 {
     CRect rect;
     GetClientRect(rect);
-    CString strBand;
-    strBand.LoadString(IDS_TREE_BAND);
-    DrawViewBand(pDC, CRect(0, 0, rect.right, kBandHeight), strBand, 5, 3);
+    DrawViewTitleBand(pDC, rect.right, kBandHeight, IDS_TREE_BAND);
 }
 
 LRESULT CCorvaneLeftTreeView::OnGetTreeCtrl(WPARAM, LPARAM)

@@ -102,9 +102,7 @@ void CCorvaneRightListView::OnDraw(CDC* pDC)
 {
     CRect rect;
     GetClientRect(rect);
-    CString strBand;
-    strBand.LoadString(IDS_SCRIPT_BAND);
-    DrawViewBand(pDC, CRect(0, 0, rect.right, kTopBandHeight), strBand, 5, 3);
+    DrawViewTitleBand(pDC, rect.right, kTopBandHeight, IDS_SCRIPT_BAND);
     const CRect rectBottom(0, rect.bottom - kBottomBandHeight, rect.right, rect.bottom);
     DrawViewBand(pDC, rectBottom, m_strRecordLabel, kRecordLabelX, rectBottom.top + kLabelOffset);
     DrawViewBandText(pDC, CRect(kPageLabelLeft, rectBottom.top + kLabelOffset, kPageLabelRight, rect.bottom),

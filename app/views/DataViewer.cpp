@@ -8,19 +8,6 @@
 namespace {
 
 const TCHAR kRootFormat[] = _T("Sql MDF File(%s)");
-const TCHAR kTables[] = _T("Tables");
-const TCHAR kUserDataTypes[] = _T("User Data Types");
-const TCHAR kViews[] = _T("Views");
-const TCHAR kStoredProcedures[] = _T("Stored Procedures");
-const TCHAR kDefaults[] = _T("Defaults");
-const TCHAR kRules[] = _T("Rules");
-const TCHAR kTriggers[] = _T("Triggers");
-const TCHAR kFunctions[] = _T("Functions");
-const TCHAR kSystemTables[] = _T("System Tables");
-const TCHAR kPrimaryKeys[] = _T("Primary Keys");
-const TCHAR kUniqueKeys[] = _T("Unique Keys");
-const TCHAR kConstraints[] = _T("Constraints");
-const TCHAR kTableDefaults[] = _T("Table Defaults");
 // Objects of this name are the designer's property table, never shown (exact, case-sensitive).
 const TCHAR kDesignerTable[] = _T("dtproperties");
 const TCHAR kUnnamedTable[] = _T("Rec_Table##");
@@ -124,6 +111,20 @@ std::vector<ST_ObjectEntry> ReadObjectLists(const CCorvaneSQLParser& engine)
 }
 
 } // namespace
+
+const TCHAR CDataViewer::kTables[] = _T("Tables");
+const TCHAR CDataViewer::kUserDataTypes[] = _T("User Data Types");
+const TCHAR CDataViewer::kViews[] = _T("Views");
+const TCHAR CDataViewer::kStoredProcedures[] = _T("Stored Procedures");
+const TCHAR CDataViewer::kDefaults[] = _T("Defaults");
+const TCHAR CDataViewer::kRules[] = _T("Rules");
+const TCHAR CDataViewer::kTriggers[] = _T("Triggers");
+const TCHAR CDataViewer::kFunctions[] = _T("Functions");
+const TCHAR CDataViewer::kSystemTables[] = _T("System Tables");
+const TCHAR CDataViewer::kPrimaryKeys[] = _T("Primary Keys");
+const TCHAR CDataViewer::kUniqueKeys[] = _T("Unique Keys");
+const TCHAR CDataViewer::kConstraints[] = _T("Constraints");
+const TCHAR CDataViewer::kTableDefaults[] = _T("Table Defaults");
 
 CDataViewer::CDataViewer() : m_pfnPump(NULL), m_pPumpData(NULL)
 {

@@ -31,6 +31,21 @@ public:
         imageUserType = 58,
     };
 
+    // The category texts, before the build appends the counts.
+    static const TCHAR kTables[];
+    static const TCHAR kUserDataTypes[];
+    static const TCHAR kViews[];
+    static const TCHAR kStoredProcedures[];
+    static const TCHAR kDefaults[];
+    static const TCHAR kRules[];
+    static const TCHAR kTriggers[];
+    static const TCHAR kFunctions[];
+    static const TCHAR kSystemTables[];
+    static const TCHAR kPrimaryKeys[];
+    static const TCHAR kUniqueKeys[];
+    static const TCHAR kConstraints[];
+    static const TCHAR kTableDefaults[];
+
     CDataViewer();
     virtual ~CDataViewer();
 

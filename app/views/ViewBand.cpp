@@ -19,3 +19,10 @@ void DrawViewBand(CDC* pDC, const CRect& rectBand, const CString& strText, int x
     pDC->FillSolidRect(rectBand, kViewBandColor);
     DrawViewBandText(pDC, CRect(x, y, rectBand.right, rectBand.bottom), strText, DT_LEFT);
 }
+
+void DrawViewTitleBand(CDC* pDC, int cx, int nHeight, UINT nIDTitle)
+{
+    CString strTitle;
+    strTitle.LoadString(nIDTitle);
+    DrawViewBand(pDC, CRect(0, 0, cx, nHeight), strTitle, 5, 3);
+}

@@ -64,14 +64,8 @@ ScannedDatabase::ScannedDatabase(CMainFrame& frame, const wchar_t* fileName, int
     m_sourcePath = CopyTestMdf(fileName, sourceDir);
 
     frame.SetTempRoot(CString(m_tempRoot.c_str()));
-    CCorvaneSQLParser* pEngine = new CCorvaneSQLParser;
+    CCorvaneSQLParser* pEngine = frame.NewScanEngine(kSqlVersionAutoDetect, 0, nScanMode);
     frame.ReplaceEngine(pEngine);
-    pEngine->m_pfnPump = MainFramePumpMessages;
-    pEngine->m_pPumpData = &frame;
-    pEngine->m_bRecordPageMap = true;
-    pEngine->m_bSkipPageIdCheck = frame.GetAllPagesCorruptedOption() != 0;
-    pEngine->m_nScanMode = nScanMode;
-    pEngine->m_nSqlVersion = kSqlVersionAutoDetect;
     frame.ClearAbort();
     g_processState.bBusy = 1;
     m_bOpened = pEngine->OpenDatabase(CString(m_sourcePath.c_str()));

@@ -24,6 +24,19 @@ void ReduceRule(int& nType, CPoint& percent)
         nType = HasHorz(nType) ? CUIXStaticLayout::HORZ : CUIXStaticLayout::NONE;
 }
 
+// The part of a control's position and size that follows the layout rectangle: each rule's percentages of
+// the rectangle's width and height, on the axes the rule uses.
+struct FollowingPart { double x, y, cx, cy; };
+
+FollowingPart FollowingPartOf(const CUIXStaticLayout::XWndItem& item, const CRect& rectHost)
+{
+    double kx = rectHost.Width() / 100.0, ky = rectHost.Height() / 100.0;
+    return {HasHorz(item.moveType) ? item.movePercent.x * kx : 0.0,
+            HasVert(item.moveType) ? item.movePercent.y * ky : 0.0,
+            HasHorz(item.sizeType) ? item.sizePercent.x * kx : 0.0,
+            HasVert(item.sizeType) ? item.sizePercent.y * ky : 0.0};
+}
+
 } // namespace
 
 void CUIXControlsLayout::GetHostWndRect(CRect& rect) const
@@ -104,11 +117,11 @@ BOOL CUIXStaticLayout::PrepareItem(XWndItem& item) const
         return FALSE;
     CRect rectItem;
     GetItemRect(rectItem, item);
-    double kx = rectHost.Width() / 100.0, ky = rectHost.Height() / 100.0;
-    item.x = rectItem.left - (HasHorz(item.moveType) ? item.movePercent.x * kx : 0.0);
-    item.y = rectItem.top - (HasVert(item.moveType) ? item.movePercent.y * ky : 0.0);
-    item.cx = rectItem.Width() - (HasHorz(item.sizeType) ? item.sizePercent.x * kx : 0.0);
-    item.cy = rectItem.Height() - (HasVert(item.sizeType) ? item.sizePercent.y * ky : 0.0);
+    const FollowingPart part = FollowingPartOf(item, rectHost);
+    item.x = rectItem.left - part.x;
+    item.y = rectItem.top - part.y;
+    item.cx = rectItem.Width() - part.cx;
+    item.cy = rectItem.Height() - part.cy;
     return TRUE;
 }
 
@@ -128,15 +141,11 @@ UINT CUIXStaticLayout::CalcItemRect(const XWndItem& item, CRect& rect) const
     GetHostWndRect(rectHost);
     if (rectHost.IsRectNull())
         return 0;
-    double kx = rectHost.Width() / 100.0, ky = rectHost.Height() / 100.0;
-    double x = item.x + (HasHorz(item.moveType) ? item.movePercent.x * kx : 0.0);
-    double y = item.y + (HasVert(item.moveType) ? item.movePercent.y * ky : 0.0);
-    double cx = item.cx + (HasHorz(item.sizeType) ? item.sizePercent.x * kx : 0.0);
-    double cy = item.cy + (HasVert(item.sizeType) ? item.sizePercent.y * ky : 0.0);
-    rect.left = (int)x + rectHost.left;
-    rect.top = (int)y + rectHost.top;
-    rect.right = rect.left + (int)cx;
-    rect.bottom = rect.top + (int)cy;
+    const FollowingPart part = FollowingPartOf(item, rectHost);
+    rect.left = (int)(item.x + part.x) + rectHost.left;
+    rect.top = (int)(item.y + part.y) + rectHost.top;
+    rect.right = rect.left + (int)(item.cx + part.cx);
+    rect.bottom = rect.top + (int)(item.cy + part.cy);
 
     CRect rectOld;
     GetItemRect(rectOld, item);

@@ -56,10 +56,18 @@ CUIXDialog::CUIXDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 CUIXDialog::~CUIXDialog()
 {
-    delete popupHost;
+    ReleaseOwnedObjects();
     delete resourceScope;
-    if (ownsBitmap && backgroundBitmap != NULL)
+}
+
+void CUIXDialog::ReleaseOwnedObjects()
+{
+    delete popupHost;
+    popupHost = NULL;
+    if (ownsBitmap && backgroundBitmap != NULL) {
         ::DeleteObject(backgroundBitmap);
+        backgroundBitmap = NULL;
+    }
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -67,9 +75,8 @@ CUIXDialog::~CUIXDialog()
 
 void CUIXDialog::SetVisualManagerLook(BOOL bEnable, BOOL bNonClientArea, const CList<UINT, UINT>* pExcludedIds)
 {
+    // Subclassing applies the non-client look as well.
     dlgImpl.SubclassChildControls(bEnable, bEnable && bNonClientArea, pExcludedIds);
-    if (bEnable && bNonClientArea)
-        dlgImpl.ApplyNonClientLook();
 }
 
 void CUIXDialog::SetWhiteBackground(BOOL bWhite)
@@ -242,13 +249,11 @@ BOOL CUIXDialog::FillBackground(CDC* pDC, const CRect& rectClient)
         FillBackstage(pDC, rectClient);
         return TRUE;
     }
-    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    BOOL bHighContrast = g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-    if (dlgImpl.whiteBackground && !bHighContrast && !pManager->IsDarkTheme()) {
+    if (dlgImpl.UseWhiteBackground()) {
         pDC->FillSolidRect(rectClient, RGB(255, 255, 255));
         return TRUE;
     }
-    return pManager->OnFillDialog(pDC, this, rectClient);
+    return CUIXVisualManager::GetInstance()->OnFillDialog(pDC, this, rectClient);
 }
 
 void CUIXDialog::DrawBackgroundBitmap(CDC* pDC, const CRect& rectClient)
@@ -327,12 +332,7 @@ void CUIXDialog::OnEnable(BOOL bEnable)
 
 void CUIXDialog::OnDestroy()
 {
-    delete popupHost;
-    popupHost = NULL;
-    if (ownsBitmap && backgroundBitmap != NULL) {
-        ::DeleteObject(backgroundBitmap);
-        backgroundBitmap = NULL;
-    }
+    ReleaseOwnedObjects();
     dlgImpl.OnDestroy();
     CWnd::OnDestroy();
 }

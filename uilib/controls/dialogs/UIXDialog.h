@@ -115,5 +115,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The popup host and a background bitmap the dialog owns.
+    void ReleaseOwnedObjects();
+
     CUIXClosePopupDialogImpl* popupHost;
 };

@@ -55,12 +55,6 @@ BOOL IsHighContrast()
     return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
 }
 
-// White where the dialog asks for it and the theme allows it.
-BOOL UseWhite(BOOL bWhiteBackground)
-{
-    return bWhiteBackground && !IsHighContrast() && !CUIXVisualManager::GetInstance()->IsDarkTheme();
-}
-
 HBRUSH DialogBrush(CWnd* pOwner)
 {
     CBrush* pBrush = CUIXVisualManager::GetInstance()->GetDialogBackgroundBrush(pOwner);
@@ -86,8 +80,7 @@ CUIXDlgImpl::~CUIXDlgImpl()
     delete shadowManager;
     if (hookOwner == this)
         hookOwner = NULL;
-    for (INT_PTR i = 0; i < controlWrappers.GetSize(); i++)
-        delete controlWrappers[i];
+    DeleteControlWrappers();
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -101,6 +94,13 @@ BOOL CUIXDlgImpl::IsExcludedId(UINT nID, const CList<UINT, UINT>* pGiven) const
 BOOL CUIXDlgImpl::IsExcludedClass(const CString& strClass) const
 {
     return excludedWindowClasses.Find(strClass) != NULL;
+}
+
+void CUIXDlgImpl::DeleteControlWrappers()
+{
+    for (INT_PTR i = 0; i < controlWrappers.GetSize(); i++)
+        delete controlWrappers[i];
+    controlWrappers.RemoveAll();
 }
 
 CWnd* CUIXDlgImpl::CreateWrapper(const CString& strClass, DWORD dwStyle)
@@ -123,6 +123,11 @@ CWnd* CUIXDlgImpl::CreateWrapper(const CString& strClass, DWORD dwStyle)
     if (strClass == _T("msctls_updown32"))
         return new CUIXSpinButtonCtrl;
     return NULL;
+}
+
+BOOL CUIXDlgImpl::UseWhiteBackground() const
+{
+    return whiteBackground && !IsHighContrast() && !CUIXVisualManager::GetInstance()->IsDarkTheme();
 }
 
 void CUIXDlgImpl::SubclassChildControls(BOOL bEnable, BOOL bNonClientArea, const CList<UINT, UINT>* pExcludedIds)
@@ -164,7 +169,7 @@ HBRUSH CUIXDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (pWnd == NULL)
         return NULL;
-    if (visualManagerLook && !excludedControlIds.IsEmpty() && excludedControlIds.Find((UINT)pWnd->GetDlgCtrlID()))
+    if (visualManagerLook && IsExcludedId((UINT)pWnd->GetDlgCtrlID(), NULL))
         return NULL;
     if (nCtlColor != CTLCOLOR_STATIC)
         return NULL;
@@ -179,7 +184,7 @@ HBRUSH CUIXDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
             pDC->SetTextColor(g_uixGlobalData.colorBarText);
         if (transparentStatics && (dwStyle & 3) != SS_ICON)
             return (HBRUSH)::GetStockObject(NULL_BRUSH);
-        if (UseWhite(whiteBackground))
+        if (UseWhiteBackground())
             return (HBRUSH)::GetStockObject(WHITE_BRUSH);
         return DialogBrush(owner);
     }
@@ -192,7 +197,7 @@ HBRUSH CUIXDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         // Check boxes keep their opaque background, so their text is not drawn over itself.
         if ((dwStyle & BS_CHECKBOX) == 0)
             pDC->SetBkMode(TRANSPARENT);
-        return (HBRUSH)::GetStockObject(UseWhite(whiteBackground) ? WHITE_BRUSH : NULL_BRUSH);
+        return (HBRUSH)::GetStockObject(UseWhiteBackground() ? WHITE_BRUSH : NULL_BRUSH);
     }
     return NULL;
 }
@@ -427,9 +432,7 @@ BOOL CUIXDlgImpl::OnCommand(WPARAM wParam, LPARAM /*lParam*/)
 
 void CUIXDlgImpl::OnDestroy()
 {
-    for (INT_PTR i = 0; i < controlWrappers.GetSize(); i++)
-        delete controlWrappers[i];
-    controlWrappers.RemoveAll();
+    DeleteControlWrappers();
     // The hook stays until the popup is gone, but it no longer reaches this dialog.
     if (hookOwner != NULL && hookOwner->owner->GetSafeHwnd() == owner->GetSafeHwnd())
         hookOwner = NULL;
@@ -445,29 +448,32 @@ BOOL CUIXDlgImpl::HasGlassMargins() const
            glassMargins.cyBottomHeight != 0;
 }
 
-void CUIXDlgImpl::ForEachGlassBand(const CRect& r, void (*pfn)(const CRect&, void*), void* pContext) const
+int CUIXDlgImpl::GetGlassBands(const CRect& r, CRect (&bands)[4]) const
 {
     const MARGINS& m = glassMargins;
-    if (m.cxLeftWidth != 0)
-        pfn(CRect(r.left, r.top, r.left + m.cxLeftWidth, r.bottom), pContext);
-    if (m.cxRightWidth != 0)
-        pfn(CRect(r.right - m.cxRightWidth, r.top, r.right, r.bottom), pContext);
-    if (m.cyTopHeight != 0)
-        pfn(CRect(r.left, r.top, r.right, r.top + m.cyTopHeight), pContext);
-    if (m.cyBottomHeight != 0)
-        pfn(CRect(r.left, r.bottom - m.cyBottomHeight, r.right, r.bottom), pContext);
+    const CRect candidates[4] = {
+        CRect(r.left, r.top, r.left + m.cxLeftWidth, r.bottom),
+        CRect(r.right - m.cxRightWidth, r.top, r.right, r.bottom),
+        CRect(r.left, r.top, r.right, r.top + m.cyTopHeight),
+        CRect(r.left, r.bottom - m.cyBottomHeight, r.right, r.bottom),
+    };
+    int nBands = 0;
+    for (const CRect& band : candidates)
+        if (!band.IsRectEmpty())
+            bands[nBands++] = band;
+    return nBands;
 }
 
 BOOL CUIXDlgImpl::IsOnGlass(const CRect& rectChild, const CRect& rectClient) const
 {
-    struct Probe { CRect child; BOOL hit; } probe = {rectChild, FALSE};
-    ForEachGlassBand(rectClient, [](const CRect& band, void* p) {
-        Probe* pProbe = (Probe*)p;
+    CRect bands[4];
+    int nBands = GetGlassBands(rectClient, bands);
+    for (int i = 0; i < nBands; i++) {
         CRect rectMeet;
-        if (rectMeet.IntersectRect(band, pProbe->child))
-            pProbe->hit = TRUE;
-    }, &probe);
-    return probe.hit;
+        if (rectMeet.IntersectRect(bands[i], rectChild))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CUIXDlgImpl::SetGlassMargins(const MARGINS& margins)
@@ -505,10 +511,10 @@ void CUIXDlgImpl::FillGlassMargins(CDC* pDC)
     CRect rectClient;
     owner->GetClientRect(rectClient);
     // Black is what glass shows through.
-    ForEachGlassBand(rectClient, [](const CRect& band, void* p) {
-        if (!band.IsRectEmpty())
-            ((CDC*)p)->FillSolidRect(band, RGB(0, 0, 0));
-    }, pDC);
+    CRect bands[4];
+    int nBands = GetGlassBands(rectClient, bands);
+    for (int i = 0; i < nBands; i++)
+        pDC->FillSolidRect(bands[i], RGB(0, 0, 0));
 }
 
 void CUIXDlgImpl::OnDwmCompositionChanged()

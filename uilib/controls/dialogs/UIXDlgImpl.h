@@ -35,6 +35,8 @@ public:
     static CWnd* CreateWrapper(const CString& strClass, DWORD dwStyle);
     // The brush for a static or button; NULL when not handled.
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    // White where the owner asks for it and the theme allows it.
+    BOOL UseWhiteBackground() const;
 
     // Popup menus opened from the dialog.
     BOOL PreTranslateMessage(MSG* pMsg);
@@ -129,10 +131,12 @@ private:
     BOOL BeginPlacement(LPCTSTR lpszPostfix, CString& strSection, WINDOWPLACEMENT& placement);
     BOOL IsExcludedId(UINT nID, const CList<UINT, UINT>* pGiven) const;
     BOOL IsExcludedClass(const CString& strClass) const;
+    void DeleteControlWrappers();
     BOOL PopupHitCloses(CUIXPopupMenu* pPopup, int nHit, BOOL& bConsumed);
     // Whether the child rectangle lies on one of the glass bands of the client rectangle.
     BOOL IsOnGlass(const CRect& rectChild, const CRect& rectClient) const;
-    void ForEachGlassBand(const CRect& rectClient, void (*pfn)(const CRect&, void*), void* pContext) const;
+    // The glass bands of the client rectangle that are not empty; answers how many.
+    int GetGlassBands(const CRect& rectClient, CRect (&bands)[4]) const;
     void SendToChildren(UINT message, WPARAM wParam, LPARAM lParam, BOOL bPermanentOnly, BOOL bDescendants);
 
     static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,7 @@
 // Helpers of the tests of the library's edit, calculator and popups:
 //   Pump(ms)            - runs the message loop (PreTranslateMessage included) for a while
 //   PostAndPump         - posts a message to a window and runs the loop until it is handled
+//   PrintClient         - a window's client area drawn through WM_PRINTCLIENT into a canvas
 //   RealMouse...        - the cursor and the left and right buttons through SendInput
 //   ScopedKey           - holds a key (Ctrl, Alt) down through SendInput while it lives
 //   CRecordingManager   - a visual manager that fills calculator keys, the display and browse buttons in known
@@ -39,6 +40,12 @@ inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lPar
 {
     pWnd->PostMessage(message, wParam, lParam);
     Pump();
+}
+
+// The window's client area as its WM_PRINTCLIENT draws it, into the canvas.
+inline void PrintClient(CWnd* pWnd, Canvas& canvas)
+{
+    pWnd->SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT);
 }
 
 // One mouse event (MOUSEEVENTF_*) where the cursor is, then the time to handle it.
@@ -290,14 +297,5 @@ inline void SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszName, CRect rectExtra = CR
     Canvas shot(rect.Width(), rect.Height());
     ::BitBlt(shot.dc, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
     ::ReleaseDC(NULL, hScreen);
-    BITMAPINFOHEADER info = {sizeof(info), rect.Width(), -rect.Height(), 1, 32};
-    std::vector<BYTE> bits(rect.Width() * rect.Height() * 4);
-    ::GetDIBits(shot.dc, shot.bitmap, 0, rect.Height(), bits.data(), (BITMAPINFO*)&info, DIB_RGB_COLORS);
-    BITMAPFILEHEADER header = {0x4D42};
-    header.bfOffBits = sizeof(header) + sizeof(info);
-    header.bfSize = header.bfOffBits + (DWORD)bits.size();
-    CFile file(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"), CFile::modeCreate | CFile::modeWrite);
-    file.Write(&header, sizeof(header));
-    file.Write(&info, sizeof(info));
-    file.Write(bits.data(), (UINT)bits.size());
+    shot.Save(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"));
 }

@@ -8,7 +8,6 @@
 //                        scroll-bar parts its children send, and every mouse message it receives
 //   HostedControlTest  - a fixture with the manager and a host in front, the real cursor parked away from it
 //   CCountingPaints    - a control that counts its paintings
-//   Capture            - the pixels of a window as WM_PRINTCLIENT draws them, in a 32-bit DIB section
 //   CursorTo / Send... - the real cursor put where a mouse message says it is, so that the controls' hit tests of
 //                        the cursor and their mouse-leave polling agree with the messages
 #pragma once
@@ -169,12 +168,6 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
-
-// The window's client area as its WM_PRINTCLIENT draws it over a ground colour.
-inline void PrintClient(CWnd* pWnd, Canvas& canvas)
-{
-    pWnd->SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT);
-}
 
 // Puts the real cursor on a client point of the window.
 inline void CursorTo(CWnd* pWnd, CPoint ptClient)

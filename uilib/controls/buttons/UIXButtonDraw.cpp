@@ -6,6 +6,7 @@
 #include "UIXGlobalData.h"
 #include "UIXMemDC.h"
 #include "UIXMenuGlyphs.h"
+#include "UIXTransparentControl.h"
 #include "UIXVisualManager.h"
 
 #include <algorithm>
@@ -48,10 +49,7 @@ void CUIXButton::FillParentBackground(CDC* pDC, const CRect& rect)
 
 CFont* CUIXButton::SelectFont(CDC* pDC)
 {
-    if (font != NULL && ::GetObjectType(font) == OBJ_FONT)
-        return pDC->SelectObject(CFont::FromHandle(font));
-    font = NULL;
-    return (CFont*)pDC->SelectStockObject(DEFAULT_GUI_FONT);
+    return pDC->SelectObject(CFont::FromHandle(UIXUsableFont(font)));
 }
 
 void CUIXButton::OnDraw(CDC* pDC, const CRect& rectItem, UINT nState)

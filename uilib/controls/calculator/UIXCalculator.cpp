@@ -385,8 +385,6 @@ void CUIXCalculator::ApplyCommand(int nCommand)
         break;
     case cmdPercent:
         value = value * operand / 100;
-        FormatDisplayText();
-        RefreshDisplay();
         break;
     case cmdReciprocal:
         if (value == 0) {

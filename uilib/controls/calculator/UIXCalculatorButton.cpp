@@ -99,7 +99,7 @@ void CCalculatorButton::OnDraw(CDC* pDC, const CRect& rect, CUIXToolBarImages*, 
         return;
 
     BOOL bGlyphs = imageIndex >= 0 && owner->glyphImages.GetCount() > 0 && g_uixGlobalData.bitsPerPixel > 8 &&
-                   !g_uixGlobalData.isHighContrastBlack && !g_uixGlobalData.isHighContrastWhite;
+                   !CUIXVisualManager::IsHighContrastMode();
     if (bGlyphs) {
         CUIXToolBarImages& images = customKey ? owner->customImages
                                     : (digit >= 0 || commandId == CUIXCalculator::cmdPoint) ? owner->digitImages

@@ -11,8 +11,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// A visible child with the docking bits of a top-aligned bar, plus tooltips and fly-by status texts.
-const DWORD kKeypadStyle = 0x50402808;
+// A visible child with the docking bits of a top-aligned bar; tooltips and fly-by status texts added apart.
+const DWORD kKeypadStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE;
 const DWORD kTooltipBits = CBRS_TOOLTIPS | CBRS_FLYBY;
 const UINT kKeypadId = 1;
 

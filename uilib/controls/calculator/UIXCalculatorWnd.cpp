@@ -19,7 +19,6 @@ BEGIN_MESSAGE_MAP(CUIXCalculator, CUIXPopupMenuBar)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_MESSAGE(WM_MOUSELEAVE, &CUIXCalculator::OnMouseLeave)
@@ -37,12 +36,9 @@ const int kLargeMargin = 3;
 const CSize kGlyphSize(25, 20);
 // Room around a key caption beyond the margins.
 const int kCaptionPadding = 8;
-// WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP: a child keypad.
-const DWORD kChildStyle = 0x50002000;
-// The bar style without the CBRS_BORDER_ bits and the gripper.
-const DWORD kNoBordersMask = 0xFFBFF0FF;
-// SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE.
-const UINT kTopNoMove = 0x13;
+const DWORD kChildStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP;
+const DWORD kNoBordersMask = ~(DWORD)(CBRS_BORDER_ANY | CBRS_GRIPPER);
+const UINT kTopNoMove = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 // The base colour the glyphs are drawn in, recoloured to each key group's text colour.
 const COLORREF kGlyphBaseColor = RGB(0, 0, 0);
 
@@ -278,11 +274,6 @@ void CUIXCalculator::OnLButtonDown(UINT nFlags, CPoint point)
 void CUIXCalculator::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CUIXToolBar::OnLButtonUp(nFlags, point);
-}
-
-void CUIXCalculator::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    CUIXToolBar::OnLButtonDblClk(nFlags, point);
 }
 
 LRESULT CUIXCalculator::OnMouseLeave(WPARAM wParam, LPARAM lParam)

@@ -8,6 +8,7 @@
 #include "UIXLocalResource.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolTipFactory.h"
+#include "UIXVisualManager.h"
 #include "uilib_res.h"
 
 #include <shlobj.h>
@@ -58,7 +59,7 @@ double DpiFactor()
 BOOL UseHighColorGlyphs()
 {
     return g_uixGlobalData.useHighColorImages && g_uixGlobalData.bitsPerPixel >= 16 &&
-           !g_uixGlobalData.isHighContrastBlack && !g_uixGlobalData.isHighContrastWhite;
+           !CUIXVisualManager::IsHighContrastMode();
 }
 
 } // namespace
@@ -147,7 +148,7 @@ void CUIXEdit::EnableSearchMode(BOOL bEnable, LPCTSTR lpszPrompt, COLORREF clrPr
     }
     EnableBrowseButton(bEnable, _T("..."));
     if (bRedraw && GetSafeHwnd() != NULL)
-        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        RedrawFrame(RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CUIXEdit::SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt, BOOL bRedraw)
@@ -162,7 +163,7 @@ void CUIXEdit::SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt, BOOL bRedraw)
         return;
     textEmpty = GetWindowTextLength() == 0;
     if (bRedraw && (strOld != promptText || clrOld != promptColor || bOldEmpty != textEmpty))
-        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        RedrawFrame(RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CUIXEdit::SetOverlayText(LPCTSTR lpszText, COLORREF clrText, BOOL bRedraw)
@@ -173,7 +174,7 @@ void CUIXEdit::SetOverlayText(LPCTSTR lpszText, COLORREF clrText, BOOL bRedraw)
     overlayColor = clrText;
     promptMode = !promptText.IsEmpty() || !overlayText.IsEmpty();
     if (GetSafeHwnd() != NULL && bRedraw && (strOld != overlayText || clrOld != overlayColor))
-        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        RedrawFrame(RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CUIXEdit::RecalcBrowseLayout()
@@ -411,7 +412,7 @@ BOOL CUIXEdit::OnChange()
         if (!overlayText.IsEmpty())
             SetOverlayText(NULL, overlayColor, TRUE);
         else if (bOldEmpty != textEmpty)
-            RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+            RedrawFrame(RDW_ERASE | RDW_UPDATENOW);
     }
     // The parent gets EN_CHANGE too.
     return FALSE;

@@ -131,6 +131,8 @@ protected:
     // The border colour in effect (the focused one while the edit has the focus).
     COLORREF GetEffectiveBorderColor() const;
     BOOL HasBorderStyle() const;
+    // The edit draws its border itself (visual manager, glass or a border colour of its own).
+    BOOL DrawsOwnBorder() const;
     // Draws the border into the DC, or (NULL) into the window's own non-client area.
     void DrawBorder(CDC* pDC);
     void RedrawFrame(UINT nExtraFlags = 0);

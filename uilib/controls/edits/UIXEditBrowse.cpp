@@ -29,7 +29,7 @@ void CUIXEdit::RunBrowseAction()
     if (searchMode && !textEmpty) {
         SetWindowText(_T(""));
         browseHot = FALSE;
-        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE);
+        RedrawFrame(RDW_ERASE);
         return;
     }
     switch (browseMode) {

@@ -22,11 +22,6 @@ const int kFolderGlyph = 0;
 const int kFileGlyph = 1;
 const int kCalculatorGlyph = 2;
 
-BOOL IsHighContrast()
-{
-    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
 COLORREF BrushColor(CBrush* pBrush)
 {
     LOGBRUSH lb = {};
@@ -99,9 +94,14 @@ void CUIXEdit::DrawBorder(CDC* pDC)
     drawFrames(dc);
 }
 
+BOOL CUIXEdit::DrawsOwnBorder() const
+{
+    return visualManagerMode || onGlass || GetEffectiveBorderColor() != (COLORREF)-1;
+}
+
 void CUIXEdit::OnNcPaint()
 {
-    BOOL bOwnBorder = visualManagerMode || onGlass || GetEffectiveBorderColor() != (COLORREF)-1;
+    BOOL bOwnBorder = DrawsOwnBorder();
     if ((GetStyle() & (WS_HSCROLL | WS_VSCROLL)) || !bOwnBorder)
         Default();
     if (HasBorderStyle() && bOwnBorder)
@@ -116,7 +116,7 @@ LRESULT CUIXEdit::OnPrint(WPARAM wParam, LPARAM lParam)
 {
     CDC* pDC = CDC::FromHandle((HDC)wParam);
     if (lParam & PRF_NONCLIENT) {
-        if (HasBorderStyle() && (visualManagerMode || onGlass || GetEffectiveBorderColor() != (COLORREF)-1))
+        if (HasBorderStyle() && DrawsOwnBorder())
             DrawBorder(pDC);
         if (browseMode != browseNone)
             DrawBrowseButtonFrame(pDC, TRUE);
@@ -173,7 +173,7 @@ void CUIXEdit::DrawBrowseButton(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot)
 
     int nState = bPressed ? statePressed : bHot ? stateHot : stateNormal;
     COLORREF clrText = visualManagerMode ? g_uixGlobalData.colorBarText : g_uixGlobalData.colorButtonText;
-    if (!bEnabled && !IsHighContrast())
+    if (!bEnabled && !CUIXVisualManager::IsHighContrastMode())
         clrText = g_uixGlobalData.colorGrayText;
     if (!pManager->OnDrawBrowseButton(pDC, rect, this, nState, clrText))
         return;

@@ -58,8 +58,6 @@ protected:
     // shows the value again and restores the selection (unless nStart is -1).
     BOOL RevalidateText(BOOL bRestore = TRUE, int nStart = -1, int nEnd = -1);
     void TypeChar(TCHAR chChar);
-    void DeleteBeforeCaret();
-    void DeleteAtCaret();
 
     // Keyboard editing (UIXMaskEditKeys.cpp).
     // Overwrites the input position at the caret (jumping to the next group from a group's end).

@@ -32,7 +32,7 @@ void CUIXMaskEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_BACK:
         if (bReadOnly)
             break;
-        DeleteBeforeCaret();
+        DeleteChars(TRUE);
         return;
     case VK_DELETE:
         if (bReadOnly)
@@ -42,7 +42,7 @@ void CUIXMaskEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (bShift)
             SendMessage(WM_CUT);
         else
-            DeleteAtCaret();
+            DeleteChars(FALSE);
         return;
     case VK_INSERT:
         if (bReadOnly || bCtrl)
@@ -328,16 +328,6 @@ void CUIXMaskEdit::TypeOverSelection(TCHAR chChar, int nStart, int nEnd)
 
 //////////////////////////////////////////////////////////////////////////////
 // Deleting
-
-void CUIXMaskEdit::DeleteBeforeCaret()
-{
-    DeleteChars(TRUE);
-}
-
-void CUIXMaskEdit::DeleteAtCaret()
-{
-    DeleteChars(FALSE);
-}
 
 void CUIXMaskEdit::DeleteChars(BOOL bBackspace)
 {

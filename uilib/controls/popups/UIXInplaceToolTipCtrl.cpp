@@ -4,6 +4,7 @@
 #include "UIXGlobalData.h"
 #include "UIXToolTipCtrl.h"
 #include "UIXVisualManager.h"
+#include "UIXWnd.h"
 
 #include <windowsx.h>
 
@@ -218,12 +219,7 @@ void CUIXInplaceToolTipCtrl::Draw(CDC* pDC)
 
 LRESULT CUIXInplaceToolTipCtrl::OnSetFont(WPARAM wParam, LPARAM lParam)
 {
-    font = (HFONT)wParam;
-    if (LOWORD(lParam) != 0) {
-        Invalidate(TRUE);
-        UpdateWindow();
-    }
-    return 0;
+    return CUIXWnd::KeepFont(this, font, wParam, lParam);
 }
 
 //////////////////////////////////////////////////////////////////////////////

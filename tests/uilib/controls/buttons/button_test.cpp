@@ -602,23 +602,6 @@ TEST_F(ButtonDialog, FitToContentAddsTheMarginsToImageAndText)
     EXPECT_EQ(size, rect.Size());
 }
 
-namespace {
-
-// Writes the dialog's part of the screen as a 32-bit bitmap file.
-void SaveDialogPicture(CWnd& dialog, const CString& strPath)
-{
-    CRect rectDialog;
-    dialog.GetWindowRect(rectDialog);
-    rectDialog.InflateRect(0, 0, 0, 40);
-    CDC* pScreen = CDC::FromHandle(::GetDC(NULL));
-    Canvas shot(rectDialog.Width(), rectDialog.Height());
-    shot.dc.BitBlt(0, 0, rectDialog.Width(), rectDialog.Height(), pScreen, rectDialog.left, rectDialog.top, SRCCOPY);
-    ::ReleaseDC(NULL, pScreen->GetSafeHdc());
-    shot.Save(strPath);
-}
-
-} // namespace
-
 TEST_F(ButtonDialog, Screenshot)
 {
     TCHAR szFolder[MAX_PATH] = {};
@@ -636,7 +619,9 @@ TEST_F(ButtonDialog, Screenshot)
     dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump(100);
 
-    SaveDialogPicture(dialog, CString(szFolder) + _T("\\buttons.bmp"));
+    // Below the dialog: room for a tooltip.
+    const CRect rectBelow(0, 0, 0, 40);
+    SaveWindowPicture(&dialog, _T("buttons"), rectBelow);
 
     // Pressed, disabled and in the visual manager's colours.
     dialog.repeat.EnableWindow(FALSE);
@@ -644,6 +629,6 @@ TEST_F(ButtonDialog, Screenshot)
     dialog.check.SendMessage(UIXM_ONSETCONTROLVMMODE, TRUE);
     dialog.check.Invalidate();
     Pump(100);
-    SaveDialogPicture(dialog, CString(szFolder) + _T("\\buttons_pressed.bmp"));
+    SaveWindowPicture(&dialog, _T("buttons_pressed"), rectBelow);
     dialog.browse.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.Width() / 2, rect.Height() / 2));
 }

@@ -5,7 +5,6 @@
 //   CDatesHost            - a top-level window that holds the controls and records UIXM_CALENDAR_ON_SELCHANGED and
 //                           WM_COMMAND; it is shown without being activated unless a test brings it forward
 //   CCountingCalendar     - a calendar that counts its paints
-//   PrintClient           - a window's client area drawn through WM_PRINTCLIENT into a 32-bit canvas
 //   PumpUntil             - runs the message loop until a condition holds, for at most a bound
 #pragma once
 #include "UIXCalendar.h"
@@ -136,12 +135,6 @@ public:
     }
     int paints = 0;
 };
-
-// The client area as WM_PRINTCLIENT draws it, on a white canvas.
-inline void PrintClient(CWnd* pWnd, Canvas& canvas)
-{
-    pWnd->SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT);
-}
 
 // For what the window's own timers bring: a busy machine delays them, so the test waits for the state itself.
 template <class Condition>

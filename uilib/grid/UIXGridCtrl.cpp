@@ -146,6 +146,20 @@ void CUIXGridCtrl::RebuildSortedRows()
                      [this](CUIXGridRow* p1, CUIXGridRow* p2) { return CompareRows(p1, p2) < 0; });
 }
 
+void CUIXGridCtrl::InsertShownRow(CUIXGridRow* pRow)
+{
+    if (!IsSorted()) {
+        m_lstShownRows.Add(pRow);
+        return;
+    }
+    // After every row that does not sort behind it: the place a stable sort gives the newest row.
+    CUIXGridRow** pFirst = m_lstShownRows.GetData();
+    CUIXGridRow** pLast = pFirst + m_lstShownRows.GetSize();
+    CUIXGridRow** pAt = std::upper_bound(pFirst, pLast, pRow,
+                                         [this](CUIXGridRow* p1, CUIXGridRow* p2) { return CompareRows(p1, p2) < 0; });
+    m_lstShownRows.InsertAt(pAt - pFirst, pRow);
+}
+
 // ---- Rows --------------------------------------------------------------------------------------------------
 
 CUIXGridRow* CUIXGridCtrl::NewRow()
@@ -166,7 +180,7 @@ int CUIXGridCtrl::AddRow(CUIXGridRow* pRow, BOOL bRedraw)
     ASSERT_VALID(pRow);
     pRow->m_pWndList = this;
     const int nId = (int)m_lstRows.Add(pRow);
-    RebuildSortedRows();
+    InsertShownRow(pRow);
     if (bRedraw && GetSafeHwnd() != NULL)
         Invalidate();
     return nId;
@@ -301,19 +315,21 @@ void CUIXGridCtrl::OnDraw(CDC* pDC)
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CArray<int, int> columns;
     m_Columns.GetVisibleColumns(columns);
-    DrawHeader(pDC, columns);
+    const int nRowHeight = GetRowHeight();
+    CRect rectHeader = rectClient;
+    rectHeader.bottom = rectHeader.top + nRowHeight;
+    DrawHeader(pDC, columns, rectHeader);
     CRect rectRows = rectClient;
-    rectRows.top = GetHeaderRect().bottom;
+    rectRows.top = rectHeader.bottom;
     CUIXVisualManager::GetInstance()->OnFillGridEmptyArea(this, pDC, rectRows);
-    DrawRows(pDC, columns, rectRows);
+    DrawRows(pDC, columns, rectRows, nRowHeight);
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
 }
 
-void CUIXGridCtrl::DrawHeader(CDC* pDC, const CArray<int, int>& columns)
+void CUIXGridCtrl::DrawHeader(CDC* pDC, const CArray<int, int>& columns, const CRect& rectHeader)
 {
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    const CRect rectHeader = GetHeaderRect();
     pManager->OnFillGridHeaderBackground(this, pDC, rectHeader);
     pDC->SetTextColor(g_uixGlobalData.colorButtonText);
     int x = rectHeader.left;
@@ -336,10 +352,9 @@ void CUIXGridCtrl::DrawHeader(CDC* pDC, const CArray<int, int>& columns)
     }
 }
 
-void CUIXGridCtrl::DrawRows(CDC* pDC, const CArray<int, int>& columns, const CRect& rectRows)
+void CUIXGridCtrl::DrawRows(CDC* pDC, const CArray<int, int>& columns, const CRect& rectRows, int nRowHeight)
 {
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    const int nRowHeight = GetRowHeight();
     const COLORREF clrText = colors.colorText != (COLORREF)-1 ? colors.colorText : g_uixGlobalData.colorWindowText;
     const COLORREF clrLine = colors.colorHorzLine != (COLORREF)-1 ? colors.colorHorzLine
                                                                   : g_uixGlobalData.colorButtonFace;

@@ -97,10 +97,12 @@ public:
 protected:
     // The font the grid draws with: the one set with WM_SETFONT, else the stock GUI font.
     CFont* SelectGridFont(CDC* pDC);
-    void DrawHeader(CDC* pDC, const CArray<int, int>& columns);
-    void DrawRows(CDC* pDC, const CArray<int, int>& columns, const CRect& rectRows);
+    void DrawHeader(CDC* pDC, const CArray<int, int>& columns, const CRect& rectHeader);
+    void DrawRows(CDC* pDC, const CArray<int, int>& columns, const CRect& rectRows, int nRowHeight);
     // The displayed order again from the insertion order and the sort columns.
     void RebuildSortedRows();
+    // A new row into the displayed order at its sorted place, without sorting the others again.
+    void InsertShownRow(CUIXGridRow* pRow);
     int CompareRows(CUIXGridRow* pRow1, CUIXGridRow* pRow2);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

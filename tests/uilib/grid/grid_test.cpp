@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 static CWinApp theApp(_T("UilibGridTests"));
@@ -103,6 +104,23 @@ TEST_F(GridTest, WritesTheWholeGridAsAnHtmlTableInDisplayedOrder)
     m_grid.WriteHtmlGrid(strDescending, 0);
     EXPECT_GT(strDescending.Find(_T("a.mdf")), strDescending.Find(_T("b.mdf")));
     EXPECT_EQ(m_grid.GetRow(0)->GetItem(0)->FormatValue(), _T("b.mdf"));
+}
+
+TEST_F(GridTest, RowsAddedToASortedGridTakeTheirSortedPlaces)
+{
+    m_grid.InsertColumn(0, _T("File"), 200);
+    m_grid.InsertColumn(1, _T("Tag"), 50);
+    m_grid.SetSortColumn(0, FALSE);
+    const std::vector<std::pair<const wchar_t*, const wchar_t*>> rows = {
+        {L"b", L"1"}, {L"d", L"2"}, {L"b", L"3"}, {L"a", L"4"}, {L"d", L"5"}, {L"c", L"6"}};
+    for (const auto& row : rows)
+        m_grid.AddRow(Row({row.first, row.second}));
+    // Descending by file; rows with the same file stay in the order they came.
+    std::wstring order;
+    for (int i = 0; i < m_grid.GetRowCount(); i++)
+        order += Wide(m_grid.GetDisplayedRow(i)->GetItem(1)->FormatValue());
+    EXPECT_EQ(order, L"256134");
+    EXPECT_EQ(m_grid.GetDisplayedRow(6), nullptr);
 }
 
 TEST_F(GridTest, AnEmptyGridWritesItsHeaderRowOnly)

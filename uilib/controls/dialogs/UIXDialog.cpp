@@ -81,8 +81,7 @@ void CUIXDialog::SetVisualManagerLook(BOOL bEnable, BOOL bNonClientArea, const C
 
 void CUIXDialog::SetWhiteBackground(BOOL bWhite)
 {
-    dlgImpl.whiteBackground =
-        bWhite && !g_uixGlobalData.isHighContrastBlack && !g_uixGlobalData.isHighContrastWhite;
+    dlgImpl.whiteBackground = bWhite && !CUIXVisualManager::IsHighContrastMode();
 }
 
 void CUIXDialog::SetBackgroundColor(COLORREF color)
@@ -228,8 +227,7 @@ void CUIXDialog::FillBackstage(CDC* pDC, const CRect& rectClient)
     CUIXMemDC memDC(*pDC, rectClient, 0, 1.0);
     CDC& dc = memDC.GetDC();
     CUIXVisualManager::GetInstance()->OnFillBackstageBackground(&dc, this, rectClient);
-    BOOL bHighContrast = g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-    if (backstageImageRect.IsRectEmpty() || bHighContrast)
+    if (backstageImageRect.IsRectEmpty() || CUIXVisualManager::IsHighContrastMode())
         return;
     if (backstageImages != NULL)
         backstageImages->DrawInRect(&dc, backstageImageRect, 0, 0, 0, CRect(0, 0, 0, 0), 255);

@@ -50,11 +50,6 @@ CString WindowClassOf(HWND hWnd)
     return szClass;
 }
 
-BOOL IsHighContrast()
-{
-    return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
 HBRUSH DialogBrush(CWnd* pOwner)
 {
     CBrush* pBrush = CUIXVisualManager::GetInstance()->GetDialogBackgroundBrush(pOwner);
@@ -127,7 +122,8 @@ CWnd* CUIXDlgImpl::CreateWrapper(const CString& strClass, DWORD dwStyle)
 
 BOOL CUIXDlgImpl::UseWhiteBackground() const
 {
-    return whiteBackground && !IsHighContrast() && !CUIXVisualManager::GetInstance()->IsDarkTheme();
+    return whiteBackground && !CUIXVisualManager::IsHighContrastMode() &&
+           !CUIXVisualManager::GetInstance()->IsDarkTheme();
 }
 
 void CUIXDlgImpl::SubclassChildControls(BOOL bEnable, BOOL bNonClientArea, const CList<UINT, UINT>* pExcludedIds)
@@ -642,7 +638,7 @@ void CUIXDlgImpl::DrawSizeGrip(CDC* pDC)
 {
     if (sizeGripRect.IsRectEmpty())
         return;
-    if (IsHighContrast())
+    if (CUIXVisualManager::IsHighContrastMode())
         pDC->SetBkMode(TRANSPARENT);
     CUIXVisualManager::GetInstance()->OnDrawDialogSizeBox(pDC, owner, sizeGripRect);
 }

@@ -53,10 +53,15 @@ CUIXComboBox::~CUIXComboBox()
 void CUIXComboBox::PreSubclassWindow()
 {
     CComboBox::PreSubclassWindow();
-    if (!promptText.IsEmpty()) {
-        SubclassEditCtrl();
-        edit.SetPrompt(promptText, promptColor, FALSE);
-    }
+    HandPromptToEdit();
+}
+
+void CUIXComboBox::HandPromptToEdit()
+{
+    if (promptText.IsEmpty())
+        return;
+    SubclassEditCtrl();
+    edit.SetPrompt(promptText, promptColor, FALSE);
 }
 
 LRESULT CUIXComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -117,8 +122,9 @@ void CUIXComboBox::SetOverlayText(LPCTSTR lpszText, COLORREF clrText, BOOL bRedr
 
 void CUIXComboBox::SetPrompt(LPCTSTR lpszPrompt, COLORREF clrPrompt, BOOL bRedraw)
 {
-    const BOOL bChanged = clrPrompt != promptColor || promptText != (lpszPrompt != NULL ? lpszPrompt : _T(""));
-    promptText = lpszPrompt != NULL ? lpszPrompt : _T("");
+    const CString strPrompt = lpszPrompt != NULL ? lpszPrompt : _T("");
+    const BOOL bChanged = clrPrompt != promptColor || promptText != strPrompt;
+    promptText = strPrompt;
     promptColor = clrPrompt;
     if (!promptText.IsEmpty())
         SubclassEditCtrl();
@@ -135,10 +141,8 @@ int CUIXComboBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CComboBox::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!promptText.IsEmpty()) {
-        SubclassEditCtrl();
-        edit.SetPrompt(promptText, promptColor, FALSE);
-    }
+    // The edit child exists only from here on when the combo is created rather than subclassed.
+    HandPromptToEdit();
     return 0;
 }
 

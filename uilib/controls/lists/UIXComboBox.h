@@ -50,6 +50,8 @@ protected:
     // Whole control, children and frame, at once.
     void RedrawAll();
     void ReleaseHotCapture();
+    // Subclasses the edit child and gives it the prompt, when there is one.
+    void HandPromptToEdit();
     // The prompt, or the overlay text in its place.
     void DrawHint(CDC* pDC);
     // The box's text through the visual manager or in the look's colours; FALSE when neither drew it.

@@ -87,7 +87,7 @@ CRect CUIXScrollBar::CalcThumbRect(const CRect& rectBar, BOOL bHorz)
         return CRect(0, 0, 0, 0);
 
     const int nFree = nTrack - nThumb;
-    const int nLast = info.nPage == 1 ? info.nMax : info.nMax - (int)info.nPage + 1;
+    const int nLast = info.nMax - (int)info.nPage + 1;
     const int nOffset = info.nMin < nLast ? ::MulDiv(nFree, info.nPos - info.nMin, nLast - info.nMin) : 0;
     const int nStart = Start(rectBar, bHorz) + nArrow + nOffset;
     return Span(rectBar, bHorz, nStart, nStart + nThumb);

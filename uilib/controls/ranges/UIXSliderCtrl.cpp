@@ -176,8 +176,12 @@ int CUIXSliderCtrl::GetTickLength() const
 
 CRect CUIXSliderCtrl::GetTickRect(int nPos, BOOL bLeftTop) const
 {
-    const CRect rectThumb = GetThumbRectNow();
-    const int L = GetTickLength(), G = kTickGap;
+    return TickRectBeside(GetThumbRectNow(), GetTickLength(), nPos, bLeftTop);
+}
+
+CRect CUIXSliderCtrl::TickRectBeside(const CRect& rectThumb, int nLength, int nPos, BOOL bLeftTop) const
+{
+    const int L = nLength, G = kTickGap;
     if (IsVertical())
         return bLeftTop ? CRect(rectThumb.left - G - L, nPos, rectThumb.left - G, nPos + 1)
                         : CRect(rectThumb.right + G, nPos, rectThumb.right + G + L, nPos + 1);
@@ -242,12 +246,17 @@ void CUIXSliderCtrl::OnDraw(CDC* pDCPaint)
 void CUIXSliderCtrl::DrawTicks(CDC* pDC, const std::vector<int>& ticks)
 {
     const BOOL bVert = IsVertical();
+    const BOOL bLeftTop = HasLeftTopTicks(), bRightBottom = HasRightBottomTicks();
+    const CRect rectThumb = GetThumbRectNow();
+    const int nLength = GetTickLength();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     for (int nPos : ticks) {
-        if (HasLeftTopTicks())
-            pManager->OnDrawSliderTics(pDC, this, GetTickRect(nPos, TRUE), bVert, TRUE, onGlass);
-        if (HasRightBottomTicks())
-            pManager->OnDrawSliderTics(pDC, this, GetTickRect(nPos, FALSE), bVert, FALSE, onGlass);
+        if (bLeftTop)
+            pManager->OnDrawSliderTics(pDC, this, TickRectBeside(rectThumb, nLength, nPos, TRUE), bVert, TRUE,
+                                       onGlass);
+        if (bRightBottom)
+            pManager->OnDrawSliderTics(pDC, this, TickRectBeside(rectThumb, nLength, nPos, FALSE), bVert, FALSE,
+                                       onGlass);
     }
 }
 

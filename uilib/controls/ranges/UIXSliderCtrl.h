@@ -46,6 +46,8 @@ protected:
     BOOL HasLeftTopTicks() const { return (GetStyle() & (TBS_BOTH | TBS_LEFT)) != 0; }
     BOOL HasRightBottomTicks() const { return (GetStyle() & TBS_BOTH) != 0 || (GetStyle() & TBS_LEFT) == 0; }
     CRect GetThumbRectNow() const;
+    // A tick mark beside the given thumb; what GetTickRect answers, without asking the control again.
+    CRect TickRectBeside(const CRect& rectThumb, int nLength, int nPos, BOOL bLeftTop) const;
     // The channel as the slider draws it: a vertical bar's comes transposed from the control.
     CRect GetChannel() const;
     void Redraw();

@@ -91,7 +91,7 @@ void CUIXSpinButtonCtrl::OnDraw(CDC* pDC)
     else
         pDC->FillRect(rect, &g_uixGlobalData.brushWindow);
 
-    CUIXDrawOnGlass glass(onGlass || CUIXVisualManager::drawingOnGlass);
+    CUIXDrawOnGlass glass(bGlass);
     pManager->OnDrawSpinButtons(pDC, rect, GetDrawState(), (dwStyle & UDS_HORZ) != 0, this);
 }
 

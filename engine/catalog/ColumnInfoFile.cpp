@@ -40,36 +40,6 @@ void AppendAll(const std::vector<TYPE>& values, CList<TYPE, TYPE>& list)
         list.AddTail(value);
 }
 
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Section writers
-
-void AppendDwordList(std::vector<BYTE>& image, const ST_UIntList& list)
-{
-    AppendList(image, list);
-}
-
-void AppendDwordList(std::vector<BYTE>& image, const ST_IntList& list)
-{
-    AppendList(image, list);
-}
-
-void AppendQwordList(std::vector<BYTE>& image, const ST_Int64List& list)
-{
-    AppendList(image, list);
-}
-
-void AppendShortList(std::vector<BYTE>& image, const ST_ShortList& list)
-{
-    AppendList(image, list);
-}
-
-void AppendByteList(std::vector<BYTE>& image, const ST_ByteList& list)
-{
-    AppendList(image, list);
-}
-
 void AppendNameSlots(std::vector<BYTE>& image, const CStringArray& names)
 {
     std::vector<BYTE> bytes(static_cast<size_t>(names.GetSize()) * kColumnNameSlotBytes, 0);
@@ -86,15 +56,17 @@ void AppendNameSlots(std::vector<BYTE>& image, const CStringArray& names)
 void AppendColumnInfoBlock(std::vector<BYTE>& image, const ST_ColumnBlock& block)
 {
     // The column block's member order, except that the names come last.
-    AppendDwordList(image, block.m_Types);
-    AppendDwordList(image, block.m_Lengths);
-    AppendDwordList(image, block.m_ColumnIds);
-    AppendShortList(image, block.m_PhysicalIds);
-    AppendByteList(image, block.m_Precisions);
-    AppendByteList(image, block.m_Scales);
-    AppendDwordList(image, block.m_Wanted);
+    AppendList(image, block.m_Types);
+    AppendList(image, block.m_Lengths);
+    AppendList(image, block.m_ColumnIds);
+    AppendList(image, block.m_PhysicalIds);
+    AppendList(image, block.m_Precisions);
+    AppendList(image, block.m_Scales);
+    AppendList(image, block.m_Wanted);
     AppendNameSlots(image, block.m_Names);
 }
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // ST_TableDefinition: save and load
@@ -103,11 +75,11 @@ void ST_TableDefinition::BuildColumnInfoImage(std::vector<BYTE>& image) const
 {
     image.clear();
     AppendColumnInfoBlock(image, m_Columns);
-    AppendShortList(image, m_PlacementOffsets);
-    AppendByteList(image, m_PlacementBitPositions);
-    AppendDwordList(image, m_PlacementIds);
-    AppendQwordList(image, m_IdentitySeeds);
-    AppendQwordList(image, m_IdentityIncrements);
+    AppendList(image, m_PlacementOffsets);
+    AppendList(image, m_PlacementBitPositions);
+    AppendList(image, m_PlacementIds);
+    AppendList(image, m_IdentitySeeds);
+    AppendList(image, m_IdentityIncrements);
     BYTE allocUnit[8];
     PutLittleEndian(allocUnit, m_nAllocUnitId, 8);
     image.insert(image.end(), allocUnit, allocUnit + 8);

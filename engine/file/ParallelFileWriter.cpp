@@ -13,19 +13,6 @@ UINT ThreadsForProcessors()
     return nProcessors < CParallelFileWriter::kMaxThreads ? nProcessors : CParallelFileWriter::kMaxThreads;
 }
 
-// Holds an exclusive SRW lock for a scope.
-class CExclusive
-{
-public:
-    explicit CExclusive(SRWLOCK& lock) : m_Lock(lock) { AcquireSRWLockExclusive(&m_Lock); }
-    ~CExclusive() { ReleaseSRWLockExclusive(&m_Lock); }
-    CExclusive(const CExclusive&) = delete;
-    CExclusive& operator=(const CExclusive&) = delete;
-
-private:
-    SRWLOCK& m_Lock;
-};
-
 }  // namespace
 
 CParallelFileWriter::CParallelFileWriter(WriteFile write, UINT nThreads)
@@ -46,7 +33,7 @@ bool CParallelFileWriter::Add(const CString& strPath, std::vector<BYTE> image)
     ST_Job job{0, strPath, std::move(image)};
     bool bInline = false;
     {
-        CExclusive lock(m_Lock);
+        std::unique_lock<std::mutex> lock(m_Lock);
         if (m_bFailed || m_bClosing)
             return false;
         job.nOrder = m_nAdded++;
@@ -61,22 +48,21 @@ bool CParallelFileWriter::Add(const CString& strPath, std::vector<BYTE> image)
         if (m_Threads.empty()) {
             bInline = true;
         } else {
-            while (m_Queue.size() >= kMaxQueued)
-                SleepConditionVariableSRW(&m_JobTaken, &m_Lock, INFINITE, 0);
+            m_JobTaken.wait(lock, [this]() { return m_Queue.size() < kMaxQueued; });
             m_Queue.push_back(std::move(job));
-            WakeConditionVariable(&m_JobQueued);
+            m_JobQueued.notify_one();
         }
     }
     if (bInline)
         Write(job);
-    CExclusive lock(m_Lock);
+    std::lock_guard<std::mutex> lock(m_Lock);
     return !m_bFailed;
 }
 
 bool CParallelFileWriter::Finish(CString& strFailedPath, CString& strError)
 {
     StopThreads();
-    CExclusive lock(m_Lock);
+    std::lock_guard<std::mutex> lock(m_Lock);
     if (!m_bFailed)
         return true;
     strFailedPath = m_strFailedPath;
@@ -87,9 +73,9 @@ bool CParallelFileWriter::Finish(CString& strFailedPath, CString& strError)
 void CParallelFileWriter::StopThreads()
 {
     {
-        CExclusive lock(m_Lock);
+        std::lock_guard<std::mutex> lock(m_Lock);
         m_bClosing = true;
-        WakeAllConditionVariable(&m_JobQueued);
+        m_JobQueued.notify_all();
     }
     for (std::thread& thread : m_Threads) {
         if (thread.joinable())
@@ -102,14 +88,13 @@ void CParallelFileWriter::Work()
     for (;;) {
         ST_Job job;
         {
-            CExclusive lock(m_Lock);
-            while (m_Queue.empty() && !m_bClosing)
-                SleepConditionVariableSRW(&m_JobQueued, &m_Lock, INFINITE, 0);
+            std::unique_lock<std::mutex> lock(m_Lock);
+            m_JobQueued.wait(lock, [this]() { return !m_Queue.empty() || m_bClosing; });
             if (m_Queue.empty())
                 return;
             job = std::move(m_Queue.front());
             m_Queue.pop_front();
-            WakeConditionVariable(&m_JobTaken);
+            m_JobTaken.notify_one();
             // After a failure only files added before the failed one are still written: one of them may fail too,
             // and the first failure by order is the one to report.
             if (m_bFailed && job.nOrder > m_nFailedOrder)
@@ -124,7 +109,7 @@ void CParallelFileWriter::Write(ST_Job& job)
     CString strError;
     if (m_Write(job.strPath, job.image, strError))
         return;
-    CExclusive lock(m_Lock);
+    std::lock_guard<std::mutex> lock(m_Lock);
     if (m_bFailed && job.nOrder > m_nFailedOrder)
         return;
     m_bFailed = true;

@@ -14,8 +14,10 @@
 
 #include <afxstr.h>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -58,9 +60,9 @@ private:
     void StopThreads();
 
     WriteFile m_Write;
-    SRWLOCK m_Lock = SRWLOCK_INIT;
-    CONDITION_VARIABLE m_JobQueued = CONDITION_VARIABLE_INIT;
-    CONDITION_VARIABLE m_JobTaken = CONDITION_VARIABLE_INIT;
+    std::mutex m_Lock;
+    std::condition_variable m_JobQueued;
+    std::condition_variable m_JobTaken;
     std::deque<ST_Job> m_Queue;
     std::vector<std::thread> m_Threads;
     UINT m_nWantedThreads;

@@ -319,6 +319,9 @@ private:
     // The Advanced scan keeps the catalog spools open for writing while it reads the file; closed at its end, what
     // could not be written is noted as the scan's spool failure.
     void CloseCatalogSpools();
+    // Opens the table's spool for writing unless it is open; false (noted as the scan's spool failure) when it
+    // cannot be.
+    bool OpenCatalogSpool(ST_TableDefinition& table);
     void NoteSpoolNotWritten(const CString& strPath);
     // True when the page's header places it in the expected object (the object filter of ProcessPage).
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;

@@ -284,10 +284,11 @@ bool SameColumn(const ColumnEntry& a, const ColumnEntry& b)
            a.nSeed == b.nSeed && a.nIncrement == b.nIncrement && a.bComputed == b.bComputed;
 }
 
+// An object's file holds its id and its columns in their final order; how the rows came (in runs, from freed
+// pages) and the keys (those of the columns) add nothing to it.
 bool SameObject(const ObjectColumns& a, const ObjectColumns& b)
 {
-    return a.nObjectId == b.nObjectId && a.bSeveralRuns == b.bSeveralRuns && a.bLive == b.bLive &&
-           a.keys == b.keys &&
+    return a.nObjectId == b.nObjectId &&
            std::equal(a.columns.begin(), a.columns.end(), b.columns.begin(), b.columns.end(), SameColumn);
 }
 

@@ -140,15 +140,8 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
     // Advanced scan: one record-store row per catalog row. The store is opened at the first row (or again after the
     // getters have read it) and closed at the end of the scan (CloseCatalogSpools).
     pTable->m_nRowSource = 1;
-    CString strPath = GetCatalogSpoolPath(pTable->m_strName);
-    pTable->m_strSpoolPath = strPath;
-    ST_RecordStore& store = pTable->m_Store;
-    if (strPath.IsEmpty() || GetSqlFileFolder().IsEmpty()) {
-        NoteCatalogSpoolFailure(kNoTempFolderText);
-    } else if (!store.IsOpenForWrite() && !store.OpenForWrite(strPath)) {
-        store.Close();
-        NoteSpoolNotWritten(strPath);
-    } else {
+    if (OpenCatalogSpool(*pTable)) {
+        ST_RecordStore& store = pTable->m_Store;
         store.BeginRow();
         bool bWritten = true;
         POSITION pos = pRow->GetHeadPosition();
@@ -156,9 +149,27 @@ void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)
             bWritten = store.AppendItem(*pRow->GetNext(pos));
         store.EndRow();
         if (!bWritten)
-            NoteSpoolNotWritten(strPath);
+            NoteSpoolNotWritten(pTable->m_strSpoolPath);
     }
     delete pRow;
+}
+
+bool CCorvaneSQLParser::OpenCatalogSpool(ST_TableDefinition& table)
+{
+    // The path is formed only when the store is to be opened: the rows in between append to the open store.
+    ST_RecordStore& store = table.m_Store;
+    if (store.IsOpenForWrite())
+        return true;
+    table.m_strSpoolPath = GetCatalogSpoolPath(table.m_strName);
+    if (table.m_strSpoolPath.IsEmpty()) {
+        NoteCatalogSpoolFailure(kNoTempFolderText);
+        return false;
+    }
+    if (store.OpenForWrite(table.m_strSpoolPath))
+        return true;
+    store.Close();
+    NoteSpoolNotWritten(table.m_strSpoolPath);
+    return false;
 }
 
 void CCorvaneSQLParser::CloseCatalogSpools()

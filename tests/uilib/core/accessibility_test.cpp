@@ -219,9 +219,13 @@ TEST_F(WindowAccessibility, ParentAndChildObjects)
     pDisp->Release();
 
     EXPECT_EQ(E_INVALIDARG, acc->get_accChild(ChildId(CHILDID_SELF), &pDisp));
-    EXPECT_EQ(S_OK, acc->get_accChild(ChildId(2), &pDisp));
-    ASSERT_NE(nullptr, pDisp);
-    pDisp->Release();
+    // The items are simple elements: no object of their own, and never the window standing in for them.
+    for (const VARIANT& varChild : {ChildId(2), ChildId(7), TextId()}) {
+        pDisp = (IDispatch*)0x1234;
+        EXPECT_EQ(S_FALSE, acc->get_accChild(varChild, &pDisp)) << varChild.vt;
+        EXPECT_EQ(nullptr, pDisp);
+    }
+    EXPECT_EQ(E_INVALIDARG, acc->get_accChild(ChildId(2), NULL));
 }
 
 TEST_F(WindowAccessibility, GetObjectIsAnsweredOnlyWhileAccessibilityIsOn)

@@ -163,6 +163,8 @@ HRESULT CUIXWnd::get_accParent(IDispatch** ppdispParent)
     return S_FALSE;
 }
 
+// The window's items are simple elements: they have no object of their own, and the window never stands in for
+// one (a client would take the window's answers for the item's).
 HRESULT CUIXWnd::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
 {
     if (ppdispChild == NULL)
@@ -170,12 +172,7 @@ HRESULT CUIXWnd::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
     *ppdispChild = NULL;
     if (varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF)
         return E_INVALIDARG;
-    IAccessible* pStd = GetStdAccessibleObject();
-    if (pStd == NULL)
-        return E_FAIL;
-    pStd->AddRef();
-    *ppdispChild = pStd;
-    return S_OK;
+    return S_FALSE;
 }
 
 HRESULT CUIXWnd::get_accName(VARIANT varChild, BSTR* pszName)

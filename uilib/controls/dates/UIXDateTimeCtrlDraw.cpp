@@ -551,12 +551,9 @@ void CUIXDateTimeCtrl::ToggleCalendarPopup()
 
     CRect rect;
     GetWindowRect(rect);
-    if (!pCalendar->Create(WS_POPUP | WS_VISIBLE, CRect(rect.left, rect.bottom, rect.left, rect.bottom), this, 0)) {
-        // No window: nothing deletes the object but its creator.
-        if (popupCalendar == pCalendar)
-            popupCalendar = NULL;
-        delete pCalendar;
-    }
+    // A drop-down deletes itself with its window, and a creation that fails has deleted it already.
+    if (!pCalendar->Create(WS_POPUP | WS_VISIBLE, CRect(rect.left, rect.bottom, rect.left, rect.bottom), this, 0))
+        popupCalendar = NULL;
 }
 
 void CUIXDateTimeCtrl::CloseCalendarPopup(const COleDateTime& date)

@@ -277,6 +277,59 @@ TEST_F(DateTimePicker, APickedDayKeepsTheTimeAndNotifiesOnlyWhenTheDayChanged)
     EXPECT_FALSE(::IsWindow(hPopup));
 }
 
+// While it lives, the drop-down calendar's window cannot be created: its WM_CREATE fails, as it would for want of
+// resources, and the window goes through WM_NCDESTROY.
+class ScopedFailingCalendar
+{
+public:
+    ScopedFailingCalendar() { hook = ::SetWindowsHookEx(WH_CBT, Watch, NULL, ::GetCurrentThreadId()); }
+    ~ScopedFailingCalendar() { ::UnhookWindowsHookEx(hook); }
+
+    static int failures;
+
+private:
+    static LRESULT CALLBACK Watch(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_CREATEWND) {
+            const CREATESTRUCT* pcs = ((CBT_CREATEWND*)lParam)->lpcs;
+            if ((pcs->style & WS_POPUP) && !IS_INTRESOURCE(pcs->lpszClass) &&
+                CString(pcs->lpszClass).Left(11) == _T("UIXCalendar")) {
+                // The class library has subclassed the window already: its procedure still sees the rest.
+                libraryProc = (WNDPROC)::SetWindowLongPtr((HWND)wParam, GWLP_WNDPROC, (LONG_PTR)FailCreate);
+            }
+        }
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static LRESULT CALLBACK FailCreate(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CREATE) {
+            failures++;
+            return -1;
+        }
+        return ::CallWindowProc(libraryProc, hWnd, message, wParam, lParam);
+    }
+
+    HHOOK hook;
+    static WNDPROC libraryProc;
+};
+int ScopedFailingCalendar::failures = 0;
+WNDPROC ScopedFailingCalendar::libraryProc = NULL;
+
+TEST_F(DateTimePicker, ACalendarWhoseWindowCannotBeCreatedIsForgotten)
+{
+    {
+        ScopedFailingCalendar failing;
+        Click(&picker, picker.dropButtonRect.CenterPoint());
+        EXPECT_EQ(1, ScopedFailingCalendar::failures);
+        EXPECT_EQ(nullptr, picker.popupCalendar);
+        EXPECT_FALSE(picker.dropPressed);
+    }
+    // The picker is unharmed: the next press opens a calendar.
+    CUIXCalendar* pCalendar = OpenDropDown();
+    ASSERT_NE(nullptr, pCalendar);
+    EXPECT_TRUE(pCalendar->IsWindowVisible());
+}
+
 class DateTimePainting : public DateTimePicker
 {
 protected:

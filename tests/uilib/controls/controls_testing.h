@@ -1,5 +1,6 @@
 // Helpers of the tests of the library's edit, calculator and popups:
 //   Pump(ms)            - runs the message loop (PreTranslateMessage included) for a while
+//   PumpUntil           - runs the message loop until a condition holds, for at most a bound
 //   PostAndPump         - posts a message to a window and runs the loop until it is handled
 //   PrintClient         - a window's client area drawn through WM_PRINTCLIENT into a canvas
 //   RealMouse...        - the cursor and the left and right buttons through SendInput
@@ -34,6 +35,19 @@ inline void Pump(DWORD dwMilliseconds = 0)
         if (dwMilliseconds != 0)
             ::Sleep(5);
     } while ((LONG)(dwEnd - ::GetTickCount()) > 0);
+}
+
+// For what a window's own timers bring: a busy machine delays them, so the test waits for the state itself.
+template <class Condition>
+bool PumpUntil(Condition condition, DWORD dwMaxMilliseconds = 10000)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - dwStart > dwMaxMilliseconds)
+            return false;
+        Pump(10);
+    }
+    return true;
 }
 
 inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
@@ -197,36 +211,24 @@ public:
     }
     ~CHostWnd() { DestroyWindow(); }
 
-    // The codes the given control posted (the edit control itself sends EN_CHANGE and EN_UPDATE when its text
-    // is set; only posted messages pass the message loop's PreTranslateMessage).
-    std::vector<UINT> PostedCodes(UINT nID) const
+    // The EN_UPDATE and EN_CHANGE notifications of the given edit, sent or posted, in the order they came.
+    std::vector<UINT> ChangeCodes(UINT nID) const
     {
         std::vector<UINT> codes;
-        for (const Command& command : posted)
-            if (command.id == nID)
+        for (const Command& command : commands)
+            if (command.id == nID && (command.code == EN_UPDATE || command.code == EN_CHANGE))
                 codes.push_back(command.code);
         return codes;
     }
-    void ClearCommands()
-    {
-        commands.clear();
-        posted.clear();
-    }
+    void ClearCommands() { commands.clear(); }
 
     std::vector<Command> commands;
-    std::vector<Command> posted;
     // Completions: every word of the table that starts with the edit's text.
     std::vector<CString> words;
     int completionRequests = 0;
     std::vector<UINT> messageStrings;
 
 protected:
-    BOOL PreTranslateMessage(MSG* pMsg) override
-    {
-        if (pMsg->hwnd == m_hWnd && pMsg->message == WM_COMMAND && pMsg->lParam != 0)
-            posted.push_back({LOWORD(pMsg->wParam), HIWORD(pMsg->wParam)});
-        return CWnd::PreTranslateMessage(pMsg);
-    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_COMMAND && lParam != 0)

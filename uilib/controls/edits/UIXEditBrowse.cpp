@@ -184,8 +184,12 @@ void CUIXEdit::NotifyOwnerOfChange()
     CWnd* pOwner = GetOwner();
     if (pOwner == NULL)
         return;
-    pOwner->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_CHANGE), (LPARAM)m_hWnd);
+    // A single-line edit whose text is set tells its parent itself, EN_UPDATE then EN_CHANGE; a multi-line one
+    // does not.
+    if (pOwner->GetSafeHwnd() == ::GetParent(m_hWnd) && (GetStyle() & ES_MULTILINE) == 0)
+        return;
     pOwner->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_UPDATE), (LPARAM)m_hWnd);
+    pOwner->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_CHANGE), (LPARAM)m_hWnd);
 }
 
 void CUIXEdit::OnCalculatorExtraCommand(CUIXCalculator*, UINT)

@@ -137,10 +137,11 @@ TEST_F(CalculatorPopup, EqualsWritesOnlyAChangedResultAndTellsTheOwner)
         EXPECT_FALSE(::IsWindow(hPopup));
         EXPECT_EQ(nullptr, edit.calculatorPopup);
         EXPECT_EQ(std::wstring(c.result), std::wstring(WindowText(&edit)));
+        // A written result is told once, in the order an edit tells of a typed change.
         std::vector<UINT> expected;
         if (c.changed)
-            expected = {EN_CHANGE, EN_UPDATE};
-        EXPECT_EQ(expected, host.PostedCodes(kEditId));
+            expected = {EN_UPDATE, EN_CHANGE};
+        EXPECT_EQ(expected, host.ChangeCodes(kEditId));
     }
 }
 

@@ -5,7 +5,6 @@
 //   CDatesHost            - a top-level window that holds the controls and records UIXM_CALENDAR_ON_SELCHANGED and
 //                           WM_COMMAND; it is shown without being activated unless a test brings it forward
 //   CCountingCalendar     - a calendar that counts its paints
-//   PumpUntil             - runs the message loop until a condition holds, for at most a bound
 #pragma once
 #include "UIXCalendar.h"
 #include "UIXDateTimeCtrl.h"
@@ -135,19 +134,6 @@ public:
     }
     int paints = 0;
 };
-
-// For what the window's own timers bring: a busy machine delays them, so the test waits for the state itself.
-template <class Condition>
-bool PumpUntil(Condition condition, DWORD dwMaxMilliseconds = 10000)
-{
-    const DWORD dwStart = ::GetTickCount();
-    while (!condition()) {
-        if (::GetTickCount() - dwStart > dwMaxMilliseconds)
-            return false;
-        Pump(10);
-    }
-    return true;
-}
 
 inline CRect ClientRect(CWnd* pWnd)
 {

@@ -219,8 +219,29 @@ TEST_F(EditBrowse, TheFileDialogOpensInTheTextsFolderWithItsNameAndThePickedPath
         // The typed name was taken in the folder the text named.
         EXPECT_EQ(0, WindowText(&edit).CompareNoCase((folder + L"\\other.txt").c_str())) << CStringA(WindowText(&edit)).GetString();
         EXPECT_TRUE(edit.GetModify());
-        EXPECT_EQ((std::vector<UINT>{EN_CHANGE, EN_UPDATE}), host.PostedCodes(kEditId));
+        // Told once, in the order an edit tells of a typed change.
+        EXPECT_EQ((std::vector<UINT>{EN_UPDATE, EN_CHANGE}), host.ChangeCodes(kEditId));
     }
+}
+
+TEST_F(EditBrowse, AnOwnerBesideTheParentIsToldOfThePickedPathOnce)
+{
+    ScratchDir dir;
+    WriteWholeFile(dir.File(L"picked.txt"), "p", 1);
+    UseMode(CUIXEdit::browseFile);
+    CHostWnd owner(CRect(50, 50, 150, 150));
+    edit.SetOwner(&owner);
+    edit.SetWindowText(dir.File(L"start.txt").c_str());
+    Pump();
+    host.ClearCommands();
+    StartScript([](HWND hDlg) { TypeAndPress(hDlg, _T("picked.txt"), IDOK); });
+    Browse();
+    edit.SetOwner(NULL);
+    EXPECT_EQ(1, g_script.dialogs);
+    EXPECT_EQ(0, WindowText(&edit).CompareNoCase(dir.File(L"picked.txt").c_str()));
+    // The parent hears it from the control, the owner from the library.
+    EXPECT_EQ((std::vector<UINT>{EN_UPDATE, EN_CHANGE}), host.ChangeCodes(kEditId));
+    EXPECT_EQ((std::vector<UINT>{EN_UPDATE, EN_CHANGE}), owner.ChangeCodes(kEditId));
 }
 
 TEST_F(EditBrowse, ANameWithoutFolderOpensWithThatNameAndCancelChangesNothing)
@@ -238,7 +259,7 @@ TEST_F(EditBrowse, ANameWithoutFolderOpensWithThatNameAndCancelChangesNothing)
     EXPECT_EQ(1, g_script.dialogs);
     EXPECT_EQ(CString(_T("report.txt")), strShownName);
     EXPECT_EQ(CString(_T("report.txt")), WindowText(&edit));
-    EXPECT_TRUE(host.PostedCodes(kEditId).empty());
+    EXPECT_TRUE(host.ChangeCodes(kEditId).empty());
 }
 
 TEST_F(EditBrowse, AForbiddenCharacterIsReportedAndNoDialogOpens)
@@ -284,7 +305,7 @@ TEST_F(EditBrowse, FoldersAreBrowsedOnlyWithTheShellObject)
     CUIXShellAccess::instance = NULL;
     EXPECT_EQ(1, g_script.dialogs);
     EXPECT_EQ(CString(dir.Path().c_str()), WindowText(&edit));
-    EXPECT_TRUE(host.PostedCodes(kEditId).empty());
+    EXPECT_TRUE(host.ChangeCodes(kEditId).empty());
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -10,6 +10,7 @@
 #include "PellamUIXVisualManager2007.h"
 #include "ProcessState.h"
 #include "ProductInfo.h"
+#include "UIXGlobalData.h"
 #include "resource.h"
 
 #include <afxpriv.h>
@@ -32,6 +33,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWndEx)
     ON_WM_HELPINFO()
     ON_WM_SYSCOMMAND()
     ON_WM_GETMINMAXINFO()
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_SETTINGCHANGE()
     ON_MESSAGE(UWM_SHOW_TREE_OBJECT, OnShowTreeObject)
     ON_MESSAGE(UWM_SHOW_TREE_OBJECT_ALT, OnShowTreeObject)
     ON_MESSAGE(UWM_ABORT_PROCESS, OnAbortProcess)
@@ -523,6 +526,18 @@ void CMainFrame::OnMinMaxInfo(MINMAXINFO* lpMMI)
     lpMMI->ptMinTrackSize.x = kMinTrackWidth;
     lpMMI->ptMinTrackSize.y = kMinTrackHeight;
     CFrameWndEx::OnGetMinMaxInfo(lpMMI);
+}
+
+void CMainFrame::OnSysColorChange()
+{
+    CFrameWndEx::OnSysColorChange();
+    g_uixGlobalData.OnSystemChange(this, WM_SYSCOLORCHANGE);
+}
+
+void CMainFrame::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CFrameWndEx::OnSettingChange(uFlags, lpszSection);
+    g_uixGlobalData.OnSystemChange(this, WM_SETTINGCHANGE, uFlags);
 }
 
 void CMainFrame::OnToolsOptions()

@@ -164,6 +164,9 @@ protected:
     void OnSystemCommand(UINT nID, LPARAM lParam);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnMinMaxInfo(MINMAXINFO* lpMMI);
+    // The class library's shared colours and fonts follow the system in the base; the UI library's too.
+    afx_msg void OnSysColorChange();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     DECLARE_MESSAGE_MAP()
 
 private:

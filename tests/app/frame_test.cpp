@@ -8,6 +8,7 @@
 #include "PellamUIXVisualManager2007.h"
 #include "ProcessState.h"
 #include "ProductInfo.h"
+#include "UIXGlobalData.h"
 #include "canvas_testing.h"
 #include "frame_testing.h"
 #include "resource.h"
@@ -523,6 +524,31 @@ TEST_F(FrameTest, ClosingWithoutADatabaseDeletesNothingOutsideTheTemporaryTree)
     scope.Forget();
     ::SetCurrentDirectoryW(previous);
     EXPECT_EQ(ReadWholeFile(dir.File(L"SQLFile\\kept.txt")), AsciiBytes("kept"));
+}
+
+TEST_F(FrameTest, SystemChangesReachTheLibrarysSharedDataAndThePagingButtonsKeepALiveFont)
+{
+    // The library's cached colours and parameters follow the system when the frame is told of a change.
+    const COLORREF crFace = g_uixGlobalData.colorBarFace;
+    g_uixGlobalData.colorBarFace = RGB(1, 2, 3);
+    Frame().SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(g_uixGlobalData.colorBarFace, crFace);
+    g_uixGlobalData.smallIconWidth = 0;
+    Frame().SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
+    EXPECT_EQ(g_uixGlobalData.smallIconWidth, ::GetSystemMetrics(SM_CXSMICON));
+
+    // The fonts were made again: the buttons that showed the old one show the new one, and the old handle was
+    // not deleted under any window.
+    CCorvaneRightListView& view = *Frame().GetListView();
+    const HFONT hBefore = (HFONT)view.GetNextButton().SendMessage(WM_GETFONT);
+    Frame().SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
+    const HFONT hRegular = (HFONT)afxGlobalData.fontRegular.GetSafeHandle();
+    EXPECT_NE(hRegular, hBefore);
+    for (CMFCButton* pButton : {&view.GetNextButton(), &view.GetPreviousButton(), &view.GetStopButton(),
+                                &view.GetRefreshButton()})
+        EXPECT_EQ((HFONT)pButton->SendMessage(WM_GETFONT), hRegular);
+    EXPECT_EQ(::GetObjectType(hBefore), (DWORD)OBJ_FONT);
+    SaveScreenshot(Frame().GetSafeHwnd(), L"frame_after_setting_change");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UIXMDIFrameWnd.h"
 
+#include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CUIXMDIFrameWnd, CMDIFrameWnd)
@@ -8,6 +9,8 @@ BEGIN_MESSAGE_MAP(CUIXMDIFrameWnd, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_REGISTERED_MESSAGE(UIXM_CHANGEVISUALMANAGER, &CUIXMDIFrameWnd::OnChangeVisualManager)
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 CUIXMDIFrameWnd::CUIXMDIFrameWnd() : m_Impl(this)
@@ -34,4 +37,16 @@ LRESULT CUIXMDIFrameWnd::OnChangeVisualManager(WPARAM, LPARAM)
 {
     m_Impl.OnChangeVisualManager();
     return 0;
+}
+
+void CUIXMDIFrameWnd::OnSysColorChange()
+{
+    CMDIFrameWnd::OnSysColorChange();
+    g_uixGlobalData.OnSystemChange(this, WM_SYSCOLORCHANGE);
+}
+
+void CUIXMDIFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CMDIFrameWnd::OnSettingChange(uFlags, lpszSection);
+    g_uixGlobalData.OnSystemChange(this, WM_SETTINGCHANGE, uFlags);
 }

@@ -21,4 +21,9 @@ public:
     void SetActiveMenu(CUIXPopupMenu* pMenu) { dlgImpl.SetActivePopupMenu(pMenu); }
 
     CUIXDlgImpl dlgImpl;
+
+protected:
+    afx_msg void OnSysColorChange();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,8 +1,11 @@
 // afxglobals.h - fonts, colours and metrics shared by the extended bars and controls.
 //   AFX_GLOBAL_DATA: one per process, made on first use (GetGlobalData, afxGlobalData)
+//   AfxReplaceFonts: hands windows the new form of a shared font
 #pragma once
 
 #include "afxwin.h"
+
+#include <vector>
 
 struct AFX_GLOBAL_DATA
 {
@@ -41,7 +44,13 @@ struct AFX_GLOBAL_DATA
 
 private:
     int m_nTextHeight;
+    // Font handles made again since: windows may still show them, so they are deleted only at the end.
+    std::vector<HFONT> m_retiredFonts;
 };
 
 AFX_GLOBAL_DATA* AFXAPI GetGlobalData();
+
+// Shared fonts are made again without deleting a handle a window holds: every window of this thread whose
+// WM_GETFONT answers phOld[i] gets phNew[i] (WM_SETFONT, redrawn).
+void AFXAPI AfxReplaceFonts(const HFONT* phOld, const HFONT* phNew, int nCount);
 #define afxGlobalData (*GetGlobalData())

@@ -335,18 +335,19 @@ void CUIXDialog::OnDestroy()
     CWnd::OnDestroy();
 }
 
+// Any dialog in a window of its own is told of system changes, main window or not (a child dialog is not).
 void CUIXDialog::OnSysColorChange()
 {
     CWnd::OnSysColorChange();
-    if (IsMainWindow())
-        g_uixGlobalData.UpdateSysColors();
+    if ((GetStyle() & WS_CHILD) == 0)
+        g_uixGlobalData.OnSystemChange(this, WM_SYSCOLORCHANGE);
 }
 
 void CUIXDialog::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
     CWnd::OnSettingChange(uFlags, lpszSection);
-    if (IsMainWindow())
-        g_uixGlobalData.UpdateSystemParameters();
+    if ((GetStyle() & WS_CHILD) == 0)
+        g_uixGlobalData.OnSystemChange(this, WM_SETTINGCHANGE, uFlags);
 }
 
 void CUIXDialog::OnSize(UINT nType, int cx, int cy)

@@ -50,6 +50,20 @@ CString WindowClassOf(HWND hWnd)
     return szClass;
 }
 
+// A window placement's normal rectangle is in work-area coordinates; the saved one is in screen coordinates.
+CPoint WorkAreaOrigin()
+{
+    CRect rectWork;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
+    return rectWork.TopLeft();
+}
+
+BOOL IsMinimisedShow(UINT nShowCmd)
+{
+    return nShowCmd == SW_SHOWMINIMIZED || nShowCmd == SW_MINIMIZE || nShowCmd == SW_SHOWMINNOACTIVE ||
+           nShowCmd == SW_FORCEMINIMIZE;
+}
+
 HBRUSH DialogBrush(CWnd* pOwner)
 {
     CBrush* pBrush = CUIXVisualManager::GetInstance()->GetDialogBackgroundBrush(pOwner);
@@ -74,7 +88,7 @@ CUIXDlgImpl::~CUIXDlgImpl()
     delete layout;
     delete shadowManager;
     if (hookOwner == this)
-        hookOwner = NULL;
+        ReleaseMouseHook();
     DeleteControlWrappers();
 }
 
@@ -209,12 +223,17 @@ void CUIXDlgImpl::SetActivePopupMenu(CUIXPopupMenu* pPopup)
             mouseHook = ::SetWindowsHookEx(WH_MOUSE, MouseHookProc, NULL, ::GetCurrentThreadId());
         hookOwner = this;
     } else {
-        if (mouseHook != NULL) {
-            ::UnhookWindowsHookEx(mouseHook);
-            mouseHook = NULL;
-        }
-        hookOwner = NULL;
+        ReleaseMouseHook();
     }
+}
+
+void CUIXDlgImpl::ReleaseMouseHook()
+{
+    if (mouseHook != NULL) {
+        ::UnhookWindowsHookEx(mouseHook);
+        mouseHook = NULL;
+    }
+    hookOwner = NULL;
 }
 
 // The active popup while its window lives; the popup deletes itself with its window.
@@ -429,9 +448,10 @@ BOOL CUIXDlgImpl::OnCommand(WPARAM wParam, LPARAM /*lParam*/)
 void CUIXDlgImpl::OnDestroy()
 {
     DeleteControlWrappers();
-    // The hook stays until the popup is gone, but it no longer reaches this dialog.
+    // The dialog that owns the hook is the last one holding it (each new popup moves it to its own dialog):
+    // nobody would remove it once this one is gone.
     if (hookOwner != NULL && hookOwner->owner->GetSafeHwnd() == owner->GetSafeHwnd())
-        hookOwner = NULL;
+        ReleaseMouseHook();
     SavePlacement(NULL);
 }
 
@@ -701,9 +721,10 @@ BOOL CUIXDlgImpl::LoadPlacement(LPCTSTR lpszPostfix)
     // A rectangle saved on a monitor that is gone stays unused.
     CRect rectMeet;
     if (rectMeet.IntersectRect(rect, CUIXGlobalUtils::GetWorkAreaAt(rect.TopLeft())))
-        placement.rcNormalPosition = rect;
+        placement.rcNormalPosition = rect - WorkAreaOrigin();
     placement.flags = (UINT)nFlags;
-    placement.showCmd = (UINT)nShowCmd;
+    // A dialog closed while minimised comes back where the user can see it.
+    placement.showCmd = IsMinimisedShow((UINT)nShowCmd) ? SW_SHOWNORMAL : (UINT)nShowCmd;
 
     // Restored once: a later show keeps where the user put the window.
     if (CUIXDialog* pDialog = DYNAMIC_DOWNCAST(CUIXDialog, owner))
@@ -726,11 +747,7 @@ BOOL CUIXDlgImpl::SavePlacement(LPCTSTR lpszPostfix)
     if (!registry.CreateKey(strSection))
         return FALSE;
     placementRestored = FALSE;
-    // The normal rectangle is in work-area coordinates; the saved one is in screen coordinates.
-    CRect rectWork;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
-    CRect rect(placement.rcNormalPosition);
-    rect.OffsetRect(rectWork.left, rectWork.top);
+    const CRect rect = CRect(placement.rcNormalPosition) + WorkAreaOrigin();
     BOOL bRect = registry.WriteRect(kWindowRectValue, rect);
     BOOL bFlags = registry.WriteInt(kFlagsValue, (int)placement.flags);
     BOOL bShow = registry.WriteInt(kShowCmdValue, (int)placement.showCmd);
@@ -744,7 +761,7 @@ BOOL CUIXDlgImpl::SetPlacement(WINDOWPLACEMENT& placement)
     if (owner->GetSafeHwnd() == NULL)
         return FALSE;
     if (placement.showCmd == SW_SHOWNORMAL) {
-        const CRect rect(placement.rcNormalPosition);
+        const CRect rect = CRect(placement.rcNormalPosition) + WorkAreaOrigin();
         UINT nFlags = SWP_NOZORDER | SWP_NOOWNERZORDER | (layout != NULL ? 0 : SWP_NOSIZE);
         owner->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
     } else

@@ -42,6 +42,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg);
     void SetActivePopupMenu(CUIXPopupMenu* pPopup);
     static CUIXPopupMenu* GetActivePopupMenu() { return activePopupMenu; }
+    // The thread's mouse hook while a dialog holds it, else NULL.
+    static HHOOK GetMouseHook() { return mouseHook; }
     // A click outside the owner while a popup is open; TRUE when the click is consumed.
     BOOL ProcessMouseClick(POINT ptScreen);
     BOOL ProcessMouseMove(POINT ptScreen);
@@ -140,6 +142,8 @@ private:
     void SendToChildren(UINT message, WPARAM wParam, LPARAM lParam, BOOL bPermanentOnly, BOOL bDescendants);
 
     static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+    // Removes the shared hook and forgets its owner.
+    static void ReleaseMouseHook();
 
     static CUIXPopupMenu* activePopupMenu;
     static HHOOK mouseHook;

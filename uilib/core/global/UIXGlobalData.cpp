@@ -8,7 +8,10 @@
 #include "UIXMiniFrameWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
+#include "UIXVisualManager.h"
 #include "uilib_res.h"
+
+#include <afxglobals.h>
 
 #include <algorithm>
 
@@ -336,13 +339,40 @@ CString UIX_GLOBAL_DATA::ChooseFontFace(BOOL bChineseLocale, BYTE nMenuCharSet, 
     return bHasTahoma ? g_uixFaceTahoma : g_uixFaceMSSansSerif;
 }
 
+UIX_GLOBAL_DATA::SharedFontList UIX_GLOBAL_DATA::SharedFonts()
+{
+    return {&fontRegular,      &fontLarge,    &fontTooltip,    &fontBold,  &fontGuiBold,     &fontUnderline,
+            &fontGuiUnderline, &fontVertical, &fontVerticalUp, &fontSmall, &fontFiveQuarter, &fontMarlett};
+}
+
+UIX_GLOBAL_DATA::SharedFontHandles UIX_GLOBAL_DATA::RetireFonts()
+{
+    const SharedFontList fonts = SharedFonts();
+    SharedFontHandles handles;
+    for (size_t i = 0; i < fonts.size(); i++) {
+        handles[i] = (HFONT)fonts[i]->Detach();
+        if (handles[i] != NULL)
+            retiredFonts.Add(handles[i]);
+    }
+    return handles;
+}
+
+void UIX_GLOBAL_DATA::HandOutFonts(const SharedFontHandles& oldFonts)
+{
+    const SharedFontList fonts = SharedFonts();
+    SharedFontHandles newFonts;
+    for (size_t i = 0; i < fonts.size(); i++)
+        newFonts[i] = (HFONT)fonts[i]->GetSafeHandle();
+    AfxReplaceFonts(oldFonts.data(), newFonts.data(), (int)fonts.size());
+}
+
 void UIX_GLOBAL_DATA::DeleteFonts()
 {
-    CFont* fonts[] = {&fontRegular,      &fontLarge,    &fontTooltip,    &fontBold,  &fontGuiBold,
-                      &fontUnderline,    &fontGuiUnderline, &fontVertical, &fontVerticalUp, &fontSmall,
-                      &fontFiveQuarter,  &fontMarlett};
-    for (CFont* pFont : fonts)
+    for (CFont* pFont : SharedFonts())
         pFont->DeleteObject();
+    for (INT_PTR i = 0; i < retiredFonts.GetSize(); i++)
+        ::DeleteObject((HFONT)retiredFonts[i]);
+    retiredFonts.RemoveAll();
 }
 
 void UIX_GLOBAL_DATA::UpdateFonts()
@@ -351,7 +381,8 @@ void UIX_GLOBAL_DATA::UpdateFonts()
         CDesktopDC dc;
         dpiScale = DpiScaleFromLogPixels(::GetDeviceCaps(dc, LOGPIXELSX));
     }
-    DeleteFonts();
+    // Windows may show the current fonts: they get the new ones, and the old handles are not deleted under them.
+    const SharedFontHandles oldFonts = RetireFonts();
 
     NONCLIENTMETRICS metrics;
     GetNonClientMetrics(&metrics);
@@ -407,6 +438,7 @@ void UIX_GLOBAL_DATA::UpdateFonts()
 
     CreateVerticalAndGuiFonts(metrics);
     UpdateTextMetrics();
+    HandOutFonts(oldFonts);
 
     POSITION pos = CUIXToolBar::allToolbars.GetHeadPosition();
     while (pos != NULL) {
@@ -481,6 +513,21 @@ void UIX_GLOBAL_DATA::UpdateSystemParameters()
     updatingParameters = FALSE;
 }
 
+void UIX_GLOBAL_DATA::OnSystemChange(CWnd* pTopLevel, UINT message, WPARAM wParam)
+{
+    if (message == WM_SYSCOLORCHANGE) {
+        UpdateSysColors();
+        CUIXVisualManager::GetInstance()->OnUpdateSystemColors();
+    } else if (message == WM_SETTINGCHANGE) {
+        UpdateSystemParameters();
+        // The library's fonts come from the menu and status fonts and the screen.
+        if (wParam == SPI_SETNONCLIENTMETRICS || wParam == SPI_SETICONTITLELOGFONT || wParam == SPI_SETWORKAREA)
+            UpdateFonts();
+    }
+    if (pTopLevel->GetSafeHwnd() != NULL)
+        pTopLevel->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void UIX_GLOBAL_DATA::UpdateTaskbarAutoHideEdges()
 {
     taskbarAutoHideEdges = 0;
@@ -541,9 +588,7 @@ CString UIX_GLOBAL_DATA::RegisterWindowClass(LPCTSTR lpszPrefix)
 void UIX_GLOBAL_DATA::CleanUp()
 {
     brushLight.DeleteObject();
-    CFont* fonts[] = {&fontRegular, &fontBold, &fontUnderline, &fontVertical, &fontVerticalUp, &fontTooltip};
-    for (CFont* pFont : fonts)
-        pFont->DeleteObject();
+    DeleteFonts();
     HMODULE* modules[] = {&hUxTheme, &hUser32, &hDwmApi};
     for (HMODULE* phModule : modules) {
         if (*phModule != NULL)

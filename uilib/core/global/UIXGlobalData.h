@@ -12,6 +12,8 @@
 #include <uxtheme.h>
 #include <dwmapi.h>
 
+#include <array>
+
 struct ITaskbarList3;
 
 // The entry points bound at run time; each stays NULL where the system lacks it.
@@ -67,6 +69,10 @@ struct UIX_GLOBAL_DATA
     // Rebuilds the light brush for the current colour depth: a checkerboard of button face and button
     // highlight at 8 bits per pixel or less, else the solid colour half-way between them.
     void UpdateLightBrush();
+    // A top-level window of the program (a library dialog, sheet or frame, or the application's frame) was told
+    // of new system colours (WM_SYSCOLORCHANGE) or settings (WM_SETTINGCHANGE with its flag): the shared
+    // colours, parameters and fonts follow the system, and the window repaints with everything in it.
+    void OnSystemChange(CWnd* pTopLevel, UINT message, WPARAM wParam = 0);
 
     // Queries and wrappers.
     COLORREF GetColor(int nIndex) const;
@@ -276,8 +282,19 @@ struct UIX_GLOBAL_DATA
     CMapStringToString stringMap;
 
 private:
+    // Handles of fonts rebuilt since: windows may still show them, so they are deleted only at the clean-up.
+    CPtrArray retiredFonts;
+
     void ReadOSVersion();
     void ReadColors();
+    // The fonts UpdateFonts makes, in one order, and handles of them in that order.
+    typedef std::array<CFont*, 12> SharedFontList;
+    typedef std::array<HFONT, 12> SharedFontHandles;
+    SharedFontList SharedFonts();
+    // Takes the handles off the shared fonts and keeps them until the clean-up.
+    SharedFontHandles RetireFonts();
+    // Gives the windows of this thread that show a retired font its new form.
+    void HandOutFonts(const SharedFontHandles& oldFonts);
     void DeleteFonts();
     void CreateVerticalAndGuiFonts(const NONCLIENTMETRICS& metrics);
 };

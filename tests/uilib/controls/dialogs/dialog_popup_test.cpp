@@ -186,6 +186,38 @@ TEST_F(PopupOverDialog, AnAcceleratorClosesThePopupAndCounts)
     EXPECT_EQ(nBefore + 1, CUIXToolBar::usageCount.GetCount(4321));
 }
 
+TEST(DialogMouseHook, GoesWithTheLastDialogThatHoldsIt)
+{
+    // A popup of another window, which outlives the dialogs that take it for their active popup.
+    CHostWnd host(CRect(500, 100, 600, 200));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 100, _T("Menu item"));
+    CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+    ASSERT_TRUE(pPopup->Create(&host, 520, 120, hMenu, FALSE, TRUE));
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    // The dialogs belong to the main window, not one to the other.
+    theApp.m_pMainWnd = &host;
+    {
+        CTestDialog first(IDD_PLAIN), second(IDD_PLAIN);
+        ASSERT_TRUE(first.CreateAt(CPoint(100, 100)));
+        ASSERT_TRUE(second.CreateAt(CPoint(100, 300)));
+        first.SetActivePopupMenu(pPopup);
+        const HHOOK hHook = CUIXDlgImpl::GetMouseHook();
+        EXPECT_NE(nullptr, hHook);
+        second.SetActivePopupMenu(pPopup);
+        EXPECT_EQ(hHook, CUIXDlgImpl::GetMouseHook());
+        first.DestroyWindow();
+        EXPECT_EQ(hHook, CUIXDlgImpl::GetMouseHook());
+        second.DestroyWindow();
+        EXPECT_EQ(nullptr, CUIXDlgImpl::GetMouseHook());
+    }
+    theApp.m_pMainWnd = NULL;
+    EXPECT_TRUE(::IsWindow(hPopup));
+    pPopup->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_EQ(nullptr, CUIXDlgImpl::GetMouseHook());
+}
+
 TEST(DialogCommands, AcceleratorsRunUserToolsAndNothingElse)
 {
     CTestDialog dialog(IDD_PLAIN);

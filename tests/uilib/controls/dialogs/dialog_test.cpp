@@ -489,6 +489,113 @@ TEST_F(PlacementTest, RoundTripAndOffScreenRectangleIgnored)
     dialog.EnableSavePlacement(FALSE);
 }
 
+namespace {
+
+// For this process only, while it lives: a work area that does not start at the screen's corner, as a task bar
+// along the top and left edges makes it.
+class ScopedWorkArea
+{
+public:
+    ScopedWorkArea()
+    {
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &saved, 0);
+        CRect rect(saved);
+        rect.left += 40;
+        rect.top += 30;
+        EXPECT_TRUE(::SystemParametersInfo(SPI_SETWORKAREA, 0, &rect, 0));
+    }
+    ~ScopedWorkArea() { ::SystemParametersInfo(SPI_SETWORKAREA, 0, &saved, 0); }
+
+private:
+    CRect saved;
+};
+
+WINDOWPLACEMENT PlacementOf(CWnd& wnd)
+{
+    WINDOWPLACEMENT placement = {sizeof(placement)};
+    EXPECT_TRUE(wnd.GetWindowPlacement(&placement));
+    return placement;
+}
+
+// A dialog at (123, 77) that saves its placement, shown as given and closed: its placement as it closed.
+WINDOWPLACEMENT ShowAndClose(int nShowCmd)
+{
+    CTestDialog dialog(IDD_PLAIN);
+    dialog.EnableSavePlacement();
+    EXPECT_TRUE(dialog.CreateAt(CPoint(123, 77)));
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    dialog.ShowWindow(nShowCmd);
+    return PlacementOf(dialog);
+}
+
+// The same dialog opened and shown again, with its placement restored.
+void Reopen(CTestDialog& dialog)
+{
+    dialog.EnableSavePlacement();
+    ASSERT_TRUE(dialog.Create(IDD_PLAIN));
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(dialog.dlgImpl.placementRestored);
+    dialog.EnableSavePlacement(FALSE);
+}
+
+} // namespace
+
+TEST_F(PlacementTest, AMaximisedDialogComesBackWithItsNormalRectangleOverAnOffsetWorkArea)
+{
+    ScopedWorkArea workArea;
+    const WINDOWPLACEMENT closed = ShowAndClose(SW_SHOWMAXIMIZED);
+    EXPECT_EQ((UINT)SW_SHOWMAXIMIZED, closed.showCmd);
+    CTestDialog dialog(IDD_PLAIN);
+    Reopen(dialog);
+    EXPECT_TRUE(dialog.IsZoomed());
+    EXPECT_EQ(CRect(closed.rcNormalPosition), CRect(PlacementOf(dialog).rcNormalPosition));
+}
+
+TEST_F(PlacementTest, ADialogClosedMinimisedReopensNormalWhereItWas)
+{
+    EXPECT_EQ((UINT)SW_SHOWMINIMIZED, ShowAndClose(SW_SHOWMINNOACTIVE).showCmd);
+    CTestDialog dialog(IDD_PLAIN);
+    Reopen(dialog);
+    EXPECT_FALSE(dialog.IsIconic());
+    CRect rect;
+    dialog.GetWindowRect(rect);
+    EXPECT_EQ(CPoint(123, 77), rect.TopLeft());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// System changes
+
+TEST(DialogSystemChanges, AnyTopLevelDialogRefreshesTheSharedDataAndRepaints)
+{
+    // The program's main window is another one.
+    CHostWnd mainWnd(CRect(500, 500, 600, 600));
+    theApp.m_pMainWnd = &mainWnd;
+    CTestDialog dialog(IDD_PLAIN);
+    ASSERT_TRUE(dialog.CreateAt(CPoint(100, 100)));
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    dialog.UpdateWindow();
+    const HWND hPush = Item(dialog, IDC_PUSH);
+
+    const COLORREF crFace = g_uixGlobalData.colorBarFace;
+    g_uixGlobalData.colorBarFace = RGB(1, 2, 3);
+    dialog.RedrawWindow(NULL, NULL, RDW_VALIDATE | RDW_ALLCHILDREN);
+    dialog.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(crFace, g_uixGlobalData.colorBarFace);
+    EXPECT_TRUE(::GetUpdateRect(hPush, NULL, FALSE));
+
+    // A change of the system's fonts rebuilds the library's; a child that showed one shows its new handle.
+    ::SendMessage(hPush, WM_SETFONT, (WPARAM)g_uixGlobalData.fontBold.GetSafeHandle(), FALSE);
+    const HFONT hBold = (HFONT)g_uixGlobalData.fontBold.GetSafeHandle();
+    g_uixGlobalData.smallIconWidth = 0;
+    dialog.RedrawWindow(NULL, NULL, RDW_VALIDATE | RDW_ALLCHILDREN);
+    dialog.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXSMICON), g_uixGlobalData.smallIconWidth);
+    EXPECT_NE(hBold, (HFONT)g_uixGlobalData.fontBold.GetSafeHandle());
+    EXPECT_EQ((HFONT)g_uixGlobalData.fontBold.GetSafeHandle(), (HFONT)::SendMessage(hPush, WM_GETFONT, 0, 0));
+    EXPECT_TRUE(::GetUpdateRect(hPush, NULL, FALSE));
+    theApp.m_pMainWnd = NULL;
+}
+
 //////////////////////////////////////////////////////////////////////////////
 // Glass
 

@@ -199,11 +199,11 @@ TEST_F(ProgressTest, SavingAnimationPlaysItsClip)
     EXPECT_TRUE(dialog.GetAnimation().Open(IDR_AVI_SAVING));
     dialog.ShowWindow(SW_SHOWNOACTIVATE);
 
-    PumpFor(150);
+    // The control plays on its own timer: the test waits, within a bound, for the clip to reach the screen.
     CRect rect;
     dialog.GetAnimation().GetClientRect(rect);
     rect.right = rect.CenterPoint().x;
-    EXPECT_TRUE(ScreenImage(dialog.GetAnimation().m_hWnd).Any(rect, IsDrumBlue))
+    EXPECT_TRUE(PumpUntil([&] { return ScreenImage(dialog.GetAnimation().m_hWnd).Any(rect, IsDrumBlue); }))
         << "the clip's left database is not on the screen";
     SaveScreenshot(dialog.m_hWnd, L"list_fill_progress");
     dialog.DestroyWindow();

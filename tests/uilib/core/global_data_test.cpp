@@ -37,12 +37,15 @@ TEST(GlobalDataFonts, FaceRuleInItsOrder)
             << c.face;
         EXPECT_EQ(c.quality, quality) << c.face;
     }
-    // Here Tahoma is installed and Segoe UI is not.
-    ASSERT_TRUE(UIX_GLOBAL_DATA::FontFamilyExists(_T("Tahoma")));
-    ASSERT_FALSE(UIX_GLOBAL_DATA::FontFamilyExists(_T("Segoe UI")));
+    // The regular font takes the face the rule gives for what this machine has installed.
+    NONCLIENTMETRICS metrics;
+    ASSERT_TRUE(g_uixGlobalData.GetNonClientMetrics(&metrics));
+    const CString strExpected = UIX_GLOBAL_DATA::ChooseFontFace(
+        g_uixGlobalData.isChineseLocale, metrics.lfMenuFont.lfCharSet, metrics.lfMenuFont.lfFaceName,
+        UIX_GLOBAL_DATA::FontFamilyExists(_T("Segoe UI")), UIX_GLOBAL_DATA::FontFamilyExists(_T("Tahoma")), NULL);
     LOGFONT lf = {};
     g_uixGlobalData.fontRegular.GetLogFont(&lf);
-    EXPECT_STREQ(_T("Tahoma"), lf.lfFaceName);
+    EXPECT_EQ(strExpected, CString(lf.lfFaceName));
 }
 
 TEST(GlobalDataFonts, HeightsFollowTheMenuFont)
@@ -315,15 +318,11 @@ public:
     }
 };
 
-void PumpFor(DWORD dwMilliseconds)
+void PumpPending()
 {
-    DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
-    while ((int)(dwEnd - ::GetTickCount()) > 0) {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-            ::DispatchMessage(&msg);
-        ::Sleep(10);
-    }
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        ::DispatchMessage(&msg);
 }
 
 TEST(TrackMouseLeave, LeavingTheClientAreaForAChildPostsOneLeave)
@@ -333,15 +332,21 @@ TEST(TrackMouseLeave, LeavingTheClientAreaForAChildPostsOneLeave)
     CWnd child;
     ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(150, 0, 200, 50), &wnd, 1));
     ::SetCursorPos(150, 200);
-    PumpFor(50);
+    PumpPending();
     TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, wnd.GetSafeHwnd(), 0};
     EXPECT_EQ((UINT_PTR)TME_LEAVE, TrackMouseLeave(&track));
-    PumpFor(250);
+    // The poll is stepped as its timer would step it, so that the clock decides nothing.
+    auto poll = [&] {
+        TrackMouseLeaveTimerProc(wnd.GetSafeHwnd(), WM_TIMER, TME_LEAVE, 0);
+        PumpPending();
+    };
+    poll();
     EXPECT_EQ(0, wnd.m_nLeaves);
-    // Onto the child: outside for the tracker.
+    // Onto the child: outside for the tracker, which stops polling once it has told.
     ::SetCursorPos(270, 120);
-    PumpFor(350);
+    poll();
     EXPECT_EQ(1, wnd.m_nLeaves);
+    EXPECT_FALSE(::KillTimer(wnd.GetSafeHwnd(), TME_LEAVE));
     child.DestroyWindow();
     wnd.DestroyWindow();
 }

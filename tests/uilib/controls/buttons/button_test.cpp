@@ -460,28 +460,33 @@ TEST_F(ButtonDialog, AutoRepeatFiresWhileHeldOnTheButtonOnly)
     MouseAt(&repeat, rect.CenterPoint());
     Pump(20);
     repeat.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lInside);
-    Pump(300);
-    int nWhileHeld = dialog.Count(IDC_REPEAT);
-    EXPECT_GE(nWhileHeld, 3);
+    // The button's own timer repeats; past its first tick the test steps it as the timer would.
+    EXPECT_TRUE(PumpUntil([&] { return dialog.Count(IDC_REPEAT) >= 1; })) << "no repeat while held";
+    auto tick = [&] { repeat.SendMessage(WM_TIMER, CUIXButton::kAutoRepeatTimer); };
+    const int nHeld = dialog.Count(IDC_REPEAT);
+    tick();
+    tick();
+    EXPECT_EQ(nHeld + 2, dialog.Count(IDC_REPEAT));
 
     // Off the button nothing repeats until the cursor comes back; released outside, no click follows.
     MouseAt(&repeat, CPoint(rect.right + 60, rect.bottom + 40));
     repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lOutside);
     EXPECT_FALSE(repeat.pushed);
     int nOff = dialog.Count(IDC_REPEAT);
-    Pump(200);
+    tick();
     EXPECT_EQ(nOff, dialog.Count(IDC_REPEAT));
     MouseAt(&repeat, rect.CenterPoint());
     repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lInside);
     EXPECT_TRUE(repeat.pushed);
-    Pump(200);
+    tick();
     EXPECT_GT(dialog.Count(IDC_REPEAT), nOff);
     MouseAt(&repeat, CPoint(rect.right + 60, rect.bottom + 40));
     repeat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lOutside);
     nOff = dialog.Count(IDC_REPEAT);
     repeat.SendMessage(WM_LBUTTONUP, 0, lOutside);
-    Pump(100);
+    tick();
     EXPECT_EQ(nOff, dialog.Count(IDC_REPEAT));
+    EXPECT_FALSE(repeat.KillTimer(CUIXButton::kAutoRepeatTimer)) << "the repeat outlived the release";
     EXPECT_FALSE(repeat.pushed);
     EXPECT_FALSE(repeat.mouseCaptured);
 }

@@ -220,9 +220,7 @@ TEST_F(CalendarMouse, ArrowsRepeatSlowlyThenFastAndPauseOffTheArrow)
     EXPECT_EQ(4, calendar.firstMonth);
     EXPECT_TRUE(PumpUntil([&] { return calendar.firstMonth > 4; }));
     Mouse(WM_LBUTTONUP, 0, ptArrow);
-    const int nMonth = calendar.firstMonth + 12 * (calendar.firstYear - 2027);
-    Pump(400);
-    EXPECT_EQ(nMonth, calendar.firstMonth + 12 * (calendar.firstYear - 2027));
+    EXPECT_FALSE(calendar.KillTimer(CUIXCalendar::kArrowTimer)) << "the repeat outlived the release";
 
     // The previous-month arrow, and cancel mode ending the repeat.
     ShowMonth(calendar, 2026, 6);
@@ -232,7 +230,7 @@ TEST_F(CalendarMouse, ArrowsRepeatSlowlyThenFastAndPauseOffTheArrow)
     EXPECT_EQ(5, calendar.firstMonth);
     calendar.SendMessage(WM_CANCELMODE);
     EXPECT_EQ(nullptr, CWnd::GetCapture());
-    Pump(400);
+    EXPECT_FALSE(calendar.KillTimer(CUIXCalendar::kArrowTimer)) << "the repeat outlived cancel mode";
     EXPECT_EQ(5, calendar.firstMonth);
 }
 

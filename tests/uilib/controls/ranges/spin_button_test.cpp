@@ -74,6 +74,13 @@ protected:
         CUIXVisualManager::SetManagerClass(NULL);
     }
 
+    // The leave poll runs every 100 ms: stepping it as its timer would keeps the test independent of the clock.
+    void StepLeavePoll()
+    {
+        TrackMouseLeaveTimerProc(spin->GetSafeHwnd(), WM_TIMER, TME_LEAVE, 0);
+        Pump();
+    }
+
     void MakeSpin(DWORD dwStyle, const CRect& rect = CRect(40, 40, 60, 80))
     {
         spin.reset(new CUIXSpinButtonCtrl);
@@ -140,7 +147,7 @@ TEST_F(SpinFixture, PressDragAndLeaveGiveTheManagerTheirStates)
     // poll reports the leave.
     RealMouseAt(ptOutside);
     EXPECT_EQ(0, CSpinRecorder::LastState());
-    Pump(250);
+    StepLeavePoll();
     EXPECT_FALSE(spin->tracking);
 
     RealMouseButton(MOUSEEVENTF_LEFTUP);
@@ -165,9 +172,7 @@ TEST_F(SpinFixture, LeavingWithTheButtonHeldKeepsThePressedLook)
     // Whatever the new window's appearance sends the spin (it holds the capture) is handled first.
     Pump(50);
     CSpinRecorder::Reset();
-    // The poll runs every 100 ms; stepping it as its timer would makes the test independent of the clock.
-    TrackMouseLeaveTimerProc(spin->GetSafeHwnd(), WM_TIMER, TME_LEAVE, 0);
-    Pump(30);
+    StepLeavePoll();
     EXPECT_FALSE(spin->tracking);
     EXPECT_EQ(CUIXSpinButtonCtrl::stateUpPressed, CSpinRecorder::LastState());
     cover.DestroyWindow();
@@ -185,19 +190,17 @@ TEST_F(SpinFixture, AutoRepeatGoesOnWhenThePressComesBack)
     RealMouseAt(ScreenCentre(TRUE));
     RealMouseButton(MOUSEEVENTF_LEFTDOWN);
     // Past the first delay the up-down control repeats on its acceleration timer.
-    Pump(800);
+    EXPECT_TRUE(PumpUntil([&] { return spin->GetPos32() > 1; })) << "no repeat";
     RealMouseAt(ptOutside);
-    Pump(250);
     EXPECT_FALSE(spin->upHot);
     RealMouseAt(ScreenCentre(TRUE));
-    int nBack = spin->GetPos32();
-    Pump(600);
-    EXPECT_GT(spin->GetPos32(), nBack) << "the repeat stopped";
+    const int nBack = spin->GetPos32();
+    EXPECT_TRUE(PumpUntil([&] { return spin->GetPos32() > nBack; })) << "the repeat stopped";
     RealMouseButton(MOUSEEVENTF_LEFTUP);
     // Released inside: leaving afterwards is still reported.
     ASSERT_TRUE(spin->tracking);
     RealMouseAt(ptOutside);
-    Pump(250);
+    StepLeavePoll();
     EXPECT_FALSE(spin->tracking);
     EXPECT_FALSE(spin->upHot);
 }

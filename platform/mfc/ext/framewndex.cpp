@@ -269,6 +269,11 @@ void CFrameWndEx::OnSysColorChange()
 void CFrameWndEx::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
     CFrameWnd::OnSettingChange(uFlags, lpszSection);
-    afxGlobalData.UpdateFonts();
+    // The shared fonts come from the menu and status fonts; a remade font keeps its old handle alive to the end,
+    // so the many other settings leave them as they are.
+    const bool bFonts = uFlags == SPI_SETNONCLIENTMETRICS || uFlags == SPI_SETICONTITLELOGFONT ||
+                        (uFlags == 0 && lpszSection != NULL && lstrcmpi(lpszSection, _T("WindowMetrics")) == 0);
+    if (bFonts)
+        afxGlobalData.UpdateFonts();
     RecalcLayout();
 }

@@ -27,6 +27,12 @@ const struct
                       {ABE_LEFT, UIX_AUTOHIDE_LEFT},
                       {ABE_RIGHT, UIX_AUTOHIDE_RIGHT}};
 
+BOOL CALLBACK RepaintWindow(HWND hWnd, LPARAM)
+{
+    ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
 int CALLBACK CountFontFamily(const LOGFONT*, const TEXTMETRIC*, DWORD, LPARAM lParam)
 {
     ++*(int*)lParam;
@@ -524,8 +530,11 @@ void UIX_GLOBAL_DATA::OnSystemChange(CWnd* pTopLevel, UINT message, WPARAM wPara
         if (wParam == SPI_SETNONCLIENTMETRICS || wParam == SPI_SETICONTITLELOGFONT || wParam == SPI_SETWORKAREA)
             UpdateFonts();
     }
-    if (pTopLevel->GetSafeHwnd() != NULL)
-        pTopLevel->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    // The change is broadcast to top-level windows only, and floating bars, popups and plain windows do not
+    // handle it: every window of the thread repaints with the new data.
+    const HWND hTopLevel = pTopLevel->GetSafeHwnd();
+    const DWORD dwThread = hTopLevel != NULL ? ::GetWindowThreadProcessId(hTopLevel, NULL) : ::GetCurrentThreadId();
+    ::EnumThreadWindows(dwThread, RepaintWindow, 0);
 }
 
 void UIX_GLOBAL_DATA::UpdateTaskbarAutoHideEdges()

@@ -73,7 +73,7 @@ struct UIX_GLOBAL_DATA
     void UpdateLightBrush();
     // A top-level window of the program (a library dialog, sheet or frame, or the application's frame) was told
     // of new system colours (WM_SYSCOLORCHANGE) or settings (WM_SETTINGCHANGE with its flag): the shared
-    // colours, parameters and fonts follow the system, and the window repaints with everything in it.
+    // colours, parameters and fonts follow the system, and every window of its thread repaints.
     void OnSystemChange(CWnd* pTopLevel, UINT message, WPARAM wParam = 0);
 
     // Queries and wrappers.

@@ -486,6 +486,33 @@ void SaveScreenRect(const CRect& rect, const char* pszPath)
     ::ReleaseDC(NULL, hdcScreen);
 }
 
+// The shared fonts are made again only when the system's fonts may have changed; windows that showed one then show
+// its new form, and the old handle is not deleted under anybody that kept it.
+TEST_F(FrameTest, FontSettingsRemakeTheSharedFontsAndWindowsTakeTheNewOnes)
+{
+    CWnd label;
+    ASSERT_TRUE(label.CreateEx(0, _T("STATIC"), _T("label"), WS_POPUP, CRect(0, 0, 50, 20), NULL, 0));
+    const HFONT hBefore = (HFONT)afxGlobalData.fontRegular.GetSafeHandle();
+    label.SendMessage(WM_SETFONT, (WPARAM)hBefore, FALSE);
+
+    struct Case { UINT uFlags; LPCTSTR lpszSection; bool bRemade; };
+    const Case cases[] = {{SPI_SETMOUSESPEED, NULL, false},
+                          {0, _T("Environment"), false},
+                          {SPI_SETNONCLIENTMETRICS, NULL, true},
+                          {0, _T("WindowMetrics"), true},
+                          {SPI_SETICONTITLELOGFONT, NULL, true}};
+    HFONT hShown = hBefore;
+    for (const Case& c : cases) {
+        s_pFrame->SendMessage(WM_SETTINGCHANGE, c.uFlags, (LPARAM)c.lpszSection);
+        const HFONT hRegular = (HFONT)afxGlobalData.fontRegular.GetSafeHandle();
+        EXPECT_EQ(c.bRemade, hRegular != hShown) << c.uFlags;
+        EXPECT_EQ(hRegular, (HFONT)label.SendMessage(WM_GETFONT)) << c.uFlags;
+        EXPECT_EQ((DWORD)OBJ_FONT, ::GetObjectType(hShown)) << c.uFlags;
+        hShown = hRegular;
+    }
+    label.DestroyWindow();
+}
+
 // With MFC_EXT_SCREENSHOTS set to a Windows folder, the sample frame as it is on the screen is written there:
 // frame.bmp, tooltip.bmp (the mouse on the Open button) and menu.bmp (the File popup open).
 TEST_F(FrameTest, ScreenshotsOnRequest)

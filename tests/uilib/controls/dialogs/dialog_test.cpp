@@ -579,9 +579,12 @@ TEST(DialogSystemChanges, AnyTopLevelDialogRefreshesTheSharedDataAndRepaints)
     const COLORREF crFace = g_uixGlobalData.colorBarFace;
     g_uixGlobalData.colorBarFace = RGB(1, 2, 3);
     dialog.RedrawWindow(NULL, NULL, RDW_VALIDATE | RDW_ALLCHILDREN);
+    mainWnd.RedrawWindow(NULL, NULL, RDW_VALIDATE | RDW_ALLCHILDREN);
     dialog.SendMessage(WM_SYSCOLORCHANGE);
     EXPECT_EQ(crFace, g_uixGlobalData.colorBarFace);
     EXPECT_TRUE(::GetUpdateRect(hPush, NULL, FALSE));
+    // Another top-level window, which does not handle the change itself, repaints with the new colours too.
+    EXPECT_TRUE(::GetUpdateRect(mainWnd, NULL, FALSE));
 
     // A change of the system's fonts rebuilds the library's; a child that showed one shows its new handle.
     ::SendMessage(hPush, WM_SETFONT, (WPARAM)g_uixGlobalData.fontBold.GetSafeHandle(), FALSE);

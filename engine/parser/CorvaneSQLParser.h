@@ -16,6 +16,7 @@
 #include <afxtempl.h>
 #include <afxcoll.h>
 #include <functional>
+#include <set>
 #include <vector>
 #include "AllocUnitMap.h"
 #include "CorvaneSysTables2000.h"
@@ -47,7 +48,7 @@ const int kScanModeAdvanced = 1;
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
 
-class CEarlyColumnInfo;
+class CColumnInfoPass;
 
 class CCorvaneSQLParser
 {
@@ -195,21 +196,27 @@ public:
     INT_PTR FindObjectIndex(UINT nSchemaId, const CString& strName) const;
 
     // ---- Column-information pass (CorvaneSQLParser_ColumnPass.cpp) ---------------------------------
-    // Writes one "ColumnInfo_%d_Temp" file per object id that has rows in the column catalog ("SysColumns"
-    // for SQL Server 2000, "SysColPars" later): the object's columns, the placement of its physical
-    // columns, its identity seeds and increments and (2005 and later) the allocation unit of its in-row
-    // data. The rows of one object are gathered wherever they lie in the catalog. Sends UWM_PROGRESS_RANGE
-    // once and UWM_PROGRESS_STEP per catalog row; polls the pump once per row and, on abort, writes what it
-    // has gathered. True when the pass ended or was aborted; false when a file could not be written (the
-    // reason in m_strLastError; later objects get no file).
-    // A Standard scan of a file of at least m_nEarlyColumnInfoMinFileSize bytes starts the pass once it has read a
-    // quarter of the file (the server keeps its catalog at the start), and its files are written while the scan
-    // reads on; the pass at the end gathers the catalog again and keeps those files when it finds the same.
+    // The pass at the end of the scan gathers the column information of every object id that has rows in the column
+    // catalog ("SysColumns" for SQL Server 2000, "SysColPars" later): the object's columns, the placement of its
+    // physical columns, its identity seeds and increments and (2005 and later) the allocation unit of its in-row
+    // data. The rows of one object are gathered wherever they lie in the catalog. It sends UWM_PROGRESS_RANGE once
+    // and UWM_PROGRESS_STEP per catalog row and polls the pump once per row; on abort it keeps what it has gathered.
+    // The engine keeps what was gathered: an object's "ColumnInfo_%d_Temp" file is written when it is first asked
+    // for (creating a file costs far more than what goes into it, and most objects are never shown or saved).
     // Standard scan (rows in memory): ParseUserTableColumnInfo (declared with the scan driver above) handles
     // m_nSqlVersion 0 and hands any other version over to the 2005 member, which hands over to the 2008 member
     // for m_nSqlVersion 2. Advanced scan (rows in the spools): ParseUserTableColumnInfoAdvanced, the same way.
     bool ParseUserTableColumnInfo2005Standard();
     bool ParseUserTableColumnInfo2008Standard();
+    // The path of the object's column-information file, written from what the scan gathered the first time it is
+    // asked for after the scan. Empty when the scan gathered no column of the object, and when the file could not be
+    // written (the reason is then the last error). The show and export driver reads a table's columns from it.
+    CString GetColumnInfoFile(UINT nObjectId);
+    // Writes the file of every object the scan gathered; false, with the first failure's reason as last error, when
+    // one could not be written (the files after it are not written).
+    bool WriteColumnInfoFiles();
+    // Whether the scan gathered columns of the object.
+    bool HasColumnInfo(UINT nObjectId) const;
 
 private:
     bool ParseUserTableColumnInfo2005();
@@ -230,8 +237,6 @@ public:
     // ---- The source file --------------------------------------------------------------------------
     ULONGLONG m_nFileSize;              // size of the open file in bytes
     ULONGLONG m_nChunkSize;             // bytes read per scan step; a multiple of kPageSize
-    ULONGLONG m_nEarlyColumnInfoMinFileSize;    // smallest file whose column information is written early
-    bool m_bColumnInfoWrittenEarly;     // after a scan: the files written early were kept
     CString m_strLastError;
     CString m_strSourcePath;
 
@@ -347,12 +352,15 @@ private:
     void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit);
     // Makes room in the page map for nPages more entries, where it can be had.
     void ReservePageMap(ULONGLONG nPages);
-    // The column-information pass started early (CorvaneSQLParser_ColumnPass.cpp); owned until taken by the pass
-    // at the end, waited for and deleted by Discard.
-    void StartColumnInfoEarly();
-    void DiscardEarlyColumnInfo();
-    CEarlyColumnInfo* TakeEarlyColumnInfo();
-    CEarlyColumnInfo* m_pEarlyColumnInfo = nullptr;
+    // The column information the pass at the end of the scan gathered (CorvaneSQLParser_ColumnPass.cpp); owned.
+    // KeepColumnInfo gathers anew, ForgetColumnInfo drops it (and the note of the files written from it).
+    bool KeepColumnInfo(int nScanMode);
+    void ForgetColumnInfo();
+    // The allocation unit of the object's in-row data by the gathered column information; 0 when unknown.
+    ULONGLONG ColumnInfoAllocUnitOf(UINT nObjectId) const;
+    CColumnInfoPass* m_pColumnInfo = nullptr;
+    // The objects whose files were written from m_pColumnInfo.
+    std::set<UINT> m_ColumnInfoFilesWritten;
     // The Advanced scan: the catalog rows spooled to "SQLFile\".
     bool ScanDatabaseAdvanced(const CString& strPath);
     // The common scan of both modes: open, version, chunked read and classification.

@@ -53,8 +53,6 @@ bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
     m_ScanDamage.Clear();
     m_bScanning = true;
     bool bResult = m_nScanMode == kScanModeStandard ? ScanDatabaseStandard(strPath) : ScanDatabaseAdvanced(strPath);
-    // A scan that ended before its column-information pass leaves no writing behind.
-    DiscardEarlyColumnInfo();
     m_bScanning = false;
     LogDamage(m_ScanDamage, strPath);
     return bResult;
@@ -134,8 +132,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
 {
     m_bExportMode = false;
     m_bScanAborted = false;
-    DiscardEarlyColumnInfo();
-    m_bColumnInfoWrittenEarly = false;
+    ForgetColumnInfo();
     m_bVersionChosenByHand = m_nSqlVersion != kSqlVersionAutoDetect;
     if (m_nChunkSize == 0 || m_nChunkSize % kPageSize != 0 || m_nChunkSize > kMaxChunkSize) {
         SetLastErrorText(kChunkSizeText);
@@ -172,11 +169,6 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         return false;
     }
 
-    // In a long Standard scan the column-information pass starts once a quarter of the file is read, and its files
-    // are written while the scan reads the rest (see ParseUserTableColumnInfo).
-    bool bStartEarly = m_nScanMode == kScanModeStandard && m_nFileSize >= m_nEarlyColumnInfoMinFileSize;
-    ULONGLONG nEarlyFrom = m_nFileSize / 4;
-
     ULONGLONG nPagesRead = 0;
     bool bAborted = false;
     for (ULONGLONG nChunk = 0; nChunk < nWholeChunks; nChunk++) {
@@ -188,10 +180,6 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         if (!ReadAndClassify(nChunk * m_nChunkSize, (DWORD)m_nChunkSize, pBuffer, nPagesRead)) {
             bAborted = true;
             break;
-        }
-        if (bStartEarly && (nChunk + 1) * m_nChunkSize >= nEarlyFrom) {
-            bStartEarly = false;
-            StartColumnInfoEarly();
         }
     }
     if (!bAborted && nRemainder != 0)

@@ -64,6 +64,8 @@ SampleScan ScanSample(const std::wstring& file, int nScanMode)
     scan.bOk = parser.OpenDatabase(path.c_str());
     scan.strError = W(parser.GetLastErrorText());
     scan.lists = ListsOf(parser);
+    // The scan writes a file when it is asked for; all of them, to compare the two scans' files.
+    EXPECT_TRUE(parser.WriteColumnInfoFiles());
     for (const std::wstring& name : ColumnInfoFiles())
         scan.columnInfoFiles[name] = ReadWholeFile(W(GetColumnInfoFolder()) + name);
 

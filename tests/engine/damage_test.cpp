@@ -300,10 +300,9 @@ Rows PageRows(CCorvaneSQLParser& engine, ST_TableDefinition& table, UINT nPage)
 std::map<UINT, Rows> TableRowsByPage(CCorvaneSQLParser& engine, UINT nObjectId)
 {
     std::map<UINT, Rows> rows;
-    CString strName;
-    strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
     ST_TableDefinition table;
-    if (!table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)))
+    CString strPath = engine.GetColumnInfoFile(nObjectId);
+    if (strPath.IsEmpty() || !table.LoadColumnInfo(strPath))
         return rows;
     CList<UINT, UINT> pages;
     engine.BeginTableRead();
@@ -374,10 +373,8 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
 
     MdfImage original(TestMdfPath(pszFile));
     CList<UINT, UINT> pageList;
-    CString strName;
-    strName.Format(L"ColumnInfo_%d_Temp", (int)categories.nObjectId);
     ST_TableDefinition table;
-    ASSERT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+    ASSERT_TRUE(table.LoadColumnInfo(reference.Engine().GetColumnInfoFile(categories.nObjectId)));
     reference.Engine().CollectObjectPages(categories.nObjectId, table.m_nAllocUnitId, pageList);
     std::vector<UINT> pages;
     for (POSITION pos = pageList.GetHeadPosition(); pos != nullptr;)
@@ -615,3 +612,144 @@ TEST(RandomDamage, DamageToOnePageLeavesTheOtherPagesIntact)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Seeded copies with pages overwritten: a table never gives more rows than it holds, and never none without saying
+
+namespace {
+
+struct TableCount
+{
+    std::wstring name;
+    UINT nRows = 0;
+};
+
+// The rows of one table as a preview reads them: its pages from the page map, each decoded into the definition.
+// False when the table has no column information.
+bool ReadTableRows(CCorvaneSQLParser& engine, UINT nObjectId, UINT& nRows)
+{
+    nRows = 0;
+    ST_TableDefinition table;
+    CString strPath = engine.GetColumnInfoFile(nObjectId);
+    bool bColumns = !strPath.IsEmpty() && table.LoadColumnInfo(strPath);
+    engine.BeginTableRead();
+    CList<UINT, UINT> pages;
+    engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nNext = 0, nPrev = 0;
+        engine.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
+        nRows += (UINT)table.m_Rows.GetCount();
+        while (!table.m_Rows.IsEmpty())
+            delete table.m_Rows.RemoveHead();
+    }
+    return bColumns;
+}
+
+// The user tables of a scanned file with the rows each gives.
+std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, std::vector<UINT>* pIds = nullptr)
+{
+    std::vector<TableCount> tables;
+    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
+        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
+        if (engine.m_ObjectTypes[i] != L"U ")
+            continue;
+        TableCount table;
+        table.name = (LPCWSTR)engine.m_ObjectNames[i];
+        ReadTableRows(engine, nObjectId, table.nRows);
+        tables.push_back(table);
+        if (pIds != nullptr)
+            pIds->push_back(nObjectId);
+    }
+    return tables;
+}
+
+std::string Percent(double value)
+{
+    char text[16];
+    snprintf(text, sizeof(text), "%.1f%%", value * 100);
+    return text;
+}
+
+}  // namespace
+
+// 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
+// detected, Standard scan) and every user table read. No table gives more rows than the intact file's, and a table
+// that gives none has table damage naming it (or is missing from a catalog whose damage the scan counted). The
+// share of rows recovered per copy is printed.
+TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyEmptyATable)
+{
+    const UINT kCopies = 50;
+    const UINT kPagesOverwritten = 20;
+    for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2000_pubs.mdf"}) {
+        MdfImage original(TestMdfPath(pszFile));
+        std::vector<TableCount> intact;
+        {
+            ScanEngine scan(kScanModeStandard);
+            ASSERT_TRUE(scan.Scan(TestMdfPath(pszFile)));
+            intact = UserTableCounts(scan.Engine());
+        }
+        UINT nIntactRows = 0;
+        for (const TableCount& table : intact)
+            nIntactRows += table.nRows;
+        ASSERT_GT(nIntactRows, 0u);
+
+        std::vector<double> shares;
+        UINT nNotOpened = 0;
+        for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
+            std::mt19937 random(9100 + nCopy);
+            MdfImage image = original;
+            std::string what;
+            for (UINT i = 0; i < kPagesOverwritten; i++) {
+                UINT nPage = (UINT)(random() % image.PageCount());
+                for (UINT k = 0; k < kPageSize; k++)
+                    image.Page(nPage)[k] = (BYTE)random();
+                what += " " + std::to_string(nPage);
+            }
+            std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
+            SCOPED_TRACE(trace);
+            ScanEngine scan(kScanModeStandard);
+            bool bOpened = ScanImage(scan, image);
+            ExpectSurvived(scan, bOpened, trace);
+            if (!bOpened) {
+                nNotOpened++;
+                shares.push_back(0);
+                continue;
+            }
+            CCorvaneSQLParser& engine = scan.Engine();
+            std::vector<UINT> ids;
+            std::vector<TableCount> got = UserTableCounts(engine, &ids);
+            UINT nRows = 0;
+            for (const TableCount& table : intact) {
+                auto found = std::find_if(got.begin(), got.end(),
+                                          [&](const TableCount& t) { return t.name == table.name; });
+                if (found == got.end()) {
+                    EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
+                    continue;
+                }
+                nRows += std::min(found->nRows, table.nRows);
+                EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
+                if (found->nRows == 0 && table.nRows != 0) {
+                    UINT n = 0;
+                    ReadTableRows(engine, ids[found - got.begin()], n);
+                    EXPECT_FALSE(engine.GetTableDamage().IsEmpty()) << NarrowText(table.name) << " empty silently";
+                }
+            }
+            EXPECT_FALSE(scan.Pump().bLimitReached);
+            shares.push_back((double)nRows / nIntactRows);
+        }
+        std::vector<double> sorted = shares;
+        std::sort(sorted.begin(), sorted.end());
+        double mean = 0;
+        for (double share : shares)
+            mean += share / shares.size();
+        UINT nEmpty = (UINT)std::count(shares.begin(), shares.end(), 0.0);
+        UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
+        printf("%s: rows recovered per copy: mean %s, min %s, quartiles %s %s %s, max %s; %u copies whole, %u with "
+               "no row, %u not opened\n",
+               NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
+               Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
+               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nEmpty,
+               nNotOpened);
+    }
+}

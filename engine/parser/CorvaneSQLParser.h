@@ -114,8 +114,9 @@ public:
     // (1 ... 0x7FFF); any other value is collected into a new spill file, the new buffer holds the file's path as
     // UTF-16 text with a terminating zero and the result is the path's byte length | kLobValueSpilled. 0 when
     // nothing could be read (the buffer is then left as it was). The old buffer is released with delete[]; the
-    // caller releases the new one with delete[].
-    WORD ReadLobValue(BYTE*& pBuffer, UINT nLength);
+    // caller releases the new one with delete[]. A value lost or cut short is counted, with strColumn, in the damage
+    // report of the work in progress, as the record pass counts it.
+    WORD ReadLobValue(BYTE*& pBuffer, UINT nLength, const CString& strColumn = CString());
     // Collects the large value the in-row bytes point to (either form) into a new spill file and returns its
     // path. The file holds every piece of the value in order, or every piece that could be read (*pResult
     // kLargeValuePartial). Empty when the value is lost: the pointer leads to no value, the chain is damaged (a
@@ -293,9 +294,9 @@ private:
     // error is "Unable to open source file, Make sure that file is not shared" and the result false.
     bool OpenSourceFile(const CString& strPath);
     // Version detection from the boot page (SqlVersion.h), when m_nSqlVersion is kSqlVersionAutoDetect and the
-    // file holds the value. False, with the version message as last error, when the value lies outside the range
-    // the scan mode accepts.
-    bool DetectSqlVersion(bool bAdvancedScan);
+    // file holds the value. False, with the version message as last error, when the value lies outside the
+    // accepted range.
+    bool DetectSqlVersion();
     // The system table of the file's version whose rows a page carries; null for none.
     ST_TableDefinition* SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId);
     // What the engine takes from the catalog rows the scan kept, before the object lists are built:
@@ -364,7 +365,7 @@ private:
     // The Advanced scan: the catalog rows spooled to "SQLFile\".
     bool ScanDatabaseAdvanced(const CString& strPath);
     // The common scan of both modes: open, version, chunked read and classification.
-    bool ScanFile(const CString& strPath, bool bAdvancedScan);
+    bool ScanFile(const CString& strPath);
     // Reads nCount bytes at nOffset and classifies the whole pages read, numbered by their file offset; pages a
     // failed read left out are read again one by one. False when the user aborted.
     bool ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead);

@@ -26,11 +26,11 @@ bool CCorvaneSQLParser::IsVersionNotIdentified() const
     return m_strLastError == kVersionNotIdentifiedText;
 }
 
-bool CCorvaneSQLParser::DetectSqlVersion(bool bAdvancedScan)
+bool CCorvaneSQLParser::DetectSqlVersion()
 {
     if (m_nSqlVersion != kSqlVersionAutoDetect || !HoldsBootVersion(m_nFileSize))
         return true;
-    if (SqlVersionOfBootValue(ReadBootVersionValue(m_File), bAdvancedScan, m_nSqlVersion))
+    if (SqlVersionOfBootValue(ReadBootVersionValue(m_File), m_nSqlVersion))
         return true;
     SetLastErrorText(kVersionNotIdentifiedText);
     return false;

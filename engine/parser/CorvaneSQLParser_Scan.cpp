@@ -69,7 +69,7 @@ bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
         return false;
     }
     m_strCatalogSpoolFailure.Empty();
-    if (!ScanFile(strPath, true))
+    if (!ScanFile(strPath))
         return false;
     if (!m_strCatalogSpoolFailure.IsEmpty()) {
         SetLastErrorText(m_strCatalogSpoolFailure);
@@ -86,7 +86,7 @@ bool CCorvaneSQLParser::ScanDatabaseStandard(const CString& strPath)
 {
     if (PollPump())
         return false;
-    if (!ScanFile(strPath, false))
+    if (!ScanFile(strPath))
         return false;
     if (!CheckCatalogFound())
         return false;
@@ -128,7 +128,7 @@ bool CCorvaneSQLParser::CheckCatalogFound()
     return false;
 }
 
-bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
+bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 {
     m_bExportMode = false;
     m_bScanAborted = false;
@@ -145,7 +145,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
-    if (!DetectSqlVersion(bAdvancedScan))
+    if (!DetectSqlVersion())
         return false;
 
     ULONGLONG nPageCount = m_nFileSize / kPageSize;

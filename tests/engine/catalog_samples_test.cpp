@@ -12,8 +12,7 @@ using namespace catalog_rows;
 namespace {
 
 // The version the user would choose: the boot page's version value below 600 is SQL Server 2000, up to 612
-// SQL Server 2005 (607 is a pre-release), above that 2008 and later (869 and 904 lie outside the automatic
-// detection of the Advanced scan).
+// SQL Server 2005 (607 is a pre-release), above that 2008 and later (904 lies outside the automatic detection).
 int VersionOfSample(const std::wstring& file)
 {
     int nValue = BootPageVersion(file);

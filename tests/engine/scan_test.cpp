@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleScan, ::testing::ValuesIn(SampleScanCase
                              return name;
                          });
 
-// The version value of the boot page decides, and its accepted range depends on the scan mode.
-TEST(ScanVersion, AutomaticDetectionAcceptsAndRefusesByScanMode)
+// The version value of the boot page decides; both scan modes accept the same range, so a file gets one answer.
+TEST(ScanVersion, AutomaticDetectionGivesOneAnswerInBothScanModes)
 {
     struct Case
     {
@@ -194,7 +194,7 @@ TEST(ScanVersion, AutomaticDetectionAcceptsAndRefusesByScanMode)
         {L"2005_pubs.mdf", kScanModeAdvanced, true, kSqlVersion2005},
         {L"2016_db_Examination_upgraded_from2000.mdf", kScanModeAdvanced, true, kSqlVersion2008},  // 852
         {L"2017_dnn_Database_upgraded_from2005.mdf", kScanModeStandard, true, kSqlVersion2008},     // 869
-        {L"2017_dnn_Database_upgraded_from2005.mdf", kScanModeAdvanced, false, kSqlVersion2008},
+        {L"2017_dnn_Database_upgraded_from2005.mdf", kScanModeAdvanced, true, kSqlVersion2008},
         {L"2019_Alloy_upgraded_from2012.mdf", kScanModeStandard, false, kSqlVersion2008},           // 904
         {L"2019_Alloy_upgraded_from2012.mdf", kScanModeAdvanced, false, kSqlVersion2008},
     };

@@ -31,8 +31,8 @@ struct ScanSample
 
 inline const std::vector<ScanSample>& SampleScanCases()
 {
-    // Boot page versions 539 (2000), 607 and 611 (2005), 655 ... 852 (2008 and later) are detected; 869 only by the
-    // Standard scan, 904 by neither.
+    // Boot page versions 539 (2000), 607 and 611 (2005), 655 ... 869 (2008 and later) are detected by both scans,
+    // 904 by neither.
     static const std::vector<ScanSample> cases = {
         {L"2000_pubs.mdf", kSqlVersion2000, false, false},
         {L"2000_northwnd.mdf", kSqlVersion2000, false, false},
@@ -47,7 +47,7 @@ inline const std::vector<ScanSample>& SampleScanCases()
         {L"2012_pubs_upgraded_from2000.mdf", kSqlVersion2008, false, false},
         {L"2014_pubs.mdf", kSqlVersion2008, false, false},
         {L"2016_db_Examination_upgraded_from2000.mdf", kSqlVersion2008, false, false},
-        {L"2017_dnn_Database_upgraded_from2005.mdf", kSqlVersion2008, false, true},
+        {L"2017_dnn_Database_upgraded_from2005.mdf", kSqlVersion2008, false, false},
         {L"2019_Alloy_upgraded_from2012.mdf", kSqlVersion2008, true, true},
     };
     return cases;

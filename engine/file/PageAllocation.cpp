@@ -33,6 +33,7 @@ void CPageAllocation::Reset(ULONGLONG nFilePages)
     m_Intervals.clear();
     m_AllocatedBits.clear();
     m_nNotBelieved = 0;
+    m_Evidence.Clear();
 }
 
 bool CPageAllocation::IsBelievable(const BYTE* pPage, UINT nPageNumber) const
@@ -126,10 +127,26 @@ void CPageAllocation::NoteLivePage(UINT nPage)
         Distrust(PfsPageOfPage(nPage) / kPagesPerPfsInterval);
 }
 
+bool CPageAllocation::IsInQuestion(UINT nPage) const
+{
+    return (m_nFilePages == 0 || nPage < m_nFilePages) && StateOfInterval(nPage) != kIntervalBelieved;
+}
+
+bool CPageAllocation::HasPagesInQuestion() const
+{
+    ULONGLONG nIntervals = m_nFilePages != 0 ? (m_nFilePages + kPagesPerPfsInterval - 1) / kPagesPerPfsInterval
+                                             : m_Intervals.size();
+    for (ULONGLONG nInterval = 0; nInterval < nIntervals; nInterval++) {
+        if (nInterval >= m_Intervals.size() || m_Intervals[(size_t)nInterval] != kIntervalBelieved)
+            return true;
+    }
+    return false;
+}
+
 bool CPageAllocation::IsPageFree(UINT nPage) const
 {
     if (StateOfInterval(nPage) != kIntervalBelieved)
-        return false;
+        return IsInQuestion(nPage) && m_Evidence.IsAvailable() && !m_Evidence.IsShownInUse(nPage);
     size_t nByte = nPage / 8;
     if (nByte >= m_AllocatedBits.size())
         return false;

@@ -17,6 +17,7 @@
 #include <afxcoll.h>
 #include <functional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 #include "AllocUnitMap.h"
 #include "CorvaneSysTables2000.h"
@@ -153,15 +154,17 @@ public:
     // for the table. False when nothing was decoded (abort, or the start page was decoded before).
     bool ProcessChainForward(UINT nStartPage, ST_TableDefinition* pTable, UINT nObjectId);
     // One step of the forward walk: marks the page as decoded for the table, decodes it in catalog mode and
-    // returns its next-page link (0 when it cannot be read).
-    UINT ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId);
+    // returns its next-page link (0 when it cannot be read). *pOfTable, when given, tells whether the page is a data
+    // page of the table.
+    UINT ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId, bool* pOfTable = nullptr);
 
     // ---- Page map queries (CorvaneSQLParser_Classify.cpp) -----------------------------------------
     // The page-map pages of an object in scan order: the pages whose header names the object, or whose allocation
     // unit is nAllocUnit or an in-row unit of another partition of the object (CAllocUnitMap::IsPageOfObject, by
-    // the catalog the scan read), leaving out the pages that believed PFS pages mark as not allocated (stale copies
-    // of freed pages; counted in the table damage, so BeginTableRead comes first). A page of an interval whose PFS
-    // page was missing or not believed is always kept.
+    // the catalog the scan read). Left out, and counted in the table damage (so BeginTableRead comes first): pages
+    // the allocation states mark free (stale copies of freed pages; where a PFS page is missing or not believed, the
+    // pages nothing else shows in use, PageAllocation.h), and of two copies of one page (a copy names the page in
+    // its header) the older. A user table without pages or columns although it should have them gets table damage.
     void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages);
 
     // ---- Scan driver (CorvaneSQLParser_Scan.cpp) --------------------------------------------------
@@ -305,12 +308,17 @@ private:
     // SQL Server 2000, whose catalog definition leaves that collation undecoded).
     void BuildAllocUnitMap();
     void SetTextCodePageFromCatalog();
+    // Where PFS pages are missing or not believed: what the file's IAM chains, the catalog's first pages and the page
+    // chains show in use (AllocationEvidence.h), so that a stale copy of a freed page adds no rows.
+    void BuildAllocationEvidence();
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
     // Allocation unit of every page in the page map, same order and length as m_PageMapPages:
     // (index id << 48) | (object id << 16) from the page header.
     std::vector<ULONGLONG> m_PageMapAllocUnits;
+    // Page type of every page in the page map, same order (the map's entries up to m_PageMapAllocUnits' length).
+    std::vector<BYTE> m_PageMapTypes;
     // In-row allocation unit -> object, for every partition of every heap and clustered index (2005 on).
     CAllocUnitMap m_AllocUnits;
 
@@ -331,6 +339,15 @@ private:
     void NoteSpoolNotWritten(const CString& strPath);
     // True when the page's header places it in the expected object (the object filter of ProcessPage).
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
+    // ProcessPage, telling also whether the page read is a data page of the expected object.
+    enum EPagePass
+    {
+        kPageNotRead,
+        kPageNotOfObject,
+        kPageOfObject,
+    };
+    EPagePass PassPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
+                       CListCtrl* pList, bool bFillList, UINT& nNextPage, UINT& nPrevPage);
 
     // ---- Row sinks of the record pass -------------------------------------------------------------
     // Each takes the row (the sink owns it from then on). The preview and export sinks hand it to m_pRowSink and
@@ -341,6 +358,25 @@ private:
                         UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
     bool HandExportRow(ST_TableDefinition* pTable, ROWS* pRow);                // CorvaneSQLParser_RowSinks.cpp
 
+    // ---- Page map queries and tables without rows (CorvaneSQLParser_Classify.cpp) --------------------------
+    // Whether leaving out a page the allocation states call free loses nothing: a believed PFS page marks it free, or
+    // the allocation pages of its unit were read and do not show it in use.
+    bool IsLeftOutPageStale(UINT nPage, UINT nHeaderObjectId, ULONGLONG nPageAllocUnit) const;
+    // Of pages that carry one page id (the page itself and copies of it elsewhere), keeps the newest.
+    void LeaveOutOlderCopies(CList<UINT, UINT>& pages);
+    bool IsUserTable(UINT nObjectId) const;
+    // Why a user table gives no row although the catalog says it should: the column catalog holds none of its
+    // columns, or none of its pages is found (bHasPages false); kDamageReasonCount when nothing is wrong.
+    EDamageReason MissingPartOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const;
+    // The same for a table read, counted in its table damage.
+    void NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages);
+    // At the end of a scan: every user table whose rows cannot be found, counted and listed in the scan damage.
+    void NoteTablesWithoutRows();
+    // Page -> the page id its header names, for the pages whose header names another page than themselves.
+    std::unordered_map<UINT, UINT> m_DisplacedPages;
+    // Every object the row-count catalog ("SysIndexes", "SysRowSets") has a row of, whatever its count.
+    std::set<UINT> m_RowCountObjects;
+
     // The table's m_PagesRead, looked up through an index (the list itself is kept as well).
     bool IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const;
     void MarkPageDecodedFor(ST_TableDefinition* pTable, UINT nPage);
@@ -350,7 +386,7 @@ private:
     int ChainTableBit(const ST_TableDefinition* pTable) const;
     bool WasWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage) const;
     void MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage);
-    void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit);
+    void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit, BYTE nType);
     // Makes room in the page map for nPages more entries, where it can be had.
     void ReservePageMap(ULONGLONG nPages);
     // The column information the pass at the end of the scan gathered (CorvaneSQLParser_ColumnPass.cpp); owned.
@@ -369,7 +405,7 @@ private:
     // Reads nCount bytes at nOffset and classifies the whole pages read, numbered by their file offset; pages a
     // failed read left out are read again one by one. False when the user aborted.
     bool ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead);
-    // BuildAllocUnitMap and SetTextCodePageFromCatalog, once the catalog is read.
+    // BuildAllocUnitMap, SetTextCodePageFromCatalog and BuildAllocationEvidence, once the catalog is read.
     void ReadCatalogMaps();
     // Catalog pages the allocation states mark free are put aside by the chain walks; once the scan has read every
     // PFS page and every live chain, they are decoded behind the live rows, so that their rows lose to them.
@@ -385,14 +421,33 @@ private:
 
     // The allocation states of the PFS pages the scan read, as far as they are believed.
     CPageAllocation m_Allocation;
-    // A catalog page a chain walk met free by the allocation states, with its links.
+    // A catalog page a chain walk met free by the allocation states; bReplacement: it stands in for a live page that
+    // cannot be read, and its rows count as live.
     struct ST_FreedCatalogPage
     {
         ST_TableDefinition* pTable;
         UINT nPage;
         UINT nObjectId;
+        bool bReplacement;
     };
     CArray<ST_FreedCatalogPage, const ST_FreedCatalogPage&> m_FreedCatalogPages;
+    // A page a live catalog page links to that is not a page of its table (unreadable, overwritten): the live page
+    // before it and after it in the chain, 0 where unknown.
+    struct ST_UnreadableCatalogPage
+    {
+        ST_TableDefinition* pTable;
+        UINT nPage;
+        UINT nLivePrev;
+        UINT nLiveNext;
+    };
+    std::vector<ST_UnreadableCatalogPage> m_UnreadableCatalogPages;
+    void NoteUnreadableCatalogPage(ST_TableDefinition* pTable, UINT nPage, UINT nLivePrev, UINT nLiveNext);
+    // Whether page (its header read) is a data page of the catalog table of nObjectId that is not marked free.
+    bool IsLiveCatalogPage(const BYTE* pPage, UINT nPage, UINT nObjectId) const;
+    // Counts the unreadable catalog pages, and puts in place of each the newest readable freed copy of it, when the
+    // file holds one: a freed page of the table that carries its page id, or follows the same live page, or comes
+    // before the same live page.
+    void ReplaceUnreadableCatalogPages();
     // The links of every catalog page decoded as live: page -> next page, page -> previous page.
     CMap<UINT, UINT, UINT, UINT> m_LiveChainNext;
     CMap<UINT, UINT, UINT, UINT> m_LiveChainPrev;

@@ -112,7 +112,7 @@ TEST_P(SampleScan, BothModesReadTheSameCatalog)
     for (CCorvaneSQLParser* pEngine : {&s, &a}) {
         CStringArray lines;
         pEngine->GetScanDamage().FormatLogLines(L"scan", lines);
-        EXPECT_EQ(0, lines.GetSize()) << (lines.GetSize() > 0 ? NarrowText((LPCWSTR)lines[0]) : std::string());
+        EXPECT_EQ(0, lines.GetSize()) << (lines.GetSize() > 0 ? NarrowText((LPCWSTR)lines[lines.GetSize() - 1]) : std::string());
     }
     for (const wchar_t* pszTable : TablesWithRows(sample.nExpectedVersion)) {
         ST_TableDefinition* pTable = CatalogTableOf(s, pszTable);

@@ -16,8 +16,9 @@ const int kSqlVersion2000 = 0;
 const int kSqlVersion2005 = 1;
 const int kSqlVersion2008 = 2;      // 2008 and later
 
-// The version value: page 9, byte 100.
-const ULONGLONG kBootVersionOffset = 9ULL * kPageSize + 100;
+// The boot page (page type 13), and its version value at byte 100.
+const UINT kBootPage = 9;
+const ULONGLONG kBootVersionOffset = (ULONGLONG)kBootPage * kPageSize + 100;
 
 // A file of this size holds the version value; a shorter one is scanned without detection.
 inline bool HoldsBootVersion(ULONGLONG nFileSize)

@@ -18,6 +18,7 @@
 #include <functional>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 #include "AllocUnitMap.h"
 #include "CorvaneSysTables2000.h"
@@ -298,8 +299,14 @@ private:
     bool OpenSourceFile(const CString& strPath);
     // Version detection from the boot page (SqlVersion.h), when m_nSqlVersion is kSqlVersionAutoDetect and the
     // file holds the value. False, with the version message as last error, when the value lies outside the
-    // accepted range.
+    // accepted range. When page 9 is no boot page any more, the version whose catalog the file holds is taken
+    // (VersionOfCatalog), the damage is counted and the last error says so.
     bool DetectSqlVersion();
+    // The version whose system catalog a scan of the file finds, as for a version chosen by hand, when exactly one
+    // does; else kSqlVersionAutoDetect. Each version's catalog is looked for by an engine object of its own.
+    int VersionOfCatalog();
+    // False in such a probe: it sends no progress messages.
+    bool m_bSendProgress = true;
     // The system table of the file's version whose rows a page carries; null for none.
     ST_TableDefinition* SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId);
     // What the engine takes from the catalog rows the scan kept, before the object lists are built:
@@ -441,6 +448,8 @@ private:
         UINT nLiveNext;
     };
     std::vector<ST_UnreadableCatalogPage> m_UnreadableCatalogPages;
+    // The pages chain walks decoded for a table that are no pages of it.
+    std::set<std::pair<ST_TableDefinition*, UINT>> m_ForeignChainPages;
     void NoteUnreadableCatalogPage(ST_TableDefinition* pTable, UINT nPage, UINT nLivePrev, UINT nLiveNext);
     // Whether page (its header read) is a data page of the catalog table of nObjectId that is not marked free.
     bool IsLiveCatalogPage(const BYTE* pPage, UINT nPage, UINT nObjectId) const;

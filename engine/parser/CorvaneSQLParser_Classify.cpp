@@ -460,12 +460,17 @@ bool CCorvaneSQLParser::ProcessChainForward(UINT nStartPage, ST_TableDefinition*
     UINT nPage = nStartPage;
     bool bLive = false;
     UINT nNext = ProcessChainPage(nPage, pTable, nObjectId, &bLive);
-    while (nNext != 0 && !IsPageDecodedFor(pTable, nNext) && !PollPump()) {
+    for (;;) {
+        // A live page whose next page is no page of its table (met now, or by an earlier walk): that page is damaged.
+        if (bLive && nNext != 0 && IsPageDecodedFor(pTable, nNext) &&
+            m_ForeignChainPages.count(std::make_pair(pTable, nNext)) != 0)
+            NoteUnreadableCatalogPage(pTable, nNext, nPage, 0);
+        if (nNext == 0 || IsPageDecodedFor(pTable, nNext) || PollPump())
+            break;
         UINT nFrom = nPage;
         bool bFromLive = bLive;
         nPage = nNext;
         nNext = ProcessChainPage(nPage, pTable, nObjectId, &bLive);
-        // A live page whose next page is no page of its table: that page is damaged.
         if (bFromLive && !bLive && !m_Allocation.IsPageFree(nPage))
             NoteUnreadableCatalogPage(pTable, nPage, nFrom, 0);
     }
@@ -489,6 +494,8 @@ UINT CCorvaneSQLParser::ProcessChainPage(UINT nPage, ST_TableDefinition* pTable,
             m_LiveChainPrev.SetAt(nPage, nPrev);
         }
         bOfTable = ePass == kPageOfObject;
+        if (!bOfTable)
+            m_ForeignChainPages.insert(std::make_pair(pTable, nPage));
     }
     if (pOfTable != nullptr)
         *pOfTable = bOfTable;

@@ -118,7 +118,7 @@ bool CCorvaneSQLParser::ScanDatabaseStandard(const CString& strPath)
 
 void CCorvaneSQLParser::SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
-    CWnd* pWnd = static_cast<CWnd*>(m_pPumpData);
+    CWnd* pWnd = m_bSendProgress ? static_cast<CWnd*>(m_pPumpData) : nullptr;
     HWND hWnd = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
     if (hWnd != nullptr)
         ::SendMessage(hWnd, nMessage, wParam, lParam);
@@ -164,6 +164,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_Allocation.Reset(m_nFileSize / kPageSize);
     m_FreedCatalogPages.RemoveAll();
     m_UnreadableCatalogPages.clear();
+    m_ForeignChainPages.clear();
     m_DisplacedPages.clear();
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();

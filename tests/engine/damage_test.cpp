@@ -753,3 +753,73 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyEmptyATable)
                nNotOpened);
     }
 }
+
+// ---------------------------------------------------------------------------------------------------------------
+// A damaged boot page, and catalog pages that cannot be read
+
+// Page 9 overwritten: automatic detection finds the version whose catalog the file holds, as a version chosen by hand
+// is checked, opens the file, and says that the boot page is damaged.
+TEST(DamagedCatalog, ADamagedBootPageIsReadFromTheCatalogOfItsVersion)
+{
+    std::mt19937 random(909);
+    for (const ScanSample& sample : SampleScanCases()) {
+        if (sample.bManualStandard)
+            continue;
+        MdfImage image(TestMdfPath(sample.pszFile));
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(9)[k] = (BYTE)random();
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            std::string trace = NarrowText(sample.pszFile) + (nMode == kScanModeStandard ? " standard" : " advanced");
+            SCOPED_TRACE(trace);
+            ScanEngine scan(nMode);
+            bool bOpened = ScanImage(scan, image);
+            ExpectSurvived(scan, bOpened, trace);
+            EXPECT_TRUE(bOpened);
+            EXPECT_EQ(sample.nExpectedVersion, scan.Engine().m_nSqlVersion);
+            EXPECT_NE(-1, scan.Engine().m_strLastError.Find(L"boot page")) << NarrowText((LPCWSTR)scan.Engine().m_strLastError);
+            EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
+            EXPECT_FALSE(scan.Engine().m_ObjectIds.IsEmpty());
+        }
+    }
+}
+
+// 2008_northwnd's SysRSCols chain 31 -> 48 -> 49 -> ... with its page 48 overwritten, and the freed page 45 of the same
+// table made an older copy of page 48 (it follows page 31): the scan counts the unreadable page, reads the copy in its
+// place as live rows and logs both.
+TEST(DamagedCatalog, AnUnreadableCatalogPageIsReplacedByItsNewestFreedCopy)
+{
+    const UINT kLive = 48, kCopy = 45, kBefore = 31, kAfter = 49;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(3u, image.ObjectId(kLive));
+    ASSERT_EQ(kBefore, image.Prev(kLive));
+    ASSERT_EQ(kAfter, image.Next(kLive));
+    ASSERT_EQ(3u, image.ObjectId(kCopy));
+    image.SetPrev(kCopy, kBefore);
+    std::mt19937 random(48);
+    for (UINT k = 0; k < kPageSize; k++)
+        image.Page(kLive)[k] = (BYTE)random();
+    UINT nCopyRows = PageWord(image.Page(kCopy), kSlotCountOffset);
+
+    for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+        SCOPED_TRACE(nMode);
+        ScanEngine scan(nMode);
+        ASSERT_TRUE(ScanImage(scan, image));
+        const CDamageReport& damage = scan.Engine().GetScanDamage();
+        EXPECT_EQ(1u, damage.GetCount(kDamageCatalogPageUnreadable));
+        EXPECT_EQ(1u, damage.GetCount(kDamageCatalogPageReplaced));
+        // Every row of the table counts as live: the copy's rows are no longer put behind as freed rows.
+        ST_TableDefinition* pRSCols = CatalogTableOf(scan.Engine(), L"SysRSCols");
+        ASSERT_NE(nullptr, pRSCols);
+        UINT nLive = 0, nRows = 0;
+        for (CCatalogRowWalker rows(*pRSCols, nMode); rows.Next(); nRows++)
+            nLive += rows.IsFromFreedPage() ? 0 : 1;
+        EXPECT_EQ(nRows, nLive);
+        EXPECT_GE(nRows, nCopyRows);
+        std::vector<BYTE> log = ReadWholeFile(std::wstring((LPCWSTR)CFileManager().GetColumnInfoPath(L"ErrorLog.txt")));
+        std::string text(log.begin(), log.end());
+        EXPECT_NE(std::string::npos, text.find("1 catalog page(s) replaced: a page of the system catalog was read from "
+                                               "an older copy of it"))
+            << text;
+        EXPECT_NE(std::string::npos, text.find("1 page skipped: a page of the system catalog could not be read")) << text;
+    }
+}

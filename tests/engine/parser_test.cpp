@@ -102,6 +102,7 @@ protected:
     std::wstring WriteFileWithVersion(short nVersion)
     {
         std::vector<BYTE> bytes(10 * kPageSize, 0);
+        bytes[9 * kPageSize + kPageTypeOffset] = kPageTypeBoot;
         bytes[9 * kPageSize + 100] = (BYTE)nVersion;
         bytes[9 * kPageSize + 101] = (BYTE)((WORD)nVersion >> 8);
         std::wstring path = m_dir.File(L"version.mdf");

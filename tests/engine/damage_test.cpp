@@ -624,27 +624,6 @@ struct TableCount
     UINT nRows = 0;
 };
 
-// The rows of one table as a preview reads them: its pages from the page map, each decoded into the definition.
-// False when the table has no column information.
-bool ReadTableRows(CCorvaneSQLParser& engine, UINT nObjectId, UINT& nRows)
-{
-    nRows = 0;
-    ST_TableDefinition table;
-    CString strPath = engine.GetColumnInfoFile(nObjectId);
-    bool bColumns = !strPath.IsEmpty() && table.LoadColumnInfo(strPath);
-    engine.BeginTableRead();
-    CList<UINT, UINT> pages;
-    engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
-    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
-        UINT nNext = 0, nPrev = 0;
-        engine.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
-        nRows += (UINT)table.m_Rows.GetCount();
-        while (!table.m_Rows.IsEmpty())
-            delete table.m_Rows.RemoveHead();
-    }
-    return bColumns;
-}
-
 // The user tables of a scanned file with the rows each gives.
 std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, std::vector<UINT>* pIds = nullptr)
 {

@@ -45,33 +45,17 @@ std::vector<UINT> PagesOf(CCorvaneSQLParser& engine, UINT nObjectId)
     return result;
 }
 
-// The rows each user table gives, its pages decoded into the definition (as the Standard scan keeps catalog rows,
-// whatever the scan mode was: the mode changes where the catalog is kept, not which pages a table has).
+// The rows each user table with column information gives.
 std::map<std::wstring, UINT> TableRowCounts(CCorvaneSQLParser& engine)
 {
-    int nScanMode = engine.m_nScanMode;
-    engine.m_nScanMode = kScanModeStandard;
     std::map<std::wstring, UINT> counts;
     POSITION pos = engine.m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
         UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
-        if (engine.m_ObjectTypes[i] != L"U ")
-            continue;
-        ST_TableDefinition table;
-        CString strPath = engine.GetColumnInfoFile(nObjectId);
-        if (strPath.IsEmpty() || !table.LoadColumnInfo(strPath))
-            continue;
-        CList<UINT, UINT> pages;
-        engine.BeginTableRead();
-        engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
-        for (POSITION posPage = pages.GetHeadPosition(); posPage != nullptr;) {
-            UINT nNext = 0, nPrev = 0;
-            engine.ProcessPage(pages.GetNext(posPage), &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext,
-                               nPrev);
-        }
-        counts[std::wstring((LPCWSTR)engine.m_ObjectNames[i])] = (UINT)table.m_Rows.GetCount();
+        UINT nRows = 0;
+        if (engine.m_ObjectTypes[i] == L"U " && ReadTableRows(engine, nObjectId, nRows))
+            counts[std::wstring((LPCWSTR)engine.m_ObjectNames[i])] = nRows;
     }
-    engine.m_nScanMode = nScanMode;
     return counts;
 }
 

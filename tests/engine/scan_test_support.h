@@ -3,6 +3,7 @@
 //   TestPump                      - the main frame's part: the pump (counting, aborting) and a window for progress
 //   ScanEngine                    - an engine object with its temporary root in a scratch folder
 //   MdfImage                      - a database file in memory, page by page, for damaged and made-up copies
+//   ReadTableRows                 - the rows a user table gives, read as a table read reads them
 //   CatalogTableOf / CatalogRows  - the decoded rows of a system table, cell bytes and flags, in either scan mode
 #pragma once
 #include <gtest/gtest.h>
@@ -222,6 +223,35 @@ inline void WritePageHeader(BYTE* pPage, BYTE nType, UINT nObjectId, WORD nIndex
     memcpy(pPage + kSlotCountOffset, &nSlotCount, 2);
     memcpy(pPage + kObjectIdOffset, &nObjectId, 4);
     memcpy(pPage + kPageIdOffset, &nPageId, 4);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The rows of a user table
+
+// The rows a table gives as a table read gets them: its pages collected from the page map (its table damage counted
+// from BeginTableRead on) and each decoded into its definition. The rows are kept in memory, as the Standard scan keeps
+// catalog rows, whatever the scan mode was: the mode changes where the catalog is kept, not which pages a table has.
+// False when the table has no column information.
+inline bool ReadTableRows(CCorvaneSQLParser& engine, UINT nObjectId, UINT& nRows)
+{
+    nRows = 0;
+    ST_TableDefinition table;
+    CString strPath = engine.GetColumnInfoFile(nObjectId);
+    bool bColumns = !strPath.IsEmpty() && table.LoadColumnInfo(strPath);
+    int nScanMode = engine.m_nScanMode;
+    engine.m_nScanMode = kScanModeStandard;
+    engine.BeginTableRead();
+    CList<UINT, UINT> pages;
+    engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nNext = 0, nPrev = 0;
+        engine.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
+        nRows += (UINT)table.m_Rows.GetCount();
+        while (!table.m_Rows.IsEmpty())
+            delete table.m_Rows.RemoveHead();
+    }
+    engine.m_nScanMode = nScanMode;
+    return bColumns;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -36,8 +36,10 @@ bool CCorvaneSQLParser::DetectSqlVersion()
 {
     if (m_nSqlVersion != kSqlVersionAutoDetect || !HoldsBootVersion(m_nFileSize))
         return true;
-    BYTE boot[kPageSize];
-    bool bBootPage = m_File.ReadPage(kBootPage, boot) && PageByte(boot, kPageTypeOffset) == kPageTypeBoot;
+    // The page's type byte, read alone: a file cut behind the version value still holds it.
+    BYTE header[kPageTypeOffset + 1] = {};
+    bool bBootPage = m_File.ReadAt((ULONGLONG)kBootPage * kPageSize, header, sizeof(header)) == sizeof(header) &&
+                     header[kPageTypeOffset] == kPageTypeBoot;
     if (bBootPage && SqlVersionOfBootValue(ReadBootVersionValue(m_File), m_nSqlVersion))
         return true;
     // A boot page that is none any more: the catalog of each version is looked for, as for a version chosen by hand.

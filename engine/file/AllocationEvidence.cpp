@@ -20,7 +20,6 @@ const UINT kBitmapOffset = 194;
 const UINT kBitmapBytes = 7988;
 const UINT kBitmapRecordLength = 4 + kBitmapBytes;
 const UINT kPagesPerExtent = 8;
-const UINT kPagesPerGamInterval = 511232;
 const UINT kFirstGamPage = 2;
 const WORD kPrimaryFile = 1;
 

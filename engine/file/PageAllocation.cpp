@@ -13,8 +13,7 @@ const BYTE kPfsHighestFillLevel = 4;
 
 // The fixed pages of the first interval: file header, PFS, GAM, SGAM, differential and bulk-changed maps, boot.
 const UINT kFirstIntervalFixedPages[] = {0, 1, 2, 3, 6, 7, 9};
-// Every GAM interval of 511232 pages starts with its GAM and SGAM pages and has its two maps 6 and 7 pages on.
-const UINT kPagesPerGamInterval = 511232;
+// Every GAM interval has its GAM and SGAM pages first and its two maps 6 and 7 pages on.
 const UINT kGamIntervalFixedPages[] = {0, 1, 6, 7};
 
 // Page numbers are 32 bits wide.

@@ -73,6 +73,9 @@ const BYTE kPageTypePfs = 11;
 const BYTE kPageTypeBoot = 13;
 const BYTE kPageTypeFileHeader = 15;
 
+// Every GAM interval of 511232 pages starts with its GAM and SGAM pages (the first interval's at pages 2 and 3).
+const UINT kPagesPerGamInterval = 511232;
+
 // The header version text pages must carry.
 const BYTE kPageHeaderVersion = 1;
 

@@ -645,13 +645,13 @@ CString CCorvaneSQLParser::GetColumnInfoFile(UINT nObjectId)
         CString strPath = CFileManager().GetColumnInfoPath(ColumnInfoFileName(nObjectId));
         return !strPath.IsEmpty() && FileExists(strPath) ? strPath : CString();
     }
-    std::vector<BYTE> image;
-    if (m_pColumnInfo == nullptr || !m_pColumnInfo->BuildImage(nObjectId, image))
-        return CString();
     CString strPath = CFileManager().GetColumnInfoPath(ColumnInfoFileName(nObjectId));
     // Written in this scan and still there (a file of an earlier scan may hold another catalog's columns).
     if (m_ColumnInfoFilesWritten.count(nObjectId) != 0 && FileExists(strPath))
         return strPath;
+    std::vector<BYTE> image;
+    if (!m_pColumnInfo->BuildImage(nObjectId, image))
+        return CString();
     CString strError;
     if (strPath.IsEmpty() || !WriteColumnInfoImage(strPath, image, strError)) {
         SetLastErrorText(strPath.IsEmpty() ? CString(kNoTempFolderText) : FileFailureText(strPath, strError));

@@ -12,8 +12,7 @@ const size_t kWriteBufferSize = 4 * 1024 * 1024;
 const WORD kFirstUserIndexId = 256;     // SQL Server 2005 and later: in-row data of user tables
 const UINT kFirstUserObjectId = 100;    // SQL Server 2000: user objects
 
-// Every GAM interval of 511232 pages starts with its GAM and SGAM pages and has its two maps 6 and 7 pages on.
-const UINT kPagesPerGamInterval = 511232;
+// Every GAM interval starts with its GAM and SGAM pages and has its two maps 6 and 7 pages on.
 const UINT kGamIntervalOwnPages[] = {0, 1, 6, 7};
 
 // The state of a page that belongs to the file's allocation structures: allocated.

@@ -10,9 +10,8 @@
 //                     detected, or chosen as 2008 and later where detection refuses the file)
 //   2. large file     the sample and copies of its user data pages (LargeFileBuilder.h) up to the size asked, built
 //                     in a temporary folder and deleted at the end: a plain sequential read of it in 64 KiB reads,
-//                     and the Standard scan of it (page map, catalog, object lists, column information, the last
-//                     written while the scan reads on); the same scan of the sample alone shows what a scan costs
-//                     besides reading
+//                     and the Standard scan of it (page map, catalog, object lists, column information gathered);
+//                     the same scan of the sample alone shows what a scan costs besides reading
 //   3. table read     every page of the large file's user table with the most pages through the record pass: rows
 //                     decoded into cells and handed to the catalog sink, then dropped (no display text)
 #include <windows.h>
@@ -99,7 +98,6 @@ struct ST_ScanResult
     bool bOk = false;
     int nVersion = kSqlVersionAutoDetect;
     INT_PTR nObjects = 0;
-    bool bColumnInfoEarly = false;
 };
 
 CCorvaneSQLParser* NewEngine(int nScanMode, int nVersion)
@@ -137,7 +135,6 @@ ST_ScanResult Scan(const std::wstring& path, int nScanMode, int nRounds, CCorvan
         result.bOk = bOk;
         result.nVersion = pEngine->m_nSqlVersion;
         result.nObjects = pEngine->m_ObjectIds.GetCount();
-        result.bColumnInfoEarly = pEngine->m_bColumnInfoWrittenEarly;
         if (ppEngine != nullptr && nRound + 1 == nRounds) {
             *ppEngine = pEngine;
         } else {
@@ -196,10 +193,9 @@ bool FindLargestTable(CCorvaneSQLParser& engine, ST_TableDefinition& table, CLis
         UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
         if (engine.m_ObjectTypes[i] != L"U ")
             continue;
-        CString strFile;
-        strFile.Format(L"ColumnInfo_%u_Temp", nObjectId);
+        CString strFile = engine.GetColumnInfoFile(nObjectId);
         ST_TableDefinition candidate;
-        if (!candidate.LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile)))
+        if (strFile.IsEmpty() || !candidate.LoadColumnInfo(strFile))
             continue;
         CList<UINT, UINT> candidatePages;
         engine.BeginTableRead();
@@ -208,7 +204,7 @@ bool FindLargestTable(CCorvaneSQLParser& engine, ST_TableDefinition& table, CLis
             continue;
         nMostPages = candidatePages.GetCount();
         strName = engine.m_ObjectNames[i];
-        table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile));
+        table.LoadColumnInfo(strFile);
         nLargestId = nObjectId;
         pages.RemoveAll();
         for (POSITION posPage = candidatePages.GetHeadPosition(); posPage != nullptr;)
@@ -282,10 +278,7 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
             L"%d objects%ls\n",
             scan.seconds, mib / scan.seconds, scan.seconds / plain, scan.nVersion,
             (int)pEngine->m_PageMapPages.GetCount(), (int)scan.nObjects, scan.bOk ? L"" : L", FAILED");
-    wprintf(L"              column information %ls\n",
-            scan.bColumnInfoEarly ? L"written while the scan read on" : L"written at the end");
-    wprintf(L"              the sample alone: %.3f s (a file that short writes its column information at the end)\n\n",
-            fixed.seconds);
+    wprintf(L"              the sample alone: %.3f s\n\n", fixed.seconds);
 
     if (bTableRead)
         ReadLargestTable(*pEngine, nRounds);

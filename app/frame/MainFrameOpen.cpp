@@ -136,7 +136,7 @@ void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
     CString strFormat, strText;
     strFormat.LoadString(IDS_MSG_PARTS_NOT_READ);
     strText.Format(strFormat, damage.GetTotal(kDamageKindPage), damage.GetTotal(kDamageKindRecord),
-                   damage.GetTotal(kDamageKindValue));
+                   damage.GetTotal(kDamageKindValue), damage.GetTotal(kDamageKindTable));
     AppMessageBox(strText, MB_OK | MB_ICONWARNING);
 }
 

@@ -14,7 +14,13 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindPage, _T("its header names another page")},
     {kDamageKindPage, _T("its slot count is damaged")},
     {kDamageKindPage, _T("marked free by the file's allocation pages")},
-    {kDamageKindPage, _T("an allocation page contradicts the file; every page of its interval is kept")},
+    {kDamageKindPage, _T("an allocation page contradicts the file; its pages are kept where other allocation pages ")
+                      _T("show them in use")},
+    {kDamageKindPage, _T("an older copy of a page the file holds elsewhere")},
+    {kDamageKindPage, _T("its allocation pages are damaged and nothing else shows it in use")},
+    {kDamageKindPage, _T("a page of the system catalog could not be read")},
+    {kDamageKindPage, _T("a page of the system catalog was read from an older copy of it")},
+    {kDamageKindPage, _T("the boot page is damaged; the SQL Server version was found from the system catalog")},
     {kDamageKindRecord, _T("its slot entry points outside the page")},
     {kDamageKindRecord, _T("its header is damaged")},
     {kDamageKindValue, _T("its bounds in the record are damaged")},
@@ -24,18 +30,28 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindValue, _T("its pointer leads to no large-value record")},
     {kDamageKindValue, _T("some of its pieces could not be read; the rest is kept")},
     {kDamageKindValue, _T("it could not be written to a temporary file")},
+    {kDamageKindTable, _T("pages of this table could not be found: the allocation catalog is damaged")},
+    {kDamageKindTable, _T("no page of this table is left: its pages are damaged")},
+    {kDamageKindTable, _T("the columns of this table could not be found: the column catalog is damaged")},
 };
 
-// Stale copies of freed pages are counted but lose nothing: every real file holds some. An allocation page not
-// believed costs no page either (its interval is kept whole), but it is damage and is listed.
+// Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
+// catalog page read from an older copy and a damaged boot page cost no page themselves, but they are damage and are
+// listed.
+bool IsStaleCopy(int nReason)
+{
+    return nReason == kDamagePageLeftOutAsFree || nReason == kDamagePageOlderCopy;
+}
+
 bool LosesData(int nReason)
 {
-    return nReason != kDamagePageLeftOutAsFree && nReason != kDamagePfsNotBelieved;
+    return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
+           nReason != kDamageBootPage;
 }
 
 bool IsListed(int nReason)
 {
-    return nReason != kDamagePageLeftOutAsFree;
+    return !IsStaleCopy(nReason);
 }
 
 LPCTSTR KindWord(EDamageKind eKind, UINT nCount)
@@ -45,6 +61,8 @@ LPCTSTR KindWord(EDamageKind eKind, UINT nCount)
         return nCount == 1 ? _T("page skipped") : _T("pages skipped");
     case kDamageKindRecord:
         return nCount == 1 ? _T("record skipped") : _T("records skipped");
+    case kDamageKindTable:
+        return nCount == 1 ? _T("table not read") : _T("tables not read");
     default:
         return nCount == 1 ? _T("value lost") : _T("values lost");
     }
@@ -63,6 +81,8 @@ void CDamageReport::Clear()
         nCount = 0;
     m_ValueColumns.RemoveAll();
     m_ValueReasons.RemoveAll();
+    m_TableNames.RemoveAll();
+    m_TableReasons.RemoveAll();
 }
 
 void CDamageReport::Add(EDamageReason eReason, UINT nCount)
@@ -77,6 +97,15 @@ void CDamageReport::AddValue(EDamageReason eReason, const CString& strColumn)
     if (m_ValueColumns.GetSize() < kMaxListedValues) {
         m_ValueColumns.Add(strColumn);
         m_ValueReasons.Add((DWORD)eReason);
+    }
+}
+
+void CDamageReport::AddTable(EDamageReason eReason, const CString& strTable)
+{
+    Add(eReason);
+    if (m_TableNames.GetSize() < kMaxListedValues) {
+        m_TableNames.Add(strTable);
+        m_TableReasons.Add((DWORD)eReason);
     }
 }
 
@@ -123,6 +152,11 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         if (i == kDamagePfsNotBelieved)
             strLine.Format(_T("%s:  %u allocation page(s) not believed: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
+        else if (i == kDamageCatalogPageReplaced)
+            strLine.Format(_T("%s:  %u catalog page(s) replaced: %s"), (LPCTSTR)strWhere, m_Counts[i],
+                           kReasons[i].pszText);
+        else if (i == kDamageBootPage)
+            strLine.Format(_T("%s:  %s"), (LPCTSTR)strWhere, kReasons[i].pszText);
         else
             strLine.Format(_T("%s:  %u %s: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            KindWord(kReasons[i].eKind, m_Counts[i]), kReasons[i].pszText);
@@ -132,6 +166,12 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         CString strLine;
         strLine.Format(_T("%s:  value lost in column %s: %s"), (LPCTSTR)strWhere, (LPCTSTR)m_ValueColumns[i],
                        kReasons[m_ValueReasons[i]].pszText);
+        lines.Add(strLine);
+    }
+    for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
+        CString strLine;
+        strLine.Format(_T("%s:  table %s not read: %s"), (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i],
+                       kReasons[m_TableReasons[i]].pszText);
         lines.Add(strLine);
     }
 }

@@ -1,5 +1,5 @@
-// DamageReport.h - what could not be read, by reason: the pages and records skipped and the values lost during a
-// scan or while one table is read, and the error-log lines that list them.
+// DamageReport.h - what could not be read, by reason: the pages and records skipped, the values lost and the tables
+// whose rows could not be found during a scan or while one table is read, and the error-log lines that list them.
 // Classes: CDamageReport. Contents: EDamageReason, EDamageKind.
 //
 // Damage is skipped where it is met, one page, record or value at a time; this is where it is counted, so that the
@@ -16,6 +16,11 @@ enum EDamageReason
     kDamagePageSlotCount,           // a slot count the page cannot hold
     kDamagePageLeftOutAsFree,       // a stale copy: the file's allocation states mark it free (counted, not damage)
     kDamagePfsNotBelieved,          // an allocation page that contradicts the file: its interval keeps every page
+    kDamagePageOlderCopy,           // a copy of a page the file holds newer elsewhere (counted, not damage)
+    kDamagePageNotShownInUse,       // its allocation page is damaged and nothing else shows the page in use
+    kDamageCatalogPageUnreadable,   // a page of a system table's chain that is not that table's page
+    kDamageCatalogPageReplaced,     // a catalog page read from an older copy of it in place of the damaged one
+    kDamageBootPage,                // the boot page is damaged: the version was found from the catalog
     // Records
     kDamageRecordSlot,              // a slot entry pointing outside the record area
     kDamageRecordHeader,            // a record header that contradicts itself or runs past the page
@@ -27,6 +32,10 @@ enum EDamageReason
     kDamageValueNotFound,           // a large value whose pointer leads to no record (outside the file, a wrong page)
     kDamageValuePartial,            // a large value of which some pieces could not be read: what was read is kept
     kDamageValueNotKept,            // a large value that could not be written to its spill file
+    // Tables
+    kDamageTablePagesNotFound,      // the allocation catalog does not place the table: none of its pages is found
+    kDamageTablePagesLost,          // the catalog places the table but no page of it is left
+    kDamageTableColumnsNotFound,    // the column catalog holds no column of the table
     kDamageReasonCount
 };
 
@@ -35,12 +44,13 @@ enum EDamageKind
     kDamageKindPage,
     kDamageKindRecord,
     kDamageKindValue,
+    kDamageKindTable,
 };
 
 class CDamageReport
 {
 public:
-    // Lost values are listed one by one up to this many; beyond it they are only counted.
+    // Lost values and tables are listed one by one up to this many each; beyond it they are only counted.
     static const int kMaxListedValues = 100;
 
     CDamageReport();
@@ -49,16 +59,18 @@ public:
     void Add(EDamageReason eReason, UINT nCount = 1);
     // A value lost or cut short: counted, and listed with its column.
     void AddValue(EDamageReason eReason, const CString& strColumn);
+    // A table whose rows could not be found: counted, and listed with its name.
+    void AddTable(EDamageReason eReason, const CString& strTable);
 
     UINT GetCount(EDamageReason eReason) const;
-    // The pages, records and values skipped or lost, all reasons of a kind together.
+    // The pages, records, values and tables skipped or lost, all reasons of a kind together.
     UINT GetTotal(EDamageKind eKind) const;
-    // Nothing to report: stale copies of freed pages left out, which every real file holds, do not count.
+    // Nothing to report: stale copies of pages left out, which every real file holds, do not count.
     bool IsEmpty() const;
 
     // The lines the error log lists the damage with, each starting with strWhere and ":  ": one per reason met
     // ("3 pages skipped: not wholly inside the file, or unreadable"), then one per listed value ("value lost in
-    // column Notes: its chain loops").
+    // column Notes: its chain loops") and one per listed table ("table dbo.Orders not read: ...").
     void FormatLogLines(const CString& strWhere, CStringArray& lines) const;
 
     static EDamageKind KindOf(EDamageReason eReason);
@@ -68,4 +80,6 @@ private:
     UINT m_Counts[kDamageReasonCount];
     CStringArray m_ValueColumns;
     CDWordArray m_ValueReasons;
+    CStringArray m_TableNames;
+    CDWordArray m_TableReasons;
 };

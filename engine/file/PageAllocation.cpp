@@ -13,8 +13,7 @@ const BYTE kPfsHighestFillLevel = 4;
 
 // The fixed pages of the first interval: file header, PFS, GAM, SGAM, differential and bulk-changed maps, boot.
 const UINT kFirstIntervalFixedPages[] = {0, 1, 2, 3, 6, 7, 9};
-// Every GAM interval of 511232 pages starts with its GAM and SGAM pages and has its two maps 6 and 7 pages on.
-const UINT kPagesPerGamInterval = 511232;
+// Every GAM interval has its GAM and SGAM pages first and its two maps 6 and 7 pages on.
 const UINT kGamIntervalFixedPages[] = {0, 1, 6, 7};
 
 // Page numbers are 32 bits wide.
@@ -33,6 +32,7 @@ void CPageAllocation::Reset(ULONGLONG nFilePages)
     m_Intervals.clear();
     m_AllocatedBits.clear();
     m_nNotBelieved = 0;
+    m_Evidence.Clear();
 }
 
 bool CPageAllocation::IsBelievable(const BYTE* pPage, UINT nPageNumber) const
@@ -126,10 +126,26 @@ void CPageAllocation::NoteLivePage(UINT nPage)
         Distrust(PfsPageOfPage(nPage) / kPagesPerPfsInterval);
 }
 
+bool CPageAllocation::IsInQuestion(UINT nPage) const
+{
+    return (m_nFilePages == 0 || nPage < m_nFilePages) && StateOfInterval(nPage) != kIntervalBelieved;
+}
+
+bool CPageAllocation::HasPagesInQuestion() const
+{
+    ULONGLONG nIntervals = m_nFilePages != 0 ? (m_nFilePages + kPagesPerPfsInterval - 1) / kPagesPerPfsInterval
+                                             : m_Intervals.size();
+    for (ULONGLONG nInterval = 0; nInterval < nIntervals; nInterval++) {
+        if (nInterval >= m_Intervals.size() || m_Intervals[(size_t)nInterval] != kIntervalBelieved)
+            return true;
+    }
+    return false;
+}
+
 bool CPageAllocation::IsPageFree(UINT nPage) const
 {
     if (StateOfInterval(nPage) != kIntervalBelieved)
-        return false;
+        return IsInQuestion(nPage) && m_Evidence.IsAvailable() && !m_Evidence.IsShownInUse(nPage);
     size_t nByte = nPage / 8;
     if (nByte >= m_AllocatedBits.size())
         return false;

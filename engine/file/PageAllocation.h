@@ -10,13 +10,18 @@
 //     differential and bulk-changed maps and the boot page in the first interval; the PFS page itself, and a GAM
 //     interval's maps, in later ones),
 //   - no page the file shows to be in use is marked free (NoteLivePage: a page linked both ways into a live chain).
-// An interval whose PFS page is missing or not believed keeps every page: damage never loses rows.
+// The state of a page whose interval's PFS page is missing or not believed is in question. Such a page is in use
+// only where other allocation pages, the catalog or the page chains show it (AllocationEvidence.h); a stale copy
+// is then still left out. Without such evidence (none could be read) every page in question is kept.
 //
 // Plain C++ over the layout headers, so that it can be fuzzed natively.
 #pragma once
 #include <windows.h>
 
+#include <utility>
 #include <vector>
+
+#include "AllocationEvidence.h"
 
 class CPageAllocation
 {
@@ -32,8 +37,17 @@ public:
     // no longer believed.
     void NoteLivePage(UINT nPage);
 
-    // True only when a believed PFS page marks nPage as not allocated.
+    // True when a believed PFS page marks nPage as not allocated, or when nPage is in question and the evidence, once
+    // set, does not show it in use.
     bool IsPageFree(UINT nPage) const;
+
+    // Whether the state of a page of the file is in question: its interval's PFS page is missing or not believed.
+    bool IsInQuestion(UINT nPage) const;
+    // Whether any page of the file is in question.
+    bool HasPagesInQuestion() const;
+    // What shows pages in question in use, once the catalog is read (SetEvidence; Reset forgets it).
+    void SetEvidence(CAllocationEvidence evidence) { m_Evidence = std::move(evidence); }
+    const CAllocationEvidence& GetEvidence() const { return m_Evidence; }
 
     // PFS pages read as PFS pages but not believed (their intervals keep every page).
     UINT GetIntervalsNotBelieved() const { return m_nNotBelieved; }
@@ -54,4 +68,5 @@ private:
     std::vector<BYTE> m_Intervals;          // EIntervalState per interval
     std::vector<BYTE> m_AllocatedBits;      // one bit per page: set = allocated
     UINT m_nNotBelieved = 0;
+    CAllocationEvidence m_Evidence;
 };

@@ -73,6 +73,9 @@ const BYTE kPageTypePfs = 11;
 const BYTE kPageTypeBoot = 13;
 const BYTE kPageTypeFileHeader = 15;
 
+// Every GAM interval of 511232 pages starts with its GAM and SGAM pages (the first interval's at pages 2 and 3).
+const UINT kPagesPerGamInterval = 511232;
+
 // The header version text pages must carry.
 const BYTE kPageHeaderVersion = 1;
 
@@ -182,6 +185,35 @@ inline bool PageBelongsToAllocUnit(const BYTE* pPage, ULONGLONG nAllocUnitId)
     if (PageAllocUnitId(pPage) == nAllocUnitId)
         return true;
     return PageWord(pPage, kIndexIdOffset) == 0 && AllocUnitIdOf(1, PageDword(pPage, kObjectIdOffset)) == nAllocUnitId;
+}
+
+// The log sequence number of the page's last change: offset 40, the log file's sequence number (4), the log block's
+// offset (4) and the record's slot (2). A newer copy of a page has the larger number.
+const UINT kPageLsnOffset = 40;
+
+struct ST_PageLsn
+{
+    UINT nFile;
+    UINT nBlock;
+    WORD nSlot;
+
+    bool operator<(const ST_PageLsn& other) const
+    {
+        if (nFile != other.nFile)
+            return nFile < other.nFile;
+        if (nBlock != other.nBlock)
+            return nBlock < other.nBlock;
+        return nSlot < other.nSlot;
+    }
+};
+
+inline ST_PageLsn ReadPageLsn(const BYTE* pPage)
+{
+    ST_PageLsn lsn;
+    lsn.nFile = PageDword(pPage, kPageLsnOffset);
+    lsn.nBlock = PageDword(pPage, kPageLsnOffset + 4);
+    lsn.nSlot = PageWord(pPage, kPageLsnOffset + 8);
+    return lsn;
 }
 
 // The page-id check: the header's page id equals the number the page was read by.

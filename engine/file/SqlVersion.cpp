@@ -5,8 +5,7 @@ namespace {
 const short kFirst2005Version = 540;
 const short kLast2005Version = 612;
 const short kLowestAcceptedVersion = 500;
-const short kHighestAcceptedVersionStandard = 896;
-const short kHighestAcceptedVersionAdvanced = 852;
+const short kHighestAcceptedVersion = 896;
 
 }  // namespace
 
@@ -18,10 +17,9 @@ short ReadBootVersionValue(CPageFile& file)
     return (short)(value[0] | (value[1] << 8));
 }
 
-bool SqlVersionOfBootValue(short nValue, bool bAdvancedScan, int& nVersion)
+bool SqlVersionOfBootValue(short nValue, int& nVersion)
 {
-    short nHighest = bAdvancedScan ? kHighestAcceptedVersionAdvanced : kHighestAcceptedVersionStandard;
-    if (nValue < kLowestAcceptedVersion || nValue > nHighest) {
+    if (nValue < kLowestAcceptedVersion || nValue > kHighestAcceptedVersion) {
         nVersion = kSqlVersionAutoDetect;
         return false;
     }

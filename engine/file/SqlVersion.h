@@ -4,9 +4,9 @@
 //
 // The boot page (page 9) records the database version as a signed 16-bit value at byte 100. SQL Server 2000
 // writes 539 (7.0 wrote 515); the pre-release builds of 2005 wrote values from the 540s up to 610 (607 in the
-// sample files) with the 2005 catalog, the release 611 and 612; everything above is 2008 and later. The scans
-// accept 500 ... 896 (Standard) or 500 ... 852 (Advanced); a file with a value outside is opened with the
-// version chosen by hand.
+// sample files) with the 2005 catalog, the release 611 and 612; everything above is 2008 and later. Both scan
+// modes accept 500 ... 896 (the scan mode changes where the catalog rows are kept, not which versions can be read);
+// a file with a value outside is opened with the version chosen by hand.
 #pragma once
 #include "PageFile.h"
 
@@ -16,8 +16,9 @@ const int kSqlVersion2000 = 0;
 const int kSqlVersion2005 = 1;
 const int kSqlVersion2008 = 2;      // 2008 and later
 
-// The version value: page 9, byte 100.
-const ULONGLONG kBootVersionOffset = 9ULL * kPageSize + 100;
+// The boot page (page type 13), and its version value at byte 100.
+const UINT kBootPage = 9;
+const ULONGLONG kBootVersionOffset = (ULONGLONG)kBootPage * kPageSize + 100;
 
 // A file of this size holds the version value; a shorter one is scanned without detection.
 inline bool HoldsBootVersion(ULONGLONG nFileSize)
@@ -28,6 +29,6 @@ inline bool HoldsBootVersion(ULONGLONG nFileSize)
 // The version value of an open file; 0 when it cannot be read.
 short ReadBootVersionValue(CPageFile& file);
 
-// The version a version value selects, and whether the scan accepts it: false (nVersion then
-// kSqlVersionAutoDetect, for no version was found) when the value lies outside the scan's range.
-bool SqlVersionOfBootValue(short nValue, bool bAdvancedScan, int& nVersion);
+// The version a version value selects, and whether the scans accept it: false (nVersion then
+// kSqlVersionAutoDetect, for no version was found) when the value lies outside the accepted range.
+bool SqlVersionOfBootValue(short nValue, int& nVersion);

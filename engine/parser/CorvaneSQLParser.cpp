@@ -7,8 +7,6 @@ namespace {
 const INT_PTR kListBlockSize = 10;
 // The page map holds an entry for most pages of the file: its nodes come a block of many at a time.
 const INT_PTR kPageMapBlockSize = 4096;
-// Below this size the whole scan is short, and writing the column information early would win nothing.
-const ULONGLONG kEarlyColumnInfoMinFileSize = 64 * 1024 * 1024;
 const UINT kMapHashSize = 17;
 const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
 }  // namespace
@@ -21,8 +19,6 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_pPumpData(nullptr),
       m_nFileSize(0),
       m_nChunkSize(kDefaultChunkSize),
-      m_nEarlyColumnInfoMinFileSize(kEarlyColumnInfoMinFileSize),
-      m_bColumnInfoWrittenEarly(false),
       m_PageMapPages(kPageMapBlockSize),
       m_PageMapObjectIds(kPageMapBlockSize),
       m_nScanMode(kScanModeStandard),
@@ -55,7 +51,7 @@ CCorvaneSQLParser::CCorvaneSQLParser()
 // deletes the temporary folders.
 CCorvaneSQLParser::~CCorvaneSQLParser()
 {
-    DiscardEarlyColumnInfo();
+    ForgetColumnInfo();
     if (m_File.IsOpen())
         m_File.Close();
     delete m_pCurrentTable;

@@ -16,6 +16,9 @@
 #include <afxtempl.h>
 #include <afxcoll.h>
 #include <functional>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 #include "AllocUnitMap.h"
 #include "CorvaneSysTables2000.h"
@@ -47,7 +50,7 @@ const int kScanModeAdvanced = 1;
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
 
-class CEarlyColumnInfo;
+class CColumnInfoPass;
 
 class CCorvaneSQLParser
 {
@@ -113,8 +116,9 @@ public:
     // (1 ... 0x7FFF); any other value is collected into a new spill file, the new buffer holds the file's path as
     // UTF-16 text with a terminating zero and the result is the path's byte length | kLobValueSpilled. 0 when
     // nothing could be read (the buffer is then left as it was). The old buffer is released with delete[]; the
-    // caller releases the new one with delete[].
-    WORD ReadLobValue(BYTE*& pBuffer, UINT nLength);
+    // caller releases the new one with delete[]. A value lost or cut short is counted, with strColumn, in the damage
+    // report of the work in progress, as the record pass counts it.
+    WORD ReadLobValue(BYTE*& pBuffer, UINT nLength, const CString& strColumn = CString());
     // Collects the large value the in-row bytes point to (either form) into a new spill file and returns its
     // path. The file holds every piece of the value in order, or every piece that could be read (*pResult
     // kLargeValuePartial). Empty when the value is lost: the pointer leads to no value, the chain is damaged (a
@@ -151,15 +155,17 @@ public:
     // for the table. False when nothing was decoded (abort, or the start page was decoded before).
     bool ProcessChainForward(UINT nStartPage, ST_TableDefinition* pTable, UINT nObjectId);
     // One step of the forward walk: marks the page as decoded for the table, decodes it in catalog mode and
-    // returns its next-page link (0 when it cannot be read).
-    UINT ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId);
+    // returns its next-page link (0 when it cannot be read). *pOfTable, when given, tells whether the page is a data
+    // page of the table.
+    UINT ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId, bool* pOfTable = nullptr);
 
     // ---- Page map queries (CorvaneSQLParser_Classify.cpp) -----------------------------------------
     // The page-map pages of an object in scan order: the pages whose header names the object, or whose allocation
     // unit is nAllocUnit or an in-row unit of another partition of the object (CAllocUnitMap::IsPageOfObject, by
-    // the catalog the scan read), leaving out the pages that believed PFS pages mark as not allocated (stale copies
-    // of freed pages; counted in the table damage, so BeginTableRead comes first). A page of an interval whose PFS
-    // page was missing or not believed is always kept.
+    // the catalog the scan read). Left out, and counted in the table damage (so BeginTableRead comes first): pages
+    // the allocation states mark free (stale copies of freed pages; where a PFS page is missing or not believed, the
+    // pages nothing else shows in use, PageAllocation.h), and of two copies of one page (a copy names the page in
+    // its header) the older. A user table without pages or columns although it should have them gets table damage.
     void CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages);
 
     // ---- Scan driver (CorvaneSQLParser_Scan.cpp) --------------------------------------------------
@@ -195,21 +201,27 @@ public:
     INT_PTR FindObjectIndex(UINT nSchemaId, const CString& strName) const;
 
     // ---- Column-information pass (CorvaneSQLParser_ColumnPass.cpp) ---------------------------------
-    // Writes one "ColumnInfo_%d_Temp" file per object id that has rows in the column catalog ("SysColumns"
-    // for SQL Server 2000, "SysColPars" later): the object's columns, the placement of its physical
-    // columns, its identity seeds and increments and (2005 and later) the allocation unit of its in-row
-    // data. The rows of one object are gathered wherever they lie in the catalog. Sends UWM_PROGRESS_RANGE
-    // once and UWM_PROGRESS_STEP per catalog row; polls the pump once per row and, on abort, writes what it
-    // has gathered. True when the pass ended or was aborted; false when a file could not be written (the
-    // reason in m_strLastError; later objects get no file).
-    // A Standard scan of a file of at least m_nEarlyColumnInfoMinFileSize bytes starts the pass once it has read a
-    // quarter of the file (the server keeps its catalog at the start), and its files are written while the scan
-    // reads on; the pass at the end gathers the catalog again and keeps those files when it finds the same.
+    // The pass at the end of the scan gathers the column information of every object id that has rows in the column
+    // catalog ("SysColumns" for SQL Server 2000, "SysColPars" later): the object's columns, the placement of its
+    // physical columns, its identity seeds and increments and (2005 and later) the allocation unit of its in-row
+    // data. The rows of one object are gathered wherever they lie in the catalog. It sends UWM_PROGRESS_RANGE once
+    // and UWM_PROGRESS_STEP per catalog row and polls the pump once per row; on abort it keeps what it has gathered.
+    // The engine keeps what was gathered: an object's "ColumnInfo_%d_Temp" file is written when it is first asked
+    // for (creating a file costs far more than what goes into it, and most objects are never shown or saved).
     // Standard scan (rows in memory): ParseUserTableColumnInfo (declared with the scan driver above) handles
     // m_nSqlVersion 0 and hands any other version over to the 2005 member, which hands over to the 2008 member
     // for m_nSqlVersion 2. Advanced scan (rows in the spools): ParseUserTableColumnInfoAdvanced, the same way.
     bool ParseUserTableColumnInfo2005Standard();
     bool ParseUserTableColumnInfo2008Standard();
+    // The path of the object's column-information file, written from what the scan gathered the first time it is
+    // asked for after the scan. Empty when the scan gathered no column of the object, and when the file could not be
+    // written (the reason is then the last error). The show and export driver reads a table's columns from it.
+    CString GetColumnInfoFile(UINT nObjectId);
+    // Writes the file of every object the scan gathered; false, with the first failure's reason as last error, when
+    // one could not be written (the files after it are not written).
+    bool WriteColumnInfoFiles();
+    // Whether the scan gathered columns of the object.
+    bool HasColumnInfo(UINT nObjectId) const;
 
 private:
     bool ParseUserTableColumnInfo2005();
@@ -230,8 +242,6 @@ public:
     // ---- The source file --------------------------------------------------------------------------
     ULONGLONG m_nFileSize;              // size of the open file in bytes
     ULONGLONG m_nChunkSize;             // bytes read per scan step; a multiple of kPageSize
-    ULONGLONG m_nEarlyColumnInfoMinFileSize;    // smallest file whose column information is written early
-    bool m_bColumnInfoWrittenEarly;     // after a scan: the files written early were kept
     CString m_strLastError;
     CString m_strSourcePath;
 
@@ -288,9 +298,15 @@ private:
     // error is "Unable to open source file, Make sure that file is not shared" and the result false.
     bool OpenSourceFile(const CString& strPath);
     // Version detection from the boot page (SqlVersion.h), when m_nSqlVersion is kSqlVersionAutoDetect and the
-    // file holds the value. False, with the version message as last error, when the value lies outside the range
-    // the scan mode accepts.
-    bool DetectSqlVersion(bool bAdvancedScan);
+    // file holds the value. False, with the version message as last error, when the value lies outside the
+    // accepted range. When page 9 is no boot page any more, the version whose catalog the file holds is taken
+    // (VersionOfCatalog), the damage is counted and the last error says so.
+    bool DetectSqlVersion();
+    // The version whose system catalog a scan of the file finds, as for a version chosen by hand, when exactly one
+    // does; else kSqlVersionAutoDetect. Each version's catalog is looked for by an engine object of its own.
+    int VersionOfCatalog();
+    // False in such a probe: it sends no progress messages.
+    bool m_bSendProgress = true;
     // The system table of the file's version whose rows a page carries; null for none.
     ST_TableDefinition* SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId);
     // What the engine takes from the catalog rows the scan kept, before the object lists are built:
@@ -299,12 +315,17 @@ private:
     // SQL Server 2000, whose catalog definition leaves that collation undecoded).
     void BuildAllocUnitMap();
     void SetTextCodePageFromCatalog();
+    // Where PFS pages are missing or not believed: what the file's IAM chains, the catalog's first pages and the page
+    // chains show in use (AllocationEvidence.h), so that a stale copy of a freed page adds no rows.
+    void BuildAllocationEvidence();
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
     // Allocation unit of every page in the page map, same order and length as m_PageMapPages:
     // (index id << 48) | (object id << 16) from the page header.
     std::vector<ULONGLONG> m_PageMapAllocUnits;
+    // Page type of every page in the page map, same order (the map's entries up to m_PageMapAllocUnits' length).
+    std::vector<BYTE> m_PageMapTypes;
     // In-row allocation unit -> object, for every partition of every heap and clustered index (2005 on).
     CAllocUnitMap m_AllocUnits;
 
@@ -325,6 +346,15 @@ private:
     void NoteSpoolNotWritten(const CString& strPath);
     // True when the page's header places it in the expected object (the object filter of ProcessPage).
     bool PagePassesObjectFilter(const BYTE* pPage, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit) const;
+    // ProcessPage, telling also whether the page read is a data page of the expected object.
+    enum EPagePass
+    {
+        kPageNotRead,
+        kPageNotOfObject,
+        kPageOfObject,
+    };
+    EPagePass PassPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
+                       CListCtrl* pList, bool bFillList, UINT& nNextPage, UINT& nPrevPage);
 
     // ---- Row sinks of the record pass -------------------------------------------------------------
     // Each takes the row (the sink owns it from then on). The preview and export sinks hand it to m_pRowSink and
@@ -335,6 +365,25 @@ private:
                         UINT nSlot);                                           // CorvaneSQLParser_RowSinks.cpp
     bool HandExportRow(ST_TableDefinition* pTable, ROWS* pRow);                // CorvaneSQLParser_RowSinks.cpp
 
+    // ---- Page map queries and tables without rows (CorvaneSQLParser_Classify.cpp) --------------------------
+    // Whether leaving out a page the allocation states call free loses nothing: a believed PFS page marks it free, or
+    // the allocation pages of its unit were read and do not show it in use.
+    bool IsLeftOutPageStale(UINT nPage, UINT nHeaderObjectId, ULONGLONG nPageAllocUnit) const;
+    // Of pages that carry one page id (the page itself and copies of it elsewhere), keeps the newest.
+    void LeaveOutOlderCopies(CList<UINT, UINT>& pages);
+    bool IsUserTable(UINT nObjectId) const;
+    // Why a user table gives no row although the catalog says it should: the column catalog holds none of its
+    // columns, or none of its pages is found (bHasPages false); kDamageReasonCount when nothing is wrong.
+    EDamageReason MissingPartOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const;
+    // The same for a table read, counted in its table damage.
+    void NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages);
+    // At the end of a scan: every user table whose rows cannot be found, counted and listed in the scan damage.
+    void NoteTablesWithoutRows();
+    // Page -> the page id its header names, for the pages whose header names another page than themselves.
+    std::unordered_map<UINT, UINT> m_DisplacedPages;
+    // Every object the row-count catalog ("SysIndexes", "SysRowSets") has a row of, whatever its count.
+    std::set<UINT> m_RowCountObjects;
+
     // The table's m_PagesRead, looked up through an index (the list itself is kept as well).
     bool IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const;
     void MarkPageDecodedFor(ST_TableDefinition* pTable, UINT nPage);
@@ -344,23 +393,26 @@ private:
     int ChainTableBit(const ST_TableDefinition* pTable) const;
     bool WasWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage) const;
     void MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage);
-    void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit);
+    void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit, BYTE nType);
     // Makes room in the page map for nPages more entries, where it can be had.
     void ReservePageMap(ULONGLONG nPages);
-    // The column-information pass started early (CorvaneSQLParser_ColumnPass.cpp); owned until taken by the pass
-    // at the end, waited for and deleted by Discard.
-    void StartColumnInfoEarly();
-    void DiscardEarlyColumnInfo();
-    CEarlyColumnInfo* TakeEarlyColumnInfo();
-    CEarlyColumnInfo* m_pEarlyColumnInfo = nullptr;
+    // The column information the pass at the end of the scan gathered (CorvaneSQLParser_ColumnPass.cpp); owned.
+    // KeepColumnInfo gathers anew, ForgetColumnInfo drops it (and the note of the files written from it).
+    bool KeepColumnInfo(int nScanMode);
+    void ForgetColumnInfo();
+    // The allocation unit of the object's in-row data by the gathered column information; 0 when unknown.
+    ULONGLONG ColumnInfoAllocUnitOf(UINT nObjectId) const;
+    CColumnInfoPass* m_pColumnInfo = nullptr;
+    // The objects whose files were written from m_pColumnInfo.
+    std::set<UINT> m_ColumnInfoFilesWritten;
     // The Advanced scan: the catalog rows spooled to "SQLFile\".
     bool ScanDatabaseAdvanced(const CString& strPath);
     // The common scan of both modes: open, version, chunked read and classification.
-    bool ScanFile(const CString& strPath, bool bAdvancedScan);
+    bool ScanFile(const CString& strPath);
     // Reads nCount bytes at nOffset and classifies the whole pages read, numbered by their file offset; pages a
     // failed read left out are read again one by one. False when the user aborted.
     bool ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead);
-    // BuildAllocUnitMap and SetTextCodePageFromCatalog, once the catalog is read.
+    // BuildAllocUnitMap, SetTextCodePageFromCatalog and BuildAllocationEvidence, once the catalog is read.
     void ReadCatalogMaps();
     // Catalog pages the allocation states mark free are put aside by the chain walks; once the scan has read every
     // PFS page and every live chain, they are decoded behind the live rows, so that their rows lose to them.
@@ -376,14 +428,35 @@ private:
 
     // The allocation states of the PFS pages the scan read, as far as they are believed.
     CPageAllocation m_Allocation;
-    // A catalog page a chain walk met free by the allocation states, with its links.
+    // A catalog page a chain walk met free by the allocation states; bReplacement: it stands in for a live page that
+    // cannot be read, and its rows count as live.
     struct ST_FreedCatalogPage
     {
         ST_TableDefinition* pTable;
         UINT nPage;
         UINT nObjectId;
+        bool bReplacement;
     };
     CArray<ST_FreedCatalogPage, const ST_FreedCatalogPage&> m_FreedCatalogPages;
+    // A page a live catalog page links to that is not a page of its table (unreadable, overwritten): the live page
+    // before it and after it in the chain, 0 where unknown.
+    struct ST_UnreadableCatalogPage
+    {
+        ST_TableDefinition* pTable;
+        UINT nPage;
+        UINT nLivePrev;
+        UINT nLiveNext;
+    };
+    std::vector<ST_UnreadableCatalogPage> m_UnreadableCatalogPages;
+    // The pages chain walks decoded for a table that are no pages of it.
+    std::set<std::pair<ST_TableDefinition*, UINT>> m_ForeignChainPages;
+    void NoteUnreadableCatalogPage(ST_TableDefinition* pTable, UINT nPage, UINT nLivePrev, UINT nLiveNext);
+    // Whether page (its header read) is a data page of the catalog table of nObjectId that is not marked free.
+    bool IsLiveCatalogPage(const BYTE* pPage, UINT nPage, UINT nObjectId) const;
+    // Counts the unreadable catalog pages, and puts in place of each the newest readable freed copy of it, when the
+    // file holds one: a freed page of the table that carries its page id, or follows the same live page, or comes
+    // before the same live page.
+    void ReplaceUnreadableCatalogPages();
     // The links of every catalog page decoded as live: page -> next page, page -> previous page.
     CMap<UINT, UINT, UINT, UINT> m_LiveChainNext;
     CMap<UINT, UINT, UINT, UINT> m_LiveChainPrev;

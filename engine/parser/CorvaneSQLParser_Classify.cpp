@@ -12,9 +12,15 @@
 
 #include "PfsLayout.h"
 
+#include <algorithm>
 #include <exception>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace {
+
+const TCHAR kUserTableType[] = _T("U ");
 
 // Page types the classifier enters in the page map.
 bool IsAcceptedPageType(BYTE nType)
@@ -55,46 +61,218 @@ void CCorvaneSQLParser::ReservePageMap(ULONGLONG nPages)
 {
     // Only a hint: where the room cannot be had at once, the map grows as it goes.
     try {
-        if (nPages < m_PageMapAllocUnits.max_size() - m_PageMapAllocUnits.size())
+        if (nPages < m_PageMapAllocUnits.max_size() - m_PageMapAllocUnits.size()) {
             m_PageMapAllocUnits.reserve(m_PageMapAllocUnits.size() + (size_t)nPages);
+            m_PageMapTypes.reserve(m_PageMapTypes.size() + (size_t)nPages);
+        }
     } catch (const std::exception&) {
     }
 }
 
-void CCorvaneSQLParser::AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit)
+void CCorvaneSQLParser::AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit, BYTE nType)
 {
     m_PageMapPages.AddTail(nPage);
     m_PageMapObjectIds.AddTail(nObjectId);
     m_PageMapAllocUnits.push_back(nAllocUnit);
+    m_PageMapTypes.push_back(nType);
 }
 
 void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages)
 {
-    // A stale copy of a page the server freed still names its object; only the allocation state tells it apart.
-    // The header of a page of the allocation unit carries bits 16 ... 47 of its id as object id.
-    UINT nAllocUnitHeaderId = (UINT)(nAllocUnit >> 16);
     POSITION posPage = m_PageMapPages.GetHeadPosition();
     POSITION posObject = m_PageMapObjectIds.GetHeadPosition();
+    bool bDataPage = false;
     for (size_t nEntry = 0; posPage != nullptr && posObject != nullptr; nEntry++) {
         UINT nPage = m_PageMapPages.GetNext(posPage);
         UINT nHeaderObjectId = m_PageMapObjectIds.GetNext(posObject);
         ULONGLONG nPageAllocUnit = nEntry < m_PageMapAllocUnits.size() ? m_PageMapAllocUnits[nEntry] : 0;
-        bool bMatch = m_AllocUnits.IsPageOfObject(nHeaderObjectId, nPageAllocUnit, nObjectId, nAllocUnit) ||
-                      (nAllocUnit != 0 && nHeaderObjectId == nAllocUnitHeaderId);
-        if (!bMatch)
+        // The header of a page of the allocation unit carries bits 16 ... 47 of its id as object id; the page of
+        // another unit with those bits is taken too, but only a page of the unit or object shows the table has pages.
+        bool bOwnPage = m_AllocUnits.IsPageOfObject(nHeaderObjectId, nPageAllocUnit, nObjectId, nAllocUnit);
+        if (!bOwnPage && !(nAllocUnit != 0 && nHeaderObjectId == (UINT)(nAllocUnit >> 16)))
             continue;
-        if (m_Allocation.IsPageFree(nPage))
-            m_TableDamage.Add(kDamagePageLeftOutAsFree);
-        else
-            pages.AddTail(nPage);
+        // A stale copy of a page the server freed still names its object; only the allocation states tell it apart.
+        if (m_Allocation.IsPageFree(nPage)) {
+            m_TableDamage.Add(IsLeftOutPageStale(nPage, nHeaderObjectId, nPageAllocUnit) ? kDamagePageLeftOutAsFree
+                                                                                           : kDamagePageNotShownInUse);
+            continue;
+        }
+        pages.AddTail(nPage);
+        // A page map made without types (given by hand) counts every page as a data page.
+        bDataPage = bDataPage || (bOwnPage && (nEntry >= m_PageMapTypes.size() || m_PageMapTypes[nEntry] == kPageTypeData));
+    }
+    LeaveOutOlderCopies(pages);
+    // Index and IAM pages of a table hold none of its rows.
+    NoteMissingPartOfTable(nObjectId, nAllocUnit, bDataPage);
+}
+
+bool CCorvaneSQLParser::IsLeftOutPageStale(UINT nPage, UINT nHeaderObjectId, ULONGLONG nPageAllocUnit) const
+{
+    // A believed PFS page marks it free; or its unit's allocation pages were read and do not show it in use. Where
+    // they could not be read, leaving the page out may lose rows.
+    if (!m_Allocation.IsInQuestion(nPage))
+        return true;
+    const CAllocationEvidence& evidence = m_Allocation.GetEvidence();
+    if (m_nSqlVersion == kSqlVersion2000)
+        return evidence.WasUnitFollowed(nHeaderObjectId);
+    // Pages written with index id 0 belong to the unit computed with index id 1.
+    return evidence.WasUnitFollowed(nPageAllocUnit) &&
+           ((nPageAllocUnit >> 48) != 0 || evidence.WasUnitFollowed(AllocUnitIdOf(1, nHeaderObjectId)));
+}
+
+void CCorvaneSQLParser::LeaveOutOlderCopies(CList<UINT, UINT>& pages)
+{
+    if (m_DisplacedPages.empty())
+        return;
+    // The pages of the list by the page id their headers carry: their own number, or another for a displaced copy.
+    std::map<UINT, std::vector<POSITION>> byPageId;
+    bool bCopies = false;
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr; pages.GetNext(pos)) {
+        auto displaced = m_DisplacedPages.find(pages.GetAt(pos));
+        UINT nPageId = displaced != m_DisplacedPages.end() ? displaced->second : pages.GetAt(pos);
+        std::vector<POSITION>& copies = byPageId[nPageId];
+        copies.push_back(pos);
+        bCopies = bCopies || copies.size() > 1;
+    }
+    if (!bCopies)
+        return;
+    for (const auto& copies : byPageId) {
+        if (copies.second.size() < 2)
+            continue;
+        // The newest by its log sequence number; of equal ones the copy at its own place, else the first.
+        POSITION posKept = nullptr;
+        ST_PageLsn keptLsn = {};
+        for (POSITION pos : copies.second) {
+            ST_PageLsn lsn = {};
+            BYTE page[kPageSize];
+            if (m_File.ReadPage(pages.GetAt(pos), page))
+                lsn = ReadPageLsn(page);
+            bool bOwnPlace = pages.GetAt(pos) == copies.first;
+            if (posKept == nullptr || keptLsn < lsn || (!(lsn < keptLsn) && bOwnPlace)) {
+                posKept = pos;
+                keptLsn = lsn;
+            }
+        }
+        for (POSITION pos : copies.second) {
+            if (pos == posKept)
+                continue;
+            pages.RemoveAt(pos);
+            m_TableDamage.Add(kDamagePageOlderCopy);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Tables whose rows cannot be found
+
+bool CCorvaneSQLParser::IsUserTable(UINT nObjectId) const
+{
+    POSITION pos = m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; pos != nullptr && i < m_ObjectTypes.GetSize(); i++) {
+        if (m_ObjectIds.GetNext(pos) == nObjectId)
+            return m_ObjectTypes[i] == kUserTableType;
+    }
+    return false;
+}
+
+EDamageReason CCorvaneSQLParser::MissingPartOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const
+{
+    // Only a scan that gathered the column information can tell.
+    if (m_pColumnInfo == nullptr)
+        return kDamageReasonCount;
+    ULONGLONG nRows = 0;
+    bool bCounted = m_RowCounts.Lookup(nObjectId, nRows) && nRows != 0;
+    // A table with neither columns nor rows in the file is one the server keeps elsewhere (tables of the sys schema
+    // from 2012 on).
+    if (!HasColumnInfo(nObjectId))
+        return bHasPages || bCounted ? kDamageTableColumnsNotFound : kDamageReasonCount;
+    if (bHasPages)
+        return kDamageReasonCount;
+    // Every table has a heap or a clustered index from its creation on, with a row in the catalog that counts its
+    // rows: a table the allocation catalog does not place, or does not count, has lost its place there.
+    if (m_nSqlVersion != kSqlVersion2000 && nAllocUnit == 0)
+        return kDamageTablePagesNotFound;
+    if (bCounted)
+        return kDamageTablePagesLost;
+    return m_RowCountObjects.count(nObjectId) == 0 ? kDamageTablePagesNotFound : kDamageReasonCount;
+}
+
+void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages)
+{
+    if (!IsUserTable(nObjectId))
+        return;
+    EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
+    // Once per table read, however often its pages are collected (each list page of a preview collects them).
+    if (eMissing != kDamageReasonCount && m_TableDamage.GetCount(eMissing) == 0)
+        m_TableDamage.Add(eMissing);
+}
+
+void CCorvaneSQLParser::NoteTablesWithoutRows()
+{
+    // The allocation units of the data pages in use, each once (runs of pages share theirs).
+    std::set<ULONGLONG> units;
+    ULONGLONG nLastUnit = ~0ULL;
+    POSITION posPage = m_PageMapPages.GetHeadPosition();
+    size_t nEntries = std::min(m_PageMapAllocUnits.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; posPage != nullptr && nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages.GetNext(posPage);
+        ULONGLONG nUnit = m_PageMapAllocUnits[nEntry];
+        if (nUnit != nLastUnit && m_PageMapTypes[nEntry] == kPageTypeData && !m_Allocation.IsPageFree(nPage)) {
+            units.insert(nUnit);
+            nLastUnit = nUnit;
+        }
+    }
+    POSITION posId = m_ObjectIds.GetHeadPosition();
+    POSITION posSchema = m_ObjectSchemaIds.GetHeadPosition();
+    for (INT_PTR i = 0; posId != nullptr && posSchema != nullptr && i < m_ObjectTypes.GetSize(); i++) {
+        UINT nObjectId = m_ObjectIds.GetNext(posId);
+        UINT nSchemaId = m_ObjectSchemaIds.GetNext(posSchema);
+        if (m_ObjectTypes[i] != kUserTableType)
+            continue;
+        ULONGLONG nAllocUnit = ColumnInfoAllocUnitOf(nObjectId);
+        bool bHasPages = false;
+        for (auto unit = units.begin(); unit != units.end() && !bHasPages; ++unit)
+            bHasPages = m_AllocUnits.IsPageOfObject((UINT)(*unit >> 16), *unit, nObjectId, nAllocUnit);
+        EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
+        if (eMissing != kDamageReasonCount)
+            m_ScanDamage.AddTable(eMissing, GetSchemaNameOfId(nSchemaId) + _T(".") + m_ObjectNames[i]);
     }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Catalog pages marked free
 
+void CCorvaneSQLParser::ReplaceUnreadableCatalogPages()
+{
+    BYTE page[kPageSize];
+    for (const ST_UnreadableCatalogPage& unreadable : m_UnreadableCatalogPages) {
+        m_ScanDamage.Add(kDamageCatalogPageUnreadable);
+        INT_PTR nBest = -1;
+        ST_PageLsn bestLsn = {};
+        for (INT_PTR i = 0; i < m_FreedCatalogPages.GetSize(); i++) {
+            const ST_FreedCatalogPage& freed = m_FreedCatalogPages[i];
+            if (freed.pTable != unreadable.pTable || freed.bReplacement || !m_File.ReadPage(freed.nPage, page))
+                continue;
+            bool bSamePage = PageDword(page, kPageIdOffset) == unreadable.nPage ||
+                             (unreadable.nLivePrev != 0 && PageDword(page, kPrevPageOffset) == unreadable.nLivePrev) ||
+                             (unreadable.nLiveNext != 0 && PageDword(page, kNextPageOffset) == unreadable.nLiveNext);
+            ST_PageLsn lsn = ReadPageLsn(page);
+            if (bSamePage && (nBest < 0 || bestLsn < lsn)) {
+                nBest = i;
+                bestLsn = lsn;
+            }
+        }
+        if (nBest >= 0) {
+            m_FreedCatalogPages[nBest].bReplacement = true;
+            m_ScanDamage.Add(kDamageCatalogPageReplaced);
+        }
+    }
+    m_UnreadableCatalogPages.clear();
+}
+
 void CCorvaneSQLParser::SettleFreedCatalogPages()
 {
+    ReplaceUnreadableCatalogPages();
     // A live catalog page that links to a page marked free proves that page in use, and its PFS page wrong.
     for (INT_PTR i = 0; i < m_FreedCatalogPages.GetSize(); i++) {
         UINT nPage = m_FreedCatalogPages[i].nPage;
@@ -105,11 +283,12 @@ void CCorvaneSQLParser::SettleFreedCatalogPages()
             (m_LiveChainPrev.Lookup(nNext, nLink) && nLink == nPage))
             m_Allocation.NoteLivePage(nPage);
     }
-    // The pages of intervals no longer believed are live after all; then the free ones, behind every live row.
+    // The pages of intervals no longer believed, and the copies that stand in for unreadable pages, are live after
+    // all; then the free ones, behind every live row.
     for (int nPass = 0; nPass < 2; nPass++) {
         for (INT_PTR i = 0; i < m_FreedCatalogPages.GetSize(); i++) {
             const ST_FreedCatalogPage& freed = m_FreedCatalogPages[i];
-            bool bFree = m_Allocation.IsPageFree(freed.nPage);
+            bool bFree = m_Allocation.IsPageFree(freed.nPage) && !freed.bReplacement;
             if (bFree != (nPass == 1))
                 continue;
             ST_TableDefinition* pTable = freed.pTable;
@@ -209,7 +388,11 @@ void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
     WORD nIndexId = PageWord(pPage, kIndexIdOffset);
 
     if (m_bRecordPageMap)
-        AddPageMapEntry(nPageNumber, nObjectId, AllocUnitIdOf(nIndexId, nObjectId));
+        AddPageMapEntry(nPageNumber, nObjectId, AllocUnitIdOf(nIndexId, nObjectId), nType);
+    // A page whose header names another page is a copy of that page (with the page-id check off it is read).
+    UINT nPageId = PageDword(pPage, kPageIdOffset);
+    if (nPageId != nPageNumber)
+        m_DisplacedPages[nPageNumber] = nPageId;
     CPageFile::RepairTornPageIfFlagged(pPage);
 
     ST_TableDefinition* pTable = SystemTableOfPage(nType, nObjectId, nIndexId);
@@ -247,6 +430,7 @@ bool CCorvaneSQLParser::FindChainStart(UINT nPage, ST_TableDefinition* pTable, C
 
         UINT nNext = 0, nPrev = 0;
         ReadPageByNumber(nCurrent, nNext, nPrev);
+        bool bCurrentLive = IsLiveCatalogPage(m_PageBuffer, nCurrent, nObjectId);
         if (nPrev == 0 || SetHas(visited, nPrev))
             break;
         // An earlier walk of this table went on backwards from nPrev and decoded what lies before it.
@@ -255,6 +439,9 @@ bool CCorvaneSQLParser::FindChainStart(UINT nPage, ST_TableDefinition* pTable, C
 
         UINT nPrevNext = 0, nPrevPrev = 0;
         ReadPageByNumber(nPrev, nPrevNext, nPrevPrev);
+        // A live page whose previous page is no page of its table: that page is damaged.
+        if (bCurrentLive && !IsLiveCatalogPage(m_PageBuffer, nPrev, nObjectId) && !m_Allocation.IsPageFree(nPrev))
+            NoteUnreadableCatalogPage(pTable, nPrev, 0, nCurrent);
         // The chain is broken between the two pages: what follows nCurrent is reached from nCurrent only.
         if (nPrevNext != nCurrent)
             ProcessChainForward(nCurrent, pTable, nObjectId);
@@ -270,26 +457,66 @@ bool CCorvaneSQLParser::ProcessChainForward(UINT nStartPage, ST_TableDefinition*
     if (IsPageDecodedFor(pTable, nStartPage))
         return false;
 
-    UINT nNext = ProcessChainPage(nStartPage, pTable, nObjectId);
-    while (nNext != 0 && !IsPageDecodedFor(pTable, nNext) && !PollPump())
-        nNext = ProcessChainPage(nNext, pTable, nObjectId);
+    UINT nPage = nStartPage;
+    bool bLive = false;
+    UINT nNext = ProcessChainPage(nPage, pTable, nObjectId, &bLive);
+    for (;;) {
+        // A live page whose next page is no page of its table (met now, or by an earlier walk): that page is damaged.
+        if (bLive && nNext != 0 && IsPageDecodedFor(pTable, nNext) &&
+            m_ForeignChainPages.count(std::make_pair(pTable, nNext)) != 0)
+            NoteUnreadableCatalogPage(pTable, nNext, nPage, 0);
+        if (nNext == 0 || IsPageDecodedFor(pTable, nNext) || PollPump())
+            break;
+        UINT nFrom = nPage;
+        bool bFromLive = bLive;
+        nPage = nNext;
+        nNext = ProcessChainPage(nPage, pTable, nObjectId, &bLive);
+        if (bFromLive && !bLive && !m_Allocation.IsPageFree(nPage))
+            NoteUnreadableCatalogPage(pTable, nPage, nFrom, 0);
+    }
     return true;
 }
 
-UINT CCorvaneSQLParser::ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId)
+UINT CCorvaneSQLParser::ProcessChainPage(UINT nPage, ST_TableDefinition* pTable, UINT nObjectId, bool* pOfTable)
 {
     MarkPageDecodedFor(pTable, nPage);
     UINT nNext = 0, nPrev = 0;
+    bool bOfTable = false;
     // A page marked free is a stale copy, or proof that its PFS page is wrong: which, the end of the scan tells.
     if (m_Allocation.IsPageFree(nPage)) {
         ReadPageByNumber(nPage, nNext, nPrev);
-        ST_FreedCatalogPage freed = {pTable, nPage, nObjectId};
+        ST_FreedCatalogPage freed = {pTable, nPage, nObjectId, false};
         m_FreedCatalogPages.Add(freed);
-        return nNext;
+    } else {
+        EPagePass ePass = PassPage(nPage, pTable, nObjectId, 0, nullptr, false, nNext, nPrev);
+        if (ePass != kPageNotRead) {
+            m_LiveChainNext.SetAt(nPage, nNext);
+            m_LiveChainPrev.SetAt(nPage, nPrev);
+        }
+        bOfTable = ePass == kPageOfObject;
+        if (!bOfTable)
+            m_ForeignChainPages.insert(std::make_pair(pTable, nPage));
     }
-    if (ProcessPage(nPage, pTable, nObjectId, 0, nullptr, false, nNext, nPrev)) {
-        m_LiveChainNext.SetAt(nPage, nNext);
-        m_LiveChainPrev.SetAt(nPage, nPrev);
-    }
+    if (pOfTable != nullptr)
+        *pOfTable = bOfTable;
     return nNext;
+}
+
+bool CCorvaneSQLParser::IsLiveCatalogPage(const BYTE* pPage, UINT nPage, UINT nObjectId) const
+{
+    return PageByte(pPage, kPageTypeOffset) == kPageTypeData && PageDword(pPage, kObjectIdOffset) == nObjectId &&
+           !m_Allocation.IsPageFree(nPage);
+}
+
+void CCorvaneSQLParser::NoteUnreadableCatalogPage(ST_TableDefinition* pTable, UINT nPage, UINT nLivePrev,
+                                                  UINT nLiveNext)
+{
+    for (ST_UnreadableCatalogPage& known : m_UnreadableCatalogPages) {
+        if (known.pTable == pTable && known.nPage == nPage) {
+            known.nLivePrev = known.nLivePrev != 0 ? known.nLivePrev : nLivePrev;
+            known.nLiveNext = known.nLiveNext != 0 ? known.nLiveNext : nLiveNext;
+            return;
+        }
+    }
+    m_UnreadableCatalogPages.push_back({pTable, nPage, nLivePrev, nLiveNext});
 }

@@ -29,20 +29,17 @@
 // the first row of each column id, and puts the columns of an object that came in several runs back into
 // column-id order.
 //
-// Creating the files is most of the pass's time. A long Standard scan therefore starts the pass once it has read
-// a quarter of the file (the server keeps the catalog at the start): the rows are gathered then, on the scan's
-// thread and without pump or progress messages, and the files are built and written by threads of their own
-// while the scan reads on. The pass at the end gathers again, as always, with its pump polls and progress
-// messages; when both gatherings make the same files (the same objects and columns, each object placed the same
-// way), the early files stand and nothing is written again. Otherwise the pass writes its files over them.
+// Creating a file costs far more than what goes into it (under Wine each creation is a round trip to the server),
+// and most objects are never shown or saved. The pass at the end of the scan therefore only gathers: the engine keeps
+// what it gathered, and an object's file is written the first time a table is shown, saved or read
+// (GetColumnInfoFile), or every file at once when asked (WriteColumnInfoFiles). Each file is the same, byte for byte,
+// whenever it is written.
 #include "CorvaneSQLParser.h"
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <new>
 #include <set>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -212,6 +209,12 @@ public:
 
     std::vector<ObjectColumns>& Objects() { return m_Objects; }
     const std::vector<ObjectColumns>& Objects() const { return m_Objects; }
+    // The object's columns; null when no row named it.
+    const ObjectColumns* Find(UINT nObjectId) const
+    {
+        auto found = m_Index.find(nObjectId);
+        return found != m_Index.end() ? &m_Objects[found->second] : nullptr;
+    }
 
 private:
     std::vector<ObjectColumns> m_Objects;
@@ -275,72 +278,12 @@ enum ECatalogVersion
     kCatalog2008,
 };
 
-// Comparisons of what two gatherings found (the records are plain catalog values).
-bool SameColumn(const ColumnEntry& a, const ColumnEntry& b)
+// The name of an object's file in the ColumnInfo folder.
+CString ColumnInfoFileName(UINT nObjectId)
 {
-    return a.nType == b.nType && a.strName == b.strName && a.nLength == b.nLength && a.nColumnId == b.nColumnId &&
-           a.nNumber == b.nNumber && a.nPhysicalId == b.nPhysicalId && a.nPrecision == b.nPrecision &&
-           a.nScale == b.nScale && a.nPlacementOffset == b.nPlacementOffset && a.nPlacementBit == b.nPlacementBit &&
-           a.nSeed == b.nSeed && a.nIncrement == b.nIncrement && a.bComputed == b.bComputed;
-}
-
-// An object's file holds its id and its columns in their final order; how the rows came (in runs, from freed
-// pages) and the keys (those of the columns) add nothing to it.
-bool SameObject(const ObjectColumns& a, const ObjectColumns& b)
-{
-    return a.nObjectId == b.nObjectId &&
-           std::equal(a.columns.begin(), a.columns.end(), b.columns.begin(), b.columns.end(), SameColumn);
-}
-
-// Whether two maps agree on one key: both lack it, or both hold it with the same value.
-template <class MAP, class SAME>
-bool SameEntry(const MAP& a, const MAP& b, ULONGLONG nKey, SAME same)
-{
-    auto x = a.find(nKey);
-    auto y = b.find(nKey);
-    if (x == a.end() || y == b.end())
-        return (x == a.end()) == (y == b.end());
-    return same(x->second, y->second);
-}
-
-template <class RECORD, class SAME>
-bool SameRecords(const std::vector<RECORD>& a, const std::vector<RECORD>& b, SAME same)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
-}
-
-// Whether two layouts place an object the same way: the same rowset, and for it the same allocation unit and the
-// same layout rows. Rowsets of no object gathered (those of other indexes) do not matter.
-bool SamePlacement(const RowsetLayout& a, const RowsetLayout& b, UINT nObjectId)
-{
-    auto equalValues = [](ULONGLONG x, ULONGLONG y) { return x == y; };
-    if (!SameEntry(a.objectRowsets, b.objectRowsets, nObjectId, equalValues))
-        return false;
-    auto rowset = a.objectRowsets.find(nObjectId);
-    if (rowset == a.objectRowsets.end())
-        return true;
-    ULONGLONG nRowset = rowset->second;
-    return SameEntry(a.allocUnits, b.allocUnits, nRowset, equalValues) &&
-           SameEntry(a.rowsetColumns, b.rowsetColumns, nRowset,
-                     [](const std::vector<ST_RowsetColAttributes>& x, const std::vector<ST_RowsetColAttributes>& y) {
-                         return SameRecords(x, y, [](const ST_RowsetColAttributes& p, const ST_RowsetColAttributes& q) {
-                             return p.nRowsetColId == q.nRowsetColId && p.nHobtColId == q.nHobtColId;
-                         });
-                     }) &&
-           SameEntry(a.hobtColumns, b.hobtColumns, nRowset,
-                     [](const std::vector<ST_HobtColAttributes>& x, const std::vector<ST_HobtColAttributes>& y) {
-                         return SameRecords(x, y, [](const ST_HobtColAttributes& p, const ST_HobtColAttributes& q) {
-                             return p.nBitPosLeaf == q.nBitPosLeaf && p.nOffsetLeaf == q.nOffsetLeaf &&
-                                    p.nHobtColumnId == q.nHobtColumnId;
-                         });
-                     }) &&
-           SameEntry(a.rsColumns, b.rsColumns, nRowset,
-                     [](const std::vector<ST_RSColAttributes>& x, const std::vector<ST_RSColAttributes>& y) {
-                         return SameRecords(x, y, [](const ST_RSColAttributes& p, const ST_RSColAttributes& q) {
-                             return p.nRsColId == q.nRsColId && p.nHbColId == q.nHbColId && p.nBitPos == q.nBitPos &&
-                                    p.nOffset == q.nOffset;
-                         });
-                     });
+    CString strName;
+    strName.Format(_T("ColumnInfo_%u_Temp"), nObjectId);
+    return strName;
 }
 
 ECatalogVersion CatalogVersionOf(int nSqlVersion)
@@ -350,8 +293,11 @@ ECatalogVersion CatalogVersionOf(int nSqlVersion)
     return nSqlVersion == kSqlVersion2008 ? kCatalog2008 : kCatalog2005;
 }
 
-// The pass in two steps: gathering reads the catalog rows (on the scan's thread: the scan may still add rows);
-// writing builds each object's definition from what was gathered and hands its file to a writer (on any thread).
+}  // namespace
+
+// The column information of every object of the column catalog, gathered at the end of the scan and kept by the
+// engine; an object's file is built from it when it is asked for. Gathering reads the catalog rows; building a file
+// touches nothing of the engine's, so files can be built and written on any thread.
 class CColumnInfoPass
 {
 public:
@@ -360,22 +306,20 @@ public:
     {
     }
 
-    // Reads the rowset layout and the column rows of every object. Quiet: neither the pump nor the progress
-    // messages (the pass gathered early, in the middle of the scan); otherwise the pump is polled before every row
-    // and an abort keeps what was gathered so far.
-    void Gather(bool bQuiet)
+    // Reads the rowset layout and the column rows of every object. The pump is polled before every row and the
+    // progress messages are sent; an abort keeps what was gathered so far.
+    void Gather()
     {
-        m_bQuiet = bQuiet;
         if (m_Version != kCatalog2000)
             ReadRowsetLayout();
         ST_TableDefinition& catalog =
             m_Version == kCatalog2000 ? *m_Parser.m_SysTables2000.GetTable(1) : *m_Parser.m_SysTables2008.GetTable(2);
         CCatalogRowWalker rows(catalog, m_nScanMode);
-        SendProgress(UWM_PROGRESS_RANGE, static_cast<LPARAM>(rows.GetCount() + 1));
+        m_Parser.SendProgressMessage(UWM_PROGRESS_RANGE, 0, static_cast<LPARAM>(rows.GetCount() + 1));
         while (rows.Next()) {
             if (Aborted())
-                break;  // the objects gathered so far are written
-            SendProgress(UWM_PROGRESS_STEP, 0);
+                break;  // the objects gathered so far keep their columns
+            m_Parser.SendProgressMessage(UWM_PROGRESS_STEP, 0, 0);
             ROWS* pRow = rows.GetRow();
             UINT nObjectId = static_cast<UINT>(catalog.GetInt(pRow, _T("id")));
             m_Collector.Add(nObjectId,
@@ -386,73 +330,64 @@ public:
             RestoreColumnOrder(object);
     }
 
-    // True when both gatherings read their catalog to the end and make the same files: the same objects with
-    // the same columns, placed the same way.
-    bool MakesTheSameFilesAs(const CColumnInfoPass& other) const
+    // Whether the catalog gave columns of the object (id 0 is no object: a row whose id cell is missing).
+    bool Has(UINT nObjectId) const { return nObjectId != 0 && m_Collector.Find(nObjectId) != nullptr; }
+
+    // The allocation unit of the object's in-row data (SQL Server 2005 and later); 0 when the catalog names none.
+    ULONGLONG AllocUnitOf(UINT nObjectId) const
     {
-        const std::vector<ObjectColumns>& mine = m_Collector.Objects();
-        const std::vector<ObjectColumns>& theirs = other.m_Collector.Objects();
-        if (m_bAborted || other.m_bAborted || m_Version != other.m_Version || m_nScanMode != other.m_nScanMode ||
-            !std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end(), SameObject))
+        auto rowset = m_Layout.objectRowsets.find(nObjectId);
+        if (rowset == m_Layout.objectRowsets.end())
+            return 0;
+        auto unit = m_Layout.allocUnits.find(rowset->second);
+        return unit != m_Layout.allocUnits.end() ? unit->second : 0;
+    }
+
+    // The bytes of the object's file; false when the catalog gave no column of it.
+    bool BuildImage(UINT nObjectId, std::vector<BYTE>& image) const
+    {
+        const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
+        if (pObject == nullptr)
             return false;
-        if (m_Version == kCatalog2000)
-            return true;
-        for (const ObjectColumns& object : mine) {
-            if (!SamePlacement(m_Layout, other.m_Layout, object.nObjectId))
-                return false;
-        }
+        ST_TableDefinition definition;
+        DefineObject(*pObject, definition);
+        definition.BuildColumnInfoImage(image);
         return true;
     }
 
     // Builds the file of every object gathered and hands it to the writer, until the writer refuses (a file
     // failed). strFolder is the ColumnInfo folder; without one the paths stay empty, so that the files cannot be
-    // created and the pass says so. Touches nothing of the engine's.
+    // created and the writer says so.
     void QueueFiles(const CString& strFolder, CParallelFileWriter& writer) const
     {
         for (const ObjectColumns& object : m_Collector.Objects()) {
-            // Id 0 is no object: a row whose id cell is missing.
-            if (object.nObjectId == 0)
-                continue;
-            CString strName;
-            strName.Format(_T("ColumnInfo_%u_Temp"), object.nObjectId);
-            ST_TableDefinition definition;
-            DefineObject(object, definition);
             std::vector<BYTE> image;
-            definition.BuildColumnInfoImage(image);
-            if (!writer.Add(strFolder.IsEmpty() ? CString() : strFolder + strName, std::move(image)))
+            if (!BuildImage(object.nObjectId, image))
+                continue;
+            if (!writer.Add(strFolder.IsEmpty() ? CString() : strFolder + ColumnInfoFileName(object.nObjectId),
+                            std::move(image)))
                 break;
         }
     }
 
-    // The pass at the end of the scan: gathers, then writes the files, unless the files written early (pEarly,
-    // owned) were made from the same catalog: the rows the scan found after them changed nothing the files hold.
-    bool Run(CEarlyColumnInfo* pEarly);
+    // The ids of the objects gathered, in catalog order.
+    std::vector<UINT> ObjectIds() const
+    {
+        std::vector<UINT> ids;
+        for (const ObjectColumns& object : m_Collector.Objects()) {
+            if (Has(object.nObjectId))
+                ids.push_back(object.nObjectId);
+        }
+        return ids;
+    }
 
 private:
-    // The pass's result: true, or false with the first failed file's reason as last error.
-    bool Report(bool bWritten, const CString& strFailedPath, CString strError)
-    {
-        if (bWritten)
-            return true;
-        // A file that cannot even be created comes back without a reason; the user still needs one.
-        if (strError.IsEmpty())
-            strError = _T("Unable to create the column information file ") + strFailedPath;
-        m_Parser.SetLastErrorText(strError);
-        return false;
-    }
-
-    // Polls the pump (not when quiet); true once the user aborted.
+    // Polls the pump; true once the user aborted.
     bool Aborted()
     {
-        if (!m_bQuiet && !m_bAborted && m_Parser.PollPump())
+        if (!m_bAborted && m_Parser.PollPump())
             m_bAborted = true;
         return m_bAborted;
-    }
-
-    void SendProgress(UINT nMessage, LPARAM lParam)
-    {
-        if (!m_bQuiet)
-            m_Parser.SendProgressMessage(nMessage, 0, lParam);
     }
 
     ColumnEntry ReadColumn2000(ST_TableDefinition& catalog, ROWS* pRow)
@@ -658,120 +593,89 @@ private:
     ECatalogVersion m_Version;
     RowsetLayout m_Layout;
     CObjectColumnsCollector m_Collector;
-    bool m_bQuiet = false;
     bool m_bAborted = false;  // the pump said abort while gathering
 };
 
-}  // namespace
-
-// The column-information pass started in the middle of a long Standard scan, once the catalog, which the server
-// keeps at the start of the file, has been read: gathered on the scan's thread, its files built and written by
-// threads of their own while the scan reads on. The pass at the end gathers again; when it finds the same, these
-// files stand, and creating them (most of the pass) took none of the scan's time.
-class CEarlyColumnInfo
-{
-public:
-    CEarlyColumnInfo(CCorvaneSQLParser& parser, int nScanMode, ECatalogVersion version)
-        : m_Pass(parser, nScanMode, version), m_Writer(&WriteColumnInfoImage)
-    {
-    }
-    ~CEarlyColumnInfo()
-    {
-        CString strFailedPath, strError;
-        Finish(strFailedPath, strError);
-    }
-    CEarlyColumnInfo(const CEarlyColumnInfo&) = delete;
-    CEarlyColumnInfo& operator=(const CEarlyColumnInfo&) = delete;
-
-    void Start()
-    {
-        m_Pass.Gather(true);
-        CString strFolder = CFileManager().GetColumnInfoPath(CString());
-        try {
-            m_Producer = std::thread([this, strFolder]() { Produce(strFolder); });
-        } catch (const std::exception&) {
-            Produce(strFolder);
-        }
-    }
-
-    // Every file was handed to the writer (or the writer refused one); false when building them ran out of memory:
-    // the files are then not to be kept.
-    bool Produced() const { return m_bProduced; }
-
-    // Waits for the files; as CParallelFileWriter::Finish.
-    bool Finish(CString& strFailedPath, CString& strError)
-    {
-        if (m_Producer.joinable())
-            m_Producer.join();
-        return m_Writer.Finish(strFailedPath, strError);
-    }
-
-    const CColumnInfoPass& Pass() const { return m_Pass; }
-
-private:
-    void Produce(const CString& strFolder)
-    {
-        try {
-            m_Pass.QueueFiles(strFolder, m_Writer);
-            m_bProduced = true;
-        } catch (CException* pException) {
-            pException->Delete();
-        } catch (const std::exception&) {
-        }
-    }
-
-    CColumnInfoPass m_Pass;
-    CParallelFileWriter m_Writer;
-    std::thread m_Producer;
-    bool m_bProduced = false;  // read after the producer is joined
-};
+// ---- The column information the engine keeps ----------------------------------------------------------
 
 namespace {
 
-bool CColumnInfoPass::Run(CEarlyColumnInfo* pEarlyOwned)
+bool FileExists(const CString& strPath)
 {
-    std::unique_ptr<CEarlyColumnInfo> pEarly(pEarlyOwned);
-    Gather(false);
-    if (pEarly != nullptr) {
-        CString strFailedPath, strError;
-        bool bWritten = pEarly->Finish(strFailedPath, strError);
-        if (pEarly->Produced() && pEarly->Pass().MakesTheSameFilesAs(*this)) {
-            m_Parser.m_bColumnInfoWrittenEarly = true;
-            return Report(bWritten, strFailedPath, strError);
-        }
-        // Otherwise its files are written over (after an abort the files of the objects not gathered stay).
-    }
-    // Files are written by a few threads while the next ones are built: creating them is most of the pass.
-    CParallelFileWriter writer(&WriteColumnInfoImage);
-    QueueFiles(CFileManager().GetColumnInfoPath(CString()), writer);
-    CString strFailedPath, strError;
-    bool bWritten = writer.Finish(strFailedPath, strError);
-    return Report(bWritten, strFailedPath, strError);
+    return GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The reason a file could not be written; a file that cannot even be created comes back without one.
+CString FileFailureText(const CString& strPath, const CString& strError)
+{
+    return strError.IsEmpty() ? _T("Unable to create the column information file ") + strPath : strError;
 }
 
 }  // namespace
 
-// ---- The early pass -------------------------------------------------------------------------------------
-
-void CCorvaneSQLParser::StartColumnInfoEarly()
+bool CCorvaneSQLParser::KeepColumnInfo(int nScanMode)
 {
-    DiscardEarlyColumnInfo();
-    m_pEarlyColumnInfo = new (std::nothrow) CEarlyColumnInfo(*this, m_nScanMode, CatalogVersionOf(m_nSqlVersion));
-    if (m_pEarlyColumnInfo != nullptr)
-        m_pEarlyColumnInfo->Start();
+    ForgetColumnInfo();
+    m_pColumnInfo = new CColumnInfoPass(*this, nScanMode, CatalogVersionOf(m_nSqlVersion));
+    m_pColumnInfo->Gather();
+    return true;
 }
 
-void CCorvaneSQLParser::DiscardEarlyColumnInfo()
+void CCorvaneSQLParser::ForgetColumnInfo()
 {
-    delete m_pEarlyColumnInfo;
-    m_pEarlyColumnInfo = nullptr;
+    delete m_pColumnInfo;
+    m_pColumnInfo = nullptr;
+    m_ColumnInfoFilesWritten.clear();
 }
 
-CEarlyColumnInfo* CCorvaneSQLParser::TakeEarlyColumnInfo()
+bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
 {
-    CEarlyColumnInfo* pEarly = m_pEarlyColumnInfo;
-    m_pEarlyColumnInfo = nullptr;
-    return pEarly;
+    return m_pColumnInfo != nullptr && m_pColumnInfo->Has(nObjectId);
+}
+
+ULONGLONG CCorvaneSQLParser::ColumnInfoAllocUnitOf(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr ? m_pColumnInfo->AllocUnitOf(nObjectId) : 0;
+}
+
+CString CCorvaneSQLParser::GetColumnInfoFile(UINT nObjectId)
+{
+    if (m_pColumnInfo == nullptr) {
+        // An engine that has not scanned (its object lists were given to it) reads the files the folder holds.
+        CString strPath = CFileManager().GetColumnInfoPath(ColumnInfoFileName(nObjectId));
+        return !strPath.IsEmpty() && FileExists(strPath) ? strPath : CString();
+    }
+    CString strPath = CFileManager().GetColumnInfoPath(ColumnInfoFileName(nObjectId));
+    // Written in this scan and still there (a file of an earlier scan may hold another catalog's columns).
+    if (m_ColumnInfoFilesWritten.count(nObjectId) != 0 && FileExists(strPath))
+        return strPath;
+    std::vector<BYTE> image;
+    if (!m_pColumnInfo->BuildImage(nObjectId, image))
+        return CString();
+    CString strError;
+    if (strPath.IsEmpty() || !WriteColumnInfoImage(strPath, image, strError)) {
+        SetLastErrorText(strPath.IsEmpty() ? CString(kNoTempFolderText) : FileFailureText(strPath, strError));
+        return CString();
+    }
+    m_ColumnInfoFilesWritten.insert(nObjectId);
+    return strPath;
+}
+
+bool CCorvaneSQLParser::WriteColumnInfoFiles()
+{
+    if (m_pColumnInfo == nullptr)
+        return true;
+    // Files are written by a few threads while the next ones are built: creating them is most of the work.
+    CParallelFileWriter writer(&WriteColumnInfoImage);
+    m_pColumnInfo->QueueFiles(CFileManager().GetColumnInfoPath(CString()), writer);
+    CString strFailedPath, strError;
+    if (!writer.Finish(strFailedPath, strError)) {
+        SetLastErrorText(FileFailureText(strFailedPath, strError));
+        return false;
+    }
+    for (UINT nObjectId : m_pColumnInfo->ObjectIds())
+        m_ColumnInfoFilesWritten.insert(nObjectId);
+    return true;
 }
 
 // ---- The six members: one per scan mode and catalog version ---------------------------------------------
@@ -780,36 +684,36 @@ bool CCorvaneSQLParser::ParseUserTableColumnInfo()
 {
     if (m_nSqlVersion != kSqlVersion2000)
         return ParseUserTableColumnInfo2005Standard();
-    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2000).Run(TakeEarlyColumnInfo());
+    return KeepColumnInfo(kScanModeStandard);
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfo2005Standard()
 {
     if (m_nSqlVersion == kSqlVersion2008)
         return ParseUserTableColumnInfo2008Standard();
-    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2005).Run(TakeEarlyColumnInfo());
+    return KeepColumnInfo(kScanModeStandard);
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfo2008Standard()
 {
-    return CColumnInfoPass(*this, kScanModeStandard, kCatalog2008).Run(TakeEarlyColumnInfo());
+    return KeepColumnInfo(kScanModeStandard);
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfoAdvanced()
 {
     if (m_nSqlVersion != kSqlVersion2000)
         return ParseUserTableColumnInfo2005();
-    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2000).Run(TakeEarlyColumnInfo());
+    return KeepColumnInfo(kScanModeAdvanced);
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfo2005()
 {
     if (m_nSqlVersion == kSqlVersion2008)
         return ParseUserTableColumnInfo2008();
-    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2005).Run(TakeEarlyColumnInfo());
+    return KeepColumnInfo(kScanModeAdvanced);
 }
 
 bool CCorvaneSQLParser::ParseUserTableColumnInfo2008()
 {
-    return CColumnInfoPass(*this, kScanModeAdvanced, kCatalog2008).Run(TakeEarlyColumnInfo());
+    return KeepColumnInfo(kScanModeAdvanced);
 }

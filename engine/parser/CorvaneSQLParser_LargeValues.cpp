@@ -2,6 +2,7 @@
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
 #include "LargeValueLayout.h"
+#include "RecordDecoder.h"
 
 namespace {
 
@@ -83,10 +84,18 @@ void ReplaceBuffer(BYTE*& pBuffer, const BYTE* pBytes, UINT nLength)
 
 }  // namespace
 
-WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
+WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength, const CString& strColumn)
 {
-    if (pBuffer == nullptr || nLength < kTextPointerSize)
+    if (pBuffer == nullptr)
         return 0;
+    // A pointer that leads to no value, a damaged chain and a value that cannot be kept are lost values, counted
+    // with their column as the record pass counts them.
+    auto lost = [&](EDamageReason eReason) {
+        ActiveDamage().AddValue(eReason, strColumn);
+        return (WORD)0;
+    };
+    if (nLength < kTextPointerSize)
+        return lost(kDamageValueNotFound);
 
     // A text pointer to a single record (a small root, or data): its bytes come back in the buffer.
     ST_LobPointer root;
@@ -96,10 +105,10 @@ WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
         ST_LargeValueRecord record;
         if (!source.ReadPage(root.nPage, page) ||
             ParseLargeValueRecord(page, root.nSlot, record) != kLobRecordOk)
-            return 0;
+            return lost(kDamageValueNotFound);
         if (record.nKind == kLobKindSmallRoot || record.nKind == kLobKindData) {
             if (record.nDataLength == 0 || record.nDataLength >= kLobValueSpilled)
-                return 0;
+                return lost(kDamageValueNotFound);
             ReplaceBuffer(pBuffer, page + record.nDataOffset, record.nDataLength);
             return (WORD)record.nDataLength;
         }
@@ -109,11 +118,15 @@ WORD CCorvaneSQLParser::ReadLobValue(BYTE*& pBuffer, UINT nLength)
     ELargeValueResult result = kLargeValueNotFound;
     CString strPath = SpillLargeValue(*this, pBuffer, nLength, result);
     UINT nPathBytes = (UINT)strPath.GetLength() * sizeof(WCHAR);
-    if (strPath.IsEmpty() || nPathBytes >= kLobValueSpilled) {
-        if (!strPath.IsEmpty())
-            DeleteFileW(strPath);
-        return 0;
+    if (!strPath.IsEmpty() && nPathBytes >= kLobValueSpilled) {
+        DeleteFileW(strPath);
+        strPath.Empty();
     }
+    EDamageReason eDamage = DamageOfLargeValue(result, !strPath.IsEmpty());
+    if (eDamage != kDamageReasonCount)
+        ActiveDamage().AddValue(eDamage, strColumn);
+    if (strPath.IsEmpty())
+        return 0;
     ReplaceBuffer(pBuffer, (const BYTE*)(LPCWSTR)strPath, nPathBytes);
     return (WORD)(nPathBytes | kLobValueSpilled);
 }

@@ -95,6 +95,7 @@ bool CCorvaneSQLParser::BuildObjectLists()
             ROWS* pRow = rows.GetRow();
             UINT nObjectId = static_cast<UINT>(pRowCounts->GetInt(pRow, columns.pszCountObject));
             ULONGLONG nCount = static_cast<ULONGLONG>(pRowCounts->GetInt64(pRow, columns.pszRowCount));
+            m_RowCountObjects.insert(nObjectId);
             ULONGLONG nKnown = 0;
             // A stale row never replaces the count of a live one.
             if (nCount != 0 && !(rows.IsFromFreedPage() && m_RowCounts.Lookup(nObjectId, nKnown)))

@@ -7,6 +7,12 @@ const TCHAR kOpenFailedText[] = _T("Unable to open source file, Make sure that f
 const TCHAR kVersionNotIdentifiedText[] =
     _T("SQL database version was not identified using \"Auto detect\" process. \r\n")
     _T("Please select the correct SQL version manually and click recover.");
+const TCHAR kBootPageDamagedText[] =
+    _T("The boot page of the file is damaged: its SQL Server version was found from its system catalog.");
+
+// SQL Server 2005 keeps the physical columns of its rowsets in SysRowSetcolumns, 2008 and later in SysRSCols: the
+// catalog of the one version holds many rows of its table and few or none of the other's.
+const int kSysRowSetColumnsTable = 5;
 
 }  // namespace
 
@@ -26,14 +32,53 @@ bool CCorvaneSQLParser::IsVersionNotIdentified() const
     return m_strLastError == kVersionNotIdentifiedText;
 }
 
-bool CCorvaneSQLParser::DetectSqlVersion(bool bAdvancedScan)
+bool CCorvaneSQLParser::DetectSqlVersion()
 {
     if (m_nSqlVersion != kSqlVersionAutoDetect || !HoldsBootVersion(m_nFileSize))
         return true;
-    if (SqlVersionOfBootValue(ReadBootVersionValue(m_File), bAdvancedScan, m_nSqlVersion))
+    // The page's type byte, read alone: a file cut behind the version value still holds it.
+    BYTE header[kPageTypeOffset + 1] = {};
+    bool bBootPage = m_File.ReadAt((ULONGLONG)kBootPage * kPageSize, header, sizeof(header)) == sizeof(header) &&
+                     header[kPageTypeOffset] == kPageTypeBoot;
+    if (bBootPage && SqlVersionOfBootValue(ReadBootVersionValue(m_File), m_nSqlVersion))
         return true;
+    // A boot page that is none any more: the catalog of each version is looked for, as for a version chosen by hand.
+    if (!bBootPage) {
+        m_nSqlVersion = VersionOfCatalog();
+        if (m_nSqlVersion != kSqlVersionAutoDetect) {
+            m_bVersionChosenByHand = true;
+            m_ScanDamage.Add(kDamageBootPage);
+            SetLastErrorText(kBootPageDamagedText);
+            return true;
+        }
+    }
     SetLastErrorText(kVersionNotIdentifiedText);
     return false;
+}
+
+int CCorvaneSQLParser::VersionOfCatalog()
+{
+    int nFound = kSqlVersionAutoDetect;
+    int nHolding = 0;
+    // SQL Server 2005 and 2008 share the object catalog: one scan tells both from SQL Server 2000.
+    for (int nVersion : {kSqlVersion2000, kSqlVersion2008}) {
+        CCorvaneSQLParser probe;
+        probe.m_nSqlVersion = nVersion;
+        probe.m_nScanMode = kScanModeStandard;
+        probe.m_pfnPump = m_pfnPump;
+        probe.m_pPumpData = m_pPumpData;
+        probe.m_bSendProgress = false;
+        probe.m_bSkipPageIdCheck = m_bSkipPageIdCheck;
+        if (!probe.ScanFile(m_strSourcePath) || probe.m_bScanAborted || !probe.CheckCatalogFound())
+            continue;
+        nHolding++;
+        nFound = nVersion;
+        if (nVersion == kSqlVersion2008 &&
+            probe.m_SysTables2008.GetTable(kSysRowSetColumnsTable)->m_Rows.GetCount() >
+                probe.m_SysTables2008.m_SysRSCols.m_Rows.GetCount())
+            nFound = kSqlVersion2005;
+    }
+    return nHolding == 1 ? nFound : kSqlVersionAutoDetect;
 }
 
 bool CCorvaneSQLParser::ReadPageByNumber(UINT nPage, UINT& nNextPage, UINT& nPrevPage)

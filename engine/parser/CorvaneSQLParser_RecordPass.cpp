@@ -46,26 +46,36 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
                                     ULONGLONG nExpectedAllocUnit, CListCtrl* pList, bool bFillList, UINT& nNextPage,
                                     UINT& nPrevPage)
 {
+    return PassPage(nPage, pTable, nExpectedObjectId, nExpectedAllocUnit, pList, bFillList, nNextPage, nPrevPage) !=
+           kPageNotRead;
+}
+
+CCorvaneSQLParser::EPagePass CCorvaneSQLParser::PassPage(UINT nPage, ST_TableDefinition* pTable,
+                                                         UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
+                                                         CListCtrl* pList, bool bFillList, UINT& nNextPage,
+                                                         UINT& nPrevPage)
+{
     nNextPage = 0;
     nPrevPage = 0;
     if (PollPump())
-        return false;
+        return kPageNotRead;
 
     BYTE page[kPageSize];
     if (!m_File.ReadPage(nPage, page)) {
         ActiveDamage().Add(kDamagePageUnreadable);
-        return false;
+        return kPageNotRead;
     }
     nNextPage = PageDword(page, kNextPageOffset);
     nPrevPage = PageDword(page, kPrevPageOffset);
 
-    if (pTable == nullptr || pTable->GetColumnCount() == 0)
-        return true;
-    if (!PagePassesObjectFilter(page, nExpectedObjectId, nExpectedAllocUnit))
-        return true;
+    // Only data pages hold rows; index and text pages of the same object carry other records.
+    bool bOfObject = PagePassesObjectFilter(page, nExpectedObjectId, nExpectedAllocUnit);
+    EPagePass ePass = bOfObject && PageByte(page, kPageTypeOffset) == kPageTypeData ? kPageOfObject : kPageNotOfObject;
+    if (pTable == nullptr || pTable->GetColumnCount() == 0 || !bOfObject)
+        return ePass;
     if (!m_bSkipPageIdCheck && !PageIdMatches(page, nPage)) {
         ActiveDamage().Add(kDamagePageIdMismatch);
-        return true;
+        return ePass;
     }
     CPageFile::RepairTornPageIfFlagged(page);
 
@@ -74,14 +84,11 @@ bool CCorvaneSQLParser::ProcessPage(UINT nPage, ST_TableDefinition* pTable, UINT
     if (nSlotCount > kMaxDecodableSlotCount)
         ActiveDamage().Add(kDamagePageSlotCount);
     if (nSlotCount < 1 || nSlotCount > kMaxDecodableSlotCount)
-        return true;
+        return ePass;
     m_bMorePages = false;
-    // Only data pages hold rows; index and text pages of the same object carry other records.
-    if (PageByte(page, kPageTypeOffset) != kPageTypeData)
-        return true;
-
-    PassRecords(page, pTable, pList, bFillList);
-    return true;
+    if (ePass == kPageOfObject)
+        PassRecords(page, pTable, pList, bFillList);
+    return ePass;
 }
 
 void CCorvaneSQLParser::PassRecords(const BYTE* pPage, ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList)

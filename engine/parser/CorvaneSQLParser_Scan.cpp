@@ -29,6 +29,7 @@ const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it i
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
 // positions of CCorvaneSysTables2000).
 const int kSysObjectsTable2000 = 0;
+const int kSysIndexesTable2000 = 2;
 const int kSysSchObjsTable = 1;
 // The object ids of the object catalogs themselves (SQL Server 2000 "sysobjects", 2005 and later "sysschobjs").
 const UINT kSysObjectsId2000 = 1;
@@ -38,6 +39,20 @@ const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
 const UINT kHighestSystemTypeId = 256;
+
+// A page pointer of the catalog ("first", "FirstIAM", "pgfirst", "pgfirstiam"): page number (4), file number (2). Only
+// pages of the primary file (file 1) are read; 0 for any other or for a cell that holds no pointer.
+const UINT kPagePointerBytes = 6;
+const WORD kPrimaryFile = 1;
+
+UINT PagePointerOf(ST_TableDefinition& table, ROWS* pRow, LPCTSTR pszColumn)
+{
+    UINT nLength = 0;
+    const BYTE* pCell = table.GetCellBytes(pRow, pszColumn, nLength);
+    if (pCell == nullptr || nLength != kPagePointerBytes || PageWord(pCell, 4) != kPrimaryFile)
+        return 0;
+    return PageDword(pCell, 0);
+}
 
 // The hash tables of the chain indexes: system pages are a small part of any file.
 const UINT kMinChainHashSize = 251;
@@ -53,8 +68,6 @@ bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
     m_ScanDamage.Clear();
     m_bScanning = true;
     bool bResult = m_nScanMode == kScanModeStandard ? ScanDatabaseStandard(strPath) : ScanDatabaseAdvanced(strPath);
-    // A scan that ended before its column-information pass leaves no writing behind.
-    DiscardEarlyColumnInfo();
     m_bScanning = false;
     LogDamage(m_ScanDamage, strPath);
     return bResult;
@@ -71,7 +84,7 @@ bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
         return false;
     }
     m_strCatalogSpoolFailure.Empty();
-    if (!ScanFile(strPath, true))
+    if (!ScanFile(strPath))
         return false;
     if (!m_strCatalogSpoolFailure.IsEmpty()) {
         SetLastErrorText(m_strCatalogSpoolFailure);
@@ -81,25 +94,31 @@ bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
         return false;
     ReadCatalogMaps();
     BuildObjectLists();
-    return ParseUserTableColumnInfoAdvanced();
+    bool bResult = ParseUserTableColumnInfoAdvanced();
+    if (!m_bScanAborted)
+        NoteTablesWithoutRows();
+    return bResult;
 }
 
 bool CCorvaneSQLParser::ScanDatabaseStandard(const CString& strPath)
 {
     if (PollPump())
         return false;
-    if (!ScanFile(strPath, false))
+    if (!ScanFile(strPath))
         return false;
     if (!CheckCatalogFound())
         return false;
     ReadCatalogMaps();
     BuildObjectLists();
-    return ParseUserTableColumnInfo();
+    bool bResult = ParseUserTableColumnInfo();
+    if (!m_bScanAborted)
+        NoteTablesWithoutRows();
+    return bResult;
 }
 
 void CCorvaneSQLParser::SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
-    CWnd* pWnd = static_cast<CWnd*>(m_pPumpData);
+    CWnd* pWnd = m_bSendProgress ? static_cast<CWnd*>(m_pPumpData) : nullptr;
     HWND hWnd = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
     if (hWnd != nullptr)
         ::SendMessage(hWnd, nMessage, wParam, lParam);
@@ -130,12 +149,11 @@ bool CCorvaneSQLParser::CheckCatalogFound()
     return false;
 }
 
-bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
+bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 {
     m_bExportMode = false;
     m_bScanAborted = false;
-    DiscardEarlyColumnInfo();
-    m_bColumnInfoWrittenEarly = false;
+    ForgetColumnInfo();
     m_bVersionChosenByHand = m_nSqlVersion != kSqlVersionAutoDetect;
     if (m_nChunkSize == 0 || m_nChunkSize % kPageSize != 0 || m_nChunkSize > kMaxChunkSize) {
         SetLastErrorText(kChunkSizeText);
@@ -145,10 +163,13 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         return false;
     m_Allocation.Reset(m_nFileSize / kPageSize);
     m_FreedCatalogPages.RemoveAll();
+    m_UnreadableCatalogPages.clear();
+    m_ForeignChainPages.clear();
+    m_DisplacedPages.clear();
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
-    if (!DetectSqlVersion(bAdvancedScan))
+    if (!DetectSqlVersion())
         return false;
 
     ULONGLONG nPageCount = m_nFileSize / kPageSize;
@@ -172,11 +193,6 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         return false;
     }
 
-    // In a long Standard scan the column-information pass starts once a quarter of the file is read, and its files
-    // are written while the scan reads the rest (see ParseUserTableColumnInfo).
-    bool bStartEarly = m_nScanMode == kScanModeStandard && m_nFileSize >= m_nEarlyColumnInfoMinFileSize;
-    ULONGLONG nEarlyFrom = m_nFileSize / 4;
-
     ULONGLONG nPagesRead = 0;
     bool bAborted = false;
     for (ULONGLONG nChunk = 0; nChunk < nWholeChunks; nChunk++) {
@@ -188,10 +204,6 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
         if (!ReadAndClassify(nChunk * m_nChunkSize, (DWORD)m_nChunkSize, pBuffer, nPagesRead)) {
             bAborted = true;
             break;
-        }
-        if (bStartEarly && (nChunk + 1) * m_nChunkSize >= nEarlyFrom) {
-            bStartEarly = false;
-            StartColumnInfoEarly();
         }
     }
     if (!bAborted && nRemainder != 0)
@@ -260,6 +272,43 @@ void CCorvaneSQLParser::ReadCatalogMaps()
 {
     BuildAllocUnitMap();
     SetTextCodePageFromCatalog();
+    BuildAllocationEvidence();
+}
+
+void CCorvaneSQLParser::BuildAllocationEvidence()
+{
+    if (!m_Allocation.HasPagesInQuestion())
+        return;
+    // SQL Server 2000 names a unit by its object (SysIndexes, one row per index); later versions by the allocation
+    // unit (SysAllocUnits), whose pages carry its id in their headers.
+    bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    ST_TableDefinition& catalog = b2000 ? *m_SysTables2000.GetTable(kSysIndexesTable2000)
+                                        : *m_SysTables2008.GetTable(kSysAllocUnitsTable);
+    std::vector<ST_AllocationUnitRoots> units;
+    CCatalogRowWalker rows(catalog, m_nScanMode);
+    while (rows.Next() && !PollPump()) {
+        ROWS* pRow = rows.GetRow();
+        ST_AllocationUnitRoots unit;
+        unit.nUnit = b2000 ? (ULONGLONG)(UINT)catalog.GetInt(pRow, _T("id")) : (ULONGLONG)catalog.GetInt64(pRow, _T("auid"));
+        unit.nFirstIamPage = PagePointerOf(catalog, pRow, b2000 ? _T("FirstIAM") : _T("pgfirstiam"));
+        unit.nFirstPage = PagePointerOf(catalog, pRow, b2000 ? _T("first") : _T("pgfirst"));
+        if (unit.nUnit != 0)
+            units.push_back(unit);
+    }
+    CAllocationEvidence evidence;
+    evidence.Build(
+        units, m_nFileSize / kPageSize,
+        [this](UINT nPage, BYTE* pPage) {
+            if (!m_File.ReadPage(nPage, pPage))
+                return false;
+            CPageFile::RepairTornPageIfFlagged(pPage);
+            return true;
+        },
+        [b2000](const BYTE* pPage, ULONGLONG nUnit) {
+            return b2000 ? PageDword(pPage, kObjectIdOffset) == (UINT)nUnit : PageBelongsToAllocUnit(pPage, nUnit);
+        },
+        [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); });
+    m_Allocation.SetEvidence(std::move(evidence));
 }
 
 void CCorvaneSQLParser::BuildAllocUnitMap()

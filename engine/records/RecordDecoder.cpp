@@ -91,12 +91,19 @@ size_t RecordValueBytes(const BYTE* pPage, const ST_RecordLayout& layout)
     return layout.nFixedEnd;
 }
 
-// The damage a large value's walk met, or kDamageReasonCount when it was read whole.
-EDamageReason DamageOfLargeValue(ELargeValueResult eResult)
+void ReportLostValue(const ST_RecordDecodeContext& context, size_t nColumn, EDamageReason eReason)
+{
+    if (context.pDamage != nullptr)
+        context.pDamage->OnValueDamaged(nColumn, eReason);
+}
+
+}  // namespace
+
+EDamageReason DamageOfLargeValue(ELargeValueResult eResult, bool bKept)
 {
     switch (eResult) {
     case kLargeValueComplete:
-        return kDamageReasonCount;
+        return bKept ? kDamageReasonCount : kDamageValueNotKept;
     case kLargeValuePartial:
         return kDamageValuePartial;
     case kLargeValueLoop:
@@ -111,14 +118,6 @@ EDamageReason DamageOfLargeValue(ELargeValueResult eResult)
         return kDamageValueNotFound;
     }
 }
-
-void ReportLostValue(const ST_RecordDecodeContext& context, size_t nColumn, EDamageReason eReason)
-{
-    if (context.pDamage != nullptr)
-        context.pDamage->OnValueDamaged(nColumn, eReason);
-}
-
-}  // namespace
 
 ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT nType, size_t nColumn,
                            const ST_RecordDecodeContext& context, ROWS& row)
@@ -149,9 +148,7 @@ ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UIN
     // pieces keeps the pieces that were read. Both are reported.
     ELargeValueResult eResult = kLargeValueNotFound;
     CString strPath = context.pSpiller->SpillComplexValue(pValue, nLength, nType, eResult);
-    EDamageReason eDamage = DamageOfLargeValue(eResult);
-    if (strPath.IsEmpty() && eDamage == kDamageReasonCount)
-        eDamage = kDamageValueNotKept;
+    EDamageReason eDamage = DamageOfLargeValue(eResult, !strPath.IsEmpty());
     if (eDamage != kDamageReasonCount)
         ReportLostValue(context, nColumn, eDamage);
     if (strPath.IsEmpty())

@@ -1,6 +1,6 @@
 // RecordDecoder.h - the cells of one record of a table: the decoder behind CCorvaneSQLParser::DecodeRecord.
 // Contents: kComputedCellText, IComplexValueSpiller, IRecordDamageSink, ST_RecordDecodeContext, ST_ColumnPlacement,
-//           ResolveColumnPlacements, DecodeRecordRow, DecodeVariableColumn.
+//           ResolveColumnPlacements, DecodeRecordRow, DecodeVariableColumn, DamageOfLargeValue.
 //
 // What a cell holds after decoding (the record layout is RecordLayout.h; the cell is CellStore.h's ITEM):
 //   column not wanted, or not locatable             NULL, engine flag 1
@@ -89,3 +89,7 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_Tab
 // made by the row (in its storage), appended to it and returned.
 ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT nType, size_t nColumn,
                            const ST_RecordDecodeContext& context, ROWS& row);
+
+// The damage a large value's walk met (bKept: its bytes were kept), or kDamageReasonCount when it was read whole and
+// kept.
+EDamageReason DamageOfLargeValue(ELargeValueResult eResult, bool bKept);

@@ -12,7 +12,6 @@ namespace {
 
 const TCHAR kBinaryDataText[] = _T("<BINARY_DATA>");
 const TCHAR kNoColumnsText[] = _T("No column is present there in the table.");
-const TCHAR kColumnInfoNameFormat[] = _T("ColumnInfo_%d_Temp");
 const int kListColumnWidth = 100;
 // CREATE TABLE in Schema.sql is followed by its own GO line and an empty line.
 const TCHAR kSchemaBatchEnd[] = _T("GO\r\n\r\n");
@@ -123,12 +122,11 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
     DeleteFolderTree(GetSpillFolder());
     delete m_Engine.m_pCurrentTable;
     m_Engine.m_pCurrentTable = new ST_TableDefinition;
-    if (nObjectId >= 0) {
-        CString strFile;
-        strFile.Format(kColumnInfoNameFormat, nObjectId);
-        // A file that cannot be read leaves the definition without columns.
-        m_Engine.m_pCurrentTable->LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile));
-    }
+    // The engine writes the table's column-information file when it is first asked for. A file that cannot be
+    // written or read leaves the definition without columns.
+    CString strColumnInfo = nObjectId >= 0 ? m_Engine.GetColumnInfoFile(static_cast<UINT>(nObjectId)) : CString();
+    if (!strColumnInfo.IsEmpty())
+        m_Engine.m_pCurrentTable->LoadColumnInfo(strColumnInfo);
     m_Engine.m_nCurrentAllocUnit = m_Engine.m_pCurrentTable->m_nAllocUnitId;
     // The damage met from here on is the table's: the application reads it after a preview, and a save lists it
     // in the error log under the table's name.

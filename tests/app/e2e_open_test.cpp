@@ -1,6 +1,7 @@
 // The program end to end, opening files: Stop during a scan, a file whose version automatic detection refuses,
 // a catalog without any object the tool lists, files that are not databases or are cut short, a damaged file whose
-// skipped parts are counted for the user, and a second open that replaces the first database's temporary folder.
+// skipped parts are counted for the user, tables whose rows cannot be found, and a second open that replaces the first
+// database's temporary folder.
 // After each the program stays usable.
 #include "CorvaneMessages.h"
 #include "FileManager.h"
@@ -10,6 +11,8 @@
 #include "resource.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -194,6 +197,28 @@ TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
     EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"Some parts of the file could not be read and were skipped: 1 page(s)"))
         << Narrow(s_pServices->Texts()[0]);
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+}
+
+// The pages of 2008_northwnd's allocation catalog (sysallocunits, object 7) zeroed: the catalog still lists the
+// tables with their row counts, but no page can be placed in a table. The tables are not shown as empty without a
+// word: the message counts them with the other damage.
+TEST_F(ProgramOpen, TablesWhoseRowsCannotBeFoundAreCountedForTheUser)
+{
+    const size_t kPage = 8192, kObjectIdOffset = 24;
+    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2008_northwnd.mdf"));
+    for (size_t page = 0; page + kPage <= bytes.size(); page += kPage) {
+        const unsigned char* p = &bytes[page];
+        if (p[1] == 1 && p[kObjectIdOffset] == 7 && p[kObjectIdOffset + 1] == 0 && p[kObjectIdOffset + 2] == 0 &&
+            p[kObjectIdOffset + 3] == 0)
+            memset(&bytes[page], 0, kPage);
+    }
+    const std::wstring path = m_dir.Path() + L"\\no_allocation_catalog.mdf";
+    WriteWholeFile(path, bytes);
+    ProgramHarness::Open(Choice(path));
+    ASSERT_EQ(1u, s_pServices->Texts().size());
+    EXPECT_NE(std::wstring::npos, s_pServices->Texts()[0].find(L"; the rows of 13 table(s) could not be found."))
+        << Narrow(s_pServices->Texts()[0]);
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Orders"}));
 }
 
 TEST_F(ProgramOpen, ASecondOpenDeletesTheFirstDatabasesTemporaryFolder)

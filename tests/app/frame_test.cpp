@@ -5,6 +5,7 @@
 #include "CorvaneMessages.h"
 #include "CorvaneRightListView.h"
 #include "DialogOptions.h"
+#include "FileManager.h"
 #include "PellamUIXVisualManager2007.h"
 #include "ProcessState.h"
 #include "ProductInfo.h"
@@ -490,6 +491,8 @@ TEST_F(FrameTest, ClosingWithYesShowsTheCleaningNoticeAndDeletesTheTemporaryTree
     ASSERT_TRUE(database.Opened());
     const std::wstring root = database.TempRoot();
     ASSERT_NE(::GetFileAttributesW((root + L"SQLFile").c_str()), INVALID_FILE_ATTRIBUTES);
+    // The column information is written when a table is first shown; its folder made as showing one makes it.
+    ASSERT_FALSE(CFileManager().GetColumnInfoPath(CString()).IsEmpty());
     ASSERT_NE(::GetFileAttributesW((root + L"COLUMNINFO").c_str()), INVALID_FILE_ATTRIBUTES);
 
     ProbeWindow probe;

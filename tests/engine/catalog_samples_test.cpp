@@ -12,8 +12,7 @@ using namespace catalog_rows;
 namespace {
 
 // The version the user would choose: the boot page's version value below 600 is SQL Server 2000, up to 612
-// SQL Server 2005 (607 is a pre-release), above that 2008 and later (869 and 904 lie outside the automatic
-// detection of the Advanced scan).
+// SQL Server 2005 (607 is a pre-release), above that 2008 and later (904 lies outside the automatic detection).
 int VersionOfSample(const std::wstring& file)
 {
     int nValue = BootPageVersion(file);
@@ -64,6 +63,8 @@ SampleScan ScanSample(const std::wstring& file, int nScanMode)
     scan.bOk = parser.OpenDatabase(path.c_str());
     scan.strError = W(parser.GetLastErrorText());
     scan.lists = ListsOf(parser);
+    // The scan writes a file when it is asked for; all of them, to compare the two scans' files.
+    EXPECT_TRUE(parser.WriteColumnInfoFiles());
     for (const std::wstring& name : ColumnInfoFiles())
         scan.columnInfoFiles[name] = ReadWholeFile(W(GetColumnInfoFolder()) + name);
 

@@ -511,10 +511,8 @@ TEST(PartitionedTable, RowsOfEveryPartitionAreRead)
     image.Save(path);
     ASSERT_TRUE(scan.Scan(path));
     CCorvaneSQLParser& e = scan.Engine();
-    CString strName;
-    strName.Format(L"ColumnInfo_%u_Temp", nBook);
     ST_TableDefinition book;
-    ASSERT_TRUE(book.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+    ASSERT_TRUE(book.LoadColumnInfo(e.GetColumnInfoFile(nBook)));
     CList<UINT, UINT> pages;
     e.BeginTableRead();
     e.CollectObjectPages(nBook, book.m_nAllocUnitId, pages);

@@ -145,6 +145,14 @@ Bytes DecimalValue(int nWidth, long long nValue)
     return bytes;
 }
 
+// The pass of the engine's scan mode, then every file written (the pass gathers; files are written when asked for).
+bool PassAndFiles(CCorvaneSQLParser& parser)
+{
+    bool bGathered = parser.m_nScanMode == kScanModeStandard ? parser.ParseUserTableColumnInfo()
+                                                             : parser.ParseUserTableColumnInfoAdvanced();
+    return bGathered && parser.WriteColumnInfoFiles();
+}
+
 // ---- The fixture: one engine object per test, with its temporary root, pump and progress window --------
 
 class ColumnPass : public ::testing::TestWithParam<std::tuple<int, int>>
@@ -159,8 +167,7 @@ protected:
 
     bool Run()
     {
-        return parser.m_nScanMode == kScanModeStandard ? parser.ParseUserTableColumnInfo()
-                                                       : parser.ParseUserTableColumnInfoAdvanced();
+        return PassAndFiles(parser);
     }
 
     bool Is2000() const { return parser.m_nSqlVersion == kSqlVersion2000; }
@@ -401,8 +408,7 @@ TEST(ColumnPass2000, PlacementComesFromTheColumnRows)
         AddSysColumnsRow(parser, {11, 3, L"key", kSqlTypeChar, 4, {}, 4, 0, 1});
         AddSysColumnsRow(parser, {11, 4, L"note", kSqlTypeVarChar, 10, {}, -2, 0, 4});
         AddSysColumnsRow(parser, {11, 5, L"flag", kSqlTypeBit, 1, {}, 12, 3, 5});
-        ASSERT_TRUE(nScanMode == kScanModeStandard ? parser.ParseUserTableColumnInfo()
-                                                   : parser.ParseUserTableColumnInfoAdvanced());
+        ASSERT_TRUE(PassAndFiles(parser));
         ST_TableDefinition table;
         ASSERT_TRUE(LoadColumnInfoOf(11, table));
         EXPECT_EQ((std::vector<UINT>{1, 2, 3, 4, 5}), Values(table.m_Columns.m_ColumnIds));
@@ -563,7 +569,7 @@ TEST(ColumnPass2008, BitPositionAndOffsetAreTheLowPartsOfTheirCells)
     AddRsCol(parser, 1000, 1, 1, 0x00010004, 0x0100);
     AddRsCol(parser, 1000, 2, 2, 0x7FFF0004, 0x0101);
     AddRsCol(parser, 1000, 3, 3, -2, 0);
-    ASSERT_TRUE(parser.ParseUserTableColumnInfo());
+    ASSERT_TRUE(PassAndFiles(parser));
     ST_TableDefinition table;
     ASSERT_TRUE(LoadColumnInfoOf(81, table));
     EXPECT_EQ((std::vector<short>{4, 4, -2}), Values(table.m_PlacementOffsets));
@@ -578,7 +584,7 @@ TEST(ColumnPassVersions, AnUndetectedVersionReadsThe2005Catalog)
     parser.m_nSqlVersion = kSqlVersionAutoDetect;
     AddSysColParsRow(parser, {91, 1, L"shape", kSqlTypeClr, 8, {}, 0, 0, 0, 0, 0, 130});
     AddSysColumnsRow(parser, {92, 1, L"old", kSqlTypeInt, 4});
-    ASSERT_TRUE(parser.ParseUserTableColumnInfo());
+    ASSERT_TRUE(PassAndFiles(parser));
     EXPECT_EQ(std::vector<std::wstring>{L"ColumnInfo_91_Temp"}, ColumnInfoFiles());
     ST_TableDefinition table;
     ASSERT_TRUE(LoadColumnInfoOf(91, table));
@@ -605,8 +611,7 @@ TEST(ColumnPassScans, StandardAndAdvancedWriteIdenticalFiles)
                 AddSimpleLayout(parser, 5, 100, 101, {4, -1, 8});
                 AddSimpleLayout(parser, 6, 110, 111, {4});
             }
-            ASSERT_TRUE(nScanMode == kScanModeStandard ? parser.ParseUserTableColumnInfo()
-                                                       : parser.ParseUserTableColumnInfoAdvanced());
+            ASSERT_TRUE(PassAndFiles(parser));
             for (const std::wstring& name : ColumnInfoFiles())
                 files[nScanMode][name] = ReadWholeFile(W(GetColumnInfoFolder()) + name);
         }
@@ -662,8 +667,7 @@ TEST(ColumnPassDamage, SeededRandomCatalogRowsNeverCrash)
                     for (int r = 0; r < 15; r++)
                         randomRow(*pTable, nScanMode);
                 }
-                ASSERT_TRUE(nScanMode == kScanModeStandard ? parser.ParseUserTableColumnInfo()
-                                                           : parser.ParseUserTableColumnInfoAdvanced());
+                ASSERT_TRUE(PassAndFiles(parser));
                 for (const std::wstring& name : ColumnInfoFiles()) {
                     ST_TableDefinition loaded;
                     ASSERT_TRUE(loaded.LoadColumnInfo(GetColumnInfoFolder() + name.c_str())) << Narrow(name);

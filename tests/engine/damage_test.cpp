@@ -300,10 +300,9 @@ Rows PageRows(CCorvaneSQLParser& engine, ST_TableDefinition& table, UINT nPage)
 std::map<UINT, Rows> TableRowsByPage(CCorvaneSQLParser& engine, UINT nObjectId)
 {
     std::map<UINT, Rows> rows;
-    CString strName;
-    strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
     ST_TableDefinition table;
-    if (!table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)))
+    CString strPath = engine.GetColumnInfoFile(nObjectId);
+    if (strPath.IsEmpty() || !table.LoadColumnInfo(strPath))
         return rows;
     CList<UINT, UINT> pages;
     engine.BeginTableRead();
@@ -374,10 +373,8 @@ TEST(DamagedFiles, LargeValuePointersThatLoopOrLeaveTheFile)
 
     MdfImage original(TestMdfPath(pszFile));
     CList<UINT, UINT> pageList;
-    CString strName;
-    strName.Format(L"ColumnInfo_%d_Temp", (int)categories.nObjectId);
     ST_TableDefinition table;
-    ASSERT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+    ASSERT_TRUE(table.LoadColumnInfo(reference.Engine().GetColumnInfoFile(categories.nObjectId)));
     reference.Engine().CollectObjectPages(categories.nObjectId, table.m_nAllocUnitId, pageList);
     std::vector<UINT> pages;
     for (POSITION pos = pageList.GetHeadPosition(); pos != nullptr;)
@@ -615,3 +612,193 @@ TEST(RandomDamage, DamageToOnePageLeavesTheOtherPagesIntact)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Seeded copies with pages overwritten: a table never gives more rows than it holds, and never none without saying
+
+namespace {
+
+struct TableCount
+{
+    std::wstring name;
+    UINT nRows = 0;
+};
+
+// The user tables of a scanned file with the rows each gives.
+std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, std::vector<UINT>* pIds = nullptr)
+{
+    std::vector<TableCount> tables;
+    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
+        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
+        if (engine.m_ObjectTypes[i] != L"U ")
+            continue;
+        TableCount table;
+        table.name = (LPCWSTR)engine.m_ObjectNames[i];
+        ReadTableRows(engine, nObjectId, table.nRows);
+        tables.push_back(table);
+        if (pIds != nullptr)
+            pIds->push_back(nObjectId);
+    }
+    return tables;
+}
+
+std::string Percent(double value)
+{
+    char text[16];
+    snprintf(text, sizeof(text), "%.1f%%", value * 100);
+    return text;
+}
+
+}  // namespace
+
+// 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
+// detected, Standard scan) and every user table read. No table gives more rows than the intact file's, and a table
+// that gives none has table damage naming it (or is missing from a catalog whose damage the scan counted). The
+// share of rows recovered per copy is printed.
+TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyEmptyATable)
+{
+    const UINT kCopies = 50;
+    const UINT kPagesOverwritten = 20;
+    for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2000_pubs.mdf"}) {
+        MdfImage original(TestMdfPath(pszFile));
+        std::vector<TableCount> intact;
+        {
+            ScanEngine scan(kScanModeStandard);
+            ASSERT_TRUE(scan.Scan(TestMdfPath(pszFile)));
+            intact = UserTableCounts(scan.Engine());
+        }
+        UINT nIntactRows = 0;
+        for (const TableCount& table : intact)
+            nIntactRows += table.nRows;
+        ASSERT_GT(nIntactRows, 0u);
+
+        std::vector<double> shares;
+        UINT nNotOpened = 0;
+        for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
+            std::mt19937 random(9100 + nCopy);
+            MdfImage image = original;
+            std::string what;
+            for (UINT i = 0; i < kPagesOverwritten; i++) {
+                UINT nPage = (UINT)(random() % image.PageCount());
+                for (UINT k = 0; k < kPageSize; k++)
+                    image.Page(nPage)[k] = (BYTE)random();
+                what += " " + std::to_string(nPage);
+            }
+            std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
+            SCOPED_TRACE(trace);
+            ScanEngine scan(kScanModeStandard);
+            bool bOpened = ScanImage(scan, image);
+            ExpectSurvived(scan, bOpened, trace);
+            if (!bOpened) {
+                nNotOpened++;
+                shares.push_back(0);
+                continue;
+            }
+            CCorvaneSQLParser& engine = scan.Engine();
+            std::vector<UINT> ids;
+            std::vector<TableCount> got = UserTableCounts(engine, &ids);
+            UINT nRows = 0;
+            for (const TableCount& table : intact) {
+                auto found = std::find_if(got.begin(), got.end(),
+                                          [&](const TableCount& t) { return t.name == table.name; });
+                if (found == got.end()) {
+                    EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
+                    continue;
+                }
+                nRows += std::min(found->nRows, table.nRows);
+                EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
+                if (found->nRows == 0 && table.nRows != 0) {
+                    UINT n = 0;
+                    ReadTableRows(engine, ids[found - got.begin()], n);
+                    EXPECT_FALSE(engine.GetTableDamage().IsEmpty()) << NarrowText(table.name) << " empty silently";
+                }
+            }
+            EXPECT_FALSE(scan.Pump().bLimitReached);
+            shares.push_back((double)nRows / nIntactRows);
+        }
+        std::vector<double> sorted = shares;
+        std::sort(sorted.begin(), sorted.end());
+        double mean = 0;
+        for (double share : shares)
+            mean += share / shares.size();
+        UINT nEmpty = (UINT)std::count(shares.begin(), shares.end(), 0.0);
+        UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
+        printf("%s: rows recovered per copy: mean %s, min %s, quartiles %s %s %s, max %s; %u copies whole, %u with "
+               "no row, %u not opened\n",
+               NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
+               Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
+               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nEmpty,
+               nNotOpened);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// A damaged boot page, and catalog pages that cannot be read
+
+// Page 9 overwritten: automatic detection finds the version whose catalog the file holds, as a version chosen by hand
+// is checked, opens the file, and says that the boot page is damaged.
+TEST(DamagedCatalog, ADamagedBootPageIsReadFromTheCatalogOfItsVersion)
+{
+    std::mt19937 random(909);
+    for (const ScanSample& sample : SampleScanCases()) {
+        if (sample.bManualStandard)
+            continue;
+        MdfImage image(TestMdfPath(sample.pszFile));
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(9)[k] = (BYTE)random();
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            std::string trace = NarrowText(sample.pszFile) + (nMode == kScanModeStandard ? " standard" : " advanced");
+            SCOPED_TRACE(trace);
+            ScanEngine scan(nMode);
+            bool bOpened = ScanImage(scan, image);
+            ExpectSurvived(scan, bOpened, trace);
+            EXPECT_TRUE(bOpened);
+            EXPECT_EQ(sample.nExpectedVersion, scan.Engine().m_nSqlVersion);
+            EXPECT_NE(-1, scan.Engine().m_strLastError.Find(L"boot page")) << NarrowText((LPCWSTR)scan.Engine().m_strLastError);
+            EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
+            EXPECT_FALSE(scan.Engine().m_ObjectIds.IsEmpty());
+        }
+    }
+}
+
+// 2008_northwnd's SysRSCols chain 31 -> 48 -> 49 -> ... with its page 48 overwritten, and the freed page 45 of the same
+// table made an older copy of page 48 (it follows page 31): the scan counts the unreadable page, reads the copy in its
+// place as live rows and logs both.
+TEST(DamagedCatalog, AnUnreadableCatalogPageIsReplacedByItsNewestFreedCopy)
+{
+    const UINT kLive = 48, kCopy = 45, kBefore = 31, kAfter = 49;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(3u, image.ObjectId(kLive));
+    ASSERT_EQ(kBefore, image.Prev(kLive));
+    ASSERT_EQ(kAfter, image.Next(kLive));
+    ASSERT_EQ(3u, image.ObjectId(kCopy));
+    image.SetPrev(kCopy, kBefore);
+    std::mt19937 random(48);
+    for (UINT k = 0; k < kPageSize; k++)
+        image.Page(kLive)[k] = (BYTE)random();
+    UINT nCopyRows = PageWord(image.Page(kCopy), kSlotCountOffset);
+
+    for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+        SCOPED_TRACE(nMode);
+        ScanEngine scan(nMode);
+        ASSERT_TRUE(ScanImage(scan, image));
+        const CDamageReport& damage = scan.Engine().GetScanDamage();
+        EXPECT_EQ(1u, damage.GetCount(kDamageCatalogPageUnreadable));
+        EXPECT_EQ(1u, damage.GetCount(kDamageCatalogPageReplaced));
+        // Every row of the table counts as live: the copy's rows are no longer put behind as freed rows.
+        ST_TableDefinition* pRSCols = CatalogTableOf(scan.Engine(), L"SysRSCols");
+        ASSERT_NE(nullptr, pRSCols);
+        UINT nLive = 0, nRows = 0;
+        for (CCatalogRowWalker rows(*pRSCols, nMode); rows.Next(); nRows++)
+            nLive += rows.IsFromFreedPage() ? 0 : 1;
+        EXPECT_EQ(nRows, nLive);
+        EXPECT_GE(nRows, nCopyRows);
+        std::vector<BYTE> log = ReadWholeFile(std::wstring((LPCWSTR)CFileManager().GetColumnInfoPath(L"ErrorLog.txt")));
+        std::string text(log.begin(), log.end());
+        EXPECT_NE(std::string::npos, text.find("1 catalog page(s) replaced: a page of the system catalog was read from "
+                                               "an older copy of it"))
+            << text;
+        EXPECT_NE(std::string::npos, text.find("1 page skipped: a page of the system catalog could not be read")) << text;
+    }
+}

@@ -94,7 +94,8 @@ public:
             return decoded;
         UINT nId = found->second;
         ST_TableDefinition table;
-        if (!LoadColumnInfoOf(nId, table))
+        CString strPath = m_Parser.GetColumnInfoFile(nId);
+        if (strPath.IsEmpty() || !table.LoadColumnInfo(strPath))
             return decoded;
         decoded.bFound = true;
         decoded.columns = Names(table.m_Columns.m_Names);

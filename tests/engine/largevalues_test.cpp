@@ -627,6 +627,41 @@ TEST(LargeValueReaders, ReadLobValueKeepsOneRecordInTheBuffer)
     EXPECT_EQ(0, sample.Engine().ReadLobValue(pNull, 16));
 }
 
+// A pointer that leads to no value is a lost value, counted with its column and listed in the error log under the
+// table's name, as the record pass counts the values it cannot read; a value read whole counts nothing.
+TEST(LargeValueReaders, ReadLobValueCountsAndLogsABrokenPointer)
+{
+    SampleEngine sample(L"2008_northwnd.mdf", kVersion2008);
+    ASSERT_TRUE(sample.IsOpen());
+    CCorvaneSQLParser& engine = sample.Engine();
+    engine.BeginTableRead();
+    const char* pointers[] = {"0000d707000000007700000001000b00", "0000d207000000000000800001000300",
+                              "0000d207000000007e00000001000000", "0000d207000000007700000001006300"};
+    for (const char* hex : pointers) {
+        std::vector<BYTE> pointer = HexBytes(hex);
+        BYTE* pBuffer = new BYTE[16];
+        memcpy(pBuffer, pointer.data(), 16);
+        engine.ReadLobValue(pBuffer, 16, L"Picture");
+        delete[] pBuffer;
+    }
+    BYTE* pShort = new BYTE[8]();
+    EXPECT_EQ(0, engine.ReadLobValue(pShort, 8, L"Description"));
+    delete[] pShort;
+    EXPECT_EQ(4u, engine.GetTableDamage().GetCount(kDamageValueNotFound));
+    EXPECT_EQ(4u, engine.GetTableDamage().GetTotal(kDamageKindValue));
+
+    engine.m_strCurrentObject = L"dbo.Categories";
+    engine.EndTableRead();
+    std::vector<BYTE> log = ReadWholeFile(std::wstring((LPCWSTR)CFileManager().GetColumnInfoPath(L"ErrorLog.txt")));
+    std::string text(log.begin(), log.end());
+    EXPECT_NE(std::string::npos, text.find("dbo.Categories:  4 values lost: its pointer leads to no large-value record"))
+        << text;
+    EXPECT_NE(std::string::npos,
+              text.find("dbo.Categories:  value lost in column Picture: its pointer leads to no large-value record"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("value lost in column Description")) << text;
+}
+
 TEST(LargeValueReaders, SpillFilesOfEveryForm)
 {
     SampleEngine sample(L"2008_northwnd.mdf", kVersion2008);
@@ -722,7 +757,9 @@ TEST(LargeValueReaders, DamagedChainsInACopyOfTheFile)
 
     BYTE* pBuffer = new BYTE[16];
     memcpy(pBuffer, picture.data(), 16);
+    sample.Engine().BeginTableRead();
     EXPECT_EQ(0, sample.Engine().ReadLobValue(pBuffer, 16));
+    EXPECT_EQ(1u, sample.Engine().GetTableDamage().GetCount(kDamageValueLoop));
     delete[] pBuffer;
 
     // The other values of the copy are untouched.

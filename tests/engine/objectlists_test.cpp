@@ -228,6 +228,7 @@ TEST_P(ObjectLists, TablesOfTwoOwnersWithOneNameStayTwoTables)
     EXPECT_EQ(L"sales", W(parser.GetSchemaNameOfId(5)));
 
     ST_TableDefinition dboOrders, salesOrders;
+    ASSERT_TRUE(parser.WriteColumnInfoFiles());
     ASSERT_TRUE(LoadColumnInfoOf(101, dboOrders));
     ASSERT_TRUE(LoadColumnInfoOf(202, salesOrders));
     EXPECT_EQ((std::vector<std::wstring>{L"OrderID", L"CustomerID"}), Names(dboOrders.m_Columns.m_Names));

@@ -102,6 +102,7 @@ protected:
     std::wstring WriteFileWithVersion(short nVersion)
     {
         std::vector<BYTE> bytes(10 * kPageSize, 0);
+        bytes[9 * kPageSize + kPageTypeOffset] = kPageTypeBoot;
         bytes[9 * kPageSize + 100] = (BYTE)nVersion;
         bytes[9 * kPageSize + 101] = (BYTE)((WORD)nVersion >> 8);
         std::wstring path = m_dir.File(L"version.mdf");
@@ -198,41 +199,37 @@ TEST_F(SourceFileTest, VersionFromTheBootPage)
     struct VersionCase
     {
         short nValue;
-        bool bStandardAccepts;
-        bool bAdvancedAccepts;
+        bool bAccepted;
         int nVersion;
     };
     const VersionCase cases[] = {
-        {539, true, true, kSqlVersion2000},
-        {515, true, true, kSqlVersion2000},
-        {607, true, true, kSqlVersion2005},   // pre-release builds of 2005 write their own catalog
-        {540, true, true, kSqlVersion2005},
-        {611, true, true, kSqlVersion2005},
-        {612, true, true, kSqlVersion2005},
-        {655, true, true, kSqlVersion2008},
-        {661, true, true, kSqlVersion2008},
-        {852, true, true, kSqlVersion2008},
-        {853, true, false, kSqlVersion2008},
-        {869, true, false, kSqlVersion2008},
-        {896, true, false, kSqlVersion2008},
-        {897, false, false, kSqlVersion2008},
-        {904, false, false, kSqlVersion2008},
-        {499, false, false, kSqlVersion2000},
-        {-1, false, false, kSqlVersion2000},
+        {539, true, kSqlVersion2000},
+        {515, true, kSqlVersion2000},
+        {607, true, kSqlVersion2005},   // pre-release builds of 2005 write their own catalog
+        {540, true, kSqlVersion2005},
+        {611, true, kSqlVersion2005},
+        {612, true, kSqlVersion2005},
+        {655, true, kSqlVersion2008},
+        {661, true, kSqlVersion2008},
+        {852, true, kSqlVersion2008},
+        {853, true, kSqlVersion2008},
+        {869, true, kSqlVersion2008},
+        {896, true, kSqlVersion2008},
+        {897, false, kSqlVersion2008},
+        {904, false, kSqlVersion2008},
+        {499, false, kSqlVersion2000},
+        {-1, false, kSqlVersion2000},
     };
     for (const VersionCase& c : cases) {
+        SCOPED_TRACE(c.nValue);
         CPageFile file;
         ASSERT_TRUE(file.OpenReadOnly(WriteFileWithVersion(c.nValue).c_str()));
         EXPECT_EQ(c.nValue, ReadBootVersionValue(file));
         file.Close();
-        for (bool bAdvanced : {false, true}) {
-            SCOPED_TRACE(std::to_string(c.nValue) + (bAdvanced ? " advanced" : " standard"));
-            bool bAccepted = bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts;
-            int nVersion = 99;
-            EXPECT_EQ(bAccepted, SqlVersionOfBootValue(c.nValue, bAdvanced, nVersion));
-            // A failed detection reports no version, not the one the value would have selected.
-            EXPECT_EQ(bAccepted ? c.nVersion : kSqlVersionAutoDetect, nVersion);
-        }
+        int nVersion = 99;
+        EXPECT_EQ(c.bAccepted, SqlVersionOfBootValue(c.nValue, nVersion));
+        // A failed detection reports no version, not the one the value would have selected.
+        EXPECT_EQ(c.bAccepted ? c.nVersion : kSqlVersionAutoDetect, nVersion);
     }
 }
 
@@ -251,13 +248,16 @@ TEST_F(SourceFileTest, TheScanDetectsOrKeepsTheVersion)
             EXPECT_EQ(nChosen, chosen.m_nSqlVersion);
         }
     }
-    // 869 is refused by the Advanced scan only.
-    path = WriteFileWithVersion(869);
-    CCorvaneSQLParser standard, advanced;
-    Scan(standard, path, false, kSqlVersionAutoDetect);
-    EXPECT_EQ(kSqlVersion2008, standard.m_nSqlVersion);
-    EXPECT_FALSE(Scan(advanced, path, true, kSqlVersionAutoDetect));
-    EXPECT_EQ(CString(kVersionNotIdentified), advanced.GetLastErrorText());
+    // Both scans give one answer: 869 is detected by either, 904 by neither.
+    for (short nValue : {869, 904}) {
+        path = WriteFileWithVersion(nValue);
+        CCorvaneSQLParser standard, advanced;
+        Scan(standard, path, false, kSqlVersionAutoDetect);
+        Scan(advanced, path, true, kSqlVersionAutoDetect);
+        EXPECT_EQ(nValue == 869 ? kSqlVersion2008 : kSqlVersionAutoDetect, standard.m_nSqlVersion);
+        EXPECT_EQ(standard.m_nSqlVersion, advanced.m_nSqlVersion);
+        EXPECT_EQ(standard.IsVersionNotIdentified(), advanced.IsVersionNotIdentified());
+    }
 }
 
 TEST(RealFilesVersion, EverySampleFileIsDetectedAsItsVersion)
@@ -266,39 +266,34 @@ TEST(RealFilesVersion, EverySampleFileIsDetectedAsItsVersion)
     {
         const wchar_t* pszFile;
         int nVersion;
-        bool bStandardAccepts;
-        bool bAdvancedAccepts;
+        bool bAccepted;
     };
     const SampleVersion cases[] = {
-        {L"2000_pubs.mdf", kSqlVersion2000, true, true},
-        {L"2000_northwnd.mdf", kSqlVersion2000, true, true},
-        {L"2000_model.mdf", kSqlVersion2000, true, true},
-        {L"2005_pubs.mdf", kSqlVersion2005, true, true},
-        {L"2005_aspnetdb.mdf", kSqlVersion2005, true, true},
-        {L"2005_pubs_upgraded_from2000.mdf", kSqlVersion2005, true, true},
-        {L"2005ctp_ProSSEAppsCh07.mdf", kSqlVersion2005, true, true},
-        {L"2008_northwnd.mdf", kSqlVersion2008, true, true},
-        {L"2008R2_Bookshop.mdf", kSqlVersion2008, true, true},
-        {L"2012_MvcMusicStore.mdf", kSqlVersion2008, true, true},
-        {L"2012_pubs_upgraded_from2000.mdf", kSqlVersion2008, true, true},
-        {L"2014_pubs.mdf", kSqlVersion2008, true, true},
-        {L"2016_db_Examination_upgraded_from2000.mdf", kSqlVersion2008, true, true},
-        {L"2017_dnn_Database_upgraded_from2005.mdf", kSqlVersion2008, true, false},
-        {L"2019_Alloy_upgraded_from2012.mdf", kSqlVersion2008, false, false},
+        {L"2000_pubs.mdf", kSqlVersion2000, true},
+        {L"2000_northwnd.mdf", kSqlVersion2000, true},
+        {L"2000_model.mdf", kSqlVersion2000, true},
+        {L"2005_pubs.mdf", kSqlVersion2005, true},
+        {L"2005_aspnetdb.mdf", kSqlVersion2005, true},
+        {L"2005_pubs_upgraded_from2000.mdf", kSqlVersion2005, true},
+        {L"2005ctp_ProSSEAppsCh07.mdf", kSqlVersion2005, true},
+        {L"2008_northwnd.mdf", kSqlVersion2008, true},
+        {L"2008R2_Bookshop.mdf", kSqlVersion2008, true},
+        {L"2012_MvcMusicStore.mdf", kSqlVersion2008, true},
+        {L"2012_pubs_upgraded_from2000.mdf", kSqlVersion2008, true},
+        {L"2014_pubs.mdf", kSqlVersion2008, true},
+        {L"2016_db_Examination_upgraded_from2000.mdf", kSqlVersion2008, true},
+        {L"2017_dnn_Database_upgraded_from2005.mdf", kSqlVersion2008, true},
+        {L"2019_Alloy_upgraded_from2012.mdf", kSqlVersion2008, false},
     };
     ASSERT_EQ(SampleMdfFiles().size(), sizeof(cases) / sizeof(cases[0]));
     for (const SampleVersion& c : cases) {
+        SCOPED_TRACE(Narrow(c.pszFile));
         CPageFile file;
         OpenSample(file, c.pszFile);
         EXPECT_TRUE(HoldsBootVersion(file.GetLength()));
-        short nValue = ReadBootVersionValue(file);
-        for (bool bAdvanced : {false, true}) {
-            SCOPED_TRACE(Narrow(c.pszFile) + (bAdvanced ? " advanced" : " standard"));
-            bool bAccepted = bAdvanced ? c.bAdvancedAccepts : c.bStandardAccepts;
-            int nVersion = 99;
-            EXPECT_EQ(bAccepted, SqlVersionOfBootValue(nValue, bAdvanced, nVersion));
-            EXPECT_EQ(bAccepted ? c.nVersion : kSqlVersionAutoDetect, nVersion);
-        }
+        int nVersion = 99;
+        EXPECT_EQ(c.bAccepted, SqlVersionOfBootValue(ReadBootVersionValue(file), nVersion));
+        EXPECT_EQ(c.bAccepted ? c.nVersion : kSqlVersionAutoDetect, nVersion);
     }
 }
 

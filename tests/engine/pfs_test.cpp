@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,18 +45,26 @@ std::vector<UINT> PagesOf(CCorvaneSQLParser& engine, UINT nObjectId)
     return result;
 }
 
-// The pages of an object the scan enters in the page map (data, index, text and IAM pages), in file order.
-std::vector<UINT> MappedPagesOf(MdfImage& image, UINT nObjectId)
+// The rows each user table with column information gives.
+std::map<std::wstring, UINT> TableRowCounts(CCorvaneSQLParser& engine)
 {
-    std::vector<UINT> pages;
-    for (UINT n = 0; n < image.PageCount(); n++) {
-        BYTE nType = image.Type(n);
-        bool bMapped = nType == kPageTypeData || nType == kPageTypeIndex || nType == kPageTypeTextMix ||
-                       nType == kPageTypeTextTree || nType == kPageTypeIam;
-        if (bMapped && image.ObjectId(n) == nObjectId)
-            pages.push_back(n);
+    std::map<std::wstring, UINT> counts;
+    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
+        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
+        UINT nRows = 0;
+        if (engine.m_ObjectTypes[i] == L"U " && ReadTableRows(engine, nObjectId, nRows))
+            counts[std::wstring((LPCWSTR)engine.m_ObjectNames[i])] = nRows;
     }
-    return pages;
+    return counts;
+}
+
+UINT TotalRows(const std::map<std::wstring, UINT>& counts)
+{
+    UINT nRows = 0;
+    for (const auto& table : counts)
+        nRows += table.second;
+    return nRows;
 }
 
 }  // namespace
@@ -156,9 +165,11 @@ TEST(PfsEngine, StaleCopyIsLeftOutOfTheTablesPages)
     }
 }
 
-// A PFS page that does not read as one, or that contradicts the file, tells nothing about its interval: every page
-// is kept. Allocation states zeroed under an intact header and record length used to hide every page of authors.
-TEST(PfsEngine, DamagedPfsPageKeepsEveryPage)
+// A PFS page that does not read as one, or that contradicts the file, tells nothing about its interval: its pages are
+// kept where the IAM pages the catalog leads to show them in use. The stale copies stay out, as with the PFS page
+// intact. (Allocation states zeroed under an intact header and record length once hid every page of authors; then
+// every page was kept, and 8 of the 11 tables gave each row twice.)
+TEST(PfsEngine, DamagedPfsPageKeepsThePagesTheIamPagesShow)
 {
     struct Case
     {
@@ -189,10 +200,51 @@ TEST(PfsEngine, DamagedPfsPageKeepsEveryPage)
         std::wstring path = scan.File(L"damaged_pfs.mdf");
         image.Save(path);
         ASSERT_TRUE(scan.Scan(path));
-        EXPECT_EQ(MappedPagesOf(image, kPubs2000AuthorsId), PagesOf(scan.Engine(), kPubs2000AuthorsId));
-        EXPECT_EQ(0u, scan.Engine().GetTableDamage().GetCount(kDamagePageLeftOutAsFree));
+        EXPECT_EQ(std::vector<UINT>({kPubs2000AuthorsLivePage, 198, 199, 200, 201}),
+                  PagesOf(scan.Engine(), kPubs2000AuthorsId));
+        EXPECT_EQ(5u, scan.Engine().GetTableDamage().GetCount(kDamagePageLeftOutAsFree));
+        EXPECT_TRUE(scan.Engine().GetTableDamage().IsEmpty());
         EXPECT_EQ(c.bReadAsPfs ? 1u : 0u, scan.Engine().GetScanDamage().GetCount(kDamagePfsNotBelieved));
     }
+}
+
+// The copy of 2000_pubs with the states of its PFS page zeroed gives every table exactly the intact file's rows, in
+// both scan modes.
+TEST(PfsEngine, ZeroedPfsStatesGiveTheIntactRows)
+{
+    MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
+    memset(image.Page(1) + kPfsStatesOffset, 0, kPagesPerPfsInterval);
+    for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+        SCOPED_TRACE(nMode);
+        ScanEngine intact(nMode);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
+        ScanEngine scan(nMode);
+        std::wstring path = scan.File(L"zeroed_pfs.mdf");
+        image.Save(path);
+        ASSERT_TRUE(scan.Scan(path));
+        std::map<std::wstring, UINT> expected = TableRowCounts(intact.Engine());
+        EXPECT_EQ(255u, TotalRows(expected));
+        EXPECT_EQ(expected, TableRowCounts(scan.Engine()));
+    }
+}
+
+// Where the IAM pages of authors are damaged too, the first pages the catalog records for its indexes (the data page
+// 197 and the index page 200) are still shown in use; the pages nothing shows are left out, and as the unit's IAM
+// pages could not be read that is counted as damage: the stale copies cannot be told from live pages.
+TEST(PfsEngine, DamagedPfsAndIamPagesKeepTheFirstPageAndCountTheRest)
+{
+    MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
+    memset(image.Page(1) + kPfsStatesOffset, 0, kPagesPerPfsInterval);
+    for (UINT nIam : {198u, 201u})
+        memset(image.Page(nIam), 0, kPageSize);
+    ScanEngine scan(kScanModeStandard);
+    std::wstring path = scan.File(L"damaged_iam.mdf");
+    image.Save(path);
+    ASSERT_TRUE(scan.Scan(path));
+    EXPECT_EQ(std::vector<UINT>({kPubs2000AuthorsLivePage, 200}), PagesOf(scan.Engine(), kPubs2000AuthorsId));
+    // 199 (the clustered index's root) and the stale 86, 87, 88, 116, 117.
+    EXPECT_EQ(6u, scan.Engine().GetTableDamage().GetCount(kDamagePageNotShownInUse));
+    EXPECT_EQ(23u, TableRowCounts(scan.Engine())[L"authors"]);
 }
 
 // A second scan by the same engine object does not keep the states of the first file.
@@ -201,8 +253,13 @@ TEST(PfsEngine, StatesBelongToTheFileScanned)
     ScanEngine scan(kScanModeStandard);
     ASSERT_TRUE(scan.Scan(TestMdfPath(L"2000_pubs.mdf")));
     ASSERT_EQ(5u, PagesOf(scan.Engine(), kPubs2000AuthorsId).size());
+    // Neither the PFS page nor any IAM page of this copy can be read: nothing tells a page's state.
     MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
     image.Page(1)[kPageTypeOffset] = 0;
+    for (UINT nPage = 0; nPage < image.PageCount(); nPage++) {
+        if (image.Type(nPage) == kPageTypeIam)
+            image.Page(nPage)[kPageTypeOffset] = 0;
+    }
     std::wstring path = scan.File(L"damaged_pfs.mdf");
     image.Save(path);
     ASSERT_TRUE(scan.Scan(path));
@@ -267,4 +324,72 @@ TEST(PageAllocation, BelievedStatesAndContradictions)
     allocation.RecordPfsPage(later.data(), kPagesPerPfsInterval);
     EXPECT_EQ(1u, allocation.GetIntervalsNotBelieved());
     EXPECT_FALSE(allocation.IsPageFree(kPagesPerPfsInterval + 88));
+}
+
+// The evidence on a made-up file whose pages all are in question. Unit 77 has the IAM page 10: single-page slots for
+// pages 11 and 14 (14 is unit 99's), and the extents of pages 24 ... 31 and 32 ... 39, the second of which the GAM
+// marks free. Page 12 links back to 11; page 13 names unit 77 too but nothing leads to it; the catalog records page 15
+// as the unit's first page. Unit 88's IAM page is no IAM page.
+TEST(AllocationEvidence, IamSlotsExtentsFirstPagesAndChains)
+{
+    const UINT kPages = 40;
+    std::vector<std::vector<BYTE>> file(kPages, std::vector<BYTE>(kPageSize, 0));
+    auto header = [&](UINT nPage, BYTE nType, UINT nObject, UINT nPrev, UINT nNext) {
+        WritePageHeader(file[nPage].data(), nType, nObject, 0, nPage, nPrev, nNext, 1);
+    };
+    auto set16 = [&](UINT nPage, UINT nOffset, WORD value) { memcpy(file[nPage].data() + nOffset, &value, 2); };
+    auto set32 = [&](UINT nPage, UINT nOffset, DWORD value) { memcpy(file[nPage].data() + nOffset, &value, 4); };
+    auto records = [&](UINT nPage) {
+        set16(nPage, 98, 94);       // header record length
+        set16(nPage, 192, 7992);    // bitmap record length
+    };
+    header(2, kPageTypeGam, 0, 0, 0);
+    records(2);
+    file[2][194] = 1 << 4;          // extent 4 (pages 32 ... 39) free
+    header(10, kPageTypeIam, 77, 0, 0);
+    records(10);
+    set16(10, 136 + 4, 1);          // the interval from page 0 of file 1
+    set32(10, 142, 11);
+    set16(10, 142 + 4, 1);
+    set32(10, 148, 14);
+    set16(10, 148 + 4, 1);
+    file[10][194] = (1 << 3) | (1 << 4);
+    header(11, kPageTypeData, 77, 0, 12);
+    header(12, kPageTypeData, 77, 11, 0);
+    header(13, kPageTypeData, 77, 11, 0);
+    header(14, kPageTypeData, 99, 0, 0);
+    header(15, kPageTypeData, 77, 0, 0);
+    for (UINT nPage = 24; nPage < 40; nPage++)
+        header(nPage, kPageTypeData, nPage == 26 ? 99 : 77, 0, 0);
+    header(5, kPageTypeData, 88, 0, 0);
+
+    CAllocationEvidence evidence;
+    evidence.Build({{77, 10, 15}, {88, 5, 0}}, kPages,
+                   [&](UINT nPage, BYTE* pPage) {
+                       memcpy(pPage, file[nPage].data(), kPageSize);
+                       return true;
+                   },
+                   [](const BYTE* pPage, ULONGLONG nUnit) { return PageDword(pPage, kObjectIdOffset) == nUnit; },
+                   [](UINT) { return true; }, []() { return false; });
+    EXPECT_TRUE(evidence.IsAvailable());
+    std::vector<UINT> shown;
+    for (UINT nPage = 0; nPage < kPages; nPage++) {
+        if (evidence.IsShownInUse(nPage))
+            shown.push_back(nPage);
+    }
+    EXPECT_EQ(std::vector<UINT>({10, 11, 12, 15, 24, 25, 27, 28, 29, 30, 31}), shown);
+    EXPECT_TRUE(evidence.WasUnitFollowed(77));
+    EXPECT_FALSE(evidence.WasUnitFollowed(88));
+
+    // An abort midway leaves no evidence: every page in question is then kept.
+    UINT nReads = 0;
+    evidence.Build({{77, 10, 15}}, kPages,
+                   [&](UINT nPage, BYTE* pPage) {
+                       memcpy(pPage, file[nPage].data(), kPageSize);
+                       return true;
+                   },
+                   [](const BYTE* pPage, ULONGLONG nUnit) { return PageDword(pPage, kObjectIdOffset) == nUnit; },
+                   [](UINT) { return true; }, [&]() { return ++nReads > 3; });
+    EXPECT_FALSE(evidence.IsAvailable());
+    EXPECT_FALSE(evidence.IsShownInUse(10));
 }

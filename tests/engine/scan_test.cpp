@@ -112,7 +112,7 @@ TEST_P(SampleScan, BothModesReadTheSameCatalog)
     for (CCorvaneSQLParser* pEngine : {&s, &a}) {
         CStringArray lines;
         pEngine->GetScanDamage().FormatLogLines(L"scan", lines);
-        EXPECT_EQ(0, lines.GetSize()) << (lines.GetSize() > 0 ? NarrowText((LPCWSTR)lines[0]) : std::string());
+        EXPECT_EQ(0, lines.GetSize()) << (lines.GetSize() > 0 ? NarrowText((LPCWSTR)lines[lines.GetSize() - 1]) : std::string());
     }
     for (const wchar_t* pszTable : TablesWithRows(sample.nExpectedVersion)) {
         ST_TableDefinition* pTable = CatalogTableOf(s, pszTable);
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleScan, ::testing::ValuesIn(SampleScanCase
                              return name;
                          });
 
-// The version value of the boot page decides, and its accepted range depends on the scan mode.
-TEST(ScanVersion, AutomaticDetectionAcceptsAndRefusesByScanMode)
+// The version value of the boot page decides; both scan modes accept the same range, so a file gets one answer.
+TEST(ScanVersion, AutomaticDetectionGivesOneAnswerInBothScanModes)
 {
     struct Case
     {
@@ -194,7 +194,7 @@ TEST(ScanVersion, AutomaticDetectionAcceptsAndRefusesByScanMode)
         {L"2005_pubs.mdf", kScanModeAdvanced, true, kSqlVersion2005},
         {L"2016_db_Examination_upgraded_from2000.mdf", kScanModeAdvanced, true, kSqlVersion2008},  // 852
         {L"2017_dnn_Database_upgraded_from2005.mdf", kScanModeStandard, true, kSqlVersion2008},     // 869
-        {L"2017_dnn_Database_upgraded_from2005.mdf", kScanModeAdvanced, false, kSqlVersion2008},
+        {L"2017_dnn_Database_upgraded_from2005.mdf", kScanModeAdvanced, true, kSqlVersion2008},
         {L"2019_Alloy_upgraded_from2012.mdf", kScanModeStandard, false, kSqlVersion2008},           // 904
         {L"2019_Alloy_upgraded_from2012.mdf", kScanModeAdvanced, false, kSqlVersion2008},
     };
@@ -395,114 +395,122 @@ TEST(ScanAbort, DuringThePagesTheScanEndsEarly)
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The column information written early: a long Standard scan starts the column-information pass at a quarter of the
-// file. The samples are short, so the tests lower the size from which it starts.
+// The column information: gathered by the scan, each object's file written when it is first asked for
 
 namespace {
 
-// What a scan left: its result and last error, the progress messages and pump calls, and every column-information
-// file with its bytes.
-struct ScanOutcome
+// Every file of the ColumnInfo folder with its bytes.
+std::map<std::wstring, std::vector<unsigned char>> ColumnInfoFolderFiles(ScanEngine& scan)
 {
-    bool bOk = false;
-    std::wstring strError;
-    std::vector<LPARAM> ranges;
-    UINT nSteps = 0;
-    UINT nPumpCalls = 0;
-    bool bWrittenEarly = false;
     std::map<std::wstring, std::vector<unsigned char>> files;
-};
-
-// bEarly: the pass starts early whatever the file's size; otherwise never. blockedFile: a folder of that name stands
-// where one object's file belongs. nAbortAtCall: the pump's abort, as TestPump.
-ScanOutcome ScanWithColumnInfo(const ScanSample& sample, bool bEarly, const std::wstring& blockedFile = L"",
-                               UINT nAbortAtCall = 0)
-{
-    ScanEngine scan(kScanModeStandard, VersionOfScan(sample, kScanModeStandard));
-    scan.Engine().m_nEarlyColumnInfoMinFileSize = bEarly ? 0 : ~0ULL;
-    scan.Pump().CreateProgressWindow();
-    scan.Pump().nAbortAtCall = nAbortAtCall;
-    if (!blockedFile.empty()) {
-        EXPECT_TRUE(CreateFolderTree(GetColumnInfoFolder() + blockedFile.c_str() + L"\\"));
-    }
-    ScanOutcome outcome;
-    outcome.bOk = scan.Scan(TestMdfPath(sample.pszFile));
-    // Each engine has a temporary root of its own: the error names paths below "<root>".
-    outcome.strError = scan.Text(scan.Engine().m_strLastError);
-    size_t nRoot = outcome.strError.find(scan.TempRoot());
-    if (nRoot != std::wstring::npos)
-        outcome.strError.replace(nRoot, scan.TempRoot().size(), L"<root>\\");
-    outcome.ranges = scan.Pump().rangeMessages;
-    outcome.nSteps = scan.Pump().nStepMessages;
-    outcome.nPumpCalls = scan.Pump().nCalls;
-    outcome.bWrittenEarly = scan.Engine().m_bColumnInfoWrittenEarly;
     for (const std::wstring& name : catalog_rows::ColumnInfoFiles())
-        outcome.files[name] = ReadWholeFile(scan.Text(GetColumnInfoFolder()) + name);
-    return outcome;
+        files[name] = ReadWholeFile(scan.Text(GetColumnInfoFolder()) + name);
+    return files;
+}
+
+std::wstring FileNameOf(UINT nObjectId)
+{
+    return L"ColumnInfo_" + std::to_wstring(nObjectId) + L"_Temp";
 }
 
 }  // namespace
 
-// Every sample: the files, the result, the progress messages and the pump calls are those of the pass at the end,
-// whether the early files stood or were written over; the samples take both ways.
-TEST(ScanColumnInfoEarly, EverySampleGivesTheFilesOfThePassAtTheEnd)
+// The scan writes no file. Asked for one object, the engine writes that object's file alone; every file it writes so
+// is the one the whole set written at once holds, byte for byte, and asking again writes nothing new.
+TEST(ScanColumnInfo, EachFileIsWrittenWhenFirstAskedFor)
 {
-    std::set<bool> ways;
-    for (const ScanSample& sample : SampleScanCases()) {
-        SCOPED_TRACE(NarrowText(sample.pszFile));
-        ScanOutcome atTheEnd = ScanWithColumnInfo(sample, false);
-        ScanOutcome early = ScanWithColumnInfo(sample, true);
-        ASSERT_TRUE(atTheEnd.bOk);
-        EXPECT_FALSE(atTheEnd.bWrittenEarly);
-        EXPECT_EQ(atTheEnd.bOk, early.bOk);
-        EXPECT_EQ(atTheEnd.strError, early.strError);
-        EXPECT_EQ(atTheEnd.ranges, early.ranges);
-        EXPECT_EQ(atTheEnd.nSteps, early.nSteps);
-        EXPECT_EQ(atTheEnd.nPumpCalls, early.nPumpCalls);
-        EXPECT_FALSE(atTheEnd.files.empty());
-        EXPECT_TRUE(atTheEnd.files == early.files);
-        ways.insert(early.bWrittenEarly);
+    struct Case
+    {
+        const wchar_t* pszFile;
+        int nScanMode;
+    };
+    for (const Case& c : {Case{L"2000_pubs.mdf", kScanModeStandard}, Case{L"2005_pubs.mdf", kScanModeAdvanced},
+                          Case{L"2008_northwnd.mdf", kScanModeStandard}}) {
+        SCOPED_TRACE(NarrowText(c.pszFile));
+        std::map<std::wstring, std::vector<unsigned char>> whole;
+        {
+            ScanEngine scan(kScanModeStandard);
+            ASSERT_TRUE(scan.Scan(TestMdfPath(c.pszFile)));
+            ASSERT_TRUE(scan.Engine().WriteColumnInfoFiles());
+            whole = ColumnInfoFolderFiles(scan);
+            ASSERT_FALSE(whole.empty());
+        }
+        ScanEngine scan(c.nScanMode);
+        ASSERT_TRUE(scan.Scan(TestMdfPath(c.pszFile)));
+        EXPECT_TRUE(ColumnInfoFolderFiles(scan).empty()) << "the scan wrote files";
+        std::map<std::wstring, std::vector<unsigned char>> asked;
+        for (POSITION pos = scan.Engine().m_ObjectIds.GetHeadPosition(); pos != nullptr;) {
+            UINT nObjectId = scan.Engine().m_ObjectIds.GetNext(pos);
+            bool bWhole = whole.count(FileNameOf(nObjectId)) != 0;
+            EXPECT_EQ(bWhole, scan.Engine().HasColumnInfo(nObjectId)) << nObjectId;
+            CString strPath = scan.Engine().GetColumnInfoFile(nObjectId);
+            EXPECT_EQ(bWhole, !strPath.IsEmpty()) << nObjectId;
+            if (strPath.IsEmpty())
+                continue;
+            EXPECT_EQ(scan.Text(GetColumnInfoFolder()) + FileNameOf(nObjectId), scan.Text(strPath));
+            asked[FileNameOf(nObjectId)] = ReadWholeFile(scan.Text(strPath));
+            if (asked.size() == 1) {
+                EXPECT_EQ(1u, ColumnInfoFolderFiles(scan).size()) << "one file per object asked for";
+            }
+            EXPECT_EQ(strPath, scan.Engine().GetColumnInfoFile(nObjectId));
+        }
+        ASSERT_FALSE(asked.empty());
+        for (const auto& file : asked)
+            EXPECT_TRUE(whole.count(file.first) == 1 && whole.at(file.first) == file.second) << NarrowText(file.first);
+        EXPECT_EQ(asked.size(), ColumnInfoFolderFiles(scan).size());
     }
-    EXPECT_EQ((std::set<bool>{false, true}), ways);
 }
 
-// A file that cannot be written fails the scan with the same reason, whichever pass wrote it.
-TEST(ScanColumnInfoEarly, AFileThatCannotBeWrittenFailsTheScanAlike)
+// A file gone since it was written is written again; a file an earlier scan left belongs to another catalog and is
+// written over.
+TEST(ScanColumnInfo, AFileIsWrittenAgainWhenGoneOrLeftByAnEarlierScan)
 {
-    for (const ScanSample& sample : SampleScanCases()) {
-        SCOPED_TRACE(NarrowText(sample.pszFile));
-        ScanOutcome plain = ScanWithColumnInfo(sample, false);
-        ASSERT_FALSE(plain.files.empty());
-        // The middle object's file.
-        auto middle = plain.files.begin();
-        std::advance(middle, plain.files.size() / 2);
-        ScanOutcome atTheEnd = ScanWithColumnInfo(sample, false, middle->first);
-        ScanOutcome early = ScanWithColumnInfo(sample, true, middle->first);
-        EXPECT_FALSE(atTheEnd.bOk);
-        EXPECT_NE(std::wstring::npos, atTheEnd.strError.find(middle->first));
-        EXPECT_EQ(atTheEnd.bOk, early.bOk);
-        EXPECT_EQ(atTheEnd.strError, early.strError);
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(scan.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    UINT nObjectId = scan.Engine().m_ObjectIds.GetHead();
+    for (POSITION pos = scan.Engine().m_ObjectIds.GetHeadPosition(); pos != nullptr;) {
+        UINT nId = scan.Engine().m_ObjectIds.GetNext(pos);
+        if (scan.Engine().HasColumnInfo(nId)) {
+            nObjectId = nId;
+            break;
+        }
     }
+    CString strPath = scan.Engine().GetColumnInfoFile(nObjectId);
+    ASSERT_FALSE(strPath.IsEmpty());
+    std::vector<unsigned char> bytes = ReadWholeFile(scan.Text(strPath));
+    ASSERT_TRUE(DeleteFileW(strPath));
+    EXPECT_EQ(strPath, scan.Engine().GetColumnInfoFile(nObjectId));
+    EXPECT_EQ(bytes, ReadWholeFile(scan.Text(strPath)));
+
+    WriteWholeFile(scan.Text(strPath), AsciiBytes("left by another scan"));
+    ASSERT_TRUE(scan.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    EXPECT_EQ(strPath, scan.Engine().GetColumnInfoFile(nObjectId));
+    EXPECT_EQ(bytes, ReadWholeFile(scan.Text(strPath)));
 }
 
-// An abort after the early start: the scan ends as it would have, and nothing keeps writing after it.
-TEST(ScanColumnInfoEarly, AnAbortAfterTheEarlyStartEndsTheScanAlike)
+// A file that cannot be written: the scan is not affected; asking for that object's file gives no path and the
+// reason, naming the file; writing every file fails the same way.
+TEST(ScanColumnInfo, AFileThatCannotBeWrittenIsSaidWhenAskedFor)
 {
-    const ScanSample& sample = SampleScanCases()[7];  // 2008_northwnd
-    ScanOutcome whole = ScanWithColumnInfo(sample, false);
-    // Calls from the last quarter of the scan's polls, after the early start.
-    for (UINT nCall : {whole.nPumpCalls * 3 / 4, whole.nPumpCalls - 1}) {
-        SCOPED_TRACE(nCall);
-        ScanOutcome atTheEnd = ScanWithColumnInfo(sample, false, L"", nCall);
-        ScanOutcome early = ScanWithColumnInfo(sample, true, L"", nCall);
-        EXPECT_EQ(atTheEnd.bOk, early.bOk);
-        EXPECT_EQ(atTheEnd.strError, early.strError);
-        EXPECT_EQ(atTheEnd.ranges, early.ranges);
-        EXPECT_FALSE(early.bWrittenEarly);
-        // The pass at the end wrote the files of what it gathered before the abort; those are the same.
-        for (const auto& file : atTheEnd.files)
-            EXPECT_TRUE(early.files.count(file.first) == 1 && early.files.at(file.first) == file.second)
-                << NarrowText(file.first);
+    for (const wchar_t* pszFile : {L"2000_northwnd.mdf", L"2014_pubs.mdf"}) {
+        SCOPED_TRACE(NarrowText(pszFile));
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(scan.Scan(TestMdfPath(pszFile)));
+        std::vector<UINT> ids;
+        for (POSITION pos = scan.Engine().m_ObjectIds.GetHeadPosition(); pos != nullptr;) {
+            UINT nId = scan.Engine().m_ObjectIds.GetNext(pos);
+            if (scan.Engine().HasColumnInfo(nId))
+                ids.push_back(nId);
+        }
+        ASSERT_FALSE(ids.empty());
+        UINT nBlocked = ids[ids.size() / 2];
+        ASSERT_TRUE(CreateFolderTree(GetColumnInfoFolder() + FileNameOf(nBlocked).c_str() + L"\\"));
+        scan.Engine().m_strLastError.Empty();
+        EXPECT_TRUE(scan.Engine().GetColumnInfoFile(nBlocked).IsEmpty());
+        EXPECT_NE(-1, scan.Engine().m_strLastError.Find(FileNameOf(nBlocked).c_str()));
+        scan.Engine().m_strLastError.Empty();
+        EXPECT_FALSE(scan.Engine().WriteColumnInfoFiles());
+        EXPECT_NE(-1, scan.Engine().m_strLastError.Find(FileNameOf(nBlocked).c_str()));
     }
 }
 
@@ -746,10 +754,8 @@ TEST(RecordPassSinks, PreviewAndExportRefuseRowsWithALastError)
             nObjectId = e.m_ObjectIds.GetAt(e.m_ObjectIds.FindIndex(i));
     }
     ASSERT_NE(0u, nObjectId);
-    CString strName;
-    strName.Format(L"ColumnInfo_%d_Temp", (int)nObjectId);
     ST_TableDefinition table;
-    ASSERT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+    ASSERT_TRUE(table.LoadColumnInfo(e.GetColumnInfoFile(nObjectId)));
     CList<UINT, UINT> pages;
     e.BeginTableRead();
     e.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);

@@ -3,6 +3,7 @@
 //   TestPump                      - the main frame's part: the pump (counting, aborting) and a window for progress
 //   ScanEngine                    - an engine object with its temporary root in a scratch folder
 //   MdfImage                      - a database file in memory, page by page, for damaged and made-up copies
+//   ReadTableRows                 - the rows a user table gives, read as a table read reads them
 //   CatalogTableOf / CatalogRows  - the decoded rows of a system table, cell bytes and flags, in either scan mode
 #pragma once
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ struct ScanSample
 
 inline const std::vector<ScanSample>& SampleScanCases()
 {
-    // Boot page versions 539 (2000), 607 and 611 (2005), 655 ... 852 (2008 and later) are detected; 869 only by the
-    // Standard scan, 904 by neither.
+    // Boot page versions 539 (2000), 607 and 611 (2005), 655 ... 869 (2008 and later) are detected by both scans,
+    // 904 by neither.
     static const std::vector<ScanSample> cases = {
         {L"2000_pubs.mdf", kSqlVersion2000, false, false},
         {L"2000_northwnd.mdf", kSqlVersion2000, false, false},
@@ -47,7 +48,7 @@ inline const std::vector<ScanSample>& SampleScanCases()
         {L"2012_pubs_upgraded_from2000.mdf", kSqlVersion2008, false, false},
         {L"2014_pubs.mdf", kSqlVersion2008, false, false},
         {L"2016_db_Examination_upgraded_from2000.mdf", kSqlVersion2008, false, false},
-        {L"2017_dnn_Database_upgraded_from2005.mdf", kSqlVersion2008, false, true},
+        {L"2017_dnn_Database_upgraded_from2005.mdf", kSqlVersion2008, false, false},
         {L"2019_Alloy_upgraded_from2012.mdf", kSqlVersion2008, true, true},
     };
     return cases;
@@ -222,6 +223,35 @@ inline void WritePageHeader(BYTE* pPage, BYTE nType, UINT nObjectId, WORD nIndex
     memcpy(pPage + kSlotCountOffset, &nSlotCount, 2);
     memcpy(pPage + kObjectIdOffset, &nObjectId, 4);
     memcpy(pPage + kPageIdOffset, &nPageId, 4);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The rows of a user table
+
+// The rows a table gives as a table read gets them: its pages collected from the page map (its table damage counted
+// from BeginTableRead on) and each decoded into its definition. The rows are kept in memory, as the Standard scan keeps
+// catalog rows, whatever the scan mode was: the mode changes where the catalog is kept, not which pages a table has.
+// False when the table has no column information.
+inline bool ReadTableRows(CCorvaneSQLParser& engine, UINT nObjectId, UINT& nRows)
+{
+    nRows = 0;
+    ST_TableDefinition table;
+    CString strPath = engine.GetColumnInfoFile(nObjectId);
+    bool bColumns = !strPath.IsEmpty() && table.LoadColumnInfo(strPath);
+    int nScanMode = engine.m_nScanMode;
+    engine.m_nScanMode = kScanModeStandard;
+    engine.BeginTableRead();
+    CList<UINT, UINT> pages;
+    engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nNext = 0, nPrev = 0;
+        engine.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
+        nRows += (UINT)table.m_Rows.GetCount();
+        while (!table.m_Rows.IsEmpty())
+            delete table.m_Rows.RemoveHead();
+    }
+    engine.m_nScanMode = nScanMode;
+    return bColumns;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

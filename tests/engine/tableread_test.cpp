@@ -116,10 +116,9 @@ std::vector<std::string> DigestsOf(const ScanSample& sample)
     POSITION posId = engine.m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && posId != nullptr; i++) {
         UINT nObjectId = engine.m_ObjectIds.GetNext(posId);
-        CString strName;
-        strName.Format(L"ColumnInfo_%u_Temp", nObjectId);
+        CString strPath = engine.GetColumnInfoFile(nObjectId);
         ST_TableDefinition table;
-        if (!table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)))
+        if (strPath.IsEmpty() || !table.LoadColumnInfo(strPath))
             continue;
         engine.BeginTableRead();
         CList<UINT, UINT> pages;

@@ -266,8 +266,7 @@ inline size_t CountOccurrences(const std::wstring& text, const std::wstring& wha
 inline size_t RowsTheEngineReads(CCorvaneSQLParser& engine, int nObjectId)
 {
     ST_TableDefinition table;
-    table.LoadColumnInfo(CFileManager().GetColumnInfoPath(CString(("ColumnInfo_" + std::to_string(nObjectId) +
-                                                                   "_Temp").c_str())));
+    table.LoadColumnInfo(engine.GetColumnInfoFile(static_cast<UINT>(nObjectId)));
     CList<UINT, UINT> pages;
     engine.CollectObjectPages(static_cast<UINT>(nObjectId), table.m_nAllocUnitId, pages);
     bool bExport = engine.m_bExportMode;

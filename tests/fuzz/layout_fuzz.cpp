@@ -72,6 +72,7 @@ public:
         CheckRecords(page.get());
         CheckLargeValueRecords(page.get());
         CheckPfs(page.get());
+        CheckAllocationEvidence(page.get());
         CheckLargeValueWalk(page.get());
         CheckColumnInfo();
     }
@@ -252,6 +253,30 @@ private:
                 ReadPfsState(pPage, nPfsPage, nPage, nState);
             }
         }
+    }
+
+    // The page as every page of a small file: IAM, GAM and data page at once, its links and slots followed wherever
+    // they point.
+    void CheckAllocationEvidence(const BYTE* pPage)
+    {
+        const UINT kPages = 24;
+        std::vector<ST_AllocationUnitRoots> units = {
+            {PageDword(pPage, kObjectIdOffset), Pick(kPages + 2), Pick(kPages)},
+            {Pick(1000), PageDword(pPage, kNextPageOffset), PageDword(pPage, kPrevPageOffset)},
+        };
+        CAllocationEvidence evidence;
+        evidence.Build(
+            units, Pick(8) == 0 ? 0xFFFFFFFFULL : kPages,
+            [&](UINT nPage, BYTE* pOut) {
+                if (nPage >= kPages)
+                    return false;
+                memcpy(pOut, pPage, kPageSize);
+                return true;
+            },
+            [&](const BYTE* p, ULONGLONG nUnit) { return PageDword(p, kObjectIdOffset) == (UINT)nUnit || Pick(2) == 0; },
+            [&](UINT) { return Pick(3) != 0; }, [&]() { return Pick(2000) == 0; });
+        for (UINT nPage = 0; nPage < kPages; nPage++)
+            evidence.IsShownInUse(nPage);
     }
 
     // A walk from the page's in-row values through a small file: this page and a few real pages.

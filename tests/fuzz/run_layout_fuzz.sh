@@ -17,7 +17,8 @@ flags=(-std=c++17 -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -f
        -I"$root/engine/catalog" -I"$root/cellstore")
 $launcher "$compiler" "${flags[@]}" -o "$out/layout_fuzz" "$here/layout_fuzz.cpp" \
   "$root/engine/records/RecordLayout.cpp" "$root/engine/records/LargeValueLayout.cpp" \
-  "$root/engine/catalog/ColumnInfoLayout.cpp" "$root/engine/file/PageAllocation.cpp"
+  "$root/engine/catalog/ColumnInfoLayout.cpp" "$root/engine/file/PageAllocation.cpp" \
+  "$root/engine/file/AllocationEvidence.cpp"
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 exec "$out/layout_fuzz" "$mdf" "$seed" "$seconds"

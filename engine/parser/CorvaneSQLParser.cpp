@@ -23,6 +23,7 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_nChunkSize(kDefaultChunkSize),
       m_nEarlyColumnInfoMinFileSize(kEarlyColumnInfoMinFileSize),
       m_bColumnInfoWrittenEarly(false),
+      m_nDatabaseCollation(0),
       m_PageMapPages(kPageMapBlockSize),
       m_PageMapObjectIds(kPageMapBlockSize),
       m_nScanMode(kScanModeStandard),
@@ -44,7 +45,8 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_pCurrentTable(nullptr),
       m_bSkipPageIdCheck(true),
       m_nDataFileIndex(0),
-      m_bWithoutIdentity(false)
+      m_bWithoutIdentity(false),
+      m_nLargestInlineValue(kDefaultLargestInlineValue)
 {
     m_RowCounts.InitHashTable(kMapHashSize);
     m_SchemaNames.InitHashTable(kMapHashSize);

@@ -238,6 +238,22 @@ TEST(ScriptReader, FindsWhatWouldBreakAScriptAndReadsValuesBack)
     EXPECT_EQ((std::vector<unsigned char>{0x00, 0xFF, 0x10}), insert.values[1].bytes);
     EXPECT_EQ(L"-12.5e3", insert.values[2].text);
     EXPECT_TRUE(insert.values[3].bNull);
+
+    // A concatenation keeps what the server keeps: 4000 characters or 8000 bytes unless an operand is of a (max)
+    // type.
+    const std::wstring a(3000, L'a'), digits(2 * 5000, L'F');
+    ASSERT_TRUE(ParseInsert(L"INSERT INTO [t]( [a], [b], [c], [d], [e] )\r\nSELECT N'" + a + L"' + N'" + a + L"', CAST(N'" +
+                                a + L"' AS nvarchar(max)) + (N'" + a + L"' + NCHAR(13)), 0x" + digits + L" + 0x" +
+                                digits + L", CAST(0x" + digits + L" AS varbinary(max)) + 0x" + digits + L", N'" + a + a +
+                                L"' + N'b'",
+                            insert));
+    EXPECT_EQ("", insert.error);
+    ASSERT_EQ(5u, insert.values.size());
+    EXPECT_EQ(4000u, insert.values[0].text.size());
+    EXPECT_EQ(6001u, insert.values[1].text.size());
+    EXPECT_EQ(8000u, insert.values[2].bytes.size());
+    EXPECT_EQ(10000u, insert.values[3].bytes.size());
+    EXPECT_EQ(6001u, insert.values[4].text.size());   // a literal of more than 4000 characters is nvarchar(max)
 }
 
 // ---- The samples ----------------------------------------------------------------------------------------------

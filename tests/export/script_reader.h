@@ -5,7 +5,10 @@
 //   ScriptBatches      - the batches of a script, as osql cuts it at its "GO" lines
 //   ParsedInsert, ParseInsert - an INSERT ... SELECT statement: its target, columns and every value, each
 //                        literal expression evaluated (concatenations, NCHAR(n), CAST, values loaded from bulk files)
+//                        with the server's types: a concatenation of operands none of which is of a (max) type
+//                        keeps at most 4000 characters or 8000 bytes, the rest is cut off
 #pragma once
+#include <algorithm>
 #include <cwctype>
 #include <string>
 #include <vector>
@@ -19,7 +22,35 @@ struct SqlValue
     bool bBinary = false;
     std::wstring text;                  // character and other values as their text (a number's digits)
     std::vector<unsigned char> bytes;   // binary values
+    // The length of the value's type, in characters or bytes: a literal's own length, NCHAR(n) 1; kMaxTypeLength
+    // for a (max) type and for values that are no character or binary expression.
+    size_t nTypeLength = kMaxTypeLength;
+
+    static constexpr size_t kMaxTypeLength = static_cast<size_t>(-1);
 };
+
+// What the server keeps of a concatenation of operands shorter than (max): 4000 characters of nvarchar, 8000 bytes
+// of varbinary.
+const size_t kLongestUnicodeConcatenation = 4000;
+const size_t kLongestBinaryConcatenation = 8000;
+
+// a + b as the server computes it (neither NULL).
+inline void Concatenate(SqlValue& value, const SqlValue& more)
+{
+    const bool bBounded = value.nTypeLength != SqlValue::kMaxTypeLength && more.nTypeLength != SqlValue::kMaxTypeLength;
+    const size_t nLongest = value.bBinary ? kLongestBinaryConcatenation : kLongestUnicodeConcatenation;
+    if (value.bBinary)
+        value.bytes.insert(value.bytes.end(), more.bytes.begin(), more.bytes.end());
+    else
+        value.text += more.text;
+    if (!bBounded)
+        return;
+    value.nTypeLength = std::min(value.nTypeLength + more.nTypeLength, nLongest);
+    if (value.bBinary && value.bytes.size() > value.nTypeLength)
+        value.bytes.resize(value.nTypeLength);
+    else if (!value.bBinary && value.text.size() > value.nTypeLength)
+        value.text.resize(value.nTypeLength);
+}
 
 inline bool IsGoLine(std::wstring line)
 {
@@ -183,10 +214,8 @@ public:
             if (value.bNull || more.bNull) {
                 value = SqlValue();
                 value.bNull = true;
-            } else if (value.bBinary) {
-                value.bytes.insert(value.bytes.end(), more.bytes.begin(), more.bytes.end());
             } else {
-                value.text += more.text;
+                Concatenate(value, more);
             }
         }
         return value;
@@ -236,17 +265,20 @@ private:
             value.bNull = true;
         } else if (Accept(L"N'") || Accept(L"'")) {
             value.text = QuotedBody(L'\'', "an unclosed literal");
+            value.nTypeLength = LiteralTypeLength(value.text.size(), kLongestUnicodeConcatenation);
         } else if (Accept(L"0x")) {
             value.bBinary = true;
             while (m_nAt + 1 < m_text.size() && std::iswxdigit(m_text[m_nAt]) && std::iswxdigit(m_text[m_nAt + 1])) {
                 value.bytes.push_back(static_cast<unsigned char>(std::stoi(m_text.substr(m_nAt, 2), nullptr, 16)));
                 m_nAt += 2;
             }
+            value.nTypeLength = LiteralTypeLength(value.bytes.size(), kLongestBinaryConcatenation);
         } else if (Accept(L"NCHAR(")) {
             size_t nDigits = 0;
             int nCode = std::stoi(m_text.substr(m_nAt, 12), &nDigits);
             m_nAt += nDigits;
             value.text = std::wstring(1, static_cast<wchar_t>(nCode));
+            value.nTypeLength = 1;
             if (!Accept(L")"))
                 Fail(") after NCHAR(n");
         } else if (Accept(L"CAST(")) {
@@ -254,6 +286,7 @@ private:
             if (!Accept(L"AS"))
                 Fail("AS in CAST");
             SkipType();
+            value.nTypeLength = SqlValue::kMaxTypeLength;   // (max), or a type that is not concatenated
             if (!Accept(L")"))
                 Fail(") closing CAST");
         } else if (Accept(L"(")) {
@@ -271,6 +304,12 @@ private:
             value.text = m_text.substr(nStart, m_nAt - nStart);
         }
         return value;
+    }
+
+    // A literal longer than what a shorter type holds is of the (max) type.
+    static size_t LiteralTypeLength(size_t nLength, size_t nLongest)
+    {
+        return nLength > nLongest ? SqlValue::kMaxTypeLength : std::max<size_t>(nLength, 1);
     }
 
     // The text up to the closing character, a doubled one read as one.

@@ -98,7 +98,7 @@ TEST_F(TableExport, ScriptsKeepOwnersApartAndNamesWhole)
         L"IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'sales') "
         L"EXEC(N'CREATE SCHEMA [sales] AUTHORIZATION [dbo]')\r\n";
     EXPECT_EQ((std::vector<std::wstring>{
-                  L" CREATE TABLE [dbo].[T]( [n] [int] IDENTITY(1,1) , [a]]b] [int] , [code] [nchar](4) , )\r\n",
+                  L" CREATE TABLE [dbo].[T]( [n] [int]  IDENTITY(1,1) , [a]]b] [int] , [code] [nchar](4) , )\r\n",
                   createSales + L" CREATE TABLE [sales].[Order Details]( [OrderID] [int] , [Qty] [int] , )\r\n",
                   createSales + L" CREATE TABLE [sales].[T]( [x] [int] , )\r\n"}),
               SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator));
@@ -350,6 +350,18 @@ protected:
 
     void TearDown() override { CFileManager::SetTempRoot(CString()); }
 
+    // The row written into the data script of a new script save; the output folder.
+    std::wstring SaveRowToScript()
+    {
+        m_Engine.m_bScriptMode = true;
+        m_Engine.m_strSourcePath = L"C:\\data\\Big.mdf";
+        CreateDirectoryW((m_Dir.Path() + L"\\out").c_str(), nullptr);
+        EXPECT_TRUE(m_Output.SetOutputFolder((m_Dir.Path() + L"\\out").c_str()));
+        CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
+        EXPECT_TRUE(rows.AppendRowToScript(m_Row));
+        return W(m_Engine.m_strOutputFolder);
+    }
+
     std::string Hex() const
     {
         static const char kDigits[] = "0123456789ABCDEF";
@@ -374,15 +386,8 @@ protected:
 
 TEST_F(LargeValueRow, InScriptsBeyondTheInlineLimitTravelsThroughABulkFileBesideThem)
 {
-    m_Engine.m_bScriptMode = true;
     m_Engine.m_nLargestInlineValue = 3 * 1024 * 1024 - 1;
-    m_Engine.m_strSourcePath = L"C:\\data\\Big.mdf";
-    CreateDirectoryW((m_Dir.Path() + L"\\out").c_str(), nullptr);
-    ASSERT_TRUE(m_Output.SetOutputFolder((m_Dir.Path() + L"\\out").c_str()));
-    CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
-    ASSERT_TRUE(rows.AppendRowToScript(m_Row));
-
-    const std::wstring folder = W(m_Engine.m_strOutputFolder);
+    const std::wstring folder = SaveRowToScript();
     const std::wstring bulkName = W(BulkFileNameOf(m_strSpill.c_str()));
     std::vector<unsigned char> bulk = ReadWholeFile(folder + L"\\" + bulkName);
     ASSERT_EQ(4u + m_Value.size(), bulk.size());
@@ -412,13 +417,7 @@ std::string HexDigitsOf(const std::wstring& statement)
 
 TEST_F(LargeValueRow, UpToTheInlineLimitTravelsInlineInScripts)
 {
-    m_Engine.m_bScriptMode = true;
-    m_Engine.m_strSourcePath = L"C:\\data\\Big.mdf";
-    CreateDirectoryW((m_Dir.Path() + L"\\out").c_str(), nullptr);
-    ASSERT_TRUE(m_Output.SetOutputFolder((m_Dir.Path() + L"\\out").c_str()));
-    CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
-    ASSERT_TRUE(rows.AppendRowToScript(m_Row));
-    const std::wstring folder = W(m_Engine.m_strOutputFolder);
+    const std::wstring folder = SaveRowToScript();
     EXPECT_EQ((std::vector<std::wstring>{L"Data0.sql"}), ListFiles(folder));
     std::vector<std::wstring> batches = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
     ASSERT_EQ(1u, batches.size());

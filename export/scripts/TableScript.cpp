@@ -84,8 +84,7 @@ CString CreateTableStatement(const std::vector<ST_ScriptColumn>& columns, const 
             statement.Add(strType);
             if (column.bIdentity && !bWithoutIdentity) {
                 CString strIdentity;
-                // Two blanks after the type, as scripts saved before have it.
-                strIdentity.Format(_T(" IDENTITY(%I64d,%I64d)"), column.nSeed, column.nIncrement);
+                strIdentity.Format(_T("IDENTITY(%I64d,%I64d)"), column.nSeed, column.nIncrement);
                 statement.Add(strIdentity);
             }
         }

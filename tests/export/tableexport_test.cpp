@@ -98,7 +98,7 @@ TEST_F(TableExport, ScriptsKeepOwnersApartAndNamesWhole)
         L"IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'sales') "
         L"EXEC(N'CREATE SCHEMA [sales] AUTHORIZATION [dbo]')\r\n";
     EXPECT_EQ((std::vector<std::wstring>{
-                  L" CREATE TABLE [dbo].[T]( [n] [int]  IDENTITY(1,1) , [a]]b] [int] , [code] [nchar](4) , )\r\n",
+                  L" CREATE TABLE [dbo].[T]( [n] [int] IDENTITY(1,1) , [a]]b] [int] , [code] [nchar](4) , )\r\n",
                   createSales + L" CREATE TABLE [sales].[Order Details]( [OrderID] [int] , [Qty] [int] , )\r\n",
                   createSales + L" CREATE TABLE [sales].[T]( [x] [int] , )\r\n"}),
               SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator));

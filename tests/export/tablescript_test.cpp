@@ -68,9 +68,9 @@ TEST(CreateTable, DeclaresEachColumnWithItsUnicodeTypeAndIdentity)
         {L"big", 127, 8, 19, 0, -9000000000LL, -5},
     });
     std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*table);
-    EXPECT_EQ(L" CREATE TABLE [sales].[Orders]( [id] [int]  IDENTITY(1,1) , [note] [nvarchar](max) , "
+    EXPECT_EQ(L" CREATE TABLE [sales].[Orders]( [id] [int] IDENTITY(1,1) , [note] [nvarchar](max) , "
               L"[code] [nchar](10) , [short] [nvarchar](5) , [price] [decimal](18, 2) , "
-              L"[big] [bigint]  IDENTITY(-9000000000,-5) , )\r\n",
+              L"[big] [bigint] IDENTITY(-9000000000,-5) , )\r\n",
               W(CreateTableStatement(columns, L"sales", L"Orders", false)));
     EXPECT_EQ(L" CREATE TABLE [sales].[Orders]( [id] [int] , [note] [nvarchar](max) , [code] [nchar](10) , "
               L"[short] [nvarchar](5) , [price] [decimal](18, 2) , [big] [bigint] , )\r\n",

@@ -66,6 +66,9 @@
 #define IDC_ALL_PAGES_CORRUPTED         1035
 #define IDC_WITHOUT_IDENTITY            1036
 #define IDC_ERROR_LOG_TEXT              1037
+#define IDC_LARGEST_INLINE_VALUE        1070
+#define IDC_LARGEST_INLINE_LABEL        1071
+#define IDC_LARGEST_INLINE_UNIT         1072
 
 // Texts of the dialogs: message boxes, tooltips, browser titles and progress captions.
 #define IDS_MSG_INVALID_MDF_PATH        2001

@@ -4,7 +4,8 @@ BEGIN_MESSAGE_MAP(CDialogOptions, CDialog)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CDialogOptions::CDialogOptions(CWnd* pParent) : CDialog(IDD, pParent), m_nAllPagesCorrupted(1), m_nWithoutIdentity(0)
+CDialogOptions::CDialogOptions(CWnd* pParent)
+    : CDialog(IDD, pParent), m_nAllPagesCorrupted(1), m_nWithoutIdentity(0), m_nLargestInlineMiB(16)
 {
 }
 
@@ -13,6 +14,8 @@ void CDialogOptions::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_ALL_PAGES_CORRUPTED, m_nAllPagesCorrupted);
     DDX_Check(pDX, IDC_WITHOUT_IDENTITY, m_nWithoutIdentity);
+    DDX_Text(pDX, IDC_LARGEST_INLINE_VALUE, m_nLargestInlineMiB);
+    DDV_MinMaxUInt(pDX, m_nLargestInlineMiB, 1, kMaxLargestInlineMiB);
 }
 
 HBRUSH CDialogOptions::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

@@ -1,4 +1,5 @@
-// DialogOptions.h - "Options" (template 346): the two processing options of the main frame as check boxes.
+// DialogOptions.h - "Options" (template 346): the two processing options of the main frame as check boxes, and the
+// size up to which a save into scripts writes a value into its INSERT statement.
 //   CDialogOptions
 #pragma once
 #include "WhiteBackground.h"
@@ -17,6 +18,9 @@ public:
     int m_nAllPagesCorrupted;
     // "Save the tables without identity property".
     int m_nWithoutIdentity;
+    // The largest value written into the scripts, in MiB (1 to kMaxLargestInlineMiB); larger ones go to bulk files.
+    UINT m_nLargestInlineMiB;
+    static const UINT kMaxLargestInlineMiB = 1024;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;

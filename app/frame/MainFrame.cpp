@@ -69,6 +69,7 @@ CMainFrame::CMainFrame()
       // Owned by the frame itself, not by the window last active over it (a hidden progress window): the frame
       // is then disabled while the dialog runs.
       m_dlgSavingMode(this), m_bWithoutIdentity(0),
+      m_nLargestInlineMiB(static_cast<UINT>(kDefaultLargestInlineValue >> 20)),
       m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook))
 {
     g_processState.bBusy = 0;
@@ -545,8 +546,10 @@ void CMainFrame::OnToolsOptions()
     CDialogOptions dialog(this);
     dialog.m_nAllPagesCorrupted = m_bAllPagesCorrupted;
     dialog.m_nWithoutIdentity = m_bWithoutIdentity;
+    dialog.m_nLargestInlineMiB = m_nLargestInlineMiB;
     if (dialog.DoModal() != IDOK)
         return;
     m_bAllPagesCorrupted = dialog.m_nAllPagesCorrupted != 0 ? 1 : 0;
     m_bWithoutIdentity = dialog.m_nWithoutIdentity != 0 ? 1 : 0;
+    m_nLargestInlineMiB = dialog.m_nLargestInlineMiB;
 }

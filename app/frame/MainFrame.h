@@ -71,6 +71,8 @@ public:
     // "Consider all pages as corrupted" and "Save the tables without identity property" (0 or 1).
     BYTE GetAllPagesCorruptedOption() const { return m_bAllPagesCorrupted; }
     BYTE GetWithoutIdentityOption() const { return m_bWithoutIdentity; }
+    // The largest value a save into scripts writes into its INSERT statement, in MiB.
+    UINT GetLargestInlineMiB() const { return m_nLargestInlineMiB; }
     UINT GetApplicationLook() const { return m_nAppLook; }
 
     // The views (splitter panes (0, 0) and (0, 1)) and their controls, asked through the private messages.
@@ -139,8 +141,9 @@ public:
 
     // ---- The save command (MainFrameSave.cpp) ---------------------------------------------------------------
     afx_msg void OnSaveObjects();
-    // Appends the text of every checked child of the category; with a list, also what is checked under each.
-    void CollectCheckedChildren(CTreeCtrl* pTree, HTREEITEM hCategory, CStringArray& names,
+    // Appends the id (item data) of every checked child of the category; with a list, also what is checked under
+    // each.
+    void CollectCheckedChildren(CTreeCtrl* pTree, HTREEITEM hCategory, CUIntArray& ids,
                                 CTableDepObjectList* pTableParts);
     void CollectTableSelections(HTREEITEM hTable, CTreeCtrl* pTree, CTableDepObjectList& tableParts);
     // What runs after the migration dialog closed with OK: the export of the selection and the completion window.
@@ -217,5 +220,6 @@ private:
     CDlgTempClean* m_pTempCleanDialog;
     CDlgSavingMode m_dlgSavingMode;
     BYTE m_bWithoutIdentity;
+    UINT m_nLargestInlineMiB;
     UINT m_nAppLook;
 };

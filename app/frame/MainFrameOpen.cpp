@@ -153,5 +153,5 @@ void CMainFrame::ShowUserTypes()
     const CString strCatalog =
         m_pEngine->m_nSqlVersion != kSqlVersion2000 ? kUserTypesCatalog : kUserTypesCatalog2000;
     // With its columns and lines: the catalog's rows are what the user is shown.
-    m_pExporter->ShowCatalogTable(strCatalog, pList, pEdit, kObjectTable, CString(), false, true);
+    m_pExporter->ShowCatalogTable(strCatalog, pList, pEdit, kObjectTable, false, true);
 }

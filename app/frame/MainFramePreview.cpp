@@ -83,8 +83,9 @@ void CMainFrame::PreviewTreeObject(HTREEITEM hItem)
         pEdit->SetWindowText(_T(""));
     ClearRecordList(pList);
 
-    const CString strName = pTree->GetItemText(hItem);
-    CString strOwningTable;
+    // Objects are found by the ids the tree keeps as item data (a category node has none: nothing is shown).
+    const int nId = static_cast<int>(static_cast<UINT>(pTree->GetItemData(hItem)));
+    int nOwningTable = 0;
     BYTE nKind = kObjectScripted;
     if (HTREEITEM hParent = pTree->GetParentItem(hItem)) {
         CString strCategory = pTree->GetItemText(hParent);
@@ -94,8 +95,8 @@ void CMainFrame::PreviewTreeObject(HTREEITEM hItem)
         bool bOwnedByTable = false;
         nKind = KindOfCategory(strCategory, &bOwnedByTable);
         if (bOwnedByTable)
-            strOwningTable = pTree->GetItemText(pTree->GetParentItem(hParent));
+            nOwningTable = static_cast<int>(static_cast<UINT>(pTree->GetItemData(pTree->GetParentItem(hParent))));
     }
     if (m_pExporter != NULL)
-        m_pExporter->ShowOrExportObject(strName, pList, pEdit, nKind, strOwningTable, false);
+        m_pExporter->ShowOrExportObject(nId, pList, pEdit, nKind, nOwningTable, false);
 }

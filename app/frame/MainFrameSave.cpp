@@ -34,6 +34,7 @@ void CMainFrame::OnSaveObjects()
     if (m_pEngine != NULL) {
         m_pEngine->m_pTargetDb = new CADODatabase(AppServices().NewTargetConnection());
         m_pEngine->m_bWithoutIdentity = m_bWithoutIdentity != 0;
+        m_pEngine->m_nLargestInlineValue = static_cast<ULONGLONG>(m_nLargestInlineMiB) << 20;
     }
     if (m_dlgSavingMode.DoModal() == IDOK)
         SaveSelectedObjects(selection);
@@ -56,7 +57,7 @@ void CMainFrame::CloseTargetDatabase()
     m_pEngine->m_pTargetDb = NULL;
 }
 
-void CMainFrame::CollectCheckedChildren(CTreeCtrl* pTree, HTREEITEM hCategory, CStringArray& names,
+void CMainFrame::CollectCheckedChildren(CTreeCtrl* pTree, HTREEITEM hCategory, CUIntArray& ids,
                                         CTableDepObjectList* pTableParts)
 {
     if (hCategory == NULL)
@@ -64,7 +65,7 @@ void CMainFrame::CollectCheckedChildren(CTreeCtrl* pTree, HTREEITEM hCategory, C
     for (HTREEITEM hChild = pTree->GetChildItem(hCategory); hChild != NULL; hChild = pTree->GetNextSiblingItem(hChild)) {
         if (!pTree->GetCheck(hChild))
             continue;
-        names.Add(pTree->GetItemText(hChild));
+        ids.Add(static_cast<UINT>(pTree->GetItemData(hChild)));
         if (pTableParts != NULL)
             CollectTableSelections(hChild, pTree, *pTableParts);
     }
@@ -72,7 +73,7 @@ void CMainFrame::CollectCheckedChildren(CTreeCtrl* pTree, HTREEITEM hCategory, C
 
 void CMainFrame::CollectTableSelections(HTREEITEM hTable, CTreeCtrl* pTree, CTableDepObjectList& tableParts)
 {
-    const CString strTable = pTree->GetItemText(hTable);
+    const UINT nTableId = static_cast<UINT>(pTree->GetItemData(hTable));
     for (HTREEITEM hPart = pTree->GetChildItem(hTable); hPart != NULL; hPart = pTree->GetNextSiblingItem(hPart)) {
         const BYTE nKind = KindOfCategory(pTree->GetItemText(hPart));
         // What is checked counts, whatever the category node's own check box says.
@@ -81,9 +82,9 @@ void CMainFrame::CollectTableSelections(HTREEITEM hTable, CTreeCtrl* pTree, CTab
             if (!pTree->GetCheck(hObject))
                 continue;
             ST_TABLE_DEP_OBJECTS part;
-            part.strObject = pTree->GetItemText(hObject);
+            part.nObjectId = static_cast<UINT>(pTree->GetItemData(hObject));
             part.nKind = nKind;
-            part.strTable = strTable;
+            part.nTableId = nTableId;
             tableParts.AppendValue(part);
         }
     }
@@ -131,17 +132,19 @@ void CMainFrame::SaveSelectedObjects(const ST_SaveSelection& selection)
 void CMainFrame::ExportSelection(const ST_SaveSelection& selection, BOOL bBatchMode)
 {
     m_pEngine->m_bScriptMode = bBatchMode != FALSE;
-    const CString strNoTable;
+    auto exportObject = [this](UINT nId, BYTE nKind, UINT nTableId) {
+        m_pExporter->ShowOrExportObject(static_cast<int>(nId), NULL, NULL, nKind, static_cast<int>(nTableId), true);
+    };
     for (INT_PTR i = 0; i < selection.tables.GetSize(); i++)
-        m_pExporter->ShowOrExportObject(selection.tables[i], NULL, NULL, kObjectTable, strNoTable, true);
+        exportObject(selection.tables[i], kObjectTable, 0);
     for (INT_PTR i = 0; i < selection.userTypes.GetSize(); i++)
-        m_pExporter->ShowOrExportObject(selection.userTypes[i], NULL, NULL, kObjectUserType, strNoTable, true);
+        exportObject(selection.userTypes[i], kObjectUserType, 0);
     for (POSITION pos = selection.tableParts.GetHeadPosition(); pos != NULL;) {
         const ST_TABLE_DEP_OBJECTS& part = selection.tableParts.GetNext(pos);
-        m_pExporter->ShowOrExportObject(part.strObject, NULL, NULL, part.nKind, part.strTable, true);
+        exportObject(part.nObjectId, part.nKind, part.nTableId);
     }
     for (INT_PTR i = 0; i < selection.otherObjects.GetSize(); i++)
-        m_pExporter->ShowOrExportObject(selection.otherObjects[i], NULL, NULL, kObjectScripted, strNoTable, true);
+        exportObject(selection.otherObjects[i], kObjectScripted, 0);
     if (bBatchMode)
         m_pExporter->WriteCommitBatch();
 }

@@ -8,18 +8,12 @@
 namespace {
 
 const TCHAR kRootFormat[] = _T("Sql MDF File(%s)");
-// Objects of this name are the designer's property table, never shown (exact, case-sensitive).
-const TCHAR kDesignerTable[] = _T("dtproperties");
 const TCHAR kUnnamedTable[] = _T("Rec_Table##");
 const COLORREF kTreeLineColor = 0xFF0000;
 
 // The object types the first pass shows.
 const TCHAR* const kShownTypes[] = {_T("C "), _T("D "), _T("P "), _T("RF"), _T("S "), _T("TR"), _T("U "),
                                     _T("UQ"), _T("V "), _T("X "), _T("FN"), _T("IF"), _T("TF"), _T("R ")};
-// Schemas that only the server's own objects live in (nobody can create an object in them). From SQL Server 2012
-// on, a database's catalog lists well over two thousand of the server's views, procedures and functions there;
-// the tree leaves them out, keeping the system tables under their own category.
-const TCHAR* const kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
 // The types the second pass places under their table.
 const TCHAR* const kTableChildTypes[] = {_T("C "), _T("D "), _T("PK"), _T("UQ"), _T("R ")};
 
@@ -34,11 +28,24 @@ bool IsOneOf(const CString& strType, const TCHAR* const* types, size_t nCount)
 
 // The texts of the children of the nodes the build inserts under, so that "insert unless a child with that text
 // exists" does not walk every sibling each time. A parent's existing children are read once, when it is first
-// asked about.
+// asked about. Objects are told apart by their ids, not by their texts: [a].[b.c] and [a.b].[c] both read
+// "a.b.c".
 class CChildTexts
 {
 public:
     explicit CChildTexts(CTreeCtrl& tree) : m_tree(tree) {}
+
+    // Inserts the object under the parent, with its id as item data, unless the parent holds it already; the new
+    // item, or null.
+    HTREEITEM InsertObject(HTREEITEM hParent, const CString& strText, int nImage, UINT nId)
+    {
+        if (!ObjectsOf(hParent).insert(nId).second)
+            return NULL;
+        HTREEITEM hItem = m_tree.InsertItem(strText, nImage, nImage, hParent, TVI_LAST);
+        if (hItem != NULL)
+            m_tree.SetItemData(hItem, nId);
+        return hItem;
+    }
 
     // Inserts the text under the parent unless a child with that exact text exists; the new item, or null.
     HTREEITEM InsertUnlessPresent(HTREEITEM hParent, const CString& strText, int nImage)
@@ -65,6 +72,17 @@ public:
     }
 
 private:
+    std::set<UINT>& ObjectsOf(HTREEITEM hParent)
+    {
+        auto found = m_objects.find(hParent);
+        if (found != m_objects.end())
+            return found->second;
+        std::set<UINT>& ids = m_objects[hParent];
+        for (HTREEITEM h = m_tree.GetChildItem(hParent); h != NULL; h = m_tree.GetNextSiblingItem(h))
+            ids.insert(static_cast<UINT>(m_tree.GetItemData(h)));
+        return ids;
+    }
+
     std::set<std::wstring>& TextsOf(HTREEITEM hParent)
     {
         auto found = m_texts.find(hParent);
@@ -79,6 +97,7 @@ private:
 
     CTreeCtrl& m_tree;
     std::map<HTREEITEM, std::set<std::wstring>> m_texts;
+    std::map<HTREEITEM, std::set<UINT>> m_objects;
 };
 
 struct ST_ObjectEntry
@@ -177,22 +196,22 @@ void CDataViewer::BuildObjectTree(CCorvaneSQLParser* pEngine, CTreeCtrl* pTree)
             break;
         if (object.nParentId != 0 && object.strType != _T("TR"))
             continue;
-        if (!IsOneOf(object.strType, kShownTypes, _countof(kShownTypes)) || object.strName == kDesignerTable)
+        if (!IsOneOf(object.strType, kShownTypes, _countof(kShownTypes)))
+            continue;
+        const CString strSchema = pEngine->GetSchemaNameOfId(object.nSchemaId);
+        const CString& t = object.strType;
+        // The system tables have a category of their own; the server's other objects are not shown.
+        if (t != _T("S ") && !pEngine->IsUserObject(object.nId, t, strSchema, object.strName))
             continue;
         CString strName = object.strName;
         if (strName.IsEmpty())
             strName.Format(_T("%s%d"), kUnnamedTable, nUnnamed++);
-        const CString strSchema = pEngine->GetSchemaNameOfId(object.nSchemaId);
-        const CString& t = object.strType;
-        if (t != _T("S ") && IsOneOf(strSchema, kServerSchemas, _countof(kServerSchemas)))
-            continue;
         const CString strDisplay = strSchema + _T(".") + strName;
         if (t == _T("U ")) {
-            HTREEITEM hTable = children.InsertUnlessPresent(m_hTables, strDisplay, imageTable);
+            HTREEITEM hTable = children.InsertObject(m_hTables, strDisplay, imageTable, object.nId);
             if (hTable == NULL)
                 continue;
             nTables++;
-            tree.SetItemData(hTable, object.nId);
             tableNodes.emplace(object.nId, hTable);
             for (LPCTSTR lpszPart : {kPrimaryKeys, kUniqueKeys, kConstraints, kTableDefaults})
                 children.InsertUnlessPresent(hTable, lpszPart, imageCategory);
@@ -200,19 +219,19 @@ void CDataViewer::BuildObjectTree(CCorvaneSQLParser* pEngine, CTreeCtrl* pTree)
             if (pEngine->m_RowCounts.Lookup(object.nId, nRows) && nRows != 0)
                 tree.SetItemState(hTable, TVIS_BOLD, TVIS_BOLD);
         } else if (t == _T("S ")) {
-            children.InsertUnlessPresent(m_hSystemTables, strDisplay, imageTable);
+            children.InsertObject(m_hSystemTables, strDisplay, imageTable, object.nId);
         } else if (t == _T("V ")) {
-            nViews += children.InsertUnlessPresent(m_hViews, strDisplay, imageView) != NULL;
+            nViews += children.InsertObject(m_hViews, strDisplay, imageView, object.nId) != NULL;
         } else if (t == _T("P ") || t == _T("RF") || t == _T("X ")) {
-            nProcedures += children.InsertUnlessPresent(m_hStoredProcedures, strDisplay, imageProcedure) != NULL;
+            nProcedures += children.InsertObject(m_hStoredProcedures, strDisplay, imageProcedure, object.nId) != NULL;
         } else if (t == _T("FN") || t == _T("IF") || t == _T("TF")) {
-            nFunctions += children.InsertUnlessPresent(m_hFunctions, strDisplay, imageFunction) != NULL;
+            nFunctions += children.InsertObject(m_hFunctions, strDisplay, imageFunction, object.nId) != NULL;
         } else if (t == _T("TR")) {
-            nTriggers += children.InsertUnlessPresent(m_hTriggers, strDisplay, imageTrigger) != NULL;
+            nTriggers += children.InsertObject(m_hTriggers, strDisplay, imageTrigger, object.nId) != NULL;
         } else if (t == _T("D ")) {
-            nDefaults += children.InsertUnlessPresent(m_hDefaults, strDisplay, imageDefault) != NULL;
+            nDefaults += children.InsertObject(m_hDefaults, strDisplay, imageDefault, object.nId) != NULL;
         } else {
-            nRules += children.InsertUnlessPresent(m_hRules, strDisplay, imageRule) != NULL;
+            nRules += children.InsertObject(m_hRules, strDisplay, imageRule, object.nId) != NULL;
         }
     }
 
@@ -231,11 +250,14 @@ void CDataViewer::BuildObjectTree(CCorvaneSQLParser* pEngine, CTreeCtrl* pTree)
                                          : t == _T("D ") ? imageDefault : imageRule;
         HTREEITEM hPart = children.FindChild(table->second, lpszPart);
         if (hPart != NULL)
-            children.InsertUnlessPresent(hPart, strDisplay, nImage);
+            children.InsertObject(hPart, strDisplay, nImage, object.nId);
     }
 
-    for (INT_PTR i = 0; i < pEngine->m_UserTypeNames.GetSize(); i++)
-        children.InsertUnlessPresent(m_hUserDataTypes, pEngine->m_UserTypeNames[i], imageUserType);
+    // A user data type's item data is its type id.
+    POSITION posTypeId = pEngine->m_UserTypeIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < pEngine->m_UserTypeNames.GetSize() && posTypeId != NULL; i++)
+        children.InsertObject(m_hUserDataTypes, pEngine->m_UserTypeNames[i], imageUserType,
+                              pEngine->m_UserTypeIds.GetNext(posTypeId));
 
     const struct
     {

@@ -3,9 +3,10 @@
 //
 // The tree: a root "Sql MDF File(<path>)" with nine categories in this order, each with its count: Tables, User
 // Data Types, Views, Stored Procedures, Defaults, Rules, Triggers, Functions and System Tables (no count). Objects
-// show as "schema.name"; a table with rows is bold, its item data is its object id, and it has the categories
+// show as "schema.name" and carry their object id as item data (a user data type its type id): the commands find
+// them by it, never by the text, which two objects may share. A table with rows is bold, and it has the categories
 // Primary Keys, Unique Keys, Constraints and Table Defaults with the keys, constraints and defaults found for it.
-// The server's own objects in the sys and INFORMATION_SCHEMA schemas are left out, its system tables excepted.
+// Only user objects are listed (CCorvaneSQLParser::IsUserObject), and the system tables under their own category.
 #pragma once
 #include "CorvaneSQLParser.h"
 

@@ -80,6 +80,7 @@ void ST_TableDefinition::BuildColumnInfoImage(std::vector<BYTE>& image) const
     AppendList(image, m_PlacementIds);
     AppendList(image, m_IdentitySeeds);
     AppendList(image, m_IdentityIncrements);
+    AppendList(image, m_CollationIds);
     BYTE allocUnit[8];
     PutLittleEndian(allocUnit, m_nAllocUnitId, 8);
     image.insert(image.end(), allocUnit, allocUnit + 8);
@@ -122,6 +123,7 @@ void ST_TableDefinition::ResetLoadedColumnInfo()
     m_PlacementIds.RemoveAll();
     m_IdentitySeeds.RemoveAll();
     m_IdentityIncrements.RemoveAll();
+    m_CollationIds.RemoveAll();
     m_nAllocUnitId = 0;
 }
 
@@ -165,6 +167,7 @@ bool ST_TableDefinition::LoadColumnInfo(CString strPath)
     AppendAll(image.placementIds, m_PlacementIds);
     AppendAll(image.identitySeeds, m_IdentitySeeds);
     AppendAll(image.identityIncrements, m_IdentityIncrements);
+    AppendAll(image.collationIds, m_CollationIds);
     m_nAllocUnitId = image.nAllocUnitId;
     return true;
 }

@@ -106,7 +106,7 @@ EColumnInfoParse ParseColumnInfo(const BYTE* pBytes, size_t nLength, ST_ColumnIn
                  cursor.List(image.wanted) && cursor.Names(image.names) && cursor.List(image.placementOffsets) &&
                  cursor.List(image.placementBitPositions) && cursor.List(image.placementIds) &&
                  cursor.List(image.identitySeeds) && cursor.List(image.identityIncrements) &&
-                 cursor.Qword(image.nAllocUnitId);
+                 cursor.List(image.collationIds) && cursor.Qword(image.nAllocUnitId);
     if (!bRead)
         return kColumnInfoCut;
 
@@ -115,7 +115,8 @@ EColumnInfoParse ParseColumnInfo(const BYTE* pBytes, size_t nLength, ST_ColumnIn
         image.precisions.size() != nColumns || image.scales.size() != nColumns || image.wanted.size() != nColumns ||
         image.names.size() != nColumns || image.placementBitPositions.size() != image.placementOffsets.size() ||
         image.placementIds.size() != image.placementOffsets.size() ||
-        image.identityIncrements.size() != image.identitySeeds.size())
+        image.identityIncrements.size() != image.identitySeeds.size() ||
+        (!image.collationIds.empty() && image.collationIds.size() != nColumns))
         return kColumnInfoListsDisagree;
 
     if (!AllAtMost(image.types, kLargestSixteenBitValue) || !AllAtMost(image.lengths, kLargestSixteenBitValue) ||

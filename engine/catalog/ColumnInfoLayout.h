@@ -20,10 +20,12 @@
 //   11  placement physical ids           4 bytes, unsigned
 //   12  identity seeds                   8 bytes, signed (bigint identities keep all 64 bits)
 //   13  identity increments              8 bytes, signed (nonzero exactly for an identity column)
-//   14  allocation unit id               8 bytes, unsigned, no byte count
+//   14  collation ids                    4 bytes, unsigned (0 for a column without one); none at all, or one
+//                                        per column
+//   15  allocation unit id               8 bytes, unsigned, no byte count
 //
-// n columns, p physical ids, m placement entries and k identity entries give
-// 52 + 16n + 2p + 2n + 256n + 7m + 16k + 8 bytes.
+// n columns, p physical ids, m placement entries, k identity entries and c collation ids give
+// 56 + 16n + 2p + 2n + 256n + 7m + 16k + 4c + 8 bytes.
 //
 // Besides the sections' byte counts (each within what is left of the file) and the agreement of the parallel
 // lists, the values are checked against what the column-information pass can write: type ids, lengths and column
@@ -58,6 +60,7 @@ struct ST_ColumnInfoImage
     std::vector<UINT> placementIds;
     std::vector<LONGLONG> identitySeeds;
     std::vector<LONGLONG> identityIncrements;
+    std::vector<UINT> collationIds;
     ULONGLONG nAllocUnitId = 0;
 };
 

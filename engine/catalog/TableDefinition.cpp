@@ -82,7 +82,8 @@ void ST_ColumnBlock::AddColumn(ST_ColumnStaging& staging, UINT nType, LPCTSTR ps
 ST_TableDefinition::ST_TableDefinition()
     : m_nRowOffset(0), m_nRowLength(0), m_nRowItems(0), m_nRowSource(0), m_PagesRead(10), m_Rows(10), m_nRowsHeld(0),
       m_bComplete(0), m_nAllocUnitId(0), m_PlacementOffsets(10), m_PlacementBitPositions(10), m_PlacementIds(10),
-      m_IdentitySeeds(10), m_IdentityIncrements(10), m_nRowsFromAllocatedPages(-1)
+      m_IdentitySeeds(10), m_IdentityIncrements(10), m_CollationIds(10),
+      m_nRowsFromAllocatedPages(-1)
 {
 }
 
@@ -184,6 +185,20 @@ void ST_TableDefinition::SetIdentity(const ST_Int64List& seeds, const ST_Int64Li
         m_IdentitySeeds.AddTail(seeds.GetNext(posSeed));
         m_IdentityIncrements.AddTail(increment);
     }
+}
+
+void ST_TableDefinition::SetCollations(const ST_UIntList& collations)
+{
+    m_CollationIds.RemoveAll();
+    for (POSITION pos = collations.GetHeadPosition(); pos != nullptr;)
+        m_CollationIds.AddTail(collations.GetNext(pos));
+}
+
+UINT ST_TableDefinition::GetCollationId(INT_PTR nColumn) const
+{
+    if (nColumn < 0 || nColumn >= m_CollationIds.GetCount())
+        return 0;
+    return m_CollationIds.GetAt(m_CollationIds.FindIndex(nColumn));
 }
 
 bool ST_TableDefinition::IsIdentityColumn(INT_PTR nColumn, LONGLONG* pSeed, LONGLONG* pIncrement) const

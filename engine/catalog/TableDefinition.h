@@ -96,6 +96,11 @@ public:
     // Some column of the table is an identity column.
     bool HasIdentityColumn() const;
 
+    // Replaces the collation ids, one per column (0 for a column without a collation).
+    void SetCollations(const ST_UIntList& collations);
+    // The collation id of column nColumn (0-based); 0 when the column has none or none is known.
+    UINT GetCollationId(INT_PTR nColumn) const;
+
     // Appends a decoded row to m_Rows (the table owns it from then on) and counts it.
     void AddRow(ROWS* pRow);
 
@@ -150,6 +155,7 @@ public:
     ST_UIntList m_PlacementIds;         // physical column id of each placement entry
     ST_Int64List m_IdentitySeeds;       // per user-table column; 0 when not an identity column
     ST_Int64List m_IdentityIncrements;  // per user-table column; nonzero exactly for an identity column
+    ST_UIntList m_CollationIds;         // per user-table column: its collation id, 0 for none (may be empty)
     // Catalog tables: the rows before this position come from allocated pages, the rows from it on from pages the
     // file's allocation pages mark free (stale copies, decoded last so that they lose to live rows); -1 when no row
     // comes from a free page.

@@ -17,6 +17,14 @@ short ReadBootVersionValue(CPageFile& file)
     return (short)(value[0] | (value[1] << 8));
 }
 
+DWORD ReadBootCollation(CPageFile& file)
+{
+    BYTE value[4] = {0, 0, 0, 0};
+    if (file.ReadAt(kBootCollationOffset, value, sizeof(value)) != sizeof(value))
+        return 0;
+    return (DWORD)value[0] | ((DWORD)value[1] << 8) | ((DWORD)value[2] << 16) | ((DWORD)value[3] << 24);
+}
+
 bool SqlVersionOfBootValue(short nValue, int& nVersion)
 {
     if (nValue < kLowestAcceptedVersion || nValue > kHighestAcceptedVersion) {

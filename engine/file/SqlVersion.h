@@ -1,6 +1,6 @@
 // SqlVersion.h - the SQL Server version of a database file, from the version value its boot page records.
 // Contents: the version numbers of the engine (kSqlVersion...), kBootVersionOffset, HoldsBootVersion,
-//           ReadBootVersionValue, SqlVersionOfBootValue.
+//           ReadBootVersionValue, SqlVersionOfBootValue, kBootCollationOffset, ReadBootCollation.
 //
 // The boot page (page 9) records the database version as a signed 16-bit value at byte 100. SQL Server 2000
 // writes 539 (7.0 wrote 515); the pre-release builds of 2005 wrote values from the 540s up to 610 (607 in the
@@ -28,6 +28,13 @@ inline bool HoldsBootVersion(ULONGLONG nFileSize)
 
 // The version value of an open file; 0 when it cannot be read.
 short ReadBootVersionValue(CPageFile& file);
+
+// The database's collation id (its default for every character column, as the type and column catalogs carry
+// collation ids): page 9, byte 488, a 32-bit value. Every sample file, from SQL Server 2000 to 2019, keeps it there.
+const ULONGLONG kBootCollationOffset = 9ULL * kPageSize + 488;
+
+// The collation id of an open file; 0 when it cannot be read.
+DWORD ReadBootCollation(CPageFile& file);
 
 // The version a version value selects, and whether the scans accept it: false (nVersion then
 // kSqlVersionAutoDetect, for no version was found) when the value lies outside the accepted range.

@@ -19,6 +19,7 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_pPumpData(nullptr),
       m_nFileSize(0),
       m_nChunkSize(kDefaultChunkSize),
+      m_nDatabaseCollation(0),
       m_PageMapPages(kPageMapBlockSize),
       m_PageMapObjectIds(kPageMapBlockSize),
       m_nScanMode(kScanModeStandard),
@@ -40,7 +41,8 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_pCurrentTable(nullptr),
       m_bSkipPageIdCheck(true),
       m_nDataFileIndex(0),
-      m_bWithoutIdentity(false)
+      m_bWithoutIdentity(false),
+      m_nLargestInlineValue(kDefaultLargestInlineValue)
 {
     m_RowCounts.InitHashTable(kMapHashSize);
     m_SchemaNames.InitHashTable(kMapHashSize);

@@ -47,6 +47,9 @@ typedef bool (*CORVANE_PUMP_FN)(int nReserved, void* pPumpData);
 const int kScanModeStandard = 0;
 const int kScanModeAdvanced = 1;
 
+// Largest value written inline into a data script, unless the options set another (16 MiB).
+const ULONGLONG kDefaultLargestInlineValue = 16ULL * 1024 * 1024;
+
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
 
@@ -199,6 +202,12 @@ public:
     // Position in the object lists of the object with this schema id and name (exact, case-sensitive),
     // -1 when none. Objects of two owners that share a name are two entries with two schema ids.
     INT_PTR FindObjectIndex(UINT nSchemaId, const CString& strName) const;
+    // Whether an object of the object lists (its id, two-character type, schema name and name) is one of the
+    // database's own user objects, the ones the tree lists and a save writes. Not so: the system tables (type
+    // "S "), the server's own objects (those in the schemas sys and INFORMATION_SCHEMA, which the catalogs of SQL
+    // Server 2012 and later list in every database, and those a SQL Server 2000 catalog marks as the server's,
+    // such as the views sysconstraints and syssegments) and the designers' property table dtproperties.
+    bool IsUserObject(UINT nObjectId, const CString& strType, const CString& strSchema, const CString& strName) const;
 
     // ---- Column-information pass (CorvaneSQLParser_ColumnPass.cpp) ---------------------------------
     // The pass at the end of the scan gathers the column information of every object id that has rows in the column
@@ -244,6 +253,7 @@ public:
     ULONGLONG m_nChunkSize;             // bytes read per scan step; a multiple of kPageSize
     CString m_strLastError;
     CString m_strSourcePath;
+    DWORD m_nDatabaseCollation;         // the database's collation id from its boot page; 0 when unread
 
     // ---- Page map: every page the classifier accepted, in scan order (same length) ------------------
     CList<UINT, UINT> m_PageMapPages;
@@ -259,6 +269,8 @@ public:
     CMap<UINT, UINT, ULONGLONG, ULONGLONG> m_RowCounts;     // object id -> row count
     CMap<UINT, UINT, CString, const CString&> m_SchemaNames; // owner or schema id -> schema name
     CStringArray m_UserTypeNames;
+    CList<UINT, UINT> m_UserTypeIds;    // the user data types' ids, in step with m_UserTypeNames
+    std::set<UINT> m_ServerObjectIds;   // objects the catalog marks as the server's own (SQL Server 2000)
 
     // ---- Export in progress -----------------------------------------------------------------------
     bool m_bExportMode;                 // the record pass builds INSERT statements and spills large values
@@ -284,6 +296,9 @@ public:
     bool m_bSkipPageIdCheck;            // false: a page whose header page id differs from its number is rejected
     UINT m_nDataFileIndex;              // the %d of "Data%d.sql"
     bool m_bWithoutIdentity;            // "Save the tables without identity property"
+    // Script mode: a value of at most this many bytes is written into its INSERT statement; a larger one goes to a
+    // native bulk file that the server loads (kDefaultLargestInlineValue unless the options say otherwise).
+    ULONGLONG m_nLargestInlineValue;
 
 protected:
     // The scan's reads of the source file (CorvaneSQLParser_Scan.cpp): nCount bytes at nOffset into pBuffer; the
@@ -311,8 +326,8 @@ private:
     ST_TableDefinition* SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId);
     // What the engine takes from the catalog rows the scan kept, before the object lists are built:
     // m_AllocUnits from "SysRowSets" and "SysAllocUnits" (SQL Server 2005 and later), and g_textCodePage from the
-    // collation of the varchar row of "SysScalarTypes" (0, the system's ANSI code page, when there is none and for
-    // SQL Server 2000, whose catalog definition leaves that collation undecoded).
+    // database's collation (m_nDatabaseCollation), or, when that is not one known here, from the collation of the
+    // varchar row of "SysScalarTypes" (SQL Server 2005 and later); 0 when neither tells.
     void BuildAllocUnitMap();
     void SetTextCodePageFromCatalog();
     // Where PFS pages are missing or not believed: what the file's IAM chains, the catalog's first pages and the page

@@ -164,7 +164,8 @@ struct ColumnEntry
     BYTE nPlacementBit = 0;         // SQL Server 2000: bitpos
     LONGLONG nSeed = 0;
     LONGLONG nIncrement = 0;
-    bool bComputed = false;         // SQL Server 2005 and later: a computed column (SysColPars status bit 0x10)
+    bool bComputed = false;         // a computed column (SysColumns colstat bit 4, SysColPars status bit 0x10)
+    UINT nCollationId = 0;          // the column's collation; 0 for a column without one
 };
 
 // The columns of one object, in the order their rows were read.
@@ -268,6 +269,9 @@ const INT_PTR kMaxPhysicalIds = 0x10000;     // column ids are taken as 16 bits
 // its physical id becomes 0 (no storage), which the decoder shows as "Formula based data", instead of -1 (not
 // locatable), which would read as a NULL of the engine's. A persisted one keeps the rowset column it has.
 const int kColumnStatusComputed = 0x10;
+// SysColumns colstat bit of a computed column (SQL Server 2000). Such a column is never stored: it gets the
+// physical id 0 (no storage) in place of its colorder, so that the decoder neither reads nor counts it.
+const short kColumnStatComputed2000 = 4;
 
 // ---- The pass -----------------------------------------------------------------------------------------
 
@@ -402,6 +406,10 @@ private:
         column.nPlacementOffset = catalog.GetShort(pRow, _T("xoffset"));
         column.nPlacementBit = catalog.GetByte(pRow, _T("bitpos"));
         column.nPhysicalId = catalog.GetShort(pRow, _T("colorder"));
+        column.bComputed = (catalog.GetShort(pRow, _T("colstat")) & kColumnStatComputed2000) != 0;
+        if (column.bComputed)
+            column.nPhysicalId = 0;
+        column.nCollationId = static_cast<UINT>(catalog.GetInt(pRow, _T("collationid")));
         UINT nCellLength = 0;
         const BYTE* pCell = catalog.GetCellBytes(pRow, _T("autoval"), nCellLength);
         ParseIdentityValue(pCell, nCellLength, column.nType, column.nLength, column.nSeed, column.nIncrement);
@@ -421,6 +429,7 @@ private:
         column.nPrecision = catalog.GetByte(pRow, _T("prec"));
         column.nScale = catalog.GetByte(pRow, _T("scale"));
         column.bComputed = (catalog.GetInt(pRow, _T("status")) & kColumnStatusComputed) != 0;
+        column.nCollationId = static_cast<UINT>(catalog.GetInt(pRow, _T("collationid")));
         UINT nCellLength = 0;
         const BYTE* pCell = catalog.GetCellBytes(pRow, _T("idtval"), nCellLength);
         ParseIdentityValue(pCell, nCellLength, column.nType, column.nLength, column.nSeed, column.nIncrement);
@@ -554,7 +563,7 @@ private:
     // The definition the object's column-information file carries.
     void DefineObject(const ObjectColumns& object, ST_TableDefinition& definition) const
     {
-        ST_UIntList types, lengths, columnIds, placementIds;
+        ST_UIntList types, lengths, columnIds, placementIds, collations;
         CStringArray names;
         ST_ShortList physicalIds, offsets;
         ST_ByteList precisions, scales, bits;
@@ -570,6 +579,7 @@ private:
             wanted.AddTail(1);
             seeds.AddTail(column.nSeed);
             increments.AddTail(column.nIncrement);
+            collations.AddTail(column.nCollationId);
             if (m_Version == kCatalog2000) {
                 physicalIds.AddTail(column.nPhysicalId);
                 offsets.AddTail(column.nPlacementOffset);
@@ -585,6 +595,7 @@ private:
                                  wanted);
         definition.SetPlacement(offsets, bits, placementIds);
         definition.SetIdentity(seeds, increments);
+        definition.SetCollations(collations);
         definition.m_nAllocUnitId = nAllocUnit;
     }
 

@@ -4,10 +4,10 @@
 //
 //   LIST               SQL SERVER 2000                     SQL SERVER 2005 AND LATER
 //   objects            SysObjects: name id xtype uid       SysSchObjs: name id type nsid pid
-//                      parent_obj
+//                      parent_obj status
 //   row counts         SysIndexes: id rowcnt               SysRowSets: idmajor rcrows
 //   schema names       SysUsers: uid name (uid not 0)      SysClsObjs: id name (id not 0, class 50)
-//   user data types    SysTypes: name (xusertype > 256)    SysScalarTypes: name (id > 256)
+//   user data types    SysTypes: name xusertype (> 256)    SysScalarTypes: name id (> 256)
 //
 // A catalog page can be met twice (a leftover copy of a catalog page carries the same rows), so an object id
 // or a user type id already listed is not listed again.
@@ -38,6 +38,14 @@ bool IsListedObjectType(const CString& strType)
 const BYTE kSchemaClass = 50;
 // User data types have ids above those of the system types.
 const UINT kHighestSystemTypeId = 256;
+// SysObjects status bit of an object that came with the server (SQL Server 2000): the views sysconstraints and
+// syssegments of every database carry it, user objects never do.
+const UINT kServerObjectStatus2000 = 0x80000000;
+// Schemas that only the server's own objects live in (nobody can create an object in them).
+const LPCTSTR kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
+// The designers' property table, which the database tools make for themselves (exact, case-sensitive).
+const TCHAR kDesignerTable[] = _T("dtproperties");
+const TCHAR kSystemTableType[] = _T("S ");
 
 // Catalog column names of one SQL Server version.
 struct ObjectListColumns
@@ -81,6 +89,8 @@ bool CCorvaneSQLParser::BuildObjectLists()
             if (!listed.insert(nObjectId).second)
                 continue;
             m_ObjectNames.Add(pObjects->GetText(pRow, _T("name"), TRUE));
+            if (b2000 && ((UINT)pObjects->GetInt(pRow, _T("status")) & kServerObjectStatus2000) != 0)
+                m_ServerObjectIds.insert(nObjectId);
             m_ObjectTypes.Add(strType);
             m_ObjectIds.AddTail(nObjectId);
             m_ObjectSchemaIds.AddTail(nSchemaId);
@@ -132,8 +142,10 @@ bool CCorvaneSQLParser::BuildObjectLists()
             ROWS* pRow = rows.GetRow();
             UINT nTypeId = b2000 ? static_cast<UINT>(static_cast<WORD>(pTypes->GetShort(pRow, columns.pszUserTypeId)))
                                  : static_cast<UINT>(pTypes->GetInt(pRow, columns.pszUserTypeId));
-            if (nTypeId > kHighestSystemTypeId && listed.insert(nTypeId).second)
+            if (nTypeId > kHighestSystemTypeId && listed.insert(nTypeId).second) {
                 m_UserTypeNames.Add(pTypes->GetText(pRow, _T("name"), TRUE));
+                m_UserTypeIds.AddTail(nTypeId);
+            }
         }
     }
     return true;
@@ -151,6 +163,18 @@ CString CCorvaneSQLParser::GetSchemaNameOfId(UINT nSchemaId) const
     if (m_SchemaNames.Lookup(nSchemaId, strName))
         return strName;
     return _T("dbo");
+}
+
+bool CCorvaneSQLParser::IsUserObject(UINT nObjectId, const CString& strType, const CString& strSchema,
+                                     const CString& strName) const
+{
+    if (strType == kSystemTableType || strName == kDesignerTable || m_ServerObjectIds.count(nObjectId) != 0)
+        return false;
+    for (LPCTSTR pszSchema : kServerSchemas) {
+        if (strSchema == pszSchema)
+            return false;
+    }
+    return true;
 }
 
 INT_PTR CCorvaneSQLParser::FindObjectIndex(UINT nSchemaId, const CString& strName) const

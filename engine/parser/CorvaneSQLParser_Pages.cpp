@@ -24,6 +24,7 @@ bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
     }
     m_strSourcePath = strPath;
     m_nFileSize = m_File.GetLength();
+    m_nDatabaseCollation = ReadBootCollation(m_File);
     return true;
 }
 

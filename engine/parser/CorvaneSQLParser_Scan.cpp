@@ -322,11 +322,11 @@ void CCorvaneSQLParser::BuildAllocUnitMap()
 
 void CCorvaneSQLParser::SetTextCodePageFromCatalog()
 {
-    // The code page is process-wide: a file without a readable varchar row must not inherit the previous file's.
-    g_textCodePage = 0;
-    // The SQL Server 2000 catalog definition does not decode the type catalog's collation; such files keep the
-    // system's ANSI code page, as their preview does.
-    if (m_nSqlVersion == kSqlVersion2000)
+    // The code page is process-wide: a file without a known collation must not inherit the previous file's.
+    // The database's own collation, on its boot page, comes first; the varchar row of the type catalog carries the
+    // same collation in files of 2005 and later, for a boot page that does not name one known here.
+    g_textCodePage = SelectCodePageForCollation((int)m_nDatabaseCollation);
+    if (g_textCodePage != 0 || m_nSqlVersion == kSqlVersion2000)
         return;
 
     ST_TableDefinition* pTypes = m_SysTables2008.GetTable(kSysScalarTypesTable);

@@ -6,12 +6,15 @@
 #include "CorvaneSQLParser.h"
 #include "DataConversion.h"
 #include "FileManager.h"
+#include "SqlNames.h"
 #include "SqlTypes.h"
 
 namespace {
 
 const TCHAR kBinaryDataText[] = _T("<BINARY_DATA>");
 const TCHAR kNoColumnsText[] = _T("No column is present there in the table.");
+const TCHAR kComputedWithoutExpressionText[] =
+    _T(": the expression of this computed column was not found; it is saved as a plain column.");
 const int kListColumnWidth = 100;
 // CREATE TABLE in Schema.sql is followed by its own GO line and an empty line.
 const TCHAR kSchemaBatchEnd[] = _T("GO\r\n\r\n");
@@ -54,13 +57,33 @@ int CCorvaneExporter::FindObjectId(const CString& strName)
     return ref.nId;
 }
 
-void CCorvaneExporter::SelectObject(const CString& strName, bool bExport)
+void CCorvaneExporter::SelectObject(const ST_ObjectRef& ref, bool bExport)
 {
     m_Engine.m_bSystemPageSeen = false;
-    m_Engine.m_strCurrentObject = strName;
-    FindObjectByName(m_Engine, strName, m_CurrentObject);
-    m_Engine.m_nCurrentObjectId = static_cast<UINT>(m_CurrentObject.nId);
+    m_CurrentObject = ref;
+    m_Engine.m_strCurrentObject = ref.strSchema.IsEmpty() ? ref.strName : ref.strSchema + _T(".") + ref.strName;
+    m_Engine.m_nCurrentObjectId = static_cast<UINT>(ref.nId);
     m_Engine.m_bExportMode = bExport;
+}
+
+ST_ObjectRef CCorvaneExporter::ObjectOfKind(int nId, BYTE nKind) const
+{
+    ST_ObjectRef ref;
+    if (nKind != kObjectUserType) {
+        FindObjectById(m_Engine, nId, ref);
+        return ref;
+    }
+    // A user data type is no object of the object lists: its name comes from the list of user data types.
+    POSITION pos = m_Engine.m_UserTypeIds.GetHeadPosition();
+    for (INT_PTR i = 0; pos != nullptr && i < m_Engine.m_UserTypeNames.GetSize(); i++) {
+        if (static_cast<int>(m_Engine.m_UserTypeIds.GetNext(pos)) == nId) {
+            ref.nId = nId;
+            ref.nIndex = i;
+            ref.strName = m_Engine.m_UserTypeNames[i];
+            break;
+        }
+    }
+    return ref;
 }
 
 CString CCorvaneExporter::GetSourcePath() const
@@ -78,29 +101,38 @@ void CCorvaneExporter::ShowControls(CListCtrl* pList, CEdit* pEdit, bool bShowLi
         pEdit->ShowWindow(bShowList ? SW_HIDE : SW_SHOW);
 }
 
-void CCorvaneExporter::ShowOrExportObject(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
-                                          const CString& strTable, bool bExport)
+void CCorvaneExporter::ShowOrExportObject(int nId, CListCtrl* pList, CEdit* pEdit, BYTE nKind, int nTableId,
+                                          bool bExport)
 {
     if (m_Engine.PollPump() || (bExport && m_Output.IsHalted()))
         return;
-    SelectObject(strName, bExport);
-    ShowOrExportSelected(pList, pEdit, nKind, strTable, bExport, true);
+    const ST_ObjectRef object = ObjectOfKind(nId, nKind);
+    if (bExport && nKind != kObjectUserType && object.IsFound() &&
+        !m_Engine.IsUserObject(static_cast<UINT>(object.nId), object.strType, object.strSchema, object.strName))
+        return;
+    ST_ObjectRef table;
+    if (nKind >= kObjectPrimaryKey && nKind <= kObjectTableDefault)
+        FindObjectById(m_Engine, nTableId, table);
+    SelectObject(object, bExport);
+    ShowOrExportSelected(pList, pEdit, nKind, table, bExport, true);
 }
 
 void CCorvaneExporter::ShowCatalogTable(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
-                                        const CString& strTable, bool bExport, bool bInsertColumns)
+                                        bool bExport, bool bInsertColumns)
 {
     if (m_Engine.PollPump() || (bExport && m_Output.IsHalted()))
         return;
     // The catalog table's name goes to m_strCatalogObject; the current object stays.
     const CString strCurrent = m_Engine.m_strCurrentObject;
-    SelectObject(strName, bExport);
+    ST_ObjectRef ref;
+    FindObjectByName(m_Engine, strName, ref);
+    SelectObject(ref, bExport);
     m_Engine.m_strCurrentObject = strCurrent;
     m_Engine.m_strCatalogObject = strName;
-    ShowOrExportSelected(pList, pEdit, nKind, strTable, bExport, bInsertColumns);
+    ShowOrExportSelected(pList, pEdit, nKind, ST_ObjectRef(), bExport, bInsertColumns);
 }
 
-void CCorvaneExporter::ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const CString& strTable,
+void CCorvaneExporter::ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const ST_ObjectRef& table,
                                             bool bExport, bool bListColumns)
 {
     if (nKind == kObjectTable) {
@@ -110,7 +142,7 @@ void CCorvaneExporter::ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE
     } else {
         if (!bExport)
             ShowControls(pList, pEdit, false);
-        m_Scripter.WriteObjectScript(nKind, m_CurrentObject, pEdit, strTable);
+        m_Scripter.WriteObjectScript(nKind, m_CurrentObject, pEdit, table);
     }
     m_Engine.m_bExportMode = false;
 }
@@ -135,15 +167,15 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
     if (m_Engine.m_bExportMode) {
         if (!WriteCreateTable())
             return;
-        m_pRowExport.reset(new CTableRowExport(m_Engine, m_Output, ScriptColumnsOf(*m_Engine.m_pCurrentTable),
-                                               m_CurrentObject.strSchema, m_CurrentObject.strName,
-                                               m_Engine.m_bWithoutIdentity));
+        m_pRowExport.reset(new CTableRowExport(m_Engine, m_Output, m_TableColumns, m_CurrentObject.strSchema,
+                                               m_CurrentObject.strName, m_Engine.m_bWithoutIdentity));
         LoadRecordPage(nullptr, true);
         m_pRowExport.reset();
         m_Engine.EndTableRead();
         return;
     }
 
+    m_TableColumns = ScriptColumnsOf(*m_Engine.m_pCurrentTable);
     ResetPaging();
     if (bListColumns && pList != nullptr && pList->GetSafeHwnd() != nullptr)
         InsertListColumns(pList);
@@ -152,16 +184,42 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
     SendToListParent(pList, UWM_UPDATE_RECORD_COUNT, 0, 0);
 }
 
-bool CCorvaneExporter::WriteCreateTable()
+std::vector<ST_ScriptColumn> CCorvaneExporter::TableColumns()
 {
     std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*m_Engine.m_pCurrentTable);
-    if (columns.empty()) {
+    CCatalogIndex& catalog = m_Scripter.Catalog();
+    const int nTableId = m_CurrentObject.nId;
+    for (ST_ScriptColumn& column : columns) {
+        const CCatalogIndex::Column* pColumn = catalog.FindColumn(nTableId, column.nColumnId);
+        if (pColumn == nullptr || !pColumn->bComputed)
+            continue;
+        column.strDefinition = catalog.ComputedColumnText(nTableId, column.nColumnId);
+        if (column.strDefinition.IsEmpty()) {
+            m_Output.LogFailure(BracketName(column.strName) + kComputedWithoutExpressionText);
+            continue;
+        }
+        column.bComputed = true;
+        // A persisted computed column is stored like any other (SQL Server 2005 and later): it has a physical
+        // column; one that is not has none (physical id 0).
+        short nPhysicalId = 0, nOffset = 0;
+        BYTE nBit = 0;
+        column.bPersisted = m_Engine.m_nSqlVersion != kSqlVersion2000 &&
+                            m_Engine.m_pCurrentTable->FindPlacement2005(column.nColumnId, nPhysicalId, nOffset, nBit) &&
+                            nPhysicalId != 0;
+    }
+    return columns;
+}
+
+bool CCorvaneExporter::WriteCreateTable()
+{
+    m_TableColumns = TableColumns();
+    if (m_TableColumns.empty()) {
         m_Output.LogFailure(kNoColumnsText);
         return false;
     }
-    const CString strStatement =
-        CreateSchemaStatement(m_CurrentObject.strSchema) +
-        CreateTableStatement(columns, m_CurrentObject.strSchema, m_CurrentObject.strName, m_Engine.m_bWithoutIdentity);
+    const CString strStatement = CreateSchemaStatement(m_CurrentObject.strSchema) +
+                                 CreateTableStatement(m_TableColumns, m_CurrentObject.strSchema,
+                                                      m_CurrentObject.strName, m_Engine.m_bWithoutIdentity);
     if (m_Engine.m_bScriptMode)
         return m_Output.AppendScriptText(strStatement + kSchemaBatchEnd, m_Output.OutputFilePath(kSchemaScriptName), true)
             .Succeeded();
@@ -297,7 +355,7 @@ bool CCorvaneExporter::MoveRecordPage(ERecordPageMove move)
 
 // ---- The sinks -----------------------------------------------------------------------------------------
 
-CString CCorvaneExporter::DisplayText(ITEM* pCell, UINT nType, BYTE nScale)
+CString CCorvaneExporter::DisplayText(ITEM* pCell, UINT nType, BYTE nScale, int nCodePage)
 {
     if (pCell == nullptr)
         return CString();
@@ -317,7 +375,8 @@ CString CCorvaneExporter::DisplayText(ITEM* pCell, UINT nType, BYTE nScale)
         if (pCell->nInFile != 0 && !IsShownTextType(nType))
             return kBinaryDataText;
     }
-    return ValueToText(pCell, static_cast<int>(nType), nScale, true);
+    CDataConversion conversion(true, nCodePage);
+    return conversion.Convert(pCell, static_cast<int>(nType), nScale);
 }
 
 bool CCorvaneExporter::TakePreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
@@ -345,7 +404,10 @@ bool CCorvaneExporter::TakePreviewRow(CListCtrl* pList, bool bFillList, ST_Table
             ITEM* pCell = row->GetNext(pos);
             UINT nType = EntryAt(columns.m_Types, posType);
             BYTE nScale = EntryAt(columns.m_Scales, posScale);
-            CString strText = DisplayText(pCell, nType, nScale);
+            const int nCodePage = static_cast<size_t>(nColumn) < m_TableColumns.size()
+                                      ? m_TableColumns[nColumn].nCodePage
+                                      : g_textCodePage;
+            CString strText = DisplayText(pCell, nType, nScale, nCodePage);
             if (nColumn == 0)
                 nItem = pList->InsertItem(pList->GetItemCount(), strText);
             else if (nItem >= 0)

@@ -12,8 +12,10 @@
 // The exporter installs itself as the engine's row sink for its lifetime: preview rows become lines of the
 // record list, export rows INSERT statements (CTableRowExport) in the data scripts or on the live target.
 //
-// Names: the tree shows objects as "schema.name" and hands that text over; the exporter finds the object by it
-// and from then on keeps schema and name apart, so that a dot inside a name never moves the schema boundary.
+// Objects are named by their ids: an object of the object lists by its object id, a user data type by its type
+// id. Two objects whose "schema.name" texts are alike ([a].[b.c] and [a.b].[c]) stay two objects, and schema and
+// name stay apart, so that a dot inside a name never moves the schema boundary. Only the server's own objects and
+// the system tables are never exported (CCorvaneSQLParser::IsUserObject).
 #pragma once
 #include <afx.h>
 #include <afxcmn.h>
@@ -62,18 +64,17 @@ public:
     CCorvaneExporter& operator=(const CCorvaneExporter&) = delete;
 
     // ---- Showing and exporting --------------------------------------------------------------------
-    // Shows (bExport false) or exports (bExport true) the object strName ("schema.name"; a user data type: its
-    // bare name) of kind nKind. pList and pEdit are the record list and the script pane (null while
-    // exporting): a table's records go to the list, which is shown while the edit is hidden; any other object's
-    // script to the edit, shown while the list is hidden. strTable is the owning table ("schema.name") of a key,
-    // constraint or table default. Nothing happens after an abort or once the save is halted.
-    void ShowOrExportObject(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
-                            const CString& strTable, bool bExport);
+    // Shows (bExport false) or exports (bExport true) the object nId of kind nKind (a user data type: its type id).
+    // pList and pEdit are the record list and the script pane (null while exporting): a table's records go to the
+    // list, which is shown while the edit is hidden; any other object's script to the edit, shown while the list
+    // is hidden. nTableId is the owning table of a key, constraint or table default. Nothing happens after an
+    // abort or once the save is halted, and nothing is exported of an object that is not a user object.
+    void ShowOrExportObject(int nId, CListCtrl* pList, CEdit* pEdit, BYTE nKind, int nTableId, bool bExport);
     // The same for a system catalog table listed by the application ("dbo.systypes", "sys.sysscalartypes"):
     // the name goes to the engine's m_strCatalogObject; bInsertColumns says whether the list gets columns and
     // lines.
-    void ShowCatalogTable(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
-                          const CString& strTable, bool bExport, bool bInsertColumns);
+    void ShowCatalogTable(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind, bool bExport,
+                          bool bInsertColumns);
     // The id of the object whose schema name, "." and name equal strName exactly (case-sensitive); -1 when none
     // or when the user aborts.
     int FindObjectId(const CString& strName);
@@ -101,9 +102,10 @@ public:
     bool IsSaveHalted() const { return m_Output.IsHalted(); }
 
     // ---- Table statements -------------------------------------------------------------------------
-    // CREATE SCHEMA (when needed) and CREATE TABLE of the current table into Schema.sql or onto the target.
-    // False when the table has no columns, the statement failed on the target or could not be written
-    // (logged); true also when there is neither a script folder nor a target.
+    // CREATE SCHEMA (when needed) and CREATE TABLE of the current table into Schema.sql or onto the target, its
+    // computed columns declared by their expressions. False when the table has no columns, the statement failed
+    // on the target or could not be written (logged); true also when there is neither a script folder nor a
+    // target.
     bool WriteCreateTable();
 
     CExportOutput& Output() { return m_Output; }
@@ -115,18 +117,23 @@ public:
     bool TakeExportRow(ST_TableDefinition* pTable, ROWS* pRow) override;
 
 private:
-    // Sets the engine's current object from strName; schema and name apart in m_CurrentObject.
-    void SelectObject(const CString& strName, bool bExport);
+    // Makes ref the engine's current object ("schema.name", or a user data type's bare name).
+    void SelectObject(const ST_ObjectRef& ref, bool bExport);
+    // The object nId of kind nKind: of the object lists, or (kind 7) a user data type.
+    ST_ObjectRef ObjectOfKind(int nId, BYTE nKind) const;
     // The table path or the script path for the selected object.
-    void ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const CString& strTable, bool bExport,
+    void ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const ST_ObjectRef& table, bool bExport,
                               bool bListColumns);
+    // The current table's columns, with its computed columns' expressions from the catalog (a computed column
+    // whose expression is lost is logged and saved as a plain column).
+    std::vector<ST_ScriptColumn> TableColumns();
     void ShowControls(CListCtrl* pList, CEdit* pEdit, bool bShowList);
     void ResetPaging();
     void InsertListColumns(CListCtrl* pList);
     // The walk of LoadRecordPage over one page; false when the walk is to stop.
     bool LoadPreviewPage(UINT nPage, CListCtrl* pList, bool bListColumns);
-    // The text a cell shows in the record list.
-    CString DisplayText(ITEM* pCell, UINT nType, BYTE nScale);
+    // The text a cell shows in the record list; nCodePage that of its column's non-Unicode text.
+    CString DisplayText(ITEM* pCell, UINT nType, BYTE nScale, int nCodePage);
     void SendToListParent(CListCtrl* pList, UINT nMessage, WPARAM wParam, LPARAM lParam);
     bool Stopped();
 
@@ -134,5 +141,6 @@ private:
     CExportOutput m_Output;
     CObjectScripter m_Scripter;
     ST_ObjectRef m_CurrentObject;
+    std::vector<ST_ScriptColumn> m_TableColumns;     // the current table's
     std::unique_ptr<CTableRowExport> m_pRowExport;   // the current table's while it is exported
 };

@@ -5,6 +5,7 @@
 #include "SqlNames.h"
 #include "SqlTypes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -13,34 +14,42 @@ const DWORD kCopyBufferSize = 0x100000;     // 1 MiB
 const TCHAR kBulkFileSuffix[] = _T("_Bulk");
 const TCHAR kBulkSchema[] = _T("dbo");
 
-bool CopyIntoBulkFile(CFile64& spill, CFile64& bulk, ULONGLONG nLength, const CString& strBulkPath,
-                      CString& strError)
+// Writes a bulk file of nLength bytes at strBulkPath, replacing an older one: the length prefix, then what writeBody
+// writes (true when it wrote the whole value). A file that could not be written whole is removed.
+template <class BODY>
+bool WriteBulkFile(const CString& strBulkPath, ULONGLONG nLength, CString& strError, BODY writeBody)
 {
+    if (nLength > 0xFFFFFFFFULL) {
+        strError = _T("The large value is too long for a bulk file: ") + strBulkPath;
+        return false;
+    }
+    CFile64 bulk;
+    if (!bulk.Open(strBulkPath, CFile64::modeCreateFresh)) {
+        strError = SystemErrorText(_T("Unable to create"), strBulkPath, ::GetLastError());
+        return false;
+    }
     BYTE prefix[4];
     for (int i = 0; i < 4; i++)
         prefix[i] = static_cast<BYTE>(nLength >> (8 * i));
-    if (bulk.Write(prefix, sizeof(prefix)) != sizeof(prefix)) {
+    bool bWritten = bulk.Write(prefix, sizeof(prefix)) == sizeof(prefix);
+    if (!bWritten)
         strError = SystemErrorText(_T("Unable to write"), strBulkPath, ::GetLastError());
+    bWritten = bWritten && writeBody(bulk);
+    bulk.Close();
+    if (!bWritten) {
+        ::DeleteFileW(strBulkPath);
         return false;
     }
-    std::vector<BYTE> buffer(kCopyBufferSize);
-    ULONGLONG nCopied = 0;
-    for (;;) {
-        DWORD nRead = spill.Read(buffer.data(), kCopyBufferSize);
-        if (nRead == 0)
-            break;
-        if (bulk.Write(buffer.data(), nRead) != nRead) {
-            strError = SystemErrorText(_T("Unable to write"), strBulkPath, ::GetLastError());
-            return false;
-        }
-        nCopied += nRead;
-    }
-    // The prefix promised nLength bytes; a spill file that shrank under us would make the file unreadable.
-    if (nCopied != nLength) {
-        strError = _T("The large value changed while it was copied into ") + strBulkPath;
-        return false;
-    }
+    strError.Empty();
     return true;
+}
+
+bool WriteChunk(CFile64& bulk, const BYTE* pBytes, DWORD nCount, const CString& strBulkPath, CString& strError)
+{
+    if (bulk.Write(pBytes, nCount) == nCount)
+        return true;
+    strError = SystemErrorText(_T("Unable to write"), strBulkPath, ::GetLastError());
+    return false;
 }
 
 }  // namespace
@@ -59,23 +68,33 @@ bool WriteBulkDataFile(const CString& strSpillPath, const CString& strBulkPath, 
         return false;
     }
     const ULONGLONG nLength = spill.GetLength();
-    if (nLength > 0xFFFFFFFFULL) {
-        strError = _T("The large value is too long for a bulk file: ") + strSpillPath;
-        return false;
-    }
-    CFile64 bulk;
-    if (!bulk.Open(strBulkPath, CFile64::modeCreateFresh)) {
-        strError = SystemErrorText(_T("Unable to create"), strBulkPath, ::GetLastError());
-        return false;
-    }
-    bool bCopied = CopyIntoBulkFile(spill, bulk, nLength, strBulkPath, strError);
-    bulk.Close();
-    if (!bCopied) {
-        ::DeleteFileW(strBulkPath);
-        return false;
-    }
-    strError.Empty();
-    return true;
+    return WriteBulkFile(strBulkPath, nLength, strError, [&](CFile64& bulk) {
+        std::vector<BYTE> buffer(kCopyBufferSize);
+        ULONGLONG nCopied = 0;
+        for (DWORD nRead; (nRead = spill.Read(buffer.data(), kCopyBufferSize)) != 0; nCopied += nRead) {
+            if (!WriteChunk(bulk, buffer.data(), nRead, strBulkPath, strError))
+                return false;
+        }
+        // The prefix promised nLength bytes; a spill file that shrank under us would make the file unreadable.
+        if (nCopied != nLength) {
+            strError = _T("The large value changed while it was copied into ") + strBulkPath;
+            return false;
+        }
+        return true;
+    });
+}
+
+bool WriteBulkDataBytes(const BYTE* pBytes, ULONGLONG nLength, const CString& strBulkPath, CString& strError)
+{
+    return WriteBulkFile(strBulkPath, nLength, strError, [&](CFile64& bulk) {
+        for (ULONGLONG nDone = 0; nDone < nLength;) {
+            const DWORD nChunk = static_cast<DWORD>(std::min<ULONGLONG>(nLength - nDone, kCopyBufferSize));
+            if (!WriteChunk(bulk, pBytes + nDone, nChunk, strBulkPath, strError))
+                return false;
+            nDone += nChunk;
+        }
+        return true;
+    });
 }
 
 CString BulkTableName(const CString& strColumnName)
@@ -88,9 +107,9 @@ CString BulkColumnTypeWord(UINT nType)
     switch (nType) {
     case kSqlTypeText:
     case kSqlTypeVarChar:
-        return _T("text");
     case kSqlTypeNText:
     case kSqlTypeNVarChar:
+    case kSqlTypeXml:
         return _T("ntext");
     default:
         return _T("image");

@@ -1,10 +1,11 @@
 // BulkDataFile.h - large values of a script export as native bulk files, and the statements that load them.
-// Functions: BulkFileNameOf, WriteBulkDataFile, BulkTableName, BulkColumnTypeWord, BulkLoadStatements,
-//            BulkDropStatement.
+// Functions: BulkFileNameOf, WriteBulkDataFile, WriteBulkDataBytes, BulkTableName, BulkColumnTypeWord,
+//            BulkLoadStatements, BulkDropStatement.
 //
-// A value spilled to a file by the record decoder is not written into its INSERT statement: it is copied into
-// a bulk file beside the scripts, loaded into a one-row table with BULK INSERT, and the INSERT selects it from
-// there. Native bulk file, one value per file:
+// A value too large to be written into its INSERT statement (TableRowExport.h) is copied into a bulk file beside
+// the scripts, loaded into a one-row table with BULK INSERT, and the INSERT selects it from there. The server reads
+// the bulk file by the path the scripts name: it must be able to read the output folder. Native bulk file, one
+// value per file:
 //   OFFSET  SIZE    DESCRIPTION
 //   0       4       the value's byte length, unsigned, little-endian (the length prefix of text, ntext and
 //                   image fields in native format)
@@ -22,11 +23,14 @@ CString BulkFileNameOf(const CString& strSpillPath);
 // refused.
 bool WriteBulkDataFile(const CString& strSpillPath, const CString& strBulkPath, CString& strError);
 
+// The same for a value held in memory (a text as UTF-16).
+bool WriteBulkDataBytes(const BYTE* pBytes, ULONGLONG nLength, const CString& strBulkPath, CString& strError);
+
 // "_" + column name + "_BulkTemp": the one-column table a value of that column is loaded into (schema dbo).
 CString BulkTableName(const CString& strColumnName);
 
-// The type of the bulk table's BulkData column: "text" for text and varchar values, "ntext" for ntext and
-// nvarchar values (they load back as Unicode), "image" for every other type.
+// The type of the bulk table's BulkData column: "ntext" for the character types and xml (their bulk files hold
+// UTF-16), "image" for every other type.
 CString BulkColumnTypeWord(UINT nType);
 
 // The statements that create and fill the bulk table, for a data script: CREATE TABLE [dbo].[<table>] with

@@ -18,7 +18,7 @@ const LPCTSTR kScriptsClosedAtTheEnd[] = {kSchemaScriptName, _T("Data0.sql"), kO
 
 }  // namespace
 
-CExportOutput::CExportOutput(CCorvaneSQLParser& engine) : m_Engine(engine), m_bHalted(false)
+CExportOutput::CExportOutput(CCorvaneSQLParser& engine) : m_Engine(engine), m_bHalted(false), m_bBulkFiles(false)
 {
 }
 
@@ -43,6 +43,7 @@ bool CExportOutput::SetOutputFolder(const CString& strFolder)
 {
     m_Engine.m_strOutputFolder = strFolder;
     m_bHalted = false;
+    m_bBulkFiles = false;
     return MakeOutputFolder();
 }
 
@@ -72,14 +73,20 @@ bool CExportOutput::WriteCommitBatch()
 {
     if (!m_Engine.m_bScriptMode || m_bHalted)
         return !m_bHalted;
-    CString strError;
-    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, m_Engine.m_nDataFileIndex, strError)) {
-        Halt(strError);
-        return false;
-    }
     for (LPCTSTR pszScript : kScriptsClosedAtTheEnd) {
         if (!AppendScriptText(_T("\r\nGO"), OutputFilePath(pszScript), true).Succeeded())
             return false;
+    }
+    std::vector<UINT> dataScripts;
+    for (UINT nIndex = 0; nIndex <= m_Engine.m_nDataFileIndex; nIndex++) {
+        if (::GetFileAttributesW(OutputFilePath(DataScriptName(nIndex))) != INVALID_FILE_ATTRIBUTES)
+            dataScripts.push_back(nIndex);
+    }
+    CString strError;
+    const CString strBulkFolder = m_bBulkFiles ? m_Engine.m_strOutputFolder : CString();
+    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError)) {
+        Halt(strError);
+        return false;
     }
     return true;
 }

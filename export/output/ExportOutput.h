@@ -35,9 +35,12 @@ public:
     CString OutputFilePath(const CString& strName) const;
     // The path of the current data script, "Data%d.sql" with the engine's m_nDataFileIndex.
     CString CurrentDataScriptPath() const;
-    // Script mode, at the end of a save: writes commit.bat and appends the closing "\r\nGO" to Schema.sql,
-    // Data0.sql and Object.sql. Nothing outside script mode. False when a file could not be written (logged).
+    // Script mode, at the end of a save: appends the closing "\r\nGO" to Schema.sql, Data0.sql and Object.sql and
+    // writes commit.bat for the data scripts that exist (the last rotation may have named one that no statement
+    // came to). Nothing outside script mode. False when a file could not be written (logged).
     bool WriteCommitBatch();
+    // A bulk file was written into the output folder: commit.bat says that the server must read that folder.
+    void NoteBulkFile() { m_bBulkFiles = true; }
 
     // ---- Writing and executing --------------------------------------------------------------------
     // Appends the text to the file at strPath (AppendScriptFileText). A failure is logged for the current object,
@@ -62,4 +65,5 @@ private:
 
     CCorvaneSQLParser& m_Engine;
     bool m_bHalted;
+    bool m_bBulkFiles;
 };

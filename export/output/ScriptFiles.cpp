@@ -145,12 +145,31 @@ bool CreateOutputFolder(const CString& strParent, const CString& strName, CStrin
     }
 }
 
-CString CommitBatchText(UINT nLastDataScript)
+namespace {
+
+// Text shown by an echo line of a batch file as it stands: cmd would read % as a variable and & | < > ^ as its own.
+CString EchoText(const CString& strText)
+{
+    CString strEcho;
+    for (int i = 0; i < strText.GetLength(); i++) {
+        const TCHAR c = strText[i];
+        if (c == _T('%'))
+            strEcho += _T('%');
+        else if (c == _T('&') || c == _T('|') || c == _T('<') || c == _T('>') || c == _T('^'))
+            strEcho += _T('^');
+        strEcho += c;
+    }
+    return strEcho;
+}
+
+}  // namespace
+
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder)
 {
     // %~1 ... %~4 are the arguments without the quotes a caller may have put around them; the batch quotes them
     // itself, so a password holding & | ^ stays one argument of osql and runs nothing, and a server name with
     // blanks stays one argument. %~dp0 is the batch's own folder: the scripts are found wherever it is started.
-    const CString strOsql = _T("osql -S \"%~1\" -d \"%~2\" -U \"%~3\" -P \"%~4\" -b -i \"%~dp0");
+    const CString strOsql = _T("osql -S \"%~1\" -d \"%~2\" -U \"%~3\" -P \"%~4\" -I -b -i \"%~dp0");
     CString strText = _T("@echo off\r\n")
                       _T("\r\n")
                       _T("if \"%~1\" == \"\" Goto Usage\r\n")
@@ -158,13 +177,19 @@ CString CommitBatchText(UINT nLastDataScript)
                       _T("if \"%~3\" == \"\" Goto Usage\r\n")
                       _T("if \"%~4\" == \"\" Goto Usage\r\n")
                       _T("\r\n");
+    if (!strBulkFolder.IsEmpty()) {
+        strText += _T("echo   The data scripts load large values from the bulk files in the folder\r\n");
+        strText += _T("echo   ") + EchoText(strBulkFolder) + _T("\r\n");
+        strText += _T("echo   The server must be able to read that folder by this path.\r\n");
+        strText += _T("\r\n");
+    }
     auto addScript = [&](const CString& strScript) {
         strText += strOsql + strScript + _T("\"\r\n");
         strText += _T("if errorlevel 1 echo   Saving failed in ") + strScript + _T("\r\n");
         strText += _T("if errorlevel 1 Goto Failed\r\n");
     };
     addScript(kSchemaScriptName);
-    for (UINT nIndex = 0; nIndex <= nLastDataScript; nIndex++)
+    for (UINT nIndex : dataScripts)
         addScript(DataScriptName(nIndex));
     addScript(kObjectScriptName);
     strText += _T("echo   Saving Done.....\r\n")
@@ -184,10 +209,11 @@ CString CommitBatchText(UINT nLastDataScript)
     return strText;
 }
 
-bool WriteCommitBatchFile(const CString& strFolder, UINT nLastDataScript, CString& strError)
+bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
+                          CString& strError)
 {
     const CString strPath = strFolder + _T("\\") + kCommitBatchName;
-    const CString strText = CommitBatchText(nLastDataScript);
+    const CString strText = CommitBatchText(dataScripts, strBulkFolder);
     std::string bytes;
     int nBytes = ::WideCharToMultiByte(CP_ACP, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
     if (nBytes > 0) {

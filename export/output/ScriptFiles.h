@@ -17,6 +17,8 @@
 #pragma once
 #include <afx.h>
 
+#include <vector>
+
 extern const TCHAR kSchemaScriptName[];     // "Schema.sql"
 extern const TCHAR kObjectScriptName[];     // "Object.sql"
 extern const TCHAR kCommitBatchName[];      // "commit.bat"
@@ -61,15 +63,17 @@ CString OutputFolderName(const CString& strSourcePath, const CTime& time);
 // reason in strError.
 bool CreateOutputFolder(const CString& strParent, const CString& strName, CString& strFolder, CString& strError);
 
-// The text of commit.bat for the data scripts 0 ... nLastDataScript (ASCII only). It takes server, database,
+// The text of commit.bat for the data scripts numbered in dataScripts, in that order. It takes server, database,
 // user and password as its four arguments; each is handed to osql in quotes, so blanks and the characters
-// & | ^ < > in them stay data. osql runs with -b, and the batch stops with a failure line at the first script
-// that fails.
-CString CommitBatchText(UINT nLastDataScript);
+// & | ^ < > in them stay data. osql runs with -I (quoted identifiers, as the server's own tools write names) and
+// -b, and the batch stops with a failure line at the first script that fails. When the data scripts load bulk
+// files (strBulkFolder not empty), the batch first says that the server must be able to read that folder.
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString());
 
 // Writes the batch text as commit.bat into the folder, in the ANSI code page, replacing an older file.
 // False with the reason in strError.
-bool WriteCommitBatchFile(const CString& strFolder, UINT nLastDataScript, CString& strError);
+bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
+                          CString& strError);
 
 // "<what> <path>: <the system's message for nError>", at most 255 characters.
 CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError);

@@ -10,8 +10,12 @@ namespace {
 
 // SysComments status bit of a text stored with one byte per character.
 const short kCommentsOneBytePerCharacter = 2;
-// SysObjValues value class of a module's or constraint's definition text.
+// SysObjValues value classes of a module's or constraint's definition text, and of a computed column's expression.
 const BYTE kDefinitionValueClass = 1;
+const BYTE kComputedColumnValueClass = 2;
+// Computed column marks: SysColumns colstat (2000), SysColPars status (2005 and later).
+const short kColumnStatComputed2000 = 4;
+const int kColumnStatusComputed = 0x10;
 // SysIndexes keys value of SQL Server 2000.
 const UINT kKeyEntrySize = 32;
 const UINT kKeyEntryColumnIdOffset = 16;
@@ -122,6 +126,10 @@ void CCatalogIndex::ReadTexts2000()
                                                                           : Utf16Text(text.data(), text.size());
         // A piece met twice (a leftover copy of a catalog page) counts once.
         m_Texts[nObjectId].emplace(std::make_pair(nNumber, nPiece), strPiece);
+        // Pieces of a table numbered by a column id may be a computed column's expression; only a computed
+        // column's lookup reads them.
+        if (nNumber > 0)
+            m_ColumnTexts[std::make_pair(nObjectId, nNumber)].emplace(nPiece, strPiece);
     }
 }
 
@@ -143,7 +151,8 @@ void CCatalogIndex::ReadTexts2005()
         return;
     for (CCatalogRowWalker rows(*pValues, m_Engine.m_nScanMode); rows.Next();) {
         ROWS* pRow = rows.GetRow();
-        if (pValues->GetByte(pRow, _T("valclass")) != kDefinitionValueClass)
+        const BYTE nClass = pValues->GetByte(pRow, _T("valclass"));
+        if (nClass != kDefinitionValueClass && nClass != kComputedColumnValueClass)
             continue;
         int nObjectId = pValues->GetInt(pRow, _T("objid"));
         std::pair<int, int> order(pValues->GetInt(pRow, _T("subobjid")), pValues->GetInt(pRow, _T("valnum")));
@@ -152,7 +161,10 @@ void CCatalogIndex::ReadTexts2005()
             continue;
         CString strPiece = pCell->nInFile == 0 ? DefinitionValueText(pCell->pData, pCell->nLength)
                                                : OffRowText(pCell->pData, pCell->nLength);
-        m_Texts[nObjectId].emplace(order, strPiece);
+        if (nClass == kDefinitionValueClass)
+            m_Texts[nObjectId].emplace(order, strPiece);
+        else
+            m_ColumnTexts[std::make_pair(nObjectId, order.first)].emplace(order.second, strPiece);
     }
 }
 
@@ -162,6 +174,18 @@ CString CCatalogIndex::DefinitionText(int nObjectId)
     CString strText;
     auto found = m_Texts.find(nObjectId);
     if (found != m_Texts.end()) {
+        for (const auto& piece : found->second)
+            strText += piece.second;
+    }
+    return strText;
+}
+
+CString CCatalogIndex::ComputedColumnText(int nTableId, UINT nColumnId)
+{
+    ReadTexts();
+    CString strText;
+    auto found = m_ColumnTexts.find(std::make_pair(nTableId, static_cast<int>(nColumnId)));
+    if (found != m_ColumnTexts.end()) {
         for (const auto& piece : found->second)
             strText += piece.second;
     }
@@ -190,6 +214,8 @@ void CCatalogIndex::ReadColumns()
         column.nPrecision = pColumns->GetByte(pRow, b2000 ? _T("xprec") : _T("prec"));
         column.nScale = pColumns->GetByte(pRow, b2000 ? _T("xscale") : _T("scale"));
         column.nDefaultId = pColumns->GetInt(pRow, b2000 ? _T("cdefault") : _T("dflt"));
+        column.bComputed = b2000 ? (pColumns->GetShort(pRow, _T("colstat")) & kColumnStatComputed2000) != 0
+                                 : (pColumns->GetInt(pRow, _T("status")) & kColumnStatusComputed) != 0;
         std::vector<Column>& table = m_Columns[pColumns->GetInt(pRow, _T("id"))];
         // A column met twice (a leftover copy of a catalog page) counts once.
         bool bKnown = std::any_of(table.begin(), table.end(),
@@ -211,6 +237,15 @@ const std::vector<CCatalogIndex::Column>& CCatalogIndex::ColumnsOf(int nTableId)
 {
     ReadColumns();
     return m_Columns[nTableId];
+}
+
+const CCatalogIndex::Column* CCatalogIndex::FindColumn(int nTableId, UINT nColumnId)
+{
+    for (const Column& column : ColumnsOf(nTableId)) {
+        if (column.nColumnId == nColumnId)
+            return &column;
+    }
+    return nullptr;
 }
 
 const CCatalogIndex::Column* CCatalogIndex::ColumnWithDefault(int nDefaultId)
@@ -302,7 +337,11 @@ void CCatalogIndex::ReadUserTypes()
         type.nLength = pTypes->GetShort(pRow, _T("length"));
         type.nPrecision = pTypes->GetByte(pRow, b2000 ? _T("xprec") : _T("prec"));
         type.nScale = pTypes->GetByte(pRow, b2000 ? _T("xscale") : _T("scale"));
-        m_UserTypes.emplace(pTypes->GetText(pRow, _T("name"), TRUE), type);
+        type.strName = pTypes->GetText(pRow, _T("name"), TRUE);
+        const UINT nTypeId = b2000 ? static_cast<WORD>(pTypes->GetShort(pRow, _T("xusertype")))
+                                   : static_cast<UINT>(pTypes->GetInt(pRow, _T("id")));
+        m_UserTypes.emplace(type.strName, type);
+        m_UserTypesById.emplace(nTypeId, type);
     }
 }
 
@@ -311,4 +350,11 @@ const CCatalogIndex::UserType* CCatalogIndex::FindUserType(const CString& strNam
     ReadUserTypes();
     auto found = m_UserTypes.find(strName);
     return found != m_UserTypes.end() ? &found->second : nullptr;
+}
+
+const CCatalogIndex::UserType* CCatalogIndex::FindUserType(UINT nTypeId)
+{
+    ReadUserTypes();
+    auto found = m_UserTypesById.find(nTypeId);
+    return found != m_UserTypesById.end() ? &found->second : nullptr;
 }

@@ -5,7 +5,7 @@
 //   definition texts     SysComments: id number colid status   SysObjValues: valclass objid subobjid valnum
 //                        ctext                                 imageval
 //   columns              SysColumns: id colid name cdefault    SysColPars: id colid name dflt xtype length
-//                        xtype length xprec xscale             prec scale
+//                        xtype length xprec xscale colstat     prec scale status
 //   keys                 SysIndexes: id name indid keycnt      SysIdxStats: id name indid
 //                        keys                                  SysIsCols: idmajor idminor subid status
 //                                                              intprop tinyprop1
@@ -16,7 +16,10 @@
 // of a large database does not read the catalog once per object.
 //
 // Definition texts: the pieces of one text are joined in the order of their (number, colid) (2000) or
-// (subobjid, valnum) (2005 and later), never in the order the scan met them. A 2000 piece whose status has bit
+// (subobjid, valnum) (2005 and later), never in the order the scan met them. A computed column's expression is kept
+// as its table's text: SysComments rows of the table whose number is the column id (2000), SysObjValues rows of
+// value class 2 whose objid is the table and subobjid the column (2005 and later). A computed column is marked by
+// bit 4 of its colstat (2000) or bit 0x10 of its status (2005 and later). A 2000 piece whose status has bit
 // 2 set holds one byte per character (the catalog calls it compressed); the others are UTF-16. A later value is
 // UTF-16 or, with no flag to tell, one byte per character (2014_pubs stores its check constraints so); one stored
 // off-row is collected through the engine's large-value reader. SysObjValues rows of value
@@ -56,6 +59,7 @@ public:
         BYTE nPrecision = 0;
         BYTE nScale = 0;
         int nDefaultId = 0;
+        bool bComputed = false;
     };
     // One key column, in key order.
     struct KeyColumn
@@ -76,6 +80,7 @@ public:
         int nLength = 0;
         BYTE nPrecision = 0;
         BYTE nScale = 0;
+        CString strName;
     };
 
     explicit CCatalogIndex(CCorvaneSQLParser& engine);
@@ -87,12 +92,18 @@ public:
     CString DefinitionText(int nObjectId);
     // The columns of a table in column-id order.
     const std::vector<Column>& ColumnsOf(int nTableId);
+    // The column of a table with the id; null when none.
+    const Column* FindColumn(int nTableId, UINT nColumnId);
+    // The expression of a computed column, its pieces joined in order; empty when the catalog keeps none.
+    CString ComputedColumnText(int nTableId, UINT nColumnId);
     // The column whose default is nDefaultId; null when none.
     const Column* ColumnWithDefault(int nDefaultId);
     // The index of a table by its exact name; null when none.
     const Index* FindIndex(int nTableId, const CString& strName);
     // The first user data type of that exact name; null when none.
     const UserType* FindUserType(const CString& strName);
+    // The user data type with the id (SysTypes xusertype, SysScalarTypes id); null when none.
+    const UserType* FindUserType(UINT nTypeId);
 
 private:
     bool Is2000() const;
@@ -112,8 +123,11 @@ private:
     bool m_bTypesRead;
     // object id -> (order key -> piece)
     std::map<int, std::map<std::pair<int, int>, CString>> m_Texts;
+    // (table id, column id) -> (order key -> piece) of computed columns' expressions
+    std::map<std::pair<int, int>, std::map<int, CString>> m_ColumnTexts;
     std::map<int, std::vector<Column>> m_Columns;
     std::map<int, std::pair<int, size_t>> m_DefaultColumns;     // default id -> (table id, column position)
     std::map<std::pair<int, CString>, Index> m_Indexes;         // (table id, name) -> index
     std::map<CString, UserType> m_UserTypes;
+    std::map<UINT, UserType> m_UserTypesById;
 };

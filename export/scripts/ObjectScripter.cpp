@@ -21,6 +21,38 @@ const TCHAR kRuleType[] = _T("R ");
 // Index id of the clustered index.
 const int kClusteredIndexId = 1;
 
+const TCHAR kBatchSeparatorInText[] =
+    _T("The definition holds a line GO, which ends its batch early: the script runs it in two parts.");
+
+// Whether the line is one that osql and sqlcmd take for the end of a batch: "GO" in any case, with blanks around
+// it, and a repeat count after a blank.
+bool IsBatchSeparatorLine(CString strLine)
+{
+    strLine.Trim(_T(" \t\r"));
+    if (strLine.GetLength() < 2 || strLine.Left(2).CompareNoCase(_T("GO")) != 0)
+        return false;
+    CString strCount = strLine.Mid(2);
+    if (strCount.IsEmpty())
+        return true;
+    if (strCount[0] != _T(' ') && strCount[0] != _T('\t'))
+        return false;
+    strCount.TrimLeft(_T(" \t"));
+    return strCount.SpanIncluding(_T("0123456789")) == strCount;
+}
+
+bool HoldsBatchSeparator(const CString& strText)
+{
+    for (int nStart = 0; nStart <= strText.GetLength();) {
+        int nEnd = strText.Find(_T('\n'), nStart);
+        if (nEnd < 0)
+            nEnd = strText.GetLength();
+        if (IsBatchSeparatorLine(strText.Mid(nStart, nEnd - nStart)))
+            return true;
+        nStart = nEnd + 1;
+    }
+    return false;
+}
+
 CString WithoutLeadingLineBreaks(const CString& strText)
 {
     int nStart = 0;
@@ -93,11 +125,12 @@ CString CObjectScripter::WriteKeyScript(const CString& strKeyName, const ST_Obje
            _T(" \r\n(\r\n\t") + strColumnList + _T(" \r\n)\r\n");
 }
 
-CString CObjectScripter::WriteUserTypeScript(const CString& strTypeName)
+CString CObjectScripter::WriteUserTypeScript(UINT nTypeId)
 {
-    const CCatalogIndex::UserType* pType = m_Catalog.FindUserType(strTypeName);
+    const CCatalogIndex::UserType* pType = m_Catalog.FindUserType(nTypeId);
     if (pType == nullptr)
         return CString();
+    const CString& strTypeName = pType->strName;
     CString strBase = SqlBaseTypeText(pType->nType, pType->nLength, pType->nPrecision, pType->nScale);
     strBase.TrimRight();
     if (m_Engine.m_nSqlVersion == kSqlVersion2000)
@@ -107,13 +140,10 @@ CString CObjectScripter::WriteUserTypeScript(const CString& strTypeName)
 
 // ---- One object ------------------------------------------------------------------------------------------
 
-CString CObjectScripter::ScriptText(BYTE nKind, const ST_ObjectRef& object, const CString& strTable,
+CString CObjectScripter::ScriptText(BYTE nKind, const ST_ObjectRef& object, const ST_ObjectRef& table,
                                     CString& strColumnStatements)
 {
     strColumnStatements.Empty();
-    ST_ObjectRef table;
-    if (nKind >= 1 && nKind <= 4)
-        FindObjectByName(m_Engine, strTable, table);
     switch (nKind) {
     case 1:
     case 2:
@@ -128,17 +158,17 @@ CString CObjectScripter::ScriptText(BYTE nKind, const ST_ObjectRef& object, cons
     case 5:
         return kIndexScriptText;
     case 7:
-        return WriteUserTypeScript(object.strName);
+        return WriteUserTypeScript(static_cast<UINT>(object.nId));
     default:
         return GetObjectText(object.nId);
     }
 }
 
 void CObjectScripter::WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, CEdit* pEdit,
-                                        const CString& strTable)
+                                        const ST_ObjectRef& table)
 {
     CString strColumnStatements;
-    CString strScript = ScriptText(nKind, object, strTable, strColumnStatements);
+    CString strScript = ScriptText(nKind, object, table, strColumnStatements);
     if (!m_Engine.m_bExportMode) {
         if (pEdit != nullptr && pEdit->GetSafeHwnd() != nullptr) {
             pEdit->SetWindowText(strScript);
@@ -149,6 +179,8 @@ void CObjectScripter::WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, 
     // An index is shown but has no script of its own to save.
     if (nKind == 5)
         return;
+    if (HoldsBatchSeparator(strScript))
+        m_Output.LogFailure(kBatchSeparatorInText);
     ExportScript(CreateSchemaStatement(object.strSchema), strColumnStatements, strScript);
 }
 

@@ -31,13 +31,15 @@ public:
     CObjectScripter(const CObjectScripter&) = delete;
     CObjectScripter& operator=(const CObjectScripter&) = delete;
 
-    // The script of object (of kind nKind; strTable the owning table's "schema.name" for kinds 1 to 4): in the
-    // script pane pEdit while previewing (the engine's m_bExportMode clear), otherwise into Object.sql or onto the
-    // target, after the statement that makes the object's schema.
-    void WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, CEdit* pEdit, const CString& strTable);
+    // The script of object (of kind nKind; table the owning table for kinds 1 to 4; a user data type's id is its
+    // type id): in the script pane pEdit while previewing (the engine's m_bExportMode clear), otherwise into
+    // Object.sql or onto the target, after the statement that makes the object's schema. A definition text that
+    // holds a line "GO", which would end its batch early, is logged under the object's name.
+    void WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, CEdit* pEdit, const ST_ObjectRef& table);
 
     // The script of the object, and (keys) the statements that make its columns NOT NULL.
-    CString ScriptText(BYTE nKind, const ST_ObjectRef& object, const CString& strTable, CString& strColumnStatements);
+    CString ScriptText(BYTE nKind, const ST_ObjectRef& object, const ST_ObjectRef& table,
+                       CString& strColumnStatements);
 
     // The stored definition text of the object, its pieces joined in order, without leading line breaks.
     CString GetObjectText(int nObjectId);
@@ -48,8 +50,11 @@ public:
     // nKind 1 primary key, 2 unique key.
     CString WriteKeyScript(const CString& strKeyName, const ST_ObjectRef& table, BYTE nKind,
                            CString& strColumnStatements);
-    // Empty when the types table has no type of that name.
-    CString WriteUserTypeScript(const CString& strTypeName);
+    // Empty when the types table has no type of that id.
+    CString WriteUserTypeScript(UINT nTypeId);
+
+    // The catalog the scripts are read from.
+    CCatalogIndex& Catalog() { return m_Catalog; }
 
 private:
     void ExportScript(const CString& strSchemaStatement, const CString& strColumnStatements,

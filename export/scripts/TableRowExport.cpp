@@ -2,18 +2,18 @@
 
 #include "BulkDataFile.h"
 #include "CorvaneSQLParser.h"
+#include "DataConversion.h"
 #include "ExportOutput.h"
+#include "File64.h"
 #include "SqlNames.h"
-#include "SqlTypeText.h"
 #include "SqlTypes.h"
 
 namespace {
 
 const TCHAR kNull[] = _T("NULL");
-const TCHAR kValueSeparator[] = _T(", ");
 const TCHAR kBatchEnd[] = _T("\r\nGO\r\n");
 
-// Types whose spilled values are text: written inline as N'...' literals in both modes.
+// Types whose values are text: a bulk file holds them as UTF-16.
 bool IsTextType(UINT nType)
 {
     switch (nType) {
@@ -32,14 +32,19 @@ CString SpillPathOf(const ITEM& cell)
 {
     if (cell.pData == nullptr || cell.nLength < sizeof(WCHAR))
         return CString();
-    return CString(reinterpret_cast<LPCWSTR>(cell.pData), static_cast<int>(cell.nLength / sizeof(WCHAR)));
+    CString strPath(reinterpret_cast<LPCWSTR>(cell.pData), static_cast<int>(cell.nLength / sizeof(WCHAR)));
+    const int nZero = strPath.Find(_T('\0'));
+    return nZero >= 0 ? strPath.Left(nZero) : strPath;
 }
 
-void AppendListEntry(CString& strList, const CString& strEntry)
+// The size of a spill file; false when it is gone.
+bool SpillFileSize(const CString& strPath, ULONGLONG& nSize)
 {
-    if (!strList.IsEmpty())
-        strList += kValueSeparator;
-    strList += strEntry;
+    CFile64 file;
+    if (strPath.IsEmpty() || !file.Open(strPath, CFile64::modeReadShared))
+        return false;
+    nSize = file.GetLength();
+    return true;
 }
 
 }  // namespace
@@ -51,7 +56,6 @@ CTableRowExport::CTableRowExport(CCorvaneSQLParser& engine, CExportOutput& outpu
       m_Output(output),
       m_Columns(columns),
       m_strTarget(QualifiedName(strSchema, strName)),
-      m_strColumnList(InsertColumnList(columns)),
       m_bIdentityInsert(false)
 {
     if (!bWithoutIdentity) {
@@ -60,29 +64,41 @@ CTableRowExport::CTableRowExport(CCorvaneSQLParser& engine, CExportOutput& outpu
     }
 }
 
-CString CTableRowExport::InsertStatement(const CString& strValues, const CString& strBulkTables) const
+CString CTableRowExport::IdentitySwitch(LPCTSTR pszState) const
 {
-    CString strStatement;
-    if (m_bIdentityInsert)
-        strStatement += _T("SET IDENTITY_INSERT ") + m_strTarget + _T(" ON");
-    if (m_strColumnList.IsEmpty()) {
-        // A table whose only column is made by the server.
-        strStatement += _T("\r\nINSERT INTO ") + m_strTarget + _T(" DEFAULT VALUES");
-    } else {
-        strStatement += _T("\r\nINSERT INTO ") + m_strTarget + _T("( ") + m_strColumnList + _T(" )\r\nSELECT ") +
-                        strValues;
-        if (!strBulkTables.IsEmpty())
-            strStatement += _T(" FROM ") + strBulkTables;
-    }
-    if (m_bIdentityInsert)
-        strStatement += _T("\r\nSET IDENTITY_INSERT ") + m_strTarget + _T(" OFF");
-    return strStatement;
+    return _T("SET IDENTITY_INSERT ") + m_strTarget + _T(" ") + pszState;
 }
 
-bool CTableRowExport::RowValues(const ROWS& row, bool bThroughBulkFiles, CString& strValues, CString& strBulkLoads,
-                                CStringArray& bulkTables)
+bool CTableRowExport::GoesThroughBulkFile(const ITEM& cell, bool bScript) const
 {
-    strValues.Empty();
+    if (!bScript || cell.nInFile == 0 || IsNullItem(&cell))
+        return false;
+    ULONGLONG nSize = 0;
+    // A spill file that is gone goes the bulk way too, which logs it.
+    return !SpillFileSize(SpillPathOf(cell), nSize) || nSize > m_Engine.m_nLargestInlineValue;
+}
+
+bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strStatement, CString& strBulkLoads,
+                                   CStringArray& bulkTables)
+{
+    CStatementText insert;
+    if (m_bIdentityInsert)
+        insert.Raw(IdentitySwitch(_T("ON")));
+    insert.Raw(_T("\r\nINSERT INTO "));
+    insert.Add(m_strTarget, false);
+    const CString strColumns = InsertColumnList(m_Columns);
+    if (strColumns.IsEmpty()) {
+        // A table whose only columns are made by the server.
+        insert.Add(_T("DEFAULT VALUES"));
+        strStatement = insert.Text();
+        return true;
+    }
+    insert.Add(_T("("), false);
+    AddInsertColumnList(m_Columns, insert);
+    insert.Add(_T(")"));
+    insert.Raw(_T("\r\nSELECT"));
+
+    bool bFirst = true;
     POSITION pos = row.GetHeadPosition();
     for (const ST_ScriptColumn& column : m_Columns) {
         if (pos == nullptr)
@@ -90,17 +106,28 @@ bool CTableRowExport::RowValues(const ROWS& row, bool bThroughBulkFiles, CString
         const ITEM* pCell = row.GetNext(pos);
         if (m_Engine.PollPump())
             return false;
-        if (IsServerMadeColumn(column.nType))
+        if (IsServerMadeColumn(column))
             continue;
-        CString strValue;
-        if (pCell == nullptr || pCell->bEngineFlag != 0)
-            strValue = kNull;   // a text or NULL of the engine's own, never a value of the column's type
-        else if (bThroughBulkFiles && pCell->nInFile != 0 && !IsNullItem(pCell) && !IsTextType(column.nType))
-            strValue = BulkValue(*pCell, column, strBulkLoads, bulkTables);
-        else
-            strValue = ItemToSqlLiteral(pCell, static_cast<int>(column.nType), column.nScale);
-        AppendListEntry(strValues, strValue);
+        if (!bFirst)
+            insert.Add(_T(","), false);
+        bFirst = false;
+        if (pCell == nullptr || pCell->bEngineFlag != 0) {
+            insert.Add(kNull);   // a text or NULL of the engine's own, never a value of the column's type
+        } else if (GoesThroughBulkFile(*pCell, bScript)) {
+            insert.Add(BulkValue(*pCell, column, strBulkLoads, bulkTables));
+        } else {
+            CSqlTokens tokens;
+            ItemLiteralTokens(pCell, static_cast<int>(column.nType), column.nScale, column.nCodePage, tokens);
+            insert.Add(tokens);
+        }
     }
+    if (bulkTables.GetSize() > 0) {
+        insert.Add(_T("FROM"));
+        for (INT_PTR i = 0; i < bulkTables.GetSize(); i++) {
+            insert.Add(QualifiedName(_T("dbo"), bulkTables[i]) + (i + 1 < bulkTables.GetSize() ? _T(",") : _T("")));
+        }
+    }
+    strStatement = insert.Text();
     return true;
 }
 
@@ -108,31 +135,44 @@ CString CTableRowExport::BulkValue(const ITEM& cell, const ST_ScriptColumn& colu
                                    CStringArray& bulkTables)
 {
     const CString strSpillPath = SpillPathOf(cell);
-    if (strSpillPath.IsEmpty())
-        return kNull;
     const CString strBulkPath = m_Output.OutputFilePath(BulkFileNameOf(strSpillPath));
     CString strError;
-    if (!WriteBulkDataFile(strSpillPath, strBulkPath, strError)) {
+    bool bWritten;
+    if (IsTextType(column.nType)) {
+        // Text goes as UTF-16, whatever the code page it was stored in.
+        CDataConversion conversion(false, column.nCodePage);
+        const CString strText = conversion.Convert(&cell, static_cast<int>(column.nType), column.nScale);
+        if (conversion.IsNull()) {
+            bWritten = false;
+            strError = _T("Unable to read the large value in ") + strSpillPath;
+        } else {
+            bWritten = WriteBulkDataBytes(reinterpret_cast<const BYTE*>(static_cast<LPCWSTR>(strText)),
+                                          static_cast<ULONGLONG>(strText.GetLength()) * sizeof(WCHAR), strBulkPath,
+                                          strError);
+        }
+    } else {
+        bWritten = WriteBulkDataFile(strSpillPath, strBulkPath, strError);
+    }
+    if (!bWritten) {
         m_Output.LogFailure(BracketName(column.strName) + _T(": ") + strError);
         return kNull;
     }
     const CString strTable = BulkTableName(column.strName);
     strBulkLoads += BulkLoadStatements(column.nType, strTable, strBulkPath);
     bulkTables.Add(strTable);
+    m_Output.NoteBulkFile();
     return BracketName(strTable) + _T(".BulkData");
 }
 
 bool CTableRowExport::AppendRowToScript(const ROWS& row)
 {
-    CString strValues, strBulkLoads;
+    CString strStatement, strBulkLoads;
     CStringArray bulkTables;
-    if (!RowValues(row, true, strValues, strBulkLoads, bulkTables))
+    if (!RowStatement(row, true, strStatement, strBulkLoads, bulkTables))
         return true;
-    CString strBulkTables;
-    for (INT_PTR i = 0; i < bulkTables.GetSize(); i++)
-        AppendListEntry(strBulkTables, QualifiedName(_T("dbo"), bulkTables[i]));
-
-    CString strText = strBulkLoads + InsertStatement(strValues, strBulkTables) + kBatchEnd;
+    CString strText = strBulkLoads + strStatement + kBatchEnd;
+    if (m_bIdentityInsert)
+        strText += IdentitySwitch(_T("OFF")) + kBatchEnd;
     if (bulkTables.GetSize() > 0)
         strText += _T("\r\n") + BulkDropStatement(bulkTables) + kBatchEnd;
     // One append per row: a row and its bulk tables always land in one data script.
@@ -143,10 +183,13 @@ bool CTableRowExport::ExecuteRow(const ROWS& row)
 {
     if (m_Engine.m_pTargetDb == nullptr)
         return false;
-    CString strValues, strBulkLoads;
+    CString strStatement, strBulkLoads;
     CStringArray bulkTables;
-    if (!RowValues(row, false, strValues, strBulkLoads, bulkTables))
+    if (!RowStatement(row, false, strStatement, strBulkLoads, bulkTables))
         return true;
-    m_Output.Execute(InsertStatement(strValues, CString()), true);
+    m_Output.Execute(strStatement, true);
+    // On its own: a failed INSERT may have ended the batch it stood in.
+    if (m_bIdentityInsert)
+        m_Output.Execute(IdentitySwitch(_T("OFF")), false);
     return true;
 }

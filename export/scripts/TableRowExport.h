@@ -1,17 +1,21 @@
 // TableRowExport.h - the INSERT statement of each exported row of one table.
 // Classes: CTableRowExport.
 //
-// One row gives one statement (T the target table, C the column list, V the values, F the bulk tables):
-//   SET IDENTITY_INSERT T ON                        only for a table with an identity column, unless the save
-//   INSERT INTO T( C )                              is made without identity properties; T, C bracketed
-//   SELECT V [FROM F]                               literals quoted (ItemToSqlLiteral)
+// One row gives one INSERT (T the target table, C the column list, V the values, F the bulk tables):
+//   SET IDENTITY_INSERT T ON                 only for a table with an identity column, unless the save is made
+//   INSERT INTO T( C )                       without identity properties; T, C bracketed
+//   SELECT V [FROM F]                        literals as SqlLiteral.h writes them
+// and, in a batch of its own, always sent after it whatever became of the INSERT:
 //   SET IDENTITY_INSERT T OFF
-// Timestamp columns are left out (the server makes their values); a cell the engine filled with a text of its
-// own (a computed column's "Formula based data") is NULL. A large binary value (image, varbinary(max) ...)
-// spilled by the decoder goes, in script mode, into a native bulk file beside the scripts: the statements that
-// load it into a bulk table come first, the INSERT selects it from there, and the bulk tables are dropped after
-// it. On the live target every value is written inline, as a literal: a bulk file on this machine is out of the
-// server's reach.
+// so that a row that fails (in a batch the error ends) never leaves the switch on for the next table. The
+// statement is broken into lines of at most kMaxScriptLine characters between values.
+// Timestamp and computed columns are left out (the server makes their values); a cell the engine filled with a
+// text of its own (a computed column's "Formula based data") or a NULL of its own is NULL.
+// Large values (text, ntext, image, the (max) types, xml) that the decoder spilled into files are written inline
+// like any other value, on the live target always, in scripts up to the engine's m_nLargestInlineValue bytes. A
+// larger one goes, in scripts, into a native bulk file beside them: the statements that load it into a bulk table
+// come first, the INSERT selects it from there, and the bulk tables are dropped after it. Character values go into
+// their bulk file as UTF-16, converted with their column's code page.
 #pragma once
 #include <afx.h>
 #include <afxcoll.h>
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "Cell.h"
+#include "StatementText.h"
 #include "TableScript.h"
 
 class CCorvaneSQLParser;
@@ -27,10 +32,10 @@ class CExportOutput;
 class CTableRowExport
 {
 public:
-    // columns: the table's columns (ScriptColumnsOf); strSchema and strName: where the rows go. The engine's
-    // pump is polled before every value: an abort gives up the row.
-    CTableRowExport(CCorvaneSQLParser& engine, CExportOutput& output, const std::vector<ST_ScriptColumn>& columns, const CString& strSchema,
-                    const CString& strName, bool bWithoutIdentity);
+    // columns: the table's columns (ScriptColumnsOf, computed columns marked); strSchema and strName: where the rows
+    // go. The engine's pump is polled before every value: an abort gives up the row.
+    CTableRowExport(CCorvaneSQLParser& engine, CExportOutput& output, const std::vector<ST_ScriptColumn>& columns,
+                    const CString& strSchema, const CString& strName, bool bWithoutIdentity);
 
     CTableRowExport(const CTableRowExport&) = delete;
     CTableRowExport& operator=(const CTableRowExport&) = delete;
@@ -38,27 +43,26 @@ public:
     // Script mode: appends the row's statements to the current data script. False when the script could not be
     // written (the save is halted then).
     bool AppendRowToScript(const ROWS& row);
-    // Live mode: executes the row's statement; a failure is logged and the next row goes on. False when there is
-    // no target.
+    // Live mode: executes the row's INSERT and then the identity switch's OFF on its own; a failure is logged and
+    // the next row goes on. False when there is no target.
     bool ExecuteRow(const ROWS& row);
 
-    // The statement for the value list and bulk-table list given.
-    CString InsertStatement(const CString& strValues, const CString& strBulkTables) const;
-
 private:
-    // The values of the row; in script mode with large binary values through bulk files (their load statements
-    // in strBulkLoads, their tables in bulkTables).
-    // False when the user aborted.
-    bool RowValues(const ROWS& row, bool bThroughBulkFiles, CString& strValues, CString& strBulkLoads,
-                   CStringArray& bulkTables);
-    // A spilled binary value through a bulk file: its value text, or NULL (logged) when the file fails.
+    // The INSERT of the row (with the identity switch's ON before it); in script mode with values beyond the inline
+    // limit through bulk files (their load statements in strBulkLoads, their tables in bulkTables). False when the
+    // user aborted.
+    bool RowStatement(const ROWS& row, bool bScript, CString& strStatement, CString& strBulkLoads,
+                      CStringArray& bulkTables);
+    // Whether a spilled value goes through a bulk file: in scripts, when it is larger than the inline limit.
+    bool GoesThroughBulkFile(const ITEM& cell, bool bScript) const;
+    // A spilled value through a bulk file: its value expression, or NULL (logged) when the file fails.
     CString BulkValue(const ITEM& cell, const ST_ScriptColumn& column, CString& strBulkLoads,
                       CStringArray& bulkTables);
+    CString IdentitySwitch(LPCTSTR pszState) const;
 
     CCorvaneSQLParser& m_Engine;
     CExportOutput& m_Output;
     std::vector<ST_ScriptColumn> m_Columns;
     CString m_strTarget;            // [schema].[name]
-    CString m_strColumnList;        // C
     bool m_bIdentityInsert;
 };

@@ -1,5 +1,6 @@
 #include "TableScript.h"
 
+#include "CollationCodePage.h"
 #include "SqlNames.h"
 #include "SqlTypeText.h"
 #include "SqlTypes.h"
@@ -24,6 +25,7 @@ std::vector<ST_ScriptColumn> ScriptColumnsOf(const ST_TableDefinition& table)
     POSITION posLength = block.m_Lengths.GetHeadPosition();
     POSITION posPrecision = block.m_Precisions.GetHeadPosition();
     POSITION posScale = block.m_Scales.GetHeadPosition();
+    POSITION posColumnId = block.m_ColumnIds.GetHeadPosition();
     int nNameless = 0;
     for (INT_PTR i = 0; posType != nullptr; i++) {
         ST_ScriptColumn column;
@@ -35,14 +37,18 @@ std::vector<ST_ScriptColumn> ScriptColumnsOf(const ST_TableDefinition& table)
         if (column.strName.IsEmpty())
             column.strName.Format(kPlaceholderNameFormat, nNameless++);
         column.bIdentity = table.IsIdentityColumn(i, &column.nSeed, &column.nIncrement);
+        column.nColumnId = EntryAt(block.m_ColumnIds, posColumnId);
+        column.nCodePage = SelectCodePageForCollation(static_cast<int>(table.GetCollationId(i)));
+        if (column.nCodePage == 0)
+            column.nCodePage = g_textCodePage;
         columns.push_back(column);
     }
     return columns;
 }
 
-bool IsServerMadeColumn(UINT nType)
+bool IsServerMadeColumn(const ST_ScriptColumn& column)
 {
-    return nType == kSqlTypeTimestamp;
+    return column.nType == kSqlTypeTimestamp || column.bComputed;
 }
 
 CString CreateSchemaStatement(const CString& strSchema)
@@ -61,30 +67,56 @@ CString CreateTableStatement(const std::vector<ST_ScriptColumn>& columns, const 
 {
     if (columns.empty())
         return CString();
-    CString strColumns;
+    CStatementText statement;
+    statement.Raw(_T(" CREATE TABLE "));
+    statement.Add(QualifiedName(strSchema, strName) + _T("("), false);
     for (const ST_ScriptColumn& column : columns) {
-        strColumns += _T(" ") + BracketName(column.strName) + _T(" ");
-        strColumns += SqlColumnTypeText(static_cast<int>(column.nType), column.nPrecision, column.nScale,
-                                        static_cast<int>(column.nLength));
-        if (column.bIdentity && !bWithoutIdentity) {
-            CString strIdentity;
-            strIdentity.Format(_T(" IDENTITY(%I64d,%I64d) "), column.nSeed, column.nIncrement);
-            strColumns += strIdentity;
+        statement.Add(BracketName(column.strName));
+        if (column.bComputed) {
+            statement.Add(_T("AS"));
+            statement.Add(_T("(") + column.strDefinition + _T(")"));
+            if (column.bPersisted)
+                statement.Add(_T("PERSISTED"));
+        } else {
+            CString strType = SqlColumnTypeText(static_cast<int>(column.nType), column.nPrecision, column.nScale,
+                                                static_cast<int>(column.nLength));
+            strType.TrimRight();
+            statement.Add(strType);
+            if (column.bIdentity && !bWithoutIdentity) {
+                CString strIdentity;
+                strIdentity.Format(_T("IDENTITY(%I64d,%I64d)"), column.nSeed, column.nIncrement);
+                statement.Add(strIdentity);
+            }
         }
-        strColumns += _T(",");
+        statement.Add(_T(","));
     }
-    return _T(" CREATE TABLE ") + QualifiedName(strSchema, strName) + _T("(") + strColumns + _T(" )\r\n");
+    statement.Add(_T(")"));
+    statement.Raw(_T("\r\n"));
+    return statement.Text();
 }
 
 CString InsertColumnList(const std::vector<ST_ScriptColumn>& columns)
 {
     CString strList;
     for (const ST_ScriptColumn& column : columns) {
-        if (IsServerMadeColumn(column.nType))
+        if (IsServerMadeColumn(column))
             continue;
         if (!strList.IsEmpty())
             strList += _T(", ");
         strList += BracketName(column.strName);
     }
     return strList;
+}
+
+void AddInsertColumnList(const std::vector<ST_ScriptColumn>& columns, CStatementText& statement)
+{
+    bool bFirst = true;
+    for (const ST_ScriptColumn& column : columns) {
+        if (IsServerMadeColumn(column))
+            continue;
+        if (!bFirst)
+            statement.Add(_T(","), false);
+        statement.Add(BracketName(column.strName));
+        bFirst = false;
+    }
 }

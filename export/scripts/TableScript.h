@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "StatementText.h"
 #include "TableDefinition.h"
 
 // One column as the scripts name and declare it.
@@ -25,13 +26,21 @@ struct ST_ScriptColumn
     bool bIdentity = false;
     LONGLONG nSeed = 0;
     LONGLONG nIncrement = 0;
+    UINT nColumnId = 0;         // the catalog's column id
+    int nCodePage = 0;          // the code page of its non-Unicode text: its collation's, else the database's
+    // A computed column is declared by its expression (AS (...), PERSISTED when the table stores its values) and
+    // gets no value in an INSERT: the server computes it.
+    bool bComputed = false;
+    bool bPersisted = false;
+    CString strDefinition;      // the expression as the catalog keeps it
 };
 
-// The columns of the table in column order.
+// The columns of the table in column order (computed columns are not known from the table alone).
 std::vector<ST_ScriptColumn> ScriptColumnsOf(const ST_TableDefinition& table);
 
-// True for a column type whose values the server makes itself and INSERT must leave out (timestamp).
-bool IsServerMadeColumn(UINT nType);
+// True for a column whose values the server makes itself and INSERT must leave out: a timestamp column, a
+// computed column.
+bool IsServerMadeColumn(const ST_ScriptColumn& column);
 
 // The guarded statement that creates a schema other than the built-in ones:
 //   IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'<schema>') EXEC(N'CREATE SCHEMA [<schema>]
@@ -39,11 +48,14 @@ bool IsServerMadeColumn(UINT nType);
 // Empty for an empty or built-in schema (dbo, guest, sys, INFORMATION_SCHEMA).
 CString CreateSchemaStatement(const CString& strSchema);
 
-// " CREATE TABLE [schema].[name]( [c1] <type> , [c2] <type>  IDENTITY(seed,increment) , )" and CR LF, each
-// column introduced by a blank and followed by a comma (the server accepts the last one). The identity clause
-// is left out when bWithoutIdentity is set. Empty when the table has no columns.
+// " CREATE TABLE [schema].[name]( [c1] <type> , [c2] <type> IDENTITY(seed,increment) , [c3] AS (<expression>)
+// PERSISTED , )" and CR LF, each column introduced by a blank and followed by a comma (the server accepts the last
+// one), broken into lines of at most kMaxScriptLine characters between words. The identity clause is left out when
+// bWithoutIdentity is set. Empty when the table has no columns.
 CString CreateTableStatement(const std::vector<ST_ScriptColumn>& columns, const CString& strSchema,
                              const CString& strName, bool bWithoutIdentity);
 
-// "[a], [b], [c]": the bracketed names of the columns an INSERT gives values for (timestamp columns left out).
+// "[a], [b], [c]": the bracketed names of the columns an INSERT gives values for (IsServerMadeColumn left out).
 CString InsertColumnList(const std::vector<ST_ScriptColumn>& columns);
+// The same names as tokens, each but the last followed by a comma token.
+void AddInsertColumnList(const std::vector<ST_ScriptColumn>& columns, CStatementText& statement);

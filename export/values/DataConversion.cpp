@@ -104,54 +104,53 @@ std::wstring HexDigits(const BYTE* p, size_t nBytes)
     return text;
 }
 
-// UTF-16LE code units up to the first zero unit; an odd last byte is ignored.
+// UTF-16LE code units, every one of them: a value keeps the zero characters it holds. An odd last byte is ignored.
 std::wstring Utf16Text(const BYTE* p, size_t nBytes)
 {
-    std::wstring text;
-    const size_t nUnits = nBytes / 2;
-    text.reserve(nUnits);
-    for (size_t i = 0; i < nUnits; ++i) {
-        const wchar_t unit = static_cast<wchar_t>(p[2 * i] | (p[2 * i + 1] << 8));
-        if (unit == 0)
-            break;
-        text += unit;
-    }
+    std::wstring text(nBytes / 2, L'\0');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<wchar_t>(p[2 * i] | (p[2 * i + 1] << 8));
     return text;
 }
 
-// Texts that the program itself put into a cell ("<NULL>", "<BINARY_DATA>", "Formula based data", paths)
-// are UTF-16 with ASCII characters: every second byte is zero. Non-Unicode column data never looks like that.
-bool LooksLikeProgramText(const BYTE* p, size_t nBytes)
+// A file path the engine put into a cell: UTF-16 up to its terminating zero.
+std::wstring PathText(const BYTE* p, size_t nBytes)
 {
-    if (nBytes < 2 || nBytes % 2 != 0)
-        return false;
-    for (size_t i = 0; i < nBytes; i += 2) {
-        if (p[i] == 0 || p[i + 1] != 0)
-            return false;
-    }
-    return true;
+    std::wstring text = Utf16Text(p, nBytes);
+    const size_t nZero = text.find(L'\0');
+    if (nZero != std::wstring::npos)
+        text.resize(nZero);
+    return text;
 }
 
+// The record list cannot show a zero character (a list item ends at the first one): it shows the symbol for NUL
+// in its place, so that the value keeps its length there too.
+std::wstring Displayable(std::wstring text)
+{
+    std::replace(text.begin(), text.end(), L'\0', L'\x2400');
+    return text;
+}
+
+// The code page of the column's collation; without one, the thread's ANSI code page (the last resort, which
+// depends on the machine: the engine passes the database's code page whenever it knows one).
 UINT UsableCodePage(int nCodePage)
 {
     if (nCodePage > 0 && IsValidCodePage(static_cast<UINT>(nCodePage)))
         return static_cast<UINT>(nCodePage);
-    return CP_ACP;
+    return CP_THREAD_ACP;
 }
 
-// Non-Unicode text up to the first zero byte, converted with the code page of its collation.
+// Non-Unicode text, every byte of it (a value keeps the zero bytes it holds), converted with the code page of its
+// collation.
 std::wstring CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
 {
-    const void* pZero = std::memchr(p, 0, nBytes);
-    if (pZero != nullptr)
-        nBytes = static_cast<const BYTE*>(pZero) - p;
     if (nBytes == 0)
         return std::wstring();
     const int nIn = static_cast<int>(nBytes);
     const char* pIn = reinterpret_cast<const char*>(p);
     int nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
-    if (nOut <= 0 && nCodePage != CP_ACP) {
-        nCodePage = CP_ACP;
+    if (nOut <= 0 && nCodePage != CP_THREAD_ACP) {
+        nCodePage = CP_THREAD_ACP;
         nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
     }
     if (nOut <= 0)
@@ -391,14 +390,14 @@ CString CDataConversion::ConvertBytes(const BYTE* pData, DWORD nLength, int nTyp
         return CharText(pData, nLength, m_nCodePage);
     case kSqlTypeChar:              // an in-file char cell holds a path text
         if (bInFile)
-            return ToCString(Utf16Text(pData, nLength));
+            return ToCString(PathText(pData, nLength));
         return CharText(pData, nLength, m_nCodePage);
     case kSqlTypeNText: case kSqlTypeNVarChar: case kSqlTypeSysName:
         if (bInFile)
             return FileText(pData, nLength, true, 0);
-        return ToCString(Utf16Text(pData, nLength));
+        return UnicodeText(pData, nLength);
     case kSqlTypeNChar:
-        return ToCString(Utf16Text(pData, nLength));
+        return UnicodeText(pData, nLength);
     case kSqlTypeUniqueIdentifier:
         return GuidText(pData, nLength);
     case kSqlTypeDate:
@@ -509,29 +508,34 @@ CString CDataConversion::ConvertVariant(const BYTE* pData, DWORD nLength)
 
 CString CDataConversion::CharText(const BYTE* pData, DWORD nLength, int nCodePage)
 {
-    if (LooksLikeProgramText(pData, nLength))
-        return ToCString(Utf16Text(pData, nLength));
-    return ToCString(CodePageText(pData, nLength, UsableCodePage(nCodePage)));
+    std::wstring text = CodePageText(pData, nLength, UsableCodePage(nCodePage));
+    return ToCString(m_bDisplay ? Displayable(std::move(text)) : text);
+}
+
+CString CDataConversion::UnicodeText(const BYTE* pData, DWORD nLength)
+{
+    std::wstring text = Utf16Text(pData, nLength);
+    return ToCString(m_bDisplay ? Displayable(std::move(text)) : text);
 }
 
 CString CDataConversion::FileText(const BYTE* pPath, DWORD nLength, bool bUnicode, int nCodePage)
 {
     std::vector<BYTE> bytes;
-    if (!ReadSpillFile(Utf16Text(pPath, nLength), bytes)) {
+    if (!ReadSpillFile(PathText(pPath, nLength), bytes)) {
         m_bNull = true;
         return CString();
     }
     if (bytes.empty())
         return CString();
     if (bUnicode)
-        return ToCString(Utf16Text(bytes.data(), bytes.size()));
-    return ToCString(CodePageText(bytes.data(), bytes.size(), UsableCodePage(nCodePage)));
+        return UnicodeText(bytes.data(), static_cast<DWORD>(bytes.size()));
+    return CharText(bytes.data(), static_cast<DWORD>(bytes.size()), nCodePage);
 }
 
 CString CDataConversion::FileHex(const BYTE* pPath, DWORD nLength)
 {
     std::vector<BYTE> bytes;
-    if (!ReadSpillFile(Utf16Text(pPath, nLength), bytes)) {
+    if (!ReadSpillFile(PathText(pPath, nLength), bytes)) {
         m_bNull = true;
         return CString();
     }
@@ -542,7 +546,7 @@ CString CDataConversion::XmlText(const BYTE* pData, DWORD nLength, bool bInFile)
 {
     std::vector<BYTE> spilled;
     if (bInFile) {
-        if (!ReadSpillFile(Utf16Text(pData, nLength), spilled)) {
+        if (!ReadSpillFile(PathText(pData, nLength), spilled)) {
             m_bNull = true;
             return CString();
         }

@@ -49,7 +49,9 @@ private:
     CString ConvertVariant(const BYTE* pData, DWORD nLength);
     CString Invalid();
 
+    // Character data keeps every character, zero characters included (the display form shows them as U+2400).
     CString CharText(const BYTE* pData, DWORD nLength, int nCodePage);
+    CString UnicodeText(const BYTE* pData, DWORD nLength);
     CString FileText(const BYTE* pPath, DWORD nLength, bool bUnicode, int nCodePage);
     CString FileHex(const BYTE* pPath, DWORD nLength);
     // An xml value (binary XML, in the cell or in its spill file) as XML text; NULL when it cannot be decoded.

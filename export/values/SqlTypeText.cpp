@@ -1,6 +1,5 @@
 // The words of generated statements for SQL Server types and values.
 #include "SqlTypeText.h"
-#include "DataConversion.h"
 
 #include <string>
 
@@ -114,43 +113,6 @@ std::wstring TypeParameters(int nType, BYTE nPrecision, BYTE nScale)
     }
 }
 
-bool IsBinaryType(int nType)
-{
-    return nType == kSqlTypeImage || nType == kSqlTypeVarBinary || nType == kSqlTypeBinary ||
-           nType == kSqlTypeBinaryAlias;
-}
-
-bool IsQuotedType(int nType)
-{
-    switch (nType) {
-    // character data
-    case kSqlTypeText: case kSqlTypeNText: case kSqlTypeVarChar: case kSqlTypeChar: case kSqlTypeNVarChar:
-    case kSqlTypeNChar: case kSqlTypeXml: case kSqlTypeSysName:
-    // dates and times
-    case kSqlTypeDate: case kSqlTypeTime: case kSqlTypeDateTime2: case kSqlTypeDateTimeOffset:
-    case kSqlTypeSmallDateTime: case kSqlTypeDateTime:
-    case kSqlTypeUniqueIdentifier: case kSqlTypeSqlVariant:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A sql_variant keeps the type of its value only when the value is cast to that type.
-CString VariantLiteral(const CDataConversion& conversion, const CString& strText)
-{
-    const int nBase = conversion.GetVariantType();
-    int nMaxLength = conversion.GetVariantMaxLength();
-    if (nMaxLength < 1 || nMaxLength > kMaxBytes)
-        nMaxLength = kMaxBytes;   // a (max) type cannot stand in a sql_variant
-    std::wstring type(SqlBaseTypeText(nBase, nMaxLength, conversion.GetVariantPrecision(),
-                                      conversion.GetVariantScale()).GetString());
-    while (!type.empty() && type.back() == L' ')
-        type.pop_back();
-    const CString literal = FormatSqlLiteral(strText, nBase, false);
-    return ToCString(L"CAST(" + std::wstring(literal.GetString()) + L" AS " + type + L")");
-}
-
 }  // namespace
 
 CString SqlColumnTypeText(int nType, BYTE nPrecision, BYTE nScale, int nLength)
@@ -192,34 +154,4 @@ CString SqlBaseTypeText(int nType, int nLength, BYTE nPrecision, BYTE nScale)
     default:
         return ToCString(TypeName(nType) + TypeParameters(nType, nPrecision, nScale) + L" ");
     }
-}
-
-CString FormatSqlLiteral(const CString& strText, int nType, bool bIsNull)
-{
-    if (bIsNull)
-        return CString(L"NULL");
-    if (IsBinaryType(nType)) {
-        // The display text of a binary value carries no digits; it cannot be written as a value.
-        if (strText == L"<Binary data>")
-            return CString(L"NULL");
-        return CString(L"0x") + strText;
-    }
-    if (IsQuotedType(nType))
-        return CString(L"N'") + strText + CString(L"'");
-    // Numbers, money and bit; hierarchyid, geometry, geography and timestamp texts carry their own 0x.
-    if (strText.IsEmpty())
-        return CString(L"NULL");
-    return strText;
-}
-
-CString ItemToSqlLiteral(const ITEM* pItem, int nType, BYTE nScale)
-{
-    CDataConversion conversion(false, g_textCodePage);
-    CString text = conversion.Convert(pItem, nType, nScale);
-    if (conversion.IsNull())
-        return CString(L"NULL");
-    text.Replace(L"'", L"''");
-    if (nType == kSqlTypeSqlVariant)
-        return VariantLiteral(conversion, text);
-    return FormatSqlLiteral(text, nType, false);
 }

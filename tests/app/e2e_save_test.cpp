@@ -46,7 +46,8 @@ TEST_F(ProgramSave, StartsMaximisedWithTheScannedTreeAndTheUserTypesListed)
     EXPECT_TRUE(s_pServices->Texts().empty());
     const std::wstring root = Wide(Tree().GetItemText(Tree().GetRootItem()));
     EXPECT_EQ(0u, root.find(L"Sql MDF File(")) << Narrow(root);
-    EXPECT_EQ((std::vector<std::wstring>{L"Tables(11)", L"User Data Types(3)", L"Views(3)", L"Stored Procedures(4)",
+    // Views(1): titleview; the views sysconstraints and syssegments are the server's own.
+    EXPECT_EQ((std::vector<std::wstring>{L"Tables(11)", L"User Data Types(3)", L"Views(1)", L"Stored Procedures(4)",
                                          L"Defaults(0)", L"Rules(0)", L"Triggers(1)", L"Functions(0)",
                                          L"System Tables"}),
               ChildTexts(Tree(), Tree().GetRootItem()));
@@ -168,7 +169,7 @@ TEST_F(ProgramSave, CommitBatchOfTheSaveRunsUnderCmd)
     std::string calls(bytes.begin(), bytes.end());
     std::string expected;
     for (const char* script : {"Schema.sql", "Data0.sql", "Object.sql"})
-        expected += "-S\tsrv\t-d\tpubs\t-U\tsa\t-P\tpw\t-b\t-i\t" + Narrow(folder) + "\\" + script + "\n";
+        expected += "-S\tsrv\t-d\tpubs\t-U\tsa\t-P\tpw\t-I\t-b\t-i\t" + Narrow(folder) + "\\" + script + "\n";
     EXPECT_EQ(expected, calls);
 }
 

@@ -89,15 +89,17 @@ TEST_F(ProgramTarget, TheLiveTargetGetsTheScriptsStatementsInTheSavesOrder)
     std::vector<std::wstring> data = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
     std::vector<std::wstring> objects = ObjectScriptStatements(Utf16FileText(folder + L"\\Object.sql"));
     std::vector<std::wstring> expected;
-    // The tables in the tree's order, each with its rows; then the parts of the tables; then the view.
+    // The tables in the tree's order, each with its rows (jobs' each followed by the identity switch's OFF on its
+    // own); then the parts of the tables; then the view.
     for (const wchar_t* table : {L"[dbo].[discounts]", L"[dbo].[jobs]"}) {
         for (const std::wstring& piece : Containing(schema, table))
             expected.push_back(piece);
-        for (const std::wstring& piece : Containing(data, std::wstring(L"INSERT INTO ") + table))
+        for (const std::wstring& piece : Containing(data, table))
             expected.push_back(piece);
     }
     expected.insert(expected.end(), objects.begin(), objects.end());
     EXPECT_EQ(14u, Containing(data, L"INSERT INTO [dbo].[jobs]").size());
+    EXPECT_EQ(14u, Containing(data, L"SET IDENTITY_INSERT [dbo].[jobs] OFF").size());
     EXPECT_EQ(3u, Containing(data, L"INSERT INTO [dbo].[discounts]").size());
     // jobs' constraints and default (its primary key unchecked) before the view.
     ASSERT_EQ(4u, objects.size());

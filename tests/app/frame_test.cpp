@@ -346,14 +346,17 @@ TEST_F(FrameTest, HelpCommandsAndF1OpenTheirPages)
 
 TEST_F(FrameTest, OptionsAreCopiedBackOnOkAndKeptOnCancel)
 {
+    EXPECT_EQ(Frame().GetLargestInlineMiB(), 16u);
     WhenWindowShows(L"Options", [](HWND hDialog) {
         ::SendMessage(::GetDlgItem(hDialog, IDC_ALL_PAGES_CORRUPTED), BM_CLICK, 0, 0);
         ::SendMessage(::GetDlgItem(hDialog, IDC_WITHOUT_IDENTITY), BM_CLICK, 0, 0);
+        ::SetDlgItemTextW(hDialog, IDC_LARGEST_INLINE_VALUE, L"2");
         ::SendMessage(hDialog, WM_COMMAND, IDOK, 0);
     });
     Frame().SendMessage(WM_COMMAND, ID_TOOLS_OPTIONS);
     EXPECT_EQ(Frame().GetAllPagesCorruptedOption(), 0);
     EXPECT_EQ(Frame().GetWithoutIdentityOption(), 1);
+    EXPECT_EQ(Frame().GetLargestInlineMiB(), 2u);
     WhenWindowShows(L"Options", [](HWND hDialog) {
         ::SendMessage(::GetDlgItem(hDialog, IDC_WITHOUT_IDENTITY), BM_CLICK, 0, 0);
         ::SendMessage(hDialog, WM_COMMAND, IDCANCEL, 0);

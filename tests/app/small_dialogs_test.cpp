@@ -114,6 +114,20 @@ TEST(OptionsDialog, ShowsBothOptionsAndOkKeepsWhatTheUserChecked)
     }
 }
 
+// The largest value written into the scripts, in MiB: 16 unless changed, a number from 1 to 1024.
+TEST(OptionsDialog, TakesTheLargestInlineValueInMebibytes)
+{
+    CDialogOptions dialog;
+    EXPECT_EQ(16u, dialog.m_nLargestInlineMiB);
+    INT_PTR nResult = RunModal(dialog, [&](CDialog& d) {
+        EXPECT_EQ(16u, d.GetDlgItemInt(IDC_LARGEST_INLINE_VALUE, nullptr, FALSE));
+        d.SetDlgItemText(IDC_LARGEST_INLINE_VALUE, L"64");
+        ClickButton(d, IDOK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(64u, dialog.m_nLargestInlineMiB);
+}
+
 TEST(OptionsDialog, CancelKeepsTheValuesAndTheDialogIsWhite)
 {
     CDialogOptions dialog;

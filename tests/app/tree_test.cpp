@@ -187,10 +187,12 @@ TEST_F(TreeBuilderTest, NamesCountsAndPlacesEveryObjectAsItsKindSays)
     m_engine.m_RowCounts.SetAt(10, 3);
     m_engine.m_RowCounts.SetAt(11, 0);
     m_engine.m_UserTypeNames.Add(_T("zip"));
+    m_engine.m_UserTypeIds.AddTail(300u);
     m_engine.m_UserTypeNames.Add(_T("phone"));
+    m_engine.m_UserTypeIds.AddTail(301u);
     Build({
         {L"zeta", L"U ", 10, 1, 0},          {L"alpha", L"U ", 11, 5, 0},
-        {L"alpha", L"U ", 12, 5, 0},         // the same display name again: one node, counted once
+        {L"alpha", L"U ", 11, 5, 0},         // the same object again (a catalog row met twice): one node
         {L"dtproperties", L"U ", 13, 1, 0},  // never shown
         {L"DTProperties", L"U ", 14, 1, 0},  // shown: the test is exact
         {L"", L"U ", 15, 1, 0},              {L"", L"U ", 16, 1, 0},
@@ -213,6 +215,10 @@ TEST_F(TreeBuilderTest, NamesCountsAndPlacesEveryObjectAsItsKindSays)
                                              L"dbo.zeta", L"sales.alpha"}));
     EXPECT_EQ(Category(L"Views(2)"), (Texts{L"dbo.v2", L"dbo.v1"}));
     EXPECT_EQ(Category(L"User Data Types(2)"), (Texts{L"zip", L"phone"}));
+    // Every object carries its id as item data, a user data type its type id.
+    EXPECT_EQ(301u, tree.GetItemData(TreeItemByPath(tree, {L"Sql MDF File(C:\\data\\chosen.mdf)", L"User Data Types(2)",
+                                                             L"phone"})));
+    EXPECT_EQ(21u, tree.GetItemData(TreeItemByPath(tree, {L"Sql MDF File(C:\\data\\chosen.mdf)", L"Views(2)", L"dbo.v1"})));
     EXPECT_EQ(Category(L"Stored Procedures(3)"), (Texts{L"dbo.p", L"dbo.rf", L"dbo.x"}));
     EXPECT_EQ(Category(L"Rules(2)"), (Texts{L"dbo.c", L"dbo.r"}));
     EXPECT_EQ(Category(L"System Tables"), (Texts{L"dbo.sysobjects"}));
@@ -277,6 +283,40 @@ TEST_F(TreeBuilderTest, TheServersOwnSchemasShowOnlyTheirSystemTables)
     EXPECT_EQ(Category(L"System Tables"), Texts{L"sys.sysschobjs"});
 }
 
+// Objects are told apart by their ids: two tables whose "schema.name" texts are alike ([a].[b.c] and [a.b].[c]) are
+// two nodes, each with its own id, and so are their keys.
+TEST_F(TreeBuilderTest, ObjectsWhoseTextsAreAlikeAreTwoNodes)
+{
+    m_engine.m_SchemaNames.SetAt(7, _T("a"));
+    m_engine.m_SchemaNames.SetAt(8, _T("a.b"));
+    Build({{L"b.c", L"U ", 10, 7, 0}, {L"c", L"U ", 11, 8, 0}, {L"pk", L"PK", 12, 7, 10}, {L"pk", L"PK", 13, 8, 11}});
+    CTreeCtrl& tree = Tree();
+    HTREEITEM hTables = TreeItemByPath(tree, {L"Sql MDF File(C:\\data\\chosen.mdf)", L"Tables(2)"});
+    ASSERT_NE(hTables, nullptr);
+    EXPECT_EQ(ChildTexts(tree, hTables), (Texts{L"a.b.c", L"a.b.c"}));
+    std::vector<DWORD_PTR> ids, keys;
+    for (HTREEITEM h = tree.GetChildItem(hTables); h != NULL; h = tree.GetNextSiblingItem(h)) {
+        ids.push_back(tree.GetItemData(h));
+        HTREEITEM hKeys = tree.GetChildItem(h);
+        keys.push_back(tree.GetItemData(tree.GetChildItem(hKeys)));
+    }
+    std::sort(ids.begin(), ids.end());
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ((std::vector<DWORD_PTR>{10, 11}), ids);
+    EXPECT_EQ((std::vector<DWORD_PTR>{12, 13}), keys);
+}
+
+// SQL Server 2000 keeps views of its own in every database (sysconstraints, syssegments): they are the server's, as
+// the objects of sys and INFORMATION_SCHEMA are in later versions, and the tree leaves them out.
+TEST_F(TreeTest, ModelTreeHoldsNoneOfTheServersViews)
+{
+    ScannedDatabase database(scope.Frame(), L"2000_model.mdf");
+    ASSERT_TRUE(database.Opened());
+    const Texts categories = ChildTexts(Tree(), Tree().GetRootItem());
+    EXPECT_EQ(categories, (Texts{L"Tables(0)", L"User Data Types(0)", L"Views(0)", L"Stored Procedures(0)",
+                                 L"Defaults(0)", L"Rules(0)", L"Triggers(0)", L"Functions(0)", L"System Tables"}));
+}
+
 TEST_F(TreeBuilderTest, StopDuringTheFirstPassLeavesTheRestOutButStillCountsAndSorts)
 {
     int nCalls = 0;
@@ -286,6 +326,7 @@ TEST_F(TreeBuilderTest, StopDuringTheFirstPassLeavesTheRestOutButStillCountsAndS
     } state{&nCalls};
     m_nodes.SetPump([](int, void* pData) { return ++*static_cast<PumpState*>(pData)->pCalls > 2; }, &state);
     m_engine.m_UserTypeNames.Add(_T("zip"));
+    m_engine.m_UserTypeIds.AddTail(300u);
     Build({{L"b", L"U ", 1, 1, 0}, {L"a", L"U ", 2, 1, 0}, {L"c", L"U ", 3, 1, 0}, {L"pk_b", L"PK", 4, 1, 1}});
     EXPECT_EQ(nCalls, 3);
     EXPECT_EQ(Category(L"Tables(2)"), (Texts{L"dbo.a", L"dbo.b"}));

@@ -40,6 +40,8 @@ struct Sample
     // A bigint identity whose seed and increment need all 64 bits, and one with a negative seed.
     std::vector<LONGLONG> seeds = {-5000000000LL, 0, 0, 0, -7, 0};
     std::vector<LONGLONG> increments = {4294967296LL + 3, 0, 0, 0, 1, 0};
+    // The character column's collation (Latin1_General_CI_AS), and one of a SQL collation (sort id 52).
+    std::vector<UINT> collations = {0, 0xD008, 0, 0, 0, 0x3400D008};
     ULONGLONG allocUnit = 0x0102030405060708ULL;
 
     void Fill(ST_TableDefinition& table) const
@@ -67,6 +69,9 @@ struct Sample
         FillList(s, seeds);
         FillList(i, increments);
         table.SetIdentity(s, i);
+        ST_UIntList co;
+        FillList(co, collations);
+        table.SetCollations(co);
         table.m_nAllocUnitId = allocUnit;
     }
 
@@ -109,6 +114,7 @@ struct Sample
         list(placementIds, 4);
         list(seeds, 8);
         list(increments, 8);
+        list(collations, 4);
         AppendLittleEndian(bytes, allocUnit, 8);
         return bytes;
     }
@@ -116,7 +122,7 @@ struct Sample
 
 } // namespace
 
-TEST(ColumnInfoFile, EmptyDefinitionIsSixtyBytes)
+TEST(ColumnInfoFile, EmptyDefinitionIsSixtyFourBytes)
 {
     ScratchDir dir;
     std::wstring path = dir.File(L"ColumnInfo_5_Temp");
@@ -126,7 +132,7 @@ TEST(ColumnInfoFile, EmptyDefinitionIsSixtyBytes)
     ASSERT_TRUE(table.SaveColumnInfo(error, path.c_str()));
     EXPECT_EQ(L"untouched", Wide(error));
 
-    Bytes expected(52, 0);
+    Bytes expected(56, 0);
     AppendLittleEndian(expected, 0x1122334455667788ULL, 8);
     EXPECT_EQ(expected, ReadWholeFile(path));
 }
@@ -140,8 +146,8 @@ TEST(ColumnInfoFile, EveryKindOfColumnIsWrittenByteForByte)
 
     Bytes file = ReadWholeFile(path);
     EXPECT_EQ(sample.ExpectedFile(), file);
-    // 52 + 16n + 2p + 2n + 256n + 7m + 16k + 8 with n = 6, p = 7, m = 5, k = 6.
-    EXPECT_EQ(52u + 16 * 6 + 2 * 7 + 2 * 6 + 256 * 6 + 7 * 5 + 16 * 6 + 8, file.size());
+    // 56 + 16n + 2p + 2n + 256n + 7m + 16k + 4c + 8 with n = 6, p = 7, m = 5, k = 6, c = 6.
+    EXPECT_EQ(56u + 16 * 6 + 2 * 7 + 2 * 6 + 256 * 6 + 7 * 5 + 16 * 6 + 4 * 6 + 8, file.size());
 }
 
 TEST(ColumnInfoFile, RoundTripGivesTheSameListsAndNoName)
@@ -168,6 +174,9 @@ TEST(ColumnInfoFile, RoundTripGivesTheSameListsAndNoName)
     EXPECT_EQ(sample.placementIds, ListValues(loaded.m_PlacementIds));
     EXPECT_EQ(sample.seeds, ListValues(loaded.m_IdentitySeeds));
     EXPECT_EQ(sample.increments, ListValues(loaded.m_IdentityIncrements));
+    EXPECT_EQ(sample.collations, ListValues(loaded.m_CollationIds));
+    EXPECT_EQ(0xD008u, loaded.GetCollationId(1));
+    EXPECT_EQ(0u, loaded.GetCollationId(6));
     EXPECT_EQ(sample.allocUnit, loaded.m_nAllocUnitId);
     EXPECT_TRUE(loaded.m_strName.IsEmpty());
 }
@@ -269,6 +278,7 @@ TEST(ColumnInfoFile, ImpossibleValuesGiveAnError)
         {"type id above 16 bits", [](Sample& s) { s.types[1] = 0x10000 + kSqlTypeNVarChar; }},
         {"column id above 16 bits", [](Sample& s) { s.columnIds[2] = 0x10003; }},
         {"wanted flag 2", [](Sample& s) { s.wanted[4] = 2; }},
+        {"collations of fewer columns", [](Sample& s) { s.collations.pop_back(); }},
     };
     ScratchDir dir;
     std::wstring path = dir.File(L"ColumnInfo_12_Temp");

@@ -1,6 +1,7 @@
 // The object lists on catalog rows built in memory, in both scan modes, for SQL Server 2000 and for 2005
 // and later: the object types kept, the parallel object fields, row counts, schema names, user data types,
 // tables of two owners with one name, and the pump.
+#include "afx_testing.h"
 #include "catalog_rows_support.h"
 
 #include <tuple>
@@ -16,6 +17,7 @@ struct Obj
     std::string strType;
     UINT nSchemaId = 1;
     UINT nParentId = 0;
+    UINT nStatus = 0;
 };
 
 // The catalog of one version through one interface.
@@ -33,13 +35,15 @@ public:
                                                         {L"id", I32(o.nId)},
                                                         {L"xtype", Ansi(o.strType)},
                                                         {L"uid", I16(static_cast<int>(o.nSchemaId))},
-                                                        {L"parent_obj", I32(o.nParentId)}});
+                                                        {L"parent_obj", I32(o.nParentId)},
+                                                        {L"status", I32(o.nStatus)}});
         } else {
             Add(*m_Parser.m_SysTables2008.GetTable(1), {{L"id", I32(o.nId)},
                                                         {L"name", Wide(o.strName)},
                                                         {L"nsid", I32(o.nSchemaId)},
                                                         {L"type", Ansi(o.strType)},
-                                                        {L"pid", I32(o.nParentId)}});
+                                                        {L"pid", I32(o.nParentId)},
+                                                        {L"status", I32(o.nStatus)}});
         }
     }
 
@@ -70,17 +74,21 @@ public:
             Add(*m_Parser.m_SysTables2008.GetTable(9), {{L"id", I32(nTypeId)}, {L"name", Wide(strName)}});
     }
 
-    // One column of the column catalog.
-    void AddColumn(UINT nObjectId, UINT nColumnId, const std::wstring& strName)
+    // One column of the column catalog: an int, or a varchar(20) of the collation given; computed when bComputed.
+    void AddColumn(UINT nObjectId, UINT nColumnId, const std::wstring& strName, UINT nCollation = 0,
+                   bool bComputed = false)
     {
+        const unsigned nType = nCollation != 0 ? 167 : 56;
+        const int nLength = nCollation != 0 ? 20 : 4;
         if (Is2000())
             Add(*m_Parser.m_SysTables2000.GetTable(1),
-                {{L"name", Wide(strName)}, {L"id", I32(nObjectId)}, {L"xtype", I8(56)}, {L"length", I16(4)},
-                 {L"colid", I16(static_cast<int>(nColumnId))}, {L"colorder", I16(static_cast<int>(nColumnId))}});
+                {{L"name", Wide(strName)}, {L"id", I32(nObjectId)}, {L"xtype", I8(nType)}, {L"length", I16(nLength)},
+                 {L"colid", I16(static_cast<int>(nColumnId))}, {L"colorder", I16(static_cast<int>(nColumnId))},
+                 {L"collationid", I32(nCollation)}, {L"colstat", I16(bComputed ? 4 : 0)}});
         else
             Add(*m_Parser.m_SysTables2008.GetTable(2),
-                {{L"id", I32(nObjectId)}, {L"colid", I32(nColumnId)}, {L"name", Wide(strName)}, {L"xtype", I8(56)},
-                 {L"length", I16(4)}});
+                {{L"id", I32(nObjectId)}, {L"colid", I32(nColumnId)}, {L"name", Wide(strName)}, {L"xtype", I8(nType)},
+                 {L"length", I16(nLength)}, {L"collationid", I32(nCollation)}, {L"status", I32(bComputed ? 0x10 : 0)}});
     }
 
 private:
@@ -233,6 +241,54 @@ TEST_P(ObjectLists, TablesOfTwoOwnersWithOneNameStayTwoTables)
     ASSERT_TRUE(LoadColumnInfoOf(202, salesOrders));
     EXPECT_EQ((std::vector<std::wstring>{L"OrderID", L"CustomerID"}), Names(dboOrders.m_Columns.m_Names));
     EXPECT_EQ((std::vector<std::wstring>{L"region"}), Names(salesOrders.m_Columns.m_Names));
+}
+
+// The objects a user saves: not the server's own. SQL Server 2000 marks its own (the views sysconstraints and
+// syssegments of every database) in the object's status; the schemas sys and INFORMATION_SCHEMA hold only the
+// server's objects; the system tables and the designers' property table are no user objects either.
+TEST_P(ObjectLists, UserObjectsAreTheDatabasesOwn)
+{
+    catalog.AddSchema(1, L"dbo");
+    catalog.AddSchema(4, L"sys");
+    catalog.AddObject({L"titleview", 30, "V "});
+    catalog.AddObject({L"sysconstraints", 31, "V ", 1, 0, 0xA0000000u});
+    catalog.AddObject({L"sysobjects", 1, "S "});
+    catalog.AddObject({L"dtproperties", 32, "U "});
+    catalog.AddObject({L"objects", 33, "V ", 4});
+    ASSERT_TRUE(parser.BuildObjectLists());
+    Lists lists = ListsOf(parser);
+    std::vector<std::wstring> users;
+    POSITION posSchema = parser.m_ObjectSchemaIds.GetHeadPosition();
+    for (size_t i = 0; i < lists.ids.size(); i++) {
+        const CString strSchema = parser.GetSchemaNameOfId(parser.m_ObjectSchemaIds.GetNext(posSchema));
+        if (parser.IsUserObject(lists.ids[i], parser.m_ObjectTypes[i], strSchema, parser.m_ObjectNames[i]))
+            users.push_back(lists.names[i]);
+    }
+    // The status marks the server's objects in SQL Server 2000 only; later catalogs keep theirs apart.
+    if (catalog.Is2000())
+        EXPECT_EQ((std::vector<std::wstring>{L"titleview"}), users);
+    else
+        EXPECT_EQ((std::vector<std::wstring>{L"titleview", L"sysconstraints"}), users);
+}
+
+// Every column keeps its collation; a computed column (SQL Server 2000: never stored) has no storage.
+TEST_P(ObjectLists, ColumnsKeepTheirCollationAndComputedOnesHaveNoStorage)
+{
+    catalog.AddObject({L"T", 101, "U "});
+    catalog.AddColumn(101, 1, L"id");
+    catalog.AddColumn(101, 2, L"name", 0xD024);
+    catalog.AddColumn(101, 3, L"total", 0, true);
+    ASSERT_TRUE(parser.BuildObjectListsAndColumnInfo());
+    ST_TableDefinition table;
+    ASSERT_TRUE(LoadColumnInfoOf(101, table));
+    EXPECT_EQ((std::vector<UINT>{0, 0xD024, 0}), ListValues(table.m_CollationIds));
+    short nPhysicalId = -1, nOffset = 0;
+    BYTE nBit = 0;
+    if (catalog.Is2000())
+        EXPECT_TRUE(table.FindPlacement2000(3, nPhysicalId, nOffset, nBit));
+    else
+        EXPECT_TRUE(table.FindPlacement2005(3, nPhysicalId, nOffset, nBit));
+    EXPECT_EQ(0, nPhysicalId);
 }
 
 TEST_P(ObjectLists, MissingCellsAreListedAsEmptyAndZero)

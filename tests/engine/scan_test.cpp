@@ -603,27 +603,79 @@ TEST(ScanReadFailures, AFileThatCannotBeReadAtAllHasAClearError)
     engine.m_File.Close();
 }
 
-// The varchar row of the type catalog decides the code page of non-Unicode text, for previews and exports alike;
-// it is set again by every scan.
-TEST(ScanCodePage, TakenFromTheVarcharCollationOfEachScan)
+// The database's own collation (its boot page) decides the code page of non-Unicode text, for previews and exports
+// alike; it is set again by every scan. The 2000 files come from a server whose collation was Chinese_PRC_CI_AS.
+TEST(ScanCodePage, TakenFromTheDatabasesCollationOfEachScan)
 {
     struct Case
     {
         const wchar_t* pszFile;
+        DWORD nCollation;
         int nCodePage;
     };
     const Case cases[] = {
-        {L"2016_db_Examination_upgraded_from2000.mdf", 936},
-        {L"2008_northwnd.mdf", 1252},
-        {L"2016_db_Examination_upgraded_from2000.mdf", 936},
-        {L"2000_pubs.mdf", 0},
-        {L"2005_pubs.mdf", 1252},
+        {L"2016_db_Examination_upgraded_from2000.mdf", 0xD024, 936},
+        {L"2008_northwnd.mdf", 0xF008, 1252},
+        {L"2000_pubs.mdf", 0xD024, 936},
+        {L"2005_pubs.mdf", 0x3400D008, 1252},
+        {L"2000_model.mdf", 0xD024, 936},
     };
     // (Both scan modes give the same code page: SampleScan.BothModesReadTheSameCatalog.)
     for (const Case& c : cases) {
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(scan.Scan(TestMdfPath(c.pszFile)));
+        EXPECT_EQ(c.nCollation, scan.Engine().m_nDatabaseCollation) << NarrowText(c.pszFile);
         EXPECT_EQ(c.nCodePage, g_textCodePage) << NarrowText(c.pszFile);
+    }
+    // A file whose boot page names no collation known here: the varchar row of its type catalog (2005 and later).
+    MdfImage image(TestMdfPath(L"2005_pubs.mdf"));
+    image.SetDword(9, 488, 0);
+    ScanEngine scan(kScanModeStandard);
+    const std::wstring copy = scan.File(L"nocollation.mdf");
+    WriteWholeFile(copy, image.bytes);
+    ASSERT_TRUE(scan.Scan(copy));
+    EXPECT_EQ(0u, scan.Engine().m_nDatabaseCollation);
+    EXPECT_EQ(1252, g_textCodePage);
+}
+
+// Each character column carries its own collation into its column information: SQL Server 2000 keeps it in
+// SysColumns, later versions in SysColPars; columns of other types have none.
+TEST(ScanCodePage, EachColumnKeepsItsCollation)
+{
+    struct Case
+    {
+        const wchar_t* pszFile;
+        const wchar_t* pszTable;
+        std::vector<UINT> collations;
+    };
+    const Case cases[] = {
+        // publishers: pub_id char(4), pub_name varchar(40), city varchar(20), state char(2), country varchar(30)
+        {L"2000_pubs.mdf", L"dbo.publishers", {0xD024, 0xD024, 0xD024, 0xD024, 0xD024}},
+        {L"2014_pubs.mdf", L"dbo.publishers", {0x3400D008, 0x3400D008, 0x3400D008, 0x3400D008, 0x3400D008}},
+        // Categories: CategoryID int, CategoryName nvarchar(15), Description ntext, Picture image
+        {L"2008_northwnd.mdf", L"dbo.Categories", {0, 0xF008, 0xF008, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NarrowText(c.pszFile));
+        for (int nScanMode : {kScanModeStandard, kScanModeAdvanced}) {
+            ScanEngine scan(nScanMode);
+            ASSERT_TRUE(scan.Scan(TestMdfPath(c.pszFile)));
+            INT_PTR nIndex = -1;
+            for (INT_PTR i = 0; i < scan.Engine().m_ObjectNames.GetSize() && nIndex < 0; i++) {
+                if (L"dbo." + std::wstring((LPCWSTR)scan.Engine().m_ObjectNames[i]) == c.pszTable)
+                    nIndex = i;
+            }
+            ASSERT_GE(nIndex, 0);
+            const UINT nId = scan.Engine().m_ObjectIds.GetAt(scan.Engine().m_ObjectIds.FindIndex(nIndex));
+            ST_TableDefinition table;
+            CString strName;
+            strName.Format(L"ColumnInfo_%u_Temp", nId);
+            ASSERT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+            std::vector<UINT> collations;
+            for (INT_PTR i = 0; i < table.GetColumnCount(); i++)
+                collations.push_back(table.GetCollationId(i));
+            EXPECT_EQ(c.collations, collations);
+        }
     }
 }
 

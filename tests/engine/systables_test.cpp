@@ -128,13 +128,16 @@ TEST(SysTables, IrregularColumnsAreAsTheCatalogHasThem)
 
     ST_TableDefinition& sysObjects = *tables2000.GetTable(0);
     EXPECT_EQ(12, ListAt(sysObjects.m_PlacementOffsets, ColumnIndex(sysObjects, L"uid")));
-    // Not decoded: info, status, base_schema_ver, replinfo, crdate, ftcatid.
+    // Not decoded: info, base_schema_ver, replinfo, crdate, ftcatid. The status is (it marks the server's own
+    // objects), and so are the columns' collation and colstat (it marks computed columns).
     std::set<std::wstring> unwanted;
     for (INT_PTR i = 0; i < sysObjects.m_Columns.m_Names.GetSize(); i++)
         if (ListAt(sysObjects.m_Columns.m_Wanted, i) == 0)
             unwanted.insert((LPCTSTR)sysObjects.m_Columns.m_Names[i]);
-    EXPECT_EQ((std::set<std::wstring>{L"info", L"status", L"base_schema_ver", L"replinfo", L"crdate", L"ftcatid"}),
-              unwanted);
+    EXPECT_EQ((std::set<std::wstring>{L"info", L"base_schema_ver", L"replinfo", L"crdate", L"ftcatid"}), unwanted);
+    ST_TableDefinition& sysColumns = *tables2000.GetTable(1);
+    for (const wchar_t* pszColumn : {L"collationid", L"colstat"})
+        EXPECT_EQ(1, ListAt(sysColumns.m_Columns.m_Wanted, ColumnIndex(sysColumns, pszColumn))) << pszColumn;
 
     ST_TableDefinition& sysClsObjs = *tables2008.GetTable(14);
     int intprop = ColumnIndex(sysClsObjs, L"intprop");

@@ -5,6 +5,7 @@
 #include "BinaryXml.h"
 #include "DataConversion.h"
 #include "FileManager.h"
+#include "SqlLiteral.h"
 #include "SqlTypeText.h"
 #include "SqlTypes.h"
 

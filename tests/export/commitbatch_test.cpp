@@ -55,7 +55,7 @@ public:
         CreateDirectoryW(m_bin.c_str(), nullptr);
         EXPECT_TRUE(CopyFileW(WindowsPath(OSQL_STUB_EXE).c_str(), (m_bin + L"\\osql.exe").c_str(), FALSE));
         CString error;
-        EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), 2, error)) << Narrow(W(error));
+        EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), {0, 1, 2}, CString(), error)) << Narrow(W(error));
         m_log = m_dir.File(L"osql.log");
     }
 
@@ -129,7 +129,7 @@ private:
 std::wstring OsqlCall(const std::wstring& server, const std::wstring& database, const std::wstring& user,
                       const std::wstring& password, const std::wstring& script)
 {
-    return L"-S\t" + server + L"\t-d\t" + database + L"\t-U\t" + user + L"\t-P\t" + password + L"\t-b\t-i\t" + script;
+    return L"-S\t" + server + L"\t-d\t" + database + L"\t-U\t" + user + L"\t-P\t" + password + L"\t-I\t-b\t-i\t" + script;
 }
 
 }  // namespace

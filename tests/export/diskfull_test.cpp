@@ -33,9 +33,9 @@ TEST(DiskFull, StopsTheSaveWithTheReasonInTheLog)
 
     engine.m_bScriptMode = true;
     ASSERT_TRUE(exporter.SetOutputFolder(disk.c_str()));
-    exporter.ShowOrExportObject(L"dbo.Big", nullptr, nullptr, kObjectTable, L"", true);
+    exporter.ShowOrExportObject(ObjectIdOf(engine, L"dbo.Big"), nullptr, nullptr, kObjectTable, 0, true);
     EXPECT_TRUE(exporter.IsSaveHalted());
-    exporter.ShowOrExportObject(L"dbo.Later", nullptr, nullptr, kObjectTable, L"", true);
+    exporter.ShowOrExportObject(ObjectIdOf(engine, L"dbo.Later"), nullptr, nullptr, kObjectTable, 0, true);
     EXPECT_FALSE(exporter.WriteCommitBatch());
 
     std::vector<unsigned char> logBytes = ReadWholeFile(log);

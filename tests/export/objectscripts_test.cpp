@@ -141,7 +141,7 @@ TEST(KeyScript, GoesToObjectSqlAfterItsColumnStatements)
     ScratchDir out;
     catalog.Engine().m_bScriptMode = true;
     ASSERT_TRUE(catalog.Exporter().SetOutputFolder(out.Path().c_str()));
-    catalog.Exporter().ShowOrExportObject(L"dbo.PK_T", nullptr, nullptr, kObjectPrimaryKey, L"dbo.T", true);
+    catalog.Exporter().ShowOrExportObject(51, nullptr, nullptr, kObjectPrimaryKey, 50, true);
     EXPECT_EQ(kNotNullBThenA + L"\r\nGO\r\n" + kKeyOnBThenA + L"\r\n--'\r\nGO\r\n",
               Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql"));
 }
@@ -180,21 +180,74 @@ TEST(DefinitionText, OfLaterVersionsIsReadInBothForms)
     }
 }
 
+// A computed column: marked in its column row, its expression kept as its table's text under the column's id.
+TEST(ComputedColumnText, IsFoundByTableAndColumn)
+{
+    for (int nVersion : {kSqlVersion2000, kSqlVersion2008}) {
+        SCOPED_TRACE(nVersion);
+        ScriptCatalog catalog(nVersion, kScanModeStandard);
+        if (nVersion == kSqlVersion2000) {
+            catalog.AddRow(L"SysColumns", {{L"id", I32(50)}, {L"colid", I16(3)}, {L"name", Wide(L"total")},
+                                           {L"xtype", I8(56)}, {L"colstat", I16(4)}});
+            catalog.AddRow(L"SysColumns", {{L"id", I32(50)}, {L"colid", I16(1)}, {L"name", Wide(L"a")}, {L"xtype", I8(56)}});
+            catalog.AddRow(L"SysComments", {{L"id", I32(50)}, {L"number", I16(3)}, {L"colid", I16(1)},
+                                            {L"status", I16(0)}, {L"ctext", Wide(L"([a]+[b])")}});
+        } else {
+            catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(3)}, {L"name", Wide(L"total")},
+                                           {L"xtype", I8(56)}, {L"status", I32(0x90)}});
+            catalog.AddRow(L"SysColPars", {{L"id", I32(50)}, {L"colid", I32(1)}, {L"name", Wide(L"a")}, {L"xtype", I8(56)}});
+            catalog.AddRow(L"SysObjValues", {{L"valclass", I8(2)}, {L"objid", I32(50)}, {L"subobjid", I32(3)},
+                                             {L"imageval", Ansi("([a]+[b])")}});
+        }
+        CCatalogIndex& index = catalog.Exporter().Scripter().Catalog();
+        ASSERT_NE(nullptr, index.FindColumn(50, 3));
+        EXPECT_TRUE(index.FindColumn(50, 3)->bComputed);
+        EXPECT_FALSE(index.FindColumn(50, 1)->bComputed);
+        EXPECT_EQ(L"([a]+[b])", W(index.ComputedColumnText(50, 3)));
+        EXPECT_EQ(L"", W(index.ComputedColumnText(50, 1)));
+    }
+}
+
+// A definition copied from the file that holds a line "GO" would run in two batches: the save logs it under the
+// object's name and writes it all the same; a preview logs nothing.
+TEST(DefinitionText, HoldingALineGoIsLogged)
+{
+    ScriptCatalog catalog(kSqlVersion2000, kScanModeStandard);
+    catalog.AddRow(L"SysComments", {{L"id", I32(52)}, {L"number", I16(1)}, {L"colid", I16(1)}, {L"status", I16(0)},
+                                    {L"ctext", Wide(L"CREATE PROCEDURE Report AS\r\nSELECT 1\r\n  go \r\nSELECT 2")}});
+    const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
+    DeleteFileW(log.c_str());
+    PreviewWindow window;
+    catalog.Exporter().ShowOrExportObject(52, &window.List(), &window.Edit(), kObjectScripted, 0, false);
+    EXPECT_TRUE(ReadWholeFile(log).empty());
+
+    ScratchDir out;
+    catalog.Engine().m_bScriptMode = true;
+    ASSERT_TRUE(catalog.Exporter().SetOutputFolder(out.Path().c_str()));
+    catalog.Exporter().ShowOrExportObject(52, nullptr, nullptr, kObjectScripted, 0, true);
+    std::vector<unsigned char> bytes = ReadWholeFile(log);
+    EXPECT_EQ(0u, std::string(bytes.begin(), bytes.end()).find("dbo.Report:  The definition holds a line GO"))
+        << std::string(bytes.begin(), bytes.end());
+    EXPECT_NE(std::wstring::npos, Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql").find(L"SELECT 2"));
+}
+
 TEST(UserTypeScript, QuotesTheNameAndNeedsNoSchema)
 {
     ScriptCatalog catalog(kSqlVersion2000, kScanModeStandard);
-    catalog.AddRow(L"SysTypes", {{L"name", Wide(L"it's")}, {L"xtype", I8(231)}, {L"length", I16(40)}});
-    EXPECT_EQ(L"EXEC sp_addtype N'it''s', N'nvarchar(20)'",
-              W(catalog.Exporter().Scripter().WriteUserTypeScript(L"it's")));
+    catalog.AddRow(L"SysTypes", {{L"name", Wide(L"it's")}, {L"xusertype", I16(257)}, {L"xtype", I8(231)},
+                                 {L"length", I16(40)}});
+    EXPECT_EQ(L"EXEC sp_addtype N'it''s', N'nvarchar(20)'", W(catalog.Exporter().Scripter().WriteUserTypeScript(257)));
     ScriptCatalog later(kSqlVersion2008, kScanModeAdvanced);
-    later.AddRow(L"SysScalarTypes", {{L"name", Wide(L"a]b")}, {L"xtype", I8(106)}, {L"prec", I8(18)},
+    later.AddRow(L"SysScalarTypes", {{L"name", Wide(L"a]b")}, {L"id", I32(260)}, {L"xtype", I8(106)}, {L"prec", I8(18)},
                                      {L"scale", I8(2)}, {L"length", I16(9)}});
-    EXPECT_EQ(L"CREATE TYPE [a]]b] FROM decimal(18, 2)", W(later.Exporter().Scripter().WriteUserTypeScript(L"a]b")));
+    EXPECT_EQ(L"CREATE TYPE [a]]b] FROM decimal(18, 2)", W(later.Exporter().Scripter().WriteUserTypeScript(260)));
 
     ScratchDir out;
     later.Engine().m_bScriptMode = true;
+    later.Engine().m_UserTypeNames.Add(L"a]b");
+    later.Engine().m_UserTypeIds.AddTail(260u);
     ASSERT_TRUE(later.Exporter().SetOutputFolder(out.Path().c_str()));
-    later.Exporter().ShowOrExportObject(L"a]b", nullptr, nullptr, kObjectUserType, L"", true);
+    later.Exporter().ShowOrExportObject(260, nullptr, nullptr, kObjectUserType, 0, true);
     EXPECT_EQ(L"CREATE TYPE [a]]b] FROM decimal(18, 2)\r\n--'\r\nGO\r\n",
               Utf16FileText(W(later.Engine().m_strOutputFolder) + L"\\Object.sql"));
 }
@@ -212,7 +265,9 @@ TEST(NorthwindOrderDetails, ChecksAndDefaultsOnATableNameWithABlank)
             ST_ObjectRef object;
             EXPECT_TRUE(FindObjectByName(sample.Engine(), pszName, object)) << Narrow(pszName);
             CString columns;
-            return W(scripter.ScriptText(nKind, object, L"dbo.Order Details", columns));
+            ST_ObjectRef table;
+            EXPECT_TRUE(FindObjectByName(sample.Engine(), L"dbo.Order Details", table));
+            return W(scripter.ScriptText(nKind, object, table, columns));
         };
         const std::wstring alter = L"ALTER TABLE [dbo].[Order Details] WITH NOCHECK ADD CONSTRAINT ";
         EXPECT_EQ(alter + L"[CK_Discount] CHECK ([Discount] >= 0 and [Discount] <= 1)",
@@ -258,7 +313,10 @@ TEST(ScriptPane, ShowsEveryKindOfObject)
         for (const Case& c : cases) {
             SCOPED_TRACE(Narrow(c.pszName));
             window.Edit().SetWindowText(L"");
-            sample.Exporter().ShowOrExportObject(c.pszName, &window.List(), &window.Edit(), c.nKind, c.pszTable, false);
+            const int nId = c.nKind == kObjectUserType ? UserTypeIdOf(sample.Engine(), c.pszName)
+                                                       : ObjectIdOf(sample.Engine(), c.pszName);
+            const int nTableId = *c.pszTable != 0 ? ObjectIdOf(sample.Engine(), c.pszTable) : 0;
+            sample.Exporter().ShowOrExportObject(nId, &window.List(), &window.Edit(), c.nKind, nTableId, false);
             EXPECT_TRUE(window.Edit().IsWindowVisible());
             EXPECT_FALSE(window.List().IsWindowVisible());
             std::wstring text = window.EditText();

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(RecordPaging, ShowsPagesOf1000And500WithNextPreviousAndRefresh)
 {
-    m_Exporter.ShowOrExportObject(L"dbo.Numbers", &m_Window.List(), &m_Window.Edit(), kObjectTable, L"", false);
+    m_Exporter.ShowOrExportObject(kTableId, &m_Window.List(), &m_Window.Edit(), kObjectTable, 0, false);
     EXPECT_TRUE(m_Window.List().IsWindowVisible());
     EXPECT_FALSE(m_Window.Edit().IsWindowVisible());
     ASSERT_EQ(2, m_Window.List().GetHeaderCtrl()->GetItemCount());
@@ -112,20 +112,20 @@ TEST_F(RecordPaging, ShowsPagesOf1000And500WithNextPreviousAndRefresh)
 
 TEST_F(RecordPaging, ShowingTheTableAgainStartsAtItsFirstPage)
 {
-    m_Exporter.ShowOrExportObject(L"dbo.Numbers", &m_Window.List(), &m_Window.Edit(), kObjectTable, L"", false);
+    m_Exporter.ShowOrExportObject(kTableId, &m_Window.List(), &m_Window.Edit(), kObjectTable, 0, false);
     ASSERT_TRUE(Move(kRecordPageNext));
-    m_Exporter.ShowOrExportObject(L"dbo.Numbers", &m_Window.List(), &m_Window.Edit(), kObjectTable, L"", false);
+    m_Exporter.ShowOrExportObject(kTableId, &m_Window.List(), &m_Window.Edit(), kObjectTable, 0, false);
     ExpectRows(0, 1000);
     ASSERT_EQ(2, m_Window.List().GetHeaderCtrl()->GetItemCount());
     EXPECT_EQ(1, m_Engine.m_nListPage);
 }
 
-TEST_F(RecordPaging, AnUnknownNameShowsNoRecords)
+TEST_F(RecordPaging, AnUnknownObjectShowsNoRecords)
 {
-    // Names are compared exactly: another letter case is another object.
-    m_Exporter.ShowOrExportObject(L"dbo.numbers", &m_Window.List(), &m_Window.Edit(), kObjectTable, L"", false);
+    m_Exporter.ShowOrExportObject(kTableId + 1, &m_Window.List(), &m_Window.Edit(), kObjectTable, 0, false);
     EXPECT_EQ(0, m_Window.List().GetItemCount());
     ExpectPageButtons(1, 0);
+    // Names are compared exactly: another letter case is another object.
     EXPECT_EQ(-1, m_Exporter.FindObjectId(L"dbo.numbers"));
     EXPECT_EQ(static_cast<int>(kTableId), m_Exporter.FindObjectId(L"dbo.Numbers"));
 }

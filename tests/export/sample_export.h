@@ -34,13 +34,42 @@ inline int SampleSqlVersion(const std::wstring& fileName)
     return nVersion <= 612 ? kSqlVersion2005 : kSqlVersion2008;
 }
 
-// One object handed to the export: its name as the tree shows it, its kind and its table.
+// One object handed to the export: its id (a user data type: its type id), its kind and its table's id, and the
+// text the tree shows for it.
 struct SaveItem
 {
     std::wstring strName;
     BYTE nKind;
-    std::wstring strTable;
+    int nId;
+    int nTableId = 0;
 };
+
+// The id of the object whose schema name, "." and name are the text given; -1 when none.
+inline int ObjectIdOf(const CCorvaneSQLParser& engine, const wchar_t* pszName)
+{
+    ST_ObjectRef ref;
+    FindObjectByName(engine, pszName, ref);
+    return ref.nId;
+}
+
+// The type id of the user data type of that name; -1 when none.
+inline int UserTypeIdOf(const CCorvaneSQLParser& engine, const wchar_t* pszName)
+{
+    POSITION pos = engine.m_UserTypeIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < engine.m_UserTypeNames.GetSize() && pos != nullptr; i++) {
+        const UINT nId = engine.m_UserTypeIds.GetNext(pos);
+        if (engine.m_UserTypeNames[i] == pszName)
+            return static_cast<int>(nId);
+    }
+    return -1;
+}
+
+// The lines of an error log: what failed.
+inline std::string FailureLines(const std::wstring& logPath)
+{
+    std::vector<unsigned char> bytes = ReadWholeFile(logPath);
+    return std::string(bytes.begin(), bytes.end());
+}
 
 class SampleExport
 {
@@ -80,7 +109,7 @@ public:
 
     // The objects the tree lists for saving, in the save command's order: tables, user data types, the keys,
     // constraints and defaults of each table, then views, procedures, defaults, rules, triggers and functions;
-    // everything a user would check, that is all but the objects of the schemas sys and INFORMATION_SCHEMA.
+    // everything a user would check, that is every user object (CCorvaneSQLParser::IsUserObject).
     std::vector<SaveItem> SaveList()
     {
         struct Entry
@@ -100,11 +129,9 @@ public:
             UINT nSchema = m_Engine.m_ObjectSchemaIds.GetNext(posSchema);
             entry.nParent = m_Engine.m_ObjectParentIds.GetNext(posParent);
             entry.strType = W(m_Engine.m_ObjectTypes[i]);
-            std::wstring schema = W(m_Engine.GetSchemaNameOfId(nSchema));
-            entry.strDisplay = schema + L"." + W(m_Engine.m_ObjectNames[i]);
-            // The server's own objects, which the catalogs of 2012 and later list in every database, are not
-            // what a user saves.
-            if (W(m_Engine.m_ObjectNames[i]) != L"dtproperties" && schema != L"sys" && schema != L"INFORMATION_SCHEMA")
+            const CString strSchema = m_Engine.GetSchemaNameOfId(nSchema);
+            entry.strDisplay = W(strSchema) + L"." + W(m_Engine.m_ObjectNames[i]);
+            if (m_Engine.IsUserObject(entry.nId, m_Engine.m_ObjectTypes[i], strSchema, m_Engine.m_ObjectNames[i]))
                 entries.push_back(entry);
         }
         auto sorted = [](std::vector<Entry> list) {
@@ -122,13 +149,17 @@ public:
             }
             return list;
         };
+        auto item = [](const Entry& entry, BYTE nKind, int nTableId) {
+            return SaveItem{entry.strDisplay, nKind, static_cast<int>(entry.nId), nTableId};
+        };
 
         std::vector<SaveItem> items;
         std::vector<Entry> tables = sorted(ofTypes({L"U "}, true));
         for (const Entry& table : tables)
-            items.push_back({table.strDisplay, 6, L""});
-        for (INT_PTR i = 0; i < m_Engine.m_UserTypeNames.GetSize(); i++)
-            items.push_back({W(m_Engine.m_UserTypeNames[i]), 7, L""});
+            items.push_back(item(table, 6, 0));
+        POSITION posType = m_Engine.m_UserTypeIds.GetHeadPosition();
+        for (INT_PTR i = 0; i < m_Engine.m_UserTypeNames.GetSize() && posType != nullptr; i++)
+            items.push_back({W(m_Engine.m_UserTypeNames[i]), 7, static_cast<int>(m_Engine.m_UserTypeIds.GetNext(posType))});
         const std::pair<BYTE, std::vector<const wchar_t*>> kTableChildren[] = {
             {1, {L"PK"}}, {2, {L"UQ"}}, {3, {L"C ", L"R "}}, {4, {L"D "}}};
         for (const Entry& table : tables) {
@@ -137,18 +168,18 @@ public:
                     bool bType = std::any_of(category.second.begin(), category.second.end(),
                                              [&](const wchar_t* t) { return entry.strType == t; });
                     if (bType && entry.nParent == table.nId)
-                        items.push_back({entry.strDisplay, category.first, table.strDisplay});
+                        items.push_back(item(entry, category.first, static_cast<int>(table.nId)));
                 }
             }
         }
         for (const Entry& entry : ofTypes({L"V "}, true))
-            items.push_back({entry.strDisplay, 0, L""});
+            items.push_back(item(entry, 0, 0));
         for (const auto& group : std::vector<std::vector<Entry>>{
                  sorted(ofTypes({L"P ", L"RF", L"X "}, true)), sorted(ofTypes({L"D "}, true)),
                  sorted(ofTypes({L"C ", L"UQ", L"R "}, true)), sorted(ofTypes({L"TR"}, false)),
                  sorted(ofTypes({L"FN", L"IF", L"TF"}, true))}) {
             for (const Entry& entry : group)
-                items.push_back({entry.strDisplay, 0, L""});
+                items.push_back(item(entry, 0, 0));
         }
         return items;
     }
@@ -157,8 +188,17 @@ public:
     void SaveAll(const std::vector<SaveItem>& items)
     {
         for (const SaveItem& item : items)
-            m_Exporter.ShowOrExportObject(item.strName.c_str(), nullptr, nullptr, item.nKind, item.strTable.c_str(),
-                                          true);
+            m_Exporter.ShowOrExportObject(item.nId, nullptr, nullptr, item.nKind, item.nTableId, true);
+    }
+
+    // Every object the tree offers saved into a folder (items receives them); the output folder's path. Nothing
+    // may fail.
+    std::wstring SaveEverything(std::vector<SaveItem>& items)
+    {
+        items = SaveList();
+        std::wstring folder = SaveToFolder(items);
+        EXPECT_EQ("", FailureLines(ErrorLog()));
+        return folder;
     }
 
     // A save into a folder, as the save command makes it; the output folder's path.
@@ -235,12 +275,6 @@ inline std::map<std::wstring, std::vector<unsigned char>> NormalisedOutput(const
     return files;
 }
 
-// The lines of an error log: what failed.
-inline std::string FailureLines(const std::wstring& logPath)
-{
-    std::vector<unsigned char> bytes = ReadWholeFile(logPath);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 // The text of every data script of the folder, in number order.
 inline std::wstring AllDataScripts(const std::wstring& folder)

@@ -16,9 +16,8 @@ TEST_P(SampleSave, WritesOneInsertPerRowAndEveryObject)
 {
     SampleExport save(GetParam());
     ASSERT_TRUE(save.Opened());
-    std::vector<SaveItem> items = save.SaveList();
-    std::wstring folder = save.SaveToFolder(items);
-    EXPECT_EQ("", FailureLines(save.ErrorLog()));
+    std::vector<SaveItem> items;
+    std::wstring folder = save.SaveEverything(items);
 
     std::wstring data = AllDataScripts(folder);
     size_t nScripted = 0;
@@ -53,15 +52,16 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleSave,
 
 namespace {
 
-// A computed column of SQL Server 2005 and later (2005ctp's Students.FullName, marked computed in its catalog
-// status) shows the engine's "Formula based data" in the record list and is saved as NULL, its value being the
-// server's to compute.
-TEST(ComputedColumn, ShowsFormulaBasedDataAndIsSavedAsNull)
+// A computed column of SQL Server 2005 and later (2005ctp's Students.FullName, 2016's tb_StuResult.res_total,
+// marked computed in their catalog status) shows the engine's "Formula based data" in the record list, is declared
+// by the expression its catalog keeps, and gets no value in the rows: the server computes it.
+TEST(ComputedColumn, IsDeclaredByItsExpressionAndLeftOutOfTheRows)
 {
     SampleExport save(L"2005ctp_ProSSEAppsCh07.mdf");
     ASSERT_TRUE(save.Opened());
     PreviewWindow window;
-    save.Exporter().ShowOrExportObject(L"dbo.Students", &window.List(), &window.Edit(), kObjectTable, L"", false);
+    const int nStudents = ObjectIdOf(save.Engine(), L"dbo.Students");
+    save.Exporter().ShowOrExportObject(nStudents, &window.List(), &window.Edit(), kObjectTable, 0, false);
     ASSERT_EQ(4, window.List().GetHeaderCtrl()->GetItemCount());
     ASSERT_EQ(2, window.List().GetItemCount());
     for (int i = 0; i < 2; i++) {
@@ -69,7 +69,11 @@ TEST(ComputedColumn, ShowsFormulaBasedDataAndIsSavedAsNull)
         EXPECT_EQ(L"Formula based data", window.ItemText(i, 3));
     }
 
-    std::wstring folder = save.SaveToFolder({{L"dbo.Students", kObjectTable, L""}});
+    std::wstring folder = save.SaveToFolder({{L"dbo.Students", kObjectTable, nStudents}});
+    EXPECT_EQ("", FailureLines(save.ErrorLog()));
+    EXPECT_NE(std::wstring::npos,
+              Utf16FileText(folder + L"\\Schema.sql").find(L"[LastName] [nvarchar](50) , [FullName] AS "
+                                                            L"((([FirstName]+' ')+[LastName])) , )"));
     std::vector<std::wstring> rows;
     for (const std::wstring& statement : SplitScript(AllDataScripts(folder), L"\r\nGO\r\n")) {
         if (statement.find(L"INSERT INTO [dbo].[Students]") != std::wstring::npos)
@@ -77,8 +81,63 @@ TEST(ComputedColumn, ShowsFormulaBasedDataAndIsSavedAsNull)
     }
     ASSERT_EQ(2u, rows.size());
     for (int i = 0; i < 2; i++) {
-        const std::wstring tail = L"N'" + window.ItemText(i, 2) + L"', NULL";
+        EXPECT_NE(std::wstring::npos, rows[i].find(L"( [StudentID], [FirstName], [LastName] )")) << Narrow(rows[i]);
+        const std::wstring tail = L"N'" + window.ItemText(i, 2) + L"'";
         EXPECT_EQ(tail, rows[i].substr(rows[i].size() - tail.size())) << Narrow(rows[i]);
+    }
+
+    SampleExport exams(L"2016_db_Examination_upgraded_from2000.mdf");
+    ASSERT_TRUE(exams.Opened());
+    folder = exams.SaveToFolder({{L"dbo.tb_StuResult", kObjectTable, ObjectIdOf(exams.Engine(), L"dbo.tb_StuResult")}});
+    const std::wstring schema = Utf16FileText(folder + L"\\Schema.sql");
+    EXPECT_NE(std::wstring::npos, schema.find(L"[res_total] AS (([res_single] + [res_more])) ,")) << Narrow(schema);
+    const std::wstring data = AllDataScripts(folder);
+    EXPECT_EQ(4u, CountOccurrences(data, L"[res_more], [res_subdate] )"));
+    EXPECT_EQ(0u, CountOccurrences(data, L"[res_total]"));
+}
+
+// Non-Unicode text is read with the code page of the collation the file names, never with the machine's: a 2000
+// and a 2014 sample shown and saved under a Western and then a Chinese thread locale give the same text. (2000_pubs
+// was made on a server whose collation was Chinese_PRC_CI_AS: its publishers' "M\xFCnchen" reads, as that server
+// reads it, with code page 936; 2014_pubs holds the byte 0x81 there, which code page 1252 reads as U+0081.)
+TEST(TextCodePage, IsTheFilesOwnWhateverTheThreadLocale)
+{
+    struct Locale
+    {
+        LCID nLocale;
+        int nCodePage;
+    };
+    const Locale locales[] = {{MAKELCID(0x0409, SORT_DEFAULT), 1252}, {MAKELCID(0x0804, SORT_DEFAULT), 936}};
+    struct Sample
+    {
+        const wchar_t* pszFile;
+        const wchar_t* pszCity;
+    };
+    const Sample samples[] = {{L"2000_pubs.mdf", L"M\u9ef1chen"}, {L"2014_pubs.mdf", L"M\u0081nchen"}};
+    const LCID nLocaleBefore = GetThreadLocale();
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(Narrow(sample.pszFile));
+        std::vector<std::wstring> shown[2], saved[2];
+        for (int n = 0; n < 2; n++) {
+            ASSERT_TRUE(SetThreadLocale(locales[n].nLocale));
+            // The thread's ANSI code page is the locale's: two bytes of code page 936 make one character there.
+            EXPECT_EQ(locales[n].nCodePage == 936 ? 1 : 2, MultiByteToWideChar(CP_THREAD_ACP, 0, "\xC4\xE3", 2, nullptr, 0));
+            SampleExport save(sample.pszFile);
+            ASSERT_TRUE(save.Opened());
+            const int nPublishers = ObjectIdOf(save.Engine(), L"dbo.publishers");
+            PreviewWindow window;
+            save.Exporter().ShowOrExportObject(nPublishers, &window.List(), &window.Edit(), kObjectTable, 0, false);
+            for (int i = 0; i < window.List().GetItemCount(); i++) {
+                for (int c = 0; c < 5; c++)
+                    shown[n].push_back(window.ItemText(i, c));
+            }
+            std::wstring folder = save.SaveToFolder({{L"dbo.publishers", kObjectTable, nPublishers}});
+            saved[n] = SplitScript(AllDataScripts(folder), L"\r\nGO\r\n");
+        }
+        SetThreadLocale(nLocaleBefore);
+        EXPECT_EQ(shown[0], shown[1]);
+        EXPECT_EQ(saved[0], saved[1]);
+        EXPECT_NE(shown[0].end(), std::find(shown[0].begin(), shown[0].end(), sample.pszCity));
     }
 }
 

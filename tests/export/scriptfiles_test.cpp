@@ -124,9 +124,16 @@ TEST(OutputFolder, AFolderThatCannotBeMadeIsAnErrorWithItsPath)
     EXPECT_FALSE(error.IsEmpty());
 }
 
+// The data scripts commit.bat runs.
+std::vector<UINT> DataScripts(std::initializer_list<UINT> numbers)
+{
+    return std::vector<UINT>(numbers);
+}
+
 TEST(CommitBatch, RunsSchemaEveryDataScriptAndObjectQuotedAndStopsAtTheFirstFailure)
 {
-    const std::wstring osql = L"osql -S \"%~1\" -d \"%~2\" -U \"%~3\" -P \"%~4\" -b -i \"%~dp0";
+    // -I: names the server's tools wrote in double quotes (CREATE VIEW "Orders Qry") are names, not strings.
+    const std::wstring osql = L"osql -S \"%~1\" -d \"%~2\" -U \"%~3\" -P \"%~4\" -I -b -i \"%~dp0";
     auto run = [&](const std::wstring& script) {
         return osql + script + L"\"\r\nif errorlevel 1 echo   Saving failed in " + script +
                L"\r\nif errorlevel 1 Goto Failed\r\n";
@@ -139,7 +146,18 @@ TEST(CommitBatch, RunsSchemaEveryDataScriptAndObjectQuotedAndStopsAtTheFirstFail
         L"echo   Saving Done.....\r\n\r\nGoto Exit\r\n\r\n:Failed\r\nexit /b 1\r\n\r\n"
         L":Usage\r\necho Usage\r\necho   commit.bat Server_Name Database_Name User_Name Password\r\ncmd /K\r\n"
         L"Exit\r\n\r\n:Exit";
-    EXPECT_EQ(expected, W(CommitBatchText(2)));
+    EXPECT_EQ(expected, W(CommitBatchText(DataScripts({0, 1, 2}))));
+}
+
+TEST(CommitBatch, SaysWhichFolderTheServerMustReadBeforeItRunsBulkLoads)
+{
+    const std::wstring text = W(CommitBatchText(DataScripts({0}), L"C:\\Saves\\Recovered a&b 100%.mdf 1-Jan-20 9.5.3"));
+    const size_t nNote = text.find(L"echo   The data scripts load large values from the bulk files in the folder\r\n"
+                                   L"echo   C:\\Saves\\Recovered a^&b 100%%.mdf 1-Jan-20 9.5.3\r\n"
+                                   L"echo   The server must be able to read that folder by this path.\r\n");
+    ASSERT_NE(std::wstring::npos, nNote) << Narrow(text);
+    EXPECT_LT(nNote, text.find(L"osql"));
+    EXPECT_EQ(std::wstring::npos, W(CommitBatchText(DataScripts({0}))).find(L"bulk files"));
 }
 
 TEST(CommitBatch, IsWrittenAsSingleByteTextReplacingAnOlderFile)
@@ -147,13 +165,13 @@ TEST(CommitBatch, IsWrittenAsSingleByteTextReplacingAnOlderFile)
     ScratchDir dir;
     WriteWholeFile(dir.File(L"commit.bat"), std::vector<unsigned char>(100000, 'x'));
     CString error;
-    ASSERT_TRUE(WriteCommitBatchFile(dir.Path().c_str(), 0, error)) << Narrow(W(error));
+    ASSERT_TRUE(WriteCommitBatchFile(dir.Path().c_str(), DataScripts({0}), CString(), error)) << Narrow(W(error));
     std::vector<unsigned char> bytes = ReadWholeFile(dir.File(L"commit.bat"));
-    std::wstring text = W(CommitBatchText(0));
+    std::wstring text = W(CommitBatchText(DataScripts({0})));
     ASSERT_EQ(text.size(), bytes.size());
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), text.begin()));
 
-    EXPECT_FALSE(WriteCommitBatchFile((dir.Path() + L"\\missing").c_str(), 0, error));
+    EXPECT_FALSE(WriteCommitBatchFile((dir.Path() + L"\\missing").c_str(), DataScripts({0}), CString(), error));
     EXPECT_NE(std::wstring::npos, W(error).find(L"commit.bat"));
 }
 

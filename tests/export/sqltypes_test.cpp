@@ -1,10 +1,12 @@
 // Type names of generated CREATE TABLE and user-type statements, and the literals of INSERT statements.
 #include <gtest/gtest.h>
 
+#include "SqlLiteral.h"
 #include "SqlTypeText.h"
 #include "afx_testing.h"
 #include "cell_testing.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,7 +114,7 @@ struct LiteralCase {
     const wchar_t* literal;
 };
 
-TEST(SqlLiteral, FormatSqlLiteralByType)
+TEST(SqlLiteral, LiteralsByType)
 {
     static const LiteralCase cases[] = {
         {L"NULL", kSqlTypeInt, true, L"NULL"},
@@ -128,7 +130,7 @@ TEST(SqlLiteral, FormatSqlLiteralByType)
         {L"<Binary data>", kSqlTypeImage, false, L"NULL"},
         {L"474946", kSqlTypeImage, false, L"0x474946"},
         {L"00FF", kSqlTypeBinary, false, L"0x00FF"},
-        {L"it''s", kSqlTypeVarChar, false, L"N'it''s'"},
+        {L"it's", kSqlTypeVarChar, false, L"N'it''s'"},
         {L"2018-06-19T20:59:38.823", kSqlTypeDateTime, false, L"N'2018-06-19T20:59:38.823'"},
         {L"1900-01-01T01:30:00", kSqlTypeSmallDateTime, false, L"N'1900-01-01T01:30:00'"},
         {L"2020-02-29", kSqlTypeDate, false, L"N'2020-02-29'"},
@@ -151,7 +153,9 @@ TEST(SqlLiteral, FormatSqlLiteralByType)
     };
     for (const LiteralCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.nType);
-        EXPECT_EQ(c.literal, Wide(FormatSqlLiteral(CString(c.text), c.nType, c.bNull)));
+        CSqlTokens tokens;
+        SqlLiteralTokens(CString(c.text), c.nType, c.bNull, tokens);
+        EXPECT_EQ(c.literal, Wide(JoinTokens(tokens)));
     }
 }
 
@@ -212,6 +216,88 @@ TEST(SqlLiteral, CellsToLiterals)
     SetItemNull(&nullCell);
     for (int nType : {kSqlTypeInt, kSqlTypeNVarChar, kSqlTypeVarBinary, kSqlTypeSqlVariant})
         EXPECT_EQ(L"NULL", Wide(ItemToSqlLiteral(&nullCell, nType, 0))) << nType;
+}
+
+// A value's line breaks, zeros and other control characters never stand inside a literal: each is NCHAR(n),
+// joined with "+" to the text around it; a tab stays.
+TEST(SqlLiteral, BreaksAndZerosAreCodesBetweenLiterals)
+{
+    struct Case {
+        const wchar_t* text;
+        size_t nLength;
+        const wchar_t* literal;
+    };
+    static const Case cases[] = {
+        {L"a\r\nGO\r\nb", 8, L"N'a' + NCHAR(13) + NCHAR(10) + N'GO' + NCHAR(13) + NCHAR(10) + N'b'"},
+        {L"a\0b", 3, L"N'a' + NCHAR(0) + N'b'"},
+        {L"\r\n", 2, L"NCHAR(13) + NCHAR(10)"},
+        {L"ends\\", 5, L"N'ends\\'"},
+        {L"x\\\r\ny", 5, L"N'x\\' + NCHAR(13) + NCHAR(10) + N'y'"},
+        {L"tab\there", 8, L"N'tab\there'"},
+        {L"it's\x1a", 5, L"N'it''s' + NCHAR(26)"},
+    };
+    for (const Case& c : cases) {
+        CSqlTokens tokens;
+        SqlLiteralTokens(CString(c.text, static_cast<int>(c.nLength)), kSqlTypeNVarChar, false, tokens);
+        EXPECT_EQ(c.literal, Wide(JoinTokens(tokens)));
+    }
+}
+
+// The piece tokens of a literal: none longer than a script line however many quotes double, a surrogate pair never
+// split, and the pieces joined in groups of parentheses whose first operand is cast to (max) once the value is longer
+// than a concatenation of shorter types keeps.
+TEST(SqlLiteral, LongValuesArePiecesInShallowGroups)
+{
+    std::wstring text;
+    for (int i = 0; i < 60000; i++)
+        text += (i % 7 == 0) ? L"'" : (i % 1000 == 899) ? L"\U0001F600" : L"x";
+    CSqlTokens tokens;
+    SqlLiteralTokens(CString(text.c_str(), static_cast<int>(text.size())), kSqlTypeNText, false, tokens);
+    std::wstring value;
+    int nDepth = 0, nDeepest = 0, nCasts = 0;
+    for (const CString& token : tokens) {
+        std::wstring t = Wide(token);
+        EXPECT_LE(t.size(), 960u);
+        if (t == L"(" || t == L"CAST(")
+            nDeepest = std::max(nDeepest, ++nDepth);
+        else if (t == L")" || t == L"AS nvarchar(max))")
+            nDepth--;
+        nCasts += t == L"CAST(" ? 1 : 0;
+        if (t.size() >= 3 && t.compare(0, 2, L"N'") == 0) {
+            std::wstring body = t.substr(2, t.size() - 3);
+            for (size_t at = body.find(L"''"); at != std::wstring::npos; at = body.find(L"''", at + 1))
+                body.erase(at, 1);
+            EXPECT_FALSE(body.back() >= 0xD800 && body.back() <= 0xDBFF);
+            value += body;
+        }
+    }
+    EXPECT_EQ(text, value);
+    EXPECT_EQ(0, nDepth);
+    EXPECT_LE(nDeepest, 6);
+    EXPECT_GT(nCasts, 0);
+
+    // Binary: pieces of an even number of digits, cast to varbinary(max) once past 8000 bytes.
+    CString strDigits;
+    for (int i = 0; i < 9000; i++)
+        strDigits += L"A5";
+    CSqlTokens binary;
+    SqlLiteralTokens(strDigits, kSqlTypeImage, false, binary);
+    std::wstring digits;
+    for (const CString& token : binary) {
+        std::wstring t = Wide(token);
+        if (t.compare(0, 2, L"0x") == 0) {
+            EXPECT_EQ(0u, t.size() % 2);
+            digits += t.substr(2);
+        }
+    }
+    EXPECT_EQ(Wide(strDigits), digits);
+    EXPECT_EQ(L"CAST(", Wide(binary[0]));
+    EXPECT_EQ(L"AS varbinary(max))", Wide(binary[2]));
+
+    // Short values stay one literal.
+    CSqlTokens shortText;
+    SqlLiteralTokens(L"short", kSqlTypeNVarChar, false, shortText);
+    EXPECT_EQ((CSqlTokens{L"N'short'"}), shortText);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ protected:
     void ExportTables(const std::vector<const wchar_t*>& tables)
     {
         for (const wchar_t* pszTable : tables)
-            m_Exporter.ShowOrExportObject(pszTable, nullptr, nullptr, kObjectTable, L"", true);
+            m_Exporter.ShowOrExportObject(ObjectIdOf(m_Engine, pszTable), nullptr, nullptr, kObjectTable, 0, true);
     }
 
     // A save into a new folder below the scratch folder; the output folder.
@@ -98,18 +98,19 @@ TEST_F(TableExport, ScriptsKeepOwnersApartAndNamesWhole)
         L"IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'sales') "
         L"EXEC(N'CREATE SCHEMA [sales] AUTHORIZATION [dbo]')\r\n";
     EXPECT_EQ((std::vector<std::wstring>{
-                  L" CREATE TABLE [dbo].[T]( [n] [int]  IDENTITY(1,1) , [a]]b] [int] , [code] [nchar](4) , )\r\n",
+                  L" CREATE TABLE [dbo].[T]( [n] [int] IDENTITY(1,1) , [a]]b] [int] , [code] [nchar](4) , )\r\n",
                   createSales + L" CREATE TABLE [sales].[Order Details]( [OrderID] [int] , [Qty] [int] , )\r\n",
                   createSales + L" CREATE TABLE [sales].[T]( [x] [int] , )\r\n"}),
               SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator));
 
+    // The switch goes off in a batch of its own: a row that fails ends its batch, never the next one.
     const std::wstring identityOn = L"SET IDENTITY_INSERT [dbo].[T] ON";
-    const std::wstring identityOff = L"\r\nSET IDENTITY_INSERT [dbo].[T] OFF";
+    const std::wstring identityOff = L"SET IDENTITY_INSERT [dbo].[T] OFF";
     const std::wstring insertT = L"\r\nINSERT INTO [dbo].[T]( [n], [a]]b], [code] )\r\nSELECT ";
     EXPECT_EQ((std::vector<std::wstring>{
-                  identityOn + insertT + L"1, NULL, N'c1  '" + identityOff,
-                  identityOn + insertT + L"2, -7, N'it''s'" + identityOff,
-                  identityOn + insertT + L"3, 9, N'c3  '" + identityOff,
+                  identityOn + insertT + L"1, NULL, N'c1  '", identityOff,
+                  identityOn + insertT + L"2, -7, N'it''s'", identityOff,
+                  identityOn + insertT + L"3, 9, N'c3  '", identityOff,
                   L"\r\nINSERT INTO [sales].[Order Details]( [OrderID], [Qty] )\r\nSELECT 10248, 12",
                   L"\r\nINSERT INTO [sales].[Order Details]( [OrderID], [Qty] )\r\nSELECT 10249, 9",
                   L"\r\nINSERT INTO [sales].[T]( [x] )\r\nSELECT 42"}),
@@ -130,9 +131,9 @@ TEST_F(TableExport, TheLiveTargetGetsTheScriptsStatementsInOrder)
     std::wstring folder = SaveToFolder(m_AllTables);
     std::vector<std::wstring> schema = SplitScript(Utf16FileText(folder + L"\\Schema.sql"), kSchemaSeparator);
     std::vector<std::wstring> data = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
-    // Table by table: its CREATE TABLE, then its rows.
-    std::vector<std::wstring> expected = {schema[0], data[0], data[1], data[2], schema[1], data[3], data[4],
-                                          schema[2], data[5]};
+    // Table by table: its CREATE TABLE, then its rows, the identity switch's OFF after each of dbo.T's.
+    std::vector<std::wstring> expected = {schema[0], data[0], data[1], data[2], data[3], data[4], data[5],
+                                          schema[1], data[6], data[7], schema[2], data[8]};
     EXPECT_EQ(expected, SaveToTarget(m_AllTables));
     EXPECT_EQ(L"", LogText(m_strLog));
 }
@@ -140,8 +141,11 @@ TEST_F(TableExport, TheLiveTargetGetsTheScriptsStatementsInOrder)
 TEST_F(TableExport, AFailedInsertIsLoggedAndTheNextRowGoesOn)
 {
     std::vector<std::wstring> statements = SaveToTarget({L"dbo.T"}, {L"SELECT 2, "});
-    ASSERT_EQ(4u, statements.size());
-    EXPECT_NE(std::wstring::npos, statements[3].find(L"SELECT 3, "));
+    ASSERT_EQ(7u, statements.size());
+    // The failed row's batch ended at its error; the switch goes off on its own after it all the same.
+    EXPECT_NE(std::wstring::npos, statements[3].find(L"SELECT 2, "));
+    EXPECT_EQ(L"SET IDENTITY_INSERT [dbo].[T] OFF", statements[4]);
+    EXPECT_NE(std::wstring::npos, statements[5].find(L"SELECT 3, "));
     EXPECT_EQ(L"dbo.T:  Violation of PRIMARY KEY constraint 'PK_T'.\r\n", LogText(m_strLog));
 }
 
@@ -182,18 +186,50 @@ TEST_F(TableExport, AnOutputFolderThatCannotBeMadeFailsTheSave)
     EXPECT_TRUE(ListFiles(m_Database.Dir()).size() == 2u);   // the file and the temporary root
 }
 
+// Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created
+// under its own schema and gets its own rows.
+TEST(TablesAlike, AreTwoTablesFoundByTheirIds)
+{
+    SyntheticDatabase database;
+    database.AddSchema(7, L"a");
+    database.AddSchema(8, L"a.b");
+    database.AddTable({500, 7, L"b.c", {{L"x", 56, 4}}, {{Int32Value(1)}}});
+    database.AddTable({501, 8, L"c", {{L"y", 56, 4}}, {{Int32Value(2)}}});
+    CCorvaneSQLParser engine;
+    ASSERT_TRUE(database.Open(engine));
+    CCorvaneExporter exporter(engine);
+    DeleteFileW(CCorvaneExporter::GetErrorLogPath());
+    std::wstring parent = database.Dir() + L"\\saves";
+    CreateDirectoryW(parent.c_str(), nullptr);
+    engine.m_bScriptMode = true;
+    ASSERT_TRUE(exporter.SetOutputFolder(parent.c_str()));
+    exporter.ShowOrExportObject(500, nullptr, nullptr, kObjectTable, 0, true);
+    exporter.ShowOrExportObject(501, nullptr, nullptr, kObjectTable, 0, true);
+    const std::wstring folder = W(engine.m_strOutputFolder);
+    EXPECT_TRUE(ReadWholeFile(W(CCorvaneExporter::GetErrorLogPath())).empty());
+    const std::wstring schema = Utf16FileText(folder + L"\\Schema.sql");
+    EXPECT_NE(std::wstring::npos, schema.find(L" CREATE TABLE [a].[b.c]( [x] [int] , )"));
+    EXPECT_NE(std::wstring::npos, schema.find(L" CREATE TABLE [a.b].[c]( [y] [int] , )"));
+    EXPECT_EQ((std::vector<std::wstring>{L"\r\nINSERT INTO [a].[b.c]( [x] )\r\nSELECT 1",
+                                         L"\r\nINSERT INTO [a.b].[c]( [y] )\r\nSELECT 2"}),
+              SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator));
+    engine.m_File.Close();
+}
+
 // ---- The rotation of the data scripts -------------------------------------------------------------------
 
 class DataScriptRotation : public TableExport
 {
 protected:
-    // The bytes each row statement of dbo.T adds to a data script.
+    // The bytes each row of dbo.T adds to a data script: its INSERT batch and the batch that turns the identity
+    // switch off.
     std::vector<size_t> RowBytes()
     {
         std::wstring folder = SaveToFolder({L"dbo.T"}, L"measure");
+        std::vector<std::wstring> batches = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
         std::vector<size_t> sizes;
-        for (const std::wstring& row : SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator))
-            sizes.push_back((row.size() + kDataSeparator.size()) * 2);
+        for (size_t i = 0; i + 1 < batches.size(); i += 2)
+            sizes.push_back((batches[i].size() + batches[i + 1].size() + 2 * kDataSeparator.size()) * 2);
         EXPECT_EQ(3u, sizes.size());
         return sizes;
     }
@@ -232,6 +268,18 @@ TEST_F(DataScriptRotation, AScriptOfExactly2MiBIsKept)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + L"\\Data1.sql").c_str()));
 }
 
+TEST_F(DataScriptRotation, CommitBatchNamesOnlyTheScriptsThatWereWritten)
+{
+    const std::vector<size_t> rows = RowBytes();
+    // The last row takes Data0.sql past 2 MiB: the index moves on to a script that no statement comes to.
+    std::wstring folder = SaveWithPrefilledScripts(2097153 - rows[0] - rows[1] - rows[2], 0);
+    EXPECT_EQ(1u, m_Engine.m_nDataFileIndex);
+    ASSERT_TRUE(m_Exporter.WriteCommitBatch());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + L"\\Data1.sql").c_str()));
+    std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    EXPECT_EQ(W(CommitBatchText({0})), std::wstring(batch.begin(), batch.end()));
+}
+
 TEST_F(DataScriptRotation, OneByteMoreMovesTheNextStatementToTheNextScript)
 {
     const std::vector<size_t> rows = RowBytes();
@@ -242,7 +290,7 @@ TEST_F(DataScriptRotation, OneByteMoreMovesTheNextStatementToTheNextScript)
     bool bStart = false;
     std::vector<std::wstring> moved = SplitScript(Utf16FileText(folder + L"\\Data1.sql", &bStart), kDataSeparator);
     EXPECT_TRUE(bStart);
-    ASSERT_EQ(1u, moved.size());
+    ASSERT_EQ(2u, moved.size());
     EXPECT_NE(std::wstring::npos, moved[0].find(L"SELECT 3, 9, N'c3  '"));
 }
 
@@ -254,7 +302,7 @@ TEST_F(DataScriptRotation, ThreeDataScriptsAreReplayedByCommitBatch)
     EXPECT_EQ(2u, m_Engine.m_nDataFileIndex);
     ASSERT_TRUE(m_Exporter.WriteCommitBatch());
     std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
-    EXPECT_EQ(W(CommitBatchText(2)), std::wstring(batch.begin(), batch.end()));
+    EXPECT_EQ(W(CommitBatchText({0, 1, 2})), std::wstring(batch.begin(), batch.end()));
     auto endsWithGo = [&](const wchar_t* pszName) {
         std::wstring text = Utf16FileText(folder + L"\\" + pszName);
         return text.size() >= 4 && text.compare(text.size() - 4, 4, L"\r\nGO") == 0;
@@ -302,6 +350,18 @@ protected:
 
     void TearDown() override { CFileManager::SetTempRoot(CString()); }
 
+    // The row written into the data script of a new script save; the output folder.
+    std::wstring SaveRowToScript()
+    {
+        m_Engine.m_bScriptMode = true;
+        m_Engine.m_strSourcePath = L"C:\\data\\Big.mdf";
+        CreateDirectoryW((m_Dir.Path() + L"\\out").c_str(), nullptr);
+        EXPECT_TRUE(m_Output.SetOutputFolder((m_Dir.Path() + L"\\out").c_str()));
+        CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
+        EXPECT_TRUE(rows.AppendRowToScript(m_Row));
+        return W(m_Engine.m_strOutputFolder);
+    }
+
     std::string Hex() const
     {
         static const char kDigits[] = "0123456789ABCDEF";
@@ -324,16 +384,10 @@ protected:
     std::wstring m_strLog;
 };
 
-TEST_F(LargeValueRow, InScriptsTravelsThroughABulkFileBesideThem)
+TEST_F(LargeValueRow, InScriptsBeyondTheInlineLimitTravelsThroughABulkFileBesideThem)
 {
-    m_Engine.m_bScriptMode = true;
-    m_Engine.m_strSourcePath = L"C:\\data\\Big.mdf";
-    CreateDirectoryW((m_Dir.Path() + L"\\out").c_str(), nullptr);
-    ASSERT_TRUE(m_Output.SetOutputFolder((m_Dir.Path() + L"\\out").c_str()));
-    CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
-    ASSERT_TRUE(rows.AppendRowToScript(m_Row));
-
-    const std::wstring folder = W(m_Engine.m_strOutputFolder);
+    m_Engine.m_nLargestInlineValue = 3 * 1024 * 1024 - 1;
+    const std::wstring folder = SaveRowToScript();
     const std::wstring bulkName = W(BulkFileNameOf(m_strSpill.c_str()));
     std::vector<unsigned char> bulk = ReadWholeFile(folder + L"\\" + bulkName);
     ASSERT_EQ(4u + m_Value.size(), bulk.size());
@@ -350,8 +404,31 @@ TEST_F(LargeValueRow, InScriptsTravelsThroughABulkFileBesideThem)
     EXPECT_TRUE(ReadWholeFile(m_strLog).empty());
 }
 
+// The value read back from a statement: its hexadecimal digits, joined from the pieces of the literal.
+std::string HexDigitsOf(const std::wstring& statement)
+{
+    std::string hex;
+    for (size_t at = statement.find(L"0x"); at != std::wstring::npos; at = statement.find(L"0x", at)) {
+        for (at += 2; at < statement.size() && iswxdigit(statement[at]); at++)
+            hex.push_back(static_cast<char>(statement[at]));
+    }
+    return hex;
+}
+
+TEST_F(LargeValueRow, UpToTheInlineLimitTravelsInlineInScripts)
+{
+    const std::wstring folder = SaveRowToScript();
+    EXPECT_EQ((std::vector<std::wstring>{L"Data0.sql"}), ListFiles(folder));
+    std::vector<std::wstring> batches = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
+    ASSERT_EQ(1u, batches.size());
+    EXPECT_EQ(0u, batches[0].find(L"\r\nINSERT INTO [dbo].[Pictures]( [id], [a]]b] )\r\nSELECT 7, CAST("));
+    EXPECT_EQ(Hex(), HexDigitsOf(batches[0]));
+}
+
 TEST_F(LargeValueRow, OnTheLiveTargetTravelsInline)
 {
+    // Whatever the limit: a bulk file on this machine is out of the server's reach.
+    m_Engine.m_nLargestInlineValue = 1;
     std::vector<std::wstring> statements;
     CADODatabase target(new RecordingConnection(statements));
     m_Engine.m_pTargetDb = &target;
@@ -359,11 +436,8 @@ TEST_F(LargeValueRow, OnTheLiveTargetTravelsInline)
     ASSERT_TRUE(rows.ExecuteRow(m_Row));
     m_Engine.m_pTargetDb = nullptr;
     ASSERT_EQ(1u, statements.size());
-    const std::wstring head = L"\r\nINSERT INTO [dbo].[Pictures]( [id], [a]]b] )\r\nSELECT 7, 0x";
-    ASSERT_EQ(head.size() + m_Value.size() * 2, statements[0].size());
-    EXPECT_EQ(head, statements[0].substr(0, head.size()));
-    std::string hex = Hex();
-    EXPECT_TRUE(std::equal(hex.begin(), hex.end(), statements[0].begin() + head.size()));
+    EXPECT_EQ(0u, statements[0].find(L"\r\nINSERT INTO [dbo].[Pictures]( [id], [a]]b] )\r\nSELECT 7, CAST("));
+    EXPECT_EQ(Hex(), HexDigitsOf(statements[0]));
 }
 
 TEST_F(LargeValueRow, ASpillFileThatIsGoneIsLoggedAndWrittenAsNull)

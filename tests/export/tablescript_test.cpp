@@ -68,9 +68,9 @@ TEST(CreateTable, DeclaresEachColumnWithItsUnicodeTypeAndIdentity)
         {L"big", 127, 8, 19, 0, -9000000000LL, -5},
     });
     std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*table);
-    EXPECT_EQ(L" CREATE TABLE [sales].[Orders]( [id] [int]  IDENTITY(1,1) , [note] [nvarchar](max) , "
+    EXPECT_EQ(L" CREATE TABLE [sales].[Orders]( [id] [int] IDENTITY(1,1) , [note] [nvarchar](max) , "
               L"[code] [nchar](10) , [short] [nvarchar](5) , [price] [decimal](18, 2) , "
-              L"[big] [bigint]  IDENTITY(-9000000000,-5) , )\r\n",
+              L"[big] [bigint] IDENTITY(-9000000000,-5) , )\r\n",
               W(CreateTableStatement(columns, L"sales", L"Orders", false)));
     EXPECT_EQ(L" CREATE TABLE [sales].[Orders]( [id] [int] , [note] [nvarchar](max) , [code] [nchar](10) , "
               L"[short] [nvarchar](5) , [price] [decimal](18, 2) , [big] [bigint] , )\r\n",
@@ -106,13 +106,58 @@ TEST(InsertColumnList, LeavesOutTimestampAndNamesNamelessColumnsAsCreateTableDoe
     EXPECT_EQ(L"[a], [b], [c]", W(InsertColumnList(ScriptColumnsOf(*plain))));
 }
 
+TEST(CreateTable, ComputedColumnsAreDeclaredByTheirExpressionAndGetNoValue)
+{
+    auto table = MakeUserTable({{L"a", 56, 4}, {L"b", 56, 4}, {L"total", 56, 4}, {L"kept", 56, 4}});
+    std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*table);
+    columns[2].bComputed = true;
+    columns[2].strDefinition = L"([a]+[b])";
+    columns[3].bComputed = true;
+    columns[3].bPersisted = true;
+    columns[3].strDefinition = L"([a]*(2))";
+    EXPECT_EQ(L" CREATE TABLE [dbo].[T]( [a] [int] , [b] [int] , [total] AS (([a]+[b])) , "
+              L"[kept] AS (([a]*(2))) PERSISTED , )\r\n",
+              W(CreateTableStatement(columns, L"dbo", L"T", false)));
+    EXPECT_EQ(L"[a], [b]", W(InsertColumnList(columns)));
+}
+
+// A table of many columns: CREATE TABLE and the INSERT column list break between words, no line longer than osql
+// reads.
+TEST(CreateTable, ManyColumnsMakeLinesNoLongerThanAScriptHolds)
+{
+    std::vector<std::wstring> names;
+    std::vector<ColumnSpec> specs;
+    for (int i = 0; i < 300; i++)
+        names.push_back(L"a rather long column name number " + std::to_wstring(i));
+    for (const std::wstring& name : names)
+        specs.push_back({name.c_str(), 231, 100});
+    auto table = MakeUserTable(specs);
+    std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*table);
+    CStatementText insert;
+    AddInsertColumnList(columns, insert);
+    for (const std::wstring& text : {W(CreateTableStatement(columns, L"dbo", L"T", false)), W(insert.Text())}) {
+        size_t nLines = 0;
+        for (size_t nStart = 0; nStart < text.size(); nLines++) {
+            size_t nEnd = text.find(L"\r\n", nStart);
+            if (nEnd == std::wstring::npos)
+                nEnd = text.size();
+            EXPECT_LE(nEnd - nStart, 1000u);
+            nStart = nEnd + 2;
+        }
+        EXPECT_GT(nLines, 10u);
+        EXPECT_NE(std::wstring::npos, text.find(L"[a rather long column name number 299]"));
+    }
+}
+
 TEST(BulkStatements, LoadTheValueIntoAOneRowTableAndFailLoudlyWhenItIsNotThere)
 {
     EXPECT_EQ(L"_a]b_BulkTemp", W(BulkTableName(L"a]b")));
     EXPECT_EQ(L"image", W(BulkColumnTypeWord(34)));
     EXPECT_EQ(L"image", W(BulkColumnTypeWord(165)));
-    EXPECT_EQ(L"text", W(BulkColumnTypeWord(35)));
-    EXPECT_EQ(L"text", W(BulkColumnTypeWord(167)));
+    // Character values go into their bulk files as UTF-16, whatever their column's code page.
+    EXPECT_EQ(L"ntext", W(BulkColumnTypeWord(35)));
+    EXPECT_EQ(L"ntext", W(BulkColumnTypeWord(167)));
+    EXPECT_EQ(L"ntext", W(BulkColumnTypeWord(241)));
     EXPECT_EQ(L"ntext", W(BulkColumnTypeWord(99)));
     EXPECT_EQ(L"ntext", W(BulkColumnTypeWord(231)));
 

@@ -4,6 +4,7 @@
 
 #include "afx_testing.h"
 #include "cell_testing.h"
+#include "SqlLiteral.h"
 #include "SqlTypeText.h"
 #include "testing_support.h"
 
@@ -533,9 +534,30 @@ TEST(ValueTextEngineTexts, EngineTextsAreShownAsTheyStand)
         EXPECT_EQ(L"Formula based data", result.text);
         EXPECT_FALSE(result.bNull);
     }
-    // The record list shows a row version or an unread large value as char text of its own.
-    const std::unique_ptr<ITEM> placeholder = MakeItem(Utf16Bytes(L"<BINARY_DATA>"));
-    EXPECT_EQ(L"<BINARY_DATA>", Convert(placeholder.get(), kSqlTypeChar, 0, true).text);
+}
+
+// A zero inside a value is one of its characters: the value keeps its length in the script form, and the record
+// list, which cannot show a zero, shows the symbol for NUL in its place.
+TEST(ValueTextZeros, KeepTheValueWhole)
+{
+    CodePageScope codePage(1252);
+    struct Case {
+        int nType;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {kSqlTypeVarChar, "610062"}, {kSqlTypeChar, "61006220"}, {kSqlTypeText, "610062"},
+        {kSqlTypeNVarChar, "610000006200"}, {kSqlTypeNChar, "6100000062002000"}, {kSqlTypeNText, "610000006200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nType);
+        const std::unique_ptr<ITEM> item = MakeItem(Hex(c.bytes));
+        const std::wstring script = Convert(item.get(), c.nType, 0, false).text;
+        const std::wstring display = Convert(item.get(), c.nType, 0, true).text;
+        EXPECT_EQ(std::wstring(L"a\0b", 3), script.substr(0, 3));
+        EXPECT_EQ(L"a\x2400" L"b", display.substr(0, 3));
+        EXPECT_EQ(script.size(), display.size());
+    }
 }
 
 TEST(ValueTextCodePage, NonUnicodeTextFollowsTheDatabaseCodePage)

@@ -337,11 +337,11 @@ private:
     // size.
     void CheckColumnInfo()
     {
-        static const UINT kElementSizes[13] = {4, 4, 4, 2, 1, 1, 4, kColumnNameSlotBytes, 2, 1, 4, 8, 8};
+        static const UINT kElementSizes[14] = {4, 4, 4, 2, 1, 1, 4, kColumnNameSlotBytes, 2, 1, 4, 8, 8, 4};
         std::vector<BYTE> bytes;
         UINT nColumns = Pick(6), nPlacements = Pick(6), nIdentities = Pick(6);
-        for (UINT nSection = 0; nSection < 13; nSection++) {
-            UINT nCount = nSection < 8 ? nColumns : nSection < 11 ? nPlacements : nIdentities;
+        for (UINT nSection = 0; nSection < 14; nSection++) {
+            UINT nCount = nSection < 8 || nSection == 13 ? nColumns : nSection < 11 ? nPlacements : nIdentities;
             if (nSection == 3 || Pick(16) == 0)
                 nCount += Pick(3);
             UINT nBytes = nCount * kElementSizes[nSection];
@@ -359,7 +359,9 @@ private:
         std::unique_ptr<BYTE[]> file(new BYTE[bytes.size()]);
         memcpy(file.get(), bytes.data(), bytes.size());
         ST_ColumnInfoImage image;
-        if (ParseColumnInfo(file.get(), bytes.size(), image) == kColumnInfoOk && image.names.size() != image.types.size())
+        if (ParseColumnInfo(file.get(), bytes.size(), image) == kColumnInfoOk &&
+            (image.names.size() != image.types.size() ||
+             (!image.collationIds.empty() && image.collationIds.size() != image.types.size())))
             Fail("a ColumnInfo file accepted with lists that disagree", m_nRound);
     }
 

@@ -1,0 +1,240 @@
+// bench_export - the speed of a save into script files, and of the literals of large values.
+//
+//   bench_export.exe [sample ...] [rounds]
+//     sample  sample file names in the shared folder, or full paths (default 2000_pubs.mdf 2008_northwnd.mdf)
+//     rounds  runs of each measurement; the best counts (default 3)
+//
+//   1. script save   every user table of the sample (CREATE TABLE and every row) saved into a new output folder
+//                    the way the save command does, commit.bat last: seconds, rows per second and MiB of script
+//                    text per second (the scan is not counted)
+//   2. literals      one 16 MiB binary value and one text of 8 Mi characters (a line break every 80) written as
+//                    the literal expression of an INSERT statement, in lines a script holds: MiB of value per
+//                    second
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CorvaneExporter.h"
+#include "CorvaneSQLParser.h"
+#include "FileManager.h"
+#include "SqlTypes.h"
+#include "StatementText.h"
+
+namespace {
+
+const int kDefaultRounds = 3;
+
+class Stopwatch
+{
+public:
+    Stopwatch()
+    {
+        QueryPerformanceFrequency(&m_frequency);
+        QueryPerformanceCounter(&m_start);
+    }
+    double Seconds() const
+    {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        return (double)(now.QuadPart - m_start.QuadPart) / (double)m_frequency.QuadPart;
+    }
+
+private:
+    LARGE_INTEGER m_frequency;
+    LARGE_INTEGER m_start;
+};
+
+bool Pump(int, void*)
+{
+    return false;
+}
+
+std::wstring SamplePath(const std::wstring& name)
+{
+    if (name.find(L'\\') != std::wstring::npos || name.find(L'/') != std::wstring::npos)
+        return name;
+    return std::wstring(BENCH_MDF_DIR) + L"\\" + name;
+}
+
+// The bytes of the files of a folder.
+ULONGLONG FolderBytes(const std::wstring& folder)
+{
+    ULONGLONG nBytes = 0;
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            nBytes += ((ULONGLONG)found.nFileSizeHigh << 32) | found.nFileSizeLow;
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+    return nBytes;
+}
+
+// The number of INSERT statements of the data scripts of a folder (each is one row).
+ULONGLONG InsertCount(const std::wstring& folder)
+{
+    ULONGLONG nRows = 0;
+    for (UINT nIndex = 0;; nIndex++) {
+        const std::wstring path = folder + L"\\Data" + std::to_wstring(nIndex) + L".sql";
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return nRows;
+        LARGE_INTEGER size;
+        std::wstring text;
+        if (GetFileSizeEx(h, &size)) {
+            text.resize((size_t)size.QuadPart / 2);
+            DWORD got = 0;
+            ReadFile(h, &text[0], (DWORD)(text.size() * 2), &got, nullptr);
+        }
+        CloseHandle(h);
+        for (size_t at = text.find(L"INSERT INTO "); at != std::wstring::npos; at = text.find(L"INSERT INTO ", at + 1))
+            nRows++;
+    }
+}
+
+// The user tables of a scanned file, by id.
+std::vector<UINT> UserTables(CCorvaneSQLParser& engine)
+{
+    std::vector<UINT> tables;
+    POSITION posId = engine.m_ObjectIds.GetHeadPosition();
+    POSITION posSchema = engine.m_ObjectSchemaIds.GetHeadPosition();
+    for (INT_PTR i = 0; posId != nullptr && posSchema != nullptr && i < engine.m_ObjectNames.GetSize(); i++) {
+        const UINT nId = engine.m_ObjectIds.GetNext(posId);
+        const CString strSchema = engine.GetSchemaNameOfId(engine.m_ObjectSchemaIds.GetNext(posSchema));
+        if (engine.m_ObjectTypes[i] == L"U " &&
+            engine.IsUserObject(nId, engine.m_ObjectTypes[i], strSchema, engine.m_ObjectNames[i]))
+            tables.push_back(nId);
+    }
+    return tables;
+}
+
+bool OpenSample(CCorvaneSQLParser& engine, const std::wstring& path)
+{
+    engine.m_nScanMode = kScanModeStandard;
+    engine.m_bRecordPageMap = true;
+    engine.m_pfnPump = &Pump;
+    engine.m_nSqlVersion = kSqlVersionAutoDetect;
+    if (engine.OpenDatabase(CString(path.c_str())))
+        return true;
+    engine.m_nSqlVersion = kSqlVersion2008;
+    return engine.OpenDatabase(CString(path.c_str()));
+}
+
+void MeasureScriptSave(const std::wstring& name, const std::wstring& scratch, int nRounds)
+{
+    CCorvaneSQLParser engine;
+    if (!OpenSample(engine, SamplePath(name))) {
+        wprintf(L"   %-34ls cannot be opened\n", name.c_str());
+        return;
+    }
+    const std::vector<UINT> tables = UserTables(engine);
+    CCorvaneExporter exporter(engine);
+    double best = 1e30;
+    ULONGLONG nBytes = 0, nRows = 0;
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        const std::wstring parent = scratch + L"\\save" + std::to_wstring(nRound);
+        CreateDirectoryW(parent.c_str(), nullptr);
+        engine.m_bScriptMode = true;
+        engine.m_nDataFileIndex = 0;
+        Stopwatch watch;
+        exporter.SetOutputFolder(CString(parent.c_str()));
+        for (UINT nId : tables)
+            exporter.ShowOrExportObject(static_cast<int>(nId), nullptr, nullptr, kObjectTable, 0, true);
+        exporter.WriteCommitBatch();
+        best = std::min(best, watch.Seconds());
+        const std::wstring folder = (LPCWSTR)engine.m_strOutputFolder;
+        nBytes = FolderBytes(folder);
+        nRows = InsertCount(folder);
+        DeleteFolderTree(CString(parent.c_str()));
+    }
+    wprintf(L"   %-34ls %3d tables %6llu rows %8.3f s %9.0f rows/s %7.2f MiB/s\n", name.c_str(), (int)tables.size(),
+            (unsigned long long)nRows, best, (double)nRows / best, (double)nBytes / (1024.0 * 1024.0) / best);
+    engine.m_File.Close();
+}
+
+// The script text of one value, in lines, as the INSERT statement holds it; its length in characters.
+size_t LiteralLength(const ITEM& item, int nType)
+{
+    CSqlTokens tokens;
+    ItemLiteralTokens(&item, nType, 0, 1252, tokens);
+    CStatementText statement;
+    statement.Raw(_T("SELECT"));
+    statement.Add(tokens);
+    return (size_t)statement.Text().GetLength();
+}
+
+void MeasureLiteral(const wchar_t* pszWhat, const std::vector<BYTE>& value, int nType, int nRounds)
+{
+    ITEM item;
+    SetItemBytes(&item, value.data(), (DWORD)value.size(), 0);
+    double best = 1e30;
+    size_t nChars = 0;
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        Stopwatch watch;
+        nChars = LiteralLength(item, nType);
+        best = std::min(best, watch.Seconds());
+    }
+    wprintf(L"   %-34ls %6.1f MiB of value %8.3f s %7.2f MiB/s (%llu characters of script)\n", pszWhat,
+            (double)value.size() / (1024.0 * 1024.0), best, (double)value.size() / (1024.0 * 1024.0) / best,
+            (unsigned long long)nChars);
+}
+
+void MeasureLiterals(int nRounds)
+{
+    wprintf(L"2. literals of large values, best of %d\n", nRounds);
+    std::vector<BYTE> binary(16 * 1024 * 1024);
+    DWORD nSeed = 33;
+    for (BYTE& b : binary) {
+        nSeed = nSeed * 1103515245 + 12345;
+        b = (BYTE)(nSeed >> 16);
+    }
+    MeasureLiteral(L"image, 16 MiB", binary, kSqlTypeImage, nRounds);
+    std::vector<BYTE> text(8 * 1024 * 1024 * 2);
+    for (size_t i = 0; i < text.size() / 2; i++) {
+        const wchar_t c = i % 81 == 79 ? L'\r' : i % 81 == 80 ? L'\n' : i % 7 == 3 ? L'\'' : (wchar_t)(L'a' + i % 26);
+        text[2 * i] = (BYTE)c;
+        text[2 * i + 1] = (BYTE)(c >> 8);
+    }
+    MeasureLiteral(L"nvarchar(max), 8 Mi characters", text, kSqlTypeNVarChar, nRounds);
+}
+
+}  // namespace
+
+int main()
+{
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::vector<std::wstring> samples;
+    int nRounds = kDefaultRounds;
+    for (int i = 1; i < argc; i++) {
+        if (iswdigit(argv[i][0]) && wcschr(argv[i], L'.') == nullptr)
+            nRounds = std::max(1, _wtoi(argv[i]));
+        else
+            samples.push_back(argv[i]);
+    }
+    LocalFree(argv);
+    if (samples.empty())
+        samples = {L"2000_pubs.mdf", L"2008_northwnd.mdf"};
+
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring scratch = std::wstring(temp) + L"bench_export_" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(scratch.c_str(), nullptr);
+    CFileManager::SetTempRoot(CString((scratch + L"\\CorvaneTempData\\").c_str()));
+    CreateDirectoryW((scratch + L"\\CorvaneTempData").c_str(), nullptr);
+
+    wprintf(L"1. script save of every user table, best of %d\n", nRounds);
+    for (const std::wstring& name : samples)
+        MeasureScriptSave(name, scratch, nRounds);
+    MeasureLiterals(nRounds);
+
+    CFileManager::SetTempRoot(CString());
+    DeleteFolderTree(CString(scratch.c_str()));
+    return 0;
+}

@@ -1,0 +1,34 @@
+// StatementText.h - a statement put together from tokens, in lines no longer than a script may hold.
+// Classes: CStatementText.
+//
+// A blank or a line break stands between two tokens (a line break where the next token would make the line
+// longer than kMaxScriptLine), never inside one: a token is a name, a keyword, a piece of a literal
+// (SqlLiteral.h), a parenthesis. Text added as it is (Raw) may hold line breaks of its own.
+#pragma once
+#include <afx.h>
+
+#include <string>
+
+#include "SqlLiteral.h"
+
+class CStatementText
+{
+public:
+    CStatementText();
+
+    // Adds a token after a blank (bBlank) or right after the text before it, or at the start of the next line when
+    // it does not fit on this one.
+    void Add(const CString& strToken, bool bBlank = true);
+    // Adds the tokens of a literal, each after a blank or a line break.
+    void Add(const CSqlTokens& tokens);
+    // Adds text as it is; a line break in it starts a new line.
+    void Raw(LPCTSTR pszText);
+    void NewLine();
+
+    CString Text() const;
+    bool IsEmpty() const { return m_text.empty(); }
+
+private:
+    std::wstring m_text;
+    size_t m_nColumn;       // characters on the current line
+};

@@ -1,0 +1,256 @@
+// Values as T-SQL literal tokens (the rules are in SqlLiteral.h).
+#include "SqlLiteral.h"
+
+#include <algorithm>
+#include <string>
+
+#include "DataConversion.h"
+#include "SqlTypeText.h"
+
+namespace {
+
+// Characters of a value one piece holds at most, as written (a doubled quote counts twice), so that a piece with
+// its operator, its parentheses and the comma after it stays well within a line.
+const size_t kLiteralPieceChars = 900;
+// Operands of one level of the expression.
+const size_t kLiteralGroupSize = 32;
+// What the server keeps of a concatenation of operands shorter than (max): characters of nvarchar, bytes of
+// varbinary.
+const size_t kLongestUnicodeOperand = 4000;
+const size_t kLongestBinaryOperand = 8000;
+const size_t kMaxBytes = 8000;
+const wchar_t kNoBreakBelow = L' ';
+const wchar_t kTab = L'\t';
+
+// One operand of the expression: its tokens and how much of the value it holds (characters or bytes).
+struct ST_Operand
+{
+    CSqlTokens tokens;
+    size_t nValueLength = 0;
+};
+
+bool IsBinaryType(int nType)
+{
+    return nType == kSqlTypeImage || nType == kSqlTypeVarBinary || nType == kSqlTypeBinary ||
+           nType == kSqlTypeBinaryAlias;
+}
+
+bool IsClrType(int nType)
+{
+    return nType == kSqlTypeHierarchyId || nType == kSqlTypeGeometry || nType == kSqlTypeGeography;
+}
+
+bool IsQuotedType(int nType)
+{
+    switch (nType) {
+    // character data
+    case kSqlTypeText: case kSqlTypeNText: case kSqlTypeVarChar: case kSqlTypeChar: case kSqlTypeNVarChar:
+    case kSqlTypeNChar: case kSqlTypeXml: case kSqlTypeSysName:
+    // dates and times
+    case kSqlTypeDate: case kSqlTypeTime: case kSqlTypeDateTime2: case kSqlTypeDateTimeOffset:
+    case kSqlTypeSmallDateTime: case kSqlTypeDateTime:
+    case kSqlTypeUniqueIdentifier: case kSqlTypeSqlVariant:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A character that must not stand inside a literal: a line break, a zero, any other control character but the tab.
+bool IsWrittenAsCode(wchar_t c)
+{
+    return c < kNoBreakBelow && c != kTab;
+}
+
+bool IsHighSurrogate(wchar_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+// Joins the operands with "+"; when the value is longer than what a concatenation of shorter types keeps, the first
+// operand is cast to the (max) type. Levels of parentheses keep every chain at most kLiteralGroupSize long.
+ST_Operand Concatenation(std::vector<ST_Operand> operands, LPCTSTR pszMaxType, size_t nLongestOperand)
+{
+    while (operands.size() > kLiteralGroupSize) {
+        std::vector<ST_Operand> groups;
+        for (size_t nFirst = 0; nFirst < operands.size(); nFirst += kLiteralGroupSize) {
+            const size_t nEnd = std::min(operands.size(), nFirst + kLiteralGroupSize);
+            std::vector<ST_Operand> group(operands.begin() + nFirst, operands.begin() + nEnd);
+            ST_Operand joined = Concatenation(std::move(group), pszMaxType, nLongestOperand);
+            if (nEnd - nFirst > 1) {
+                joined.tokens.insert(joined.tokens.begin(), _T("("));
+                joined.tokens.push_back(_T(")"));
+            }
+            groups.push_back(std::move(joined));
+        }
+        operands.swap(groups);
+    }
+    ST_Operand result;
+    for (const ST_Operand& operand : operands)
+        result.nValueLength += operand.nValueLength;
+    const bool bCast = operands.size() > 1 && result.nValueLength > nLongestOperand;
+    for (size_t i = 0; i < operands.size(); i++) {
+        if (i > 0)
+            result.tokens.push_back(_T("+"));
+        if (i == 0 && bCast)
+            result.tokens.push_back(_T("CAST("));
+        result.tokens.insert(result.tokens.end(), operands[i].tokens.begin(), operands[i].tokens.end());
+        if (i == 0 && bCast)
+            result.tokens.push_back(CString(_T("AS ")) + pszMaxType + _T(")"));
+    }
+    return result;
+}
+
+// The pieces of a run of characters that can stand in a literal: N'...' each, quotes doubled.
+void AddTextPieces(const std::wstring& text, size_t nFirst, size_t nEnd, std::vector<ST_Operand>& operands)
+{
+    size_t nAt = nFirst;
+    while (nAt < nEnd) {
+        std::wstring piece = L"N'";
+        size_t nWritten = 0;
+        size_t nTaken = nAt;
+        while (nTaken < nEnd) {
+            const wchar_t c = text[nTaken];
+            const size_t nWidth = c == L'\'' ? 2 : 1;
+            // A surrogate pair stays in one piece.
+            const size_t nUnits = IsHighSurrogate(c) && nTaken + 1 < nEnd ? 2 : 1;
+            if (nWritten + nWidth + (nUnits - 1) > kLiteralPieceChars && nTaken > nAt)
+                break;
+            piece.append(text, nTaken, nUnits);
+            if (c == L'\'')
+                piece += L'\'';
+            nWritten += nWidth + (nUnits - 1);
+            nTaken += nUnits;
+        }
+        piece += L'\'';
+        ST_Operand operand;
+        operand.tokens.push_back(CString(piece.c_str(), static_cast<int>(piece.size())));
+        operand.nValueLength = nTaken - nAt;
+        operands.push_back(std::move(operand));
+        nAt = nTaken;
+    }
+}
+
+void UnicodeLiteralTokens(const CString& strText, CSqlTokens& tokens)
+{
+    const std::wstring text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
+    if (text.empty()) {
+        tokens.push_back(_T("N''"));
+        return;
+    }
+    std::vector<ST_Operand> operands;
+    size_t nRun = 0;
+    for (size_t i = 0; i <= text.size(); i++) {
+        if (i < text.size() && !IsWrittenAsCode(text[i]))
+            continue;
+        AddTextPieces(text, nRun, i, operands);
+        if (i < text.size()) {
+            ST_Operand code;
+            CString strCode;
+            strCode.Format(_T("NCHAR(%d)"), static_cast<int>(text[i]));
+            code.tokens.push_back(strCode);
+            code.nValueLength = 1;
+            operands.push_back(std::move(code));
+        }
+        nRun = i + 1;
+    }
+    ST_Operand expression = Concatenation(std::move(operands), _T("nvarchar(max)"), kLongestUnicodeOperand);
+    tokens.insert(tokens.end(), expression.tokens.begin(), expression.tokens.end());
+}
+
+// strDigits: hexadecimal digits, two per byte.
+void BinaryLiteralTokens(const CString& strDigits, CSqlTokens& tokens)
+{
+    const int nDigits = strDigits.GetLength();
+    if (nDigits <= static_cast<int>(kLiteralPieceChars)) {
+        tokens.push_back(_T("0x") + strDigits);
+        return;
+    }
+    std::vector<ST_Operand> operands;
+    const int nPieceDigits = static_cast<int>(kLiteralPieceChars) & ~1;
+    for (int nAt = 0; nAt < nDigits; nAt += nPieceDigits) {
+        ST_Operand operand;
+        operand.tokens.push_back(_T("0x") + strDigits.Mid(nAt, nPieceDigits));
+        operand.nValueLength = static_cast<size_t>(std::min(nPieceDigits, nDigits - nAt)) / 2;
+        operands.push_back(std::move(operand));
+    }
+    ST_Operand expression = Concatenation(std::move(operands), _T("varbinary(max)"), kLongestBinaryOperand);
+    tokens.insert(tokens.end(), expression.tokens.begin(), expression.tokens.end());
+}
+
+// A sql_variant keeps the type of its value only when the value is cast to that type.
+void VariantLiteralTokens(const CDataConversion& conversion, const CString& strText, CSqlTokens& tokens)
+{
+    const int nBase = conversion.GetVariantType();
+    int nMaxLength = conversion.GetVariantMaxLength();
+    if (nMaxLength < 1 || nMaxLength > static_cast<int>(kMaxBytes))
+        nMaxLength = static_cast<int>(kMaxBytes);   // a (max) type cannot stand in a sql_variant
+    CString strType = SqlBaseTypeText(nBase, nMaxLength, conversion.GetVariantPrecision(), conversion.GetVariantScale());
+    strType.TrimRight();
+    tokens.push_back(_T("CAST("));
+    SqlLiteralTokens(strText, nBase, false, tokens);
+    tokens.push_back(_T("AS ") + strType + _T(")"));
+}
+
+}  // namespace
+
+void SqlLiteralTokens(const CString& strText, int nType, bool bIsNull, CSqlTokens& tokens)
+{
+    if (bIsNull) {
+        tokens.push_back(_T("NULL"));
+        return;
+    }
+    if (IsBinaryType(nType)) {
+        // The display text of a binary value carries no digits; it cannot be written as a value.
+        if (strText == _T("<Binary data>"))
+            tokens.push_back(_T("NULL"));
+        else
+            BinaryLiteralTokens(strText, tokens);
+        return;
+    }
+    if (IsClrType(nType) && strText.Left(2) == _T("0x")) {
+        BinaryLiteralTokens(strText.Mid(2), tokens);
+        return;
+    }
+    if (IsQuotedType(nType)) {
+        UnicodeLiteralTokens(strText, tokens);
+        return;
+    }
+    // Numbers, money and bit.
+    tokens.push_back(strText.IsEmpty() ? CString(_T("NULL")) : strText);
+}
+
+void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage, CSqlTokens& tokens)
+{
+    CDataConversion conversion(false, nCodePage != 0 ? nCodePage : g_textCodePage);
+    const CString strText = conversion.Convert(pItem, nType, nScale);
+    if (conversion.IsNull())
+        tokens.push_back(_T("NULL"));
+    else if (nType == kSqlTypeSqlVariant)
+        VariantLiteralTokens(conversion, strText, tokens);
+    else
+        SqlLiteralTokens(strText, nType, false, tokens);
+}
+
+bool BlankBetweenTokens(const CString& strBefore, const CString& strAfter)
+{
+    return !(strBefore.Right(1) == _T("(") || strAfter.Left(1) == _T(")"));
+}
+
+CString JoinTokens(const CSqlTokens& tokens)
+{
+    CString strText;
+    for (size_t i = 0; i < tokens.size(); i++) {
+        if (i > 0 && BlankBetweenTokens(tokens[i - 1], tokens[i]))
+            strText += _T(' ');
+        strText += tokens[i];
+    }
+    return strText;
+}
+
+CString ItemToSqlLiteral(const ITEM* pItem, int nType, BYTE nScale)
+{
+    CSqlTokens tokens;
+    ItemLiteralTokens(pItem, nType, nScale, 0, tokens);
+    return JoinTokens(tokens);
+}

@@ -1,0 +1,397 @@
+// Saves read back as a database administrator's tools would read them: every line of every script within what
+// osql reads, no "GO" line and no line-joining backslash inside a literal, every script commit.bat names present,
+// and every value of every INSERT statement, evaluated as the server would evaluate its literal, equal to the cell
+// the engine decodes - for 2000_pubs, 2008_northwnd and a table holding every value that once broke a script.
+#include "sample_export.h"
+#include "script_reader.h"
+#include "synthetic_tables.h"
+
+#include "CollationCodePage.h"
+#include "DataConversion.h"
+#include "SqlTypes.h"
+
+namespace {
+
+// ---- What the engine decodes --------------------------------------------------------------------------------
+
+// The bytes of a spill file, or of the value an in-row pointer leads to.
+std::vector<unsigned char> LargeValueBytes(CCorvaneSQLParser& engine, const ITEM& cell, UINT nType, bool bSpilled)
+{
+    CString strPath;
+    if (bSpilled)
+        strPath = CString(reinterpret_cast<LPCWSTR>(cell.pData), static_cast<int>(cell.nLength / 2));
+    else if (nType == kSqlTypeVarBinary)
+        strPath = engine.SpoolRowOverflowValue(cell.pData, cell.nLength);
+    else
+        strPath = engine.SpoolLobChain(cell.pData, cell.nLength);
+    return ReadWholeFile(W(strPath));
+}
+
+bool IsCharacterType(UINT nType)
+{
+    return nType == kSqlTypeText || nType == kSqlTypeVarChar || nType == kSqlTypeChar;
+}
+
+bool IsUnicodeType(UINT nType)
+{
+    return nType == kSqlTypeNText || nType == kSqlTypeNVarChar || nType == kSqlTypeNChar;
+}
+
+bool IsBinary(UINT nType)
+{
+    return nType == kSqlTypeImage || nType == kSqlTypeVarBinary || nType == kSqlTypeBinary;
+}
+
+// The value a cell stands for, as a literal must give it back: binary values their bytes, Unicode text its
+// characters, non-Unicode text its bytes read with the column's code page, every other type the text of its value.
+SqlValue ExpectedValue(CCorvaneSQLParser& engine, ITEM* pCell, UINT nType, BYTE nScale, int nCodePage)
+{
+    SqlValue value;
+    if (pCell == nullptr || IsNullItem(pCell) || pCell->bEngineFlag != 0) {
+        value.bNull = true;
+        return value;
+    }
+    std::vector<unsigned char> bytes;
+    const bool bTextType = IsCharacterType(nType) || IsUnicodeType(nType);
+    if (pCell->nInFile != 0)
+        bytes = LargeValueBytes(engine, *pCell, nType, bTextType);
+    else if (pCell->pData != nullptr)
+        bytes.assign(pCell->pData, pCell->pData + pCell->nLength);
+    if (IsBinary(nType)) {
+        value.bBinary = true;
+        value.bytes = bytes;
+    } else if (IsUnicodeType(nType)) {
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+            value.text += static_cast<wchar_t>(bytes[i] | (bytes[i + 1] << 8));
+    } else if (IsCharacterType(nType)) {
+        if (!bytes.empty()) {
+            const UINT nPage = nCodePage != 0 ? static_cast<UINT>(nCodePage) : CP_THREAD_ACP;
+            const int n = MultiByteToWideChar(nPage, 0, (LPCSTR)bytes.data(), (int)bytes.size(), nullptr, 0);
+            value.text.resize(static_cast<size_t>(n));
+            MultiByteToWideChar(nPage, 0, (LPCSTR)bytes.data(), (int)bytes.size(), &value.text[0], n);
+        }
+    } else {
+        CDataConversion conversion(false, nCodePage);
+        value.text = W(conversion.Convert(pCell, static_cast<int>(nType), nScale));
+        value.bNull = conversion.IsNull();
+    }
+    return value;
+}
+
+// A table's rows as the engine decodes them, each value as ExpectedValue gives it, by column name.
+struct EngineTable
+{
+    std::vector<std::wstring> columns;
+    std::vector<std::vector<SqlValue>> rows;
+};
+
+EngineTable DecodeTable(CCorvaneSQLParser& engine, int nObjectId)
+{
+    ST_TableDefinition table;
+    CString strFile;
+    strFile.Format(L"ColumnInfo_%d_Temp", nObjectId);
+    EXPECT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile))) << nObjectId;
+    CList<UINT, UINT> pages;
+    engine.CollectObjectPages(static_cast<UINT>(nObjectId), table.m_nAllocUnitId, pages);
+    engine.m_bExportMode = false;
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nNext = 0, nPrev = 0;
+        engine.ProcessPage(pages.GetNext(pos), &table, static_cast<UINT>(nObjectId), table.m_nAllocUnitId, nullptr,
+                           false, nNext, nPrev);
+    }
+    EngineTable decoded;
+    std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(table);
+    for (const ST_ScriptColumn& column : columns)
+        decoded.columns.push_back(W(column.strName));
+    for (POSITION pos = table.m_Rows.GetHeadPosition(); pos != nullptr;) {
+        ROWS* pRow = table.m_Rows.GetNext(pos);
+        std::vector<SqlValue> row;
+        size_t c = 0;
+        for (POSITION cell = pRow->GetHeadPosition(); cell != nullptr && c < columns.size(); c++) {
+            const ST_ScriptColumn& column = columns[c];
+            row.push_back(ExpectedValue(engine, pRow->GetNext(cell), column.nType, column.nScale, column.nCodePage));
+        }
+        decoded.rows.push_back(row);
+    }
+    return decoded;
+}
+
+// ---- What the scripts hold ----------------------------------------------------------------------------------
+
+std::wstring ScriptText(const std::wstring& path)
+{
+    return Utf16FileText(path);
+}
+
+// The scripts commit.bat runs (the names after -i), in order.
+std::vector<std::wstring> ScriptsOfCommitBatch(const std::wstring& folder)
+{
+    std::vector<unsigned char> bytes = ReadWholeFile(folder + L"\\commit.bat");
+    std::wstring text(bytes.begin(), bytes.end());
+    std::vector<std::wstring> names;
+    const std::wstring marker = L"-i \"%~dp0";
+    for (size_t at = text.find(marker); at != std::wstring::npos; at = text.find(marker, at + 1)) {
+        size_t nStart = at + marker.size();
+        names.push_back(text.substr(nStart, text.find(L'"', nStart) - nStart));
+    }
+    return names;
+}
+
+// Checks every script of a save line by line, and that commit.bat names only scripts that exist; the INSERT
+// statements of the data scripts, in order.
+std::vector<ParsedInsert> ReadSave(const std::wstring& folder)
+{
+    std::vector<std::wstring> scripts = ScriptsOfCommitBatch(folder);
+    EXPECT_GE(scripts.size(), 3u);
+    std::vector<ParsedInsert> inserts;
+    for (const std::wstring& name : scripts) {
+        SCOPED_TRACE(Narrow(name));
+        const std::wstring path = folder + L"\\" + name;
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(path.c_str()));
+        const std::wstring text = ScriptText(path);
+        for (const std::string& problem : ScriptLineProblems(text))
+            ADD_FAILURE() << problem;
+        if (name.compare(0, 4, L"Data") != 0)
+            continue;
+        for (const std::wstring& batch : ScriptBatches(text)) {
+            ParsedInsert insert;
+            if (!ParseInsert(batch, insert))
+                continue;
+            EXPECT_EQ("", insert.error) << Narrow(batch.substr(0, 300));
+            inserts.push_back(insert);
+        }
+    }
+    return inserts;
+}
+
+std::string Describe(const SqlValue& value)
+{
+    if (value.bNull)
+        return "NULL";
+    if (value.bBinary)
+        return "0x(" + std::to_string(value.bytes.size()) + " bytes)";
+    return "'" + Narrow(value.text.substr(0, 80)) + "' (" + std::to_string(value.text.size()) + " characters)";
+}
+
+bool SameValue(const SqlValue& a, const SqlValue& b)
+{
+    if (a.bNull || b.bNull)
+        return a.bNull == b.bNull;
+    if (a.bBinary || b.bBinary)
+        return a.bBinary == b.bBinary && a.bytes == b.bytes;
+    return a.text == b.text;
+}
+
+// Every INSERT of the table, value by value, against the engine's rows; the number of values compared.
+size_t CompareTable(CCorvaneSQLParser& engine, const std::wstring& schema, const std::wstring& name, int nObjectId,
+                    const std::vector<ParsedInsert>& inserts)
+{
+    SCOPED_TRACE(Narrow(schema + L"." + name));
+    EngineTable table = DecodeTable(engine, nObjectId);
+    size_t nRow = 0, nValues = 0;
+    for (const ParsedInsert& insert : inserts) {
+        if (insert.schema != schema || insert.name != name)
+            continue;
+        if (nRow >= table.rows.size()) {
+            ADD_FAILURE() << "more INSERT statements than rows";
+            break;
+        }
+        EXPECT_EQ(insert.columns.size(), insert.values.size());
+        for (size_t i = 0; i < insert.columns.size() && i < insert.values.size(); i++) {
+            auto column = std::find(table.columns.begin(), table.columns.end(), insert.columns[i]);
+            if (column == table.columns.end()) {
+                ADD_FAILURE() << "no column " << Narrow(insert.columns[i]);
+                continue;
+            }
+            const SqlValue& expected = table.rows[nRow][column - table.columns.begin()];
+            EXPECT_TRUE(SameValue(expected, insert.values[i]))
+                << "row " << nRow << " column " << Narrow(insert.columns[i]) << ": the engine's " << Describe(expected)
+                << ", the script's " << Describe(insert.values[i]);
+            nValues++;
+        }
+        nRow++;
+    }
+    EXPECT_EQ(table.rows.size(), nRow);
+    return nValues;
+}
+
+// The checks of the round trip find what they are there to find.
+TEST(ScriptReader, FindsWhatWouldBreakAScriptAndReadsValuesBack)
+{
+    EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'a\r\nGO\r\nb").size());
+    EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'a\\\r\nb'").size());
+    EXPECT_EQ(1u, ScriptLineProblems(std::wstring(1001, L'x')).size());
+    EXPECT_TRUE(ScriptLineProblems(L"SELECT N'a' -- it's\r\nGO\r\n/* it's */ SELECT [a'b]\r\ngo 2\r\n").empty());
+    EXPECT_EQ((std::vector<std::wstring>{L"A\r\n", L"B\r\n"}), ScriptBatches(L"A\r\nGO\r\nB\r\n  go  \r\n"));
+
+    ParsedInsert insert;
+    ASSERT_TRUE(ParseInsert(L"SET IDENTITY_INSERT [s].[t] ON\r\nINSERT INTO [o]]x].[t a]( [a], [b]]c], [d], [e] )\r\n"
+                            L"SELECT CAST( ( N'it''s' + NCHAR(13) ) AS nvarchar(max)) + N'x', 0x00FF + 0x10,\r\n"
+                            L" -12.5e3, NULL",
+                            insert));
+    EXPECT_EQ("", insert.error);
+    EXPECT_EQ(L"o]x", insert.schema);
+    EXPECT_EQ(L"t a", insert.name);
+    EXPECT_EQ((std::vector<std::wstring>{L"a", L"b]c", L"d", L"e"}), insert.columns);
+    ASSERT_EQ(4u, insert.values.size());
+    EXPECT_EQ(L"it's\rx", insert.values[0].text);
+    EXPECT_EQ((std::vector<unsigned char>{0x00, 0xFF, 0x10}), insert.values[1].bytes);
+    EXPECT_EQ(L"-12.5e3", insert.values[2].text);
+    EXPECT_TRUE(insert.values[3].bNull);
+
+    // A concatenation keeps what the server keeps: 4000 characters or 8000 bytes unless an operand is of a (max)
+    // type.
+    const std::wstring a(3000, L'a'), digits(2 * 5000, L'F');
+    ASSERT_TRUE(ParseInsert(L"INSERT INTO [t]( [a], [b], [c], [d], [e] )\r\nSELECT N'" + a + L"' + N'" + a + L"', CAST(N'" +
+                                a + L"' AS nvarchar(max)) + (N'" + a + L"' + NCHAR(13)), 0x" + digits + L" + 0x" +
+                                digits + L", CAST(0x" + digits + L" AS varbinary(max)) + 0x" + digits + L", N'" + a + a +
+                                L"' + N'b'",
+                            insert));
+    EXPECT_EQ("", insert.error);
+    ASSERT_EQ(5u, insert.values.size());
+    EXPECT_EQ(4000u, insert.values[0].text.size());
+    EXPECT_EQ(6001u, insert.values[1].text.size());
+    EXPECT_EQ(8000u, insert.values[2].bytes.size());
+    EXPECT_EQ(10000u, insert.values[3].bytes.size());
+    EXPECT_EQ(6001u, insert.values[4].text.size());   // a literal of more than 4000 characters is nvarchar(max)
+}
+
+// ---- The samples ----------------------------------------------------------------------------------------------
+
+class SampleRoundTrip : public ::testing::TestWithParam<const wchar_t*>
+{
+};
+
+TEST_P(SampleRoundTrip, EveryValueComesBackFromTheScripts)
+{
+    SampleExport save(GetParam());
+    ASSERT_TRUE(save.Opened());
+    std::vector<SaveItem> items;
+    std::wstring folder = save.SaveEverything(items);
+    std::vector<ParsedInsert> inserts = ReadSave(folder);
+    size_t nValues = 0;
+    for (const SaveItem& item : items) {
+        if (item.nKind != kObjectTable)
+            continue;
+        ST_ObjectRef table;
+        ASSERT_TRUE(FindObjectById(save.Engine(), item.nId, table));
+        nValues += CompareTable(save.Engine(), W(table.strSchema), W(table.strName), item.nId, inserts);
+    }
+    EXPECT_GT(nValues, 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleRoundTrip, ::testing::Values(L"2000_pubs.mdf", L"2008_northwnd.mdf"));
+
+// ---- Every value that once broke a script ---------------------------------------------------------------------
+
+const UINT kHostileTableId = 700;
+const UINT kLatin1Collation = 0xD008;       // Latin1_General_CI_AS: code page 1252
+const wchar_t kHostileSchema[] = L"o]wn.er x";
+const wchar_t kHostileTable[] = L"t]ab. le 1";
+
+// 100,000 characters: lines that end in a backslash, lines that hold only "GO", quotes, a zero character.
+std::wstring LongText()
+{
+    std::wstring text;
+    for (int i = 0; text.size() < 100000; i++)
+        text += L"line " + std::to_wstring(i) + L": it's a path C:\\dir\\\r\nGO\r\n" +
+                std::wstring(i % 97 == 0 ? 1 : 0, L'\0');
+    text.resize(100000);
+    return text;
+}
+
+std::vector<BYTE> ImageBytes(size_t nSize)
+{
+    std::vector<BYTE> bytes(nSize);
+    SeededRandom random(33);
+    for (BYTE& b : bytes)
+        b = static_cast<BYTE>(random.Next());
+    return bytes;
+}
+
+SyntheticTable HostileTable()
+{
+    SyntheticTable table{kHostileTableId, 7, kHostileTable, {}, {}};
+    table.columns = {
+        {L"id", kSqlTypeInt, 4, 1, 1},
+        {L"c]ode. 1", kSqlTypeChar, 6, 0, 0, kLatin1Collation},
+        {L"v]al. 2", kSqlTypeVarChar, 200, 0, 0, kLatin1Collation},
+        {L"n]ame. 3", kSqlTypeNVarChar, 400, 0, 0, kLatin1Collation},
+        {L"long text", kSqlTypeNText, 16, 0, 0, kLatin1Collation},
+        {L"pic ture", kSqlTypeImage, 16},
+        {L"raw]] bytes", kSqlTypeVarBinary, 100},
+    };
+    const std::string breakAndGo = "it's\r\nGO\r\nstill the value";
+    table.rows = {
+        {Int32Value(1), AnsiValue(std::string("a\0b'\r\n", 6)), AnsiValue(breakAndGo), UnicodeValue(L"ends in a backslash\\"),
+         UnicodeValue(std::wstring(L"a\0b \u96EA\U0001F600 '\r\nGO", 13)), BytesValue(ImageBytes(100)),
+         BytesValue({0x00, 0x27, 0x5C, 0x0D, 0x0A})},
+        {Int32Value(2), {}, {}, {}, {}, {}, {}},
+        {Int32Value(3), CharValue("", 6), AnsiValue(""), UnicodeValue(L""), UnicodeValue(L""), BytesValue({}),
+         BytesValue({})},
+        {Int32Value(4), AnsiValue("M\xFCnchn"), AnsiValue("M\xFCnchen \\\r\n\\"), UnicodeValue(L"\r\n\r\nGO 5\r\n"),
+         UnicodeValue(LongText()), BytesValue(ImageBytes(3 * 1024 * 1024)), BytesValue({0x5C})},
+    };
+    return table;
+}
+
+class HostileRoundTrip : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Database.AddSchema(7, kHostileSchema);
+        m_Database.AddTable(HostileTable());
+        ASSERT_TRUE(m_Database.Open(m_Engine));
+        DeleteFileW(CCorvaneExporter::GetErrorLogPath());
+    }
+
+    void TearDown() override { m_Engine.m_File.Close(); }
+
+    std::wstring Save(const wchar_t* pszParent)
+    {
+        std::wstring parent = m_Database.Dir() + L"\\" + pszParent;
+        CreateDirectoryW(parent.c_str(), nullptr);
+        m_Engine.m_bScriptMode = true;
+        m_Engine.m_nDataFileIndex = 0;
+        EXPECT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
+        m_Exporter.ShowOrExportObject(kHostileTableId, nullptr, nullptr, kObjectTable, 0, true);
+        EXPECT_TRUE(m_Exporter.WriteCommitBatch());
+        EXPECT_EQ("", FailureLines(W(CCorvaneExporter::GetErrorLogPath())));
+        return W(m_Engine.m_strOutputFolder);
+    }
+
+    SyntheticDatabase m_Database;
+    CCorvaneSQLParser m_Engine;
+    CCorvaneExporter m_Exporter{m_Engine};
+};
+
+TEST_F(HostileRoundTrip, EveryValueComesBackInline)
+{
+    std::wstring folder = Save(L"inline");
+    std::vector<ParsedInsert> inserts = ReadSave(folder);
+    EXPECT_EQ(4u * 7, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
+    // No bulk file: nothing for the server to read beside the scripts.
+    for (const std::wstring& name : ListFiles(folder))
+        EXPECT_EQ(std::wstring::npos, name.find(L"_Bulk")) << Narrow(name);
+    const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    EXPECT_EQ(std::string::npos, std::string(batch.begin(), batch.end()).find("bulk files"));
+}
+
+TEST_F(HostileRoundTrip, ValuesBeyondTheLimitComeBackFromBulkFiles)
+{
+    m_Engine.m_nLargestInlineValue = 64 * 1024;
+    std::wstring folder = Save(L"bulk");
+    std::vector<ParsedInsert> inserts = ReadSave(folder);
+    EXPECT_EQ(4u * 7, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
+    // The 3 MiB image and the 200,000 bytes of text.
+    size_t nBulkFiles = 0;
+    for (const std::wstring& name : ListFiles(folder))
+        nBulkFiles += name.find(L"_Bulk") != std::wstring::npos ? 1 : 0;
+    EXPECT_EQ(2u, nBulkFiles);
+    const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    const std::string text(batch.begin(), batch.end());
+    EXPECT_NE(std::string::npos, text.find("bulk files in the folder")) << text;
+}
+
+}  // namespace

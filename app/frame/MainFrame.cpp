@@ -256,6 +256,9 @@ int CMainFrame::OnCreateFrame(LPCREATESTRUCT lpCreateStruct)
     g_frameBars.pMenuBar = &m_wndMenuBar;
     g_frameBars.pStatusBar = &m_wndStatusBar;
     g_frameBars.pToolBar = &m_wndToolBar;
+    // The key indicators say the keys' state from the start: the idle update that keeps them would first come
+    // after the first open, which runs before the message loop.
+    m_wndStatusBar.OnUpdateCmdUI(this, FALSE);
     return 0;
 }
 
@@ -351,6 +354,10 @@ bool MainFramePumpMessages(int /*nReserved*/, void* pFrame)
     if (pMainFrame == NULL)
         return false;
     pMainFrame->DispatchPendingMessages(true);
+    // A click on the frame, or a message box handing the activation back to it, can leave the frame over the
+    // progress window under Wine's X11 driver (no message tells of it): the window whose Stop ends the work comes
+    // back on top.
+    pMainFrame->KeepWorkProgressInFront();
     return pMainFrame->m_bAbort != 0;
 }
 
@@ -424,12 +431,12 @@ void CMainFrame::OnBannerMessage(const MSG* pMsg)
 
 void CMainFrame::OpenHelpPage()
 {
-    AppServices().OpenLink(kHelpPageUrl, SW_SHOWNORMAL);
+    OpenLinkOrSay(kHelpPageUrl, SW_SHOWNORMAL);
 }
 
 void CMainFrame::OpenHomePage(int nShowCmd)
 {
-    AppServices().OpenLink(kHomePageUrl, nShowCmd);
+    OpenLinkOrSay(kHomePageUrl, nShowCmd);
 }
 
 void CMainFrame::OnShowHelp()
@@ -459,6 +466,12 @@ void CMainFrame::OnCloseFrame()
 {
     if (g_processState.bBusy) {
         AppMessageBox(IDS_MSG_STOP_CURRENT_PROCESS, MB_OK | MB_ICONINFORMATION);
+        // The message sends the user to Stop: the progress window comes back on top and takes the keys (Escape,
+        // Enter), rather than the frame the closed message box handed the activation to.
+        KeepWorkProgressInFront();
+        CDialog* pProgress = WorkProgressWindow();
+        if (pProgress != NULL && pProgress->IsWindowVisible())
+            pProgress->SetActiveWindow();
         return;
     }
     if (AppMessageBox(IDS_MSG_CONFIRM_CLOSE, MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -489,12 +502,32 @@ void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)
     OnSystemCommand(nID, lParam);
 }
 
-void CMainFrame::ShowWorkProgress(int nCmdShow)
+CDialog* CMainFrame::WorkProgressWindow() const
 {
     if (g_processState.bSaving)
-        m_pListFillDialog->ShowWindow(nCmdShow);
-    else if (!g_processState.bPreviewing)
-        m_pProgressDialog->ShowWindow(nCmdShow);
+        return m_pListFillDialog;
+    return g_processState.bPreviewing ? NULL : m_pProgressDialog;
+}
+
+void CMainFrame::ShowWorkProgress(int nCmdShow)
+{
+    if (CDialog* pProgress = WorkProgressWindow())
+        pProgress->ShowWindow(nCmdShow);
+}
+
+void CMainFrame::KeepWorkProgressInFront()
+{
+    CDialog* pProgress = g_processState.bBusy ? WorkProgressWindow() : NULL;
+    if (pProgress == NULL || pProgress->GetSafeHwnd() == NULL || !pProgress->IsWindowVisible())
+        return;
+    // Only a window the frame lies over is moved: the pump asks this at every call.
+    for (HWND hAbove = ::GetWindow(pProgress->GetSafeHwnd(), GW_HWNDPREV); hAbove != NULL;
+         hAbove = ::GetWindow(hAbove, GW_HWNDPREV)) {
+        if (hAbove == m_hWnd) {
+            pProgress->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return;
+        }
+    }
 }
 
 void CMainFrame::OnSystemCommand(UINT nID, LPARAM lParam)

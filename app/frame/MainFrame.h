@@ -17,6 +17,7 @@
 #include "DlgProgress.h"
 #include "DlgSavingMode.h"
 #include "DlgTempClean.h"
+#include "PageDlg2.h"
 #include "PellamDockView.h"
 #include "SaveSelection.h"
 
@@ -125,16 +126,22 @@ public:
     // ---- The open command (MainFrameOpen.cpp) ---------------------------------------------------------------
     // File > Open, the toolbar's Open, Ctrl+O and UWM_OPEN_DATABASE: the source selection, then the scan.
     afx_msg void OnSelectDatabase();
+    // wParam kOpenToChooseVersion: the page comes back with the last choice, for the version to be chosen by hand.
     afx_msg LRESULT OnOpenDatabaseMessage(WPARAM wParam, LPARAM lParam);
+    static constexpr WPARAM kOpenToChooseVersion = 1;
+    // The open command; with the flag, the page opens with the last choice and the version to be chosen by hand.
+    void SelectDatabase(bool bChooseVersionByHand);
     // A new engine for the file scans it while the progress window runs; the tree is built from what it found.
-    // A failed automatic version detection opens the source selection again once the open command has returned.
+    // When the version must be chosen by hand (automatic detection refused the file, or the version chosen has no
+    // catalog in it), the source selection opens again once the open command has returned.
     void RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
                          int nRecordPageMapSwitch, int nScanMode);
     // A new engine (owned by the caller) set up for a scan as the source selection chose it: the frame's pump,
     // the record page map unless switched off (non-zero), the "all pages corrupted" option, the scan mode and the
     // version.
     CCorvaneSQLParser* NewScanEngine(int nVersionChoice, int nRecordPageMapSwitch, int nScanMode);
-    // The user-type catalog table of the database's version as rows of the record list.
+    // The user data types of the database as rows of the record list: the user-type catalog table of its version,
+    // without the server's built-in types.
     void ShowUserTypes();
 
     // ---- The save command (MainFrameSave.cpp) ---------------------------------------------------------------
@@ -183,6 +190,8 @@ private:
     void SendToListView(UINT nMessage, WPARAM wParam, LPARAM lParam);
     // The tree emptied ("no database"), the script pane and the record list with its columns.
     void ClearDatabaseViews();
+    // Deletes the list's rows whose type id (in the column of that name) is a built-in type's.
+    static void KeepUserTypeRows(CListCtrl* pList, LPCTSTR lpszIdColumn);
     // Tells the user how much the scan could not read, when anything.
     void ReportUnreadParts(const CDamageReport& damage);
     // Every selected object handed to the export in the fixed order, and commit.bat in batch mode.
@@ -192,9 +201,13 @@ private:
     void DeleteTemporaryFolders();
     // Next, Previous or Refresh: the paging cursor moved and one page of records loaded.
     LRESULT LoadRecordPage(ERecordPageMove move);
-    // Shows or hides the progress window of the running work (the saving window while saving, the scan's unless
-    // a preview runs).
+    // The progress window of the running work: the saving window while saving, the scan's unless a preview runs
+    // (a preview's Stop is in the record view); null for none.
+    CDialog* WorkProgressWindow() const;
+    // Shows or hides it.
     void ShowWorkProgress(int nCmdShow);
+    // While work runs, puts its progress window, when shown and covered by the frame, back on top, unactivated.
+    void KeepWorkProgressInFront();
     static void OpenHelpPage();
     static void OpenHomePage(int nShowCmd = SW_SHOWNORMAL);
 
@@ -215,4 +228,6 @@ private:
     CDlgSavingMode m_dlgSavingMode;
     BYTE m_bWithoutIdentity;
     UINT m_nAppLook;
+    // What the source selection was given at the last Recover.
+    ST_SourceChoice m_lastSourceChoice;
 };

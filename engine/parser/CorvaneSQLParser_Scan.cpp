@@ -9,6 +9,7 @@
 #include <afxwin.h>
 
 #include <new>
+#include <vector>
 
 #include "CatalogRowWalker.h"
 #include "CollationCodePage.h"
@@ -38,6 +39,8 @@ const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
 const UINT kHighestSystemTypeId = 256;
+// Pages read between two calls of the pump while the file is searched for a catalog page.
+const ULONGLONG kCatalogProbePollPages = 256;
 
 // The hash tables of the chain indexes: system pages are a small part of any file.
 const UINT kMinChainHashSize = 251;
@@ -126,7 +129,37 @@ bool CCorvaneSQLParser::CheckCatalogFound()
         bFound = !m_bVersionChosenByHand || (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
     if (bFound)
         return true;
-    SetLastErrorText(m_bVersionChosenByHand ? kNoCatalogOfChosenVersionText : kNoCatalogText);
+    // Another version is worth choosing only when the file holds some version's catalog.
+    SetLastErrorText(m_bVersionChosenByHand && HoldsObjectCatalogPage() ? kNoCatalogOfChosenVersionText
+                                                                        : kNoCatalogText);
+    return false;
+}
+
+bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
+{
+    return m_strLastError == kNoCatalogOfChosenVersionText;
+}
+
+bool CCorvaneSQLParser::HoldsObjectCatalogPage()
+{
+    ST_TableDefinition* pObjects2000 = m_SysTables2000.GetTable(kSysObjectsTable2000);
+    ST_TableDefinition* pObjects2005 = m_SysTables2008.GetTable(kSysSchObjsTable);
+    std::vector<BYTE> page(kPageSize);
+    const ULONGLONG nPages = m_nFileSize / kPageSize;
+    for (ULONGLONG nPage = 0; nPage < nPages && nPage <= UINT_MAX; nPage++) {
+        if (nPage % kCatalogProbePollPages == 0 && PollPump())
+            return true;
+        if (!m_File.ReadPage(static_cast<UINT>(nPage), page.data()))
+            continue;
+        const BYTE nType = PageByte(page.data(), kPageTypeOffset);
+        if (nType != kPageTypeData)
+            continue;
+        const UINT nObjectId = PageDword(page.data(), kObjectIdOffset);
+        const WORD nIndexId = PageWord(page.data(), kIndexIdOffset);
+        if (m_SysTables2000.TableOfPage(nType, nObjectId) == pObjects2000 ||
+            m_SysTables2008.TableOfPage(nType, nObjectId, nIndexId) == pObjects2005)
+            return true;
+    }
     return false;
 }
 
@@ -148,8 +181,12 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath, bool bAdvancedScan)
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
-    if (!DetectSqlVersion(bAdvancedScan))
+    if (!DetectSqlVersion(bAdvancedScan)) {
+        // Choosing the version by hand is no help for a file that holds no version's catalog.
+        if (!HoldsObjectCatalogPage())
+            SetLastErrorText(kNoCatalogText);
         return false;
+    }
 
     ULONGLONG nPageCount = m_nFileSize / kPageSize;
     if (m_bRecordPageMap)

@@ -1,9 +1,10 @@
 // bench_app - the speed a user feels in the program's main window, under Wine: opening a sample, and a page of
 // 1,000 records filled into the record list. The real main frame does the work, with its views and controls.
 //
-//   bench_app.exe [rounds] [parts]
+//   bench_app.exe [rounds] [parts] [sample]
 //     rounds  runs of each measurement; the best counts (default 5)
 //     parts   the numbers of the parts to run (default 12)
+//     sample  part 1 opens only the samples whose name holds this text
 //
 //   1. open          every sample of the shared folder of at most 4 MiB, from the click on Recover to the object
 //                    tree built and painted with the user types listed (the source selection answered as a user
@@ -47,6 +48,33 @@ const ULONGLONG kLargestSample = 4 * 1024 * 1024;
 const ULONGLONG kCopyBytes = 8 * 1024 * 1024;
 const int kFrameWidth = 1280, kFrameHeight = 960;
 const wchar_t kSourceCaption[] = L"Select SQL Database";
+
+// The processor time of this process (user and kernel) in seconds: what a measurement cost the program itself,
+// whatever else the machine runs (Wine's server and the X server are other processes, not counted).
+double ProcessorSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return 0;
+    auto seconds = [](const FILETIME& time) {
+        return (double)(((ULONGLONG)time.dwHighDateTime << 32) | time.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+// A measurement's best wall time and the processor time of that same run.
+struct ST_Best
+{
+    double wall = 1e30;
+    double cpu = 0;
+    void Take(double dWall, double dCpu)
+    {
+        if (dWall < wall) {
+            wall = dWall;
+            cpu = dCpu;
+        }
+    }
+};
 
 class Stopwatch
 {
@@ -104,7 +132,7 @@ std::wstring SharedMdf(const std::wstring& name)
     return path;
 }
 
-std::vector<std::wstring> SmallSamples()
+std::vector<std::wstring> SmallSamples(const std::wstring& filter)
 {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found;
@@ -113,7 +141,7 @@ std::vector<std::wstring> SmallSamples()
         return names;
     do {
         const ULONGLONG nSize = ((ULONGLONG)found.nFileSizeHigh << 32) | found.nFileSizeLow;
-        if (nSize <= kLargestSample)
+        if (nSize <= kLargestSample && std::wstring(found.cFileName).find(filter) != std::wstring::npos)
             names.push_back(found.cFileName);
     } while (FindNextFileW(h, &found));
     FindClose(h);
@@ -129,6 +157,7 @@ struct ST_SourceAnswer
     std::wstring tempFolder;
     bool bVersionByHand = false;
     Stopwatch* pClicked = nullptr;   // restarted at the click on Recover
+    double* pCpuAtClick = nullptr;   // the processor time at the click
 };
 
 ST_SourceAnswer* g_pAnswer = nullptr;
@@ -154,21 +183,27 @@ void CALLBACK AnswerSourceSelection(HWND, UINT, UINT_PTR, DWORD)
             ClickDialogButton(hPage, IDC_AUTO_DETECT_VERSION);
         ClickDialogButton(hPage, IDC_VERSION_2012);
     }
+    *answer.pCpuAtClick = ProcessorSeconds();
     *answer.pClicked = Stopwatch();
     ClickDialogButton(hPage, IDOK);
 }
 
-// File > Open with the page answered; the seconds from the click on Recover to the tree painted.
-double OpenAsUser(CMainFrame& frame, const ST_SourceAnswer& answer)
+// File > Open with the page answered; the seconds from the click on Recover to the tree painted, and the processor
+// seconds from the click.
+double OpenAsUser(CMainFrame& frame, const ST_SourceAnswer& answer, double* pCpu = nullptr)
 {
     Stopwatch clicked;
+    double cpuAtClick = 0;
     ST_SourceAnswer pending = answer;
     pending.pClicked = &clicked;
+    pending.pCpuAtClick = &cpuAtClick;
     g_pAnswer = &pending;
     g_nAnswerTimer = ::SetTimer(NULL, 0, 5, AnswerSourceSelection);
     frame.SendMessage(WM_COMMAND, ID_SELECT_DATABASE);
-    frame.UpdateWindow();
+    frame.RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const double seconds = clicked.Seconds();
+    if (pCpu != nullptr)
+        *pCpu = ProcessorSeconds() - cpuAtClick;
     if (g_pAnswer != nullptr) {
         ::KillTimer(NULL, g_nAnswerTimer);
         g_pAnswer = nullptr;
@@ -198,12 +233,14 @@ HTREEITEM FindTable(CMainFrame& frame, const std::wstring& name)
 
 // ---- 1. Opening each sample ---------------------------------------------------------------------------------------
 
-void MeasureOpens(CMainFrame& frame, CQuietServices& services, const std::wstring& tempFolder, int nRounds)
+void MeasureOpens(CMainFrame& frame, CQuietServices& services, const std::wstring& tempFolder, int nRounds,
+                  const std::wstring& filter)
 {
-    wprintf(L"1. open, from the click on Recover to the tree painted, best of %d (goal: 300 ms)\n", nRounds);
-    wprintf(L"   %-42ls %7ls %9ls %8ls\n", L"file", L"MiB", L"open", L"objects");
+    wprintf(L"1. open, from the click on Recover to the tree painted, best of %d (goal: 300 ms), and the processor\n"
+            L"   time of this process in that run\n", nRounds);
+    wprintf(L"   %-42ls %5ls %10ls %10ls %8ls\n", L"file", L"MiB", L"open", L"processor", L"objects");
     double worst = 0;
-    for (const std::wstring& name : SmallSamples()) {
+    for (const std::wstring& name : SmallSamples(filter)) {
         ST_SourceAnswer answer;
         answer.mdfPath = SharedMdf(name);
         answer.tempFolder = tempFolder;
@@ -211,15 +248,20 @@ void MeasureOpens(CMainFrame& frame, CQuietServices& services, const std::wstrin
         services.texts.clear();
         OpenAsUser(frame, answer);
         answer.bVersionByHand = frame.GetEngine() != nullptr && frame.GetEngine()->IsVersionNotIdentified();
-        double best = 1e30;
+        ST_Best best;
         for (int nRound = 0; nRound < nRounds; nRound++) {
             services.texts.clear();
-            best = std::min(best, OpenAsUser(frame, answer));
+            double cpu = 0;
+            GlobalAddAtomW(L"MARK_OPEN_BEGIN");
+            const double wall = OpenAsUser(frame, answer, &cpu);
+            GlobalAddAtomW(L"MARK_OPEN_END");
+            best.Take(wall, cpu);
         }
-        worst = std::max(worst, best);
+        worst = std::max(worst, best.wall);
         CTreeCtrl& tree = *frame.GetTreeCtrl();
         const double mib = (double)(frame.GetEngine() != nullptr ? frame.GetEngine()->m_nFileSize : 0) / 1048576.0;
-        wprintf(L"   %-42ls %7.2f %7.1f ms %8u%ls%ls\n", name.c_str(), mib, best * 1000.0, tree.GetCount(),
+        wprintf(L"   %-42ls %5.2f %7.1f ms %7.1f ms %8u%ls%ls\n", name.c_str(), mib, best.wall * 1000.0,
+                best.cpu * 1000.0, tree.GetCount(),
                 answer.bVersionByHand ? L"  (version chosen by hand)" : L"",
                 services.texts.empty() ? L"" : (L"  said: " + services.texts.back()).c_str());
     }
@@ -266,12 +308,13 @@ void MeasurePage(CMainFrame& frame, const std::wstring& label, const std::wstrin
         return;
     }
     CListCtrl& list = *frame.GetListCtrl();
-    double best = 1e30;
+    ST_Best best;
     for (int nRound = 0; nRound < nRounds; nRound++) {
+        const double cpu = ProcessorSeconds();
         Stopwatch watch;
         frame.SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hTable, 1);
         list.UpdateWindow();
-        best = std::min(best, watch.Seconds());
+        best.Take(watch.Seconds(), ProcessorSeconds() - cpu);
     }
     const int nRows = list.GetItemCount();
     const int nColumns = list.GetHeaderCtrl()->GetItemCount();
@@ -279,8 +322,10 @@ void MeasurePage(CMainFrame& frame, const std::wstring& label, const std::wstrin
     double listAlone = 1e30;
     for (int nRound = 0; nRound < nRounds; nRound++)
         listAlone = std::min(listAlone, FillListAlone(list, rows));
-    wprintf(L"   %-34ls %5d rows x %2d columns: %7.1f ms a page, %8.0f rows/s; the list alone %6.1f ms\n",
-            label.c_str(), nRows, nColumns, best * 1000.0, nRows / best, listAlone * 1000.0);
+    wprintf(L"   %-32ls %5d rows x %2d columns: %6.1f ms a page (processor %6.1f ms), %6.0f rows/s; the list "
+            L"alone %5.1f ms\n",
+            label.c_str(), nRows, nColumns, best.wall * 1000.0, best.cpu * 1000.0, nRows / best.wall,
+            listAlone * 1000.0);
 }
 
 void MeasureRecordPages(CMainFrame& frame, const std::wstring& tempFolder, int nRounds)
@@ -320,6 +365,7 @@ int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
     const std::string parts = argc > 2 ? argv[2] : "12";
+    const std::string filter = argc > 3 ? argv[3] : "";
 
     AfxWinInit(::GetModuleHandle(NULL), NULL, const_cast<LPTSTR>(_T("")), SW_SHOW);
     theApp.SetRegistryKey(_T("HalvergateBench"));
@@ -345,7 +391,7 @@ int main(int argc, char** argv)
     pFrame->UpdateWindow();
 
     if (parts.find('1') != std::string::npos)
-        MeasureOpens(*pFrame, services, folder, nRounds);
+        MeasureOpens(*pFrame, services, folder, nRounds, std::wstring(filter.begin(), filter.end()));
     if (parts.find('2') != std::string::npos)
         MeasureRecordPages(*pFrame, folder, nRounds);
     wprintf(L"load average after: %ls\n", LoadAverage().c_str());

@@ -66,7 +66,7 @@ CMainFrame::CMainFrame()
       // Owned by the frame itself, not by the window last active over it (a hidden progress window): the frame
       // is then disabled while the dialog runs.
       m_dlgSavingMode(this), m_bWithoutIdentity(0),
-      m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook))
+      m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook)), m_dwLastPump(0)
 {
     g_processState.bBusy = 0;
 }
@@ -332,10 +332,12 @@ BOOL CMainFrame::FilterPumpedMessage(MSG& msg)
     }
 }
 
-void CMainFrame::DispatchPendingMessages(bool bFiltered)
+bool CMainFrame::DispatchPendingMessages(bool bFiltered)
 {
+    bool bAny = false;
     MSG msg;
     while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        bAny = true;
         if (msg.message == WM_QUIT) {
             // The message loop ends the program once the work has returned.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
@@ -346,6 +348,16 @@ void CMainFrame::DispatchPendingMessages(bool bFiltered)
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
     }
+    return bAny;
+}
+
+bool CMainFrame::IsPumpDue()
+{
+    const DWORD dwNow = ::GetTickCount();
+    if (dwNow - m_dwLastPump < kPumpInterval)
+        return false;
+    m_dwLastPump = dwNow;
+    return true;
 }
 
 bool MainFramePumpMessages(int /*nReserved*/, void* pFrame)
@@ -353,11 +365,15 @@ bool MainFramePumpMessages(int /*nReserved*/, void* pFrame)
     CMainFrame* pMainFrame = static_cast<CMainFrame*>(pFrame);
     if (pMainFrame == NULL)
         return false;
-    pMainFrame->DispatchPendingMessages(true);
+    // While long work runs the engine calls the pump for every chunk, page and catalog row, thousands of times in a
+    // scan of a few megabytes, and every look into the queue is a round trip to Wine's server: the queue is looked
+    // into once a few milliseconds have passed, which keeps the window as alive and Stop as quick.
+    if (g_processState.bBusy && !pMainFrame->IsPumpDue())
+        return pMainFrame->m_bAbort != 0;
     // A click on the frame, or a message box handing the activation back to it, can leave the frame over the
-    // progress window under Wine's X11 driver (no message tells of it): the window whose Stop ends the work comes
-    // back on top.
-    pMainFrame->KeepWorkProgressInFront();
+    // progress window under Wine (no message tells of it): the window whose Stop ends the work comes back on top.
+    if (pMainFrame->DispatchPendingMessages(true))
+        pMainFrame->KeepWorkProgressInFront();
     return pMainFrame->m_bAbort != 0;
 }
 

@@ -44,6 +44,8 @@ public:
     static constexpr int kBannerHotLeft = 660;
     static constexpr int kBannerHotTop = 50;
     static constexpr int kBannerHotBottom = 120;
+    // While work runs, the pump looks into the queue at most once in this many milliseconds.
+    static constexpr DWORD kPumpInterval = 5;
     static constexpr int kMinTrackWidth = 950;
     static constexpr int kMinTrackHeight = 400;
 
@@ -182,8 +184,10 @@ private:
     // The pump's filter: TRUE when the message was a dialog message of a progress window or a dropped click.
     BOOL FilterPumpedMessage(MSG& msg);
     // Dispatches every pending message (through the pump's filter when asked); a quit message stops it and is
-    // posted again for the message loop.
-    void DispatchPendingMessages(bool bFiltered);
+    // posted again for the message loop. Whether there was any.
+    bool DispatchPendingMessages(bool bFiltered);
+    // Whether kPumpInterval ms have passed since the pump last looked into the queue while work ran (it looks now).
+    bool IsPumpDue();
     // A click or mouse move in the banner's hot area (screen point).
     BOOL IsInBannerArea(CPoint ptScreen) const;
     void OnBannerMessage(const MSG* pMsg);
@@ -230,4 +234,6 @@ private:
     UINT m_nAppLook;
     // What the source selection was given at the last Recover.
     ST_SourceChoice m_lastSourceChoice;
+    // The tick count of the pump's last look into the queue while work ran.
+    DWORD m_dwLastPump;
 };

@@ -8,6 +8,7 @@
 #include "FileManager.h"
 #include "PageDlg2.h"
 #include "ProcessState.h"
+#include "RedrawOff.h"
 #include "resource.h"
 
 namespace {
@@ -86,7 +87,9 @@ void CMainFrame::ClearDatabaseViews()
     m_treeNodes.Reset();
     if (CEdit* pEdit = GetScriptEdit())
         pEdit->SetWindowText(_T(""));
-    ClearRecordList(GetListCtrl());
+    CListCtrl* pList = GetListCtrl();
+    CRedrawOff listClear(pList);
+    ClearRecordList(pList);
 }
 
 void CMainFrame::RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
@@ -164,11 +167,15 @@ void CMainFrame::ShowUserTypes()
     if (m_pExporter == NULL)
         return;
     const bool b2000 = m_pEngine->m_nSqlVersion == kSqlVersion2000;
-    // With its columns and lines: the catalog's rows are what the user is shown.
-    m_pExporter->ShowCatalogTable(b2000 ? kUserTypesCatalog2000 : kUserTypesCatalog, pList, pEdit, kObjectTable,
-                                  CString(), false, true);
-    // The catalog holds the server's built-in types too; the tree counts the database's own, and so does the list.
-    KeepUserTypeRows(pList, b2000 ? kUserTypeIdColumn2000 : kUserTypeIdColumn);
+    {
+        CRedrawOff listFill(pList);
+        // With its columns and lines: the catalog's rows are what the user is shown.
+        m_pExporter->ShowCatalogTable(b2000 ? kUserTypesCatalog2000 : kUserTypesCatalog, pList, pEdit, kObjectTable,
+                                      CString(), false, true);
+        // The catalog holds the server's built-in types too; the tree counts the database's own, and so does the
+        // list.
+        KeepUserTypeRows(pList, b2000 ? kUserTypeIdColumn2000 : kUserTypeIdColumn);
+    }
     SendToListView(UWM_UPDATE_RECORD_COUNT, 0, 0);
 }
 
@@ -188,10 +195,8 @@ void CMainFrame::KeepUserTypeRows(CListCtrl* pList, LPCTSTR lpszIdColumn)
             nIdColumn = i;
     }
     // Without the type id no row can be told to be the user's: none is shown.
-    pList->SetRedraw(FALSE);
     for (int nRow = pList->GetItemCount() - 1; nRow >= 0; nRow--) {
         if (nIdColumn < 0 || _ttoi(pList->GetItemText(nRow, nIdColumn)) <= kHighestBuiltInTypeId)
             pList->DeleteItem(nRow);
     }
-    pList->SetRedraw(TRUE);
 }

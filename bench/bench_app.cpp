@@ -23,6 +23,7 @@
 #include "FileManager.h"
 #include "LargeFileBuilder.h"
 #include "MainFrame.h"
+#include "Stopwatch.h"
 #include "resource.h"
 
 #include <afxwinappex.h>
@@ -74,26 +75,6 @@ struct ST_Best
             cpu = dCpu;
         }
     }
-};
-
-class Stopwatch
-{
-public:
-    Stopwatch()
-    {
-        QueryPerformanceFrequency(&m_frequency);
-        QueryPerformanceCounter(&m_start);
-    }
-    double Seconds() const
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return (double)(now.QuadPart - m_start.QuadPart) / (double)m_frequency.QuadPart;
-    }
-
-private:
-    LARGE_INTEGER m_frequency;
-    LARGE_INTEGER m_start;
 };
 
 // Message boxes answered at once (the texts are kept); no chooser or link is used here.

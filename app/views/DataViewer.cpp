@@ -22,6 +22,8 @@ const TCHAR* const kShownTypes[] = {_T("C "), _T("D "), _T("P "), _T("RF"), _T("
 // on, a database's catalog lists well over two thousand of the server's views, procedures and functions there;
 // the tree leaves them out, keeping the system tables under their own category.
 const TCHAR* const kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
+// SQL Server 2000 has no such schema: it creates these two views of its own in every database, owned by dbo.
+const TCHAR* const kServerViews2000[] = {_T("sysconstraints"), _T("syssegments")};
 // The types the second pass places under their table.
 const TCHAR* const kTableChildTypes[] = {_T("C "), _T("D "), _T("PK"), _T("UQ"), _T("R ")};
 
@@ -178,6 +180,7 @@ void CDataViewer::FillTree(CCorvaneSQLParser* pEngine, CTreeCtrl& tree)
     std::map<UINT, HTREEITEM> tableNodes;
     int nTables = 0, nViews = 0, nProcedures = 0, nFunctions = 0, nTriggers = 0, nDefaults = 0, nRules = 0;
     int nUnnamed = 0;
+    const bool b2000 = pEngine->m_nSqlVersion == kSqlVersion2000;
 
     // First pass: the objects of their own, and triggers.
     for (const ST_ObjectEntry& object : objects) {
@@ -193,6 +196,8 @@ void CDataViewer::FillTree(CCorvaneSQLParser* pEngine, CTreeCtrl& tree)
         const CString strSchema = pEngine->GetSchemaNameOfId(object.nSchemaId);
         const CString& t = object.strType;
         if (t != _T("S ") && IsOneOf(strSchema, kServerSchemas, _countof(kServerSchemas)))
+            continue;
+        if (b2000 && t == _T("V ") && IsOneOf(strName, kServerViews2000, _countof(kServerViews2000)))
             continue;
         const CString strDisplay = strSchema + _T(".") + strName;
         if (t == _T("U ")) {

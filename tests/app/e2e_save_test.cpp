@@ -46,7 +46,7 @@ TEST_F(ProgramSave, StartsMaximisedWithTheScannedTreeAndTheUserTypesListed)
     EXPECT_TRUE(s_pServices->Texts().empty());
     const std::wstring root = Wide(Tree().GetItemText(Tree().GetRootItem()));
     EXPECT_EQ(0u, root.find(L"Sql MDF File(")) << Narrow(root);
-    EXPECT_EQ((std::vector<std::wstring>{L"Tables(11)", L"User Data Types(3)", L"Views(3)", L"Stored Procedures(4)",
+    EXPECT_EQ((std::vector<std::wstring>{L"Tables(11)", L"User Data Types(3)", L"Views(1)", L"Stored Procedures(4)",
                                          L"Defaults(0)", L"Rules(0)", L"Triggers(1)", L"Functions(0)",
                                          L"System Tables"}),
               ChildTexts(Tree(), Tree().GetRootItem()));

@@ -277,6 +277,33 @@ TEST_F(TreeBuilderTest, TheServersOwnSchemasShowOnlyTheirSystemTables)
     EXPECT_EQ(Category(L"System Tables"), Texts{L"sys.sysschobjs"});
 }
 
+// SQL Server 2000 keeps its own two views among the user's, owned by dbo; later versions keep them in sys, where a
+// view of dbo with the same name is the user's.
+TEST_F(TreeBuilderTest, TheServersOwnViewsOfSqlServer2000AreLeftOut)
+{
+    const struct
+    {
+        int nVersion;
+        const wchar_t* views;
+        std::vector<std::wstring> shown;
+    } cases[] = {
+        {kSqlVersion2000, L"Views(1)", {L"dbo.titleview"}},
+        {kSqlVersion2005, L"Views(3)", {L"dbo.syssegments", L"dbo.titleview", L"dbo.sysconstraints"}},
+    };
+    for (const auto& c : cases) {
+        Tree().DeleteAllItems();
+        m_engine.m_nSqlVersion = c.nVersion;
+        Build({{L"syssegments", L"V ", 20, 1, 0}, {L"titleview", L"V ", 21, 1, 0},
+               {L"sysconstraints", L"V ", 22, 1, 0}});
+        EXPECT_EQ(Category(c.views), c.shown) << c.nVersion;
+        m_engine.m_ObjectNames.RemoveAll();
+        m_engine.m_ObjectTypes.RemoveAll();
+        m_engine.m_ObjectIds.RemoveAll();
+        m_engine.m_ObjectSchemaIds.RemoveAll();
+        m_engine.m_ObjectParentIds.RemoveAll();
+    }
+}
+
 TEST_F(TreeBuilderTest, StopDuringTheFirstPassLeavesTheRestOutButStillCountsAndSorts)
 {
     int nCalls = 0;

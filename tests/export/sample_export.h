@@ -102,9 +102,12 @@ public:
             entry.strType = W(m_Engine.m_ObjectTypes[i]);
             std::wstring schema = W(m_Engine.GetSchemaNameOfId(nSchema));
             entry.strDisplay = schema + L"." + W(m_Engine.m_ObjectNames[i]);
-            // The server's own objects, which the catalogs of 2012 and later list in every database, are not
-            // what a user saves.
-            if (W(m_Engine.m_ObjectNames[i]) != L"dtproperties" && schema != L"sys" && schema != L"INFORMATION_SCHEMA")
+            // The server's own objects, which the catalogs of 2012 and later list in every database (and SQL
+            // Server 2000 its two views of dbo), are not what a user saves.
+            const std::wstring name = W(m_Engine.m_ObjectNames[i]);
+            const bool bServerView2000 = m_Engine.m_nSqlVersion == kSqlVersion2000 && entry.strType == L"V " &&
+                                         (name == L"syssegments" || name == L"sysconstraints");
+            if (name != L"dtproperties" && schema != L"sys" && schema != L"INFORMATION_SCHEMA" && !bServerView2000)
                 entries.push_back(entry);
         }
         auto sorted = [](std::vector<Entry> list) {

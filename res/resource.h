@@ -177,3 +177,5 @@
 #define IDS_MSG_NO_DATABASE_OPENED      2121
 #define IDS_MSG_SELECT_OBJECTS          2122
 #define IDS_MSG_PARTS_NOT_READ          2123
+#define IDS_MSG_FILE_NOT_FOUND          2124
+#define IDS_MSG_LINK_NOT_OPENED         2125

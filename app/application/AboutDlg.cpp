@@ -46,15 +46,15 @@ HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
 void CAboutDlg::OnHomePageLink()
 {
-    AppServices().OpenLink(kHomePageUrl, SW_SHOWNORMAL);
+    OpenLinkOrSay(kHomePageUrl, SW_SHOWNORMAL);
 }
 
 void CAboutDlg::OnSalesLink()
 {
-    AppServices().OpenLink(kSalesMailUrl, SW_SHOWNORMAL);
+    OpenLinkOrSay(kSalesMailUrl, SW_SHOWNORMAL);
 }
 
 void CAboutDlg::OnSupportLink()
 {
-    AppServices().OpenLink(kSupportMailUrl, SW_SHOWNORMAL);
+    OpenLinkOrSay(kSupportMailUrl, SW_SHOWNORMAL);
 }

@@ -134,8 +134,11 @@ void CDlgSavingMode::SwitchDestination(BOOL bSql)
 {
     EnableControls({IDC_SERVER_NAME, IDC_DATABASE_NAME, IDC_AUTH_SERVER, IDC_AUTH_WINDOWS}, bSql);
     EmptyLoginEdits();
-    CheckDlgButton(IDC_DEST_AMAZON, bSql ? BST_UNCHECKED : BST_CHECKED);
+    // The three destinations are one choice on the screen, though "Amazon RDS" is a radio group of its own: it is
+    // never left checked beside "Azure SQL" or "Batch File".
+    CheckDlgButton(IDC_DEST_AMAZON, BST_UNCHECKED);
     EnableLogin(bSql && IsServerAuthentication());
+    EnableServerListing(bSql);
     EnableControls({IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER}, !bSql);
 }
 
@@ -145,9 +148,17 @@ void CDlgSavingMode::ChooseAmazonRds()
     EmptyLoginEdits();
     CheckDlgButton(IDC_DEST_AMAZON, BST_CHECKED);
     CheckDlgButton(IDC_DEST_AZURE, BST_UNCHECKED);
+    CheckDlgButton(IDC_DEST_BATCH, BST_UNCHECKED);
     // The login is typed for "Amazon RDS" as for "Azure SQL".
     EnableLogin(IsServerAuthentication());
+    EnableServerListing(TRUE);
     EnableControls({IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER}, FALSE);
+}
+
+void CDlgSavingMode::EnableServerListing(BOOL bEnable)
+{
+    // A batch file is written without a server: there is nothing to list or choose.
+    EnableControls({IDC_CONNECT_NOW, IDC_DATABASE_LIST}, bEnable);
 }
 
 void CDlgSavingMode::OnAzureSql()
@@ -199,7 +210,7 @@ void CDlgSavingMode::OnDatabaseInfo()
     // Where the edit control cannot show balloon tips, the same text comes in a message box.
     if (!GetDlgItem(IDC_DATABASE_NAME)->SendMessage(EM_SHOWBALLOONTIP, 0, (LPARAM)&tip))
         AppMessageBox(strText, MB_ICONINFORMATION);
-    AppServices().OpenLink(kMigrationHowToUrl);
+    OpenLinkOrSay(kMigrationHowToUrl);
 }
 
 void CDlgSavingMode::OnConnectNow()
@@ -261,15 +272,19 @@ void CDlgSavingMode::OnConfirm()
 {
     if (!UpdateData(TRUE))
         return;
+    const BOOL bBatchFile = m_nDestination == destinationBatchFile;
     int nSelected = m_databaseList.GetCurSel();
-    if (nSelected < 0) {
+    // A batch file needs no database of a server: commit.bat is given the target when it runs.
+    if (nSelected < 0 && !bBatchFile) {
         AppMessageBox(IDS_MSG_INVALID_DATABASE_NAME);
         return;
     }
-    m_databaseList.GetLBText(nSelected, m_strDatabaseName);
-    // The typed-name edit follows the choice, so the closing exchange keeps it.
-    SetDlgItemText(IDC_DATABASE_NAME, m_strDatabaseName);
-    BOOL bConfirmed = m_nDestination == destinationBatchFile ? ConfirmBatchFile() : ConfirmSqlTarget();
+    if (nSelected >= 0) {
+        m_databaseList.GetLBText(nSelected, m_strDatabaseName);
+        // The typed-name edit follows the choice, so the closing exchange keeps it.
+        SetDlgItemText(IDC_DATABASE_NAME, m_strDatabaseName);
+    }
+    BOOL bConfirmed = bBatchFile ? ConfirmBatchFile() : ConfirmSqlTarget();
     if (bConfirmed)
         CDialog::OnOK();
 }

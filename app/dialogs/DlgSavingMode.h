@@ -1,8 +1,9 @@
 // DlgSavingMode.h - "Migration Options" (template 330), run by the save command before anything is written: the
-// destination ("Azure SQL" or "Amazon RDS"), the server and the login, the server's databases listed by "Connect
-// Now", and the target database. OK asks the main window to connect (UWM_CONNECT_TARGET) and closes only when it
-// did. The template also holds a batch-file destination with a saving folder, Windows authentication and a typed
-// database name, all hidden, whose handlers work the same when they are shown.
+// destination ("Azure SQL", "Amazon RDS" or "Batch File"), for a server its name and the login, the server's
+// databases listed by "Connect Now" and the target database, for a batch file the saving folder. OK asks the main
+// window to connect (UWM_CONNECT_TARGET) and closes only when it did; for a batch file it closes once the folder is
+// good. The template also holds Windows authentication and a typed database name, both hidden, whose handlers work
+// the same when they are shown.
 //
 // The main frame keeps one instance for the whole run of the program, so the server and user name are offered
 // again at the next save. The password is not kept: it lives in the dialog only while the dialog runs.
@@ -74,6 +75,8 @@ private:
     // "Amazon RDS" checked instead of "Azure SQL", with the server's controls.
     void ChooseAmazonRds();
     void EnableLogin(BOOL bEnable);
+    // Connect Now and the list of the server's databases.
+    void EnableServerListing(BOOL bEnable);
     void EnableControls(std::initializer_list<UINT> ids, BOOL bEnable);
     void EmptyLoginEdits();
     BOOL IsServerAuthentication() const { return IsDlgButtonChecked(IDC_AUTH_SERVER) == BST_CHECKED; }

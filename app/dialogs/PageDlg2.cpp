@@ -30,8 +30,15 @@ END_MESSAGE_MAP()
 
 CPageDlg2::CPageDlg2()
     : CPropertyPage(IDD), m_nRecordPageMapSwitch(0), m_nVersionChoice(versionAutomatic), m_nScanMode(scanStandard),
-      m_nScanModeRadio(0)
+      m_nScanModeRadio(0), m_bChooseVersionByHand(false)
 {
+}
+
+void CPageDlg2::ChooseVersionByHand(const ST_SourceChoice& previous)
+{
+    m_choice = previous;
+    m_nScanModeRadio = previous.nScanMode == scanAdvanced ? 1 : 0;
+    m_bChooseVersionByHand = true;
 }
 
 void CPageDlg2::DoDataExchange(CDataExchange* pDX)
@@ -62,10 +69,22 @@ BOOL CPageDlg2::OnInitPage()
 
     CheckDlgButton(IDC_AUTO_DETECT_VERSION, BST_CHECKED);
     EnableVersionRadios(FALSE);
+    if (m_bChooseVersionByHand)
+        ApplyPreviousChoice();
 
     m_banner.Load(IDB_SOURCE_BANNER);
     Invalidate();
     return TRUE;
+}
+
+void CPageDlg2::ApplyPreviousChoice()
+{
+    SetDlgItemText(IDC_MDF_PATH, m_choice.strMdfPath);
+    SetDlgItemText(IDC_TEMP_FOLDER, m_choice.strTempLocation);
+    CheckDlgButton(IDC_AUTO_DETECT_VERSION, BST_UNCHECKED);
+    EnableVersionRadios(TRUE);
+    if (m_choice.nVersionRadio != 0)
+        CheckDlgButton(m_choice.nVersionRadio, BST_CHECKED);
 }
 
 void CPageDlg2::SetUpFonts()
@@ -133,6 +152,7 @@ void CPageDlg2::OnRecover()
 {
     GetDlgItemText(IDC_MDF_PATH, m_strMdfPath);
     GetDlgItemText(IDC_TEMP_FOLDER, m_strTempFolder);
+    const CString strTempLocation = m_strTempFolder;
     if (!CheckMdfPath() || !CheckTempFolder())
         return;
 
@@ -144,6 +164,10 @@ void CPageDlg2::OnRecover()
         AppMessageBox(IDS_MSG_SELECT_VERSION);
         return;
     }
+    m_choice.strMdfPath = m_strMdfPath;
+    m_choice.strTempLocation = strTempLocation;
+    m_choice.nScanMode = m_nScanMode;
+    m_choice.nVersionRadio = CheckedVersionRadio();
     // Every check passed: only now is the temporary root replaced, so a refused Recover changes nothing on disk.
     DeleteFolderTree(m_strTempFolder);
     CreateFolderTree(m_strTempFolder);
@@ -156,8 +180,12 @@ BOOL CPageDlg2::CheckMdfPath()
         AppMessageBox(IDS_MSG_INVALID_MDF_PATH);
         return FALSE;
     }
-    if (m_strMdfPath.IsEmpty() || !IsExistingFile(m_strMdfPath)) {
+    if (m_strMdfPath.IsEmpty()) {
         AppMessageBox(IDS_MSG_INVALID_FILE_PATH);
+        return FALSE;
+    }
+    if (!IsExistingFile(m_strMdfPath)) {
+        AppMessageBox(IDS_MSG_FILE_NOT_FOUND);
         return FALSE;
     }
     return TRUE;
@@ -182,6 +210,15 @@ BOOL CPageDlg2::CheckTempFolder()
         return FALSE;
     }
     return TRUE;
+}
+
+UINT CPageDlg2::CheckedVersionRadio() const
+{
+    for (UINT nID : kVersionRadios) {
+        if (IsDlgButtonChecked(nID) == BST_CHECKED)
+            return nID;
+    }
+    return 0;
 }
 
 int CPageDlg2::ReadVersionRadios() const

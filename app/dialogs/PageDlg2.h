@@ -11,6 +11,17 @@
 
 #include <afxdlgs.h>
 
+// What the user chose at a Recover, for the page opened again when the version must be chosen by hand.
+struct ST_SourceChoice
+{
+    CString strMdfPath;
+    // The folder for temporary files as the user gave it, without the temporary root's own folder name.
+    CString strTempLocation;
+    int nScanMode = 0;
+    // The version radio that was checked, 0 for none.
+    UINT nVersionRadio = 0;
+};
+
 class CPageDlg2 : public CPropertyPage
 {
 public:
@@ -31,6 +42,12 @@ public:
     int GetVersionChoice() const { return m_nVersionChoice; }
     int GetScanMode() const { return m_nScanMode; }
     int GetRecordPageMapSwitch() const { return m_nRecordPageMapSwitch; }
+    // Everything chosen at the last Recover.
+    const ST_SourceChoice& GetChoice() const { return m_choice; }
+
+    // Before DoModal: the page opens with the file, the folder and the scan mode of that choice, automatic detection
+    // unticked and the version radios ready, the radio chosen then checked.
+    void ChooseVersionByHand(const ST_SourceChoice& previous);
 
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -57,6 +74,9 @@ private:
     BOOL CheckTempFolder();
     // The version radios' choice: 2000, 2005, 2008 and later (either of the two newest radios), or -1 for none.
     int ReadVersionRadios() const;
+    // The version radio checked, 0 for none.
+    UINT CheckedVersionRadio() const;
+    void ApplyPreviousChoice();
 
     CString m_strMdfPath;
     CString m_strTempFolder;
@@ -69,4 +89,6 @@ private:
     int m_nScanMode;
     CBannerBitmap m_banner;
     int m_nScanModeRadio;
+    ST_SourceChoice m_choice;
+    bool m_bChooseVersionByHand;
 };

@@ -70,7 +70,7 @@ CMainFrame::CMainFrame()
       // is then disabled while the dialog runs.
       m_dlgSavingMode(this), m_bWithoutIdentity(0),
       m_nLargestInlineMiB(static_cast<UINT>(kDefaultLargestInlineValue >> 20)),
-      m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook))
+      m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook)), m_dwLastPump(0)
 {
     g_processState.bBusy = 0;
 }
@@ -260,6 +260,9 @@ int CMainFrame::OnCreateFrame(LPCREATESTRUCT lpCreateStruct)
     g_frameBars.pMenuBar = &m_wndMenuBar;
     g_frameBars.pStatusBar = &m_wndStatusBar;
     g_frameBars.pToolBar = &m_wndToolBar;
+    // The key indicators say the keys' state from the start: the idle update that keeps them would first come
+    // after the first open, which runs before the message loop.
+    m_wndStatusBar.OnUpdateCmdUI(this, FALSE);
     return 0;
 }
 
@@ -333,10 +336,12 @@ BOOL CMainFrame::FilterPumpedMessage(MSG& msg)
     }
 }
 
-void CMainFrame::DispatchPendingMessages(bool bFiltered)
+bool CMainFrame::DispatchPendingMessages(bool bFiltered)
 {
+    bool bAny = false;
     MSG msg;
     while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        bAny = true;
         if (msg.message == WM_QUIT) {
             // The message loop ends the program once the work has returned.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
@@ -347,6 +352,16 @@ void CMainFrame::DispatchPendingMessages(bool bFiltered)
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
     }
+    return bAny;
+}
+
+bool CMainFrame::IsPumpDue()
+{
+    const DWORD dwNow = ::GetTickCount();
+    if (dwNow - m_dwLastPump < kPumpInterval)
+        return false;
+    m_dwLastPump = dwNow;
+    return true;
 }
 
 bool MainFramePumpMessages(int /*nReserved*/, void* pFrame)
@@ -354,7 +369,15 @@ bool MainFramePumpMessages(int /*nReserved*/, void* pFrame)
     CMainFrame* pMainFrame = static_cast<CMainFrame*>(pFrame);
     if (pMainFrame == NULL)
         return false;
-    pMainFrame->DispatchPendingMessages(true);
+    // While long work runs the engine calls the pump for every chunk, page and catalog row, thousands of times in a
+    // scan of a few megabytes, and every look into the queue is a round trip to Wine's server: the queue is looked
+    // into once a few milliseconds have passed, which keeps the window as alive and Stop as quick.
+    if (g_processState.bBusy && !pMainFrame->IsPumpDue())
+        return pMainFrame->m_bAbort != 0;
+    // A click on the frame, or a message box handing the activation back to it, can leave the frame over the
+    // progress window under Wine (no message tells of it): the window whose Stop ends the work comes back on top.
+    if (pMainFrame->DispatchPendingMessages(true))
+        pMainFrame->KeepWorkProgressInFront();
     return pMainFrame->m_bAbort != 0;
 }
 
@@ -428,12 +451,12 @@ void CMainFrame::OnBannerMessage(const MSG* pMsg)
 
 void CMainFrame::OpenHelpPage()
 {
-    AppServices().OpenLink(kHelpPageUrl, SW_SHOWNORMAL);
+    OpenLinkOrSay(kHelpPageUrl, SW_SHOWNORMAL);
 }
 
 void CMainFrame::OpenHomePage(int nShowCmd)
 {
-    AppServices().OpenLink(kHomePageUrl, nShowCmd);
+    OpenLinkOrSay(kHomePageUrl, nShowCmd);
 }
 
 void CMainFrame::OnShowHelp()
@@ -463,6 +486,12 @@ void CMainFrame::OnCloseFrame()
 {
     if (g_processState.bBusy) {
         AppMessageBox(IDS_MSG_STOP_CURRENT_PROCESS, MB_OK | MB_ICONINFORMATION);
+        // The message sends the user to Stop: the progress window comes back on top and takes the keys (Escape,
+        // Enter), rather than the frame the closed message box handed the activation to.
+        KeepWorkProgressInFront();
+        CDialog* pProgress = WorkProgressWindow();
+        if (pProgress != NULL && pProgress->IsWindowVisible())
+            pProgress->SetActiveWindow();
         return;
     }
     if (AppMessageBox(IDS_MSG_CONFIRM_CLOSE, MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -493,12 +522,32 @@ void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)
     OnSystemCommand(nID, lParam);
 }
 
-void CMainFrame::ShowWorkProgress(int nCmdShow)
+CDialog* CMainFrame::WorkProgressWindow() const
 {
     if (g_processState.bSaving)
-        m_pListFillDialog->ShowWindow(nCmdShow);
-    else if (!g_processState.bPreviewing)
-        m_pProgressDialog->ShowWindow(nCmdShow);
+        return m_pListFillDialog;
+    return g_processState.bPreviewing ? NULL : m_pProgressDialog;
+}
+
+void CMainFrame::ShowWorkProgress(int nCmdShow)
+{
+    if (CDialog* pProgress = WorkProgressWindow())
+        pProgress->ShowWindow(nCmdShow);
+}
+
+void CMainFrame::KeepWorkProgressInFront()
+{
+    CDialog* pProgress = g_processState.bBusy ? WorkProgressWindow() : NULL;
+    if (pProgress == NULL || pProgress->GetSafeHwnd() == NULL || !pProgress->IsWindowVisible())
+        return;
+    // Only a window the frame lies over is moved: the pump asks this at every call.
+    for (HWND hAbove = ::GetWindow(pProgress->GetSafeHwnd(), GW_HWNDPREV); hAbove != NULL;
+         hAbove = ::GetWindow(hAbove, GW_HWNDPREV)) {
+        if (hAbove == m_hWnd) {
+            pProgress->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return;
+        }
+    }
 }
 
 void CMainFrame::OnSystemCommand(UINT nID, LPARAM lParam)

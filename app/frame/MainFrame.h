@@ -17,6 +17,7 @@
 #include "DlgProgress.h"
 #include "DlgSavingMode.h"
 #include "DlgTempClean.h"
+#include "PageDlg2.h"
 #include "PellamDockView.h"
 #include "SaveSelection.h"
 
@@ -43,6 +44,8 @@ public:
     static constexpr int kBannerHotLeft = 660;
     static constexpr int kBannerHotTop = 50;
     static constexpr int kBannerHotBottom = 120;
+    // While work runs, the pump looks into the queue at most once in this many milliseconds.
+    static constexpr DWORD kPumpInterval = 5;
     static constexpr int kMinTrackWidth = 950;
     static constexpr int kMinTrackHeight = 400;
 
@@ -127,16 +130,22 @@ public:
     // ---- The open command (MainFrameOpen.cpp) ---------------------------------------------------------------
     // File > Open, the toolbar's Open, Ctrl+O and UWM_OPEN_DATABASE: the source selection, then the scan.
     afx_msg void OnSelectDatabase();
+    // wParam kOpenToChooseVersion: the page comes back with the last choice, for the version to be chosen by hand.
     afx_msg LRESULT OnOpenDatabaseMessage(WPARAM wParam, LPARAM lParam);
+    static constexpr WPARAM kOpenToChooseVersion = 1;
+    // The open command; with the flag, the page opens with the last choice and the version to be chosen by hand.
+    void SelectDatabase(bool bChooseVersionByHand);
     // A new engine for the file scans it while the progress window runs; the tree is built from what it found.
-    // A failed automatic version detection opens the source selection again once the open command has returned.
+    // When the version must be chosen by hand (automatic detection refused the file, or the version chosen has no
+    // catalog in it), the source selection opens again once the open command has returned.
     void RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
                          int nRecordPageMapSwitch, int nScanMode);
     // A new engine (owned by the caller) set up for a scan as the source selection chose it: the frame's pump,
     // the record page map unless switched off (non-zero), the "all pages corrupted" option, the scan mode and the
     // version.
     CCorvaneSQLParser* NewScanEngine(int nVersionChoice, int nRecordPageMapSwitch, int nScanMode);
-    // The user-type catalog table of the database's version as rows of the record list.
+    // The user data types of the database as rows of the record list: the user-type catalog table of its version,
+    // without the server's built-in types.
     void ShowUserTypes();
 
     // ---- The save command (MainFrameSave.cpp) ---------------------------------------------------------------
@@ -181,14 +190,18 @@ private:
     // The pump's filter: TRUE when the message was a dialog message of a progress window or a dropped click.
     BOOL FilterPumpedMessage(MSG& msg);
     // Dispatches every pending message (through the pump's filter when asked); a quit message stops it and is
-    // posted again for the message loop.
-    void DispatchPendingMessages(bool bFiltered);
+    // posted again for the message loop. Whether there was any.
+    bool DispatchPendingMessages(bool bFiltered);
+    // Whether kPumpInterval ms have passed since the pump last looked into the queue while work ran (it looks now).
+    bool IsPumpDue();
     // A click or mouse move in the banner's hot area (screen point).
     BOOL IsInBannerArea(CPoint ptScreen) const;
     void OnBannerMessage(const MSG* pMsg);
     void SendToListView(UINT nMessage, WPARAM wParam, LPARAM lParam);
     // The tree emptied ("no database"), the script pane and the record list with its columns.
     void ClearDatabaseViews();
+    // Deletes the list's rows whose type id (in the column of that name) is a built-in type's.
+    static void KeepUserTypeRows(CListCtrl* pList, LPCTSTR lpszIdColumn);
     // Tells the user how much the scan could not read, when anything.
     void ReportUnreadParts(const CDamageReport& damage);
     // Every selected object handed to the export in the fixed order, and commit.bat in batch mode.
@@ -198,9 +211,13 @@ private:
     void DeleteTemporaryFolders();
     // Next, Previous or Refresh: the paging cursor moved and one page of records loaded.
     LRESULT LoadRecordPage(ERecordPageMove move);
-    // Shows or hides the progress window of the running work (the saving window while saving, the scan's unless
-    // a preview runs).
+    // The progress window of the running work: the saving window while saving, the scan's unless a preview runs
+    // (a preview's Stop is in the record view); null for none.
+    CDialog* WorkProgressWindow() const;
+    // Shows or hides it.
     void ShowWorkProgress(int nCmdShow);
+    // While work runs, puts its progress window, when shown and covered by the frame, back on top, unactivated.
+    void KeepWorkProgressInFront();
     static void OpenHelpPage();
     static void OpenHomePage(int nShowCmd = SW_SHOWNORMAL);
 
@@ -222,4 +239,8 @@ private:
     BYTE m_bWithoutIdentity;
     UINT m_nLargestInlineMiB;
     UINT m_nAppLook;
+    // What the source selection was given at the last Recover.
+    ST_SourceChoice m_lastSourceChoice;
+    // The tick count of the pump's last look into the queue while work ran.
+    DWORD m_dwLastPump;
 };

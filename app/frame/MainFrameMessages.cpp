@@ -7,6 +7,7 @@
 #include "LogManager.h"
 #include "ProcessState.h"
 #include "ProductInfo.h"
+#include "RedrawOff.h"
 #include "TargetDatabase.h"
 #include "resource.h"
 
@@ -67,9 +68,12 @@ LRESULT CMainFrame::LoadRecordPage(ERecordPageMove move)
     if (pTree != NULL)
         pTree->EnableWindow(FALSE);
     m_bAbort = 0;
-    if (pList != NULL)
-        pList->DeleteAllItems();
-    m_pExporter->LoadRecordPage(pList, true);
+    {
+        CRedrawOff listFill(pList);
+        if (pList != NULL)
+            pList->DeleteAllItems();
+        m_pExporter->LoadRecordPage(pList, true);
+    }
     if (pTree != NULL)
         pTree->EnableWindow(TRUE);
     g_processState.bBusy = 0;

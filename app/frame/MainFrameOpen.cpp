@@ -8,23 +8,36 @@
 #include "FileManager.h"
 #include "PageDlg2.h"
 #include "ProcessState.h"
+#include "RedrawOff.h"
 #include "resource.h"
 
 namespace {
 
-// The user-type catalog tables: SQL Server 2005 and later, and SQL Server 2000.
+// The user-type catalog tables: SQL Server 2005 and later, and SQL Server 2000; and their type id columns. Type ids
+// up to 256 are the server's built-in types.
 const TCHAR kUserTypesCatalog[] = _T("sys.sysscalartypes");
 const TCHAR kUserTypesCatalog2000[] = _T("dbo.systypes");
+const TCHAR kUserTypeIdColumn[] = _T("id");
+const TCHAR kUserTypeIdColumn2000[] = _T("xusertype");
+const int kHighestBuiltInTypeId = 256;
 
 } // namespace
 
 void CMainFrame::OnSelectDatabase()
 {
+    SelectDatabase(false);
+}
+
+void CMainFrame::SelectDatabase(bool bChooseVersionByHand)
+{
     if (g_processState.bBusy)
         return;
     CPageDlg2 page;
+    if (bChooseVersionByHand)
+        page.ChooseVersionByHand(m_lastSourceChoice);
     if (page.DoModal() != IDOK)
         return;
+    m_lastSourceChoice = page.GetChoice();
     // Whatever is pending is dispatched unfiltered, as the window would between two commands.
     DispatchPendingMessages(false);
     m_bAbort = 0;
@@ -48,9 +61,10 @@ void CMainFrame::OnSelectDatabase()
         pTree->SetFocus();
     g_processState.bBusy = 0;
 
-    // Posted only now: the pump of the command itself would dispatch it while the command still runs.
-    if (m_pEngine != NULL && m_pEngine->IsVersionNotIdentified())
-        PostMessage(UWM_OPEN_DATABASE);
+    // Posted only now: the pump of the command itself would dispatch it while the command still runs. The page
+    // comes back with the user's file, folder and scan mode, for the version to be chosen by hand.
+    if (m_pEngine != NULL && (m_pEngine->IsVersionNotIdentified() || m_pEngine->IsChosenVersionWithoutCatalog()))
+        PostMessage(UWM_OPEN_DATABASE, kOpenToChooseVersion);
     if (m_bAbort) {
         ClearDatabaseViews();
         // The engine stays for the next open, which deletes it; only the file is let go now.
@@ -60,9 +74,9 @@ void CMainFrame::OnSelectDatabase()
     }
 }
 
-LRESULT CMainFrame::OnOpenDatabaseMessage(WPARAM, LPARAM)
+LRESULT CMainFrame::OnOpenDatabaseMessage(WPARAM wParam, LPARAM)
 {
-    OnSelectDatabase();
+    SelectDatabase(wParam == kOpenToChooseVersion);
     return 1;
 }
 
@@ -73,7 +87,9 @@ void CMainFrame::ClearDatabaseViews()
     m_treeNodes.Reset();
     if (CEdit* pEdit = GetScriptEdit())
         pEdit->SetWindowText(_T(""));
-    ClearRecordList(GetListCtrl());
+    CListCtrl* pList = GetListCtrl();
+    CRedrawOff listClear(pList);
+    ClearRecordList(pList);
 }
 
 void CMainFrame::RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
@@ -150,8 +166,37 @@ void CMainFrame::ShowUserTypes()
         pList->DeleteAllItems();
     if (m_pExporter == NULL)
         return;
-    const CString strCatalog =
-        m_pEngine->m_nSqlVersion != kSqlVersion2000 ? kUserTypesCatalog : kUserTypesCatalog2000;
-    // With its columns and lines: the catalog's rows are what the user is shown.
-    m_pExporter->ShowCatalogTable(strCatalog, pList, pEdit, kObjectTable, false, true);
+    const bool b2000 = m_pEngine->m_nSqlVersion == kSqlVersion2000;
+    {
+        CRedrawOff listFill(pList);
+        // With its columns and lines: the catalog's rows are what the user is shown.
+        m_pExporter->ShowCatalogTable(b2000 ? kUserTypesCatalog2000 : kUserTypesCatalog, pList, pEdit, kObjectTable,
+                                      false, true);
+        // The catalog holds the server's built-in types too; the tree counts the database's own, and so does the
+        // list.
+        KeepUserTypeRows(pList, b2000 ? kUserTypeIdColumn2000 : kUserTypeIdColumn);
+    }
+    SendToListView(UWM_UPDATE_RECORD_COUNT, 0, 0);
+}
+
+void CMainFrame::KeepUserTypeRows(CListCtrl* pList, LPCTSTR lpszIdColumn)
+{
+    if (pList == NULL || pList->GetSafeHwnd() == NULL)
+        return;
+    int nIdColumn = -1;
+    CHeaderCtrl* pHeader = pList->GetHeaderCtrl();
+    for (int i = 0; pHeader != NULL && i < pHeader->GetItemCount() && nIdColumn < 0; i++) {
+        TCHAR szName[64] = {};
+        HDITEM item = {};
+        item.mask = HDI_TEXT;
+        item.pszText = szName;
+        item.cchTextMax = _countof(szName);
+        if (pHeader->GetItem(i, &item) && _tcscmp(szName, lpszIdColumn) == 0)
+            nIdColumn = i;
+    }
+    // Without the type id no row can be told to be the user's: none is shown.
+    for (int nRow = pList->GetItemCount() - 1; nRow >= 0; nRow--) {
+        if (nIdColumn < 0 || _ttoi(pList->GetItemText(nRow, nIdColumn)) <= kHighestBuiltInTypeId)
+            pList->DeleteItem(nRow);
+    }
 }

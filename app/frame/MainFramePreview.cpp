@@ -2,6 +2,7 @@
 #include "MainFrame.h"
 
 #include "ProcessState.h"
+#include "RedrawOff.h"
 
 namespace {
 
@@ -58,11 +59,15 @@ LRESULT CMainFrame::OnShowTreeObject(WPARAM wParam, LPARAM lParam)
     if (pTree != NULL)
         pTree->EnableWindow(FALSE);
     m_bAbort = 0;
-    // The record list ready for a table: a report with column headers and a border (the preview empties it and
-    // the script pane).
-    if (pList != NULL && pList->GetSafeHwnd() != NULL)
-        pList->ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT | WS_BORDER);
-    PreviewTreeObject(hItem);
+    {
+        // The old columns go and the new ones come without a repaint each.
+        CRedrawOff listFill(pList);
+        // The record list ready for a table: a report with column headers and a border (the preview empties it
+        // and the script pane).
+        if (pList != NULL && pList->GetSafeHwnd() != NULL)
+            pList->ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT | WS_BORDER);
+        PreviewTreeObject(hItem);
+    }
     if (pTree != NULL)
         pTree->EnableWindow(TRUE);
     if (pList != NULL)

@@ -123,5 +123,5 @@ void CPellamDockView::OnSaveHtmlReport()
         strFolder += _T("\\");
     const CString strPath = MakeReportPath(strFolder);
     if (WriteUtf8File(strPath, strHtml))
-        AppServices().OpenLink(strPath);
+        OpenLinkOrSay(strPath);
 }

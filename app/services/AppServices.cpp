@@ -4,6 +4,7 @@
 
 #include "ProductInfo.h"
 #include "UIXShellAccess.h"
+#include "resource.h"
 
 #include <afxdlgs.h>
 
@@ -100,6 +101,17 @@ int AppMessageBox(UINT nIDText, UINT nType)
 int AppMessageBox(LPCTSTR lpszText, UINT nType)
 {
     return AppServices().ShowMessage(lpszText, nType);
+}
+
+BOOL OpenLinkOrSay(LPCTSTR lpszAddress, int nShowCmd)
+{
+    if (AppServices().OpenLink(lpszAddress, nShowCmd))
+        return TRUE;
+    CString strFormat, strText;
+    VERIFY(strFormat.LoadString(IDS_MSG_LINK_NOT_OPENED));
+    strText.Format(strFormat, lpszAddress);
+    AppMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+    return FALSE;
 }
 
 BOOL IsOnCdRomDrive(const CString& strPath)

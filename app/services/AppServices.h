@@ -2,7 +2,7 @@
 // choosers, opening a web page or mail link, and the kind of a drive. Every window of the program goes through
 // here, so a test puts a recording stand-in in place of the real calls with SetAppServices.
 //   CAppServices        the real calls, and the connection to a save's live target (each one virtual, so a stand-in overrides what it needs)
-//   AppServices, SetAppServices, AppMessageBox
+//   AppServices, SetAppServices, AppMessageBox, OpenLinkOrSay
 //   ChooseFolderOffCdRom, IsOnCdRomDrive, WipeSecret
 #pragma once
 #include "TargetConnection.h"
@@ -39,6 +39,9 @@ CAppServices* SetAppServices(CAppServices* pServices);
 // A message box with a text of the string table or a text of its own.
 int AppMessageBox(UINT nIDText, UINT nType = MB_OK);
 int AppMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
+
+// Opens a web page or a mailto: link; when nothing could open it, tells the user so, with the address to copy.
+BOOL OpenLinkOrSay(LPCTSTR lpszAddress, int nShowCmd = SW_SHOWNORMAL);
 
 enum FolderChoice
 {

@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CCorvaneLeftTreeView, CView)
     ON_NOTIFY(NM_CLICK, IDC_OBJECT_TREE, OnTreeClick)
     ON_NOTIFY(TVN_KEYDOWN, IDC_OBJECT_TREE, OnTreeKeyDown)
     ON_NOTIFY(NM_RCLICK, IDC_OBJECT_TREE, OnTreeRightClick)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_OBJECT_TREE, OnTreeCustomDraw)
     ON_COMMAND(ID_TREE_REFRESH, OnTreeRefresh)
     ON_MESSAGE(UWM_GET_TREE_CTRL, OnGetTreeCtrl)
 END_MESSAGE_MAP()
@@ -146,6 +147,32 @@ void CCorvaneLeftTreeView::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESULT* pResult)
         return;
     if (CMenu* pPopup = menu.GetSubMenu(0))
         pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, ptScreen.x, ptScreen.y, this);
+}
+
+void CCorvaneLeftTreeView::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    NMTVCUSTOMDRAW* pDraw = reinterpret_cast<NMTVCUSTOMDRAW*>(pNMHDR);
+    *pResult = CDRF_DODEFAULT;
+    if (pDraw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        *pResult = CDRF_NOTIFYITEMDRAW;
+        return;
+    }
+    // A disabled tree, and an item under a drag, keep the control's own colours.
+    const HTREEITEM hItem = reinterpret_cast<HTREEITEM>(pDraw->nmcd.dwItemSpec);
+    if (pDraw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT || !m_tree.IsWindowEnabled() ||
+        (m_tree.GetItemState(hItem, TVIS_DROPHILITED) & TVIS_DROPHILITED) != 0)
+        return;
+    if (hItem == m_tree.GetSelectedItem()) {
+        // As the control shows the selection: highlighted while the tree has the focus, grey without it.
+        const bool bFocused = ::GetFocus() == m_tree.GetSafeHwnd();
+        pDraw->clrTextBk = ::GetSysColor(bFocused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
+        pDraw->clrText = ::GetSysColor(bFocused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    } else {
+        const COLORREF clrText = m_tree.GetTextColor();
+        const COLORREF clrBack = m_tree.GetBkColor();
+        pDraw->clrText = clrText != CLR_NONE ? clrText : ::GetSysColor(COLOR_WINDOWTEXT);
+        pDraw->clrTextBk = clrBack != CLR_NONE ? clrBack : ::GetSysColor(COLOR_WINDOW);
+    }
 }
 
 void CCorvaneLeftTreeView::OnTreeRefresh()

@@ -31,6 +31,9 @@ protected:
     afx_msg void OnTreeClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnTreeKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnTreeRightClick(NMHDR* pNMHDR, LRESULT* pResult);
+    // Only the selected item looks selected: the control also paints the item last clicked (its check box
+    // included) as selected while another item is.
+    afx_msg void OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnTreeRefresh();
     afx_msg LRESULT OnGetTreeCtrl(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

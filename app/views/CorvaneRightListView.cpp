@@ -49,7 +49,7 @@ const int kRecordLabelRepaintHeight = 20;
 } // namespace
 
 CCorvaneRightListView::CCorvaneRightListView()
-    : m_nPageNumber(1), m_bNextWasEnabled(0), m_bPreviousWasEnabled(0)
+    : m_nPageNumber(1), m_bNextWasEnabled(0), m_bPreviousWasEnabled(0), m_bRecordLabelInvalid(false)
 {
 }
 
@@ -100,6 +100,7 @@ void CCorvaneRightListView::OnSize(UINT nType, int cx, int cy)
 
 void CCorvaneRightListView::OnDraw(CDC* pDC)
 {
+    m_bRecordLabelInvalid = false;
     CRect rect;
     GetClientRect(rect);
     DrawViewTitleBand(pDC, rect.right, kTopBandHeight, IDS_SCRIPT_BAND);
@@ -111,9 +112,14 @@ void CCorvaneRightListView::OnDraw(CDC* pDC)
 
 void CCorvaneRightListView::InvalidateRecordLabel()
 {
+    // The engine updates the label after every row it lists: one repaint asked for is enough until it comes (each
+    // request is a round trip to Wine's server).
+    if (m_bRecordLabelInvalid)
+        return;
     CRect rect;
     GetClientRect(rect);
     InvalidateRect(CRect(0, rect.bottom - kRecordLabelRepaintHeight, kRecordLabelRight, rect.bottom));
+    m_bRecordLabelInvalid = true;
 }
 
 void CCorvaneRightListView::InvalidatePageLabel()

@@ -70,4 +70,6 @@ private:
     // The page buttons' states while a save holds them disabled.
     BYTE m_bNextWasEnabled;
     BYTE m_bPreviousWasEnabled;
+    // A repaint of the record label is asked for and has not come yet.
+    bool m_bRecordLabelInvalid;
 };

@@ -1,5 +1,7 @@
 #include "DataViewer.h"
 
+#include "RedrawOff.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -168,7 +170,13 @@ void CDataViewer::BuildObjectTree(CCorvaneSQLParser* pEngine, CTreeCtrl* pTree)
 {
     if (pEngine == NULL || pTree == NULL || pTree->GetSafeHwnd() == NULL)
         return;
-    CTreeCtrl& tree = *pTree;
+    // One repaint for the whole tree instead of one per node.
+    CRedrawOff treeFill(pTree);
+    FillTree(pEngine, *pTree);
+}
+
+void CDataViewer::FillTree(CCorvaneSQLParser* pEngine, CTreeCtrl& tree)
+{
     CChildTexts children(tree);
     tree.SetLineColor(kTreeLineColor);
 

@@ -69,4 +69,8 @@ public:
 
     CORVANE_PUMP_FN m_pfnPump;
     void* m_pPumpData;
+
+private:
+    // The build itself, while the tree does not repaint.
+    void FillTree(CCorvaneSQLParser* pEngine, CTreeCtrl& tree);
 };

@@ -91,6 +91,9 @@ public:
 
     // Whether the last error is the version detection's: the version must be chosen by hand.
     bool IsVersionNotIdentified() const;
+    // Whether the last error says that the version chosen by hand has no catalog in the file, while another
+    // version's has: another version must be chosen.
+    bool IsChosenVersionWithoutCatalog() const;
 
     // ---- Page reading (CorvaneSQLParser_Pages.cpp; the file is m_File, PageFile.h) -----------------
     // Polls the pump, then reads page nPage into the object's own page buffer and returns its next and
@@ -440,6 +443,11 @@ private:
     void NoteCatalogSpoolFailure(const CString& strText);
     // False, with the reason as last error, when a scan that ran to its end found no row of the object catalog.
     bool CheckCatalogFound();
+    // Whether any page of the file is a data page of the object catalog of some version (SQL Server 2000's
+    // "sysobjects", 2005's and later "sysschobjs"): a file without one is no database, or one damaged beyond
+    // recovery, whichever version is chosen. Reads the pages from the start and stops at the first; true when the
+    // user aborted meanwhile (nothing is claimed then).
+    bool HoldsObjectCatalogPage();
 
     // The allocation states of the PFS pages the scan read, as far as they are believed.
     CPageAllocation m_Allocation;

@@ -9,6 +9,7 @@
 #include <afxwin.h>
 
 #include <new>
+#include <vector>
 
 #include "CatalogRowWalker.h"
 #include "CollationCodePage.h"
@@ -39,6 +40,8 @@ const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
 const UINT kHighestSystemTypeId = 256;
+// Pages read between two calls of the pump while the file is searched for a catalog page.
+const ULONGLONG kCatalogProbePollPages = 256;
 
 // A page pointer of the catalog ("first", "FirstIAM", "pgfirst", "pgfirstiam"): page number (4), file number (2). Only
 // pages of the primary file (file 1) are read; 0 for any other or for a cell that holds no pointer.
@@ -145,7 +148,37 @@ bool CCorvaneSQLParser::CheckCatalogFound()
         bFound = !m_bVersionChosenByHand || (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
     if (bFound)
         return true;
-    SetLastErrorText(m_bVersionChosenByHand ? kNoCatalogOfChosenVersionText : kNoCatalogText);
+    // Another version is worth choosing only when the file holds some version's catalog.
+    SetLastErrorText(m_bVersionChosenByHand && HoldsObjectCatalogPage() ? kNoCatalogOfChosenVersionText
+                                                                        : kNoCatalogText);
+    return false;
+}
+
+bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
+{
+    return m_strLastError == kNoCatalogOfChosenVersionText;
+}
+
+bool CCorvaneSQLParser::HoldsObjectCatalogPage()
+{
+    ST_TableDefinition* pObjects2000 = m_SysTables2000.GetTable(kSysObjectsTable2000);
+    ST_TableDefinition* pObjects2005 = m_SysTables2008.GetTable(kSysSchObjsTable);
+    std::vector<BYTE> page(kPageSize);
+    const ULONGLONG nPages = m_nFileSize / kPageSize;
+    for (ULONGLONG nPage = 0; nPage < nPages && nPage <= UINT_MAX; nPage++) {
+        if (nPage % kCatalogProbePollPages == 0 && PollPump())
+            return true;
+        if (!m_File.ReadPage(static_cast<UINT>(nPage), page.data()))
+            continue;
+        const BYTE nType = PageByte(page.data(), kPageTypeOffset);
+        if (nType != kPageTypeData)
+            continue;
+        const UINT nObjectId = PageDword(page.data(), kObjectIdOffset);
+        const WORD nIndexId = PageWord(page.data(), kIndexIdOffset);
+        if (m_SysTables2000.TableOfPage(nType, nObjectId) == pObjects2000 ||
+            m_SysTables2008.TableOfPage(nType, nObjectId, nIndexId) == pObjects2005)
+            return true;
+    }
     return false;
 }
 
@@ -169,8 +202,12 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
-    if (!DetectSqlVersion())
+    if (!DetectSqlVersion()) {
+        // Choosing the version by hand is no help for a file that holds no version's catalog.
+        if (!HoldsObjectCatalogPage())
+            SetLastErrorText(kNoCatalogText);
         return false;
+    }
 
     ULONGLONG nPageCount = m_nFileSize / kPageSize;
     if (m_bRecordPageMap)

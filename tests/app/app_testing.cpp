@@ -9,6 +9,10 @@
 int RecordingServices::ShowMessage(LPCTSTR lpszText, UINT nType)
 {
     messages.push_back({lpszText, nType});
+    if (realBoxes > 0) {
+        realBoxes--;
+        return CAppServices::ShowMessage(lpszText, nType);
+    }
     if (onMessage)
         onMessage(lpszText);
     if (answers.empty())
@@ -55,7 +59,7 @@ BOOL RecordingServices::ChooseFolder(CWnd* pOwner, LPCTSTR lpszTitle, UINT nFlag
 BOOL RecordingServices::OpenLink(LPCTSTR lpszAddress, int)
 {
     links.push_back(lpszAddress);
-    return TRUE;
+    return bLinksOpen;
 }
 
 UINT RecordingServices::DriveTypeOf(LPCTSTR lpszRoot)

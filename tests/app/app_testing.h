@@ -47,6 +47,10 @@ public:
     std::deque<int> answers;
     // Runs inside each message box, as the user looking at it would (for example, a look at the dialog behind).
     std::function<void(const std::wstring&)> onMessage;
+    // The next message boxes are the real ones (recorded all the same), for a script of the test to answer.
+    int realBoxes = 0;
+    // What opening a link answers.
+    BOOL bLinksOpen = TRUE;
 
     // The file and folder choosers answer these (an empty answer is a cancel) and record what they were given.
     std::wstring fileAnswer;

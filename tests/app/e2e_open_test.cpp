@@ -13,11 +13,43 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <string>
 
 namespace {
 
 const wchar_t kAborted[] = L"User has aborted the process.";
 const wchar_t kNoDatabase[] = L"No database is opened.";
+const wchar_t kNoCatalog[] =
+    L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
+
+// What a reopened source selection shows.
+struct ST_ShownPage
+{
+    std::wstring mdfPath;
+    std::wstring tempFolder;
+    bool bAdvancedScan = false;
+    bool bAutoDetect = true;
+    bool bVersionRadiosEnabled = false;
+    int nVersionRadio = 0;
+};
+
+ST_ShownPage ReadPage(CWnd& page)
+{
+    ST_ShownPage shown;
+    shown.mdfPath = Wide(ItemText(page, IDC_MDF_PATH));
+    shown.tempFolder = Wide(ItemText(page, IDC_TEMP_FOLDER));
+    shown.bAdvancedScan = IsItemChecked(page, IDC_ADVANCED_SCAN);
+    shown.bAutoDetect = IsItemChecked(page, IDC_AUTO_DETECT_VERSION);
+    shown.bVersionRadiosEnabled = true;
+    for (int nID : {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008, IDC_VERSION_2012}) {
+        shown.bVersionRadiosEnabled = shown.bVersionRadiosEnabled && IsItemEnabled(page, nID);
+        if (IsItemChecked(page, nID))
+            shown.nVersionRadio = nID;
+    }
+    SaveScreenshot(page.GetSafeHwnd(), L"e2e_source_selection_again");
+    return shown;
+}
 
 // Presses Stop in the progress window (and confirms it) as soon as the scan reports its first progress range.
 class StopOnFirstProgress
@@ -47,6 +79,113 @@ public:
 
 HHOOK StopOnFirstProgress::s_hHook = NULL;
 bool StopOnFirstProgress::s_bPressed = false;
+
+// What the progress window looked like when the scan went on after the refused close.
+struct ST_ProgressSeen
+{
+    bool bLooked = false;
+    bool bVisible = false;
+    bool bStopEnabled = false;
+    // The Stop button is what lies under its own middle: nothing covers it.
+    bool bStopOnTop = false;
+    // It takes the keys.
+    bool bActive = false;
+    bool bPainted = false;
+};
+
+// Closes the main window as the user does in the middle of a scan, with a click on the caption's close box, and
+// answers the refusal, a real message box, with a click on its OK. At the next step of the scan it looks at the
+// progress window and clicks its Stop.
+class CloseDuringScan
+{
+public:
+    explicit CloseDuringScan(ST_ProgressSeen& seen)
+    {
+        s_pSeen = &seen;
+        s_nStep = 0;
+        s_bRefused = false;
+        s_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, OnCall, NULL, ::GetCurrentThreadId());
+    }
+    ~CloseDuringScan() { ::UnhookWindowsHookEx(s_hHook); }
+
+private:
+    static LRESULT CALLBACK OnCall(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pCall->message == UWM_PROGRESS_STEP)
+            OnStep();
+        return ::CallNextHookEx(s_hHook, nCode, wParam, lParam);
+    }
+
+    static void OnStep()
+    {
+        CMainFrame* pFrame = ProgramHarness::Frame();
+        if (++s_nStep == 2) {
+            WhenMessageBoxShows([](HWND hBox) {
+                SaveScreenshot(hBox, L"e2e_close_refused");
+                HWND hOk = ::GetDlgItem(hBox, IDOK);
+                CRect rect;
+                ::GetClientRect(hOk, rect);
+                PostClick(hOk, rect.CenterPoint());
+                s_bRefused = true;
+            });
+            ClickCloseBox(pFrame);
+            return;
+        }
+        if (!s_bRefused || s_pSeen->bLooked)
+            return;
+        // The scan goes on after the refusal: the progress window is there to stop it.
+        s_pSeen->bLooked = true;
+        CWnd* pProgress = pFrame->GetProgressDialog();
+        CWnd* pStop = pProgress->GetDlgItem(IDCANCEL);
+        pProgress->UpdateWindow();
+        SaveScreenshot(pFrame->GetSafeHwnd(), L"e2e_progress_after_close_refused");
+        s_pSeen->bVisible = pProgress->IsWindowVisible() != FALSE;
+        s_pSeen->bStopEnabled = pStop->IsWindowEnabled() && pProgress->IsWindowEnabled();
+        CRect rectStop;
+        pStop->GetWindowRect(rectStop);
+        s_pSeen->bStopOnTop = ::WindowFromPoint(rectStop.CenterPoint()) == pStop->GetSafeHwnd();
+        s_pSeen->bActive = ::GetActiveWindow() == pProgress->GetSafeHwnd();
+        // The window's own pixels: the white of its face around the controls.
+        CRect rectClient;
+        pProgress->GetClientRect(rectClient);
+        s_pSeen->bPainted = ScreenImage(pProgress->GetSafeHwnd()).At(2, rectClient.bottom - 3) == RGB(255, 255, 255);
+        CRect rect;
+        pStop->GetClientRect(rect);
+        PostClick(pStop->GetSafeHwnd(), rect.CenterPoint());
+    }
+
+    // A click of the mouse on the caption's close box, as the user makes it: real input, which activates the frame
+    // the way a posted close command does not.
+    static void ClickCloseBox(CWnd* pFrame)
+    {
+        CRect rectFrame;
+        pFrame->GetWindowRect(rectFrame);
+        const int y = rectFrame.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+        for (int x = rectFrame.right - 1; x > rectFrame.right - 100; x--) {
+            if (pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+                ::SetCursorPos(x - 3, y);
+                INPUT click[2] = {};
+                click[0].type = click[1].type = INPUT_MOUSE;
+                click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+                click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+                ::SendInput(2, click, sizeof(INPUT));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no close box in the caption";
+    }
+
+    static HHOOK s_hHook;
+    static ST_ProgressSeen* s_pSeen;
+    static int s_nStep;
+    static bool s_bRefused;
+};
+
+HHOOK CloseDuringScan::s_hHook = NULL;
+ST_ProgressSeen* CloseDuringScan::s_pSeen = nullptr;
+int CloseDuringScan::s_nStep = 0;
+bool CloseDuringScan::s_bRefused = false;
 
 class ProgramOpen : public ProgramSuite<>
 {
@@ -118,20 +257,80 @@ TEST_F(ProgramOpen, StopDuringTheScanEmptiesTheWindowAndSaveFindsNoDatabase)
     ExpectUsable();
 }
 
-TEST_F(ProgramOpen, AVersionAutomaticDetectionRefusesIsChosenByHandOnTheReopenedPage)
+TEST_F(ProgramOpen, ClosingDuringTheScanIsRefusedAndTheProgressWindowStaysToStopIt)
 {
-    ProgramHarness::Open(Choice(Sample(L"2019_Alloy_upgraded_from2012.mdf")));
+    // The refusal is the real message box; Stop's question is answered Yes.
+    s_pServices->realBoxes = 1;
+    s_pServices->answers = {IDYES};
+    ST_ProgressSeen seen;
+    {
+        CloseDuringScan close(seen);
+        ProgramHarness::Open(Choice(Sample(L"2000_northwnd.mdf")));
+    }
+    StopWatching();
+    s_pServices->realBoxes = 0;
+    EXPECT_EQ((std::vector<std::wstring>{L"Please, stop the current process.",
+                                         L"Do you really want to stop the current process?", kAborted}),
+              s_pServices->Texts());
+    ASSERT_TRUE(seen.bLooked) << "the scan did not go on after the refusal";
+    EXPECT_TRUE(seen.bVisible);
+    EXPECT_TRUE(seen.bStopEnabled);
+    EXPECT_TRUE(seen.bStopOnTop);
+    EXPECT_TRUE(seen.bActive);
+    EXPECT_TRUE(seen.bPainted);
+    EXPECT_TRUE(::IsWindow(ProgramHarness::Frame()->GetSafeHwnd()));
+    EXPECT_TRUE(TreeIsEmpty());
+    ExpectUsable();
+}
+
+TEST_F(ProgramOpen, AVersionAutomaticDetectionRefusesIsChosenByHandOnThePageThatComesBackWithTheChoice)
+{
+    SourceChoice automatic = Choice(Sample(L"2019_Alloy_upgraded_from2012.mdf"));
+    automatic.bAdvancedScan = true;
+    ProgramHarness::Open(automatic);
     ASSERT_EQ(1u, s_pServices->Texts().size());
     EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"SQL database version was not identified"));
     EXPECT_TRUE(TreeIsEmpty());
-    // The page comes back by itself once the command has returned; this time the version is chosen by hand.
-    SourceChoice byHand = Choice(Sample(L"2019_Alloy_upgraded_from2012.mdf"));
+    // The page comes back by itself once the command has returned, as the user left it, with the version to be
+    // chosen by hand; this time it is.
+    ST_ShownPage shown;
+    SourceChoice byHand;
     byHand.nVersionRadio = 2;
+    byHand.onShown = [&shown](CWnd& page) { shown = ReadPage(page); };
     ProgramHarness::AnswerSourceSelection(byHand);
     EXPECT_TRUE(PumpUntil([] { return !TreeIsEmpty(); }, 20000));
     StopWatching();
+    EXPECT_EQ(automatic.mdfPath, shown.mdfPath);
+    EXPECT_EQ(automatic.tempFolder, shown.tempFolder);
+    EXPECT_TRUE(shown.bAdvancedScan);
+    EXPECT_FALSE(shown.bAutoDetect);
+    EXPECT_TRUE(shown.bVersionRadiosEnabled);
+    EXPECT_EQ(0, shown.nVersionRadio);
     EXPECT_EQ(0u, RootText().find(L"Sql MDF File("));
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables"}));
+}
+
+TEST_F(ProgramOpen, AVersionChosenByHandWithoutItsCatalogBringsThePageBackForAnother)
+{
+    SourceChoice wrong = Choice(Sample(L"2008_northwnd.mdf"));
+    wrong.nVersionRadio = 0;
+    ProgramHarness::Open(wrong);
+    ASSERT_EQ(1u, s_pServices->Texts().size());
+    EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"No system catalog of the selected SQL Server version was found"));
+    EXPECT_TRUE(TreeIsEmpty());
+    ST_ShownPage shown;
+    SourceChoice other;
+    other.nVersionRadio = 2;
+    other.onShown = [&shown](CWnd& page) { shown = ReadPage(page); };
+    ProgramHarness::AnswerSourceSelection(other);
+    EXPECT_TRUE(PumpUntil([] { return !TreeIsEmpty(); }, 20000));
+    StopWatching();
+    EXPECT_EQ(wrong.mdfPath, shown.mdfPath);
+    EXPECT_EQ(wrong.tempFolder, shown.tempFolder);
+    EXPECT_FALSE(shown.bAdvancedScan);
+    EXPECT_FALSE(shown.bAutoDetect);
+    EXPECT_EQ(IDC_VERSION_2000, shown.nVersionRadio) << "the version that failed is shown";
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Orders"}));
 }
 
 TEST_F(ProgramOpen, ACatalogWithoutObjectsOfAnyListedTypeFindsNoObject)
@@ -159,21 +358,33 @@ TEST_F(ProgramOpen, ACatalogWithoutObjectsOfAnyListedTypeFindsNoObject)
     ExpectUsable();
 }
 
-TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogGiveTheirMessage)
+TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogSaySoWhateverTheVersion)
 {
-    const std::wstring notes = m_dir.Path() + L"\\notes.mdf";
-    WriteWholeFile(notes, std::vector<unsigned char>(40 * 8192, 'x'));
-    for (const std::wstring& path : {notes, CutSample(L"2000_pubs.mdf", 8 * 8192 + 100)}) {
-        SCOPED_TRACE(Narrow(path));
-        s_pServices->messages.clear();
-        SourceChoice choice = Choice(path);
-        choice.nVersionRadio = 0;
-        ProgramHarness::Open(choice);
-        ASSERT_EQ(1u, s_pServices->Texts().size());
-        EXPECT_NE(L"", s_pServices->Texts()[0]);
-        EXPECT_TRUE(TreeIsEmpty());
-        ExpectUsable();
+    // Random bytes hold no version's catalog: neither the automatic detection nor a version chosen by hand sends
+    // the user on to choose another version.
+    std::vector<unsigned char> noise(40 * 8192);
+    std::mt19937 random(34);
+    for (unsigned char& byte : noise)
+        byte = static_cast<unsigned char>(random());
+    const std::wstring noisePath = m_dir.Path() + L"\\noise.mdf";
+    WriteWholeFile(noisePath, noise);
+    const std::wstring cutPath = CutSample(L"2000_pubs.mdf", 8 * 8192 + 100);
+    for (const std::wstring& path : {noisePath, cutPath}) {
+        for (int nVersionRadio : {-1, 0, 2}) {
+            SCOPED_TRACE(Narrow(path) + " version radio " + std::to_string(nVersionRadio));
+            s_pServices->messages.clear();
+            SourceChoice choice = Choice(path);
+            choice.nVersionRadio = nVersionRadio;
+            ProgramHarness::Open(choice);
+            EXPECT_EQ((std::vector<std::wstring>{kNoCatalog}), s_pServices->Texts());
+            EXPECT_TRUE(TreeIsEmpty());
+            MSG msg;
+            EXPECT_FALSE(::PeekMessage(&msg, ProgramHarness::Frame()->GetSafeHwnd(), UWM_OPEN_DATABASE,
+                                       UWM_OPEN_DATABASE, PM_NOREMOVE))
+                << "the page would come back";
+        }
     }
+    ExpectUsable();
 }
 
 TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
@@ -231,8 +442,10 @@ TEST_F(ProgramOpen, ASecondOpenDeletesTheFirstDatabasesTemporaryFolder)
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((firstRoot + L"\\COLUMNINFO").c_str()));
     ProgramHarness::Open(Choice(Sample(L"2005_pubs.mdf")));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((firstRoot + L"\\COLUMNINFO").c_str()));
-    // SQL Server 2005: the user types are the rows of sys.sysscalartypes.
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+    // SQL Server 2005: the user types are the rows of sys.sysscalartypes, the built-in types left out.
+    CListCtrl& list = *ProgramHarness::Frame()->GetListCtrl();
+    EXPECT_EQ((std::vector<std::wstring>{L"empid", L"id", L"tid"}), SortedColumnTexts(list, L"name"));
 }
 
 } // namespace

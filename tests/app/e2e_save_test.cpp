@@ -51,9 +51,11 @@ TEST_F(ProgramSave, StartsMaximisedWithTheScannedTreeAndTheUserTypesListed)
                                          L"Defaults(0)", L"Rules(0)", L"Triggers(1)", L"Functions(0)",
                                          L"System Tables"}),
               ChildTexts(Tree(), Tree().GetRootItem()));
-    // SQL Server 2000: the user types are the rows of dbo.systypes, listed in the record list.
+    // SQL Server 2000: the user types are the rows of dbo.systypes, listed in the record list without the built-in
+    // types, as many as the tree counts.
     EXPECT_TRUE(View().GetListCtrl().IsWindowVisible());
-    EXPECT_GT(View().GetListCtrl().GetItemCount(), 20);
+    EXPECT_EQ((std::vector<std::wstring>{L"empid", L"id", L"tid"}), SortedColumnTexts(View().GetListCtrl(), L"name"));
+    EXPECT_EQ(L"3 (1 - 3) Records", Wide(View().GetRecordLabel()));
     SaveScreenshot(ProgramHarness::Frame()->GetSafeHwnd(), L"e2e_main_window_after_scan");
 }
 

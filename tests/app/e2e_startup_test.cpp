@@ -265,7 +265,7 @@ TEST_F(ApplicationObject, TheAboutBoxOpensItsThreeLinks)
     EXPECT_EQ((std::vector<std::wstring>{kHomePageUrl, kSalesMailUrl, kSupportMailUrl}), services.links);
 }
 
-TEST_F(ApplicationObject, TheAcceleratorsAreTheTemplatesAndCtrlOAndCtrlSRunTheCommands)
+TEST_F(ApplicationObject, TheAcceleratorsAreTheTemplatesWithF1AndCtrlOAndCtrlSRunTheCommands)
 {
     ASSERT_NE(nullptr, ProgramHarness::Frame());
     HACCEL hAccel = ProgramHarness::Frame()->m_hAccelTable;
@@ -283,7 +283,7 @@ TEST_F(ApplicationObject, TheAcceleratorsAreTheTemplatesAndCtrlOAndCtrlSRunTheCo
         {FCONTROL, 'X', ID_EDIT_CUT},        {FCONTROL, 'V', ID_EDIT_PASTE},       {FSHIFT, VK_INSERT, ID_EDIT_PASTE},
         {FALT, VK_BACK, ID_EDIT_UNDO},       {FCONTROL, 'Z', ID_EDIT_UNDO},        {FCONTROL, 'N', ID_FILE_NEW},
         {FCONTROL, 'O', ID_SELECT_DATABASE}, {FCONTROL, 'P', ID_FILE_PRINT},       {FCONTROL, 'S', ID_SAVE_OBJECTS},
-        {0, VK_F6, ID_NEXT_PANE},            {FSHIFT, VK_F6, ID_PREV_PANE},
+        {0, VK_F1, ID_SHOW_HELP},            {0, VK_F6, ID_NEXT_PANE},             {FSHIFT, VK_F6, ID_PREV_PANE},
     };
     ASSERT_EQ(_countof(expected), table.size());
     for (size_t i = 0; i < table.size(); i++) {

@@ -6,6 +6,8 @@
 #include "ProcessState.h"
 #include "resource.h"
 
+#include <algorithm>
+
 namespace {
 
 E2EApp theApp;
@@ -13,26 +15,72 @@ E2EApp theApp;
 const wchar_t kSourceCaption[] = L"Select SQL Database";
 const wchar_t kMigrationCaption[] = L"Migration Options";
 const wchar_t kCompletionCaption[] = L"Migration Completed";
-// The database the migration dialog offers: a listing would need a server, so the user's pick is typed in.
+// The database the migration dialog offers for the live target.
 const wchar_t kTargetDatabase[] = L"Recovered";
 
 const int kVersionRadios[] = {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008};
 
 void FillSourceSelection(CWnd& page, const SourceChoice& choice)
 {
+    if (choice.onShown)
+        choice.onShown(page);
     if (choice.bCancel) {
         ClickButton(page, IDCANCEL);
         return;
     }
-    page.SetDlgItemText(IDC_MDF_PATH, choice.mdfPath.c_str());
-    page.SetDlgItemText(IDC_TEMP_FOLDER, choice.tempFolder.c_str());
+    if (!choice.mdfPath.empty())
+        page.SetDlgItemText(IDC_MDF_PATH, choice.mdfPath.c_str());
+    if (!choice.tempFolder.empty())
+        page.SetDlgItemText(IDC_TEMP_FOLDER, choice.tempFolder.c_str());
     if (choice.bAdvancedScan)
         ClickButton(page, IDC_ADVANCED_SCAN);
     if (choice.nVersionRadio >= 0) {
-        ClickButton(page, IDC_AUTO_DETECT_VERSION);
+        if (IsItemChecked(page, IDC_AUTO_DETECT_VERSION))
+            ClickButton(page, IDC_AUTO_DETECT_VERSION);
         ClickButton(page, kVersionRadios[choice.nVersionRadio]);
     }
     ClickButton(page, IDOK);
+    // A page that refused its values stays open: it is cancelled, so that the test goes on to its failure.
+    if (::IsWindow(page.GetSafeHwnd()) && page.IsWindowVisible()) {
+        ADD_FAILURE() << "the source selection did not close with Recover";
+        ClickButton(page, IDCANCEL);
+    }
+}
+
+// A click of the mouse in the middle of a dialog's control, which the user must be able to see and use.
+void ClickAsUser(CWnd& dialog, int nID)
+{
+    CWnd* pControl = dialog.GetDlgItem(nID);
+    ASSERT_NE(nullptr, pControl) << "no control " << nID;
+    ASSERT_TRUE(pControl->IsWindowVisible()) << "control " << nID << " is hidden";
+    ASSERT_TRUE(pControl->IsWindowEnabled()) << "control " << nID << " is disabled";
+    CRect rect;
+    pControl->GetClientRect(rect);
+    PostClick(pControl->GetSafeHwnd(), rect.CenterPoint());
+}
+
+// The batch file as a user chooses it: its radio, then Browse, the folder chooser answering with the folder.
+void ChooseBatchFile(CWnd& dialog, const std::wstring& folder)
+{
+    ClickAsUser(dialog, IDC_DEST_BATCH);
+    RecordingServices* pServices = dynamic_cast<RecordingServices*>(&AppServices());
+    ASSERT_NE(nullptr, pServices);
+    pServices->folderAnswer = folder;
+    ClickAsUser(dialog, IDC_BROWSE_SAVING_FOLDER);
+    pServices->folderAnswer.clear();
+    EXPECT_EQ(folder, Wide(ItemText(dialog, IDC_SAVING_FOLDER)));
+}
+
+// The live target: chosen by its radio (a save into a folder leaves the batch file chosen for the next run of the
+// dialog), the login typed and the database picked; a listing would need a server, so the pick is put in the list.
+void ChooseLiveTarget(CWnd& dialog)
+{
+    ClickAsUser(dialog, IDC_DEST_AZURE);
+    dialog.SetDlgItemText(IDC_SERVER_NAME, _T("target.example"));
+    dialog.SetDlgItemText(IDC_USER_NAME, _T("sa"));
+    dialog.SetDlgItemText(IDC_PASSWORD, _T("secret"));
+    CComboBox& databases = *static_cast<CComboBox*>(dialog.GetDlgItem(IDC_DATABASE_LIST));
+    databases.SetCurSel(databases.AddString(kTargetDatabase));
 }
 
 void FillMigrationOptions(CWnd& dialog, const SaveChoice& choice, std::wstring* pCompletion)
@@ -41,27 +89,18 @@ void FillMigrationOptions(CWnd& dialog, const SaveChoice& choice, std::wstring* 
         ClickButton(dialog, IDCANCEL);
         return;
     }
-    // The batch-file destination is hidden by the template; its radio works as a shown one would. A save into a
-    // folder leaves it chosen for the next run of the dialog: the live target is chosen back the same way.
-    const int nDestination = choice.batchFolder.empty() ? IDC_DEST_AZURE : IDC_DEST_BATCH;
-    dialog.CheckRadioButton(IDC_DEST_AZURE, IDC_DEST_BATCH, nDestination);
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nDestination, BN_CLICKED),
-                       (LPARAM)dialog.GetDlgItem(nDestination)->GetSafeHwnd());
-    if (!choice.batchFolder.empty()) {
-        dialog.SetDlgItemText(IDC_SAVING_FOLDER, choice.batchFolder.c_str());
-    } else {
-        dialog.SetDlgItemText(IDC_SERVER_NAME, _T("target.example"));
-        dialog.SetDlgItemText(IDC_USER_NAME, _T("sa"));
-        dialog.SetDlgItemText(IDC_PASSWORD, _T("secret"));
-    }
-    CComboBox& databases = *static_cast<CComboBox*>(dialog.GetDlgItem(IDC_DATABASE_LIST));
-    databases.SetCurSel(databases.AddString(kTargetDatabase));
+    if (!choice.batchFolder.empty())
+        ChooseBatchFile(dialog, choice.batchFolder);
+    else
+        ChooseLiveTarget(dialog);
+    SaveScreenshot(dialog.GetSafeHwnd(), choice.batchFolder.empty() ? L"e2e_migration_options_server"
+                                                                      : L"e2e_migration_options_batch_file");
     WhenWindowShows(kCompletionCaption, [pCompletion](HWND hCompletion) {
         *pCompletion = Wide(WindowText(::GetDlgItem(hCompletion, IDC_ERROR_LOG_TEXT)));
         SaveScreenshot(hCompletion, L"e2e_completion");
         ::PostMessage(hCompletion, WM_COMMAND, IDOK, 0);
     });
-    ClickButton(dialog, IDOK);
+    ClickAsUser(dialog, IDOK);
     // A dialog that refused its values stays open: it is cancelled, so that the test goes on to its failure.
     if (::IsWindow(dialog.GetSafeHwnd()) && dialog.IsWindowVisible()) {
         RecordingServices* pServices = dynamic_cast<RecordingServices*>(&AppServices());
@@ -216,4 +255,24 @@ std::wstring OnlySubfolder(const std::wstring& folder)
     } while (::FindNextFileW(hFind, &data));
     ::FindClose(hFind);
     return found.size() == 1 ? found[0] : L"";
+}
+
+std::vector<std::wstring> SortedColumnTexts(CListCtrl& list, const std::wstring& column)
+{
+    CHeaderCtrl* pHeader = list.GetHeaderCtrl();
+    int nColumn = -1;
+    for (int i = 0; pHeader != nullptr && i < pHeader->GetItemCount(); i++) {
+        wchar_t szText[64] = {};
+        HDITEMW item = {};
+        item.mask = HDI_TEXT;
+        item.pszText = szText;
+        item.cchTextMax = 64;
+        if (pHeader->GetItem(i, &item) && column == szText)
+            nColumn = i;
+    }
+    std::vector<std::wstring> texts;
+    for (int nRow = 0; nColumn >= 0 && nRow < list.GetItemCount(); nRow++)
+        texts.push_back(Wide(list.GetItemText(nRow, nColumn)));
+    std::sort(texts.begin(), texts.end());
+    return texts;
 }

@@ -31,17 +31,21 @@ protected:
 
 struct SourceChoice
 {
+    // Empty: what the page shows is kept.
     std::wstring mdfPath;
     std::wstring tempFolder;
     // -1 automatic detection; else the radio of the version chosen by hand.
     int nVersionRadio = -1;
     bool bAdvancedScan = false;
     bool bCancel = false;
+    // Runs first, as the user looks at the page.
+    std::function<void(CWnd&)> onShown;
 };
 
 struct SaveChoice
 {
-    // A folder: the hidden batch-file destination; empty: the live target, reached through the recording seam.
+    // A folder: the batch-file destination, chosen with the mouse and the folder browsed to; empty: the live target,
+    // reached through the recording seam.
     std::wstring batchFolder;
     bool bCancel = false;
     // Runs once the dialog has closed with OK, before the save begins.
@@ -136,3 +140,5 @@ template <class Services> BOOL ProgramSuite<Services>::s_bStarted = FALSE;
 
 // The only output folder made under a saving folder.
 std::wstring OnlySubfolder(const std::wstring& folder);
+// The texts of a report list's column (found by its header text), sorted.
+std::vector<std::wstring> SortedColumnTexts(CListCtrl& list, const std::wstring& column);

@@ -344,6 +344,61 @@ TEST_F(FrameTest, HelpCommandsAndF1OpenTheirPages)
     EXPECT_EQ(services.links, (Texts{kHelpPageUrl, kHomePageUrl, kHelpPageUrl}));
 }
 
+TEST_F(FrameTest, ALinkThatCannotBeOpenedIsSaidWithItsAddress)
+{
+    services.bLinksOpen = FALSE;
+    Frame().SendMessage(WM_COMMAND, ID_SHOW_HELP);
+    PressKey(Frame().GetTreeCtrl()->GetSafeHwnd(), VK_F1);
+    Frame().SendMessage(WM_COMMAND, ID_VISIT_HOMEPAGE);
+    EXPECT_EQ(services.links, (Texts{kHelpPageUrl, kHelpPageUrl, kHomePageUrl}));
+    ASSERT_EQ(services.messages.size(), 3u);
+    for (size_t i = 0; i < services.messages.size(); i++) {
+        EXPECT_EQ(services.messages[i].text,
+                  L"No program here could open this address:\r\n" + services.links[i] +
+                      L"\r\nPlease, open it in your web browser or mail program.");
+    }
+}
+
+TEST_F(FrameTest, EveryShortcutIsSaidAlikeInTheMenusAndTheToolTips)
+{
+    CMenu* pMenu = CMenu::FromHandle(g_frameBars.pMenuBar->GetHMenu());
+    ASSERT_NE(pMenu, nullptr);
+    const struct
+    {
+        UINT nID;
+        const wchar_t* item;
+    } items[] = {{ID_SELECT_DATABASE, L"&Open...\tCtrl+O"},
+                 {ID_SAVE_OBJECTS, L"&Save...\tCtrl+S"},
+                 {ID_SHOW_HELP, L"&Help Topics\tF1"},
+                 {ID_VISIT_HOMEPAGE, L"&Visit Software Homepage\tCtrl+W"}};
+    for (const auto& item : items) {
+        CString strText;
+        pMenu->GetMenuString(item.nID, strText, MF_BYCOMMAND);
+        EXPECT_EQ(Wide(strText), item.item);
+    }
+    // The toolbar's tooltip of Help names the menu's key, and that key opens the help.
+    CString strPrompt;
+    strPrompt.LoadString(ID_SHOW_HELP);
+    EXPECT_EQ(Wide(strPrompt), L"Display software help\n&Help (F1)");
+    PressKey(Frame().GetTreeCtrl()->GetSafeHwnd(), VK_F1);
+    EXPECT_EQ(services.links, Texts{kHelpPageUrl});
+}
+
+TEST_F(FrameTest, TheKeyIndicatorsSayTheKeysStateFromTheStart)
+{
+    // Right after creation, before any idle moment: a key that is off shows no indicator.
+    CMFCStatusBar& status = *g_frameBars.pStatusBar;
+    const struct
+    {
+        int nPane;
+        int nKey;
+    } indicators[] = {{1, VK_CAPITAL}, {2, VK_NUMLOCK}, {3, VK_SCROLL}};
+    for (const auto& indicator : indicators) {
+        const bool bOn = (::GetKeyState(indicator.nKey) & 1) != 0;
+        EXPECT_EQ(bOn, (status.GetPaneStyle(indicator.nPane) & SBPS_DISABLED) == 0) << indicator.nKey;
+    }
+}
+
 TEST_F(FrameTest, OptionsAreCopiedBackOnOkAndKeptOnCancel)
 {
     EXPECT_EQ(Frame().GetLargestInlineMiB(), 16u);

@@ -2,6 +2,7 @@
 
 #include "FileManager.h"
 #include "ProcessState.h"
+#include "ProductInfo.h"
 #include "resource.h"
 
 #include <afxpriv.h>
@@ -170,8 +171,7 @@ void CALLBACK RunPendingScript(HWND, UINT, UINT_PTR, DWORD)
     PendingScript* pPending = thePending;
     if (pPending == nullptr)
         return;
-    HWND hWnd = pPending->pszClass != nullptr ? ::FindWindowW(pPending->pszClass, nullptr)
-                                              : ::FindWindowW(nullptr, pPending->caption.c_str());
+    HWND hWnd = ::FindWindowW(pPending->pszClass, pPending->caption.empty() ? nullptr : pPending->caption.c_str());
     if (hWnd == NULL || !::IsWindowVisible(hWnd))
         return;
     ::KillTimer(NULL, pPending->nTimer);
@@ -196,6 +196,11 @@ void WatchFor(const wchar_t* pszClass, const wchar_t* caption, std::function<voi
 void WhenWindowShows(const wchar_t* caption, std::function<void(HWND)> script)
 {
     WatchFor(nullptr, caption, std::move(script));
+}
+
+void WhenMessageBoxShows(std::function<void(HWND)> script)
+{
+    WatchFor(L"#32770", kProductName, std::move(script));
 }
 
 void WhenMenuShows(std::vector<WORD> keys, bool* pShown)

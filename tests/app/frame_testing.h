@@ -89,6 +89,8 @@ CPoint PointOnItem(CTreeCtrl& tree, HTREEITEM hItem, TreeItemPart part);
 void PostClick(HWND hWnd, CPoint ptClient, bool bRight = false);
 
 void WhenWindowShows(const wchar_t* caption, std::function<void(HWND)> script);
+// The same for the next message box of the program (a dialog captioned with the product name).
+void WhenMessageBoxShows(std::function<void(HWND)> script);
 // Posts the keys into the next popup menu once it shows (the menu's own loop reads them from the queue); *pShown
 // is set then.
 void WhenMenuShows(std::vector<WORD> keys, bool* pShown = nullptr);

@@ -85,10 +85,16 @@ TEST_F(MigrationTest, OpensWithAzureSqlAndTheServerControls)
     RunModal(dialog, [&](CDialog& d) {
         EXPECT_TRUE(IsItemChecked(d, IDC_DEST_AZURE));
         EXPECT_FALSE(IsItemChecked(d, IDC_DEST_AMAZON));
-        for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD})
-            EXPECT_TRUE(IsItemEnabled(d, nID));
-        for (int nID : {IDC_DEST_BATCH, IDC_DATABASE_NAME, IDC_DATABASE_INFO, IDC_AUTH_SERVER, IDC_AUTH_WINDOWS,
-                        IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER, IDC_MIGRATION_HELP_LINK})
+        EXPECT_FALSE(IsItemChecked(d, IDC_DEST_BATCH));
+        for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD, IDC_CONNECT_NOW, IDC_DATABASE_LIST})
+            EXPECT_TRUE(IsItemEnabled(d, nID)) << nID;
+        // The batch file is offered beside the servers, its folder waiting for it.
+        for (int nID : {IDC_DEST_AZURE, IDC_DEST_AMAZON, IDC_DEST_BATCH, IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER})
+            EXPECT_TRUE(d.GetDlgItem(nID)->IsWindowVisible()) << nID;
+        for (int nID : {IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER})
+            EXPECT_FALSE(IsItemEnabled(d, nID)) << nID;
+        for (int nID : {IDC_DATABASE_NAME, IDC_DATABASE_INFO, IDC_AUTH_SERVER, IDC_AUTH_WINDOWS,
+                        IDC_MIGRATION_HELP_LINK})
             EXPECT_FALSE(d.GetDlgItem(nID)->IsWindowVisible()) << nID;
         // The password is typed unseen.
         EXPECT_TRUE(d.GetDlgItem(IDC_PASSWORD)->GetStyle() & ES_PASSWORD);
@@ -302,24 +308,23 @@ TEST_F(MigrationTest, HelpLinkAsksTheMainWindowForHelp)
     EXPECT_EQ(frame.helpTopics.size(), 1u);
 }
 
-// The batch-file destination that the template hides: its radio and folder work once they are shown.
+// The batch-file destination: its radio, the saving folder and its checks.
 class BatchFileTest : public MigrationTest
 {
 protected:
-    static void ShowBatchFileControls(CDialog& d)
+    // The radio clicked with the mouse, as the user sees it.
+    static void ChooseBatchFile(CDialog& d)
     {
-        for (int nID : {IDC_DEST_BATCH, IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER})
-            d.GetDlgItem(nID)->ShowWindow(SW_SHOW);
-        ClickButton(d, IDC_DEST_BATCH);
+        CWnd* pRadio = d.GetDlgItem(IDC_DEST_BATCH);
+        ASSERT_TRUE(pRadio->IsWindowVisible());
+        ClickWithMouse(pRadio->m_hWnd);
+        ASSERT_TRUE(IsItemChecked(d, IDC_DEST_BATCH));
     }
 
-    // Chooses the batch file, puts a database in the list and types the saving folder; then OK.
+    // Chooses the batch file and types the saving folder; then OK. No database is listed: a batch file needs none.
     void ChooseAndConfirm(CDialog& d, const std::wstring& folder)
     {
-        ShowBatchFileControls(d);
-        CComboBox* pList = (CComboBox*)d.GetDlgItem(IDC_DATABASE_LIST);
-        pList->ResetContent();
-        pList->SetCurSel(pList->AddString(_T("Sales")));
+        ChooseBatchFile(d);
         d.SetDlgItemText(IDC_SAVING_FOLDER, folder.c_str());
         ClickButton(d, IDOK);
     }
@@ -331,12 +336,39 @@ TEST_F(BatchFileTest, SwitchesToTheSavingFolder)
 {
     CDlgSavingMode dialog;
     RunModal(dialog, [&](CDialog& d) {
-        ShowBatchFileControls(d);
+        ChooseBatchFile(d);
         EXPECT_TRUE(IsItemEnabled(d, IDC_SAVING_FOLDER));
         EXPECT_TRUE(IsItemEnabled(d, IDC_BROWSE_SAVING_FOLDER));
-        EXPECT_FALSE(IsItemEnabled(d, IDC_SERVER_NAME));
-        EXPECT_FALSE(IsItemEnabled(d, IDC_USER_NAME));
-        EXPECT_FALSE(IsItemEnabled(d, IDC_PASSWORD));
+        for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD, IDC_CONNECT_NOW, IDC_DATABASE_LIST})
+            EXPECT_FALSE(IsItemEnabled(d, nID)) << nID;
+        SaveScreenshot(d.m_hWnd, L"migration_options_batch_file");
+    });
+}
+
+TEST_F(BatchFileTest, OneDestinationIsCheckedWhicheverIsClicked)
+{
+    // "Amazon RDS" is a radio group of its own: each click leaves exactly the clicked destination checked, and the
+    // destination read back is the one checked.
+    struct Step
+    {
+        int nClicked;
+        int nDestination;
+    } steps[] = {
+        {IDC_DEST_BATCH, CDlgSavingMode::destinationBatchFile}, {IDC_DEST_AMAZON, CDlgSavingMode::destinationNone},
+        {IDC_DEST_BATCH, CDlgSavingMode::destinationBatchFile}, {IDC_DEST_AZURE, CDlgSavingMode::destinationSql},
+        {IDC_DEST_AMAZON, CDlgSavingMode::destinationNone},
+    };
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        for (const Step& step : steps) {
+            ClickWithMouse(d.GetDlgItem(step.nClicked)->m_hWnd);
+            for (int nID : {IDC_DEST_AZURE, IDC_DEST_AMAZON, IDC_DEST_BATCH})
+                EXPECT_EQ(nID == step.nClicked, IsItemChecked(d, nID)) << step.nClicked << " clicked, " << nID;
+            EXPECT_EQ(step.nClicked == IDC_DEST_BATCH, IsItemEnabled(d, IDC_SAVING_FOLDER)) << step.nClicked;
+            EXPECT_EQ(step.nClicked != IDC_DEST_BATCH, IsItemEnabled(d, IDC_CONNECT_NOW)) << step.nClicked;
+            d.UpdateData(TRUE);
+            EXPECT_EQ(step.nDestination, dialog.GetDestination()) << step.nClicked;
+        }
     });
 }
 
@@ -375,7 +407,7 @@ TEST_F(BatchFileTest, BrowseRefusesACdRom)
     services.driveTypes[L"F:\\"] = DRIVE_CDROM;
     CDlgSavingMode dialog;
     RunModal(dialog, [&](CDialog& d) {
-        ShowBatchFileControls(d);
+        ChooseBatchFile(d);
         services.folderAnswer = L"F:\\out";
         ClickButton(d, IDC_BROWSE_SAVING_FOLDER);
         EXPECT_TRUE(ItemText(d, IDC_SAVING_FOLDER).IsEmpty());

@@ -17,7 +17,7 @@ static CWinApp theApp(_T("AppSourcePageTests"));
 namespace {
 
 const wchar_t kMdfMessage[] = L"Please, provide a valid SQL (*.mdf) file path.";
-const wchar_t kFileMessage[] = L"Please, provide a valid file path.";
+const wchar_t kNoFileMessage[] = L"The selected file does not exist.\r\nPlease, provide a valid file path.";
 const wchar_t kTempMessage[] = L"Please, provide a valid temp file path.";
 const wchar_t kNetworkMessage[] = L"Network path not allowed.\r\nPlease, provide a valid temp file path.";
 const wchar_t kTooLongMessage[] = L"Temp file path is too long.\r\nPlease, provide a valid temp file path.";
@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"EmptyMdfPathGetsTheMdfMessage", Nothing, Scratch, kMdfMessage},
         CheckCase{"BackupSuffix", [](const std::wstring& s) { return s + L"\\Sales.mdf.bak"; }, Scratch, kMdfMessage},
-        CheckCase{"MissingFile", [](const std::wstring& s) { return s + L"\\Missing.mdf"; }, Scratch, kFileMessage},
+        CheckCase{"MissingFile", [](const std::wstring& s) { return s + L"\\Missing.mdf"; }, Scratch, kNoFileMessage},
         CheckCase{"FolderInsteadOfFile", [](const std::wstring& s) { return s + L"\\folder.mdf"; }, Scratch,
-                  kFileMessage},
+                  kNoFileMessage},
         CheckCase{"EmptyTempFolder", Sales, Nothing, kTempMessage},
         CheckCase{"NetworkTempFolder", Sales, [](const std::wstring&) { return std::wstring(L"\\\\server\\share"); },
                   kNetworkMessage},
@@ -254,6 +254,39 @@ TEST_F(SourcePageTest, CheckingAutoDetectAgainDisablesTheRadiosAndWinsOverAChose
               }),
               IDOK);
     EXPECT_EQ(page.GetVersionChoice(), CPageDlg2::versionAutomatic);
+}
+
+TEST_F(SourcePageTest, OpenedToChooseTheVersionByHandItShowsTheLastChoice)
+{
+    CPageDlg2 first;
+    ASSERT_EQ(RunModal(first, [&](CDialog& dialog) {
+                  ClickButton(dialog, IDC_ADVANCED_SCAN);
+                  ClickButton(dialog, IDC_AUTO_DETECT_VERSION);
+                  ClickButton(dialog, IDC_VERSION_2012);
+                  FillAndRecover(dialog, mdfPath, scratch.Path());
+              }),
+              IDOK);
+    EXPECT_EQ(Wide(first.GetChoice().strTempLocation), scratch.Path());
+
+    CPageDlg2 again;
+    again.ChooseVersionByHand(first.GetChoice());
+    EXPECT_EQ(RunModal(again, [&](CDialog& dialog) {
+                  EXPECT_EQ(Wide(ItemText(dialog, IDC_MDF_PATH)), mdfPath);
+                  EXPECT_EQ(Wide(ItemText(dialog, IDC_TEMP_FOLDER)), scratch.Path());
+                  EXPECT_TRUE(IsItemChecked(dialog, IDC_ADVANCED_SCAN));
+                  EXPECT_FALSE(IsItemChecked(dialog, IDC_STANDARD_SCAN));
+                  EXPECT_FALSE(IsItemChecked(dialog, IDC_AUTO_DETECT_VERSION));
+                  for (int nID : {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008, IDC_VERSION_2012}) {
+                      EXPECT_TRUE(IsItemEnabled(dialog, nID)) << nID;
+                      EXPECT_EQ(nID == IDC_VERSION_2012, IsItemChecked(dialog, nID)) << nID;
+                  }
+                  ClickButton(dialog, IDC_VERSION_2000);
+                  ClickButton(dialog, IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(Wide(again.GetTempFolder()), tempRoot);
+    EXPECT_EQ(again.GetScanMode(), CPageDlg2::scanAdvanced);
+    EXPECT_EQ(again.GetVersionChoice(), CPageDlg2::version2000);
 }
 
 TEST_F(SourcePageTest, AdvancedScanRadio)

@@ -402,6 +402,40 @@ TEST_F(TreeInputTest, ClickingACheckBoxChecksAndUnchecksTheWholeSubtree)
     EXPECT_EQ(scope.Frame().GetListCtrl()->GetItemCount(), 0);
 }
 
+// The background of an item's label, where no text is drawn (its top-left corner), as the screen shows it.
+COLORREF LabelBackground(CTreeCtrl& tree, HTREEITEM hItem)
+{
+    CRect rectLabel;
+    tree.GetItemRect(hItem, rectLabel, TRUE);
+    return ScreenImage(tree.GetSafeHwnd()).At(rectLabel.left, rectLabel.top);
+}
+
+TEST_F(TreeInputTest, OnlyTheSelectedItemLooksSelectedWhenOthersAreChecked)
+{
+    HTREEITEM hTables = Item({L"Tables(2)"});
+    Tree().Expand(hTables, TVE_EXPAND);
+    HTREEITEM hAuthor = Item({L"Tables(2)", L"dbo.Author"});
+    HTREEITEM hBook = Item({L"Tables(2)", L"dbo.Book"});
+    Click(hAuthor, partLabel);
+    ASSERT_EQ(Tree().GetSelectedItem(), hAuthor);
+    // The user checks other items; the one whose records are listed stays the one that looks selected.
+    Click(hBook, partCheckBox);
+    Click(Item({L"Views(0)"}), partCheckBox);
+    ASSERT_TRUE(Tree().GetCheck(hBook));
+    ASSERT_EQ(::GetFocus(), Tree().GetSafeHwnd());
+    EXPECT_EQ(Tree().GetItemState(hBook, TVIS_SELECTED | TVIS_DROPHILITED), 0u);
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"tree_checked_items");
+    const COLORREF clrWindow = ::GetSysColor(COLOR_WINDOW);
+    const COLORREF clrHighlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(LabelBackground(Tree(), hBook), clrWindow);
+    EXPECT_EQ(LabelBackground(Tree(), Item({L"Views(0)"})), clrWindow);
+    EXPECT_EQ(LabelBackground(Tree(), hAuthor), clrHighlight);
+    // Unchecked again, still plain.
+    Click(hBook, partCheckBox);
+    EXPECT_EQ(LabelBackground(Tree(), hBook), clrWindow);
+    EXPECT_EQ(LabelBackground(Tree(), hAuthor), clrHighlight);
+}
+
 TEST_F(TreeInputTest, SpaceTogglesTheSelectedItemsSubtree)
 {
     HTREEITEM hTables = Item({L"Tables(2)"});

@@ -13,9 +13,6 @@
 
 namespace {
 
-const wchar_t kVersionText[] =
-    L"SQL database version was not identified using \"Auto detect\" process. \r\n"
-    L"Please select the correct SQL version manually and click recover.";
 const wchar_t kNoCatalogOfChosenVersionText[] =
     L"No system catalog of the selected SQL Server version was found in the file. \r\n"
     L"Please select another SQL version and click recover.";
@@ -119,19 +116,21 @@ TEST(DamagedFiles, FileOfZeros)
     MdfImage image;
     image.bytes.assign(1024 * 1024, 0);
     {
-        // The boot page's version value 0 is no SQL Server version.
+        // The boot page's version value 0 is no SQL Server version, and no version's catalog is in the file: it
+        // is said to be no database rather than sent to choose a version by hand.
         ScanEngine scan(kScanModeStandard);
         EXPECT_FALSE(ScanImage(scan, image));
-        EXPECT_EQ(std::wstring(kVersionText), scan.Text(scan.Engine().m_strLastError));
+        EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
     }
-    // A version chosen by hand finds no catalog in it: that is an error, not an empty database.
+    // A version chosen by hand finds no catalog in it: that is an error, not an empty database, and no other
+    // version would find one.
     for (int nVersion : {kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
         for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
             ScanEngine scan(nMode, nVersion);
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, "zeros");
             EXPECT_FALSE(bResult);
-            EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
+            EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
             EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
         }
     }

@@ -10,6 +10,8 @@ const wchar_t kOpenFailed[] = L"Unable to open source file, Make sure that file 
 const wchar_t kVersionNotIdentified[] =
     L"SQL database version was not identified using \"Auto detect\" process. \r\n"
     L"Please select the correct SQL version manually and click recover.";
+const wchar_t kNoCatalogText[] =
+    L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
 
 TEST(ParserObject, StartsEmptyWithTheDocumentedDefaults)
 {
@@ -156,8 +158,9 @@ TEST_F(SourceFileTest, AFailedOpenClosesTheFileOpenBefore)
     EXPECT_EQ(0u, nNext);
 }
 
-// A file that is no database: with automatic detection the boot page gives no version the engine knows.
-TEST_F(SourceFileTest, NonDatabaseFileGivesTheVersionErrorText)
+// A file that is no database: with automatic detection the boot page gives no version the engine knows, and no
+// page of any version's catalog is in it, so choosing a version by hand would not help.
+TEST_F(SourceFileTest, NonDatabaseFileIsSaidToBeNoDatabase)
 {
     struct ForeignCase
     {
@@ -175,7 +178,7 @@ TEST_F(SourceFileTest, NonDatabaseFileGivesTheVersionErrorText)
             SCOPED_TRACE(Narrow(c.pszName) + (bAdvanced ? " advanced" : " standard"));
             CCorvaneSQLParser parser;
             EXPECT_FALSE(Scan(parser, WriteFileOf(c.pszName, c.nSize, c.fill), bAdvanced, kSqlVersionAutoDetect));
-            EXPECT_EQ(CString(kVersionNotIdentified), parser.GetLastErrorText());
+            EXPECT_EQ(CString(kNoCatalogText), parser.GetLastErrorText());
             EXPECT_EQ(kSqlVersionAutoDetect, parser.m_nSqlVersion);
         }
     }

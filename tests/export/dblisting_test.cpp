@@ -105,8 +105,9 @@ TEST_P(BrowseAnswer, DatabaseNamesAreTakenFromTheDatabaseAttribute)
     CStringArray names;
     names.Add(_T("stale"));
     EXPECT_EQ(CSQLInfoEnumerator::ParseBrowseAnswer(GetParam().answer, names), GetParam().found);
-    if (GetParam().found)
+    if (GetParam().found) {
         EXPECT_EQ(Names(names), GetParam().names);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,7 +106,7 @@ public:
         DDX_Control(pDX, IDC_TEXT_RIGHT, textRight);
         DDX_Control(pDX, IDC_TEXT_DISABLED, textDisabled);
         DDX_Control(pDX, IDC_ETCHED, etched);
-        DDX_Control(pDX, IDC_ICON, icon);
+        DDX_Control(pDX, IDC_ICON_PICTURE, icon);
         DDX_Control(pDX, IDC_CLIPPED, clipped);
     }
 

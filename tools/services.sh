@@ -40,9 +40,25 @@ mdf_start_services() {
   # the desktop open for the whole run. It waits on a pipe that ends when this shell does, and the server's
   # shutdown at stop ends it too.
   tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
+  mdf_wait_for_desktop
   if [ -n "${MDF_PG_ROOT:-}" ]; then
     mdf_start_postgres || return 1
   fi
+}
+
+# Waits (at most 30 s) until the desktop of this run's prefix is up. A program that finds none starts it itself, and
+# the desktop's process then holds that program's standard handles: a test runner reading them would wait for the
+# whole run.
+mdf_wait_for_desktop() {
+  local pid
+  for _ in $(seq 1 300); do
+    for pid in $(pgrep -f 'explorer.exe /desktop'); do
+      tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    sleep 0.1
+  done
+  echo "services: the Wine desktop did not start" >&2
+  return 1
 }
 
 mdf_stop_services() {

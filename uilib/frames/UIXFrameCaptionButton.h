@@ -1,4 +1,4 @@
-// A button of an owner-drawn frame or dialog caption (close, maximise, minimise, help), identified by its
+// A button of an owner-drawn frame or dialog caption (close, maximize, minimize, help), identified by its
 // library hit code; the frame or dialog lays out its rectangle.
 //   CUIXFrameCaptionButton
 #pragma once
@@ -7,10 +7,9 @@
 class CUIXFrameCaptionButton : public CUIXCaptionButton
 {
 public:
-    explicit CUIXFrameCaptionButton(UINT nHit) : hitCode(nHit), enabled(TRUE) {}
+    explicit CUIXFrameCaptionButton(UINT nHit) : rect(0, 0, 0, 0) { hitCode = nHit; }
 
-    UINT GetHitCode() const { return hitCode; }
+    virtual CRect GetRect() const override { return rect; }
 
-    UINT hitCode;
-    BOOL enabled;
+    CRect rect;
 };

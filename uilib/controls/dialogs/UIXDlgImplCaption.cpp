@@ -339,7 +339,7 @@ void CUIXDlgImpl::TrackCaptionButtons(POINT ptScreen)
     CUIXFrameCaptionButton* pButton = FindCaptionButton(HitTestNonClient(ptScreen));
     if (pButton != NULL && pButton->enabled) {
         hotCaptionButton = pButton->GetHitCode();
-        pButton->highlighted = TRUE;
+        pButton->focused = TRUE;
     } else
         hotCaptionButton = 0;
     if (hotCaptionButton == nHitOld)
@@ -347,7 +347,7 @@ void CUIXDlgImpl::TrackCaptionButtons(POINT ptScreen)
     if (pButton != NULL && hotCaptionButton != 0)
         RedrawCaptionButton(pButton);
     if (CUIXFrameCaptionButton* pOld = FindCaptionButton(nHitOld)) {
-        pOld->highlighted = FALSE;
+        pOld->focused = FALSE;
         RedrawCaptionButton(pOld);
     }
     if (pressedCaptionButton != 0)
@@ -405,7 +405,7 @@ void CUIXDlgImpl::ReleaseCaptionButtons()
         }
     };
     release(pressedCaptionButton, &CUIXCaptionButton::pushed);
-    release(hotCaptionButton, &CUIXCaptionButton::highlighted);
+    release(hotCaptionButton, &CUIXCaptionButton::focused);
 }
 
 void CUIXDlgImpl::RedrawCaptionButton(CUIXFrameCaptionButton* pButton)
@@ -474,7 +474,7 @@ void CUIXDlgImpl::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 void CUIXDlgImpl::OnSysCommand(UINT nID, LPARAM /*lParam*/)
 {
     if (shadowManager != NULL && (nID & 0xFFF0) == SC_MINIMIZE)
-        shadowManager->ShowShadow(FALSE);
+        shadowManager->Show(FALSE);
 }
 
 void CUIXDlgImpl::UpdateShadowState(BOOL bActive)
@@ -482,5 +482,5 @@ void CUIXDlgImpl::UpdateShadowState(BOOL bActive)
     if (shadowManager == NULL)
         return;
     BOOL bStayActive = (owner->m_nFlags & WF_STAYACTIVE) != 0;
-    shadowManager->SetActiveState((bActive || bStayActive) && owner->IsWindowEnabled());
+    shadowManager->SetActive((bActive || bStayActive) && owner->IsWindowEnabled());
 }

@@ -84,17 +84,13 @@ CRect CUIXFrameImpl::GetCaptionRect() const
 {
     if ((frame->GetStyle() & WS_CAPTION) == 0 && !hadCaption)
         return CRect(0, 0, 0, 0);
+    // Window coordinates: the band below the top border. A frame without a view keeps the platform's client
+    // edge, so the band is measured from the window rectangle, not from the client area.
     CSize b = GetCaptionBorder();
-    int nCaption = ::GetSystemMetrics(SM_CYCAPTION);
-    BOOL bIconic = frame->IsIconic();
-    CRect rc;
-    frame->GetWindowRect(rc);
-    frame->ScreenToClient(rc);
-    rc.OffsetRect(b.cx, b.cy + (bIconic ? 0 : nCaption));
-    CRect rectCaption(rc.left + b.cx, rc.top + b.cy, rc.right - b.cx, rc.top + b.cy + nCaption);
-    if (bIconic) {
-        CRect rectWindow;
-        frame->GetWindowRect(rectWindow);
+    CRect rectWindow;
+    frame->GetWindowRect(rectWindow);
+    CRect rectCaption(b.cx, b.cy, rectWindow.Width() - b.cx, b.cy + ::GetSystemMetrics(SM_CYCAPTION));
+    if (frame->IsIconic()) {
         rectCaption.DeflateRect(::GetSystemMetrics(SM_CXFIXEDFRAME), 0);
         rectCaption.OffsetRect(0, (rectWindow.Height() - rectCaption.Height()) / 2 - rectCaption.top);
     }
@@ -103,12 +99,11 @@ CRect CUIXFrameImpl::GetCaptionRect() const
 
 CPoint CUIXFrameImpl::ScreenToCaption(CPoint pt) const
 {
-    // The caption rectangle and the buttons lie in the window's client coordinates shifted by the border and the
-    // caption: the same border rule for hit tests as for the layout.
-    frame->ScreenToClient(&pt);
-    CSize b = GetCaptionBorder();
-    pt.Offset(b.cx, b.cy + (frame->IsIconic() ? 0 : ::GetSystemMetrics(SM_CYCAPTION)));
-    return pt;
+    // The caption rectangle and the buttons lie in window coordinates: the same border rule for hit tests as
+    // for the layout.
+    CRect rectWindow;
+    frame->GetWindowRect(rectWindow);
+    return pt - rectWindow.TopLeft();
 }
 
 void CUIXFrameImpl::DeleteCaptionButtons()

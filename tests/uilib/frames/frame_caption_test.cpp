@@ -238,7 +238,7 @@ TEST_F(CaptionTest, AnMDIChildsButtonsAreHitWhereTheyAreLaidOut)
 {
     CMDIFrameWnd* pMDIFrame = new CMDIFrameWnd;
     ASSERT_TRUE(pMDIFrame->Create(NULL, _T("MDI"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 540)));
-    ASSERT_TRUE(pMDIFrame->CreateClient(NULL, NULL));
+    ASSERT_NE(nullptr, pMDIFrame->m_hWndMDIClient);
     CMDIChildWnd* pChild = new CMDIChildWnd;
     ASSERT_TRUE(pChild->Create(NULL, _T("Child"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(10, 10, 310, 210),
                                pMDIFrame));
@@ -254,9 +254,9 @@ TEST_F(CaptionTest, AnMDIChildsButtonsAreHitWhereTheyAreLaidOut)
         for (UINT nHit : {UIX_HTCLOSE, UIX_HTMAXBUTTON, UIX_HTMINBUTTON}) {
             CRect rect = impl.FindSysButton(nHit)->GetRect();
             for (CPoint ptCaption : {rect.TopLeft(), CPoint(rect.right - 1, rect.bottom - 1)}) {
-                // Caption coordinates are client coordinates shifted by the border and the caption.
-                CPoint pt = ptCaption - CSize(sizeBorder.cx, sizeBorder.cy + ::GetSystemMetrics(SM_CYCAPTION));
-                pChild->ClientToScreen(&pt);
+                CRect rectWindow;
+                pChild->GetWindowRect(rectWindow);
+                CPoint pt = ptCaption + rectWindow.TopLeft();
                 EXPECT_EQ(nHit, impl.OnNcHitTest(pt)) << nHit;
             }
         }

@@ -124,6 +124,16 @@ public:
         return TRUE;
     }
 
+    // Without the platform's client edge, as a frame whose view draws its own: the client area then starts
+    // right at the frame's border and caption.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        if (!CUIXFrameWnd::PreCreateWindow(cs))
+            return FALSE;
+        cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
+        return TRUE;
+    }
+
     CUIXDockManager& Docking() { return m_dockManager; }
     CPoint CaptionToScreen(CPoint pt);
 

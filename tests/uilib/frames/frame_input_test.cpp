@@ -71,11 +71,13 @@ TEST_F(PreTranslation, KeysGoToAnOpenPopupAndAreConsumed)
     EXPECT_EQ(0, popup->GetMenuBar()->GetHighlightedButton());
     EXPECT_TRUE(view->keys.empty());
 
-    // With the focus inside the popup the key is not taken from its window.
+    // With the focus inside the popup the key stays with the focused window: it is neither consumed nor sent on
+    // to the popup (VK_END would move the highlight to the last item).
     popup->GetMenuBar()->SetFocus();
+    EXPECT_FALSE(frame.GetFrameImpl().ProcessKeyboard(VK_END));
     popup->GetMenuBar()->PostMessage(WM_KEYDOWN, VK_END, kFirstPress);
     Pump();
-    EXPECT_EQ(2, popup->GetMenuBar()->GetHighlightedButton());
+    EXPECT_EQ(0, popup->GetMenuBar()->GetHighlightedButton());
 }
 
 TEST_F(PreTranslation, APlainFirstF1ReachesTheAccelerator)

@@ -11,6 +11,7 @@
 //               average of one move (goal: 0.5 ms at most)
 //   3. paint    200 non-client paintings (WM_NCPAINT) through a look that draws into a DIB and copies it to
 //               the window; the average of one (goal: 2 ms at most)
+#include "Stopwatch.h"
 #include "UIXDrawManager.h"
 #include "UIXFrameCaptionButton.h"
 #include "UIXFrameWnd.h"
@@ -32,26 +33,6 @@ const int kSteps = 200;
 const int kToolbars = 8;
 const int kButtonsPerToolbar = 12;
 const CRect kFrameRect(0, 0, 1280, 800);
-
-class Stopwatch
-{
-public:
-    Stopwatch()
-    {
-        QueryPerformanceFrequency(&m_frequency);
-        QueryPerformanceCounter(&m_start);
-    }
-    double Seconds() const
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return (double)(now.QuadPart - m_start.QuadPart) / (double)m_frequency.QuadPart;
-    }
-
-private:
-    LARGE_INTEGER m_frequency;
-    LARGE_INTEGER m_start;
-};
 
 // A look that draws frames itself with 3-pixel borders: the whole non-client area is drawn into a 32-bit DIB
 // (border, caption band, the caption buttons with their glyphs) and copied to the window at once.

@@ -25,31 +25,12 @@
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
 #include "LargeFileBuilder.h"
+#include "Stopwatch.h"
 
 namespace {
 
 const DWORD kPlainReadSize = 64 * 1024;
 const int kDefaultRounds = 3;
-
-class Stopwatch
-{
-public:
-    Stopwatch()
-    {
-        QueryPerformanceFrequency(&m_frequency);
-        QueryPerformanceCounter(&m_start);
-    }
-    double Seconds() const
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return (double)(now.QuadPart - m_start.QuadPart) / (double)m_frequency.QuadPart;
-    }
-
-private:
-    LARGE_INTEGER m_frequency;
-    LARGE_INTEGER m_start;
-};
 
 std::vector<BYTE> ReadWhole(const std::wstring& path)
 {

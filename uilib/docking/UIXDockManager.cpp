@@ -490,12 +490,12 @@ void CUIXDockManager::BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly)
 BOOL CUIXDockManager::ProcessControlBarsCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* /*pHandlerInfo*/)
 {
     if (!m_bControlBarsContextMenu || m_mapControlBarsInMenu.IsEmpty() ||
-        (nCode == CN_UPDATE_COMMAND_UI && !m_bControlBarsMenuActive))
+        (nCode == (int)CN_UPDATE_COMMAND_UI && !m_bControlBarsMenuActive))
         return FALSE;
     CUIXControlBar* pBar = NULL;
     if (!m_mapControlBarsInMenu.Lookup(nID, pBar))
         return FALSE;
-    if (nCode == CN_UPDATE_COMMAND_UI) {
+    if (nCode == (int)CN_UPDATE_COMMAND_UI) {
         CCmdUI* pCmdUI = (CCmdUI*)pExtra;
         if (pCmdUI == NULL)
             return FALSE;

@@ -40,18 +40,6 @@ void DeleteAll(CObList& list)
         delete list.RemoveHead();
 }
 
-// The work area of the monitor nearest the point; the primary work area when monitors cannot be asked.
-CRect WorkAreaNearest(CPoint pt)
-{
-    MONITORINFO info = {};
-    info.cbSize = sizeof(info);
-    if (::GetMonitorInfo(::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST), &info))
-        return info.rcWork;
-    CRect rect;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
-    return rect;
-}
-
 } // namespace
 
 BOOL CUIXFrameImpl::setBarFocus = TRUE;
@@ -127,7 +115,7 @@ void CUIXFrameImpl::RestorePosition(CREATESTRUCT& cs)
         if (!bKept)
             pApp->m_nCmdShow = nShowCmd;
     }
-    CRect rectWork = WorkAreaNearest(rectNormal.TopLeft());
+    CRect rectWork = CUIXGlobalUtils::GetWorkAreaAt(rectNormal.TopLeft());
     if (nShowCmd == SW_SHOWMAXIMIZED) {
         cs.x = rectWork.left;
         cs.y = rectWork.top;

@@ -24,20 +24,6 @@ const int kSmallBorder = 3;
 // The gap left at a screen edge that shows an auto-hide taskbar, so that the mouse can still reach it.
 const int kAutoHideGap = 2;
 
-// The commands of the system menu behind the caption buttons.
-UINT CommandOfButton(CWnd* pFrame, UINT nHit)
-{
-    switch (nHit) {
-    case UIX_HTCLOSE:
-        return SC_CLOSE;
-    case UIX_HTMAXBUTTON:
-        return (pFrame->GetStyle() & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
-    case UIX_HTMINBUTTON:
-        return pFrame->IsIconic() ? SC_RESTORE : SC_MINIMIZE;
-    }
-    return 0;
-}
-
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
@@ -134,13 +120,7 @@ void CUIXFrameImpl::UpdateCaption()
             g_uixGlobalData.GetNonClientMetrics(&metrics);
             sizeButton = CSize(metrics.iCaptionWidth, metrics.iCaptionHeight);
         }
-        int nHeight = std::min<int>(sizeButton.cy, rectCaption.Height() - 2);
-        int x = rectCaption.right - sizeButton.cx;
-        int y = rectCaption.top + std::max<int>(0, (rectCaption.Height() - nHeight) / 2);
-        for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL; x -= sizeButton.cx) {
-            CUIXFrameCaptionButton* pButton = (CUIXFrameCaptionButton*)captionButtons.GetNext(pos);
-            pButton->rect = CRect(x, y, x + sizeButton.cx, y + nHeight);
-        }
+        CUIXFrameCaptionButton::LayOutRightToLeft(captionButtons, rectCaption, sizeButton);
     }
     frame->SendMessage(UIXM_ONAFTERUPDATECAPTION);
     frame->RedrawWindow(NULL, NULL, kRedrawFrame);
@@ -168,39 +148,15 @@ UINT CUIXFrameImpl::OnNcHitTest(CPoint pt)
 
 CUIXFrameCaptionButton* CUIXFrameImpl::FindSysButton(UINT nHit) const
 {
-    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;) {
-        CUIXFrameCaptionButton* pButton = (CUIXFrameCaptionButton*)captionButtons.GetNext(pos);
-        if (pButton->GetHitCode() == nHit)
-            return pButton;
-    }
-    return NULL;
+    return CUIXFrameCaptionButton::Find(captionButtons, nHit);
 }
 
 void CUIXFrameImpl::OnTrackCaptionButtons(CPoint pt)
 {
     if (CUIXPopupMenu::GetActivePopupMenu() != NULL)
         return;
-    UINT nHitOld = hotCaptionButton;
-    CUIXFrameCaptionButton* pButton = FindSysButton(OnNcHitTest(pt));
-    if (pButton != NULL && pButton->enabled) {
-        hotCaptionButton = pButton->GetHitCode();
-        pButton->focused = TRUE;
-    } else
-        hotCaptionButton = 0;
-    if (hotCaptionButton == nHitOld)
-        return;
-    if (hotCaptionButton != 0)
-        RedrawCaptionButton(pButton);
-    if (CUIXFrameCaptionButton* pOld = FindSysButton(nHitOld)) {
-        pOld->focused = FALSE;
-        RedrawCaptionButton(pOld);
-    }
-    if (pressedCaptionButton != 0)
-        return;
-    if (hotCaptionButton == 0)
-        ::ReleaseCapture();
-    else if (nHitOld == 0)
-        frame->SetCapture();
+    CUIXFrameCaptionButton::TrackHot(captionButtons, OnNcHitTest(pt), hotCaptionButton, pressedCaptionButton, frame,
+                                     [this](CUIXFrameCaptionButton* pButton) { RedrawCaptionButton(pButton); });
 }
 
 void CUIXFrameImpl::OnNcMouseMove(UINT /*nHitTest*/, CPoint pt)
@@ -219,12 +175,8 @@ void CUIXFrameImpl::OnMouseMove(CPoint pt)
 
 void CUIXFrameImpl::OnLButtonDown(CPoint /*pt*/)
 {
-    CUIXFrameCaptionButton* pButton = FindSysButton(hotCaptionButton);
-    if (hotCaptionButton == 0 || pButton == NULL)
-        return;
-    pressedCaptionButton = hotCaptionButton;
-    pButton->pushed = TRUE;
-    RedrawCaptionButton(pButton);
+    CUIXFrameCaptionButton::PressHot(captionButtons, hotCaptionButton, pressedCaptionButton,
+                                     [this](CUIXFrameCaptionButton* pButton) { RedrawCaptionButton(pButton); });
 }
 
 void CUIXFrameImpl::OnLButtonUp(CPoint /*pt*/)
@@ -237,29 +189,13 @@ void CUIXFrameImpl::OnLButtonUp(CPoint /*pt*/)
     UINT nHot = hotCaptionButton;
     StopCaptionButtonsTracking();
     if (nHot == nPressed)
-        frame->PostMessage(WM_SYSCOMMAND, CommandOfButton(frame, nPressed), 0);
+        frame->PostMessage(WM_SYSCOMMAND, CUIXFrameCaptionButton::GetSysCommand(nPressed, frame), 0);
 }
 
 void CUIXFrameImpl::StopCaptionButtonsTracking()
 {
-    if (pressedCaptionButton != 0) {
-        CUIXFrameCaptionButton* pButton = FindSysButton(pressedCaptionButton);
-        pressedCaptionButton = 0;
-        ::ReleaseCapture();
-        if (pButton != NULL) {
-            pButton->pushed = FALSE;
-            RedrawCaptionButton(pButton);
-        }
-    }
-    if (hotCaptionButton != 0) {
-        CUIXFrameCaptionButton* pButton = FindSysButton(hotCaptionButton);
-        hotCaptionButton = 0;
-        ::ReleaseCapture();
-        if (pButton != NULL) {
-            pButton->focused = FALSE;
-            RedrawCaptionButton(pButton);
-        }
-    }
+    CUIXFrameCaptionButton::StopTracking(captionButtons, hotCaptionButton, pressedCaptionButton,
+                                         [this](CUIXFrameCaptionButton* pButton) { RedrawCaptionButton(pButton); });
 }
 
 void CUIXFrameImpl::RedrawCaptionButton(CUIXFrameCaptionButton* pButton)

@@ -409,7 +409,7 @@ BOOL CUIXFrameWnd::OnMenuButtonToolHitTest(CUIXToolbarButton*, TOOLINFO*)
     return FALSE;
 }
 
-BOOL CUIXFrameWnd::GetToolbarButtonToolTipText(CUIXToolbarButton*, CString&)
+BOOL CUIXFrameWnd::GetToolbarButtonTooltipText(CUIXToolbarButton*, CString&)
 {
     return FALSE;
 }

@@ -56,7 +56,7 @@ public:
     virtual void OnClosePopupMenu(CUIXPopupMenu* pMenuPopup);
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
     virtual BOOL OnMenuButtonToolHitTest(CUIXToolbarButton* pButton, TOOLINFO* pTI);
-    virtual BOOL GetToolbarButtonToolTipText(CUIXToolbarButton* pButton, CString& strTTText);
+    virtual BOOL GetToolbarButtonTooltipText(CUIXToolbarButton* pButton, CString& strTTText);
     virtual void OnDrawMenuLogo(CDC* pDC, CUIXPopupMenu* pMenu, const CRect& rectLogo);
     virtual BOOL OnTearOffMenu(CUIXPopupMenu* pMenuPopup, CUIXControlBar* pBar);
     // Hides every bar (remembered) or shows the remembered ones again.

@@ -276,3 +276,43 @@ TEST_F(CaptionTest, AFrameThatKeepsItsWindowsMenuGetsTheStandardLook)
     EXPECT_EQ(nullptr, frame.GetFrameImpl().shadow);
     EXPECT_EQ(0u, frame.GetFrameImpl().OnNcHitTest(CPoint(0, 0)));
 }
+
+// The look paints the border, the caption band and the buttons, a hot one in its hot colour, on screen.
+// With UIX_SCREENSHOT_DIR set, the frame with its shadow is written there as frame_caption.bmp.
+TEST_F(CaptionTest, TheLookPaintsTheCaptionAndAHotButtonOnScreen)
+{
+    CTestFrame frame;
+    ASSERT_TRUE(frame.CreateAt(kFrameRect));
+    ASSERT_NE(nullptr, AddView(&frame));
+    frame.ShowWindow(SW_SHOWNORMAL);
+    frame.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    CUIXFrameImpl& impl = frame.GetFrameImpl();
+
+    CRect rectShot = kFrameRect;
+    rectShot.InflateRect(12, 12);
+    auto screenAt = [](CPoint pt) {
+        HDC hScreen = ::GetDC(NULL);
+        Canvas pixel(1, 1);
+        ::BitBlt(pixel.dc, 0, 0, 1, 1, hScreen, pt.x, pt.y, SRCCOPY);
+        ::ReleaseDC(NULL, hScreen);
+        return pixel.At(0, 0);
+    };
+    CRect rectCaption = impl.GetCaptionRect();
+    CRect rectClose = impl.FindSysButton(UIX_HTCLOSE)->GetRect();
+    EXPECT_EQ(kFrameBorder, screenAt(frame.CaptionToScreen(CPoint(1, kFrameRect.Height() / 2))));
+    EXPECT_EQ(kCaptionFace, screenAt(frame.CaptionToScreen(CPoint(rectCaption.CenterPoint().x, rectCaption.top + 1))));
+    // Inside each button's edge: the face colour the look filled it with, hot or not.
+    CPoint ptClose = frame.CaptionToScreen(rectClose.TopLeft() + CSize(4, 4));
+    CPoint ptMax = frame.CaptionToScreen(impl.FindSysButton(UIX_HTMAXBUTTON)->GetRect().TopLeft() + CSize(4, 4));
+    EXPECT_EQ(kButtonFace, screenAt(ptClose));
+    EXPECT_EQ(kButtonFace, screenAt(ptMax));
+
+    frame.SendMessage(WM_NCMOUSEMOVE, HTCLOSE, ScreenParam(ButtonCenter(frame, UIX_HTCLOSE)));
+    Pump();
+    EXPECT_EQ((UINT)UIX_HTCLOSE, impl.hotCaptionButton);
+    EXPECT_EQ(kButtonHot, screenAt(ptClose));
+    EXPECT_EQ(kButtonFace, screenAt(ptMax));
+    SaveScreenPicture(rectShot, _T("frame_caption"));
+    impl.StopCaptionButtonsTracking();
+}

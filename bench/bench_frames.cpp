@@ -34,8 +34,9 @@ const int kToolbars = 8;
 const int kButtonsPerToolbar = 12;
 const CRect kFrameRect(0, 0, 1280, 800);
 
-// A look that draws frames itself with 3-pixel borders: the whole non-client area is drawn into a 32-bit DIB
-// (border, caption band, the caption buttons with their glyphs) and copied to the window at once.
+// A look that draws frames itself with 3-pixel borders, as a real look does: the top band (border, caption and
+// the caption buttons with their glyphs) is drawn into a 32-bit DIB and copied to the window at once; the other
+// three borders are filled in place.
 class CBenchLook : public CUIXVisualManager
 {
     DECLARE_DYNCREATE(CBenchLook)
@@ -56,20 +57,26 @@ public:
         pWnd->ClientToScreen(rectClient);
         rectClient.OffsetRect(-rectWindow.TopLeft());
 
-        CDC dcMem;
-        dcMem.CreateCompatibleDC(NULL);
-        HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(size);
-        HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hBitmap);
-        dcMem.FillSolidRect(0, 0, size.cx, size.cy, RGB(60, 80, 120));
-        dcMem.FillSolidRect(pFrame->GetFrameImpl().GetCaptionRect(), RGB(40, 90, 160));
-        for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)
-            ((CUIXFrameCaptionButton*)buttons.GetNext(pos))->OnDraw(&dcMem, TRUE);
-
         CWindowDC dc(pWnd);
         if (!rectRedraw.IsRectEmpty())
             dc.IntersectClipRect(rectRedraw);
         dc.ExcludeClipRect(rectClient);
-        dc.BitBlt(0, 0, size.cx, size.cy, &dcMem, 0, 0, SRCCOPY);
+        const COLORREF crBorder = RGB(60, 80, 120);
+        dc.FillSolidRect(0, rectClient.top, rectClient.left, size.cy - rectClient.top, crBorder);
+        dc.FillSolidRect(rectClient.right, rectClient.top, size.cx - rectClient.right, size.cy - rectClient.top,
+                         crBorder);
+        dc.FillSolidRect(0, rectClient.bottom, size.cx, size.cy - rectClient.bottom, crBorder);
+
+        CSize sizeTop(size.cx, rectClient.top);
+        CDC dcMem;
+        dcMem.CreateCompatibleDC(NULL);
+        HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(sizeTop);
+        HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hBitmap);
+        dcMem.FillSolidRect(0, 0, sizeTop.cx, sizeTop.cy, crBorder);
+        dcMem.FillSolidRect(pFrame->GetFrameImpl().GetCaptionRect(), RGB(40, 90, 160));
+        for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)
+            ((CUIXFrameCaptionButton*)buttons.GetNext(pos))->OnDraw(&dcMem, TRUE);
+        dc.BitBlt(0, 0, sizeTop.cx, sizeTop.cy, &dcMem, 0, 0, SRCCOPY);
         ::SelectObject(dcMem.GetSafeHdc(), hOld);
         ::DeleteObject(hBitmap);
         return TRUE;

@@ -32,3 +32,6 @@
 // resources hold its cursors.
 #define IDS_UIX_CALENDAR_TODAY 17104
 #define IDC_UIX_WEEK_ROW 17066
+
+// The frames' refusal of another user-defined toolbar (%d: the size of the id range).
+#define IDS_UIX_TOO_MANY_USER_TOOLBARS 16243

@@ -1,21 +1,35 @@
-// The root of every dockable bar and of the dock bars. This first cut carries what the library core and the
-// first bars ask of a bar: its CBRS_ style, whether it may float and whether it floats, the sides it may dock
-// to, whether it was created inside a dialog (such a bar is painted in button colours unless it is in
-// visual-manager mode), moving and placing its window, its font, its painting and its archive part.
+// The root of every dockable bar and of the dock bars. This first cut carries what the library core, the frames
+// and the first bars ask of a bar: its CBRS_ style and its own behaviour bits, whether it may float and whether it
+// floats alone in a mini frame (and floating it there), the sides it may dock to, its dock site and the dock
+// manager that lays it out, showing and hiding it, its fixed size, whether it was created inside a dialog (such a
+// bar is painted in button colours unless it is in visual-manager mode), moving and placing its window, its
+// font, its painting and its archive part.
 //   CUIXBaseControlBar
 #pragma once
 #include "UIXWnd.h"
 
 #include <afxres.h>
 
+class CUIXDockManager;
 class CUIXMiniFrameWnd;
+
+// How a bar is docked or floated (the docking method argument of the docking operations).
+enum UIXDockMethod
+{
+    UIX_DOCKMETHOD_UNKNOWN = 0,   // no particular method
+    UIX_DOCKMETHOD_MOUSE = 1,     // a mouse drag in immediate mode
+    UIX_DOCKMETHOD_DBLCLICK = 2,  // a double click: back to the recent place
+    UIX_DOCKMETHOD_LAYOUT = 3,    // a saved layout is applied
+    UIX_DOCKMETHOD_RECT = 4,      // at a given rectangle
+    UIX_DOCKMETHOD_DRAGFRAME = 5  // the end of a drag in drag-frame mode
+};
 
 class CUIXBaseControlBar : public CUIXWnd
 {
     DECLARE_DYNAMIC(CUIXBaseControlBar)
 public:
     // Bits of the bar's own behaviour (not window or CBRS_ styles).
-    enum ControlBarStyle : DWORD { barCanFloat = 0x01 };
+    enum ControlBarStyle : DWORD { barCanFloat = 0x01, barCanAutoHide = 0x02, barCanResize = 0x04, barCanClose = 0x08 };
 
     CUIXBaseControlBar();
     virtual ~CUIXBaseControlBar();
@@ -27,6 +41,10 @@ public:
     DWORD GetBarStyle() const { return barStyle; }
     void SetBarStyle(DWORD dwStyle) { barStyle = dwStyle; }
     DWORD GetCurrentAlignment() const { return barStyle & CBRS_ALIGN_ANY; }
+    void SetCurrentAlignment(DWORD dwAlignment)
+    {
+        barStyle = (barStyle & ~CBRS_ALIGN_ANY) | (dwAlignment & CBRS_ALIGN_ANY);
+    }
     BOOL IsHorizontal() const { return (barStyle & CBRS_ORIENT_HORZ) != 0; }
 
     // The sides (CBRS_ALIGN_*) the bar may dock to; 0 keeps it where it is.
@@ -42,7 +60,30 @@ public:
     virtual void DoPaint(CDC* pDC);
 
     virtual BOOL CanFloat() const;
+    virtual BOOL CanBeResized() const { return (controlBarStyle & barCanResize) != 0; }
+    virtual BOOL CanBeClosed() const { return (controlBarStyle & barCanClose) != 0; }
+    // A bar registered for the outer edge goes before the first bar that allows it.
+    virtual BOOL AllowsInsertBefore() const { return CanFloat(); }
+    virtual BOOL HideInPrintPreviewMode() const { return TRUE; }
     virtual BOOL IsFloating() const;
+    // FALSE while the bar floats alone in a mini frame.
+    virtual BOOL IsDocked() const;
+    virtual BOOL IsVisible() const { return GetSafeHwnd() != NULL && (GetStyle() & WS_VISIBLE) != 0; }
+    // The size the bar takes in its layout: its window's size; bars that lay out content override it.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // The floating bar's mini frame or the dock site lays the bar out again.
+    virtual void AdjustLayout();
+    // Shows or hides the bar (its mini frame with it while it floats); without delay the frame lays out at once.
+    virtual void ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
+    // Floats the bar in a new mini frame at the screen rectangle; TRUE without doing anything when the bar
+    // already floats alone, cannot float or is no child window; FALSE when the mini frame cannot be created.
+    virtual BOOL FloatBar(CRect rectFloat, int nDockMethod, BOOL bShow = TRUE);
+    virtual CUIXMiniFrameWnd* CreateMiniFrame(CRect rectFloat);
+    // The frame the bar docks in, and the dock manager that lays it out (set when it registers).
+    CFrameWnd* GetDockSiteFrameWnd() const { return dockSite; }
+    void SetDockSite(CFrameWnd* pDockSite) { dockSite = pDockSite; }
+    CUIXDockManager* GetDockManager() const { return dockManager; }
+    void SetDockManager(CUIXDockManager* pDockManager) { dockManager = pDockManager; }
     // The nearest mini frame among the bar's ancestors; NULL while docked.
     CUIXMiniFrameWnd* GetParentMiniFrame() const;
     // The bar's parent was a dialog when the bar was created.
@@ -57,9 +98,12 @@ public:
     DWORD dockingAlignment;
     // The visible state read back from an archive.
     BOOL recentVisible;
+    CFrameWnd* dockSite;
+    CUIXDockManager* dockManager;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);

@@ -9,3 +9,8 @@ CSize CUIXControlBar::CalcSize(BOOL /*bVertDock*/)
         GetClientRect(rect);
     return rect.Size();
 }
+
+CSize CUIXControlBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL bHorz)
+{
+    return CalcSize(!bHorz);
+}

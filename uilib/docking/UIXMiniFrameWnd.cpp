@@ -2,18 +2,23 @@
 #include "UIXMiniFrameWnd.h"
 
 #include "UIXBaseControlBar.h"
+#include "UIXDockManager.h"
+#include "UIXGlobalData.h"
+#include "UIXRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CUIXMiniFrameWnd, CMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
 
 BEGIN_MESSAGE_MAP(CUIXMiniFrameWnd, CMiniFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_REGISTERED_MESSAGE(UIXMSG_CHECKEMPTYMINIFRAME, &CUIXMiniFrameWnd::OnCheckEmptyMiniFrame)
 END_MESSAGE_MAP()
 
 // Set from the start: the global data reads the system colours while the library is built.
 BOOL CUIXMiniFrameWnd::sysColorsChanged = TRUE;
 
-CUIXMiniFrameWnd::CUIXMiniFrameWnd() : borderKind(0), m_hParentWnd(NULL), m_pDockManager(NULL)
+CUIXMiniFrameWnd::CUIXMiniFrameWnd()
+    : borderKind(0), m_hParentWnd(NULL), m_pDockManager(NULL), m_hEmbeddedBar(NULL), m_bHideWhenEmpty(FALSE)
 {
 }
 
@@ -29,8 +34,95 @@ int CUIXMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+BOOL CUIXMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                                CWnd* pParentWnd, CCreateContext* /*pContext*/)
+{
+    dwStyle |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    dwExStyle |= WS_EX_TOOLWINDOW;
+    if (pParentWnd != NULL && (pParentWnd->GetExStyle() & WS_EX_LAYOUTRTL))
+        dwExStyle |= WS_EX_LAYOUTRTL;
+    m_hParentWnd = pParentWnd->GetSafeHwnd();
+    CString strClass = g_uixGlobalData.RegisterWindowClass(_T("UIXMiniFrame"));
+    if (!CMiniFrameWnd::CreateEx(dwExStyle, strClass, lpszWindowName != NULL ? lpszWindowName : _T(""), dwStyle, rect,
+                                 pParentWnd, 0))
+        return FALSE;
+    if (pParentWnd == NULL)
+        return TRUE;
+    if (m_pDockManager == NULL)
+        m_pDockManager = CUIXDockManager::FromFrame(pParentWnd);
+    return m_pDockManager != NULL && (m_pDockManager->AddMiniFrame(this), TRUE);
+}
+
+void CUIXMiniFrameWnd::AddControlBar(CUIXBaseControlBar* pBar)
+{
+    if (m_hEmbeddedBar == pBar->GetSafeHwnd())
+        return;
+    m_hEmbeddedBar = pBar->GetSafeHwnd();
+    CString strText;
+    pBar->GetWindowText(strText);
+    SetWindowText(strText);
+}
+
+void CUIXMiniFrameWnd::RemoveControlBar(CUIXBaseControlBar* pBar, BOOL bDestroyIfEmpty, BOOL bHideWhenEmpty)
+{
+    m_bHideWhenEmpty = bHideWhenEmpty;
+    if (pBar->GetSafeHwnd() == m_hEmbeddedBar)
+        m_hEmbeddedBar = NULL;
+    if (GetControlBar() != NULL && GetControlBar() != pBar)
+        return;
+    if (bDestroyIfEmpty)
+        DestroyWindow();
+    else
+        PostMessage(UIXMSG_CHECKEMPTYMINIFRAME);
+}
+
+LRESULT CUIXMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
+{
+    if (m_hEmbeddedBar != NULL && ::IsWindow(m_hEmbeddedBar) && ::GetParent(m_hEmbeddedBar) == m_hWnd)
+        return 0;
+    if (m_bHideWhenEmpty)
+        ShowWindow(SW_HIDE);
+    else
+        DestroyWindow();
+    return 0;
+}
+
+void CUIXMiniFrameWnd::SizeToContent()
+{
+    CUIXBaseControlBar* pBar = GetControlBar();
+    if (pBar == NULL)
+        return;
+    CSize size = pBar->CalcFixedLayout(FALSE, TRUE);
+    CRect rectWindow, rectClient;
+    GetWindowRect(rectWindow);
+    GetClientRect(rectClient);
+    SetWindowPos(NULL, 0, 0, rectWindow.Width() - rectClient.Width() + size.cx,
+                 rectWindow.Height() - rectClient.Height() + size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CUIXMiniFrameWnd::SizeToBarLayout()
+{
+    if (CUIXBaseControlBar* pBar = GetControlBar()) {
+        pBar->AdjustLayout();
+        SizeToContent();
+    }
+}
+
+void CUIXMiniFrameWnd::RecalcLayout(BOOL)
+{
+    CUIXBaseControlBar* pBar = GetControlBar();
+    if (pBar == NULL)
+        return;
+    CRect rect;
+    GetClientRect(rect);
+    pBar->SetBarWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 void CUIXMiniFrameWnd::OnDestroy()
 {
+    if (m_pDockManager != NULL)
+        m_pDockManager->RemoveMiniFrame(this);
     POSITION pos = allMiniFrames.Find(m_hWnd);
     if (pos != NULL)
         allMiniFrames.RemoveAt(pos);

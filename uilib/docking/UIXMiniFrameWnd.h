@@ -1,6 +1,8 @@
-// The floating frame that holds undocked bars. This first cut carries what the library core reads of it: the
+// The floating frame that holds undocked bars. This first cut carries what the library core reads of it (the
 // window it was created for, the bar it holds, the kind of border it is drawn with, the marker that system
-// colours changed, and the list of mini frames that a visual-manager switch redraws.
+// colours changed, and the list of mini frames that a visual-manager switch redraws) and what floating a bar
+// needs: creation over the dock site with the dock manager that lists it, taking a bar in and letting it go,
+// and sizing itself to the bar. The system draws its small caption until the frame draws its own.
 //   CUIXMiniFrameWnd
 #pragma once
 #include <afxwin.h>
@@ -20,6 +22,25 @@ public:
     HWND GetParentWndHandle() const { return m_hParentWnd; }
     void SetParentWndHandle(HWND hParentWnd) { m_hParentWnd = hParentWnd; }
     CUIXDockManager* GetDockManager() const { return m_pDockManager; }
+    // The dock manager the frame joins when its window is created; NULL: the one of its parent frame.
+    void SetDockManager(CUIXDockManager* pDockManager) { m_pDockManager = pDockManager; }
+
+    // Creates the popup window owned by the parent frame and joins its dock manager; FALSE when the window
+    // cannot be made or no dock manager serves the parent.
+    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                          CCreateContext* pContext = NULL);
+    using CMiniFrameWnd::CreateEx;
+    // Takes the bar in (it is already the frame's child): its text becomes the frame's.
+    virtual void AddControlBar(CUIXBaseControlBar* pBar);
+    // Lets the bar go; an empty frame is destroyed at once (bDestroyIfEmpty) or when the check posted to it
+    // finds it still empty (hidden instead with bHideWhenEmpty).
+    virtual void RemoveControlBar(CUIXBaseControlBar* pBar, BOOL bDestroyIfEmpty = FALSE, BOOL bHideWhenEmpty = FALSE);
+    // The window takes the size that puts the bar's fixed layout in its client area.
+    virtual void SizeToContent();
+    // The bar lays itself out, then the frame takes its size.
+    virtual void SizeToBarLayout();
+    // The bar covers the client area.
+    virtual void RecalcLayout(BOOL bNotify = TRUE) override;
     // The library bar among the frame's child windows; NULL when it holds none (or has no window).
     CUIXBaseControlBar* GetControlBar() const;
 
@@ -41,9 +62,13 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnCheckEmptyMiniFrame(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 protected:
     HWND m_hParentWnd;
     CUIXDockManager* m_pDockManager;
+    // The held bar's window: a destroyed bar reads as none.
+    HWND m_hEmbeddedBar;
+    BOOL m_bHideWhenEmpty;
 };

@@ -161,7 +161,7 @@ void CUIXVisualManager::OnDrawCaptionButton(CDC* pDC, CUIXCaptionButton* pButton
     ASSERT(pButton != NULL);
     CRect rect = pButton->GetRect();
     int nGlyph = nImageID == -1 ? pButton->GetIconID(bHorz, bMaximized) : nImageID;
-    BOOL bPressed = pButton->pushed && (pButton->highlighted || pButton->dropped);
+    BOOL bPressed = pButton->pushed && (pButton->focused || pButton->dropped);
 
     CRect rectGlyph = rect;
     if (bPressed)
@@ -186,7 +186,7 @@ void CUIXVisualManager::OnDrawCaptionButton(CDC* pDC, CUIXCaptionButton* pButton
         pDC->Draw3dRect(rect, g_uixGlobalData.colorBarLight, g_uixGlobalData.colorBarDarkShadow);
         rect.DeflateRect(1, 1);
         pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarShadow);
-    } else if (pButton->pushed || pButton->highlighted || pButton->dropped) {
+    } else if (pButton->pushed || pButton->focused || pButton->dropped) {
         pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarShadow);
     }
 }

@@ -1,21 +1,174 @@
+// The frame implementation's lifetime, menu bar, user-defined toolbars, popup menus and activation.
 #include "UIXFrameImpl.h"
 
+#include "UIXDockManager.h"
+#include "UIXFrameCaptionButton.h"
+#include "UIXFrameWnd.h"
+#include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXMenuBar.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
 #include "UIXRegisteredMessages.h"
+#include "UIXRibbonBackstageView.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonStatusBar.h"
+#include "UIXShadowManager.h"
+#include "UIXSmartDockingManager.h"
+#include "UIXToolBar.h"
+#include "UIXVisualManager.h"
+#include "UIXWorkspace.h"
+#include "uilib_res.h"
 
-CUIXFrameImpl::CUIXFrameImpl(CFrameWnd* pFrame) : frame(pFrame), menuBar(NULL), ribbonBar(NULL), regionOff(FALSE)
+#include <afxpriv.h>
+
+namespace {
+
+// The style of a new user-defined toolbar: docked at the top with a gripper, hidden while an OLE item is
+// in place.
+const DWORD kUserToolbarStyle = WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
+                                CBRS_HIDE_INPLACE;
+// A floating user-defined toolbar has no fixed width.
+const int kUserToolbarMRUWidth = 32767;
+
+// Deletes every object of the list, head first.
+void DeleteAll(CObList& list)
+{
+    while (!list.IsEmpty())
+        delete list.RemoveHead();
+}
+
+} // namespace
+
+BOOL CUIXFrameImpl::setBarFocus = TRUE;
+
+CUIXFrameImpl::CUIXFrameImpl(CFrameWnd* pFrame)
+    : firstUserToolbarId((UINT)-1), lastUserToolbarId((UINT)-1), userToolbars(10), tearOffToolbars(10),
+      menuBar(NULL), menuBarOwned(FALSE), defaultMenu(NULL), frame(pFrame), dockManager(NULL), defaultResId(0),
+      fullScreen(this), userToolbarClass(RUNTIME_CLASS(CUIXToolBar)), controlBarsMenuCommand(0),
+      controlBarsMenuToolbarsOnly(FALSE), ribbonBar(NULL), ribbonStatusBar(NULL), captionButtons(10),
+      hotCaptionButton(0), pressedCaptionButton(0), redrawArea(0, 0, 0, 0), regionSet(FALSE), regionOff(FALSE),
+      hadBorder(FALSE), hadCaption(TRUE), isMDIChild(pFrame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))),
+      inPlaceActive(FALSE), captionBeforeInPlace(TRUE), changingStyle(FALSE), hasWindowsMenu(FALSE),
+      backstageView(NULL), shadow(NULL)
 {
 }
 
 CUIXFrameImpl::~CUIXFrameImpl()
 {
+    // A frame deleted without its window's destruction must not stay in the list.
     RemoveFrame(frame);
+    DeleteAll(userToolbars);
+    DeleteAll(tearOffToolbars);
+    DeleteAll(captionButtons);
+    if (menuBarOwned)
+        delete menuBar;
+    delete shadow;
+    shadow = NULL;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Lifetime
+
+void CUIXFrameImpl::OnLoadFrame()
+{
+    if (CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance())
+        pWorkspace->LoadFrameState(pWorkspace->GetRegSectionPath(_T("")), this);
+    if (ribbonStatusBar->GetSafeHwnd() != NULL)
+        frame->SetWindowPos(NULL, -1, -1, -1, -1,
+                            SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    else if (ribbonBar->GetSafeHwnd() != NULL)
+        ribbonBar->AdjustLayout();
+    g_uixGlobalData.isRightToLeft = (frame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    hasWindowsMenu = frame->GetMenu() != NULL;
+    // The look was applied when the window was created, before anyone knew that the frame keeps its Windows
+    // menu: a frame that does must get the standard look back, or it is left without any caption.
+    if (hasWindowsMenu)
+        OnChangeVisualManager();
+}
+
+BOOL CUIXFrameImpl::LoadLargeIconsState()
+{
+    CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
+    return pWorkspace != NULL && CUIXToolBar::LoadLargeIconsState(pWorkspace->GetRegSectionPath(_T("")));
+}
+
+void CUIXFrameImpl::RestorePosition(CREATESTRUCT& cs)
+{
+    CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
+    if (pWorkspace == NULL || cs.hInstance == NULL)
+        return;
+    CRect rectNormal(CPoint(cs.x, cs.y), CSize(cs.cx, cs.cy));
+    int nFlags = 0;
+    int nShowCmd = SW_SHOWNORMAL;
+    if (!pWorkspace->LoadWindowPlacement(rectNormal, nFlags, nShowCmd))
+        return;
+    if (nShowCmd != SW_SHOWMAXIMIZED)
+        nShowCmd = SW_SHOWNORMAL;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL) {
+        int nAppShow = pApp->m_nCmdShow;
+        BOOL bKept = nAppShow == SW_SHOWMINIMIZED || nAppShow == SW_SHOWMAXIMIZED || nAppShow == SW_SHOWMINNOACTIVE ||
+                     nAppShow == SW_MINIMIZE;
+        if (!bKept)
+            pApp->m_nCmdShow = nShowCmd;
+    }
+    CRect rectWork = CUIXGlobalUtils::GetWorkAreaAt(rectNormal.TopLeft());
+    if (nShowCmd == SW_SHOWMAXIMIZED) {
+        cs.x = rectWork.left;
+        cs.y = rectWork.top;
+        cs.cx = rectWork.Width();
+        cs.cy = rectWork.Height();
+        return;
+    }
+    // A rectangle that reaches beyond the work area's left or top edge is moved in.
+    CRect rectVisible;
+    if (!rectVisible.IntersectRect(rectNormal, rectWork))
+        return;
+    cs.x = rectVisible.left;
+    cs.y = rectVisible.top;
+    cs.cx = rectNormal.Width();
+    cs.cy = rectNormal.Height();
+}
+
+void CUIXFrameImpl::OnCloseFrame()
+{
+    if (backstageView->GetSafeHwnd() != NULL)
+        backstageView->SendMessage(WM_CLOSE);
+    CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
+    if (pWorkspace == NULL)
+        return;
+    pWorkspace->OnClosingMainFrame(this);
+    StoreWindowPlacement();
+}
+
+void CUIXFrameImpl::StoreWindowPlacement()
+{
+    CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    if (pWorkspace == NULL || frame->GetSafeHwnd() == NULL || !frame->GetWindowPlacement(&placement))
+        return;
+    if (placement.showCmd != SW_SHOWMAXIMIZED)
+        placement.showCmd = SW_SHOWNORMAL;
+    // The placement's normal rectangle is relative to the work area; the workspace keeps screen coordinates.
+    CRect rectWork;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
+    CRect rectNormal = placement.rcNormalPosition;
+    rectNormal.OffsetRect(rectWork.left, rectWork.top);
+    pWorkspace->StoreWindowPlacement(rectNormal, (int)placement.flags, (int)placement.showCmd);
 }
 
 void CUIXFrameImpl::AddFrame(CFrameWnd* pFrame)
 {
-    if (allFrames.Find(pFrame) == NULL)
-        allFrames.AddTail(pFrame);
+    for (POSITION pos = allFrames.GetHeadPosition(); pos != NULL;) {
+        CFrameWnd* pListed = (CFrameWnd*)allFrames.GetNext(pos);
+        if (pListed == pFrame || (pFrame->GetSafeHwnd() != NULL && pListed->GetSafeHwnd() == pFrame->GetSafeHwnd()))
+            return;
+    }
+    allFrames.AddTail(pFrame);
 }
 
 void CUIXFrameImpl::RemoveFrame(CFrameWnd* pFrame)
@@ -23,6 +176,15 @@ void CUIXFrameImpl::RemoveFrame(CFrameWnd* pFrame)
     POSITION pos = allFrames.Find(pFrame);
     if (pos != NULL)
         allFrames.RemoveAt(pos);
+}
+
+CUIXFrameImpl* CUIXFrameImpl::FromFrame(CWnd* pWnd)
+{
+    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pWnd))
+        return &pFrame->GetFrameImpl();
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pWnd))
+        return &pMDIFrame->GetFrameImpl();
+    return NULL;
 }
 
 void CUIXFrameImpl::NotifyAllOfManagerChange()
@@ -44,4 +206,223 @@ void CUIXFrameImpl::RedrawAll(CWnd* pMainWnd, BOOL& bMainRedrawn)
             bMainRedrawn |= pFrame == pMainWnd;
         }
     }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Menu bar and toolbars
+
+void CUIXFrameImpl::SetMenuBar(CUIXMenuBar* pMenuBar)
+{
+    menuBar = pMenuBar;
+    if (menuBar == NULL)
+        return;
+    CMenu* pMenu = frame->GetMenu();
+    defaultMenu = pMenu != NULL ? pMenu->GetSafeHmenu() : NULL;
+    menuBar->OnDefaultMenuReady(defaultMenu);
+    menuBar->BuildFromMenu(defaultMenu, TRUE, FALSE);
+    frame->SetMenu(NULL);
+    menuBar->SetDefaultMenuResId(defaultResId);
+}
+
+BOOL CUIXFrameImpl::IsUserDefinedToolbar(const CUIXToolBar* pToolBar) const
+{
+    UINT nID = (UINT)pToolBar->GetDlgCtrlID();
+    return nID >= firstUserToolbarId && nID <= lastUserToolbarId;
+}
+
+UINT CUIXFrameImpl::GetFreeCtrlBarID(UINT uiFirstID, UINT uiLastID, const CObList& lstBars)
+{
+    if (uiFirstID == (UINT)-1 || uiLastID == (UINT)-1 || uiLastID < uiFirstID)
+        return 0;
+    if ((UINT)lstBars.GetCount() >= uiLastID - uiFirstID + 1)
+        return 0;
+    for (UINT nID = uiFirstID; nID <= uiLastID; nID++) {
+        BOOL bTaken = FALSE;
+        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL && !bTaken;)
+            bTaken = (UINT)((CWnd*)lstBars.GetNext(pos))->GetDlgCtrlID() == nID;
+        if (!bTaken)
+            return nID;
+    }
+    return 0;
+}
+
+CUIXToolBar* CUIXFrameImpl::CreateNewToolBar(LPCTSTR lpszName)
+{
+    UINT nID = GetFreeCtrlBarID(firstUserToolbarId, lastUserToolbarId, userToolbars);
+    if (nID == 0) {
+        // An unset range holds no toolbar at all.
+        BOOL bUnset = firstUserToolbarId == (UINT)-1 || lastUserToolbarId == (UINT)-1;
+        int nLimit = bUnset ? 0 : (int)(lastUserToolbarId - firstUserToolbarId + 1);
+        CString strFormat, strMessage;
+        strFormat.LoadString(IDS_UIX_TOO_MANY_USER_TOOLBARS);
+        strMessage.Format(strFormat, nLimit);
+        frame->MessageBox(strMessage, NULL, MB_OK | MB_ICONINFORMATION);
+        return NULL;
+    }
+
+    CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, userToolbarClass->CreateObject());
+    if (pToolBar == NULL)
+        return NULL;
+    if (!pToolBar->Create(frame, kUserToolbarStyle, nID)) {
+        delete pToolBar;
+        return NULL;
+    }
+    pToolBar->SetWindowText(lpszName);
+    pToolBar->SetBarStyle(pToolBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    pToolBar->EnableDocking(CBRS_ALIGN_ANY);
+
+    CRect rectBar;
+    pToolBar->GetWindowRect(rectBar);
+    CPoint ptCenter(::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2);
+    pToolBar->FloatBar(CRect(ptCenter, rectBar.Size()), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+    pToolBar->MRUWidth = kUserToolbarMRUWidth;
+
+    frame->RecalcLayout();
+    userToolbars.AddTail(pToolBar);
+    return pToolBar;
+}
+
+BOOL CUIXFrameImpl::DeleteToolBar(CUIXToolBar* pToolBar)
+{
+    POSITION pos = userToolbars.Find(pToolBar);
+    if (pos == NULL)
+        return FALSE;
+    userToolbars.RemoveAt(pos);
+    // The saved state goes before the window: nothing may save it again on the way out.
+    pToolBar->RemoveStateFromRegistry(controlBarRegSection, -1, -1);
+    if (CUIXMiniFrameWnd* pMiniFrame = pToolBar->GetParentMiniFrame())
+        pMiniFrame->RemoveControlBar(pToolBar, FALSE, FALSE);
+    else if (dockManager != NULL)
+        dockManager->RemoveControlBar(pToolBar, FALSE, FALSE, FALSE, NULL);
+    pToolBar->DestroyWindow();
+    delete pToolBar;
+    frame->RecalcLayout();
+    return TRUE;
+}
+
+void CUIXFrameImpl::AddTearOffToolbar(CUIXBaseControlBar* pToolBar)
+{
+    tearOffToolbars.AddTail((CObject*)pToolBar);
+}
+
+void CUIXFrameImpl::RemoveTearOffToolbar(CUIXBaseControlBar* pToolBar)
+{
+    POSITION pos = tearOffToolbars.Find((CObject*)pToolBar);
+    if (pos != NULL)
+        tearOffToolbars.RemoveAt(pos);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Queries and commands
+
+BOOL CUIXFrameImpl::IsPrintPreview() const
+{
+    return dockManager != NULL && dockManager->IsPrintPreviewValid();
+}
+
+void CUIXFrameImpl::InvokeFullScreenCommand()
+{
+    UINT nCommand = fullScreen.GetCommandId();
+    if (nCommand != (UINT)-1)
+        frame->SendMessage(WM_COMMAND, nCommand, 0);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Popup menus
+
+BOOL CUIXFrameImpl::OnShowPopupMenu(CUIXPopupMenu* pMenuPopup)
+{
+    if (dockManager != NULL && dockManager->IsSmartDockingDrag())
+        return FALSE;
+
+    if (pMenuPopup != NULL && controlBarsMenuCommand != 0 && dockManager != NULL &&
+        pMenuPopup->GetMenuBar()->CommandToIndex(controlBarsMenuCommand) >= 0) {
+        if (CUIXToolBar::IsCustomizeMode())
+            return FALSE;
+        pMenuPopup->GetMenuBar()->RemoveAllButtons();
+        CMenu menu;
+        menu.CreatePopupMenu();
+        dockManager->BuildControlBarsMenu(menu, controlBarsMenuToolbarsOnly);
+        pMenuPopup->GetMenuBar()->ImportFromMenu(menu.GetSafeHmenu(), TRUE);
+        dockManager->m_bControlBarsMenuActive = TRUE;
+        menu.DestroyMenu();
+    }
+
+    CUIXPopupMenu::activePopupMenu = pMenuPopup;
+    if (pMenuPopup == NULL || CUIXToolBar::IsCustomizeMode())
+        return TRUE;
+
+    // The bar that opened the outermost popup of the chain takes the focus when it is a docked bar.
+    CUIXPopupMenu* pOuter = pMenuPopup;
+    while (CUIXPopupMenu* pParent = pOuter->GetParentPopupMenu())
+        pOuter = pParent;
+    CUIXToolBar* pBar = pOuter->GetParentToolBar();
+    if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CUIXPopupMenuBar)) && pBar->IsDocked() &&
+        CWnd::GetFocus() != pBar && setBarFocus)
+        pBar->SetFocus();
+    return TRUE;
+}
+
+void CUIXFrameImpl::DeactivateMenu()
+{
+    if (CUIXPopupMenu::GetActivePopupMenu() != NULL && menuBar != NULL)
+        menuBar->Deactivate();
+    if (ribbonBar->GetSafeHwnd() != NULL && ribbonBar->IsWindowVisible())
+        ribbonBar->CancelKeyboardMode(FALSE);
+}
+
+void CUIXFrameImpl::ActivateBackstageView()
+{
+    if (backstageView->GetSafeHwnd() != NULL)
+        backstageView->SetFocus();
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Activation
+
+void CUIXFrameImpl::OnActivateApp(BOOL bActive)
+{
+    if (inPlaceActive)
+        return;
+    CUIXVisualManager::GetInstance()->OnActivateApp(frame, bActive);
+    if (!bActive) {
+        if (ribbonBar->GetSafeHwnd() != NULL && ribbonBar->IsWindowVisible())
+            ribbonBar->OnCancelMode();
+        if (!g_uixGlobalData.keyboardCuesSetting && g_uixGlobalData.keyboardCuesShown) {
+            g_uixGlobalData.keyboardCuesShown = FALSE;
+            CUIXToolBar::RedrawMnemonicButtons();
+        }
+    }
+    if (shadow != NULL)
+        shadow->SetActive(bActive && frame->IsWindowEnabled());
+}
+
+void CUIXFrameImpl::ActivateShadow(BOOL bActive)
+{
+    if (shadow == NULL)
+        return;
+    BOOL bStayActive = (frame->m_nFlags & WF_STAYACTIVE) != 0;
+    shadow->SetActive((bActive || bStayActive) && frame->IsWindowEnabled());
+}
+
+void CUIXFrameImpl::OnSysCommand(UINT nID)
+{
+    if (shadow != NULL && (nID & 0xFFF0) == SC_MINIMIZE)
+        shadow->Show(FALSE);
+}
+
+void CUIXFrameImpl::OnSetText()
+{
+    if (IsRibbonCaption(TRUE))
+        ribbonBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CUIXFrameImpl::RepositionBackstageView()
+{
+    if (backstageView->GetSafeHwnd() == NULL || ribbonBar->GetSafeHwnd() == NULL)
+        return;
+    CRect rect = backstageView->GetBackstageRect(ribbonBar);
+    backstageView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    backstageView->RedrawWindow(NULL, NULL,
+                                RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
 }

@@ -1,44 +1,179 @@
-// The implementation shared by every library frame kind; each frame embeds one. This first cut keeps the list
-// of all library frame windows (a frame adds itself when its window is created and removes itself when it is
-// destroyed; the visual manager notifies and redraws every frame in it) and, per frame, the bars the visual
-// manager asks for when it sets the frame's window region: the menu bar, the ribbon bar and the switch that
-// keeps the frame without a region.
+// The behaviour every library frame shares; each frame kind embeds one and forwards its handlers and virtual
+// operations to it. It keeps the frame's menu bar, its user-defined and torn-off toolbars, the process-wide
+// list of library frames, the frame's side of popup menus, the pre-translation that makes the library's
+// popups, menu bar, toolbars and ribbon modal over the frame, the owner-drawn caption with its buttons, the
+// window region, the maximized-size clamp and the frame's own drop shadow, and the full-screen state.
 //   CUIXFrameImpl
 #pragma once
+#include "UIXFullScreenImpl.h"
+
 #include <afxwin.h>
 
+class CUIXBaseControlBar;
+class CUIXDockManager;
+class CUIXFrameCaptionButton;
 class CUIXMenuBar;
+class CUIXPopupMenu;
+class CUIXRibbonBackstageView;
 class CUIXRibbonBar;
+class CUIXRibbonStatusBar;
+class CUIXShadowManager;
+class CUIXToolBar;
 
 class CUIXFrameImpl
 {
 public:
     explicit CUIXFrameImpl(CFrameWnd* pFrame);
-    // A frame leaves the list of library frames at the latest when it is deleted.
-    ~CUIXFrameImpl();
+    // Deletes the user-defined and torn-off toolbars, the caption buttons, an owned menu bar and the shadow.
+    virtual ~CUIXFrameImpl();
     CUIXFrameImpl(const CUIXFrameImpl&) = delete;
     CUIXFrameImpl& operator=(const CUIXFrameImpl&) = delete;
 
-    // The frame's window was created or is being destroyed: it joins or leaves the list of library frames.
-    void OnCreate() { AddFrame(frame); }
-    void OnDestroy() { RemoveFrame(frame); }
-    // The visual manager changed: the frame lays out its bars again.
-    void OnChangeVisualManager() { frame->RecalcLayout(); }
-
-    void SetMenuBar(CUIXMenuBar* pMenuBar) { menuBar = pMenuBar; }
-    CUIXMenuBar* GetMenuBar() const { return menuBar; }
-
+    // Lifetime (called by the frames).
+    void OnLoadFrame();
+    // FALSE: no workspace keeps a large-icons state for this program.
+    BOOL LoadLargeIconsState();
+    void RestorePosition(CREATESTRUCT& cs);
+    void OnCloseFrame();
+    void StoreWindowPlacement();
+    // The list of library frames: a frame joins it once (by window handle) and leaves it when it goes.
     static void AddFrame(CFrameWnd* pFrame);
     static void RemoveFrame(CFrameWnd* pFrame);
+    // The frame implementation of a library frame; NULL for any other window.
+    static CUIXFrameImpl* FromFrame(CWnd* pWnd);
     // What the visual manager does to every frame of the list with a window: tell it of a switch of look
     // (UIXM_CHANGEVISUALMANAGER), and redraw it with its frame, noting whether the main window was one of them.
     static void NotifyAllOfManagerChange();
     static void RedrawAll(CWnd* pMainWnd, BOOL& bMainRedrawn);
 
-    static CObList allFrames;
+    // Menu bar and toolbars.
+    // Called by the menu bar when it is created: the bar takes over the frame's menu, which the frame drops.
+    void SetMenuBar(CUIXMenuBar* pMenuBar);
+    CUIXMenuBar* GetMenuBar() const { return menuBar; }
+    BOOL IsUserDefinedToolbar(const CUIXToolBar* pToolBar) const;
+    // The lowest id in [first, last] that no bar of the list has; 0 when the range is unset or full.
+    static UINT GetFreeCtrlBarID(UINT uiFirstID, UINT uiLastID, const CObList& lstBars);
+    // A new floating user-defined toolbar named as given; NULL (after telling the user) when the range is full.
+    CUIXToolBar* CreateNewToolBar(LPCTSTR lpszName);
+    // Deletes a user-defined toolbar with its saved state; FALSE for any other bar.
+    BOOL DeleteToolBar(CUIXToolBar* pToolBar);
+    void AddTearOffToolbar(CUIXBaseControlBar* pToolBar);
+    void RemoveTearOffToolbar(CUIXBaseControlBar* pToolBar);
 
+    // Message pre-translation: each answers TRUE when it consumed the message.
+    BOOL ProcessKeyboard(int nKey, BOOL* pbProcessAccel = NULL);
+    BOOL ProcessMnemonic(TCHAR cKey);
+    BOOL ProcessSysKeyUp(WPARAM wParam, LPARAM lParam);
+    BOOL ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd);
+    BOOL ProcessMouseMove(CPoint pt);
+    BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
+    // A first press of F1 without Shift, Ctrl or Alt: it belongs to the accelerator table.
+    static BOOL IsHelpKey(const MSG* pMsg);
+    // Ends whatever every toolbar button of this frame is in the middle of.
+    void CancelToolbarsMode();
+    // F1 help for the ribbon element last recorded for it; FALSE when there is none.
+    BOOL ProcessRibbonHelp();
+
+    // Queries and commands.
+    BOOL IsPrintPreview() const;
+    BOOL IsFullScreen() const { return fullScreen.IsFullScreen(); }
+    void InvokeFullScreenCommand();
+
+    // Popup menus.
+    // FALSE refuses the popup.
+    BOOL OnShowPopupMenu(CUIXPopupMenu* pMenuPopup);
+    void DeactivateMenu();
+    void ActivateBackstageView();
+
+    // The owner-drawn caption and non-client area.
+    BOOL IsOwnerDrawCaption() const;
+    // The ribbon bar replaces the caption (bVisibleOnly: and it is visible, whatever the frame's state).
+    BOOL IsRibbonCaption(BOOL bVisibleOnly = FALSE) const;
+    // The caption band in window coordinates; empty for a frame that never had a caption.
+    CRect GetCaptionRect() const;
+    void UpdateCaption();
+    // The hit code of a screen point on the owner-drawn caption, 0 when not handled.
+    UINT OnNcHitTest(CPoint pt);
+    void OnNcMouseMove(UINT nHitTest, CPoint pt);
+    void OnMouseMove(CPoint pt);
+    void OnLButtonDown(CPoint pt);
+    void OnLButtonUp(CPoint pt);
+    CUIXFrameCaptionButton* FindSysButton(UINT nHit) const;
+    void OnTrackCaptionButtons(CPoint pt);
+    void StopCaptionButtonsTracking();
+    void RedrawCaptionButton(CUIXFrameCaptionButton* pButton);
+    // TRUE when the visual manager painted the non-client area.
+    BOOL OnNcPaint();
+    // TRUE: the frame skips the default calculation.
+    BOOL OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    // TRUE: the frame skips the default activation painting.
+    BOOL OnNcActivate(BOOL bActive);
+    void OnActivateApp(BOOL bActive);
+    void OnChangeVisualManager();
+    void OnDWMCompositionChanged();
+    void OnSetText();
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    void RepositionBackstageView();
+    void ActivateShadow(BOOL bActive);
+    void OnSysCommand(UINT nID);
+    // The monitor's work area relative to the monitor, less the edges of auto-hide taskbars.
+    CRect GetMaximizedRect() const;
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void ClampMaximizedSize(int& cx, int& cy) const;
+
+    // The frames of the process that embed a frame implementation.
+    static CObList allFrames;
+    // A docked bar whose popup menu opens takes the focus.
+    static BOOL setBarFocus;
+
+    UINT firstUserToolbarId;
+    UINT lastUserToolbarId;
+    CObList userToolbars;
+    CObList tearOffToolbars;
+    // The section under which a deleted user toolbar's saved state is removed.
+    CString controlBarRegSection;
+    CUIXMenuBar* menuBar;
+    BOOL menuBarOwned;
+    HMENU defaultMenu;
     CFrameWnd* frame;
-    CUIXMenuBar* menuBar;     // not owned
-    CUIXRibbonBar* ribbonBar; // the frame's main ribbon bar; not owned
-    BOOL regionOff;           // the frame keeps no window region of the visual manager
+    CUIXDockManager* dockManager;
+    UINT defaultResId;
+    CUIXFullScreenImpl fullScreen;
+    CRuntimeClass* userToolbarClass;
+    // The popup-menu item replaced by the list of control bars; 0: none.
+    UINT controlBarsMenuCommand;
+    BOOL controlBarsMenuToolbarsOnly;
+    CUIXRibbonBar* ribbonBar;
+    CUIXRibbonStatusBar* ribbonStatusBar;
+    CObList captionButtons;
+    UINT hotCaptionButton;
+    UINT pressedCaptionButton;
+    // What the visual manager repaints while one caption button changes; empty: the whole non-client area.
+    CRect redrawArea;
+    BOOL regionSet;
+    // The frame keeps no window region of the visual manager.
+    BOOL regionOff;
+    BOOL hadBorder;
+    BOOL hadCaption;
+    BOOL isMDIChild;
+    BOOL inPlaceActive;
+    BOOL captionBeforeInPlace;
+    BOOL changingStyle;
+    BOOL hasWindowsMenu;
+    CUIXRibbonBackstageView* backstageView;
+    CUIXShadowManager* shadow;
+
+private:
+    // The frame's border in window coordinates, as the caption and its buttons see it.
+    CSize GetCaptionBorder() const;
+    BOOL UsesSmallBorders() const;
+    BOOL IsDwmCompositionUsed() const;
+    // A screen point in the coordinates of the caption rectangle and buttons.
+    CPoint ScreenToCaption(CPoint pt) const;
+    void ApplyStandardLook();
+    void ApplyOwnerDrawnLook();
+    void UpdateShadow();
+    BOOL ProcessPopupClick(UINT uiMsg, CPoint pt, CUIXPopupMenu* pPopup, BOOL& bResult);
+    BOOL TrackSystemMenu(CPoint pt);
+    void DeleteCaptionButtons();
 };

@@ -23,19 +23,21 @@ int CUIXMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    m_Impl.OnCreate();
+    CUIXFrameImpl::AddFrame(this);
     return 0;
 }
 
 void CUIXMDIFrameWnd::OnDestroy()
 {
-    m_Impl.OnDestroy();
+    CUIXFrameImpl::RemoveFrame(this);
     CMDIFrameWnd::OnDestroy();
 }
 
 LRESULT CUIXMDIFrameWnd::OnChangeVisualManager(WPARAM, LPARAM)
 {
-    m_Impl.OnChangeVisualManager();
+    // The non-client look of the frame implementation needs the frame's non-client handlers, which come with the
+    // multiple-document frame's own work: the frame only lays out its bars again.
+    RecalcLayout();
     return 0;
 }
 

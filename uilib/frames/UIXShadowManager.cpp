@@ -1,148 +1,118 @@
-// The drop shadow's side windows.
+// The drop shadow's image, strips and placement.
 #include "UIXShadowManager.h"
 
-#include "UIXGlobalData.h"
+#include "UIXFrameImpl.h"
+#include "UIXGlobalUtils.h"
+#include "UIXShadowSideWnd.h"
+#include "UIXVisualManager.h"
+
+#include <algorithm>
 
 namespace {
 
-const TCHAR kSideClass[] = _T("UIXShadowSide");
-const BYTE kDefaultAlpha = 60;
-
-LRESULT CALLBACK SideWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
-    case WM_ERASEBKGND: {
-        CRect rect;
-        ::GetClientRect(hWnd, rect);
-        ::FillRect((HDC)wParam, rect, (HBRUSH)::GetWindowLongPtr(hWnd, GWLP_USERDATA));
-        return TRUE;
-    }
-    }
-    return ::DefWindowProc(hWnd, message, wParam, lParam);
-}
-
-void RegisterSideClass()
-{
-    WNDCLASS wc = {};
-    if (::GetClassInfo(AfxGetInstanceHandle(), kSideClass, &wc))
-        return;
-    wc.lpfnWndProc = SideWndProc;
-    wc.hInstance = AfxGetInstanceHandle();
-    wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-    wc.lpszClassName = kSideClass;
-    ::RegisterClass(&wc);
-}
+const double kDefaultFirstFactor = 2.0;
+const double kDefaultSecondFactor = 0.65;
 
 } // namespace
 
 CUIXShadowManager::CUIXShadowManager(CWnd* pOwner, BOOL bResizable)
-    : owner(pOwner), resizable(bResizable), active(TRUE), size(0, 0), alpha(kDefaultAlpha),
-      shadowColor(RGB(0, 0, 0)), brush(NULL), sides()
+    : owner(pOwner), constantAlpha(0), resizable(bResizable), active(FALSE), size(0, 0), minTransparency(0),
+      maxTransparency(100), firstFactor(kDefaultFirstFactor), secondFactor(0.25), sides()
 {
 }
 
 CUIXShadowManager::~CUIXShadowManager()
 {
-    for (HWND hSide : sides)
-        if (hSide != NULL)
-            ::DestroyWindow(hSide);
-    if (brush != NULL)
-        ::DeleteObject(brush);
+    for (CUIXShadowSideWnd*& pSide : sides) {
+        if (pSide != NULL && pSide->GetSafeHwnd() != NULL)
+            pSide->DestroyWindow();
+        delete pSide;
+        pSide = NULL;
+    }
 }
 
-BOOL CUIXShadowManager::Create(const CSize& sizeShadow, int /*nMinTransparency*/, int nMaxTransparency,
-                               double /*dblSmooth*/, double /*dblDarkRatio*/)
+BOOL CUIXShadowManager::Create(const CSize& sizeShadow, int nMinTransparency, int nMaxTransparency,
+                               double dblFirstFactor, double dblSecondFactor)
 {
-    if (owner->GetSafeHwnd() == NULL || sides[0] != NULL)
-        return FALSE;
-    size = sizeShadow;
-    if (nMaxTransparency >= 0 && nMaxTransparency <= 100)
-        alpha = (BYTE)(255 * (100 - nMaxTransparency) / 100);
-    RegisterSideClass();
+    size = sizeShadow.cx > 0 && sizeShadow.cy > 0 ? sizeShadow : CSize(0, 0);
+    minTransparency = nMinTransparency < 0 ? 0 : std::min(nMinTransparency, 100);
+    maxTransparency = nMaxTransparency < 0 ? 100 : std::min(nMaxTransparency, 100);
+    firstFactor = dblFirstFactor == 0.0 ? kDefaultFirstFactor : dblFirstFactor;
+    secondFactor = dblSecondFactor == 0.0 ? kDefaultSecondFactor : dblSecondFactor;
     UpdateShadowImages((COLORREF)-1);
-    for (HWND& hSide : sides) {
-        hSide = ::CreateWindowEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kSideClass, NULL, WS_POPUP, 0,
-                                 0, 0, 0, owner->GetSafeHwnd(), NULL, AfxGetInstanceHandle(), NULL);
-        if (hSide == NULL)
-            return FALSE;
-        ::SetWindowLongPtr(hSide, GWLP_USERDATA, (LONG_PTR)brush);
-        g_uixGlobalData.CallSetLayeredWindowAttributes(hSide, 0, alpha, LWA_ALPHA);
+
+    BOOL bResult = TRUE;
+    for (int i = 0; i < sideCount && bResult; i++) {
+        if (sides[i] != NULL)
+            continue;
+        sides[i] = new CUIXShadowSideWnd(this, i);
+        bResult = sides[i]->Create();
     }
-    Reposition();
-    return TRUE;
+    active = TRUE;
+    constantAlpha = 255;
+    return bResult;
+}
+
+CSize CUIXShadowManager::GetShadowSize() const
+{
+    if (size != CSize(0, 0))
+        return size;
+    if (owner->GetSafeHwnd() == NULL)
+        return CSize(0, 0);
+    DWORD dwStyle = owner->GetStyle();
+    if (CUIXFrameImpl* pImpl = CUIXFrameImpl::FromFrame(owner))
+        if (pImpl->IsRibbonCaption(TRUE) || pImpl->IsOwnerDrawCaption())
+            dwStyle |= WS_CAPTION;
+    return CUIXGlobalUtils::GetFrameSizeForStyle(dwStyle);
 }
 
 void CUIXShadowManager::UpdateShadowImages(COLORREF color)
 {
-    shadowColor = color == (COLORREF)-1 ? g_uixGlobalData.colorBarDarkShadow : color;
-    HBRUSH hOld = brush;
-    brush = ::CreateSolidBrush(shadowColor);
-    for (HWND hSide : sides)
-        if (hSide != NULL) {
-            ::SetWindowLongPtr(hSide, GWLP_USERDATA, (LONG_PTR)brush);
-            ::InvalidateRect(hSide, NULL, TRUE);
-        }
-    if (hOld != NULL)
-        ::DeleteObject(hOld);
-}
-
-BOOL CUIXShadowManager::OwnerShowsShadow() const
-{
-    HWND hOwner = owner->GetSafeHwnd();
-    return hOwner != NULL && ::IsWindowVisible(hOwner) && !::IsIconic(hOwner) && !::IsZoomed(hOwner);
-}
-
-CRect CUIXShadowManager::SideRect(int nSide, const CRect& r) const
-{
-    switch (nSide) {
-    case 0: return CRect(r.left - size.cx, r.top, r.left, r.bottom);                      // left
-    case 1: return CRect(r.right, r.top, r.right + size.cx, r.bottom);                    // right
-    case 2: return CRect(r.left - size.cx, r.top - size.cy, r.right + size.cx, r.top);    // top
-    default: return CRect(r.left - size.cx, r.bottom, r.right + size.cx, r.bottom + size.cy); // bottom
+    if (color == (COLORREF)-1)
+        color = CUIXVisualManager::GetInstance()->GetFrameShadowColor(TRUE);
+    CSize sizeShadow = GetShadowSize();
+    int nDepth = 2 * std::max(sizeShadow.cx, sizeShadow.cy);
+    renderer.CreateShadow(nDepth, color, minTransparency, maxTransparency, FALSE, firstFactor, secondFactor);
+    for (CUIXShadowSideWnd* pSide : sides) {
+        if (pSide == NULL || pSide->GetSafeHwnd() == NULL)
+            continue;
+        pSide->UpdateBitmap();
+        if (pSide->IsWindowVisible())
+            pSide->UpdateTransparency(TRUE);
     }
 }
 
 void CUIXShadowManager::Reposition()
 {
-    if (sides[0] == NULL)
+    if (owner->GetSafeHwnd() == NULL || !active)
         return;
-    if (!OwnerShowsShadow()) {
-        ShowShadow(FALSE);
+    if (owner->IsZoomed() || owner->IsIconic() || !owner->IsWindowVisible()) {
+        Show(FALSE);
         return;
     }
-    CRect rectOwner;
-    owner->GetWindowRect(rectOwner);
-    for (int i = 0; i < 4; i++) {
-        CRect rect = SideRect(i, rectOwner);
-        ::SetWindowPos(sides[i], owner->GetSafeHwnd(), rect.left, rect.top, rect.Width(), rect.Height(),
-                       SWP_NOACTIVATE | SWP_NOOWNERZORDER | (active ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-    }
+    HDWP hdwp = ::BeginDeferWindowPos(sideCount);
+    for (CUIXShadowSideWnd* pSide : sides)
+        if (pSide != NULL && pSide->GetSafeHwnd() != NULL)
+            hdwp = pSide->Reposition(hdwp);
+    if (hdwp != NULL)
+        ::EndDeferWindowPos(hdwp);
 }
 
-void CUIXShadowManager::SetActiveState(BOOL bActive)
+void CUIXShadowManager::SetActive(BOOL bActive)
 {
     if (active == bActive)
         return;
     active = bActive;
-    ShowShadow(active);
+    Show(active);
 }
 
-void CUIXShadowManager::ShowShadow(BOOL bShow)
+void CUIXShadowManager::Show(BOOL bShow)
 {
-    if (bShow && OwnerShowsShadow()) {
+    if (bShow) {
         Reposition();
         return;
     }
-    for (HWND hSide : sides)
-        if (hSide != NULL && ::IsWindowVisible(hSide))
-            ::ShowWindow(hSide, SW_HIDE);
-}
-
-BOOL CUIXShadowManager::IsVisible() const
-{
-    return sides[0] != NULL && ::IsWindowVisible(sides[0]);
+    for (CUIXShadowSideWnd* pSide : sides)
+        if (pSide != NULL && pSide->GetSafeHwnd() != NULL && pSide->IsWindowVisible())
+            pSide->ShowWindow(SW_HIDE);
 }

@@ -1,42 +1,64 @@
 // The soft drop shadow of a top-level window whose frame the visual manager draws: four layered popup strips,
-// one per side, placed right behind the owner. This first cut fills the strips with the shadow colour at an
-// even transparency; the shaded images of the shadow renderer come with the frames' own work.
+// one per side, placed right behind the owner, each showing its part of the shadow image that the shadow
+// renderer makes. A resizable owner can be sized by dragging its shadow.
 //   CUIXShadowManager
 #pragma once
+#include "UIXShadowRenderer.h"
+
 #include <afxwin.h>
+
+class CUIXShadowSideWnd;
 
 class CUIXShadowManager
 {
 public:
+    // Side indexes of the strips.
+    enum { sideLeft = 0, sideTop = 1, sideRight = 2, sideBottom = 3, sideCount = 4 };
+
     CUIXShadowManager(CWnd* pOwner, BOOL bResizable);
     virtual ~CUIXShadowManager();
     CUIXShadowManager(const CUIXShadowManager&) = delete;
     CUIXShadowManager& operator=(const CUIXShadowManager&) = delete;
 
-    // Creates the four side windows; transparency -1 takes the default.
-    BOOL Create(const CSize& sizeShadow, int nMinTransparency, int nMaxTransparency, double dblSmooth,
-                double dblDarkRatio);
-    // Moves the side windows around the owner; hides them while the owner is minimised, maximised or hidden.
+    // Builds the shadow image and the four strips. A size with a component that is not positive means the
+    // owner's border size; a negative transparency takes its default (0 and 100), a larger one is cut to 100;
+    // a factor of 0 takes its default (2 and 0.65). FALSE when a strip cannot be created (no layered windows, 8
+    // bits per pixel or less); the strips made so far stay.
+    BOOL Create(const CSize& sizeShadow = CSize(0, 0), int nMinTransparency = -1, int nMaxTransparency = -1,
+                double dblFirstFactor = 0.0, double dblSecondFactor = 0.65);
+    // Rebuilds the shadow image in the colour (-1: the visual manager's frame shadow colour) and every strip.
+    void UpdateShadowImages(COLORREF color = (COLORREF)-1);
+    // Places the strips around the owner in one batch; hides them while the owner is maximized, minimized or
+    // hidden. Nothing while the shadow is inactive.
     void Reposition();
-    void SetActiveState(BOOL bActive);
-    void ShowShadow(BOOL bShow);
-    // Takes the colour (-1: the visual manager's shadow colour) for the side windows.
-    void UpdateShadowImages(COLORREF color);
+    // Shows or hides the shadow when the state changes.
+    void SetActive(BOOL bActive);
+    // FALSE hides the strips; TRUE places (and so shows) them.
+    void Show(BOOL bShow);
+    // The shadow thickness: the explicit size, else the border size of the owner's style.
+    CSize GetShadowSize() const;
 
-    BOOL IsVisible() const;
     BOOL IsActive() const { return active; }
-    HWND GetSideWindow(int nSide) const { return sides[nSide]; }
+    BOOL IsResizable() const { return resizable; }
+    CWnd* GetOwner() const { return owner; }
+    CUIXShadowRenderer& GetRenderer() { return renderer; }
+    CUIXShadowSideWnd* GetSide(int nSide) const { return sides[nSide]; }
+    BYTE GetConstantAlpha() const { return constantAlpha; }
+    int GetMinTransparency() const { return minTransparency; }
+    int GetMaxTransparency() const { return maxTransparency; }
+    double GetFirstFactor() const { return firstFactor; }
+    double GetSecondFactor() const { return secondFactor; }
 
 private:
-    BOOL OwnerShowsShadow() const;
-    CRect SideRect(int nSide, const CRect& rectOwner) const;
-
     CWnd* owner;
+    BYTE constantAlpha;
     BOOL resizable;
+    CUIXShadowRenderer renderer;
     BOOL active;
     CSize size;
-    BYTE alpha;
-    COLORREF shadowColor;
-    HBRUSH brush;
-    HWND sides[4];
+    int minTransparency;
+    int maxTransparency;
+    double firstFactor;
+    double secondFactor;
+    CUIXShadowSideWnd* sides[sideCount];
 };

@@ -45,16 +45,6 @@ const int kBorder2 = 2;
 const int kCornerCut = 5;
 const int kCornerEllipse = 11;
 
-// The frame implementation of a library frame; NULL for any other window.
-CUIXFrameImpl* FrameImplOf(CWnd* pWnd)
-{
-    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pWnd))
-        return &pFrame->GetFrameImpl();
-    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pWnd))
-        return &pMDIFrame->GetFrameImpl();
-    return NULL;
-}
-
 // The whole window with its two top corners rounded.
 void CreateRoundedTopRegion(CRgn& rgn, CSize size)
 {
@@ -224,7 +214,7 @@ BOOL CUIXVisualManager::OnSetWindowRegion(CWnd* pWnd, CSize sizeWindow)
     if (g_uixGlobalData.IsDwmCompositionEnabled() && IsDwmCompositionUsed())
         return FALSE;
 
-    CUIXFrameImpl* pImpl = FrameImplOf(pWnd);
+    CUIXFrameImpl* pImpl = CUIXFrameImpl::FromFrame(pWnd);
     if (pImpl != NULL && pImpl->regionOff) {
         pWnd->SetWindowRgn(NULL, TRUE);
         return FALSE;

@@ -2,6 +2,7 @@
 #include "UIXPopupMenu.h"
 
 #include "UIXDialog.h"
+#include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXPropertySheet.h"
@@ -45,7 +46,7 @@ CUIXPopupMenu::CUIXPopupMenu()
       Truncated(FALSE), RightAlign(FALSE), Closing(FALSE), MaxWidth(-1), LogoSize(0), LogoLocation(0),
       DisableAnimation(FALSE), Scrollable(FALSE), ShowScrollBar(FALSE), MaxHeight(-1), ShadowDepth(0),
       Resizable(FALSE), MinResizeWidth(0), MinResizeHeight(0), GripperRect(0, 0, 0, 0), Resizing(FALSE),
-      WasResized(FALSE), ResizedSize(0, 0), ClosedByEscape(FALSE)
+      WasResized(FALSE), ResizedSize(0, 0), ClosedByEscape(FALSE), FramePainted(FALSE)
 {
 }
 
@@ -130,14 +131,15 @@ BOOL CUIXPopupMenu::InitMenuBar()
     return TRUE;
 }
 
-BOOL CUIXPopupMenu::ActivatePopupMenu(CFrameWnd* /*pTopFrame*/, CUIXPopupMenu* pPopupMenu)
+BOOL CUIXPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CUIXPopupMenu* pPopupMenu)
 {
-    // Frames that can refuse a popup (in-place and customizing frames) come with the frames' own work; every
-    // frame accepts one now.
-    if (pPopupMenu != NULL) {
+    if (pPopupMenu != NULL)
         pPopupMenu->NotifyDialogHost(TRUE);
+    // A library frame may refuse the popup; when it accepts, it makes the popup the active one.
+    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pTopFrame))
+        return pFrame->ShowPopupMenu(pPopupMenu);
+    if (pPopupMenu != NULL)
         activePopupMenu = pPopupMenu;
-    }
     return TRUE;
 }
 
@@ -432,6 +434,7 @@ void CUIXPopupMenu::OnPaint()
     pManager->OnDrawMenuBorder(&dc, this, rect);
     if (!GripperRect.IsRectEmpty())
         pManager->OnDrawMenuResizeBar(&dc, GripperRect, MinResizeWidth > 0 ? 3 : 1);
+    FramePainted = TRUE;
 }
 
 BOOL CUIXPopupMenu::OnEraseBkgnd(CDC*)
@@ -645,6 +648,9 @@ void CUIXPopupMenu::OnDestroy()
         if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::customizeMode)
             pParentPopup->SendMessage(WM_CLOSE);
     }
+    CWnd* pOwner = GetOwner();
+    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pOwner != NULL ? pOwner->GetTopLevelFrame() : NULL))
+        pFrame->OnClosePopupMenu(this);
     // A popup closed by other means than CloseMenu must not stay its dialog's active popup.
     if (activePopupMenu == this && CUIXDlgImpl::GetActivePopupMenu() == this)
         NotifyDialogHost(FALSE);

@@ -30,6 +30,8 @@ public:
     // The rectangle of the element that opened the popup, in the returned window's client coordinates.
     virtual CWnd* GetParentButtonRect(LPRECT lpRect) const;
     virtual BOOL IsMenuMode() const { return TRUE; }
+    // TRUE for a floating mini toolbar that keeps a separate shadow window.
+    virtual BOOL UsesShadowWindow() const { return FALSE; }
     virtual BOOL InitMenuBar();
     // The floating bar a torn-off popup becomes; NULL without a menu.
     virtual CUIXToolBar* CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName);
@@ -107,6 +109,8 @@ public:
     BOOL WasResized;
     CSize ResizedSize;
     BOOL ClosedByEscape;
+    // The popup has painted its frame once: it is being shown again, not opened.
+    BOOL FramePainted;
 
 protected:
     // Drags the resize gripper until the button is released; FALSE when the capture was taken elsewhere.

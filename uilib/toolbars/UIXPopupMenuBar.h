@@ -20,6 +20,8 @@ public:
     // Closes a submenu waiting to be shown or closed; this bar opens no submenus yet, so none waits.
     virtual void CloseDelayedSubMenu() {}
     virtual BOOL HasImageGutter() const { return !NoImageGutter; }
+    // TRUE for the bar of a ribbon panel's popup.
+    virtual BOOL IsRibbonPanelPopup() const { return FALSE; }
     // The size of an empty menu.
     virtual CSize GetMinimumSize() const { return CSize(50, 20); }
     // Width of the image column left of the item texts; 0 without one.

@@ -3,6 +3,9 @@
 
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXRegistry.h"
+#include "UIXRegistryScope.h"
+#include "UIXRegistrySections.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXToolTipFactory.h"
@@ -42,6 +45,7 @@ BOOL CUIXToolBar::s_bShellObjectsCreated = FALSE;
 BOOL CUIXToolBar::customizeMode = FALSE;
 COLORREF CUIXToolBar::hotTextColor = (COLORREF)-1;
 BOOL CUIXToolBar::helpMode = FALSE;
+BOOL CUIXToolBar::largeIcons = FALSE;
 
 CUIXToolBar::CUIXToolBar()
     : Buttons(10), Locked(FALSE), LargeIconsAllowed(TRUE), HighlightOnFocus(TRUE), RouteCommandsViaFrame(TRUE),
@@ -71,7 +75,10 @@ BOOL CUIXToolBar::CreateEx(CWnd* pParentWnd, DWORD /*dwCtrlStyle*/, DWORD dwStyl
     // The CBRS_ bits (and the gripper bit) describe the bar, the rest the window.
     const DWORD dwBarBits = CBRS_ALL;
     DWORD dwWindowStyle = dwStyle & ~dwBarBits;
-    return CreateBar(dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwStyle & dwBarBits, 0, _T("UIXToolBar"));
+    // A toolbar may float and be closed.
+    const DWORD dwControlBarStyle = CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanClose;
+    return CreateBar(dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwStyle & dwBarBits, dwControlBarStyle,
+                     _T("UIXToolBar"));
 }
 
 int CUIXToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -624,4 +631,106 @@ void CUIXToolBar::RedrawAll()
         if (CUIXGlobalUtils::IsPermanentWindow(pBar))
             pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Mnemonics and keyboard
+
+namespace {
+
+// The character after the caption's mnemonic marker ('&', not doubled), upper-cased; 0 without one.
+TCHAR MnemonicOf(const CString& strText)
+{
+    for (int i = 0; i + 1 < strText.GetLength(); i++) {
+        if (strText[i] != _T('&'))
+            continue;
+        if (strText[i + 1] != _T('&'))
+            return (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)strText[i + 1]);
+        i++; // a doubled '&' is a plain ampersand
+    }
+    return 0;
+}
+
+} // namespace
+
+int CUIXToolBar::CommandToIndex(UINT uiCmdId, int iIndexFirst) const
+{
+    int i = 0;
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL; i++) {
+        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        if (i >= iIndexFirst && pButton->CommandId == uiCmdId)
+            return i;
+    }
+    return -1;
+}
+
+void CUIXToolBar::Deactivate()
+{
+    SetHighlightedButton(-1);
+    if (CWnd::GetFocus() != this)
+        return;
+    if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this))
+        pFrame->SetFocus();
+}
+
+BOOL CUIXToolBar::TranslateChar(UINT nChar)
+{
+    TCHAR cKey = (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)nChar);
+    if (cKey == 0)
+        return FALSE;
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        if (!pButton->Visible || (pButton->Style & (TBBS_SEPARATOR | TBBS_DISABLED)) || MnemonicOf(pButton->Text) != cKey)
+            continue;
+        // The button is clicked as the mouse would click it.
+        if (!HandleButtonClick(pButton)) {
+            CWnd* pTarget = GetCommandTarget();
+            if (pTarget != NULL && pButton->CommandId != 0 && pButton->CommandId != (UINT)-1)
+                pTarget->PostMessage(WM_COMMAND, pButton->CommandId);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CUIXToolBar::RedrawMnemonicButtons()
+{
+    for (POSITION pos = allToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, allToolbars.GetNext(pos));
+        if (!CUIXGlobalUtils::IsPermanentWindow(pToolBar))
+            continue;
+        for (int i = 0; i < pToolBar->GetCount(); i++)
+            if (pToolBar->GetButton(i)->Text.Find(_T('&')) >= 0)
+                pToolBar->InvalidateButton(i);
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Saved state
+
+BOOL CUIXToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+{
+    CString strPath = BuildRegistryPath(g_uixRegistrySectionToolBars, lpszProfileName);
+    if (nIndex == -1)
+        nIndex = GetDlgCtrlID();
+    CString strSection;
+    if (uiID == (UINT)-1)
+        strSection.Format(_T("%sVUZToolBar-%d"), (LPCTSTR)strPath, nIndex);
+    else
+        strSection.Format(_T("%sVUZToolBar-%d%x"), (LPCTSTR)strPath, nIndex, uiID);
+    CUIXRegistryScope scope;
+    return scope.CreateRegistry(FALSE, FALSE).DeleteKey(strSection);
+}
+
+BOOL CUIXToolBar::LoadLargeIconsState(LPCTSTR lpszProfileName)
+{
+    CString strSection = BuildRegistryPath(g_uixRegistrySectionToolBars, lpszProfileName) + _T("VUZToolbarParameters");
+    CUIXRegistryScope scope;
+    CUIXRegistry& registry = scope.CreateRegistry(FALSE, TRUE);
+    if (!registry.Open(strSection))
+        return FALSE;
+    int nLargeIcons = largeIcons;
+    BOOL bRead = registry.ReadNumber(_T("LargeIcons"), nLargeIcons);
+    largeIcons = nLargeIcons != 0;
+    return bRead;
 }

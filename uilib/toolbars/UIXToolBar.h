@@ -83,6 +83,14 @@ public:
     virtual CWnd* GetCommandTarget() const;
     // The status text of a command in the owner's message bar (-1: the idle text).
     virtual void ShowCommandMessageString(UINT uiCmdId);
+    // The index of the first button with the command at or after the start index, -1 when none.
+    int CommandToIndex(UINT uiCmdId, int iIndexFirst = 0) const;
+    // Drops the keyboard highlight; a bar that had the focus gives it to its frame.
+    virtual void Deactivate();
+    // The button whose caption has the character as its mnemonic is clicked; FALSE when no button has it.
+    virtual BOOL TranslateChar(UINT nChar);
+    // TRUE for a bar that stays hidden until the Alt key shows it; a toolbar never does.
+    virtual BOOL IsAltRevealMode() const { return FALSE; }
 
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     // The bar's part of every bar, then for a bar that is not Locked: the storable buttons as an object list,
@@ -96,6 +104,16 @@ public:
     // The text colour of highlighted buttons: the bars' own when set, else the global button text.
     static COLORREF GetHotTextColor();
     static void SetHotTextColor(COLORREF color) { hotTextColor = color; }
+
+    // Every button that shows a mnemonic, on every toolbar, is redrawn (the keyboard cues were switched).
+    static void RedrawMnemonicButtons();
+    // Deletes the bar's saved section with everything in it: the key path from the profile (the toolbars' own
+    // under the application's key when empty), the bar index (-1: the control id) and a second id (-1: none).
+    virtual BOOL RemoveStateFromRegistry(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    // Reads "LargeIcons" of the toolbars' parameters section into the library-wide large-icons flag; FALSE when
+    // the section cannot be opened.
+    static BOOL LoadLargeIconsState(LPCTSTR lpszProfileName = NULL);
+    static BOOL largeIcons;
 
     // Releases the shell objects the toolbars share; does nothing until they were created.
     static void CleanUpShellObjects();

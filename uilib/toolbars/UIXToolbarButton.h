@@ -42,6 +42,10 @@ public:
     virtual BOOL IsEditable() const;
     // TRUE: the button is saved with its bar.
     virtual BOOL CanBeStored() const { return TRUE; }
+    // The window of a control the button holds (an edit, a combo box); NULL for a plain button.
+    virtual HWND GetHwnd() { return NULL; }
+    // The keyboard focus is in the button's control.
+    virtual BOOL HasFocus() const { return FALSE; }
     virtual void SetStyle(UINT nStyle) { Style = nStyle; }
     // Stores the image index (a separator's width); a button left without an image shows its caption.
     virtual void SetImage(int iImage);

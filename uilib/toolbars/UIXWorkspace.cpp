@@ -23,3 +23,22 @@ int CUIXWorkspace::GetDataVersion() const
         return (dataVersionMajor << 16) + (dataVersionMinor / 10) * 256 + (dataVersionMinor % 10) * 16;
     return (dataVersionMajor << 16) + dataVersionMinor * 256;
 }
+
+BOOL CUIXWorkspace::LoadWindowPlacement(CRect& /*rectNormal*/, int& /*nFlags*/, int& /*nShowCmd*/)
+{
+    return FALSE;
+}
+
+BOOL CUIXWorkspace::StoreWindowPlacement(const CRect& /*rectNormal*/, int /*nFlags*/, int /*nShowCmd*/)
+{
+    return FALSE;
+}
+
+BOOL CUIXWorkspace::LoadFrameState(LPCTSTR /*lpszSection*/, CUIXFrameImpl* /*pFrameImpl*/)
+{
+    return FALSE;
+}
+
+void CUIXWorkspace::OnClosingMainFrame(CUIXFrameImpl* /*pFrameImpl*/)
+{
+}

@@ -4,7 +4,7 @@
 // look of Wine's built-in theme. Text is checked through a recording DC, never by its pixels.
 #include "UIXBaseControlBar.h"
 #include "UIXCaptionBar.h"
-#include "UIXCaptionButton.h"
+#include "UIXFrameCaptionButton.h"
 #include "UIXDialogBar.h"
 #include "UIXDrawOnGlass.h"
 #include "UIXGroup.h"
@@ -386,10 +386,10 @@ TEST_F(ClassicLook, CaptionButtonFramesByStateAndLook)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         manager->flatLook = c.flat;
-        CUIXCaptionButton button(5);
+        CUIXFrameCaptionButton button(HTCLOSE);
         button.rect.SetRect(0, 0, 16, 16);
         button.pushed = c.pushed;
-        button.highlighted = c.highlighted;
+        button.focused = c.highlighted;
         Canvas canvas(16, 16, kGround);
         manager->OnDrawCaptionButton(&canvas.dc, &button, TRUE, TRUE, FALSE, c.disabled);
         EXPECT_EQ(c.outerTopLeft, canvas.At(0, 3));

@@ -194,13 +194,7 @@ void CUIXDlgImpl::UpdateCaptionButtons()
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     if (!pManager->OnUpdateNcButtons(owner, captionButtons, rectCaption)) {
         CSize sizeButton = pManager->GetNcBtnSize(FALSE);
-        sizeButton.cy = std::min<int>(sizeButton.cy, rectCaption.Height() - 2);
-        int y = rectCaption.top + std::max<int>(0, (rectCaption.Height() - sizeButton.cy) / 2);
-        int x = rectCaption.right - sizeButton.cx;
-        for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL; x -= sizeButton.cx) {
-            CUIXFrameCaptionButton* pButton = (CUIXFrameCaptionButton*)captionButtons.GetNext(pos);
-            pButton->rect = CRect(CPoint(x, y), sizeButton);
-        }
+        CUIXFrameCaptionButton::LayOutRightToLeft(captionButtons, rectCaption, sizeButton);
     }
     AfterCaptionButtonsChanged();
 }
@@ -224,12 +218,7 @@ void CUIXDlgImpl::UpdateCaptionButtonsState()
 
 CUIXFrameCaptionButton* CUIXDlgImpl::FindCaptionButton(UINT nHit) const
 {
-    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;) {
-        CUIXFrameCaptionButton* pButton = (CUIXFrameCaptionButton*)captionButtons.GetNext(pos);
-        if (pButton->GetHitCode() == nHit)
-            return pButton;
-    }
-    return NULL;
+    return CUIXFrameCaptionButton::Find(captionButtons, nHit);
 }
 
 UINT CUIXDlgImpl::HitTestNonClient(POINT ptScreen) const
@@ -335,39 +324,16 @@ void CUIXDlgImpl::TrackCaptionButtons(POINT ptScreen)
 {
     if (CUIXPopupMenu::GetActivePopupMenu() != NULL)
         return;
-    UINT nHitOld = hotCaptionButton;
-    CUIXFrameCaptionButton* pButton = FindCaptionButton(HitTestNonClient(ptScreen));
-    if (pButton != NULL && pButton->enabled) {
-        hotCaptionButton = pButton->GetHitCode();
-        pButton->highlighted = TRUE;
-    } else
-        hotCaptionButton = 0;
-    if (hotCaptionButton == nHitOld)
-        return;
-    if (pButton != NULL && hotCaptionButton != 0)
-        RedrawCaptionButton(pButton);
-    if (CUIXFrameCaptionButton* pOld = FindCaptionButton(nHitOld)) {
-        pOld->highlighted = FALSE;
-        RedrawCaptionButton(pOld);
-    }
-    if (pressedCaptionButton != 0)
-        return;
-    if (hotCaptionButton == 0)
-        ::ReleaseCapture();
-    else if (nHitOld == 0)
-        owner->SetCapture();
+    CUIXFrameCaptionButton::TrackHot(captionButtons, HitTestNonClient(ptScreen), hotCaptionButton,
+                                     pressedCaptionButton, owner,
+                                     [this](CUIXFrameCaptionButton* pButton) { RedrawCaptionButton(pButton); });
 }
 
 void CUIXDlgImpl::OnLButtonDown(POINT /*ptClient*/)
 {
-    if (!IsOwnerDrawCaption() || hotCaptionButton == 0)
-        return;
-    CUIXFrameCaptionButton* pButton = FindCaptionButton(hotCaptionButton);
-    if (pButton == NULL)
-        return;
-    pressedCaptionButton = hotCaptionButton;
-    pButton->pushed = TRUE;
-    RedrawCaptionButton(pButton);
+    if (IsOwnerDrawCaption())
+        CUIXFrameCaptionButton::PressHot(captionButtons, hotCaptionButton, pressedCaptionButton,
+                                         [this](CUIXFrameCaptionButton* pButton) { RedrawCaptionButton(pButton); });
 }
 
 void CUIXDlgImpl::OnLButtonUp(POINT /*ptClient*/)
@@ -379,33 +345,14 @@ void CUIXDlgImpl::OnLButtonUp(POINT /*ptClient*/)
         return;
     UINT nHot = hotCaptionButton;
     ReleaseCaptionButtons();
-    if (nHot != nPressed)
-        return;
-    UINT nCommand = SC_CONTEXTHELP;
-    switch (nPressed) {
-    case HIT_CLOSE: nCommand = SC_CLOSE; break;
-    case HIT_MAXIMIZE: nCommand = owner->IsZoomed() ? SC_RESTORE : SC_MAXIMIZE; break;
-    case HIT_MINIMIZE: nCommand = owner->IsIconic() ? SC_RESTORE : SC_MINIMIZE; break;
-    }
-    owner->PostMessage(WM_SYSCOMMAND, nCommand);
+    if (nHot == nPressed)
+        owner->PostMessage(WM_SYSCOMMAND, CUIXFrameCaptionButton::GetSysCommand(nPressed, owner));
 }
 
 void CUIXDlgImpl::ReleaseCaptionButtons()
 {
-    // The pressed button first, then the hot one: each loses its state, the capture and its look.
-    auto release = [this](UINT& nHit, BOOL CUIXCaptionButton::*pState) {
-        if (nHit == 0)
-            return;
-        CUIXFrameCaptionButton* pButton = FindCaptionButton(nHit);
-        nHit = 0;
-        ::ReleaseCapture();
-        if (pButton != NULL) {
-            pButton->*pState = FALSE;
-            RedrawCaptionButton(pButton);
-        }
-    };
-    release(pressedCaptionButton, &CUIXCaptionButton::pushed);
-    release(hotCaptionButton, &CUIXCaptionButton::highlighted);
+    CUIXFrameCaptionButton::StopTracking(captionButtons, hotCaptionButton, pressedCaptionButton,
+                                         [this](CUIXFrameCaptionButton* pButton) { RedrawCaptionButton(pButton); });
 }
 
 void CUIXDlgImpl::RedrawCaptionButton(CUIXFrameCaptionButton* pButton)
@@ -474,7 +421,7 @@ void CUIXDlgImpl::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 void CUIXDlgImpl::OnSysCommand(UINT nID, LPARAM /*lParam*/)
 {
     if (shadowManager != NULL && (nID & 0xFFF0) == SC_MINIMIZE)
-        shadowManager->ShowShadow(FALSE);
+        shadowManager->Show(FALSE);
 }
 
 void CUIXDlgImpl::UpdateShadowState(BOOL bActive)
@@ -482,5 +429,5 @@ void CUIXDlgImpl::UpdateShadowState(BOOL bActive)
     if (shadowManager == NULL)
         return;
     BOOL bStayActive = (owner->m_nFlags & WF_STAYACTIVE) != 0;
-    shadowManager->SetActiveState((bActive || bStayActive) && owner->IsWindowEnabled());
+    shadowManager->SetActive((bActive || bStayActive) && owner->IsWindowEnabled());
 }

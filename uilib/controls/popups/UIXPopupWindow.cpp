@@ -2,7 +2,7 @@
 
 IMPLEMENT_DYNCREATE(CUIXPopupWindow, CUIXWnd)
 
-CUIXPopupWindow::CUIXPopupWindow() : smallCaption(TRUE), regularCaption(FALSE)
+CUIXPopupWindow::CUIXPopupWindow() : smallCaption(TRUE), regularCaption(FALSE), keepActivation(FALSE)
 {
 }
 

@@ -1,5 +1,6 @@
 // A small notification window that pops up near the task bar, with a caption, caption buttons and links. This
-// first cut carries the caption state the visual manager reads when it paints the caption.
+// first cut carries the caption state the visual manager reads when it paints the caption, and whether the
+// library frame keeps its activation while the window is active.
 //   CUIXPopupWindow
 #pragma once
 #include "UIXWnd.h"
@@ -16,4 +17,6 @@ public:
 
     BOOL smallCaption;
     BOOL regularCaption; // wins over smallCaption
+    // The window's activation must not deactivate the library frame below it.
+    BOOL keepActivation;
 };

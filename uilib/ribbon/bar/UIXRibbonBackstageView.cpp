@@ -1,6 +1,8 @@
 // The backstage view.
 #include "UIXRibbonBackstageView.h"
 
+#include "UIXRibbonBar.h"
+
 IMPLEMENT_DYNAMIC(CUIXRibbonBackstageView, CWnd)
 
 BEGIN_MESSAGE_MAP(CUIXRibbonBackstageView, CWnd)
@@ -27,4 +29,33 @@ void CUIXRibbonBackstageView::OnClose()
 {
     // Closing the view returns to the frame's normal look: the view and its pages go.
     DestroyWindow();
+}
+
+CRect CUIXRibbonBackstageView::GetBackstageRect(CUIXRibbonBar* pRibbonBar) const
+{
+    CWnd* pFrame = GetParent();
+    CRect rect(0, 0, 0, 0);
+    if (pFrame == NULL)
+        return rect;
+    pFrame->GetClientRect(rect);
+    if (pRibbonBar->GetSafeHwnd() != NULL) {
+        CRect rectRibbon;
+        pRibbonBar->GetWindowRect(rectRibbon);
+        pFrame->ScreenToClient(rectRibbon);
+        rect.top = rectRibbon.top;
+    }
+    return rect;
+}
+
+BOOL CUIXRibbonBackstageView::OnKey(UINT nChar)
+{
+    switch (nChar) {
+    case VK_ESCAPE:
+        SendMessage(WM_CLOSE);
+        return TRUE;
+    case VK_HOME:
+        SetFocus();
+        return TRUE;
+    }
+    return FALSE;
 }

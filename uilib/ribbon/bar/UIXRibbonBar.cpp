@@ -1,12 +1,18 @@
 #include "UIXRibbonBar.h"
 
+#include "UIXBaseRibbonElement.h"
 #include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonBar, CUIXControlBar)
 
+BEGIN_MESSAGE_MAP(CUIXRibbonBar, CUIXControlBar)
+    ON_WM_CANCELMODE()
+END_MESSAGE_MAP()
+
 CUIXRibbonBar::CUIXRibbonBar()
     : hideFlags(0), captionOnGlass(FALSE), captionIconOffset(0), tabSqueeze(0), has2010Override(FALSE),
-      own2010Look(FALSE)
+      own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
+      activeCategory(NULL), helpCommand(0)
 {
 }
 
@@ -15,4 +21,90 @@ CUIXRibbonBar::~CUIXRibbonBar() = default;
 BOOL CUIXRibbonBar::Is2010Look() const
 {
     return has2010Override ? own2010Look : CUIXVisualManager::GetInstance()->IsRibbon2010Look();
+}
+
+CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)
+{
+    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
+        if (pElement->GetRect().PtInRect(point))
+            return pElement;
+    }
+    return NULL;
+}
+
+BOOL CUIXRibbonBar::TranslateChar(UINT /*nChar*/)
+{
+    return FALSE;
+}
+
+void CUIXRibbonBar::SetCaptionActive(BOOL bActive)
+{
+    if (captionActive == bActive)
+        return;
+    captionActive = bActive;
+    if (GetSafeHwnd() != NULL && replaceFrameCaption)
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CUIXRibbonBar::CheckFrameSize(int /*cx*/, int /*cy*/)
+{
+    if (GetSafeHwnd() != NULL)
+        Invalidate();
+}
+
+void CUIXRibbonBar::OnChangeVisualManager()
+{
+    if (GetSafeHwnd() != NULL)
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+void CUIXRibbonBar::DWMCompositionChanged()
+{
+    OnChangeVisualManager();
+}
+
+void CUIXRibbonBar::ToggleMinimizeState()
+{
+    if (blocking)
+        return;
+    hideFlags ^= hideElements;
+    if (GetSafeHwnd() != NULL)
+        AdjustLayout();
+}
+
+void CUIXRibbonBar::HideKeyTips()
+{
+}
+
+void CUIXRibbonBar::CancelKeyboardMode(BOOL /*bKeepKeyTips*/)
+{
+    keyboardMode = FALSE;
+}
+
+BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKeyData*/)
+{
+    return blocking && (nVirtKey == VK_MENU || nVirtKey == VK_F10);
+}
+
+BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKeyData*/)
+{
+    return blocking && (nVirtKey == VK_MENU || nVirtKey == VK_F10);
+}
+
+void CUIXRibbonBar::PopTooltip()
+{
+}
+
+BOOL CUIXRibbonBar::DrawMenuImage(CDC* /*pDC*/, const CUIXToolbarMenuButton* /*pMenuButton*/,
+                                  const CRect& /*rectImage*/)
+{
+    return FALSE;
+}
+
+void CUIXRibbonBar::OnCancelMode()
+{
+    CUIXControlBar::OnCancelMode();
+    HideKeyTips();
+    CancelKeyboardMode(FALSE);
 }

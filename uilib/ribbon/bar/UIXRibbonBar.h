@@ -1,9 +1,16 @@
 // The ribbon: a bar of category tabs over the page of the active category, with the application button, the
 // quick access toolbar and, when it replaces the frame's caption, the caption itself. This first cut carries
-// what the visual manager reads when it paints the caption and the tabs.
+// what the visual manager reads when it paints the caption and the tabs, and what the frames ask and tell the
+// ribbon: whether it replaces the caption (on glass or not) and blocks the frame's keys, the element under a
+// point, the active category and the help command; the caption's activation, the frame's size and the switch of
+// look; the minimized state; and the keyboard mode and key tips, which the first cut does not show.
 //   CUIXRibbonBar
 #pragma once
 #include "UIXControlBar.h"
+
+class CUIXBaseRibbonElement;
+class CUIXRibbonCategory;
+class CUIXToolbarMenuButton;
 
 class CUIXRibbonBar : public CUIXControlBar
 {
@@ -23,10 +30,57 @@ public:
     BOOL Is2010Look() const;
     void SetOwn2010Look(BOOL b2010) { has2010Override = TRUE; own2010Look = b2010; }
 
+    // What the frames ask.
+    BOOL IsReplaceFrameCaption() const { return replaceFrameCaption; }
+    BOOL IsTransparentCaption() const { return captionOnGlass; }
+    // While set, the ribbon swallows Alt and F10 and refuses Ctrl+F1.
+    BOOL IsBlocking() const { return blocking; }
+    // The frame's main ribbon (a frame keeps one).
+    virtual BOOL IsMainRibbonBar() const { return TRUE; }
+    // The element of the bar under the client point; NULL when none.
+    virtual CUIXBaseRibbonElement* HitTest(CPoint point);
+    CUIXRibbonCategory* GetActiveCategory() const { return activeCategory; }
+    // The command of the element last recorded for F1 help; 0 when none.
+    UINT GetHelpCommand() const { return helpCommand; }
+    // A key tip's character; the first cut shows no key tips and takes none.
+    virtual BOOL TranslateChar(UINT nChar);
+
+    // What the frames tell the ribbon.
+    void SetCaptionActive(BOOL bActive);
+    void CheckFrameSize(int cx, int cy);
+    virtual void OnChangeVisualManager();
+    void DWMCompositionChanged();
+    // Shows or hides the categories' pages, unless blocked.
+    void ToggleMinimizeState();
+    void HideKeyTips();
+    // Leaves the key tips and the keyboard navigation; bKeepKeyTips: the click was on the ribbon itself.
+    void CancelKeyboardMode(BOOL bKeepKeyTips);
+    // The ribbon's handling of a system key and its release; TRUE when it took the key (while blocking, Alt and
+    // F10 are taken).
+    BOOL ProcessSysKey(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
+    BOOL ProcessSysKeyUp(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
+    // Closes the ribbon's tooltip.
+    void PopTooltip();
+    // Draws the image of the element with the menu item's command; FALSE when the ribbon has none.
+    BOOL DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
+
+    afx_msg void OnCancelMode();
+
     DWORD hideFlags;
     BOOL captionOnGlass;   // the caption the bar draws lies on the glass frame
     int captionIconOffset; // room kept left of the caption icon, twice the icon's indent
     int tabSqueeze;        // how much the tabs are squeezed to fit; 0 when they are not
     BOOL has2010Override;
     BOOL own2010Look;
+    BOOL replaceFrameCaption;
+    BOOL blocking;
+    BOOL captionActive;
+    BOOL keyboardMode;
+    CUIXRibbonCategory* activeCategory; // not owned
+    UINT helpCommand;
+    // The elements of the bar itself (application button, caption buttons); not owned.
+    CObList elements;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };

@@ -140,7 +140,7 @@ public:
             CRect rect = pButton->GetRect();
             rect.OffsetRect(CaptionToScreen(pWnd, CPoint(0, 0)) - rectWindow.TopLeft());
             rect.DeflateRect(1, 1);
-            dc.FillSolidRect(rect, pButton->highlighted ? kCaptionButtonHot : kCaptionButtonFace);
+            dc.FillSolidRect(rect, pButton->focused ? kCaptionButtonHot : kCaptionButtonFace);
         }
         paints++;
         return TRUE;

@@ -1,0 +1,214 @@
+// bench_frames - the speed of the library frames: a 1280 x 800 single-document frame with an owner-drawn
+// caption, its drop shadow, 8 docked toolbars and a view.
+//
+//   bench_frames.exe [rounds] [parts]
+//     rounds  runs of each measurement; the best counts (default 3)
+//     parts   the numbers of the parts to run (default 123)
+//
+//   1. resize   200 resizes of 4 pixels by SetWindowPos: the docking layout, the caption buttons, the window
+//               region and the shadow's new images; the average of one resize (goal: 3 ms at most)
+//   2. move     200 moves by SetWindowPos without a size change: the shadow follows without new images; the
+//               average of one move (goal: 0.5 ms at most)
+//   3. paint    200 non-client paintings (WM_NCPAINT) through a look that draws into a DIB and copies it to
+//               the window; the average of one (goal: 2 ms at most)
+#include "Stopwatch.h"
+#include "UIXDrawManager.h"
+#include "UIXFrameCaptionButton.h"
+#include "UIXFrameWnd.h"
+#include "UIXShadowManager.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+#include "UIXVisualManager.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const int kRounds = 3;
+const int kSteps = 200;
+const int kToolbars = 8;
+const int kButtonsPerToolbar = 12;
+const CRect kFrameRect(0, 0, 1280, 800);
+
+// A look that draws frames itself with 3-pixel borders, as a real look does: the top band (border, caption and
+// the caption buttons with their glyphs) is drawn into a 32-bit DIB and copied to the window at once; the other
+// three borders are filled in place.
+class CBenchLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CBenchLook)
+public:
+    BOOL IsOwnerDrawCaption() override { return TRUE; }
+    BOOL IsSmallSystemBorders() const override { return TRUE; }
+    CSize GetNcBtnSize(BOOL) const override { return CSize(26, 20); }
+    BOOL OnNcPaint(CWnd* pWnd, const CObList& buttons, CRect rectRedraw) override
+    {
+        CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pWnd);
+        if (pFrame == NULL)
+            return FALSE;
+        CRect rectWindow;
+        pWnd->GetWindowRect(rectWindow);
+        CSize size = rectWindow.Size();
+        CRect rectClient;
+        pWnd->GetClientRect(rectClient);
+        pWnd->ClientToScreen(rectClient);
+        rectClient.OffsetRect(-rectWindow.TopLeft());
+
+        CWindowDC dc(pWnd);
+        if (!rectRedraw.IsRectEmpty())
+            dc.IntersectClipRect(rectRedraw);
+        dc.ExcludeClipRect(rectClient);
+        const COLORREF crBorder = RGB(60, 80, 120);
+        dc.FillSolidRect(0, rectClient.top, rectClient.left, size.cy - rectClient.top, crBorder);
+        dc.FillSolidRect(rectClient.right, rectClient.top, size.cx - rectClient.right, size.cy - rectClient.top,
+                         crBorder);
+        dc.FillSolidRect(0, rectClient.bottom, size.cx, size.cy - rectClient.bottom, crBorder);
+
+        CSize sizeTop(size.cx, rectClient.top);
+        CDC dcMem;
+        dcMem.CreateCompatibleDC(NULL);
+        HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(sizeTop);
+        HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hBitmap);
+        dcMem.FillSolidRect(0, 0, sizeTop.cx, sizeTop.cy, crBorder);
+        dcMem.FillSolidRect(pFrame->GetFrameImpl().GetCaptionRect(), RGB(40, 90, 160));
+        for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)
+            ((CUIXFrameCaptionButton*)buttons.GetNext(pos))->OnDraw(&dcMem, TRUE);
+        dc.BitBlt(0, 0, sizeTop.cx, sizeTop.cy, &dcMem, 0, 0, SRCCOPY);
+        ::SelectObject(dcMem.GetSafeHdc(), hOld);
+        ::DeleteObject(hBitmap);
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(CBenchLook, CUIXVisualManager)
+
+class CBenchView : public CView
+{
+public:
+    void OnDraw(CDC* pDC) override
+    {
+        CRect rect;
+        GetClientRect(rect);
+        pDC->FillSolidRect(rect, RGB(255, 255, 255));
+    }
+};
+
+struct Bench
+{
+    CUIXFrameWnd* frame = nullptr;
+    CUIXToolBar toolbars[kToolbars];
+
+    BOOL Build()
+    {
+        frame = new CUIXFrameWnd;
+        if (!frame->Create(NULL, _T("bench_frames"), WS_OVERLAPPEDWINDOW, kFrameRect))
+            return FALSE;
+        for (int i = 0; i < kToolbars; i++) {
+            CUIXToolBar& bar = toolbars[i];
+            if (!bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 1000 + i))
+                return FALSE;
+            for (int b = 0; b < kButtonsPerToolbar; b++) {
+                CString strText;
+                strText.Format(_T("B%d"), b);
+                bar.InsertButton(new CUIXToolbarButton(2000 + i * 100 + b, -1, strText));
+            }
+            frame->AddControlBar(&bar);
+        }
+        CBenchView* pView = new CBenchView;
+        if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST))
+            return FALSE;
+        frame->SetActiveView(pView);
+        frame->ShowWindow(SW_SHOWNOACTIVATE);
+        frame->RecalcLayout();
+        Pump();
+        return frame->GetFrameImpl().shadow != NULL;
+    }
+
+    static void Pump()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+
+    // The average milliseconds of one step.
+    template <class Step>
+    double Measure(Step step)
+    {
+        Stopwatch watch;
+        for (int i = 0; i < kSteps; i++)
+            step(i);
+        Pump();
+        return watch.Seconds() * 1000.0 / kSteps;
+    }
+
+    double Resize()
+    {
+        return Measure([this](int i) {
+            int d = (i % 2 == 0) ? -4 : 4;
+            CRect rect;
+            frame->GetWindowRect(rect);
+            frame->SetWindowPos(NULL, 0, 0, rect.Width() + d, rect.Height() + d,
+                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        });
+    }
+    double Move()
+    {
+        return Measure([this](int i) {
+            CRect rect;
+            frame->GetWindowRect(rect);
+            int d = (i % 2 == 0) ? 4 : -4;
+            frame->SetWindowPos(NULL, rect.left + d, rect.top + d, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        });
+    }
+    double Paint()
+    {
+        return Measure([this](int) { frame->SendMessage(WM_NCPAINT); });
+    }
+};
+
+void Report(const char* name, double best, double goal)
+{
+    printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
+    std::string parts = argc > 2 ? argv[2] : "123";
+    if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
+        printf("bench_frames: the class library did not start\n");
+        return 1;
+    }
+    CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CBenchLook));
+    Bench bench;
+    if (!bench.Build()) {
+        printf("bench_frames: the frame could not be built\n");
+        return 1;
+    }
+    printf("bench_frames: %d x %d frame, %d toolbars, owner-drawn caption and shadow; best of %d rounds of %d\n",
+           kFrameRect.Width(), kFrameRect.Height(), kToolbars, nRounds, kSteps);
+    struct Part { char number; const char* name; double goal; double (Bench::*run)(); };
+    const Part all[] = {
+        {'1', "resize", 3.0, &Bench::Resize},
+        {'2', "move", 0.5, &Bench::Move},
+        {'3', "paint", 2.0, &Bench::Paint},
+    };
+    for (const Part& part : all) {
+        if (parts.find(part.number) == std::string::npos)
+            continue;
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, (bench.*part.run)());
+        Report(part.name, best, part.goal);
+    }
+    bench.frame->DestroyWindow();
+    CUIXVisualManager::SetManagerClass(NULL);
+    return 0;
+}

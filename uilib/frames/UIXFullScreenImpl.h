@@ -1,0 +1,34 @@
+// A frame's full-screen state: whether the mode is on, the rectangles before and in the mode, the floating
+// toolbar of the mode, whether the menu bar stays, and the command that toggles the mode. This first cut holds
+// the state and what the frames read of it: the flag, the command, and the size limit of the mode.
+//   CUIXFullScreenImpl
+#pragma once
+#include <afxwin.h>
+
+class CUIXFrameImpl;
+class CUIXToolBar;
+
+class CUIXFullScreenImpl
+{
+public:
+    explicit CUIXFullScreenImpl(CUIXFrameImpl* pFrameImpl);
+    virtual ~CUIXFullScreenImpl();
+    CUIXFullScreenImpl(const CUIXFullScreenImpl&) = delete;
+    CUIXFullScreenImpl& operator=(const CUIXFullScreenImpl&) = delete;
+
+    BOOL IsFullScreen() const { return fullScreen; }
+    // The command that toggles the mode; (UINT)-1 while the mode is not enabled.
+    UINT GetCommandId() const { return commandId; }
+    // In the mode the frame may grow to the full-screen rectangle, beyond the screen.
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI) const;
+
+    CRect fullScreenRect;
+    CUIXToolBar* fullScreenBar; // owned
+    BOOL fullScreen;
+    BOOL showMenuBar;
+    BOOL menuBarWasVisible;
+    CRect normalRect;
+    CUIXFrameImpl* frameImpl;
+    UINT commandId;
+    CString regSection;
+};

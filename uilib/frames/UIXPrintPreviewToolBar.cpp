@@ -1,0 +1,4 @@
+// The print-preview toolbar's run-time class.
+#include "UIXPrintPreviewToolBar.h"
+
+IMPLEMENT_DYNCREATE(CUIXPrintPreviewToolBar, CUIXToolBar)

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "BenchStopwatch.h"
 #include "UIXGridCtrl.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
@@ -30,26 +31,6 @@ const int kColumns = 10;
 const int kDefaultRows = 100000;
 const int kDefaultRounds = 3;
 const CRect kWindowRect(0, 0, 1000, 700);
-
-class Stopwatch
-{
-public:
-    Stopwatch()
-    {
-        QueryPerformanceFrequency(&m_frequency);
-        QueryPerformanceCounter(&m_start);
-    }
-    double Seconds() const
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return (double)(now.QuadPart - m_start.QuadPart) / (double)m_frequency.QuadPart;
-    }
-
-private:
-    LARGE_INTEGER m_frequency;
-    LARGE_INTEGER m_start;
-};
 
 // The committed private memory of the process: its heaps and every other allocation.
 SIZE_T PrivateBytes()
@@ -70,7 +51,7 @@ double FirstTouchSeconds(SIZE_T nBytes)
     BYTE* p = (BYTE*)::VirtualAlloc(NULL, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     if (p == NULL)
         return -1;
-    Stopwatch touch;
+    BenchStopwatch touch;
     memset(p, 1, nBytes);
     const double dblSeconds = touch.Seconds();
     ::VirtualFree(p, 0, MEM_RELEASE);
@@ -134,13 +115,13 @@ void PartFillAndLayout(int nRows, int nRounds)
             return;
         }
         const SIZE_T nBefore = PrivateBytes();
-        Stopwatch fill;
+        BenchStopwatch fill;
         Fill(frame.grid, nRows);
         dblFill = std::min(dblFill, fill.Seconds());
         // Later rounds reuse the memory the first one gave back: only the first shows what the cells take.
         if (i == 0)
             dblBytes = (double)(PrivateBytes() - nBefore) / ((double)nRows * kColumns);
-        Stopwatch layout;
+        BenchStopwatch layout;
         frame.grid.AdjustLayout();
         dblLayout = std::min(dblLayout, layout.Seconds());
     }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStopwatch.h"
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
 #include "LargeFileBuilder.h"
@@ -30,26 +31,6 @@ namespace {
 
 const DWORD kPlainReadSize = 64 * 1024;
 const int kDefaultRounds = 3;
-
-class Stopwatch
-{
-public:
-    Stopwatch()
-    {
-        QueryPerformanceFrequency(&m_frequency);
-        QueryPerformanceCounter(&m_start);
-    }
-    double Seconds() const
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return (double)(now.QuadPart - m_start.QuadPart) / (double)m_frequency.QuadPart;
-    }
-
-private:
-    LARGE_INTEGER m_frequency;
-    LARGE_INTEGER m_start;
-};
 
 std::vector<BYTE> ReadWhole(const std::wstring& path)
 {
@@ -78,7 +59,7 @@ double PlainRead(const std::wstring& path)
     if (h == INVALID_HANDLE_VALUE)
         return -1;
     std::vector<BYTE> buffer(kPlainReadSize);
-    Stopwatch watch;
+    BenchStopwatch watch;
     DWORD got = 0;
     while (ReadFile(h, buffer.data(), kPlainReadSize, &got, nullptr) && got != 0) {
     }
@@ -124,12 +105,12 @@ ST_ScanResult Scan(const std::wstring& path, int nScanMode, int nRounds, CCorvan
         DeleteFolderTree(GetColumnInfoFolder());
         DeleteFolderTree(GetSqlFileFolder());
         CCorvaneSQLParser* pEngine = NewEngine(nScanMode, nVersion);
-        Stopwatch watch;
+        BenchStopwatch watch;
         bool bOk = pEngine->OpenDatabase(CString(path.c_str()));
         if (!bOk && pEngine->m_nSqlVersion == kSqlVersionAutoDetect) {
             delete pEngine;
             pEngine = NewEngine(nScanMode, kSqlVersion2008);
-            watch = Stopwatch();
+            watch = BenchStopwatch();
             bOk = pEngine->OpenDatabase(CString(path.c_str()));
         }
         double seconds = watch.Seconds();
@@ -231,7 +212,7 @@ void ReadLargestTable(CCorvaneSQLParser& engine, int nRounds)
     ULONGLONG nRows = 0;
     for (int nRound = 0; nRound < nRounds; nRound++) {
         nRows = 0;
-        Stopwatch watch;
+        BenchStopwatch watch;
         for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
             UINT nNext = 0, nPrev = 0;
             engine.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext,
@@ -254,7 +235,7 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
 {
     std::vector<BYTE> sample = ReadWhole(samplePath);
     CLargeFileBuilder builder;
-    Stopwatch buildWatch;
+    BenchStopwatch buildWatch;
     if (!builder.SetSample(sample) || !builder.Write(bigFile, nMinBytes)) {
         wprintf(L"2. large file: cannot build %ls from %ls\n", bigFile.c_str(), samplePath.c_str());
         return;

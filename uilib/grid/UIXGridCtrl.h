@@ -485,6 +485,7 @@ protected:
     int RemoveCollectedRows(CList<POSITION, POSITION>& places, CList<CUIXGridRow*, CUIXGridRow*>& lst);
     LRESULT SendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
     // Painting of the first cut: header cells and the rows' cells through the visual manager.
+    void FillScrollBarCorner(CDC* pDC);
     void DrawHeader(CDC* pDC);
     void DrawRows(CDC* pDC);
 

@@ -73,6 +73,7 @@ void CUIXGridCtrl::OnPaint()
 
 void CUIXGridCtrl::OnDraw(CDC* pDC)
 {
+    FillScrollBarCorner(pDC);
     CFont* pOldFont = SelectGridFont(pDC);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
@@ -88,6 +89,23 @@ void CUIXGridCtrl::OnDraw(CDC* pDC)
     }
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
+}
+
+// The square between the two scroll bars belongs to neither of them.
+void CUIXGridCtrl::FillScrollBarCorner(CDC* pDC)
+{
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const CRect rectCorner(rowsRect.right, rowsRect.bottom, rectClient.right, rectClient.bottom);
+    if (rectCorner.IsRectEmpty())
+        return;
+    const COLORREF clrBar = vertScrollBar.colors.colorBackground;
+    if (vertScrollBar.GetVisualStyle() == CUIXScrollBar::styleColors && clrBar != (COLORREF)-1) {
+        CBrush brush(clrBar);
+        pDC->FillRect(rectCorner, &brush);
+    } else {
+        pDC->FillRect(rectCorner, notInDialog ? &g_uixGlobalData.brushBarFace : &g_uixGlobalData.brushButtonFace);
+    }
 }
 
 void CUIXGridCtrl::DrawHeader(CDC* pDC)

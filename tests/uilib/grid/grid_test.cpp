@@ -724,6 +724,30 @@ TEST_F(GridTest, HighlightsTheCellsOfTheSortedColumn)
     EXPECT_EQ(highlighted.At(150, 140), TestColors::kWindow);
 }
 
+TEST_F(GridTest, TheSquareBetweenTheScrollBarsTakesTheBarFace)
+{
+    TestColors colors;
+    CreateGrid(CRect(0, 0, 300, 150));
+    AddColumns({200, 200});
+    for (int i = 0; i < 20; i++)
+        grid.AddRow(TextRow(grid, {L"a", L"b"}), FALSE);
+    grid.AdjustLayout();
+    const CRect rectList = grid.GetListArea();
+    ASSERT_LT(rectList.right, 300);
+    ASSERT_LT(rectList.bottom, 150);
+    Canvas canvas(300, 150);
+    grid.OnDraw(&canvas.dc);
+    EXPECT_EQ(canvas.At(299, 149), TestColors::kBarFace);
+    EXPECT_EQ(canvas.At(rectList.right, rectList.bottom), TestColors::kBarFace);
+
+    // The bar's own colour, when it draws with its own colours.
+    grid.vertScrollBar.colors.colorBackground = RGB(10, 200, 30);
+    grid.vertScrollBar.SetVisualStyle(CUIXScrollBar::styleColors, FALSE);
+    Canvas own(300, 150);
+    grid.OnDraw(&own.dc);
+    EXPECT_EQ(own.At(299, 149), RGB(10, 200, 30));
+}
+
 TEST_F(GridTest, AFilledGridShowsItsRowsInItsWindow)
 {
     owner.MoveWindow(0, 0, 520, 360);

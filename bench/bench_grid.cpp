@@ -107,7 +107,7 @@ void Fill(CUIXGridCtrl& grid, int nRows)
 
 void PartFillAndLayout(int nRows, int nRounds)
 {
-    double dblFill = 1e9, dblLayout = 1e9, dblBytes = 0;
+    double dblFill = 1e9, dblFillCpu = 1e9, dblLayout = 1e9, dblLayoutCpu = 1e9, dblBytes = 0;
     for (int i = 0; i < nRounds; i++) {
         GridFrame frame;
         if (!frame.Create()) {
@@ -118,16 +118,21 @@ void PartFillAndLayout(int nRows, int nRounds)
         BenchStopwatch fill;
         Fill(frame.grid, nRows);
         dblFill = std::min(dblFill, fill.Seconds());
+        dblFillCpu = std::min(dblFillCpu, fill.ThreadSeconds());
         // Later rounds reuse the memory the first one gave back: only the first shows what the cells take.
         if (i == 0)
             dblBytes = (double)(PrivateBytes() - nBefore) / ((double)nRows * kColumns);
         BenchStopwatch layout;
         frame.grid.AdjustLayout();
         dblLayout = std::min(dblLayout, layout.Seconds());
+        dblLayoutCpu = std::min(dblLayoutCpu, layout.ThreadSeconds());
     }
-    printf("1. fill and layout: %d rows x %d text cells\n", nRows, kColumns);
-    printf("   fill through the factories and AddRow without redraw  %8.3f s   (limit 1 s)\n", dblFill);
-    printf("   first AdjustLayout                                      %8.1f ms  (limit 100 ms)\n", dblLayout * 1000);
+    printf("1. fill and layout: %d rows x %d text cells (wall clock, and the thread's processor time)\n", nRows,
+           kColumns);
+    printf("   fill through the factories and AddRow without redraw  %8.3f s  %8.3f s   (limit 1 s)\n", dblFill,
+           dblFillCpu);
+    printf("   first AdjustLayout                                      %8.1f ms %8.1f ms  (limit 100 ms)\n",
+           dblLayout * 1000, dblLayoutCpu * 1000);
     printf("   private bytes per cell                                  %8.0f     (limit 700; the item object %u)\n",
            dblBytes, (unsigned)sizeof(CUIXGridItem));
     // Most of the fill is the first writing of its memory; the machine's share of it:

@@ -23,30 +23,11 @@
 #include "FileManager.h"
 #include "SqlTypes.h"
 #include "StatementText.h"
+#include "Stopwatch.h"
 
 namespace {
 
 const int kDefaultRounds = 3;
-
-class Stopwatch
-{
-public:
-    Stopwatch()
-    {
-        QueryPerformanceFrequency(&m_frequency);
-        QueryPerformanceCounter(&m_start);
-    }
-    double Seconds() const
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return (double)(now.QuadPart - m_start.QuadPart) / (double)m_frequency.QuadPart;
-    }
-
-private:
-    LARGE_INTEGER m_frequency;
-    LARGE_INTEGER m_start;
-};
 
 bool Pump(int, void*)
 {

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "Stopwatch.h"
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
 #include "LargeFileBuilder.h"
-#include "Stopwatch.h"
 
 namespace {
 

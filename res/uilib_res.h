@@ -35,3 +35,11 @@
 
 // The frames' refusal of another user-defined toolbar (%d: the size of the id range).
 #define IDS_UIX_TOO_MANY_USER_TOOLBARS 16243
+
+// The grid: the cursor over a column header dragged out of the grid (a cursor file kept as raw data, as the
+// calendar's), the default state icons of cells (14 x 14 images), and the questions asked before a clear or a
+// paste changes merged cells.
+#define IDC_UIX_GRID_REMOVE_COLUMN 17063
+#define IDB_UIX_GRID_STATE_ICONS 17303
+#define IDS_UIX_GRID_CLEAR_MERGED 17147
+#define IDS_UIX_GRID_PASTE_MERGED 17148

@@ -20,6 +20,12 @@ grey (192, 192, 192), which loading maps to the button face: a magnifier, and a 
 weekrow.cur: the month calendar's cursor over its week numbers, a 32 x 32 monochrome cursor file in the layout of
 tools/gen_mfc_cursors.py (a small arrow pointing right; the hot spot at its tip).
 
+gridremove.cur: the grid's cursor while a column header is dragged out of the grid to remove the column, in the
+same layout: an arrow with a cross beside its tail (the hot spot at the arrow's tip).
+
+gridstates24.bmp: the grid's default state icons, four images of 14 x 14 side by side (56 x 14) at 24 bits per
+pixel on magenta: a bar chart of one to four rising green bars, for a state from low to high.
+
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
                 colours (black, dark grey, light grey, white) in quarters, 2 solid blue, 3 a green left half.
@@ -303,6 +309,32 @@ def week_row_cursor():
     return gen_mfc_cursors.encode(c, (23, 16))
 
 
+def grid_remove_cursor():
+    """The cursor over a column header dragged out of the grid: the arrow, and a cross saying the column goes."""
+    c = gen_mfc_cursors.Canvas()
+    c.polygon([(1, 1), (1, 17), (5, 13), (8, 19), (10, 18), (7, 12), (12, 12)])
+    c.line(16, 16, 25, 25, 3)
+    c.line(25, 16, 16, 25, 3)
+    return gen_mfc_cursors.encode(c, (1, 1))
+
+
+STATE_ICON_SIZE = 14
+STATE_ICON_COLOR = (40, 150, 60)
+
+
+def grid_state_icons():
+    """Rows top-down of the four state icons: icon i shows bars 0..i, bar k rising 3 pixels higher than the last."""
+    rows = [[MAGENTA] * (4 * STATE_ICON_SIZE) for _ in range(STATE_ICON_SIZE)]
+    for icon in range(4):
+        for bar in range(icon + 1):
+            left = icon * STATE_ICON_SIZE + 1 + bar * 3
+            height = 3 * (bar + 1) + 1
+            for y in range(STATE_ICON_SIZE - 1 - height, STATE_ICON_SIZE - 1):
+                for x in range(left, left + 2):
+                    rows[y][x] = STATE_ICON_COLOR
+    return rows
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -321,6 +353,8 @@ def main():
         write(out, "search%d.bmp" % bits, bmp(art_pixels([SEARCH_GLYPH], LIGHT_GREY, high), bits))
         write(out, "clear%d.bmp" % bits, bmp(art_pixels([CLEAR_GLYPH], LIGHT_GREY, high), bits))
     write(out, "weekrow.cur", week_row_cursor())
+    write(out, "gridremove.cur", grid_remove_cursor())
+    write(out, "gridstates24.bmp", bmp(grid_state_icons(), 24))
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

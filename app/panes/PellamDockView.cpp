@@ -67,7 +67,7 @@ BOOL CPellamDockView::CreateGrid()
     for (int i = 0; i < (int)_countof(columns); i++) {
         CString strTitle;
         strTitle.LoadString(columns[i].nIDTitle);
-        m_wndGrid.InsertColumn(i, strTitle, columns[i].nWidth, -1, TRUE);
+        m_wndGrid.InsertColumn(i, strTitle, columns[i].nWidth, -1, FALSE);
     }
     m_wndGrid.SetHighlightSortedColumn(TRUE, TRUE);
     return TRUE;

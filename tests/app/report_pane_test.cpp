@@ -84,8 +84,11 @@ TEST_F(ReportPaneTest, HasAThreeColumnGridUnderItsToolBar)
     EXPECT_EQ(columns.GetColumnWidth(0), 200);
     EXPECT_EQ(columns.GetColumnWidth(1), 300);
     EXPECT_EQ(columns.GetColumnWidth(2), 300);
-    for (int i = 0; i < 3; i++)
-        EXPECT_TRUE(columns.IsColumnHideable(i));
+    // The columns show their texts (none is image-only) and the chooser may take any of them.
+    for (int i = 0; i < 3; i++) {
+        EXPECT_FALSE(columns.GetColumnTextHidden(i));
+        EXPECT_TRUE(grid.CanHideColumnToChooser(i));
+    }
     EXPECT_TRUE(grid.IsHighlightSortedColumn());
     // The pane's grid is read-only, without expand boxes, column resizing from its rows or a selection border.
     EXPECT_FALSE(grid.IsEditable());

@@ -1,68 +1,463 @@
+// The grid window: construction and defaults, creation and destruction, fonts, colours, zoom, editing reasons
+// and the owner notifications.
 #include "UIXGridCtrl.h"
 
+#include "UIXCursorResource.h"
+#include "UIXGestureConfig.h"
+#include "UIXGestureManager.h"
 #include "UIXGlobalData.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
+#include "UIXGridSerializeManager.h"
+#include "UIXLocalResource.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXToolBar.h"
+#include "UIXToolTipFactory.h"
 #include "UIXVisualManager.h"
+#include "uilib_res.h"
 
-#include <algorithm>
+#include <cmath>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CUIXGridCtrl, CUIXWnd)
 
 BEGIN_MESSAGE_MAP(CUIXGridCtrl, CUIXWnd)
     ON_WM_CREATE()
+    ON_WM_SIZE()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
-    ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
+    ON_WM_SETFOCUS()
+    ON_WM_DESTROY()
     ON_WM_SYSCOLORCHANGE()
+    ON_WM_SETTINGCHANGE()
+    ON_MESSAGE(WM_SETFONT, &CUIXGridCtrl::OnSetFont)
+    ON_MESSAGE(WM_GETFONT, &CUIXGridCtrl::OnGetFont)
+    ON_WM_STYLECHANGED()
+    ON_REGISTERED_MESSAGE(UIXM_GRID_ADJUST_LAYOUT, &CUIXGridCtrl::OnAdjustLayoutMessage)
 END_MESSAGE_MAP()
+
+HCURSOR CUIXGridCtrl::removeColumnCursor = NULL;
+HCURSOR CUIXGridCtrl::noDropCursor = NULL;
 
 namespace {
 
 const TCHAR kClassPrefix[] = _T("UIXGridCtrl");
-// Space between a cell's border and its text.
-const int kTextMargin = 5;
-const int kSortArrowSize = 8;
-const int kMinColumnWidth = 8;
-const int kItemArrayGrowth = 10;
-
-const TCHAR kLineBreak[] = _T("\r\n");
+// Pan with one finger both ways, with gutter and inertia.
+const DWORD kPanFlags = 0x1E;
+const CSize kStateIconSize(14, 14);
 
 } // namespace
 
 CUIXGridCtrl::CUIXGridCtrl()
-    : hasFocus(FALSE), notInDialog(FALSE), plainGroupRows(FALSE), backgroundColor((COLORREF)-1),
-      m_nRowHeaderIndent(0), m_bReadOnly(FALSE), m_bSelectionBorder(TRUE), m_bWholeRowSel(FALSE),
-      m_bHighlightSortedColumn(FALSE), m_bGridLines(TRUE), m_bVariableRowHeight(FALSE)
+    : extraLines(0), countedExtraLines(0), headerToolTip(NULL), editNotifyInfo(), rows(10), shownRows(10),
+      groupRows(10), selectedRanges(10), serializer(NULL), creatingWindow(FALSE)
 {
+    currentItemId.SetNull();
+    selectionEndId.SetNull();
+    runningRowId = -1;
+    itemArrayGrowth = 10;
+    InitDefaults();
 }
 
 CUIXGridCtrl::~CUIXGridCtrl()
 {
-    RemoveAll();
+    delete serializer;
+    serializer = NULL;
+    // WM_DESTROY frees the rows of a grid that had a window; these belong to one that never had one.
+    DeleteSelectedRanges();
+    DeleteAllRows();
 }
 
-// ---- Window ------------------------------------------------------------------------------------------------
+void CUIXGridCtrl::InitDefaults()
+{
+    headerShown = TRUE;
+    headerClickFlags = 0xFFFFFFFF;
+    selectAllTriangle = TRUE;
+    rowHeaderShown = FALSE;
+    rowHeaderClickFlags = 0xFFFFFFFF;
+    groupByBoxShown = FALSE;
+    virtualMode = FALSE;
+    virtualRowCount = 0;
+    trueText = _T("True");
+    falseText = _T("False");
+    listDelimiter = _T(',');
+    vertScrollBar.SetVisualStyle(CUIXScrollBar::styleSystem, FALSE);
+    horzScrollBar.SetVisualStyle(CUIXScrollBar::styleSystem, FALSE);
+    vertScrollWanted = TRUE;
+    horzScrollWanted = TRUE;
+    horzScrollAlways = FALSE;
+    wheelRemainder = 0;
+    wheelLineLimit = 50;
+    fixedGroupCaptions = FALSE;
+    scale = minScale = maxScale = 1.0;
+    editLeftMargin = editRightMargin = editTopOffset = 0;
+    trimHeaderTexts = TRUE;
+    previousLeadingEdge = 0;
+    headerImageList = NULL;
+    itemImageList = NULL;
+    groupByBoxHeight = 0;
+    baseRowHeight = rowHeight = tallRowHeight = 0;
+    rowHeaderWidth = 0;
+    cellButtonWidth = 0;
+    topBand = bottomBand = 0;
+    treeColumn = -1;
+    vertOffset = vertTotal = vertPage = 0;
+    horzOffset = horzTotal = horzPage = 0;
+    firstVisibleRow = -1;
+    commitOnEnd = TRUE;
+    editOnTyping = TRUE;
+    beginEditReason = endEditReason = 0;
+    defaultItemClass = NULL;
+    currentRow = NULL;
+    currentItem = NULL;
+    endRow = NULL;
+    endItem = NULL;
+    lastClickedItem = NULL;
+    deferUpdate = FALSE;
+    rowPositionsDirty = TRUE;
+    selecting = FALSE;
+    inLayout = FALSE;
+    layoutPosted = FALSE;
+    noShift = noCtrl = FALSE;
+    hasFocus = FALSE;
+    leftOffsetColor = (COLORREF)-1;
+    backgroundColor = (COLORREF)-1;
+    readOnly = FALSE;
+    selectionBorder = TRUE;
+    plainGroupRows = FALSE;
+    notInDialog = FALSE;
+    liveColumnResize = TRUE;
+    singleSelection = FALSE;
+    wholeRowSelection = FALSE;
+    ctrlToggles = FALSE;
+    highlightSortedColumn = FALSE;
+    focusRect = FALSE;
+    inPlaceToolTips = TRUE;
+    activeRowMarker = TRUE;
+    rowNumbers = FALSE;
+    evenOddColors = FALSE;
+    alternateColors = TRUE;
+    cellGridLines = TRUE;
+    variableRowHeights = FALSE;
+    quickSort = TRUE;
+    gridLines = TRUE;
+    printing = FALSE;
+    columnFilter = FALSE;
+    filterBarShown = FALSE;
+    textSeparator = _T(";");
+    acceptValueUpdates = TRUE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Creation
 
 BOOL CUIXGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    CString strClass = g_uixGlobalData.RegisterWindowClass(kClassPrefix);
-    return CWnd::CreateEx(0, strClass, _T(""), dwStyle, rect, pParentWnd, nID);
+    const CString strClass = g_uixGlobalData.RegisterWindowClass(kClassPrefix);
+    const BOOL bCreated = CWnd::CreateEx(0, strClass, _T(""), dwStyle, rect, pParentWnd, nID);
+    // A creation that failed before WM_CREATE leaves the object ready to subclass a window later.
+    creatingWindow = FALSE;
+    return bCreated;
 }
 
-void CUIXGridCtrl::UpdateColors()
+BOOL CUIXGridCtrl::PreCreateWindow(CREATESTRUCT& cs)
 {
-    backgroundColor = CUIXVisualManager::GetInstance()->GetGridBackgroundColor(this);
+    // The class library clears its creation hook before PreSubclassWindow runs, so creation is told from
+    // subclassing here.
+    creatingWindow = TRUE;
+    return CUIXWnd::PreCreateWindow(cs);
+}
+
+void CUIXGridCtrl::PreSubclassWindow()
+{
+    CUIXWnd::PreSubclassWindow();
+    if (!creatingWindow)
+        InitControl();
 }
 
 int CUIXGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CUIXWnd::OnCreate(lpCreateStruct) == -1)
+    if (CUIXWnd::OnCreate(lpCreateStruct) == -1) {
+        creatingWindow = FALSE;
         return -1;
-    notInDialog = DYNAMIC_DOWNCAST(CDialog, GetParent()) == NULL;
-    UpdateColors();
+    }
+    dropTarget.Register(this);
+    CreateHeaderToolTip();
+    InitControl();
+    creatingWindow = FALSE;
     return 0;
+}
+
+void CUIXGridCtrl::CreateHeaderToolTip()
+{
+    if (!CUIXToolTipFactory::CreateToolTip(headerToolTip, this, kToolTipKind) || headerToolTip == NULL ||
+        headerToolTip->GetSafeHwnd() == NULL)
+        return;
+    headerToolTip->AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), 1);
+}
+
+void CUIXGridCtrl::LoadSharedResources()
+{
+    HINSTANCE hInstance = AfxGetResourceHandle();
+    if (g_uixGlobalData.cursorHorzSplit == NULL)
+        g_uixGlobalData.cursorHorzSplit = ::LoadCursor(hInstance, MAKEINTRESOURCE(AFX_IDC_HSPLITBAR));
+    if (g_uixGlobalData.cursorVertSplit == NULL)
+        g_uixGlobalData.cursorVertSplit = ::LoadCursor(hInstance, MAKEINTRESOURCE(AFX_IDC_VSPLITBAR));
+    if (removeColumnCursor == NULL) {
+        CUIXLocalResource scope;
+        removeColumnCursor = UIXLoadCursorFromData(hInstance, IDC_UIX_GRID_REMOVE_COLUMN);
+    }
+    if (noDropCursor == NULL)
+        noDropCursor = ::LoadCursor(hInstance, MAKEINTRESOURCE(AFX_IDC_NODROPCRSR));
+    if (defaultStateIcons.GetCount() == 0) {
+        CUIXLocalResource scope;
+        defaultStateIcons.SetImageSize(kStateIconSize);
+        defaultStateIcons.LoadFromResourceId(IDB_UIX_GRID_STATE_ICONS);
+    }
+}
+
+void CUIXGridCtrl::InitControl()
+{
+    CUIXGestureConfig config;
+    config.EnablePan(TRUE, kPanFlags);
+    CUIXGestureManager::Instance().SetGestureConfig(GetSafeHwnd(), config);
+    LoadSharedResources();
+    UpdateColors();
+    columnsInfo.SetOwner(this);
+    vertScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, kVertScrollBarId);
+    horzScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 0, 0), this, kHorzScrollBarId);
+    inPlaceToolTip.CreateForOwner(this);
+    if (serializer == NULL)
+        serializer = CreateSerializeManager();
+    notInDialog = DYNAMIC_DOWNCAST(CDialog, GetParent()) == NULL;
+    AdjustLayout();
+    CreateFonts();
+    CreateScaledFonts();
+    CalcEditMargins();
+}
+
+CUIXGridSerializeManager* CUIXGridCtrl::CreateSerializeManager()
+{
+    return new CUIXGridSerializeManager(this);
+}
+
+void CUIXGridCtrl::OnDestroy()
+{
+    DeleteSelectedRanges();
+    DeleteAllRows();
+    CleanUpFonts();
+    CleanUpColors();
+    CUIXToolTipFactory::DeleteToolTip(headerToolTip);
+    currentRow = endRow = NULL;
+    currentItem = endItem = NULL;
+    lastClickedItem = NULL;
+    if (inPlaceToolTip.GetSafeHwnd() != NULL)
+        inPlaceToolTip.DestroyWindow();
+    CUIXWnd::OnDestroy();
+}
+
+void CUIXGridCtrl::DeleteSelectedRanges()
+{
+    while (!selectedRanges.IsEmpty())
+        delete selectedRanges.RemoveHead();
+}
+
+void CUIXGridCtrl::DeleteAllRows()
+{
+    shownRows.RemoveAll();
+    while (!groupRows.IsEmpty())
+        delete groupRows.RemoveTail();
+    // The list's nodes go first, so that the rows' memory comes back to the heap in one piece: freed between
+    // nodes still in use, it would lie in as many fragments as there are rows (and Wine's heap files each one
+    // by walking the others). A parent lets its sub-rows go before it goes.
+    std::vector<CUIXGridRow*> doomed;
+    doomed.reserve((size_t)rows.GetCount());
+    for (POSITION pos = rows.GetHeadPosition(); pos != NULL;)
+        doomed.push_back(rows.GetNext(pos));
+    rows.RemoveAll();
+    for (CUIXGridRow* pRow : doomed)
+        delete pRow;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Colours and fonts
+
+void CUIXGridCtrl::UpdateColors()
+{
+    CleanUpColors();
+    backgroundColor = CUIXVisualManager::GetInstance()->GetGridBackgroundColor(this);
+    if (colors.colorBackground != (COLORREF)-1)
+        backgroundBrush.CreateSolidBrush(colors.colorBackground);
+    if (colors.groupColors.colorFill != (COLORREF)-1)
+        groupBrush.CreateSolidBrush(colors.groupColors.colorFill);
+    if (colors.selectedColors.colorFill != (COLORREF)-1)
+        selectionBrush.CreateSolidBrush(colors.selectedColors.colorFill);
+    const BOOL bHighContrast = g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
+    const COLORREF clrLineDefault = bHighContrast ? RGB(0, 0, 0) : g_uixGlobalData.colorButtonFace;
+    horzLinePen.CreatePen(PS_SOLID, 1, colors.colorHorzLine != (COLORREF)-1 ? colors.colorHorzLine : clrLineDefault);
+    vertLinePen.CreatePen(PS_SOLID, 1, colors.colorVertLine != (COLORREF)-1 ? colors.colorVertLine : clrLineDefault);
+    dropMarkerPen.CreatePen(PS_SOLID, 1, g_uixGlobalData.colorButtonText);
+}
+
+void CUIXGridCtrl::CleanUpColors()
+{
+    CGdiObject* objects[] = {&backgroundBrush, &groupBrush, &selectionBrush, &horzLinePen, &vertLinePen, &dropMarkerPen};
+    for (CGdiObject* pObject : objects) {
+        if (pObject->GetSafeHandle() != NULL)
+            pObject->DeleteObject();
+    }
+}
+
+HFONT CUIXGridCtrl::GetDefaultFont()
+{
+    // The library prefers the GUI font and nothing turns that off.
+    return (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
+}
+
+namespace {
+
+// The font's description, from the handle or, without one, from the grid's default font.
+LOGFONT GetFontDescription(HFONT hFont)
+{
+    LOGFONT lf = {};
+    ::GetObject(hFont != NULL ? hFont : CUIXGridCtrl::GetDefaultFont(), sizeof(lf), &lf);
+    return lf;
+}
+
+void DeleteIfCreated(CFont& font)
+{
+    if (font.GetSafeHandle() != NULL)
+        font.DeleteObject();
+}
+
+} // namespace
+
+void CUIXGridCtrl::CreateFonts()
+{
+    CleanUpFonts();
+    LOGFONT lf = GetFontDescription(font);
+    lf.lfWeight = FW_BOLD;
+    boldFont.CreateFontIndirect(&lf);
+}
+
+void CUIXGridCtrl::CreateScaledFonts()
+{
+    DeleteIfCreated(scaledFont);
+    DeleteIfCreated(scaledBoldFont);
+    DeleteIfCreated(scaledUnderlineFont);
+    if (scale == 1.0)
+        return;
+    LOGFONT lf = GetFontDescription(font);
+    lf.lfHeight = (LONG)(lf.lfHeight * scale);
+    scaledFont.CreateFontIndirect(&lf);
+    lf.lfWeight = FW_BOLD;
+    scaledBoldFont.CreateFontIndirect(&lf);
+    LOGFONT lfUnderline = GetFontDescription((HFONT)GetUnderlineFont(FALSE)->GetSafeHandle());
+    lfUnderline.lfHeight = (LONG)(lfUnderline.lfHeight * scale);
+    scaledUnderlineFont.CreateFontIndirect(&lfUnderline);
+}
+
+void CUIXGridCtrl::CleanUpFonts()
+{
+    DeleteIfCreated(boldFont);
+    DeleteIfCreated(scaledFont);
+    DeleteIfCreated(scaledBoldFont);
+    DeleteIfCreated(scaledUnderlineFont);
+}
+
+CFont* CUIXGridCtrl::GetBoldFont(BOOL bScaled)
+{
+    return bScaled && scaledBoldFont.GetSafeHandle() != NULL ? &scaledBoldFont : &boldFont;
+}
+
+CFont* CUIXGridCtrl::GetUnderlineFont(BOOL bScaled)
+{
+    if (bScaled && scaledUnderlineFont.GetSafeHandle() != NULL)
+        return &scaledUnderlineFont;
+    return &g_uixGlobalData.fontGuiUnderline;
+}
+
+CFont* CUIXGridCtrl::SelectGridFont(CDC* pDC)
+{
+    HFONT hFont = scaledFont.GetSafeHandle() != NULL ? (HFONT)scaledFont.GetSafeHandle()
+                  : font != NULL                     ? font
+                                                     : GetDefaultFont();
+    return pDC->SelectObject(CFont::FromHandle(hFont));
+}
+
+COLORREF CUIXGridCtrl::GetPreviewTextColor(BOOL bSelected) const
+{
+    return bSelected ? (COLORREF)-1 : colors.colorPreviewText;
+}
+
+void CUIXGridCtrl::CalcEditMargins()
+{
+    CEdit edit;
+    if (!edit.Create(WS_CHILD, CRect(0, 0, 100, baseRowHeight + 2), this, (UINT)-1))
+        return;
+    HFONT hFont = scaledFont.GetSafeHandle() != NULL ? (HFONT)scaledFont.GetSafeHandle() : (HFONT)SendMessage(WM_GETFONT);
+    edit.SendMessage(WM_SETFONT, (WPARAM)hFont);
+    const DWORD dwMargins = (DWORD)edit.SendMessage(EM_GETMARGINS);
+    editLeftMargin = LOWORD(dwMargins);
+    editRightMargin = HIWORD(dwMargins);
+    CRect rectEdit;
+    edit.GetClientRect(rectEdit);
+    editTopOffset = std::max(0, (int)((rowHeight - rectEdit.Height() + 2) * 0.5 + 0.5));
+    edit.DestroyWindow();
+}
+
+LRESULT CUIXGridCtrl::OnSetFont(WPARAM wParam, LPARAM /*lParam*/)
+{
+    font = (HFONT)wParam;
+    CreateFonts();
+    CreateScaledFonts();
+    CalcEditMargins();
+    AdjustLayout();
+    return 0;
+}
+
+LRESULT CUIXGridCtrl::OnGetFont(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    if (scaledFont.GetSafeHandle() != NULL)
+        return (LRESULT)scaledFont.GetSafeHandle();
+    return (LRESULT)(font != NULL ? font : GetDefaultFont());
+}
+
+void CUIXGridCtrl::OnSysColorChange()
+{
+    CUIXWnd::OnSysColorChange();
+    UpdateColors();
+    RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CUIXGridCtrl::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CUIXWnd::OnSettingChange(uFlags, lpszSection);
+    if (uFlags != SPI_SETNONCLIENTMETRICS && uFlags != SPI_SETWORKAREA && uFlags != SPI_SETICONTITLELOGFONT)
+        return;
+    // The toolbars rebuild the library's fonts when there are any.
+    if (CUIXToolBar::allToolbars.IsEmpty())
+        g_uixGlobalData.UpdateFonts();
+    CreateFonts();
+    CreateScaledFonts();
+    CalcEditMargins();
+    AdjustLayout();
+}
+
+void CUIXGridCtrl::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    CUIXWnd::OnStyleChanged(nStyleType, lpStyleStruct);
+    rowPositionsDirty = TRUE;
+    AdjustLayout();
+}
+
+void CUIXGridCtrl::OnSize(UINT nType, int cx, int cy)
+{
+    CUIXWnd::OnSize(nType, cx, cy);
+    SetEndEditReason(kEndEditResize);
+    EndEditItem(FALSE);
+    AdjustLayout();
 }
 
 void CUIXGridCtrl::OnSetFocus(CWnd* pOldWnd)
@@ -79,315 +474,214 @@ void CUIXGridCtrl::OnKillFocus(CWnd* pNewWnd)
     Invalidate();
 }
 
-void CUIXGridCtrl::OnSysColorChange()
+//////////////////////////////////////////////////////////////////////////////
+// Zoom
+
+void CUIXGridCtrl::SetScaleRange(double dblMin, double dblMax)
 {
-    CUIXWnd::OnSysColorChange();
-    UpdateColors();
-    RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    minScale = dblMin;
+    maxScale = std::max(dblMin, dblMax);
 }
 
-// ---- Columns -----------------------------------------------------------------------------------------------
+void CUIXGridCtrl::SetScale(double dblScale, BOOL bNotify, int nAnchorX, int nAnchorY)
+{
+    dblScale = std::max(minScale, std::min(dblScale, maxScale));
+    if (dblScale == scale)
+        return;
+    SetEndEditReason(kEndEditResize);
+    EndEditItem(FALSE);
+    // The anchor point keeps its place on the screen.
+    const double dblRatio = scale != 0 ? dblScale / scale : 1.0;
+    if ((nAnchorX != 0 || nAnchorY != 0) && scale != 0 && dblRatio != 1.0) {
+        horzOffset = (int)ceil(dblRatio * nAnchorX) + (int)ceil(dblRatio * horzOffset) - nAnchorX;
+        vertOffset = (int)ceil(dblRatio * nAnchorY) + (int)ceil(dblRatio * vertOffset) - nAnchorY;
+    }
+    scale = dblScale;
+    CreateScaledFonts();
+    AdjustLayout();
+    CalcEditMargins();
+    if (bNotify && GetSafeHwnd() != NULL)
+        SendToOwner(UIXM_GRID_SCALE_CHANGED, 0, (LPARAM)this);
+}
 
-int CUIXGridCtrl::InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage, BOOL bHideable)
+//////////////////////////////////////////////////////////////////////////////
+// Editing reasons and notifications
+
+BOOL CUIXGridCtrl::SetBeginEditReason(DWORD dwReason, BOOL bShift, BOOL bCtrl)
+{
+    beginEditReason = dwReason | (bShift ? 0x1000 : 0) | (bCtrl ? 0x2000 : 0);
+    return TRUE;
+}
+
+BOOL CUIXGridCtrl::SetEndEditReason(DWORD dwReason, BOOL bShift, BOOL bCtrl)
+{
+    if (currentRow == NULL || !currentRow->IsInPlaceEditing() || endEditReason != 0)
+        return FALSE;
+    endEditReason = dwReason | (bShift ? 0x1000 : 0) | (bCtrl ? 0x2000 : 0);
+    return TRUE;
+}
+
+BOOL CUIXGridCtrl::EditItem(CUIXGridRow* pRow, LPPOINT lpPoint)
+{
+    ClearEndEditReason();
+    if (pRow == NULL || !EndEditItem(TRUE))
+        return FALSE;
+    if (pRow->IsGroup() && !pRow->HasValueItems())
+        return FALSE;
+    if (!pRow->OnEdit(lpPoint))
+        return FALSE;
+    pRow->Redraw();
+    SetCapture();
+    return TRUE;
+}
+
+BOOL CUIXGridCtrl::EndEditItem(BOOL bUpdateValue)
+{
+    if (currentRow == NULL || !currentRow->IsInPlaceEditing())
+        return TRUE;
+    if (!bUpdateValue) {
+        acceptValueUpdates = FALSE;
+    } else if (!ValidateItemData(currentRow) || !currentRow->OnUpdateValue()) {
+        ClearEndEditReason();
+        return FALSE;
+    }
+    if (!currentRow->OnEndEdit()) {
+        acceptValueUpdates = TRUE;
+        ClearEndEditReason();
+        return FALSE;
+    }
+    acceptValueUpdates = TRUE;
+    if (GetCapture() == this)
+        ReleaseCapture();
+    currentRow->Redraw();
+    return TRUE;
+}
+
+void CUIXGridCtrl::OnBeginInplaceEdit(CUIXGridItem* pItem)
+{
+    CUIXGridRow* pRow = pItem != NULL ? pItem->GetOwnerRow() : NULL;
+    editNotifyInfo = {pItem, pRow != NULL ? pRow->GetRowId() : -1, pItem != NULL ? pItem->GetColumnId() : -1,
+                      (LPARAM)beginEditReason};
+    SendToOwner(UIXM_GRID_ITEM_BEGININPLACEEDIT, GetDlgCtrlID(), (LPARAM)&editNotifyInfo);
+}
+
+void CUIXGridCtrl::OnEndInplaceEdit(CUIXGridItem* pItem)
+{
+    CUIXGridRow* pRow = pItem != NULL ? pItem->GetOwnerRow() : NULL;
+    editNotifyInfo = {pItem, pRow != NULL ? pRow->GetRowId() : -1, pItem != NULL ? pItem->GetColumnId() : -1,
+                      (LPARAM)endEditReason};
+    // Posted: the owner reads the record as it is when the message arrives.
+    CWnd* pOwner = GetOwner();
+    if (pOwner != NULL)
+        pOwner->PostMessage(UIXM_GRID_ITEM_ENDINPLACEEDIT, GetDlgCtrlID(), (LPARAM)&editNotifyInfo);
+    beginEditReason = endEditReason = 0;
+}
+
+int CUIXGridCtrl::GetEditSelectionMode(CUIXGridItem* /*pItem*/, DWORD dwReason)
+{
+    return (dwReason & 0x10) != 0 || (dwReason & 0x80000) != 0 ? 4 : 1;
+}
+
+void CUIXGridCtrl::SetEditSelection(int nMode)
+{
+    CWnd* pEdit = currentRow != NULL ? currentRow->GetInPlaceEditWnd() : NULL;
+    if (pEdit == NULL)
+        return;
+    const int nLength = pEdit->GetWindowTextLength();
+    switch (nMode) {
+    case 4:
+        pEdit->SendMessage(EM_SETSEL, 0, -1);
+        break;
+    case 1:
+        pEdit->SendMessage(EM_SETSEL, 0, 0);
+        break;
+    case 2:
+        pEdit->SendMessage(EM_SETSEL, nLength, nLength);
+        break;
+    }
+}
+
+LRESULT CUIXGridCtrl::SendToOwner(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pOwner = GetSafeHwnd() != NULL ? GetOwner() : NULL;
+    return pOwner != NULL ? pOwner->SendMessage(message, wParam, lParam) : 0;
+}
+
+LRESULT CUIXGridCtrl::OnItemChanged(CUIXGridItem* pItem, int nRow, int nColumn)
+{
+    UIX_GRID_ITEM_INFO info = {pItem, nRow, nColumn, 0};
+    return SendToOwner(UIXM_GRID_ITEM_CHANGED, GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0, (LPARAM)&info);
+}
+
+BOOL CUIXGridCtrl::OnBeginDrag(int x, int y)
+{
+    return SendToOwner(UIXM_GRID_BEGINDRAG, GetDlgCtrlID(), MAKELPARAM(x, y)) != 0;
+}
+
+DROPEFFECT CUIXGridCtrl::OnDragEnter(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/)
+{
+    return DROPEFFECT_NONE;
+}
+
+void CUIXGridCtrl::OnDragLeave()
+{
+}
+
+DROPEFFECT CUIXGridCtrl::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/)
+{
+    return DROPEFFECT_NONE;
+}
+
+BOOL CUIXGridCtrl::OnDrop(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/, CPoint /*point*/)
+{
+    return FALSE;
+}
+
+DROPEFFECT CUIXGridCtrl::OnDragAutoScroll(DWORD /*dwKeyState*/, CPoint /*point*/)
+{
+    return DROPEFFECT_NONE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Columns
+
+int CUIXGridCtrl::InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage, BOOL bImageOnly)
 {
     const int nMin = GetMinColumnWidth(nPos);
     if (nWidth > 0 && nWidth < nMin)
         nWidth = nMin;
-    const int nResult = m_Columns.InsertColumn(nPos, lpszColumn, nWidth, iImage, bHideable);
-    if (nResult >= 0 && GetSafeHwnd() != NULL)
-        Invalidate();
-    return nResult;
+    rowPositionsDirty = TRUE;
+    return columnsInfo.InsertColumn(nPos, lpszColumn, nWidth, iImage, bImageOnly);
+}
+
+CString CUIXGridCtrl::GetColumnName(int nColumn) const
+{
+    LPCTSTR lpszName = columnsInfo.GetColumnName(nColumn);
+    return lpszName != NULL ? lpszName : _T("");
 }
 
 int CUIXGridCtrl::GetMinColumnWidth(int /*nColumn*/) const
 {
-    return kMinColumnWidth;
+    return rowHeight;
 }
 
-// ---- Sorting -----------------------------------------------------------------------------------------------
-
-void CUIXGridCtrl::SetSortColumn(int nColumn, BOOL bAscending, BOOL bAdd)
+BOOL CUIXGridCtrl::HasColumnHeaderButton(int /*nColumn*/) const
 {
-    m_Columns.SetSortColumn(nColumn, bAscending, bAdd);
-    RebuildSortedRows();
-    if (GetSafeHwnd() != NULL)
-        Invalidate();
+    return columnFilter;
+}
+
+CRect CUIXGridCtrl::GetHeaderButtonRect(CRect rectCell, int nColumn) const
+{
+    if (!HasColumnHeaderButton(nColumn))
+        return CRect(0, 0, 0, 0);
+    if (rectCell.Width() > cellButtonWidth)
+        rectCell.left = rectCell.right - cellButtonWidth;
+    return rectCell;
 }
 
 void CUIXGridCtrl::SetHighlightSortedColumn(BOOL bSet, BOOL bRedraw)
 {
-    m_bHighlightSortedColumn = bSet;
+    highlightSortedColumn = bSet;
     if (bRedraw && GetSafeHwnd() != NULL)
         RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
-}
-
-int CUIXGridCtrl::CompareRows(CUIXGridRow* pRow1, CUIXGridRow* pRow2)
-{
-    for (int i = 0; i < m_Columns.GetSortColumnCount(); i++) {
-        const int nColumn = m_Columns.GetSortColumn(i);
-        CUIXGridItem* pItem1 = pRow1->GetItem(nColumn);
-        CUIXGridItem* pItem2 = pRow2->GetItem(nColumn);
-        const CString str1 = pItem1 != NULL ? pItem1->FormatValue() : CString();
-        const CString str2 = pItem2 != NULL ? pItem2->FormatValue() : CString();
-        int nResult = str1.Compare(str2);
-        if (nResult != 0)
-            return m_Columns.GetColumnState(nColumn) < 0 ? -nResult : nResult;
-    }
-    return 0;
-}
-
-void CUIXGridCtrl::RebuildSortedRows()
-{
-    m_lstShownRows.Copy(m_lstRows);
-    if (!IsSorted())
-        return;
-    CUIXGridRow** pFirst = m_lstShownRows.GetData();
-    std::stable_sort(pFirst, pFirst + m_lstShownRows.GetSize(),
-                     [this](CUIXGridRow* p1, CUIXGridRow* p2) { return CompareRows(p1, p2) < 0; });
-}
-
-void CUIXGridCtrl::InsertShownRow(CUIXGridRow* pRow)
-{
-    if (!IsSorted()) {
-        m_lstShownRows.Add(pRow);
-        return;
-    }
-    // After every row that does not sort behind it: the place a stable sort gives the newest row.
-    CUIXGridRow** pFirst = m_lstShownRows.GetData();
-    CUIXGridRow** pLast = pFirst + m_lstShownRows.GetSize();
-    CUIXGridRow** pAt = std::upper_bound(pFirst, pLast, pRow,
-                                         [this](CUIXGridRow* p1, CUIXGridRow* p2) { return CompareRows(p1, p2) < 0; });
-    m_lstShownRows.InsertAt(pAt - pFirst, pRow);
-}
-
-// ---- Rows --------------------------------------------------------------------------------------------------
-
-CUIXGridRow* CUIXGridCtrl::NewRow()
-{
-    return new CUIXGridRow(kItemArrayGrowth);
-}
-
-CUIXGridRow* CUIXGridCtrl::CreateRow(int nColumns)
-{
-    CUIXGridRow* pRow = NewRow();
-    for (int i = 0; i < nColumns; i++)
-        pRow->AddItem(new CUIXGridItem);
-    return pRow;
-}
-
-int CUIXGridCtrl::AddRow(CUIXGridRow* pRow, BOOL bRedraw)
-{
-    ASSERT_VALID(pRow);
-    pRow->m_pWndList = this;
-    const int nId = (int)m_lstRows.Add(pRow);
-    InsertShownRow(pRow);
-    if (bRedraw && GetSafeHwnd() != NULL)
-        Invalidate();
-    return nId;
-}
-
-void CUIXGridCtrl::RemoveAll()
-{
-    m_lstShownRows.RemoveAll();
-    for (INT_PTR i = 0; i < m_lstRows.GetSize(); i++)
-        delete m_lstRows[i];
-    m_lstRows.RemoveAll();
-}
-
-CUIXGridRow* CUIXGridCtrl::GetRow(int nId) const
-{
-    return nId >= 0 && nId < m_lstRows.GetSize() ? m_lstRows[nId] : NULL;
-}
-
-CUIXGridRow* CUIXGridCtrl::GetDisplayedRow(int nPos) const
-{
-    return nPos >= 0 && nPos < m_lstShownRows.GetSize() ? m_lstShownRows[nPos] : NULL;
-}
-
-// ---- HTML --------------------------------------------------------------------------------------------------
-
-void CUIXGridCtrl::EscapeHtml(CString& str)
-{
-    str.Replace(_T("<"), _T("&lt;"));
-    str.Replace(_T(">"), _T("&gt;"));
-}
-
-void CUIXGridCtrl::WriteHtmlTable(CString& strOut, const CUIXGridRange& rangeIn, DWORD /*dwFlags*/)
-{
-    CUIXGridRange range = rangeIn;
-    range.Normalize();
-    // The columns of the range: in display order, from the first boundary column met to the second.
-    CArray<int, int> visible, columns;
-    m_Columns.GetVisibleColumns(visible);
-    BOOL bInside = FALSE;
-    for (INT_PTR i = 0; i < visible.GetSize(); i++) {
-        const int nColumn = visible[i];
-        const BOOL bBoundary = nColumn == range.m_nLeft || nColumn == range.m_nRight;
-        if (bBoundary || bInside)
-            columns.Add(nColumn);
-        if (bBoundary) {
-            if (bInside || range.m_nLeft == range.m_nRight)
-                break;
-            bInside = TRUE;
-        }
-    }
-
-    strOut += _T("<TABLE BORDER=1>");
-    strOut += kLineBreak;
-    CString strHeader;
-    for (INT_PTR i = 0; i < columns.GetSize(); i++)
-        strHeader += _T("  <TH>") + m_Columns.GetColumnName(columns[i]) + _T("</TH>") + kLineBreak;
-    strOut += CString(_T(" <TR>")) + kLineBreak + strHeader + _T("</TR>") + kLineBreak;
-
-    for (int nPos = std::max(range.m_nTop, 0); nPos <= range.m_nBottom && nPos < m_lstShownRows.GetSize(); nPos++) {
-        CUIXGridRow* pRow = m_lstShownRows[nPos];
-        if (!pRow->IsVisible())
-            continue;
-        CString strRow;
-        for (INT_PTR i = 0; i < columns.GetSize(); i++) {
-            CUIXGridItem* pItem = pRow->GetItem(columns[i]);
-            if (pItem == NULL)
-                continue;
-            CString strText = pItem->FormatValue();
-            if (strText.IsEmpty())
-                strText = _T("&nbsp;");
-            EscapeHtml(strText);
-            strRow += _T("  <TD>") + strText + _T("</TD>") + kLineBreak;
-        }
-        if (!strRow.IsEmpty())
-            strOut += CString(_T(" <TR>")) + kLineBreak + strRow + _T(" </TR>") + kLineBreak;
-    }
-    strOut += _T("</TABLE>");
-    strOut += kLineBreak;
-}
-
-void CUIXGridCtrl::WriteHtmlGrid(CString& strOut, DWORD dwFlags)
-{
-    CArray<int, int> visible;
-    m_Columns.GetVisibleColumns(visible);
-    const int nFirst = visible.IsEmpty() ? -1 : visible[0];
-    const int nLast = visible.IsEmpty() ? -1 : visible[visible.GetSize() - 1];
-    WriteHtmlTable(strOut, CUIXGridRange(nFirst, 0, nLast, (int)m_lstShownRows.GetSize() - 1), dwFlags);
-}
-
-// ---- Painting ----------------------------------------------------------------------------------------------
-
-CFont* CUIXGridCtrl::SelectGridFont(CDC* pDC)
-{
-    HFONT hFont = font != NULL ? font : (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
-    return pDC->SelectObject(CFont::FromHandle(hFont));
-}
-
-int CUIXGridCtrl::GetRowHeight()
-{
-    CClientDC dc(this);
-    CFont* pOldFont = SelectGridFont(&dc);
-    TEXTMETRIC tm = {};
-    dc.GetTextMetrics(&tm);
-    dc.SelectObject(pOldFont);
-    return tm.tmHeight + 4;
-}
-
-CRect CUIXGridCtrl::GetHeaderRect()
-{
-    CRect rect;
-    GetClientRect(rect);
-    rect.bottom = rect.top + GetRowHeight();
-    return rect;
-}
-
-BOOL CUIXGridCtrl::OnEraseBkgnd(CDC* /*pDC*/)
-{
-    return TRUE;
-}
-
-void CUIXGridCtrl::OnPaint()
-{
-    CPaintDC dc(this);
-    OnDraw(&dc);
-}
-
-void CUIXGridCtrl::OnDraw(CDC* pDC)
-{
-    CRect rectClient;
-    GetClientRect(rectClient);
-    CFont* pOldFont = SelectGridFont(pDC);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    CArray<int, int> columns;
-    m_Columns.GetVisibleColumns(columns);
-    const int nRowHeight = GetRowHeight();
-    CRect rectHeader = rectClient;
-    rectHeader.bottom = rectHeader.top + nRowHeight;
-    DrawHeader(pDC, columns, rectHeader);
-    CRect rectRows = rectClient;
-    rectRows.top = rectHeader.bottom;
-    CUIXVisualManager::GetInstance()->OnFillGridEmptyArea(this, pDC, rectRows);
-    DrawRows(pDC, columns, rectRows, nRowHeight);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOldFont);
-}
-
-void CUIXGridCtrl::DrawHeader(CDC* pDC, const CArray<int, int>& columns, const CRect& rectHeader)
-{
-    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    pManager->OnFillGridHeaderBackground(this, pDC, rectHeader);
-    pDC->SetTextColor(g_uixGlobalData.colorButtonText);
-    int x = rectHeader.left;
-    for (INT_PTR i = 0; i < columns.GetSize(); i++) {
-        const int nColumn = columns[i];
-        CRect rectItem(x, rectHeader.top, x + m_Columns.GetColumnWidth(nColumn), rectHeader.bottom);
-        x = rectItem.right;
-        pManager->OnFillGridHeaderItem(this, pDC, rectItem);
-        CRect rectText = rectItem;
-        rectText.DeflateRect(kTextMargin, 0);
-        const int nState = m_Columns.GetColumnState(nColumn);
-        if (nState != 0 && rectText.Width() > kSortArrowSize) {
-            CRect rectArrow(rectText.right - kSortArrowSize, rectText.CenterPoint().y - kSortArrowSize / 2,
-                            rectText.right, rectText.CenterPoint().y + kSortArrowSize / 2);
-            pManager->OnDrawGridSortArrow(this, pDC, rectArrow, nState > 0);
-            rectText.right = rectArrow.left - 2;
-        }
-        pDC->DrawText(m_Columns.GetColumnName(nColumn), rectText,
-                      DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    }
-}
-
-void CUIXGridCtrl::DrawRows(CDC* pDC, const CArray<int, int>& columns, const CRect& rectRows, int nRowHeight)
-{
-    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    const COLORREF clrText = colors.colorText != (COLORREF)-1 ? colors.colorText : g_uixGlobalData.colorWindowText;
-    const COLORREF clrLine = colors.colorHorzLine != (COLORREF)-1 ? colors.colorHorzLine
-                                                                  : g_uixGlobalData.colorButtonFace;
-    CPen penLine(PS_SOLID, 1, clrLine);
-    int y = rectRows.top;
-    for (INT_PTR nPos = 0; nPos < m_lstShownRows.GetSize() && y < rectRows.bottom; nPos++) {
-        CUIXGridRow* pRow = m_lstShownRows[nPos];
-        if (!pRow->IsVisible())
-            continue;
-        int x = rectRows.left;
-        for (INT_PTR i = 0; i < columns.GetSize(); i++) {
-            const int nColumn = columns[i];
-            CRect rectItem(x, y, x + m_Columns.GetColumnWidth(nColumn), y + nRowHeight);
-            x = rectItem.right;
-            const BOOL bSorted = m_bHighlightSortedColumn && m_Columns.IsSortedColumn(nColumn);
-            const COLORREF clrItem = pManager->OnFillGridItem(this, pDC, rectItem, FALSE, FALSE, bSorted);
-            CUIXGridItem* pItem = pRow->GetItem(nColumn);
-            if (pItem != NULL) {
-                CRect rectText = rectItem;
-                rectText.DeflateRect(kTextMargin, 0);
-                pDC->SetTextColor(clrItem != (COLORREF)-1 ? clrItem : clrText);
-                pDC->DrawText(pItem->FormatValue(), rectText,
-                              DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-            }
-            if (m_bGridLines) {
-                CPen* pOldPen = pDC->SelectObject(&penLine);
-                pDC->MoveTo(rectItem.right - 1, rectItem.top);
-                pDC->LineTo(rectItem.right - 1, rectItem.bottom);
-                pDC->MoveTo(rectItem.left, rectItem.bottom - 1);
-                pDC->LineTo(rectItem.right, rectItem.bottom - 1);
-                pDC->SelectObject(pOldPen);
-            }
-        }
-        y += nRowHeight;
-    }
 }

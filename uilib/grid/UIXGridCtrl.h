@@ -1,126 +1,512 @@
-// The grid window: rows of cells under a column header. This first cut holds the columns, the rows in insertion
-// and in sorted order, the painting of the header and the cells through the visual manager (a highlighted sorted
-// column included), and the HTML writers; and what the visual manager reads while it paints a grid: whether the
-// grid has the focus, whether it paints in bar colours (its parent is no dialog), whether its group rows are plain,
-// its colour record and the background colour it takes from the visual manager.
+// The grid window: rows of typed cells under a header of columns, with an optional group-by box and row header,
+// two scroll bars of its own, the selection, and the notifications it sends its owner.
 //   CUIXGridCtrl
+//   UIX_GRID_ITEM_INFO - the record of the grid's item notifications
+//
+// Sources: the object, creation, fonts, colours and zoom (UIXGridCtrl.cpp); the row collection and the
+// factories (UIXGridCtrlRows.cpp); layout, geometry and scroll ranges (UIXGridCtrlLayout.cpp); the selection
+// and the range operations (UIXGridCtrlSelection.cpp); painting, sorting and the HTML writers
+// (UIXGridCtrlDraw.cpp).
+//
+// A change to rows, columns, sorting or grouping only marks the row positions dirty; the next AdjustLayout
+// re-sorts, lays out and renumbers the rows. Adding or removing rows with redraw posts one
+// UIXM_GRID_ADJUST_LAYOUT to the grid itself, however many changes come before it is handled.
 #pragma once
+#include "UIXGridCellId.h"
 #include "UIXGridColorData.h"
 #include "UIXGridColumnsInfo.h"
+#include "UIXGridCtrlDropTarget.h"
 #include "UIXGridRange.h"
+#include "UIXGridRowLayoutInfo.h"
+#include "UIXInplaceToolTipCtrl.h"
+#include "UIXScrollBar.h"
+#include "UIXToolBarImages.h"
 #include "UIXWnd.h"
 
+#include <afxcmn.h>
 #include <afxtempl.h>
 
 class CUIXGridItem;
 class CUIXGridRow;
+class CUIXGridSerializeManager;
+
+// The record the grid hands its owner with UIXM_GRID_ITEM_CHANGED, the in-place edit notifications and the
+// find result. The last field carries a reason or the find text's address, so it is pointer-sized.
+struct UIX_GRID_ITEM_INFO
+{
+    CUIXGridItem* pItem;
+    int nRow;     // -1 when the item has no row
+    int nColumn;
+    LPARAM lParam;
+};
+
+// The flag word of CUIXGridCtrl::SetCurSel; 0 clears the selection.
+enum
+{
+    UIX_GRID_SEL_ALL = 0x0001,         // every cell
+    UIX_GRID_SEL_ROWS = 0x0002,        // the range spans all visible columns
+    UIX_GRID_SEL_COLUMNS = 0x0004,     // the range spans all rows
+    UIX_GRID_SEL_KEYBOARD = 0x0008,    // action source: keyboard
+    UIX_GRID_SEL_MOVE_ACTIVE = 0x0010, // only move the active cell inside the selection
+    UIX_GRID_SEL_MOUSE = 0x0020,       // action source: mouse
+    UIX_GRID_SEL_CONTINUE = 0x0040,    // extend the last range without an action source
+    UIX_GRID_SEL_REPLACE = 0x0080,     // drop all ranges, start a new one at the cell
+    UIX_GRID_SEL_EXTEND = 0x0100,      // extend the last range from the active cell to the cell
+    UIX_GRID_SEL_ADD = 0x0200,         // a new range at the cell, the others kept
+    UIX_GRID_SEL_TOGGLE = 0x0400       // a selected cell is cut out
+};
 
 class CUIXGridCtrl : public CUIXWnd
 {
     DECLARE_DYNCREATE(CUIXGridCtrl)
 public:
+    // Child ids of the scroll bars and of the in-place editors.
+    static constexpr UINT kVertScrollBarId = 2;
+    static constexpr UINT kHorzScrollBarId = 3;
+    // The tooltip kind of the grid's header tooltip (CUIXToolTipFactory).
+    static constexpr UINT kToolTipKind = 0x2000;
+    static constexpr int kDefaultRowHeaderWidth = 30;
+    // End-of-edit reasons the grid records itself.
+    static constexpr DWORD kEndEditResize = 0x40002;
+    static constexpr DWORD kEndEditSelChange = 0x20002;
+    // Notification codes of WM_NOTIFY around a selection change.
+    static constexpr int kNotifySelChanging = -100;
+    static constexpr int kNotifySelChanged = -101;
+
     CUIXGridCtrl();
+    // Frees what the window did not: the rows of a grid that never had a window, the serializer.
     virtual ~CUIXGridCtrl();
 
-    // ---- Window --------------------------------------------------------------------------------------
+    // ---- Window and settings -------------------------------------------------------------------------
     // Registers the grid's window class and creates the window with no extended style and an empty title.
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    // A window of another class, as any window is made.
     using CUIXWnd::Create;
-    // Takes the background colour of the current visual manager, which also fills a highlighted sorted column.
+    // Every setting back to its initial value.
+    virtual void InitDefaults();
+    // The child windows, colours and fonts and the first layout: run by WM_CREATE, or at once when an existing
+    // window is subclassed.
+    virtual void InitControl();
     virtual void UpdateColors();
+    virtual void CleanUpColors();
+    virtual void CreateFonts();
+    virtual void CreateScaledFonts();
+    virtual void CleanUpFonts();
+    virtual void CalcEditMargins();
+    virtual CUIXGridSerializeManager* CreateSerializeManager();
+    // The stock GUI font (the library prefers it), else the library's regular font.
+    static HFONT GetDefaultFont();
+    CFont* GetBoldFont(BOOL bScaled = FALSE);
+    CFont* GetUnderlineFont(BOOL bScaled = FALSE);
+    // Selects the font the grid draws with; answers the previous one.
+    CFont* SelectGridFont(CDC* pDC);
+    COLORREF GetPreviewTextColor(BOOL bSelected) const;
+    // Clamped to [minScale, maxScale]; the owner hears of a change with UIXM_GRID_SCALE_CHANGED when asked.
+    void SetScale(double dblScale, BOOL bNotify = TRUE, int nAnchorX = 0, int nAnchorY = 0);
+    double GetScale() const { return scale; }
+    void SetScaleRange(double dblMin, double dblMax);
+    BOOL IsReadOnly() const { return readOnly; }
+    void SetReadOnly(BOOL bReadOnly = TRUE) { readOnly = bReadOnly; }
+    virtual BOOL IsEditable() const { return !readOnly; }
+    virtual BOOL IsSelectionBorderEnabled() const { return selectionBorder && !wholeRowSelection; }
+    // Column borders can be dragged in the rows area too.
+    virtual BOOL CanResizeColumnsInList() const { return TRUE; }
 
     // ---- Columns -------------------------------------------------------------------------------------
-    // Inserts a column at nPos (the end when nPos is the column count); a positive width below the column's
-    // minimum is raised to it. The position, or -1 when it is out of range.
-    int InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage = -1, BOOL bHideable = TRUE);
-    int GetColumnCount() const { return m_Columns.GetColumnCount(); }
-    virtual CUIXGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
-    virtual const CUIXGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
+    // A positive width below the minimum column width is raised to it; the position, or -1 out of range.
+    int InsertColumn(int nPos, LPCTSTR lpszColumn, int nWidth, int iImage = -1, BOOL bImageOnly = FALSE);
+    int GetColumnCount() const { return columnsInfo.GetColumnCount(); }
+    CString GetColumnName(int nColumn) const;
+    int GetColumnAlign(int nColumn) const { return columnsInfo.GetHeaderAlign(nColumn); }
+    virtual CUIXGridColumnsInfo& GetColumnsInfo() { return columnsInfo; }
+    virtual const CUIXGridColumnsInfo& GetColumnsInfo() const { return columnsInfo; }
+    // The row height.
     virtual int GetMinColumnWidth(int nColumn) const;
+    // -1: the column's stored width.
+    virtual int GetDefaultColumnWidth(int /*nColumn*/) const { return -1; }
+    virtual BOOL CanHideColumnToChooser(int /*nColumn*/) const { return TRUE; }
+    virtual BOOL HasColumnHeaderButton(int nColumn) const;
+    virtual CRect GetHeaderButtonRect(CRect rectCell, int nColumn) const;
+    virtual void OnColumnsLayoutChanged() {}
 
     // ---- Sorting -------------------------------------------------------------------------------------
     // Sorts the rows by the column's text (an ordinal comparison), ascending or descending; bAdd keeps the
     // columns already sorted as the first keys.
     virtual void SetSortColumn(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
-    virtual BOOL IsSorted() const { return m_Columns.GetSortColumnCount() > 0; }
-    // Cells of sorted columns take the visual manager's sorted-column background.
+    virtual BOOL IsSorted() const { return columnsInfo.GetSortColumnCount() > 0; }
+    BOOL IsGrouped() const { return columnsInfo.GetGroupColumnCount() > 0; }
     void SetHighlightSortedColumn(BOOL bSet = TRUE, BOOL bRedraw = TRUE);
-    virtual BOOL IsHighlightSortedColumn() const { return m_bHighlightSortedColumn; }
+    virtual BOOL IsHighlightSortedColumn() const { return highlightSortedColumn; }
+    // The caption of a group row made for grouping; FALSE: the row's own name.
+    virtual BOOL GetGroupValueText(CUIXGridRow* /*pRow*/, CString& /*strText*/) { return FALSE; }
+
+    // ---- Row and item factories ----------------------------------------------------------------------
+    virtual CUIXGridRow* CreateGroupRow(LPCTSTR lpszCaption);
+    virtual CUIXGridRow* CreateRow(int nColumns);
+    // A bare row without items.
+    virtual CUIXGridRow* NewRow();
+    // A row of nLines text lines (one below 2) with an item per column.
+    virtual CUIXGridRow* CreateMultiLineRow(int nLines);
+    // An item of the column's class, else of the default class, else a plain item; null when the class makes
+    // no item or the item refuses.
+    virtual CUIXGridItem* CreateItem(int nRow, int nColumn);
+    virtual BOOL CanReplaceItem(int /*nRow*/, int /*nColumn*/, CRuntimeClass* /*pNewItemClass*/) { return TRUE; }
+    // Binds the row and gives it one item per column from the factory.
+    void InitRowItems(CUIXGridRow* pRow, int nColumns);
+    // The class of new items in a column (NULL: back to the default).
+    void SetColumnItemClass(int nColumn, CRuntimeClass* pClass);
+    void SetDefaultItemClass(CRuntimeClass* pClass) { defaultItemClass = pClass; }
 
     // ---- Rows ----------------------------------------------------------------------------------------
-    // A new bare row without items (a report control makes report rows).
-    virtual CUIXGridRow* NewRow();
-    // A new row with one empty item per column: the grid's own row factory.
-    virtual CUIXGridRow* CreateRow(int nColumns);
-    // Appends the row, which the grid owns from now on, and answers its id (its place in insertion order).
+    // Binds and appends the row and its sub-rows and answers its id; with redraw one layout is posted.
     int AddRow(CUIXGridRow* pRow, BOOL bRedraw = TRUE);
-    void RemoveAll();
-    int GetRowCount() const { return (int)m_lstRows.GetSize(); }
-    // A row by its id (insertion order) or by its place in the displayed (sorted) order.
+    // Before the row at nPos (the head when out of range); -1 in virtual mode.
+    int InsertRowBefore(int nPos, CUIXGridRow* pRow, BOOL bRedraw = TRUE);
+    // After the row at nPos (the tail when out of range); -1 in virtual mode.
+    int InsertRowAfter(int nPos, CUIXGridRow* pRow, BOOL bRedraw = TRUE);
+    // FALSE for a group row the grid made, or a row not in the list.
+    BOOL RemoveRow(CUIXGridRow* pRow, BOOL bRedraw = TRUE);
+    BOOL RemoveRowAt(POSITION pos, BOOL bRedraw = TRUE);
+    // Sorted or grouped: the shown row at that place when its id matches; else the first row with the id.
     CUIXGridRow* GetRow(int nId) const;
-    CUIXGridRow* GetDisplayedRow(int nPos) const;
+    int GetRowCount(BOOL bIncludeGroupRows = FALSE) const;
+    // The row under a client point, with its cell and the hit area; nothing outside the rows area unless
+    // bForce.
+    CUIXGridRow* HitTest(CPoint point, CUIXGridCellId& id, CUIXGridItem*& pItem, int* pnArea = NULL,
+                         BOOL bForce = FALSE);
+    CUIXGridRow* GetActiveRow() const;
+    CUIXGridItem* GetActiveItem(CUIXGridRow* pRow = NULL) const;
+    CUIXGridItem* GetCurrentItem() const { return currentItem; }
+    virtual BOOL IsRowFilteredOut(CUIXGridRow* pRow);
+    int RemoveSelectedRows(BOOL bRedraw = TRUE);
 
-    // ---- Behaviour queries (a derived grid answers its own) -------------------------------------------
-    BOOL IsReadOnly() const { return m_bReadOnly; }
-    void SetReadOnly(BOOL bReadOnly = TRUE) { m_bReadOnly = bReadOnly; }
-    virtual BOOL IsEditable() const { return !m_bReadOnly; }
-    virtual BOOL IsSelectionBorderEnabled() const { return m_bSelectionBorder && !m_bWholeRowSel; }
-    // Column borders can be dragged in the rows area too, not only in the header.
-    virtual BOOL CanResizeColumnsInList() const { return TRUE; }
-    // The room before the first column's text kept for expand boxes.
+    // ---- Selection -----------------------------------------------------------------------------------
+    // Changes the selection by the flag word; TRUE when it was processed.
+    virtual BOOL SetCurSel(CUIXGridCellId id, DWORD dwSelMode = UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_MOUSE,
+                           BOOL bRedraw = TRUE);
+    CUIXGridCellId GetCurSel() const { return currentItemId; }
+    void SetCurRow(CUIXGridRow* pRow, BOOL bRedraw = TRUE);
+    BOOL SelectRow(int nRow, BOOL bRedraw = TRUE);
+    BOOL SelectColumn(int nColumn, BOOL bRedraw = TRUE);
+    BOOL SelectAll(BOOL bRedraw = TRUE);
+    BOOL IsRowSelected(int nRow, BOOL bWholeRow = FALSE) const;
+    BOOL IsColumnSelected(int nColumn, BOOL bWholeColumn = FALSE) const;
+    BOOL IsAllSelected() const;
+    BOOL IsCellSelected(const CUIXGridCellId& id) const;
+    BOOL IsCellInRange(const CUIXGridRange& range, const CUIXGridCellId& id) const;
+    // The range's edge columns as display positions, the smaller first; FALSE for a hidden edge.
+    BOOL RangeToDisplayColumns(CUIXGridRange& range) const;
+    BOOL IsValidCellId(const CUIXGridCellId& id) const;
+    int GetSelectionCount() const { return (int)selectedRanges.GetCount(); }
+    BOOL GetSelection(int nIndex, CUIXGridRange& range) const;
+    void SelectRange(const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw);
+    void SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw);
+    static void UnionRange(CUIXGridRange& range, const CUIXGridRange& rangeAdd);
+    virtual void OnSelChanging(const CUIXGridRange& range, BOOL bSelect);
+    virtual void OnSelChanged(const CUIXGridRange& range, BOOL bSelect);
+    virtual void OnActiveRowChanged(int /*nNewRow*/, int /*nOldRow*/) {}
+    // Clears the values of the range's cells; FALSE only when the walk was refused (read-only grid, a merged
+    // area cut by the range, or the user's Cancel).
+    BOOL ClearRange(const CUIXGridRange& range, BOOL bUpdate = TRUE, BOOL bAsk = FALSE, BOOL* pbAnswered = NULL);
+    // The same walk, changing nothing.
+    BOOL CanClearRange(const CUIXGridRange& range, BOOL bAsk = FALSE, BOOL* pbAnswered = NULL, BOOL bPaste = FALSE);
+    // Asks the user before a clear (or a paste) touches merged cells; TRUE to go on.
+    virtual BOOL ConfirmClearMergedCells(CUIXGridItem* pItem);
+    virtual BOOL ConfirmPasteMergedCells(CUIXGridItem* pItem);
+    // Cuts out of each selected range the rows a later range covers; needs whole-row selection and a
+    // serializer of rows.
+    BOOL NormalizeRowSelection();
+
+    // ---- Editing -------------------------------------------------------------------------------------
+    virtual BOOL EditItem(CUIXGridRow* pRow, LPPOINT lpPoint = NULL);
+    // Ends the current row's editing; without bUpdateValue the edited text is dropped.
+    virtual BOOL EndEditItem(BOOL bUpdateValue = TRUE);
+    virtual BOOL ValidateItemData(CUIXGridRow* /*pRow*/) { return TRUE; }
+    BOOL SetBeginEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
+    void ClearBeginEditReason() { beginEditReason = 0; }
+    BOOL SetEndEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
+    void ClearEndEditReason() { endEditReason = 0; }
+    virtual void OnBeginInplaceEdit(CUIXGridItem* pItem);
+    virtual void OnEndInplaceEdit(CUIXGridItem* pItem);
+    // 4 selects the whole text, 1 puts the caret at its start.
+    virtual int GetEditSelectionMode(CUIXGridItem* pItem, DWORD dwReason);
+    virtual void SetEditSelection(int nMode);
+
+    // ---- Notifications -------------------------------------------------------------------------------
+    // UIXM_GRID_ITEM_CHANGED to the owner; the owner's answer.
+    virtual LRESULT OnItemChanged(CUIXGridItem* pItem, int nRow, int nColumn);
+    // UIXM_GRID_BEGINDRAG to the owner; TRUE when the owner takes the drag over.
+    virtual BOOL OnBeginDrag(int x, int y);
+
+    // ---- Drag and drop of data (the drop target's events); the base takes no drop -----------------------
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDragAutoScroll(DWORD dwKeyState, CPoint point);
+
+    // ---- Layout and geometry -------------------------------------------------------------------------
+    virtual void AdjustLayout();
+    virtual void CalcRowHeight();
+    virtual void CalcRowHeaderWidth();
+    virtual void RecalcRowPositions();
+    // Takes what the rows' layout reads of the grid; every pass of CUIXGridRow::Repos follows one.
+    void PrepareRowLayout();
+    virtual void ShiftRows(int dx, int dy);
+    virtual void OnAfterAdjustLayout() {}
+    virtual void RepositionFilterBar() {}
+    virtual void GetGroupByBoxRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
+    virtual void GetHeaderRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
+    virtual void GetFilterBarRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
+    virtual void GetRowHeaderRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
+    virtual void GetSelectAllAreaRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
+    virtual void GetListRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
+    void GetTopBandRect(CRect& rect);
+    void GetBottomBandRect(CRect& rect);
+    virtual void CalcRowsExtent(CRect& rect);
+    void AdjustScrollBars();
+    int GetVisibleRowCount(BOOL bVisibleOnly = TRUE);
+    int GetGroupRowCount(BOOL bVisibleOnly = TRUE) const;
+    int GetGroupRowCountBetween(int nFrom, int nTo, BOOL bVisibleOnly = TRUE) const;
+    int GetExtraRowsHeight() const;
+    virtual void OnVScrollChanging(int /*nNew*/, int /*nOld*/) {}
+    virtual void OnHScrollChanging(int /*nNew*/, int /*nOld*/) {}
+    virtual void OnVScrollChanged(int /*nNew*/, int /*nOld*/) {}
+    virtual void OnHScrollChanged(int /*nNew*/, int /*nOld*/) {}
+    // Grouping adds one level indent per grouped column in front of the first column.
+    virtual int GetGroupIndent() const { return columnsInfo.GetGroupColumnCount() * GetLevelIndent(); }
     virtual int GetExpandBoxIndent() const { return GetLevelIndent(); }
-    virtual int GetLevelIndent() const { return m_nRowHeaderIndent; }
-    virtual int GetExpandBoxWidth() const { return m_nRowHeaderIndent; }
+    virtual int GetLevelIndent() const { return rowHeaderWidth; }
+    virtual int GetExpandBoxWidth() const { return rowHeaderWidth; }
+    int GetButtonWidth() const { return cellButtonWidth; }
+    int GetRowHeight() const { return rowHeight; }
+    // The rectangles of the last layout.
+    const CRect& GetHeaderArea() const { return headerRect; }
+    const CRect& GetListArea() const { return rowsRect; }
+    int GetHorzScrollOffset() const { return horzOffset; }
+    int GetVertScrollOffset() const { return vertOffset; }
+    virtual CScrollBar* GetScrollBarCtrl(int nBar) const override;
+
+    // ---- Painting ------------------------------------------------------------------------------------
+    virtual void OnDraw(CDC* pDC);
+    // Sorts the rows into the shown list by the sort columns.
+    virtual void RebuildSortedRows();
 
     // ---- HTML ----------------------------------------------------------------------------------------
-    // Appends the range (columns in display order, rows in displayed order) as an HTML table: a header row of
-    // the columns' titles and one row per shown row; an empty cell is written as "&nbsp;".
+    // Appends the range (columns in display order, rows in shown order) as an HTML table: a header row of the
+    // columns' titles and one row per shown row; an empty cell is written as "&nbsp;".
     virtual void WriteHtmlTable(CString& strOut, const CUIXGridRange& range, DWORD dwFlags);
     // Appends the whole grid: every visible column and every row.
     virtual void WriteHtmlGrid(CString& strOut, DWORD dwFlags);
     // "<" and ">" as "&lt;" and "&gt;"; nothing else is replaced.
     virtual void EscapeHtml(CString& str);
 
-    // ---- Painting ------------------------------------------------------------------------------------
-    virtual void OnDraw(CDC* pDC);
-    // The height of the header band and of each row: the text height + 4.
-    int GetRowHeight();
-    CRect GetHeaderRect();
-
-    BOOL hasFocus;         // selected cells use the inactive colours without the focus
-    BOOL notInDialog;      // the grid paints in bar colours; inside a dialog in button colours
-    BOOL plainGroupRows;   // group rows take no highlight and show their caption in the shadow colour
-    COLORREF backgroundColor; // from the visual manager (UpdateColors); -1 until then
+    // ---- Fields, in the order of the grid's model ---------------------------------------------------
+    BOOL headerShown;
+    // 4: a header click toggles the sort; 8: Ctrl- or Shift-click selects the column; 1: a plain click may
+    // start dragging the column.
+    DWORD headerClickFlags;
+    BOOL selectAllTriangle;
+    BOOL rowHeaderShown;
+    // 1: pressing a selected row's header starts dragging the selection; 8: pressing it selects the row.
+    DWORD rowHeaderClickFlags;
+    BOOL groupByBoxShown;
+    BOOL virtualMode;
+    int virtualRowCount;
+    // The sum of (lines - 1) over every row bound to the grid.
+    int extraLines;
+    // Extra lines met by the last count of visible rows.
+    int countedExtraLines;
+    CUIXInplaceToolTipCtrl inPlaceToolTip;
+    CToolTipCtrl* headerToolTip;
+    CString trueText;
+    CString falseText;
+    TCHAR listDelimiter;
+    CUIXScrollBar vertScrollBar;
+    CUIXScrollBar horzScrollBar;
+    BOOL vertScrollWanted;
+    BOOL horzScrollWanted;
+    BOOL horzScrollAlways;
+    float wheelRemainder;
+    int wheelLineLimit;
+    // The leading parts and captions of group rows stay in place while the columns scroll.
+    BOOL fixedGroupCaptions;
+    CFont scaledFont;
+    CFont scaledBoldFont;
+    CFont boldFont;
+    CFont scaledUnderlineFont;
+    double scale;
+    double minScale;
+    double maxScale;
+    int editLeftMargin;
+    int editRightMargin;
+    int editTopOffset;
+    BOOL trimHeaderTexts;
+    int previousLeadingEdge;
+    CImageList* headerImageList;
+    CImageList* itemImageList;
+    int groupByBoxHeight;
+    CRect rowsRect;
+    CRect invalidRowsRect;
+    CRect headerRect;
+    CRect rowHeaderRect;
+    CRect selectAllRect;
+    CRect filterBarRect;
+    // Text height + 4; one row; a group row.
+    int baseRowHeight;
+    int rowHeight;
+    int tallRowHeight;
+    // Before scaling; 30 from the first layout on.
+    int rowHeaderWidth;
+    int cellButtonWidth;
+    int topBand;
+    int bottomBand;
+    CUIXGridColumnsInfo columnsInfo;
+    // The column that carries the hierarchy indent; -1 the first displayed one.
+    int treeColumn;
+    int vertOffset;
+    int vertTotal;
+    int vertPage;
+    int horzOffset;
+    int horzTotal;
+    int horzPage;
+    // In the walked list, the first row whose bottom is inside the rows area; -1 until the next layout.
+    int firstVisibleRow;
+    BOOL commitOnEnd;
+    BOOL editOnTyping;
+    DWORD beginEditReason;
+    DWORD endEditReason;
+    UIX_GRID_ITEM_INFO editNotifyInfo;
+    int itemArrayGrowth;
+    // Every row, sub-rows included, in insertion order; owned.
+    CList<CUIXGridRow*, CUIXGridRow*> rows;
+    // Sorted and grouped order; not owned.
+    CList<CUIXGridRow*, CUIXGridRow*> shownRows;
+    // Made by grouping; owned.
+    CList<CUIXGridRow*, CUIXGridRow*> groupRows;
+    CMap<int, int, CRuntimeClass*, CRuntimeClass*> itemClasses;
+    CRuntimeClass* defaultItemClass;
+    CList<CUIXGridRange*, CUIXGridRange*> selectedRanges;
+    CUIXGridCellId currentItemId;
+    CUIXGridCellId selectionEndId;
+    CUIXGridRow* currentRow;
+    CUIXGridItem* currentItem;
+    CUIXGridRow* endRow;
+    CUIXGridItem* endItem;
+    CUIXGridItem* lastClickedItem;
+    // While set, SetCurSel invalidates without updating the window.
+    BOOL deferUpdate;
+    // The next layout lays every row out again and re-sorts.
+    BOOL rowPositionsDirty;
+    BOOL selecting;
+    BOOL inLayout;
+    // A UIXM_GRID_ADJUST_LAYOUT waits in the queue.
+    BOOL layoutPosted;
+    BOOL noShift;
+    BOOL noCtrl;
+    // Selected cells use the inactive colours without the focus.
+    BOOL hasFocus;
+    COLORREF leftOffsetColor;
+    // From the visual manager (UpdateColors); -1 until then.
+    COLORREF backgroundColor;
+    BOOL readOnly;
+    BOOL selectionBorder;
+    // Group rows take no highlight and show their caption in the shadow colour.
+    BOOL plainGroupRows;
+    // The grid paints in bar colours; inside a dialog in button colours.
+    BOOL notInDialog;
+    BOOL liveColumnResize;
+    BOOL singleSelection;
+    BOOL wholeRowSelection;
+    BOOL ctrlToggles;
+    BOOL highlightSortedColumn;
+    BOOL focusRect;
+    BOOL inPlaceToolTips;
+    BOOL activeRowMarker;
+    BOOL rowNumbers;
+    BOOL evenOddColors;
+    BOOL alternateColors;
+    BOOL cellGridLines;
+    BOOL variableRowHeights;
+    BOOL quickSort;
+    BOOL gridLines;
     UIX_GRID_COLOR_DATA colors;
+    CBrush backgroundBrush;
+    CBrush groupBrush;
+    CBrush selectionBrush;
+    CPen horzLinePen;
+    CPen vertLinePen;
+    BOOL printing;
+    CPen dropMarkerPen;
+    CUIXGridSerializeManager* serializer;
+    CUIXGridCtrlDropTarget dropTarget;
+    BOOL columnFilter;
+    BOOL filterBarShown;
+    CString textSeparator;
+    CUIXToolBarImages defaultStateIcons;
+    // The id Repos gives the next row it lays out.
+    int runningRowId;
+    // The layout changes nothing in the edited text; cleared while an edit ends without keeping it.
+    BOOL acceptValueUpdates;
+    // Taken by PrepareRowLayout for the rows of one layout pass.
+    UIX_GRID_ROW_LAYOUT rowLayout;
+
+    // Shared by every grid, loaded by the first one: the cursor over a column dragged out of the grid, and
+    // the no-drop cursor.
+    static HCURSOR removeColumnCursor;
+    static HCURSOR noDropCursor;
 
 protected:
-    // The font the grid draws with: the one set with WM_SETFONT, else the stock GUI font.
-    CFont* SelectGridFont(CDC* pDC);
-    void DrawHeader(CDC* pDC, const CArray<int, int>& columns, const CRect& rectHeader);
-    void DrawRows(CDC* pDC, const CArray<int, int>& columns, const CRect& rectRows, int nRowHeight);
-    // The displayed order again from the insertion order and the sort columns.
-    void RebuildSortedRows();
-    // A new row into the displayed order at its sorted place, without sorting the others again.
-    void InsertShownRow(CUIXGridRow* pRow);
-    int CompareRows(CUIXGridRow* pRow1, CUIXGridRow* pRow2);
+    // The list a layout walks: the shown list when sorted or grouped, else the row list.
+    const CList<CUIXGridRow*, CUIXGridRow*>& GetDisplayedList() const;
+    // After a change of the rows: the selection cleared and the shown order rebuilt; the positions follow.
+    void ResetRowOrder();
+    void MarkDirtyAndPostLayout(BOOL bRedraw);
+    // Binds the row and puts it with its unbound descendants into the row list after pos (the head for NULL).
+    void LinkRow(CUIXGridRow* pRow, POSITION posAfter, BOOL bAtHead);
+    // Deletes every row and empties the lists.
+    void DeleteAllRows();
+    void DeleteSelectedRanges();
+    void LoadSharedResources();
+    void CreateHeaderToolTip();
+    BOOL IsCreatingWindow() const { return creatingWindow; }
+    // The bounds of a selection: first and last visible columns, first and last rows.
+    BOOL GetSelectionBounds(int& nFirstColumn, int& nLastColumn, int& nLastRow) const;
+    BOOL UpdateSelectionRange(CUIXGridCellId id, DWORD dwSelMode, BOOL bNewRange, BOOL bRedraw, int nFirstColumn,
+                              int nLastColumn, int nLastRow);
+    void UpdateCachedSelection();
+    // The row shown at an index of the displayed list.
+    CUIXGridRow* GetRowAtIndex(int nIndex) const;
+    // The walk of ClearRange and CanClearRange.
+    BOOL WalkClearRange(const CUIXGridRange& range, BOOL bTest, BOOL bUpdate, BOOL bAsk, BOOL* pbAnswered,
+                        BOOL bPaste);
+    // Whether the range cuts through a merged area (covers part of it).
+    BOOL IsRangeCuttingMergedCells(const CUIXGridRange& range) const;
+    void CollectRowForRemoval(int nIndex, CList<POSITION, POSITION>& places, CList<CUIXGridRow*, CUIXGridRow*>& lst);
+    int RemoveCollectedRows(CList<POSITION, POSITION>& places, CList<CUIXGridRow*, CUIXGridRow*>& lst);
+    LRESULT SendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
+    // Painting of the first cut: header cells and the rows' cells through the visual manager.
+    void FillScrollBarCorner(CDC* pDC);
+    void DrawHeader(CDC* pDC);
+    void DrawRows(CDC* pDC);
+
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    virtual void PreSubclassWindow() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnDestroy();
     afx_msg void OnSysColorChange();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-    CUIXGridColumnsInfo m_Columns;
-    CArray<CUIXGridRow*, CUIXGridRow*> m_lstRows;      // owned, in insertion order
-    CArray<CUIXGridRow*, CUIXGridRow*> m_lstShownRows;  // not owned, in displayed order
-    int m_nRowHeaderIndent;
-    BOOL m_bReadOnly;
-    BOOL m_bSelectionBorder;
-    BOOL m_bWholeRowSel;
-    BOOL m_bHighlightSortedColumn;
-    BOOL m_bGridLines;
-    BOOL m_bVariableRowHeight;
+    // Set by PreCreateWindow: the window is being created, not subclassed.
+    BOOL creatingWindow;
 };

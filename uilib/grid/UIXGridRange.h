@@ -17,6 +17,14 @@ struct CUIXGridRange
 
     // -1 in all four: no range.
     bool IsEmpty() const { return m_nLeft == -1 && m_nTop == -1 && m_nRight == -1 && m_nBottom == -1; }
+    // A range with a negative member covers nothing.
+    bool IsValid() const { return m_nLeft >= 0 && m_nTop >= 0 && m_nRight >= 0 && m_nBottom >= 0; }
+
+    bool operator==(const CUIXGridRange& other) const
+    {
+        return m_nLeft == other.m_nLeft && m_nTop == other.m_nTop && m_nRight == other.m_nRight &&
+               m_nBottom == other.m_nBottom;
+    }
 
     // Left not greater than right, top not greater than bottom.
     void Normalize()

@@ -1,41 +1,180 @@
-// One row of a grid: its items, one per column, and a value of the owner's.
+// One row of the grid: its cells (one item per column, owned), the grid that shows it, its parent row and its
+// sub-rows (a group row holds others and is expanded or collapsed), its rectangle and id, and its archive form.
+// It lays itself out, hit-tests its cells and forwards editing, mouse and keyboard requests to them.
 //   CUIXGridRow
+//
+// Sources: the model, hierarchy, input and archive (UIXGridRow.cpp); layout and hit testing
+// (UIXGridRowLayout.cpp).
+//
+// Every row bound to a grid, sub-rows included, lives in the grid's row list: the grid deletes them all. The
+// grid's extra-line total equals the sum of (lineCount - 1) over its rows; binding, destroying and expanding
+// rows keep it so.
 #pragma once
+#include "UIXBaseAccessibleObject.h"
+
 #include <afxtempl.h>
 #include <afxwin.h>
+#include <comdef.h>
 
 class CUIXGridCtrl;
 class CUIXGridItem;
 
-class CUIXGridRow : public CObject
+class CUIXGridRow : public CUIXBaseAccessibleObject
 {
-    DECLARE_DYNAMIC(CUIXGridRow)
+    DECLARE_SERIAL(CUIXGridRow)
 public:
-    // nBlockSize: the growth step of the item array.
-    explicit CUIXGridRow(int nBlockSize = 10);
+    // Flags bit of a group row that the grid made for grouping by column values.
+    static constexpr DWORD kGroupByValueRow = 0x100;
+    // Hit-test areas of HitTest (an item reports its own, CUIXGridItem::kHitValue).
+    enum { hitExpandBox = 0, hitRow = 1 };
+
+    // A row that may hold sub-rows; the caption is not kept.
+    CUIXGridRow(const CString& strGroupName, DWORD_PTR dwData = 0, int nBlockSize = 10);
+    // A plain row; nColumnsNum is not used (the grid's factories add the items).
+    CUIXGridRow(int nColumnsNum = 0, DWORD_PTR dwData = 0, int nBlockSize = 10);
     virtual ~CUIXGridRow();
 
-    // Appends the item, which the row owns from now on; its column is its position.
+    // ---- Items ---------------------------------------------------------------------------------------
+    // The row owns the item from now on; its column is the place it takes.
     void AddItem(CUIXGridItem* pItem);
-    int GetItemCount() const { return (int)m_arrItems.GetSize(); }
-    // The item of a column, null when the row has none there.
-    CUIXGridItem* GetItem(int nColumn) const;
-    CUIXGridItem* ItemAt(int nColumn) const { return GetItem(nColumn); }
+    int GetItemCount() const { return (int)items.GetSize(); }
+    CUIXGridItem* ItemAt(int nIndex) const;
+    virtual CUIXGridItem* CreateItem(int nRow, int nColumn);
+    virtual BOOL CanReplaceItem(int nIndex, CUIXGridItem* pNewItem);
+    // The old item is always deleted; a replaced current item is the new one afterwards.
+    virtual BOOL ReplaceItem(int nIndex, CUIXGridItem* pNewItem, BOOL bRedraw = FALSE, BOOL bRepos = FALSE);
+    virtual void OnItemChanged(CUIXGridItem* pItem, int nRow, int nColumn);
 
-    // Shown rows are walked by the grid's painting and writers.
-    virtual BOOL IsVisible() const { return TRUE; }
-    // The caption of a group row and the description under a report row; none for a plain row.
-    virtual CString GetName() const { return CString(); }
+    // ---- Hierarchy -----------------------------------------------------------------------------------
+    void AllowSubRows(BOOL bAllow = TRUE) { group = bAllow; }
+    BOOL IsGroup() const { return group; }
+    // FALSE unless this row is a group; the grid places the sub-row after this row's last descendant.
+    BOOL AddSubRow(CUIXGridRow* pSubItem, BOOL bRedraw = TRUE);
+    void SetParent(CUIXGridRow* pParent);
+    CUIXGridRow* GetParent() const { return parent; }
+    // Binds this row and its sub-rows to the grid.
+    void SetOwnerGrid(CUIXGridCtrl* pGrid);
+    CUIXGridCtrl* GetOwnerGrid() const { return grid; }
+    int GetSubRowCount(BOOL bRecursive = FALSE) const;
+    CUIXGridRow* GetSubRow(int nIndex) const;
+    // Appends the sub-rows, or every descendant depth-first.
+    void GetSubRows(CList<CUIXGridRow*, CUIXGridRow*>& lst, BOOL bRecursive = FALSE) const;
+    BOOL IsSubRow(const CUIXGridRow* pRow) const;
+    CUIXGridRow* FindSubRow(int nId) const;
+    virtual int GetHierarchyLevel() const;
+    void Expand(BOOL bExpand = TRUE);
+    BOOL IsExpanded() const { return expanded; }
+    virtual void OnExpand(BOOL /*bExpand*/) {}
+
+    // ---- State ---------------------------------------------------------------------------------------
+    BOOL IsParentExpanded() const;
+    virtual BOOL IsVisible() const;
+    BOOL IsFilteredOut() const;
+    void Select(BOOL bSelect = TRUE) { selected = bSelect; }
+    // The grid's current row, or selected.
+    BOOL IsSelected() const;
+    BOOL IsEnabled() const { return enabled; }
+    void Enable(BOOL bEnable = TRUE) { enabled = bEnable; }
+    BOOL IsEditAllowed() const { return editAllowed; }
+    BOOL IsInPlaceEditing() const { return inEdit; }
+    int GetRowId() const { return rowId; }
+    int GetLinesNumber() const { return lineCount; }
+    const CRect& GetRect() const { return rect; }
+    DWORD_PTR GetData() const { return data; }
+    void SetData(DWORD_PTR dwData) { data = dwData; }
+    virtual BOOL CanSelect() const { return TRUE; }
+    virtual BOOL HasValueItems() const { return TRUE; }
+
+    // ---- Texts ---------------------------------------------------------------------------------------
+    // "Group" for a group row (the grid names its own group rows by their values); empty otherwise.
+    virtual CString GetName();
+    virtual void SetName(LPCTSTR /*lpszName*/) {}
+    // The items' texts joined by the grid's list delimiter and a blank.
+    virtual CString FormatItemsText();
+    virtual CString GetTooltipText();
+    virtual CString GetPreviewTooltipText() { return CString(); }
     virtual CString GetDescription() const { return CString(); }
 
-    DWORD_PTR GetData() const { return m_dwData; }
-    void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
-    CUIXGridCtrl* GetOwnerList() const { return m_pWndList; }
+    // ---- Editing and input ---------------------------------------------------------------------------
+    // lpPoint NULL edits the grid's current item, else the item under the point.
+    virtual BOOL OnEdit(LPPOINT lpPoint);
+    virtual BOOL OnEndEdit();
+    virtual void OnEditHook(UINT /*uiMsg*/, WPARAM /*wParam*/) {}
+    virtual BOOL OnUpdateValue();
+    virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
+    // Sends UIXM_GRID_ITEM_DBLCLICK to the grid's owner with the item under the point (or 0).
+    virtual BOOL OnDblClick(CPoint point);
+    virtual void OnClickName(CPoint /*point*/) {}
+    virtual void OnRClickName(CPoint /*point*/) {}
+    virtual BOOL OnClickItem(CPoint point, UINT uiMsg);
+    virtual void OnSelectCombo();
+    virtual void OnCloseCombo();
+    virtual BOOL OnKeyChar(UINT nChar);
+    virtual BOOL OnKillFocus(CWnd* pWndNew);
+    virtual BOOL OnEditKillFocus();
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    virtual void OnSetCurrent(CUIXGridRow* /*pOldRow*/) {}
+    virtual void OnKillCurrent(CUIXGridRow* /*pNewRow*/) {}
+    CWnd* GetInPlaceEditWnd() const;
+    CWnd* GetInPlaceComboWnd() const;
+    CWnd* GetInPlaceSpinWnd() const;
+
+    // ---- Layout and hit testing ----------------------------------------------------------------------
+    // Lays the row out with its top at y and moves y to its bottom (a hidden row leaves it); the row takes the
+    // grid's next id.
+    void Repos(int& y);
+    void Shift(int dx, int dy);
+    // The row when the point is inside it, with the column, item and area under the point.
+    CUIXGridRow* HitTest(CPoint point, int& nColumn, CUIXGridItem*& pItem, int* pnArea = NULL);
+    virtual CRect GetTooltipRect();
+    void Redraw();
+    void AdjustButtonRects();
+    virtual void OnCalcRowRect(CRect& /*rectRow*/) {}
+    virtual void OnAdjustItemRect(CRect& /*rectItem*/, CUIXGridItem* /*pItem*/) {}
+    virtual void OnPosSizeChanged(CRect /*rectOld*/) {}
+
+    // ---- Archive -------------------------------------------------------------------------------------
+    virtual void Serialize(CArchive& ar) override;
+    // Six 32-bit values: data, group, enabled, edit allowed, flags, line count.
+    virtual BOOL ReadRow(CArchive& ar, BOOL bSkip);
+    virtual void WriteRow(CArchive& ar);
+
+    // ---- Fields --------------------------------------------------------------------------------------
+    // Indexed by column; owned.
+    CArray<CUIXGridItem*, CUIXGridItem*> items;
+    CUIXGridCtrl* grid;
+    DWORD_PTR data;
+    // In the grid's client coordinates; empty while not laid out or hidden.
+    CRect rect;
+    BOOL inEdit;
+    BOOL group;
+    BOOL expanded;
+    BOOL selected;
+    // Editing may start from the keyboard and the mouse.
+    BOOL enabled;
+    // The in-place editor accepts changes.
+    BOOL editAllowed;
+    DWORD flags;
+    // The caption did not fit at the last drawing.
+    BOOL captionTruncated;
+    CUIXGridRow* parent;
+    CList<CUIXGridRow*, CUIXGridRow*> subRows;
+    // The destructor deletes the sub-rows; off, as the grid deletes every row it holds.
+    BOOL ownsSubRows;
+    // Direct sub-rows of more than one text line.
+    int multiLineSubRows;
+    int rowId;
+    // The row's height in text lines.
+    int lineCount;
 
 protected:
-    friend class CUIXGridCtrl;
-
-    CArray<CUIXGridItem*, CUIXGridItem*> m_arrItems;
-    CUIXGridCtrl* m_pWndList;   // the grid the row was added to
-    DWORD_PTR m_dwData;
+    void ResetFields(DWORD_PTR dwData);
+    // The item whose rectangle holds the point, in column order.
+    CUIXGridItem* FindItemAt(CPoint point) const;
+    // The grid's current item when it belongs to this row.
+    CUIXGridItem* GetCurrentItemOfRow() const;
+    // The sorted-but-not-grouped grid shows no hierarchy.
+    BOOL IsFlatGrid() const;
+    int GetHierarchyIndent() const;
+    void LayOutItems(const CRect& rectRow, int nHeight, int nHierarchyIndent);
 };

@@ -4,9 +4,9 @@ IMPLEMENT_DYNCREATE(CUIXReportCtrl, CUIXGridCtrl)
 
 CUIXReportCtrl::CUIXReportCtrl()
 {
-    m_bWholeRowSel = TRUE;
-    m_bVariableRowHeight = TRUE;
-    m_bGridLines = FALSE;
+    wholeRowSelection = TRUE;
+    variableRowHeights = TRUE;
+    gridLines = FALSE;
 }
 
 CUIXReportCtrl::~CUIXReportCtrl() = default;

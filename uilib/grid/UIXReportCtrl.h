@@ -17,4 +17,6 @@ public:
     virtual CUIXReportRow* CreateReportRow(const CString& strCaption) { return new CUIXReportRow(strCaption, 0); }
     virtual CUIXGridRow* CreateRow(int nColumns) override { return CUIXGridCtrl::CreateRow(nColumns); }
     virtual CUIXGridRow* NewRow() override { return CreateReportRow(); }
+    // The report's rows keep their own heights: a row of several lines is an ordinary row.
+    virtual CUIXGridRow* CreateMultiLineRow(int /*nLines*/) override { return CreateRow(GetColumnCount()); }
 };

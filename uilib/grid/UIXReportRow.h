@@ -12,7 +12,7 @@ public:
     CUIXReportRow(const CString& strCaption, DWORD_PTR dwData);
     virtual ~CUIXReportRow();
 
-    virtual CString GetName() const override { return m_strCaption; }
+    virtual CString GetName() override { return m_strCaption; }
     void SetName(const CString& strCaption) { m_strCaption = strCaption; }
     virtual CString GetDescription() const override { return m_strDescription; }
     void SetDescription(const CString& strDescription) { m_strDescription = strDescription; }

@@ -3,6 +3,8 @@
 #include "UIXCalculator.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
+#include "UIXGridItem.h"
+#include "UIXGridRow.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXOutlookBarPane.h"
 #include "UIXOutlookButton.h"
@@ -14,6 +16,8 @@
 namespace {
 
 CRuntimeClass* const kLibraryClasses[] = {
+    RUNTIME_CLASS(CUIXGridItem),
+    RUNTIME_CLASS(CUIXGridRow),
     RUNTIME_CLASS(CUIXPopupMenu),
     RUNTIME_CLASS(CUIXToolBar),
     RUNTIME_CLASS(CUIXDialogBar),

@@ -19,6 +19,8 @@
 #include "UIXGestureManager.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXGridItem.h"
+#include "UIXGridSerializeManager.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXPngImage.h"
@@ -54,9 +56,18 @@ public:
 
 } // namespace
 
-// Grid control.
+// Grid control: the cells' format texts follow the cell and row classes (registered by their own sources and kept
+// linked by the table of UIXRuntimeClasses.cpp).
 const CString g_uixRegistrySectionGrids = _T("UIXGrids");
 UINT UIXM_FINDREPLACE = UIXRegisterMessage(L"commdlg_FindReplace");
+CString CUIXGridItem::FormatShort = _T("%d");
+CString CUIXGridItem::FormatLong = _T("%ld");
+CString CUIXGridItem::FormatUShort = _T("%u");
+CString CUIXGridItem::FormatULong = _T("%u");
+CString CUIXGridItem::FormatFloat = _T("%.2f");
+CString CUIXGridItem::FormatDouble = _T("%.2lf");
+CString CUIXGridItem::ScanFormatFloat = _T("%f");
+CString CUIXGridItem::ScanFormatDouble = _T("%lf");
 UINT UIXM_GRID_ITEM_CHANGED = UIXRegisterMessage(L"UIXM_GRID_ITEM_CHANGED");
 UINT UIXM_GRID_ITEM_BEGININPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_BEGININPLACEEDIT");
 UINT UIXM_GRID_ITEM_ENDINPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_ENDINPLACEEDIT");
@@ -132,6 +143,10 @@ static CUIXStartEntry s_toolbarHooks([] {
     CUIXVisualManager::toolbarNotifyHooks.Add(CUIXToolBar::OnChangeVisualManagerAll);
     CUIXVisualManager::barRedrawHooks.Add(CUIXToolBar::RedrawAll);
 });
+
+// Grid clipboard: the names of the formats of rows and of cells.
+const CString CUIXGridSerializeManager::formatNameRows = _T("UIXGridCtrlFmt1");
+const CString CUIXGridSerializeManager::formatNameCells = _T("UIXGridCtrlFmt2");
 
 // Dialog bars: library controls take the look of a dialog bar they sit on.
 static CUIXStartEntry s_dialogBarHooks([] {

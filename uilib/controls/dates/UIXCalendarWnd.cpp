@@ -6,6 +6,7 @@
 #include "UIXCalendarBar.h"
 #include "UIXDateTimeCtrl.h"
 #include "UIXControlBorder.h"
+#include "UIXCursorResource.h"
 #include "UIXGlobalData.h"
 #include "UIXMonthPickerWnd.h"
 #include "UIXPopupMenu.h"
@@ -13,8 +14,6 @@
 #include "uilib_res.h"
 
 #include <windowsx.h>
-
-#include <vector>
 
 BEGIN_MESSAGE_MAP(CUIXCalendar, CWnd)
     ON_WM_CREATE()
@@ -53,31 +52,9 @@ CString CUIXCalendar::LoadTodayCaption(HINSTANCE hInstance)
     return _T("Today");
 }
 
-// The resource is a cursor file: ICONDIR (reserved, type 2, count; 6 bytes), then per image an entry of 16 bytes
-// (width, height, colours, reserved as bytes; hot spot x and y as words; the image's size and its offset from the
-// file's start as dwords). A cursor is made from the hot spot followed by the first image's DIB.
 HCURSOR CUIXCalendar::LoadWeekRowCursor(HINSTANCE hInstance)
 {
-    HCURSOR hCursor = NULL;
-    HRSRC hResource = ::FindResource(hInstance, MAKEINTRESOURCE(IDC_UIX_WEEK_ROW), RT_RCDATA);
-    HGLOBAL hData = hResource != NULL ? ::LoadResource(hInstance, hResource) : NULL;
-    const BYTE* pFile = hData != NULL ? (const BYTE*)::LockResource(hData) : NULL;
-    const DWORD dwFileSize = hResource != NULL ? ::SizeofResource(hInstance, hResource) : 0;
-    const DWORD kDirectorySize = 6 + 16;
-    if (pFile != NULL && dwFileSize >= kDirectorySize && *(const WORD*)(pFile + 2) == 2 && *(const WORD*)(pFile + 4) >= 1) {
-        const WORD wHotX = *(const WORD*)(pFile + 10);
-        const WORD wHotY = *(const WORD*)(pFile + 12);
-        const DWORD dwImageSize = *(const DWORD*)(pFile + 14);
-        const DWORD dwOffset = *(const DWORD*)(pFile + 18);
-        if (dwOffset <= dwFileSize && dwImageSize <= dwFileSize - dwOffset) {
-            std::vector<BYTE> image(4 + dwImageSize);
-            memcpy(image.data(), &wHotX, 2);
-            memcpy(image.data() + 2, &wHotY, 2);
-            memcpy(image.data() + 4, pFile + dwOffset, dwImageSize);
-            hCursor = (HCURSOR)::CreateIconFromResourceEx(image.data(), (DWORD)image.size(), FALSE, 0x00030000, 0, 0,
-                                                          LR_DEFAULTCOLOR);
-        }
-    }
+    HCURSOR hCursor = UIXLoadCursorFromData(hInstance, IDC_UIX_WEEK_ROW);
     // Without the resource the pointer must not vanish over the week numbers.
     return hCursor != NULL ? hCursor : ::LoadCursor(NULL, IDC_ARROW);
 }

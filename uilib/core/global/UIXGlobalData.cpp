@@ -115,6 +115,9 @@ UIX_GLOBAL_DATA::UIX_GLOBAL_DATA() : stringList(10), stringMap(10)
     BindDwmApi();
 
     cursorHand = NULL;
+    cursorHorzSplit = NULL;
+    cursorVertSplit = NULL;
+    cursorSizeAll = NULL;
     for (HANDLE& h : sharedHandles)
         h = NULL;
     isChineseLocale = FALSE;
@@ -570,6 +573,13 @@ HCURSOR UIX_GLOBAL_DATA::GetHandCursor()
             cursorHand = ::LoadCursor(NULL, IDC_HAND);
     }
     return cursorHand;
+}
+
+HCURSOR UIX_GLOBAL_DATA::GetSizeAllCursor()
+{
+    if (cursorSizeAll == NULL)
+        cursorSizeAll = ::LoadCursor(NULL, IDC_SIZEALL);
+    return cursorSizeAll;
 }
 
 CString UIX_GLOBAL_DATA::RegisterWindowClass(LPCTSTR lpszPrefix)

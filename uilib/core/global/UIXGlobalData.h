@@ -79,6 +79,7 @@ struct UIX_GLOBAL_DATA
     // Queries and wrappers.
     COLORREF GetColor(int nIndex) const;
     HCURSOR GetHandCursor();
+    HCURSOR GetSizeAllCursor();
     DWORD GetComCtlVersion();
     BOOL GetNonClientMetrics(NONCLIENTMETRICS* pMetrics);
     UINT GetRebarBandInfoSize();
@@ -182,6 +183,11 @@ struct UIX_GLOBAL_DATA
 
     // Loaded once by the first control that needs it, never freed.
     HCURSOR cursorHand;
+    // The grid's column-resize cursor and its second one (the class library's split-bar cursors), loaded by the
+    // first grid; the size-all cursor, loaded on first use (GetSizeAllCursor).
+    HCURSOR cursorHorzSplit;
+    HCURSOR cursorVertSplit;
+    HCURSOR cursorSizeAll;
     // The other shared cursors and icons (drag cursors and those of popup menus, the Outlook pane, date
     // controls, user tools and ribbon colour buttons), loaded once by the families that use them.
     HANDLE sharedHandles[10];

@@ -1,0 +1,153 @@
+// bench_grid - the speed and the memory of the grid control, one numbered part per area.
+//
+//   bench_grid.exe [rows] [rounds] [parts]
+//     rows    rows of the grid (default 100000), ten columns of ten-character text cells each
+//     rounds  runs of each measurement; the best counts (default 3)
+//     parts   the numbers of the parts to run (default 1)
+//
+//   1. fill and layout   a grid in a 1000 x 700 top-level window filled through the row and item factories with
+//                        AddRow without redraw, then its first AdjustLayout; the private bytes the filled rows
+//                        take, per cell
+//
+// Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid.exe
+#include <afxwin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Stopwatch.h"
+#include "UIXGridCtrl.h"
+#include "UIXGridItem.h"
+#include "UIXGridRow.h"
+
+static CWinApp theApp(_T("BenchGrid"));
+
+namespace {
+
+const int kColumns = 10;
+const int kDefaultRows = 100000;
+const int kDefaultRounds = 3;
+const CRect kWindowRect(0, 0, 1000, 700);
+
+// The committed private memory of the process: its heaps and every other allocation.
+SIZE_T PrivateBytes()
+{
+    SIZE_T nBytes = 0;
+    MEMORY_BASIC_INFORMATION info;
+    for (const BYTE* p = NULL; ::VirtualQuery(p, &info, sizeof(info)) == sizeof(info);
+         p = (const BYTE*)info.BaseAddress + info.RegionSize) {
+        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE)
+            nBytes += info.RegionSize;
+    }
+    return nBytes;
+}
+
+// Writing this many bytes of fresh memory for the first time: what the machine's page faults cost alone.
+double FirstTouchSeconds(SIZE_T nBytes)
+{
+    BYTE* p = (BYTE*)::VirtualAlloc(NULL, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (p == NULL)
+        return -1;
+    Stopwatch touch;
+    memset(p, 1, nBytes);
+    const double dblSeconds = touch.Seconds();
+    ::VirtualFree(p, 0, MEM_RELEASE);
+    return dblSeconds;
+}
+
+// A top-level window holding one grid that fills it.
+class GridFrame
+{
+public:
+    BOOL Create()
+    {
+        if (!m_frame.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, NULL, 0))
+            return FALSE;
+        CRect rect;
+        m_frame.GetClientRect(rect);
+        if (!grid.Create(WS_CHILD | WS_VISIBLE, rect, &m_frame, 1))
+            return FALSE;
+        for (int i = 0; i < kColumns; i++) {
+            CString strName;
+            strName.Format(_T("Column %d"), i);
+            grid.InsertColumn(i, strName, 90);
+        }
+        return TRUE;
+    }
+    ~GridFrame()
+    {
+        if (grid.GetSafeHwnd() != NULL)
+            grid.DestroyWindow();
+        if (m_frame.GetSafeHwnd() != NULL)
+            m_frame.DestroyWindow();
+    }
+
+    CUIXGridCtrl grid;
+
+private:
+    CWnd m_frame;
+};
+
+// Rows of ten-character texts, each cell its own value.
+void Fill(CUIXGridCtrl& grid, int nRows)
+{
+    wchar_t szText[11];
+    for (int nRow = 0; nRow < nRows; nRow++) {
+        CUIXGridRow* pRow = grid.CreateRow(kColumns);
+        for (int nColumn = 0; nColumn < kColumns; nColumn++) {
+            swprintf(szText, 11, L"r%06dc%02d", nRow, nColumn);
+            pRow->ItemAt(nColumn)->SetValue(_variant_t(szText), FALSE);
+        }
+        grid.AddRow(pRow, FALSE);
+    }
+}
+
+void PartFillAndLayout(int nRows, int nRounds)
+{
+    double dblFill = 1e9, dblFillCpu = 1e9, dblLayout = 1e9, dblLayoutCpu = 1e9, dblBytes = 0;
+    for (int i = 0; i < nRounds; i++) {
+        GridFrame frame;
+        if (!frame.Create()) {
+            printf("1. fill and layout: the grid window could not be created\n");
+            return;
+        }
+        const SIZE_T nBefore = PrivateBytes();
+        Stopwatch fill;
+        Fill(frame.grid, nRows);
+        dblFill = std::min(dblFill, fill.Seconds());
+        dblFillCpu = std::min(dblFillCpu, fill.ThreadSeconds());
+        // Later rounds reuse the memory the first one gave back: only the first shows what the cells take.
+        if (i == 0)
+            dblBytes = (double)(PrivateBytes() - nBefore) / ((double)nRows * kColumns);
+        Stopwatch layout;
+        frame.grid.AdjustLayout();
+        dblLayout = std::min(dblLayout, layout.Seconds());
+        dblLayoutCpu = std::min(dblLayoutCpu, layout.ThreadSeconds());
+    }
+    printf("1. fill and layout: %d rows x %d text cells (wall clock, and the thread's processor time)\n", nRows,
+           kColumns);
+    printf("   fill through the factories and AddRow without redraw  %8.3f s  %8.3f s   (limit 1 s)\n", dblFill,
+           dblFillCpu);
+    printf("   first AdjustLayout                                      %8.1f ms %8.1f ms  (limit 100 ms)\n",
+           dblLayout * 1000, dblLayoutCpu * 1000);
+    printf("   private bytes per cell                                  %8.0f     (limit 700; the item object %u)\n",
+           dblBytes, (unsigned)sizeof(CUIXGridItem));
+    // Most of the fill is the first writing of its memory; the machine's share of it:
+    printf("   first writing of as many fresh bytes, alone             %8.3f s\n",
+           FirstTouchSeconds((SIZE_T)(dblBytes * nRows * kColumns)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int nRows = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRows;
+    const int nRounds = argc > 2 ? std::max(1, atoi(argv[2])) : kDefaultRounds;
+    const std::string parts = argc > 3 ? argv[3] : "1";
+    if (parts.find('1') != std::string::npos)
+        PartFillAndLayout(nRows, nRounds);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#include "GridMergedCells.h"
+
+GridMergedCells::GridMergedCells(const CUIXGridRange& rangeIn, BOOL bAutoDelete)
+    : range(rangeIn), painted(FALSE), changed(FALSE), refCount(0), autoDelete(bAutoDelete)
+{
+}
+
+GridMergedCells::~GridMergedCells() = default;
+
+void GridMergedCells::MarkPainted(const CRect& rect, const CUIXGridCellId& id)
+{
+    if (rect.IsRectEmpty() || !id.IsValidOrAll())
+        return;
+    if (!painted)
+        firstPainted = id;
+    painted = TRUE;
+    changed = TRUE;
+}
+
+void GridMergedCells::Release()
+{
+    if (--refCount <= 0 && autoDelete)
+        delete this;
+}

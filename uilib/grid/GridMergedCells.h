@@ -1,0 +1,41 @@
+// The record shared by every cell of a merged area, reference counted: the area's range, its rectangle in the
+// grid and the state of the current paint pass.
+//   GridMergedCells
+#pragma once
+#include "UIXGridCellId.h"
+#include "UIXGridRange.h"
+
+#include <afxwin.h>
+
+class GridMergedCells
+{
+public:
+    // bAutoDelete: the record deletes itself when its last item lets go of it.
+    GridMergedCells(const CUIXGridRange& range, BOOL bAutoDelete = TRUE);
+    virtual ~GridMergedCells();
+
+    // The top-left cell, whose item draws the area.
+    CUIXGridCellId GetMainItemId() const { return CUIXGridCellId(range.m_nTop, range.m_nLeft); }
+    CUIXGridCellId GetFirstPaintedId() const { return firstPainted; }
+    void SetRect(const CRect& rect) { areaRect = rect; }
+    void SetRectEmpty() { areaRect.SetRectEmpty(); }
+    const CRect& GetRect() const { return areaRect; }
+    const CUIXGridRange& GetRange() const { return range; }
+    // A cell met by the current paint pass; ignored for an empty rectangle or an invalid id.
+    void MarkPainted(const CRect& rect, const CUIXGridCellId& id);
+    void BeginPaintPass() { painted = FALSE; }
+    BOOL IsPainted() const { return painted; }
+
+    void AddRef() { refCount++; }
+    // Deletes the record when it deletes itself and no item holds it any longer.
+    void Release();
+    int GetRefCount() const { return refCount; }
+
+    CRect areaRect;
+    CUIXGridRange range;
+    CUIXGridCellId firstPainted;
+    BOOL painted;
+    BOOL changed;
+    int refCount;
+    BOOL autoDelete;
+};

@@ -1,0 +1,450 @@
+// The grid's layout: the bands of the client area (group-by box, header, filter bar, top band, rows area with
+// the row header, bottom band), the scroll ranges and bars, and the positions and ids of the rows.
+#include "UIXGridCtrl.h"
+
+#include "UIXGridItem.h"
+#include "UIXGridRow.h"
+#include "UIXReportCtrl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The group-by box: room above and below its buttons, and the step between nested buttons.
+const int kGroupByBoxMargin = 3;
+const int kGroupByBoxPadding = 7;
+const int kGroupByBoxStep = 10;
+// The height an empty (or one-column) group-by box adds to the row height.
+const int kGroupByBoxEmptyExtra = 16;
+const int kHeaderExtra = 4;
+const int kFilterBarExtra = 2;
+
+// The arrows' state goes to the control as its message: the library's bar keeps it from there to draw by.
+void EnableArrows(CScrollBar& bar, BOOL bEnable)
+{
+    bar.SendMessage(SBM_ENABLE_ARROWS, bEnable ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+}
+
+} // namespace
+
+//////////////////////////////////////////////////////////////////////////////
+// Measures
+
+void CUIXGridCtrl::CalcRowHeight()
+{
+    CClientDC dc(this);
+    CFont* pOldFont = SelectGridFont(&dc);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(pOldFont);
+    baseRowHeight = tm.tmHeight + 4;
+    rowHeight = tallRowHeight = cellButtonWidth = baseRowHeight;
+}
+
+void CUIXGridCtrl::CalcRowHeaderWidth()
+{
+    if (rowHeaderWidth == 0)
+        rowHeaderWidth = kDefaultRowHeaderWidth;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Bands
+
+namespace {
+
+int ScaledWidth(double dblScale, int nWidth)
+{
+    return dblScale != 1.0 ? (int)ceil(dblScale * nWidth) : nWidth;
+}
+
+} // namespace
+
+void CUIXGridCtrl::GetGroupByBoxRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+{
+    rect.SetRectEmpty();
+    if (!groupByBoxShown)
+        return;
+    const int nGrouped = columnsInfo.GetGroupColumnCount();
+    const int nHeight = nGrouped > 1 ? baseRowHeight + kGroupByBoxMargin + 2 * kGroupByBoxPadding +
+                                           (nGrouped - 1) * kGroupByBoxStep
+                                     : baseRowHeight + kGroupByBoxEmptyExtra;
+    rect.SetRect(rectBounds.left, rectBounds.top, rectBounds.right, rectBounds.top + nHeight);
+}
+
+void CUIXGridCtrl::GetHeaderRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+{
+    rect.SetRectEmpty();
+    if (!headerShown)
+        return;
+    rect.left = rectBounds.left + (rowHeaderShown ? ScaledWidth(scale, rowHeaderWidth) : 0);
+    rect.right = rectBounds.right;
+    rect.top = rectBounds.top + groupByBoxHeight;
+    rect.bottom = rect.top + baseRowHeight + kHeaderExtra;
+}
+
+void CUIXGridCtrl::GetFilterBarRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+{
+    rect.SetRectEmpty();
+    if (!filterBarShown || printing)
+        return;
+    const int nTop = rectBounds.top + groupByBoxHeight + headerRect.Height();
+    if (rectBounds.bottom - bottomBand < nTop + baseRowHeight + kFilterBarExtra)
+        return;
+    rect.SetRect(rectBounds.left, nTop, rectBounds.right, nTop + baseRowHeight + kFilterBarExtra);
+}
+
+namespace {
+
+// The rows area and the row header share their top and bottom: under the bands, and with room for the bottom
+// band only when a whole row fits.
+void GetRowsSpan(int nTop, int nRowHeight, int nBottomBand, const CRect& rectBounds, int& nRowsTop, int& nRowsBottom)
+{
+    nRowsTop = nTop;
+    nRowsBottom = rectBounds.bottom;
+    if (nRowsTop + nRowHeight < rectBounds.bottom)
+        nRowsBottom = std::max(nRowsTop + nRowHeight, (int)rectBounds.bottom - nBottomBand);
+}
+
+} // namespace
+
+void CUIXGridCtrl::GetRowHeaderRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+{
+    rect.SetRectEmpty();
+    if (!rowHeaderShown)
+        return;
+    int nTop, nBottom;
+    GetRowsSpan(rectBounds.top + groupByBoxHeight + headerRect.Height() + filterBarRect.Height() + topBand, rowHeight,
+                bottomBand, rectBounds, nTop, nBottom);
+    rect.SetRect(rectBounds.left, nTop, rectBounds.left + ScaledWidth(scale, rowHeaderWidth), nBottom);
+}
+
+void CUIXGridCtrl::GetSelectAllAreaRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& /*rectBounds*/)
+{
+    rect.SetRect(rowHeaderRect.left, headerRect.top, rowHeaderRect.right, headerRect.bottom);
+}
+
+void CUIXGridCtrl::GetListRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+{
+    int nTop, nBottom;
+    GetRowsSpan(rectBounds.top + groupByBoxHeight + headerRect.Height() + filterBarRect.Height() + topBand, rowHeight,
+                bottomBand, rectBounds, nTop, nBottom);
+    rect.SetRect(rectBounds.left + rowHeaderRect.Width(), nTop, rectBounds.right, nBottom);
+}
+
+void CUIXGridCtrl::GetTopBandRect(CRect& rect)
+{
+    rect.SetRectEmpty();
+    if (printing)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    rect.left = rectClient.left;
+    rect.right = rectClient.right;
+    rect.top = rectClient.top + groupByBoxHeight + headerRect.Height() + filterBarRect.Height();
+    rect.bottom = std::min((int)rect.top + topBand, (int)rectClient.bottom);
+}
+
+void CUIXGridCtrl::GetBottomBandRect(CRect& rect)
+{
+    rect.SetRectEmpty();
+    if (printing)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const int nBarHeight = horzTotal > 0 ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
+    rect.SetRect(rectClient.left, rowsRect.bottom, rectClient.right,
+                 std::max((int)rectClient.bottom - nBarHeight, (int)rowsRect.bottom + bottomBand));
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The layout pass
+
+void CUIXGridCtrl::AdjustLayout()
+{
+    if (GetSafeHwnd() == NULL || inLayout)
+        return;
+    inLayout = TRUE;
+    // Rows re-sorted now are laid out once, below, in the new geometry.
+    if (rowPositionsDirty)
+        ResetRowOrder();
+    CalcRowHeight();
+    CalcRowHeaderWidth();
+
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CRect rectGroupByBox;
+    GetGroupByBoxRect(rectGroupByBox, NULL, rectClient);
+    groupByBoxHeight = rectGroupByBox.Height();
+    GetHeaderRect(headerRect, NULL, rectClient);
+    GetFilterBarRect(filterBarRect, NULL, rectClient);
+    GetRowHeaderRect(rowHeaderRect, NULL, rectClient);
+    GetSelectAllAreaRect(selectAllRect, NULL, rectClient);
+    GetListRect(rowsRect, NULL, rectClient);
+    columnsInfo.RecalcColumnsWidth(rowsRect.Width());
+
+    const int cxVert = vertScrollWanted ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int cyHorz = horzScrollWanted ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
+    AdjustScrollBars();
+    int nVertHeight = 0;
+    int nHorzWidth = 0;
+    if (vertTotal > 0) {
+        rowsRect.right -= cxVert;
+        headerRect.right -= cxVert;
+        nVertHeight = rectClient.Height();
+        if (columnsInfo.IsStretchMode())
+            columnsInfo.RecalcColumnsWidth(rowsRect.Width());
+    }
+    if (horzTotal > 0 || horzScrollAlways) {
+        rowHeaderRect.bottom -= cyHorz;
+        rowsRect.bottom -= cyHorz;
+        nHorzWidth = std::max(0, rowsRect.Width() + rowHeaderRect.Width());
+        nVertHeight = std::max(0, nVertHeight - cyHorz);
+    }
+    if (vertScrollBar.GetSafeHwnd() != NULL) {
+        EnableArrows(vertScrollBar, nVertHeight >= 1);
+        const CRect rectVert = nVertHeight >= 1 ? CRect(CPoint(rowsRect.right, rectClient.top), CSize(cxVert, nVertHeight))
+                                                : CRect(0, 0, 0, 0);
+        vertScrollBar.SetWindowPos(NULL, rectVert.left, rectVert.top, rectVert.Width(), rectVert.Height(),
+                                   SWP_NOACTIVATE | SWP_NOZORDER);
+    }
+    if (horzScrollBar.GetSafeHwnd() != NULL) {
+        const CRect rectHorz = nHorzWidth >= 1 ? CRect(CPoint(rectClient.left, rectClient.bottom - cyHorz),
+                                                       CSize(nHorzWidth, cyHorz))
+                                               : CRect(0, 0, 0, 0);
+        horzScrollBar.SetWindowPos(NULL, rectHorz.left, rectHorz.top, rectHorz.Width(), rectHorz.Height(),
+                                   SWP_NOACTIVATE | SWP_NOZORDER);
+    }
+
+    OnColumnsLayoutChanged();
+    if (headerToolTip != NULL && headerToolTip->GetSafeHwnd() != NULL)
+        headerToolTip->SetToolRect(this, 1, headerRect);
+    RecalcRowPositions();
+    OnAfterAdjustLayout();
+    if (currentRow != NULL)
+        currentRow->AdjustButtonRects();
+    RepositionFilterBar();
+    RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    inLayout = FALSE;
+}
+
+void CUIXGridCtrl::PrepareRowLayout()
+{
+    rowLayout.flat = IsSorted() && !IsGrouped();
+    rowLayout.levelIndent = GetLevelIndent();
+    rowLayout.expandBoxIndent = GetExpandBoxIndent();
+    rowLayout.firstColumnExtra = GetGroupIndent() + rowLayout.expandBoxIndent;
+    rowLayout.frozenCount = columnsInfo.GetFrozenCount();
+    rowLayout.treeColumn = treeColumn;
+    rowLayout.rowsLeft = rowsRect.left;
+    rowLayout.scrollOffset = horzOffset;
+    rowLayout.totalWidth = columnsInfo.GetTotalWidth();
+    rowLayout.columns.clear();
+    for (int nPos = 0; nPos < columnsInfo.GetOrderEnd();) {
+        const int nColumn = columnsInfo.GetNextColumn(nPos);
+        if (nColumn == -1)
+            break;
+        rowLayout.columns.push_back({nColumn, columnsInfo.GetColumnWidth(nColumn)});
+    }
+}
+
+void CUIXGridCtrl::ResetRowOrder()
+{
+    // The layout repaints at its end; the cleared selection needs no paint of its own.
+    SetCurSel(CUIXGridCellId(), 0, FALSE);
+    endItem = NULL;
+    shownRows.RemoveAll();
+    if (IsSorted() || IsGrouped())
+        RebuildSortedRows();
+    rowPositionsDirty = FALSE;
+}
+
+void CUIXGridCtrl::RecalcRowPositions()
+{
+    firstVisibleRow = -1;
+    if (virtualMode)
+        return;
+    if (rowPositionsDirty)
+        ResetRowOrder();
+    if (inPlaceToolTip.GetSafeHwnd() != NULL)
+        inPlaceToolTip.Hide();
+    runningRowId = 0;
+    PrepareRowLayout();
+    int y = rowsRect.top - vertOffset - 1;
+    const BOOL bShownList = IsSorted() || IsGrouped();
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = bShownList ? shownRows : rows;
+    int nIndex = 0;
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL; nIndex++) {
+        CUIXGridRow* pRow = lst.GetNext(pos);
+        pRow->Repos(y);
+        if (firstVisibleRow == -1 && !pRow->GetRect().IsRectEmpty() && pRow->GetRect().bottom > rowsRect.top)
+            firstVisibleRow = nIndex;
+    }
+}
+
+void CUIXGridCtrl::ShiftRows(int dx, int dy)
+{
+    if (inPlaceToolTip.GetSafeHwnd() != NULL)
+        inPlaceToolTip.Hide();
+    firstVisibleRow = -1;
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    int nIndex = 0;
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL; nIndex++) {
+        CUIXGridRow* pRow = lst.GetNext(pos);
+        pRow->Shift(dx, dy);
+        if (firstVisibleRow == -1 && !pRow->GetRect().IsRectEmpty() && pRow->GetRect().bottom > rowsRect.top)
+            firstVisibleRow = nIndex;
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Scroll ranges
+
+int CUIXGridCtrl::GetVisibleRowCount(BOOL bVisibleOnly)
+{
+    countedExtraLines = 0;
+    if (virtualMode)
+        return virtualRowCount;
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    if (!bVisibleOnly)
+        return (int)lst.GetCount();
+    const BOOL bFlat = IsSorted() && !IsGrouped();
+    int nCount = 0;
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = lst.GetNext(pos);
+        if (bFlat ? IsRowFilteredOut(pRow) : !pRow->IsVisible())
+            continue;
+        nCount++;
+        countedExtraLines += pRow->GetLinesNumber() - 1;
+    }
+    return nCount;
+}
+
+int CUIXGridCtrl::GetGroupRowCount(BOOL bVisibleOnly) const
+{
+    return GetGroupRowCountBetween(0, (int)GetDisplayedList().GetCount(), bVisibleOnly);
+}
+
+int CUIXGridCtrl::GetGroupRowCountBetween(int nFrom, int nTo, BOOL bVisibleOnly) const
+{
+    if (virtualMode)
+        return 0;
+    const int nFirst = std::min(nFrom, nTo);
+    const int nLast = std::max(nFrom, nTo);
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    int nCount = 0;
+    int nIndex = 0;
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL && nIndex < nLast; nIndex++) {
+        CUIXGridRow* pRow = lst.GetNext(pos);
+        if (nIndex >= nFirst && pRow->IsGroup() && (!bVisibleOnly || pRow->IsVisible()))
+            nCount++;
+    }
+    return nCount;
+}
+
+int CUIXGridCtrl::GetExtraRowsHeight() const
+{
+    if (!variableRowHeights || virtualMode)
+        return 0;
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    int nExtra = 0;
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = lst.GetNext(pos);
+        if (!pRow->IsGroup() && pRow->IsVisible())
+            nExtra += std::max(0, pRow->GetRect().Height() - rowHeight);
+    }
+    return nExtra;
+}
+
+void CUIXGridCtrl::CalcRowsExtent(CRect& rect)
+{
+    const int nVisible = GetVisibleRowCount(TRUE);
+    const int nGroups = GetGroupRowCount(TRUE);
+    // The report control's rows keep their own extra lines in their heights.
+    const int nExtraLines = IsKindOf(RUNTIME_CLASS(CUIXReportCtrl)) ? 0 : countedExtraLines;
+    rect.bottom = rect.top + nGroups * tallRowHeight + GetExtraRowsHeight() + (nVisible - nGroups + nExtraLines) * rowHeight;
+}
+
+namespace {
+
+// Keeps a position within 0 .. total - page + 1; nothing to scroll keeps it at 0.
+int ClampScrollPos(int nPos, int nTotal, int nPage)
+{
+    if (nTotal <= 0)
+        return 0;
+    return std::max(0, std::min(nPos, nTotal - nPage + 1));
+}
+
+void SetBarInfo(CScrollBar& bar, int nTotal, int nPage, int nPos)
+{
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, nTotal, (UINT)nPage, nPos, 0};
+    bar.SetScrollInfo(&si, TRUE);
+    EnableArrows(bar, nTotal > 0);
+    bar.EnableWindow(TRUE);
+}
+
+} // namespace
+
+void CUIXGridCtrl::AdjustScrollBars()
+{
+    const int cxVert = vertScrollWanted ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int cyHorz = horzScrollWanted ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
+    if (rowHeight == 0) {
+        vertTotal = vertPage = 0;
+    } else {
+        vertPage = rowsRect.Height();
+        CRect rectExtent = rowsRect;
+        CalcRowsExtent(rectExtent);
+        vertTotal = rectExtent.Height();
+    }
+    horzPage = rowsRect.Width();
+    horzTotal = columnsInfo.GetTotalWidth();
+    const BOOL bStretch = columnsInfo.IsStretchMode();
+    if (vertPage < vertTotal + cxVert && !bStretch)
+        horzPage -= cxVert;
+    const int nFrozenWidth = columnsInfo.GetFrozenCount() > 0 ? columnsInfo.GetFrozenWidth() : 0;
+    if (nFrozenWidth > 0) {
+        if (nFrozenWidth < horzPage) {
+            horzPage -= nFrozenWidth;
+            horzTotal -= nFrozenWidth;
+        } else {
+            horzPage = horzTotal = 0;
+        }
+    }
+    if (horzPage < horzTotal || horzScrollAlways)
+        vertPage -= cyHorz;
+
+    if (vertScrollBar.GetSafeHwnd() == NULL)
+        return;
+    int nVertPos = 0;
+    if (rowHeight != 0) {
+        if (vertPage >= vertTotal)
+            vertPage = vertTotal = 0;
+        nVertPos = ClampScrollPos(vertOffset, vertTotal, vertPage);
+    }
+    if (nVertPos != vertOffset) {
+        OnVScrollChanging(nVertPos, vertOffset);
+        vertOffset = nVertPos;
+    }
+    SetBarInfo(vertScrollBar, vertTotal, vertPage, vertOffset);
+
+    if (horzScrollBar.GetSafeHwnd() == NULL)
+        return;
+    if (horzPage >= horzTotal || bStretch)
+        horzPage = horzTotal = 0;
+    const int nHorzPos = ClampScrollPos(horzOffset, horzTotal, horzPage);
+    if (nHorzPos != horzOffset) {
+        OnHScrollChanging(nHorzPos, horzOffset);
+        horzOffset = nHorzPos;
+    }
+    SetBarInfo(horzScrollBar, horzTotal, horzPage, horzOffset);
+}
+
+CScrollBar* CUIXGridCtrl::GetScrollBarCtrl(int nBar) const
+{
+    if (nBar == SB_VERT)
+        return vertScrollBar.GetSafeHwnd() != NULL ? const_cast<CUIXScrollBar*>(&vertScrollBar) : NULL;
+    if (nBar == SB_HORZ)
+        return horzScrollBar.GetSafeHwnd() != NULL ? const_cast<CUIXScrollBar*>(&horzScrollBar) : NULL;
+    return NULL;
+}

@@ -279,6 +279,7 @@ TEST_P(ObjectLists, ColumnsKeepTheirCollationAndComputedOnesHaveNoStorage)
     catalog.AddColumn(101, 2, L"name", 0xD024);
     catalog.AddColumn(101, 3, L"total", 0, true);
     ASSERT_TRUE(parser.BuildObjectListsAndColumnInfo());
+    ASSERT_TRUE(parser.WriteColumnInfoFiles());
     ST_TableDefinition table;
     ASSERT_TRUE(LoadColumnInfoOf(101, table));
     EXPECT_EQ((std::vector<UINT>{0, 0xD024, 0}), ListValues(table.m_CollationIds));

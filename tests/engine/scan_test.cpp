@@ -669,9 +669,7 @@ TEST(ScanCodePage, EachColumnKeepsItsCollation)
             ASSERT_GE(nIndex, 0);
             const UINT nId = scan.Engine().m_ObjectIds.GetAt(scan.Engine().m_ObjectIds.FindIndex(nIndex));
             ST_TableDefinition table;
-            CString strName;
-            strName.Format(L"ColumnInfo_%u_Temp", nId);
-            ASSERT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strName)));
+            ASSERT_TRUE(table.LoadColumnInfo(scan.Engine().GetColumnInfoFile(nId)));
             std::vector<UINT> collations;
             for (INT_PTR i = 0; i < table.GetColumnCount(); i++)
                 collations.push_back(table.GetCollationId(i));

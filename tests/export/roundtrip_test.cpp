@@ -88,9 +88,7 @@ struct EngineTable
 EngineTable DecodeTable(CCorvaneSQLParser& engine, int nObjectId)
 {
     ST_TableDefinition table;
-    CString strFile;
-    strFile.Format(L"ColumnInfo_%d_Temp", nObjectId);
-    EXPECT_TRUE(table.LoadColumnInfo(CFileManager().GetColumnInfoPath(strFile))) << nObjectId;
+    EXPECT_TRUE(table.LoadColumnInfo(engine.GetColumnInfoFile(static_cast<UINT>(nObjectId)))) << nObjectId;
     CList<UINT, UINT> pages;
     engine.CollectObjectPages(static_cast<UINT>(nObjectId), table.m_nAllocUnitId, pages);
     engine.m_bExportMode = false;

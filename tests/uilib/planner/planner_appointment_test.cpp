@@ -501,7 +501,7 @@ TEST(AppointmentArchive, SeriesOfAnotherClassIsRefused)
     EXPECT_FALSE(loaded.IsRecurring());
 }
 
-// A window that counts its paints.
+// A window that counts its paints and keeps the font it is given, as the planner control does.
 class CPaintCountWnd : public CWnd
 {
 public:
@@ -513,11 +513,22 @@ protected:
         CPaintDC dc(this);
         m_nPaints++;
     }
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM)
+    {
+        m_hFont = (HFONT)wParam;
+        return 0;
+    }
+    afx_msg LRESULT OnGetFont(WPARAM, LPARAM) { return (LRESULT)m_hFont; }
     DECLARE_MESSAGE_MAP()
+
+private:
+    HFONT m_hFont = NULL;
 };
 
 BEGIN_MESSAGE_MAP(CPaintCountWnd, CWnd)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_SETFONT, &CPaintCountWnd::OnSetFont)
+    ON_MESSAGE(WM_GETFONT, &CPaintCountWnd::OnGetFont)
 END_MESSAGE_MAP()
 
 class AppointmentEditTest : public ::testing::Test

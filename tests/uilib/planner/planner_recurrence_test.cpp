@@ -264,7 +264,14 @@ TEST_F(RecurrenceTest, StoredAndLoadedSeriesKeepsItsRecords)
     std::unique_ptr<CUIXRecurrence> loaded(DYNAMIC_DOWNCAST(CUIXRecurrence, pLoaded));
     ASSERT_TRUE(loaded);
     EXPECT_NE(Recurrence().GetRule(), loaded->GetRule());
-    EXPECT_TRUE(loaded->GetRule()->IsEqual(*Recurrence().GetRule()));
+    // The series' rule has no id yet: the loaded copy takes its kind's id and the same parameters.
+    EXPECT_EQ(0u, Recurrence().GetRule()->GetID());
+    EXPECT_EQ((DWORD)CUIXRecurrenceBaseRule::RULE_DAILY, loaded->GetRule()->GetID());
+    CUIXAppointmentPropertyList lstOriginal;
+    CUIXAppointmentPropertyList lstLoaded;
+    Recurrence().GetRule()->GetProperties(lstOriginal);
+    loaded->GetRule()->GetProperties(lstLoaded);
+    EXPECT_TRUE(lstOriginal.IsEqual(lstLoaded));
     ASSERT_EQ(2, loaded->GetExceptionCount());
     for (const COleDateTime& date : {Day(2024, 3, 6), Day(2024, 3, 8)}) {
         SCOPED_TRACE(Text(date));

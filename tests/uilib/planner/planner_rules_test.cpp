@@ -445,7 +445,7 @@ TEST(RecurrenceRule, BadValuesInAnArchiveWalkOn)
     for (const ArchiveBytes* pBytes : {&weekly, &monthly}) {
         CObject* pObject = NULL;
         LoadArchive(pBytes->Get(), [&](CArchive& ar) { ar >> pObject; });
-        std::unique_ptr<Rule> rule(DYNAMIC_DOWNCAST(Rule, pObject));
+        std::unique_ptr<Rule> rule(DYNAMIC_DOWNCAST(CUIXRecurrenceBaseRule, pObject));
         ASSERT_TRUE(rule);
         const std::vector<std::string> walk = Walk(*rule, 20);
         EXPECT_EQ("end", walk.back());
@@ -559,7 +559,7 @@ TEST(RecurrenceRuleArchive, ImagesOfEachKind)
         const std::vector<BYTE> image = StoreArchive([&](CArchive& ar) { ar << rule.get(); });
         CObject* pLoaded = NULL;
         LoadArchive(image, [&](CArchive& ar) { ar >> pLoaded; });
-        std::unique_ptr<Rule> loaded(DYNAMIC_DOWNCAST(Rule, pLoaded));
+        std::unique_ptr<Rule> loaded(DYNAMIC_DOWNCAST(CUIXRecurrenceBaseRule, pLoaded));
         ASSERT_TRUE(loaded);
         EXPECT_TRUE(loaded->IsEqual(*rule)) << rule->GetRuntimeClass()->m_lpszClassName;
     }
@@ -591,7 +591,7 @@ TEST(RecurrenceRuleArchive, SchemaOneTakesTheKindsId)
             bytes.U32(1);
         CObject* pLoaded = NULL;
         LoadArchive(bytes.Get(), [&](CArchive& ar) { ar >> pLoaded; });
-        std::unique_ptr<Rule> loaded(DYNAMIC_DOWNCAST(Rule, pLoaded));
+        std::unique_ptr<Rule> loaded(DYNAMIC_DOWNCAST(CUIXRecurrenceBaseRule, pLoaded));
         ASSERT_TRUE(loaded);
         EXPECT_EQ(c.expectedID, loaded->GetID());
         EXPECT_EQ(Text(Day(2024, 3, 4)), Text(loaded->GetDateStart()));

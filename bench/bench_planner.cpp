@@ -289,6 +289,19 @@ void RunDataModel(int nRounds)
     printf("1. data model (%d plain appointments, %d recurring masters)\n", kPlainCount, kMasterCount);
     AppointmentSet set;
     Report("build the set", Best(nRounds, [&set] { set = BuildSet(); }), 30);
+    {
+        Random random(1);
+        AppointmentSet part;
+        part.reserve(kPlainCount);
+        Stopwatch watch;
+        for (int i = 0; i < kPlainCount; i++)
+            part.push_back(MakePlain(random));
+        printf("  %-52s %9.3f ms\n", "  of which the plain appointments", watch.Milliseconds());
+        Stopwatch watchMasters;
+        for (int i = 0; i < kMasterCount; i++)
+            part.push_back(MakeMaster(i, random));
+        printf("  %-52s %9.3f ms\n", "  of which the masters", watchMasters.Milliseconds());
+    }
 
     std::vector<BYTE> bytes;
     Report("store it to a memory-file archive", Best(nRounds, [&] { bytes = StoreSet(set); }), 40);

@@ -39,7 +39,8 @@ CUIXAppointment::CUIXAppointment()
       m_bSelected(FALSE), m_bAllDay(FALSE), m_rectDraw(0, 0, 0, 0), m_rectPrint(0, 0, 0, 0),
       m_rectEdit(0, 0, 0, 0), m_rectText(0, 0, 0, 0), m_bDrawVisible(TRUE), m_bPrintVisible(TRUE),
       m_bTextTruncated(FALSE), m_pEdit(NULL), m_bRecurring(FALSE), m_dwRecurrenceID(0), m_bOccurrence(FALSE),
-      m_bException(FALSE), m_pRecurrence(NULL), m_pPrintout(NULL), m_dwResourceID(0)
+      m_bException(FALSE), m_pRecurrence(NULL), m_pPrintout(NULL), m_dwResourceID(0),
+      m_bTimeTextsStale(FALSE)
 {
 }
 
@@ -85,7 +86,7 @@ void CUIXAppointment::Serialize(CArchive& ar)
     LoadRecurrenceFields(ar);
     if (ReadsResourceID())
         ar >> m_dwResourceID;
-    UpdateTimeTexts();
+    m_bTimeTextsStale = TRUE;
     DWORD_PTR nImages = ar.ReadCount();
     for (DWORD_PTR i = 0; i < nImages; i++) {
         LONG nImage = 0;
@@ -151,7 +152,7 @@ void CUIXAppointment::SetInterval(const COleDateTime& dtStart, const COleDateTim
         m_dtStart = UIXDateOnly(m_dtStart);
         m_dtFinish = UIXDateOnly(m_dtFinish);
     }
-    UpdateTimeTexts();
+    m_bTimeTextsStale = TRUE;
 }
 
 void CUIXAppointment::SetAllDay(BOOL bAllDay)
@@ -190,6 +191,27 @@ BOOL CUIXAppointment::IsMultiDay() const
 
 void CUIXAppointment::UpdateTimeTexts()
 {
+    m_bTimeTextsStale = TRUE;
+    BuildTimeTexts();
+}
+
+const CString& CUIXAppointment::GetStartTimeText() const
+{
+    BuildTimeTexts();
+    return m_strStartTime;
+}
+
+const CString& CUIXAppointment::GetFinishTimeText() const
+{
+    BuildTimeTexts();
+    return m_strFinishTime;
+}
+
+void CUIXAppointment::BuildTimeTexts() const
+{
+    if (!m_bTimeTextsStale)
+        return;
+    m_bTimeTextsStale = FALSE;
     m_strStartTime = FormatPlannerTime(m_dtStart, TIME_NOSECONDS, FALSE);
     m_strStartTime.MakeLower();
     m_strFinishTime = FormatPlannerTime(m_dtFinish, TIME_NOSECONDS, FALSE);
@@ -200,9 +222,9 @@ CString CUIXAppointment::GetToolTip() const
 {
     CString strText;
     if (!m_bAllDay) {
-        strText = m_strStartTime;
+        strText = GetStartTimeText();
         if (m_dtStart != m_dtFinish)
-            strText += _T("-") + m_strFinishTime;
+            strText += _T("-") + GetFinishTimeText();
     }
     if (!m_strDescription.IsEmpty()) {
         if (!strText.IsEmpty())
@@ -270,7 +292,7 @@ void CUIXAppointment::SetProperties(const CUIXAppointmentPropertyList& rList)
     if (const CUIXAppointmentProperty* pAllDay = ValueProperty(rList, PROPERTY_ALLDAY))
         SetAllDay(pAllDay->AsBOOL());
     if (pStart != NULL || pFinish != NULL)
-        UpdateTimeTexts();
+        m_bTimeTextsStale = TRUE;
     if (const CUIXAppointmentProperty* pDescription = ValueProperty(rList, PROPERTY_DESCRIPTION))
         m_strDescription = pDescription->AsString();
     if (const CUIXAppointmentProperty* pBackground = ValueProperty(rList, PROPERTY_BACKGROUND_COLOR))

@@ -88,9 +88,11 @@ public:
     DWORD GetResourceID() const { return m_dwResourceID; }
     void SetResourceID(DWORD dwResourceID) { m_dwResourceID = dwResourceID; }
 
-    // The time texts of tooltips: start and finish as the planner shows a time of day, in lower case.
-    const CString& GetStartTimeText() const { return m_strStartTime; }
-    const CString& GetFinishTimeText() const { return m_strFinishTime; }
+    // The time texts of tooltips: start and finish as the planner shows a time of day, in lower case. A change
+    // of the interval has them rebuilt when they are next read: a query or a load makes thousands of
+    // appointments whose texts nobody reads, and every text costs several reads of the locale.
+    const CString& GetStartTimeText() const;
+    const CString& GetFinishTimeText() const;
     void UpdateTimeTexts();
 
     // The printout that prints the appointment; not owned.
@@ -125,6 +127,8 @@ public:
 protected:
     // The defaults that loading sets again; the stored fields and the time texts are left for the load.
     void ResetForLoad();
+    // Rebuilds the time texts when the interval changed since they were built.
+    void BuildTimeTexts() const;
     void LoadRecurrenceFields(CArchive& ar);
 
     COleDateTime m_dtStart;
@@ -155,8 +159,9 @@ protected:
     CUIXRecurrence* m_pRecurrence;
     CUIXPlannerPrint* m_pPrintout;
     DWORD m_dwResourceID;
-    CString m_strStartTime;
-    CString m_strFinishTime;
+    mutable CString m_strStartTime;
+    mutable CString m_strFinishTime;
+    mutable BOOL m_bTimeTextsStale;
 };
 
 typedef CArray<CUIXAppointment*, CUIXAppointment*> XUIXAppointmentArray;

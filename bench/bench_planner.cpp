@@ -201,14 +201,19 @@ AppointmentSet BuildSet()
 }
 
 // The set as the archive of a count and the appointments as objects.
+void WriteSet(CArchive& ar, const AppointmentSet& set)
+{
+    ar << (DWORD)set.size();
+    for (const std::unique_ptr<CUIXAppointment>& app : set)
+        ar << (CObject*)app.get();
+}
+
 std::vector<BYTE> StoreSet(const AppointmentSet& set)
 {
     CMemFile file(1024 * 1024);
     {
         CArchive ar(&file, CArchive::store);
-        ar << (DWORD)set.size();
-        for (const std::unique_ptr<CUIXAppointment>& app : set)
-            ar << (CObject*)app.get();
+        WriteSet(ar, set);
         ar.Close();
     }
     const ULONGLONG nLength = file.GetLength();
@@ -257,6 +262,25 @@ int QueryMasters(const AppointmentSet& set, const COleDateTime& dtFrom, const CO
     return nFound;
 }
 
+// The bytes of every heap block in use, with the heap's own overhead.
+SIZE_T HeapBytes()
+{
+    HANDLE ahHeaps[64];
+    const DWORD nHeaps = std::min<DWORD>(GetProcessHeaps(64, ahHeaps), 64);
+    SIZE_T nBytes = 0;
+    for (DWORD i = 0; i < nHeaps; i++) {
+        if (!HeapLock(ahHeaps[i]))
+            continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(ahHeaps[i], &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                nBytes += entry.cbData + entry.cbOverhead;
+        }
+        HeapUnlock(ahHeaps[i]);
+    }
+    return nBytes;
+}
+
 SIZE_T PrivateBytes()
 {
     PROCESS_MEMORY_COUNTERS_EX counters = {};
@@ -284,9 +308,33 @@ void Report(const char* pszWhat, double dMilliseconds, double dLimit)
            dMilliseconds > dLimit ? "  OVER" : "");
 }
 
+// The memory of the plain appointments, measured first, while the process has touched little memory.
+void MeasureMemory()
+{
+    Random random(7);
+    AppointmentSet plain;
+    plain.reserve(kPlainCount);
+    const SIZE_T nPrivateBefore = PrivateBytes();
+    const SIZE_T nHeapBefore = HeapBytes();
+    for (int i = 0; i < kPlainCount; i++)
+        plain.push_back(MakePlain(random));
+    // What a shown appointment adds: its time texts.
+    for (const std::unique_ptr<CUIXAppointment>& app : plain)
+        app->GetToolTip();
+    const SIZE_T nPrivateAfter = PrivateBytes();
+    const SIZE_T nHeapAfter = HeapBytes();
+    const double dPrivate = nPrivateAfter > nPrivateBefore ? (double)(nPrivateAfter - nPrivateBefore) / kPlainCount : 0.0;
+    const double dHeap = nHeapAfter > nHeapBefore ? (double)(nHeapAfter - nHeapBefore) / kPlainCount : 0.0;
+    printf("  %-52s %9.0f B    (limit 1024 B)%s\n", "private bytes per plain appointment", dPrivate,
+           dPrivate > 1024 ? "  OVER" : "");
+    printf("  %-52s %9.0f B    (object %u B)\n", "heap bytes per plain appointment", dHeap,
+           (unsigned)sizeof(CUIXAppointment));
+}
+
 void RunDataModel(int nRounds)
 {
     printf("1. data model (%d plain appointments, %d recurring masters)\n", kPlainCount, kMasterCount);
+    MeasureMemory();
     AppointmentSet set;
     Report("build the set", Best(nRounds, [&set] { set = BuildSet(); }), 30);
     {
@@ -305,6 +353,24 @@ void RunDataModel(int nRounds)
 
     std::vector<BYTE> bytes;
     Report("store it to a memory-file archive", Best(nRounds, [&] { bytes = StoreSet(set); }), 40);
+    {
+        // The same into a buffer whose pages are already in use: under Wine the first touch of fresh pages
+        // costs far more than the archive itself.
+        std::vector<BYTE> buffer(bytes.size() + 4096);
+        Report("  the same into a buffer already touched", Best(nRounds, [&] {
+            CMemFile file(buffer.data(), (UINT)buffer.size(), 0);
+            CArchive ar(&file, CArchive::store);
+            WriteSet(ar, set);
+            ar.Close();
+        }), 40);
+        Report("  for comparison: 4 MiB of fresh pages touched", Best(nRounds, [] {
+            const int nSize = 4 * 1024 * 1024;
+            BYTE* p = (BYTE*)malloc(nSize);
+            for (int i = 0; i < nSize; i += 4096)
+                ((volatile BYTE*)p)[i] = 1;
+            free(p);
+        }), 1e9);
+    }
     printf("  %-52s %9.1f KiB\n", "archive size", bytes.size() / 1024.0);
     AppointmentSet loaded;
     Report("load it back", Best(nRounds, [&] { loaded = LoadSet(bytes); }), 80);
@@ -335,18 +401,6 @@ void RunDataModel(int nRounds)
     Report("query 35 days of all 500 masters",
            Best(nRounds, [&] { nFound = QueryMasters(set, dtFrom, dtTo); }), 10);
     printf("  %-52s %9d\n", "occurrences found", nFound);
-
-    set.clear();
-    Random random(7);
-    AppointmentSet plain;
-    plain.reserve(kPlainCount);
-    const SIZE_T nBefore = PrivateBytes();
-    for (int i = 0; i < kPlainCount; i++)
-        plain.push_back(MakePlain(random));
-    const SIZE_T nAfter = PrivateBytes();
-    const double dPerAppointment = nAfter > nBefore ? (double)(nAfter - nBefore) / kPlainCount : 0.0;
-    printf("  %-52s %9.0f B    (limit 1024 B)%s\n", "private bytes per plain appointment", dPerAppointment,
-           dPerAppointment > 1024 ? "  OVER" : "");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "UIXAppointment.h"
 #include "UIXPlannerDates.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CUIXPlannerView, CObject)
 
 namespace {
@@ -51,11 +53,11 @@ CString FormatDateText(const COleDateTime& date, LPCTSTR lpszFormat, int nBuffer
     SYSTEMTIME st = {};
     if (!AsSystemTime(date, st))
         return CString();
-    CString strText;
-    int nLength = ::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &st, lpszFormat, strText.GetBuffer(nBufferLength),
-                                   nBufferLength);
-    strText.ReleaseBuffer(nLength > 0 ? nLength - 1 : 0);
-    return strText;
+    // A buffer of our own: the text keeps only its own length, not the buffer's.
+    WCHAR szText[kFormatBufferLength];
+    nBufferLength = std::min(nBufferLength, kFormatBufferLength);
+    const int nLength = ::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &st, lpszFormat, szText, nBufferLength);
+    return CString(szText, nLength > 0 ? nLength - 1 : 0);
 }
 
 // "dd MMM" / "d MMM" with the day first, "MMM dd" / "MMM d" otherwise, and three spaces before the time.
@@ -205,9 +207,9 @@ CString FormatPlannerTime(const COleDateTime& time, DWORD dwFlags, BOOL bDefault
                 strPicture = strMarker + strPicture;
         }
     }
-    CString strText;
-    int nLength = ::GetTimeFormatW(LOCALE_USER_DEFAULT, dwFlags, &st, bDefault ? NULL : strPicture.GetString(),
-                                   strText.GetBuffer(kFormatBufferLength), kFormatBufferLength);
-    strText.ReleaseBuffer(nLength > 0 ? nLength - 1 : 0);
-    return strText;
+    // A buffer of our own: an appointment keeps two of these texts, at their own length.
+    WCHAR szText[kFormatBufferLength];
+    const int nLength = ::GetTimeFormatW(LOCALE_USER_DEFAULT, dwFlags, &st,
+                                         bDefault ? NULL : strPicture.GetString(), szText, kFormatBufferLength);
+    return CString(szText, nLength > 0 ? nLength - 1 : 0);
 }

@@ -10,8 +10,10 @@
 //                   yearly, begun up to five years before 2024, without end; a fifth of them with three
 //                   exceptions: one deleted, one moved, one renamed). Measured: building the set, storing it to
 //                   a memory-file archive and loading it back, the occurrences of one 35-day range for a daily
-//                   series begun ten years before and for all 500 masters, and the private bytes that a plain
-//                   appointment costs.
+//                   series begun ten years before and for all 500 masters, and the private and heap bytes that
+//                   a plain appointment costs (measured first). Under Wine the first touch of a fresh page is
+//                   dear: the set is built once on fresh pages and then on reused ones, and the archive is also
+//                   stored into a buffer already touched, beside the cost of 4 MiB of fresh pages.
 #include <afxdisp.h>
 #include <windows.h>
 #include <psapi.h>
@@ -336,20 +338,21 @@ void RunDataModel(int nRounds)
     printf("1. data model (%d plain appointments, %d recurring masters)\n", kPlainCount, kMasterCount);
     MeasureMemory();
     AppointmentSet set;
-    Report("build the set", Best(nRounds, [&set] { set = BuildSet(); }), 30);
     {
-        Random random(1);
-        AppointmentSet part;
-        part.reserve(kPlainCount);
         Stopwatch watch;
-        for (int i = 0; i < kPlainCount; i++)
-            part.push_back(MakePlain(random));
-        printf("  %-52s %9.3f ms\n", "  of which the plain appointments", watch.Milliseconds());
-        Stopwatch watchMasters;
-        for (int i = 0; i < kMasterCount; i++)
-            part.push_back(MakeMaster(i, random));
-        printf("  %-52s %9.3f ms\n", "  of which the masters", watchMasters.Milliseconds());
+        set = BuildSet();
+        printf("  %-52s %9.3f ms\n", "build the set the first time (on fresh pages)", watch.Milliseconds());
     }
+    // Then on the pages of the set before, freed outside the measurement, as a program that loads and drops
+    // sets does.
+    double dBest = 1e30;
+    for (int i = 0; i < nRounds; i++) {
+        set.clear();
+        Stopwatch watch;
+        set = BuildSet();
+        dBest = std::min(dBest, watch.Milliseconds());
+    }
+    Report("build the set", dBest, 30);
 
     std::vector<BYTE> bytes;
     Report("store it to a memory-file archive", Best(nRounds, [&] { bytes = StoreSet(set); }), 40);

@@ -1,5 +1,9 @@
 // The table of the library's run-time classes.
 #include "UIXRuntimeClasses.h"
+#include "UIXAppointment.h"
+#include "UIXAppointmentProperty.h"
+#include "UIXAppointmentPropertyImages.h"
+#include "UIXAppointmentPropertyList.h"
 #include "UIXCalculator.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
@@ -10,6 +14,11 @@
 #include "UIXOutlookButton.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXRecurrence.h"
+#include "UIXRecurrenceRuleDaily.h"
+#include "UIXRecurrenceRuleMonthly.h"
+#include "UIXRecurrenceRuleWeekly.h"
+#include "UIXRecurrenceRuleYearly.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
 
@@ -31,6 +40,17 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXCalculator),
     RUNTIME_CLASS(CUIXDockingControlBar),
     RUNTIME_CLASS(CUIXToolbarButton),
+    RUNTIME_CLASS(CUIXAppointment),
+    RUNTIME_CLASS(CUIXAppointmentBaseProperty),
+    RUNTIME_CLASS(CUIXAppointmentProperty),
+    RUNTIME_CLASS(CUIXAppointmentPropertyImages),
+    RUNTIME_CLASS(CUIXAppointmentPropertyList),
+    RUNTIME_CLASS(CUIXRecurrenceRuleDaily),
+    RUNTIME_CLASS(CUIXRecurrenceRuleWeekly),
+    RUNTIME_CLASS(CUIXRecurrenceRuleMonthly),
+    RUNTIME_CLASS(CUIXRecurrenceRuleYearly),
+    RUNTIME_CLASS(CUIXRecurrenceBaseRule),
+    RUNTIME_CLASS(CUIXRecurrence),
 };
 
 } // namespace

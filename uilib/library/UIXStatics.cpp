@@ -25,6 +25,7 @@
 #include "UIXMiniFrameWnd.h"
 #include "UIXPngImage.h"
 #include "UIXPropertyPage.h"
+#include "UIXRecurrenceRuleRegistrator.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
 #include "UIXToolBar.h"
@@ -275,6 +276,8 @@ UINT UIX_PLANNER_DROP_APPOINTMENTS = UIXRegisterMessage(L"UIX_PLANNER_DROP_APPOI
 UINT UIX_PLANNER_DRAG_APPOINTMENTS = UIXRegisterMessage(L"UIX_PLANNER_DRAG_APPOINTMENTS");
 UINT UIX_PLANNER_BEGIN_CHANGE_OPERATION = UIXRegisterMessage(L"UIX_PLANNER_BEGIN_CHANGE_OPERATION");
 UINT UIX_PLANNER_END_CHANGE_OPERATION = UIXRegisterMessage(L"UIX_PLANNER_END_CHANGE_OPERATION");
+// The rule classes the planner knows: empty until the first planner control registers its four kinds.
+CUIXRecurrenceRuleRegistrator g_RecurrenceRuleRegistrator;
 
 // Gantt storage.
 UINT UIXM_NM_GANTT_STORAGECHANGED = UIXRegisterMessage(L"UIXM_NM_GANTT_STORAGECHANGED");

@@ -1,0 +1,407 @@
+// bench_planner - the speed of the planner's data model on a fixed bench set of appointments.
+//
+//   bench_planner.exe [rounds] [parts]
+//     rounds  runs of each measurement; the best counts (default 3)
+//     parts   the numbers of the parts to run (default 1)
+//
+//   1. data model   a fixed-seed set of 10,000 appointments over 2024 and 2025: 9,500 plain ones (15 minutes to
+//                   4 hours, a tenth all-day, one in twenty over several days, descriptions of 20 to 60
+//                   characters) and 500 recurring masters (50 daily, 200 weekly on two weekdays, 200 monthly, 50
+//                   yearly, begun up to five years before 2024, without end; a fifth of them with three
+//                   exceptions: one deleted, one moved, one renamed). Measured: building the set, storing it to
+//                   a memory-file archive and loading it back, the occurrences of one 35-day range for a daily
+//                   series begun ten years before and for all 500 masters, and the private and heap bytes that
+//                   a plain appointment costs (measured first). Under Wine the first touch of a fresh page is
+//                   dear: the set is built once on fresh pages and then on reused ones, and the archive is also
+//                   stored into a buffer already touched, beside the cost of 4 MiB of fresh pages.
+#include <afxdisp.h>
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "Stopwatch.h"
+#include "UIXAppointment.h"
+#include "UIXAppointmentPropertyList.h"
+#include "UIXRecurrence.h"
+#include "UIXRecurrenceRuleDaily.h"
+#include "UIXRecurrenceRuleMonthly.h"
+#include "UIXRecurrenceRuleWeekly.h"
+#include "UIXRecurrenceRuleYearly.h"
+
+namespace {
+
+const int kDefaultRounds = 3;
+const int kPlainCount = 9500;
+const int kDailyMasters = 50;
+const int kWeeklyMasters = 200;
+const int kMonthlyMasters = 200;
+const int kYearlyMasters = 50;
+const int kMasterCount = kDailyMasters + kWeeklyMasters + kMonthlyMasters + kYearlyMasters;
+const int kDaysInSet = 731; // 2024 and 2025
+const int kQueryDays = 35;
+
+// A small generator of our own, so that the set is the same with every compiler and library.
+class Random
+{
+public:
+    explicit Random(unsigned nSeed) : m_nState(nSeed) {}
+    unsigned Next()
+    {
+        m_nState = m_nState * 1103515245u + 12345u;
+        return (m_nState >> 8) & 0xFFFFFF;
+    }
+    // From nLow to nHigh, both included.
+    int Range(int nLow, int nHigh) { return nLow + (int)(Next() % (unsigned)(nHigh - nLow + 1)); }
+
+private:
+    unsigned m_nState;
+};
+
+typedef std::vector<std::unique_ptr<CUIXAppointment>> AppointmentSet;
+
+CString Description(Random& random)
+{
+    static const TCHAR kWords[][12] = {_T("review"), _T("call"),  _T("team"),   _T("budget"), _T("plan"),
+                                       _T("lunch"),  _T("sync"),  _T("client"), _T("design"), _T("report"),
+                                       _T("demo"),   _T("visit"), _T("weekly"), _T("notes"),  _T("travel")};
+    const int nLength = random.Range(20, 60);
+    CString str;
+    while (str.GetLength() < nLength) {
+        if (!str.IsEmpty())
+            str += _T(' ');
+        str += kWords[random.Next() % (sizeof(kWords) / sizeof(kWords[0]))];
+    }
+    return str.Left(nLength);
+}
+
+std::unique_ptr<CUIXAppointment> MakePlain(Random& random)
+{
+    std::unique_ptr<CUIXAppointment> app(new CUIXAppointment);
+    const COleDateTime dtDay = COleDateTime(2024, 1, 1, 0, 0, 0) + COleDateTimeSpan(random.Range(0, kDaysInSet - 1), 0, 0, 0);
+    const int nKind = random.Range(0, 99);
+    if (nKind < 10) {
+        app->SetInterval(dtDay, dtDay);
+        app->SetAllDay(TRUE);
+    } else if (nKind < 15) {
+        const COleDateTime dtStart = dtDay + COleDateTimeSpan(0, random.Range(8, 17), 0, 0);
+        app->SetInterval(dtStart, dtStart + COleDateTimeSpan(random.Range(1, 4), random.Range(0, 8), 0, 0));
+    } else {
+        const COleDateTime dtStart = dtDay + COleDateTimeSpan(0, 0, 15 * random.Range(28, 76), 0);
+        app->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 0, 15 * random.Range(1, 16), 0));
+    }
+    app->SetDescription(Description(random));
+    app->SetBackgroundColor(RGB(random.Range(0, 255), random.Range(0, 255), random.Range(0, 255)));
+    return app;
+}
+
+CUIXRecurrenceBaseRule* MakeRule(int nIndex, Random& random)
+{
+    if (nIndex < kDailyMasters) {
+        CUIXRecurrenceRuleDaily* pRule = new CUIXRecurrenceRuleDaily;
+        pRule->SetDaySpan(random.Range(1, 3));
+        return pRule;
+    }
+    nIndex -= kDailyMasters;
+    if (nIndex < kWeeklyMasters) {
+        CUIXRecurrenceRuleWeekly* pRule = new CUIXRecurrenceRuleWeekly;
+        const int nFirst = random.Range(0, 5);
+        pRule->SetWeekDays((1u << nFirst) | (1u << random.Range(nFirst + 1, 6)));
+        return pRule;
+    }
+    nIndex -= kWeeklyMasters;
+    if (nIndex < kMonthlyMasters) {
+        CUIXRecurrenceRuleMonthly* pRule = new CUIXRecurrenceRuleMonthly;
+        if (nIndex % 2 == 0) {
+            pRule->SetDay(random.Range(1, 31));
+        } else {
+            pRule->SetMonthlyType(CUIXRecurrenceRuleMonthly::MONTHLY_DAY_KIND);
+            pRule->SetWeekNumber(random.Range(0, 4));
+            pRule->SetDayKind(random.Range(0, 9));
+        }
+        return pRule;
+    }
+    CUIXRecurrenceRuleYearly* pRule = new CUIXRecurrenceRuleYearly;
+    pRule->SetMonth(random.Range(1, 12));
+    pRule->SetDay(random.Range(1, 31));
+    return pRule;
+}
+
+// Three exceptions on occurrences of the master's first year: one deleted, one moved a day on, one renamed.
+void AddExceptions(CUIXAppointment& master)
+{
+    CUIXRecurrence* pRecurrence = master.GetRecurrence();
+    CUIXRecurrenceBaseRule* pRule = pRecurrence->GetRule();
+    COleDateTime day = pRule->GetDateStart();
+    for (int i = 0; i < 3 && day != COleDateTime(); i++, day = pRule->GetNextEventDay(day)) {
+        std::unique_ptr<CUIXAppointment> occurrence(pRecurrence->CreateClone(day));
+        if (!occurrence)
+            continue;
+        if (i == 1) {
+            const COleDateTimeSpan spanDay(1, 0, 0, 0);
+            occurrence->SetInterval(occurrence->GetStart() + spanDay, occurrence->GetFinish() + spanDay);
+        } else if (i == 2) {
+            occurrence->SetDescription(master.GetDescription() + _T(" (moved room)"));
+        }
+        CUIXAppointmentPropertyList list;
+        occurrence->GetProperties(list);
+        pRecurrence->SetException(day, list, i == 0);
+    }
+}
+
+std::unique_ptr<CUIXAppointment> MakeMaster(int nIndex, Random& random)
+{
+    std::unique_ptr<CUIXRecurrenceBaseRule> rule(MakeRule(nIndex, random));
+    rule->SetDateStart(COleDateTime(2019, 1, 1, 0, 0, 0) + COleDateTimeSpan(random.Range(0, 5 * 365), 0, 0, 0));
+    const int nStartMinutes = 15 * random.Range(28, 72);
+    rule->SetTimeStart(COleDateTimeSpan(0, 0, nStartMinutes, 0));
+    rule->SetTimeFinish(COleDateTimeSpan(0, 0, nStartMinutes + 15 * random.Range(2, 8), 0));
+    CUIXRecurrence* pRecurrence = new CUIXRecurrence;
+    pRecurrence->SetRule(rule.get());
+    std::unique_ptr<CUIXAppointment> master(new CUIXAppointment);
+    master->SetDescription(Description(random));
+    master->SetRecurrence(pRecurrence);
+    master->SetRecurrenceID((DWORD)nIndex + 1);
+    if (nIndex % 5 == 0)
+        AddExceptions(*master);
+    return master;
+}
+
+AppointmentSet BuildSet()
+{
+    Random random(20240101);
+    AppointmentSet set;
+    set.reserve(kPlainCount + kMasterCount);
+    for (int i = 0; i < kPlainCount; i++)
+        set.push_back(MakePlain(random));
+    for (int i = 0; i < kMasterCount; i++)
+        set.push_back(MakeMaster(i, random));
+    return set;
+}
+
+// The set as the archive of a count and the appointments as objects.
+void WriteSet(CArchive& ar, const AppointmentSet& set)
+{
+    ar << (DWORD)set.size();
+    for (const std::unique_ptr<CUIXAppointment>& app : set)
+        ar << (CObject*)app.get();
+}
+
+// The archive in the memory file's own buffer, which the caller frees.
+struct StoredSet
+{
+    BYTE* pBytes = NULL;
+    size_t nLength = 0;
+    ~StoredSet() { free(pBytes); }
+};
+
+void StoreSet(const AppointmentSet& set, StoredSet& stored)
+{
+    CMemFile file(1024 * 1024);
+    {
+        CArchive ar(&file, CArchive::store);
+        WriteSet(ar, set);
+        ar.Close();
+    }
+    free(stored.pBytes);
+    stored.nLength = (size_t)file.GetLength();
+    stored.pBytes = file.Detach();
+}
+
+AppointmentSet LoadSet(const std::vector<BYTE>& bytes)
+{
+    AppointmentSet set;
+    CMemFile file(const_cast<BYTE*>(bytes.data()), (UINT)bytes.size());
+    CArchive ar(&file, CArchive::load);
+    DWORD nCount = 0;
+    ar >> nCount;
+    set.reserve(nCount);
+    for (DWORD i = 0; i < nCount; i++) {
+        CObject* pObject = NULL;
+        ar >> pObject;
+        set.emplace_back(DYNAMIC_DOWNCAST(CUIXAppointment, pObject));
+    }
+    ar.Close();
+    return set;
+}
+
+void DeleteAll(XUIXAppointmentArray& arApps)
+{
+    for (INT_PTR i = 0; i < arApps.GetSize(); i++)
+        delete arApps[i];
+    arApps.RemoveAll();
+}
+
+// The occurrences of every master of the set in the range; their number.
+int QueryMasters(const AppointmentSet& set, const COleDateTime& dtFrom, const COleDateTime& dtTo)
+{
+    int nFound = 0;
+    XUIXAppointmentArray arApps;
+    for (const std::unique_ptr<CUIXAppointment>& app : set) {
+        if (app->GetRecurrence() == NULL)
+            continue;
+        app->GetRecurrence()->Query(arApps, dtFrom, dtTo);
+        nFound += (int)arApps.GetSize();
+        DeleteAll(arApps);
+    }
+    return nFound;
+}
+
+// The bytes of every heap block in use, with the heap's own overhead.
+SIZE_T HeapBytes()
+{
+    HANDLE ahHeaps[64];
+    const DWORD nHeaps = std::min<DWORD>(GetProcessHeaps(64, ahHeaps), 64);
+    SIZE_T nBytes = 0;
+    for (DWORD i = 0; i < nHeaps; i++) {
+        if (!HeapLock(ahHeaps[i]))
+            continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(ahHeaps[i], &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                nBytes += entry.cbData + entry.cbOverhead;
+        }
+        HeapUnlock(ahHeaps[i]);
+    }
+    return nBytes;
+}
+
+SIZE_T PrivateBytes()
+{
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), (PROCESS_MEMORY_COUNTERS*)&counters, sizeof(counters));
+    return counters.PrivateUsage;
+}
+
+// Runs the measurement the given number of times; the best time in milliseconds.
+template <class F>
+double Best(int nRounds, F measure)
+{
+    double dBest = 1e30;
+    for (int i = 0; i < nRounds; i++) {
+        Stopwatch watch;
+        measure();
+        dBest = std::min(dBest, watch.Seconds() * 1000.0);
+    }
+    return dBest;
+}
+
+void Report(const char* pszWhat, double dMilliseconds, double dLimit)
+{
+    printf("  %-52s %9.3f ms  (limit %g ms)%s\n", pszWhat, dMilliseconds, dLimit,
+           dMilliseconds > dLimit ? "  OVER" : "");
+}
+
+// The memory of the plain appointments, measured first, while the process has touched little memory.
+void MeasureMemory()
+{
+    Random random(7);
+    AppointmentSet plain;
+    plain.reserve(kPlainCount);
+    const SIZE_T nPrivateBefore = PrivateBytes();
+    const SIZE_T nHeapBefore = HeapBytes();
+    for (int i = 0; i < kPlainCount; i++)
+        plain.push_back(MakePlain(random));
+    // What a shown appointment adds: its time texts.
+    for (const std::unique_ptr<CUIXAppointment>& app : plain)
+        app->GetToolTip();
+    const SIZE_T nPrivateAfter = PrivateBytes();
+    const SIZE_T nHeapAfter = HeapBytes();
+    const double dPrivate = nPrivateAfter > nPrivateBefore ? (double)(nPrivateAfter - nPrivateBefore) / kPlainCount : 0.0;
+    const double dHeap = nHeapAfter > nHeapBefore ? (double)(nHeapAfter - nHeapBefore) / kPlainCount : 0.0;
+    printf("  %-52s %9.0f B    (limit 1024 B)%s\n", "private bytes per plain appointment", dPrivate,
+           dPrivate > 1024 ? "  OVER" : "");
+    printf("  %-52s %9.0f B    (object %u B)\n", "heap bytes per plain appointment", dHeap,
+           (unsigned)sizeof(CUIXAppointment));
+}
+
+void RunDataModel(int nRounds)
+{
+    printf("1. data model (%d plain appointments, %d recurring masters)\n", kPlainCount, kMasterCount);
+    MeasureMemory();
+    AppointmentSet set;
+    {
+        Stopwatch watch;
+        set = BuildSet();
+        printf("  %-52s %9.3f ms\n", "build the set the first time (on fresh pages)", watch.Seconds() * 1000.0);
+    }
+    // Then on the pages of the set before, freed outside the measurement, as a program that loads and drops
+    // sets does.
+    double dBest = 1e30;
+    for (int i = 0; i < nRounds; i++) {
+        set.clear();
+        Stopwatch watch;
+        set = BuildSet();
+        dBest = std::min(dBest, watch.Seconds() * 1000.0);
+    }
+    Report("build the set", dBest, 30);
+
+    std::vector<BYTE> bytes;
+    StoredSet stored;
+    Report("store it to a memory-file archive", Best(nRounds, [&] { StoreSet(set, stored); }), 40);
+    bytes.assign(stored.pBytes, stored.pBytes + stored.nLength);
+    {
+        // The same into a buffer whose pages are already in use: under Wine the first touch of fresh pages
+        // costs far more than the archive itself.
+        std::vector<BYTE> buffer(bytes.size() + 4096);
+        Report("  the same into a buffer already touched", Best(nRounds, [&] {
+            CMemFile file(buffer.data(), (UINT)buffer.size(), 0);
+            CArchive ar(&file, CArchive::store);
+            WriteSet(ar, set);
+            ar.Close();
+        }), 40);
+        Report("  for comparison: 4 MiB of fresh pages touched", Best(nRounds, [] {
+            const int nSize = 4 * 1024 * 1024;
+            BYTE* p = (BYTE*)malloc(nSize);
+            for (int i = 0; i < nSize; i += 4096)
+                ((volatile BYTE*)p)[i] = 1;
+            free(p);
+        }), 1e9);
+    }
+    printf("  %-52s %9.1f KiB\n", "archive size", bytes.size() / 1024.0);
+    AppointmentSet loaded;
+    Report("load it back", Best(nRounds, [&] { loaded = LoadSet(bytes); }), 80);
+    if (loaded.size() != set.size())
+        printf("  LOADED %u OF %u APPOINTMENTS\n", (unsigned)loaded.size(), (unsigned)set.size());
+    loaded.clear();
+
+    const COleDateTime dtFrom(2025, 3, 3, 0, 0, 0);
+    const COleDateTime dtTo = dtFrom + COleDateTimeSpan(kQueryDays - 1, 23, 59, 59);
+    {
+        CUIXRecurrenceRuleDaily rule;
+        rule.SetDateStart(COleDateTime(2015, 3, 3, 0, 0, 0));
+        rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
+        rule.SetTimeFinish(COleDateTimeSpan(0, 9, 30, 0));
+        CUIXAppointment master;
+        CUIXRecurrence* pRecurrence = new CUIXRecurrence;
+        pRecurrence->SetRule(&rule);
+        master.SetRecurrence(pRecurrence);
+        master.SetRecurrenceID(1);
+        XUIXAppointmentArray arApps;
+        const double dDaily = Best(nRounds * 10, [&] {
+            pRecurrence->Query(arApps, dtFrom, dtTo);
+            DeleteAll(arApps);
+        });
+        Report("query 35 days of a daily series begun 10 years before", dDaily, 0.5);
+    }
+    int nFound = 0;
+    Report("query 35 days of all 500 masters",
+           Best(nRounds, [&] { nFound = QueryMasters(set, dtFrom, dtTo); }), 10);
+    printf("  %-52s %9d\n", "occurrences found", nFound);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
+    const char* pszParts = argc > 2 ? argv[2] : "1";
+    if (strchr(pszParts, '1'))
+        RunDataModel(nRounds);
+    return 0;
+}

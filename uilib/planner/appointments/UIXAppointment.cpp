@@ -1,0 +1,441 @@
+#include "UIXAppointment.h"
+#include "UIXAppointmentEdit.h"
+#include "UIXAppointmentProperty.h"
+#include "UIXAppointmentPropertyImages.h"
+#include "UIXPlannerArchive.h"
+#include "UIXPlannerDates.h"
+#include "UIXPlannerView.h"
+#include "UIXRecurrence.h"
+#include "UIXRecurrenceBaseRule.h"
+#include "UIXWorkspace.h"
+
+IMPLEMENT_SERIAL(CUIXAppointment, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+// Tooltips show at most this much of a description.
+const int kToolTipDescriptionLength = 256;
+// Workspaces whose data version is at most this stored no resource id.
+const int kLastVersionWithoutResource = 0x9FFFF;
+// The child id of the in-place edit.
+const UINT kEditId = 2;
+
+// A property of the value kind under the id, or NULL.
+const CUIXAppointmentProperty* ValueProperty(const CUIXAppointmentPropertyList& rList, DWORD dwID)
+{
+    return DYNAMIC_DOWNCAST(CUIXAppointmentProperty, rList.Get(dwID));
+}
+
+BOOL ReadsResourceID()
+{
+    const CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
+    return pWorkspace == NULL || pWorkspace->GetDataVersion() > kLastVersionWithoutResource;
+}
+
+} // namespace
+
+CUIXAppointment::CUIXAppointment()
+    : m_lstImages(10), m_clrBackground(CLR_DEFAULT), m_clrDuration(CLR_DEFAULT), m_clrForeground(CLR_DEFAULT),
+      m_bSelected(FALSE), m_bAllDay(FALSE), m_rectDraw(0, 0, 0, 0), m_rectPrint(0, 0, 0, 0),
+      m_rectEdit(0, 0, 0, 0), m_rectText(0, 0, 0, 0), m_bDrawVisible(TRUE), m_bPrintVisible(TRUE),
+      m_bTextTruncated(FALSE), m_pEdit(NULL), m_bRecurring(FALSE), m_dwRecurrenceID(0), m_bOccurrence(FALSE),
+      m_bException(FALSE), m_pRecurrence(NULL), m_pPrintout(NULL), m_dwResourceID(0),
+      m_bTimeTextsStale(FALSE)
+{
+}
+
+CUIXAppointment::~CUIXAppointment()
+{
+    DestroyEdit();
+    delete m_pRecurrence;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// Archive
+
+void CUIXAppointment::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_dtStart << m_dtFinish << m_strDescription << (LONG)m_bAllDay;
+        ar << (DWORD)m_clrBackground << (DWORD)m_clrDuration << (DWORD)m_clrForeground << (LONG)m_bRecurring;
+        if (m_bRecurring) {
+            ar << m_dwRecurrenceID << m_dtOccurrence << (LONG)m_bOccurrence;
+            if (m_bOccurrence)
+                ar << (LONG)m_bException;
+            else
+                ar.WriteObject(m_pRecurrence);
+        }
+        ar << m_dwResourceID;
+        ar.WriteCount(m_lstImages.GetCount());
+        for (POSITION pos = m_lstImages.GetHeadPosition(); pos != NULL;)
+            ar << (LONG)m_lstImages.GetNext(pos);
+        return;
+    }
+
+    ResetForLoad();
+    LONG bAllDay = FALSE;
+    ar >> m_dtStart >> m_dtFinish >> m_strDescription >> bAllDay;
+    SetAllDay(bAllDay);
+    DWORD clrBackground = CLR_DEFAULT;
+    DWORD clrDuration = CLR_DEFAULT;
+    DWORD clrForeground = CLR_DEFAULT;
+    ar >> clrBackground >> clrDuration >> clrForeground;
+    m_clrBackground = clrBackground;
+    m_clrDuration = clrDuration;
+    m_clrForeground = clrForeground;
+    LoadRecurrenceFields(ar);
+    if (ReadsResourceID())
+        ar >> m_dwResourceID;
+    m_bTimeTextsStale = TRUE;
+    DWORD_PTR nImages = ar.ReadCount();
+    for (DWORD_PTR i = 0; i < nImages; i++) {
+        LONG nImage = 0;
+        ar >> nImage;
+        m_lstImages.AddTail((int)nImage);
+    }
+}
+
+// The recurrence fields take effect only once read whole: a load that fails leaves a plain appointment.
+void CUIXAppointment::LoadRecurrenceFields(CArchive& ar)
+{
+    LONG bRecurring = FALSE;
+    ar >> bRecurring;
+    if (!bRecurring)
+        return;
+    DWORD dwRecurrenceID = 0;
+    COleDateTime dtOccurrence;
+    LONG bOccurrence = FALSE;
+    ar >> dwRecurrenceID >> dtOccurrence >> bOccurrence;
+    if (bOccurrence) {
+        LONG bException = FALSE;
+        ar >> bException;
+        m_bRecurring = TRUE;
+        m_dwRecurrenceID = dwRecurrenceID;
+        m_dtOccurrence = dtOccurrence;
+        m_bOccurrence = TRUE;
+        m_bException = bException != FALSE;
+        return;
+    }
+    // Attaching the series clears the id: a storage gives the master a new one when it files it.
+    SetRecurrence((CUIXRecurrence*)UIXReadOwnedObject(ar, RUNTIME_CLASS(CUIXRecurrence)));
+}
+
+void CUIXAppointment::ResetForLoad()
+{
+    // An edit window or a series held before the load belongs to this appointment: it goes with the old state.
+    DestroyEdit();
+    RemoveRecurrence();
+    m_bAllDay = FALSE;
+    m_bSelected = FALSE;
+    m_dwResourceID = 0;
+    m_pPrintout = NULL;
+    m_lstImages.RemoveAll();
+    m_rectDraw.SetRectEmpty();
+    m_rectPrint.SetRectEmpty();
+    m_rectEdit.SetRectEmpty();
+    m_rectText.SetRectEmpty();
+    m_bDrawVisible = TRUE;
+    m_bPrintVisible = TRUE;
+    m_bTextTruncated = FALSE;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// Interval and texts
+
+void CUIXAppointment::SetInterval(const COleDateTime& dtStart, const COleDateTime& dtFinish)
+{
+    if (dtStart == m_dtStart && dtFinish == m_dtFinish)
+        return;
+    m_dtStart = dtStart;
+    m_dtFinish = dtFinish;
+    if (m_bAllDay) {
+        m_dtStart = UIXDateOnly(m_dtStart);
+        m_dtFinish = UIXDateOnly(m_dtFinish);
+    }
+    m_bTimeTextsStale = TRUE;
+}
+
+void CUIXAppointment::SetAllDay(BOOL bAllDay)
+{
+    bAllDay = bAllDay != FALSE;
+    if (bAllDay == m_bAllDay)
+        return;
+    m_bAllDay = bAllDay;
+    if (m_bAllDay)
+        SetInterval(UIXDateOnly(m_dtStart), UIXDateOnly(m_dtFinish));
+}
+
+void CUIXAppointment::SetDescription(const CString& strDescription)
+{
+    if (strDescription != m_strDescription)
+        m_strDescription = strDescription;
+}
+
+void CUIXAppointment::SetImageList(const CList<int, int>& lstImages)
+{
+    CUIXAppointmentPropertyImages::CopyImageList(m_lstImages, lstImages);
+}
+
+COleDateTimeSpan CUIXAppointment::GetDuration() const
+{
+    COleDateTimeSpan span = m_dtFinish - m_dtStart;
+    if (m_bAllDay)
+        span += COleDateTimeSpan(1, 0, 0, 0);
+    return span;
+}
+
+BOOL CUIXAppointment::IsMultiDay() const
+{
+    return (double)(m_dtFinish - m_dtStart) >= 1.0;
+}
+
+void CUIXAppointment::UpdateTimeTexts()
+{
+    m_bTimeTextsStale = TRUE;
+    BuildTimeTexts();
+}
+
+const CString& CUIXAppointment::GetStartTimeText() const
+{
+    BuildTimeTexts();
+    return m_strStartTime;
+}
+
+const CString& CUIXAppointment::GetFinishTimeText() const
+{
+    BuildTimeTexts();
+    return m_strFinishTime;
+}
+
+void CUIXAppointment::BuildTimeTexts() const
+{
+    if (!m_bTimeTextsStale)
+        return;
+    m_bTimeTextsStale = FALSE;
+    m_strStartTime = FormatPlannerTime(m_dtStart, TIME_NOSECONDS, FALSE);
+    m_strStartTime.MakeLower();
+    m_strFinishTime = FormatPlannerTime(m_dtFinish, TIME_NOSECONDS, FALSE);
+    m_strFinishTime.MakeLower();
+}
+
+CString CUIXAppointment::GetToolTip() const
+{
+    CString strText;
+    if (!m_bAllDay) {
+        strText = GetStartTimeText();
+        if (m_dtStart != m_dtFinish)
+            strText += _T("-") + GetFinishTimeText();
+    }
+    if (!m_strDescription.IsEmpty()) {
+        if (!strText.IsEmpty())
+            strText += _T("\r\n");
+        strText += m_strDescription.Left(kToolTipDescriptionLength);
+    }
+    return strText;
+}
+
+CString CUIXAppointment::GetAccName() const
+{
+    return _T("Appointment");
+}
+
+CString CUIXAppointment::GetAccValue() const
+{
+    CString strValue = CUIXPlannerView::GetDateInterval(m_dtStart, m_dtFinish) + _T(".");
+    if (!m_strDescription.IsEmpty())
+        strValue += _T(" Subject ") + m_strDescription + _T(".");
+    if (m_bOccurrence) {
+        strValue += _T(" Recurring appointment.");
+        if (m_bException)
+            strValue += _T(" Exception to recurring event.");
+    }
+    return strValue;
+}
+
+CString CUIXAppointment::GetAccDescription() const
+{
+    return CString();
+}
+
+CRect CUIXAppointment::GetEditRect(const COleDateTime& /*date*/) const
+{
+    return m_rectEdit;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// Properties
+
+void CUIXAppointment::GetProperties(CUIXAppointmentPropertyList& rList) const
+{
+    rList.RemoveAll();
+    rList.Add(PROPERTY_START, new CUIXAppointmentProperty(m_dtStart));
+    rList.Add(PROPERTY_FINISH, new CUIXAppointmentProperty(m_dtFinish));
+    rList.Add(PROPERTY_DESCRIPTION, new CUIXAppointmentProperty(m_strDescription));
+    rList.Add(PROPERTY_BACKGROUND_COLOR, new CUIXAppointmentProperty((DWORD)m_clrBackground));
+    rList.Add(PROPERTY_DURATION_COLOR, new CUIXAppointmentProperty((DWORD)m_clrDuration));
+    rList.Add(PROPERTY_FOREGROUND_COLOR, new CUIXAppointmentProperty((DWORD)m_clrForeground));
+    rList.Add(PROPERTY_IMAGES, new CUIXAppointmentPropertyImages(m_lstImages));
+    rList.Add(PROPERTY_ALLDAY, new CUIXAppointmentProperty(m_bAllDay));
+}
+
+// A property of another kind than its id expects counts as absent.
+void CUIXAppointment::SetProperties(const CUIXAppointmentPropertyList& rList)
+{
+    if (rList.GetCount() == 0)
+        return;
+    const CUIXAppointmentProperty* pStart = ValueProperty(rList, PROPERTY_START);
+    const CUIXAppointmentProperty* pFinish = ValueProperty(rList, PROPERTY_FINISH);
+    if (pStart != NULL)
+        m_dtStart = pStart->AsDateTime();
+    if (pFinish != NULL)
+        m_dtFinish = pFinish->AsDateTime();
+    if (const CUIXAppointmentProperty* pAllDay = ValueProperty(rList, PROPERTY_ALLDAY))
+        SetAllDay(pAllDay->AsBOOL());
+    if (pStart != NULL || pFinish != NULL)
+        m_bTimeTextsStale = TRUE;
+    if (const CUIXAppointmentProperty* pDescription = ValueProperty(rList, PROPERTY_DESCRIPTION))
+        m_strDescription = pDescription->AsString();
+    if (const CUIXAppointmentProperty* pBackground = ValueProperty(rList, PROPERTY_BACKGROUND_COLOR))
+        m_clrBackground = pBackground->AsDWORD();
+    if (const CUIXAppointmentProperty* pDuration = ValueProperty(rList, PROPERTY_DURATION_COLOR))
+        m_clrDuration = pDuration->AsDWORD();
+    if (const CUIXAppointmentProperty* pForeground = ValueProperty(rList, PROPERTY_FOREGROUND_COLOR))
+        m_clrForeground = pForeground->AsDWORD();
+    if (const CUIXAppointmentPropertyImages* pImages =
+            DYNAMIC_DOWNCAST(CUIXAppointmentPropertyImages, rList.Get(PROPERTY_IMAGES)))
+        pImages->GetImages(m_lstImages);
+    if (m_bOccurrence)
+        m_bException = TRUE;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// In-place edit
+
+BOOL CUIXAppointment::StartEdit(CWnd* pWndParent)
+{
+    if (pWndParent == NULL || !m_bSelected || m_pEdit != NULL)
+        return FALSE;
+    CUIXAppointmentEdit* pEdit = CreateEdit(pWndParent);
+    if (pEdit == NULL)
+        return FALSE;
+    pEdit->SetWindowText(m_strDescription);
+    return TRUE;
+}
+
+CUIXAppointmentEdit* CUIXAppointment::CreateEdit(CWnd* pWndParent)
+{
+    if (m_pEdit != NULL || pWndParent == NULL)
+        return NULL;
+    CUIXAppointmentEdit* pEdit = new CUIXAppointmentEdit(this);
+    if (!pEdit->Create(ES_AUTOHSCROLL | WS_CHILD | WS_VISIBLE, GetEditRect(), pWndParent, kEditId)) {
+        delete pEdit;
+        return NULL;
+    }
+    pEdit->SetFont(CFont::FromHandle((HFONT)pWndParent->SendMessage(WM_GETFONT)), TRUE);
+    pEdit->SetFocus();
+    m_pEdit = pEdit;
+    return pEdit;
+}
+
+void CUIXAppointment::DestroyEdit()
+{
+    if (m_pEdit == NULL)
+        return;
+    // Forgotten first: the focus change of the destruction must find no edit to stop.
+    CUIXAppointmentEdit* pEdit = m_pEdit;
+    m_pEdit = NULL;
+    pEdit->DestroyWindow();
+    delete pEdit;
+}
+
+BOOL CUIXAppointment::StopEdit(BOOL bCancel)
+{
+    if (m_pEdit == NULL)
+        return FALSE;
+    CString strText;
+    m_pEdit->GetWindowText(strText);
+    CWnd* pWndParent = m_pEdit->GetParent();
+    if (!bCancel && strText != m_strDescription) {
+        SetDescription(strText);
+        if (m_bOccurrence)
+            m_bException = TRUE;
+    }
+    DestroyEdit();
+    if (pWndParent != NULL) {
+        pWndParent->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        pWndParent->SetFocus();
+    }
+    return TRUE;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// Recurrence
+
+void CUIXAppointment::SetRecurrence(CUIXRecurrence* pRecurrence)
+{
+    RemoveRecurrence();
+    if (pRecurrence == NULL)
+        return;
+    m_bRecurring = TRUE;
+    m_pRecurrence = pRecurrence;
+    m_pRecurrence->SetAppointment(this);
+    ApplyRecurrenceRule();
+}
+
+void CUIXAppointment::ApplyRecurrenceRule()
+{
+    if (!m_bRecurring || m_bOccurrence || m_pRecurrence == NULL)
+        return;
+    CUIXRecurrenceBaseRule* pRule = m_pRecurrence->GetRule();
+    if (pRule == NULL)
+        return;
+    pRule->CorrectStart();
+    SetAllDay(FALSE);
+    const COleDateTime dtDay = pRule->GetDateStart();
+    SetInterval(dtDay + pRule->GetTimeStart(), dtDay + pRule->GetTimeFinish());
+}
+
+void CUIXAppointment::RemoveRecurrence()
+{
+    if (!m_bOccurrence)
+        delete m_pRecurrence;
+    m_pRecurrence = NULL;
+    m_bRecurring = FALSE;
+    m_dwRecurrenceID = 0;
+    m_bOccurrence = FALSE;
+    m_dtOccurrence = COleDateTime();
+    m_bException = FALSE;
+}
+
+CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaster, const COleDateTime& date)
+{
+    if (pMaster == NULL || pMaster->m_bOccurrence || pMaster->m_dwRecurrenceID == 0)
+        return NULL;
+    CUIXAppointment* pOccurrence = DYNAMIC_DOWNCAST(CUIXAppointment, pMaster->GetRuntimeClass()->CreateObject());
+    if (pOccurrence == NULL)
+        return NULL;
+    {
+        CUIXAppointmentPropertyList lstProperties;
+        pMaster->GetProperties(lstProperties);
+        pOccurrence->SetProperties(lstProperties);
+    }
+    pOccurrence->m_dwResourceID = pMaster->m_dwResourceID;
+
+    const COleDateTimeSpan spanDuration = pOccurrence->m_dtFinish - pOccurrence->m_dtStart;
+    SYSTEMTIME stDay = {};
+    SYSTEMTIME stTime = {};
+    COleDateTime dtStart;
+    if (date.GetAsSystemTime(stDay) && pOccurrence->m_dtStart.GetAsSystemTime(stTime))
+        dtStart.SetDateTime(stDay.wYear, stDay.wMonth, stDay.wDay, stTime.wHour, stTime.wMinute, stTime.wSecond);
+    else
+        dtStart.SetStatus(COleDateTime::invalid);
+    pOccurrence->SetInterval(dtStart, dtStart + spanDuration);
+
+    pOccurrence->m_bRecurring = TRUE;
+    pOccurrence->m_dwRecurrenceID = pMaster->m_dwRecurrenceID;
+    pOccurrence->m_dtOccurrence = date;
+    pOccurrence->m_bOccurrence = TRUE;
+    pOccurrence->m_bException = FALSE;
+    pOccurrence->m_pRecurrence = NULL;
+    return pOccurrence;
+}

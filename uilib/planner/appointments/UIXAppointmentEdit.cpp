@@ -1,0 +1,7 @@
+#include "UIXAppointmentEdit.h"
+
+CUIXAppointmentEdit::CUIXAppointmentEdit(CUIXAppointment* pAppointment) : m_pAppointment(pAppointment)
+{
+}
+
+CUIXAppointmentEdit::~CUIXAppointmentEdit() = default;

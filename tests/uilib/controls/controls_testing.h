@@ -1,7 +1,5 @@
 // Helpers of the tests of the library's edit, calculator and popups:
-//   Pump(ms)            - runs the message loop (PreTranslateMessage included) for a while
-//   PumpUntil           - runs the message loop until a condition holds, for at most a bound
-//   PostAndPump         - posts a message to a window and runs the loop until it is handled
+//   Pump, PumpUntil, PostAndPump - the message loop (pump_testing.h)
 //   PrintClient         - a window's client area drawn through WM_PRINTCLIENT into a canvas
 //   RealMouse...        - the cursor and the left and right buttons through SendInput
 //   ScopedKey           - holds a key (Ctrl, Alt) down through SendInput while it lives
@@ -18,43 +16,13 @@
 #include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
+#include "pump_testing.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
-
-inline void Pump(DWORD dwMilliseconds = 0)
-{
-    DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
-    do {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
-            AfxPumpMessage();
-        if (dwMilliseconds != 0)
-            ::Sleep(5);
-    } while ((LONG)(dwEnd - ::GetTickCount()) > 0);
-}
-
-// For what a window's own timers bring: a busy machine delays them, so the test waits for the state itself.
-template <class Condition>
-bool PumpUntil(Condition condition, DWORD dwMaxMilliseconds = 10000)
-{
-    const DWORD dwStart = ::GetTickCount();
-    while (!condition()) {
-        if (::GetTickCount() - dwStart > dwMaxMilliseconds)
-            return false;
-        Pump(10);
-    }
-    return true;
-}
-
-inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    pWnd->PostMessage(message, wParam, lParam);
-    Pump();
-}
 
 // The window's client area as its WM_PRINTCLIENT draws it, into the canvas.
 inline void PrintClient(CWnd* pWnd, Canvas& canvas)

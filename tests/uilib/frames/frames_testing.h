@@ -1,5 +1,5 @@
 // Helpers of the frame tests:
-//   Pump(ms), PostAndPump  - run the message loop (PreTranslateMessage included)
+//   Pump(ms), PostAndPump  - the message loop (pump_testing.h)
 //   CFramesLook            - a visual manager that draws frame captions itself (a caption band, a 3-pixel
 //                            border and the caption buttons in known colours), can ask for small borders, gives
 //                            the caption buttons a size and records what it is asked
@@ -16,6 +16,7 @@
 #include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
+#include "pump_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +35,6 @@ inline void PrintTo(const CPoint& pt, std::ostream* os)
 inline void PrintTo(const CSize& size, std::ostream* os)
 {
     *os << size.cx << "x" << size.cy;
-}
-
-inline void Pump(DWORD dwMilliseconds = 0)
-{
-    DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
-    do {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
-            AfxPumpMessage();
-        if (dwMilliseconds != 0)
-            ::Sleep(5);
-    } while ((LONG)(dwEnd - ::GetTickCount()) > 0);
-}
-
-inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    pWnd->PostMessage(message, wParam, lParam);
-    Pump();
 }
 
 // The colours the frame look paints with.

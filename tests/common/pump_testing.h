@@ -1,0 +1,37 @@
+// The message loop of the library's window tests (PreTranslateMessage included, as the application's loop runs it):
+//   Pump(ms)     - runs the loop for a while (0: until the queue is empty)
+//   PumpUntil    - runs the loop until a condition holds, for at most a bound
+//   PostAndPump  - posts a message to a window and runs the loop until it is handled
+#pragma once
+#include <afxwin.h>
+
+inline void Pump(DWORD dwMilliseconds = 0)
+{
+    DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
+    do {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+            AfxPumpMessage();
+        if (dwMilliseconds != 0)
+            ::Sleep(5);
+    } while ((LONG)(dwEnd - ::GetTickCount()) > 0);
+}
+
+// For what a window's own timers bring: a busy machine delays them, so the test waits for the state itself.
+template <class Condition>
+bool PumpUntil(Condition condition, DWORD dwMaxMilliseconds = 10000)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - dwStart > dwMaxMilliseconds)
+            return false;
+        Pump(10);
+    }
+    return true;
+}
+
+inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    pWnd->PostMessage(message, wParam, lParam);
+    Pump();
+}

@@ -25,18 +25,35 @@ configure() { # dir toolchain
   cmake -S "$root" -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$2" >"$1.configure.log" 2>&1 \
     || { cat "$1.configure.log"; return 1; }
 }
+# Each phase's wall seconds go to build/phase-times.txt, which tools/build-times reads beside ninja's and ctest's
+# own timings.
+: >build/phase-times.txt
+phase() { # name command...
+  local start=$SECONDS
+  "${@:2}"
+  local rc=$?
+  echo "$1 $((SECONDS - start))" >>build/phase-times.txt
+  return $rc
+}
+build_tree() { # dir toolchain
+  configure "$1" "$2" && cmake --build "$1" -j "$jobs"
+}
+run_tests() { # ctest arguments
+  (cd build/x64 && ctest --output-on-failure -j "$jobs" "$@")
+}
 status=0
-configure build/x64 toolchain-x86_64.cmake && cmake --build build/x64 -j "$jobs" || status=1
+phase x64 build_tree build/x64 toolchain-x86_64.cmake || status=1
 if [ $status -eq 0 ] && [ -z "$x64_only" ]; then
-  configure build/x86 toolchain-i686.cmake && cmake --build build/x86 -j "$jobs" || status=1
+  phase x86 build_tree build/x86 toolchain-i686.cmake || status=1
 fi
 if [ $status -eq 0 ]; then
-  mdf_start_services || status=1
+  phase services mdf_start_services || status=1
 fi
 if [ $status -eq 0 ]; then
-  (cd build/x64 && ctest --output-on-failure -j "$jobs" "$@") || status=1
+  phase tests run_tests "$@" || status=1
 fi
 mdf_stop_services
 
+echo "test.sh: seconds per phase: $(tr '\n' ' ' <build/phase-times.txt)"
 [ $status -eq 0 ] && echo "test.sh: all builds and tests passed" || echo "test.sh: FAILED"
 exit $status

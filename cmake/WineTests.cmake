@@ -10,12 +10,24 @@ set(_mdf_windows "Z:${SHARED_DIR}/mdf")
 
 file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/*.cpp)
 list(FILTER TEST_SUPPORT_SOURCES EXCLUDE REGEX "/test_main\\.cpp$")
-add_library(test_support STATIC ${TEST_SUPPORT_SOURCES})
+# The 32-bit build compiles the libraries and the program, which keeps the code 32-bit clean; its test programs
+# cannot run here, so they are built only when asked for by name.
+if(WINDOWS_TESTS_CANNOT_RUN)
+  set(_tests_exclude EXCLUDE_FROM_ALL)
+else()
+  set(_tests_exclude)
+endif()
+add_library(test_support STATIC ${_tests_exclude} ${TEST_SUPPORT_SOURCES})
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/common)
 target_link_libraries(test_support PUBLIC gtest mfc)
-target_compile_definitions(test_support PRIVATE "TEST_MDF_DIR=L\"${_mdf_windows}\"")
+# Every test source includes GoogleTest and the platform layer: one precompiled header for all of them. A macro
+# defined where it is made must be defined alike wherever it is used, so the folder of the samples is a property
+# of the one source that needs it.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/common/testing_support.cpp PROPERTIES
+                            COMPILE_DEFINITIONS "TEST_MDF_DIR=L\"${_mdf_windows}\"")
+mdf_fast_build(test_support PCH ${MDF_PLATFORM_HEADERS} <gtest/gtest.h>)
 # GoogleTest's main with a failed ASSERT failing the running test.
-add_library(test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
+add_library(test_main OBJECT ${_tests_exclude} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
 target_link_libraries(test_main PRIVATE gtest mfc)
 target_include_directories(test_main PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 
@@ -27,6 +39,7 @@ function(add_wine_test name)
   cmake_parse_arguments(T "FOREGROUND;ALONE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support test_main gtest mfc mfc_res)
+  mdf_fast_build(${name} PCH_FROM test_support)
   if(NOT WINDOWS_TESTS_CANNOT_RUN)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
@@ -55,5 +68,5 @@ list(SORT _test_lists)
 foreach(_list ${_test_lists})
   get_filename_component(_dir "${_list}" DIRECTORY)
   file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_dir}")
-  add_subdirectory("${_dir}" "${CMAKE_BINARY_DIR}/${_rel}")
+  add_subdirectory("${_dir}" "${CMAKE_BINARY_DIR}/${_rel}" ${_tests_exclude})
 endforeach()

@@ -10,7 +10,7 @@ const INT_PTR kPageMapBlockSize = 4096;
 // Below this size the whole scan is short, and writing the column information early would win nothing.
 const ULONGLONG kEarlyColumnInfoMinFileSize = 64 * 1024 * 1024;
 const UINT kMapHashSize = 17;
-const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
+const TCHAR kParserErrorLogName[] = _T("ErrorLog.txt");
 }  // namespace
 
 CCorvaneSQLParser::CCorvaneSQLParser()
@@ -93,7 +93,7 @@ void CCorvaneSQLParser::LogDamage(const CDamageReport& report, const CString& st
 {
     if (report.IsEmpty())
         return;
-    CString strLog = CFileManager().GetColumnInfoPath(kErrorLogName);
+    CString strLog = CFileManager().GetColumnInfoPath(kParserErrorLogName);
     if (strLog.IsEmpty())
         return;
     CStringArray lines;

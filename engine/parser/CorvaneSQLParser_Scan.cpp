@@ -37,7 +37,7 @@ const int kSysRowSetsTable = 4;
 const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
-const UINT kHighestSystemTypeId = 256;
+const UINT kLastSystemTypeId = 256;
 
 // The hash tables of the chain indexes: system pages are a small part of any file.
 const UINT kMinChainHashSize = 251;
@@ -287,7 +287,7 @@ void CCorvaneSQLParser::SetTextCodePageFromCatalog()
         if (pTypes->GetText(pRow, _T("name"), TRUE) != _T("varchar"))
             continue;
         // A user type may be called varchar too; the system type has an id of its own.
-        if ((UINT)pTypes->GetInt(pRow, _T("id")) > kHighestSystemTypeId)
+        if ((UINT)pTypes->GetInt(pRow, _T("id")) > kLastSystemTypeId)
             continue;
         const ITEM* pCollation = pTypes->GetItem(pRow, _T("collationid"));
         // Only a decoded 4-byte value is a collation id; a NULL and engine texts are not.

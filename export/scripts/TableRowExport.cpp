@@ -11,7 +11,7 @@ namespace {
 
 const TCHAR kNull[] = _T("NULL");
 const TCHAR kValueSeparator[] = _T(", ");
-const TCHAR kBatchEnd[] = _T("\r\nGO\r\n");
+const TCHAR kRowBatchEnd[] = _T("\r\nGO\r\n");
 
 // Types whose spilled values are text: written inline as N'...' literals in both modes.
 bool IsTextType(UINT nType)
@@ -132,9 +132,9 @@ bool CTableRowExport::AppendRowToScript(const ROWS& row)
     for (INT_PTR i = 0; i < bulkTables.GetSize(); i++)
         AppendListEntry(strBulkTables, QualifiedName(_T("dbo"), bulkTables[i]));
 
-    CString strText = strBulkLoads + InsertStatement(strValues, strBulkTables) + kBatchEnd;
+    CString strText = strBulkLoads + InsertStatement(strValues, strBulkTables) + kRowBatchEnd;
     if (bulkTables.GetSize() > 0)
-        strText += _T("\r\n") + BulkDropStatement(bulkTables) + kBatchEnd;
+        strText += _T("\r\n") + BulkDropStatement(bulkTables) + kRowBatchEnd;
     // One append per row: a row and its bulk tables always land in one data script.
     return m_Output.AppendDataStatement(strText);
 }

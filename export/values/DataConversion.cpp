@@ -105,7 +105,7 @@ std::wstring HexDigits(const BYTE* p, size_t nBytes)
 }
 
 // UTF-16LE code units up to the first zero unit; an odd last byte is ignored.
-std::wstring Utf16Text(const BYTE* p, size_t nBytes)
+std::wstring Utf16String(const BYTE* p, size_t nBytes)
 {
     std::wstring text;
     const size_t nUnits = nBytes / 2;
@@ -374,7 +374,7 @@ CString CDataConversion::Convert(const ITEM* pItem, int nType, BYTE nScale)
         }
     }
     if (ItemByEngine(*pItem))
-        return ToCString(Utf16Text(pData, nLength));   // a text of the engine's own, whatever the column type
+        return ToCString(Utf16String(pData, nLength));   // a text of the engine's own, whatever the column type
     return ConvertBytes(pData, nLength, nType, nScale, ItemInFile(*pItem));
 }
 
@@ -391,14 +391,14 @@ CString CDataConversion::ConvertBytes(const BYTE* pData, DWORD nLength, int nTyp
         return CharText(pData, nLength, m_nCodePage);
     case kSqlTypeChar:              // an in-file char cell holds a path text
         if (bInFile)
-            return ToCString(Utf16Text(pData, nLength));
+            return ToCString(Utf16String(pData, nLength));
         return CharText(pData, nLength, m_nCodePage);
     case kSqlTypeNText: case kSqlTypeNVarChar: case kSqlTypeSysName:
         if (bInFile)
             return FileText(pData, nLength, true, 0);
-        return ToCString(Utf16Text(pData, nLength));
+        return ToCString(Utf16String(pData, nLength));
     case kSqlTypeNChar:
-        return ToCString(Utf16Text(pData, nLength));
+        return ToCString(Utf16String(pData, nLength));
     case kSqlTypeUniqueIdentifier:
         return GuidText(pData, nLength);
     case kSqlTypeDate:
@@ -510,28 +510,28 @@ CString CDataConversion::ConvertVariant(const BYTE* pData, DWORD nLength)
 CString CDataConversion::CharText(const BYTE* pData, DWORD nLength, int nCodePage)
 {
     if (LooksLikeProgramText(pData, nLength))
-        return ToCString(Utf16Text(pData, nLength));
+        return ToCString(Utf16String(pData, nLength));
     return ToCString(CodePageText(pData, nLength, UsableCodePage(nCodePage)));
 }
 
 CString CDataConversion::FileText(const BYTE* pPath, DWORD nLength, bool bUnicode, int nCodePage)
 {
     std::vector<BYTE> bytes;
-    if (!ReadSpillFile(Utf16Text(pPath, nLength), bytes)) {
+    if (!ReadSpillFile(Utf16String(pPath, nLength), bytes)) {
         m_bNull = true;
         return CString();
     }
     if (bytes.empty())
         return CString();
     if (bUnicode)
-        return ToCString(Utf16Text(bytes.data(), bytes.size()));
+        return ToCString(Utf16String(bytes.data(), bytes.size()));
     return ToCString(CodePageText(bytes.data(), bytes.size(), UsableCodePage(nCodePage)));
 }
 
 CString CDataConversion::FileHex(const BYTE* pPath, DWORD nLength)
 {
     std::vector<BYTE> bytes;
-    if (!ReadSpillFile(Utf16Text(pPath, nLength), bytes)) {
+    if (!ReadSpillFile(Utf16String(pPath, nLength), bytes)) {
         m_bNull = true;
         return CString();
     }
@@ -542,7 +542,7 @@ CString CDataConversion::XmlText(const BYTE* pData, DWORD nLength, bool bInFile)
 {
     std::vector<BYTE> spilled;
     if (bInFile) {
-        if (!ReadSpillFile(Utf16Text(pData, nLength), spilled)) {
+        if (!ReadSpillFile(Utf16String(pData, nLength), spilled)) {
             m_bNull = true;
             return CString();
         }

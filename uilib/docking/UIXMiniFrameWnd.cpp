@@ -10,7 +10,8 @@ BEGIN_MESSAGE_MAP(CUIXMiniFrameWnd, CMiniFrameWnd)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BOOL CUIXMiniFrameWnd::sysColorsChanged = FALSE;
+// Set from the start: the global data reads the system colours while the library is built.
+BOOL CUIXMiniFrameWnd::sysColorsChanged = TRUE;
 
 CUIXMiniFrameWnd::CUIXMiniFrameWnd() : borderKind(0), m_hParentWnd(NULL), m_pDockManager(NULL)
 {
@@ -45,6 +46,15 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::GetControlBar() const
             return pBar;
     }
     return NULL;
+}
+
+BOOL CUIXMiniFrameWnd::FindFloatingOwner(CWnd* pWnd, CWnd*& pOwner)
+{
+    CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWnd);
+    if (pMiniFrame == NULL)
+        return FALSE;
+    pOwner = CWnd::FromHandlePermanent(pMiniFrame->GetParentWndHandle());
+    return TRUE;
 }
 
 void CUIXMiniFrameWnd::RedrawAll()

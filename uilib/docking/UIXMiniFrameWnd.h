@@ -28,8 +28,12 @@ public:
 
     // Set when system colours change; mini frames rebuild their colours when they see it.
     static BOOL sysColorsChanged;
+    static void MarkSysColorsChanged() { sysColorsChanged = TRUE; }
     // Redraws every mini frame window, frame included.
     static void RedrawAll();
+    // TRUE for a mini frame, with the window it floats for (NULL when that has no permanent window object): a
+    // walk up to the owning frame passes through it to there.
+    static BOOL FindFloatingOwner(CWnd* pWnd, CWnd*& pOwner);
     // The windows of all mini frames: one adds itself when its window is created and removes itself when it is
     // destroyed.
     static CList<HWND, HWND> allMiniFrames;

@@ -10,5 +10,8 @@ class CUIXDialogBar : public CUIXDockingControlBar
 public:
     CUIXDialogBar() : visualManagerStyle(FALSE) {}
 
+    // TRUE when the window is a dialog bar, with its look: what a library control inherits from its parent.
+    static BOOL QueryVisualManagerLook(CWnd* pWnd, BOOL& bLook);
+
     BOOL visualManagerStyle;
 };

@@ -30,6 +30,10 @@ public:
 
     static void AddFrame(CFrameWnd* pFrame);
     static void RemoveFrame(CFrameWnd* pFrame);
+    // What the visual manager does to every frame of the list with a window: tell it of a switch of look
+    // (UIXM_CHANGEVISUALMANAGER), and redraw it with its frame, noting whether the main window was one of them.
+    static void NotifyAllOfManagerChange();
+    static void RedrawAll(CWnd* pMainWnd, BOOL& bMainRedrawn);
 
     static CObList allFrames;
 

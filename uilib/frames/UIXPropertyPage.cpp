@@ -6,3 +6,12 @@ CUIXPropertyPage::CUIXPropertyPage(UINT nIDTemplate, UINT nIDCaption)
     : CPropertyPage(nIDTemplate, nIDCaption), visualManagerStyle(FALSE)
 {
 }
+
+BOOL CUIXPropertyPage::QueryVisualManagerLook(CWnd* pWnd, BOOL& bLook)
+{
+    CUIXPropertyPage* pPage = DYNAMIC_DOWNCAST(CUIXPropertyPage, pWnd);
+    if (pPage == NULL)
+        return FALSE;
+    bLook = pPage->IsVisualManagerStyle();
+    return TRUE;
+}

@@ -11,6 +11,8 @@ public:
     explicit CUIXPropertyPage(UINT nIDTemplate = 0, UINT nIDCaption = 0);
 
     virtual BOOL IsVisualManagerStyle() const { return visualManagerStyle; }
+    // TRUE when the window is a library page, with its look: what a library control inherits from its parent.
+    static BOOL QueryVisualManagerLook(CWnd* pWnd, BOOL& bLook);
 
     BOOL visualManagerStyle;
 };

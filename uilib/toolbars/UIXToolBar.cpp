@@ -2,6 +2,7 @@
 #include "UIXToolBar.h"
 
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXToolTipFactory.h"
@@ -39,7 +40,6 @@ const UINT kToolbarToolTipKind = 0x0002;
 
 BOOL CUIXToolBar::s_bShellObjectsCreated = FALSE;
 BOOL CUIXToolBar::customizeMode = FALSE;
-CCmdUsageCount CUIXToolBar::usageCount;
 COLORREF CUIXToolBar::hotTextColor = (COLORREF)-1;
 BOOL CUIXToolBar::helpMode = FALSE;
 
@@ -597,4 +597,31 @@ void CUIXToolBar::CleanUpShellObjects()
     if (!s_bShellObjectsCreated)
         return;
     s_bShellObjectsCreated = FALSE;
+}
+
+void CUIXToolBar::OnGlobalFontsChangedAll()
+{
+    for (POSITION pos = allToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXToolBar* pToolBar = (CUIXToolBar*)allToolbars.GetNext(pos);
+        if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != NULL)
+            pToolBar->OnGlobalFontsChanged();
+    }
+}
+
+void CUIXToolBar::OnChangeVisualManagerAll()
+{
+    for (POSITION pos = allToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, allToolbars.GetNext(pos));
+        if (CUIXGlobalUtils::IsPermanentWindow(pToolBar))
+            pToolBar->OnChangeVisualManager();
+    }
+}
+
+void CUIXToolBar::RedrawAll()
+{
+    for (POSITION pos = allToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, allToolbars.GetNext(pos));
+        if (CUIXGlobalUtils::IsPermanentWindow(pBar))
+            pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
 }

@@ -99,6 +99,11 @@ public:
 
     // Releases the shell objects the toolbars share; does nothing until they were created.
     static void CleanUpShellObjects();
+    // What the global data and the visual manager call on every toolbar with a window: after the global fonts
+    // changed, after a switch of look, and to redraw every bar of the list.
+    static void OnGlobalFontsChangedAll();
+    static void OnChangeVisualManagerAll();
+    static void RedrawAll();
 
     // Counts one use of the command for the recently-used-commands statistics.
     static void AddCommandUsage(UINT uiCommand) { usageCount.AddCmd(uiCommand); }

@@ -5,6 +5,7 @@
 #include "UIXDialog.h"
 #include "UIXDialogBar.h"
 #include "UIXGlobalData.h"
+#include "UIXPropertyPage.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXWnd.h"
 
@@ -265,7 +266,7 @@ TEST_F(WindowAccessibility, OnlyALayoutDirectionChangeIsReported)
     EXPECT_FALSE(wnd.lastRTL);
 }
 
-TEST_F(WindowAccessibility, VisualManagerModeIsInheritedFromLibraryDialogsAndDialogBars)
+TEST_F(WindowAccessibility, VisualManagerModeIsInheritedFromLibraryDialogsPagesAndDialogBars)
 {
     CUIXWnd child;
     CWnd plain;
@@ -291,6 +292,20 @@ TEST_F(WindowAccessibility, VisualManagerModeIsInheritedFromLibraryDialogsAndDia
     child.visualManagerMode = FALSE;
     child.InheritVisualManagerMode(&dialog);
     EXPECT_TRUE(child.visualManagerMode);
+
+    CWnd pageWindow;
+    ASSERT_TRUE(pageWindow.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    HWND hPage = pageWindow.Detach();
+    CUIXPropertyPage page;
+    ASSERT_TRUE(page.SubclassWindow(hPage));
+    page.visualManagerStyle = TRUE;
+    child.visualManagerMode = FALSE;
+    child.InheritVisualManagerMode(&page);
+    EXPECT_TRUE(child.visualManagerMode);
+    page.visualManagerStyle = FALSE;
+    child.InheritVisualManagerMode(&page);
+    EXPECT_FALSE(child.visualManagerMode);
+    page.DestroyWindow();
     dialog.DestroyWindow();
     dialogBar.DestroyWindow();
     plain.DestroyWindow();

@@ -418,6 +418,18 @@ TEST(GlobalDataBindings, ResumeRebindsWhatWasBound)
     EXPECT_NE(0u, g_uixGlobalData.GetComCtlVersion());
 }
 
+TEST(GlobalDataBindings, ResumeFailsWhenTheLoadedLookCannotReload)
+{
+    const auto saved = UIX_GLOBAL_DATA::resumeHooks;
+    static int reloads = 0;
+    reloads = 0;
+    UIX_GLOBAL_DATA::resumeHooks.Add([]() -> BOOL { return ++reloads == 1; });
+    EXPECT_TRUE(g_uixGlobalData.ReloadAfterResume());
+    EXPECT_FALSE(g_uixGlobalData.ReloadAfterResume());
+    EXPECT_EQ(2, reloads);
+    UIX_GLOBAL_DATA::resumeHooks = saved;
+}
+
 // A parent that erases its background in red.
 class CRedParent : public CWnd
 {

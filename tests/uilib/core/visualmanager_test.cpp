@@ -2,6 +2,9 @@
 // apart, refused classes), the virtual slots reached through a derived manager, and the visual-styles wrapper:
 // state numbers checked through a recording DrawThemeBackground put in the bound entry point's place, and the
 // real theme of Wine drawing into DIB sections.
+#include "UIXAutoHideButton.h"
+#include "UIXDockManager.h"
+#include "UIXDockingControlBar.h"
 #include "UIXDrawOnGlass.h"
 #include "UIXFrameImpl.h"
 #include "UIXFrameWnd.h"
@@ -110,7 +113,9 @@ class CCountingToolBar : public CUIXToolBar
 {
 public:
     int changes = 0;
+    int fontChanges = 0;
     void OnChangeVisualManager() override { changes++; }
+    void OnGlobalFontsChanged() override { fontChanges++; }
 };
 
 } // namespace
@@ -251,6 +256,43 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     EXPECT_EQ(nullptr, CUIXToolBar::allToolbars.Find(&toolBar));
     pMiniFrame->DestroyWindow();
     EXPECT_EQ(nullptr, CUIXMiniFrameWnd::allMiniFrames.Find(hMiniFrame));
+    owner.DestroyWindow();
+}
+
+TEST_F(ManagerReset, ANewManagerResetsTheDockingLookAndASwitchSelectsSmartDocking)
+{
+    CUIXDockManager::SetDockingMode(0);
+    CUIXDockingControlBar::drawNonClientCaption = TRUE;
+    CUIXAutoHideButton::drawBorder = FALSE;
+    CUIXMiniFrameWnd::sysColorsChanged = FALSE;
+    {
+        CUIXVisualManager temporary(TRUE);
+        EXPECT_TRUE(CUIXDockingControlBar::drawNonClientCaption);
+        EXPECT_FALSE(CUIXAutoHideButton::drawBorder);
+    }
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CTestManager)));
+    EXPECT_EQ(2, CUIXDockManager::GetDockingMode());
+    // The colour refresh of the switch marks the mini frames' colours stale.
+    EXPECT_TRUE(CUIXMiniFrameWnd::sysColorsChanged);
+    CUIXVisualManager::GetInstance();
+    EXPECT_FALSE(CUIXDockingControlBar::drawNonClientCaption);
+    EXPECT_TRUE(CUIXAutoHideButton::drawBorder);
+}
+
+TEST_F(ManagerReset, TheGlobalFontRefreshReachesEveryToolbarWithAWindow)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 100, 40), NULL, 0));
+    CCountingToolBar toolBar;
+    ASSERT_TRUE(toolBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
+    CCountingToolBar unborn;
+    CUIXToolBar::allToolbars.AddTail(&unborn);
+    const int nBefore = toolBar.fontChanges;
+    g_uixGlobalData.UpdateFonts();
+    EXPECT_EQ(nBefore + 1, toolBar.fontChanges);
+    EXPECT_EQ(0, unborn.fontChanges);
+    CUIXToolBar::allToolbars.RemoveAt(CUIXToolBar::allToolbars.Find(&unborn));
+    toolBar.DestroyWindow();
     owner.DestroyWindow();
 }
 

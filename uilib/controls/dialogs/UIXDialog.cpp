@@ -152,6 +152,15 @@ void CUIXDialog::PreInitDialog()
     resourceScope = NULL;
 }
 
+BOOL CUIXDialog::QueryVisualManagerLook(CWnd* pWnd, BOOL& bLook)
+{
+    CUIXDialog* pDialog = DYNAMIC_DOWNCAST(CUIXDialog, pWnd);
+    if (pDialog == NULL)
+        return FALSE;
+    bLook = pDialog->dlgImpl.visualManagerLook;
+    return TRUE;
+}
+
 BOOL CUIXDialog::IsMainWindow() const
 {
     return AfxGetMainWnd() == this;

@@ -45,6 +45,8 @@ public:
     // caption and frame where it draws them.
     void SetVisualManagerLook(BOOL bEnable, BOOL bNonClientArea = FALSE, const CList<UINT, UINT>* pExcludedIds = NULL);
     BOOL IsVisualManagerLook() const { return dlgImpl.visualManagerLook; }
+    // TRUE when the window is a library dialog, with its look: what a library control inherits from its parent.
+    static BOOL QueryVisualManagerLook(CWnd* pWnd, BOOL& bLook);
     BOOL EnableLayout(BOOL bEnable = TRUE, CRuntimeClass* pLayoutClass = NULL, BOOL bShowSizeGrip = TRUE)
     {
         return dlgImpl.EnableLayout(bEnable, pLayoutClass, bShowSizeGrip);

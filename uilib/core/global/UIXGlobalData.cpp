@@ -5,8 +5,6 @@
 #include "UIXFontFaces.h"
 #include "UIXLocalResource.h"
 #include "UIXMenuGlyphs.h"
-#include "UIXMiniFrameWnd.h"
-#include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "uilib_res.h"
 
@@ -80,6 +78,13 @@ int FontMargin(HDC hDC, CFont& font)
 }
 
 } // namespace
+
+// Zero until the statics file fills them (plain aggregates: no constructor runs for them).
+CUIXHookList<void (*)()> UIX_GLOBAL_DATA::sysColorsHooks;
+CUIXHookList<void (*)()> UIX_GLOBAL_DATA::fontsHooks;
+CUIXHookList<void (*)()> UIX_GLOBAL_DATA::cleanUpHooks;
+CUIXHookList<BOOL (*)()> UIX_GLOBAL_DATA::resumeHooks;
+CUIXHookList<BOOL (*)(CWnd*, CWnd*&)> UIX_GLOBAL_DATA::floatingFrameOwners;
 
 UIX_GLOBAL_DATA::UIX_GLOBAL_DATA() : stringList(10), stringMap(10)
 {
@@ -261,7 +266,7 @@ void UIX_GLOBAL_DATA::UpdateSysColors()
     UpdateLightBrush();
 
     CUIXMenuGlyphs::CleanUp();
-    CUIXMiniFrameWnd::sysColorsChanged = TRUE;
+    sysColorsHooks.CallAll();
 }
 
 void UIX_GLOBAL_DATA::UpdateLightBrush()
@@ -408,12 +413,7 @@ void UIX_GLOBAL_DATA::UpdateFonts()
     CreateVerticalAndGuiFonts(metrics);
     UpdateTextMetrics();
 
-    POSITION pos = CUIXToolBar::allToolbars.GetHeadPosition();
-    while (pos != NULL) {
-        CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::allToolbars.GetNext(pos);
-        if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != NULL)
-            pToolBar->OnGlobalFontsChanged();
-    }
+    fontsHooks.CallAll();
 }
 
 void UIX_GLOBAL_DATA::CreateVerticalAndGuiFonts(const NONCLIENTMETRICS& metrics)
@@ -556,7 +556,7 @@ void UIX_GLOBAL_DATA::CleanUp()
     pfnUpdateLayeredWindow = NULL;
     pfnNotifyWinEvent = NULL;
     ReleaseTaskbarList();
-    CUIXToolBar::CleanUpShellObjects();
+    cleanUpHooks.CallAll();
     if (comInitialized) {
         ::CoUninitialize();
         comInitialized = FALSE;
@@ -586,8 +586,24 @@ BOOL UIX_GLOBAL_DATA::ReloadAfterResume()
     if (accessibilityOn)
         EnableAccessibilitySupport(TRUE);
     CUIXToolBarImages::RebindBlendingEntryPoints();
-    return TRUE;
+    BOOL bReloaded = TRUE;
+    for (int i = 0; i < resumeHooks.count; i++)
+        bReloaded &= resumeHooks.hooks[i]();
+    return bReloaded;
 }
+
+namespace {
+
+BOOL FindFloatingFrameOwner(CWnd* pWnd, CWnd*& pOwner)
+{
+    for (int i = 0; i < UIX_GLOBAL_DATA::floatingFrameOwners.count; i++) {
+        if (UIX_GLOBAL_DATA::floatingFrameOwners.hooks[i](pWnd, pOwner))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+} // namespace
 
 CWnd* FindParentFrameAcrossMiniFrames(CWnd* pWnd)
 {
@@ -595,14 +611,15 @@ CWnd* FindParentFrameAcrossMiniFrames(CWnd* pWnd)
         return NULL;
     CWnd* pStep = pWnd;
     for (;;) {
-        // A mini frame is a frame window of its own, but only a way through to the frame that owns it.
-        if (pStep->IsKindOf(RUNTIME_CLASS(CUIXMiniFrameWnd)))
-            pStep = CWnd::FromHandlePermanent(((CUIXMiniFrameWnd*)pStep)->GetParentWndHandle());
+        // A floating mini frame is a frame window of its own, but only a way through to the frame that owns it.
+        CWnd* pOwner = NULL;
+        if (FindFloatingFrameOwner(pStep, pOwner))
+            pStep = pOwner;
         else
             pStep = CWnd::FromHandle(::GetParent(pStep->GetSafeHwnd()));
         if (pStep == NULL || pStep->GetSafeHwnd() == NULL)
             return NULL;
-        if (pStep->IsFrameWnd() && !pStep->IsKindOf(RUNTIME_CLASS(CUIXMiniFrameWnd)))
+        if (pStep->IsFrameWnd() && !FindFloatingFrameOwner(pStep, pOwner))
             return pStep;
     }
 }

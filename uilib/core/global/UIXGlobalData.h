@@ -7,6 +7,8 @@
 // Every library control reads g_uixGlobalData directly; it is built during static construction (after the
 // font face names) and destroyed at exit after every library object built after it.
 #pragma once
+#include "UIXHookList.h"
+
 #include <afxwin.h>
 #include <afxcoll.h>
 #include <uxtheme.h>
@@ -274,6 +276,17 @@ struct UIX_GLOBAL_DATA
     BOOL comInitialized;
     CStringList stringList;
     CMapStringToString stringMap;
+
+    // What the families hook in (UIXHookList.h): the colour refresh marks the floating frames' captions stale,
+    // the font rebuild makes every toolbar measure again, the clean-up releases the toolbars' shell objects and
+    // the reload after a resume lets the loaded look reload its style (FALSE fails the reload). A family that
+    // knows a window as a floating frame (only a way through to the frame that owns it) answers TRUE with that
+    // owner from floatingFrameOwners.
+    static CUIXHookList<void (*)()> sysColorsHooks;
+    static CUIXHookList<void (*)()> fontsHooks;
+    static CUIXHookList<void (*)()> cleanUpHooks;
+    static CUIXHookList<BOOL (*)()> resumeHooks;
+    static CUIXHookList<BOOL (*)(CWnd* pWnd, CWnd*& pOwner)> floatingFrameOwners;
 
 private:
     void ReadOSVersion();

@@ -32,6 +32,13 @@ public:
     // 90, 180, -90 and 270 rotate the four sides; any other angle leaves them.
     static void RotateRectByAngle(CRect& rectMargins, int nAngle);
     static CSize GetWindowFrameSize(HWND hWnd);
+    // Whether the object is the permanent window object of a live window (the library's window lists may still
+    // hold an object whose window has gone).
+    static BOOL IsPermanentWindow(CWnd* pWnd)
+    {
+        return pWnd != NULL && pWnd->GetSafeHwnd() != NULL &&
+               CWnd::FromHandlePermanent(pWnd->GetSafeHwnd()) == pWnd;
+    }
     // The work area of the monitor nearest the point, or the primary work area when monitors cannot be asked.
     static CRect GetWorkAreaAt(POINT pt);
     static CSize GetFrameSizeForStyle(DWORD dwStyle);

@@ -2,17 +2,11 @@
 // and the helpers every look shares.
 #include "UIXVisualManager.h"
 
-#include "UIXAutoHideButton.h"
-#include "UIXControlBar.h"
-#include "UIXDockManager.h"
-#include "UIXDockingControlBar.h"
 #include "UIXDrawManager.h"
-#include "UIXFrameImpl.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXMenuGlyphs.h"
-#include "UIXMiniFrameWnd.h"
 #include "UIXRegisteredMessages.h"
-#include "UIXToolBar.h"
 
 #include <vssym32.h>
 
@@ -23,28 +17,22 @@ IMPLEMENT_DYNCREATE(CUIXVisualManager, CUIXWinXPThemeManager)
 BOOL CUIXVisualManager::drawingOnGlass = FALSE;
 CUIXVisualManager* CUIXVisualManager::instance = NULL;
 CRuntimeClass* CUIXVisualManager::managerClass = NULL;
+CUIXHookList<void (*)()> CUIXVisualManager::lookResetHooks;
+CUIXHookList<void (*)()> CUIXVisualManager::managerSwitchHooks;
+CUIXHookList<void (*)()> CUIXVisualManager::frameNotifyHooks;
+CUIXHookList<void (*)()> CUIXVisualManager::toolbarNotifyHooks;
+CUIXHookList<void (*)(CWnd*, BOOL&)> CUIXVisualManager::frameRedrawHooks;
+CUIXHookList<void (*)()> CUIXVisualManager::barRedrawHooks;
 
 namespace {
 
 const int kDefaultTasksPaneMetrics[12] = {12, 12, 15, 25, 13, 7, 0, 0, 12, 5, 4, 1};
 const COLORREF kDefaultPlannerColor = RGB(255, 255, 0);
 const COLORREF kDefaultPlannerHourLineColor = RGB(128, 128, 128);
-// The docking mode every manager switch selects (the smart-docking mode of the dock manager).
-const int kDockingModeAfterSwitch = 2;
 
 // Menu glyph numbers of the sort marks drawn without a theme.
 const int kGlyphSortUp = 24;
 const int kGlyphSortDown = 13;
-
-BOOL IsPermanentWindow(CWnd* pWnd)
-{
-    return pWnd != NULL && pWnd->GetSafeHwnd() != NULL && CWnd::FromHandlePermanent(pWnd->GetSafeHwnd()) == pWnd;
-}
-
-void RedrawWindowAndFrame(CWnd* pWnd, UINT nFlags)
-{
-    pWnd->RedrawWindow(NULL, NULL, nFlags);
-}
 
 } // namespace
 
@@ -80,9 +68,7 @@ CUIXVisualManager::CUIXVisualManager(BOOL bTemporary) : autoDelete(FALSE)
     sliderMarkColor = g_uixGlobalData.colorBarText;
 
     if (!temporary) {
-        CUIXMiniFrameWnd::sysColorsChanged = TRUE;
-        CUIXDockingControlBar::drawNonClientCaption = FALSE;
-        CUIXAutoHideButton::drawBorder = TRUE;
+        lookResetHooks.CallAll();
         g_uixGlobalData.UpdateSysColors();
     }
 
@@ -132,7 +118,7 @@ BOOL CUIXVisualManager::SetManagerClass(CRuntimeClass* pRTI)
         instance = NULL;
     }
     g_uixGlobalData.UpdateSysColors();
-    CUIXDockManager::SetDockingMode(kDockingModeAfterSwitch);
+    managerSwitchHooks.CallAll();
     NotifyFramesOfChange();
     NotifyToolbarsOfChange();
     RedrawAllWindows();
@@ -141,43 +127,23 @@ BOOL CUIXVisualManager::SetManagerClass(CRuntimeClass* pRTI)
 
 void CUIXVisualManager::NotifyFramesOfChange()
 {
-    for (POSITION pos = CUIXFrameImpl::allFrames.GetHeadPosition(); pos != NULL;) {
-        CWnd* pFrame = DYNAMIC_DOWNCAST(CWnd, CUIXFrameImpl::allFrames.GetNext(pos));
-        if (IsPermanentWindow(pFrame))
-            pFrame->SendMessage(UIXM_CHANGEVISUALMANAGER);
-    }
+    frameNotifyHooks.CallAll();
 }
 
 void CUIXVisualManager::NotifyToolbarsOfChange()
 {
-    for (POSITION pos = CUIXToolBar::allToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, CUIXToolBar::allToolbars.GetNext(pos));
-        if (IsPermanentWindow(pToolBar))
-            pToolBar->OnChangeVisualManager();
-    }
+    toolbarNotifyHooks.CallAll();
 }
 
 void CUIXVisualManager::RedrawAllWindows()
 {
-    const UINT nFrameFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;
     CWnd* pMainWnd = AfxGetMainWnd();
     BOOL bMainRedrawn = FALSE;
-    for (POSITION pos = CUIXFrameImpl::allFrames.GetHeadPosition(); pos != NULL;) {
-        CWnd* pFrame = DYNAMIC_DOWNCAST(CWnd, CUIXFrameImpl::allFrames.GetNext(pos));
-        if (IsPermanentWindow(pFrame)) {
-            RedrawWindowAndFrame(pFrame, nFrameFlags);
-            bMainRedrawn |= pFrame == pMainWnd;
-        }
-    }
-    if (!bMainRedrawn && IsPermanentWindow(pMainWnd))
-        RedrawWindowAndFrame(pMainWnd, nFrameFlags);
-
-    for (POSITION pos = CUIXToolBar::allToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, CUIXToolBar::allToolbars.GetNext(pos));
-        if (IsPermanentWindow(pBar))
-            RedrawWindowAndFrame(pBar, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    }
-    CUIXMiniFrameWnd::RedrawAll();
+    frameRedrawHooks.CallAll(pMainWnd, bMainRedrawn);
+    if (!bMainRedrawn && CUIXGlobalUtils::IsPermanentWindow(pMainWnd))
+        pMainWnd->RedrawWindow(NULL, NULL,
+                               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    barRedrawHooks.CallAll();
 }
 
 void CUIXVisualManager::SetFlatLook(BOOL bFlat)
@@ -223,17 +189,6 @@ void CUIXVisualManager::DrawLeftChevron(CDC* pDC, int x, int y)
 BOOL CUIXVisualManager::IsHighContrastMode()
 {
     return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
-}
-
-void CUIXVisualManager::GetBarColors(CUIXBaseControlBar* pBar, COLORREF& clrLight, COLORREF& clrDark) const
-{
-    if (pBar != NULL && pBar->IsDialogControl() && !pBar->IsVisualManagerMode()) {
-        clrLight = g_uixGlobalData.colorButtonHighlight;
-        clrDark = g_uixGlobalData.colorButtonShadow;
-    } else {
-        clrLight = g_uixGlobalData.colorBarHighlight;
-        clrDark = g_uixGlobalData.colorBarShadow;
-    }
 }
 
 // ---- Manager-wide queries and the colour refresh ----

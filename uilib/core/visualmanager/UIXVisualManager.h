@@ -11,6 +11,7 @@
 // BOOL answer FALSE when they drew nothing, and the caller then draws its classic look; button states are
 // 0 normal, 1 pressed, 2 highlighted. Fill operations leave the DC's objects as they found them.
 #pragma once
+#include "UIXHookList.h"
 #include "UIXToolTipParams.h"
 #include "UIXWinXPThemeManager.h"
 
@@ -103,6 +104,18 @@ public:
     static void RedrawAllWindows();
     static void NotifyToolbarsOfChange();
     static void NotifyFramesOfChange();
+
+    // What the families hook in (UIXHookList.h), in the order the manager calls them: each non-temporary
+    // manager's constructor resets the families' look switches; a switch of class sets the families' modes that
+    // follow the look (the docking mode) and then tells the frames and the toolbars; the redraw of every window
+    // redraws the frames (saying whether the main window was among them), then the main window when it was not,
+    // then the bars and floating frames.
+    static CUIXHookList<void (*)()> lookResetHooks;
+    static CUIXHookList<void (*)()> managerSwitchHooks;
+    static CUIXHookList<void (*)()> frameNotifyHooks;
+    static CUIXHookList<void (*)()> toolbarNotifyHooks;
+    static CUIXHookList<void (*)(CWnd* pMainWnd, BOOL& bMainRedrawn)> frameRedrawHooks;
+    static CUIXHookList<void (*)()> barRedrawHooks;
 
     void SetFlatLook(BOOL bFlat = TRUE);
     BOOL IsFlatLook() const { return flatLook; }

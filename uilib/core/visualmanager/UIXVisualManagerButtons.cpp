@@ -1,35 +1,24 @@
-// UIXVisualManagerButtons.cpp - the base look of toolbar buttons and menu items, toolbar combo and edit boxes and
-// the tear-off, resize and scroll strips of popup menus.
+// UIXVisualManagerButtons.cpp - the base look of toolbar buttons and menu items that reads no button: menu system
+// buttons, toolbar combo and edit boxes, the tear-off, resize and scroll strips of popup menus, menu item
+// highlights and image colours. What reads the buttons lives in uilib/toolbars/UIXVisualManagerToolbars.cpp and
+// uilib/frames/UIXVisualManagerFrames.cpp.
 #include "UIXVisualManager.h"
 
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
-#include "UIXOutlookButton.h"
-#include "UIXPopupMenuBar.h"
-#include "UIXShowAllButton.h"
-#include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
-#include "UIXToolbarMenuButton.h"
+
+#include <afxext.h>
 
 namespace {
 
 // Menu glyph numbers drawn by this group.
 const int kGlyphDownArrow = 0;
-const int kGlyphCheckMark = 2;
 const int kGlyphUpArrow = 7;
-const int kGlyphRadioDot = 12;
-
-// Button states of the face and border operations.
-const int kStateNormal = 0;
-const int kStatePressed = 1;
-const int kStateHighlighted = 2;
 
 // Default tint of the draw manager: two thirds of each pixel, one third of the 3D highlight colour.
 const int kDefaultTint = -1;
-
-// The class library's double border widths.
-const int kBorder2 = 2;
 
 } // namespace
 
@@ -196,65 +185,10 @@ BOOL CUIXVisualManager::IsToolbarCtlColorHandled(CUIXToolbarButton* /*pButton*/)
     return FALSE;
 }
 
-void CUIXVisualManager::OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state)
-{
-    ASSERT(pButton != NULL);
-    if (pButton->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton))) {
-        if (state == kStateHighlighted) {
-            CUIXDrawManager dm(*pDC);
-            dm.TintRect(rect, kDefaultTint);
-        }
-        return;
-    }
-    if (!fillButtonInterior) {
-        CUIXToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
-        if (pMenuButton == NULL || DYNAMIC_DOWNCAST(CUIXPopupMenuBar, pMenuButton->ParentWnd) == NULL)
-            return;
-    }
-    if (pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton)) || CUIXToolBar::customizeMode ||
-        state == kStateHighlighted)
-        return;
-    if (pButton->Style & (TBBS_CHECKED | TBBS_INDETERMINATE)) {
-        rect.DeflateRect(kBorder2, kBorder2);
-        CUIXToolBarImages::FillDitherRect(pDC, rect);
-    }
-}
-
-void CUIXVisualManager::OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state)
-{
-    COLORREF clrDark = pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton))
-                           ? g_uixGlobalData.colorBarDarkShadow
-                           : g_uixGlobalData.colorBarShadow;
-    if (drawingOnGlass) {
-        if (state == kStatePressed || state == kStateHighlighted) {
-            CUIXDrawManager dm(*pDC);
-            dm.FillAndFrameRect(rect, (COLORREF)-1, clrDark);
-        }
-        return;
-    }
-    if (state == kStatePressed)
-        pDC->Draw3dRect(rect, clrDark, g_uixGlobalData.colorBarHighlight);
-    else if (state == kStateHighlighted)
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, clrDark);
-}
-
-void CUIXVisualManager::OnDrawMenuButtonBorder(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect, int state)
-{
-    if (singleLineMenuBorders && pButton != NULL && pButton->IsDroppedDown())
-        return;
-    OnDrawButtonBorder(pDC, pButton, rect, state);
-}
-
 void CUIXVisualManager::OnHighlightMenuItem(CDC* pDC, CUIXToolbarMenuButton* /*pButton*/, CRect rect,
                                             COLORREF& /*clrText*/)
 {
     pDC->FillRect(rect, &g_uixGlobalData.brushHighlight);
-}
-
-COLORREF CUIXVisualManager::GetHighlightedMenuItemTextColor(CUIXToolbarMenuButton* pButton)
-{
-    return pButton != NULL && (pButton->Style & TBBS_DISABLED) ? g_uixGlobalData.colorGrayText
-                                                                : g_uixGlobalData.colorHighlightText;
 }
 
 BOOL CUIXVisualManager::IsWholeMenuItemHighlighted()
@@ -293,14 +227,6 @@ void CUIXVisualManager::OnDrawMenuButtonItemBorder(CDC* pDC, CUIXToolbarButton* 
     OnDrawButtonBorder(pDC, pButton, rect, state);
 }
 
-void CUIXVisualManager::OnDrawMenuCheck(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect, BOOL /*bHighlight*/,
-                                        BOOL bIsRadio)
-{
-    BOOL bDisabled = pButton != NULL && (pButton->Style & TBBS_DISABLED);
-    CUIXMenuGlyphs::DrawCentered(pDC, bIsRadio ? kGlyphRadioDot : kGlyphCheckMark, rect,
-                                 bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
-}
-
 void CUIXVisualManager::OnDrawMenuSplitSeparator(CDC* pDC, CUIXToolbarMenuButton* /*pButton*/, CRect rect,
                                                  BOOL bHighlighted, BOOL /*bUnused*/)
 {
@@ -312,27 +238,6 @@ void CUIXVisualManager::OnDrawMenuSplitSeparator(CDC* pDC, CUIXToolbarMenuButton
 BOOL CUIXVisualManager::IsMenuCheckFrameHidden()
 {
     return FALSE;
-}
-
-COLORREF CUIXVisualManager::GetToolbarButtonTextColor(CUIXToolbarButton* pButton, int state)
-{
-    ASSERT(pButton != NULL);
-    BOOL bDisabled = CUIXToolBar::customizeMode ? !pButton->IsEditable() : (pButton->Style & TBBS_DISABLED) != 0;
-    if (pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton))) {
-        if (CUIXVisualManager::IsHighContrastMode())
-            return bDisabled ? g_uixGlobalData.colorGrayText : g_uixGlobalData.colorWindowText;
-        return bDisabled ? g_uixGlobalData.colorButtonFace : g_uixGlobalData.colorWindow;
-    }
-    if (bDisabled)
-        return g_uixGlobalData.colorGrayText;
-    if (state == kStateHighlighted)
-        return CUIXToolBar::GetHotTextColor();
-    return g_uixGlobalData.colorBarText;
-}
-
-BOOL CUIXVisualManager::IsButtonStateNormal(CUIXToolbarButton* pButton, int /*state*/)
-{
-    return pButton == NULL || (pButton->Style & (TBBS_CHECKED | TBBS_INDETERMINATE)) == 0;
 }
 
 COLORREF CUIXVisualManager::GetImageHighlightBlendColor() const

@@ -1,26 +1,22 @@
-// UIXVisualManagerControls.cpp - the base look of text on glass, tooltips, push buttons, group boxes, labels, slider
-// controls, and the metrics of popup menus.
+// UIXVisualManagerControls.cpp - the base look of text on glass, tooltips, scroll bars, push buttons, labels,
+// control frames, slider thumbs and marks, and the metrics of popup menus. What reads the controls' classes lives
+// in uilib/controls/UIXVisualManagerControls.cpp.
 #include "UIXVisualManager.h"
 
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
-#include "UIXGroup.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXScopedBrush.h"
-#include "UIXSliderCtrl.h"
-
-#include <vssym32.h>
+#include "UIXVisualManagerShared.h"
 
 #include <algorithm>
+#include <vssym32.h>
 
 namespace {
 
 // Theme colour properties of the standard tooltip: its text and its edge.
 const int kPropTextColor = 3803;      // TMT_TEXTCOLOR
 const int kPropEdgeShadowColor = 3807; // TMT_EDGEDKSHADOWCOLOR
-
-const DWORD kGroupCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
-const int kGroupGlowSize = 10;
 const int kGlyphShowAll = 8;
 
 // Image strips of the property sheet's navigation look.
@@ -107,42 +103,6 @@ COLORREF CUIXVisualManager::GetLinkTextColor(CWnd* pWnd, BOOL bHover)
     return bHover ? g_uixGlobalData.colorLinkHovered : g_uixGlobalData.colorLink;
 }
 
-void CUIXVisualManager::OnDrawGroup(CDC* pDC, CUIXGroup* pGroup, CRect rect, CString strName)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pGroup);
-    CSize sizeText = pDC->GetTextExtent(strName);
-    CRect rectFrame = rect;
-    if (sizeText == CSize(0, 0))
-        rectFrame.top += pDC->GetTextExtent(_T("A")).cy / 2;
-    else
-        rectFrame.top += sizeText.cy / 2;
-
-    CRect rectCaption;
-    if (!strName.IsEmpty()) {
-        int nHalf = sizeText.cy / 2;
-        rectCaption.SetRect(rect.left + nHalf, rect.top, rect.left + sizeText.cx + 2 * nHalf, rect.top + sizeText.cy);
-        pDC->ExcludeClipRect(rectCaption);
-    }
-
-    if (pfnDrawThemeBackground != NULL && GetThemeHandle(themeButton) != NULL && !pGroup->onGlass) {
-        int nState = pGroup->GetSafeHwnd() != NULL && !pGroup->IsWindowEnabled() ? GBS_DISABLED : GBS_NORMAL;
-        DrawThemePart(themeButton, pDC, BP_GROUPBOX, nState, rectFrame);
-    } else {
-        CUIXDrawManager dm(*pDC);
-        dm.FillAndFrameRect(rectFrame, (COLORREF)-1, g_uixGlobalData.colorBarDarkShadow);
-    }
-    pDC->SelectClipRgn(NULL);
-
-    if (strName.IsEmpty())
-        return;
-    if (pGroup->onGlass)
-        OnDrawTextOnGlass(pDC, strName, rectCaption, kGroupCaptionFormat, kGroupGlowSize,
-                          g_uixGlobalData.colorBarText);
-    else
-        pDC->DrawText(strName, rectCaption, kGroupCaptionFormat);
-}
-
 COLORREF CUIXVisualManager::GetBackstageLabelTextColor()
 {
     return IsHighContrastMode() ? g_uixGlobalData.colorBarText : RGB(0, 0, 0);
@@ -155,52 +115,12 @@ BOOL CUIXVisualManager::IsOwnerDrawControlFrame(CWnd* /*pWnd*/)
 
 void CUIXVisualManager::OnDrawControlFrame(CDC*, CWnd*, CRect, BOOL) {}
 
-// The themed slider look needs the theme, more than 256 colours and no high-contrast scheme.
-static BOOL IsThemedSliderLook(const CUIXVisualManager& manager)
-{
-    return manager.GetThemeHandle(CUIXWinXPThemeManager::themeTrackBar) != NULL &&
-           g_uixGlobalData.bitsPerPixel > 8 && !CUIXVisualManager::IsHighContrastMode();
-}
-
-void CUIXVisualManager::OnDrawSliderChannel(CDC* pDC, CWnd* pSlider, BOOL bVert, CRect rect, BOOL bDrawOnGlass)
-{
-    ASSERT_VALID(pDC);
-    if (bVert && rect.Width() < 3)
-        rect.right++;
-    else if (!bVert && rect.Height() < 3)
-        rect.bottom++;
-
-    CUIXDrawManager dm(*pDC);
-    if (IsThemedSliderLook(*this))
-        DrawThemePart(themeTrackBar, pDC, bVert ? TKP_TRACKVERT : TKP_TRACK, TRS_NORMAL, rect);
-    else if (bDrawOnGlass)
-        dm.FillAndFrameRect(rect, (COLORREF)-1, g_uixGlobalData.colorBarShadow);
-    else
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight);
-
-    if (pSlider->GetSafeHwnd() == NULL || (pSlider->GetStyle() & TBS_ENABLESELRANGE) == 0)
-        return;
-    CRect rectSel = CUIXSliderCtrl::GetSelectionRectOf(pSlider);
-    if (rectSel.IsRectEmpty())
-        return;
-    if (bVert)
-        rectSel.DeflateRect(1, 0);
-    else
-        rectSel.DeflateRect(0, 1);
-    rectSel.left = std::max(rectSel.left, rect.left + 1);
-    rectSel.right = std::min(rectSel.right, rect.right - 1);
-    if (bDrawOnGlass)
-        dm.FillAndFrameRect(rectSel, g_uixGlobalData.colorHighlight, (COLORREF)-1);
-    else
-        pDC->FillRect(rectSel, &g_uixGlobalData.brushHighlight);
-}
-
 void CUIXVisualManager::OnDrawSliderThumb(CDC* pDC, CWnd* /*pSlider*/, CRect rect, BOOL bIsHighlighted,
                                           BOOL bIsPressed, BOOL bIsDisabled, BOOL bVert, BOOL bLeftTop,
                                           BOOL bRightBottom, BOOL /*bDrawOnGlass*/)
 {
     ASSERT_VALID(pDC);
-    if (IsThemedSliderLook(*this)) {
+    if (uixvm::IsThemedSliderLook(*this)) {
         int nPart;
         if (bLeftTop && bRightBottom)
             nPart = bVert ? TKP_THUMBVERT : TKP_THUMB;

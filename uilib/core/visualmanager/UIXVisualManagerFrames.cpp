@@ -1,81 +1,15 @@
-// UIXVisualManagerFrames.cpp - the base look of frames and dialogs: the rounded window region of library frames,
-// the non-client hooks the base leaves to the system, dialog and backstage backgrounds, the dialog size grip, the
-// navigation caption and the ribbon's caption font and label colour.
+// UIXVisualManagerFrames.cpp - the base look of frames and dialogs that reads no frame: the non-client hooks the
+// base leaves to the system, dialog and backstage backgrounds, the dialog size grip, the navigation caption and
+// the ribbon's caption font and label colour. The frames' window region lives in
+// uilib/frames/UIXVisualManagerFrames.cpp.
 #include "UIXVisualManager.h"
 
-#include "UIXFrameWnd.h"
-#include "UIXMDIFrameWnd.h"
-#include "UIXMenuBar.h"
 #include "UIXVisualManagerShared.h"
 
 using namespace uixvm;
-
-namespace {
-
-// The rounded top corners: a square of this size is cut away and the quarter of a circle put in its place.
-const int kCornerCut = 5;
-const int kCornerEllipse = 11;
-
-// The frame implementation of a library frame; NULL for any other window.
-CUIXFrameImpl* FrameImplOf(CWnd* pWnd)
-{
-    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pWnd))
-        return &pFrame->GetFrameImpl();
-    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pWnd))
-        return &pMDIFrame->GetFrameImpl();
-    return NULL;
-}
-
-// The whole window with its two top corners rounded.
-void CreateRoundedTopRegion(CRgn& rgn, CSize size)
-{
-    rgn.CreateRectRgn(0, 0, size.cx, size.cy);
-    CRgn rgnCut, rgnRound;
-    rgnCut.CreateRectRgn(0, 0, kCornerCut, kCornerCut);
-    rgn.CombineRgn(&rgn, &rgnCut, RGN_XOR);
-    rgnRound.CreateEllipticRgn(0, 0, kCornerEllipse, kCornerEllipse);
-    rgn.CombineRgn(&rgn, &rgnRound, RGN_OR);
-
-    rgnCut.DeleteObject();
-    rgnRound.DeleteObject();
-    rgnCut.CreateRectRgn(size.cx - kCornerCut, 0, size.cx, kCornerCut);
-    rgn.CombineRgn(&rgn, &rgnCut, RGN_XOR);
-    rgnRound.CreateEllipticRgn(size.cx - kCornerEllipse + 1, 0, size.cx + 1, kCornerEllipse);
-    rgn.CombineRgn(&rgn, &rgnRound, RGN_OR);
-}
-
-} // namespace
-
 BOOL CUIXVisualManager::IsOwnerDrawCaption()
 {
     return FALSE;
-}
-
-BOOL CUIXVisualManager::OnSetWindowRegion(CWnd* pWnd, CSize sizeWindow)
-{
-    if (pWnd->GetSafeHwnd() == NULL)
-        return FALSE;
-    if (g_uixGlobalData.IsDwmCompositionEnabled() && IsDwmCompositionUsed())
-        return FALSE;
-
-    CUIXFrameImpl* pImpl = FrameImplOf(pWnd);
-    if (pImpl != NULL && pImpl->regionOff) {
-        pWnd->SetWindowRgn(NULL, TRUE);
-        return FALSE;
-    }
-    CUIXMenuBar* pMenuBar = pImpl != NULL ? pImpl->GetMenuBar() : NULL;
-    if (pMenuBar->GetSafeHwnd() == NULL || !pMenuBar->IsWindowVisible() || !pMenuBar->RoundedFrameRegion)
-        return FALSE;
-
-    if (pWnd->IsZoomed()) {
-        pWnd->SetWindowRgn(NULL, FALSE);
-        return TRUE;
-    }
-    CRgn rgn;
-    CreateRoundedTopRegion(rgn, sizeWindow);
-    // The window owns the region from now on.
-    pWnd->SetWindowRgn((HRGN)rgn.Detach(), TRUE);
-    return TRUE;
 }
 
 void CUIXVisualManager::OnActivateApp(CWnd* /*pWnd*/, BOOL /*bActive*/)

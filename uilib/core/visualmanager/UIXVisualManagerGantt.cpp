@@ -1,9 +1,8 @@
-// UIXVisualManagerGantt.cpp - the base look of Gantt charts (colour record, fills, header cells and their text)
-// and of item bars (a strip of text items between small arrows, with an overflow chevron).
+// UIXVisualManagerGantt.cpp - the base look of Gantt charts (fills, header cells and their text colour) and of
+// item bars (a strip of text items between small arrows, with an overflow chevron). The colour record and the
+// header text live in uilib/planner/UIXVisualManagerPlanner.cpp.
 #include "UIXVisualManager.h"
 
-#include "UIXGanttChartHeaderCellInfo.h"
-#include "UIXGanttColors.h"
 #include "UIXScopedBrush.h"
 #include "UIXScopedFont.h"
 #include "UIXVisualManagerShared.h"
@@ -27,13 +26,6 @@ BOOL IsPaintedItemKind(UINT nKind)
 // Item bar arrows point down (direction 1) or right (any other direction).
 const int kDirectionDown = 1;
 
-void FillSolid(CDC* pDC, const RECT& rect, COLORREF clr)
-{
-    COLORREF clrOld = pDC->GetBkColor();
-    pDC->FillSolidRect(&rect, clr);
-    pDC->SetBkColor(clrOld);
-}
-
 // An item-bar item: a frame in high contrast, else a fill.
 void FillOrFrameItem(CDC* pDC, const CRect& rect, COLORREF clr)
 {
@@ -44,23 +36,6 @@ void FillOrFrameItem(CDC* pDC, const CRect& rect, COLORREF clr)
 }
 
 } // namespace
-
-COLORREF CUIXVisualManager::GetGanttColors(const CUIXGanttChart* /*pChart*/, UIX_GANTT_COLORS& colors,
-                                           COLORREF clrBase) const
-{
-    const UIX_GLOBAL_DATA& d = g_uixGlobalData;
-    if (clrBase == CLR_DEFAULT)
-        clrBase = d.colorWindow;
-    FillPlannerColorsFromBase(clrBase, &colors);
-    colors[0] = colors[1] = d.colorWindow;
-    colors[3] = RGB(0, 0, 255);
-    colors[5] = RGB(0, 255, 0);
-    colors[6] = d.colorBarShadow;
-    colors[7] = d.colorBarLight;
-    colors[9] = shadowColor;
-    colors[10] = colors[11] = d.colorHighlight;
-    return d.colorHighlight;
-}
 
 void CUIXVisualManager::OnFillGanttRect(CUIXGanttChart* /*pChart*/, CDC* pDC, const RECT* pRect, COLORREF clr)
 {
@@ -81,29 +56,6 @@ void CUIXVisualManager::OnDrawGanttHeaderCell(CUIXGanttChart* /*pChart*/, CDC* p
     ASSERT_VALID(pDC);
     pDC->FillRect(pRect, &g_uixGlobalData.brushBarFace);
     pDC->Draw3dRect(pRect, g_uixGlobalData.colorButtonHighlight, g_uixGlobalData.colorDarkShadow);
-}
-
-void CUIXVisualManager::OnDrawGanttHeaderText(CWnd* pChartWnd, CDC* pDC,
-                                              const UIX_GANTT_CHART_HEADER_CELL_INFO* pCell, const CString* pText,
-                                              BOOL bLink)
-{
-    ASSERT_VALID(pDC);
-    ASSERT(pCell != NULL && pText != NULL);
-    CRect rectText(pCell->rectCell);
-    rectText.left++;
-    rectText.top += 2;
-    rectText.right -= 2;
-    rectText.bottom -= 2;
-    if (!rectText.IntersectRect(rectText, &pCell->rectClip))
-        return;
-
-    HFONT hFont = pChartWnd->GetSafeHwnd() != NULL ? (HFONT)pChartWnd->SendMessage(WM_GETFONT) : NULL;
-    CUIXScopedFont font(*pDC, hFont != NULL ? CFont::FromHandle(hFont) : &g_uixGlobalData.fontRegular);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = pDC->SetTextColor(GetGanttHeaderTextColor(bLink));
-    pDC->DrawText(*pText, rectText, pCell->dwTextFormat | DT_NOPREFIX | DT_VCENTER);
-    pDC->SetTextColor(clrOld);
-    pDC->SetBkMode(nOldMode);
 }
 
 COLORREF CUIXVisualManager::GetGanttHeaderTextColor(BOOL bLink) const

@@ -7,8 +7,7 @@
 
 #include <vssym32.h>
 
-namespace
-{
+namespace {
 
 const int kGlyphCheckMark = 2;
 

@@ -1,59 +1,16 @@
-// UIXVisualManagerPopupWindow.cpp - the base look of checked items, the smart-docking markers' colours, popup
-// (notification) windows with their caption and caption buttons, and the small colour and fill hooks around them.
+// UIXVisualManagerPopupWindow.cpp - the base look of checked-item text, the smart-docking markers' colours, popup
+// (notification) windows' client, borders and colours, and the small colour and fill hooks around them. Captions
+// and buttons of popup windows live in uilib/controls/UIXVisualManagerControls.cpp, checked items in
+// uilib/toolbars/UIXVisualManagerToolbars.cpp.
 #include "UIXVisualManager.h"
 
-#include "UIXButton.h"
-#include "UIXPopupWindow.h"
 #include "UIXToolBarImages.h"
-#include "UIXToolbarButton.h"
 #include "UIXVisualManagerShared.h"
+
+#include <afxext.h>
 
 using namespace uixvm;
 
-namespace {
-
-// Two nested one-pixel frames: the outer one in the first pair of colours, the inner one in the second.
-void DrawDoubleFrame(CDC* pDC, CRect rect, COLORREF clrOuterTopLeft, COLORREF clrOuterBottomRight,
-                     COLORREF clrInnerTopLeft, COLORREF clrInnerBottomRight)
-{
-    pDC->Draw3dRect(rect, clrOuterTopLeft, clrOuterBottomRight);
-    rect.DeflateRect(1, 1);
-    pDC->Draw3dRect(rect, clrInnerTopLeft, clrInnerBottomRight);
-}
-
-void DrawRaisedDoubleFrame(CDC* pDC, const CRect& rect)
-{
-    const UIX_GLOBAL_DATA& d = g_uixGlobalData;
-    DrawDoubleFrame(pDC, rect, d.colorBarLight, d.colorBarDarkShadow, d.colorBarHighlight, d.colorBarShadow);
-}
-
-BOOL IsChecked(const CUIXToolbarButton* pItem)
-{
-    return pItem != NULL && (pItem->Style & TBBS_CHECKED) != 0;
-}
-
-} // namespace
-
-BOOL CUIXVisualManager::OnFillCheckedItem(CDC* pDC, CRect rect, CUIXToolbarButton* pItem)
-{
-    ASSERT_VALID(pDC);
-    if (IsChecked(pItem)) {
-        rect.DeflateRect(1, 1);
-        CUIXToolBarImages::FillDitherRect(pDC, rect);
-    }
-    return TRUE;
-}
-
-BOOL CUIXVisualManager::OnDrawCheckedItemBorder(CDC* pDC, const RECT* pRect, CUIXToolbarButton* pItem, int state)
-{
-    ASSERT_VALID(pDC);
-    const UIX_GLOBAL_DATA& d = g_uixGlobalData;
-    if (IsChecked(pItem))
-        pDC->Draw3dRect(pRect, d.colorBarShadow, d.colorBarHighlight);
-    else if (state == stateHighlighted)
-        pDC->Draw3dRect(pRect, d.colorBarHighlight, d.colorBarShadow);
-    return TRUE;
-}
 
 COLORREF CUIXVisualManager::GetCheckedItemTextColor(CUIXToolbarButton* /*pItem*/)
 {
@@ -108,18 +65,6 @@ void CUIXVisualManager::OnDrawPopupWindowRoundBorder(CDC* pDC, CRect rect, CUIXP
     pDC->SelectObject(pOldBrush);
 }
 
-COLORREF CUIXVisualManager::OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CUIXPopupWindow* pWnd)
-{
-    ASSERT_VALID(pDC);
-    if (pWnd != NULL && pWnd->HasSmallCaption()) {
-        OnFillPopupWindowClient(pDC, rectCaption);
-        return g_uixGlobalData.colorBarText;
-    }
-    // The regular caption keeps the active look whether or not the window is active.
-    pDC->FillRect(rectCaption, &g_uixGlobalData.brushActiveCaption);
-    return g_uixGlobalData.colorCaptionText;
-}
-
 COLORREF CUIXVisualManager::GetPopupWindowCaptionTextColor(CUIXPopupWindow* /*pWnd*/, BOOL /*bButton*/)
 {
     return g_uixGlobalData.colorCaptionText;
@@ -128,26 +73,6 @@ COLORREF CUIXVisualManager::GetPopupWindowCaptionTextColor(CUIXPopupWindow* /*pW
 COLORREF CUIXVisualManager::GetPopupWindowLinkTextColor(CUIXPopupWindow* /*pWnd*/, BOOL bIsHover)
 {
     return bIsHover ? g_uixGlobalData.colorLinkHovered : g_uixGlobalData.colorLink;
-}
-
-void CUIXVisualManager::OnErasePopupWindowButton(CDC* pDC, CRect /*rect*/, CUIXButton* pButton)
-{
-    ASSERT_VALID(pDC);
-    g_uixGlobalData.PaintParentBackground(pButton, pDC);
-}
-
-void CUIXVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CUIXButton* pButton)
-{
-    ASSERT_VALID(pDC);
-    const UIX_GLOBAL_DATA& d = g_uixGlobalData;
-    if (pButton == NULL || !pButton->IsPressed()) {
-        DrawRaisedDoubleFrame(pDC, rect);
-        return;
-    }
-    if (IsHighContrast())
-        pDC->Draw3dRect(rect, d.colorHighlight, d.colorHighlight);
-    else
-        DrawDoubleFrame(pDC, rect, d.colorBarDarkShadow, d.colorBarLight, d.colorBarShadow, d.colorBarHighlight);
 }
 
 int CUIXVisualManager::ReservedQuery220()

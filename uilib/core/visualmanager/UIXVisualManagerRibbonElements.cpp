@@ -1,13 +1,9 @@
-// UIXVisualManagerRibbonElements.cpp - the base look of ribbon elements: button faces and borders (also of
-// launch, caption, collapsed-panel and gallery buttons and of ribbon edits), recent-file buttons, edit colours,
-// the indicator dot, gallery icons and colour boxes, the zoom slider and progress bar, separators, check and
-// radio glyphs in ribbon menus, menu image frames and embossed glyphs.
+// UIXVisualManagerRibbonElements.cpp - the base look of ribbon elements that reads no element: edit colours, the
+// menu arrow area, skinned buttons, text colours, the indicator dot, colour boxes, the zoom slider buttons and
+// progress bar, separators, check and radio glyphs in ribbon menus, swatches, shadows and fonts. What reads the
+// elements lives in uilib/ribbon/elements/UIXVisualManagerRibbonElements.cpp.
 #include "UIXVisualManager.h"
 
-#include "UIXRibbonButton.h"
-#include "UIXRibbonEdit.h"
-#include "UIXRibbonPaletteIcon.h"
-#include "UIXRibbonSlider.h"
 #include "UIXScopedBrush.h"
 #include "UIXToolBarImages.h"
 #include "UIXVisualManagerShared.h"
@@ -25,106 +21,13 @@ const COLORREF kDotPlainFill = RGB(0, 127, 0);
 const int kDotRadius = 5;
 // The zoom buttons' radius at 96 DPI.
 const int kZoomButtonRadius = 7;
-// A recent-file button's pin is drawn white on a highlight text colour lighter than this in every channel.
-const int kLightTextChannel = 192;
 
 BOOL IsFullColorOS()
 {
     return g_uixGlobalData.bitsPerPixel > 8 && !IsHighContrast() && !g_uixGlobalData.isWin9x;
 }
 
-BOOL IsEdit(const CUIXRibbonButton* pButton)
-{
-    return pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CUIXRibbonEdit));
-}
-
-// A ribbon edit's face: its text box, and a frame from the box to the element's right edge.
-void FillRibbonEdit(CDC* pDC, CUIXRibbonEdit* pEdit)
-{
-    const CRect rect = pEdit->GetRect();
-    const CRect rectFrame(pEdit->editRect.left, rect.top, rect.right, rect.bottom);
-    if (CUIXVisualManager::drawingOnGlass) {
-        CUIXDrawManager dm(*pDC);
-        dm.FillAndFrameRect(rectFrame, g_uixGlobalData.colorWindow, g_uixGlobalData.colorBarShadow);
-        return;
-    }
-    if (pEdit->IsDroppedDown() || pEdit->IsHighlighted()) {
-        pDC->FillRect(pEdit->editRect, &g_uixGlobalData.brushWindow);
-    } else {
-        CUIXDrawManager dm(*pDC);
-        dm.TintRect(pEdit->editRect);
-    }
-    pDC->Draw3dRect(rectFrame, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarShadow);
-}
-
-// The line between the two parts of a split button.
-void DrawSplitLine(CDC* pDC, const CUIXRibbonButton* pButton)
-{
-    const CRect& r = pButton->menuRect;
-    const CPoint ptTo = pButton->splitHorizontal ? CPoint(r.right, r.top) : CPoint(r.left, r.bottom);
-    DrawSolidLine(pDC, r.TopLeft(), ptTo, g_uixGlobalData.colorBarShadow, CUIXVisualManager::drawingOnGlass);
-}
-
-void DrawEmbossedElementGlyph(CDC* pDC, const CUIXBaseRibbonElement* pElement, int nGlyph, const CRect& rect)
-{
-    const BOOL bDisabled = pElement != NULL && pElement->IsDisabled();
-    DrawEmbossedGlyph(pDC, nGlyph, rect, 0, 1, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
-}
-
-BOOL IsLightColor(COLORREF clr, int nChannel)
-{
-    return GetRValue(clr) > nChannel && GetGValue(clr) > nChannel && GetBValue(clr) > nChannel;
-}
-
 } // namespace
-
-COLORREF CUIXVisualManager::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pButton)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pButton);
-    if (IsEdit(pButton)) {
-        FillRibbonEdit(pDC, static_cast<CUIXRibbonEdit*>(pButton));
-        return (COLORREF)-1;
-    }
-    const CRect rect = pButton->GetRect();
-    if (!pButton->IsMenuMode() || pButton->IsButtonLookInMenu()) {
-        if (pButton->IsChecked() && !pButton->IsHighlighted()) {
-            if (drawingOnGlass) {
-                CUIXDrawManager dm(*pDC);
-                dm.FillAndFrameRect(rect, g_uixGlobalData.colorWindow, (COLORREF)-1);
-            } else {
-                CUIXToolBarImages::FillDitherRect(pDC, rect);
-            }
-        }
-        return (COLORREF)-1;
-    }
-    if (pButton->IsHighlighted()) {
-        pDC->FillRect(rect, &g_uixGlobalData.brushHighlight);
-        return g_uixGlobalData.colorHighlightText;
-    }
-    return (COLORREF)-1;
-}
-
-COLORREF CUIXVisualManager::OnFillRecentFileButton(CDC* pDC, CUIXRibbonButton* pButton, BOOL* pbDarkGlyph)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pButton);
-    if (pbDarkGlyph != NULL)
-        *pbDarkGlyph = TRUE;
-    COLORREF clrText = (COLORREF)-1;
-    BOOL bFilled = FALSE;
-    if (pButton->IsMenuAreaHighlighted() || pButton->IsFocused()) {
-        pDC->FillRect(pButton->GetRect(), &g_uixGlobalData.brushHighlight);
-        clrText = g_uixGlobalData.colorHighlightText;
-        bFilled = TRUE;
-    } else if (pButton->IsCommandAreaHighlighted()) {
-        pDC->FillRect(pButton->menuRect, &g_uixGlobalData.brushHighlight);
-        bFilled = TRUE;
-    }
-    if (bFilled && pbDarkGlyph != NULL && IsLightColor(g_uixGlobalData.colorHighlightText, kLightTextChannel))
-        *pbDarkGlyph = FALSE;
-    return clrText;
-}
 
 void CUIXVisualManager::OnDrawRibbonSparePart(CDC* /*pDC*/, CRect /*rect*/, CUIXBaseRibbonElement* /*pElement*/,
                                               int /*nPart*/, int /*nState*/, int /*nValue1*/, int /*nValue2*/,
@@ -143,39 +46,6 @@ COLORREF CUIXVisualManager::GetRibbonEditTextColor(CUIXRibbonEdit* /*pEdit*/, BO
                                                    BOOL bIsDisabled)
 {
     return bIsDisabled ? g_uixGlobalData.colorGrayText : (COLORREF)-1;
-}
-
-void CUIXVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton* pButton)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pButton);
-    if (IsEdit(pButton))
-        return;
-    if (pButton->IsChecked() && !pButton->IsHighlighted() && pButton->IsMenuMode())
-        return;
-    const BOOL bPressedLook = pButton->IsPressed() || pButton->IsChecked() || pButton->IsDroppedDown();
-    if (!bPressedLook && !pButton->IsHighlighted() && !pButton->IsFocused())
-        return;
-
-    const CRect rect = pButton->GetRect();
-    if (drawingOnGlass) {
-        CUIXDrawManager dm(*pDC);
-        dm.FillAndFrameRect(rect, (COLORREF)-1, g_uixGlobalData.colorBarShadow);
-    } else {
-        DrawBarFrame(pDC, rect, bPressedLook);
-    }
-    if (!pButton->menuRect.IsRectEmpty())
-        DrawSplitLine(pDC, pButton);
-}
-
-void CUIXVisualManager::OnDrawRecentFileButtonBorder(CDC* pDC, CUIXRibbonButton* pButton)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pButton);
-    if (pButton->IsMenuAreaHighlighted() || pButton->IsFocused())
-        DrawBarFrame(pDC, pButton->GetRect(), FALSE);
-    else if (pButton->IsCommandAreaHighlighted())
-        DrawBarFrame(pDC, pButton->menuRect, FALSE);
 }
 
 void CUIXVisualManager::OnFillRibbonMenuArrowArea(CDC* pDC, CUIXRibbonButton* /*pButton*/, CRect rect)
@@ -225,35 +95,10 @@ void CUIXVisualManager::OnDrawRibbonIndicatorDot(CDC* pDC, CRect rect, BOOL bDis
     pDC->SelectObject(pOldPen);
 }
 
-void CUIXVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CUIXRibbonPaletteIcon* pIcon)
-{
-    OnFillRibbonButton(pDC, pIcon);
-    OnDrawRibbonButtonBorder(pDC, pIcon);
-}
-
-void CUIXVisualManager::OnDrawRibbonGalleryNavigationGlyph(CDC* pDC, CUIXBaseRibbonElement* pElement, int nGlyph,
-                                                           CRect rect)
-{
-    ASSERT_VALID(pDC);
-    DrawEmbossedElementGlyph(pDC, pElement, nGlyph, rect);
-}
-
 void CUIXVisualManager::OnDrawRibbonColorPaletteBox(CDC* pDC, CUIXBaseRibbonElement* /*pElement*/, CRect rect)
 {
     ASSERT_VALID(pDC);
     pDC->Draw3dRect(rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarShadow);
-}
-
-COLORREF CUIXVisualManager::OnDrawRibbonElementHotFrame(CDC* pDC, int /*nState*/, CUIXBaseRibbonElement* pElement)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pElement);
-    if (pElement->IsHighlighted()) {
-        CRect rect = pElement->GetRect();
-        rect.DeflateRect(1, 1);
-        DrawBarFrame(pDC, rect, pElement->IsPressed());
-    }
-    return (COLORREF)-1;
 }
 
 COLORREF CUIXVisualManager::GetRibbonSliderZoomButtonColors(CUIXRibbonSlider* /*pSlider*/, BOOL bIsHighlighted,
@@ -292,25 +137,6 @@ void CUIXVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CUIXRibbonSlider*
     if (!bIsZoomOut)
         DrawSolidLine(pDC, CPoint(ptCenter.x, ptCenter.y - r / 2), CPoint(ptCenter.x, ptCenter.y - r / 2 + r),
                       clrLine, drawingOnGlass);
-}
-
-void CUIXVisualManager::OnDrawRibbonSliderChannel(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect)
-{
-    ASSERT_VALID(pSlider);
-    const BOOL bVert = (pSlider->style & TBS_VERT) != 0 && !pSlider->intermediateMode;
-    OnDrawSliderChannel(pDC, NULL, bVert, rect, drawingOnGlass);
-}
-
-void CUIXVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect,
-                                                BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled)
-{
-    ASSERT_VALID(pSlider);
-    const DWORD dwStyle = pSlider->style;
-    const BOOL bVert = (dwStyle & TBS_VERT) != 0 && !pSlider->intermediateMode;
-    const BOOL bLeft = (dwStyle & (TBS_BOTH | TBS_LEFT)) != 0;
-    const BOOL bRight = (dwStyle & TBS_BOTH) != 0 || (dwStyle & TBS_LEFT) == 0;
-    OnDrawSliderThumb(pDC, NULL, rect, bIsHighlighted, bIsPressed, bIsDisabled, bVert, bLeft, bRight,
-                      drawingOnGlass);
 }
 
 void CUIXVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CUIXRibbonProgressBar* /*pProgress*/,
@@ -354,14 +180,6 @@ void CUIXVisualManager::OnDrawRibbonMenuRadioButton(CDC* pDC, CUIXBaseRibbonElem
 {
     ASSERT_VALID(pDC);
     DrawEmbossedGlyph(pDC, glyphRadioDot, rect, 1, 1, UIX_GLYPH_BLACK);
-}
-
-COLORREF CUIXVisualManager::GetRibbonLinkTextColor(CUIXBaseRibbonElement* pElement)
-{
-    ASSERT_VALID(pElement);
-    if (pElement->IsDisabled())
-        return GetToolbarDisabledTextColor();
-    return pElement->IsHighlighted() ? g_uixGlobalData.colorLinkHovered : g_uixGlobalData.colorLink;
 }
 
 COLORREF CUIXVisualManager::GetRibbonHighlightTextColor(CUIXBaseRibbonElement* /*pElement*/)
@@ -412,19 +230,6 @@ BOOL CUIXVisualManager::IsRibbonMenuImageFramed()
     return FALSE;
 }
 
-void CUIXVisualManager::OnDrawRibbonMenuImageFrame(CDC* pDC, CUIXBaseRibbonElement* pElement, BOOL bAlternate)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pElement);
-    int nKind = UIX_GLYPH_BLACK;
-    if (pElement->IsDisabled())
-        nKind = UIX_GLYPH_LIGHTGRAY;
-    else if (!pElement->IsHighlighted() && IsRibbonMenuImageFramed())
-        nKind = UIX_GLYPH_WHITE;
-    CUIXMenuGlyphs::DrawCentered(pDC, bAlternate ? glyphMenuImageFrameAlt : glyphMenuImageFrame, pElement->GetRect(),
-                                 nKind);
-}
-
 CSize CUIXVisualManager::GetRibbonMenuImageSize(CUIXBaseRibbonElement* /*pElement*/)
 {
     return CUIXMenuGlyphs::GetGlyphSize();
@@ -455,13 +260,6 @@ COLORREF CUIXVisualManager::GetPlainTextColor()
 CFont* CUIXVisualManager::GetRibbonButtonFont()
 {
     return NULL;
-}
-
-void CUIXVisualManager::OnDrawRibbonEmbossedGlyph(CDC* pDC, CUIXBaseRibbonElement* pElement, int nGlyph,
-                                                  const RECT* pRect)
-{
-    ASSERT_VALID(pDC);
-    DrawEmbossedElementGlyph(pDC, pElement, nGlyph, CRect(pRect));
 }
 
 void CUIXVisualManager::OnDrawRibbonReservedPart(CDC* /*pDC*/, int /*x*/, int /*yTop*/, int /*yBottom*/,

@@ -2,6 +2,7 @@
 // small drawing steps that recur across them.
 #pragma once
 #include "UIXDrawManager.h"
+#include "UIXVisualManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXScopedPen.h"
@@ -42,6 +43,18 @@ enum ButtonState
 inline BOOL IsHighContrast()
 {
     return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
+}
+
+// More than 256 colours and no high-contrast scheme: the looks draw their gradients and tints.
+inline BOOL IsFullColor()
+{
+    return g_uixGlobalData.bitsPerPixel > 8 && !IsHighContrast();
+}
+
+// The themed slider look needs the theme, more than 256 colours and no high-contrast scheme.
+inline BOOL IsThemedSliderLook(const CUIXVisualManager& manager)
+{
+    return manager.GetThemeHandle(CUIXWinXPThemeManager::themeTrackBar) != NULL && IsFullColor();
 }
 
 // Whether DPI scaling changes the library's natural sizes.
@@ -104,6 +117,37 @@ inline void DrawEmbossedGlyph(CDC* pDC, int nGlyph, CRect rect, int dx, int dy, 
 {
     CUIXMenuGlyphs::DrawCentered(pDC, nGlyph, rect + CPoint(dx, dy), UIX_GLYPH_WHITE);
     CUIXMenuGlyphs::DrawCentered(pDC, nGlyph, rect, nColorKind);
+}
+
+// A solid fill that leaves the DC's background colour as it was (FillSolidRect sets it).
+inline void FillSolid(CDC* pDC, const RECT& rect, COLORREF clr)
+{
+    COLORREF clrOld = pDC->GetBkColor();
+    pDC->FillSolidRect(&rect, clr);
+    pDC->SetBkColor(clrOld);
+}
+
+// Two nested one-pixel frames: the outer one in the first pair of colours, the inner one in the second.
+inline void DrawDoubleFrame(CDC* pDC, CRect rect, COLORREF clrOuterTopLeft, COLORREF clrOuterBottomRight,
+                            COLORREF clrInnerTopLeft, COLORREF clrInnerBottomRight)
+{
+    pDC->Draw3dRect(rect, clrOuterTopLeft, clrOuterBottomRight);
+    rect.DeflateRect(1, 1);
+    pDC->Draw3dRect(rect, clrInnerTopLeft, clrInnerBottomRight);
+}
+
+inline void DrawRaisedDoubleFrame(CDC* pDC, const CRect& rect)
+{
+    const UIX_GLOBAL_DATA& d = g_uixGlobalData;
+    DrawDoubleFrame(pDC, rect, d.colorBarLight, d.colorBarDarkShadow, d.colorBarHighlight, d.colorBarShadow);
+}
+
+// A raised or sunken one-pixel frame in bar colours, or one bar-coloured frame through the draw manager on glass.
+inline void DrawBarButtonFrame(CDC* pDC, const CRect& rect, BOOL bPressed, BOOL bOnGlass)
+{
+    const COLORREF clrShadow = g_uixGlobalData.colorBarShadow, clrHighlight = g_uixGlobalData.colorBarHighlight;
+    DrawFrame(pDC, rect, bPressed ? clrShadow : clrHighlight, bPressed ? clrHighlight : clrShadow, bOnGlass,
+              bPressed ? clrShadow : clrHighlight);
 }
 
 // Raised (light top-left) and sunken (dark top-left) one-pixel frames in the bar colours.

@@ -1,23 +1,16 @@
-// UIXVisualManagerSmallControls.cpp - the base look of small controls: the date-time drop button and calendar
-// colours, control borders (client and non-client), pins, auto-hide buttons, the calculator, the browse and clear
-// buttons of edits with their background and text colours, spin buttons, the application bar, and the themed
-// drawing hooks that the base leaves to the themes.
+// UIXVisualManagerSmallControls.cpp - the base look of small controls that reads no control: the date-time drop
+// button, control borders (client and non-client), pins, auto-hide buttons, the calculator, edit text colours,
+// the application bar, and the themed drawing hooks that the base leaves to the themes. What reads the controls
+// lives in uilib/controls/UIXVisualManagerControls.cpp.
 #include "UIXVisualManager.h"
 
-#include "UIXButton.h"
-#include "UIXCalendarColors.h"
-#include "UIXEdit.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXScopedFont.h"
-#include "UIXSpinButtonCtrl.h"
 #include "UIXVisualManagerShared.h"
 
 using namespace uixvm;
 
 namespace {
-
-// The today mark of calendars (red 187, green 85, blue 3).
-const COLORREF kCalendarTodayBorder = RGB(187, 85, 3);
 
 // Calculator key colours: keys of user commands, operations and digits.
 const COLORREF kCalculatorUserKeyColor = RGB(255, 0, 255);
@@ -30,14 +23,6 @@ const int kCalculatorDecimalKind = 11;
 // Button states of the library's buttons.
 const int kStatePressed = 1;
 const int kStateHighlighted = 2;
-
-// A raised or sunken one-pixel frame in bar colours, or one bar-coloured frame through the draw manager on glass.
-void DrawBarButtonFrame(CDC* pDC, const CRect& rect, BOOL bPressed, BOOL bOnGlass)
-{
-    const COLORREF clrShadow = g_uixGlobalData.colorBarShadow, clrHighlight = g_uixGlobalData.colorBarHighlight;
-    DrawFrame(pDC, rect, bPressed ? clrShadow : clrHighlight, bPressed ? clrHighlight : clrShadow, bOnGlass,
-              bPressed ? clrShadow : clrHighlight);
-}
 
 // The border of an edit-like control: an outer frame (flat for popup windows, else sunken) and an inner frame
 // in the window colour; through the draw manager (one outer colour) when asked to keep alpha.
@@ -82,22 +67,6 @@ void CUIXVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDis
                  g_uixGlobalData.colorBarHighlight, drawingOnGlass);
     DrawBarButtonFrame(pDC, rect, bPressed, drawingOnGlass);
     CUIXMenuGlyphs::DrawCentered(pDC, glyphDownArrow, rect, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
-}
-
-void CUIXVisualManager::GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors)
-{
-    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
-    const BOOL bHighContrast = IsHighContrast();
-    colors.clrCaption = g.colorButtonFace;
-    colors.clrSelected = bHighContrast ? g.colorButtonText : g.colorButtonFace;
-    colors.clrTodayBorder = kCalendarTodayBorder;
-    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL || pWnd->IsWindowEnabled()) {
-        colors.clrCaptionText = g.colorButtonText;
-        colors.clrSelectedText = bHighContrast ? g.colorButtonFace : g.colorButtonText;
-    } else {
-        colors.clrCaptionText = colors.clrSelectedText = colors.clrText = g.colorGrayText;
-        colors.clrLine = g.color3DLight;
-    }
 }
 
 void CUIXVisualManager::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWndCtrl, BOOL bDrawOnGlass)
@@ -236,85 +205,9 @@ COLORREF CUIXVisualManager::GetCalculatorDisplayTextColor()
     return (COLORREF)-1;
 }
 
-// ---- Edits ----
-
-BOOL CUIXVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* pEdit, int state,
-                                           COLORREF& /*clrText*/)
-{
-    ASSERT_VALID(pDC);
-    if (pEdit != NULL && pEdit->onGlass) {
-        CUIXDrawManager dm(*pDC);
-        dm.FillAndFrameRect(rect,
-                            state == kStatePressed ? g_uixGlobalData.colorButtonShadow
-                                                   : g_uixGlobalData.colorButtonFace,
-                            g_uixGlobalData.colorButtonText);
-        return TRUE;
-    }
-    pDC->FillRect(rect, &g_uixGlobalData.brushButtonFace);
-    // The button joins the edit's border: its frame reaches one pixel above and to the right.
-    CRect rectFrame(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1);
-    pDC->Draw3dRect(rectFrame, g_uixGlobalData.colorDarkShadow, g_uixGlobalData.colorDarkShadow);
-    rectFrame.DeflateRect(1, 1);
-    pDC->DrawEdge(rectFrame, state == kStatePressed ? BDR_SUNKENINNER : BDR_RAISEDINNER, BF_RECT);
-    return TRUE;
-}
-
-void CUIXVisualManager::OnDrawEditClearButton(CDC* pDC, CUIXButton* pButton, CRect rect)
-{
-    ASSERT_VALID(pDC);
-    pDC->FillRect(rect, &g_uixGlobalData.brushButtonFace);
-    rect.DeflateRect(1, 1);
-    const BOOL bPressed = pButton != NULL && pButton->IsPressed();
-    pDC->DrawEdge(rect, bPressed ? BDR_SUNKENINNER : BDR_RAISEDINNER, BF_RECT);
-}
-
-CBrush* CUIXVisualManager::GetEditCtrlBackgroundBrush(CUIXEdit* pEdit)
-{
-    // A read-only or disabled edit shows its dialog's background.
-    if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL &&
-        ((pEdit->GetStyle() & ES_READONLY) || !pEdit->IsWindowEnabled()))
-        return GetDialogBackgroundBrush(pEdit->GetParent());
-    return &g_uixGlobalData.brushWindow;
-}
-
 COLORREF CUIXVisualManager::GetEditCtrlTextColor(CUIXEdit* /*pEdit*/)
 {
     return g_uixGlobalData.colorWindowText;
-}
-
-// ---- Spin buttons ----
-
-void CUIXVisualManager::OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,
-                                          CUIXSpinButtonCtrl* /*pSpinCtrl*/)
-{
-    ASSERT_VALID(pDC);
-    const BOOL bHorizontal = bOrientation;
-    CRect rect = rectSpin;
-    rect.DeflateRect(1, 1);
-
-    // Vertical: the upper button takes the larger half and one row between the buttons stays as it is.
-    CRect rectButtons[2];
-    if (bHorizontal) {
-        rectButtons[1] = rect;
-        rectButtons[1].right -= rect.Width() / 2;
-        rectButtons[0] = CRect(rectButtons[1].right, rect.top, rect.right, rect.bottom);
-    } else {
-        rectButtons[0] = rect;
-        rectButtons[0].bottom -= rect.Height() / 2;
-        rectButtons[1] = CRect(rect.left, rectButtons[0].bottom + 1, rect.right, rect.bottom);
-    }
-
-    FillAndFrame(pDC, rect, g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
-                 g_uixGlobalData.colorBarHighlight, drawingOnGlass);
-
-    static const int kPressedBits[2] = {CUIXSpinButtonCtrl::stateUpPressed, CUIXSpinButtonCtrl::stateDownPressed};
-    static const int kGlyphs[2][2] = {{glyphUpArrow, glyphDownArrow}, {glyphRightArrow, glyphLeftArrow}};
-    const int nColorKind = (nState & CUIXSpinButtonCtrl::stateDisabled) ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK;
-    for (int i = 0; i < 2; i++) {
-        const BOOL bPressed = (nState & kPressedBits[i]) != 0;
-        DrawBarButtonFrame(pDC, rectButtons[i], bPressed, drawingOnGlass);
-        CUIXMenuGlyphs::DrawCentered(pDC, kGlyphs[bHorizontal ? 1 : 0][i], rectButtons[i], nColorKind);
-    }
 }
 
 // ---- Application bar ----

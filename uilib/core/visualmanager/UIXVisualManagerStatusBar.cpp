@@ -1,21 +1,18 @@
-// UIXVisualManagerStatusBar.cpp - the base look of status-bar panes (borders, text colour, progress, size grip),
-// of the caption bar (background, text, button and close button) and of the Outlook pane (scroll and page
-// buttons, caption and border).
+// UIXVisualManagerStatusBar.cpp - the base look of status-bar panes (borders, progress, size grip), of the caption
+// bar's buttons and margins and of the Outlook pane (scroll and page buttons, caption and border). Pane text
+// lives in uilib/frames/UIXVisualManagerFrames.cpp, the caption bar's colours in
+// uilib/docking/UIXVisualManagerDocking.cpp.
 #include "UIXVisualManager.h"
 
-#include "UIXCaptionBar.h"
 #include "UIXMenuGlyphs.h"
-#include "UIXStatusPaneInfo.h"
 #include "UIXVisualManagerShared.h"
 
+#include <afxext.h>
 #include <algorithm>
 
 using namespace uixvm;
 
 namespace {
-
-// A caption bar with its own background colour frames it in that colour darkened to this percentage.
-const int kOwnBackgroundFramePercent = 80;
 
 // The progress filled so far: the pane's left part in proportion current / total. The arithmetic runs in 64
 // bits (totals are often byte counts) and a current value outside 0..total is clamped, so the bar never
@@ -42,14 +39,6 @@ void CUIXVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CUIXStatusBar* /*pBa
         pDC->Draw3dRect(rectPane, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarShadow);
     else
         pDC->Draw3dRect(rectPane, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight);
-}
-
-COLORREF CUIXVisualManager::GetStatusBarPaneTextColor(CUIXStatusBar* /*pBar*/, UIX_STATUS_PANE_INFO* pPane)
-{
-    ASSERT(pPane != NULL);
-    if (pPane->nStyle & SBPS_DISABLED)
-        return g_uixGlobalData.colorGrayText;
-    return pPane->clrText == (COLORREF)-1 ? g_uixGlobalData.colorButtonText : pPane->clrText;
 }
 
 void CUIXVisualManager::OnDrawStatusBarProgress(CDC* pDC, CUIXStatusBar* /*pBar*/, CRect rectProgress,
@@ -103,35 +92,6 @@ void CUIXVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CUIXStatusBar* /*pBar*/
     pDC->SelectObject(pOldFont);
 }
 
-// ---- Caption bar ----
-
-COLORREF CUIXVisualManager::GetCaptionBarTextColor(CUIXCaptionBar* pBar)
-{
-    ASSERT_VALID(pBar);
-    if (IsHighContrast())
-        return g_uixGlobalData.colorBarText;
-    // Light text on the default dark background, info text on the message bar's info background.
-    return pBar->IsMessageBarMode() ? ::GetSysColor(COLOR_INFOTEXT) : g_uixGlobalData.colorWindow;
-}
-
-void CUIXVisualManager::OnFillCaptionBarBackground(CDC* pDC, CUIXCaptionBar* pBar, CRect rect)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pBar);
-    COLORREF clrOwn = pBar->backgroundColor;
-    if (clrOwn == (COLORREF)-1) {
-        ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight);
-        rect.DeflateRect(1, 1);
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarShadow);
-        return;
-    }
-    CBrush brush(clrOwn);
-    pDC->FillRect(rect, &brush);
-    COLORREF clrFrame = CUIXDrawManager::ScaleColor(clrOwn, kOwnBackgroundFramePercent);
-    pDC->Draw3dRect(rect, clrFrame, clrFrame);
-}
-
 void CUIXVisualManager::OnDrawCaptionBarButtonBorder(CDC* pDC, CUIXCaptionBar* /*pBar*/, CRect rect,
                                                      COLORREF clrButton, BOOL bFlat)
 {
@@ -144,28 +104,6 @@ void CUIXVisualManager::OnDrawCaptionBarButtonBorder(CDC* pDC, CUIXCaptionBar* /
     }
     if (!bFlat)
         pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarShadow);
-}
-
-COLORREF CUIXVisualManager::OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar* pBar, CRect rect,
-                                                   BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/, BOOL bIsDisabled)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pBar);
-    if (!pBar->IsMessageBarMode())
-        return (COLORREF)-1;
-    pDC->FillRect(rect, &g_uixGlobalData.brushBarFace);
-    return bIsDisabled ? g_uixGlobalData.colorGrayText : g_uixGlobalData.colorBarText;
-}
-
-void CUIXVisualManager::OnDrawCaptionBarButtonFrame(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, BOOL bIsPressed,
-                                                    BOOL bIsHighlighted)
-{
-    ASSERT_VALID(pDC);
-    ASSERT_VALID(pBar);
-    if (bIsPressed)
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorBarDarkShadow, g_uixGlobalData.colorBarHighlight);
-    else if (bIsHighlighted || pBar->IsMessageBarMode())
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorBarHighlight, g_uixGlobalData.colorBarDarkShadow);
 }
 
 void CUIXVisualManager::OnDrawCaptionBarCloseButton(CDC* pDC, CUIXCaptionBar* /*pBar*/, CRect rect,

@@ -1,15 +1,11 @@
 // UIXWinXPThemeManager.cpp - visual styles bound at run time; the themed drawing of buttons, boxes and bars.
 #include "UIXWinXPThemeManager.h"
 
-#include "UIXGlobalData.h"
-#include "UIXBaseControlBar.h"
-#include "UIXButton.h"
-#include "UIXDockBar.h"
 #include "UIXControlRenderer.h"
+#include "UIXGlobalData.h"
 
 #include <vssym32.h>
 
-#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CUIXWinXPThemeManager, CObject)
 
@@ -179,25 +175,6 @@ BOOL CUIXWinXPThemeManager::DrawThemeBitmapButton(CDC* pDC, CRect rect, BOOL bCh
     return TRUE;
 }
 
-BOOL CUIXWinXPThemeManager::DrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton)
-{
-    if (themeHandles[themeButton] == NULL)
-        return FALSE;
-    int nState = PBS_NORMAL;
-    if (pButton != NULL && pButton->GetSafeHwnd() != NULL) {
-        if (!pButton->IsWindowEnabled())
-            nState = PBS_DISABLED;
-        else if ((pButton->pushed && pButton->hot) || pButton->SendMessage(BM_GETCHECK) != 0)
-            nState = PBS_PRESSED;
-        else if (pButton->hot)
-            nState = PBS_HOT;
-        else if (pButton->isDefault)
-            nState = PBS_DEFAULTED;
-        pButton->FillParentBackground(pDC, rect);
-    }
-    return DrawThemePart(themeButton, pDC, BP_PUSHBUTTON, nState, rect);
-}
-
 BOOL CUIXWinXPThemeManager::DrawProgress(CDC* pDC, CWnd* /*pControl*/, CRect rect, int nRange, int nPos,
                                          COLORREF /*clrBar*/, COLORREF /*clrBarEnd*/, COLORREF /*clrText*/,
                                          BOOL bShowText)
@@ -232,38 +209,6 @@ BOOL CUIXWinXPThemeManager::DrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabl
         pDC->Draw3dRect(rect, g_uixGlobalData.colorHighlight, g_uixGlobalData.colorHighlight);
     }
     return TRUE;
-}
-
-BOOL CUIXWinXPThemeManager::FillRebarPane(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect)
-{
-    if (pfnDrawThemeBackground == NULL || themeHandles[themeRebar] == NULL) {
-        pDC->FillRect(rect, &g_uixGlobalData.brushBarFace);
-        return TRUE;
-    }
-    // The rebar background is one picture over the whole frame: align it to the frame the bar docks in.
-    CWnd* pReference = FindParentFrameAcrossMiniFrames(pBar);
-    if (pReference == NULL)
-        pReference = pBar->GetParent();
-    if (pReference != NULL) {
-        CRect rectReference;
-        pReference->GetWindowRect(rectReference);
-        pBar->ScreenToClient(rectReference);
-        rect.right = std::max(rect.right, rectReference.right);
-        rect.bottom = std::max(rect.bottom, rectReference.bottom);
-        if (!pBar->IsFloating() && pBar->GetParentMiniFrame() == NULL) {
-            rect.left = rectReference.left;
-            rect.top = rectReference.top;
-            CFrameWnd* pTopFrame = pReference->GetTopLevelFrame();
-            if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) && pTopFrame != NULL) {
-                CRect rectFrameClient;
-                pTopFrame->GetClientRect(rectFrameClient);
-                pTopFrame->ClientToScreen(rectFrameClient);
-                pBar->ScreenToClient(rectFrameClient);
-                rect.top = rectFrameClient.top;
-            }
-        }
-    }
-    return DrawThemePart(themeRebar, pDC, 0, 0, rect);
 }
 
 BOOL CUIXWinXPThemeManager::DrawCheckBox(CDC* pDC, CRect rect, BOOL bHot, int nCheckState, BOOL bEnabled,

@@ -1,13 +1,12 @@
 // The library's window base: message handlers and the accessibility answers.
 #include "UIXWnd.h"
 
-#include "UIXDialog.h"
-#include "UIXDialogBar.h"
 #include "UIXGlobalData.h"
-#include "UIXPropertyPage.h"
 #include "UIXRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CUIXWnd, CWnd)
+
+CUIXHookList<BOOL (*)(CWnd*, BOOL&)> CUIXWnd::parentLookQueries;
 
 BEGIN_MESSAGE_MAP(CUIXWnd, CWnd)
     ON_WM_STYLECHANGED()
@@ -69,12 +68,10 @@ void CUIXWnd::InheritVisualManagerMode(CWnd* pParent)
 {
     if (pParent->GetSafeHwnd() == NULL)
         return;
-    if (CUIXDialog* pDialog = DYNAMIC_DOWNCAST(CUIXDialog, pParent))
-        visualManagerMode = pDialog->dlgImpl.visualManagerLook;
-    else if (CUIXPropertyPage* pPage = DYNAMIC_DOWNCAST(CUIXPropertyPage, pParent))
-        visualManagerMode = pPage->IsVisualManagerStyle();
-    else if (CUIXDialogBar* pDialogBar = DYNAMIC_DOWNCAST(CUIXDialogBar, pParent))
-        visualManagerMode = pDialogBar->visualManagerStyle;
+    for (int i = 0; i < parentLookQueries.count; i++) {
+        if (parentLookQueries.hooks[i](pParent, visualManagerMode))
+            return;
+    }
 }
 
 void CUIXWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)

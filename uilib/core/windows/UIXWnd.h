@@ -5,6 +5,7 @@
 #pragma once
 #include "UIXAccessibilityData.h"
 #include "UIXGestureBase.h"
+#include "UIXHookList.h"
 
 #include <afxwin.h>
 
@@ -22,8 +23,10 @@ public:
     virtual void NotifyAccFocus(int nChildId);
     virtual void OnRTLChanged(BOOL bIsRTL);
 
-    // Copies the visual-manager look of a library dialog, property page or dialog bar parent.
+    // Copies the visual-manager look of a library dialog, property page or dialog bar parent: the families that
+    // own such windows answer through parentLookQueries (TRUE when they know the window, with its look).
     void InheritVisualManagerMode(CWnd* pParent);
+    static CUIXHookList<BOOL (*)(CWnd* pParent, BOOL& bVisualManagerMode)> parentLookQueries;
 
     BOOL IsVisualManagerMode() const { return visualManagerMode; }
 

@@ -1,13 +1,19 @@
 // The library's static objects, built before the application's entry function in the order below and
-// destroyed at exit in reverse order. The registered window messages take their places among them.
+// destroyed at exit in reverse order. The registered window messages take their places among them, and so do
+// the hooks through which core reaches each family (UIXHookList.h), added at the family's place.
 //
-// Order that matters: the face names and the toolbar list before the global data (its constructor builds the
-// fonts from the names and tells every toolbar); the global data before anything that reads it (the image strips' shared set-up reads its system flags); the
+// Order that matters: the face names before the global data (its constructor builds the fonts from the names);
+// the global data before anything that reads it (the image strips' shared set-up reads its system flags); the
 // image-drawing lock before the exit entry that releases the strips' shared DCs, so that exit releases the
-// DCs first; every strip after the global data, which therefore outlives them all.
+// DCs first; every strip after the global data, which therefore outlives them all. The global data's first font
+// build runs before the toolbars hook in, while no toolbar exists.
 //
-// Each later family adds its static objects and run-time class registrations at its place in this list.
+// This file sits above every family and may include any of them. Each later family adds its static objects,
+// hooks and run-time class registrations at its place in this list.
 #include "UIXCalculator.h"
+#include "UIXDialog.h"
+#include "UIXDialogBar.h"
+#include "UIXDockManager.h"
 #include "UIXFontFaces.h"
 #include "UIXFrameImpl.h"
 #include "UIXGestureManager.h"
@@ -16,11 +22,13 @@
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXPngImage.h"
+#include "UIXPropertyPage.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
-#include "UIXRuntimeClasses.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
+#include "UIXVisualManager.h"
+#include "UIXWnd.h"
 
 #include <atlimage.h>
 
@@ -35,6 +43,13 @@ public:
 
 private:
     void (*m_pfnCleanUp)();
+};
+
+// An object whose constructor runs a start-up step at its place in the order: here, a family's hooks.
+class CUIXStartEntry
+{
+public:
+    explicit CUIXStartEntry(void (*pfnStart)()) { pfnStart(); }
 };
 
 } // namespace
@@ -58,13 +73,11 @@ UINT UIXM_GRID_SCALE_CHANGED = UIXRegisterMessage(L"UIXM_GRID_SCALE_CHANGED");
 // Gestures: the manager binds the touch-gesture and panning-feedback entry points.
 CUIXGestureManager CUIXGestureManager::theManager;
 
-// Dialogs: the control-mode messages.
+// Dialogs: the control-mode messages; library controls take the look of a library dialog they sit on.
 UINT UIXM_ONSETCONTROLAERO = UIXRegisterMessage(L"UIXM_ONSETCONTROLAERO");
 UINT UIXM_ONSETCONTROLVMMODE = UIXRegisterMessage(L"UIXM_ONSETCONTROLVMMODE");
 UINT UIXM_ONSETCONTROBACKSTAGEMMODE = UIXRegisterMessage(L"UIXM_ONSETCONTROBACKSTAGEMMODE");
-
-// The list of all toolbars, which the global data's font refresh walks: built before the global data.
-CObList CUIXToolBar::allToolbars(10);
+static CUIXStartEntry s_dialogHooks([] { CUIXWnd::parentLookQueries.Add(CUIXDialog::QueryVisualManagerLook); });
 
 // Global data: the face names first, then the object that reads them.
 const CString g_uixFaceTahoma = _T("Tahoma");
@@ -110,22 +123,52 @@ UINT UIXTOOLBAR_SHOWREGULARMENU = UIXRegisterMessage(L"UIXTOOLBAR_SHOWREGULARMEN
 UINT UIXTOOLBAR_RESETCONTEXTMENU = UIXRegisterMessage(L"UIXTOOLBAR_RESETCONTEXTMENU");
 UINT UIXTOOLBAR_RESETKEYBAORD = UIXRegisterMessage(L"UIXTOOLBAR_RESETKEYBAORD");
 UINT UIXTOOLBAR_RESETRPROMPT = UIXRegisterMessage(L"UIXTOOLBAR_RESETRPROMPT");
+CObList CUIXToolBar::allToolbars(10);
+CCmdUsageCount CUIXToolBar::usageCount;
+// Every toolbar measures again after a font change, follows a switch of look and is redrawn with the others.
+static CUIXStartEntry s_toolbarHooks([] {
+    UIX_GLOBAL_DATA::fontsHooks.Add(CUIXToolBar::OnGlobalFontsChangedAll);
+    UIX_GLOBAL_DATA::cleanUpHooks.Add(CUIXToolBar::CleanUpShellObjects);
+    CUIXVisualManager::toolbarNotifyHooks.Add(CUIXToolBar::OnChangeVisualManagerAll);
+    CUIXVisualManager::barRedrawHooks.Add(CUIXToolBar::RedrawAll);
+});
+
+// Dialog bars: library controls take the look of a dialog bar they sit on.
+static CUIXStartEntry s_dialogBarHooks([] {
+    CUIXWnd::parentLookQueries.Add(CUIXDialogBar::QueryVisualManagerLook);
+});
 
 // PNG loader: the shared decoder and the resource type.
 CImage g_uixPngDecoder;
 const CString g_uixPngResourceType = _T("PNG");
 
-// Frames.
+// Frames: every frame follows a switch of look and is redrawn first; library controls take the look of a
+// library property page they sit on.
 CObList CUIXFrameImpl::allFrames(10);
 UINT UIXM_POSTSETPREVIEWFRAME = UIXRegisterMessage(L"UIXM_POSTSETPREVIEWFRAME");
 UINT UIXM_ONAFTERUPDATECAPTION = UIXRegisterMessage(L"UIXM_ONAFTERUPDATECAPTION");
+static CUIXStartEntry s_frameHooks([] {
+    CUIXVisualManager::frameNotifyHooks.Add(CUIXFrameImpl::NotifyAllOfManagerChange);
+    CUIXVisualManager::frameRedrawHooks.Add(CUIXFrameImpl::RedrawAll);
+    CUIXWnd::parentLookQueries.Add(CUIXPropertyPage::QueryVisualManagerLook);
+});
 
-// Docking.
+// Docking: a new visual manager resets the docking look, a switch of look selects the docking mode.
 const CString g_uixRegistrySectionDockManagers = _T("UIXDockManagers");
+static CUIXStartEntry s_dockingHooks([] {
+    CUIXVisualManager::lookResetHooks.Add(CUIXDockManager::ResetLook);
+    CUIXVisualManager::managerSwitchHooks.Add(CUIXDockManager::OnChangeVisualManager);
+});
 
-// Mini frames.
+// Mini frames: a colour change marks their colours stale; walks up to a frame pass through them to the window
+// they float for; they are redrawn after the toolbars.
 CList<HWND, HWND> CUIXMiniFrameWnd::allMiniFrames;
 UINT UIXMSG_CHECKEMPTYMINIFRAME = UIXRegisterMessage(L"UIXMSG_CHECKEMPTYMINIFRAME");
+static CUIXStartEntry s_miniFrameHooks([] {
+    UIX_GLOBAL_DATA::sysColorsHooks.Add(CUIXMiniFrameWnd::MarkSysColorsChanged);
+    UIX_GLOBAL_DATA::floatingFrameOwners.Add(CUIXMiniFrameWnd::FindFloatingOwner);
+    CUIXVisualManager::barRedrawHooks.Add(CUIXMiniFrameWnd::RedrawAll);
+});
 
 const CString g_uixRegistrySectionControlBars = _T("VUZControlBars");
 UINT UIXM_ON_CLICK_CAPTIONBAR_HYPERLINK = UIXRegisterMessage(L"UIXM_ON_CLICK_CAPTIONBAR_HYPERLINK");

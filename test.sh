@@ -4,6 +4,7 @@
 #   ./test.sh                       everything, as CI runs it
 #   ./test.sh --x64-only [ARGS...]  the 64-bit build only; ARGS go to ctest (for example -R test_mfc_)
 #   MDF_JOBS=N ./test.sh ...        at most N compile and test jobs at once (default: one per core)
+#   MDF_STEP_CPU=1 ./test.sh ...    log each build step's processor seconds (see tools/step-cpu)
 set -uo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -21,8 +22,18 @@ export MDF_PG_ROOT="$root/build/pgsql"
 source tools/env.sh
 source tools/services.sh
 
+# MDF_STEP_CPU=1: every compile and link step runs through tools/step-cpu, which logs its processor seconds to
+# build/<arch>/step-cpu.log for tools/build-times (and leaves the compiler cache out: the figures are a fresh
+# clone's).
+launchers=()
+if [ -n "${MDF_STEP_CPU:-}" ]; then
+  for lang in C CXX; do
+    launchers+=("-DCMAKE_${lang}_COMPILER_LAUNCHER=$root/tools/step-cpu")
+  done
+  launchers+=("-DCMAKE_CXX_LINKER_LAUNCHER=$root/tools/step-cpu")
+fi
 configure() { # dir toolchain
-  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$2" >"$1.configure.log" 2>&1 \
+  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$2" "${launchers[@]}" >"$1.configure.log" 2>&1 \
     || { cat "$1.configure.log"; return 1; }
 }
 # Each phase's wall seconds go to build/phase-times.txt, which tools/build-times reads beside ninja's and ctest's

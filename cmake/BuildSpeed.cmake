@@ -23,3 +23,42 @@ function(mdf_fast_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MDF_UNITY_BATCH})
   endif()
 endfunction()
+
+# mdf_unity_by_folder(target): a unity build whose batches never span two folders. Each folder's sources, in
+# name order, go into batches of MDF_UNITY_BATCH, so a new file joins its own folder's batches only and a name
+# clash it brings shows up beside the file that has the name already.
+# Fixing a clash (an error such as "redefinition of 'kMargin'" or "conflicting declaration" naming two sources of
+# one folder): the sources of a batch share one translation unit, so names private to a file must be unique in
+# its folder. Rename the file-local helper or constant (an anonymous-namespace or static name) after its file or
+# class (kMargin -> kSpinMargin), put a file's own helpers in a namespace named after it, #undef a macro the file
+# defines for itself at its end, and never write `using namespace` at file scope. Leaving a source out of the
+# batch (SKIP_UNITY_BUILD_INCLUSION) is not a fix: it costs the file a compile of every header it includes.
+function(mdf_unity_by_folder target)
+  if(NOT MDF_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(folders)
+  foreach(src IN LISTS sources)
+    if(src MATCHES "\\.cpp$")
+      get_filename_component(full ${src} ABSOLUTE BASE_DIR ${source_dir})
+      get_filename_component(folder ${full} DIRECTORY)
+      file(RELATIVE_PATH rel ${source_dir} ${folder})
+      string(MAKE_C_IDENTIFIER "${target}_${rel}" key)
+      list(APPEND folders ${key})
+      list(APPEND ${key}_sources ${full})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key IN LISTS folders)
+    list(SORT ${key}_sources)
+    set(i 0)
+    foreach(full IN LISTS ${key}_sources)
+      math(EXPR batch "${i} / ${MDF_UNITY_BATCH}")
+      set_source_files_properties(${full} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${key}_${batch})
+      math(EXPR i "${i} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()

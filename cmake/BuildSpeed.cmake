@@ -4,6 +4,9 @@
 option(MDF_PCH "Compile against precompiled Windows and platform-layer headers" ON)
 option(MDF_UNITY "Compile the libraries' sources in batches" ON)
 set(MDF_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+# The UI library's sources are smaller and share more headers: on x64 its compile took 455 processor seconds one
+# source at a time, 134 in batches of 8 and 101 in batches of 16 (the slowest batch of 16 takes 9 s).
+set(MDF_UNITY_FOLDER_BATCH 16 CACHE STRING "Sources per batch of a unity build by folder")
 
 # The headers nearly every source includes, directly or through the platform layer's own.
 set(MDF_PLATFORM_HEADERS <windows.h> <commctrl.h> <afxwin.h> <afxext.h> <afxcmn.h> <afxtempl.h>
@@ -25,7 +28,7 @@ function(mdf_fast_build target)
 endfunction()
 
 # mdf_unity_by_folder(target): a unity build whose batches never span two folders. Each folder's sources, in
-# name order, go into batches of MDF_UNITY_BATCH, so a new file joins its own folder's batches only and a name
+# name order, go into batches of MDF_UNITY_FOLDER_BATCH, so a new file joins its own folder's batches only and a name
 # clash it brings shows up beside the file that has the name already.
 # Fixing a clash (an error such as "redefinition of 'kMargin'" or "conflicting declaration" naming two sources of
 # one folder): the sources of a batch share one translation unit, so names private to a file must be unique in
@@ -55,7 +58,7 @@ function(mdf_unity_by_folder target)
     list(SORT ${key}_sources)
     set(i 0)
     foreach(full IN LISTS ${key}_sources)
-      math(EXPR batch "${i} / ${MDF_UNITY_BATCH}")
+      math(EXPR batch "${i} / ${MDF_UNITY_FOLDER_BATCH}")
       set_source_files_properties(${full} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${key}_${batch})
       math(EXPR i "${i} + 1")
     endforeach()

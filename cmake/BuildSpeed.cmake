@@ -4,8 +4,9 @@
 option(MDF_PCH "Compile against precompiled Windows and platform-layer headers" ON)
 option(MDF_UNITY "Compile the libraries' sources in batches" ON)
 set(MDF_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
-# The UI library's sources are smaller and share more headers: on x64 its compile took 455 processor seconds one
-# source at a time, 134 in batches of 8 and 101 in batches of 16 (the slowest batch of 16 takes 9 s).
+# The UI library's batches, measured in processor seconds for its compile: x64 455 one source at a time, 134 in
+# batches of 8, 127 in batches of 16; i686 424, 109, 115. Past 8 the size is a wash; the slowest batch of 16
+# takes 9 s.
 set(MDF_UNITY_FOLDER_BATCH 16 CACHE STRING "Sources per batch of a unity build by folder")
 
 # The headers nearly every source includes, directly or through the platform layer's own.

@@ -4,6 +4,7 @@
 #   ./test.sh                       everything, as CI runs it
 #   ./test.sh --x64-only [ARGS...]  the 64-bit build only; ARGS go to ctest (for example -R test_mfc_)
 #   MDF_JOBS=N ./test.sh ...        at most N compile and test jobs at once (default: one per core)
+#   MDF_STEP_CPU=1 ./test.sh ...    log each build step's processor seconds (see tools/step-cpu)
 set -uo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -21,22 +22,49 @@ export MDF_PG_ROOT="$root/build/pgsql"
 source tools/env.sh
 source tools/services.sh
 
+# MDF_STEP_CPU=1: every compile and link step runs through tools/step-cpu, which logs its processor seconds to
+# build/<arch>/step-cpu.log for tools/build-times (and leaves the compiler cache out: the figures are a fresh
+# clone's).
+launchers=()
+if [ -n "${MDF_STEP_CPU:-}" ]; then
+  for lang in C CXX; do
+    launchers+=("-DCMAKE_${lang}_COMPILER_LAUNCHER=$root/tools/step-cpu")
+  done
+  launchers+=("-DCMAKE_CXX_LINKER_LAUNCHER=$root/tools/step-cpu")
+fi
 configure() { # dir toolchain
-  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$2" >"$1.configure.log" 2>&1 \
+  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$2" "${launchers[@]}" >"$1.configure.log" 2>&1 \
     || { cat "$1.configure.log"; return 1; }
 }
+# Each phase's wall seconds go to build/phase-times.txt, which tools/build-times reads beside ninja's and ctest's
+# own timings.
+: >build/phase-times.txt
+phase() { # name command...
+  local start=$SECONDS
+  "${@:2}"
+  local rc=$?
+  echo "$1 $((SECONDS - start))" >>build/phase-times.txt
+  return $rc
+}
+build_tree() { # dir toolchain
+  configure "$1" "$2" && cmake --build "$1" -j "$jobs"
+}
+run_tests() { # ctest arguments
+  (cd build/x64 && ctest --output-on-failure -j "$jobs" "$@")
+}
 status=0
-configure build/x64 toolchain-x86_64.cmake && cmake --build build/x64 -j "$jobs" || status=1
+phase x64 build_tree build/x64 toolchain-x86_64.cmake || status=1
 if [ $status -eq 0 ] && [ -z "$x64_only" ]; then
-  configure build/x86 toolchain-i686.cmake && cmake --build build/x86 -j "$jobs" || status=1
+  phase x86 build_tree build/x86 toolchain-i686.cmake || status=1
 fi
 if [ $status -eq 0 ]; then
-  mdf_start_services || status=1
+  phase services mdf_start_services || status=1
 fi
 if [ $status -eq 0 ]; then
-  (cd build/x64 && ctest --output-on-failure -j "$jobs" "$@") || status=1
+  phase tests run_tests "$@" || status=1
 fi
 mdf_stop_services
 
+echo "test.sh: seconds per phase: $(tr '\n' ' ' <build/phase-times.txt)"
 [ $status -eq 0 ] && echo "test.sh: all builds and tests passed" || echo "test.sh: FAILED"
 exit $status

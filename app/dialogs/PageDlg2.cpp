@@ -10,7 +10,7 @@
 namespace {
 
 // The help topic of this step, sent with the help request.
-const WPARAM kHelpTopic = 561;
+const WPARAM kPageHelpTopic = 561;
 // The link colours of the prompt and the help link: blue (0x00BBGGRR).
 const COLORREF kLinkTextColor = 0xFF0000;
 
@@ -140,7 +140,7 @@ void CPageDlg2::OnBrowseTempFolder()
 
 void CPageDlg2::OnHelpLink()
 {
-    RequestHelpPage(kHelpTopic);
+    RequestHelpPage(kPageHelpTopic);
 }
 
 void CPageDlg2::OnAutoDetectVersion()

@@ -4,27 +4,27 @@
 
 namespace {
 
-const int kWanted = 1;
+const int kWanted2008 = 1;
 
 const UINT kHighestObjectIdAnyIndex = 13;
 const WORD kClusteredIndexId = 1;
 
 const ST_SysColumnLayout kSysRSCols[] = {
-    {_T("rsid"), kSqlTypeBigInt, 8, 4, kWanted},
-    {_T("rscolid"), kSqlTypeInt, 4, 12, kWanted},
-    {_T("hbcolid"), kSqlTypeInt, 4, 16, kWanted},
-    {_T("rcmodified"), kSqlTypeBigInt, 8, 20, kWanted},
-    {_T("ti"), kSqlTypeInt, 4, 28, kWanted},
-    {_T("cid"), kSqlTypeInt, 4, 32, kWanted},
-    {_T("ordkey"), kSqlTypeSmallInt, 2, 36, kWanted},
-    {_T("maxinrowlen"), kSqlTypeSmallInt, 2, 38, kWanted},
-    {_T("status"), kSqlTypeInt, 4, 40, kWanted},
-    {_T("offset"), kSqlTypeInt, 4, 44, kWanted},
-    {_T("nullbit"), kSqlTypeInt, 4, 48, kWanted},
-    {_T("bitpos"), kSqlTypeSmallInt, 2, 52, kWanted},
-    {_T("colguid"), kSqlTypeVarBinary, 16, -1, kWanted},
+    {_T("rsid"), kSqlTypeBigInt, 8, 4, kWanted2008},
+    {_T("rscolid"), kSqlTypeInt, 4, 12, kWanted2008},
+    {_T("hbcolid"), kSqlTypeInt, 4, 16, kWanted2008},
+    {_T("rcmodified"), kSqlTypeBigInt, 8, 20, kWanted2008},
+    {_T("ti"), kSqlTypeInt, 4, 28, kWanted2008},
+    {_T("cid"), kSqlTypeInt, 4, 32, kWanted2008},
+    {_T("ordkey"), kSqlTypeSmallInt, 2, 36, kWanted2008},
+    {_T("maxinrowlen"), kSqlTypeSmallInt, 2, 38, kWanted2008},
+    {_T("status"), kSqlTypeInt, 4, 40, kWanted2008},
+    {_T("offset"), kSqlTypeInt, 4, 44, kWanted2008},
+    {_T("nullbit"), kSqlTypeInt, 4, 48, kWanted2008},
+    {_T("bitpos"), kSqlTypeSmallInt, 2, 52, kWanted2008},
+    {_T("colguid"), kSqlTypeVarBinary, 16, -1, kWanted2008},
     // Present in the records of 2008 and 2008 R2 only; from 2012 on the fixed part ends at 54.
-    {_T("dbfragid"), kSqlTypeInt, 4, 54, kWanted},
+    {_T("dbfragid"), kSqlTypeInt, 4, 54, kWanted2008},
 };
 
 const ST_SysTableLayout kRSColsTable = {_T("SysRSCols"), CCorvaneSysTables2008::kRSColsObjectId, kSysRSCols,

@@ -8,7 +8,7 @@ const INT_PTR kListBlockSize = 10;
 // The page map holds an entry for most pages of the file: its nodes come a block of many at a time.
 const INT_PTR kPageMapBlockSize = 4096;
 const UINT kMapHashSize = 17;
-const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
+const TCHAR kParserErrorLogName[] = _T("ErrorLog.txt");
 }  // namespace
 
 CCorvaneSQLParser::CCorvaneSQLParser()
@@ -91,7 +91,7 @@ void CCorvaneSQLParser::LogDamage(const CDamageReport& report, const CString& st
 {
     if (report.IsEmpty())
         return;
-    CString strLog = CFileManager().GetColumnInfoPath(kErrorLogName);
+    CString strLog = CFileManager().GetColumnInfoPath(kParserErrorLogName);
     if (strLog.IsEmpty())
         return;
     CStringArray lines;

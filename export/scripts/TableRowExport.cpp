@@ -11,7 +11,7 @@
 namespace {
 
 const TCHAR kNull[] = _T("NULL");
-const TCHAR kBatchEnd[] = _T("\r\nGO\r\n");
+const TCHAR kRowBatchEnd[] = _T("\r\nGO\r\n");
 
 // Types whose values are text: a bulk file holds them as UTF-16.
 bool IsTextType(UINT nType)
@@ -170,11 +170,11 @@ bool CTableRowExport::AppendRowToScript(const ROWS& row)
     CStringArray bulkTables;
     if (!RowStatement(row, true, strStatement, strBulkLoads, bulkTables))
         return true;
-    CString strText = strBulkLoads + strStatement + kBatchEnd;
+    CString strText = strBulkLoads + strStatement + kRowBatchEnd;
     if (m_bIdentityInsert)
-        strText += IdentitySwitch(_T("OFF")) + kBatchEnd;
+        strText += IdentitySwitch(_T("OFF")) + kRowBatchEnd;
     if (bulkTables.GetSize() > 0)
-        strText += _T("\r\n") + BulkDropStatement(bulkTables) + kBatchEnd;
+        strText += _T("\r\n") + BulkDropStatement(bulkTables) + kRowBatchEnd;
     // One append per row: a row and its bulk tables always land in one data script.
     return m_Output.AppendDataStatement(strText);
 }

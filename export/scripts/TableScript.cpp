@@ -10,7 +10,7 @@ namespace {
 const TCHAR kPlaceholderNameFormat[] = _T("Rec_Column##%d");
 
 template <class TYPE>
-TYPE EntryAt(const CList<TYPE, TYPE>& list, POSITION& pos)
+TYPE ListEntryAt(const CList<TYPE, TYPE>& list, POSITION& pos)
 {
     return pos != nullptr ? list.GetNext(pos) : TYPE();
 }
@@ -30,9 +30,9 @@ std::vector<ST_ScriptColumn> ScriptColumnsOf(const ST_TableDefinition& table)
     for (INT_PTR i = 0; posType != nullptr; i++) {
         ST_ScriptColumn column;
         column.nType = block.m_Types.GetNext(posType);
-        column.nLength = EntryAt(block.m_Lengths, posLength);
-        column.nPrecision = EntryAt(block.m_Precisions, posPrecision);
-        column.nScale = EntryAt(block.m_Scales, posScale);
+        column.nLength = ListEntryAt(block.m_Lengths, posLength);
+        column.nPrecision = ListEntryAt(block.m_Precisions, posPrecision);
+        column.nScale = ListEntryAt(block.m_Scales, posScale);
         column.strName = i < block.m_Names.GetSize() ? block.m_Names[i] : CString();
         if (column.strName.IsEmpty())
             column.strName.Format(kPlaceholderNameFormat, nNameless++);

@@ -105,7 +105,7 @@ std::wstring HexDigits(const BYTE* p, size_t nBytes)
 }
 
 // UTF-16LE code units, every one of them: a value keeps the zero characters it holds. An odd last byte is ignored.
-std::wstring Utf16Text(const BYTE* p, size_t nBytes)
+std::wstring Utf16String(const BYTE* p, size_t nBytes)
 {
     std::wstring text(nBytes / 2, L'\0');
     for (size_t i = 0; i < text.size(); ++i)
@@ -116,7 +116,7 @@ std::wstring Utf16Text(const BYTE* p, size_t nBytes)
 // A file path the engine put into a cell: UTF-16 up to its terminating zero.
 std::wstring PathText(const BYTE* p, size_t nBytes)
 {
-    std::wstring text = Utf16Text(p, nBytes);
+    std::wstring text = Utf16String(p, nBytes);
     const size_t nZero = text.find(L'\0');
     if (nZero != std::wstring::npos)
         text.resize(nZero);
@@ -373,7 +373,7 @@ CString CDataConversion::Convert(const ITEM* pItem, int nType, BYTE nScale)
         }
     }
     if (ItemByEngine(*pItem))
-        return ToCString(Utf16Text(pData, nLength));   // a text of the engine's own, whatever the column type
+        return ToCString(Utf16String(pData, nLength));   // a text of the engine's own, whatever the column type
     return ConvertBytes(pData, nLength, nType, nScale, ItemInFile(*pItem));
 }
 
@@ -514,7 +514,7 @@ CString CDataConversion::CharText(const BYTE* pData, DWORD nLength, int nCodePag
 
 CString CDataConversion::UnicodeText(const BYTE* pData, DWORD nLength)
 {
-    std::wstring text = Utf16Text(pData, nLength);
+    std::wstring text = Utf16String(pData, nLength);
     return ToCString(m_bDisplay ? Displayable(std::move(text)) : text);
 }
 

@@ -9,7 +9,7 @@ const int kMaxLength = -1;             // the catalog's length of varchar(max), 
 const int kMaxBytes = 8000;            // longest byte length of a non-max column
 const int kMaxUnicodeChars = 4000;     // longest nchar/nvarchar in characters
 const int kMaxPrecision = 38;
-const int kMaxTimeScale = 7;
+const int kTypeTextMaxTimeScale = 7;
 
 // The catalog keeps the length in 16 bits; callers may hand it over sign-extended or not.
 int CatalogLength(int nLength)
@@ -17,7 +17,7 @@ int CatalogLength(int nLength)
     return (nLength == 0xFFFF || nLength < 0) ? kMaxLength : nLength;
 }
 
-CString ToCString(const std::wstring& text)
+CString AsCString(const std::wstring& text)
 {
     return CString(text.c_str(), static_cast<int>(text.size()));
 }
@@ -29,7 +29,7 @@ std::wstring Number(int nValue)
 
 int TimeScale(BYTE nScale)
 {
-    return nScale > kMaxTimeScale ? kMaxTimeScale : nScale;
+    return nScale > kTypeTextMaxTimeScale ? kTypeTextMaxTimeScale : nScale;
 }
 
 // Precision and scale as "p, s", kept in the range a server accepts.
@@ -121,17 +121,17 @@ CString SqlColumnTypeText(int nType, BYTE nPrecision, BYTE nScale, int nLength)
     switch (nType) {
     case kSqlTypeText: case kSqlTypeNText:
         return CString(L"[nvarchar](max) ");
-    case kSqlTypeNVarChar: return ToCString(UnicodeColumn(L"[nvarchar]", n == kMaxLength ? n : n / 2));
-    case kSqlTypeNChar: return ToCString(UnicodeColumn(L"[nchar]", n / 2));
-    case kSqlTypeVarChar: return ToCString(UnicodeColumn(L"[nvarchar]", n));
-    case kSqlTypeChar: return ToCString(UnicodeColumn(L"[nchar]", n));
-    case kSqlTypeVarBinary: return ToCString(SizedOrMax(L"[varbinary]", n, kMaxBytes));
+    case kSqlTypeNVarChar: return AsCString(UnicodeColumn(L"[nvarchar]", n == kMaxLength ? n : n / 2));
+    case kSqlTypeNChar: return AsCString(UnicodeColumn(L"[nchar]", n / 2));
+    case kSqlTypeVarChar: return AsCString(UnicodeColumn(L"[nvarchar]", n));
+    case kSqlTypeChar: return AsCString(UnicodeColumn(L"[nchar]", n));
+    case kSqlTypeVarBinary: return AsCString(SizedOrMax(L"[varbinary]", n, kMaxBytes));
     case kSqlTypeBinary:
         if (n >= 1 && n <= kMaxBytes)
-            return ToCString(L"[binary](" + Number(n) + L") ");
+            return AsCString(L"[binary](" + Number(n) + L") ");
         return CString(L"[varbinary](max) ");
     default:
-        return ToCString(L"[" + TypeName(nType) + L"]" + TypeParameters(nType, nPrecision, nScale) + L" ");
+        return AsCString(L"[" + TypeName(nType) + L"]" + TypeParameters(nType, nPrecision, nScale) + L" ");
     }
 }
 
@@ -141,17 +141,17 @@ CString SqlBaseTypeText(int nType, int nLength, BYTE nPrecision, BYTE nScale)
     switch (nType) {
     case kSqlTypeText: return CString(L"text ");
     case kSqlTypeNText: return CString(L"ntext ");
-    case kSqlTypeVarBinary: return ToCString(SizedOrMax(L"varbinary", n, kMaxBytes));
-    case kSqlTypeVarChar: return ToCString(SizedOrMax(L"varchar", n, kMaxBytes));
-    case kSqlTypeBinary: return ToCString(L"binary(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
-    case kSqlTypeChar: return ToCString(L"char(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
-    case kSqlTypeNVarChar: return ToCString(SizedOrMax(L"nvarchar", n == kMaxLength ? n : n / 2, kMaxUnicodeChars));
+    case kSqlTypeVarBinary: return AsCString(SizedOrMax(L"varbinary", n, kMaxBytes));
+    case kSqlTypeVarChar: return AsCString(SizedOrMax(L"varchar", n, kMaxBytes));
+    case kSqlTypeBinary: return AsCString(L"binary(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
+    case kSqlTypeChar: return AsCString(L"char(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
+    case kSqlTypeNVarChar: return AsCString(SizedOrMax(L"nvarchar", n == kMaxLength ? n : n / 2, kMaxUnicodeChars));
     case kSqlTypeNChar: {
         const int nChars = n / 2;
-        return ToCString(L"nchar(" + Number(nChars >= 1 && nChars <= kMaxUnicodeChars ? nChars : kMaxUnicodeChars)
+        return AsCString(L"nchar(" + Number(nChars >= 1 && nChars <= kMaxUnicodeChars ? nChars : kMaxUnicodeChars)
                          + L") ");
     }
     default:
-        return ToCString(TypeName(nType) + TypeParameters(nType, nPrecision, nScale) + L" ");
+        return AsCString(TypeName(nType) + TypeParameters(nType, nPrecision, nScale) + L" ");
     }
 }

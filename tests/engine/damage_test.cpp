@@ -517,18 +517,26 @@ std::string Damage(MdfImage& image, std::mt19937& random, UINT nPages)
 }
 
 // A few hundred damaged copies of the samples, each scanned (the Standard scan, every fortieth the Advanced one) and
-// the first user tables read as the export reads them.
-TEST(RandomDamage, TheEngineSurvives)
+// the first user tables read as the export reads them. The cases come in blocks with a seed each, so that a
+// block repeats alone and the blocks run side by side (the program is sharded).
+const UINT kDamageBlocks = 8;
+const UINT kCasesPerBlock = 25;
+
+class RandomDamage : public ::testing::TestWithParam<UINT>
 {
-    const UINT kCases = 200;
+};
+
+TEST_P(RandomDamage, TheEngineSurvives)
+{
     const UINT kSeed = 1729;
     std::vector<ScanSample> samples = SampleScanCases();
     std::vector<MdfImage> originals;
     for (const ScanSample& sample : samples)
         originals.emplace_back(TestMdfPath(sample.pszFile));
 
-    std::mt19937 random(kSeed);
-    for (UINT nCase = 0; nCase < kCases; nCase++) {
+    UINT nBlock = GetParam();
+    std::mt19937 random(kSeed + nBlock);
+    for (UINT nCase = nBlock * kCasesPerBlock; nCase < (nBlock + 1) * kCasesPerBlock; nCase++) {
         size_t nFile = nCase % samples.size();
         MdfImage image = originals[nFile];
         std::string what = Damage(image, random, 1 + (UINT)(random() % 12));
@@ -557,9 +565,11 @@ TEST(RandomDamage, TheEngineSurvives)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Blocks, RandomDamage, ::testing::Range(0u, kDamageBlocks));
+
 // Locality: damage to one data page of a table leaves every row of the table's other pages as it was. Seeded
 // damage of every kind the run above uses, each time to one page of a table of several pages.
-TEST(RandomDamage, DamageToOnePageLeavesTheOtherPagesIntact)
+TEST(RandomDamageLocality, DamageToOnePageLeavesTheOtherPagesIntact)
 {
     struct TableCase
     {

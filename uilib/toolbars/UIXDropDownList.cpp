@@ -12,7 +12,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // Room on either side of an item's text.
-const int kItemTextMargin = 6;
+const int kListItemTextMargin = 6;
 
 } // namespace
 
@@ -115,7 +115,7 @@ void CUIXDropDownList::SelectItem(int iIndex)
 void CUIXDropDownList::OnDrawItem(CDC* pDC, CUIXToolbarMenuButton* pItem, BOOL)
 {
     CRect rect = pItem->Rect;
-    rect.DeflateRect(kItemTextMargin, 0);
+    rect.DeflateRect(kListItemTextMargin, 0);
     pDC->DrawText(pItem->Text, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 

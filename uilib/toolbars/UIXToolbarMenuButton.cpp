@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(CUIXToolbarMenuButton, CUIXToolbarButton, VERSIONABLE_SCHEMA | 
 namespace {
 
 // Room on either side of a menu item's text, and above and below it.
-const int kItemTextMargin = 6;
+const int kMenuItemTextMargin = 6;
 const int kItemTextVertMargin = 2;
 
 } // namespace
@@ -61,8 +61,8 @@ void CUIXToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CUIXToolBarImage
     } else {
         CRect rectText = rect;
         CUIXPopupMenuBar* pBar = (CUIXPopupMenuBar*)ParentWnd;
-        rectText.left += pBar->GetGutterWidth() + kItemTextMargin;
-        rectText.right -= kItemTextMargin;
+        rectText.left += pBar->GetGutterWidth() + kMenuItemTextMargin;
+        rectText.right -= kMenuItemTextMargin;
         pDC->DrawText(Text, rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     }
     pDC->SetTextColor(clrOld);
@@ -76,7 +76,7 @@ SIZE CUIXToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, 
     CString strText = Text;
     strText.Remove(_T('&'));
     CSize sizeText = pDC->GetTextExtent(strText.IsEmpty() ? CString(_T(" ")) : strText);
-    CSize size(pBar->GetGutterWidth() + sizeText.cx + 2 * kItemTextMargin,
+    CSize size(pBar->GetGutterWidth() + sizeText.cx + 2 * kMenuItemTextMargin,
                std::max((int)sizeDefault.cy, (int)sizeText.cy + 2 * kItemTextVertMargin));
     if (CUIXDropDownList* pList = DYNAMIC_DOWNCAST(CUIXDropDownList, pBar->GetParent()))
         size = pList->OnGetItemSize(pDC, size, this);

@@ -37,7 +37,7 @@ private:
     HDC m_hDC;
 };
 
-int Clamp(int n, int nMin, int nMax)
+int ClampToRange(int n, int nMin, int nMax)
 {
     return std::max(nMin, std::min(n, nMax));
 }
@@ -138,8 +138,8 @@ CSize CScrollView::GetScrollLimits() const
 void CScrollView::ScrollToDevicePosition(POINT ptDev)
 {
     CSize limits = GetScrollLimits();
-    int x = Clamp(ptDev.x, 0, limits.cx);
-    int y = Clamp(ptDev.y, 0, limits.cy);
+    int x = ClampToRange(ptDev.x, 0, limits.cx);
+    int y = ClampToRange(ptDev.y, 0, limits.cy);
     int xOrig = GetScrollPos(SB_HORZ);
     int yOrig = GetScrollPos(SB_VERT);
     SetScrollPos(SB_HORZ, x);
@@ -366,8 +366,8 @@ BOOL CScrollView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
     CSize limits = GetScrollLimits();
     int xOrig = GetScrollPos(SB_HORZ);
     int yOrig = GetScrollPos(SB_VERT);
-    int x = Clamp(xOrig + sizeScroll.cx, 0, limits.cx);
-    int y = Clamp(yOrig + sizeScroll.cy, 0, limits.cy);
+    int x = ClampToRange(xOrig + sizeScroll.cx, 0, limits.cx);
+    int y = ClampToRange(yOrig + sizeScroll.cy, 0, limits.cy);
     if (x == xOrig && y == yOrig)
         return FALSE;
     if (bDoScroll) {
@@ -415,7 +415,7 @@ BOOL CScrollView::DoMouseWheel(UINT fFlags, short zDelta, CPoint)
     if (nWheelLines == WHEEL_PAGESCROLL)
         nDisplacement = zDelta > 0 ? -nPage : nPage;
     else
-        nDisplacement = Clamp(::MulDiv(-zDelta, (int)nWheelLines, WHEEL_DELTA) * nLine, -nPage, nPage);
+        nDisplacement = ClampToRange(::MulDiv(-zDelta, (int)nWheelLines, WHEEL_DELTA) * nLine, -nPage, nPage);
     BOOL bResult = OnScrollBy(bHasVertBar ? CSize(0, nDisplacement) : CSize(nDisplacement, 0), TRUE);
     if (bResult)
         UpdateWindow();

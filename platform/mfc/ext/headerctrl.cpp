@@ -15,7 +15,7 @@ BEGIN_MESSAGE_MAP(CMFCHeaderCtrl, CHeaderCtrl)
 END_MESSAGE_MAP()
 
 namespace {
-const int kTextMargin = 6;
+const int kHeaderTextMargin = 6;
 }
 
 CMFCHeaderCtrl::CMFCHeaderCtrl()
@@ -90,7 +90,7 @@ void CMFCHeaderCtrl::OnDrawItem(CDC* pDC, int iItem, CRect rect, BOOL bIsPressed
     pManager->OnDrawHeaderCtrlBorder(this, pDC, rect, bIsPressed, bIsHighlighted);
 
     CRect rectText = rect;
-    rectText.DeflateRect(kTextMargin, 0);
+    rectText.DeflateRect(kHeaderTextMargin, 0);
     int nState = GetColumnState(iItem);
     if (nState != 0) {
         CRect rectArrow(rect.right - kSortArrowArea, rect.top, rect.right, rect.bottom);

@@ -33,7 +33,7 @@ SCODE COleDropSource::GiveFeedback(DROPEFFECT)
 namespace {
 
 // The mouse position of a mouse message, in screen coordinates.
-CPoint ScreenPointOf(const MSG& msg)
+CPoint DragPointOnScreen(const MSG& msg)
 {
     CPoint point((short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam));
     if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST && msg.hwnd != NULL)
@@ -63,7 +63,7 @@ BOOL COleDropSource::OnBeginDrag(CWnd* pWnd)
             if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)
                 break;
             if (msg.message == WM_MOUSEMOVE)
-                m_bDragStarted = !m_rectStartDrag.PtInRect(ScreenPointOf(msg));
+                m_bDragStarted = !m_rectStartDrag.PtInRect(DragPointOnScreen(msg));
             continue;
         }
         // Held still long enough, the drag starts anyway.

@@ -27,7 +27,7 @@ COLORREF SwapRedBlue(COLORREF color)
     return RGB(GetBValue(color), GetGValue(color), GetRValue(color));
 }
 
-BOOL ReadSection(HBITMAP hBitmap, DIBSECTION& ds)
+BOOL ReadColorSection(HBITMAP hBitmap, DIBSECTION& ds)
 {
     return hBitmap != NULL && ::GetObject(hBitmap, sizeof(ds), &ds) == sizeof(ds);
 }
@@ -129,7 +129,7 @@ BOOL CUIXToolBarImages::MapTo3dColors(BOOL bDibOrder, COLORREF colorFrom, COLORR
 BOOL CUIXToolBarImages::PremultiplyAlpha(HBITMAP hBitmap, BOOL bCheck)
 {
     DIBSECTION ds;
-    if (!ReadSection(hBitmap, ds) || ds.dsBm.bmBitsPixel != 32 || ds.dsBm.bmBits == NULL)
+    if (!ReadColorSection(hBitmap, ds) || ds.dsBm.bmBitsPixel != 32 || ds.dsBm.bmBits == NULL)
         return FALSE;
     ::GdiFlush();
     BYTE* p = (BYTE*)ds.dsBm.bmBits;

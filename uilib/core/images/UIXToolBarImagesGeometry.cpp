@@ -16,7 +16,7 @@
 
 namespace {
 
-BOOL ReadSection(HBITMAP hBitmap, DIBSECTION& ds)
+BOOL ReadGeometrySection(HBITMAP hBitmap, DIBSECTION& ds)
 {
     return hBitmap != NULL && ::GetObject(hBitmap, sizeof(ds), &ds) == sizeof(ds);
 }
@@ -61,7 +61,7 @@ BOOL CUIXToolBarImages::MirrorBitmapImages(HBITMAP& hBitmap, int nImageWidth)
     int nHeight = abs(bmp.bmHeight);
     if (bmp.bmBitsPixel == 32) {
         DIBSECTION ds;
-        if (!ReadSection(hBitmap, ds) || ds.dsBm.bmBits == NULL)
+        if (!ReadGeometrySection(hBitmap, ds) || ds.dsBm.bmBits == NULL)
             return FALSE;
         ::GdiFlush();
         DWORD* pBits = (DWORD*)ds.dsBm.bmBits;
@@ -119,7 +119,7 @@ BOOL CUIXToolBarImages::FlipBitmapImages(HBITMAP& hBitmap, int nImageHeight)
         return TRUE;
     }
     DIBSECTION ds;
-    if (!ReadSection(hBitmap, ds) || ds.dsBm.bmBits == NULL || ds.dsBm.bmBitsPixel != bmp.bmBitsPixel)
+    if (!ReadGeometrySection(hBitmap, ds) || ds.dsBm.bmBits == NULL || ds.dsBm.bmBitsPixel != bmp.bmBitsPixel)
         return FALSE;
     ::GdiFlush();
     size_t nRowBytes = ((size_t)bmp.bmBitsPixel * bmp.bmWidth / 8 + 3) & ~(size_t)3;

@@ -611,7 +611,7 @@ private:
 
 namespace {
 
-bool FileExists(const CString& strPath)
+bool ColumnInfoFileExists(const CString& strPath)
 {
     return GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES;
 }
@@ -654,11 +654,11 @@ CString CCorvaneSQLParser::GetColumnInfoFile(UINT nObjectId)
     if (m_pColumnInfo == nullptr) {
         // An engine that has not scanned (its object lists were given to it) reads the files the folder holds.
         CString strPath = CFileManager().GetColumnInfoPath(ColumnInfoFileName(nObjectId));
-        return !strPath.IsEmpty() && FileExists(strPath) ? strPath : CString();
+        return !strPath.IsEmpty() && ColumnInfoFileExists(strPath) ? strPath : CString();
     }
     CString strPath = CFileManager().GetColumnInfoPath(ColumnInfoFileName(nObjectId));
     // Written in this scan and still there (a file of an earlier scan may hold another catalog's columns).
-    if (m_ColumnInfoFilesWritten.count(nObjectId) != 0 && FileExists(strPath))
+    if (m_ColumnInfoFilesWritten.count(nObjectId) != 0 && ColumnInfoFileExists(strPath))
         return strPath;
     std::vector<BYTE> image;
     if (!m_pColumnInfo->BuildImage(nObjectId, image))

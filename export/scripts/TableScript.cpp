@@ -37,7 +37,7 @@ std::vector<ST_ScriptColumn> ScriptColumnsOf(const ST_TableDefinition& table)
         if (column.strName.IsEmpty())
             column.strName.Format(kPlaceholderNameFormat, nNameless++);
         column.bIdentity = table.IsIdentityColumn(i, &column.nSeed, &column.nIncrement);
-        column.nColumnId = EntryAt(block.m_ColumnIds, posColumnId);
+        column.nColumnId = ListEntryAt(block.m_ColumnIds, posColumnId);
         column.nCodePage = SelectCodePageForCollation(static_cast<int>(table.GetCollationId(i)));
         if (column.nCodePage == 0)
             column.nCodePage = g_textCodePage;

@@ -6,7 +6,7 @@
 namespace {
 
 const int kMaxLength = -1;             // the catalog's length of varchar(max), nvarchar(max), varbinary(max)
-const int kMaxBytes = 8000;            // longest byte length of a non-max column
+const int kMaxColumnBytes = 8000;            // longest byte length of a non-max column
 const int kMaxUnicodeChars = 4000;     // longest nchar/nvarchar in characters
 const int kMaxPrecision = 38;
 const int kTypeTextMaxTimeScale = 7;
@@ -125,9 +125,9 @@ CString SqlColumnTypeText(int nType, BYTE nPrecision, BYTE nScale, int nLength)
     case kSqlTypeNChar: return AsCString(UnicodeColumn(L"[nchar]", n / 2));
     case kSqlTypeVarChar: return AsCString(UnicodeColumn(L"[nvarchar]", n));
     case kSqlTypeChar: return AsCString(UnicodeColumn(L"[nchar]", n));
-    case kSqlTypeVarBinary: return AsCString(SizedOrMax(L"[varbinary]", n, kMaxBytes));
+    case kSqlTypeVarBinary: return AsCString(SizedOrMax(L"[varbinary]", n, kMaxColumnBytes));
     case kSqlTypeBinary:
-        if (n >= 1 && n <= kMaxBytes)
+        if (n >= 1 && n <= kMaxColumnBytes)
             return AsCString(L"[binary](" + Number(n) + L") ");
         return CString(L"[varbinary](max) ");
     default:
@@ -141,10 +141,10 @@ CString SqlBaseTypeText(int nType, int nLength, BYTE nPrecision, BYTE nScale)
     switch (nType) {
     case kSqlTypeText: return CString(L"text ");
     case kSqlTypeNText: return CString(L"ntext ");
-    case kSqlTypeVarBinary: return AsCString(SizedOrMax(L"varbinary", n, kMaxBytes));
-    case kSqlTypeVarChar: return AsCString(SizedOrMax(L"varchar", n, kMaxBytes));
-    case kSqlTypeBinary: return AsCString(L"binary(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
-    case kSqlTypeChar: return AsCString(L"char(" + Number(n >= 1 && n <= kMaxBytes ? n : kMaxBytes) + L") ");
+    case kSqlTypeVarBinary: return AsCString(SizedOrMax(L"varbinary", n, kMaxColumnBytes));
+    case kSqlTypeVarChar: return AsCString(SizedOrMax(L"varchar", n, kMaxColumnBytes));
+    case kSqlTypeBinary: return AsCString(L"binary(" + Number(n >= 1 && n <= kMaxColumnBytes ? n : kMaxColumnBytes) + L") ");
+    case kSqlTypeChar: return AsCString(L"char(" + Number(n >= 1 && n <= kMaxColumnBytes ? n : kMaxColumnBytes) + L") ");
     case kSqlTypeNVarChar: return AsCString(SizedOrMax(L"nvarchar", n == kMaxLength ? n : n / 2, kMaxUnicodeChars));
     case kSqlTypeNChar: {
         const int nChars = n / 2;

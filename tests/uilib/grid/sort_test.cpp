@@ -69,7 +69,7 @@ TEST_F(GridTest, ComparesItemsByTypeThenByTextThenByImage)
         {"VT_I4 by value", _variant_t(2L), -1, _variant_t(10L), -1, 1, false, -1},
         {"texts by text", _variant_t(L"10"), -1, _variant_t(L"2"), -1, 1, false, -1},
         {"mixed types by display text", _variant_t(2L), -1, _variant_t(L"10"), -1, 1, false, 1},
-        {"empty texts by image", _variant_t(L""), 3, _variant_t(L""), 1, 1, false, 1},
+        {"empty texts by image", _variant_t(), 3, _variant_t(), 1, 1, false, 1},
         {"empty text first", _variant_t(), 5, _variant_t(L"a"), 0, 1, false, -1},
         {"doubles", _variant_t(2.5), -1, _variant_t(-1.0), -1, 1, false, 1},
         {"booleans", _variant_t(true), -1, _variant_t(false), -1, 1, false, 1},

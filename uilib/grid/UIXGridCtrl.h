@@ -500,6 +500,7 @@ protected:
     void ResetRowOrder();
     // The group rows set aside and the shown list built afresh (empty when neither sorted nor grouped).
     void RebuildShownList();
+    void DeleteGroupRow(CUIXGridRow* pGroup);
     void MarkDirtyAndPostLayout(BOOL bRedraw);
     // Binds the row and puts it with its unbound descendants into the row list after pos (the head for NULL).
     void LinkRow(CUIXGridRow* pRow, POSITION posAfter, BOOL bAtHead);

@@ -208,7 +208,7 @@ void CUIXGridCtrl::CleanUpGroupRows(int nKind)
     for (POSITION pos = oldGroupRows.GetHeadPosition(); pos != NULL;)
         oldGroupRows.GetNext(pos)->subRows.RemoveAll();
     while (!oldGroupRows.IsEmpty())
-        delete oldGroupRows.RemoveHead();
+        DeleteGroupRow(oldGroupRows.RemoveHead());
     if (nKind != 0)
         return;
     for (POSITION pos = groupRows.GetHeadPosition(); pos != NULL;) {
@@ -217,7 +217,15 @@ void CUIXGridCtrl::CleanUpGroupRows(int nKind)
             pGroup->subRows.RemoveHead()->SetParent(NULL);
     }
     while (!groupRows.IsEmpty())
-        delete groupRows.RemoveHead();
+        DeleteGroupRow(groupRows.RemoveHead());
+}
+
+void CUIXGridCtrl::DeleteGroupRow(CUIXGridRow* pGroup)
+{
+    // A click on a group row's caption leaves its item behind as the last clicked one.
+    if (lastClickedItem != NULL && lastClickedItem->GetOwnerRow() == pGroup)
+        lastClickedItem = NULL;
+    delete pGroup;
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -237,10 +237,8 @@ void CUIXGridCtrl::SetSortColumn(int nColumn, BOOL bAscending, BOOL bAdd)
     SetCurRow(NULL, TRUE);
     columnsInfo.SetSortColumn(nColumn, bAscending, bAdd);
     rowPositionsDirty = TRUE;
-    if (GetSafeHwnd() != NULL) {
-        RecalcRowPositions();
-        AdjustLayout();
-    }
+    // The layout re-sorts the dirty rows and lays them out once, in its own geometry.
+    AdjustLayout();
 }
 
 void CUIXGridCtrl::ToggleColumnSort(int nColumn)
@@ -254,10 +252,7 @@ void CUIXGridCtrl::ToggleColumnSort(int nColumn)
         return;
     }
     RemoveSortColumn(nColumn);
-    if (GetSafeHwnd() != NULL) {
-        RecalcRowPositions();
-        AdjustLayout();
-    }
+    AdjustLayout();
 }
 
 BOOL CUIXGridCtrl::RemoveSortColumn(int nColumn)

@@ -8,6 +8,9 @@
 //   1. fill and layout   a grid in a 1000 x 700 top-level window filled through the row and item factories with
 //                        AddRow without redraw, then its first AdjustLayout; the private bytes the filled rows
 //                        take, per cell
+//   2. sort and group    the same grid with a shuffled text column, a shuffled VT_I4 column and a column of 100
+//                        distinct texts: sorting by the text column, by the VT_I4 column, and grouping by the
+//                        column of 100 values (each with the layout that follows)
 //
 // Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid.exe
 #include <afxwin.h>
@@ -140,6 +143,53 @@ void PartFillAndLayout(int nRows, int nRounds)
            FirstTouchSeconds((SIZE_T)(dblBytes * nRows * kColumns)));
 }
 
+// Column 0 a shuffled text, column 1 a shuffled VT_I4, column 2 one of 100 texts.
+void ShuffleKeys(CUIXGridCtrl& grid, int nRows)
+{
+    wchar_t szText[16];
+    int nRow = 0;
+    for (POSITION pos = grid.rows.GetHeadPosition(); pos != NULL; nRow++) {
+        CUIXGridRow* pRow = grid.rows.GetNext(pos);
+        // 7919 is a prime: the products run through every row number once.
+        const int nShuffled = (int)(((long long)nRow * 7919) % nRows);
+        swprintf(szText, 16, L"r%06d", nShuffled);
+        pRow->ItemAt(0)->SetValue(_variant_t(szText), FALSE);
+        pRow->ItemAt(1)->SetValue(_variant_t((long)nShuffled), FALSE);
+        swprintf(szText, 16, L"g%03d", (nRow * 31) % 100);
+        pRow->ItemAt(2)->SetValue(_variant_t(szText), FALSE);
+    }
+}
+
+void PartSortAndGroup(int nRows, int nRounds)
+{
+    double dblText = 1e9, dblNumber = 1e9, dblGroup = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        GridFrame frame;
+        if (!frame.Create()) {
+            printf("2. sort and group: the grid window could not be created\n");
+            return;
+        }
+        CUIXGridCtrl& grid = frame.grid;
+        Fill(grid, nRows);
+        ShuffleKeys(grid, nRows);
+        grid.AdjustLayout();
+        BenchStopwatch text;
+        grid.SetSortColumn(0);
+        dblText = std::min(dblText, text.Seconds());
+        BenchStopwatch number;
+        grid.SetSortColumn(1);
+        dblNumber = std::min(dblNumber, number.Seconds());
+        grid.GetColumnsInfo().RemoveAllSortColumns();
+        BenchStopwatch group;
+        grid.InsertGroupColumn(0, 2);
+        dblGroup = std::min(dblGroup, group.Seconds());
+    }
+    printf("2. sort and group: %d rows (wall clock, each with its layout)\n", nRows);
+    printf("   sort by a text column                                   %8.3f s   (limit 0.5 s)\n", dblText);
+    printf("   sort by a VT_I4 column                                  %8.3f s   (limit 0.3 s)\n", dblNumber);
+    printf("   group by a column of 100 values                         %8.3f s   (limit 0.6 s)\n", dblGroup);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -149,5 +199,7 @@ int main(int argc, char** argv)
     const std::string parts = argc > 3 ? argv[3] : "1";
     if (parts.find('1') != std::string::npos)
         PartFillAndLayout(nRows, nRounds);
+    if (parts.find('2') != std::string::npos)
+        PartSortAndGroup(nRows, nRounds);
     return 0;
 }

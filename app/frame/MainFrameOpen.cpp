@@ -11,6 +11,8 @@
 #include "RedrawOff.h"
 #include "resource.h"
 
+#include <vector>
+
 namespace {
 
 // The user-type catalog tables: SQL Server 2005 and later, and SQL Server 2000; and their type id columns. Type ids
@@ -194,9 +196,22 @@ void CMainFrame::KeepUserTypeRows(CListCtrl* pList, LPCTSTR lpszIdColumn)
         if (pHeader->GetItem(i, &item) && _tcscmp(szName, lpszIdColumn) == 0)
             nIdColumn = i;
     }
-    // Without the type id no row can be told to be the user's: none is shown.
-    for (int nRow = pList->GetItemCount() - 1; nRow >= 0; nRow--) {
-        if (nIdColumn < 0 || _ttoi(pList->GetItemText(nRow, nIdColumn)) <= kHighestBuiltInTypeId)
-            pList->DeleteItem(nRow);
+    // Without the type id no row can be told to be the user's: none is shown. The few rows kept are put back after
+    // one clear: deleting the built-in rows one by one costs the list a shift, a scroll and a notification each,
+    // most of the open's time under Wine.
+    const int nColumns = pHeader != NULL ? pHeader->GetItemCount() : 0;
+    std::vector<std::vector<CString>> kept;
+    for (int nRow = 0; nIdColumn >= 0 && nRow < pList->GetItemCount(); nRow++) {
+        if (_ttoi(pList->GetItemText(nRow, nIdColumn)) <= kHighestBuiltInTypeId)
+            continue;
+        kept.emplace_back();
+        for (int nColumn = 0; nColumn < nColumns; nColumn++)
+            kept.back().push_back(pList->GetItemText(nRow, nColumn));
+    }
+    pList->DeleteAllItems();
+    for (const std::vector<CString>& row : kept) {
+        const int nItem = pList->InsertItem(pList->GetItemCount(), row.empty() ? CString() : row[0]);
+        for (int nColumn = 1; nItem >= 0 && nColumn < (int)row.size(); nColumn++)
+            pList->SetItemText(nItem, nColumn, row[nColumn]);
     }
 }

@@ -51,7 +51,8 @@ const CSize kStateIconSize(14, 14);
 
 CUIXGridCtrl::CUIXGridCtrl()
     : extraLines(0), countedExtraLines(0), headerToolTip(NULL), editNotifyInfo(), rows(10), shownRows(10),
-      groupRows(10), selectedRanges(10), serializer(NULL), creatingWindow(FALSE)
+      groupRows(10), oldGroupRows(10), sortKeys(NULL), sortKeyCount(0), sortGroupKeyCount(0),
+      selectedRanges(10), serializer(NULL), creatingWindow(FALSE)
 {
     currentItemId.SetNull();
     selectionEndId.SetNull();
@@ -266,8 +267,7 @@ void CUIXGridCtrl::DeleteSelectedRanges()
 void CUIXGridCtrl::DeleteAllRows()
 {
     shownRows.RemoveAll();
-    while (!groupRows.IsEmpty())
-        delete groupRows.RemoveTail();
+    CleanUpGroupRows(0);
     // The list's nodes go first, so that the rows' memory comes back to the heap in one piece: freed between
     // nodes still in use, it would lie in as many fragments as there are rows (and Wine's heap files each one
     // by walking the others). A parent lets its sub-rows go before it goes.

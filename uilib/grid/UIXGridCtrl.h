@@ -5,8 +5,8 @@
 //
 // Sources: the object, creation, fonts, colours and zoom (UIXGridCtrl.cpp); the row collection and the
 // factories (UIXGridCtrlRows.cpp); layout, geometry and scroll ranges (UIXGridCtrlLayout.cpp); the selection
-// and the range operations (UIXGridCtrlSelection.cpp); painting, sorting and the HTML writers
-// (UIXGridCtrlDraw.cpp).
+// and the range operations (UIXGridCtrlSelection.cpp); the order of the rows, grouping and the comparisons
+// (UIXGridCtrlSort.cpp); painting and the HTML writers (UIXGridCtrlDraw.cpp).
 //
 // A change to rows, columns, sorting or grouping only marks the row positions dirty; the next AdjustLayout
 // re-sorts, lays out and renumbers the rows. Adding or removing rows with redraw posts one
@@ -128,16 +128,47 @@ public:
     virtual CRect GetHeaderButtonRect(CRect rectCell, int nColumn) const;
     virtual void OnColumnsLayoutChanged() {}
 
-    // ---- Sorting -------------------------------------------------------------------------------------
-    // Sorts the rows by the column's text (an ordinal comparison), ascending or descending; bAdd keeps the
-    // columns already sorted as the first keys.
+    // ---- Sorting and grouping ------------------------------------------------------------------------
+    // Under a wait cursor: the selection cleared, the column sorted (1 ascending, -1 descending); without bAdd,
+    // or when several sort columns are not allowed, the other sort states go first.
     virtual void SetSortColumn(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
+    // A header click (when headerClickFlags allows it): none or descending -> ascending -> descending; with
+    // several sort columns a descending column goes back to none and the others keep their states.
+    virtual void ToggleColumnSort(int nColumn);
+    BOOL RemoveSortColumn(int nColumn);
+    BOOL IsMultipleSort() const { return columnsInfo.IsMultipleSort(); }
     virtual BOOL IsSorted() const { return columnsInfo.GetSortColumnCount() > 0; }
     BOOL IsGrouped() const { return columnsInfo.GetGroupColumnCount() > 0; }
     void SetHighlightSortedColumn(BOOL bSet = TRUE, BOOL bRedraw = TRUE);
     virtual BOOL IsHighlightSortedColumn() const { return highlightSortedColumn; }
-    // The caption of a group row made for grouping; FALSE: the row's own name.
-    virtual BOOL GetGroupValueText(CUIXGridRow* /*pRow*/, CString& /*strText*/) { return FALSE; }
+    // -1, 0 or 1: same-typed numbers, dates, booleans and texts by value, everything else by the display
+    // texts (ordinal), two empty texts by the image indices.
+    virtual int CompareItems(CUIXGridItem* pItem1, CUIXGridItem* pItem2);
+    // On one column, already negated for a descending one; 0 when the column is neither sorted nor grouped or
+    // either row is short of it.
+    virtual int CompareRows(CUIXGridRow* pRow1, CUIXGridRow* pRow2, int nColumn);
+    // CompareRows, unless a derived grid numbers the groups itself (GetCustomGroupNumber).
+    virtual int CompareGroup(CUIXGridRow* pRow1, CUIXGridRow* pRow2, int nColumn);
+    // The grouped keys by CompareGroup, then the sort keys by CompareRows; 0 without keys set.
+    virtual int CompareSortKeys(CUIXGridRow* pRow1, CUIXGridRow* pRow2);
+    // The key columns a running sort compares; null to clear.
+    void SetSortKeys(const int* pKeys, int nCount, int nGroupCount);
+    BOOL GetSortKeys(const int*& pKeys, int& nCount, int& nGroupCount) const;
+    virtual int GetCustomGroupNumber(CUIXGridRow* /*pRow*/, int /*nColumn*/) { return -1; }
+    virtual CString GetCustomGroupCaption(CUIXGridRow* /*pRow*/, int /*nColumn*/) { return CString(); }
+    // "<column title>: <display text>".
+    virtual CString GetGroupCaption(int nColumn, CUIXGridItem* pItem);
+    // The caption of a group row made for grouping (its first item's value); FALSE for other rows.
+    virtual BOOL GetGroupValueText(CUIXGridRow* pRow, CString& strText);
+    // The distinct display texts of a column, each once, optionally in ascending ordinal order; the count.
+    virtual int CollectColumnValues(int nColumn, CStringList& lstValues, BOOL bSorted, BOOL bVisibleOnly);
+    int InsertGroupColumn(int nPos, int nColumn);
+    BOOL RemoveGroupColumn(int nColumn);
+    // The button of the grouped column at nPos in the group-by box (the grid font selected into pDC); the
+    // column, or -1 and an empty rectangle.
+    int GetGroupByBoxItemRect(int nPos, CRect& rect, CDC* pDC);
+    // 1: the group rows set aside before a rebuild; 2: the set-aside ones deleted after it; 0: all deleted.
+    void CleanUpGroupRows(int nKind);
 
     // ---- Row and item factories ----------------------------------------------------------------------
     virtual CUIXGridRow* CreateGroupRow(LPCTSTR lpszCaption);
@@ -288,7 +319,8 @@ public:
 
     // ---- Painting ------------------------------------------------------------------------------------
     virtual void OnDraw(CDC* pDC);
-    // Sorts the rows into the shown list by the sort columns.
+    // Builds the shown list from the row list: one sort of the row pointers (quickSort), or row by row
+    // insertion; grouping adds the group rows.
     virtual void RebuildSortedRows();
 
     // ---- HTML ----------------------------------------------------------------------------------------
@@ -383,6 +415,12 @@ public:
     CList<CUIXGridRow*, CUIXGridRow*> shownRows;
     // Made by grouping; owned.
     CList<CUIXGridRow*, CUIXGridRow*> groupRows;
+    // The previous build's group rows, kept until the rebuild ends so that their expanded states carry over.
+    CList<CUIXGridRow*, CUIXGridRow*> oldGroupRows;
+    // Set only while a sort runs: the key columns, their count and how many of them are grouped.
+    const int* sortKeys;
+    int sortKeyCount;
+    int sortGroupKeyCount;
     CMap<int, int, CRuntimeClass*, CRuntimeClass*> itemClasses;
     CRuntimeClass* defaultItemClass;
     CList<CUIXGridRange*, CUIXGridRange*> selectedRanges;
@@ -460,6 +498,9 @@ protected:
     const CList<CUIXGridRow*, CUIXGridRow*>& GetDisplayedList() const;
     // After a change of the rows: the selection cleared and the shown order rebuilt; the positions follow.
     void ResetRowOrder();
+    // The group rows set aside and the shown list built afresh (empty when neither sorted nor grouped).
+    void RebuildShownList();
+    void DeleteGroupRow(CUIXGridRow* pGroup);
     void MarkDirtyAndPostLayout(BOOL bRedraw);
     // Binds the row and puts it with its unbound descendants into the row list after pos (the head for NULL).
     void LinkRow(CUIXGridRow* pRow, POSITION posAfter, BOOL bAtHead);

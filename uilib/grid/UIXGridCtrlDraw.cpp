@@ -1,5 +1,5 @@
 // The grid's painting (the header cells and the rows' cells, laid out by the last layout, through the visual
-// manager), its order by the sort columns, and the HTML writers.
+// manager) and the HTML writers.
 #include "UIXGridCtrl.h"
 
 #include "UIXGlobalData.h"
@@ -19,43 +19,6 @@ const int kSortArrowSize = 8;
 const TCHAR kLineBreak[] = _T("\r\n");
 
 } // namespace
-
-//////////////////////////////////////////////////////////////////////////////
-// Sorting
-
-void CUIXGridCtrl::SetSortColumn(int nColumn, BOOL bAscending, BOOL bAdd)
-{
-    columnsInfo.SetSortColumn(nColumn, bAscending, bAdd);
-    rowPositionsDirty = TRUE;
-    AdjustLayout();
-}
-
-void CUIXGridCtrl::RebuildSortedRows()
-{
-    std::vector<CUIXGridRow*> order;
-    order.reserve((size_t)rows.GetCount());
-    for (POSITION pos = rows.GetHeadPosition(); pos != NULL;)
-        order.push_back(rows.GetNext(pos));
-    // The key columns: grouped ones first, then the sorted ones; each compares the shown texts ordinally.
-    std::vector<int> keys((size_t)(columnsInfo.GetGroupColumnCount() + columnsInfo.GetSortColumnCount()));
-    keys.resize((size_t)columnsInfo.GetGroupAndSortColumns(keys.data(), (int)keys.size()));
-    auto compare = [this, &keys](CUIXGridRow* pRow1, CUIXGridRow* pRow2) {
-        for (int nColumn : keys) {
-            CUIXGridItem* pItem1 = pRow1->ItemAt(nColumn);
-            CUIXGridItem* pItem2 = pRow2->ItemAt(nColumn);
-            const int nResult = (pItem1 != NULL ? pItem1->GetDisplayText() : CString())
-                                    .Compare(pItem2 != NULL ? pItem2->GetDisplayText() : CString());
-            if (nResult != 0)
-                return (columnsInfo.GetColumnState(nColumn) < 0 ? -nResult : nResult) < 0;
-        }
-        return false;
-    };
-    if (!keys.empty())
-        std::stable_sort(order.begin(), order.end(), compare);
-    shownRows.RemoveAll();
-    for (CUIXGridRow* pRow : order)
-        shownRows.AddTail(pRow);
-}
 
 //////////////////////////////////////////////////////////////////////////////
 // Painting
@@ -208,7 +171,7 @@ void CUIXGridCtrl::WriteHtmlTable(CString& strOut, const CUIXGridRange& rangeIn,
 
     // The rows as they are shown, also when no layout has ordered them since the last change.
     if ((IsSorted() || IsGrouped()) && rowPositionsDirty)
-        RebuildSortedRows();
+        RebuildShownList();
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
     POSITION pos = lst.FindIndex(std::max(range.m_nTop, 0));
     for (int nIndex = std::max(range.m_nTop, 0); pos != NULL && nIndex <= range.m_nBottom; nIndex++) {

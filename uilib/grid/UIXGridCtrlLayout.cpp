@@ -253,10 +253,16 @@ void CUIXGridCtrl::ResetRowOrder()
     // The layout repaints at its end; the cleared selection needs no paint of its own.
     SetCurSel(CUIXGridCellId(), 0, FALSE);
     endItem = NULL;
+    RebuildShownList();
+    rowPositionsDirty = FALSE;
+}
+
+void CUIXGridCtrl::RebuildShownList()
+{
+    CleanUpGroupRows(1);
     shownRows.RemoveAll();
     if (IsSorted() || IsGrouped())
         RebuildSortedRows();
-    rowPositionsDirty = FALSE;
 }
 
 void CUIXGridCtrl::RecalcRowPositions()

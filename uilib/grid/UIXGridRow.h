@@ -4,7 +4,7 @@
 //   CUIXGridRow
 //
 // Sources: the model, hierarchy, input and archive (UIXGridRow.cpp); layout and hit testing
-// (UIXGridRowLayout.cpp).
+// (UIXGridRowLayout.cpp); insertion into sorted and grouped lists (UIXGridRowGrouping.cpp).
 //
 // Every row bound to a grid, sub-rows included, lives in the grid's row list: the grid deletes them all. The
 // grid's extra-line total equals the sum of (lineCount - 1) over its rows; binding, destroying and expanding
@@ -48,6 +48,8 @@ public:
     // ---- Hierarchy -----------------------------------------------------------------------------------
     void AllowSubRows(BOOL bAllow = TRUE) { group = bAllow; }
     BOOL IsGroup() const { return group; }
+    // A group row the grid made for grouping by column values.
+    BOOL IsGroupByValueRow() const { return group && (flags & kGroupByValueRow) != 0; }
     // FALSE unless this row is a group; the grid places the sub-row after this row's last descendant.
     BOOL AddSubRow(CUIXGridRow* pSubItem, BOOL bRedraw = TRUE);
     void SetParent(CUIXGridRow* pParent);
@@ -138,6 +140,19 @@ public:
     // Six 32-bit values: data, group, enabled, edit allowed, flags, line count.
     virtual BOOL ReadRow(CArchive& ar, BOOL bSkip);
     virtual void WriteRow(CArchive& ar);
+
+    // ---- Sorted and grouped lists (the grid's rebuild of its shown list) -------------------------------
+    // Before the first row that sorts after this one: rows equal on every key keep their arrival order.
+    void InsertSorted(CList<CUIXGridRow*, CUIXGridRow*>& lst);
+    // Under the group rows of its values (made on the way), sorted within the innermost group.
+    void InsertGrouped(CList<CUIXGridRow*, CUIXGridRow*>& lst);
+    // Makes the group rows pRow needs below the group found at posMatched (nMatchedLevel; none: -1), in front
+    // of posInsert (moved in front of the headers of the following group; NULL appends); answers the place of
+    // pRow's innermost group row.
+    POSITION CreateGroupRows(CList<CUIXGridRow*, CUIXGridRow*>& lst, POSITION& posInsert, POSITION posMatched,
+                             int nMatchedLevel, CUIXGridRow* pRow);
+    // The expanded state of the previous build's group nLevelsUp above pRow; TRUE when there was none.
+    BOOL GetPreviousGroupExpanded(CUIXGridRow* pRow, int nLevelsUp) const;
 
     // ---- Fields --------------------------------------------------------------------------------------
     // Indexed by column; owned.

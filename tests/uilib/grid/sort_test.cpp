@@ -1,0 +1,303 @@
+// The grid's order of rows: comparisons of items and rows, the shown list built by one sort or row by row,
+// the group rows of one and two grouped columns, expanded states kept across a regrouping, the sort states of
+// header clicks, the distinct values of a column and the group-by box buttons.
+#include "grid_testing.h"
+
+#include "uilib_testing.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+CUIXGridItem* ItemOf(const _variant_t& value, int nImage = -1)
+{
+    CUIXGridItem* pItem = new CUIXGridItem(value);
+    pItem->image = nImage;
+    return pItem;
+}
+
+// The shown list, one entry per row: a group row as "[caption]" indented by its level, any other row as the
+// text of its column nTag.
+std::wstring Shown(CUIXGridCtrl& grid, int nTag)
+{
+    std::wstring text;
+    for (POSITION pos = grid.shownRows.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = grid.shownRows.GetNext(pos);
+        if (!text.empty())
+            text += L" ";
+        if (pRow->IsGroupByValueRow())
+            text += std::wstring((size_t)pRow->GetHierarchyLevel(), L'.') + L"[" + Wide(pRow->GetName()) + L"]";
+        else
+            text += Wide(pRow->ItemAt(nTag)->FormatValue());
+    }
+    return text;
+}
+
+CUIXGridRow* FindGroup(CUIXGridCtrl& grid, const wchar_t* caption)
+{
+    for (POSITION pos = grid.shownRows.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = grid.shownRows.GetNext(pos);
+        if (pRow->IsGroupByValueRow() && Wide(pRow->GetName()) == caption)
+            return pRow;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+//////////////////////////////////////////////////////////////////////////////
+// Comparisons
+
+TEST_F(GridTest, ComparesItemsByTypeThenByTextThenByImage)
+{
+    AddColumns({60, 60});
+    struct Case
+    {
+        const char* what;
+        _variant_t value1;
+        int image1;
+        _variant_t value2;
+        int image2;
+        int state;    // the sort state of column 1
+        bool grouped; // column 1 grouped
+        int expected; // CompareRows(row 1, row 2, 1)
+    };
+    const Case cases[] = {
+        {"VT_I4 by value", _variant_t(2L), -1, _variant_t(10L), -1, 1, false, -1},
+        {"texts by text", _variant_t(L"10"), -1, _variant_t(L"2"), -1, 1, false, -1},
+        {"mixed types by display text", _variant_t(2L), -1, _variant_t(L"10"), -1, 1, false, 1},
+        {"empty texts by image", _variant_t(), 3, _variant_t(), 1, 1, false, 1},
+        {"empty text first", _variant_t(), 5, _variant_t(L"a"), 0, 1, false, -1},
+        {"doubles", _variant_t(2.5), -1, _variant_t(-1.0), -1, 1, false, 1},
+        {"booleans", _variant_t(true), -1, _variant_t(false), -1, 1, false, 1},
+        {"letter case differs", _variant_t(L"abc"), -1, _variant_t(L"ABC"), -1, 1, false, 99},
+        {"descending negates", _variant_t(2L), -1, _variant_t(10L), -1, -1, false, 1},
+        {"descending tie stays", _variant_t(7L), -1, _variant_t(7L), -1, -1, false, 0},
+        {"grouped without state ascends", _variant_t(2L), -1, _variant_t(10L), -1, 0, true, -1},
+        {"neither sorted nor grouped", _variant_t(2L), -1, _variant_t(10L), -1, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        CUIXGridColumnsInfo& columns = grid.GetColumnsInfo();
+        columns.RemoveAllSortColumns();
+        columns.RemoveGroupColumn(1);
+        if (c.state != 0)
+            columns.SetSortColumn(1, c.state > 0);
+        if (c.grouped)
+            columns.InsertGroupColumn(0, 1);
+        std::unique_ptr<CUIXGridRow> pRow1(grid.CreateRow(0));
+        std::unique_ptr<CUIXGridRow> pRow2(grid.CreateRow(0));
+        pRow1->AddItem(ItemOf(L"x"));
+        pRow1->AddItem(ItemOf(c.value1, c.image1));
+        pRow2->AddItem(ItemOf(L"x"));
+        pRow2->AddItem(ItemOf(c.value2, c.image2));
+        const int nResult = grid.CompareRows(pRow1.get(), pRow2.get(), 1);
+        if (c.expected == 99)
+            EXPECT_NE(nResult, 0) << c.what; // the locale orders them, but never as equal
+        else
+            EXPECT_EQ(nResult, c.expected) << c.what;
+        // A row short of the column equals every row on it.
+        std::unique_ptr<CUIXGridRow> pShort(grid.CreateRow(0));
+        pShort->AddItem(ItemOf(L"x"));
+        EXPECT_EQ(grid.CompareRows(pShort.get(), pRow2.get(), 1), 0) << c.what;
+        EXPECT_EQ(grid.CompareRows(pRow1.get(), pShort.get(), 1), 0) << c.what;
+    }
+}
+
+TEST_F(GridTest, CollectsEachDistinctValueOnce)
+{
+    AddColumns({60});
+    CreateGrid();
+    for (const wchar_t* text : {L"b", L"a", L"b", L""})
+        grid.AddRow(TextRow(grid, {text}), FALSE);
+    grid.AdjustLayout();
+    CStringList values;
+    ASSERT_EQ(grid.CollectColumnValues(0, values, TRUE, FALSE), 3);
+    std::wstring sorted;
+    for (POSITION pos = values.GetHeadPosition(); pos != NULL;)
+        sorted += L"<" + Wide(values.GetNext(pos)) + L">";
+    EXPECT_EQ(sorted, L"<><a><b>");
+    ASSERT_EQ(grid.CollectColumnValues(0, values, FALSE, FALSE), 3);
+    EXPECT_EQ(Wide(values.GetHead()), L"b");
+    grid.virtualMode = TRUE;
+    EXPECT_EQ(grid.CollectColumnValues(0, values, TRUE, FALSE), 0);
+    EXPECT_TRUE(values.IsEmpty());
+    grid.virtualMode = FALSE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The shown list
+
+TEST_F(GridTest, EqualRowsKeepTheirArrivalOrderOnBothPaths)
+{
+    AddColumns({60, 60});
+    CreateGrid();
+    const std::pair<const wchar_t*, const wchar_t*> rows[] = {
+        {L"b", L"1"}, {L"a", L"2"}, {L"b", L"3"}, {L"a", L"4"}, {L"a", L"5"}};
+    for (const auto& row : rows)
+        grid.AddRow(TextRow(grid, {row.first, row.second}), FALSE);
+    for (BOOL bQuick : {FALSE, TRUE}) {
+        for (BOOL bSeveral : {FALSE, TRUE}) {
+            grid.quickSort = bQuick;
+            grid.GetColumnsInfo().multiSort = bSeveral;
+            grid.SetSortColumn(0);
+            EXPECT_EQ(Shown(grid, 1), L"2 4 5 1 3") << bQuick << bSeveral;
+            grid.SetSortColumn(0, FALSE);
+            EXPECT_EQ(Shown(grid, 1), L"1 3 2 4 5") << bQuick << bSeveral;
+        }
+    }
+}
+
+TEST_F(GridTest, OneSortOfThousandsOfShuffledRowsIsStable)
+{
+    AddColumns({60, 60});
+    CreateGrid();
+    const int kRows = 6000;
+    std::vector<int> keys(kRows);
+    for (int i = 0; i < kRows; i++)
+        keys[(size_t)i] = i % 97;
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+    for (int i = 0; i < kRows; i++) {
+        CUIXGridRow* pRow = grid.CreateRow(0);
+        pRow->AddItem(ItemOf(_variant_t((long)keys[(size_t)i])));
+        pRow->AddItem(ItemOf(_variant_t((long)i)));
+        grid.AddRow(pRow, FALSE);
+    }
+    ASSERT_TRUE(grid.quickSort);
+    for (BOOL bAscending : {TRUE, FALSE}) {
+        grid.SetSortColumn(0, bAscending);
+        ASSERT_EQ(grid.shownRows.GetCount(), kRows);
+        long nPreviousKey = bAscending ? -1 : 1000;
+        long nPreviousArrival = -1;
+        int nBad = 0;
+        for (POSITION pos = grid.shownRows.GetHeadPosition(); pos != NULL;) {
+            CUIXGridRow* pRow = grid.shownRows.GetNext(pos);
+            const long nKey = V_I4(&pRow->ItemAt(0)->GetValue());
+            const long nArrival = V_I4(&pRow->ItemAt(1)->GetValue());
+            const bool bInOrder = bAscending ? nKey >= nPreviousKey : nKey <= nPreviousKey;
+            nBad += !bInOrder || (nKey == nPreviousKey && nArrival < nPreviousArrival);
+            nPreviousKey = nKey;
+            nPreviousArrival = nArrival;
+        }
+        EXPECT_EQ(nBad, 0) << bAscending;
+    }
+}
+
+TEST_F(GridTest, TwoGroupedColumnsNestOneGroupRowPerValue)
+{
+    AddColumns({60, 60, 60});
+    CreateGrid();
+    const wchar_t* const rows[][3] = {{L"A", L"x", L"0"}, {L"B", L"y", L"1"}, {L"A", L"y", L"2"}, {L"A", L"x", L"3"},
+                                      {L"B", L"y", L"4"}, {L"A", L"w", L"5"}};
+    for (const auto& row : rows)
+        grid.AddRow(TextRow(grid, {row[0], row[1], row[2]}), FALSE);
+    for (BOOL bQuick : {TRUE, FALSE}) {
+        grid.quickSort = bQuick;
+        grid.InsertGroupColumn(0, 0);
+        EXPECT_EQ(Shown(grid, 2), L"[c0: A] 0 2 3 5 [c0: B] 1 4") << bQuick;
+        grid.InsertGroupColumn(1, 1);
+        EXPECT_EQ(Shown(grid, 2), L"[c0: A] .[c1: w] 5 .[c1: x] 0 3 .[c1: y] 2 [c0: B] .[c1: y] 1 4") << bQuick;
+        EXPECT_EQ(grid.groupRows.GetCount(), 6) << bQuick;
+        // Each row hangs under its inner group, each inner group under its outer one.
+        CUIXGridRow* pOuter = FindGroup(grid, L"c0: A");
+        CUIXGridRow* pInner = FindGroup(grid, L"c1: x");
+        ASSERT_TRUE(pOuter != nullptr && pInner != nullptr);
+        EXPECT_EQ(pInner->GetParent(), pOuter);
+        EXPECT_EQ(pOuter->GetSubRowCount(), 3);
+        EXPECT_EQ(pInner->GetSubRowCount(), 2);
+        EXPECT_EQ(grid.GetRow(0)->GetRowId(), 0);
+        // Sorted inside the groups, descending.
+        grid.SetSortColumn(2, FALSE);
+        EXPECT_EQ(Shown(grid, 2), L"[c0: A] .[c1: w] 5 .[c1: x] 3 0 .[c1: y] 2 [c0: B] .[c1: y] 4 1") << bQuick;
+        grid.GetColumnsInfo().RemoveAllSortColumns();
+        grid.RemoveGroupColumn(1);
+        grid.RemoveGroupColumn(0);
+        EXPECT_TRUE(grid.shownRows.IsEmpty());
+    }
+}
+
+TEST_F(GridTest, ACollapsedGroupStaysCollapsedAfterTheSortChanges)
+{
+    AddColumns({60, 60});
+    CreateGrid();
+    const wchar_t* const rows[][2] = {{L"A", L"2"}, {L"B", L"1"}, {L"A", L"3"}, {L"B", L"0"}};
+    for (const auto& row : rows)
+        grid.AddRow(TextRow(grid, {row[0], row[1]}), FALSE);
+    for (BOOL bQuick : {TRUE, FALSE}) {
+        grid.quickSort = bQuick;
+        grid.InsertGroupColumn(0, 0);
+        FindGroup(grid, L"c0: B")->Expand(FALSE);
+        grid.SetSortColumn(1);
+        EXPECT_EQ(Shown(grid, 1), L"[c0: A] 2 3 [c0: B] 0 1") << bQuick;
+        EXPECT_TRUE(FindGroup(grid, L"c0: A")->IsExpanded()) << bQuick;
+        EXPECT_FALSE(FindGroup(grid, L"c0: B")->IsExpanded()) << bQuick;
+        // Its rows are hidden, the other group's are laid out.
+        EXPECT_TRUE(grid.shownRows.GetTail()->GetRect().IsRectEmpty()) << bQuick;
+        EXPECT_FALSE(grid.shownRows.GetAt(grid.shownRows.FindIndex(1))->GetRect().IsRectEmpty()) << bQuick;
+        grid.GetColumnsInfo().RemoveAllSortColumns();
+        grid.RemoveGroupColumn(0);
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Sort states
+
+TEST_F(GridTest, HeaderClicksCycleOneColumnAndKeepTheOthers)
+{
+    AddColumns({60, 60});
+    CreateGrid();
+    grid.AddRow(TextRow(grid, {L"a", L"b"}), FALSE);
+    grid.AddRow(TextRow(grid, {L"c", L"d"}), FALSE);
+    grid.AdjustLayout();
+    CUIXGridColumnsInfo& columns = grid.GetColumnsInfo();
+    columns.multiSort = TRUE;
+    ASSERT_TRUE(grid.IsMultipleSort());
+    grid.SetSortColumn(1, FALSE);
+    ASSERT_TRUE(grid.SetCurSel(CUIXGridCellId(0, 0)));
+    grid.headerClickFlags = 0;
+    grid.ToggleColumnSort(0);
+    EXPECT_EQ(columns.GetColumnState(0), 0);
+    EXPECT_EQ(grid.GetCurSel().m_nRow, 0);
+
+    grid.headerClickFlags = 4;
+    for (int expected : {1, -1, 0}) {
+        grid.ToggleColumnSort(0);
+        EXPECT_EQ(columns.GetColumnState(0), expected);
+        EXPECT_EQ(columns.GetColumnState(1), -1) << expected;
+    }
+    // Setting a sort column clears the selection.
+    EXPECT_EQ(grid.GetCurSel().m_nRow, -1);
+    // One sort column at a time: ascending and descending only, the other column's state dropped.
+    columns.multiSort = FALSE;
+    for (int expected : {1, -1, 1}) {
+        grid.ToggleColumnSort(0);
+        EXPECT_EQ(columns.GetColumnState(0), expected);
+        EXPECT_EQ(columns.GetColumnState(1), 0);
+    }
+}
+
+TEST_F(GridTest, GroupByBoxButtonsClimbDownFromMeasuredWidths)
+{
+    AddColumns({60, 60, 60});
+    CreateGrid();
+    grid.groupByBoxShown = TRUE;
+    grid.AdjustLayout();
+    grid.InsertGroupColumn(0, 2);
+    grid.InsertGroupColumn(1, 0);
+    CClientDC dc(&grid);
+    CFont* pOld = grid.SelectGridFont(&dc);
+    const int nWidth2 = dc.GetTextExtent(_T("c2")).cx;
+    const int nWidth0 = dc.GetTextExtent(_T("c0")).cx;
+    CRect rect;
+    ASSERT_EQ(grid.GetGroupByBoxItemRect(0, rect, &dc), 2);
+    EXPECT_EQ(rect, CRect(9, 7, 9 + nWidth2 + 52, std::min(7 + grid.GetRowHeight() + 3, grid.groupByBoxHeight)));
+    ASSERT_EQ(grid.GetGroupByBoxItemRect(1, rect, &dc), 0);
+    EXPECT_EQ(rect.left, 9 + nWidth2 + 52 + 4);
+    EXPECT_EQ(rect.right, rect.left + nWidth0 + 52);
+    EXPECT_EQ(rect.top, 17);
+    EXPECT_EQ(grid.GetGroupByBoxItemRect(2, rect, &dc), -1);
+    EXPECT_TRUE(rect.IsRectEmpty());
+    dc.SelectObject(pOld);
+}

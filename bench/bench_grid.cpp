@@ -173,14 +173,14 @@ void PartSortAndGroup(int nRows, int nRounds)
         Fill(grid, nRows);
         ShuffleKeys(grid, nRows);
         grid.AdjustLayout();
-        BenchStopwatch text;
+        Stopwatch text;
         grid.SetSortColumn(0);
         dblText = std::min(dblText, text.Seconds());
-        BenchStopwatch number;
+        Stopwatch number;
         grid.SetSortColumn(1);
         dblNumber = std::min(dblNumber, number.Seconds());
         grid.GetColumnsInfo().RemoveAllSortColumns();
-        BenchStopwatch group;
+        Stopwatch group;
         grid.InsertGroupColumn(0, 2);
         dblGroup = std::min(dblGroup, group.Seconds());
     }

@@ -21,7 +21,6 @@ const TCHAR kUserTypesCatalog[] = _T("sys.sysscalartypes");
 const TCHAR kUserTypesCatalog2000[] = _T("dbo.systypes");
 const TCHAR kUserTypeIdColumn[] = _T("id");
 const TCHAR kUserTypeIdColumn2000[] = _T("xusertype");
-const int kHighestBuiltInTypeId = 256;
 
 } // namespace
 
@@ -202,7 +201,7 @@ void CMainFrame::KeepUserTypeRows(CListCtrl* pList, LPCTSTR lpszIdColumn)
     const int nColumns = pHeader != NULL ? pHeader->GetItemCount() : 0;
     std::vector<std::vector<CString>> kept;
     for (int nRow = 0; nIdColumn >= 0 && nRow < pList->GetItemCount(); nRow++) {
-        if (_ttoi(pList->GetItemText(nRow, nIdColumn)) <= kHighestBuiltInTypeId)
+        if (_ttoi(pList->GetItemText(nRow, nIdColumn)) <= (int)kHighestBuiltInTypeId)
             continue;
         kept.emplace_back();
         for (int nColumn = 0; nColumn < nColumns; nColumn++)

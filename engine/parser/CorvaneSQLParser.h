@@ -37,6 +37,9 @@ class CADODatabase;
 class CListCtrl;
 struct ST_ColumnPlacement;
 
+// User data types have ids above those of the server's built-in types, in the type catalog of every version.
+const UINT kHighestBuiltInTypeId = 256;
+
 // The pump handed over by the main frame: called with 0 and its context argument, it dispatches the
 // window's pending messages and returns true when the user asked to abort.
 typedef bool (*CORVANE_PUMP_FN)(int nReserved, void* pPumpData);

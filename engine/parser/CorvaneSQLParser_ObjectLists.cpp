@@ -36,8 +36,6 @@ bool IsListedObjectType(const CString& strType)
 
 // SysClsObjs class of a schema.
 const BYTE kSchemaClass = 50;
-// User data types have ids above those of the system types.
-const UINT kHighestSystemTypeId = 256;
 // SysObjects status bit of an object that came with the server (SQL Server 2000): the views sysconstraints and
 // syssegments of every database carry it, user objects never do.
 const UINT kServerObjectStatus2000 = 0x80000000;
@@ -142,7 +140,7 @@ bool CCorvaneSQLParser::BuildObjectLists()
             ROWS* pRow = rows.GetRow();
             UINT nTypeId = b2000 ? static_cast<UINT>(static_cast<WORD>(pTypes->GetShort(pRow, columns.pszUserTypeId)))
                                  : static_cast<UINT>(pTypes->GetInt(pRow, columns.pszUserTypeId));
-            if (nTypeId > kHighestSystemTypeId && listed.insert(nTypeId).second) {
+            if (nTypeId > kHighestBuiltInTypeId && listed.insert(nTypeId).second) {
                 m_UserTypeNames.Add(pTypes->GetText(pRow, _T("name"), TRUE));
                 m_UserTypeIds.AddTail(nTypeId);
             }

@@ -39,7 +39,6 @@ const int kSysRowSetsTable = 4;
 const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
-const UINT kLastSystemTypeId = 256;
 // Pages read between two calls of the pump while the file is searched for a catalog page.
 const ULONGLONG kCatalogProbePollPages = 256;
 
@@ -373,7 +372,7 @@ void CCorvaneSQLParser::SetTextCodePageFromCatalog()
         if (pTypes->GetText(pRow, _T("name"), TRUE) != _T("varchar"))
             continue;
         // A user type may be called varchar too; the system type has an id of its own.
-        if ((UINT)pTypes->GetInt(pRow, _T("id")) > kLastSystemTypeId)
+        if ((UINT)pTypes->GetInt(pRow, _T("id")) > kHighestBuiltInTypeId)
             continue;
         const ITEM* pCollation = pTypes->GetItem(pRow, _T("collationid"));
         // Only a decoded 4-byte value is a collation id; a NULL and engine texts are not.

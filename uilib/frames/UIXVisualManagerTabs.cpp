@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <vector>
 
-using namespace uixvm;
-
 namespace {
 
 // How much lighter and darker than its own colour an inactive coloured 3D tab's outline is.
@@ -237,7 +235,7 @@ BOOL Draw3DTab(CUIXVisualManager* pManager, CDC* pDC, CRect rectTab, int iTab, B
         clrShadow = g_uixGlobalData.colorBarLight;
         clrDark = g_uixGlobalData.colorBarHighlight;
     }
-    if (!bIsActive && clrTab != (COLORREF)-1 && g_uixGlobalData.bitsPerPixel > 8 && !IsHighContrast()) {
+    if (!bIsActive && clrTab != (COLORREF)-1 && g_uixGlobalData.bitsPerPixel > 8 && !uixvm::IsHighContrast()) {
         clrLight = CUIXDrawManager::ScaleColor(clrTab, kColoredTabLightPercent);
         clrDark = CUIXDrawManager::ScaleColor(clrTab, kColoredTabDarkPercent);
     }
@@ -476,7 +474,7 @@ void CUIXVisualManager::OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int
         return;
     // The active slanted or rounded tab shows the page's white, unless its colour is black.
     if (bIsActive && (IsSlantedStyle(pTabWnd) || pTabWnd->IsStyle6or7()) && pTabWnd->GetTabBkColor(iTab) != 0 &&
-        !IsHighContrast()) {
+        !uixvm::IsHighContrast()) {
         pDC->FillRect(rectFill, &g_uixGlobalData.brushWindow);
         return;
     }

@@ -2,27 +2,83 @@
 #include "UIXLocalResource.h"
 #include "uilib_res.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CUIXPlannerClockIcons, CObject)
 
 namespace {
 
 // The icons are composed on white, which masking makes transparent.
 const COLORREF kTransparent = RGB(255, 255, 255);
+const DWORD kWhitePixel = 0x00FFFFFF;
 
-// A bitmap of the library's resources, or NULL.
-HBITMAP LoadClockBitmap(UINT nID)
+// The pixels of a bitmap as 32-bit 0x00RRGGBB values, rows top-down.
+struct ClockPixels
 {
-    CUIXLocalResource scope;
-    return ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nID));
+    int cx = 0;
+    int cy = 0;
+    std::vector<DWORD> bits;
+
+    // Outside the bitmap: the value that leaves a face unchanged under the operation.
+    DWORD At(int x, int y, DWORD dwOutside) const
+    {
+        return x < cx && y < cy ? bits[(size_t)y * cx + x] & kWhitePixel : dwOutside;
+    }
+};
+
+BITMAPINFO Info32(int cx, int cy)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    return bmi;
 }
 
-// A list of frames of the size, filled from the bitmap without a mask.
-HIMAGELIST CreateFrames(HBITMAP hBitmap, const CSize& size, int nFrames)
+// A bitmap of the library's resources; FALSE when it is missing.
+BOOL LoadClockBitmap(UINT nID, ClockPixels& pixels)
 {
-    HIMAGELIST hList = ImageList_Create(size.cx, size.cy, ILC_COLOR, nFrames, 0);
-    if (hList != NULL)
-        ImageList_Add(hList, hBitmap, NULL);
-    return hList;
+    CUIXLocalResource scope;
+    HBITMAP hBitmap = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nID));
+    if (hBitmap == NULL)
+        return FALSE;
+    BITMAP bm = {};
+    ::GetObject(hBitmap, sizeof(bm), &bm);
+    pixels.cx = bm.bmWidth;
+    pixels.cy = bm.bmHeight;
+    pixels.bits.assign((size_t)bm.bmWidth * bm.bmHeight, 0);
+    BITMAPINFO bmi = Info32(bm.bmWidth, bm.bmHeight);
+    HDC hdcScreen = ::GetDC(NULL);
+    const int nRows = ::GetDIBits(hdcScreen, hBitmap, 0, bm.bmHeight, pixels.bits.data(), &bmi, DIB_RGB_COLORS);
+    ::ReleaseDC(NULL, hdcScreen);
+    ::DeleteObject(hBitmap);
+    return nRows == bm.bmHeight;
+}
+
+// The 288 icons side by side, 32-bit pixels with rows top-down, from the hour faces and the minute hands.
+void ComposeIcons(const ClockPixels& hours, const ClockPixels& minutes, const CSize& sizeIcon, DWORD* pIcons)
+{
+    const int nWidth = CUIXPlannerClockIcons::ICON_COUNT * sizeIcon.cx;
+    for (int nHour = 0; nHour < 24; nHour++) {
+        const BOOL bAfternoon = nHour >= 12;
+        for (int nStep = 0; nStep < 12; nStep++) {
+            // The hour hand stands half-way from minute 25 on.
+            const int xHour = (2 * nHour + (nStep >= 5 ? 1 : 0)) * sizeIcon.cx;
+            const int xMinute = ((bAfternoon ? 12 : 0) + nStep) * sizeIcon.cx;
+            const int xIcon = (nHour * 12 + nStep) * sizeIcon.cx;
+            for (int y = 0; y < sizeIcon.cy; y++) {
+                DWORD* pRow = pIcons + (size_t)y * nWidth + xIcon;
+                for (int x = 0; x < sizeIcon.cx; x++) {
+                    const DWORD dwFace = hours.At(xHour + x, y, kWhitePixel);
+                    pRow[x] = bAfternoon ? dwFace | minutes.At(xMinute + x, y, 0)
+                                         : dwFace & minutes.At(xMinute + x, y, kWhitePixel);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
@@ -38,76 +94,36 @@ CUIXPlannerClockIcons::~CUIXPlannerClockIcons()
 
 // Hour faces: frame 2h shows the hour hand at hour h (the second half of the day on a darker face), frame 2h + 1
 // half-way to the next hour. Minute hands: frame j at 5j minutes, dark on white for the first half of the day
-// (ANDed onto the face), light on black from frame 12 on (ORed onto the darker face).
+// (ANDed onto the face), light on black from frame 12 on (ORed onto the darker face). The frames are combined
+// pixel by pixel: the 576 raster operations of drawing them one by one cost tens of milliseconds under Wine.
 BOOL CUIXPlannerClockIcons::Initialize()
 {
     if (m_bInitialized)
         return TRUE;
-    HBITMAP hHourBitmap = LoadClockBitmap(IDB_UIX_PLANNER_CLOCK_HOURS);
-    if (hHourBitmap == NULL)
+    ClockPixels hours;
+    ClockPixels minutes;
+    if (!LoadClockBitmap(IDB_UIX_PLANNER_CLOCK_HOURS, hours))
         return FALSE;
-    BITMAP bm = {};
-    ::GetObject(hHourBitmap, sizeof(bm), &bm);
-    const CSize sizeIcon(bm.bmWidth / HOUR_FRAMES, bm.bmHeight);
-    HIMAGELIST hHours = sizeIcon.cx > 0 ? CreateFrames(hHourBitmap, sizeIcon, HOUR_FRAMES) : NULL;
-    ::DeleteObject(hHourBitmap);
+    const CSize sizeIcon(hours.cx / HOUR_FRAMES, hours.cy);
+    if (sizeIcon.cx <= 0 || sizeIcon.cy <= 0 || !LoadClockBitmap(IDB_UIX_PLANNER_CLOCK_MINUTES, minutes))
+        return FALSE;
 
-    HIMAGELIST hMinutes = NULL;
-    if (HBITMAP hMinuteBitmap = hHours != NULL ? LoadClockBitmap(IDB_UIX_PLANNER_CLOCK_MINUTES) : NULL) {
-        hMinutes = CreateFrames(hMinuteBitmap, sizeIcon, MINUTE_FRAMES);
-        ::DeleteObject(hMinuteBitmap);
-    }
-    HBITMAP hIcons = hMinutes != NULL ? ComposeIcons(hHours, hMinutes, sizeIcon) : NULL;
-    if (hIcons != NULL) {
+    BITMAPINFO bmi = Info32(ICON_COUNT * sizeIcon.cx, sizeIcon.cy);
+    DWORD* pIcons = NULL;
+    HBITMAP hIcons = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, (void**)&pIcons, NULL, 0);
+    if (hIcons == NULL)
+        return FALSE;
+    ComposeIcons(hours, minutes, sizeIcon, pIcons);
+    m_Images.DeleteImageList();
+    if (m_Images.Create(sizeIcon.cx, sizeIcon.cy, ILC_MASK, ICON_COUNT, 0) &&
+        ImageList_AddMasked(m_Images.GetSafeHandle(), hIcons, kTransparent) >= 0) {
+        m_sizeIcon = sizeIcon;
+        m_bInitialized = TRUE;
+    } else {
         m_Images.DeleteImageList();
-        if (m_Images.Create(sizeIcon.cx, sizeIcon.cy, ILC_MASK, ICON_COUNT, 0)) {
-            ImageList_AddMasked(m_Images.GetSafeHandle(), hIcons, kTransparent);
-            m_sizeIcon = sizeIcon;
-            m_bInitialized = TRUE;
-        }
-        ::DeleteObject(hIcons);
     }
-    if (hMinutes != NULL)
-        ImageList_Destroy(hMinutes);
-    if (hHours != NULL)
-        ImageList_Destroy(hHours);
+    ::DeleteObject(hIcons);
     return m_bInitialized;
-}
-
-HBITMAP CUIXPlannerClockIcons::ComposeIcons(HIMAGELIST hHours, HIMAGELIST hMinutes, const CSize& sizeIcon)
-{
-    HDC hdcScreen = ::GetDC(NULL);
-    HDC hdcMem = ::CreateCompatibleDC(hdcScreen);
-    HBITMAP hIcons = ::CreateCompatibleBitmap(hdcScreen, ICON_COUNT * sizeIcon.cx, sizeIcon.cy);
-    if (hdcMem != NULL && hIcons != NULL) {
-        HGDIOBJ hOld = ::SelectObject(hdcMem, hIcons);
-        for (int nHour = 0; nHour < 24; nHour++) {
-            const BOOL bAfternoon = nHour >= 12;
-            for (int nStep = 0; nStep < 12; nStep++) {
-                const int x = (nHour * 12 + nStep) * sizeIcon.cx;
-                // The hour hand stands half-way from minute 25 on.
-                ImageList_Draw(hHours, 2 * nHour + (nStep >= 5 ? 1 : 0), hdcMem, x, 0, ILD_IMAGE);
-                IMAGELISTDRAWPARAMS params = {};
-                params.cbSize = sizeof(params);
-                params.himl = hMinutes;
-                params.i = (bAfternoon ? 12 : 0) + nStep;
-                params.hdcDst = hdcMem;
-                params.x = x;
-                params.cx = sizeIcon.cx;
-                params.cy = sizeIcon.cy;
-                params.rgbBk = CLR_NONE;
-                params.rgbFg = CLR_NONE;
-                params.fStyle = ILD_IMAGE | ILD_ROP;
-                params.dwRop = bAfternoon ? SRCPAINT : SRCAND;
-                ImageList_DrawIndirect(&params);
-            }
-        }
-        ::SelectObject(hdcMem, hOld);
-    }
-    if (hdcMem != NULL)
-        ::DeleteDC(hdcMem);
-    ::ReleaseDC(NULL, hdcScreen);
-    return hIcons;
 }
 
 CSize CUIXPlannerClockIcons::GetIconSize()

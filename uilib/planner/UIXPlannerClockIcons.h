@@ -29,9 +29,6 @@ public:
     };
 
 protected:
-    // Composes the 288 icons into a bitmap compatible with the screen from the two lists of frames.
-    static HBITMAP ComposeIcons(HIMAGELIST hHours, HIMAGELIST hMinutes, const CSize& sizeIcon);
-
     CImageList m_Images;
     CSize m_sizeIcon;
     BOOL m_bInitialized;

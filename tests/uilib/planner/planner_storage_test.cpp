@@ -1,6 +1,7 @@
 // The plain and the multi-resource storages: filing by day and time of day, the multi-day array, queries,
 // updates and removals, recurring masters and their occurrences, ownership, and the routing by resource.
 #include "UIXAppointmentMultiStorage.h"
+#include "UIXAppointmentProperty.h"
 #include "UIXAppointmentStorage.h"
 #include "UIXRecurrence.h"
 #include "UIXRecurrenceRuleDaily.h"
@@ -473,4 +474,86 @@ TEST(PlannerMultiStorage, ADuplicateOrNullResourceIsRefusedAndTheFirstKept)
     EXPECT_TRUE(storage.AddResource(7, second.get(), NULL, FALSE));
     EXPECT_TRUE(storage.RemoveResource(7));
     EXPECT_TRUE(second->IsEmpty());
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// Occurrences made by a query
+
+namespace {
+
+// An appointment with a property of its own, which only its property list carries.
+class TaggedAppointment : public CUIXAppointment
+{
+    DECLARE_DYNCREATE(TaggedAppointment)
+public:
+    enum { PROPERTY_TAG = 50 };
+
+    virtual void GetProperties(CUIXAppointmentPropertyList& rList) const override
+    {
+        CUIXAppointment::GetProperties(rList);
+        rList.Add(PROPERTY_TAG, new CUIXAppointmentProperty(m_dwTag));
+    }
+    virtual void SetProperties(const CUIXAppointmentPropertyList& rList) override
+    {
+        CUIXAppointment::SetProperties(rList);
+        if (const CUIXAppointmentProperty* pTag = DYNAMIC_DOWNCAST(CUIXAppointmentProperty, rList.Get(PROPERTY_TAG)))
+            m_dwTag = pTag->AsDWORD();
+    }
+
+    DWORD m_dwTag = 0;
+};
+
+IMPLEMENT_DYNCREATE(TaggedAppointment, CUIXAppointment)
+
+} // namespace
+
+TEST(PlannerStorage, OccurrencesCarryEveryPropertyOfTheirMaster)
+{
+    CUIXAppointmentStorage storage;
+    CUIXRecurrenceRuleDaily rule;
+    rule.SetDateStart(kMon);
+    rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
+    rule.SetTimeFinish(COleDateTimeSpan(0, 9, 30, 0));
+    CUIXAppointment* const apMasters[] = {new CUIXAppointment, new TaggedAppointment};
+    CList<int, int> images;
+    images.AddTail(4);
+    images.AddTail(2);
+    for (CUIXAppointment* pMaster : apMasters) {
+        CUIXRecurrence* pRecurrence = new CUIXRecurrence;
+        pRecurrence->SetRule(&rule);
+        pMaster->SetRecurrence(pRecurrence);
+        pMaster->SetDescription(L"series");
+        pMaster->SetBackgroundColor(RGB(1, 2, 3));
+        pMaster->SetDurationColor(RGB(4, 5, 6));
+        pMaster->SetForegroundColor(RGB(7, 8, 9));
+        pMaster->SetImageList(images);
+        storage.Add(pMaster);
+    }
+    static_cast<TaggedAppointment*>(apMasters[1])->m_dwTag = 77;
+
+    QueryResult result;
+    storage.Query(result.arApps, At(2, 0), At(2, 0));
+    ASSERT_EQ(2, result.arApps.GetSize());
+    int nTagged = 0;
+    for (INT_PTR i = 0; i < 2; i++) {
+        const CUIXAppointment* pOccurrence = result.arApps[i];
+        const CUIXAppointment* pMaster = storage.GetRecurrence(pOccurrence->GetRecurrenceID());
+        ASSERT_TRUE(pMaster != NULL);
+        EXPECT_EQ(pMaster->GetRuntimeClass(), pOccurrence->GetRuntimeClass());
+        EXPECT_EQ(At(2, 9), pOccurrence->GetStart());
+        EXPECT_EQ(At(2, 9, 30), pOccurrence->GetFinish());
+        EXPECT_EQ(CString(L"series"), pOccurrence->GetDescription());
+        EXPECT_EQ(RGB(1, 2, 3), pOccurrence->GetBackgroundColor());
+        EXPECT_EQ(RGB(4, 5, 6), pOccurrence->GetDurationColor());
+        EXPECT_EQ(RGB(7, 8, 9), pOccurrence->GetForegroundColor());
+        EXPECT_EQ(2, pOccurrence->GetImageList().GetCount());
+        EXPECT_EQ(4, pOccurrence->GetImageList().GetHead());
+        EXPECT_FALSE(pOccurrence->IsAllDay());
+        EXPECT_FALSE(pOccurrence->IsException());
+        if (const TaggedAppointment* pTagged = dynamic_cast<const TaggedAppointment*>(pOccurrence)) {
+            EXPECT_EQ(77u, pTagged->m_dwTag);
+            nTagged++;
+        }
+    }
+    EXPECT_EQ(1, nTagged);
 }

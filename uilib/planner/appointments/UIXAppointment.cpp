@@ -408,6 +408,20 @@ void CUIXAppointment::RemoveRecurrence()
     m_bException = FALSE;
 }
 
+// What SetProperties would take over from the other appointment's GetProperties.
+void CUIXAppointment::CopyOwnProperties(const CUIXAppointment& other)
+{
+    m_dtStart = other.m_dtStart;
+    m_dtFinish = other.m_dtFinish;
+    m_bAllDay = other.m_bAllDay;
+    m_strDescription = other.m_strDescription;
+    m_clrBackground = other.m_clrBackground;
+    m_clrDuration = other.m_clrDuration;
+    m_clrForeground = other.m_clrForeground;
+    SetImageList(other.m_lstImages);
+    m_bTimeTextsStale = TRUE;
+}
+
 CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaster, const COleDateTime& date)
 {
     if (pMaster == NULL || pMaster->m_bOccurrence || pMaster->m_dwRecurrenceID == 0)
@@ -415,7 +429,12 @@ CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaste
     CUIXAppointment* pOccurrence = DYNAMIC_DOWNCAST(CUIXAppointment, pMaster->GetRuntimeClass()->CreateObject());
     if (pOccurrence == NULL)
         return NULL;
-    {
+    // A plain appointment has no properties beyond its own fields, which are copied directly: a query makes
+    // thousands of occurrences, and a property list costs some ten allocations. A derived class may carry
+    // properties of its own, which only its property list knows.
+    if (pMaster->GetRuntimeClass() == RUNTIME_CLASS(CUIXAppointment)) {
+        pOccurrence->CopyOwnProperties(*pMaster);
+    } else {
         CUIXAppointmentPropertyList lstProperties;
         pMaster->GetProperties(lstProperties);
         pOccurrence->SetProperties(lstProperties);

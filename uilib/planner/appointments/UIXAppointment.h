@@ -175,6 +175,8 @@ public:
 protected:
     // The defaults that loading sets again; the stored fields and the time texts are left for the load.
     void ResetForLoad();
+    // Takes over the other appointment's properties 0 to 7 (interval, description, colours, images, all-day).
+    void CopyOwnProperties(const CUIXAppointment& other);
     // Records a rectangle in a set of parts, or in the single rectangle (SetDrawRect, SetPrintRect).
     void SetPartRect(CUIXAppointmentDSMap& map, CRect& rectSingle, const CRect& rect, const COleDateTime& date);
     // The view part holding the date, or NULL when the single rectangle and flags apply.

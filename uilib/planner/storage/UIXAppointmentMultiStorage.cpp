@@ -12,18 +12,24 @@ CUIXAppointmentMultiStorage::XResource::~XResource()
     }
 }
 
+template <class Visit>
+void CUIXAppointmentMultiStorage::ForEachResource(Visit visit) const
+{
+    for (POSITION pos = m_mapResources.GetStartPosition(); pos != NULL;) {
+        UINT nID = 0;
+        XResource* pResource = NULL;
+        m_mapResources.GetNextAssoc(pos, nID, pResource);
+        visit(nID, pResource);
+    }
+}
+
 CUIXAppointmentMultiStorage::CUIXAppointmentMultiStorage() : m_mapResources(10), m_nCurrentResource(0)
 {
 }
 
 CUIXAppointmentMultiStorage::~CUIXAppointmentMultiStorage()
 {
-    for (POSITION pos = m_mapResources.GetStartPosition(); pos != NULL;) {
-        UINT nID = 0;
-        XResource* pResource = NULL;
-        m_mapResources.GetNextAssoc(pos, nID, pResource);
-        delete pResource;
-    }
+    ForEachResource([](UINT, XResource* pResource) { delete pResource; });
     m_mapResources.RemoveAll();
 }
 
@@ -73,12 +79,7 @@ BOOL CUIXAppointmentMultiStorage::RemoveAll()
         CUIXAppointmentBaseStorage* pStorage = GetResourceStorage(m_nCurrentResource);
         return pStorage != NULL && pStorage->RemoveAll();
     }
-    for (POSITION pos = m_mapResources.GetStartPosition(); pos != NULL;) {
-        UINT nID = 0;
-        XResource* pResource = NULL;
-        m_mapResources.GetNextAssoc(pos, nID, pResource);
-        pResource->m_pStorage->RemoveAll();
-    }
+    ForEachResource([](UINT, XResource* pResource) { pResource->m_pStorage->RemoveAll(); });
     return TRUE;
 }
 
@@ -91,14 +92,11 @@ void CUIXAppointmentMultiStorage::Query(XUIXAppointmentArray& arApps, const COle
         return;
     }
     XUIXAppointmentArray arShare;
-    for (POSITION pos = m_mapResources.GetStartPosition(); pos != NULL;) {
-        UINT nID = 0;
-        XResource* pResource = NULL;
-        m_mapResources.GetNextAssoc(pos, nID, pResource);
+    ForEachResource([&](UINT, XResource* pResource) {
         arShare.RemoveAll();
         pResource->m_pStorage->Query(arShare, dtFirst, dtLast);
         arApps.Append(arShare);
-    }
+    });
 }
 
 void CUIXAppointmentMultiStorage::QueryAll(XUIXAppointmentArray& arApps)
@@ -109,14 +107,11 @@ void CUIXAppointmentMultiStorage::QueryAll(XUIXAppointmentArray& arApps)
         return;
     }
     XUIXAppointmentArray arShare;
-    for (POSITION pos = m_mapResources.GetStartPosition(); pos != NULL;) {
-        UINT nID = 0;
-        XResource* pResource = NULL;
-        m_mapResources.GetNextAssoc(pos, nID, pResource);
+    ForEachResource([&](UINT, XResource* pResource) {
         arShare.RemoveAll();
         pResource->m_pStorage->QueryAll(arShare);
         arApps.Append(arShare);
-    }
+    });
 }
 
 BOOL CUIXAppointmentMultiStorage::IsEmpty() const
@@ -180,12 +175,7 @@ int CUIXAppointmentMultiStorage::GetResourceCount() const
 void CUIXAppointmentMultiStorage::GetResourceIDs(XUIXResourceIDArray& arIDs) const
 {
     arIDs.RemoveAll();
-    for (POSITION pos = m_mapResources.GetStartPosition(); pos != NULL;) {
-        UINT nID = 0;
-        XResource* pResource = NULL;
-        m_mapResources.GetNextAssoc(pos, nID, pResource);
-        arIDs.Add(nID);
-    }
+    ForEachResource([&arIDs](UINT nID, XResource*) { arIDs.Add(nID); });
     std::sort(arIDs.GetData(), arIDs.GetData() + arIDs.GetSize());
 }
 

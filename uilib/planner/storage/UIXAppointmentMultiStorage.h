@@ -55,6 +55,9 @@ public:
 protected:
     // The storage an appointment goes to: its resource's, or the current resource's when it has none.
     CUIXAppointmentBaseStorage* GetRoutedStorage(const CUIXAppointment* pApp, UINT& nResourceID) const;
+    // Calls visit(id, resource) for every resource, in the map's order.
+    template <class Visit>
+    void ForEachResource(Visit visit) const;
 
     CMap<UINT, UINT, XResource*, XResource*> m_mapResources;
     UINT m_nCurrentResource;

@@ -49,6 +49,33 @@ CUIXAppointmentStorage::~CUIXAppointmentStorage()
     RemoveAll();
 }
 
+template <class Visit>
+void CUIXAppointmentStorage::ForEachDayList(Visit visit) const
+{
+    for (POSITION posYear = m_mapYears.GetStartPosition(); posYear != NULL;) {
+        int nYear = 0;
+        XDayMap* pDays = NULL;
+        m_mapYears.GetNextAssoc(posYear, nYear, pDays);
+        for (POSITION posDay = pDays->GetStartPosition(); posDay != NULL;) {
+            int nDay = 0;
+            XDayList* pList = NULL;
+            pDays->GetNextAssoc(posDay, nDay, pList);
+            visit(pList);
+        }
+    }
+}
+
+template <class Visit>
+void CUIXAppointmentStorage::ForEachMaster(Visit visit) const
+{
+    for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != NULL;) {
+        unsigned long nID = 0;
+        CUIXAppointment* pMaster = NULL;
+        m_mapRecurrences.GetNextAssoc(pos, nID, pMaster);
+        visit(pMaster);
+    }
+}
+
 /////////////////////////////////////////////////////////////////////////////
 // Filing
 
@@ -190,18 +217,15 @@ BOOL CUIXAppointmentStorage::Remove(CUIXAppointment* pApp)
 BOOL CUIXAppointmentStorage::RemoveAll()
 {
     RemoveAllRecurrences();
-    for (POSITION posYear = m_mapYears.GetStartPosition(); posYear != NULL;) {
+    ForEachDayList([this](XDayList* pList) {
+        for (POSITION pos = pList->GetHeadPosition(); pos != NULL;)
+            DeleteIfOwned(pList->GetNext(pos));
+        delete pList;
+    });
+    for (POSITION pos = m_mapYears.GetStartPosition(); pos != NULL;) {
         int nYear = 0;
         XDayMap* pDays = NULL;
-        m_mapYears.GetNextAssoc(posYear, nYear, pDays);
-        for (POSITION posDay = pDays->GetStartPosition(); posDay != NULL;) {
-            int nDay = 0;
-            XDayList* pList = NULL;
-            pDays->GetNextAssoc(posDay, nDay, pList);
-            for (POSITION pos = pList->GetHeadPosition(); pos != NULL;)
-                DeleteIfOwned(pList->GetNext(pos));
-            delete pList;
-        }
+        m_mapYears.GetNextAssoc(pos, nYear, pDays);
         delete pDays;
     }
     m_mapYears.RemoveAll();
@@ -223,16 +247,14 @@ void CUIXAppointmentStorage::Query(XUIXAppointmentArray& arApps, const COleDateT
 {
     arApps.RemoveAll();
     const COleDateTime dtLastEnd = DayEnd(dtLast);
+    const COleDateTime& dtTo = dtLastEnd.GetStatus() == COleDateTime::valid ? dtLastEnd : dtLast;
     XUIXAppointmentArray arOccurrences;
-    for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != NULL;) {
-        unsigned long nID = 0;
-        CUIXAppointment* pMaster = NULL;
-        m_mapRecurrences.GetNextAssoc(pos, nID, pMaster);
-        if (CUIXRecurrence* pRecurrence = pMaster->GetRecurrence()) {
-            pRecurrence->Query(arOccurrences, dtFirst, dtLastEnd.GetStatus() == COleDateTime::valid ? dtLastEnd : dtLast);
+    ForEachMaster([&](const CUIXAppointment* pMaster) {
+        if (const CUIXRecurrence* pRecurrence = pMaster->GetRecurrence()) {
+            pRecurrence->Query(arOccurrences, dtFirst, dtTo);
             arApps.Append(arOccurrences);
         }
-    }
+    });
 
     const COleDateTimeSpan spanRange = dtLast - dtFirst;
     const long nDays = spanRange.GetStatus() == COleDateTimeSpan::valid ? UIXWholeDays(spanRange) + 1 : 0;
@@ -265,24 +287,11 @@ void CUIXAppointmentStorage::QueryMultiDay(XUIXAppointmentArray& arApps, const C
 
 void CUIXAppointmentStorage::QueryAll(XUIXAppointmentArray& arApps)
 {
-    for (POSITION posYear = m_mapYears.GetStartPosition(); posYear != NULL;) {
-        int nYear = 0;
-        XDayMap* pDays = NULL;
-        m_mapYears.GetNextAssoc(posYear, nYear, pDays);
-        for (POSITION posDay = pDays->GetStartPosition(); posDay != NULL;) {
-            int nDay = 0;
-            XDayList* pList = NULL;
-            pDays->GetNextAssoc(posDay, nDay, pList);
-            for (POSITION pos = pList->GetHeadPosition(); pos != NULL;)
-                arApps.Add(pList->GetNext(pos));
-        }
-    }
-    for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != NULL;) {
-        unsigned long nID = 0;
-        CUIXAppointment* pMaster = NULL;
-        m_mapRecurrences.GetNextAssoc(pos, nID, pMaster);
-        arApps.Add(pMaster);
-    }
+    ForEachDayList([&arApps](const XDayList* pList) {
+        for (POSITION pos = pList->GetHeadPosition(); pos != NULL;)
+            arApps.Add(pList->GetNext(pos));
+    });
+    ForEachMaster([&arApps](CUIXAppointment* pMaster) { arApps.Add(pMaster); });
 }
 
 BOOL CUIXAppointmentStorage::IsEmpty() const
@@ -352,12 +361,7 @@ BOOL CUIXAppointmentStorage::RemoveRecurrence(CUIXAppointment* pApp)
 
 BOOL CUIXAppointmentStorage::RemoveAllRecurrences()
 {
-    for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != NULL;) {
-        unsigned long nID = 0;
-        CUIXAppointment* pMaster = NULL;
-        m_mapRecurrences.GetNextAssoc(pos, nID, pMaster);
-        DeleteIfOwned(pMaster);
-    }
+    ForEachMaster([this](CUIXAppointment* pMaster) { DeleteIfOwned(pMaster); });
     m_mapRecurrences.RemoveAll();
     return TRUE;
 }

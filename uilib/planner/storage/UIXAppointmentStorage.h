@@ -49,6 +49,12 @@ protected:
     void InsertMultiDay(CUIXAppointment* pApp);
     void QueryMultiDay(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst) const;
     void DeleteIfOwned(CUIXAppointment* pApp) const;
+    // Calls visit(day list) for every day list, year by year, in the maps' order.
+    template <class Visit>
+    void ForEachDayList(Visit visit) const;
+    // Calls visit(master) for every master, in the map's order.
+    template <class Visit>
+    void ForEachMaster(Visit visit) const;
 
     BOOL m_bOwnsAppointments;
     XYearMap m_mapYears;

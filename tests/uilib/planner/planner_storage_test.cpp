@@ -212,6 +212,43 @@ TEST(PlannerStorage, RemovingAnOccurrenceDeletesItAndSkipsItsDay)
     EXPECT_TRUE(result.FindOccurrence(At(1, 0)) == NULL);
 }
 
+// Storing an occurrence records it in its series and deletes the object; without its master it is filed as a
+// plain appointment and becomes one, so that no holder of a query deletes it while the storage owns it.
+TEST(PlannerStorage, AddingAnOccurrenceChangesItsSeries)
+{
+    CUIXAppointmentStorage storage;
+    storage.Add(MakeDailyMaster());
+    QueryResult result;
+    storage.Query(result.arApps, At(1, 0), At(1, 0));
+    ASSERT_EQ(1, result.arApps.GetSize());
+    CUIXAppointment* pTuesday = result.arApps[0];
+    result.arApps.RemoveAll();
+    pTuesday->SetDescription(L"renamed");
+    const int nDeleted = CountedAppointment::s_nDeleted;
+    EXPECT_TRUE(storage.Add(pTuesday));
+    EXPECT_EQ(nDeleted + 1, CountedAppointment::s_nDeleted);
+    EXPECT_TRUE(storage.IsEmpty());
+    EXPECT_EQ((Texts{L"daily", L"renamed", L"daily"}), Query(storage, At(0, 0), At(2, 0)));
+
+    CUIXAppointmentStorage other;
+    storage.Query(result.arApps, At(2, 0), At(2, 0));
+    ASSERT_EQ(1, result.arApps.GetSize());
+    CUIXAppointment* pOrphan = result.arApps[0];
+    result.arApps.RemoveAll();
+    EXPECT_TRUE(other.Add(pOrphan));
+    EXPECT_FALSE(other.IsEmpty());
+    EXPECT_FALSE(pOrphan->IsRecurring());
+    EXPECT_FALSE(pOrphan->IsOccurrence());
+    pOrphan->SetInterval(At(3, 9), At(3, 9, 30));
+    EXPECT_TRUE(other.Update(pOrphan, At(2, 9), FALSE));
+    EXPECT_EQ((Texts{L"daily"}), Query(other, At(3, 0), At(3, 0)));
+    EXPECT_EQ((Texts{}), Query(other, At(2, 0), At(2, 0)));
+    const int nBeforeRemove = CountedAppointment::s_nDeleted;
+    EXPECT_TRUE(other.Remove(pOrphan));
+    EXPECT_TRUE(other.IsEmpty());
+    EXPECT_EQ(nBeforeRemove + 1, CountedAppointment::s_nDeleted);
+}
+
 // A changed occurrence is found by its own times, also late on the range's last day.
 TEST(PlannerStorage, UpdatedOccurrencesAreFoundWhereTheyWereMoved)
 {

@@ -83,9 +83,13 @@ BOOL CUIXAppointmentStorage::Add(CUIXAppointment* pApp)
 {
     if (pApp == NULL)
         return FALSE;
-    // An occurrence whose master is not here is filed as a plain appointment.
-    if (pApp->IsRecurring() && AddRecurrence(pApp))
-        return TRUE;
+    if (pApp->IsRecurring()) {
+        if (AddRecurrence(pApp))
+            return TRUE;
+        // An occurrence whose master is not here is filed as a plain appointment, and becomes one: the storage
+        // owns what it files, while the holder of a query deletes the occurrences in it.
+        pApp->RemoveRecurrence();
+    }
     InsertByTimeOfDay(*GetDayList(pApp->GetStart(), TRUE), pApp);
     if (!CUIXPlannerView::IsOneDay(pApp->GetStart(), pApp->GetFinish()))
         InsertMultiDay(pApp);
@@ -173,8 +177,8 @@ BOOL CUIXAppointmentStorage::Update(CUIXAppointment* pApp, const COleDateTime& d
     if (pApp == NULL)
         return FALSE;
     if (pApp->IsRecurring()) {
-        // An occurrence is never filed by date: when its series cannot take the change there is nothing to
-        // re-file, and taking it out would delete the caller's object.
+        // An occurrence is not filed by date: when its series cannot take the change there is nothing to re-file,
+        // and taking it out would delete the caller's object.
         return UpdateRecurrence(pApp, dtOld);
     }
     const BOOL bOwns = m_bOwnsAppointments;

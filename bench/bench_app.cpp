@@ -289,11 +289,20 @@ void MeasurePage(CMainFrame& frame, const std::wstring& label, const std::wstrin
         return;
     }
     CListCtrl& list = *frame.GetListCtrl();
+    // The table selected as the user's click selects it; each round is then the request the click, Enter or Refresh
+    // sends for the selected item.
+    CTreeCtrl& tree = *frame.GetTreeCtrl();
+    tree.EnsureVisible(hTable);
+    tree.SelectItem(hTable);
     ST_Best best;
     for (int nRound = 0; nRound < nRounds; nRound++) {
+        // The window as the user sees it between two requests: the tree with the focus (the tree view gives it back
+        // after each preview), everything painted.
+        tree.SetFocus();
+        frame.RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
         const double cpu = ProcessorSeconds();
         Stopwatch watch;
-        frame.SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hTable, 1);
+        frame.SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hTable, 0);
         list.UpdateWindow();
         best.Take(watch.Seconds(), ProcessorSeconds() - cpu);
     }

@@ -196,6 +196,45 @@ TEST_F(RecordsTest, StopDuringAPageLoadEndsItLogsTheAbortAndRefreshLoadsThePageA
     ExpectButtons(false, true, false, false);
 }
 
+HWND s_hTree;
+int s_nTreePaints;
+
+LRESULT CALLBACK CountTreePaints(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pCall->message == WM_NOTIFY) {
+        const NMCUSTOMDRAW* pDraw = reinterpret_cast<const NMCUSTOMDRAW*>(pCall->lParam);
+        if (pDraw->hdr.hwndFrom == s_hTree && pDraw->hdr.code == NM_CUSTOMDRAW && pDraw->dwDrawStage == CDDS_PREPAINT)
+            s_nTreePaints++;
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// Each paint of the tree draws every visible item's icon and check box, slow under Wine: while a page loads the
+// tree (disabled, its focus gone) keeps its pixels, and it is painted once the load has ended.
+TEST_F(RecordsTest, TheTreeKeepsItsPixelsWhileAPageLoadsAndIsPaintedOnceItEnds)
+{
+    Open(L"2008_northwnd.mdf");
+    HTREEITEM hItem = Item(L"Tables(", L"dbo.Order Details");
+    Show(hItem);
+    s_hTree = Tree().GetSafeHwnd();
+    ASSERT_TRUE(PumpUntil([] { return !::GetUpdateRect(s_hTree, NULL, FALSE); }));
+    Tree().SetFocus();
+
+    s_nTreePaints = 0;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountTreePaints, NULL, ::GetCurrentThreadId());
+    // As the tree view asks when the user clicks the selected table, presses Enter or chooses Refresh.
+    scope.Frame().SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hItem, 0);
+    EXPECT_EQ(s_nTreePaints, 0);
+    EXPECT_EQ(List().GetItemCount(), 1000);
+    EXPECT_TRUE(Tree().IsWindowEnabled());
+    EXPECT_TRUE(::GetUpdateRect(s_hTree, NULL, FALSE));
+    EXPECT_TRUE(PumpUntil([] { return !::GetUpdateRect(s_hTree, NULL, FALSE); }));
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_EQ(s_nTreePaints, 1);
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_tree_after_page");
+}
+
 TEST_F(RecordsTest, PagingIsIgnoredWhileOtherWorkRuns)
 {
     Open(L"2008_northwnd.mdf");

@@ -196,6 +196,64 @@ TEST_F(RecordsTest, StopDuringAPageLoadEndsItLogsTheAbortAndRefreshLoadsThePageA
     ExpectButtons(false, true, false, false);
 }
 
+// The rows are the list's own (the control only shows them): inserted anywhere, their cells set, read back, deleted,
+// and the control told of their number before it is asked anything else.
+TEST_F(RecordsTest, TheListKeepsItsRowsAndTheControlShowsThem)
+{
+    ASSERT_TRUE(scope.Created());
+    CListCtrl& list = List();
+    list.ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT);
+    list.InsertColumn(0, _T("a"), LVCFMT_LEFT, 60);
+    list.InsertColumn(1, _T("b"), LVCFMT_LEFT, 60);
+    EXPECT_EQ(list.InsertItem(0, _T("r1")), 0);
+    EXPECT_EQ(list.InsertItem(5, _T("r3")), 1);
+    EXPECT_EQ(list.InsertItem(1, _T("r2")), 1);
+    EXPECT_TRUE(list.SetItemText(2, 1, _T("c3")));
+    EXPECT_FALSE(list.SetItemText(3, 1, _T("none")));
+    EXPECT_EQ(list.GetItemCount(), 3);
+    const Texts expected = {L"r1", L"r2", L"r3"};
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(Wide(list.GetItemText(i, 0)), expected[i]);
+    EXPECT_EQ(Wide(list.GetItemText(2, 1)), L"c3");
+    EXPECT_EQ(Wide(list.GetItemText(1, 1)), L"");
+    EXPECT_EQ(Wide(list.GetItemText(7, 0)), L"");
+    // A text longer than the caller's buffer is cut to it.
+    TCHAR buffer[3] = {};
+    EXPECT_EQ(list.GetItemText(2, 1, buffer, 2), 1);
+    EXPECT_EQ(Wide(buffer), L"c");
+    // The control knows the three rows: the last has its place.
+    CRect rect;
+    EXPECT_TRUE(list.GetItemRect(2, rect, LVIR_BOUNDS));
+    EXPECT_FALSE(list.GetItemRect(3, rect, LVIR_BOUNDS));
+    // What the control shows it asks of the list as it draws.
+    TCHAR shown[16] = {};
+    LVITEM item = {};
+    item.mask = LVIF_TEXT;
+    item.iItem = 2;
+    item.iSubItem = 1;
+    item.pszText = shown;
+    item.cchTextMax = _countof(shown);
+    EXPECT_TRUE(list.GetItem(&item));
+    EXPECT_EQ(Wide(item.pszText), L"c3");
+    // Typing in the list finds rows by their first cell.
+    LVFINDINFO find = {};
+    find.flags = LVFI_STRING;
+    find.psz = _T("r3");
+    EXPECT_EQ(list.FindItem(&find), 2);
+    find.flags = LVFI_PARTIAL | LVFI_STRING | LVFI_WRAP;
+    find.psz = _T("R2");
+    EXPECT_EQ(list.FindItem(&find, 2), 1);
+
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_FALSE(list.DeleteItem(5));
+    EXPECT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(Wide(list.GetItemText(0, 0)), L"r2");
+    EXPECT_FALSE(list.GetItemRect(2, rect, LVIR_BOUNDS));
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_FALSE(list.GetItemRect(0, rect, LVIR_BOUNDS));
+}
+
 HWND s_hTree;
 int s_nTreePaints;
 

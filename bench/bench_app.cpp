@@ -12,8 +12,9 @@
 //                    refuses the file)
 //   2. record page   the first page of 2008_northwnd's "Order Details" (5 columns) and of "Orders" (14 columns) in a
 //                    copy of the sample whose user data pages are repeated (LargeFileBuilder.h), so that the table
-//                    fills a page: from the request to show the table to the list filled and painted, and the same
-//                    1,000 rows' texts put into the list alone (without reading the file)
+//                    fills a page: from the request the tree view sends for the selected table (a click on it,
+//                    Enter or Refresh) to the list filled and painted, and the same 1,000 rows' texts put into the
+//                    list alone (without reading the file)
 //
 // The machine's load (Linux /proc/loadavg, read through Wine's Z: drive) is printed before and after: the figures
 // mean most on an idle machine. Run it on one core, for example:

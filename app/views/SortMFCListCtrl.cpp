@@ -19,14 +19,36 @@ void CSortMFCListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd)
     m_iSortedColumn = iColumn;
     m_bAscending = bAscending;
     const size_t nColumn = iColumn < 0 ? 0 : static_cast<size_t>(iColumn);
-    auto text = [nColumn](const std::vector<CString>& row) -> LPCTSTR {
+    auto text = [&](size_t nRow) -> LPCTSTR {
+        const std::vector<CString>& row = m_rows[nRow];
         return nColumn < row.size() ? static_cast<LPCTSTR>(row[nColumn]) : _T("");
     };
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [&](const std::vector<CString>& a, const std::vector<CString>& b) {
-                         const int nOrder = _tcscmp(text(a), text(b));
-                         return bAscending ? nOrder < 0 : nOrder > 0;
-                     });
+    std::vector<size_t> order(m_rows.size());
+    for (size_t i = 0; i < order.size(); i++)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const int nOrder = _tcscmp(text(a), text(b));
+        return bAscending ? nOrder < 0 : nOrder > 0;
+    });
+    // The control keeps the selection and focus by place: they go with their rows.
+    const UINT kMoved = LVIS_SELECTED | LVIS_FOCUSED;
+    std::vector<UINT> states(m_rows.size(), 0);
+    for (int nItem = GetNextItem(-1, LVNI_SELECTED); nItem >= 0 && static_cast<size_t>(nItem) < states.size();
+         nItem = GetNextItem(nItem, LVNI_SELECTED))
+        states[static_cast<size_t>(nItem)] |= LVIS_SELECTED;
+    const int nFocused = GetNextItem(-1, LVNI_FOCUSED);
+    if (nFocused >= 0 && static_cast<size_t>(nFocused) < states.size())
+        states[static_cast<size_t>(nFocused)] |= LVIS_FOCUSED;
+    std::vector<std::vector<CString>> sorted;
+    sorted.reserve(m_rows.size());
+    for (size_t nRow : order)
+        sorted.push_back(std::move(m_rows[nRow]));
+    m_rows.swap(sorted);
+    SetItemState(-1, 0, kMoved);
+    for (size_t i = 0; i < order.size(); i++) {
+        if (states[order[i]] != 0)
+            SetItemState(static_cast<int>(i), states[order[i]], kMoved);
+    }
     Invalidate();
 }
 

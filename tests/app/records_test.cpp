@@ -347,13 +347,25 @@ TEST_F(RecordsTest, AHeaderClickSortsByTheColumnsTextAndASecondClickReversesIt)
     };
     Texts sorted = titles();
     std::sort(sorted.begin(), sorted.end());
+    // The row the user selected stays selected wherever the sort puts it.
+    const std::wstring selected = Wide(List().GetItemText(0, 2));
+    List().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    auto selectedTitles = [&] {
+        Texts texts;
+        for (int i = List().GetNextItem(-1, LVNI_SELECTED); i >= 0; i = List().GetNextItem(i, LVNI_SELECTED))
+            texts.push_back(Wide(List().GetItemText(i, 2)));
+        return texts;
+    };
     CHeaderCtrl& header = *List().GetHeaderCtrl();
     CRect rectTitle;
     header.GetItemRect(2, rectTitle);
     PostClick(header.GetSafeHwnd(), rectTitle.CenterPoint());
     EXPECT_EQ(titles(), sorted);
+    EXPECT_EQ(selectedTitles(), Texts{selected});
     PostClick(header.GetSafeHwnd(), rectTitle.CenterPoint());
     EXPECT_EQ(titles(), Texts(sorted.rbegin(), sorted.rend()));
+    EXPECT_EQ(selectedTitles(), Texts{selected});
+    EXPECT_EQ(Wide(List().GetItemText(List().GetNextItem(-1, LVNI_FOCUSED), 2)), selected);
 }
 
 } // namespace

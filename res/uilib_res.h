@@ -43,3 +43,9 @@
 #define IDB_UIX_GRID_STATE_ICONS 17303
 #define IDS_UIX_GRID_CLEAR_MERGED 17147
 #define IDS_UIX_GRID_PASTE_MERGED 17148
+
+// The tab windows' strip buttons: close, scroll left and right, and the tab-list button.
+#define IDS_UIX_TAB_CLOSE 16032
+#define IDS_UIX_TAB_SCROLL_LEFT 16034
+#define IDS_UIX_TAB_SCROLL_RIGHT 16035
+#define IDS_UIX_TAB_ACTIVE_FILES 17043

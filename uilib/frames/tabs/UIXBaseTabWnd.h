@@ -21,9 +21,9 @@ public:
     enum Location { locationBottom = 0, locationTop = 1 };
 
     // Space between a tab's edges and its image, and between image and label.
-    static const int imageMargin = 4;
+    static constexpr int imageMargin = 4;
     // Added on both sides of a label.
-    static const int labelMargin = 4;
+    static constexpr int labelMargin = 4;
 
     CUIXBaseTabWnd();
     virtual ~CUIXBaseTabWnd();

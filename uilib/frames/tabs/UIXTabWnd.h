@@ -25,13 +25,13 @@ public:
         styleColorStrip = 8        // a band with a notch under the active tab that slides to a newly active tab
     };
     // Pixels the plain looks scroll per click.
-    static const int scrollStep = 20;
+    static constexpr int scrollStep = 20;
     // Width of the resize bar, and the gap beside it.
-    static const int resizeBarWidth = 5;
-    static const int buttonGap = 3;
+    static constexpr int resizeBarWidth = 5;
+    static constexpr int buttonGap = 3;
     // The slide timer of style 8.
-    static const UINT_PTR slideTimer = 1;
-    static const UINT slidePeriod = 50;
+    static constexpr UINT_PTR slideTimer = 1;
+    static constexpr UINT slidePeriod = 50;
 
     CUIXTabWnd();
     virtual ~CUIXTabWnd();

@@ -306,6 +306,20 @@ void Report(const char* name, double best, double goal)
     printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
 }
 
+// Runs the listed parts of a table whose numbers are in parts; each reports its best of nRounds.
+template <class B, class PartT, size_t N>
+void RunParts(B& bench, const PartT (&table)[N], const std::string& parts, int nRounds)
+{
+    for (const PartT& part : table) {
+        if (parts.find(part.number) == std::string::npos)
+            continue;
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, (bench.*part.run)());
+        Report(part.name, best, part.goal);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -330,14 +344,7 @@ int main(int argc, char** argv)
         {'2', "move", 0.5, &Bench::Move},
         {'3', "paint", 2.0, &Bench::Paint},
     };
-    for (const Part& part : all) {
-        if (parts.find(part.number) == std::string::npos)
-            continue;
-        double best = 1e9;
-        for (int r = 0; r < nRounds; r++)
-            best = std::min(best, (bench.*part.run)());
-        Report(part.name, best, part.goal);
-    }
+    RunParts(bench, all, parts, nRounds);
     bench.frame->DestroyWindow();
 
     TabBench tabBench;
@@ -353,14 +360,7 @@ int main(int argc, char** argv)
         {'6', "tabpaint", 5.0, &TabBench::Paint},  {'7', "tabclick", 2.0, &TabBench::Click},
         {'8', "tabkey", 1.0, &TabBench::Key},
     };
-    for (const TabPart& part : tabParts) {
-        if (parts.find(part.number) == std::string::npos)
-            continue;
-        double best = 1e9;
-        for (int r = 0; r < nRounds; r++)
-            best = std::min(best, (tabBench.*part.run)());
-        Report(part.name, best, part.goal);
-    }
+    RunParts(tabBench, tabParts, parts, nRounds);
     tabBench.tabs.DestroyWindow();
     tabBench.host.DestroyWindow();
     CUIXVisualManager::SetManagerClass(NULL);

@@ -7,8 +7,10 @@
 #include "UIXMenuGlyphs.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXTabWnd.h"
+#include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
+#include "frames_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,9 @@ public:
     std::vector<Note> changes;
     std::vector<int> changing;
     BOOL refuse = FALSE;
+    CRect dragBounds;
+    std::vector<CRect> dragsCompleted;
+    std::vector<WPARAM> hscrolls;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -44,6 +49,18 @@ protected:
             changing.push_back((int)wParam);
             return refuse;
         }
+        if (message == UIXM_GETDRAGBOUNDS) {
+            *reinterpret_cast<RECT*>(lParam) = dragBounds;
+            return TRUE;
+        }
+        if (message == UIXM_ON_DRAGCOMPLETE) {
+            dragsCompleted.push_back(*reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        }
+        if (message == UIXM_ON_HSCROLL) {
+            hscrolls.push_back(wParam);
+            return 0;
+        }
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -52,6 +69,60 @@ class CPage : public CWnd
 {
 public:
     void PostNcDestroy() override { delete this; }
+};
+
+// A look that records the tabs it draws and paints the frame in colours of its own.
+const COLORREF kLookFace = RGB(10, 120, 30);
+const COLORREF kLookShadow = RGB(130, 20, 20);
+const COLORREF kLookHighlight = RGB(20, 20, 140);
+
+class CRecordingTabLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CRecordingTabLook)
+public:
+    struct Drawn
+    {
+        int tab;
+        BOOL active;
+    };
+    static std::vector<Drawn> drawn;
+
+    void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CUIXBaseTabWnd* pTabWnd) override
+    {
+        drawn.push_back({iTab, bIsActive});
+        CUIXVisualManager::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
+    }
+    void GetTabFrameColors(const CUIXBaseTabWnd*, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
+                           COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pbrFace,
+                           CBrush*& pbrBlack) override
+    {
+        clrDark = kLookShadow;
+        clrBlack = RGB(0, 0, 0);
+        clrHighlight = kLookHighlight;
+        clrFace = kLookFace;
+        clrDarkShadow = kLookShadow;
+        clrLight = kLookHighlight;
+        pbrFace = &faceBrush;
+        pbrBlack = &faceBrush;
+    }
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CUIXBaseTabWnd*) override { pDC->FillRect(rect, &faceBrush); }
+
+private:
+    CBrush faceBrush{kLookFace};
+};
+IMPLEMENT_DYNCREATE(CRecordingTabLook, CUIXVisualManager)
+std::vector<CRecordingTabLook::Drawn> CRecordingTabLook::drawn;
+
+class ScopedTabLook
+{
+public:
+    ScopedTabLook()
+    {
+        CRecordingTabLook::drawn.clear();
+        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CRecordingTabLook));
+        CUIXVisualManager::GetInstance();
+    }
+    ~ScopedTabLook() { CUIXVisualManager::SetManagerClass(NULL); }
 };
 
 class TabWnd : public testing::Test
@@ -427,33 +498,154 @@ TEST_F(TabWnd, PrintClientNeverPaintsTheWindowArea)
         CRect rectStrip;
         wnd.GetTabsRect(rectStrip);
         EXPECT_LT(canvas.Count(kSentinel), 400 * 200 - rectStrip.Width() * rectStrip.Height() / 2);
-        TCHAR szFolder[MAX_PATH];
-        if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0) {
-            CString strPath;
-            strPath.Format(_T("%s\\tabs_style%d.bmp"), szFolder, nStyle);
-            canvas.Save(strPath);
-        }
+        // The window as the screen shows it, buttons included.
+        wnd.UpdateWindow();
+        Pump(20);
+        CRect rectScreen;
+        wnd.GetWindowRect(rectScreen);
+        CString strName;
+        strName.Format(_T("tabs_style%d"), nStyle);
+        SaveScreenPicture(rectScreen, strName);
         wnd.DestroyWindow();
     }
 }
 
+TEST_F(TabWnd, InactiveTabsLastToFirstThenTheActiveOneAndOnlyInsideTheClipBox)
+{
+    ScopedTabLook look;
+    Make(CUIXTabWnd::style3DScroll, 4);
+    tabs.SetActiveTab(1);
+    Canvas canvas(400, 200);
+    CRecordingTabLook::drawn.clear();
+    tabs.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT);
+    ASSERT_EQ(4u, CRecordingTabLook::drawn.size());
+    const int order[] = {3, 2, 0, 1};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(order[i], CRecordingTabLook::drawn[i].tab);
+        EXPECT_EQ(i == 3, CRecordingTabLook::drawn[i].active);
+    }
+
+    // A paint of the third tab alone draws only that tab.
+    CRect rect;
+    tabs.GetTabRect(2, rect);
+    tabs.ShowWindow(SW_SHOW);
+    tabs.UpdateWindow();
+    CRecordingTabLook::drawn.clear();
+    tabs.RedrawWindow(CRect(rect.left + 2, rect.top, rect.right - 2, rect.bottom), NULL,
+                      RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(1u, CRecordingTabLook::drawn.size());
+    EXPECT_EQ(2, CRecordingTabLook::drawn[0].tab);
+}
+
+TEST_F(TabWnd, FrameAndResizeBarInTheLooksColours)
+{
+    ScopedTabLook look;
+    Make(CUIXTabWnd::style3DScroll, 2);
+    tabs.SetResizeMode(1);
+    tabs.SetTabBorderSize(4);
+    Canvas canvas(400, 200);
+    tabs.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT);
+    const CRect rectBar = tabs.GetResizeBarRect();
+    ASSERT_FALSE(rectBar.IsRectEmpty());
+    EXPECT_EQ(kLookFace, canvas.At(rectBar.CenterPoint().x, rectBar.CenterPoint().y));
+    EXPECT_EQ(kLookShadow, canvas.At(rectBar.left, rectBar.CenterPoint().y));
+    // The outer frame: highlight at the top left, dark shadow at the bottom right; the border strips in the face.
+    EXPECT_EQ(kLookHighlight, canvas.At(0, 50));
+    CRect rectArea;
+    tabs.GetWndArea(rectArea);
+    EXPECT_EQ(kLookFace, canvas.At(rectArea.left - 2, 50));
+    EXPECT_EQ(kLookShadow, canvas.At(rectArea.left - 1, 50));
+}
+
+// ---- Tab list ----
+
+// Reads the items of the open popup menu and closes it (runs inside the menu's own message loop).
+std::vector<CString> g_menuItems;
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    if (hMenuWnd == NULL)
+        return;
+    ::KillTimer(NULL, idEvent);
+    HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+        TCHAR sz[64] = {0};
+        ::GetMenuString(hMenu, i, sz, 64, MF_BYPOSITION);
+        g_menuItems.push_back(sz);
+    }
+    ::EndMenu();
+}
+
+TEST_F(TabWnd, TabListModeHidesOverflowAndListsTheTabsSorted)
+{
+    Make(CUIXTabWnd::style3DScroll, 0, FALSE, CUIXBaseTabWnd::locationBottom, 480);
+    LPCTSTR labels[] = {_T("beta"), _T("Alpha & Co"), _T("Gamma && Delta"), _T("alpha"), _T("Zeta")};
+    for (LPCTSTR label : labels)
+        Add(label);
+    tabs.EnableTabListMode();
+    EXPECT_EQ(13, tabs.GetScrollRightButton().stdImageId);
+    for (int i = 0; i < 12; i++)
+        Add(Label(i));
+    EXPECT_TRUE(tabs.AreTabsHidden());
+    EXPECT_EQ(33, tabs.GetScrollRightButton().stdImageId);
+
+    while (tabs.GetTabsNum() > 5)
+        tabs.RemoveTab(5);
+    tabs.ShowTab(4, FALSE);
+    g_menuItems.clear();
+    const UINT_PTR idTimer = ::SetTimer(NULL, 0, 20, ReadOpenMenu);
+    tabs.ShowTabListMenu(100, 100);
+    ::KillTimer(NULL, idTimer);
+    const std::vector<CString> expected = {_T("Alpha && Co"), _T("Gamma && Delta"), _T("alpha"), _T("beta")};
+    EXPECT_EQ(expected, g_menuItems);
+}
+
 // ---- Input ----
+
+// The real Control key held down while it lives.
+class ScopedControlKey
+{
+public:
+    ScopedControlKey() { Press(TRUE); }
+    ~ScopedControlKey() { Press(FALSE); }
+    BOOL IsDown() const { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+
+private:
+    void Press(BOOL bDown)
+    {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = VK_CONTROL;
+        input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+        ::SendInput(1, &input, sizeof(input));
+        // The thread's own key state follows once the key message is read.
+        Pump(20);
+        for (int i = 0; i < 100 && (IsDown() != bDown || (::GetKeyState(VK_CONTROL) < 0) != bDown); i++)
+            Pump(10);
+    }
+};
 
 TEST_F(TabWnd, CtrlPageDownAndPageUpWrapOverVisibleTabs)
 {
     Make(CUIXTabWnd::style3DScroll, 4);
     tabs.ShowTab(3, FALSE);
     tabs.SetActiveTab(2);
-    ::keybd_event(VK_CONTROL, 0, 0, 0);
-    Pump();
+    // The activation settles first: the X server's keyboard state it brings would release the key again.
+    parent.SetForegroundWindow();
+    Pump(200);
+    ScopedControlKey ctrl;
+    ASSERT_TRUE(ctrl.IsDown());
     MSG msg = {tabs.GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0};
     EXPECT_TRUE(tabs.PreTranslateMessage(&msg));
     EXPECT_EQ(0, tabs.GetActiveTab());
     msg.wParam = VK_PRIOR;
     EXPECT_TRUE(tabs.PreTranslateMessage(&msg));
     EXPECT_EQ(2, tabs.GetActiveTab());
-    ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
-    Pump();
+    // A single visible tab: the key is consumed without a change.
+    tabs.ShowTab(0, FALSE);
+    tabs.ShowTab(1, FALSE);
+    EXPECT_TRUE(tabs.PreTranslateMessage(&msg));
+    EXPECT_EQ(2, tabs.GetActiveTab());
 }
 
 TEST_F(TabWnd, StyleEightNotchSlidesBackToTheActiveTab)
@@ -486,6 +678,60 @@ TEST_F(TabWnd, CloseButtonFollowsTheActiveWindowsSystemMenu)
     EXPECT_FALSE(tabs.GetCloseButton().IsWindowEnabled());
     tabs.SetActiveTab(0);
     EXPECT_TRUE(tabs.GetCloseButton().IsWindowEnabled());
+}
+
+TEST_F(TabWnd, ResizeBarAsksForBoundsAndReportsTheDrag)
+{
+    Make(CUIXTabWnd::style3DScroll, 2);
+    tabs.SetResizeMode(1);
+    parent.dragBounds = CRect(0, 0, 600, 400);
+    parent.ClientToScreen(parent.dragBounds);
+    const CRect rectBar = tabs.GetResizeBarRect();
+    const CPoint ptDown = rectBar.CenterPoint();
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptDown.x, ptDown.y));
+    tabs.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptDown.x - 50, ptDown.y));
+    tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptDown.x - 50, ptDown.y));
+    ASSERT_EQ(1u, parent.dragsCompleted.size());
+    CRect rectWindow;
+    tabs.GetWindowRect(rectWindow);
+    EXPECT_EQ(rectWindow.right - 50, parent.dragsCompleted[0].right);
+    EXPECT_EQ(rectWindow.left, parent.dragsCompleted[0].left);
+}
+
+TEST_F(TabWnd, SplitterKeepsTheSharedScrollBarTwoArrowsWide)
+{
+    Make(CUIXTabWnd::styleFlatSharedScroll, 2);
+    const CRect rectSplitter = tabs.GetSplitterRect();
+    ASSERT_FALSE(rectSplitter.IsRectEmpty());
+    const CPoint pt = rectSplitter.CenterPoint();
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    tabs.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(395, pt.y));
+    EXPECT_EQ(2 * ::GetSystemMetrics(SM_CXHSCROLL), tabs.GetScrollBarWidth());
+    tabs.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, pt.y));
+    EXPECT_GT(tabs.GetScrollBarWidth(), 2 * ::GetSystemMetrics(SM_CXHSCROLL));
+    tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(150, pt.y));
+}
+
+TEST_F(TabWnd, SharedScrollBarMirrorsAListViewAndForwardsItsScrolls)
+{
+    Make(CUIXTabWnd::styleFlatSharedScroll, 0);
+    CListCtrl* pList = new CListCtrl;
+    pList->Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 100, 100), &tabs, 200);
+    for (int i = 0; i < 4; i++)
+        pList->InsertColumn(i, _T("Column"), LVCFMT_LEFT, 300);
+    pList->InsertItem(0, _T("Row"));
+    tabs.AddTab(pList, _T("List"));
+    tabs.SynchronizeScrollBar();
+    SCROLLINFO info = {sizeof(info), SIF_ALL};
+    tabs.GetSharedScrollBar().GetScrollInfo(&info);
+    EXPECT_GT(info.nMax, 1000);
+    tabs.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200), (LPARAM)tabs.GetSharedScrollBar().GetSafeHwnd());
+    EXPECT_EQ(200, pList->GetScrollPos(SB_HORZ));
+    EXPECT_EQ(200, tabs.GetSharedScrollBar().GetScrollPos());
+    ASSERT_EQ(1u, parent.hscrolls.size());
+    EXPECT_EQ(MAKEWPARAM(SB_THUMBPOSITION, 200), parent.hscrolls[0]);
+    tabs.RemoveAllTabs();
+    delete pList;
 }
 
 TEST_F(TabWnd, UpdateToolTipsMakesOneToolPerTab)

@@ -678,7 +678,8 @@ void CUIXBaseTabWnd::MoveTab(int nSource, int nDest)
     if (nSource == nDest && !mdiTabMode)
         return;
     CUIXTabInfo* pTab = TabAt(nSource);
-    if (pTab == NULL || nDest < -1 || nDest >= tabCount)
+    // The new-tab pseudo tab stays last: it is never the tab moved.
+    if (pTab == NULL || pTab->newTabPseudoTab || nDest < -1 || nDest >= tabCount)
         return;
     // Without an active tab the tab still moves; only the re-activation is skipped.
     CUIXTabInfo* pActive = TabAt(activeTab);

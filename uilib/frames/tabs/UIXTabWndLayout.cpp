@@ -402,7 +402,8 @@ BOOL CUIXTabWnd::EnsureVisible(int iTab)
         return FALSE;
     const CRect r = pTab->rect;
     if (tabListMode) {
-        if (r.left + pTab->fullWidth > tabsRect.right || r.IsRectEmpty())
+        // A first tab too wide for the strip stays where it is (moving it again would change nothing).
+        if (iTab != 0 && (r.left + pTab->fullWidth > tabsRect.right || r.IsRectEmpty()))
             MoveTab(iTab, 0);
         return TRUE;
     }

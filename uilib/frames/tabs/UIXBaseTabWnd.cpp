@@ -373,6 +373,7 @@ BOOL CUIXBaseTabWnd::HasColoredTabs() const
 void CUIXBaseTabWnd::AddToolsForTab(CUIXTabInfo* pTab)
 {
     const CRect rectEmpty(0, 0, 0, 0);
+    pTab->toolRect = pTab->closeToolRect = rectEmpty;
     if (toolTip->GetSafeHwnd() != NULL)
         toolTip->AddTool(this, customToolTips ? LPSTR_TEXTCALLBACK : (LPCTSTR)pTab->label, &rectEmpty, pTab->tabID);
     if (closeToolTip->GetSafeHwnd() != NULL)

@@ -5,7 +5,7 @@ CUIXTabInfo::CUIXTabInfo(const CString& strLabel, UINT uiIcon, CWnd* pWnd, int i
     : label(strLabel), icon(uiIcon), hIcon(NULL), hGrayIcon(NULL), visible(TRUE), wnd(pWnd), isListView(FALSE),
       fullWidth(0), tabID(iTabID), textColor((COLORREF)-1), bkColor((COLORREF)-1), iconOnly(FALSE),
       alwaysShowToolTip(FALSE), detachable(bDetachable), newTabPseudoTab(FALSE), closeHighlighted(FALSE),
-      closePressed(FALSE)
+      closePressed(FALSE), textWidth(0), textFont(NULL)
 {
     if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) {
         TCHAR szClass[32] = {0};

@@ -32,4 +32,12 @@ public:
     CRect rectClose;
     BOOL closeHighlighted;
     BOOL closePressed;
+
+    // Layout memos: the label's width as last measured (in that font, for that text), and the rectangles the
+    // two tooltips were last given for the tab, so that an unchanged layout costs no measuring and no messages.
+    int textWidth;
+    HFONT textFont;
+    CString textLabel;
+    CRect toolRect;
+    CRect closeToolRect;
 };

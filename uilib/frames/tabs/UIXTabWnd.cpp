@@ -368,6 +368,9 @@ void CUIXTabWnd::OnRTLChanged(BOOL bIsRTL)
 
 void CUIXTabWnd::SetTabsHeight()
 {
+    // Fonts change with the height (a font made again may come back with its old handle): measure anew.
+    for (int i = 0; i < tabs.GetSize(); i++)
+        static_cast<CUIXTabInfo*>(tabs[i])->textFont = NULL;
     const int nExtra = CUIXVisualManager::GetInstance()->GetTabExtraHeight(this);
     if (!style1or2 || font != NULL) {
         if (style5 || style8) {
@@ -523,7 +526,13 @@ void CUIXTabWnd::RecalcLayout()
     if (autoSizeWindows) {
         for (int i = 0; i < tabCount; i++) {
             CUIXTabInfo* pTab = TabAt(i);
-            if (pTab->visible && pTab->wnd != NULL && ::IsWindow(pTab->wnd->GetSafeHwnd()))
+            if (!pTab->visible || pTab->wnd == NULL || !::IsWindow(pTab->wnd->GetSafeHwnd()))
+                continue;
+            // A window already in place is left alone: moving hundreds of them would cost every layout dearly.
+            CRect rectNow;
+            pTab->wnd->GetWindowRect(rectNow);
+            ScreenToClient(rectNow);
+            if (rectNow != wndArea)
                 MoveWindowTo(*pTab->wnd, wndArea);
         }
     }

@@ -150,6 +150,8 @@ protected:
     void SetScrollRightTooltip();
     CUIXTabInfo* TabInOrder(int iPos, int& iTab) const;
     void MeasureTab(CDC* pDC, CUIXTabInfo* pTab, int iTab, int nNewTabWidth, int nCloseMode, int& nOverlap);
+    int MeasureLabel(CDC* pDC, CUIXTabInfo* pTab, const CString& strLabel);
+    void SetCloseToolRect(CUIXTabInfo* pTab, const CRect& rect);
     void ShrinkTabs(int nVisible, int nNewTabWidth);
     void SetTabToolRect(CUIXTabInfo* pTab, BOOL bShowTip);
     void DrawFrame(CDC* pDC, const CRect& rectClient, BOOL bFilled, CBrush* pbrFace, CBrush* pbrBlack,

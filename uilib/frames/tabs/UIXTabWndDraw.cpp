@@ -109,7 +109,8 @@ void CUIXTabWnd::DrawTabs(CDC* pDC, CPen& penBlack)
         if (!pTab->visible)
             continue;
         drawnTab = i;
-        if (i == activeTab)
+        // A tab scrolled out of the clip region would draw nothing.
+        if (i == activeTab || !CRect().IntersectRect(pTab->rect, rectClip))
             continue;
         pDC->SelectClipRgn(&rgnClip);
         if (style1or2) {

@@ -46,6 +46,18 @@ void CUIXTabWnd::SetTabToolRect(CUIXTabInfo* pTab, BOOL bShowTip)
         UpdateTabToolRects(pTab, bShowTip);
 }
 
+// The label's width in the DC's font; measured again only when the font or the text changed.
+int CUIXTabWnd::MeasureLabel(CDC* pDC, CUIXTabInfo* pTab, const CString& strLabel)
+{
+    const HFONT hFont = (HFONT)::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
+    if (pTab->textFont != hFont || pTab->textLabel != strLabel) {
+        pTab->textWidth = pDC->GetTextExtent(strLabel).cx;
+        pTab->textFont = hFont;
+        pTab->textLabel = strLabel;
+    }
+    return pTab->textWidth;
+}
+
 // Steps b to f of the layout for one tab: its full width (and the overlap with its neighbour).
 void CUIXTabWnd::MeasureTab(CDC* pDC, CUIXTabInfo* pTab, int iTab, int nNewTabWidth, int nCloseMode, int& nOverlap)
 {
@@ -62,7 +74,7 @@ void CUIXTabWnd::MeasureTab(CDC* pDC, CUIXTabInfo* pTab, int iTab, int nNewTabWi
         CString strLabel = pTab->label;
         if (upperCaseLabels)
             strLabel.MakeUpper();
-        const int t = pTab->iconOnly ? 0 : pDC->GetTextExtent(strLabel).cx;
+        const int t = pTab->iconOnly ? 0 : MeasureLabel(pDC, pTab, strLabel);
         pTab->fullWidth = sizeImage.cx + imageMargin + t + 2 * labelMargin;
         if (style6or7) {
             pTab->fullWidth += tabsHeight;
@@ -108,8 +120,7 @@ void CUIXTabWnd::LayoutTabs()
         int i = 0;
         CUIXTabInfo* pTab = TabInOrder(iPos, i);
         pTab->rectClose.SetRectEmpty();
-        if (closeToolTip->GetSafeHwnd() != NULL)
-            closeToolTip->SetToolRect(this, pTab->tabID, CRect(0, 0, 0, 0));
+        SetCloseToolRect(pTab, pTab->rectClose);
         int o = 0;
         MeasureTab(&dc, pTab, i, p, m, o);
         pTab->rect = CRect(x, tabsRect.top, x + pTab->fullWidth, tabsRect.top + tabsRect.Height() - 2);
@@ -244,6 +255,14 @@ void CUIXTabWnd::SetTabCloseButtonRect(CUIXTabInfo* pTab, int iTab)
     }
 }
 
+void CUIXTabWnd::SetCloseToolRect(CUIXTabInfo* pTab, const CRect& rect)
+{
+    if (closeToolTip->GetSafeHwnd() != NULL && rect != pTab->closeToolRect) {
+        closeToolTip->SetToolRect(this, pTab->tabID, rect);
+        pTab->closeToolRect = rect;
+    }
+}
+
 void CUIXTabWnd::UpdateTabToolRects(CUIXTabInfo* pTab, BOOL bShowTip)
 {
     if (toolTip->GetSafeHwnd() != NULL) {
@@ -252,10 +271,12 @@ void CUIXTabWnd::UpdateTabToolRects(CUIXTabInfo* pTab, BOOL bShowTip)
             rect.right = pTab->rectClose.left - 1;
         if (!rect.IsRectEmpty() && IsOverlapping() && closeButtonMode >= 2)
             rect.left += rect.Height();
-        toolTip->SetToolRect(this, pTab->tabID, rect);
+        if (rect != pTab->toolRect) {
+            toolTip->SetToolRect(this, pTab->tabID, rect);
+            pTab->toolRect = rect;
+        }
     }
-    if (closeToolTip->GetSafeHwnd() != NULL)
-        closeToolTip->SetToolRect(this, pTab->tabID, pTab->rectClose);
+    SetCloseToolRect(pTab, pTab->rectClose);
 }
 
 void CUIXTabWnd::InvalidateTabCloseButton(int iTab)

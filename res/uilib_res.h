@@ -50,3 +50,9 @@
 // white (ANDed onto a face), 12 to 23 light on black (ORed).
 #define IDB_UIX_PLANNER_CLOCK_HOURS 17060
 #define IDB_UIX_PLANNER_CLOCK_MINUTES 17061
+
+// The tab windows' strip buttons: close, scroll left and right, and the tab-list button.
+#define IDS_UIX_TAB_CLOSE 16032
+#define IDS_UIX_TAB_SCROLL_LEFT 16034
+#define IDS_UIX_TAB_SCROLL_RIGHT 16035
+#define IDS_UIX_TAB_ACTIVE_FILES 17043

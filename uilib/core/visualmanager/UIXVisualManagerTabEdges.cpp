@@ -1,6 +1,6 @@
 // UIXVisualManagerTabEdges.cpp - the base look around a tab strip that reads no tab window (the edge strip and its
 // colour, text colours and margins), the tab and docking options of the look, and the items of the customize
-// command lists. What reads tab windows lives in uilib/frames/UIXVisualManagerTabs.cpp.
+// command lists. What reads tab windows lives in uilib/frames/tabs/UIXVisualManagerTabs.cpp.
 #include "UIXVisualManager.h"
 
 #include "UIXMenuGlyphs.h"

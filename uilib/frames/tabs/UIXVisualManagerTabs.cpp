@@ -2,7 +2,7 @@
 // the active-colour fill of the tabs area, and each tab's outline, fill and content.
 #include "UIXVisualManager.h"
 
-#include "UIXBaseTabWnd.h"
+#include "UIXTabWnd.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXVisualManagerShared.h"
 
@@ -154,7 +154,8 @@ void DrawSlantedTabOutline(CDC* pDC, const POINT* pts, int iTab, BOOL bIsActive,
 {
     // The outline stays off the pages and, for a tab under its left neighbour, off that neighbour.
     CRect rectPages;
-    pTabWnd->GetWndArea(rectPages);
+    if (CUIXTabWnd* pTabCtrl = DYNAMIC_DOWNCAST(CUIXTabWnd, pTabWnd))
+        pTabCtrl->GetWndArea(rectPages);
     if (!rectPages.IsRectEmpty())
         pDC->ExcludeClipRect(rectPages);
     CRect rectNeighbour;
@@ -505,7 +506,7 @@ void CUIXVisualManager::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL
     CRect rectClose;
     BOOL bCloseHighlighted = FALSE, bClosePressed = FALSE;
     if (pTabWnd->HasTabCloseButton() &&
-        pTabWnd->GetTabRectEx(iTab, rectClose, bCloseHighlighted, bClosePressed) && !rectClose.IsRectEmpty()) {
+        pTabWnd->GetTabRectEx(iTab, rectClose, &bCloseHighlighted, &bClosePressed) && !rectClose.IsRectEmpty()) {
         rectTab.right = rectClose.left;
         OnDrawTabCloseButton(pDC, rectClose, pTabWnd, bCloseHighlighted, bClosePressed, FALSE);
     }

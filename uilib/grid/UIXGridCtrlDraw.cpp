@@ -262,6 +262,7 @@ BOOL CUIXGridCtrl::OnDrawRow(CDC* pDC, CUIXGridRow* pRow)
         topLineLimit = bLeadingStep ? previousLeadingEdge : 0;
         pRow->OnDrawItems(pDC, rectItems);
         topLineLimit = 0;
+        RestorePaintClip(pDC);
         if (gridLines && !cellGridLines) {
             pDC->MoveTo(rowsRect.left + GetExpandBoxIndent(), rectRow.bottom);
             pDC->LineTo(rowsRect.right, rectRow.bottom);
@@ -439,21 +440,22 @@ void CUIXGridCtrl::OnDrawHeaderPart(CDC* pDC, CUIXGridHeaderParams& params)
         params.state == CUIXGridHeaderParams::stateNormal ? colors.headerColors : colors.headerSelectedColors;
     const BOOL bPressed = params.state != CUIXGridHeaderParams::stateNormal;
     const BOOL bOwnColors = set.Draw(pDC, params.rect);
+    // The manager's frame answers only whether it drew (not a text colour): the record's colour stays unset.
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     switch (params.kind) {
     case CUIXGridHeaderParams::kindColumn:
         if (!bOwnColors)
-            params.textColor = pManager->OnDrawGridColumnHeaderBorder(this, pDC, params.rect, bPressed);
+            pManager->OnDrawGridColumnHeaderBorder(this, pDC, params.rect, bPressed);
         break;
     case CUIXGridHeaderParams::kindRowHeader:
         if (!bOwnColors)
-            params.textColor = pManager->OnDrawGridRowHeaderBorder(this, pDC, params.rect, bPressed);
+            pManager->OnDrawGridRowHeaderBorder(this, pDC, params.rect, bPressed);
         if (rowNumbers && params.row != NULL)
             OnDrawRowNumber(pDC, params.row, params.rect, params.selected);
         break;
     case CUIXGridHeaderParams::kindSelectAll:
         if (!bOwnColors)
-            params.textColor = pManager->OnDrawGridSelectAllAreaBorder(this, pDC, params.rect, bPressed);
+            pManager->OnDrawGridSelectAllAreaBorder(this, pDC, params.rect, bPressed);
         if (selectAllTriangle) {
             CRect rect = params.rect;
             rect.DeflateRect(5, 5);

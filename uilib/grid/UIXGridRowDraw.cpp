@@ -121,12 +121,16 @@ void CUIXGridRow::OnDrawItems(CDC* pDC, CRect rectClip)
             if (rectCell.Width() <= 0)
                 continue;
         }
-        rectCell.IntersectRect(rectCell, rectClip);
+        // The cell's lines lie just outside its rectangle (its right column and bottom row of pixels belong to
+        // no cell): the clip takes them in, and the top line too where the cell draws one.
         if (grid->gridLines) {
             CRect insets;
             pItem->GetBorderInsets(insets);
-            rectCell.DeflateRect(insets.left, insets.top, insets.right, insets.bottom);
+            if (insets.top == 0 && pItem->cellRect.left < grid->topLineLimit)
+                insets.top = 1;
+            rectCell.InflateRect(insets.left, insets.top, insets.right, insets.bottom);
         }
+        rectCell.IntersectRect(rectCell, rectClip);
         const int nSaved = pDC->SaveDC();
         pDC->IntersectClipRect(rectCell);
         pItem->OnDrawValue(pDC, pItem->cellRect);

@@ -239,6 +239,8 @@ void CUIXGridCtrl::LoadSharedResources()
         CUIXLocalResource scope;
         defaultStateIcons.SetImageSize(kStateIconSize);
         defaultStateIcons.LoadFromResourceId(IDB_UIX_GRID_STATE_ICONS);
+        // The icons are drawn on magenta.
+        defaultStateIcons.SetTransparentColor(RGB(255, 0, 255));
     }
 }
 

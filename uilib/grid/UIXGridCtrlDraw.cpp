@@ -239,8 +239,8 @@ BOOL CUIXGridCtrl::OnDrawRow(CDC* pDC, CUIXGridRow* pRow)
         pRow->OnDrawRowMarker(pDC, rectGlyph);
     }
 
-    // The caption.
-    CRect rectName = rectRow;
+    // The caption, after the expand button of a group.
+    CRect rectName = pRow->IsCaptionLike() ? pRow->GetTooltipRect() : rectRow;
     rectName.bottom = std::min<int>(rectName.bottom, rowsRect.bottom);
     if (!rectName.IsRectEmpty()) {
         ClipTo(pDC, rectName);

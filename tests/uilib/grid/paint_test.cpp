@@ -492,3 +492,54 @@ TEST_F(GridPaint, ARowShortOfColumnsPrintsOnlyItsItems)
 }
 
 } // namespace
+
+namespace {
+
+// Saves the owner window's picture when MDF_SCREENSHOT_DIR names a folder, for a person to look at.
+void SaveScreenshot(CWnd& owner, const wchar_t* pszName)
+{
+    wchar_t szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariableW(L"MDF_SCREENSHOT_DIR", szFolder, MAX_PATH) == 0)
+        return;
+    owner.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CRect rect;
+    owner.GetWindowRect(rect);
+    Canvas canvas(rect.Width(), rect.Height());
+    HDC hWindowDC = ::GetWindowDC(owner.GetSafeHwnd());
+    ::BitBlt(canvas.dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hWindowDC, 0, 0, SRCCOPY);
+    ::ReleaseDC(owner.GetSafeHwnd(), hWindowDC);
+    canvas.Save(CString(szFolder) + _T("\\") + pszName);
+}
+
+TEST_F(GridTest, AGroupedGridWithCellDecorationsLooksRight)
+{
+    owner.MoveWindow(0, 0, 560, 360);
+    CreateGrid(CRect(0, 0, 560, 360));
+    grid.rowHeaderShown = TRUE;
+    grid.groupByBoxShown = TRUE;
+    AddColumns({110, 90, 90, 90, 120});
+    const wchar_t* kinds[] = {L"tables", L"views", L"procedures"};
+    for (int i = 0; i < 24; i++) {
+        CUIXGridRow* pRow = grid.CreateRow(5);
+        CString strName;
+        strName.Format(_T("object_%02d with a long name"), i);
+        pRow->ItemAt(0)->SetValue(_variant_t((LPCTSTR)strName), FALSE);
+        pRow->ItemAt(1)->SetValue(_variant_t(kinds[i % 3]), FALSE);
+        pRow->ItemAt(2)->SetValue(_variant_t((long)(i * 37 % 101)), FALSE);
+        pRow->ItemAt(2)->dataBarPercent = i * 37 % 101;
+        pRow->ItemAt(3)->SetValue(_variant_t((long)(i * 13 % 100)), FALSE);
+        pRow->ItemAt(3)->colorScalePercent = i * 13 % 100;
+        pRow->ItemAt(4)->SetValue(_variant_t((long)(i * 29 % 100)), FALSE);
+        pRow->ItemAt(4)->stateIconPercent = i * 29 % 100;
+        grid.AddRow(pRow, FALSE);
+    }
+    grid.InsertGroupColumn(0, 1);
+    grid.SetSortColumn(2);
+    grid.AdjustLayout();
+    grid.SetCurSel(CUIXGridCellId(2, 0));
+    grid.SetCurSel(CUIXGridCellId(4, 2), UIX_GRID_SEL_EXTEND | UIX_GRID_SEL_MOUSE);
+    grid.UpdateWindow();
+    SaveScreenshot(owner, L"grid_decorated.bmp");
+}
+
+} // namespace

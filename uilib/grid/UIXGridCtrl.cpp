@@ -39,6 +39,9 @@ BEGIN_MESSAGE_MAP(CUIXGridCtrl, CUIXWnd)
     ON_REGISTERED_MESSAGE(UIXM_ONSETCONTROLVMMODE, &CUIXGridCtrl::OnSetControlVMMode)
     ON_MESSAGE(WM_PRINTCLIENT, &CUIXGridCtrl::OnPrintClient)
     ON_WM_MOUSEMOVE()
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 HCURSOR CUIXGridCtrl::removeColumnCursor = NULL;
@@ -94,6 +97,7 @@ void CUIXGridCtrl::InitDefaults()
     vertScrollWanted = TRUE;
     horzScrollWanted = TRUE;
     horzScrollAlways = FALSE;
+    fullRepaintOnHorzScroll = FALSE;
     wheelRemainder = 0;
     wheelLineLimit = 50;
     fixedGroupCaptions = FALSE;

@@ -73,6 +73,7 @@ public:
     // End-of-edit reasons the grid records itself.
     static constexpr DWORD kEndEditResize = 0x40002;
     static constexpr DWORD kEndEditSelChange = 0x20002;
+    static constexpr DWORD kEndEditVertScroll = 0x40004;
     // Notification codes of WM_NOTIFY around a selection change.
     static constexpr int kNotifySelChanging = -100;
     static constexpr int kNotifySelChanged = -101;
@@ -238,6 +239,9 @@ public:
     void SelectRange(const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw);
     void SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw);
     static void UnionRange(CUIXGridRange& range, const CUIXGridRange& rangeAdd);
+    // The rectangle of the range's corner cells (with the rows' own parts when asked).
+    CRect GetRangeRect(const CUIXGridRange& range, BOOL bRowParts = TRUE) const;
+    void InvalidateRange(const CUIXGridRange& range);
     virtual void OnSelChanging(const CUIXGridRange& range, BOOL bSelect);
     virtual void OnSelChanged(const CUIXGridRange& range, BOOL bSelect);
     virtual void OnActiveRowChanged(int /*nNewRow*/, int /*nOldRow*/) {}
@@ -305,6 +309,9 @@ public:
     int GetGroupRowCount(BOOL bVisibleOnly = TRUE) const;
     int GetGroupRowCountBetween(int nFrom, int nTo, BOOL bVisibleOnly = TRUE) const;
     int GetExtraRowsHeight() const;
+    // Scrolls the row into view (expanding its groups when asked), then the active cell (or the selection end).
+    virtual void EnsureVisible(CUIXGridRow* pRow, BOOL bExpandParents = FALSE);
+    void EnsureColumnVisible(int nColumn);
     virtual void OnVScrollChanging(int /*nNew*/, int /*nOld*/) {}
     virtual void OnHScrollChanging(int /*nNew*/, int /*nOld*/) {}
     virtual void OnVScrollChanged(int /*nNew*/, int /*nOld*/) {}
@@ -393,6 +400,13 @@ public:
     CRect CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint = NULL);
     // The merged rectangle of the item (or of the row's item at the column); empty when not merged.
     CRect GetMergedRect(int nRowId, int nColumn, CUIXGridItem* pItem = NULL);
+    // Grows the range until no merged area crosses its border; TRUE when it grew. A range with a negative
+    // member is left alone.
+    BOOL ExtendRangeToMergedCells(CUIXGridRange& range);
+    // The merged areas the range touches, each once in a row; their number.
+    int CollectMergedRanges(const CUIXGridRange& range, CList<CUIXGridRange, const CUIXGridRange&>& lst);
+    void CollectRowMergedRanges(CUIXGridRow* pRow, const CUIXGridRange& range,
+                                CList<CUIXGridRange, const CUIXGridRange&>& lst);
     // Builds the shown list from the row list: one sort of the row pointers (quickSort), or row by row
     // insertion; grouping adds the group rows.
     virtual void RebuildSortedRows();
@@ -432,6 +446,8 @@ public:
     BOOL vertScrollWanted;
     BOOL horzScrollWanted;
     BOOL horzScrollAlways;
+    // Horizontal scrolling repaints the rows area instead of moving its pixels.
+    BOOL fullRepaintOnHorzScroll;
     float wheelRemainder;
     int wheelLineLimit;
     // The leading parts and captions of group rows stay in place while the columns scroll.
@@ -631,6 +647,16 @@ protected:
     BOOL UpdateSelectionRange(CUIXGridCellId id, DWORD dwSelMode, BOOL bNewRange, BOOL bRedraw, int nFirstColumn,
                               int nLastColumn, int nLastRow);
     void UpdateCachedSelection();
+    // The range grown by the merged area of the cell (pHint: its item, when the caller has it).
+    void UnionMergedArea(CUIXGridRange& range, const CUIXGridCellId& id, CUIXGridItem* pHint = NULL);
+    // Cuts the cell out of every range holding it: each such range is replaced by the pieces around the cell.
+    BOOL UnselectCell(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw, int nFirstColumn, int nLastColumn,
+                      int nLastRow);
+    // Grows the rectangle by the cells of the row at the range's edge columns (or the row's parts).
+    void AddRowToRangeRect(CRect& rect, CUIXGridRow* pRow, const CUIXGridRange& range, BOOL bRowParts) const;
+    void MoveItemButton(CUIXGridItem* pOldItem, CUIXGridItem* pNewItem);
+    // The strip before a row's cells that shows its selection.
+    CRect GetRowLeadingStrip(CUIXGridRow* pRow) const;
     // The row shown at an index of the displayed list.
     CUIXGridRow* GetRowAtIndex(int nIndex) const;
     // The walk of ClearRange and CanClearRange.
@@ -652,6 +678,13 @@ protected:
     void DrawMergedArea(CDC* pDC, CUIXGridItem* pMain, CRect rect);
     // A column's width with the tree column's indents, scaled to the printer while printing.
     int ScaledColumnWidth(int nColumn, CDC* pDCPrint) const;
+    // No scrolling while a column is dragged or a selection tracked.
+    BOOL IsScrollBlocked() const;
+    // In virtual mode a vertical position is a whole number of rows.
+    int SnapVirtualPosition(int nPos) const;
+    // Moves the rows to the vertical position and scrolls the window's pixels with them.
+    void SetVertPosition(int nNew);
+    void ThumbTo(int nBar, int nPos);
     // Hides the in-place tooltip and lets go of the capture it took.
     void HideInPlaceToolTip();
 
@@ -674,6 +707,9 @@ protected:
     afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
     // Set by PreCreateWindow: the window is being created, not subclassed.

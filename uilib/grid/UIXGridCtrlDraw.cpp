@@ -613,8 +613,9 @@ void CUIXGridCtrl::WriteHtmlTable(CString& strOut, const CUIXGridRange& rangeIn,
     if ((IsSorted() || IsGrouped()) && rowPositionsDirty)
         RebuildShownList();
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
-    POSITION pos = lst.FindIndex(std::max(range.m_nTop, 0));
-    for (int nIndex = std::max(range.m_nTop, 0); pos != NULL && nIndex <= range.m_nBottom; nIndex++) {
+    // A range with a negative member covers no row.
+    POSITION pos = range.IsValid() ? lst.FindIndex(range.m_nTop) : NULL;
+    for (int nIndex = range.m_nTop; pos != NULL && nIndex <= range.m_nBottom; nIndex++) {
         CUIXGridRow* pRow = lst.GetNext(pos);
         if (!pRow->IsVisible())
             continue;

@@ -112,3 +112,85 @@ void CUIXGridCtrl::DrawMergedArea(CDC* pDC, CUIXGridItem* pMain, CRect rect)
         pMain->OnDrawButton(pDC, pMain->buttonRect);
     pDC->RestoreDC(nSaved);
 }
+
+//////////////////////////////////////////////////////////////////////////////
+// Ranges never cut a merged area
+
+BOOL CUIXGridCtrl::ExtendRangeToMergedCells(CUIXGridRange& range)
+{
+    if (!range.IsValid())
+        return FALSE;
+    CUIXGridRange rangeResult(-1, -1, -1, -1);
+    CList<CUIXGridRange, const CUIXGridRange&> work;
+    CUIXGridRange rangeFirst = range;
+    rangeFirst.Normalize();
+    work.AddTail(rangeFirst);
+    while (!work.IsEmpty()) {
+        const CUIXGridRange rangeWork = work.RemoveHead();
+        CList<CUIXGridRange, const CUIXGridRange&> merged;
+        CollectMergedRanges(rangeWork, merged);
+        UnionRange(rangeResult, rangeWork);
+        // Each strip the result grows by is searched again: it may cut further areas.
+        for (POSITION pos = merged.GetHeadPosition(); pos != NULL;) {
+            const CUIXGridRange& m = merged.GetNext(pos);
+            CUIXGridRange& r = rangeResult;
+            if (m.m_nLeft < r.m_nLeft) {
+                work.AddTail(CUIXGridRange(m.m_nLeft, r.m_nTop, r.m_nLeft - 1, r.m_nBottom));
+                r.m_nLeft = m.m_nLeft;
+            }
+            if (m.m_nRight > r.m_nRight) {
+                work.AddTail(CUIXGridRange(r.m_nRight + 1, r.m_nTop, m.m_nRight, r.m_nBottom));
+                r.m_nRight = m.m_nRight;
+            }
+            if (m.m_nTop < r.m_nTop) {
+                work.AddTail(CUIXGridRange(r.m_nLeft, m.m_nTop, r.m_nRight, r.m_nTop - 1));
+                r.m_nTop = m.m_nTop;
+            }
+            if (m.m_nBottom > r.m_nBottom) {
+                work.AddTail(CUIXGridRange(r.m_nLeft, r.m_nBottom + 1, r.m_nRight, m.m_nBottom));
+                r.m_nBottom = m.m_nBottom;
+            }
+            UnionRange(r, m);
+        }
+    }
+    if (rangeResult == range)
+        return FALSE;
+    range = rangeResult;
+    return TRUE;
+}
+
+int CUIXGridCtrl::CollectMergedRanges(const CUIXGridRange& rangeIn, CList<CUIXGridRange, const CUIXGridRange&>& lst)
+{
+    if (virtualMode || !rangeIn.IsValid())
+        return (int)lst.GetCount();
+    CUIXGridRange range = rangeIn;
+    range.Normalize();
+    const CList<CUIXGridRow*, CUIXGridRow*>& rowList = GetDisplayedList();
+    POSITION pos = rowList.FindIndex(range.m_nTop);
+    for (int nIndex = range.m_nTop; pos != NULL && nIndex <= range.m_nBottom; nIndex++)
+        CollectRowMergedRanges(rowList.GetNext(pos), range, lst);
+    return (int)lst.GetCount();
+}
+
+void CUIXGridCtrl::CollectRowMergedRanges(CUIXGridRow* pRow, const CUIXGridRange& range,
+                                          CList<CUIXGridRange, const CUIXGridRange&>& lst)
+{
+    columnsInfo.WalkRangeColumns(range.m_nLeft, range.m_nRight, [&](int nColumn) {
+        CUIXGridItem* pItem = pRow->ItemAt(nColumn);
+        CUIXGridRange merged;
+        if (pItem != NULL && pItem->GetMergedRange(merged) && (lst.IsEmpty() || !(lst.GetTail() == merged)))
+            lst.AddTail(merged);
+    });
+}
+
+void CUIXGridCtrl::UnionMergedArea(CUIXGridRange& range, const CUIXGridCellId& id, CUIXGridItem* pHint)
+{
+    CUIXGridItem* pItem = pHint;
+    if (pItem == NULL && !virtualMode && id.m_nRow >= 0 && id.m_nColumn >= 0) {
+        CUIXGridRow* pRow = GetRow(id.m_nRow);
+        pItem = pRow != NULL ? pRow->ItemAt(id.m_nColumn) : NULL;
+    }
+    CUIXGridRange merged;
+    if (pItem != NULL && pItem->GetMergedRange(merged))
+        UnionRange(range, merged);
+}

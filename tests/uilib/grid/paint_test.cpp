@@ -160,7 +160,7 @@ TEST_F(GridPaint, GroupRowsShowExpandBoxesAndTheirCaptionBands)
 {
     TestColors colors;
     CreateGrid(CRect(0, 0, 300, 200));
-    AddColumns({80, 80});
+    AddColumns({120, 120});
     grid.AddRow(TextRow(grid, {L"the first of two group values", L"1"}), FALSE);
     grid.AddRow(TextRow(grid, {L"the second of two group values", L"2"}), FALSE);
     grid.InsertGroupColumn(0, 0);

@@ -4,9 +4,12 @@
 //   UIX_GRID_ITEM_INFO - the record of the grid's item notifications
 //
 // Sources: the object, creation, fonts, colours and zoom (UIXGridCtrl.cpp); the row collection and the
-// factories (UIXGridCtrlRows.cpp); layout, geometry and scroll ranges (UIXGridCtrlLayout.cpp); the selection
-// and the range operations (UIXGridCtrlSelection.cpp); the order of the rows, grouping and the comparisons
-// (UIXGridCtrlSort.cpp); painting and the HTML writers (UIXGridCtrlDraw.cpp).
+// factories (UIXGridCtrlRows.cpp); layout, geometry and scroll ranges (UIXGridCtrlLayout.cpp); scrolling
+// (UIXGridCtrlScroll.cpp); the selection and the range operations (UIXGridCtrlSelection.cpp); the order of the
+// rows, grouping and the comparisons (UIXGridCtrlSort.cpp); in painting/: the frame, rows, markers and the HTML
+// writers (UIXGridCtrlDraw.cpp), the header, group-by box and in-place tooltip (UIXGridCtrlDrawHeader.cpp) and
+// merged areas (UIXGridCtrlMerged.cpp). Cells, rows and header cells draw themselves (painting/UIXGridItemDraw,
+// UIXGridRowDraw, UIXGridColumnsInfoDraw).
 //
 // A change to rows, columns, sorting or grouping only marks the row positions dirty; the next AdjustLayout
 // re-sorts, lays out and renumbers the rows. Adding or removing rows with redraw posts one
@@ -376,6 +379,8 @@ public:
     virtual COLORREF OnFillSelectedItem(CDC* pDC, CRect rect, CUIXGridItem* pItem);
     // Even ids (negative ones by their remainder) take the even-row colours.
     virtual BOOL IsEvenRow(int nRowId) const { return nRowId % 2 == 0; }
+    // A width in screen pixels as dots of the printer DC: MulDiv by the two LOGPIXELSX.
+    static int ScreenToPrinterX(CDC* pDCPrint, int nScreenPixels);
     // Draws a header or cell text; TRUE when it did not fit (a single-line text wider than the rectangle, or
     // a multi-line one taller). bMeasure: find out whether the text fits.
     BOOL DrawHeaderText(CDC* pDC, const CString& strText, CRect rect, UINT uiFormat, LPCRECT lpClip, BOOL bMeasure);

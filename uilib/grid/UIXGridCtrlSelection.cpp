@@ -183,6 +183,10 @@ void CUIXGridCtrl::OnSelChanged(const CUIXGridRange& range, BOOL bSelect)
 
 void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw)
 {
+    // A row out of view has nothing on the screen to repaint (selecting all rows of a large grid stays fast).
+    CRect rectVisible;
+    if (bRedraw && !rectVisible.IntersectRect(pRow->GetRect(), rowsRect))
+        bRedraw = FALSE;
     columnsInfo.WalkRangeColumns(range.m_nLeft, range.m_nRight, [&](int nColumn) {
         CUIXGridItem* pItem = pRow->ItemAt(nColumn);
         if (pItem == NULL)

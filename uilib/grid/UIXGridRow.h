@@ -4,7 +4,8 @@
 //   CUIXGridRow
 //
 // Sources: the model, hierarchy, input and archive (UIXGridRow.cpp); layout and hit testing
-// (UIXGridRowLayout.cpp); insertion into sorted and grouped lists (UIXGridRowGrouping.cpp).
+// (UIXGridRowLayout.cpp); insertion into sorted and grouped lists (UIXGridRowGrouping.cpp); drawing and printing
+// (painting/UIXGridRowDraw.cpp).
 //
 // Every row bound to a grid, sub-rows included, lives in the grid's row list: the grid deletes them all. The
 // grid's extra-line total equals the sum of (lineCount - 1) over its rows; binding, destroying and expanding

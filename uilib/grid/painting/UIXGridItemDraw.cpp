@@ -48,13 +48,6 @@ BOOL IsHighContrast()
     return g_uixGlobalData.isHighContrastBlack || g_uixGlobalData.isHighContrastWhite;
 }
 
-// A width in screen pixels as printer dots.
-int PrinterMargin(CDC* pDC, int nScreenPixels)
-{
-    CWindowDC dcScreen(NULL);
-    return MulDiv(nScreenPixels, pDC->GetDeviceCaps(LOGPIXELSX), dcScreen.GetDeviceCaps(LOGPIXELSX));
-}
-
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
@@ -402,7 +395,7 @@ void CUIXGridItem::OnPrintValue(CDC* pDC, CRect rect)
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (pGrid == NULL)
         return;
-    const int nMargin = PrinterMargin(pDC, kTextMarginX);
+    const int nMargin = CUIXGridCtrl::ScreenToPrinterX(pDC, kTextMarginX);
     const COLORREF clrOld = pDC->SetTextColor(pGrid->printTextColor);
     rect.DeflateRect(nMargin, 0);
     CString strText;

@@ -25,13 +25,6 @@ COLORREF HotLightColor()
     return ::GetSysColor(COLOR_HOTLIGHT);
 }
 
-// Printer dots per screen pixel, horizontally, and a width scaled by it.
-int ToPrinterX(CDC* pDC, int nScreen)
-{
-    CWindowDC dcScreen(NULL);
-    return MulDiv(nScreen, pDC->GetDeviceCaps(LOGPIXELSX), dcScreen.GetDeviceCaps(LOGPIXELSX));
-}
-
 } // namespace
 
 BOOL CUIXGridRow::IsCaptionLike() const
@@ -149,7 +142,7 @@ void CUIXGridRow::OnDrawExpandButton(CDC* pDC, CRect rectButton)
     const BOOL bExpanded = expanded && !subRows.IsEmpty();
     const CPoint ptCenter = rectButton.CenterPoint();
     if (grid->printing) {
-        const int nUnit = std::max(ToPrinterX(pDC, 1), 1);
+        const int nUnit = std::max(CUIXGridCtrl::ScreenToPrinterX(pDC, 1), 1);
         const int nSide = std::min(std::min(rectButton.Width(), rectButton.Height()) / nUnit, kExpandBoxSize) * nUnit;
         const CPoint ptSnapped(ptCenter.x / nUnit * nUnit, ptCenter.y / nUnit * nUnit);
         const CRect rectBox(ptSnapped.x - nSide / 2, ptSnapped.y - nSide / 2, ptSnapped.x - nSide / 2 + nSide,
@@ -204,7 +197,7 @@ void CUIXGridRow::OnPrintName(CDC* pDC, CRect rectName)
 {
     if (grid == NULL || !IsCaptionLike())
         return;
-    rectName.DeflateRect(ToPrinterX(pDC, kCaptionMargin), 0);
+    rectName.DeflateRect(CUIXGridCtrl::ScreenToPrinterX(pDC, kCaptionMargin), 0);
     const CString strName = GetName();
     CRect rectClip;
     if (!rectClip.IntersectRect(rectName, grid->printArea))

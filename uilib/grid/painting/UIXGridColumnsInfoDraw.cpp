@@ -16,12 +16,6 @@ const double kArrowInset = 0.134;
 const int kGlyphAscending = 7;
 const int kGlyphDescending = 0;
 
-int ScreenToPrinter(CDC* pDC, int nValue)
-{
-    CWindowDC dcScreen(NULL);
-    return MulDiv(nValue, pDC->GetDeviceCaps(LOGPIXELSX), dcScreen.GetDeviceCaps(LOGPIXELSX));
-}
-
 // The header alignment as DrawText flags.
 UINT AlignFormat(int nAlign)
 {
@@ -138,7 +132,7 @@ void CUIXGridColumnsInfo::PrintColumn(CDC* pDC, int nColumn, CRect rect, CRect r
 {
     if (!IsValidColumn(nColumn))
         return;
-    const int nMargin = ScreenToPrinter(pDC, 3);
+    const int nMargin = CUIXGridCtrl::ScreenToPrinterX(pDC, 3);
     CRect rectText = rect;
     rectText.left += nMargin;
     rectText.top += nMargin;
@@ -154,7 +148,7 @@ void CUIXGridColumnsInfo::PrintColumn(CDC* pDC, int nColumn, CRect rect, CRect r
         CRect rectGlyph = rect;
         if (grid->printRowHeight > 0)
             rectGlyph.bottom = std::min<int>(rectGlyph.bottom, rectGlyph.top + grid->printRowHeight);
-        const int nInset = ScreenToPrinter(pDC, 5);
+        const int nInset = CUIXGridCtrl::ScreenToPrinterX(pDC, 5);
         rectGlyph.DeflateRect(nInset, nInset);
         rectGlyph.left = std::max<int>(rectGlyph.left, rectGlyph.right - rectGlyph.Height());
         rectGlyph.DeflateRect(0, (int)(rectGlyph.Width() * kArrowInset));

@@ -25,10 +25,8 @@ int CUIXGridCtrl::ScaledColumnWidth(int nColumn, CDC* pDCPrint) const
     const int nTree = treeColumn != -1 ? treeColumn : columnsInfo.GetFirstVisibleColumn();
     if (nColumn == nTree)
         nWidth += GetGroupIndent() + GetExpandBoxIndent();
-    if (printing && pDCPrint != NULL) {
-        CWindowDC dcScreen(NULL);
-        nWidth = MulDiv(nWidth, pDCPrint->GetDeviceCaps(LOGPIXELSX), dcScreen.GetDeviceCaps(LOGPIXELSX));
-    }
+    if (printing && pDCPrint != NULL)
+        nWidth = ScreenToPrinterX(pDCPrint, nWidth);
     return nWidth;
 }
 

@@ -548,6 +548,12 @@ void CUIXGridCtrl::OnDrawDropFrame(CDC* pDC)
     RestorePaintClip(pDC);
 }
 
+int CUIXGridCtrl::ScreenToPrinterX(CDC* pDCPrint, int nScreenPixels)
+{
+    CWindowDC dcScreen(NULL);
+    return MulDiv(nScreenPixels, pDCPrint->GetDeviceCaps(LOGPIXELSX), dcScreen.GetDeviceCaps(LOGPIXELSX));
+}
+
 void CUIXGridCtrl::OnFillBackground(CDC* pDC, CRect rect)
 {
     if (backgroundBrush.GetSafeHandle() != NULL)

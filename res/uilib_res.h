@@ -43,6 +43,7 @@
 #define IDB_UIX_GRID_STATE_ICONS 17303
 #define IDS_UIX_GRID_CLEAR_MERGED 17147
 #define IDS_UIX_GRID_PASTE_MERGED 17148
+#define IDS_UIX_GRID_GROUP_BY_PROMPT 17064
 
 // The planner's clock faces, 16 x 16 frames in one row at 4 bits per pixel (VGA palette). Hours: 48 frames, frame
 // 2h with the hour hand at hour h and 2h + 1 half-way on, white outside the face; frames 24 to 47 (the second half

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -66,14 +66,58 @@ BOOL RankByValue(const std::vector<int>& ids, std::vector<int>& ranks, GetKey ge
     return TRUE;
 }
 
-// A text as the locale comparison (VarBstrCmp) sees it: a null, empty or NUL-led string is empty.
+// A text with its length; a null text is empty, as the locale comparison (VarBstrCmp) reads it.
 std::wstring_view TextOf(const VARIANT& v)
 {
     BSTR bstr = V_BSTR(&v);
-    if (bstr == NULL || bstr[0] == L'\0')
-        return std::wstring_view();
-    return std::wstring_view(bstr, ::SysStringLen(bstr));
+    return bstr != NULL ? std::wstring_view(bstr, ::SysStringLen(bstr)) : std::wstring_view();
 }
+
+// The locale sort keys of texts, one after another in one buffer.
+class SortKeys
+{
+public:
+    // FALSE when the locale cannot make a text's key.
+    BOOL Add(std::wstring_view text)
+    {
+        const size_t nStart = bytes.size();
+        // The empty text has the empty key, which sorts first as the comparison puts it first.
+        if (!text.empty()) {
+            // A key takes a few bytes per character: one call nearly always does.
+            int nRoom = (int)text.size() * 8 + 32;
+            bytes.resize(nStart + (size_t)nRoom);
+            int nBytes = Map(text, bytes.data() + nStart, nRoom);
+            if (nBytes == 0 && ::GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+                nRoom = Map(text, NULL, 0);
+                bytes.resize(nStart + (size_t)std::max(nRoom, 0));
+                nBytes = nRoom > 0 ? Map(text, bytes.data() + nStart, nRoom) : 0;
+            }
+            if (nBytes <= 0)
+                return FALSE;
+            bytes.resize(nStart + (size_t)nBytes);
+        }
+        starts.push_back(nStart);
+        ends.push_back(bytes.size());
+        return TRUE;
+    }
+    int Compare(size_t a, size_t b) const
+    {
+        const size_t nA = ends[a] - starts[a];
+        const size_t nB = ends[b] - starts[b];
+        const int nCompare = memcmp(bytes.data() + starts[a], bytes.data() + starts[b], std::min(nA, nB));
+        return nCompare != 0 ? nCompare : (nA < nB ? -1 : (nA == nB ? 0 : 1));
+    }
+
+private:
+    static int Map(std::wstring_view text, BYTE* pKey, int nRoom)
+    {
+        return ::LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text.data(), (int)text.size(), (LPWSTR)pKey, nRoom);
+    }
+
+    std::vector<BYTE> bytes;
+    std::vector<size_t> starts;
+    std::vector<size_t> ends;
+};
 
 // The ranks of texts in the order VarBstrCmp gives them under the user's locale. The distinct texts are put in
 // the order of their locale sort keys, then each neighbouring pair is checked by VarBstrCmp itself: equal keys
@@ -81,41 +125,34 @@ std::wstring_view TextOf(const VARIANT& v)
 // rank of every pair. FALSE when a key cannot be made or a check fails: the texts are then left unranked.
 BOOL RankTexts(const std::vector<int>& ids, const std::vector<const CUIXGridItem*>& items, std::vector<int>& ranks)
 {
-    // Identical texts compare equal: each distinct one is keyed and checked once.
-    std::unordered_map<std::wstring_view, int> distinct;
+    // Identical texts compare equal: side by side in code-unit order, each distinct one is keyed and checked once.
+    std::vector<std::pair<std::wstring_view, int>> byText;
+    byText.reserve(ids.size());
+    for (int nId : ids)
+        byText.emplace_back(TextOf(items[(size_t)nId]->GetValue()), nId);
+    std::sort(byText.begin(), byText.end());
     std::vector<std::wstring_view> texts;
     std::vector<int> textOf(items.size(), -1);
-    for (int nId : ids) {
-        auto inserted = distinct.emplace(TextOf(items[(size_t)nId]->GetValue()), (int)texts.size());
-        if (inserted.second)
-            texts.push_back(inserted.first->first);
-        textOf[(size_t)nId] = inserted.first->second;
-    }
-    std::vector<std::vector<BYTE>> sortKeys(texts.size());
-    for (size_t i = 0; i < texts.size(); i++) {
-        if (texts[i].empty())
-            continue; // sorts first, as the comparison puts an empty text before every other
-        const int nLength = (int)texts[i].size();
-        const int nBytes = ::LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, texts[i].data(), nLength, NULL, 0);
-        if (nBytes <= 0)
-            return FALSE;
-        sortKeys[i].resize((size_t)nBytes);
-        if (::LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, texts[i].data(), nLength, (LPWSTR)sortKeys[i].data(),
-                           nBytes) != nBytes)
-            return FALSE;
+    SortKeys keys;
+    for (size_t i = 0; i < byText.size(); i++) {
+        if (i == 0 || byText[i].first != byText[i - 1].first) {
+            texts.push_back(byText[i].first);
+            if (!keys.Add(byText[i].first))
+                return FALSE;
+        }
+        textOf[(size_t)byText[i].second] = (int)texts.size() - 1;
     }
     std::vector<int> order(texts.size());
     for (size_t i = 0; i < order.size(); i++)
         order[i] = (int)i;
-    std::sort(order.begin(), order.end(),
-              [&sortKeys](int a, int b) { return sortKeys[(size_t)a] < sortKeys[(size_t)b]; });
+    std::sort(order.begin(), order.end(), [&keys](int a, int b) { return keys.Compare((size_t)a, (size_t)b) < 0; });
 
     std::vector<int> textRanks(texts.size(), 0);
     int nRank = 0;
     for (size_t i = 1; i < order.size(); i++) {
         const int nPrevious = order[i - 1];
         const int nText = order[i];
-        const BOOL bSameKey = sortKeys[(size_t)nPrevious] == sortKeys[(size_t)nText];
+        const BOOL bSameKey = keys.Compare((size_t)nPrevious, (size_t)nText) == 0;
         // VarBstrCmp takes BSTRs; the texts are the items' own, so their lengths are at hand in front of them.
         const HRESULT hr = ::VarBstrCmp((BSTR)texts[(size_t)nPrevious].data(), (BSTR)texts[(size_t)nText].data(),
                                         LOCALE_USER_DEFAULT, 0);

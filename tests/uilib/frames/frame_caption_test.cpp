@@ -86,6 +86,9 @@ TEST_F(CaptionTest, AResizePaintsTheFrameOnceWithTheButtonsInTheirNewPlaces)
 {
     CTestFrame frame;
     ASSERT_TRUE(frame.CreateAt(kFrameRect));
+    // Only a window on screen gets painted.
+    frame.ShowWindow(SW_SHOWNOACTIVATE);
+    frame.UpdateWindow();
     for (int dx : {40, -60}) {
         CRect rect;
         frame.GetWindowRect(rect);

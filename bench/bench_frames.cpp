@@ -1,5 +1,6 @@
 // bench_frames - the speed of the library frames: a 1280 x 800 single-document frame with an owner-drawn
-// caption, its drop shadow, 8 docked toolbars and a view.
+// caption, its drop shadow, 8 docked toolbars and a view. Beside each figure, the same steps on a plain window
+// of the same size that only the system's default procedure handles: what the window system costs alone.
 //
 //   bench_frames.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
@@ -18,6 +19,8 @@
 //   6. tabpaint one full paint of the tab window into a 32-bit DIB by WM_PRINTCLIENT (goal: 5 ms at most)
 //   7. tabclick one click of the scroll-right button, as the button sends it (goal: 2 ms at most)
 //   8. tabkey   one Ctrl+PageDown, walking the whole strip (goal: 1 ms at most)
+//
+// Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "Stopwatch.h"
 #include "UIXDrawManager.h"
 #include "UIXFrameCaptionButton.h"
@@ -135,6 +138,27 @@ struct Bench
         return frame->GetFrameImpl().shadow != NULL;
     }
 
+    // A top-level window of the frame's size and style that only DefWindowProc handles.
+    BOOL BuildPlain()
+    {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = ::DefWindowProc;
+        wc.hInstance = ::GetModuleHandle(NULL);
+        wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
+        wc.hbrBackground = (HBRUSH)::GetStockObject(WHITE_BRUSH);
+        wc.lpszClassName = _T("BenchPlainWindow");
+        if (!::RegisterClass(&wc))
+            return FALSE;
+        plain = ::CreateWindowEx(0, wc.lpszClassName, _T("plain"), WS_OVERLAPPEDWINDOW, kFrameRect.left,
+                                 kFrameRect.top, kFrameRect.Width(), kFrameRect.Height(), NULL, NULL,
+                                 wc.hInstance, NULL);
+        if (plain == NULL)
+            return FALSE;
+        ::ShowWindow(plain, SW_SHOWNOACTIVATE);
+        Pump();
+        return TRUE;
+    }
+
     static void Pump()
     {
         MSG msg;
@@ -144,40 +168,47 @@ struct Bench
         }
     }
 
-    // The average milliseconds of one step.
+    // The average milliseconds of one step, wall clock and the thread's processor time.
+    struct Time
+    {
+        double wall;
+        double cpu;
+    };
     template <class Step>
-    double Measure(Step step)
+    static Time Measure(Step step)
     {
         Stopwatch watch;
         for (int i = 0; i < kSteps; i++)
             step(i);
         Pump();
-        return watch.Seconds() * 1000.0 / kSteps;
+        return {watch.Seconds() * 1000.0 / kSteps, watch.ThreadSeconds() * 1000.0 / kSteps};
     }
 
-    double Resize()
+    static Time Resize(HWND hWnd)
     {
-        return Measure([this](int i) {
+        return Measure([hWnd](int i) {
             int d = (i % 2 == 0) ? -4 : 4;
             CRect rect;
-            frame->GetWindowRect(rect);
-            frame->SetWindowPos(NULL, 0, 0, rect.Width() + d, rect.Height() + d,
-                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::GetWindowRect(hWnd, rect);
+            ::SetWindowPos(hWnd, NULL, 0, 0, rect.Width() + d, rect.Height() + d,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         });
     }
-    double Move()
+    static Time Move(HWND hWnd)
     {
-        return Measure([this](int i) {
+        return Measure([hWnd](int i) {
             CRect rect;
-            frame->GetWindowRect(rect);
+            ::GetWindowRect(hWnd, rect);
             int d = (i % 2 == 0) ? 4 : -4;
-            frame->SetWindowPos(NULL, rect.left + d, rect.top + d, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(hWnd, NULL, rect.left + d, rect.top + d, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         });
     }
-    double Paint()
+    static Time Paint(HWND hWnd)
     {
-        return Measure([this](int) { frame->SendMessage(WM_NCPAINT); });
+        return Measure([hWnd](int) { ::SendMessage(hWnd, WM_NCPAINT, 1, 0); });
     }
+
+    HWND plain = NULL;
 };
 
 // The tab window of parts 4 to 8 and its 300 tabs.
@@ -306,6 +337,24 @@ void Report(const char* name, double best, double goal)
     printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
 }
 
+struct Best
+{
+    Bench::Time frame = {1e9, 1e9};
+    Bench::Time plain = {1e9, 1e9};
+};
+
+void Keep(Bench::Time& best, const Bench::Time& t)
+{
+    best.wall = std::min(best.wall, t.wall);
+    best.cpu = std::min(best.cpu, t.cpu);
+}
+
+void Report(const char* name, const Best& best, double goal)
+{
+    printf("  %-8s %8.3f ms %8.3f ms   %8.3f ms %8.3f ms   (goal %.1f ms)%s\n", name, best.frame.wall, best.frame.cpu,
+           best.plain.wall, best.plain.cpu, goal, best.frame.wall <= goal ? "" : "   ** over **");
+}
+
 // Runs the listed parts of a table whose numbers are in parts; each reports its best of nRounds.
 template <class B, class PartT, size_t N>
 void RunParts(B& bench, const PartT (&table)[N], const std::string& parts, int nRounds)
@@ -336,15 +385,31 @@ int main(int argc, char** argv)
         printf("bench_frames: the frame could not be built\n");
         return 1;
     }
+    if (!bench.BuildPlain()) {
+        printf("bench_frames: the plain window could not be built\n");
+        return 1;
+    }
     printf("bench_frames: %d x %d frame, %d toolbars, owner-drawn caption and shadow; best of %d rounds of %d\n",
            kFrameRect.Width(), kFrameRect.Height(), kToolbars, nRounds, kSteps);
-    struct Part { char number; const char* name; double goal; double (Bench::*run)(); };
+    printf("  (average of one step)  library frame          plain window\n");
+    printf("  part        wall      thread CPU    wall      thread CPU\n");
+    struct Part { char number; const char* name; double goal; Bench::Time (*run)(HWND); };
     const Part all[] = {
         {'1', "resize", 3.0, &Bench::Resize},
         {'2', "move", 0.5, &Bench::Move},
         {'3', "paint", 2.0, &Bench::Paint},
     };
-    RunParts(bench, all, parts, nRounds);
+    for (const Part& part : all) {
+        if (parts.find(part.number) == std::string::npos)
+            continue;
+        Best best;
+        for (int r = 0; r < nRounds; r++) {
+            Keep(best.frame, part.run(bench.frame->GetSafeHwnd()));
+            Keep(best.plain, part.run(bench.plain));
+        }
+        Report(part.name, best, part.goal);
+    }
+    ::DestroyWindow(bench.plain);
     bench.frame->DestroyWindow();
 
     TabBench tabBench;

@@ -164,7 +164,17 @@ void ShuffleKeys(CUIXGridCtrl& grid, int nRows)
 
 void PartSortAndGroup(int nRows, int nRounds)
 {
-    double dblText = 1e9, dblNumber = 1e9, dblGroup = 1e9;
+    struct Best
+    {
+        double wall = 1e9;
+        double cpu = 1e9;
+        void Keep(const Stopwatch& watch)
+        {
+            wall = std::min(wall, watch.Seconds());
+            cpu = std::min(cpu, watch.ThreadSeconds());
+        }
+    };
+    Best text, number, group;
     for (int i = 0; i < nRounds; i++) {
         GridFrame frame;
         if (!frame.Create()) {
@@ -175,21 +185,24 @@ void PartSortAndGroup(int nRows, int nRounds)
         Fill(grid, nRows);
         ShuffleKeys(grid, nRows);
         grid.AdjustLayout();
-        Stopwatch text;
+        Stopwatch watchText;
         grid.SetSortColumn(0);
-        dblText = std::min(dblText, text.Seconds());
-        Stopwatch number;
+        text.Keep(watchText);
+        Stopwatch watchNumber;
         grid.SetSortColumn(1);
-        dblNumber = std::min(dblNumber, number.Seconds());
+        number.Keep(watchNumber);
         grid.GetColumnsInfo().RemoveAllSortColumns();
-        Stopwatch group;
+        Stopwatch watchGroup;
         grid.InsertGroupColumn(0, 2);
-        dblGroup = std::min(dblGroup, group.Seconds());
+        group.Keep(watchGroup);
     }
-    printf("2. sort and group: %d rows (wall clock, each with its layout)\n", nRows);
-    printf("   sort by a text column                                   %8.3f s   (limit 0.5 s)\n", dblText);
-    printf("   sort by a VT_I4 column                                  %8.3f s   (limit 0.3 s)\n", dblNumber);
-    printf("   group by a column of 100 values                         %8.3f s   (limit 0.6 s)\n", dblGroup);
+    printf("2. sort and group: %d rows (wall clock, and the thread's processor time; each with its layout)\n", nRows);
+    printf("   sort by a text column                                   %8.3f s  %8.3f s   (limit 0.5 s)\n", text.wall,
+           text.cpu);
+    printf("   sort by a VT_I4 column                                  %8.3f s  %8.3f s   (limit 0.3 s)\n",
+           number.wall, number.cpu);
+    printf("   group by a column of 100 values                         %8.3f s  %8.3f s   (limit 0.6 s)\n",
+           group.wall, group.cpu);
 }
 
 // The best of nRounds runs of fn, in milliseconds.

@@ -58,7 +58,7 @@ const CSize kStateIconSize(14, 14);
 
 CUIXGridCtrl::CUIXGridCtrl()
     : extraLines(0), countedExtraLines(0), headerToolTip(NULL), editNotifyInfo(), rows(10), shownRows(10),
-      groupRows(10), oldGroupRows(10), sortKeys(NULL), sortKeyCount(0), sortGroupKeyCount(0),
+      groupRows(10), oldGroupRows(10), sortKeys(NULL), sortKeyCount(0), sortGroupKeyCount(0), sortCache(NULL),
       selectedRanges(10), serializer(NULL), creatingWindow(FALSE)
 {
     currentItemId.SetNull();

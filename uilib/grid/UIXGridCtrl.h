@@ -34,6 +34,7 @@ class CUIXGridDataStateIconSet;
 class CUIXGridItem;
 class CUIXGridRow;
 class CUIXGridSerializeManager;
+class GridSortCache;
 
 // The record the grid hands its owner with UIXM_GRID_ITEM_CHANGED, the in-place edit notifications and the
 // find result. The last field carries a reason or the find text's address, so it is pointer-sized.
@@ -516,6 +517,8 @@ public:
     const int* sortKeys;
     int sortKeyCount;
     int sortGroupKeyCount;
+    // Set only while the one sort of RebuildSortedRows runs: the key columns' states and the items' ranks.
+    GridSortCache* sortCache;
     CMap<int, int, CRuntimeClass*, CRuntimeClass*> itemClasses;
     CRuntimeClass* defaultItemClass;
     CList<CUIXGridRange*, CUIXGridRange*> selectedRanges;

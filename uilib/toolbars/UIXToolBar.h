@@ -8,13 +8,18 @@
 #pragma once
 #include "CmdUsageCount.h"
 #include "UIXBaseToolBar.h"
+#include "UIXToolBarImages.h"
+#include "UIXToolbarDropSource.h"
+#include "UIXToolbarDropTarget.h"
 
 #include <afxcoll.h>
 #include <afxcmn.h>
+#include <afxtempl.h>
 
 class CUIXToolbarButton;
 class CUIXToolbarMenuButton;
 class CUIXToolBarImages;
+class CCustomizeButton;
 
 class CUIXToolBar : public CUIXBaseToolBar
 {
@@ -35,11 +40,36 @@ public:
     // the index is out of range.
     virtual int InsertButton(CUIXToolbarButton* pButton, int iInsertAt = -1);
     // Inserts a new button of the same class filled from the given one; the copy is deleted on failure.
-    int InsertButtonCopy(const CUIXToolbarButton& button, int iInsertAt = -1);
+    virtual int InsertButtonCopy(const CUIXToolbarButton& button, int iInsertAt = -1);
     // -1 on an empty bar or at index 0: a bar never starts with a separator.
     virtual int InsertSeparator(int iInsertAt = -1);
+    // FALSE for a bad index and for the customize button. Separators that would end the bar or meet are
+    // removed with it (the first entry stays).
     virtual BOOL RemoveButton(int iIndex);
     virtual void RemoveAllButtons();
+    // Replaces every button by a plain button per id (0: a separator). bRemapImages: the bar's images follow
+    // the ids in order from ImagesOffset and become the commands' default images; otherwise only ids with a
+    // default image get a button. The customize button stays last.
+    virtual BOOL SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages = TRUE);
+    // Called after SetButtons replaced the buttons of a bar with a window.
+    virtual void OnButtonsReset() {}
+    // A style with TBBS_DISABLED loses TBBS_PRESSED; the button is redrawn unless it stays pressed.
+    virtual void SetButtonStyle(int iIndex, UINT nStyle);
+    UINT GetItemID(int iIndex) const;
+    UINT GetButtonStyle(int iIndex) const;
+    CString GetButtonText(int iIndex) const;
+    BOOL SetButtonText(int iIndex, LPCTSTR lpszText);
+    // Command-UI update of every button through the target (buttons of user tools never count as without a
+    // handler), then of the child controls.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Command-UI update of one button through the command target.
+    void UpdateButton(int iIndex);
+    virtual BOOL IsMenuModeButton(CUIXToolbarButton* /*pButton*/) const { return MenuMode; }
+    virtual BOOL CanBeClosed() const override { return !Permanent; }
+    // Rebuilds the map of mnemonic characters to buttons.
+    virtual void BuildMnemonicMap();
+    // Every button of the command on every live toolbar, bar by bar; answers their count (0 for id 0).
+    static int GetCommandButtons(UINT uiCmd, CObList& listButtons);
     int GetCount() const { return (int)Buttons.GetCount(); }
     CUIXToolbarButton* GetButton(int iIndex) const;
     int ButtonToIndex(const CUIXToolbarButton* pButton) const;
@@ -97,13 +127,15 @@ public:
     // the text-labels flag, the caption and the most recent floating width.
     virtual void Serialize(CArchive& ar) override;
 
-    // The library-wide context-help mode of the toolbars.
-    static void SetHelpMode(BOOL bOn = TRUE) { helpMode = bOn; }
-    static BOOL IsHelpMode() { return helpMode; }
+    // The library-wide context-help mode of the toolbars: on, a mouse hook of the thread is installed.
+    static void SetHelpMode(BOOL bOn = TRUE);
+    static BOOL IsHelpMode() { return HelpMode != NULL; }
 
-    // The text colour of highlighted buttons: the bars' own when set, else the global button text.
-    static COLORREF GetHotTextColor();
-    static void SetHotTextColor(COLORREF color) { hotTextColor = color; }
+    // The text colour of toolbar buttons: the bars' own when set, else the global button text.
+    static COLORREF GetDefaultTextColor();
+    static void SetDefaultTextColor(COLORREF color) { DefaultTextColor = color; }
+    // What the visual manager reads for highlighted buttons: the same colour.
+    static COLORREF GetHotTextColor() { return GetDefaultTextColor(); }
 
     // Every button that shows a mnemonic, on every toolbar, is redrawn (the keyboard cues were switched).
     static void RedrawMnemonicButtons();
@@ -113,10 +145,7 @@ public:
     // Reads "LargeIcons" of the toolbars' parameters section into the library-wide large-icons flag; FALSE when
     // the section cannot be opened.
     static BOOL LoadLargeIconsState(LPCTSTR lpszProfileName = NULL);
-    static BOOL largeIcons;
 
-    // Releases the shell objects the toolbars share; does nothing until they were created.
-    static void CleanUpShellObjects();
     // What the global data and the visual manager call on every toolbar with a window: after the global fonts
     // changed, after a switch of look, and to redraw every bar of the list.
     static void OnGlobalFontsChangedAll();
@@ -124,18 +153,85 @@ public:
     static void RedrawAll();
 
     // Counts one use of the command for the recently-used-commands statistics.
-    static void AddCommandUsage(UINT uiCommand) { usageCount.AddCmd(uiCommand); }
-    static BOOL IsCustomizeMode() { return customizeMode; }
+    static void AddCommandUsage(UINT uiCommand) { UsageCount.AddCmd(uiCommand); }
+    static BOOL IsCustomizeMode() { return CustomizeMode; }
+    static const CObList& GetAllToolbars() { return AllToolbars; }
+    // Recent files, OLE verbs, system commands, ids from 0xFF00 up and the user tools' placeholder: commands
+    // no toolbar customizes.
+    static BOOL IsReservedCommand(UINT uiCmd);
+    // The image size of menus: the menu image size when set, else the default one, scaled for the display.
+    static CSize GetMenuImageSize();
 
+    // Customize mode of every toolbar; an Alt+drag customization is running; Alt+drag is allowed outside
+    // customize mode.
+    static BOOL CustomizeMode;
+    static BOOL AltCustomizing;
+    static BOOL AltCustomization;
+    static BOOL LargeIcons;
+    // Images of user-defined button images; not owned.
+    static CUIXToolBarImages* UserImages;
+    // Shared images and sizes are not scaled by the display's DPI factor.
+    static BOOL DontScaleImages;
+    // Every key goes through the keyboard layout when mnemonics are compared.
+    static BOOL TranslateAllKeys;
+    // The mouse hook of context-help mode, NULL while the mode is off.
+    static HHOOK HelpMode;
     // Every toolbar of the process: a toolbar adds itself when its window is created and removes itself when
     // it is destroyed.
-    static CObList allToolbars;
-    // Set while the customize dialog is open.
-    static BOOL customizeMode;
-    static CCmdUsageCount usageCount;
+    static CObList AllToolbars;
+    static CUIXToolbarDropSource DropSource;
+    // The shared image strips of every bar that is not locked.
+    static CUIXToolBarImages Images;
+    static CUIXToolBarImages InactiveImages;
+    static CUIXToolBarImages MenuImages;
+    static CUIXToolBarImages DisabledImages;
+    static CUIXToolBarImages DisabledMenuImages;
+    static CUIXToolBarImages LargeImages;
+    static CUIXToolBarImages LargeInactiveImages;
+    static CUIXToolBarImages LargeDisabledImages;
+    // Base sizes, the sizes in effect (doubled in large-icons mode), and the sizes of bars in menu mode
+    // ((-1, -1): the toolbar sizes apply).
+    static CSize DefaultButtonSize;
+    static CSize DefaultImageSize;
+    static CSize CurrentButtonSize;
+    static CSize CurrentImageSize;
+    static CSize MenuImageSize;
+    static CSize MenuButtonSize;
+    // The standard image of each command in the shared strips.
+    static CMap<UINT, UINT, int, int> DefaultImages;
+    // Commands that may not be placed on a toolbar.
+    static CList<UINT, UINT> NonPermittedCommands;
+    // Commands that menus showing recently used items always show.
+    static CList<UINT, UINT> BasicCommands;
+    static CCmdUsageCount UsageCount;
+    // Text colour of toolbar buttons; -1 none.
+    static COLORREF DefaultTextColor;
 
     // The buttons in display order.
     CObList Buttons;
+    CUIXToolbarDropTarget DropTarget;
+    // The bar does not register its drop target when created.
+    BOOL NoDropTarget;
+    // The customize (overflow) button, always the last entry of Buttons when set.
+    CCustomizeButton* CustomizeButton;
+    // The buttons as the toolbar resource defines them, and the set a reset restores; owned.
+    CObList OrigButtons;
+    CObList ResetButtons;
+    // Index of the bar's first image in the shared image strips; the toolbar resource it was loaded from.
+    int ImagesOffset;
+    UINT OriginalResourceId;
+    // The bar cannot be closed.
+    BOOL Permanent;
+    // Command-UI SetText calls are ignored.
+    BOOL IgnoreSetText;
+    // Child controls follow the disable-if-no-handler rule.
+    BOOL DisableControlsIfNoHandler;
+    // Disabled buttons are drawn grey when no disabled images serve them.
+    BOOL GrayDisabledButtons;
+    // The button under the mouse and the one selected in customize mode.
+    int HotIndex;
+    int SelectedIndex;
+    CMap<UINT, UINT, CUIXToolbarButton*, CUIXToolbarButton*> MnemonicMap;
     // The bar keeps its own images and takes part in no customization.
     BOOL Locked;
     BOOL LargeIconsAllowed;
@@ -180,12 +276,15 @@ protected:
     afx_msg BOOL OnToolTipNeedText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
-    static BOOL s_bShellObjectsCreated;
-    static COLORREF hotTextColor;
-    static BOOL helpMode;
 
 private:
     void ReleasePress(CUIXToolbarButton* pButton);
-    // The capture belonged to the bar before the press (a popup keypad holds it while it is open).
-    BOOL keptCapture;
+    void DeleteButtonAt(int iIndex);
+    void RemoveTrailingSeparators();
+    void InsertButtonsForIds(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages);
+    // Tells the dock site (or the parent) that the buttons were reset and keeps a copy of them for a reset.
+    void NotifyButtonsReset();
+    // The window that had the mouse capture before the press (a popup keypad holds it while it is open); it
+    // gets the capture back on release.
+    CWnd* SavedCapture;
 };

@@ -52,6 +52,8 @@ public:
     // Image size; a zero width or height is refused (it would divide the strip into nothing).
     BOOL SetImageSize(CSize size);
     CSize GetImageSize() const { return imageSize; }
+    // The size the prepared strip draws its images in (set by BeginDraw).
+    CSize GetDrawSize() const { return drawSize; }
     int GetCount() const { return imageCount; }
     HBITMAP GetImageWell() const { return strip; }
     int GetBitsPerPixel() const { return bitsPerPixel; }

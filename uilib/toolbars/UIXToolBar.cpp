@@ -24,6 +24,7 @@ IMPLEMENT_SERIAL(CUIXToolBar, CUIXBaseToolBar, VERSIONABLE_SCHEMA | 1)
 
 BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_WM_CREATE()
+    ON_WM_SYSCOLORCHANGE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_MOUSEMOVE()
@@ -39,8 +40,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The button size of a bar whose buttons have no size of their own.
-const CSize kDefaultButtonSize(23, 22);
 // The kind of the toolbars' tooltips in the tooltip factory.
 const UINT kToolbarToolTipKind = 0x0002;
 
@@ -60,12 +59,18 @@ TCHAR MnemonicOf(const CString& strText)
 } // namespace
 
 CUIXToolBar::CUIXToolBar()
-    : NoDropTarget(FALSE), Buttons(10), CustomizeButton(NULL), OrigButtons(10), ResetButtons(10), ImagesOffset(0),
-      OriginalResourceId(0), Permanent(FALSE), IgnoreSetText(FALSE), DisableControlsIfNoHandler(TRUE),
-      GrayDisabledButtons(TRUE), HotIndex(-1), SelectedIndex(-1), MnemonicMap(10), Locked(FALSE), LargeIconsAllowed(TRUE), HighlightOnFocus(TRUE), RouteCommandsViaFrame(TRUE),
-      NoLayoutOnSize(FALSE), MenuMode(FALSE), TextLabels(FALSE), DrawButtonBorders(TRUE), PressedIndex(-1),
-      HighlightedIndex(-1), ToolTip(NULL), ToolCount(0), Tracking(FALSE), MRUWidth(32767), SavedCapture(NULL)
+    : Locked(FALSE), LargeIconsAllowed(TRUE), Permanent(FALSE), TextLabels(FALSE), HasTallButtons(FALSE),
+      MaxButtonHeight(0), LockedButtonSize(23, 22), LockedImageSize(16, 15), LockedCurrentButtonSize(23, 22),
+      LockedCurrentImageSize(16, 15), LockedDontScale(FALSE), PressedIndex(-1), HotIndex(-1), SelectedIndex(-1),
+      HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE),
+      NoDropTarget(FALSE), ToolTip(NULL), ToolCount(0), ImagesOffset(0), OriginalResourceId(0), Tracking(FALSE),
+      MenuMode(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
+      MnemonicMap(10), DrawButtonBorders(TRUE), GrayDisabledButtons(TRUE), IgnoreSetText(FALSE),
+      CustomizeButton(NULL), NoLayoutOnSize(FALSE), MRUWidth(32767)
 {
+    // A toolbar's rows sit closer than other bars'.
+    topBorder = 1;
+    bottomBorder = 1;
 }
 
 CUIXToolBar::~CUIXToolBar()
@@ -88,15 +93,27 @@ BOOL CUIXToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     return CreateEx(pParentWnd, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), nID);
 }
 
-BOOL CUIXToolBar::CreateEx(CWnd* pParentWnd, DWORD /*dwCtrlStyle*/, DWORD dwStyle, CRect /*rectBorders*/, UINT nID)
+BOOL CUIXToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID)
 {
-    // The CBRS_ bits (and the gripper bit) describe the bar, the rest the window.
-    const DWORD dwBarBits = CBRS_ALL;
-    DWORD dwWindowStyle = dwStyle & ~dwBarBits;
+    dwStyle |= CBRS_GRIPPER;
+    rectBorders.left = std::max(rectBorders.left, 1L);
+    rectBorders.top = std::max(rectBorders.top, 1L);
+    SetBorders(rectBorders, FALSE);
+    // The CBRS_ bits (and the gripper bit) describe the bar, the rest the window; the common-control bits ask
+    // for a bar that its parent neither sizes nor moves.
+    DWORD dwBarStyle = dwStyle & CBRS_ALL;
+    if (nID == AFX_IDW_TOOLBAR)
+        dwBarStyle |= CBRS_HIDE_INPLACE;
+    DWORD dwWindowStyle = ((dwStyle & ~CBRS_ALL) | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | dwCtrlStyle) &
+                          ~(DWORD)CCS_NOMOVEY;
+    AfxEndDeferRegisterClass(AFX_WNDCOMMCTL_BAR_REG);
     // A toolbar may float and be closed.
     const DWORD dwControlBarStyle = CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanClose;
-    return CreateBar(dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwStyle & dwBarBits, dwControlBarStyle,
-                     _T("UIXToolBar"));
+    if (!CreateBar(dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwBarStyle, dwControlBarStyle,
+                   _T("UIXToolBar")))
+        return FALSE;
+    SetCurrentAlignment(dwBarStyle);
+    return TRUE;
 }
 
 int CUIXToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -482,10 +499,6 @@ void CUIXToolBar::UpdateButton(int iIndex)
 //////////////////////////////////////////////////////////////////////////////
 // Layout
 
-CSize CUIXToolBar::GetButtonSize() const
-{
-    return kDefaultButtonSize;
-}
 
 CSize CUIXToolBar::CalcSize(BOOL bVertDock)
 {

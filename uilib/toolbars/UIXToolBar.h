@@ -21,6 +21,24 @@ class CUIXToolbarMenuButton;
 class CUIXToolBarImages;
 class CCustomizeButton;
 
+// The bitmap resources a toolbar loads into its eight image strips; 0 means none.
+struct UIX_TOOLBAR_IMAGE_IDS
+{
+    UIX_TOOLBAR_IMAGE_IDS() : Inactive(0), Normal(0), Disabled(0), LargeInactive(0), Large(0), LargeDisabled(0),
+                              Menu(0), DisabledMenu(0)
+    {
+    }
+
+    UINT Inactive;
+    UINT Normal;
+    UINT Disabled;
+    UINT LargeInactive;
+    UINT Large;
+    UINT LargeDisabled;
+    UINT Menu;
+    UINT DisabledMenu;
+};
+
 class CUIXToolBar : public CUIXBaseToolBar
 {
     DECLARE_SERIAL(CUIXToolBar)
@@ -34,6 +52,28 @@ public:
     virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
                           DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect rectBorders = CRect(1, 1, 1, 1),
                           UINT nID = AFX_IDW_TOOLBAR);
+
+    // Images and sizes (UIXToolBarImagesLoad.cpp). A bar that is not locked appends its bitmaps to the shared
+    // strips; a locked bar keeps strips of its own.
+    virtual BOOL LoadBitmap(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                            UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0);
+    // Loads a toolbar resource (RT_TOOLBAR): its sizes, its bitmaps (the resource's own bitmap unless another
+    // is given) and one button per id. Loading it again keeps the bitmaps already loaded.
+    virtual BOOL LoadToolBar(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                             UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0, UINT uiHotResID = 0);
+    virtual BOOL LoadBitmapEx(UIX_TOOLBAR_IMAGE_IDS& params, BOOL bLocked = FALSE);
+    virtual BOOL LoadToolBarEx(UINT uiToolbarResID, UIX_TOOLBAR_IMAGE_IDS& params, BOOL bLocked = FALSE);
+    // The shared bars' sizes; in large-icons mode the sizes in effect are twice as large.
+    static void SetSizes(SIZE sizeButton, SIZE sizeImage);
+    void SetLockedSizes(SIZE sizeButton, SIZE sizeImage, BOOL bDontScale = FALSE);
+    // The bar's button size (with the look's extra border when the bar allows it) and image size.
+    CSize GetButtonSize() const;
+    CSize GetImageSize() const;
+    virtual int GetRowHeight() const;
+    virtual int GetColumnWidth() const;
+    virtual void OnLargeIconsChanged() {}
+    // Every shared strip and every strip of this bar is reloaded for the current system colours.
+    void ResetImages();
 
     // Buttons. The bar owns every button it holds.
     // Inserts before the button at the index (-1 or the count: at the end); answers the new index, -1 when
@@ -206,56 +246,83 @@ public:
     static CCmdUsageCount UsageCount;
     // Text colour of toolbar buttons; -1 none.
     static COLORREF DefaultTextColor;
+    // A missing inactive strip is made from the normal one, turned light grey by the percentage.
+    static BOOL GrayInactiveImages;
+    static int GrayInactivePercent;
+    // Scale of sizes and large strips in large-icons mode.
+    static double LargeIconFactor;
 
-    // The buttons in display order.
-    CObList Buttons;
-    CUIXToolbarDropTarget DropTarget;
-    // The bar does not register its drop target when created.
-    BOOL NoDropTarget;
-    // The customize (overflow) button, always the last entry of Buttons when set.
-    CCustomizeButton* CustomizeButton;
-    // The buttons as the toolbar resource defines them, and the set a reset restores; owned.
-    CObList OrigButtons;
-    CObList ResetButtons;
-    // Index of the bar's first image in the shared image strips; the toolbar resource it was loaded from.
-    int ImagesOffset;
-    UINT OriginalResourceId;
-    // The bar cannot be closed.
-    BOOL Permanent;
-    // Command-UI SetText calls are ignored.
-    BOOL IgnoreSetText;
-    // Child controls follow the disable-if-no-handler rule.
-    BOOL DisableControlsIfNoHandler;
-    // Disabled buttons are drawn grey when no disabled images serve them.
-    BOOL GrayDisabledButtons;
-    // The button under the mouse and the one selected in customize mode.
-    int HotIndex;
-    int SelectedIndex;
-    CMap<UINT, UINT, CUIXToolbarButton*, CUIXToolbarButton*> MnemonicMap;
+    // The strips of a locked bar.
+    CUIXToolBarImages LockedImages;
+    CUIXToolBarImages LockedInactiveImages;
+    CUIXToolBarImages LockedDisabledImages;
+    CUIXToolBarImages LockedLargeImages;
+    CUIXToolBarImages LockedLargeInactiveImages;
+    CUIXToolBarImages LockedLargeDisabledImages;
+    CUIXToolBarImages LockedMenuImages;
+    CUIXToolBarImages LockedMenuDisabledImages;
     // The bar keeps its own images and takes part in no customization.
     BOOL Locked;
     BOOL LargeIconsAllowed;
+    // The bar cannot be closed.
+    BOOL Permanent;
+    BOOL TextLabels;
+    // Buttons taller than a default row were measured.
+    BOOL HasTallButtons;
+    int MaxButtonHeight;
+    // The sizes of a locked bar: base and in effect; a locked bar may keep its sizes unscaled.
+    CSize LockedButtonSize;
+    CSize LockedImageSize;
+    CSize LockedCurrentButtonSize;
+    CSize LockedCurrentImageSize;
+    BOOL LockedDontScale;
+    // The button pressed by the mouse, the one under the mouse, the one selected in customize mode and the
+    // one highlighted by the keyboard.
+    int PressedIndex;
+    int HotIndex;
+    int SelectedIndex;
+    int HighlightedIndex;
+    // The buttons in display order.
+    CObList Buttons;
+    // The buttons as the toolbar resource defines them, and the set a reset restores; owned.
+    CObList OrigButtons;
+    CObList ResetButtons;
     // Taking the focus remembers the window that had it, to give it back later.
     BOOL HighlightOnFocus;
-    // Commands go to the parent frame when the owner is not a frame.
-    BOOL RouteCommandsViaFrame;
-    // While set, a resize does not lay the buttons out again.
-    BOOL NoLayoutOnSize;
-    // The bar shows its buttons as menu items.
-    BOOL MenuMode;
-    BOOL TextLabels;
-    BOOL DrawButtonBorders;
-    int PressedIndex;
-    int HighlightedIndex;
+    CUIXToolbarDropTarget DropTarget;
+    // The bar does not register its drop target when created.
+    BOOL NoDropTarget;
     CToolTipCtrl* ToolTip;
     int ToolCount;
+    // Index of the bar's first image in the shared image strips; the toolbar resource it was loaded from.
+    int ImagesOffset;
+    UINT OriginalResourceId;
     // Mouse-leave tracking was requested.
     BOOL Tracking;
+    // The bar shows its buttons as menu items.
+    BOOL MenuMode;
+    // The window that had the mouse capture before the press (a popup keypad holds it while it is open); it
+    // gets the capture back on release.
+    CWnd* SavedCapture;
+    // Child controls follow the disable-if-no-handler rule.
+    BOOL DisableControlsIfNoHandler;
+    // Commands go to the parent frame when the owner is not a frame.
+    BOOL RouteCommandsViaFrame;
+    CMap<UINT, UINT, CUIXToolbarButton*, CUIXToolbarButton*> MnemonicMap;
+    BOOL DrawButtonBorders;
+    // Disabled buttons are drawn grey when no disabled images serve them.
+    BOOL GrayDisabledButtons;
+    // Command-UI SetText calls are ignored.
+    BOOL IgnoreSetText;
+    // The customize (overflow) button, always the last entry of Buttons when set.
+    CCustomizeButton* CustomizeButton;
+    // While set, a resize does not lay the buttons out again.
+    BOOL NoLayoutOnSize;
+    // The most recent floating width.
     int MRUWidth;
 
 protected:
-    // Default size of a button of the bar.
-    virtual CSize GetButtonSize() const;
+    afx_msg void OnSysColorChange();
     // Mouse handling that derived bars can call directly, past their direct base.
     void HandleMouseMove(UINT nFlags, CPoint point);
     void HandleLButtonDown(UINT nFlags, CPoint point);
@@ -276,7 +343,6 @@ protected:
     afx_msg BOOL OnToolTipNeedText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
-
 private:
     void ReleasePress(CUIXToolbarButton* pButton);
     void DeleteButtonAt(int iIndex);
@@ -284,7 +350,4 @@ private:
     void InsertButtonsForIds(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages);
     // Tells the dock site (or the parent) that the buttons were reset and keeps a copy of them for a reset.
     void NotifyButtonsReset();
-    // The window that had the mouse capture before the press (a popup keypad holds it while it is open); it
-    // gets the capture back on release.
-    CWnd* SavedCapture;
 };

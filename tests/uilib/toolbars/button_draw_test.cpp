@@ -185,7 +185,7 @@ TEST_F(ButtonDrawTest, Sizes)
     EXPECT_EQ(CSize(23, 8), separator.OnCalculateSize(&canvas.dc, sizeDefault, FALSE));
 
     // Text only: the extra border (0 without ExtraSize) plus the caption plus 9; "&&" counts as one '&'.
-    CUIXToolbarButton textOnly(kCmd, -1, _T("&Open && go"));
+    CUIXToolbarButton textOnly(kCmd + 1, -1, _T("&Open && go"));
     EXPECT_EQ(CSize(nTextWidth + 9, 22), textOnly.OnCalculateSize(&canvas.dc, sizeDefault, TRUE));
     textOnly.ExtraSize = TRUE;
     EXPECT_EQ(CSize(4 + nTextWidth + 9, 22), textOnly.OnCalculateSize(&canvas.dc, sizeDefault, TRUE));

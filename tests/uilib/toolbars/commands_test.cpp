@@ -32,24 +32,32 @@ public:
     void PostNcDestroy() override {}
 };
 
-// While it lives, the thread's keyboard state has the given keys down.
-class KeysDown
+// While it lives, the thread's keyboard state has the given keys in the given state (0x80 down, 0x01 toggled).
+class KeyStates
 {
 public:
-    explicit KeysDown(std::initializer_list<BYTE> keys)
+    explicit KeyStates(std::initializer_list<std::pair<BYTE, BYTE>> keys)
     {
         ::GetKeyboardState(m_saved);
         BYTE state[256];
         memcpy(state, m_saved, sizeof(state));
-        for (BYTE key : keys)
-            state[key] = 0x80;
+        for (const auto& key : keys)
+            state[key.first] = key.second;
         ::SetKeyboardState(state);
     }
-    ~KeysDown() { ::SetKeyboardState(m_saved); }
+    ~KeyStates() { ::SetKeyboardState(m_saved); }
 
 private:
     BYTE m_saved[256];
 };
+
+// The keyboard layout's name of a modifier key as the layout gives it ("Ctrl" on Windows, "Control" under Wine).
+CString LayoutKeyName(UINT uiVirtKey)
+{
+    TCHAR szName[50] = {0};
+    ::GetKeyNameText((LONG)((::MapVirtualKey(uiVirtKey, 0) << 16) + 1), szName, 50);
+    return szName;
+}
 
 } // namespace
 
@@ -98,13 +106,15 @@ TEST(KeyboardManager, AcceleratorTextsFromFrameTable)
 {
     CAccelFrame frame(TRUE);
     ASSERT_NE(nullptr, frame.m_hAccelTable);
+    const CString strCtrl = LayoutKeyName(VK_CONTROL);
+    ASSERT_FALSE(strCtrl.IsEmpty());
     CString strKeys;
     EXPECT_TRUE(CUIXKeyboardManager::FindDefaultAccelerator(ID_TEST_NEW, strKeys, &frame, TRUE));
-    EXPECT_EQ(CString(_T("Ctrl+N")), strKeys);
+    EXPECT_EQ(strCtrl + _T("+N"), strKeys);
     CUIXKeyboardManager::AllAccelerators = TRUE;
     EXPECT_TRUE(CUIXKeyboardManager::FindDefaultAccelerator(ID_TEST_NEW, strKeys, &frame, TRUE));
     CUIXKeyboardManager::AllAccelerators = FALSE;
-    EXPECT_EQ(CString(_T("Ctrl+N; Ctrl+Shift+N")), strKeys);
+    EXPECT_EQ(strCtrl + _T("+N; ") + strCtrl + _T("+Shift+N"), strKeys);
     EXPECT_FALSE(CUIXKeyboardManager::FindDefaultAccelerator(kCmd, strKeys, &frame, TRUE));
     EXPECT_TRUE(strKeys.IsEmpty());
 
@@ -116,7 +126,7 @@ TEST(KeyboardManager, AcceleratorTextsFromFrameTable)
     CUIXToolbarButton button(ID_TEST_SAVE, -1);
     button.ParentWnd = &frame;
     EXPECT_TRUE(button.GetHotKeyText(strKeys));
-    EXPECT_EQ(CString(_T("Ctrl+S")), strKeys);
+    EXPECT_EQ(strCtrl + _T("+S"), strKeys);
 }
 
 TEST(KeyboardManager, SetAccelTableNeedsAnOldTable)
@@ -134,18 +144,20 @@ TEST(KeyboardManager, SetAccelTableNeedsAnOldTable)
     EXPECT_EQ(1, ::CopyAcceleratorTable(frame.m_hAccelTable, NULL, 0));
     CString strKeys;
     EXPECT_TRUE(CUIXKeyboardManager::FindDefaultAccelerator(kCmd, strKeys, &frame, TRUE));
-    EXPECT_EQ(CString(_T("Alt+K")), strKeys);
+    EXPECT_STREQ(L"Alt+K", strKeys);
     EXPECT_FALSE(CUIXKeyboardManager::FindDefaultAccelerator(ID_TEST_NEW, strKeys, &frame, TRUE));
 }
 
 TEST(KeyboardManager, TranslateCharToUpper)
 {
+    // Keypad digits arrive while Num Lock is on.
+    KeyStates numLock({{VK_NUMLOCK, 0x01}});
     EXPECT_EQ((UINT)'5', CUIXKeyboardManager::TranslateCharToUpper(VK_NUMPAD5));
     EXPECT_EQ((UINT)'Q', CUIXKeyboardManager::TranslateCharToUpper('Q'));
     EXPECT_TRUE(CUIXKeyboardManager::IsKeyPrintable('Q'));
     EXPECT_FALSE(CUIXKeyboardManager::IsKeyPrintable(VK_F5));
     {
-        KeysDown alt({VK_MENU});
+        KeyStates alt({{VK_MENU, 0x80}});
         EXPECT_EQ((UINT)VK_NUMPAD5, CUIXKeyboardManager::TranslateCharToUpper(VK_NUMPAD5));
         EXPECT_EQ((UINT)VK_F5, CUIXKeyboardManager::TranslateCharToUpper(VK_F5));
     }

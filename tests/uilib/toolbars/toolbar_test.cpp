@@ -1,12 +1,17 @@
 // The toolbar's button list, SetButtons and command-UI through a real frame.
 #include "COldToolCmdUI.h"
 #include "UIXCustomizeButton.h"
+#include "UIXGlobalData.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXUserToolsManager.h"
+#include "UIXVisualManager.h"
+
+#include "toolbars_test_res.h"
 
 #include "toolbars_testing.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -280,4 +285,126 @@ TEST(ToolbarCommandUI, PressedButtonLosesPressWhenDisabled)
     bar.SetButtonStyle(5, TBBS_DISABLED);
     EXPECT_EQ(0u, bar.GetItemID(5));
     EXPECT_TRUE(bar.GetButtonText(5).IsEmpty());
+}
+
+namespace {
+
+// While it lives, the display scale is the given one; the shared sizes come back to their defaults at the end.
+class DisplayScaleScope
+{
+public:
+    explicit DisplayScaleScope(double dScale)
+        : m_dSaved(g_uixGlobalData.dpiScale), m_bSavedOn(g_uixGlobalData.dpiScalingOn)
+    {
+        g_uixGlobalData.dpiScale = dScale;
+        g_uixGlobalData.dpiScalingOn = TRUE;
+    }
+    ~DisplayScaleScope()
+    {
+        g_uixGlobalData.dpiScale = m_dSaved;
+        g_uixGlobalData.dpiScalingOn = m_bSavedOn;
+        CUIXToolBar::LargeIcons = FALSE;
+        CUIXToolBar::SetSizes(CSize(23, 22), CSize(16, 15));
+    }
+
+private:
+    double m_dSaved;
+    BOOL m_bSavedOn;
+};
+
+} // namespace
+
+TEST(ToolbarImages, LoadToolBarSharedStrips)
+{
+    CommandImagesScope images;
+    DisplayScaleScope scale(1.0);
+    const int nBefore = CUIXToolBar::Images.GetCount();
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
+    EXPECT_EQ(CSize(22, 21), CUIXToolBar::DefaultButtonSize);
+    EXPECT_EQ(CSize(16, 15), CUIXToolBar::DefaultImageSize);
+    EXPECT_EQ(nBefore + 3, CUIXToolBar::Images.GetCount());
+    EXPECT_EQ(nBefore, bar.ImagesOffset);
+    EXPECT_EQ((UINT)IDR_TEST_TOOLBAR, bar.OriginalResourceId);
+    ASSERT_EQ(4, bar.GetCount());
+    EXPECT_EQ((UINT)ID_TEST_NEW, bar.GetItemID(0));
+    EXPECT_TRUE(bar.GetButton(1)->IsSeparator());
+    EXPECT_EQ(nBefore + 2, bar.GetButton(3)->ImageIndex);
+    int iImage = -1;
+    EXPECT_TRUE(CUIXToolBar::DefaultImages.Lookup(ID_TEST_PRINT, iImage));
+    EXPECT_EQ(nBefore + 2, iImage);
+    EXPECT_EQ(CSize(22, 21) + CUIXVisualManager::GetInstance()->GetButtonExtraBorder(), bar.GetButtonSize());
+
+    // Loaded again (a reset): the buttons come back, the images are not appended twice.
+    bar.RemoveButton(3);
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR));
+    EXPECT_EQ(4, bar.GetCount());
+    EXPECT_EQ(nBefore + 3, CUIXToolBar::Images.GetCount());
+
+    CUIXToolBar missing;
+    EXPECT_FALSE(missing.LoadToolBar(IDS_TEST_NO_TIP));
+    EXPECT_EQ(0, missing.GetCount());
+}
+
+TEST(ToolbarImages, ButtonSizeFollowsDisplayScale)
+{
+    CommandImagesScope images;
+    DisplayScaleScope scale(1.5);
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR, 0, 0, TRUE));
+    // 22 x 1.5 = 33, 21 x 1.5 = 31.5 rounds up; the image keeps its size.
+    EXPECT_EQ(CSize(33, 32), bar.LockedButtonSize);
+    EXPECT_EQ(CSize(16, 15), bar.LockedImageSize);
+    EXPECT_EQ(CSize(16, 15), bar.GetImageSize());
+}
+
+TEST(ToolbarImages, LockedStripsAndGreyInactiveCopies)
+{
+    CommandImagesScope images;
+    const int nShared = CUIXToolBar::Images.GetCount();
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR, IDB_TEST_INACTIVE, IDB_TEST_MENU, TRUE, IDB_TEST_DISABLED,
+                                IDB_TEST_DISABLED));
+    EXPECT_EQ(3, bar.LockedImages.GetCount());
+    EXPECT_EQ(3, bar.LockedInactiveImages.GetCount());
+    EXPECT_EQ(3, bar.LockedDisabledImages.GetCount());
+    EXPECT_EQ(3, bar.LockedMenuImages.GetCount());
+    EXPECT_EQ(3, bar.LockedMenuDisabledImages.GetCount());
+    EXPECT_EQ(nShared, CUIXToolBar::Images.GetCount());
+    // A locked bar's buttons keep their images to themselves.
+    EXPECT_EQ(-1, CUIXCommandManager::GetInstance()->GetCmdImage(ID_TEST_SAVE, FALSE));
+
+    CUIXToolBar plain;
+    ASSERT_TRUE(plain.LoadToolBar(IDR_TEST_TOOLBAR, 0, 0, TRUE));
+    EXPECT_EQ(0, plain.LockedInactiveImages.GetCount());
+    CUIXToolBar::GrayInactiveImages = TRUE;
+    CUIXToolBar::GrayInactivePercent = 130;
+    CUIXToolBar grey;
+    BOOL bLoaded = grey.LoadToolBar(IDR_TEST_TOOLBAR, 0, 0, TRUE);
+    CUIXToolBar::GrayInactiveImages = FALSE;
+    CUIXToolBar::GrayInactivePercent = 0;
+    ASSERT_TRUE(bLoaded);
+    EXPECT_EQ(3, grey.LockedInactiveImages.GetCount());
+}
+
+TEST(ToolbarImages, LargeIconsAndRows)
+{
+    DisplayScaleScope scale(1.0);
+    CUIXToolBar::LargeIcons = TRUE;
+    CUIXToolBar::SetSizes(CSize(23, 22), CSize(16, 15));
+    EXPECT_EQ(CSize(23, 22), CUIXToolBar::DefaultButtonSize);
+    EXPECT_EQ(CSize(16, 15), CUIXToolBar::DefaultImageSize);
+    EXPECT_EQ(CSize(46, 44), CUIXToolBar::CurrentButtonSize);
+    EXPECT_EQ(CSize(32, 30), CUIXToolBar::CurrentImageSize);
+    EXPECT_EQ(CSize(32, 30), CUIXToolBar::LargeImages.GetImageSize());
+    CUIXToolBar bar;
+    EXPECT_EQ(CSize(32, 30), bar.GetImageSize());
+    bar.LargeIconsAllowed = FALSE;
+    EXPECT_EQ(CSize(16, 15), bar.GetImageSize());
+
+    // In menu mode without a menu button size: the default height, never below the text height.
+    bar.MenuMode = TRUE;
+    bar.barStyle = CBRS_ALIGN_TOP;
+    EXPECT_EQ(std::max(22, g_uixGlobalData.textHeight), bar.GetRowHeight());
+    EXPECT_EQ(23, bar.GetColumnWidth());
 }

@@ -4,6 +4,7 @@
 //   CommandImagesScope - the command manager and the toolbars' default images start empty and end empty
 //   StoreToBytes       - the bytes an archive writes; LoadFromBytes reads them back
 //   ArchiveBytes       - a byte image built field by field, as the class library's archive writes them
+//   PrintTo(CString)   - strings print as their text in failure messages
 #pragma once
 #include "UIXCommandManager.h"
 #include "UIXMenuHash.h"
@@ -13,7 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
+
+// Strings print as their text in failure messages.
+inline void PrintTo(const CString& str, std::ostream* os)
+{
+    *os << '"' << (const char*)CStringA(str) << '"';
+}
 
 class WorkspaceScope
 {

@@ -51,29 +51,32 @@ void MakeGrayInactive(CUIXToolBarImages& normal, CUIXToolBarImages& inactive)
     inactive.ConvertToLightGray(CUIXToolBar::GrayInactivePercent);
 }
 
+// A record without large images.
+UIX_TOOLBAR_IMAGE_IDS SmallImageIds(UINT uiNormal, UINT uiInactive, UINT uiMenu, UINT uiDisabled, UINT uiDisabledMenu)
+{
+    UIX_TOOLBAR_IMAGE_IDS params;
+    params.Normal = uiNormal;
+    params.Inactive = uiInactive;
+    params.Menu = uiMenu;
+    params.Disabled = uiDisabled;
+    params.DisabledMenu = uiDisabledMenu;
+    return params;
+}
+
 } // namespace
 
 BOOL CUIXToolBar::LoadBitmap(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL bLocked, UINT uiDisabledResID,
                              UINT uiMenuDisabledResID)
 {
-    UIX_TOOLBAR_IMAGE_IDS params;
-    params.Normal = uiResID;
-    params.Inactive = uiColdResID;
-    params.Menu = uiMenuResID;
-    params.Disabled = uiDisabledResID;
-    params.DisabledMenu = uiMenuDisabledResID;
+    UIX_TOOLBAR_IMAGE_IDS params = SmallImageIds(uiResID, uiColdResID, uiMenuResID, uiDisabledResID, uiMenuDisabledResID);
     return LoadBitmapEx(params, bLocked);
 }
 
 BOOL CUIXToolBar::LoadToolBar(UINT uiResID, UINT uiColdResID, UINT uiMenuResID, BOOL bLocked, UINT uiDisabledResID,
                               UINT uiMenuDisabledResID, UINT uiHotResID)
 {
-    UIX_TOOLBAR_IMAGE_IDS params;
-    params.Normal = uiHotResID;
-    params.Inactive = uiColdResID;
-    params.Menu = uiMenuResID;
-    params.Disabled = uiDisabledResID;
-    params.DisabledMenu = uiMenuDisabledResID;
+    UIX_TOOLBAR_IMAGE_IDS params =
+        SmallImageIds(uiHotResID, uiColdResID, uiMenuResID, uiDisabledResID, uiMenuDisabledResID);
     return LoadToolBarEx(uiResID, params, bLocked);
 }
 

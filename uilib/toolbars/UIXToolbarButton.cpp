@@ -5,7 +5,6 @@
 #include "UIXCustomizeButton.h"
 #include "UIXFrameWnd.h"
 #include "UIXKeyboardManager.h"
-#include "UIXMDIFrameWnd.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
 #include "UIXRegisteredMessages.h"

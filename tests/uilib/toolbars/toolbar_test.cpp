@@ -195,6 +195,28 @@ TEST(ToolbarList, CommandButtonsOfLiveBars)
     parent.DestroyWindow();
 }
 
+TEST(ToolbarWindow, CreateExBordersAndStyles)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("Bars"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 100),
+                                NULL, 0));
+    CUIXToolBar bar;
+    EXPECT_EQ(1, bar.topBorder);
+    EXPECT_EQ(1, bar.bottomBorder);
+    ASSERT_TRUE(bar.CreateEx(&parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0)));
+    EXPECT_EQ(CRect(1, 1, 0, 0), CRect(bar.leftBorder, bar.topBorder, bar.rightBorder, bar.bottomBorder));
+    EXPECT_EQ((DWORD)(CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE), bar.GetBarStyle());
+    EXPECT_EQ(0u, (DWORD)bar.GetStyle() & CCS_NOMOVEY);
+    EXPECT_NE(nullptr, CUIXToolBar::GetAllToolbars().Find(&bar));
+    CUIXToolBar other;
+    ASSERT_TRUE(other.CreateEx(&parent, TBSTYLE_FLAT, WS_CHILD | CBRS_LEFT, CRect(3, 4, 5, 6), 1234));
+    EXPECT_EQ(CRect(3, 4, 5, 6), CRect(other.leftBorder, other.topBorder, other.rightBorder, other.bottomBorder));
+    EXPECT_EQ((DWORD)(CBRS_LEFT | CBRS_GRIPPER), other.GetBarStyle());
+    other.DestroyWindow();
+    EXPECT_EQ(nullptr, CUIXToolBar::GetAllToolbars().Find(&other));
+    parent.DestroyWindow();
+}
+
 namespace {
 
 const UINT kCmdDisabled = kCmd + 0;

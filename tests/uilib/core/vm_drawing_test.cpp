@@ -425,7 +425,8 @@ TEST_F(ClassicLook, ButtonInteriorIsDitheredForCheckedButtonsOnlyWhenNotHighligh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CUIXToolbarButton button(100);
+        CUIXToolbarButton button;
+        button.CommandId = 100;
         button.Style = c.style;
         CUIXToolBar::CustomizeMode = c.customize;
         Canvas canvas(20, 20, kGround);
@@ -460,7 +461,8 @@ TEST_F(ClassicLook, ShowAllAndOutlookButtonsHaveTheirOwnInteriors)
 
 TEST_F(ClassicLook, ButtonBorderByState)
 {
-    CUIXToolbarButton button(100);
+    CUIXToolbarButton button;
+    button.CommandId = 100;
     CUIXOutlookButton outlook;
     struct Case
     {
@@ -559,7 +561,8 @@ TEST_F(ClassicLook, MenuChecksAndSplitSeparators)
 
 TEST_F(ClassicLook, ToolbarTextColours)
 {
-    CUIXToolbarButton button(100);
+    CUIXToolbarButton button;
+    button.CommandId = 100;
     CUIXOutlookButton outlook;
     EXPECT_EQ(C::kBarText, manager->GetToolbarButtonTextColor(&button, 0));
     EXPECT_EQ(CUIXToolBar::GetHotTextColor(), manager->GetToolbarButtonTextColor(&button, 2));

@@ -574,10 +574,13 @@ TEST_F(ClassicLook, ToolbarTextColours)
     // In customize mode only buttons that cannot be edited count as disabled.
     CUIXToolBar::CustomizeMode = TRUE;
     EXPECT_EQ(C::kBarText, manager->GetToolbarButtonTextColor(&button, 0));
+    CUIXToolbarButton recentFile;
+    recentFile.CommandId = ID_FILE_MRU_FIRST;
+    EXPECT_EQ(C::kGrayText, manager->GetToolbarButtonTextColor(&recentFile, 0));
+    CUIXToolBar::CustomizeMode = FALSE;
+
     CUIXToolbarButton separator;
     separator.Style = TBBS_SEPARATOR;
-    EXPECT_EQ(C::kGrayText, manager->GetToolbarButtonTextColor(&separator, 0));
-    CUIXToolBar::CustomizeMode = FALSE;
 
     EXPECT_TRUE(manager->IsButtonStateNormal(&separator, 0));
     separator.Style = TBBS_INDETERMINATE;

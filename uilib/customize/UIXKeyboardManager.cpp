@@ -1,20 +1,145 @@
-// Accelerator lookups of the keyboard manager.
+// The keyboard manager's static functions.
 #include "UIXKeyboardManager.h"
 
-#include <vector>
+#include "UIXKeyHelper.h"
+#include "UIXToolBar.h"
 
-BOOL CUIXKeyboardManager::IsKeyHandled(WORD nKey, BYTE fVirt, CFrameWnd* pWndFrame, BOOL bIsDefaultFrame)
+#include <cwctype>
+
+BOOL CUIXKeyboardManager::UpdateAcceleratorTable(CMultiDocTemplate* pTemplate, LPACCEL lpAccel, int nSize,
+                                                 CFrameWnd* pDefaultFrame)
 {
-    if (pWndFrame->GetSafeHwnd() == NULL)
+    HACCEL hAccelNew = ::CreateAcceleratorTable(lpAccel, nSize);
+    if (hAccelNew == NULL)
         return FALSE;
-    HACCEL hAccel = bIsDefaultFrame ? pWndFrame->m_hAccelTable : pWndFrame->GetDefaultAccelerator();
-    int nCount = hAccel != NULL ? ::CopyAcceleratorTable(hAccel, NULL, 0) : 0;
-    if (nCount <= 0)
+    if (!SetAccelTable(pTemplate, hAccelNew, pDefaultFrame)) {
+        ::DestroyAcceleratorTable(hAccelNew);
         return FALSE;
-    std::vector<ACCEL> entries((size_t)nCount);
-    ::CopyAcceleratorTable(hAccel, entries.data(), nCount);
-    for (const ACCEL& entry : entries)
-        if (entry.key == nKey && (entry.fVirt & ~FNOINVERT) == fVirt)
+    }
+    return TRUE;
+}
+
+BOOL CUIXKeyboardManager::SetAccelTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CFrameWnd* pDefaultFrame)
+{
+    HACCEL hAccelOld = NULL;
+    CList<HACCEL*, HACCEL*> holders;
+    if (pTemplate != NULL) {
+        hAccelOld = pTemplate->m_hAccelTable;
+        holders.AddTail(&pTemplate->m_hAccelTable);
+        for (POSITION posDoc = pTemplate->GetFirstDocPosition(); posDoc != NULL;) {
+            CDocument* pDoc = pTemplate->GetNextDoc(posDoc);
+            for (POSITION posView = pDoc->GetFirstViewPosition(); posView != NULL;) {
+                CFrameWnd* pFrame = pDoc->GetNextView(posView)->GetParentFrame();
+                if (pFrame != NULL && pFrame->m_hAccelTable == hAccelOld)
+                    holders.AddTail(&pFrame->m_hAccelTable);
+            }
+        }
+    } else {
+        CFrameWnd* pFrame = pDefaultFrame;
+        if (pFrame == NULL)
+            pFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+        if (pFrame == NULL)
+            return FALSE;
+        hAccelOld = pFrame->m_hAccelTable;
+        holders.AddTail(&pFrame->m_hAccelTable);
+    }
+    for (POSITION pos = holders.GetHeadPosition(); pos != NULL;)
+        *holders.GetNext(pos) = hAccelOld != NULL ? hAccelNew : NULL;
+    if (hAccelOld == NULL)
+        return FALSE;
+    ::DestroyAcceleratorTable(hAccelOld);
+    return TRUE;
+}
+
+BOOL CUIXKeyboardManager::RefreshCache(CFrameWnd* pWndFrame, BOOL bIsDefaultFrame)
+{
+    if (pWndFrame == NULL)
+        return FALSE;
+    HACCEL hAccel = pWndFrame->GetDefaultAccelerator();
+    if (hAccel == NULL)
+        return FALSE;
+    AccelCache& cache = caches[bIsDefaultFrame ? 1 : 0];
+    if (hAccel == cache.hAccel)
+        return TRUE;
+    delete[] cache.lpEntries;
+    cache.lpEntries = NULL;
+    cache.hAccel = hAccel;
+    cache.nCount = ::CopyAcceleratorTable(hAccel, NULL, 0);
+    if (cache.nCount > 0) {
+        cache.lpEntries = new ACCEL[cache.nCount];
+        ::CopyAcceleratorTable(hAccel, cache.lpEntries, cache.nCount);
+    }
+    return TRUE;
+}
+
+BOOL CUIXKeyboardManager::FindDefaultAccelerator(UINT uiCmd, CString& str, CFrameWnd* pWndFrame,
+                                                 BOOL bIsDefaultFrame)
+{
+    str.Empty();
+    if (!RefreshCache(pWndFrame, bIsDefaultFrame))
+        return FALSE;
+    const AccelCache& cache = caches[bIsDefaultFrame ? 1 : 0];
+    BOOL bFound = FALSE;
+    for (int i = 0; i < cache.nCount; i++) {
+        if (cache.lpEntries[i].cmd != uiCmd)
+            continue;
+        bFound = TRUE;
+        CString strKey;
+        CUIXKeyHelper(&cache.lpEntries[i]).Format(strKey);
+        if (!str.IsEmpty())
+            str += KeysSeparator;
+        str += strKey;
+        if (!AllAccelerators)
+            break;
+    }
+    return bFound;
+}
+
+BOOL CUIXKeyboardManager::IsKeyInAccelTable(WORD nKey, BYTE fVirt, CFrameWnd* pWndFrame, BOOL bIsDefaultFrame)
+{
+    if (pWndFrame->GetSafeHwnd() == NULL || !RefreshCache(pWndFrame, bIsDefaultFrame))
+        return FALSE;
+    const AccelCache& cache = caches[bIsDefaultFrame ? 1 : 0];
+    // FNOINVERT only says how the menu flashes; the key binds the same.
+    for (int i = 0; i < cache.nCount; i++)
+        if (cache.lpEntries[i].key == nKey && (cache.lpEntries[i].fVirt & ~FNOINVERT) == fVirt)
             return TRUE;
     return FALSE;
+}
+
+BOOL CUIXKeyboardManager::IsKeyPrintable(UINT nChar)
+{
+    BYTE keyState[256];
+    if (!::GetKeyboardState(keyState))
+        return FALSE;
+    HKL hkl = ::GetKeyboardLayout(0);
+    UINT uiScan = ::MapVirtualKeyEx(nChar, 0, hkl);
+    WCHAR szChars[2] = {0};
+    return ::ToUnicodeEx(nChar, uiScan, keyState, szChars, 2, 0, hkl) > 0;
+}
+
+UINT CUIXKeyboardManager::TranslateCharToUpper(UINT nChar)
+{
+    BOOL bAlt = (::GetKeyState(VK_MENU) & 0x8000) != 0;
+    BOOL bNumPad = nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9;
+    if ((!bNumPad || bAlt) && !CUIXToolBar::TranslateAllKeys) {
+        if ((nChar >= 'A' && nChar <= 'Z') || bAlt)
+            return nChar;
+        return (UINT)std::towupper((wint_t)nChar);
+    }
+    BYTE keyState[256];
+    ::GetKeyboardState(keyState);
+    HKL hkl = ::GetKeyboardLayout(0);
+    WCHAR szChars[3] = {0};
+    ::ToUnicodeEx(nChar, ::MapVirtualKeyEx(nChar, 0, hkl), keyState, szChars, 2, 1, hkl);
+    ::CharUpperBuffW(szChars, 2);
+    return szChars[0];
+}
+
+void CUIXKeyboardManager::CleanUp()
+{
+    for (AccelCache& cache : caches) {
+        delete[] cache.lpEntries;
+        cache = AccelCache{NULL, 0, NULL};
+    }
 }

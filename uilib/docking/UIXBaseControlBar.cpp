@@ -8,6 +8,8 @@
 #include "UIXMiniFrameWnd.h"
 #include "UIXVisualManager.h"
 
+#include <afxpriv.h>
+
 IMPLEMENT_DYNAMIC(CUIXBaseControlBar, CUIXWnd)
 
 BEGIN_MESSAGE_MAP(CUIXBaseControlBar, CUIXWnd)
@@ -16,6 +18,7 @@ BEGIN_MESSAGE_MAP(CUIXBaseControlBar, CUIXWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_PRINTCLIENT, &CUIXBaseControlBar::OnPrintClient)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CUIXBaseControlBar::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 CUIXBaseControlBar::CUIXBaseControlBar()
@@ -100,6 +103,19 @@ LRESULT CUIXBaseControlBar::OnPrintClient(WPARAM wParam, LPARAM lParam)
 {
     if (lParam & PRF_CLIENT)
         DoPaint(CDC::FromHandle((HDC)wParam));
+    return 0;
+}
+
+LRESULT CUIXBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    // The idle pass reaches every descendant of the main window; hidden bars keep their state until shown.
+    if ((GetStyle() & WS_VISIBLE) == 0)
+        return 0;
+    CFrameWnd* pTarget = DYNAMIC_DOWNCAST(CFrameWnd, GetOwner());
+    if (pTarget == NULL)
+        pTarget = GetParentFrame();
+    if (pTarget != NULL)
+        OnUpdateCmdUI(pTarget, (BOOL)wParam);
     return 0;
 }
 

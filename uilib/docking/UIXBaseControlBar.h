@@ -73,6 +73,10 @@ public:
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
     // The floating bar's mini frame or the dock site lays the bar out again.
     virtual void AdjustLayout();
+    // Lays the bar's own content out again; nothing in the base.
+    virtual void RecalcLayout() {}
+    // Brings the state of the bar's commands up to date through the target frame; nothing in the base.
+    virtual void OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL /*bDisableIfNoHndler*/) {}
     // Shows or hides the bar (its mini frame with it while it floats); without delay the frame lays out at once.
     virtual void ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
     // Floats the bar in a new mini frame at the screen rectangle; TRUE without doing anything when the bar
@@ -107,5 +111,6 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

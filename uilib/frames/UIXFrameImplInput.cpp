@@ -98,8 +98,8 @@ BOOL CUIXFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
         return FALSE;
 
     BOOL bFocusedButton = FALSE;
-    for (POSITION pos = CUIXToolBar::allToolbars.GetHeadPosition(); pos != NULL && !bFocusedButton;) {
-        CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::allToolbars.GetNext(pos);
+    for (POSITION pos = CUIXToolBar::AllToolbars.GetHeadPosition(); pos != NULL && !bFocusedButton;) {
+        CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::AllToolbars.GetNext(pos);
         if (!IsLiveWindow(pToolBar))
             continue;
         for (int i = 0; i < pToolBar->GetCount() && !bFocusedButton; i++)
@@ -110,8 +110,8 @@ BOOL CUIXFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
     if (!bFocusedButton) {
         BYTE nFlags = nModifiers | FVIRTKEY;
         CFrameWnd* pActive = frame->GetActiveFrame();
-        if (CUIXKeyboardManager::IsKeyHandled((WORD)nKey, nFlags, frame, TRUE) ||
-            (pActive != NULL && CUIXKeyboardManager::IsKeyHandled((WORD)nKey, nFlags, pActive, FALSE)))
+        if (CUIXKeyboardManager::IsKeyInAccelTable((WORD)nKey, nFlags, frame, TRUE) ||
+            (pActive != NULL && CUIXKeyboardManager::IsKeyInAccelTable((WORD)nKey, nFlags, pActive, FALSE)))
             return FALSE;
     }
 
@@ -149,8 +149,8 @@ BOOL CUIXFrameImpl::ProcessMnemonic(TCHAR cKey)
             menuBar->RevealedByKeyboard = TRUE;
         }
     }
-    for (POSITION pos = CUIXToolBar::allToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::allToolbars.GetNext(pos);
+    for (POSITION pos = CUIXToolBar::AllToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::AllToolbars.GetNext(pos);
         if (bPreview && !pToolBar->IsKindOf(RUNTIME_CLASS(CUIXPrintPreviewToolBar)))
             continue;
         if (!IsLiveWindow(pToolBar) || pToolBar == menuBar || !IsVisibleWindow(pToolBar) ||
@@ -190,8 +190,8 @@ BOOL CUIXFrameImpl::ProcessSysKeyUp(WPARAM wParam, LPARAM lParam)
 
 void CUIXFrameImpl::CancelToolbarsMode()
 {
-    for (POSITION pos = CUIXToolBar::allToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::allToolbars.GetNext(pos);
+    for (POSITION pos = CUIXToolBar::AllToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::AllToolbars.GetNext(pos);
         if (!IsLiveWindow(pToolBar) || pToolBar->GetTopLevelFrame() != frame)
             continue;
         for (int i = 0; i < pToolBar->GetCount(); i++)
@@ -240,8 +240,8 @@ BOOL CUIXFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd)
         menuBar->Deactivate();
 
     if (uiMsg == WM_LBUTTONDOWN && (bCustomize || (::GetAsyncKeyState(VK_MENU) & 0x8000))) {
-        for (POSITION pos = CUIXToolBar::allToolbars.GetHeadPosition(); pos != NULL;) {
-            CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::allToolbars.GetNext(pos);
+        for (POSITION pos = CUIXToolBar::AllToolbars.GetHeadPosition(); pos != NULL;) {
+            CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::AllToolbars.GetNext(pos);
             if (!IsLiveWindow(pToolBar))
                 continue;
             CPoint ptBar = pt;

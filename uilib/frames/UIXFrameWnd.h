@@ -138,3 +138,7 @@ private:
     int PreTranslateKeyDown(MSG* pMsg);
     void SwitchKeyboardCuesOn();
 };
+
+// The OLE in-place frame that is active, NULL when none: where it is set, buttons and popups serve it instead
+// of their window's top-level frame.
+extern CFrameWnd* g_pActiveIPFrame;

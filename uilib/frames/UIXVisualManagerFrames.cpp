@@ -160,7 +160,7 @@ void CUIXVisualManager::OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButto
         if (pMenuButton == NULL || DYNAMIC_DOWNCAST(CUIXPopupMenuBar, pMenuButton->ParentWnd) == NULL)
             return;
     }
-    if (pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton)) || CUIXToolBar::customizeMode ||
+    if (pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton)) || CUIXToolBar::CustomizeMode ||
         state == kStateHighlighted)
         return;
     if (pButton->Style & (TBBS_CHECKED | TBBS_INDETERMINATE)) {
@@ -190,7 +190,7 @@ void CUIXVisualManager::OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton,
 COLORREF CUIXVisualManager::GetToolbarButtonTextColor(CUIXToolbarButton* pButton, int state)
 {
     ASSERT(pButton != NULL);
-    BOOL bDisabled = CUIXToolBar::customizeMode ? !pButton->IsEditable() : (pButton->Style & TBBS_DISABLED) != 0;
+    BOOL bDisabled = CUIXToolBar::CustomizeMode ? !pButton->IsEditable() : (pButton->Style & TBBS_DISABLED) != 0;
     if (pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton))) {
         if (CUIXVisualManager::IsHighContrastMode())
             return bDisabled ? g_uixGlobalData.colorGrayText : g_uixGlobalData.colorWindowText;

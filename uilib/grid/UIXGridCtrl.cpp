@@ -467,7 +467,7 @@ void CUIXGridCtrl::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
     if (uFlags != SPI_SETNONCLIENTMETRICS && uFlags != SPI_SETWORKAREA && uFlags != SPI_SETICONTITLELOGFONT)
         return;
     // The toolbars rebuild the library's fonts when there are any.
-    if (CUIXToolBar::allToolbars.IsEmpty())
+    if (CUIXToolBar::AllToolbars.IsEmpty())
         g_uixGlobalData.UpdateFonts();
     CreateFonts();
     CreateScaledFonts();

@@ -5,6 +5,7 @@
 #include "UIXAppointmentPropertyImages.h"
 #include "UIXAppointmentPropertyList.h"
 #include "UIXCalculator.h"
+#include "UIXCustomizeButton.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGridItem.h"
@@ -21,6 +22,7 @@
 #include "UIXRecurrenceRuleYearly.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXUserToolsManager.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXCalculator),
     RUNTIME_CLASS(CUIXDockingControlBar),
     RUNTIME_CLASS(CUIXToolbarButton),
+    RUNTIME_CLASS(CCustomizeButton),
+    RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXAppointment),
     RUNTIME_CLASS(CUIXAppointmentBaseProperty),
     RUNTIME_CLASS(CUIXAppointmentProperty),

@@ -11,16 +11,20 @@
 // This file sits above every family and may include any of them. Each later family adds its static objects,
 // hooks and run-time class registrations at its place in this list.
 #include "UIXCalculator.h"
+#include "UIXCommandManager.h"
 #include "UIXDialog.h"
 #include "UIXDialogBar.h"
 #include "UIXDockManager.h"
 #include "UIXFontFaces.h"
 #include "UIXFrameImpl.h"
 #include "UIXGestureManager.h"
+#include "UIXGlobalCleanUpExtras.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXGridItem.h"
 #include "UIXGridSerializeManager.h"
+#include "UIXKeyboardManager.h"
+#include "UIXMenuHash.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXPngImage.h"
@@ -30,8 +34,10 @@
 #include "UIXRegistrySections.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
+#include "UIXToolbarButton.h"
 #include "UIXVisualManager.h"
 #include "UIXWnd.h"
+#include "UIXWorkspace.h"
 
 #include <atlimage.h>
 
@@ -118,6 +124,11 @@ CUIXToolBarImages CUIXMenuGlyphs::s_glyphsBlack;
 BOOL CUIXMenuGlyphs::s_initializing = FALSE;
 BOOL CUIXMenuGlyphs::s_built = FALSE;
 
+// Workspace: a workspace the library owns is deleted at exit.
+CUIXWorkspace* CUIXWorkspace::instance = NULL;
+BOOL CUIXWorkspace::instanceOwned = FALSE;
+static CUIXExitEntry s_deleteOwnedWorkspace(CUIXWorkspace::CleanUp);
+
 // Scroll bar and tooltips.
 UINT UIXM_ON_DRAW_SCROLLBAR = UIXRegisterMessage(L"UIXM_ON_DRAW_SCROLLBAR");
 UINT UIXM_UPDATETOOLTIPS = UIXRegisterMessage(L"UIXM_UPDATETOOLTIPS");
@@ -135,12 +146,42 @@ UINT UIXTOOLBAR_SHOWREGULARMENU = UIXRegisterMessage(L"UIXTOOLBAR_SHOWREGULARMEN
 UINT UIXTOOLBAR_RESETCONTEXTMENU = UIXRegisterMessage(L"UIXTOOLBAR_RESETCONTEXTMENU");
 UINT UIXTOOLBAR_RESETKEYBAORD = UIXRegisterMessage(L"UIXTOOLBAR_RESETKEYBAORD");
 UINT UIXTOOLBAR_RESETRPROMPT = UIXRegisterMessage(L"UIXTOOLBAR_RESETRPROMPT");
-CObList CUIXToolBar::allToolbars(10);
-CCmdUsageCount CUIXToolBar::usageCount;
+BOOL CUIXToolBar::CustomizeMode = FALSE;
+BOOL CUIXToolBar::AltCustomizing = FALSE;
+BOOL CUIXToolBar::AltCustomization = FALSE;
+BOOL CUIXToolBar::LargeIcons = FALSE;
+CUIXToolBarImages* CUIXToolBar::UserImages = NULL;
+BOOL CUIXToolBar::DontScaleImages = FALSE;
+BOOL CUIXToolBar::TranslateAllKeys = FALSE;
+HHOOK CUIXToolBar::HelpMode = NULL;
+COLORREF CUIXToolBar::DefaultTextColor = (COLORREF)-1;
+BOOL CUIXToolBar::GrayInactiveImages = FALSE;
+int CUIXToolBar::GrayInactivePercent = 0;
+double CUIXToolBar::LargeIconFactor = 2.0;
+CObList CUIXToolBar::AllToolbars(10);
+CUIXToolbarDropSource CUIXToolBar::DropSource;
+CUIXToolBarImages CUIXToolBar::Images;
+CUIXToolBarImages CUIXToolBar::InactiveImages;
+CUIXToolBarImages CUIXToolBar::MenuImages;
+CUIXToolBarImages CUIXToolBar::DisabledImages;
+CUIXToolBarImages CUIXToolBar::DisabledMenuImages;
+CUIXToolBarImages CUIXToolBar::LargeImages;
+CUIXToolBarImages CUIXToolBar::LargeInactiveImages;
+CUIXToolBarImages CUIXToolBar::LargeDisabledImages;
+CSize CUIXToolBar::DefaultButtonSize(23, 22);
+CSize CUIXToolBar::DefaultImageSize(16, 15);
+CSize CUIXToolBar::CurrentButtonSize(23, 22);
+CSize CUIXToolBar::CurrentImageSize(16, 15);
+CSize CUIXToolBar::MenuImageSize(-1, -1);
+CSize CUIXToolBar::MenuButtonSize(-1, -1);
+CMap<UINT, UINT, int, int> CUIXToolBar::DefaultImages;
+CList<UINT, UINT> CUIXToolBar::NonPermittedCommands;
+CList<UINT, UINT> CUIXToolBar::BasicCommands;
+CCmdUsageCount CUIXToolBar::UsageCount;
 // Every toolbar measures again after a font change, follows a switch of look and is redrawn with the others.
 static CUIXStartEntry s_toolbarHooks([] {
     UIX_GLOBAL_DATA::fontsHooks.Add(CUIXToolBar::OnGlobalFontsChangedAll);
-    UIX_GLOBAL_DATA::cleanUpHooks.Add(CUIXToolBar::CleanUpShellObjects);
+    UIX_GLOBAL_DATA::cleanUpHooks.Add(UIXGlobalCleanUpExtras);
     CUIXVisualManager::toolbarNotifyHooks.Add(CUIXToolBar::OnChangeVisualManagerAll);
     CUIXVisualManager::barRedrawHooks.Add(CUIXToolBar::RedrawAll);
 });
@@ -161,6 +202,7 @@ const CString g_uixPngResourceType = _T("PNG");
 // Frames: every frame follows a switch of look and is redrawn first; library controls take the look of a
 // library property page they sit on.
 CObList CUIXFrameImpl::allFrames(10);
+CFrameWnd* g_pActiveIPFrame = NULL;
 UINT UIXM_POSTSETPREVIEWFRAME = UIXRegisterMessage(L"UIXM_POSTSETPREVIEWFRAME");
 UINT UIXM_ONAFTERUPDATECAPTION = UIXRegisterMessage(L"UIXM_ONAFTERUPDATECAPTION");
 static CUIXStartEntry s_frameHooks([] {
@@ -175,6 +217,17 @@ static CUIXStartEntry s_dockingHooks([] {
     CUIXVisualManager::lookResetHooks.Add(CUIXDockManager::ResetLook);
     CUIXVisualManager::managerSwitchHooks.Add(CUIXDockManager::OnChangeVisualManager);
 });
+
+// Keyboard: the separator of a command's keys; the cached accelerator tables are freed at exit.
+BOOL CUIXKeyboardManager::AllAccelerators = FALSE;
+const CString CUIXKeyboardManager::KeysSeparator = _T("; ");
+CUIXKeyboardManager::AccelCache CUIXKeyboardManager::caches[2] = {{NULL, 0, NULL}, {NULL, 0, NULL}};
+CUIXKeyboardManager* g_pKeyboardManager = NULL;
+static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);
+
+// Commands: the command manager and the menu hash.
+CUIXCommandManager CUIXCommandManager::theManager;
+CUIXMenuHash CUIXMenuHash::theMenuHash;
 
 // Mini frames: a colour change marks their colours stale; walks up to a frame pass through them to the window
 // they float for; they are redrawn after the toolbars.
@@ -232,7 +285,13 @@ UINT UIXM_ON_AFTER_TASKBAR_ACTIVATE = UIXRegisterMessage(L"UIXM_ON_AFTER_TASKBAR
 // Calendar.
 UINT UIXM_CALENDAR_ON_SELCHANGED = UIXRegisterMessage(L"UIXM_CALENDAR_ON_SELCHANGED");
 
-// Toolbar buttons.
+// Toolbar buttons: the clipboard format, registered on first use under the generated name unless one is set;
+// the placeholder of "&&" while mnemonics are removed; the commands whose buttons cannot be edited.
+CLIPFORMAT CUIXToolbarButton::ClipboardFormat = 0;
+CString CUIXToolbarButton::ClipboardFormatName;
+CString CUIXToolbarButton::AmpersandPlaceholder = CString(_T("\x01\x01"));
+BOOL CUIXToolbarButton::UpdateCommandImages = TRUE;
+BOOL CUIXToolbarButton::WrapText = TRUE;
 const CString g_uixRegistrySectionMenuBar = _T("VUZMenuBar");
 UINT UIXTOOLBAR__GETDOCUMENTCOLORS = UIXRegisterMessage(L"UIXTOOLBAR__GETDOCUMENTCOLORS");
 

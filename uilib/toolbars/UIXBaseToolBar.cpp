@@ -1,3 +1,8 @@
 #include "UIXBaseToolBar.h"
 
 IMPLEMENT_DYNAMIC(CUIXBaseToolBar, CUIXControlBar)
+
+void CUIXBaseToolBar::GetMinSize(CSize& size) const
+{
+    size = IsHorizontal() ? CSize(40, 16) : CSize(16, 40);
+}

@@ -1,5 +1,4 @@
-// The common base of the library's toolbars. This first cut is told apart by run-time class only (a mini frame
-// holding one draws its caption active).
+// The common base of the library's toolbars (a mini frame holding one draws its caption active).
 //   CUIXBaseToolBar
 #pragma once
 #include "UIXControlBar.h"
@@ -7,4 +6,7 @@
 class CUIXBaseToolBar : public CUIXControlBar
 {
     DECLARE_DYNAMIC(CUIXBaseToolBar)
+public:
+    // 40 x 16 horizontally, 16 x 40 vertically.
+    virtual void GetMinSize(CSize& size) const;
 };

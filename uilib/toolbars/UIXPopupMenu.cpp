@@ -491,7 +491,7 @@ void CUIXPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_HOME:
     case VK_END:
     case VK_TAB:
-        if (!CUIXToolBar::customizeMode) {
+        if (!CUIXToolBar::CustomizeMode) {
             int iOld = pBar->GetHighlightedButton();
             pBar->OnKey(nChar);
             ScrollToHighlighted();
@@ -500,7 +500,7 @@ void CUIXPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
         return;
     case VK_RETURN:
-        if (!CUIXToolBar::customizeMode)
+        if (!CUIXToolBar::CustomizeMode)
             pBar->OnKey(nChar);
         return;
     default:
@@ -633,7 +633,7 @@ void CUIXPopupMenu::CloseMenu(BOOL bSetFocus)
 void CUIXPopupMenu::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 {
     CMiniFrameWnd::OnActivateApp(bActive, dwThreadID);
-    if (bActive || CUIXToolBar::customizeMode || InCommand())
+    if (bActive || CUIXToolBar::CustomizeMode || InCommand())
         return;
     if (ReturnsCommand)
         Closing = TRUE;
@@ -645,7 +645,7 @@ void CUIXPopupMenu::OnDestroy()
     CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
     if (ParentButton != NULL) {
         ParentButton->PopupMenu = NULL;
-        if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::customizeMode)
+        if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::CustomizeMode)
             pParentPopup->SendMessage(WM_CLOSE);
     }
     CWnd* pOwner = GetOwner();

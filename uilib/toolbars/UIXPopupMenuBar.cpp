@@ -350,7 +350,7 @@ BOOL CUIXPopupMenuBar::ForwardMouseMessage(UINT message, UINT nFlags, CPoint poi
 {
     CRect rectClient;
     GetClientRect(rectClient);
-    if (customizeMode || rectClient.PtInRect(point))
+    if (CustomizeMode || rectClient.PtInRect(point))
         return FALSE;
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);

@@ -1,16 +1,21 @@
 // The library's toolbar: buttons, layout in one row, painting, mouse, tooltips and archive.
 #include "UIXToolBar.h"
 
+#include "COldToolCmdUI.h"
+#include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
 #include "UIXRegistrySections.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXToolTipFactory.h"
+#include "UIXUserToolsManager.h"
 #include "UIXVisualManager.h"
 
+#include <afxole.h>
 #include <afxpriv.h>
 
 #include <algorithm>
@@ -19,6 +24,7 @@ IMPLEMENT_SERIAL(CUIXToolBar, CUIXBaseToolBar, VERSIONABLE_SCHEMA | 1)
 
 BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_WM_CREATE()
+    ON_WM_SYSCOLORCHANGE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_MOUSEMOVE()
@@ -34,32 +40,49 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The button size of a bar whose buttons have no size of their own.
-const CSize kDefaultButtonSize(23, 22);
 // The kind of the toolbars' tooltips in the tooltip factory.
 const UINT kToolbarToolTipKind = 0x0002;
 
+// The character after the caption's mnemonic marker ('&', not doubled), upper-cased; 0 without one.
+TCHAR MnemonicOf(const CString& strText)
+{
+    for (int i = 0; i + 1 < strText.GetLength(); i++) {
+        if (strText[i] != _T('&'))
+            continue;
+        if (strText[i + 1] != _T('&'))
+            return (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)strText[i + 1]);
+        i++; // a doubled '&' is a plain ampersand
+    }
+    return 0;
+}
+
 } // namespace
 
-BOOL CUIXToolBar::s_bShellObjectsCreated = FALSE;
-BOOL CUIXToolBar::customizeMode = FALSE;
-COLORREF CUIXToolBar::hotTextColor = (COLORREF)-1;
-BOOL CUIXToolBar::helpMode = FALSE;
-BOOL CUIXToolBar::largeIcons = FALSE;
-
 CUIXToolBar::CUIXToolBar()
-    : Buttons(10), Locked(FALSE), LargeIconsAllowed(TRUE), HighlightOnFocus(TRUE), RouteCommandsViaFrame(TRUE),
-      NoLayoutOnSize(FALSE), MenuMode(FALSE), TextLabels(FALSE), DrawButtonBorders(TRUE), PressedIndex(-1),
-      HighlightedIndex(-1), ToolTip(NULL), ToolCount(0), Tracking(FALSE), MRUWidth(32767), keptCapture(FALSE)
+    : Locked(FALSE), LargeIconsAllowed(TRUE), Permanent(FALSE), TextLabels(FALSE), HasTallButtons(FALSE),
+      MaxButtonHeight(0), LockedButtonSize(23, 22), LockedImageSize(16, 15), LockedCurrentButtonSize(23, 22),
+      LockedCurrentImageSize(16, 15), LockedDontScale(FALSE), PressedIndex(-1), HotIndex(-1), SelectedIndex(-1),
+      HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE),
+      NoDropTarget(FALSE), ToolTip(NULL), ToolCount(0), ImagesOffset(0), OriginalResourceId(0), Tracking(FALSE),
+      MenuMode(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
+      MnemonicMap(10), DrawButtonBorders(TRUE), GrayDisabledButtons(TRUE), IgnoreSetText(FALSE),
+      CustomizeButton(NULL), NoLayoutOnSize(FALSE), MRUWidth(32767)
 {
+    // A toolbar's rows sit closer than other bars'.
+    topBorder = 1;
+    bottomBorder = 1;
 }
 
 CUIXToolBar::~CUIXToolBar()
 {
+    while (!OrigButtons.IsEmpty())
+        delete OrigButtons.RemoveHead();
+    while (!ResetButtons.IsEmpty())
+        delete ResetButtons.RemoveHead();
     RemoveAllButtons();
-    POSITION pos = allToolbars.Find(this);
+    POSITION pos = AllToolbars.Find(this);
     if (pos != NULL)
-        allToolbars.RemoveAt(pos);
+        AllToolbars.RemoveAt(pos);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -70,24 +93,38 @@ BOOL CUIXToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     return CreateEx(pParentWnd, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), nID);
 }
 
-BOOL CUIXToolBar::CreateEx(CWnd* pParentWnd, DWORD /*dwCtrlStyle*/, DWORD dwStyle, CRect /*rectBorders*/, UINT nID)
+BOOL CUIXToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID)
 {
-    // The CBRS_ bits (and the gripper bit) describe the bar, the rest the window.
-    const DWORD dwBarBits = CBRS_ALL;
-    DWORD dwWindowStyle = dwStyle & ~dwBarBits;
+    dwStyle |= CBRS_GRIPPER;
+    rectBorders.left = std::max(rectBorders.left, 1L);
+    rectBorders.top = std::max(rectBorders.top, 1L);
+    SetBorders(rectBorders, FALSE);
+    // The CBRS_ bits (and the gripper bit) describe the bar, the rest the window; the common-control bits ask
+    // for a bar that its parent neither sizes nor moves.
+    DWORD dwBarStyle = dwStyle & CBRS_ALL;
+    if (nID == AFX_IDW_TOOLBAR)
+        dwBarStyle |= CBRS_HIDE_INPLACE;
+    DWORD dwWindowStyle = ((dwStyle & ~CBRS_ALL) | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | dwCtrlStyle) &
+                          ~(DWORD)CCS_NOMOVEY;
+    AfxEndDeferRegisterClass(AFX_WNDCOMMCTL_BAR_REG);
     // A toolbar may float and be closed.
     const DWORD dwControlBarStyle = CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanClose;
-    return CreateBar(dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwStyle & dwBarBits, dwControlBarStyle,
-                     _T("UIXToolBar"));
+    if (!CreateBar(dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwBarStyle, dwControlBarStyle,
+                   _T("UIXToolBar")))
+        return FALSE;
+    SetCurrentAlignment(dwBarStyle);
+    return TRUE;
 }
 
 int CUIXToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXBaseToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    if (!NoDropTarget && AfxOleGetMessageFilter() != NULL)
+        DropTarget.RegisterOwner(this);
     CUIXToolTipFactory::CreateToolTip(ToolTip, this, kToolbarToolTipKind);
-    if (allToolbars.Find(this) == NULL)
-        allToolbars.AddTail(this);
+    if (AllToolbars.Find(this) == NULL)
+        AllToolbars.AddTail(this);
     return 0;
 }
 
@@ -95,9 +132,9 @@ void CUIXToolBar::OnDestroy()
 {
     CUIXToolTipFactory::DeleteToolTip(ToolTip);
     ToolCount = 0;
-    POSITION pos = allToolbars.Find(this);
+    POSITION pos = AllToolbars.Find(this);
     if (pos != NULL)
-        allToolbars.RemoveAt(pos);
+        AllToolbars.RemoveAt(pos);
     CUIXBaseToolBar::OnDestroy();
 }
 
@@ -108,11 +145,19 @@ int CUIXToolBar::InsertButton(CUIXToolbarButton* pButton, int iInsertAt)
 {
     ASSERT(pButton != NULL);
     int nCount = GetCount();
+    if (NonPermittedCommands.Find(pButton->CommandId) != NULL)
+        return -1;
     if (iInsertAt != -1 && (iInsertAt < 0 || iInsertAt > nCount))
         return -1;
     if (iInsertAt == -1 || iInsertAt == nCount) {
-        Buttons.AddTail(pButton);
-        iInsertAt = nCount;
+        // The customize button stays last.
+        if (CustomizeButton != NULL) {
+            Buttons.InsertBefore(Buttons.GetTailPosition(), pButton);
+            iInsertAt = nCount - 1;
+        } else {
+            Buttons.AddTail(pButton);
+            iInsertAt = nCount;
+        }
     } else {
         Buttons.InsertBefore(Buttons.FindIndex(iInsertAt), pButton);
     }
@@ -144,33 +189,148 @@ int CUIXToolBar::InsertSeparator(int iInsertAt)
     return iIndex;
 }
 
+namespace {
+
+// An index that pointed at or past a removed entry: -1 for the entry itself, one less past it.
+void AdjustIndexForRemoval(int& iTracked, int iRemoved)
+{
+    if (iTracked == iRemoved)
+        iTracked = -1;
+    else if (iTracked > iRemoved)
+        iTracked--;
+}
+
+} // namespace
+
 BOOL CUIXToolBar::RemoveButton(int iIndex)
 {
-    POSITION pos = Buttons.FindIndex(iIndex);
-    if (pos == NULL)
+    int nCount = GetCount();
+    if (iIndex < 0 || iIndex >= nCount || (CustomizeButton != NULL && iIndex == nCount - 1))
         return FALSE;
+    DeleteButtonAt(iIndex);
+    AdjustIndexForRemoval(SelectedIndex, iIndex);
+    AdjustIndexForRemoval(PressedIndex, iIndex);
+    if (HotIndex == iIndex) {
+        HotIndex = -1;
+        SetHighlightedButton(-1, FALSE);
+    } else if (HotIndex > iIndex) {
+        HotIndex--;
+        SetHighlightedButton(HotIndex, FALSE);
+    } else {
+        AdjustIndexForRemoval(HighlightedIndex, iIndex);
+    }
+    RemoveTrailingSeparators();
+    // Two separators that met close up into one.
+    CUIXToolbarButton* pBefore = GetButton(iIndex - 1);
+    CUIXToolbarButton* pAt = GetButton(iIndex);
+    if (iIndex > 0 && iIndex < GetCount() && pBefore->IsSeparator() && pAt->IsSeparator())
+        RemoveButton(iIndex);
+    BuildMnemonicMap();
+    return TRUE;
+}
+
+void CUIXToolBar::DeleteButtonAt(int iIndex)
+{
+    POSITION pos = Buttons.FindIndex(iIndex);
     CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetAt(pos);
     Buttons.RemoveAt(pos);
     pButton->OnCancelMode();
     delete pButton;
-    if (PressedIndex == iIndex)
-        PressedIndex = -1;
-    else if (PressedIndex > iIndex)
-        PressedIndex--;
-    if (HighlightedIndex == iIndex)
-        SetHighlightedButton(-1, FALSE);
-    else if (HighlightedIndex > iIndex)
-        HighlightedIndex--;
-    return TRUE;
+}
+
+void CUIXToolBar::RemoveTrailingSeparators()
+{
+    // The first entry stays, whatever it is.
+    for (int i = GetCount() - (CustomizeButton != NULL ? 2 : 1); i > 0 && GetButton(i)->IsSeparator(); i--)
+        DeleteButtonAt(i);
 }
 
 void CUIXToolBar::RemoveAllButtons()
 {
     PressedIndex = -1;
+    HotIndex = -1;
+    SelectedIndex = -1;
     while (!Buttons.IsEmpty()) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.RemoveHead();
         pButton->OnCancelMode();
         delete pButton;
+    }
+    CustomizeButton = NULL;
+}
+
+BOOL CUIXToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages)
+{
+    CUIXToolbarButton* pCustomizeCopy = NULL;
+    if (CustomizeButton != NULL) {
+        pCustomizeCopy = DYNAMIC_DOWNCAST(CUIXToolbarButton, CustomizeButton->GetRuntimeClass()->CreateObject());
+        if (pCustomizeCopy != NULL)
+            pCustomizeCopy->CopyFrom(*(CUIXToolbarButton*)CustomizeButton);
+    }
+    RemoveAllButtons();
+    while (!OrigButtons.IsEmpty())
+        delete OrigButtons.RemoveHead();
+    if (lpIDArray == NULL) {
+        while (nIDCount-- > 0)
+            InsertSeparator();
+    } else {
+        InsertButtonsForIds(lpIDArray, nIDCount, bRemapImages);
+    }
+    // The customize button comes back last, also when the bar was left without buttons.
+    if (pCustomizeCopy != NULL) {
+        InsertButton(pCustomizeCopy);
+        CustomizeButton = (CCustomizeButton*)pCustomizeCopy;
+    }
+    if (lpIDArray == NULL)
+        return TRUE;
+    if (GetSafeHwnd() != NULL)
+        OnButtonsReset();
+    NotifyButtonsReset();
+    return TRUE;
+}
+
+void CUIXToolBar::InsertButtonsForIds(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages)
+{
+    int iImage = ImagesOffset;
+    for (int i = 0; i < nIDCount; i++) {
+        UINT uiCmd = lpIDArray[i];
+        OrigButtons.AddTail(new CUIXToolbarButton(uiCmd, -1));
+        if (uiCmd == 0) {
+            InsertSeparator();
+            continue;
+        }
+        if (bRemapImages) {
+            CUIXToolbarButton button(uiCmd, iImage, NULL, FALSE, Locked);
+            if (InsertButtonCopy(button) >= 0 && !Locked)
+                DefaultImages.SetAt(uiCmd, iImage);
+            iImage++;
+            continue;
+        }
+        int iDefault = -1;
+        if (DefaultImages.Lookup(uiCmd, iDefault)) {
+            CUIXToolbarButton button(uiCmd, iDefault, NULL, FALSE, Locked);
+            InsertButtonCopy(button);
+        }
+    }
+}
+
+void CUIXToolBar::NotifyButtonsReset()
+{
+    CWnd* pTarget = GetDockSiteFrameWnd();
+    if (pTarget == NULL)
+        pTarget = GetParent();
+    if (pTarget != NULL && pTarget->GetSafeHwnd() != NULL)
+        pTarget->SendMessage(UIXTOOLBAR_RESETTOOLBAR, (WPARAM)OriginalResourceId, 0);
+    while (!ResetButtons.IsEmpty())
+        delete ResetButtons.RemoveHead();
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pButton = DYNAMIC_DOWNCAST(CUIXToolbarButton, Buttons.GetNext(pos));
+        if (pButton == NULL)
+            continue;
+        CUIXToolbarButton* pCopy = DYNAMIC_DOWNCAST(CUIXToolbarButton, pButton->GetRuntimeClass()->CreateObject());
+        if (pCopy == NULL)
+            continue;
+        pCopy->CopyFrom(*pButton);
+        ResetButtons.AddTail(pCopy);
     }
 }
 
@@ -199,18 +359,146 @@ void CUIXToolBar::GetItemRect(int iIndex, LPRECT lpRect) const
 CUIXToolbarButton* CUIXToolBar::InvalidateButton(int iIndex)
 {
     CUIXToolbarButton* pButton = GetButton(iIndex);
-    if (pButton != NULL && GetSafeHwnd() != NULL)
-        InvalidateRect(&pButton->Rect);
+    if (pButton == NULL || GetSafeHwnd() == NULL)
+        return pButton;
+    CRect rect = pButton->GetInvalidateRect();
+    // The customize button draws past its rectangle.
+    if (pButton == (CUIXToolbarButton*)CustomizeButton) {
+        rect.right += 10;
+        rect.bottom += 10;
+    }
+    InvalidateRect(rect);
     return pButton;
+}
+
+UINT CUIXToolBar::GetItemID(int iIndex) const
+{
+    CUIXToolbarButton* pButton = GetButton(iIndex);
+    return pButton != NULL ? pButton->CommandId : 0;
+}
+
+UINT CUIXToolBar::GetButtonStyle(int iIndex) const
+{
+    CUIXToolbarButton* pButton = GetButton(iIndex);
+    return pButton != NULL ? pButton->Style : 0;
+}
+
+CString CUIXToolBar::GetButtonText(int iIndex) const
+{
+    CUIXToolbarButton* pButton = GetButton(iIndex);
+    return pButton != NULL ? pButton->Text : CString();
+}
+
+BOOL CUIXToolBar::SetButtonText(int iIndex, LPCTSTR lpszText)
+{
+    CUIXToolbarButton* pButton = GetButton(iIndex);
+    if (pButton == NULL)
+        return FALSE;
+    pButton->Text = lpszText;
+    return TRUE;
+}
+
+void CUIXToolBar::SetButtonStyle(int iIndex, UINT nStyle)
+{
+    CUIXToolbarButton* pButton = GetButton(iIndex);
+    if (pButton == NULL || pButton->Style == nStyle)
+        return;
+    if (nStyle & TBBS_DISABLED)
+        nStyle &= ~TBBS_PRESSED;
+    UINT nOldStyle = pButton->Style;
+    pButton->SetStyle(nStyle);
+    if (!((nOldStyle & TBBS_PRESSED) && (nStyle & TBBS_PRESSED)))
+        InvalidateButton(iIndex);
+}
+
+int CUIXToolBar::GetCommandButtons(UINT uiCmd, CObList& listButtons)
+{
+    listButtons.RemoveAll();
+    if (uiCmd == 0)
+        return 0;
+    for (POSITION posBar = AllToolbars.GetHeadPosition(); posBar != NULL;) {
+        CUIXToolBar* pToolBar = (CUIXToolBar*)AllToolbars.GetNext(posBar);
+        if (!::IsWindow(pToolBar->GetSafeHwnd()))
+            continue;
+        for (POSITION pos = pToolBar->Buttons.GetHeadPosition(); pos != NULL;) {
+            CUIXToolbarButton* pButton = (CUIXToolbarButton*)pToolBar->Buttons.GetNext(pos);
+            if (pButton->CommandId == uiCmd)
+                listButtons.AddTail(pButton);
+        }
+    }
+    return (int)listButtons.GetCount();
+}
+
+void CUIXToolBar::BuildMnemonicMap()
+{
+    MnemonicMap.RemoveAll();
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        TCHAR cKey = MnemonicOf(pButton->Text);
+        if (cKey != 0)
+            MnemonicMap.SetAt((UINT)cKey, pButton);
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Command-UI
+
+namespace {
+
+// Commands no command-UI pass asks about: system commands and the reserved ids from 0xFF00 up.
+BOOL IsUpdatableCommand(UINT uiCmd)
+{
+    return uiCmd != 0 && !(uiCmd >= 0xF000 && uiCmd <= 0xF1EF) && uiCmd < 0xFF00;
+}
+
+BOOL IsUserToolCommand(UINT uiCmd)
+{
+    CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
+    return pTools != NULL && pTools->IsUserToolCmd(uiCmd);
+}
+
+} // namespace
+
+void CUIXToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    COldToolCmdUI state;
+    state.m_pOther = this;
+    state.m_nIndexMax = (UINT)GetCount();
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++) {
+        CUIXToolbarButton* pButton = GetButton(state.m_nIndex);
+        if (pButton == NULL)
+            break;
+        // A user tool's command is carried out by the tools manager, never by a handler of the route.
+        if (IsUserToolCommand(pButton->CommandId))
+            bDisableIfNoHndler = FALSE;
+        state.m_nID = pButton->CommandId;
+        if (!pButton->IsSeparator() && IsUpdatableCommand(state.m_nID))
+            state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+    UpdateDialogControls(pTarget, bDisableIfNoHndler && DisableControlsIfNoHandler);
+}
+
+void CUIXToolBar::UpdateButton(int iIndex)
+{
+    CWnd* pTarget = GetCommandTarget();
+    CUIXToolbarButton* pButton = GetButton(iIndex);
+    if (pTarget == NULL || pButton == NULL || !IsUpdatableCommand(pButton->CommandId))
+        return;
+    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget);
+    BOOL bDisableIfNoHndler = pFrame != NULL && pFrame->m_bAutoMenuEnable;
+    if (IsUserToolCommand(pButton->CommandId))
+        bDisableIfNoHndler = FALSE;
+    COldToolCmdUI state;
+    state.m_pOther = this;
+    state.m_nIndex = (UINT)iIndex;
+    state.m_nIndexMax = (UINT)GetCount();
+    state.m_nID = pButton->CommandId;
+    state.DoUpdate(pTarget, bDisableIfNoHndler);
 }
 
 //////////////////////////////////////////////////////////////////////////////
 // Layout
 
-CSize CUIXToolBar::GetButtonSize() const
-{
-    return kDefaultButtonSize;
-}
 
 CSize CUIXToolBar::CalcSize(BOOL bVertDock)
 {
@@ -344,7 +632,7 @@ void CUIXToolBar::DoPaint(CDC* pDC)
 BOOL CUIXToolBar::DrawButton(CDC* pDC, CUIXToolbarButton* pButton, CUIXToolBarImages* pImages, BOOL bHighlighted,
                              BOOL /*bDrawDisabledImages*/)
 {
-    pButton->OnDraw(pDC, pButton->Rect, pImages, IsHorizontal() || GetCurrentAlignment() == 0, customizeMode,
+    pButton->OnDraw(pDC, pButton->Rect, pImages, IsHorizontal() || GetCurrentAlignment() == 0, CustomizeMode,
                     bHighlighted, DrawButtonBorders, TRUE);
     return TRUE;
 }
@@ -415,7 +703,7 @@ CWnd* CUIXToolBar::GetCommandTarget() const
 
 void CUIXToolBar::ShowCommandMessageString(UINT uiCmdId)
 {
-    if (helpMode)
+    if (IsHelpMode())
         return;
     CWnd* pOwner = GetOwner();
     if (pOwner != NULL)
@@ -453,12 +741,13 @@ void CUIXToolBar::HandleLButtonDown(UINT, CPoint point)
     CUIXToolbarButton* pButton = GetButton(iHit);
     if (pButton == NULL || (pButton->Style & (TBBS_DISABLED | TBBS_SEPARATOR)))
         return;
-    keptCapture = GetCapture() == this;
+    // Only a window object that outlives this message can be remembered.
+    SavedCapture = CWnd::FromHandlePermanent(::GetCapture());
     PressedIndex = iHit;
     pButton->SetStyle(pButton->Style | TBBS_PRESSED);
     InvalidateButton(iHit);
     UpdateWindow();
-    if (!keptCapture)
+    if (SavedCapture != this)
         SetCapture();
 }
 
@@ -467,9 +756,12 @@ void CUIXToolBar::ReleasePress(CUIXToolbarButton* pButton)
     int iPressed = PressedIndex;
     PressedIndex = -1;
     pButton->SetStyle(pButton->Style & ~TBBS_PRESSED);
-    if (!keptCapture && GetCapture() == this)
+    if (SavedCapture != this && GetCapture() == this) {
         ::ReleaseCapture();
-    keptCapture = FALSE;
+        if (SavedCapture->GetSafeHwnd() != NULL)
+            SavedCapture->SetCapture();
+    }
+    SavedCapture = NULL;
     InvalidateButton(iPressed);
     UpdateWindow();
 }
@@ -594,22 +886,56 @@ void CUIXToolBar::Serialize(CArchive& ar)
 //////////////////////////////////////////////////////////////////////////////
 // Class-wide
 
-COLORREF CUIXToolBar::GetHotTextColor()
+COLORREF CUIXToolBar::GetDefaultTextColor()
 {
-    return hotTextColor == (COLORREF)-1 ? g_uixGlobalData.colorButtonText : hotTextColor;
+    return DefaultTextColor == (COLORREF)-1 ? g_uixGlobalData.colorButtonText : DefaultTextColor;
 }
 
-void CUIXToolBar::CleanUpShellObjects()
+namespace {
+
+// Help mode watches the mouse of the window thread; it passes every event on.
+LRESULT CALLBACK HelpModeMouseProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (!s_bShellObjectsCreated)
-        return;
-    s_bShellObjectsCreated = FALSE;
+    return ::CallNextHookEx(CUIXToolBar::HelpMode, nCode, wParam, lParam);
+}
+
+} // namespace
+
+void CUIXToolBar::SetHelpMode(BOOL bOn)
+{
+    if (bOn && HelpMode == NULL) {
+        HelpMode = ::SetWindowsHookEx(WH_MOUSE, HelpModeMouseProc, NULL, ::GetCurrentThreadId());
+    } else if (!bOn && HelpMode != NULL) {
+        ::UnhookWindowsHookEx(HelpMode);
+        HelpMode = NULL;
+    }
+}
+
+BOOL CUIXToolBar::IsReservedCommand(UINT uiCmd)
+{
+    if ((uiCmd >= ID_FILE_MRU_FIRST && uiCmd <= ID_FILE_MRU_LAST) || (uiCmd >= 0xF000 && uiCmd <= 0xF1EF) ||
+        (uiCmd >= ID_OLE_VERB_FIRST && uiCmd <= ID_OLE_VERB_LAST))
+        return TRUE;
+    // Signed: ids with the top bit set are not reserved.
+    if ((int)uiCmd >= 0xFF00)
+        return TRUE;
+    CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
+    return pTools != NULL && uiCmd == pTools->GetToolsEntryCmd();
+}
+
+CSize CUIXToolBar::GetMenuImageSize()
+{
+    CSize size = MenuImageSize.cx == -1 ? DefaultImageSize : MenuImageSize;
+    double dScale = g_uixGlobalData.dpiScale;
+    if (DontScaleImages || dScale == 1.0)
+        return size;
+    return CSize((int)(size.cx * dScale + 0.5), (int)(size.cy * dScale + 0.5));
 }
 
 void CUIXToolBar::OnGlobalFontsChangedAll()
 {
-    for (POSITION pos = allToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXToolBar* pToolBar = (CUIXToolBar*)allToolbars.GetNext(pos);
+    for (POSITION pos = AllToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXToolBar* pToolBar = (CUIXToolBar*)AllToolbars.GetNext(pos);
         if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != NULL)
             pToolBar->OnGlobalFontsChanged();
     }
@@ -617,8 +943,8 @@ void CUIXToolBar::OnGlobalFontsChangedAll()
 
 void CUIXToolBar::OnChangeVisualManagerAll()
 {
-    for (POSITION pos = allToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, allToolbars.GetNext(pos));
+    for (POSITION pos = AllToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, AllToolbars.GetNext(pos));
         if (CUIXGlobalUtils::IsPermanentWindow(pToolBar))
             pToolBar->OnChangeVisualManager();
     }
@@ -626,8 +952,8 @@ void CUIXToolBar::OnChangeVisualManagerAll()
 
 void CUIXToolBar::RedrawAll()
 {
-    for (POSITION pos = allToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, allToolbars.GetNext(pos));
+    for (POSITION pos = AllToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, AllToolbars.GetNext(pos));
         if (CUIXGlobalUtils::IsPermanentWindow(pBar))
             pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
@@ -635,23 +961,6 @@ void CUIXToolBar::RedrawAll()
 
 //////////////////////////////////////////////////////////////////////////////
 // Mnemonics and keyboard
-
-namespace {
-
-// The character after the caption's mnemonic marker ('&', not doubled), upper-cased; 0 without one.
-TCHAR MnemonicOf(const CString& strText)
-{
-    for (int i = 0; i + 1 < strText.GetLength(); i++) {
-        if (strText[i] != _T('&'))
-            continue;
-        if (strText[i + 1] != _T('&'))
-            return (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)strText[i + 1]);
-        i++; // a doubled '&' is a plain ampersand
-    }
-    return 0;
-}
-
-} // namespace
 
 int CUIXToolBar::CommandToIndex(UINT uiCmdId, int iIndexFirst) const
 {
@@ -695,8 +1004,8 @@ BOOL CUIXToolBar::TranslateChar(UINT nChar)
 
 void CUIXToolBar::RedrawMnemonicButtons()
 {
-    for (POSITION pos = allToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, allToolbars.GetNext(pos));
+    for (POSITION pos = AllToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, AllToolbars.GetNext(pos));
         if (!CUIXGlobalUtils::IsPermanentWindow(pToolBar))
             continue;
         for (int i = 0; i < pToolBar->GetCount(); i++)
@@ -729,8 +1038,8 @@ BOOL CUIXToolBar::LoadLargeIconsState(LPCTSTR lpszProfileName)
     CUIXRegistry& registry = scope.CreateRegistry(FALSE, TRUE);
     if (!registry.Open(strSection))
         return FALSE;
-    int nLargeIcons = largeIcons;
+    int nLargeIcons = LargeIcons;
     BOOL bRead = registry.ReadNumber(_T("LargeIcons"), nLargeIcons);
-    largeIcons = nLargeIcons != 0;
+    LargeIcons = nLargeIcons != 0;
     return bRead;
 }

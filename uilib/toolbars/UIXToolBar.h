@@ -8,13 +8,36 @@
 #pragma once
 #include "CmdUsageCount.h"
 #include "UIXBaseToolBar.h"
+#include "UIXToolBarImages.h"
+#include "UIXToolbarDropSource.h"
+#include "UIXToolbarDropTarget.h"
 
 #include <afxcoll.h>
 #include <afxcmn.h>
+#include <afxtempl.h>
 
 class CUIXToolbarButton;
 class CUIXToolbarMenuButton;
 class CUIXToolBarImages;
+class CCustomizeButton;
+
+// The bitmap resources a toolbar loads into its eight image strips; 0 means none.
+struct UIX_TOOLBAR_IMAGE_IDS
+{
+    UIX_TOOLBAR_IMAGE_IDS() : Inactive(0), Normal(0), Disabled(0), LargeInactive(0), Large(0), LargeDisabled(0),
+                              Menu(0), DisabledMenu(0)
+    {
+    }
+
+    UINT Inactive;
+    UINT Normal;
+    UINT Disabled;
+    UINT LargeInactive;
+    UINT Large;
+    UINT LargeDisabled;
+    UINT Menu;
+    UINT DisabledMenu;
+};
 
 class CUIXToolBar : public CUIXBaseToolBar
 {
@@ -30,16 +53,63 @@ public:
                           DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect rectBorders = CRect(1, 1, 1, 1),
                           UINT nID = AFX_IDW_TOOLBAR);
 
+    // Images and sizes (UIXToolBarImagesLoad.cpp). A bar that is not locked appends its bitmaps to the shared
+    // strips; a locked bar keeps strips of its own.
+    virtual BOOL LoadBitmap(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                            UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0);
+    // Loads a toolbar resource (RT_TOOLBAR): its sizes, its bitmaps (the resource's own bitmap unless another
+    // is given) and one button per id. Loading it again keeps the bitmaps already loaded.
+    virtual BOOL LoadToolBar(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                             UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0, UINT uiHotResID = 0);
+    virtual BOOL LoadBitmapEx(UIX_TOOLBAR_IMAGE_IDS& params, BOOL bLocked = FALSE);
+    virtual BOOL LoadToolBarEx(UINT uiToolbarResID, UIX_TOOLBAR_IMAGE_IDS& params, BOOL bLocked = FALSE);
+    // The shared bars' sizes; in large-icons mode the sizes in effect are twice as large.
+    static void SetSizes(SIZE sizeButton, SIZE sizeImage);
+    void SetLockedSizes(SIZE sizeButton, SIZE sizeImage, BOOL bDontScale = FALSE);
+    // The bar's button size (with the look's extra border when the bar allows it) and image size.
+    CSize GetButtonSize() const;
+    CSize GetImageSize() const;
+    virtual int GetRowHeight() const;
+    virtual int GetColumnWidth() const;
+    virtual void OnLargeIconsChanged() {}
+    // Every shared strip and every strip of this bar is reloaded for the current system colours.
+    void ResetImages();
+
     // Buttons. The bar owns every button it holds.
     // Inserts before the button at the index (-1 or the count: at the end); answers the new index, -1 when
     // the index is out of range.
     virtual int InsertButton(CUIXToolbarButton* pButton, int iInsertAt = -1);
     // Inserts a new button of the same class filled from the given one; the copy is deleted on failure.
-    int InsertButtonCopy(const CUIXToolbarButton& button, int iInsertAt = -1);
+    virtual int InsertButtonCopy(const CUIXToolbarButton& button, int iInsertAt = -1);
     // -1 on an empty bar or at index 0: a bar never starts with a separator.
     virtual int InsertSeparator(int iInsertAt = -1);
+    // FALSE for a bad index and for the customize button. Separators that would end the bar or meet are
+    // removed with it (the first entry stays).
     virtual BOOL RemoveButton(int iIndex);
     virtual void RemoveAllButtons();
+    // Replaces every button by a plain button per id (0: a separator). bRemapImages: the bar's images follow
+    // the ids in order from ImagesOffset and become the commands' default images; otherwise only ids with a
+    // default image get a button. The customize button stays last.
+    virtual BOOL SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages = TRUE);
+    // Called after SetButtons replaced the buttons of a bar with a window.
+    virtual void OnButtonsReset() {}
+    // A style with TBBS_DISABLED loses TBBS_PRESSED; the button is redrawn unless it stays pressed.
+    virtual void SetButtonStyle(int iIndex, UINT nStyle);
+    UINT GetItemID(int iIndex) const;
+    UINT GetButtonStyle(int iIndex) const;
+    CString GetButtonText(int iIndex) const;
+    BOOL SetButtonText(int iIndex, LPCTSTR lpszText);
+    // Command-UI update of every button through the target (buttons of user tools never count as without a
+    // handler), then of the child controls.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Command-UI update of one button through the command target.
+    void UpdateButton(int iIndex);
+    virtual BOOL IsMenuModeButton(CUIXToolbarButton* /*pButton*/) const { return MenuMode; }
+    virtual BOOL CanBeClosed() const override { return !Permanent; }
+    // Rebuilds the map of mnemonic characters to buttons.
+    virtual void BuildMnemonicMap();
+    // Every button of the command on every live toolbar, bar by bar; answers their count (0 for id 0).
+    static int GetCommandButtons(UINT uiCmd, CObList& listButtons);
     int GetCount() const { return (int)Buttons.GetCount(); }
     CUIXToolbarButton* GetButton(int iIndex) const;
     int ButtonToIndex(const CUIXToolbarButton* pButton) const;
@@ -97,13 +167,15 @@ public:
     // the text-labels flag, the caption and the most recent floating width.
     virtual void Serialize(CArchive& ar) override;
 
-    // The library-wide context-help mode of the toolbars.
-    static void SetHelpMode(BOOL bOn = TRUE) { helpMode = bOn; }
-    static BOOL IsHelpMode() { return helpMode; }
+    // The library-wide context-help mode of the toolbars: on, a mouse hook of the thread is installed.
+    static void SetHelpMode(BOOL bOn = TRUE);
+    static BOOL IsHelpMode() { return HelpMode != NULL; }
 
-    // The text colour of highlighted buttons: the bars' own when set, else the global button text.
-    static COLORREF GetHotTextColor();
-    static void SetHotTextColor(COLORREF color) { hotTextColor = color; }
+    // The text colour of toolbar buttons: the bars' own when set, else the global button text.
+    static COLORREF GetDefaultTextColor();
+    static void SetDefaultTextColor(COLORREF color) { DefaultTextColor = color; }
+    // What the visual manager reads for highlighted buttons: the same colour.
+    static COLORREF GetHotTextColor() { return GetDefaultTextColor(); }
 
     // Every button that shows a mnemonic, on every toolbar, is redrawn (the keyboard cues were switched).
     static void RedrawMnemonicButtons();
@@ -113,10 +185,7 @@ public:
     // Reads "LargeIcons" of the toolbars' parameters section into the library-wide large-icons flag; FALSE when
     // the section cannot be opened.
     static BOOL LoadLargeIconsState(LPCTSTR lpszProfileName = NULL);
-    static BOOL largeIcons;
 
-    // Releases the shell objects the toolbars share; does nothing until they were created.
-    static void CleanUpShellObjects();
     // What the global data and the visual manager call on every toolbar with a window: after the global fonts
     // changed, after a switch of look, and to redraw every bar of the list.
     static void OnGlobalFontsChangedAll();
@@ -124,42 +193,136 @@ public:
     static void RedrawAll();
 
     // Counts one use of the command for the recently-used-commands statistics.
-    static void AddCommandUsage(UINT uiCommand) { usageCount.AddCmd(uiCommand); }
-    static BOOL IsCustomizeMode() { return customizeMode; }
+    static void AddCommandUsage(UINT uiCommand) { UsageCount.AddCmd(uiCommand); }
+    static BOOL IsCustomizeMode() { return CustomizeMode; }
+    static const CObList& GetAllToolbars() { return AllToolbars; }
+    // Recent files, OLE verbs, system commands, ids from 0xFF00 up and the user tools' placeholder: commands
+    // no toolbar customizes.
+    static BOOL IsReservedCommand(UINT uiCmd);
+    // The image size of menus: the menu image size when set, else the default one, scaled for the display.
+    static CSize GetMenuImageSize();
 
+    // Customize mode of every toolbar; an Alt+drag customization is running; Alt+drag is allowed outside
+    // customize mode.
+    static BOOL CustomizeMode;
+    static BOOL AltCustomizing;
+    static BOOL AltCustomization;
+    static BOOL LargeIcons;
+    // Images of user-defined button images; not owned.
+    static CUIXToolBarImages* UserImages;
+    // Shared images and sizes are not scaled by the display's DPI factor.
+    static BOOL DontScaleImages;
+    // Every key goes through the keyboard layout when mnemonics are compared.
+    static BOOL TranslateAllKeys;
+    // The mouse hook of context-help mode, NULL while the mode is off.
+    static HHOOK HelpMode;
     // Every toolbar of the process: a toolbar adds itself when its window is created and removes itself when
     // it is destroyed.
-    static CObList allToolbars;
-    // Set while the customize dialog is open.
-    static BOOL customizeMode;
-    static CCmdUsageCount usageCount;
+    static CObList AllToolbars;
+    static CUIXToolbarDropSource DropSource;
+    // The shared image strips of every bar that is not locked.
+    static CUIXToolBarImages Images;
+    static CUIXToolBarImages InactiveImages;
+    static CUIXToolBarImages MenuImages;
+    static CUIXToolBarImages DisabledImages;
+    static CUIXToolBarImages DisabledMenuImages;
+    static CUIXToolBarImages LargeImages;
+    static CUIXToolBarImages LargeInactiveImages;
+    static CUIXToolBarImages LargeDisabledImages;
+    // Base sizes, the sizes in effect (doubled in large-icons mode), and the sizes of bars in menu mode
+    // ((-1, -1): the toolbar sizes apply).
+    static CSize DefaultButtonSize;
+    static CSize DefaultImageSize;
+    static CSize CurrentButtonSize;
+    static CSize CurrentImageSize;
+    static CSize MenuImageSize;
+    static CSize MenuButtonSize;
+    // The standard image of each command in the shared strips.
+    static CMap<UINT, UINT, int, int> DefaultImages;
+    // Commands that may not be placed on a toolbar.
+    static CList<UINT, UINT> NonPermittedCommands;
+    // Commands that menus showing recently used items always show.
+    static CList<UINT, UINT> BasicCommands;
+    static CCmdUsageCount UsageCount;
+    // Text colour of toolbar buttons; -1 none.
+    static COLORREF DefaultTextColor;
+    // A missing inactive strip is made from the normal one, turned light grey by the percentage.
+    static BOOL GrayInactiveImages;
+    static int GrayInactivePercent;
+    // Scale of sizes and large strips in large-icons mode.
+    static double LargeIconFactor;
 
-    // The buttons in display order.
-    CObList Buttons;
+    // The strips of a locked bar.
+    CUIXToolBarImages LockedImages;
+    CUIXToolBarImages LockedInactiveImages;
+    CUIXToolBarImages LockedDisabledImages;
+    CUIXToolBarImages LockedLargeImages;
+    CUIXToolBarImages LockedLargeInactiveImages;
+    CUIXToolBarImages LockedLargeDisabledImages;
+    CUIXToolBarImages LockedMenuImages;
+    CUIXToolBarImages LockedMenuDisabledImages;
     // The bar keeps its own images and takes part in no customization.
     BOOL Locked;
     BOOL LargeIconsAllowed;
+    // The bar cannot be closed.
+    BOOL Permanent;
+    BOOL TextLabels;
+    // Buttons taller than a default row were measured.
+    BOOL HasTallButtons;
+    int MaxButtonHeight;
+    // The sizes of a locked bar: base and in effect; a locked bar may keep its sizes unscaled.
+    CSize LockedButtonSize;
+    CSize LockedImageSize;
+    CSize LockedCurrentButtonSize;
+    CSize LockedCurrentImageSize;
+    BOOL LockedDontScale;
+    // The button pressed by the mouse, the one under the mouse, the one selected in customize mode and the
+    // one highlighted by the keyboard.
+    int PressedIndex;
+    int HotIndex;
+    int SelectedIndex;
+    int HighlightedIndex;
+    // The buttons in display order.
+    CObList Buttons;
+    // The buttons as the toolbar resource defines them, and the set a reset restores; owned.
+    CObList OrigButtons;
+    CObList ResetButtons;
     // Taking the focus remembers the window that had it, to give it back later.
     BOOL HighlightOnFocus;
-    // Commands go to the parent frame when the owner is not a frame.
-    BOOL RouteCommandsViaFrame;
-    // While set, a resize does not lay the buttons out again.
-    BOOL NoLayoutOnSize;
-    // The bar shows its buttons as menu items.
-    BOOL MenuMode;
-    BOOL TextLabels;
-    BOOL DrawButtonBorders;
-    int PressedIndex;
-    int HighlightedIndex;
+    CUIXToolbarDropTarget DropTarget;
+    // The bar does not register its drop target when created.
+    BOOL NoDropTarget;
     CToolTipCtrl* ToolTip;
     int ToolCount;
+    // Index of the bar's first image in the shared image strips; the toolbar resource it was loaded from.
+    int ImagesOffset;
+    UINT OriginalResourceId;
     // Mouse-leave tracking was requested.
     BOOL Tracking;
+    // The bar shows its buttons as menu items.
+    BOOL MenuMode;
+    // The window that had the mouse capture before the press (a popup keypad holds it while it is open); it
+    // gets the capture back on release.
+    CWnd* SavedCapture;
+    // Child controls follow the disable-if-no-handler rule.
+    BOOL DisableControlsIfNoHandler;
+    // Commands go to the parent frame when the owner is not a frame.
+    BOOL RouteCommandsViaFrame;
+    CMap<UINT, UINT, CUIXToolbarButton*, CUIXToolbarButton*> MnemonicMap;
+    BOOL DrawButtonBorders;
+    // Disabled buttons are drawn grey when no disabled images serve them.
+    BOOL GrayDisabledButtons;
+    // Command-UI SetText calls are ignored.
+    BOOL IgnoreSetText;
+    // The customize (overflow) button, always the last entry of Buttons when set.
+    CCustomizeButton* CustomizeButton;
+    // While set, a resize does not lay the buttons out again.
+    BOOL NoLayoutOnSize;
+    // The most recent floating width.
     int MRUWidth;
 
 protected:
-    // Default size of a button of the bar.
-    virtual CSize GetButtonSize() const;
+    afx_msg void OnSysColorChange();
     // Mouse handling that derived bars can call directly, past their direct base.
     void HandleMouseMove(UINT nFlags, CPoint point);
     void HandleLButtonDown(UINT nFlags, CPoint point);
@@ -180,12 +343,11 @@ protected:
     afx_msg BOOL OnToolTipNeedText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
-    static BOOL s_bShellObjectsCreated;
-    static COLORREF hotTextColor;
-    static BOOL helpMode;
-
 private:
     void ReleasePress(CUIXToolbarButton* pButton);
-    // The capture belonged to the bar before the press (a popup keypad holds it while it is open).
-    BOOL keptCapture;
+    void DeleteButtonAt(int iIndex);
+    void RemoveTrailingSeparators();
+    void InsertButtonsForIds(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages);
+    // Tells the dock site (or the parent) that the buttons were reset and keeps a copy of them for a reset.
+    void NotifyButtonsReset();
 };

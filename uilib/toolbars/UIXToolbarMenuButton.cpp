@@ -68,7 +68,7 @@ void CUIXToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CUIXToolBarImage
     pDC->SetTextColor(clrOld);
 }
 
-SIZE CUIXToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz)
+CSize CUIXToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz)
 {
     if (!IsMenuItem() || (Style & TBBS_SEPARATOR))
         return CUIXToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);

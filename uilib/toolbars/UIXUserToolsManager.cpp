@@ -1,21 +1,63 @@
 // User tools and their manager.
 #include "UIXUserToolsManager.h"
 
+#include "UIXToolBar.h"
+
 #include <shellapi.h>
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CUIXUserTool, CObject, VERSIONABLE_SCHEMA | 1)
 
 CUIXUserToolsManager* CUIXUserToolsManager::instance = NULL;
 
-BOOL CUIXUserTool::Invoke()
+CUIXUserTool::~CUIXUserTool()
+{
+    if (icon != NULL)
+        ::DestroyIcon(icon);
+}
+
+void CUIXUserTool::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << label << command << arguments << initialDirectory << commandId;
+        return;
+    }
+    ar >> label >> command >> arguments >> initialDirectory >> commandId;
+}
+
+BOOL CUIXUserTool::Run()
 {
     if (command.IsEmpty())
         return FALSE;
-    LPCTSTR lpszFolder = initialDirectory.IsEmpty() ? NULL : (LPCTSTR)initialDirectory;
     // ShellExecute reports success with a value above 32.
-    return (INT_PTR)::ShellExecute(AfxGetMainWnd()->GetSafeHwnd(), NULL, command, arguments, lpszFolder,
+    return (INT_PTR)::ShellExecute(AfxGetMainWnd()->GetSafeHwnd(), NULL, command, arguments, initialDirectory,
                                    SW_SHOWNORMAL) > 32;
 }
 
-CUIXUserToolsManager::CUIXUserToolsManager(UINT uiCmdFirst, UINT uiCmdLast) : cmdFirst(uiCmdFirst), cmdLast(uiCmdLast)
+void CUIXUserTool::DrawToolIcon(CDC* pDC, const CRect& rect)
+{
+    if (icon == NULL)
+        return;
+    ICONINFO info = {};
+    if (!::GetIconInfo(icon, &info))
+        return;
+    BITMAP bitmap = {};
+    ::GetObject(info.hbmColor != NULL ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    if (info.hbmColor != NULL)
+        ::DeleteObject(info.hbmColor);
+    if (info.hbmMask != NULL)
+        ::DeleteObject(info.hbmMask);
+    int x = rect.left + std::max(0, (rect.Width() - (int)bitmap.bmWidth) / 2);
+    int y = rect.top + std::max(0, (rect.Height() - (int)bitmap.bmHeight) / 2);
+    ::DrawIconEx(pDC->GetSafeHdc(), x, y, icon, bitmap.bmWidth, bitmap.bmHeight, 0, NULL, DI_NORMAL);
+}
+
+CUIXUserToolsManager::CUIXUserToolsManager(UINT uiCmdToolsEntry, UINT uiCmdFirst, UINT uiCmdLast,
+                                           CRuntimeClass* pToolRTC)
+    : keepButtons(FALSE), cmdToolsEntry(uiCmdToolsEntry), cmdFirst(uiCmdFirst), cmdLast(uiCmdLast),
+      toolClass(pToolRTC)
 {
     if (instance == NULL)
         instance = this;
@@ -31,18 +73,76 @@ CUIXUserToolsManager::~CUIXUserToolsManager()
 
 CUIXUserTool* CUIXUserToolsManager::CreateNewTool()
 {
-    for (UINT uiCmd = cmdFirst; uiCmd <= cmdLast; uiCmd++)
-        if (FindTool(uiCmd) == NULL) {
-            CUIXUserTool* pTool = new CUIXUserTool;
-            pTool->commandId = uiCmd;
-            tools.AddTail(pTool);
-            return pTool;
-        }
+    if ((UINT)tools.GetCount() >= cmdLast - cmdFirst + 1)
+        return NULL;
+    for (UINT uiCmd = cmdFirst; uiCmd <= cmdLast; uiCmd++) {
+        if (FindTool(uiCmd) != NULL)
+            continue;
+        CUIXUserTool* pTool = DYNAMIC_DOWNCAST(CUIXUserTool, toolClass->CreateObject());
+        if (pTool == NULL)
+            return NULL;
+        pTool->commandId = uiCmd;
+        tools.AddTail(pTool);
+        return pTool;
+    }
     return NULL;
+}
+
+BOOL CUIXUserToolsManager::RemoveTool(CUIXUserTool* pTool)
+{
+    POSITION pos = tools.Find(pTool);
+    if (pos == NULL)
+        return FALSE;
+    tools.RemoveAt(pos);
+    UINT uiCmd = pTool->commandId;
+    delete pTool;
+    if (keepButtons)
+        return TRUE;
+    for (POSITION posBar = CUIXToolBar::AllToolbars.GetHeadPosition(); posBar != NULL;) {
+        CUIXToolBar* pToolBar = (CUIXToolBar*)CUIXToolBar::AllToolbars.GetNext(posBar);
+        BOOL bRemoved = FALSE;
+        for (int i = pToolBar->CommandToIndex(uiCmd, 0); i >= 0; i = pToolBar->CommandToIndex(uiCmd, 0)) {
+            if (!pToolBar->RemoveButton(i))
+                break;
+            bRemoved = TRUE;
+        }
+        if (bRemoved)
+            pToolBar->RecalcLayout();
+    }
+    return TRUE;
+}
+
+BOOL CUIXUserToolsManager::MoveTool(CUIXUserTool* pTool, BOOL bUp)
+{
+    POSITION pos = tools.Find(pTool);
+    if (pos == NULL)
+        return FALSE;
+    POSITION posOther = pos;
+    if (bUp)
+        tools.GetPrev(posOther);
+    else
+        tools.GetNext(posOther);
+    if (posOther == NULL)
+        return FALSE;
+    tools.SetAt(pos, tools.GetAt(posOther));
+    tools.SetAt(posOther, pTool);
+    return TRUE;
+}
+
+BOOL CUIXUserToolsManager::MoveToolUp(CUIXUserTool* pTool)
+{
+    return MoveTool(pTool, TRUE);
+}
+
+BOOL CUIXUserToolsManager::MoveToolDown(CUIXUserTool* pTool)
+{
+    return MoveTool(pTool, FALSE);
 }
 
 CUIXUserTool* CUIXUserToolsManager::FindTool(UINT uiCmdId) const
 {
+    if (!IsUserToolCmd(uiCmdId))
+        return NULL;
     for (POSITION pos = tools.GetHeadPosition(); pos != NULL;) {
         CUIXUserTool* pTool = (CUIXUserTool*)tools.GetNext(pos);
         if (pTool->commandId == uiCmdId)
@@ -54,8 +154,5 @@ CUIXUserTool* CUIXUserToolsManager::FindTool(UINT uiCmdId) const
 BOOL CUIXUserToolsManager::InvokeTool(UINT uiCmdId)
 {
     CUIXUserTool* pTool = FindTool(uiCmdId);
-    if (pTool == NULL)
-        return FALSE;
-    pTool->Invoke();
-    return TRUE;
+    return pTool != NULL && pTool->Run();
 }

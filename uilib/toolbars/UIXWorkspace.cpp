@@ -1,9 +1,10 @@
 // The workspace.
 #include "UIXWorkspace.h"
 
-CUIXWorkspace* CUIXWorkspace::instance = NULL;
+#include "UIXFrameWnd.h"
+#include "UIXMDIFrameWnd.h"
 
-CUIXWorkspace::CUIXWorkspace() : dataVersionMajor(-1), dataVersionMinor(-1), mouseWheelInInactiveWindow(FALSE)
+CUIXWorkspace::CUIXWorkspace() : DataVersionMajor(-1), DataVersionMinor(-1), mouseWheelInInactiveWindow(FALSE)
 {
     if (instance == NULL)
         instance = this;
@@ -15,13 +16,51 @@ CUIXWorkspace::~CUIXWorkspace()
         instance = NULL;
 }
 
+void CUIXWorkspace::CleanUp()
+{
+    if (instance != NULL && instanceOwned) {
+        CUIXWorkspace* pWorkspace = instance;
+        instance = NULL;
+        instanceOwned = FALSE;
+        delete pWorkspace;
+    }
+}
+
 int CUIXWorkspace::GetDataVersion() const
 {
-    if (dataVersionMajor == -1 || dataVersionMinor == -1)
+    if (DataVersionMajor == -1 || DataVersionMinor == -1)
         return -1;
-    if (dataVersionMinor >= 10)
-        return (dataVersionMajor << 16) + (dataVersionMinor / 10) * 256 + (dataVersionMinor % 10) * 16;
-    return (dataVersionMajor << 16) + dataVersionMinor * 256;
+    if (DataVersionMinor >= 10)
+        return (DataVersionMajor << 16) + (DataVersionMinor / 10) * 256 + (DataVersionMinor % 10) * 16;
+    return (DataVersionMajor << 16) + DataVersionMinor * 256;
+}
+
+BOOL CUIXWorkspace::IsPinned(BOOL bFiles, LPCTSTR lpszPath) const
+{
+    const CStringArray& paths = GetPinnedPaths(bFiles);
+    for (INT_PTR i = 0; i < paths.GetSize(); i++) {
+        if (paths[i].CompareNoCase(lpszPath) == 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CUIXWorkspace::PinPath(BOOL bFiles, LPCTSTR lpszPath, BOOL bPin)
+{
+    if (lpszPath == NULL || *lpszPath == 0)
+        return;
+    CStringArray& paths = bFiles ? PinnedFiles : PinnedFolders;
+    if (bPin) {
+        if (!IsPinned(bFiles, lpszPath))
+            paths.Add(lpszPath);
+        return;
+    }
+    for (INT_PTR i = 0; i < paths.GetSize(); i++) {
+        if (paths[i].CompareNoCase(lpszPath) == 0) {
+            paths.RemoveAt(i);
+            return;
+        }
+    }
 }
 
 BOOL CUIXWorkspace::LoadWindowPlacement(CRect& /*rectNormal*/, int& /*nFlags*/, int& /*nShowCmd*/)
@@ -41,4 +80,14 @@ BOOL CUIXWorkspace::LoadFrameState(LPCTSTR /*lpszSection*/, CUIXFrameImpl* /*pFr
 
 void CUIXWorkspace::OnClosingMainFrame(CUIXFrameImpl* /*pFrameImpl*/)
 {
+}
+
+BOOL UIXLoadFrameStateThroughWorkspace(CUIXMDIFrameWnd* pFrame, LPCTSTR lpszSection)
+{
+    return CUIXWorkspace::GetInstance()->LoadFrameState(lpszSection, &pFrame->GetFrameImpl());
+}
+
+BOOL UIXLoadFrameStateThroughWorkspace(CUIXFrameWnd* pFrame, LPCTSTR lpszSection)
+{
+    return CUIXWorkspace::GetInstance()->LoadFrameState(lpszSection, &pFrame->GetFrameImpl());
 }

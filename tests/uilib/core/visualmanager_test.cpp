@@ -227,7 +227,7 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
                                NULL, 0));
     CCountingToolBar toolBar;
     ASSERT_TRUE(toolBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
-    ASSERT_NE(nullptr, CUIXToolBar::allToolbars.Find(&toolBar));
+    ASSERT_NE(nullptr, CUIXToolBar::AllToolbars.Find(&toolBar));
     CUIXMiniFrameWnd* pMiniFrame = new CUIXMiniFrameWnd;   // deletes itself when its window goes
     ASSERT_TRUE(pMiniFrame->CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP | WS_VISIBLE,
                                      CRect(1050, 600, 1150, 690), NULL, 0));
@@ -253,7 +253,7 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     frames[1]->DestroyWindow();
     EXPECT_EQ(0, CUIXFrameImpl::allFrames.GetCount());
     toolBar.DestroyWindow();
-    EXPECT_EQ(nullptr, CUIXToolBar::allToolbars.Find(&toolBar));
+    EXPECT_EQ(nullptr, CUIXToolBar::AllToolbars.Find(&toolBar));
     pMiniFrame->DestroyWindow();
     EXPECT_EQ(nullptr, CUIXMiniFrameWnd::allMiniFrames.Find(hMiniFrame));
     owner.DestroyWindow();
@@ -286,12 +286,12 @@ TEST_F(ManagerReset, TheGlobalFontRefreshReachesEveryToolbarWithAWindow)
     CCountingToolBar toolBar;
     ASSERT_TRUE(toolBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
     CCountingToolBar unborn;
-    CUIXToolBar::allToolbars.AddTail(&unborn);
+    CUIXToolBar::AllToolbars.AddTail(&unborn);
     const int nBefore = toolBar.fontChanges;
     g_uixGlobalData.UpdateFonts();
     EXPECT_EQ(nBefore + 1, toolBar.fontChanges);
     EXPECT_EQ(0, unborn.fontChanges);
-    CUIXToolBar::allToolbars.RemoveAt(CUIXToolBar::allToolbars.Find(&unborn));
+    CUIXToolBar::AllToolbars.RemoveAt(CUIXToolBar::AllToolbars.Find(&unborn));
     toolBar.DestroyWindow();
     owner.DestroyWindow();
 }

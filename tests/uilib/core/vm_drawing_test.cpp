@@ -425,12 +425,13 @@ TEST_F(ClassicLook, ButtonInteriorIsDitheredForCheckedButtonsOnlyWhenNotHighligh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CUIXToolbarButton button(100);
+        CUIXToolbarButton button;
+        button.CommandId = 100;
         button.Style = c.style;
-        CUIXToolBar::customizeMode = c.customize;
+        CUIXToolBar::CustomizeMode = c.customize;
         Canvas canvas(20, 20, kGround);
         manager->OnFillButtonInterior(&canvas.dc, &button, CRect(0, 0, 20, 20), c.state);
-        CUIXToolBar::customizeMode = FALSE;
+        CUIXToolBar::CustomizeMode = FALSE;
         // The dither (above 8 bits the light brush's half-way colour) fills the rectangle less the double border.
         EXPECT_EQ(c.dithered ? 256 : 0, Painted(canvas, 20, 20));
         if (c.dithered) {
@@ -460,7 +461,8 @@ TEST_F(ClassicLook, ShowAllAndOutlookButtonsHaveTheirOwnInteriors)
 
 TEST_F(ClassicLook, ButtonBorderByState)
 {
-    CUIXToolbarButton button(100);
+    CUIXToolbarButton button;
+    button.CommandId = 100;
     CUIXOutlookButton outlook;
     struct Case
     {
@@ -559,7 +561,8 @@ TEST_F(ClassicLook, MenuChecksAndSplitSeparators)
 
 TEST_F(ClassicLook, ToolbarTextColours)
 {
-    CUIXToolbarButton button(100);
+    CUIXToolbarButton button;
+    button.CommandId = 100;
     CUIXOutlookButton outlook;
     EXPECT_EQ(C::kBarText, manager->GetToolbarButtonTextColor(&button, 0));
     EXPECT_EQ(CUIXToolBar::GetHotTextColor(), manager->GetToolbarButtonTextColor(&button, 2));
@@ -569,12 +572,15 @@ TEST_F(ClassicLook, ToolbarTextColours)
     outlook.Style = TBBS_DISABLED;
     EXPECT_EQ(C::kButtonFace, manager->GetToolbarButtonTextColor(&outlook, 0));
     // In customize mode only buttons that cannot be edited count as disabled.
-    CUIXToolBar::customizeMode = TRUE;
+    CUIXToolBar::CustomizeMode = TRUE;
     EXPECT_EQ(C::kBarText, manager->GetToolbarButtonTextColor(&button, 0));
+    CUIXToolbarButton recentFile;
+    recentFile.CommandId = ID_FILE_MRU_FIRST;
+    EXPECT_EQ(C::kGrayText, manager->GetToolbarButtonTextColor(&recentFile, 0));
+    CUIXToolBar::CustomizeMode = FALSE;
+
     CUIXToolbarButton separator;
     separator.Style = TBBS_SEPARATOR;
-    EXPECT_EQ(C::kGrayText, manager->GetToolbarButtonTextColor(&separator, 0));
-    CUIXToolBar::customizeMode = FALSE;
 
     EXPECT_TRUE(manager->IsButtonStateNormal(&separator, 0));
     separator.Style = TBBS_INDETERMINATE;

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(PopupLook, CheckedItemDitheredInsideItsFrameUncheckedLeftAlone)
 {
-    CUIXToolbarButton item(1);
+    CUIXToolbarButton item;
+    item.CommandId = 1;
     Canvas unchecked(20, 20);
     EXPECT_TRUE(vm->OnFillCheckedItem(&unchecked.dc, CRect(0, 0, 20, 20), &item));
     ExpectUnchanged(unchecked, CRect(0, 0, 20, 20));
@@ -49,7 +50,8 @@ TEST_F(PopupLook, CheckedItemDitheredInsideItsFrameUncheckedLeftAlone)
 
 TEST_F(PopupLook, CheckedItemBorderSunkenHotRaisedOtherwiseNone)
 {
-    CUIXToolbarButton item(1);
+    CUIXToolbarButton item;
+    item.CommandId = 1;
     const CRect rect(0, 0, 20, 16);
     struct Case
     {

@@ -142,8 +142,8 @@ TEST(GridRow, AReaderTakesTheSixValuesTheWriterWrites)
     CUIXWorkspace* pSaved = CUIXWorkspace::instance;
     for (const Case& c : cases) {
         CUIXWorkspace workspace;
-        workspace.dataVersionMajor = c.major;
-        workspace.dataVersionMinor = c.minor;
+        workspace.DataVersionMajor = c.major;
+        workspace.DataVersionMinor = c.minor;
         CUIXWorkspace::instance = c.workspace ? &workspace : NULL;
         CUIXGridRow row;
         LoadArchive(kRowImage, [&](CArchive& ar) {

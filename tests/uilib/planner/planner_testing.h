@@ -144,8 +144,8 @@ class WorkspaceScope
 public:
     WorkspaceScope(int nMajor, int nMinor)
     {
-        m_workspace.dataVersionMajor = nMajor;
-        m_workspace.dataVersionMinor = nMinor;
+        m_workspace.DataVersionMajor = nMajor;
+        m_workspace.DataVersionMinor = nMinor;
         CUIXWorkspace::instance = &m_workspace;
     }
     ~WorkspaceScope() { CUIXWorkspace::instance = NULL; }

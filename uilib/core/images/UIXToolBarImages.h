@@ -52,6 +52,14 @@ public:
     // Image size; a zero width or height is refused (it would divide the strip into nothing).
     BOOL SetImageSize(CSize size);
     CSize GetImageSize() const { return imageSize; }
+    // The index of the first image the bitmap resource added; -1 when it added none.
+    int GetResourceOffset(UINT uiResID) const
+    {
+        int nFirst = -1;
+        return resourceFirstIndex.Lookup(uiResID, nFirst) ? nFirst : -1;
+    }
+    // The size the prepared strip draws its images in (set by BeginDraw).
+    CSize GetDrawSize() const { return drawSize; }
     int GetCount() const { return imageCount; }
     HBITMAP GetImageWell() const { return strip; }
     int GetBitsPerPixel() const { return bitsPerPixel; }

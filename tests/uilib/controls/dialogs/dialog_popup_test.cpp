@@ -178,12 +178,12 @@ TEST_F(PopupOverDialog, TheWheelReachesOnlyAPopupThatScrolls)
 TEST_F(PopupOverDialog, AnAcceleratorClosesThePopupAndCounts)
 {
     ASSERT_NE(nullptr, Open());
-    const UINT nBefore = CUIXToolBar::usageCount.GetCount(4321);
+    const UINT nBefore = CUIXToolBar::UsageCount.GetCount(4321);
     // An accelerator's command: the notification code is 1.
     EXPECT_TRUE(dialog.dlgImpl.OnCommand(MAKEWPARAM(4321, 1), 0));
     Pump();
     EXPECT_FALSE(PopupOpen());
-    EXPECT_EQ(nBefore + 1, CUIXToolBar::usageCount.GetCount(4321));
+    EXPECT_EQ(nBefore + 1, CUIXToolBar::UsageCount.GetCount(4321));
 }
 
 TEST(DialogMouseHook, GoesWithTheLastDialogThatHoldsIt)
@@ -218,14 +218,35 @@ TEST(DialogMouseHook, GoesWithTheLastDialogThatHoldsIt)
     EXPECT_EQ(nullptr, CUIXDlgImpl::GetMouseHook());
 }
 
+namespace {
+
+// A user tool that records its runs instead of starting a program.
+class CRecordingTool : public CUIXUserTool
+{
+    DECLARE_DYNCREATE(CRecordingTool)
+public:
+    BOOL Run() override
+    {
+        runs++;
+        return TRUE;
+    }
+    static int runs;
+};
+IMPLEMENT_DYNCREATE(CRecordingTool, CUIXUserTool)
+int CRecordingTool::runs = 0;
+
+} // namespace
+
 TEST(DialogCommands, AcceleratorsRunUserToolsAndNothingElse)
 {
     CTestDialog dialog(IDD_PLAIN);
     ASSERT_TRUE(dialog.CreateAt(CPoint(100, 100)));
     EXPECT_FALSE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5000, 1), 0));
-    CUIXUserToolsManager tools(5000, 5001);
+    CUIXUserToolsManager tools(4999, 5000, 5001, RUNTIME_CLASS(CRecordingTool));
     ASSERT_NE(nullptr, tools.CreateNewTool());
+    CRecordingTool::runs = 0;
     EXPECT_TRUE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5000, 1), 0));
+    EXPECT_EQ(1, CRecordingTool::runs);
     EXPECT_FALSE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5001, 1), 0));
     // Menu and control commands are the dialog's own.
     EXPECT_FALSE(dialog.dlgImpl.OnCommand(MAKEWPARAM(5000, 0), 0));

@@ -1,0 +1,193 @@
+// bench_toolbars - the speed of the toolbars: a bar of 500 buttons over a strip of 100 images.
+//
+//   bench_toolbars.exe [rounds] [parts]
+//     rounds  runs of each measurement; the best counts (default 3)
+//     parts   the numbers of the parts to run (default 1234)
+//
+//   1. insert   500 buttons inserted into an empty bar, each registering its image with the command manager
+//               (goal: 5 ms at most)
+//   2. draw     every button of the bar drawn once into a 32-bit DIB section, images and captions
+//               (goal: 10 ms at most)
+//   3. lookup   100,000 image lookups of the command manager (goal: 5 ms at most)
+//   4. archive  the bar's buttons written to an archive in memory and read back as new buttons
+//               (goal: 10 ms at most)
+#include "Stopwatch.h"
+#include "UIXCommandManager.h"
+#include "UIXGlobalData.h"
+#include "UIXToolBar.h"
+#include "UIXToolBarImages.h"
+#include "UIXToolbarButton.h"
+#include "UIXVisualManager.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const int kRounds = 3;
+const int kButtons = 500;
+const int kImages = 100;
+const int kLookups = 100000;
+const UINT kFirstCmd = 20000;
+const CSize kImageSize(16, 15);
+const CSize kButtonSize(23, 22);
+
+class Bench
+{
+public:
+    Bench() : m_hBitmap(NULL), m_hOld(NULL)
+    {
+        // The strip: 100 images of 16 x 15, each a square of its own colour.
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bmi.bmiHeader.biWidth = kImageSize.cx * kImages;
+        bmi.bmiHeader.biHeight = -kImageSize.cy;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        void* pBits = NULL;
+        HBITMAP hStrip = ::CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+        HGDIOBJ hOld = ::SelectObject(dc, hStrip);
+        for (int i = 0; i < kImages; i++)
+            dc.FillSolidRect(i * kImageSize.cx + 2, 2, kImageSize.cx - 4, kImageSize.cy - 4,
+                             RGB(i * 2, 255 - i * 2, 128));
+        ::SelectObject(dc, hOld);
+        images.SetImageSize(kImageSize);
+        images.AddBitmap(hStrip);
+        ::DeleteObject(hStrip);
+
+        // The target: a DIB section wide enough for 25 rows of 20 buttons.
+        bmi.bmiHeader.biWidth = 20 * 80;
+        bmi.bmiHeader.biHeight = -25 * kButtonSize.cy;
+        target.CreateCompatibleDC(NULL);
+        m_hBitmap = ::CreateDIBSection(target, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+        m_hOld = ::SelectObject(target, m_hBitmap);
+        target.SelectObject(&g_uixGlobalData.fontRegular);
+    }
+    ~Bench()
+    {
+        ::SelectObject(target, m_hOld);
+        ::DeleteObject(m_hBitmap);
+    }
+
+    double Insert()
+    {
+        bar.RemoveAllButtons();
+        CUIXCommandManager::GetInstance()->ClearAllCmdImages();
+        Stopwatch watch;
+        for (int i = 0; i < kButtons; i++) {
+            // Every tenth button shows its caption beside the image.
+            auto* pButton = new CUIXToolbarButton(kFirstCmd + i, i % kImages, i % 10 == 0 ? _T("&Caption") : NULL);
+            pButton->ShowText = i % 10 == 0;
+            bar.InsertButton(pButton);
+        }
+        return watch.Seconds() * 1000.0;
+    }
+
+    double Draw()
+    {
+        if (bar.GetCount() == 0)
+            Insert();
+        Stopwatch watch;
+        UIX_IMAGE_DRAW_STATE state;
+        images.BeginDraw(state);
+        for (int i = 0; i < bar.GetCount(); i++) {
+            CUIXToolbarButton* pButton = bar.GetButton(i);
+            CRect rect(CPoint((i % 20) * 80, (i / 20) * kButtonSize.cy), CSize(pButton->ShowText ? 80 : 23, 22));
+            pButton->OnDraw(&target, rect, &images, TRUE, FALSE, i % 7 == 0, TRUE, TRUE);
+        }
+        images.EndDraw(state);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    double Lookup()
+    {
+        if (bar.GetCount() == 0)
+            Insert();
+        CUIXCommandManager* pManager = CUIXCommandManager::GetInstance();
+        Stopwatch watch;
+        int nSum = 0;
+        for (int i = 0; i < kLookups; i++)
+            nSum += pManager->GetCmdImage(kFirstCmd + (UINT)(i % kButtons), FALSE);
+        double dMs = watch.Seconds() * 1000.0;
+        sink = nSum;
+        return dMs;
+    }
+
+    double Archive()
+    {
+        if (bar.GetCount() == 0)
+            Insert();
+        Stopwatch watch;
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << (int)bar.GetCount();
+            for (int i = 0; i < bar.GetCount(); i++)
+                ar << bar.GetButton(i);
+            ar.Close();
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        int nCount = 0;
+        ar >> nCount;
+        for (int i = 0; i < nCount; i++) {
+            CObject* pObject = NULL;
+            ar >> pObject;
+            delete pObject;
+        }
+        ar.Close();
+        return watch.Seconds() * 1000.0;
+    }
+
+    CUIXToolBar bar;
+    CUIXToolBarImages images;
+    CDC target;
+    // Keeps the lookups from being optimized away.
+    volatile int sink = 0;
+
+private:
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOld;
+};
+
+void Report(const char* name, double best, double goal)
+{
+    printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
+    std::string parts = argc > 2 ? argv[2] : "1234";
+    if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
+        printf("bench_toolbars: the class library did not start\n");
+        return 1;
+    }
+    Bench bench;
+    printf("bench_toolbars: %d buttons over %d images; best of %d rounds\n", kButtons, kImages, nRounds);
+    struct Part { char number; const char* name; double goal; double (Bench::*run)(); };
+    const Part all[] = {
+        {'1', "insert", 5.0, &Bench::Insert},
+        {'2', "draw", 10.0, &Bench::Draw},
+        {'3', "lookup", 5.0, &Bench::Lookup},
+        {'4', "archive", 10.0, &Bench::Archive},
+    };
+    for (const Part& part : all) {
+        if (parts.find(part.number) == std::string::npos)
+            continue;
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, (bench.*part.run)());
+        Report(part.name, best, part.goal);
+    }
+    bench.bar.RemoveAllButtons();
+    return 0;
+}

@@ -1,0 +1,14 @@
+// Resource ids of the toolbar tests.
+#pragma once
+
+#define IDS_TEST_OPEN 30001
+#define IDS_TEST_NO_TIP 30002
+#define IDR_TEST_ACCEL 30100
+#define ID_TEST_NEW 30001
+#define ID_TEST_SAVE 30003
+#define ID_TEST_PRINT 30004
+#define IDR_TEST_TOOLBAR 30200
+#define IDB_TEST_INACTIVE 30201
+#define IDB_TEST_DISABLED 30202
+#define IDB_TEST_MENU 30203
+#define IDB_TEST_LARGE 30204

@@ -21,6 +21,7 @@
 //   8. tabkey   one Ctrl+PageDown, walking the whole strip (goal: 1 ms at most)
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
+#include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXDrawManager.h"
 #include "UIXFrameCaptionButton.h"
@@ -332,11 +333,6 @@ struct TabBench
     };
 };
 
-void Report(const char* name, double best, double goal)
-{
-    printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
-}
-
 struct Best
 {
     Bench::Time frame = {1e9, 1e9};
@@ -353,20 +349,6 @@ void Report(const char* name, const Best& best, double goal)
 {
     printf("  %-8s %8.3f ms %8.3f ms   %8.3f ms %8.3f ms   (goal %.1f ms)%s\n", name, best.frame.wall, best.frame.cpu,
            best.plain.wall, best.plain.cpu, goal, best.frame.wall <= goal ? "" : "   ** over **");
-}
-
-// Runs the listed parts of a table whose numbers are in parts; each reports its best of nRounds.
-template <class B, class PartT, size_t N>
-void RunParts(B& bench, const PartT (&table)[N], const std::string& parts, int nRounds)
-{
-    for (const PartT& part : table) {
-        if (parts.find(part.number) == std::string::npos)
-            continue;
-        double best = 1e9;
-        for (int r = 0; r < nRounds; r++)
-            best = std::min(best, (bench.*part.run)());
-        Report(part.name, best, part.goal);
-    }
 }
 
 } // namespace

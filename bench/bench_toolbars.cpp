@@ -11,6 +11,7 @@
 //   3. lookup   100,000 image lookups of the command manager (goal: 5 ms at most)
 //   4. archive  the bar's buttons written to an archive in memory and read back as new buttons
 //               (goal: 10 ms at most)
+#include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCommandManager.h"
 #include "UIXGlobalData.h"
@@ -156,11 +157,6 @@ private:
     HGDIOBJ m_hOld;
 };
 
-void Report(const char* name, double best, double goal)
-{
-    printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,14 +176,7 @@ int main(int argc, char** argv)
         {'3', "lookup", 5.0, &Bench::Lookup},
         {'4', "archive", 10.0, &Bench::Archive},
     };
-    for (const Part& part : all) {
-        if (parts.find(part.number) == std::string::npos)
-            continue;
-        double best = 1e9;
-        for (int r = 0; r < nRounds; r++)
-            best = std::min(best, (bench.*part.run)());
-        Report(part.name, best, part.goal);
-    }
+    RunParts(bench, all, parts, nRounds);
     bench.bar.RemoveAllButtons();
     return 0;
 }

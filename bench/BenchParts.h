@@ -1,0 +1,26 @@
+// The numbered parts of a benchmark program: the parts named on the command line each run a number of rounds,
+// and the best round is printed against the part's goal.
+#pragma once
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+inline void ReportPart(const char* name, double best, double goal)
+{
+    printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
+}
+
+// Runs the parts of table whose numbers are in parts: each entry has number, name, goal and run, a member of B
+// answering the milliseconds of one round.
+template <class B, class PartT, size_t N>
+void RunParts(B& bench, const PartT (&table)[N], const std::string& parts, int nRounds)
+{
+    for (const PartT& part : table) {
+        if (parts.find(part.number) == std::string::npos)
+            continue;
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, (bench.*part.run)());
+        ReportPart(part.name, best, part.goal);
+    }
+}

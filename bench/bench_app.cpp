@@ -12,8 +12,9 @@
 //                    refuses the file)
 //   2. record page   the first page of 2008_northwnd's "Order Details" (5 columns) and of "Orders" (14 columns) in a
 //                    copy of the sample whose user data pages are repeated (LargeFileBuilder.h), so that the table
-//                    fills a page: from the request to show the table to the list filled and painted, and the same
-//                    1,000 rows' texts put into the list alone (without reading the file)
+//                    fills a page: from the request the tree view sends for the selected table (a click on it,
+//                    Enter or Refresh) to the list filled and painted, and the same 1,000 rows' texts put into the
+//                    list alone (without reading the file)
 //
 // The machine's load (Linux /proc/loadavg, read through Wine's Z: drive) is printed before and after: the figures
 // mean most on an idle machine. Run it on one core, for example:
@@ -289,11 +290,20 @@ void MeasurePage(CMainFrame& frame, const std::wstring& label, const std::wstrin
         return;
     }
     CListCtrl& list = *frame.GetListCtrl();
+    // The table selected as the user's click selects it; each round is then the request the click, Enter or Refresh
+    // sends for the selected item.
+    CTreeCtrl& tree = *frame.GetTreeCtrl();
+    tree.EnsureVisible(hTable);
+    tree.SelectItem(hTable);
     ST_Best best;
     for (int nRound = 0; nRound < nRounds; nRound++) {
+        // The window as the user sees it between two requests: the tree with the focus (the tree view gives it back
+        // after each preview), everything painted.
+        tree.SetFocus();
+        frame.RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
         const double cpu = ProcessorSeconds();
         Stopwatch watch;
-        frame.SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hTable, 1);
+        frame.SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hTable, 0);
         list.UpdateWindow();
         best.Take(watch.Seconds(), ProcessorSeconds() - cpu);
     }

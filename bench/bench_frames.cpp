@@ -1,9 +1,10 @@
 // bench_frames - the speed of the library frames: a 1280 x 800 single-document frame with an owner-drawn
-// caption, its drop shadow, 8 docked toolbars and a view.
+// caption, its drop shadow, 8 docked toolbars and a view. Beside each figure, the same steps on a plain window
+// of the same size that only the system's default procedure handles: what the window system costs alone.
 //
 //   bench_frames.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123)
+//     parts   the numbers of the parts to run (default 12345678)
 //
 //   1. resize   200 resizes of 4 pixels by SetWindowPos: the docking layout, the caption buttons, the window
 //               region and the shadow's new images; the average of one resize (goal: 3 ms at most)
@@ -11,12 +12,22 @@
 //               average of one move (goal: 0.5 ms at most)
 //   3. paint    200 non-client paintings (WM_NCPAINT) through a look that draws into a DIB and copies it to
 //               the window; the average of one (goal: 2 ms at most)
+//   4. tabadd   a scrolling tab window 800 pixels wide takes 300 tabs, each with a child window made beforehand:
+//               all of them (goal: 100 ms at most); the heap bytes each tab costs, its window excluded, are
+//               reported beside it (goal: 1 KB at most)
+//   5. tablay   one window layout of those 300 tabs (goal: 1 ms at most)
+//   6. tabpaint one full paint of the tab window into a 32-bit DIB by WM_PRINTCLIENT (goal: 5 ms at most)
+//   7. tabclick one click of the scroll-right button, as the button sends it (goal: 2 ms at most)
+//   8. tabkey   one Ctrl+PageDown, walking the whole strip (goal: 1 ms at most)
+//
+// Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "Stopwatch.h"
 #include "UIXDrawManager.h"
 #include "UIXFrameCaptionButton.h"
 #include "UIXFrameWnd.h"
 #include "UIXShadowManager.h"
 #include "UIXToolBar.h"
+#include "UIXTabWnd.h"
 #include "UIXToolbarButton.h"
 #include "UIXVisualManager.h"
 
@@ -25,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +138,27 @@ struct Bench
         return frame->GetFrameImpl().shadow != NULL;
     }
 
+    // A top-level window of the frame's size and style that only DefWindowProc handles.
+    BOOL BuildPlain()
+    {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = ::DefWindowProc;
+        wc.hInstance = ::GetModuleHandle(NULL);
+        wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
+        wc.hbrBackground = (HBRUSH)::GetStockObject(WHITE_BRUSH);
+        wc.lpszClassName = _T("BenchPlainWindow");
+        if (!::RegisterClass(&wc))
+            return FALSE;
+        plain = ::CreateWindowEx(0, wc.lpszClassName, _T("plain"), WS_OVERLAPPEDWINDOW, kFrameRect.left,
+                                 kFrameRect.top, kFrameRect.Width(), kFrameRect.Height(), NULL, NULL,
+                                 wc.hInstance, NULL);
+        if (plain == NULL)
+            return FALSE;
+        ::ShowWindow(plain, SW_SHOWNOACTIVATE);
+        Pump();
+        return TRUE;
+    }
+
     static void Pump()
     {
         MSG msg;
@@ -135,40 +168,168 @@ struct Bench
         }
     }
 
-    // The average milliseconds of one step.
+    // The average milliseconds of one step, wall clock and the thread's processor time.
+    struct Time
+    {
+        double wall;
+        double cpu;
+    };
     template <class Step>
-    double Measure(Step step)
+    static Time Measure(Step step)
     {
         Stopwatch watch;
         for (int i = 0; i < kSteps; i++)
             step(i);
         Pump();
-        return watch.Seconds() * 1000.0 / kSteps;
+        return {watch.Seconds() * 1000.0 / kSteps, watch.ThreadSeconds() * 1000.0 / kSteps};
     }
 
-    double Resize()
+    static Time Resize(HWND hWnd)
     {
-        return Measure([this](int i) {
+        return Measure([hWnd](int i) {
             int d = (i % 2 == 0) ? -4 : 4;
             CRect rect;
-            frame->GetWindowRect(rect);
-            frame->SetWindowPos(NULL, 0, 0, rect.Width() + d, rect.Height() + d,
-                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::GetWindowRect(hWnd, rect);
+            ::SetWindowPos(hWnd, NULL, 0, 0, rect.Width() + d, rect.Height() + d,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         });
     }
-    double Move()
+    static Time Move(HWND hWnd)
     {
-        return Measure([this](int i) {
+        return Measure([hWnd](int i) {
             CRect rect;
-            frame->GetWindowRect(rect);
+            ::GetWindowRect(hWnd, rect);
             int d = (i % 2 == 0) ? 4 : -4;
-            frame->SetWindowPos(NULL, rect.left + d, rect.top + d, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(hWnd, NULL, rect.left + d, rect.top + d, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         });
+    }
+    static Time Paint(HWND hWnd)
+    {
+        return Measure([hWnd](int) { ::SendMessage(hWnd, WM_NCPAINT, 1, 0); });
+    }
+
+    HWND plain = NULL;
+};
+
+// The tab window of parts 4 to 8 and its 300 tabs.
+struct TabBench
+{
+    static const int kTabs = 300;
+    CWnd host;
+    CUIXTabWnd tabs;
+    double bytesPerTab = 0;
+
+    BOOL Build()
+    {
+        if (!host.CreateEx(0, AfxRegisterWndClass(0), _T("bench_tabs"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 820, 300),
+                           NULL, 0))
+            return FALSE;
+        if (!tabs.Create(CUIXTabWnd::style3DScroll, CRect(0, 0, 800, 300), &host, 1))
+            return FALSE;
+        bytesPerTab = MeasureRecordBytes();
+        return TRUE;
+    }
+
+    // Busy heap bytes of the process, over all its heaps.
+    static SIZE_T HeapBytes()
+    {
+        HANDLE heaps[64];
+        const DWORD nHeaps = ::GetProcessHeaps(64, heaps);
+        SIZE_T total = 0;
+        for (DWORD i = 0; i < nHeaps && i < 64; i++) {
+            PROCESS_HEAP_ENTRY entry = {};
+            if (!::HeapLock(heaps[i]))
+                continue;
+            while (::HeapWalk(heaps[i], &entry)) {
+                if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                    total += entry.cbData;
+            }
+            ::HeapUnlock(heaps[i]);
+        }
+        return total;
+    }
+
+    // What a tab costs beside its window: windowless tabs added and counted on the heaps.
+    double MeasureRecordBytes()
+    {
+        const SIZE_T before = HeapBytes();
+        for (int i = 0; i < kTabs; i++)
+            tabs.AddTab(NULL, Label(i));
+        const SIZE_T after = HeapBytes();
+        tabs.RemoveAllTabs();
+        return (double)(after - before) / kTabs;
+    }
+
+    static CString Label(int i)
+    {
+        CString str;
+        str.Format(_T("Document %d"), i);
+        return str;
+    }
+
+    double Add()
+    {
+        tabs.RemoveAllTabs();
+        std::vector<CWnd*> windows;
+        for (int i = 0; i < kTabs; i++) {
+            CWnd* pWnd = new CPageWnd;
+            pWnd->Create(NULL, Label(i), WS_CHILD, CRect(0, 0, 10, 10), &tabs, 100 + i);
+            windows.push_back(pWnd);
+        }
+        Stopwatch watch;
+        for (int i = 0; i < kTabs; i++)
+            tabs.AddTab(windows[i], Label(i));
+        return watch.Seconds() * 1000.0;
+    }
+    template <class Step>
+    double Average(Step step)
+    {
+        if (tabs.GetTabsNum() != kTabs)
+            Add();
+        Stopwatch watch;
+        for (int i = 0; i < kSteps; i++)
+            step(i);
+        return watch.Seconds() * 1000.0 / kSteps;
+    }
+    double Layout()
+    {
+        return Average([this](int) { tabs.RecalcLayout(); });
     }
     double Paint()
     {
-        return Measure([this](int) { frame->SendMessage(WM_NCPAINT); });
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(800, 300));
+        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+        const double ms =
+            Average([&](int) { tabs.SendMessage(WM_PRINTCLIENT, (WPARAM)dc.GetSafeHdc(), PRF_CLIENT); });
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+        ::DeleteObject(hBitmap);
+        return ms;
     }
+    double Click()
+    {
+        const HWND hRight = tabs.GetScrollRightButton().GetSafeHwnd();
+        const HWND hLeft = tabs.GetScrollLeftButton().GetSafeHwnd();
+        return Average([&](int i) {
+            tabs.SendMessage(WM_COMMAND, MAKEWPARAM(0xFFFF, BN_CLICKED), (LPARAM)(i % 2 == 0 ? hRight : hLeft));
+        });
+    }
+    double Key()
+    {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        ::keybd_event(VK_CONTROL, 0, 0, 0);
+        MSG msg = {tabs.GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0};
+        const double ms = Average([&](int) { tabs.PreTranslateMessage(&msg); });
+        ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+        return ms;
+    }
+
+    class CPageWnd : public CWnd
+    {
+        void PostNcDestroy() override { delete this; }
+    };
 };
 
 void Report(const char* name, double best, double goal)
@@ -176,12 +337,44 @@ void Report(const char* name, double best, double goal)
     printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
 }
 
+struct Best
+{
+    Bench::Time frame = {1e9, 1e9};
+    Bench::Time plain = {1e9, 1e9};
+};
+
+void Keep(Bench::Time& best, const Bench::Time& t)
+{
+    best.wall = std::min(best.wall, t.wall);
+    best.cpu = std::min(best.cpu, t.cpu);
+}
+
+void Report(const char* name, const Best& best, double goal)
+{
+    printf("  %-8s %8.3f ms %8.3f ms   %8.3f ms %8.3f ms   (goal %.1f ms)%s\n", name, best.frame.wall, best.frame.cpu,
+           best.plain.wall, best.plain.cpu, goal, best.frame.wall <= goal ? "" : "   ** over **");
+}
+
+// Runs the listed parts of a table whose numbers are in parts; each reports its best of nRounds.
+template <class B, class PartT, size_t N>
+void RunParts(B& bench, const PartT (&table)[N], const std::string& parts, int nRounds)
+{
+    for (const PartT& part : table) {
+        if (parts.find(part.number) == std::string::npos)
+            continue;
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, (bench.*part.run)());
+        Report(part.name, best, part.goal);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
-    std::string parts = argc > 2 ? argv[2] : "123";
+    std::string parts = argc > 2 ? argv[2] : "12345678";
     if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
         printf("bench_frames: the class library did not start\n");
         return 1;
@@ -192,9 +385,15 @@ int main(int argc, char** argv)
         printf("bench_frames: the frame could not be built\n");
         return 1;
     }
+    if (!bench.BuildPlain()) {
+        printf("bench_frames: the plain window could not be built\n");
+        return 1;
+    }
     printf("bench_frames: %d x %d frame, %d toolbars, owner-drawn caption and shadow; best of %d rounds of %d\n",
            kFrameRect.Width(), kFrameRect.Height(), kToolbars, nRounds, kSteps);
-    struct Part { char number; const char* name; double goal; double (Bench::*run)(); };
+    printf("  (average of one step)  library frame          plain window\n");
+    printf("  part        wall      thread CPU    wall      thread CPU\n");
+    struct Part { char number; const char* name; double goal; Bench::Time (*run)(HWND); };
     const Part all[] = {
         {'1', "resize", 3.0, &Bench::Resize},
         {'2', "move", 0.5, &Bench::Move},
@@ -203,12 +402,32 @@ int main(int argc, char** argv)
     for (const Part& part : all) {
         if (parts.find(part.number) == std::string::npos)
             continue;
-        double best = 1e9;
-        for (int r = 0; r < nRounds; r++)
-            best = std::min(best, (bench.*part.run)());
+        Best best;
+        for (int r = 0; r < nRounds; r++) {
+            Keep(best.frame, part.run(bench.frame->GetSafeHwnd()));
+            Keep(best.plain, part.run(bench.plain));
+        }
         Report(part.name, best, part.goal);
     }
+    ::DestroyWindow(bench.plain);
     bench.frame->DestroyWindow();
+
+    TabBench tabBench;
+    if (!tabBench.Build()) {
+        printf("bench_frames: the tab window could not be built\n");
+        return 1;
+    }
+    printf("bench_frames: tab window of style 3, 800 pixels wide, %d tabs; %.0f heap bytes per tab (goal 1024)\n",
+           TabBench::kTabs, tabBench.bytesPerTab);
+    struct TabPart { char number; const char* name; double goal; double (TabBench::*run)(); };
+    const TabPart tabParts[] = {
+        {'4', "tabadd", 100.0, &TabBench::Add},    {'5', "tablay", 1.0, &TabBench::Layout},
+        {'6', "tabpaint", 5.0, &TabBench::Paint},  {'7', "tabclick", 2.0, &TabBench::Click},
+        {'8', "tabkey", 1.0, &TabBench::Key},
+    };
+    RunParts(tabBench, tabParts, parts, nRounds);
+    tabBench.tabs.DestroyWindow();
+    tabBench.host.DestroyWindow();
     CUIXVisualManager::SetManagerClass(NULL);
     return 0;
 }

@@ -11,6 +11,8 @@
 //   2. sort and group    the same grid with a shuffled text column, a shuffled VT_I4 column and a column of 100
 //                        distinct texts: sorting by the text column, by the VT_I4 column, and grouping by the
 //                        column of 100 values (each with the layout that follows)
+//   3. paint, scroll     the filled grid repainted whole (beside a grid of 100 rows), SB_PAGEDOWN and one wheel
+//      and select        notch each handled and painted, and Ctrl+A with the repaint after it
 //
 // Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid.exe
 #include <afxwin.h>
@@ -162,7 +164,17 @@ void ShuffleKeys(CUIXGridCtrl& grid, int nRows)
 
 void PartSortAndGroup(int nRows, int nRounds)
 {
-    double dblText = 1e9, dblNumber = 1e9, dblGroup = 1e9;
+    struct Best
+    {
+        double wall = 1e9;
+        double cpu = 1e9;
+        void Keep(const Stopwatch& watch)
+        {
+            wall = std::min(wall, watch.Seconds());
+            cpu = std::min(cpu, watch.ThreadSeconds());
+        }
+    };
+    Best text, number, group;
     for (int i = 0; i < nRounds; i++) {
         GridFrame frame;
         if (!frame.Create()) {
@@ -173,21 +185,86 @@ void PartSortAndGroup(int nRows, int nRounds)
         Fill(grid, nRows);
         ShuffleKeys(grid, nRows);
         grid.AdjustLayout();
-        Stopwatch text;
+        Stopwatch watchText;
         grid.SetSortColumn(0);
-        dblText = std::min(dblText, text.Seconds());
-        Stopwatch number;
+        text.Keep(watchText);
+        Stopwatch watchNumber;
         grid.SetSortColumn(1);
-        dblNumber = std::min(dblNumber, number.Seconds());
+        number.Keep(watchNumber);
         grid.GetColumnsInfo().RemoveAllSortColumns();
-        Stopwatch group;
+        Stopwatch watchGroup;
         grid.InsertGroupColumn(0, 2);
-        dblGroup = std::min(dblGroup, group.Seconds());
+        group.Keep(watchGroup);
     }
-    printf("2. sort and group: %d rows (wall clock, each with its layout)\n", nRows);
-    printf("   sort by a text column                                   %8.3f s   (limit 0.5 s)\n", dblText);
-    printf("   sort by a VT_I4 column                                  %8.3f s   (limit 0.3 s)\n", dblNumber);
-    printf("   group by a column of 100 values                         %8.3f s   (limit 0.6 s)\n", dblGroup);
+    printf("2. sort and group: %d rows (wall clock, and the thread's processor time; each with its layout)\n", nRows);
+    printf("   sort by a text column                                   %8.3f s  %8.3f s   (limit 0.5 s)\n", text.wall,
+           text.cpu);
+    printf("   sort by a VT_I4 column                                  %8.3f s  %8.3f s   (limit 0.3 s)\n",
+           number.wall, number.cpu);
+    printf("   group by a column of 100 values                         %8.3f s  %8.3f s   (limit 0.6 s)\n",
+           group.wall, group.cpu);
+}
+
+// The best of nRounds runs of fn, in milliseconds.
+template <typename Fn>
+double BestMs(int nRounds, Fn fn)
+{
+    double dblBest = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        Stopwatch watch;
+        fn();
+        dblBest = std::min(dblBest, watch.Seconds() * 1000);
+    }
+    return dblBest;
+}
+
+double FullRepaintMs(CUIXGridCtrl& grid, int nRounds)
+{
+    return BestMs(nRounds, [&] { grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); });
+}
+
+void PartPaintScrollSelect(int nRows, int nRounds)
+{
+    double dblSmall = 0;
+    {
+        GridFrame frame;
+        if (!frame.Create()) {
+            printf("3. paint, scroll and select: the grid window could not be created\n");
+            return;
+        }
+        Fill(frame.grid, 100);
+        frame.grid.AdjustLayout();
+        dblSmall = FullRepaintMs(frame.grid, nRounds);
+    }
+    GridFrame frame;
+    frame.Create();
+    CUIXGridCtrl& grid = frame.grid;
+    Fill(grid, nRows);
+    grid.AdjustLayout();
+    grid.UpdateWindow();
+    const double dblFull = FullRepaintMs(grid, nRounds);
+    const HWND hBar = grid.vertScrollBar.GetSafeHwnd();
+    const double dblPage = BestMs(nRounds, [&] { grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN, (LPARAM)hBar); });
+    CRect rect;
+    grid.GetWindowRect(rect);
+    const LPARAM lPoint = MAKELPARAM(rect.left + 100, rect.top + 100);
+    const double dblWheel = BestMs(nRounds, [&] { grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), lPoint); });
+    grid.SetCurSel(CUIXGridCellId(3, 2));
+    double dblAll = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        grid.SetCurSel(CUIXGridCellId(3, 2), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_MOUSE);
+        Stopwatch watch;
+        grid.SetCurSel(CUIXGridCellId(-1, -1), UIX_GRID_SEL_ALL);
+        grid.UpdateWindow();
+        dblAll = std::min(dblAll, watch.Seconds() * 1000);
+    }
+    printf("3. paint, scroll and select: %d rows x %d cells in a %d x %d window (wall clock)\n", nRows, kColumns,
+           kWindowRect.Width(), kWindowRect.Height());
+    printf("   one full repaint                                        %8.2f ms  (limit 30 ms; 100 rows %.2f ms)\n",
+           dblFull, dblSmall);
+    printf("   SB_PAGEDOWN handled and painted                         %8.2f ms  (limit 15 ms)\n", dblPage);
+    printf("   one wheel notch                                         %8.2f ms  (limit 10 ms)\n", dblWheel);
+    printf("   Ctrl+A and the repaint after it                         %8.2f ms  (limit 50 ms)\n", dblAll);
 }
 
 } // namespace
@@ -201,5 +278,7 @@ int main(int argc, char** argv)
         PartFillAndLayout(nRows, nRounds);
     if (parts.find('2') != std::string::npos)
         PartSortAndGroup(nRows, nRounds);
+    if (parts.find('3') != std::string::npos)
+        PartPaintScrollSelect(nRows, nRounds);
     return 0;
 }

@@ -2,7 +2,7 @@
 //
 //   bench_planner.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 1)
+//     parts   the numbers of the parts to run (default 12)
 //
 //   1. data model   a fixed-seed set of 10,000 appointments over 2024 and 2025: 9,500 plain ones (15 minutes to
 //                   4 hours, a tenth all-day, one in twenty over several days, descriptions of 20 to 60
@@ -14,6 +14,11 @@
 //                   a plain appointment costs (measured first). Under Wine the first touch of a fresh page is
 //                   dear: the set is built once on fresh pages and then on reused ones, and the archive is also
 //                   stored into a buffer already touched, beside the cost of 4 MiB of fresh pages.
+//   2. storages     the same set filed in a CUIXAppointmentStorage (each round on a freshly built set): adding
+//                   it, the query of a 35-day range (the appointments and occurrences of the range, sorted), a
+//                   sort of that result once more and of it shuffled, the set spread over 10 resources of a
+//                   CUIXAppointmentMultiStorage and queried for all of them, emptying the storage, and the heap
+//                   bytes a stored plain appointment costs; then the clock icons' Initialize.
 #include <afxdisp.h>
 #include <windows.h>
 #include <psapi.h>
@@ -26,6 +31,10 @@
 
 #include "Stopwatch.h"
 #include "UIXAppointment.h"
+#include "UIXAppointmentMultiStorage.h"
+#include "UIXAppointmentOrder.h"
+#include "UIXAppointmentStorage.h"
+#include "UIXPlannerClockIcons.h"
 #include "UIXAppointmentPropertyList.h"
 #include "UIXRecurrence.h"
 #include "UIXRecurrenceRuleDaily.h"
@@ -395,13 +404,138 @@ void RunDataModel(int nRounds)
     printf("  %-52s %9d\n", "occurrences found", nFound);
 }
 
+// Hands the set over to a storage, which owns it from then on; the milliseconds it took.
+double FileSet(AppointmentSet& set, CUIXAppointmentBaseStorage& storage)
+{
+    Stopwatch watch;
+    for (std::unique_ptr<CUIXAppointment>& app : set)
+        storage.Add(app.release());
+    const double dMilliseconds = watch.Seconds() * 1000.0;
+    set.clear();
+    return dMilliseconds;
+}
+
+void DeleteOccurrences(XUIXAppointmentArray& arApps)
+{
+    for (INT_PTR i = 0; i < arApps.GetSize(); i++) {
+        if (arApps[i]->IsOccurrence())
+            delete arApps[i];
+    }
+    arApps.RemoveAll();
+}
+
+struct StorageTimes
+{
+    double dAdd = 1e30;
+    double dQuery = 1e30;
+    double dSortSorted = 1e30;
+    double dSortShuffled = 1e30;
+    double dRemoveAll = 1e30;
+    int nFound = 0;
+};
+
+void MeasurePlainStorage(StorageTimes& times, const COleDateTime& dtFirst, const COleDateTime& dtLast)
+{
+    AppointmentSet set = BuildSet();
+    CUIXAppointmentStorage storage;
+    times.dAdd = std::min(times.dAdd, FileSet(set, storage));
+    XUIXAppointmentArray arApps;
+    {
+        Stopwatch watch;
+        storage.Query(arApps, dtFirst, dtLast);
+        times.dQuery = std::min(times.dQuery, watch.Seconds() * 1000.0);
+    }
+    times.nFound = (int)arApps.GetSize();
+    {
+        Stopwatch watch;
+        SortAppointments(arApps);
+        times.dSortSorted = std::min(times.dSortSorted, watch.Seconds() * 1000.0);
+    }
+    Random random(99);
+    for (INT_PTR i = arApps.GetSize() - 1; i > 0; i--)
+        std::swap(arApps[i], arApps[random.Next() % (unsigned)(i + 1)]);
+    {
+        Stopwatch watch;
+        SortAppointments(arApps);
+        times.dSortShuffled = std::min(times.dSortShuffled, watch.Seconds() * 1000.0);
+    }
+    DeleteOccurrences(arApps);
+    Stopwatch watch;
+    storage.RemoveAll();
+    times.dRemoveAll = std::min(times.dRemoveAll, watch.Seconds() * 1000.0);
+}
+
+double MeasureMultiStorage(const COleDateTime& dtFirst, const COleDateTime& dtLast, int& nFound)
+{
+    const UINT nResources = 10;
+    AppointmentSet set = BuildSet();
+    CUIXAppointmentMultiStorage storage;
+    for (UINT nID = 1; nID <= nResources; nID++)
+        storage.AddResource(nID, new CUIXAppointmentStorage, NULL, TRUE);
+    for (size_t i = 0; i < set.size(); i++)
+        set[i]->SetResourceID((DWORD)(i % nResources) + 1);
+    FileSet(set, storage);
+    storage.SetCurrentResource(0);
+    XUIXAppointmentArray arApps;
+    Stopwatch watch;
+    storage.Query(arApps, dtFirst, dtLast);
+    const double dMilliseconds = watch.Seconds() * 1000.0;
+    nFound = (int)arApps.GetSize();
+    DeleteOccurrences(arApps);
+    return dMilliseconds;
+}
+
+// The heap a plain appointment costs once filed, with its share of the day lists and maps.
+void MeasureStoredMemory()
+{
+    Random random(7);
+    AppointmentSet plain;
+    plain.reserve(kPlainCount);
+    const SIZE_T nHeapBefore = HeapBytes();
+    for (int i = 0; i < kPlainCount; i++)
+        plain.push_back(MakePlain(random));
+    CUIXAppointmentStorage storage;
+    FileSet(plain, storage);
+    plain.shrink_to_fit();
+    const SIZE_T nHeapAfter = HeapBytes();
+    const double dHeap = nHeapAfter > nHeapBefore ? (double)(nHeapAfter - nHeapBefore) / kPlainCount : 0.0;
+    printf("  %-52s %9.0f B    (limit 1229 B)%s\n", "heap bytes per stored plain appointment", dHeap,
+           dHeap > 1229 ? "  OVER" : "");
+}
+
+void RunStorages(int nRounds)
+{
+    printf("2. storages (%d plain appointments, %d recurring masters)\n", kPlainCount, kMasterCount);
+    MeasureStoredMemory();
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    const COleDateTime dtLast = dtFirst + COleDateTimeSpan(kQueryDays - 1, 0, 0, 0);
+    StorageTimes times;
+    for (int i = 0; i < nRounds; i++)
+        MeasurePlainStorage(times, dtFirst, dtLast);
+    Report("add the set to a storage", times.dAdd, 50);
+    Report("query 35 days (sorted)", times.dQuery, 15);
+    printf("  %-52s %9d\n", "appointments and occurrences found", times.nFound);
+    Report("sort that result again", times.dSortSorted, 3);
+    Report("sort that result shuffled", times.dSortShuffled, 3);
+    Report("remove all", times.dRemoveAll, 20);
+    double dMulti = 1e30;
+    int nFound = 0;
+    for (int i = 0; i < nRounds; i++)
+        dMulti = std::min(dMulti, MeasureMultiStorage(dtFirst, dtLast, nFound));
+    Report("query 35 days of 10 resources, all current", dMulti, 20);
+    printf("  %-52s %9d\n", "appointments and occurrences found", nFound);
+    Report("clock icons: Initialize", Best(nRounds, [] { CUIXPlannerClockIcons().Initialize(); }), 10);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
-    const char* pszParts = argc > 2 ? argv[2] : "1";
+    const char* pszParts = argc > 2 ? argv[2] : "12";
     if (strchr(pszParts, '1'))
         RunDataModel(nRounds);
+    if (strchr(pszParts, '2'))
+        RunStorages(nRounds);
     return 0;
 }

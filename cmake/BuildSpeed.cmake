@@ -13,9 +13,18 @@ set(MDF_UNITY_FOLDER_BATCH 16 CACHE STRING "Sources per batch of a unity build b
 set(MDF_PLATFORM_HEADERS <windows.h> <commctrl.h> <afxwin.h> <afxext.h> <afxcmn.h> <afxtempl.h>
     <algorithm> <vector> <string> <memory> <functional>)
 
+# Test code is compiled lightly optimised: a test source spends two thirds of an -O2 compile in the optimiser
+# (scan_test: 13.4 processor seconds at -O2, 8.1 at -Og) while the code under test keeps the release flags. Every
+# target on the tests' precompiled header takes the same flag, since a precompiled header is used only with the
+# optimisation it was made with.
+set(MDF_TEST_CODE_FLAGS -Og CACHE STRING "Optimisation of test sources")
+
 # mdf_fast_build(target [UNITY] [PCH header ... | PCH_FROM other_target])
 function(mdf_fast_build target)
   cmake_parse_arguments(F "UNITY" "PCH_FROM" "PCH" ${ARGN})
+  if(target STREQUAL "test_support" OR F_PCH_FROM STREQUAL "test_support")
+    target_compile_options(${target} PRIVATE ${MDF_TEST_CODE_FLAGS})
+  endif()
   if(MDF_PCH)
     if(F_PCH_FROM)
       target_precompile_headers(${target} REUSE_FROM ${F_PCH_FROM})

@@ -4,6 +4,7 @@ set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+target_compile_options(gtest PRIVATE ${MDF_TEST_CODE_FLAGS})
 
 # Wine maps drive Z: to the Linux root; the test support turns the slashes round.
 set(_mdf_windows "Z:${SHARED_DIR}/mdf")
@@ -30,6 +31,7 @@ mdf_fast_build(test_support PCH ${MDF_PLATFORM_HEADERS} <gtest/gtest.h>)
 add_library(test_main OBJECT ${_tests_exclude} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
 target_link_libraries(test_main PRIVATE gtest mfc)
 target_include_directories(test_main PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
+target_compile_options(test_main PRIVATE ${MDF_TEST_CODE_FLAGS})
 
 # add_wine_test(name [FOREGROUND] [ALONE] [SHARDS n] SOURCES a.cpp ... [LIBS lib ...]): one test program, run
 # under Wine as one CTest entry. The programs share one display: FOREGROUND marks a program that activates

@@ -43,3 +43,17 @@
 #define IDB_UIX_GRID_STATE_ICONS 17303
 #define IDS_UIX_GRID_CLEAR_MERGED 17147
 #define IDS_UIX_GRID_PASTE_MERGED 17148
+#define IDS_UIX_GRID_GROUP_BY_PROMPT 17064
+
+// The planner's clock faces, 16 x 16 frames in one row at 4 bits per pixel (VGA palette). Hours: 48 frames, frame
+// 2h with the hour hand at hour h and 2h + 1 half-way on, white outside the face; frames 24 to 47 (the second half
+// of the day) on a darker face. Minutes: 24 frames, frame j with the minute hand at 5j minutes, 0 to 11 dark on
+// white (ANDed onto a face), 12 to 23 light on black (ORed).
+#define IDB_UIX_PLANNER_CLOCK_HOURS 17060
+#define IDB_UIX_PLANNER_CLOCK_MINUTES 17061
+
+// The tab windows' strip buttons: close, scroll left and right, and the tab-list button.
+#define IDS_UIX_TAB_CLOSE 16032
+#define IDS_UIX_TAB_SCROLL_LEFT 16034
+#define IDS_UIX_TAB_SCROLL_RIGHT 16035
+#define IDS_UIX_TAB_ACTIVE_FILES 17043

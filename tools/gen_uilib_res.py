@@ -26,16 +26,26 @@ same layout: an arrow with a cross beside its tail (the hot spot at the arrow's 
 gridstates24.bmp: the grid's default state icons, four images of 14 x 14 side by side (56 x 14) at 24 bits per
 pixel on magenta: a bar chart of one to four rising green bars, for a state from low to high.
 
+clockhours4.bmp, clockminutes4.bmp: the planner's clock faces, 16 x 16 frames side by side at 4 bits per pixel
+(VGA palette). Hours (48 frames, 768 x 16): a round face with a black rim, white (transparent) outside it; frame
+2h shows the hour hand (length 4) at hour h, frame 2h + 1 half-way to the next hour; frames 0 to 23 on a yellow
+face with a black hand, 24 to 47 on a navy face with a light grey hand. Minutes (24 frames, 384 x 16): frame j
+shows the minute hand (length 6) at 5j minutes; 0 to 11 black on white (the planner ANDs them onto a face), 12 to
+23 light grey on black (ORed). Every colour that AND and OR make of these stays in the VGA palette.
+
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
                 colours (black, dark grey, light grey, white) in quarters, 2 solid blue, 3 a green left half.
   alpha32.png   two 8 x 8 images at 32 bpp: 0 red at alpha 128 (not premultiplied), 1 opaque blue with a fully
                 transparent left column.
   single.png    one opaque 6 x 4 image: yellow with a cyan right half.
+and of the planner's tests (tests/uilib/planner/res):
+  clockwide4.bmp  the hour faces with 7 columns of red after the 48 frames (775 x 16).
 
 Usage: tools/gen_uilib_res.py [output folder [test output folder]]
        (defaults: res/uilib and tests/uilib/core/res beside this script's folder)
 """
+import math
 import os
 import struct
 import sys
@@ -335,6 +345,52 @@ def grid_state_icons():
     return rows
 
 
+CLOCK_SIZE = 16
+CLOCK_CENTRE = 7.5
+NAVY = (0, 0, 128)
+YELLOW = (255, 255, 0)
+SILVER = (192, 192, 192)
+WHITE = (255, 255, 255)
+
+
+def clock_hand(rows, left, angle_turns, length, colour):
+    """A hand from the centre of the frame at left, angle_turns of a full turn clockwise from twelve."""
+    angle = angle_turns * 2 * math.pi
+    steps = int(length * 8)
+    for i in range(steps + 1):
+        r = length * i / steps
+        x = int(CLOCK_CENTRE + 0.5 + r * math.sin(angle))
+        y = int(CLOCK_CENTRE + 0.5 - r * math.cos(angle))
+        rows[y][left + x] = colour
+
+
+def clock_hours():
+    """Rows top-down of the 48 hour faces."""
+    rows = [[WHITE] * (48 * CLOCK_SIZE) for _ in range(CLOCK_SIZE)]
+    for frame in range(48):
+        hour, half = divmod(frame, 2)
+        face, hand = (YELLOW, BLACK) if hour < 12 else (NAVY, SILVER)
+        left = frame * CLOCK_SIZE
+        for y in range(CLOCK_SIZE):
+            for x in range(CLOCK_SIZE):
+                d = math.hypot(x - CLOCK_CENTRE, y - CLOCK_CENTRE)
+                if d <= 6.6:
+                    rows[y][left + x] = face
+                elif d <= 7.6:
+                    rows[y][left + x] = BLACK
+        clock_hand(rows, left, ((hour % 12) + half / 2) / 12, 4, hand)
+    return rows
+
+
+def clock_minutes():
+    """Rows top-down of the 24 minute hands."""
+    rows = [[WHITE if frame < 12 else BLACK for frame in range(24) for _ in range(CLOCK_SIZE)]
+            for _ in range(CLOCK_SIZE)]
+    for frame in range(24):
+        clock_hand(rows, frame * CLOCK_SIZE, (frame % 12) / 12, 6, BLACK if frame < 12 else SILVER)
+    return rows
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -345,6 +401,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "res", "uilib")
     tests = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "tests", "uilib", "core", "res")
+    planner_tests = os.path.join(tests, "..", "..", "planner", "res")
     rows = glyph_pixels()
     for name, bits in (("menuglyphs24.bmp", 24), ("menuglyphs4.bmp", 4)):
         write(out, name, bmp(rows, bits))
@@ -355,6 +412,10 @@ def main():
     write(out, "weekrow.cur", week_row_cursor())
     write(out, "gridremove.cur", grid_remove_cursor())
     write(out, "gridstates24.bmp", bmp(grid_state_icons(), 24))
+    hours = clock_hours()
+    write(out, "clockhours4.bmp", bmp(hours, 4))
+    write(out, "clockminutes4.bmp", bmp(clock_minutes(), 4))
+    write(planner_tests, "clockwide4.bmp", bmp([row + [(255, 0, 0)] * 7 for row in hours], 4))
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

@@ -7,7 +7,8 @@ BEGIN_MESSAGE_MAP(CDlgProgress, CProgressWindow)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CDlgProgress::CDlgProgress(CWnd* pParent) : CProgressWindow(IDD, kHideTimer, pParent), m_bNextStageIsColumns(FALSE)
+CDlgProgress::CDlgProgress(CWnd* pParent) : CProgressWindow(IDD, kHideTimer, pParent), m_bNextStageIsColumns(FALSE), m_nStepsPending(0),
+      m_dwLastMove(0)
 {
 }
 
@@ -24,6 +25,8 @@ void CDlgProgress::BeginStages()
     strText.LoadString(IDS_STAGE_DATABASE_OBJECTS);
     SetDlgItemText(IDC_PROGRESS_TEXT, strText);
     m_progress.SetPos(0);
+    m_nStepsPending = 0;
+    m_dwLastMove = ::GetTickCount();
 }
 
 void CDlgProgress::ShowNextStage()
@@ -32,6 +35,27 @@ void CDlgProgress::ShowNextStage()
     strText.LoadString(m_bNextStageIsColumns ? IDS_STAGE_COLUMNS_INFORMATION : IDS_STAGE_DATABASE_OBJECTS);
     SetDlgItemText(IDC_PROGRESS_TEXT, strText);
     m_bNextStageIsColumns = !m_bNextStageIsColumns;
+}
+
+void CDlgProgress::BeginStage(int nLow, int nHigh)
+{
+    ShowNextStage();
+    m_progress.SetRange32(nLow, nHigh);
+    m_progress.SetStep(1);
+    m_progress.SetPos(0);
+    m_nStepsPending = 0;
+    m_dwLastMove = ::GetTickCount();
+}
+
+void CDlgProgress::Step()
+{
+    m_nStepsPending++;
+    const DWORD dwNow = ::GetTickCount();
+    if (dwNow - m_dwLastMove < kBarMoveInterval)
+        return;
+    m_progress.OffsetPos(m_nStepsPending);
+    m_nStepsPending = 0;
+    m_dwLastMove = dwNow;
 }
 
 BOOL CDlgProgress::IsNoLongerWanted()

@@ -22,7 +22,15 @@ public:
     // On each progress range of a scan: the stage text in turn, the database objects first and the columns
     // information next.
     void ShowNextStage();
+    // A progress range of the scan: the next stage's text, and the bar over the range at its low end.
+    void BeginStage(int nLow, int nHigh);
+    // One step of the scan. The bar moves at most every kBarMoveInterval ms: the scan steps once per catalog row,
+    // thousands of times in a second, and every move of the bar repaints it at once (a few ms each under Wine). The
+    // steps in between are gathered, none is lost.
+    void Step();
     CProgressCtrl& GetProgressBar() { return m_progress; }
+
+    static const DWORD kBarMoveInterval = 40;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
@@ -37,4 +45,7 @@ private:
     CWhiteBackground m_background;
     // Set once the database objects' stage text is shown: the next range is the columns information's.
     BOOL m_bNextStageIsColumns;
+    // The steps not yet shown on the bar, and when the bar last moved.
+    int m_nStepsPending;
+    DWORD m_dwLastMove;
 };

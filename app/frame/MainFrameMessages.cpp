@@ -39,17 +39,13 @@ LRESULT CMainFrame::OnOpenHelp(WPARAM, LPARAM)
 
 LRESULT CMainFrame::OnProgressRange(WPARAM wParam, LPARAM lParam)
 {
-    m_pProgressDialog->ShowNextStage();
-    CProgressCtrl& bar = m_pProgressDialog->GetProgressBar();
-    bar.SetRange32(static_cast<int>(wParam), static_cast<int>(lParam));
-    bar.SetStep(1);
-    bar.SetPos(0);
+    m_pProgressDialog->BeginStage(static_cast<int>(wParam), static_cast<int>(lParam));
     return 1;
 }
 
 LRESULT CMainFrame::OnProgressStep(WPARAM, LPARAM)
 {
-    m_pProgressDialog->GetProgressBar().StepIt();
+    m_pProgressDialog->Step();
     return 1;
 }
 

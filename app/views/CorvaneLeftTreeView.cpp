@@ -29,7 +29,9 @@ const COLORREF kImageMaskColor = RGB(255, 0, 255);
 const int kImageGrowth = 20;
 } // namespace
 
-CCorvaneLeftTreeView::CCorvaneLeftTreeView() = default;
+CCorvaneLeftTreeView::CCorvaneLeftTreeView() : m_bTreeFocused(false)
+{
+}
 
 CCorvaneLeftTreeView::~CCorvaneLeftTreeView() = default;
 
@@ -154,6 +156,8 @@ void CCorvaneLeftTreeView::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
     NMTVCUSTOMDRAW* pDraw = reinterpret_cast<NMTVCUSTOMDRAW*>(pNMHDR);
     *pResult = CDRF_DODEFAULT;
     if (pDraw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        // Asked once a paint: under Wine each look at the focus is a request to its server.
+        m_bTreeFocused = ::GetFocus() == m_tree.GetSafeHwnd();
         *pResult = CDRF_NOTIFYITEMDRAW;
         return;
     }
@@ -164,9 +168,8 @@ void CCorvaneLeftTreeView::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
         return;
     if (hItem == m_tree.GetSelectedItem()) {
         // As the control shows the selection: highlighted while the tree has the focus, grey without it.
-        const bool bFocused = ::GetFocus() == m_tree.GetSafeHwnd();
-        pDraw->clrTextBk = ::GetSysColor(bFocused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
-        pDraw->clrText = ::GetSysColor(bFocused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+        pDraw->clrTextBk = ::GetSysColor(m_bTreeFocused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
+        pDraw->clrText = ::GetSysColor(m_bTreeFocused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
     } else {
         const COLORREF clrText = m_tree.GetTextColor();
         const COLORREF clrBack = m_tree.GetBkColor();

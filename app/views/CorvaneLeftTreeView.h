@@ -48,4 +48,6 @@ private:
     CTreeCtrlCustom m_tree;
     CImageList m_images;
     CBitmap m_bitmap;
+    // Whether the tree had the focus when its paint in progress began.
+    bool m_bTreeFocused;
 };

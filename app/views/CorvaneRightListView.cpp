@@ -25,8 +25,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// WS_CHILD, WS_VISIBLE, WS_HSCROLL, WS_TABSTOP, report view, selection always shown.
-const DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
+// WS_CHILD, WS_VISIBLE, WS_HSCROLL, WS_TABSTOP, report view, selection always shown; the rows are the list's own
+// (CSortMFCListCtrl keeps them).
+const DWORD kListStyle =
+    WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDATA;
 // WS_CHILD, WS_VISIBLE, both scroll bars, WS_TABSTOP, read-only, multi-line, scrolling by itself both ways.
 const DWORD kScriptStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_READONLY | ES_MULTILINE |
                            ES_AUTOHSCROLL | ES_AUTOVSCROLL;
@@ -165,9 +167,10 @@ LRESULT CCorvaneRightListView::OnUpdateRecordCount(WPARAM wParam, LPARAM)
     if (wParam == 0 && m_list.GetSafeHwnd() != NULL && m_list.IsWindowVisible()) {
         const int nRows = m_list.GetItemCount();
         const int nBefore = (m_nPageNumber - 1) * kRecordsPerPage;
-        CString strFormat;
-        strFormat.LoadString(IDS_RECORD_LABEL);
-        m_strRecordLabel.Format(strFormat, nRows, nRows != 0 ? nBefore + 1 : nBefore, nBefore + nRows);
+        // Loaded once: the engine asks after every row it lists.
+        if (m_strRecordFormat.IsEmpty())
+            m_strRecordFormat.LoadString(IDS_RECORD_LABEL);
+        m_strRecordLabel.Format(m_strRecordFormat, nRows, nRows != 0 ? nBefore + 1 : nBefore, nBefore + nRows);
     }
     InvalidateRecordLabel();
     return 0;

@@ -61,6 +61,7 @@ private:
     CSortMFCListCtrl m_list;
     CEditCustomized m_scriptEdit;
     CString m_strRecordLabel;
+    CString m_strRecordFormat;
     CString m_strPageLabel;
     int m_nPageNumber;
     CMFCButton m_nextButton;

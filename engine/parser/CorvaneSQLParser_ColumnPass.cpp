@@ -302,6 +302,10 @@ ECatalogVersion CatalogVersionOf(int nSqlVersion)
 // The column information of every object of the column catalog, gathered at the end of the scan and kept by the
 // engine; an object's file is built from it when it is asked for. Gathering reads the catalog rows; building a file
 // touches nothing of the engine's, so files can be built and written on any thread.
+// The class is named in the parser's header, so it cannot move into the unnamed namespace with the types it holds;
+// it is defined once, here, so the linkage warning a unity batch raises for it says nothing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 class CColumnInfoPass
 {
 public:
@@ -606,6 +610,7 @@ private:
     CObjectColumnsCollector m_Collector;
     bool m_bAborted = false;  // the pump said abort while gathering
 };
+#pragma GCC diagnostic pop
 
 // ---- The column information the engine keeps ----------------------------------------------------------
 

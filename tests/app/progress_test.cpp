@@ -57,6 +57,63 @@ TEST_F(ProgressTest, ScanProgressStartsHiddenWithItsCaptionAndShowsTheStagesInTu
     dialog.DestroyWindow();
 }
 
+HWND g_hBar;
+int g_nBarMoves;
+
+LRESULT CALLBACK CountBarMoves(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pCall->hwnd == g_hBar &&
+        (pCall->message == PBM_DELTAPOS || pCall->message == PBM_SETPOS || pCall->message == PBM_STEPIT))
+        g_nBarMoves++;
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// The scan steps once per catalog row, thousands of times a second: the bar gathers the steps and moves at most once
+// an interval, and none is lost.
+TEST_F(ProgressTest, ScanProgressGathersQuickStepsAndCatchesUpWithThem)
+{
+    CDlgProgress dialog;
+    ASSERT_TRUE(dialog.CreateHidden(&frame));
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    CProgressCtrl& bar = dialog.GetProgressBar();
+    dialog.BeginStages();
+    dialog.BeginStage(0, 100000);
+    EXPECT_EQ(Wide(ItemText(dialog, IDC_PROGRESS_TEXT)), L"Retrieving database objects");
+    int nLow = -1, nHigh = -1;
+    bar.GetRange(nLow, nHigh);
+    EXPECT_EQ(nHigh, 100000);
+    EXPECT_EQ(bar.GetPos(), 0);
+
+    g_hBar = bar.GetSafeHwnd();
+    g_nBarMoves = 0;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountBarMoves, NULL, ::GetCurrentThreadId());
+    const DWORD dwStart = ::GetTickCount();
+    int nSteps = 0;
+    for (; nSteps < 5000; nSteps++)
+        dialog.Step();
+    const DWORD dwElapsed = ::GetTickCount() - dwStart;
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_LE(g_nBarMoves, static_cast<int>(dwElapsed / CDlgProgress::kBarMoveInterval) + 1) << dwElapsed << " ms";
+    EXPECT_LE(bar.GetPos(), nSteps);
+
+    // Steps that keep coming move the bar to all of them once the interval has passed.
+    const DWORD dwLimit = ::GetTickCount() + 5000;
+    while (bar.GetPos() != nSteps && ::GetTickCount() < dwLimit) {
+        ::Sleep(1);
+        dialog.Step();
+        nSteps++;
+    }
+    EXPECT_EQ(bar.GetPos(), nSteps);
+
+    // The next stage starts from its low end with nothing carried over.
+    dialog.Step();
+    dialog.BeginStage(5, 9);
+    EXPECT_EQ(Wide(ItemText(dialog, IDC_PROGRESS_TEXT)), L"Retrieving columns information");
+    EXPECT_EQ(bar.GetPos(), 5);
+    dialog.DestroyWindow();
+}
+
 // Stop asks first; only Yes asks the frame to abort, and the window closes when the frame agreed.
 struct StopCase
 {

@@ -196,6 +196,103 @@ TEST_F(RecordsTest, StopDuringAPageLoadEndsItLogsTheAbortAndRefreshLoadsThePageA
     ExpectButtons(false, true, false, false);
 }
 
+// The rows are the list's own (the control only shows them): inserted anywhere, their cells set, read back, deleted,
+// and the control told of their number before it is asked anything else.
+TEST_F(RecordsTest, TheListKeepsItsRowsAndTheControlShowsThem)
+{
+    ASSERT_TRUE(scope.Created());
+    CListCtrl& list = List();
+    list.ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT);
+    list.InsertColumn(0, _T("a"), LVCFMT_LEFT, 60);
+    list.InsertColumn(1, _T("b"), LVCFMT_LEFT, 60);
+    EXPECT_EQ(list.InsertItem(0, _T("r1")), 0);
+    EXPECT_EQ(list.InsertItem(5, _T("r3")), 1);
+    EXPECT_EQ(list.InsertItem(1, _T("r2")), 1);
+    EXPECT_TRUE(list.SetItemText(2, 1, _T("c3")));
+    EXPECT_FALSE(list.SetItemText(3, 1, _T("none")));
+    EXPECT_EQ(list.GetItemCount(), 3);
+    const Texts expected = {L"r1", L"r2", L"r3"};
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(Wide(list.GetItemText(i, 0)), expected[i]);
+    EXPECT_EQ(Wide(list.GetItemText(2, 1)), L"c3");
+    EXPECT_EQ(Wide(list.GetItemText(1, 1)), L"");
+    EXPECT_EQ(Wide(list.GetItemText(7, 0)), L"");
+    // A text longer than the caller's buffer is cut to it.
+    TCHAR buffer[3] = {};
+    EXPECT_EQ(list.GetItemText(2, 1, buffer, 2), 1);
+    EXPECT_EQ(Wide(buffer), L"c");
+    // The control knows the three rows: the last has its place.
+    CRect rect;
+    EXPECT_TRUE(list.GetItemRect(2, rect, LVIR_BOUNDS));
+    EXPECT_FALSE(list.GetItemRect(3, rect, LVIR_BOUNDS));
+    // What the control shows it asks of the list as it draws.
+    TCHAR shown[16] = {};
+    LVITEM item = {};
+    item.mask = LVIF_TEXT;
+    item.iItem = 2;
+    item.iSubItem = 1;
+    item.pszText = shown;
+    item.cchTextMax = _countof(shown);
+    EXPECT_TRUE(list.GetItem(&item));
+    EXPECT_EQ(Wide(item.pszText), L"c3");
+    // Typing in the list finds rows by their first cell.
+    LVFINDINFO find = {};
+    find.flags = LVFI_STRING;
+    find.psz = _T("r3");
+    EXPECT_EQ(list.FindItem(&find), 2);
+    find.flags = LVFI_PARTIAL | LVFI_STRING | LVFI_WRAP;
+    find.psz = _T("R2");
+    EXPECT_EQ(list.FindItem(&find, 2), 1);
+
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_FALSE(list.DeleteItem(5));
+    EXPECT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(Wide(list.GetItemText(0, 0)), L"r2");
+    EXPECT_FALSE(list.GetItemRect(2, rect, LVIR_BOUNDS));
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_FALSE(list.GetItemRect(0, rect, LVIR_BOUNDS));
+}
+
+HWND s_hTree;
+int s_nTreePaints;
+
+LRESULT CALLBACK CountTreePaints(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pCall->message == WM_NOTIFY) {
+        const NMCUSTOMDRAW* pDraw = reinterpret_cast<const NMCUSTOMDRAW*>(pCall->lParam);
+        if (pDraw->hdr.hwndFrom == s_hTree && pDraw->hdr.code == NM_CUSTOMDRAW && pDraw->dwDrawStage == CDDS_PREPAINT)
+            s_nTreePaints++;
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// Each paint of the tree draws every visible item's icon and check box, slow under Wine: while a page loads the
+// tree (disabled, its focus gone) keeps its pixels, and it is painted once the load has ended.
+TEST_F(RecordsTest, TheTreeKeepsItsPixelsWhileAPageLoadsAndIsPaintedOnceItEnds)
+{
+    Open(L"2008_northwnd.mdf");
+    HTREEITEM hItem = Item(L"Tables(", L"dbo.Order Details");
+    Show(hItem);
+    s_hTree = Tree().GetSafeHwnd();
+    ASSERT_TRUE(PumpUntil([] { return !::GetUpdateRect(s_hTree, NULL, FALSE); }));
+    Tree().SetFocus();
+
+    s_nTreePaints = 0;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountTreePaints, NULL, ::GetCurrentThreadId());
+    // As the tree view asks when the user clicks the selected table, presses Enter or chooses Refresh.
+    scope.Frame().SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hItem, 0);
+    EXPECT_EQ(s_nTreePaints, 0);
+    EXPECT_EQ(List().GetItemCount(), 1000);
+    EXPECT_TRUE(Tree().IsWindowEnabled());
+    EXPECT_TRUE(::GetUpdateRect(s_hTree, NULL, FALSE));
+    EXPECT_TRUE(PumpUntil([] { return !::GetUpdateRect(s_hTree, NULL, FALSE); }));
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_EQ(s_nTreePaints, 1);
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_tree_after_page");
+}
+
 TEST_F(RecordsTest, PagingIsIgnoredWhileOtherWorkRuns)
 {
     Open(L"2008_northwnd.mdf");
@@ -250,13 +347,25 @@ TEST_F(RecordsTest, AHeaderClickSortsByTheColumnsTextAndASecondClickReversesIt)
     };
     Texts sorted = titles();
     std::sort(sorted.begin(), sorted.end());
+    // The row the user selected stays selected wherever the sort puts it.
+    const std::wstring selected = Wide(List().GetItemText(0, 2));
+    List().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    auto selectedTitles = [&] {
+        Texts texts;
+        for (int i = List().GetNextItem(-1, LVNI_SELECTED); i >= 0; i = List().GetNextItem(i, LVNI_SELECTED))
+            texts.push_back(Wide(List().GetItemText(i, 2)));
+        return texts;
+    };
     CHeaderCtrl& header = *List().GetHeaderCtrl();
     CRect rectTitle;
     header.GetItemRect(2, rectTitle);
     PostClick(header.GetSafeHwnd(), rectTitle.CenterPoint());
     EXPECT_EQ(titles(), sorted);
+    EXPECT_EQ(selectedTitles(), Texts{selected});
     PostClick(header.GetSafeHwnd(), rectTitle.CenterPoint());
     EXPECT_EQ(titles(), Texts(sorted.rbegin(), sorted.rend()));
+    EXPECT_EQ(selectedTitles(), Texts{selected});
+    EXPECT_EQ(Wide(List().GetItemText(List().GetNextItem(-1, LVNI_FOCUSED), 2)), selected);
 }
 
 } // namespace

@@ -39,7 +39,15 @@ int main()
     LocalFree(argv);
 
     std::wstring log = Env(L"OSQL_STUB_LOG");
-    HANDLE h = CreateFileW(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
+    // The previous call's process may still hold the log for a moment after it ended (seen under load): share it
+    // and try again for a while rather than lose the line.
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; attempt++) {
+        h = CreateFileW(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0,
+                        nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            Sleep(20);
+    }
     if (h != INVALID_HANDLE_VALUE) {
         int n = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), (int)line.size(), nullptr, 0, nullptr, nullptr);
         std::string utf8(n, '\0');

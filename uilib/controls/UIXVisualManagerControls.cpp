@@ -26,8 +26,6 @@
 #include <vector>
 #include <vssym32.h>
 
-using namespace uixvm;
-
 namespace {
 
 const DWORD kGroupCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
@@ -126,7 +124,7 @@ void CUIXVisualManager::OnDrawSliderChannel(CDC* pDC, CWnd* pSlider, BOOL bVert,
         rect.bottom++;
 
     CUIXDrawManager dm(*pDC);
-    if (IsThemedSliderLook(*this))
+    if (uixvm::IsThemedSliderLook(*this))
         DrawThemePart(themeTrackBar, pDC, bVert ? TKP_TRACKVERT : TKP_TRACK, TRS_NORMAL, rect);
     else if (bDrawOnGlass)
         dm.FillAndFrameRect(rect, (COLORREF)-1, g_uixGlobalData.colorBarShadow);
@@ -205,13 +203,13 @@ void CUIXVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CUIX
     ASSERT_VALID(pDC);
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;
     if (pButton == NULL || !pButton->IsPressed()) {
-        DrawRaisedDoubleFrame(pDC, rect);
+        uixvm::DrawRaisedDoubleFrame(pDC, rect);
         return;
     }
-    if (IsHighContrast())
+    if (uixvm::IsHighContrast())
         pDC->Draw3dRect(rect, d.colorHighlight, d.colorHighlight);
     else
-        DrawDoubleFrame(pDC, rect, d.colorBarDarkShadow, d.colorBarLight, d.colorBarShadow, d.colorBarHighlight);
+        uixvm::DrawDoubleFrame(pDC, rect, d.colorBarDarkShadow, d.colorBarLight, d.colorBarShadow, d.colorBarHighlight);
 }
 
 // ---- Property grid ----
@@ -285,7 +283,7 @@ void CUIXVisualManager::OnDrawPropertyGridExpandBox(CDC* pDC, CUIXPropertyGridCt
 void CUIXVisualManager::GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors)
 {
     const UIX_GLOBAL_DATA& g = g_uixGlobalData;
-    const BOOL bHighContrast = IsHighContrast();
+    const BOOL bHighContrast = uixvm::IsHighContrast();
     colors.clrCaption = g.colorButtonFace;
     colors.clrSelected = bHighContrast ? g.colorButtonText : g.colorButtonFace;
     colors.clrTodayBorder = kCalendarTodayBorder;
@@ -361,15 +359,16 @@ void CUIXVisualManager::OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, 
         rectButtons[1] = CRect(rect.left, rectButtons[0].bottom + 1, rect.right, rect.bottom);
     }
 
-    FillAndFrame(pDC, rect, g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
-                 g_uixGlobalData.colorBarHighlight, drawingOnGlass);
+    uixvm::FillAndFrame(pDC, rect, g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
+                        g_uixGlobalData.colorBarHighlight, drawingOnGlass);
 
     static const int kPressedBits[2] = {CUIXSpinButtonCtrl::stateUpPressed, CUIXSpinButtonCtrl::stateDownPressed};
-    static const int kGlyphs[2][2] = {{glyphUpArrow, glyphDownArrow}, {glyphRightArrow, glyphLeftArrow}};
+    static const int kGlyphs[2][2] = {{uixvm::glyphUpArrow, uixvm::glyphDownArrow},
+                                      {uixvm::glyphRightArrow, uixvm::glyphLeftArrow}};
     const int nColorKind = (nState & CUIXSpinButtonCtrl::stateDisabled) ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK;
     for (int i = 0; i < 2; i++) {
         const BOOL bPressed = (nState & kPressedBits[i]) != 0;
-        DrawBarButtonFrame(pDC, rectButtons[i], bPressed, drawingOnGlass);
+        uixvm::DrawBarButtonFrame(pDC, rectButtons[i], bPressed, drawingOnGlass);
         CUIXMenuGlyphs::DrawCentered(pDC, kGlyphs[bHorizontal ? 1 : 0][i], rectButtons[i], nColorKind);
     }
 }

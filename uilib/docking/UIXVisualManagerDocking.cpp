@@ -24,8 +24,6 @@
 #include <algorithm>
 #include <commctrl.h>
 
-using namespace uixvm;
-
 namespace {
 
 BOOL IsRebar(CWnd* pWnd)
@@ -234,7 +232,7 @@ void CUIXVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CUIXMiniFrameWnd* pFrame
 COLORREF CUIXVisualManager::GetCaptionBarTextColor(CUIXCaptionBar* pBar)
 {
     ASSERT_VALID(pBar);
-    if (IsHighContrast())
+    if (uixvm::IsHighContrast())
         return g_uixGlobalData.colorBarText;
     // Light text on the default dark background, info text on the message bar's info background.
     return pBar->IsMessageBarMode() ? ::GetSysColor(COLOR_INFOTEXT) : g_uixGlobalData.colorWindow;

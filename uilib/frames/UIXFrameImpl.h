@@ -91,7 +91,13 @@ public:
     BOOL IsRibbonCaption(BOOL bVisibleOnly = FALSE) const;
     // The caption band in window coordinates; empty for a frame that never had a caption.
     CRect GetCaptionRect() const;
-    void UpdateCaption();
+    // The same for a window of the given size.
+    CRect GetCaptionRect(CSize sizeWindow) const;
+    // Lays the caption buttons out and repaints the non-client area; with bPaintNow FALSE only when a button
+    // moved (the system has just repainted the frame).
+    void UpdateCaption(BOOL bPaintNow = TRUE);
+    // Before a size change: the caption buttons laid out for the new size.
+    void OnWindowPosChanging(const WINDOWPOS* lpwndpos);
     // The hit code of a screen point on the owner-drawn caption, 0 when not handled.
     UINT OnNcHitTest(CPoint pt);
     void OnNcMouseMove(UINT nHitTest, CPoint pt);
@@ -176,4 +182,6 @@ private:
     BOOL ProcessPopupClick(UINT uiMsg, CPoint pt, CUIXPopupMenu* pPopup, BOOL& bResult);
     BOOL TrackSystemMenu(CPoint pt);
     void DeleteCaptionButtons();
+    // The caption buttons laid out in the caption band; TRUE when one of them moved.
+    BOOL LayOutCaptionButtons(const CRect& rectCaption);
 };

@@ -14,6 +14,7 @@
 #include "UIXVisualManager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -68,17 +69,22 @@ CSize CUIXFrameImpl::GetCaptionBorder() const
 
 CRect CUIXFrameImpl::GetCaptionRect() const
 {
+    CRect rectWindow;
+    frame->GetWindowRect(rectWindow);
+    return GetCaptionRect(rectWindow.Size());
+}
+
+CRect CUIXFrameImpl::GetCaptionRect(CSize sizeWindow) const
+{
     if ((frame->GetStyle() & WS_CAPTION) == 0 && !hadCaption)
         return CRect(0, 0, 0, 0);
     // Window coordinates: the band below the top border. A frame without a view keeps the platform's client
     // edge, so the band is measured from the window rectangle, not from the client area.
     CSize b = GetCaptionBorder();
-    CRect rectWindow;
-    frame->GetWindowRect(rectWindow);
-    CRect rectCaption(b.cx, b.cy, rectWindow.Width() - b.cx, b.cy + ::GetSystemMetrics(SM_CYCAPTION));
+    CRect rectCaption(b.cx, b.cy, sizeWindow.cx - b.cx, b.cy + ::GetSystemMetrics(SM_CYCAPTION));
     if (frame->IsIconic()) {
         rectCaption.DeflateRect(::GetSystemMetrics(SM_CXFIXEDFRAME), 0);
-        rectCaption.OffsetRect(0, (rectWindow.Height() - rectCaption.Height()) / 2 - rectCaption.top);
+        rectCaption.OffsetRect(0, (sizeWindow.cy - rectCaption.Height()) / 2 - rectCaption.top);
     }
     return rectCaption;
 }
@@ -99,7 +105,7 @@ void CUIXFrameImpl::DeleteCaptionButtons()
     hotCaptionButton = pressedCaptionButton = 0;
 }
 
-void CUIXFrameImpl::UpdateCaption()
+void CUIXFrameImpl::UpdateCaption(BOOL bPaintNow)
 {
     if (!IsOwnerDrawCaption())
         return;
@@ -110,8 +116,17 @@ void CUIXFrameImpl::UpdateCaption()
         if (frame->GetStyle() & WS_MINIMIZEBOX)
             captionButtons.AddTail(new CUIXFrameCaptionButton(UIX_HTMINBUTTON));
     }
+    const BOOL bMoved = LayOutCaptionButtons(GetCaptionRect());
+    frame->SendMessage(UIXM_ONAFTERUPDATECAPTION);
+    if (bPaintNow || bMoved)
+        frame->RedrawWindow(NULL, NULL, kRedrawFrame);
+}
 
-    CRect rectCaption = GetCaptionRect();
+BOOL CUIXFrameImpl::LayOutCaptionButtons(const CRect& rectCaption)
+{
+    std::vector<CRect> before;
+    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;)
+        before.push_back(((CUIXFrameCaptionButton*)captionButtons.GetNext(pos))->GetRect());
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     if (!rectCaption.IsRectEmpty() && !pManager->OnUpdateNcButtons(frame, captionButtons, rectCaption)) {
         CSize sizeButton = pManager->GetNcBtnSize(FALSE);
@@ -122,8 +137,21 @@ void CUIXFrameImpl::UpdateCaption()
         }
         CUIXFrameCaptionButton::LayOutRightToLeft(captionButtons, rectCaption, sizeButton);
     }
-    frame->SendMessage(UIXM_ONAFTERUPDATECAPTION);
-    frame->RedrawWindow(NULL, NULL, kRedrawFrame);
+    size_t i = 0;
+    BOOL bMoved = FALSE;
+    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL; i++)
+        bMoved |= ((CUIXFrameCaptionButton*)captionButtons.GetNext(pos))->GetRect() != before[i];
+    return bMoved;
+}
+
+void CUIXFrameImpl::OnWindowPosChanging(const WINDOWPOS* lpwndpos)
+{
+    // The system repaints the frame of a window that changes size before it tells the window of the change:
+    // the buttons take their places for the coming size first, so that this paint shows them right.
+    if ((lpwndpos->flags & SWP_NOSIZE) != 0 || captionButtons.IsEmpty() || !IsOwnerDrawCaption() ||
+        frame->IsIconic() || frame->IsZoomed())
+        return;
+    LayOutCaptionButtons(GetCaptionRect(CSize(lpwndpos->cx, lpwndpos->cy)));
 }
 
 UINT CUIXFrameImpl::OnNcHitTest(CPoint pt)

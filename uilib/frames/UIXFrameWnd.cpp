@@ -484,7 +484,9 @@ void CUIXFrameWnd::OnSize(UINT nType, int cx, int cy)
                          SWP_FRAMECHANGED};
         m_Impl.OnWindowPosChanged(&pos);
     }
-    m_Impl.UpdateCaption();
+    // The system has repainted the frame at its new size, with the buttons laid out for it on the way
+    // (OnWindowPosChanging): the caption repaints only when they moved after all.
+    m_Impl.UpdateCaption(FALSE);
     m_dockManager.OnActivateFrame(!m_bIsMinimized);
 
     if (!m_bIsMinimized && nType != SIZE_MAXIMIZED && !m_bWasMaximized) {
@@ -516,6 +518,7 @@ void CUIXFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
     CFrameWnd::OnWindowPosChanging(lpwndpos);
     if (IsZoomed())
         m_Impl.ClampMaximizedSize(lpwndpos->cx, lpwndpos->cy);
+    m_Impl.OnWindowPosChanging(lpwndpos);
 }
 
 void CUIXFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)

@@ -186,7 +186,9 @@ void CUIXShadowSideWnd::OnPaint()
 void CUIXShadowSideWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CWnd::OnWindowPosChanged(lpwndpos);
-    UpdateTransparency((lpwndpos->flags & SWP_NOSIZE) != 0);
+    // A moved strip keeps the image it presented; only a strip being shown presents it again. A new size
+    // makes a new image either way.
+    UpdateTransparency((lpwndpos->flags & SWP_SHOWWINDOW) != 0);
 }
 
 int CUIXShadowSideWnd::OnMouseActivate(CWnd*, UINT, UINT)

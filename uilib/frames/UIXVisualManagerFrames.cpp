@@ -28,8 +28,6 @@
 #include <afxcmn.h>
 #include <algorithm>
 
-using namespace uixvm;
-
 namespace {
 
 const int kStatePressed = 1;
@@ -100,7 +98,7 @@ CRect DrawToolBoxCaption(CUIXVisualManager* pManager, CDC* pDC, const CUIXTasksP
     if (!bCanCollapse)
         return rect;
     int nSize = kToolBoxBoxSize;
-    if (IsDpiScaled())
+    if (uixvm::IsDpiScaled())
         nSize = (int)(kToolBoxBoxSize * g_uixGlobalData.dpiScale + 0.5);
     const int yMiddle = rectFill.CenterPoint().y;
     CRect rectBox(rectFill.left + kToolBoxBoxInset, yMiddle - nSize / 2, rectFill.left + kToolBoxBoxInset + nSize,
@@ -124,7 +122,7 @@ void DrawGroupExpandButton(CDC* pDC, const CUIXTasksPaneGroup* pGroup, const CRe
         return;
     if (bIsHighlighted)
         pDC->Draw3dRect(rectButton, g_uixGlobalData.colorWindow, g_uixGlobalData.colorBarShadow);
-    CUIXMenuGlyphs::DrawAt(pDC, pGroup->isCollapsed ? glyphDownArrow : glyphUpArrow, rectButton.TopLeft(),
+    CUIXMenuGlyphs::DrawAt(pDC, pGroup->isCollapsed ? uixvm::glyphDownArrow : uixvm::glyphUpArrow, rectButton.TopLeft(),
                            UIX_GLYPH_BLACK);
 }
 

@@ -24,6 +24,13 @@ public:
 
     // The header text when the column's text was cut at the last drawing, else empty.
     virtual void GetColumnTooltip(int nColumn, CString& strText) const;
+    // A column's header cell: its background and frame (through the grid, or the manager's plain cell for a
+    // drag image, or lines on a printer), image, sort mark or header button and text. The text is cut to
+    // fit and the cut remembered for the tooltip; the pressed cell is inverted.
+    virtual void DrawColumn(CDC* pDC, int nColumn, CRect rect, int nTextMargin = 5, int nBorderInset = 5,
+                            BOOL bPrinting = FALSE, BOOL bNoSortMark = FALSE, BOOL bDragImage = FALSE);
+    // A header cell on a printed page: text, sort glyph and its left line, inside rectClip.
+    virtual void PrintColumn(CDC* pDC, int nColumn, CRect rect, CRect rectClip);
     // Called after visibility or order changes and after RemoveAllColumns.
     virtual void OnChanged() {}
 
@@ -186,6 +193,10 @@ protected:
     // The width the column asks for before stretching: the stored width, or the default without an explicit
     // width.
     int GetBaseWidth(int nColumn) const;
+    // The header image, placed by the header alignment; the rectangle's left edge moves past it.
+    void DrawColumnImage(CDC* pDC, int nColumn, CRect& rect, BOOL bPressed, BOOL bSortMarks, BOOL bDragImage);
+    // The header button or the sort arrow at the right; the rectangle's right edge moves before it.
+    void DrawSortMark(CDC* pDC, int nColumn, CRect& rect, int nBorderInset, BOOL bPressed, BOOL bSortMarks);
     // Walks the displayed columns as the header lays them out: the first wider by the indents in front of it,
     // the frozen ones from the header's left edge and the others scrolled by nScroll. fn(column, left, right)
     // answers true to stop. Answers where the scrolled columns end.

@@ -5,6 +5,7 @@
 #include "UIXCursorResource.h"
 #include "UIXGestureConfig.h"
 #include "UIXGestureManager.h"
+#include "UIXGridDataStateIconSet.h"
 #include "UIXGlobalData.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
@@ -35,6 +36,12 @@ BEGIN_MESSAGE_MAP(CUIXGridCtrl, CUIXWnd)
     ON_MESSAGE(WM_GETFONT, &CUIXGridCtrl::OnGetFont)
     ON_WM_STYLECHANGED()
     ON_REGISTERED_MESSAGE(UIXM_GRID_ADJUST_LAYOUT, &CUIXGridCtrl::OnAdjustLayoutMessage)
+    ON_REGISTERED_MESSAGE(UIXM_ONSETCONTROLVMMODE, &CUIXGridCtrl::OnSetControlVMMode)
+    ON_MESSAGE(WM_PRINTCLIENT, &CUIXGridCtrl::OnPrintClient)
+    ON_WM_MOUSEMOVE()
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 HCURSOR CUIXGridCtrl::removeColumnCursor = NULL;
@@ -51,7 +58,7 @@ const CSize kStateIconSize(14, 14);
 
 CUIXGridCtrl::CUIXGridCtrl()
     : extraLines(0), countedExtraLines(0), headerToolTip(NULL), editNotifyInfo(), rows(10), shownRows(10),
-      groupRows(10), oldGroupRows(10), sortKeys(NULL), sortKeyCount(0), sortGroupKeyCount(0),
+      groupRows(10), oldGroupRows(10), sortKeys(NULL), sortKeyCount(0), sortGroupKeyCount(0), sortCache(NULL),
       selectedRanges(10), serializer(NULL), creatingWindow(FALSE)
 {
     currentItemId.SetNull();
@@ -65,6 +72,8 @@ CUIXGridCtrl::~CUIXGridCtrl()
 {
     delete serializer;
     serializer = NULL;
+    RemoveAllStateIconSets();
+    RemoveAllDataBarSettings();
     // WM_DESTROY frees the rows of a grid that had a window; these belong to one that never had one.
     DeleteSelectedRanges();
     DeleteAllRows();
@@ -88,6 +97,7 @@ void CUIXGridCtrl::InitDefaults()
     vertScrollWanted = TRUE;
     horzScrollWanted = TRUE;
     horzScrollAlways = FALSE;
+    fullRepaintOnHorzScroll = FALSE;
     wheelRemainder = 0;
     wheelLineLimit = 50;
     fixedGroupCaptions = FALSE;
@@ -148,6 +158,24 @@ void CUIXGridCtrl::InitDefaults()
     filterBarShown = FALSE;
     textSeparator = _T(";");
     acceptValueUpdates = TRUE;
+    colorScaleLow = colorScaleMiddle = colorScaleHigh = (COLORREF)-1;
+    visualManagerStyle = FALSE;
+    currentCellAsSelected = FALSE;
+    currentCellFrame = TRUE;
+    topLineLimit = 0;
+    pressedHeaderColumn = -1;
+    draggedColumn = -1;
+    selectAllPressed = FALSE;
+    dropMarkerRect.SetRectEmpty();
+    dropFrameRect.SetRectEmpty();
+    dragging = FALSE;
+    selectionBorderRect.SetRectEmpty();
+    printRowHeight = 0;
+    printArea.SetRectEmpty();
+    printFirstColumnPos = 0;
+    printLastColumnPos = -1;
+    printTextColor = (COLORREF)-1;
+    printLineColor = (COLORREF)-1;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -215,6 +243,8 @@ void CUIXGridCtrl::LoadSharedResources()
         CUIXLocalResource scope;
         defaultStateIcons.SetImageSize(kStateIconSize);
         defaultStateIcons.LoadFromResourceId(IDB_UIX_GRID_STATE_ICONS);
+        // The icons are drawn on magenta.
+        defaultStateIcons.SetTransparentColor(RGB(255, 0, 255));
     }
 }
 
@@ -684,4 +714,72 @@ void CUIXGridCtrl::SetHighlightSortedColumn(BOOL bSet, BOOL bRedraw)
     highlightSortedColumn = bSet;
     if (bRedraw && GetSafeHwnd() != NULL)
         RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Per-column state icons and data bars
+
+CUIXToolBarImages* CUIXGridCtrl::GetColumnStateIconSet(int nColumn, CUIXGridDataStateIconSet*& pSet) const
+{
+    pSet = NULL;
+    if (!stateIconSets.Lookup(nColumn, pSet) && !stateIconSets.Lookup(-1, pSet))
+        return NULL;
+    return pSet != NULL ? &pSet->images : NULL;
+}
+
+UIX_GRID_COLOR_DATA::ColorData* CUIXGridCtrl::GetColumnDataBarSettings(int nColumn) const
+{
+    UIX_GRID_COLOR_DATA::ColorData* pColors = NULL;
+    if (!dataBarSettings.Lookup(nColumn, pColors))
+        dataBarSettings.Lookup(-1, pColors);
+    return pColors;
+}
+
+void CUIXGridCtrl::SetColumnStateIconSet(int nColumn, CUIXGridDataStateIconSet* pSet)
+{
+    CUIXGridDataStateIconSet* pOld = NULL;
+    if (stateIconSets.Lookup(nColumn, pOld))
+        delete pOld;
+    if (pSet != NULL)
+        stateIconSets.SetAt(nColumn, pSet);
+    else
+        stateIconSets.RemoveKey(nColumn);
+}
+
+void CUIXGridCtrl::SetColumnDataBarSettings(int nColumn, const UIX_GRID_COLOR_DATA::ColorData& colorsIn)
+{
+    UIX_GRID_COLOR_DATA::ColorData* pColors = NULL;
+    if (!dataBarSettings.Lookup(nColumn, pColors)) {
+        pColors = new UIX_GRID_COLOR_DATA::ColorData;
+        dataBarSettings.SetAt(nColumn, pColors);
+    }
+    *pColors = colorsIn;
+}
+
+void CUIXGridCtrl::RemoveAllStateIconSets()
+{
+    for (POSITION pos = stateIconSets.GetStartPosition(); pos != NULL;) {
+        int nColumn;
+        CUIXGridDataStateIconSet* pSet;
+        stateIconSets.GetNextAssoc(pos, nColumn, pSet);
+        delete pSet;
+    }
+    stateIconSets.RemoveAll();
+}
+
+void CUIXGridCtrl::RemoveAllDataBarSettings()
+{
+    for (POSITION pos = dataBarSettings.GetStartPosition(); pos != NULL;) {
+        int nColumn;
+        UIX_GRID_COLOR_DATA::ColorData* pColors;
+        dataBarSettings.GetNextAssoc(pos, nColumn, pColors);
+        delete pColors;
+    }
+    dataBarSettings.RemoveAll();
+}
+
+LRESULT CUIXGridCtrl::OnSetControlVMMode(WPARAM wParam, LPARAM /*lParam*/)
+{
+    visualManagerStyle = (BOOL)wParam;
+    return 0;
 }

@@ -4,9 +4,12 @@
 //   UIX_GRID_ITEM_INFO - the record of the grid's item notifications
 //
 // Sources: the object, creation, fonts, colours and zoom (UIXGridCtrl.cpp); the row collection and the
-// factories (UIXGridCtrlRows.cpp); layout, geometry and scroll ranges (UIXGridCtrlLayout.cpp); the selection
-// and the range operations (UIXGridCtrlSelection.cpp); the order of the rows, grouping and the comparisons
-// (UIXGridCtrlSort.cpp); painting and the HTML writers (UIXGridCtrlDraw.cpp).
+// factories (UIXGridCtrlRows.cpp); layout, geometry and scroll ranges (UIXGridCtrlLayout.cpp); scrolling
+// (UIXGridCtrlScroll.cpp); the selection and the range operations (UIXGridCtrlSelection.cpp); the order of the
+// rows, grouping and the comparisons (UIXGridCtrlSort.cpp); in painting/: the frame, rows, markers and the HTML
+// writers (UIXGridCtrlDraw.cpp), the header, group-by box and in-place tooltip (UIXGridCtrlDrawHeader.cpp) and
+// merged areas (UIXGridCtrlMerged.cpp). Cells, rows and header cells draw themselves (painting/UIXGridItemDraw,
+// UIXGridRowDraw, UIXGridColumnsInfoDraw).
 //
 // A change to rows, columns, sorting or grouping only marks the row positions dirty; the next AdjustLayout
 // re-sorts, lays out and renumbers the rows. Adding or removing rows with redraw posts one
@@ -16,6 +19,7 @@
 #include "UIXGridColorData.h"
 #include "UIXGridColumnsInfo.h"
 #include "UIXGridCtrlDropTarget.h"
+#include "UIXGridHeaderParams.h"
 #include "UIXGridRange.h"
 #include "UIXGridRowLayoutInfo.h"
 #include "UIXInplaceToolTipCtrl.h"
@@ -26,9 +30,11 @@
 #include <afxcmn.h>
 #include <afxtempl.h>
 
+class CUIXGridDataStateIconSet;
 class CUIXGridItem;
 class CUIXGridRow;
 class CUIXGridSerializeManager;
+class GridSortCache;
 
 // The record the grid hands its owner with UIXM_GRID_ITEM_CHANGED, the in-place edit notifications and the
 // find result. The last field carries a reason or the find text's address, so it is pointer-sized.
@@ -66,9 +72,12 @@ public:
     // The tooltip kind of the grid's header tooltip (CUIXToolTipFactory).
     static constexpr UINT kToolTipKind = 0x2000;
     static constexpr int kDefaultRowHeaderWidth = 30;
+    // Space between a header cell's edges and its text.
+    static constexpr int kHeaderTextMargin = 5;
     // End-of-edit reasons the grid records itself.
     static constexpr DWORD kEndEditResize = 0x40002;
     static constexpr DWORD kEndEditSelChange = 0x20002;
+    static constexpr DWORD kEndEditVertScroll = 0x40004;
     // Notification codes of WM_NOTIFY around a selection change.
     static constexpr int kNotifySelChanging = -100;
     static constexpr int kNotifySelChanged = -101;
@@ -108,6 +117,8 @@ public:
     void SetReadOnly(BOOL bReadOnly = TRUE) { readOnly = bReadOnly; }
     virtual BOOL IsEditable() const { return !readOnly; }
     virtual BOOL IsSelectionBorderEnabled() const { return selectionBorder && !wholeRowSelection; }
+    // Rows show a preview band under their cells (the report control's).
+    virtual BOOL IsPreviewEnabled() const { return FALSE; }
     // Column borders can be dragged in the rows area too.
     virtual BOOL CanResizeColumnsInList() const { return TRUE; }
 
@@ -232,6 +243,9 @@ public:
     void SelectRange(const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw);
     void SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw);
     static void UnionRange(CUIXGridRange& range, const CUIXGridRange& rangeAdd);
+    // The rectangle of the range's corner cells (with the rows' own parts when asked).
+    CRect GetRangeRect(const CUIXGridRange& range, BOOL bRowParts = TRUE) const;
+    void InvalidateRange(const CUIXGridRange& range);
     virtual void OnSelChanging(const CUIXGridRange& range, BOOL bSelect);
     virtual void OnSelChanged(const CUIXGridRange& range, BOOL bSelect);
     virtual void OnActiveRowChanged(int /*nNewRow*/, int /*nOldRow*/) {}
@@ -299,6 +313,9 @@ public:
     int GetGroupRowCount(BOOL bVisibleOnly = TRUE) const;
     int GetGroupRowCountBetween(int nFrom, int nTo, BOOL bVisibleOnly = TRUE) const;
     int GetExtraRowsHeight() const;
+    // Scrolls the row into view (expanding its groups when asked), then the active cell (or the selection end).
+    virtual void EnsureVisible(CUIXGridRow* pRow, BOOL bExpandParents = FALSE);
+    void EnsureColumnVisible(int nColumn);
     virtual void OnVScrollChanging(int /*nNew*/, int /*nOld*/) {}
     virtual void OnHScrollChanging(int /*nNew*/, int /*nOld*/) {}
     virtual void OnVScrollChanged(int /*nNew*/, int /*nOld*/) {}
@@ -318,7 +335,84 @@ public:
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const override;
 
     // ---- Painting ------------------------------------------------------------------------------------
+    // Everything, in a fixed order of the steps below, through one memory DC.
     virtual void OnDraw(CDC* pDC);
+    // The grid lines of the columns and the rows in view.
+    virtual void OnDrawRows(CDC* pDC);
+    // One row's parts; FALSE ends the walk (the row lies below the area to paint).
+    virtual BOOL OnDrawRow(CDC* pDC, CUIXGridRow* pRow);
+    // A row's leading (indent) area.
+    virtual void OnFillLeftOffset(CDC* pDC, CRect rect, CUIXGridRow* pRow, BOOL bDrawLine = TRUE);
+    virtual void OnFillRowHeaderBackground(CDC* pDC, CRect rect);
+    virtual void OnDrawRowHeaderItem(CDC* pDC, CUIXGridRow* pRow);
+    virtual void OnDrawSelectAllArea(CDC* pDC);
+    virtual void OnDrawRowNumber(CDC* pDC, CUIXGridRow* pRow, CRect rect, BOOL bSelected);
+    virtual void OnDrawFilterBar(CDC* /*pDC*/) {}
+    // The bands above and below the rows area.
+    virtual void OnFillTopBand(CDC* pDC);
+    virtual void OnFillBottomBand(CDC* pDC);
+    // The border around the one selected range.
+    virtual void OnDrawSelectionBorder(CDC* pDC);
+    virtual BOOL GetSelectionBorderRect(CRect& rect);
+    // The insertion marker and the target frame of a drag and drop.
+    virtual void OnDrawDropMarker(CDC* pDC);
+    virtual void OnDrawDropFrame(CDC* pDC);
+    // A header part's frame (through the manager unless its colour set fills it) and, for a row header cell,
+    // its number; for the corner, its triangle.
+    virtual void OnDrawHeaderPart(CDC* pDC, CUIXGridHeaderParams& params);
+    virtual void OnFillHeaderPartBackground(CDC* pDC, CUIXGridHeaderParams& params);
+    virtual void GetHeaderPartMargins(CRect& rectInner, CRect& rectOuter, const CUIXGridHeaderParams& params);
+    // The header band and its cells (the columns info draws each through OnDrawHeaderItem).
+    virtual void OnDrawHeader(CDC* pDC);
+    virtual void OnFillHeaderBackground(CDC* pDC, CRect rect);
+    virtual void OnDrawHeaderItemBorder(CDC* pDC, CRect rect, int nColumn);
+    virtual void OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn);
+    virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
+    // The header button of a column: the sort arrow in it when asked and the column is sorted.
+    virtual void OnDrawSortIndicator(CDC* pDC, CRect rect, int nColumn, BOOL bDrawArrow);
+    // The group-by box: one button per grouped column with connectors, or the prompt.
+    virtual void OnDrawGroupByBox(CDC* pDC, CRect rect);
+    // Shows the full text of a cut cell or caption under the point over it, or hides the tooltip.
+    virtual void UpdateInPlaceToolTip(int x, int y);
+    // The rectangle with the background brush, else through the visual manager.
+    virtual void OnFillBackground(CDC* pDC, CRect rect);
+    // A selected cell's background; the text colour to use (-1: the DC's).
+    virtual COLORREF OnFillSelectedItem(CDC* pDC, CRect rect, CUIXGridItem* pItem);
+    // Even ids (negative ones by their remainder) take the even-row colours.
+    virtual BOOL IsEvenRow(int nRowId) const { return nRowId % 2 == 0; }
+    // A width in screen pixels as dots of the printer DC: MulDiv by the two LOGPIXELSX.
+    static int ScreenToPrinterX(CDC* pDCPrint, int nScreenPixels);
+    // Draws a header or cell text; TRUE when it did not fit (a single-line text wider than the rectangle, or
+    // a multi-line one taller). bMeasure: find out whether the text fits.
+    BOOL DrawHeaderText(CDC* pDC, const CString& strText, CRect rect, UINT uiFormat, LPCRECT lpClip, BOOL bMeasure);
+    // The state icons of a column, else those for every column (-1); the images, or null.
+    CUIXToolBarImages* GetColumnStateIconSet(int nColumn, CUIXGridDataStateIconSet*& pSet) const;
+    // The data-bar colours of a column, else those for every column (-1); null without.
+    UIX_GRID_COLOR_DATA::ColorData* GetColumnDataBarSettings(int nColumn) const;
+    // Takes the set over (null removes the column's set).
+    void SetColumnStateIconSet(int nColumn, CUIXGridDataStateIconSet* pSet);
+    void SetColumnDataBarSettings(int nColumn, const UIX_GRID_COLOR_DATA::ColorData& colors);
+    void RemoveAllStateIconSets();
+    void RemoveAllDataBarSettings();
+    // A merged cell met by a paint pass: recorded for its area when it lies vertically in the rows area (the
+    // printed area while printing); the area's first such cell queues the area for drawing after the rows.
+    virtual void MarkMergedCellPainted(CUIXGridItem* pItem);
+    // Queues the item's area for drawing, once per area in a row.
+    void QueueMergedDraw(CUIXGridItem* pItem);
+    // Draws (or prints) each queued area once, by its main item, over the area's whole rectangle.
+    void DrawMergedCells(CDC* pDC);
+    // A range's rectangle measured from the anchor cell's (every row at the anchor row's height; widths
+    // scaled to the printer while printing).
+    CRect CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint = NULL);
+    // The merged rectangle of the item (or of the row's item at the column); empty when not merged.
+    CRect GetMergedRect(int nRowId, int nColumn, CUIXGridItem* pItem = NULL);
+    // Grows the range until no merged area crosses its border; TRUE when it grew. A range with a negative
+    // member is left alone.
+    BOOL ExtendRangeToMergedCells(CUIXGridRange& range);
+    // The merged areas the range touches, each once in a row; their number.
+    int CollectMergedRanges(const CUIXGridRange& range, CList<CUIXGridRange, const CUIXGridRange&>& lst);
+    void CollectRowMergedRanges(CUIXGridRow* pRow, const CUIXGridRange& range,
+                                CList<CUIXGridRange, const CUIXGridRange&>& lst);
     // Builds the shown list from the row list: one sort of the row pointers (quickSort), or row by row
     // insertion; grouping adds the group rows.
     virtual void RebuildSortedRows();
@@ -358,6 +452,8 @@ public:
     BOOL vertScrollWanted;
     BOOL horzScrollWanted;
     BOOL horzScrollAlways;
+    // Horizontal scrolling repaints the rows area instead of moving its pixels.
+    BOOL fullRepaintOnHorzScroll;
     float wheelRemainder;
     int wheelLineLimit;
     // The leading parts and captions of group rows stay in place while the columns scroll.
@@ -421,6 +517,8 @@ public:
     const int* sortKeys;
     int sortKeyCount;
     int sortGroupKeyCount;
+    // Set only while the one sort of RebuildSortedRows runs: the key columns' states and the items' ranks.
+    GridSortCache* sortCache;
     CMap<int, int, CRuntimeClass*, CRuntimeClass*> itemClasses;
     CRuntimeClass* defaultItemClass;
     CList<CUIXGridRange*, CUIXGridRange*> selectedRanges;
@@ -477,10 +575,52 @@ public:
     CPen dropMarkerPen;
     CUIXGridSerializeManager* serializer;
     CUIXGridCtrlDropTarget dropTarget;
+    // The merged cells whose areas are drawn once after the rows of the current paint pass.
+    CList<CUIXGridItem*, CUIXGridItem*> mergedItemsToDraw;
+    // The part of the rows area (with the row header) a paint pass draws; every row part clips to it.
+    CRgn paintRegion;
     BOOL columnFilter;
     BOOL filterBarShown;
     CString textSeparator;
     CUIXToolBarImages defaultStateIcons;
+    // Per column (-1: every column without its own): the state icons and the data-bar colours; owned.
+    CMap<int, int, CUIXGridDataStateIconSet*, CUIXGridDataStateIconSet*> stateIconSets;
+    CMap<int, int, UIX_GRID_COLOR_DATA::ColorData*, UIX_GRID_COLOR_DATA::ColorData*> dataBarSettings;
+    // The data bar of a column without settings of its own.
+    UIX_GRID_COLOR_DATA::ColorData dataBarColors;
+    // Low, middle and high colour of colour-scale cells; -1: the defaults (a middle of -1 lies halfway).
+    COLORREF colorScaleLow;
+    COLORREF colorScaleMiddle;
+    COLORREF colorScaleHigh;
+    // Set by UIXM_ONSETCONTROLVMMODE: cells take data bars and colour scales from the visual manager.
+    BOOL visualManagerStyle;
+    // The current cell is filled as a selected one instead of framed.
+    BOOL currentCellAsSelected;
+    // The current cell gets a dark frame.
+    BOOL currentCellFrame;
+    // While a row is painted: cells left of it draw their top line too (the previous row's leading area
+    // reached further right).
+    int topLineLimit;
+    // The header column pressed by the mouse, and the column being dragged; -1 none.
+    int pressedHeaderColumn;
+    int draggedColumn;
+    // The corner's pressed state while the mouse holds it.
+    BOOL selectAllPressed;
+    // While a data drag is over the grid: the insertion marker and the frame of the target cells.
+    CRect dropMarkerRect;
+    CRect dropFrameRect;
+    BOOL dragging;
+    // The selection border's area: drawn around the one selected range.
+    CRect selectionBorderRect;
+    // Printed row height (0 until printing lays out a page).
+    int printRowHeight;
+    // While printing: the part of the page the grid prints on, its first and last column (display positions;
+    // -1 the last there is), the text and line colours.
+    CRect printArea;
+    int printFirstColumnPos;
+    int printLastColumnPos;
+    COLORREF printTextColor;
+    COLORREF printLineColor;
     // The id Repos gives the next row it lays out.
     int runningRowId;
     // The layout changes nothing in the edited text; cleared while an edit ends without keeping it.
@@ -515,6 +655,16 @@ protected:
     BOOL UpdateSelectionRange(CUIXGridCellId id, DWORD dwSelMode, BOOL bNewRange, BOOL bRedraw, int nFirstColumn,
                               int nLastColumn, int nLastRow);
     void UpdateCachedSelection();
+    // The range grown by the merged area of the cell (pHint: its item, when the caller has it).
+    void UnionMergedArea(CUIXGridRange& range, const CUIXGridCellId& id, CUIXGridItem* pHint = NULL);
+    // Cuts the cell out of every range holding it: each such range is replaced by the pieces around the cell.
+    BOOL UnselectCell(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw, int nFirstColumn, int nLastColumn,
+                      int nLastRow);
+    // Grows the rectangle by the cells of the row at the range's edge columns (or the row's parts).
+    void AddRowToRangeRect(CRect& rect, CUIXGridRow* pRow, const CUIXGridRange& range, BOOL bRowParts) const;
+    void MoveItemButton(CUIXGridItem* pOldItem, CUIXGridItem* pNewItem);
+    // The strip before a row's cells that shows its selection.
+    CRect GetRowLeadingStrip(CUIXGridRow* pRow) const;
     // The row shown at an index of the displayed list.
     CUIXGridRow* GetRowAtIndex(int nIndex) const;
     // The walk of ClearRange and CanClearRange.
@@ -525,10 +675,26 @@ protected:
     void CollectRowForRemoval(int nIndex, CList<POSITION, POSITION>& places, CList<CUIXGridRow*, CUIXGridRow*>& lst);
     int RemoveCollectedRows(CList<POSITION, POSITION>& places, CList<CUIXGridRow*, CUIXGridRow*>& lst);
     LRESULT SendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
-    // Painting of the first cut: header cells and the rows' cells through the visual manager.
     void FillScrollBarCorner(CDC* pDC);
-    void DrawHeader(CDC* pDC);
-    void DrawRows(CDC* pDC);
+    // The paint region cut to the rectangle as the clip region; the paint region alone again.
+    void ClipTo(CDC* pDC, const CRect& rect);
+    void RestorePaintClip(CDC* pDC);
+    // A group band drawn in the visual manager's look (plain group rows off, a row without cells, and the
+    // manager lines the empty area).
+    BOOL IsGroupBandManagerLook(CUIXGridRow* pRow) const;
+    void FillGroupBand(CDC* pDC, CRect rectBand, BOOL bManagerLook);
+    void DrawMergedArea(CDC* pDC, CUIXGridItem* pMain, CRect rect);
+    // A column's width with the tree column's indents, scaled to the printer while printing.
+    int ScaledColumnWidth(int nColumn, CDC* pDCPrint) const;
+    // No scrolling while a column is dragged or a selection tracked.
+    BOOL IsScrollBlocked() const;
+    // In virtual mode a vertical position is a whole number of rows.
+    int SnapVirtualPosition(int nPos) const;
+    // Moves the rows to the vertical position and scrolls the window's pixels with them.
+    void SetVertPosition(int nNew);
+    void ThumbTo(int nBar, int nPos);
+    // Hides the in-place tooltip and lets go of the capture it took.
+    void HideInPlaceToolTip();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     virtual void PreSubclassWindow() override;
@@ -546,6 +712,12 @@ protected:
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
     // Set by PreCreateWindow: the window is being created, not subclassed.

@@ -183,6 +183,10 @@ void CUIXGridCtrl::OnSelChanged(const CUIXGridRange& range, BOOL bSelect)
 
 void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw)
 {
+    // A row out of view has nothing on the screen to repaint (selecting all rows of a large grid stays fast).
+    CRect rectVisible;
+    if (bRedraw && !rectVisible.IntersectRect(pRow->GetRect(), rowsRect))
+        bRedraw = FALSE;
     columnsInfo.WalkRangeColumns(range.m_nLeft, range.m_nRight, [&](int nColumn) {
         CUIXGridItem* pItem = pRow->ItemAt(nColumn);
         if (pItem == NULL)
@@ -203,6 +207,11 @@ void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range,
         if (pRow->IsGroup())
             rectRow.InflateRect(1, 1);
         InvalidateRect(rectRow);
+        // The row header or the leading strip shows the row's selection.
+        if (!rowHeaderRect.IsRectEmpty())
+            InvalidateRect(CRect(rowHeaderRect.left, pRow->GetRect().top, rowHeaderRect.right, pRow->GetRect().bottom));
+        else if (!pRow->IsGroup() && GetExpandBoxIndent() > 0)
+            InvalidateRect(GetRowLeadingStrip(pRow));
     }
 }
 
@@ -225,12 +234,15 @@ BOOL CUIXGridCtrl::UpdateSelectionRange(CUIXGridCellId id, DWORD dwSelMode, BOOL
 {
     BOOL bWholeRows = (dwSelMode & UIX_GRID_SEL_ROWS) != 0 || currentItemId.IsRow() || wholeRowSelection;
     BOOL bWholeColumns = (dwSelMode & UIX_GRID_SEL_COLUMNS) != 0 || currentItemId.IsColumn();
+    // A range never cuts a merged area: it takes the active cell's whole area, and any area it crosses.
     auto rangeFromActive = [&]() {
         CUIXGridRange* pRange = new CUIXGridRange;
         pRange->m_nLeft = bWholeRows ? nFirstColumn : currentItemId.m_nColumn;
         pRange->m_nRight = bWholeRows ? nLastColumn : currentItemId.m_nColumn;
         pRange->m_nTop = bWholeColumns ? 0 : currentItemId.m_nRow;
         pRange->m_nBottom = bWholeColumns ? nLastRow : currentItemId.m_nRow;
+        UnionMergedArea(*pRange, currentItemId, lastClickedItem);
+        ExtendRangeToMergedCells(*pRange);
         return pRange;
     };
     if (bNewRange) {
@@ -268,6 +280,51 @@ BOOL CUIXGridCtrl::UpdateSelectionRange(CUIXGridCellId id, DWORD dwSelMode, BOOL
         pLast->m_nTop = std::min(currentItemId.m_nRow, id.m_nRow);
         pLast->m_nBottom = std::max(currentItemId.m_nRow, id.m_nRow);
     }
+    UnionMergedArea(*pLast, currentItemId);
+    UnionMergedArea(*pLast, id, lastClickedItem);
+    ExtendRangeToMergedCells(*pLast);
+    return TRUE;
+}
+
+BOOL CUIXGridCtrl::UnselectCell(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw, int nFirstColumn,
+                                int nLastColumn, int nLastRow)
+{
+    const BOOL bRowOnly = id.IsRow() || (dwSelMode & UIX_GRID_SEL_ROWS) != 0 || wholeRowSelection;
+    const int nRow = id.m_nRow;
+    const int nColumn = id.m_nColumn;
+    for (POSITION pos = selectedRanges.GetHeadPosition(); pos != NULL;) {
+        const POSITION posRange = pos;
+        CUIXGridRange* pRange = selectedRanges.GetNext(pos);
+        const CUIXGridRange r = *pRange;
+        if (nRow < std::min(r.m_nTop, r.m_nBottom) || nRow > std::max(r.m_nTop, r.m_nBottom))
+            continue;
+        if (!bRowOnly && (nColumn < std::min(r.m_nLeft, r.m_nRight) || nColumn > std::max(r.m_nLeft, r.m_nRight)))
+            continue;
+        SelectRange(r, FALSE, bRedraw);
+        // The pieces around the cell, each inserted right after the old range: they end up in reverse order,
+        // and the walk goes on after them.
+        int nPieces = 0;
+        auto insert = [&](int nLeft, int nTop, int nRight, int nBottom) {
+            selectedRanges.InsertAfter(posRange, new CUIXGridRange(nLeft, nTop, nRight, nBottom));
+            nPieces++;
+        };
+        // Rows above, columns left and right (full height), rows below (full width): they overlap at corners.
+        if (r.m_nTop < nRow && 0 < nRow)
+            insert(r.m_nLeft, r.m_nTop, r.m_nRight, nRow - 1);
+        if (!bRowOnly && r.m_nLeft < nColumn && nFirstColumn < nColumn)
+            insert(r.m_nLeft, r.m_nTop, nColumn - 1, r.m_nBottom);
+        if (!bRowOnly && nColumn < r.m_nRight && nColumn < nLastColumn)
+            insert(nColumn + 1, r.m_nTop, r.m_nRight, r.m_nBottom);
+        if (nRow < r.m_nBottom && nRow < nLastRow)
+            insert(r.m_nLeft, nRow + 1, r.m_nRight, r.m_nBottom);
+        // The walk goes on after the pieces just inserted.
+        pos = posRange;
+        selectedRanges.GetNext(pos);
+        for (int i = 0; i < nPieces && pos != NULL; i++)
+            selectedRanges.GetNext(pos);
+        selectedRanges.RemoveAt(posRange);
+        delete pRange;
+    }
     return TRUE;
 }
 
@@ -293,8 +350,25 @@ void CUIXGridCtrl::UpdateCachedSelection()
     }
 }
 
+// The button goes with the active cell.
+void CUIXGridCtrl::MoveItemButton(CUIXGridItem* pOldItem, CUIXGridItem* pNewItem)
+{
+    const BOOL bWindow = GetSafeHwnd() != NULL;
+    if (pOldItem != NULL && pOldItem != pNewItem && !pOldItem->buttonRect.IsRectEmpty()) {
+        if (bWindow)
+            InvalidateRect(pOldItem->buttonRect);
+        pOldItem->buttonRect.SetRectEmpty();
+    }
+    if (pNewItem != NULL && pNewItem->HasButton()) {
+        pNewItem->AdjustButtonRect();
+        if (bWindow)
+            InvalidateRect(pNewItem->buttonRect);
+    }
+}
+
 BOOL CUIXGridCtrl::SetCurSel(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw)
 {
+    CUIXGridRow* pOldRow = currentRow;
     if (id == selectionEndId && dwSelMode != 0 && (dwSelMode & kSelRepeatFlags) == 0)
         return FALSE;
     if (currentRow != NULL && currentRow->IsInPlaceEditing()) {
@@ -331,6 +405,8 @@ BOOL CUIXGridCtrl::SetCurSel(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw)
             UpdateSelectionRange(id, dwSelMode, FALSE, bRedraw, nFirstColumn, nLastColumn, nLastRow);
         else
             bResult = FALSE;
+    } else if ((dwSelMode & UIX_GRID_SEL_TOGGLE) != 0 && IsCellSelected(id)) {
+        UnselectCell(id, dwSelMode, bRedraw, nFirstColumn, nLastColumn, nLastRow);
     } else if ((dwSelMode & UIX_GRID_SEL_REPLACE) != 0) {
         while (!selectedRanges.IsEmpty()) {
             CUIXGridRange* pRange = selectedRanges.RemoveHead();
@@ -354,14 +430,41 @@ BOOL CUIXGridCtrl::SetCurSel(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw)
         selectedRanges.GetTail()->m_nLeft = nFirstColumn;
         selectedRanges.GetTail()->m_nRight = nLastColumn;
     }
+    CUIXGridItem* pOldItem = currentItem;
+    const CRect rectOldBorder = selectionBorderRect;
     UpdateCachedSelection();
+    const BOOL bWindow = GetSafeHwnd() != NULL;
+    if (bRedraw && bWindow && pOldRow != NULL && pOldRow != currentRow && !pOldRow->IsSelected())
+        InvalidateRect(pOldRow->GetRect());
+    CRect rectBorder;
+    GetSelectionBorderRect(rectBorder);
+    if (bRedraw && bWindow) {
+        InvalidateRect(rectOldBorder);
+        InvalidateRect(rectBorder);
+    }
+    if (wholeRowSelection && singleSelection && pOldRow != currentRow) {
+        OnActiveRowChanged(currentRow != NULL ? currentRow->GetRowId() : -1,
+                           pOldRow != NULL ? pOldRow->GetRowId() : -1);
+        if (pOldRow != NULL) {
+            pOldRow->OnKillCurrent(currentRow);
+            if (bRedraw && bWindow)
+                InvalidateRect(pOldRow->GetRect());
+        }
+        if (currentRow != NULL) {
+            currentRow->OnSetCurrent(pOldRow);
+            if (bRedraw && bWindow)
+                InvalidateRect(currentRow->GetRect());
+        }
+    }
     for (POSITION pos = selectedRanges.GetHeadPosition(); pos != NULL;)
         SelectRange(*selectedRanges.GetNext(pos), TRUE, bRedraw);
+    MoveItemButton(pOldItem, currentItem);
     selecting = FALSE;
-    if (GetSafeHwnd() == NULL)
+    if (!bWindow)
         return TRUE;
     if (bRedraw) {
-        Invalidate();
+        if (!rowHeaderRect.IsRectEmpty())
+            InvalidateRect(selectAllRect);
         if (!deferUpdate)
             UpdateWindow();
     }
@@ -396,6 +499,65 @@ BOOL CUIXGridCtrl::SelectAll(BOOL bRedraw)
     if (bRedraw && GetSafeHwnd() != NULL)
         RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
     return TRUE;
+}
+
+CRect CUIXGridCtrl::GetRowLeadingStrip(CUIXGridRow* pRow) const
+{
+    const CRect& rectRow = pRow->GetRect();
+    const int nIndent = (!IsSorted() || IsGrouped()) ? pRow->GetHierarchyLevel() * GetLevelIndent() : 0;
+    const int nLeft = horzOffset > 0 && columnsInfo.GetFrozenCount() > 0 ? rowsRect.left : rectRow.left;
+    return CRect(nLeft, rectRow.top, nLeft + GetExpandBoxIndent() + nIndent, rectRow.bottom);
+}
+
+void CUIXGridCtrl::AddRowToRangeRect(CRect& rect, CUIXGridRow* pRow, const CUIXGridRange& range,
+                                     BOOL bRowParts) const
+{
+    auto add = [&rect](CRect rectAdd) {
+        rectAdd.NormalizeRect();
+        if (rectAdd.IsRectEmpty())
+            return;
+        if (rect.IsRectEmpty())
+            rect = rectAdd;
+        else
+            rect.UnionRect(rect, rectAdd);
+    };
+    if (!(pRow->IsGroup() && bRowParts)) {
+        for (int nColumn : {range.m_nLeft, range.m_nRight}) {
+            CUIXGridItem* pItem = pRow->ItemAt(nColumn);
+            if (pItem != NULL) {
+                add(pItem->cellRect);
+                add(pItem->buttonRect);
+            }
+        }
+    }
+    if (bRowParts) {
+        if (pRow->IsGroup())
+            add(pRow->GetRect());
+        else if (GetExpandBoxIndent() > 0)
+            add(GetRowLeadingStrip(pRow));
+    }
+}
+
+CRect CUIXGridCtrl::GetRangeRect(const CUIXGridRange& range, BOOL bRowParts) const
+{
+    CRect rect(0, 0, 0, 0);
+    if (virtualMode)
+        return rect;
+    for (int nRowId : {range.m_nTop, range.m_nBottom}) {
+        CUIXGridRow* pRow = nRowId >= 0 ? GetRow(nRowId) : NULL;
+        if (pRow != NULL)
+            AddRowToRangeRect(rect, pRow, range, bRowParts);
+    }
+    return rect;
+}
+
+void CUIXGridCtrl::InvalidateRange(const CUIXGridRange& range)
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    CRect rect = GetRangeRect(range, TRUE);
+    rect.InflateRect(1, 1);
+    InvalidateRect(rect, TRUE);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -3,6 +3,7 @@
 // values of a column and the group-by box buttons.
 #include "UIXGridCtrl.h"
 
+#include "GridSortCache.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXSortableArray.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -50,6 +52,17 @@ BOOL CompareSameTyped(const VARIANT& v1, const VARIANT& v2, int& nResult)
     }
 }
 
+// The column's sort state and whether it is grouped: from the running sort's cache, else from the columns.
+int SortStateOf(const CUIXGridColumnsInfo& columns, const GridSortCache* pCache, int nColumn, BOOL& bGroup)
+{
+    int nState = 0;
+    if (pCache != NULL && pCache->GetColumnState(nColumn, nState, bGroup))
+        return nState;
+    nState = columns.GetColumnState(nColumn);
+    bGroup = nState == 0 && columns.IsGroupColumn(nColumn);
+    return nState;
+}
+
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
@@ -57,6 +70,9 @@ BOOL CompareSameTyped(const VARIANT& v1, const VARIANT& v2, int& nResult)
 
 int CUIXGridCtrl::CompareItems(CUIXGridItem* pItem1, CUIXGridItem* pItem2)
 {
+    int nRanked = 0;
+    if (sortCache != NULL && sortCache->CompareItems(pItem1, pItem2, nRanked))
+        return nRanked;
     const VARIANT& v1 = pItem1->GetValue();
     const VARIANT& v2 = pItem2->GetValue();
     int nResult = 0;
@@ -75,8 +91,9 @@ int CUIXGridCtrl::CompareRows(CUIXGridRow* pRow1, CUIXGridRow* pRow2, int nColum
 {
     if (!pRow1->HasValueItems() || !pRow2->HasValueItems())
         return 0;
-    const int nState = columnsInfo.GetColumnState(nColumn);
-    if (nState == 0 && !columnsInfo.IsGroupColumn(nColumn))
+    BOOL bGroup = FALSE;
+    const int nState = SortStateOf(columnsInfo, sortCache, nColumn, bGroup);
+    if (nState == 0 && !bGroup)
         return 0;
     if (nColumn < 0 || nColumn >= pRow1->GetItemCount() || nColumn >= pRow2->GetItemCount())
         return 0;
@@ -90,8 +107,9 @@ int CUIXGridCtrl::CompareGroup(CUIXGridRow* pRow1, CUIXGridRow* pRow2, int nColu
     const int nGroup2 = GetCustomGroupNumber(pRow2, nColumn);
     if (nGroup1 == -1 && nGroup2 == -1)
         return CompareRows(pRow1, pRow2, nColumn);
-    const int nState = columnsInfo.GetColumnState(nColumn);
-    if (nState == 0 && !columnsInfo.IsGroupColumn(nColumn))
+    BOOL bGroup = FALSE;
+    const int nState = SortStateOf(columnsInfo, sortCache, nColumn, bGroup);
+    if (nState == 0 && !bGroup)
         return 0;
     return nState < 0 ? nGroup2 - nGroup1 : nGroup1 - nGroup2;
 }
@@ -161,6 +179,9 @@ void CUIXGridCtrl::RebuildSortedRows()
     if (nBuilt < 1)
         return;
     SetSortKeys(keys.data(), nBuilt, nGroups);
+    std::unique_ptr<GridSortCache> cache(
+        new GridSortCache(sorted.GetData(), (int)sorted.GetSize(), keys.data(), nBuilt, columnsInfo));
+    sortCache = cache.get();
     std::qsort(sorted.GetData(), (size_t)sorted.GetSize(), sizeof(CUIXGridRow*), CUIXSortableArray::Compare);
 
     // One pass makes the group rows: a row that differs from the one before it at level m + 1 starts new
@@ -185,6 +206,7 @@ void CUIXGridCtrl::RebuildSortedRows()
             pRow->SetParent(pGroup);
         }
     }
+    sortCache = NULL;
     SetSortKeys(NULL, 0, 0);
     CleanUpGroupRows(2);
 }

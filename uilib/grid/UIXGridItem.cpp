@@ -465,6 +465,24 @@ BOOL CUIXGridItem::GetMergedRange(CUIXGridRange& range)
     return TRUE;
 }
 
+CRect CUIXGridItem::GetMergedRect()
+{
+    return mergedCells != NULL ? mergedCells->GetRect() : CRect(0, 0, 0, 0);
+}
+
+void CUIXGridItem::UpdateMergedRect()
+{
+    CUIXGridCtrl* pGrid = GetOwnerList();
+    if (mergedCells == NULL || pGrid == NULL)
+        return;
+    if (!cellRect.IsRectEmpty())
+        pGrid->MarkMergedCellPainted(this);
+    const CUIXGridCellId id(ownerRow != NULL ? ownerRow->GetRowId() : -1, column);
+    // The cell that started the area in an earlier pass and was not met in this one: the area left the view.
+    if (id == mergedCells->GetFirstPaintedId() && !mergedCells->IsPainted())
+        mergedCells->SetRectEmpty();
+}
+
 CUIXGridItem* CUIXGridItem::GetMergedMainItem()
 {
     CUIXGridCtrl* pGrid = GetOwnerList();
@@ -591,11 +609,6 @@ BOOL CUIXGridItem::OnKillFocus(CWnd* /*pWndNew*/)
 BOOL CUIXGridItem::OnEditKillFocus()
 {
     return TRUE;
-}
-
-HBRUSH CUIXGridItem::OnCtlColor(CDC* /*pDC*/, UINT /*nCtlColor*/)
-{
-    return NULL;
 }
 
 CString CUIXGridItem::GetTooltipText()

@@ -119,6 +119,52 @@ public:
     virtual BOOL GetMergedRange(CUIXGridRange& range);
     // The item at the area's top-left cell; null when not merged or not found.
     virtual CUIXGridItem* GetMergedMainItem();
+    // The area's rectangle in the grid, as the last paint pass found it; all zero when not merged.
+    virtual CRect GetMergedRect();
+    // Called for every painted cell: records the cell for its area, and forgets the area's rectangle when the
+    // cell that started it was not met by this pass.
+    virtual void UpdateMergedRect();
+
+    // ---- Painting (the row calls these for each cell in view, or with printer-scaled rectangles) --------
+    // Which sides of the cell carry grid lines.
+    struct Borders
+    {
+        BOOL top;
+        BOOL bottom;
+        BOOL left;
+        BOOL right;
+    };
+    // The whole cell: background, colour scale, data bar, icons and text; sets the text-truncated flag.
+    virtual void OnDrawValue(CDC* pDC, CRect rect);
+    // The background; the text colour to use, -1 to keep the DC's.
+    virtual COLORREF OnFillBackground(CDC* pDC, CRect rect);
+    virtual void OnDrawColorScale(CDC* pDC, CRect rect);
+    virtual void OnDrawDataBar(CDC* pDC, CRect rect);
+    // The state icon and the image; the rectangle loses what they took.
+    virtual void OnDrawIcons(CDC* pDC, CRect& rect);
+    virtual void OnDrawStateIcon(CDC* pDC, CRect& rect);
+    // The drop-down or browse button.
+    virtual void OnDrawButton(CDC* pDC, CRect rect);
+    // The cell's grid lines: the bottom and right sides in the base.
+    virtual void OnDrawBorders(CDC* pDC, CRect rect);
+    virtual void OnPrintValue(CDC* pDC, CRect rect);
+    virtual void OnPrintBorders(CDC* pDC, CRect rect);
+    virtual Borders GetBorders();
+    // 1 on each side that carries a line.
+    virtual void GetBorderInsets(CRect& rect);
+
+    // ---- Accessibility: the cell and one child, itself ------------------------------------------------
+    virtual CWnd* GetOwnerWnd() override;
+    virtual void FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData) override;
+    virtual HRESULT get_accParent(IDispatch** ppdispParent) override;
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                VARIANT varChild) override;
 
     // ---- Editing and input (the grid drives them through the row) -------------------------------------
     // Opens the in-place editors; FALSE when the item may not be edited.
@@ -141,7 +187,7 @@ public:
     virtual BOOL OnKillFocus(CWnd* pWndNew);
     virtual BOOL OnEditKillFocus();
     // The brush for the in-place editor, or null for the default colours.
-    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    virtual HBRUSH OnCtlColor(CDC* pDC);
     virtual CString GetTooltipText();
     CWnd* GetInPlaceWnd() const { return inPlaceEdit; }
     CWnd* GetInPlaceComboWnd() const { return inPlaceCombo; }
@@ -205,4 +251,14 @@ protected:
     CString GetBoolText(BOOL bTrue) const;
     // Replaces the value (a failing copy raises _com_error).
     void StoreValue(const VARIANT& var);
+    // The text to draw (the merged area's main item's) and its DrawText format.
+    UINT GetTextFormat(CString& strText);
+    // The grid's current cell (or of its merged area) in an editable grid.
+    BOOL IsCurrentIn(CUIXGridCtrl* pGrid) const;
+    // Shown selected: its row's in single whole-row selection, else its own flag.
+    BOOL IsShownSelected(CUIXGridCtrl* pGrid) const;
+    // The colour of the colour-scale percentage.
+    COLORREF GetColorScaleColor() const;
+    void FillOwnAccData();
+    HRESULT AnswerText(const VARIANT& varChild, BOOL bName, BSTR* pszOut);
 };

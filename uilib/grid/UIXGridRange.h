@@ -1,4 +1,6 @@
-// A rectangle of grid cells: columns by index, rows by their place in the displayed order.
+// A rectangle of grid cells: left and right are column indexes (the columns covered are the visible ones whose
+// display positions lie between those of the two edge columns), top and bottom are row ids (a row's id is its
+// place in the displayed order). A range with a negative member covers nothing.
 //   CUIXGridRange
 #pragma once
 
@@ -15,10 +17,9 @@ struct CUIXGridRange
     {
     }
 
-    // -1 in all four: no range.
-    bool IsEmpty() const { return m_nLeft == -1 && m_nTop == -1 && m_nRight == -1 && m_nBottom == -1; }
-    // A range with a negative member covers nothing.
     bool IsValid() const { return m_nLeft >= 0 && m_nTop >= 0 && m_nRight >= 0 && m_nBottom >= 0; }
+    // Any negative member: the range covers nothing.
+    bool IsEmpty() const { return !IsValid(); }
 
     bool operator==(const CUIXGridRange& other) const
     {

@@ -443,7 +443,7 @@ BOOL CUIXGridRow::OnEditKillFocus()
     return TRUE;
 }
 
-HBRUSH CUIXGridRow::OnCtlColor(CDC* pDC, UINT nCtlColor)
+HBRUSH CUIXGridRow::OnCtlColor(CDC* pDC, UINT /*nCtlColor*/)
 {
     if (grid != NULL) {
         const UIX_GRID_COLOR_DATA& colors = grid->colors;
@@ -460,7 +460,7 @@ HBRUSH CUIXGridRow::OnCtlColor(CDC* pDC, UINT nCtlColor)
             return (HBRUSH)grid->backgroundBrush.GetSafeHandle();
         }
     }
-    return items.IsEmpty() ? NULL : items[0]->OnCtlColor(pDC, nCtlColor);
+    return items.IsEmpty() ? NULL : items[0]->OnCtlColor(pDC);
 }
 
 CWnd* CUIXGridRow::GetInPlaceEditWnd() const

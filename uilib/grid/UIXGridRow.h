@@ -4,7 +4,8 @@
 //   CUIXGridRow
 //
 // Sources: the model, hierarchy, input and archive (UIXGridRow.cpp); layout and hit testing
-// (UIXGridRowLayout.cpp); insertion into sorted and grouped lists (UIXGridRowGrouping.cpp).
+// (UIXGridRowLayout.cpp); insertion into sorted and grouped lists (UIXGridRowGrouping.cpp); drawing and printing
+// (painting/UIXGridRowDraw.cpp).
 //
 // Every row bound to a grid, sub-rows included, lives in the grid's row list: the grid deletes them all. The
 // grid's extra-line total equals the sum of (lineCount - 1) over its rows; binding, destroying and expanding
@@ -135,6 +136,21 @@ public:
     virtual void OnAdjustItemRect(CRect& /*rectItem*/, CUIXGridItem* /*pItem*/) {}
     virtual void OnPosSizeChanged(CRect /*rectOld*/) {}
 
+    // ---- Painting (the grid's row painter calls these with the row's parts) ----------------------------
+    // A group row the grid made, or a row without cells: drawn as a caption band.
+    BOOL IsCaptionLike() const;
+    // The caption band of a caption-like row, else the preview band.
+    virtual void OnDrawName(CDC* pDC, CRect rectName);
+    virtual void OnDrawPreview(CDC* /*pDC*/, CRect /*rectPreview*/) {}
+    virtual void OnDrawExpandButton(CDC* pDC, CRect rectButton);
+    // The current row's marker, in the row header or before the cells.
+    virtual void OnDrawRowMarker(CDC* pDC, CRect rectMarker);
+    // The cells, each clipped to its own rectangle; merged cells are left to the grid.
+    virtual void OnDrawItems(CDC* pDC, CRect rectClip);
+    virtual void OnPrintName(CDC* pDC, CRect rectName);
+    // The cells of the page's columns.
+    virtual void OnPrintItems(CDC* pDC);
+
     // ---- Archive -------------------------------------------------------------------------------------
     virtual void Serialize(CArchive& ar) override;
     // Six 32-bit values: data, group, enabled, edit allowed, flags, line count.
@@ -192,4 +208,6 @@ protected:
     BOOL IsFlatGrid() const;
     int GetHierarchyIndent() const;
     void LayOutItems(const CRect& rectRow, int nHeight, int nHierarchyIndent);
+    // Fills the band of a selected caption; the caption's text colour.
+    COLORREF FillSelectedCaption(CDC* pDC, CRect rectBand);
 };

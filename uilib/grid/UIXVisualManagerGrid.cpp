@@ -6,8 +6,6 @@
 #include "UIXGridCtrl.h"
 #include "UIXVisualManagerShared.h"
 
-using namespace uixvm;
-
 namespace {
 
 // The left offset column is the face colour darkened to 94 %; the background each channel at 97 %.
@@ -58,7 +56,7 @@ COLORREF CUIXVisualManager::GetGridBackgroundColor(CUIXGridCtrl* pCtrl)
 void CUIXVisualManager::OnFillGridLeftOffset(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill)
 {
     ASSERT_VALID(pDC);
-    FillSolid(pDC, rectFill, ShadowColor(pCtrl));
+    uixvm::FillSolid(pDC, rectFill, ShadowColor(pCtrl));
 }
 
 COLORREF CUIXVisualManager::OnFillGridGroupRowBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill,
@@ -106,9 +104,9 @@ COLORREF CUIXVisualManager::OnFillGridCaptionRow(CUIXGridCtrl* pCtrl, CDC* pDC, 
     if (pCtrl != NULL && pCtrl->colors.colorHorzLine != (COLORREF)-1)
         clrHorz = pCtrl->colors.colorHorzLine;
     const CRect& r = rectFill;
-    DrawSolidLine(pDC, CPoint(r.right - 1, r.top), CPoint(r.right - 1, r.bottom), clrVert);
-    DrawSolidLine(pDC, CPoint(r.left, r.top), CPoint(r.right - 1, r.top), clrHorz);
-    DrawSolidLine(pDC, CPoint(r.left, r.bottom - 1), CPoint(r.right - 1, r.bottom - 1), clrHorz);
+    uixvm::DrawSolidLine(pDC, CPoint(r.right - 1, r.top), CPoint(r.right - 1, r.bottom), clrVert);
+    uixvm::DrawSolidLine(pDC, CPoint(r.left, r.top), CPoint(r.right - 1, r.top), clrHorz);
+    uixvm::DrawSolidLine(pDC, CPoint(r.left, r.bottom - 1), CPoint(r.right - 1, r.bottom - 1), clrHorz);
     return g_uixGlobalData.colorBarText;
 }
 

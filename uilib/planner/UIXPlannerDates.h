@@ -3,6 +3,8 @@
 #pragma once
 #include <afxdisp.h>
 
+#include <cmath>
+
 // Midnight of the date's day.
 inline COleDateTime UIXDateOnly(const COleDateTime& date)
 {
@@ -24,6 +26,20 @@ inline COleDateTime UIXAddDays(const COleDateTime& date, long nDays)
 inline long UIXWholeDays(const COleDateTimeSpan& span)
 {
     return span.GetDays();
+}
+
+// The minute of the day (hour × 60 + minute, the time rounded to the second as COleDateTime's fields are), or -61
+// (hour and minute -1) for a date that is not valid. Storages order thousands of appointments by it.
+inline int UIXMinuteOfDay(const COleDateTime& date)
+{
+    if (date.GetStatus() != COleDateTime::valid)
+        return -61;
+    const long long nSecondsPerDay = 24 * 60 * 60;
+    const long long nSeconds = (long long)floor(COleDateTime::DoubleFromDate(date.m_dt) * nSecondsPerDay + 0.5);
+    long long nSecondOfDay = nSeconds % nSecondsPerDay;
+    if (nSecondOfDay < 0)
+        nSecondOfDay += nSecondsPerDay;
+    return (int)(nSecondOfDay / 60);
 }
 
 // 1 Monday to 7 Sunday (GetDayOfWeek counts 1 Sunday to 7 Saturday).

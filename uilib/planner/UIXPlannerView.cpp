@@ -3,6 +3,7 @@
 #include "UIXPlannerDates.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CUIXPlannerView, CObject)
 
@@ -12,6 +13,8 @@ namespace {
 const int kLocaleTextLength = 10;
 const int kFormatBufferLength = 260;
 const int kIntervalDateLength = 100;
+// One second, in days.
+const double kClearOfMidnight = 1.0 / (24 * 60 * 60);
 
 CString LocaleText(LCTYPE lcType, int nMaxLength = kLocaleTextLength)
 {
@@ -41,6 +44,19 @@ int DayOfYear(const COleDateTime& date)
     if (FAILED(::VarUdateFromDate(date.m_dt, 0, &udate)))
         return -1;
     return udate.wDayOfYear;
+}
+
+// The day of a valid date that lies clear of midnight, where rounding to the second cannot carry it into the
+// next day: the whole part of the continuous day count. Sorting and filing compare days by the thousand, and the
+// conversions cost far more.
+bool ClearDay(const COleDateTime& date, double& dDay)
+{
+    if (date.GetStatus() != COleDateTime::valid)
+        return false;
+    const double dValue = COleDateTime::DoubleFromDate(date.m_dt);
+    dDay = floor(dValue);
+    const double dFraction = dValue - dDay;
+    return dFraction == 0.0 || (dFraction > kClearOfMidnight && dFraction < 1.0 - kClearOfMidnight);
 }
 
 BOOL AsSystemTime(const COleDateTime& date, SYSTEMTIME& st)
@@ -75,6 +91,10 @@ CString IntervalDatePicture()
 } // namespace
 
 CUIXPlannerView::CUIXPlannerView() : m_pControl(NULL), m_bActive(FALSE)
+{
+}
+
+void CUIXPlannerView::DrawAppointment(CDC* /*pDC*/, CUIXAppointment* /*pApp*/, CUIXAppointmentDrawStructEx* /*pDS*/)
 {
 }
 
@@ -161,6 +181,10 @@ BOOL CUIXPlannerView::IsAppointmentInDate(const CUIXAppointment& rApp, const COl
 
 BOOL CUIXPlannerView::IsOneDay(const COleDateTime& date1, const COleDateTime& date2)
 {
+    double dDay1 = 0;
+    double dDay2 = 0;
+    if (ClearDay(date1, dDay1) && ClearDay(date2, dDay2))
+        return dDay1 == dDay2;
     return date1.GetYear() == date2.GetYear() && DayOfYear(date1) == DayOfYear(date2);
 }
 

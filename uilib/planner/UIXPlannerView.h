@@ -9,6 +9,7 @@
 #include <afxwin.h>
 
 class CUIXAppointment;
+class CUIXAppointmentDrawStructEx;
 class CUIXPlannerManagerCtrl;
 
 class CUIXPlannerView : public CObject
@@ -20,6 +21,10 @@ public:
     // The view becomes the planner's current one; the old view hands over its state to the derived views.
     virtual void OnActivate(CUIXPlannerManagerCtrl* pControl, const CUIXPlannerView* pOldView);
     virtual void OnDeactivate(CUIXPlannerView* pNewView);
+
+    // Paints one part of an appointment and records in it what the painter placed (text and edit rectangles,
+    // whether the description was cut). The appointment calls it back for each shown part.
+    virtual void DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS);
 
     BOOL IsActive() const { return m_bActive; }
     // The planner while the view is active, else NULL.

@@ -15,8 +15,6 @@
 
 #include <commctrl.h>
 
-using namespace uixvm;
-
 namespace {
 
 // The library's marker of a planner colour that is not set.
@@ -121,8 +119,8 @@ COLORREF CUIXVisualManager::OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* p
         pDC->FillRect(rect, &g_uixGlobalData.brushButtonFace);
     }
     if (bIsToday || !bNoLine)
-        DrawSolidLine(pDC, CPoint(rect.left, rect.bottom), CPoint(rect.right, rect.bottom),
-                      bIsToday ? d.colorBarShadow : d.colorButtonShadow);
+        uixvm::DrawSolidLine(pDC, CPoint(rect.left, rect.bottom), CPoint(rect.right, rect.bottom),
+                             bIsToday ? d.colorBarShadow : d.colorButtonShadow);
     return clrText;
 }
 
@@ -130,9 +128,9 @@ void CUIXVisualManager::OnFillPlanner(CDC* pDC, CUIXPlannerView* pView, CRect re
 {
     ASSERT_VALID(pDC);
     if (plannerPatternBrush.GetSafeHandle() == NULL)
-        CreateCheckerboardBrush(plannerPatternBrush);
+        uixvm::CreateCheckerboardBrush(plannerPatternBrush);
 
-    COLORREF clr = IsHighContrast() ? kNoColor : PlannerBackgroundColor(pView);
+    COLORREF clr = uixvm::IsHighContrast() ? kNoColor : PlannerBackgroundColor(pView);
     const BOOL bDefaultColor = clr == kNoColor;
     if (bDefaultColor)
         clr = plannerColor;
@@ -157,7 +155,7 @@ void CUIXVisualManager::GetPlannerAppointmentColors(CUIXPlannerView* pView, BOOL
                                                     COLORREF& clrFrame1, COLORREF& clrFrame2, COLORREF& clrText)
 {
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;
-    const BOOL bUseColor = (dwDrawFlags & kDrawGradient) != 0 && d.bitsPerPixel > 8 && !IsHighContrast();
+    const BOOL bUseColor = (dwDrawFlags & kDrawGradient) != 0 && d.bitsPerPixel > 8 && !uixvm::IsHighContrast();
     const BOOL bSelectedLook = bSelected && (dwDrawFlags & kDrawSelectedByFrame) == 0;
     const BOOL bDayView = IsViewOf(pView, RUNTIME_CLASS(CUIXPlannerViewDay));
 

@@ -14,8 +14,6 @@
 
 #include <vssym32.h>
 
-using namespace uixvm;
-
 namespace {
 
 const int kGlyphCheckMark = 2;
@@ -74,7 +72,7 @@ BOOL CUIXVisualManager::OnDrawCheckedItemBorder(CDC* pDC, const RECT* pRect, CUI
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;
     if (IsChecked(pItem))
         pDC->Draw3dRect(pRect, d.colorBarShadow, d.colorBarHighlight);
-    else if (state == stateHighlighted)
+    else if (state == uixvm::stateHighlighted)
         pDC->Draw3dRect(pRect, d.colorBarHighlight, d.colorBarShadow);
     return TRUE;
 }

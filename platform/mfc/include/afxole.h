@@ -14,6 +14,8 @@
 // OLE is uninitialised when the application ends (AfxWinTerm) or by AfxOleTerm.
 BOOL AFXAPI AfxOleInit();
 void AFXAPI AfxOleTerm(BOOL bJustRevoke = FALSE);
+// TRUE once AfxOleInit has succeeded on the calling thread (until AfxOleTerm).
+BOOL AFXAPI AfxOleIsInitialized();
 
 // Outstanding objects keep the application alive.
 void AFXAPI AfxOleLockApp();

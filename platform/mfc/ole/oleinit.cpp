@@ -4,7 +4,8 @@
 
 namespace {
 
-bool g_bOleInitialized = false;
+// AfxOleInit initialises OLE for the calling thread only; each thread keeps its own flag.
+thread_local bool g_bOleInitialized = false;
 BOOL g_bUserCtrl = TRUE;   // the user started the program (not COM for an embedding client)
 LONG g_nObjectCount = 0;
 
@@ -42,6 +43,11 @@ void AFXAPI AfxOleTerm(BOOL bJustRevoke)
     ::CoFreeUnusedLibraries();
     ::OleUninitialize();
     g_bOleInitialized = false;
+}
+
+BOOL AFXAPI AfxOleIsInitialized()
+{
+    return g_bOleInitialized;
 }
 
 COleMessageFilter* AFXAPI AfxOleGetMessageFilter()

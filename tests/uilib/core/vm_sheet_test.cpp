@@ -2,7 +2,7 @@
 // the top and at the bottom, a header, a tasks pane and the small controls (check and radio boxes, spin buttons,
 // pins, expand boxes, the date-time button), drawn in the system's colours into one bitmap file. Written only when
 // UIX_SCREENSHOT_DIR names a folder.
-#include "UIXBaseTabWnd.h"
+#include "placed_tab_wnd_testing.h"
 #include "UIXCaptionBar.h"
 #include "UIXGlobalData.h"
 #include "UIXHeaderCtrl.h"
@@ -134,13 +134,15 @@ protected:
     void DrawTabs(Canvas& sheet, int x, int y, int nStyle, int nLocation)
     {
         const int cx = 290, cy = 44, cyTabs = 22;
-        CUIXBaseTabWnd tabs;
-        tabs.style = nStyle;
+        CPlacedTabWnd tabs;
+        tabs.SetStyle(nStyle);
         tabs.location = nLocation;
-        tabs.tabsHeight = cyTabs;
+        tabs.SetStripHeight(cyTabs);
         const BOOL bTop = nLocation == CUIXBaseTabWnd::locationTop;
-        tabs.tabsRect = bTop ? CRect(0, 0, cx, cyTabs) : CRect(0, cy - cyTabs, cx, cy);
-        tabs.wndArea = bTop ? CRect(0, cyTabs, cx, cy) : CRect(0, 0, cx, cy - cyTabs);
+        const CRect rectStrip = bTop ? CRect(0, 0, cx, cyTabs) : CRect(0, cy - cyTabs, cx, cy);
+        const CRect rectPages = bTop ? CRect(0, cyTabs, cx, cy) : CRect(0, 0, cx, cy - cyTabs);
+        tabs.SetStrip(rectStrip);
+        tabs.SetWindowArea(rectPages);
         LPCTSTR labels[] = {_T("Tables"), _T("Views"), _T("Procedures")};
         const COLORREF colors[] = {RGB(255, 200, 120), RGB(160, 210, 255), RGB(190, 240, 170)};
         // Tabs overlap by their slant, as a tab window lays them out.
@@ -153,19 +155,19 @@ protected:
             tabs.AddTab(labels[i]);
             const int x = 6 + (92 - nOverlap) * i;
             // A pixel of the strip is left free away from the pages (a rounded tab's outline closes there).
-            tabs.SetTabRect(i, bTop ? CRect(x, tabs.tabsRect.top + 1, x + 92, tabs.tabsRect.bottom)
-                                    : CRect(x, tabs.tabsRect.top, x + 92, tabs.tabsRect.bottom - 1));
-            if (nStyle == CUIXBaseTabWnd::styleSlantedColored || nStyle == CUIXBaseTabWnd::styleColorStrip)
+            tabs.SetTabRect(i, bTop ? CRect(x, rectStrip.top + 1, x + 92, rectStrip.bottom)
+                                    : CRect(x, rectStrip.top, x + 92, rectStrip.bottom - 1));
+            if (nStyle == CUIXTabWnd::styleSlantedColored || nStyle == CUIXTabWnd::styleColorStrip)
                 tabs.SetTabBkColor(i, colors[i]);
         }
         tabs.SetActiveTab(1);
 
         Piece piece(cx, cy);
         CDC* pDC = piece.DC();
-        vm->OnEraseTabsArea(pDC, tabs.tabsRect, &tabs);
+        vm->OnEraseTabsArea(pDC, rectStrip, &tabs);
         // The page below: a dialog's face under 3D tabs, a window under the others (the active tab's fill).
-        const BOOL b3D = nStyle == CUIXBaseTabWnd::style3D || nStyle == CUIXBaseTabWnd::style3DScroll;
-        pDC->FillSolidRect(tabs.wndArea, b3D ? g_uixGlobalData.colorBarFace : g_uixGlobalData.colorWindow);
+        const BOOL b3D = nStyle == CUIXTabWnd::style3D || nStyle == CUIXTabWnd::style3DScroll;
+        pDC->FillSolidRect(rectPages, b3D ? g_uixGlobalData.colorBarFace : g_uixGlobalData.colorWindow);
         CPen pen(PS_SOLID, 1, g_uixGlobalData.colorBarShadow);
         CPen* pOldPen = pDC->SelectObject(&pen);
         CBrush* pOldBrush = pDC->SelectObject(&g_uixGlobalData.brushWindow);
@@ -270,7 +272,7 @@ protected:
         pDC->DrawText(_T("Selected item"), CRect(124, 76, 280, 96), DT_SINGLELINE | DT_VCENTER);
 
         // Tab window buttons: close and pin, at rest and highlighted.
-        CUIXBaseTabWnd tabs;
+        CPlacedTabWnd tabs;
         vm->OnDrawTabCloseButton(pDC, CRect(10, 110, 28, 128), &tabs, FALSE, FALSE, FALSE);
         vm->OnDrawTabCloseButton(pDC, CRect(34, 110, 52, 128), &tabs, TRUE, FALSE, FALSE);
         vm->OnDrawTabPinButton(pDC, CRect(58, 110, 76, 128), &tabs, FALSE, TRUE, FALSE, FALSE);

@@ -1,7 +1,7 @@
 // The base look of tab windows: the tabs area, each tab's shape and fill in every tab style at the top and at the
 // bottom, its icon, label and close button, the DC given back as it was; the tab edge line and notch, the frame
 // and its colours, the active tab's colour over the area and the customize command lists.
-#include "UIXBaseTabWnd.h"
+#include "placed_tab_wnd_testing.h"
 #include "UIXDrawManager.h"
 #include "UIXVisualManager.h"
 
@@ -21,8 +21,8 @@ class TabLook : public testing::Test
 protected:
     TabLook()
     {
-        tabs.tabsRect = CRect(0, 10, 120, 30);
-        tabs.tabsHeight = 20;
+        tabs.SetStrip(CRect(0, 10, 120, 30));
+        tabs.SetStripHeight(20);
         // The shapes are checked without labels (their text would cover the fills).
         tabs.AddTab(_T(""));
         tabs.AddTab(_T(""));
@@ -32,7 +32,7 @@ protected:
     void Place(int nLocation)
     {
         tabs.location = nLocation;
-        tabs.wndArea = nLocation == CUIXBaseTabWnd::locationTop ? CRect(0, 32, 120, 40) : CRect(0, 0, 120, 8);
+        tabs.SetWindowArea(nLocation == CUIXBaseTabWnd::locationTop ? CRect(0, 32, 120, 40) : CRect(0, 0, 120, 8));
     }
     void Draw(CDC& dc, int iTab, BOOL bActive)
     {
@@ -43,7 +43,7 @@ protected:
 
     VmColors colors;
     CUIXVisualManager* vm = CUIXVisualManager::GetInstance();
-    CUIXBaseTabWnd tabs;
+    CPlacedTabWnd tabs;
 };
 
 TEST_F(TabLook, TabsAreaIsBarFace)
@@ -56,7 +56,7 @@ TEST_F(TabLook, TabsAreaIsBarFace)
 TEST_F(TabLook, TrapezoidsTopAndBottomColouredWhenInactiveElseInTheWindowsBrush)
 {
     const COLORREF kSelectedBrush = RGB(250, 200, 0);
-    tabs.style = CUIXBaseTabWnd::styleFlat;
+    tabs.SetStyle(CUIXTabWnd::styleFlat);
     tabs.SetTabBkColor(0, kTabColor);
     struct Case
     {
@@ -86,8 +86,8 @@ TEST_F(TabLook, TrapezoidsTopAndBottomColouredWhenInactiveElseInTheWindowsBrush)
 
 TEST_F(TabLook, RoundedTabsAreMirroredForTabsAtTheTop)
 {
-    for (int nStyle : {CUIXBaseTabWnd::styleRounded, CUIXBaseTabWnd::styleRoundedScroll}) {
-        tabs.style = nStyle;
+    for (int nStyle : {CUIXTabWnd::styleRounded, CUIXTabWnd::styleRoundedScroll}) {
+        tabs.SetStyle(nStyle);
         struct Case
         {
             int location;
@@ -115,9 +115,9 @@ TEST_F(TabLook, RoundedTabsAreMirroredForTabsAtTheTop)
 
 TEST_F(TabLook, SlantedTabsRiseOverTheirHeightUnlessTooNarrowBesideTheirNeighbour)
 {
-    for (int nStyle : {CUIXBaseTabWnd::styleSlantedColored, CUIXBaseTabWnd::styleSlanted}) {
+    for (int nStyle : {CUIXTabWnd::styleSlantedColored, CUIXTabWnd::styleSlanted}) {
         SCOPED_TRACE(nStyle);
-        tabs.style = nStyle;
+        tabs.SetStyle(nStyle);
         Place(CUIXBaseTabWnd::locationTop);
         Canvas canvas(120, 40);
         Draw(canvas.dc, 0, FALSE);
@@ -129,7 +129,7 @@ TEST_F(TabLook, SlantedTabsRiseOverTheirHeightUnlessTooNarrowBesideTheirNeighbou
         Canvas second(120, 40);
         RecordingDC dc(second.dc.GetSafeHdc());
         Draw(dc, 1, FALSE);
-        if (nStyle == CUIXBaseTabWnd::styleSlantedColored) {
+        if (nStyle == CUIXTabWnd::styleSlantedColored) {
             EXPECT_EQ(120 * 40, second.Count(kWhite));
             EXPECT_TRUE(dc.calls.empty());
         } else {
@@ -140,7 +140,7 @@ TEST_F(TabLook, SlantedTabsRiseOverTheirHeightUnlessTooNarrowBesideTheirNeighbou
 
 TEST_F(TabLook, ActiveSlantedTabShowsThePageWhite)
 {
-    tabs.style = CUIXBaseTabWnd::styleSlantedColored;
+    tabs.SetStyle(CUIXTabWnd::styleSlantedColored);
     Place(CUIXBaseTabWnd::locationBottom);
     Canvas canvas(120, 40);
     Draw(canvas.dc, 0, TRUE);
@@ -150,7 +150,7 @@ TEST_F(TabLook, ActiveSlantedTabShowsThePageWhite)
 
 TEST_F(TabLook, ThreeDOutlineWithAndWithoutTheOuterLine)
 {
-    tabs.style = CUIXBaseTabWnd::style3D;
+    tabs.SetStyle(CUIXTabWnd::style3D);
     struct Case
     {
         int location;
@@ -179,7 +179,7 @@ TEST_F(TabLook, ThreeDOutlineWithAndWithoutTheOuterLine)
 
 TEST_F(TabLook, ColouredInactiveThreeDTabIsFilledAndOutlinedInShadesOfItsColour)
 {
-    tabs.style = CUIXBaseTabWnd::style3DScroll;
+    tabs.SetStyle(CUIXTabWnd::style3DScroll);
     tabs.SetTabBkColor(0, kTabColor);
     Place(CUIXBaseTabWnd::locationTop);
     Canvas canvas(120, 40);
@@ -196,7 +196,7 @@ TEST_F(TabLook, ColouredInactiveThreeDTabIsFilledAndOutlinedInShadesOfItsColour)
 
 TEST_F(TabLook, AlwaysFillFillsInactiveTabsInButtonFace)
 {
-    tabs.style = CUIXBaseTabWnd::style3D;
+    tabs.SetStyle(CUIXTabWnd::style3D);
     Place(CUIXBaseTabWnd::locationTop);
     ScopedGlobal<BOOL> fill(vm->alwaysFillTab, TRUE);
     Canvas canvas(120, 40);
@@ -206,7 +206,7 @@ TEST_F(TabLook, AlwaysFillFillsInactiveTabsInButtonFace)
 
 TEST_F(TabLook, TheActiveTabIsJoinedToItsPage)
 {
-    tabs.style = CUIXBaseTabWnd::style3D;
+    tabs.SetStyle(CUIXTabWnd::style3D);
     struct Case
     {
         int location;
@@ -230,7 +230,7 @@ TEST_F(TabLook, TheActiveTabIsJoinedToItsPage)
 
 TEST_F(TabLook, ColourStripOfAStripStyleTabIsASixthOfItsHeightAtLeastThree)
 {
-    tabs.style = CUIXBaseTabWnd::styleColorStrip;
+    tabs.SetStyle(CUIXTabWnd::styleColorStrip);
     tabs.SetTabBkColor(0, kTabColor);
     struct Case
     {
@@ -283,9 +283,9 @@ class TabContent : public TabLook
 protected:
     TabContent()
     {
-        tabs.style = CUIXBaseTabWnd::style3D;
+        tabs.SetStyle(CUIXTabWnd::style3D);
         Place(CUIXBaseTabWnd::locationTop);
-        tabs.SetImageList(NULL, CSize(16, 16));
+        tabs.SetImageSize(CSize(16, 16));
         tabs.SetTabRect(0, CRect(10, 10, 110, 40));
         tabs.SetTabLabel(0, _T("First"));
     }
@@ -295,7 +295,7 @@ protected:
 
 TEST_F(TabContent, IconAtTheLeftMarginAndTheLabelAfterIt)
 {
-    tabs.SetTabIcon(0, -1, icon);
+    tabs.SetTabHicon(0, icon);
     Canvas canvas(120, 50);
     RecordingDC dc(canvas.dc.GetSafeHdc());
     vm->OnDrawTabContent(&dc, CRect(10, 10, 110, 40), 0, FALSE, &tabs, (COLORREF)-1);
@@ -318,15 +318,15 @@ TEST_F(TabContent, LabelFlagsByStyleAndTabWindowSwitches)
         LPCTSTR text;
         UINT format;
     } cases[] = {
-        {CUIXBaseTabWnd::style3D, TRUE, FALSE, _T("First"),
+        {CUIXTabWnd::style3D, TRUE, FALSE, _T("First"),
          DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX},
-        {CUIXBaseTabWnd::styleSlantedColored, FALSE, TRUE, _T("FIRST"),
+        {CUIXTabWnd::styleSlantedColored, FALSE, TRUE, _T("FIRST"),
          DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CENTER},
-        {CUIXBaseTabWnd::styleFlat, TRUE, TRUE, _T("FIRST"), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX},
+        {CUIXTabWnd::styleFlat, TRUE, TRUE, _T("FIRST"), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        tabs.style = c.style;
+        tabs.SetStyle(c.style);
         tabs.labelsNoPrefix = c.noPrefix;
         tabs.upperCaseLabels = c.upperCase;
         Canvas canvas(120, 50);
@@ -340,8 +340,7 @@ TEST_F(TabContent, LabelFlagsByStyleAndTabWindowSwitches)
 
 TEST_F(TabContent, TheCloseButtonEndsTheLabelAndATooNarrowTabShowsNothing)
 {
-    tabs.tabCloseButtons = TRUE;
-    tabs.SetTabCloseButton(0, CRect(90, 17, 105, 32), TRUE, FALSE);
+        tabs.SetTabCloseButton(0, CRect(90, 17, 105, 32), TRUE, FALSE);
     Canvas canvas(120, 50);
     RecordingDC dc(canvas.dc.GetSafeHdc());
     vm->OnDrawTabContent(&dc, CRect(10, 10, 110, 40), 0, FALSE, &tabs, (COLORREF)-1);
@@ -351,8 +350,8 @@ TEST_F(TabContent, TheCloseButtonEndsTheLabelAndATooNarrowTabShowsNothing)
     ExpectFrame(canvas, CRect(90, 17, 105, 32), TestColors::kBarHighlight, TestColors::kBarDarkShadow);
     EXPECT_EQ(TestColors::kBarFace, canvas.At(91, 18));
 
-    tabs.tabCloseButtons = FALSE;
-    tabs.SetTabIcon(0, -1, icon);
+    tabs.SetCloseMode(0);
+    tabs.SetTabHicon(0, icon);
     dc.calls.clear();
     vm->OnDrawTabContent(&dc, CRect(10, 10, 33, 40), 0, FALSE, &tabs, (COLORREF)-1);
     EXPECT_TRUE(dc.calls.empty());
@@ -481,16 +480,16 @@ TEST_F(TabLook, FrameColoursOfPropertySheetTabsInAndOutOfVisualManagerMode)
         COLORREF dark, black, highlight, face, darkShadow, light;
         CBrush* face_brush;
     } cases[] = {
-        {TRUE, FALSE, CUIXBaseTabWnd::style3D, TestColors::kButtonShadow, TestColors::kButtonText,
+        {TRUE, FALSE, CUIXTabWnd::style3D, TestColors::kButtonShadow, TestColors::kButtonText,
          TestColors::kButtonHighlight, TestColors::kButtonFace, TestColors::kDarkShadow, TestColors::k3DLight,
          &g_uixGlobalData.brushButtonFace},
-        {TRUE, TRUE, CUIXBaseTabWnd::style3D, TestColors::kBarShadow, TestColors::kBarText,
+        {TRUE, TRUE, CUIXTabWnd::style3D, TestColors::kBarShadow, TestColors::kBarText,
          TestColors::kBarHighlight, TestColors::kButtonFace, TestColors::kBarDarkShadow, TestColors::kBarLight,
          &g_uixGlobalData.brushBarFace},
-        {FALSE, FALSE, CUIXBaseTabWnd::styleSlanted, TestColors::kBarShadow, TestColors::kBarText,
+        {FALSE, FALSE, CUIXTabWnd::styleSlanted, TestColors::kBarShadow, TestColors::kBarText,
          TestColors::kBarShadow, TestColors::kBarFace, TestColors::kBarDarkShadow, TestColors::kBarLight,
          &g_uixGlobalData.brushBarFace},
-        {TRUE, FALSE, CUIXBaseTabWnd::styleSlanted, TestColors::kButtonShadow, TestColors::kButtonText,
+        {TRUE, FALSE, CUIXTabWnd::styleSlanted, TestColors::kButtonShadow, TestColors::kButtonText,
          TestColors::kButtonShadow, TestColors::kButtonFace, TestColors::kDarkShadow, TestColors::k3DLight,
          &g_uixGlobalData.brushButtonFace},
     };
@@ -498,7 +497,7 @@ TEST_F(TabLook, FrameColoursOfPropertySheetTabsInAndOutOfVisualManagerMode)
         SCOPED_TRACE(testing::Message() << c.dialogColors << c.vmMode << c.style);
         tabs.dialogColors = c.dialogColors;
         tabs.visualManagerMode = c.vmMode;
-        tabs.style = c.style;
+        tabs.SetStyle(c.style);
         COLORREF dark, black, highlight, face, darkShadow, light;
         CBrush *pFace = NULL, *pBlack = NULL;
         vm->GetTabFrameColors(&tabs, dark, black, highlight, face, darkShadow, light, pFace, pBlack);
@@ -513,7 +512,7 @@ TEST_F(TabLook, FrameColoursOfPropertySheetTabsInAndOutOfVisualManagerMode)
     }
 
     // The coloured style takes the active tab's colour for its face.
-    tabs.style = CUIXBaseTabWnd::styleSlantedColored;
+    tabs.SetStyle(CUIXTabWnd::styleSlantedColored);
     tabs.SetActiveTab(1);
     tabs.SetTabBkColor(1, kTabColor);
     COLORREF dark, black, highlight, face, darkShadow, light;
@@ -532,15 +531,15 @@ TEST_F(TabLook, FrameAndItsLineAtTheStripSide)
         BOOL keepBorder;
         int y, lastX;
     } cases[] = {
-        {CUIXBaseTabWnd::locationTop, CUIXBaseTabWnd::style3D, FALSE, 0, 96},
-        {CUIXBaseTabWnd::locationBottom, CUIXBaseTabWnd::style3D, FALSE, 49, 96},
-        {CUIXBaseTabWnd::locationTop, CUIXBaseTabWnd::style3D, TRUE, 0, 98},
-        {CUIXBaseTabWnd::locationTop, CUIXBaseTabWnd::styleSlantedColored, FALSE, 0, -1},
+        {CUIXBaseTabWnd::locationTop, CUIXTabWnd::style3D, FALSE, 0, 96},
+        {CUIXBaseTabWnd::locationBottom, CUIXTabWnd::style3D, FALSE, 49, 96},
+        {CUIXBaseTabWnd::locationTop, CUIXTabWnd::style3D, TRUE, 0, 98},
+        {CUIXBaseTabWnd::locationTop, CUIXTabWnd::styleSlantedColored, FALSE, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.location << c.style << c.keepBorder);
         tabs.location = c.location;
-        tabs.style = c.style;
+        tabs.SetStyle(c.style);
         tabs.keepBorder = c.keepBorder;
         Canvas canvas(100, 50);
         vm->OnDrawTabFrame(&canvas.dc, &tabs, CRect(0, 0, 100, 50), kFrame, &pen);
@@ -567,7 +566,7 @@ TEST_F(TabLook, TabsAreaInTheActiveTabsColour)
     ExpectFill(canvas, CRect(0, 0, 20, 10), kTabColor);
 
     EXPECT_FALSE(vm->HasTabOwnColor(&tabs, 0));
-    tabs.style = CUIXBaseTabWnd::styleColorStrip;
+    tabs.SetStyle(CUIXTabWnd::styleColorStrip);
     EXPECT_TRUE(vm->HasTabOwnColor(&tabs, 0));
     EXPECT_FALSE(vm->HasTabOwnColor(&tabs, 1));
 }

@@ -82,6 +82,26 @@ TEST_F(CaptionTest, ButtonsRunRightToLeftCentredInTheCaption)
     EXPECT_EQ(12, rectClose.Height());
 }
 
+TEST_F(CaptionTest, AResizePaintsTheFrameOnceWithTheButtonsInTheirNewPlaces)
+{
+    CTestFrame frame;
+    ASSERT_TRUE(frame.CreateAt(kFrameRect));
+    // Only a window on screen gets painted.
+    frame.ShowWindow(SW_SHOWNOACTIVATE);
+    frame.UpdateWindow();
+    for (int dx : {40, -60}) {
+        CRect rect;
+        frame.GetWindowRect(rect);
+        CFramesLook::paints.clear();
+        CFramesLook::firstButtonAtPaint.clear();
+        frame.SetWindowPos(NULL, 0, 0, rect.Width() + dx, rect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const CRect rectClose = frame.GetFrameImpl().FindSysButton(UIX_HTCLOSE)->GetRect();
+        EXPECT_EQ(rect.Width() + dx - 3, rectClose.right) << dx;
+        ASSERT_EQ(1u, CFramesLook::paints.size()) << dx;
+        EXPECT_EQ(rectClose, CFramesLook::firstButtonAtPaint[0]) << dx;
+    }
+}
+
 TEST_F(CaptionTest, HitCodesAtPoints)
 {
     CTestFrame frame;

@@ -7,11 +7,13 @@ BOOL CFramesLook::ownerDraw = TRUE;
 BOOL CFramesLook::smallBorders = TRUE;
 CSize CFramesLook::buttonSize(25, 22);
 std::vector<CRect> CFramesLook::paints;
+std::vector<CRect> CFramesLook::firstButtonAtPaint;
 int CFramesLook::smallBorderQueries = 0;
 
 BOOL CFramesLook::OnNcPaint(CWnd* pWnd, const CObList& buttons, CRect rectRedraw)
 {
     paints.push_back(rectRedraw);
+    firstButtonAtPaint.push_back(buttons.IsEmpty() ? CRect() : ((CUIXFrameCaptionButton*)buttons.GetHead())->GetRect());
     CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pWnd);
     if (pFrame == NULL)
         return FALSE;

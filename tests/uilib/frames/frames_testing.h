@@ -53,6 +53,8 @@ public:
     static CSize buttonSize;
     // Each non-client painting: the area asked for (empty: all of it).
     static std::vector<CRect> paints;
+    // The first caption button's rectangle at each painting.
+    static std::vector<CRect> firstButtonAtPaint;
     static int smallBorderQueries;
 
     static void Reset()
@@ -61,6 +63,7 @@ public:
         smallBorders = TRUE;
         buttonSize = CSize(25, 22);
         paints.clear();
+        firstButtonAtPaint.clear();
         smallBorderQueries = 0;
     }
 

@@ -264,9 +264,16 @@ TEST_F(ShadowTest, EachStripPresentsItsPartOfTheRenderersFrameImage)
         }
     }
 
-    // A move presents the same images again without drawing them anew.
+    // A move keeps the presented images; a new size presents new ones, a strip shown again its image.
     size_t nBefore = layered.updates.size();
     owner.SetWindowPos(NULL, kOwnerRect.left + 10, kOwnerRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     pShadow->Reposition();
-    EXPECT_GE(layered.updates.size(), nBefore + 4);
+    EXPECT_EQ(layered.updates.size(), nBefore);
+    owner.SetWindowPos(NULL, 0, 0, kOwnerRect.Width() + 10, kOwnerRect.Height(),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pShadow->Reposition();
+    EXPECT_EQ(layered.updates.size(), nBefore + 2); // the top and bottom strips grew
+    pShadow->Show(FALSE);
+    pShadow->Show(TRUE);
+    EXPECT_EQ(layered.updates.size(), nBefore + 6);
 }

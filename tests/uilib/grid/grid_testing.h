@@ -50,13 +50,39 @@ public:
         return nullptr;
     }
 
+    // A WM_NOTIFY record around a selection change: its code (-100 before, -101 after), the range's corner
+    // cells and the select flag.
+    struct SelNotify
+    {
+        int code;
+        CUIXGridCellId first;
+        CUIXGridCellId last;
+        BOOL select;
+    };
+
     std::vector<Received> received;
+    std::vector<SelNotify> selNotifies;
     // What the owner answers to UIXM_GRID_ITEM_DBLCLICK.
     LRESULT dblClickAnswer = 0;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_NOTIFY) {
+            struct Record
+            {
+                NMHDR hdr;
+                CUIXGridCellId first;
+                CUIXGridCellId last;
+                BOOL select;
+            };
+            const Record* pRecord = (const Record*)lParam;
+            if ((int)pRecord->hdr.code == CUIXGridCtrl::kNotifySelChanging ||
+                (int)pRecord->hdr.code == CUIXGridCtrl::kNotifySelChanged) {
+                selNotifies.push_back({(int)pRecord->hdr.code, pRecord->first, pRecord->last, pRecord->select});
+                return 0;
+            }
+        }
         const bool bItemRecord = message == UIXM_GRID_ITEM_CHANGED || message == UIXM_GRID_ITEM_BEGININPLACEEDIT ||
                                  message == UIXM_GRID_ITEM_ENDINPLACEEDIT;
         const bool bRecorded = bItemRecord || message == UIXM_GRID_ITEM_DBLCLICK || message == UIXM_GRID_SCALE_CHANGED ||

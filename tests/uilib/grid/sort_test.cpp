@@ -185,6 +185,66 @@ TEST_F(GridTest, OneSortOfThousandsOfShuffledRowsIsStable)
     }
 }
 
+// The one sort ranks each key column's items once before it runs (texts by their locale sort keys, checked
+// against the locale comparison); the order must be the one the row comparisons themselves give, ties in
+// arrival order: texts the locale and the code units order differently, equal texts, empty and null texts,
+// a column of mixed types (not ranked), descending keys and a grouped key before a sorted one.
+TEST_F(GridTest, OneSortGivesTheOrderOfTheRowComparisons)
+{
+    AddColumns({60, 60, 60, 60});
+    CreateGrid();
+    const wchar_t* const texts[] = {L"b", L"B", L"a", L"A", L"\u00e4", L"-x", L"co-op", L"coop", L"", L"b", L"Zeta",
+                                    L"zeta", L"10", L"9", L"a b", L"ab", L"\u00e6", L"ae", L"b", L"\u00c4"};
+    const int kRows = (int)(sizeof(texts) / sizeof(texts[0]));
+    for (int i = 0; i < kRows; i++) {
+        CUIXGridRow* pRow = grid.CreateRow(0);
+        pRow->AddItem(ItemOf(_variant_t(texts[i])));
+        // Mixed: numbers and texts compare by their display texts with each other.
+        pRow->AddItem(i % 3 == 0 ? ItemOf(_variant_t(L"n")) : ItemOf(_variant_t((long)(i % 4))));
+        pRow->AddItem(ItemOf(_variant_t(i % 2 == 0 ? L"even" : L"odd")));
+        pRow->AddItem(ItemOf(_variant_t((long)i)));
+        grid.AddRow(pRow, FALSE);
+    }
+    // A null text reads as an empty one.
+    _variant_t nullText;
+    V_VT(&nullText) = VT_BSTR;
+    V_BSTR(&nullText) = NULL;
+    grid.GetRow(3)->ItemAt(0)->SetValue(nullText, FALSE);
+
+    ASSERT_TRUE(grid.quickSort);
+    struct Case
+    {
+        int group; // grouped column or -1
+        int column;
+        BOOL ascending;
+    };
+    const Case cases[] = {{-1, 0, TRUE}, {-1, 0, FALSE}, {-1, 1, TRUE}, {-1, 1, FALSE}, {2, 0, FALSE}, {2, 1, TRUE}};
+    for (const Case& c : cases) {
+        grid.GetColumnsInfo().RemoveAllSortColumns();
+        if (c.group >= 0)
+            grid.InsertGroupColumn(0, c.group);
+        grid.SetSortColumn(c.column, c.ascending);
+
+        // The order the comparisons give, arrival order kept among equal rows.
+        std::vector<CUIXGridRow*> expected;
+        for (POSITION pos = grid.rows.GetHeadPosition(); pos != NULL;)
+            expected.push_back(grid.rows.GetNext(pos));
+        std::stable_sort(expected.begin(), expected.end(), [&](CUIXGridRow* p1, CUIXGridRow* p2) {
+            const int nGroup = c.group >= 0 ? grid.CompareGroup(p1, p2, c.group) : 0;
+            return (nGroup != 0 ? nGroup : grid.CompareRows(p1, p2, c.column)) < 0;
+        });
+        std::vector<CUIXGridRow*> shown;
+        for (POSITION pos = grid.shownRows.GetHeadPosition(); pos != NULL;) {
+            CUIXGridRow* pRow = grid.shownRows.GetNext(pos);
+            if (!pRow->IsGroupByValueRow())
+                shown.push_back(pRow);
+        }
+        EXPECT_EQ(shown, expected) << c.group << " " << c.column << " " << c.ascending;
+        if (c.group >= 0)
+            grid.RemoveGroupColumn(c.group);
+    }
+}
+
 TEST_F(GridTest, TwoGroupedColumnsNestOneGroupRowPerValue)
 {
     AddColumns({60, 60, 60});

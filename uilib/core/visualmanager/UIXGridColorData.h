@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+class CDC;
+class CRect;
+
 struct UIX_GRID_COLOR_DATA
 {
     // One colour set: five 32-bit values. A gradient angle of 90 runs top to bottom.
@@ -20,6 +23,9 @@ struct UIX_GRID_COLOR_DATA
         COLORREF colorBorder = (COLORREF)-1;
 
         void Reset() { *this = ColorData(); }
+        // Fills the rectangle (a gradient when the gradient colour is set) and frames it in the border colour
+        // unless bNoBorder; FALSE, drawing nothing, without a background colour.
+        BOOL Draw(CDC* pDC, const CRect& rect, BOOL bNoBorder = FALSE) const;
     };
 
     COLORREF colorBackground = (COLORREF)-1;

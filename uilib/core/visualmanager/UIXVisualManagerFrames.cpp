@@ -6,7 +6,6 @@
 
 #include "UIXVisualManagerShared.h"
 
-using namespace uixvm;
 BOOL CUIXVisualManager::IsOwnerDrawCaption()
 {
     return FALSE;
@@ -56,7 +55,7 @@ void CUIXVisualManager::OnDrawDialogSizeBox(CDC* pDC, CWnd* /*pDlg*/, CRect rect
 void CUIXVisualManager::OnFillBackstageBackground(CDC* pDC, CWnd* /*pWnd*/, CRect rect)
 {
     ASSERT_VALID(pDC);
-    if (IsHighContrast())
+    if (uixvm::IsHighContrast())
         pDC->FillRect(rect, &g_uixGlobalData.brushWindow);
     else if (IsWhiteBackstageBackground())
         ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)::GetStockObject(WHITE_BRUSH));
@@ -71,7 +70,7 @@ void CUIXVisualManager::OnDrawNavigationCaption(CDC* pDC, CWnd* pWnd, CRect rect
     CBrush* pBrush = GetNavigationBrush(pWnd, &clrLine);
     if (pBrush != NULL)
         pDC->FillRect(rect, pBrush);
-    DrawSolidLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
+    uixvm::DrawSolidLine(pDC, rect.TopLeft(), CPoint(rect.right, rect.top), clrLine);
 }
 
 CBrush* CUIXVisualManager::GetNavigationBrush(CWnd* /*pWnd*/, COLORREF* pclrLine)

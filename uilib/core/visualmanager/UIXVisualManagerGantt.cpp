@@ -9,8 +9,6 @@
 
 #include <commctrl.h>
 
-using namespace uixvm;
-
 namespace {
 
 // Item kinds the item-bar operations paint; other kinds are left to their owner.
@@ -29,10 +27,10 @@ const int kDirectionDown = 1;
 // An item-bar item: a frame in high contrast, else a fill.
 void FillOrFrameItem(CDC* pDC, const CRect& rect, COLORREF clr)
 {
-    if (IsHighContrast())
+    if (uixvm::IsHighContrast())
         pDC->Draw3dRect(rect, clr, clr);
     else
-        FillSolid(pDC, rect, clr);
+        uixvm::FillSolid(pDC, rect, clr);
 }
 
 } // namespace
@@ -40,14 +38,14 @@ void FillOrFrameItem(CDC* pDC, const CRect& rect, COLORREF clr)
 void CUIXVisualManager::OnFillGanttRect(CUIXGanttChart* /*pChart*/, CDC* pDC, const RECT* pRect, COLORREF clr)
 {
     ASSERT_VALID(pDC);
-    FillSolid(pDC, *pRect, clr);
+    uixvm::FillSolid(pDC, *pRect, clr);
 }
 
 void CUIXVisualManager::OnFillGanttRectFromPair(CUIXGanttChart* /*pChart*/, CDC* pDC, int /*nRow*/,
                                                 const RECT* pRect, const COLORREF* pColorPair, BOOL bFirst)
 {
     ASSERT_VALID(pDC);
-    FillSolid(pDC, *pRect, pColorPair[bFirst ? 0 : 1]);
+    uixvm::FillSolid(pDC, *pRect, pColorPair[bFirst ? 0 : 1]);
 }
 
 void CUIXVisualManager::OnDrawGanttHeaderCell(CUIXGanttChart* /*pChart*/, CDC* pDC, const RECT* pRect,
@@ -67,7 +65,7 @@ void CUIXVisualManager::OnFillGanttArea(CUIXGanttChart* /*pChart*/, CDC* pDC, co
                                         int /*nFrom*/, int /*nTo*/)
 {
     ASSERT_VALID(pDC);
-    FillSolid(pDC, *pRect, clr);
+    uixvm::FillSolid(pDC, *pRect, clr);
 }
 
 COLORREF CUIXVisualManager::OnFillItemBarBackground(CDC* pDC, CWnd* pWnd, CRect rect)
@@ -111,7 +109,7 @@ void CUIXVisualManager::OnDrawItemBarItemFrame(CDC* pDC, CWnd* /*pWnd*/, int /*n
     ASSERT_VALID(pDC);
     if (!IsPaintedItemKind(nKind))
         return;
-    if (!IsHighContrast())
+    if (!uixvm::IsHighContrast())
         rect.left++;
     FillOrFrameItem(pDC, rect, clr);
 }
@@ -140,7 +138,7 @@ void CUIXVisualManager::OnFillItemBarItemFace(CDC* pDC, CWnd* /*pWnd*/, CRect re
 {
     ASSERT_VALID(pDC);
     if (nKind == kItemKindText || nKind == kItemKindSelected)
-        FillSolid(pDC, rect, clr);
+        uixvm::FillSolid(pDC, rect, clr);
 }
 
 void CUIXVisualManager::OnDrawItemBarChevron(CDC* pDC, CWnd* /*pWnd*/, CRect rect, int nDirection, COLORREF clr)

@@ -6,8 +6,6 @@
 
 #include "UIXVisualManagerShared.h"
 
-using namespace uixvm;
-
 namespace {
 
 // Colour-scale colours of grid items: low, middle and high values.
@@ -83,7 +81,7 @@ void CUIXVisualManager::OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* /*pCtrl*/,
     // The caller's own clip comes back with the DC's state.
     const int nSaved = pDC->SaveDC();
     pDC->SelectClipRgn(&rgn, RGN_AND);
-    FillSolid(pDC, rect, g_uixGlobalData.colorButtonShadow);
+    uixvm::FillSolid(pDC, rect, g_uixGlobalData.colorButtonShadow);
     pDC->RestoreDC(nSaved);
 }
 

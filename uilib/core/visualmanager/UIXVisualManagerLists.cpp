@@ -7,8 +7,6 @@
 
 #include <commctrl.h>
 
-using namespace uixvm;
-
 namespace {
 
 // The sorted column of a list control: its background at 97 % in each channel.

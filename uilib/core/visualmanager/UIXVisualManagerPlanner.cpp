@@ -6,8 +6,6 @@
 #include "UIXToolBarImages.h"
 #include "UIXVisualManagerShared.h"
 
-using namespace uixvm;
-
 namespace {
 
 // The library's marker of a planner colour that is not set.
@@ -70,8 +68,8 @@ void CUIXVisualManager::OnDrawPlannerTimeBarLine(CDC* pDC, CUIXPlannerView* /*pV
 {
     ASSERT_VALID(pDC);
     pDC->FillRect(rect, &g_uixGlobalData.brushActiveCaption);
-    DrawSolidLine(pDC, CPoint(rect.left, rect.bottom), CPoint(rect.right, rect.bottom),
-                  g_uixGlobalData.colorBarShadow);
+    uixvm::DrawSolidLine(pDC, CPoint(rect.left, rect.bottom), CPoint(rect.right, rect.bottom),
+                         g_uixGlobalData.colorBarShadow);
 }
 
 void CUIXVisualManager::OnFillPlannerWeekBar(CDC* pDC, CUIXPlannerView* /*pView*/, CRect rect)

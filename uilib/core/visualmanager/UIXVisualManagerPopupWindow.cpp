@@ -9,9 +9,6 @@
 
 #include <afxext.h>
 
-using namespace uixvm;
-
-
 COLORREF CUIXVisualManager::GetCheckedItemTextColor(CUIXToolbarButton* /*pItem*/)
 {
     return g_uixGlobalData.colorWindowText;
@@ -44,7 +41,7 @@ void CUIXVisualManager::OnFillPopupWindowClient(CDC* pDC, CRect rect)
 void CUIXVisualManager::OnDrawPopupWindowBorder(CDC* pDC, CRect rect)
 {
     ASSERT_VALID(pDC);
-    DrawRaisedDoubleFrame(pDC, rect);
+    uixvm::DrawRaisedDoubleFrame(pDC, rect);
 }
 
 void CUIXVisualManager::OnDrawPopupWindowRoundBorder(CDC* pDC, CRect rect, CUIXPopupWindow* /*pWnd*/,

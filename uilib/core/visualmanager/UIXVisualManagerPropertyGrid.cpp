@@ -7,7 +7,6 @@
 
 #include <vssym32.h>
 
-using namespace uixvm;
 int CUIXVisualManager::GetPropertyGridLeftMargin()
 {
     return propertyGridMargin;

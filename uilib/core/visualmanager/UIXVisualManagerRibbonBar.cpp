@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <vssym32.h>
 
-using namespace uixvm;
-
 namespace {
 
 const UINT kCenteredFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
@@ -32,7 +30,7 @@ COLORREF CUIXVisualManager::OnDrawRibbonLabelSeparator(CDC* pDC, CUIXRibbonLabel
                                                        BOOL /*bOnGlass*/)
 {
     ASSERT_VALID(pDC);
-    DrawSolidLine(pDC, CPoint(x1, y), CPoint(x2, y), g_uixGlobalData.colorBarShadow);
+    uixvm::DrawSolidLine(pDC, CPoint(x1, y), CPoint(x2, y), g_uixGlobalData.colorBarShadow);
     return g_uixGlobalData.isHighContrastBlack ? g_uixGlobalData.colorButtonText : (COLORREF)-1;
 }
 
@@ -46,7 +44,7 @@ void CUIXVisualManager::OnDrawRibbonDefaultPanelButtonImage(CDC* pDC, CUIXRibbon
     rectImage.DeflateRect(1, 1);
     pDC->FillRect(rectImage, &g_uixGlobalData.brushBarFace);
     pDC->Draw3dRect(rectImage, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarShadow);
-    DrawEmbossedGlyph(pDC, glyphDownArrow, rectImage, 0, 1, UIX_GLYPH_BLACK);
+    uixvm::DrawEmbossedGlyph(pDC, uixvm::glyphDownArrow, rectImage, 0, 1, UIX_GLYPH_BLACK);
 }
 
 int CUIXVisualManager::GetRibbonQATExtraOffset()
@@ -97,7 +95,7 @@ COLORREF CUIXVisualManager::GetRibbonContextCategoryColor(int nColor)
 {
     if (nColor < 1 || nColor > 7)
         return (COLORREF)-1;
-    return IsFullColor() ? kContextColors[nColor - 1] : kContextColorsPlain[nColor - 1];
+    return uixvm::IsFullColor() ? kContextColors[nColor - 1] : kContextColorsPlain[nColor - 1];
 }
 
 void CUIXVisualManager::OnDrawRibbonTabText(CDC* pDC, CUIXRibbonTab* /*pTab*/, const CString* pText, CRect rect,

@@ -10,8 +10,6 @@
 
 #include <commctrl.h>
 
-using namespace uixvm;
-
 namespace {
 
 // The indicator dot: light green with a dark green border, or solid green where colours are few.
@@ -24,7 +22,7 @@ const int kZoomButtonRadius = 7;
 
 BOOL IsFullColorOS()
 {
-    return g_uixGlobalData.bitsPerPixel > 8 && !IsHighContrast() && !g_uixGlobalData.isWin9x;
+    return g_uixGlobalData.bitsPerPixel > 8 && !uixvm::IsHighContrast() && !g_uixGlobalData.isWin9x;
 }
 
 } // namespace
@@ -123,7 +121,7 @@ void CUIXVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CUIXRibbonSlider*
     GetRibbonSliderZoomButtonColors(pSlider, bIsHighlighted, bIsPressed, bIsDisabled, clrLine, clrFill);
 
     int r = kZoomButtonRadius;
-    if (IsDpiScaled())
+    if (uixvm::IsDpiScaled())
         r = (int)(r * g_uixGlobalData.dpiScale);
     const CPoint ptCenter = rect.CenterPoint();
     const CRect rectCircle(CPoint(ptCenter.x - r, ptCenter.y - r), CSize(2 * r + 1, 2 * r + 1));
@@ -132,11 +130,11 @@ void CUIXVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CUIXRibbonSlider*
         dm.FillAndFrameEllipse(rectCircle, clrFill, clrLine);
     }
     // A minus, with a plus's upright unless the button zooms out.
-    DrawSolidLine(pDC, CPoint(ptCenter.x - r / 2, ptCenter.y), CPoint(ptCenter.x - r / 2 + r, ptCenter.y), clrLine,
-                  drawingOnGlass);
+    uixvm::DrawSolidLine(pDC, CPoint(ptCenter.x - r / 2, ptCenter.y), CPoint(ptCenter.x - r / 2 + r, ptCenter.y),
+        clrLine, drawingOnGlass);
     if (!bIsZoomOut)
-        DrawSolidLine(pDC, CPoint(ptCenter.x, ptCenter.y - r / 2), CPoint(ptCenter.x, ptCenter.y - r / 2 + r),
-                      clrLine, drawingOnGlass);
+        uixvm::DrawSolidLine(pDC, CPoint(ptCenter.x, ptCenter.y - r / 2), CPoint(ptCenter.x, ptCenter.y - r / 2 + r),
+                             clrLine, drawingOnGlass);
 }
 
 void CUIXVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CUIXRibbonProgressBar* /*pProgress*/,
@@ -152,15 +150,15 @@ void CUIXVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CUIXRibbonProgressBar*
             pDC->FillRect(rectChunk, &g_uixGlobalData.brushHighlight);
         }
     }
-    DrawFrame(pDC, rectProgress, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight, drawingOnGlass,
-              g_uixGlobalData.colorBarShadow);
+    uixvm::DrawFrame(pDC, rectProgress, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight,
+        drawingOnGlass, g_uixGlobalData.colorBarShadow);
 }
 
 void CUIXVisualManager::OnDrawRibbonSeparator(CDC* pDC, CUIXRibbonSeparator* /*pSeparator*/, CRect rect)
 {
     ASSERT_VALID(pDC);
-    DrawFrame(pDC, rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight, drawingOnGlass,
-              g_uixGlobalData.colorButtonShadow);
+    uixvm::DrawFrame(pDC, rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight, drawingOnGlass,
+                     g_uixGlobalData.colorButtonShadow);
 }
 
 BOOL CUIXVisualManager::IsNativeWindowsLook()
@@ -172,14 +170,14 @@ void CUIXVisualManager::OnDrawRibbonMenuCheckBox(CDC* pDC, CUIXBaseRibbonElement
                                                  BOOL /*bIsHighlighted*/, BOOL /*bIsDisabled*/)
 {
     ASSERT_VALID(pDC);
-    DrawEmbossedGlyph(pDC, glyphCheckMark, rect, 1, 1, UIX_GLYPH_BLACK);
+    uixvm::DrawEmbossedGlyph(pDC, uixvm::glyphCheckMark, rect, 1, 1, UIX_GLYPH_BLACK);
 }
 
 void CUIXVisualManager::OnDrawRibbonMenuRadioButton(CDC* pDC, CUIXBaseRibbonElement* /*pElement*/, CRect rect,
                                                     BOOL /*bIsHighlighted*/, BOOL /*bIsDisabled*/)
 {
     ASSERT_VALID(pDC);
-    DrawEmbossedGlyph(pDC, glyphRadioDot, rect, 1, 1, UIX_GLYPH_BLACK);
+    uixvm::DrawEmbossedGlyph(pDC, uixvm::glyphRadioDot, rect, 1, 1, UIX_GLYPH_BLACK);
 }
 
 COLORREF CUIXVisualManager::GetRibbonHighlightTextColor(CUIXBaseRibbonElement* /*pElement*/)
@@ -209,15 +207,15 @@ void CUIXVisualManager::OnDrawRibbonColorSwatch(CDC* pDC, CUIXRibbonColorButton*
     } else {
         // A swatch inside a column of swatches shares its top and bottom edges with its neighbours.
         const CRect& r = rectInner;
-        DrawSolidLine(pDC, CPoint(r.left, r.top), CPoint(r.left, r.bottom), clrBorder);
-        DrawSolidLine(pDC, CPoint(r.right - 1, r.top), CPoint(r.right - 1, r.bottom), clrBorder);
+        uixvm::DrawSolidLine(pDC, CPoint(r.left, r.top), CPoint(r.left, r.bottom), clrBorder);
+        uixvm::DrawSolidLine(pDC, CPoint(r.right - 1, r.top), CPoint(r.right - 1, r.bottom), clrBorder);
         if (bIsTop)
-            DrawSolidLine(pDC, CPoint(r.left, r.top), CPoint(r.right, r.top), clrBorder);
+            uixvm::DrawSolidLine(pDC, CPoint(r.left, r.top), CPoint(r.right, r.top), clrBorder);
         if (bIsBottom)
-            DrawSolidLine(pDC, CPoint(r.left, r.bottom - 1), CPoint(r.right, r.bottom - 1), clrBorder);
+            uixvm::DrawSolidLine(pDC, CPoint(r.left, r.bottom - 1), CPoint(r.right, r.bottom - 1), clrBorder);
     }
     if (bIsRaised || bIsSunken)
-        DrawBarFrame(pDC, rect, !bIsRaised);
+        uixvm::DrawBarFrame(pDC, rect, !bIsRaised);
 }
 
 BOOL CUIXVisualManager::ReservedRibbonOption373()
@@ -254,7 +252,7 @@ BOOL CUIXVisualManager::ReservedRibbonOption382()
 
 COLORREF CUIXVisualManager::GetPlainTextColor()
 {
-    return IsHighContrast() ? g_uixGlobalData.colorBarText : RGB(0, 0, 0);
+    return uixvm::IsHighContrast() ? g_uixGlobalData.colorBarText : RGB(0, 0, 0);
 }
 
 CFont* CUIXVisualManager::GetRibbonButtonFont()

@@ -8,8 +8,6 @@
 #include "UIXScopedFont.h"
 #include "UIXVisualManagerShared.h"
 
-using namespace uixvm;
-
 namespace {
 
 // Calculator key colours: keys of user commands, operations and digits.
@@ -63,10 +61,10 @@ void CUIXVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDis
                                                  BOOL /*bHighlighted*/, CUIXDateTimeCtrl* /*pCtrl*/)
 {
     ASSERT_VALID(pDC);
-    FillAndFrame(pDC, rect, g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
-                 g_uixGlobalData.colorBarHighlight, drawingOnGlass);
-    DrawBarButtonFrame(pDC, rect, bPressed, drawingOnGlass);
-    CUIXMenuGlyphs::DrawCentered(pDC, glyphDownArrow, rect, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
+    uixvm::FillAndFrame(pDC, rect, g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
+                        g_uixGlobalData.colorBarHighlight, drawingOnGlass);
+    uixvm::DrawBarButtonFrame(pDC, rect, bPressed, drawingOnGlass);
+    CUIXMenuGlyphs::DrawCentered(pDC, uixvm::glyphDownArrow, rect, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
 }
 
 void CUIXVisualManager::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWndCtrl, BOOL bDrawOnGlass)
@@ -100,7 +98,7 @@ void CUIXVisualManager::OnDrawControlBorderSysColorsNC(CWnd* pWndCtrl)
 CSize CUIXVisualManager::GetPinSize(BOOL /*bIsPinned*/)
 {
     CSize size = CUIXMenuGlyphs::GetGlyphSize();
-    if (IsDpiScaled()) {
+    if (uixvm::IsDpiScaled()) {
         size.cx = (int)(size.cx * g_uixGlobalData.dpiScale);
         size.cy = (int)(size.cy * g_uixGlobalData.dpiScale);
     }
@@ -111,13 +109,13 @@ void CUIXVisualManager::OnDrawPin(CDC* pDC, const RECT* pRect, BOOL bIsPinned, B
                                   BOOL /*bIsHighlighted*/, BOOL /*bIsPressed*/, BOOL bIsDisabled)
 {
     ASSERT_VALID(pDC);
-    const CSize size = IsDpiScaled() ? GetPinSize(bIsPinned) : CSize(0, 0);
+    const CSize size = uixvm::IsDpiScaled() ? GetPinSize(bIsPinned) : CSize(0, 0);
     int nColorKind;
     if (bIsDisabled)
         nColorKind = IsDarkTheme() ? UIX_GLYPH_DARKGRAY : UIX_GLYPH_LIGHTGRAY;
     else
         nColorKind = bIsDark ? UIX_GLYPH_BLACK : UIX_GLYPH_WHITE;
-    CUIXMenuGlyphs::DrawCentered(pDC, bIsPinned ? glyphPinned : glyphPin, CRect(pRect), nColorKind, size);
+    CUIXMenuGlyphs::DrawCentered(pDC, bIsPinned ? uixvm::glyphPinned : uixvm::glyphPin, CRect(pRect), nColorKind, size);
 }
 
 // ---- Auto-hide buttons ----
@@ -177,7 +175,7 @@ BOOL CUIXVisualManager::OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbar
     ASSERT_VALID(pDC);
     if (state == kStatePressed || state == kStateHighlighted)
         pDC->FillRect(rect, &g_uixGlobalData.brushLight);
-    DrawBarButtonFrame(pDC, rect, state == kStatePressed, FALSE);
+    uixvm::DrawBarButtonFrame(pDC, rect, state == kStatePressed, FALSE);
     return TRUE;
 }
 
@@ -186,13 +184,13 @@ BOOL CUIXVisualManager::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CStr
 {
     ASSERT_VALID(pDC);
     pDC->FillRect(rect, &g_uixGlobalData.brushWindow);
-    DrawBarButtonFrame(pDC, rect, TRUE, FALSE);
+    uixvm::DrawBarButtonFrame(pDC, rect, TRUE, FALSE);
     return TRUE;
 }
 
 COLORREF CUIXVisualManager::GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd)
 {
-    if (IsHighContrast())
+    if (uixvm::IsHighContrast())
         return g_uixGlobalData.colorBarText;
     if (bUserCommand)
         return kCalculatorUserKeyColor;

@@ -10,8 +10,6 @@
 #include <afxext.h>
 #include <algorithm>
 
-using namespace uixvm;
-
 namespace {
 
 // The progress filled so far: the pane's left part in proportion current / total. The arithmetic runs in 64
@@ -110,7 +108,7 @@ void CUIXVisualManager::OnDrawCaptionBarCloseButton(CDC* pDC, CUIXCaptionBar* /*
                                                     BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/, COLORREF clr)
 {
     ASSERT_VALID(pDC);
-    CUIXMenuGlyphs::DrawCentered(pDC, glyphClose, rect, CUIXMenuGlyphs::ChooseColorKind(clr, FALSE));
+    CUIXMenuGlyphs::DrawCentered(pDC, uixvm::glyphClose, rect, CUIXMenuGlyphs::ChooseColorKind(clr, FALSE));
 }
 
 int CUIXVisualManager::GetCaptionBarMargin()

@@ -1,12 +1,11 @@
 // UIXVisualManagerTabEdges.cpp - the base look around a tab strip that reads no tab window (the edge strip and its
 // colour, text colours and margins), the tab and docking options of the look, and the items of the customize
-// command lists. What reads tab windows lives in uilib/frames/UIXVisualManagerTabs.cpp.
+// command lists. What reads tab windows lives in uilib/frames/tabs/UIXVisualManagerTabs.cpp.
 #include "UIXVisualManager.h"
 
 #include "UIXMenuGlyphs.h"
 #include "UIXVisualManagerShared.h"
 
-using namespace uixvm;
 void CUIXVisualManager::OnFillTabEdge(CDC* pDC, CUIXBaseTabWnd* /*pTabWnd*/, BOOL bVertical, CRect rect,
                                       CBrush* pBrush, CPen* pPen)
 {
@@ -113,7 +112,7 @@ COLORREF CUIXVisualManager::OnFillCommandsListItem(CDC* pDC, CRect rect, BOOL bI
     rect.DeflateRect(1, 1);
     // A dotted focus frame, inverted so that it shows on any highlight colour.
     CBrush brushHalftone;
-    CreateCheckerboardBrush(brushHalftone);
+    uixvm::CreateCheckerboardBrush(brushHalftone);
     CBrush* pOldBrush = pDC->SelectObject(&brushHalftone);
     const int w = rect.Width() - 1, h = rect.Height() - 1;
     pDC->PatBlt(rect.left, rect.top, w, 1, PATINVERT);
@@ -129,7 +128,8 @@ void CUIXVisualManager::OnDrawMenuArrowInCommandsList(CDC* pDC, CRect rect, BOOL
     ASSERT_VALID(pDC);
     CRect rectArrow = rect;
     rectArrow.left = rect.right - CUIXMenuGlyphs::GetGlyphSize().cx;
-    CUIXMenuGlyphs::DrawCentered(pDC, glyphRightTriangle, rectArrow, bIsSelected ? UIX_GLYPH_WHITE : UIX_GLYPH_BLACK);
+    CUIXMenuGlyphs::DrawCentered(pDC, uixvm::glyphRightTriangle, rectArrow,
+        bIsSelected ? UIX_GLYPH_WHITE : UIX_GLYPH_BLACK);
     CRect rectSeparator(rectArrow.left - 3, rect.top + 2, rectArrow.left - 1, rect.bottom - 2);
     pDC->Draw3dRect(rectSeparator, g_uixGlobalData.colorButtonShadow, g_uixGlobalData.colorButtonHighlight);
 }

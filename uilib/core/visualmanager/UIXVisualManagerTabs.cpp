@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-using namespace uixvm;
 void CUIXVisualManager::OnEraseTabsArea(CDC* pDC, CRect rect, CUIXBaseTabWnd* /*pTabWnd*/)
 {
     ASSERT_VALID(pDC);
@@ -33,14 +32,14 @@ void CUIXVisualManager::OnDrawTabImageButton(CDC* pDC, CRect rect, CUIXBaseTabWn
 void CUIXVisualManager::OnDrawTabCloseButton(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd, BOOL bIsHighlighted,
                                              BOOL bIsPressed, BOOL bIsDisabled)
 {
-    OnDrawTabImageButton(pDC, rect, pTabWnd, glyphClose, bIsHighlighted, bIsPressed, bIsDisabled);
+    OnDrawTabImageButton(pDC, rect, pTabWnd, uixvm::glyphClose, bIsHighlighted, bIsPressed, bIsDisabled);
 }
 
 void CUIXVisualManager::OnDrawTabPinButton(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd, BOOL bIsPinned,
                                            BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled)
 {
-    OnDrawTabImageButton(pDC, rect, pTabWnd, bIsPinned ? glyphPinned : glyphPin, bIsHighlighted, bIsPressed,
-                         bIsDisabled);
+    OnDrawTabImageButton(pDC, rect, pTabWnd, bIsPinned ? uixvm::glyphPinned : uixvm::glyphPin, bIsHighlighted,
+        bIsPressed, bIsDisabled);
 }
 
 void CUIXVisualManager::OnFillTabButton(CDC* pDC, CRect rect, CUIXButton* /*pButton*/, CUIXBaseTabWnd* /*pTabWnd*/)

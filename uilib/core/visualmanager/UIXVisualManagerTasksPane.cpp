@@ -10,7 +10,6 @@
 #include <afxcmn.h>
 #include <algorithm>
 
-using namespace uixvm;
 void CUIXVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea)
 {
     ASSERT_VALID(pDC);

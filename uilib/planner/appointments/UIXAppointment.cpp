@@ -1,5 +1,6 @@
 #include "UIXAppointment.h"
 #include "UIXAppointmentEdit.h"
+#include "UIXPlannerPrint.h"
 #include "UIXAppointmentProperty.h"
 #include "UIXAppointmentPropertyImages.h"
 #include "UIXPlannerArchive.h"
@@ -19,6 +20,8 @@ const int kToolTipDescriptionLength = 256;
 const int kLastVersionWithoutResource = 0x9FFFF;
 // The child id of the in-place edit.
 const UINT kEditId = 2;
+// Pixels of a resize edge beyond its first, and what a tooltip area keeps off the edges.
+const int kEdgeWidth = 4;
 
 // A property of the value kind under the id, or NULL.
 const CUIXAppointmentProperty* ValueProperty(const CUIXAppointmentPropertyList& rList, DWORD dwID)
@@ -137,6 +140,9 @@ void CUIXAppointment::ResetForLoad()
     m_bDrawVisible = TRUE;
     m_bPrintVisible = TRUE;
     m_bTextTruncated = FALSE;
+    m_dsDraw.RemoveAll();
+    m_dsDraw.SetMerge(TRUE);
+    m_dsPrint.RemoveAll();
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -255,11 +261,6 @@ CString CUIXAppointment::GetAccValue() const
 CString CUIXAppointment::GetAccDescription() const
 {
     return CString();
-}
-
-CRect CUIXAppointment::GetEditRect(const COleDateTime& /*date*/) const
-{
-    return m_rectEdit;
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -407,6 +408,20 @@ void CUIXAppointment::RemoveRecurrence()
     m_bException = FALSE;
 }
 
+// What SetProperties would take over from the other appointment's GetProperties.
+void CUIXAppointment::CopyOwnProperties(const CUIXAppointment& other)
+{
+    m_dtStart = other.m_dtStart;
+    m_dtFinish = other.m_dtFinish;
+    m_bAllDay = other.m_bAllDay;
+    m_strDescription = other.m_strDescription;
+    m_clrBackground = other.m_clrBackground;
+    m_clrDuration = other.m_clrDuration;
+    m_clrForeground = other.m_clrForeground;
+    SetImageList(other.m_lstImages);
+    m_bTimeTextsStale = TRUE;
+}
+
 CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaster, const COleDateTime& date)
 {
     if (pMaster == NULL || pMaster->m_bOccurrence || pMaster->m_dwRecurrenceID == 0)
@@ -414,7 +429,12 @@ CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaste
     CUIXAppointment* pOccurrence = DYNAMIC_DOWNCAST(CUIXAppointment, pMaster->GetRuntimeClass()->CreateObject());
     if (pOccurrence == NULL)
         return NULL;
-    {
+    // A plain appointment has no properties beyond its own fields, which are copied directly: a query makes
+    // thousands of occurrences, and a property list costs some ten allocations. A derived class may carry
+    // properties of its own, which only its property list knows.
+    if (pMaster->GetRuntimeClass() == RUNTIME_CLASS(CUIXAppointment)) {
+        pOccurrence->CopyOwnProperties(*pMaster);
+    } else {
         CUIXAppointmentPropertyList lstProperties;
         pMaster->GetProperties(lstProperties);
         pOccurrence->SetProperties(lstProperties);
@@ -438,4 +458,292 @@ CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaste
     pOccurrence->m_bException = FALSE;
     pOccurrence->m_pRecurrence = NULL;
     return pOccurrence;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// Layout
+
+void CUIXAppointment::ResetDraw()
+{
+    m_rectDraw.SetRectEmpty();
+    m_rectEdit.SetRectEmpty();
+    m_rectText.SetRectEmpty();
+    m_bDrawVisible = FALSE;
+    m_bTextTruncated = FALSE;
+    m_dsDraw.RemoveAll();
+    m_dsDraw.SetMerge(TRUE);
+}
+
+void CUIXAppointment::ResetPrint()
+{
+    m_rectPrint.SetRectEmpty();
+    m_bPrintVisible = FALSE;
+    m_dsPrint.RemoveAll();
+}
+
+void CUIXAppointment::SetDrawRect(const CRect& rect, const COleDateTime& date)
+{
+    SetPartRect(m_dsDraw, m_rectDraw, rect, date);
+}
+
+void CUIXAppointment::SetPrintRect(const CRect& rect, const COleDateTime& date)
+{
+    SetPartRect(m_dsPrint, m_rectPrint, rect, date);
+}
+
+// A timed appointment that finishes at midnight makes no part of its own for its finish day: that day joins the
+// part of the day before, and the part finishes there.
+void CUIXAppointment::SetPartRect(CUIXAppointmentDSMap& map, CRect& rectSingle, const CRect& rect,
+                                  const COleDateTime& date)
+{
+    if (date == COleDateTime() || CUIXPlannerView::IsOneDay(m_dtStart, m_dtFinish)) {
+        rectSingle = rect;
+        return;
+    }
+    const BOOL bFirst = map.IsEmpty();
+    const BOOL bStartsHere = CUIXPlannerView::IsOneDay(date, m_dtStart);
+    BOOL bFinishesHere = CUIXPlannerView::IsOneDay(date, m_dtFinish);
+    const COleDateTimeSpan spanDay(1, 0, 0, 0);
+
+    CUIXAppointmentDrawStruct* pPart = NULL;
+    const BOOL bMidnightFinish = !m_bAllDay && UIXMinuteOfDay(m_dtFinish) == 0;
+    if (bMidnightFinish && !bFirst && (bFinishesHere || date + spanDay == m_dtFinish)) {
+        COleDateTime dayLookUp = date;
+        if (bFinishesHere)
+            dayLookUp = date - spanDay;
+        else
+            map.Add(date, rect);
+        pPart = map.Find(dayLookUp);
+        // The day before was not laid out (a hidden day): the finish day has nothing to join.
+        if (pPart == NULL)
+            return;
+        map.Add(dayLookUp + spanDay, pPart->GetRect());
+        bFinishesHere = TRUE;
+    } else {
+        if (bMidnightFinish && (bFinishesHere || date + spanDay == m_dtFinish))
+            bFinishesHere = TRUE;
+        map.Add(date, rect);
+        pPart = map.Find(date);
+        if (pPart == NULL)
+            return;
+    }
+
+    int nBorder = pPart->GetBorder();
+    if (bFirst && !bStartsHere)
+        nBorder &= ~CUIXAppointmentDrawStruct::BORDER_START;
+    if (bFinishesHere)
+        nBorder |= CUIXAppointmentDrawStruct::BORDER_FINISH;
+    else if (!bFirst)
+        nBorder &= ~CUIXAppointmentDrawStruct::BORDER_FINISH;
+    pPart->SetBorder(nBorder);
+}
+
+CUIXAppointmentDrawStructEx* CUIXAppointment::FindDrawPart(const COleDateTime& date) const
+{
+    if (date == COleDateTime() || m_dsDraw.IsEmpty())
+        return NULL;
+    return m_dsDraw.Find(date);
+}
+
+const CUIXAppointmentDrawStruct* CUIXAppointment::FindPrintPart(const COleDateTime& date) const
+{
+    if (date == COleDateTime() || m_dsPrint.IsEmpty())
+        return NULL;
+    return m_dsPrint.Find(date);
+}
+
+CRect CUIXAppointment::GetDrawRect(const COleDateTime& date) const
+{
+    const CUIXAppointmentDrawStructEx* pPart = FindDrawPart(date);
+    return pPart != NULL ? pPart->GetRect() : m_rectDraw;
+}
+
+CRect CUIXAppointment::GetPrintRect(const COleDateTime& date) const
+{
+    const CUIXAppointmentDrawStruct* pPart = FindPrintPart(date);
+    return pPart != NULL ? pPart->GetRect() : m_rectPrint;
+}
+
+CRect CUIXAppointment::GetEditRect(const COleDateTime& date) const
+{
+    const CUIXAppointmentDrawStructEx* pPart = FindDrawPart(date);
+    return pPart != NULL ? pPart->GetEditRect() : m_rectEdit;
+}
+
+CRect CUIXAppointment::GetTextRect(const COleDateTime& date) const
+{
+    const CUIXAppointmentDrawStructEx* pPart = FindDrawPart(date);
+    return pPart != NULL ? pPart->GetTextRect() : m_rectText;
+}
+
+BOOL CUIXAppointment::IsDrawVisible(const COleDateTime& date) const
+{
+    const CUIXAppointmentDrawStructEx* pPart = FindDrawPart(date);
+    return pPart != NULL ? pPart->IsVisible() : m_bDrawVisible;
+}
+
+BOOL CUIXAppointment::IsPrintVisible(const COleDateTime& date) const
+{
+    const CUIXAppointmentDrawStruct* pPart = FindPrintPart(date);
+    return pPart != NULL ? pPart->IsVisible() : m_bPrintVisible;
+}
+
+BOOL CUIXAppointment::IsTextTruncated(const COleDateTime& date) const
+{
+    const CUIXAppointmentDrawStructEx* pPart = FindDrawPart(date);
+    return pPart != NULL ? pPart->IsTextTruncated() : m_bTextTruncated;
+}
+
+void CUIXAppointment::SetDrawVisible(BOOL bVisible, const COleDateTime& date)
+{
+    if (date == COleDateTime() || m_dsDraw.IsEmpty())
+        m_bDrawVisible = bVisible;
+    else if (CUIXAppointmentDrawStruct* pPart = m_dsDraw.Find(date))
+        pPart->SetVisible(bVisible);
+}
+
+void CUIXAppointment::SetPrintVisible(BOOL bVisible, const COleDateTime& date)
+{
+    if (date == COleDateTime() || m_dsPrint.IsEmpty())
+        m_bPrintVisible = bVisible;
+    else if (CUIXAppointmentDrawStruct* pPart = m_dsPrint.Find(date))
+        pPart->SetVisible(bVisible);
+}
+
+BOOL CUIXAppointment::PtInDrawRect(const CPoint& point) const
+{
+    if (!m_dsDraw.IsEmpty())
+        return m_dsDraw.PtInDrawRect(point);
+    return m_bDrawVisible && m_rectDraw.PtInRect(point);
+}
+
+BOOL CUIXAppointment::PtInTextRect(const CPoint& point) const
+{
+    if (!m_dsDraw.IsEmpty())
+        return m_dsDraw.PtInTextRect(point);
+    return m_bDrawVisible && m_rectText.PtInRect(point);
+}
+
+void CUIXAppointment::UpdateEditRect(const CPoint& point)
+{
+    if (const CUIXAppointmentDrawStructEx* pPart = m_dsDraw.FindByPoint(point))
+        m_rectEdit = pPart->GetEditRect();
+}
+
+CRect CUIXAppointment::GetVisibleRect(BOOL bFirst) const
+{
+    const CRect rect = m_dsDraw.GetVisibleRect(bFirst);
+    if (rect.IsRectEmpty() && m_bDrawVisible)
+        return m_rectDraw;
+    return rect;
+}
+
+void CUIXAppointment::AdjustToolTipRect(CRect& rect, BOOL bVertical) const
+{
+    if (m_bAllDay || IsMultiDay())
+        rect.DeflateRect(kEdgeWidth, 0);
+    else if (bVertical)
+        rect.DeflateRect(0, kEdgeWidth);
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// Painting and hit testing
+
+void CUIXAppointment::OnDraw(CDC* pDC, CUIXPlannerView* pView, const COleDateTime& date)
+{
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL || pView == NULL)
+        return;
+    if (m_dsDraw.IsEmpty() || date == COleDateTime()) {
+        OnDrawAll(pDC, pView);
+        return;
+    }
+    CUIXAppointmentDrawStructEx* pPart = m_dsDraw.Find(date);
+    if (pPart != NULL && pPart->IsVisible())
+        pView->DrawAppointment(pDC, this, pPart);
+}
+
+void CUIXAppointment::OnDrawAll(CDC* pDC, CUIXPlannerView* pView)
+{
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL || pView == NULL)
+        return;
+    if (!m_dsDraw.IsEmpty()) {
+        for (INT_PTR i = 0; i < m_dsDraw.GetCount(); i++) {
+            CUIXAppointmentDrawStructEx* pPart = m_dsDraw.GetPart(i);
+            if (pPart->IsVisible())
+                pView->DrawAppointment(pDC, this, pPart);
+        }
+        return;
+    }
+    if (m_rectDraw.IsRectEmpty() || !m_bDrawVisible)
+        return;
+    // The painter records its findings in the part; the single rectangle keeps them.
+    CUIXAppointmentDrawStructEx part;
+    part.SetRect(m_rectDraw);
+    part.SetBorder(CUIXAppointmentDrawStruct::BORDER_BOTH);
+    part.SetVisible(TRUE);
+    part.SetTextTruncated(m_bTextTruncated);
+    pView->DrawAppointment(pDC, this, &part);
+    m_bTextTruncated = part.IsTextTruncated();
+    m_rectEdit = part.GetEditRect();
+    m_rectText = part.GetTextRect();
+}
+
+void CUIXAppointment::OnPrint(CDC* pDC)
+{
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL || m_pPrintout == NULL)
+        return;
+    if (!m_dsPrint.IsEmpty()) {
+        for (INT_PTR i = 0; i < m_dsPrint.GetCount(); i++) {
+            CUIXAppointmentDrawStruct* pPart = m_dsPrint.GetAt(i).m_pPart;
+            if (pPart->IsVisible())
+                m_pPrintout->DrawAppointment(pDC, this, pPart);
+        }
+        return;
+    }
+    if (m_rectPrint.IsRectEmpty() || !m_bPrintVisible)
+        return;
+    CUIXAppointmentDrawStruct part;
+    part.SetRect(m_rectPrint);
+    part.SetBorder(CUIXAppointmentDrawStruct::BORDER_BOTH);
+    part.SetVisible(TRUE);
+    m_pPrintout->DrawAppointment(pDC, this, &part);
+}
+
+int CUIXAppointment::HitTest(const CPoint& point) const
+{
+    if (!m_dsDraw.IsEmpty()) {
+        const CUIXAppointmentDrawStructEx* pPart = m_dsDraw.FindByPoint(point);
+        if (pPart == NULL)
+            return HIT_NONE;
+        return HitTestPart(point, pPart->GetRect(), pPart->GetEditRect(), pPart->GetTextRect(), pPart->GetBorder(),
+                           FALSE);
+    }
+    if (!m_bDrawVisible || !m_rectDraw.PtInRect(point))
+        return HIT_NONE;
+    return HitTestPart(point, m_rectDraw, m_rectEdit, m_rectText, CUIXAppointmentDrawStruct::BORDER_BOTH, TRUE);
+}
+
+// A vertical part (a timed appointment within its day) is resized at its top and bottom, a horizontal one (a
+// long appointment) at its start and finish edges; the edges are kEdgeWidth + 1 pixels deep, the edge
+// rectangle's left edge being where the edit starts. Where both edges hold, the finish edge wins, unless the
+// edges are exclusive (the single rectangle), where the start edge does.
+int CUIXAppointment::HitTestPart(const CPoint& point, const CRect& rect, const CRect& rectEdit,
+                                 const CRect& rectText, int nBorder, BOOL bEdgesExclusive) const
+{
+    CRect rectEdges = rect;
+    rectEdges.left = rectEdit.left;
+    const BOOL bHorizontal = m_bAllDay || IsMultiDay();
+    const int nPos = bHorizontal ? point.x : point.y;
+    const int nStart = bHorizontal ? rectEdges.left : rectEdges.top;
+    const int nFinish = bHorizontal ? rectEdges.right : rectEdges.bottom;
+    const BOOL bOnStart = (nBorder & CUIXAppointmentDrawStruct::BORDER_START) && nStart <= nPos &&
+                          nPos <= nStart + kEdgeWidth;
+    const BOOL bOnFinish = (nBorder & CUIXAppointmentDrawStruct::BORDER_FINISH) && nFinish - kEdgeWidth <= nPos &&
+                           nPos <= nFinish;
+    if (bOnFinish && !(bEdgesExclusive && bOnStart))
+        return bHorizontal ? HIT_FINISH : HIT_BOTTOM;
+    if (bOnStart)
+        return bHorizontal ? HIT_START : HIT_TOP;
+    const CRect rectBeforeText(rect.left, rect.top, rectText.left, rect.bottom);
+    return rectBeforeText.PtInRect(point) ? HIT_BODY_BEFORE_TEXT : HIT_BODY;
 }

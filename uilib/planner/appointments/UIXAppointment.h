@@ -4,6 +4,7 @@
 // views and printouts attach while they lay it out, and its in-place edit window while the user edits it.
 //   CUIXAppointment
 #pragma once
+#include "UIXAppointmentDSExMap.h"
 #include "UIXAppointmentPropertyList.h"
 
 #include <afxdisp.h>
@@ -99,8 +100,55 @@ public:
     CUIXPlannerPrint* GetPrintout() const { return m_pPrintout; }
     void SetPrintout(CUIXPlannerPrint* pPrintout) { m_pPrintout = pPrintout; }
 
+    // Layout. A view resets the appointment, records its rectangle in each day cell it touches (days laid out
+    // side by side in one row share a part), marks what is shown and paints; a printout does the same with the
+    // print parts. An appointment within one day, or one recorded without a date, has a single rectangle.
+    // Every query by date reads the part holding the date when there are parts and the date is not the empty
+    // date, and the single rectangle or flag otherwise.
+    void ResetDraw();
+    void SetDrawRect(const CRect& rect, const COleDateTime& date);
+    void ResetPrint();
+    void SetPrintRect(const CRect& rect, const COleDateTime& date);
+    CRect GetDrawRect(const COleDateTime& date = COleDateTime()) const;
+    CRect GetPrintRect(const COleDateTime& date = COleDateTime()) const;
     // Where the in-place edit opens.
     CRect GetEditRect(const COleDateTime& date = COleDateTime()) const;
+    CRect GetTextRect(const COleDateTime& date = COleDateTime()) const;
+    BOOL IsDrawVisible(const COleDateTime& date = COleDateTime()) const;
+    BOOL IsPrintVisible(const COleDateTime& date = COleDateTime()) const;
+    // With parts and a date, only the part holding the date changes (none when no part holds it).
+    void SetDrawVisible(BOOL bVisible, const COleDateTime& date = COleDateTime());
+    void SetPrintVisible(BOOL bVisible, const COleDateTime& date = COleDateTime());
+    BOOL IsTextTruncated(const COleDateTime& date = COleDateTime()) const;
+    BOOL PtInDrawRect(const CPoint& point) const;
+    BOOL PtInTextRect(const CPoint& point) const;
+    // The edit rectangle becomes that of the shown part under the point, when there is one.
+    void UpdateEditRect(const CPoint& point);
+    // The first (or last) shown part's rectangle, else the single one while it is shown.
+    CRect GetVisibleRect(BOOL bFirst) const;
+    // Keeps a tooltip area off the resize edges: left and right of a long appointment, else top and bottom
+    // in a vertical view.
+    void AdjustToolTipRect(CRect& rect, BOOL bVertical) const;
+    const CUIXAppointmentDSExMap& GetDrawParts() const { return m_dsDraw; }
+    const CUIXAppointmentDSMap& GetPrintParts() const { return m_dsPrint; }
+
+    // Painting: the view's (or the printout's) DrawAppointment is called back for each shown part.
+    void OnDraw(CDC* pDC, CUIXPlannerView* pView, const COleDateTime& date);
+    void OnDrawAll(CDC* pDC, CUIXPlannerView* pView);
+    void OnPrint(CDC* pDC);
+    // The part code of the point, HIT_* below.
+    int HitTest(const CPoint& point) const;
+
+    enum
+    {
+        HIT_NONE = 0,
+        HIT_BODY = 1,
+        HIT_BODY_BEFORE_TEXT = 2,
+        HIT_TOP = 3,
+        HIT_BOTTOM = 4,
+        HIT_START = 5,
+        HIT_FINISH = 6
+    };
     CUIXAppointmentEdit* GetEdit() const { return m_pEdit; }
 
     // Recurrence: a master (recurring, owns its recurrence) or an occurrence (recurring, an occurrence of the
@@ -127,6 +175,16 @@ public:
 protected:
     // The defaults that loading sets again; the stored fields and the time texts are left for the load.
     void ResetForLoad();
+    // Takes over the other appointment's properties 0 to 7 (interval, description, colours, images, all-day).
+    void CopyOwnProperties(const CUIXAppointment& other);
+    // Records a rectangle in a set of parts, or in the single rectangle (SetDrawRect, SetPrintRect).
+    void SetPartRect(CUIXAppointmentDSMap& map, CRect& rectSingle, const CRect& rect, const COleDateTime& date);
+    // The view part holding the date, or NULL when the single rectangle and flags apply.
+    CUIXAppointmentDrawStructEx* FindDrawPart(const COleDateTime& date) const;
+    const CUIXAppointmentDrawStruct* FindPrintPart(const COleDateTime& date) const;
+    // The hit code of the point in a rectangle whose left edge is the edit rectangle's.
+    int HitTestPart(const CPoint& point, const CRect& rect, const CRect& rectEdit, const CRect& rectText,
+                    int nBorder, BOOL bEdgesExclusive) const;
     // Rebuilds the time texts when the interval changed since they were built.
     void BuildTimeTexts() const;
     void LoadRecurrenceFields(CArchive& ar);
@@ -159,6 +217,8 @@ protected:
     CUIXRecurrence* m_pRecurrence;
     CUIXPlannerPrint* m_pPrintout;
     DWORD m_dwResourceID;
+    CUIXAppointmentDSExMap m_dsDraw;
+    CUIXAppointmentDSMap m_dsPrint;
     mutable CString m_strStartTime;
     mutable CString m_strFinishTime;
     mutable BOOL m_bTimeTextsStale;

@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <vssym32.h>
 
-using namespace uixvm;
-
 namespace {
 
 // Text formats of the ribbon caption (DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS, and that
@@ -75,7 +73,7 @@ void DrawTabSqueezeSeparator(CDC* pDC, const CRect& rectTab, int nSqueeze)
 {
     const int nPercent = nSqueeze / 2 > 90 ? 10 : 100 - nSqueeze / 2;
     const COLORREF clr = CUIXDrawManager::ScaleColor(g_uixGlobalData.colorBarFace, nPercent);
-    DrawSolidLine(pDC, CPoint(rectTab.right - 1, rectTab.top), CPoint(rectTab.right - 1, rectTab.bottom), clr);
+    uixvm::DrawSolidLine(pDC, CPoint(rectTab.right - 1, rectTab.top), CPoint(rectTab.right - 1, rectTab.bottom), clr);
 }
 
 // The window icon of the ribbon's frame at the left of its caption; answers the icon's right edge.
@@ -106,7 +104,7 @@ void CUIXVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CUIXRibbonMainBu
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;
     const BOOL bHot = pButton->IsHighlighted() || pButton->IsFocused();
     const BOOL bDown = pButton->IsPressed() || pButton->IsDroppedDown();
-    COLORREF clrFill = bDown && !IsHighContrast() ? d.colorBarLight : d.colorBarFace;
+    COLORREF clrFill = bDown && !uixvm::IsHighContrast() ? d.colorBarLight : d.colorBarFace;
     const COLORREF clrBorder = bHot ? d.colorBarDarkShadow : d.colorBarShadow;
 
     CUIXRibbonBar* pBar = RibbonBarOf(pButton);
@@ -115,7 +113,7 @@ void CUIXVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CUIXRibbonMainBu
     if (!bRectangle)
         rect.DeflateRect(2, 2);
 
-    if (IsFullColor() && !d.isWin9x) {
+    if (uixvm::IsFullColor() && !d.isWin9x) {
         if (ribbonStyleValue != -1) {
             clrFill = (COLORREF)ribbonStyleValue;
             if (bHot)
@@ -173,7 +171,8 @@ void CUIXVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CUIXRibbonCategoryS
     }
     // The arrows point the other way in a right-to-left application.
     const BOOL bLeft = g_uixGlobalData.isRightToLeft ? !pScroll->isLeft : pScroll->isLeft;
-    CUIXMenuGlyphs::DrawCentered(pDC, bLeft ? glyphLeftTriangle : glyphRightTriangle, rect, UIX_GLYPH_BLACK);
+    CUIXMenuGlyphs::DrawCentered(pDC, bLeft ? uixvm::glyphLeftTriangle : uixvm::glyphRightTriangle, rect,
+        UIX_GLYPH_BLACK);
     pDC->Draw3dRect(rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarShadow);
 }
 
@@ -238,7 +237,7 @@ COLORREF CUIXVisualManager::OnDrawRibbonPanel(CDC* pDC, CUIXRibbonPanel* pPanel,
     if (pPanel->IsCollapsed() && pPanel->GetDefaultButton().IsFocused()) {
         pDC->FillRect(rectPanel, &g_uixGlobalData.brushHighlight);
         clrText = g_uixGlobalData.colorHighlightText;
-    } else if (pPanel->highlighted && !IsHighContrast()) {
+    } else if (pPanel->highlighted && !uixvm::IsHighContrast()) {
         CUIXDrawManager dm(*pDC);
         dm.TintRect(rectPanel);
     }
@@ -257,7 +256,7 @@ void CUIXVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CUIXRibbonPanel* pPan
     rect.DeflateRect(1, 1);
     rect.right -= 2;
     const COLORREF clrText =
-        IsHighContrast() ? g_uixGlobalData.colorBarText : OnFillRibbonPanelCaption(pDC, pPanel, rect);
+        uixvm::IsHighContrast() ? g_uixGlobalData.colorBarText : OnFillRibbonPanelCaption(pDC, pPanel, rect);
     const CRect rectLaunch = pPanel->GetLaunchButton().GetRect();
     if (!rectLaunch.IsRectEmpty())
         rect.right = rectLaunch.left;
@@ -284,14 +283,14 @@ void CUIXVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CUIXRibbonLaunchButto
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;
     OnFillRibbonButton(pDC, pButton);
     COLORREF clr = pPanel != NULL && pPanel->highlighted ? d.colorCaptionText : d.colorInactiveCaptionText;
-    if (IsHighContrast())
+    if (uixvm::IsHighContrast())
         clr = d.colorBarText;
     int nKind = CUIXMenuGlyphs::ChooseColorKind(clr, FALSE);
     if (pButton->IsDisabled())
         nKind = UIX_GLYPH_GRAY;
-    else if (pButton->IsHighlighted() && !IsHighContrast())
+    else if (pButton->IsHighlighted() && !uixvm::IsHighContrast())
         nKind = UIX_GLYPH_BLACK;
-    CUIXMenuGlyphs::DrawCentered(pDC, glyphCornerArrow, pButton->GetRect(), nKind);
+    CUIXMenuGlyphs::DrawCentered(pDC, uixvm::glyphCornerArrow, pButton->GetRect(), nKind);
     OnDrawRibbonButtonBorder(pDC, pButton);
 }
 
@@ -374,10 +373,10 @@ void CUIXVisualManager::OnDrawRibbonCaptionButton(CDC* pDC, CUIXRibbonCaptionBut
     const COLORREF clrFill = OnFillRibbonButton(pDC, pButton);
     int nGlyph;
     switch (pButton->GetID()) {
-    case SC_CLOSE: nGlyph = glyphClose; break;
-    case SC_MINIMIZE: nGlyph = glyphMinimize; break;
-    case SC_MAXIMIZE: nGlyph = glyphMaximize; break;
-    case SC_RESTORE: nGlyph = glyphRestore; break;
+    case SC_CLOSE: nGlyph = uixvm::glyphClose; break;
+    case SC_MINIMIZE: nGlyph = uixvm::glyphMinimize; break;
+    case SC_MAXIMIZE: nGlyph = uixvm::glyphMaximize; break;
+    case SC_RESTORE: nGlyph = uixvm::glyphRestore; break;
     default: return;
     }
     int nKind = UIX_GLYPH_BLACK;

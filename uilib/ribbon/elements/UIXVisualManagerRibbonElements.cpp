@@ -13,8 +13,6 @@
 
 #include <commctrl.h>
 
-using namespace uixvm;
-
 namespace {
 
 // A recent-file button's pin is drawn white on a highlight text colour lighter than this in every channel.
@@ -49,13 +47,13 @@ void DrawSplitLine(CDC* pDC, const CUIXRibbonButton* pButton)
 {
     const CRect& r = pButton->menuRect;
     const CPoint ptTo = pButton->splitHorizontal ? CPoint(r.right, r.top) : CPoint(r.left, r.bottom);
-    DrawSolidLine(pDC, r.TopLeft(), ptTo, g_uixGlobalData.colorBarShadow, CUIXVisualManager::drawingOnGlass);
+    uixvm::DrawSolidLine(pDC, r.TopLeft(), ptTo, g_uixGlobalData.colorBarShadow, CUIXVisualManager::drawingOnGlass);
 }
 
 void DrawEmbossedElementGlyph(CDC* pDC, const CUIXBaseRibbonElement* pElement, int nGlyph, const CRect& rect)
 {
     const BOOL bDisabled = pElement != NULL && pElement->IsDisabled();
-    DrawEmbossedGlyph(pDC, nGlyph, rect, 0, 1, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
+    uixvm::DrawEmbossedGlyph(pDC, nGlyph, rect, 0, 1, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
 }
 
 BOOL IsLightColor(COLORREF clr, int nChannel)
@@ -130,7 +128,7 @@ void CUIXVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton* pBu
         CUIXDrawManager dm(*pDC);
         dm.FillAndFrameRect(rect, (COLORREF)-1, g_uixGlobalData.colorBarShadow);
     } else {
-        DrawBarFrame(pDC, rect, bPressedLook);
+        uixvm::DrawBarFrame(pDC, rect, bPressedLook);
     }
     if (!pButton->menuRect.IsRectEmpty())
         DrawSplitLine(pDC, pButton);
@@ -141,9 +139,9 @@ void CUIXVisualManager::OnDrawRecentFileButtonBorder(CDC* pDC, CUIXRibbonButton*
     ASSERT_VALID(pDC);
     ASSERT_VALID(pButton);
     if (pButton->IsMenuAreaHighlighted() || pButton->IsFocused())
-        DrawBarFrame(pDC, pButton->GetRect(), FALSE);
+        uixvm::DrawBarFrame(pDC, pButton->GetRect(), FALSE);
     else if (pButton->IsCommandAreaHighlighted())
-        DrawBarFrame(pDC, pButton->menuRect, FALSE);
+        uixvm::DrawBarFrame(pDC, pButton->menuRect, FALSE);
 }
 
 void CUIXVisualManager::OnDrawRibbonPaletteIcon(CDC* pDC, CUIXRibbonPaletteIcon* pIcon)
@@ -166,7 +164,7 @@ COLORREF CUIXVisualManager::OnDrawRibbonElementHotFrame(CDC* pDC, int /*nState*/
     if (pElement->IsHighlighted()) {
         CRect rect = pElement->GetRect();
         rect.DeflateRect(1, 1);
-        DrawBarFrame(pDC, rect, pElement->IsPressed());
+        uixvm::DrawBarFrame(pDC, rect, pElement->IsPressed());
     }
     return (COLORREF)-1;
 }
@@ -207,8 +205,8 @@ void CUIXVisualManager::OnDrawRibbonMenuImageFrame(CDC* pDC, CUIXBaseRibbonEleme
         nKind = UIX_GLYPH_LIGHTGRAY;
     else if (!pElement->IsHighlighted() && IsRibbonMenuImageFramed())
         nKind = UIX_GLYPH_WHITE;
-    CUIXMenuGlyphs::DrawCentered(pDC, bAlternate ? glyphMenuImageFrameAlt : glyphMenuImageFrame, pElement->GetRect(),
-                                 nKind);
+    CUIXMenuGlyphs::DrawCentered(pDC, bAlternate ? uixvm::glyphMenuImageFrameAlt : uixvm::glyphMenuImageFrame,
+        pElement->GetRect(), nKind);
 }
 
 void CUIXVisualManager::OnDrawRibbonEmbossedGlyph(CDC* pDC, CUIXBaseRibbonElement* pElement, int nGlyph,

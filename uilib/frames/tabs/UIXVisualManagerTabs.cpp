@@ -2,14 +2,12 @@
 // the active-colour fill of the tabs area, and each tab's outline, fill and content.
 #include "UIXVisualManager.h"
 
-#include "UIXBaseTabWnd.h"
+#include "UIXTabWnd.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXVisualManagerShared.h"
 
 #include <algorithm>
 #include <vector>
-
-using namespace uixvm;
 
 namespace {
 
@@ -156,7 +154,8 @@ void DrawSlantedTabOutline(CDC* pDC, const POINT* pts, int iTab, BOOL bIsActive,
 {
     // The outline stays off the pages and, for a tab under its left neighbour, off that neighbour.
     CRect rectPages;
-    pTabWnd->GetWndArea(rectPages);
+    if (CUIXTabWnd* pTabCtrl = DYNAMIC_DOWNCAST(CUIXTabWnd, pTabWnd))
+        pTabCtrl->GetWndArea(rectPages);
     if (!rectPages.IsRectEmpty())
         pDC->ExcludeClipRect(rectPages);
     CRect rectNeighbour;
@@ -237,7 +236,7 @@ BOOL Draw3DTab(CUIXVisualManager* pManager, CDC* pDC, CRect rectTab, int iTab, B
         clrShadow = g_uixGlobalData.colorBarLight;
         clrDark = g_uixGlobalData.colorBarHighlight;
     }
-    if (!bIsActive && clrTab != (COLORREF)-1 && g_uixGlobalData.bitsPerPixel > 8 && !IsHighContrast()) {
+    if (!bIsActive && clrTab != (COLORREF)-1 && g_uixGlobalData.bitsPerPixel > 8 && !uixvm::IsHighContrast()) {
         clrLight = CUIXDrawManager::ScaleColor(clrTab, kColoredTabLightPercent);
         clrDark = CUIXDrawManager::ScaleColor(clrTab, kColoredTabDarkPercent);
     }
@@ -476,7 +475,7 @@ void CUIXVisualManager::OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int
         return;
     // The active slanted or rounded tab shows the page's white, unless its colour is black.
     if (bIsActive && (IsSlantedStyle(pTabWnd) || pTabWnd->IsStyle6or7()) && pTabWnd->GetTabBkColor(iTab) != 0 &&
-        !IsHighContrast()) {
+        !uixvm::IsHighContrast()) {
         pDC->FillRect(rectFill, &g_uixGlobalData.brushWindow);
         return;
     }
@@ -507,7 +506,7 @@ void CUIXVisualManager::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL
     CRect rectClose;
     BOOL bCloseHighlighted = FALSE, bClosePressed = FALSE;
     if (pTabWnd->HasTabCloseButton() &&
-        pTabWnd->GetTabRectEx(iTab, rectClose, bCloseHighlighted, bClosePressed) && !rectClose.IsRectEmpty()) {
+        pTabWnd->GetTabRectEx(iTab, rectClose, &bCloseHighlighted, &bClosePressed) && !rectClose.IsRectEmpty()) {
         rectTab.right = rectClose.left;
         OnDrawTabCloseButton(pDC, rectClose, pTabWnd, bCloseHighlighted, bClosePressed, FALSE);
     }

@@ -1,0 +1,3 @@
+#include "UIXAppointmentBaseMultiStorage.h"
+
+IMPLEMENT_DYNAMIC(CUIXAppointmentBaseMultiStorage, CUIXAppointmentBaseStorage)

@@ -1,0 +1,3 @@
+#include "UIXAppointmentBaseStorage.h"
+
+IMPLEMENT_DYNAMIC(CUIXAppointmentBaseStorage, CObject)

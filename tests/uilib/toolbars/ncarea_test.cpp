@@ -202,3 +202,24 @@ TEST_F(ToolbarNcTest, TransparentBarShowsItsParentsBackground)
 }
 
 } // namespace
+
+namespace {
+
+// With UIX_SCREENSHOT_DIR set, a docked toolbar painted by the library's own look is written there as
+// toolbar_ncarea.bmp.
+TEST_F(ToolbarNcTest, Picture)
+{
+    TCHAR szFolder[MAX_PATH];
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        GTEST_SKIP() << "UIX_SCREENSHOT_DIR not set";
+    CUIXVisualManager::SetManagerClass(NULL);
+    CUIXVisualManager::GetInstance();
+    bar.parentDockBar = &dockBar;
+    Place(CBRS_TOP | CBRS_GRIPPER, CSize(200, 30));
+    Canvas canvas(200, 30, RGB(1, 2, 3));
+    PaintInto(canvas);
+    canvas.Save(CString(szFolder) + _T("\\toolbar_ncarea.bmp"));
+    bar.parentDockBar = NULL;
+}
+
+} // namespace

@@ -89,10 +89,11 @@ protected:
                      rectWindow.right - rectClient.right, rectWindow.bottom - rectClient.bottom);
     }
     // Paints the whole window (non-client area first) and copies it into the canvas.
-    void PaintInto(Canvas& canvas)
+    void PaintInto(Canvas& canvas) { PaintInto(canvas, bar); }
+    static void PaintInto(Canvas& canvas, CWnd& wnd)
     {
-        bar.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-        CWindowDC dc(&bar);
+        wnd.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        CWindowDC dc(&wnd);
         canvas.dc.BitBlt(0, 0, canvas.Width(), canvas.Height(), &dc, 0, 0, SRCCOPY);
     }
 
@@ -188,12 +189,8 @@ TEST_F(ToolbarNcTest, TransparentBarShowsItsParentsBackground)
     onParent.SetBorders(6, 2, 6, 2, TRUE);
     onParent.SetBarStyle(CBRS_ALIGN_TOP);
     onParent.SetWindowPos(NULL, 0, 160, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    onParent.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     Canvas canvas(120, 30, RGB(1, 2, 3));
-    {
-        CWindowDC dc(&onParent);
-        canvas.dc.BitBlt(0, 0, 120, 30, &dc, 0, 0, SRCCOPY);
-    }
+    PaintInto(canvas, onParent);
     EXPECT_EQ(0, CNcLook::borders);
     EXPECT_EQ(kParentBack, canvas.At(2, 15));
     EXPECT_EQ(kParentBack, canvas.At(117, 15));

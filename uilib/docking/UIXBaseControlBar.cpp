@@ -23,7 +23,7 @@ END_MESSAGE_MAP()
 
 CUIXBaseControlBar::CUIXBaseControlBar()
     : barStyle(0), controlBarStyle(0), dialogControl(FALSE), dockingAlignment(0), recentVisible(TRUE), dockSite(NULL),
-      dockManager(NULL)
+      dockManager(NULL), parentDockBar(NULL)
 {
 }
 

@@ -10,6 +10,7 @@
 
 #include <afxres.h>
 
+class CUIXDockBar;
 class CUIXDockManager;
 class CUIXMiniFrameWnd;
 
@@ -88,6 +89,8 @@ public:
     void SetDockSite(CFrameWnd* pDockSite) { dockSite = pDockSite; }
     CUIXDockManager* GetDockManager() const { return dockManager; }
     void SetDockManager(CUIXDockManager* pDockManager) { dockManager = pDockManager; }
+    // The dock bar the bar sits in; NULL while it is in none.
+    CUIXDockBar* GetParentDockBar() const { return parentDockBar; }
     // The nearest mini frame among the bar's ancestors; NULL while docked.
     CUIXMiniFrameWnd* GetParentMiniFrame() const;
     // The bar's parent was a dialog when the bar was created.
@@ -104,6 +107,7 @@ public:
     BOOL recentVisible;
     CFrameWnd* dockSite;
     CUIXDockManager* dockManager;
+    CUIXDockBar* parentDockBar;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -11,30 +11,57 @@ const int kBarGap = 10;
 
 } // namespace
 
-CUIXControlBar::CUIXControlBar() : leftBorder(6), rightBorder(6), topBorder(2), bottomBorder(2), dragging(FALSE) {}
-
-void CUIXControlBar::SetBorders(const CRect& rectBorders, BOOL bRedraw)
+CUIXControlBar::CUIXControlBar()
+    : leftBorder(6), rightBorder(6), topBorder(2), bottomBorder(2), transparent(FALSE), dragging(FALSE)
 {
-    leftBorder = rectBorders.left;
-    topBorder = rectBorders.top;
-    rightBorder = rectBorders.right;
-    bottomBorder = rectBorders.bottom;
-    if (bRedraw && GetSafeHwnd() != NULL)
-        Invalidate();
+}
+
+void CUIXControlBar::SetBorders(int cxLeft, int cyTop, int cxRight, int cyBottom, BOOL bTransparent)
+{
+    leftBorder = cxLeft;
+    topBorder = cyTop;
+    rightBorder = cxRight;
+    bottomBorder = cyBottom;
+    transparent = bTransparent;
+}
+
+void CUIXControlBar::SetBorders(LPCRECT lpRect, BOOL bTransparent)
+{
+    SetBorders(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom, bTransparent);
 }
 
 void CUIXControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const
 {
-    rect.left += leftBorder;
-    rect.top += topBorder;
-    rect.right -= rightBorder;
-    rect.bottom -= bottomBorder;
-    if ((barStyle & CBRS_GRIPPER) == 0 || GetParentMiniFrame() != NULL)
-        return;
-    if (bHorz)
-        rect.left += kGripperSize;
-    else
-        rect.top += kGripperSize;
+    // A docked bar draws a one-pixel line on each side its CBRS_BORDER_ bits name.
+    if (!IsFloating()) {
+        if (barStyle & CBRS_BORDER_LEFT)
+            rect.left++;
+        if (barStyle & CBRS_BORDER_TOP)
+            rect.top++;
+        if (barStyle & CBRS_BORDER_RIGHT)
+            rect.right--;
+        if (barStyle & CBRS_BORDER_BOTTOM)
+            rect.bottom--;
+    }
+    const BOOL bGripper = (barStyle & (CBRS_GRIPPER | CBRS_FLOATING)) == CBRS_GRIPPER && !IsFloating();
+    if (bHorz) {
+        rect.left += leftBorder;
+        rect.top += topBorder;
+        rect.right -= rightBorder;
+        rect.bottom -= bottomBorder;
+        if (bGripper && GetSafeHwnd() != NULL && (GetExStyle() & WS_EX_LAYOUTRTL))
+            rect.right -= kGripperSize;
+        else if (bGripper)
+            rect.left += kGripperSize;
+    } else {
+        // The borders turn with the bar.
+        rect.left += topBorder;
+        rect.top += leftBorder;
+        rect.right -= bottomBorder;
+        rect.bottom -= rightBorder;
+        if (bGripper)
+            rect.top += kGripperSize;
+    }
 }
 
 void CUIXControlBar::AdjustSizeImmediate(BOOL bRecalcLayout)

@@ -17,9 +17,11 @@ public:
     // TRUE: the bar is listed in the frame's menu of bars.
     virtual BOOL AppearsInControlBarsMenu() const { return TRUE; }
 
-    // Stores the four borders from the rectangle (left, top, right, bottom).
-    void SetBorders(const CRect& rectBorders, BOOL bRedraw = FALSE);
-    // Shrinks the rectangle by the borders and, for a bar with a gripper that is docked, by the gripper.
+    // Stores the four borders and whether the non-client area shows the parent's background.
+    void SetBorders(int cxLeft = 0, int cyTop = 0, int cxRight = 0, int cyBottom = 0, BOOL bTransparent = FALSE);
+    void SetBorders(LPCRECT lpRect, BOOL bTransparent = FALSE);
+    // Shrinks the rectangle by the border lines of a docked bar, the borders (turned with a vertical bar) and,
+    // for a bar with a gripper that does not float, by the gripper.
     virtual void CalcInsideRect(CRect& rect, BOOL bHorz) const;
     // Resizes the window to its fixed layout size at once.
     virtual void AdjustSizeImmediate(BOOL bRecalcLayout = TRUE);
@@ -30,6 +32,8 @@ public:
     int rightBorder;
     int topBorder;
     int bottomBorder;
+    // The non-client area shows the parent's background instead of border and bar background.
+    BOOL transparent;
     // The bar itself is being dragged.
     BOOL dragging;
 };

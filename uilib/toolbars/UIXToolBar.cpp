@@ -5,6 +5,7 @@
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
@@ -35,6 +36,8 @@ BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_MESSAGE(WM_MOUSELEAVE, &CUIXToolBar::OnMouseLeave)
     ON_WM_NCHITTEST()
     ON_WM_NCPAINT()
+    ON_WM_NCCALCSIZE()
+    ON_WM_SETCURSOR()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, &CUIXToolBar::OnToolTipNeedText)
 END_MESSAGE_MAP()
 
@@ -59,7 +62,7 @@ TCHAR MnemonicOf(const CString& strText)
 } // namespace
 
 CUIXToolBar::CUIXToolBar()
-    : Locked(FALSE), LargeIconsAllowed(TRUE), Permanent(FALSE), TextLabels(FALSE), HasTallButtons(FALSE),
+    : Locked(FALSE), LargeIconsAllowed(TRUE), Impl(this), Permanent(FALSE), TextLabels(FALSE), HasTallButtons(FALSE),
       MaxButtonHeight(0), LockedButtonSize(23, 22), LockedImageSize(16, 15), LockedCurrentButtonSize(23, 22),
       LockedCurrentImageSize(16, 15), LockedDontScale(FALSE), PressedIndex(-1), HotIndex(-1), SelectedIndex(-1),
       HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE),
@@ -524,6 +527,14 @@ CSize CUIXToolBar::CalcSize(BOOL bVertDock)
     return sizeTotal;
 }
 
+CSize CUIXToolBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL bHorz)
+{
+    CSize size = CalcSize(!bHorz);
+    CRect rectInside(0, 0, 0, 0);
+    CalcInsideRect(rectInside, bHorz);
+    return CSize(size.cx - rectInside.Width(), size.cy - rectInside.Height());
+}
+
 void CUIXToolBar::AdjustLocations()
 {
     if (GetSafeHwnd() == NULL || NoLayoutOnSize)
@@ -609,9 +620,12 @@ void CUIXToolBar::OnChangeVisualManager()
 
 void CUIXToolBar::DoPaint(CDC* pDC)
 {
-    CUIXBaseToolBar::DoPaint(pDC);
     CRect rectClip;
     pDC->GetClipBox(rectClip);
+    if (GetStyle() & TBSTYLE_TRANSPARENT)
+        Impl.DrawParentBackground(pDC);
+    else
+        CUIXBaseToolBar::DoPaint(pDC);
     CFont* pOldFont = SelectDefaultFont(pDC);
     int nOldMode = pDC->SetBkMode(TRANSPARENT);
     int i = 0;
@@ -830,7 +844,26 @@ LRESULT CUIXToolBar::OnNcHitTest(CPoint)
 
 void CUIXToolBar::OnNcPaint()
 {
-    Default();
+    Impl.DrawNcArea();
+}
+
+void CUIXToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
+{
+    Impl.CalcNcSize(lpncsp);
+}
+
+BOOL CUIXToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    CRect rectGripper;
+    Impl.GetGripperRect(rectGripper, TRUE);
+    if (rectGripper.PtInRect(point) && CUIXPopupMenu::GetActivePopupMenu() == NULL) {
+        ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+        return TRUE;
+    }
+    return CUIXBaseToolBar::OnSetCursor(pWnd, nHitTest, message);
 }
 
 BOOL CUIXToolBar::PreTranslateMessage(MSG* pMsg)

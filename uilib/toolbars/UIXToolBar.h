@@ -8,6 +8,7 @@
 #pragma once
 #include "CmdUsageCount.h"
 #include "UIXBaseToolBar.h"
+#include "UIXControlBarImpl.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarDropSource.h"
 #include "UIXToolbarDropTarget.h"
@@ -119,6 +120,8 @@ public:
 
     // Layout.
     virtual CSize CalcSize(BOOL bVertDock) override;
+    // The content's size with the borders and the gripper around it.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     // Places the buttons (in one row, or one column on a vertical bar) and rebuilds the tooltips.
     virtual void AdjustLocations();
     virtual BOOL AllowsExtraButtonSize() const { return TRUE; }
@@ -264,6 +267,8 @@ public:
     // The bar keeps its own images and takes part in no customization.
     BOOL Locked;
     BOOL LargeIconsAllowed;
+    // Sizes and paints the borders and the gripper around the client area.
+    CUIXControlBarImpl Impl;
     // The bar cannot be closed.
     BOOL Permanent;
     BOOL TextLabels;
@@ -340,6 +345,8 @@ protected:
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcPaint();
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg BOOL OnToolTipNeedText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Stopwatch.h"
+
 inline void ReportPart(const char* name, double best, double goal)
 {
     printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
@@ -23,4 +25,17 @@ void RunParts(B& bench, const PartT (&table)[N], const std::string& parts, int n
             best = std::min(best, (bench.*part.run)());
         ReportPart(part.name, best, part.goal);
     }
+}
+
+// The best of nRounds runs of fn, in milliseconds.
+template <class Fn>
+double BestMs(int nRounds, Fn fn)
+{
+    double best = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        Stopwatch watch;
+        fn();
+        best = std::min(best, watch.Seconds() * 1000.0);
+    }
+    return best;
 }

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <string>
 
+#include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXGridCtrl.h"
 #include "UIXGridItem.h"
@@ -203,19 +204,6 @@ void PartSortAndGroup(int nRows, int nRounds)
            number.wall, number.cpu);
     printf("   group by a column of 100 values                         %8.3f s  %8.3f s   (limit 0.6 s)\n",
            group.wall, group.cpu);
-}
-
-// The best of nRounds runs of fn, in milliseconds.
-template <typename Fn>
-double BestMs(int nRounds, Fn fn)
-{
-    double dblBest = 1e9;
-    for (int i = 0; i < nRounds; i++) {
-        Stopwatch watch;
-        fn();
-        dblBest = std::min(dblBest, watch.Seconds() * 1000);
-    }
-    return dblBest;
 }
 
 double FullRepaintMs(CUIXGridCtrl& grid, int nRounds)

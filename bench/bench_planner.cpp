@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXAppointment.h"
 #include "UIXAppointmentMultiStorage.h"
@@ -287,19 +288,6 @@ SIZE_T PrivateBytes()
     return counters.PrivateUsage;
 }
 
-// Runs the measurement the given number of times; the best time in milliseconds.
-template <class F>
-double Best(int nRounds, F measure)
-{
-    double dBest = 1e30;
-    for (int i = 0; i < nRounds; i++) {
-        Stopwatch watch;
-        measure();
-        dBest = std::min(dBest, watch.Seconds() * 1000.0);
-    }
-    return dBest;
-}
-
 void Report(const char* pszWhat, double dMilliseconds, double dLimit)
 {
     printf("  %-52s %9.3f ms  (limit %g ms)%s\n", pszWhat, dMilliseconds, dLimit,
@@ -352,19 +340,19 @@ void RunDataModel(int nRounds)
 
     std::vector<BYTE> bytes;
     StoredSet stored;
-    Report("store it to a memory-file archive", Best(nRounds, [&] { StoreSet(set, stored); }), 40);
+    Report("store it to a memory-file archive", BestMs(nRounds, [&] { StoreSet(set, stored); }), 40);
     bytes.assign(stored.pBytes, stored.pBytes + stored.nLength);
     {
         // The same into a buffer whose pages are already in use: under Wine the first touch of fresh pages
         // costs far more than the archive itself.
         std::vector<BYTE> buffer(bytes.size() + 4096);
-        Report("  the same into a buffer already touched", Best(nRounds, [&] {
+        Report("  the same into a buffer already touched", BestMs(nRounds, [&] {
             CMemFile file(buffer.data(), (UINT)buffer.size(), 0);
             CArchive ar(&file, CArchive::store);
             WriteSet(ar, set);
             ar.Close();
         }), 40);
-        Report("  for comparison: 4 MiB of fresh pages touched", Best(nRounds, [] {
+        Report("  for comparison: 4 MiB of fresh pages touched", BestMs(nRounds, [] {
             const int nSize = 4 * 1024 * 1024;
             BYTE* p = (BYTE*)malloc(nSize);
             for (int i = 0; i < nSize; i += 4096)
@@ -374,7 +362,7 @@ void RunDataModel(int nRounds)
     }
     printf("  %-52s %9.1f KiB\n", "archive size", bytes.size() / 1024.0);
     AppointmentSet loaded;
-    Report("load it back", Best(nRounds, [&] { loaded = LoadSet(bytes); }), 80);
+    Report("load it back", BestMs(nRounds, [&] { loaded = LoadSet(bytes); }), 80);
     if (loaded.size() != set.size())
         printf("  LOADED %u OF %u APPOINTMENTS\n", (unsigned)loaded.size(), (unsigned)set.size());
     loaded.clear();
@@ -392,7 +380,7 @@ void RunDataModel(int nRounds)
         master.SetRecurrence(pRecurrence);
         master.SetRecurrenceID(1);
         XUIXAppointmentArray arApps;
-        const double dDaily = Best(nRounds * 10, [&] {
+        const double dDaily = BestMs(nRounds * 10, [&] {
             pRecurrence->Query(arApps, dtFrom, dtTo);
             DeleteAll(arApps);
         });
@@ -400,7 +388,7 @@ void RunDataModel(int nRounds)
     }
     int nFound = 0;
     Report("query 35 days of all 500 masters",
-           Best(nRounds, [&] { nFound = QueryMasters(set, dtFrom, dtTo); }), 10);
+           BestMs(nRounds, [&] { nFound = QueryMasters(set, dtFrom, dtTo); }), 10);
     printf("  %-52s %9d\n", "occurrences found", nFound);
 }
 
@@ -524,7 +512,7 @@ void RunStorages(int nRounds)
         dMulti = std::min(dMulti, MeasureMultiStorage(dtFirst, dtLast, nFound));
     Report("query 35 days of 10 resources, all current", dMulti, 20);
     printf("  %-52s %9d\n", "appointments and occurrences found", nFound);
-    Report("clock icons: Initialize", Best(nRounds, [] { CUIXPlannerClockIcons().Initialize(); }), 10);
+    Report("clock icons: Initialize", BestMs(nRounds, [] { CUIXPlannerClockIcons().Initialize(); }), 10);
 }
 
 } // namespace

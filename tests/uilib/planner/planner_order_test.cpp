@@ -9,7 +9,7 @@
 
 namespace {
 
-struct AppointmentSpec
+struct AppointmentFields
 {
     DWORD dwResource;
     COleDateTime dtStart;
@@ -18,13 +18,13 @@ struct AppointmentSpec
     const wchar_t* pszDescription;
 };
 
-std::unique_ptr<CUIXAppointment> Make(const AppointmentSpec& spec)
+std::unique_ptr<CUIXAppointment> Make(const AppointmentFields& fields)
 {
     std::unique_ptr<CUIXAppointment> app(new CUIXAppointment);
-    app->SetInterval(spec.dtStart, spec.dtFinish);
-    app->SetAllDay(spec.bAllDay);
-    app->SetResourceID(spec.dwResource);
-    app->SetDescription(spec.pszDescription);
+    app->SetInterval(fields.dtStart, fields.dtFinish);
+    app->SetAllDay(fields.bAllDay);
+    app->SetResourceID(fields.dwResource);
+    app->SetDescription(fields.pszDescription);
     return app;
 }
 
@@ -44,8 +44,8 @@ COleDateTime Tue(int nHour, int nMinute = 0)
 struct OrderCase
 {
     const char* pszWhat;
-    AppointmentSpec first;
-    AppointmentSpec second;
+    AppointmentFields first;
+    AppointmentFields second;
 };
 
 } // namespace
@@ -87,9 +87,9 @@ TEST(PlannerOrder, EachPairSortsTheFirstBeforeTheSecondInBothDirections)
 
 TEST(PlannerOrder, EqualKeysAndTheSameObjectCompareEqual)
 {
-    const AppointmentSpec spec = {3, Mon(8), Mon(9), FALSE, L"Same"};
-    const std::unique_ptr<CUIXAppointment> first = Make(spec);
-    const std::unique_ptr<CUIXAppointment> second = Make(spec);
+    const AppointmentFields fields = {3, Mon(8), Mon(9), FALSE, L"Same"};
+    const std::unique_ptr<CUIXAppointment> first = Make(fields);
+    const std::unique_ptr<CUIXAppointment> second = Make(fields);
     EXPECT_EQ(0, CompareAppointments(first.get(), second.get()));
     EXPECT_EQ(0, CompareAppointments(second.get(), first.get()));
     EXPECT_EQ(0, CompareAppointments(first.get(), first.get()));

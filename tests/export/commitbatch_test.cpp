@@ -92,8 +92,15 @@ public:
         buffer.push_back(0);
         DWORD code = 0xFFFFFFFF;
         // The batch runs in another folder than its own: it finds its scripts by its own path.
-        if (CreateProcessW(cmd.c_str(), buffer.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                           m_dir.Path().c_str(), &si, &pi)) {
+        // Wine now and then fails to start a process with ERROR_INTERNAL_ERROR when many start at once: try again.
+        BOOL bStarted = FALSE;
+        for (int attempt = 0; attempt < 5 && !bStarted; attempt++) {
+            bStarted = CreateProcessW(cmd.c_str(), buffer.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                      m_dir.Path().c_str(), &si, &pi);
+            if (!bStarted && GetLastError() != ERROR_INTERNAL_ERROR)
+                break;
+        }
+        if (bStarted) {
             WaitForSingleObject(pi.hProcess, 60000);
             GetExitCodeProcess(pi.hProcess, &code);
             CloseHandle(pi.hThread);

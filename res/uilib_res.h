@@ -51,6 +51,10 @@
 // white (ANDed onto a face), 12 to 23 light on black (ORed).
 #define IDB_UIX_PLANNER_CLOCK_HOURS 17060
 #define IDB_UIX_PLANNER_CLOCK_MINUTES 17061
+// The planner's up and down icons (two images side by side, up then down) and its appointment images (16-pixel
+// frames: 0 recurrence, 1 exception), both on magenta.
+#define IDB_UIX_PLANNER_UP_DOWN 17059
+#define IDB_UIX_PLANNER_APPOINTMENT_IMAGES 17062
 
 // The tab windows' strip buttons: close, scroll left and right, and the tab-list button.
 #define IDS_UIX_TAB_CLOSE 16032

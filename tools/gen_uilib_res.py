@@ -33,6 +33,13 @@ face with a black hand, 24 to 47 on a navy face with a light grey hand. Minutes 
 shows the minute hand (length 6) at 5j minutes; 0 to 11 black on white (the planner ANDs them onto a face), 12 to
 23 light grey on black (ORed). Every colour that AND and OR make of these stays in the VGA palette.
 
+updown24.bmp: the planner's up and down icons, shown on a cell whose appointments do not all fit, two images of
+11 x 11 side by side (22 x 11) at 24 bits per pixel on magenta: 0 a triangle pointing up, 1 pointing down, dark
+blue with a light rim.
+
+apptimages24.bmp: the planner's appointment images, 16 x 16 frames side by side (32 x 16) at 24 bits per pixel on
+magenta: 0 recurrence (two arrows chasing round a circle), 1 exception (the same, struck through in red).
+
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
                 colours (black, dark grey, light grey, white) in quarters, 2 solid blue, 3 a green left half.
@@ -41,6 +48,9 @@ The test images of the library's tests (tests/uilib/core/res):
   single.png    one opaque 6 x 4 image: yellow with a cyan right half.
 and of the planner's tests (tests/uilib/planner/res):
   clockwide4.bmp  the hour faces with 7 columns of red after the 48 frames (775 x 16).
+  updownN.bmp     for N = 4, 8, 16, 24, 32: a 13 x 7 bitmap at N bits per pixel (an odd width: two images of 6 x 7
+                  and one spare column), the left half red, the right half blue, magenta in the top-left pixel of
+                  each half; the 32-bit one opaque.
 
 Usage: tools/gen_uilib_res.py [output folder [test output folder]]
        (defaults: res/uilib and tests/uilib/core/res beside this script's folder)
@@ -391,6 +401,76 @@ def clock_minutes():
     return rows
 
 
+UP_DOWN_ICONS = [
+    ["...........",
+     ".....l.....",
+     "....lol....",
+     "...looll...",
+     "..loooool..",
+     ".looooooool",
+     "lllllllllll",
+     "...........",
+     "...........",
+     "...........",
+     "..........."],
+]
+# Down: the up icon upside down.
+UP_DOWN_ICONS.append(list(reversed(UP_DOWN_ICONS[0])))
+
+
+def appointment_images():
+    """Recurrence and exception: a ring of two arrows, the second struck through."""
+    rows = [[MAGENTA] * 32 for _ in range(16)]
+    arrow = (0, 0, 128)
+    for frame in range(2):
+        left = frame * 16
+        for step in range(64):
+            angle = 2 * math.pi * step / 64
+            if step % 32 > 26:
+                continue
+            x = int(round(7.5 + 5 * math.cos(angle)))
+            y = int(round(7.5 + 5 * math.sin(angle)))
+            rows[y][left + x] = arrow
+        for tip_x, tip_y, dx in ((12, 5, -1), (3, 10, 1)):
+            for k in range(3):
+                rows[tip_y - k + 1][left + tip_x + dx * k] = arrow
+                rows[tip_y + 1][left + tip_x + dx * k] = arrow
+        if frame == 1:
+            for k in range(14):
+                rows[14 - k][left + 1 + k] = (255, 0, 0)
+    return rows
+
+
+def bmp_any(rows, bits):
+    """A bitmap file at 4, 8, 16 (5-5-5), 24 or 32 (opaque) bits per pixel."""
+    if bits in (4, 24):
+        return bmp(rows, bits)
+    width, height = len(rows[0]), len(rows)
+    palette = b""
+    if bits == 8:
+        palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE16)
+    body = b""
+    for row in reversed(rows):
+        if bits == 8:
+            data = bytes(PALETTE16.index(p) for p in row)
+        elif bits == 16:
+            data = b"".join(struct.pack("<H", ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)) for r, g, b in row)
+        else:
+            data = b"".join(struct.pack("<BBBB", b, g, r, 255) for r, g, b in row)
+        body += data + b"\0" * ((-len(data)) % 4)
+    offset = 14 + 40 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(body), 2835, 2835,
+                       16 if bits == 8 else 0, 0)
+    return header + info + palette + body
+
+
+def test_up_down():
+    rows = [[(255, 0, 0)] * 6 + [(0, 0, 255)] * 7 for _ in range(7)]
+    rows[0][0] = rows[0][6] = MAGENTA
+    return rows
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -416,6 +496,10 @@ def main():
     write(out, "clockhours4.bmp", bmp(hours, 4))
     write(out, "clockminutes4.bmp", bmp(clock_minutes(), 4))
     write(planner_tests, "clockwide4.bmp", bmp([row + [(255, 0, 0)] * 7 for row in hours], 4))
+    write(out, "updown24.bmp", bmp(art_pixels(UP_DOWN_ICONS, MAGENTA, True), 24))
+    write(out, "apptimages24.bmp", bmp(appointment_images(), 24))
+    for bits in (4, 8, 16, 24, 32):
+        write(planner_tests, "updown%d.bmp" % bits, bmp_any(test_up_down(), bits))
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

@@ -29,6 +29,7 @@
 #include "UIXMiniFrameWnd.h"
 #include "UIXPngImage.h"
 #include "UIXPropertyPage.h"
+#include "UIXPlannerManagerCtrl.h"
 #include "UIXRecurrenceRuleRegistrator.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
@@ -335,6 +336,14 @@ UINT UIX_PLANNER_DROP_APPOINTMENTS = UIXRegisterMessage(L"UIX_PLANNER_DROP_APPOI
 UINT UIX_PLANNER_DRAG_APPOINTMENTS = UIXRegisterMessage(L"UIX_PLANNER_DRAG_APPOINTMENTS");
 UINT UIX_PLANNER_BEGIN_CHANGE_OPERATION = UIXRegisterMessage(L"UIX_PLANNER_BEGIN_CHANGE_OPERATION");
 UINT UIX_PLANNER_END_CHANGE_OPERATION = UIXRegisterMessage(L"UIX_PLANNER_END_CHANGE_OPERATION");
+// The planner's clipboard format, registered by the first planner; its shared appointment images, loaded at
+// first use.
+const LPCTSTR g_uixPlannerClipboardFormatName = _T("UIXPlannerManagerClpFmt");
+UINT CUIXPlannerManagerCtrl::m_ClipboardFormat = 0;
+int CUIXPlannerManagerCtrl::m_nFirstDayOfWeek = 1;
+int CUIXPlannerManagerCtrl::m_nAppointmentImageWidth = 0;
+int CUIXPlannerManagerCtrl::m_nAppointmentImageHeight = 0;
+CImageList CUIXPlannerManagerCtrl::m_AppointmentImages;
 // The rule classes the planner knows: empty until the first planner control registers its four kinds.
 CUIXRecurrenceRuleRegistrator g_RecurrenceRuleRegistrator;
 

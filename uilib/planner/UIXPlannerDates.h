@@ -48,3 +48,7 @@ inline int UIXIsoWeekday(const COleDateTime& date)
     int nDay = date.GetDayOfWeek() - 1;
     return nDay == 0 ? 7 : nDay;
 }
+
+// Sunday and Monday as COleDateTime::GetDayOfWeek counts them (1 Sunday to 7 Saturday).
+const int kUIXSunday = 1;
+const int kUIXMonday = 2;

@@ -1,6 +1,7 @@
 #include "UIXPlannerDropTarget.h"
 
 #include "UIXCalendar.h"
+#include "UIXPlannerManagerCtrl.h"
 
 CUIXPlannerDropTarget::CUIXPlannerDropTarget() : m_pPlanner(NULL), m_pCalendar(NULL) {}
 
@@ -8,6 +9,12 @@ BOOL CUIXPlannerDropTarget::Register(CUIXCalendar* pCalendar)
 {
     m_pCalendar = pCalendar;
     return COleDropTarget::Register(pCalendar);
+}
+
+BOOL CUIXPlannerDropTarget::Register(CUIXPlannerManagerCtrl* pPlanner)
+{
+    m_pPlanner = pPlanner;
+    return COleDropTarget::Register(pPlanner);
 }
 
 DROPEFFECT CUIXPlannerDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)

@@ -1,5 +1,5 @@
 // The OLE drop target of the planner control and of a month calendar linked to one: it hands the target
-// callbacks to its owner. This first cut serves the calendar; a target without an owner refuses every drag.
+// callbacks to its owner. The callbacks serve the calendar so far; a target without an owner refuses every drag.
 //   CUIXPlannerDropTarget
 #pragma once
 #include <afxole.h>
@@ -14,6 +14,8 @@ public:
 
     // Stores the calendar as the owner and registers the target for its window; FALSE when OLE refuses.
     BOOL Register(CUIXCalendar* pCalendar);
+    // Stores the planner as the owner and registers the target for its window; FALSE when OLE refuses.
+    BOOL Register(CUIXPlannerManagerCtrl* pPlanner);
 
     virtual DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
                                    CPoint point) override;

@@ -13,3 +13,15 @@ CUIXPlannerPrint::~CUIXPlannerPrint()
 void CUIXPlannerPrint::DrawAppointment(CDC* /*pDC*/, CUIXAppointment* /*pApp*/, CUIXAppointmentDrawStruct* /*pDS*/)
 {
 }
+
+void CUIXPlannerPrint::OnPreparePrinting(CPrintInfo* /*pInfo*/)
+{
+}
+
+void CUIXPlannerPrint::PrepareFromPlanner(CDC* /*pDC*/, CPrintInfo* /*pInfo*/, CUIXPlannerManagerCtrl* /*pPlanner*/)
+{
+}
+
+void CUIXPlannerPrint::OnPrint(CDC* /*pDC*/, CPrintInfo* /*pInfo*/)
+{
+}

@@ -518,6 +518,18 @@ COleDateTime CUIXCalendar::GetMonthFirstDate(int nIndex) const
     return COleDateTime(nMonths / 12, nMonths % 12 + 1, 1, 0, 0, 0);
 }
 
+COleDateTime CUIXCalendar::GetFirstVisibleDay() const
+{
+    return GetMonthFirstDate(0);
+}
+
+COleDateTime CUIXCalendar::GetLastVisibleDay() const
+{
+    const COleDateTime dateLastMonth = GetMonthFirstDate(monthCount > 0 ? monthCount - 1 : 0);
+    return COleDateTime(dateLastMonth.GetYear(), dateLastMonth.GetMonth(),
+                        GetDaysInMonth(dateLastMonth.GetMonth(), dateLastMonth.GetYear()), 0, 0, 0);
+}
+
 int CUIXCalendar::FindMonthIndex(int nYear, int nMonth) const
 {
     const int nIndex = (nYear - firstYear) * 12 + nMonth - firstMonth;

@@ -94,6 +94,10 @@ public:
     void RecalcLayout(BOOL bRedraw = TRUE);
     BOOL GetMonthRect(int nIndex, CRect& rect) const;
     COleDateTime GetMonthFirstDate(int nIndex) const;
+    // The first day of the first shown month and the last day of the last one (a linked planner marks the
+    // days between).
+    COleDateTime GetFirstVisibleDay() const;
+    COleDateTime GetLastVisibleDay() const;
     int FindMonthIndex(int nYear, int nMonth) const;
     int GetMonthRectByDate(int nYear, int nMonth, CRect& rect) const;
     // The 42 day cells of a shown month (an empty rectangle for a cell that shows no day), the column of its

@@ -1,0 +1,5 @@
+#include "UIXPlannerDropSource.h"
+
+CUIXPlannerDropSource::CUIXPlannerDropSource() = default;
+
+CUIXPlannerDropSource::~CUIXPlannerDropSource() = default;

@@ -1,7 +1,0 @@
-#include "UIXPlannerViewDay.h"
-
-IMPLEMENT_DYNCREATE(CUIXPlannerViewDay, CUIXPlannerView)
-
-CUIXPlannerViewDay::CUIXPlannerViewDay() = default;
-
-CUIXPlannerViewDay::~CUIXPlannerViewDay() = default;

@@ -1,0 +1,7 @@
+#include "UIXPlannerViewMulti.h"
+
+IMPLEMENT_DYNCREATE(CUIXPlannerViewMulti, CUIXPlannerViewDay)
+
+CUIXPlannerViewMulti::CUIXPlannerViewMulti() = default;
+
+CUIXPlannerViewMulti::~CUIXPlannerViewMulti() = default;

@@ -2,7 +2,7 @@
 //
 //   bench_planner.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 12)
+//     parts   the numbers of the parts to run (default 123)
 //
 //   1. data model   a fixed-seed set of 10,000 appointments over 2024 and 2025: 9,500 plain ones (15 minutes to
 //                   4 hours, a tenth all-day, one in twenty over several days, descriptions of 20 to 60
@@ -19,6 +19,10 @@
 //                   sort of that result once more and of it shuffled, the set spread over 10 resources of a
 //                   CUIXAppointmentMultiStorage and queried for all of them, emptying the storage, and the heap
 //                   bytes a stored plain appointment costs; then the clock icons' Initialize.
+//   3. control      a planner window of 1280 x 1024 over the same set, showing 35 days from 3 March 2025 in the
+//                   month view: the query of those days, the marks of a linked month calendar showing three
+//                   months, a switch to the day view and back, and the private bytes left after 100 rounds of
+//                   query and ClearQuery.
 #include <afxdisp.h>
 #include <windows.h>
 #include <psapi.h>
@@ -37,6 +41,8 @@
 #include "UIXAppointmentStorage.h"
 #include "UIXPlannerClockIcons.h"
 #include "UIXAppointmentPropertyList.h"
+#include "UIXCalendar.h"
+#include "UIXPlannerManagerCtrl.h"
 #include "UIXRecurrence.h"
 #include "UIXRecurrenceRuleDaily.h"
 #include "UIXRecurrenceRuleMonthly.h"
@@ -515,15 +521,69 @@ void RunStorages(int nRounds)
     Report("clock icons: Initialize", BestMs(nRounds, [] { CUIXPlannerClockIcons().Initialize(); }), 10);
 }
 
+void RunControl(int nRounds)
+{
+    printf("3. control (a planner of 1280 x 1024 over the set)\n");
+    CWnd host;
+    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, 1500, 1100, NULL, NULL);
+    CUIXPlannerManagerCtrl planner;
+    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
+    AppointmentSet set = BuildSet();
+    FileSet(set, *planner.GetStorage());
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(kQueryDays - 1, 0, 0, 0));
+    Report("QueryAppointments, 35 days", BestMs(nRounds, [&] { planner.QueryAppointments(); }), 20);
+    printf("  %-52s %9d\n", "appointments and occurrences found", planner.GetQueryAppointmentsCount());
+
+    CUIXCalendar calendar;
+    calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 700, 200), &host, 2);
+    calendar.SetDate(dtFirst);
+    planner.SetCalendar(&calendar);
+    printf("  %-52s %9d\n", "days the calendar shows",
+           (int)(calendar.GetLastVisibleDay() - calendar.GetFirstVisibleDay()).GetDays() + 1);
+    Report("UpdateCalendarMarks, the calendar's months",
+           BestMs(nRounds, [&] { planner.UpdateCalendarMarks(); }), 30);
+    planner.SetCalendar(NULL);
+
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY);
+    Report("SetType day to month and back", BestMs(nRounds, [&] {
+               planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
+               planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY);
+           }),
+           40);
+
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
+    planner.QueryAppointments();
+    planner.ClearQuery();
+    const SIZE_T nBefore = PrivateBytes();
+    for (int i = 0; i < 100; i++) {
+        planner.QueryAppointments();
+        planner.ClearQuery();
+    }
+    const SIZE_T nAfter = PrivateBytes();
+    const double dGrowth = nAfter > nBefore ? (double)(nAfter - nBefore) / 1024.0 : 0.0;
+    printf("  %-52s %9.1f KB   (limit 100 KB)%s\n", "private bytes after 100 queries and ClearQuery", dGrowth,
+           dGrowth > 100 ? "  OVER" : "");
+    planner.DestroyWindow();
+    host.DestroyWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
-    const char* pszParts = argc > 2 ? argv[2] : "12";
+    const char* pszParts = argc > 2 ? argv[2] : "123";
     if (strchr(pszParts, '1'))
         RunDataModel(nRounds);
     if (strchr(pszParts, '2'))
         RunStorages(nRounds);
+    if (strchr(pszParts, '3')) {
+        if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
+            printf("bench_planner: the class library did not start\n");
+            return 1;
+        }
+        RunControl(nRounds);
+    }
     return 0;
 }

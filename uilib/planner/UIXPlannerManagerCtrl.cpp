@@ -119,7 +119,10 @@ CUIXPlannerManagerCtrl::CUIXPlannerManagerCtrl(CRuntimeClass* pStorageClass, CRu
 
 CUIXPlannerManagerCtrl::~CUIXPlannerManagerCtrl()
 {
-    // A window destroyed on its own has emptied the storage already; one still alive loses its views here.
+    // A window still alive goes now, while this class still handles its WM_DESTROY (views, query, storage).
+    if (GetSafeHwnd() != NULL)
+        DestroyWindow();
+    ClearQuery();
     delete m_pAppsStorage;
     delete m_pClockIcons;
     delete m_pPrinter;

@@ -117,11 +117,7 @@ private:
 // The resource library built beside the test program, with its hour faces 7 columns wider.
 HMODULE LoadWideClocks()
 {
-    wchar_t szPath[MAX_PATH] = {};
-    ::GetModuleFileNameW(NULL, szPath, MAX_PATH);
-    std::wstring path = szPath;
-    path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"planner_test_clocks.dll";
-    return ::LoadLibraryExW(path.c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    return LoadPlannerTestResources();
 }
 
 } // namespace

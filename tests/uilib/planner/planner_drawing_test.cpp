@@ -2,7 +2,7 @@
 // hit codes, the visibility flags, and the painting calls that go back to the view or the printout.
 #include "UIXAppointment.h"
 #include "UIXPlannerPrint.h"
-#include "UIXPlannerView.h"
+#include "UIXPlannerViewDay.h"
 #include "planner_testing.h"
 
 #include <vector>
@@ -57,7 +57,7 @@ struct LayoutCase
 
 // Records what the appointment has painted, and plays the painter: it marks the text as cut and places the text
 // and edit rectangles inside the part.
-class RecordingView : public CUIXPlannerView
+class RecordingView : public CUIXPlannerViewDay
 {
 public:
     struct Call

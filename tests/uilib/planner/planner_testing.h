@@ -6,6 +6,7 @@
 //   ArchiveBytes            - the planner's archive primitives written one after another, to pin archive images
 //   Hex(bytes)              - bytes as spaced hexadecimal pairs
 //   WorkspaceScope          - while it lives, a library workspace with the data version asked for is installed
+//   LoadPlannerTestResources - the resource library built beside the test program (planner_test_clocks.rc)
 #pragma once
 #include "UIXWorkspace.h"
 
@@ -16,6 +17,15 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+inline HMODULE LoadPlannerTestResources()
+{
+    wchar_t szPath[MAX_PATH] = {};
+    ::GetModuleFileNameW(NULL, szPath, MAX_PATH);
+    std::wstring path = szPath;
+    path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"planner_test_clocks.dll";
+    return ::LoadLibraryExW(path.c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+}
 
 inline COleDateTime Day(int nYear, int nMonth, int nDay, int nHour = 0, int nMinute = 0, int nSecond = 0)
 {

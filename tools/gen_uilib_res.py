@@ -271,22 +271,29 @@ def glyph_pixels():
 
 
 def bmp(rows, bits):
+    """A bitmap file at 4 or 8 (the VGA palette), 16 (5-5-5), 24 or 32 (opaque) bits per pixel."""
     width, height = len(rows[0]), len(rows)
     palette = b""
-    if bits == 4:
+    if bits in (4, 8):
         palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE16)
     body = b""
     for row in reversed(rows):
-        if bits == 24:
-            data = b"".join(struct.pack("<BBB", b, g, r) for r, g, b in row)
-        else:
+        if bits == 4:
             indexes = [PALETTE16.index(p) for p in row] + [0]
             data = bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, width, 2))
+        elif bits == 8:
+            data = bytes(PALETTE16.index(p) for p in row)
+        elif bits == 16:
+            data = b"".join(struct.pack("<H", ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)) for r, g, b in row)
+        elif bits == 24:
+            data = b"".join(struct.pack("<BBB", b, g, r) for r, g, b in row)
+        else:
+            data = b"".join(struct.pack("<BBBB", b, g, r, 255) for r, g, b in row)
         body += data + b"\0" * ((-len(data)) % 4)
     offset = 14 + 40 + len(palette)
     header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(body), 2835, 2835,
-                       16 if bits == 4 else 0, 0)
+                       16 if palette else 0, 0)
     return header + info + palette + body
 
 
@@ -441,30 +448,6 @@ def appointment_images():
     return rows
 
 
-def bmp_any(rows, bits):
-    """A bitmap file at 4, 8, 16 (5-5-5), 24 or 32 (opaque) bits per pixel."""
-    if bits in (4, 24):
-        return bmp(rows, bits)
-    width, height = len(rows[0]), len(rows)
-    palette = b""
-    if bits == 8:
-        palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE16)
-    body = b""
-    for row in reversed(rows):
-        if bits == 8:
-            data = bytes(PALETTE16.index(p) for p in row)
-        elif bits == 16:
-            data = b"".join(struct.pack("<H", ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)) for r, g, b in row)
-        else:
-            data = b"".join(struct.pack("<BBBB", b, g, r, 255) for r, g, b in row)
-        body += data + b"\0" * ((-len(data)) % 4)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(body), 2835, 2835,
-                       16 if bits == 8 else 0, 0)
-    return header + info + palette + body
-
-
 def test_up_down():
     rows = [[(255, 0, 0)] * 6 + [(0, 0, 255)] * 7 for _ in range(7)]
     rows[0][0] = rows[0][6] = MAGENTA
@@ -499,7 +482,7 @@ def main():
     write(out, "updown24.bmp", bmp(art_pixels(UP_DOWN_ICONS, MAGENTA, True), 24))
     write(out, "apptimages24.bmp", bmp(appointment_images(), 24))
     for bits in (4, 8, 16, 24, 32):
-        write(planner_tests, "updown%d.bmp" % bits, bmp_any(test_up_down(), bits))
+        write(planner_tests, "updown%d.bmp" % bits, bmp(test_up_down(), bits))
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

@@ -278,6 +278,9 @@ protected:
     // The current view's selection carried onto its view date: same time of day, length and direction; back to
     // the first selectable time when it leaves the shown interval.
     void CarrySelection(COleDateTime& dtSel1, COleDateTime& dtSel2) const;
+    // After appointments came or went: a full layout (the all-day area may change) or a new placement, then a
+    // repaint; only with a window.
+    void ShowChangedAppointments(BOOL bFullLayout);
     // Whether an appointment needs the full layout of a day-type view when it comes or goes.
     BOOL IsLongInDayType(const CUIXAppointment* pApp) const;
     CUIXAppointmentBaseMultiStorage* GetMultiStorage() const;

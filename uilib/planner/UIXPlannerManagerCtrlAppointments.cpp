@@ -32,6 +32,17 @@ BOOL CUIXPlannerManagerCtrl::IsLongInDayType(const CUIXAppointment* pApp) const
     return pApp != NULL && (pApp->IsAllDay() || pApp->IsMultiDay()) && IsDayType(m_Type);
 }
 
+void CUIXPlannerManagerCtrl::ShowChangedAppointments(BOOL bFullLayout)
+{
+    if (GetSafeHwnd() == NULL || m_pCurrentView == NULL)
+        return;
+    if (bFullLayout)
+        m_pCurrentView->AdjustLayout(FALSE);
+    else
+        m_pCurrentView->AdjustAppointments();
+    RedrawNow();
+}
+
 void CUIXPlannerManagerCtrl::QueryAppointmentsInRange(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst,
                                                       const COleDateTime& dtLast)
 {
@@ -73,13 +84,8 @@ BOOL CUIXPlannerManagerCtrl::AddAppointment(CUIXAppointment* pApp, BOOL bQuery, 
     const BOOL bLong = IsLongInDayType(pApp);
     if (bQuery)
         QueryAppointments();
-    if (bRedraw && GetSafeHwnd() != NULL && m_pCurrentView != NULL) {
-        if (bLong)
-            m_pCurrentView->AdjustLayout(FALSE);
-        else
-            m_pCurrentView->AdjustAppointments();
-        RedrawNow();
-    }
+    if (bRedraw)
+        ShowChangedAppointments(bLong);
     if (bQuery)
         UpdateCalendarMarks(NULL);
     return TRUE;
@@ -104,10 +110,8 @@ BOOL CUIXPlannerManagerCtrl::UpdateAppointment(CUIXAppointment* pApp, const COle
         if (m_pCurrentView != NULL)
             m_pCurrentView->AdjustAppointments();
     }
-    if (bRedraw && GetSafeHwnd() != NULL && m_pCurrentView != NULL) {
-        m_pCurrentView->AdjustAppointments();
-        RedrawNow();
-    }
+    if (bRedraw)
+        ShowChangedAppointments(FALSE);
     if (m_bNotifyParent)
         NotifyOwner(UIX_PLANNER_UPDATED_ALL_APPOINTMENTS, 0, 0, TRUE);
     if (bQuery)
@@ -158,13 +162,8 @@ void CUIXPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedra
     m_lsSelectedApps.RemoveAll();
     if (bQuery)
         QueryAppointments();
-    if (bRedraw && GetSafeHwnd() != NULL && m_pCurrentView != NULL) {
-        if (nLayout == kLayoutFull)
-            m_pCurrentView->AdjustLayout(FALSE);
-        else
-            m_pCurrentView->AdjustAppointments();
-        RedrawNow();
-    }
+    if (bRedraw)
+        ShowChangedAppointments(nLayout == kLayoutFull);
     if (bQuery)
         UpdateCalendarMarks(NULL);
 }

@@ -66,6 +66,7 @@ protected:
         multi->AddResource(2, new CUIXAppointmentStorage,
                            new CUIXPlannerResourceInfo(_T("Room"), Day(2024, 1, 1, 7, 30), Day(2024, 1, 1, 15)),
                            TRUE);
+        multi->SetCurrentResource(0);
     }
     CUIXAppointmentMultiStorage* multi = NULL;
 };

@@ -622,10 +622,16 @@ TEST(RecurrenceRuleRegistrator, RegistersRuleClassesOnly)
     EXPECT_EQ(nullptr, registrator.CreateRule(4));
 }
 
-// Static construction made the classes known by name and the registry empty, before any planner exists.
+// Static construction made the classes known by name and the registry empty; each planner constructed since
+// (other tests make them) appended the four kinds in their order.
 TEST(PlannerStatics, ClassesAreKnownByNameFromTheStart)
 {
-    EXPECT_EQ(0, g_RecurrenceRuleRegistrator.GetCount());
+    CRuntimeClass* const kinds[] = {RUNTIME_CLASS(CUIXRecurrenceRuleDaily), RUNTIME_CLASS(CUIXRecurrenceRuleWeekly),
+                                    RUNTIME_CLASS(CUIXRecurrenceRuleMonthly), RUNTIME_CLASS(CUIXRecurrenceRuleYearly)};
+    const int nRegistered = g_RecurrenceRuleRegistrator.GetCount();
+    EXPECT_EQ(0, nRegistered % 4);
+    for (int i = 0; i < nRegistered; i++)
+        EXPECT_EQ(kinds[i % 4], g_RecurrenceRuleRegistrator.GetRuleClass(i + 1)) << i;
     struct Case
     {
         const char* name;

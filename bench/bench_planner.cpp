@@ -536,13 +536,20 @@ void RunControl(int nRounds)
     printf("  %-52s %9d\n", "appointments and occurrences found", planner.GetQueryAppointmentsCount());
 
     CUIXCalendar calendar;
-    calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 700, 200), &host, 2);
+    calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 530, 200), &host, 2);
     calendar.SetDate(dtFirst);
     planner.SetCalendar(&calendar);
     printf("  %-52s %9d\n", "days the calendar shows",
            (int)(calendar.GetLastVisibleDay() - calendar.GetFirstVisibleDay()).GetDays() + 1);
     Report("UpdateCalendarMarks, the calendar's months",
            BestMs(nRounds, [&] { planner.UpdateCalendarMarks(); }), 30);
+    // The storage's share: the query of those days, with its occurrences made and deleted.
+    Report("  of which the storage's query of those days", BestMs(nRounds, [&] {
+               XUIXAppointmentArray arApps;
+               planner.QueryAppointmentsInRange(arApps, calendar.GetFirstVisibleDay(), calendar.GetLastVisibleDay());
+               DeleteOccurrences(arApps);
+           }),
+           30);
     planner.SetCalendar(NULL);
 
     planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY);

@@ -408,19 +408,16 @@ def clock_minutes():
     return rows
 
 
-UP_DOWN_ICONS = [
-    ["...........",
-     ".....l.....",
-     "....lol....",
-     "...looll...",
-     "..loooool..",
-     ".looooooool",
-     "lllllllllll",
-     "...........",
-     "...........",
-     "...........",
-     "..........."],
-]
+def up_icon():
+    """A triangle pointing up, 11 x 11: rows of 1, 3, ... 11 pixels from the tip, rimmed, the base all rim."""
+    rows = ["." * 11] * 2
+    for k in range(6):
+        inner = "l" * (2 * k + 1) if k in (0, 5) else "l" + "o" * (2 * k - 1) + "l"
+        rows.append("." * (5 - k) + inner + "." * (5 - k))
+    return rows + ["." * 11] * 3
+
+
+UP_DOWN_ICONS = [up_icon()]
 # Down: the up icon upside down.
 UP_DOWN_ICONS.append(list(reversed(UP_DOWN_ICONS[0])))
 

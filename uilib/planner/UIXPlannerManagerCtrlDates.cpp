@@ -7,11 +7,15 @@
 #include "UIXPlannerResourceInfo.h"
 #include "UIXRegisteredMessages.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 const int kWeekDays = 7;
+const long long kSecondsPerDay = 24 * 60 * 60;
 
 // Hours kept as hour.minutes: 9.30 is 9:30.
 int HourOf(double dblValue)
@@ -32,6 +36,24 @@ double HourValue(const COleDateTime& time)
 COleDateTime WithTimeOf(const COleDateTime& day, const COleDateTime& time)
 {
     return UIXDateOnly(day) + COleDateTimeSpan(0, time.GetHour(), time.GetMinute(), time.GetSecond());
+}
+
+// The day of a date as a continuous count (the midnight's value: whole days from 30 December 1899), the time
+// rounded to the second as COleDateTime's fields are. A planner marks thousands of days by it.
+long DayNumber(const COleDateTime& date)
+{
+    if (date.GetStatus() != COleDateTime::valid)
+        return LONG_MIN / 2;
+    if (date.m_dt >= 0)
+        return (long)floor(date.m_dt + 0.5 / kSecondsPerDay);
+    return (long)UIXDateOnly(date).m_dt;
+}
+
+BOOL IsMidnight(const COleDateTime& date)
+{
+    if (date.m_dt >= 0)
+        return llround(date.m_dt * kSecondsPerDay) % kSecondsPerDay == 0;
+    return date.GetHour() == 0 && date.GetMinute() == 0 && date.GetSecond() == 0;
 }
 
 COleDateTimeSpan AbsSpan(const COleDateTimeSpan& span)
@@ -373,27 +395,33 @@ void CUIXPlannerManagerCtrl::UpdateCalendarMarks(CUIXCalendar* pCalendar)
     CUIXCalendar* pCal = pCalendar != NULL ? pCalendar : m_pWndCalendar;
     if (pCal == NULL || pCal->GetSafeHwnd() == NULL)
         return;
+    const COleDateTime dtFirst = pCal->GetFirstVisibleDay();
+    const COleDateTime dtLast = pCal->GetLastVisibleDay();
     XUIXAppointmentArray arApps;
-    QueryAppointmentsInRange(arApps, pCal->GetFirstVisibleDay(), pCal->GetLastVisibleDay());
-    CArray<COleDateTime, COleDateTime&> arMarks;
+    QueryAppointmentsInRange(arApps, dtFirst, dtLast);
+    // One flag per shown day: thousands of appointments mark a few dozen days.
+    const long nFirstDay = DayNumber(dtFirst);
+    std::vector<bool> marked((size_t)std::max(0L, DayNumber(dtLast) - nFirstDay + 1));
     for (INT_PTR i = 0; i < arApps.GetSize(); i++) {
         CUIXAppointment* pApp = arApps[i];
         if (!pApp->IsAllDay()) {
-            COleDateTime dtDay = UIXDateOnly(pApp->GetStart());
-            arMarks.Add(dtDay);
-            COleDateTime dtFinish = pApp->GetFinish();
-            if (!CUIXPlannerView::IsOneDay(pApp->GetStart(), dtFinish)) {
-                if (dtFinish.GetHour() == 0 && dtFinish.GetMinute() == 0 && dtFinish.GetSecond() == 0)
-                    dtFinish = UIXAddDays(dtFinish, -1);
-                const long nDays = UIXWholeDays(UIXDateOnly(dtFinish) - dtDay);
-                for (long n = 1; n <= nDays; n++) {
-                    COleDateTime dtNext = UIXAddDays(dtDay, n);
-                    arMarks.Add(dtNext);
-                }
-            }
+            const long nStart = DayNumber(pApp->GetStart());
+            long nFinish = DayNumber(pApp->GetFinish());
+            if (nFinish != nStart && IsMidnight(pApp->GetFinish()))
+                nFinish--;
+            const long nTo = std::min(std::max(nFinish, nStart), nFirstDay + (long)marked.size() - 1);
+            for (long nDay = std::max(nStart, nFirstDay); nDay <= nTo; nDay++)
+                marked[nDay - nFirstDay] = true;
         }
         if (pApp->IsOccurrence())
             delete pApp;
+    }
+    CArray<COleDateTime, COleDateTime&> arMarks;
+    for (size_t n = 0; n < marked.size(); n++) {
+        if (!marked[n])
+            continue;
+        COleDateTime day = UIXAddDays(dtFirst, (long)n);
+        arMarks.Add(day);
     }
     pCal->SetMarkedDates(arMarks, TRUE);
 }

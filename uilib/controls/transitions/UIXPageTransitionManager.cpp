@@ -4,6 +4,7 @@
 
 #include <afxmt.h>
 #include <algorithm>
+#include <climits>
 
 CMap<UINT, UINT, CUIXPageTransitionManager*, CUIXPageTransitionManager*> CUIXPageTransitionManager::timers;
 CCriticalSection CUIXPageTransitionManager::timersLock;
@@ -66,6 +67,9 @@ BOOL CUIXPageTransitionManager::StartPageTransition(HWND hwndOwner, const CArray
 
 BOOL CUIXPageTransitionManager::TakeSnapshots(const CArray<HWND, HWND>& pages, CSize sizeSnapshot)
 {
+    // GDI sizes a bitmap's bits in 32 bits: a snapshot of 2 GB or more cannot be made.
+    if ((LONGLONG)sizeSnapshot.cx * sizeSnapshot.cy * 4 > INT_MAX)
+        return FALSE;
     HBITMAP hDib = CUIXDrawManager::CreateDibSection32(sizeSnapshot);
     if (hDib == NULL)
         return FALSE;

@@ -97,6 +97,8 @@ protected:
         }
         default: {
             CUIXPropSheetTab& tab = sheet->GetTabWindow();
+            // A user scrolls the strip to the tab first.
+            tab.EnsureVisible(nPage);
             CRect rect;
             tab.GetTabRect(nPage, rect);
             const LPARAM lParam = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);

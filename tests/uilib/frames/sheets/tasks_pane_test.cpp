@@ -24,6 +24,8 @@ class CTaskTarget : public CFrameWnd
 {
 public:
     std::vector<UINT> commands;
+    // The test owns the frame.
+    void PostNcDestroy() override {}
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override

@@ -100,6 +100,9 @@ void CUIXPropertySheet::LoadBackArrows()
     backArrows.Clear();
     backArrows.SetImageSize(sizeArrow);
     backArrows.LoadFromResourceId(CUIXVisualManager::GetInstance()->GetPropertySheetNavImagesID(bLarge));
+    // The library's arrows are drawn on magenta.
+    fallbackArrows.SetTransparentColor(RGB(255, 0, 255));
+    backArrows.SetTransparentColor(RGB(255, 0, 255));
     captionBandHeight = sizeArrow.cy * 3 / 2;
 }
 

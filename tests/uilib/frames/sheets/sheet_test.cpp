@@ -6,6 +6,7 @@
 
 #include "UIXGlobalData.h"
 #include "UIXVisualManager.h"
+#include "canvas_testing.h"
 #include "pump_testing.h"
 #include "sheets_test_res.h"
 
@@ -444,6 +445,39 @@ TEST(PropertyPageTest, HasACreationFunctionAndAnswersItsImplementationsLook)
     EXPECT_TRUE(pPage->IsVisualManagerStyle());
     EXPECT_EQ(-1, pPage->image);
     EXPECT_TRUE(pPage->category == NULL);
+}
+
+} // namespace
+
+namespace {
+
+// With UIX_SCREENSHOT_DIR set, each look is copied from the screen into a bitmap file there, for a person to
+// look at.
+TEST_F(SheetTest, PicturesOfTheLooks)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        GTEST_SKIP() << "no picture folder";
+    const CUIXPropertySheet::SheetLook looks[] = {
+        CUIXPropertySheet::SheetLookTabs,      CUIXPropertySheet::SheetLookTree,
+        CUIXPropertySheet::SheetLookTabWindow, CUIXPropertySheet::SheetLookList,
+        CUIXPropertySheet::SheetLookGlassWizard, CUIXPropertySheet::SheetLookTabWindow8};
+    for (CUIXPropertySheet::SheetLook look : looks) {
+        Open(look, TRUE);
+        sheet->SetActivePage(2);
+        sheet->SetForegroundWindow();
+        sheet->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        Pump(200);
+        CRect rect;
+        sheet->GetWindowRect(rect);
+        Canvas canvas(rect.Width(), rect.Height());
+        CWindowDC dcScreen(NULL);
+        canvas.dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dcScreen, rect.left, rect.top, SRCCOPY);
+        CString strPath;
+        strPath.Format(_T("%s\\sheet_look%d.bmp"), szFolder, (int)look);
+        canvas.Save(strPath);
+        TearDown();
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 //   9. sheetopen a property sheet of 30 pages in the tree look, created until its OnInitDialog is done
 //               (goal: 300 ms at most)
 //   a. sheetpage one change of page through the tree, without a transition, to a page made before
-//               (goal: 20 ms at most)
+//               (goal: 20 ms at most); beside it, the same change on a platform sheet by SetActivePage
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -415,6 +415,29 @@ public:
         return watch.Seconds() * 1000.0 / kSteps;
     }
 
+    // The same page changes on a platform sheet of the same pages, by SetActivePage: what the system's sheet
+    // costs alone.
+    double PlainChangeMs()
+    {
+        CPropertySheet plain(_T("Options"));
+        std::vector<std::unique_ptr<CPropertyPage>> plainPages;
+        for (int i = 0; i < kPages; i++) {
+            plainPages.push_back(std::make_unique<CPropertyPage>(kPageTemplate));
+            plain.AddPage(plainPages.back().get());
+        }
+        if (!plain.Create(NULL, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME))
+            return 1e9;
+        for (int i = 0; i < kPages; i++)
+            plain.SetActivePage(i);
+        Stopwatch watch;
+        const int kSteps = 60;
+        for (int i = 0; i < kSteps; i++)
+            plain.SetActivePage((i * 7) % kPages);
+        const double ms = watch.Seconds() * 1000.0 / kSteps;
+        plain.DestroyWindow();
+        return ms;
+    }
+
 private:
     std::unique_ptr<CUIXPropertySheet> sheet;
     std::vector<std::unique_ptr<CUIXPropertyPage>> pages;
@@ -487,6 +510,8 @@ int main(int argc, char** argv)
     };
     RunParts(sheetBench, sheetParts, parts, nRounds);
     sheetBench.Close();
+    if (parts.find('a') != std::string::npos)
+        printf("  (a platform sheet's page change alone: %.3f ms)\n", sheetBench.PlainChangeMs());
     CUIXVisualManager::SetManagerClass(NULL);
     return 0;
 }

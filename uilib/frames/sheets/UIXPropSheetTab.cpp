@@ -19,8 +19,7 @@ BOOL CUIXPropSheetTab::SetActiveTab(int iTab)
     if (sheet != NULL && !sheet->IsSyncingNavigation() && iTab != sheet->GetActiveIndex()) {
         if (sheet->IsTransitionWanted())
             return sheet->SetActivePageWithEffects(iTab);
-        CWaitCursor wait;
-        if (!sheet->SetActivePage(iTab))
+        if (!sheet->ActivatePageWaiting(iTab))
             return FALSE;
     }
     if (!CUIXTabWnd::SetActiveTab(iTab))

@@ -617,7 +617,18 @@ BOOL CUIXPropertySheet::ActivatePageFromNavigation(int nPage)
 {
     if (IsTransitionWanted())
         return SetActivePageWithEffects(nPage);
-    CWaitCursor wait;
+    return SetActivePageWaiting(nPage);
+}
+
+// Making a page's window is what takes time: only then the cursor shows the wait (changing it costs a round trip
+// to the display).
+BOOL CUIXPropertySheet::SetActivePageWaiting(int nPage)
+{
+    CPropertyPage* pPage = GetPage(nPage);
+    if (pPage != NULL && pPage->GetSafeHwnd() == NULL) {
+        CWaitCursor wait;
+        return SetActivePage(nPage);
+    }
     return SetActivePage(nPage);
 }
 
@@ -634,8 +645,14 @@ void CUIXPropertySheet::OnActivatePage(CPropertyPage* pPage)
         if (tree.GetSafeHwnd() != NULL && pLibraryPage != NULL && pLibraryPage->treeItem != NULL) {
             if (!selectingInTree)
                 tree.SelectItem(pLibraryPage->treeItem);
-            tree.EnsureVisible(pLibraryPage->treeItem);
-            tree.RedrawWindow();
+            // Scrolling the tree into place repaints it at once: only an item out of view asks for it.
+            CRect rectItem, rectTree;
+            tree.GetClientRect(rectTree);
+            if (!tree.GetItemRect(pLibraryPage->treeItem, rectItem, FALSE) || rectItem.top < rectTree.top ||
+                rectItem.bottom > rectTree.bottom)
+                tree.EnsureVisible(pLibraryPage->treeItem);
+            // The item images come through the tree's callback: they change with the page.
+            tree.Invalidate();
         }
         if (list.GetSafeHwnd() != NULL) {
             list.SetCurSel(FindListRow(pPage));
@@ -684,8 +701,12 @@ void CUIXPropertySheet::OnActivatePage(CPropertyPage* pPage)
             ScreenToClient(rectPage);
             pTab->AdjustRect(FALSE, rectPage);
         }
-        pPage->SetWindowPos(&CWnd::wndTop, rectPage.left, rectPage.top, rectPage.Width(), rectPage.Height(),
-                            SWP_NOACTIVATE);
+        CRect rectNow;
+        pPage->GetWindowRect(rectNow);
+        ScreenToClient(rectNow);
+        if (rectNow != rectPage)
+            pPage->SetWindowPos(&CWnd::wndTop, rectPage.left, rectPage.top, rectPage.Width(), rectPage.Height(),
+                                SWP_NOACTIVATE);
     }
 }
 
@@ -823,7 +844,11 @@ BOOL CUIXPropertySheet::ActivateTreePage(CUIXPropertyPage* pPage, CUIXPropertyPa
 void CUIXPropertySheet::ExpandCategoryPath(CUIXPropSheetCategory* pCategory, UINT nCode)
 {
     for (; pCategory != NULL; pCategory = pCategory->parent) {
-        if (pCategory->treeItem != NULL)
+        if (pCategory->treeItem == NULL)
+            continue;
+        // The tree lays itself out again on every expand: a branch already in the state stays as it is.
+        const BOOL bExpanded = (tree.GetItemState(pCategory->treeItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+        if (bExpanded != (nCode == TVE_EXPAND))
             tree.Expand(pCategory->treeItem, nCode);
     }
 }

@@ -75,6 +75,8 @@ public:
     void SetActiveMenu(CUIXPopupMenu* pMenu) { dlgImpl.SetActivePopupMenu(pMenu); }
     void PostRestyleButtons();
     int FindListRow(CPropertyPage* pPage) const;
+    // SetActivePage under a wait cursor while the page's window is made.
+    BOOL ActivatePageWaiting(int nPage) { return SetActivePageWaiting(nPage); }
     BOOL IsInitialised() const { return initialised; }
     BOOL IsSyncingNavigation() const { return syncingNavigation; }
     int GetPendingPage() const { return pendingPage; }
@@ -128,6 +130,7 @@ protected:
     CString GetPageCaption(int nPage) const;
     // Activates the page: with the transition when one is wanted, else at once under a wait cursor.
     BOOL ActivatePageFromNavigation(int nPage);
+    BOOL SetActivePageWaiting(int nPage);
     void LayoutWithTabWindow();
     void LayoutWithNavigation(CWnd* pNavigation);
     void LayoutWithoutNavigation();

@@ -14,4 +14,10 @@ public:
     void SetRadio(BOOL /*bOn*/ = TRUE) override {}
     // Cut at the first tab: what follows it is a shortcut's text.
     void SetText(LPCTSTR lpszText) override;
+
+private:
+    // Runs fn on every task of the group at the index that carries the command; fn answers whether the task
+    // changed (its rectangle is then repainted).
+    template <class Fn>
+    void ForEachTask(Fn fn);
 };

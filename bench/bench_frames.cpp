@@ -4,7 +4,7 @@
 //
 //   bench_frames.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 12345678)
+//     parts   the numbers of the parts to run (default 123456789a)
 //
 //   1. resize   200 resizes of 4 pixels by SetWindowPos: the docking layout, the caption buttons, the window
 //               region and the shadow's new images; the average of one resize (goal: 3 ms at most)
@@ -19,6 +19,10 @@
 //   6. tabpaint one full paint of the tab window into a 32-bit DIB by WM_PRINTCLIENT (goal: 5 ms at most)
 //   7. tabclick one click of the scroll-right button, as the button sends it (goal: 2 ms at most)
 //   8. tabkey   one Ctrl+PageDown, walking the whole strip (goal: 1 ms at most)
+//   9. sheetopen a property sheet of 30 pages in the tree look, created until its OnInitDialog is done
+//               (goal: 300 ms at most)
+//   a. sheetpage one change of page through the tree, without a transition, to a page made before
+//               (goal: 20 ms at most); beside it, the same change on a platform sheet by SetActivePage
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -26,6 +30,9 @@
 #include "UIXDrawManager.h"
 #include "UIXFrameCaptionButton.h"
 #include "UIXFrameWnd.h"
+#include "UIXPropertyPage.h"
+#include "UIXPropertySheet.h"
+#include "UIXPropSheetCategory.h"
 #include "UIXShadowManager.h"
 #include "UIXToolBar.h"
 #include "UIXTabWnd.h"
@@ -36,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -353,10 +361,92 @@ void Report(const char* name, const Best& best, double goal)
 
 } // namespace
 
+// The property sheet of parts 9 and a: 30 pages in the tree look, in three categories.
+class SheetBench
+{
+public:
+    static const int kPages = 30;
+    static const UINT kPageTemplate = 100;
+
+    ~SheetBench() { Close(); }
+
+    void Close()
+    {
+        if (sheet != nullptr && sheet->GetSafeHwnd() != NULL)
+            sheet->DestroyWindow();
+        sheet.reset();
+        pages.clear();
+    }
+    bool Open()
+    {
+        Close();
+        sheet = std::make_unique<CUIXPropertySheet>(_T("Options"));
+        sheet->EnableVisualManagerStyle(TRUE);
+        sheet->SetLook(CUIXPropertySheet::SheetLookTree, -1);
+        CUIXPropSheetCategory* categories[3];
+        for (int i = 0; i < 3; i++)
+            categories[i] = sheet->AddTreeCategory(i == 0 ? _T("General") : i == 1 ? _T("Display") : _T("System"));
+        for (int i = 0; i < kPages; i++) {
+            pages.push_back(std::make_unique<CUIXPropertyPage>(kPageTemplate));
+            pages.back()->m_strCaption.Format(_T("Page number %d"), i + 1);
+            sheet->AddPageToTree(categories[i % 3], pages.back().get());
+        }
+        return sheet->Create(NULL, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME) &&
+               sheet->IsInitialised();
+    }
+    double OpenMs()
+    {
+        Stopwatch watch;
+        if (!Open())
+            return 1e9;
+        return watch.Seconds() * 1000.0;
+    }
+    // Every page is made once; then each step chooses another one through the tree.
+    double ChangeMs()
+    {
+        if (sheet == nullptr && !Open())
+            return 1e9;
+        for (int i = 0; i < kPages; i++)
+            sheet->SetActivePage(i);
+        Stopwatch watch;
+        const int kSteps = 60;
+        for (int i = 0; i < kSteps; i++)
+            sheet->GetTree().SelectItem(pages[(i * 7) % kPages]->treeItem);
+        return watch.Seconds() * 1000.0 / kSteps;
+    }
+
+    // The same page changes on a platform sheet of the same pages, by SetActivePage: what the system's sheet
+    // costs alone.
+    double PlainChangeMs()
+    {
+        CPropertySheet plain(_T("Options"));
+        std::vector<std::unique_ptr<CPropertyPage>> plainPages;
+        for (int i = 0; i < kPages; i++) {
+            plainPages.push_back(std::make_unique<CPropertyPage>(kPageTemplate));
+            plain.AddPage(plainPages.back().get());
+        }
+        if (!plain.Create(NULL, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME))
+            return 1e9;
+        for (int i = 0; i < kPages; i++)
+            plain.SetActivePage(i);
+        Stopwatch watch;
+        const int kSteps = 60;
+        for (int i = 0; i < kSteps; i++)
+            plain.SetActivePage((i * 7) % kPages);
+        const double ms = watch.Seconds() * 1000.0 / kSteps;
+        plain.DestroyWindow();
+        return ms;
+    }
+
+private:
+    std::unique_ptr<CUIXPropertySheet> sheet;
+    std::vector<std::unique_ptr<CUIXPropertyPage>> pages;
+};
+
 int main(int argc, char** argv)
 {
     int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
-    std::string parts = argc > 2 ? argv[2] : "12345678";
+    std::string parts = argc > 2 ? argv[2] : "123456789a";
     if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
         printf("bench_frames: the class library did not start\n");
         return 1;
@@ -410,6 +500,18 @@ int main(int argc, char** argv)
     RunParts(tabBench, tabParts, parts, nRounds);
     tabBench.tabs.DestroyWindow();
     tabBench.host.DestroyWindow();
+
+    SheetBench sheetBench;
+    printf("bench_frames: property sheet of %d pages in the tree look\n", SheetBench::kPages);
+    struct SheetPart { char number; const char* name; double goal; double (SheetBench::*run)(); };
+    const SheetPart sheetParts[] = {
+        {'9', "sheetopen", 300.0, &SheetBench::OpenMs},
+        {'a', "sheetpage", 20.0, &SheetBench::ChangeMs},
+    };
+    RunParts(sheetBench, sheetParts, parts, nRounds);
+    sheetBench.Close();
+    if (parts.find('a') != std::string::npos)
+        printf("  (a platform sheet's page change alone: %.3f ms)\n", sheetBench.PlainChangeMs());
     CUIXVisualManager::SetManagerClass(NULL);
     return 0;
 }

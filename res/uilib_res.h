@@ -61,3 +61,21 @@
 #define IDS_UIX_TAB_SCROLL_LEFT 16034
 #define IDS_UIX_TAB_SCROLL_RIGHT 16035
 #define IDS_UIX_TAB_ACTIVE_FILES 17043
+
+// The property sheet's back arrows for the glass wizard look: four images (disabled, normal, hot, pressed) of
+// 25 x 25 and of 32 x 32, and the 25 x 25 fallback drawn in the 16 standard colours.
+#define IDB_UIX_PROPSHEET_BACK 17110
+#define IDB_UIX_PROPSHEET_BACK_LARGE 17114
+#define IDB_UIX_PROPSHEET_BACK_FALLBACK 17112
+
+// The tasks pane's navigation toolbar: four images (back, forward, home, close) of 12 x 12 and of 16 x 16, the
+// pane's default caption and the tooltips of its buttons.
+#define IDB_UIX_TASKSPANE_TOOLS 17019
+#define IDB_UIX_TASKSPANE_TOOLS_LARGE 17052
+#define IDS_UIX_TASKSPANE_CAPTION 17019
+// "Back": the tasks pane's button and the tooltip of the glass wizard's back arrow.
+#define IDS_UIX_BACK 17020
+#define IDS_UIX_TASKSPANE_FORWARD 17021
+#define IDS_UIX_TASKSPANE_HOME 17022
+#define IDS_UIX_TASKSPANE_CLOSE 17023
+#define IDS_UIX_TASKSPANE_OTHER 17024

@@ -39,6 +39,14 @@ blue with a light rim.
 
 apptimages24.bmp: the planner's appointment images, 16 x 16 frames side by side (32 x 16) at 24 bits per pixel on
 magenta: 0 recurrence (two arrows chasing round a circle), 1 exception (the same, struck through in red).
+sheetback25.bmp, sheetback32.bmp: the property sheet's back arrows (glass wizard look), four images side by side
+at 24 bits per pixel on magenta (100 x 25 and 128 x 32): a round button with a left arrow, in the states disabled
+(grey), normal (blue), hot (light blue) and pressed (dark blue). sheetbackfb25.bmp is the 25 x 25 fallback drawn in
+the 16 VGA colours (grey, navy, blue, navy) and stored at 24 bits.
+
+taskspane12.bmp, taskspane16.bmp: the tasks pane's navigation toolbar images, four images side by side at 24 bits
+per pixel on magenta (48 x 12 and 64 x 16): back (left arrow), forward (right arrow), home (a house) and close
+(a cross).
 
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
@@ -270,6 +278,50 @@ def glyph_pixels():
     return rows
 
 
+
+def back_arrows(size, colours):
+    """Round buttons with a left arrow, one per (disc, arrow) colour pair, side by side on magenta."""
+    rows = [[] for _ in range(size)]
+    c = (size - 1) / 2.0
+    radius = size / 2.0 - 0.5
+    for disc, arrow in colours:
+        for y in range(size):
+            for x in range(size):
+                dx, dy = x - c, y - c
+                inside = dx * dx + dy * dy <= radius * radius
+                # The arrow: a head pointing left and a shaft to its right.
+                head = abs(dy) <= (x - size * 0.22) * 0.9 and x <= size * 0.5
+                shaft = size * 0.4 <= x <= size * 0.75 and abs(dy) <= size * 0.09
+                pixel = MAGENTA
+                if inside:
+                    pixel = arrow if head or shaft else disc
+                rows[y].append(pixel)
+    return rows
+
+
+def task_pane_tools(size):
+    """Back, forward, home and close glyphs in black on magenta, size x size each."""
+    rows = [[MAGENTA] * (size * 4) for _ in range(size)]
+    m = size // 2
+
+    def put(image, x, y):
+        if 0 <= x < size and 0 <= y < size:
+            rows[y][image * size + x] = BLACK
+    for y in range(size):
+        for x in range(size):
+            d = abs(y - m)
+            if 2 <= x < size - 2 and (d <= x - 2 and x <= m) or (m <= x < size - 2 and d <= 1):
+                put(0, x, y)
+                put(1, size - 1 - x, y)
+            roof = y <= m and abs(x - m) <= y
+            walls = y > m and 2 <= x < size - 2 and not (abs(x - m) <= 1 and y > size - 4)
+            if (roof or walls) and y >= 1 and y < size - 1:
+                put(2, x, y)
+            if 2 <= x < size - 2 and 2 <= y < size - 2 and (abs(x - y) <= 0 or abs(x + y - (size - 1)) <= 0):
+                put(3, x, y)
+    return rows
+
+
 def bmp(rows, bits):
     """A bitmap file at 4 or 8 (the VGA palette), 16 (5-5-5), 24 or 32 (opaque) bits per pixel."""
     width, height = len(rows[0]), len(rows)
@@ -480,6 +532,15 @@ def main():
     write(out, "apptimages24.bmp", bmp(appointment_images(), 24))
     for bits in (4, 8, 16, 24, 32):
         write(planner_tests, "updown%d.bmp" % bits, bmp(test_up_down(), bits))
+    blues = [((192, 192, 192), (128, 128, 128)), ((0, 84, 166), (255, 255, 255)), ((64, 140, 230), (255, 255, 255)),
+             ((0, 50, 110), (220, 220, 220))]
+    write(out, "sheetback25.bmp", bmp(back_arrows(25, blues), 24))
+    write(out, "sheetback32.bmp", bmp(back_arrows(32, blues), 24))
+    vga = [((192, 192, 192), (128, 128, 128)), ((0, 0, 128), (255, 255, 255)), ((0, 0, 255), (255, 255, 255)),
+           ((0, 0, 128), (192, 192, 192))]
+    write(out, "sheetbackfb25.bmp", bmp(back_arrows(25, vga), 24))
+    write(out, "taskspane12.bmp", bmp(task_pane_tools(12), 24))
+    write(out, "taskspane16.bmp", bmp(task_pane_tools(16), 24))
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

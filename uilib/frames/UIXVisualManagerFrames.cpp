@@ -61,10 +61,10 @@ void CreateRoundedTopRegion(CRgn& rgn, CSize size)
     rgn.CombineRgn(&rgn, &rgnRound, RGN_OR);
 }
 
-// Positions of the manager's tasks-pane defaults (tasksPaneMetrics) the drawing reads.
-const int kMetricGroupCaptionHorzOffset = 4;
-const int kMetricGroupCaptionVertOffset = 5;
-const int kMetricTasksIconHorzOffset = 9;
+// Positions of the pane's layout values, and of the manager's defaults (tasksPaneMetrics), the drawing reads.
+const int kMetricGroupCaptionHorzOffset = CUIXTasksPane::metricGroupCaptionHorzOffset;
+const int kMetricGroupCaptionVertOffset = CUIXTasksPane::metricGroupCaptionVertOffset;
+const int kMetricTasksIconHorzOffset = CUIXTasksPane::metricTaskImageGap;
 
 // The tool box's expand box: 9 pixels at 96 DPI, 6 pixels in from the caption's left.
 const int kToolBoxBoxSize = 9;
@@ -74,10 +74,9 @@ const int kGroupIconOffset = 5;
 const int kGroupIconTextGap = 5;
 
 // A pane's own layout value, or the manager's default when the pane leaves it at -1.
-int PaneValue(const CUIXVisualManager* pManager, const CUIXTasksPane* pPane, int CUIXTasksPane::*pValue,
-              int nMetric)
+int PaneValue(const CUIXVisualManager* pManager, const CUIXTasksPane* pPane, int nMetric)
 {
-    int nValue = pPane != NULL ? pPane->*pValue : -1;
+    int nValue = pPane != NULL ? pPane->metrics[nMetric] : -1;
     return nValue != -1 ? nValue : pManager->tasksPaneMetrics[nMetric];
 }
 
@@ -249,7 +248,7 @@ void CUIXVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* pG
 {
     ASSERT_VALID(pDC);
     ASSERT(pGroup != NULL);
-    const CUIXTasksPane* pPane = pGroup->pane;
+    const CUIXTasksPane* pPane = pGroup->GetPane();
     const BOOL bToolBox = pPane != NULL && pPane->IsKindOf(RUNTIME_CLASS(CUIXToolBoxEx));
     CRect rect = pGroup->captionRect;
     if (bToolBox) {
@@ -276,10 +275,8 @@ void CUIXVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* pG
     else
         clrText = OrDefault(pGroup->textColor, clrDefault);
 
-    const int nHorzOffset = PaneValue(this, pPane, &CUIXTasksPane::groupCaptionHorzOffset,
-                                      kMetricGroupCaptionHorzOffset);
-    const int nVertOffset = PaneValue(this, pPane, &CUIXTasksPane::groupCaptionVertOffset,
-                                      kMetricGroupCaptionVertOffset);
+    const int nHorzOffset = PaneValue(this, pPane, kMetricGroupCaptionHorzOffset);
+    const int nVertOffset = PaneValue(this, pPane, kMetricGroupCaptionVertOffset);
     CRect rectText = rect;
     rectText.left += bIcon ? pGroup->iconSize.cx + kGroupIconTextGap : nHorzOffset;
     rectText.top += nVertOffset;
@@ -307,7 +304,7 @@ void CUIXVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CUIXTasksPaneGroup* pGrou
     if (pGroup->icon == NULL)
         return;
     CRect rect = pGroup->captionRect;
-    rect.top += PaneValue(this, pGroup->pane, &CUIXTasksPane::groupCaptionVertOffset, kMetricGroupCaptionVertOffset);
+    rect.top += PaneValue(this, pGroup->GetPane(), kMetricGroupCaptionVertOffset);
     rect.left += nIconHOffset;
     rect.right = rect.left + pGroup->iconSize.cx;
     const int dy = std::max(0, (int)(rect.Height() - pGroup->iconSize.cy) / 2);
@@ -339,10 +336,9 @@ void CUIXVisualManager::OnDrawTask(CDC* pDC, CUIXTasksPaneTask* pTask, CImageLis
     if (pTask->imageIndex >= 0 && sizeIcon.cx > 0)
         pIcons->Draw(pDC, pTask->imageIndex, rect.TopLeft(), ILD_TRANSPARENT);
 
-    const CUIXTasksPane* pPane = pTask->group != NULL ? pTask->group->pane : NULL;
+    const CUIXTasksPane* pPane = pTask->group != NULL ? pTask->group->GetPane() : NULL;
     CRect rectText = rect;
-    rectText.left += sizeIcon.cx + PaneValue(this, pPane, &CUIXTasksPane::tasksIconHorzOffset,
-                                             kMetricTasksIconHorzOffset);
+    rectText.left += sizeIcon.cx + PaneValue(this, pPane, kMetricTasksIconHorzOffset);
 
     const COLORREF clrWindowText = g_uixGlobalData.colorWindowText;
     CFont* pFont = &g_uixGlobalData.fontRegular;

@@ -20,6 +20,7 @@
 #include "UIXRecurrenceRuleMonthly.h"
 #include "UIXRecurrenceRuleWeekly.h"
 #include "UIXRecurrenceRuleYearly.h"
+#include "UIXTasksPane.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXUserToolsManager.h"
@@ -44,6 +45,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXToolbarButton),
     RUNTIME_CLASS(CCustomizeButton),
     RUNTIME_CLASS(CUIXUserTool),
+    RUNTIME_CLASS(CUIXTasksPane),
     RUNTIME_CLASS(CUIXAppointment),
     RUNTIME_CLASS(CUIXAppointmentBaseProperty),
     RUNTIME_CLASS(CUIXAppointmentProperty),

@@ -302,11 +302,11 @@ TEST_F(WindowAccessibility, VisualManagerModeIsInheritedFromLibraryDialogsPagesA
     HWND hPage = pageWindow.Detach();
     CUIXPropertyPage page;
     ASSERT_TRUE(page.SubclassWindow(hPage));
-    page.visualManagerStyle = TRUE;
+    page.dlgImpl.visualManagerLook = TRUE;
     child.visualManagerMode = FALSE;
     child.InheritVisualManagerMode(&page);
     EXPECT_TRUE(child.visualManagerMode);
-    page.visualManagerStyle = FALSE;
+    page.dlgImpl.visualManagerLook = FALSE;
     child.InheritVisualManagerMode(&page);
     EXPECT_FALSE(child.visualManagerMode);
     page.DestroyWindow();

@@ -8,6 +8,7 @@
 #include "UIXSlider.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
+#include "UIXTasksPanePage.h"
 #include "UIXTasksPaneTask.h"
 #include "UIXToolBoxEx.h"
 #include "UIXVisualManager.h"
@@ -191,6 +192,9 @@ class TasksLook : public ListsLook
 protected:
     CUIXTasksPane pane;
     CUIXToolBoxEx toolBox;
+    // Groups belong to pages; the look reaches the pane through them.
+    CUIXTasksPanePage page{_T("Tasks"), &pane};
+    CUIXTasksPanePage toolPage{_T("Tools"), &toolBox};
 };
 
 TEST_F(TasksLook, CaptionFillsTextColoursAndTheBoldFont)
@@ -208,7 +212,7 @@ TEST_F(TasksLook, CaptionFillsTextColoursAndTheBoldFont)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.special << c.collapsible << c.highlighted);
-        CUIXTasksPaneGroup group(&pane, _T("Tasks"), c.special);
+        CUIXTasksPaneGroup group(&page, _T("Tasks"), c.special);
         group.captionRect = CRect(0, 0, 200, 24);
         group.hotTextColor = c.hot;
         Canvas canvas(200, 24);
@@ -227,7 +231,7 @@ TEST_F(TasksLook, CaptionFillsTextColoursAndTheBoldFont)
 TEST_F(TasksLook, ExpandButtonOnlyForANamedCollapsibleGroup)
 {
     for (LPCTSTR lpszName : {_T("Tasks"), _T("")}) {
-        CUIXTasksPaneGroup group(&pane, lpszName, FALSE, TRUE);
+        CUIXTasksPaneGroup group(&page, lpszName, FALSE, TRUE);
         group.captionRect = CRect(0, 0, 200, 24);
         Canvas canvas(200, 24);
         vm->OnDrawTasksGroupCaption(&canvas.dc, &group, FALSE, FALSE, TRUE);
@@ -251,7 +255,7 @@ TEST_F(TasksLook, ToolBoxCaptionIsADarkBandWithItsExpandBoxScaledByDpi)
         ScopedGlobal<double> scale(g_uixGlobalData.dpiScale, c.scale);
         ScopedGlobal<BOOL> scaling(g_uixGlobalData.dpiScalingOn, TRUE);
         CUIXMenuGlyphs::CleanUp();
-        CUIXTasksPaneGroup group(&toolBox, _T("Tools"), FALSE, FALSE);
+        CUIXTasksPaneGroup group(&toolPage, _T("Tools"), FALSE, FALSE);
         group.captionRect = CRect(0, 0, 200, 30);
         Canvas canvas(200, 30);
         RecordingDC dc(canvas.dc.GetSafeHdc());
@@ -277,7 +281,7 @@ TEST_F(TasksLook, ToolBoxCaptionIsADarkBandWithItsExpandBoxScaledByDpi)
 TEST_F(TasksLook, GroupIconSitsAtTheBottomOfTheCaptionAfterItsOffset)
 {
     HICON hIcon = ::CreateIcon(NULL, 16, 16, 1, 1, std::vector<BYTE>(32, 0).data(), std::vector<BYTE>(32, 0).data());
-    CUIXTasksPaneGroup group(&pane, _T("Tasks"), FALSE, FALSE, hIcon, CSize(16, 16));
+    CUIXTasksPaneGroup group(&page, _T("Tasks"), FALSE, FALSE, hIcon, CSize(16, 16));
     group.captionRect = CRect(0, 0, 200, 30);
     Canvas canvas(200, 30);
     RecordingDC dc(canvas.dc.GetSafeHdc());
@@ -318,7 +322,7 @@ TEST_F(TasksLook, AreaBorderOpenOrClosedAlongTheTop)
 TEST_F(TasksLook, TaskFontsAndColoursByState)
 {
     const COLORREF kOwn = RGB(90, 0, 0), kHot = RGB(0, 0, 90);
-    CUIXTasksPaneGroup group(&pane, _T("Group"));
+    CUIXTasksPaneGroup group(&page, _T("Group"));
     struct Case
     {
         UINT command;
@@ -356,7 +360,7 @@ TEST_F(TasksLook, TaskFontsAndColoursByState)
 
 TEST_F(TasksLook, LineBreaksAreDroppedUnlessThePaneWrapsThatKindOfTask)
 {
-    CUIXTasksPaneGroup group(&pane, _T("Group"));
+    CUIXTasksPaneGroup group(&page, _T("Group"));
     struct Case
     {
         UINT command;
@@ -386,7 +390,7 @@ TEST_F(TasksLook, LineBreaksAreDroppedUnlessThePaneWrapsThatKindOfTask)
 
 TEST_F(TasksLook, SeparatorImagesAndThePanesOwnGap)
 {
-    CUIXTasksPaneGroup group(&pane, _T("Group"));
+    CUIXTasksPaneGroup group(&page, _T("Group"));
     CUIXTasksPaneTask separator(&group, _T(""));
     separator.isSeparator = TRUE;
     separator.rect = CRect(0, 0, 100, 20);
@@ -397,7 +401,7 @@ TEST_F(TasksLook, SeparatorImagesAndThePanesOwnGap)
 
     CImageList images;
     ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 1, 1));
-    pane.tasksIconHorzOffset = 9;
+    pane.metrics[CUIXTasksPane::metricTaskImageGap] = 9;
     CUIXTasksPaneTask task(&group, _T("Open"), 0, 7);
     task.rect = CRect(4, 0, 100, 20);
     RecordingDC dc(canvas.dc.GetSafeHdc());

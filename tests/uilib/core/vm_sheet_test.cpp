@@ -9,6 +9,7 @@
 #include "UIXStatusPaneInfo.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
+#include "UIXTasksPanePage.h"
 #include "UIXTasksPaneTask.h"
 #include "UIXToolBoxEx.h"
 #include "UIXVisualManager.h"
@@ -205,11 +206,12 @@ protected:
     {
         const int cx = 220, cy = 200;
         CUIXTasksPane pane;
+        CUIXTasksPanePage page(_T("Tasks"), &pane);
         Piece piece(cx, cy);
         CDC* pDC = piece.DC();
         vm->OnFillTasksPaneBackground(pDC, CRect(0, 0, cx, cy));
 
-        CUIXTasksPaneGroup special(&pane, _T("Recovery"), TRUE);
+        CUIXTasksPaneGroup special(&page, _T("Recovery"), TRUE);
         special.captionRect = CRect(8, 8, cx - 8, 32);
         vm->OnDrawTasksGroupCaption(pDC, &special, FALSE, FALSE, TRUE);
         vm->OnDrawTasksGroupAreaBorder(pDC, CRect(8, 32, cx - 8, 90), TRUE, FALSE);
@@ -220,7 +222,7 @@ protected:
             vm->OnDrawTask(pDC, &task, NULL, i == 1, FALSE);
         }
 
-        CUIXTasksPaneGroup plain(&pane, _T("Details"));
+        CUIXTasksPaneGroup plain(&page, _T("Details"));
         plain.captionRect = CRect(8, 100, cx - 8, 124);
         vm->OnDrawTasksGroupCaption(pDC, &plain, TRUE, FALSE, TRUE);
         vm->OnDrawTasksGroupAreaBorder(pDC, CRect(8, 124, cx - 8, 150), FALSE, FALSE);
@@ -229,7 +231,8 @@ protected:
         vm->OnDrawTask(pDC, &label, NULL, FALSE, FALSE);
 
         CUIXToolBoxEx toolBox;
-        CUIXTasksPaneGroup tools(&toolBox, _T("Tool box"));
+        CUIXTasksPanePage toolPage(_T("Tools"), &toolBox);
+        CUIXTasksPaneGroup tools(&toolPage, _T("Tool box"));
         tools.captionRect = CRect(8, 160, cx - 8, 184);
         vm->OnDrawTasksGroupCaption(pDC, &tools, FALSE, FALSE, TRUE);
         piece.PasteInto(sheet, x, y);

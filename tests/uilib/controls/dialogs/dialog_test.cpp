@@ -740,8 +740,7 @@ TEST_F(CaptionTest, ButtonsFollowTheStyles)
 TEST_F(CaptionTest, PropertySheetsNeverGetAHelpButton)
 {
     CUIXPropertyPage page(IDD_BORDERLESS);
-    CUIXPropertySheet sheet;
-    sheet.Construct(_T("Sheet"));
+    CUIXPropertySheet sheet(_T("Sheet"));
     sheet.AddPage(&page);
     ASSERT_TRUE(sheet.Create(NULL, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CONTEXTHELP));
     sheet.ModifyStyle(0, DS_CONTEXTHELP);

@@ -1,0 +1,3 @@
+#include "UIXTreeCtrl.h"
+
+IMPLEMENT_DYNAMIC(CUIXTreeCtrl, CTreeCtrl)

@@ -1,0 +1,366 @@
+// The tasks pane: its pages, history, groups, caption and commands.
+#include "UIXTasksPane.h"
+
+#include "UIXMiniFrameWnd.h"
+#include "UIXTaskCmdUI.h"
+#include "UIXTasksPaneGroup.h"
+#include "UIXTasksPanePage.h"
+#include "UIXTasksPaneTask.h"
+#include "UIXUserToolsManager.h"
+#include "uilib_res.h"
+
+IMPLEMENT_SERIAL(CUIXTasksPane, CUIXDockingControlBar, VERSIONABLE_SCHEMA | 1)
+
+BEGIN_MESSAGE_MAP(CUIXTasksPane, CUIXDockingControlBar)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_MESSAGE(WM_SETFONT, OnSetFont)
+    ON_MESSAGE(WM_GETFONT, OnGetFont)
+END_MESSAGE_MAP()
+
+namespace {
+const UINT kSetMessageString = 0x0362;
+const UINT kIdleMessage = 0xE001;
+} // namespace
+
+CUIXTasksPane::CUIXTasksPane()
+    : wrapLabels(FALSE), wrapTasks(FALSE), windowTasksUseMetrics(TRUE), canCollapse(TRUE),
+      historyLimit(defaultHistoryLimit), historyPosition(0), font(NULL), useNavigationToolbar(FALSE),
+      scrollPosition(0), active(FALSE)
+{
+    for (int& nMetric : metrics)
+        nMetric = -1;
+    history.Add(0);
+}
+
+CUIXTasksPane::~CUIXTasksPane()
+{
+    while (!groups.IsEmpty())
+        delete groups.RemoveHead();
+    while (!pages.IsEmpty())
+        delete pages.RemoveHead();
+}
+
+BOOL CUIXTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle)
+{
+    caption = lpszCaption;
+    if (!CreateBar(dwStyle & ~CBRS_ALL, rect, pParentWnd, nID, dwStyle & CBRS_ALL))
+        return FALSE;
+    return TRUE;
+}
+
+int CUIXTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CUIXDockingControlBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CString strText;
+    GetWindowText(strText);
+    if (!strText.IsEmpty())
+        caption = strText;
+    if (caption.IsEmpty())
+        caption.LoadString(IDS_UIX_TASKSPANE_CAPTION);
+    if (pages.IsEmpty())
+        AddPage(caption);
+    SetCaption(caption);
+    CreateFonts();
+    return 0;
+}
+
+void CUIXTasksPane::OnDestroy()
+{
+    while (!groups.IsEmpty())
+        delete groups.RemoveHead();
+    CUIXDockingControlBar::OnDestroy();
+}
+
+LRESULT CUIXTasksPane::OnSetText(WPARAM, LPARAM lParam)
+{
+    const LRESULT lResult = Default();
+    if (lParam != 0)
+        caption = (LPCTSTR)lParam;
+    return lResult;
+}
+
+LRESULT CUIXTasksPane::OnSetFont(WPARAM wParam, LPARAM)
+{
+    font = (HFONT)wParam;
+    CreateFonts();
+    RebuildPane();
+    return 0;
+}
+
+LRESULT CUIXTasksPane::OnGetFont(WPARAM, LPARAM)
+{
+    return (LRESULT)(font != NULL ? font : (HFONT)::GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void CUIXTasksPane::CreateFonts()
+{
+    fontBold.DeleteObject();
+    fontBoldUnderline.DeleteObject();
+    fontUnderline.DeleteObject();
+    LOGFONT lf = {};
+    ::GetObject(font != NULL ? font : (HFONT)::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
+    lf.lfWeight = FW_BOLD;
+    fontBold.CreateFontIndirect(&lf);
+    lf.lfUnderline = TRUE;
+    fontBoldUnderline.CreateFontIndirect(&lf);
+    lf.lfWeight = FW_NORMAL;
+    fontUnderline.CreateFontIndirect(&lf);
+}
+
+HFONT CUIXTasksPane::SelectPaneFont(CDC* pDC)
+{
+    return (HFONT)::SelectObject(pDC->GetSafeHdc(), font != NULL ? font : (HFONT)::GetStockObject(DEFAULT_GUI_FONT));
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Pages and history
+
+int CUIXTasksPane::AddPage(LPCTSTR lpszName)
+{
+    pages.AddTail(new CUIXTasksPanePage(lpszName, this));
+    UpdateNavigationState();
+    return (int)pages.GetCount() - 1;
+}
+
+CUIXTasksPanePage* CUIXTasksPane::GetPage(int nPage) const
+{
+    POSITION pos = nPage >= 0 ? pages.FindIndex(nPage) : NULL;
+    return pos != NULL ? (CUIXTasksPanePage*)pages.GetAt(pos) : NULL;
+}
+
+void CUIXTasksPane::SetActivePage(int nPage)
+{
+    if (nPage == GetActivePage() || nPage < 0 || nPage >= GetPageCount())
+        return;
+    PushHistory(nPage);
+    const int nOld = historyPosition;
+    historyPosition = (int)history.GetSize() - 1;
+    ChangeActivePage(historyPosition, nOld);
+}
+
+void CUIXTasksPane::PushHistory(int nPage)
+{
+    if (historyPosition < history.GetSize() - 1)
+        history.RemoveAt(historyPosition + 1, history.GetSize() - historyPosition - 1);
+    if (history.GetSize() >= historyLimit) {
+        history.RemoveAt(0);
+        if (historyPosition > 0)
+            historyPosition--;
+    }
+    history.Add(nPage);
+}
+
+void CUIXTasksPane::OnPressBackButton()
+{
+    if (historyPosition > 0) {
+        historyPosition--;
+        ChangeActivePage(historyPosition, historyPosition + 1);
+    }
+}
+
+void CUIXTasksPane::OnPressForwardButton()
+{
+    if (historyPosition < history.GetSize() - 1) {
+        historyPosition++;
+        ChangeActivePage(historyPosition, historyPosition - 1);
+    }
+}
+
+void CUIXTasksPane::OnPressHomeButton()
+{
+    if (GetActivePage() != 0)
+        SetActivePage(0);
+}
+
+void CUIXTasksPane::ChangeActivePage(int nNewPosition, int nOldPosition)
+{
+    if (nOldPosition >= 0 && nOldPosition < history.GetSize() && history[nNewPosition] == history[nOldPosition])
+        return;
+    if (GetSafeHwnd() == NULL) {
+        OnActivePageChanged();
+        UpdateNavigationState();
+        return;
+    }
+    const CUIXTasksPanePage* pOldPage =
+        nOldPosition >= 0 && nOldPosition < history.GetSize() ? GetPage(history[nOldPosition]) : NULL;
+    for (POSITION pos = groups.GetHeadPosition(); pos != NULL;) {
+        CUIXTasksPaneGroup* pGroup = (CUIXTasksPaneGroup*)groups.GetNext(pos);
+        if (pGroup->page != pOldPage)
+            continue;
+        for (POSITION posTask = pGroup->tasks.GetHeadPosition(); posTask != NULL;) {
+            CUIXTasksPaneTask* pTask = (CUIXTasksPaneTask*)pGroup->tasks.GetNext(posTask);
+            if (pTask->window != NULL)
+                ::ShowWindow(pTask->window, SW_HIDE);
+        }
+    }
+    UpdateCaption();
+    OnActivePageChanged();
+    UpdateNavigationState();
+    scrollPosition = 0;
+    InvalidateRect(NULL, TRUE);
+    UpdateWindow();
+}
+
+// The back and forward caption buttons and the pages menu follow the history; they come with the pane's
+// navigation toolbar and caption buttons.
+void CUIXTasksPane::UpdateNavigationState() {}
+
+//////////////////////////////////////////////////////////////////////////////
+// Caption
+
+void CUIXTasksPane::SetCaption(LPCTSTR lpszCaption)
+{
+    caption = lpszCaption;
+    if (GetSafeHwnd() != NULL)
+        SetWindowText(caption);
+    UpdateCaption();
+}
+
+BOOL CUIXTasksPane::IsCaptionVisible() const
+{
+    return DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, GetParent()) == NULL;
+}
+
+void CUIXTasksPane::UpdateCaption()
+{
+    if (GetSafeHwnd() == NULL || IsToolBox())
+        return;
+    const CString strCaption = caption;
+    CUIXTasksPanePage* pPage = GetPage(GetActivePage());
+    if (!useNavigationToolbar && IsCaptionVisible() && GetPageCount() < 2 && pPage != NULL)
+        SetWindowText(pPage->name);
+    else
+        SetWindowText(strCaption);
+    // The window text of a one-page pane is the page's name; the pane's own caption stays.
+    caption = strCaption;
+    SetWindowPos(NULL, -1, -1, -1, -1,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Groups and tasks
+
+int CUIXTasksPane::AddGroup(int nPage, LPCTSTR lpszCaption, BOOL bBottom, BOOL bSpecial, HICON hIcon)
+{
+    CUIXTasksPanePage* pPage = GetPage(nPage);
+    if (pPage == NULL)
+        return -1;
+    CSize sizeIcon(0, 0);
+    ICONINFO info = {};
+    if (hIcon != NULL && ::GetIconInfo(hIcon, &info)) {
+        BITMAP bitmap = {};
+        ::GetObject(info.hbmColor != NULL ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+        sizeIcon = CSize(bitmap.bmWidth, info.hbmColor != NULL ? bitmap.bmHeight : bitmap.bmHeight / 2);
+        ::DeleteObject(info.hbmColor);
+        ::DeleteObject(info.hbmMask);
+    }
+    CUIXTasksPaneGroup* pGroup = new CUIXTasksPaneGroup(pPage, lpszCaption, bSpecial, FALSE, hIcon, sizeIcon);
+    pGroup->isBottom = bBottom;
+    groups.AddTail(pGroup);
+    return (int)groups.GetCount() - 1;
+}
+
+CUIXTasksPaneGroup* CUIXTasksPane::GetGroup(int nGroup) const
+{
+    POSITION pos = nGroup >= 0 ? groups.FindIndex(nGroup) : NULL;
+    return pos != NULL ? (CUIXTasksPaneGroup*)groups.GetAt(pos) : NULL;
+}
+
+CUIXTasksPaneTask* CUIXTasksPane::GetTask(int nGroup, int nTask) const
+{
+    CUIXTasksPaneGroup* pGroup = GetGroup(nGroup);
+    POSITION pos = pGroup != NULL && nTask >= 0 ? pGroup->tasks.FindIndex(nTask) : NULL;
+    return pos != NULL ? (CUIXTasksPaneTask*)pGroup->tasks.GetAt(pos) : NULL;
+}
+
+int CUIXTasksPane::AddTask(int nGroup, LPCTSTR lpszName, int nImage, UINT uiCommandID, DWORD_PTR dwUserData)
+{
+    CUIXTasksPaneGroup* pGroup = GetGroup(nGroup);
+    if (pGroup == NULL)
+        return -1;
+    pGroup->tasks.AddTail(new CUIXTasksPaneTask(pGroup, lpszName, nImage, uiCommandID, dwUserData));
+    return (int)pGroup->tasks.GetCount() - 1;
+}
+
+int CUIXTasksPane::AddSeparator(int nGroup)
+{
+    const int nTask = AddTask(nGroup, _T(""));
+    if (nTask >= 0)
+        GetTask(nGroup, nTask)->isSeparator = TRUE;
+    return nTask;
+}
+
+int CUIXTasksPane::AddWindow(int nGroup, HWND hwndTask, int nWndHeight, BOOL bAutoDestroy)
+{
+    CUIXTasksPaneGroup* pGroup = GetGroup(nGroup);
+    if (pGroup == NULL)
+        return -1;
+    pGroup->tasks.AddTail(new CUIXTasksPaneTask(pGroup, _T(""), -1, 0, 0, hwndTask, bAutoDestroy, nWndHeight));
+    return (int)pGroup->tasks.GetCount() - 1;
+}
+
+BOOL CUIXTasksPane::FindTaskByWindow(HWND hwnd, int& nGroup, int& nTask) const
+{
+    nGroup = 0;
+    for (POSITION pos = groups.GetHeadPosition(); pos != NULL; nGroup++) {
+        CUIXTasksPaneGroup* pGroup = (CUIXTasksPaneGroup*)groups.GetNext(pos);
+        nTask = 0;
+        for (POSITION posTask = pGroup->tasks.GetHeadPosition(); posTask != NULL; nTask++) {
+            if (((CUIXTasksPaneTask*)pGroup->tasks.GetNext(posTask))->window == hwnd)
+                return TRUE;
+        }
+    }
+    nGroup = nTask = -1;
+    return FALSE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Commands
+
+void CUIXTasksPane::OnClickTask(int /*nGroup*/, int /*nTask*/, UINT uiCommandID, DWORD_PTR /*dwUserData*/)
+{
+    if (uiCommandID == 0)
+        return;
+    if (CWnd* pOwner = GetOwner())
+        pOwner->PostMessage(WM_COMMAND, uiCommandID, 0);
+}
+
+void CUIXTasksPane::ShowCommandMessageString(UINT uiCmdId)
+{
+    if (CWnd* pOwner = GetOwner())
+        pOwner->SendMessage(kSetMessageString, uiCmdId == (UINT)-1 ? kIdleMessage : uiCmdId);
+}
+
+void CUIXTasksPane::RebuildPane()
+{
+    UpdateCaption();
+    if (GetSafeHwnd() != NULL)
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CUIXTasksPane::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CUIXTaskCmdUI state;
+    state.m_pOther = this;
+    state.m_nIndexMax = (UINT)groups.GetCount();
+    const CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
+    UINT nIndex = 0;
+    for (POSITION pos = groups.GetHeadPosition(); pos != NULL; nIndex++) {
+        CUIXTasksPaneGroup* pGroup = (CUIXTasksPaneGroup*)groups.GetNext(pos);
+        state.m_nIndex = nIndex;
+        for (POSITION posTask = pGroup->tasks.GetHeadPosition(); posTask != NULL;) {
+            CUIXTasksPaneTask* pTask = (CUIXTasksPaneTask*)pGroup->tasks.GetNext(posTask);
+            const UINT nID = pTask->commandId;
+            if (nID == 0 || (nID >= 0xF000 && nID < 0xF1F0) || nID >= 0xFF00)
+                continue;
+            // A user tool runs without a handler of its own: only its task keeps its enabled state.
+            const BOOL bDisable = bDisableIfNoHndler && !(pTools != NULL && pTools->IsUserToolCmd(nID));
+            state.m_nID = nID;
+            state.DoUpdate(pTarget, bDisable);
+        }
+    }
+    CUIXDockingControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+}

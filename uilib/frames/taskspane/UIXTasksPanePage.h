@@ -1,0 +1,17 @@
+// A page of a tasks pane: a name the history and the pages menu show; the pane's groups name their page.
+//   CUIXTasksPanePage
+#pragma once
+#include <afxwin.h>
+
+class CUIXTasksPane;
+struct UIX_ACCESSIBILITY_DATA;
+
+class CUIXTasksPanePage : public CObject
+{
+public:
+    CUIXTasksPanePage(LPCTSTR lpszName, CUIXTasksPane* pPane);
+    virtual ~CUIXTasksPanePage();
+
+    CString name;
+    CUIXTasksPane* pane;
+};

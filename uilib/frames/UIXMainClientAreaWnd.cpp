@@ -138,7 +138,8 @@ CUIXTabWnd* CUIXMainClientAreaWnd::CreateTabGroup(CUIXTabWnd* pTabWnd)
         pTabWnd->SetLocation(m_params.location);
         pTabWnd->EnableActiveTabCloseButton(m_params.stripCloseButton);
     } else if (pTabWnd->GetSafeHwnd() == NULL) {
-        if (!pTabWnd->Create(m_params.style, CRect(0, 0, 0, 0), pParent, (UINT)-1, m_params.location,
+        // A tab window whose control id is -1 takes no tabs: the strip and groups get an id of their own.
+        if (!pTabWnd->Create(m_params.style, CRect(0, 0, 0, 0), pParent, tabWindowId, m_params.location,
                              m_params.stripCloseButton)) {
             if (bOwned)
                 delete pTabWnd;

@@ -49,6 +49,8 @@ public:
         itemMoveToNextGroup = 0x08,
         itemTabbedDocument = 0x10
     };
+    // The control id of the strip and of every group.
+    static constexpr UINT tabWindowId = 0x7FFE;
     // The private message that re-synchronises the tabs.
     static constexpr UINT updateTabsMessage = WM_USER + 101;
 

@@ -411,8 +411,8 @@ void CUIXMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType
         SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
         if (CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetParent()))
             pFrame->OnSizeMDIClient(rectOld, rect);
-        if (!m_bTabsShown)
-            MoveIconsDown(rect.Height() - rectOld.Height());
+        // Minimized documents follow the client's bottom edge whether the strip shows or hides.
+        MoveIconsDown(rect.Height() - rectOld.Height());
         *lpClientRect = rect;
     }
     CWnd::CalcWindowRect(lpClientRect, nAdjustType);
@@ -491,12 +491,19 @@ void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
         nTotal += bVertical ? rectGroup.Width() : rectGroup.Height();
         groups.push_back(pGroup);
     }
+    // Proportions are rounded up to whole percent: applied to an unchanged extent they would grow the first
+    // groups at every layout, so an unchanged extent keeps the sizes as they are.
+    const BOOL bSameExtent = nTotal == nAvailable;
     int nPos = 0;
     for (size_t i = 0; i < groups.size(); i++) {
         CUIXTabWnd* pGroup = groups[i];
         int nExtent;
         if (i + 1 == groups.size()) {
             nExtent = nAvailable - nPos;
+        } else if (bSameExtent) {
+            CRect rectGroup;
+            pGroup->GetWindowRect(rectGroup);
+            nExtent = bVertical ? rectGroup.Width() : rectGroup.Height();
         } else if (nTotal <= 0) {
             // Groups not placed yet share the extent equally.
             nExtent = nAvailable / (int)groups.size();

@@ -10,8 +10,11 @@
 
 #include "pump_testing.h"
 
+#include <afxpriv.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -225,7 +228,7 @@ TEST_F(MDITest, FocusInTheMDIAreaSetsEveryGroupsFocusFlag)
     Client().SendMessage(WM_IDLEUPDATECMDUI);
     EXPECT_TRUE(Group(0)->IsActiveInMDITabGroup());
     EXPECT_TRUE(Group(1)->IsActiveInMDITabGroup());
-    frame->SetFocus();
+    ::SetFocus(NULL);
     Client().SendMessage(WM_IDLEUPDATECMDUI);
     EXPECT_FALSE(Group(0)->IsActiveInMDITabGroup());
     EXPECT_FALSE(Group(1)->IsActiveInMDITabGroup());
@@ -251,6 +254,11 @@ TEST_F(MDITest, GroupSizesKeepTheirProportionsAfterAResize)
     const int nPercent = (nFirst * 100 + nTotal - 1) / nTotal;
     EXPECT_EQ(rectClient.Width() * nPercent / 100, RectIn(Group(0), &Client()).Width());
     EXPECT_EQ(rectClient.right, RectIn(Group(1), &Client()).right);
+    // Laying out again at the same size changes nothing (whole-percent rounding would grow the first group).
+    const CRect rectFirst = RectIn(Group(0), &Client());
+    for (int i = 0; i < 3; i++)
+        frame->RecalcLayout();
+    EXPECT_EQ(rectFirst, RectIn(Group(0), &Client()));
 
     // Never below the minimum.
     Group(0)->SetWindowPos(NULL, 0, 0, 2, rectClient.Height(), SWP_NOZORDER);
@@ -333,9 +341,11 @@ TEST_F(MDITest, SwitchingModesRestoresTheClientEdgeAndTheDocumentsFrames)
     CUIXMDIChildWnd* pA = AddChild(_T("A"));
     AddChild(_T("B"));
     EXPECT_NE(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+    // The strip leaves the edge while the active document has its own frame.
     EnableTabs();
-    EXPECT_EQ(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_NE(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
     EnableGroups();
+    EXPECT_EQ(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
     EXPECT_EQ(0u, pA->GetStyle() & WS_CAPTION);
     EXPECT_FALSE(Strip().IsWindowVisible());
     Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
@@ -483,14 +493,19 @@ TEST_F(MDITest, WindowMenuShowsTheLibraryItemInsteadOfTheMoreWindowsEntry)
     const UINT kWindowsDialog = 0x8123;
     frame->SetWindowsDialog(kWindowsDialog, _T("&Windows..."));
 
+    // The popup is built from the menu template, which lists no documents.
+    CMenu popupMenu;
+    popupMenu.CreatePopupMenu();
+    popupMenu.AppendMenu(MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
     CUIXPopupMenu* pPopup = new CUIXPopupMenu;
-    pPopup->HMenu = hWindow;
-    pPopup->GetMenuBar()->ImportFromMenu(hWindow, TRUE);
+    pPopup->HMenu = popupMenu.GetSafeHmenu();
+    pPopup->GetMenuBar()->ImportFromMenu(popupMenu.GetSafeHmenu(), TRUE);
     ASSERT_TRUE(frame->ShowPopupMenu(pPopup));
     std::vector<UINT> ids;
     CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
     for (int i = 0; i < pBar->GetCount(); i++)
-        ids.push_back(pBar->GetButton(i)->GetCommandID());
+        ids.push_back(pBar->GetButton(i)->CommandId);
+    pPopup->HMenu = NULL;
     delete pPopup;
     EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), 0xFF09u));
     EXPECT_EQ(kWindowsDialog, ids.back());

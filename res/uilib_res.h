@@ -57,3 +57,6 @@
 #define IDS_UIX_TAB_SCROLL_LEFT 16034
 #define IDS_UIX_TAB_SCROLL_RIGHT 16035
 #define IDS_UIX_TAB_ACTIVE_FILES 17043
+
+// The item of the MDI tabs' context menu that turns a tabbed document back into a pane.
+#define IDS_UIX_TABBED_DOCUMENT 17088

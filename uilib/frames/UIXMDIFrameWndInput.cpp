@@ -1,6 +1,7 @@
 // The multiple-document frame's pre-translation, commands, menus and the context menu of its tabs.
 #include "UIXMDIFrameWnd.h"
 
+#include "UIXContextMenuManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMenuBar.h"
@@ -14,6 +15,8 @@
 #include "UIXUserToolsManager.h"
 
 #include <afxole.h>
+
+#include "uilib_res.h"
 
 namespace {
 
@@ -296,10 +299,20 @@ void CUIXMDIFrameWnd::OnTabContextMenu(CUIXTabWnd* pTabWnd, CPoint point)
     ShowMDITabContextMenu(point, m_wndClientArea.GetTabGroupMenuItems(), FALSE);
 }
 
-BOOL CUIXMDIFrameWnd::ShowMDITabContextMenu(CPoint /*point*/, DWORD dwAllowedItems, BOOL /*bTabDrop*/)
+BOOL CUIXMDIFrameWnd::ShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL /*bTabDrop*/)
 {
-    // The menu is tracked by the library's context-menu manager, which this program does not create yet.
-    if ((dwAllowedItems & CUIXMainClientAreaWnd::itemTabbedDocument) == 0)
+    if ((dwAllowedItems & CUIXMainClientAreaWnd::itemTabbedDocument) == 0 || g_pContextMenuMgr == NULL)
         return FALSE;
-    return FALSE;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    CString strText;
+    strText.LoadString(IDS_UIX_TABBED_DOCUMENT);
+    menu.AppendMenu(MF_STRING | MF_CHECKED, tabbedDocumentCommand, strText);
+    const UINT nCommand = g_pContextMenuMgr->TrackPopupMenu(menu.GetSafeHmenu(), point.x, point.y, this);
+    if (::IsWindow(m_hWnd) && nCommand == tabbedDocumentCommand) {
+        if (CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, MDIGetActive()))
+            TabbedDocumentToControlBar(pChild);
+    }
+    menu.DestroyMenu();
+    return TRUE;
 }

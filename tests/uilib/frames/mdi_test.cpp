@@ -1,5 +1,6 @@
 // The library's MDI frame, document windows and client area: tabs in one strip and in groups, layout, switching
 // modes, the window menu and hosted panes, on real windows.
+#include "UIXContextMenuManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
 #include "UIXMDIChildWnd.h"
@@ -436,6 +437,77 @@ TEST_F(MDITest, PaneBecomesATabbedDocumentAndBackAndOutlivesItsDocument)
 }
 
 // ---- Frame ----
+
+// A context-menu manager that records the menus it is asked to track and answers a chosen command.
+class CRecordingMenuManager : public CUIXContextMenuManager
+{
+public:
+    UINT TrackPopupMenu(HMENU hMenu, int, int, CWnd*, BOOL) override
+    {
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+            TCHAR szText[64] = {};
+            ::GetMenuString(hMenu, i, szText, 64, MF_BYPOSITION);
+            items.push_back(szText);
+            checked.push_back((::GetMenuState(hMenu, i, MF_BYPOSITION) & MF_CHECKED) != 0);
+        }
+        return answer;
+    }
+    std::vector<CString> items;
+    std::vector<bool> checked;
+    UINT answer = 0;
+};
+
+TEST_F(MDITest, RightClickOnTheTabOfAHostedPaneOffersTheTabbedDocumentItem)
+{
+    CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
+    ASSERT_TRUE(pPane->CreateBar(WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE903,
+                                 CBRS_LEFT, CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanResize));
+    pPane->SetWindowText(_T("Pane"));
+    frame->AddControlBar(pPane);
+    AddChild(_T("Doc"));
+    UIX_MDI_TAB_PARAMS params;
+    params.closeButtonMode = 1;
+    Client().EnableTabGroups(TRUE, params);
+    CUIXMDIChildWnd* pDoc = frame->ControlBarToTabbedDocument(pPane);
+    ASSERT_NE(nullptr, pDoc);
+    Client().UpdateTabs();
+    Pump();
+    CUIXTabWnd* pGroup = pDoc->GetRelatedTabGroup();
+    ASSERT_NE(nullptr, pGroup);
+    const int iTab = pGroup->GetTabFromHwnd(pDoc->GetSafeHwnd());
+    pGroup->SetActiveTab(iTab);
+    Pump();
+    ASSERT_EQ(pDoc->GetSafeHwnd(), Active());
+    CRect rectTab, rectClose;
+    ASSERT_TRUE(pGroup->GetTabRect(iTab, rectTab));
+    pGroup->GetTabRectEx(iTab, rectClose);
+
+    CRecordingMenuManager manager;
+    g_pContextMenuMgr = &manager;
+    auto rightClick = [&](CPoint ptTab) {
+        pGroup->ClientToScreen(&ptTab);
+        frame->SendMessage(WM_CONTEXTMENU, (WPARAM)Client().GetSafeHwnd(), MAKELPARAM(ptTab.x, ptTab.y));
+        Pump();
+    };
+    // On the close button: no menu.
+    if (!rectClose.IsRectEmpty()) {
+        rightClick(rectClose.CenterPoint());
+        EXPECT_TRUE(manager.items.empty());
+    }
+    rightClick(CPoint(rectTab.left + 3, rectTab.CenterPoint().y));
+    manager.answer = CUIXMDIFrameWnd::tabbedDocumentCommand;
+    rightClick(CPoint(rectTab.left + 3, rectTab.CenterPoint().y));
+    g_pContextMenuMgr = NULL;
+    ASSERT_EQ(2u, manager.items.size());
+    EXPECT_EQ(_T("&Tabbed Document"), manager.items[0]);
+    EXPECT_TRUE(manager.checked[0]);
+    // The second time the item was chosen: the document became a pane again.
+    EXPECT_EQ(frame.get(), pPane->GetParent());
+    EXPECT_FALSE(pPane->IsMDITabbed());
+    frame->RemoveControlBarFromDockManager(pPane, FALSE);
+    pPane->DestroyWindow();
+    delete pPane;
+}
 
 TEST_F(MDITest, CloseWhileADocumentPreviewsOnlyClosesThePreview)
 {

@@ -4,7 +4,7 @@
 //
 //   bench_frames.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 12345678)
+//     parts   the numbers of the parts to run (default 123456789ABC)
 //
 //   1. resize   200 resizes of 4 pixels by SetWindowPos: the docking layout, the caption buttons, the window
 //               region and the shadow's new images; the average of one resize (goal: 3 ms at most)
@@ -19,6 +19,7 @@
 //   6. tabpaint one full paint of the tab window into a 32-bit DIB by WM_PRINTCLIENT (goal: 5 ms at most)
 //   7. tabclick one click of the scroll-right button, as the button sends it (goal: 2 ms at most)
 //   8. tabkey   one Ctrl+PageDown, walking the whole strip (goal: 1 ms at most)
+//   9, A-C      an MDI frame with 60 documents in three tab groups: see bench_frames_mdi.cpp
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -353,10 +354,12 @@ void Report(const char* name, const Best& best, double goal)
 
 } // namespace
 
+int RunMDIParts(const std::string& parts, int nRounds);
+
 int main(int argc, char** argv)
 {
     int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
-    std::string parts = argc > 2 ? argv[2] : "12345678";
+    std::string parts = argc > 2 ? argv[2] : "123456789ABC";
     if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
         printf("bench_frames: the class library did not start\n");
         return 1;
@@ -410,6 +413,7 @@ int main(int argc, char** argv)
     RunParts(tabBench, tabParts, parts, nRounds);
     tabBench.tabs.DestroyWindow();
     tabBench.host.DestroyWindow();
+    const int nMDIResult = RunMDIParts(parts, nRounds);
     CUIXVisualManager::SetManagerClass(NULL);
-    return 0;
+    return nMDIResult;
 }

@@ -103,13 +103,16 @@ protected:
     void FitChildrenToGroup(CUIXTabWnd* pGroup);
     // Places the strip's windows without a system menu over the client area.
     void FitChildrenToStrip();
+    // Moves a document of the strip or a group to the rectangle (client-area coordinates), on top when active.
+    void PlaceChild(CWnd* pWnd, const CRect& rect, BOOL bActive);
+    CRect RectInClient(CWnd* pWnd) const;
     void MoveIconsDown(int nDelta);
     void SetChildrenFrames(BOOL bFramed);
     void SetClientEdge(BOOL bEdge);
     // The image index of the window's icon in the image list and map; -1 when the window has none.
     int AddIcon(CWnd* pWnd, CImageList& images, CMap<HICON, HICON, int, int>& iconMap);
-    // Clears the tab window's images, the icon map and the image list.
-    void ClearIcons(CUIXTabWnd* pTabWnd, CImageList& images, CMap<HICON, HICON, int, int>& iconMap, BOOL bReset);
+    // Clears the tab window's images, the icon map and the image list; FALSE when there was nothing to clear.
+    BOOL ClearIcons(CUIXTabWnd* pTabWnd, CImageList& images, CMap<HICON, HICON, int, int>& iconMap, BOOL bReset);
     void FreezeRedraw(BOOL bFreeze);
     CFrameWnd* GetFrame() const;
     std::vector<HWND> ChildrenInZOrder() const;

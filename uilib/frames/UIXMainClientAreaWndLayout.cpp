@@ -85,9 +85,13 @@ int CUIXMainClientAreaWnd::AddIcon(CWnd* pWnd, CImageList& images, CMap<HICON, H
     return iImage;
 }
 
-void CUIXMainClientAreaWnd::ClearIcons(CUIXTabWnd* pTabWnd, CImageList& images,
+BOOL CUIXMainClientAreaWnd::ClearIcons(CUIXTabWnd* pTabWnd, CImageList& images,
                                        CMap<HICON, HICON, int, int>& iconMap, BOOL bReset)
 {
+    // Nothing to clear: the tab window is left alone (a reset lays it out and repaints it).
+    if (iconMap.IsEmpty() && pTabWnd->GetImageList() == NULL &&
+        (images.GetSafeHandle() == NULL || images.GetImageCount() == 0))
+        return FALSE;
     if (bReset)
         pTabWnd->ResetImageList();
     else
@@ -95,6 +99,7 @@ void CUIXMainClientAreaWnd::ClearIcons(CUIXTabWnd* pTabWnd, CImageList& images,
     iconMap.RemoveAll();
     if (images.GetSafeHandle() != NULL)
         ImageList_Remove(images.GetSafeHandle(), -1);
+    return TRUE;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -113,6 +118,7 @@ void CUIXMainClientAreaWnd::UpdateTabs(BOOL bEnsureActiveVisible)
 
     const BOOL bWasEmpty = m_wndTab.GetTabsNum() == 0;
     BOOL bChanged = FALSE;
+    int iLastAdded = -1;
     for (HWND hChild : ChildrenInZOrder()) {
         CWnd* pWnd = CWnd::FromHandle(hChild);
         if (pWnd->IsKindOf(RUNTIME_CLASS(CUIXTabWnd)))
@@ -147,11 +153,14 @@ void CUIXMainClientAreaWnd::UpdateTabs(BOOL bEnsureActiveVisible)
             const int iNew = m_wndTab.GetTabsNum() - 1;
             m_wndTab.SetTabBkColor(iNew, look.bkColor);
             m_wndTab.SetTabTextColor(iNew, look.textColor);
-            m_wndTab.SetActiveTab(iNew);
+            iLastAdded = iNew;
             bChanged = TRUE;
         }
     }
 
+    // Each new tab in turn would become active and activate its document: only the last one does.
+    if (iLastAdded >= 0)
+        m_wndTab.SetActiveTab(iLastAdded);
     if (CWnd* pActive = CWnd::GetActiveWindow())
         pActive->BringWindowToTop();
     CFrameWnd* pFrame = GetFrame();
@@ -238,8 +247,7 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
             if (!bRemoved && iTab >= 0 && (int)pGroup->GetTabIcon(iTab) != iImage)
                 pGroup->SetTabIcon(iTab, (UINT)iImage);
         } else {
-            ClearIcons(pGroup, *pImages, *pIcons, TRUE);
-            bChanged = TRUE;
+            bChanged |= ClearIcons(pGroup, *pImages, *pIcons, TRUE);
         }
     }
 
@@ -436,6 +444,14 @@ void CUIXMainClientAreaWnd::MoveIconsDown(int nDelta)
     }
 }
 
+CRect CUIXMainClientAreaWnd::RectInClient(CWnd* pWnd) const
+{
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    ScreenToClient(rect);
+    return rect;
+}
+
 void CUIXMainClientAreaWnd::FitChildrenToStrip()
 {
     if (m_wndTab.GetSafeHwnd() == NULL)
@@ -448,18 +464,21 @@ void CUIXMainClientAreaWnd::FitChildrenToStrip()
             continue;
         if (pWnd->IsIconic())
             pWnd->ShowWindow(SW_RESTORE);
-        const CRect rectTarget = GrownByFrame(pWnd->GetSafeHwnd(), rectClient);
-        CRect rectNow;
-        pWnd->GetWindowRect(rectNow);
-        ScreenToClient(rectNow);
-        // A window already in place is left alone; the others are still placed.
-        if (rectNow == rectTarget)
-            continue;
-        UINT nFlags = SWP_NOACTIVATE;
-        if (i != m_wndTab.GetActiveTab())
-            nFlags |= SWP_NOZORDER | SWP_NOREDRAW;
-        pWnd->SetWindowPos(&wndTop, rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(), nFlags);
+        // A window already in place is skipped; the windows after it are still placed.
+        PlaceChild(pWnd, GrownByFrame(pWnd->GetSafeHwnd(), rectClient), i == m_wndTab.GetActiveTab());
     }
+}
+
+void CUIXMainClientAreaWnd::PlaceChild(CWnd* pWnd, const CRect& rect, BOOL bActive)
+{
+    CRect rectNow;
+    pWnd->GetWindowRect(rectNow);
+    ScreenToClient(rectNow);
+    // Moving a document lays out its bars and view: one already in place behind the active one stays.
+    if (!bActive && rectNow == rect)
+        return;
+    const UINT nFlags = SWP_NOACTIVATE | (bActive ? 0 : SWP_NOZORDER | SWP_NOREDRAW);
+    pWnd->SetWindowPos(&wndTop, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
 }
 
 void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
@@ -515,13 +534,17 @@ void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
             nExtent = nAvailable * nPercent / 100;
         }
         nExtent = std::max(nExtent, m_nMinGroupSize);
-        if (bVertical)
-            pGroup->SetWindowPos(NULL, nPos, 0, nExtent, rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        else
-            pGroup->SetWindowPos(NULL, 0, nPos, rect.Width(), nExtent, SWP_NOZORDER | SWP_NOACTIVATE);
+        const CRect rectNew = bVertical ? CRect(nPos, 0, nPos + nExtent, rect.Height())
+                                        : CRect(0, nPos, rect.Width(), nPos + nExtent);
         nPos += nExtent;
-        FitChildrenToGroup(pGroup);
-        pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        if (rectNew != RectInClient(pGroup)) {
+            pGroup->SetWindowPos(NULL, rectNew.left, rectNew.top, rectNew.Width(), rectNew.Height(),
+                                 SWP_NOZORDER | SWP_NOACTIVATE);
+            FitChildrenToGroup(pGroup);
+            pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        } else {
+            FitChildrenToGroup(pGroup);
+        }
     }
 }
 
@@ -538,10 +561,7 @@ void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup)
             continue;
         if (pWnd->IsIconic())
             pWnd->ShowWindow(SW_RESTORE);
-        UINT nFlags = SWP_NOACTIVATE;
-        if (i != pGroup->GetActiveTab())
-            nFlags |= SWP_NOZORDER | SWP_NOREDRAW;
-        pWnd->SetWindowPos(&wndTop, rectArea.left, rectArea.top, rectArea.Width(), rectArea.Height(), nFlags);
+        PlaceChild(pWnd, rectArea, i == pGroup->GetActiveTab());
         CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd);
         if (pChild != NULL && pChild->IsTaskbarTabsSupportEnabled() && pChild->IsRegisteredWithTaskbarTabs()) {
             pChild->InvalidateIconicBitmaps();

@@ -143,17 +143,7 @@ void CUIXMDIChildWnd::OnDestroy()
         if (::IsWindow(hMiniFrame))
             ::DestroyWindow(hMiniFrame);
     }
-    std::vector<HWND> children;
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        children.push_back(hChild);
-    for (HWND hChild : children) {
-        if (!::IsWindow(hChild) || ::GetParent(hChild) != m_hWnd)
-            continue;
-        if (CWnd* pChild = CWnd::FromHandlePermanent(hChild))
-            pChild->DestroyWindow();
-        else
-            ::DestroyWindow(hChild);
-    }
+    CUIXFrameImpl::DestroyChildWindows(this);
     m_pRelatedTabGroup = NULL;
     CMDIChildWnd::OnDestroy();
 }

@@ -14,14 +14,11 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXShadowManager.h"
-#include "UIXSlider.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
 
 #include <afxole.h>
 #include <afxpriv.h>
-
-#include <vector>
 
 IMPLEMENT_DYNCREATE(CUIXMDIFrameWnd, CMDIFrameWnd)
 
@@ -132,24 +129,7 @@ void CUIXMDIFrameWnd::OnDestroy()
     }
     m_dockManager.m_bEnableLayout = FALSE;
 
-    // Sliders go last: the panes they separate still ask them for their place while they go.
-    std::vector<HWND> children;
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        if (hChild != m_hWndMDIClient)
-            children.push_back(hChild);
-    }
-    for (int nPass = 0; nPass < 2; nPass++) {
-        for (HWND hChild : children) {
-            CWnd* pChild = CWnd::FromHandlePermanent(hChild);
-            BOOL bSlider = pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider));
-            if (bSlider != (nPass == 1) || !::IsWindow(hChild) || ::GetParent(hChild) != m_hWnd)
-                continue;
-            if (pChild != NULL)
-                pChild->DestroyWindow();
-            else
-                ::DestroyWindow(hChild);
-        }
-    }
+    CUIXFrameImpl::DestroyChildWindows(this, m_hWndMDIClient);
     CUIXFrameImpl::RemoveFrame(this);
     CMDIFrameWnd::OnDestroy();
 }
@@ -508,17 +488,7 @@ BOOL CUIXMDIFrameWnd::OnFillCustomizePopup(CUIXPopupMenu*, UINT_PTR)
 
 void CUIXMDIFrameWnd::OnClosePopupMenu(CUIXPopupMenu* pMenuPopup)
 {
-    if (g_uixGlobalData.accessibilityOn && pMenuPopup != NULL) {
-        BOOL bTopLevel = pMenuPopup->GetParentPopupMenu() == NULL && pMenuPopup->ParentButton != NULL;
-        DWORD dwEvent = bTopLevel && !pMenuPopup->ClosedByEscape ? EVENT_SYSTEM_MENUEND : EVENT_SYSTEM_MENUPOPUPEND;
-        g_uixGlobalData.CallNotifyWinEvent(dwEvent, pMenuPopup->GetSafeHwnd(), OBJID_WINDOW, CHILDID_SELF);
-        CUIXMenuBar* pMenuBar = m_Impl.menuBar;
-        if (pMenuBar->GetSafeHwnd() != NULL && CWnd::GetFocus() == pMenuBar)
-            pMenuBar->RaiseAccFocusEvent();
-    }
-    if (CUIXPopupMenu::activePopupMenu == pMenuPopup)
-        CUIXPopupMenu::activePopupMenu = NULL;
-    m_dockManager.OnClosePopupMenu();
+    m_Impl.OnClosePopupMenu(pMenuPopup);
 }
 
 BOOL CUIXMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage)

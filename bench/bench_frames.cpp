@@ -4,7 +4,7 @@
 //
 //   bench_frames.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123456789a)
+//     parts   the numbers of the parts to run (default 123456789abcde)
 //
 //   1. resize   200 resizes of 4 pixels by SetWindowPos: the docking layout, the caption buttons, the window
 //               region and the shadow's new images; the average of one resize (goal: 3 ms at most)
@@ -23,6 +23,7 @@
 //               (goal: 300 ms at most)
 //   a. sheetpage one change of page through the tree, without a transition, to a page made before
 //               (goal: 20 ms at most); beside it, the same change on a platform sheet by SetActivePage
+//   b-e         an MDI frame with 60 documents in three tab groups: see bench_frames_mdi.cpp
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -443,10 +444,12 @@ private:
     std::vector<std::unique_ptr<CUIXPropertyPage>> pages;
 };
 
+int RunMDIParts(const std::string& parts, int nRounds);
+
 int main(int argc, char** argv)
 {
     int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
-    std::string parts = argc > 2 ? argv[2] : "123456789a";
+    std::string parts = argc > 2 ? argv[2] : "123456789abcde";
     if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
         printf("bench_frames: the class library did not start\n");
         return 1;
@@ -512,6 +515,7 @@ int main(int argc, char** argv)
     sheetBench.Close();
     if (parts.find('a') != std::string::npos)
         printf("  (a platform sheet's page change alone: %.3f ms)\n", sheetBench.PlainChangeMs());
+    const int nMDIResult = RunMDIParts(parts, nRounds);
     CUIXVisualManager::SetManagerClass(NULL);
-    return 0;
+    return nMDIResult;
 }

@@ -79,3 +79,5 @@
 #define IDS_UIX_TASKSPANE_HOME 17022
 #define IDS_UIX_TASKSPANE_CLOSE 17023
 #define IDS_UIX_TASKSPANE_OTHER 17024
+// The item of the MDI tabs' context menu that turns a tabbed document back into a pane.
+#define IDS_UIX_TABBED_DOCUMENT 17088

@@ -7,6 +7,8 @@
 #include "UIXControlBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXToolBar.h"
@@ -76,6 +78,10 @@ CUIXDockManager* CUIXDockManager::FromFrame(CWnd* pFrame)
 {
     if (CUIXFrameWnd* pLibraryFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
         return pLibraryFrame->GetDockManager();
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        return pMDIFrame->GetDockManager();
+    if (CUIXMDIChildWnd* pMDIChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pFrame))
+        return pMDIChild->GetDockManager();
     if (CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pFrame))
         return pMiniFrame->GetDockManager();
     return NULL;

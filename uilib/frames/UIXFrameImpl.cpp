@@ -6,6 +6,7 @@
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
@@ -16,6 +17,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXShadowManager.h"
+#include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
@@ -23,6 +25,8 @@
 #include "uilib_res.h"
 
 #include <afxpriv.h>
+
+#include <vector>
 
 namespace {
 
@@ -161,6 +165,43 @@ void CUIXFrameImpl::StoreWindowPlacement()
     pWorkspace->StoreWindowPlacement(rectNormal, (int)placement.flags, (int)placement.showCmd);
 }
 
+void CUIXFrameImpl::DestroyChildWindows(CWnd* pFrame, HWND hKeep)
+{
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(hFrame, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (hChild != hKeep)
+            children.push_back(hChild);
+    }
+    for (int nPass = 0; nPass < 2; nPass++) {
+        for (HWND hChild : children) {
+            CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+            const BOOL bSlider = pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider));
+            if (bSlider != (nPass == 1) || !::IsWindow(hChild) || ::GetParent(hChild) != hFrame)
+                continue;
+            if (pChild != NULL)
+                pChild->DestroyWindow();
+            else
+                ::DestroyWindow(hChild);
+        }
+    }
+}
+
+void CUIXFrameImpl::OnClosePopupMenu(CUIXPopupMenu* pMenuPopup)
+{
+    if (g_uixGlobalData.accessibilityOn && pMenuPopup != NULL) {
+        BOOL bTopLevel = pMenuPopup->GetParentPopupMenu() == NULL && pMenuPopup->ParentButton != NULL;
+        DWORD dwEvent = bTopLevel && !pMenuPopup->ClosedByEscape ? EVENT_SYSTEM_MENUEND : EVENT_SYSTEM_MENUPOPUPEND;
+        g_uixGlobalData.CallNotifyWinEvent(dwEvent, pMenuPopup->GetSafeHwnd(), OBJID_WINDOW, CHILDID_SELF);
+        if (menuBar->GetSafeHwnd() != NULL && CWnd::GetFocus() == menuBar)
+            menuBar->RaiseAccFocusEvent();
+    }
+    if (CUIXPopupMenu::activePopupMenu == pMenuPopup)
+        CUIXPopupMenu::activePopupMenu = NULL;
+    if (dockManager != NULL)
+        dockManager->OnClosePopupMenu();
+}
+
 void CUIXFrameImpl::AddFrame(CFrameWnd* pFrame)
 {
     for (POSITION pos = allFrames.GetHeadPosition(); pos != NULL;) {
@@ -184,6 +225,8 @@ CUIXFrameImpl* CUIXFrameImpl::FromFrame(CWnd* pWnd)
         return &pFrame->GetFrameImpl();
     if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pWnd))
         return &pMDIFrame->GetFrameImpl();
+    if (CUIXMDIChildWnd* pMDIChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd))
+        return &pMDIChild->GetFrameImpl();
     return NULL;
 }
 

@@ -39,6 +39,9 @@ public:
     // The list of library frames: a frame joins it once (by window handle) and leaves it when it goes.
     static void AddFrame(CFrameWnd* pFrame);
     static void RemoveFrame(CFrameWnd* pFrame);
+    // Destroys the frame's child windows that are still its children, except hKeep; sliders go last, since the
+    // panes they separate still ask them for their place while they go.
+    static void DestroyChildWindows(CWnd* pFrame, HWND hKeep = NULL);
     // The frame implementation of a library frame; NULL for any other window.
     static CUIXFrameImpl* FromFrame(CWnd* pWnd);
     // What the visual manager does to every frame of the list with a window: tell it of a switch of look
@@ -83,6 +86,8 @@ public:
     // FALSE refuses the popup.
     BOOL OnShowPopupMenu(CUIXPopupMenu* pMenuPopup);
     void DeactivateMenu();
+    // A popup of the frame closed: accessibility events, the active popup cleared, the dock manager told.
+    void OnClosePopupMenu(CUIXPopupMenu* pMenuPopup);
     void ActivateBackstageView();
 
     // The owner-drawn caption and non-client area.

@@ -13,14 +13,11 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXShadowManager.h"
-#include "UIXSlider.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
 
 #include <afxole.h>
 #include <afxpriv.h>
-
-#include <vector>
 
 IMPLEMENT_DYNCREATE(CUIXFrameWnd, CFrameWnd)
 
@@ -113,22 +110,7 @@ void CUIXFrameWnd::OnDestroy()
     }
     m_dockManager.m_bEnableLayout = FALSE;
 
-    // Sliders go last: the panes they separate still ask them for their place while they go.
-    std::vector<HWND> children;
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        children.push_back(hChild);
-    for (int nPass = 0; nPass < 2; nPass++) {
-        for (HWND hChild : children) {
-            CWnd* pChild = CWnd::FromHandlePermanent(hChild);
-            BOOL bSlider = pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider));
-            if (bSlider != (nPass == 1) || !::IsWindow(hChild) || ::GetParent(hChild) != m_hWnd)
-                continue;
-            if (pChild != NULL)
-                pChild->DestroyWindow();
-            else
-                ::DestroyWindow(hChild);
-        }
-    }
+    CUIXFrameImpl::DestroyChildWindows(this);
     CUIXFrameImpl::RemoveFrame(this);
     CFrameWnd::OnDestroy();
 }
@@ -389,17 +371,7 @@ BOOL CUIXFrameWnd::OnShowPopupMenu(CUIXPopupMenu* pMenuPopup)
 
 void CUIXFrameWnd::OnClosePopupMenu(CUIXPopupMenu* pMenuPopup)
 {
-    if (g_uixGlobalData.accessibilityOn && pMenuPopup != NULL) {
-        BOOL bTopLevel = pMenuPopup->GetParentPopupMenu() == NULL && pMenuPopup->ParentButton != NULL;
-        DWORD dwEvent = bTopLevel && !pMenuPopup->ClosedByEscape ? EVENT_SYSTEM_MENUEND : EVENT_SYSTEM_MENUPOPUPEND;
-        g_uixGlobalData.CallNotifyWinEvent(dwEvent, pMenuPopup->GetSafeHwnd(), OBJID_WINDOW, CHILDID_SELF);
-        CUIXMenuBar* pMenuBar = m_Impl.menuBar;
-        if (pMenuBar->GetSafeHwnd() != NULL && CWnd::GetFocus() == pMenuBar)
-            pMenuBar->RaiseAccFocusEvent();
-    }
-    if (CUIXPopupMenu::activePopupMenu == pMenuPopup)
-        CUIXPopupMenu::activePopupMenu = NULL;
-    m_dockManager.OnClosePopupMenu();
+    m_Impl.OnClosePopupMenu(pMenuPopup);
 }
 
 BOOL CUIXFrameWnd::OnDrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage)

@@ -1,43 +1,707 @@
+// The library's multiple-document frame: creation, docking forwards, layout, hooks, tabbed documents and the
+// non-client messages. Pre-translation, commands, menus and the tab context menu are in UIXMDIFrameWndInput.cpp.
 #include "UIXMDIFrameWnd.h"
 
+#include "UIXBaseControlBar.h"
+#include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMenuBar.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupWindow.h"
+#include "UIXPrintPreviewView.h"
 #include "UIXRegisteredMessages.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonStatusBar.h"
+#include "UIXShadowManager.h"
+#include "UIXToolBar.h"
+#include "UIXVisualManager.h"
+
+#include <afxole.h>
+#include <afxpriv.h>
 
 IMPLEMENT_DYNCREATE(CUIXMDIFrameWnd, CMDIFrameWnd)
+
+BOOL CUIXMDIFrameWnd::redrawFreeze = TRUE;
 
 BEGIN_MESSAGE_MAP(CUIXMDIFrameWnd, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_CLOSE()
+    ON_WM_ACTIVATE()
+    ON_WM_ACTIVATEAPP()
+    ON_WM_MENUCHAR()
+    ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_NCPAINT()
+    ON_WM_NCACTIVATE()
+    ON_WM_NCHITTEST()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_SYSCOMMAND()
+    ON_MESSAGE(WM_SETTEXT, &CUIXMDIFrameWnd::OnSetText)
+    ON_WM_CONTEXTMENU()
+    ON_WM_EXITSIZEMOVE()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CUIXMDIFrameWnd::OnIdleUpdateCmdUI)
+    ON_REGISTERED_MESSAGE(UIXTOOLBAR_CREATE, &CUIXMDIFrameWnd::OnToolbarCreateNew)
+    ON_REGISTERED_MESSAGE(UIXTOOLBAR_DELETE, &CUIXMDIFrameWnd::OnToolbarDelete)
+    ON_REGISTERED_MESSAGE(UIXTOOLBAR_POPUPMENU, &CUIXMDIFrameWnd::OnToolbarContextMenu)
     ON_REGISTERED_MESSAGE(UIXM_CHANGEVISUALMANAGER, &CUIXMDIFrameWnd::OnChangeVisualManager)
+    ON_REGISTERED_MESSAGE(UIXM_POSTSETPREVIEWFRAME, &CUIXMDIFrameWnd::OnPostPreviewFrame)
     ON_WM_SYSCOLORCHANGE()
     ON_WM_SETTINGCHANGE()
+    ON_COMMAND(ID_WINDOW_NEW, &CUIXMDIFrameWnd::OnWindowNew)
+    ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CUIXMDIFrameWnd::OnBarCheck)
+    ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CUIXMDIFrameWnd::OnBarCheck)
+    ON_COMMAND_EX(ID_VIEW_REBAR, &CUIXMDIFrameWnd::OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CUIXMDIFrameWnd::OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CUIXMDIFrameWnd::OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_REBAR, &CUIXMDIFrameWnd::OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
-CUIXMDIFrameWnd::CUIXMDIFrameWnd() : m_Impl(this)
+CUIXMDIFrameWnd::CUIXMDIFrameWnd()
+    : m_hmenuWindow(NULL), m_Impl(this), m_bContextHelp(FALSE), m_bDoSubclass(TRUE), m_uiWindowsDlgMenuId(0),
+      m_bShowWindowsDlgAlways(FALSE), m_bCanConvertControlBarToMDIChild(FALSE), m_bWasMaximized(FALSE),
+      m_bIsMinimized(FALSE), m_bClosing(FALSE), m_nFrameID(0), m_pPrintPreviewFrame(NULL)
 {
+    // The taskbar asks the documents' proxies for thumbnails across the privilege filter.
+    if (g_uixGlobalData.isWin7OrLater) {
+        g_uixGlobalData.CallChangeWindowMessageFilter(WM_DWMSENDICONICTHUMBNAIL, MSGFLT_ADD);
+        g_uixGlobalData.CallChangeWindowMessageFilter(WM_DWMSENDICONICLIVEPREVIEWBITMAP, MSGFLT_ADD);
+    }
 }
 
 CUIXMDIFrameWnd::~CUIXMDIFrameWnd() = default;
+
+//////////////////////////////////////////////////////////////////////////////
+// Creation and destruction
+
+BOOL CUIXMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    m_Impl.dockManager = &m_dockManager;
+    m_Impl.RestorePosition(cs);
+    return CMDIFrameWnd::PreCreateWindow(cs);
+}
+
+BOOL CUIXMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_Impl.defaultResId = nIDResource;
+    m_Impl.LoadLargeIconsState();
+    if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+        return FALSE;
+    m_Impl.OnLoadFrame();
+    if (m_Impl.menuBar != NULL)
+        m_Impl.defaultMenu = m_hMenuDefault;
+    return TRUE;
+}
+
+BOOL CUIXMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    if (!CMDIFrameWnd::OnCreateClient(lpcs, pContext))
+        return FALSE;
+    if (m_bDoSubclass)
+        m_wndClientArea.SubclassWindow(m_hWndMDIClient);
+    return TRUE;
+}
 
 int CUIXMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    m_dockManager.Create(this);
+    m_Impl.hadBorder = (GetStyle() & WS_BORDER) != 0;
+    m_Impl.hadCaption = (GetStyle() & WS_CAPTION) != 0;
     CUIXFrameImpl::AddFrame(this);
+    OnChangeVisualManager(0, 0);
     return 0;
 }
 
 void CUIXMDIFrameWnd::OnDestroy()
 {
+    if (m_hAccelTable != NULL) {
+        ::DestroyAcceleratorTable(m_hAccelTable);
+        m_hAccelTable = NULL;
+    }
+    m_dockManager.m_bEnableLayout = FALSE;
+
+    CUIXFrameImpl::DestroyChildWindows(this, m_hWndMDIClient);
     CUIXFrameImpl::RemoveFrame(this);
     CMDIFrameWnd::OnDestroy();
 }
 
-LRESULT CUIXMDIFrameWnd::OnChangeVisualManager(WPARAM, LPARAM)
+void CUIXMDIFrameWnd::OnClose()
 {
-    // The non-client look of the frame implementation needs the frame's non-client handlers, which come with the
-    // multiple-document frame's own work: the frame only lays out its bars again.
+    if (m_pPrintPreviewFrame != NULL) {
+        // A document in print preview: closing the frame only ends the preview.
+        m_pPrintPreviewFrame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+        m_pPrintPreviewFrame = NULL;
+        return;
+    }
+    if (!m_Impl.IsPrintPreview()) {
+        m_bClosing = TRUE;
+        if (COleClientItem* pItem = GetActiveInPlaceItem())
+            pItem->Deactivate();
+        m_Impl.OnCloseFrame();
+    }
+    CMDIFrameWnd::OnClose();
+    if (::IsWindow(m_hWnd))
+        m_bClosing = FALSE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Docking
+
+BOOL CUIXMDIFrameWnd::AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail)
+{
+    if (CUIXRibbonBar* pRibbon = DYNAMIC_DOWNCAST(CUIXRibbonBar, pControlBar)) {
+        if (pRibbon->IsMainRibbonBar())
+            m_Impl.ribbonBar = pRibbon;
+    } else if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pControlBar))
+        m_Impl.ribbonStatusBar = pStatusBar;
+    return m_dockManager.AddControlBar(pControlBar, bTail, FALSE, FALSE);
+}
+
+BOOL CUIXMDIFrameWnd::InsertControlBar(CUIXBaseControlBar* pControlBar, CUIXBaseControlBar* pTarget, BOOL bAfter)
+{
+    return m_dockManager.InsertControlBar(pControlBar, pTarget, bAfter);
+}
+
+void CUIXMDIFrameWnd::RemoveControlBarFromDockManager(CUIXBaseControlBar* pControlBar, BOOL bDestroy,
+                                                      BOOL bAdjustLayout, BOOL bAutoHide,
+                                                      CUIXBaseControlBar* pBarReplacement)
+{
+    m_dockManager.RemoveControlBar(pControlBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
+}
+
+void CUIXMDIFrameWnd::DockControlBar(CUIXBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    m_dockManager.DockControlBar(pBar, nDockBarID, lpRect);
+}
+
+CUIXBaseControlBar* CUIXMDIFrameWnd::ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                                         CRuntimeClass* pRTCBarType) const
+{
+    return m_dockManager.ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType, FALSE, NULL);
+}
+
+BOOL CUIXMDIFrameWnd::IsPointNearDockBar(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const
+{
+    return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
+}
+
+CUIXBaseControlBar* CUIXMDIFrameWnd::GetControlBar(UINT nID)
+{
+    return m_dockManager.FindBarByID(nID, TRUE);
+}
+
+BOOL CUIXMDIFrameWnd::OnMoveMiniFrame(CWnd* pFrame)
+{
+    return m_dockManager.OnMoveMiniFrame(pFrame);
+}
+
+BOOL CUIXMDIFrameWnd::ShowControlBars(BOOL bShow)
+{
+    CUIXRibbonBar* pRibbon = m_Impl.ribbonBar;
+    BOOL bRibbonWasHidden = pRibbon->GetSafeHwnd() != NULL && !pRibbon->IsWindowVisible();
+    BOOL bResult = m_dockManager.ShowControlBars(bShow);
+    AdjustDockingLayout();
+    if (bRibbonWasHidden && pRibbon->IsWindowVisible())
+        pRibbon->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
+    if (!bShow)
+        AdjustClientArea();
+    return bResult;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Tabbed documents
+
+BOOL CUIXMDIFrameWnd::AreMDITabs(int* pnMDITabsType) const
+{
+    int nType = m_wndClientArea.AreTabGroups() ? 2 : m_wndClientArea.AreTabsShown() ? 1 : 0;
+    if (pnMDITabsType != NULL)
+        *pnMDITabsType = nType;
+    return nType != 0;
+}
+
+CUIXTabWnd* CUIXMDIFrameWnd::CreateTabGroupWindow()
+{
+    return new CUIXTabWnd;
+}
+
+CUIXMDIChildWnd* CUIXMDIFrameWnd::ControlBarToTabbedDocument(CUIXDockingControlBar* pBar)
+{
+    HICON hIcon = (HICON)pBar->SendMessage(WM_GETICON, ICON_SMALL, 0);
+    CString strClass = AfxRegisterWndClass(CS_DBLCLKS, NULL, (HBRUSH)(COLOR_BTNFACE + 1), hIcon);
+    CString strTitle;
+    pBar->GetWindowText(strTitle);
+    CUIXMDIChildWnd* pChild = new CUIXMDIChildWnd;
+    if (!pChild->Create(strClass, strTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                        CFrameWnd::rectDefault, this, NULL))
+        return NULL;
+    pChild->SetTitle(strTitle);
+    pChild->SetWindowText(strTitle);
+    pChild->AddTabbedControlBar(pBar);
+    return pChild;
+}
+
+BOOL CUIXMDIFrameWnd::TabbedDocumentToControlBar(CUIXMDIChildWnd* pMDIChildWnd)
+{
+    CUIXDockingControlBar* pBar = pMDIChildWnd->GetHostedPane();
+    if (pBar == NULL)
+        return FALSE;
+    pBar->ShowWindow(SW_HIDE);
+    pBar->SetParent(this);
+    pBar->SetMDITabbed(FALSE);
+    pMDIChildWnd->SetHostedPane(NULL);
+    pBar->DockToRecentContainer();
+    pMDIChildWnd->SendMessage(WM_CLOSE);
+    return TRUE;
+}
+
+void CUIXMDIFrameWnd::AddHiddenTabbedDocumentPane(CUIXDockingControlBar* pBar)
+{
+    if (m_lstHiddenTabbedPanes.Find(pBar) == NULL)
+        m_lstHiddenTabbedPanes.AddTail(pBar);
+}
+
+void CUIXMDIFrameWnd::RemoveHiddenTabbedDocumentPane(CUIXDockingControlBar* pBar)
+{
+    POSITION pos = m_lstHiddenTabbedPanes.Find(pBar);
+    if (pos != NULL)
+        m_lstHiddenTabbedPanes.RemoveAt(pos);
+}
+
+BOOL CUIXMDIFrameWnd::IsHiddenTabbedDocumentPane(CUIXDockingControlBar* pBar) const
+{
+    return m_lstHiddenTabbedPanes.Find(pBar) != NULL;
+}
+
+int CUIXMDIFrameWnd::GetRegisteredWithTaskbarChildCount()
+{
+    int nCount = 0;
+    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+        if (pChild != NULL && pChild->IsRegisteredWithTaskbarTabs())
+            nCount++;
+    }
+    return nCount;
+}
+
+BOOL CUIXMDIFrameWnd::CloseBackstageWindow()
+{
+    CWnd* pBackstage = (CWnd*)m_Impl.backstageView;
+    if (pBackstage == NULL || pBackstage->GetSafeHwnd() == NULL)
+        return FALSE;
+    pBackstage->PostMessage(WM_CLOSE);
+    return TRUE;
+}
+
+void CUIXMDIFrameWnd::SetWindowsDialog(UINT nCommand, LPCTSTR lpszText, BOOL bAlwaysShow)
+{
+    m_uiWindowsDlgMenuId = nCommand;
+    m_strWindowsDlgMenuText = lpszText != NULL ? lpszText : _T("");
+    m_bShowWindowsDlgAlways = bAlwaysShow;
+}
+
+BOOL CUIXMDIFrameWnd::LoadMDIState(LPCTSTR)
+{
+    return FALSE;
+}
+
+BOOL CUIXMDIFrameWnd::SaveMDIState(LPCTSTR)
+{
+    return FALSE;
+}
+
+CUIXMDIChildWnd* CUIXMDIFrameWnd::CreateDocumentWindow(LPCTSTR, CObject*)
+{
+    return NULL;
+}
+
+CUIXMDIChildWnd* CUIXMDIFrameWnd::CreateNewWindow(LPCTSTR lpcszDocName, CObject*)
+{
+    if (AreMDITabs()) {
+        OnWindowNew();
+        return DYNAMIC_DOWNCAST(CUIXMDIChildWnd, MDIGetActive());
+    }
+    CDocument* pDoc = AfxGetApp()->OpenDocumentFile(lpcszDocName);
+    if (pDoc == NULL)
+        return NULL;
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pos != NULL ? pDoc->GetNextView(pos) : NULL;
+    return pView != NULL ? DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pView->GetParentFrame()) : NULL;
+}
+
+void CUIXMDIFrameWnd::CancelCapturedWindow(CWnd* pWnd)
+{
+    pWnd->SendMessage(WM_CANCELMODE);
+}
+
+void CUIXMDIFrameWnd::OnWindowNew()
+{
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
+    if (pActive == NULL)
+        return;
+    if (bMaximized)
+        pActive->ShowWindow(SW_RESTORE);
+    CMDIFrameWnd::OnWindowNew();
+    pActive->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE);
+    if (bMaximized) {
+        if (CMDIChildWnd* pNew = MDIGetActive())
+            pNew->ShowWindow(SW_MAXIMIZE);
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Layout
+
+void CUIXMDIFrameWnd::RecalcLayout(BOOL bNotify)
+{
+    if (m_bInRecalcLayout)
+        return;
+    m_bInRecalcLayout = TRUE;
+
+    BOOL bWasInPlace = m_Impl.inPlaceActive;
+    m_Impl.inPlaceActive = FALSE;
+    COleClientItem* pItem = GetActiveInPlaceItem();
+    if (pItem != NULL && pItem->m_pInPlaceFrame != NULL && pItem->GetItemState() == COleClientItem::activeUIState) {
+        m_Impl.inPlaceActive = TRUE;
+        m_Impl.captionBeforeInPlace = (GetStyle() & WS_CAPTION) != 0;
+    }
+
+    if (!m_bIsMinimized) {
+        CView* pView = GetActiveView();
+        if (!m_dockManager.IsPrintPreviewValid() && m_pNotifyHook == NULL) {
+            m_dockManager.RecalcLayout(bNotify);
+            AdjustClientArea();
+        } else if (pView != NULL && pView->IsKindOf(RUNTIME_CLASS(CUIXPrintPreviewView))) {
+            m_dockManager.RecalcLayout(bNotify);
+            CRect rect = m_dockManager.GetClientAreaBounds();
+            pView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (bNotify && m_pNotifyHook != NULL) {
+            m_pNotifyHook->OnRecalcLayout();
+            AdjustClientArea();
+        } else {
+            m_bInRecalcLayout = FALSE;
+            CFrameWnd::RecalcLayout(bNotify);
+            AdjustClientArea();
+        }
+    }
+
+    if (bWasInPlace != m_Impl.inPlaceActive) {
+        if (!m_Impl.captionBeforeInPlace) {
+            if (m_Impl.inPlaceActive)
+                ModifyStyle(0, WS_CAPTION);
+            else
+                ModifyStyle(WS_CAPTION, 0);
+        }
+        PostMessage(UIXM_CHANGEVISUALMANAGER);
+    }
+    m_bInRecalcLayout = FALSE;
+}
+
+void CUIXMDIFrameWnd::AdjustDockingLayout(HDWP hdwp)
+{
+    if (m_dockManager.m_bLayoutHeld)
+        return;
+    m_dockManager.AdjustDockingLayout(hdwp);
+    AdjustClientArea();
+    if (m_hWnd != NULL && m_pNotifyHook != NULL)
+        CFrameWnd::RecalcLayout(TRUE);
+}
+
+void CUIXMDIFrameWnd::AdjustClientArea()
+{
+    if (m_wndClientArea.GetSafeHwnd() == NULL)
+        return;
+    CRect rect = m_dockManager.GetClientAreaBounds();
+    rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
+    m_wndClientArea.CalcWindowRect(rect, CWnd::adjustBorder);
+}
+
+BOOL CUIXMDIFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)
+{
+    switch (nBorderCmd) {
+    case borderGet:
+        CMDIFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+        m_dockManager.AdjustDockingLayout();
+        *lpRectBorder = m_dockManager.GetClientAreaBounds();
+        return TRUE;
+    case borderRequest:
+        return TRUE;
+    case borderSet:
+        return CMDIFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+    }
+    return TRUE;
+}
+
+COleClientItem* CUIXMDIFrameWnd::GetActiveInPlaceItem()
+{
+    CFrameWnd* pActiveFrame = GetActiveFrame();
+    CView* pView = pActiveFrame != NULL ? pActiveFrame->GetActiveView() : NULL;
+    if (pView == NULL || pView->IsKindOf(RUNTIME_CLASS(CUIXPrintPreviewView)))
+        return NULL;
+    COleDocument* pDoc = DYNAMIC_DOWNCAST(COleDocument, pView->GetDocument());
+    return pDoc != NULL ? pDoc->GetInPlaceActiveItem(pView) : NULL;
+}
+
+void CUIXMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    if (AreMDITabs()) {
+        m_wndClientArea.SetTabsShown(!bPreview);
+        CUIXTabWnd& tabs = m_wndClientArea.GetMDITabs();
+        if (tabs.GetSafeHwnd() != NULL)
+            tabs.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
+    }
+    m_dockManager.SetPrintPreviewMode(bPreview, pState);
+    DWORD dwSavedStates = pState->dwStates;
+    CFrameWnd::OnSetPreviewMode(bPreview, pState);
+    pState->dwStates = dwSavedStates;
+    AdjustDockingLayout();
     RecalcLayout();
+    if (m_Impl.ribbonBar != NULL && m_Impl.ribbonBar->IsReplaceFrameCaption())
+        PostMessage(UIXM_POSTSETPREVIEWFRAME, bPreview);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Hooks of bars and popups
+
+BOOL CUIXMDIFrameWnd::OnShowPopupMenu(CUIXPopupMenu* pMenuPopup)
+{
+    if (pMenuPopup != NULL && g_uixGlobalData.accessibilityOn)
+        g_uixGlobalData.CallNotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, pMenuPopup->GetSafeHwnd(), OBJID_WINDOW,
+                                           CHILDID_SELF);
+    return TRUE;
+}
+
+BOOL CUIXMDIFrameWnd::OnFillCustomizePopup(CUIXPopupMenu*, UINT_PTR)
+{
+    return TRUE;
+}
+
+void CUIXMDIFrameWnd::OnClosePopupMenu(CUIXPopupMenu* pMenuPopup)
+{
+    m_Impl.OnClosePopupMenu(pMenuPopup);
+}
+
+BOOL CUIXMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage)
+{
+    return m_Impl.ribbonBar != NULL && m_Impl.ribbonBar->DrawMenuImage(pDC, pMenuButton, rectImage);
+}
+
+BOOL CUIXMDIFrameWnd::OnMenuButtonToolHitTest(CUIXToolbarButton*, TOOLINFO*)
+{
+    return FALSE;
+}
+
+BOOL CUIXMDIFrameWnd::GetToolbarButtonTooltipText(CUIXToolbarButton*, CString&)
+{
+    return FALSE;
+}
+
+BOOL CUIXMDIFrameWnd::OnEraseMDIClientBackground(CDC*)
+{
+    return FALSE;
+}
+
+void CUIXMDIFrameWnd::OnSizeMDIClient(const CRect&, const CRect&)
+{
+}
+
+void CUIXMDIFrameWnd::OnDrawMenuLogo(CDC*, CUIXPopupMenu*, const CRect&)
+{
+}
+
+BOOL CUIXMDIFrameWnd::OnTearOffMenu(CUIXPopupMenu*, CUIXControlBar*)
+{
+    return TRUE;
+}
+
+BOOL CUIXMDIFrameWnd::OnCloseMiniFrame(CUIXMiniFrameWnd*)
+{
+    return TRUE;
+}
+
+BOOL CUIXMDIFrameWnd::OnCloseDockingBar(CUIXDockingControlBar*)
+{
+    return TRUE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Activation, size and the non-client area
+
+void CUIXMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CUIXPopupWindow* pPopupWindow = DYNAMIC_DOWNCAST(CUIXPopupWindow, pWndOther);
+    if (pPopupWindow != NULL && pPopupWindow->keepActivation)
+        return;
+    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_CLICKACTIVE)
+        UpdateWindow();
+    if (nState == WA_INACTIVE && !CUIXToolBar::IsCustomizeMode())
+        m_Impl.DeactivateMenu();
+    m_Impl.ActivateShadow(nState != WA_INACTIVE && !bMinimized);
+    if (nState != WA_INACTIVE)
+        m_Impl.ActivateBackstageView();
+}
+
+void CUIXMDIFrameWnd::OnActivateApp(BOOL bActive, DWORD /*dwThreadID*/)
+{
+    m_dockManager.OnActivateFrame(bActive);
+    m_Impl.OnActivateApp(bActive);
+}
+
+LRESULT CUIXMDIFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
+{
+    if (m_Impl.ProcessMnemonic((TCHAR)nChar))
+        return MAKELRESULT(MNC_EXECUTE, 0xFFFF);
+    return CMDIFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
+}
+
+void CUIXMDIFrameWnd::OnSize(UINT nType, int cx, int cy)
+{
+    if (m_bClosing) {
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        return;
+    }
+    m_bIsMinimized = nType == SIZE_MINIMIZED;
+    if (m_Impl.ribbonBar != NULL || m_Impl.IsOwnerDrawCaption()) {
+        CRect rectWindow;
+        GetWindowRect(rectWindow);
+        WINDOWPOS pos = {m_hWnd, NULL, rectWindow.left, rectWindow.top, rectWindow.Width(), rectWindow.Height(),
+                         SWP_FRAMECHANGED};
+        m_Impl.OnWindowPosChanged(&pos);
+    }
+    m_dockManager.OnActivateFrame(!m_bIsMinimized);
+    if (m_bIsMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized) {
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized))
+            RecalcLayout();
+        m_bWasMaximized = nType == SIZE_MAXIMIZED;
+    } else {
+        m_dockManager.m_bSizeFrame = TRUE;
+        AdjustDockingLayout();
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        m_dockManager.m_bSizeFrame = FALSE;
+        BOOL bFullDrag = TRUE;
+        ::SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &bFullDrag, 0);
+        if (!bFullDrag)
+            RecalcLayout();
+    }
+    m_Impl.UpdateCaption(FALSE);
+}
+
+void CUIXMDIFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    if (m_Impl.IsFullScreen()) {
+        m_Impl.fullScreen.OnGetMinMaxInfo(lpMMI);
+        return;
+    }
+    m_Impl.OnGetMinMaxInfo(lpMMI);
+    CMDIFrameWnd::OnGetMinMaxInfo(lpMMI);
+}
+
+void CUIXMDIFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    CMDIFrameWnd::OnWindowPosChanging(lpwndpos);
+    if (IsZoomed())
+        m_Impl.ClampMaximizedSize(lpwndpos->cx, lpwndpos->cy);
+    m_Impl.OnWindowPosChanging(lpwndpos);
+}
+
+void CUIXMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    if (lpwndpos->flags & SWP_FRAMECHANGED)
+        m_Impl.OnWindowPosChanged(lpwndpos);
+    else if (IsZoomed() && (m_Impl.ribbonBar != NULL || m_Impl.IsOwnerDrawCaption()) &&
+             g_uixGlobalData.GetTaskbarAutoHideEdges() != 0 && (lpwndpos->flags & SWP_NOMOVE) == 0)
+        ShowWindow(SW_RESTORE);
+    CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
+    if (m_Impl.shadow != NULL)
+        m_Impl.shadow->Reposition();
+    if ((lpwndpos->flags & SWP_NOSIZE) == 0)
+        m_Impl.RepositionBackstageView();
+}
+
+void CUIXMDIFrameWnd::OnNcPaint()
+{
+    if (!m_Impl.OnNcPaint())
+        Default();
+}
+
+BOOL CUIXMDIFrameWnd::OnNcActivate(BOOL bActive)
+{
+    if (m_Impl.OnNcActivate(bActive))
+        return TRUE;
+    return CMDIFrameWnd::OnNcActivate(bActive);
+}
+
+LRESULT CUIXMDIFrameWnd::OnNcHitTest(CPoint point)
+{
+    UINT nHit = m_Impl.OnNcHitTest(point);
+    return nHit != 0 ? nHit : CMDIFrameWnd::OnNcHitTest(point);
+}
+
+void CUIXMDIFrameWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp))
+        CMDIFrameWnd::OnNcCalcSize(bCalcValidRects, lpncsp);
+}
+
+void CUIXMDIFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    m_Impl.OnNcMouseMove(nHitTest, point);
+    CMDIFrameWnd::OnNcMouseMove(nHitTest, point);
+}
+
+void CUIXMDIFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    m_Impl.OnMouseMove(point);
+    CMDIFrameWnd::OnMouseMove(nFlags, point);
+}
+
+void CUIXMDIFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_Impl.OnLButtonDown(point);
+    CMDIFrameWnd::OnLButtonDown(nFlags, point);
+}
+
+void CUIXMDIFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_Impl.OnLButtonUp(point);
+    CMDIFrameWnd::OnLButtonUp(nFlags, point);
+}
+
+void CUIXMDIFrameWnd::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    m_Impl.OnSysCommand(nID);
+    CMDIFrameWnd::OnSysCommand(nID, lParam);
+}
+
+LRESULT CUIXMDIFrameWnd::OnSetText(WPARAM, LPARAM)
+{
+    LRESULT lResult = Default();
+    m_Impl.OnSetText();
+    return lResult;
+}
+
+void CUIXMDIFrameWnd::OnExitSizeMove()
+{
+    RecalcLayout();
+    m_dockManager.FixupVirtualRects();
+}
+
+LRESULT CUIXMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    m_dockManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, 0, 0);
     return 0;
 }
 
@@ -51,4 +715,54 @@ void CUIXMDIFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
     CMDIFrameWnd::OnSettingChange(uFlags, lpszSection);
     g_uixGlobalData.OnSystemChange(this, WM_SETTINGCHANGE, uFlags);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Registered messages and bar commands
+
+LRESULT CUIXMDIFrameWnd::OnToolbarCreateNew(WPARAM, LPARAM lParam)
+{
+    return (LRESULT)m_Impl.CreateNewToolBar((LPCTSTR)lParam);
+}
+
+LRESULT CUIXMDIFrameWnd::OnToolbarDelete(WPARAM, LPARAM lParam)
+{
+    return m_Impl.DeleteToolBar((CUIXToolBar*)lParam);
+}
+
+LRESULT CUIXMDIFrameWnd::OnToolbarContextMenu(WPARAM, LPARAM)
+{
+    return TRUE;
+}
+
+LRESULT CUIXMDIFrameWnd::OnChangeVisualManager(WPARAM, LPARAM)
+{
+    m_dockManager.SendMessageToMiniFrames(UIXM_CHANGEVISUALMANAGER, 0, 0);
+    m_dockManager.SendMessageToBars(UIXM_CHANGEVISUALMANAGER, 0, 0);
+    m_Impl.OnChangeVisualManager();
+    return 0;
+}
+
+LRESULT CUIXMDIFrameWnd::OnPostPreviewFrame(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+BOOL CUIXMDIFrameWnd::OnBarCheck(UINT nID)
+{
+    CUIXBaseControlBar* pBar = GetControlBar(nID);
+    if (pBar == NULL)
+        return FALSE;
+    pBar->ShowBar((pBar->GetStyle() & WS_VISIBLE) == 0, FALSE, FALSE);
+    return TRUE;
+}
+
+void CUIXMDIFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    CUIXBaseControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    if (pBar == NULL) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
 }

@@ -3,6 +3,7 @@
 
 #include "UIXDialog.h"
 #include "UIXFrameWnd.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXPropertySheet.h"
@@ -138,6 +139,8 @@ BOOL CUIXPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CUIXPopupMenu* pPopu
     // A library frame may refuse the popup; when it accepts, it makes the popup the active one.
     if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pTopFrame))
         return pFrame->ShowPopupMenu(pPopupMenu);
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pTopFrame))
+        return pMDIFrame->ShowPopupMenu(pPopupMenu);
     if (pPopupMenu != NULL)
         activePopupMenu = pPopupMenu;
     return TRUE;
@@ -649,8 +652,11 @@ void CUIXPopupMenu::OnDestroy()
             pParentPopup->SendMessage(WM_CLOSE);
     }
     CWnd* pOwner = GetOwner();
-    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pOwner != NULL ? pOwner->GetTopLevelFrame() : NULL))
+    CFrameWnd* pTopFrame = pOwner != NULL ? pOwner->GetTopLevelFrame() : NULL;
+    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pTopFrame))
         pFrame->OnClosePopupMenu(this);
+    else if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pTopFrame))
+        pMDIFrame->OnClosePopupMenu(this);
     // A popup closed by other means than CloseMenu must not stay its dialog's active popup.
     if (activePopupMenu == this && CUIXDlgImpl::GetActivePopupMenu() == this)
         NotifyDialogHost(FALSE);

@@ -16,6 +16,8 @@ class COleDataObject;
 class CUIXBaseTabWnd : public CUIXWnd
 {
     DECLARE_DYNAMIC(CUIXBaseTabWnd)
+    // The MDI client area writes the switches of its strip and groups directly.
+    friend class CUIXMainClientAreaWnd;
 public:
     // Where the strip lies: below or above the windows.
     enum Location { locationBottom = 0, locationTop = 1 };

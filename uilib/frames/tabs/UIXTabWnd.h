@@ -10,6 +10,8 @@
 class CUIXTabWnd : public CUIXBaseTabWnd
 {
     DECLARE_DYNCREATE(CUIXTabWnd)
+    // The MDI client area writes the switches of its strip and groups directly.
+    friend class CUIXMainClientAreaWnd;
 public:
     // The style values of Create.
     enum Style

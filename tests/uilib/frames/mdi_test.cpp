@@ -1,0 +1,645 @@
+// The library's MDI frame, document windows and client area: tabs in one strip and in groups, layout, switching
+// modes, the window menu and hosted panes, on real windows.
+#include "UIXContextMenuManager.h"
+#include "UIXDockingControlBar.h"
+#include "UIXGlobalData.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXMainClientAreaWnd.h"
+#include "UIXPopupMenu.h"
+#include "UIXToolbarMenuButton.h"
+
+#include "pump_testing.h"
+
+#include <atlimage.h>
+
+#include <afxpriv.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const CRect kFrameRect(0, 0, 900, 640);
+
+class CTestMDIFrame : public CUIXMDIFrameWnd
+{
+public:
+    ~CTestMDIFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+    using CUIXMDIFrameWnd::m_dockManager;
+};
+
+class MDITest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = std::make_unique<CTestMDIFrame>();
+        ASSERT_TRUE(frame->Create(NULL, _T("MDI"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, kFrameRect));
+        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        Pump();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        Pump();
+    }
+
+    CUIXMDIChildWnd* AddChild(LPCTSTR lpszTitle, DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW)
+    {
+        CUIXMDIChildWnd* pChild = new CUIXMDIChildWnd;
+        if (!pChild->Create(NULL, lpszTitle, dwStyle, CRect(10, 10, 310, 210), frame.get()))
+            return NULL;
+        Pump();
+        return pChild;
+    }
+    CUIXMainClientAreaWnd& Client() { return frame->GetClientArea(); }
+    CUIXTabWnd& Strip() { return Client().GetMDITabs(); }
+    CUIXTabWnd* Group(int i) { return (CUIXTabWnd*)Client().GetTabGroups().GetAt(Client().GetTabGroups().FindIndex(i)); }
+    HWND Active() { return (HWND)Client().SendMessage(WM_MDIGETACTIVE); }
+    CString Label(CUIXTabWnd& tab, int i)
+    {
+        CString s;
+        tab.GetTabLabel(i, s);
+        return s;
+    }
+    CRect RectIn(CWnd* pWnd, CWnd* pIn)
+    {
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        pIn->ScreenToClient(rect);
+        return rect;
+    }
+    void EnableTabs() { Client().EnablePlainTabs(TRUE, UIX_MDI_TAB_PARAMS()); }
+    void EnableGroups() { Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS()); }
+    // Moves the active document into a second group beside (vertical) or under the first one.
+    CUIXTabWnd* SplitActiveIntoNewGroup(BOOL bVertical)
+    {
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(Active()));
+        CUIXTabWnd* pOld = pChild->GetRelatedTabGroup();
+        CUIXTabWnd* pNew = Client().CreateTabGroup(NULL);
+        const_cast<CObList&>(Client().GetTabGroups()).AddTail(pNew);
+        Client().SetArrangement(bVertical ? CUIXMainClientAreaWnd::arrangeVertical
+                                          : CUIXMainClientAreaWnd::arrangeHorizontal);
+        pOld->RemoveTab(pOld->GetTabFromHwnd(pChild->GetSafeHwnd()));
+        pChild->SetRelatedTabGroup(pNew);
+        pNew->AddTab(pChild, pChild->GetFrameText(), (UINT)-1, TRUE);
+        pNew->ShowWindow(SW_SHOWNOACTIVATE);
+        CRect rect;
+        Client().GetClientRect(rect);
+        if (bVertical) {
+            pOld->SetWindowPos(NULL, 0, 0, rect.Width() / 2, rect.Height(), SWP_NOZORDER);
+            pNew->SetWindowPos(NULL, rect.Width() / 2, 0, rect.Width() - rect.Width() / 2, rect.Height(), SWP_NOZORDER);
+        } else {
+            pOld->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height() / 2, SWP_NOZORDER);
+            pNew->SetWindowPos(NULL, 0, rect.Height() / 2, rect.Width(), rect.Height() - rect.Height() / 2, SWP_NOZORDER);
+        }
+        frame->RecalcLayout();
+        Client().ActivateChildTab(pChild->GetSafeHwnd());
+        Pump();
+        return pNew;
+    }
+
+    std::unique_ptr<CTestMDIFrame> frame;
+};
+
+// ---- One strip ----
+
+TEST_F(MDITest, StripListsEveryDocumentWithItsLabelAndFollowsTextAndClose)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("Alpha"));
+    CUIXMDIChildWnd* pB = AddChild(_T("Beta"));
+    CUIXMDIChildWnd* pC = AddChild(_T("Gamma"));
+    ASSERT_TRUE(pA && pB && pC);
+    EnableTabs();
+    ASSERT_EQ(3, Strip().GetTabsNum());
+    // Z-order: the newest document is on top.
+    EXPECT_EQ(_T("Gamma"), Label(Strip(), 0));
+    EXPECT_EQ(_T("Beta"), Label(Strip(), 1));
+    EXPECT_EQ(_T("Alpha"), Label(Strip(), 2));
+
+    pB->SetWindowText(_T("Beta 2"));
+    EXPECT_EQ(_T("Beta 2"), Label(Strip(), Strip().GetTabFromHwnd(pB->GetSafeHwnd())));
+
+    pB->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(2, Strip().GetTabsNum());
+    EXPECT_EQ(-1, Strip().GetTabFromHwnd(pB->GetSafeHwnd()));
+}
+
+TEST_F(MDITest, StripShowsTheDocumentsIconsAndFollowsSetIcon)
+{
+    UIX_MDI_TAB_PARAMS params;
+    params.tabIcons = TRUE;
+    CUIXMDIChildWnd* pA = AddChild(_T("Alpha"));
+    HICON hIcon1 = ::LoadIcon(NULL, IDI_APPLICATION);
+    HICON hIcon2 = ::LoadIcon(NULL, IDI_WARNING);
+    pA->SetIcon(hIcon1, FALSE);
+    Client().EnablePlainTabs(TRUE, params);
+    ASSERT_EQ(1, Strip().GetTabsNum());
+    const UINT nFirst = Strip().GetTabIcon(0);
+    EXPECT_NE((UINT)-1, nFirst);
+    pA->SetIcon(hIcon2, FALSE);
+    EXPECT_NE(nFirst, Strip().GetTabIcon(0));
+    EXPECT_NE((UINT)-1, Strip().GetTabIcon(0));
+}
+
+TEST_F(MDITest, NextDocumentWrapsWithinTheStrip)
+{
+    AddChild(_T("A"));
+    AddChild(_T("B"));
+    AddChild(_T("C"));
+    EnableTabs();
+    std::vector<HWND> seen;
+    for (int i = 0; i < 4; i++) {
+        seen.push_back(Active());
+        Client().SendMessage(WM_MDINEXT, (WPARAM)Active(), 0);
+        Pump();
+    }
+    EXPECT_EQ(seen[0], seen[3]);
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
+    EXPECT_EQ(Strip().GetTabWnd(Strip().GetActiveTab())->GetSafeHwnd(), Active());
+}
+
+TEST_F(MDITest, StripTakesTheFreeRectangleAndTheClientItsContentArea)
+{
+    AddChild(_T("A"));
+    EnableTabs();
+    frame->RecalcLayout();
+    CRect rectFree = frame->GetDockManager()->GetClientAreaBounds();
+    EXPECT_EQ(rectFree, RectIn(&Strip(), frame.get()));
+    CRect rectArea;
+    Strip().GetWndArea(rectArea);
+    Strip().MapWindowPoints(frame.get(), rectArea);
+    EXPECT_EQ(rectArea, RectIn(&Client(), frame.get()));
+}
+
+TEST_F(MDITest, MinimizedDocumentsStayAtTheBottomWhenTheStripShowsOrHides)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    AddChild(_T("B"));
+    pA->ShowWindow(SW_MINIMIZE);
+    Pump();
+    auto gapBelow = [&]() {
+        CRect rectClient, rectIcon;
+        Client().GetClientRect(rectClient);
+        rectIcon = RectIn(pA, &Client());
+        return rectClient.bottom - rectIcon.bottom;
+    };
+    const int nGap = gapBelow();
+    EnableTabs();
+    Client().EnablePlainTabs(FALSE, UIX_MDI_TAB_PARAMS());
+    Pump();
+    EXPECT_EQ(nGap, gapBelow());
+}
+
+// Writes the frame's screen area as name.bmp into UIX_SCREENSHOT_DIR, when that is set.
+void SavePicture(CWnd* pWnd, LPCTSTR lpszName)
+{
+    TCHAR szDir[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szDir, MAX_PATH) == 0)
+        return;
+    pWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    Pump();
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    CImage image;
+    image.Create(rect.Width(), rect.Height(), 24);
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(image.GetDC(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+    image.ReleaseDC();
+    ::ReleaseDC(NULL, hScreen);
+    CString strPath;
+    strPath.Format(_T("%s\\%s.bmp"), szDir, lpszName);
+    image.Save(strPath);
+}
+
+TEST_F(MDITest, Pictures)
+{
+    AddChild(_T("Alpha"));
+    AddChild(_T("Beta"));
+    AddChild(_T("Gamma"));
+    EnableTabs();
+    SavePicture(frame.get(), _T("mdi_strip"));
+    EnableGroups();
+    SplitActiveIntoNewGroup(TRUE);
+    SavePicture(frame.get(), _T("mdi_groups"));
+}
+
+// ---- Groups ----
+
+TEST_F(MDITest, GroupsStripTheFramesAndFitTheDocumentsToTheirContentArea)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    CUIXMDIChildWnd* pB = AddChild(_T("B"));
+    EnableGroups();
+    ASSERT_EQ(1, (int)Client().GetTabGroups().GetCount());
+    for (CUIXMDIChildWnd* pChild : {pA, pB}) {
+        const DWORD dwStyle = pChild->GetStyle();
+        EXPECT_EQ(0u, dwStyle & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MAXIMIZE));
+        CRect rectArea;
+        Group(0)->GetWndArea(rectArea);
+        Group(0)->MapWindowPoints(&Client(), rectArea);
+        EXPECT_EQ(rectArea, RectIn(pChild, &Client()));
+    }
+    EXPECT_EQ(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+}
+
+TEST_F(MDITest, FocusInTheMDIAreaSetsEveryGroupsFocusFlag)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    AddChild(_T("B"));
+    EnableGroups();
+    SplitActiveIntoNewGroup(TRUE);
+    pA->SetFocus();
+    Client().SendMessage(WM_IDLEUPDATECMDUI);
+    EXPECT_TRUE(Group(0)->IsActiveInMDITabGroup());
+    EXPECT_TRUE(Group(1)->IsActiveInMDITabGroup());
+    ::SetFocus(NULL);
+    Client().SendMessage(WM_IDLEUPDATECMDUI);
+    EXPECT_FALSE(Group(0)->IsActiveInMDITabGroup());
+    EXPECT_FALSE(Group(1)->IsActiveInMDITabGroup());
+}
+
+TEST_F(MDITest, GroupSizesKeepTheirProportionsAfterAResize)
+{
+    AddChild(_T("A"));
+    AddChild(_T("B"));
+    EnableGroups();
+    SplitActiveIntoNewGroup(TRUE);
+    CRect rectClient;
+    Client().GetClientRect(rectClient);
+    // A quarter and three quarters of the width.
+    Group(0)->SetWindowPos(NULL, 0, 0, rectClient.Width() / 4, rectClient.Height(), SWP_NOZORDER);
+    Group(1)->SetWindowPos(NULL, rectClient.Width() / 4, 0, rectClient.Width() - rectClient.Width() / 4,
+                           rectClient.Height(), SWP_NOZORDER);
+    const int nTotal = rectClient.Width();
+    const int nFirst = rectClient.Width() / 4;
+    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width() + 200, kFrameRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    Client().GetClientRect(rectClient);
+    const int nPercent = (nFirst * 100 + nTotal - 1) / nTotal;
+    EXPECT_EQ(rectClient.Width() * nPercent / 100, RectIn(Group(0), &Client()).Width());
+    EXPECT_EQ(rectClient.right, RectIn(Group(1), &Client()).right);
+    // Laying out again at the same size changes nothing (whole-percent rounding would grow the first group).
+    const CRect rectFirst = RectIn(Group(0), &Client());
+    for (int i = 0; i < 3; i++)
+        frame->RecalcLayout();
+    EXPECT_EQ(rectFirst, RectIn(Group(0), &Client()));
+
+    // Never below the minimum.
+    Group(0)->SetWindowPos(NULL, 0, 0, 2, rectClient.Height(), SWP_NOZORDER);
+    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width(), kFrameRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    EXPECT_EQ(40, RectIn(Group(0), &Client()).Width());
+}
+
+TEST_F(MDITest, ClosingTheLastTabOfAGroupGivesItsSpaceAwayAndActivatesTheNextGroup)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    CUIXMDIChildWnd* pB = AddChild(_T("B"));
+    EnableGroups();
+    // B (active) moves to a second group, which becomes the active one.
+    CUIXTabWnd* pSecond = SplitActiveIntoNewGroup(TRUE);
+    ASSERT_EQ(pB->GetSafeHwnd(), Active());
+    ASSERT_TRUE(pSecond->IsMDITab());
+    CRect rectClient;
+    Client().GetClientRect(rectClient);
+    pB->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_EQ(1, (int)Client().GetTabGroups().GetCount());
+    EXPECT_EQ(rectClient, RectIn(Group(0), &Client()));
+    EXPECT_EQ(pA->GetSafeHwnd(), Active());
+    EXPECT_TRUE(Group(0)->IsMDITab());
+    EXPECT_EQ(CUIXMainClientAreaWnd::arrangeNone, Client().GetArrangement());
+}
+
+TEST_F(MDITest, TabGroupMenuItems)
+{
+    AddChild(_T("A"));
+    EnableGroups();
+    // One group with one tab: no new-group items, no moves.
+    EXPECT_EQ(0u, Client().GetTabGroupMenuItems());
+    AddChild(_T("B"));
+    Client().UpdateTabs();
+    AddChild(_T("C"));
+    Client().UpdateTabs();
+    // One group with several tabs: both directions.
+    EXPECT_EQ(3u, Client().GetTabGroupMenuItems());
+    SplitActiveIntoNewGroup(FALSE);
+    // The active document is alone in the second (last) group of a horizontal arrangement.
+    EXPECT_EQ((DWORD)CUIXMainClientAreaWnd::itemMoveToPrevGroup, Client().GetTabGroupMenuItems());
+    Client().ActivateChildTab(Group(0)->GetTabWnd(0)->GetSafeHwnd());
+    frame->MDIActivate(Group(0)->GetTabWnd(0));
+    Pump();
+    EXPECT_EQ((DWORD)(CUIXMainClientAreaWnd::itemNewHorizontalGroup | CUIXMainClientAreaWnd::itemMoveToNextGroup),
+              Client().GetTabGroupMenuItems());
+}
+
+TEST_F(MDITest, NextDocumentWithoutAnActiveGroupDoesNothing)
+{
+    AddChild(_T("A"));
+    EnableGroups();
+    Group(0)->SetMDITab(FALSE);
+    const HWND hActive = Active();
+    EXPECT_EQ(0, Client().SendMessage(WM_MDINEXT, (WPARAM)hActive, 0));
+    EXPECT_EQ(hActive, Active());
+}
+
+TEST_F(MDITest, GroupLayoutSharesEquallyWhenGroupsHaveNoSizeYet)
+{
+    AddChild(_T("A"));
+    AddChild(_T("B"));
+    EnableGroups();
+    SplitActiveIntoNewGroup(TRUE);
+    Group(0)->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOZORDER);
+    Group(1)->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOZORDER);
+    frame->RecalcLayout();
+    CRect rectClient;
+    Client().GetClientRect(rectClient);
+    EXPECT_EQ(rectClient.Width() / 2, RectIn(Group(0), &Client()).Width());
+    EXPECT_EQ(rectClient.right, RectIn(Group(1), &Client()).right);
+}
+
+// ---- Switching modes ----
+
+TEST_F(MDITest, SwitchingModesRestoresTheClientEdgeAndTheDocumentsFrames)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    AddChild(_T("B"));
+    EXPECT_NE(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+    // The strip leaves the edge while the active document has its own frame.
+    EnableTabs();
+    EXPECT_NE(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+    EnableGroups();
+    EXPECT_EQ(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(0u, pA->GetStyle() & WS_CAPTION);
+    EXPECT_FALSE(Strip().IsWindowVisible());
+    Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    Pump();
+    EXPECT_NE(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_EQ((DWORD)(WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), pA->GetStyle() & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU));
+    EXPECT_FALSE(Group(0)->IsWindowVisible());
+    int nType = -1;
+    EXPECT_FALSE(frame->AreMDITabs(&nType));
+    EXPECT_EQ(0, nType);
+}
+
+// ---- Document windows ----
+
+TEST_F(MDITest, OverlappedTabbedOverlappedRestoresTheRectangle)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    pA->SetWindowPos(NULL, 30, 40, 320, 200, SWP_NOZORDER);
+    const CRect rectBefore = RectIn(pA, &Client());
+    pA->ModifyStyle(WS_SYSMENU, 0);
+    EXPECT_EQ(rectBefore, CRect(pA->GetNormalRect()));
+    EXPECT_NE(rectBefore, RectIn(pA, &Client()));
+    pA->ModifyStyle(0, WS_SYSMENU);
+    EXPECT_EQ(rectBefore, RectIn(pA, &Client()));
+    EXPECT_NE(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+}
+
+TEST_F(MDITest, BarDockedInADocumentLosesItsFloatBit)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    CUIXDockingControlBar bar;
+    ASSERT_TRUE(bar.CreateBar(WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 100, 30), pA, 0xE901, CBRS_TOP,
+                              CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanResize));
+    pA->DockControlBar(&bar);
+    EXPECT_FALSE(bar.CanFloat());
+    EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, bar.GetEnabledAlignment());
+    pA->RemoveControlBarFromDockManager(&bar, FALSE);
+    bar.DestroyWindow();
+}
+
+TEST_F(MDITest, EscapeDuringATabDragCancelsIt)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    EnableGroups();
+    CUIXTabWnd* pGroup = pA->GetRelatedTabGroup();
+    ASSERT_NE(nullptr, pGroup);
+    pGroup->SetCapture();
+    MSG msg = {pA->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    pA->PreTranslateMessage(&msg);
+    Pump();
+    EXPECT_NE(pGroup, CWnd::GetCapture());
+}
+
+TEST_F(MDITest, PaneBecomesATabbedDocumentAndBackAndOutlivesItsDocument)
+{
+    CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
+    ASSERT_TRUE(pPane->CreateBar(WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE902,
+                                 CBRS_LEFT, CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanResize));
+    pPane->SetWindowText(_T("Pane"));
+    frame->AddControlBar(pPane);
+    frame->DockControlBar(pPane);
+
+    CUIXMDIChildWnd* pDoc = frame->ControlBarToTabbedDocument(pPane);
+    ASSERT_NE(nullptr, pDoc);
+    Pump();
+    EXPECT_EQ(pDoc, pPane->GetParent());
+    EXPECT_TRUE(pPane->IsMDITabbed());
+    EXPECT_EQ(_T("Pane"), pDoc->GetFrameText());
+
+    EXPECT_TRUE(frame->TabbedDocumentToControlBar(pDoc));
+    Pump();
+    EXPECT_EQ(frame.get(), pPane->GetParent());
+    EXPECT_FALSE(pPane->IsMDITabbed());
+    EXPECT_TRUE(pPane->IsWindowVisible());
+
+    // Closed with its document: hidden and handed back to the frame.
+    pDoc = frame->ControlBarToTabbedDocument(pPane);
+    ASSERT_NE(nullptr, pDoc);
+    pDoc->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_TRUE(::IsWindow(pPane->GetSafeHwnd()));
+    EXPECT_EQ(frame.get(), pPane->GetParent());
+    EXPECT_FALSE(pPane->IsWindowVisible());
+    EXPECT_TRUE(frame->IsHiddenTabbedDocumentPane(pPane));
+    frame->RemoveControlBarFromDockManager(pPane, FALSE);
+    pPane->DestroyWindow();
+    delete pPane;
+}
+
+// ---- Frame ----
+
+// A context-menu manager that records the menus it is asked to track and answers a chosen command.
+class CRecordingMenuManager : public CUIXContextMenuManager
+{
+public:
+    UINT TrackPopupMenu(HMENU hMenu, int, int, CWnd*, BOOL) override
+    {
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+            TCHAR szText[64] = {};
+            ::GetMenuString(hMenu, i, szText, 64, MF_BYPOSITION);
+            items.push_back(szText);
+            checked.push_back((::GetMenuState(hMenu, i, MF_BYPOSITION) & MF_CHECKED) != 0);
+        }
+        return answer;
+    }
+    std::vector<CString> items;
+    std::vector<bool> checked;
+    UINT answer = 0;
+};
+
+TEST_F(MDITest, RightClickOnTheTabOfAHostedPaneOffersTheTabbedDocumentItem)
+{
+    CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
+    ASSERT_TRUE(pPane->CreateBar(WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE903,
+                                 CBRS_LEFT, CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanResize));
+    pPane->SetWindowText(_T("Pane"));
+    frame->AddControlBar(pPane);
+    AddChild(_T("Doc"));
+    UIX_MDI_TAB_PARAMS params;
+    params.closeButtonMode = 1;
+    Client().EnableTabGroups(TRUE, params);
+    CUIXMDIChildWnd* pDoc = frame->ControlBarToTabbedDocument(pPane);
+    ASSERT_NE(nullptr, pDoc);
+    Client().UpdateTabs();
+    Pump();
+    CUIXTabWnd* pGroup = pDoc->GetRelatedTabGroup();
+    ASSERT_NE(nullptr, pGroup);
+    const int iTab = pGroup->GetTabFromHwnd(pDoc->GetSafeHwnd());
+    pGroup->SetActiveTab(iTab);
+    Pump();
+    ASSERT_EQ(pDoc->GetSafeHwnd(), Active());
+    CRect rectTab, rectClose;
+    ASSERT_TRUE(pGroup->GetTabRect(iTab, rectTab));
+    pGroup->GetTabRectEx(iTab, rectClose);
+
+    CRecordingMenuManager manager;
+    g_pContextMenuMgr = &manager;
+    auto rightClick = [&](CPoint ptTab) {
+        pGroup->ClientToScreen(&ptTab);
+        frame->SendMessage(WM_CONTEXTMENU, (WPARAM)Client().GetSafeHwnd(), MAKELPARAM(ptTab.x, ptTab.y));
+        Pump();
+    };
+    // On the close button: no menu.
+    if (!rectClose.IsRectEmpty()) {
+        rightClick(rectClose.CenterPoint());
+        EXPECT_TRUE(manager.items.empty());
+    }
+    rightClick(CPoint(rectTab.left + 3, rectTab.CenterPoint().y));
+    manager.answer = CUIXMDIFrameWnd::tabbedDocumentCommand;
+    rightClick(CPoint(rectTab.left + 3, rectTab.CenterPoint().y));
+    g_pContextMenuMgr = NULL;
+    ASSERT_EQ(2u, manager.items.size());
+    EXPECT_EQ(_T("&Tabbed Document"), manager.items[0]);
+    EXPECT_TRUE(manager.checked[0]);
+    // The second time the item was chosen: the document became a pane again.
+    EXPECT_EQ(frame.get(), pPane->GetParent());
+    EXPECT_FALSE(pPane->IsMDITabbed());
+    frame->RemoveControlBarFromDockManager(pPane, FALSE);
+    pPane->DestroyWindow();
+    delete pPane;
+}
+
+TEST_F(MDITest, CloseWhileADocumentPreviewsOnlyClosesThePreview)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    frame->SetPrintPreviewChild(pA);
+    frame->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+    EXPECT_TRUE(::IsWindow(pA->GetSafeHwnd()));
+    EXPECT_EQ(nullptr, frame->GetPrintPreviewChild());
+}
+
+std::vector<UINT> filteredMessages;
+BOOL WINAPI RecordFilter(UINT message, DWORD dwFlag)
+{
+    if (dwFlag == MSGFLT_ADD)
+        filteredMessages.push_back(message);
+    return TRUE;
+}
+
+TEST(MDIFrame, AdmitsTheThumbnailMessagesThroughTheMessageFilter)
+{
+    auto savedFilter = g_uixGlobalData.pfnChangeWindowMessageFilter;
+    BOOL bSavedWin7 = g_uixGlobalData.isWin7OrLater;
+    g_uixGlobalData.pfnChangeWindowMessageFilter = &RecordFilter;
+    g_uixGlobalData.isWin7OrLater = TRUE;
+    filteredMessages.clear();
+    {
+        CUIXMDIFrameWnd frameObject;
+    }
+    g_uixGlobalData.pfnChangeWindowMessageFilter = savedFilter;
+    g_uixGlobalData.isWin7OrLater = bSavedWin7;
+    EXPECT_EQ((std::vector<UINT>{WM_DWMSENDICONICTHUMBNAIL, WM_DWMSENDICONICLIVEPREVIEWBITMAP}), filteredMessages);
+}
+
+TEST_F(MDITest, WindowMenuShowsTheLibraryItemInsteadOfTheMoreWindowsEntry)
+{
+    CMenu menuBar;
+    menuBar.CreateMenu();
+    CMenu window;
+    window.CreatePopupMenu();
+    window.AppendMenu(MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
+    menuBar.AppendMenu(MF_POPUP, (UINT_PTR)window.Detach(), _T("&Window"));
+    HMENU hWindow = frame->GetWindowMenuPopup(menuBar.GetSafeHmenu());
+    ASSERT_NE((HMENU)NULL, hWindow);
+    frame->MDISetMenu(&menuBar, CMenu::FromHandle(hWindow));
+    for (int i = 0; i < 11; i++) {
+        CString title;
+        title.Format(_T("Doc %d"), i);
+        AddChild(title);
+    }
+    Client().SendMessage(WM_MDIREFRESHMENU);
+    // The system lists nine documents and its own more-windows entry.
+    EXPECT_NE((UINT)-1, ::GetMenuState(hWindow, 0xFF09, MF_BYCOMMAND));
+    const UINT kWindowsDialog = 0x8123;
+    frame->SetWindowsDialog(kWindowsDialog, _T("&Windows..."));
+
+    // The popup is built from the menu template, which lists no documents.
+    CMenu popupMenu;
+    popupMenu.CreatePopupMenu();
+    popupMenu.AppendMenu(MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
+    CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+    pPopup->HMenu = popupMenu.GetSafeHmenu();
+    pPopup->GetMenuBar()->ImportFromMenu(popupMenu.GetSafeHmenu(), TRUE);
+    ASSERT_TRUE(frame->ShowPopupMenu(pPopup));
+    std::vector<UINT> ids;
+    CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+    for (int i = 0; i < pBar->GetCount(); i++)
+        ids.push_back(pBar->GetButton(i)->CommandId);
+    pPopup->HMenu = NULL;
+    delete pPopup;
+    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), 0xFF09u));
+    EXPECT_EQ(kWindowsDialog, ids.back());
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), 0xFF00u));
+    menuBar.DestroyMenu();
+}
+
+TEST_F(MDITest, AcceleratorWhileAPopupIsOpenOnlyClosesThePopup)
+{
+    AddChild(_T("A"));
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 0x8200, _T("Item"));
+    CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+    ASSERT_TRUE(pPopup->Create(frame.get(), 100, 100, menu.Detach(), FALSE, TRUE));
+    Pump();
+    ASSERT_EQ(pPopup, CUIXPopupMenu::GetActivePopupMenu());
+    // An accelerator's command: the high word is 1.
+    EXPECT_TRUE(frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WINDOW_NEW, 1), 0) != 0 ||
+                CUIXPopupMenu::GetActivePopupMenu() == NULL);
+    Pump();
+    EXPECT_EQ(nullptr, CUIXPopupMenu::GetActivePopupMenu());
+    // The command itself did not run: no new window.
+    int nChildren = 0;
+    for (HWND h = ::GetWindow(Client().GetSafeHwnd(), GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
+        nChildren += DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(h)) != NULL;
+    EXPECT_EQ(1, nChildren);
+}
+
+} // namespace

@@ -14,7 +14,6 @@
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
 #include "UIXRegistrySections.h"
-#include "UIXToolBarImages.h"
 #include "UIXVisualManager.h"
 
 #include <afxpriv.h>
@@ -427,7 +426,7 @@ void CUIXBaseControlBar::DoPaint(CDC* pDC)
 
 void CUIXBaseControlBar::OnPaint()
 {
-    CSingleLock lock(&CUIXToolBarImages::drawLock, CUIXToolBarImages::multiThreaded);
+    CSingleLock lock(&paintLock, multiThreaded);
     CPaintDC dc(this);
     if ((GetStyle() & WS_VISIBLE) == 0)
         return;

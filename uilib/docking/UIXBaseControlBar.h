@@ -8,6 +8,7 @@
 #pragma once
 #include "UIXWnd.h"
 
+#include <afxmt.h>
 #include <afxres.h>
 
 class CUIXBaseTabWnd;
@@ -182,6 +183,9 @@ public:
 
     // Set when a bar lives on a dialog that is the main window: the dock-site requests then do nothing.
     static BOOL m_bMainWindowIsDialog;
+    // While multiThreaded is on, bars paint inside paintLock.
+    static CCriticalSection paintLock;
+    static BOOL multiThreaded;
 
 protected:
     // The dock manager of the dock site frame, by its kind; NULL for other frames.

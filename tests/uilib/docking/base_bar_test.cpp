@@ -6,8 +6,10 @@
 
 #include "UIXBaseControlBar.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 
 #include "canvas_testing.h"
+#include "uilib_testing.h"
 
 #include <afxpriv.h>
 
@@ -292,14 +294,82 @@ TEST_F(BaseBar, ALightImageLookShowsTheIconGrey)
 TEST_F(BaseBar, PaintingFillsTheClipBoxThroughTheLook)
 {
     ScopedRecordingLook look;
-    CTestBar bar;
-    ASSERT_TRUE(bar.CreateIn(&frame, 1, CSize(80, 20)));
+    CUIXBaseControlBar bar;
+    ASSERT_TRUE(CreateTestBar(bar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &frame, 1, CBRS_ALIGN_TOP));
     Canvas canvas(80, 20, RGB(1, 2, 3));
     ::IntersectClipRect(canvas.dc, 10, 5, 30, 15);
     CRecordingLook::fillClips.clear();
     bar.SendMessage(WM_PRINTCLIENT, (WPARAM)(HDC)canvas.dc, PRF_CLIENT);
     ASSERT_EQ(1u, CRecordingLook::fillClips.size());
     EXPECT_EQ(CRect(10, 5, 30, 15), CRecordingLook::fillClips[0]);
+}
+
+TEST_F(BaseBar, WithoutADockSiteNoPointIsNearIt)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("host"), WS_POPUP, CRect(0, 0, 200, 100), NULL, 0));
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&host, 1, CSize(80, 20)));
+    ASSERT_EQ(nullptr, bar.GetDockSiteFrameWnd());
+    DWORD dwAlignment = CBRS_ALIGN_TOP;
+    BOOL bOuterEdge = TRUE;
+    EXPECT_FALSE(bar.IsPointNearDockSite(CPoint(1, 1), dwAlignment, bOuterEdge));
+    EXPECT_EQ(0u, dwAlignment);
+    EXPECT_FALSE(bOuterEdge);
+
+    // In a frame, a point just inside its left edge is near the left side.
+    CTestBar docked;
+    ASSERT_TRUE(docked.CreateIn(&frame, 2, CSize(80, 20)));
+    CPoint pt(5, 150);
+    frame.ClientToScreen(&pt);
+    EXPECT_TRUE(docked.IsPointNearDockSite(pt, dwAlignment, bOuterEdge));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, dwAlignment);
+    bar.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST_F(BaseBar, BarsMoveToANewParentInPlace)
+{
+    CDockTestFrame other;
+    ASSERT_TRUE(other.CreateWithClient(CSize(400, 300)));
+    CTestBar shown, hidden;
+    ASSERT_TRUE(shown.CreateIn(&frame, 1, CSize(80, 20)));
+    ASSERT_TRUE(hidden.CreateIn(&frame, 2, CSize(80, 20), 1, WS_CHILD));
+    shown.MoveWindow(30, 40, 80, 20);
+    CRect rectBefore;
+    shown.GetWindowRect(rectBefore);
+    CObList lstBars;
+    lstBars.AddTail(&shown);
+    lstBars.AddTail(&hidden);
+    CUIXGlobalUtils::ReparentBars(lstBars, &other, TRUE);
+    EXPECT_EQ(&other, shown.GetParent());
+    EXPECT_EQ(&frame, hidden.GetParent()) << "hidden bars stay with the visible-only flag";
+    CRect rectAfter;
+    shown.GetWindowRect(rectAfter);
+    EXPECT_EQ(rectBefore, rectAfter);
+    EXPECT_TRUE(shown.IsWindowVisible());
+}
+
+TEST_F(BaseBar, AForcedLayoutResizesTheDockSiteAndGivesItsSizeBack)
+{
+    CRect rectBefore;
+    frame.GetWindowRect(rectBefore);
+    frame.sizes = 0;
+    CUIXGlobalUtils::ForceAdjustLayout(&frame.Docking());
+    EXPECT_EQ(0, frame.sizes) << "not forced and bars are not kept at their minimum size";
+    CUIXGlobalUtils::ForceAdjustLayout(NULL, TRUE);
+    CUIXGlobalUtils::ForceAdjustLayout(&frame.Docking(), TRUE);
+    EXPECT_EQ(2, frame.sizes);
+    CRect rectAfter;
+    frame.GetWindowRect(rectAfter);
+    EXPECT_EQ(rectBefore, rectAfter);
+
+    frame.ShowWindow(SW_HIDE);
+    frame.sizes = 0;
+    CUIXGlobalUtils::ForceAdjustLayout(&frame.Docking(), TRUE);
+    EXPECT_EQ(0, frame.sizes) << "a hidden frame only with its flag";
+    CUIXGlobalUtils::ForceAdjustLayout(&frame.Docking(), TRUE, TRUE);
+    EXPECT_EQ(2, frame.sizes);
 }
 
 class CTemplateBar : public CUIXBaseControlBar

@@ -6,7 +6,25 @@
 #include "UIXDockBar.h"
 #include "UIXDockBarRow.h"
 
+#include "canvas_testing.h"
+
 namespace {
+
+// With UIX_SCREENSHOT_DIR set, the frame as painted is written there as name.bmp, for a person to look at.
+void SavePicture(CWnd& frame, LPCTSTR lpszName)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        return;
+    frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(200);
+    CRect rect;
+    frame.GetWindowRect(rect);
+    Canvas shot(rect.Width(), rect.Height());
+    CWindowDC dcScreen(NULL);
+    shot.dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dcScreen, rect.left, rect.top, SRCCOPY);
+    shot.Save(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"));
+}
 
 class Layout : public ::testing::Test
 {
@@ -25,6 +43,7 @@ protected:
     }
 
     CUIXDockManager& Manager() { return frame.Docking(); }
+    void SavePicture(LPCTSTR lpszName) { ::SavePicture(frame, lpszName); }
     CRect InFrame(CWnd* pWnd)
     {
         CRect rect;
@@ -48,6 +67,7 @@ TEST_F(Layout, DockBarsGiveTheOuterEdgeAndEveryBarTheInnerArea)
     EXPECT_EQ(CRect(0, 26, 150, 600), InFrame(&pane));
     EXPECT_EQ(CRect(0, 26, 800, 600), Manager().GetOuterEdgeBounds());
     EXPECT_EQ(CRect(150, 26, 800, 600), Manager().GetClientAreaBounds());
+    SavePicture(_T("docking_layout"));
 
     // The frame grows: the bars follow its edges.
     CRect rectWindow;

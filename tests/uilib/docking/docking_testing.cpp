@@ -45,6 +45,15 @@ CSize CTestBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL bHorz)
     return bHorz ? wantedSize : CSize(wantedSize.cy, wantedSize.cx);
 }
 
+void CTestBar::DoPaint(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(rect);
+    const UINT nID = (UINT)GetDlgCtrlID();
+    pDC->FillSolidRect(rect, RGB(80 + (nID * 70) % 170, 120 + (nID * 40) % 130, 200 - (nID * 30) % 150));
+    pDC->Draw3dRect(rect, RGB(20, 20, 20), RGB(20, 20, 20));
+}
+
 void CTestBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     if ((lpwndpos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))

@@ -1,7 +1,8 @@
 // Helpers of the docking tests:
 //   PrintTo           - rectangles, points and sizes print as their numbers
 //   CDockTestFrame    - a library frame whose client area has a given size, shown without activation
-//   CTestBar          - a bar of a fixed size (turned when vertical) with a minimum length, counting its moves
+//   CTestBar          - a bar of a fixed size (turned when vertical) with a minimum length, counting its moves and
+//                       painting a face of its own colour
 //   CDerivedTestBar   - the same kind, derived (for the exact-class filters)
 //   CRecordingLook    - a visual manager that records the bar backgrounds it fills and can ask for grey icons
 //   ScopedRecordingLook - while it lives, CRecordingLook is the current visual manager
@@ -47,6 +48,15 @@ public:
     }
     void PostNcDestroy() override {}
     CUIXDockManager& Docking() { return m_dockManager; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SIZE)
+            sizes++;
+        return CUIXFrameWnd::WindowProc(message, wParam, lParam);
+    }
+
+    // WM_SIZE messages received.
+    int sizes = 0;
 };
 
 class CTestBar : public CUIXControlBar
@@ -58,6 +68,8 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void GetMinSize(CSize& size) const override { size = CSize(minLength, minLength); }
     BOOL DoesAllowSiblingBars() const override { return allowSiblings; }
+    // A face of the bar's own colour inside a dark frame, so that pictures show where each bar lies.
+    void DoPaint(CDC* pDC) override;
 
     CSize wantedSize = CSize(0, 0);
     int minLength = 1;

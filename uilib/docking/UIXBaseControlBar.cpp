@@ -38,7 +38,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Keys of the visibility record: prefix and index, with the second id in hexadecimal when one is given.
+// Keys of the visibility record: prefix and index (the control id for -1), with the second id in hexadecimal
+// when one is given.
 CString BarStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
     CString strPrefix = BuildRegistryPath(g_uixRegistrySectionBaseControlBars, lpszProfileName);
@@ -556,11 +557,9 @@ LRESULT CUIXBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 
 BOOL CUIXBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
-    if (nIndex == -1)
-        nIndex = GetDlgCtrlID();
     CUIXRegistryScope scope;
     CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-    if (!reg.Open(BarStateKey(lpszProfileName, nIndex, uiID)))
+    if (!reg.Open(BarStateKey(lpszProfileName, nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID)))
         return FALSE;
     reg.ReadNumber(_T("IsVisible"), recentVisible);
     restoredFromRegistry = TRUE;
@@ -570,12 +569,11 @@ BOOL CUIXBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiI
 
 BOOL CUIXBaseControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
-    if (nIndex == -1)
-        nIndex = GetDlgCtrlID();
     CUIXRegistryScope scope;
     CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
     // A key that cannot be made or written is a failed save, not a silent success.
-    return reg.CreateKey(BarStateKey(lpszProfileName, nIndex, uiID)) && reg.WriteInt(_T("IsVisible"), IsVisible());
+    return reg.CreateKey(BarStateKey(lpszProfileName, nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID)) &&
+           reg.WriteInt(_T("IsVisible"), IsVisible());
 }
 
 void CUIXBaseControlBar::Serialize(CArchive& ar)

@@ -210,7 +210,7 @@ int CUIXDockBarRow::GetLastBarEnd() const
     return End(BarRect((CUIXControlBar*)m_lstControlBars.GetTail()));
 }
 
-int CUIXDockBarRow::GetAvailableLength(BOOL bUseVirtualRect) const
+int CUIXDockBarRow::FreeLength(const BarGeometry& g) const
 {
     CRect rectRow;
     GetWindowRect(rectRow);
@@ -219,14 +219,25 @@ int CUIXDockBarRow::GetAvailableLength(BOOL bUseVirtualRect) const
         CUIXControlBar* pBar = NextVisible(pos, TRUE);
         if (pBar == NULL)
             break;
-        CRect rect;
-        if (bUseVirtualRect)
-            pBar->GetVirtualRect(rect);
-        else
-            pBar->GetWindowRect(rect);
-        nFree -= Length(rect);
+        nFree -= Length(g.Get(pBar));
     }
     return nFree;
+}
+
+int CUIXDockBarRow::GetAvailableLength(BOOL bUseVirtualRect) const
+{
+    // The virtual rectangles: the room left if every bar had its wanted length.
+    struct VirtualGeometry : LiveGeometry
+    {
+        using LiveGeometry::LiveGeometry;
+        CRect Get(CUIXControlBar* pBar) const override
+        {
+            CRect rect;
+            pBar->GetVirtualRect(rect);
+            return rect;
+        }
+    };
+    return bUseVirtualRect ? FreeLength(VirtualGeometry(this)) : FreeLength(LiveGeometry(this));
 }
 
 BOOL CUIXDockBarRow::IsExclusiveRow() const
@@ -497,13 +508,7 @@ void CUIXDockBarRow::Arrange(CUIXControlBar* pFixedBar, const BarGeometry& g)
     GetWindowRect(rectRow);
     if (m_lstControlBars.IsEmpty() || rectRow.IsRectEmpty())
         return;
-    int nFree = Length(rectRow);
-    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        CUIXControlBar* pBar = NextVisible(pos, TRUE);
-        if (pBar == NULL)
-            break;
-        nFree -= Length(g.Get(pBar));
-    }
+    const int nFree = FreeLength(g);
 
     if (m_lstControlBars.GetCount() == 1 && nFree < 0) {
         CUIXControlBar* pBar = pFixedBar != NULL ? pFixedBar : (CUIXControlBar*)m_lstControlBars.GetHead();
@@ -578,17 +583,14 @@ void CUIXDockBarRow::ExpandStretchedBarsRect()
 {
     if (m_lstControlBars.IsEmpty())
         return;
-    CRect rectRow;
-    GetWindowRect(rectRow);
-    int nFree = Length(rectRow);
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXControlBar* pBar = NextVisible(pos, TRUE);
         if (pBar == NULL)
             break;
         pBar->GetWindowRect(pBar->GetWorkingRect());
-        nFree -= Length(pBar->GetWorkingRect());
     }
-    Expand(WorkingGeometry(this), nFree);
+    WorkingGeometry working(this);
+    Expand(working, FreeLength(working));
     // Each window moves once, to its working rectangle.
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXControlBar* pBar = NextVisible(pos, TRUE);

@@ -104,6 +104,8 @@ protected:
     struct WorkingGeometry;
 
     void Arrange(CUIXControlBar* pFixedBar, const BarGeometry& g);
+    // The row length minus the lengths of the visible bars in the geometry.
+    int FreeLength(const BarGeometry& g) const;
     void ResolveOverlaps(CUIXControlBar* pBar, BOOL bForward, const BarGeometry& g);
     void ShiftControlBars(CUIXControlBar* pStartBar, int nAmount, BOOL bForward, const BarGeometry& g);
     void OffsetControlBar(CUIXControlBar* pBar, int nAmount, BOOL bForward, const BarGeometry& g);

@@ -3,7 +3,9 @@
 //                      the system colours come back when it ends
 //   ScopedThemes     - while it lives, a visual manager's theme handles are closed (the classic look draws)
 //   Rgb(...)         - a COLORREF with its three channels, for readable expectations
+//   CreateTestBar    - a bar window in the library's bar class, with its CBRS_ style set first
 #pragma once
+#include "UIXBaseControlBar.h"
 #include "UIXGlobalData.h"
 #include "UIXVisualManager.h"
 
@@ -91,3 +93,16 @@ public:
 private:
     CUIXVisualManager* m_pManager;
 };
+
+// Creates the bar's window in the library's bar window class with the CBRS_ bar style and the library's own bar
+// style bits (UIX_BARSTYLE_*).
+inline BOOL CreateTestBar(CUIXBaseControlBar& bar, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                          DWORD dwBarStyle, DWORD dwControlBarStyle = 0)
+{
+    bar.SetBarStyle(dwBarStyle);
+    if (!bar.CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), NULL, dwStyle, rect, pParentWnd,
+                      nID, dwControlBarStyle))
+        return FALSE;
+    bar.SetBarStyle(dwBarStyle);
+    return TRUE;
+}

@@ -1,65 +1,390 @@
-// The bar root's style, floating state, dialog placement, window placement, painting and archive part.
+// The bar root's styles, placement in the docking structure, creation, painting, positioning, forwarding and
+// visibility record.
 #include "UIXBaseControlBar.h"
 
+#include "UIXBaseTabWnd.h"
+#include "UIXDockBar.h"
+#include "UIXDockBarRow.h"
 #include "UIXDockManager.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXMemDC.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXRegistry.h"
+#include "UIXRegistryScope.h"
+#include "UIXRegistrySections.h"
 #include "UIXVisualManager.h"
 
 #include <afxpriv.h>
 
 IMPLEMENT_DYNAMIC(CUIXBaseControlBar, CUIXWnd)
 
+BOOL CUIXBaseControlBar::m_bMainWindowIsDialog = FALSE;
+
 BEGIN_MESSAGE_MAP(CUIXBaseControlBar, CUIXWnd)
-    ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
-    ON_MESSAGE(WM_PRINTCLIENT, &CUIXBaseControlBar::OnPrintClient)
+    ON_WM_SIZE()
+    ON_WM_SETTINGCHANGE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CUIXBaseControlBar::OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_HELPHITTEST, &CUIXBaseControlBar::OnHelpHitTest)
+    ON_MESSAGE(WM_INITDIALOG, &CUIXBaseControlBar::OnInitDialog)
+    ON_MESSAGE(WM_SETICON, &CUIXBaseControlBar::OnSetIcon)
+    ON_MESSAGE(WM_PRINT, &CUIXBaseControlBar::OnPrint)
+    ON_MESSAGE(WM_PRINTCLIENT, &CUIXBaseControlBar::OnPrintClient)
 END_MESSAGE_MAP()
 
+namespace {
+
+// Keys of the visibility record: prefix and index (the control id for -1), with the second id in hexadecimal
+// when one is given.
+CString BarStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+{
+    CString strPrefix = BuildRegistryPath(g_uixRegistrySectionBaseControlBars, lpszProfileName);
+    CString strKey;
+    if (uiID == (UINT)-1)
+        strKey.Format(_T("%sUIXBaseControlBar-%d"), (LPCTSTR)strPrefix, nIndex);
+    else
+        strKey.Format(_T("%sUIXBaseControlBar-%d%x"), (LPCTSTR)strPrefix, nIndex, uiID);
+    return strKey;
+}
+
+BOOL IsNotifyingChildMessage(UINT message)
+{
+    switch (message) {
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+    case WM_NOTIFY:
+    case WM_COMMAND:
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// A tooltip text request the owner left without text.
+BOOL IsUnansweredTextRequest(LPARAM lParam)
+{
+    NMHDR* pHdr = (NMHDR*)lParam;
+    if (pHdr->code == TTN_NEEDTEXTA) {
+        TOOLTIPTEXTA* pText = (TOOLTIPTEXTA*)lParam;
+        return pText->hinst == NULL && (pText->lpszText == NULL || pText->lpszText[0] == 0) &&
+               pText->szText[0] == 0;
+    }
+    if (pHdr->code == TTN_NEEDTEXTW) {
+        TOOLTIPTEXTW* pText = (TOOLTIPTEXTW*)lParam;
+        return pText->hinst == NULL && (pText->lpszText == NULL || pText->lpszText[0] == 0) &&
+               pText->szText[0] == 0;
+    }
+    return FALSE;
+}
+
+} // namespace
+
 CUIXBaseControlBar::CUIXBaseControlBar()
-    : barStyle(0), controlBarStyle(0), dialogControl(FALSE), dockingAlignment(0), recentVisible(TRUE), dockSite(NULL),
-      dockManager(NULL), parentDockBar(NULL)
+    : dockingAlignment(0), barStyle(0), controlBarStyle(0), recentVisible(FALSE), restoredFromRegistry(FALSE),
+      parentDockBar(NULL), dockBarRow(NULL), dockSite(NULL), dockingMode(0), workingRect(0, 0, 0, 0),
+      dialogControl(FALSE), mdiTabbed(FALSE), smallGrayIcon(NULL), bigGrayIcon(NULL), dialogTemplate(NULL),
+      templateSize(0, 0)
 {
 }
 
-CUIXBaseControlBar::~CUIXBaseControlBar() = default;
-
-BOOL CUIXBaseControlBar::CreateBar(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwBarStyle,
-                                   DWORD dwControlBarStyle, LPCTSTR lpszClassPrefix)
+CUIXBaseControlBar::~CUIXBaseControlBar()
 {
-    barStyle = dwBarStyle;
+    DestroyGrayIcons();
+}
+
+void CUIXBaseControlBar::DestroyGrayIcons()
+{
+    if (smallGrayIcon != NULL)
+        ::DestroyIcon(smallGrayIcon);
+    if (bigGrayIcon != NULL)
+        ::DestroyIcon(bigGrayIcon);
+    smallGrayIcon = bigGrayIcon = NULL;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Creation
+
+BOOL CUIXBaseControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                                  const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle,
+                                  CCreateContext* pContext)
+{
+    dialogControl = pParentWnd != NULL && pParentWnd->IsKindOf(RUNTIME_CLASS(CDialog));
+    SetBarStyle(GetBarStyle() | dwStyle);
     controlBarStyle = dwControlBarStyle;
-    CString strClass = g_uixGlobalData.RegisterWindowClass(lpszClassPrefix);
-    return CWnd::Create(strClass, NULL, dwStyle, rect, pParentWnd, nID);
+
+    if (dialogTemplate != NULL) {
+        CREATESTRUCT cs = {};
+        cs.lpszClass = lpszClassName;
+        cs.lpszName = lpszWindowName;
+        cs.style = dwStyle | WS_CHILD;
+        cs.hMenu = (HMENU)(UINT_PTR)nID;
+        cs.hInstance = AfxGetInstanceHandle();
+        cs.hwndParent = pParentWnd->GetSafeHwnd();
+        if (!PreCreateWindow(cs))
+            return FALSE;
+        // The template's dialog-init data runs once, from WM_INITDIALOG.
+        HINSTANCE hInst = AfxFindResourceHandle(dialogTemplate, RT_DIALOG);
+        HRSRC hResource = ::FindResource(hInst, dialogTemplate, RT_DIALOG);
+        HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
+        LPCDLGTEMPLATE lpTemplate = hTemplate != NULL ? (LPCDLGTEMPLATE)::LockResource(hTemplate) : NULL;
+        if (lpTemplate == NULL || !CreateDlgIndirect(lpTemplate, pParentWnd, hInst))
+            return FALSE;
+        ::SetClassLongPtr(m_hWnd, GCLP_HBRBACKGROUND, (LONG_PTR)::GetSysColorBrush(COLOR_BTNFACE));
+        SetDlgCtrlID((int)nID);
+        CRect rectWindow;
+        GetWindowRect(rectWindow);
+        templateSize = rectWindow.Size();
+    } else if (!CWnd::CreateEx(dwStyleEx, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext)) {
+        return FALSE;
+    }
+
+    dockSite = DYNAMIC_DOWNCAST(CFrameWnd, pParentWnd);
+    if (dockSite == NULL)
+        dockSite = DYNAMIC_DOWNCAST(CFrameWnd, FindParentFrameAcrossMiniFrames(this));
+    dialogControl = pParentWnd != NULL && pParentWnd->IsKindOf(RUNTIME_CLASS(CDialog));
+    return TRUE;
 }
 
-int CUIXBaseControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+LRESULT CUIXBaseControlBar::OnInitDialog(WPARAM, LPARAM)
 {
-    if (CUIXWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    CWnd* pParent = GetParent();
-    dialogControl = pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog));
-    return 0;
+    if (dialogTemplate != NULL && !ExecuteDlgInit(dialogTemplate))
+        return FALSE;
+    return UpdateData(FALSE);
 }
 
-void CUIXBaseControlBar::OnDestroy()
+//////////////////////////////////////////////////////////////////////////////
+// State queries
+
+BOOL CUIXBaseControlBar::IsDocked() const
 {
-    // The dock manager must not lay out a bar whose window is gone.
-    if (dockManager != NULL)
-        dockManager->RemoveControlBar(this, FALSE, FALSE, FALSE, NULL);
-    CUIXWnd::OnDestroy();
+    CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+    return pMiniFrame == NULL || pMiniFrame->GetControlBarCount() != 1;
+}
+
+BOOL CUIXBaseControlBar::IsTabbed() const
+{
+    return DYNAMIC_DOWNCAST(CUIXBaseTabWnd, GetParent()) != NULL;
+}
+
+CUIXBaseTabWnd* CUIXBaseControlBar::GetParentTabWnd(HWND& hWndTab) const
+{
+    hWndTab = GetSafeHwnd();
+    return DYNAMIC_DOWNCAST(CUIXBaseTabWnd, GetParent());
+}
+
+BOOL CUIXBaseControlBar::IsVisible() const
+{
+    if (!IsTabbed()) {
+        if (CUIXDockManager::m_bRestoringLayout)
+            return recentVisible;
+        return GetSafeHwnd() != NULL && (GetStyle() & WS_VISIBLE) != 0;
+    }
+    HWND hWndTab = NULL;
+    CUIXBaseTabWnd* pTabWnd = GetParentTabWnd(hWndTab);
+    if (pTabWnd == NULL || !pTabWnd->IsWindowVisible())
+        return FALSE;
+    int nTab = pTabWnd->GetTabFromHwnd(hWndTab);
+    return nTab >= 0 && nTab < pTabWnd->GetTabsNum() && pTabWnd->IsTabVisible(nTab);
+}
+
+BOOL CUIXBaseControlBar::CanFloat() const
+{
+    HWND hWndTab = NULL;
+    CUIXBaseTabWnd* pTabWnd = IsTabbed() ? GetParentTabWnd(hWndTab) : NULL;
+    if (pTabWnd != NULL) {
+        int nTab = pTabWnd->GetTabFromHwnd(hWndTab);
+        if (nTab >= 0)
+            return pTabWnd->IsTabDetachable(nTab);
+    }
+    return (controlBarStyle & UIX_BARSTYLE_FLOAT) != 0;
+}
+
+DWORD CUIXBaseControlBar::GetDockingMode() const
+{
+    return dockingMode != 0 ? dockingMode : (DWORD)CUIXDockManager::m_nDefaultDockingMode;
+}
+
+CFrameWnd* CUIXBaseControlBar::GetDockSiteFrameWnd() const
+{
+    if (dockSite == NULL) {
+        CWnd* pParent = GetParent();
+        if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog)) && pParent == AfxGetMainWnd())
+            m_bMainWindowIsDialog = TRUE;
+    }
+    return dockSite;
+}
+
+CUIXMiniFrameWnd* CUIXBaseControlBar::GetParentMiniFrame(BOOL /*bNoAssert*/) const
+{
+    for (CWnd* pWnd = GetParent(); pWnd != NULL; pWnd = pWnd->GetParent()) {
+        if (CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWnd))
+            return pMiniFrame;
+    }
+    return NULL;
+}
+
+HICON CUIXBaseControlBar::GetBarIcon(BOOL bBig)
+{
+    HICON hIcon = (HICON)SendMessage(WM_GETICON, bBig ? ICON_BIG : ICON_SMALL);
+    if (hIcon == NULL || !CUIXVisualManager::GetInstance()->IsLightImageMode())
+        return hIcon;
+    HICON& hGray = bBig ? bigGrayIcon : smallGrayIcon;
+    if (hGray == NULL)
+        hGray = CUIXGlobalUtils::CreateGrayIcon(hIcon);
+    return hGray != NULL ? hGray : hIcon;
+}
+
+CSize CUIXBaseControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    return CSize(bStretch && bHorz ? 32767 : 0, bStretch && !bHorz ? 32767 : 0);
+}
+
+void CUIXBaseControlBar::CopyState(CUIXBaseControlBar* pOrgBar)
+{
+    dockingAlignment = pOrgBar->GetEnabledAlignment();
+    recentVisible = pOrgBar->GetRecentVisibleState();
+    restoredFromRegistry = pOrgBar->IsRestoredFromRegistry();
+    dockSite = pOrgBar->GetDockSiteFrameWnd();
+    workingRect = pOrgBar->workingRect;
+    dialogControl = pOrgBar->IsVisualManagerMode() ? FALSE : pOrgBar->dialogControl;
+    barStyle = pOrgBar->GetBarStyle();
+    controlBarStyle = pOrgBar->GetControlBarStyle();
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Dock-site requests
+
+CUIXDockManager* CUIXBaseControlBar::DockSiteManager() const
+{
+    CFrameWnd* pFrame = GetDockSiteFrameWnd();
+    if (pFrame == NULL || m_bMainWindowIsDialog)
+        return NULL;
+    return CUIXGlobalUtils::FindDockManager(pFrame);
+}
+
+void CUIXBaseControlBar::RegisterInDockSite(CUIXBaseControlBar* pBar)
+{
+    if (CUIXDockManager* pManager = DockSiteManager())
+        pManager->AddControlBar(pBar);
+}
+
+BOOL CUIXBaseControlBar::RemoveFromDockSite(CUIXBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout,
+                                            BOOL bAutoHide, CUIXBaseControlBar* pBarReplacement)
+{
+    CUIXDockManager* pManager = DockSiteManager();
+    if (pManager == NULL)
+        return FALSE;
+    pManager->RemoveControlBar(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
+    return TRUE;
+}
+
+BOOL CUIXBaseControlBar::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const
+{
+    // Without a dock site nothing is near: the caller must not dock anywhere.
+    dwBarAlignment = 0;
+    bOuterEdge = FALSE;
+    CUIXDockManager* pManager = DockSiteManager();
+    return pManager != NULL && pManager->IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
+}
+
+CUIXBaseControlBar* CUIXBaseControlBar::ControlBarFromPointInDockSite(CPoint point, int nSensitivity,
+                                                                      bool bExactBar,
+                                                                      CRuntimeClass* pRTCBarType) const
+{
+    CUIXDockManager* pManager = DockSiteManager();
+    return pManager != NULL ? pManager->ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType, FALSE, NULL)
+                            : NULL;
+}
+
+BOOL CUIXBaseControlBar::InsertInDockSite(CUIXBaseControlBar* pBar, CUIXBaseControlBar* pTarget, BOOL bAfter)
+{
+    CUIXDockManager* pManager = DockSiteManager();
+    return pManager != NULL ? pManager->InsertControlBar(pBar, pTarget, bAfter) : TRUE;
+}
+
+void CUIXBaseControlBar::DockInDockSite(BOOL bUseDockSite)
+{
+    CFrameWnd* pFrame = bUseDockSite ? GetDockSiteFrameWnd()
+                                     : DYNAMIC_DOWNCAST(CFrameWnd, FindParentFrameAcrossMiniFrames(this));
+    if (pFrame == NULL || m_bMainWindowIsDialog)
+        return;
+    if (CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(pFrame))
+        pManager->DockControlBar(this, 0, NULL);
+}
+
+void CUIXBaseControlBar::AdjustDockingLayout(HDWP hdwp)
+{
+    if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+        pMiniFrame->RecalcLayout();
+        return;
+    }
+    if (CUIXDockManager* pManager = DockSiteManager())
+        pManager->AdjustDockingLayout(hdwp);
+}
+
+BOOL CUIXBaseControlBar::OnShowControlBarsMenu(CWnd* pFrame, CPoint point)
+{
+    // The frame shows the menu of bars itself when it answers the request.
+    return pFrame != NULL &&
+           pFrame->SendMessage(UIXTOOLBAR_POPUPMENU, (WPARAM)GetSafeHwnd(), MAKELPARAM(point.x, point.y)) != 0;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Showing and placing
+
+void CUIXBaseControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    const int nCmdShow = bShow ? SW_SHOWNOACTIVATE : SW_HIDE;
+    if (IsFloating() && !IsTabbed()) {
+        CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+        ShowWindow(nCmdShow);
+        pMiniFrame->ShowWindow(nCmdShow);
+        pMiniFrame->PostMessage(UIXMSG_CHECKEMPTYMINIFRAME);
+    } else if (parentDockBar != NULL) {
+        parentDockBar->ShowControlBar(this, bShow, bDelay, bActivate);
+    } else if (IsTabbed()) {
+        HWND hWndTab = NULL;
+        CUIXBaseTabWnd* pTabWnd = GetParentTabWnd(hWndTab);
+        if (pTabWnd != NULL)
+            pTabWnd->ShowTab(pTabWnd->GetTabFromHwnd(hWndTab), bShow, !bDelay, FALSE);
+    } else {
+        ShowWindow(nCmdShow);
+        if (!bDelay)
+            AdjustDockingLayout();
+    }
+    if (dockBarRow != NULL)
+        dockBarRow->UpdateVirtualRects(FALSE, NULL);
 }
 
 HDWP CUIXBaseControlBar::MoveBar(CRect rect, BOOL bRepaint, HDWP hdwp)
 {
-    if (hdwp != NULL)
-        return ::DeferWindowPos(hdwp, m_hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW));
+    CRect rectOld;
+    GetWindowRect(rectOld);
+    CWnd* pFrame = GetParentMiniFrame();
+    if (pFrame == NULL)
+        pFrame = GetDockSiteFrameWnd();
+    if (pFrame != NULL)
+        pFrame->ScreenToClient(rectOld);
+    if (rectOld == rect)
+        return hdwp;
+    if (hdwp == NULL) {
+        MoveWindow(rect, bRepaint);
+        return NULL;
+    }
+    HDWP hdwpNew = ::DeferWindowPos(hdwp, m_hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                    SWP_NOZORDER | SWP_NOACTIVATE);
+    if (hdwpNew != NULL)
+        return hdwpNew;
+    // The batch is gone with the failure: the move happens now.
     MoveWindow(rect, bRepaint);
     return NULL;
 }
@@ -67,29 +392,45 @@ HDWP CUIXBaseControlBar::MoveBar(CRect rect, BOOL bRepaint, HDWP hdwp)
 HDWP CUIXBaseControlBar::SetBarWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags,
                                          HDWP hdwp)
 {
-    if (hdwp != NULL)
-        return ::DeferWindowPos(hdwp, m_hWnd, pWndInsertAfter->GetSafeHwnd(), x, y, cx, cy, nFlags);
-    SetWindowPos(pWndInsertAfter, x, y, cx, cy, nFlags);
-    return NULL;
+    if (hdwp == NULL) {
+        SetWindowPos(pWndInsertAfter, x, y, cx, cy, nFlags);
+        return NULL;
+    }
+    HDWP hdwpNew = ::DeferWindowPos(hdwp, m_hWnd, NULL, x, y, cx, cy, nFlags);
+    if (hdwpNew != NULL)
+        return hdwpNew;
+    SetBarWindowPos(pWndInsertAfter, x, y, cx, cy, nFlags, NULL);
+    return hdwp;
 }
+
+//////////////////////////////////////////////////////////////////////////////
+// Painting
 
 CFont* CUIXBaseControlBar::SelectDefaultFont(CDC* pDC)
 {
+    if (font != NULL && ::GetObjectType(font) != OBJ_FONT)
+        font = NULL;
     if (font != NULL)
         return pDC->SelectObject(CFont::FromHandle(font));
+    if (dialogControl)
+        return pDC->SelectObject(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
     return pDC->SelectObject(&g_uixGlobalData.fontRegular);
 }
 
 void CUIXBaseControlBar::DoPaint(CDC* pDC)
 {
-    CRect rectClient;
+    CRect rectClient, rectClip;
     GetClientRect(rectClient);
-    CUIXVisualManager::GetInstance()->OnFillBarBackground(pDC, this, rectClient, rectClient);
+    pDC->GetClipBox(rectClip);
+    CUIXVisualManager::GetInstance()->OnFillBarBackground(pDC, this, rectClient, rectClip, FALSE);
 }
 
 void CUIXBaseControlBar::OnPaint()
 {
+    CSingleLock lock(&paintLock, multiThreaded);
     CPaintDC dc(this);
+    if ((GetStyle() & WS_VISIBLE) == 0)
+        return;
     CUIXMemDC memDC(dc, this);
     DoPaint(&memDC.GetDC());
 }
@@ -99,142 +440,153 @@ BOOL CUIXBaseControlBar::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
+LRESULT CUIXBaseControlBar::OnPrint(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam & PRF_NONCLIENT)
+        DoNcPaint(CDC::FromHandle((HDC)wParam));
+    return Default();
+}
+
 LRESULT CUIXBaseControlBar::OnPrintClient(WPARAM wParam, LPARAM lParam)
 {
+    if (lParam & PRF_ERASEBKGND)
+        SendMessage(WM_ERASEBKGND, wParam);
     if (lParam & PRF_CLIENT)
         DoPaint(CDC::FromHandle((HDC)wParam));
-    return 0;
+    return Default();
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Messages
+
+void CUIXBaseControlBar::OnDestroy()
+{
+    // The dock manager must not lay out a bar whose window is gone.
+    RemoveFromDockSite(this, FALSE, FALSE, FALSE, NULL);
+    CUIXWnd::OnDestroy();
+}
+
+void CUIXBaseControlBar::OnSize(UINT nType, int cx, int cy)
+{
+    CUIXWnd::OnSize(nType, cx, cy);
+    if (dockBarRow != NULL)
+        dockBarRow->OnResizeControlBar(this);
+}
+
+void CUIXBaseControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CUIXWnd::OnSettingChange(uFlags, lpszSection);
+    g_uixGlobalData.UpdateSystemParameters();
 }
 
 LRESULT CUIXBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
     // The idle pass reaches every descendant of the main window; hidden bars keep their state until shown.
-    if ((GetStyle() & WS_VISIBLE) == 0)
+    if ((GetStyle() & WS_VISIBLE) == 0 ||
+        (parentDockBar != NULL && (parentDockBar->GetStyle() & WS_VISIBLE) == 0))
         return 0;
     CFrameWnd* pTarget = DYNAMIC_DOWNCAST(CFrameWnd, GetOwner());
     if (pTarget == NULL)
-        pTarget = GetParentFrame();
+        pTarget = DYNAMIC_DOWNCAST(CFrameWnd, FindParentFrameAcrossMiniFrames(this));
     if (pTarget != NULL)
         OnUpdateCmdUI(pTarget, (BOOL)wParam);
     return 0;
 }
 
-BOOL CUIXBaseControlBar::CanFloat() const
+LRESULT CUIXBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam)
 {
-    return (controlBarStyle & barCanFloat) != 0;
+    CPoint point((DWORD)lParam);
+    INT_PTR nHit = OnToolHitTest(point, NULL);
+    if (nHit != -1)
+        return nHit + 0x10000;
+    int nID = GetDlgCtrlID();
+    return nID != 0 ? nID + 0x50000 : 0;
 }
 
-BOOL CUIXBaseControlBar::IsFloating() const
+LRESULT CUIXBaseControlBar::OnSetIcon(WPARAM wParam, LPARAM lParam)
 {
-    return GetParentMiniFrame() != NULL;
-}
-
-BOOL CUIXBaseControlBar::IsDocked() const
-{
-    return GetParentMiniFrame() == NULL;
-}
-
-CSize CUIXBaseControlBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
-{
-    CRect rect(0, 0, 0, 0);
-    if (GetSafeHwnd() != NULL)
-        GetWindowRect(rect);
-    return rect.Size();
-}
-
-void CUIXBaseControlBar::AdjustLayout()
-{
-    if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
-        pMiniFrame->RecalcLayout();
-    else if (dockManager != NULL)
-        dockManager->AdjustDockingLayout();
-}
-
-void CUIXBaseControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
-{
-    if (GetSafeHwnd() == NULL)
-        return;
-    CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
-    ShowWindow(bShow ? (bActivate ? SW_SHOW : SW_SHOWNOACTIVATE) : SW_HIDE);
-    if (pMiniFrame != NULL) {
-        pMiniFrame->ShowWindow(bShow ? (bActivate ? SW_SHOW : SW_SHOWNOACTIVATE) : SW_HIDE);
-        return;
+    LRESULT lResult = Default();
+    (void)wParam;
+    (void)lParam;
+    DestroyGrayIcons();
+    if (IsTabbed()) {
+        HWND hWndTab = NULL;
+        CUIXBaseTabWnd* pTabWnd = GetParentTabWnd(hWndTab);
+        int nTab = pTabWnd != NULL ? pTabWnd->GetTabFromHwnd(hWndTab) : -1;
+        if (nTab >= 0)
+            pTabWnd->SetTabHicon(nTab, (HICON)SendMessage(WM_GETICON, ICON_SMALL));
     }
-    if (!bDelay && dockManager != NULL)
-        dockManager->AdjustDockingLayout();
+    return lResult;
 }
 
-CUIXMiniFrameWnd* CUIXBaseControlBar::CreateMiniFrame(CRect rectFloat)
+BOOL CUIXBaseControlBar::PreTranslateMessage(MSG* pMsg)
 {
-    CWnd* pParentFrame = FindParentFrameAcrossMiniFrames(this);
-    if (pParentFrame == NULL)
-        return NULL;
-    CUIXMiniFrameWnd* pMiniFrame = new CUIXMiniFrameWnd;
-    pMiniFrame->SetDockManager(dockManager);
-    if (!pMiniFrame->CreateEx(0, NULL, WS_POPUP, rectFloat, pParentFrame)) {
-        // A window that was made deletes its object with it; one that was not is deleted here.
-        if (pMiniFrame->GetSafeHwnd() != NULL)
-            pMiniFrame->DestroyWindow();
-        else
-            delete pMiniFrame;
-        return NULL;
-    }
-    return pMiniFrame;
-}
-
-BOOL CUIXBaseControlBar::FloatBar(CRect rectFloat, int /*nDockMethod*/, BOOL bShow)
-{
-    if (!IsDocked() || !CanFloat() || (GetStyle() & WS_CHILD) == 0)
+    if (CUIXWnd::PreTranslateMessage(pMsg))
         return TRUE;
-    CRect rectOld;
-    GetWindowRect(rectOld);
-    CWnd* pOldParent = GetParent();
-    pOldParent->ScreenToClient(rectOld);
-
-    CRect rectMargins(16, 16, 16, 16);
-    g_uixGlobalUtils.AdjustRectToWorkArea(rectFloat, &rectMargins);
-    CUIXMiniFrameWnd* pMiniFrame = CreateMiniFrame(rectFloat);
-    if (pMiniFrame == NULL)
+    CFrameWnd* pTopFrame = GetTopLevelFrame();
+    if (pTopFrame != NULL && pTopFrame->m_bHelpMode)
         return FALSE;
-    // The bar leaves the frame's layout and lies in the mini frame from now on.
-    if (dockManager != NULL)
-        dockManager->RemoveControlBar(this, FALSE, FALSE, FALSE, NULL);
-    SetParent(pMiniFrame);
-    pMiniFrame->AddControlBar(this);
-    SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    SetCurrentAlignment(CBRS_ALIGN_TOP);
-    barStyle |= CBRS_FLOATING;
-    AdjustLayout();
-    if (!bShow)
-        return TRUE;
-    pMiniFrame->SizeToBarLayout();
-    pMiniFrame->ShowWindow(SW_SHOWNA);
-    pOldParent->RedrawWindow(rectOld, NULL,
-                             RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW |
-                                 RDW_FRAME);
+    for (CWnd* pOwner = GetOwner(); pOwner != NULL;) {
+        if (!::IsWindow(pOwner->GetSafeHwnd()))
+            break;
+        if (pOwner->PreTranslateMessage(pMsg))
+            return TRUE;
+        pOwner = pOwner->GetParentFrame();
+    }
+    return PreTranslateInput(pMsg);
+}
+
+LRESULT CUIXBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsNotifyingChildMessage(message))
+        return CUIXWnd::WindowProc(message, wParam, lParam);
+    LRESULT lResult = 0;
+    if (OnWndMsg(message, wParam, lParam, &lResult))
+        return lResult;
+    CWnd* pOwner = GetOwner();
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL)
+        return DefWindowProc(message, wParam, lParam);
+    lResult = pOwner->SendMessage(message, wParam, lParam);
+    if (message == WM_NOTIFY && IsUnansweredTextRequest(lParam))
+        lResult = DefWindowProc(message, wParam, lParam);
+    return lResult;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Saved state
+
+BOOL CUIXBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+{
+    CUIXRegistryScope scope;
+    CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+    if (!reg.Open(BarStateKey(lpszProfileName, nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID)))
+        return FALSE;
+    reg.ReadNumber(_T("IsVisible"), recentVisible);
+    restoredFromRegistry = TRUE;
+    DestroyGrayIcons();
     return TRUE;
 }
 
-CUIXMiniFrameWnd* CUIXBaseControlBar::GetParentMiniFrame() const
+BOOL CUIXBaseControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
-    for (CWnd* pWnd = GetParent(); pWnd != NULL; pWnd = pWnd->GetParent()) {
-        if (CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWnd))
-            return pMiniFrame;
-    }
-    return NULL;
+    CUIXRegistryScope scope;
+    CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+    // A key that cannot be made or written is a failed save, not a silent success.
+    return reg.CreateKey(BarStateKey(lpszProfileName, nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID)) &&
+           reg.WriteInt(_T("IsVisible"), IsVisible());
 }
 
 void CUIXBaseControlBar::Serialize(CArchive& ar)
 {
     CUIXWnd::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << (DWORD)(barStyle & CBRS_ALIGN_ANY);
-        ar << (int)(GetSafeHwnd() != NULL && IsWindowVisible());
+        ar << (DWORD)GetCurrentAlignment();
+        ar << (int)IsVisible();
         return;
     }
     DWORD dwAlignment = 0;
     int nVisible = 0;
     ar >> dwAlignment >> nVisible;
-    barStyle |= dwAlignment & CBRS_ALIGN_ANY;
-    recentVisible = nVisible != 0;
+    barStyle |= dwAlignment;
+    recentVisible = nVisible;
 }

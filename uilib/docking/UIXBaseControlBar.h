@@ -1,16 +1,20 @@
-// The root of every dockable bar and of the dock bars. This first cut carries what the library core, the frames
-// and the first bars ask of a bar: its CBRS_ style and its own behaviour bits, whether it may float and whether it
-// floats alone in a mini frame (and floating it there), the sides it may dock to, its dock site and the dock
-// manager that lays it out, showing and hiding it, its fixed size, whether it was created inside a dialog (such a
-// bar is painted in button colours unless it is in visual-manager mode), moving and placing its window, its
-// font, its painting and its archive part.
+// The root of every bar of the library and of the dock bars and sliders: its styles and alignment, its place in
+// the docking structure (dock site, dock bar, dock bar row), its remembered visibility, its icon (grey copies in
+// the light-image look), creation (also from a dialog template), painting through the visual manager, placing
+// its window with or without a deferred batch, pre-translation through its owners, the forwarding of
+// notifications to its owner and a registry record of its visibility. Every request to the docking machinery
+// goes to the dock manager of its dock site, found by the kind of frame.
 //   CUIXBaseControlBar
 #pragma once
 #include "UIXWnd.h"
 
+#include <afxmt.h>
 #include <afxres.h>
 
+class CUIXBaseTabWnd;
+class CUIXBaseTabbedBar;
 class CUIXDockBar;
+class CUIXDockBarRow;
 class CUIXDockManager;
 class CUIXMiniFrameWnd;
 
@@ -18,103 +22,204 @@ class CUIXMiniFrameWnd;
 enum UIXDockMethod
 {
     UIX_DOCKMETHOD_UNKNOWN = 0,   // no particular method
-    UIX_DOCKMETHOD_MOUSE = 1,     // a mouse drag in immediate mode
+    UIX_DOCKMETHOD_MOUSE = 1,     // a mouse drag that goes on in the new place
     UIX_DOCKMETHOD_DBLCLICK = 2,  // a double click: back to the recent place
     UIX_DOCKMETHOD_LAYOUT = 3,    // a saved layout is applied
     UIX_DOCKMETHOD_RECT = 4,      // at a given rectangle
     UIX_DOCKMETHOD_DRAGFRAME = 5  // the end of a drag in drag-frame mode
 };
 
+// The library's own bar-style bits (GetControlBarStyle).
+enum UIXBarStyle : DWORD
+{
+    UIX_BARSTYLE_FLOAT = 0x01,
+    UIX_BARSTYLE_AUTOHIDE = 0x02,
+    UIX_BARSTYLE_RESIZE = 0x04,
+    UIX_BARSTYLE_CLOSE = 0x08
+};
+
+// Docking modes: the bar itself moves, an outline follows the cursor, smart-docking guides (stored as 0x81).
+enum UIXDockMode
+{
+    UIX_DOCKMODE_IMMEDIATE = 0x01,
+    UIX_DOCKMODE_STANDARD = 0x02,
+    UIX_DOCKMODE_SMART = 0x80
+};
+
 class CUIXBaseControlBar : public CUIXWnd
 {
     DECLARE_DYNAMIC(CUIXBaseControlBar)
 public:
-    // Bits of the bar's own behaviour (not window or CBRS_ styles).
-    enum ControlBarStyle : DWORD { barCanFloat = 0x01, barCanAutoHide = 0x02, barCanResize = 0x04, barCanClose = 0x08 };
-
     CUIXBaseControlBar();
     virtual ~CUIXBaseControlBar();
 
-    // Creates the bar window in the library's bar window class (the prefix names the class).
-    BOOL CreateBar(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwBarStyle,
-                   DWORD dwControlBarStyle = 0, LPCTSTR lpszClassPrefix = _T("UIXControlBar"));
-
-    DWORD GetBarStyle() const { return barStyle; }
-    void SetBarStyle(DWORD dwStyle) { barStyle = dwStyle; }
-    DWORD GetCurrentAlignment() const { return barStyle & CBRS_ALIGN_ANY; }
-    void SetCurrentAlignment(DWORD dwAlignment)
+    virtual BOOL IsHorizontal() const { return (barStyle & CBRS_ORIENT_HORZ) != 0; }
+    virtual BOOL IsDocked() const;
+    virtual BOOL IsTabbed() const;
+    virtual BOOL IsFloating() const { return !IsDocked(); }
+    virtual BOOL IsMDITabbed() const { return mdiTabbed; }
+    virtual BOOL IsResizable() const { return TRUE; }
+    virtual BOOL IsVisible() const;
+    virtual BOOL AllowsInsertBefore() const { return CanFloat(); }
+    virtual BOOL CanAcceptBar(const CUIXBaseControlBar* /*pBar*/) const { return FALSE; }
+    virtual BOOL CanBeDocked(CUIXBaseControlBar* /*pDockBar*/) const { return FALSE; }
+    virtual BOOL CanBeAttached() const { return FALSE; }
+    virtual BOOL CanBeTabbedDocument() const { return FALSE; }
+    virtual DWORD GetCurrentAlignment() const { return barStyle & CBRS_ALIGN_ANY; }
+    virtual DWORD GetEnabledAlignment() const { return dockingAlignment; }
+    virtual CFrameWnd* GetDockSiteFrameWnd() const;
+    virtual CUIXDockBar* GetParentDockBar() const { return parentDockBar; }
+    virtual int GetCaptionHeight() const { return 0; }
+    virtual BOOL IsInMultiMiniFrame() const { return FALSE; }
+    virtual BOOL GetRecentVisibleState() const { return recentVisible; }
+    virtual BOOL IsRestoredFromRegistry() const { return restoredFromRegistry; }
+    virtual void SetRestoredFromRegistry(BOOL bRestored) { restoredFromRegistry = bRestored; }
+    // The bar's own docking mode, or the class-wide default while it has none.
+    virtual DWORD GetDockingMode() const;
+    // The icon WM_GETICON gives; a cached grey copy while the visual manager asks for light images.
+    virtual HICON GetBarIcon(BOOL bBig);
+    virtual DWORD GetBarStyle() const { return barStyle; }
+    virtual DWORD GetControlBarStyle() const { return controlBarStyle; }
+    virtual BOOL CanBeClosed() const { return (controlBarStyle & UIX_BARSTYLE_CLOSE) != 0; }
+    virtual BOOL CanFloat() const;
+    virtual BOOL CanBeResized() const { return (controlBarStyle & UIX_BARSTYLE_RESIZE) != 0; }
+    virtual BOOL CanAutoHide() const { return (controlBarStyle & UIX_BARSTYLE_AUTOHIDE) != 0; }
+    virtual BOOL CanFocus() const { return TRUE; }
+    virtual BOOL IsAutoHideMode() const { return FALSE; }
+    virtual void SetCurrentAlignment(DWORD dwAlignment)
     {
         barStyle = (barStyle & ~CBRS_ALIGN_ANY) | (dwAlignment & CBRS_ALIGN_ANY);
     }
-    BOOL IsHorizontal() const { return (barStyle & CBRS_ORIENT_HORZ) != 0; }
-
-    // The sides (CBRS_ALIGN_*) the bar may dock to; 0 keeps it where it is.
+    virtual void SetBarStyle(DWORD dwStyle) { barStyle = dwStyle; }
+    virtual void SetControlBarStyle(DWORD dwStyle) { controlBarStyle = dwStyle; }
+    // The sides (CBRS_ALIGN_*) the bar may dock to.
     virtual void EnableDocking(DWORD dwAlignment) { dockingAlignment = dwAlignment & CBRS_ALIGN_ANY; }
-    DWORD GetEnabledAlignment() const { return dockingAlignment; }
-    // Moves the window (through the deferral handle when one is given).
-    virtual HDWP MoveBar(CRect rect, BOOL bRepaint = TRUE, HDWP hdwp = NULL);
-    virtual HDWP SetBarWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags,
-                                 HDWP hdwp = NULL);
-    // Selects the bar's font (WM_SETFONT's, else the library's regular font); answers the previous one.
-    CFont* SelectDefaultFont(CDC* pDC);
-    // Paints the client area; the base fills the bar's background through the visual manager.
-    virtual void DoPaint(CDC* pDC);
-
-    virtual BOOL CanFloat() const;
-    virtual BOOL CanBeResized() const { return (controlBarStyle & barCanResize) != 0; }
-    virtual BOOL CanBeClosed() const { return (controlBarStyle & barCanClose) != 0; }
-    // A bar registered for the outer edge goes before the first bar that allows it.
-    virtual BOOL AllowsInsertBefore() const { return CanFloat(); }
-    virtual BOOL HideInPrintPreviewMode() const { return TRUE; }
-    virtual BOOL IsFloating() const;
-    // FALSE while the bar floats alone in a mini frame.
-    virtual BOOL IsDocked() const;
-    virtual BOOL IsVisible() const { return GetSafeHwnd() != NULL && (GetStyle() & WS_VISIBLE) != 0; }
-    // The size the bar takes in its layout: its window's size; bars that lay out content override it.
-    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
-    // The floating bar's mini frame or the dock site lays the bar out again.
-    virtual void AdjustLayout();
+    virtual void RecalcCaptionHeight() {}
+    // Open hook after the caption height; no bar overrides it.
+    virtual void OnAfterCaptionChange() {}
+    virtual BOOL DockToBar(CUIXDockBar* /*pDockBar*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) { return FALSE; }
+    virtual BOOL FloatBar(CRect /*rectFloat*/, int /*nDockMethod*/, BOOL /*bShow*/ = TRUE) { return FALSE; }
+    virtual BOOL DockToFrameWindow(DWORD /*dwAlignment*/, LPCRECT /*lpRect*/, int /*nDockMethod*/,
+                                   CUIXBaseControlBar* /*pTargetBar*/, int /*nPosition*/, BOOL /*bOuterEdge*/)
+    {
+        return FALSE;
+    }
+    // Open hook after the frame docking; no bar overrides it.
+    virtual void OnAfterFrameDock() {}
+    virtual CSize StretchBar(int /*nLength*/, BOOL /*bVert*/) { return CSize(0, 0); }
     // Lays the bar's own content out again; nothing in the base.
     virtual void RecalcLayout() {}
+    virtual void AdjustLayout() {}
+    virtual CUIXMiniFrameWnd* CreateMiniFrame(CRect /*rectFloat*/) { return NULL; }
+    // Open hook after a mini frame is made; no bar overrides it.
+    virtual void OnAfterMiniFrameCreate(CUIXMiniFrameWnd* /*pMiniFrame*/) {}
+    virtual void OnBeforeChangeParent(CWnd* /*pWndNewParent*/, BOOL /*bDelay*/ = FALSE) {}
+    virtual void OnAfterChangeParent(CWnd* /*pWndOldParent*/) {}
+    // Shows or hides the bar where it lives (mini frame, dock bar, tab or frame).
+    virtual void ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
+    // The nearest mini frame among the bar's ancestors; NULL when there is none.
+    virtual CUIXMiniFrameWnd* GetParentMiniFrame(BOOL bNoAssert = FALSE) const;
+    // The "IsVisible" record under the bar's registry key (index -1: the control id; id -1: none).
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    // Moves the window unless it is there already (through the deferral handle when one is given).
+    virtual HDWP MoveBar(CRect rect, BOOL bRepaint = TRUE, HDWP hdwp = NULL);
+    // SetWindowPos, or DeferWindowPos on the handle; an immediate move when deferring fails.
+    virtual HDWP SetBarWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags,
+                                 HDWP hdwp = NULL);
+    virtual void CopyState(CUIXBaseControlBar* pOrgBar);
+    virtual void UndockBar(BOOL /*bDelay*/ = FALSE) {}
     // Brings the state of the bar's commands up to date through the target frame; nothing in the base.
     virtual void OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL /*bDisableIfNoHndler*/) {}
-    // Shows or hides the bar (its mini frame with it while it floats); without delay the frame lays out at once.
-    virtual void ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
-    // Floats the bar in a new mini frame at the screen rectangle; TRUE without doing anything when the bar
-    // already floats alone, cannot float or is no child window; FALSE when the mini frame cannot be created.
-    virtual BOOL FloatBar(CRect rectFloat, int nDockMethod, BOOL bShow = TRUE);
-    virtual CUIXMiniFrameWnd* CreateMiniFrame(CRect rectFloat);
-    // The frame the bar docks in, and the dock manager that lays it out (set when it registers).
-    CFrameWnd* GetDockSiteFrameWnd() const { return dockSite; }
-    void SetDockSite(CFrameWnd* pDockSite) { dockSite = pDockSite; }
-    CUIXDockManager* GetDockManager() const { return dockManager; }
-    void SetDockManager(CUIXDockManager* pDockManager) { dockManager = pDockManager; }
-    // The dock bar the bar sits in; NULL while it is in none.
-    CUIXDockBar* GetParentDockBar() const { return parentDockBar; }
-    // The nearest mini frame among the bar's ancestors; NULL while docked.
-    CUIXMiniFrameWnd* GetParentMiniFrame() const;
-    // The bar's parent was a dialog when the bar was created.
-    BOOL IsDialogControl() const { return dialogControl; }
+    virtual BOOL OnShowControlBarsMenu(CWnd* pFrame, CPoint point);
+    virtual BOOL HideInPrintPreviewMode() const { return TRUE; }
+    // Open query before creation; TRUE. No bar overrides it.
+    virtual BOOL CanBeCreated() const { return TRUE; }
+    // Creates the window (from the dialog template when one is set) and finds the dock site.
+    virtual BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                          const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle = 0,
+                          CCreateContext* pContext = NULL);
+    // The size the bar takes in its layout: stretched bars take the whole length.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // Paints the client area; the base fills the bar's background through the visual manager.
+    virtual void DoPaint(CDC* pDC);
+    virtual void DoNcPaint(CDC* /*pDC*/) {}
+    // The mini frame or the dock site lays the bar out again.
+    virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    // Selects the bar's own font, DEFAULT_GUI_FONT on a dialog, else the library's regular font.
+    virtual CFont* SelectDefaultFont(CDC* pDC);
 
-    // Archive part of every bar: the dock alignment bits of the bar style and the visible flag (32 bits each).
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Archive part of every bar: the current alignment and the visible flag (32 bits each).
     virtual void Serialize(CArchive& ar) override;
 
-    DWORD barStyle;
-    DWORD controlBarStyle;
-    BOOL dialogControl;
-    DWORD dockingAlignment;
-    // The visible state read back from an archive.
-    BOOL recentVisible;
-    CFrameWnd* dockSite;
-    CUIXDockManager* dockManager;
-    CUIXDockBar* parentDockBar;
+    // The tab window holding the bar and the window that is the tab (the bar or its wrapper).
+    CUIXBaseTabWnd* GetParentTabWnd(HWND& hWndTab) const;
+    CUIXBaseTabbedBar* GetParentTabbedBar() const;
+
+    // Requests to the dock manager of the dock site.
+    void RegisterInDockSite(CUIXBaseControlBar* pBar);
+    BOOL RemoveFromDockSite(CUIXBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout, BOOL bAutoHide,
+                            CUIXBaseControlBar* pBarReplacement);
+    BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
+    CUIXBaseControlBar* ControlBarFromPointInDockSite(CPoint point, int nSensitivity, bool bExactBar,
+                                                      CRuntimeClass* pRTCBarType) const;
+    BOOL InsertInDockSite(CUIXBaseControlBar* pBar, CUIXBaseControlBar* pTarget, BOOL bAfter);
+    void DockInDockSite(BOOL bUseDockSite);
+
+    // The bar's parent was a dialog when the bar was created (read by the visual manager).
+    BOOL IsDialogControl() const { return dialogControl; }
+    // The dock bar and row the docking code puts the bar into (NULL when none).
+    void SetParentDockBar(CUIXDockBar* pDockBar) { parentDockBar = pDockBar; }
+    CUIXDockBarRow* GetDockBarRow() const { return dockBarRow; }
+    void SetDockBarRow(CUIXDockBarRow* pRow) { dockBarRow = pRow; }
+    void SetDockSiteFrameWnd(CFrameWnd* pDockSite) { dockSite = pDockSite; }
+    void SetDockingMode(DWORD dwMode) { dockingMode = dwMode; }
+    // The rectangle the dock bar row lays the bar out in before it moves windows (screen).
+    CRect& GetWorkingRect() { return workingRect; }
+    // Builds the bar from the dialog template at the next CreateEx.
+    void SetDialogTemplate(LPCTSTR lpszTemplateName) { dialogTemplate = lpszTemplateName; }
+    CSize GetTemplateSize() const { return templateSize; }
+
+    // Set when a bar lives on a dialog that is the main window: the dock-site requests then do nothing.
+    static BOOL m_bMainWindowIsDialog;
+    // While multiThreaded is on, bars paint inside paintLock.
+    static CCriticalSection paintLock;
+    static BOOL multiThreaded;
 
 protected:
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The dock manager of the dock site frame, by its kind; NULL for other frames.
+    CUIXDockManager* DockSiteManager() const;
+    void DestroyGrayIcons();
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    DWORD dockingAlignment;
+    DWORD barStyle;
+    DWORD controlBarStyle;
+    BOOL recentVisible;
+    BOOL restoredFromRegistry;
+    CUIXDockBar* parentDockBar;
+    CUIXDockBarRow* dockBarRow;
+    CFrameWnd* dockSite;
+    DWORD dockingMode;
+    CRect workingRect;
+    BOOL dialogControl;
+    BOOL mdiTabbed;
+    HICON smallGrayIcon;
+    HICON bigGrayIcon;
+    LPCTSTR dialogTemplate;
+    CSize templateSize;
+
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetIcon(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

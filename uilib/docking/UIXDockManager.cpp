@@ -1,15 +1,18 @@
-// The dock manager's registry, layout, hiding and showing, menu of bars and broadcasts.
+// The dock manager's registry and lookups, its dock bars, the frame's docking layout, hiding and showing, the
+// menu of bars and broadcasts.
 #include "UIXDockManager.h"
 
 #include "UIXAutoHideButton.h"
+#include "UIXAutoHideDockBar.h"
 #include "UIXBaseControlBar.h"
 #include "UIXBaseToolBar.h"
 #include "UIXControlBar.h"
+#include "UIXDockBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
-#include "UIXMDIChildWnd.h"
-#include "UIXMDIFrameWnd.h"
+#include "UIXGlobalUtils.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXToolBar.h"
 
@@ -38,14 +41,40 @@ DWORD AlignmentOfDockBarID(UINT nDockBarID)
     return 0;
 }
 
-// The smart-docking mode of the dock manager.
-const int kSmartDockingMode = 2;
+// The filter of the bar lists compares the exact class: derived classes do not pass.
+BOOL PassesFilter(CObject* pBar, CRuntimeClass* pRTCFilter)
+{
+    return pRTCFilter == NULL || pBar->GetRuntimeClass() == pRTCFilter;
+}
+
+void AddFiltered(CObList& lstBars, const CObList& lstFrom, CRuntimeClass* pRTCFilter)
+{
+    for (POSITION pos = lstFrom.GetHeadPosition(); pos != NULL;) {
+        CObject* pBar = lstFrom.GetNext(pos);
+        if (PassesFilter(pBar, pRTCFilter))
+            lstBars.AddTail(pBar);
+    }
+}
+
+// The window-update lock of one window: its pending painting validated and flushed first.
+void LockWindow(CWnd* pWnd, BOOL bLock)
+{
+    if (!IsLiveBar(pWnd))
+        return;
+    pWnd->ValidateRect(NULL);
+    pWnd->UpdateWindow();
+    ::LockWindowUpdate(bLock ? pWnd->GetSafeHwnd() : NULL);
+}
 
 } // namespace
 
-int CUIXDockManager::dockingMode = 0;
+int CUIXDockManager::m_nDefaultDockingMode = UIX_DOCKMODE_STANDARD;
 int CUIXDockManager::m_nDockSensitivity = 15;
+int CUIXDockManager::m_nDockBarHoverDelay = 200;
+int CUIXDockManager::m_nPaneHoverDelay = 220;
 BOOL CUIXDockManager::m_bLayoutSuspended = FALSE;
+BOOL CUIXDockManager::m_bRestoringLayout = FALSE;
+int CUIXDockManager::m_nSmartDockingLook = 0;
 BOOL g_uixKeepPaneMinimumSize = FALSE;
 
 void CUIXDockManager::ResetLook()
@@ -57,14 +86,26 @@ void CUIXDockManager::ResetLook()
 
 void CUIXDockManager::OnChangeVisualManager()
 {
-    SetDockingMode(kSmartDockingMode);
+    SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
+}
+
+void CUIXDockManager::SetDockingMode(int nMode, int nSmartDockingLook)
+{
+    if (nMode == UIX_DOCKMODE_SMART) {
+        m_nDefaultDockingMode = UIX_DOCKMODE_SMART | UIX_DOCKMODE_IMMEDIATE;
+        m_nSmartDockingLook = nSmartDockingLook;
+        return;
+    }
+    m_nDefaultDockingMode = nMode;
 }
 
 CUIXDockManager::CUIXDockManager()
-    : m_bEnableLayout(TRUE), m_bLayoutHeld(FALSE), m_bSizeFrame(FALSE), m_lstControlBars(10), m_lstMiniFrames(10),
-      m_pDockSite(NULL), m_rectClientAreaBounds(0, 0, 0, 0), m_bPrintPreview(FALSE), m_lstHiddenForPreview(10),
-      m_bAdjustingLayout(FALSE), m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_bControlBarsMenuActive(FALSE),
-      m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE)
+    : m_bEnableLayout(TRUE), m_bUpdateLocked(FALSE), m_bLayoutHeld(FALSE), m_rectClientOverride(0, 0, 0, 0),
+      m_lstControlBars(10), m_lstAutoHideBars(10), m_lstMiniFrames(10), m_pDockSite(NULL),
+      m_rectClientAreaBounds(0, 0, 0, 0), m_rectOuterEdgeBounds(0, 0, 0, 0), m_dwEnabledDockBars(0),
+      m_dwEnabledAutoHideBars(0), m_bPrintPreview(FALSE), m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
+      m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_mapControlBarsInMenu(17), m_bControlBarsMenuActive(FALSE),
+      m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE)
 {
 }
 
@@ -72,19 +113,10 @@ CUIXDockManager::~CUIXDockManager()
 {
     delete m_pSDManager;
     m_pSDManager = NULL;
-}
-
-CUIXDockManager* CUIXDockManager::FromFrame(CWnd* pFrame)
-{
-    if (CUIXFrameWnd* pLibraryFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
-        return pLibraryFrame->GetDockManager();
-    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
-        return pMDIFrame->GetDockManager();
-    if (CUIXMDIChildWnd* pMDIChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pFrame))
-        return pMDIChild->GetDockManager();
-    if (CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pFrame))
-        return pMiniFrame->GetDockManager();
-    return NULL;
+    m_lstControlBars.RemoveAll();
+    m_lstAutoHideBars.RemoveAll();
+    m_lstMiniFrames.RemoveAll();
+    m_mapControlBarsInMenu.RemoveAll();
 }
 
 BOOL CUIXDockManager::Create(CFrameWnd* pFrame)
@@ -96,25 +128,25 @@ BOOL CUIXDockManager::Create(CFrameWnd* pFrame)
 //////////////////////////////////////////////////////////////////////////////
 // Registry
 
-BOOL CUIXDockManager::AddControlBar(CUIXBaseControlBar* pWnd, BOOL bTail, BOOL /*bAutoHide*/, BOOL bInsertForOuterEdge)
+BOOL CUIXDockManager::AddControlBar(CUIXBaseControlBar* pWnd, BOOL bTail, BOOL bAutoHide, BOOL bInsertForOuterEdge)
 {
-    if (m_lstControlBars.Find(pWnd) != NULL)
+    CObList& lstBars = bAutoHide ? m_lstAutoHideBars : m_lstControlBars;
+    if (lstBars.Find(pWnd) != NULL)
         return FALSE;
-    if (bTail)
-        m_lstControlBars.AddTail(pWnd);
-    else if (bInsertForOuterEdge) {
-        for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL; m_lstControlBars.GetNext(pos)) {
-            if (((CUIXBaseControlBar*)m_lstControlBars.GetAt(pos))->AllowsInsertBefore()) {
-                m_lstControlBars.InsertBefore(pos, pWnd);
-                pWnd->SetDockManager(this);
+    if (bTail) {
+        lstBars.AddTail(pWnd);
+    } else if (bInsertForOuterEdge) {
+        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL; lstBars.GetNext(pos)) {
+            if (((CUIXBaseControlBar*)lstBars.GetAt(pos))->AllowsInsertBefore()) {
+                lstBars.InsertBefore(pos, pWnd);
                 return TRUE;
             }
         }
-        m_lstControlBars.AddTail(pWnd);
-    } else
-        m_lstControlBars.AddHead(pWnd);
-    pWnd->SetDockSite(m_pDockSite);
-    pWnd->SetDockManager(this);
+        lstBars.AddTail(pWnd);
+    } else {
+        lstBars.AddHead(pWnd);
+    }
+    pWnd->SetDockSiteFrameWnd(m_pDockSite);
     return TRUE;
 }
 
@@ -127,25 +159,23 @@ BOOL CUIXDockManager::InsertControlBar(CUIXBaseControlBar* pControlBar, CUIXBase
         m_lstControlBars.InsertAfter(pos, pControlBar);
     else
         m_lstControlBars.InsertBefore(pos, pControlBar);
-    pControlBar->SetDockSite(m_pDockSite);
-    pControlBar->SetDockManager(this);
     return TRUE;
 }
 
 void CUIXDockManager::RemoveControlBar(CUIXBaseControlBar* pWnd, BOOL bDestroy, BOOL bAdjustLayout,
-                                       BOOL /*bAutoHide*/, CUIXBaseControlBar* pBarReplacement)
+                                       BOOL bAutoHide, CUIXBaseControlBar* pBarReplacement)
 {
-    POSITION pos = m_lstControlBars.Find(pWnd);
+    CObList& lstBars = bAutoHide ? m_lstAutoHideBars : m_lstControlBars;
+    POSITION pos = lstBars.Find(pWnd);
     if (pBarReplacement != NULL) {
         if (pos != NULL)
-            m_lstControlBars.InsertAfter(pos, pBarReplacement);
+            lstBars.InsertAfter(pos, pBarReplacement);
         else
-            m_lstControlBars.AddTail(pBarReplacement);
+            lstBars.AddTail(pBarReplacement);
     }
     if (pos == NULL)
         return;
-    m_lstControlBars.RemoveAt(pos);
-    pWnd->SetDockManager(NULL);
+    lstBars.RemoveAt(pos);
     if (bDestroy)
         pWnd->DestroyWindow();
     if (bAdjustLayout)
@@ -169,37 +199,56 @@ BOOL CUIXDockManager::RemoveMiniFrame(CUIXMiniFrameWnd* pWnd)
     return TRUE;
 }
 
-void CUIXDockManager::DockControlBar(CUIXBaseControlBar* pBar, UINT nDockBarID, LPCRECT /*lpRect*/)
+void CUIXDockManager::ResortMiniFramesForZOrder()
 {
-    DWORD dwAlignment = AlignmentOfDockBarID(nDockBarID);
-    if (dwAlignment == 0)
-        dwAlignment = pBar->GetCurrentAlignment() != 0 ? pBar->GetCurrentAlignment() : CBRS_ALIGN_TOP;
-    if ((pBar->GetEnabledAlignment() & dwAlignment) == 0)
+    if (m_lstMiniFrames.IsEmpty())
         return;
-    if (CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame()) {
-        // The bar leaves the mini frame before the emptied frame goes.
-        pBar->SetParent(m_pDockSite);
-        pMiniFrame->RemoveControlBar(pBar, TRUE, FALSE);
-        pBar->SetBarStyle(pBar->GetBarStyle() & ~CBRS_FLOATING);
+    CWnd* pFirst = (CWnd*)m_lstMiniFrames.GetHead();
+    if (!IsLiveBar(pFirst))
+        return;
+    CObList lstSorted(10);
+    for (HWND hWnd = ::GetWindow(pFirst->GetSafeHwnd(), GW_HWNDFIRST); hWnd != NULL;
+         hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd != NULL && m_lstMiniFrames.Find(pWnd) != NULL)
+            lstSorted.AddTail(pWnd);
     }
-    pBar->SetCurrentAlignment(dwAlignment);
-    AddControlBar(pBar);
-    AdjustDockingLayout();
+    m_lstMiniFrames.RemoveAll();
+    m_lstMiniFrames.AddTail(&lstSorted);
+}
+
+CUIXMiniFrameWnd* CUIXDockManager::MiniFrameFromPoint(CPoint point, CUIXMiniFrameWnd* pFrameToIgnore,
+                                                      BOOL bMultiMiniFrameOnly) const
+{
+    // No multi mini frame kind exists: a search for them finds nothing.
+    if (bMultiMiniFrameOnly)
+        return NULL;
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
+        if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible() || pMiniFrame == pFrameToIgnore)
+            continue;
+        CRect rect;
+        pMiniFrame->GetWindowRect(rect);
+        if (rect.PtInRect(point))
+            return pMiniFrame;
+    }
+    return NULL;
 }
 
 CUIXBaseControlBar* CUIXDockManager::ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
                                                          CRuntimeClass* pRTCBarType, BOOL bCheckVisibility,
                                                          const CUIXBaseControlBar* pBarToIgnore) const
 {
-    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
-        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
-        CRect rect;
-        if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible())
-            continue;
-        pMiniFrame->GetWindowRect(rect);
-        CUIXBaseControlBar* pBar = pMiniFrame->GetControlBar();
-        if (rect.PtInRect(point) && pBar != NULL && pBar != pBarToIgnore &&
-            (pRTCBarType == NULL || pBar->IsKindOf(pRTCBarType)))
+    // While a frame-edge guide is highlighted the drag docks at the edge, not beside a bar.
+    if (m_pSDManager != NULL) {
+        int nMarker = m_pSDManager->highlightedMarker;
+        if (nMarker >= 0 && nMarker <= 3)
+            return NULL;
+    }
+    CUIXMiniFrameWnd* pFrameToIgnore = pBarToIgnore != NULL ? pBarToIgnore->GetParentMiniFrame(TRUE) : NULL;
+    if (CUIXMiniFrameWnd* pMiniFrame = MiniFrameFromPoint(point, pFrameToIgnore, FALSE)) {
+        CUIXBaseControlBar* pBar = pMiniFrame->ControlBarFromPoint(point, nSensitivity, bCheckVisibility);
+        if (pBar != NULL && pBar != pBarToIgnore && (pRTCBarType == NULL || pBar->IsKindOf(pRTCBarType)))
             return pBar;
     }
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
@@ -219,10 +268,21 @@ CUIXBaseControlBar* CUIXDockManager::ControlBarFromPoint(CPoint point, int nSens
 
 CUIXBaseControlBar* CUIXDockManager::FindBarByID(UINT uCtrlID, BOOL bSearchMiniFrames)
 {
-    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstAutoHideBars.GetNext(pos);
         if (IsLiveBar(pBar) && (UINT)pBar->GetDlgCtrlID() == uCtrlID)
             return pBar;
+    }
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (!IsLiveBar(pBar))
+            continue;
+        if ((UINT)pBar->GetDlgCtrlID() == uCtrlID)
+            return pBar;
+        if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar)) {
+            if (CUIXBaseControlBar* pFound = pDockBar->FindBarByID(uCtrlID))
+                return pFound;
+        }
     }
     if (!bSearchMiniFrames)
         return NULL;
@@ -232,7 +292,139 @@ CUIXBaseControlBar* CUIXDockManager::FindBarByID(UINT uCtrlID, BOOL bSearchMiniF
         if (pBar != NULL && (UINT)pBar->GetDlgCtrlID() == uCtrlID)
             return pBar;
     }
+    return CUIXMiniFrameWnd::FindFloatingBarByID(uCtrlID);
+}
+
+CUIXDockBar* CUIXDockManager::FindDockBar(DWORD dwAlignment, BOOL bOuter)
+{
+    dwAlignment &= CBRS_ALIGN_ANY;
+    POSITION pos = bOuter ? m_lstControlBars.GetHeadPosition() : m_lstControlBars.GetTailPosition();
+    while (pos != NULL) {
+        CObject* pBar = bOuter ? m_lstControlBars.GetNext(pos) : m_lstControlBars.GetPrev(pos);
+        CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar);
+        if (pDockBar != NULL && pDockBar->GetCurrentAlignment() == dwAlignment)
+            return pDockBar;
+    }
     return NULL;
+}
+
+CUIXDockBar* CUIXDockManager::FindDockBarByControlBar(CUIXBaseControlBar* pTargetBar)
+{
+    UINT nID = (UINT)pTargetBar->GetDlgCtrlID();
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, m_lstControlBars.GetNext(pos));
+        if (pDockBar != NULL && pDockBar->FindBarByID(nID) == pTargetBar)
+            return pDockBar;
+    }
+    return NULL;
+}
+
+void CUIXDockManager::GetControlBarList(CObList& lstBars, BOOL bIncludeAutohide, CRuntimeClass* pRTCFilter,
+                                        BOOL /*bIncludeTabs*/) const
+{
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar))
+            AddFiltered(lstBars, pDockBar->GetControlBarList(), pRTCFilter);
+        if (PassesFilter(pBar, pRTCFilter))
+            lstBars.AddTail(pBar);
+    }
+    if (bIncludeAutohide) {
+        for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+            CObject* pBar = m_lstAutoHideBars.GetNext(pos);
+            if (PassesFilter(pBar, pRTCFilter))
+                lstBars.AddTail(pBar);
+        }
+    }
+    CUIXMiniFrameWnd::GetFloatingBars(lstBars, pRTCFilter);
+}
+
+void CUIXDockManager::LockUpdate(BOOL bLock)
+{
+    if (bLock && IsSmartDockingDrag())
+        return;
+    if (bLock && !m_bUpdateLocked)
+        m_bUpdateLocked = ::LockWindowUpdate(m_pDockSite->GetSafeHwnd());
+    else if (!bLock && m_bUpdateLocked) {
+        ::LockWindowUpdate(NULL);
+        m_bUpdateLocked = FALSE;
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;)
+        LockWindow((CWnd*)m_lstMiniFrames.GetNext(pos), bLock);
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;)
+        LockWindow((CWnd*)m_lstControlBars.GetNext(pos), bLock);
+}
+
+void CUIXDockManager::BringBarsToTop(DWORD dwAlignment, BOOL bExcludeDockedBars)
+{
+    dwAlignment &= CBRS_ALIGN_ANY;
+    for (POSITION pos = m_lstControlBars.GetTailPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetPrev(pos);
+        if (bExcludeDockedBars) {
+            if (pBar->IsKindOf(RUNTIME_CLASS(CUIXControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider)))
+                continue;
+            bExcludeDockedBars = FALSE;
+        }
+        if (IsLiveBar(pBar) && (dwAlignment == 0 || pBar->GetCurrentAlignment() == dwAlignment))
+            pBar->BringWindowToTop();
+    }
+}
+
+BOOL CUIXDockManager::EnableDocking(DWORD dwDockStyle)
+{
+    static const DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
+    if (m_pDockSite->GetSafeHwnd() == NULL)
+        return FALSE;
+    // The dock bars stand ahead of every other bar: the layout gives them the frame's edges first.
+    POSITION posAfter = NULL;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        POSITION posCurrent = pos;
+        if (!m_lstControlBars.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar)))
+            break;
+        posAfter = posCurrent;
+    }
+    for (DWORD dwSide : kSides) {
+        if ((dwDockStyle & dwSide) == 0 || FindDockBar(dwSide, TRUE) != NULL)
+            continue;
+        CUIXDockBar* pDockBar = new CUIXDockBar;
+        if (!pDockBar->Create(dwSide, CRect(0, 0, 0, 0), m_pDockSite)) {
+            // A window that was made deletes its object with it.
+            if (pDockBar->GetSafeHwnd() == NULL)
+                delete pDockBar;
+            return FALSE;
+        }
+        posAfter = posAfter != NULL ? m_lstControlBars.InsertAfter(posAfter, pDockBar) : m_lstControlBars.AddHead(pDockBar);
+        pDockBar->SetDockSiteFrameWnd(m_pDockSite);
+        m_dwEnabledDockBars |= dwSide;
+    }
+    return TRUE;
+}
+
+void CUIXDockManager::DockControlBar(CUIXBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    DWORD dwAlignment = AlignmentOfDockBarID(nDockBarID);
+    if (dwAlignment == 0)
+        dwAlignment = pBar->GetCurrentAlignment() != 0 ? pBar->GetCurrentAlignment() : CBRS_ALIGN_TOP;
+    if ((pBar->GetEnabledAlignment() & dwAlignment) == 0)
+        return;
+    CUIXDockBar* pDockBar = FindDockBar(dwAlignment, TRUE);
+    CUIXControlBar* pControlBar = DYNAMIC_DOWNCAST(CUIXControlBar, pBar);
+    if (CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame()) {
+        // The bar leaves the mini frame before the emptied frame goes.
+        pBar->SetParent(pDockBar != NULL ? (CWnd*)pDockBar : m_pDockSite);
+        pMiniFrame->RemoveControlBar(pBar, TRUE, FALSE);
+        pBar->SetBarStyle(pBar->GetBarStyle() & ~CBRS_FLOATING);
+    }
+    pBar->SetCurrentAlignment(dwAlignment);
+    // A bar a dock bar accepts lies in one of its rows; others stand in the frame.
+    if (pDockBar != NULL && pControlBar != NULL && pDockBar->CanAcceptBar(pControlBar)) {
+        RemoveControlBar(pBar);
+        pDockBar->DockControlBar(pControlBar, lpRect != NULL ? UIX_DOCKMETHOD_RECT : UIX_DOCKMETHOD_UNKNOWN,
+                                 lpRect);
+        return;
+    }
+    AddControlBar(pBar);
+    AdjustDockingLayout();
 }
 
 BOOL CUIXDockManager::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const
@@ -267,7 +459,16 @@ BOOL CUIXDockManager::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, B
 
 void CUIXDockManager::FixupVirtualRects()
 {
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, m_lstControlBars.GetNext(pos)))
+            pDockBar->FixupVirtualRects();
+    }
     AdjustDockingLayout();
+}
+
+BOOL CUIXDockManager::IsInPlaceActive() const
+{
+    return m_pDockSite != NULL && m_pDockSite->m_pNotifyHook != NULL;
 }
 
 void CUIXDockManager::RecalcLayout(BOOL /*bNotify*/)
@@ -275,10 +476,18 @@ void CUIXDockManager::RecalcLayout(BOOL /*bNotify*/)
     if (m_bLayoutSuspended || m_bRecalcingLayout || m_bLayoutHeld || !m_bEnableLayout || m_bSizeFrame)
         return;
     m_bRecalcingLayout = TRUE;
-    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
-        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
-        if (IsLiveBar(pMiniFrame))
-            pMiniFrame->SizeToBarLayout();
+    const BOOL bInPlace = IsInPlaceActive();
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (IsLiveBar(pBar) && (!bInPlace || pBar->IsVisible()))
+            pBar->RecalcLayout();
+    }
+    if (!bInPlace) {
+        for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+            CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
+            if (IsLiveBar(pMiniFrame))
+                pMiniFrame->SizeToBarLayout();
+        }
     }
     AdjustDockingLayout();
     m_bRecalcingLayout = FALSE;
@@ -319,15 +528,67 @@ void CUIXDockManager::AlignByRect(const CRect& rectToAlignBy, CRect& rectResult,
     }
 }
 
+HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp)
+{
+    DWORD dwAlignment = pBar->GetCurrentAlignment();
+    BOOL bHorz = pBar->IsHorizontal();
+    CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
+    // The bar keeps the edge on its docking side and takes its new thickness.
+    CRect rect;
+    pBar->GetWindowRect(rect);
+    if (bHorz) {
+        if (dwAlignment & CBRS_ALIGN_TOP)
+            rect.bottom = rect.top + size.cy;
+        else
+            rect.top = rect.bottom - size.cy;
+    } else if (dwAlignment & CBRS_ALIGN_LEFT)
+        rect.right = rect.left + size.cx;
+    else
+        rect.left = rect.right - size.cx;
+    AlignByRect(rectWork, rect, dwAlignment, bHorz, pBar->IsResizable());
+
+    if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar)) {
+        CRect rectDockBar(CPoint(0, 0), rect.Size());
+        if ((bHorz ? rectDockBar.Width() : rectDockBar.Height()) > 0)
+            pDockBar->RepositionBars(rectDockBar);
+    }
+    CRect rectParent = rect;
+    if (CWnd* pParent = pBar->GetParent())
+        pParent->ScreenToClient(rectParent);
+    hdwp = pBar->SetBarWindowPos(NULL, rectParent.left, rectParent.top, rectParent.Width(), rectParent.Height(),
+                                 SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+    switch (dwAlignment & CBRS_ALIGN_ANY) {
+    case CBRS_ALIGN_TOP:
+        rectWork.top += rect.Height();
+        break;
+    case CBRS_ALIGN_BOTTOM:
+        rectWork.bottom -= rect.Height();
+        break;
+    case CBRS_ALIGN_LEFT:
+        rectWork.left += rect.Width();
+        break;
+    default:
+        rectWork.right -= rect.Width();
+        break;
+    }
+    return hdwp;
+}
+
 void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
 {
     if (m_bLayoutSuspended || m_bAdjustingLayout || m_pDockSite->GetSafeHwnd() == NULL)
         return;
+    // A minimized frame keeps the rectangles of its last layout: its client area says nothing of the bars.
+    CFrameWnd* pTopFrame = g_pActiveIPFrame != NULL ? g_pActiveIPFrame : m_pDockSite->GetTopLevelFrame();
+    if (pTopFrame != NULL && pTopFrame->IsIconic())
+        return;
     m_pDockSite->GetClientRect(m_rectClientAreaBounds);
-    CFrameWnd* pTopFrame = m_pDockSite->GetTopLevelFrame();
-    if (!m_bEnableLayout || m_lstControlBars.IsEmpty() || (pTopFrame != NULL && pTopFrame->IsIconic()))
+    if (!m_rectClientOverride.IsRectEmpty())
+        m_rectClientAreaBounds = m_rectClientOverride;
+    if (!m_bEnableLayout || m_lstControlBars.IsEmpty())
         return;
     m_bAdjustingLayout = TRUE;
+    const BOOL bInPlace = IsInPlaceActive();
 
     BOOL bOwnBatch = hdwp == NULL && !m_bPrintPreview;
     if (bOwnBatch)
@@ -335,52 +596,114 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
 
     CRect rectWork = m_rectClientAreaBounds;
     m_pDockSite->ClientToScreen(rectWork);
-    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
-        if (!IsLiveBar(pBar) || (pBar->GetStyle() & WS_VISIBLE) == 0 || pBar->GetParent() != m_pDockSite)
-            continue;
-        DWORD dwAlignment = pBar->GetCurrentAlignment();
-        BOOL bHorz = pBar->IsHorizontal();
-        CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
-        // The bar keeps the edge on its docking side and takes its new thickness.
-        CRect rect;
-        pBar->GetWindowRect(rect);
-        if (bHorz) {
-            if (dwAlignment & CBRS_ALIGN_TOP)
-                rect.bottom = rect.top + size.cy;
-            else
-                rect.top = rect.bottom - size.cy;
-        } else if (dwAlignment & CBRS_ALIGN_LEFT)
-            rect.right = rect.left + size.cx;
-        else
-            rect.left = rect.right - size.cx;
-        AlignByRect(rectWork, rect, dwAlignment, bHorz, pBar->CanBeResized());
 
-        CRect rectParent = rect;
-        m_pDockSite->ScreenToClient(rectParent);
-        hdwp = pBar->SetBarWindowPos(NULL, rectParent.left, rectParent.top, rectParent.Width(), rectParent.Height(),
-                                     SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
-        switch (dwAlignment & CBRS_ALIGN_ANY) {
-        case CBRS_ALIGN_TOP:
-            rectWork.top += rect.Height();
-            break;
-        case CBRS_ALIGN_BOTTOM:
-            rectWork.bottom -= rect.Height();
-            break;
-        case CBRS_ALIGN_LEFT:
-            rectWork.left += rect.Width();
-            break;
-        default:
-            rectWork.right -= rect.Width();
+    // The outer edge lies right after the last dock bar of the list (the head entry is never the mark).
+    POSITION posMark = NULL;
+    BOOL bMarkAtEnd = TRUE;
+    for (POSITION pos = m_lstControlBars.GetTailPosition(); pos != NULL && pos != m_lstControlBars.GetHeadPosition();) {
+        POSITION posCurrent = pos;
+        if (m_lstControlBars.GetPrev(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar))) {
+            posMark = posCurrent;
+            m_lstControlBars.GetNext(posMark);
+            bMarkAtEnd = posMark == NULL;
             break;
         }
     }
+
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (!IsLiveBar(pBar))
+            continue;
+        const BOOL bHidden = (pBar->GetStyle() & WS_VISIBLE) == 0;
+        if (bHidden && (pBar->IsKindOf(RUNTIME_CLASS(CUIXControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider))))
+            continue;
+        if (bHidden && pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) && (m_bPrintPreview || bInPlace || m_bBarsHidden))
+            continue;
+        hdwp = LayoutBar(pBar, rectWork, hdwp);
+        if ((pos == NULL && bMarkAtEnd) || (pos != NULL && pos == posMark))
+            m_rectOuterEdgeBounds = rectWork;
+    }
+
     m_rectClientAreaBounds = rectWork;
+    if (m_rectOuterEdgeBounds.IsRectEmpty() || bInPlace)
+        m_rectOuterEdgeBounds = rectWork;
     m_pDockSite->ScreenToClient(m_rectClientAreaBounds);
+    m_pDockSite->ScreenToClient(m_rectOuterEdgeBounds);
+
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXAutoHideDockBar* pAutoHideBar = DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, m_lstControlBars.GetNext(pos));
+        if (pAutoHideBar == NULL || !IsLiveBar(pAutoHideBar))
+            continue;
+        pAutoHideBar->SetStartOffset(0);
+        pAutoHideBar->SetEndOffset(0);
+        CalcCornerOffsets(pAutoHideBar);
+    }
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, m_lstControlBars.GetNext(pos));
+        if (pDockBar != NULL && IsLiveBar(pDockBar) && pDockBar->GetCurrentAlignment() == CBRS_ALIGN_RIGHT)
+            pDockBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    }
 
     if (bOwnBatch && hdwp != NULL)
         ::EndDeferWindowPos(hdwp);
+    if (bInPlace)
+        m_pDockSite->RecalcLayout(TRUE);
     m_bAdjustingLayout = FALSE;
+}
+
+void CUIXDockManager::CalcCornerOffsets(CUIXAutoHideDockBar* pAutoHideDockBar)
+{
+    const DWORD a = pAutoHideDockBar->GetCurrentAlignment();
+    CRect rt;
+    pAutoHideDockBar->GetWindowRect(rt);
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXAutoHideDockBar* pOther = DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, m_lstControlBars.GetNext(pos));
+        if (pOther == NULL || pOther == pAutoHideDockBar || !IsLiveBar(pOther) ||
+            pOther->IsHorizontal() == pAutoHideDockBar->IsHorizontal())
+            continue;
+        CRect ro;
+        pOther->GetWindowRect(ro);
+        if (ro.IsRectEmpty())
+            continue;
+        const DWORD o = pOther->GetCurrentAlignment();
+        // The pairs of sides meet in one corner each; only the pair the two sides form applies.
+        if (a == CBRS_ALIGN_LEFT && o == CBRS_ALIGN_TOP) {
+            if (rt.top == ro.bottom)
+                pOther->SetStartOffset(rt.Width());
+            if (rt.right == ro.left)
+                pAutoHideDockBar->SetStartOffset(ro.Height());
+        } else if (a == CBRS_ALIGN_TOP && o == CBRS_ALIGN_RIGHT) {
+            if (rt.right == ro.left)
+                pOther->SetStartOffset(rt.Height());
+            if (rt.bottom == ro.top)
+                pAutoHideDockBar->SetEndOffset(ro.Width());
+        } else if (a == CBRS_ALIGN_RIGHT && o == CBRS_ALIGN_BOTTOM) {
+            if (rt.bottom == ro.top)
+                pOther->SetEndOffset(rt.Width());
+            if (rt.left == ro.right)
+                pAutoHideDockBar->SetEndOffset(ro.Height());
+        } else if (a == CBRS_ALIGN_LEFT && o == CBRS_ALIGN_BOTTOM) {
+            if (rt.bottom == ro.top)
+                pOther->SetStartOffset(rt.Width());
+            if (rt.right == ro.left)
+                pAutoHideDockBar->SetEndOffset(ro.Height());
+        }
+    }
+}
+
+void CUIXDockManager::RefreshBarFrames()
+{
+    const UINT nFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (IsLiveBar(pBar))
+            pBar->SetBarWindowPos(NULL, 0, 0, 0, 0, nFlags, NULL);
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
+        if (IsLiveBar(pMiniFrame))
+            pMiniFrame->SetWindowPos(NULL, 0, 0, 0, 0, nFlags);
+    }
 }
 
 BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* /*pFrame*/)
@@ -393,15 +716,15 @@ BOOL CUIXDockManager::ShowControlBars(BOOL bShow)
 {
     if (bShow == !m_bBarsHidden)
         return FALSE;
-    BOOL bLayoutSuspended = m_bLayoutSuspended;
     m_bLayoutSuspended = TRUE;
     if (!bShow) {
         m_lstHiddenBars.RemoveAll();
         CObList lstBars;
-        GetControlBarList(lstBars);
+        GetControlBarList(lstBars, TRUE, NULL, TRUE);
         for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
-            CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)lstBars.GetNext(pos);
-            if ((pBar->GetBarStyle() & CBRS_HIDE_INPLACE) != 0 && pBar->IsVisible()) {
+            CUIXBaseControlBar* pBar = DYNAMIC_DOWNCAST(CUIXBaseControlBar, lstBars.GetNext(pos));
+            if (pBar != NULL && (pBar->GetBarStyle() & CBRS_HIDE_INPLACE) != 0 &&
+                (pBar->IsVisible() || pBar->IsAutoHideMode())) {
                 pBar->ShowBar(FALSE, TRUE, FALSE);
                 m_lstHiddenBars.AddTail(pBar->GetSafeHwnd());
             }
@@ -414,7 +737,7 @@ BOOL CUIXDockManager::ShowControlBars(BOOL bShow)
                 pBar->ShowBar(TRUE, TRUE, FALSE);
         }
     }
-    m_bLayoutSuspended = bLayoutSuspended;
+    m_bLayoutSuspended = FALSE;
     m_bBarsHidden = !bShow;
     AdjustDockingLayout();
     return FALSE;
@@ -448,28 +771,38 @@ void CUIXDockManager::OnActivateFrame(BOOL bActivate)
     m_lstHiddenMiniFrames.RemoveAll();
 }
 
+void CUIXDockManager::ShowMiniFrames(BOOL bShow)
+{
+    if (m_pDockSite == NULL)
+        return;
+    if (!bShow) {
+        for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+            CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
+            if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible())
+                continue;
+            pMiniFrame->ShowWindow(SW_HIDE);
+            if (m_lstMiniFramesHiddenByShow.Find(pMiniFrame->GetSafeHwnd()) == NULL)
+                m_lstMiniFramesHiddenByShow.AddTail(pMiniFrame->GetSafeHwnd());
+        }
+        return;
+    }
+    for (POSITION pos = m_lstMiniFramesHiddenByShow.GetHeadPosition(); pos != NULL;) {
+        HWND hWnd = m_lstMiniFramesHiddenByShow.GetNext(pos);
+        CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hWnd));
+        if (pMiniFrame != NULL && pMiniFrame->GetControlBar() != NULL)
+            pMiniFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    m_lstMiniFramesHiddenByShow.RemoveAll();
+}
+
 //////////////////////////////////////////////////////////////////////////////
 // The menu of bars, print preview and broadcasts
-
-void CUIXDockManager::GetControlBarList(CObList& lstBars) const
-{
-    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        CObject* pBar = m_lstControlBars.GetNext(pos);
-        if (IsLiveBar((CWnd*)pBar))
-            lstBars.AddTail(pBar);
-    }
-    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
-        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
-        if (CUIXBaseControlBar* pBar = IsLiveBar(pMiniFrame) ? pMiniFrame->GetControlBar() : NULL)
-            lstBars.AddTail(pBar);
-    }
-}
 
 void CUIXDockManager::BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly)
 {
     m_mapControlBarsInMenu.RemoveAll();
     CObList lstBars;
-    GetControlBarList(lstBars);
+    GetControlBarList(lstBars, FALSE, NULL, FALSE);
     for (int nPass = 0; nPass < (bToolbarsOnly ? 1 : 2); nPass++) {
         BOOL bSeparatorDue = nPass == 1 && menu.GetMenuItemCount() > 0;
         for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {

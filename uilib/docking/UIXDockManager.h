@@ -1,16 +1,17 @@
-// The docking manager of a frame (the dock site). This first cut keeps the registry of the bars that stand in
-// the frame and of the floating mini frames, shares the frame's client area among the visible bars (each
-// against its side, in list order) and keeps what remains for the view, hides and shows the bars (all of them,
-// for print preview, and the floating ones while the frame is inactive), builds the menu of bars, passes
-// messages on to every bar and floating frame, and holds the library-wide docking mode that a visual manager
-// switch selects. Dock bars with rows, auto-hide and the docking decisions come with the docking framework.
+// The docking manager of a frame (the dock site): the registry of the frame's dock bars, bars and floating mini
+// frames with its lookups, the frame's dock bars (one per enabled side, ahead of every other bar), the sharing
+// of the frame's client area (dock bars first, then the bars that stand in the frame, the rest for the view),
+// hiding and showing all bars or all floating frames, the menu of bars, print preview, messages to every bar
+// and floating frame, and the class-wide docking settings.
 //   CUIXDockManager
 #pragma once
 #include <afxwin.h>
 #include <afxtempl.h>
 
+class CUIXAutoHideDockBar;
 class CUIXBaseControlBar;
 class CUIXControlBar;
+class CUIXDockBar;
 class CUIXMiniFrameWnd;
 class CUIXSmartDockingManager;
 class CPrintPreviewState;
@@ -26,42 +27,64 @@ public:
     CUIXDockManager(const CUIXDockManager&) = delete;
     CUIXDockManager& operator=(const CUIXDockManager&) = delete;
 
-    // The dock manager of a library frame, or the one a mini frame belongs to; NULL for other windows.
-    static CUIXDockManager* FromFrame(CWnd* pFrame);
-
     // Stores the frame whose docking is managed; TRUE.
     BOOL Create(CFrameWnd* pFrame);
     CFrameWnd* GetDockSiteFrameWnd() const { return m_pDockSite; }
+
+    // Lookups (the docking decisions fill in the aligned search and the docking status).
+    virtual CUIXBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                                    CRuntimeClass* pRTCBarType, BOOL bCheckVisibility = FALSE,
+                                                    const CUIXBaseControlBar* pBarToIgnore = NULL) const;
+    // The first visible mini frame under the screen point (multi mini frames only: none exist yet).
+    virtual CUIXMiniFrameWnd* MiniFrameFromPoint(CPoint point, CUIXMiniFrameWnd* pFrameToIgnore,
+                                                 BOOL bMultiMiniFrameOnly) const;
+    virtual BOOL AddMiniFrame(CUIXMiniFrameWnd* pWnd);
+    virtual BOOL RemoveMiniFrame(CUIXMiniFrameWnd* pWnd);
+    // With repeated ids: an auto-hidden bar first, then a docked one, then a floating one.
+    virtual CUIXBaseControlBar* FindBarByID(UINT uCtrlID, BOOL bSearchMiniFrames = FALSE);
+    // The first dock bar of the side, from the head or from the tail of the list.
+    virtual CUIXDockBar* FindDockBar(DWORD dwAlignment, BOOL bOuter);
+    virtual CUIXDockBar* FindDockBarByControlBar(CUIXBaseControlBar* pTargetBar);
+    virtual void FixupVirtualRects();
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+    virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    virtual BOOL OnMoveMiniFrame(CWnd* pFrame);
+    virtual void RefreshBarFrames();
+    virtual BOOL ShowControlBars(BOOL bShow);
+    virtual void OnActivateFrame(BOOL bActivate);
 
     // Registry. A bar is refused when it is registered already.
     BOOL AddControlBar(CUIXBaseControlBar* pWnd, BOOL bTail = TRUE, BOOL bAutoHide = FALSE, BOOL bInsertForOuterEdge = FALSE);
     BOOL InsertControlBar(CUIXBaseControlBar* pControlBar, CUIXBaseControlBar* pTarget, BOOL bAfter = TRUE);
     void RemoveControlBar(CUIXBaseControlBar* pWnd, BOOL bDestroy = FALSE, BOOL bAdjustLayout = FALSE,
                           BOOL bAutoHide = FALSE, CUIXBaseControlBar* pBarReplacement = NULL);
-    virtual BOOL AddMiniFrame(CUIXMiniFrameWnd* pWnd);
-    virtual BOOL RemoveMiniFrame(CUIXMiniFrameWnd* pWnd);
+    // Every bar of the frame, of its dock bars and of the floating frames; the filter is the exact class.
+    void GetControlBarList(CObList& lstBars, BOOL bIncludeAutohide = FALSE, CRuntimeClass* pRTCFilter = NULL,
+                           BOOL bIncludeTabs = FALSE) const;
+    // Takes or gives back the window-update lock of the dock site (and of every bar and floating frame).
+    void LockUpdate(BOOL bLock);
+    // The floating frames in z-order, topmost first.
+    void ResortMiniFramesForZOrder();
+    void BringBarsToTop(DWORD dwAlignment = 0, BOOL bExcludeDockedBars = TRUE);
+    // Creates a dock bar for every side of the alignment that has none; FALSE when one cannot be created.
+    BOOL EnableDocking(DWORD dwDockStyle);
+    DWORD GetEnabledAlignment() const { return m_dwEnabledDockBars; }
     // Docks the bar at the frame edge that the dock bar id names (the bar's current side for 0).
     void DockControlBar(CUIXBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
-    // The bar under the screen point: a floating bar first, then the bars of the frame in list order.
-    virtual CUIXBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
-                                                    CRuntimeClass* pRTCBarType, BOOL bCheckVisibility,
-                                                    const CUIXBaseControlBar* pBarToIgnore) const;
-    virtual CUIXBaseControlBar* FindBarByID(UINT uCtrlID, BOOL bSearchMiniFrames);
     // Whether the screen point lies within the docking sensitivity inside an edge of the frame's client area.
     BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
-
-    // Layout.
-    virtual void FixupVirtualRects();
-    virtual void RecalcLayout(BOOL bNotify = TRUE);
-    virtual void AdjustDockingLayout(HDWP hdwp = NULL);
     // Places the rectangle against the reference's side (CBRS_ALIGN_*), keeping its thickness.
     static void AlignByRect(const CRect& rectToAlignBy, CRect& rectResult, DWORD dwAlignment, BOOL bHorizontal,
                             BOOL bResizable);
-    virtual BOOL OnMoveMiniFrame(CWnd* pFrame);
-    virtual BOOL ShowControlBars(BOOL bShow);
-    virtual void OnActivateFrame(BOOL bActivate);
-    // The frame's client area that the bars leave, in the frame's client coordinates.
+    // The room the auto-hide strip leaves in its corners for the strips of the perpendicular sides.
+    void CalcCornerOffsets(CUIXAutoHideDockBar* pAutoHideDockBar);
+    // Hides every floating frame (remembered) or shows the remembered ones again.
+    void ShowMiniFrames(BOOL bShow);
+    // The frame's client area that the bars leave, and the one the dock bars leave (frame client coordinates).
     CRect GetClientAreaBounds() const { return m_rectClientAreaBounds; }
+    CRect GetOuterEdgeBounds() const { return m_rectOuterEdgeBounds; }
+    const CObList& GetBarList() const { return m_lstControlBars; }
+    const CObList& GetMiniFrameList() const { return m_lstMiniFrames; }
 
     // The menu of bars, print preview and messages to all bars.
     void BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly);
@@ -75,46 +98,61 @@ public:
     // A smart-docking drag shows its guides now.
     BOOL IsSmartDockingDrag() const;
 
-    static int GetDockingMode() { return dockingMode; }
-    static void SetDockingMode(int nMode) { dockingMode = nMode; }
+    // The class-wide default docking mode: smart mode (0x80) is kept with the immediate bit (0x81) and takes
+    // the smart-docking look; other modes leave the look.
+    static void SetDockingMode(int nMode, int nSmartDockingLook = 0);
     // Every visual manager that becomes current resets the docking look: the mini frames rebuild their colours,
     // the panes draw no non-client captions, the auto-hide buttons draw their borders.
     static void ResetLook();
-    // A switch of look selects the smart docking mode.
+    // A switch of look puts every frame back to standard docking.
     static void OnChangeVisualManager();
 
     // FALSE makes the layout return at once (cleared when the frame goes).
     BOOL m_bEnableLayout;
+    BOOL m_bUpdateLocked;
     // TRUE makes the frame's docking layout return at once.
     BOOL m_bLayoutHeld;
-    // The frame is being sized: its own layout waits for the docking layout that follows.
-    BOOL m_bSizeFrame;
+    // When not empty, the area the layout shares out instead of the frame's client area.
+    CRect m_rectClientOverride;
     CObList m_lstControlBars;
+    CObList m_lstAutoHideBars;
     CObList m_lstMiniFrames;
     CFrameWnd* m_pDockSite;
     CRect m_rectClientAreaBounds;
+    CRect m_rectOuterEdgeBounds;
+    DWORD m_dwEnabledDockBars;
+    DWORD m_dwEnabledAutoHideBars;
     BOOL m_bPrintPreview;
     CObList m_lstHiddenForPreview;
     BOOL m_bAdjustingLayout;
     BOOL m_bRecalcingLayout;
     CList<HWND, HWND> m_lstHiddenMiniFrames;
     CList<HWND, HWND> m_lstHiddenBars;
+    CList<HWND, HWND> m_lstMiniFramesHiddenByShow;
     CUIXSmartDockingManager* m_pSDManager; // owned
     CMap<UINT, UINT, CUIXControlBar*, CUIXControlBar*> m_mapControlBarsInMenu;
     BOOL m_bControlBarsMenuActive;
     BOOL m_bControlBarsContextMenu;
     BOOL m_bBarsHidden;
+    // The frame is being sized: its own layout waits for the docking layout that follows.
+    BOOL m_bSizeFrame;
 
-    // Width in pixels of the docking bands along the frame edges.
+    // Class-wide settings: the default docking mode of bars, the width of the docking bands, the hover delays
+    // (ms) over a dock bar and over a pane or edge, every frame's layout suspended, a loaded layout being
+    // applied, and the look of the smart-docking markers.
+    static int m_nDefaultDockingMode;
     static int m_nDockSensitivity;
-    // While set, the layout of every dock manager returns at once.
+    static int m_nDockBarHoverDelay;
+    static int m_nPaneHoverDelay;
     static BOOL m_bLayoutSuspended;
+    static BOOL m_bRestoringLayout;
+    static int m_nSmartDockingLook;
 
 private:
-    // Every registered bar and every floating bar, as the menu of bars and the broadcasts see them.
-    void GetControlBarList(CObList& lstBars) const;
     void HideBarsForPrintPreview(const CObList& lstBars);
     void HideMiniFramesForPrintPreview();
-
-    static int dockingMode;
+    // The frame shows an OLE object active in place.
+    BOOL IsInPlaceActive() const;
+    // Lays one registered bar out against the working rectangle (screen), which it shrinks.
+    HDWP LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp);
 };

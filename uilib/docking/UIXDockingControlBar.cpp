@@ -1,6 +1,7 @@
 #include "UIXDockingControlBar.h"
 
 #include "UIXDockManager.h"
+#include "UIXGlobalUtils.h"
 
 IMPLEMENT_DYNCREATE(CUIXDockingControlBar, CUIXControlBar)
 
@@ -12,7 +13,7 @@ CUIXDockingControlBar::CUIXDockingControlBar() : mdiTabbed(FALSE)
 
 void CUIXDockingControlBar::DockToRecentContainer()
 {
-    CUIXDockManager* pManager = CUIXDockManager::FromFrame(GetDockSiteFrameWnd());
+    CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(GetDockSiteFrameWnd());
     if (pManager != NULL) {
         pManager->AddControlBar(this, TRUE);
         pManager->DockControlBar(this, 0, NULL);

@@ -4,6 +4,7 @@
 #include "UIXBaseControlBar.h"
 #include "UIXDockManager.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CUIXMiniFrameWnd, CMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
@@ -49,7 +50,7 @@ BOOL CUIXMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszWindowName, DWORD d
     if (pParentWnd == NULL)
         return TRUE;
     if (m_pDockManager == NULL)
-        m_pDockManager = CUIXDockManager::FromFrame(pParentWnd);
+        m_pDockManager = CUIXGlobalUtils::FindDockManager(pParentWnd);
     return m_pDockManager != NULL && (m_pDockManager->AddMiniFrame(this), TRUE);
 }
 
@@ -157,4 +158,38 @@ void CUIXMiniFrameWnd::RedrawAll()
             ::RedrawWindow(hWnd, NULL, NULL,
                            RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     }
+}
+
+CUIXBaseControlBar* CUIXMiniFrameWnd::ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bCheckVisibility) const
+{
+    CUIXBaseControlBar* pBar = GetControlBar();
+    if (pBar == NULL || (bCheckVisibility && (pBar->GetStyle() & WS_VISIBLE) == 0))
+        return NULL;
+    CRect rect;
+    pBar->GetWindowRect(rect);
+    rect.InflateRect(nSensitivity, nSensitivity);
+    return rect.PtInRect(point) ? pBar : NULL;
+}
+
+void CUIXMiniFrameWnd::GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTCFilter)
+{
+    for (POSITION pos = allMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame =
+            DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(allMiniFrames.GetNext(pos)));
+        CUIXBaseControlBar* pBar = pMiniFrame != NULL ? pMiniFrame->GetControlBar() : NULL;
+        if (pBar != NULL && (pRTCFilter == NULL || pBar->GetRuntimeClass() == pRTCFilter))
+            lstBars.AddTail(pBar);
+    }
+}
+
+CUIXBaseControlBar* CUIXMiniFrameWnd::FindFloatingBarByID(UINT nID)
+{
+    CObList lstBars;
+    GetFloatingBars(lstBars, NULL);
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)lstBars.GetNext(pos);
+        if ((UINT)pBar->GetDlgCtrlID() == nID)
+            return pBar;
+    }
+    return NULL;
 }

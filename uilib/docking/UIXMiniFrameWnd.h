@@ -43,6 +43,13 @@ public:
     virtual void RecalcLayout(BOOL bNotify = TRUE) override;
     // The library bar among the frame's child windows; NULL when it holds none (or has no window).
     CUIXBaseControlBar* GetControlBar() const;
+    // The number of library bars the frame holds.
+    int GetControlBarCount() const { return GetControlBar() != NULL ? 1 : 0; }
+    // The held bar when the screen point lies in it (widened by the sensitivity); NULL otherwise.
+    CUIXBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bCheckVisibility) const;
+    // The floating bars of every mini frame (the filter is the exact class), and the first with the id.
+    static void GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTCFilter);
+    static CUIXBaseControlBar* FindFloatingBarByID(UINT nID);
 
     // The outline the base look draws: 1 dark red, 2 dark blue, any other value the plain 3D border.
     int borderKind;

@@ -134,6 +134,11 @@ void CUIXFrameWnd::OnClose()
 //////////////////////////////////////////////////////////////////////////////
 // Docking
 
+BOOL CUIXFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableDocking(dwDockStyle);
+}
+
 BOOL CUIXFrameWnd::AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail)
 {
     if (CUIXRibbonBar* pRibbon = DYNAMIC_DOWNCAST(CUIXRibbonBar, pControlBar)) {

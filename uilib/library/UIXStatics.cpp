@@ -10,6 +10,7 @@
 //
 // This file sits above every family and may include any of them. Each later family adds its static objects,
 // hooks and run-time class registrations at its place in this list.
+#include "UIXBaseControlBar.h"
 #include "UIXCalculator.h"
 #include "UIXCommandManager.h"
 #include "UIXDialog.h"
@@ -271,8 +272,10 @@ UINT UIXM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU = UIXRegisterMessage(L"UIXM_ON_BEFORE_
 UINT UIXM_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU = UIXRegisterMessage(L"UIXM_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU");
 UINT UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW = UIXRegisterMessage(L"UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW");
 
-// Bars.
+// Bars: painting takes the lock while the bars' multithreading switch is on.
 const CString g_uixRegistrySectionBaseControlBars = _T("UIXBaseControlBars");
+CCriticalSection CUIXBaseControlBar::paintLock;
+BOOL CUIXBaseControlBar::multiThreaded = FALSE;
 
 // Calculator: the table of key captions, empty until the first keypad fills it.
 CMap<UINT, UINT, CString, LPCTSTR> CUIXCalculator::captionMap;

@@ -111,11 +111,13 @@ BOOL CUIXToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, C
                           ~(DWORD)CCS_NOMOVEY;
     AfxEndDeferRegisterClass(AFX_WNDCOMMCTL_BAR_REG);
     // A toolbar may float and be closed.
-    const DWORD dwControlBarStyle = CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanClose;
-    if (!CreateBar(dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwBarStyle, dwControlBarStyle,
-                   _T("UIXToolBar")))
+    const DWORD dwControlBarStyle = UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_CLOSE;
+    SetBarStyle(dwBarStyle);
+    if (!CUIXBaseControlBar::CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXToolBar")), NULL, dwWindowStyle,
+                                      CRect(0, 0, 0, 0), pParentWnd, nID, dwControlBarStyle))
         return FALSE;
-    SetCurrentAlignment(dwBarStyle);
+    // The bar style holds the CBRS_ bits only, not the window bits the creation added.
+    SetBarStyle(dwBarStyle);
     return TRUE;
 }
 

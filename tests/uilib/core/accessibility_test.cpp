@@ -8,6 +8,7 @@
 #include "UIXPropertyPage.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXWnd.h"
+#include "uilib_testing.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -279,7 +280,7 @@ TEST_F(WindowAccessibility, VisualManagerModeIsInheritedFromLibraryDialogsPagesA
     EXPECT_FALSE(child.visualManagerMode);
 
     CUIXDialogBar dialogBar;
-    ASSERT_TRUE(dialogBar.CreateBar(WS_CHILD, CRect(0, 0, 10, 10), &plain, 1, CBRS_LEFT));
+    ASSERT_TRUE(CreateTestBar(dialogBar, WS_CHILD, CRect(0, 0, 10, 10), &plain, 1, CBRS_LEFT));
     dialogBar.visualManagerStyle = TRUE;
     child.InheritVisualManagerMode(&dialogBar);
     EXPECT_TRUE(child.visualManagerMode);

@@ -226,7 +226,7 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_VISIBLE, CRect(900, 600, 1000, 690),
                                NULL, 0));
     CCountingToolBar toolBar;
-    ASSERT_TRUE(toolBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
+    ASSERT_TRUE(CreateTestBar(toolBar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
     ASSERT_NE(nullptr, CUIXToolBar::AllToolbars.Find(&toolBar));
     CUIXMiniFrameWnd* pMiniFrame = new CUIXMiniFrameWnd;   // deletes itself when its window goes
     ASSERT_TRUE(pMiniFrame->CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP | WS_VISIBLE,
@@ -259,9 +259,10 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     owner.DestroyWindow();
 }
 
-TEST_F(ManagerReset, ANewManagerResetsTheDockingLookAndASwitchSelectsSmartDocking)
+TEST_F(ManagerReset, ANewManagerResetsTheDockingLookAndASwitchSelectsStandardDocking)
 {
     CUIXDockManager::SetDockingMode(0);
+    CUIXDockManager::m_nSmartDockingLook = 3;
     CUIXDockingControlBar::drawNonClientCaption = TRUE;
     CUIXAutoHideButton::drawBorder = FALSE;
     CUIXMiniFrameWnd::sysColorsChanged = FALSE;
@@ -271,7 +272,8 @@ TEST_F(ManagerReset, ANewManagerResetsTheDockingLookAndASwitchSelectsSmartDockin
         EXPECT_FALSE(CUIXAutoHideButton::drawBorder);
     }
     ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CTestManager)));
-    EXPECT_EQ(2, CUIXDockManager::GetDockingMode());
+    EXPECT_EQ(2, CUIXDockManager::m_nDefaultDockingMode);
+    EXPECT_EQ(3, CUIXDockManager::m_nSmartDockingLook);
     // The colour refresh of the switch marks the mini frames' colours stale.
     EXPECT_TRUE(CUIXMiniFrameWnd::sysColorsChanged);
     CUIXVisualManager::GetInstance();
@@ -284,7 +286,7 @@ TEST_F(ManagerReset, TheGlobalFontRefreshReachesEveryToolbarWithAWindow)
     CWnd owner;
     ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 100, 40), NULL, 0));
     CCountingToolBar toolBar;
-    ASSERT_TRUE(toolBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
+    ASSERT_TRUE(CreateTestBar(toolBar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
     CCountingToolBar unborn;
     CUIXToolBar::AllToolbars.AddTail(&unborn);
     const int nBefore = toolBar.fontChanges;

@@ -43,25 +43,35 @@ protected:
         manager->flatLook = FALSE;
         manager->singleLineMenuBorders = FALSE;
         ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("host"), WS_POPUP, CRect(0, 0, 300, 200), NULL, 0));
+        ASSERT_TRUE(dialogHost.CreateEx(0, AfxRegisterWndClass(0), _T("dialog"), WS_POPUP, CRect(0, 0, 300, 200),
+                                        NULL, 0));
     }
     void TearDown() override
     {
         host.DestroyWindow();
+        dialogHost.DestroyWindow();
         manager->flatLook = FALSE;
         manager->singleLineMenuBorders = FALSE;
         manager->OpenThemeHandles();
     }
 
     // A bar window in the host, docked (no mini frame), able to float unless said otherwise.
-    void MakeBar(CUIXBaseControlBar& bar, DWORD dwBarStyle, BOOL bCanFloat = TRUE)
+    void MakeBar(CUIXBaseControlBar& bar, DWORD dwBarStyle, BOOL bCanFloat = TRUE, CWnd* pParent = NULL)
     {
-        ASSERT_TRUE(bar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &host, 1, dwBarStyle,
-                                  bCanFloat ? (DWORD)CUIXBaseControlBar::barCanFloat : 0));
+        ASSERT_TRUE(CreateTestBar(bar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), pParent != NULL ? pParent : &host,
+                                  1, dwBarStyle, bCanFloat ? (DWORD)UIX_BARSTYLE_FLOAT : 0));
+    }
+    // The same bar on a dialog: it paints in button colours unless it is in visual-manager mode.
+    void MakeDialogBar(CUIXBaseControlBar& bar, DWORD dwBarStyle)
+    {
+        MakeBar(bar, dwBarStyle, TRUE, &dialogHost);
+        ASSERT_TRUE(bar.IsDialogControl());
     }
 
     TestColors colors;
     CUIXVisualManager* manager = NULL;
     CWnd host;
+    CDialog dialogHost;
 };
 
 // Pixels of a picture that the ground colour does not show.
@@ -112,8 +122,7 @@ TEST_F(ClassicLook, GripperWithTheFlatLookIsOneLine)
 TEST_F(ClassicLook, GripperOfAVerticalBarRunsAcrossAndABarInADialogUsesButtonColours)
 {
     CUIXBaseControlBar bar;
-    MakeBar(bar, CBRS_LEFT);
-    bar.dialogControl = TRUE;
+    MakeDialogBar(bar, CBRS_LEFT);
     Canvas canvas(30, 20, kGround);
     manager->OnDrawBarGripper(&canvas.dc, CRect(0, 0, 30, 20), FALSE, &bar);
     // Top one lower, shrunk by 2 across: lines from y = (1 + 20) / 2 - 2 = 8 and 12.
@@ -195,8 +204,8 @@ TEST_F(ClassicLook, BarBorderAbsentForFloatingBarsAndBarsWithoutBorderBits)
     CUIXMiniFrameWnd* pMiniFrame = new CUIXMiniFrameWnd;
     ASSERT_TRUE(pMiniFrame->CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP, CRect(0, 0, 120, 60), NULL, 0));
     CUIXBaseControlBar floating;
-    ASSERT_TRUE(floating.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), pMiniFrame, 1,
-                                   CBRS_TOP | CBRS_BORDER_ANY, CUIXBaseControlBar::barCanFloat));
+    ASSERT_TRUE(CreateTestBar(floating, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), pMiniFrame, 1,
+                                   CBRS_TOP | CBRS_BORDER_ANY, UIX_BARSTYLE_FLOAT));
     EXPECT_TRUE(floating.IsFloating());
     Canvas canvas(20, 10, kGround);
     CRect rect(0, 0, 20, 10);
@@ -231,6 +240,8 @@ TEST_F(ClassicLook, BarBordersOnGlassAndInDialogs)
 {
     CUIXBaseControlBar bar;
     MakeBar(bar, CBRS_TOP | CBRS_BORDER_ANY);
+    CUIXBaseControlBar dialogBar;
+    MakeDialogBar(dialogBar, CBRS_TOP | CBRS_BORDER_ANY);
     bar.aero = TRUE;
     Canvas glass(20, 10, kGround);
     CRect rect(0, 0, 20, 10);
@@ -238,11 +249,9 @@ TEST_F(ClassicLook, BarBordersOnGlassAndInDialogs)
     EXPECT_EQ(RGB(0, 0, 0), glass.At(0, 5));
     EXPECT_EQ(RGB(0, 0, 0), glass.At(19, 5));
 
-    bar.aero = FALSE;
-    bar.dialogControl = TRUE;
     Canvas dialog(20, 10, kGround);
     rect.SetRect(0, 0, 20, 10);
-    manager->OnDrawBarBorder(&dialog.dc, &bar, rect);
+    manager->OnDrawBarBorder(&dialog.dc, &dialogBar, rect);
     EXPECT_EQ(C::kButtonHighlight, dialog.At(0, 5));
     EXPECT_EQ(C::kButtonShadow, dialog.At(19, 5));
 }
@@ -251,6 +260,8 @@ TEST_F(ClassicLook, BarBackgroundByKindOfBar)
 {
     CUIXToolBar toolBar;
     MakeBar(toolBar, CBRS_TOP);
+    CUIXToolBar dialogToolBar;
+    MakeDialogBar(dialogToolBar, CBRS_TOP);
     CUIXCaptionBar captionBar;
     MakeBar(captionBar, CBRS_TOP);
     CUIXPopupMenuBar menuBar;
@@ -267,9 +278,10 @@ TEST_F(ClassicLook, BarBackgroundByKindOfBar)
         COLORREF expected;
     } cases[] = {
         {"toolbar", [] {}, &toolBar, C::kBarFace},
-        {"toolbar in a dialog", [&] { toolBar.dialogControl = TRUE; }, &toolBar, C::kButtonFace},
-        {"toolbar in a dialog in manager mode", [&] { toolBar.visualManagerMode = TRUE; }, &toolBar, C::kBarFace},
-        {"toolbar on glass", [&] { toolBar.aero = TRUE; }, &toolBar, RGB(0, 0, 0)},
+        {"toolbar in a dialog", [] {}, &dialogToolBar, C::kButtonFace},
+        {"toolbar in a dialog in manager mode", [&] { dialogToolBar.visualManagerMode = TRUE; }, &dialogToolBar,
+         C::kBarFace},
+        {"toolbar on glass", [&] { dialogToolBar.aero = TRUE; }, &dialogToolBar, RGB(0, 0, 0)},
         {"caption bar", [] {}, &captionBar, C::kBarShadow},
         {"caption bar with its colour", [&] { captionBar.backgroundColor = RGB(9, 99, 199); }, &captionBar,
          RGB(9, 99, 199)},

@@ -9,6 +9,7 @@
 
 #include "recording_dc.h"
 #include "vm_views_testing.h"
+#include "uilib_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
     {
         frame = new TFrame;
         ASSERT_TRUE(frame->Create(NULL, _T("frame"), WS_OVERLAPPEDWINDOW, CRect(CPoint(500, 400), kFrameSize)));
-        ASSERT_TRUE(menuBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), frame, AFX_IDW_TOOLBAR, 0));
+        ASSERT_TRUE(CreateTestBar(menuBar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), frame, AFX_IDW_TOOLBAR, 0));
         frame->GetFrameImpl().SetMenuBar(&menuBar);
         frame->ShowWindow(SW_SHOWNOACTIVATE);
     }

@@ -15,6 +15,7 @@
 
 #include "recording_dc.h"
 #include "vm_drawing_testing.h"
+#include "uilib_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST_F(ListsLook, MiniFrameCaptionIsActiveForAFloatingToolbar)
     CUIXMiniFrameWnd* pFrame = new CUIXMiniFrameWnd;
     ASSERT_TRUE(pFrame->CreateEx(0, NULL, _T("Floating"), WS_POPUP | WS_CAPTION, CRect(0, 0, 200, 100), NULL, 0));
     CUIXBaseToolBar toolBar;
-    ASSERT_TRUE(toolBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), pFrame, 1, CBRS_ALIGN_TOP));
+    ASSERT_TRUE(CreateTestBar(toolBar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), pFrame, 1, CBRS_ALIGN_TOP));
     EXPECT_EQ(&toolBar, pFrame->GetControlBar());
     EXPECT_EQ(TestColors::kCaptionText,
               vm->OnFillMiniFrameCaption(&canvas.dc, CRect(0, 0, 40, 10), pFrame, FALSE));
@@ -455,7 +456,7 @@ TEST_F(ListsLook, SliderEdgeLineOnTheSideOfItsAlignment)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alignment);
         CUIXSlider slider;
-        ASSERT_TRUE(slider.CreateBar(WS_CHILD, CRect(0, 0, 20, 20), &parent, 1, c.alignment));
+        ASSERT_TRUE(CreateTestBar(slider, WS_CHILD, CRect(0, 0, 20, 20), &parent, 1, c.alignment));
         Canvas canvas(20, 20);
         vm->OnDrawSlider(&canvas.dc, &slider, CRect(0, 0, 20, 20), TRUE);
         if (c.line.x < 0) {

@@ -15,6 +15,7 @@
 
 #include "recording_dc.h"
 #include "vm_views_testing.h"
+#include "uilib_testing.h"
 
 #include <gtest/gtest.h>
 #include <uxtheme.h>
@@ -72,7 +73,7 @@ protected:
                                    CRect(500, 400, 900, 500), NULL, 0));
         hIcon = CreateSolidIcon(kRed);
         frame.SetIcon(hIcon, FALSE);
-        ASSERT_TRUE(bar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 100), &frame, 1, 0));
+        ASSERT_TRUE(CreateTestBar(bar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 100), &frame, 1, 0));
     }
     void TearDown() override
     {

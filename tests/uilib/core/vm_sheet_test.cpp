@@ -15,6 +15,7 @@
 #include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
+#include "uilib_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ protected:
         ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 600, 28), NULL, 0));
         CUIXCaptionBar captionBar;
         captionBar.messageBarMode = bMessageBar;
-        ASSERT_TRUE(captionBar.CreateBar(WS_CHILD, CRect(0, 0, 600, 28), &host, 1, CBRS_TOP));
+        ASSERT_TRUE(CreateTestBar(captionBar, WS_CHILD, CRect(0, 0, 600, 28), &host, 1, CBRS_TOP));
         Piece piece(600, 28);
         CDC* pDC = piece.DC();
         const CRect rectBar(0, 0, 600, 28);

@@ -10,6 +10,7 @@
 
 #include "frames_testing.h"
 #include "frames_test_res.h"
+#include "uilib_testing.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(PreTranslation, EscLeavesFullScreenButNotPrintPreview)
 TEST_F(PreTranslation, EscCancelsTheCaptureOfASlider)
 {
     CUIXSlider slider;
-    ASSERT_TRUE(slider.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 4, 100), &frame, 300, 0));
+    ASSERT_TRUE(CreateTestBar(slider, WS_CHILD | WS_VISIBLE, CRect(0, 0, 4, 100), &frame, 300, 0));
     slider.SetCapture();
     ASSERT_EQ(slider.GetSafeHwnd(), ::GetCapture());
     PostAndPump(view, WM_KEYDOWN, VK_ESCAPE, kFirstPress);

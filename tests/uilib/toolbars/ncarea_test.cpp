@@ -6,6 +6,7 @@
 #include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
+#include "uilib_testing.h"
 
 #include <afxres.h>
 
@@ -59,15 +60,17 @@ protected:
         ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0, NULL, (HBRUSH)pBrush->Detach()), _T("Bars"),
                                     WS_POPUP | WS_VISIBLE, CRect(10, 10, 410, 210), NULL, 0));
         delete pBrush;
-        ASSERT_TRUE(dockBar.CreateBar(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 150), &parent, AFX_IDW_DOCKBAR_TOP,
+        // A dock bar deletes itself when its window goes.
+        pDockBar = new CUIXDockBar;
+        ASSERT_TRUE(CreateTestBar(*pDockBar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 150), &parent, AFX_IDW_DOCKBAR_TOP,
                                       CBRS_TOP));
-        ASSERT_TRUE(bar.CreateEx(&dockBar, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0)));
+        ASSERT_TRUE(bar.CreateEx(pDockBar, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0)));
         bar.SetBorders(6, 2, 6, 2);
     }
     void TearDown() override
     {
         bar.DestroyWindow();
-        dockBar.DestroyWindow();
+        pDockBar->DestroyWindow();
         parent.DestroyWindow();
         CUIXVisualManager::SetManagerClass(NULL);
     }
@@ -98,7 +101,7 @@ protected:
     }
 
     CWnd parent;
-    CUIXDockBar dockBar;
+    CUIXDockBar* pDockBar = NULL;
     CUIXToolBar bar;
 };
 
@@ -142,7 +145,7 @@ TEST_F(ToolbarNcTest, GripperRectOnlyInADockBar)
     bar.Impl.GetGripperRect(rect, TRUE);
     EXPECT_TRUE(rect.IsRectEmpty());
 
-    bar.parentDockBar = &dockBar;
+    bar.SetParentDockBar(pDockBar);
     // Horizontal: the window's strip left of the client area, one pixel short of it.
     bar.Impl.GetGripperRect(rect, FALSE);
     EXPECT_EQ(CRect(0, 0, 12, 40), rect);
@@ -152,12 +155,12 @@ TEST_F(ToolbarNcTest, GripperRectOnlyInADockBar)
     Place(CBRS_ALIGN_LEFT | CBRS_GRIPPER, CSize(40, 120));
     bar.Impl.GetGripperRect(rect, FALSE);
     EXPECT_EQ(CRect(0, 0, 40, 12), rect);
-    bar.parentDockBar = NULL;
+    bar.SetParentDockBar(NULL);
 }
 
 TEST_F(ToolbarNcTest, PaintsBackgroundAndGripperAroundTheClientArea)
 {
-    bar.parentDockBar = &dockBar;
+    bar.SetParentDockBar(pDockBar);
     Place(CBRS_ALIGN_TOP | CBRS_GRIPPER, CSize(120, 40));
     Canvas canvas(120, 40, RGB(1, 2, 3));
     PaintInto(canvas);
@@ -174,7 +177,7 @@ TEST_F(ToolbarNcTest, PaintsBackgroundAndGripperAroundTheClientArea)
     EXPECT_EQ(kClientBack, canvas.At(113, 37));
 
     // Out of the dock bar there is no gripper: the strip shows the non-client background.
-    bar.parentDockBar = NULL;
+    bar.SetParentDockBar(NULL);
     CNcLook::grippers.clear();
     PaintInto(canvas);
     EXPECT_TRUE(CNcLook::grippers.empty());
@@ -211,12 +214,12 @@ TEST_F(ToolbarNcTest, Picture)
         GTEST_SKIP() << "UIX_SCREENSHOT_DIR not set";
     CUIXVisualManager::SetManagerClass(NULL);
     CUIXVisualManager::GetInstance();
-    bar.parentDockBar = &dockBar;
+    bar.SetParentDockBar(pDockBar);
     Place(CBRS_TOP | CBRS_GRIPPER, CSize(200, 30));
     Canvas canvas(200, 30, RGB(1, 2, 3));
     PaintInto(canvas);
     canvas.Save(CString(szFolder) + _T("\\toolbar_ncarea.bmp"));
-    bar.parentDockBar = NULL;
+    bar.SetParentDockBar(NULL);
 }
 
 } // namespace

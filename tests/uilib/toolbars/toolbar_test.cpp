@@ -426,7 +426,7 @@ TEST(ToolbarImages, LargeIconsAndRows)
 
     // In menu mode without a menu button size: the default height, never below the text height.
     bar.MenuMode = TRUE;
-    bar.barStyle = CBRS_ALIGN_TOP;
+    bar.SetBarStyle(CBRS_ALIGN_TOP);
     EXPECT_EQ(std::max(22, g_uixGlobalData.textHeight), bar.GetRowHeight());
     EXPECT_EQ(23, bar.GetColumnWidth());
 }

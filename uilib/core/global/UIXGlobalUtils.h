@@ -6,6 +6,8 @@
 #pragma once
 #include <afxwin.h>
 
+class CUIXDockManager;
+
 // Bar alignment bits of the docking bands.
 enum
 {
@@ -51,6 +53,15 @@ public:
     static BOOL StringToCurrency(CY& value, LPCTSTR lpszText);
     static BOOL DecimalToString(CString& strText, const DECIMAL& value);
     static BOOL StringToDecimal(DECIMAL& value, LPCTSTR lpszText);
+    // Docking helpers (defined with the docking framework). The dock manager that serves the window: its own
+    // for a library frame, the stored or its owner's for a mini frame; NULL otherwise.
+    static CUIXDockManager* FindDockManager(CWnd* pWnd);
+    // Moves the bars (windows of a list) to the new parent; a slider only changes parent, other bars are
+    // hidden, moved and shown again. With bVisibleOnly hidden bars stay where they are.
+    static void ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, BOOL bVisibleOnly = FALSE);
+    // Makes the dock site lay itself out again by a one-pixel size change and back, then redraws it.
+    static void ForceAdjustLayout(CUIXDockManager* pDockManager, BOOL bForce = FALSE, BOOL bForceInvisible = FALSE,
+                                  BOOL bFrameChanged = FALSE);
     // Sends a wheel message to a focused combo box whose list is dropped down, else to the library window
     // under the cursor; FALSE when no window object of the class library is under the cursor.
     static BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);

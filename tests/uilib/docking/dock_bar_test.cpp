@@ -1,0 +1,318 @@
+// Dock bars and their rows in a real frame: creation along the sides, rows growing and shrinking the bar, rows
+// under a point, swapping, placing, arranging and removing bars, groups and hidden rows.
+#include "docking_testing.h"
+
+#include "UIXDockBar.h"
+#include "UIXDockBarRow.h"
+
+#include <memory>
+
+namespace {
+
+class DockBars : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(CSize(800, 600)));
+        ASSERT_TRUE(frame.EnableDocking(CBRS_ALIGN_ANY));
+        top = Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
+        bottom = Manager().FindDockBar(CBRS_ALIGN_BOTTOM, TRUE);
+        ASSERT_TRUE(top != NULL && bottom != NULL);
+    }
+    void TearDown() override { CUIXDockManager::m_bRestoringLayout = FALSE; }
+
+    CUIXDockManager& Manager() { return frame.Docking(); }
+    CRect InFrame(CWnd* pWnd)
+    {
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        frame.ScreenToClient(rect);
+        return rect;
+    }
+    CRect InDockBar(CWnd* pWnd, CUIXDockBar* pDockBar)
+    {
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        pDockBar->ScreenToClient(rect);
+        return rect;
+    }
+    // A bar of the size in the top dock bar's first row (made when missing), at the along position.
+    CTestBar* AddBar(UINT nID, CSize size, int nMinLength = 1, LPCRECT lpRect = NULL, BOOL bAfterLast = FALSE)
+    {
+        bars.emplace_back(new CTestBar);
+        CTestBar* pBar = bars.back().get();
+        EXPECT_TRUE(pBar->CreateIn(top, nID, size, nMinLength));
+        pBar->AttachToDockBar(top, UIX_DOCKMETHOD_RECT);
+        CUIXDockBarRow* pRow = Row(0);
+        if (pRow == NULL)
+            pRow = top->AddRow(NULL, size.cy);
+        pRow->AddControlBar(pBar, UIX_DOCKMETHOD_RECT, lpRect, bAfterLast);
+        return pBar;
+    }
+    CUIXDockBarRow* Row(int nIndex)
+    {
+        POSITION pos = top->GetRowList().FindIndex(nIndex);
+        return pos != NULL ? (CUIXDockBarRow*)top->GetRowList().GetAt(pos) : NULL;
+    }
+    std::vector<int> Widths(const std::vector<CTestBar*>& order)
+    {
+        std::vector<int> widths;
+        for (CTestBar* pBar : order)
+            widths.push_back(InDockBar(pBar, top).Width());
+        return widths;
+    }
+    std::vector<int> Lefts(const std::vector<CTestBar*>& order)
+    {
+        std::vector<int> lefts;
+        for (CTestBar* pBar : order)
+            lefts.push_back(InDockBar(pBar, top).left);
+        return lefts;
+    }
+
+    CDockTestFrame frame;
+    CUIXDockBar* top = NULL;
+    CUIXDockBar* bottom = NULL;
+    std::vector<std::unique_ptr<CTestBar>> bars;
+};
+
+TEST_F(DockBars, OneHiddenBarOfNoThicknessPerSideAheadOfTheOtherBars)
+{
+    struct Case
+    {
+        DWORD alignment;
+        CRect rect;
+        UINT id;
+    } cases[] = {
+        {CBRS_ALIGN_TOP, CRect(0, 0, 800, 0), 0xE81B},
+        {CBRS_ALIGN_RIGHT, CRect(800, 0, 800, 600), 0xE81D},
+        {CBRS_ALIGN_LEFT, CRect(0, 0, 0, 600), 0xE81C},
+        {CBRS_ALIGN_BOTTOM, CRect(0, 600, 800, 600), 0xE81E},
+    };
+    for (const Case& c : cases) {
+        CUIXDockBar* pDockBar = Manager().FindDockBar(c.alignment, TRUE);
+        ASSERT_NE(nullptr, pDockBar);
+        EXPECT_EQ(c.rect, InFrame(pDockBar)) << c.id;
+        EXPECT_EQ(c.id, (UINT)pDockBar->GetDlgCtrlID());
+        EXPECT_EQ(c.id, pDockBar->GetDockBarID());
+        EXPECT_FALSE(pDockBar->IsWindowVisible());
+        EXPECT_FALSE(pDockBar->IsAccessibilitySupported());
+    }
+    EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, Manager().GetEnabledAlignment());
+
+    // A bar registered before another side is enabled still comes after the dock bars.
+    CDockTestFrame other;
+    ASSERT_TRUE(other.CreateWithClient(CSize(300, 200)));
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&other, 1, CSize(100, 20)));
+    other.Docking().AddControlBar(&bar);
+    ASSERT_TRUE(other.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT));
+    ASSERT_TRUE(other.EnableDocking(CBRS_ALIGN_BOTTOM));
+    EXPECT_EQ((std::vector<UINT>{0xE81B, 0xE81C, 0xE81E, 1}), BarOrder(other.Docking().m_lstControlBars));
+}
+
+TEST_F(DockBars, RowsGrowTheBarAwayFromTheEdgeAndShrinkItBack)
+{
+    CUIXDockBarRow* pTopRow = top->AddRow(NULL, 26);
+    CUIXDockBarRow* pBottomRow = bottom->AddRow(NULL, 26);
+    ASSERT_TRUE(pTopRow != NULL && pBottomRow != NULL);
+    EXPECT_EQ(CRect(0, 0, 800, 26), InFrame(top));
+    EXPECT_EQ(CRect(0, 574, 800, 600), InFrame(bottom));
+    // Hidden dock bars still take their room.
+    EXPECT_EQ(CRect(0, 26, 800, 574), Manager().GetClientAreaBounds());
+
+    // A point above the top bar asks for a row before the first one.
+    CRect rectTop;
+    top->GetWindowRect(rectTop);
+    BOOL bBefore = FALSE;
+    EXPECT_EQ(pTopRow, top->RowFromPoint(rectTop.TopLeft() + CSize(5, 5), bBefore));
+    EXPECT_FALSE(bBefore);
+    EXPECT_EQ(nullptr, top->RowFromPoint(rectTop.TopLeft() - CSize(0, 3), bBefore));
+    EXPECT_TRUE(bBefore);
+    EXPECT_EQ(nullptr, top->RowFromPoint(CPoint(rectTop.left + 5, rectTop.bottom + 3), bBefore));
+    EXPECT_FALSE(bBefore);
+
+    EXPECT_TRUE(top->RemoveRow(pTopRow));
+    EXPECT_TRUE(bottom->RemoveRow(pBottomRow));
+    EXPECT_EQ(CRect(0, 0, 800, 0), InFrame(top));
+    EXPECT_EQ(CRect(0, 600, 800, 600), InFrame(bottom));
+}
+
+TEST_F(DockBars, ARowOfAnotherBarIsRefusedBeforeTheBarShrinks)
+{
+    CUIXDockBarRow* pRow = top->AddRow(NULL, 26);
+    CUIXDockBarRow* pForeign = bottom->AddRow(NULL, 30);
+    EXPECT_FALSE(top->RemoveRow(pForeign));
+    EXPECT_EQ(CRect(0, 0, 800, 26), InFrame(top));
+    EXPECT_EQ(0, top->GetRowIndex(NULL));
+    EXPECT_EQ(0, top->GetRowIndex(pRow));
+    EXPECT_EQ(0, top->GetRowIndex(pForeign));
+}
+
+// A dock bar that cannot make rows.
+class CRowlessDockBar : public CUIXDockBar
+{
+public:
+    CUIXDockBarRow* CreateRow(CUIXDockBar*, int, int) override { return NULL; }
+};
+
+TEST_F(DockBars, ARowThatCannotBeMadeLeavesTheBarsSize)
+{
+    CRowlessDockBar* pDockBar = new CRowlessDockBar;
+    ASSERT_TRUE(pDockBar->Create(CBRS_ALIGN_LEFT, CRect(0, 0, 0, 0), &frame));
+    EXPECT_EQ(nullptr, pDockBar->AddRow(NULL, 40));
+    EXPECT_EQ(CRect(0, 0, 0, 600), InFrame(pDockBar));
+    pDockBar->DestroyWindow();
+}
+
+TEST_F(DockBars, RowsSwapOnlyWithAVisibleNeighbour)
+{
+    CUIXDockBarRow* pA = top->AddRow(NULL, 20);
+    CUIXDockBarRow* pB = top->AddRow(NULL, 30);
+    CUIXDockBarRow* pC = top->AddRow(NULL, 40);
+    EXPECT_EQ(50, pC->GetRowOffset());
+    // Swapping with a row that is not next is refused.
+    top->SwapRows(pA, pC);
+    EXPECT_EQ(pA, Row(0));
+    EXPECT_EQ(pC, Row(2));
+
+    pB->ShowDockBarRow(FALSE, FALSE);
+    EXPECT_EQ(20, pC->GetRowOffset());
+    top->SwapRows(pA, pC);
+    EXPECT_EQ(pC, Row(0));
+    EXPECT_EQ(pA, Row(2));
+    EXPECT_EQ(0, pC->GetRowOffset());
+    EXPECT_EQ(40, pA->GetRowOffset());
+}
+
+TEST_F(DockBars, RowsUpToTheRememberedIndexAreMadeWhileALayoutIsApplied)
+{
+    top->AddRow(NULL, 20);
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 1, CSize(100, 24)));
+    bar.SetRecentRowIndex(3);
+    CUIXDockManager::m_bRestoringLayout = TRUE;
+    top->DockControlBar(&bar, UIX_DOCKMETHOD_RECT, NULL);
+    CUIXDockManager::m_bRestoringLayout = FALSE;
+    EXPECT_EQ(4, top->GetRowCount());
+    EXPECT_EQ(Row(3), top->FindRowByBar(&bar));
+    EXPECT_EQ(3, top->GetRowIndex(Row(3)));
+    EXPECT_EQ(top, bar.GetParentDockBar());
+    EXPECT_TRUE(top->IsWindowVisible());
+    EXPECT_EQ(&bar, top->FindBarByID(1));
+}
+
+TEST_F(DockBars, BarsWithoutARectangleGoToTheStartOrAfterTheLast)
+{
+    CTestBar* pFirst = AddBar(1, CSize(100, 20), 1, NULL, TRUE);
+    EXPECT_EQ(0, InDockBar(pFirst, top).left) << "an empty row has no spacing";
+    CTestBar* pSecond = AddBar(2, CSize(100, 20), 1, NULL, TRUE);
+    EXPECT_EQ(114, InDockBar(pSecond, top).left);
+    EXPECT_EQ((std::vector<UINT>{1, 2}), BarOrder(Row(0)->GetControlBarList()));
+}
+
+TEST_F(DockBars, BarsAtOneStartKeepTheirOrder)
+{
+    CRect rectTop;
+    top->GetWindowRect(rectTop);
+    CRect rect(rectTop.left + 200, rectTop.top, rectTop.left + 300, rectTop.top + 20);
+    AddBar(1, CSize(100, 20), 1, rect);
+    AddBar(2, CSize(100, 20), 1, rect);
+    EXPECT_EQ((std::vector<UINT>{1, 2}), BarOrder(Row(0)->GetControlBarList()));
+    // The new bar keeps its place; the one before it makes room.
+    EXPECT_EQ((std::vector<int>{100, 200}), Lefts({bars[0].get(), bars[1].get()}));
+}
+
+TEST_F(DockBars, AThickerBarGrowsTheRowAndRemovalsShrinkOrDeleteIt)
+{
+    CTestBar* pThin = AddBar(1, CSize(100, 20));
+    Row(0)->SetExtra(2, 0);
+    CTestBar* pThick = AddBar(2, CSize(100, 30), 1, NULL, TRUE);
+    EXPECT_EQ(32, Row(0)->GetRowHeight());
+    EXPECT_EQ(32, InFrame(top).Height());
+
+    Row(0)->RemoveControlBar(pThick);
+    EXPECT_EQ(22, Row(0)->GetRowHeight());
+    EXPECT_EQ(22, InFrame(top).Height());
+    EXPECT_EQ(nullptr, pThick->GetDockBarRow());
+    Row(0)->RemoveControlBar(pThin);
+    EXPECT_EQ(0, top->GetRowCount());
+    EXPECT_EQ(0, InFrame(top).Height());
+}
+
+TEST_F(DockBars, BarsThatDoNotFitShrinkFromTheEndAndGrowBackWhenRoomReturns)
+{
+    struct Case
+    {
+        const char* name;
+        int minLength;
+        std::vector<int> widths;
+        std::vector<int> lefts;
+    } cases[] = {
+        // 900 pixels of bars in 800: the last one gives the 100.
+        {"the last bar shrinks", 100, {300, 300, 200}, {0, 300, 600}},
+        // Each bar gives 20 down to its minimum; the 40 left over push the bars before the start.
+        {"every bar at its minimum", 280, {280, 280, 280}, {-40, 240, 520}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CTestBar*> order;
+        for (UINT i = 0; i < 3; i++)
+            order.push_back(AddBar(1 + i, CSize(300, 20), c.minLength, NULL, TRUE));
+        EXPECT_EQ(c.widths, Widths(order));
+        EXPECT_EQ(c.lefts, Lefts(order));
+        while (top->GetRowCount() > 0)
+            Row(0)->RemoveControlBar((CUIXControlBar*)Row(0)->GetControlBarList().GetHead());
+        bars.clear();
+    }
+
+    // A bar that was shrunk gets its length back when another leaves the row.
+    std::vector<CTestBar*> order;
+    for (UINT i = 0; i < 3; i++)
+        order.push_back(AddBar(1 + i, CSize(300, 20), 100, NULL, TRUE));
+    ASSERT_EQ(200, InDockBar(order[2], top).Width());
+    Row(0)->RemoveControlBar(order[0]);
+    EXPECT_EQ(300, InDockBar(order[0], top).Width()) << "a removed bar takes its full length";
+    EXPECT_EQ((std::vector<int>{300, 300}), Widths({order[1], order[2]}));
+}
+
+TEST_F(DockBars, GroupsOfARow)
+{
+    CTestBar* a1 = AddBar(1, CSize(40, 20), 1, NULL, TRUE);
+    CTestBar* a2 = AddBar(2, CSize(40, 20), 1, NULL, TRUE);
+    CTestBar* a3 = AddBar(3, CSize(40, 20), 1, NULL, TRUE);
+    CTestBar* b1 = AddBar(4, CSize(40, 20), 1, NULL, TRUE);
+    a1->SetLastInGroup(FALSE);
+    a2->SetFirstInGroup(FALSE);
+    a2->SetLastInGroup(FALSE);
+    a3->SetFirstInGroup(FALSE);
+    struct Case
+    {
+        CTestBar* bar;
+        std::vector<UINT> group;
+    } cases[] = {{a1, {1, 2, 3}}, {a2, {1, 2, 3}}, {a3, {1, 2, 3}}, {b1, {4}}};
+    for (const Case& c : cases) {
+        CObList lstGroup;
+        Row(0)->GetGroupBars(c.bar, lstGroup);
+        EXPECT_EQ(c.group, BarOrder(lstGroup)) << c.bar->GetDlgCtrlID();
+    }
+    // No bar before it starts a group: no group.
+    a1->SetFirstInGroup(FALSE);
+    CObList lstNone;
+    Row(0)->GetGroupBars(a2, lstNone);
+    EXPECT_TRUE(lstNone.IsEmpty());
+}
+
+TEST_F(DockBars, AHiddenRowWantsTheWholeLengthAndNoThickness)
+{
+    CUIXDockBarRow* pTopRow = top->AddRow(NULL, 20);
+    CUIXDockBar* pLeft = Manager().FindDockBar(CBRS_ALIGN_LEFT, TRUE);
+    CUIXDockBarRow* pLeftRow = pLeft->AddRow(NULL, 20);
+    pTopRow->ShowDockBarRow(FALSE, TRUE);
+    pLeftRow->ShowDockBarRow(FALSE, TRUE);
+    EXPECT_EQ(CSize(32767, 0), pTopRow->CalcFixedLayout(FALSE, TRUE));
+    EXPECT_EQ(CSize(0, 32767), pLeftRow->CalcFixedLayout(FALSE, FALSE));
+    EXPECT_EQ(0, InFrame(top).Height()) << "a hidden row gives its room back";
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "docking_testing.h"
+
+#include "UIXGlobalData.h"
+
+IMPLEMENT_DYNAMIC(CTestBar, CUIXControlBar)
+IMPLEMENT_DYNAMIC(CDerivedTestBar, CTestBar)
+IMPLEMENT_DYNCREATE(CRecordingLook, CUIXVisualManager)
+
+BOOL CRecordingLook::lightImages = FALSE;
+std::vector<CRect> CRecordingLook::fillClips;
+
+BOOL CDockTestFrame::CreateWithClient(CSize sizeClient, BOOL bShow)
+{
+    if (!Create(NULL, _T("Docking"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)))
+        return FALSE;
+    CRect rectWindow, rectClient;
+    GetWindowRect(rectWindow);
+    GetClientRect(rectClient);
+    SetWindowPos(NULL, 0, 0, rectWindow.Width() - rectClient.Width() + sizeClient.cx,
+                 rectWindow.Height() - rectClient.Height() + sizeClient.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (bShow)
+        ShowWindow(SW_SHOWNOACTIVATE);
+    return TRUE;
+}
+
+BEGIN_MESSAGE_MAP(CTestBar, CUIXControlBar)
+    ON_WM_WINDOWPOSCHANGED()
+END_MESSAGE_MAP()
+
+BOOL CTestBar::CreateIn(CWnd* pParent, UINT nID, CSize size, int nMinLength, DWORD dwStyle)
+{
+    wantedSize = size;
+    minLength = nMinLength;
+    SetBarStyle(CBRS_ALIGN_TOP);
+    if (!CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), NULL, dwStyle,
+                  CRect(CPoint(0, 0), size), pParent, nID, UIX_BARSTYLE_FLOAT))
+        return FALSE;
+    SetBarStyle(CBRS_ALIGN_TOP);
+    EnableDocking(CBRS_ALIGN_ANY);
+    return TRUE;
+}
+
+CSize CTestBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL bHorz)
+{
+    return bHorz ? wantedSize : CSize(wantedSize.cy, wantedSize.cx);
+}
+
+void CTestBar::DoPaint(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(rect);
+    const UINT nID = (UINT)GetDlgCtrlID();
+    pDC->FillSolidRect(rect, RGB(80 + (nID * 70) % 170, 120 + (nID * 40) % 130, 200 - (nID * 30) % 150));
+    pDC->Draw3dRect(rect, RGB(20, 20, 20), RGB(20, 20, 20));
+}
+
+void CTestBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    if ((lpwndpos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+        moves++;
+    CUIXControlBar::OnWindowPosChanged(lpwndpos);
+}
+
+void CRecordingLook::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                         BOOL bNCArea)
+{
+    fillClips.push_back(rectClip);
+    CUIXVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+}
+
+ScopedRecordingLook::ScopedRecordingLook()
+{
+    CRecordingLook::lightImages = FALSE;
+    CRecordingLook::fillClips.clear();
+    EXPECT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CRecordingLook)));
+    CUIXVisualManager::GetInstance();
+}
+
+ScopedRecordingLook::~ScopedRecordingLook()
+{
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
+std::vector<UINT> BarOrder(const CObList& lstBars)
+{
+    std::vector<UINT> ids;
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;)
+        ids.push_back((UINT)((CWnd*)lstBars.GetNext(pos))->GetDlgCtrlID());
+    return ids;
+}

@@ -1,0 +1,109 @@
+// Helpers of the docking tests:
+//   PrintTo           - rectangles, points and sizes print as their numbers
+//   CDockTestFrame    - a library frame whose client area has a given size, shown without activation
+//   CTestBar          - a bar of a fixed size (turned when vertical) with a minimum length, counting its moves and
+//                       painting a face of its own colour
+//   CDerivedTestBar   - the same kind, derived (for the exact-class filters)
+//   CRecordingLook    - a visual manager that records the bar backgrounds it fills and can ask for grey icons
+//   ScopedRecordingLook - while it lives, CRecordingLook is the current visual manager
+//   BarOrder          - the control ids of a bar list, in order
+#pragma once
+#include "UIXControlBar.h"
+#include "UIXDockManager.h"
+#include "UIXFrameWnd.h"
+#include "UIXVisualManager.h"
+
+#include "pump_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const CRect& rect, std::ostream* os)
+{
+    *os << "(" << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom << ")";
+}
+inline void PrintTo(const CSize& size, std::ostream* os)
+{
+    *os << size.cx << "x" << size.cy;
+}
+
+class CDockTestFrame : public CUIXFrameWnd
+{
+public:
+    ~CDockTestFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    // Creates the frame with a client area of the size at the origin, shown without taking the activation.
+    BOOL CreateWithClient(CSize sizeClient, BOOL bShow = TRUE);
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        if (!CUIXFrameWnd::PreCreateWindow(cs))
+            return FALSE;
+        cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
+        return TRUE;
+    }
+    void PostNcDestroy() override {}
+    CUIXDockManager& Docking() { return m_dockManager; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SIZE)
+            sizes++;
+        return CUIXFrameWnd::WindowProc(message, wParam, lParam);
+    }
+
+    // WM_SIZE messages received.
+    int sizes = 0;
+};
+
+class CTestBar : public CUIXControlBar
+{
+    DECLARE_DYNAMIC(CTestBar)
+public:
+    // A child of the parent with the id, the size it wants horizontally and its minimum length.
+    BOOL CreateIn(CWnd* pParent, UINT nID, CSize size, int nMinLength = 1, DWORD dwStyle = WS_CHILD | WS_VISIBLE);
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    void GetMinSize(CSize& size) const override { size = CSize(minLength, minLength); }
+    BOOL DoesAllowSiblingBars() const override { return allowSiblings; }
+    // A face of the bar's own colour inside a dark frame, so that pictures show where each bar lies.
+    void DoPaint(CDC* pDC) override;
+
+    CSize wantedSize = CSize(0, 0);
+    int minLength = 1;
+    BOOL allowSiblings = TRUE;
+    int moves = 0;
+
+protected:
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    DECLARE_MESSAGE_MAP()
+};
+
+class CDerivedTestBar : public CTestBar
+{
+    DECLARE_DYNAMIC(CDerivedTestBar)
+};
+
+class CRecordingLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CRecordingLook)
+public:
+    static BOOL lightImages;
+    // The clip rectangle of every bar background filled.
+    static std::vector<CRect> fillClips;
+
+    BOOL IsLightImageMode() override { return lightImages; }
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                             BOOL bNCArea = FALSE) override;
+};
+
+class ScopedRecordingLook
+{
+public:
+    ScopedRecordingLook();
+    ~ScopedRecordingLook();
+};
+
+std::vector<UINT> BarOrder(const CObList& lstBars);

@@ -1,0 +1,4 @@
+// The auto-hide strip's run-time class.
+#include "UIXAutoHideDockBar.h"
+
+IMPLEMENT_DYNCREATE(CUIXAutoHideDockBar, CUIXDockBar)

@@ -549,6 +549,9 @@ void CUIXToolBar::OnGlobalFontsChanged()
 
 void CUIXToolBar::OnChangeVisualManager()
 {
+    // A look may ask for rounded corners on docked bars.
+    RoundShape = CUIXVisualManager::GetInstance()->IsToolbarRoundShape(this);
+    UpdateWindowRegion();
     if (GetSafeHwnd() != NULL)
         Invalidate();
 }

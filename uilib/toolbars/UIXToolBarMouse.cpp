@@ -227,9 +227,10 @@ BOOL CUIXToolBar::HandleButtonClick(CUIXToolbarButton*)
 
 void CUIXToolBar::ReleaseCaptureToSaved()
 {
-    if (GetCapture() == this) {
+    // A bar that held the capture before the press (a popup keypad) keeps it.
+    if (SavedCapture != this && GetCapture() == this) {
         ::ReleaseCapture();
-        if (SavedCapture != this && SavedCapture->GetSafeHwnd() != NULL)
+        if (SavedCapture->GetSafeHwnd() != NULL)
             SavedCapture->SetCapture();
     }
     SavedCapture = NULL;

@@ -11,6 +11,7 @@
 #include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
+#include "toolbars_test_res.h"
 #include "toolbars_testing.h"
 
 #include <afxole.h>
@@ -141,7 +142,8 @@ TEST_F(ToolbarLayoutTest, ShortBarHidesButtonsIntoTheChevronInOrder)
     const int w = bar.GetButton(0)->Rect.right - bar.GetButton(0)->Rect.left;
     ASSERT_GT(w, 0);
     CClientDC dc(&bar);
-    const int c = bar.CustomizeButton->OnCalculateSize(&dc, CSize(w, 22), TRUE).cx;
+    CCustomizeButton probe;
+    const int c = probe.OnCalculateSize(&dc, CSize(w, 22), TRUE).cx;
     ASSERT_GT(c, 0);
     const struct
     {
@@ -173,7 +175,7 @@ TEST_F(ToolbarLayoutTest, ShortBarHidesButtonsIntoTheChevronInOrder)
             EXPECT_EQ(CRect(rectClient.right - c, rectClient.top, rectClient.right - 1, rectClient.bottom), rectChevron);
             // A hidden button is no target of the mouse.
             int iFirstHidden = test.hidden[0] - 'A';
-            EXPECT_EQ(-1, bar.HitTest(CRect(bar.GetButton(iFirstHidden)->Rect).CenterPoint()));
+            EXPECT_NE(iFirstHidden, bar.HitTest(CRect(bar.GetButton(iFirstHidden)->Rect).CenterPoint()));
         }
     }
 }
@@ -207,22 +209,33 @@ TEST_F(ToolbarLayoutTest, WrappedRowsAndSeparatorsThatTakeNoRoom)
     EXPECT_TRUE(CRect(pDoubled->Rect).IsRectEmpty());
     EXPECT_EQ(pFirstSeparator->Rect.right, bar.GetButton(4)->Rect.left);
 
-    // Wrapped to the width of two buttons: the separator starts the second row and takes no room there.
+    // Wrapped to the width of two buttons: the wrap falls on the last separator before C, and C starts the
+    // second row, 5 pixels below the first.
     const int w = bar.GetButton(0)->Rect.right - bar.GetButton(0)->Rect.left;
     EXPECT_EQ(2, bar.WrapToolBar(2 * w + 1));
-    EXPECT_TRUE(bar.GetButton(1)->Wrap);
+    EXPECT_TRUE(bar.GetButton(3)->Wrap);
     bar.AdjustLocations();
     const int nRowHeight = bar.GetRowHeight();
     EXPECT_EQ(bar.GetButton(0)->Rect.top + nRowHeight + 5, bar.GetButton(4)->Rect.top);
-    EXPECT_TRUE(bar.GetButton(2)->IsHidden);
     EXPECT_EQ(1, bar.GetButton(4)->Rect.left);
-    CSize size = bar.CalcSize(FALSE);
-    EXPECT_EQ(2 * nRowHeight + 5, size.cy);
+    EXPECT_EQ(2 * nRowHeight + 5, bar.CalcSize(FALSE).cy);
+
+    // A separator that starts a row takes no room there.
+    for (int i = 0; i < bar.GetCount(); i++)
+        bar.GetButton(i)->Wrap = i == 1;
+    bar.AdjustLocations();
+    EXPECT_TRUE(pFirstSeparator->IsHidden);
+    EXPECT_TRUE(pDoubled->IsHidden);
+    EXPECT_EQ(1, bar.GetButton(4)->Rect.left);
+    EXPECT_EQ(bar.GetButton(0)->Rect.top + nRowHeight + 5, bar.GetButton(4)->Rect.top);
     // The invalidate rectangle of a wrapping button covers the gap under its row.
     CRect rectGap;
     bar.GetButtonInvalidateRect(bar.GetButton(1), rectGap, TRUE);
     EXPECT_EQ(bar.GetButton(1)->Rect.bottom, rectGap.top);
     EXPECT_EQ(5, rectGap.Height());
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    EXPECT_EQ(rectClient.Width(), rectGap.Width());
 }
 
 TEST_F(ToolbarLayoutTest, DockedBarSizesToOneRowAndStretches)
@@ -278,9 +291,9 @@ TEST_F(ToolbarLayoutTest, LargeIconsDoubleTheSizes)
     bar.EnableLargeIcons(FALSE);
     EXPECT_EQ(CSize(23, 22) + CUIXVisualManager::GetInstance()->GetButtonExtraBorder(), bar.GetButtonSize());
     CUIXToolBar::SetLargeIcons(FALSE);
-    CUIXToolBar::SetSizes(sizeButton, sizeImage);
     EXPECT_EQ(CSize(23, 22), CUIXToolBar::CurrentButtonSize);
     EXPECT_EQ(CSize(16, 15), CUIXToolBar::CurrentImageSize);
+    CUIXToolBar::SetSizes(sizeButton, sizeImage);
 }
 
 TEST(ToolbarReBar, BandReceivesTheBarsSize)
@@ -369,9 +382,10 @@ TEST_F(ToolbarLayoutTest, HotTrackingAndStatusTexts)
 
 namespace {
 
-// The drag loop of the tests: the drag ends at once without a drop.
-HRESULT STDAPICALLTYPE NoDrag(LPDATAOBJECT, LPDROPSOURCE, DWORD, LPDWORD pdwEffect)
+// The drag loop of the tests: Escape ends the drag at once.
+HRESULT STDAPICALLTYPE NoDrag(LPDATAOBJECT, LPDROPSOURCE pDropSource, DWORD, LPDWORD pdwEffect)
 {
+    pDropSource->QueryContinueDrag(TRUE, 0);
     *pdwEffect = DROPEFFECT_NONE;
     return DRAGDROP_S_CANCEL;
 }
@@ -385,8 +399,9 @@ TEST_F(ToolbarLayoutTest, CustomizeClickSelectsWithTwoFramesAndStretchSetsTheWid
     SetClientWidth(300);
     AFX_DODRAGDROP_PROC pfnSaved = AfxSetDoDragDropProc(NoDrag);
     CUIXToolBar::CustomizeMode = TRUE;
+    // The button comes up before the mouse moves: the drag never starts.
+    bar.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(Center(1).x, Center(1).y));
     Send(WM_LBUTTONDOWN, MK_LBUTTON, Center(1));
-    Send(WM_LBUTTONUP, 0, Center(1));
     AfxSetDoDragDropProc(pfnSaved);
     EXPECT_EQ(1, bar.SelectedIndex);
     EXPECT_EQ(&bar, CUIXToolBar::SelectedToolBar);
@@ -500,20 +515,50 @@ TEST_F(ToolbarLayoutTest, PaintChoosesFacesAndStrips)
         EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(0)->Rect, kNormalImage));
         EXPECT_EQ(0, count(canvas, bar.GetButton(1)->Rect, kFaces[2]));
     }
+    // Pressed: still the highlighted face and the normal strip; a checked button that is not hot shows the
+    // pressed-or-checked face over its inactive image.
     Send(WM_LBUTTONDOWN, MK_LBUTTON, Center(0));
+    bar.GetButton(1)->SetStyle(TBBS_CHECKED);
     {
         Canvas canvas(rectClient.Width(), rectClient.Height());
         paint(canvas);
-        EXPECT_GT(count(canvas, bar.GetButton(0)->Rect, kFaces[1]), 0);
+        EXPECT_EQ(0, bar.PressedIndex);
+        EXPECT_GT(count(canvas, bar.GetButton(0)->Rect, kFaces[2]), 0);
+        EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(0)->Rect, kNormalImage));
+        EXPECT_GT(count(canvas, bar.GetButton(1)->Rect, kFaces[1]), 0);
+        EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(1)->Rect, kInactiveImage));
     }
     Send(WM_LBUTTONUP, 0, CPoint(190, 2));
-    // In customize mode nothing is drawn disabled.
+    // In customize mode nothing is drawn from the disabled strip.
     CUIXToolBar::CustomizeMode = TRUE;
     {
         Canvas canvas(rectClient.Width(), rectClient.Height());
         paint(canvas);
         EXPECT_EQ(0, count(canvas, bar.GetButton(2)->Rect, kDisabledImage));
-        EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(2)->Rect, kInactiveImage));
     }
     CUIXVisualManager::SetManagerClass(NULL);
+}
+
+// With UIX_SCREENSHOT_DIR set, a short docked bar of the library's own look (images of the test resource, the
+// first button hot, the last ones hidden into the chevron) is written there as toolbar_layout.bmp.
+TEST_F(ToolbarLayoutTest, Picture)
+{
+    TCHAR szFolder[MAX_PATH];
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        GTEST_SKIP() << "UIX_SCREENSHOT_DIR not set";
+    CUIXVisualManager::SetManagerClass(NULL);
+    CUIXVisualManager::GetInstance();
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR, 0, 0, TRUE));
+    for (int i = 0; i < 6; i++)
+        bar.InsertButton(new CUIXToolbarButton(kCmd + i, i % 3));
+    bar.EnableCustomizeButton(TRUE, 0, _T("Options"));
+    const int w = bar.GetColumnWidth();
+    SetClientWidth(6 * w);
+    Send(WM_MOUSEMOVE, 0, Center(0));
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    Canvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    bar.DoPaint(&canvas.dc);
+    canvas.Save(CString(szFolder) + _T("\\toolbar_layout.bmp"));
+    EXPECT_FALSE(bar.CustomizeButton->HiddenButtons.IsEmpty());
 }

@@ -77,6 +77,8 @@ protected:
     }
     void TearDown() override
     {
+        // The shared strip forgets the test resource's images again.
+        CUIXToolBar::Images.Clear();
         ::RegDeleteTree(HKEY_CURRENT_USER, _T("Software\\UIXTests\\ToolbarState"));
         bar.DestroyWindow();
         other.DestroyWindow();

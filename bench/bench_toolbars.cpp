@@ -169,7 +169,9 @@ public:
             } else
                 windowBar.InsertButton(new CUIXToolbarButton(kFirstCmd + i, i % kImages));
         }
-        windowBar.SetWindowPos(NULL, 0, 0, 1600, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+        // As tall as the rows the buttons take at that width.
+        CSize size = windowBar.CalcLayout(LM_HORZ | LM_COMMIT, 1600);
+        windowBar.SetWindowPos(NULL, 0, 0, 1600, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     double Layout()

@@ -47,8 +47,13 @@ BOOL CUIXGridCtrl::ReplaceItemFromArchive(CArchive& ar, CUIXGridRow* pRow, int n
         return FALSE;
     }
     pItem->NotifyValueChanged();
-    if (GetSafeHwnd() != NULL)
-        InvalidateRect(pItem->GetRect(), TRUE);
+    // A cell out of sight needs no repaint (a paste of many rows replaces mostly such cells).
+    CRect rectClient, rectCell;
+    if (GetSafeHwnd() != NULL) {
+        GetClientRect(rectClient);
+        if (rectCell.IntersectRect(pItem->GetRect(), rectClient))
+            InvalidateRect(rectCell, TRUE);
+    }
     return TRUE;
 }
 

@@ -26,7 +26,46 @@ BOOL IsNullSource(const CUIXGridCellId& id)
     return id.IsEmpty();
 }
 
+// A memory file whose buffer doubles as it grows: a block of many rows is copied a few times while it is
+// written, not once per grow step.
+class CBlockFile : public CMemFile
+{
+public:
+    CBlockFile() : CMemFile(kFileGrowth) {}
+
+protected:
+    void GrowFile(SIZE_T dwNewLen) override
+    {
+        if (dwNewLen > m_nBufferSize)
+            CMemFile::GrowFile(std::max<SIZE_T>(dwNewLen, m_nBufferSize * 2));
+    }
+};
+
 } // namespace
+
+// The rows of consecutive ids in turn: each is taken from the place after the previous one in the grid's row
+// list while the ids follow the list, and looked up by its id otherwise.
+class CUIXGridSerializeManager::RowWalk
+{
+public:
+    RowWalk(const CUIXGridCtrl* pGrid, int nFirstRow)
+        : m_pGrid(pGrid), m_list(pGrid->GetDisplayedList()), m_pos(nFirstRow >= 0 ? m_list.FindIndex(nFirstRow) : NULL)
+    {
+    }
+    CUIXGridRow* Row(int nRow)
+    {
+        CUIXGridRow* pRow = m_pos != NULL ? m_list.GetNext(m_pos) : NULL;
+        if (pRow != NULL && pRow->GetRowId() == nRow)
+            return pRow;
+        m_pos = NULL;
+        return m_pGrid->GetRow(nRow);
+    }
+
+private:
+    const CUIXGridCtrl* m_pGrid;
+    const CList<CUIXGridRow*, CUIXGridRow*>& m_list;
+    POSITION m_pos;
+};
 
 CLIPFORMAT CUIXGridSerializeManager::clipboardFormatRows = 0;
 CLIPFORMAT CUIXGridSerializeManager::clipboardFormatCells = 0;
@@ -99,7 +138,7 @@ const BYTE* CUIXGridSerializeManager::GetRangeData(int nIndex, DWORD& dwSize) co
 {
     POSITION pos = nIndex >= 0 ? Ranges.FindIndex(nIndex) : NULL;
     dwSize = pos != NULL ? Ranges.GetAt(pos)->Size : 0;
-    return pos != NULL ? Ranges.GetAt(pos)->Data.data() : NULL;
+    return pos != NULL ? Ranges.GetAt(pos)->Data : NULL;
 }
 
 BOOL CUIXGridSerializeManager::ToGridRange(const CUIXGridRange& range, const CUIXGridCellId& position,
@@ -191,7 +230,7 @@ BOOL CUIXGridSerializeManager::PrepareDataFromSelection()
 BOOL CUIXGridSerializeManager::PrepareRange(const CUIXGridRange& rangeAbsolute, const CUIXGridRange& rangeRelative)
 {
     try {
-        CMemFile file(kFileGrowth);
+        CBlockFile file;
         {
             CArchive ar(&file, CArchive::store, kArchiveBuffer);
             BOOL bWritten = FormatType == formatRows ? WriteRows(ar, rangeAbsolute) : WriteCells(ar, rangeAbsolute);
@@ -202,11 +241,11 @@ BOOL CUIXGridSerializeManager::PrepareRange(const CUIXGridRange& rangeAbsolute, 
         const DWORD dwSize = (DWORD)file.GetLength();
         if (dwSize == 0)
             return FALSE;
-        std::vector<BYTE> data(dwSize);
-        file.SeekToBegin();
-        if (file.Read(data.data(), dwSize) != dwSize)
+        // The file's own buffer becomes the block: no second copy of it is made.
+        BYTE* pData = file.Detach();
+        if (pData == NULL)
             return FALSE;
-        Ranges.AddTail(new SerializedRange(rangeRelative, std::move(data)));
+        Ranges.AddTail(new SerializedRange(rangeRelative, dwSize, pData));
         return TRUE;
     } catch (CException* e) {
         e->Delete();
@@ -223,9 +262,10 @@ BOOL CUIXGridSerializeManager::WriteCells(CArchive& ar, const CUIXGridRange& ran
     if (range.m_nBottom < range.m_nTop || nColumns < 1)
         return FALSE;
     const CUIXGridColumnsInfo& columns = OwnerGrid->GetColumnsInfo();
+    RowWalk walk(OwnerGrid, range.m_nTop);
     try {
         for (int nRow = range.m_nTop; nRow <= range.m_nBottom; nRow++) {
-            CUIXGridRow* pRow = OwnerGrid->GetRow(nRow);
+            CUIXGridRow* pRow = walk.Row(nRow);
             if (pRow == NULL)
                 return FALSE;
             const int n = std::min(nColumns, pRow->GetItemCount());
@@ -252,9 +292,10 @@ BOOL CUIXGridSerializeManager::WriteRows(CArchive& ar, const CUIXGridRange& rang
     const int nGridColumns = OwnerGrid->GetColumnCount();
     if (rangeIn.m_nBottom < nTop || nGridColumns < 1)
         return FALSE;
+    RowWalk walk(OwnerGrid, nTop);
     try {
         for (int nRow = nTop; nRow <= rangeIn.m_nBottom; nRow++) {
-            CUIXGridRow* pRow = OwnerGrid->GetRow(nRow);
+            CUIXGridRow* pRow = walk.Row(nRow);
             if (pRow == NULL)
                 return FALSE;
             ar << (CObject*)pRow;
@@ -309,7 +350,7 @@ BOOL CUIXGridSerializeManager::WriteToArchive(CArchive& ar)
         const SerializedRange* pRange = Ranges.GetNext(pos);
         const CUIXGridRange& range = pRange->Range;
         if (range.m_nTop < 0 || range.m_nLeft < 0 || range.m_nBottom < range.m_nTop ||
-            range.m_nRight < range.m_nLeft || pRange->Size == 0)
+            range.m_nRight < range.m_nLeft || pRange->Data == NULL || pRange->Size == 0)
             return FALSE;
     }
     try {
@@ -319,13 +360,37 @@ BOOL CUIXGridSerializeManager::WriteToArchive(CArchive& ar)
             const CUIXGridRange& range = pRange->Range;
             ar << range.m_nTop << range.m_nLeft << (range.m_nBottom - range.m_nTop + 1)
                << (range.m_nRight - range.m_nLeft + 1) << pRange->Size;
-            ar.Write(pRange->Data.data(), pRange->Size);
+            ar.Write(pRange->Data, pRange->Size);
         }
     } catch (CArchiveException* e) {
         e->Delete();
         return FALSE;
     }
     return TRUE;
+}
+
+BYTE* CUIXGridSerializeManager::ReadBlock(CArchive& ar, DWORD dwSize)
+{
+    // The buffer grows as the bytes arrive: a damaged count claims no more memory than the data holds.
+    SIZE_T nCapacity = std::min<DWORD>(dwSize, kReserveLimit);
+    BYTE* pData = (BYTE*)malloc(nCapacity);
+    for (DWORD dwRead = 0; pData != NULL && dwRead < dwSize;) {
+        if (dwRead == nCapacity) {
+            nCapacity = std::min<SIZE_T>((SIZE_T)dwSize, nCapacity * 2);
+            BYTE* pGrown = (BYTE*)realloc(pData, nCapacity);
+            if (pGrown == NULL)
+                break;
+            pData = pGrown;
+        }
+        const UINT nChunk = (UINT)std::min<SIZE_T>(nCapacity - dwRead, kArchiveBuffer);
+        if (ar.Read(pData + dwRead, nChunk) != nChunk)
+            break;
+        dwRead += nChunk;
+        if (dwRead == dwSize)
+            return pData;
+    }
+    free(pData);
+    return NULL;
 }
 
 BOOL CUIXGridSerializeManager::ReadFromArchive(CArchive& ar)
@@ -350,19 +415,11 @@ BOOL CUIXGridSerializeManager::ReadFromArchive(CArchive& ar)
                 WholeColumns = TRUE;
             if (nLeft == 0 && nColumns == LastColumn + 1)
                 WholeRows = TRUE;
-            // The block grows as it is read: a damaged count claims no more memory than the data holds.
-            std::vector<BYTE> data;
-            data.reserve(std::min<DWORD>(dwSize, kReserveLimit));
-            for (DWORD dwLeft = dwSize; dwLeft > 0;) {
-                const UINT nChunk = (UINT)std::min<DWORD>(dwLeft, kArchiveBuffer);
-                const size_t nOld = data.size();
-                data.resize(nOld + nChunk);
-                if (ar.Read(data.data() + nOld, nChunk) != nChunk)
-                    return FALSE;
-                dwLeft -= nChunk;
-            }
-            Ranges.AddTail(new SerializedRange(CUIXGridRange(nLeft, nTop, nLeft + nColumns - 1, nTop + nRows - 1),
-                                               std::move(data)));
+            BYTE* pData = ReadBlock(ar, dwSize);
+            if (pData == NULL)
+                return FALSE;
+            Ranges.AddTail(
+                new SerializedRange(CUIXGridRange(nLeft, nTop, nLeft + nColumns - 1, nTop + nRows - 1), dwSize, pData));
         }
     } catch (CArchiveException* e) {
         e->Delete();
@@ -443,11 +500,15 @@ BOOL CUIXGridSerializeManager::DoPasteCells(CUIXGridCellId idTarget, CUIXGridCel
             !OwnerGrid->CanClearRange(rangeGrid, TRUE, &bAnswered, TRUE))
             return FALSE;
     }
-    // The moved cells are read (and checked) before their source is cleared: a read that fails loses nothing.
-    TestOnly = TRUE;
-    BOOL bReadable = ReadAllCells(idOrigin);
-    TestOnly = FALSE;
-    if (!bReadable || (bMove && !ClearSourceCells(FALSE)) || !ReadAllCells(idOrigin))
+    // Moved cells are read (and checked) before their source is cleared: a read that fails loses nothing.
+    if (bMove) {
+        TestOnly = TRUE;
+        BOOL bReadable = ReadAllCells(idOrigin);
+        TestOnly = FALSE;
+        if (!bReadable || !ClearSourceCells(FALSE))
+            return FALSE;
+    }
+    if (!ReadAllCells(idOrigin))
         return FALSE;
 
     InvalidateUnionRange(Origin);
@@ -475,7 +536,7 @@ BOOL CUIXGridSerializeManager::ReadAllCells(const CUIXGridCellId& idOrigin)
                                   pRange->Range.m_nRight + idOrigin.m_nColumn,
                                   pRange->Range.m_nBottom + idOrigin.m_nRow);
         try {
-            CMemFile file(const_cast<BYTE*>(pRange->Data.data()), pRange->Size);
+            CMemFile file(pRange->Data, pRange->Size);
             CArchive ar(&file, CArchive::load, kArchiveBuffer);
             if (!ReadCells(ar, rangeTarget))
                 return FALSE;
@@ -490,12 +551,13 @@ BOOL CUIXGridSerializeManager::ReadAllCells(const CUIXGridCellId& idOrigin)
 BOOL CUIXGridSerializeManager::ReadCells(CArchive& ar, const CUIXGridRange& range)
 {
     const CUIXGridColumnsInfo& columns = OwnerGrid->GetColumnsInfo();
+    RowWalk walk(OwnerGrid, range.m_nTop);
     for (int nRow = range.m_nTop; nRow <= range.m_nBottom; nRow++) {
         int n = 0;
         ar >> n;
         if (n > LastColumn + 1 || nRow > LastRow)
             return FALSE;
-        CUIXGridRow* pRow = OwnerGrid->GetRow(nRow);
+        CUIXGridRow* pRow = walk.Row(nRow);
         if (pRow == NULL)
             return FALSE;
         for (int i = 0; i < n; i++) {
@@ -554,7 +616,7 @@ BOOL CUIXGridSerializeManager::DoPasteRows(CUIXGridCellId idTarget, CUIXGridCell
         }
         BOOL bRead = FALSE;
         try {
-            CMemFile file(const_cast<BYTE*>(pRange->Data.data()), pRange->Size);
+            CMemFile file(pRange->Data, pRange->Size);
             CArchive ar(&file, CArchive::load, kArchiveBuffer);
             bRead = ReadRows(ar, pRange->Range, idOrigin.m_nRow + nRead);
         } catch (CException* e) {

@@ -19,8 +19,6 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-#include <vector>
-
 class CUIXGridCtrl;
 class CUIXGridRow;
 
@@ -30,15 +28,18 @@ public:
     enum { formatRows = 1, formatCells = 2 };
     enum { operationDrop = 1, operationPaste = 2 };
 
+    // One range and its block; the block (allocated with malloc) belongs to the record.
     struct SerializedRange
     {
-        SerializedRange(const CUIXGridRange& range, std::vector<BYTE>&& data)
-            : Range(range), Size((DWORD)data.size()), Data(std::move(data))
+        SerializedRange(const CUIXGridRange& range, DWORD dwSize, BYTE* pData) : Range(range), Size(dwSize), Data(pData)
         {
         }
+        ~SerializedRange() { free(Data); }
+        SerializedRange(const SerializedRange&) = delete;
+        SerializedRange& operator=(const SerializedRange&) = delete;
         CUIXGridRange Range;
         DWORD Size;
-        std::vector<BYTE> Data;
+        BYTE* Data;
     };
 
     // Registers the two clipboard formats when the first serializer of the process is made.
@@ -94,6 +95,8 @@ public:
 protected:
     BOOL WriteToArchive(CArchive& ar);
     BOOL ReadFromArchive(CArchive& ar);
+    // The next dwSize bytes of the archive in a malloc'ed buffer; NULL when they are not all there.
+    static BYTE* ReadBlock(CArchive& ar, DWORD dwSize);
     BOOL WriteCells(CArchive& ar, const CUIXGridRange& range);
     BOOL WriteRows(CArchive& ar, const CUIXGridRange& range);
     BOOL ReadCells(CArchive& ar, const CUIXGridRange& range);
@@ -110,6 +113,7 @@ protected:
     static CLIPFORMAT clipboardFormatCells;
 
 private:
+    class RowWalk;
     // The range moved by the position, in column ids; FALSE when it leaves the grid or a column has no id.
     BOOL ToGridRange(const CUIXGridRange& range, const CUIXGridCellId& position, CUIXGridRange& rangeGrid) const;
     // Runs the reader of each range over its block moved to the paste origin.

@@ -309,3 +309,25 @@ TEST_F(ToolbarStateTest, MenuHashKeepsOneFilePerMenu)
     EXPECT_FALSE(pHash->LoadMenuBar(hMenu, &other));
     ::DestroyMenu(hMenu);
 }
+
+TEST_F(ToolbarStateTest, MenuHashForgetsAMenuWhoseNewFileCannotBeMade)
+{
+    CUIXMenuHash* pHash = CUIXMenuHash::GetInstance();
+    HMENU hMenu = ::CreateMenu();
+    Fill(bar, "AB");
+    ASSERT_TRUE(pHash->SaveMenuBar(hMenu, &bar));
+    // With the temporary folder gone the new file cannot be made: the old one is closed and the menu has no set.
+    TCHAR szTmp[MAX_PATH] = {}, szTemp[MAX_PATH] = {};
+    BOOL bTmp = ::GetEnvironmentVariable(_T("TMP"), szTmp, MAX_PATH) != 0;
+    BOOL bTemp = ::GetEnvironmentVariable(_T("TEMP"), szTemp, MAX_PATH) != 0;
+    ::SetEnvironmentVariable(_T("TMP"), _T("C:\\no such folder\\"));
+    ::SetEnvironmentVariable(_T("TEMP"), _T("C:\\no such folder\\"));
+    EXPECT_FALSE(pHash->SaveMenuBar(hMenu, &bar));
+    ::SetEnvironmentVariable(_T("TMP"), bTmp ? szTmp : NULL);
+    ::SetEnvironmentVariable(_T("TEMP"), bTemp ? szTemp : NULL);
+    HANDLE hFile = NULL;
+    EXPECT_FALSE(pHash->MenuFiles.Lookup(hMenu, hFile));
+    EXPECT_FALSE(pHash->LoadMenuBar(hMenu, &other));
+    EXPECT_FALSE(pHash->RemoveMenu(hMenu));
+    ::DestroyMenu(hMenu);
+}

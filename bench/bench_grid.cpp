@@ -13,6 +13,9 @@
 //                        column of 100 values (each with the layout that follows)
 //   3. paint, scroll     the filled grid repainted whole (beside a grid of 100 rows), SB_PAGEDOWN and one wheel
 //      and select        notch each handled and painted, and Ctrl+A with the repaint after it
+//   4. copy and paste    10,000 rows x 10 cells selected, prepared and written through the cells serializer into
+//                        a memory file, then read back and pasted over the same cells; the extra private bytes
+//                        at the peak of each way against the stream's size
 //
 // Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid.exe
 #include <afxwin.h>
@@ -28,6 +31,7 @@
 #include "UIXGridCtrl.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
+#include "UIXGridSerializeManager.h"
 
 static CWinApp theApp(_T("BenchGrid"));
 
@@ -255,6 +259,59 @@ void PartPaintScrollSelect(int nRows, int nRounds)
     printf("   Ctrl+A and the repaint after it                         %8.2f ms  (limit 50 ms)\n", dblAll);
 }
 
+void PartCopyPaste(int nRounds)
+{
+    const int nRows = 10000;
+    double dblCopy = 1e9, dblPaste = 1e9, dblCopyPeak = 0, dblPastePeak = 0;
+    ULONGLONG nStream = 0;
+    for (int i = 0; i < nRounds; i++) {
+        GridFrame frame;
+        if (!frame.Create()) {
+            printf("4. copy and paste: the grid window could not be created\n");
+            return;
+        }
+        Fill(frame.grid, nRows);
+        frame.grid.AdjustLayout();
+        frame.grid.SetCurSel(CUIXGridCellId(0, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_MOUSE, FALSE);
+        frame.grid.SetCurSel(CUIXGridCellId(nRows - 1, kColumns - 1), UIX_GRID_SEL_EXTEND | UIX_GRID_SEL_CONTINUE,
+                             FALSE);
+        CMemFile file(1 << 20);
+        const SIZE_T nBefore = PrivateBytes();
+        SIZE_T nCopyPeak = 0;
+        {
+            CUIXGridSerializeManager source(&frame.grid);
+            Stopwatch copy;
+            BOOL bCopied = source.PrepareDataFromSelection() && source.SerializeTo(file);
+            dblCopy = std::min(dblCopy, copy.Seconds());
+            if (!bCopied) {
+                printf("4. copy and paste: the copy failed\n");
+                return;
+            }
+            // The blocks and the stream are both alive here: the copy's peak.
+            nCopyPeak = PrivateBytes() - nBefore;
+        }
+        nStream = file.GetLength();
+        dblCopyPeak = std::max(dblCopyPeak, (double)nCopyPeak - (double)nStream);
+        file.SeekToBegin();
+        const SIZE_T nBeforePaste = PrivateBytes();
+        CUIXGridSerializeManager receiver(&frame.grid);
+        Stopwatch paste;
+        BOOL bPasted = receiver.SerializeFrom(file) && receiver.Paste(CUIXGridCellId(0, 0), FALSE);
+        dblPaste = std::min(dblPaste, paste.Seconds());
+        if (!bPasted) {
+            printf("4. copy and paste: the paste failed\n");
+            return;
+        }
+        dblPastePeak = std::max(dblPastePeak, (double)(PrivateBytes() - nBeforePaste));
+    }
+    printf("4. copy and paste: %d rows x %d cells through the cells serializer, stream %.1f MB\n", nRows, kColumns,
+           nStream / 1048576.0);
+    printf("   copy (prepare and write)                                %8.3f s   (limit 0.5 s)\n", dblCopy);
+    printf("   paste (read and replace)                                %8.3f s   (limit 0.5 s)\n", dblPaste);
+    printf("   extra private bytes beside the stream, copy / paste     %8.2f / %.2f x the stream (limit 2)\n",
+           dblCopyPeak / (double)nStream, dblPastePeak / (double)nStream);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -268,5 +325,7 @@ int main(int argc, char** argv)
         PartSortAndGroup(nRows, nRounds);
     if (parts.find('3') != std::string::npos)
         PartPaintScrollSelect(nRows, nRounds);
+    if (parts.find('4') != std::string::npos)
+        PartCopyPaste(nRounds);
     return 0;
 }

@@ -2,7 +2,7 @@
 //
 //   bench_toolbars.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 1234)
+//     parts   the numbers of the parts to run (default 1234567)
 //
 //   1. insert   500 buttons inserted into an empty bar, each registering its image with the command manager
 //               (goal: 5 ms at most)
@@ -11,6 +11,10 @@
 //   3. lookup   100,000 image lookups of the command manager (goal: 5 ms at most)
 //   4. archive  the bar's buttons written to an archive in memory and read back as new buttons
 //               (goal: 10 ms at most)
+//   5. layout   a docked-and-wrapping bar of 300 buttons (every tenth a separator) laid out for a new length:
+//               one CalcLayout and one AdjustLocations (goal: 2 ms at most)
+//   6. paint    that bar painted whole into a 32-bit DIB section (goal: 8 ms at most)
+//   7. state    that bar's SaveState and LoadState through the registry (goal: 20 ms at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCommandManager.h"
@@ -32,6 +36,8 @@ const int kRounds = 3;
 const int kButtons = 500;
 const int kImages = 100;
 const int kLookups = 100000;
+const int kLayoutButtons = 300;
+const TCHAR kStateProfile[] = _T("Software\\UIXBench\\ToolbarState\\");
 const UINT kFirstCmd = 20000;
 const CSize kImageSize(16, 15);
 const CSize kButtonSize(23, 22);
@@ -146,9 +152,69 @@ public:
         return watch.Seconds() * 1000.0;
     }
 
+    // The window bar of parts 5-7, made on first use.
+    void MakeWindowBar()
+    {
+        if (windowBar.GetSafeHwnd() != NULL)
+            return;
+        parent.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, CRect(0, 0, 1600, 600), NULL, 0);
+        windowBar.Create(&parent, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC, 101);
+        windowBar.Locked = TRUE;
+        images.CopyTo(windowBar.LockedImages);
+        for (int i = 0; i < kLayoutButtons; i++) {
+            if (i % 10 == 9) {
+                auto* pSeparator = new CUIXToolbarButton;
+                pSeparator->Style = TBBS_SEPARATOR;
+                windowBar.InsertButton(pSeparator);
+            } else
+                windowBar.InsertButton(new CUIXToolbarButton(kFirstCmd + i, i % kImages));
+        }
+        // As tall as the rows the buttons take at that width.
+        CSize size = windowBar.CalcLayout(LM_HORZ | LM_COMMIT, 1600);
+        windowBar.SetWindowPos(NULL, 0, 0, 1600, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    double Layout()
+    {
+        MakeWindowBar();
+        layoutRound++;
+        const int nLength = 600 + (layoutRound % 7) * 97;
+        Stopwatch watch;
+        CSize size = windowBar.CalcLayout(LM_HORZ | LM_COMMIT, nLength);
+        windowBar.AdjustLocations();
+        double dMs = watch.Seconds() * 1000.0;
+        sink = size.cy;
+        return dMs;
+    }
+
+    double Paint()
+    {
+        MakeWindowBar();
+        Stopwatch watch;
+        windowBar.DoPaint(&target);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    double State()
+    {
+        MakeWindowBar();
+        windowBar.Locked = FALSE;
+        Stopwatch watch;
+        windowBar.SaveState(kStateProfile);
+        windowBar.LoadState(kStateProfile);
+        double dMs = watch.Seconds() * 1000.0;
+        windowBar.Locked = TRUE;
+        windowBar.RemoveStateFromRegistry(kStateProfile);
+        return dMs;
+    }
+
     CUIXToolBar bar;
     CUIXToolBarImages images;
     CDC target;
+    CWnd parent;
+    CUIXToolBar windowBar;
+    int layoutRound = 0;
     // Keeps the lookups from being optimized away.
     volatile int sink = 0;
 
@@ -162,7 +228,7 @@ private:
 int main(int argc, char** argv)
 {
     int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
-    std::string parts = argc > 2 ? argv[2] : "1234";
+    std::string parts = argc > 2 ? argv[2] : "1234567";
     if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
         printf("bench_toolbars: the class library did not start\n");
         return 1;
@@ -175,8 +241,15 @@ int main(int argc, char** argv)
         {'2', "draw", 10.0, &Bench::Draw},
         {'3', "lookup", 5.0, &Bench::Lookup},
         {'4', "archive", 10.0, &Bench::Archive},
+        {'5', "layout", 2.0, &Bench::Layout},
+        {'6', "paint", 8.0, &Bench::Paint},
+        {'7', "state", 20.0, &Bench::State},
     };
     RunParts(bench, all, parts, nRounds);
     bench.bar.RemoveAllButtons();
+    if (bench.windowBar.GetSafeHwnd() != NULL) {
+        bench.windowBar.DestroyWindow();
+        bench.parent.DestroyWindow();
+    }
     return 0;
 }

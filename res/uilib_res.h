@@ -8,6 +8,8 @@
 // Messages of the image strips' clipboard copy.
 #define IDS_UIX_INTERNAL_ERROR 16008
 #define IDS_UIX_CANT_COPY_BITMAP 16010
+#define IDS_UIX_UNTITLED_TOOLBAR 16104
+#define IDS_UIX_RESET_TOOLBAR_PROMPT 16111
 
 // The hand cursor used where the system has none (before Windows 2000).
 #define IDC_UIX_HAND 0x4217

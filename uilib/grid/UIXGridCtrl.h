@@ -65,6 +65,9 @@ enum
 class CUIXGridCtrl : public CUIXWnd
 {
     DECLARE_DYNCREATE(CUIXGridCtrl)
+    // The serializer removes the rows a move took away as the grid removes selected rows.
+    friend class CUIXGridSerializeManager;
+
 public:
     // Child ids of the scroll bars and of the in-place editors.
     static constexpr UINT kVertScrollBarId = 2;
@@ -102,6 +105,14 @@ public:
     virtual void CleanUpFonts();
     virtual void CalcEditMargins();
     virtual CUIXGridSerializeManager* CreateSerializeManager();
+    // What the range serializer reads through the grid (UIXGridCtrlSerialize.cpp): a row object, given the id;
+    // an item put in place of the row's item at the column (only checked with bTestOnly); an item appended when
+    // the column is the row's item count. NULL or FALSE when nothing fitting was read.
+    virtual CUIXGridRow* ReadRowObject(CArchive& ar, int nRowId);
+    virtual BOOL ReplaceItemFromArchive(CArchive& ar, CUIXGridRow* pRow, int nColumn, BOOL bTestOnly);
+    virtual BOOL AppendItemFromArchive(CArchive& ar, CUIXGridRow* pRow, int nColumn, BOOL bTestOnly);
+    // The rows of the current row list (sorted or grouped when so, the virtual count in virtual mode).
+    int GetListRowCount(BOOL bFilteredOnly) const;
     // The stock GUI font (the library prefers it), else the library's regular font.
     static HFONT GetDefaultFont();
     CFont* GetBoldFont(BOOL bScaled = FALSE);

@@ -13,6 +13,7 @@
 #include "UIXBaseControlBar.h"
 #include "UIXCalculator.h"
 #include "UIXCommandManager.h"
+#include "UIXCustomizeButton.h"
 #include "UIXDialog.h"
 #include "UIXDialogBar.h"
 #include "UIXDockManager.h"
@@ -180,6 +181,11 @@ CMap<UINT, UINT, int, int> CUIXToolBar::DefaultImages;
 CList<UINT, UINT> CUIXToolBar::NonPermittedCommands;
 CList<UINT, UINT> CUIXToolBar::BasicCommands;
 CCmdUsageCount CUIXToolBar::UsageCount;
+CUIXToolBar* CUIXToolBar::SelectedToolBar = NULL;
+BOOL CUIXToolBar::ShowTooltips = TRUE;
+BOOL CUIXToolBar::ShowShortcutKeys = TRUE;
+const LPCTSTR CUIXToolBar::RegistryPostfix = _T("VUZToolBars");
+BOOL CCustomizeButton::KeepGlyphSize = FALSE;
 // Every toolbar measures again after a font change, follows a switch of look and is redrawn with the others.
 static CUIXStartEntry s_toolbarHooks([] {
     UIX_GLOBAL_DATA::fontsHooks.Add(CUIXToolBar::OnGlobalFontsChangedAll);

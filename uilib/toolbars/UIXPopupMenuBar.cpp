@@ -377,14 +377,14 @@ void CUIXPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         InitialCursorPos = CPoint(-1, -1);
     }
     if (!ForwardMouseMessage(WM_MOUSEMOVE, nFlags, point))
-        HandleMouseMove(nFlags, point);
+        CUIXToolBar::OnMouseMove(nFlags, point);
 }
 
 void CUIXPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     NoButtonDownYet = FALSE;
     if (!ForwardMouseMessage(WM_LBUTTONDOWN, nFlags, point))
-        HandleLButtonDown(nFlags, point);
+        CUIXToolBar::OnLButtonDown(nFlags, point);
 }
 
 void CUIXPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
@@ -397,7 +397,7 @@ void CUIXPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
             pPopup->DestroyWindow();
         return;
     }
-    HandleLButtonUp(nFlags, point);
+    CUIXToolBar::OnLButtonUp(nFlags, point);
 }
 
 void CUIXPopupMenuBar::OnNcPaint()

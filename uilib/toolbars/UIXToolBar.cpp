@@ -28,6 +28,10 @@ BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_WM_SYSCOLORCHANGE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_SETTINGCHANGE()
+    ON_REGISTERED_MESSAGE(UIXTOOLBAR_RESETRPROMPT, &CUIXToolBar::OnPromptReset)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -67,9 +71,12 @@ CUIXToolBar::CUIXToolBar()
       LockedCurrentImageSize(16, 15), LockedDontScale(FALSE), PressedIndex(-1), HotIndex(-1), SelectedIndex(-1),
       HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE),
       NoDropTarget(FALSE), ToolTip(NULL), ToolCount(0), ImagesOffset(0), OriginalResourceId(0), Tracking(FALSE),
-      MenuMode(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
+      MenuMode(FALSE), NoCustomize(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
       MnemonicMap(10), DrawButtonBorders(TRUE), GrayDisabledButtons(TRUE), IgnoreSetText(FALSE),
-      CustomizeButton(NULL), NoLayoutOnSize(FALSE), MRUWidth(32767)
+      CustomizeButton(NULL), NoLayoutOnSize(FALSE), MRUWidth(32767), MaxStretchLength(0), RoundShape(FALSE),
+      LastSize(0, 0), SiblingRowEnabled(FALSE), SiblingIsFirst(FALSE), SiblingToolBar(NULL), QuickCustomize(TRUE),
+      ResourceChanged(FALSE), DragButton(NULL), DragStartPoint(-1, -1), DragCopy(FALSE), Stretching(FALSE),
+      StretchRect(0, 0, 0, 0), LastMousePoint(-1, -1), LastHoverIndex(-1), DragMarkerIndex(-1), InReBarLayout(FALSE)
 {
     // A toolbar's rows sit closer than other bars'.
     topBorder = 1;
@@ -502,70 +509,8 @@ void CUIXToolBar::UpdateButton(int iIndex)
 }
 
 //////////////////////////////////////////////////////////////////////////////
-// Layout
+// Tooltips and notifications
 
-
-CSize CUIXToolBar::CalcSize(BOOL bVertDock)
-{
-    if (GetCount() == 0)
-        return CSize(0, 0);
-    CClientDC dc(this);
-    CFont* pOldFont = SelectDefaultFont(&dc);
-    CSize sizeTotal(0, 0);
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
-        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        if (!pButton->Visible)
-            continue;
-        CSize size = pButton->OnCalculateSize(&dc, GetButtonSize(), !bVertDock);
-        if (bVertDock) {
-            sizeTotal.cx = std::max(sizeTotal.cx, size.cx);
-            sizeTotal.cy += size.cy;
-        } else {
-            sizeTotal.cx += size.cx;
-            sizeTotal.cy = std::max(sizeTotal.cy, size.cy);
-        }
-    }
-    dc.SelectObject(pOldFont);
-    return sizeTotal;
-}
-
-CSize CUIXToolBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL bHorz)
-{
-    CSize size = CalcSize(!bHorz);
-    CRect rectInside(0, 0, 0, 0);
-    CalcInsideRect(rectInside, bHorz);
-    return CSize(size.cx - rectInside.Width(), size.cy - rectInside.Height());
-}
-
-void CUIXToolBar::AdjustLocations()
-{
-    if (GetSafeHwnd() == NULL || NoLayoutOnSize)
-        return;
-    CRect rectClient;
-    GetClientRect(rectClient);
-    BOOL bHorz = IsHorizontal() || GetCurrentAlignment() == 0;
-    CClientDC dc(this);
-    CFont* pOldFont = SelectDefaultFont(&dc);
-    CPoint pt = rectClient.TopLeft();
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
-        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        CRect rect(0, 0, 0, 0);
-        if (pButton->Visible) {
-            CSize size = pButton->OnCalculateSize(&dc, GetButtonSize(), bHorz);
-            rect = CRect(pt, size);
-            if (bHorz)
-                pt.x += size.cx;
-            else
-                pt.y += size.cy;
-        }
-        if (rect != CRect(pButton->Rect)) {
-            pButton->Rect = rect;
-            pButton->OnMove();
-        }
-    }
-    dc.SelectObject(pOldFont);
-    UpdateTooltips();
-}
 
 void CUIXToolBar::UpdateTooltips()
 {
@@ -598,13 +543,6 @@ BOOL CUIXToolBar::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     return TRUE;
 }
 
-void CUIXToolBar::OnSize(UINT nType, int cx, int cy)
-{
-    CUIXBaseToolBar::OnSize(nType, cx, cy);
-    if (!NoLayoutOnSize)
-        AdjustLocations();
-}
-
 void CUIXToolBar::OnGlobalFontsChanged()
 {
     if (GetSafeHwnd() != NULL)
@@ -613,77 +551,30 @@ void CUIXToolBar::OnGlobalFontsChanged()
 
 void CUIXToolBar::OnChangeVisualManager()
 {
+    // A look may ask for rounded corners on docked bars.
+    RoundShape = CUIXVisualManager::GetInstance()->IsToolbarRoundShape(this);
+    UpdateWindowRegion();
     if (GetSafeHwnd() != NULL)
         Invalidate();
 }
 
 //////////////////////////////////////////////////////////////////////////////
-// Painting
-
-void CUIXToolBar::DoPaint(CDC* pDC)
-{
-    CRect rectClip;
-    pDC->GetClipBox(rectClip);
-    if (GetStyle() & TBSTYLE_TRANSPARENT)
-        Impl.DrawParentBackground(pDC);
-    else
-        CUIXBaseToolBar::DoPaint(pDC);
-    CFont* pOldFont = SelectDefaultFont(pDC);
-    int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    int i = 0;
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL; i++) {
-        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        CRect rect = pButton->Rect;
-        if (!pButton->Visible || rect.IsRectEmpty() || !CRect().IntersectRect(rect, rectClip))
-            continue;
-        if (pButton->Style & TBBS_SEPARATOR)
-            DrawSeparator(pDC, rect, IsHorizontal());
-        else
-            DrawButton(pDC, pButton, NULL, i == HighlightedIndex, FALSE);
-    }
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOldFont);
-}
-
-BOOL CUIXToolBar::DrawButton(CDC* pDC, CUIXToolbarButton* pButton, CUIXToolBarImages* pImages, BOOL bHighlighted,
-                             BOOL /*bDrawDisabledImages*/)
-{
-    pButton->OnDraw(pDC, pButton->Rect, pImages, IsHorizontal() || GetCurrentAlignment() == 0, CustomizeMode,
-                    bHighlighted, DrawButtonBorders, TRUE);
-    return TRUE;
-}
-
-void CUIXToolBar::DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz)
-{
-    CUIXVisualManager::GetInstance()->OnDrawSeparator(pDC, this, rect, bHorz);
-}
-
-//////////////////////////////////////////////////////////////////////////////
-// Mouse
-
-int CUIXToolBar::HitTest(CPoint point)
-{
-    int i = 0;
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL; i++) {
-        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        if (pButton->IsVisibleItem() && CRect(pButton->Rect).PtInRect(point))
-            return i;
-    }
-    return -1;
-}
-
-BOOL CUIXToolBar::HandleButtonClick(CUIXToolbarButton*)
-{
-    return FALSE;
-}
+// Highlight, commands and non-client area
 
 void CUIXToolBar::SetHighlightedButton(int iButton, BOOL bRedraw)
 {
     int iOld = HighlightedIndex;
     HighlightedIndex = iButton;
-    if (!bRedraw || iOld == iButton || GetSafeHwnd() == NULL)
+    // The keyboard highlight shows as the hot button; dropping it drops the hot look it gave.
+    int iOldHot = HotIndex;
+    if (iButton >= 0)
+        HotIndex = iButton;
+    else if (iOld >= 0 && HotIndex == iOld)
+        HotIndex = -1;
+    if (!bRedraw || GetSafeHwnd() == NULL || (iOld == iButton && iOldHot == HotIndex))
         return;
     InvalidateButton(iOld);
+    InvalidateButton(iOldHot);
     InvalidateButton(iButton);
     UpdateWindow();
 }
@@ -726,119 +617,6 @@ void CUIXToolBar::ShowCommandMessageString(UINT uiCmdId)
         pOwner->SendMessage(WM_SETMESSAGESTRING, uiCmdId == (UINT)-1 ? AFX_IDS_IDLEMESSAGE : uiCmdId);
 }
 
-void CUIXToolBar::HandleMouseMove(UINT, CPoint point)
-{
-    if (!Tracking) {
-        TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-        Tracking = ::TrackMouseEvent(&track);
-    }
-    int iHit = HitTest(point);
-    if (PressedIndex >= 0) {
-        // A pressed button looks pressed only while the cursor is over it.
-        CUIXToolbarButton* pButton = GetButton(PressedIndex);
-        UINT nStyle = iHit == PressedIndex ? (pButton->Style | TBBS_PRESSED) : (pButton->Style & ~TBBS_PRESSED);
-        if (nStyle != pButton->Style) {
-            pButton->SetStyle(nStyle);
-            InvalidateButton(PressedIndex);
-            UpdateWindow();
-        }
-        return;
-    }
-    if (iHit == HighlightedIndex)
-        return;
-    SetHighlightedButton(iHit);
-    CUIXToolbarButton* pHot = GetButton(iHit);
-    ShowCommandMessageString(pHot != NULL ? pHot->CommandId : (UINT)-1);
-}
-
-void CUIXToolBar::HandleLButtonDown(UINT, CPoint point)
-{
-    int iHit = HitTest(point);
-    CUIXToolbarButton* pButton = GetButton(iHit);
-    if (pButton == NULL || (pButton->Style & (TBBS_DISABLED | TBBS_SEPARATOR)))
-        return;
-    // Only a window object that outlives this message can be remembered.
-    SavedCapture = CWnd::FromHandlePermanent(::GetCapture());
-    PressedIndex = iHit;
-    pButton->SetStyle(pButton->Style | TBBS_PRESSED);
-    InvalidateButton(iHit);
-    UpdateWindow();
-    if (SavedCapture != this)
-        SetCapture();
-}
-
-void CUIXToolBar::ReleasePress(CUIXToolbarButton* pButton)
-{
-    int iPressed = PressedIndex;
-    PressedIndex = -1;
-    pButton->SetStyle(pButton->Style & ~TBBS_PRESSED);
-    if (SavedCapture != this && GetCapture() == this) {
-        ::ReleaseCapture();
-        if (SavedCapture->GetSafeHwnd() != NULL)
-            SavedCapture->SetCapture();
-    }
-    SavedCapture = NULL;
-    InvalidateButton(iPressed);
-    UpdateWindow();
-}
-
-void CUIXToolBar::HandleLButtonUp(UINT, CPoint point)
-{
-    CUIXToolbarButton* pButton = GetButton(PressedIndex);
-    if (pButton == NULL)
-        return;
-    BOOL bClicked = HitTest(point) == PressedIndex;
-    ReleasePress(pButton);
-    if (!bClicked || HandleButtonClick(pButton))
-        return; // the click may have closed the bar's window: nothing of the bar is touched after it
-    CWnd* pTarget = GetCommandTarget();
-    if (pTarget != NULL && pButton->CommandId != 0)
-        pTarget->PostMessage(WM_COMMAND, pButton->CommandId);
-}
-
-void CUIXToolBar::HandleMouseLeave()
-{
-    Tracking = FALSE;
-    if (PressedIndex >= 0 || HighlightedIndex < 0)
-        return;
-    SetHighlightedButton(-1);
-    ShowCommandMessageString((UINT)-1);
-}
-
-void CUIXToolBar::OnMouseMove(UINT nFlags, CPoint point)
-{
-    HandleMouseMove(nFlags, point);
-}
-
-void CUIXToolBar::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    HandleLButtonDown(nFlags, point);
-}
-
-void CUIXToolBar::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    HandleLButtonUp(nFlags, point);
-}
-
-void CUIXToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    HandleLButtonDown(nFlags, point);
-}
-
-void CUIXToolBar::OnCancelMode()
-{
-    CUIXBaseToolBar::OnCancelMode();
-    if (CUIXToolbarButton* pButton = GetButton(PressedIndex))
-        ReleasePress(pButton);
-    SetHighlightedButton(-1);
-}
-
-LRESULT CUIXToolBar::OnMouseLeave(WPARAM, LPARAM)
-{
-    HandleMouseLeave();
-    return 0;
-}
-
 LRESULT CUIXToolBar::OnNcHitTest(CPoint)
 {
     return HTCLIENT;
@@ -874,48 +652,6 @@ BOOL CUIXToolBar::PreTranslateMessage(MSG* pMsg)
         pMsg->message <= WM_MOUSELAST)
         ToolTip->RelayEvent(pMsg);
     return CUIXBaseToolBar::PreTranslateMessage(pMsg);
-}
-
-//////////////////////////////////////////////////////////////////////////////
-// Archive
-
-void CUIXToolBar::Serialize(CArchive& ar)
-{
-    CUIXBaseToolBar::Serialize(ar);
-    if (Locked)
-        return;
-    if (ar.IsStoring()) {
-        CObList storable;
-        for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
-            CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-            if (pButton->CanBeStored())
-                storable.AddTail(pButton);
-        }
-        storable.Serialize(ar);
-        CString strCaption;
-        if (GetSafeHwnd() != NULL)
-            GetWindowText(strCaption);
-        ar << TextLabels << strCaption << MRUWidth;
-        return;
-    }
-    CObList loaded;
-    loaded.Serialize(ar);
-    RemoveAllButtons();
-    for (POSITION pos = loaded.GetHeadPosition(); pos != NULL;) {
-        CUIXToolbarButton* pButton = DYNAMIC_DOWNCAST(CUIXToolbarButton, loaded.GetNext(pos));
-        if (pButton != NULL)
-            InsertButton(pButton);
-    }
-    BOOL bTextLabels = FALSE;
-    CString strCaption;
-    ar >> bTextLabels >> strCaption;
-    if (AllowShowTextLabels())
-        TextLabels = bTextLabels;
-    if (GetSafeHwnd() != NULL) {
-        SetWindowText(strCaption);
-        AdjustLocations();
-    }
-    // The floating width that follows is read only for a workspace's newer data, and no workspace exists.
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -1047,34 +783,4 @@ void CUIXToolBar::RedrawMnemonicButtons()
             if (pToolBar->GetButton(i)->Text.Find(_T('&')) >= 0)
                 pToolBar->InvalidateButton(i);
     }
-}
-
-//////////////////////////////////////////////////////////////////////////////
-// Saved state
-
-BOOL CUIXToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
-{
-    CString strPath = BuildRegistryPath(g_uixRegistrySectionToolBars, lpszProfileName);
-    if (nIndex == -1)
-        nIndex = GetDlgCtrlID();
-    CString strSection;
-    if (uiID == (UINT)-1)
-        strSection.Format(_T("%sVUZToolBar-%d"), (LPCTSTR)strPath, nIndex);
-    else
-        strSection.Format(_T("%sVUZToolBar-%d%x"), (LPCTSTR)strPath, nIndex, uiID);
-    CUIXRegistryScope scope;
-    return scope.CreateRegistry(FALSE, FALSE).DeleteKey(strSection);
-}
-
-BOOL CUIXToolBar::LoadLargeIconsState(LPCTSTR lpszProfileName)
-{
-    CString strSection = BuildRegistryPath(g_uixRegistrySectionToolBars, lpszProfileName) + _T("VUZToolbarParameters");
-    CUIXRegistryScope scope;
-    CUIXRegistry& registry = scope.CreateRegistry(FALSE, TRUE);
-    if (!registry.Open(strSection))
-        return FALSE;
-    int nLargeIcons = LargeIcons;
-    BOOL bRead = registry.ReadNumber(_T("LargeIcons"), nLargeIcons);
-    LargeIcons = nLargeIcons != 0;
-    return bRead;
 }

@@ -17,6 +17,8 @@
 #include <afxcmn.h>
 #include <afxtempl.h>
 
+class CUIXRegistry;
+
 class CUIXToolbarButton;
 class CUIXToolbarMenuButton;
 class CUIXToolBarImages;
@@ -118,33 +120,69 @@ public:
     // Invalidates the button's area; answers the button, NULL for a bad index.
     CUIXToolbarButton* InvalidateButton(int iIndex);
 
-    // Layout.
+    // Layout (UIXToolBarLayout.cpp). The size for a layout mode (LM_ bits; length -1: none), wrapping the
+    // buttons for it.
+    virtual CSize CalcLayout(DWORD dwMode, int nLength = -1);
+    virtual CSize StretchBar(int nLength, BOOL bVert);
+    // The size the buttons need as they are wrapped now.
     virtual CSize CalcSize(BOOL bVertDock) override;
-    // The content's size with the borders and the gripper around it.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    // Places the buttons (in one row, or one column on a vertical bar) and rebuilds the tooltips.
+    // Sets the buttons' Wrap flags so that rows fit the width; answers the number of rows.
+    int WrapToolBar(int nWidth, int nHeight = 32767, CDC* pDC = NULL, int nColumnWidth = -1, int nRowHeight = -1);
+    // The narrowest wrapping for the length (the width, or with bVert the height).
+    void SizeToolBar(int nLength, BOOL bVert = FALSE);
+    // Places every button, overflowing into the customize button, and rebuilds the tooltips.
     virtual void AdjustLocations();
+    // Text-below flags, the window's (or the rebar band's) size, the buttons' places, a full redraw.
+    virtual void RecalcLayout() override;
+    void AdjustBarSize();
+    virtual void RecalcLayoutNow();
+    // The tallest button with text labels below its image; 0 when the bar shows none.
+    virtual int CalcMaxButtonHeight();
+    // The button's rectangle, or with bIncludeWrapGap the 5-pixel strip under the row a wrapping button ends.
+    virtual void GetButtonInvalidateRect(const CUIXToolbarButton* pButton, CRect& rect, BOOL bIncludeWrapGap) const;
+    virtual int GetVisibleButtonCount() const;
+    // Adds, updates or removes the customize button at the end of the bar.
+    void EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const CString& strCustomizeText,
+                               BOOL bQuickCustomize = TRUE);
+    void EnableTextLabels(BOOL bEnable = TRUE);
+    // Large-icons mode of every toolbar.
+    static void SetLargeIcons(BOOL bLargeIcons = TRUE);
+    static CSize GetMenuButtonSize();
+    // A drag of a button along the bar of more than 5 pixels starts a group before it (forward) or ends the
+    // one before it (backward).
+    virtual void StartGroupByDrag(CUIXToolbarButton* pButton, CPoint ptStart, CPoint ptEnd);
+    void UpdateWindowRegion();
+    void RedrawCustomizeButton();
     virtual BOOL AllowsExtraButtonSize() const { return TRUE; }
     virtual BOOL AllowShowTextLabels() const { return TRUE; }
     // Whether the bar follows the library-wide large-icons mode.
     void EnableLargeIcons(BOOL bEnable) { LargeIconsAllowed = bEnable; }
+    // Horizontal bars are docked top or bottom (a bar without alignment counts as horizontal).
+    BOOL IsLayoutHorizontal() const;
     // One tooltip tool per visible button, over its rectangle.
     void UpdateTooltips();
     virtual void OnGlobalFontsChanged();
     virtual void OnChangeVisualManager();
 
-    // Painting.
+    // Painting and mouse (UIXToolBarMouse.cpp).
     virtual void DoPaint(CDC* pDC) override;
     virtual BOOL DrawButton(CDC* pDC, CUIXToolbarButton* pButton, CUIXToolBarImages* pImages, BOOL bHighlighted,
                             BOOL bDrawDisabledImages);
     virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz);
-
-    // Mouse, keys and commands.
-    // The index of the button under the point (client coordinates), -1 for none.
+    virtual void DrawBackgroundExtras(CDC* /*pDC*/) {}
+    // A derived bar may replace the strip chosen for a button.
+    virtual void SelectButtonImages(CUIXToolbarButton* /*pButton*/, CUIXToolBarImages*& /*pImages*/) {}
+    virtual BOOL IsButtonHighlighted(int iButton) const;
+    // The index of the visible button under the point (client coordinates); -1 for none or a separator.
     virtual int HitTest(CPoint point);
     // Called with the button released under the mouse; TRUE means the bar dealt with the click and sends no
     // command.
     virtual BOOL HandleButtonClick(CUIXToolbarButton* pButton);
+    virtual BOOL CanHighlightDisabledButtons() const { return FALSE; }
+    virtual BOOL IsAltCustomizeAllowed() const { return TRUE; }
+    // TRUE lets a button dragged away leave the bar.
+    virtual BOOL OnBeforeRemoveButton(CUIXToolbarButton* /*pButton*/, DROPEFFECT /*dropEffect*/) { return TRUE; }
     // Moves the hot highlight (-1: none).
     virtual void SetHighlightedButton(int iButton, BOOL bRedraw = TRUE);
     int GetHighlightedButton() const { return HighlightedIndex; }
@@ -166,9 +204,27 @@ public:
     virtual BOOL IsAltRevealMode() const { return FALSE; }
 
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
-    // The bar's part of every bar, then for a bar that is not Locked: the storable buttons as an object list,
-    // the text-labels flag, the caption and the most recent floating width.
+    // Saved state (UIXToolBarState.cpp). The bar's part of every bar, then for a bar that is not Locked: the
+    // storable buttons as an object list, the text-labels flag, the caption and the most recent floating width
+    // (read back only for a workspace's newer data).
     virtual void Serialize(CArchive& ar) override;
+    // The bar's registry section: the key path from the profile (the toolbars' own under the application's key
+    // when empty), the bar index (-1: the control id) and a second id (-1: none).
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    // FALSE when the section or its "Buttons" value is missing.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    virtual void SaveOriginalItems(CUIXRegistry& reg) const;
+    virtual BOOL LoadOriginalItems(CUIXRegistry& reg);
+    void SaveResetItems(CUIXRegistry& reg) const;
+    BOOL LoadResetItems(CUIXRegistry& reg);
+    // Brings the buttons up to date with a toolbar resource that changed since the stored list was saved.
+    virtual BOOL UpdateFromOriginalItems(const CObList& lstOrigButtons);
+    virtual BOOL WasUpdatedFromResource() const { return ResourceChanged; }
+    BOOL RemoveResetItem(UINT uiCmdId);
+    int InsertResetItem(const CUIXToolbarButton& button, int iInsertAt = -1);
+    virtual BOOL CanBeRestored() const { return OriginalResourceId != 0; }
+    // Reloads the toolbar resource the bar was made from; FALSE without one.
+    virtual BOOL RestoreOriginalState();
 
     // The library-wide context-help mode of the toolbars: on, a mouse hook of the thread is installed.
     static void SetHelpMode(BOOL bOn = TRUE);
@@ -306,6 +362,8 @@ public:
     BOOL Tracking;
     // The bar shows its buttons as menu items.
     BOOL MenuMode;
+    // The bar takes part in no customization.
+    BOOL NoCustomize;
     // The window that had the mouse capture before the press (a popup keypad holds it while it is open); it
     // gets the capture back on release.
     CWnd* SavedCapture;
@@ -325,18 +383,45 @@ public:
     BOOL NoLayoutOnSize;
     // The most recent floating width.
     int MRUWidth;
+    // Upper bound of a stretched side, 0: none.
+    int MaxStretchLength;
+    // The look asked for a rounded window.
+    BOOL RoundShape;
+    // The window size seen by the last WM_WINDOWPOSCHANGED.
+    CSize LastSize;
+    // A second toolbar that may share this bar's dock row; set by a host only.
+    BOOL SiblingRowEnabled;
+    BOOL SiblingIsFirst;
+    CUIXToolBar* SiblingToolBar;
+    // The customize button offers the add-or-remove-buttons menu.
+    BOOL QuickCustomize;
+    // The last comparison with the stored resource buttons found a change.
+    BOOL ResourceChanged;
+    // Customize-mode drag and stretch of a button.
+    CUIXToolbarButton* DragButton;
+    CPoint DragStartPoint;
+    BOOL DragCopy;
+    BOOL Stretching;
+    CRect StretchRect;
+    CPoint LastMousePoint;
+    int LastHoverIndex;
+    int DragMarkerIndex;
+    // The bar that shows the customize selection; NULL none.
+    static CUIXToolBar* SelectedToolBar;
+    static BOOL ShowTooltips;
+    static BOOL ShowShortcutKeys;
+    static const LPCTSTR RegistryPostfix;
 
 protected:
     afx_msg void OnSysColorChange();
-    // Mouse handling that derived bars can call directly, past their direct base.
-    void HandleMouseMove(UINT nFlags, CPoint point);
-    void HandleLButtonDown(UINT nFlags, CPoint point);
-    void HandleLButtonUp(UINT nFlags, CPoint point);
-    void HandleMouseLeave();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnPromptReset(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -351,7 +436,26 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ReleasePress(CUIXToolbarButton* pButton);
+    // Layout helpers.
+    CFont* SelectLayoutFont(CDC* pDC, BOOL bHorz);
+    BOOL UpdateReBarBand();
+    void CenterRow(POSITION posRowEnd, int nOffset);
+    // Painting and mouse helpers.
+    struct PaintStrips;
+    PaintStrips ChoosePaintStrips();
+    CUIXToolBarImages* ChooseButtonStrip(const PaintStrips& strips, CUIXToolbarButton* pButton, int iIndex,
+                                         BOOL bHighlighted, BOOL bDisabled, BOOL& bDisabledImages);
+    void ReleaseCaptureToSaved();
+    void PressButton(int iIndex);
+    void ReleaseClick(CPoint point);
+    void OnHotChanged(int iOldHot);
+    void CustomizeClick(int iIndex, UINT nFlags, CPoint point);
+    void DragButtonAway(int iIndex, CUIXToolbarButton* pButton);
+    void FinishStretch(CPoint point);
+    // Saved state helpers.
+    void ReadButtons(CArchive& ar);
+    CString StateSection(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
+    BOOL InReBarLayout;
     void DeleteButtonAt(int iIndex);
     void RemoveTrailingSeparators();
     void InsertButtonsForIds(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages);

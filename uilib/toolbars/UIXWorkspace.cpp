@@ -4,7 +4,8 @@
 #include "UIXFrameWnd.h"
 #include "UIXMDIFrameWnd.h"
 
-CUIXWorkspace::CUIXWorkspace() : DataVersionMajor(-1), DataVersionMinor(-1), mouseWheelInInactiveWindow(FALSE)
+CUIXWorkspace::CUIXWorkspace() : DataVersionMajor(-1), DataVersionMinor(-1), KeepResourceButtons(FALSE),
+      mouseWheelInInactiveWindow(FALSE)
 {
     if (instance == NULL)
         instance = this;

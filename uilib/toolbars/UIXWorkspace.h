@@ -45,6 +45,9 @@ public:
     CString registryBase;
     int DataVersionMajor;
     int DataVersionMinor;
+    // The toolbars store the buttons of their toolbar resources with their state, to find resources that
+    // changed since.
+    BOOL KeepResourceButtons;
     // The mouse wheel scrolls the window under the cursor, also when it is inactive.
     BOOL mouseWheelInInactiveWindow;
     CStringArray PinnedFiles;

@@ -131,9 +131,10 @@ TEST_F(ToolbarNcTest, ClientInsetsByOrientationGripperAndBorderLines)
 TEST_F(ToolbarNcTest, FixedLayoutMakesRoomForTheInsets)
 {
     Place(CBRS_ALIGN_TOP | CBRS_GRIPPER, CSize(120, 40));
-    // An empty bar has no content: its fixed size is the insets alone.
-    EXPECT_EQ(CSize(6 + 7 + 6, 2 + 2), bar.CalcFixedLayout(FALSE, TRUE));
-    EXPECT_EQ(CSize(2 + 2, 6 + 7 + 6), bar.CalcFixedLayout(FALSE, FALSE));
+    // An empty bar measures as one button: its fixed size is a button's with the insets around it.
+    const CSize sizeButton = bar.GetButtonSize();
+    EXPECT_EQ(CSize(6 + 7 + 6, 2 + 2) + sizeButton, bar.CalcFixedLayout(FALSE, TRUE));
+    EXPECT_EQ(CSize(2 + 2, 6 + 7 + 6) + sizeButton, bar.CalcFixedLayout(FALSE, FALSE));
 }
 
 TEST_F(ToolbarNcTest, GripperRectOnlyInADockBar)

@@ -1,0 +1,595 @@
+// Toolbar layout, painting and mouse on real windows: the overflow into the customize button over a table of
+// bar lengths, wrapped rows, separators that take no room, groups started by dragging, the rebar band's size;
+// clicks, hot tracking and customize-mode selection and stretching through real messages; the paint pass into
+// 32-bit DIB sections through a look that paints faces in one colour per state.
+#include "UIXCustomizeButton.h"
+#include "UIXGlobalData.h"
+#include "UIXReBar.h"
+#include "UIXToolBar.h"
+#include "UIXToolBarImages.h"
+#include "UIXToolbarButton.h"
+#include "UIXVisualManager.h"
+
+#include "canvas_testing.h"
+#include "toolbars_test_res.h"
+#include "toolbars_testing.h"
+
+#include <afxole.h>
+#include <afxpriv.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kCmd = 4500;
+
+// A frame that keeps the commands and status texts its bars send it.
+class CRecordingFrame : public CFrameWnd
+{
+public:
+    CRecordingFrame()
+    {
+        m_bAutoMenuEnable = FALSE;
+        Create(NULL, _T("Bars"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 300));
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back((UINT)LOWORD(wParam));
+        if (message == WM_SETMESSAGESTRING)
+            statusTexts.push_back((UINT)wParam);
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+
+    std::vector<UINT> commands;
+    std::vector<UINT> statusTexts;
+};
+
+// A control button that can be stretched and keeps the width it was given.
+class CStretchButton : public CUIXToolbarButton
+{
+    DECLARE_SERIAL(CStretchButton)
+public:
+    CStretchButton() : width(60) {}
+    CStretchButton(UINT uiCmd) : CUIXToolbarButton(uiCmd, -1), width(60) {}
+    BOOL CanBeStretched() const override { return TRUE; }
+    void OnSize(int iSize) override { width = iSize; }
+    CSize OnCalculateSize(CDC*, const CSize& sizeDefault, BOOL) override { return CSize(width, sizeDefault.cy); }
+    void CopyFrom(const CUIXToolbarButton& src) override
+    {
+        CUIXToolbarButton::CopyFrom(src);
+        width = ((const CStretchButton&)src).width;
+    }
+    int width;
+};
+IMPLEMENT_SERIAL(CStretchButton, CUIXToolbarButton, 1)
+
+// The letters of the buttons in a list ('A' for kCmd).
+std::string Letters(const CObList& list)
+{
+    std::string text;
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+        text += (char)('A' + (((CUIXToolbarButton*)list.GetNext(pos))->CommandId - kCmd));
+    return text;
+}
+
+class ToolbarLayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = std::make_unique<CRecordingFrame>();
+        ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 101));
+        frame->ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    void TearDown() override
+    {
+        CUIXToolBar::CustomizeMode = FALSE;
+        CUIXToolBar::SelectedToolBar = NULL;
+        bar.DestroyWindow();
+        frame->DestroyWindow();
+        frame.release(); // a frame window deletes itself
+    }
+    // Buttons 'A'... for the letters, '|' for separators.
+    void Fill(const char* layout)
+    {
+        for (const char* p = layout; *p; p++) {
+            if (*p == '|') {
+                auto* pSeparator = new CUIXToolbarButton;
+                pSeparator->Style = TBBS_SEPARATOR;
+                bar.InsertButton(pSeparator);
+            } else
+                bar.InsertButton(new CUIXToolbarButton(kCmd + (*p - 'A'), 0));
+        }
+    }
+    // Gives the bar a client area of the width (and the height of one row unless given).
+    void SetClientWidth(int nWidth, int nHeight = -1)
+    {
+        CRect rectWindow, rectClient;
+        bar.GetWindowRect(rectWindow);
+        bar.GetClientRect(rectClient);
+        if (nHeight < 0)
+            nHeight = bar.GetRowHeight();
+        bar.SetWindowPos(NULL, 0, 0, nWidth + rectWindow.Width() - rectClient.Width(),
+                         nHeight + rectWindow.Height() - rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CPoint Center(int iIndex) { return CRect(bar.GetButton(iIndex)->Rect).CenterPoint(); }
+    void Send(UINT message, WPARAM wParam, CPoint point)
+    {
+        bar.SendMessage(message, wParam, MAKELPARAM(point.x, point.y));
+    }
+    void Click(CPoint ptDown, CPoint ptUp)
+    {
+        Send(WM_MOUSEMOVE, 0, ptDown);
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, ptDown);
+        Send(WM_LBUTTONUP, 0, ptUp);
+    }
+
+    std::unique_ptr<CRecordingFrame> frame;
+    CUIXToolBar bar;
+};
+
+} // namespace
+
+TEST_F(ToolbarLayoutTest, ShortBarHidesButtonsIntoTheChevronInOrder)
+{
+    Fill("ABCDEF");
+    bar.EnableCustomizeButton(TRUE, 0, _T("Options"));
+    ASSERT_NE(nullptr, bar.CustomizeButton);
+    SetClientWidth(600);
+    const int w = bar.GetButton(0)->Rect.right - bar.GetButton(0)->Rect.left;
+    ASSERT_GT(w, 0);
+    CClientDC dc(&bar);
+    CCustomizeButton probe;
+    const int c = probe.OnCalculateSize(&dc, CSize(w, 22), TRUE).cx;
+    ASSERT_GT(c, 0);
+    const struct
+    {
+        int width;
+        const char* hidden;
+    } cases[] = {
+        {1 + 6 * w, ""},          // everything fits; with nothing hidden the chevron takes no room
+        {1 + 6 * w - 1, "F"},     // the last button no longer fits
+        {1 + 3 * w + c, "DEF"},   // three buttons and the chevron
+        {1 + 3 * w + c - 1, "CDEF"},
+        {c, "ABCDEF"},
+        {1 + 6 * w + 40, ""},     // longer again empties the list
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.width);
+        SetClientWidth(test.width);
+        CRect rectClient;
+        bar.GetClientRect(rectClient);
+        ASSERT_EQ(test.width, rectClient.Width());
+        EXPECT_EQ(test.hidden, Letters(bar.CustomizeButton->HiddenButtons));
+        for (int i = 0; i < 6; i++)
+            EXPECT_EQ(strchr(test.hidden, 'A' + i) != NULL, bar.GetButton(i)->IsHidden) << i;
+        CRect rectChevron = bar.CustomizeButton->Rect;
+        if (*test.hidden == 0) {
+            EXPECT_TRUE(bar.CustomizeButton->IsHidden);
+            EXPECT_TRUE(rectChevron.IsRectNull());
+        } else {
+            EXPECT_FALSE(bar.CustomizeButton->IsHidden);
+            EXPECT_EQ(CRect(rectClient.right - c, rectClient.top, rectClient.right - 1, rectClient.bottom), rectChevron);
+            // A hidden button is no target of the mouse.
+            int iFirstHidden = test.hidden[0] - 'A';
+            EXPECT_NE(iFirstHidden, bar.HitTest(CRect(bar.GetButton(iFirstHidden)->Rect).CenterPoint()));
+        }
+    }
+}
+
+TEST_F(ToolbarLayoutTest, ChevronWithCommandIsAlwaysShownAndReservesRoom)
+{
+    Fill("ABC");
+    bar.EnableCustomizeButton(TRUE, 4999, _T("Options"));
+    SetClientWidth(600);
+    const int w = bar.GetButton(0)->Rect.right - bar.GetButton(0)->Rect.left;
+    SetClientWidth(1 + 3 * w + 2);
+    // The third button would fit but for the chevron's room.
+    EXPECT_EQ("C", Letters(bar.CustomizeButton->HiddenButtons));
+    EXPECT_FALSE(bar.CustomizeButton->IsHidden);
+    // Disabling removes it from the bar.
+    bar.EnableCustomizeButton(FALSE, 0, _T(""));
+    EXPECT_EQ(nullptr, bar.CustomizeButton);
+    EXPECT_EQ(3, bar.GetCount());
+}
+
+TEST_F(ToolbarLayoutTest, WrappedRowsAndSeparatorsThatTakeNoRoom)
+{
+    Fill("AB||C");
+    SetClientWidth(600, 100);
+    CUIXToolbarButton* pFirstSeparator = bar.GetButton(2);
+    CUIXToolbarButton* pDoubled = bar.GetButton(3);
+    EXPECT_FALSE(pFirstSeparator->IsHidden);
+    EXPECT_GT(pFirstSeparator->Rect.right - pFirstSeparator->Rect.left, 0);
+    // The doubled separator is hidden and C follows the first one directly.
+    EXPECT_TRUE(pDoubled->IsHidden);
+    EXPECT_TRUE(CRect(pDoubled->Rect).IsRectEmpty());
+    EXPECT_EQ(pFirstSeparator->Rect.right, bar.GetButton(4)->Rect.left);
+
+    // Wrapped to the width of two buttons: the wrap falls on the last separator before C, and C starts the
+    // second row, 5 pixels below the first.
+    const int w = bar.GetButton(0)->Rect.right - bar.GetButton(0)->Rect.left;
+    EXPECT_EQ(2, bar.WrapToolBar(2 * w + 1));
+    EXPECT_TRUE(bar.GetButton(3)->Wrap);
+    bar.AdjustLocations();
+    const int nRowHeight = bar.GetRowHeight();
+    EXPECT_EQ(bar.GetButton(0)->Rect.top + nRowHeight + 5, bar.GetButton(4)->Rect.top);
+    EXPECT_EQ(1, bar.GetButton(4)->Rect.left);
+    EXPECT_EQ(2 * nRowHeight + 5, bar.CalcSize(FALSE).cy);
+
+    // A separator that starts a row takes no room there.
+    for (int i = 0; i < bar.GetCount(); i++)
+        bar.GetButton(i)->Wrap = i == 1;
+    bar.AdjustLocations();
+    EXPECT_TRUE(pFirstSeparator->IsHidden);
+    EXPECT_TRUE(pDoubled->IsHidden);
+    EXPECT_EQ(1, bar.GetButton(4)->Rect.left);
+    EXPECT_EQ(bar.GetButton(0)->Rect.top + nRowHeight + 5, bar.GetButton(4)->Rect.top);
+    // The invalidate rectangle of a wrapping button covers the gap under its row.
+    CRect rectGap;
+    bar.GetButtonInvalidateRect(bar.GetButton(1), rectGap, TRUE);
+    EXPECT_EQ(bar.GetButton(1)->Rect.bottom, rectGap.top);
+    EXPECT_EQ(5, rectGap.Height());
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    EXPECT_EQ(rectClient.Width(), rectGap.Width());
+}
+
+TEST_F(ToolbarLayoutTest, DockedBarSizesToOneRowAndStretches)
+{
+    Fill("ABC|D");
+    const int w = bar.GetColumnWidth();
+    CSize size = bar.CalcLayout(LM_HORZ | LM_HORZDOCK);
+    CRect rectInside(0, 0, 0, 0);
+    bar.CalcInsideRect(rectInside, TRUE);
+    CSize sizeContent = bar.CalcSize(FALSE);
+    EXPECT_EQ(sizeContent.cx - rectInside.Width(), size.cx);
+    EXPECT_EQ(bar.GetRowHeight() - rectInside.Height(), size.cy);
+    EXPECT_GE(sizeContent.cx, 1 + 4 * w);
+    EXPECT_EQ(32767, bar.CalcLayout(LM_HORZ | LM_HORZDOCK | LM_STRETCH).cx);
+    // A bar in no dock bar keeps the stretched width as its floating width.
+    CSize sizeStretched = bar.StretchBar(2 * w + 1, FALSE);
+    EXPECT_EQ(sizeStretched.cx, bar.MRUWidth);
+}
+
+TEST_F(ToolbarLayoutTest, FloatingBarCentresRowsWithTextLabelsAndHidesNothing)
+{
+    Fill("ABC");
+    for (int i = 0; i < 3; i++)
+        bar.GetButton(i)->Text = _T("Go");
+    bar.EnableCustomizeButton(TRUE, 4999, _T("Options"));
+    ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 300, 160), 0, FALSE));
+    ASSERT_TRUE(bar.IsFloating());
+    bar.EnableTextLabels(TRUE);
+    SetClientWidth(400, 60);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    const int nLeftGap = bar.GetButton(0)->Rect.left;
+    const int nRightGap = rectClient.right - bar.GetButton(2)->Rect.right;
+    EXPECT_GT(nLeftGap, 10);
+    EXPECT_LE(abs(nLeftGap - nRightGap), 2);
+    EXPECT_TRUE(bar.CustomizeButton->HiddenButtons.IsEmpty());
+    EXPECT_TRUE(bar.CustomizeButton->IsHidden);
+    // Without text labels the row starts at the left.
+    bar.EnableTextLabels(FALSE);
+    SetClientWidth(400, 60);
+    EXPECT_EQ(1, bar.GetButton(0)->Rect.left);
+    // Too short for its buttons, a floating bar still hides none of them.
+    SetClientWidth(30, 60);
+    EXPECT_TRUE(bar.CustomizeButton->HiddenButtons.IsEmpty());
+    EXPECT_FALSE(bar.GetButton(2)->IsHidden);
+    CWnd* pMiniFrame = bar.GetParent();
+    bar.DestroyWindow();
+    pMiniFrame->DestroyWindow();
+}
+
+TEST_F(ToolbarLayoutTest, GroupsStartWithDragsOfMoreThanFivePixels)
+{
+    Fill("ABC");
+    SetClientWidth(300);
+    CPoint ptStart = Center(1);
+    const struct
+    {
+        int dx;
+        const char* after;
+    } cases[] = {{5, "ABC"}, {6, "A|BC"}, {3, "A|BC"}, {-5, "A|BC"}, {-6, "ABC"}};
+    for (const auto& test : cases) {
+        CUIXToolbarButton* pB = bar.GetButton(bar.CommandToIndex(kCmd + 1));
+        bar.StartGroupByDrag(pB, ptStart, ptStart + CPoint(test.dx, 0));
+        std::string layout;
+        for (int i = 0; i < bar.GetCount(); i++)
+            layout += bar.GetButton(i)->IsSeparator() ? '|' : (char)('A' + bar.GetButton(i)->CommandId - kCmd);
+        EXPECT_EQ(test.after, layout) << test.dx;
+    }
+    // The first button never starts a group.
+    bar.StartGroupByDrag(bar.GetButton(0), ptStart, ptStart + CPoint(20, 0));
+    EXPECT_EQ(3, bar.GetCount());
+}
+
+TEST_F(ToolbarLayoutTest, LargeIconsDoubleTheSizes)
+{
+    CSize sizeButton = CUIXToolBar::DefaultButtonSize;
+    CSize sizeImage = CUIXToolBar::DefaultImageSize;
+    CUIXToolBar::SetSizes(CSize(23, 22), CSize(16, 15));
+    Fill("AB");
+    CUIXToolBar::SetLargeIcons(TRUE);
+    EXPECT_EQ(CSize(46, 44), CUIXToolBar::CurrentButtonSize);
+    EXPECT_EQ(CSize(32, 30), CUIXToolBar::CurrentImageSize);
+    EXPECT_EQ(CSize(46, 44) + CUIXVisualManager::GetInstance()->GetButtonExtraBorder(), bar.GetButtonSize());
+    bar.EnableLargeIcons(FALSE);
+    EXPECT_EQ(CSize(23, 22) + CUIXVisualManager::GetInstance()->GetButtonExtraBorder(), bar.GetButtonSize());
+    CUIXToolBar::SetLargeIcons(FALSE);
+    EXPECT_EQ(CSize(23, 22), CUIXToolBar::CurrentButtonSize);
+    EXPECT_EQ(CSize(16, 15), CUIXToolBar::CurrentImageSize);
+    CUIXToolBar::SetSizes(sizeButton, sizeImage);
+}
+
+TEST(ToolbarReBar, BandReceivesTheBarsSize)
+{
+    CRecordingFrame* pFrame = new CRecordingFrame;
+    CUIXReBar rebar;
+    ASSERT_TRUE(rebar.Create(pFrame));
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.Create(&rebar, WS_CHILD | WS_VISIBLE | CBRS_TOP, 102));
+    for (int i = 0; i < 5; i++)
+        bar.InsertButton(new CUIXToolbarButton(kCmd + i, 0));
+    ASSERT_TRUE(rebar.AddBar(&bar));
+    bar.RecalcLayout();
+    REBARBANDINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+    ASSERT_TRUE(rebar.SendMessage(RB_GETBANDINFO, 0, (LPARAM)&info));
+    EXPECT_EQ(bar.GetSafeHwnd(), info.hwndChild);
+    CRect rectInside(0, 0, 0, 0);
+    bar.CalcInsideRect(rectInside, TRUE);
+    CSize size = bar.CalcSize(FALSE);
+    EXPECT_EQ((UINT)(size.cx - rectInside.Width()), info.cxIdeal);
+    EXPECT_EQ((UINT)(size.cy - rectInside.Height()), info.cyMinChild);
+    EXPECT_EQ((UINT)CUIXToolBar::DefaultButtonSize.cx, info.cxMinChild);
+    bar.DestroyWindow();
+    rebar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Mouse
+
+TEST_F(ToolbarLayoutTest, ClickSendsTheCommandOnlyWhenReleasedOverTheButton)
+{
+    Fill("AB");
+    SetClientWidth(300);
+    Click(Center(0), Center(0));
+    EXPECT_EQ(std::vector<UINT>{kCmd}, frame->commands);
+    EXPECT_EQ(-1, bar.PressedIndex);
+    EXPECT_EQ(0u, bar.GetButton(0)->Style & TBBS_PRESSED);
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+
+    frame->commands.clear();
+    Click(Center(0), Center(1));
+    EXPECT_TRUE(frame->commands.empty());
+    Click(Center(0), CPoint(290, 5));
+    EXPECT_TRUE(frame->commands.empty());
+    EXPECT_EQ(0u, bar.GetButton(0)->Style & TBBS_PRESSED);
+}
+
+TEST_F(ToolbarLayoutTest, DisabledButtonDoesNotPressAndCheckBoxesToggle)
+{
+    Fill("AB");
+    SetClientWidth(300);
+    bar.GetButton(0)->SetStyle(TBBS_DISABLED);
+    Send(WM_MOUSEMOVE, 0, Center(0));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Center(0));
+    EXPECT_EQ(-1, bar.PressedIndex);
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+    Send(WM_LBUTTONUP, 0, Center(0));
+    EXPECT_TRUE(frame->commands.empty());
+
+    // An indeterminate check box becomes checked.
+    bar.GetButton(1)->SetStyle(TBBS_CHECKBOX | TBBS_INDETERMINATE);
+    Click(Center(1), Center(1));
+    EXPECT_EQ((UINT)(TBBS_CHECKBOX | TBBS_CHECKED), bar.GetButton(1)->Style);
+    Click(Center(1), Center(1));
+    EXPECT_EQ((UINT)TBBS_CHECKBOX, bar.GetButton(1)->Style);
+}
+
+TEST_F(ToolbarLayoutTest, HotTrackingAndStatusTexts)
+{
+    Fill("A|B");
+    SetClientWidth(300);
+    Send(WM_MOUSEMOVE, 0, Center(2));
+    EXPECT_EQ(2, bar.HotIndex);
+    EXPECT_TRUE(bar.IsButtonHighlighted(2));
+    Send(WM_MOUSEMOVE, 0, Center(1)); // the separator is never hot
+    EXPECT_EQ(-1, bar.HotIndex);
+    Send(WM_MOUSEMOVE, 0, Center(0));
+    EXPECT_EQ(0, bar.HotIndex);
+    Send(WM_MOUSEMOVE, 0, CPoint(290, 5));
+    EXPECT_EQ(-1, bar.HotIndex);
+    EXPECT_EQ((std::vector<UINT>{kCmd + 1, AFX_IDS_IDLEMESSAGE, kCmd, AFX_IDS_IDLEMESSAGE}), frame->statusTexts);
+}
+
+namespace {
+
+// The drag loop of the tests: Escape ends the drag at once.
+HRESULT STDAPICALLTYPE NoDrag(LPDATAOBJECT, LPDROPSOURCE pDropSource, DWORD, LPDWORD pdwEffect)
+{
+    pDropSource->QueryContinueDrag(TRUE, 0);
+    *pdwEffect = DROPEFFECT_NONE;
+    return DRAGDROP_S_CANCEL;
+}
+
+} // namespace
+
+TEST_F(ToolbarLayoutTest, CustomizeClickSelectsWithTwoFramesAndStretchSetsTheWidth)
+{
+    Fill("AB");
+    bar.InsertButton(new CStretchButton(kCmd + 2));
+    SetClientWidth(300);
+    AFX_DODRAGDROP_PROC pfnSaved = AfxSetDoDragDropProc(NoDrag);
+    CUIXToolBar::CustomizeMode = TRUE;
+    // The button comes up before the mouse moves: the drag never starts.
+    bar.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(Center(1).x, Center(1).y));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Center(1));
+    AfxSetDoDragDropProc(pfnSaved);
+    EXPECT_EQ(1, bar.SelectedIndex);
+    EXPECT_EQ(&bar, CUIXToolBar::SelectedToolBar);
+    EXPECT_TRUE(frame->commands.empty());
+
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    Canvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    bar.DoPaint(&canvas.dc);
+    CRect rect = bar.GetButton(1)->Rect;
+    const COLORREF text = g_uixGlobalData.colorBarText;
+    for (CRect frameRect : {rect, CRect(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1)}) {
+        EXPECT_EQ(text, canvas.At(frameRect.left, frameRect.CenterPoint().y));
+        EXPECT_EQ(text, canvas.At(frameRect.right - 1, frameRect.CenterPoint().y));
+        EXPECT_EQ(text, canvas.At(frameRect.CenterPoint().x, frameRect.top));
+        EXPECT_EQ(text, canvas.At(frameRect.CenterPoint().x, frameRect.bottom - 1));
+    }
+    EXPECT_NE(text, canvas.At(rect.left + 2, rect.CenterPoint().y));
+
+    // A press near the stretch button's right edge stretches it by 30 pixels.
+    auto* pStretch = (CStretchButton*)bar.GetButton(2);
+    CRect rectStretch = pStretch->Rect;
+    CPoint ptGrip(rectStretch.right - 2, rectStretch.CenterPoint().y);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, ptGrip);
+    EXPECT_TRUE(bar.Stretching);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, ptGrip + CPoint(30, 0));
+    Send(WM_LBUTTONUP, 0, ptGrip + CPoint(30, 0));
+    EXPECT_FALSE(bar.Stretching);
+    EXPECT_EQ(rectStretch.Width() - 2 + 30, pStretch->width);
+    EXPECT_EQ(pStretch->width, pStretch->Rect.right - pStretch->Rect.left);
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Painting
+
+namespace {
+
+const COLORREF kBackground = RGB(240, 240, 200);
+const COLORREF kFaces[3] = {RGB(220, 220, 220), RGB(200, 40, 40), RGB(40, 40, 200)};
+const COLORREF kNormalImage = RGB(0, 160, 0);
+const COLORREF kInactiveImage = RGB(160, 160, 0);
+const COLORREF kDisabledImage = RGB(128, 0, 128);
+
+class CFaceLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CFaceLook)
+public:
+    CFaceLook() { shadowHighlightedImage = FALSE; }
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar*, CRect rectClient, CRect, BOOL) override
+    {
+        pDC->FillSolidRect(rectClient, kBackground);
+    }
+    void OnFillButtonInterior(CDC* pDC, CUIXToolbarButton*, CRect rect, int state) override
+    {
+        pDC->FillSolidRect(rect, kFaces[state]);
+    }
+    void OnDrawButtonBorder(CDC*, CUIXToolbarButton*, CRect, int) override {}
+};
+IMPLEMENT_DYNCREATE(CFaceLook, CUIXVisualManager)
+
+void FillStrip(CUIXToolBarImages& images, COLORREF color)
+{
+    Canvas strip(16 * 3, 15, color);
+    HBITMAP hStrip = (HBITMAP)::CopyImage(strip.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    images.SetImageSize(CSize(16, 15));
+    images.AddBitmap(hStrip);
+    ::DeleteObject(hStrip);
+}
+
+} // namespace
+
+TEST_F(ToolbarLayoutTest, PaintChoosesFacesAndStrips)
+{
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFaceLook)));
+    CUIXVisualManager::GetInstance();
+    bar.Locked = TRUE;
+    FillStrip(bar.LockedImages, kNormalImage);
+    FillStrip(bar.LockedInactiveImages, kInactiveImage);
+    FillStrip(bar.LockedDisabledImages, kDisabledImage);
+    for (int i = 0; i < 3; i++)
+        bar.InsertButton(new CUIXToolbarButton(kCmd + i, i));
+    bar.GetButton(2)->SetStyle(TBBS_DISABLED);
+    SetClientWidth(200);
+
+    auto paint = [&](Canvas& canvas) { bar.DoPaint(&canvas.dc); };
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    auto count = [](const Canvas& canvas, const CRect& rect, COLORREF color) {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++)
+                n += canvas.At(x, y) == color;
+        return n;
+    };
+    {
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        paint(canvas);
+        EXPECT_EQ(kBackground, canvas.At(rectClient.right - 2, rectClient.CenterPoint().y));
+        // Idle buttons draw from the inactive strip, the disabled one from the disabled strip.
+        EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(0)->Rect, kInactiveImage));
+        EXPECT_EQ(0, count(canvas, bar.GetButton(0)->Rect, kNormalImage));
+        EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(2)->Rect, kDisabledImage));
+    }
+    Send(WM_MOUSEMOVE, 0, Center(0));
+    {
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        paint(canvas);
+        // The hot button: its highlighted face and the normal strip.
+        EXPECT_GT(count(canvas, bar.GetButton(0)->Rect, kFaces[2]), 0);
+        EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(0)->Rect, kNormalImage));
+        EXPECT_EQ(0, count(canvas, bar.GetButton(1)->Rect, kFaces[2]));
+    }
+    // Pressed: still the highlighted face and the normal strip; a checked button that is not hot shows the
+    // pressed-or-checked face over its inactive image.
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Center(0));
+    bar.GetButton(1)->SetStyle(TBBS_CHECKED);
+    {
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        paint(canvas);
+        EXPECT_EQ(0, bar.PressedIndex);
+        EXPECT_GT(count(canvas, bar.GetButton(0)->Rect, kFaces[2]), 0);
+        EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(0)->Rect, kNormalImage));
+        EXPECT_GT(count(canvas, bar.GetButton(1)->Rect, kFaces[1]), 0);
+        EXPECT_EQ(16 * 15, count(canvas, bar.GetButton(1)->Rect, kInactiveImage));
+    }
+    Send(WM_LBUTTONUP, 0, CPoint(190, 2));
+    // In customize mode nothing is drawn from the disabled strip.
+    CUIXToolBar::CustomizeMode = TRUE;
+    {
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        paint(canvas);
+        EXPECT_EQ(0, count(canvas, bar.GetButton(2)->Rect, kDisabledImage));
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
+// With UIX_SCREENSHOT_DIR set, a short docked bar of the library's own look (images of the test resource, the
+// first button hot, the last ones hidden into the chevron) is written there as toolbar_layout.bmp.
+TEST_F(ToolbarLayoutTest, Picture)
+{
+    TCHAR szFolder[MAX_PATH];
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        GTEST_SKIP() << "UIX_SCREENSHOT_DIR not set";
+    CUIXVisualManager::SetManagerClass(NULL);
+    CUIXVisualManager::GetInstance();
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR, 0, 0, TRUE));
+    for (int i = 0; i < 6; i++)
+        bar.InsertButton(new CUIXToolbarButton(kCmd + i, i % 3));
+    bar.EnableCustomizeButton(TRUE, 0, _T("Options"));
+    const int w = bar.GetColumnWidth();
+    SetClientWidth(6 * w);
+    Send(WM_MOUSEMOVE, 0, Center(0));
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    Canvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    bar.DoPaint(&canvas.dc);
+    canvas.Save(CString(szFolder) + _T("\\toolbar_layout.bmp"));
+    EXPECT_FALSE(bar.CustomizeButton->HiddenButtons.IsEmpty());
+}

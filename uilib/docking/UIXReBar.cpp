@@ -1,0 +1,6 @@
+// The library's rebar.
+#include "UIXReBar.h"
+
+IMPLEMENT_DYNAMIC(CUIXReBar, CReBar)
+
+CUIXReBar::CUIXReBar() {}

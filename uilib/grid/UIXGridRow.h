@@ -197,6 +197,8 @@ public:
     int rowId;
     // The row's height in text lines.
     int lineCount;
+    // Keys the open editor does not use go to the grid's editing shortcuts; off: to the row's OnKeyChar.
+    BOOL gridShortcuts;
 
 protected:
     void ResetFields(DWORD_PTR dwData);

@@ -405,6 +405,7 @@ public:
     // The rectangles of the last layout.
     const CRect& GetHeaderArea() const { return headerRect; }
     const CRect& GetListArea() const { return rowsRect; }
+    const CRect& GetRowHeaderArea() const { return rowHeaderRect; }
     int GetHorzScrollOffset() const { return horzOffset; }
     int GetVertScrollOffset() const { return vertOffset; }
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const override;

@@ -195,8 +195,12 @@ void CUIXGridRow::OnDrawRowMarker(CDC* pDC, CRect rectMarker)
 
 void CUIXGridRow::OnPrintName(CDC* pDC, CRect rectName)
 {
-    if (grid == NULL || !IsCaptionLike())
-        return;
+    if (grid != NULL && IsCaptionLike())
+        PrintCaption(pDC, rectName);
+}
+
+void CUIXGridRow::PrintCaption(CDC* pDC, CRect rectName)
+{
     rectName.DeflateRect(CUIXGridCtrl::ScreenToPrinterX(pDC, kCaptionMargin), 0);
     const CString strName = GetName();
     CRect rectClip;

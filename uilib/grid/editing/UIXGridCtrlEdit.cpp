@@ -347,7 +347,10 @@ BOOL CUIXGridCtrl::MoveAfterEdit(DWORD dwFlags)
         dwFlags &= 0xF03;
     if (dwFlags == 0)
         return FALSE;
-    CUIXGridItem* pBefore = currentItem;
+    // Compared by cell: a move off the cells (Left from the first column takes the whole row) did not reach
+    // another item.
+    const CUIXGridCellId idBefore = currentItemId;
+    auto onSameItem = [this, &idBefore]() { return currentItemId == idBefore || currentItemId.m_nColumn < 0; };
     noShift = noCtrl = TRUE;
     auto press = [this](UINT nKey) { SendMessage(WM_KEYDOWN, nKey, 0); };
     if ((dwFlags & 0x14) != 0)
@@ -360,25 +363,24 @@ BOOL CUIXGridCtrl::MoveAfterEdit(DWORD dwFlags)
         press(VK_DOWN);
 
     // At the row's edge the move wraps to the next or previous row.
-    if (currentItem == pBefore && (dwFlags & 0x30) != 0) {
-        CUIXGridItem* pAtEdge = currentItem;
+    if ((dwFlags & 0x30) != 0 && onSameItem()) {
+        const int nRowBefore = currentItemId.m_nRow;
         press((dwFlags & 0x01) != 0 ? VK_UP : VK_DOWN);
-        if (currentItem != pAtEdge)
+        if (currentItemId.m_nRow != nRowBefore)
             dwFlags |= (dwFlags & 0x10) != 0 ? 0x80 : 0x40;
     }
-    const int nFirst = columnsInfo.GetFirstVisibleColumn();
-    const int nLast = columnsInfo.GetLastVisibleColumn();
-    if ((dwFlags & 0xC0) != 0 && currentItem != NULL && currentItem->GetOwnerRow() != NULL) {
-        const int nRow = currentItem->GetOwnerRow()->GetRowId();
-        SetCurSel(CUIXGridCellId(nRow, (dwFlags & 0x40) != 0 ? nFirst : nLast),
-                  UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD, TRUE);
+    if ((dwFlags & 0xC0) != 0 && currentItemId.m_nRow >= 0) {
+        const int nColumn = (dwFlags & 0x40) != 0 ? columnsInfo.GetFirstVisibleColumn()
+                                                  : columnsInfo.GetLastVisibleColumn();
+        SetCurSel(CUIXGridCellId(currentItemId.m_nRow, nColumn), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD,
+                  TRUE);
     } else if ((dwFlags & 0x400) != 0) {
         press(VK_HOME);
     } else if ((dwFlags & 0x800) != 0) {
         press(VK_END);
     }
     noShift = noCtrl = FALSE;
-    return currentItem != pBefore;
+    return currentItemId != idBefore;
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -466,3 +466,28 @@ BOOL CUIXGridItem::OnKeyChar(UINT nChar)
         ::ReleaseCapture();
     return FALSE;
 }
+
+BOOL CUIXGridItem::OnClickItem(CPoint /*point*/, UINT /*uiMsg*/)
+{
+    return FALSE;
+}
+
+BOOL CUIXGridItem::OnKillFocus(CWnd* /*pWndNew*/)
+{
+    return TRUE;
+}
+
+BOOL CUIXGridItem::OnEditKillFocus()
+{
+    return TRUE;
+}
+
+CString CUIXGridItem::GetTooltipText()
+{
+    return textTruncated ? FormatValue() : CString();
+}
+
+CWnd* CUIXGridItem::GetInPlaceSpinWnd() const
+{
+    return (CWnd*)inPlaceSpin;
+}

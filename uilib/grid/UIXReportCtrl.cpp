@@ -74,6 +74,9 @@ void CUIXReportCtrl::CalcRowHeight()
 {
     CUIXGridCtrl::CalcRowHeight();
     tallRowHeight = rowHeight + kGroupRowExtra;
+    // The font may have changed: the next measurement takes a fresh DC with the current one.
+    delete measuringDC;
+    measuringDC = NULL;
     screenPreviewHeight = 0;
     if (!previewShown || GetSafeHwnd() == NULL)
         return;

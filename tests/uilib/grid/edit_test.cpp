@@ -87,14 +87,17 @@ TEST_F(GridEditing, ABooleanCellListsTheTwoTextsAndKeepsTheApplicationsEntries)
     EXPECT_EQ(strEntry, grid.trueText);
     pCombo->GetLBText(2, strEntry);
     EXPECT_EQ(strEntry, grid.falseText);
-    // At least 50 pixels wide from the cell's left edge, 400 high, its bottom one pixel below the cell's.
+    // At least 50 pixels wide from the cell's left edge, the closed part's bottom one pixel below the cell's, and
+    // a list as tall as the item asks (the platform takes the closed part's height from it).
     CRect rectCombo, rectDropped;
     pCombo->GetWindowRect(rectCombo);
-    grid.ScreenToClient(rectCombo);
     pCombo->GetDroppedControlRect(rectDropped);
-    EXPECT_GE(rectDropped.Width(), 50);
-    EXPECT_EQ(rectCombo.bottom, pItem->GetRect().bottom + 1);
-    EXPECT_EQ(rectDropped.Height(), 400);
+    CRect rectCell = pItem->GetRect();
+    grid.ClientToScreen(rectCell);
+    EXPECT_GE(rectDropped.right - rectCell.left, 50);
+    EXPECT_EQ(pItem->listHeight, 400);
+    EXPECT_GT(rectDropped.bottom - rectCombo.bottom, 300);
+    EXPECT_EQ(rectCombo.bottom, rectCell.bottom + 1);
     ASSERT_TRUE(grid.EndEditItem(TRUE));
     // Closing the editor takes away only the two texts it added.
     ASSERT_EQ(pItem->valueList.GetCount(), 1);
@@ -173,7 +176,7 @@ TEST_F(GridEditing, ClipboardKeysReachTheEditor)
         HeldKey ctrl(VK_CONTROL);
         Deliver(hEdit, WM_KEYDOWN, VK_INSERT, 1);
     }
-    EXPECT_EQ(ClipboardText(), _T("copied text"));
+    EXPECT_EQ(Wide(ClipboardText()), L"copied text");
     {
         HeldKey shift(VK_SHIFT);
         Deliver(hEdit, WM_KEYDOWN, VK_DELETE, 1);

@@ -16,7 +16,9 @@ inline void Deliver(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
     CPoint ptScreen;
     ::GetCursorPos(&ptScreen);
     MSG msg = {hWnd, message, wParam, lParam, ::GetTickCount(), ptScreen};
-    if (!AfxGetThread()->PreTranslateMessage(&msg))
+    CWinThread* pThread = AfxGetThread();
+    const BOOL bTaken = pThread != NULL ? pThread->PreTranslateMessage(&msg) : CWnd::WalkPreTranslateTree(NULL, &msg);
+    if (!bTaken)
         ::DispatchMessage(&msg);
 }
 
@@ -42,8 +44,8 @@ inline void SendKeyInput(WORD wVk, BOOL bDown)
     ::SendInput(1, &input, sizeof(input));
 }
 
-// The key state of GetAsyncKeyState follows SendInput at once; the messages it also queues are thrown away so
-// that they reach no window.
+// The key goes through the system's input as a user's would (GetAsyncKeyState reads it); its own messages are
+// handled, except Alt's, which would start the owner's menu mode.
 class HeldKey
 {
 public:
@@ -53,12 +55,23 @@ public:
     HeldKey& operator=(const HeldKey&) = delete;
 
 private:
+    // The platform takes the keyboard's state again from the display when a window gains the focus: a key sent
+    // just before is sent again until its state holds.
     void Toggle(BOOL bDown)
     {
-        SendKeyInput(m_wVk, bDown);
-        PumpUntil([&] { return ((::GetAsyncKeyState(m_wVk) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        const auto reached = [&] { return ((::GetAsyncKeyState(m_wVk) & 0x8000) != 0) == (bDown != FALSE); };
+        for (int nTry = 0; nTry < 5 && !(nTry > 0 && reached()); nTry++) {
+            SendKeyInput(m_wVk, bDown);
+            if (m_wVk != VK_MENU) {
+                PumpUntil(reached, 200);
+                continue;
+            }
+            const DWORD dwStart = ::GetTickCount();
+            while (!reached() && ::GetTickCount() - dwStart < 200)
+                ::Sleep(10);
+            MSG msg;
+            while (::PeekMessage(&msg, NULL, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+            }
         }
     }
     WORD m_wVk;
@@ -97,6 +110,9 @@ protected:
         GridTest::SetUp();
         owner.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
         owner.SetForegroundWindow();
+        // Gaining the focus resets the keyboard's state: that happens before any test sends a key.
+        PumpUntil([&] { return ::GetForegroundWindow() == owner.GetSafeHwnd(); }, 2000);
+        Pump(50);
     }
     void TearDown() override
     {

@@ -95,34 +95,31 @@ TEST_F(GridKeys, UpAndDownStepOverCaptionRowsAndPageUpLeavesOne)
 {
     CreateGrid(CRect(0, 0, 400, 200));
     AddColumns({80, 80});
+    // Caption rows at 0, 5, 10, ...
     for (int i = 0; i < 30; i++) {
-        if (i % 5 == 2)
+        if (i % 5 == 0)
             grid.AddRow(new CUIXGridCaptionRow(_T("Caption"), 0), FALSE);
         else
             grid.AddRow(grid.CreateRow(2), FALSE);
     }
     grid.AdjustLayout();
     grid.SetFocus();
-    Select(1, 0);
+    Select(4, 0);
     Press(VK_DOWN);
-    EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(3, 0));
+    EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(6, 0));
     Press(VK_UP);
-    EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(1, 0));
+    EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(4, 0));
     // Paging never ends on a caption row.
     for (int i = 0; i < 3; i++) {
         Press(VK_NEXT);
-        EXPECT_TRUE(grid.GetActiveRow()->CanSelect());
+        EXPECT_TRUE(grid.GetActiveRow()->CanSelect()) << grid.GetCurSel().m_nRow;
     }
     for (int i = 0; i < 3; i++) {
         Press(VK_PRIOR);
         EXPECT_TRUE(grid.GetActiveRow()->CanSelect()) << grid.GetCurSel().m_nRow;
     }
-    // Home lands past a caption row at the top too.
-    grid.RemoveRow(grid.GetRow(0), FALSE);
-    grid.RemoveRow(grid.GetRow(0), FALSE);
-    grid.AdjustLayout();
-    ASSERT_FALSE(grid.GetRow(0)->CanSelect());
-    Select(4, 1);
+    // Home lands past the caption row at the top.
+    Select(8, 1);
     Press(VK_HOME);
     EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(1, 1));
 }
@@ -166,6 +163,7 @@ TEST_F(GridKeys, SelectionKeys)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        grid.GetColumnsInfo().RemoveAllColumns();
         MakeGrid(4, 6);
         Select(1, 1);
         grid.SetCurSel(CUIXGridCellId(2, 2), UIX_GRID_SEL_EXTEND | UIX_GRID_SEL_KEYBOARD);
@@ -224,4 +222,16 @@ TEST_F(GridKeys, AnswersArrowsAndCharactersToADialog)
 {
     MakeGrid(2, 2);
     EXPECT_EQ(grid.SendMessage(WM_GETDLGCODE), 0x81);
+}
+
+TEST_F(GridKeys, F2OnABooleanCellLeavesTheMouseFree)
+{
+    MakeGrid(2, 2);
+    grid.GetRow(0)->ReplaceItem(1, new CUIXGridItem(_variant_t(true)), FALSE, TRUE);
+    grid.AdjustLayout();
+    Select(0, 1);
+    Press(VK_F2);
+    // No editor opens for it, so nothing would ever release a capture taken for one.
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_NE(::GetCapture(), grid.GetSafeHwnd());
 }

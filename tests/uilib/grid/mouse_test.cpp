@@ -82,19 +82,20 @@ TEST_F(GridMouse, ABorderDragSetsTheWidthOnlyWhereItWasLastTracked)
     struct Case
     {
         const char* name;
-        int dx;          // where the drag goes from the border
-        BOOL elsewhere;  // released somewhere the line was not drawn
-        int expected;    // -1: unchanged; 0: the base row height
+        int column;     // a different border each time: two presses at one place would make a double click
+        int dx;         // where the drag goes from the border
+        BOOL elsewhere; // released somewhere the line was not drawn
+        int expected;   // -1: unchanged; 0: the base row height
     };
     const Case cases[] = {
-        {"wider", 30, FALSE, 110},
-        {"released elsewhere", 30, TRUE, -1},
-        {"left of the column", -200, FALSE, 0},
+        {"wider", 1, 30, FALSE, 110},
+        {"released elsewhere", 2, 30, TRUE, -1},
+        {"left of the column", 0, -200, FALSE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int nBefore = grid.GetColumnsInfo().GetColumnWidth(1);
-        const int x = BorderX(1);
+        const int nBefore = grid.GetColumnsInfo().GetColumnWidth(c.column);
+        const int x = BorderX(c.column);
         RealMoveTo(&grid, CPoint(x - 1, HeaderY()));
         RealButton(TRUE);
         EXPECT_TRUE(grid.resizing);
@@ -104,9 +105,9 @@ TEST_F(GridMouse, ABorderDragSetsTheWidthOnlyWhereItWasLastTracked)
             grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x + c.dx + 7, HeaderY()));
         RealButton(FALSE);
         EXPECT_FALSE(grid.resizing);
-        const int nWidth = grid.GetColumnsInfo().GetColumnWidth(1);
+        const int nWidth = grid.GetColumnsInfo().GetColumnWidth(c.column);
         EXPECT_EQ(nWidth, c.expected == -1 ? nBefore : c.expected == 0 ? nBase : c.expected);
-        grid.SetColumnWidth(1, 80);
+        grid.SetColumnWidth(c.column, 80);
         grid.AdjustLayout();
     }
     // A press in the rows area under a border resizes too, unless the grid says no (the report pane's grid).
@@ -176,7 +177,7 @@ TEST_F(GridMouse, TheHotColumnFollowsTheMouseUntilItLeaves)
 TEST_F(GridMouse, TheCursorShowsBordersAndEditableText)
 {
     MakeGrid(3, 3);
-    grid.GetRow(1)->ReplaceItem(2, new CUIXGridItem(_variant_t(DATE(40000.0))), FALSE, TRUE);
+    grid.GetRow(1)->ReplaceItem(2, new CUIXGridItem(_variant_t(40000.0, VT_DATE)), FALSE, TRUE);
     grid.AdjustLayout();
     Select(1, 1);
     ASSERT_NE(g_uixGlobalData.cursorHorzSplit, nullptr);

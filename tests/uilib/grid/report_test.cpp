@@ -167,7 +167,7 @@ TEST(GridCaptionRow, TheArchiveKeepsTheCaption)
     EXPECT_EQ(pRow->caption, _T("Recovered tables"));
     EXPECT_FALSE(pRow->IsEnabled());
     EXPECT_FALSE(pRow->IsGroup());
-    EXPECT_EQ(RUNTIME_CLASS(CUIXGridCaptionRow)->m_wSchema, 1);
+    EXPECT_EQ(RUNTIME_CLASS(CUIXGridCaptionRow)->m_wSchema, (UINT)(VERSIONABLE_SCHEMA | 1));
 }
 
 namespace {
@@ -182,8 +182,11 @@ protected:
         return pAcc;
     }
     static _variant_t Child(long nId) { return _variant_t(nId, VT_I4); }
-    static std::wstring Text(HRESULT hr, BSTR bstr)
+    // The text a query answers (empty when it fails).
+    template <class Query> static std::wstring Text(Query query)
     {
+        BSTR bstr = NULL;
+        const HRESULT hr = query(&bstr);
         std::wstring text = SUCCEEDED(hr) && bstr != NULL ? bstr : L"";
         ::SysFreeString(bstr);
         return text;
@@ -209,7 +212,7 @@ TEST_F(RowAccessibility, ChildrenWithAndWithoutRowHeaders)
         EXPECT_EQ(pAcc->get_accChildCount(&nCount), S_OK);
         EXPECT_EQ(nCount, c.count);
         BSTR bstr = NULL;
-        EXPECT_EQ(Text(pAcc->get_accValue(Child(c.firstItem), &bstr), bstr), L"a");
+        EXPECT_EQ(Text([&](BSTR* p) { return pAcc->get_accValue(Child(c.firstItem), p); }), L"a");
         ComRef<IDispatch> pItem;
         EXPECT_EQ(pAcc->get_accChild(Child(c.firstItem + 2), &pItem), S_OK);
         EXPECT_TRUE(pItem != nullptr);
@@ -219,16 +222,16 @@ TEST_F(RowAccessibility, ChildrenWithAndWithoutRowHeaders)
     }
     // With row headers child 1 is the row header's button.
     BSTR bstr = NULL;
-    EXPECT_EQ(Text(pAcc->get_accName(Child(1), &bstr), bstr), L"Select Row 1");
+    EXPECT_EQ(Text([&](BSTR* p) { return pAcc->get_accName(Child(1), p); }), L"Select Row 1");
     _variant_t role;
     EXPECT_EQ(pAcc->get_accRole(Child(1), &role), S_OK);
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_ROWHEADER);
     ComRef<IDispatch> pNone;
     EXPECT_EQ(pAcc->get_accChild(Child(1), &pNone), S_FALSE);
-    EXPECT_EQ(Text(pAcc->get_accValue(Child(1), &bstr), bstr), L"");
+    EXPECT_EQ(Text([&](BSTR* p) { return pAcc->get_accValue(Child(1), p); }), L"");
     grid.rowNumbers = TRUE;
-    EXPECT_EQ(Text(pAcc->get_accValue(Child(1), &bstr), bstr), L"1");
-    EXPECT_EQ(Text(pAcc->get_accDefaultAction(Child(1), &bstr), bstr), L"Select");
+    EXPECT_EQ(Text([&](BSTR* p) { return pAcc->get_accValue(Child(1), p); }), L"1");
+    EXPECT_EQ(Text([&](BSTR* p) { return pAcc->get_accDefaultAction(Child(1), p); }), L"Select");
     EXPECT_EQ(pAcc->get_accDefaultAction(Child(CHILDID_SELF), &bstr), DISP_E_MEMBERNOTFOUND);
 }
 
@@ -247,7 +250,7 @@ TEST_F(RowAccessibility, StatesAndDefaultActionsOfGroups)
     EXPECT_NE(state.lVal & STATE_SYSTEM_COLLAPSED, 0);
     EXPECT_EQ(state.lVal & STATE_SYSTEM_EXPANDED, 0);
     BSTR bstr = NULL;
-    EXPECT_EQ(Text(Accessible(pGroup)->get_accDefaultAction(Child(CHILDID_SELF), &bstr), bstr), L"Double-click");
+    EXPECT_EQ(Text([&](BSTR* p) { return Accessible(pGroup)->get_accDefaultAction(Child(CHILDID_SELF), p); }), L"Double-click");
     state.Clear();
     ASSERT_EQ(Accessible(pMember)->get_accState(Child(CHILDID_SELF), &state), S_OK);
     EXPECT_NE(state.lVal & STATE_SYSTEM_INVISIBLE, 0);

@@ -137,7 +137,9 @@ BOOL CUIXGridCtrl::EditItem(CUIXGridRow* pRow, LPPOINT lpPoint)
     if (!pRow->OnEdit(lpPoint))
         return FALSE;
     pRow->Redraw();
-    SetCapture();
+    // A boolean cell answers without opening an editor: nothing would end that edit and let the capture go.
+    if (pRow->IsInPlaceEditing())
+        SetCapture();
     return TRUE;
 }
 

@@ -339,15 +339,16 @@ void CUIXGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         resizing = FALSE;
         if (GetCapture() == this)
             ReleaseCapture();
-        // The column's left edge: the widths of the visible columns before it in display order.
+        // The column's left edge: the widths of the visible columns before it in display order, the first one
+        // with the group and expand-box indents.
         const int nFirstVisible = columnsInfo.GetFirstVisibleColumn();
         const int nIndents = GetGroupIndent() + GetExpandBoxIndent();
-        int xLeft = rowsRect.left + nIndents;
+        int xLeft = rowsRect.left;
         for (int nPos = 0;; nPos++) {
             const int nColumn = columnsInfo.OrderToIndex(nPos);
             if (nColumn < 0 || nColumn == resizedColumn)
                 break;
-            xLeft += columnsInfo.GetColumnWidth(nColumn);
+            xLeft += columnsInfo.GetColumnWidth(nColumn) + (nColumn == nFirstVisible ? nIndents : 0);
         }
         if (!columnsInfo.IsColumnFrozen(resizedColumn))
             xLeft -= horzOffset;

@@ -229,6 +229,9 @@ protected:
     void LayOutItems(const CRect& rectRow, int nHeight, int nHierarchyIndent);
     // Fills the band of a selected caption; the caption's text colour.
     COLORREF FillSelectedCaption(CDC* pDC, CRect rectBand);
+    // A row with cells draws its preview band (when the grid shows previews) where a caption would go; FALSE
+    // for a caption-like row.
+    BOOL DrawPreviewBand(CDC* pDC, CRect rectName);
     // The printed caption: 3 screen pixels in from both sides, clipped to the page's rows, vertically centred.
     void PrintCaption(CDC* pDC, CRect rectName);
     // Accessibility: the grid has a window; the row-header child exists; the item of a child id (null for

@@ -115,13 +115,8 @@ void CUIXReportRow::OnDrawPreview(CDC* pDC, CRect rectPreview)
 
 void CUIXReportRow::OnDrawName(CDC* pDC, CRect rectName)
 {
-    if (grid == NULL)
+    if (grid == NULL || DrawPreviewBand(pDC, rectName))
         return;
-    if (!IsCaptionLike()) {
-        if (grid->IsPreviewEnabled())
-            OnDrawPreview(pDC, rectName);
-        return;
-    }
     const COLORREF clrGroupText = grid->colors.groupColors.colorText;
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     COLORREF clrText = (COLORREF)-1;

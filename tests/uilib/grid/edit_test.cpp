@@ -97,6 +97,8 @@ TEST_F(GridEditing, ABooleanCellListsTheTwoTextsAndKeepsTheApplicationsEntries)
     EXPECT_GE(rectDropped.right - rectCell.left, 50);
     EXPECT_EQ(pItem->listHeight, 400);
     EXPECT_GT(rectDropped.bottom - rectCombo.bottom, 300);
+    pItem->OnClickButton(CPoint(-1, -1));
+    SaveWindowPicture(&owner, _T("grid_bool_list"), CRect(0, 0, 0, 200));
     EXPECT_EQ(rectCombo.bottom, rectCell.bottom + 1);
     ASSERT_TRUE(grid.EndEditItem(TRUE));
     // Closing the editor takes away only the two texts it added.
@@ -164,6 +166,7 @@ TEST_F(GridEditing, TypeAheadInAReadOnlyListIgnoresCaseAndWraps)
     EXPECT_TRUE(grid.GetActiveRow()->IsInPlaceEditing());
     EXPECT_EQ(EditorText(), L"charlie");
     EXPECT_EQ(Wide(pItem->FormatValue()), L"charlie");
+    SaveWindowPicture(&owner, _T("grid_list_editor"));
 }
 
 TEST_F(GridEditing, ClipboardKeysReachTheEditor)

@@ -3,9 +3,10 @@
 //                       it on
 //   KeyDown, Char     - a key or a character to the window that has the focus
 //   HeldKey           - holds Ctrl, Shift or Alt down through SendInput while it lives
-//   RealPress, RealRelease, RealMoveTo - the real cursor and left button through SendInput
+//   RealMoveTo, RealButton - the real cursor and left button through SendInput (controls_testing.h sends them)
 //   InputTest         - a fixture: a grid in a top-level window in front, with rows of texts or numbers
 #pragma once
+#include "controls/controls_testing.h"
 #include "grid_testing.h"
 #include "pump_testing.h"
 
@@ -35,15 +36,6 @@ inline void Char(wchar_t ch)
     Deliver(::GetFocus(), WM_CHAR, ch, 1);
 }
 
-inline void SendKeyInput(WORD wVk, BOOL bDown)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = wVk;
-    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-    ::SendInput(1, &input, sizeof(input));
-}
-
 // The key goes through the system's input as a user's would (GetAsyncKeyState reads it); its own messages are
 // handled, except Alt's, which would start the owner's menu mode.
 class HeldKey
@@ -61,7 +53,7 @@ private:
     {
         const auto reached = [&] { return ((::GetAsyncKeyState(m_wVk) & 0x8000) != 0) == (bDown != FALSE); };
         for (int nTry = 0; nTry < 5 && !(nTry > 0 && reached()); nTry++) {
-            SendKeyInput(m_wVk, bDown);
+            RealKey(m_wVk, bDown);
             if (m_wVk != VK_MENU) {
                 PumpUntil(reached, 200);
                 continue;
@@ -77,27 +69,17 @@ private:
     WORD m_wVk;
 };
 
-inline void SendMouseInput(DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
-}
-
 // The cursor to a client point of the window, the move handled.
 inline void RealMoveTo(CWnd* pWnd, CPoint point)
 {
     pWnd->ClientToScreen(&point);
-    ::SetCursorPos(point.x, point.y);
-    SendMouseInput(MOUSEEVENTF_MOVE);
-    Pump(20);
+    RealMouseAt(point);
 }
 
 // The left button down or up where the cursor is, waited for until the window has handled it.
 inline void RealButton(BOOL bDown)
 {
-    SendMouseInput(bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+    RealMouseButton(bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
     PumpUntil([&] { return ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
     Pump(20);
 }

@@ -94,6 +94,9 @@ TEST_F(ReportTest, PreviewBandsAreCappedAndMeasuredOnce)
     EXPECT_EQ(pEmpty->GetRect().Height(), nRow);
     EXPECT_EQ(pShort->GetRect().Height(), nRow + TextHeight() + 2);
     EXPECT_EQ(pLong->GetRect().Height(), nRow + nCap);
+    report.SetCurRow(pShort);
+    report.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    SaveWindowPicture(&owner, _T("report_previews"));
     // Measured once: a later description keeps the band's height.
     pShort->SetDescription(strLong);
     report.AdjustLayout();

@@ -47,15 +47,19 @@ COLORREF CUIXGridRow::FillSelectedCaption(CDC* pDC, CRect rectBand)
     return colors.groupSelectedColors.colorText != (COLORREF)-1 ? colors.groupSelectedColors.colorText : clrDefault;
 }
 
+BOOL CUIXGridRow::DrawPreviewBand(CDC* pDC, CRect rectName)
+{
+    if (IsCaptionLike())
+        return FALSE;
+    if (grid->IsPreviewEnabled())
+        OnDrawPreview(pDC, rectName);
+    return TRUE;
+}
+
 void CUIXGridRow::OnDrawName(CDC* pDC, CRect rectName)
 {
-    if (grid == NULL)
+    if (grid == NULL || DrawPreviewBand(pDC, rectName))
         return;
-    if (!IsCaptionLike()) {
-        if (grid->IsPreviewEnabled())
-            OnDrawPreview(pDC, rectName);
-        return;
-    }
     const UIX_GRID_COLOR_DATA& colors = grid->colors;
     const BOOL bPlain = grid->plainGroupRows;
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;

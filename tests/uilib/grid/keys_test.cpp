@@ -172,8 +172,9 @@ TEST_F(GridKeys, SelectionKeys)
         // The active cell stays.
         EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(1, 1));
         CUIXGridRange range;
-        if (!c.all && grid.GetSelection(grid.GetSelectionCount() - 1, range))
+        if (!c.all && grid.GetSelection(grid.GetSelectionCount() - 1, range)) {
             EXPECT_EQ(range, c.range);
+        }
         grid.DestroyWindow();
     }
 }
@@ -234,4 +235,18 @@ TEST_F(GridKeys, F2OnABooleanCellLeavesTheMouseFree)
     // No editor opens for it, so nothing would ever release a capture taken for one.
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_NE(::GetCapture(), grid.GetSafeHwnd());
+}
+
+TEST_F(GridKeys, UpFromTheFirstRowInViewScrollsOneRowNotToTheTop)
+{
+    MakeGrid(2, 60, CRect(0, 0, 300, 200));
+    for (int i = 0; i < 20; i++)
+        grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    // Row 20 is now the first row in view: the hit test of the row above finds nothing.
+    Select(20, 1);
+    ASSERT_GE(grid.GetRow(20)->GetRect().top, grid.GetListArea().top);
+    ASSERT_LT(grid.GetRow(19)->GetRect().top, grid.GetListArea().top);
+    Press(VK_UP);
+    EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(19, 1));
+    EXPECT_GT(grid.GetVertScrollOffset(), 0);
 }

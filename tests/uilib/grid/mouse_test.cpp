@@ -68,8 +68,9 @@ TEST_F(GridMouse, AQuickClickOnTheActiveCellEditsAtButtonUp)
             c.between();
         });
         EXPECT_EQ(Editor() != nullptr, c.edits);
-        if (c.edits)
+        if (c.edits) {
             EXPECT_EQ(owner.Last(UIXM_GRID_ITEM_BEGININPLACEEDIT)->info.lParam, 0x8000);
+        }
         EXPECT_FALSE(grid.clickEditPending);
         grid.DestroyWindow();
     }

@@ -214,7 +214,6 @@ TEST_F(RowAccessibility, ChildrenWithAndWithoutRowHeaders)
         long nCount = 0;
         EXPECT_EQ(pAcc->get_accChildCount(&nCount), S_OK);
         EXPECT_EQ(nCount, c.count);
-        BSTR bstr = NULL;
         EXPECT_EQ(Text([&](BSTR* p) { return pAcc->get_accValue(Child(c.firstItem), p); }), L"a");
         ComRef<IDispatch> pItem;
         EXPECT_EQ(pAcc->get_accChild(Child(c.firstItem + 2), &pItem), S_OK);

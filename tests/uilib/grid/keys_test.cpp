@@ -244,8 +244,8 @@ TEST_F(GridKeys, UpFromTheFirstRowInViewScrollsOneRowNotToTheTop)
         grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
     // Row 20 is now the first row in view: the hit test of the row above finds nothing.
     Select(20, 1);
-    ASSERT_GE(grid.GetRow(20)->GetRect().top, grid.GetListArea().top);
-    ASSERT_LT(grid.GetRow(19)->GetRect().top, grid.GetListArea().top);
+    ASSERT_GT(grid.GetRow(20)->GetRect().bottom, grid.GetListArea().top);
+    ASSERT_LE(grid.GetRow(19)->GetRect().bottom, grid.GetListArea().top);
     Press(VK_UP);
     EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(19, 1));
     EXPECT_GT(grid.GetVertScrollOffset(), 0);

@@ -16,6 +16,10 @@
 //   4. copy and paste    10,000 rows x 10 cells selected, prepared and written through the cells serializer into
 //                        a memory file, then read back and pasted over the same cells; the extra private bytes
 //                        at the peak of each way against the stream's size
+//   5. keys              1,000 Down keys and 100 Page Down keys through WM_KEYDOWN, each painted; F2 to a shown
+//                        editor
+//   6. report control    10,000 report rows with two-line descriptions and previews on: the first layout (every
+//                        description measured once) and one full repaint
 //
 // Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid.exe
 #include <afxwin.h>
@@ -32,6 +36,7 @@
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXGridSerializeManager.h"
+#include "UIXReportCtrl.h"
 
 static CWinApp theApp(_T("BenchGrid"));
 
@@ -312,6 +317,90 @@ void PartCopyPaste(int nRounds)
            dblCopyPeak / (double)nStream, dblPastePeak / (double)nStream);
 }
 
+// Each key goes to the grid as its message loop hands it on, and the window is painted before the next.
+double KeysSeconds(CUIXGridCtrl& grid, UINT nKey, int nCount)
+{
+    Stopwatch watch;
+    for (int i = 0; i < nCount; i++) {
+        grid.SendMessage(WM_KEYDOWN, nKey, 1);
+        grid.UpdateWindow();
+    }
+    return watch.Seconds();
+}
+
+void PartKeys(int nRows, int nRounds)
+{
+    double dblDown = 1e9, dblPage = 1e9, dblEdit = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        GridFrame frame;
+        if (!frame.Create()) {
+            printf("5. keys: the grid window could not be created\n");
+            return;
+        }
+        CUIXGridCtrl& grid = frame.grid;
+        Fill(grid, nRows);
+        grid.AdjustLayout();
+        grid.SetFocus();
+        grid.SetCurSel(CUIXGridCellId(0, 1));
+        grid.UpdateWindow();
+        dblDown = std::min(dblDown, KeysSeconds(grid, VK_DOWN, 1000));
+        dblPage = std::min(dblPage, KeysSeconds(grid, VK_NEXT, 100));
+        Stopwatch watch;
+        grid.SendMessage(WM_KEYDOWN, VK_F2, 1);
+        CUIXGridRow* pRow = grid.GetActiveRow();
+        CWnd* pEdit = pRow != NULL ? pRow->GetInPlaceEditWnd() : NULL;
+        if (pEdit != NULL)
+            pEdit->UpdateWindow();
+        if (pEdit != NULL)
+            dblEdit = std::min(dblEdit, watch.Seconds());
+        grid.EndEditItem(FALSE);
+    }
+    printf("5. keys: %d rows x %d cells (wall clock, each key painted)\n", nRows, kColumns);
+    printf("   1,000 Down keys                                         %8.3f s   (limit 2 s)\n", dblDown);
+    printf("   100 Page Down keys                                      %8.3f s   (limit 1.5 s)\n", dblPage);
+    printf("   F2 to a shown editor                                    %8.2f ms  (limit 20 ms)\n", dblEdit * 1000);
+}
+
+void PartReport(int nRounds)
+{
+    const int nReportRows = 10000;
+    double dblLayout = 1e9, dblPaint = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        CWnd frame;
+        if (!frame.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, NULL, 0))
+            return;
+        CUIXReportCtrl report;
+        report.previewShown = TRUE;
+        CRect rect;
+        frame.GetClientRect(rect);
+        report.Create(WS_CHILD | WS_VISIBLE, rect, &frame, 1);
+        for (int c = 0; c < 3; c++)
+            report.InsertColumn(c, _T("Column"), 200);
+        CString strDescription;
+        wchar_t szText[16];
+        for (int r = 0; r < nReportRows; r++) {
+            CUIXReportRow* pRow = static_cast<CUIXReportRow*>(report.CreateRow(3));
+            swprintf(szText, 16, L"row %05d", r);
+            pRow->ItemAt(0)->SetValue(_variant_t(szText), FALSE);
+            // Two lines' worth of words in the preview's width.
+            strDescription.Format(_T("Description of row %d, long enough to wrap onto a second line of the preview ")
+                                  _T("band under the cells of its row, which the report measures once."), r);
+            pRow->SetDescription(strDescription);
+            report.AddRow(pRow, FALSE);
+        }
+        Stopwatch watch;
+        report.AdjustLayout();
+        dblLayout = std::min(dblLayout, watch.Seconds());
+        report.UpdateWindow();
+        dblPaint = std::min(dblPaint, BestMs(1, [&] { report.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); }));
+        report.DestroyWindow();
+        frame.DestroyWindow();
+    }
+    printf("6. report control: %d report rows with two-line descriptions, previews on (wall clock)\n", nReportRows);
+    printf("   first layout, every description measured once           %8.3f s   (limit 0.5 s)\n", dblLayout);
+    printf("   one full repaint                                        %8.2f ms  (limit 40 ms)\n", dblPaint);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -327,5 +416,9 @@ int main(int argc, char** argv)
         PartPaintScrollSelect(nRows, nRounds);
     if (parts.find('4') != std::string::npos)
         PartCopyPaste(nRounds);
+    if (parts.find('5') != std::string::npos)
+        PartKeys(nRows, nRounds);
+    if (parts.find('6') != std::string::npos)
+        PartReport(nRounds);
     return 0;
 }

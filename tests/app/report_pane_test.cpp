@@ -157,3 +157,27 @@ TEST_F(ReportPaneTest, ACdRomFolderIsRefusedAndACancelSavesNothing)
 }
 
 } // namespace
+
+TEST_F(ReportPaneTest, TheGridOpensNoEditorAndResizesColumnsOnlyInItsHeader)
+{
+    CUIXGridCtrlEx& grid = m_pane.GetGrid();
+    AddRow({L"pubs.mdf", L"C:\\data", L"D:\\recovered"});
+    AddRow({L"model.mdf", L"C:\\data", L"D:\\recovered"});
+    grid.AdjustLayout();
+    grid.SetCurSel(CUIXGridCellId(0, 1));
+    grid.SetFocus();
+    grid.SendMessage(WM_KEYDOWN, VK_F2, 1);
+    grid.SendMessage(WM_CHAR, 'x', 1);
+    EXPECT_FALSE(grid.GetActiveRow()->IsInPlaceEditing());
+    EXPECT_EQ(grid.GetActiveRow()->GetInPlaceEditWnd(), nullptr);
+    // A press in the rows area under a column border selects the row under it instead of dragging the border.
+    CRect rectHeader;
+    grid.GetColumnsInfo().GetColumnRect(0, rectHeader);
+    CUIXGridRow* pSecond = grid.GetRow(1);
+    const CPoint point(rectHeader.right - 1, pSecond->GetRect().CenterPoint().y);
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x + 40, point.y));
+    EXPECT_FALSE(grid.resizing);
+    EXPECT_EQ(grid.GetColumnsInfo().GetColumnWidth(0), 200);
+    EXPECT_EQ(grid.GetCurSel().m_nRow, 1);
+}

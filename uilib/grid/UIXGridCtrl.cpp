@@ -42,6 +42,21 @@ BEGIN_MESSAGE_MAP(CUIXGridCtrl, CUIXWnd)
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
     ON_WM_MOUSEWHEEL()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_MOUSELEAVE()
+    ON_WM_SETCURSOR()
+    ON_WM_CANCELMODE()
+    ON_WM_TIMER()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_GETDLGCODE()
+    ON_WM_CTLCOLOR()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
 HCURSOR CUIXGridCtrl::removeColumnCursor = NULL;
@@ -131,6 +146,21 @@ void CUIXGridCtrl::InitDefaults()
     inLayout = FALSE;
     layoutPosted = FALSE;
     noShift = noCtrl = FALSE;
+    enterReplacesText = TRUE;
+    editCursorOnAnyCell = TRUE;
+    editOnClick = TRUE;
+    dragSelectedCells = FALSE;
+    dragSelectionBorder = FALSE;
+    resizing = FALSE;
+    resizedColumn = -1;
+    trackLineX = -1;
+    selectionTracking = rowHeaderTracking = headerTracking = FALSE;
+    clickEditPending = FALSE;
+    clickPoint = CPoint(0, 0);
+    clickEndChanged = clickOnButton = FALSE;
+    dragArmed = FALSE;
+    dragArmPoint = CPoint(0, 0);
+    leaveTracked = FALSE;
     hasFocus = FALSE;
     leftOffsetColor = (COLORREF)-1;
     backgroundColor = (COLORREF)-1;
@@ -275,6 +305,10 @@ CUIXGridSerializeManager* CUIXGridCtrl::CreateSerializeManager()
 
 void CUIXGridCtrl::OnDestroy()
 {
+    KillTimer(kClickEditTimer);
+    clickEditPending = FALSE;
+    if (GetCapture() == this)
+        ReleaseCapture();
     DeleteSelectedRanges();
     DeleteAllRows();
     CleanUpFonts();
@@ -490,20 +524,6 @@ void CUIXGridCtrl::OnSize(UINT nType, int cx, int cy)
     AdjustLayout();
 }
 
-void CUIXGridCtrl::OnSetFocus(CWnd* pOldWnd)
-{
-    CUIXWnd::OnSetFocus(pOldWnd);
-    hasFocus = TRUE;
-    Invalidate();
-}
-
-void CUIXGridCtrl::OnKillFocus(CWnd* pNewWnd)
-{
-    CUIXWnd::OnKillFocus(pNewWnd);
-    hasFocus = FALSE;
-    Invalidate();
-}
-
 //////////////////////////////////////////////////////////////////////////////
 // Zoom
 
@@ -536,100 +556,6 @@ void CUIXGridCtrl::SetScale(double dblScale, BOOL bNotify, int nAnchorX, int nAn
 
 //////////////////////////////////////////////////////////////////////////////
 // Editing reasons and notifications
-
-BOOL CUIXGridCtrl::SetBeginEditReason(DWORD dwReason, BOOL bShift, BOOL bCtrl)
-{
-    beginEditReason = dwReason | (bShift ? 0x1000 : 0) | (bCtrl ? 0x2000 : 0);
-    return TRUE;
-}
-
-BOOL CUIXGridCtrl::SetEndEditReason(DWORD dwReason, BOOL bShift, BOOL bCtrl)
-{
-    if (currentRow == NULL || !currentRow->IsInPlaceEditing() || endEditReason != 0)
-        return FALSE;
-    endEditReason = dwReason | (bShift ? 0x1000 : 0) | (bCtrl ? 0x2000 : 0);
-    return TRUE;
-}
-
-BOOL CUIXGridCtrl::EditItem(CUIXGridRow* pRow, LPPOINT lpPoint)
-{
-    ClearEndEditReason();
-    if (pRow == NULL || !EndEditItem(TRUE))
-        return FALSE;
-    if (pRow->IsGroup() && !pRow->HasValueItems())
-        return FALSE;
-    if (!pRow->OnEdit(lpPoint))
-        return FALSE;
-    pRow->Redraw();
-    SetCapture();
-    return TRUE;
-}
-
-BOOL CUIXGridCtrl::EndEditItem(BOOL bUpdateValue)
-{
-    if (currentRow == NULL || !currentRow->IsInPlaceEditing())
-        return TRUE;
-    if (!bUpdateValue) {
-        acceptValueUpdates = FALSE;
-    } else if (!ValidateItemData(currentRow) || !currentRow->OnUpdateValue()) {
-        ClearEndEditReason();
-        return FALSE;
-    }
-    if (!currentRow->OnEndEdit()) {
-        acceptValueUpdates = TRUE;
-        ClearEndEditReason();
-        return FALSE;
-    }
-    acceptValueUpdates = TRUE;
-    if (GetCapture() == this)
-        ReleaseCapture();
-    currentRow->Redraw();
-    return TRUE;
-}
-
-void CUIXGridCtrl::OnBeginInplaceEdit(CUIXGridItem* pItem)
-{
-    CUIXGridRow* pRow = pItem != NULL ? pItem->GetOwnerRow() : NULL;
-    editNotifyInfo = {pItem, pRow != NULL ? pRow->GetRowId() : -1, pItem != NULL ? pItem->GetColumnId() : -1,
-                      (LPARAM)beginEditReason};
-    SendToOwner(UIXM_GRID_ITEM_BEGININPLACEEDIT, GetDlgCtrlID(), (LPARAM)&editNotifyInfo);
-}
-
-void CUIXGridCtrl::OnEndInplaceEdit(CUIXGridItem* pItem)
-{
-    CUIXGridRow* pRow = pItem != NULL ? pItem->GetOwnerRow() : NULL;
-    editNotifyInfo = {pItem, pRow != NULL ? pRow->GetRowId() : -1, pItem != NULL ? pItem->GetColumnId() : -1,
-                      (LPARAM)endEditReason};
-    // Posted: the owner reads the record as it is when the message arrives.
-    CWnd* pOwner = GetOwner();
-    if (pOwner != NULL)
-        pOwner->PostMessage(UIXM_GRID_ITEM_ENDINPLACEEDIT, GetDlgCtrlID(), (LPARAM)&editNotifyInfo);
-    beginEditReason = endEditReason = 0;
-}
-
-int CUIXGridCtrl::GetEditSelectionMode(CUIXGridItem* /*pItem*/, DWORD dwReason)
-{
-    return (dwReason & 0x10) != 0 || (dwReason & 0x80000) != 0 ? 4 : 1;
-}
-
-void CUIXGridCtrl::SetEditSelection(int nMode)
-{
-    CWnd* pEdit = currentRow != NULL ? currentRow->GetInPlaceEditWnd() : NULL;
-    if (pEdit == NULL)
-        return;
-    const int nLength = pEdit->GetWindowTextLength();
-    switch (nMode) {
-    case 4:
-        pEdit->SendMessage(EM_SETSEL, 0, -1);
-        break;
-    case 1:
-        pEdit->SendMessage(EM_SETSEL, 0, 0);
-        break;
-    case 2:
-        pEdit->SendMessage(EM_SETSEL, nLength, nLength);
-        break;
-    }
-}
 
 LRESULT CUIXGridCtrl::SendToOwner(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -84,6 +84,11 @@ public:
     // Notification codes of WM_NOTIFY around a selection change.
     static constexpr int kNotifySelChanging = -100;
     static constexpr int kNotifySelChanged = -101;
+    // The 200 ms timer of a click that starts editing at its button-up.
+    static constexpr UINT_PTR kClickEditTimer = 1;
+    static constexpr UINT kClickEditDelay = 200;
+    // The mouse moves more than this many pixels from the press to start a drag.
+    static constexpr int kDragDistance = 5;
 
     CUIXGridCtrl();
     // Frees what the window did not: the rows of a grid that never had a window, the serializer.
@@ -272,11 +277,40 @@ public:
     // serializer of rows.
     BOOL NormalizeRowSelection();
 
-    // ---- Editing -------------------------------------------------------------------------------------
+    // ---- Editing (editing/UIXGridCtrlEdit.cpp) --------------------------------------------------------
+    // Ends the edit under way, then opens the row's item under the point (the current item without one) and
+    // takes the mouse capture; TRUE when editing started.
     virtual BOOL EditItem(CUIXGridRow* pRow, LPPOINT lpPoint = NULL);
-    // Ends the current row's editing; without bUpdateValue the edited text is dropped.
+    // Ends the current row's editing; without bUpdateValue the edited text is dropped. FALSE (the editor
+    // stays) when the text does not validate or parse.
     virtual BOOL EndEditItem(BOOL bUpdateValue = TRUE);
     virtual BOOL ValidateItemData(CUIXGridRow* /*pRow*/) { return TRUE; }
+    // Commits the current row's edit, then runs the current item's button.
+    virtual void DoClickItemButton(CPoint point);
+    // Clipboard, undo and Delete keys handed to the open edit; FALSE for any other key.
+    virtual BOOL ForwardEditCommandKey(UINT nKey);
+    // OnGridNotify for every item of the laid-out rows; the row count.
+    int NotifyAllItems();
+    // Asked before an empty cell is edited: the base gives it an empty text.
+    virtual BOOL CanBeginInplaceEdit(int nRow, int nColumn, CUIXGridItem* pItem);
+    // The item made its editor window (null when it could not).
+    virtual void OnInPlaceEditCreated(CUIXGridItem* /*pItem*/, CWnd* /*pEdit*/) {}
+    // Ctrl+0x29, Shift+Space and Ctrl+Space change the selection instead of typing.
+    virtual BOOL IsSelectionKey(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual BOOL CanStartEditByChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The keys an open editor hands to the grid: Enter (no Shift or Ctrl), Escape and F4 in the base.
+    virtual BOOL HandlesKeyInEdit(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // A WM_KEYDOWN of the open editor; TRUE when the grid consumed it.
+    virtual BOOL OnInplaceEditKeyDown(CUIXGridRow* pRow, MSG* pMsg);
+    // Where the current cell moves after an edit ended for the reason (MoveAfterEdit's flags).
+    virtual DWORD GetMoveFlagsAfterEdit(CUIXGridItem* pItem, DWORD dwEndReason);
+    // Moves the current cell by simulated keys; TRUE when the current item changed.
+    BOOL MoveAfterEdit(DWORD dwFlags);
+    // A click on an item of the current row: may start editing, then runs its button or hands it the click.
+    BOOL ClickItem(CUIXGridItem* pItem, UINT uiMsg, CPoint point, BOOL bEndChanged, BOOL bOnButton);
+    virtual BOOL IsEditOnClick() const { return editOnClick; }
+    // Routes the mouse and the keys to the open editor and its spin control.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL SetBeginEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
     void ClearBeginEditReason() { beginEditReason = 0; }
     BOOL SetEndEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
@@ -286,6 +320,45 @@ public:
     // 4 selects the whole text, 1 puts the caret at its start.
     virtual int GetEditSelectionMode(CUIXGridItem* pItem, DWORD dwReason);
     virtual void SetEditSelection(int nMode);
+
+    // ---- Keyboard (input/UIXGridCtrlKeyboard.cpp) ------------------------------------------------------
+    // Sorted and not grouped (or virtual): not filtered out; otherwise shown.
+    BOOL IsRowNavigable(CUIXGridRow* pRow);
+    // The shown rows whose bottoms lie inside the rows area from position nStart on, with the first and last.
+    int CountRowsOnScreen(int& nFirst, int& nLast, int nStart);
+    int CountRowsBetween(int nFrom, int nTo, BOOL bVisibleOnly);
+    // The position nCount navigable rows away.
+    int OffsetRowPosition(int nPos, int nCount, BOOL bForward);
+
+    // ---- Mouse (input/UIXGridCtrlMouse.cpp) -----------------------------------------------------------
+    // The grouped column whose group-by box button holds the point, with the button; -1.
+    virtual int HitTestGroupByBoxItem(CPoint point, CRect& rect);
+    // The row whose row-header cell holds the point, with that cell.
+    virtual CUIXGridRow* HitTestRowHeader(CPoint point, CRect& rect);
+    // On the 2-pixel edge of the selection border.
+    virtual BOOL IsOnSelectionBorder(CPoint point);
+    // Captures the mouse while the primary button is down; TRUE when it did.
+    virtual BOOL BeginSelectionTracking();
+    virtual BOOL TrackSelection(CPoint point);
+    virtual void EndSelectionTracking();
+    // The inverted line of a column-border drag at x; -1 takes it away.
+    virtual void DrawResizeTrackLine(int x);
+    virtual void SetColumnWidth(int nColumn, int nWidth);
+    // An OLE drag of the selection armed at the point; the base arms none.
+    virtual BOOL ArmDragDrop(CPoint /*point*/) { return FALSE; }
+    virtual BOOL DoDragDrop() { return FALSE; }
+    virtual void CancelDragDrop() {}
+    virtual void OnSelectAllAreaClick();
+    // A press on a header cell (area: CUIXGridColumnsInfo::hitColumn or hitButton).
+    virtual void OnHeaderAreaClick(int nColumn, CPoint point, int nArea);
+    virtual void OnRowHeaderClick(CUIXGridRow* pRow, CPoint point, CRect rectCell);
+    virtual void OnRowHeaderClickUp(CUIXGridRow* /*pRow*/, CRect /*rectCell*/) {}
+    virtual void OnRowHeaderDblClick(CUIXGridRow* pRow, CPoint point, CRect rectCell);
+    virtual void OnHeaderBorderDblClick(int /*nColumn*/) {}
+    // UIXM_GRID_COLUMN_CLICK to the owner.
+    virtual void OnHeaderColumnClick(int nColumn);
+    // Column header dragging; the base does not drag columns.
+    virtual void StopDragColumn(CPoint /*point*/, BOOL /*bApply*/) {}
 
     // ---- Notifications -------------------------------------------------------------------------------
     // UIXM_GRID_ITEM_CHANGED to the owner; the owner's answer.
@@ -333,6 +406,8 @@ public:
     virtual void OnHScrollChanged(int /*nNew*/, int /*nOld*/) {}
     // Grouping adds one level indent per grouped column in front of the first column.
     virtual int GetGroupIndent() const { return columnsInfo.GetGroupColumnCount() * GetLevelIndent(); }
+    // The margins of a row's preview band: none in the base.
+    virtual CRect GetPreviewMargins(CUIXGridRow* /*pRow*/) const { return CRect(0, 0, 0, 0); }
     virtual int GetExpandBoxIndent() const { return GetLevelIndent(); }
     virtual int GetLevelIndent() const { return rowHeaderWidth; }
     virtual int GetExpandBoxWidth() const { return rowHeaderWidth; }
@@ -341,6 +416,7 @@ public:
     // The rectangles of the last layout.
     const CRect& GetHeaderArea() const { return headerRect; }
     const CRect& GetListArea() const { return rowsRect; }
+    const CRect& GetRowHeaderArea() const { return rowHeaderRect; }
     int GetHorzScrollOffset() const { return horzOffset; }
     int GetVertScrollOffset() const { return vertOffset; }
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const override;
@@ -639,6 +715,32 @@ public:
     // Taken by PrepareRowLayout for the rows of one layout pass.
     UIX_GRID_ROW_LAYOUT rowLayout;
 
+    // Input: editing and the mouse. The typed Enter replaces the text of a just-opened editor (off: selects
+    // it); cells other than the current one show the I-beam; a click on a cell edits it.
+    BOOL enterReplacesText;
+    BOOL editCursorOnAnyCell;
+    BOOL editOnClick;
+    // OLE drags start from a press on a selected cell; the selection border can be dragged.
+    BOOL dragSelectedCells;
+    BOOL dragSelectionBorder;
+    // A column border is dragged: the column, and the x of the track line (-1 none).
+    BOOL resizing;
+    int resizedColumn;
+    int trackLineX;
+    // The mouse is captured to extend the selection; from the row header or the column header.
+    BOOL selectionTracking;
+    BOOL rowHeaderTracking;
+    BOOL headerTracking;
+    // A press on the active cell waits for its button-up to start editing (timer 1 cancels it).
+    BOOL clickEditPending;
+    CPoint clickPoint;
+    BOOL clickEndChanged;
+    BOOL clickOnButton;
+    // An OLE drag waits for the mouse to move.
+    BOOL dragArmed;
+    CPoint dragArmPoint;
+    BOOL leaveTracked;
+
     // Shared by every grid, loaded by the first one: the cursor over a column dragged out of the grid, and
     // the no-drop cursor.
     static HCURSOR removeColumnCursor;
@@ -706,6 +808,35 @@ protected:
     void ThumbTo(int nBar, int nPos);
     // Hides the in-place tooltip and lets go of the capture it took.
     void HideInPlaceToolTip();
+    // Input helpers (input/): Shift and Ctrl as the grid counts them; the primary button is down.
+    BOOL IsShiftDown() const;
+    BOOL IsCtrlDown() const;
+    static BOOL IsPrimaryButtonDown();
+    // A header drag, a column resize or a drag selection holds the mouse.
+    BOOL IsMouseModeActive() const { return draggedColumn != -1 || resizing || selectionTracking; }
+    // The selection word of a click (without the whole-row and whole-column bits).
+    DWORD GetClickSelMode() const;
+    // SetCurSel with the deferred update and the clicked-item hint set around it.
+    BOOL SelectByMouse(const CUIXGridCellId& id, DWORD dwSelMode, CUIXGridItem* pHint);
+    // Ends a column-border drag without applying it.
+    void CancelResize();
+    void ForgetClickEdit();
+    // The hot column and the hot header button back to none; TRUE when either was set.
+    BOOL ResetHotColumn();
+    // Keyboard helpers: the base cell of a move and the move word; a whole-row move up or down.
+    void GetMoveBase(CUIXGridCellId& id, CUIXGridRow*& pRow, CUIXGridItem*& pItem) const;
+    DWORD GetMoveWord() const;
+    void MoveUpDown(BOOL bUp);
+    void MoveLeftRight(BOOL bLeft);
+    void MovePage(BOOL bUp);
+    void MoveHomeEnd(BOOL bHome);
+    // A group row the keys may expand or collapse (grid not sorted, or a row made by grouping).
+    BOOL CanToggleGroup(CUIXGridRow* pRow) const;
+    // Ends the edit for a key: the reason with the Shift and Ctrl state, a beep when it cannot end, then the
+    // focus back to the grid.
+    void EndEditByKey(DWORD dwReason);
+    // Starts editing the active row for a key's start reason; TRUE when it did.
+    BOOL EditByKey(CUIXGridRow* pRow, DWORD dwReason);
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     virtual void PreSubclassWindow() override;
@@ -726,6 +857,22 @@ protected:
     afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnCancelMode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);

@@ -1,5 +1,5 @@
-// The grid cell's value model: construction, the value and its text, parsing, the archive form; and the
-// editing entry points the row forwards to.
+// The grid cell's value model: construction, the value and its text, parsing, the archive form. In-place
+// editing is in editing/UIXGridItemEdit.cpp.
 #include "UIXGridItem.h"
 
 #include "GridMergedCells.h"
@@ -82,6 +82,7 @@ void CUIXGridItem::Init()
     dataBarPercent = -1;
     colorScalePercent = -1;
     stateIconPercent = -1;
+    boolTextsAdded = FALSE;
 }
 
 void CUIXGridItem::SetFlags()
@@ -491,134 +492,6 @@ CUIXGridItem* CUIXGridItem::GetMergedMainItem()
     const CUIXGridCellId id = mergedCells->GetMainItemId();
     CUIXGridRow* pRow = pGrid->GetRow(id.m_nRow);
     return pRow != NULL ? pRow->ItemAt(id.m_nColumn) : NULL;
-}
-
-//////////////////////////////////////////////////////////////////////////////
-// Editing and input. The editors themselves come with the in-place editing of the cell kinds; until an item
-// opens one, every request below finds no editor.
-
-BOOL CUIXGridItem::OnEdit(LPPOINT /*lpPoint*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXGridItem::OnEndEdit()
-{
-    inPlaceEditing = FALSE;
-    DestroyInPlaceEdit();
-    NotifyEndEdit();
-    return TRUE;
-}
-
-void CUIXGridItem::DestroyInPlaceEdit()
-{
-    auto destroy = [](auto*& pWnd) {
-        if (pWnd == NULL)
-            return;
-        if (pWnd->GetSafeHwnd() != NULL)
-            pWnd->DestroyWindow();
-        delete pWnd;
-        pWnd = NULL;
-    };
-    destroy(inPlaceCombo);
-    destroy(inPlaceEdit);
-    destroy(inPlaceSpin);
-    // The boolean texts were added to the list for the editor only.
-    if (V_VT(&value) == VT_BOOL)
-        valueList.RemoveAll();
-}
-
-void CUIXGridItem::NotifyBeginEdit()
-{
-    CUIXGridCtrl* pGrid = GetOwnerList();
-    if (pGrid != NULL)
-        pGrid->OnBeginInplaceEdit(this);
-}
-
-void CUIXGridItem::NotifyEndEdit()
-{
-    CUIXGridCtrl* pGrid = GetOwnerList();
-    if (pGrid != NULL && pGrid->GetSafeHwnd() != NULL)
-        pGrid->OnEndInplaceEdit(this);
-}
-
-BOOL CUIXGridItem::HasButton() const
-{
-    return (flags & (GridItemFlag_List | GridItemFlag_Button)) != 0;
-}
-
-void CUIXGridItem::AdjustButtonRect()
-{
-    CUIXGridCtrl* pGrid = GetOwnerList();
-    if (pGrid == NULL || !pGrid->IsEditable()) {
-        buttonRect.SetRectEmpty();
-        return;
-    }
-    buttonRect = cellRect;
-    buttonRect.left = buttonRect.right - pGrid->GetButtonWidth() + 3;
-    buttonRect.top++;
-}
-
-BOOL CUIXGridItem::OnClickValue(UINT uiMsg, CPoint point)
-{
-    if (inPlaceEdit == NULL || inPlaceEdit->GetSafeHwnd() == NULL)
-        return FALSE;
-    CWnd* pTarget = inPlaceEdit;
-    CUIXGridCtrl* pGrid = GetOwnerList();
-    if (inPlaceSpin != NULL && inPlaceSpin->GetSafeHwnd() != NULL) {
-        CRect rectSpin;
-        inPlaceSpin->GetWindowRect(rectSpin);
-        pGrid->ScreenToClient(rectSpin);
-        if (rectSpin.PtInRect(point))
-            pTarget = (CWnd*)inPlaceSpin;
-    }
-    pGrid->MapWindowPoints(pTarget, &point, 1);
-    pTarget->SendMessage(uiMsg, 0, MAKELPARAM(point.x, point.y));
-    return TRUE;
-}
-
-BOOL CUIXGridItem::OnDblClick(CPoint /*point*/)
-{
-    // Stepping through the value list needs the editor.
-    return FALSE;
-}
-
-void CUIXGridItem::OnSelectCombo()
-{
-}
-
-void CUIXGridItem::OnCloseCombo()
-{
-}
-
-BOOL CUIXGridItem::OnKeyChar(UINT /*nChar*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXGridItem::OnClickItem(CPoint /*point*/, UINT /*uiMsg*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXGridItem::OnKillFocus(CWnd* /*pWndNew*/)
-{
-    return TRUE;
-}
-
-BOOL CUIXGridItem::OnEditKillFocus()
-{
-    return TRUE;
-}
-
-CString CUIXGridItem::GetTooltipText()
-{
-    return textTruncated ? FormatValue() : CString();
-}
-
-CWnd* CUIXGridItem::GetInPlaceSpinWnd() const
-{
-    return (CWnd*)inPlaceSpin;
 }
 
 //////////////////////////////////////////////////////////////////////////////

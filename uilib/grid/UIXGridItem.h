@@ -14,6 +14,7 @@
 
 class CUIXGridRow;
 class CUIXGridCtrl;
+class CUIXEdit;
 class CUIXSpinButtonCtrl;
 class GridMergedCells;
 
@@ -167,8 +168,21 @@ public:
                                 VARIANT varChild) override;
 
     // ---- Editing and input (the grid drives them through the row) -------------------------------------
-    // Opens the in-place editors; FALSE when the item may not be edited.
+    // Opens the in-place editors (edit, value-list combo box, spin control); FALSE when the item may not be
+    // edited.
     virtual BOOL OnEdit(LPPOINT lpPoint);
+    // The editor window on the rectangle; bSetText comes back TRUE when the caller is to put the value's text
+    // in it. Null when the grid refuses an empty item or the window cannot be made.
+    virtual CWnd* CreateInPlaceEdit(CRect rectEdit, BOOL& bSetText);
+    // The plain editor object, not yet a window.
+    virtual CUIXEdit* CreateEdit();
+    // The hidden drop-down list box of the value list: at least listMinWidth wide, listHeight high.
+    virtual CComboBox* CreateComboBox(CWnd* pWndParent, CRect rect);
+    virtual CUIXSpinButtonCtrl* CreateSpinControl(CRect rectSpin);
+    virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
+    // The grid window's font for the edit (or the combo box).
+    virtual void SetEditFont();
+    virtual void SetComboFont();
     // Closes the editors and reports the end.
     virtual BOOL OnEndEdit();
     virtual void DestroyInPlaceEdit();
@@ -176,10 +190,18 @@ public:
     virtual void NotifyEndEdit();
     virtual BOOL HasButton() const;
     virtual void AdjustButtonRect();
+    // The button action under the wait cursor, reporting a change of the text.
+    virtual void DoClickButton(CPoint point);
+    // Drops the value list.
+    virtual void OnClickButton(CPoint point);
     virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
+    // Steps the edit to the next entry of the value list.
     virtual BOOL OnDblClick(CPoint point);
     virtual void OnSelectCombo();
     virtual void OnCloseCombo();
+    // The I-beam over an editable text cell; FALSE leaves the cursor to the grid.
+    virtual BOOL OnSetCursor() const;
+    // A character typed right after the grid opened the editor for it.
     virtual BOOL OnKeyChar(UINT nChar);
     // A click on the cell while the row is not edited; FALSE: not handled.
     virtual BOOL OnClickItem(CPoint point, UINT uiMsg);
@@ -189,6 +211,8 @@ public:
     // The brush for the in-place editor, or null for the default colours.
     virtual HBRUSH OnCtlColor(CDC* pDC);
     virtual CString GetTooltipText();
+    // Called for every item by CUIXGridCtrl::NotifyAllItems.
+    virtual void OnGridNotify() {}
     CWnd* GetInPlaceWnd() const { return inPlaceEdit; }
     CWnd* GetInPlaceComboWnd() const { return inPlaceCombo; }
     CWnd* GetInPlaceSpinWnd() const;
@@ -241,6 +265,8 @@ public:
     int dataBarPercent;
     int colorScalePercent;
     int stateIconPercent;
+    // The editor appended the grid's two boolean texts to the value list; closing it takes them away again.
+    BOOL boolTextsAdded;
 
 protected:
     friend class CUIXGridRow;
@@ -261,4 +287,8 @@ protected:
     COLORREF GetColorScaleColor() const;
     void FillOwnAccData();
     HRESULT AnswerText(const VARIANT& varChild, BOOL bName, BSTR* pszOut);
+    // The value's type is shown and typed as text (numbers and strings).
+    BOOL IsTextLike() const;
+    // Makes the entry of the value list the edit's text and commits it.
+    void TakeListEntry(const CString& strEntry);
 };

@@ -45,6 +45,7 @@ void CUIXGridRow::ResetFields(DWORD_PTR dwData)
     multiLineSubRows = 0;
     rowId = -1;
     lineCount = 1;
+    gridShortcuts = TRUE;
 }
 
 CUIXGridRow::~CUIXGridRow()

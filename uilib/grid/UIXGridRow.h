@@ -151,6 +151,23 @@ public:
     // The cells of the page's columns.
     virtual void OnPrintItems(CDC* pDC);
 
+    // ---- Accessibility: child 0 the row, then the row-header button when the grid shows row headers, then
+    // the cells (UIXGridRowAccessible.cpp) ----------------------------------------------------------------
+    virtual CWnd* GetOwnerWnd() override;
+    virtual void FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData) override;
+    virtual HRESULT get_accParent(IDispatch** ppdispParent) override;
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    virtual HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                VARIANT varChild) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+
     // ---- Archive -------------------------------------------------------------------------------------
     virtual void Serialize(CArchive& ar) override;
     // Six 32-bit values: data, group, enabled, edit allowed, flags, line count.
@@ -197,6 +214,8 @@ public:
     int rowId;
     // The row's height in text lines.
     int lineCount;
+    // Keys the open editor does not use go to the grid's editing shortcuts; off: to the row's OnKeyChar.
+    BOOL gridShortcuts;
 
 protected:
     void ResetFields(DWORD_PTR dwData);
@@ -210,4 +229,18 @@ protected:
     void LayOutItems(const CRect& rectRow, int nHeight, int nHierarchyIndent);
     // Fills the band of a selected caption; the caption's text colour.
     COLORREF FillSelectedCaption(CDC* pDC, CRect rectBand);
+    // A row with cells draws its preview band (when the grid shows previews) where a caption would go; FALSE
+    // for a caption-like row.
+    BOOL DrawPreviewBand(CDC* pDC, CRect rectName);
+    // The printed caption: 3 screen pixels in from both sides, clipped to the page's rows, vertically centred.
+    void PrintCaption(CDC* pDC, CRect rectName);
+    // Accessibility: the grid has a window; the row-header child exists; the item of a child id (null for
+    // the row itself, the row header or an id out of range).
+    BOOL HasAccGrid() const;
+    BOOL HasAccRowHeader() const;
+    CUIXGridItem* GetAccItem(const VARIANT& varChild) const;
+    // Whether the child id names the row itself, its row-header button, or an item.
+    enum AccChild { accSelf, accRowHeader, accItem, accNone };
+    AccChild ClassifyAccChild(const VARIANT& varChild) const;
+    HRESULT AnswerAccText(const VARIANT& varChild, BSTR* pszOut, int nKind);
 };

@@ -8,6 +8,7 @@
 #include "UIXCustomizeButton.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
+#include "UIXGridCaptionRow.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXMiniFrameWnd.h"
@@ -30,6 +31,7 @@ namespace {
 CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXGridItem),
     RUNTIME_CLASS(CUIXGridRow),
+    RUNTIME_CLASS(CUIXGridCaptionRow),
     RUNTIME_CLASS(CUIXPopupMenu),
     RUNTIME_CLASS(CUIXToolBar),
     RUNTIME_CLASS(CUIXDialogBar),

@@ -303,9 +303,14 @@ TEST(GridFactories, TheReportControlMakesReportRows)
     std::unique_ptr<CUIXGridRow> pRow(report.NewRow());
     ASSERT_TRUE(pRow->IsKindOf(RUNTIME_CLASS(CUIXReportRow)));
     EXPECT_FALSE(static_cast<CUIXReportRow*>(pRow.get())->IsGroup());
-    std::unique_ptr<CUIXReportRow> pGroup(report.CreateReportRow(_T("Recovered")));
+    std::unique_ptr<CUIXGridRow> pGroup(report.CreateGroupRow(_T("Recovered")));
+    ASSERT_TRUE(pGroup->IsKindOf(RUNTIME_CLASS(CUIXReportRow)));
     EXPECT_TRUE(pGroup->IsGroup());
     EXPECT_EQ(pGroup->GetName(), _T("Recovered"));
+    // A report row made as a group carries the caption and its own group flag.
+    CUIXReportRow captioned(_T("Caption"), 7);
+    EXPECT_TRUE(captioned.IsGroup());
+    EXPECT_EQ(captioned.GetData(), 7u);
     std::unique_ptr<CUIXGridRow> pCells(report.CreateRow(3));
     EXPECT_EQ(pCells->GetItemCount(), 3);
     EXPECT_EQ(pCells->ItemAt(2)->FormatValue(), _T(""));

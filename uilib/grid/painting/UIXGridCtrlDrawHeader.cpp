@@ -275,8 +275,3 @@ void CUIXGridCtrl::HideInPlaceToolTip()
         ReleaseCapture();
 }
 
-void CUIXGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
-{
-    CUIXWnd::OnMouseMove(nFlags, point);
-    UpdateInPlaceToolTip(point.x, point.y);
-}

@@ -47,15 +47,19 @@ COLORREF CUIXGridRow::FillSelectedCaption(CDC* pDC, CRect rectBand)
     return colors.groupSelectedColors.colorText != (COLORREF)-1 ? colors.groupSelectedColors.colorText : clrDefault;
 }
 
+BOOL CUIXGridRow::DrawPreviewBand(CDC* pDC, CRect rectName)
+{
+    if (IsCaptionLike())
+        return FALSE;
+    if (grid->IsPreviewEnabled())
+        OnDrawPreview(pDC, rectName);
+    return TRUE;
+}
+
 void CUIXGridRow::OnDrawName(CDC* pDC, CRect rectName)
 {
-    if (grid == NULL)
+    if (grid == NULL || DrawPreviewBand(pDC, rectName))
         return;
-    if (!IsCaptionLike()) {
-        if (grid->IsPreviewEnabled())
-            OnDrawPreview(pDC, rectName);
-        return;
-    }
     const UIX_GRID_COLOR_DATA& colors = grid->colors;
     const BOOL bPlain = grid->plainGroupRows;
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;
@@ -195,8 +199,12 @@ void CUIXGridRow::OnDrawRowMarker(CDC* pDC, CRect rectMarker)
 
 void CUIXGridRow::OnPrintName(CDC* pDC, CRect rectName)
 {
-    if (grid == NULL || !IsCaptionLike())
-        return;
+    if (grid != NULL && IsCaptionLike())
+        PrintCaption(pDC, rectName);
+}
+
+void CUIXGridRow::PrintCaption(CDC* pDC, CRect rectName)
+{
     rectName.DeflateRect(CUIXGridCtrl::ScreenToPrinterX(pDC, kCaptionMargin), 0);
     const CString strName = GetName();
     CRect rectClip;

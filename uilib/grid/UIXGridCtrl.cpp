@@ -279,6 +279,7 @@ void CUIXGridCtrl::OnDestroy()
     DeleteAllRows();
     CleanUpFonts();
     CleanUpColors();
+    backBuffer.Free();
     CUIXToolTipFactory::DeleteToolTip(headerToolTip);
     currentRow = endRow = NULL;
     currentItem = endItem = NULL;

@@ -15,6 +15,7 @@
 // re-sorts, lays out and renumbers the rows. Adding or removing rows with redraw posts one
 // UIXM_GRID_ADJUST_LAYOUT to the grid itself, however many changes come before it is handled.
 #pragma once
+#include "UIXBackBuffer.h"
 #include "UIXGridCellId.h"
 #include "UIXGridColorData.h"
 #include "UIXGridColumnsInfo.h"
@@ -623,6 +624,8 @@ public:
     COLORREF printLineColor;
     // The id Repos gives the next row it lays out.
     int runningRowId;
+    // Painting draws into it: kept between paintings.
+    CUIXBackBuffer backBuffer;
     // The layout changes nothing in the edited text; cleared while an edit ends without keeping it.
     BOOL acceptValueUpdates;
     // Taken by PrepareRowLayout for the rows of one layout pass.

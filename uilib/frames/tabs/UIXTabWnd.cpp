@@ -175,6 +175,7 @@ int CUIXTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CUIXTabWnd::OnDestroy()
 {
     activeTabBrush.DeleteObject();
+    backBuffer.Free();
     buttons.RemoveAll();
     KillTimer(slideTimer);
     CUIXToolTipFactory::DeleteToolTip(toolTip);

@@ -4,6 +4,7 @@
 // visual manager paints every style.
 //   CUIXTabWnd
 #pragma once
+#include "UIXBackBuffer.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXTabButton.h"
 
@@ -218,6 +219,8 @@ protected:
     BOOL boldActiveTab;
     int closeButtonMode;
     CRect paintClipBox;
+    // Painting draws into it: kept between paintings.
+    CUIXBackBuffer backBuffer;
     BOOL tabListMode;
     BOOL tabsHidden;
     BOOL newTabEnabled;

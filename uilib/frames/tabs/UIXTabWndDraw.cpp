@@ -257,7 +257,7 @@ void CUIXTabWnd::DrawResizeTracker(const CRect& rectNew, const CRect& rectOld)
 
 void CUIXTabWnd::Paint(CDC& dc, const CRect& rectClient, const CRect& /*rectClip*/)
 {
-    CUIXMemDC memDC(dc, rectClient);
+    CUIXMemDC memDC(dc, rectClient, backBuffer);
     DrawTabWindow(&memDC.GetDC());
     if (memDC.IsMemDC())
         dc.ExcludeClipRect(wndArea);

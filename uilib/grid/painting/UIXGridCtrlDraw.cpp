@@ -54,7 +54,7 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     const CRect rectArea(rectClient.left, rectClient.top, rowsRect.right, rowsRect.bottom + bottomBand);
     if (rectArea.IsRectEmpty())
         return;
-    CUIXMemDC memDC(*pDCPaint, rectArea);
+    CUIXMemDC memDC(*pDCPaint, rectArea, backBuffer);
     CDC* pDC = &memDC.GetDC();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     leftOffsetColor = pManager->GetGridLeftOffsetColor(this);

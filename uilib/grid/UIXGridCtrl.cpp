@@ -116,6 +116,7 @@ void CUIXGridCtrl::InitDefaults()
     vertOffset = vertTotal = vertPage = 0;
     horzOffset = horzTotal = horzPage = 0;
     firstVisibleRow = -1;
+    rowsShiftY = 0;
     commitOnEnd = TRUE;
     editOnTyping = TRUE;
     beginEditReason = endEditReason = 0;

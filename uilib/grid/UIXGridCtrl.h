@@ -298,6 +298,8 @@ public:
     // Takes what the rows' layout reads of the grid; every pass of CUIXGridRow::Repos follows one.
     void PrepareRowLayout();
     virtual void ShiftRows(int dx, int dy);
+    // A row laid out and not ending above the rows area.
+    BOOL IsRowInView(const CUIXGridRow* pRow) const;
     virtual void OnAfterAdjustLayout() {}
     virtual void RepositionFilterBar() {}
     virtual void GetGroupByBoxRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
@@ -624,6 +626,9 @@ public:
     COLORREF printLineColor;
     // The id Repos gives the next row it lays out.
     int runningRowId;
+    // The sum of the vertical moves of every ShiftRows: a row placed at another total has not caught up with the
+    // later ones yet (CUIXGridRow::SyncPlacement).
+    int rowsShiftY;
     // Painting draws into it: kept between paintings.
     CUIXBackBuffer backBuffer;
     // The layout changes nothing in the edited text; cleared while an edit ends without keeping it.
@@ -639,6 +644,8 @@ public:
 protected:
     // The list a layout walks: the shown list when sorted or grouped, else the row list.
     const CList<CUIXGridRow*, CUIXGridRow*>& GetDisplayedList() const;
+    // ShiftRows(0, dy) moving only the rows in view; FALSE when the first row in view is not known.
+    BOOL ShiftRowsInView(int dy);
     // After a change of the rows: the selection cleared and the shown order rebuilt; the positions follow.
     void ResetRowOrder();
     // The group rows set aside and the shown list built afresh (empty when neither sorted nor grouped).

@@ -204,6 +204,8 @@ void CUIXGridCtrl::EnsureVisible(CUIXGridRow* pRow, BOOL bExpandParents)
     const BOOL bMovesLeft = horzOffset > 0 && columnsInfo.GetFrozenCount() > 0 &&
                             !columnsInfo.IsColumnFrozen(pItem->GetColumnId());
     const int xVisible = rowsRect.left + (bMovesLeft ? columnsInfo.GetFrozenWidth() : 0);
+    if (pItem->GetOwnerRow() != NULL)
+        pItem->GetOwnerRow()->SyncPlacement();
     const CRect& rectItem = pItem->cellRect;
     if (rectItem.left < xVisible - 1 || rectItem.right > rowsRect.right) {
         const int nNew = rectItem.right > rowsRect.right ? horzOffset + (rectItem.right - rowsRect.right)

@@ -354,6 +354,8 @@ void CUIXGridCtrl::UpdateCachedSelection()
 void CUIXGridCtrl::MoveItemButton(CUIXGridItem* pOldItem, CUIXGridItem* pNewItem)
 {
     const BOOL bWindow = GetSafeHwnd() != NULL;
+    if (pOldItem != NULL && pOldItem->GetOwnerRow() != NULL)
+        pOldItem->GetOwnerRow()->SyncPlacement();
     if (pOldItem != NULL && pOldItem != pNewItem && !pOldItem->buttonRect.IsRectEmpty()) {
         if (bWindow)
             InvalidateRect(pOldItem->buttonRect);
@@ -521,6 +523,7 @@ void CUIXGridCtrl::AddRowToRangeRect(CRect& rect, CUIXGridRow* pRow, const CUIXG
         else
             rect.UnionRect(rect, rectAdd);
     };
+    pRow->SyncPlacement();
     if (!(pRow->IsGroup() && bRowParts)) {
         for (int nColumn : {range.m_nLeft, range.m_nRight}) {
             CUIXGridItem* pItem = pRow->ItemAt(nColumn);
@@ -605,6 +608,7 @@ BOOL CUIXGridCtrl::WalkClearRange(const CUIXGridRange& rangeIn, BOOL bTest, BOOL
     POSITION pos = range.m_nTop >= 0 ? lst.FindIndex(range.m_nTop) : NULL;
     for (int nIndex = range.m_nTop; pos != NULL && nIndex <= range.m_nBottom && !bRefused; nIndex++) {
         CUIXGridRow* pRow = lst.GetNext(pos);
+        pRow->SyncPlacement();
         columnsInfo.WalkRangeColumns(range.m_nLeft, range.m_nRight, [&](int nColumn) {
             CUIXGridItem* pItem = pRow->ItemAt(nColumn);
             if (bRefused || pItem == NULL || !pItem->IsEnabled() || pItem->IsReadOnly())

@@ -136,6 +136,7 @@ void CUIXGridItem::SetValue(const _variant_t& varValue, BOOL bRedraw)
         return;
     // The editor opens again over the new value, the caret at the start of its text.
     pGrid->SetBeginEditReason(kReasonValueSet);
+    SyncPlacement();
     CPoint point = cellRect.TopLeft();
     pGrid->EditItem(ownerRow, &point);
     pGrid->SetEditSelection(pGrid->GetEditSelectionMode(this, kReasonValueSet));
@@ -392,11 +393,24 @@ BOOL CUIXGridItem::Reset(BOOL bRedraw)
 //////////////////////////////////////////////////////////////////////////////
 // State
 
+CRect CUIXGridItem::GetRect()
+{
+    SyncPlacement();
+    return cellRect;
+}
+
+void CUIXGridItem::SyncPlacement() const
+{
+    if (ownerRow != NULL)
+        ownerRow->SyncPlacement();
+}
+
 void CUIXGridItem::Redraw()
 {
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL)
         return;
+    SyncPlacement();
     pGrid->InvalidateRect(cellRect);
     if (!pGrid->selecting)
         pGrid->UpdateWindow();
@@ -414,6 +428,7 @@ void CUIXGridItem::Select(BOOL bSelected)
 
 CUIXGridItem* CUIXGridItem::HitTest(CPoint point, int* pnArea)
 {
+    SyncPlacement();
     // The right edge counts as inside.
     if (point.x < cellRect.left || point.x > cellRect.right || point.y < cellRect.top || point.y >= cellRect.bottom)
         return NULL;
@@ -475,6 +490,7 @@ void CUIXGridItem::UpdateMergedRect()
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (mergedCells == NULL || pGrid == NULL)
         return;
+    SyncPlacement();
     if (!cellRect.IsRectEmpty())
         pGrid->MarkMergedCellPainted(this);
     const CUIXGridCellId id(ownerRow != NULL ? ownerRow->GetRowId() : -1, column);
@@ -554,6 +570,7 @@ void CUIXGridItem::AdjustButtonRect()
         buttonRect.SetRectEmpty();
         return;
     }
+    SyncPlacement();
     buttonRect = cellRect;
     buttonRect.left = buttonRect.right - pGrid->GetButtonWidth() + 3;
     buttonRect.top++;

@@ -108,7 +108,7 @@ public:
     BOOL IsInPlaceEditing() const { return inPlaceEditing; }
     DWORD GetData() const { return itemData; }
     void SetData(DWORD dwData) { itemData = dwData; }
-    virtual CRect GetRect() { return cellRect; }
+    virtual CRect GetRect();
     // Called by the row's layout with the rectangle the cell had before.
     virtual void OnPosSizeChanged(CRect /*rectOld*/) {}
 
@@ -243,6 +243,8 @@ public:
     int stateIconPercent;
 
 protected:
+    // Brings cellRect and buttonRect up to the grid's scrolling (see CUIXGridRow::SyncPlacement).
+    void SyncPlacement() const;
     friend class CUIXGridRow;
 
     // The text in the value's type for FormatValue; empty for types without a text.

@@ -37,6 +37,7 @@ void CUIXGridItem::FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData)
         pData->state |= STATE_SYSTEM_READONLY;
     if (!enabled)
         pData->state |= STATE_SYSTEM_UNAVAILABLE;
+    SyncPlacement();
     CRect rect = mergedCells != NULL ? GetMergedRect() : cellRect;
     if (pOwner->GetSafeHwnd() != NULL)
         pOwner->ClientToScreen(rect);

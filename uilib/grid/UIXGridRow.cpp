@@ -32,6 +32,7 @@ void CUIXGridRow::ResetFields(DWORD_PTR dwData)
     grid = NULL;
     data = dwData;
     rect.SetRectEmpty();
+    placedShiftY = 0;
     inEdit = FALSE;
     group = FALSE;
     expanded = TRUE;
@@ -118,7 +119,7 @@ BOOL CUIXGridRow::ReplaceItem(int nIndex, CUIXGridItem* pNewItem, BOOL bRedraw, 
         // The row is laid out again in its own place and keeps its id.
         grid->runningRowId = rowId;
         if (bRepos) {
-            int y = rect.top;
+            int y = GetRect().top;
             grid->PrepareRowLayout();
             Repos(y);
         }
@@ -164,6 +165,7 @@ void CUIXGridRow::SetOwnerGrid(CUIXGridCtrl* pGrid)
 {
     if (pGrid != grid) {
         grid = pGrid;
+        placedShiftY = pGrid != NULL ? pGrid->rowsShiftY : 0;
         if (pGrid != NULL)
             pGrid->extraLines += lineCount - 1;
     }
@@ -249,7 +251,7 @@ void CUIXGridRow::Expand(BOOL bExpand)
         grid->AdjustLayout();
     grid->rowPositionsDirty = bDirty;
     CRect rectInvalid = grid->GetListArea();
-    rectInvalid.top = rect.top;
+    rectInvalid.top = GetRect().top;
     grid->RedrawWindow(rectInvalid, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
@@ -316,6 +318,7 @@ CString CUIXGridRow::GetTooltipText()
 
 CUIXGridItem* CUIXGridRow::FindItemAt(CPoint point) const
 {
+    SyncPlacement();
     for (INT_PTR i = 0; i < items.GetSize(); i++) {
         if (items[i]->cellRect.PtInRect(point))
             return items[i];
@@ -344,6 +347,7 @@ BOOL CUIXGridRow::OnEdit(LPPOINT lpPoint)
         inEdit = pItem->OnEdit(NULL);
         return inEdit;
     }
+    SyncPlacement();
     for (INT_PTR i = 0; i < items.GetSize(); i++) {
         CUIXGridItem* pItem = items[i];
         if (pItem->cellRect.PtInRect(*lpPoint) && pItem->IsEnabled()) {

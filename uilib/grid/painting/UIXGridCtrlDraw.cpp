@@ -481,6 +481,7 @@ BOOL CUIXGridCtrl::GetSelectionBorderRect(CRect& rect)
         if (pRow == NULL)
             return CRect(0, 0, 0, 0);
         CUIXGridItem* pItem = pRow->ItemAt(nColumn);
+        pRow->SyncPlacement();
         if (pItem != NULL)
             return pItem->GetMergedCells() != NULL ? pItem->GetMergedRect() : pItem->cellRect;
         CRect rectRow = pRow->GetRect();

@@ -96,6 +96,7 @@ void CUIXGridRow::OnDrawItems(CDC* pDC, CRect rectClip)
 {
     if (grid == NULL)
         return;
+    SyncPlacement();
     const CUIXGridColumnsInfo& info = grid->GetColumnsInfo();
     const BOOL bFrozen = info.GetFrozenCount() > 0;
     const int xFrozenEdge = grid->GetListArea().left + info.GetFrozenWidth();
@@ -215,6 +216,7 @@ void CUIXGridRow::OnPrintItems(CDC* pDC)
 {
     if (grid == NULL)
         return;
+    SyncPlacement();
     const CUIXGridColumnsInfo& info = grid->GetColumnsInfo();
     const int nFirst = std::max(grid->printFirstColumnPos, 0);
     const int nLast = grid->printLastColumnPos;

@@ -80,7 +80,11 @@ void CUIXGridCtrl::SetVertPosition(int nNew)
         return;
     OnVScrollChanging(nNew, nOld);
     vertOffset = nNew;
-    vertScrollBar.SetScrollPos(nNew, TRUE);
+    // The bar repaints with the next painting cycle: the system's bar drawing itself at once costs more than
+    // the rows' whole scroll.
+    vertScrollBar.SetScrollPos(nNew, FALSE);
+    if (vertScrollBar.GetSafeHwnd() != NULL)
+        vertScrollBar.Invalidate(FALSE);
     ShiftRows(0, nOld - nNew);
     OnAfterAdjustLayout();
     CRect rectBorder;
@@ -91,7 +95,7 @@ void CUIXGridCtrl::SetVertPosition(int nNew)
     if (currentRow != NULL)
         currentRow->AdjustButtonRects();
     OnVScrollChanged(nNew, nOld);
-    UpdateWindow();
+    RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_NOCHILDREN);
 }
 
 void CUIXGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)

@@ -155,6 +155,7 @@ void CUIXTabWnd::DrawTabs(CDC* pDC, CPen& penBlack)
 
 void CUIXTabWnd::DrawTabWindow(CDC* pDC)
 {
+    CompleteLayout();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     COLORREF colors[clrCount];
     CBrush* pbrFace = NULL;

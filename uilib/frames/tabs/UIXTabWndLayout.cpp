@@ -330,16 +330,21 @@ void CUIXTabWnd::UpdateScrollButtons()
 {
     if (GetSafeHwnd() == NULL || !scrolling || style1or2 || btnScrollLeft.GetSafeHwnd() == NULL)
         return;
+    // Only a change reaches the button: enabling costs a round trip to the window system.
+    auto enable = [](CWnd& wnd, BOOL bEnable) {
+        if (!wnd.IsWindowEnabled() != !bEnable)
+            wnd.EnableWindow(bEnable);
+    };
     if (!IsOverlapping()) {
-        btnScrollLeft.EnableWindow(scrollOffset > 0);
-        btnScrollRight.EnableWindow(tabListMode || scrollOffset < largestScrollOffset);
+        enable(btnScrollLeft, scrollOffset > 0);
+        enable(btnScrollRight, tabListMode || scrollOffset < largestScrollOffset);
     } else if (tabCount == 0) {
-        btnScrollLeft.EnableWindow(FALSE);
-        btnScrollRight.EnableWindow(FALSE);
+        enable(btnScrollLeft, FALSE);
+        enable(btnScrollRight, FALSE);
     } else {
-        btnScrollLeft.EnableWindow(firstShownTab > 0);
-        btnScrollRight.EnableWindow(tabListMode || (TabAt(tabCount - 1)->rect.right > tabsRect.right &&
-                                                    firstShownTab < tabCount - 1));
+        enable(btnScrollLeft, firstShownTab > 0);
+        enable(btnScrollRight, tabListMode || (TabAt(tabCount - 1)->rect.right > tabsRect.right &&
+                                               firstShownTab < tabCount - 1));
     }
     if (tabListMode) {
         const int k = IsPlainStyle() ? 4 : 0;
@@ -418,6 +423,7 @@ BOOL CUIXTabWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CUIXTabWnd::EnsureVisible(int iTab)
 {
+    CompleteLayout();
     CUIXTabInfo* pTab = TabAt(iTab);
     if (pTab == NULL)
         return FALSE;
@@ -475,6 +481,7 @@ void CUIXTabWnd::MoveTab(int nSource, int nDest)
 
 int CUIXTabWnd::GetTabFromPoint(CPoint& pt) const
 {
+    CompleteLayout();
     if (!tabsRect.PtInRect(pt))
         return -1;
     if (!IsOverlapping())

@@ -330,7 +330,7 @@ void CUIXTabWnd::UpdateScrollButtons()
 {
     if (GetSafeHwnd() == NULL || !scrolling || style1or2 || btnScrollLeft.GetSafeHwnd() == NULL)
         return;
-    // Only a change reaches the button: enabling costs a round trip to the window system.
+    // Only a change reaches the button: enabling costs a round trip to the window system and a repaint.
     auto enable = [](CWnd& wnd, BOOL bEnable) {
         if (!wnd.IsWindowEnabled() != !bEnable)
             wnd.EnableWindow(bEnable);
@@ -350,10 +350,11 @@ void CUIXTabWnd::UpdateScrollButtons()
         const int k = IsPlainStyle() ? 4 : 0;
         btnScrollRight.SetStdImage(tabsHidden ? 33 : 13, k, 13, k);
     }
+    // A disabled button still pressed (holding the mouse, maybe repeating) is let go.
     POSITION pos = buttons.GetHeadPosition();
     while (pos != NULL) {
         HWND hButton = buttons.GetNext(pos);
-        if (!::IsWindowEnabled(hButton))
+        if (!::IsWindowEnabled(hButton) && ::GetCapture() == hButton)
             ::SendMessage(hButton, WM_CANCELMODE, 0, 0);
     }
 }

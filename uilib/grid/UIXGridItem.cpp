@@ -416,6 +416,16 @@ void CUIXGridItem::Redraw()
         pGrid->UpdateWindow();
 }
 
+BOOL CUIXGridItem::IsSelected() const
+{
+    if (selected)
+        return TRUE;
+    const CUIXGridCtrl* pGrid = ownerRow != NULL ? ownerRow->GetOwnerGrid() : NULL;
+    if (pGrid == NULL || ownerRow->GetRowId() < 0)
+        return FALSE;
+    return pGrid->IsCellSelected(CUIXGridCellId(ownerRow->GetRowId(), column));
+}
+
 void CUIXGridItem::Select(BOOL bSelected)
 {
     selected = bSelected;

@@ -93,7 +93,8 @@ public:
     // ---- State ---------------------------------------------------------------------------------------
     void Redraw();
     void Select(BOOL bSelected);
-    BOOL IsSelected() const { return selected; }
+    // Its own flag (Select), or a cell of the grid's selected ranges.
+    BOOL IsSelected() const;
     // The item when the point lies in its cell (the right edge counts), with kHitValue in pnArea; else null.
     CUIXGridItem* HitTest(CPoint point, int* pnArea = NULL);
     // The header alignment of the item's column (HDF_LEFT, HDF_RIGHT, HDF_CENTER); 0 without a column.

@@ -31,7 +31,7 @@ void CUIXGridItem::FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData)
     pData->valid = TRUE;
     pData->role = ROLE_SYSTEM_CELL;
     pData->state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
-    if (selected)
+    if (IsSelected())
         pData->state |= STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED;
     if (readOnly)
         pData->state |= STATE_SYSTEM_READONLY;

@@ -279,7 +279,11 @@ BOOL CUIXGridRow::IsFilteredOut() const
 
 BOOL CUIXGridRow::IsSelected() const
 {
-    return selected || (grid != NULL && grid->currentRow == this);
+    if (selected)
+        return TRUE;
+    if (grid == NULL)
+        return FALSE;
+    return grid->currentRow == this || (rowId >= 0 && CanSelect() && grid->IsRowSelected(rowId, FALSE));
 }
 
 CString CUIXGridRow::GetName()

@@ -873,13 +873,6 @@ POSITION CList<TYPE, ARG_TYPE>::FindIndex(INT_PTR nIndex) const
 {
     if (nIndex < 0 || nIndex >= m_nCount)
         return NULL;
-    // From the nearer end.
-    if (nIndex > m_nCount / 2) {
-        CNode* pNode = m_pNodeTail;
-        for (INT_PTR i = m_nCount - 1; i > nIndex; i--)
-            pNode = pNode->pPrev;
-        return (POSITION)pNode;
-    }
     CNode* pNode = m_pNodeHead;
     while (nIndex--)
         pNode = pNode->pNext;

@@ -368,8 +368,8 @@ void CUIXTabWnd::ApplyScroll(int nOldOffset)
     if (scrollOffset != nOldOffset) {
         LayoutTabs();
         UpdateScrollButtons();
-        Invalidate();
-        UpdateWindow();
+        // The strip at once; the buttons, whose state may have changed, with the next painting cycle.
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
     }
 }
 

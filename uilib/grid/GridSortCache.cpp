@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 
 namespace {
@@ -259,5 +260,45 @@ BOOL GridSortCache::CompareItems(const CUIXGridItem* pItem1, const CUIXGridItem*
     const int nRank1 = pKey->ranks[(size_t)nId1];
     const int nRank2 = pKey->ranks[(size_t)nId2];
     nResult = nRank1 < nRank2 ? -1 : (nRank1 == nRank2 ? 0 : 1);
+    return TRUE;
+}
+
+BOOL GridSortCache::SortRows(CUIXGridRow** pRows, int nRows) const
+{
+    // The keys that order rows: a column neither sorted nor grouped compares every pair equal.
+    std::vector<const Key*> used;
+    for (const Key& key : keys) {
+        if (key.state == 0 && !key.group)
+            continue;
+        if (key.ranks.size() != (size_t)nRows)
+            return FALSE;
+        used.push_back(&key);
+    }
+    const size_t nKeys = used.size();
+    // Row by row, the ranks in key order, negated for a descending column.
+    std::vector<int> ranks((size_t)nRows * nKeys);
+    for (size_t nId = 0; nId < (size_t)nRows; nId++) {
+        for (size_t k = 0; k < nKeys; k++) {
+            const int nRank = used[k]->ranks[nId];
+            if (nRank < 0)
+                return FALSE;
+            ranks[nId * nKeys + k] = used[k]->state < 0 ? -nRank : nRank;
+        }
+    }
+    std::vector<int> order((size_t)nRows);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&ranks, nKeys](int a, int b) {
+        const int* pA = ranks.data() + (size_t)a * nKeys;
+        const int* pB = ranks.data() + (size_t)b * nKeys;
+        for (size_t k = 0; k < nKeys; k++) {
+            if (pA[k] != pB[k])
+                return pA[k] < pB[k];
+        }
+        return a < b;
+    });
+    std::vector<CUIXGridRow*> sorted((size_t)nRows);
+    for (size_t i = 0; i < (size_t)nRows; i++)
+        sorted[i] = pRows[order[i]];
+    std::copy(sorted.begin(), sorted.end(), pRows);
     return TRUE;
 }

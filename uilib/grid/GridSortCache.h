@@ -23,6 +23,10 @@ public:
     BOOL GetColumnState(int nColumn, int& nState, BOOL& bGroup) const;
     // -1, 0 or 1 for two items of one ranked column in nResult; FALSE when either item has no rank.
     BOOL CompareItems(const CUIXGridItem* pItem1, const CUIXGridItem* pItem2, int& nResult) const;
+    // Puts the rows (those of the constructor, in the same order) in the order the grid's own row comparison
+    // gives them, by their ranks in the key columns in turn and then by id, without calling it. FALSE, leaving
+    // them as they were, when some row has no rank in a key column that counts.
+    BOOL SortRows(CUIXGridRow** pRows, int nRows) const;
 
 private:
     struct Key

@@ -131,6 +131,7 @@ void CUIXGridCtrl::InitDefaults()
     vertOffset = vertTotal = vertPage = 0;
     horzOffset = horzTotal = horzPage = 0;
     firstVisibleRow = -1;
+    rowsShiftY = 0;
     commitOnEnd = TRUE;
     editOnTyping = TRUE;
     beginEditReason = endEditReason = 0;
@@ -313,6 +314,7 @@ void CUIXGridCtrl::OnDestroy()
     DeleteAllRows();
     CleanUpFonts();
     CleanUpColors();
+    backBuffer.Free();
     CUIXToolTipFactory::DeleteToolTip(headerToolTip);
     currentRow = endRow = NULL;
     currentItem = endItem = NULL;

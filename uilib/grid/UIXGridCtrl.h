@@ -15,6 +15,7 @@
 // re-sorts, lays out and renumbers the rows. Adding or removing rows with redraw posts one
 // UIXM_GRID_ADJUST_LAYOUT to the grid itself, however many changes come before it is handled.
 #pragma once
+#include "UIXBackBuffer.h"
 #include "UIXGridCellId.h"
 #include "UIXGridColorData.h"
 #include "UIXGridColumnsInfo.h"
@@ -381,6 +382,8 @@ public:
     // Takes what the rows' layout reads of the grid; every pass of CUIXGridRow::Repos follows one.
     void PrepareRowLayout();
     virtual void ShiftRows(int dx, int dy);
+    // A row laid out and not ending above the rows area.
+    BOOL IsRowInView(const CUIXGridRow* pRow) const;
     virtual void OnAfterAdjustLayout() {}
     virtual void RepositionFilterBar() {}
     virtual void GetGroupByBoxRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
@@ -710,6 +713,11 @@ public:
     COLORREF printLineColor;
     // The id Repos gives the next row it lays out.
     int runningRowId;
+    // The sum of the vertical moves of every ShiftRows: a row placed at another total has not caught up with the
+    // later ones yet (CUIXGridRow::SyncPlacement).
+    int rowsShiftY;
+    // Painting draws into it: kept between paintings.
+    CUIXBackBuffer backBuffer;
     // The layout changes nothing in the edited text; cleared while an edit ends without keeping it.
     BOOL acceptValueUpdates;
     // Taken by PrepareRowLayout for the rows of one layout pass.
@@ -749,6 +757,8 @@ public:
 protected:
     // The list a layout walks: the shown list when sorted or grouped, else the row list.
     const CList<CUIXGridRow*, CUIXGridRow*>& GetDisplayedList() const;
+    // ShiftRows(0, dy) moving only the rows in view; FALSE when the first row in view is not known.
+    BOOL ShiftRowsInView(int dy);
     // After a change of the rows: the selection cleared and the shown order rebuilt; the positions follow.
     void ResetRowOrder();
     // The group rows set aside and the shown list built afresh (empty when neither sorted nor grouped).

@@ -292,6 +292,8 @@ void CUIXGridCtrl::ShiftRows(int dx, int dy)
 {
     if (inPlaceToolTip.GetSafeHwnd() != NULL)
         inPlaceToolTip.Hide();
+    if (dx == 0 && ShiftRowsInView(dy))
+        return;
     firstVisibleRow = -1;
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
     int nIndex = 0;
@@ -301,6 +303,60 @@ void CUIXGridCtrl::ShiftRows(int dx, int dy)
         if (firstVisibleRow == -1 && !pRow->GetRect().IsRectEmpty() && pRow->GetRect().bottom > rowsRect.top)
             firstVisibleRow = nIndex;
     }
+}
+
+BOOL CUIXGridCtrl::IsRowInView(const CUIXGridRow* pRow) const
+{
+    const CRect& rectRow = pRow->GetRect();
+    return !rectRow.IsRectEmpty() && rectRow.bottom > rowsRect.top;
+}
+
+// A vertical move of every row that moves only the rows in view now: the others follow when next asked.
+BOOL CUIXGridCtrl::ShiftRowsInView(int dy)
+{
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    if (firstVisibleRow < 0 || firstVisibleRow >= lst.GetCount())
+        return FALSE;
+    POSITION pos = lst.FindIndex(firstVisibleRow);
+    // A first row that no longer answers to its index (rows changed since the layout): every row moves now.
+    if (pos == NULL || !IsRowInView(lst.GetAt(pos)))
+        return FALSE;
+    rowsShiftY += dy;
+    int nFirst = firstVisibleRow;
+    if (dy > 0) {
+        // Rows above the old first one may have come into view.
+        POSITION posWalk = pos;
+        lst.GetPrev(posWalk);
+        for (int nIndex = nFirst - 1; posWalk != NULL; nIndex--) {
+            const POSITION posRow = posWalk;
+            const CUIXGridRow* pRow = lst.GetPrev(posWalk);
+            if (pRow->GetRect().IsRectEmpty())
+                continue;
+            if (!IsRowInView(pRow))
+                break;
+            nFirst = nIndex;
+            pos = posRow;
+        }
+    } else {
+        // Rows ending above the rows area have left the view.
+        while (pos != NULL && !IsRowInView(lst.GetAt(pos))) {
+            lst.GetNext(pos);
+            nFirst++;
+        }
+        if (pos == NULL)
+            nFirst = -1;
+    }
+    firstVisibleRow = nFirst;
+    // The rows in view, and the rows of the selection's ends, catch up at once.
+    while (pos != NULL && lst.GetNext(pos)->GetRect().top <= rowsRect.bottom) {
+    }
+    for (const CUIXGridRow* pRow : {currentRow, endRow})
+        if (pRow != NULL)
+            pRow->SyncPlacement();
+    for (const CUIXGridItem* pItem : {currentItem, endItem, lastClickedItem})
+        if (pItem != NULL && pItem->GetOwnerRow() != NULL)
+            pItem->GetOwnerRow()->SyncPlacement();
+    return TRUE;
 }
 
 //////////////////////////////////////////////////////////////////////////////

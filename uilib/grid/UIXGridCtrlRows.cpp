@@ -269,6 +269,24 @@ int CUIXGridCtrl::RemoveSelectedRows(BOOL bRedraw)
     return nRemoved;
 }
 
+namespace {
+
+// The place of the row at nIndex, walked to from the nearer end of the list.
+POSITION FindRowIndex(const CList<CUIXGridRow*, CUIXGridRow*>& lst, INT_PTR nIndex)
+{
+    const INT_PTR nCount = lst.GetCount();
+    if (nIndex <= nCount / 2)
+        return lst.FindIndex(nIndex);
+    if (nIndex >= nCount)
+        return NULL;
+    POSITION pos = lst.GetTailPosition();
+    for (INT_PTR i = nCount - 1; i > nIndex; i--)
+        lst.GetPrev(pos);
+    return pos;
+}
+
+} // namespace
+
 //////////////////////////////////////////////////////////////////////////////
 // Finding and counting
 
@@ -280,7 +298,7 @@ const CList<CUIXGridRow*, CUIXGridRow*>& CUIXGridCtrl::GetDisplayedList() const
 CUIXGridRow* CUIXGridCtrl::GetRowAtIndex(int nIndex) const
 {
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
-    POSITION pos = nIndex >= 0 ? lst.FindIndex(nIndex) : NULL;
+    POSITION pos = nIndex >= 0 ? FindRowIndex(lst, nIndex) : NULL;
     return pos != NULL ? lst.GetAt(pos) : NULL;
 }
 
@@ -291,7 +309,7 @@ CUIXGridRow* CUIXGridCtrl::GetRow(int nId) const
     if (IsSorted() || IsGrouped()) {
         const int nShown = (int)shownRows.GetCount();
         if (nId < nShown) {
-            CUIXGridRow* pRow = shownRows.GetAt(shownRows.FindIndex(nId));
+            CUIXGridRow* pRow = shownRows.GetAt(FindRowIndex(shownRows, nId));
             return pRow->GetRowId() == nId ? pRow : NULL;
         }
         if (IsGrouped()) {
@@ -301,7 +319,7 @@ CUIXGridRow* CUIXGridCtrl::GetRow(int nId) const
         return NULL;
     }
     // Every row, sub-rows included, is in the row list, in the order the ids follow after a layout.
-    POSITION pos = nId < rows.GetCount() ? rows.FindIndex(nId) : NULL;
+    POSITION pos = nId < rows.GetCount() ? FindRowIndex(rows, nId) : NULL;
     if (pos != NULL && rows.GetAt(pos)->GetRowId() == nId)
         return rows.GetAt(pos);
     for (pos = rows.GetHeadPosition(); pos != NULL;) {

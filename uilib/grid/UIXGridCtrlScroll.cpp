@@ -80,7 +80,11 @@ void CUIXGridCtrl::SetVertPosition(int nNew)
         return;
     OnVScrollChanging(nNew, nOld);
     vertOffset = nNew;
-    vertScrollBar.SetScrollPos(nNew, TRUE);
+    // The bar repaints with the next painting cycle: the system's bar drawing itself at once costs more than
+    // the rows' whole scroll.
+    vertScrollBar.SetScrollPos(nNew, FALSE);
+    if (vertScrollBar.GetSafeHwnd() != NULL)
+        vertScrollBar.Invalidate(FALSE);
     ShiftRows(0, nOld - nNew);
     OnAfterAdjustLayout();
     CRect rectBorder;
@@ -91,7 +95,7 @@ void CUIXGridCtrl::SetVertPosition(int nNew)
     if (currentRow != NULL)
         currentRow->AdjustButtonRects();
     OnVScrollChanged(nNew, nOld);
-    UpdateWindow();
+    RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_NOCHILDREN);
 }
 
 void CUIXGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)
@@ -204,6 +208,8 @@ void CUIXGridCtrl::EnsureVisible(CUIXGridRow* pRow, BOOL bExpandParents)
     const BOOL bMovesLeft = horzOffset > 0 && columnsInfo.GetFrozenCount() > 0 &&
                             !columnsInfo.IsColumnFrozen(pItem->GetColumnId());
     const int xVisible = rowsRect.left + (bMovesLeft ? columnsInfo.GetFrozenWidth() : 0);
+    if (pItem->GetOwnerRow() != NULL)
+        pItem->GetOwnerRow()->SyncPlacement();
     const CRect& rectItem = pItem->cellRect;
     if (rectItem.left < xVisible - 1 || rectItem.right > rowsRect.right) {
         const int nNew = rectItem.right > rowsRect.right ? horzOffset + (rectItem.right - rowsRect.right)

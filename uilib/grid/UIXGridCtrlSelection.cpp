@@ -181,28 +181,23 @@ void CUIXGridCtrl::OnSelChanged(const CUIXGridRange& range, BOOL bSelect)
     }
 }
 
-void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range, BOOL bSelect, BOOL bRedraw)
+void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range, BOOL /*bSelect*/, BOOL bRedraw)
 {
-    // A row out of view has nothing on the screen to repaint (selecting all rows of a large grid stays fast).
+    // The cells and rows answer from the ranges whether they are selected: only the screen needs a change, and
+    // a row out of view has nothing on it.
     CRect rectVisible;
-    if (bRedraw && !rectVisible.IntersectRect(pRow->GetRect(), rowsRect))
-        bRedraw = FALSE;
+    if (!bRedraw || GetSafeHwnd() == NULL || !rectVisible.IntersectRect(pRow->GetRect(), rowsRect))
+        return;
     columnsInfo.WalkRangeColumns(range.m_nLeft, range.m_nRight, [&](int nColumn) {
         CUIXGridItem* pItem = pRow->ItemAt(nColumn);
         if (pItem == NULL)
             return;
-        const CRect rectButton = pItem->buttonRect;
-        pItem->Select(bSelect);
-        if (bRedraw && GetSafeHwnd() != NULL) {
-            CRect rectItem = pItem->cellRect;
-            rectItem.InflateRect(1, 1);
-            InvalidateRect(rectItem);
-            InvalidateRect(rectButton);
-        }
+        CRect rectItem = pItem->cellRect;
+        rectItem.InflateRect(1, 1);
+        InvalidateRect(rectItem);
+        InvalidateRect(pItem->buttonRect);
     });
-    if (!bSelect || pRow->CanSelect())
-        pRow->Select(bSelect);
-    if (bRedraw && GetSafeHwnd() != NULL) {
+    {
         CRect rectRow = pRow->GetRect();
         if (pRow->IsGroup())
             rectRow.InflateRect(1, 1);
@@ -218,13 +213,19 @@ void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range,
 void CUIXGridCtrl::SelectRange(const CUIXGridRange& rangeIn, BOOL bSelect, BOOL bRedraw)
 {
     OnSelChanging(rangeIn, bSelect);
-    if (rangeIn.IsValid() && !virtualMode) {
+    if (rangeIn.IsValid() && !virtualMode && bRedraw && GetSafeHwnd() != NULL) {
         CUIXGridRange range = rangeIn;
         range.Normalize();
         const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
-        POSITION pos = lst.FindIndex(range.m_nTop);
-        for (int nIndex = range.m_nTop; pos != NULL && nIndex <= range.m_nBottom; nIndex++)
-            SelectRowCells(lst.GetNext(pos), range, bSelect, bRedraw);
+        // The rows of the range in view: from the first row in view when it is known, else from the range's top.
+        int nIndex = std::max(range.m_nTop, firstVisibleRow);
+        POSITION pos = nIndex < lst.GetCount() ? lst.FindIndex(nIndex) : NULL;
+        for (; pos != NULL && nIndex <= range.m_nBottom; nIndex++) {
+            CUIXGridRow* pRow = lst.GetNext(pos);
+            if (firstVisibleRow >= 0 && pRow->GetRect().top > rowsRect.bottom)
+                break;
+            SelectRowCells(pRow, range, bSelect, bRedraw);
+        }
     }
     OnSelChanged(rangeIn, bSelect);
 }
@@ -354,6 +355,8 @@ void CUIXGridCtrl::UpdateCachedSelection()
 void CUIXGridCtrl::MoveItemButton(CUIXGridItem* pOldItem, CUIXGridItem* pNewItem)
 {
     const BOOL bWindow = GetSafeHwnd() != NULL;
+    if (pOldItem != NULL && pOldItem->GetOwnerRow() != NULL)
+        pOldItem->GetOwnerRow()->SyncPlacement();
     if (pOldItem != NULL && pOldItem != pNewItem && !pOldItem->buttonRect.IsRectEmpty()) {
         if (bWindow)
             InvalidateRect(pOldItem->buttonRect);
@@ -521,6 +524,7 @@ void CUIXGridCtrl::AddRowToRangeRect(CRect& rect, CUIXGridRow* pRow, const CUIXG
         else
             rect.UnionRect(rect, rectAdd);
     };
+    pRow->SyncPlacement();
     if (!(pRow->IsGroup() && bRowParts)) {
         for (int nColumn : {range.m_nLeft, range.m_nRight}) {
             CUIXGridItem* pItem = pRow->ItemAt(nColumn);
@@ -605,6 +609,7 @@ BOOL CUIXGridCtrl::WalkClearRange(const CUIXGridRange& rangeIn, BOOL bTest, BOOL
     POSITION pos = range.m_nTop >= 0 ? lst.FindIndex(range.m_nTop) : NULL;
     for (int nIndex = range.m_nTop; pos != NULL && nIndex <= range.m_nBottom && !bRefused; nIndex++) {
         CUIXGridRow* pRow = lst.GetNext(pos);
+        pRow->SyncPlacement();
         columnsInfo.WalkRangeColumns(range.m_nLeft, range.m_nRight, [&](int nColumn) {
             CUIXGridItem* pItem = pRow->ItemAt(nColumn);
             if (bRefused || pItem == NULL || !pItem->IsEnabled() || pItem->IsReadOnly())

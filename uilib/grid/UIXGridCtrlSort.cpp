@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -182,7 +183,9 @@ void CUIXGridCtrl::RebuildSortedRows()
     std::unique_ptr<GridSortCache> cache(
         new GridSortCache(sorted.GetData(), (int)sorted.GetSize(), keys.data(), nBuilt, columnsInfo));
     sortCache = cache.get();
-    std::qsort(sorted.GetData(), (size_t)sorted.GetSize(), sizeof(CUIXGridRow*), CUIXSortableArray::Compare);
+    // The grid's own comparisons, when no derived grid replaces them, order ranked rows as their ranks do.
+    if (typeid(*this) != typeid(CUIXGridCtrl) || !cache->SortRows(sorted.GetData(), (int)sorted.GetSize()))
+        std::qsort(sorted.GetData(), (size_t)sorted.GetSize(), sizeof(CUIXGridRow*), CUIXSortableArray::Compare);
 
     // One pass makes the group rows: a row that differs from the one before it at level m + 1 starts new
     // groups from there on.

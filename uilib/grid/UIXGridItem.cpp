@@ -137,6 +137,7 @@ void CUIXGridItem::SetValue(const _variant_t& varValue, BOOL bRedraw)
         return;
     // The editor opens again over the new value, the caret at the start of its text.
     pGrid->SetBeginEditReason(kReasonValueSet);
+    SyncPlacement();
     CPoint point = cellRect.TopLeft();
     pGrid->EditItem(ownerRow, &point);
     pGrid->SetEditSelection(pGrid->GetEditSelectionMode(this, kReasonValueSet));
@@ -393,14 +394,37 @@ BOOL CUIXGridItem::Reset(BOOL bRedraw)
 //////////////////////////////////////////////////////////////////////////////
 // State
 
+CRect CUIXGridItem::GetRect()
+{
+    SyncPlacement();
+    return cellRect;
+}
+
+void CUIXGridItem::SyncPlacement() const
+{
+    if (ownerRow != NULL)
+        ownerRow->SyncPlacement();
+}
+
 void CUIXGridItem::Redraw()
 {
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL)
         return;
+    SyncPlacement();
     pGrid->InvalidateRect(cellRect);
     if (!pGrid->selecting)
         pGrid->UpdateWindow();
+}
+
+BOOL CUIXGridItem::IsSelected() const
+{
+    if (selected)
+        return TRUE;
+    const CUIXGridCtrl* pGrid = ownerRow != NULL ? ownerRow->GetOwnerGrid() : NULL;
+    if (pGrid == NULL || ownerRow->GetRowId() < 0)
+        return FALSE;
+    return pGrid->IsCellSelected(CUIXGridCellId(ownerRow->GetRowId(), column));
 }
 
 void CUIXGridItem::Select(BOOL bSelected)
@@ -415,6 +439,7 @@ void CUIXGridItem::Select(BOOL bSelected)
 
 CUIXGridItem* CUIXGridItem::HitTest(CPoint point, int* pnArea)
 {
+    SyncPlacement();
     // The right edge counts as inside.
     if (point.x < cellRect.left || point.x > cellRect.right || point.y < cellRect.top || point.y >= cellRect.bottom)
         return NULL;
@@ -476,6 +501,7 @@ void CUIXGridItem::UpdateMergedRect()
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (mergedCells == NULL || pGrid == NULL)
         return;
+    SyncPlacement();
     if (!cellRect.IsRectEmpty())
         pGrid->MarkMergedCellPainted(this);
     const CUIXGridCellId id(ownerRow != NULL ? ownerRow->GetRowId() : -1, column);

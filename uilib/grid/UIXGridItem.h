@@ -94,7 +94,8 @@ public:
     // ---- State ---------------------------------------------------------------------------------------
     void Redraw();
     void Select(BOOL bSelected);
-    BOOL IsSelected() const { return selected; }
+    // Its own flag (Select), or a cell of the grid's selected ranges.
+    BOOL IsSelected() const;
     // The item when the point lies in its cell (the right edge counts), with kHitValue in pnArea; else null.
     CUIXGridItem* HitTest(CPoint point, int* pnArea = NULL);
     // The header alignment of the item's column (HDF_LEFT, HDF_RIGHT, HDF_CENTER); 0 without a column.
@@ -109,7 +110,7 @@ public:
     BOOL IsInPlaceEditing() const { return inPlaceEditing; }
     DWORD GetData() const { return itemData; }
     void SetData(DWORD dwData) { itemData = dwData; }
-    virtual CRect GetRect() { return cellRect; }
+    virtual CRect GetRect();
     // Called by the row's layout with the rectangle the cell had before.
     virtual void OnPosSizeChanged(CRect /*rectOld*/) {}
 
@@ -269,6 +270,8 @@ public:
     BOOL boolTextsAdded;
 
 protected:
+    // Brings cellRect and buttonRect up to the grid's scrolling (see CUIXGridRow::SyncPlacement).
+    void SyncPlacement() const;
     friend class CUIXGridRow;
 
     // The text in the value's type for FormatValue; empty for types without a text.

@@ -31,12 +31,13 @@ void CUIXGridItem::FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData)
     pData->valid = TRUE;
     pData->role = ROLE_SYSTEM_CELL;
     pData->state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
-    if (selected)
+    if (IsSelected())
         pData->state |= STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED;
     if (readOnly)
         pData->state |= STATE_SYSTEM_READONLY;
     if (!enabled)
         pData->state |= STATE_SYSTEM_UNAVAILABLE;
+    SyncPlacement();
     CRect rect = mergedCells != NULL ? GetMergedRect() : cellRect;
     if (pOwner->GetSafeHwnd() != NULL)
         pOwner->ClientToScreen(rect);

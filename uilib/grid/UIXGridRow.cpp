@@ -32,6 +32,7 @@ void CUIXGridRow::ResetFields(DWORD_PTR dwData)
     grid = NULL;
     data = dwData;
     rect.SetRectEmpty();
+    placedShiftY = 0;
     inEdit = FALSE;
     group = FALSE;
     expanded = TRUE;
@@ -119,7 +120,7 @@ BOOL CUIXGridRow::ReplaceItem(int nIndex, CUIXGridItem* pNewItem, BOOL bRedraw, 
         // The row is laid out again in its own place and keeps its id.
         grid->runningRowId = rowId;
         if (bRepos) {
-            int y = rect.top;
+            int y = GetRect().top;
             grid->PrepareRowLayout();
             Repos(y);
         }
@@ -165,6 +166,7 @@ void CUIXGridRow::SetOwnerGrid(CUIXGridCtrl* pGrid)
 {
     if (pGrid != grid) {
         grid = pGrid;
+        placedShiftY = pGrid != NULL ? pGrid->rowsShiftY : 0;
         if (pGrid != NULL)
             pGrid->extraLines += lineCount - 1;
     }
@@ -250,7 +252,7 @@ void CUIXGridRow::Expand(BOOL bExpand)
         grid->AdjustLayout();
     grid->rowPositionsDirty = bDirty;
     CRect rectInvalid = grid->GetListArea();
-    rectInvalid.top = rect.top;
+    rectInvalid.top = GetRect().top;
     grid->RedrawWindow(rectInvalid, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
@@ -278,7 +280,11 @@ BOOL CUIXGridRow::IsFilteredOut() const
 
 BOOL CUIXGridRow::IsSelected() const
 {
-    return selected || (grid != NULL && grid->currentRow == this);
+    if (selected)
+        return TRUE;
+    if (grid == NULL)
+        return FALSE;
+    return grid->currentRow == this || (rowId >= 0 && CanSelect() && grid->IsRowSelected(rowId, FALSE));
 }
 
 CString CUIXGridRow::GetName()
@@ -317,6 +323,7 @@ CString CUIXGridRow::GetTooltipText()
 
 CUIXGridItem* CUIXGridRow::FindItemAt(CPoint point) const
 {
+    SyncPlacement();
     for (INT_PTR i = 0; i < items.GetSize(); i++) {
         if (items[i]->cellRect.PtInRect(point))
             return items[i];
@@ -345,6 +352,7 @@ BOOL CUIXGridRow::OnEdit(LPPOINT lpPoint)
         inEdit = pItem->OnEdit(NULL);
         return inEdit;
     }
+    SyncPlacement();
     for (INT_PTR i = 0; i < items.GetSize(); i++) {
         CUIXGridItem* pItem = items[i];
         if (pItem->cellRect.PtInRect(*lpPoint) && pItem->IsEnabled()) {

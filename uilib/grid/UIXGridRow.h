@@ -82,7 +82,8 @@ public:
     BOOL IsInPlaceEditing() const { return inEdit; }
     int GetRowId() const { return rowId; }
     int GetLinesNumber() const { return lineCount; }
-    const CRect& GetRect() const { return rect; }
+    // In the grid's client coordinates, as of the grid's current scroll position.
+    const CRect& GetRect() const;
     DWORD_PTR GetData() const { return data; }
     void SetData(DWORD_PTR dwData) { data = dwData; }
     virtual BOOL CanSelect() const { return TRUE; }
@@ -127,6 +128,9 @@ public:
     // grid's next id.
     void Repos(int& y);
     void Shift(int dx, int dy);
+    // A vertical scroll moves at once only the rows in view; every other row catches up with it here, when its
+    // rectangle or its cells' rectangles are next needed.
+    void SyncPlacement() const;
     // The row when the point is inside it, with the column, item and area under the point.
     CUIXGridRow* HitTest(CPoint point, int& nColumn, CUIXGridItem*& pItem, int* pnArea = NULL);
     virtual CRect GetTooltipRect();
@@ -192,8 +196,10 @@ public:
     CArray<CUIXGridItem*, CUIXGridItem*> items;
     CUIXGridCtrl* grid;
     DWORD_PTR data;
-    // In the grid's client coordinates; empty while not laid out or hidden.
+    // In the grid's client coordinates as of the grid's vertical shift placedShiftY (SyncPlacement brings it up
+    // to date); empty while not laid out or hidden.
     CRect rect;
+    int placedShiftY;
     BOOL inEdit;
     BOOL group;
     BOOL expanded;
@@ -227,6 +233,8 @@ protected:
     BOOL IsFlatGrid() const;
     int GetHierarchyIndent() const;
     void LayOutItems(const CRect& rectRow, int nHeight, int nHierarchyIndent);
+    // Moves the row's and its cells' rectangles, as they are.
+    void MoveBy(int dx, int dy);
     // Fills the band of a selected caption; the caption's text colour.
     COLORREF FillSelectedCaption(CDC* pDC, CRect rectBand);
     // A row with cells draws its preview band (when the grid shows previews) where a caption would go; FALSE

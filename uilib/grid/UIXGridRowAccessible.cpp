@@ -66,6 +66,7 @@ CUIXGridItem* CUIXGridRow::GetAccItem(const VARIANT& varChild) const
 
 void CUIXGridRow::FillAccData(CWnd* /*pOwner*/, UIX_ACCESSIBILITY_DATA* pData)
 {
+    SyncPlacement();
     pData->Clear();
     pData->name.Format(_T("Row %d"), rowId + 1);
     pData->value = group || !HasValueItems() ? GetName() : FormatItemsText();
@@ -264,6 +265,7 @@ HRESULT CUIXGridRow::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long
 
 HRESULT CUIXGridRow::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
 {
+    SyncPlacement();
     if (pvarChild == NULL)
         return E_INVALIDARG;
     ::VariantInit(pvarChild);

@@ -23,6 +23,7 @@ void CUIXGridRow::Repos(int& y)
     const UIX_GRID_ROW_LAYOUT& layout = grid->rowLayout;
     // Hidden rows take ids too, so that an id is the row's place in the current order.
     rowId = grid->runningRowId++;
+    placedShiftY = grid->rowsShiftY;
     const CRect rectOld = rect;
     const BOOL bVisible = layout.flat ? !IsFilteredOut() : IsVisible();
     if (!bVisible) {
@@ -91,7 +92,29 @@ void CUIXGridRow::LayOutItems(const CRect& rectRow, int nHeight, int nHierarchyI
     }
 }
 
+const CRect& CUIXGridRow::GetRect() const
+{
+    SyncPlacement();
+    return rect;
+}
+
+void CUIXGridRow::SyncPlacement() const
+{
+    if (grid == NULL || placedShiftY == grid->rowsShiftY)
+        return;
+    CUIXGridRow* pThis = const_cast<CUIXGridRow*>(this);
+    const int dy = grid->rowsShiftY - placedShiftY;
+    pThis->placedShiftY = grid->rowsShiftY;
+    pThis->MoveBy(0, dy);
+}
+
 void CUIXGridRow::Shift(int dx, int dy)
+{
+    SyncPlacement();
+    MoveBy(dx, dy);
+}
+
+void CUIXGridRow::MoveBy(int dx, int dy)
 {
     const CUIXGridColumnsInfo& columns = grid->GetColumnsInfo();
     const BOOL bFrozen = columns.GetFrozenCount() > 0;
@@ -129,6 +152,7 @@ CUIXGridRow* CUIXGridRow::HitTest(CPoint point, int& nColumn, CUIXGridItem*& pIt
 {
     nColumn = -1;
     pItem = NULL;
+    SyncPlacement();
     if (!rect.PtInRect(point))
         return NULL;
     const BOOL bFlat = IsFlatGrid();
@@ -164,6 +188,7 @@ CUIXGridRow* CUIXGridRow::HitTest(CPoint point, int& nColumn, CUIXGridItem*& pIt
 
 CRect CUIXGridRow::GetTooltipRect()
 {
+    SyncPlacement();
     if (rect.IsRectEmpty())
         return CRect(0, 0, 0, 0);
     CRect rectTip = rect;
@@ -178,15 +203,16 @@ void CUIXGridRow::Redraw()
 {
     if (grid == NULL || grid->GetSafeHwnd() == NULL)
         return;
-    grid->InvalidateRect(rect);
+    grid->InvalidateRect(GetRect());
     for (POSITION pos = subRows.GetHeadPosition(); pos != NULL;)
-        grid->InvalidateRect(subRows.GetNext(pos)->rect);
+        grid->InvalidateRect(subRows.GetNext(pos)->GetRect());
     if (!grid->selecting)
         grid->UpdateWindow();
 }
 
 void CUIXGridRow::AdjustButtonRects()
 {
+    SyncPlacement();
     for (INT_PTR i = 0; i < items.GetSize(); i++) {
         CUIXGridItem* pItem = items[i];
         if (pItem->buttonRect.IsRectEmpty() || !pItem->HasButton())

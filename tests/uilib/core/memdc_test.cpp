@@ -1,6 +1,7 @@
 // The memory DC of library controls: buffered painting and the compatible-bitmap fallback, the clip rules of
 // the copy, scaling with the window-colour fill, and the alpha set on the buffer. Pixels are read from 32-bit
 // DIB sections.
+#include "UIXBackBuffer.h"
 #include "UIXGlobalData.h"
 #include "UIXMemDC.h"
 
@@ -214,4 +215,39 @@ TEST(MemDC, AWindowsBufferIsItsClientAreaExtendedByTheScrollPositions)
         EXPECT_EQ(CRect(0, 0, rectClient.right + 30, rectClient.bottom + 7), memDC.GetRect());
     }
     wnd.DestroyWindow();
+}
+
+// A window's own back buffer: the drawing reaches the target at the buffer's place, the state a painting left in
+// the buffer's DC is gone at the next one, and a painting inside another falls back to a buffer of its own.
+TEST(MemDC, ABackBufferIsReusedAndANestedPaintingGetsItsOwn)
+{
+    CUIXBackBuffer buffer;
+    Canvas canvas(40, 30, kWhite);
+    {
+        CUIXMemDC memDC(canvas.dc, CRect(10, 5, 30, 25), buffer);
+        ASSERT_TRUE(memDC.IsMemDC());
+        EXPECT_FALSE(memDC.IsBufferedPaint());
+        memDC.GetDC().FillSolidRect(10, 5, 20, 20, kRed);
+        memDC.GetDC().SetViewportOrg(7, 7);
+        {
+            CUIXMemDC nested(canvas.dc, CRect(0, 0, 5, 5), buffer);
+            ASSERT_TRUE(nested.IsMemDC());
+            EXPECT_NE(memDC.GetDC().GetSafeHdc(), nested.GetDC().GetSafeHdc());
+            nested.GetDC().FillSolidRect(0, 0, 5, 5, kRed);
+        }
+    }
+    EXPECT_EQ(kRed, canvas.At(20, 15));
+    EXPECT_EQ(kRed, canvas.At(2, 2));
+    EXPECT_EQ(kWhite, canvas.At(35, 15));
+    EXPECT_EQ(kWhite, canvas.At(20, 27));
+    {
+        CUIXMemDC memDC(canvas.dc, CRect(12, 6, 30, 25), buffer);
+        EXPECT_EQ(CPoint(0, 0), memDC.GetDC().GetViewportOrg());
+        EXPECT_EQ(CPoint(12, 6), memDC.GetDC().GetWindowOrg());
+        memDC.GetDC().FillSolidRect(12, 6, 18, 19, kWhite);
+        memDC.GetDC().FillSolidRect(25, 20, 5, 5, kBlue);
+    }
+    EXPECT_EQ(kBlue, canvas.At(27, 22));
+    EXPECT_EQ(kWhite, canvas.At(20, 15));
+    EXPECT_EQ(kRed, canvas.At(11, 5));
 }

@@ -1,13 +1,14 @@
 // UIXMemDC.cpp - buffered painting, or a compatible bitmap copied (and maybe stretched) to the target.
 #include "UIXMemDC.h"
 
+#include "UIXBackBuffer.h"
 #include "UIXGlobalData.h"
 
 BOOL CUIXMemDC::allowCompatibleDC = TRUE;
 
 CUIXMemDC::CUIXMemDC(CDC& dc, CWnd* pWnd, BYTE alpha, double dblScale)
-    : memDCInUse(FALSE), targetDC(dc), bufferedPaintInUse(FALSE), paintBuffer(NULL), oldBitmap(NULL),
-      alpha(alpha), scale(dblScale)
+    : memDCInUse(FALSE), backBuffer(NULL), targetDC(dc), bufferedPaintInUse(FALSE), paintBuffer(NULL),
+      oldBitmap(NULL), alpha(alpha), scale(dblScale)
 {
     ASSERT_VALID(pWnd);
     pWnd->GetClientRect(rect);
@@ -17,10 +18,24 @@ CUIXMemDC::CUIXMemDC(CDC& dc, CWnd* pWnd, BYTE alpha, double dblScale)
 }
 
 CUIXMemDC::CUIXMemDC(CDC& dc, const CRect& rect, BYTE alpha, double dblScale)
-    : memDCInUse(FALSE), targetDC(dc), bufferedPaintInUse(FALSE), paintBuffer(NULL), oldBitmap(NULL), rect(rect),
-      alpha(alpha), scale(dblScale)
+    : memDCInUse(FALSE), backBuffer(NULL), targetDC(dc), bufferedPaintInUse(FALSE), paintBuffer(NULL),
+      oldBitmap(NULL), rect(rect), alpha(alpha), scale(dblScale)
 {
     Begin();
+}
+
+CUIXMemDC::CUIXMemDC(CDC& dc, const CRect& rect, CUIXBackBuffer& buffer)
+    : memDCInUse(FALSE), backBuffer(NULL), targetDC(dc), bufferedPaintInUse(FALSE), paintBuffer(NULL),
+      oldBitmap(NULL), rect(rect), alpha(0), scale(1.0)
+{
+    HDC hBufferDC = buffer.Acquire(rect);
+    if (hBufferDC == NULL) {
+        Begin();
+        return;
+    }
+    backBuffer = &buffer;
+    memDCInUse = TRUE;
+    memDC.Attach(hBufferDC);
 }
 
 void CUIXMemDC::Begin()
@@ -88,6 +103,11 @@ void CUIXMemDC::EndCompatibleDC()
             targetDC.StretchBlt(rect.left, rect.top, cx, cy, &memDC, rect.left, rect.top, rect.Width(),
                                 rect.Height(), SRCCOPY);
         }
+    }
+    if (backBuffer != NULL) {
+        memDC.Detach();
+        backBuffer->Release();
+        return;
     }
     memDC.SelectObject(oldBitmap);
 }

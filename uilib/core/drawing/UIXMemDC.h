@@ -10,6 +10,8 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 
+class CUIXBackBuffer;
+
 class CUIXMemDC
 {
 public:
@@ -17,6 +19,8 @@ public:
     CUIXMemDC(CDC& dc, CWnd* pWnd, BYTE alpha = 0, double dblScale = 1.0);
     // Buffers the given rectangle.
     CUIXMemDC(CDC& dc, const CRect& rect, BYTE alpha = 0, double dblScale = 1.0);
+    // Buffers the given rectangle in the window's own back buffer (as above while that one is in use).
+    CUIXMemDC(CDC& dc, const CRect& rect, CUIXBackBuffer& buffer);
     ~CUIXMemDC();
 
     // The DC to draw into: the buffer's when there is one, else the target DC.
@@ -37,6 +41,7 @@ private:
     void EndCompatibleDC();
 
     BOOL memDCInUse;
+    CUIXBackBuffer* backBuffer; // the buffer drawn into; NULL when another way is used
     CDC& targetDC;
     BOOL bufferedPaintInUse;
     HPAINTBUFFER paintBuffer;

@@ -125,6 +125,7 @@ CWnd* CUIXBaseTabWnd::GetTabWndNoWrapper(int iTab) const
 
 BOOL CUIXBaseTabWnd::GetTabRect(int iTab, CRect& rect) const
 {
+    CompleteLayout();
     const CUIXTabInfo* pTab = TabAt(iTab);
     if (pTab == NULL)
         return FALSE;
@@ -138,6 +139,7 @@ BOOL CUIXBaseTabWnd::GetTabRect(int iTab, CRect& rect) const
 
 BOOL CUIXBaseTabWnd::GetTabRectEx(int iTab, CRect& rect, BOOL* pbHighlighted, BOOL* pbPressed) const
 {
+    CompleteLayout();
     const CUIXTabInfo* pTab = TabAt(iTab);
     if (pTab == NULL)
         return FALSE;
@@ -271,6 +273,7 @@ BOOL CUIXBaseTabWnd::SetTabTextColor(int iTab, COLORREF color)
 
 int CUIXBaseTabWnd::GetTabFullWidth(int iTab) const
 {
+    CompleteLayout();
     const CUIXTabInfo* pTab = TabAt(iTab);
     return pTab != NULL ? pTab->fullWidth : 0;
 }

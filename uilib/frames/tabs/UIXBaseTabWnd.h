@@ -136,6 +136,8 @@ public:
     virtual CFont* GetTabFont();
     virtual int GetTabTextHeight(int& nMargin);
     virtual void OnFontChanged() {}
+    // Lays the tabs out now if a layout was put off; every reader of the layout's results calls it first.
+    virtual void CompleteLayout() const {}
 
     // ---- Other operations ----
     int GetTabID(int iTab) const;

@@ -4,6 +4,21 @@
 #include "UIXTabWnd.h"
 #include "UIXVisualManager.h"
 
+BEGIN_MESSAGE_MAP(CUIXTabButton, CUIXButton)
+    ON_WM_ENABLE()
+END_MESSAGE_MAP()
+
+// A scroll command enables and disables buttons: they repaint with the next painting cycle, not each at once.
+void CUIXTabButton::OnEnable(BOOL bEnable)
+{
+    if (!bEnable) {
+        pushed = pressStarted = hot = FALSE;
+        ReleaseMouse();
+    }
+    Invalidate();
+    CButton::OnEnable(bEnable);
+}
+
 void CUIXTabButton::OnFillBackground(CDC* pDC, const CRect& rect)
 {
     CUIXTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CUIXTabWnd, GetParent());

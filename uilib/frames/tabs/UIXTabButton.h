@@ -9,4 +9,8 @@ class CUIXTabButton : public CUIXButton
 public:
     void OnFillBackground(CDC* pDC, const CRect& rect) override;
     void OnDrawBorder(CDC* pDC, CRect& rect, UINT nState) override;
+
+protected:
+    afx_msg void OnEnable(BOOL bEnable);
+    DECLARE_MESSAGE_MAP()
 };

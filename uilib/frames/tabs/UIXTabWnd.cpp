@@ -24,6 +24,8 @@ namespace {
 // The tooltip kind of tab strips.
 const UINT kTabToolTipKind = 0x0004;
 const int kAutoRepeatPeriod = 50;
+// Lays out the tabs inserted since the last layout.
+const UINT kDeferredLayoutMessage = ::RegisterWindowMessage(_T("UIXTabWnd.DeferredLayout"));
 
 // Glyphs of the library's menu glyph strip.
 enum
@@ -90,7 +92,7 @@ CUIXTabWnd::CUIXTabWnd()
       splitterDragging(FALSE), flatFrame(FALSE), autoSizeWindows(TRUE), skipBackgroundErase(FALSE),
       topEdgeLine(FALSE), drawFrame(TRUE), hideNoTabs(FALSE), boldActiveTab(FALSE), closeButtonMode(0),
       tabListMode(FALSE), tabsHidden(FALSE), newTabEnabled(FALSE), resizeSide(0), resizing(FALSE), mdiTab(FALSE),
-      activeInMDIGroup(FALSE), slideOffset(0), slideStep(0)
+      activeInMDIGroup(FALSE), slideOffset(0), slideStep(0), layoutDeferred(FALSE), layoutPending(FALSE)
 {
     autoDestroy = TRUE;
     hideInactiveWindows = TRUE;
@@ -175,6 +177,7 @@ int CUIXTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CUIXTabWnd::OnDestroy()
 {
     activeTabBrush.DeleteObject();
+    backBuffer.Free();
     buttons.RemoveAll();
     KillTimer(slideTimer);
     CUIXToolTipFactory::DeleteToolTip(toolTip);
@@ -287,6 +290,7 @@ BOOL CUIXTabWnd::SetImageListHandle(HIMAGELIST hImageList)
 
 void CUIXTabWnd::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const
 {
+    CompleteLayout();
     rectTabAreaTop.SetRectEmpty();
     rectTabAreaBottom.SetRectEmpty();
     (location == locationTop ? rectTabAreaTop : rectTabAreaBottom) = tabsRect;
@@ -415,10 +419,49 @@ void CUIXTabWnd::SetTabsHeight()
 
 // ---- Window layout ----
 
+void CUIXTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsertAt, UINT uiImageId, BOOL bDetachable)
+{
+    const BOOL bDeferred = layoutDeferred;
+    layoutDeferred = TRUE;
+    CUIXBaseTabWnd::InsertTab(pNewWnd, lpszTabLabel, nInsertAt, uiImageId, bDetachable);
+    layoutDeferred = bDeferred;
+}
+
+void CUIXTabWnd::CompleteLayout() const
+{
+    if (!layoutPending)
+        return;
+    CUIXTabWnd* pThis = const_cast<CUIXTabWnd*>(this);
+    const BOOL bDeferred = layoutDeferred;
+    pThis->layoutDeferred = FALSE;
+    pThis->RecalcLayout();
+    pThis->layoutDeferred = bDeferred;
+}
+
+LRESULT CUIXTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kDeferredLayoutMessage) {
+        CompleteLayout();
+        return 0;
+    }
+    if (message == WM_DESTROY || message == WM_NCDESTROY)
+        layoutPending = FALSE;
+    else if (message != WM_NOTIFYFORMAT) // asked by the tooltip for every tool added
+        CompleteLayout();
+    return CUIXBaseTabWnd::WindowProc(message, wParam, lParam);
+}
+
 void CUIXTabWnd::RecalcLayout()
 {
     if (GetSafeHwnd() == NULL)
         return;
+    if (layoutDeferred) {
+        if (!layoutPending)
+            PostMessage(kDeferredLayoutMessage);
+        layoutPending = TRUE;
+        return;
+    }
+    layoutPending = FALSE;
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     const int nBand = GetEdgeBandHeight();
     const int h = GetTabsHeight();
@@ -574,7 +617,6 @@ void CUIXTabWnd::RecalcLayout()
     else
         rectWindows.bottom = wndArea.bottom;
     InvalidateRect(rectWindows);
-    UpdateWindow();
 }
 
 void CUIXTabWnd::RepositionButtons(int x, int y, int cx, int cy, BOOL bHide, int nGap)
@@ -586,15 +628,25 @@ void CUIXTabWnd::RepositionButtons(int x, int y, int cx, int cy, BOOL bHide, int
         HWND hButton = buttons.GetNext(pos);
         CWnd* pButton = CWnd::FromHandle(hButton);
         const BOOL bIsClose = hButton == btnClose.GetSafeHwnd();
+        CRect rect;
         if (bHide || (bIsClose && !bCloseShown) || (bFirst && tabListMode) || !buttonsVisible) {
-            pButton->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
+            rect.SetRectEmpty();
         } else if (bFirst && IsOverlapping()) {
-            pButton->SetWindowPos(NULL, tabsRect.left - cx - 1, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+            rect = CRect(CPoint(tabsRect.left - cx - 1, y), CSize(cx, cy));
         } else {
-            pButton->SetWindowPos(NULL, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+            rect = CRect(CPoint(x, y), CSize(cx, cy));
             x += cx + nGap;
         }
         bFirst = FALSE;
+        // A button left in place repaints with the strip; a moved one at once.
+        CRect rectNow;
+        pButton->GetWindowRect(rectNow);
+        ScreenToClient(rectNow);
+        if (rectNow == rect) {
+            pButton->Invalidate();
+            continue;
+        }
+        pButton->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         pButton->Invalidate();
         pButton->UpdateWindow();
     }

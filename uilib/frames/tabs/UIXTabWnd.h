@@ -4,6 +4,7 @@
 // visual manager paints every style.
 //   CUIXTabWnd
 #pragma once
+#include "UIXBackBuffer.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXTabButton.h"
 
@@ -55,14 +56,27 @@ public:
     virtual void DrawResizeTracker(const CRect& rectNew, const CRect& rectOld);
 
     // ---- Overrides of the base ----
-    BOOL IsPtInTabArea(CPoint point) const override { return tabsRect.PtInRect(point); }
+    BOOL IsPtInTabArea(CPoint point) const override
+    {
+        CompleteLayout();
+        return tabsRect.PtInRect(point);
+    }
     void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
     BOOL SetImageListHandle(HIMAGELIST hImageList) override;
     BOOL SetImageList(UINT uiID, int cx = 15, COLORREF clrTransp = RGB(255, 0, 255)) override;
     void SetTabsHeight() override;
     int GetTabsHeight() const override;
-    void GetTabsRect(CRect& rect) const override { rect = tabsRect; }
+    void GetTabsRect(CRect& rect) const override
+    {
+        CompleteLayout();
+        rect = tabsRect;
+    }
     void RecalcLayout() override;
+    // Inserting puts the layout off until the next message to the window or the next reader of its results:
+    // adding many tabs lays them out once.
+    void InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsertAt, UINT uiImageId = (UINT)-1,
+                   BOOL bDetachable = TRUE) override;
+    void CompleteLayout() const override;
     void EnableNewTab(BOOL bEnable = TRUE) override;
     BOOL IsNewTabEnabled() const override { return newTabEnabled; }
     void EnableInPlaceEdit(BOOL bEnable) override;
@@ -123,27 +137,41 @@ public:
     static HICON GetTabListIcon(UINT nCommand);
 
     // ---- State ----
-    void GetWndArea(CRect& rect) const { rect = wndArea; }
-    int GetScrollOffset() const { return scrollOffset; }
-    int GetLargestScrollOffset() const { return largestScrollOffset; }
-    int GetFirstShownTab() const { return firstShownTab; }
-    int GetTotalTabWidth() const { return totalTabWidth; }
+    // The layout's results (a layout put off is done first).
+    void GetWndArea(CRect& rect) const { rect = Laid(wndArea); }
+    int GetScrollOffset() const { return Laid(scrollOffset); }
+    int GetLargestScrollOffset() const { return Laid(largestScrollOffset); }
+    int GetFirstShownTab() const { return Laid(firstShownTab); }
+    int GetTotalTabWidth() const { return Laid(totalTabWidth); }
     BOOL IsScrolling() const { return scrolling; }
     BOOL IsTabListMode() const { return tabListMode; }
-    BOOL AreTabsHidden() const { return tabsHidden; }
+    BOOL AreTabsHidden() const { return Laid(tabsHidden); }
     int GetSlideOffset() const { return slideOffset; }
     int GetScrollBarWidth() const { return scrollBarWidth; }
-    const CRect& GetSplitterRect() const { return splitterRect; }
-    const CRect& GetResizeBarRect() const { return resizeBar; }
-    CScrollBar& GetSharedScrollBar() { return scrollBar; }
-    CUIXTabButton& GetScrollLeftButton() { return btnScrollLeft; }
-    CUIXTabButton& GetScrollRightButton() { return btnScrollRight; }
-    CUIXTabButton& GetFirstButton() { return btnFirst; }
-    CUIXTabButton& GetLastButton() { return btnLast; }
-    CUIXTabButton& GetCloseButton() { return btnClose; }
+    const CRect& GetSplitterRect() const { return Laid(splitterRect); }
+    const CRect& GetResizeBarRect() const { return Laid(resizeBar); }
+    CScrollBar& GetSharedScrollBar() { return Laid(scrollBar); }
+    CUIXTabButton& GetScrollLeftButton() { return Laid(btnScrollLeft); }
+    CUIXTabButton& GetScrollRightButton() { return Laid(btnScrollRight); }
+    CUIXTabButton& GetFirstButton() { return Laid(btnFirst); }
+    CUIXTabButton& GetLastButton() { return Laid(btnLast); }
+    CUIXTabButton& GetCloseButton() { return Laid(btnClose); }
     CToolTipCtrl* GetCloseToolTip() const { return closeToolTip; }
 
 protected:
+    template <class T>
+    T& Laid(T& value) const
+    {
+        CompleteLayout();
+        return value;
+    }
+    template <class T>
+    const T& Laid(const T& value) const
+    {
+        CompleteLayout();
+        return value;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL IsStripHidden() const;
     BOOL IsOverlapping() const { return style4 || style5 || style6or7; }
     // Offset and first shown tab after a scroll command; lays out when the offset changed.
@@ -220,6 +248,8 @@ protected:
     BOOL boldActiveTab;
     int closeButtonMode;
     CRect paintClipBox;
+    // Painting draws into it: kept between paintings.
+    CUIXBackBuffer backBuffer;
     BOOL tabListMode;
     BOOL tabsHidden;
     BOOL newTabEnabled;
@@ -232,6 +262,10 @@ protected:
     BOOL activeInMDIGroup;
     int slideOffset;
     int slideStep;
+    // Set while a tab is inserted: RecalcLayout only notes that a layout is due (layoutPending) and posts a
+    // message that does it.
+    BOOL layoutDeferred;
+    BOOL layoutPending;
 
     static CMap<UINT, UINT, HICON, HICON> tabListIcons;
     static BOOL forwardingScroll;

@@ -155,6 +155,7 @@ void CUIXTabWnd::DrawTabs(CDC* pDC, CPen& penBlack)
 
 void CUIXTabWnd::DrawTabWindow(CDC* pDC)
 {
+    CompleteLayout();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     COLORREF colors[clrCount];
     CBrush* pbrFace = NULL;
@@ -257,7 +258,7 @@ void CUIXTabWnd::DrawResizeTracker(const CRect& rectNew, const CRect& rectOld)
 
 void CUIXTabWnd::Paint(CDC& dc, const CRect& rectClient, const CRect& /*rectClip*/)
 {
-    CUIXMemDC memDC(dc, rectClient);
+    CUIXMemDC memDC(dc, rectClient, backBuffer);
     DrawTabWindow(&memDC.GetDC());
     if (memDC.IsMemDC())
         dc.ExcludeClipRect(wndArea);

@@ -34,6 +34,7 @@ BOOL IsCloseDisabled(CWnd* pWnd)
 
 BOOL CUIXTabWnd::SetActiveTab(int iTab)
 {
+    CompleteLayout();
     if (iTab < 0 || iTab >= tabCount || iTab >= tabs.GetSize())
         return FALSE;
     const BOOL bWasNone = activeTab == -1;

@@ -330,25 +330,31 @@ void CUIXTabWnd::UpdateScrollButtons()
 {
     if (GetSafeHwnd() == NULL || !scrolling || style1or2 || btnScrollLeft.GetSafeHwnd() == NULL)
         return;
+    // Only a change reaches the button: enabling costs a round trip to the window system and a repaint.
+    auto enable = [](CWnd& wnd, BOOL bEnable) {
+        if (!wnd.IsWindowEnabled() != !bEnable)
+            wnd.EnableWindow(bEnable);
+    };
     if (!IsOverlapping()) {
-        btnScrollLeft.EnableWindow(scrollOffset > 0);
-        btnScrollRight.EnableWindow(tabListMode || scrollOffset < largestScrollOffset);
+        enable(btnScrollLeft, scrollOffset > 0);
+        enable(btnScrollRight, tabListMode || scrollOffset < largestScrollOffset);
     } else if (tabCount == 0) {
-        btnScrollLeft.EnableWindow(FALSE);
-        btnScrollRight.EnableWindow(FALSE);
+        enable(btnScrollLeft, FALSE);
+        enable(btnScrollRight, FALSE);
     } else {
-        btnScrollLeft.EnableWindow(firstShownTab > 0);
-        btnScrollRight.EnableWindow(tabListMode || (TabAt(tabCount - 1)->rect.right > tabsRect.right &&
-                                                    firstShownTab < tabCount - 1));
+        enable(btnScrollLeft, firstShownTab > 0);
+        enable(btnScrollRight, tabListMode || (TabAt(tabCount - 1)->rect.right > tabsRect.right &&
+                                               firstShownTab < tabCount - 1));
     }
     if (tabListMode) {
         const int k = IsPlainStyle() ? 4 : 0;
         btnScrollRight.SetStdImage(tabsHidden ? 33 : 13, k, 13, k);
     }
+    // A disabled button still pressed (holding the mouse, maybe repeating) is let go.
     POSITION pos = buttons.GetHeadPosition();
     while (pos != NULL) {
         HWND hButton = buttons.GetNext(pos);
-        if (!::IsWindowEnabled(hButton))
+        if (!::IsWindowEnabled(hButton) && ::GetCapture() == hButton)
             ::SendMessage(hButton, WM_CANCELMODE, 0, 0);
     }
 }
@@ -362,8 +368,8 @@ void CUIXTabWnd::ApplyScroll(int nOldOffset)
     if (scrollOffset != nOldOffset) {
         LayoutTabs();
         UpdateScrollButtons();
-        Invalidate();
-        UpdateWindow();
+        // The strip at once; the buttons, whose state may have changed, with the next painting cycle.
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
     }
 }
 
@@ -418,6 +424,7 @@ BOOL CUIXTabWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CUIXTabWnd::EnsureVisible(int iTab)
 {
+    CompleteLayout();
     CUIXTabInfo* pTab = TabAt(iTab);
     if (pTab == NULL)
         return FALSE;
@@ -475,6 +482,7 @@ void CUIXTabWnd::MoveTab(int nSource, int nDest)
 
 int CUIXTabWnd::GetTabFromPoint(CPoint& pt) const
 {
+    CompleteLayout();
     if (!tabsRect.PtInRect(pt))
         return -1;
     if (!IsOverlapping())

@@ -472,6 +472,8 @@ BOOL CUIXGridCtrl::PreTranslateMessage(MSG* pMsg)
         pEdit->SendMessage(message, pMsg->wParam, MAKELPARAM(ptEdit.x, ptEdit.y));
         return TRUE;
     }
+    if (currentItem != NULL && currentItem->GetOwnerRow() != NULL)
+        currentItem->GetOwnerRow()->SyncPlacement();
     if (currentItem != NULL && currentItem->HasButton() && currentItem->buttonRect.PtInRect(point)) {
         currentItem->DoClickButton(point);
         return TRUE;

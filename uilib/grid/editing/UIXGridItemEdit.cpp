@@ -58,6 +58,7 @@ BOOL CUIXGridItem::IsTextLike() const
 
 BOOL CUIXGridItem::OnEdit(LPPOINT /*lpPoint*/)
 {
+    SyncPlacement();
     if (!allowEdit)
         return FALSE;
     CUIXGridCtrl* pGrid = GetOwnerList();
@@ -192,6 +193,7 @@ CUIXSpinButtonCtrl* CUIXGridItem::CreateSpinControl(CRect rectSpin)
 
 void CUIXGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
 {
+    SyncPlacement();
     CUIXGridCtrl* pGrid = GetOwnerList();
     const CRect& rectRows = pGrid->GetListArea();
     rectEdit = cellRect;
@@ -298,6 +300,7 @@ void CUIXGridItem::AdjustButtonRect()
         buttonRect.SetRectEmpty();
         return;
     }
+    SyncPlacement();
     buttonRect = cellRect;
     buttonRect.left = buttonRect.right - pGrid->GetButtonWidth() + 3;
     buttonRect.top++;

@@ -54,7 +54,7 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     const CRect rectArea(rectClient.left, rectClient.top, rowsRect.right, rowsRect.bottom + bottomBand);
     if (rectArea.IsRectEmpty())
         return;
-    CUIXMemDC memDC(*pDCPaint, rectArea);
+    CUIXMemDC memDC(*pDCPaint, rectArea, backBuffer);
     CDC* pDC = &memDC.GetDC();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     leftOffsetColor = pManager->GetGridLeftOffsetColor(this);
@@ -481,6 +481,7 @@ BOOL CUIXGridCtrl::GetSelectionBorderRect(CRect& rect)
         if (pRow == NULL)
             return CRect(0, 0, 0, 0);
         CUIXGridItem* pItem = pRow->ItemAt(nColumn);
+        pRow->SyncPlacement();
         if (pItem != NULL)
             return pItem->GetMergedCells() != NULL ? pItem->GetMergedRect() : pItem->cellRect;
         CRect rectRow = pRow->GetRect();

@@ -34,6 +34,8 @@ CRect CUIXGridCtrl::CalcMergedRect(const CUIXGridRange& range, const CUIXGridCel
 {
     CUIXGridRow* pRow = GetRow(idAnchor.m_nRow);
     CUIXGridItem* pItem = pRow != NULL ? pRow->ItemAt(idAnchor.m_nColumn) : NULL;
+    if (pItem != NULL)
+        pRow->SyncPlacement();
     if (pItem == NULL || pItem->cellRect.IsRectEmpty())
         return CRect(0, 0, 0, 0);
     CRect rect = pItem->cellRect;

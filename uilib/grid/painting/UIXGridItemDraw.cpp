@@ -111,7 +111,7 @@ BOOL CUIXGridItem::IsShownSelected(CUIXGridCtrl* pGrid) const
         return FALSE;
     if (pGrid->wholeRowSelection && pGrid->singleSelection)
         return ownerRow == pGrid->GetActiveRow() || ownerRow->IsSelected();
-    return selected;
+    return IsSelected();
 }
 
 COLORREF CUIXGridItem::OnFillBackground(CDC* pDC, CRect rect)
@@ -203,7 +203,7 @@ COLORREF CUIXGridItem::GetColorScaleColor() const
                                  : BlendScale(clrHigh, clrMiddle, nPercent - 50, 100 - nPercent);
     if (IsHighContrast() && !bManagerStyle)
         clr = CUIXDrawManager::DarkenColor(clr, 0.5);
-    if (selected)
+    if (IsSelected())
         clr = CUIXDrawManager::DarkenColor(clr, 0.1);
     return clr;
 }

@@ -100,6 +100,7 @@ void CUIXGridRow::OnDrawItems(CDC* pDC, CRect rectClip)
 {
     if (grid == NULL)
         return;
+    SyncPlacement();
     const CUIXGridColumnsInfo& info = grid->GetColumnsInfo();
     const BOOL bFrozen = info.GetFrozenCount() > 0;
     const int xFrozenEdge = grid->GetListArea().left + info.GetFrozenWidth();
@@ -223,6 +224,7 @@ void CUIXGridRow::OnPrintItems(CDC* pDC)
 {
     if (grid == NULL)
         return;
+    SyncPlacement();
     const CUIXGridColumnsInfo& info = grid->GetColumnsInfo();
     const int nFirst = std::max(grid->printFirstColumnPos, 0);
     const int nLast = grid->printLastColumnPos;

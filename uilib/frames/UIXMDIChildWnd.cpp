@@ -171,7 +171,7 @@ void CUIXMDIChildWnd::RemoveControlBarFromDockManager(CUIXBaseControlBar* pContr
 void CUIXMDIChildWnd::DockControlBar(CUIXBaseControlBar* pBar, UINT nDockBarID, LPCRECT /*lpRect*/)
 {
     if (pBar->CanFloat())
-        pBar->controlBarStyle &= ~CUIXBaseControlBar::barCanFloat;
+        pBar->SetControlBarStyle(pBar->GetControlBarStyle() & ~UIX_BARSTYLE_FLOAT);
     if (pBar->CanBeResized() || pBar->CanFloat()) {
         pBar->EnableDocking(CBRS_ALIGN_ANY);
         m_dockManager.DockControlBar(pBar, nDockBarID, NULL);

@@ -10,6 +10,7 @@
 #include "UIXToolbarMenuButton.h"
 
 #include "pump_testing.h"
+#include "uilib_testing.h"
 
 #include <atlimage.h>
 
@@ -413,8 +414,8 @@ TEST_F(MDITest, BarDockedInADocumentLosesItsFloatBit)
 {
     CUIXMDIChildWnd* pA = AddChild(_T("A"));
     CUIXDockingControlBar bar;
-    ASSERT_TRUE(bar.CreateBar(WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 100, 30), pA, 0xE901, CBRS_TOP,
-                              CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanResize));
+    ASSERT_TRUE(CreateTestBar(bar, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 100, 30), pA, 0xE901, CBRS_TOP,
+                              UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_RESIZE));
     pA->DockControlBar(&bar);
     EXPECT_FALSE(bar.CanFloat());
     EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, bar.GetEnabledAlignment());
@@ -438,8 +439,8 @@ TEST_F(MDITest, EscapeDuringATabDragCancelsIt)
 TEST_F(MDITest, PaneBecomesATabbedDocumentAndBackAndOutlivesItsDocument)
 {
     CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
-    ASSERT_TRUE(pPane->CreateBar(WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE902,
-                                 CBRS_LEFT, CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanResize));
+    ASSERT_TRUE(CreateTestBar(*pPane, WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE902,
+                              CBRS_LEFT, UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_RESIZE));
     pPane->SetWindowText(_T("Pane"));
     frame->AddControlBar(pPane);
     frame->DockControlBar(pPane);
@@ -495,8 +496,8 @@ public:
 TEST_F(MDITest, RightClickOnTheTabOfAHostedPaneOffersTheTabbedDocumentItem)
 {
     CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
-    ASSERT_TRUE(pPane->CreateBar(WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE903,
-                                 CBRS_LEFT, CUIXBaseControlBar::barCanFloat | CUIXBaseControlBar::barCanResize));
+    ASSERT_TRUE(CreateTestBar(*pPane, WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE903,
+                              CBRS_LEFT, UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_RESIZE));
     pPane->SetWindowText(_T("Pane"));
     frame->AddControlBar(pPane);
     AddChild(_T("Doc"));

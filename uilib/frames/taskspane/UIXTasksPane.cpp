@@ -1,6 +1,7 @@
 // The tasks pane: its pages, history, groups, caption and commands.
 #include "UIXTasksPane.h"
 
+#include "UIXGlobalData.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXTaskCmdUI.h"
 #include "UIXTasksPaneGroup.h"
@@ -45,8 +46,12 @@ CUIXTasksPane::~CUIXTasksPane()
 BOOL CUIXTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle)
 {
     caption = lpszCaption;
-    if (!CreateBar(dwStyle & ~CBRS_ALL, rect, pParentWnd, nID, dwStyle & CBRS_ALL))
+    SetBarStyle(dwStyle & CBRS_ALL);
+    if (!CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), NULL, dwStyle & ~CBRS_ALL, rect,
+                  pParentWnd, nID))
         return FALSE;
+    // The bar style holds the CBRS_ bits only, not the window bits the creation added.
+    SetBarStyle(dwStyle & CBRS_ALL);
     return TRUE;
 }
 

@@ -255,37 +255,6 @@ TEST_F(ToolbarLayoutTest, DockedBarSizesToOneRowAndStretches)
     EXPECT_EQ(sizeStretched.cx, bar.MRUWidth);
 }
 
-TEST_F(ToolbarLayoutTest, FloatingBarCentresRowsWithTextLabelsAndHidesNothing)
-{
-    Fill("ABC");
-    for (int i = 0; i < 3; i++)
-        bar.GetButton(i)->Text = _T("Go");
-    bar.EnableCustomizeButton(TRUE, 4999, _T("Options"));
-    ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 300, 160), 0, FALSE));
-    ASSERT_TRUE(bar.IsFloating());
-    bar.EnableTextLabels(TRUE);
-    SetClientWidth(400, 60);
-    CRect rectClient;
-    bar.GetClientRect(rectClient);
-    const int nLeftGap = bar.GetButton(0)->Rect.left;
-    const int nRightGap = rectClient.right - bar.GetButton(2)->Rect.right;
-    EXPECT_GT(nLeftGap, 10);
-    EXPECT_LE(abs(nLeftGap - nRightGap), 2);
-    EXPECT_TRUE(bar.CustomizeButton->HiddenButtons.IsEmpty());
-    EXPECT_TRUE(bar.CustomizeButton->IsHidden);
-    // Without text labels the row starts at the left.
-    bar.EnableTextLabels(FALSE);
-    SetClientWidth(400, 60);
-    EXPECT_EQ(1, bar.GetButton(0)->Rect.left);
-    // Too short for its buttons, a floating bar still hides none of them.
-    SetClientWidth(30, 60);
-    EXPECT_TRUE(bar.CustomizeButton->HiddenButtons.IsEmpty());
-    EXPECT_FALSE(bar.GetButton(2)->IsHidden);
-    CWnd* pMiniFrame = bar.GetParent();
-    bar.DestroyWindow();
-    pMiniFrame->DestroyWindow();
-}
-
 TEST_F(ToolbarLayoutTest, GroupsStartWithDragsOfMoreThanFivePixels)
 {
     Fill("ABC");

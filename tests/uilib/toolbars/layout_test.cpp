@@ -93,17 +93,8 @@ protected:
         frame.release(); // a frame window deletes itself
     }
     // Buttons 'A'... for the letters, '|' for separators.
-    void Fill(const char* layout)
-    {
-        for (const char* p = layout; *p; p++) {
-            if (*p == '|') {
-                auto* pSeparator = new CUIXToolbarButton;
-                pSeparator->Style = TBBS_SEPARATOR;
-                bar.InsertButton(pSeparator);
-            } else
-                bar.InsertButton(new CUIXToolbarButton(kCmd + (*p - 'A'), 0));
-        }
-    }
+    // Buttons 'A'... for the letters, '|' for separators; every button shows image 0.
+    void Fill(const char* layout) { FillBar(bar, layout, kCmd, 0); }
     // Gives the bar a client area of the width (and the height of one row unless given).
     void SetClientWidth(int nWidth, int nHeight = -1)
     {

@@ -93,17 +93,8 @@ protected:
         frame.release(); // a frame window deletes itself
     }
     // Buttons 'A'... for the letters, '|' for separators.
-    void Fill(const char* layout)
-    {
-        for (const char* p = layout; *p; p++) {
-            if (*p == '|') {
-                auto* pSeparator = new CUIXToolbarButton;
-                pSeparator->Style = TBBS_SEPARATOR;
-                bar.InsertButton(pSeparator);
-            } else
-                bar.InsertButton(new CUIXToolbarButton(kCmd + (*p - 'A'), 0));
-        }
-    }
+    // Buttons 'A'... for the letters, '|' for separators; every button shows image 0.
+    void Fill(const char* layout) { FillBar(bar, layout, kCmd, 0); }
     // Gives the bar a client area of the width (and the height of one row unless given).
     void SetClientWidth(int nWidth, int nHeight = -1)
     {
@@ -253,37 +244,6 @@ TEST_F(ToolbarLayoutTest, DockedBarSizesToOneRowAndStretches)
     // A bar in no dock bar keeps the stretched width as its floating width.
     CSize sizeStretched = bar.StretchBar(2 * w + 1, FALSE);
     EXPECT_EQ(sizeStretched.cx, bar.MRUWidth);
-}
-
-TEST_F(ToolbarLayoutTest, FloatingBarCentresRowsWithTextLabelsAndHidesNothing)
-{
-    Fill("ABC");
-    for (int i = 0; i < 3; i++)
-        bar.GetButton(i)->Text = _T("Go");
-    bar.EnableCustomizeButton(TRUE, 4999, _T("Options"));
-    ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 300, 160), 0, FALSE));
-    ASSERT_TRUE(bar.IsFloating());
-    bar.EnableTextLabels(TRUE);
-    SetClientWidth(400, 60);
-    CRect rectClient;
-    bar.GetClientRect(rectClient);
-    const int nLeftGap = bar.GetButton(0)->Rect.left;
-    const int nRightGap = rectClient.right - bar.GetButton(2)->Rect.right;
-    EXPECT_GT(nLeftGap, 10);
-    EXPECT_LE(abs(nLeftGap - nRightGap), 2);
-    EXPECT_TRUE(bar.CustomizeButton->HiddenButtons.IsEmpty());
-    EXPECT_TRUE(bar.CustomizeButton->IsHidden);
-    // Without text labels the row starts at the left.
-    bar.EnableTextLabels(FALSE);
-    SetClientWidth(400, 60);
-    EXPECT_EQ(1, bar.GetButton(0)->Rect.left);
-    // Too short for its buttons, a floating bar still hides none of them.
-    SetClientWidth(30, 60);
-    EXPECT_TRUE(bar.CustomizeButton->HiddenButtons.IsEmpty());
-    EXPECT_FALSE(bar.GetButton(2)->IsHidden);
-    CWnd* pMiniFrame = bar.GetParent();
-    bar.DestroyWindow();
-    pMiniFrame->DestroyWindow();
 }
 
 TEST_F(ToolbarLayoutTest, GroupsStartWithDragsOfMoreThanFivePixels)

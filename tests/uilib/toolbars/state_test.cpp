@@ -46,14 +46,7 @@ std::string Layout(const CUIXToolBar& bar)
 
 void Fill(CUIXToolBar& bar, const char* layout)
 {
-    for (const char* p = layout; *p; p++) {
-        if (*p == '|') {
-            auto* pSeparator = new CUIXToolbarButton;
-            pSeparator->Style = TBBS_SEPARATOR;
-            bar.InsertButton(pSeparator);
-        } else
-            bar.InsertButton(new CUIXToolbarButton(kCmd + (*p - 'A'), -1));
-    }
+    FillBar(bar, layout, kCmd);
 }
 
 BOOL KeyExists(const CString& strPath)

@@ -5,10 +5,12 @@
 //   StoreToBytes       - the bytes an archive writes; LoadFromBytes reads them back
 //   ArchiveBytes       - a byte image built field by field, as the class library's archive writes them
 //   PrintTo(CString)   - strings print as their text in failure messages
+//   FillBar            - buttons from a layout text: a letter per command, '|' per separator
 #pragma once
 #include "UIXCommandManager.h"
 #include "UIXMenuHash.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
 #include "UIXWorkspace.h"
 
 #include <gtest/gtest.h>
@@ -108,3 +110,17 @@ public:
 
     std::vector<BYTE> bytes;
 };
+
+// Adds a button per letter of the layout (command uiFirstCmd + letter - 'A', with the image) and a separator
+// per '|'.
+inline void FillBar(CUIXToolBar& bar, const char* layout, UINT uiFirstCmd, int iImage = -1)
+{
+    for (const char* p = layout; *p; p++) {
+        if (*p == '|') {
+            auto* pSeparator = new CUIXToolbarButton;
+            pSeparator->Style = TBBS_SEPARATOR;
+            bar.InsertButton(pSeparator);
+        } else
+            bar.InsertButton(new CUIXToolbarButton(uiFirstCmd + (*p - 'A'), iImage));
+    }
+}

@@ -304,7 +304,7 @@ BOOL CUIXPlannerManagerCtrl::PreCreateWindow(CREATESTRUCT& cs)
     }
     m_pCurrentView = m_pViews[m_Type];
     m_pCurrentView->OnActivate(this, NULL);
-    m_pCurrentView->SetDate(COleDateTime(time(NULL)));
+    m_pCurrentView->SetDate(COleDateTime((__time64_t)time(NULL)));
     const COleDateTime dtFirst = GetFirstSelectableTime(m_pCurrentView->GetDate());
     m_pCurrentView->SetSelection(dtFirst, dtFirst, TRUE);
     return CUIXWnd::PreCreateWindow(cs);

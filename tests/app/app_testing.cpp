@@ -1,6 +1,7 @@
 #include "app_testing.h"
 
 #include "CorvaneMessages.h"
+#include "pump_testing.h"
 
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -294,23 +295,10 @@ void ClickWithMouse(HWND hWnd)
 {
     CRect rect;
     ::GetClientRect(hWnd, rect);
-    CPoint point = rect.CenterPoint();
-    CPoint pointScreen = point;
-    ::ClientToScreen(hWnd, &pointScreen);
-    // Each message goes through the thread's pre-translation and dispatch as its loop would hand it on, with no
-    // wait for messages in between: a window another program activates meanwhile would otherwise take the focus,
-    // and with it the half-done press, between the button going down and coming up.
-    CWinThread* pThread = AfxGetThread();
-    const struct
-    {
-        UINT message;
-        WPARAM wParam;
-    } clicks[] = {{WM_MOUSEMOVE, 0}, {WM_LBUTTONDOWN, MK_LBUTTON}, {WM_LBUTTONUP, 0}};
-    for (const auto& click : clicks) {
-        MSG msg = {hWnd, click.message, click.wParam, MAKELPARAM(point.x, point.y), ::GetTickCount(), pointScreen};
-        if (!pThread->PreTranslateMessage(&msg))
-            ::DispatchMessage(&msg);
-    }
+    LPARAM lPoint = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    DispatchAsLoop(hWnd, WM_MOUSEMOVE, 0, lPoint);
+    DispatchAsLoop(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+    DispatchAsLoop(hWnd, WM_LBUTTONUP, 0, lPoint);
     PumpPending();
 }
 

@@ -2,6 +2,7 @@
 //   Pump(ms)     - runs the loop for a while (0: until the queue is empty)
 //   PumpUntil    - runs the loop until a condition holds, for at most a bound
 //   PostAndPump  - posts a message to a window and runs the loop until it is handled
+//   DispatchAsLoop - hands a message to a window as the loop would (pre-translation first), at once
 #pragma once
 #include <afxwin.h>
 
@@ -34,4 +35,22 @@ inline void PostAndPump(CWnd* pWnd, UINT message, WPARAM wParam = 0, LPARAM lPar
 {
     pWnd->PostMessage(message, wParam, lParam);
     Pump();
+}
+
+// No wait for other messages comes before it: a press and its release handed on this way, one after the other,
+// cannot be split by another program's window taking the activation (and with it the focus or the capture the
+// press took) between them, as posted ones can. A client-area mouse message carries its point on the screen too.
+inline void DispatchAsLoop(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    MSG msg = {hWnd, message, wParam, lParam, ::GetTickCount(), {}};
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+        msg.pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+        ::ClientToScreen(hWnd, &msg.pt);
+    } else {
+        ::GetCursorPos(&msg.pt);
+    }
+    if (!AfxGetThread()->PreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
 }

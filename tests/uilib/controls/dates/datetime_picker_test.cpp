@@ -37,14 +37,11 @@ protected:
             picker.CloseCalendarPopup(COleDateTime());
         RealMouseAt(CPoint(5, 5));
     }
-    void Mouse(CWnd* pWnd, UINT message, UINT nFlags, CPoint point)
-    {
-        PostAndPump(pWnd, message, nFlags, MAKELPARAM(point.x, point.y));
-    }
     void Click(CWnd* pWnd, CPoint point)
     {
-        Mouse(pWnd, WM_LBUTTONDOWN, MK_LBUTTON, point);
-        Mouse(pWnd, WM_LBUTTONUP, 0, point);
+        DispatchAsLoop(pWnd->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        DispatchAsLoop(pWnd->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        Pump();
     }
     CUIXCalendar* OpenDropDown()
     {

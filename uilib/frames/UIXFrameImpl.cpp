@@ -460,6 +460,23 @@ void CUIXFrameImpl::OnSetText()
         ribbonBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+void CUIXFrameImpl::BeforeFrameWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    if (lpwndpos->flags & SWP_FRAMECHANGED)
+        OnWindowPosChanged(lpwndpos);
+    else if (frame->IsZoomed() && (ribbonBar != NULL || IsOwnerDrawCaption()) &&
+             g_uixGlobalData.GetTaskbarAutoHideEdges() != 0 && (lpwndpos->flags & SWP_NOMOVE) == 0)
+        frame->ShowWindow(SW_RESTORE);
+}
+
+void CUIXFrameImpl::AfterFrameWindowPosChanged(const WINDOWPOS* lpwndpos)
+{
+    if (shadow != NULL)
+        shadow->Reposition();
+    if ((lpwndpos->flags & SWP_NOSIZE) == 0)
+        RepositionBackstageView();
+}
+
 void CUIXFrameImpl::RepositionBackstageView()
 {
     if (backstageView->GetSafeHwnd() == NULL || ribbonBar->GetSafeHwnd() == NULL)

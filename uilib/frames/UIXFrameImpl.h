@@ -76,6 +76,10 @@ public:
     void CancelToolbarsMode();
     // F1 help for the ribbon element last recorded for it; FALSE when there is none.
     BOOL ProcessRibbonHelp();
+    // A main frame's WM_COMMAND before its base handles it: F1 for the ribbon, the command's usage count, an
+    // accelerator that only closes an open popup menu, a user tool. TRUE: the frame answers *pbResult without its
+    // base (in customize mode, FALSE: no command runs then).
+    BOOL PreprocessCommand(WPARAM wParam, BOOL* pbResult);
 
     // Queries and commands.
     BOOL IsPrintPreview() const;
@@ -124,6 +128,10 @@ public:
     void OnDWMCompositionChanged();
     void OnSetText();
     void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // A main frame's WM_WINDOWPOSCHANGED, before its base handles it (a frame change laid out again; a maximized
+    // owner-drawn frame beside an auto-hide taskbar restored) and after (the shadow and the backstage view follow).
+    void BeforeFrameWindowPosChanged(WINDOWPOS* lpwndpos);
+    void AfterFrameWindowPosChanged(const WINDOWPOS* lpwndpos);
     void RepositionBackstageView();
     void ActivateShadow(BOOL bActive);
     void OnSysCommand(UINT nID);

@@ -17,6 +17,7 @@
 #include "UIXRibbonMainButton.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXUserToolsManager.h"
 #include "UIXWorkspace.h"
 
 #include <afxpriv.h>
@@ -206,6 +207,25 @@ BOOL CUIXFrameImpl::ProcessRibbonHelp()
     ribbonBar->PopTooltip();
     frame->PostMessage(WM_COMMANDHELP, 0, HID_BASE_COMMAND + ribbonBar->GetHelpCommand());
     return TRUE;
+}
+
+BOOL CUIXFrameImpl::PreprocessCommand(WPARAM wParam, BOOL* pbResult)
+{
+    *pbResult = TRUE;
+    if (LOWORD(wParam) == ID_HELP && ProcessRibbonHelp())
+        return TRUE;
+    if (HIWORD(wParam) == 1) {
+        const UINT nID = LOWORD(wParam);
+        CUIXToolBar::AddCommandUsage(nID);
+        // An accelerator pressed while a popup menu is open only closes the popup.
+        if (ProcessKeyboard(VK_ESCAPE))
+            return TRUE;
+        CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
+        if (pTools != NULL && pTools->InvokeTool(nID))
+            return TRUE;
+    }
+    *pbResult = FALSE;
+    return CUIXToolBar::IsCustomizeMode();
 }
 
 //////////////////////////////////////////////////////////////////////////////

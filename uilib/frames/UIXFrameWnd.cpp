@@ -500,16 +500,9 @@ void CUIXFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
 
 void CUIXFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
-    if (lpwndpos->flags & SWP_FRAMECHANGED)
-        m_Impl.OnWindowPosChanged(lpwndpos);
-    else if (IsZoomed() && (m_Impl.ribbonBar != NULL || m_Impl.IsOwnerDrawCaption()) &&
-             g_uixGlobalData.GetTaskbarAutoHideEdges() != 0 && (lpwndpos->flags & SWP_NOMOVE) == 0)
-        ShowWindow(SW_RESTORE);
+    m_Impl.BeforeFrameWindowPosChanged(lpwndpos);
     CFrameWnd::OnWindowPosChanged(lpwndpos);
-    if (m_Impl.shadow != NULL)
-        m_Impl.shadow->Reposition();
-    if ((lpwndpos->flags & SWP_NOSIZE) == 0)
-        m_Impl.RepositionBackstageView();
+    m_Impl.AfterFrameWindowPosChanged(lpwndpos);
 }
 
 void CUIXFrameWnd::OnNcPaint()

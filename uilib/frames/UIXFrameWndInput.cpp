@@ -7,7 +7,6 @@
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXToolBar.h"
-#include "UIXUserToolsManager.h"
 
 namespace {
 
@@ -129,20 +128,9 @@ BOOL CUIXFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 BOOL CUIXFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == ID_HELP && m_Impl.ProcessRibbonHelp())
-        return TRUE;
-    if (HIWORD(wParam) == 1) {
-        UINT nID = LOWORD(wParam);
-        CUIXToolBar::AddCommandUsage(nID);
-        // An accelerator pressed while a popup menu is open only closes the popup.
-        if (m_Impl.ProcessKeyboard(VK_ESCAPE))
-            return TRUE;
-        CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
-        if (pTools != NULL && pTools->InvokeTool(nID))
-            return TRUE;
-    }
-    if (CUIXToolBar::IsCustomizeMode())
-        return FALSE;
+    BOOL bResult;
+    if (m_Impl.PreprocessCommand(wParam, &bResult))
+        return bResult;
     return CFrameWnd::OnCommand(wParam, lParam);
 }
 

@@ -12,7 +12,6 @@
 #include "UIXSmartDockingManager.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
-#include "UIXUserToolsManager.h"
 
 #include <afxole.h>
 
@@ -144,20 +143,9 @@ BOOL CUIXMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 BOOL CUIXMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == ID_HELP && m_Impl.ProcessRibbonHelp())
-        return TRUE;
-    if (HIWORD(wParam) == 1) {
-        const UINT nID = LOWORD(wParam);
-        CUIXToolBar::AddCommandUsage(nID);
-        // An accelerator pressed while a popup menu is open only closes the popup.
-        if (m_Impl.ProcessKeyboard(VK_ESCAPE))
-            return TRUE;
-        CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
-        if (pTools != NULL && pTools->InvokeTool(nID))
-            return TRUE;
-    }
-    if (CUIXToolBar::IsCustomizeMode())
-        return FALSE;
+    BOOL bResult;
+    if (m_Impl.PreprocessCommand(wParam, &bResult))
+        return bResult;
     return CMDIFrameWnd::OnCommand(wParam, lParam);
 }
 

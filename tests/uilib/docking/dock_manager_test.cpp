@@ -18,7 +18,7 @@ protected:
         // Bars 1 and 3 may float (and so allow insertion before them), bar 2 may not.
         for (int i = 0; i < 3; i++) {
             ASSERT_TRUE(bars[i].CreateIn(&frame, 1 + i, CSize(100, 20)));
-            bars[i].SetControlBarStyle(i == 1 ? 0 : UIX_BARSTYLE_FLOAT);
+            bars[i].SetControlBarStyle(i == 1 ? 0u : (DWORD)UIX_BARSTYLE_FLOAT);
         }
         ASSERT_TRUE(extra.CreateIn(&frame, 9, CSize(50, 20)));
     }

@@ -1,6 +1,8 @@
 // The numbered parts of a benchmark program: the parts named on the command line each run a number of rounds,
 // and the best round is printed against the part's goal.
 #pragma once
+#include <afxwin.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,6 +12,20 @@
 inline void ReportPart(const char* name, double best, double goal)
 {
     printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");
+}
+
+// The command line of a parts benchmark, "[rounds] [parts]", read with its defaults, and the class library
+// started; false, after saying so, when the library did not start.
+inline bool StartPartsBench(const char* name, int argc, char** argv, int nDefaultRounds, const char* defaultParts,
+                            int& nRounds, std::string& parts)
+{
+    nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : nDefaultRounds;
+    parts = argc > 2 ? argv[2] : defaultParts;
+    if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
+        printf("%s: the class library did not start\n", name);
+        return false;
+    }
+    return true;
 }
 
 // Runs the parts of table whose numbers are in parts: each entry has number, name, goal and run, a member of B

@@ -144,12 +144,10 @@ private:
 
 int main(int argc, char** argv)
 {
-    int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
-    std::string parts = argc > 2 ? argv[2] : "12";
-    if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
-        printf("bench_docking: the class library did not start\n");
+    int nRounds;
+    std::string parts;
+    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "12", nRounds, parts))
         return 1;
-    }
     Bench bench;
     printf("bench_docking: %d x %d frame, %d toolbars in %d rows, %d bars standing in the frame; best of %d rounds\n",
            (int)kClient.cx, (int)kClient.cy, kToolbars, 4 * kRowsPerSide, kStandingBars, nRounds);

@@ -448,12 +448,10 @@ int RunMDIParts(const std::string& parts, int nRounds);
 
 int main(int argc, char** argv)
 {
-    int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
-    std::string parts = argc > 2 ? argv[2] : "123456789abcde";
-    if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
-        printf("bench_frames: the class library did not start\n");
+    int nRounds;
+    std::string parts;
+    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcde", nRounds, parts))
         return 1;
-    }
     CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CBenchLook));
     Bench bench;
     if (!bench.Build()) {

@@ -227,12 +227,10 @@ private:
 
 int main(int argc, char** argv)
 {
-    int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kRounds;
-    std::string parts = argc > 2 ? argv[2] : "1234567";
-    if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
-        printf("bench_toolbars: the class library did not start\n");
+    int nRounds;
+    std::string parts;
+    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "1234567", nRounds, parts))
         return 1;
-    }
     Bench bench;
     printf("bench_toolbars: %d buttons over %d images; best of %d rounds\n", kButtons, kImages, nRounds);
     struct Part { char number; const char* name; double goal; double (Bench::*run)(); };

@@ -2,7 +2,8 @@
 //   Pump(ms)     - runs the loop for a while (0: until the queue is empty)
 //   PumpUntil    - runs the loop until a condition holds, for at most a bound
 //   PostAndPump  - posts a message to a window and runs the loop until it is handled
-//   DispatchAsLoop - hands a message to a window as the loop would (pre-translation first), at once
+//   DispatchAsLoop - hands a message to a window as the loop would (pre-translation first), at once; a key
+//                    brings no WM_CHAR (the test sends the character it means)
 #pragma once
 #include <afxwin.h>
 
@@ -49,8 +50,8 @@ inline void DispatchAsLoop(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lP
     } else {
         ::GetCursorPos(&msg.pt);
     }
-    if (!AfxGetThread()->PreTranslateMessage(&msg)) {
-        ::TranslateMessage(&msg);
+    CWinThread* pThread = AfxGetThread();
+    const BOOL bTaken = pThread != NULL ? pThread->PreTranslateMessage(&msg) : CWnd::WalkPreTranslateTree(NULL, &msg);
+    if (!bTaken)
         ::DispatchMessage(&msg);
-    }
 }

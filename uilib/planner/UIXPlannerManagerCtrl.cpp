@@ -108,9 +108,15 @@ CUIXPlannerManagerCtrl::CUIXPlannerManagerCtrl(CRuntimeClass* pStorageClass, CRu
         m_ClipboardFormat = ::RegisterClipboardFormat(g_uixPlannerClipboardFormatName);
     CreateStorage(pStorageClass, TRUE);
     CreateClockIcons(pClockIconsClass, TRUE);
-    for (CRuntimeClass* pRule : {RUNTIME_CLASS(CUIXRecurrenceRuleDaily), RUNTIME_CLASS(CUIXRecurrenceRuleWeekly),
-                                 RUNTIME_CLASS(CUIXRecurrenceRuleMonthly), RUNTIME_CLASS(CUIXRecurrenceRuleYearly)})
-        g_RecurrenceRuleRegistrator.RegisterRule(pRule);
+    // The four rule kinds join the process's registry with the first planner only: every later one would add the
+    // same four again under new ids, and the registry would grow with each planner made.
+    static bool bRulesRegistered = false;
+    if (!bRulesRegistered) {
+        for (CRuntimeClass* pRule : {RUNTIME_CLASS(CUIXRecurrenceRuleDaily), RUNTIME_CLASS(CUIXRecurrenceRuleWeekly),
+                                     RUNTIME_CLASS(CUIXRecurrenceRuleMonthly), RUNTIME_CLASS(CUIXRecurrenceRuleYearly)})
+            g_RecurrenceRuleRegistrator.RegisterRule(pRule);
+        bRulesRegistered = true;
+    }
     SetImages(0, kMagenta);
     m_nFirstDayOfWeek = GetLocaleFirstDayOfWeek(TRUE) + 1;
     m_wndScrollVert.SetVisualStyle(0, TRUE);

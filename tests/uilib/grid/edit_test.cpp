@@ -162,7 +162,7 @@ TEST_F(GridEditing, TypeAheadInAReadOnlyListIgnoresCaseAndWraps)
     // Enter with the list down takes its entry and keeps editing.
     CComboBox* pCombo = (CComboBox*)pItem->GetInPlaceComboWnd();
     pCombo->SetCurSel(3);
-    Deliver(Editor()->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
+    DispatchAsLoop(Editor()->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
     EXPECT_TRUE(grid.GetActiveRow()->IsInPlaceEditing());
     EXPECT_EQ(EditorText(), L"charlie");
     EXPECT_EQ(Wide(pItem->FormatValue()), L"charlie");
@@ -177,15 +177,15 @@ TEST_F(GridEditing, ClipboardKeysReachTheEditor)
     Editor()->SendMessage(EM_SETSEL, 0, -1);
     {
         HeldKey ctrl(VK_CONTROL);
-        Deliver(hEdit, WM_KEYDOWN, VK_INSERT, 1);
+        DispatchAsLoop(hEdit, WM_KEYDOWN, VK_INSERT, 1);
     }
     EXPECT_EQ(Wide(ClipboardText()), L"copied text");
     {
         HeldKey shift(VK_SHIFT);
-        Deliver(hEdit, WM_KEYDOWN, VK_DELETE, 1);
+        DispatchAsLoop(hEdit, WM_KEYDOWN, VK_DELETE, 1);
         EXPECT_EQ(EditorText(), L"");
-        Deliver(hEdit, WM_KEYDOWN, VK_INSERT, 1);
-        Deliver(hEdit, WM_KEYDOWN, VK_INSERT, 1);
+        DispatchAsLoop(hEdit, WM_KEYDOWN, VK_INSERT, 1);
+        DispatchAsLoop(hEdit, WM_KEYDOWN, VK_INSERT, 1);
     }
     EXPECT_EQ(EditorText(), L"copied textcopied text");
 }
@@ -206,8 +206,8 @@ TEST_F(GridEditing, EndingAnEdit)
         {"SetCurSel", [this] { Select(2, 0); }, FALSE, 0x20002},
         {"horizontal scrolling", [this] { grid.SendMessage(WM_HSCROLL, SB_LINERIGHT); }, FALSE, 0x40002},
         {"vertical scrolling", [this] { grid.SendMessage(WM_VSCROLL, SB_LINEDOWN); }, TRUE, 0x40004},
-        {"Enter", [this] { Deliver(Editor()->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1); }, TRUE, 0x11},
-        {"Escape", [this] { Deliver(Editor()->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1); }, FALSE, 0x402},
+        {"Enter", [this] { DispatchAsLoop(Editor()->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1); }, TRUE, 0x11},
+        {"Escape", [this] { DispatchAsLoop(Editor()->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1); }, FALSE, 0x402},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,13 +263,13 @@ TEST_F(GridEditing, ARefusedValueKeepsTheEditorAndTabWrapsAcrossRows)
     Char(L'x');
     HWND hEdit = ::GetFocus();
     ::SetWindowText(hEdit, _T("bad"));
-    Deliver(hEdit, WM_KEYDOWN, VK_TAB, 1);
+    DispatchAsLoop(hEdit, WM_KEYDOWN, VK_TAB, 1);
     EXPECT_TRUE(tabGrid.GetActiveRow()->IsInPlaceEditing());
     EXPECT_NE(tabGrid.GetActiveRow()->GetInPlaceEditWnd(), nullptr);
 
     // Tab from the last column: the first column of the next row; Shift+Tab back round to the last column.
     ::SetWindowText(hEdit, _T("good"));
-    Deliver(hEdit, WM_KEYDOWN, VK_TAB, 1);
+    DispatchAsLoop(hEdit, WM_KEYDOWN, VK_TAB, 1);
     ASSERT_EQ(tabGrid.GetActiveRow()->GetInPlaceEditWnd(), nullptr);
     // The owner moves on as the end's reason says.
     DispatchPosted(owner.GetSafeHwnd(), UIXM_GRID_ITEM_ENDINPLACEEDIT);

@@ -1,6 +1,4 @@
 // Helpers of the grid's editing, keyboard and mouse tests:
-//   Deliver(...)      - one message through the thread's pre-translation and dispatch, as the message loop hands
-//                       it on
 //   KeyDown, Char     - a key or a character to the window that has the focus
 //   HeldKey           - holds Ctrl, Shift or Alt down through SendInput while it lives
 //   RealMoveTo, RealButton - the real cursor and left button through SendInput (controls_testing.h sends them)
@@ -12,28 +10,17 @@
 
 #include <string>
 
-inline void Deliver(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    CPoint ptScreen;
-    ::GetCursorPos(&ptScreen);
-    MSG msg = {hWnd, message, wParam, lParam, ::GetTickCount(), ptScreen};
-    CWinThread* pThread = AfxGetThread();
-    const BOOL bTaken = pThread != NULL ? pThread->PreTranslateMessage(&msg) : CWnd::WalkPreTranslateTree(NULL, &msg);
-    if (!bTaken)
-        ::DispatchMessage(&msg);
-}
-
 // A key press as the focused window receives it; answers that window.
 inline HWND KeyDown(UINT nKey, UINT message = WM_KEYDOWN)
 {
     HWND hFocus = ::GetFocus();
-    Deliver(hFocus, message, nKey, 1);
+    DispatchAsLoop(hFocus, message, nKey, 1);
     return hFocus;
 }
 
 inline void Char(wchar_t ch)
 {
-    Deliver(::GetFocus(), WM_CHAR, ch, 1);
+    DispatchAsLoop(::GetFocus(), WM_CHAR, ch, 1);
 }
 
 // The key goes through the system's input as a user's would (GetAsyncKeyState reads it); its own messages are
@@ -142,7 +129,7 @@ protected:
     void Click(CPoint point)
     {
         const LPARAM lParam = MAKELPARAM(point.x, point.y);
-        Deliver(grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
-        Deliver(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+        DispatchAsLoop(grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+        DispatchAsLoop(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
     }
 };

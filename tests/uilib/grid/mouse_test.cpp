@@ -124,13 +124,13 @@ TEST_F(GridMouse, ARightClickKeepsAMultiCellSelection)
     Select(1, 0);
     grid.SetCurSel(CUIXGridCellId(3, 2), UIX_GRID_SEL_EXTEND | UIX_GRID_SEL_MOUSE);
     const CPoint inside = CellCenter(2, 1);
-    Deliver(grid.GetSafeHwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(inside.x, inside.y));
+    DispatchAsLoop(grid.GetSafeHwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(inside.x, inside.y));
     CUIXGridRange range;
     ASSERT_TRUE(grid.GetSelection(0, range));
     EXPECT_EQ(range, CUIXGridRange(0, 1, 2, 3));
     // On a cell outside the selection it selects that cell.
     const CPoint outside = CellCenter(4, 2);
-    Deliver(grid.GetSafeHwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(outside.x, outside.y));
+    DispatchAsLoop(grid.GetSafeHwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(outside.x, outside.y));
     EXPECT_EQ(grid.GetCurSel(), CUIXGridCellId(4, 2));
     ASSERT_EQ(grid.GetSelectionCount(), 1);
 }
@@ -149,10 +149,10 @@ TEST_F(GridMouse, ADoubleClickTogglesAGroupButNotAfterTheExpandBox)
     const CPoint onBox(rectGroup.left + 5, rectGroup.CenterPoint().y);
     auto doubleClick = [&](CPoint point) {
         const LPARAM lParam = MAKELPARAM(point.x, point.y);
-        Deliver(grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
-        Deliver(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
-        Deliver(grid.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, lParam);
-        Deliver(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+        DispatchAsLoop(grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+        DispatchAsLoop(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+        DispatchAsLoop(grid.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, lParam);
+        DispatchAsLoop(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
     };
     ASSERT_TRUE(pGroup->IsExpanded());
     doubleClick(onCaption);

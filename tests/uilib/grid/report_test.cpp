@@ -146,7 +146,7 @@ TEST_F(ReportTest, CaptionRowsAreNeverEditedOrSelected)
     // A click on it selects nothing; a typed character does nothing.
     report.SetFocus();
     const CPoint point = pCaption->GetRect().CenterPoint();
-    Deliver(report.GetSafeHwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
+    DispatchAsLoop(report.GetSafeHwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
     EXPECT_NE(report.GetActiveRow(), pCaption);
     EXPECT_FALSE(pCaption->OnKeyChar('x'));
 }

@@ -83,3 +83,8 @@
 #define IDS_UIX_TASKSPANE_OTHER 17024
 // The item of the MDI tabs' context menu that turns a tabbed document back into a pane.
 #define IDS_UIX_TABBED_DOCUMENT 17088
+// The options menu of a control bar (with IDS_UIX_TABBED_DOCUMENT).
+#define IDS_UIX_FLOATING 17039
+#define IDS_UIX_DOCKING 17040
+#define IDS_UIX_AUTOHIDE 17041
+#define IDS_UIX_HIDE 17042

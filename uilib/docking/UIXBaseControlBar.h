@@ -38,6 +38,15 @@ enum UIXBarStyle : DWORD
     UIX_BARSTYLE_CLOSE = 0x08
 };
 
+// What a dragged bar would do at the cursor.
+enum UIXDockStatus
+{
+    UIX_DOCKSTATUS_NOTHING = 0,    // no docking here
+    UIX_DOCKSTATUS_IMMEDIATE = 1,  // dock into the bar under the cursor at once
+    UIX_DOCKSTATUS_DELAY = 2,      // dock at a frame edge or beside a pane after the hover delay
+    UIX_DOCKSTATUS_DELAY_TAB = 3   // attach as a tab after the hover delay
+};
+
 // Docking modes: the bar itself moves, an outline follows the cursor, smart-docking guides (stored as 0x81).
 enum UIXDockMode
 {

@@ -11,6 +11,9 @@
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 IMPLEMENT_DYNCREATE(CUIXDockBar, CUIXBaseControlBar)
 
 BEGIN_MESSAGE_MAP(CUIXDockBar, CUIXBaseControlBar)
@@ -437,6 +440,64 @@ void CUIXDockBar::RemoveControlBar(CUIXControlBar* pWnd, CUIXControlBar* /*pSeco
     m_lstControlBars.RemoveAt(pos);
     if (CUIXDockBarRow* pRow = FindRowByBar(pWnd))
         pRow->RemoveControlBar(pWnd);
+}
+
+BOOL CUIXDockBar::MoveControlBar(CUIXControlBar* pBar, UINT /*nFlags*/, int dx, int dy)
+{
+    CRect rectWork;
+    pBar->GetVirtualRect(rectWork);
+    rectWork.OffsetRect(dx, dy);
+    CUIXDockBarRow* pRow = pBar->GetDockBarRow();
+    if (pRow == NULL)
+        return FALSE;
+    CRect rectRow;
+    pRow->GetWindowRect(rectRow);
+
+    CUIXDockBar* pDockBarNear = NULL;
+    if (pBar->CheckDockingState(CUIXDockManager::m_nDockSensitivity, pDockBarNear)) {
+        pBar->OffsetVirtualRect(dx, dy);
+        CRect rectFloat;
+        pBar->GetVirtualRect(rectFloat);
+        pBar->FloatBar(rectFloat, UIX_DOCKMETHOD_MOUSE, TRUE);
+        return TRUE;
+    }
+
+    BOOL bOuterRow = FALSE;
+    CUIXDockBarRow* pRowUnder = RowFromPoint(rectWork.CenterPoint(), bOuterRow);
+    // Positive when the bar went up (left) of its row, negative when it went down (right).
+    const int nOffset = IsHorizontal() ? std::min(rectRow.bottom - rectWork.bottom, rectRow.top - rectWork.top)
+                                       : std::min(rectRow.right - rectWork.right, rectRow.left - rectWork.left);
+    const int nLimit = IsHorizontal() ? 2 * rectWork.Height() / 3 : 2 * rectWork.Width() / 3;
+    if (std::abs(nOffset) > nLimit) {
+        if (pRow->GetControlBarList().GetCount() > 1 && nOffset < pRow->GetRowHeight()) {
+            const int nThickness = IsHorizontal() ? rectWork.Height() : rectWork.Width();
+            POSITION posRow = m_lstDockBarRows.Find(pRow);
+            POSITION posBefore = posRow;
+            // Below the bar's row: before the next visible row, or at the end.
+            if (nOffset < 0)
+                FindNextVisibleRow(posBefore, TRUE);
+            pRow->RemoveControlBar(pBar);
+            if (CUIXDockBarRow* pNewRow = AddRow(posBefore, nThickness))
+                pNewRow->AddControlBarAtPosition(pBar, UIX_DOCKMETHOD_MOUSE);
+            return FALSE;
+        }
+        if (pRowUnder != NULL && pRowUnder != pRow) {
+            SetRedraw(FALSE);
+            if (pRow->IsExclusiveRow() || pRowUnder->IsExclusiveRow()) {
+                SwapRows(pRow, pRowUnder);
+            } else {
+                pRow->RemoveControlBar(pBar);
+                // Removing the bar may have removed its row, and with it moved the one under the centre.
+                pRowUnder->AddControlBarAtPosition(pBar, UIX_DOCKMETHOD_MOUSE);
+            }
+            SetRedraw(TRUE);
+            RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            return FALSE;
+        }
+    }
+    if (std::abs(nOffset) < rectRow.bottom - rectRow.top)
+        pRow->MoveControlBar(pBar, dx, dy, TRUE);
+    return FALSE;
 }
 
 BOOL CUIXDockBar::ShowControlBar(CUIXBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL /*bActivate*/)

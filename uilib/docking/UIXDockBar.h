@@ -29,6 +29,9 @@ public:
     virtual void DockControlBar(CUIXControlBar* pWnd, int nDockMethod, LPCRECT lpRect = NULL);
     virtual BOOL DockControlBarLeftOf(CUIXControlBar* pBarToDock, CUIXControlBar* pTargetBar);
     virtual void RemoveControlBar(CUIXControlBar* pWnd, CUIXControlBar* pSecondBar = NULL);
+    // One mouse step of a bar dragged in immediate mode (its virtual rectangle already moved by the step): it
+    // floats, changes rows or moves along its row. TRUE when it floated.
+    virtual BOOL MoveControlBar(CUIXControlBar* pBar, UINT nFlags, int dx, int dy);
     virtual void OnInsertRow(POSITION pos);
     virtual void OnRemoveRow(POSITION pos, BOOL bByShow = FALSE);
     virtual int OnResizeRow(CUIXDockBarRow* pRowToResize, int nOffset);

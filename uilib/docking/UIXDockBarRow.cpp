@@ -436,7 +436,8 @@ BOOL CUIXDockBarRow::ShowControlBar(CUIXControlBar* pControlBar, BOOL bShow, BOO
 int CUIXDockBarRow::LimitStretch(const CUIXControlBar* pBar, int nOffset)
 {
     if (nOffset <= 0) {
-        int nAvailable = pBar->GetAvailableStretchSize();
+        // A bar already below its minimum has nothing to give.
+        int nAvailable = std::max(pBar->GetAvailableStretchSize(), 0);
         return nAvailable < -nOffset ? -nAvailable : nOffset;
     }
     int nAvailable = pBar->GetAvailableExpandSize();
@@ -603,11 +604,237 @@ void CUIXDockBarRow::ExpandStretchedBarsRect()
     }
 }
 
-void CUIXDockBarRow::RepositionBars(CRect& /*rectNewDockBar*/, int /*nSide*/, BOOL /*bExpanding*/, int /*nAmount*/)
+//////////////////////////////////////////////////////////////////////////////
+// Dragging along the row and resizing with the dock bar
+
+void CUIXDockBarRow::RepositionBars(CRect& rectNewDockBar, int nSide, BOOL bExpanding, int nAmount)
 {
-    // The row fits its bars into the dock bar's new length: room left over goes back to shrunk bars, a
-    // shortfall shrinks them from the end.
-    ExpandStretchedBars();
+    CRect rectRow;
+    GetWindowRect(rectRow);
+    if (m_lstControlBars.IsEmpty() || GetFirstVisibleBar(TRUE) == NULL || rectRow.IsRectEmpty())
+        return;
+    CRect rectNew = rectNewDockBar;
+    m_pParentDockBar->ClientToScreen(rectNew);
+    const int nDelta = Length(rectNew) - Length(rectRow);
+
+    if (IsExclusiveRow()) {
+        CUIXControlBar* pBar = (CUIXControlBar*)m_lstControlBars.GetHead();
+        const CSize size = IsHorizontal() ? CSize(Length(rectNew), m_nRowHeight) : CSize(m_nRowHeight, Length(rectNew));
+        pBar->SetBarWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE, NULL);
+        pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return;
+    }
+
+    LiveGeometry live(this);
+    const int nFree = GetAvailableLength(TRUE);
+    if (nFree < 0 || (!bExpanding && nFree < std::abs(nDelta))) {
+        if (!bExpanding) {
+            ShrinkFromEnd(nSide, nFree, nDelta, live);
+            return;
+        }
+        int nNeed = nDelta;
+        for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL && nNeed > 0;) {
+            CUIXControlBar* pBar = NextVisible(pos, TRUE);
+            if (pBar == NULL)
+                break;
+            const int nApplied = pBar->StretchBy(nNeed);
+            if (nApplied != 0) {
+                POSITION posAfter = pos;
+                for (CUIXControlBar* pNext = NextVisible(posAfter, TRUE); pNext != NULL;
+                     pNext = NextVisible(posAfter, TRUE))
+                    OffsetControlBar(pNext, nApplied, TRUE, live);
+            }
+            nNeed -= nApplied;
+        }
+    }
+
+    CRect rectLimit = rectRow;
+    if (IsHorizontal()) {
+        rectLimit.left = rectNew.left;
+        rectLimit.right = rectNew.right;
+    } else {
+        rectLimit.top = rectNew.top;
+        rectLimit.bottom = rectNew.bottom;
+    }
+    CUIXControlBar* pFirst = GetFirstVisibleBar(TRUE);
+    CUIXControlBar* pLast = GetFirstVisibleBar(FALSE);
+    KeepBarInsideRect(pFirst, rectLimit);
+    if (pLast != pFirst)
+        KeepBarInsideRect(pLast, rectLimit);
+
+    if (nSide == -1 || !bExpanding || GetAvailableLength(TRUE) + nDelta <= 0)
+        return;
+    // Bars pushed away from their wanted places move back towards them, by no more than the change.
+    const BOOL bSideAlong = IsHorizontal() ? (nSide == WMSZ_LEFT || nSide == WMSZ_RIGHT)
+                                           : (nSide == WMSZ_TOP || nSide == WMSZ_BOTTOM);
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXControlBar* pBar = NextVisible(pos, TRUE);
+        if (pBar == NULL)
+            break;
+        CRect rectWindow, rectVirtual;
+        pBar->GetWindowRect(rectWindow);
+        pBar->GetVirtualRect(rectVirtual);
+        if (rectWindow == rectVirtual)
+            continue;
+        const BOOL bForward = !(Start(rectWindow) > Start(rectVirtual));
+        const int nMove = bSideAlong ? std::min(std::abs(Start(rectVirtual) - Start(rectWindow)), std::abs(nAmount)) : 0;
+        int nRoom = 0;
+        if (GetAvailableMoveSpace(pBar, bForward, nRoom))
+            OffsetControlBar(pBar, nMove, bForward, live);
+    }
+}
+
+void CUIXDockBarRow::ShrinkFromEnd(int nSide, int nFree, int nDelta, const BarGeometry& g)
+{
+    const BOOL bFromStart = nSide == WMSZ_LEFT || nSide == WMSZ_TOP;
+    int nNeed = nDelta;
+    if (nFree >= 0) {
+        // The free room goes first: bars pushed past the end move back into it.
+        const int nSign = nDelta >= 0 ? 1 : -1;
+        ShiftControlBars(NULL, nSign * (nFree - std::abs(GetBarOverflow(NULL, bFromStart, g))), bFromStart, g);
+        nNeed = (std::abs(nDelta) - nFree) * nSign;
+    }
+    POSITION pos = m_lstControlBars.GetTailPosition();
+    for (CUIXControlBar* pBar = NextVisible(pos, FALSE); pBar != NULL; pBar = NextVisible(pos, FALSE)) {
+        const int nApplied = g.Stretch(pBar, nNeed);
+        OffsetControlBar(pBar, std::abs(nNeed) - std::abs(nApplied), bFromStart, g);
+        if (nApplied == nNeed)
+            break;
+        nNeed -= nApplied;
+    }
+}
+
+void CUIXDockBarRow::KeepBarInsideRect(CUIXControlBar* pBar, const CRect& rectLimit)
+{
+    if (pBar == NULL)
+        return;
+    CRect rect;
+    pBar->GetWindowRect(rect);
+    if (Start(rect) < Start(rectLimit))
+        MoveControlBar(pBar, IsHorizontal() ? Start(rectLimit) - Start(rect) : 0,
+                       IsHorizontal() ? 0 : Start(rectLimit) - Start(rect), FALSE);
+    else if (End(rect) > End(rectLimit))
+        MoveControlBar(pBar, IsHorizontal() ? End(rectLimit) - End(rect) : 0,
+                       IsHorizontal() ? 0 : End(rectLimit) - End(rect), FALSE);
+}
+
+BOOL CUIXDockBarRow::GetAvailableMoveSpace(CUIXControlBar* pBar, BOOL bForward, int& nRoom) const
+{
+    CRect rectRow;
+    GetWindowRect(rectRow);
+    CRect rectBar;
+    pBar->GetWindowRect(rectBar);
+    // The other visible bars on the side the bar moves to take their lengths from the room.
+    int nOthers = 0;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXControlBar* pOther = NextVisible(pos, TRUE);
+        if (pOther == NULL)
+            break;
+        if (pOther == pBar)
+            continue;
+        CRect rectOther;
+        pOther->GetWindowRect(rectOther);
+        const BOOL bBefore = Start(rectOther) < Start(rectBar);
+        if (bForward != bBefore)
+            nOthers += Length(rectOther);
+    }
+    nRoom = bForward ? End(rectRow) - End(rectBar) - nOthers : Start(rectRow) - Start(rectBar) + nOthers;
+    return bForward ? nRoom > 0 : nRoom < 0;
+}
+
+void CUIXDockBarRow::MoveControlBar(CUIXControlBar* pBar, int dx, int dy, BOOL bSwapAllowed)
+{
+    int d = IsHorizontal() ? dx : dy;
+    const BOOL bForward = d >= 0;
+    int nRoom = 0;
+    if (!GetAvailableMoveSpace(pBar, bForward, nRoom))
+        return;
+    if (std::abs(nRoom) < std::abs(d))
+        d = nRoom;
+    CRect rectNew;
+    pBar->GetWindowRect(rectNew);
+    OffsetAlong(rectNew, d);
+    MakeRoomForMovedBar(rectNew, pBar, bForward, d, bSwapAllowed);
+    PlaceBar(pBar, rectNew, kMoveFlags);
+    ArrangeBars(pBar);
+}
+
+BOOL CUIXDockBarRow::MakeRoomForMovedBar(const CRect& rectNew, CUIXControlBar* pBar, BOOL bForward, int d,
+                                         BOOL bSwapAllowed)
+{
+    if (m_lstControlBars.GetCount() < 2 || GetVisibleCount() < 2)
+        return TRUE;
+    LiveGeometry live(this);
+    CUIXControlBar* pHit = NULL;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL && pHit == NULL;) {
+        CUIXControlBar* pOther = NextVisible(pos, TRUE);
+        if (pOther == NULL)
+            break;
+        CRect rectOther, rectCommon;
+        pOther->GetWindowRect(rectOther);
+        if (pOther != pBar && rectCommon.IntersectRect(rectOther, rectNew))
+            pHit = pOther;
+    }
+    if (pHit == NULL) {
+        ReturnDisplacedBars(pBar, d, bForward);
+        return TRUE;
+    }
+    CRect rectBar, rectHit, rectHitVirtual, rectCommon;
+    pBar->GetWindowRect(rectBar);
+    pHit->GetWindowRect(rectHit);
+    pHit->GetVirtualRect(rectHitVirtual);
+    const BOOL bWantedBefore = Start(rectHitVirtual) < Start(rectBar);
+    if (bSwapAllowed && rectCommon.IntersectRect(rectHitVirtual, rectNew) && bForward == bWantedBefore) {
+        // The neighbour jumps over the dragged bar, keeping its length.
+        const int nLength = Length(rectHit);
+        OffsetAlong(rectHit, bForward ? Start(rectNew) - nLength - Start(rectHit) : End(rectNew) - Start(rectHit));
+        live.Set(pHit, rectHit);
+        m_lstControlBars.RemoveAt(m_lstControlBars.Find(pHit));
+        POSITION posBar = m_lstControlBars.Find(pBar);
+        if (bForward)
+            m_lstControlBars.InsertBefore(posBar, pHit);
+        else
+            m_lstControlBars.InsertAfter(posBar, pHit);
+        ResolveOverlaps(pHit, !bForward, live);
+        POSITION pos = m_lstControlBars.Find(pBar);
+        bForward ? m_lstControlBars.GetNext(pos) : m_lstControlBars.GetPrev(pos);
+        for (CUIXControlBar* pNext = NextVisible(pos, bForward); pNext != NULL; pNext = NextVisible(pos, bForward)) {
+            CRect rectWindow, rectVirtual;
+            pNext->GetWindowRect(rectWindow);
+            pNext->GetVirtualRect(rectVirtual);
+            if (rectWindow != rectVirtual)
+                OffsetControlBar(pNext, nLength - std::abs(d), !bForward, live);
+        }
+        return TRUE;
+    }
+    rectCommon.IntersectRect(rectHit, rectNew);
+    OffsetControlBar(pHit, Length(rectCommon), bForward, live);
+    ResolveOverlaps(pHit, bForward, live);
+    ReturnDisplacedBars(pBar, d, bForward);
+    return TRUE;
+}
+
+void CUIXDockBarRow::ReturnDisplacedBars(CUIXControlBar* pBar, int d, BOOL bForward)
+{
+    LiveGeometry live(this);
+    POSITION pos = m_lstControlBars.Find(pBar);
+    if (pos == NULL)
+        return;
+    // The bars behind the dragged one follow it, never past their wanted places.
+    bForward ? m_lstControlBars.GetPrev(pos) : m_lstControlBars.GetNext(pos);
+    for (CUIXControlBar* pBehind = NextVisible(pos, !bForward); pBehind != NULL;
+         pBehind = NextVisible(pos, !bForward)) {
+        CRect rectWindow, rectVirtual;
+        pBehind->GetWindowRect(rectWindow);
+        pBehind->GetVirtualRect(rectVirtual);
+        if (rectWindow == rectVirtual)
+            continue;
+        const BOOL bAhead = Start(rectVirtual) < Start(rectWindow);
+        const int nMove = bForward == bAhead ? std::abs(d)
+                                             : std::min(std::abs(d), std::abs(Start(rectVirtual) - Start(rectWindow)));
+        OffsetControlBar(pBehind, nMove, bForward, live);
+        ResolveOverlaps(pBehind, !bForward, live);
+    }
 }
 
 void CUIXDockBarRow::UpdateVirtualRects(BOOL bRestore, CUIXControlBar* pBarToSkip)

@@ -37,6 +37,11 @@ public:
     virtual void ArrangeBars(CUIXControlBar* pFixedBar);
     // Adapts the row to a new dock-bar rectangle (dock-bar client coordinates).
     virtual void RepositionBars(CRect& rectNewDockBar, int nSide = -1, BOOL bExpanding = FALSE, int nAmount = 0);
+    // Moves a dragged bar along the row by the step's along component, pushing its neighbours or (when
+    // allowed) swapping with one; nothing moves without room on that side.
+    void MoveControlBar(CUIXControlBar* pBar, int dx, int dy, BOOL bSwapAllowed);
+    // The room the bar has to move forward (positive) or backward (negative); FALSE when it has none.
+    BOOL GetAvailableMoveSpace(CUIXControlBar* pBar, BOOL bForward, int& nRoom) const;
     virtual BOOL IsEmpty() const { return m_lstControlBars.IsEmpty(); }
     virtual void UpdateVisibleState(BOOL bDelay);
     virtual void ShowDockBarRow(BOOL bShow, BOOL bDelay);
@@ -110,6 +115,11 @@ protected:
     void ShiftControlBars(CUIXControlBar* pStartBar, int nAmount, BOOL bForward, const BarGeometry& g);
     void OffsetControlBar(CUIXControlBar* pBar, int nAmount, BOOL bForward, const BarGeometry& g);
     int GetBarOverflow(CUIXControlBar* pBar, BOOL bAtStart, const BarGeometry& g) const;
+    BOOL MakeRoomForMovedBar(const CRect& rectNew, CUIXControlBar* pBar, BOOL bForward, int d, BOOL bSwapAllowed);
+    void ReturnDisplacedBars(CUIXControlBar* pBar, int d, BOOL bForward);
+    void KeepBarInsideRect(CUIXControlBar* pBar, const CRect& rectLimit);
+    // A shorter dock bar: the free room first, then the bars shrink from the end.
+    void ShrinkFromEnd(int nSide, int nFree, int nDelta, const BarGeometry& g);
     // Gives free room to the visible bars from the start, then arranges them.
     void Expand(const BarGeometry& g, int nFree);
     // Limits an offset as a bar's own stretch does (its expand and stretch sizes).

@@ -75,7 +75,6 @@ int CUIXDockManager::m_nPaneHoverDelay = 220;
 BOOL CUIXDockManager::m_bLayoutSuspended = FALSE;
 BOOL CUIXDockManager::m_bRestoringLayout = FALSE;
 int CUIXDockManager::m_nSmartDockingLook = 0;
-BOOL g_uixKeepPaneMinimumSize = FALSE;
 
 void CUIXDockManager::ResetLook()
 {
@@ -105,7 +104,8 @@ CUIXDockManager::CUIXDockManager()
       m_rectClientAreaBounds(0, 0, 0, 0), m_rectOuterEdgeBounds(0, 0, 0, 0), m_dwEnabledDockBars(0),
       m_dwEnabledAutoHideBars(0), m_bPrintPreview(FALSE), m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
       m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_mapControlBarsInMenu(17), m_bControlBarsMenuActive(FALSE),
-      m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE)
+      m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_pLastTargetBar(NULL),
+      m_pLastMultiMiniFrame(NULL), m_clkLastTime(0), m_nLastStatus(0)
 {
 }
 
@@ -402,29 +402,48 @@ BOOL CUIXDockManager::EnableDocking(DWORD dwDockStyle)
 
 void CUIXDockManager::DockControlBar(CUIXBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
 {
-    DWORD dwAlignment = AlignmentOfDockBarID(nDockBarID);
-    if (dwAlignment == 0)
-        dwAlignment = pBar->GetCurrentAlignment() != 0 ? pBar->GetCurrentAlignment() : CBRS_ALIGN_TOP;
-    if ((pBar->GetEnabledAlignment() & dwAlignment) == 0)
+    if (m_lstControlBars.IsEmpty())
         return;
-    CUIXDockBar* pDockBar = FindDockBar(dwAlignment, TRUE);
-    CUIXControlBar* pControlBar = DYNAMIC_DOWNCAST(CUIXControlBar, pBar);
-    if (CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame()) {
-        // The bar leaves the mini frame before the emptied frame goes.
-        pBar->SetParent(pDockBar != NULL ? (CWnd*)pDockBar : m_pDockSite);
-        pMiniFrame->RemoveControlBar(pBar, TRUE, FALSE);
-        pBar->SetBarStyle(pBar->GetBarStyle() & ~CBRS_FLOATING);
-    }
-    pBar->SetCurrentAlignment(dwAlignment);
-    // A bar a dock bar accepts lies in one of its rows; others stand in the frame.
-    if (pDockBar != NULL && pControlBar != NULL && pDockBar->CanAcceptBar(pControlBar)) {
-        RemoveControlBar(pBar);
-        pDockBar->DockControlBar(pControlBar, lpRect != NULL ? UIX_DOCKMETHOD_RECT : UIX_DOCKMETHOD_UNKNOWN,
-                                 lpRect);
+    pBar->UndockBar(TRUE);
+    if (!pBar->CanBeResized() && !pBar->CanFloat()) {
+        AddControlBar(pBar, TRUE, FALSE, FALSE);
         return;
     }
-    AddControlBar(pBar);
-    AdjustDockingLayout();
+    if (pBar->IsResizable()) {
+        DWORD dwAlignment = 0;
+        if (nDockBarID == 0) {
+            dwAlignment = pBar->GetCurrentAlignment();
+        } else {
+            const struct
+            {
+                UINT id;
+                DWORD alignment;
+            } sides[] = {{AFX_IDW_DOCKBAR_TOP, CBRS_TOP},
+                         {AFX_IDW_DOCKBAR_BOTTOM, CBRS_BOTTOM},
+                         {AFX_IDW_DOCKBAR_LEFT, CBRS_LEFT},
+                         {AFX_IDW_DOCKBAR_RIGHT, CBRS_RIGHT}};
+            for (const auto& side : sides) {
+                if (side.id == nDockBarID && (side.alignment & pBar->GetEnabledAlignment()) != 0) {
+                    dwAlignment = side.alignment;
+                    break;
+                }
+            }
+            if (dwAlignment == 0)
+                return;
+        }
+        pBar->DockToFrameWindow(dwAlignment, lpRect, 1, NULL, -1, FALSE);
+        return;
+    }
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, m_lstControlBars.GetNext(pos));
+        if (pDockBar == NULL || (nDockBarID != 0 && pDockBar->GetDockBarID() != nDockBarID))
+            continue;
+        if (pBar->CanBeDocked(pDockBar) && pDockBar->CanAcceptBar(pBar) &&
+            pBar->DockToBar(pDockBar, lpRect, UIX_DOCKMETHOD_RECT)) {
+            pBar->Invalidate();
+            return;
+        }
+    }
 }
 
 BOOL CUIXDockManager::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const
@@ -433,25 +452,113 @@ BOOL CUIXDockManager::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, B
     bOuterEdge = FALSE;
     if (m_pDockSite->GetSafeHwnd() == NULL)
         return FALSE;
-    CRect rect;
-    m_pDockSite->GetClientRect(rect);
-    m_pDockSite->ClientToScreen(rect);
-    if (!rect.PtInRect(point))
-        return FALSE;
-    const struct { DWORD alignment; BOOL close; } edges[] = {
-        {CBRS_ALIGN_TOP, point.y < rect.top + m_nDockSensitivity},
-        {CBRS_ALIGN_LEFT, point.x < rect.left + m_nDockSensitivity},
-        {CBRS_ALIGN_BOTTOM, point.y >= rect.bottom - m_nDockSensitivity},
-        {CBRS_ALIGN_RIGHT, point.x >= rect.right - m_nDockSensitivity},
-    };
-    for (const auto& edge : edges) {
-        if (edge.close) {
-            dwBarAlignment = edge.alignment;
-            bOuterEdge = TRUE;
-            return TRUE;
-        }
+    CUIXDockManager* pThis = const_cast<CUIXDockManager*>(this);
+    CRect rectOuter = m_rectOuterEdgeBounds;
+    m_pDockSite->ClientToScreen(rectOuter);
+    if (CUIXGlobalUtils::HitTestDockEdge(point, NULL, m_nDockSensitivity, pThis, TRUE, dwBarAlignment,
+                                         m_dwEnabledDockBars, rectOuter)) {
+        bOuterEdge = TRUE;
+        return TRUE;
     }
-    return FALSE;
+    CRect rectInner = m_rectClientAreaBounds;
+    m_pDockSite->ClientToScreen(rectInner);
+    return CUIXGlobalUtils::HitTestDockEdge(point, NULL, m_nDockSensitivity, pThis, FALSE, dwBarAlignment,
+                                            m_dwEnabledDockBars, rectInner);
+}
+
+CUIXBaseControlBar* CUIXDockManager::ControlBarFromPointAligned(CPoint point, int nSensitivity, DWORD& dwAlignment,
+                                                                CRuntimeClass* pRTCBarType,
+                                                                const CUIXBaseControlBar* pBarToIgnore) const
+{
+    dwAlignment = 0;
+    CUIXBaseControlBar* pBar = ControlBarFromPoint(point, nSensitivity, true, NULL, FALSE, pBarToIgnore);
+    if (pBar == NULL || (pRTCBarType != NULL && !pBar->IsKindOf(pRTCBarType)))
+        return NULL;
+    return CUIXGlobalUtils::HitTestDockEdge(point, pBar, nSensitivity, const_cast<CUIXDockManager*>(this), FALSE,
+                                            dwAlignment, CBRS_ALIGN_ANY)
+               ? pBar
+               : NULL;
+}
+
+int CUIXDockManager::GetDockingStatus(CPoint point, int nSensitivity, DWORD dwEnabledAlignment,
+                                      CUIXBaseControlBar*& pTargetBar, const CUIXBaseControlBar* pBarToIgnore,
+                                      const CUIXBaseControlBar* /*pBarToDock*/) const
+{
+    pTargetBar = ControlBarFromPoint(point, nSensitivity, true, RUNTIME_CLASS(CUIXDockingControlBar), TRUE,
+                                     pBarToIgnore);
+    // Panes decide for themselves where a bar docks beside them; they come with the docking panes, and until
+    // then a pane under the cursor takes nothing.
+    if (pTargetBar != NULL)
+        return UIX_DOCKSTATUS_NOTHING;
+    DWORD dwAlignment = 0;
+    BOOL bOuterEdge = FALSE;
+    if (IsPointNearDockSite(point, dwAlignment, bOuterEdge) && (dwAlignment & dwEnabledAlignment) != 0)
+        return UIX_DOCKSTATUS_DELAY;
+    return UIX_DOCKSTATUS_NOTHING;
+}
+
+void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
+                                             CUIXBaseControlBar*& pTargetBar)
+{
+    rectResult.SetRectEmpty();
+    bDrawTab = FALSE;
+    pTargetBar = NULL;
+    if (::GetKeyState(VK_CONTROL) < 0)
+        return;
+    DWORD dwAlignment = 0;
+    BOOL bOuterEdge = FALSE;
+    if (!IsPointNearDockSite(ptMouse, dwAlignment, bOuterEdge))
+        return;
+    CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWndToDock);
+    CUIXBaseControlBar* pBar = pMiniFrame != NULL ? pMiniFrame->GetControlBar()
+                                                  : DYNAMIC_DOWNCAST(CUIXBaseControlBar, pWndToDock);
+    if (pBar == NULL || (pBar->GetEnabledAlignment() & dwAlignment) == 0)
+        return;
+    CRect rectWnd;
+    pWndToDock->GetWindowRect(rectWnd);
+    CRect rect = bOuterEdge ? m_rectOuterEdgeBounds : m_rectClientAreaBounds;
+    const BOOL bRTL = (m_pDockSite->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    switch (dwAlignment) {
+    case CBRS_ALIGN_LEFT:
+        bRTL ? (void)(rect.left = rect.right - rectWnd.Width()) : (void)(rect.right = rect.left + rectWnd.Width());
+        break;
+    case CBRS_ALIGN_RIGHT:
+        bRTL ? (void)(rect.right = rect.left + rectWnd.Width()) : (void)(rect.left = rect.right - rectWnd.Width());
+        break;
+    case CBRS_ALIGN_TOP:
+        rect.bottom = rect.top + rectWnd.Height();
+        break;
+    default:
+        rect.top = rect.bottom - rectWnd.Height();
+        break;
+    }
+    AdjustRectToClientArea(rect, dwAlignment);
+    m_pDockSite->ClientToScreen(rect);
+    rectResult = rect;
+}
+
+BOOL CUIXDockManager::AdjustRectToClientArea(CRect& rectResult, DWORD dwAlignment) const
+{
+    const int nPercent = g_uixGlobalData.dockSizePercent;
+    if (dwAlignment == CBRS_ALIGN_TOP || dwAlignment == CBRS_ALIGN_BOTTOM) {
+        const int nLimit = m_rectClientAreaBounds.Height() * nPercent / 100;
+        if (rectResult.Height() < nLimit)
+            return FALSE;
+        if (dwAlignment == CBRS_ALIGN_TOP)
+            rectResult.bottom = rectResult.top + nLimit;
+        else
+            rectResult.top = rectResult.bottom - nLimit;
+        return TRUE;
+    }
+    const int nLimit = m_rectClientAreaBounds.Width() * nPercent / 100;
+    if (rectResult.Width() < nLimit)
+        return FALSE;
+    const BOOL bRTL = m_pDockSite->GetSafeHwnd() != NULL && (m_pDockSite->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if ((dwAlignment == CBRS_ALIGN_LEFT) != bRTL)
+        rectResult.right = rectResult.left + nLimit;
+    else
+        rectResult.left = rectResult.right - nLimit;
+    return TRUE;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -706,10 +813,67 @@ void CUIXDockManager::RefreshBarFrames()
     }
 }
 
-BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* /*pFrame*/)
+BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
 {
-    // No docking decisions yet: the frame keeps moving.
-    return TRUE;
+    // Holding Ctrl keeps the frame floating.
+    if (::GetKeyState(VK_CONTROL) < 0)
+        return TRUE;
+    const BOOL bSmart = IsSmartDockingDrag();
+    CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pFrame);
+    if (pMiniFrame == NULL)
+        return TRUE;
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(rectFrame);
+    const int nCaption = pMiniFrame->GetCaptionHeight();
+    CRect rectMargins(nCaption, nCaption, nCaption, nCaption);
+    CRect rectOnScreen = rectFrame;
+    g_uixGlobalUtils.AdjustRectToWorkArea(rectOnScreen, &rectMargins);
+    if (rectOnScreen.TopLeft() != rectFrame.TopLeft())
+        pMiniFrame->SetWindowPos(NULL, rectOnScreen.left, rectOnScreen.top, 0, 0,
+                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pMiniFrame->GetControlBar());
+    // Merging into another floating frame needs multi mini frames, which come with the docking panes.
+    m_pLastMultiMiniFrame = NULL;
+    if (pBar == NULL || pBar->GetEnabledAlignment() == 0)
+        return TRUE;
+
+    CUIXDockBar* pDockBar = NULL;
+    int nStatus = pBar->CheckDockingState(m_nDockSensitivity, pDockBar);
+    CUIXBaseControlBar* pTarget = pDockBar;
+    if (pTarget == pBar)
+        nStatus = UIX_DOCKSTATUS_NOTHING;
+
+    if (!bSmart && (pTarget != NULL || nStatus == UIX_DOCKSTATUS_DELAY) &&
+        (pTarget == NULL || pTarget->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) ||
+         pTarget->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)))) {
+        const int nDelay = DYNAMIC_DOWNCAST(CUIXDockBar, pTarget) != NULL ? m_nDockBarHoverDelay : m_nPaneHoverDelay;
+        if (pTarget != m_pLastTargetBar || nStatus != m_nLastStatus) {
+            m_pLastTargetBar = pTarget;
+            m_nLastStatus = nStatus;
+            m_clkLastTime = ::GetTickCount();
+            pMiniFrame->SetDockingTimer((UINT)nDelay);
+        }
+        if ((int)(::GetTickCount() - m_clkLastTime) < nDelay)
+            return TRUE;
+    }
+    m_pLastTargetBar = NULL;
+    m_clkLastTime = ::GetTickCount();
+    m_nLastStatus = UIX_DOCKSTATUS_NOTHING;
+    pMiniFrame->KillDockingTimer();
+
+    if (nStatus == UIX_DOCKSTATUS_IMMEDIATE && pDockBar != NULL && pBar->DockToBarDirect(pDockBar))
+        return FALSE;
+    if (nStatus == UIX_DOCKSTATUS_DELAY && !bSmart)
+        return pMiniFrame->DockFrame(1, pTarget, UIX_DOCKMETHOD_MOUSE);
+    if (nStatus == UIX_DOCKSTATUS_DELAY_TAB && !bSmart) {
+        BOOL bResult = pMiniFrame->DockFrame(2, pTarget, UIX_DOCKMETHOD_MOUSE);
+        AdjustDockingLayout();
+        return bResult;
+    }
+    return pMiniFrame->DockFrame(0, pTarget, UIX_DOCKMETHOD_MOUSE);
 }
 
 BOOL CUIXDockManager::ShowControlBars(BOOL bShow)

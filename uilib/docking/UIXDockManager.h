@@ -16,9 +16,6 @@ class CUIXMiniFrameWnd;
 class CUIXSmartDockingManager;
 class CPrintPreviewState;
 
-// While on, floating panes keep at least their minimum size and a forced layout of the frame runs unasked.
-extern BOOL g_uixKeepPaneMinimumSize;
-
 class CUIXDockManager : public CObject
 {
 public:
@@ -71,8 +68,21 @@ public:
     DWORD GetEnabledAlignment() const { return m_dwEnabledDockBars; }
     // Docks the bar at the frame edge that the dock bar id names (the bar's current side for 0).
     void DockControlBar(CUIXBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
-    // Whether the screen point lies within the docking sensitivity inside an edge of the frame's client area.
+    // Whether the screen point lies in a docking band of the outer edges (bOuterEdge) or, failing that, of the
+    // inner dock area, on a side docking is enabled for.
     BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
+    // The bar under the point and the edge band of it the point lies in; NULL when none.
+    CUIXBaseControlBar* ControlBarFromPointAligned(CPoint point, int nSensitivity, DWORD& dwAlignment,
+                                                   CRuntimeClass* pRTCBarType,
+                                                   const CUIXBaseControlBar* pBarToIgnore) const;
+    // What the dragged bar would do at the point (a UIX_DOCKSTATUS_ value) and the bar it would dock to.
+    int GetDockingStatus(CPoint point, int nSensitivity, DWORD dwEnabledAlignment, CUIXBaseControlBar*& pTargetBar,
+                         const CUIXBaseControlBar* pBarToIgnore, const CUIXBaseControlBar* pBarToDock) const;
+    // The screen rectangle a window dragged to the point would dock into; empty when none.
+    void CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
+                                CUIXBaseControlBar*& pTargetBar);
+    // Cuts a rectangle docked at the side to the largest share of the inner dock area; TRUE when cut.
+    BOOL AdjustRectToClientArea(CRect& rectResult, DWORD dwAlignment) const;
     // Places the rectangle against the reference's side (CBRS_ALIGN_*), keeping its thickness.
     static void AlignByRect(const CRect& rectToAlignBy, CRect& rectResult, DWORD dwAlignment, BOOL bHorizontal,
                             BOOL bResizable);
@@ -136,6 +146,11 @@ public:
     BOOL m_bBarsHidden;
     // The frame is being sized: its own layout waits for the docking layout that follows.
     BOOL m_bSizeFrame;
+    // Hover docking: what a moved floating frame hovered over last, and since when (ms).
+    CUIXBaseControlBar* m_pLastTargetBar;
+    CUIXMiniFrameWnd* m_pLastMultiMiniFrame;
+    DWORD m_clkLastTime;
+    int m_nLastStatus;
 
     // Class-wide settings: the default docking mode of bars, the width of the docking bands, the hover delays
     // (ms) over a dock bar and over a pane or edge, every frame's layout suspended, a loaded layout being

@@ -4,11 +4,13 @@
 
 #include "UIXBaseControlBar.h"
 #include "UIXDockManager.h"
+#include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXSlider.h"
+#include "UIXSmartDockingManager.h"
 
 #include <afxdlgs.h>
 
@@ -41,6 +43,52 @@ CUIXDockManager* CUIXGlobalUtils::FindDockManager(CWnd* pWnd)
     return NULL;
 }
 
+BOOL CUIXGlobalUtils::HitTestDockEdge(CPoint point, CUIXBaseControlBar* pBar, int s, CUIXDockManager* pDockManager,
+                                      BOOL bOuterEdge, DWORD& dwAlignment, DWORD dwEnabledAlignment,
+                                      LPCRECT lpRectBounds)
+{
+    if (pDockManager == NULL && pBar != NULL)
+        pDockManager = FindDockManager(pBar->GetParent());
+    CUIXSmartDockingManager* pSmart = pDockManager != NULL ? pDockManager->m_pSDManager : NULL;
+    if (pSmart != NULL && pSmart->IsCreated() && pSmart->IsStarted()) {
+        // Guides 0-3 stand for the frame's outer edges, 4-7 for the sides of the pane under the cursor.
+        static const DWORD guideSides[] = {UIX_ALIGN_LEFT, UIX_ALIGN_RIGHT, UIX_ALIGN_TOP, UIX_ALIGN_BOTTOM};
+        const int nGuide = pSmart->highlightedMarker - (bOuterEdge ? 0 : 4);
+        if (nGuide < 0 || nGuide > 3)
+            return FALSE;
+        dwAlignment = guideSides[nGuide];
+        return TRUE;
+    }
+    CRect rect;
+    if (pBar != NULL)
+        pBar->GetWindowRect(rect);
+    else if (lpRectBounds != NULL)
+        rect = *lpRectBounds;
+    else
+        return FALSE;
+    // Tab areas come with tabbed panes; a plain pane has none at its bottom.
+    const int c = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar) != NULL ? pBar->GetCaptionHeight() : 0;
+    const int b = 0;
+    const LONG l = rect.left, t = rect.top, r = rect.right, btm = rect.bottom;
+    const struct
+    {
+        DWORD alignment;
+        CRect band;
+    } bands[] = {
+        {UIX_ALIGN_TOP, bOuterEdge ? CRect(l - s, t - s, r + s, t) : CRect(l - s, t - s, r + s, t + s + c)},
+        {UIX_ALIGN_LEFT, bOuterEdge ? CRect(l - s, t - s, l, btm + s) : CRect(l - s, t - s, l + s, btm + s)},
+        {UIX_ALIGN_BOTTOM, bOuterEdge ? CRect(l - s, btm, r + s, btm + s) : CRect(l - s, btm - s - b, r + s, btm + s)},
+        {UIX_ALIGN_RIGHT, bOuterEdge ? CRect(r, t - s, r + s, btm + s) : CRect(r - s, t - s, r + s, btm + s)},
+    };
+    for (const auto& band : bands) {
+        if ((band.alignment & dwEnabledAlignment) != 0 && band.band.PtInRect(point)) {
+            dwAlignment = band.alignment;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 void CUIXGlobalUtils::ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, BOOL bVisibleOnly)
 {
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
@@ -66,7 +114,7 @@ void CUIXGlobalUtils::ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, 
 void CUIXGlobalUtils::ForceAdjustLayout(CUIXDockManager* pDockManager, BOOL bForce, BOOL bForceInvisible,
                                         BOOL bFrameChanged)
 {
-    if (pDockManager == NULL || (!bForce && !g_uixKeepPaneMinimumSize))
+    if (pDockManager == NULL || (!bForce && !KeepBarsAtMinSize))
         return;
     CFrameWnd* pFrame = pDockManager->GetDockSiteFrameWnd();
     if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || (!pFrame->IsWindowVisible() && !bForceInvisible))

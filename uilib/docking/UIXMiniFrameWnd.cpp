@@ -2,9 +2,13 @@
 #include "UIXMiniFrameWnd.h"
 
 #include "UIXBaseControlBar.h"
+#include "UIXControlBar.h"
 #include "UIXDockManager.h"
 #include "UIXGlobalData.h"
+#include "UIXFrameWnd.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CUIXMiniFrameWnd, CMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
@@ -13,13 +17,20 @@ BEGIN_MESSAGE_MAP(CUIXMiniFrameWnd, CMiniFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_REGISTERED_MESSAGE(UIXMSG_CHECKEMPTYMINIFRAME, &CUIXMiniFrameWnd::OnCheckEmptyMiniFrame)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_CANCELMODE()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 // Set from the start: the global data reads the system colours while the library is built.
 BOOL CUIXMiniFrameWnd::sysColorsChanged = TRUE;
 
 CUIXMiniFrameWnd::CUIXMiniFrameWnd()
-    : borderKind(0), m_hParentWnd(NULL), m_pDockManager(NULL), m_hEmbeddedBar(NULL), m_bHideWhenEmpty(FALSE)
+    : skipNextMouseMove(FALSE), borderKind(0), m_hParentWnd(NULL), m_pDockManager(NULL), m_hEmbeddedBar(NULL),
+      m_bHideWhenEmpty(FALSE), m_bMoving(FALSE), m_ptDragOrigin(0, 0), m_nDockTimerID(0),
+      m_rectRecentFloatingRect(0, 0, 0, 0), m_nPinState(0)
 {
 }
 
@@ -120,8 +131,165 @@ void CUIXMiniFrameWnd::RecalcLayout(BOOL)
                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
+//////////////////////////////////////////////////////////////////////////////
+// Moving
+
+namespace {
+
+// The hover-docking timer.
+const UINT_PTR kDockingTimerID = 4;
+
+} // namespace
+
+void CUIXMiniFrameWnd::EnterDragMode(HWND /*hWndTracking*/)
+{
+    if (m_bMoving)
+        return;
+    SetCapture();
+    m_bMoving = TRUE;
+    SetDragMode(TRUE);
+    ::GetCursorPos(&m_ptDragOrigin);
+    if (m_pDockManager != NULL)
+        m_pDockManager->ResortMiniFramesForZOrder();
+}
+
+void CUIXMiniFrameWnd::SetDragMode(BOOL bOnOff)
+{
+    if (CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, GetControlBar()))
+        pBar->SetDragMode(bOnOff);
+}
+
+void CUIXMiniFrameWnd::EndMove()
+{
+    m_bMoving = FALSE;
+    skipNextMouseMove = FALSE;
+    KillDockingTimer();
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    SetDragMode(FALSE);
+}
+
+BOOL CUIXMiniFrameWnd::NotifyMove()
+{
+    CWnd* pParent = CWnd::FromHandlePermanent(m_hParentWnd);
+    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pParent))
+        return pFrame->OnMoveMiniFrame(this);
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pParent))
+        return pMDIFrame->OnMoveMiniFrame(this);
+    if (CUIXMDIChildWnd* pMDIChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pParent))
+        return pMDIChild->OnMoveMiniFrame(this);
+    return FALSE;
+}
+
+void CUIXMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    EnterDragMode(NULL);
+    GetWindowRect(m_rectRecentFloatingRect);
+    if (CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, GetControlBar())) {
+        pBar->SetRecentFloatingRect(m_rectRecentFloatingRect);
+        CPoint ptHot;
+        ::GetCursorPos(&ptHot);
+        pBar->ScreenToClient(&ptHot);
+        pBar->SetDragHotPoint(ptHot);
+    }
+    CMiniFrameWnd::OnLButtonDown(nFlags, point);
+}
+
+void CUIXMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!m_bMoving) {
+        CMiniFrameWnd::OnMouseMove(nFlags, point);
+        return;
+    }
+    if (skipNextMouseMove) {
+        skipNextMouseMove = FALSE;
+        return;
+    }
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    const HWND hWnd = m_hWnd;
+    // Docking ends this frame's part of the drag (and may take the bar away from it).
+    if (!NotifyMove() || !::IsWindow(hWnd) || !m_bMoving)
+        return;
+    CRect rect;
+    GetWindowRect(rect);
+    rect.OffsetRect(ptCursor - m_ptDragOrigin);
+    SetWindowPos(NULL, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    m_ptDragOrigin = ptCursor;
+    ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+}
+
+void CUIXMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_bMoving) {
+        EndMove();
+        return;
+    }
+    CMiniFrameWnd::OnLButtonUp(nFlags, point);
+}
+
+void CUIXMiniFrameWnd::OnCancelMode()
+{
+    CMiniFrameWnd::OnCancelMode();
+    if (m_bMoving)
+        EndMove();
+}
+
+void CUIXMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kDockingTimerID) {
+        NotifyMove();
+        return;
+    }
+    CMiniFrameWnd::OnTimer(nIDEvent);
+}
+
+void CUIXMiniFrameWnd::SetDockingTimer(UINT nPeriod)
+{
+    KillDockingTimer();
+    m_nDockTimerID = SetTimer(kDockingTimerID, nPeriod, NULL);
+}
+
+void CUIXMiniFrameWnd::KillDockingTimer()
+{
+    if (m_nDockTimerID != 0 && GetSafeHwnd() != NULL)
+        KillTimer(m_nDockTimerID);
+    m_nDockTimerID = 0;
+}
+
+BOOL CUIXMiniFrameWnd::DockFrame(int /*nStatus*/, CWnd* /*pTarget*/, int /*nDockMethod*/)
+{
+    return TRUE;
+}
+
+void CUIXMiniFrameWnd::DockToRecentPos()
+{
+    CUIXBaseControlBar* pBar = GetControlBar();
+    if (pBar == NULL)
+        return;
+    const HWND hBar = pBar->GetSafeHwnd();
+    pBar->DockToBar(NULL, NULL, UIX_DOCKMETHOD_DBLCLICK);
+    if (::IsWindow(hBar))
+        pBar->AdjustDockingLayout();
+}
+
+void CUIXMiniFrameWnd::CloseMiniFrame()
+{
+    ShowWindow(SW_HIDE);
+}
+
+int CUIXMiniFrameWnd::GetCaptionHeight() const
+{
+    CRect rectWindow, rectClient;
+    GetWindowRect(rectWindow);
+    GetClientRect(rectClient);
+    ClientToScreen(rectClient);
+    return rectClient.top - rectWindow.top;
+}
+
 void CUIXMiniFrameWnd::OnDestroy()
 {
+    KillDockingTimer();
     if (m_pDockManager != NULL)
         m_pDockManager->RemoveMiniFrame(this);
     POSITION pos = allMiniFrames.Find(m_hWnd);

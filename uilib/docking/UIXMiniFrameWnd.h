@@ -51,6 +51,36 @@ public:
     static void GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTCFilter);
     static CUIXBaseControlBar* FindFloatingBarByID(UINT nID);
 
+    // Moving by mouse: the frame follows the cursor from the drag origin and asks its frame on every step
+    // whether the held bar docks (tracking window: an outline window the drag keeps, none here).
+    virtual void EnterDragMode(HWND hWndTracking = NULL);
+    // Tells the held bar that a drag starts or ends.
+    virtual void SetDragMode(BOOL bOnOff);
+    BOOL IsMoving() const { return m_bMoving; }
+    // The cursor position the next move is measured from (screen).
+    void SetDragOrigin(CPoint point) { m_ptDragOrigin = point; }
+    // The hover timer (4) that lets a resting cursor dock the bar; the dock manager starts and stops it.
+    void SetDockingTimer(UINT nPeriod);
+    void KillDockingTimer();
+    BOOL IsDockingTimerRunning() const { return m_nDockTimerID != 0; }
+    // Puts the held bar back where it was docked last.
+    virtual void DockToRecentPos();
+    // Docks the held bar beside or onto the target (status 1 or 2); TRUE when nothing docked and the frame
+    // keeps moving. Panes and their tabs come with the docking panes; a frame holding a toolbar keeps moving.
+    virtual BOOL DockFrame(int nStatus, CWnd* pTarget, int nDockMethod);
+    virtual BOOL CanCloseMiniFrame() { return TRUE; }
+    // Hides the frame with its bar.
+    virtual void CloseMiniFrame();
+    // The height of the caption: window top to client top.
+    int GetCaptionHeight() const;
+    void SetRecentFloatingRect(const CRect& rect) { m_rectRecentFloatingRect = rect; }
+    CRect GetRecentFloatingRect() const { return m_rectRecentFloatingRect; }
+    int GetPinState() const { return m_nPinState; }
+    void SetPinState(int nState) { m_nPinState = nState; }
+
+    // The next mouse move of a drag is ignored (the drag was handed over from the bar in the same step).
+    BOOL skipNextMouseMove;
+
     // The outline the base look draws: 1 dark red, 2 dark blue, any other value the plain 3D border.
     int borderKind;
 
@@ -70,6 +100,11 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnCheckEmptyMiniFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 protected:
@@ -78,4 +113,14 @@ protected:
     // The held bar's window: a destroyed bar reads as none.
     HWND m_hEmbeddedBar;
     BOOL m_bHideWhenEmpty;
+    BOOL m_bMoving;
+    CPoint m_ptDragOrigin;
+    UINT_PTR m_nDockTimerID;
+    CRect m_rectRecentFloatingRect;
+    int m_nPinState;
+
+private:
+    void EndMove();
+    // The frame's move notification: TRUE when nothing docked and the frame keeps moving.
+    BOOL NotifyMove();
 };

@@ -16,6 +16,8 @@ public:
     BOOL IsCreated() const { return created; }
     // Ends the drag: the dragged window cancels its mode.
     void CancelDrag();
+    // The drag is over: the guides go.
+    void EndDrag() { shown = FALSE; highlightedMarker = -1; }
 
     BOOL shown;
     BOOL created;

@@ -259,7 +259,7 @@ BOOL CUIXFrameImpl::OnNcCalcSize(BOOL /*bCalcValidRects*/, NCCALCSIZE_PARAMS* lp
         // The ribbon keeps the caption rows: the top of the rectangle stays.
         bHandled = TRUE;
         BOOL bKeepAll = frame->IsWindowVisible() && (bZoomed || IsFullScreen()) && bAutoHide;
-        BOOL bForcedLayout = bAutoHide && g_uixGlobalUtils.frameWasMaximized && g_uixKeepPaneMinimumSize;
+        BOOL bForcedLayout = bAutoHide && g_uixGlobalUtils.frameWasMaximized && KeepBarsAtMinSize;
         if (!bKeepAll && !bForcedLayout) {
             r.left += b.cx;
             r.right -= b.cx;

@@ -73,7 +73,7 @@ CUIXToolBar::CUIXToolBar()
       NoDropTarget(FALSE), ToolTip(NULL), ToolCount(0), ImagesOffset(0), OriginalResourceId(0), Tracking(FALSE),
       MenuMode(FALSE), NoCustomize(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
       MnemonicMap(10), DrawButtonBorders(TRUE), GrayDisabledButtons(TRUE), IgnoreSetText(FALSE),
-      CustomizeButton(NULL), NoLayoutOnSize(FALSE), MRUWidth(32767), MaxStretchLength(0), RoundShape(FALSE),
+      CustomizeButton(NULL), NoLayoutOnSize(FALSE), MaxStretchLength(0), RoundShape(FALSE),
       LastSize(0, 0), SiblingRowEnabled(FALSE), SiblingIsFirst(FALSE), SiblingToolBar(NULL), QuickCustomize(TRUE),
       ResourceChanged(FALSE), DragButton(NULL), DragStartPoint(-1, -1), DragCopy(FALSE), Stretching(FALSE),
       StretchRect(0, 0, 0, 0), LastMousePoint(-1, -1), LastHoverIndex(-1), DragMarkerIndex(-1), InReBarLayout(FALSE)
@@ -120,8 +120,8 @@ BOOL CUIXToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, C
     // A toolbar may float and be closed.
     const DWORD dwControlBarStyle = UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_CLOSE;
     SetBarStyle(dwBarStyle);
-    if (!CUIXBaseControlBar::CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXToolBar")), NULL, dwWindowStyle,
-                                      CRect(0, 0, 0, 0), pParentWnd, nID, dwControlBarStyle))
+    if (!CUIXControlBar::CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXToolBar")), dwWindowStyle,
+                                  CRect(0, 0, 0, 0), pParentWnd, nID, dwControlBarStyle))
         return FALSE;
     // The bar style holds the CBRS_ bits only, not the window bits the creation added.
     SetBarStyle(dwBarStyle);

@@ -55,6 +55,8 @@ public:
     virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
                           DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect rectBorders = CRect(1, 1, 1, 1),
                           UINT nID = AFX_IDW_TOOLBAR);
+    using CUIXBaseToolBar::Create;
+    using CUIXBaseToolBar::CreateEx;
 
     // Images and sizes (UIXToolBarImagesLoad.cpp). A bar that is not locked appends its bitmaps to the shared
     // strips; a locked bar keeps strips of its own.
@@ -381,8 +383,6 @@ public:
     CCustomizeButton* CustomizeButton;
     // While set, a resize does not lay the buttons out again.
     BOOL NoLayoutOnSize;
-    // The most recent floating width.
-    int MRUWidth;
     // Upper bound of a stretched side, 0: none.
     int MaxStretchLength;
     // The look asked for a rounded window.

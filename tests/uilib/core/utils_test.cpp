@@ -74,46 +74,6 @@ TEST(GlobalUtils, FrameSizesPerStyle)
     EXPECT_EQ(CSize(0, 0), CUIXGlobalUtils::GetWindowFrameSize(NULL));
 }
 
-TEST(GlobalUtils, DockingBands)
-{
-    const CRect rect(100, 100, 200, 200);
-    const int s = 10;
-    const struct
-    {
-        CPoint point;
-        BOOL outside;
-        DWORD allowed;
-        BOOL found;
-        DWORD alignment;
-    } cases[] = {
-        {CPoint(150, 95), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_TOP},
-        {CPoint(150, 100), TRUE, UIX_ALIGN_ANY, FALSE, 0},
-        {CPoint(95, 150), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_LEFT},
-        {CPoint(150, 205), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_BOTTOM},
-        {CPoint(205, 150), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_RIGHT},
-        // The top-left corner lies in the top band first; with the top not allowed, in the left band.
-        {CPoint(95, 95), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_TOP},
-        {CPoint(95, 95), TRUE, UIX_ALIGN_LEFT | UIX_ALIGN_BOTTOM, TRUE, UIX_ALIGN_LEFT},
-        // Inside bands straddle the edges; the top one reaches down by the caption height (16).
-        {CPoint(150, 120), FALSE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_TOP},
-        {CPoint(150, 130), FALSE, UIX_ALIGN_ANY, FALSE, 0},
-        {CPoint(105, 150), FALSE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_LEFT},
-        // The bottom one reaches up by the bottom tab area (20).
-        {CPoint(150, 175), FALSE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_BOTTOM},
-        {CPoint(195, 150), FALSE, UIX_ALIGN_RIGHT, TRUE, UIX_ALIGN_RIGHT},
-        {CPoint(150, 150), FALSE, UIX_ALIGN_ANY, FALSE, 0},
-    };
-    for (const auto& c : cases) {
-        DWORD dwAlignment = 0;
-        EXPECT_EQ(c.found, CUIXGlobalUtils::HitTestDockBands(c.point, rect, s, c.outside, c.allowed, 16, 20,
-                                                             dwAlignment))
-            << c.point.x << "," << c.point.y << (c.outside ? " outside" : " inside");
-        if (c.found) {
-            EXPECT_EQ(c.alignment, dwAlignment) << c.point.x << "," << c.point.y;
-        }
-    }
-}
-
 TEST(GlobalUtils, CurrencyAndDecimalRoundTrips)
 {
     CY value = {};

@@ -44,33 +44,13 @@ BOOL TextToVariant(LPCTSTR lpszText, VARTYPE vtTarget, VARIANT& target)
 
 } // namespace
 
+BOOL KeepBarsAtMinSize = FALSE;
+int g_cxDragThreshold = ::GetSystemMetrics(SM_CXDRAG);
+int g_cyDragThreshold = ::GetSystemMetrics(SM_CYDRAG);
+
 CUIXGlobalUtils::CUIXGlobalUtils()
     : isDialogApp(FALSE), positionByCursor(FALSE), useRecordedParent(FALSE), frameWasMaximized(FALSE)
 {
-}
-
-BOOL CUIXGlobalUtils::HitTestDockBands(CPoint point, const CRect& rect, int s, BOOL bOutside, DWORD dwAllowed,
-                                       int nCaptionHeight, int nBottomTabHeight, DWORD& dwAlignment)
-{
-    const LONG l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
-    const struct
-    {
-        DWORD alignment;
-        CRect band;
-    } bands[] = {
-        {UIX_ALIGN_TOP, bOutside ? CRect(l - s, t - s, r + s, t) : CRect(l - s, t - s, r + s, t + s + nCaptionHeight)},
-        {UIX_ALIGN_LEFT, bOutside ? CRect(l - s, t - s, l, b + s) : CRect(l - s, t - s, l + s, b + s)},
-        {UIX_ALIGN_BOTTOM,
-         bOutside ? CRect(l - s, b, r + s, b + s) : CRect(l - s, b - s - nBottomTabHeight, r + s, b + s)},
-        {UIX_ALIGN_RIGHT, bOutside ? CRect(r, t - s, r + s, b + s) : CRect(r - s, t - s, r + s, b + s)},
-    };
-    for (const auto& band : bands) {
-        if (band.band.PtInRect(point) && (band.alignment & dwAllowed) != 0) {
-            dwAlignment = band.alignment;
-            return TRUE;
-        }
-    }
-    return FALSE;
 }
 
 void CUIXGlobalUtils::AdjustRectToWorkArea(CRect& rect, const CRect* pMargins)

@@ -6,7 +6,15 @@
 #pragma once
 #include <afxwin.h>
 
+class CUIXBaseControlBar;
 class CUIXDockManager;
+
+// While on, layouts keep panes, containers and mini frames at their minimum sizes, the default slider clips its
+// panes with window regions and a forced layout of the frame runs unasked. Off unless the application sets it.
+extern BOOL KeepBarsAtMinSize;
+// The system drag distances, read once at start-up: a drag starts only after the cursor moved farther.
+extern int g_cxDragThreshold;
+extern int g_cyDragThreshold;
 
 // Bar alignment bits of the docking bands.
 enum
@@ -24,11 +32,6 @@ public:
     CUIXGlobalUtils();
     virtual ~CUIXGlobalUtils() {}
 
-    // The alignment of the first band (tested top, left, bottom, right) around rect that holds the point and
-    // whose alignment is allowed. The outside bands lie just beyond the edges; the inside ones straddle them,
-    // the top one widened by the caption height and the bottom one by the bottom tab area.
-    static BOOL HitTestDockBands(CPoint point, const CRect& rect, int nSensitivity, BOOL bOutside,
-                                 DWORD dwAllowed, int nCaptionHeight, int nBottomTabHeight, DWORD& dwAlignment);
     // Moves the rectangle so that at least its margins stay inside the work area of the nearest monitor.
     void AdjustRectToWorkArea(CRect& rect, const CRect* pMargins = NULL);
     // 90, 180, -90 and 270 rotate the four sides; any other angle leaves them.
@@ -56,6 +59,14 @@ public:
     // Docking helpers (defined with the docking framework). The dock manager that serves the window: its own
     // for a library frame, the stored or its owner's for a mini frame; NULL otherwise.
     static CUIXDockManager* FindDockManager(CWnd* pWnd);
+    // Whether the screen point lies in a docking band of the bar's window rectangle (or, with no bar, of the
+    // rectangle): the first band, tried top, left, bottom, right, whose alignment is allowed. The outer bands
+    // lie just beyond the edges; the inner ones straddle them, a pane's top one widened by its caption and its
+    // bottom one by its bottom tab area. While smart docking runs, the highlighted guide alone decides. Without
+    // a dock manager, the one serving the bar's parent is asked.
+    static BOOL HitTestDockEdge(CPoint point, CUIXBaseControlBar* pBar, int nSensitivity,
+                                CUIXDockManager* pDockManager, BOOL bOuterEdge, DWORD& dwAlignment,
+                                DWORD dwEnabledAlignment = UIX_ALIGN_ANY, LPCRECT lpRectBounds = NULL);
     // Moves the bars (windows of a list) to the new parent; a slider only changes parent, other bars are
     // hidden, moved and shown again. With bVisibleOnly hidden bars stay where they are.
     static void ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, BOOL bVisibleOnly = FALSE);

@@ -1,0 +1,64 @@
+// Where a bar was last: its floating rectangle, the side, dock bar and row it last sat in, and for each of its
+// two kinds of container place (the dock site's layout and a multi mini frame's) the rectangle, share and
+// neighbours it had there. One record is embedded in every CUIXControlBar and lives as long as the bar.
+//   CUIXRecentContainerInfo, CUIXRecentDockInfo
+#pragma once
+#include <afxwin.h>
+#include <afxtempl.h>
+
+class CUIXControlBar;
+class CUIXDockBar;
+class CUIXDockBarRow;
+class CUIXMiniFrameWnd;
+class CUIXSlider;
+
+class CUIXRecentContainerInfo : public CObject
+{
+public:
+    CUIXRecentContainerInfo();
+
+    // Takes the other record's place (not its left-part flag).
+    virtual void SetInfo(const CUIXRecentContainerInfo& other);
+    // Takes every field of the other record.
+    void Copy(const CUIXRecentContainerInfo& other);
+
+    // The bar's window rectangle when the place was stored (the caller converts it).
+    CRect rect;
+    int percent;
+    BOOL leftPart;
+    // The panes that shared the container manager with the bar, in their order.
+    CList<HWND, HWND> recentBars;
+};
+
+class CUIXRecentDockInfo : public CObject
+{
+public:
+    explicit CUIXRecentDockInfo(CUIXControlBar* pOwner);
+
+    // Takes the other record's docked place (bDocked) or its floating place.
+    virtual void SetInfo(BOOL bDocked, const CUIXRecentDockInfo& other);
+    // Takes every place of the other record; the owner stays.
+    void Copy(const CUIXRecentDockInfo& other);
+
+    // The record of the dock site's layout (bDocked) or of a multi mini frame's.
+    CUIXRecentContainerInfo& Record(BOOL bDocked) { return bDocked ? dockedInfo : floatingInfo; }
+    CRect* GetRecentDockedRect(BOOL bDocked) { return &Record(bDocked).rect; }
+    int GetRecentDockedPercent(BOOL bDocked) { return Record(bDocked).percent; }
+    BOOL IsRecentLeftBar(BOOL bDocked) { return Record(bDocked).leftPart; }
+    CList<HWND, HWND>& GetRecentListOfBars(BOOL bDocked) { return Record(bDocked).recentBars; }
+    void SaveListOfRecentBars(const CList<HWND, HWND>& lstBars, BOOL bDocked);
+    // The slider last docked by, NULL when its window is gone.
+    CUIXSlider* GetRecentDefaultSlider() const;
+
+    // Screen coordinates.
+    CRect recentFloatingRect;
+    DWORD recentFrameAlignment;
+    int recentRowIndex;
+    CUIXDockBar* recentDockBar;
+    CUIXDockBarRow* recentDockBarRow;
+    HWND recentDefaultSlider;
+    HWND recentMiniFrame;
+    CUIXRecentContainerInfo dockedInfo;
+    CUIXRecentContainerInfo floatingInfo;
+    CUIXControlBar* owner;
+};

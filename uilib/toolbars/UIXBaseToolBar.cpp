@@ -1,8 +1,0 @@
-#include "UIXBaseToolBar.h"
-
-IMPLEMENT_DYNAMIC(CUIXBaseToolBar, CUIXControlBar)
-
-void CUIXBaseToolBar::GetMinSize(CSize& size) const
-{
-    size = IsHorizontal() ? CSize(40, 16) : CSize(16, 40);
-}

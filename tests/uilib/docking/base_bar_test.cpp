@@ -317,7 +317,9 @@ TEST_F(BaseBar, WithoutADockSiteNoPointIsNearIt)
     EXPECT_EQ(0u, dwAlignment);
     EXPECT_FALSE(bOuterEdge);
 
-    // In a frame, a point just inside its left edge is near the left side.
+    // In a frame that docks on its sides, a point just inside its left edge is near the left side.
+    ASSERT_TRUE(frame.EnableDocking(CBRS_ALIGN_ANY));
+    frame.RecalcLayout();
     CTestBar docked;
     ASSERT_TRUE(docked.CreateIn(&frame, 2, CSize(80, 20)));
     CPoint pt(5, 150);

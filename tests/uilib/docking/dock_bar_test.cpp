@@ -315,4 +315,109 @@ TEST_F(DockBars, AHiddenRowWantsTheWholeLengthAndNoThickness)
     EXPECT_EQ(0, InFrame(top).Height()) << "a hidden row gives its room back";
 }
 
+// A bar of 50 x 20 placed at the along position of the first row (dock-bar client coordinates).
+TEST_F(DockBars, ADraggedBarPushesItsNeighbourWhichFollowsItBackButNeverPastItsPlace)
+{
+    CRect rectA(0, 0, 50, 20), rectB(50, 0, 100, 20);
+    top->ClientToScreen(rectA);
+    top->ClientToScreen(rectB);
+    CTestBar* a = AddBar(1, CSize(50, 20), 1, rectA);
+    CTestBar* b = AddBar(2, CSize(50, 20), 1, rectB);
+    ASSERT_EQ((std::vector<int>{0, 50}), Lefts({a, b}));
+    const struct
+    {
+        int step;
+        std::vector<int> lefts;
+    } steps[] = {{20, {20, 70}}, {-10, {10, 60}}, {-10, {0, 50}}, {-10, {0, 50}}};
+    for (const auto& step : steps) {
+        Row(0)->MoveControlBar(a, step.step, 0, TRUE);
+        CRect rectVirtual;
+        b->GetVirtualRect(rectVirtual);
+        top->ScreenToClient(rectVirtual);
+        EXPECT_EQ(step.lefts, Lefts({a, b})) << "step " << step.step << " b wants " << rectVirtual.left;
+    }
+}
+
+TEST_F(DockBars, ANeighbourWhoseWantedPlaceLiesBeyondTheDraggedBarSwapsOnlyWhenAllowed)
+{
+    for (BOOL bSwap : {TRUE, FALSE}) {
+        SCOPED_TRACE(bSwap ? "swapping allowed" : "no swapping");
+        CRect rectB(20, 0, 70, 20), rectA(70, 0, 120, 20);
+        top->ClientToScreen(rectB);
+        top->ClientToScreen(rectA);
+        CTestBar* b = AddBar(1, CSize(50, 20), 1, rectB);
+        CTestBar* a = AddBar(2, CSize(50, 20), 1, rectA);
+        ASSERT_EQ((std::vector<int>{20, 70}), Lefts({b, a}));
+        // B wants to lie at 100, after A.
+        b->SetWindowPos(NULL, 100, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        b->UpdateVirtualRect();
+        b->SetWindowPos(NULL, 20, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+        Row(0)->MoveControlBar(a, -10, 0, bSwap);
+        EXPECT_EQ(60, InDockBar(a, top).left);
+        EXPECT_EQ(bSwap ? 110 : 10, InDockBar(b, top).left);
+        EXPECT_EQ(bSwap ? (std::vector<UINT>{2, 1}) : (std::vector<UINT>{1, 2}),
+                  BarOrder(Row(0)->GetControlBarList()));
+        Row(0)->RemoveControlBar(a);
+        Row(0)->RemoveControlBar(b);
+        bars.clear();
+    }
+}
+
+TEST_F(DockBars, ABarDraggedIntoBarsThatFillItsSideMovesNothing)
+{
+    CRect rectA(0, 0, 50, 20), rectB(50, 0, 100, 20);
+    top->ClientToScreen(rectA);
+    top->ClientToScreen(rectB);
+    CTestBar* a = AddBar(1, CSize(50, 20), 1, rectA);
+    CTestBar* b = AddBar(2, CSize(50, 20), 1, rectB);
+    Row(0)->MoveControlBar(b, -20, 0, TRUE);
+    EXPECT_EQ((std::vector<int>{0, 50}), Lefts({a, b}));
+    int nRoom = 0;
+    EXPECT_FALSE(Row(0)->GetAvailableMoveSpace(b, FALSE, nRoom));
+    EXPECT_TRUE(Row(0)->GetAvailableMoveSpace(b, TRUE, nRoom));
+    EXPECT_EQ(800 - 100, nRoom);
+}
+
+TEST_F(DockBars, AnExclusiveRowGivesItsBarTheWholeNewLength)
+{
+    bars.emplace_back(new CTestBar);
+    CTestBar* pBar = bars.back().get();
+    pBar->allowSiblings = FALSE;
+    ASSERT_TRUE(pBar->CreateIn(top, 1, CSize(200, 20)));
+    pBar->AttachToDockBar(top, UIX_DOCKMETHOD_RECT);
+    top->AddRow(NULL, 20)->AddControlBar(pBar, UIX_DOCKMETHOD_RECT);
+    CRect rectNew(0, 0, 640, 20);
+    Row(0)->RepositionBars(rectNew, WMSZ_RIGHT, FALSE, 160);
+    EXPECT_EQ(640, InDockBar(pBar, top).Width());
+}
+
+// The frame narrows from 800 to 500 and widens back: the free room goes first, then the bars shrink from the
+// last one; widening gives the length back from the first one.
+TEST_F(DockBars, ANarrowerFrameUsesTheFreeRoomThenShrinksFromTheEnd)
+{
+    CTestBar* a = AddBar(1, CSize(250, 20), 100, NULL, TRUE);
+    CRect rectB(400, 0, 650, 20);
+    top->ClientToScreen(rectB);
+    CTestBar* b = AddBar(2, CSize(250, 20), 100, rectB);
+    ASSERT_EQ((std::vector<int>{0, 400}), Lefts({a, b}));
+    auto resize = [&](int cx) {
+        CRect rectWindow, rectClient;
+        frame.GetWindowRect(rectWindow);
+        frame.GetClientRect(rectClient);
+        frame.SetWindowPos(NULL, 0, 0, rectWindow.Width() - rectClient.Width() + cx, rectWindow.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        frame.RecalcLayout();
+    };
+    resize(600);
+    EXPECT_EQ((std::vector<int>{0, 350}), Lefts({a, b})) << "the free room at the end goes first";
+    EXPECT_EQ((std::vector<int>{250, 250}), Widths({a, b}));
+    resize(400);
+    EXPECT_EQ((std::vector<int>{250, 150}), Widths({a, b})) << "then the last bar shrinks";
+    resize(300);
+    EXPECT_EQ((std::vector<int>{200, 100}), Widths({a, b})) << "each down to its minimum";
+    resize(800);
+    EXPECT_EQ((std::vector<int>{250, 250}), Widths({a, b})) << "widening gives the length back";
+}
+
 } // namespace

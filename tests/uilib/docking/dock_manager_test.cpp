@@ -2,6 +2,8 @@
 // bars by id and by class, the docking mode and the window-update lock.
 #include "docking_testing.h"
 
+#include "UIXDockBar.h"
+#include "UIXGlobalUtils.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXSmartDockingManager.h"
 
@@ -219,6 +221,168 @@ TEST_F(Registry, TheUpdateLockIsTakenOnceAndNotWhileGuidesShow)
     Manager().LockUpdate(TRUE);
     EXPECT_FALSE(Manager().m_bUpdateLocked);
     Manager().m_pSDManager->shown = FALSE;
+}
+
+TEST(DockingDecisions, TheBandsLieAroundARectangleAndTheFirstAllowedOneWins)
+{
+    const CRect rect(100, 100, 200, 200);
+    const int s = 10;
+    const struct
+    {
+        CPoint point;
+        BOOL outside;
+        DWORD allowed;
+        BOOL found;
+        DWORD alignment;
+    } cases[] = {
+        {CPoint(150, 95), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_TOP},
+        {CPoint(150, 100), TRUE, UIX_ALIGN_ANY, FALSE, 0},
+        {CPoint(95, 150), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_LEFT},
+        {CPoint(150, 205), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_BOTTOM},
+        {CPoint(205, 150), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_RIGHT},
+        // The top-left corner lies in the top band first; with the top not allowed, in the left band.
+        {CPoint(95, 95), TRUE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_TOP},
+        {CPoint(95, 95), TRUE, UIX_ALIGN_LEFT | UIX_ALIGN_BOTTOM, TRUE, UIX_ALIGN_LEFT},
+        // Inside bands straddle the edges.
+        {CPoint(150, 105), FALSE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_TOP},
+        {CPoint(150, 115), FALSE, UIX_ALIGN_ANY, FALSE, 0},
+        {CPoint(105, 150), FALSE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_LEFT},
+        {CPoint(150, 195), FALSE, UIX_ALIGN_ANY, TRUE, UIX_ALIGN_BOTTOM},
+        {CPoint(150, 185), FALSE, UIX_ALIGN_ANY, FALSE, 0},
+        // Nothing allowed: no band.
+        {CPoint(150, 95), TRUE, 0, FALSE, 0},
+        {CPoint(195, 150), FALSE, UIX_ALIGN_RIGHT, TRUE, UIX_ALIGN_RIGHT},
+        {CPoint(150, 150), FALSE, UIX_ALIGN_ANY, FALSE, 0},
+    };
+    for (const auto& c : cases) {
+        DWORD dwAlignment = 0;
+        EXPECT_EQ(c.found, CUIXGlobalUtils::HitTestDockEdge(c.point, NULL, s, NULL, c.outside, dwAlignment,
+                                                            c.allowed, rect))
+            << c.point.x << "," << c.point.y << (c.outside ? " outside" : " inside");
+        if (c.found) {
+            EXPECT_EQ(c.alignment, dwAlignment) << c.point.x << "," << c.point.y;
+        }
+    }
+}
+
+class Decisions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(CSize(800, 600)));
+        frame.SetWindowPos(NULL, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(frame.EnableDocking(CBRS_ALIGN_ANY));
+        frame.RecalcLayout();
+    }
+    CUIXDockManager& Manager() { return frame.Docking(); }
+    CRect Outer()
+    {
+        CRect rect = Manager().m_rectOuterEdgeBounds;
+        frame.ClientToScreen(rect);
+        return rect;
+    }
+
+    CDockTestFrame frame;
+};
+
+TEST_F(Decisions, OuterBandsWinOverInnerOnesAndNothingHitsWithoutEnabledSides)
+{
+    const CRect rect = Outer();
+    ASSERT_FALSE(rect.IsRectEmpty());
+    DWORD dwAlignment = 0;
+    BOOL bOuter = FALSE;
+    EXPECT_TRUE(Manager().IsPointNearDockSite(CPoint(rect.left - 10, rect.CenterPoint().y), dwAlignment, bOuter));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, dwAlignment);
+    EXPECT_TRUE(bOuter);
+    EXPECT_TRUE(Manager().IsPointNearDockSite(CPoint(rect.left + 10, rect.CenterPoint().y), dwAlignment, bOuter));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, dwAlignment);
+    EXPECT_FALSE(bOuter) << "inside the edge: the inner band";
+    // The corner lies in the top and the left band: top is tried first.
+    EXPECT_TRUE(Manager().IsPointNearDockSite(CPoint(rect.left - 5, rect.top - 5), dwAlignment, bOuter));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_TOP, dwAlignment);
+
+    Manager().m_dwEnabledDockBars = 0;
+    EXPECT_FALSE(Manager().IsPointNearDockSite(CPoint(rect.left - 10, rect.CenterPoint().y), dwAlignment, bOuter));
+    CUIXBaseControlBar* pTarget = NULL;
+    EXPECT_EQ(UIX_DOCKSTATUS_NOTHING, Manager().GetDockingStatus(CPoint(rect.left - 10, rect.CenterPoint().y), 15,
+                                                                  CBRS_ALIGN_ANY, pTarget, NULL, NULL));
+}
+
+TEST_F(Decisions, HoldingCtrlNeverDocksAndLeavesTheExpectedRectangleEmpty)
+{
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 1, CSize(100, 30)));
+    Manager().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP, NULL);
+    ASSERT_TRUE(bar.FloatBar(CRect(300, 300, 400, 330), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    CUIXMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    const CRect rect = Outer();
+    const CPoint ptEdge(rect.left + 5, rect.CenterPoint().y);
+    ::SetCursorPos(ptEdge.x, ptEdge.y);
+    CRect rectExpected;
+    BOOL bTab = FALSE;
+    CUIXBaseControlBar* pTarget = NULL;
+    Manager().CalcExpectedDockedRect(pMiniFrame, ptEdge, rectExpected, bTab, pTarget);
+    EXPECT_FALSE(rectExpected.IsRectEmpty()) << "near the left edge";
+
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = VK_CONTROL;
+    ASSERT_EQ(1u, ::SendInput(1, &input, sizeof(input)));
+    const bool bDown = PumpUntil([] { return ::GetKeyState(VK_CONTROL) < 0; }, 3000);
+    Manager().CalcExpectedDockedRect(pMiniFrame, ptEdge, rectExpected, bTab, pTarget);
+    CRect rectTop;
+    Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE)->GetWindowRect(rectTop);
+    ::SetCursorPos(rectTop.left + 100, rectTop.top + 1);
+    const BOOL bKeepMoving = Manager().OnMoveMiniFrame(pMiniFrame);
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(1, &input, sizeof(input));
+    PumpUntil([] { return ::GetKeyState(VK_CONTROL) >= 0; }, 3000);
+    ASSERT_TRUE(bDown);
+    EXPECT_TRUE(rectExpected.IsRectEmpty());
+    EXPECT_TRUE(bKeepMoving);
+    EXPECT_FALSE(pMiniFrame->IsDockingTimerRunning());
+    EXPECT_TRUE(bar.IsFloating());
+}
+
+// A resizable bar docks at the frame edge the dock bar id names, when it may dock on that side.
+class CEdgeBar : public CTestBar
+{
+public:
+    BOOL IsResizable() const override { return TRUE; }
+    BOOL DockToFrameWindow(DWORD dwAlignment, LPCRECT, int, CUIXBaseControlBar*, int, BOOL) override
+    {
+        docked = dwAlignment;
+        return TRUE;
+    }
+    DWORD docked = 0;
+};
+
+TEST_F(Decisions, ResizableBarsDockAtTheEdgeOnlyWithItsSideEnabled)
+{
+    for (DWORD dwEnabled : {(DWORD)CBRS_ALIGN_BOTTOM, (DWORD)CBRS_ALIGN_TOP}) {
+        CEdgeBar bar;
+        ASSERT_TRUE(bar.CreateIn(&frame, 1, CSize(100, 30)));
+        bar.SetControlBarStyle(UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_RESIZE);
+        bar.EnableDocking(dwEnabled);
+        Manager().DockControlBar(&bar, AFX_IDW_DOCKBAR_BOTTOM, NULL);
+        EXPECT_EQ(dwEnabled == CBRS_ALIGN_BOTTOM ? (DWORD)CBRS_BOTTOM : 0u, bar.docked) << std::hex << dwEnabled;
+    }
+}
+
+TEST_F(Decisions, ADockedRectangleIsCutToHalfTheInnerArea)
+{
+    Manager().m_rectClientAreaBounds = CRect(0, 0, 400, 300);
+    CRect rect(0, 0, 300, 300);
+    EXPECT_TRUE(Manager().AdjustRectToClientArea(rect, CBRS_ALIGN_LEFT));
+    EXPECT_EQ(CRect(0, 0, 200, 300), rect);
+    CRect rectRight(100, 0, 400, 300);
+    EXPECT_TRUE(Manager().AdjustRectToClientArea(rectRight, CBRS_ALIGN_RIGHT));
+    EXPECT_EQ(CRect(200, 0, 400, 300), rectRight);
+    CRect rectSmall(0, 0, 400, 100);
+    EXPECT_FALSE(Manager().AdjustRectToClientArea(rectSmall, CBRS_ALIGN_TOP));
+    EXPECT_EQ(CRect(0, 0, 400, 100), rectSmall);
 }
 
 } // namespace

@@ -88,3 +88,12 @@ std::vector<UINT> BarOrder(const CObList& lstBars)
         ids.push_back((UINT)((CWnd*)lstBars.GetNext(pos))->GetDlgCtrlID());
     return ids;
 }
+
+void MouseAt(HWND hWnd, UINT message, CPoint ptScreen, WPARAM wParam)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    HWND hTarget = ::GetCapture() != NULL ? ::GetCapture() : hWnd;
+    CPoint pt = ptScreen;
+    ::ScreenToClient(hTarget, &pt);
+    DispatchAsLoop(hTarget, message, wParam, MAKELPARAM(pt.x, pt.y));
+}

@@ -70,6 +70,8 @@ public:
     BOOL DoesAllowSiblingBars() const override { return allowSiblings; }
     // A face of the bar's own colour inside a dark frame, so that pictures show where each bar lies.
     void DoPaint(CDC* pDC) override;
+    // The virtual rectangle in the parent's client coordinates.
+    CRect VirtualRectInParent() const { return virtualRect; }
 
     CSize wantedSize = CSize(0, 0);
     int minLength = 1;
@@ -107,3 +109,7 @@ public:
 };
 
 std::vector<UINT> BarOrder(const CObList& lstBars);
+
+// Puts the cursor at the screen point and hands the mouse message, at that point, to the window that holds the
+// mouse capture (else to the given window), as the message loop would.
+void MouseAt(HWND hWnd, UINT message, CPoint ptScreen, WPARAM wParam = 0);

@@ -3,13 +3,18 @@
 //
 //   bench_docking.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 12)
+//     parts   the numbers of the parts to run (default 1234)
 //
 //   1. layout     one docking layout of the frame after it was resized (the bars' windows move; the frame is
 //                 hidden, so nothing paints) (goal: 5 ms at most)
 //   2. frompoint  1,000 bar-from-point lookups over 60 registered bars (the dock bars and 56 hidden bars standing in
 //                 the frame), at points spread over the frame
 //                 (goal: 20 ms at most)
+//   3. drag       1,000 immediate-mode drag steps of a toolbar in a top dock bar holding 30 toolbars in 6 rows:
+//                 along its row, and across it into a new row and back (the move handler with the row layout and
+//                 the window moves; the frame is hidden, so nothing paints) (goal: 1 s at most)
+//   4. minimove   1,000 docking decisions for a floating toolbar's frame moved over that frame (goal: 50 ms at
+//                 most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXControlBar.h"
@@ -18,6 +23,7 @@
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
+#include "UIXMiniFrameWnd.h"
 
 #include <windows.h>
 
@@ -36,6 +42,11 @@ const int kRowsPerSide = 3;
 // With the four dock bars, 60 registered bars; hidden, so that the layout passes over them.
 const int kStandingBars = 56;
 const int kLookups = 1000;
+// The drag frame: one top dock bar of 30 toolbars in 6 rows.
+const int kDragToolbars = 30;
+const int kDragRows = 6;
+const int kDragSteps = 1000;
+const int kMoveDecisions = 1000;
 
 // A toolbar-like bar of a fixed size, turned when it docks on a vertical side.
 class CBenchBar : public CUIXControlBar
@@ -95,7 +106,12 @@ public:
         }
         frame.Docking().AdjustDockingLayout();
     }
-    ~Bench() { frame.DestroyWindow(); }
+    ~Bench()
+    {
+        frame.DestroyWindow();
+        if (dragFrame.GetSafeHwnd() != NULL)
+            dragFrame.DestroyWindow();
+    }
 
     // The frame changes size with its own layout off; the timed layout then moves every bar.
     double Layout()
@@ -131,10 +147,87 @@ public:
     }
 
 
+    // The cursor goes along the dragged bar's row for 8 steps, down into a new row and back up into its own.
+    double Drag()
+    {
+        SetUpDragFrame();
+        CBenchBar* pBar = dragBars[kDragToolbars / 2].get();
+        CRect rect;
+        pBar->GetWindowRect(rect);
+        CPoint pt(rect.left + 5, rect.top + 5);
+        ::SetCursorPos(pt.x, pt.y);
+        pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        const int kCycle[] = {3, 3, 3, 3, -3, -3, -3, -3};
+        Stopwatch watch;
+        for (int i = 0; i < kDragSteps; i++) {
+            const int nPhase = i % 10;
+            if (nPhase < 8)
+                pt.x += kCycle[nPhase];
+            else
+                pt.y += nPhase == 8 ? 20 : -20;
+            ::SetCursorPos(pt.x, pt.y);
+            pBar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+        }
+        double ms = watch.Seconds() * 1000.0;
+        pBar->SendMessage(WM_LBUTTONUP, 0, 0);
+        return ms;
+    }
+
+    // A toolbar floats in its frame; the cursor visits points over the dock site, some over the dock bar (where
+    // the hover wait starts) and most over the client area.
+    double MiniMove()
+    {
+        SetUpDragFrame();
+        CBenchBar* pBar = dragBars[0].get();
+        if (pBar->GetParentMiniFrame() == NULL)
+            pBar->FloatBar(CRect(300, 400, 500, 440), UIX_DOCKMETHOD_UNKNOWN, FALSE);
+        CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+        CRect rect;
+        dragFrame.GetClientRect(rect);
+        dragFrame.ClientToScreen(rect);
+        int nKept = 0;
+        Stopwatch watch;
+        for (int i = 0; i < kMoveDecisions; i++) {
+            ::SetCursorPos(rect.left + 100 + (i * 37) % (rect.Width() - 200), rect.top + 200 + (i * 53) % 600);
+            nKept += dragFrame.Docking().OnMoveMiniFrame(pMiniFrame);
+        }
+        double ms = watch.Seconds() * 1000.0;
+        pMiniFrame->KillDockingTimer();
+        m_found = nKept;
+        return ms;
+    }
+
     CBenchFrame frame;
     std::vector<std::unique_ptr<CBenchBar>> bars;
+    CBenchFrame dragFrame;
+    std::vector<std::unique_ptr<CBenchBar>> dragBars;
 
 private:
+    void SetUpDragFrame()
+    {
+        if (dragFrame.GetSafeHwnd() != NULL)
+            return;
+        dragFrame.Create(NULL, _T("Dragging"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 1024));
+        dragFrame.EnableDocking(CBRS_ALIGN_ANY);
+        CUIXDockBar* pTop = dragFrame.Docking().FindDockBar(CBRS_ALIGN_TOP, TRUE);
+        for (int i = 0; i < kDragToolbars; i++) {
+            const int nRow = i % kDragRows;
+            while (pTop->GetRowCount() <= nRow)
+                pTop->AddRow(NULL, 26);
+            CUIXDockBarRow* pRow = (CUIXDockBarRow*)pTop->GetRowList().GetAt(pTop->GetRowList().FindIndex(nRow));
+            dragBars.emplace_back(new CBenchBar(CSize(120 + 10 * (i % 7), 26)));
+            CBenchBar* pBar = dragBars.back().get();
+            pBar->SetBarStyle(CBRS_ALIGN_TOP);
+            pBar->SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
+            pBar->CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), NULL, WS_CHILD | WS_VISIBLE,
+                           CRect(0, 0, 10, 10), pTop, 300 + i, UIX_BARSTYLE_FLOAT);
+            pBar->EnableDocking(CBRS_ALIGN_ANY);
+            pBar->AttachToDockBar(pTop, UIX_DOCKMETHOD_RECT);
+            pRow->AddControlBar(pBar, UIX_DOCKMETHOD_RECT, NULL, TRUE);
+        }
+        dragFrame.Docking().AdjustDockingLayout();
+    }
+
     CSize m_frameSize;
     BOOL m_grow = FALSE;
     int m_found = 0;
@@ -146,7 +239,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "12", nRounds, parts))
+    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "1234", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_docking: %d x %d frame, %d toolbars in %d rows, %d bars standing in the frame; best of %d rounds\n",
@@ -155,6 +248,8 @@ int main(int argc, char** argv)
     const Part all[] = {
         {'1', "layout", 5.0, &Bench::Layout},
         {'2', "frompoint", 20.0, &Bench::FromPoint},
+        {'3', "drag", 1000.0, &Bench::Drag},
+        {'4', "minimove", 50.0, &Bench::MiniMove},
     };
     RunParts(bench, all, parts, nRounds);
     return 0;

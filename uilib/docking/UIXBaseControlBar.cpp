@@ -38,19 +38,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Keys of the visibility record: prefix and index (the control id for -1), with the second id in hexadecimal
-// when one is given.
-CString BarStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
-{
-    CString strPrefix = BuildRegistryPath(g_uixRegistrySectionBaseControlBars, lpszProfileName);
-    CString strKey;
-    if (uiID == (UINT)-1)
-        strKey.Format(_T("%sUIXBaseControlBar-%d"), (LPCTSTR)strPrefix, nIndex);
-    else
-        strKey.Format(_T("%sUIXBaseControlBar-%d%x"), (LPCTSTR)strPrefix, nIndex, uiID);
-    return strKey;
-}
-
 BOOL IsNotifyingChildMessage(UINT message)
 {
     switch (message) {
@@ -555,11 +542,25 @@ LRESULT CUIXBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 //////////////////////////////////////////////////////////////////////////////
 // Saved state
 
+CString CUIXBaseControlBar::StateKey(LPCTSTR lpszSection, LPCTSTR lpszKind, LPCTSTR lpszProfileName, int nIndex,
+                                     UINT uiID)
+{
+    CString strPrefix = BuildRegistryPath(lpszSection, lpszProfileName);
+    CString strKey;
+    if (uiID == (UINT)-1)
+        strKey.Format(_T("%s%s-%d"), (LPCTSTR)strPrefix, lpszKind, nIndex);
+    else
+        strKey.Format(_T("%s%s-%d%x"), (LPCTSTR)strPrefix, lpszKind, nIndex, uiID);
+    return strKey;
+}
+
 BOOL CUIXBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
+    const CString strKey = StateKey(g_uixRegistrySectionBaseControlBars, _T("UIXBaseControlBar"), lpszProfileName,
+                                    nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID);
     CUIXRegistryScope scope;
     CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-    if (!reg.Open(BarStateKey(lpszProfileName, nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID)))
+    if (!reg.Open(strKey))
         return FALSE;
     reg.ReadNumber(_T("IsVisible"), recentVisible);
     restoredFromRegistry = TRUE;
@@ -569,11 +570,12 @@ BOOL CUIXBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiI
 
 BOOL CUIXBaseControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
+    const CString strKey = StateKey(g_uixRegistrySectionBaseControlBars, _T("UIXBaseControlBar"), lpszProfileName,
+                                    nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID);
     CUIXRegistryScope scope;
     CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
     // A key that cannot be made or written is a failed save, not a silent success.
-    return reg.CreateKey(BarStateKey(lpszProfileName, nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID)) &&
-           reg.WriteInt(_T("IsVisible"), IsVisible());
+    return reg.CreateKey(strKey) && reg.WriteInt(_T("IsVisible"), IsVisible());
 }
 
 void CUIXBaseControlBar::Serialize(CArchive& ar)

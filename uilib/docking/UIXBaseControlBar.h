@@ -197,6 +197,9 @@ public:
     static BOOL multiThreaded;
 
 protected:
+    // The registry key of a bar's record: the section's path with the profile, the kind and index (the control
+    // id for -1), with the second id in hexadecimal when one is given.
+    static CString StateKey(LPCTSTR lpszSection, LPCTSTR lpszKind, LPCTSTR lpszProfileName, int nIndex, UINT uiID);
     // The dock manager of the dock site frame, by its kind; NULL for other frames.
     CUIXDockManager* DockSiteManager() const;
     void DestroyGrayIcons();

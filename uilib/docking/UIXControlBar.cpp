@@ -32,7 +32,6 @@ BEGIN_MESSAGE_MAP(CUIXControlBar, CUIXBaseControlBar)
     ON_WM_CANCELMODE()
     ON_WM_CHAR()
     ON_WM_CONTEXTMENU()
-    ON_WM_DESTROY()
     ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
@@ -56,17 +55,6 @@ enum
     kCmdHide = -105,
     kCmdTabbedDocument = -106
 };
-
-CString ControlBarStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
-{
-    CString strPrefix = BuildRegistryPath(g_uixRegistrySectionControlBars, lpszProfileName);
-    CString strKey;
-    if (uiID == (UINT)-1)
-        strKey.Format(_T("%sUIXControlBar-%d"), (LPCTSTR)strPrefix, nIndex);
-    else
-        strKey.Format(_T("%sUIXControlBar-%d%x"), (LPCTSTR)strPrefix, nIndex, uiID);
-    return strKey;
-}
 
 } // namespace
 
@@ -403,10 +391,10 @@ BOOL CUIXControlBar::CheckDockingState(int nSensitivity, CUIXDockBar*& pDockBar)
         if (!rectCommon.IntersectRect(rectVirtual, rectDockBar))
             return TRUE;
         const int nOut = 2 * nSensitivity;
-        const BOOL bSticksOut = parentDockBar->IsHorizontal()
-                                    ? rectVirtual.left < rectDockBar.left - nOut || rectVirtual.right > rectDockBar.right + nOut
-                                    : rectVirtual.top < rectDockBar.top - nOut ||
-                                          rectVirtual.bottom > rectDockBar.bottom + nOut;
+        const BOOL bSticksOut =
+            parentDockBar->IsHorizontal()
+                ? rectVirtual.left < rectDockBar.left - nOut || rectVirtual.right > rectDockBar.right + nOut
+                : rectVirtual.top < rectDockBar.top - nOut || rectVirtual.bottom > rectDockBar.bottom + nOut;
         return bSticksOut && !rectDockBar.PtInRect(ptCursor);
     }
     if (pDockBar == NULL || !CanBeDocked(pDockBar))
@@ -759,11 +747,6 @@ void CUIXControlBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
 //////////////////////////////////////////////////////////////////////////////
 // Destruction
 
-void CUIXControlBar::OnDestroy()
-{
-    CUIXBaseControlBar::OnDestroy();
-}
-
 void CUIXControlBar::OnNcDestroy()
 {
     if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
@@ -827,12 +810,12 @@ void CUIXControlBar::CopyControlBarState(CUIXControlBar* pOrgBar)
 
 BOOL CUIXControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
-    if (nIndex == -1)
-        nIndex = GetDlgCtrlID();
+    const CString strKey = StateKey(g_uixRegistrySectionControlBars, _T("UIXControlBar"), lpszProfileName,
+                                    nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID);
     {
         CUIXRegistryScope scope;
         CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
-        if (reg.CreateKey(ControlBarStateKey(lpszProfileName, nIndex, uiID))) {
+        if (reg.CreateKey(strKey)) {
             if (IsFloating()) {
                 if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
                     pMiniFrame->GetWindowRect(recentDockInfo.recentFloatingRect);
@@ -858,12 +841,12 @@ BOOL CUIXControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 
 BOOL CUIXControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
-    if (nIndex == -1)
-        nIndex = GetDlgCtrlID();
+    const CString strKey = StateKey(g_uixRegistrySectionControlBars, _T("UIXControlBar"), lpszProfileName,
+                                    nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID);
     {
         CUIXRegistryScope scope;
         CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-        if (!reg.Open(ControlBarStateKey(lpszProfileName, nIndex, uiID)))
+        if (!reg.Open(strKey))
             return FALSE;
         int nID = (int)controlID;
         if (reg.ReadNumber(_T("ID"), nID))
@@ -1007,15 +990,14 @@ void CUIXControlBar::MoveByAlignment(DWORD dwAlignment, int nOffset)
     SetBarWindowPos(&wndTop, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BOOL CUIXControlBar::IsLeftOf(CRect rect, BOOL bWindowRect) const
+BOOL CUIXControlBar::IsLeftOf(CRect rect, BOOL bScreen) const
 {
     if (parentDockBar == NULL)
         return TRUE;
     CRect rectBar;
     GetWindowRect(rectBar);
-    if (!bWindowRect) {
+    if (!bScreen)
         parentDockBar->ScreenToClient(rectBar);
-    }
     return parentDockBar->IsHorizontal() ? rect.left < rectBar.left : rect.top < rectBar.top;
 }
 

@@ -113,8 +113,9 @@ public:
     void GetVirtualRect(CRect& rect) const;
     // Moves the bar across its dock bar by the offset (x for a left or right side, y for top or bottom).
     void MoveByAlignment(DWORD dwAlignment, int nOffset);
-    // Whether the rectangle starts before the bar along its dock bar (TRUE for a bar in no dock bar).
-    BOOL IsLeftOf(CRect rect, BOOL bWindowRect = TRUE) const;
+    // Whether the rectangle (screen coordinates, or the dock bar's client coordinates) starts before the bar
+    // along its dock bar; TRUE for a bar in no dock bar.
+    BOOL IsLeftOf(CRect rect, BOOL bScreen = TRUE) const;
     // The dock-site record's rectangle becomes the window rectangle in the dock bar's (or dock site's) client
     // coordinates.
     void StoreRecentDockedRect();
@@ -198,7 +199,6 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    afx_msg void OnDestroy();
     afx_msg void OnNcDestroy();
     DECLARE_MESSAGE_MAP()
 

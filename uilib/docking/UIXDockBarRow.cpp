@@ -18,6 +18,14 @@ const UINT kMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE;
 // Border of an auto-hide button, by which the buttons of one group overlap.
 const int kAutoHideButtonBorder = 1;
 
+// The bar's window and virtual rectangles (screen); TRUE when the window lies away from where the bar wants.
+BOOL IsDisplaced(const CUIXControlBar* pBar, CRect& rectWindow, CRect& rectVirtual)
+{
+    pBar->GetWindowRect(rectWindow);
+    pBar->GetVirtualRect(rectVirtual);
+    return rectWindow != rectVirtual;
+}
+
 } // namespace
 
 struct CUIXDockBarRow::LiveGeometry : CUIXDockBarRow::BarGeometry
@@ -672,12 +680,11 @@ void CUIXDockBarRow::RepositionBars(CRect& rectNewDockBar, int nSide, BOOL bExpa
         if (pBar == NULL)
             break;
         CRect rectWindow, rectVirtual;
-        pBar->GetWindowRect(rectWindow);
-        pBar->GetVirtualRect(rectVirtual);
-        if (rectWindow == rectVirtual)
+        if (!IsDisplaced(pBar, rectWindow, rectVirtual))
             continue;
         const BOOL bForward = !(Start(rectWindow) > Start(rectVirtual));
-        const int nMove = bSideAlong ? std::min(std::abs(Start(rectVirtual) - Start(rectWindow)), std::abs(nAmount)) : 0;
+        const int nMove =
+            bSideAlong ? std::min(std::abs(Start(rectVirtual) - Start(rectWindow)), std::abs(nAmount)) : 0;
         int nRoom = 0;
         if (GetAvailableMoveSpace(pBar, bForward, nRoom))
             OffsetControlBar(pBar, nMove, bForward, live);
@@ -800,9 +807,7 @@ BOOL CUIXDockBarRow::MakeRoomForMovedBar(const CRect& rectNew, CUIXControlBar* p
         bForward ? m_lstControlBars.GetNext(pos) : m_lstControlBars.GetPrev(pos);
         for (CUIXControlBar* pNext = NextVisible(pos, bForward); pNext != NULL; pNext = NextVisible(pos, bForward)) {
             CRect rectWindow, rectVirtual;
-            pNext->GetWindowRect(rectWindow);
-            pNext->GetVirtualRect(rectVirtual);
-            if (rectWindow != rectVirtual)
+            if (IsDisplaced(pNext, rectWindow, rectVirtual))
                 OffsetControlBar(pNext, nLength - std::abs(d), !bForward, live);
         }
         return TRUE;
@@ -825,9 +830,7 @@ void CUIXDockBarRow::ReturnDisplacedBars(CUIXControlBar* pBar, int d, BOOL bForw
     for (CUIXControlBar* pBehind = NextVisible(pos, !bForward); pBehind != NULL;
          pBehind = NextVisible(pos, !bForward)) {
         CRect rectWindow, rectVirtual;
-        pBehind->GetWindowRect(rectWindow);
-        pBehind->GetVirtualRect(rectVirtual);
-        if (rectWindow == rectVirtual)
+        if (!IsDisplaced(pBehind, rectWindow, rectVirtual))
             continue;
         const BOOL bAhead = Start(rectVirtual) < Start(rectWindow);
         const int nMove = bForward == bAhead ? std::abs(d)
@@ -850,9 +853,7 @@ void CUIXDockBarRow::UpdateVirtualRects(BOOL bRestore, CUIXControlBar* pBarToSki
             continue;
         }
         CRect rectWindow, rectVirtual;
-        pBar->GetWindowRect(rectWindow);
-        pBar->GetVirtualRect(rectVirtual);
-        if (rectWindow == rectVirtual)
+        if (!IsDisplaced(pBar, rectWindow, rectVirtual))
             continue;
         if (IsHorizontal()) {
             rectWindow.left = rectVirtual.left;

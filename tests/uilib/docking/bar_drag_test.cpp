@@ -31,8 +31,8 @@ protected:
 
     CUIXDockManager& Manager() { return frame.Docking(); }
     // A bar that drags itself, docked in the top dock bar at the position (dock-bar client coordinates) of the
-    // row there, or of a new row when none lies there.
-    CTestBar* Dock(UINT nID, CSize size, CPoint ptInDockBar = CPoint(0, 0))
+    // row there, or of a new row when none lies there or one is asked for.
+    CTestBar* Dock(UINT nID, CSize size, CPoint ptInDockBar = CPoint(0, 0), BOOL bNewRow = FALSE)
     {
         bars.emplace_back(new CTestBar);
         CTestBar* pBar = bars.back().get();
@@ -40,7 +40,7 @@ protected:
         pBar->SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
         CRect rect(ptInDockBar, size);
         pBar->SetRecentDockedRect(rect);
-        Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP, top->GetRowCount() > 0 ? &rect : NULL);
+        Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP, top->GetRowCount() > 0 && !bNewRow ? &rect : NULL);
         return pBar;
     }
     CPoint OnScreen(CWnd* pWnd, CPoint ptClient)
@@ -240,5 +240,39 @@ TEST_F(BarDrags, TheDockingDistanceShrinksWithTheGrabbedPointsDistanceFromTheFac
         EXPECT_EQ(top, pNear) << c.cursor.x << "," << c.cursor.y;
     }
 }
+
+// A bar alone in its row dragged two thirds of its thickness towards another row joins it; next to an exclusive
+// row (a bar that keeps its row to itself) the two rows swap instead.
+class RowChanges : public BarDrags, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RowChanges, ABarAloneInItsRowJoinsTheRowItIsDraggedIntoOrSwapsWithAnExclusiveOne)
+{
+    const bool bExclusive = GetParam();
+    CTestBar* pUpper = Dock(1, CSize(100, 30));
+    pUpper->allowSiblings = !bExclusive;
+    CTestBar* pLower = Dock(2, CSize(100, 30), CPoint(300, 0), TRUE);
+    ASSERT_EQ(2, top->GetRowCount());
+    CUIXDockBarRow* pUpperRow = pUpper->GetDockBarRow();
+    ASSERT_EQ(top->GetRowList().GetHead(), pUpperRow);
+
+    CPoint pt = Drag(pLower, CPoint(10, 10), {});
+    for (int i = 0; i < 20 && pLower->GetDockBarRow() != pUpperRow && top->GetRowList().GetHead() == pUpperRow; i++) {
+        pt += CSize(0, -1);
+        MouseAt(pLower->GetSafeHwnd(), WM_MOUSEMOVE, pt, MK_LBUTTON);
+    }
+    if (bExclusive) {
+        EXPECT_EQ(2, top->GetRowCount());
+        EXPECT_EQ(top->GetRowList().GetTail(), pUpperRow) << "the rows swapped";
+        EXPECT_NE(pUpperRow, pLower->GetDockBarRow());
+    } else {
+        EXPECT_EQ(1, top->GetRowCount()) << "the emptied row went";
+        EXPECT_EQ(pUpperRow, pLower->GetDockBarRow());
+    }
+    MouseAt(pLower->GetSafeHwnd(), WM_LBUTTONUP, pt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Docking, RowChanges, ::testing::Bool());
 
 } // namespace

@@ -50,6 +50,13 @@ protected:
         pRow->AddControlBar(pBar, UIX_DOCKMETHOD_RECT, lpRect, bAfterLast);
         return pBar;
     }
+    // A bar of 50 x 20 in the first row, starting at the left (dock-bar client coordinates).
+    CTestBar* AddBarAt(UINT nID, int nLeft)
+    {
+        CRect rect(nLeft, 0, nLeft + 50, 20);
+        top->ClientToScreen(rect);
+        return AddBar(nID, CSize(50, 20), 1, rect);
+    }
     CUIXDockBarRow* Row(int nIndex)
     {
         POSITION pos = top->GetRowList().FindIndex(nIndex);
@@ -318,11 +325,8 @@ TEST_F(DockBars, AHiddenRowWantsTheWholeLengthAndNoThickness)
 // A bar of 50 x 20 placed at the along position of the first row (dock-bar client coordinates).
 TEST_F(DockBars, ADraggedBarPushesItsNeighbourWhichFollowsItBackButNeverPastItsPlace)
 {
-    CRect rectA(0, 0, 50, 20), rectB(50, 0, 100, 20);
-    top->ClientToScreen(rectA);
-    top->ClientToScreen(rectB);
-    CTestBar* a = AddBar(1, CSize(50, 20), 1, rectA);
-    CTestBar* b = AddBar(2, CSize(50, 20), 1, rectB);
+    CTestBar* a = AddBarAt(1, 0);
+    CTestBar* b = AddBarAt(2, 50);
     ASSERT_EQ((std::vector<int>{0, 50}), Lefts({a, b}));
     const struct
     {
@@ -342,11 +346,8 @@ TEST_F(DockBars, ANeighbourWhoseWantedPlaceLiesBeyondTheDraggedBarSwapsOnlyWhenA
 {
     for (BOOL bSwap : {TRUE, FALSE}) {
         SCOPED_TRACE(bSwap ? "swapping allowed" : "no swapping");
-        CRect rectB(20, 0, 70, 20), rectA(70, 0, 120, 20);
-        top->ClientToScreen(rectB);
-        top->ClientToScreen(rectA);
-        CTestBar* b = AddBar(1, CSize(50, 20), 1, rectB);
-        CTestBar* a = AddBar(2, CSize(50, 20), 1, rectA);
+        CTestBar* b = AddBarAt(1, 20);
+        CTestBar* a = AddBarAt(2, 70);
         ASSERT_EQ((std::vector<int>{20, 70}), Lefts({b, a}));
         // B wants to lie at 100, after A.
         b->SetWindowPos(NULL, 100, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -366,11 +367,8 @@ TEST_F(DockBars, ANeighbourWhoseWantedPlaceLiesBeyondTheDraggedBarSwapsOnlyWhenA
 
 TEST_F(DockBars, ABarDraggedIntoBarsThatFillItsSideMovesNothing)
 {
-    CRect rectA(0, 0, 50, 20), rectB(50, 0, 100, 20);
-    top->ClientToScreen(rectA);
-    top->ClientToScreen(rectB);
-    CTestBar* a = AddBar(1, CSize(50, 20), 1, rectA);
-    CTestBar* b = AddBar(2, CSize(50, 20), 1, rectB);
+    CTestBar* a = AddBarAt(1, 0);
+    CTestBar* b = AddBarAt(2, 50);
     Row(0)->MoveControlBar(b, -20, 0, TRUE);
     EXPECT_EQ((std::vector<int>{0, 50}), Lefts({a, b}));
     int nRoom = 0;
@@ -418,6 +416,31 @@ TEST_F(DockBars, ANarrowerFrameUsesTheFreeRoomThenShrinksFromTheEnd)
     EXPECT_EQ((std::vector<int>{200, 100}), Widths({a, b})) << "each down to its minimum";
     resize(800);
     EXPECT_EQ((std::vector<int>{250, 250}), Widths({a, b})) << "widening gives the length back";
+}
+
+// When B lies away from its place, a resize along the row lets B return by at most the change; a resize
+// for a bar shown or hidden (side -1) leaves it where it is.
+TEST_F(DockBars, DisplacedBarsReturnOnlyOnAResizeAlongTheRow)
+{
+    const struct
+    {
+        int side;
+        int amount;
+        int left;
+    } cases[] = {{-1, 100, 70}, {WMSZ_BOTTOM, 100, 70}, {WMSZ_RIGHT, 5, 65}, {WMSZ_RIGHT, 100, 50}};
+    for (const auto& c : cases) {
+        CTestBar* a = AddBarAt(1, 0);
+        CTestBar* b = AddBarAt(2, 50);
+        // B was pushed 20 pixels away from the place it wants.
+        b->SetWindowPos(NULL, 70, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CRect rectRow;
+        top->GetClientRect(rectRow);
+        Row(0)->RepositionBars(rectRow, c.side, TRUE, c.amount);
+        EXPECT_EQ(c.left, InDockBar(b, top).left) << "side " << c.side << " by " << c.amount;
+        Row(0)->RemoveControlBar(a);
+        Row(0)->RemoveControlBar(b);
+        bars.clear();
+    }
 }
 
 } // namespace

@@ -326,6 +326,11 @@ TEST_F(Decisions, HoldingCtrlNeverDocksAndLeavesTheExpectedRectangleEmpty)
     Manager().CalcExpectedDockedRect(pMiniFrame, ptEdge, rectExpected, bTab, pTarget);
     EXPECT_FALSE(rectExpected.IsRectEmpty()) << "near the left edge";
 
+    // The key goes to the foreground window's thread, whose key state the decision reads; the activation settles
+    // first, as the keyboard state it brings along would release the key again.
+    frame.SetForegroundWindow();
+    PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && ::GetFocus() != NULL; }, 3000);
+    Pump(200);
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = VK_CONTROL;

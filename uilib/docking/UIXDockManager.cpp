@@ -832,10 +832,9 @@ BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
         pMiniFrame->SetWindowPos(NULL, rectOnScreen.left, rectOnScreen.top, 0, 0,
                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
     CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pMiniFrame->GetControlBar());
-    // Merging into another floating frame needs multi mini frames, which come with the docking panes.
+    // Merging into another floating frame at the cursor needs multi mini frames, which come with the docking
+    // panes; until then the held bar's own check is the only one to read the cursor.
     m_pLastMultiMiniFrame = NULL;
     if (pBar == NULL || pBar->GetEnabledAlignment() == 0)
         return TRUE;

@@ -403,25 +403,30 @@ BOOL CUIXControlBar::CheckDockingState(int nSensitivity, CUIXDockBar*& pDockBar)
     pDockBar->GetWindowRect(rectDockBar);
     if (rectDockBar.PtInRect(ptCursor))
         return TRUE;
+    // Tried in this order, the first side the cursor lies beyond counts: beyond a corner, the horizontal one.
+    const struct
+    {
+        BOOL beyond;
+        int distance;
+        int nearEdge;  // from the cursor to the bar's edge that faces the dock bar
+        int size;
+    } sides[] = {
+        {ptCursor.x < rectDockBar.left, rectDockBar.left - ptCursor.x, rectBar.right - ptCursor.x, rectBar.Width()},
+        {ptCursor.x > rectDockBar.right, ptCursor.x - rectDockBar.right, ptCursor.x - rectBar.left, rectBar.Width()},
+        {ptCursor.y < rectDockBar.top, rectDockBar.top - ptCursor.y, rectBar.bottom - ptCursor.y, rectBar.Height()},
+        {ptCursor.y > rectDockBar.bottom, ptCursor.y - rectDockBar.bottom, ptCursor.y - rectBar.top,
+         rectBar.Height()},
+    };
     int nDistance = 0;
     int nNear = 1;
     int nSize = 1;
-    if (ptCursor.x < rectDockBar.left) {
-        nDistance = rectDockBar.left - ptCursor.x;
-        nNear = rectBar.right - ptCursor.x;
-        nSize = rectBar.Width();
-    } else if (ptCursor.x > rectDockBar.right) {
-        nDistance = ptCursor.x - rectDockBar.right;
-        nNear = ptCursor.x - rectBar.left;
-        nSize = rectBar.Width();
-    } else if (ptCursor.y < rectDockBar.top) {
-        nDistance = rectDockBar.top - ptCursor.y;
-        nNear = rectBar.bottom - ptCursor.y;
-        nSize = rectBar.Height();
-    } else if (ptCursor.y > rectDockBar.bottom) {
-        nDistance = ptCursor.y - rectDockBar.bottom;
-        nNear = ptCursor.y - rectBar.top;
-        nSize = rectBar.Height();
+    for (const auto& side : sides) {
+        if (side.beyond) {
+            nDistance = side.distance;
+            nNear = side.nearEdge;
+            nSize = side.size;
+            break;
+        }
     }
     // The nearer the grabbed point lies to the bar's edge facing the dock bar, the closer the bar must come.
     double dThreshold = nSensitivity;

@@ -26,6 +26,18 @@ BOOL IsDisplaced(const CUIXControlBar* pBar, CRect& rectWindow, CRect& rectVirtu
     return rectWindow != rectVirtual;
 }
 
+// The rectangle takes the other one's edges along the row and keeps its own across it.
+void CopyAlongEdges(CRect& rect, const CRect& rectFrom, BOOL bHorz)
+{
+    if (bHorz) {
+        rect.left = rectFrom.left;
+        rect.right = rectFrom.right;
+    } else {
+        rect.top = rectFrom.top;
+        rect.bottom = rectFrom.bottom;
+    }
+}
+
 } // namespace
 
 struct CUIXDockBarRow::LiveGeometry : CUIXDockBarRow::BarGeometry
@@ -657,13 +669,7 @@ void CUIXDockBarRow::RepositionBars(CRect& rectNewDockBar, int nSide, BOOL bExpa
     }
 
     CRect rectLimit = rectRow;
-    if (IsHorizontal()) {
-        rectLimit.left = rectNew.left;
-        rectLimit.right = rectNew.right;
-    } else {
-        rectLimit.top = rectNew.top;
-        rectLimit.bottom = rectNew.bottom;
-    }
+    CopyAlongEdges(rectLimit, rectNew, IsHorizontal());
     CUIXControlBar* pFirst = GetFirstVisibleBar(TRUE);
     CUIXControlBar* pLast = GetFirstVisibleBar(FALSE);
     KeepBarInsideRect(pFirst, rectLimit);
@@ -855,13 +861,7 @@ void CUIXDockBarRow::UpdateVirtualRects(BOOL bRestore, CUIXControlBar* pBarToSki
         CRect rectWindow, rectVirtual;
         if (!IsDisplaced(pBar, rectWindow, rectVirtual))
             continue;
-        if (IsHorizontal()) {
-            rectWindow.left = rectVirtual.left;
-            rectWindow.right = rectVirtual.right;
-        } else {
-            rectWindow.top = rectVirtual.top;
-            rectWindow.bottom = rectVirtual.bottom;
-        }
+        CopyAlongEdges(rectWindow, rectVirtual, IsHorizontal());
         PlaceBar(pBar, rectWindow, kMoveFlags);
     }
 }

@@ -25,22 +25,6 @@ BOOL IsLiveBar(CWnd* pWnd)
     return pWnd != NULL && ::IsWindow(pWnd->GetSafeHwnd());
 }
 
-// The side of the frame that a dock bar id names; 0 for another id.
-DWORD AlignmentOfDockBarID(UINT nDockBarID)
-{
-    switch (nDockBarID) {
-    case AFX_IDW_DOCKBAR_TOP:
-        return CBRS_ALIGN_TOP;
-    case AFX_IDW_DOCKBAR_BOTTOM:
-        return CBRS_ALIGN_BOTTOM;
-    case AFX_IDW_DOCKBAR_LEFT:
-        return CBRS_ALIGN_LEFT;
-    case AFX_IDW_DOCKBAR_RIGHT:
-        return CBRS_ALIGN_RIGHT;
-    }
-    return 0;
-}
-
 // The filter of the bar lists compares the exact class: derived classes do not pass.
 BOOL PassesFilter(CObject* pBar, CRuntimeClass* pRTCFilter)
 {

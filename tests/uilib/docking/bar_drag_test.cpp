@@ -17,9 +17,7 @@ class BarDrags : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(frame.CreateWithClient(CSize(800, 600)));
-        frame.SetWindowPos(NULL, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_TRUE(frame.EnableDocking(CBRS_ALIGN_ANY));
+        ASSERT_TRUE(frame.CreateDockSite(CSize(800, 600), CPoint(100, 100)));
         top = Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
         ASSERT_TRUE(top != NULL);
     }

@@ -270,9 +270,7 @@ class Decisions : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(frame.CreateWithClient(CSize(800, 600)));
-        frame.SetWindowPos(NULL, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_TRUE(frame.EnableDocking(CBRS_ALIGN_ANY));
+        ASSERT_TRUE(frame.CreateDockSite(CSize(800, 600), CPoint(100, 100)));
         frame.RecalcLayout();
     }
     CUIXDockManager& Manager() { return frame.Docking(); }

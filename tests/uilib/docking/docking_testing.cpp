@@ -23,6 +23,14 @@ BOOL CDockTestFrame::CreateWithClient(CSize sizeClient, BOOL bShow)
     return TRUE;
 }
 
+BOOL CDockTestFrame::CreateDockSite(CSize sizeClient, CPoint ptOrigin)
+{
+    if (!CreateWithClient(sizeClient))
+        return FALSE;
+    SetWindowPos(NULL, ptOrigin.x, ptOrigin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return EnableDocking(CBRS_ALIGN_ANY);
+}
+
 BEGIN_MESSAGE_MAP(CTestBar, CUIXControlBar)
     ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()

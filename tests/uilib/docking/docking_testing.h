@@ -39,6 +39,8 @@ public:
     }
     // Creates the frame with a client area of the size at the origin, shown without taking the activation.
     BOOL CreateWithClient(CSize sizeClient, BOOL bShow = TRUE);
+    // The same at the screen point, docking on every side.
+    BOOL CreateDockSite(CSize sizeClient, CPoint ptOrigin);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override
     {
         if (!CUIXFrameWnd::PreCreateWindow(cs))

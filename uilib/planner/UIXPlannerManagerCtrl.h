@@ -223,6 +223,9 @@ public:
         m_dblFirstPrintHour = dblFirst;
         m_dblLastPrintHour = dblLast;
     }
+    // The shown hours as set, before the working hours widen them (the day views' grid).
+    double GetShownHourFirst() const { return m_dblFirstViewHour; }
+    double GetShownHourLast() const { return m_dblLastViewHour; }
     double GetFirstPrintHour() const { return m_dblFirstPrintHour; }
     double GetLastPrintHour() const { return m_dblLastPrintHour; }
     int GetWorkWeekDays() const { return m_nWorkWeekDays; }

@@ -34,6 +34,25 @@ class CUIXPlannerView : public CObject
 {
     DECLARE_DYNAMIC(CUIXPlannerView)
 public:
+    // Bits of the planner's draw flags.
+    enum
+    {
+        kDrawGradient = 0x0001,        // appointment bodies in a horizontal gradient
+        kDrawRounded = 0x0002,         // appointment bodies with rounded corners
+        kDrawSelectByFrame = 0x0004,   // selected appointments keep their fill and get a frame
+        kDrawTimesAsText = 0x0008,     // long appointments show their times as text, not clocks
+        kDrawStripInShape = 0x0010,    // the duration strip is part of the rounded body
+        kDrawNoStrip = 0x0020,         // no duration strip inside timed appointments
+        kDrawNoImages = 0x0040,        // appointment images are not drawn
+        kDrawNoRecurrenceIcon = 0x0080,
+        kDrawNoDayStrips = 0x0100,     // no strip at the left of a day column, a separator line only
+        kDrawBoldCaptions = 0x0400,
+        kDrawTwoLineCaptions = 0x0800, // day number over day name
+        kDrawNoUpDownIcons = 0x1000,
+        kDrawIconsPerDay = 0x2000,     // each day gets its own up and down icons
+        kDrawIconsCentred = 0x4000     // up and down icons centred in a row
+    };
+
     virtual ~CUIXPlannerView();
 
     virtual UINT GetCurrentResourceID() const;
@@ -159,6 +178,10 @@ public:
     // The planner while the view is active, else NULL.
     CUIXPlannerManagerCtrl* GetPlanner() const { return m_pControl; }
 
+    // The present time; a test may pin it (an empty date gives the clock back).
+    static COleDateTime GetPresentTime();
+    static void SetPresentTime(const COleDateTime& date);
+
     // Minutes per row of the time grid for a time-scale code: 1 to 10 give 30, 20, 15, 10, 6, 5, 4, 3, 2, 1;
     // any other code 60.
     static int GetTimeDeltaInMinutes(int nScale);
@@ -189,6 +212,28 @@ protected:
     friend class CUIXPlannerManagerCtrl;
 
     CUIXPlannerView();
+
+    // The dragged copies are shown: a drag of another source, or one of this planner that has left its start or
+    // copies.
+    BOOL IsDragOverlayShown() const;
+    // A selected appointment whose dragged copy stands in for it: a move that has left its start.
+    BOOL IsMovedByDrag(const CUIXAppointment& rApp) const;
+    BOOL HasAppointmentsToShow() const;
+    static BYTE HiddenSide(const CRect& rectApp, const CRect& rectCell, BOOL bBelowOnly);
+    // Paints one part: bInset narrows short parts as a cell of the month and week views; nStripWidth keeps the
+    // contents clear of a strip at the left.
+    void DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS, BOOL bInset,
+                             int nStripWidth);
+    // Paints the appointments of one array for OnDrawAppointments; answers the hidden-appointment bits.
+    BYTE DrawAppointmentsOf(CDC* pDC, const XUIXAppointmentArray& arApps, BOOL bQueried, const CRect& rect,
+                            const COleDateTime& date);
+    // The painter's pieces of DrawAppointment.
+    void DrawAppointmentTimes(CDC* pDC, CUIXAppointment* pApp, int nBorder, BOOL bLong, CRect& rect,
+                              BOOL& bTruncated);
+    // Draws the images and the description in the text rectangle; answers whether the description was cut.
+    BOOL DrawAppointmentContent(CDC* pDC, CUIXAppointment* pApp, BOOL bLong, CRect rect);
+    // Draws the planner's up (0) or down (1) icon at the top left of every rectangle.
+    void DrawIcons(CDC* pDC, int nIcon, const XUIXRectArray& arRects);
 
     // Thin forwards to the planner.
     XUIXAppointmentArray* GetQueriedAppointments() const;

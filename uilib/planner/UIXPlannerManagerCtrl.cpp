@@ -144,6 +144,8 @@ BEGIN_MESSAGE_MAP(CUIXPlannerManagerCtrl, CUIXWnd)
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
+    ON_WM_TIMER()
+    ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_PRINTCLIENT, &CUIXPlannerManagerCtrl::OnPrintClient)
     ON_MESSAGE(WM_SETFONT, &CUIXPlannerManagerCtrl::OnSetFont)
     ON_MESSAGE(WM_GETFONT, &CUIXPlannerManagerCtrl::OnGetFont)
@@ -407,6 +409,21 @@ void CUIXPlannerManagerCtrl::DrawView(CDC* pDC)
     GetClientRect(rect);
     rect.right = m_pCurrentView->GetRect().right;
     m_pCurrentView->OnPaint(pDC, rect);
+}
+
+// The views keep their timers on this window (the click-to-edit delay, the current-time tick).
+void CUIXPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent)
+{
+    if (m_pCurrentView == NULL || !m_pCurrentView->OnTimer(nIDEvent))
+        CUIXWnd::OnTimer(nIDEvent);
+}
+
+// A click takes the focus (from an in-place edit too, which then ends) before the view has it.
+void CUIXPlannerManagerCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    if (m_pCurrentView == NULL || !m_pCurrentView->OnLButtonDown(nFlags, point))
+        CUIXWnd::OnLButtonDown(nFlags, point);
 }
 
 LRESULT CUIXPlannerManagerCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam)

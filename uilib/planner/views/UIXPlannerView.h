@@ -202,6 +202,8 @@ public:
     // touch the next day; an all-day appointment touches its finish day.
     static BOOL IsAppointmentInDate(const CUIXAppointment& rApp, const COleDateTime& date);
     static BOOL IsOneDay(const COleDateTime& date1, const COleDateTime& date2);
+    // All-day, or lasting a day or more: a bar across cells rather than a line in one.
+    static BOOL IsLongAppointment(const CUIXAppointment& rApp) { return rApp.IsAllDay() || rApp.IsMultiDay(); }
     // "date   start - finish", the finish with its own date when the interval spans a whole day or more.
     static CString GetDateInterval(const COleDateTime& date1, const COleDateTime& date2);
     // The date through a GetDateFormat picture.
@@ -219,6 +221,8 @@ protected:
     // A selected appointment whose dragged copy stands in for it: a move that has left its start.
     BOOL IsMovedByDrag(const CUIXAppointment& rApp) const;
     BOOL HasAppointmentsToShow() const;
+    // A line from the first point up to the second, in the selected pen.
+    static void DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2);
     static BYTE HiddenSide(const CRect& rectApp, const CRect& rectCell, BOOL bBelowOnly);
     // Paints one part: bInset narrows short parts as a cell of the month and week views; nStripWidth keeps the
     // contents clear of a strip at the left.

@@ -18,20 +18,9 @@ const int kStripWidth = 6;
 const int kMinutesPerDay = 24 * 60;
 const int kMinStripHeight = 3;
 
-BOOL IsLong(const CUIXAppointment& rApp)
-{
-    return rApp.IsAllDay() || rApp.IsMultiDay();
-}
-
 int MinuteOfDay(const COleDateTime& date)
 {
     return date.GetHour() * 60 + date.GetMinute();
-}
-
-void Line(CDC* pDC, int x1, int y1, int x2, int y2)
-{
-    pDC->MoveTo(x1, y1);
-    pDC->LineTo(x2, y2);
 }
 
 void FillSolid(CDC* pDC, const CRect& rect, COLORREF clr)
@@ -160,7 +149,7 @@ void CUIXPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect)
                 FillSolid(pDC, rectRow, status.clrNonWorking);
             }
             pDC->SelectObject((nRow + 1) % nRowsPerHour == 0 ? &penHour[bWorking] : &penPart[bWorking]);
-            Line(pDC, rectRow.left, rectRow.bottom, rectRow.right, rectRow.bottom);
+            DrawSegment(pDC, rectRow.left, rectRow.bottom, rectRow.right, rectRow.bottom);
             rectRow.OffsetRect(0, m_nRowHeight);
         }
     }
@@ -170,14 +159,14 @@ void CUIXPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect)
         const CRect& rectDay = m_arDayRects[nDay];
         if (GetDrawFlags() & kDrawNoDayStrips) {
             if (nDay > 0)
-                Line(pDC, rectDay.left, rectDay.top, rectDay.left, rectDay.bottom);
+                DrawSegment(pDC, rectDay.left, rectDay.top, rectDay.left, rectDay.bottom);
             continue;
         }
         const CRect rectStrip(rectDay.left, rectDay.top, rectDay.left + kStripWidth, rectDay.bottom);
         pDC->FillRect(rectStrip, &g_uixGlobalData.brushWindow);
         if (nDay > 0)
-            Line(pDC, rectStrip.left, rectStrip.top, rectStrip.left, rectStrip.bottom);
-        Line(pDC, rectStrip.right, rectStrip.top, rectStrip.right, rectStrip.bottom);
+            DrawSegment(pDC, rectStrip.left, rectStrip.top, rectStrip.left, rectStrip.bottom);
+        DrawSegment(pDC, rectStrip.right, rectStrip.top, rectStrip.right, rectStrip.bottom);
     }
     pDC->SelectObject(pOldPen);
 }
@@ -225,7 +214,7 @@ void CUIXPlannerViewDay::OnDrawHeaderAllDay(CDC* pDC, const CRect& rect)
     CPen pen(PS_SOLID, 0, pVM->GetPlannerSeparatorColor(this));
     CPen* pOldPen = pDC->SelectObject(&pen);
     for (int nDay = 1; nDays > 1 && nDay < nDays; nDay++)
-        Line(pDC, m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].left, rect.bottom - 1);
+        DrawSegment(pDC, m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].left, rect.bottom - 1);
     pDC->SelectObject(pOldPen);
     for (int nDay = 0; nDay < nDays; nDay++) {
         const CRect rectCell(m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].right, rect.bottom - 1);
@@ -290,10 +279,10 @@ void CUIXPlannerViewDay::OnDrawTimeBar(CDC* pDC, const CRect& rect, BOOL bDrawCu
             for (int nRow = 1; nRow < nRowsPerHour; nRow++) {
                 const int yRow = yTop + nRow * m_nRowHeight;
                 if (yRow > rect.top + nHeader)
-                    Line(pDC, rectLabel.right - nMinutesWidth, yRow, rectLabel.right, yRow);
+                    DrawSegment(pDC, rectLabel.right - nMinutesWidth, yRow, rectLabel.right, yRow);
             }
         }
-        Line(pDC, rectLabel.left, yBottom, rectLabel.right, yBottom);
+        DrawSegment(pDC, rectLabel.left, yBottom, rectLabel.right, yBottom);
 
         const int nShown = nHour >= 24 ? nHour - 24 : nHour;
         int nDisplayed = nShown;
@@ -331,8 +320,8 @@ void CUIXPlannerViewDay::OnDrawTimeBar(CDC* pDC, const CRect& rect, BOOL bDrawCu
 
     const CRect rectHeader(rect.left, rect.top, rect.right, rect.top + nHeader);
     pVM->OnFillPlannerTimeBar(pDC, this, rectHeader, &clrLine);
-    Line(pDC, rect.left, rectHeader.bottom - 1, rect.right - 5, rectHeader.bottom - 1);
-    Line(pDC, rect.right - 1, rect.top, rect.right - 1, rect.bottom);
+    DrawSegment(pDC, rect.left, rectHeader.bottom - 1, rect.right - 5, rectHeader.bottom - 1);
+    DrawSegment(pDC, rect.right - 1, rect.top, rect.right - 1, rect.bottom);
     ::SelectObject(pDC->GetSafeHdc(), hOldFont);
     pDC->SelectObject(pOldPen);
     pDC->SetTextColor(clrOldText);
@@ -351,7 +340,7 @@ void CUIXPlannerViewDay::OnDrawAppointmentsDuration(CDC* pDC)
         const XUIXAppointmentArray* pApps = arPasses[nPass];
         for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++) {
             const CUIXAppointment* pApp = pApps->GetAt(i);
-            if (pApp == NULL || !IsLong(*pApp) || pApp->GetDurationColor() == CLR_DEFAULT)
+            if (pApp == NULL || !IsLongAppointment(*pApp) || pApp->GetDurationColor() == CLR_DEFAULT)
                 continue;
             if (nPass == 0 && IsDragDrop() && IsDragOverlayShown() && IsMovedByDrag(*pApp))
                 continue;
@@ -400,7 +389,7 @@ BYTE CUIXPlannerViewDay::OnDrawAppointments(CDC* pDC, const CRect& rect, const C
         const XUIXAppointmentArray* pApps = arPasses[nPass];
         for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++) {
             CUIXAppointment* pApp = pApps->GetAt(i);
-            if (pApp == NULL || (bDate && !IsAppointmentInDate(*pApp, date)) || IsLong(*pApp) == bGrid)
+            if (pApp == NULL || (bDate && !IsAppointmentInDate(*pApp, date)) || IsLongAppointment(*pApp) == bGrid)
                 continue;
             if (pApp->IsSelected()) {
                 if (nPass == 1 || !bOwnDrag || effect == DROPEFFECT_NONE) {
@@ -415,7 +404,7 @@ BYTE CUIXPlannerViewDay::OnDrawAppointments(CDC* pDC, const CRect& rect, const C
             }
             if (!bDate || pApp->IsDrawVisible(date))
                 pApp->OnDraw(pDC, this, date);
-            else if (!IsLong(*pApp))
+            else if (!IsLongAppointment(*pApp))
                 nResult |= pApp->GetDrawRect(date).bottom > rect.top ? 2 : 1;
         }
     }
@@ -423,7 +412,7 @@ BYTE CUIXPlannerViewDay::OnDrawAppointments(CDC* pDC, const CRect& rect, const C
     for (INT_PTR i = arAside.GetSize() - 1; i >= 0; i--) {
         CUIXAppointment* pApp = arAside[i];
         BOOL bPaint = !bDate;
-        if (bDate && !IsLong(*pApp)) {
+        if (bDate && !IsLongAppointment(*pApp)) {
             CRect rectApp = pApp->GetDrawRect(date);
             rectApp.InflateRect(0, 5);
             CRect rectMeet;
@@ -452,7 +441,7 @@ void CUIXPlannerViewDay::DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAp
 {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL || pApp == NULL || pDS == NULL)
         return;
-    const BOOL bStrip = !IsLong(*pApp) && !(GetDrawFlags() & kDrawNoStrip);
+    const BOOL bStrip = !IsLongAppointment(*pApp) && !(GetDrawFlags() & kDrawNoStrip);
     DrawAppointmentBody(pDC, pApp, pDS, FALSE, bStrip ? kStripWidth : 0);
     if (bStrip)
         DrawDurationStrip(pDC, pApp, pDS);

@@ -15,11 +15,6 @@ namespace {
 
 typedef CArray<CUIXAppointment*, CUIXAppointment*> XAppArray;
 
-BOOL IsLong(const CUIXAppointment& rApp)
-{
-    return rApp.IsAllDay() || rApp.IsMultiDay();
-}
-
 BOOL Overlap(const CRect& rect1, const CRect& rect2)
 {
     CRect rect;
@@ -76,7 +71,7 @@ void CUIXPlannerViewDay::AdjustAppointments()
                 CUIXAppointment* pApp = pApps->GetAt(i);
                 if (pApp == NULL || !IsAppointmentInDate(*pApp, day))
                     continue;
-                if (IsLong(*pApp)) {
+                if (IsLongAppointment(*pApp)) {
                     AddOnce(arAllDay, pApp);
                     continue;
                 }
@@ -230,7 +225,7 @@ void CUIXPlannerViewDay::UpdateAppointmentsVisibility(const COleDateTime& date, 
                 continue;
             CRect rectClip = rect;
             BOOL bWholeApp = bWhole;
-            if (IsLong(*pApp)) {
+            if (IsLongAppointment(*pApp)) {
                 rectClip = GetAllDayStrip(rect);
                 bWholeApp = TRUE;
             }
@@ -273,7 +268,7 @@ void CUIXPlannerViewDay::CheckVisibleAppointments(BOOL /*bBelowOnly*/)
                 const XUIXAppointmentArray* pApps = arSources[s];
                 for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize() && nFlags != 3; i++) {
                     const CUIXAppointment* pApp = pApps->GetAt(i);
-                    if (pApp == NULL || IsLong(*pApp) != bAllDayPass || !IsAppointmentInDate(*pApp, day) ||
+                    if (pApp == NULL || IsLongAppointment(*pApp) != bAllDayPass || !IsAppointmentInDate(*pApp, day) ||
                         pApp->IsDrawVisible(day))
                         continue;
                     if (s == 0 && bOwnDrag && IsDragOverlayShown() && IsMovedByDrag(*pApp))
@@ -342,7 +337,7 @@ BOOL CUIXPlannerViewDay::EnsureVisible(const CUIXAppointment* pApp, BOOL bPartia
 {
     if (pApp == NULL)
         return FALSE;
-    const BOOL bAllDay = IsLong(*pApp);
+    const BOOL bAllDay = IsLongAppointment(*pApp);
     if (bAllDay && (m_pControl == NULL || !m_pControl->IsHeaderScrollBar()))
         return TRUE;
     CRect rect = pApp->GetDrawRect();
@@ -401,7 +396,7 @@ void CUIXPlannerViewDay::StartEditAppointment(CUIXAppointment* pApp)
     if (pApp == NULL || GetPlannerWnd() == NULL)
         return;
     // A timed appointment whose top is scrolled out of the grid is not edited.
-    if (!IsLong(*pApp) && pApp->GetDrawRect().top < m_rectView.top)
+    if (!IsLongAppointment(*pApp) && pApp->GetDrawRect().top < m_rectView.top)
         return;
     pApp->StartEdit(m_pControl);
 }

@@ -48,13 +48,13 @@ BOOL IsMidnight(const COleDateTime& date)
     return date.GetHour() == 0 && date.GetMinute() == 0 && date.GetSecond() == 0;
 }
 
-void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2)
+} // namespace
+
+void CUIXPlannerView::DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2)
 {
     pDC->MoveTo(x1, y1);
     pDC->LineTo(x2, y2);
 }
-
-} // namespace
 
 void CUIXPlannerView::DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS)
 {
@@ -165,18 +165,18 @@ void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXA
         if (bWhole) {
             pDC->Draw3dRect(rect, clrFrame2, clrFrame2);
         } else {
-            DrawLine(pDC, rect.left, rect.top, rect.right, rect.top);
-            DrawLine(pDC, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
+            DrawSegment(pDC, rect.left, rect.top, rect.right, rect.top);
+            DrawSegment(pDC, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
             if (nBorder & CUIXAppointmentDrawStruct::BORDER_START)
-                DrawLine(pDC, rect.left, rect.top, rect.left, rect.bottom);
+                DrawSegment(pDC, rect.left, rect.top, rect.left, rect.bottom);
             if (nBorder & CUIXAppointmentDrawStruct::BORDER_FINISH)
-                DrawLine(pDC, rect.right - 1, rect.top, rect.right - 1, rect.bottom);
+                DrawSegment(pDC, rect.right - 1, rect.top, rect.right - 1, rect.bottom);
         }
         if (bSelected) {
             const int x1 = (nBorder & CUIXAppointmentDrawStruct::BORDER_START) ? rect.left : rect.left - 1;
             const int x2 = (nBorder & CUIXAppointmentDrawStruct::BORDER_FINISH) ? rect.right : rect.right + 1;
-            DrawLine(pDC, x1, rect.top - 1, x2, rect.top - 1);
-            DrawLine(pDC, x1, rect.bottom, x2, rect.bottom);
+            DrawSegment(pDC, x1, rect.top - 1, x2, rect.top - 1);
+            DrawSegment(pDC, x1, rect.bottom, x2, rect.bottom);
         }
         pDC->SelectObject(pOldPen);
     } else if (bSelected && bFrameSel) {

@@ -270,6 +270,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    BOOL EnsurePaintBitmap(const CSize& size);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
@@ -323,6 +324,9 @@ protected:
     CPoint m_ptCaptureCurrent;
     BOOL m_bDragDrop;
     DROPEFFECT m_DropEffect;
+    // The memory bitmap that OnDraw paints into, and its size.
+    CBitmap m_bmpPaint;
+    CSize m_sizePaint;
     COleDateTime m_dtDrop;
     BOOL m_bDropRefused;
     BOOL m_bNotifyParent;

@@ -30,8 +30,9 @@ protected:
         planner->Day()->StartEditAppointment(pApp);
         CUIXAppointmentEdit* pEdit = pApp->GetEdit();
         EXPECT_TRUE(pEdit != NULL);
-        if (pEdit != NULL)
+        if (pEdit != NULL) {
             EXPECT_EQ(pEdit->GetSafeHwnd(), ::GetFocus());
+        }
         return pEdit;
     }
     // Replaces the text as the user would: select all, then type.

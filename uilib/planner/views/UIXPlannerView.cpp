@@ -384,22 +384,29 @@ void CUIXPlannerView::PlaceScrollBars(const CRect& rectClient)
     m_rectView.right -= nWidth;
     int nTop = rectClient.top;
     int nHeight = rectClient.Height();
-    const UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (m_pControl->IsHeaderScrollBar() && IsHeaderScrollBarVisible()) {
-        if (pHeaderBar != NULL) {
-            pHeaderBar->SetWindowPos(NULL, m_rectView.right, rectClient.top, nWidth,
-                                     rectClient.Height() - m_rectView.Height(), nFlags);
-            pHeaderBar->ShowWindow(SW_SHOWNA);
-        }
+        PlaceBar(pHeaderBar, CRect(CPoint(m_rectView.right, rectClient.top),
+                                   CSize(nWidth, rectClient.Height() - m_rectView.Height())));
         nTop = m_rectView.top;
         nHeight = m_rectView.Height();
     } else if (pHeaderBar != NULL) {
         pHeaderBar->ShowWindow(SW_HIDE);
     }
-    if (pBar != NULL) {
-        pBar->SetWindowPos(NULL, m_rectView.right, nTop, nWidth, nHeight, nFlags);
+    PlaceBar(pBar, CRect(CPoint(m_rectView.right, nTop), CSize(nWidth, nHeight)));
+}
+
+// Every layout places the bars: a bar already in place is left alone, sparing it a repaint.
+void CUIXPlannerView::PlaceBar(CScrollBar* pBar, const CRect& rect)
+{
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
+        return;
+    CRect rectOld;
+    pBar->GetWindowRect(rectOld);
+    pBar->GetParent()->ScreenToClient(rectOld);
+    if (rectOld != rect)
+        pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!pBar->IsWindowVisible() || !(pBar->GetStyle() & WS_VISIBLE))
         pBar->ShowWindow(SW_SHOWNA);
-    }
 }
 
 void CUIXPlannerView::AdjustCaptionFormat(CDC* pDC)
@@ -444,6 +451,11 @@ void CUIXPlannerView::PushScrollInfo(CScrollBar* pBar, int nMax, int nPage, int 
     SCROLLINFO si = {};
     si.cbSize = sizeof(si);
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    // Unchanged figures leave the bar as it is: every layout comes here.
+    SCROLLINFO siOld = si;
+    if (pBar->GetScrollInfo(&siOld, SIF_RANGE | SIF_PAGE | SIF_POS) && siOld.nMin == 0 && siOld.nMax == nMax &&
+        siOld.nPage == (UINT)nPage && siOld.nPos == nPos && pBar->IsWindowEnabled())
+        return;
     si.nMin = 0;
     si.nMax = nMax;
     si.nPage = (UINT)nPage;

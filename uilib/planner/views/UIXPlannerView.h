@@ -255,6 +255,7 @@ protected:
     void RedrawPlanner() const;
     // Shows and places the planner's two scroll bars at the right of the view, or hides them.
     void PlaceScrollBars(const CRect& rectClient);
+    static void PlaceBar(CScrollBar* pBar, const CRect& rect);
     static void PushScrollInfo(CScrollBar* pBar, int nMax, int nPage, int nPos);
 
     CRect m_rectView;

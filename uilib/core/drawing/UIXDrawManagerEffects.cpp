@@ -81,7 +81,8 @@ BOOL CUIXDrawManager::DrawShadow(CRect rect, int nDepth, int nMinBrightness, int
         // private copy of the area would cost fresh pages on every call.
         if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness, !bRightShadow, 1.0,
                                   0.25)) {
-            CRect rectFrame = bRightShadow ? CRect(nDepth, nDepth, cx + nDepth, cy + nDepth) : CRect(0, nDepth, cx, cy + nDepth);
+            CRect rectFrame = bRightShadow ? CRect(nDepth, nDepth, cx + nDepth, cy + nDepth)
+                                           : CRect(0, nDepth, cx, cy + nDepth);
             rectFrame.OffsetRect(rectArea.TopLeft());
             renderer.DrawFrame(&m_dc, rectFrame, 0, 255);
             save(pBmpSaveRight, xSide, rect.top, nDepth + 1, cy + nDepth);

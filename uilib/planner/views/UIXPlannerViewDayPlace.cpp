@@ -160,8 +160,8 @@ void CUIXPlannerViewDay::PlaceOverlapColumns(XAppArray& arDay, const COleDateTim
         for (CUIXAppointment* pApp : columns[c]) {
             CRect rect = pApp->GetDrawRect(day);
             for (int c2 = c + 1; c2 < nColumns; c2++) {
-                const bool bOverlapped = std::any_of(columns[c2].begin(), columns[c2].end(),
-                                                     [&](CUIXAppointment* p) { return Overlap(p->GetDrawRect(day), rect); });
+                const auto overlaps = [&](CUIXAppointment* p) { return Overlap(p->GetDrawRect(day), rect); };
+                const bool bOverlapped = std::any_of(columns[c2].begin(), columns[c2].end(), overlaps);
                 if (bOverlapped) {
                     rect.right = rectDay.left + c2 * nWidth - 3;
                     pApp->SetDrawRect(rect, day);

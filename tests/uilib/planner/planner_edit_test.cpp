@@ -1,8 +1,6 @@
 // The in-place edit of an appointment's description in a day view, driven by the keyboard messages and clicks
 // the message loop hands it.
 #include "UIXAppointmentEdit.h"
-#include "UIXRecurrence.h"
-#include "UIXRecurrenceRuleDaily.h"
 #include "planner_views_testing.h"
 #include "pump_testing.h"
 
@@ -45,20 +43,6 @@ protected:
     }
     CUIXAppointment* Queried(int i) { return planner->GetQueryAppointments()[i]; }
 };
-
-// A daily series from Monday, 09:00 to 09:30.
-CUIXAppointment* DailySeries()
-{
-    CUIXRecurrenceRuleDaily rule;
-    rule.SetDateStart(kMon);
-    rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
-    rule.SetTimeFinish(COleDateTimeSpan(0, 9, 30, 0));
-    CUIXRecurrence* pRecurrence = new CUIXRecurrence;
-    pRecurrence->SetRule(&rule);
-    CUIXAppointment* pMaster = new CUIXAppointment;
-    pMaster->SetRecurrence(pRecurrence);
-    return pMaster;
-}
 
 } // namespace
 
@@ -127,7 +111,7 @@ TEST_F(PlannerEdit, AClickOnAnotherAppointmentApplies)
 
 TEST_F(PlannerEdit, AnOwnersRefusalRestoresTextAndExceptionFlag)
 {
-    ASSERT_TRUE(planner->AddAppointment(DailySeries(), TRUE, FALSE));
+    ASSERT_TRUE(planner->AddAppointment(DailySeries(kMon), TRUE, FALSE));
     struct Case
     {
         LRESULT answer;

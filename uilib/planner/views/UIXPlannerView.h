@@ -225,17 +225,19 @@ protected:
     static void DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2);
     static BYTE HiddenSide(const CRect& rectApp, const CRect& rectCell, BOOL bBelowOnly);
     // Paints one part: bInset narrows short parts as a cell of the month and week views; nStripWidth keeps the
-    // contents clear of a strip at the left.
+    // contents clear of a strip at the left; a part taller than nLineHeight (when not 0) has its times on its
+    // first line and its description wrapped below.
     void DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS, BOOL bInset,
-                             int nStripWidth);
+                             int nStripWidth, int nLineHeight);
     // Paints the appointments of one array for OnDrawAppointments; answers the hidden-appointment bits.
     BYTE DrawAppointmentsOf(CDC* pDC, const XUIXAppointmentArray& arApps, BOOL bQueried, const CRect& rect,
                             const COleDateTime& date);
     // The painter's pieces of DrawAppointment.
     void DrawAppointmentTimes(CDC* pDC, CUIXAppointment* pApp, int nBorder, BOOL bLong, CRect& rect,
                               BOOL& bTruncated);
-    // Draws the images and the description in the text rectangle; answers whether the description was cut.
-    BOOL DrawAppointmentContent(CDC* pDC, CUIXAppointment* pApp, BOOL bLong, CRect rect);
+    // Draws the images and the description in the line rectangle, the description wrapped down to nTextBottom
+    // when two lines fit; answers whether the description was cut.
+    BOOL DrawAppointmentContent(CDC* pDC, CUIXAppointment* pApp, BOOL bLong, CRect rect, int nTextBottom);
     // Draws the planner's up (0) or down (1) icon at the top left of every rectangle.
     void DrawIcons(CDC* pDC, int nIcon, const XUIXRectArray& arRects);
 

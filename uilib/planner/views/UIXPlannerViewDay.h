@@ -104,10 +104,12 @@ protected:
     BOOL PlaceTimed(CUIXAppointment* pApp, const COleDateTime& day, const CRect& rectDay, CRect& rect);
     // The all-day strip above a day column.
     CRect GetAllDayStrip(const CRect& rectDay) const;
-    // Adds one icon for a cell, or a single one for the whole area.
-    void AddIcon(XUIXRectArray& arIcons, const CPoint& ptCell, const CPoint& ptArea);
+    // Adds the up and down icons that the flags ask for, for a cell or for the whole area.
+    void AddAreaIcons(BYTE nFlags, const CRect& rect, XUIXRectArray& arUp, XUIXRectArray& arDown, int yAreaUp,
+                      int yAreaDown);
     // The duration strip inside a timed appointment.
     void DrawDurationStrip(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS);
+    void DrawSelectedEnds(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS);
     // The day is the present one.
     static BOOL IsToday(const COleDateTime& date);
     // Minutes of one row of the time grid.

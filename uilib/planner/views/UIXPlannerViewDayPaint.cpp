@@ -17,6 +17,7 @@ namespace {
 const int kStripWidth = 6;
 const int kMinutesPerDay = 24 * 60;
 const int kMinStripHeight = 3;
+const int kSelectedEndWidth = 5;
 
 int MinuteOfDay(const COleDateTime& date)
 {
@@ -441,10 +442,26 @@ void CUIXPlannerViewDay::DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAp
 {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL || pApp == NULL || pDS == NULL)
         return;
-    const BOOL bStrip = !IsLongAppointment(*pApp) && !(GetDrawFlags() & kDrawNoStrip);
-    DrawAppointmentBody(pDC, pApp, pDS, FALSE, bStrip ? kStripWidth : 0);
+    const BOOL bLong = IsLongAppointment(*pApp);
+    const BOOL bStrip = !bLong && !(GetDrawFlags() & kDrawNoStrip);
+    DrawAppointmentBody(pDC, pApp, pDS, FALSE, bStrip ? kStripWidth : 0, bLong ? 0 : m_nRowHeight);
     if (bStrip)
         DrawDurationStrip(pDC, pApp, pDS);
+    if (bLong && pApp->IsSelected() && !(GetDrawFlags() & kDrawSelectByFrame))
+        DrawSelectedEnds(pDC, pApp, pDS);
+}
+
+// A selected long appointment marks the ends where it begins and finishes in its duration colour.
+void CUIXPlannerViewDay::DrawSelectedEnds(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS)
+{
+    const COLORREF clrDuration = pApp->GetDurationColor();
+    if (clrDuration == CLR_DEFAULT)
+        return;
+    const CRect& rect = pDS->GetRect();
+    if (pDS->GetBorder() & CUIXAppointmentDrawStruct::BORDER_START)
+        FillSolid(pDC, CRect(rect.left + 3, rect.top, rect.left + 3 + kSelectedEndWidth, rect.bottom), clrDuration);
+    if (pDS->GetBorder() & CUIXAppointmentDrawStruct::BORDER_FINISH)
+        FillSolid(pDC, CRect(rect.right - 3 - kSelectedEndWidth, rect.top, rect.right - 3, rect.bottom), clrDuration);
 }
 
 void CUIXPlannerViewDay::DrawDurationStrip(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS)

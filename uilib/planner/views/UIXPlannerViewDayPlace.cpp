@@ -290,47 +290,42 @@ void CUIXPlannerViewDay::CheckVisibleAppointments(BOOL /*bBelowOnly*/)
     }
 }
 
-void CUIXPlannerViewDay::AddIcon(XUIXRectArray& arIcons, const CPoint& ptCell, const CPoint& ptArea)
+// With draw flag 0x2000 each cell gets its icons at its right edge; otherwise one pair serves the whole area, at
+// the time bar's right edge, at the heights given.
+void CUIXPlannerViewDay::AddAreaIcons(BYTE nFlags, const CRect& rect, XUIXRectArray& arUp, XUIXRectArray& arDown,
+                                      int yAreaUp, int yAreaDown)
 {
+    if (m_pControl == NULL)
+        return;
     const CSize size = m_pControl->GetUpDownImageSize();
-    if (GetDrawFlags() & kDrawIconsPerDay) {
-        CRect rect(ptCell, size);
-        arIcons.Add(rect);
-    } else if (arIcons.IsEmpty()) {
-        // One icon serves the whole area, at the time bar's right edge.
-        CRect rect(ptArea, size);
-        arIcons.Add(rect);
+    const BOOL bPerCell = (GetDrawFlags() & kDrawIconsPerDay) != 0;
+    const int nInset = (GetDrawFlags() & kDrawIconsCentred) ? (m_nRowHeight - size.cy) / 2 : 0;
+    const int xArea = m_rectTimeBar.right - size.cx;
+    for (int nSide = 0; nSide < 2; nSide++) {
+        XUIXRectArray& arIcons = nSide == 0 ? arUp : arDown;
+        if (!(nFlags & (1 << nSide)) || (!bPerCell && !arIcons.IsEmpty()))
+            continue;
+        CPoint point(xArea, nSide == 0 ? yAreaUp : yAreaDown);
+        if (bPerCell)
+            point = CPoint(rect.right - size.cx,
+                           nSide == 0 ? rect.top + nInset : rect.bottom - size.cy - nInset - 1);
+        CRect rectIcon(point, size);
+        arIcons.Add(rectIcon);
     }
 }
 
 void CUIXPlannerViewDay::AdjustDayIcons(BYTE nFlags, const CRect& rectCell)
 {
-    if (m_pControl == NULL)
-        return;
-    const CSize size = m_pControl->GetUpDownImageSize();
-    const int nInset = (GetDrawFlags() & kDrawIconsCentred) ? (m_nRowHeight - size.cy) / 2 : 0;
-    const int x = m_rectTimeBar.right - size.cx;
-    if (nFlags & 1)
-        AddIcon(m_arUpIcons, CPoint(rectCell.right - size.cx, rectCell.top + nInset),
-                CPoint(x, m_rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight + 1));
-    if (nFlags & 2)
-        AddIcon(m_arDownIcons, CPoint(rectCell.right - size.cx, rectCell.bottom - size.cy - nInset - 1),
-                CPoint(x, m_rectTimeBar.bottom - size.cy - 1));
+    const int cy = m_pControl != NULL ? m_pControl->GetUpDownImageSize().cy : 0;
+    AddAreaIcons(nFlags, rectCell, m_arUpIcons, m_arDownIcons,
+                 m_rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight + 1, m_rectTimeBar.bottom - cy - 1);
 }
 
 void CUIXPlannerViewDay::AdjustAllDayIcons(BYTE nFlags, const CRect& rect)
 {
-    if (m_pControl == NULL)
-        return;
-    const CSize size = m_pControl->GetUpDownImageSize();
-    const int nInset = (GetDrawFlags() & kDrawIconsCentred) ? (m_nRowHeight - size.cy) / 2 : 0;
-    const int x = m_rectTimeBar.right - size.cx;
-    if (nFlags & 1)
-        AddIcon(m_arUpAllDayIcons, CPoint(rect.right - size.cx, rect.top + nInset),
-                CPoint(x, m_rectTimeBar.top + m_nHeaderHeight + 1));
-    if (nFlags & 2)
-        AddIcon(m_arDownAllDayIcons, CPoint(rect.right - size.cx, rect.bottom - size.cy - nInset - 1),
-                CPoint(x, m_rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight - size.cy - 1));
+    const int cy = m_pControl != NULL ? m_pControl->GetUpDownImageSize().cy : 0;
+    AddAreaIcons(nFlags, rect, m_arUpAllDayIcons, m_arDownAllDayIcons, m_rectTimeBar.top + m_nHeaderHeight + 1,
+                 m_rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight - cy - 1);
 }
 
 BOOL CUIXPlannerViewDay::EnsureVisible(const CUIXAppointment* pApp, BOOL bPartial)

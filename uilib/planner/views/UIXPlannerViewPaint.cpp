@@ -58,11 +58,11 @@ void CUIXPlannerView::DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2)
 
 void CUIXPlannerView::DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS)
 {
-    DrawAppointmentBody(pDC, pApp, pDS, TRUE, 0);
+    DrawAppointmentBody(pDC, pApp, pDS, TRUE, 0, 0);
 }
 
 void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS,
-                                          BOOL bInset, int nStripWidth)
+                                          BOOL bInset, int nStripWidth, int nLineHeight)
 {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL || pApp == NULL || pDS == NULL)
         return;
@@ -193,8 +193,14 @@ void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXA
         rect.DeflateRect(bLong ? 1 : 2, 0);
     rect.left += nStripWidth;
 
+    // A part taller than a line shows its times and images on its first line, its description below them.
+    CRect rectLine = rect;
+    if (nLineHeight > 0 && rect.Height() > nLineHeight)
+        rectLine.bottom = rect.top + nLineHeight;
     if (!pApp->IsAllDay())
-        DrawAppointmentTimes(pDC, pApp, nBorder, bLong, rect, bTruncated);
+        DrawAppointmentTimes(pDC, pApp, nBorder, bLong, rectLine, bTruncated);
+    rect.left = rectLine.left;
+    rect.right = rectLine.right;
 
     // The rectangles the in-place edit and the tooltips read.
     const CRect& rectPart = pDS->GetRect();
@@ -221,7 +227,7 @@ void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXA
     rectText.DeflateRect(1, 1);
     pDS->SetTextRect(rectText);
 
-    if (DrawAppointmentContent(pDC, pApp, bLong, rect))
+    if (DrawAppointmentContent(pDC, pApp, bLong, rectLine, rect.bottom))
         bTruncated = TRUE;
 
     pDC->SetTextColor(clrOldText);
@@ -318,7 +324,8 @@ void CUIXPlannerView::DrawAppointmentTimes(CDC* pDC, CUIXAppointment* pApp, int 
     pDC->SetTextColor(clrText);
 }
 
-BOOL CUIXPlannerView::DrawAppointmentContent(CDC* pDC, CUIXAppointment* pApp, BOOL bLong, CRect rect)
+BOOL CUIXPlannerView::DrawAppointmentContent(CDC* pDC, CUIXAppointment* pApp, BOOL bLong, CRect rect,
+                                             int nTextBottom)
 {
     const DWORD dwFlags = GetDrawFlags();
     CArray<int, int> arIcons;
@@ -365,8 +372,19 @@ BOOL CUIXPlannerView::DrawAppointmentContent(CDC* pDC, CUIXAppointment* pApp, BO
     CRect rectText(rect.left + 4, rect.top, rect.right - 1, rect.bottom - 1);
     if (bLong && arIcons.IsEmpty() && nTextWidth < rectText.Width())
         rectText.left += (rectText.Width() - nTextWidth) / 2;
-    pDC->DrawText(strText, rectText, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    return rectText.Width() < nTextWidth;
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
+    if (nTextBottom - rect.top < 2 * tm.tmHeight || rectText.Width() <= 0) {
+        pDC->DrawText(strText, rectText, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        return rectText.Width() < nTextWidth;
+    }
+    // Lines from the first line's text position down to the part's bottom.
+    rectText.top += (rect.Height() - tm.tmHeight) / 2;
+    rectText.bottom = nTextBottom - 1;
+    pDC->DrawText(strText, rectText, DT_WORDBREAK | DT_NOPREFIX);
+    // Cut when the text is longer than its lines (breaks at words may cut a little earlier).
+    const int nLines = std::max(1, rectText.Height() / std::max(1, (int)tm.tmHeight));
+    return nTextWidth > rectText.Width() * nLines;
 }
 
 BYTE CUIXPlannerView::OnDrawAppointments(CDC* pDC, const CRect& rect, const COleDateTime& date)

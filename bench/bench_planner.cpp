@@ -2,7 +2,7 @@
 //
 //   bench_planner.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123)
+//     parts   the numbers of the parts to run (default 1234)
 //
 //   1. data model   a fixed-seed set of 10,000 appointments over 2024 and 2025: 9,500 plain ones (15 minutes to
 //                   4 hours, a tenth all-day, one in twenty over several days, descriptions of 20 to 60
@@ -23,6 +23,10 @@
 //                   month view: the query of those days, the marks of a linked month calendar showing three
 //                   months, a switch to the day view and back, and the private bytes left after 100 rounds of
 //                   query and ClearQuery.
+//   4. day view     a planner window of 1280 x 1024 showing five days from 3 March 2025 at 15-minute rows, with 40
+//                   timed appointments a day (eight tracks of five, overlapping up to eight deep) and 10 all-day
+//                   ones: the day view's layout (cells and placement), one full paint through OnDraw, a page of
+//                   scrolling (layout and paint) and the placing of the in-place edit on a selected appointment.
 #include <afxdisp.h>
 #include <windows.h>
 #include <psapi.h>
@@ -34,6 +38,7 @@
 #include <vector>
 
 #include "BenchParts.h"
+#include "UIXDrawManager.h"
 #include "Stopwatch.h"
 #include "UIXAppointment.h"
 #include "UIXAppointmentMultiStorage.h"
@@ -575,22 +580,106 @@ void RunControl(int nRounds)
     host.DestroyWindow();
 }
 
+// Eight tracks of five appointments a day, each a little later than the track before, and all-day ones of one to
+// five days.
+void FillDayViewSet(CUIXPlannerManagerCtrl& planner, const COleDateTime& dtFirst)
+{
+    for (int nDay = 0; nDay < 5; nDay++) {
+        for (int nTrack = 0; nTrack < 8; nTrack++) {
+            for (int nSlot = 0; nSlot < 5; nSlot++) {
+                CUIXAppointment* pApp = new CUIXAppointment;
+                const COleDateTime dtStart = dtFirst + COleDateTimeSpan(nDay, 8, nSlot * 90 + nTrack * 5, 0);
+                pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 0, 60 + nTrack * 3, 0));
+                pApp->SetDescription(_T("Review of the quarterly figures"));
+                pApp->SetBackgroundColor(RGB(200 + nTrack * 6, 220, 255 - nSlot * 10));
+                planner.AddAppointment(pApp, FALSE, FALSE);
+            }
+        }
+    }
+    for (int i = 0; i < 10; i++) {
+        CUIXAppointment* pApp = new CUIXAppointment;
+        pApp->SetAllDay(TRUE);
+        const COleDateTime dtStart = dtFirst + COleDateTimeSpan(i % 5, 0, 0, 0);
+        pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(i % 3, 0, 0, 0));
+        pApp->SetDescription(_T("Trade fair"));
+        pApp->SetDurationColor(RGB(0, 120, 255));
+        planner.AddAppointment(pApp, FALSE, FALSE);
+    }
+}
+
+void RunDayView(int nRounds)
+{
+    printf("4. day view (five days of 15-minute rows, 1280 x 1024)\n");
+    CWnd host;
+    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, 1300, 1050, NULL, NULL);
+    CUIXPlannerManagerCtrl planner;
+    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    planner.SetTimeScale(3);
+    FillDayViewSet(planner, dtFirst);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(4, 0, 0, 0));
+    planner.QueryAppointments();
+    printf("  %-52s %9d\n", "appointments shown", planner.GetQueryAppointmentsCount());
+    CUIXPlannerView* pView = planner.GetCurrentView();
+    CScrollBar* pBar = planner.GetScrollBarCtrl(SB_VERT);
+    // The working day in sight, with the appointments.
+    for (int i = 0; i < 32; i++)
+        pView->OnVScroll(SB_LINEDOWN, 0, pBar);
+
+    Report("AdjustLayout (cells and placement)", BestMs(nRounds, [&] { planner.AdjustLayout(FALSE); }), 10);
+    // Painted into a DIB section as into a window's memory: what the X server then costs to show it is not the
+    // planner's.
+    CDC dc;
+    dc.CreateCompatibleDC(NULL);
+    CBitmap bitmap;
+    bitmap.Attach(CUIXDrawManager::CreateDibSection32(CSize(1280, 1024)));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    planner.OnDraw(&dc);
+    Report("OnDraw, the whole view", BestMs(nRounds, [&] { planner.OnDraw(&dc); }), 30);
+    UINT nCode = SB_PAGEDOWN;
+    Report("a page of scrolling, layout and paint", BestMs(nRounds, [&] {
+               pView->OnVScroll(nCode, 0, pBar);
+               planner.OnDraw(&dc);
+               nCode = nCode == SB_PAGEDOWN ? SB_PAGEUP : SB_PAGEDOWN;
+           }),
+           35);
+
+    host.ShowWindow(SW_SHOWNA);
+    planner.OnDraw(&dc);
+    CUIXAppointment* pApp = planner.GetQueryAppointments()[planner.GetQueryAppointmentsCount() - 1];
+    planner.SelectAppointment(pApp, TRUE, FALSE);
+    double dBest = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        Stopwatch watch;
+        pView->StartEditAppointment(pApp);
+        dBest = std::min(dBest, watch.Seconds() * 1000.0);
+        pApp->StopEdit(TRUE);
+    }
+    Report("the in-place edit placed on a click", dBest, 5);
+    dc.SelectObject(pOld);
+    planner.DestroyWindow();
+    host.DestroyWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
-    const char* pszParts = argc > 2 ? argv[2] : "123";
+    const char* pszParts = argc > 2 ? argv[2] : "1234";
     if (strchr(pszParts, '1'))
         RunDataModel(nRounds);
     if (strchr(pszParts, '2'))
         RunStorages(nRounds);
-    if (strchr(pszParts, '3')) {
+    if (strchr(pszParts, '3') || strchr(pszParts, '4')) {
         if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
             printf("bench_planner: the class library did not start\n");
             return 1;
         }
-        RunControl(nRounds);
     }
+    if (strchr(pszParts, '3'))
+        RunControl(nRounds);
+    if (strchr(pszParts, '4'))
+        RunDayView(nRounds);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "UIXPlannerManagerCtrl.h"
+#include "UIXDrawManager.h"
 
 #include "UIXAppointmentMultiStorage.h"
 #include "UIXAppointmentOrder.h"
@@ -96,7 +97,8 @@ CUIXPlannerManagerCtrl::CUIXPlannerManagerCtrl(CRuntimeClass* pStorageClass, CRu
       m_dblLastPrintHour(23.0), m_nWorkWeekDays(5), m_Type(UIX_PLANNER_TYPE_DAY), m_nChangeOperation(0),
       m_lsSelectedApps(10), m_TimeScale(0), m_sizeUpDownImage(0, 0), m_pCurrentView(NULL), m_bCaptured(FALSE),
       m_pWndPrevCapture(NULL), m_ptCaptureStart(0, 0), m_ptCaptureCurrent(0, 0), m_bDragDrop(FALSE),
-      m_DropEffect(DROPEFFECT_NONE), m_bDropRefused(FALSE), m_bNotifyParent(TRUE), m_pWndNotify(NULL),
+      m_DropEffect(DROPEFFECT_NONE), m_sizePaint(0, 0), m_bDropRefused(FALSE), m_bNotifyParent(TRUE),
+      m_pWndNotify(NULL),
       m_pAppsStorage(NULL), m_bMultiStorage(FALSE), m_pClockIcons(NULL), m_pPrinter(NULL), m_pWndCalendar(NULL),
       m_pToolTip(NULL), m_nToolTipCount(0), m_bShowToolTip(TRUE), m_bToolTipAlways(FALSE),
       m_bUseDefaultDrawFlags(TRUE), m_dwDrawFlags(0), m_bNoWeekTypeSwitch(FALSE), m_bDefaultMultiStorage(FALSE),
@@ -144,6 +146,8 @@ BEGIN_MESSAGE_MAP(CUIXPlannerManagerCtrl, CUIXWnd)
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
+    ON_WM_TIMER()
+    ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_PRINTCLIENT, &CUIXPlannerManagerCtrl::OnPrintClient)
     ON_MESSAGE(WM_SETFONT, &CUIXPlannerManagerCtrl::OnSetFont)
     ON_MESSAGE(WM_GETFONT, &CUIXPlannerManagerCtrl::OnGetFont)
@@ -377,12 +381,11 @@ void CUIXPlannerManagerCtrl::OnDraw(CDC* pDC)
     GetClientRect(rect);
     rect.right = m_pCurrentView->GetRect().right;
     CDC dcMem;
-    CBitmap bitmap;
     CBitmap* pOldBitmap = NULL;
     CDC* pDrawDC = pDC;
     if (dcMem.CreateCompatibleDC(pDC)) {
-        if (rect.Width() > 0 && rect.Height() > 0 && bitmap.CreateCompatibleBitmap(pDC, rect.Width(), rect.Height())) {
-            pOldBitmap = dcMem.SelectObject(&bitmap);
+        if (rect.Width() > 0 && rect.Height() > 0 && EnsurePaintBitmap(rect.Size())) {
+            pOldBitmap = dcMem.SelectObject(&m_bmpPaint);
             pDrawDC = &dcMem;
         } else {
             dcMem.DeleteDC();
@@ -401,12 +404,41 @@ void CUIXPlannerManagerCtrl::OnDraw(CDC* pDC)
     }
 }
 
+// The memory bitmap lives from paint to paint and is made again only for another size: a fresh one would cost
+// its pages on every paint. It is a DIB section, so that what painters copy out and back stays in memory.
+BOOL CUIXPlannerManagerCtrl::EnsurePaintBitmap(const CSize& size)
+{
+    if (m_bmpPaint.GetSafeHandle() != NULL && m_sizePaint == size)
+        return TRUE;
+    m_bmpPaint.DeleteObject();
+    m_sizePaint = CSize(0, 0);
+    if (!m_bmpPaint.Attach(CUIXDrawManager::CreateDibSection32(size)))
+        return FALSE;
+    m_sizePaint = size;
+    return TRUE;
+}
+
 void CUIXPlannerManagerCtrl::DrawView(CDC* pDC)
 {
     CRect rect;
     GetClientRect(rect);
     rect.right = m_pCurrentView->GetRect().right;
     m_pCurrentView->OnPaint(pDC, rect);
+}
+
+// The views keep their timers on this window (the click-to-edit delay, the current-time tick).
+void CUIXPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent)
+{
+    if (m_pCurrentView == NULL || !m_pCurrentView->OnTimer(nIDEvent))
+        CUIXWnd::OnTimer(nIDEvent);
+}
+
+// A click takes the focus (from an in-place edit too, which then ends) before the view has it.
+void CUIXPlannerManagerCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    if (m_pCurrentView == NULL || !m_pCurrentView->OnLButtonDown(nFlags, point))
+        CUIXWnd::OnLButtonDown(nFlags, point);
 }
 
 LRESULT CUIXPlannerManagerCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam)

@@ -223,6 +223,9 @@ public:
         m_dblFirstPrintHour = dblFirst;
         m_dblLastPrintHour = dblLast;
     }
+    // The shown hours as set, before the working hours widen them (the day views' grid).
+    double GetShownHourFirst() const { return m_dblFirstViewHour; }
+    double GetShownHourLast() const { return m_dblLastViewHour; }
     double GetFirstPrintHour() const { return m_dblFirstPrintHour; }
     double GetLastPrintHour() const { return m_dblLastPrintHour; }
     int GetWorkWeekDays() const { return m_nWorkWeekDays; }
@@ -266,6 +269,9 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    BOOL EnsurePaintBitmap(const CSize& size);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
@@ -318,6 +324,9 @@ protected:
     CPoint m_ptCaptureCurrent;
     BOOL m_bDragDrop;
     DROPEFFECT m_DropEffect;
+    // The memory bitmap that OnDraw paints into, and its size.
+    CBitmap m_bmpPaint;
+    CSize m_sizePaint;
     COleDateTime m_dtDrop;
     BOOL m_bDropRefused;
     BOOL m_bNotifyParent;

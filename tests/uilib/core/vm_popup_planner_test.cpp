@@ -499,7 +499,7 @@ TEST_F(PlannerLook, ColoursAndManagerValues)
     EXPECT_EQ(0, vm->GetPlannerClockIconsResourceID());
     EXPECT_EQ(0, vm->GetPlannerCaptionExtraHeight());
     vm->plannerValues[0] = vm->plannerValues[1] = vm->plannerValues[2] = 5;
-    vm->OnBeginPlannerDraw(NULL, &dayView);
+    vm->OnBeginPlannerDraw(TRUE, TRUE);
     EXPECT_EQ(0, vm->plannerValues[0]);
     EXPECT_EQ(0, vm->plannerValues[1]);
     EXPECT_EQ(5, vm->plannerValues[2]);

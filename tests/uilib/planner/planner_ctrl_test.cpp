@@ -165,6 +165,7 @@ TEST_F(PlannerCtrl, PrintClientPaintsTheViewIntoADibSection)
 {
     planner->SetFillStyle(2);
     planner->SetBackgroundColor(RGB(10, 200, 30));
+    planner->SetDate(Day(2024, 6, 3)); // a Monday: working hours
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
     bmi.bmiHeader.biWidth = 600;
@@ -180,9 +181,12 @@ TEST_F(PlannerCtrl, PrintClientPaintsTheViewIntoADibSection)
     planner->SendMessage(WM_PRINTCLIENT, (WPARAM)hdc, PRF_CLIENT);
     ::GdiFlush();
     const DWORD* pPixels = (const DWORD*)pBits;
-    const CRect view = planner->GetViewRect();
-    EXPECT_EQ(0x0AC81Eu, pPixels[200 * 600 + 300] & 0xFFFFFF);
-    EXPECT_EQ(0x0AC81Eu, pPixels[(view.bottom - 1) * 600 + view.right - 1] & 0xFFFFFF);
+    // A working hour of the day view takes the planner's colour.
+    const CRect row =
+        planner->GetCurrentView()->GetRectFromDate(planner->GetDateStart() + COleDateTimeSpan(0, 10, 0, 0));
+    ASSERT_FALSE(row.IsRectEmpty());
+    EXPECT_EQ(0x0AC81Eu, pPixels[(row.top + 2) * 600 + row.CenterPoint().x] & 0xFFFFFF);
+    EXPECT_EQ(0x0AC81Eu, pPixels[(row.top + 2) * 600 + row.right - 2] & 0xFFFFFF);
     SavePicture(pBits, 600, 400, L"planner_print_client.bmp");
     // The scroll-bar column is left alone.
     EXPECT_EQ(0xFFFFFFu, pPixels[200 * 600 + 599] & 0xFFFFFF);

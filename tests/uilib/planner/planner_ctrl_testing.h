@@ -8,6 +8,7 @@
 //   PlannerFixture      - a host with a recording planner of 600 x 400 created in it
 //   PumpMessages        - dispatches what is waiting in the queue (posted notifications arrive)
 //   Timed(...)          - an appointment of an interval
+//   DailySeries(...)    - a recurring appointment every day from a date, 09:00 to 09:30
 #pragma once
 #include "UIXAppointment.h"
 #include "UIXPlannerManagerCtrl.h"
@@ -16,6 +17,8 @@
 #include "UIXPlannerViewMulti.h"
 #include "UIXPlannerViewWeek.h"
 #include "UIXPlannerViewWorkWeek.h"
+#include "UIXRecurrence.h"
+#include "UIXRecurrenceRuleDaily.h"
 #include "UIXRegisteredMessages.h"
 #include "planner_testing.h"
 
@@ -194,6 +197,20 @@ inline CUIXAppointment* Timed(const COleDateTime& dtStart, const COleDateTime& d
     pApp->SetInterval(dtStart, dtFinish);
     pApp->SetAllDay(bAllDay);
     return pApp;
+}
+
+inline CUIXAppointment* DailySeries(const COleDateTime& dtFirst, DWORD dwResource = 0)
+{
+    CUIXRecurrenceRuleDaily rule;
+    rule.SetDateStart(dtFirst);
+    rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
+    rule.SetTimeFinish(COleDateTimeSpan(0, 9, 30, 0));
+    CUIXRecurrence* pRecurrence = new CUIXRecurrence;
+    pRecurrence->SetRule(&rule);
+    CUIXAppointment* pMaster = new CUIXAppointment;
+    pMaster->SetRecurrence(pRecurrence);
+    pMaster->SetResourceID(dwResource);
+    return pMaster;
 }
 
 class PlannerFixture : public testing::Test

@@ -16,21 +16,6 @@ const COleDateTime kMon = Day(2024, 6, 3);
 const COleDateTime kTue = Day(2024, 6, 4);
 const COleDateTime kWed = Day(2024, 6, 5);
 
-// A daily series from Monday, 09:00 to 09:30.
-CUIXAppointment* DailySeries(DWORD dwResource = 0)
-{
-    CUIXRecurrenceRuleDaily rule;
-    rule.SetDateStart(kMon);
-    rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
-    rule.SetTimeFinish(COleDateTimeSpan(0, 9, 30, 0));
-    CUIXRecurrence* pRecurrence = new CUIXRecurrence;
-    pRecurrence->SetRule(&rule);
-    CUIXAppointment* pMaster = new CUIXAppointment;
-    pMaster->SetRecurrence(pRecurrence);
-    pMaster->SetResourceID(dwResource);
-    return pMaster;
-}
-
 class PlannerOps : public PlannerFixture
 {
 protected:
@@ -99,7 +84,7 @@ TEST_F(PlannerOps, AnAllDayAdditionLaysTheDayViewOutButOnlyPlacesInTheMonth)
 TEST_F(PlannerOps, ASeriesIsAskedOnceAndAnswerOneRemovesItsMaster)
 {
     ShowThreeDays();
-    ASSERT_TRUE(planner->AddAppointment(DailySeries()));
+    ASSERT_TRUE(planner->AddAppointment(DailySeries(kMon)));
     ASSERT_TRUE(planner->AddAppointment(Timed(Day(2024, 6, 4, 14), Day(2024, 6, 4, 15))));
     ASSERT_EQ(4, planner->GetQueryAppointmentsCount());
     const DWORD dwSeries = planner->GetQueryAppointments()[0]->GetRecurrenceID();
@@ -119,7 +104,7 @@ TEST_F(PlannerOps, ARefusedRemovalKeepsTheAppointmentButLeavesTheList)
 {
     ShowThreeDays();
     ASSERT_TRUE(planner->AddAppointment(Timed(Day(2024, 6, 4, 14), Day(2024, 6, 4, 15))));
-    ASSERT_TRUE(planner->AddAppointment(DailySeries()));
+    ASSERT_TRUE(planner->AddAppointment(DailySeries(kMon)));
     SelectAll();
     host.Answer(UIX_PLANNER_REMOVE_APPOINTMENT, -1);
     planner->RemoveSelectedAppointments(FALSE, FALSE);
@@ -137,7 +122,7 @@ TEST_F(PlannerOps, ARefusedRemovalKeepsTheAppointmentButLeavesTheList)
 TEST_F(PlannerOps, UpdateNamesTheOccurrenceOnlyWhenItOutlivesTheCall)
 {
     ShowThreeDays();
-    ASSERT_TRUE(planner->AddAppointment(DailySeries()));
+    ASSERT_TRUE(planner->AddAppointment(DailySeries(kMon)));
     struct Case
     {
         BOOL query;
@@ -178,8 +163,8 @@ TEST_F(PlannerOps, RemoveAllIsSilentOnAnEmptyStorage)
 TEST_F(PlannerMulti, ASeriesGoesFromTheOccurrencesOwnResource)
 {
     // Both resources hold a series of the same id; all resources are shown.
-    ASSERT_TRUE(multi->Add(DailySeries(1)));
-    ASSERT_TRUE(multi->Add(DailySeries(2)));
+    ASSERT_TRUE(multi->Add(DailySeries(kMon, 1)));
+    ASSERT_TRUE(multi->Add(DailySeries(kMon, 2)));
     ASSERT_EQ(0u, multi->GetCurrentResource());
     ShowThreeDays();
     XUIXAppointmentArray& arQuery = planner->GetQueryAppointments();

@@ -95,10 +95,12 @@ TEST_F(PlannerView, CellBordersBelongToTheCellAndTheEarlierCellWins)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
-        EXPECT_EQ(Text(c.date), Text(planner->GetCurrentView()->GetDateFromPoint(c.point)));
+        // The base's rule, which the day view replaces with its own columns.
+        EXPECT_EQ(Text(c.date), Text(planner->GetCurrentView()->CUIXPlannerView::GetDateFromPoint(c.point)));
     }
     CUIXPlannerView* pView = planner->GetCurrentView();
-    EXPECT_EQ(CRect(x0 + 100, view.top, x0 + 200, view.bottom), pView->GetRectFromDate(Day(2024, 6, 4, 15)));
+    EXPECT_EQ(CRect(x0 + 100, view.top, x0 + 200, view.bottom),
+              pView->CUIXPlannerView::GetRectFromDate(Day(2024, 6, 4, 15)));
     EXPECT_TRUE(pView->GetRectFromDate(Day(2024, 6, 2, 23)).IsRectNull());
     EXPECT_TRUE(pView->GetRectFromDate(Day(2024, 6, 6)).IsRectNull());
 }
@@ -158,8 +160,11 @@ TEST_F(PlannerView, ScrollBarsFollowTheOptionsAndTheHeader)
         pBar2->GetWindowRect(rect2);
         planner->ScreenToClient(rect2);
         if (c.bar2Shown) {
-            EXPECT_EQ(CRect(600 - w, 0, 600, 50), rect2);
-            EXPECT_EQ(CRect(600 - w, 50, 600, 400), rect1);
+            // Beside the day view's captions, all-day area and the recording view's 50 pixels more.
+            const int nHeader = planner->Day()->m_rectView.top;
+            EXPECT_LE(50, nHeader);
+            EXPECT_EQ(CRect(600 - w, 0, 600, nHeader), rect2);
+            EXPECT_EQ(CRect(600 - w, nHeader, 600, 400), rect1);
         } else if (c.bar1Shown) {
             EXPECT_EQ(CRect(600 - w, 0, 600, 400), rect1);
         }

@@ -61,36 +61,6 @@ BOOL CUIXDrawManager::DrawShadow(CRect rect, int nDepth, int nMinBrightness, int
         return TRUE;
     }
     CRect rectArea(sx, rect.top, sx + cx + nDepth, rect.top + cy + nDepth);
-    CUIXPixelCopy copy(m_dc, rectArea, TRUE);
-    if (!copy.IsValid())
-        return FALSE;
-    BOOL bRendered = FALSE;
-    if (g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
-        CUIXShadowRenderer renderer;
-        // The shadow lies where the caller asked for it: a left-hand shadow is the mirrored frame, one depth
-        // further left (the caster starts one depth into the copy).
-        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness, !bRightShadow, 1.0,
-                                  0.25)) {
-            CRect rectFrame = bRightShadow ? CRect(nDepth, nDepth, cx + nDepth, cy + nDepth) : CRect(0, nDepth, cx, cy + nDepth);
-            renderer.DrawFrame(&copy.DC(), rectFrame, 0, 255);
-            bRendered = TRUE;
-        }
-    }
-    int step = (nMaxBrightness - nMinBrightness) / nDepth;
-    CRect rectShape(0, 0, cx, cy);
-    BOOL bLeft = !bRightShadow;
-    for (int i = 0; i < nDepth && !bRendered; i++) {
-        int pOuter = nMaxBrightness - (nDepth - i) * step, pInner = nMaxBrightness - i * step;
-        for (int y = cy; y <= cy + nDepth - i - 1; y++)
-            SetShadowPixel(copy.Bits(), rectShape, nDepth + i, y, pOuter, nDepth, clrShadow, bLeft);
-        for (int x = 2 * nDepth - i; x <= cx + i - 1; x++)
-            SetShadowPixel(copy.Bits(), rectShape, x, cy + i, pInner, nDepth, clrShadow, bLeft);
-        for (int y = 2 * nDepth - i; y <= cy + i; y++)
-            SetShadowPixel(copy.Bits(), rectShape, cx + i, y, pInner, nDepth, clrShadow, bLeft);
-        for (int x = cx; x <= cx + nDepth - i - 1; x++)
-            SetShadowPixel(copy.Bits(), rectShape, x, nDepth + i, pOuter, nDepth, clrShadow, bLeft);
-    }
-    copy.CopyBack();
     auto save = [this](CBitmap* pSave, int x, int y, int w, int h) {
         if (pSave == NULL)
             return;
@@ -102,6 +72,42 @@ BOOL CUIXDrawManager::DrawShadow(CRect rect, int nDepth, int nMinBrightness, int
         dc.BitBlt(0, 0, w, h, &m_dc, x, y, SRCCOPY);
         dc.SelectObject(pOld);
     };
+    if (g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
+        // Kept from call to call: a renderer makes its shadow spot only when the shadow's parameters change, and
+        // painters such as the planner cast one shadow per appointment.
+        static CUIXShadowRenderer renderer;
+        // The shadow lies where the caller asked for it: a left-hand shadow is the mirrored frame, one depth
+        // further left (the caster starts one depth into the area). It is blended straight onto the target: a
+        // private copy of the area would cost fresh pages on every call.
+        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness, !bRightShadow, 1.0,
+                                  0.25)) {
+            CRect rectFrame = bRightShadow ? CRect(nDepth, nDepth, cx + nDepth, cy + nDepth)
+                                           : CRect(0, nDepth, cx, cy + nDepth);
+            rectFrame.OffsetRect(rectArea.TopLeft());
+            renderer.DrawFrame(&m_dc, rectFrame, 0, 255);
+            save(pBmpSaveRight, xSide, rect.top, nDepth + 1, cy + nDepth);
+            save(pBmpSaveBottom, sx, rect.bottom, cx + nDepth, nDepth + 1);
+            return TRUE;
+        }
+    }
+    CUIXPixelCopy copy(m_dc, rectArea, TRUE);
+    if (!copy.IsValid())
+        return FALSE;
+    int step = (nMaxBrightness - nMinBrightness) / nDepth;
+    CRect rectShape(0, 0, cx, cy);
+    BOOL bLeft = !bRightShadow;
+    for (int i = 0; i < nDepth; i++) {
+        int pOuter = nMaxBrightness - (nDepth - i) * step, pInner = nMaxBrightness - i * step;
+        for (int y = cy; y <= cy + nDepth - i - 1; y++)
+            SetShadowPixel(copy.Bits(), rectShape, nDepth + i, y, pOuter, nDepth, clrShadow, bLeft);
+        for (int x = 2 * nDepth - i; x <= cx + i - 1; x++)
+            SetShadowPixel(copy.Bits(), rectShape, x, cy + i, pInner, nDepth, clrShadow, bLeft);
+        for (int y = 2 * nDepth - i; y <= cy + i; y++)
+            SetShadowPixel(copy.Bits(), rectShape, cx + i, y, pInner, nDepth, clrShadow, bLeft);
+        for (int x = cx; x <= cx + nDepth - i - 1; x++)
+            SetShadowPixel(copy.Bits(), rectShape, x, nDepth + i, pOuter, nDepth, clrShadow, bLeft);
+    }
+    copy.CopyBack();
     save(pBmpSaveRight, xSide, rect.top, nDepth + 1, cy + nDepth);
     save(pBmpSaveBottom, sx, rect.bottom, cx + nDepth, nDepth + 1);
     return TRUE;

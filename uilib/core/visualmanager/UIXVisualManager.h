@@ -463,7 +463,7 @@ public:
                                              BOOL bIsSelected);
     virtual COLORREF GetPlannerSelectionColor(CUIXPlannerView* pView);
     virtual COLORREF GetPlannerSeparatorColor(CUIXPlannerView* pView);
-    virtual void OnBeginPlannerDraw(CDC* pDC, CUIXPlannerView* pView);
+    virtual void OnBeginPlannerDraw(BOOL bToday, BOOL bSelected);
     virtual void SetPlannerDrawMode(int nMode);
 
     // ---- Grid and report control ----

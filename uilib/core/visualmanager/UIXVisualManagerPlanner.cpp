@@ -131,7 +131,7 @@ COLORREF CUIXVisualManager::GetPlannerSeparatorColor(CUIXPlannerView* /*pView*/)
     return g_uixGlobalData.colorWindowFrame;
 }
 
-void CUIXVisualManager::OnBeginPlannerDraw(CDC* /*pDC*/, CUIXPlannerView* /*pView*/)
+void CUIXVisualManager::OnBeginPlannerDraw(BOOL /*bToday*/, BOOL /*bSelected*/)
 {
     plannerValues[0] = plannerValues[1] = 0;
 }

@@ -5,6 +5,7 @@
 #include "UIXAppointmentPropertyImages.h"
 #include "UIXPlannerArchive.h"
 #include "UIXPlannerDates.h"
+#include "UIXPlannerManagerCtrl.h"
 #include "UIXPlannerView.h"
 #include "UIXRecurrence.h"
 #include "UIXRecurrenceBaseRule.h"
@@ -327,14 +328,22 @@ CUIXAppointmentEdit* CUIXAppointment::CreateEdit(CWnd* pWndParent)
 {
     if (m_pEdit != NULL || pWndParent == NULL)
         return NULL;
+    // An edit taller than a row of the planner wraps its text.
+    DWORD dwStyle = ES_AUTOHSCROLL;
+    const CRect rectEdit = GetEditRect();
+    if (CUIXPlannerManagerCtrl* pPlanner = DYNAMIC_DOWNCAST(CUIXPlannerManagerCtrl, pWndParent)) {
+        const CUIXPlannerView* pView = pPlanner->GetCurrentView();
+        if (pView != NULL && pView->GetRowHeight() < rectEdit.Height())
+            dwStyle = ES_MULTILINE | ES_AUTOVSCROLL;
+    }
     CUIXAppointmentEdit* pEdit = new CUIXAppointmentEdit(this);
-    if (!pEdit->Create(ES_AUTOHSCROLL | WS_CHILD | WS_VISIBLE, GetEditRect(), pWndParent, kEditId)) {
+    if (!pEdit->Create(dwStyle | WS_CHILD | WS_VISIBLE, rectEdit, pWndParent, kEditId)) {
         delete pEdit;
         return NULL;
     }
     pEdit->SetFont(CFont::FromHandle((HFONT)pWndParent->SendMessage(WM_GETFONT)), TRUE);
-    pEdit->SetFocus();
     m_pEdit = pEdit;
+    pEdit->SetFocus();
     return pEdit;
 }
 
@@ -356,10 +365,19 @@ BOOL CUIXAppointment::StopEdit(BOOL bCancel)
     CString strText;
     m_pEdit->GetWindowText(strText);
     CWnd* pWndParent = m_pEdit->GetParent();
+    const CString strOld = m_strDescription;
     if (!bCancel && strText != m_strDescription) {
         SetDescription(strText);
+        const BOOL bOldException = m_bException;
         if (m_bOccurrence)
             m_bException = TRUE;
+        CUIXPlannerManagerCtrl* pPlanner = DYNAMIC_DOWNCAST(CUIXPlannerManagerCtrl, pWndParent);
+        if (pPlanner != NULL && !pPlanner->UpdateAppointment(this, m_dtStart, FALSE, FALSE)) {
+            // The owner refused the change.
+            SetDescription(strOld);
+            if (m_bOccurrence)
+                m_bException = bOldException;
+        }
     }
     DestroyEdit();
     if (pWndParent != NULL) {

@@ -384,22 +384,29 @@ void CUIXPlannerView::PlaceScrollBars(const CRect& rectClient)
     m_rectView.right -= nWidth;
     int nTop = rectClient.top;
     int nHeight = rectClient.Height();
-    const UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (m_pControl->IsHeaderScrollBar() && IsHeaderScrollBarVisible()) {
-        if (pHeaderBar != NULL) {
-            pHeaderBar->SetWindowPos(NULL, m_rectView.right, rectClient.top, nWidth,
-                                     rectClient.Height() - m_rectView.Height(), nFlags);
-            pHeaderBar->ShowWindow(SW_SHOWNA);
-        }
+        PlaceBar(pHeaderBar, CRect(CPoint(m_rectView.right, rectClient.top),
+                                   CSize(nWidth, rectClient.Height() - m_rectView.Height())));
         nTop = m_rectView.top;
         nHeight = m_rectView.Height();
     } else if (pHeaderBar != NULL) {
         pHeaderBar->ShowWindow(SW_HIDE);
     }
-    if (pBar != NULL) {
-        pBar->SetWindowPos(NULL, m_rectView.right, nTop, nWidth, nHeight, nFlags);
+    PlaceBar(pBar, CRect(CPoint(m_rectView.right, nTop), CSize(nWidth, nHeight)));
+}
+
+// Every layout places the bars: a bar already in place is left alone, sparing it a repaint.
+void CUIXPlannerView::PlaceBar(CScrollBar* pBar, const CRect& rect)
+{
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
+        return;
+    CRect rectOld;
+    pBar->GetWindowRect(rectOld);
+    pBar->GetParent()->ScreenToClient(rectOld);
+    if (rectOld != rect)
+        pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!pBar->IsWindowVisible() || !(pBar->GetStyle() & WS_VISIBLE))
         pBar->ShowWindow(SW_SHOWNA);
-    }
 }
 
 void CUIXPlannerView::AdjustCaptionFormat(CDC* pDC)
@@ -444,6 +451,11 @@ void CUIXPlannerView::PushScrollInfo(CScrollBar* pBar, int nMax, int nPage, int 
     SCROLLINFO si = {};
     si.cbSize = sizeof(si);
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    // Unchanged figures leave the bar as it is: every layout comes here.
+    SCROLLINFO siOld = si;
+    if (pBar->GetScrollInfo(&siOld, SIF_RANGE | SIF_PAGE | SIF_POS) && siOld.nMin == 0 && siOld.nMax == nMax &&
+        siOld.nPage == (UINT)nPage && siOld.nPos == nPos && pBar->IsWindowEnabled())
+        return;
     si.nMin = 0;
     si.nMax = nMax;
     si.nPage = (UINT)nPage;
@@ -458,18 +470,38 @@ void CUIXPlannerView::PushScrollInfo(CScrollBar* pBar, int nMax, int nPage, int 
 
 int CUIXPlannerView::HitTest(const CPoint& point) const
 {
-    const int nHit = HitTestAppointment(point);
-    return nHit != 0 ? nHit : HitTestArea(point);
+    const int nArea = HitTestArea(point);
+    if (nArea == 6 || nArea == 0) {
+        const int nHit = HitTestAppointment(point);
+        if (nHit != 0)
+            return nHit;
+    }
+    return nArea;
 }
 
 int CUIXPlannerView::HitTestArea(const CPoint& point) const
 {
-    return GetRect().PtInRect(point) ? 6 : 0;
+    if (!m_rectView.PtInRect(point))
+        return 0;
+    if (GetDrawFlags() & kDrawNoUpDownIcons)
+        return 6;
+    for (INT_PTR i = 0; i < m_arUpIcons.GetSize(); i++)
+        if (m_arUpIcons[i].PtInRect(point))
+            return 9;
+    for (INT_PTR i = 0; i < m_arDownIcons.GetSize(); i++)
+        if (m_arDownIcons[i].PtInRect(point))
+            return 10;
+    return 6;
 }
 
-int CUIXPlannerView::HitTestAppointment(const CPoint& /*point*/) const
+int CUIXPlannerView::HitTestAppointment(const CPoint& point) const
 {
-    return 0;
+    const CUIXAppointment* pApp = const_cast<CUIXPlannerView*>(this)->GetAppointmentFromPoint(point);
+    if (pApp == NULL)
+        return 0;
+    // The appointment's parts 1 to 6 (body, front, top, bottom, left, right edges) become codes 11 to 16.
+    const int nPart = pApp->HitTest(point);
+    return nPart >= 1 && nPart <= 6 ? nPart + 10 : 0;
 }
 
 DROPEFFECT CUIXPlannerView::GetDropEffectAtPoint(DWORD /*dwKeyState*/, const CPoint& /*point*/)
@@ -482,9 +514,45 @@ DROPEFFECT CUIXPlannerView::GetDropEffect(DWORD /*dwKeyState*/, const CPoint& /*
     return DROPEFFECT_NONE;
 }
 
-void CUIXPlannerView::UpdateAppointmentsVisibility(const COleDateTime& /*date*/, const CRect& /*rect*/,
-                                                   BOOL /*bWhole*/)
+BOOL CUIXPlannerView::IsDragOverlayShown() const
 {
+    if (m_arDragAppointments.IsEmpty())
+        return FALSE;
+    return !IsDragDrop() || !IsCaptureUnchanged() || (GetDragEffect() & DROPEFFECT_COPY) != 0;
+}
+
+BOOL CUIXPlannerView::IsMovedByDrag(const CUIXAppointment& rApp) const
+{
+    const DROPEFFECT effect = GetDragEffect();
+    return effect != DROPEFFECT_NONE && rApp.IsSelected() && (effect & DROPEFFECT_COPY) == 0 && !IsCaptureUnchanged();
+}
+
+BOOL CUIXPlannerView::HasAppointmentsToShow() const
+{
+    const XUIXAppointmentArray* pApps = GetQueriedAppointments();
+    return (pApps != NULL && pApps->GetSize() > 0) || m_arDragAppointments.GetSize() > 0;
+}
+
+void CUIXPlannerView::UpdateAppointmentsVisibility(const COleDateTime& date, const CRect& rect, BOOL bWhole)
+{
+    if (!HasAppointmentsToShow())
+        return;
+    const BOOL bDate = date != COleDateTime();
+    const XUIXAppointmentArray* pQueried = GetQueriedAppointments();
+    const XUIXAppointmentArray* arPasses[] = {IsDragOverlayShown() ? &m_arDragAppointments : NULL, pQueried};
+    for (const XUIXAppointmentArray* pApps : arPasses) {
+        for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++) {
+            CUIXAppointment* pApp = pApps->GetAt(i);
+            if (pApp == NULL || (bDate && !IsAppointmentInDate(*pApp, date)))
+                continue;
+            const CRect rectApp = pApp->GetDrawRect(date);
+            CRect rectShown;
+            rectShown.IntersectRect(rectApp, rect);
+            const BOOL bVisible = bWhole ? rectShown.Height() == rectApp.Height() && rectShown.bottom < rect.bottom
+                                         : rectShown.Height() >= 2;
+            pApp->SetDrawVisible(bVisible, date);
+        }
+    }
 }
 
 void CUIXPlannerView::ClearUpDownIcons()
@@ -493,35 +561,44 @@ void CUIXPlannerView::ClearUpDownIcons()
     m_arDownIcons.RemoveAll();
 }
 
-void CUIXPlannerView::CheckVisibleAppointments(BOOL /*bBelowOnly*/)
+void CUIXPlannerView::CheckVisibleAppointments(BOOL bBelowOnly)
 {
+    ClearUpDownIcons();
+    if (m_pControl == NULL || m_pControl->GetUpDownImageSize() == CSize(0, 0) || !HasAppointmentsToShow())
+        return;
+    const XUIXAppointmentArray* pQueried = GetQueriedAppointments();
+    const int nDays = std::min(GetViewDuration(), (int)m_arDayRects.GetSize());
+    for (int nDay = 0; nDay < nDays; nDay++) {
+        const COleDateTime date = UIXAddDays(m_dtFirst, nDay);
+        const CRect& rectCell = m_arDayRects[nDay];
+        BYTE nFlags = 0;
+        const XUIXAppointmentArray* arPasses[] = {pQueried, &m_arDragAppointments};
+        for (int nPass = 0; nPass < 2 && nFlags != 3; nPass++) {
+            const XUIXAppointmentArray* pApps = arPasses[nPass];
+            for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize() && nFlags != 3; i++) {
+                const CUIXAppointment* pApp = pApps->GetAt(i);
+                if (pApp == NULL || !IsAppointmentInDate(*pApp, date) || pApp->IsDrawVisible(date))
+                    continue;
+                if (nPass == 0 && IsDragOverlayShown() && IsMovedByDrag(*pApp))
+                    continue;
+                nFlags |= HiddenSide(pApp->GetDrawRect(date), rectCell, bBelowOnly);
+            }
+        }
+        if (nFlags != 0)
+            AdjustDayIcons(nFlags, rectCell);
+    }
 }
 
-BYTE CUIXPlannerView::OnDrawAppointments(CDC* /*pDC*/, const CRect& /*rect*/, const COleDateTime& /*date*/)
+// Bit 1 for an appointment hidden above the cell, bit 2 below it.
+BYTE CUIXPlannerView::HiddenSide(const CRect& rectApp, const CRect& rectCell, BOOL bBelowOnly)
 {
-    return 0;
-}
-
-void CUIXPlannerView::OnDrawUpDownIcons(CDC* /*pDC*/)
-{
-}
-
-void CUIXPlannerView::OnDrawHeaderCells(CDC* /*pDC*/, const CRect& /*rect*/, int /*nWidth*/)
-{
-}
-
-void CUIXPlannerView::DrawCaption(CDC* /*pDC*/, CRect /*rect*/, const CString& /*strText*/, COLORREF /*clrText*/,
-                                  int /*nAlign*/, BOOL /*bHighlight*/)
-{
-}
-
-void CUIXPlannerView::DrawDayCaption(CDC* /*pDC*/, CRect /*rect*/, const COleDateTime& /*date*/,
-                                     COLORREF /*clrText*/, int /*nAlign*/, BOOL /*bHighlight*/)
-{
-}
-
-void CUIXPlannerView::DrawAppointment(CDC* /*pDC*/, CUIXAppointment* /*pApp*/, CUIXAppointmentDrawStructEx* /*pDS*/)
-{
+    if (bBelowOnly)
+        return 2;
+    if (rectCell == CRect(0, 0, 0, 0))
+        return 0;
+    if (rectCell.top >= rectApp.bottom)
+        return 1;
+    return rectApp.top + 1 >= rectCell.bottom ? 2 : 0;
 }
 
 BOOL CUIXPlannerView::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, CPoint /*point*/)
@@ -539,9 +616,14 @@ BOOL CUIXPlannerView::OnSetCursor(CWnd* /*pWnd*/, UINT /*nHitTest*/, UINT /*mess
     return FALSE;
 }
 
+// The derived views have moved their scroll position; the view follows it.
 BOOL CUIXPlannerView::OnVScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)
 {
-    return FALSE;
+    if (GetPlannerWnd() == NULL)
+        return FALSE;
+    StopEditAppointment();
+    AdjustLayout(TRUE);
+    return TRUE;
 }
 
 BOOL CUIXPlannerView::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/)
@@ -801,6 +883,20 @@ void CUIXPlannerView::ResetDragAppointments()
 
 /////////////////////////////////////////////////////////////////////////////
 // Date and time helpers
+
+namespace {
+COleDateTime g_dtPinnedNow;
+}
+
+COleDateTime CUIXPlannerView::GetPresentTime()
+{
+    return g_dtPinnedNow != COleDateTime() ? g_dtPinnedNow : COleDateTime::GetCurrentTime();
+}
+
+void CUIXPlannerView::SetPresentTime(const COleDateTime& date)
+{
+    g_dtPinnedNow = date;
+}
 
 int CUIXPlannerView::GetTimeDeltaInMinutes(int nScale)
 {

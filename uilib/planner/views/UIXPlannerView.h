@@ -34,6 +34,25 @@ class CUIXPlannerView : public CObject
 {
     DECLARE_DYNAMIC(CUIXPlannerView)
 public:
+    // Bits of the planner's draw flags.
+    enum
+    {
+        kDrawGradient = 0x0001,        // appointment bodies in a horizontal gradient
+        kDrawRounded = 0x0002,         // appointment bodies with rounded corners
+        kDrawSelectByFrame = 0x0004,   // selected appointments keep their fill and get a frame
+        kDrawTimesAsText = 0x0008,     // long appointments show their times as text, not clocks
+        kDrawStripInShape = 0x0010,    // the duration strip is part of the rounded body
+        kDrawNoStrip = 0x0020,         // no duration strip inside timed appointments
+        kDrawNoImages = 0x0040,        // appointment images are not drawn
+        kDrawNoRecurrenceIcon = 0x0080,
+        kDrawNoDayStrips = 0x0100,     // no strip at the left of a day column, a separator line only
+        kDrawBoldCaptions = 0x0400,
+        kDrawTwoLineCaptions = 0x0800, // day number over day name
+        kDrawNoUpDownIcons = 0x1000,
+        kDrawIconsPerDay = 0x2000,     // each day gets its own up and down icons
+        kDrawIconsCentred = 0x4000     // up and down icons centred in a row
+    };
+
     virtual ~CUIXPlannerView();
 
     virtual UINT GetCurrentResourceID() const;
@@ -159,6 +178,10 @@ public:
     // The planner while the view is active, else NULL.
     CUIXPlannerManagerCtrl* GetPlanner() const { return m_pControl; }
 
+    // The present time; a test may pin it (an empty date gives the clock back).
+    static COleDateTime GetPresentTime();
+    static void SetPresentTime(const COleDateTime& date);
+
     // Minutes per row of the time grid for a time-scale code: 1 to 10 give 30, 20, 15, 10, 6, 5, 4, 3, 2, 1;
     // any other code 60.
     static int GetTimeDeltaInMinutes(int nScale);
@@ -179,6 +202,8 @@ public:
     // touch the next day; an all-day appointment touches its finish day.
     static BOOL IsAppointmentInDate(const CUIXAppointment& rApp, const COleDateTime& date);
     static BOOL IsOneDay(const COleDateTime& date1, const COleDateTime& date2);
+    // All-day, or lasting a day or more: a bar across cells rather than a line in one.
+    static BOOL IsLongAppointment(const CUIXAppointment& rApp) { return rApp.IsAllDay() || rApp.IsMultiDay(); }
     // "date   start - finish", the finish with its own date when the interval spans a whole day or more.
     static CString GetDateInterval(const COleDateTime& date1, const COleDateTime& date2);
     // The date through a GetDateFormat picture.
@@ -189,6 +214,32 @@ protected:
     friend class CUIXPlannerManagerCtrl;
 
     CUIXPlannerView();
+
+    // The dragged copies are shown: a drag of another source, or one of this planner that has left its start or
+    // copies.
+    BOOL IsDragOverlayShown() const;
+    // A selected appointment whose dragged copy stands in for it: a move that has left its start.
+    BOOL IsMovedByDrag(const CUIXAppointment& rApp) const;
+    BOOL HasAppointmentsToShow() const;
+    // A line from the first point up to the second, in the selected pen.
+    static void DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2);
+    static BYTE HiddenSide(const CRect& rectApp, const CRect& rectCell, BOOL bBelowOnly);
+    // Paints one part: bInset narrows short parts as a cell of the month and week views; nStripWidth keeps the
+    // contents clear of a strip at the left; a part taller than nLineHeight (when not 0) has its times on its
+    // first line and its description wrapped below.
+    void DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS, BOOL bInset,
+                             int nStripWidth, int nLineHeight);
+    // Paints the appointments of one array for OnDrawAppointments; answers the hidden-appointment bits.
+    BYTE DrawAppointmentsOf(CDC* pDC, const XUIXAppointmentArray& arApps, BOOL bQueried, const CRect& rect,
+                            const COleDateTime& date);
+    // The painter's pieces of DrawAppointment.
+    void DrawAppointmentTimes(CDC* pDC, CUIXAppointment* pApp, int nBorder, BOOL bLong, CRect& rect,
+                              BOOL& bTruncated);
+    // Draws the images and the description in the line rectangle, the description wrapped down to nTextBottom
+    // when two lines fit; answers whether the description was cut.
+    BOOL DrawAppointmentContent(CDC* pDC, CUIXAppointment* pApp, BOOL bLong, CRect rect, int nTextBottom);
+    // Draws the planner's up (0) or down (1) icon at the top left of every rectangle.
+    void DrawIcons(CDC* pDC, int nIcon, const XUIXRectArray& arRects);
 
     // Thin forwards to the planner.
     XUIXAppointmentArray* GetQueriedAppointments() const;
@@ -206,6 +257,7 @@ protected:
     void RedrawPlanner() const;
     // Shows and places the planner's two scroll bars at the right of the view, or hides them.
     void PlaceScrollBars(const CRect& rectClient);
+    static void PlaceBar(CScrollBar* pBar, const CRect& rect);
     static void PushScrollInfo(CScrollBar* pBar, int nMax, int nPage, int nPos);
 
     CRect m_rectView;

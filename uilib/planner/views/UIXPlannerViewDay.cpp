@@ -4,6 +4,7 @@
 #include "UIXPlannerManagerCtrl.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CUIXPlannerViewDay, CUIXPlannerView)
 
@@ -75,36 +76,233 @@ void CUIXPlannerViewDay::GetCaptionFormatStrings(CStringArray& arFormats)
     }
 }
 
-// ---- Layout and painting: the time bar, captions and grid come with the day view's layout ----
+// ---- Layout ----
 
-void CUIXPlannerViewDay::AdjustLayoutRects(CDC* /*pDC*/, const CRect& /*rectClient*/)
+void CUIXPlannerViewDay::AdjustLayoutRects(CDC* /*pDC*/, const CRect& rectClient)
 {
     if (IsCurrentTimeVisible())
         StartTimer(FALSE);
     else
         StopTimer(FALSE);
+
+    const int nCaptionRows = 1;
+    const int nRows = GetRowCount();
+    const int nBarRows = GetTimeDelta() == 60 ? 25 : 30;
+    m_rectTimeBar = rectClient;
+    m_rectTimeBar.right = rectClient.left + m_nRowHeight * nBarRows / 10 + kTimeBarMargin;
+    m_rectView.left = m_rectTimeBar.right;
+
+    int nAllDayRows = std::max(1, CountAllDayRows());
+    const int nRowHeightBefore = m_nRowHeight;
+    const int nStretched = rectClient.Height() / (nRows + nCaptionRows + nAllDayRows);
+    if (nStretched > m_nRowHeight)
+        m_nRowHeight = nStretched;
+
+    const int nAllDayRowHeight = m_nRowHeight + 2;
+    m_nHeaderHeight = nCaptionRows * m_nRowHeight;
+    m_nHeaderAllDayHeight = nAllDayRows * nAllDayRowHeight;
+    m_rectView.top += m_nHeaderHeight;
+
+    // An all-day area of more than half the view scrolls, when the planner has its scroll bar.
+    m_nHeaderScrollMax = 0;
+    m_nHeaderScrollPage = 1;
+    if (m_pControl != NULL && m_pControl->IsHeaderScrollBar() && m_nHeaderAllDayHeight > m_rectView.Height() / 2) {
+        int nShown = std::min(nAllDayRows, m_rectView.Height() / (2 * nAllDayRowHeight));
+        if (nShown == 0)
+            nShown = 1;
+        if (nShown != nAllDayRows) {
+            m_nHeaderScrollMax = nAllDayRows - 1;
+            m_nHeaderScrollPage = nShown;
+            m_nHeaderAllDayHeight = nShown * nAllDayRowHeight;
+        }
+    }
+
+    const int nGrid = (m_rectView.Height() - m_nHeaderAllDayHeight) / nRows;
+    if (nGrid > nRowHeightBefore)
+        m_nRowHeight = nGrid;
+
+    // The grid shows whole rows; what is left over goes to the all-day area.
+    const int nRest = m_rectView.Height() - m_nHeaderAllDayHeight;
+    if (nRest < 0) {
+        m_nHeaderAllDayHeight = m_rectView.Height();
+    } else if (nRest / m_nRowHeight < nRows) {
+        m_nHeaderAllDayHeight += nRest - nRest / m_nRowHeight * m_nRowHeight;
+    } else {
+        m_nHeaderAllDayHeight = m_rectView.Height() - nRows * m_nRowHeight;
+    }
+    m_rectView.top += m_nHeaderAllDayHeight;
     AdjustScrollSizes();
+    SetSelection(m_dtSelStart, m_dtSelEnd, FALSE);
+}
+
+int CUIXPlannerViewDay::CountAllDayRows() const
+{
+    const int nDays = GetViewDuration();
+    std::vector<int> arCounts(nDays, 0);
+    const XUIXAppointmentArray* pQueried = GetQueriedAppointments();
+    const XUIXAppointmentArray* arPasses[] = {IsDragOverlayShown() ? &m_arDragAppointments : NULL, pQueried};
+    for (const XUIXAppointmentArray* pApps : arPasses) {
+        for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++) {
+            const CUIXAppointment* pApp = pApps->GetAt(i);
+            if (pApp == NULL || !(pApp->IsAllDay() || pApp->IsMultiDay()))
+                continue;
+            if (nDays == 1) {
+                arCounts[0]++;
+                continue;
+            }
+            COleDateTime dtFrom = UIXDateOnly(pApp->GetStart());
+            if (dtFrom < m_dtFirst)
+                dtFrom = m_dtFirst;
+            COleDateTime dtTo = pApp->GetFinish();
+            if (pApp->IsAllDay())
+                dtTo = UIXAddDays(dtTo, 1);
+            else if (dtTo.GetHour() != 0 || dtTo.GetMinute() != 0)
+                dtTo = UIXAddDays(UIXDateOnly(dtTo), 1);
+            const int nFirst = (int)UIXWholeDays(dtFrom - m_dtFirst);
+            const int nLast = std::min(nFirst + (int)UIXWholeDays(dtTo - dtFrom), nDays);
+            for (int nDay = std::max(nFirst, 0); nDay < nLast; nDay++)
+                arCounts[nDay]++;
+        }
+    }
+    return arCounts.empty() ? 0 : *std::max_element(arCounts.begin(), arCounts.end());
 }
 
 void CUIXPlannerViewDay::AdjustRects()
 {
+    const int nDays = GetViewDuration();
+    if (nDays <= 0)
+        return;
+    const int nWidth = Round((double)m_rectView.Width() / nDays);
+    m_arDayRects.SetSize(nDays);
+    m_arDaySelected.SetSize(nDays);
+    for (int i = 0; i < nDays; i++) {
+        CRect rect(m_rectView.left + i * nWidth, m_rectView.top, m_rectView.left + (i + 1) * nWidth,
+                   m_rectView.bottom);
+        if (i == nDays - 1)
+            rect.right = m_rectView.right;
+        m_arDayRects[i] = rect;
+        m_arDaySelected[i] = 0;
+    }
 }
 
-void CUIXPlannerViewDay::AdjustAppointments()
+void CUIXPlannerViewDay::AdjustScrollSizes()
 {
-    CheckVisibleAppointments(FALSE);
-    m_bToolTipsDirty = TRUE;
+    m_nScrollPage = m_nRowHeight > 0 ? m_rectView.Height() / m_nRowHeight : 0;
+    m_nScrollMax = GetRowCount() - 1;
+    m_nScrollPos = std::max(0, std::min(m_nScrollPos, m_nScrollMax - m_nScrollPage + 1));
+    m_nHeaderScrollPos =
+        std::max(0, std::min(m_nHeaderScrollPos, m_nHeaderScrollMax - m_nHeaderScrollPage + 1));
+    CUIXPlannerView::AdjustScrollSizes();
 }
 
-void CUIXPlannerViewDay::OnPaint(CDC* pDC, const CRect& /*rectClient*/)
+BOOL CUIXPlannerViewDay::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    RefreshToolTipsIfNeeded();
-    OnDrawClient(pDC);
+    const BOOL bAllDay = pScrollBar != NULL && m_pControl != NULL &&
+                         pScrollBar == m_pControl->GetHeaderScrollBarCtrl(SB_VERT);
+    int& nScrollPos = bAllDay ? m_nHeaderScrollPos : m_nScrollPos;
+    const int nMax = bAllDay ? m_nHeaderScrollMax : m_nScrollMax;
+    const int nPage = bAllDay ? m_nHeaderScrollPage : m_nScrollPage;
+    int nNew = nScrollPos;
+    switch (nSBCode) {
+    case SB_LINEUP: nNew--; break;
+    case SB_LINEDOWN: nNew++; break;
+    case SB_PAGEUP: nNew -= nPage; break;
+    case SB_PAGEDOWN: nNew += nPage; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: nNew = (int)nPos; break;
+    case SB_TOP: nNew = 0; break;
+    case SB_BOTTOM: nNew = nMax; break;
+    default: return FALSE;
+    }
+    nNew = std::max(0, std::min(nNew, nMax - nPage + 1));
+    if (nNew == nScrollPos)
+        return FALSE;
+    nScrollPos = nNew;
+    return CUIXPlannerView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
-void CUIXPlannerViewDay::OnDrawClient(CDC* pDC)
+COleDateTime CUIXPlannerViewDay::GetDateFromPoint(const CPoint& point) const
 {
-    DrawPlannerFill(pDC, GetRect(), TRUE);
+    CRect rect = m_rectView;
+    if (!::IsRectEmpty(&m_rectTimeBar))
+        rect.left = m_rectTimeBar.right;
+    const int nDays = GetViewDuration();
+    const int nWidth = Round((double)rect.Width() / nDays);
+    const int nDay = nWidth > 0 ? std::min(std::max((int)(point.x - rect.left) / nWidth, 0), nDays - 1) : 0;
+    const COleDateTime day = UIXAddDays(m_dtFirst, nDay);
+    if (point.y <= rect.top || m_nRowHeight <= 0)
+        return day;
+    const int nRow = (GetFirstVisibleRow() * m_nRowHeight + (point.y - rect.top)) / m_nRowHeight;
+    return day + COleDateTimeSpan(0, 0, nRow * GetTimeDelta(), 0);
+}
+
+CRect CUIXPlannerViewDay::GetRectFromDate(const COleDateTime& date) const
+{
+    const int nDays = GetViewDuration();
+    if (date < m_dtFirst || date > m_dtLast || m_arDayRects.GetSize() < nDays)
+        return CRect(0, 0, 0, 0);
+    const int nDay = UIXWholeDays(UIXDateOnly(date) - m_dtFirst);
+    if (nDay < 0 || nDay >= nDays)
+        return CRect(0, 0, 0, 0);
+    CRect rect = m_arDayRects[nDay];
+    const int nRow = (date.GetHour() * 60 + date.GetMinute()) / GetTimeDelta();
+    rect.top += (nRow - GetFirstVisibleRow()) * m_nRowHeight;
+    rect.bottom = rect.top + m_nRowHeight;
+    return rect;
+}
+
+int CUIXPlannerViewDay::GetRowCount() const
+{
+    return GetViewHours() * 60 / GetTimeDelta();
+}
+
+int CUIXPlannerViewDay::GetFirstVisibleRow() const
+{
+    return GetFirstViewHour() * 60 / GetTimeDelta() + m_nScrollPos;
+}
+
+// ---- Hit testing ----
+
+int CUIXPlannerViewDay::HitTestArea(const CPoint& point) const
+{
+    int nArea = 0;
+    const CRect rectTimeBar = m_rectTimeBar;
+    if (rectTimeBar.PtInRect(point)) {
+        nArea = point.y >= rectTimeBar.top + m_nHeaderHeight + m_nHeaderAllDayHeight ? 1 : 0;
+    } else if (point.x >= m_rectView.left && point.x <= m_rectView.right) {
+        if (point.y >= 0 && point.y < m_nHeaderHeight)
+            nArea = 3;
+        else if (point.y >= m_nHeaderHeight && point.y < m_nHeaderHeight + m_nHeaderAllDayHeight)
+            nArea = 4;
+        else if (m_rectView.PtInRect(point))
+            nArea = 6;
+    }
+    if (GetDrawFlags() & kDrawNoUpDownIcons)
+        return nArea;
+    const BOOL bGrid = nArea == 1 || nArea == 6;
+    const BOOL bAllDay = nArea == 4 || (nArea == 0 && rectTimeBar.PtInRect(point));
+    if (!bGrid && !bAllDay)
+        return nArea;
+    const XUIXRectArray& arUp = bGrid ? m_arUpIcons : m_arUpAllDayIcons;
+    const XUIXRectArray& arDown = bGrid ? m_arDownIcons : m_arDownAllDayIcons;
+    for (INT_PTR i = 0; i < arUp.GetSize(); i++)
+        if (arUp[i].PtInRect(point))
+            return 9;
+    for (INT_PTR i = 0; i < arDown.GetSize(); i++)
+        if (arDown[i].PtInRect(point))
+            return 10;
+    return nArea;
+}
+
+int CUIXPlannerViewDay::HitTest(const CPoint& point) const
+{
+    const int nArea = HitTestArea(point);
+    if (nArea == 6 || nArea == 4) {
+        const int nHit = HitTestAppointment(point);
+        if (nHit != 0)
+            return nHit;
+    }
+    return nArea;
 }
 
 BOOL CUIXPlannerViewDay::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/)
@@ -190,12 +388,32 @@ int CUIXPlannerViewDay::GetTimeDelta() const
 
 int CUIXPlannerViewDay::GetFirstViewHour() const
 {
-    return m_pControl != NULL ? m_pControl->GetFirstViewHour() : 0;
+    return m_pControl != NULL ? (int)m_pControl->GetShownHourFirst() : 0;
 }
 
 int CUIXPlannerViewDay::GetLastViewHour() const
 {
-    return m_pControl != NULL ? m_pControl->GetLastViewHour() : 23;
+    return m_pControl != NULL ? (int)m_pControl->GetShownHourLast() : 23;
+}
+
+int CUIXPlannerViewDay::GetFirstWorkingHour(BOOL bDefault) const
+{
+    return m_pControl != NULL ? m_pControl->GetFirstWorkingHour(bDefault) : 9;
+}
+
+int CUIXPlannerViewDay::GetFirstWorkingMinute(BOOL bDefault) const
+{
+    return m_pControl != NULL ? m_pControl->GetFirstWorkingMinute(bDefault) : 0;
+}
+
+int CUIXPlannerViewDay::GetLastWorkingHour(BOOL bDefault) const
+{
+    return m_pControl != NULL ? m_pControl->GetLastWorkingHour(bDefault) : 18;
+}
+
+int CUIXPlannerViewDay::GetLastWorkingMinute(BOOL bDefault) const
+{
+    return m_pControl != NULL ? m_pControl->GetLastWorkingMinute(bDefault) : 0;
 }
 
 int CUIXPlannerViewDay::GetViewHours() const
@@ -222,7 +440,7 @@ int CUIXPlannerViewDay::GetFirstWorkingMinuteInView() const
 
 BOOL CUIXPlannerViewDay::IsCurrentTimeVisible() const
 {
-    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime now = GetPresentTime();
     const COleDateTime dtFrom = UIXDateOnly(m_dtFirst) + COleDateTimeSpan(0, GetFirstViewHour(), 0, 0);
     const COleDateTime dtTo = UIXDateOnly(m_dtLast) + COleDateTimeSpan(0, GetLastViewHour(), 59, 59);
     return dtFrom <= now && now <= dtTo;
@@ -234,7 +452,7 @@ void CUIXPlannerViewDay::StartTimer(BOOL bTick)
     if (pWnd == NULL)
         return;
     if (m_nTimerID == 0) {
-        m_dtCurrentTime = COleDateTime::GetCurrentTime();
+        m_dtCurrentTime = GetPresentTime();
         m_nTimerID = pWnd->SetTimer(kCurrentTimeTimerID, kCurrentTimePeriod, NULL);
     }
     if (bTick)
@@ -265,8 +483,16 @@ BOOL CUIXPlannerViewDay::OnTimer(UINT_PTR nIDEvent)
         return FALSE;
     if (nIDEvent != kCurrentTimeTimerID)
         return CUIXPlannerView::OnTimer(nIDEvent);
-    if (!IsCurrentTimeVisible())
+    const BOOL bVisible = IsCurrentTimeVisible();
+    if (!bVisible)
         StopTimer(FALSE);
-    m_dtCurrentTime = COleDateTime::GetCurrentTime();
+    m_dtCurrentTime = GetPresentTime();
+    CClientDC dc(m_pControl);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const HFONT hOldFont = SelectFont(&dc, FALSE);
+    OnDrawTimeBar(&dc, m_rectTimeBar, bVisible);
+    if (hOldFont != NULL)
+        ::SelectObject(dc.GetSafeHdc(), hOldFont);
+    dc.SetBkMode(nOldMode);
     return TRUE;
 }

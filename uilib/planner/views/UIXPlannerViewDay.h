@@ -1,6 +1,6 @@
 // The planner's day view: one or more consecutive days as columns of a time grid, with a time bar at the left,
 // a caption row and an all-day area above the grid. It is the base of the work-week and multi-resource views.
-// So far it keeps its dates, selection and current-time timer; the grid's cells come with its layout.
+// Timed appointments stand in overlap columns of the grid, long ones in rows of the all-day area.
 //   CUIXPlannerViewDay
 #pragma once
 #include "UIXPlannerView.h"
@@ -26,8 +26,22 @@ public:
     virtual void AdjustLayoutRects(CDC* pDC, const CRect& rectClient) override;
     virtual void AdjustRects() override;
     virtual void AdjustAppointments() override;
+    virtual void AdjustScrollSizes() override;
+    virtual COleDateTime GetDateFromPoint(const CPoint& point) const override;
+    virtual CRect GetRectFromDate(const COleDateTime& date) const override;
+    virtual int HitTest(const CPoint& point) const override;
+    virtual int HitTestArea(const CPoint& point) const override;
+    virtual void UpdateAppointmentsVisibility(const COleDateTime& date, const CRect& rect, BOOL bWhole) override;
+    virtual void ClearUpDownIcons() override;
+    virtual void CheckVisibleAppointments(BOOL bBelowOnly) override;
     virtual void OnPaint(CDC* pDC, const CRect& rectClient) override;
     virtual void OnDrawClient(CDC* pDC) override;
+    // Paints the time grid within the rectangle.
+    virtual void OnDrawClient(CDC* pDC, const CRect& rect);
+    virtual BYTE OnDrawAppointments(CDC* pDC, const CRect& rect, const COleDateTime& date) override;
+    virtual void OnDrawUpDownIcons(CDC* pDC) override;
+    virtual void DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS) override;
+    virtual BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     virtual BOOL OnTimer(UINT_PTR nIDEvent) override;
     virtual CRect GetRect() const override;
@@ -37,9 +51,20 @@ public:
     virtual void OnDeactivate(CUIXPlannerView* pNewView) override;
     // One row of the time grid.
     virtual COleDateTimeSpan GetDragStep() const override;
+    virtual void StartEditAppointment(CUIXAppointment* pApp) override;
+    virtual void AdjustDayIcons(BYTE nFlags, const CRect& rectCell) override;
+    // Scrolls the grid or the all-day area so that the appointment shows (partly, with bPartial).
+    virtual BOOL EnsureVisible(const CUIXAppointment* pApp, BOOL bPartial) override;
     virtual BOOL IsHeaderScrollBarVisible() const override { return TRUE; }
     virtual CString GetAccName() const override;
 
+    virtual void OnDrawHeader(CDC* pDC, const CRect& rect);
+    virtual void OnDrawHeaderAllDay(CDC* pDC, const CRect& rect);
+    virtual void OnDrawTimeLine(CDC* pDC, const CRect& rect);
+    virtual void OnDrawTimeBar(CDC* pDC, const CRect& rect, BOOL bDrawCurrentTime);
+    // Strips at the left of the day columns in the colours of the long appointments that cover the days.
+    virtual void OnDrawAppointmentsDuration(CDC* pDC);
+    virtual void AdjustAllDayIcons(BYTE nFlags, const CRect& rect);
     // The page steps of the keyboard: a day here, a week in the work-week view.
     virtual COleDateTime GetNextDate() const;
     virtual COleDateTime GetPrevDate() const;
@@ -48,6 +73,16 @@ public:
     int GetFirstViewHour() const;
     int GetLastViewHour() const;
     int GetViewHours() const;
+    // Rows of the time grid, and the row (counted from midnight) at its top.
+    int GetRowCount() const;
+    int GetFirstVisibleRow() const;
+    int GetHeaderHeight() const { return m_nHeaderHeight; }
+    int GetAllDayHeight() const { return m_nHeaderAllDayHeight; }
+    const RECT& GetTimeBarRect() const { return m_rectTimeBar; }
+    int GetFirstWorkingHour(BOOL bDefault) const;
+    int GetFirstWorkingMinute(BOOL bDefault) const;
+    int GetLastWorkingHour(BOOL bDefault) const;
+    int GetLastWorkingMinute(BOOL bDefault) const;
     // The working start clipped to the shown hours: the later of the working start and the first shown hour.
     int GetFirstWorkingHourInView() const;
     int GetFirstWorkingMinuteInView() const;
@@ -56,6 +91,27 @@ public:
     void StopTimer(BOOL bTick);
 
 protected:
+    // Space right of the hour labels in the time bar.
+    static const int kTimeBarMargin = 5;
+
+    // The largest number of long appointments on one shown day.
+    int CountAllDayRows() const;
+    // Places the timed appointments of one day in overlap columns.
+    void PlaceOverlapColumns(CArray<CUIXAppointment*, CUIXAppointment*>& arDay, const COleDateTime& day,
+                             const CRect& rectDay);
+    void PlaceAllDayAppointments(CArray<CUIXAppointment*, CUIXAppointment*>& arAllDay);
+    // The timed appointment's rectangle on a day; FALSE when it takes no part there.
+    BOOL PlaceTimed(CUIXAppointment* pApp, const COleDateTime& day, const CRect& rectDay, CRect& rect);
+    // The all-day strip above a day column.
+    CRect GetAllDayStrip(const CRect& rectDay) const;
+    // Adds the up and down icons that the flags ask for, for a cell or for the whole area.
+    void AddAreaIcons(BYTE nFlags, const CRect& rect, XUIXRectArray& arUp, XUIXRectArray& arDown, int yAreaUp,
+                      int yAreaDown);
+    // The duration strip inside a timed appointment.
+    void DrawDurationStrip(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS);
+    void DrawSelectedEnds(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS);
+    // The day is the present one.
+    static BOOL IsToday(const COleDateTime& date);
     // Minutes of one row of the time grid.
     int GetTimeDelta() const;
     // The first working slot of a day, for a planner that need not be attached yet.

@@ -1,0 +1,134 @@
+// The in-place edit of an appointment's description in a day view, driven by the keyboard messages and clicks
+// the message loop hands it.
+#include "UIXAppointmentEdit.h"
+#include "planner_views_testing.h"
+#include "pump_testing.h"
+
+namespace {
+
+const COleDateTime kMon = Day(2024, 6, 3);
+
+class PlannerEdit : public ViewsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewsFixture::SetUp();
+        host.ShowWindow(SW_SHOW);
+        host.SetForegroundWindow();
+        planner->SetDateInterval(kMon, kMon, FALSE);
+    }
+    // Lays out and paints (the painter records where the edit goes), then starts editing the appointment.
+    CUIXAppointmentEdit* Edit(CUIXAppointment* pApp)
+    {
+        Layout();
+        Canvas canvas(600, 520);
+        Paint(canvas);
+        planner->SelectAppointment(pApp, TRUE, FALSE);
+        planner->Day()->StartEditAppointment(pApp);
+        CUIXAppointmentEdit* pEdit = pApp->GetEdit();
+        EXPECT_TRUE(pEdit != NULL);
+        if (pEdit != NULL) {
+            EXPECT_EQ(pEdit->GetSafeHwnd(), ::GetFocus());
+        }
+        return pEdit;
+    }
+    // Replaces the text as the user would: select all, then type.
+    static void Type(CUIXAppointmentEdit* pEdit, const wchar_t* pszText)
+    {
+        const HWND hEdit = pEdit->GetSafeHwnd();
+        DispatchAsLoop(hEdit, EM_SETSEL, 0, -1);
+        for (const wchar_t* p = pszText; *p; p++)
+            DispatchAsLoop(hEdit, WM_CHAR, *p, 1);
+    }
+    CUIXAppointment* Queried(int i) { return planner->GetQueryAppointments()[i]; }
+};
+
+} // namespace
+
+TEST_F(PlannerEdit, KeysEndTheEditingAndApplyOrDiscard)
+{
+    Add(Day(2024, 6, 3, 10), Day(2024, 6, 3, 12), FALSE, CLR_DEFAULT, _T("Old"));
+    struct Case
+    {
+        UINT message;
+        WPARAM key;
+        const wchar_t* description;
+    } cases[] = {
+        {WM_KEYDOWN, VK_RETURN, L"New"},
+        {WM_KEYUP, VK_RETURN, L"New"},
+        {WM_CHAR, VK_RETURN, L"New"},
+        {WM_SYSKEYDOWN, VK_RETURN, L"New"},
+        {WM_KEYDOWN, VK_TAB, L"New"},
+        {WM_CHAR, VK_TAB, L"New"},
+        {WM_KEYDOWN, VK_ESCAPE, L"Old"},
+        {WM_CHAR, VK_ESCAPE, L"Old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.message << " " << c.key);
+        CUIXAppointment* pApp = Queried(0);
+        pApp->SetDescription(_T("Old"));
+        CUIXAppointmentEdit* pEdit = Edit(pApp);
+        ASSERT_TRUE(pEdit != NULL);
+        // Two rows high: a multi-line edit, where Enter would otherwise start a new line.
+        EXPECT_NE(0u, pEdit->GetStyle() & ES_MULTILINE);
+        Type(pEdit, L"New");
+        DispatchAsLoop(pEdit->GetSafeHwnd(), c.message, c.key, 1);
+        EXPECT_TRUE(Queried(0)->GetEdit() == NULL);
+        EXPECT_EQ(CString(c.description), Queried(0)->GetDescription());
+        EXPECT_EQ(planner->GetSafeHwnd(), ::GetFocus());
+    }
+}
+
+TEST_F(PlannerEdit, OtherKeysEditAndOneRowGivesOneLine)
+{
+    Add(Day(2024, 6, 3, 10), Day(2024, 6, 3, 11), FALSE, CLR_DEFAULT, _T("Old"));
+    CUIXAppointmentEdit* pEdit = Edit(Queried(0));
+    ASSERT_TRUE(pEdit != NULL);
+    EXPECT_EQ(0u, pEdit->GetStyle() & ES_MULTILINE);
+    Type(pEdit, L"Ab");
+    DispatchAsLoop(pEdit->GetSafeHwnd(), WM_KEYDOWN, VK_LEFT, 1);
+    ASSERT_TRUE(Queried(0)->GetEdit() == pEdit);
+    CString strText;
+    pEdit->GetWindowText(strText);
+    EXPECT_EQ(CString(_T("Ab")), strText);
+    DispatchAsLoop(pEdit->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+}
+
+TEST_F(PlannerEdit, AClickOnAnotherAppointmentApplies)
+{
+    Add(Day(2024, 6, 3, 10), Day(2024, 6, 3, 11), FALSE, CLR_DEFAULT, _T("First"));
+    Add(Day(2024, 6, 3, 14), Day(2024, 6, 3, 15), FALSE, CLR_DEFAULT, _T("Second"));
+    CUIXAppointmentEdit* pEdit = Edit(Queried(0));
+    ASSERT_TRUE(pEdit != NULL);
+    Type(pEdit, L"Changed");
+    const CPoint other = Queried(1)->GetDrawRect(kMon).CenterPoint();
+    DispatchAsLoop(planner->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(other.x, other.y));
+    DispatchAsLoop(planner->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(other.x, other.y));
+    EXPECT_TRUE(Queried(0)->GetEdit() == NULL);
+    EXPECT_EQ(CString(_T("Changed")), Queried(0)->GetDescription());
+}
+
+TEST_F(PlannerEdit, AnOwnersRefusalRestoresTextAndExceptionFlag)
+{
+    ASSERT_TRUE(planner->AddAppointment(DailySeries(kMon), TRUE, FALSE));
+    struct Case
+    {
+        LRESULT answer;
+        const wchar_t* description;
+        BOOL exception;
+    } cases[] = {{-1, L"", FALSE}, {0, L"Moved", TRUE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        host.Answer(UIX_PLANNER_BEFORE_UPDATE_APPOINTMENT, c.answer);
+        CUIXAppointment* pOccurrence = Queried(0);
+        ASSERT_TRUE(pOccurrence->IsOccurrence());
+        ASSERT_FALSE(pOccurrence->IsException());
+        CUIXAppointmentEdit* pEdit = Edit(pOccurrence);
+        ASSERT_TRUE(pEdit != NULL);
+        Type(pEdit, L"Moved");
+        DispatchAsLoop(pEdit->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
+        EXPECT_EQ(CString(c.description), pOccurrence->GetDescription());
+        EXPECT_EQ(c.exception, pOccurrence->IsException());
+    }
+}

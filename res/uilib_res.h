@@ -83,3 +83,7 @@
 #define IDS_UIX_TASKSPANE_OTHER 17024
 // The item of the MDI tabs' context menu that turns a tabbed document back into a pane.
 #define IDS_UIX_TABBED_DOCUMENT 17088
+
+// Popup menus: the tooltip of a tear-off strip, and of the item that expands a shortened menu (%s: the key).
+#define IDS_UIX_TEAROFF_TOOLTIP 16028
+#define IDS_UIX_SHOW_ALL_TOOLTIP 17190

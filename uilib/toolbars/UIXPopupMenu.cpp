@@ -1,6 +1,7 @@
 // The popup menu window: creation, items, the chain of popups and the frame, keys, closing and accessibility.
 #include "UIXPopupMenu.h"
 
+#include "UIXBaseRibbonElement.h"
 #include "UIXDialog.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
@@ -12,6 +13,7 @@
 #include "UIXPropertySheet.h"
 #include "UIXShadowWnd.h"
 #include "UIXShowAllButton.h"
+#include "UIXTearOffIdManager.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXUserToolsManager.h"
 #include "UIXVisualManager.h"
@@ -63,6 +65,7 @@ const UINT kPopupBarId = 1;
 const int kDefaultAnchorOffset = 5;
 const UINT_PTR kAnimationTimer = 1;
 const UINT kRecentFileFirst = 0xE110;
+const int kMaxTearOffText = 1024;
 const int kMaxRecentPath = 260;
 // Remembers the recently-used switch while a popup shows all its items.
 BOOL s_savedRecentlyUsedMenus = FALSE;
@@ -149,13 +152,17 @@ void CUIXPopupMenu::Construct()
 
 CUIXPopupMenu::~CUIXPopupMenu()
 {
+    if (ParentRibbonElement != NULL && ParentRibbonElement->popupMenu == this)
+        ParentRibbonElement->popupMenu = NULL;
     if (ActivePopupMenu == this)
         ActivePopupMenu = NULL;
     if (OwnsMenu && HMenu != NULL && ::IsMenu(HMenu))
         ::DestroyMenu(HMenu);
     if (CompanionWnd != NULL && ::IsWindow(CompanionWnd))
         ::SendMessage(CompanionWnd, WM_CLOSE, 0, 0);
-    delete ShadowWnd;
+    // A shadow window that never got its window is still ours.
+    if (ShadowWnd != NULL && ShadowWnd->GetSafeHwnd() == NULL)
+        delete ShadowWnd;
 }
 
 int CUIXPopupMenu::GetAnimationType()
@@ -212,6 +219,8 @@ void CUIXPopupMenu::RemoveAllItems()
 void CUIXPopupMenu::SetParentRibbonElement(CUIXBaseRibbonElement* pElement)
 {
     ParentRibbonElement = pElement;
+    if (pElement != NULL)
+        pElement->popupMenu = this;
 }
 
 void CUIXPopupMenu::SetLogoStrip(int nSize, int nLocation, BOOL bGutter)
@@ -300,6 +309,7 @@ BOOL CUIXPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLo
     RefreshWindowsBelow(FALSE);
     if (ShadowDepth == 0 && bAnimate && GetAnimationType() == 3)
         AnimSize = FinalSize;
+    CaptureScreenUnder();
     SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (CUIXToolBar::CustomizeMode) {
         GetMenuBar()->Invalidate();
@@ -541,10 +551,15 @@ CUIXToolbarMenuButton* CUIXPopupMenu::GetHighlightedMenuButton()
 
 CWnd* CUIXPopupMenu::GetParentButtonRect(LPRECT lpRect) const
 {
-    if (ParentButton == NULL)
+    if (ParentButton != NULL) {
+        *lpRect = ParentButton->Rect;
+        return ParentButton->ParentWnd;
+    }
+    CWnd* pElementWnd = ParentRibbonElement != NULL ? ParentRibbonElement->GetParentWnd() : NULL;
+    if (pElementWnd == NULL)
         return NULL;
-    *lpRect = ParentButton->Rect;
-    return ParentButton->ParentWnd;
+    *lpRect = ParentRibbonElement->GetRect();
+    return pElementWnd;
 }
 
 int CUIXPopupMenu::GetBorderSize() const
@@ -576,9 +591,46 @@ BOOL CUIXPopupMenu::TearOff(CPoint)
     return FALSE;
 }
 
-CUIXToolBar* CUIXPopupMenu::CreateTearOffBar(CFrameWnd*, UINT, LPCTSTR)
+CUIXToolBar* CUIXPopupMenu::CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName)
 {
-    return NULL;
+    if (HMenu == NULL)
+        return NULL;
+    auto* pBar = new CUIXToolBar;
+    if (!pBar->Create(pWndMain, kPopupBarStyle, uiID)) {
+        delete pBar;
+        return NULL;
+    }
+    pBar->SetWindowText(lpszName);
+    int nCount = ::GetMenuItemCount(HMenu);
+    for (int i = 0; i < nCount; i++) {
+        UINT uiCmd = ::GetMenuItemID(HMenu, i);
+        CString strText;
+        TCHAR szText[kMaxTearOffText + 1] = {};
+        ::GetMenuString(HMenu, i, szText, kMaxTearOffText, MF_BYPOSITION);
+        strText = szText;
+        int iTab = strText.Find(_T('\t'));
+        if (iTab >= 0)
+            strText = strText.Left(iTab);
+        if (uiCmd == 0) {
+            if (i != nCount - 1)
+                pBar->InsertSeparator();
+        } else if (uiCmd == (UINT)-1) {
+            UINT uiTearOffId = g_pTearOffIdManager != NULL ? CUIXTearOffIdManager::ParseItemText(strText) : 0;
+            auto* pItem = new CUIXToolbarMenuButton((UINT)-1, ::GetSubMenu(HMenu, i), -1, strText);
+            pItem->ShowText = pItem->GetImageIndex() < 0;
+            pItem->SetTearOffId(uiTearOffId);
+            if (pBar->InsertButton(pItem) < 0)
+                delete pItem;
+        } else if (!CUIXToolBar::IsReservedCommand(uiCmd)) {
+            auto* pButton = new CUIXToolbarButton(uiCmd, -1, strText);
+            pButton->ShowText = pButton->GetImageIndex() < 0;
+            if (pBar->InsertButton(pButton) < 0)
+                delete pButton;
+        }
+    }
+    pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    return pBar;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -702,6 +754,7 @@ void CUIXPopupMenu::ShowAllCommands()
         UpdateScrollBar();
     }
     RefreshWindowsBelow(FALSE);
+    CaptureScreenUnder();
     ShowWindow(SW_SHOWNOACTIVATE);
     if (ParentButton->ParentWnd->GetSafeHwnd() != NULL) {
         ParentButton->ParentWnd->InvalidateRect(&ParentButton->Rect);
@@ -734,8 +787,10 @@ void CUIXPopupMenu::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 void CUIXPopupMenu::OnDestroy()
 {
     if (ShadowWnd != NULL && ShadowWnd->GetSafeHwnd() != NULL) {
+        // The shadow window deletes itself with its window.
         ShadowWnd->ShowWindow(SW_HIDE);
         ShadowWnd->DestroyWindow();
+        ShadowWnd = NULL;
     }
     if (ShowAllMode)
         CUIXToolBar::RecentlyUsedMenus = s_savedRecentlyUsedMenus;
@@ -744,9 +799,21 @@ void CUIXPopupMenu::OnDestroy()
         pBar->RemoveButton(pBar->ButtonToIndex(pBar->DragButton));
         pBar->DragButton = NULL;
     }
+    if (ParentRibbonElement != NULL && ParentRibbonElement->popupMenu == this)
+        ParentRibbonElement->popupMenu = NULL;
     CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
-    if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::CustomizeMode && pParentPopup->IsAlwaysClosingParent())
-        pParentPopup->SendMessage(WM_CLOSE);
+    if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::CustomizeMode) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        CRect rectParent;
+        pParentPopup->GetWindowRect(rectParent);
+        // Closing the parent here would leave its button without a popup pointer: the item handling below
+        // closes it through its button instead.
+        if (ParentButton == NULL && (pParentPopup->IsAlwaysClosingParent() || !rectParent.PtInRect(ptCursor))) {
+            pParentPopup->SendMessage(WM_CLOSE);
+            ParentRibbonElement = NULL;
+        }
+    }
     if (ParentButton == NULL) {
         CUIXMenuBar::AllCommandsShown = FALSE;
     } else {
@@ -777,6 +844,8 @@ void CUIXPopupMenu::PostNcDestroy()
 {
     if (ParentButton != NULL)
         ParentButton->OnCancelMode();
+    if (ParentRibbonElement != NULL)
+        ParentRibbonElement->ClosePopupMenu();
     CMiniFrameWnd::PostNcDestroy();
 }
 
@@ -811,6 +880,8 @@ HRESULT CUIXPopupMenu::get_accName(VARIANT varChild, BSTR* pszName)
     if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
         return GetMenuBar()->GetSafeHwnd() != NULL ? GetMenuBar()->get_accName(varChild, pszName) : S_FALSE;
     CString strName = ParentButton != NULL ? ParentButton->Text : CString();
+    if (strName.IsEmpty() && ParentRibbonElement != NULL)
+        strName = ParentRibbonElement->GetText();
     if (strName.IsEmpty())
         strName = _T("PopupMenu");
     strName.Remove(_T('&'));

@@ -223,6 +223,13 @@ protected:
     void ScrollBy(UINT nSBCode, UINT nPos);
     // Sets the bar's scroll offset, re-laying its items when it changed.
     void SetScrollOffset(int nOffset);
+    // The client area less the shadow, the border and the logo, tear-off and gripper strips.
+    CRect GetInnerRect() const;
+    // Keeps the screen under the window while the window is still hidden: the shadow falls on it.
+    void CaptureScreenUnder();
+
+    // The screen under the window, taken before it was shown.
+    CBitmap screenUnder;
     // Tells the library dialog, page or sheet that hosts the popup which popup is open; FALSE without one.
     BOOL NotifyDialogHost(BOOL bActivate);
     // Animation on: the type is not none, no customize mode, not disabled.

@@ -2,6 +2,7 @@
 // forwarding and choosing an item.
 #include "UIXPopupMenuBar.h"
 
+#include "UIXBaseRibbonElement.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXKeyboardManager.h"
@@ -14,6 +15,7 @@
 #include "UIXVisualManager.h"
 
 #include <afxpriv.h>
+#include <oleacc.h>
 
 #include <algorithm>
 
@@ -676,6 +678,11 @@ BOOL CUIXPopupMenuBar::InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* pItem)
                 if (CWnd* pOwner = GetOwner())
                     pOwner->PostMessage(IsSystemCommand(uiCmd) ? WM_SYSCOMMAND : WM_COMMAND, uiCmd);
             }
+            if (pPopup != NULL && pPopup->ParentRibbonElement != NULL) {
+                CUIXBaseRibbonElement* pElement = pPopup->ParentRibbonElement;
+                pPopup->ParentRibbonElement = NULL;
+                pElement->SetDroppedDown(NULL);
+            }
         }
     }
     LastChosenIndex = pItem != NULL ? ButtonToIndex(pItem) : -1;
@@ -818,4 +825,47 @@ void CUIXPopupMenuBar::OnNcPaint()
 
 void CUIXPopupMenuBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*)
 {
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Accessibility
+
+HRESULT CUIXPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (pszName == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return CUIXToolBar::get_accName(varChild, pszName);
+    CString strName = _T("Popup");
+    CUIXPopupMenu* pPopup = GetParentPopupMenu();
+    if (pPopup != NULL && pPopup->ParentButton != NULL)
+        strName = pPopup->ParentButton->GetDisplayText();
+    else if (pPopup != NULL && pPopup->ParentRibbonElement != NULL)
+        strName = pPopup->ParentRibbonElement->GetText();
+    strName.Remove(_T('&'));
+    strName.Replace(_T(' '), _T('_'));
+    *pszName = strName.AllocSysString();
+    return S_OK;
+}
+
+HRESULT CUIXPopupMenuBar::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (pvarRole == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return CUIXToolBar::get_accRole(varChild, pvarRole);
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = ROLE_SYSTEM_MENUPOPUP;
+    return S_OK;
+}
+
+HRESULT CUIXPopupMenuBar::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    if (pvarState == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return CUIXToolBar::get_accState(varChild, pvarState);
+    pvarState->vt = VT_I4;
+    pvarState->lVal = STATE_SYSTEM_DEFAULT;
+    return S_OK;
 }

@@ -61,6 +61,10 @@ public:
     virtual CWnd* GetCommandTarget() const override;
     virtual void ShowCommandMessageString(UINT uiCmdId) override;
     virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
+    // The bar answers as a menu popup named after the item that opened it ("Popup" without one).
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     virtual void SetButtonStyle(int iIndex, UINT nStyle) override;
 
     BOOL windowBrush;

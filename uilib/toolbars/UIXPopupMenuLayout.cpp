@@ -289,24 +289,7 @@ BOOL CUIXPopupMenu::UpdateMenuBarLayout(BOOL bForce)
     if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL)
         return FALSE;
     const int nBorder = GetBorderSize();
-    CRect rect;
-    GetClientRect(rect);
-    if (!CUIXToolBar::CustomizeMode) {
-        rect.right -= ShadowDepth;
-        rect.bottom -= ShadowDepth;
-    }
-    rect.DeflateRect(nBorder, nBorder);
-    switch (LogoLocation) {
-    case 0: rect.left += LogoSize; break;
-    case 1: rect.right -= LogoSize; break;
-    case 2: rect.top += LogoSize; break;
-    default: rect.bottom -= LogoSize; break;
-    }
-    rect.top += TearOffRect.Height();
-    if (GripperAtTop)
-        rect.top += GripperRect.Height();
-    else
-        rect.bottom -= GripperRect.Height();
+    CRect rect = GetInnerRect();
 
     CRect rectUpOld = ScrollUpRect;
     CRect rectDownOld = ScrollDownRect;
@@ -344,6 +327,29 @@ BOOL CUIXPopupMenu::UpdateMenuBarLayout(BOOL bForce)
             InvalidateRect(pRect);
     UpdateWindow();
     return TRUE;
+}
+
+CRect CUIXPopupMenu::GetInnerRect() const
+{
+    CRect rect;
+    GetClientRect(rect);
+    if (!CUIXToolBar::CustomizeMode) {
+        rect.right -= ShadowDepth;
+        rect.bottom -= ShadowDepth;
+    }
+    rect.DeflateRect(GetBorderSize(), GetBorderSize());
+    switch (LogoLocation) {
+    case 0: rect.left += LogoSize; break;
+    case 1: rect.right -= LogoSize; break;
+    case 2: rect.top += LogoSize; break;
+    default: rect.bottom -= LogoSize; break;
+    }
+    rect.top += TearOffRect.Height();
+    if (GripperAtTop)
+        rect.top += GripperRect.Height();
+    else
+        rect.bottom -= GripperRect.Height();
+    return rect;
 }
 
 BOOL CUIXPopupMenu::IsScrollUpAvailable()

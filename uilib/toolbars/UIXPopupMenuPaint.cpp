@@ -49,6 +49,23 @@ HBITMAP CreateAnimationBitmap(CSize size, COLORREF** ppBits)
 //////////////////////////////////////////////////////////////////////////////
 // Frame
 
+void CUIXPopupMenu::CaptureScreenUnder()
+{
+    screenUnder.DeleteObject();
+    if (GetSafeHwnd() == NULL || ShadowDepth == 0)
+        return;
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    CWindowDC dcScreen(NULL);
+    if (!screenUnder.CreateCompatibleBitmap(&dcScreen, rectWindow.Width(), rectWindow.Height()))
+        return;
+    CDC dcSaved;
+    dcSaved.CreateCompatibleDC(&dcScreen);
+    CBitmap* pOld = dcSaved.SelectObject(&screenUnder);
+    dcSaved.BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dcScreen, rectWindow.left, rectWindow.top, SRCCOPY);
+    dcSaved.SelectObject(pOld);
+}
+
 void CUIXPopupMenu::OnPaint()
 {
     CPaintDC dc(this);
@@ -92,13 +109,16 @@ void CUIXPopupMenu::DrawMenuFrame(CDC* pDC)
             ScreenToClient(rectButton);
             rectExclude = rectButton;
         }
-        if (g_uixGlobalData.isVistaOrLater) {
-            // The screen under the window, as it was before the popup covered it.
+        if (g_uixGlobalData.isVistaOrLater && screenUnder.GetSafeHandle() != NULL) {
+            // The screen under the window, as it was before the popup covered it: read now, the screen would
+            // show the popup itself.
             CRect rectWindow;
             GetWindowRect(rectWindow);
-            CWindowDC dcScreen(NULL);
-            pDC->BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dcScreen, rectWindow.left, rectWindow.top,
-                        SRCCOPY);
+            CDC dcSaved;
+            dcSaved.CreateCompatibleDC(pDC);
+            CBitmap* pOld = dcSaved.SelectObject(&screenUnder);
+            pDC->BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dcSaved, 0, 0, SRCCOPY);
+            dcSaved.SelectObject(pOld);
             if (bRTL) {
                 CUIXDrawManager dm(*pDC);
                 dm.MirrorRect(CRect(CPoint(0, 0), rectWindow.Size()));
@@ -349,24 +369,7 @@ void CUIXPopupMenu::UpdateScrollBar()
     if (!ShowScrollBar || !Scrollable)
         return;
     CUIXPopupMenuBar* pBar = GetMenuBar();
-    CRect rect;
-    GetClientRect(rect);
-    if (!CUIXToolBar::CustomizeMode) {
-        rect.right -= ShadowDepth;
-        rect.bottom -= ShadowDepth;
-    }
-    rect.DeflateRect(GetBorderSize(), GetBorderSize());
-    switch (LogoLocation) {
-    case 0: rect.left += LogoSize; break;
-    case 1: rect.right -= LogoSize; break;
-    case 2: rect.top += LogoSize; break;
-    default: rect.bottom -= LogoSize; break;
-    }
-    rect.top += TearOffRect.Height();
-    if (GripperAtTop)
-        rect.top += GripperRect.Height();
-    else
-        rect.bottom -= GripperRect.Height();
+    CRect rect = GetInnerRect();
     CRect rectScroll(rect.right - ::GetSystemMetrics(SM_CXVSCROLL), rect.top, rect.right, rect.bottom);
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
     if (ScrollBar.GetSafeHwnd() == NULL) {

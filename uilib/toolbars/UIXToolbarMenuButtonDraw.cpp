@@ -276,7 +276,9 @@ void CUIXToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CUIXToolBa
         clrText = pManager->GetHighlightedMenuItemTextColor(this);
 
     COLORREF clrOld = pDC->SetTextColor(clrText);
+    int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
     DrawMenuItemTexts(pDC, rect, rectText, bDisabled, bHighlight, bCustomizeMode);
+    pDC->SetBkMode(nOldBkMode);
     pDC->SetTextColor(clrOld);
     if (pOldFont != NULL)
         pDC->SelectObject(pOldFont);
@@ -362,7 +364,8 @@ void CUIXToolbarMenuButton::DrawMenuItemTexts(CDC* pDC, const CRect& rect, CRect
 
     if (CommandId != kDrawSubMenu && !ShowArrow && !MenuOnly)
         return;
-    LPCTSTR lpszArrow = ArrowDown ? _T("6") : (ParentWnd->GetExStyle() & WS_EX_LAYOUTRTL) ? _T("3") : _T("4");
+    BOOL bRTL = ParentWnd->GetSafeHwnd() != NULL && (ParentWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    LPCTSTR lpszArrow = ArrowDown ? _T("6") : bRTL ? _T("3") : _T("4");
     CFont* pOldFont = pDC->SelectObject(&g_uixGlobalData.fontMarlett);
     if (HasSeparateMenuArrow()) {
         CRect rectSplit = rect;

@@ -3,6 +3,8 @@
 //   LoadTestMenu    - the popup of one of the tests' menu resources, owned by a CMenu
 //   MenuShowDelayScope - the class-wide submenu delay read afresh by the next bar, restored afterwards
 //   SetCursorTo     - puts the real cursor on a window point (the menu code reads the cursor position)
+//   CloseAllPopups  - closes whatever popup chain a test left open
+//   MenuWindowTest  - a fixture with a shown frame, the cursor parked in the screen corner and no popup left after
 #pragma once
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
@@ -12,6 +14,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 class CMenuFrame : public CFrameWnd
@@ -81,3 +84,26 @@ inline void CloseAllPopups()
         Pump();
     }
 }
+
+class MenuWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = std::make_unique<CMenuFrame>();
+        frame->ShowWindow(SW_SHOWNOACTIVATE);
+        frame->UpdateWindow();
+        // The cursor rests away from where the popups open.
+        ::SetCursorPos(1, 1);
+    }
+    void TearDown() override
+    {
+        CloseAllPopups();
+        frame->DestroyWindow();
+        frame.release(); // a frame deletes itself with its window
+    }
+    void Key(CUIXPopupMenu* pPopup, UINT nKey) { DispatchAsLoop(pPopup->m_hWnd, WM_KEYDOWN, nKey, 0); }
+
+    std::unique_ptr<CMenuFrame> frame;
+    CMenu menu;
+};

@@ -14,25 +14,10 @@
 
 namespace {
 
-class PopupMenuBarTest : public ::testing::Test
+class PopupMenuBarTest : public MenuWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        frame = std::make_unique<CMenuFrame>();
-        frame->ShowWindow(SW_SHOWNOACTIVATE);
-        frame->UpdateWindow();
-        // The cursor rests away from where the popups open.
-        ::SetCursorPos(1, 1);
-    }
-    void TearDown() override
-    {
-        CloseAllPopups();
-        frame->DestroyWindow();
-        frame.release();
-    }
-    // Opens a popup for the menu at the frame's client point; the popup owns a copy of nothing: the CMenu keeps
-    // the menu.
+    // Opens a popup for the menu at the frame's client point; the CMenu keeps the menu.
     CUIXPopupMenu* Open(UINT uiMenu, CPoint ptClient = CPoint(20, 20))
     {
         HMENU hMenu = LoadTestMenu(menu, uiMenu);
@@ -52,10 +37,6 @@ protected:
         for (int i = 0; i < 2; i++)
             DispatchAsLoop(pBar->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
     }
-    void Key(CUIXPopupMenu* pPopup, UINT nKey) { DispatchAsLoop(pPopup->m_hWnd, WM_KEYDOWN, nKey, 0); }
-
-    std::unique_ptr<CMenuFrame> frame;
-    CMenu menu;
 };
 
 // The delay read from "Control Panel\Desktop", with the previous value put back afterwards.

@@ -6,6 +6,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
 
+#include "canvas_testing.h"
 #include "menus_testing.h"
 #include "toolbars_test_res.h"
 #include "toolbars_testing.h"
@@ -20,22 +21,9 @@ namespace {
 // The application object the recent-file list hangs on.
 CWinApp theApp(_T("MenuTests"));
 
-class PopupMenuTest : public ::testing::Test
+class PopupMenuTest : public MenuWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        frame = std::make_unique<CMenuFrame>();
-        frame->ShowWindow(SW_SHOWNOACTIVATE);
-        frame->UpdateWindow();
-        ::SetCursorPos(1, 1);
-    }
-    void TearDown() override
-    {
-        CloseAllPopups();
-        frame->DestroyWindow();
-        frame.release();
-    }
     CUIXPopupMenu* Open(HMENU hMenu, int x, int y, CWnd* pParent = NULL)
     {
         auto* pPopup = new CUIXPopupMenu;
@@ -45,10 +33,6 @@ protected:
         Pump();
         return pPopup;
     }
-    void Key(CUIXPopupMenu* pPopup, UINT nKey) { DispatchAsLoop(pPopup->m_hWnd, WM_KEYDOWN, nKey, 0); }
-
-    std::unique_ptr<CMenuFrame> frame;
-    CMenu menu;
 };
 
 } // namespace
@@ -350,4 +334,43 @@ TEST_F(PopupMenuTest, ResizingKeepsTheMinimumSize)
     EXPECT_EQ(nullptr, ::GetCapture());
     EXPECT_FALSE(pPopup->Resizing);
     pPopup->DestroyWindow();
+}
+
+TEST_F(PopupMenuTest, ATornOffMenuBecomesAToolbarOfItsItems)
+{
+    CUIXPopupMenu* pPopup = Open(LoadTestMenu(menu, IDR_TEST_MENU), 100, 100);
+    ASSERT_NE(nullptr, pPopup);
+    std::unique_ptr<CUIXToolBar> pBar(pPopup->CreateTearOffBar(frame.get(), 0xE830, _T("Torn")));
+    ASSERT_NE(nullptr, pBar);
+    CString strName;
+    pBar->GetWindowText(strName);
+    EXPECT_EQ(CString(_T("Torn")), strName);
+    ASSERT_EQ(6, pBar->GetCount());
+    EXPECT_EQ(CString(_T("&Open")), pBar->GetButton(0)->Text);
+    EXPECT_TRUE(pBar->GetButton(1)->IsSeparator());
+    auto* pMore = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pBar->GetButton(4));
+    ASSERT_NE(nullptr, pMore);
+    EXPECT_EQ(2, pMore->SubButtons.GetCount());
+    EXPECT_TRUE(pBar->GetBarStyle() & CBRS_SIZE_DYNAMIC);
+    pBar->DestroyWindow();
+}
+
+TEST_F(PopupMenuTest, Picture)
+{
+    TCHAR szFolder[MAX_PATH];
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        GTEST_SKIP() << "UIX_SCREENSHOT_DIR not set";
+    CPoint ptOpen(40, 40);
+    frame->ClientToScreen(&ptOpen);
+    CUIXPopupMenu* pPopup = Open(LoadTestMenu(menu, IDR_TEST_MENU), ptOpen.x, ptOpen.y);
+    ASSERT_NE(nullptr, pPopup);
+    pPopup->GetMenuBar()->SetHighlightedButton(4);
+    Key(pPopup, VK_RIGHT);
+    Pump();
+    CRect rectFrame;
+    frame->GetWindowRect(rectFrame);
+    Canvas canvas(rectFrame.Width(), rectFrame.Height());
+    CWindowDC dcScreen(NULL);
+    canvas.dc.BitBlt(0, 0, rectFrame.Width(), rectFrame.Height(), &dcScreen, rectFrame.left, rectFrame.top, SRCCOPY);
+    canvas.Save(CString(szFolder) + _T("\\popup_menu.bmp"));
 }

@@ -451,10 +451,12 @@ void CUIXPopupMenu::ScrollBy(UINT nSBCode, UINT nPos)
     nOffset = std::max(0, std::min(nOffset, nMax));
     if (nOffset == pBar->ScrollOffset)
         return;
-    SetScrollOffset(nOffset);
+    // The inner layout that follows re-lays the items (or moves the bar, which does): once is enough.
+    pBar->ScrollOffset = nOffset;
     if (ScrollBar.GetSafeHwnd() != NULL)
         ScrollBar.SetScrollPos(nOffset);
     UpdateMenuBarLayout(FALSE);
+    pBar->Invalidate();
 }
 
 void CUIXPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

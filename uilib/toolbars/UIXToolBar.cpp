@@ -516,13 +516,19 @@ void CUIXToolBar::UpdateTooltips()
 {
     if (ToolTip == NULL || ToolTip->GetSafeHwnd() == NULL)
         return;
-    for (int i = 1; i <= ToolCount; i++)
-        ToolTip->DelTool(this, i);
+    // Only the tools that were registered are removed: a long menu registers the few rows it shows, and the
+    // tooltip control's lists grow and shrink one tool at a time.
+    TOOLINFO info = {sizeof(TOOLINFO)};
+    while (ToolTip->SendMessage(TTM_ENUMTOOLS, 0, (LPARAM)&info))
+        ToolTip->SendMessage(TTM_DELTOOL, 0, (LPARAM)&info);
     ToolCount = 0;
+    CRect rectClient;
+    GetClientRect(rectClient);
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
         ToolCount++;
-        if (pButton->IsVisibleItem())
+        CRect rectMeet;
+        if (pButton->IsVisibleItem() && rectMeet.IntersectRect(&pButton->Rect, rectClient))
             ToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &pButton->Rect, ToolCount);
     }
 }

@@ -495,8 +495,11 @@ void CUIXToolbarMenuButton::OnCancelMode()
         PopupMenu->ClosesParent = FALSE;
         PopupMenu->CloseMenu(FALSE);
     }
+    // Only a button whose look changes is painted again: a menu cancels every item when it closes.
+    BOOL bChanged = PopupMenu != NULL || PendingClose;
     PopupMenu = NULL;
-    RedrawWithShadow(RDW_INVALIDATE | RDW_UPDATENOW);
+    if (bChanged)
+        RedrawWithShadow(RDW_INVALIDATE | RDW_UPDATENOW);
     PendingClose = FALSE;
 }
 

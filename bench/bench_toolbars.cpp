@@ -2,7 +2,7 @@
 //
 //   bench_toolbars.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 1234567)
+//     parts   the numbers of the parts to run (default 123456789A)
 //
 //   1. insert   500 buttons inserted into an empty bar, each registering its image with the command manager
 //               (goal: 5 ms at most)
@@ -15,13 +15,20 @@
 //               one CalcLayout and one AdjustLocations (goal: 2 ms at most)
 //   6. paint    that bar painted whole into a 32-bit DIB section (goal: 8 ms at most)
 //   7. state    that bar's SaveState and LoadState through the registry (goal: 20 ms at most)
+//   8. popup    a menu of 400 items in 4 columns with 20 submenus opened as a popup without animation: import,
+//               layout and first paint (goal: 30 ms at most)
+//   9. submenu  a submenu of 50 items opened from that popup and closed again (goal: 10 ms at most)
+//   A. scroll   one scroll step of a 1,000-item popup in list mode (goal: 5 ms at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCommandManager.h"
 #include "UIXGlobalData.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
 #include <windows.h>
@@ -41,6 +48,12 @@ const TCHAR kStateProfile[] = _T("Software\\UIXBench\\ToolbarState\\");
 const UINT kFirstCmd = 20000;
 const CSize kImageSize(16, 15);
 const CSize kButtonSize(23, 22);
+const int kMenuItems = 400;
+const int kMenuColumns = 4;
+const int kSubMenus = 20;
+const int kSubMenuItems = 50;
+const int kListItems = 1000;
+const UINT kMenuFirstCmd = 40000;
 
 class Bench
 {
@@ -209,8 +222,102 @@ public:
         return dMs;
     }
 
+    // The menu of part 8: columns of 100 items, every twentieth item a submenu of 50 items.
+    HMENU BuildBigMenu()
+    {
+        HMENU hMenu = ::CreatePopupMenu();
+        for (int i = 0; i < kMenuItems; i++) {
+            CString strText;
+            strText.Format(_T("Menu item &%d\tCtrl+%d"), i, i % 10);
+            UINT uiBreak = i > 0 && i % (kMenuItems / kMenuColumns) == 0 ? MF_MENUBREAK : 0;
+            if (i % (kMenuItems / kSubMenus) == 5) {
+                HMENU hSub = ::CreatePopupMenu();
+                for (int j = 0; j < kSubMenuItems; j++) {
+                    CString strSub;
+                    strSub.Format(_T("Submenu item %d"), j);
+                    ::AppendMenu(hSub, MF_STRING, kMenuFirstCmd + 1000 + j, strSub);
+                }
+                ::AppendMenu(hMenu, MF_POPUP | uiBreak, (UINT_PTR)hSub, strText);
+            } else {
+                ::AppendMenu(hMenu, MF_STRING | uiBreak, kMenuFirstCmd + i, strText);
+            }
+        }
+        return hMenu;
+    }
+
+    void MakeMenuOwner()
+    {
+        if (menuOwner.GetSafeHwnd() == NULL)
+            menuOwner.CreateEx(0, AfxRegisterWndClass(0), _T("menus"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 200),
+                               NULL, 0);
+    }
+
+    double Popup()
+    {
+        MakeMenuOwner();
+        HMENU hMenu = BuildBigMenu();
+        auto* pPopup = new CUIXPopupMenu;
+        Stopwatch watch;
+        pPopup->Create(&menuOwner, 10, 10, hMenu);
+        pPopup->UpdateWindow();
+        pPopup->GetMenuBar()->UpdateWindow();
+        ::GdiFlush();
+        double dMs = watch.Seconds() * 1000.0;
+        sink = pPopup->GetMenuBar()->GetCount();
+        pPopup->DestroyWindow();
+        return dMs;
+    }
+
+    double SubMenu()
+    {
+        MakeMenuOwner();
+        auto* pPopup = new CUIXPopupMenu;
+        pPopup->Create(&menuOwner, 10, 10, BuildBigMenu());
+        pPopup->UpdateWindow();
+        CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+        auto* pItem = (CUIXToolbarMenuButton*)pBar->GetButton(5);
+        pBar->SetHighlightedButton(5);
+        Stopwatch watch;
+        pItem->OpenPopupMenu(pBar);
+        if (pItem->PopupMenu != NULL) {
+            pItem->PopupMenu->UpdateWindow();
+            pItem->PopupMenu->GetMenuBar()->UpdateWindow();
+            sink = pItem->PopupMenu->GetMenuBar()->GetCount();
+        }
+        pItem->OnCancelMode();
+        ::GdiFlush();
+        double dMs = watch.Seconds() * 1000.0;
+        pPopup->DestroyWindow();
+        return dMs;
+    }
+
+    double Scroll()
+    {
+        MakeMenuOwner();
+        if (listPopup == NULL) {
+            HMENU hMenu = ::CreatePopupMenu();
+            for (int i = 0; i < kListItems; i++) {
+                CString strText;
+                strText.Format(_T("List entry %d"), i);
+                ::AppendMenu(hMenu, MF_STRING, kMenuFirstCmd + i, strText);
+            }
+            listPopup = new CUIXPopupMenu;
+            listPopup->ShowScrollBar = TRUE;
+            listPopup->MaxHeight = 400;
+            listPopup->Create(&menuOwner, 300, 10, hMenu);
+            listPopup->UpdateWindow();
+        }
+        Stopwatch watch;
+        listPopup->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), (LPARAM)listPopup->ScrollBar.GetSafeHwnd());
+        listPopup->GetMenuBar()->UpdateWindow();
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
     CUIXToolBar bar;
     CUIXToolBarImages images;
+    CWnd menuOwner;
+    CUIXPopupMenu* listPopup = NULL;
     CDC target;
     CWnd parent;
     CUIXToolBar windowBar;
@@ -229,7 +336,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "1234567", nRounds, parts))
+    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "123456789A", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_toolbars: %d buttons over %d images; best of %d rounds\n", kButtons, kImages, nRounds);
@@ -242,9 +349,16 @@ int main(int argc, char** argv)
         {'5', "layout", 2.0, &Bench::Layout},
         {'6', "paint", 8.0, &Bench::Paint},
         {'7', "state", 20.0, &Bench::State},
+        {'8', "popup", 30.0, &Bench::Popup},
+        {'9', "submenu", 10.0, &Bench::SubMenu},
+        {'A', "scroll", 5.0, &Bench::Scroll},
     };
     RunParts(bench, all, parts, nRounds);
     bench.bar.RemoveAllButtons();
+    if (bench.listPopup != NULL)
+        bench.listPopup->DestroyWindow();
+    if (bench.menuOwner.GetSafeHwnd() != NULL)
+        bench.menuOwner.DestroyWindow();
     if (bench.windowBar.GetSafeHwnd() != NULL) {
         bench.windowBar.DestroyWindow();
         bench.parent.DestroyWindow();

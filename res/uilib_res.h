@@ -88,3 +88,7 @@
 #define IDS_UIX_DOCKING 17040
 #define IDS_UIX_AUTOHIDE 17041
 #define IDS_UIX_HIDE 17042
+
+// Popup menus: the tooltip of a tear-off strip, and of the item that expands a shortened menu (%s: the key).
+#define IDS_UIX_TEAROFF_TOOLTIP 16028
+#define IDS_UIX_SHOW_ALL_TOOLTIP 17190

@@ -196,8 +196,8 @@ void CUIXFrameImpl::OnClosePopupMenu(CUIXPopupMenu* pMenuPopup)
         if (menuBar->GetSafeHwnd() != NULL && CWnd::GetFocus() == menuBar)
             menuBar->RaiseAccFocusEvent();
     }
-    if (CUIXPopupMenu::activePopupMenu == pMenuPopup)
-        CUIXPopupMenu::activePopupMenu = NULL;
+    if (CUIXPopupMenu::ActivePopupMenu == pMenuPopup)
+        CUIXPopupMenu::ActivePopupMenu = NULL;
     if (dockManager != NULL)
         dockManager->OnClosePopupMenu();
 }
@@ -391,7 +391,7 @@ BOOL CUIXFrameImpl::OnShowPopupMenu(CUIXPopupMenu* pMenuPopup)
         menu.DestroyMenu();
     }
 
-    CUIXPopupMenu::activePopupMenu = pMenuPopup;
+    CUIXPopupMenu::ActivePopupMenu = pMenuPopup;
     if (pMenuPopup == NULL || CUIXToolBar::IsCustomizeMode())
         return TRUE;
 

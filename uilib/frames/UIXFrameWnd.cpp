@@ -361,7 +361,7 @@ BOOL CUIXFrameWnd::ShowPopupMenu(CUIXPopupMenu* pMenuPopup)
 {
     if (!m_Impl.OnShowPopupMenu(pMenuPopup))
         return FALSE;
-    if (pMenuPopup != NULL && pMenuPopup->FramePainted)
+    if (pMenuPopup != NULL && pMenuPopup->FrameDrawn)
         return TRUE;
     return OnShowPopupMenu(pMenuPopup);
 }

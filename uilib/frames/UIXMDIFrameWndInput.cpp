@@ -172,7 +172,7 @@ BOOL CUIXMDIFrameWnd::ShowPopupMenu(CUIXPopupMenu* pMenuPopup)
     if (pMenuPopup != NULL && !CUIXToolBar::IsCustomizeMode() && m_hmenuWindow != NULL &&
         pMenuPopup->HMenu != NULL && HasWindowCommand(pMenuPopup->HMenu))
         AddWindowsToMenu(pMenuPopup);
-    if (pMenuPopup != NULL && pMenuPopup->FramePainted)
+    if (pMenuPopup != NULL && pMenuPopup->FrameDrawn)
         return TRUE;
     return OnShowPopupMenu(pMenuPopup);
 }

@@ -26,6 +26,7 @@
 #include "UIXGridItem.h"
 #include "UIXGridSerializeManager.h"
 #include "UIXKeyboardManager.h"
+#include "UIXTearOffIdManager.h"
 #include "UIXMenuHash.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
@@ -38,6 +39,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 #include "UIXWnd.h"
 #include "UIXWorkspace.h"
@@ -180,6 +182,7 @@ CSize CUIXToolBar::MenuButtonSize(-1, -1);
 CMap<UINT, UINT, int, int> CUIXToolBar::DefaultImages;
 CList<UINT, UINT> CUIXToolBar::NonPermittedCommands;
 CList<UINT, UINT> CUIXToolBar::BasicCommands;
+BOOL CUIXToolBar::RecentlyUsedMenus = FALSE;
 CCmdUsageCount CUIXToolBar::UsageCount;
 CUIXToolBar* CUIXToolBar::SelectedToolBar = NULL;
 BOOL CUIXToolBar::ShowTooltips = TRUE;
@@ -231,6 +234,7 @@ BOOL CUIXKeyboardManager::AllAccelerators = FALSE;
 const CString CUIXKeyboardManager::KeysSeparator = _T("; ");
 CUIXKeyboardManager::AccelCache CUIXKeyboardManager::caches[2] = {{NULL, 0, NULL}, {NULL, 0, NULL}};
 CUIXKeyboardManager* g_pKeyboardManager = NULL;
+CUIXTearOffIdManager* g_pTearOffIdManager = NULL;
 static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);
 
 // Commands: the command manager and the menu hash.
@@ -302,6 +306,10 @@ CString CUIXToolbarButton::ClipboardFormatName;
 CString CUIXToolbarButton::AmpersandPlaceholder = CString(_T("\x01\x01"));
 BOOL CUIXToolbarButton::UpdateCommandImages = TRUE;
 BOOL CUIXToolbarButton::WrapText = TRUE;
+
+// Menu buttons: their own doubled-ampersand placeholder, and the frame is asked only for missing menu images.
+CString CUIXToolbarMenuButton::AmpersandPlaceholder = CString(_T("\x01\x01"));
+BOOL CUIXToolbarMenuButton::AlwaysAskFrameForMenuImage = FALSE;
 const CString g_uixRegistrySectionMenuBar = _T("VUZMenuBar");
 UINT UIXTOOLBAR__GETDOCUMENTCOLORS = UIXRegisterMessage(L"UIXTOOLBAR__GETDOCUMENTCOLORS");
 

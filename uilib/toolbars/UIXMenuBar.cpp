@@ -12,9 +12,11 @@ BEGIN_MESSAGE_MAP(CUIXMenuBar, CUIXToolBar)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+BOOL CUIXMenuBar::AllCommandsShown = FALSE;
+
 CUIXMenuBar::CUIXMenuBar()
     : RoundedFrameRegion(TRUE), ParentWnd(NULL), AltRevealMode(FALSE), RevealedByKeyboard(FALSE), Menu(NULL),
-      DefaultMenu(NULL), DefaultMenuResId(0)
+      DefaultMenu(NULL), DefaultMenuResId(0), DropDownArrows(FALSE)
 {
 }
 

@@ -43,6 +43,11 @@ public:
     HMENU Menu;
     HMENU DefaultMenu;
     UINT DefaultMenuResId;
+    // Every menu button on the bar shows its drop-down arrow, not only those with a command and items.
+    BOOL DropDownArrows;
+
+    // The user asked for full menus; cleared whenever no menu is dropped down any more.
+    static BOOL AllCommandsShown;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

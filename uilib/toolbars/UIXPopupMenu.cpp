@@ -1,18 +1,29 @@
-// The popup menu window: creation, placement, frame painting, keys, resizing and closing.
+// The popup menu window: creation, items, the chain of popups and the frame, keys, closing and accessibility.
 #include "UIXPopupMenu.h"
 
+#include "UIXBaseRibbonElement.h"
 #include "UIXDialog.h"
 #include "UIXFrameWnd.h"
-#include "UIXMDIFrameWnd.h"
 #include "UIXGlobalData.h"
-#include "UIXGlobalUtils.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXMenuBar.h"
+#include "UIXMenuGlyphs.h"
+#include "UIXMenuHash.h"
+#include "UIXPropertyPage.h"
 #include "UIXPropertySheet.h"
+#include "UIXShadowWnd.h"
+#include "UIXShowAllButton.h"
+#include "UIXTearOffIdManager.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXUserToolsManager.h"
 #include "UIXVisualManager.h"
+
+#include <afxadv.h>
+#include <oleacc.h>
 
 #include <algorithm>
 
-IMPLEMENT_DYNCREATE(CUIXPopupMenu, CMiniFrameWnd)
+IMPLEMENT_SERIAL(CUIXPopupMenu, CMiniFrameWnd, VERSIONABLE_SCHEMA | 1)
 
 BEGIN_MESSAGE_MAP(CUIXPopupMenu, CMiniFrameWnd)
     ON_WM_CREATE()
@@ -22,41 +33,216 @@ BEGIN_MESSAGE_MAP(CUIXPopupMenu, CMiniFrameWnd)
     ON_WM_MOUSEACTIVATE()
     ON_WM_DESTROY()
     ON_WM_KEYDOWN()
+    ON_WM_TIMER()
+    ON_WM_MOUSEMOVE()
+    ON_WM_SHOWWINDOW()
     ON_WM_ACTIVATEAPP()
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()
+
+int CUIXPopupMenu::AnimationType = 0;
+int CUIXPopupMenu::AnimationSpeed = 15;
+clock_t CUIXPopupMenu::LastAnimationTick = 0;
+CUIXPopupMenu* CUIXPopupMenu::ActivePopupMenu = NULL;
+BOOL CUIXPopupMenu::MenuShadows = TRUE;
+BOOL CUIXPopupMenu::ShadowOutsideFrame = TRUE;
+BOOL CUIXPopupMenu::ForceMenuRTL = FALSE;
+int CUIXPopupMenu::MinWidth = 0;
+BOOL CUIXPopupMenu::ToolsPlaceholderKept = FALSE;
+BOOL CUIXPopupMenu::MenuSounds = TRUE;
+clock_t(__cdecl* CUIXPopupMenu::AnimationClock)() = ::clock;
 
 namespace {
 
-// The bar's window style inside a popup: a visible child with the docking bits of a top-aligned bar, plus
-// tooltips and fly-by status texts.
-const DWORD kMenuBarStyle = 0x50402808 | CBRS_TOOLTIPS | CBRS_FLYBY;
-const UINT kMenuBarId = 1;
+// The bar's window style inside a popup: a visible child with the docking bits of a top-aligned bar.
+const DWORD kPopupBarStyle = 0x50402808;
+const UINT kPopupBarId = 1;
 // Offset of a popup opened without an anchor from its parent's client corner.
 const int kDefaultAnchorOffset = 5;
+const UINT_PTR kAnimationTimer = 1;
+const UINT kRecentFileFirst = 0xE110;
+const int kMaxTearOffText = 1024;
+const int kMaxRecentPath = 260;
+// Remembers the recently-used switch while a popup shows all its items.
+BOOL s_savedRecentlyUsedMenus = FALSE;
+
+BOOL IsSystemCommandId(UINT uiCmd)
+{
+    return uiCmd >= 0xF000 && uiCmd < 0xF1F0;
+}
 
 } // namespace
 
-CUIXPopupMenu* CUIXPopupMenu::activePopupMenu = NULL;
-
 CUIXPopupMenu::CUIXPopupMenu()
-    : ClosesParent(TRUE), MessageWnd(NULL), ParentButton(NULL), DropDirection(0), HMenu(NULL), Position(0, 0),
-      RequestedPosition(0, 0), FinalSize(0, 0), VisibleHeight(0), OwnsMenu(TRUE), ReturnsCommand(FALSE),
-      Truncated(FALSE), RightAlign(FALSE), Closing(FALSE), MaxWidth(-1), LogoSize(0), LogoLocation(0),
-      DisableAnimation(FALSE), Scrollable(FALSE), ShowScrollBar(FALSE), MaxHeight(-1), ShadowDepth(0),
-      Resizable(FALSE), MinResizeWidth(0), MinResizeHeight(0), GripperRect(0, 0, 0, 0), Resizing(FALSE),
-      WasResized(FALSE), ResizedSize(0, 0), ClosedByEscape(FALSE), FramePainted(FALSE)
 {
+    Construct();
+}
+
+CUIXPopupMenu::CUIXPopupMenu(CUIXMenuPage* pCustomizePage, LPCTSTR lpszTitle)
+{
+    Construct();
+    CustomizePage = pCustomizePage;
+    Title = lpszTitle;
+}
+
+void CUIXPopupMenu::Construct()
+{
+    ClosesParent = TRUE;
+    MessageWnd = NULL;
+    ParentButton = NULL;
+    DropDirection = 0;
+    HMenu = NULL;
+    Position = RequestedPosition = CPoint(0, 0);
+    FinalSize = CSize(0, 0);
+    VisibleHeight = 0;
+    OwnsMenu = TRUE;
+    ReturnsCommand = FALSE;
+    Truncated = FALSE;
+    RightAlign = FALSE;
+    FrameDrawn = FALSE;
+    Closing = FALSE;
+    MaxWidth = -1;
+    LogoSize = 0;
+    LogoLocation = 0;
+    LogoGutter = FALSE;
+    CustomizePage = NULL;
+    AnimSize = CSize(0, 0);
+    AnimFromLeft = TRUE;
+    AnimFromTop = TRUE;
+    DisableAnimation = FALSE;
+    Scrollable = FALSE;
+    ScrollUpRect.SetRectEmpty();
+    ScrollDownRect.SetRectEmpty();
+    ScrollState = 0;
+    ScrollButtonHeight = CUIXMenuGlyphs::GetGlyphSize().cy + 2 * CUIXVisualManager::GetInstance()->GetPopupMenuBorderSize();
+    ShowScrollBar = FALSE;
+    MaxHeight = -1;
+    FadePercent = 0;
+    ScreenBits = MenuBits = BlendBits = NULL;
+    ShadowWnd = NULL;
+    TearOffPressed = FALSE;
+    TearOffHighlighted = FALSE;
+    TearOffRect.SetRectEmpty();
+    Resizable = FALSE;
+    MinResizeWidth = 0;
+    MinResizeHeight = 0;
+    GripperRect.SetRectEmpty();
+    Resizing = FALSE;
+    WasResized = FALSE;
+    ResizedSize = CSize(0, 0);
+    GripperAtTop = FALSE;
+    ShowAllMode = FALSE;
+    GutterStyle = 2;
+    ClosedByEscape = FALSE;
+    ParentRibbonElement = NULL;
+    CompanionWnd = NULL;
+
+    if (::GetSystemMetrics(SM_REMOTESESSION))
+        AnimationType = 0;
+    if (AnimationType == 3 && g_uixGlobalData.bitsPerPixel <= 8)
+        AnimationType = 0;
+    AnimationDone = GetAnimationType() == 0 || g_uixGlobalData.bitsPerPixel <= 8;
+    BOOL bShadow = MenuShadows && !CUIXToolBar::CustomizeMode && g_uixGlobalData.bitsPerPixel > 8;
+    ShadowDepth = bShadow ? CUIXVisualManager::GetInstance()->menuShadowDepth : 0;
 }
 
 CUIXPopupMenu::~CUIXPopupMenu()
 {
-    if (activePopupMenu == this)
-        activePopupMenu = NULL;
+    if (ParentRibbonElement != NULL && ParentRibbonElement->popupMenu == this)
+        ParentRibbonElement->popupMenu = NULL;
+    if (ActivePopupMenu == this)
+        ActivePopupMenu = NULL;
     if (OwnsMenu && HMenu != NULL && ::IsMenu(HMenu))
         ::DestroyMenu(HMenu);
+    if (CompanionWnd != NULL && ::IsWindow(CompanionWnd))
+        ::SendMessage(CompanionWnd, WM_CLOSE, 0, 0);
+    // A shadow window that never got its window is still ours.
+    if (ShadowWnd != NULL && ShadowWnd->GetSafeHwnd() == NULL)
+        delete ShadowWnd;
+}
+
+int CUIXPopupMenu::GetAnimationType()
+{
+    if (AnimationType != 999)
+        return AnimationType;
+    BOOL bAnimation = FALSE;
+    BOOL bFade = FALSE;
+    ::SystemParametersInfo(SPI_GETMENUANIMATION, 0, &bAnimation, 0);
+    ::SystemParametersInfo(SPI_GETMENUFADE, 0, &bFade, 0);
+    if (!bAnimation)
+        return 0;
+    return bFade ? 3 : 2;
+}
+
+BOOL CUIXPopupMenu::WillAnimate() const
+{
+    return GetAnimationType() != 0 && !CUIXToolBar::CustomizeMode && !DisableAnimation;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Items
+
+int CUIXPopupMenu::InsertItem(const CUIXToolbarMenuButton& button, int iInsertAt)
+{
+    return GetMenuBar()->InsertButtonCopy(button, iInsertAt);
+}
+
+int CUIXPopupMenu::InsertSeparator(int iInsertAt)
+{
+    return GetMenuBar()->InsertSeparator(iInsertAt);
+}
+
+int CUIXPopupMenu::GetMenuItemCount() const
+{
+    return const_cast<CUIXPopupMenu*>(this)->GetMenuBar()->GetCount();
+}
+
+CUIXToolbarButton* CUIXPopupMenu::GetMenuItem(int iIndex) const
+{
+    return const_cast<CUIXPopupMenu*>(this)->GetMenuBar()->GetButton(iIndex);
+}
+
+BOOL CUIXPopupMenu::RemoveItem(int iIndex)
+{
+    return GetMenuBar()->RemoveButton(iIndex);
+}
+
+void CUIXPopupMenu::RemoveAllItems()
+{
+    GetMenuBar()->RemoveAllButtons();
+}
+
+void CUIXPopupMenu::SetParentRibbonElement(CUIXBaseRibbonElement* pElement)
+{
+    ParentRibbonElement = pElement;
+    if (pElement != NULL)
+        pElement->popupMenu = this;
+}
+
+void CUIXPopupMenu::SetLogoStrip(int nSize, int nLocation, BOOL bGutter)
+{
+    LogoSize = nSize;
+    LogoLocation = nLocation;
+    LogoGutter = bGutter && (nLocation == 2 || nLocation == 3);
+    GetMenuBar()->GutterBesideLogo = LogoGutter;
+    RecalcLayout(TRUE);
+}
+
+void CUIXPopupMenu::EnterShowAllMode()
+{
+    s_savedRecentlyUsedMenus = CUIXToolBar::RecentlyUsedMenus;
+    CUIXToolBar::RecentlyUsedMenus = FALSE;
+    ShowAllMode = TRUE;
+}
+
+void CUIXPopupMenu::SetShadowTransparency(BYTE nTransparency)
+{
+    if (ShadowWnd != NULL)
+        ShadowWnd->SetTransparency(nTransparency);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -64,6 +250,7 @@ CUIXPopupMenu::~CUIXPopupMenu()
 
 BOOL CUIXPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage)
 {
+    PlayMenuSound(2);
     CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
     HMenu = hMenu;
     CPoint ptAnchor(x, y);
@@ -77,10 +264,14 @@ BOOL CUIXPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLo
         }
     }
     Position = RequestedPosition = ptAnchor;
+    DWORD dwStyle = WS_POPUP | (CustomizePage != NULL ? WS_CAPTION | WS_SYSMENU : 0);
 
     BOOL bParentRTL = pWndParent != NULL && (pWndParent->GetExStyle() & WS_EX_LAYOUTRTL);
     if (bParentRTL)
         DisableAnimation = TRUE;
+    if (DisableAnimation)
+        AnimationDone = TRUE;
+    BOOL bAnimate = WillAnimate();
     CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
     if (pParentPopup != NULL)
         ReturnsCommand = pParentPopup->ReturnsCommand;
@@ -92,8 +283,8 @@ BOOL CUIXPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLo
     CWnd* pOwner = pWndParent != NULL ? pWndParent->GetOwner() : NULL;
     if (pOwner == NULL)
         pOwner = pWndParent;
-    if (!CMiniFrameWnd::CreateEx(bParentRTL ? WS_EX_LAYOUTRTL : 0, strClass, m_strTitle, WS_POPUP,
-                                 CRect(Position, CSize(0, 0)), pOwner, 0))
+    DWORD dwExStyle = (ForceMenuRTL || bParentRTL) ? WS_EX_LAYOUTRTL : 0;
+    if (!CMiniFrameWnd::CreateEx(dwExStyle, strClass, Title, dwStyle, CRect(Position, CSize(0, 0)), pOwner, 0))
         return FALSE;
     if (RightAlign) {
         Position.x -= FinalSize.cx - 1;
@@ -102,7 +293,28 @@ BOOL CUIXPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLo
     }
     GetMenuBar()->Locked = bLocked;
     GetMenuBar()->DropDownListMode = ShowScrollBar;
+    if (bAnimate) {
+        AnimationDone = FALSE;
+        AnimSize = FinalSize + CSize(ShadowDepth, ShadowDepth);
+        int nType = GetAnimationType();
+        if (nType == 1)
+            AnimSize.cx = GetMenuBar()->GetColumnWidth();
+        if (nType == 1 || nType == 2)
+            AnimSize.cy = GetMenuBar()->GetRowHeight();
+        if (GetMenuBar()->IsWindowVisible())
+            GetMenuBar()->ShowWindow(SW_HIDE);
+        SetTimer(kAnimationTimer, AnimationSpeed, NULL);
+        LastAnimationTick = AnimationClock();
+    }
+    RefreshWindowsBelow(FALSE);
+    if (ShadowDepth == 0 && bAnimate && GetAnimationType() == 3)
+        AnimSize = FinalSize;
+    CaptureScreenUnder();
     SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (CUIXToolBar::CustomizeMode) {
+        GetMenuBar()->Invalidate();
+        GetMenuBar()->UpdateWindow();
+    }
     return TRUE;
 }
 
@@ -110,61 +322,195 @@ int CUIXPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    EnableActiveAccessibility();
     CUIXPopupMenuBar* pBar = GetMenuBar();
+    DWORD dwBarStyle = kPopupBarStyle;
+    if (WillAnimate())
+        dwBarStyle &= ~WS_VISIBLE;
     pBar->ReturnsCommand = ReturnsCommand;
-    if (!pBar->Create(this, kMenuBarStyle, kMenuBarId))
+    if (ParentButton != NULL && ParentButton->PaletteMode) {
+        pBar->PaletteMode = TRUE;
+        pBar->NoImageGutter = TRUE;
+        pBar->PaletteRows = ParentButton->PaletteRows;
+    }
+    if (!pBar->Create(this, dwBarStyle | CBRS_TOOLTIPS | CBRS_FLYBY, kPopupBarId))
         return -1;
     if (CUIXPopupMenu* pParentPopup = GetParentPopupMenu())
         MaxWidth = pParentPopup->MaxWidth;
     pBar->MaxWidth = MaxWidth;
+    pBar->MinWidth = MinWidth;
     pBar->SetOwner(GetOwner());
+    if (ShadowDepth > 0 && g_uixGlobalData.pfnUpdateLayeredWindow != NULL &&
+        (ParentRibbonElement != NULL || UsesShadowWindow())) {
+        ShadowWnd = new CUIXShadowWnd(this, ShadowDepth);
+        ShadowDepth = 0;
+        ShadowWnd->Create();
+    }
     return InitMenuBar() ? 0 : -1;
+}
+
+CFrameWnd* CUIXPopupMenu::GetTopFrame() const
+{
+    if (g_pActiveIPFrame != NULL)
+        return g_pActiveIPFrame;
+    CWnd* pOwner = GetOwner();
+    return pOwner != NULL ? pOwner->GetTopLevelFrame() : NULL;
 }
 
 BOOL CUIXPopupMenu::InitMenuBar()
 {
-    if (HMenu != NULL && !GetMenuBar()->ImportFromMenu(HMenu, TRUE))
-        return FALSE;
-    CWnd* pOwner = GetOwner();
-    if (!ActivatePopupMenu(pOwner != NULL ? pOwner->GetTopLevelFrame() : NULL, this))
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    if (HMenu != NULL && (ParentButton != NULL || !CUIXMenuHash::GetInstance()->MenuFiles.PLookup(HMenu))) {
+        BOOL bShowAll = CUIXMenuBar::AllCommandsShown || !CUIXToolBar::RecentlyUsedMenus || ParentButton == NULL;
+        if (!pBar->ImportFromMenu(HMenu, bShowAll))
+            return FALSE;
+    } else if (ParentButton != NULL && pBar->GetCount() == 0) {
+        for (POSITION pos = ParentButton->SubButtons.GetHeadPosition(); pos != NULL;) {
+            CUIXToolbarMenuButton* pItem = (CUIXToolbarMenuButton*)ParentButton->SubButtons.GetNext(pos);
+            if (pItem->CommandId == 0)
+                pBar->InsertSeparator();
+            else
+                pBar->InsertButtonCopy(*pItem);
+        }
+    }
+    if (!CUIXToolBar::CustomizeMode) {
+        InsertRecentFiles();
+        InsertUserTools();
+    }
+    CWnd* pTarget = pBar->GetCommandTarget();
+    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget);
+    if (pFrame == NULL)
+        pFrame = GetTopFrame();
+    if (pFrame != NULL)
+        pBar->OnUpdateCmdUI(pFrame, FALSE);
+    if (!ActivatePopupMenu(GetTopFrame(), this))
         return FALSE;
     RecalcLayout(TRUE);
     return TRUE;
 }
 
+void CUIXPopupMenu::InsertRecentFiles()
+{
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    int iPlaceholder = -1;
+    for (int i = 0; i < pBar->GetCount() && iPlaceholder < 0; i++) {
+        CUIXToolbarButton* pButton = pBar->GetButton(i);
+        if (pButton->CommandId == kRecentFileFirst && pButton->Text == _T("Recent File"))
+            iPlaceholder = i;
+    }
+    CWinApp* pApp = AfxGetApp();
+    if (iPlaceholder < 0 || pApp == NULL || pApp->m_pRecentFileList == NULL)
+        return;
+    pBar->RemoveButton(iPlaceholder);
+    CRecentFileList* pList = pApp->m_pRecentFileList;
+    TCHAR szCurDir[kMaxRecentPath + 1] = {};
+    ::GetCurrentDirectory(kMaxRecentPath, szCurDir);
+    CString strCurDir = szCurDir;
+    strCurDir += _T("\\");
+    int iInsert = iPlaceholder;
+    for (int i = 0; i < pList->GetSize(); i++) {
+        CString strName;
+        if (!pList->GetDisplayName(strName, i, strCurDir, strCurDir.GetLength(), TRUE))
+            continue;
+        CString strText;
+        strText.Format(_T("&%d %s"), iInsert - iPlaceholder + 1, (LPCTSTR)strName);
+        CUIXToolbarMenuButton item(kRecentFileFirst + i, NULL, -1, strText);
+        pBar->InsertButtonCopy(item, iInsert++);
+    }
+    // No entry: the separator that led to the placeholder must not meet another one.
+    if (iInsert == iPlaceholder && iPlaceholder > 0) {
+        CUIXToolbarButton* pPrev = pBar->GetButton(iPlaceholder - 1);
+        CUIXToolbarButton* pNext = pBar->GetButton(iPlaceholder);
+        if (pPrev != NULL && pPrev->IsSeparator() && pNext != NULL && pNext->IsSeparator())
+            pBar->RemoveButton(iPlaceholder);
+    }
+}
+
+void CUIXPopupMenu::InsertUserTools()
+{
+    CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
+    if (pTools == NULL)
+        return;
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    const CObList& tools = pTools->GetUserTools();
+    for (int i = 0; i < pBar->GetCount(); i++) {
+        CUIXToolbarButton* pButton = pBar->GetButton(i);
+        if (pButton->IsSeparator() && i > 0 && pBar->GetButton(i - 1)->IsSeparator()) {
+            pBar->RemoveButton(i--);
+            continue;
+        }
+        if (pButton->CommandId != pTools->GetToolsEntryCmd())
+            continue;
+        if (!ToolsPlaceholderKept || !tools.IsEmpty())
+            pBar->RemoveButton(i);
+        int iInsert = i;
+        if (!tools.IsEmpty() && iInsert > 0 && !pBar->GetButton(iInsert - 1)->IsSeparator())
+            iInsert = pBar->InsertSeparator(iInsert) + 1;
+        for (POSITION pos = tools.GetHeadPosition(); pos != NULL;) {
+            CUIXUserTool* pTool = (CUIXUserTool*)tools.GetNext(pos);
+            CUIXToolbarMenuButton item(pTool->commandId, NULL, -1, pTool->label);
+            pBar->InsertButtonCopy(item, iInsert++);
+        }
+        if (!tools.IsEmpty() && iInsert < pBar->GetCount())
+            pBar->InsertSeparator(iInsert);
+        return;
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The frame, the dialog host and the chain
+
 BOOL CUIXPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CUIXPopupMenu* pPopupMenu)
 {
     if (pPopupMenu != NULL)
         pPopupMenu->NotifyDialogHost(TRUE);
-    // A library frame may refuse the popup; when it accepts, it makes the popup the active one.
-    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pTopFrame))
-        return pFrame->ShowPopupMenu(pPopupMenu);
-    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pTopFrame))
-        return pMDIFrame->ShowPopupMenu(pPopupMenu);
-    if (pPopupMenu != NULL)
-        activePopupMenu = pPopupMenu;
+    if (pTopFrame != NULL) {
+        BOOL bAllowed = TRUE;
+        if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pTopFrame))
+            bAllowed = pMDIFrame->ShowPopupMenu(pPopupMenu);
+        else if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pTopFrame))
+            bAllowed = pFrame->ShowPopupMenu(pPopupMenu);
+        if (!bAllowed) {
+            if (pPopupMenu != NULL && !pPopupMenu->Closing)
+                pPopupMenu->CloseMenu(FALSE);
+            return FALSE;
+        }
+    }
+    if (pPopupMenu != NULL) {
+        CUIXPopupMenuBar* pBar = pPopupMenu->GetMenuBar();
+        CUIXToolbarMenuButton* pParentButton = pPopupMenu->ParentButton;
+        CUIXPopupMenuBar* pOpenerBar =
+            pParentButton != NULL ? DYNAMIC_DOWNCAST(CUIXPopupMenuBar, pParentButton->ParentWnd) : NULL;
+        if (pOpenerBar != NULL && !pOpenerBar->AllCommandsShown) {
+            CUIXToolbarButton* pLast = pBar->GetButton(pBar->GetCount() - 1);
+            if (pLast == NULL || !pLast->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton)))
+                pBar->InsertButton(new CUIXShowAllButton);
+        }
+        // The frames and the dialogs track the open popup; a popup without either tracks itself.
+        ActivePopupMenu = pPopupMenu;
+    }
     return TRUE;
-}
-
-CWnd* CUIXPopupMenu::GetDialogHost() const
-{
-    if (MessageWnd != NULL && ::IsWindow(MessageWnd->GetSafeHwnd()))
-        return MessageWnd->IsKindOf(RUNTIME_CLASS(CUIXDialog)) ? MessageWnd : NULL;
-    CWnd* pMainWnd = AfxGetMainWnd();
-    if (pMainWnd != NULL &&
-        (pMainWnd->IsKindOf(RUNTIME_CLASS(CUIXDialog)) || pMainWnd->IsKindOf(RUNTIME_CLASS(CUIXPropertySheet))))
-        return pMainWnd;
-    return NULL;
 }
 
 BOOL CUIXPopupMenu::NotifyDialogHost(BOOL bActivate)
 {
-    CWnd* pHost = GetDialogHost();
-    if (pHost == NULL || (!bActivate && activePopupMenu != this))
+    CWnd* pHost = NULL;
+    if (MessageWnd != NULL && ::IsWindow(MessageWnd->GetSafeHwnd())) {
+        if (MessageWnd->IsKindOf(RUNTIME_CLASS(CUIXDialog)) || MessageWnd->IsKindOf(RUNTIME_CLASS(CUIXPropertyPage)))
+            pHost = MessageWnd;
+    } else {
+        CWnd* pMainWnd = AfxGetMainWnd();
+        if (pMainWnd != NULL &&
+            (pMainWnd->IsKindOf(RUNTIME_CLASS(CUIXDialog)) || pMainWnd->IsKindOf(RUNTIME_CLASS(CUIXPropertySheet))))
+            pHost = pMainWnd;
+    }
+    if (pHost == NULL || (!bActivate && ActivePopupMenu != this))
         return FALSE;
     CUIXPopupMenu* pPopup = bActivate ? this : NULL;
     if (CUIXDialog* pDialog = DYNAMIC_DOWNCAST(CUIXDialog, pHost))
         pDialog->SetActivePopupMenu(pPopup);
+    else if (CUIXPropertyPage* pPage = DYNAMIC_DOWNCAST(CUIXPropertyPage, pHost))
+        pPage->SetActiveMenu(pPopup);
     else
         static_cast<CUIXPropertySheet*>(pHost)->SetActiveMenu(pPopup);
     return TRUE;
@@ -172,14 +518,17 @@ BOOL CUIXPopupMenu::NotifyDialogHost(BOOL bActivate)
 
 CUIXPopupMenu* CUIXPopupMenu::GetActivePopupMenu()
 {
-    if (activePopupMenu != NULL && activePopupMenu->GetSafeHwnd() != NULL &&
-        CWnd::FromHandlePermanent(activePopupMenu->m_hWnd) == activePopupMenu)
-        return activePopupMenu;
+    if (ActivePopupMenu != NULL && ActivePopupMenu->GetSafeHwnd() != NULL &&
+        CWnd::FromHandlePermanent(ActivePopupMenu->m_hWnd) == ActivePopupMenu)
+        return ActivePopupMenu;
     return NULL;
 }
 
-//////////////////////////////////////////////////////////////////////////////
-// Relations
+CUIXPopupMenu* CUIXPopupMenu::FindActiveFloaty()
+{
+    // The ribbon's mini toolbar does not exist in this library yet, so no chain shows one.
+    return NULL;
+}
 
 CUIXPopupMenu* CUIXPopupMenu::GetParentPopupMenu() const
 {
@@ -194,12 +543,23 @@ CUIXToolBar* CUIXPopupMenu::GetParentToolBar() const
     return ParentButton != NULL ? DYNAMIC_DOWNCAST(CUIXToolBar, ParentButton->ParentWnd) : NULL;
 }
 
+CUIXToolbarMenuButton* CUIXPopupMenu::GetHighlightedMenuButton()
+{
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    return DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pBar->GetButton(pBar->GetHighlightedButton()));
+}
+
 CWnd* CUIXPopupMenu::GetParentButtonRect(LPRECT lpRect) const
 {
-    if (ParentButton == NULL)
+    if (ParentButton != NULL) {
+        *lpRect = ParentButton->Rect;
+        return ParentButton->ParentWnd;
+    }
+    CWnd* pElementWnd = ParentRibbonElement != NULL ? ParentRibbonElement->GetParentWnd() : NULL;
+    if (pElementWnd == NULL)
         return NULL;
-    *lpRect = ParentButton->Rect;
-    return ParentButton->ParentWnd;
+    *lpRect = ParentRibbonElement->GetRect();
+    return pElementWnd;
 }
 
 int CUIXPopupMenu::GetBorderSize() const
@@ -207,270 +567,70 @@ int CUIXPopupMenu::GetBorderSize() const
     return CUIXVisualManager::GetInstance()->GetPopupMenuBorderSize();
 }
 
-CUIXToolBar* CUIXPopupMenu::CreateTearOffBar(CFrameWnd*, UINT, LPCTSTR)
-{
-    // Torn-off menus need the frames' tear-off manager, which this library does not have yet.
-    return NULL;
-}
-
 BOOL CUIXPopupMenu::PostToMessageWnd(UINT uiCmdId)
 {
     if (MessageWnd == NULL || MessageWnd->GetSafeHwnd() == NULL)
         return FALSE;
-    BOOL bSystem = uiCmdId >= 0xF000 && uiCmdId < 0xF1F0;
-    return MessageWnd->PostMessage(bSystem ? WM_SYSCOMMAND : WM_COMMAND, uiCmdId);
+    return MessageWnd->PostMessage(IsSystemCommandId(uiCmdId) ? WM_SYSCOMMAND : WM_COMMAND, uiCmdId);
+}
+
+BOOL CUIXPopupMenu::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CMiniFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return MessageWnd != NULL && MessageWnd->GetSafeHwnd() != NULL &&
+           MessageWnd->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 //////////////////////////////////////////////////////////////////////////////
-// Placement
+// Tear-off
 
-void CUIXPopupMenu::ClampToWorkArea(CRect rectWork, CSize& size)
+BOOL CUIXPopupMenu::TearOff(CPoint)
 {
-    Position.x = std::max((int)rectWork.left, std::min((int)Position.x, (int)rectWork.right));
-    if (ParentButton == NULL)
-        Position.y = std::max((int)rectWork.top, std::min((int)Position.y, (int)rectWork.bottom));
-
-    // Horizontal fit: a popup that runs past the right edge ends there.
-    if (rectWork.right < Position.x + size.cx) {
-        Position.x = rectWork.right - size.cx - 1;
-        DropDirection = 0;
-    }
-    if (Position.x < rectWork.left)
-        Position.x = rectWork.left;
-
-    // Vertical fit: above the opening element, else above the anchor; cut to the work area when even that
-    // does not fit.
-    if (rectWork.bottom < Position.y + size.cy) {
-        if (Resizable) {
-            GripperRect.OffsetRect(0, -GripperRect.top + GetBorderSize());
-        }
-        CRect rectButton;
-        CWnd* pWndButton = GetParentButtonRect(rectButton);
-        if (pWndButton == NULL) {
-            Position.y -= size.cy;
-        } else {
-            pWndButton->ClientToScreen(rectButton);
-            int yAbove = rectButton.top - size.cy;
-            if (yAbove >= rectWork.top) {
-                Position.y = yAbove;
-                DropDirection = 2;
-            } else {
-                size.cy = rectWork.bottom - Position.y;
-                Truncated = Scrollable = TRUE;
-            }
-        }
-    }
-    if (Position.y < rectWork.top) {
-        Position.y = rectWork.top;
-        DropDirection = 0;
-        if (Position.y + size.cy > rectWork.bottom) {
-            size.cy = rectWork.Height();
-            Truncated = Scrollable = TRUE;
-        }
-    }
-}
-
-void CUIXPopupMenu::RecalcLayout(BOOL)
-{
-    CUIXPopupMenuBar* pBar = GetMenuBar();
-    if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL || pBar->NoLayoutOnSize)
-        return;
-    CRect rectWork = CUIXGlobalUtils::GetWorkAreaAt(Position);
-    int nBorder = GetBorderSize();
-    CSize size = ResizedSize;
-    if (!Resizing && !WasResized)
-        size = pBar->CalcSize(TRUE) + CSize(2 * nBorder, 2 * nBorder);
-    if (LogoLocation <= 1)
-        size.cx += LogoSize;
-    else
-        size.cy += LogoSize;
-
-    if (MaxHeight != -1 && size.cy > MaxHeight) {
-        if (!Resizing && !WasResized) {
-            int nRowHeight = std::max(1, pBar->GetRowHeight());
-            int nHeight = MaxHeight - 2 * nBorder;
-            size.cy = nHeight - nHeight % nRowHeight + 2 + 2 * nBorder;
-            Truncated = TRUE;
-        }
-        Scrollable = TRUE;
-    }
-    if (Resizable) {
-        int nGripper = GetGripperHeight();
-        GripperRect = CRect(nBorder, size.cy - nBorder, size.cx - nBorder, size.cy - nBorder + nGripper);
-        size.cy += nGripper;
-    }
-    ClampToWorkArea(rectWork, size);
-    if (Scrollable && ShowScrollBar && !Resizing && !WasResized)
-        size.cx += ::GetSystemMetrics(SM_CXVSCROLL);
-    if (Resizable && GripperRect.top > nBorder)
-        GripperRect = CRect(nBorder, size.cy - nBorder - GetGripperHeight(), size.cx - nBorder, size.cy - nBorder);
-    else if (Resizable)
-        GripperRect.right = size.cx - nBorder;
-    FinalSize = size;
-    SetWindowPos(NULL, Position.x, Position.y, size.cx + ShadowDepth, size.cy + ShadowDepth,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateMenuBarLayout(TRUE);
-}
-
-BOOL CUIXPopupMenu::UpdateMenuBarLayout(BOOL)
-{
-    CUIXPopupMenuBar* pBar = GetMenuBar();
-    if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL)
-        return FALSE;
-    CRect rect;
-    GetClientRect(rect);
-    rect.right -= ShadowDepth;
-    rect.bottom -= ShadowDepth;
-    rect.DeflateRect(GetBorderSize(), GetBorderSize());
-    switch (LogoLocation) {
-    case 0: rect.left += LogoSize; break;
-    case 1: rect.right -= LogoSize; break;
-    case 2: rect.top += LogoSize; break;
-    default: rect.bottom -= LogoSize; break;
-    }
-    if (!GripperRect.IsRectEmpty()) {
-        if (GripperRect.top <= GetBorderSize())
-            rect.top += GripperRect.Height();
-        else
-            rect.bottom -= GripperRect.Height();
-    }
-    if (Scrollable && ShowScrollBar) {
-        int cxScroll = ::GetSystemMetrics(SM_CXVSCROLL);
-        CRect rectScroll(rect.right - cxScroll, rect.top, rect.right, rect.bottom);
-        rect.right -= cxScroll;
-        if (ScrollBar.GetSafeHwnd() == NULL)
-            ScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, rectScroll, this, 2);
-        else
-            ScrollBar.MoveWindow(rectScroll);
-    }
-    pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    VisibleHeight = rect.Height();
-    UpdateScrollBar();
+    // Torn-off menus need the frames' list of torn-off bars, which the library's frames do not keep yet.
     return FALSE;
 }
 
-void CUIXPopupMenu::UpdateScrollBar()
+CUIXToolBar* CUIXPopupMenu::CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName)
 {
-    if (!ShowScrollBar)
-        return;
-    CUIXPopupMenuBar* pBar = GetMenuBar();
-    int nRowHeight = std::max(1, pBar->GetRowHeight());
-    pBar->PageSize = pBar->GetCount() == 0 ? 0 : VisibleHeight / nRowHeight;
-    if (ScrollBar.GetSafeHwnd() == NULL)
-        return;
-    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
-    info.nMin = 0;
-    info.nMax = std::max(0, pBar->GetCount() - 1);
-    info.nPage = pBar->PageSize;
-    info.nPos = pBar->ScrollOffset;
-    ScrollBar.SetScrollInfo(&info);
-}
-
-void CUIXPopupMenu::ScrollToHighlighted()
-{
-    CUIXPopupMenuBar* pBar = GetMenuBar();
-    int iHighlighted = pBar->GetHighlightedButton();
-    if (!Scrollable || iHighlighted < 0 || pBar->PageSize <= 0)
-        return;
-    int nOffset = pBar->ScrollOffset;
-    if (iHighlighted < nOffset)
-        nOffset = iHighlighted;
-    else if (iHighlighted >= nOffset + pBar->PageSize)
-        nOffset = iHighlighted - pBar->PageSize + 1;
-    SetScrollOffset(nOffset);
-}
-
-void CUIXPopupMenu::SetScrollOffset(int nOffset)
-{
-    CUIXPopupMenuBar* pBar = GetMenuBar();
-    if (nOffset == pBar->ScrollOffset)
-        return;
-    pBar->ScrollOffset = nOffset;
-    pBar->AdjustLocations();
-    pBar->Invalidate();
-    UpdateScrollBar();
-}
-
-void CUIXPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
-{
-    CUIXPopupMenuBar* pBar = GetMenuBar();
-    if (pScrollBar == NULL || pScrollBar->m_hWnd != ScrollBar.m_hWnd) {
-        CMiniFrameWnd::OnVScroll(nSBCode, nPos, pScrollBar);
-        return;
+    if (HMenu == NULL)
+        return NULL;
+    auto* pBar = new CUIXToolBar;
+    if (!pBar->Create(pWndMain, kPopupBarStyle, uiID)) {
+        delete pBar;
+        return NULL;
     }
-    int nLast = std::max(0, pBar->GetCount() - pBar->PageSize);
-    int nOffset = pBar->ScrollOffset;
-    switch (nSBCode) {
-    case SB_LINEUP: nOffset--; break;
-    case SB_LINEDOWN: nOffset++; break;
-    case SB_PAGEUP: nOffset -= pBar->PageSize; break;
-    case SB_PAGEDOWN: nOffset += pBar->PageSize; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: nOffset = (int)nPos; break;
-    case SB_TOP: nOffset = 0; break;
-    case SB_BOTTOM: nOffset = nLast; break;
-    default: return;
+    pBar->SetWindowText(lpszName);
+    int nCount = ::GetMenuItemCount(HMenu);
+    for (int i = 0; i < nCount; i++) {
+        UINT uiCmd = ::GetMenuItemID(HMenu, i);
+        CString strText;
+        TCHAR szText[kMaxTearOffText + 1] = {};
+        ::GetMenuString(HMenu, i, szText, kMaxTearOffText, MF_BYPOSITION);
+        strText = szText;
+        int iTab = strText.Find(_T('\t'));
+        if (iTab >= 0)
+            strText = strText.Left(iTab);
+        if (uiCmd == 0) {
+            if (i != nCount - 1)
+                pBar->InsertSeparator();
+        } else if (uiCmd == (UINT)-1) {
+            UINT uiTearOffId = g_pTearOffIdManager != NULL ? CUIXTearOffIdManager::ParseItemText(strText) : 0;
+            auto* pItem = new CUIXToolbarMenuButton((UINT)-1, ::GetSubMenu(HMenu, i), -1, strText);
+            pItem->ShowText = pItem->GetImageIndex() < 0;
+            pItem->SetTearOffId(uiTearOffId);
+            if (pBar->InsertButton(pItem) < 0)
+                delete pItem;
+        } else if (!CUIXToolBar::IsReservedCommand(uiCmd)) {
+            auto* pButton = new CUIXToolbarButton(uiCmd, -1, strText);
+            pButton->ShowText = pButton->GetImageIndex() < 0;
+            if (pBar->InsertButton(pButton) < 0)
+                delete pButton;
+        }
     }
-    SetScrollOffset(std::max(0, std::min(nOffset, nLast)));
-}
-
-void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
-{
-    CMiniFrameWnd::OnSize(nType, cx, cy);
-    if (GetMenuBar()->NoLayoutOnSize)
-        return;
-    UpdateMenuBarLayout(TRUE);
-}
-
-//////////////////////////////////////////////////////////////////////////////
-// Painting
-
-void CUIXPopupMenu::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(rect);
-    rect.right -= ShadowDepth;
-    rect.bottom -= ShadowDepth;
-    dc.FillRect(rect, &g_uixGlobalData.brushBarFace);
-    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    pManager->OnDrawMenuBorder(&dc, this, rect);
-    if (!GripperRect.IsRectEmpty())
-        pManager->OnDrawMenuResizeBar(&dc, GripperRect, MinResizeWidth > 0 ? 3 : 1);
-    FramePainted = TRUE;
-}
-
-BOOL CUIXPopupMenu::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
-}
-
-int CUIXPopupMenu::OnMouseActivate(CWnd*, UINT, UINT)
-{
-    return MA_NOACTIVATE;
-}
-
-void CUIXPopupMenu::RemoveShadow(LPCRECT)
-{
-    // The drop shadow is drawn only with a depth; this popup draws none yet.
-    if (ShadowDepth <= 0)
-        return;
-    ShadowDepth = 0;
-    RecalcLayout(TRUE);
-}
-
-int CUIXPopupMenu::HitTest(CPoint ptScreen) const
-{
-    CRect rect;
-    GetClientRect(rect);
-    ClientToScreen(rect);
-    if (!rect.PtInRect(ptScreen))
-        return 4;
-    if (ShadowDepth > 0 && ptScreen.x > rect.right - ShadowDepth)
-        return 1;
-    if (ShadowDepth > 0 && ptScreen.y > rect.bottom - ShadowDepth)
-        return 2;
-    return 0;
+    pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    return pBar;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -479,21 +639,52 @@ int CUIXPopupMenu::HitTest(CPoint ptScreen) const
 void CUIXPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
+    if ((GetExStyle() & WS_EX_LAYOUTRTL) && (nChar == VK_LEFT || nChar == VK_RIGHT))
+        nChar = nChar == VK_LEFT ? VK_RIGHT : VK_LEFT;
+    CWnd* pButtonWnd = ParentButton != NULL ? ParentButton->ParentWnd : NULL;
+    CUIXToolBar* pButtonBar = DYNAMIC_DOWNCAST(CUIXToolBar, pButtonWnd);
     switch (nChar) {
     case VK_ESCAPE:
         ClosedByEscape = TRUE;
         CloseMenu(TRUE);
         return;
+    case VK_LEFT:
+        if (pButtonBar != NULL && !pButtonBar->IsKindOf(RUNTIME_CLASS(CUIXPopupMenuBar)))
+            pButtonBar->HighlightPrevButton();
+        else if (ParentButton != NULL && ParentButton->IsDroppedDown())
+            CloseMenu(FALSE);
+        return;
+    case VK_RIGHT: {
+        int nSavedType = AnimationType;
+        AnimationType = 0;
+        CUIXToolbarMenuButton* pItem = GetHighlightedMenuButton();
+        BOOL bCommandItem = pItem != NULL && pItem->CommandId != 0 && pItem->CommandId != (UINT)-1 &&
+                            pItem->SubButtons.IsEmpty();
+        if (pItem == NULL || bCommandItem || !pItem->OpenPopupMenu(pBar)) {
+            if (pButtonBar != NULL && !pButtonBar->IsKindOf(RUNTIME_CLASS(CUIXPopupMenuBar)))
+                pButtonBar->HighlightNextButton();
+            else if (CUIXPopupMenu* pParentPopup = GetParentPopupMenu())
+                pParentPopup->SendMessage(WM_KEYDOWN, (GetExStyle() & WS_EX_LAYOUTRTL) ? VK_LEFT : VK_RIGHT);
+        } else if (pItem->PopupMenu != NULL && GetHighlightedMenuButton() == pItem) {
+            pItem->PopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+        }
+        AnimationType = nSavedType;
+        return;
+    }
     case VK_PRIOR:
     case VK_NEXT:
         if (!ShowScrollBar)
             break;
         [[fallthrough]]; // a list pages like the navigation keys move
-    case VK_UP:
     case VK_DOWN:
+    case VK_UP:
     case VK_HOME:
     case VK_END:
     case VK_TAB:
+        if (nChar == VK_DOWN && (::GetAsyncKeyState(VK_CONTROL) & 0x8000) && !pBar->AllCommandsShown) {
+            ShowAllCommands();
+            return;
+        }
         if (!CUIXToolBar::CustomizeMode) {
             int iOld = pBar->GetHighlightedButton();
             pBar->OnKey(nChar);
@@ -514,104 +705,6 @@ void CUIXPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 }
 
 //////////////////////////////////////////////////////////////////////////////
-// Resizing
-
-void CUIXPopupMenu::EnableResize(CSize sizeMinResize)
-{
-    Resizable = sizeMinResize != CSize(0, 0);
-    if (!Resizable)
-        return;
-    MinResizeWidth = sizeMinResize.cx;
-    MinResizeHeight = sizeMinResize.cy + (sizeMinResize.cx > 0 ? 12 : 9);
-}
-
-void CUIXPopupMenu::EnableVertResize(int nMinHeight)
-{
-    Resizable = nMinHeight > 0;
-    MinResizeWidth = 0;
-    MinResizeHeight = nMinHeight;
-}
-
-LRESULT CUIXPopupMenu::OnNcHitTest(CPoint point)
-{
-    if (!GripperRect.IsRectEmpty()) {
-        CRect rect = GripperRect;
-        ClientToScreen(rect);
-        BOOL bTop = GripperRect.top <= GetBorderSize();
-        if (MinResizeWidth < 1 && rect.PtInRect(point))
-            return bTop ? HTTOP : HTBOTTOM;
-        rect.left = rect.right - rect.Height();
-        if (MinResizeWidth >= 1 && rect.PtInRect(point))
-            return bTop ? HTTOPRIGHT : HTBOTTOMRIGHT;
-    }
-    return CMiniFrameWnd::OnNcHitTest(point);
-}
-
-void CUIXPopupMenu::OnNcLButtonDown(UINT nHitTest, CPoint point)
-{
-    BOOL bTop = GripperRect.top <= GetBorderSize();
-    BOOL bTopHit = nHitTest == HTTOP || nHitTest == HTTOPLEFT || nHitTest == HTTOPRIGHT;
-    BOOL bBottomHit = nHitTest == HTBOTTOM || nHitTest == HTBOTTOMLEFT || nHitTest == HTBOTTOMRIGHT;
-    if (!GripperRect.IsRectEmpty() && ((bTop && bTopHit) || (!bTop && bBottomHit))) {
-        TrackResize();
-        return;
-    }
-    CMiniFrameWnd::OnNcLButtonDown(nHitTest, point);
-}
-
-void CUIXPopupMenu::ResizeToCursor(CPoint ptCursor, const CRect& rectStart)
-{
-    int nBorder = GetBorderSize();
-    BOOL bTop = GripperRect.top <= nBorder;
-    CSize size;
-    size.cx = MinResizeWidth < 1 ? rectStart.Width() - ShadowDepth
-                                 : std::max(MinResizeWidth, (int)(ptCursor.x - rectStart.left) + 2 * nBorder);
-    size.cy = std::max(MinResizeHeight, (int)(bTop ? rectStart.bottom - ptCursor.y : ptCursor.y - rectStart.top));
-    if (size == ResizedSize)
-        return;
-    ResizedSize = size;
-    if (bTop && size.cy > MinResizeHeight)
-        Position.y = ptCursor.y - GripperRect.Height() - nBorder - 1;
-    RecalcLayout(TRUE);
-    GetMenuBar()->AdjustLocations();
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-    WasResized = TRUE;
-}
-
-BOOL CUIXPopupMenu::TrackResize()
-{
-    if (::GetCapture() != NULL)
-        return FALSE;
-    SetCapture();
-    CRect rectStart;
-    GetWindowRect(rectStart);
-    Resizing = GetMenuBar()->Resizing = TRUE;
-    BOOL bResult = FALSE;
-    while (::GetCapture() == m_hWnd) {
-        MSG msg;
-        if (!::GetMessage(&msg, NULL, 0, 0)) {
-            ::PostQuitMessage((int)msg.wParam);
-            break;
-        }
-        if (msg.message == WM_MOUSEMOVE) {
-            CPoint pt;
-            ::GetCursorPos(&pt);
-            ResizeToCursor(pt, rectStart);
-        } else if (msg.message == WM_LBUTTONUP) {
-            bResult = TRUE;
-            break;
-        } else {
-            ::DispatchMessage(&msg);
-        }
-    }
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    if (GetSafeHwnd() != NULL)
-        Resizing = GetMenuBar()->Resizing = FALSE;
-    return bResult;
-}
-
-//////////////////////////////////////////////////////////////////////////////
 // Closing
 
 void CUIXPopupMenu::CloseMenu(BOOL bSetFocus)
@@ -619,18 +712,66 @@ void CUIXPopupMenu::CloseMenu(BOOL bSetFocus)
     if (GetSafeHwnd() == NULL)
         return;
     Closing = TRUE;
+    CommitCustomization();
+    CFrameWnd* pFrame = GetTopFrame();
     CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
     if (pParentPopup == NULL) {
-        ActivatePopupMenu(NULL, NULL);
+        ActivatePopupMenu(pFrame, NULL);
         NotifyDialogHost(FALSE);
         CUIXToolBar* pToolBar = GetParentToolBar();
         if (bSetFocus && pToolBar != NULL)
             pToolBar->SetFocus();
     } else {
         ClosesParent = FALSE;
-        ActivatePopupMenu(NULL, pParentPopup);
+        ActivatePopupMenu(pFrame, pParentPopup);
     }
     SendMessage(WM_CLOSE);
+}
+
+void CUIXPopupMenu::CancelButtons()
+{
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    for (int i = 0; i < pBar->GetCount(); i++)
+        pBar->GetButton(i)->OnCancelMode();
+}
+
+void CUIXPopupMenu::ShowAllCommands()
+{
+    if (ParentButton == NULL)
+        return;
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    pBar->SetHighlightedButton(-1);
+    CUIXMenuBar::AllCommandsShown = TRUE;
+    PlayMenuSound(2);
+    ShowWindow(SW_HIDE);
+    FrameDrawn = FALSE;
+    ShadowBitmap1.DeleteObject();
+    ShadowBitmap2.DeleteObject();
+    Position = RequestedPosition;
+    InitMenuBar();
+    if (Scrollable) {
+        UpdateMenuBarLayout(FALSE);
+        UpdateScrollBar();
+    }
+    RefreshWindowsBelow(FALSE);
+    CaptureScreenUnder();
+    ShowWindow(SW_SHOWNOACTIVATE);
+    if (ParentButton->ParentWnd->GetSafeHwnd() != NULL) {
+        ParentButton->ParentWnd->InvalidateRect(&ParentButton->Rect);
+        ParentButton->ParentWnd->UpdateWindow();
+    }
+}
+
+void CUIXPopupMenu::CommitCustomization()
+{
+    if (!CUIXToolBar::CustomizeMode || ParentButton == NULL || ParentButton->PaletteMode)
+        return;
+    HMENU hMenu = GetMenuBar()->ExportToMenu();
+    ParentButton->CreateFromMenu(hMenu);
+    if (hMenu != NULL)
+        ::DestroyMenu(hMenu);
+    if (CUIXPopupMenu* pParentPopup = GetParentPopupMenu())
+        pParentPopup->CommitCustomization();
 }
 
 void CUIXPopupMenu::OnActivateApp(BOOL bActive, DWORD dwThreadID)
@@ -645,23 +786,57 @@ void CUIXPopupMenu::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 
 void CUIXPopupMenu::OnDestroy()
 {
-    CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
-    if (ParentButton != NULL) {
-        ParentButton->PopupMenu = NULL;
-        if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::CustomizeMode)
-            pParentPopup->SendMessage(WM_CLOSE);
+    if (ShadowWnd != NULL && ShadowWnd->GetSafeHwnd() != NULL) {
+        // The shadow window deletes itself with its window.
+        ShadowWnd->ShowWindow(SW_HIDE);
+        ShadowWnd->DestroyWindow();
+        ShadowWnd = NULL;
     }
-    CWnd* pOwner = GetOwner();
-    CFrameWnd* pTopFrame = pOwner != NULL ? pOwner->GetTopLevelFrame() : NULL;
-    if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pTopFrame))
-        pFrame->OnClosePopupMenu(this);
-    else if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pTopFrame))
+    if (ShowAllMode)
+        CUIXToolBar::RecentlyUsedMenus = s_savedRecentlyUsedMenus;
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    if (pBar->DragButton != NULL && !pBar->DragCopy) {
+        pBar->RemoveButton(pBar->ButtonToIndex(pBar->DragButton));
+        pBar->DragButton = NULL;
+    }
+    if (ParentRibbonElement != NULL && ParentRibbonElement->popupMenu == this)
+        ParentRibbonElement->popupMenu = NULL;
+    CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
+    if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::CustomizeMode) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        CRect rectParent;
+        pParentPopup->GetWindowRect(rectParent);
+        // Closing the parent here would leave its button without a popup pointer: the item handling below
+        // closes it through its button instead.
+        if (ParentButton == NULL && (pParentPopup->IsAlwaysClosingParent() || !rectParent.PtInRect(ptCursor))) {
+            pParentPopup->SendMessage(WM_CLOSE);
+            ParentRibbonElement = NULL;
+        }
+    }
+    if (ParentButton == NULL) {
+        CUIXMenuBar::AllCommandsShown = FALSE;
+    } else {
+        CommitCustomization();
+        ParentButton->PopupMenu = NULL;
+        ParentButton->ClickedOnArrow = FALSE;
+        if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::CustomizeMode) {
+            pParentPopup->SendMessage(WM_CLOSE);
+            ParentButton = NULL;
+        }
+    }
+    NotifyDialogHost(FALSE);
+    CFrameWnd* pFrame = GetTopFrame();
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
         pMDIFrame->OnClosePopupMenu(this);
-    // A popup closed by other means than CloseMenu must not stay its dialog's active popup.
-    if (activePopupMenu == this && CUIXDlgImpl::GetActivePopupMenu() == this)
-        NotifyDialogHost(FALSE);
-    if (activePopupMenu == this)
-        activePopupMenu = NULL;
+    else if (CUIXFrameWnd* pSdiFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        pSdiFrame->OnClosePopupMenu(this);
+    if (ActivePopupMenu == this)
+        ActivePopupMenu = NULL;
+    CUIXToolBar* pToolBar = GetParentToolBar();
+    if (!CUIXToolBar::CustomizeMode && pFrame != NULL && GetActivePopupMenu() == NULL && pToolBar != NULL &&
+        CWnd::GetFocus() != pToolBar)
+        pToolBar->Deactivate();
     CMiniFrameWnd::OnDestroy();
 }
 
@@ -669,5 +844,77 @@ void CUIXPopupMenu::PostNcDestroy()
 {
     if (ParentButton != NULL)
         ParentButton->OnCancelMode();
+    if (ParentRibbonElement != NULL)
+        ParentRibbonElement->ClosePopupMenu();
     CMiniFrameWnd::PostNcDestroy();
+}
+
+int CUIXPopupMenu::OnMouseActivate(CWnd*, UINT, UINT)
+{
+    return MA_NOACTIVATE;
+}
+
+BOOL CUIXPopupMenu::PreTranslateMessage(MSG* pMsg)
+{
+    if (ToolTip.GetSafeHwnd() != NULL)
+        ToolTip.RelayEvent(pMsg);
+    if (pMsg->message == WM_MOUSEMOVE && Scrollable && !ShowScrollBar) {
+        CPoint pt = pMsg->pt;
+        ScreenToClient(&pt);
+        if ((!ScrollUpRect.IsRectEmpty() && ScrollUpRect.PtInRect(pt)) ||
+            (!ScrollDownRect.IsRectEmpty() && ScrollDownRect.PtInRect(pt))) {
+            OnMouseMove((UINT)pMsg->wParam, pt);
+            return TRUE;
+        }
+    }
+    return CMiniFrameWnd::PreTranslateMessage(pMsg);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Accessibility
+
+HRESULT CUIXPopupMenu::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (pszName == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return GetMenuBar()->GetSafeHwnd() != NULL ? GetMenuBar()->get_accName(varChild, pszName) : S_FALSE;
+    CString strName = ParentButton != NULL ? ParentButton->Text : CString();
+    if (strName.IsEmpty() && ParentRibbonElement != NULL)
+        strName = ParentRibbonElement->GetText();
+    if (strName.IsEmpty())
+        strName = _T("PopupMenu");
+    strName.Remove(_T('&'));
+    *pszName = strName.AllocSysString();
+    return S_OK;
+}
+
+HRESULT CUIXPopupMenu::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (pvarRole == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return GetMenuBar()->GetSafeHwnd() != NULL ? GetMenuBar()->get_accRole(varChild, pvarRole) : S_FALSE;
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = ROLE_SYSTEM_MENUPOPUP;
+    return S_OK;
+}
+
+HRESULT CUIXPopupMenu::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    if (pvarState == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return GetMenuBar()->GetSafeHwnd() != NULL ? GetMenuBar()->get_accState(varChild, pvarState) : S_FALSE;
+    pvarState->vt = VT_I4;
+    pvarState->lVal = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED;
+    return S_OK;
+}
+
+HRESULT CUIXPopupMenu::get_accChildCount(long* pcountChildren)
+{
+    if (pcountChildren == NULL)
+        return E_INVALIDARG;
+    *pcountChildren = GetMenuBar()->GetSafeHwnd() != NULL ? 1 : 0;
+    return *pcountChildren != 0 ? S_OK : S_FALSE;
 }

@@ -1,12 +1,21 @@
-// The popup menu bar: items from a menu, one column of items, keys, mouse forwarding and choosing an item.
+// The popup menu bar: items from a menu and back, columns, the submenu delay and its timers, keys, mouse
+// forwarding and choosing an item.
 #include "UIXPopupMenuBar.h"
 
+#include "UIXBaseRibbonElement.h"
+#include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
+#include "UIXKeyboardManager.h"
+#include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
+#include "UIXRegistry.h"
+#include "UIXRegistryScope.h"
+#include "UIXShowAllButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
 #include <afxpriv.h>
+#include <oleacc.h>
 
 #include <algorithm>
 
@@ -15,12 +24,17 @@ IMPLEMENT_SERIAL(CUIXPopupMenuBar, CUIXToolBar, 1)
 BEGIN_MESSAGE_MAP(CUIXPopupMenuBar, CUIXToolBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_TIMER()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_NCPAINT()
     ON_WM_NCCALCSIZE()
 END_MESSAGE_MAP()
+
+int CUIXPopupMenuBar::MenuShowDelay = -1;
+int CUIXPopupMenuBar::LastChosenIndex = -1;
 
 namespace {
 
@@ -30,20 +44,40 @@ const int kSeparatorHeight = 8;
 const UINT kInertCommand = (UINT)-2;
 // Command id of an item that opens a submenu.
 const UINT kSubMenuCommand = (UINT)-1;
-// The size of the menu images beside the items.
-const CSize kMenuImageSize(16, 15);
+const UINT kColumnBreakStyle = 0x20000000;
+const UINT_PTR kOpenSubMenuTimer = 1;
+const UINT_PTR kCloseSubMenuTimer = 2;
+const int kDefaultMenuShowDelay = 500;
+const UINT kMaxMenuShowDelay = 5000;
+// An item with a tab after its first character needs room before its shortcut text.
+const int kShortcutGap = 10;
+const int kMaxItemText = 1024;
 
 BOOL IsSeparator(const CUIXToolbarButton* pButton)
 {
     return (pButton->Style & TBBS_SEPARATOR) != 0;
 }
 
+BOOL IsSystemCommand(UINT uiCmd)
+{
+    return uiCmd >= 0xF000 && uiCmd < 0xF1F0;
+}
+
+// The frame a popup reports to: the active in-place frame, else the window's top-level frame.
+CFrameWnd* FindTopFrame(CWnd* pWnd)
+{
+    return pWnd != NULL ? pWnd->GetTopLevelFrame() : NULL;
+}
+
 } // namespace
 
 CUIXPopupMenuBar::CUIXPopupMenuBar()
-    : windowBrush(FALSE), NoImageGutter(FALSE), ScrollOffset(0), MaxWidth(-1), MinWidth(-1), InCommand(FALSE),
-      ReturnsCommand(FALSE), DropDownListMode(FALSE), PageSize(0), Resizing(FALSE), NoButtonDownYet(TRUE), IgnoreNextMouseMove(TRUE),
-      InitialCursorPos(-1, -1)
+    : windowBrush(FALSE), NoImageGutter(FALSE), RelatedToolBar(NULL), DefaultCommandId(0), DelayedOpenButton(NULL),
+      DelayedCloseButton(NULL), NoButtonDownYet(TRUE), IgnoreNextMouseMove(TRUE), ScrollOffset(0),
+      SeparatorLeftMargin(0), SeparatorRightMargin(0), AllCommandsShown(TRUE), MaxWidth(-1), MinWidth(-1),
+      HiddenCommands(10), InCommand(FALSE), ReturnsCommand(FALSE), ClickArmed(TRUE), PaletteMode(FALSE),
+      PaletteRows(1), DropDownListMode(FALSE), PageSize(0), InPageMove(FALSE), Resizing(FALSE),
+      InitialCursorPos(-1, -1), GutterBesideLogo(FALSE)
 {
     MenuMode = TRUE;
     NoLayoutOnSize = FALSE;
@@ -51,16 +85,43 @@ CUIXPopupMenuBar::CUIXPopupMenuBar()
 
 CUIXPopupMenuBar::~CUIXPopupMenuBar() = default;
 
+void CUIXPopupMenuBar::ReadMenuShowDelay()
+{
+    if (MenuShowDelay != -1)
+        return;
+    MenuShowDelay = kDefaultMenuShowDelay;
+    CUIXRegistryScope scope;
+    CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+    CString strDelay;
+    if (!reg.Open(_T("Control Panel\\Desktop")) || !reg.ReadString(_T("MenuShowDelay"), strDelay))
+        return;
+    // Compared unsigned, so a negative value is as long as the longest.
+    UINT uiDelay = (UINT)_ttoi(strDelay);
+    MenuShowDelay = (int)std::min(uiDelay, kMaxMenuShowDelay);
+}
+
 int CUIXPopupMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    ReadMenuShowDelay();
     ::GetCursorPos(&InitialCursorPos);
     return 0;
 }
 
 void CUIXPopupMenuBar::OnDestroy()
 {
+    KillTimer(kOpenSubMenuTimer);
+    KillTimer(kCloseSubMenuTimer);
+    DelayedOpenButton = NULL;
+    DelayedCloseButton = NULL;
+    for (int i = 0; i < GetCount(); i++) {
+        CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, GetButton(i));
+        if (pItem != NULL && pItem->PopupMenu != NULL && pItem->PopupMenu->GetSafeHwnd() != NULL) {
+            pItem->PopupMenu->CommitCustomization();
+            pItem->PopupMenu->PostMessage(WM_CLOSE);
+        }
+    }
     CUIXToolBar::OnDestroy();
 }
 
@@ -69,23 +130,43 @@ CUIXPopupMenu* CUIXPopupMenuBar::GetParentPopupMenu() const
     return DYNAMIC_DOWNCAST(CUIXPopupMenu, GetParent());
 }
 
+CSize CUIXPopupMenuBar::GetCurrentMenuImageSize() const
+{
+    if (RelatedToolBar != NULL && RelatedToolBar->Locked)
+        return RelatedToolBar->GetImageSize();
+    return CUIXToolBar::GetMenuImageSize();
+}
+
 //////////////////////////////////////////////////////////////////////////////
 // Items
 
 BOOL CUIXPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAllCommands*/)
 {
     RemoveAllButtons();
+    AllCommandsShown = TRUE;
+    HiddenCommands.RemoveAll();
     if (hMenu == NULL || !::IsMenu(hMenu))
         return FALSE;
+
+    CUIXPopupMenu* pPopup = GetParentPopupMenu();
+    CWnd* pTarget = pPopup != NULL && pPopup->MessageWnd != NULL ? pPopup->MessageWnd : NULL;
+    if (pTarget == NULL)
+        pTarget = FindTopFrame(this);
+    if (pTarget == NULL)
+        pTarget = AfxGetMainWnd();
+    if (pTarget->GetSafeHwnd() != NULL)
+        pTarget->SendMessage(WM_INITMENUPOPUP, (WPARAM)hMenu, (LPARAM)LOWORD(ScrollOffset));
+
     int nCount = ::GetMenuItemCount(hMenu);
     BOOL bPrevSeparator = TRUE; // a menu never starts with a separator
     for (int i = 0; i < nCount; i++) {
-        TCHAR szText[1025] = {};
-        ::GetMenuString(hMenu, i, szText, 1024, MF_BYPOSITION);
+        TCHAR szText[kMaxItemText + 1] = {};
+        ::GetMenuString(hMenu, i, szText, kMaxItemText, MF_BYPOSITION);
         MENUITEMINFO info = {sizeof(MENUITEMINFO)};
         info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE | MIIM_DATA;
         if (!::GetMenuItemInfo(hMenu, i, TRUE, &info))
             continue;
+        UINT nState = ::GetMenuState(hMenu, i, MF_BYPOSITION);
         if (info.fType & MFT_SEPARATOR) {
             if (!bPrevSeparator && i != nCount - 1)
                 InsertSeparator();
@@ -94,76 +175,121 @@ BOOL CUIXPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAllCommands*/)
         }
         bPrevSeparator = FALSE;
         UINT uiCmd = info.hSubMenu != NULL ? kSubMenuCommand : info.wID;
-        CUIXToolbarMenuButton item(uiCmd, info.hSubMenu, -1, szText);
-        int iIndex = InsertButtonCopy(item);
-        CUIXToolbarButton* pInserted = GetButton(iIndex);
-        if (pInserted == NULL)
+        CUIXToolbarMenuButton* pItem = new CUIXToolbarMenuButton(uiCmd, info.hSubMenu, -1, szText);
+        pItem->ShowText = TRUE;
+        pItem->ShowImage = FALSE;
+        if (InsertButton(pItem) < 0) {
+            delete pItem;
             continue;
-        ((CUIXToolbarMenuButton*)pInserted)->ItemData = info.dwItemData;
-        UINT nState = ::GetMenuState(hMenu, i, MF_BYPOSITION);
+        }
+        pItem->ShowImage = pItem->GetImageIndex() >= 0;
         if (nState & (MF_GRAYED | MF_DISABLED))
-            pInserted->Style |= TBBS_DISABLED;
-        if (nState & MF_CHECKED)
-            pInserted->Style |= TBBS_CHECKED;
+            pItem->Style |= TBBS_DISABLED;
+        if (nState & MF_CHECKED) {
+            pItem->Style |= TBBS_CHECKED;
+            pItem->IsRadio = (info.fType & MFT_RADIOCHECK) != 0;
+        }
+        if (info.fType & MFT_MENUBREAK)
+            pItem->Style |= kColumnBreakStyle;
     }
     // A separator that ends up last (its followers were all separators) goes.
     CUIXToolbarButton* pLast = GetButton(GetCount() - 1);
     if (pLast != NULL && IsSeparator(pLast))
         RemoveButton(GetCount() - 1);
+    DefaultCommandId = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
+    if (DefaultCommandId == (UINT)-1)
+        DefaultCommandId = 0;
     return TRUE;
 }
 
+HMENU CUIXPopupMenuBar::ExportToMenu() const
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    if (hMenu == NULL)
+        return NULL;
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        if (IsSeparator(pButton)) {
+            ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+            continue;
+        }
+        CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+        if (pItem == NULL)
+            continue;
+        HMENU hSubMenu = pItem->CreateMenuHandle();
+        if (hSubMenu != NULL) {
+            UINT uiFlags = MF_POPUP | ((pItem->Style & kColumnBreakStyle) ? MF_MENUBREAK : 0);
+            if (!::AppendMenu(hMenu, uiFlags, (UINT_PTR)hSubMenu, pItem->Text))
+                ::DestroyMenu(hSubMenu);
+        } else {
+            ::AppendMenu(hMenu, MF_STRING, pItem->CommandId, pItem->Text);
+        }
+    }
+    ::SetMenuDefaultItem(hMenu, DefaultCommandId, FALSE);
+    return hMenu;
+}
+
 //////////////////////////////////////////////////////////////////////////////
-// Layout
+// Measuring and layout
 
 int CUIXPopupMenuBar::GetGutterWidth() const
 {
     if (NoImageGutter)
         return 0;
     int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
-    return kMenuImageSize.cx + 2 * nMargin + 2;
-}
-
-int CUIXPopupMenuBar::GetRowHeight()
-{
-    CSize sizeImage(kMenuImageSize.cx + 2, std::max((int)kMenuImageSize.cy + 2, g_uixGlobalData.textHeight));
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
-        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        if (IsSeparator(pButton))
-            continue;
-        CClientDC dc(this);
-        CFont* pOldFont = dc.SelectObject(&g_uixGlobalData.fontRegular);
-        CSize size = pButton->OnCalculateSize(&dc, sizeImage, TRUE);
-        dc.SelectObject(pOldFont);
-        return size.cy;
-    }
-    return sizeImage.cy;
+    int nWidth = CUIXToolBar::GetMenuImageSize().cx;
+    CUIXPopupMenu* pPopup = GetParentPopupMenu();
+    if (pPopup != NULL && pPopup->GutterStyle == 0)
+        return 4 * nMargin + 2 * nWidth + 4;
+    return nWidth + 2 * nMargin + 2;
 }
 
 CSize CUIXPopupMenuBar::CalcSize(BOOL)
 {
+    ColumnEdges.RemoveAll();
     if (GetCount() == 0)
         return GetMinimumSize();
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(&g_uixGlobalData.fontRegular);
-    CSize sizeImage(kMenuImageSize.cx + 2, std::max((int)kMenuImageSize.cy + 2, g_uixGlobalData.textHeight));
+    CSize sizeImage = CUIXToolBar::GetMenuImageSize() + CSize(2, 2);
+    sizeImage.cy = std::max((int)sizeImage.cy, g_uixGlobalData.textHeight);
+    int nColumnWidth = 0;
+    int nColumnHeight = 0;
     CSize sizeTotal(0, 0);
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        if ((pButton->Style & kColumnBreakStyle) && !CustomizeMode) {
+            if (nColumnWidth != 0 && nColumnHeight != 0) {
+                sizeTotal.cy = std::max((int)sizeTotal.cy, nColumnHeight);
+                sizeTotal.cx += nColumnWidth + 1;
+                ColumnEdges.Add(sizeTotal.cx);
+            }
+            nColumnWidth = nColumnHeight = 0;
+        }
         if (IsSeparator(pButton)) {
-            sizeTotal.cy += kSeparatorHeight;
+            nColumnHeight += kSeparatorHeight;
             continue;
         }
+        BOOL bDefault = DefaultCommandId != 0 && pButton->CommandId == DefaultCommandId;
+        CFont* pOldItemFont = bDefault ? dc.SelectObject(&g_uixGlobalData.fontBold) : NULL;
         CSize size = pButton->OnCalculateSize(&dc, sizeImage, TRUE);
-        sizeTotal.cx = std::max(sizeTotal.cx, size.cx);
-        sizeTotal.cy += size.cy;
+        if (pOldItemFont != NULL)
+            dc.SelectObject(pOldItemFont);
+        if (pButton->Text.Find(_T('\t')) > 0)
+            size.cx += kShortcutGap;
+        pButton->TextFitsMenu = !(MaxWidth > 0 && size.cx > MaxWidth - 2);
+        nColumnWidth = std::max(nColumnWidth, (int)size.cx);
+        nColumnHeight += size.cy;
     }
     dc.SelectObject(pOldFont);
+    sizeTotal.cy = std::max((int)sizeTotal.cy, nColumnHeight);
+    sizeTotal.cx += nColumnWidth;
     sizeTotal += CSize(2, 2);
     if (MaxWidth > 0)
         sizeTotal.cx = std::min((int)sizeTotal.cx, MaxWidth);
     if (MinWidth > 0)
         sizeTotal.cx = std::max((int)sizeTotal.cx, MinWidth);
+    ColumnEdges.Add(sizeTotal.cx);
     return sizeTotal;
 }
 
@@ -171,30 +297,225 @@ void CUIXPopupMenuBar::AdjustLocations()
 {
     if (GetSafeHwnd() == NULL || NoLayoutOnSize)
         return;
+    if (SeparatorLeftMargin == 0) {
+        SeparatorLeftMargin = CUIXToolBar::GetMenuImageSize().cx / 2 + 3;
+        SeparatorRightMargin = CUIXMenuGlyphs::GetGlyphSize().cx;
+    }
     CRect rectClient;
     GetClientRect(rectClient);
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(&g_uixGlobalData.fontRegular);
-    CSize sizeImage(kMenuImageSize.cx + 2, std::max((int)kMenuImageSize.cy + 2, g_uixGlobalData.textHeight));
-    // Rows scrolled off the top lie above the client area.
-    int y = rectClient.top;
-    int i = 0;
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL; i++) {
+    CSize sizeImage = CUIXToolBar::GetMenuImageSize() + CSize(2, 2);
+    sizeImage.cy = std::max((int)sizeImage.cy, g_uixGlobalData.textHeight);
+    const int yTop = rectClient.top + 1 - GetRowHeight() * ScrollOffset;
+    int y = yTop;
+    int x = rectClient.left;
+    int iColumn = 0;
+    BOOL bColumns = !CustomizeMode && ColumnEdges.GetSize() > 0;
+    int xRight = bColumns ? (int)ColumnEdges[0] : rectClient.Width();
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        int nHeight = IsSeparator(pButton) ? kSeparatorHeight : pButton->OnCalculateSize(&dc, sizeImage, TRUE).cy;
-        if (i == ScrollOffset)
-            y = rectClient.top;
-        CRect rect(rectClient.left, y, rectClient.right, y + nHeight);
-        if (i < ScrollOffset)
-            rect.OffsetRect(0, -32767);
+        if ((pButton->Style & kColumnBreakStyle) && bColumns && y != yTop) {
+            y = yTop;
+            x = xRight + 1;
+            if (++iColumn < ColumnEdges.GetSize())
+                xRight = ColumnEdges[iColumn];
+        }
+        CRect rect;
+        if (IsSeparator(pButton))
+            rect.SetRect(x + SeparatorLeftMargin, y, xRight + rectClient.left - SeparatorRightMargin,
+                         y + kSeparatorHeight);
+        else
+            rect.SetRect(x, y, xRight + rectClient.left, y + pButton->OnCalculateSize(&dc, sizeImage, TRUE).cy);
         if (rect != CRect(pButton->Rect)) {
             pButton->Rect = rect;
             pButton->OnMove();
         }
-        y += nHeight;
+        y += rect.Height();
     }
     dc.SelectObject(pOldFont);
+    BuildMnemonicMap();
+    // The release of the click that opened the menu must not choose the item it lands on.
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    if (HitTest(ptCursor) >= 0)
+        ClickArmed = FALSE;
     UpdateTooltips();
+}
+
+void CUIXPopupMenuBar::DrawSeparator(CDC* pDC, const CRect& rect, BOOL)
+{
+    CUIXVisualManager::GetInstance()->OnDrawSeparator(pDC, this, rect, FALSE);
+}
+
+void CUIXPopupMenuBar::SetButtonStyle(int iIndex, UINT nStyle)
+{
+    CUIXToolbarButton* pButton = GetButton(iIndex);
+    if (pButton == NULL || pButton->Style == nStyle)
+        return;
+    UINT nOldStyle = pButton->Style;
+    pButton->SetStyle(nStyle);
+    if ((nOldStyle & TBBS_PRESSED) && (nStyle & TBBS_PRESSED))
+        return;
+    CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+    if (pItem != NULL && ((nOldStyle ^ nStyle) & TBBS_CHECKED)) {
+        CRect rectImage;
+        pItem->GetImageRect(rectImage);
+        rectImage.InflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
+        InvalidateRect(rectImage);
+        UpdateWindow();
+        return;
+    }
+    if ((nOldStyle ^ nStyle) == TBBS_CHECKBOX)
+        return;
+    InvalidateButton(iIndex);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Submenus and the highlight
+
+void CUIXPopupMenuBar::ReactivateParentPopup()
+{
+    CUIXPopupMenu* pPopup = GetParentPopupMenu();
+    if (pPopup != NULL)
+        CUIXPopupMenu::ActivatePopupMenu(FindTopFrame(this), pPopup);
+}
+
+void CUIXPopupMenuBar::CancelOpenItem(CUIXToolbarMenuButton* pOpen)
+{
+    KillTimer(kCloseSubMenuTimer);
+    DelayedCloseButton = NULL;
+    pOpen->OnCancelMode();
+    ReactivateParentPopup();
+}
+
+void CUIXPopupMenuBar::SetHighlightedButton(int iButton, BOOL bRedraw)
+{
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    if (iButton == -1 && HitTest(ptCursor) == HotIndex && HotIndex >= 0) {
+        HighlightedIndex = HotIndex;
+        return;
+    }
+    CUIXToolbarMenuButton* pOpen = NULL;
+    for (int i = 0; i < GetCount() && pOpen == NULL; i++) {
+        CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, GetButton(i));
+        if (pItem != NULL && pItem->IsDroppedDown())
+            pOpen = pItem;
+    }
+    CUIXToolbarButton* pButton = GetButton(iButton);
+    if (iButton >= 0 && pButton == NULL)
+        return;
+    CUIXToolbarMenuButton* pNew = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+
+    if (pNew != pOpen) {
+        if (pOpen != NULL) {
+            const MSG* pMsg = AfxGetCurrentMessage();
+            BOOL bByKey = keyMove || (pMsg != NULL && pMsg->message == WM_KEYDOWN);
+            if (CustomizeMode || bByKey) {
+                CancelOpenItem(pOpen);
+            } else if (DelayedCloseButton != pOpen) {
+                DelayedCloseButton = pOpen;
+                pOpen->PendingClose = TRUE;
+                SetTimer(kCloseSubMenuTimer, std::max(0, MenuShowDelay - 1), NULL);
+                InvalidateRect(&pOpen->Rect);
+                UpdateWindow();
+            }
+        }
+        if (pNew != NULL && (pNew->CommandId == kSubMenuCommand || pNew->ShowArrow))
+            pNew->OnClick(this, TRUE);
+        // Moving into this popup keeps it open when its parent was about to close it.
+        CUIXPopupMenu* pPopup = GetParentPopupMenu();
+        CUIXPopupMenu* pParentPopup = pPopup != NULL ? pPopup->GetParentPopupMenu() : NULL;
+        if (pParentPopup != NULL && pParentPopup->GetMenuBar()->DelayedCloseButton == pPopup->ParentButton &&
+            pPopup->ParentButton != NULL)
+            pParentPopup->GetMenuBar()->RestoreDelayedSubMenu();
+    } else if (pNew != NULL && pNew == DelayedCloseButton) {
+        pNew->PendingClose = FALSE;
+        DelayedCloseButton = NULL;
+        KillTimer(kCloseSubMenuTimer);
+    }
+    CUIXToolBar::SetHighlightedButton(iButton, bRedraw);
+    if (DropDownListMode) {
+        if (CUIXPopupMenu* pPopup = GetParentPopupMenu())
+            pPopup->OnChangeHot(iButton);
+    }
+}
+
+void CUIXPopupMenuBar::StartDelayedSubMenu(CUIXToolbarMenuButton* pItem, int nFactor)
+{
+    if (DelayedOpenButton != NULL)
+        KillTimer(kOpenSubMenuTimer);
+    DelayedOpenButton = pItem;
+    if (pItem == NULL)
+        return;
+    if (pItem == DelayedCloseButton) {
+        RestoreDelayedSubMenu();
+        DelayedOpenButton = NULL;
+        return;
+    }
+    SetTimer(kOpenSubMenuTimer, nFactor * std::max(0, MenuShowDelay), NULL);
+}
+
+void CUIXPopupMenuBar::CloseDelayedSubMenu()
+{
+    if (DelayedCloseButton == NULL)
+        return;
+    KillTimer(kCloseSubMenuTimer);
+    CUIXToolbarMenuButton* pItem = DelayedCloseButton;
+    DelayedCloseButton = NULL;
+    pItem->OnCancelMode();
+}
+
+void CUIXPopupMenuBar::RestoreDelayedSubMenu()
+{
+    if (DelayedCloseButton == NULL)
+        return;
+    CUIXToolbarMenuButton* pItem = DelayedCloseButton;
+    pItem->PendingClose = FALSE;
+    int iOld = HighlightedIndex;
+    HotIndex = ButtonToIndex(pItem);
+    HighlightedIndex = HotIndex;
+    DelayedCloseButton = NULL;
+    if (iOld != HighlightedIndex) {
+        InvalidateButton(iOld);
+        InvalidateButton(HighlightedIndex);
+        UpdateWindow();
+    }
+    KillTimer(kCloseSubMenuTimer);
+}
+
+void CUIXPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
+{
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    if (nIDEvent == kOpenSubMenuTimer) {
+        KillTimer(kOpenSubMenuTimer);
+        if (ToolTip->GetSafeHwnd() != NULL)
+            ToolTip->Pop();
+        if (DelayedCloseButton != NULL && CRect(DelayedCloseButton->Rect).PtInRect(ptCursor))
+            return;
+        CloseDelayedSubMenu();
+        CUIXToolbarMenuButton* pItem = DelayedOpenButton;
+        DelayedOpenButton = NULL;
+        if (pItem != NULL && GetButton(HighlightedIndex) == pItem)
+            pItem->OpenPopupMenu(this);
+        return;
+    }
+    if (nIDEvent == kCloseSubMenuTimer) {
+        KillTimer(kCloseSubMenuTimer);
+        if (DelayedCloseButton != NULL && !CRect(DelayedCloseButton->Rect).PtInRect(ptCursor)) {
+            CUIXToolbarMenuButton* pItem = DelayedCloseButton;
+            DelayedCloseButton = NULL;
+            pItem->OnCancelMode();
+            ReactivateParentPopup();
+        }
+        return;
+    }
+    CUIXToolBar::OnTimer(nIDEvent);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -227,20 +548,55 @@ BOOL CUIXPopupMenuBar::MoveHighlight(UINT nChar)
         if (!IsSeparator(pButton) && !CRect(pButton->Rect).IsRectEmpty() && pButton->CommandId != kInertCommand)
             break;
     }
-    if (i != iCurrent && i >= 0 && i < nCount) {
-        SetHighlightedButton(i);
-        CUIXToolbarButton* pButton = GetButton(i);
-        if (pButton->CommandId != kSubMenuCommand)
-            ShowCommandMessageString(pButton->CommandId);
-    }
+    if (i == iCurrent || i < 0 || i >= nCount)
+        return TRUE;
+    if (!InPageMove)
+        NotifyAccFocus(i);
+    keyMove = TRUE;
+    SetHighlightedButton(i);
+    keyMove = FALSE;
+    if (CustomizeMode)
+        SelectedIndex = i;
+    CUIXToolbarButton* pButton = GetButton(i);
+    if (pButton->CommandId != kSubMenuCommand)
+        ShowCommandMessageString(pButton->CommandId);
     return TRUE;
+}
+
+BOOL CUIXPopupMenuBar::OnMnemonicKey(UINT nChar)
+{
+    if (CustomizeMode || (::GetKeyState(VK_CONTROL) & 0x8000))
+        return FALSE;
+    UINT uiUpper = (UINT)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(TCHAR)nChar);
+    CUIXToolbarButton* pButton = NULL;
+    if (MnemonicMap.Lookup(uiUpper, pButton) && pButton != NULL) {
+        CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+        if (pItem != NULL && pItem->CommandId == kSubMenuCommand) {
+            SetHighlightedButton(ButtonToIndex(pItem));
+            if (pItem->OpenPopupMenu(this) && pItem->PopupMenu != NULL)
+                pItem->PopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+            return TRUE;
+        }
+        if (pButton->Style & TBBS_DISABLED) {
+            InvokeItemCommand(0, pButton);
+            return TRUE;
+        }
+        return HandleButtonClick(pButton);
+    }
+    UINT uiHidden = 0;
+    if (!AllCommandsShown && HiddenCommands.Lookup(uiUpper, uiHidden)) {
+        InvokeItemCommand(uiHidden, NULL);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CUIXPopupMenuBar::OnKey(UINT nChar)
 {
     if (nChar == VK_RETURN) {
         CUIXToolbarButton* pButton = GetButton(HighlightedIndex);
-        if (pButton != NULL) {
+        CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+        if (pButton != NULL && (pItem == NULL || pItem->HasSeparateMenuArrow() || !pItem->OpenPopupMenu(this))) {
             ShowCommandMessageString((UINT)-1);
             HandleButtonClick(pButton);
         }
@@ -249,11 +605,18 @@ BOOL CUIXPopupMenuBar::OnKey(UINT nChar)
     if (nChar == VK_PRIOR || nChar == VK_NEXT) {
         if (!DropDownListMode || PageSize <= 0)
             return FALSE;
+        int iOld = HighlightedIndex;
+        InPageMove = TRUE;
         for (int i = 0; i < PageSize; i++)
             MoveHighlight(nChar == VK_NEXT ? VK_DOWN : VK_UP);
+        InPageMove = FALSE;
+        if (HighlightedIndex != iOld)
+            NotifyAccFocus(HighlightedIndex);
         return TRUE;
     }
-    return MoveHighlight(nChar);
+    if (MoveHighlight(nChar))
+        return TRUE;
+    return OnMnemonicKey(nChar);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -265,26 +628,65 @@ BOOL CUIXPopupMenuBar::HandleButtonClick(CUIXToolbarButton* pButton)
         return TRUE;
     if ((pButton->Style & TBBS_DISABLED) || pButton->CommandId == kSubMenuCommand)
         return FALSE;
+    CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+    if (pItem != NULL) {
+        if (pItem->HasSeparateMenuArrow()) {
+            CPoint ptCursor;
+            ::GetCursorPos(&ptCursor);
+            ScreenToClient(&ptCursor);
+            if (CRect(pItem->SplitArrowRect).PtInRect(ptCursor))
+                return TRUE;
+            if (pItem->PopupMenu != NULL)
+                pItem->PopupMenu->SendMessage(WM_CLOSE);
+            return FALSE;
+        }
+        if (pItem->PopupMenu != NULL)
+            return FALSE;
+        if (pItem->OnClickMenuItem())
+            return TRUE;
+        if (pItem->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton))) {
+            pItem->OnClick(this, FALSE);
+            return TRUE;
+        }
+    }
     InvokeItemCommand(pButton->CommandId, pButton);
     return TRUE;
 }
 
-BOOL CUIXPopupMenuBar::InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* /*pItem*/)
+BOOL CUIXPopupMenuBar::InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* pItem)
 {
     CUIXPopupMenu* pPopup = GetParentPopupMenu();
     CWnd* pStatusTarget = pPopup != NULL && pPopup->MessageWnd != NULL ? pPopup->MessageWnd : GetOwner();
     if (pStatusTarget != NULL)
         pStatusTarget->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    // The toolbar that opened the chain leaves its keyboard mode.
+    CUIXPopupMenu* pOuter = pPopup;
+    while (pOuter != NULL && pOuter->GetParentPopupMenu() != NULL)
+        pOuter = pOuter->GetParentPopupMenu();
+    if (pOuter != NULL) {
+        if (CUIXToolBar* pToolBar = pOuter->GetParentToolBar())
+            pToolBar->Deactivate();
+    }
     if (uiCmd != 0) {
         SetInCommand(TRUE);
+        PlayMenuSound(1);
         if (DropDownListMode && pPopup != NULL) {
             pPopup->OnChooseItem(uiCmd);
-        } else if (pPopup == NULL || !pPopup->PostToMessageWnd(uiCmd)) {
-            if (CWnd* pOwner = GetOwner())
-                pOwner->PostMessage(uiCmd >= 0xF000 && uiCmd < 0xF1F0 ? WM_SYSCOMMAND : WM_COMMAND, uiCmd);
+        } else {
+            AddCommandUsage(uiCmd);
+            if (pPopup == NULL || !pPopup->PostToMessageWnd(uiCmd)) {
+                if (CWnd* pOwner = GetOwner())
+                    pOwner->PostMessage(IsSystemCommand(uiCmd) ? WM_SYSCOMMAND : WM_COMMAND, uiCmd);
+            }
+            if (pPopup != NULL && pPopup->ParentRibbonElement != NULL) {
+                CUIXBaseRibbonElement* pElement = pPopup->ParentRibbonElement;
+                pPopup->ParentRibbonElement = NULL;
+                pElement->SetDroppedDown(NULL);
+            }
         }
-        SetInCommand(FALSE);
     }
+    LastChosenIndex = pItem != NULL ? ButtonToIndex(pItem) : -1;
+    SetInCommand(FALSE);
     return pPopup != NULL && pPopup->DestroyWindow();
 }
 
@@ -383,21 +785,38 @@ void CUIXPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
 void CUIXPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     NoButtonDownYet = FALSE;
+    ClickArmed = TRUE;
     if (!ForwardMouseMessage(WM_LBUTTONDOWN, nFlags, point))
         CUIXToolBar::OnLButtonDown(nFlags, point);
 }
 
 void CUIXPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    // The release of the click that opened the menu chooses nothing.
-    if (NoButtonDownYet)
-        return;
-    if (ForwardMouseMessage(WM_LBUTTONUP, nFlags, point)) {
-        if (CUIXPopupMenu* pPopup = GetParentPopupMenu())
-            pPopup->DestroyWindow();
+    if (!NoButtonDownYet && !CustomizeMode) {
+        CRect rectClient;
+        GetClientRect(rectClient);
+        if (!rectClient.PtInRect(point)) {
+            ForwardMouseMessage(WM_LBUTTONUP, nFlags, point);
+            if (CUIXPopupMenu* pPopup = GetParentPopupMenu())
+                pPopup->DestroyWindow();
+            return;
+        }
+    }
+    if (!CustomizeMode && HighlightedIndex >= 0)
+        PressedIndex = HighlightedIndex;
+    NoButtonDownYet = FALSE;
+    if (ClickArmed)
+        CUIXToolBar::OnLButtonUp(nFlags, point);
+}
+
+void CUIXPopupMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, GetButton(HitTest(point)));
+    if (pItem != NULL && (pItem->CommandId == kSubMenuCommand || pItem->IsDroppedDown())) {
+        Default();
         return;
     }
-    CUIXToolBar::OnLButtonUp(nFlags, point);
+    CUIXToolBar::OnLButtonDblClk(nFlags, point);
 }
 
 void CUIXPopupMenuBar::OnNcPaint()
@@ -406,4 +825,47 @@ void CUIXPopupMenuBar::OnNcPaint()
 
 void CUIXPopupMenuBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*)
 {
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Accessibility
+
+HRESULT CUIXPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (pszName == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return CUIXToolBar::get_accName(varChild, pszName);
+    CString strName = _T("Popup");
+    CUIXPopupMenu* pPopup = GetParentPopupMenu();
+    if (pPopup != NULL && pPopup->ParentButton != NULL)
+        strName = pPopup->ParentButton->GetDisplayText();
+    else if (pPopup != NULL && pPopup->ParentRibbonElement != NULL)
+        strName = pPopup->ParentRibbonElement->GetText();
+    strName.Remove(_T('&'));
+    strName.Replace(_T(' '), _T('_'));
+    *pszName = strName.AllocSysString();
+    return S_OK;
+}
+
+HRESULT CUIXPopupMenuBar::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (pvarRole == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return CUIXToolBar::get_accRole(varChild, pvarRole);
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = ROLE_SYSTEM_MENUPOPUP;
+    return S_OK;
+}
+
+HRESULT CUIXPopupMenuBar::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    if (pvarState == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF)
+        return CUIXToolBar::get_accState(varChild, pvarState);
+    pvarState->vt = VT_I4;
+    pvarState->lVal = STATE_SYSTEM_DEFAULT;
+    return S_OK;
 }

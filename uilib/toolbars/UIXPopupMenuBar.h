@@ -1,12 +1,14 @@
-// The bar inside a popup menu that holds its items. This first cut builds its items from a menu handle,
-// measures and stacks them in one column (with a scroll offset), moves the highlight with the keys, hands
-// mouse input outside it to the bars of the popup chain, carries out a chosen item (in drop-down-list mode by
-// handing it to the list) and holds the flag that makes the bar's background the window brush.
+// The bar inside a popup menu that holds its items: built from a menu handle and back, measured and stacked in
+// columns beside the image column, opening and closing submenus after the system's menu delay, moving the
+// highlight with the keys, handing mouse input outside it to the menus below, carrying out a chosen item (in
+// drop-down-list mode by handing it to the list) and holding the flag that makes its background the window
+// brush.
 //   CUIXPopupMenuBar
 #pragma once
 #include "UIXToolBar.h"
 
 class CUIXPopupMenu;
+class CUIXToolbarMenuButton;
 
 class CUIXPopupMenuBar : public CUIXToolBar
 {
@@ -15,67 +17,126 @@ public:
     CUIXPopupMenuBar();
     virtual ~CUIXPopupMenuBar();
 
+    // The size of the item images: the related locked toolbar's, else the toolbars' menu image size.
+    virtual CSize GetCurrentMenuImageSize() const;
     // Replaces the items by the menu's (separators never lead, trail or double); FALSE for a bad handle.
     virtual BOOL ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands = FALSE);
-    // Closes a submenu waiting to be shown or closed; this bar opens no submenus yet, so none waits.
-    virtual void CloseDelayedSubMenu() {}
-    virtual BOOL HasImageGutter() const { return !NoImageGutter; }
+    // A new popup menu handle (the caller's) from the items; checked and disabled states stay behind.
+    virtual HMENU ExportToMenu() const;
+    // Closes at once the submenu that waits to close.
+    virtual void CloseDelayedSubMenu();
+    // Keeps open the submenu that waited to close: the pointer came back to its item.
+    virtual void RestoreDelayedSubMenu();
+    virtual BOOL IsRibbonMenuBar() const { return FALSE; }
     // TRUE for the bar of a ribbon panel's popup.
     virtual BOOL IsRibbonPanelPopup() const { return FALSE; }
+    virtual BOOL HasImageGutter() const { return !NoImageGutter; }
     // The size of an empty menu.
     virtual CSize GetMinimumSize() const { return CSize(50, 20); }
+
     // Width of the image column left of the item texts; 0 without one.
     int GetGutterWidth() const;
-    // The height of one item row.
-    int GetRowHeight();
     // The menu bar of the popup chain (or the toolbar that opened it) under the screen point, NULL for none.
     CUIXToolBar* FindBarUnderPoint(CPoint ptScreen);
     // Carries out a chosen command (0: only closes the menu); answers whether the popup's window was destroyed.
     BOOL InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* pItem);
+    // Opens the item's submenu after factor times the menu delay (timer 1); NULL cancels a pending opening.
+    void StartDelayedSubMenu(CUIXToolbarMenuButton* pItem, int nFactor = 1);
     // Marks this bar and the bars of the parent popups as running a command.
     void SetInCommand(BOOL bInCommand);
     // The popup menu the bar fills, NULL outside one.
     CUIXPopupMenu* GetParentPopupMenu() const;
 
     virtual BOOL AppearsInControlBarsMenu() const override { return FALSE; }
+    virtual void AdjustSizeImmediate(BOOL /*bRecalcLayout*/ = TRUE) override {}
     virtual BOOL AllowsExtraButtonSize() const override { return FALSE; }
+    virtual BOOL TranslateChar(UINT /*nChar*/) override { return FALSE; }
+    virtual BOOL IsAltCustomizeAllowed() const override { return FALSE; }
+    virtual BOOL CanHighlightDisabledButtons() const override { return FALSE; }
     virtual CSize CalcSize(BOOL bVertDock) override;
     virtual void AdjustLocations() override;
+    virtual void SetHighlightedButton(int iButton, BOOL bRedraw = TRUE) override;
     virtual BOOL OnKey(UINT nChar) override;
     virtual BOOL HandleButtonClick(CUIXToolbarButton* pButton) override;
     virtual CWnd* GetCommandTarget() const override;
     virtual void ShowCommandMessageString(UINT uiCmdId) override;
+    virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
+    // The bar answers as a menu popup named after the item that opened it ("Popup" without one).
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    virtual void SetButtonStyle(int iIndex, UINT nStyle) override;
 
     BOOL windowBrush;
     BOOL NoImageGutter;
+    // The toolbar whose locked image size the items use.
+    CUIXToolBar* RelatedToolBar;
+    UINT DefaultCommandId;
+    // The item whose submenu timer 1 will open.
+    CUIXToolbarMenuButton* DelayedOpenButton;
+    // The item whose open submenu timer 2 will close.
+    CUIXToolbarMenuButton* DelayedCloseButton;
+    BOOL NoButtonDownYet;
+    BOOL IgnoreNextMouseMove;
     // Rows scrolled off the top.
     int ScrollOffset;
+    // Insets of separator lines; 0 until the first layout.
+    int SeparatorLeftMargin;
+    int SeparatorRightMargin;
+    // FALSE when the last import hid rarely used commands.
+    BOOL AllCommandsShown;
     int MaxWidth;
     int MinWidth;
+    // The right edge of each item column, from the left; the last is the bar's width.
+    CArray<UINT, UINT> ColumnEdges;
+    // The upper-case mnemonic of each hidden command, to its command.
+    CMap<UINT, UINT, UINT, UINT> HiddenCommands;
     // A chosen command is being carried out.
     BOOL InCommand;
     BOOL ReturnsCommand;
+    // A left-button release may choose the item under the cursor.
+    BOOL ClickArmed;
+    BOOL PaletteMode;
+    int PaletteRows;
     // Choices and highlight changes go to the drop-down list that holds the bar.
     BOOL DropDownListMode;
     // Items moved by Page Up and Page Down in drop-down-list mode.
     int PageSize;
+    BOOL InPageMove;
     // The popup is being resized by the user.
     BOOL Resizing;
-    BOOL NoButtonDownYet;
-    BOOL IgnoreNextMouseMove;
     CPoint InitialCursorPos;
+    BOOL GutterBesideLogo;
+
+    // Milliseconds before a submenu opens under the pointer; -1 until the first bar reads the system's.
+    static int MenuShowDelay;
+    // Index of the item chosen last, -1 for a command chosen without an item.
+    static int LastChosenIndex;
 
 protected:
     // Moves the highlight to the item that the key reaches; answers whether the key was a navigation key.
     BOOL MoveHighlight(UINT nChar);
+    // A mnemonic key: opens, runs or (hidden command) runs without an item; TRUE when it was taken.
+    BOOL OnMnemonicKey(UINT nChar);
     // Hands a mouse message outside the bar to the bar under the cursor; TRUE when one took it.
     BOOL ForwardMouseMessage(UINT message, UINT nFlags, CPoint point);
+    // Closes the open item's submenu at once and gives the frame its popup back.
+    void CancelOpenItem(CUIXToolbarMenuButton* pOpen);
+    // Tells the frame that the bar's popup is the open one again.
+    void ReactivateParentPopup();
+    // Reads "MenuShowDelay" once per process.
+    static void ReadMenuShowDelay();
+
+    // The highlight is moving by a key (an open submenu closes at once); set by MoveHighlight for its call.
+    BOOL keyMove = FALSE;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnNcPaint();
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     DECLARE_MESSAGE_MAP()

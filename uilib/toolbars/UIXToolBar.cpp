@@ -516,13 +516,19 @@ void CUIXToolBar::UpdateTooltips()
 {
     if (ToolTip == NULL || ToolTip->GetSafeHwnd() == NULL)
         return;
-    for (int i = 1; i <= ToolCount; i++)
-        ToolTip->DelTool(this, i);
+    // Only the tools that were registered are removed: a long menu registers the few rows it shows, and the
+    // tooltip control's lists grow and shrink one tool at a time.
+    TOOLINFO info = {sizeof(TOOLINFO)};
+    while (ToolTip->SendMessage(TTM_ENUMTOOLS, 0, (LPARAM)&info))
+        ToolTip->SendMessage(TTM_DELTOOL, 0, (LPARAM)&info);
     ToolCount = 0;
+    CRect rectClient;
+    GetClientRect(rectClient);
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
         ToolCount++;
-        if (pButton->IsVisibleItem())
+        CRect rectMeet;
+        if (pButton->IsVisibleItem() && rectMeet.IntersectRect(&pButton->Rect, rectClient))
             ToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &pButton->Rect, ToolCount);
     }
 }
@@ -582,6 +588,53 @@ void CUIXToolBar::SetHighlightedButton(int iButton, BOOL bRedraw)
 BOOL CUIXToolBar::OnKey(UINT)
 {
     return FALSE;
+}
+
+BOOL CUIXToolBar::HighlightMenuButton(CUIXToolbarButton* pButton)
+{
+    CUIXToolbarMenuButton* pDropped = GetDroppedDownMenu();
+    if (pDropped != NULL && pDropped->KeepsHighlightWhileOpen())
+        return TRUE;
+    if (pButton == NULL) {
+        HighlightedIndex = -1;
+        return TRUE;
+    }
+    int iIndex = ButtonToIndex(pButton);
+    if (iIndex < 0)
+        return FALSE;
+    if (iIndex != HighlightedIndex)
+        SetHighlightedButton(iIndex);
+    return TRUE;
+}
+
+BOOL CUIXToolBar::MoveDroppedMenu(int nStep)
+{
+    int iDropped = -1;
+    CUIXToolbarMenuButton* pDropped = GetDroppedDownMenu(&iDropped);
+    if (pDropped == NULL || pDropped->KeepsHighlightWhileOpen())
+        return FALSE;
+    int nCount = GetCount();
+    int i = iDropped;
+    CUIXToolbarMenuButton* pNext = NULL;
+    for (int nVisited = 0; nVisited < nCount && pNext == NULL; nVisited++) {
+        i = (i + nStep + nCount) % nCount;
+        if (i == iDropped)
+            return TRUE;
+        CUIXToolbarMenuButton* pCandidate = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, GetButton(i));
+        if (pCandidate != NULL && !(pCandidate->Style & TBBS_DISABLED) && !CRect(pCandidate->Rect).IsRectEmpty())
+            pNext = pCandidate;
+    }
+    if (pNext == NULL)
+        return TRUE;
+    int nSavedType = CUIXPopupMenu::AnimationType;
+    CUIXPopupMenu::AnimationType = 0;
+    pDropped->OnCancelMode();
+    if (pNext->OpenPopupMenu(this))
+        HighlightMenuButton(pNext);
+    CUIXPopupMenu::AnimationType = nSavedType;
+    if (pNext->PopupMenu != NULL)
+        pNext->PopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+    return TRUE;
 }
 
 CUIXToolbarMenuButton* CUIXToolBar::GetDroppedDownMenu(int* pIndex) const

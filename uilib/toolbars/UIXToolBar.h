@@ -192,6 +192,11 @@ public:
     virtual BOOL OnKey(UINT nChar);
     // The menu button whose popup is open, NULL when none.
     virtual CUIXToolbarMenuButton* GetDroppedDownMenu(int* pIndex = NULL) const;
+    // Gives the keyboard highlight to the menu button (NULL: to none); FALSE when it is not on the bar.
+    BOOL HighlightMenuButton(CUIXToolbarButton* pButton);
+    // While a menu is dropped down, moves it to the previous or next menu button; FALSE without one.
+    virtual BOOL HighlightPrevButton() { return MoveDroppedMenu(-1); }
+    virtual BOOL HighlightNextButton() { return MoveDroppedMenu(1); }
     // The window that receives the buttons' commands: the owner, or its frame when commands go through it.
     virtual CWnd* GetCommandTarget() const;
     // The status text of a command in the owner's message bar (-1: the idle text).
@@ -304,6 +309,8 @@ public:
     static CList<UINT, UINT> NonPermittedCommands;
     // Commands that menus showing recently used items always show.
     static CList<UINT, UINT> BasicCommands;
+    // Menus show the recently used commands only.
+    static BOOL RecentlyUsedMenus;
     static CCmdUsageCount UsageCount;
     // Text colour of toolbar buttons; -1 none.
     static COLORREF DefaultTextColor;
@@ -450,6 +457,8 @@ private:
     void ReleaseClick(CPoint point);
     void OnHotChanged(int iOldHot);
     void CustomizeClick(int iIndex, UINT nFlags, CPoint point);
+    // Closes the dropped-down menu and opens the next usable menu button in the direction (wrapping).
+    BOOL MoveDroppedMenu(int nStep);
     void DragButtonAway(int iIndex, CUIXToolbarButton* pButton);
     void FinishStretch(CPoint point);
     // Saved state helpers.

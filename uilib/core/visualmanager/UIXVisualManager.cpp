@@ -48,6 +48,7 @@ CUIXVisualManager::CUIXVisualManager(BOOL bTemporary) : autoDelete(FALSE)
     shadowHighlightedImage = FALSE;
     embossDisabledImage = TRUE;
     fadeInactiveImages = FALSE;
+    markHighlightedCheckedItems = FALSE;
     fillButtonInterior = TRUE;
     toolBoxButtonLook = FALSE;
     memcpy(tasksPaneMetrics, kDefaultTasksPaneMetrics, sizeof(tasksPaneMetrics));

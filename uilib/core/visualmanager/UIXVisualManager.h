@@ -689,6 +689,8 @@ public:
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, BOOL bLarge);
     virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int state);
     virtual BOOL IsEmbossDisabledButtonText() const;
+    // Submenus of show-all popups lie against their items, and the popups of attached items are joined to them.
+    virtual BOOL IsAttachedMenuLook() const { return FALSE; }
 
     // ---- Frames ----
     virtual BOOL IsSmallSystemBorders() const;
@@ -709,6 +711,7 @@ public:
     BOOL shadowHighlightedImage;    // a shadow under the image of a highlighted toolbar button
     BOOL embossDisabledImage;       // disabled images below 24 bits get a highlight relief
     BOOL fadeInactiveImages;        // images of buttons that are not highlighted are drawn faded
+    BOOL markHighlightedCheckedItems; // the frame of a highlighted checked menu item carries style 0x800000
     BOOL fillButtonInterior;        // when clear, only menu buttons inside popup menus are filled
     BOOL toolBoxButtonLook;         // no reader in the system
     BOOL temporary;                 // a temporary manager never becomes or clears the singleton

@@ -6,6 +6,7 @@
 #pragma once
 #include "UIXBaseAccessibleObject.h"
 
+class CUIXPopupMenu;
 class CUIXRibbonBar;
 class CUIXRibbonCategory;
 
@@ -36,6 +37,13 @@ public:
     int DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                    COLORREF clrText = (COLORREF)-1);
 
+    // The popup the element opened has closed: the element forgets it and is no longer dropped down.
+    virtual void ClosePopupMenu();
+    // The window hosting the element: its ribbon bar, else its category's, else the owner of its popup's bar.
+    virtual CWnd* GetParentWnd() const;
+    // The popup the element shows dropped down, NULL when none.
+    virtual void SetDroppedDown(CUIXPopupMenu* pPopup);
+
     CRect GetRect() const { return rect; }
     const CString& GetText() const { return text; }
     UINT GetID() const { return id; }
@@ -53,6 +61,8 @@ public:
     BOOL disabled;
     BOOL checked;
     BOOL droppedDown;
+    // The element's open popup (set by the popup itself), NULL while closed.
+    CUIXPopupMenu* popupMenu;
 
 protected:
     CUIXBaseRibbonElement();

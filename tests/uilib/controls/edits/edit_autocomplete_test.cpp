@@ -219,9 +219,10 @@ TEST_F(AutoComplete, ALongListScrollsAndPagesWithoutWrapping)
     EXPECT_NE(nullptr, pList->ScrollBar.GetSafeHwnd());
     CRect rectList;
     pList->GetWindowRect(rectList);
-    // At most 15 text lines high, cut to whole rows (plus the frame's 2 pixels), then the gripper.
+    // At most 15 text lines high, cut to whole rows (plus the frame's 2 pixels), then the gripper and the shadow.
     EXPECT_EQ(15 * g_uixGlobalData.textHeight, pList->MaxHeight);
-    int nRows = rectList.Height() - pList->GripperRect.Height() - 2 - 2 * pList->GetBorderSize();
+    int nRows =
+        rectList.Height() - pList->ShadowDepth - pList->GripperRect.Height() - 2 - 2 * pList->GetBorderSize();
     int nRowHeight = pList->GetMenuBar()->GetRowHeight();
     EXPECT_EQ(0, nRows % nRowHeight);
     EXPECT_LE(nRows, pList->MaxHeight - 2 * pList->GetBorderSize());

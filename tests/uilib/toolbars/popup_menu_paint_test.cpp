@@ -1,0 +1,446 @@
+// Menu rows and popup painting in 32-bit DIB sections: the parts a menu row draws through a look that paints
+// each part in its own colour; the opening animation on an injected clock (unfold steps, the fade and its
+// blend); scroll buttons and the wheel; the drop shadow drawn into the popup and the one a shadow window hands
+// to UpdateLayeredWindow; the menu-sound thread through a replaceable player.
+#include "UIXDrawManager.h"
+#include "UIXGlobalData.h"
+#include "UIXMenuGlyphs.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
+#include "UIXShadowWnd.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarMenuButton.h"
+#include "UIXVisualManager.h"
+
+#include "canvas_testing.h"
+#include "menus_testing.h"
+#include "toolbars_test_res.h"
+#include "toolbars_testing.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const COLORREF kRowHighlight = RGB(0, 0, 255);
+const COLORREF kCheckMark = RGB(255, 0, 0);
+const COLORREF kCheckFrame = RGB(0, 160, 0);
+const COLORREF kLabelFill = RGB(255, 255, 0);
+const COLORREF kPaper = RGB(255, 255, 255);
+
+// A look that paints each part of a menu row in its own colour.
+class CRowLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CRowLook)
+public:
+    void OnHighlightMenuItem(CDC* pDC, CUIXToolbarMenuButton*, CRect rect, COLORREF& clrText) override
+    {
+        pDC->FillSolidRect(rect, kRowHighlight);
+        clrText = RGB(255, 255, 255);
+    }
+    void OnDrawMenuCheck(CDC* pDC, CUIXToolbarMenuButton*, CRect rect, BOOL, BOOL) override
+    {
+        rect.DeflateRect(2, 2);
+        pDC->FillSolidRect(rect, kCheckMark);
+    }
+    void OnDrawMenuButtonItemBorder(CDC* pDC, CUIXToolbarButton*, CRect rect, int) override
+    {
+        pDC->Draw3dRect(rect, kCheckFrame, kCheckFrame);
+    }
+    void OnFillMenuButtonInterior(CDC*, CUIXToolbarButton*, CRect, int) override {}
+    void OnFillButtonInterior(CDC*, CUIXToolbarButton*, CRect, int) override {}
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override
+    {
+        pDC->FillSolidRect(rect, kLabelFill);
+        return RGB(0, 0, 0);
+    }
+    COLORREF GetMenuItemTextColor(CUIXToolbarMenuButton*, BOOL, BOOL) override { return RGB(0, 0, 0); }
+};
+IMPLEMENT_DYNCREATE(CRowLook, CUIXVisualManager)
+
+class LookScope
+{
+public:
+    explicit LookScope(CRuntimeClass* pClass) { CUIXVisualManager::SetManagerClass(pClass); }
+    ~LookScope() { CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager)); }
+};
+
+// Pixels of a colour in a column range of a row band.
+int CountIn(const Canvas& canvas, COLORREF color, int xFrom, int xTo, int yFrom, int yTo)
+{
+    int n = 0;
+    for (int y = yFrom; y < yTo; y++)
+        for (int x = xFrom; x < xTo; x++)
+            n += canvas.At(x, y) == color;
+    return n;
+}
+
+int Darkness(COLORREF color)
+{
+    return 3 * 255 - GetRValue(color) - GetGValue(color) - GetBValue(color);
+}
+
+} // namespace
+
+TEST(MenuItemDrawing, RowsDrawTheirPartsWhereTheyBelong)
+{
+    CommandImagesScope images;
+    LookScope look(RUNTIME_CLASS(CRowLook));
+    const int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
+    const int nImage = CUIXToolBar::GetMenuImageSize().cx;
+    // The image column as the row lays it out: the frame's right edge, and the text's start.
+    const int xFrameRight = nMargin + nImage + nMargin + 1;
+    const int xTextLeft = xFrameRight + 2 + nMargin;
+    const CRect row(0, 0, 240, 22);
+
+    struct Case
+    {
+        const char* name;
+        UINT command;
+        UINT style;
+        BOOL highlight;
+        // Expected: highlight from this x (-1: none), a check mark, the label fill, an arrow at the right.
+        int highlightFrom;
+        BOOL check;
+        BOOL label;
+        BOOL arrow;
+    };
+    const Case cases[] = {
+        {"command", 34000, 0, FALSE, -1, FALSE, FALSE, FALSE},
+        {"highlighted command", 34000, 0, TRUE, nMargin - 1, FALSE, FALSE, FALSE},
+        {"checked", 34000, TBBS_CHECKED, FALSE, -1, TRUE, FALSE, FALSE},
+        {"highlighted checked", 34000, TBBS_CHECKED, TRUE, xTextLeft - 1, TRUE, FALSE, FALSE},
+        {"label", (UINT)-2, 0, FALSE, -1, FALSE, TRUE, FALSE},
+        {"submenu", (UINT)-1, 0, FALSE, -1, FALSE, FALSE, TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(row.Width(), row.Height(), kPaper);
+        CUIXToolbarMenuButton item(c.command, NULL, -1, _T("Item"));
+        item.Style = c.style;
+        item.MenuMode = TRUE;
+        item.Rect = row;
+        CFont* pOldFont = canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
+        item.DrawMenuItem(&canvas.dc, row, NULL, FALSE, c.highlight, TRUE);
+        canvas.dc.SelectObject(pOldFont);
+        const int yMid = row.Height() / 2;
+        if (c.highlightFrom >= 0) {
+            EXPECT_EQ(kRowHighlight, canvas.At(c.highlightFrom + 1, 2));
+            if (c.highlightFrom > 0) {
+                EXPECT_NE(kRowHighlight, canvas.At(c.highlightFrom - 1, yMid));
+            }
+            EXPECT_EQ(kRowHighlight, canvas.At(row.right - 2, 2));
+        } else {
+            EXPECT_EQ(0, canvas.Count(kRowHighlight));
+        }
+        EXPECT_EQ(c.check, canvas.Count(kCheckMark) > 0);
+        if (c.check) {
+            // The mark lies in the image column, left of the text.
+            EXPECT_EQ(kCheckMark, canvas.At((nMargin + xFrameRight) / 2, yMid));
+            EXPECT_EQ(0, CountIn(canvas, kCheckMark, xTextLeft, row.right, 0, row.Height()));
+            EXPECT_GT(canvas.Count(kCheckFrame), 0);
+        }
+        EXPECT_EQ(c.label, canvas.At(row.right - 2, 1) == kLabelFill);
+        // The arrow: black pixels in the glyph-wide strip at the right end, away from the text.
+        int nArrow = 0;
+        for (int y = 0; y < row.Height(); y++)
+            for (int x = row.right - 14; x < row.right; x++)
+                nArrow += Darkness(canvas.At(x, y)) > 600;
+        EXPECT_EQ(c.arrow, nArrow > 0);
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Animation, scrolling and the shadow on real popups
+
+namespace {
+
+clock_t s_clock = 1000;
+clock_t __cdecl FakeClock()
+{
+    return s_clock;
+}
+
+class AnimationScope
+{
+public:
+    explicit AnimationScope(int nType)
+        : m_nType(CUIXPopupMenu::AnimationType), m_pfnClock(CUIXPopupMenu::AnimationClock)
+    {
+        CUIXPopupMenu::AnimationType = nType;
+        CUIXPopupMenu::AnimationClock = FakeClock;
+        s_clock = 1000;
+    }
+    ~AnimationScope()
+    {
+        CUIXPopupMenu::AnimationType = m_nType;
+        CUIXPopupMenu::AnimationClock = m_pfnClock;
+    }
+
+private:
+    int m_nType;
+    clock_t(__cdecl* m_pfnClock)();
+};
+
+class PopupPaintTest : public MenuWindowTest
+{
+protected:
+    CUIXPopupMenu* OpenItems(int nItems, int nMaxHeight = -1, CUIXPopupMenu* pPopup = NULL)
+    {
+        HMENU hMenu = ::CreatePopupMenu();
+        for (int i = 0; i < nItems; i++) {
+            CString strText;
+            strText.Format(_T("Menu item number %d"), i);
+            ::AppendMenu(hMenu, MF_STRING, 35000 + i, strText);
+        }
+        if (pPopup == NULL)
+            pPopup = new CUIXPopupMenu;
+        pPopup->MaxHeight = nMaxHeight;
+        if (!pPopup->Create(frame.get(), 150, 150, hMenu))
+            return NULL;
+        return pPopup;
+    }
+    void Tick(CUIXPopupMenu* pPopup, int nMilliseconds)
+    {
+        s_clock += nMilliseconds;
+        pPopup->SendMessage(WM_TIMER, 1);
+    }
+};
+
+} // namespace
+
+TEST_F(PopupPaintTest, UnfoldGrowsByTheTimerPeriodsThatElapsed)
+{
+    AnimationScope animation(1);
+    CUIXPopupMenu* pPopup = OpenItems(12);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_FALSE(pPopup->AnimationDone);
+    CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+    EXPECT_FALSE(pBar->IsWindowVisible());
+    const CSize sizeStart = pPopup->AnimSize;
+    EXPECT_EQ(pBar->GetColumnWidth(), sizeStart.cx);
+    EXPECT_EQ(pBar->GetRowHeight(), sizeStart.cy);
+    Tick(pPopup, 45);
+    EXPECT_EQ(sizeStart.cx + 3 * pBar->GetColumnWidth(), pPopup->AnimSize.cx);
+    EXPECT_EQ(sizeStart.cy + 3 * pBar->GetRowHeight(), pPopup->AnimSize.cy);
+    // A tick that comes at once grows nothing.
+    Tick(pPopup, 0);
+    EXPECT_EQ(sizeStart.cy + 3 * pBar->GetRowHeight(), pPopup->AnimSize.cy);
+    for (int i = 0; i < 200 && !pPopup->AnimationDone; i++)
+        Tick(pPopup, 15);
+    EXPECT_TRUE(pPopup->AnimationDone);
+    EXPECT_EQ(pPopup->FinalSize + CSize(pPopup->ShadowDepth, pPopup->ShadowDepth), pPopup->AnimSize);
+    EXPECT_TRUE(pBar->IsWindowVisible());
+}
+
+TEST_F(PopupPaintTest, FadeEndsAfterElevenTicksAndBlendsTheScreenWithTheMenu)
+{
+    if (g_uixGlobalData.bitsPerPixel <= 8)
+        GTEST_SKIP() << "no fade on a palette display";
+    AnimationScope animation(3);
+    CUIXPopupMenu* pPopup = OpenItems(6);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_FALSE(pPopup->AnimationDone);
+    const CSize size = pPopup->FinalSize + CSize(pPopup->ShadowDepth, pPopup->ShadowDepth);
+    for (int i = 0; i < 5; i++)
+        Tick(pPopup, 15);
+    EXPECT_EQ(50, pPopup->FadePercent);
+    Canvas canvas(size.cx, size.cy, RGB(0, 0, 0));
+    pPopup->RenderForAnimation(&canvas.dc);
+    ASSERT_NE(nullptr, pPopup->BlendBits);
+    // The DIB sections are bottom-up; the canvas is top-down.
+    int nChecked = 0;
+    for (int y = 2; y < size.cy - 2; y += 5) {
+        for (int x = 2; x < size.cx - 2; x += 7) {
+            size_t i = (size_t)(size.cy - 1 - y) * size.cx + x;
+            COLORREF screen = pPopup->ScreenBits[i] & 0xFFFFFF, menu = pPopup->MenuBits[i] & 0xFFFFFF;
+            COLORREF blend = pPopup->BlendBits[i] & 0xFFFFFF;
+            EXPECT_EQ(CUIXDrawManager::BlendColors(screen, menu, 50), blend);
+            DWORD raw = blend;
+            EXPECT_EQ(RGB((raw >> 16) & 0xFF, (raw >> 8) & 0xFF, raw & 0xFF), canvas.At(x, y));
+            nChecked += screen != menu;
+        }
+    }
+    EXPECT_GT(nChecked, 0);
+    for (int i = 5; i < 10; i++)
+        Tick(pPopup, 15);
+    EXPECT_FALSE(pPopup->AnimationDone);
+    Tick(pPopup, 15);
+    EXPECT_TRUE(pPopup->AnimationDone);
+}
+
+TEST_F(PopupPaintTest, ScrollButtonsStepOnTimerTwoAndTheWheelScrollsRows)
+{
+    CUIXPopupMenu* pPopup = OpenItems(40, 200);
+    ASSERT_NE(nullptr, pPopup);
+    Pump();
+    ASSERT_TRUE(pPopup->Scrollable);
+    CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+    EXPECT_TRUE(pPopup->ScrollUpRect.IsRectEmpty());
+    ASSERT_FALSE(pPopup->ScrollDownRect.IsRectEmpty());
+
+    // The pointer rests on the down button: each timer 2 scrolls one row.
+    SetCursorTo(pPopup, pPopup->ScrollDownRect.CenterPoint());
+    CPoint point = pPopup->ScrollDownRect.CenterPoint();
+    pPopup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(1, pPopup->ScrollState);
+    pPopup->SendMessage(WM_TIMER, 2);
+    EXPECT_EQ(1, pBar->ScrollOffset);
+    pPopup->SendMessage(WM_TIMER, 2);
+    EXPECT_EQ(2, pBar->ScrollOffset);
+    EXPECT_FALSE(pPopup->ScrollUpRect.IsRectEmpty());
+    // Away from the button the repeat stops.
+    ::SetCursorPos(1, 1);
+    pPopup->SendMessage(WM_TIMER, 2);
+    EXPECT_EQ(2, pBar->ScrollOffset);
+    EXPECT_EQ(0, pPopup->ScrollState);
+
+    struct Case
+    {
+        short delta;
+        int offset;
+    };
+    const Case cases[] = {{-240, 4}, {60, 4}, {120, 3}, {-60, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delta);
+        pPopup->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)c.delta), MAKELPARAM(200, 200));
+        EXPECT_EQ(c.offset, pBar->ScrollOffset);
+    }
+}
+
+TEST_F(PopupPaintTest, TheShadowIsDarkerThanTheBackgroundItFallsOn)
+{
+    CUIXPopupMenu* pPopup = OpenItems(5);
+    ASSERT_NE(nullptr, pPopup);
+    Pump();
+    const int nDepth = pPopup->ShadowDepth;
+    ASSERT_GT(nDepth, 0);
+    CRect rect;
+    pPopup->GetClientRect(rect);
+    // Drawn afresh, not from the pixels saved by the window's own paint.
+    pPopup->ShadowBitmap1.DeleteObject();
+    pPopup->ShadowBitmap2.DeleteObject();
+    const BOOL bVista = g_uixGlobalData.isVistaOrLater;
+    g_uixGlobalData.isVistaOrLater = FALSE; // the canvas is the background, not the screen
+    Canvas canvas(rect.Width(), rect.Height(), kPaper);
+    pPopup->DrawMenuFrame(&canvas.dc);
+    g_uixGlobalData.isVistaOrLater = bVista;
+    // Along the right strip (below its rounded start) and the bottom strip (right of its start).
+    const int yMid = rect.Height() / 2;
+    const int xMid = rect.Width() / 2;
+    EXPECT_GT(Darkness(canvas.At(rect.right - nDepth, yMid)), Darkness(kPaper));
+    EXPECT_GT(Darkness(canvas.At(xMid, rect.bottom - nDepth)), Darkness(kPaper));
+    // Darker near the menu than at the outer edge.
+    EXPECT_GE(Darkness(canvas.At(rect.right - nDepth, yMid)), Darkness(canvas.At(rect.right - 1, yMid)));
+    // The shadow is saved for later paints.
+    EXPECT_NE(nullptr, pPopup->ShadowBitmap1.GetSafeHandle());
+    EXPECT_NE(nullptr, pPopup->ShadowBitmap2.GetSafeHandle());
+}
+
+namespace {
+
+// What the shadow window hands to UpdateLayeredWindow.
+struct LayeredCapture
+{
+    int calls = 0;
+    CSize size;
+    BYTE constantAlpha = 0;
+    DWORD flags = 0;
+    std::vector<DWORD> pixels;
+};
+LayeredCapture s_layered;
+
+BOOL WINAPI CaptureUpdateLayeredWindow(HWND, HDC, POINT*, SIZE* psize, HDC hdcSrc, POINT*, COLORREF,
+                                       BLENDFUNCTION* pBlend, DWORD dwFlags)
+{
+    s_layered.calls++;
+    s_layered.size = *psize;
+    s_layered.constantAlpha = pBlend->SourceConstantAlpha;
+    s_layered.flags = dwFlags;
+    HBITMAP hBitmap = (HBITMAP)::GetCurrentObject(hdcSrc, OBJ_BITMAP);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = psize->cx;
+    info.bmiHeader.biHeight = -psize->cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    s_layered.pixels.assign((size_t)psize->cx * psize->cy, 0);
+    ::GetDIBits(hdcSrc, hBitmap, 0, psize->cy, s_layered.pixels.data(), &info, DIB_RGB_COLORS);
+    return TRUE;
+}
+
+class CShadowedPopup : public CUIXPopupMenu
+{
+public:
+    BOOL UsesShadowWindow() const override { return TRUE; }
+};
+
+} // namespace
+
+TEST_F(PopupPaintTest, AShadowWindowShowsItsImageThroughTheLayeredWindowBinding)
+{
+    if (g_uixGlobalData.bitsPerPixel <= 8)
+        GTEST_SKIP() << "no shadow window on a palette display";
+    UIX_UPDATELAYEREDWINDOW pfnSaved = g_uixGlobalData.pfnUpdateLayeredWindow;
+    g_uixGlobalData.pfnUpdateLayeredWindow = CaptureUpdateLayeredWindow;
+    s_layered = LayeredCapture();
+    auto* pPopup = new CShadowedPopup;
+    CUIXPopupMenu* pOpened = OpenItems(5, -1, pPopup);
+    Pump();
+    g_uixGlobalData.pfnUpdateLayeredWindow = pfnSaved;
+    ASSERT_NE(nullptr, pOpened);
+    ASSERT_NE(nullptr, pPopup->ShadowWnd);
+    EXPECT_EQ(0, pPopup->ShadowDepth);
+    ASSERT_GT(s_layered.calls, 0);
+    EXPECT_EQ((DWORD)ULW_ALPHA, s_layered.flags);
+    EXPECT_EQ(255, s_layered.constantAlpha);
+    // The shadow window lies one depth right and below the popup, the popup's size.
+    CRect rectPopup, rectShadow;
+    pPopup->GetWindowRect(rectPopup);
+    pPopup->ShadowWnd->GetWindowRect(rectShadow);
+    const int nDepth = pPopup->ShadowWnd->Depth;
+    EXPECT_EQ(rectPopup.TopLeft() + CSize(nDepth, nDepth), rectShadow.TopLeft());
+    EXPECT_EQ(rectPopup.Size(), s_layered.size);
+    // Its image is translucent along the right and bottom edges.
+    const int w = s_layered.size.cx, h = s_layered.size.cy;
+    BYTE alphaRight = (BYTE)(s_layered.pixels[(size_t)(h / 2) * w + (w - nDepth / 2 - 1)] >> 24);
+    BYTE alphaBottom = (BYTE)(s_layered.pixels[(size_t)(h - nDepth / 2 - 1) * w + w / 2] >> 24);
+    EXPECT_GT(alphaRight, 0);
+    EXPECT_GT(alphaBottom, 0);
+}
+
+namespace {
+
+std::atomic<int> s_sounds(0);
+std::atomic<int> s_popupSounds(0);
+
+BOOL WINAPI CountSound(LPCTSTR lpszSound, HMODULE, DWORD dwFlags)
+{
+    if (lpszSound == NULL)
+        return TRUE;
+    s_sounds++;
+    if (_tcscmp(lpszSound, _T("MenuPopup")) == 0 && (dwFlags & SND_ALIAS))
+        s_popupSounds++;
+    return TRUE;
+}
+
+} // namespace
+
+TEST(MenuSounds, OneThreadPlaysEachRequestOnce)
+{
+    auto pfnSaved = g_pfnPlayMenuSoundAlias;
+    g_pfnPlayMenuSoundAlias = CountSound;
+    s_sounds = 0;
+    s_popupSounds = 0;
+    PlayMenuSound(2);
+    HANDLE hThread = GetMenuSoundThread();
+    ASSERT_NE(nullptr, hThread);
+    EXPECT_TRUE(PumpUntil([] { return s_sounds.load() >= 1; }));
+    EXPECT_EQ(1, s_popupSounds.load());
+    PlayMenuSound(1);
+    EXPECT_TRUE(PumpUntil([] { return s_sounds.load() >= 2; }));
+    EXPECT_EQ(hThread, GetMenuSoundThread());
+    EXPECT_EQ(1, s_popupSounds.load());
+    g_pfnPlayMenuSoundAlias = pfnSaved;
+}

@@ -53,12 +53,16 @@ TEST_F(ColumnDrag, APressAndReleaseSorts)
     EXPECT_EQ(1, owner.Count(UIXM_GRID_COLUMN_CLICK));
     EXPECT_EQ((HWND)NULL, ::GetCapture());
 
-    // Without sorting by a click, a click selects the column.
+    // Without sorting by a click, a click makes the column current (another one: the same place twice would be a
+    // double click).
     grid.headerClickFlags &= ~4u;
+    RealMoveTo(&grid, HeaderCell(2).CenterPoint());
     RealButton(TRUE);
     RealButton(FALSE);
     Pump();
-    EXPECT_TRUE(grid.IsColumnSelected(1, TRUE));
+    EXPECT_EQ(2, owner.Count(UIXM_GRID_COLUMN_CLICK));
+    EXPECT_EQ(0, grid.GetColumnsInfo().GetColumnState(2));
+    EXPECT_EQ(2, grid.GetCurSel().m_nColumn);
 }
 
 TEST_F(ColumnDrag, ColumnZeroDroppedOnTheRightHalfOfColumnTwoLandsAfterIt)
@@ -97,9 +101,10 @@ TEST_F(ColumnDrag, DroppedOutsideItHidesOnlyWithTheRemoveFlag)
     EXPECT_TRUE(grid.GetColumnsInfo().GetColumnVisible(2));
     EXPECT_EQ(2, Position(2));
 
+    // Another column: a press where the last one was would be a double click.
     grid.headerClickFlags |= 2u;
-    Drag(HeaderCell(2).CenterPoint(), ptRows);
-    EXPECT_FALSE(grid.GetColumnsInfo().GetColumnVisible(2));
+    Drag(HeaderCell(0).CenterPoint(), ptRows);
+    EXPECT_FALSE(grid.GetColumnsInfo().GetColumnVisible(0));
     EXPECT_EQ(2, grid.GetColumnsInfo().GetColumnCount(TRUE));
 }
 

@@ -145,13 +145,31 @@ void CUIXGridColorItem::OnClickButton(CPoint /*point*/)
     Redraw();
 }
 
+// While an automatic colour is drawn or printed its cell shows the automatic text.
+class CUIXGridColorItem::AutomaticTextScope
+{
+public:
+    explicit AutomaticTextScope(CUIXGridColorItem& item) : m_item(item), m_bAutomatic(item.colorValue == (COLORREF)-1)
+    {
+        Set(TRUE);
+    }
+    ~AutomaticTextScope() { Set(FALSE); }
+
+private:
+    void Set(BOOL bDrawing)
+    {
+        if (!m_bAutomatic)
+            return;
+        m_item.drawingAutomatic = bDrawing;
+        m_item.textStale = TRUE;
+    }
+    CUIXGridColorItem& m_item;
+    const BOOL m_bAutomatic;
+};
+
 void CUIXGridColorItem::OnDrawValue(CDC* pDC, CRect rect)
 {
-    const BOOL bAutomatic = colorValue == (COLORREF)-1;
-    if (bAutomatic) {
-        drawingAutomatic = TRUE;
-        textStale = TRUE;
-    }
+    AutomaticTextScope automatic(*this);
     CRect rectText = rect;
     rectText.left += rect.Height();
     CUIXGridItem::OnDrawValue(pDC, rectText);
@@ -162,10 +180,6 @@ void CUIXGridColorItem::OnDrawValue(CDC* pDC, CRect rect)
     rectSwatch.left++;
     pDC->FillSolidRect(rectSwatch, SwatchColor());
     pDC->Draw3dRect(rectSwatch, 0, 0);
-    if (bAutomatic) {
-        drawingAutomatic = FALSE;
-        textStale = TRUE;
-    }
 }
 
 void CUIXGridColorItem::OnPrintValue(CDC* pDC, CRect rect)
@@ -173,11 +187,7 @@ void CUIXGridColorItem::OnPrintValue(CDC* pDC, CRect rect)
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (pGrid == NULL)
         return;
-    const BOOL bAutomatic = colorValue == (COLORREF)-1;
-    if (bAutomatic) {
-        drawingAutomatic = TRUE;
-        textStale = TRUE;
-    }
+    AutomaticTextScope automatic(*this);
     CRect rectText = rect;
     rectText.left += rect.Height();
     CUIXGridItem::OnPrintValue(pDC, rectText);
@@ -197,10 +207,6 @@ void CUIXGridColorItem::OnPrintValue(CDC* pDC, CRect rect)
         pDC->LineTo(rectPart.left, rectPart.bottom);
         pDC->LineTo(rectPart.left, rectPart.top);
         pDC->SelectObject(pOldPen);
-    }
-    if (bAutomatic) {
-        drawingAutomatic = FALSE;
-        textStale = TRUE;
     }
 }
 

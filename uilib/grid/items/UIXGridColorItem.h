@@ -50,6 +50,7 @@ public:
     BOOL drawingAutomatic;
 
 protected:
+    class AutomaticTextScope;
     // The swatch's colour: the automatic colour stands in for automatic.
     COLORREF SwatchColor() const { return colorValue == (COLORREF)-1 ? automaticColor : colorValue; }
 };

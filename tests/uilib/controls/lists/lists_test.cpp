@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 static CWinApp theApp(_T("ListsTests"));
@@ -454,16 +455,19 @@ TEST_F(ListsTest, PicturesOfAnEmptyListACaptionAndASelectedRow)
     list.AddString(_T("One"));
     list.AddSeparator();
     list.AddString(_T("Two"));
-    list.SetCurSel(3);
+    list.AddString(_T("Three"));
+    // Away from the captions: in a fixed-height list their lines may reach into the next row.
+    list.SetCurSel(4);
     Canvas canvas(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));
     PrintClient(&list, canvas);
 
-    // Each caption draws a line in the shadow colour across most of its row; the separator only that.
+    // Each caption draws a line in the shadow colour across most of its row, under its text (in the large
+    // font, which may reach below a fixed row's height); the separator only that.
     for (int nCaption : {0, 2}) {
         CRect rect;
         list.GetItemRect(nCaption, rect);
         int nLongest = 0;
-        for (int y = rect.top; y < rect.bottom; y++) {
+        for (int y = rect.top; y < std::min<int>(rect.bottom + rect.Height(), rectClient.bottom); y++) {
             int nRun = 0;
             for (int x = 0; x < rectClient.Width(); x++)
                 nRun += canvas.At(x, y) == g_uixGlobalData.colorButtonShadow;
@@ -473,7 +477,7 @@ TEST_F(ListsTest, PicturesOfAnEmptyListACaptionAndASelectedRow)
     }
     // The selected row is filled inside its 2-pixel side margins; the others keep the list's background.
     CRect rectSel;
-    list.GetItemRect(3, rectSel);
+    list.GetItemRect(4, rectSel);
     EXPECT_EQ(kItemSelected, canvas.At(rectSel.left + 2, rectSel.top + 1));
     EXPECT_EQ(kItemSelected, canvas.At(rectSel.right - 3, rectSel.bottom - 1));
     EXPECT_EQ(kListBack, canvas.At(rectSel.left + 1, rectSel.top + 1));
@@ -493,6 +497,12 @@ protected:
     {
         ASSERT_TRUE(header.Create(WS_CHILD | WS_VISIBLE | HDS_BUTTONS | dwStyle, CRect(10, 10, 310, 50), &host,
                                   kListId));
+        AddItems(header, nItems);
+        Pump();
+    }
+    // Items of 80 pixels titled "Col".
+    static void AddItems(CHeaderCtrl& header, int nItems)
+    {
         for (int i = 0; i < nItems; i++) {
             HDITEM item = {};
             item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
@@ -501,7 +511,6 @@ protected:
             item.pszText = (LPTSTR)_T("Col");
             header.InsertItem(i, &item);
         }
-        Pump();
     }
     static void Draw(CUIXHeaderCtrl& header)
     {
@@ -573,14 +582,7 @@ TEST_F(HeaderTest, AFilterBarsLowerHalfIsLeftAsTheSystemDrewIt)
     CHeaderCtrl plain;
     ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_FILTERBAR, CRect(10, 60, 310, 100), &host,
                              kListId + 1));
-    for (int i = 0; i < 2; i++) {
-        HDITEM item = {};
-        item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
-        item.cxy = 80;
-        item.fmt = HDF_STRING | HDF_LEFT;
-        item.pszText = (LPTSTR)_T("Col");
-        plain.InsertItem(i, &item);
-    }
+    AddItems(plain, 2);
     CRect rectItem;
     header.GetItemRect(0, rectItem);
     CRect rect;
@@ -673,12 +675,19 @@ protected:
         }
         Pump();
     }
-    // A click on a column header, as the mouse makes it.
-    static void ClickColumn(CUIXListCtrl& list, int nColumn)
+    // A click on a column header, as the mouse makes it. Shift goes down between the press and the release: the
+    // press may move the focus, and a focus change takes the keyboard's state again from the display.
+    static void ClickColumn(CUIXListCtrl& list, int nColumn, BOOL bShift = FALSE)
     {
+        CUIXHeaderCtrl& header = list.GetHeaderCtrl();
         CRect rect;
-        list.GetHeaderCtrl().GetItemRect(nColumn, rect);
-        Click(list.GetHeaderCtrl(), rect.CenterPoint());
+        header.GetItemRect(nColumn, rect);
+        const CPoint point = rect.CenterPoint();
+        CursorTo(&header, point);
+        DispatchAsLoop(header.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        std::unique_ptr<HeldShift> shift(bShift ? new HeldShift : nullptr);
+        DispatchAsLoop(header.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        Pump();
     }
 };
 
@@ -698,24 +707,19 @@ TEST_F(ListCtrlTest, ClicksAlternateTheDirectionAndShiftAddsOnlyWithMultipleSort
     ClickColumn(list, 1);
     EXPECT_TRUE(list.IsAscending());
 
-    {
-        HeldShift shift;
-        ClickColumn(list, 2);
-    }
+    ClickColumn(list, 2, TRUE);
     EXPECT_EQ(0, list.GetHeaderCtrl().GetColumnState(1));
     EXPECT_EQ(1, list.GetHeaderCtrl().GetColumnState(2));
 
     list.GetHeaderCtrl().EnableMultipleSort();
     ClickColumn(list, 0);
-    {
-        HeldShift shift;
-        ClickColumn(list, 1);
-    }
+    ClickColumn(list, 1, TRUE);
     EXPECT_EQ(1, list.GetHeaderCtrl().GetColumnState(0));
     EXPECT_EQ(1, list.GetHeaderCtrl().GetColumnState(1));
     EXPECT_EQ(1, list.GetSortColumn());
 
     // Neither the column clicks nor the custom drawing reach the parent.
+    list.SetFocus();
     list.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     for (int nCode : host.notifyCodes) {
         EXPECT_NE((int)LVN_COLUMNCLICK, nCode);

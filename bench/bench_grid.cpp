@@ -447,6 +447,37 @@ void PartClipboard(int nRows, int nRounds)
             return;
         }
     }
+    // Where the copy's time goes: the writers and the grid format alone.
+    GridFrame frame;
+    if (frame.Create()) {
+        Fill(frame.grid, nRows);
+        frame.grid.AdjustLayout();
+        frame.grid.SetCurSel(CUIXGridCellId(-2, -2), UIX_GRID_SEL_ALL | UIX_GRID_SEL_KEYBOARD);
+        const CUIXGridRange range = *frame.grid.selectedRanges.GetTail();
+        CString strHtml, strText;
+        Stopwatch html;
+        frame.grid.WriteHtmlTable(strHtml, range, 0x10);
+        const double dblHtml = html.Seconds();
+        Stopwatch text;
+        frame.grid.WriteText(strText, range, 0x02);
+        const double dblText = text.Seconds();
+        Stopwatch grid;
+        CUIXGridSerializeManager serializer(&frame.grid);
+        CMemFile file(1 << 20);
+        serializer.PrepareDataFromSelection();
+        const double dblPrepare = grid.Seconds();
+        serializer.SerializeTo(file);
+        const double dblGrid = grid.Seconds();
+        frame.grid.OpenClipboard();
+        ::EmptyClipboard();
+        Stopwatch block;
+        frame.grid.SetClipboardHtml(strHtml);
+        frame.grid.SetClipboardText(strText);
+        const double dblBlocks = block.Seconds();
+        ::CloseClipboard();
+        printf("   (HTML %.3f s, text %.3f s, grid format %.3f s of which taking the selection %.3f s, the two "
+               "blocks %.3f s)\n", dblHtml, dblText, dblGrid, dblPrepare, dblBlocks);
+    }
     printf("7. clipboard: %d rows x %d cells through the real clipboard\n", nRows, kColumns);
     printf("   Ctrl+A, then Copy (text, HTML and grid format)          %8.3f s   (limit 3 s)\n", dblCopy);
     printf("   Paste of a 1,000 x 10 block                             %8.3f s   (limit 0.5 s)\n", dblPaste);
@@ -508,6 +539,7 @@ void PartColumnDrop(int nRows, int nRounds)
     }
     Fill(frame.grid, nRows);
     frame.grid.AdjustLayout();
+    frame.grid.GetParent()->SetForegroundWindow();
     frame.grid.UpdateWindow();
     for (int i = 0; i < nRounds; i++) {
         const int nColumn = frame.grid.GetColumnsInfo().OrderToIndex(0);
@@ -518,6 +550,11 @@ void PartColumnDrop(int nRows, int nRounds)
         CPoint ptPress = rectFrom.CenterPoint();
         frame.grid.ClientToScreen(&ptPress);
         ::SetCursorPos(ptPress.x, ptPress.y);
+        SendButton(MOUSEEVENTF_MOVE);
+        for (int nWait = 0; nWait < 10; nWait++) {
+            PumpMessages();
+            ::Sleep(5);
+        }
         SendButton(MOUSEEVENTF_LEFTDOWN);
         for (int nWait = 0; nWait < 200 && frame.grid.draggedColumn == -1; nWait++) {
             PumpMessages();

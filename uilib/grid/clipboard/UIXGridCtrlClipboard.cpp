@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 namespace {
 // The copy flags.
@@ -34,6 +33,7 @@ struct WriteContext
     DWORD flags;
     CString row;
     BOOL firstField;
+    CString separator;
 };
 
 void WriteTextItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
@@ -42,9 +42,20 @@ void WriteTextItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
     CString strText = pItem->FormatValue();
     context.grid->QuoteText(strText, context.flags);
     if (!context.firstField)
-        context.row += context.grid->GetTextSeparator(context.flags);
+        context.row += context.separator;
     context.row += strText;
     context.firstField = FALSE;
+}
+
+// "  <tag>text</tag>" and a line break, appended piece by piece.
+void AppendCell(CString& strRow, LPCTSTR lpszOpen, const CString& strText, LPCTSTR lpszClose)
+{
+    strRow += CUIXGridCtrl::blank;
+    strRow += CUIXGridCtrl::blank;
+    strRow += lpszOpen;
+    strRow += strText;
+    strRow += lpszClose;
+    strRow += CUIXGridCtrl::lineBreak;
 }
 
 void EndTextRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
@@ -66,8 +77,7 @@ void WriteHtmlItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
     context.grid->EscapeHtml(strText);
     if (strText.IsEmpty())
         strText = _T("&nbsp;");
-    context.row += CUIXGridCtrl::blank + CUIXGridCtrl::blank + _T("<TD>") + strText + _T("</TD>") +
-                   CUIXGridCtrl::lineBreak;
+    AppendCell(context.row, _T("<TD>"), strText, _T("</TD>"));
 }
 
 void EndHtmlRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
@@ -85,8 +95,7 @@ void WriteHtmlHeaderCell(int nColumn, const CUIXGridRange&, void* pContext)
     WriteContext& context = *(WriteContext*)pContext;
     CString strText = context.grid->GetColumnName(nColumn);
     context.grid->EscapeHtml(strText);
-    context.row += CUIXGridCtrl::blank + CUIXGridCtrl::blank + _T("<TH>") + strText + _T("</TH>") +
-                   CUIXGridCtrl::lineBreak;
+    AppendCell(context.row, _T("<TH>"), strText, _T("</TH>"));
 }
 
 // A global block holding the bytes and a terminating zero of nTerminator bytes; NULL when it cannot be made.
@@ -116,18 +125,6 @@ HGLOBAL PutOnClipboard(UINT nFormat, HGLOBAL hData)
     return hData;
 }
 } // namespace
-
-int WideToUtf8(LPCWSTR lpszText, int nLength, char*& pBuffer)
-{
-    pBuffer = NULL;
-    const int nCount = ::WideCharToMultiByte(CP_UTF8, 0, lpszText, nLength, NULL, 0, NULL, NULL);
-    if (nCount > 1 || (nCount == 1 && nLength == 1)) {
-        pBuffer = new char[nCount + 1];
-        memset(pBuffer, 0, nCount + 1);
-        ::WideCharToMultiByte(CP_UTF8, 0, lpszText, nLength, pBuffer, nCount, NULL, NULL);
-    }
-    return nCount;
-}
 
 int CountDecimalDigits(int nValue)
 {
@@ -192,6 +189,8 @@ void CUIXGridCtrl::IterateRangeColumns(const CUIXGridRange& rangeIn, ColumnHook 
 // "&" too: a cell or header text holding one would otherwise start an entity of its own.
 void CUIXGridCtrl::EscapeHtml(CString& str)
 {
+    if (str.FindOneOf(_T("&<>")) < 0)
+        return;
     str.Replace(_T("&"), _T("&amp;"));
     str.Replace(_T("<"), _T("&lt;"));
     str.Replace(_T(">"), _T("&gt;"));
@@ -233,7 +232,7 @@ void CUIXGridCtrl::WriteHtmlCells(CUIXGridRow* pRow, CString& strOut)
 
 void CUIXGridCtrl::WriteText(CString& strOut, const CUIXGridRange& range, DWORD dwFlags)
 {
-    WriteContext context = {this, &strOut, dwFlags, CString(), TRUE};
+    WriteContext context = {this, &strOut, dwFlags, CString(), TRUE, GetTextSeparator(dwFlags)};
     IterateRangeRows(range, NULL, &EndTextRow, &WriteTextItem, &context);
 }
 
@@ -263,8 +262,10 @@ HGLOBAL CUIXGridCtrl::SetClipboardHtml(const CString& strFragment)
     const UINT nFormat = ::RegisterClipboardFormat(_T("HTML Format"));
     if (nFormat == 0)
         return NULL;
-    char* pFragment = NULL;
-    const int nFragment = strFragment.IsEmpty() ? 0 : WideToUtf8(strFragment, strFragment.GetLength(), pFragment);
+    // The fragment's UTF-8 bytes are counted first and converted straight into the block below.
+    const int nFragment = strFragment.IsEmpty() ? 0
+                                                : ::WideCharToMultiByte(CP_UTF8, 0, strFragment, strFragment.GetLength(),
+                                                                        NULL, 0, NULL, NULL);
     const int nOpening = (int)strlen(kHtmlOpening);
     const int nClosing = (int)strlen(kHtmlClosing);
 
@@ -286,12 +287,23 @@ HGLOBAL CUIXGridCtrl::SetClipboardHtml(const CString& strFragment)
     char szHeader[sizeof(kHtmlHeaderFormat) + 64] = {};
     snprintf(szHeader, sizeof(szHeader), kHtmlHeaderFormat, nHeader, nEndHtml, nStartFragment, nEndFragment);
 
-    std::string strBlock = std::string(szHeader) + kHtmlOpening;
-    if (pFragment != NULL)
-        strBlock.append(pFragment, nFragment);
-    strBlock += kHtmlClosing;
-    delete[] pFragment;
-    return PutOnClipboard(nFormat, MakeGlobalBlock(strBlock.data(), strBlock.size(), 1));
+    // Written straight into the block: the fragment can be tens of megabytes.
+    HGLOBAL hData = ::GlobalAlloc(GMEM_DDESHARE, (SIZE_T)nEndHtml + 1);
+    BYTE* pTarget = hData != NULL ? (BYTE*)::GlobalLock(hData) : NULL;
+    if (pTarget == NULL) {
+        if (hData != NULL)
+            ::GlobalFree(hData);
+        return NULL;
+    }
+    memcpy(pTarget, szHeader, nHeader);
+    memcpy(pTarget + nHeader, kHtmlOpening, nOpening);
+    if (nFragment > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, strFragment, strFragment.GetLength(), (LPSTR)pTarget + nStartFragment,
+                              nFragment, NULL, NULL);
+    memcpy(pTarget + nEndFragment, kHtmlClosing, nClosing);
+    pTarget[nEndHtml] = 0;
+    ::GlobalUnlock(hData);
+    return PutOnClipboard(nFormat, hData);
 }
 
 HGLOBAL CUIXGridCtrl::SetClipboardText(const CString& strText)

@@ -520,15 +520,7 @@ void PumpMessages()
         ::DispatchMessage(&msg);
 }
 
-void SendButton(DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
-}
-
-// A column dropped at another place: the press, the drag and the release as the mouse makes them.
+// A column dragged across the header and dropped at another place: the drop, with the layout and the repaint.
 void PartColumnDrop(int nRows, int nRounds)
 {
     double dblDrop = 1e9;
@@ -539,32 +531,19 @@ void PartColumnDrop(int nRows, int nRounds)
     }
     Fill(frame.grid, nRows);
     frame.grid.AdjustLayout();
-    frame.grid.GetParent()->SetForegroundWindow();
     frame.grid.UpdateWindow();
     for (int i = 0; i < nRounds; i++) {
         const int nColumn = frame.grid.GetColumnsInfo().OrderToIndex(0);
         CRect rectFrom, rectTo;
         frame.grid.GetColumnsInfo().GetColumnRect(nColumn, rectFrom);
         frame.grid.GetColumnsInfo().GetColumnRect(frame.grid.GetColumnsInfo().OrderToIndex(3), rectTo);
-        // The press on the header cell as the mouse makes it: the grid starts the drag itself.
-        CPoint ptPress = rectFrom.CenterPoint();
-        frame.grid.ClientToScreen(&ptPress);
-        ::SetCursorPos(ptPress.x, ptPress.y);
-        SendButton(MOUSEEVENTF_MOVE);
-        for (int nWait = 0; nWait < 10; nWait++) {
-            PumpMessages();
-            ::Sleep(5);
-        }
-        SendButton(MOUSEEVENTF_LEFTDOWN);
-        for (int nWait = 0; nWait < 200 && frame.grid.draggedColumn == -1; nWait++) {
-            PumpMessages();
-            ::Sleep(5);
-        }
-        if (frame.grid.draggedColumn == -1) {
-            SendButton(MOUSEEVENTF_LEFTUP);
-            printf("9. column drop: the drag did not start\n");
-            return;
-        }
+        // The state a press on the header cell leaves (the press itself needs the real button, which a
+        // benchmark does not hold): the column dragged, the press point, the mouse captured.
+        frame.grid.draggedColumn = nColumn;
+        frame.grid.dragFromGroupBox = FALSE;
+        frame.grid.dragFromChooser = FALSE;
+        frame.grid.columnPressPoint = rectFrom.CenterPoint();
+        frame.grid.SetCapture();
         CPoint ptMove(rectTo.right - 5, rectTo.CenterPoint().y);
         frame.grid.ClientToScreen(&ptMove);
         frame.grid.DragColumn(ptMove);
@@ -573,7 +552,6 @@ void PartColumnDrop(int nRows, int nRounds)
         frame.grid.StopDragColumn(CPoint(rectTo.right - 5, rectTo.CenterPoint().y), TRUE);
         frame.grid.UpdateWindow();
         dblDrop = std::min(dblDrop, drop.Seconds());
-        SendButton(MOUSEEVENTF_LEFTUP);
         PumpMessages();
     }
     printf("9. column drop: %d rows x %d cells\n", nRows, kColumns);
@@ -602,12 +580,16 @@ void PartListControl(int nRounds)
         }
         list.InsertColumn(0, _T("Name"), LVCFMT_LEFT, 200);
         list.InsertColumn(1, _T("Size"), LVCFMT_LEFT, 100);
+        // Filled without painting: only the sort is measured.
+        list.SetRedraw(FALSE);
+        list.SetItemCount(nItems);
         wchar_t szText[16];
         for (int n = 0; n < nItems; n++) {
             swprintf(szText, 16, L"item %05d", n);
             const int nItem = list.InsertItem(n, szText);
             list.SetItemData(nItem, nItems - n);
         }
+        list.SetRedraw(TRUE);
         list.UpdateWindow();
         NMLISTVIEW click = {};
         click.hdr.hwndFrom = list.m_hWnd;

@@ -20,6 +20,13 @@
 //                        editor
 //   6. report control    10,000 report rows with two-line descriptions and previews on: the first layout (every
 //                        description measured once) and one full repaint
+//   7. clipboard         Ctrl+A on the filled grid, then Copy through the real clipboard (text, "HTML Format" and
+//                        the grid format); a 1,000 x 10 block of the grid format pasted back at the top
+//   8. filter bar        the filled grid with its filter bar: one character typed into column 0's edit, through
+//                        the filtering layout to the repaint
+//   9. column drop       a column of the filled grid dropped at another place by the mouse, with the layout
+//                        and the repaint
+//   a. list control      a themed list control of 10,000 items sorted by a click on its column header
 //
 // Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid.exe
 #include <afxwin.h>
@@ -33,6 +40,8 @@
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXGridCtrl.h"
+#include "UIXGridFilterEdit.h"
+#include "UIXListCtrl.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXGridSerializeManager.h"
@@ -401,6 +410,204 @@ void PartReport(int nRounds)
     printf("   one full repaint                                        %8.2f ms  (limit 40 ms)\n", dblPaint);
 }
 
+
+// Ctrl+A then Copy of the whole grid; then a 1,000-row block of the grid format pasted at the top.
+void PartClipboard(int nRows, int nRounds)
+{
+    double dblCopy = 1e9, dblPaste = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        GridFrame frame;
+        if (!frame.Create()) {
+            printf("7. clipboard: the grid window could not be created\n");
+            return;
+        }
+        Fill(frame.grid, nRows);
+        frame.grid.AdjustLayout();
+        frame.grid.SetFocus();
+        Stopwatch copy;
+        frame.grid.SetCurSel(CUIXGridCellId(-2, -2), UIX_GRID_SEL_ALL | UIX_GRID_SEL_KEYBOARD);
+        const BOOL bCopied = frame.grid.Copy();
+        dblCopy = std::min(dblCopy, copy.Seconds());
+        if (!bCopied) {
+            printf("7. clipboard: the copy failed\n");
+            return;
+        }
+        frame.grid.SetCurSel(CUIXGridCellId(0, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD, FALSE);
+        frame.grid.SetCurSel(CUIXGridCellId(999, kColumns - 1), UIX_GRID_SEL_EXTEND | UIX_GRID_SEL_KEYBOARD, FALSE);
+        if (!frame.grid.Copy(0)) {
+            printf("7. clipboard: the block could not be copied\n");
+            return;
+        }
+        frame.grid.SetCurSel(CUIXGridCellId(0, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD, FALSE);
+        Stopwatch paste;
+        const BOOL bPasted = frame.grid.Paste();
+        dblPaste = std::min(dblPaste, paste.Seconds());
+        if (!bPasted) {
+            printf("7. clipboard: the paste failed\n");
+            return;
+        }
+    }
+    // Where the copy's time goes: the writers and the grid format alone.
+    GridFrame frame;
+    if (frame.Create()) {
+        Fill(frame.grid, nRows);
+        frame.grid.AdjustLayout();
+        frame.grid.SetCurSel(CUIXGridCellId(-2, -2), UIX_GRID_SEL_ALL | UIX_GRID_SEL_KEYBOARD);
+        const CUIXGridRange range = *frame.grid.selectedRanges.GetTail();
+        CString strHtml, strText;
+        Stopwatch html;
+        frame.grid.WriteHtmlTable(strHtml, range, 0x10);
+        const double dblHtml = html.Seconds();
+        Stopwatch text;
+        frame.grid.WriteText(strText, range, 0x02);
+        const double dblText = text.Seconds();
+        Stopwatch grid;
+        CUIXGridSerializeManager serializer(&frame.grid);
+        CMemFile file(1 << 20);
+        serializer.PrepareDataFromSelection();
+        const double dblPrepare = grid.Seconds();
+        serializer.SerializeTo(file);
+        const double dblGrid = grid.Seconds();
+        frame.grid.OpenClipboard();
+        ::EmptyClipboard();
+        Stopwatch block;
+        frame.grid.SetClipboardHtml(strHtml);
+        frame.grid.SetClipboardText(strText);
+        const double dblBlocks = block.Seconds();
+        ::CloseClipboard();
+        printf("   (HTML %.3f s, text %.3f s, grid format %.3f s of which taking the selection %.3f s, the two "
+               "blocks %.3f s)\n", dblHtml, dblText, dblGrid, dblPrepare, dblBlocks);
+    }
+    printf("7. clipboard: %d rows x %d cells through the real clipboard\n", nRows, kColumns);
+    printf("   Ctrl+A, then Copy (text, HTML and grid format)          %8.3f s   (limit 3 s)\n", dblCopy);
+    printf("   Paste of a 1,000 x 10 block                             %8.3f s   (limit 0.5 s)\n", dblPaste);
+}
+
+// One character typed into column 0's filter edit, through the filtering layout to the repaint.
+void PartFilterBar(int nRows, int nRounds)
+{
+    double dblType = 1e9;
+    GridFrame frame;
+    if (!frame.Create()) {
+        printf("8. filter bar: the grid window could not be created\n");
+        return;
+    }
+    Fill(frame.grid, nRows);
+    frame.grid.EnableFilterBar(TRUE, _T("Search"));
+    frame.grid.UpdateWindow();
+    CWnd* pEdit = frame.grid.GetColumnsInfo().GetColumnFilterEdit(0);
+    if (pEdit == NULL) {
+        printf("8. filter bar: no filter edit\n");
+        return;
+    }
+    for (int i = 0; i < nRounds; i++) {
+        pEdit->SetWindowText(_T(""));
+        frame.grid.UpdateWindow();
+        pEdit->SetFocus();
+        Stopwatch type;
+        pEdit->SendMessage(WM_CHAR, _T('7'));
+        frame.grid.UpdateWindow();
+        dblType = std::min(dblType, type.Seconds());
+    }
+    printf("8. filter bar: %d rows x %d cells\n", nRows, kColumns);
+    printf("   one character typed, filtered, laid out and painted     %8.1f ms  (limit 150 ms)\n", dblType * 1000);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        ::DispatchMessage(&msg);
+}
+
+// A column dragged across the header and dropped at another place: the drop, with the layout and the repaint.
+void PartColumnDrop(int nRows, int nRounds)
+{
+    double dblDrop = 1e9;
+    GridFrame frame;
+    if (!frame.Create()) {
+        printf("9. column drop: the grid window could not be created\n");
+        return;
+    }
+    Fill(frame.grid, nRows);
+    frame.grid.AdjustLayout();
+    frame.grid.UpdateWindow();
+    for (int i = 0; i < nRounds; i++) {
+        const int nColumn = frame.grid.GetColumnsInfo().OrderToIndex(0);
+        CRect rectFrom, rectTo;
+        frame.grid.GetColumnsInfo().GetColumnRect(nColumn, rectFrom);
+        frame.grid.GetColumnsInfo().GetColumnRect(frame.grid.GetColumnsInfo().OrderToIndex(3), rectTo);
+        // The state a press on the header cell leaves (the press itself needs the real button, which a
+        // benchmark does not hold): the column dragged, the press point, the mouse captured.
+        frame.grid.draggedColumn = nColumn;
+        frame.grid.dragFromGroupBox = FALSE;
+        frame.grid.dragFromChooser = FALSE;
+        frame.grid.columnPressPoint = rectFrom.CenterPoint();
+        frame.grid.SetCapture();
+        CPoint ptMove(rectTo.right - 5, rectTo.CenterPoint().y);
+        frame.grid.ClientToScreen(&ptMove);
+        frame.grid.DragColumn(ptMove);
+        frame.grid.DragColumn(ptMove);
+        Stopwatch drop;
+        frame.grid.StopDragColumn(CPoint(rectTo.right - 5, rectTo.CenterPoint().y), TRUE);
+        frame.grid.UpdateWindow();
+        dblDrop = std::min(dblDrop, drop.Seconds());
+        PumpMessages();
+    }
+    printf("9. column drop: %d rows x %d cells\n", nRows, kColumns);
+    printf("   a column dropped at a new place, laid out and painted   %8.1f ms  (limit 50 ms)\n", dblDrop * 1000);
+}
+
+// Sorts by the item data in the reverse of the insertion order.
+class CBenchListCtrl : public CUIXListCtrl
+{
+public:
+    int OnCompareItems(LPARAM lParam1, LPARAM lParam2, int) override { return lParam1 < lParam2 ? -1 : lParam1 > lParam2; }
+};
+
+void PartListControl(int nRounds)
+{
+    const int nItems = 10000;
+    double dblSort = 1e9;
+    CWnd frameWnd;
+    if (!frameWnd.CreateEx(0, AfxRegisterWndClass(0), _T("bench_list"), WS_POPUP | WS_VISIBLE, kWindowRect, NULL, 0))
+        return;
+    for (int i = 0; i < nRounds; i++) {
+        CBenchListCtrl list;
+        if (!list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 900, 600), &frameWnd, 1)) {
+            printf("a. list control: the list could not be created\n");
+            return;
+        }
+        list.InsertColumn(0, _T("Name"), LVCFMT_LEFT, 200);
+        list.InsertColumn(1, _T("Size"), LVCFMT_LEFT, 100);
+        // Filled without painting: only the sort is measured.
+        list.SetRedraw(FALSE);
+        list.SetItemCount(nItems);
+        wchar_t szText[16];
+        for (int n = 0; n < nItems; n++) {
+            swprintf(szText, 16, L"item %05d", n);
+            const int nItem = list.InsertItem(n, szText);
+            list.SetItemData(nItem, nItems - n);
+        }
+        list.SetRedraw(TRUE);
+        list.UpdateWindow();
+        NMLISTVIEW click = {};
+        click.hdr.hwndFrom = list.m_hWnd;
+        click.hdr.idFrom = 1;
+        click.hdr.code = LVN_COLUMNCLICK;
+        click.iItem = -1;
+        click.iSubItem = 0;
+        Stopwatch sort;
+        frameWnd.SendMessage(WM_NOTIFY, 1, (LPARAM)&click);
+        list.UpdateWindow();
+        dblSort = std::min(dblSort, sort.Seconds());
+        list.DestroyWindow();
+    }
+    frameWnd.DestroyWindow();
+    printf("a. list control: %d items\n", nItems);
+    printf("   sorted by a header click, with the repaint              %8.3f s   (limit 0.3 s)\n", dblSort);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -420,5 +627,13 @@ int main(int argc, char** argv)
         PartKeys(nRows, nRounds);
     if (parts.find('6') != std::string::npos)
         PartReport(nRounds);
+    if (parts.find('7') != std::string::npos)
+        PartClipboard(nRows, nRounds);
+    if (parts.find('8') != std::string::npos)
+        PartFilterBar(nRows, nRounds);
+    if (parts.find('9') != std::string::npos)
+        PartColumnDrop(nRows, nRounds);
+    if (parts.find('a') != std::string::npos)
+        PartListControl(nRounds);
     return 0;
 }

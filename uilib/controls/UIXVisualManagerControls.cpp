@@ -175,7 +175,7 @@ void CUIXVisualManager::OnDrawHeaderCtrlBorder(CUIXHeaderCtrl* pCtrl, CDC* pDC, 
 
 void CUIXVisualManager::OnDrawHeaderCtrlSortArrow(CUIXHeaderCtrl* pCtrl, CDC* pDC, CRect& rectArrow, BOOL bIsUp)
 {
-    DrawSortArrow(pDC, rectArrow, bIsUp, pCtrl != NULL && pCtrl->inDialog);
+    DrawSortArrow(pDC, rectArrow, bIsUp, pCtrl != NULL && pCtrl->IsDialogControl());
 }
 
 // ---- Popup windows ----

@@ -51,6 +51,9 @@ BEGIN_MESSAGE_MAP(CUIXGridCtrl, CUIXWnd)
     ON_WM_SETCURSOR()
     ON_WM_CANCELMODE()
     ON_WM_TIMER()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CUIXGridCtrl::OnNeedHeaderToolTip)
+    ON_COMMAND(kApplyFilterCommand, &CUIXGridCtrl::OnApplyFilterCommand)
+    ON_COMMAND(kClearFilterCommand, &CUIXGridCtrl::OnClearFilterCommand)
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
     ON_WM_GETDLGCODE()
@@ -87,6 +90,9 @@ CUIXGridCtrl::~CUIXGridCtrl()
 {
     delete serializer;
     serializer = NULL;
+    delete filter;
+    filter = NULL;
+    DestroyDragWindows();
     RemoveAllStateIconSets();
     RemoveAllDataBarSettings();
     // WM_DESTROY frees the rows of a grid that had a window; these belong to one that never had one.
@@ -187,7 +193,16 @@ void CUIXGridCtrl::InitDefaults()
     printing = FALSE;
     columnFilter = FALSE;
     filterBarShown = FALSE;
+    filterBarIgnoreCase = FALSE;
+    activeFilterColumn = -1;
+    clearingFilterBar = FALSE;
+    filterMenu = FALSE;
+    filterMenuResId = 0;
+    filterMenuCommandId = 0;
+    filter = NULL;
+    customHeaderImages = NULL;
     textSeparator = _T(";");
+    moveOnPaste = FALSE;
     acceptValueUpdates = TRUE;
     colorScaleLow = colorScaleMiddle = colorScaleHigh = (COLORREF)-1;
     visualManagerStyle = FALSE;
@@ -196,6 +211,11 @@ void CUIXGridCtrl::InitDefaults()
     topLineLimit = 0;
     pressedHeaderColumn = -1;
     draggedColumn = -1;
+    columnDragging = TRUE;
+    dragFromGroupBox = FALSE;
+    dragFromChooser = FALSE;
+    headerDragWnd = NULL;
+    headerDropWnd = NULL;
     selectAllPressed = FALSE;
     dropMarkerRect.SetRectEmpty();
     dropFrameRect.SetRectEmpty();
@@ -621,20 +641,6 @@ CString CUIXGridCtrl::GetColumnName(int nColumn) const
 int CUIXGridCtrl::GetMinColumnWidth(int /*nColumn*/) const
 {
     return rowHeight;
-}
-
-BOOL CUIXGridCtrl::HasColumnHeaderButton(int /*nColumn*/) const
-{
-    return columnFilter;
-}
-
-CRect CUIXGridCtrl::GetHeaderButtonRect(CRect rectCell, int nColumn) const
-{
-    if (!HasColumnHeaderButton(nColumn))
-        return CRect(0, 0, 0, 0);
-    if (rectCell.Width() > cellButtonWidth)
-        rectCell.left = rectCell.right - cellButtonWidth;
-    return rectCell;
 }
 
 void CUIXGridCtrl::SetHighlightSortedColumn(BOOL bSet, BOOL bRedraw)

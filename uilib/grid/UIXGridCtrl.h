@@ -16,9 +16,11 @@
 // UIXM_GRID_ADJUST_LAYOUT to the grid itself, however many changes come before it is handled.
 #pragma once
 #include "UIXBackBuffer.h"
+#include "UIXButton.h"
 #include "UIXGridCellId.h"
 #include "UIXGridColorData.h"
 #include "UIXGridColumnsInfo.h"
+#include "UIXGridFilter.h"
 #include "UIXGridCtrlDropTarget.h"
 #include "UIXGridHeaderParams.h"
 #include "UIXGridRange.h"
@@ -31,6 +33,9 @@
 #include <afxcmn.h>
 #include <afxtempl.h>
 
+class COleDataObject;
+class CUIXHeaderItemDragWnd;
+class CUIXHeaderItemDropWnd;
 class CUIXGridDataStateIconSet;
 class CUIXGridItem;
 class CUIXGridRow;
@@ -87,6 +92,10 @@ public:
     static constexpr int kNotifySelChanged = -101;
     // The 200 ms timer of a click that starts editing at its button-up.
     static constexpr UINT_PTR kClickEditTimer = 1;
+    // The command the column filter menu applies a filter with, unless the grid names another.
+    static constexpr UINT kApplyFilterCommand = 102;
+    // The filter bar's clear button.
+    static constexpr UINT kClearFilterCommand = 101;
     static constexpr UINT kClickEditDelay = 200;
     // The mouse moves more than this many pixels from the press to start a drag.
     static constexpr int kDragDistance = 5;
@@ -152,8 +161,46 @@ public:
     // -1: the column's stored width.
     virtual int GetDefaultColumnWidth(int /*nColumn*/) const { return -1; }
     virtual BOOL CanHideColumnToChooser(int /*nColumn*/) const { return TRUE; }
+    // ---- Filter bar (UIXGridCtrlFilterBar.cpp) -----------------------------------------------------------
+    // Switches the filter bar on (an edit per column showing the prompt, and the clear button) or off.
+    BOOL EnableFilterBar(BOOL bEnable, LPCTSTR lpszPrompt = NULL, BOOL bIgnoreCase = FALSE);
+    BOOL IsFilterBarEnabled() const { return filterBarShown; }
+    virtual CWnd* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
+    // Stores (or, empty, removes) the column's filter text; a change filters the rows again.
+    virtual void SetFilterBarText(int nColumn, const CString& strText);
+    // Empties every edit and filter text, filters once, and gives the grid the focus.
+    virtual void ClearFilterBar();
+    virtual void SetActiveFilterColumn(int nColumn);
+    // To the next or previous visible column's edit; at either end the focus stays.
+    virtual void MoveFilterFocus(BOOL bBackwards);
+    void SetFilterBarFocus(int nColumn);
+    virtual void OnFilterBarChanged(int nColumn);
+    // A group row passes; any other must contain every column's filter text in that column's display text.
+    virtual BOOL IsFilteredByFilterBar(CUIXGridRow* pRow);
+    virtual BOOL FilterBarRejectsItem(CUIXGridItem* pItem, int nColumn, const CString& strFilter);
+    const CList<UIX_GRID_FILTER_PARAM, const UIX_GRID_FILTER_PARAM&>& GetFilterList() const { return filterList; }
+    int GetActiveFilterColumn() const { return activeFilterColumn; }
+    CUIXButton& GetFilterClearButton() { return filterClearButton; }
+    BOOL IsValidFilterColumn(int nColumn) const;
+
+    // ---- Header buttons and the column filter menu (UIXGridCtrlHeaderButtons.cpp) -----------------------
+    // Every column has one while the column filter is on.
     virtual BOOL HasColumnHeaderButton(int nColumn) const;
+    // The cell's right part as wide as a button (a narrower cell whole); empty without a button.
     virtual CRect GetHeaderButtonRect(CRect rectCell, int nColumn) const;
+    // 0 face, 1 ascending, 2 descending (0 when the sort state is not wanted); -1 beyond the grid's own strip.
+    virtual int GetSortImageIndex(int nColumn, BOOL bSortState);
+    // Tells the owner first (UIXM_GRID_COLUMN_BTN_CLICK), then opens the column filter menu when it is on.
+    virtual void OnHeaderButtonClick(int nColumn, CRect rectButton);
+    virtual void GetHeaderButtonToolTip(int /*nColumn*/, CString& strText) { strText.Empty(); }
+    virtual void GetColumnHeaderToolTip(int nColumn, CPoint point, CString& strText);
+    virtual CUIXGridFilter* CreateFilter() { return new CUIXGridFilter; }
+    // Opens the filter popup for the column (x, y on the screen; -1, -1 under its button); 0 without a filter.
+    BOOL ShowFilterPopupMenu(HMENU hMenu, UINT nCommandId, int nColumn, UIX_FILTER_COLUMN_INFO* pParam,
+                             const CStringList& values, int x = -1, int y = -1);
+    // Custom header images (not owned) instead of the grid's own strip; NULL for the own one.
+    void SetHeaderImages(CUIXToolBarImages* pImages) { customHeaderImages = pImages; }
+    CUIXToolBarImages& GetSortImages() { return sortImages; }
     virtual void OnColumnsLayoutChanged() {}
 
     // ---- Sorting and grouping ------------------------------------------------------------------------
@@ -353,13 +400,30 @@ public:
     // A press on a header cell (area: CUIXGridColumnsInfo::hitColumn or hitButton).
     virtual void OnHeaderAreaClick(int nColumn, CPoint point, int nArea);
     virtual void OnRowHeaderClick(CUIXGridRow* pRow, CPoint point, CRect rectCell);
+    // Selects the row, then a click timer (1, 200 ms) runs while the button may stay down.
+    virtual void OnRowHeaderSelect(CUIXGridRow* pRow, CPoint point, CRect rectCell);
     virtual void OnRowHeaderClickUp(CUIXGridRow* /*pRow*/, CRect /*rectCell*/) {}
     virtual void OnRowHeaderDblClick(CUIXGridRow* pRow, CPoint point, CRect rectCell);
     virtual void OnHeaderBorderDblClick(int /*nColumn*/) {}
     // UIXM_GRID_COLUMN_CLICK to the owner.
     virtual void OnHeaderColumnClick(int nColumn);
-    // Column header dragging; the base does not drag columns.
-    virtual void StopDragColumn(CPoint /*point*/, BOOL /*bApply*/) {}
+    // ---- Column dragging (UIXGridCtrlColumnDrag.cpp) --------------------------------------------------------
+    // A press on a header cell (or a grouped column's button, or the chooser's list) with the primary button
+    // down starts it; the mouse is captured until StopDragColumn.
+    virtual BOOL StartDragColumn(int nColumn, CRect rectHeader, BOOL bFromGroupBox = FALSE, BOOL bFromChooser = FALSE);
+    // The mouse at a screen point: the picture follows it, the marker shows where the column would land.
+    virtual BOOL DragColumn(CPoint ptScreen);
+    // Ends the drag at a client point; with bDrop it moves, groups, hides or (not moved) clicks the column.
+    virtual BOOL StopDragColumn(CPoint point, BOOL bDrop);
+    void ShowDropMarker(CPoint ptScreen);
+    virtual BOOL IsColumnHiddenOnGroup(int /*nColumn*/) { return FALSE; }
+    // Header flag 0x2.
+    virtual BOOL CanRemoveColumnByDrag(int /*nColumn*/) { return (headerClickFlags & 2) != 0; }
+    virtual BOOL CanMoveColumn(int /*nNewPos*/, int /*nOldPos*/) { return TRUE; }
+    virtual BOOL CanGroupByColumn(int /*nColumn*/) { return TRUE; }
+    // The grouping place a column dropped at the point takes in the group-by box (-1 outside it), and where
+    // the marker goes (client).
+    virtual int HitTestGroupByBoxInsert(CPoint point, CPoint& ptMarker);
 
     // ---- Notifications -------------------------------------------------------------------------------
     // UIXM_GRID_ITEM_CHANGED to the owner; the owner's answer.
@@ -385,7 +449,8 @@ public:
     // A row laid out and not ending above the rows area.
     BOOL IsRowInView(const CUIXGridRow* pRow) const;
     virtual void OnAfterAdjustLayout() {}
-    virtual void RepositionFilterBar() {}
+    // Places, shows or hides the filter bar's edits and its clear button (UIXGridCtrlFilterBar.cpp).
+    virtual void RepositionFilterBar();
     virtual void GetGroupByBoxRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
     virtual void GetHeaderRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
     virtual void GetFilterBarRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds);
@@ -507,14 +572,56 @@ public:
     // insertion; grouping adds the group rows.
     virtual void RebuildSortedRows();
 
-    // ---- HTML ----------------------------------------------------------------------------------------
-    // Appends the range (columns in display order, rows in shown order) as an HTML table: a header row of the
-    // columns' titles and one row per shown row; an empty cell is written as "&nbsp;".
+    // ---- Clipboard (UIXGridCtrlClipboard.cpp) -------------------------------------------------------------
+    // Copy flags: 0x01 text with the text separator, values quoted; 0x02 text with tabs; 0x10 "HTML Format";
+    // -1 takes 0x12. The grid's own format always goes too.
+    typedef void (*RowHook)(CUIXGridRow* pRow, const CUIXGridRange& range, void* pContext);
+    typedef void (*ItemHook)(CUIXGridItem* pItem, const CUIXGridRange& range, void* pContext);
+    typedef void (*ColumnHook)(int nColumn, const CUIXGridRange& range, void* pContext);
+    // Walks the shown rows of the range and, in each, its items from the range's first boundary column met
+    // in display order to the second; any hook may be NULL.
+    void IterateRangeRows(const CUIXGridRange& range, RowHook pfnPreRow, RowHook pfnPostRow, ItemHook pfnItem,
+                          void* pContext);
+    void IterateRowItems(CUIXGridRow* pRow, const CUIXGridRange& range, RowHook pfnPreRow, RowHook pfnPostRow,
+                         ItemHook pfnItem, void* pContext);
+    void IterateRangeColumns(const CUIXGridRange& range, ColumnHook pfnColumn, void* pContext);
+    // Appends the range as an HTML table: a header row of the columns' titles, one row per shown row.
     virtual void WriteHtmlTable(CString& strOut, const CUIXGridRange& range, DWORD dwFlags);
-    // Appends the whole grid: every visible column and every row.
+    // Appends every visible column of every shown row.
     virtual void WriteHtmlGrid(CString& strOut, DWORD dwFlags);
-    // "<" and ">" as "&lt;" and "&gt;"; nothing else is replaced.
+    // One table row of every item of the row, by index.
+    virtual void WriteHtmlCells(CUIXGridRow* pRow, CString& strOut);
+    // "&", "<" and ">" as entities.
     virtual void EscapeHtml(CString& str);
+    // The range's shown rows as lines joined by CR LF, fields joined by the flags' separator.
+    virtual void WriteText(CString& strOut, const CUIXGridRange& range, DWORD dwFlags);
+    // With 0x01: quotes doubled, and the value quoted when it holds ; , " or a line feed.
+    virtual void QuoteText(CString& str, DWORD dwFlags);
+    virtual CString GetTextSeparator(DWORD dwFlags);
+    virtual BOOL Cut(DWORD dwFlags = (DWORD)-1);
+    virtual BOOL Copy(DWORD dwFlags = (DWORD)-1);
+    // The grid format from the clipboard at the current cell (row 0, column 0 without one).
+    virtual BOOL Paste();
+    // Clears every selected range's values; with bAsk merged cells are confirmed once.
+    virtual BOOL Clear(BOOL bAsk = TRUE);
+    virtual BOOL DeleteSelectedRows();
+    virtual BOOL CanCut();
+    virtual BOOL CanCopy();
+    virtual BOOL CanPaste();
+    virtual BOOL CanClear();
+    // "HTML Format" and the markup as text, of the selection or else the whole grid; no grid format.
+    virtual BOOL CopyHtmlToClipboard();
+    // Blocks put on the open clipboard; NULL when they could not be.
+    HGLOBAL SetClipboardHtml(const CString& strFragment);
+    HGLOBAL SetClipboardText(const CString& strText);
+    HGLOBAL CopyGridFormat(BOOL bMove);
+    BOOL PasteFromDataObject(COleDataObject* pDataObject, int nRow, int nColumn, BOOL bRedraw);
+    // The whole grid, or a row or column, is current.
+    BOOL HasCurrentItem() const;
+    BOOL IsCurrentRowEditing() const;
+    // What the clipboard writers put between lines and before nested markup.
+    static const CString lineBreak;
+    static const CString blank;
 
     // ---- Fields, in the order of the grid's model ---------------------------------------------------
     BOOL headerShown;
@@ -671,7 +778,27 @@ public:
     CRgn paintRegion;
     BOOL columnFilter;
     BOOL filterBarShown;
+    // A header button opens the column filter menu; the menu resource whose first submenu it shows (0 none)
+    // and the command it applies with (0: 102).
+    BOOL filterBarIgnoreCase;
+    // One entry per column with a filter text, in the order the columns got one.
+    CList<UIX_GRID_FILTER_PARAM, const UIX_GRID_FILTER_PARAM&> filterList;
+    // The column whose edit has or last had the focus; -1 none.
+    int activeFilterColumn;
+    // Set while every edit is emptied: the rows are filtered once at the end.
+    BOOL clearingFilterBar;
+    CUIXButton filterClearButton;
+    BOOL filterMenu;
+    UINT filterMenuResId;
+    UINT filterMenuCommandId;
+    // The column filter's entries (owned; made by CreateFilter, none by default).
+    CUIXGridFilter* filter;
+    // The grid's own header button images (0 face, 1 ascending, 2 descending), and the application's instead.
+    CUIXToolBarImages sortImages;
+    CUIXToolBarImages* customHeaderImages;
     CString textSeparator;
+    // The last copy (FALSE) or drag put data to be moved: a paste clears its source cells.
+    BOOL moveOnPaste;
     CUIXToolBarImages defaultStateIcons;
     // Per column (-1: every column without its own): the state icons and the data-bar colours; owned.
     CMap<int, int, CUIXGridDataStateIconSet*, CUIXGridDataStateIconSet*> stateIconSets;
@@ -694,6 +821,15 @@ public:
     // The header column pressed by the mouse, and the column being dragged; -1 none.
     int pressedHeaderColumn;
     int draggedColumn;
+    // Columns may be dragged; the drag came from the group-by box or the chooser; the press point (client);
+    // the pressed cell on the screen; the picture and the marker (each deletes itself with its window).
+    BOOL columnDragging;
+    BOOL dragFromGroupBox;
+    BOOL dragFromChooser;
+    CPoint columnPressPoint;
+    CRect dragHeaderRect;
+    CUIXHeaderItemDragWnd* headerDragWnd;
+    CUIXHeaderItemDropWnd* headerDropWnd;
     // The corner's pressed state while the mouse holds it.
     BOOL selectAllPressed;
     // While a data drag is over the grid: the insertion marker and the frame of the target cells.
@@ -876,6 +1012,9 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnCancelMode();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnNeedHeaderToolTip(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnApplyFilterCommand();
+    afx_msg void OnClearFilterCommand();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
@@ -887,6 +1026,14 @@ protected:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
+
+    // Column dragging's steps.
+    int GetColumnDropTarget(CPoint point, int nCurrent, int& xMarker) const;
+    BOOL IsOnDragHeader(CPoint ptScreen, CPoint ptClient) const;
+    void HideDropMarker();
+    void DestroyDragWindows();
+    void ReselectCurrentCell();
+    void RelayoutAfterColumnMove();
 
     // Set by PreCreateWindow: the window is being created, not subclassed.
     BOOL creatingWindow;

@@ -335,10 +335,9 @@ int CUIXGridCtrl::GetRowCount(BOOL bIncludeGroupRows) const
     return (int)rows.GetCount() + (bIncludeGroupRows ? (int)groupRows.GetCount() : 0);
 }
 
-BOOL CUIXGridCtrl::IsRowFilteredOut(CUIXGridRow* /*pRow*/)
+BOOL CUIXGridCtrl::IsRowFilteredOut(CUIXGridRow* pRow)
 {
-    // The filter bar and the user's row filter answer here once the grid has them.
-    return FALSE;
+    return IsFilteredByFilterBar(pRow);
 }
 
 CUIXGridRow* CUIXGridCtrl::HitTest(CPoint point, CUIXGridCellId& id, CUIXGridItem*& pItem, int* pnArea,

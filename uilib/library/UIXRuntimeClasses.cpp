@@ -9,6 +9,9 @@
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGridCaptionRow.h"
+#include "UIXGridCheckItem.h"
+#include "UIXGridColorItem.h"
+#include "UIXGridDateTimeItem.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXMiniFrameWnd.h"
@@ -30,6 +33,9 @@ namespace {
 
 CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXGridItem),
+    RUNTIME_CLASS(CUIXGridColorItem),
+    RUNTIME_CLASS(CUIXGridDateTimeItem),
+    RUNTIME_CLASS(CUIXGridCheckItem),
     RUNTIME_CLASS(CUIXGridRow),
     RUNTIME_CLASS(CUIXGridCaptionRow),
     RUNTIME_CLASS(CUIXPopupMenu),

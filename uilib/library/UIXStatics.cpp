@@ -23,6 +23,7 @@
 #include "UIXGlobalCleanUpExtras.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXGridCtrl.h"
 #include "UIXGridItem.h"
 #include "UIXGridSerializeManager.h"
 #include "UIXKeyboardManager.h"
@@ -71,6 +72,8 @@ public:
 // Grid control: the cells' format texts follow the cell and row classes (registered by their own sources and kept
 // linked by the table of UIXRuntimeClasses.cpp).
 const CString g_uixRegistrySectionGrids = _T("UIXGrids");
+const CString CUIXGridCtrl::lineBreak = _T("\r\n");
+const CString CUIXGridCtrl::blank = _T(" ");
 UINT UIXM_FINDREPLACE = UIXRegisterMessage(L"commdlg_FindReplace");
 CString CUIXGridItem::FormatShort = _T("%d");
 CString CUIXGridItem::FormatLong = _T("%ld");

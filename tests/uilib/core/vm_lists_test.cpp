@@ -102,8 +102,8 @@ TEST_F(ListsLook, HeaderFillAndFrameByItsTwoFlags)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.header << c.vmStyle << c.inDialog);
         CUIXHeaderCtrl header;
-        header.visualManagerStyle = c.vmStyle;
-        header.inDialog = c.inDialog;
+        header.visualManagerMode = c.vmStyle;
+        header.dialogControl = c.inDialog;
         CUIXHeaderCtrl* pHeader = c.header ? &header : NULL;
         EXPECT_EQ((COLORREF)-1, vm->GetHeaderCtrlTextColor(pHeader, FALSE, FALSE));
         Canvas canvas(40, 20);
@@ -127,7 +127,7 @@ TEST_F(ListsLook, HeaderWithAFilterBarIsFilledInButtonFaceFirst)
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("p"), WS_POPUP, CRect(0, 0, 200, 100), NULL, 0));
     CUIXHeaderCtrl header;
     ASSERT_TRUE(header.Create(WS_CHILD | HDS_FILTERBAR, CRect(0, 0, 200, 40), &parent, 1));
-    header.visualManagerStyle = TRUE;
+    header.visualManagerMode = TRUE;
     Canvas canvas(40, 20);
     CRect rect(0, 0, 40, 20);
     vm->OnDrawHeaderCtrlBorder(&header, &canvas.dc, rect, FALSE, FALSE);

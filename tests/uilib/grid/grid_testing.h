@@ -8,6 +8,7 @@
 #include "UIXGridCtrl.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
+#include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "afx_testing.h"
 
@@ -62,6 +63,8 @@ public:
 
     std::vector<Received> received;
     std::vector<SelNotify> selNotifies;
+    // At each UIXM_GRID_COLUMN_BTN_CLICK: the popup menu open then (NULL none).
+    std::vector<HWND> popupAtButtonClick;
     // What the owner answers to UIXM_GRID_ITEM_DBLCLICK.
     LRESULT dblClickAnswer = 0;
 
@@ -86,7 +89,12 @@ protected:
         const bool bItemRecord = message == UIXM_GRID_ITEM_CHANGED || message == UIXM_GRID_ITEM_BEGININPLACEEDIT ||
                                  message == UIXM_GRID_ITEM_ENDINPLACEEDIT;
         const bool bRecorded = bItemRecord || message == UIXM_GRID_ITEM_DBLCLICK || message == UIXM_GRID_SCALE_CHANGED ||
-                               message == UIXM_GRID_SEL_CHANGED;
+                               message == UIXM_GRID_SEL_CHANGED || message == UIXM_GRID_COLUMN_BTN_CLICK ||
+                               message == UIXM_GRID_COLUMN_CLICK;
+        if (message == UIXM_GRID_COLUMN_BTN_CLICK) {
+            CUIXPopupMenu* pOpen = CUIXPopupMenu::GetActivePopupMenu();
+            popupAtButtonClick.push_back(pOpen != NULL ? pOpen->GetSafeHwnd() : NULL);
+        }
         if (bRecorded) {
             Received r = {message, wParam, lParam, {}};
             if (bItemRecord)

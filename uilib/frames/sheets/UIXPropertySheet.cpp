@@ -379,9 +379,9 @@ CWnd* CUIXPropertySheet::CreateNavigationControl()
         return &tree;
     }
     case SheetLookList:
-        list.pageList = TRUE;
-        list.visualManagerStyle = IsVisualManagerStyle();
-        list.backstage = backstage;
+        list.navigationMode = TRUE;
+        list.visualManagerMode = IsVisualManagerStyle();
+        list.backstageMode = backstage;
         if (!list.Create(kListStyle, CRect(0, 0, 0, 0), this, idList))
             return NULL;
         if (!childSheet)
@@ -467,7 +467,7 @@ void CUIXPropertySheet::AddPageToNavigation(int nPage)
             if (captionPositions[i] <= nPage)
                 nCaptionsBefore++;
         }
-        list.SetItemImageIndex(nRow, nRow - nCaptionsBefore);
+        list.SetItemImage(nRow, nRow - nCaptionsBefore);
     }
     if (tabWindow.GetSafeHwnd() != NULL)
         tabWindow.AddTab(pPage, strCaption, pageIcons.GetSafeHandle() != NULL ? (UINT)nPage : (UINT)-1, FALSE);

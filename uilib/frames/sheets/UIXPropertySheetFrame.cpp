@@ -138,7 +138,7 @@ LRESULT CUIXPropertySheet::OnSetBackstageMode(WPARAM, LPARAM)
 {
     backstage = TRUE;
     pageSeparator = FALSE;
-    list.backstage = TRUE;
+    list.backstageMode = TRUE;
     for (int i = 0; i < GetPageCount(); i++) {
         if (CUIXPropertyPage* pPage = DYNAMIC_DOWNCAST(CUIXPropertyPage, GetPage(i)))
             pPage->dlgImpl.EnableBackstageMode();

@@ -198,31 +198,6 @@ void CUIXGridCtrl::SetColumnWidth(int nColumn, int nWidth)
 //////////////////////////////////////////////////////////////////////////////
 // Header and row-header clicks
 
-void CUIXGridCtrl::OnSelectAllAreaClick()
-{
-    SelectAll(TRUE);
-}
-
-void CUIXGridCtrl::OnHeaderAreaClick(int nColumn, CPoint /*point*/, int /*nArea*/)
-{
-    if ((headerClickFlags & 8) != 0 && (IsShiftDown() || IsCtrlDown())) {
-        SetCurSel(CUIXGridCellId(-1, nColumn), GetClickSelMode() | UIX_GRID_SEL_COLUMNS);
-        headerTracking = BeginSelectionTracking();
-        return;
-    }
-    if ((headerClickFlags & 4) != 0)
-        ToggleColumnSort(nColumn);
-    OnHeaderColumnClick(nColumn);
-}
-
-void CUIXGridCtrl::OnRowHeaderClick(CUIXGridRow* pRow, CPoint /*point*/, CRect /*rectCell*/)
-{
-    if ((rowHeaderClickFlags & 8) == 0 || pRow == NULL)
-        return;
-    SelectByMouse(CUIXGridCellId(pRow->GetRowId(), -1), GetClickSelMode() | UIX_GRID_SEL_ROWS, NULL);
-    rowHeaderTracking = BeginSelectionTracking();
-}
-
 void CUIXGridCtrl::OnRowHeaderDblClick(CUIXGridRow* pRow, CPoint point, CRect /*rectCell*/)
 {
     if (pRow != NULL)
@@ -262,6 +237,14 @@ void CUIXGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     }
     if (dragSelectionBorder && IsOnSelectionBorder(point) && ArmDragDrop(point))
         return;
+    // A grouped column's button drags the column back out of the grouping, or is clicked.
+    CRect rectGroupButton;
+    const int nGroupColumn = HitTestGroupByBoxItem(point, rectGroupButton);
+    if (nGroupColumn >= 0) {
+        columnPressPoint = point;
+        StartDragColumn(nGroupColumn, rectGroupButton, TRUE, FALSE);
+        return;
+    }
     const int nHeaderColumn = headerRect.PtInRect(point) ? columnsInfo.HitTestColumn(point, FALSE, 2, &nArea) : -1;
     if (nHeaderColumn >= 0) {
         OnHeaderAreaClick(nHeaderColumn, point, nArea);
@@ -560,8 +543,12 @@ void CUIXGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
         }
         return;
     }
-    if (draggedColumn != -1)
+    if (draggedColumn != -1) {
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        DragColumn(ptScreen);
         return;
+    }
     if (dragArmed && IsFarFrom(point, dragArmPoint, kDragDistance)) {
         if (!DoDragDrop())
             CancelDragDrop();

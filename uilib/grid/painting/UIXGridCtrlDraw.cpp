@@ -1,5 +1,5 @@
 // The grid's painting (the header cells and the rows' cells, laid out by the last layout, through the visual
-// manager) and the HTML writers.
+// manager).
 #include "UIXGridCtrl.h"
 
 #include "GridMergedCells.h"
@@ -12,12 +12,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-const TCHAR kLineBreak[] = _T("\r\n");
-
-} // namespace
 
 //////////////////////////////////////////////////////////////////////////////
 // Painting: the frame, the rows and the markers
@@ -592,62 +586,3 @@ void CUIXGridCtrl::MarkMergedCellPainted(CUIXGridItem* pItem)
         QueueMergedDraw(pItem);
 }
 
-//////////////////////////////////////////////////////////////////////////////
-// HTML
-
-void CUIXGridCtrl::EscapeHtml(CString& str)
-{
-    str.Replace(_T("<"), _T("&lt;"));
-    str.Replace(_T(">"), _T("&gt;"));
-}
-
-void CUIXGridCtrl::WriteHtmlTable(CString& strOut, const CUIXGridRange& rangeIn, DWORD /*dwFlags*/)
-{
-    CUIXGridRange range = rangeIn;
-    range.Normalize();
-    // The columns of the range: in display order, from the first boundary column met to the second.
-    CArray<int, int> columns;
-    columnsInfo.WalkRangeColumns(range.m_nLeft, range.m_nRight, [&](int nColumn) { columns.Add(nColumn); });
-
-    strOut += _T("<TABLE BORDER=1>");
-    strOut += kLineBreak;
-    CString strHeader;
-    for (INT_PTR i = 0; i < columns.GetSize(); i++)
-        strHeader += CString(_T("  <TH>")) + GetColumnName(columns[i]) + _T("</TH>") + kLineBreak;
-    strOut += CString(_T(" <TR>")) + kLineBreak + strHeader + _T("</TR>") + kLineBreak;
-
-    // The rows as they are shown, also when no layout has ordered them since the last change.
-    if ((IsSorted() || IsGrouped()) && rowPositionsDirty)
-        RebuildShownList();
-    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
-    // A range with a negative member covers no row.
-    POSITION pos = range.IsValid() ? lst.FindIndex(range.m_nTop) : NULL;
-    for (int nIndex = range.m_nTop; pos != NULL && nIndex <= range.m_nBottom; nIndex++) {
-        CUIXGridRow* pRow = lst.GetNext(pos);
-        if (!pRow->IsVisible())
-            continue;
-        CString strRow;
-        for (INT_PTR i = 0; i < columns.GetSize(); i++) {
-            CUIXGridItem* pItem = pRow->ItemAt(columns[i]);
-            if (pItem == NULL)
-                continue;
-            CString strText = pItem->FormatValue();
-            if (strText.IsEmpty())
-                strText = _T("&nbsp;");
-            EscapeHtml(strText);
-            strRow += CString(_T("  <TD>")) + strText + _T("</TD>") + kLineBreak;
-        }
-        if (!strRow.IsEmpty())
-            strOut += CString(_T(" <TR>")) + kLineBreak + strRow + _T(" </TR>") + kLineBreak;
-    }
-    strOut += _T("</TABLE>");
-    strOut += kLineBreak;
-}
-
-void CUIXGridCtrl::WriteHtmlGrid(CString& strOut, DWORD dwFlags)
-{
-    WriteHtmlTable(strOut,
-                   CUIXGridRange(columnsInfo.GetFirstVisibleColumn(), 0, columnsInfo.GetLastVisibleColumn(),
-                                 GetRowCount() - 1),
-                   dwFlags);
-}

@@ -146,15 +146,6 @@ void CUIXGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending)
     CUIXVisualManager::GetInstance()->OnDrawGridSortArrow(this, pDC, rect, bAscending);
 }
 
-void CUIXGridCtrl::OnDrawSortIndicator(CDC* pDC, CRect rect, int nColumn, BOOL bDrawArrow)
-{
-    const int nState = columnsInfo.GetColumnState(nColumn);
-    if (!bDrawArrow || nState == 0 || rect.IsRectEmpty())
-        return;
-    rect.DeflateRect(rect.Width() / 4, rect.Height() / 4);
-    OnDrawSortArrow(pDC, rect, nState > 0);
-}
-
 //////////////////////////////////////////////////////////////////////////////
 // Group-by box
 

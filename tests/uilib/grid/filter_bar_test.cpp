@@ -1,0 +1,148 @@
+// The grid's filter bar: characters typed into a column's edit hide the rows whose cell lacks the text, Escape
+// and Tab in the edits, the clear button, and the edits' margins.
+#include "input_testing.h"
+
+#include "UIXGridFilterEdit.h"
+
+namespace {
+
+class FilterBar : public InputTest
+{
+protected:
+    // Column 0 holds the texts; two more columns of 80 pixels.
+    void MakeFilterGrid(BOOL bIgnoreCase, std::initializer_list<const wchar_t*> texts)
+    {
+        MakeGrid(3, 0, CRect(0, 0, 400, 280));
+        for (const wchar_t* text : texts)
+            grid.AddRow(TextRow(grid, {text, L"x", L"y"}), FALSE);
+        ASSERT_TRUE(grid.EnableFilterBar(TRUE, _T("Search"), bIgnoreCase));
+        grid.AdjustLayout();
+        Pump();
+    }
+    CUIXGridFilterEdit* Edit(int nColumn)
+    {
+        return DYNAMIC_DOWNCAST(CUIXGridFilterEdit, grid.GetColumnsInfo().GetColumnFilterEdit(nColumn));
+    }
+    void Type(int nColumn, const wchar_t* text)
+    {
+        Edit(nColumn)->SetFocus();
+        for (const wchar_t* p = text; *p != 0; p++)
+            DispatchAsLoop(Edit(nColumn)->GetSafeHwnd(), WM_CHAR, *p, 1);
+        Pump();
+    }
+    // The column-0 texts of the rows shown, in order.
+    std::vector<std::wstring> Shown()
+    {
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < grid.GetRowCount(); i++) {
+            CUIXGridRow* pRow = grid.GetRow(i);
+            if (pRow != NULL && pRow->IsVisible())
+                texts.push_back((LPCTSTR)pRow->ItemAt(0)->FormatValue());
+        }
+        return texts;
+    }
+};
+
+using Texts = std::vector<std::wstring>;
+
+TEST_F(FilterBar, TypedCharactersHideRowsIgnoringCase)
+{
+    MakeFilterGrid(TRUE, {L"Abc", L"xaby", L"ZZ", L"cAB"});
+    ASSERT_NE(nullptr, Edit(0));
+    EXPECT_TRUE(Edit(0)->IsWindowVisible());
+    Type(0, L"aB");
+    EXPECT_EQ((Texts{L"Abc", L"xaby", L"cAB"}), Shown());
+    ASSERT_EQ(1, (int)grid.GetFilterList().GetCount());
+    EXPECT_EQ(CString(_T("ab")), grid.GetFilterList().GetHead().Text);
+
+    // A second column must match too.
+    Type(1, L"q");
+    EXPECT_TRUE(Shown().empty());
+    DispatchAsLoop(Edit(1)->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+    Pump();
+    EXPECT_EQ(CString(), WindowText(Edit(1)));
+    EXPECT_EQ((Texts{L"Abc", L"xaby", L"cAB"}), Shown());
+}
+
+TEST_F(FilterBar, WithCaseTheTextMustMatchExactly)
+{
+    MakeFilterGrid(FALSE, {L"Abc", L"xaby", L"ZZ", L"cAB"});
+    Type(0, L"AB");
+    EXPECT_EQ((Texts{L"cAB"}), Shown());
+}
+
+TEST_F(FilterBar, EscapeOnAnEmptyEditClearsEveryFilterAndFocusesTheGrid)
+{
+    MakeFilterGrid(TRUE, {L"Abc", L"xaby", L"ZZ", L"cAB"});
+    Type(0, L"z");
+    Type(2, L"y");
+    ASSERT_EQ(2, (int)grid.GetFilterList().GetCount());
+    Edit(1)->SetFocus();
+    DispatchAsLoop(Edit(1)->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+    Pump();
+    EXPECT_TRUE(grid.GetFilterList().IsEmpty());
+    EXPECT_EQ(CString(), WindowText(Edit(0)));
+    EXPECT_EQ(CString(), WindowText(Edit(2)));
+    EXPECT_EQ(4u, Shown().size());
+    EXPECT_EQ(grid.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(-1, grid.GetActiveFilterColumn());
+}
+
+TEST_F(FilterBar, TabIsHeldAtTheEnds)
+{
+    MakeFilterGrid(TRUE, {L"a", L"b"});
+    Edit(0)->SetFocus();
+    EXPECT_EQ(0, grid.GetActiveFilterColumn());
+    {
+        HeldKey shift(VK_SHIFT);
+        DispatchAsLoop(Edit(0)->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 1);
+    }
+    EXPECT_EQ(Edit(0)->GetSafeHwnd(), ::GetFocus());
+    for (int nExpected : {1, 2, 2}) {
+        DispatchAsLoop(::GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        EXPECT_EQ(Edit(nExpected)->GetSafeHwnd(), ::GetFocus()) << nExpected;
+        EXPECT_EQ(nExpected, grid.GetActiveFilterColumn());
+    }
+    HeldKey shift(VK_SHIFT);
+    DispatchAsLoop(::GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_EQ(Edit(1)->GetSafeHwnd(), ::GetFocus());
+}
+
+TEST_F(FilterBar, TheClearButtonShowsOnlyWhileAFilterExists)
+{
+    MakeFilterGrid(TRUE, {L"a", L"b"});
+    grid.rowHeaderShown = TRUE;
+    grid.AdjustLayout();
+    CUIXButton& button = grid.GetFilterClearButton();
+    ASSERT_NE((HWND)NULL, button.GetSafeHwnd());
+    EXPECT_FALSE(button.IsWindowVisible());
+    Type(1, L"x");
+    EXPECT_TRUE(button.IsWindowVisible());
+    CRect rectButton;
+    button.GetWindowRect(rectButton);
+    grid.ScreenToClient(rectButton);
+    EXPECT_EQ(grid.GetRowHeaderArea().left, rectButton.left);
+    EXPECT_EQ(grid.GetRowHeaderArea().right, rectButton.right);
+
+    // Its command clears the bar.
+    button.SendMessage(BM_CLICK);
+    Pump();
+    EXPECT_TRUE(grid.GetFilterList().IsEmpty());
+    EXPECT_EQ(CString(), WindowText(Edit(1)));
+    EXPECT_FALSE(button.IsWindowVisible());
+}
+
+TEST_F(FilterBar, EditMarginsNeverGoBelowZero)
+{
+    MakeFilterGrid(TRUE, {L"a"});
+    grid.editLeftMargin = 1;
+    grid.editRightMargin = 9;
+    std::unique_ptr<CWnd> pEdit(grid.CreateFilterBarEdit(0, _T("")));
+    ASSERT_NE(nullptr, pEdit.get());
+    const DWORD dwMargins = (DWORD)pEdit->SendMessage(EM_GETMARGINS);
+    EXPECT_EQ(2, LOWORD(dwMargins));
+    EXPECT_EQ(0, HIWORD(dwMargins));
+    pEdit->DestroyWindow();
+}
+
+} // namespace

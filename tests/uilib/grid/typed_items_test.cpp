@@ -1,0 +1,208 @@
+// The colour, date-time and check cells in a grid: the texts they show and commit, the check box toggled by
+// Space and by a click on its box, what they draw and print, and their archives read back by class name.
+#include "input_testing.h"
+
+#include "UIXDateTimeCtrl.h"
+#include "UIXGridCheckItem.h"
+#include "UIXGridColorItem.h"
+#include "UIXGridDateTimeItem.h"
+#include "canvas_testing.h"
+
+namespace {
+
+class TypedItems : public InputTest
+{
+protected:
+    // A one-row grid whose second cell is the item, current.
+    template <class TItem>
+    TItem* MakeCell(TItem* pItem)
+    {
+        MakeGrid(3, 1);
+        grid.GetRow(0)->ReplaceItem(1, pItem, FALSE, TRUE);
+        grid.AdjustLayout();
+        Select(0, 1);
+        return (TItem*)grid.GetRow(0)->ItemAt(1);
+    }
+    // The editor's text replaced by what a user typed, then the edit committed.
+    void Commit(const CString& strTyped)
+    {
+        grid.SetBeginEditReason(0x8000);
+        CPoint point = grid.GetCurrentItem()->GetRect().CenterPoint();
+        ASSERT_TRUE(grid.EditItem(grid.GetActiveRow(), &point));
+        ASSERT_NE(nullptr, Editor());
+        Editor()->SetWindowText(strTyped);
+        ASSERT_TRUE(grid.EndEditItem(TRUE));
+    }
+    // A press and release of the real left button at a client point of the grid.
+    void RealClickAt(CPoint point)
+    {
+        RealMoveTo(&grid, point);
+        RealButton(TRUE);
+        RealButton(FALSE);
+        Pump();
+    }
+    void TearDown() override
+    {
+        RealMouseAt(CPoint(5, 5));
+        InputTest::TearDown();
+    }
+};
+
+TEST_F(TypedItems, ColourTextsAndWhatTypedTextsCommit)
+{
+    EXPECT_EQ(CString(_T("ff8000")), CUIXGridColorItem(RGB(255, 128, 0)).FormatValue());
+    CUIXGridColorItem automatic;
+    EXPECT_EQ((COLORREF)-1, automatic.GetColor());
+    EXPECT_EQ(CString(), automatic.FormatValue());
+
+    CUIXGridColorItem* pItem = MakeCell(new CUIXGridColorItem(RGB(255, 128, 0)));
+    pItem->EnableAutomaticButton(_T("Automatic"), RGB(10, 20, 30));
+    struct Case { LPCTSTR typed; COLORREF expected; } cases[] = {
+        {_T("12ab"), (COLORREF)-1}, // two numbers only
+        {_T("0000ff"), RGB(0, 0, 255)},
+        {_T("FF8000"), RGB(255, 128, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Commit(c.typed);
+        EXPECT_EQ(c.expected, pItem->GetColor());
+        EXPECT_EQ((long)c.expected, V_I4(&pItem->GetValue()));
+    }
+    // The owner heard of each change.
+    EXPECT_EQ(3, owner.Count(UIXM_GRID_ITEM_CHANGED));
+}
+
+TEST_F(TypedItems, AColourCellDrawsItsSwatch)
+{
+    CUIXGridColorItem* pItem = MakeCell(new CUIXGridColorItem(RGB(0, 200, 0)));
+    const CRect rect = pItem->cellRect;
+    Canvas canvas(rect.right + 10, rect.bottom + 10);
+    pItem->OnDrawValue(&canvas.dc, rect);
+    const CPoint ptSwatch(rect.left + rect.Height() / 2, rect.top + rect.Height() / 2);
+    EXPECT_EQ(RGB(0, 200, 0), canvas.At(ptSwatch.x, ptSwatch.y));
+    EXPECT_EQ(RGB(0, 0, 0), canvas.At(rect.left + 2, ptSwatch.y)); // the frame
+
+    // Automatic: the automatic colour stands in; the cell's text is the automatic text only while drawing.
+    pItem->EnableAutomaticButton(_T("Auto"), RGB(200, 0, 200));
+    pItem->SetColor((COLORREF)-1);
+    pItem->OnDrawValue(&canvas.dc, rect);
+    EXPECT_EQ(RGB(200, 0, 200), canvas.At(ptSwatch.x, ptSwatch.y));
+    EXPECT_EQ(CString(), pItem->FormatValue());
+    EXPECT_EQ(rect.left + rect.Height(), pItem->GetRect().left);
+}
+
+TEST_F(TypedItems, DateTextsAreTheUsersShortFormats)
+{
+    SYSTEMTIME st = {2024, 3, 2, 5, 14, 30, 45, 0};
+    DATE date = 0;
+    ASSERT_TRUE(::SystemTimeToVariantTime(&st, &date));
+    st.wDayOfWeek = 0;
+    WCHAR szDate[260] = {}, szTime[260] = {};
+    ::VariantTimeToSystemTime(date, &st);
+    ::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, NULL, szDate, 260);
+    ::GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &st, NULL, szTime, 260);
+    struct Case { int style; CString expected; } cases[] = {
+        {0, CString(szDate) + _T(" ") + szTime},
+        {CUIXGridDateTimeItem::styleDate, szDate},
+        {CUIXGridDateTimeItem::styleTime, szTime},
+        {0x06, CString(szDate) + _T(" ") + szTime},
+    };
+    for (const Case& c : cases) {
+        CUIXGridDateTimeItem item(date, 0, c.style);
+        EXPECT_EQ(c.expected, item.FormatValue()) << c.style;
+    }
+}
+
+TEST_F(TypedItems, TheDateEditorCommitsItsDate)
+{
+    CUIXGridDateTimeItem* pItem = MakeCell(new CUIXGridDateTimeItem(45000.5));
+    grid.SetBeginEditReason(0x8000);
+    CPoint point = pItem->GetRect().CenterPoint();
+    ASSERT_TRUE(grid.EditItem(grid.GetActiveRow(), &point));
+    CUIXDateTimeCtrl* pCtrl = DYNAMIC_DOWNCAST(CUIXDateTimeCtrl, Editor());
+    ASSERT_NE(nullptr, pCtrl);
+    EXPECT_DOUBLE_EQ(45000.5, pCtrl->GetDate());
+    pCtrl->SetDate(45010.25);
+    ASSERT_TRUE(grid.EndEditItem(TRUE));
+    EXPECT_EQ(VT_DATE, V_VT(&pItem->GetValue()));
+    EXPECT_DOUBLE_EQ(45010.25, V_DATE(&pItem->GetValue()));
+    EXPECT_EQ(1, owner.Count(UIXM_GRID_ITEM_CHANGED));
+}
+
+TEST_F(TypedItems, ACheckCellTogglesOnSpaceAndItsBoxNotItsLabel)
+{
+    CUIXGridCheckItem* pItem = MakeCell(new CUIXGridCheckItem(false, 0, _T("Label")));
+    EXPECT_EQ(CString(), pItem->FormatValue());
+    Char(L' ');
+    EXPECT_TRUE(pItem->IsChecked());
+    Char(L' ');
+    EXPECT_FALSE(pItem->IsChecked());
+
+    const CRect rect = pItem->cellRect;
+    RealClickAt(CPoint(rect.left + grid.GetButtonWidth() / 2, rect.CenterPoint().y));
+    EXPECT_TRUE(pItem->IsChecked());
+    RealClickAt(CPoint(rect.right - 5, rect.CenterPoint().y));
+    EXPECT_TRUE(pItem->IsChecked());
+    EXPECT_EQ(3, owner.Count(UIXM_GRID_ITEM_CHANGED));
+
+    // Read only: neither toggles.
+    pItem->SetReadOnly();
+    Char(L' ');
+    RealClickAt(CPoint(rect.left + grid.GetButtonWidth() / 2, rect.CenterPoint().y));
+    EXPECT_TRUE(pItem->IsChecked());
+    EXPECT_EQ(rect.left + grid.GetButtonWidth(), pItem->GetRect().left);
+}
+
+TEST_F(TypedItems, ACheckCellPrintsOnlyWhenChecked)
+{
+    CUIXGridCheckItem* pItem = MakeCell(new CUIXGridCheckItem(false));
+    Canvas canvas(120, 40);
+    grid.printArea = CRect(0, 0, 120, 40);
+    pItem->OnPrintValue(&canvas.dc, CRect(0, 0, 100, 30));
+    EXPECT_EQ(120 * 40, canvas.Count(RGB(255, 255, 255)));
+    pItem->SetValue(_variant_t(true), FALSE);
+    pItem->OnPrintValue(&canvas.dc, CRect(0, 0, 100, 30));
+    EXPECT_LT(canvas.Count(RGB(255, 255, 255)), 120 * 40);
+    grid.printArea.SetRectEmpty();
+}
+
+TEST_F(TypedItems, ArchivesAreReadBackByClassName)
+{
+    CUIXGridColorItem color(RGB(1, 2, 3), 7);
+    color.EnableAutomaticButton(_T("Auto"), RGB(4, 5, 6));
+    color.EnableOtherButton(_T("More"), FALSE);
+    color.SetColumnsNumber(8);
+    CUIXGridDateTimeItem date(45000.75, 8, CUIXGridDateTimeItem::styleTime);
+    CUIXGridCheckItem check(true, 9, _T("Flag"));
+    CUIXGridItem* items[] = {&color, &date, &check};
+    for (CUIXGridItem* pItem : items) {
+        SCOPED_TRACE(pItem->GetRuntimeClass()->m_lpszClassName);
+        std::vector<BYTE> bytes = StoreArchive([pItem](CArchive& ar) { ar << (CObject*)pItem; });
+        CObject* pLoaded = NULL;
+        LoadArchive(bytes, [&pLoaded](CArchive& ar) { ar >> pLoaded; });
+        ASSERT_NE(nullptr, pLoaded);
+        ASSERT_EQ(pItem->GetRuntimeClass(), pLoaded->GetRuntimeClass());
+        CUIXGridItem* pCopy = (CUIXGridItem*)pLoaded;
+        EXPECT_EQ(pItem->GetData(), pCopy->GetData());
+        EXPECT_EQ(pItem->FormatValue(), pCopy->FormatValue());
+        delete pLoaded;
+    }
+    std::vector<BYTE> bytes = StoreArchive([&color](CArchive& ar) { ar << (CObject*)&color; });
+    CObject* pLoaded = NULL;
+    LoadArchive(bytes, [&pLoaded](CArchive& ar) { ar >> pLoaded; });
+    CUIXGridColorItem* pColor = (CUIXGridColorItem*)pLoaded;
+    EXPECT_EQ(RGB(4, 5, 6), pColor->automaticColor);
+    EXPECT_EQ(CString(_T("Auto")), pColor->automaticText);
+    EXPECT_EQ(CString(_T("More")), pColor->otherText);
+    EXPECT_TRUE(pColor->standardDialog);
+    EXPECT_EQ(8, pColor->columns);
+    delete pLoaded;
+
+    bytes = StoreArchive([&check](CArchive& ar) { ar << (CObject*)&check; });
+    LoadArchive(bytes, [&pLoaded](CArchive& ar) { ar >> pLoaded; });
+    EXPECT_EQ(CString(_T("Flag")), ((CUIXGridCheckItem*)pLoaded)->GetLabel());
+    EXPECT_TRUE(((CUIXGridCheckItem*)pLoaded)->IsChecked());
+    delete pLoaded;
+}
+
+} // namespace

@@ -29,8 +29,12 @@ BOOL CUIXGridCtrl::OnEraseBkgnd(CDC* /*pDC*/)
 
 void CUIXGridCtrl::OnPaint()
 {
+    CRgn rgnUpdate;
+    if (rgnUpdate.CreateRectRgn(0, 0, 0, 0) && GetUpdateRgn(&rgnUpdate, FALSE) > NULLREGION)
+        updateRegion.Attach(rgnUpdate.Detach());
     CPaintDC dc(this);
     OnDraw(&dc);
+    updateRegion.DeleteObject();
 }
 
 LRESULT CUIXGridCtrl::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/)
@@ -76,6 +80,8 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     CRect rectPaint;
     if (rectPaint.IntersectRect(invalidRowsRect, rectRows)) {
         paintRegion.CreateRectRgnIndirect(rectPaint);
+        if (updateRegion.GetSafeHandle() != NULL)
+            paintRegion.CombineRgn(&paintRegion, &updateRegion, RGN_AND);
         pDC->SelectClipRgn(&paintRegion);
         OnDrawRows(pDC);
         OnDrawSelectionBorder(pDC);
@@ -139,12 +145,31 @@ void CUIXGridCtrl::OnDrawRows(CDC* pDC)
     POSITION pos = firstVisibleRow >= 0 ? lst.FindIndex(firstVisibleRow) : lst.GetHeadPosition();
     while (pos != NULL) {
         CUIXGridRow* pRow = lst.GetNext(pos);
-        if (pRow == NULL || !OnDrawRow(pDC, pRow))
+        if (pRow == NULL)
+            break;
+        if (!IsRowInPaintRegion(pRow)) {
+            if (pRow->GetRect().top >= invalidRowsRect.bottom)
+                break;
+            continue;
+        }
+        if (!OnDrawRow(pDC, pRow))
             break;
         OnDrawRowHeaderItem(pDC, pRow);
     }
     pDC->SelectObject(pOldPen);
     DrawMergedCells(pDC);
+}
+
+BOOL CUIXGridCtrl::IsRowInPaintRegion(const CUIXGridRow* pRow) const
+{
+    if (updateRegion.GetSafeHandle() == NULL || paintRegion.GetSafeHandle() == NULL)
+        return TRUE;
+    const CRect& rectRow = pRow->GetRect();
+    if (rectRow.IsRectEmpty())
+        return TRUE;
+    const int nLeft = rowHeaderRect.IsRectEmpty() ? rowsRect.left : rowHeaderRect.left;
+    const CRect rectReach(nLeft, rectRow.top - 2, rowsRect.right, rectRow.bottom + 2);
+    return paintRegion.RectInRegion(rectReach);
 }
 
 BOOL CUIXGridCtrl::IsGroupBandManagerLook(CUIXGridRow* pRow) const

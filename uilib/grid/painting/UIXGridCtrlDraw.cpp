@@ -62,6 +62,9 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     CDC* pDC = &memDC.GetDC();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     leftOffsetColor = pManager->GetGridLeftOffsetColor(this);
+    // Only the update region reaches the screen: the drawing outside it is skipped.
+    CRgn* pUpdate = updateRegion.GetSafeHandle() != NULL ? &updateRegion : NULL;
+    pDC->SelectClipRgn(pUpdate);
 
     OnFillBackground(pDC, CRect(rectClient.left + rowHeaderRect.Width(),
                                 rectClient.top + headerRect.Height() + groupByBoxHeight, rectClient.right,
@@ -89,7 +92,7 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
             OnDrawDropMarker(pDC);
             OnDrawDropFrame(pDC);
         }
-        pDC->SelectClipRgn(NULL);
+        pDC->SelectClipRgn(pUpdate);
         paintRegion.DeleteObject();
     }
     invalidRowsRect.SetRectEmpty();
@@ -99,9 +102,11 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     OnDrawGroupByBox(pDC, CRect(rectClient.left, rectClient.top, rectClient.right,
                                 std::min<int>(rectClient.top + groupByBoxHeight, rectClient.bottom)));
     OnDrawSelectAllArea(pDC);
-    OnDrawHeader(pDC);
+    if (pUpdate == NULL || pUpdate->RectInRegion(headerRect))
+        OnDrawHeader(pDC);
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
+    pDC->SelectClipRgn(NULL);
 }
 
 // The square between the two scroll bars belongs to neither of them.

@@ -548,13 +548,20 @@ void RunControl(int nRounds)
            (int)(calendar.GetLastVisibleDay() - calendar.GetFirstVisibleDay()).GetDays() + 1);
     Report("UpdateCalendarMarks, the calendar's months",
            BestMs(nRounds, [&] { planner.UpdateCalendarMarks(); }), 30);
-    // The storage's share: the query of those days, with its occurrences made and deleted.
-    Report("  of which the storage's query of those days", BestMs(nRounds, [&] {
-               XUIXAppointmentArray arApps;
-               planner.QueryAppointmentsInRange(arApps, calendar.GetFirstVisibleDay(), calendar.GetLastVisibleDay());
-               DeleteOccurrences(arApps);
+    // The storage's share: the times of those days' appointments and occurrences. Beside it, for comparison,
+    // the full query of the same days, which makes and deletes every occurrence.
+    Report("  of which the storage's times of those days", BestMs(nRounds, [&] {
+               XUIXAppointmentTimesArray arTimes;
+               planner.QueryAppointmentTimesInRange(arTimes, calendar.GetFirstVisibleDay(),
+                                                    calendar.GetLastVisibleDay());
            }),
            30);
+    XUIXAppointmentArray arApps;
+    const double dFullQuery = BestMs(nRounds, [&] {
+        planner.QueryAppointmentsInRange(arApps, calendar.GetFirstVisibleDay(), calendar.GetLastVisibleDay());
+        DeleteOccurrences(arApps);
+    });
+    printf("  %-52s %9.3f ms\n", "  (the full query of those days, occurrences made)", dFullQuery);
     planner.SetCalendar(NULL);
 
     planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY);

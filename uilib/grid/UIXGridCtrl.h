@@ -776,6 +776,11 @@ public:
     CList<CUIXGridItem*, CUIXGridItem*> mergedItemsToDraw;
     // The part of the rows area (with the row header) a paint pass draws; every row part clips to it.
     CRgn paintRegion;
+    // The vertical bar's thumb as the bar was last asked to draw it by a scroll (empty: not known).
+    CRect vertThumbShown;
+    // While WM_PAINT draws: the window's update region, which paintRegion keeps to. After a key's move it
+    // holds the header and a few rows far apart, whose bounding box would be every row in view.
+    CRgn updateRegion;
     BOOL columnFilter;
     BOOL filterBarShown;
     // A header button opens the column filter menu; the menu resource whose first submenu it shows (0 none)
@@ -895,6 +900,11 @@ protected:
     const CList<CUIXGridRow*, CUIXGridRow*>& GetDisplayedList() const;
     // ShiftRows(0, dy) moving only the rows in view; FALSE when the first row in view is not known.
     BOOL ShiftRowsInView(int dy);
+    // Where the vertical bar draws its thumb now; FALSE when the bar cannot tell.
+    BOOL GetVertThumbPixels(CRect& rect);
+    // Whether the paint pass draws the row: a row reaches two pixels above and below its rectangle (its
+    // lines, and the steps of the leading area), and rows are drawn in order over each other.
+    BOOL IsRowInPaintRegion(const CUIXGridRow* pRow) const;
     // After a change of the rows: the selection cleared and the shown order rebuilt; the positions follow.
     void ResetRowOrder();
     // The group rows set aside and the shown list built afresh (empty when neither sorted nor grouped).

@@ -290,7 +290,8 @@ void CUIXGridCtrl::RecalcRowPositions()
 
 void CUIXGridCtrl::ShiftRows(int dx, int dy)
 {
-    if (inPlaceToolTip.GetSafeHwnd() != NULL)
+    // Hiding a hidden window still costs the system a round of window-position work on every scroll.
+    if (inPlaceToolTip.GetSafeHwnd() != NULL && inPlaceToolTip.IsWindowVisible())
         inPlaceToolTip.Hide();
     if (dx == 0 && ShiftRowsInView(dy))
         return;
@@ -489,6 +490,7 @@ void CUIXGridCtrl::AdjustScrollBars()
         vertOffset = nVertPos;
     }
     SetBarInfo(vertScrollBar, vertTotal, vertPage, vertOffset);
+    vertThumbShown.SetRectEmpty();
 
     if (horzScrollBar.GetSafeHwnd() == NULL)
         return;

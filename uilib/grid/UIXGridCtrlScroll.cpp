@@ -81,10 +81,15 @@ void CUIXGridCtrl::SetVertPosition(int nNew)
     OnVScrollChanging(nNew, nOld);
     vertOffset = nNew;
     // The bar repaints with the next painting cycle: the system's bar drawing itself at once costs more than
-    // the rows' whole scroll.
+    // the rows' whole scroll. A line's move through many rows leaves the thumb on its pixels: the bar is not
+    // drawn again then.
     vertScrollBar.SetScrollPos(nNew, FALSE);
-    if (vertScrollBar.GetSafeHwnd() != NULL)
+    CRect rectThumb;
+    if (vertScrollBar.GetSafeHwnd() != NULL &&
+        (!GetVertThumbPixels(rectThumb) || vertThumbShown.IsRectEmpty() || rectThumb != vertThumbShown)) {
         vertScrollBar.Invalidate(FALSE);
+        vertThumbShown = rectThumb;
+    }
     ShiftRows(0, nOld - nNew);
     OnAfterAdjustLayout();
     CRect rectBorder;
@@ -96,6 +101,22 @@ void CUIXGridCtrl::SetVertPosition(int nNew)
         currentRow->AdjustButtonRects();
     OnVScrollChanged(nNew, nOld);
     RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_NOCHILDREN);
+}
+
+BOOL CUIXGridCtrl::GetVertThumbPixels(CRect& rect)
+{
+    rect.SetRectEmpty();
+    if (vertScrollBar.IsOwnDrawn()) {
+        CRect rectBar;
+        vertScrollBar.GetClientRect(rectBar);
+        rect = vertScrollBar.GetThumbRect(rectBar, FALSE);
+        return !rect.IsRectEmpty();
+    }
+    SCROLLBARINFO info = {sizeof(SCROLLBARINFO)};
+    if (!::GetScrollBarInfo(vertScrollBar.GetSafeHwnd(), OBJID_CLIENT, &info) || info.xyThumbBottom <= info.xyThumbTop)
+        return FALSE;
+    rect.SetRect(0, info.xyThumbTop, 1, info.xyThumbBottom);
+    return TRUE;
 }
 
 void CUIXGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)

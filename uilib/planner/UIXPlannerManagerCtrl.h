@@ -70,6 +70,10 @@ public:
     virtual void AdjustLayout(BOOL bRedraw = TRUE);
     virtual void QueryAppointmentsInRange(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst,
                                           const COleDateTime& dtLast);
+    // The times of what QueryAppointmentsInRange finds, without making occurrences: the storage's QueryTimes.
+    // The calendar's marks ask this; a control that overrides the query overrides this one with it.
+    virtual void QueryAppointmentTimesInRange(XUIXAppointmentTimesArray& arTimes, const COleDateTime& dtFirst,
+                                              const COleDateTime& dtLast);
     // Rebuilds the query for the current view's shown interval; the selection starts afresh.
     virtual void QueryAppointments();
     // Deletes the query's occurrence clones and empties it.

@@ -50,6 +50,13 @@ void CUIXPlannerManagerCtrl::QueryAppointmentsInRange(XUIXAppointmentArray& arAp
         m_pAppsStorage->Query(arApps, dtFirst, dtLast);
 }
 
+void CUIXPlannerManagerCtrl::QueryAppointmentTimesInRange(XUIXAppointmentTimesArray& arTimes,
+                                                          const COleDateTime& dtFirst, const COleDateTime& dtLast)
+{
+    if (m_pAppsStorage != NULL)
+        m_pAppsStorage->QueryTimes(arTimes, dtFirst, dtLast);
+}
+
 void CUIXPlannerManagerCtrl::QueryAppointments()
 {
     if (m_pCurrentView == NULL)

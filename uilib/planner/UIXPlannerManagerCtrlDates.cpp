@@ -397,24 +397,22 @@ void CUIXPlannerManagerCtrl::UpdateCalendarMarks(CUIXCalendar* pCalendar)
         return;
     const COleDateTime dtFirst = pCal->GetFirstVisibleDay();
     const COleDateTime dtLast = pCal->GetLastVisibleDay();
-    XUIXAppointmentArray arApps;
-    QueryAppointmentsInRange(arApps, dtFirst, dtLast);
+    // The times alone: the occurrences of a few hundred series over three months would be thousands of copies.
+    XUIXAppointmentTimesArray arTimes;
+    QueryAppointmentTimesInRange(arTimes, dtFirst, dtLast);
     // One flag per shown day: thousands of appointments mark a few dozen days.
     const long nFirstDay = DayNumber(dtFirst);
     std::vector<bool> marked((size_t)std::max(0L, DayNumber(dtLast) - nFirstDay + 1));
-    for (INT_PTR i = 0; i < arApps.GetSize(); i++) {
-        CUIXAppointment* pApp = arApps[i];
-        if (!pApp->IsAllDay()) {
-            const long nStart = DayNumber(pApp->GetStart());
-            long nFinish = DayNumber(pApp->GetFinish());
-            if (nFinish != nStart && IsMidnight(pApp->GetFinish()))
-                nFinish--;
-            const long nTo = std::min(std::max(nFinish, nStart), nFirstDay + (long)marked.size() - 1);
-            for (long nDay = std::max(nStart, nFirstDay); nDay <= nTo; nDay++)
-                marked[nDay - nFirstDay] = true;
-        }
-        if (pApp->IsOccurrence())
-            delete pApp;
+    for (const XUIXAppointmentTimes& times : arTimes) {
+        if (times.m_bAllDay)
+            continue;
+        const long nStart = DayNumber(times.m_dtStart);
+        long nFinish = DayNumber(times.m_dtFinish);
+        if (nFinish != nStart && IsMidnight(times.m_dtFinish))
+            nFinish--;
+        const long nTo = std::min(std::max(nFinish, nStart), nFirstDay + (long)marked.size() - 1);
+        for (long nDay = std::max(nStart, nFirstDay); nDay <= nTo; nDay++)
+            marked[nDay - nFirstDay] = true;
     }
     CArray<COleDateTime, COleDateTime&> arMarks;
     for (size_t n = 0; n < marked.size(); n++) {

@@ -9,6 +9,7 @@
 #include "canvas_testing.h"
 #include "uilib_testing.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -543,3 +544,75 @@ TEST_F(GridTest, AGroupedGridWithCellDecorationsLooksRight)
 }
 
 } // namespace
+
+namespace {
+
+// The grid's client area as the screen shows it, read back from its window DC.
+std::unique_ptr<Canvas> ScreenPicture(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(rect);
+    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
+    CClientDC dc(&wnd);
+    canvas->dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
+    return canvas;
+}
+
+// The first pixel where two pictures of one size differ, or (-1, -1).
+CPoint FirstDifference(const Canvas& a, const Canvas& b)
+{
+    for (int y = 0; y < a.Height(); y++)
+        for (int x = 0; x < a.Width(); x++)
+            if (a.At(x, y) != b.At(x, y))
+                return CPoint(x, y);
+    return CPoint(-1, -1);
+}
+
+} // namespace
+
+// A key's scroll moves the rows on the screen and paints only the row it brings in, the rows whose selection
+// changed and the bar when its thumb moved: after each run of keys the screen holds what a full repaint of the
+// grid and its bars gives.
+TEST_F(GridTest, KeyScrollsLeaveThePictureAFullRepaintGives)
+{
+    CreateGrid();
+    AddColumns({70, 70, 70, 70, 70});
+    for (int i = 0; i < 1500; i++) {
+        CString strRow;
+        strRow.Format(_T("row %d"), i);
+        grid.AddRow(TextRow(grid, {strRow, L"a", L"bb", L"ccc", L"dddd"}), FALSE);
+    }
+    grid.AdjustLayout();
+    grid.SetFocus();
+    grid.SetCurSel(CUIXGridCellId(0, 1));
+    grid.UpdateWindow();
+
+    struct Run
+    {
+        const char* name;
+        UINT key;
+        int count;
+    } runs[] = {{"Down through the view and on", VK_DOWN, 40},
+                {"Page Down", VK_NEXT, 3},
+                {"Up past the top of the view", VK_UP, 30},
+                {"Down again", VK_DOWN, 25},
+                {"Page Up", VK_PRIOR, 2}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        const int nOffset = grid.GetVertScrollOffset();
+        for (int i = 0; i < run.count; i++) {
+            grid.SendMessage(WM_KEYDOWN, run.key, 1);
+            grid.UpdateWindow();
+        }
+        EXPECT_NE(nOffset, grid.GetVertScrollOffset()) << "the run scrolls";
+        auto painted = ScreenPicture(grid);
+        grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        auto repainted = ScreenPicture(grid);
+        const CPoint ptDifference = FirstDifference(*painted, *repainted);
+        EXPECT_EQ(CPoint(-1, -1), ptDifference);
+        if (ptDifference != CPoint(-1, -1)) {
+            painted->Save(_T("grid_scroll_painted.bmp"));
+            repainted->Save(_T("grid_scroll_repainted.bmp"));
+        }
+    }
+}

@@ -5,11 +5,15 @@
 #include "UIXAppointmentStorage.h"
 #include "UIXRecurrence.h"
 #include "UIXRecurrenceRuleDaily.h"
+#include "UIXRecurrenceRuleMonthly.h"
+#include "UIXRecurrenceRuleWeekly.h"
 #include "planner_testing.h"
 
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -593,4 +597,150 @@ TEST(PlannerStorage, OccurrencesCarryEveryPropertyOfTheirMaster)
         }
     }
     EXPECT_EQ(1, nTagged);
+}
+
+namespace {
+
+typedef std::tuple<std::string, std::string, BOOL> TimesRow;
+
+// The times of a query's result, in one order whatever order the query gave.
+std::vector<TimesRow> SortedTimes(const XUIXAppointmentTimesArray& arTimes)
+{
+    std::vector<TimesRow> rows;
+    for (const XUIXAppointmentTimes& times : arTimes)
+        rows.emplace_back(Text(times.m_dtStart), Text(times.m_dtFinish), times.m_bAllDay);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<TimesRow> QueriedTimes(CUIXAppointmentBaseStorage& storage, const COleDateTime& dtFirst,
+                                   const COleDateTime& dtLast)
+{
+    QueryResult result;
+    storage.Query(result.arApps, dtFirst, dtLast);
+    XUIXAppointmentTimesArray arTimes;
+    for (INT_PTR i = 0; i < result.arApps.GetSize(); i++) {
+        const CUIXAppointment* pApp = result.arApps[i];
+        arTimes.push_back({pApp->GetStart(), pApp->GetFinish(), pApp->IsAllDay()});
+    }
+    return SortedTimes(arTimes);
+}
+
+// A series of the rule from Monday, at the times of day given as minutes from its day's midnight.
+CUIXAppointment* MakeMaster(CUIXRecurrenceBaseRule& rule, int nStartMinute, int nFinishMinute, BOOL bAllDay,
+                            DWORD dwResource = 0)
+{
+    rule.SetDateStart(kMon);
+    rule.SetTimeStart(COleDateTimeSpan(0, 0, nStartMinute, 0));
+    rule.SetTimeFinish(COleDateTimeSpan(0, 0, nFinishMinute, 0));
+    CUIXRecurrence* pRecurrence = new CUIXRecurrence;
+    pRecurrence->SetRule(&rule);
+    CUIXAppointment* pMaster = new CountedAppointment;
+    pMaster->SetRecurrence(pRecurrence);
+    pMaster->SetAllDay(bAllDay);
+    pMaster->SetResourceID(dwResource);
+    return pMaster;
+}
+
+// Changes the occurrence of the day of the series that starts at nHour: moved by the days and hours given,
+// renamed, or deleted.
+void ChangeOccurrence(CUIXAppointmentBaseStorage& storage, int nDay, int nHour, int nMoveDays, int nMoveHours,
+                      BOOL bDelete)
+{
+    QueryResult result;
+    storage.Query(result.arApps, At(nDay, 0), At(nDay, 0));
+    for (INT_PTR i = 0; i < result.arApps.GetSize(); i++) {
+        CUIXAppointment* pApp = result.arApps[i];
+        if (!pApp->IsOccurrence() || pApp->GetStart().GetHour() != nHour)
+            continue;
+        result.arApps.RemoveAt(i);
+        if (bDelete) {
+            ASSERT_TRUE(storage.Remove(pApp));
+            return;
+        }
+        const COleDateTime dtOld = pApp->GetStart();
+        const COleDateTimeSpan spanMove(nMoveDays, nMoveHours, 0, 0);
+        pApp->SetInterval(pApp->GetStart() + spanMove, pApp->GetFinish() + spanMove);
+        pApp->SetDescription(L"changed");
+        ASSERT_TRUE(storage.Update(pApp, dtOld, FALSE));
+        delete pApp;
+        return;
+    }
+    FAIL() << "no occurrence at " << nHour << ":00 on day " << nDay;
+}
+
+// Series of several kinds (overnight, all-day, weekly on two days, monthly) with moved, renamed and deleted
+// occurrences, beside plain appointments of one and of several days, filed for resource dwResource.
+void FillSeriesWithExceptions(CUIXAppointmentBaseStorage& storage, DWORD dwResource)
+{
+    CUIXRecurrenceRuleDaily daily;
+    storage.Add(MakeMaster(daily, 9 * 60, 9 * 60 + 30, FALSE, dwResource));
+    CUIXRecurrenceRuleDaily overnight;
+    overnight.SetDaySpan(2);
+    storage.Add(MakeMaster(overnight, 22 * 60, 26 * 60, FALSE, dwResource));
+    CUIXRecurrenceRuleDaily allDay;
+    allDay.SetDaySpan(3);
+    storage.Add(MakeMaster(allDay, 0, 24 * 60, TRUE, dwResource));
+    CUIXRecurrenceRuleWeekly weekly;
+    weekly.SetWeekDays(0x14);
+    storage.Add(MakeMaster(weekly, 13 * 60, 14 * 60, FALSE, dwResource));
+    CUIXRecurrenceRuleMonthly monthly;
+    monthly.SetDay(10);
+    storage.Add(MakeMaster(monthly, 11 * 60, 12 * 60, FALSE, dwResource));
+    storage.Add(Make(At(1, 15), At(1, 16), L"plain", FALSE, dwResource));
+    storage.Add(Make(At(-3, 15), At(5, 0), L"long", FALSE, dwResource));
+    storage.Add(Make(At(6, 0), At(7, 0), L"all day", TRUE, dwResource));
+
+    ChangeOccurrence(storage, 2, 9, 0, 3, FALSE);   // moved within its day
+    ChangeOccurrence(storage, 3, 9, 12, 0, FALSE);  // moved twelve days on
+    ChangeOccurrence(storage, 4, 9, 0, 0, TRUE);    // deleted
+    ChangeOccurrence(storage, 2, 22, 0, 0, TRUE);   // an overnight one deleted
+    ChangeOccurrence(storage, 6, 11, -3, 0, FALSE); // a monthly one moved back three days
+}
+
+} // namespace
+
+// The times query gives what the query gives, for every range: within, across and beside the changes, on the
+// plain storage, the multi-resource one for one and for all resources, and the default of the base class.
+TEST(PlannerStorage, TimesQueryFindsWhatTheQueryFinds)
+{
+    CUIXAppointmentStorage plain;
+    FillSeriesWithExceptions(plain, 0);
+    CUIXAppointmentMultiStorage multi;
+    multi.AddResource(1, new CUIXAppointmentStorage, NULL, TRUE);
+    multi.AddResource(2, new CUIXAppointmentStorage, NULL, TRUE);
+    for (UINT nResource : {1u, 2u}) {
+        multi.SetCurrentResource(nResource);
+        FillSeriesWithExceptions(multi, nResource);
+    }
+
+    struct Range
+    {
+        int nFirst;
+        int nLast;
+    } ranges[] = {{0, 0}, {2, 2}, {3, 4}, {-5, 40}, {14, 16}, {5, 5}, {-40, -2}, {20, 120}};
+    for (const Range& range : ranges) {
+        SCOPED_TRACE(testing::Message() << "days " << range.nFirst << " to " << range.nLast);
+        const COleDateTime dtFirst = At(range.nFirst, 0);
+        const COleDateTime dtLast = At(range.nLast, 0);
+        for (UINT nResource : {1u, 0u}) {
+            multi.SetCurrentResource(nResource);
+            XUIXAppointmentTimesArray arMulti;
+            multi.QueryTimes(arMulti, dtFirst, dtLast);
+            EXPECT_EQ(QueriedTimes(multi, dtFirst, dtLast), SortedTimes(arMulti)) << "resource " << nResource;
+        }
+        XUIXAppointmentTimesArray arTimes;
+        const int nDeleted = CountedAppointment::s_nDeleted;
+        plain.QueryTimes(arTimes, dtFirst, dtLast);
+        const int nCopies = CountedAppointment::s_nDeleted - nDeleted;
+        const std::vector<TimesRow> expected = QueriedTimes(plain, dtFirst, dtLast);
+        EXPECT_EQ(expected, SortedTimes(arTimes));
+        // Only the changed occurrences (three) were copies.
+        EXPECT_LE(nCopies, 3);
+        XUIXAppointmentTimesArray arDefault;
+        plain.CUIXAppointmentBaseStorage::QueryTimes(arDefault, dtFirst, dtLast);
+        EXPECT_EQ(expected, SortedTimes(arDefault));
+    }
+    // The ranges are not trivial: the wide one holds every kind.
+    EXPECT_GT(QueriedTimes(plain, At(-5, 0), At(40, 0)).size(), 60u);
 }

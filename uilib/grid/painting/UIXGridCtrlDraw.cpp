@@ -23,8 +23,12 @@ BOOL CUIXGridCtrl::OnEraseBkgnd(CDC* /*pDC*/)
 
 void CUIXGridCtrl::OnPaint()
 {
+    CRgn rgnUpdate;
+    if (rgnUpdate.CreateRectRgn(0, 0, 0, 0) && GetUpdateRgn(&rgnUpdate, FALSE) > NULLREGION)
+        updateRegion.Attach(rgnUpdate.Detach());
     CPaintDC dc(this);
     OnDraw(&dc);
+    updateRegion.DeleteObject();
 }
 
 LRESULT CUIXGridCtrl::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/)
@@ -52,6 +56,9 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     CDC* pDC = &memDC.GetDC();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     leftOffsetColor = pManager->GetGridLeftOffsetColor(this);
+    // Only the update region reaches the screen: the drawing outside it is skipped.
+    CRgn* pUpdate = updateRegion.GetSafeHandle() != NULL ? &updateRegion : NULL;
+    pDC->SelectClipRgn(pUpdate);
 
     OnFillBackground(pDC, CRect(rectClient.left + rowHeaderRect.Width(),
                                 rectClient.top + headerRect.Height() + groupByBoxHeight, rectClient.right,
@@ -70,6 +77,8 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     CRect rectPaint;
     if (rectPaint.IntersectRect(invalidRowsRect, rectRows)) {
         paintRegion.CreateRectRgnIndirect(rectPaint);
+        if (updateRegion.GetSafeHandle() != NULL)
+            paintRegion.CombineRgn(&paintRegion, &updateRegion, RGN_AND);
         pDC->SelectClipRgn(&paintRegion);
         OnDrawRows(pDC);
         OnDrawSelectionBorder(pDC);
@@ -77,7 +86,7 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
             OnDrawDropMarker(pDC);
             OnDrawDropFrame(pDC);
         }
-        pDC->SelectClipRgn(NULL);
+        pDC->SelectClipRgn(pUpdate);
         paintRegion.DeleteObject();
     }
     invalidRowsRect.SetRectEmpty();
@@ -87,9 +96,11 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     OnDrawGroupByBox(pDC, CRect(rectClient.left, rectClient.top, rectClient.right,
                                 std::min<int>(rectClient.top + groupByBoxHeight, rectClient.bottom)));
     OnDrawSelectAllArea(pDC);
-    OnDrawHeader(pDC);
+    if (pUpdate == NULL || pUpdate->RectInRegion(headerRect))
+        OnDrawHeader(pDC);
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
+    pDC->SelectClipRgn(NULL);
 }
 
 // The square between the two scroll bars belongs to neither of them.
@@ -133,12 +144,31 @@ void CUIXGridCtrl::OnDrawRows(CDC* pDC)
     POSITION pos = firstVisibleRow >= 0 ? lst.FindIndex(firstVisibleRow) : lst.GetHeadPosition();
     while (pos != NULL) {
         CUIXGridRow* pRow = lst.GetNext(pos);
-        if (pRow == NULL || !OnDrawRow(pDC, pRow))
+        if (pRow == NULL)
+            break;
+        if (!IsRowInPaintRegion(pRow)) {
+            if (pRow->GetRect().top >= invalidRowsRect.bottom)
+                break;
+            continue;
+        }
+        if (!OnDrawRow(pDC, pRow))
             break;
         OnDrawRowHeaderItem(pDC, pRow);
     }
     pDC->SelectObject(pOldPen);
     DrawMergedCells(pDC);
+}
+
+BOOL CUIXGridCtrl::IsRowInPaintRegion(const CUIXGridRow* pRow) const
+{
+    if (updateRegion.GetSafeHandle() == NULL || paintRegion.GetSafeHandle() == NULL)
+        return TRUE;
+    const CRect& rectRow = pRow->GetRect();
+    if (rectRow.IsRectEmpty())
+        return TRUE;
+    const int nLeft = rowHeaderRect.IsRectEmpty() ? rowsRect.left : rowHeaderRect.left;
+    const CRect rectReach(nLeft, rectRow.top - 2, rowsRect.right, rectRow.bottom + 2);
+    return paintRegion.RectInRegion(rectReach);
 }
 
 BOOL CUIXGridCtrl::IsGroupBandManagerLook(CUIXGridRow* pRow) const

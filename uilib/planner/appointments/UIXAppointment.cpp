@@ -442,7 +442,9 @@ void CUIXAppointment::CopyOwnProperties(const CUIXAppointment& other)
 
 CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaster, const COleDateTime& date)
 {
-    if (pMaster == NULL || pMaster->m_bOccurrence || pMaster->m_dwRecurrenceID == 0)
+    COleDateTime dtStart;
+    COleDateTime dtFinish;
+    if (!GetOccurrenceInterval(pMaster, date, dtStart, dtFinish))
         return NULL;
     CUIXAppointment* pOccurrence = DYNAMIC_DOWNCAST(CUIXAppointment, pMaster->GetRuntimeClass()->CreateObject());
     if (pOccurrence == NULL)
@@ -458,16 +460,9 @@ CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaste
         pOccurrence->SetProperties(lstProperties);
     }
     pOccurrence->m_dwResourceID = pMaster->m_dwResourceID;
-
-    const COleDateTimeSpan spanDuration = pOccurrence->m_dtFinish - pOccurrence->m_dtStart;
-    SYSTEMTIME stDay = {};
-    SYSTEMTIME stTime = {};
-    COleDateTime dtStart;
-    if (date.GetAsSystemTime(stDay) && pOccurrence->m_dtStart.GetAsSystemTime(stTime))
-        dtStart.SetDateTime(stDay.wYear, stDay.wMonth, stDay.wDay, stTime.wHour, stTime.wMinute, stTime.wSecond);
-    else
-        dtStart.SetStatus(COleDateTime::invalid);
-    pOccurrence->SetInterval(dtStart, dtStart + spanDuration);
+    pOccurrence->m_dtStart = dtStart;
+    pOccurrence->m_dtFinish = dtFinish;
+    pOccurrence->m_bTimeTextsStale = TRUE;
 
     pOccurrence->m_bRecurring = TRUE;
     pOccurrence->m_dwRecurrenceID = pMaster->m_dwRecurrenceID;
@@ -476,6 +471,26 @@ CUIXAppointment* CUIXAppointment::CreateOccurrence(const CUIXAppointment* pMaste
     pOccurrence->m_bException = FALSE;
     pOccurrence->m_pRecurrence = NULL;
     return pOccurrence;
+}
+
+BOOL CUIXAppointment::GetOccurrenceInterval(const CUIXAppointment* pMaster, const COleDateTime& date,
+                                            COleDateTime& dtStart, COleDateTime& dtFinish)
+{
+    if (pMaster == NULL || pMaster->m_bOccurrence || pMaster->m_dwRecurrenceID == 0)
+        return FALSE;
+    const COleDateTimeSpan spanDuration = pMaster->m_dtFinish - pMaster->m_dtStart;
+    SYSTEMTIME stDay = {};
+    SYSTEMTIME stTime = {};
+    if (date.GetAsSystemTime(stDay) && pMaster->m_dtStart.GetAsSystemTime(stTime))
+        dtStart.SetDateTime(stDay.wYear, stDay.wMonth, stDay.wDay, stTime.wHour, stTime.wMinute, stTime.wSecond);
+    else
+        dtStart.SetStatus(COleDateTime::invalid);
+    dtFinish = dtStart + spanDuration;
+    if (pMaster->m_bAllDay) {
+        dtStart = UIXDateOnly(dtStart);
+        dtFinish = UIXDateOnly(dtFinish);
+    }
+    return TRUE;
 }
 
 /////////////////////////////////////////////////////////////////////////////

@@ -10,6 +10,8 @@
 #include <afxdisp.h>
 #include <afxwin.h>
 
+#include <vector>
+
 class CUIXAppointmentEdit;
 class CUIXPlannerPrint;
 class CUIXPlannerView;
@@ -171,6 +173,11 @@ public:
     // The occurrence of the master's series for the date, a new object of the master's class that the caller
     // owns; NULL for no master, an occurrence, or a master that no storage has filed (recurrence id 0).
     static CUIXAppointment* CreateOccurrence(const CUIXAppointment* pMaster, const COleDateTime& date);
+    // The start and finish that CreateOccurrence gives the occurrence of the date, without making it: the
+    // date's day at the master's time of day, lasting as long as the master (whole days when it is all-day).
+    // FALSE, when CreateOccurrence answers NULL for the master.
+    static BOOL GetOccurrenceInterval(const CUIXAppointment* pMaster, const COleDateTime& date,
+                                      COleDateTime& dtStart, COleDateTime& dtFinish);
 
 protected:
     // The defaults that loading sets again; the stored fields and the time texts are left for the load.
@@ -225,3 +232,13 @@ protected:
 };
 
 typedef CArray<CUIXAppointment*, CUIXAppointment*> XUIXAppointmentArray;
+
+// The times of one appointment or occurrence that a query found, without the appointment itself: what marking
+// the busy days of a calendar needs.
+struct XUIXAppointmentTimes
+{
+    COleDateTime m_dtStart;
+    COleDateTime m_dtFinish;
+    BOOL m_bAllDay;
+};
+typedef std::vector<XUIXAppointmentTimes> XUIXAppointmentTimesArray;

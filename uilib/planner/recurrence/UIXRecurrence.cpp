@@ -28,12 +28,12 @@ BOOL IsBetween(const COleDateTime& date, const COleDateTime& dtFrom, const COleD
 }
 
 // An occurrence that ends before the range starts, or at its start without being a moment at that start.
-BOOL EndsBefore(const CUIXAppointment& app, const COleDateTime& dtFrom)
+BOOL EndsBefore(const COleDateTime& dtStart, const COleDateTime& dtFinish, BOOL bAllDay, const COleDateTime& dtFrom)
 {
-    const COleDateTime dtEnd = app.IsAllDay() ? UIXAddDays(app.GetFinish(), 1) : app.GetFinish();
+    const COleDateTime dtEnd = bAllDay ? UIXAddDays(dtFinish, 1) : dtFinish;
     if (dtEnd < dtFrom)
         return TRUE;
-    return dtEnd == dtFrom && !(app.GetStart() == app.GetFinish() && app.GetStart() == dtFrom);
+    return dtEnd == dtFrom && !(dtStart == dtFinish && dtStart == dtFrom);
 }
 
 // Puts a copy of the property under the id, in place of what the list held there.
@@ -276,26 +276,55 @@ CUIXAppointment* CUIXRecurrence::CreateClone(const COleDateTime& date) const
     return pOccurrence;
 }
 
-void CUIXRecurrence::Query(XUIXAppointmentArray& arApps, const COleDateTime& dtFrom, const COleDateTime& dtTo) const
+template <class Visit>
+void CUIXRecurrence::ForEachPlainDay(const COleDateTime& dtFrom, const COleDateTime& dtTo, Visit visit) const
 {
-    arApps.RemoveAll();
-    QueryExceptions(arApps, dtFrom, dtTo);
     if (m_pRule == NULL || m_pAppointment == NULL)
         return;
+    const BOOL bExceptions = !m_mapExceptions.IsEmpty();
     // The test is on the occurrence day, not on the occurrence's start time.
     for (COleDateTime day = GetFirstQueryDay(dtFrom, dtTo); day != COleDateTime() && day <= dtTo;) {
-        if (!ExceptionExists(day)) {
-            CUIXAppointment* pOccurrence = CreateClone(day);
-            if (pOccurrence != NULL && EndsBefore(*pOccurrence, dtFrom))
-                delete pOccurrence;
-            else if (pOccurrence != NULL)
-                arApps.Add(pOccurrence);
-        }
+        if (!bExceptions || !ExceptionExists(day))
+            visit(day);
         const COleDateTime dayNext = m_pRule->GetNextEventDay(day);
         if (!(dayNext > day))
             break;
         day = dayNext;
     }
+}
+
+void CUIXRecurrence::Query(XUIXAppointmentArray& arApps, const COleDateTime& dtFrom, const COleDateTime& dtTo) const
+{
+    arApps.RemoveAll();
+    QueryExceptions(arApps, dtFrom, dtTo);
+    ForEachPlainDay(dtFrom, dtTo, [&](const COleDateTime& day) {
+        CUIXAppointment* pOccurrence = CreateClone(day);
+        if (pOccurrence != NULL && EndsBefore(pOccurrence->GetStart(), pOccurrence->GetFinish(),
+                                              pOccurrence->IsAllDay(), dtFrom))
+            delete pOccurrence;
+        else if (pOccurrence != NULL)
+            arApps.Add(pOccurrence);
+    });
+}
+
+void CUIXRecurrence::QueryTimes(XUIXAppointmentTimesArray& arTimes, const COleDateTime& dtFrom,
+                                const COleDateTime& dtTo) const
+{
+    // Changed occurrences are few: they are made, as Query makes them.
+    XUIXAppointmentArray arChanged;
+    QueryExceptions(arChanged, dtFrom, dtTo);
+    for (INT_PTR i = 0; i < arChanged.GetSize(); i++) {
+        const CUIXAppointment* pOccurrence = arChanged[i];
+        arTimes.push_back({pOccurrence->GetStart(), pOccurrence->GetFinish(), pOccurrence->IsAllDay()});
+        delete pOccurrence;
+    }
+    const BOOL bAllDay = m_pAppointment != NULL && m_pAppointment->IsAllDay();
+    ForEachPlainDay(dtFrom, dtTo, [&](const COleDateTime& day) {
+        XUIXAppointmentTimes times = {COleDateTime(), COleDateTime(), bAllDay};
+        if (CUIXAppointment::GetOccurrenceInterval(m_pAppointment, day, times.m_dtStart, times.m_dtFinish) &&
+            !EndsBefore(times.m_dtStart, times.m_dtFinish, bAllDay, dtFrom))
+            arTimes.push_back(times);
+    });
 }
 
 // Changed occurrences are found by their own times, wherever the change moved them.

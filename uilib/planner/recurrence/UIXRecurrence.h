@@ -37,6 +37,8 @@ public:
     virtual void Serialize(CArchive& ar) override;
     // Empties the array and fills it with the occurrences that touch the range, from and to included.
     virtual void Query(XUIXAppointmentArray& arApps, const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
+    // Appends the times of the occurrences that Query finds, without making those that no exception changed.
+    void QueryTimes(XUIXAppointmentTimesArray& arTimes, const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
     // The occurrence of one date with its exception applied; NULL without a master or for a deleted one.
     virtual CUIXAppointment* CreateClone(const COleDateTime& date) const;
 
@@ -63,6 +65,9 @@ protected:
         XExceptionMap;
 
     void QueryExceptions(XUIXAppointmentArray& arApps, const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
+    // Calls visit(day) for every day of the rule's walk over the range that no exception changed or deleted.
+    template <class Visit>
+    void ForEachPlainDay(const COleDateTime& dtFrom, const COleDateTime& dtTo, Visit visit) const;
     // The first occurrence day from which the walk of the rule can touch the range.
     COleDateTime GetFirstQueryDay(const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
     // The master's times of an occurrence on the date.

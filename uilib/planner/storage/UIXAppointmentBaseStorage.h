@@ -20,6 +20,10 @@ public:
     // The appointments of the days from dtFirst to dtLast (both at 00:00), with the occurrences of the recurring
     // ones, which the caller owns and deletes.
     virtual void Query(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst, const COleDateTime& dtLast) = 0;
+    // Appends the times of what Query finds for the days, in no particular order. A storage that can answer
+    // without making the occurrences does; this one queries and deletes them.
+    virtual void QueryTimes(XUIXAppointmentTimesArray& arTimes, const COleDateTime& dtFirst,
+                            const COleDateTime& dtLast);
     // Appends every stored appointment and master once.
     virtual void QueryAll(XUIXAppointmentArray& arApps) = 0;
     virtual BOOL IsEmpty() const = 0;

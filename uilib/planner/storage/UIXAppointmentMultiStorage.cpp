@@ -99,6 +99,17 @@ void CUIXAppointmentMultiStorage::Query(XUIXAppointmentArray& arApps, const COle
     });
 }
 
+void CUIXAppointmentMultiStorage::QueryTimes(XUIXAppointmentTimesArray& arTimes, const COleDateTime& dtFirst,
+                                             const COleDateTime& dtLast)
+{
+    if (m_nCurrentResource != 0) {
+        if (CUIXAppointmentBaseStorage* pStorage = GetResourceStorage(m_nCurrentResource))
+            pStorage->QueryTimes(arTimes, dtFirst, dtLast);
+        return;
+    }
+    ForEachResource([&](UINT, XResource* pResource) { pResource->m_pStorage->QueryTimes(arTimes, dtFirst, dtLast); });
+}
+
 void CUIXAppointmentMultiStorage::QueryAll(XUIXAppointmentArray& arApps)
 {
     if (m_nCurrentResource != 0) {

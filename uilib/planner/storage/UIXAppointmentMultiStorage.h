@@ -20,6 +20,8 @@ public:
     virtual BOOL RemoveAll() override;
     // With all resources current the result is not emptied: each resource's sorted share is appended.
     virtual void Query(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst, const COleDateTime& dtLast) override;
+    virtual void QueryTimes(XUIXAppointmentTimesArray& arTimes, const COleDateTime& dtFirst,
+                            const COleDateTime& dtLast) override;
     virtual void QueryAll(XUIXAppointmentArray& arApps) override;
     // With all resources current: TRUE only when there is no resource.
     virtual BOOL IsEmpty() const override;

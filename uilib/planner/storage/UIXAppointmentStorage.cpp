@@ -246,18 +246,15 @@ void CUIXAppointmentStorage::DeleteIfOwned(CUIXAppointment* pApp) const
 /////////////////////////////////////////////////////////////////////////////
 // Queries
 
-void CUIXAppointmentStorage::Query(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst,
-                                   const COleDateTime& dtLast)
+template <class Series, class Filed>
+void CUIXAppointmentStorage::ForEachInRange(const COleDateTime& dtFirst, const COleDateTime& dtLast, Series series,
+                                            Filed filed)
 {
-    arApps.RemoveAll();
     const COleDateTime dtLastEnd = DayEnd(dtLast);
     const COleDateTime& dtTo = dtLastEnd.GetStatus() == COleDateTime::valid ? dtLastEnd : dtLast;
-    XUIXAppointmentArray arOccurrences;
     ForEachMaster([&](const CUIXAppointment* pMaster) {
-        if (const CUIXRecurrence* pRecurrence = pMaster->GetRecurrence()) {
-            pRecurrence->Query(arOccurrences, dtFirst, dtTo);
-            arApps.Append(arOccurrences);
-        }
+        if (const CUIXRecurrence* pRecurrence = pMaster->GetRecurrence())
+            series(*pRecurrence, dtTo);
     });
 
     const COleDateTimeSpan spanRange = dtLast - dtFirst;
@@ -265,12 +262,42 @@ void CUIXAppointmentStorage::Query(XUIXAppointmentArray& arApps, const COleDateT
     for (long i = 0; i < nDays; i++) {
         if (const XDayList* pList = GetDayList(UIXAddDays(dtFirst, i), FALSE)) {
             for (POSITION pos = pList->GetHeadPosition(); pos != NULL;)
-                arApps.Add(pList->GetNext(pos));
+                filed(pList->GetNext(pos));
         }
     }
-    QueryMultiDay(arApps, dtFirst);
+    XUIXAppointmentArray arMultiDay;
+    QueryMultiDay(arMultiDay, dtFirst);
+    for (INT_PTR i = 0; i < arMultiDay.GetSize(); i++)
+        filed(arMultiDay[i]);
+}
+
+void CUIXAppointmentStorage::Query(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst,
+                                   const COleDateTime& dtLast)
+{
+    arApps.RemoveAll();
+    XUIXAppointmentArray arOccurrences;
+    ForEachInRange(
+        dtFirst, dtLast,
+        [&](const CUIXRecurrence& recurrence, const COleDateTime& dtTo) {
+            recurrence.Query(arOccurrences, dtFirst, dtTo);
+            arApps.Append(arOccurrences);
+        },
+        [&](CUIXAppointment* pApp) { arApps.Add(pApp); });
     if (arApps.GetSize() > 0)
         SortAppointments(arApps);
+}
+
+void CUIXAppointmentStorage::QueryTimes(XUIXAppointmentTimesArray& arTimes, const COleDateTime& dtFirst,
+                                        const COleDateTime& dtLast)
+{
+    ForEachInRange(
+        dtFirst, dtLast,
+        [&](const CUIXRecurrence& recurrence, const COleDateTime& dtTo) {
+            recurrence.QueryTimes(arTimes, dtFirst, dtTo);
+        },
+        [&](const CUIXAppointment* pApp) {
+            arTimes.push_back({pApp->GetStart(), pApp->GetFinish(), pApp->IsAllDay()});
+        });
 }
 
 // The long appointments begun before the range that run into it. The array is ordered by resource first, so

@@ -21,6 +21,8 @@ public:
     virtual BOOL Remove(CUIXAppointment* pApp) override;
     virtual BOOL RemoveAll() override;
     virtual void Query(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst, const COleDateTime& dtLast) override;
+    virtual void QueryTimes(XUIXAppointmentTimesArray& arTimes, const COleDateTime& dtFirst,
+                            const COleDateTime& dtLast) override;
     virtual void QueryAll(XUIXAppointmentArray& arApps) override;
     // Masters do not count.
     virtual BOOL IsEmpty() const override;
@@ -48,6 +50,10 @@ protected:
     static void InsertByTimeOfDay(XDayList& lstDay, CUIXAppointment* pApp);
     void InsertMultiDay(CUIXAppointment* pApp);
     void QueryMultiDay(XUIXAppointmentArray& arApps, const COleDateTime& dtFirst) const;
+    // Calls series(recurrence, to) for every master's series, then filed(appointment) for every filed
+    // appointment the days from dtFirst to dtLast hold: the walk both queries share.
+    template <class Series, class Filed>
+    void ForEachInRange(const COleDateTime& dtFirst, const COleDateTime& dtLast, Series series, Filed filed);
     void DeleteIfOwned(CUIXAppointment* pApp) const;
     // Calls visit(day list) for every day list, year by year, in the maps' order.
     template <class Visit>

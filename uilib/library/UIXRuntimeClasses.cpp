@@ -12,6 +12,7 @@
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXOutlookBar.h"
 #include "UIXOutlookBarPane.h"
 #include "UIXOutlookButton.h"
 #include "UIXPopupMenu.h"
@@ -47,6 +48,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXToolbarButton),
     RUNTIME_CLASS(CCustomizeButton),
     RUNTIME_CLASS(CUIXUserTool),
+    RUNTIME_CLASS(CUIXOutlookBar),
     RUNTIME_CLASS(CUIXTasksPane),
     RUNTIME_CLASS(CUIXAppointment),
     RUNTIME_CLASS(CUIXAppointmentBaseProperty),

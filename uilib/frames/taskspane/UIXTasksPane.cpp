@@ -2,6 +2,7 @@
 #include "UIXTasksPane.h"
 
 #include "UIXGlobalData.h"
+#include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXTaskCmdUI.h"
 #include "UIXTasksPaneGroup.h"
@@ -15,6 +16,13 @@ IMPLEMENT_SERIAL(CUIXTasksPane, CUIXDockingControlBar, VERSIONABLE_SCHEMA | 1)
 BEGIN_MESSAGE_MAP(CUIXTasksPane, CUIXDockingControlBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_TIMER()
+    ON_WM_SETTINGCHANGE()
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_GETFONT, OnGetFont)
@@ -28,8 +36,16 @@ const UINT kIdleMessage = 0xE001;
 CUIXTasksPane::CUIXTasksPane()
     : wrapLabels(FALSE), wrapTasks(FALSE), windowTasksUseMetrics(TRUE), canCollapse(TRUE),
       historyLimit(defaultHistoryLimit), historyPosition(0), font(NULL), useNavigationToolbar(FALSE),
-      scrollPosition(0), active(FALSE)
+      scrollPosition(0), active(FALSE), hotTask(NULL), focusedTask(NULL), hotGroup(NULL), focusedGroup(NULL),
+      taskImageSize(0, 0), useScrollButtons(TRUE), scrollDirection(0),
+      scrollButtonHeight(CUIXMenuGlyphs::GetGlyphSize().cy + 2), scrollRange(0), scrollPage(0), rowHeight(0),
+      animationEnabled(!g_uixGlobalData.isRemoteSession), animatedGroup(NULL), animatedHeight(0), animationCut(0)
 {
+    tasksArea.SetRectEmpty();
+    toolbarRect.SetRectEmpty();
+    scrollUpRect.SetRectEmpty();
+    scrollDownRect.SetRectEmpty();
+    scrollBar.SetVisualStyle(CUIXScrollBar::styleVisualManager, FALSE);
     for (int& nMetric : metrics)
         nMetric = -1;
     history.Add(0);
@@ -69,11 +85,17 @@ int CUIXTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
         AddPage(caption);
     SetCaption(caption);
     CreateFonts();
+    scrollBar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), this, (UINT)-1);
     return 0;
 }
 
 void CUIXTasksPane::OnDestroy()
 {
+    KillTimer(timerAnimation);
+    KillTimer(timerScroll);
+    animatedGroup = NULL;
+    hotTask = focusedTask = NULL;
+    hotGroup = focusedGroup = NULL;
     while (!groups.IsEmpty())
         delete groups.RemoveHead();
     CUIXDockingControlBar::OnDestroy();
@@ -205,6 +227,11 @@ void CUIXTasksPane::ChangeActivePage(int nNewPosition, int nOldPosition)
     OnActivePageChanged();
     UpdateNavigationState();
     scrollPosition = 0;
+    hotTask = focusedTask = NULL;
+    hotGroup = focusedGroup = NULL;
+    animatedGroup = NULL;
+    AdjustLayoutRects();
+    RecalcLayout(FALSE);
     InvalidateRect(NULL, TRUE);
     UpdateWindow();
 }
@@ -342,8 +369,7 @@ void CUIXTasksPane::ShowCommandMessageString(UINT uiCmdId)
 void CUIXTasksPane::RebuildPane()
 {
     UpdateCaption();
-    if (GetSafeHwnd() != NULL)
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    UpdateScrollAndLayout();
 }
 
 void CUIXTasksPane::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

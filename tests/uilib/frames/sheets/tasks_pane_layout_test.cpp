@@ -26,8 +26,8 @@ class CRecordingTasksLook : public CUIXVisualManager
     DECLARE_DYNCREATE(CRecordingTasksLook)
 public:
     static std::vector<CString> calls;
-    static const COLORREF band = RGB(200, 30, 30);
-    static const COLORREF fill = RGB(250, 250, 250);
+    static constexpr COLORREF band = RGB(200, 30, 30);
+    static constexpr COLORREF fill = RGB(250, 250, 250);
 
     void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override
     {
@@ -47,6 +47,13 @@ public:
 
 IMPLEMENT_DYNCREATE(CRecordingTasksLook, CUIXVisualManager)
 std::vector<CString> CRecordingTasksLook::calls;
+
+// A frame the test owns.
+class CHostFrame : public CFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
 
 class TasksLayoutTest : public ::testing::Test
 {
@@ -91,7 +98,7 @@ protected:
     CUIXTasksPaneGroup* Group(int n) { return pane.GetGroup(n); }
     CUIXTasksPaneTask* Task(int nGroup, int nTask) { return pane.GetTask(nGroup, nTask); }
 
-    CFrameWnd frame;
+    CHostFrame frame;
     CUIXTasksPane pane;
     CImageList images;
     int files = -1, tools = -1;

@@ -23,6 +23,9 @@
 #include "UIXRecurrenceRuleWeekly.h"
 #include "UIXRecurrenceRuleYearly.h"
 #include "UIXTasksPane.h"
+#include "UIXTasksPaneMenuButton.h"
+#include "UIXTasksPaneNavigateButton.h"
+#include "UIXTasksPaneToolBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXUserToolsManager.h"
@@ -49,6 +52,9 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CCustomizeButton),
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),
+    RUNTIME_CLASS(CUIXTasksPaneNavigateButton),
+    RUNTIME_CLASS(CUIXTasksPaneMenuButton),
+    RUNTIME_CLASS(CUIXTasksPaneToolBar),
     RUNTIME_CLASS(CUIXTasksPane),
     RUNTIME_CLASS(CUIXAppointment),
     RUNTIME_CLASS(CUIXAppointmentBaseProperty),

@@ -293,8 +293,9 @@ void CUIXOutlookBarPane::DoPaint(CDC* pDCPaint)
     CUIXToolBarImages* pImages = GetImages();
     UIX_IMAGE_DRAW_STATE state;
     state.useLightCopy = pManager->IsLightImageMode();
+    // Buttons added without icons leave the strip empty: they still show their labels.
     if (!pImages->BeginDraw(state))
-        return;
+        pImages = NULL;
     CFont* pOldFont = pDC->SelectObject(&g_uixGlobalData.fontRegular);
     for (int i = 0; i < GetCount(); i++) {
         CUIXToolbarButton* pButton = GetButton(i);
@@ -306,5 +307,6 @@ void CUIXOutlookBarPane::DoPaint(CDC* pDCPaint)
     }
     pDC->SelectClipRgn(NULL);
     pDC->SelectObject(pOldFont);
-    pImages->EndDraw(state);
+    if (pImages != NULL)
+        pImages->EndDraw(state);
 }

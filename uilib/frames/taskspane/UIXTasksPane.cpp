@@ -23,6 +23,13 @@ BEGIN_MESSAGE_MAP(CUIXTasksPane, CUIXDockingControlBar)
     ON_WM_MOUSEWHEEL()
     ON_WM_TIMER()
     ON_WM_SETTINGCHANGE()
+    ON_COMMAND(IDS_UIX_BACK, OnBack)
+    ON_COMMAND(IDS_UIX_TASKSPANE_FORWARD, OnForward)
+    ON_COMMAND(IDS_UIX_TASKSPANE_HOME, OnHome)
+    ON_COMMAND(IDS_UIX_TASKSPANE_CLOSE, OnClose)
+    ON_UPDATE_COMMAND_UI(IDS_UIX_BACK, OnUpdateBack)
+    ON_UPDATE_COMMAND_UI(IDS_UIX_TASKSPANE_FORWARD, OnUpdateForward)
+    ON_UPDATE_COMMAND_UI(IDS_UIX_TASKSPANE_CLOSE, OnUpdateClose)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_GETFONT, OnGetFont)
@@ -84,6 +91,8 @@ int CUIXTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (pages.IsEmpty())
         AddPage(caption);
     SetCaption(caption);
+    if (!CreateNavigationToolbar())
+        return 0;
     CreateFonts();
     scrollBar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), this, (UINT)-1);
     return 0;
@@ -236,9 +245,13 @@ void CUIXTasksPane::ChangeActivePage(int nNewPosition, int nOldPosition)
     UpdateWindow();
 }
 
-// The back and forward caption buttons and the pages menu follow the history; they come with the pane's
-// navigation toolbar and caption buttons.
-void CUIXTasksPane::UpdateNavigationState() {}
+// The pages menu follows the pages; the back and forward caption buttons come with the pane's caption buttons.
+void CUIXTasksPane::UpdateNavigationState()
+{
+    if (pagesMenu.GetSafeHmenu() != NULL)
+        pagesMenu.DestroyMenu();
+    pagesMenu.Attach(CreatePagesMenu());
+}
 
 //////////////////////////////////////////////////////////////////////////////
 // Caption
@@ -268,6 +281,8 @@ void CUIXTasksPane::UpdateCaption()
         SetWindowText(strCaption);
     // The window text of a one-page pane is the page's name; the pane's own caption stays.
     caption = strCaption;
+    if (pPage != NULL && navigationToolbar.GetSafeHwnd() != NULL)
+        navigationToolbar.SetMenuButtonsText(pPage->name);
     SetWindowPos(NULL, -1, -1, -1, -1,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

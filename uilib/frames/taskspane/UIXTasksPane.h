@@ -6,6 +6,7 @@
 #pragma once
 #include "UIXDockingControlBar.h"
 #include "UIXScrollBar.h"
+#include "UIXTasksPaneToolBar.h"
 
 #include <afxcmn.h>
 #include <afxtempl.h>
@@ -94,6 +95,16 @@ public:
     HFONT SelectPaneFont(CDC* pDC);
     void EnableNavigationToolbar(BOOL bEnable = TRUE) { useNavigationToolbar = bEnable; }
 
+    // ---- Navigation toolbar ----
+    BOOL CreateNavigationToolbar();
+    // A new popup menu of the pages; the caller owns it.
+    HMENU CreatePagesMenu();
+    // The caption is not seen (a tab of a tabbed bar, or in a shared mini frame).
+    BOOL IsCaptionHidden() const { return !IsCaptionVisible(); }
+    BOOL IsNavigationToolbarShown() const;
+    CUIXTasksPaneToolBar& GetNavigationToolbar() { return navigationToolbar; }
+    const CRect& GetToolbarRect() const { return toolbarRect; }
+
     // ---- Layout, painting, scrolling and animation ----
     using CUIXDockingControlBar::RecalcLayout;
     // Places the scroll bar and the scroll buttons and finds the tasks area.
@@ -172,6 +183,13 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnBack() { OnPressBackButton(); }
+    afx_msg void OnForward() { OnPressForwardButton(); }
+    afx_msg void OnHome() { OnPressHomeButton(); }
+    afx_msg void OnClose();
+    afx_msg void OnUpdateBack(CCmdUI* pCmdUI) { pCmdUI->Enable(CanGoBack()); }
+    afx_msg void OnUpdateForward(CCmdUI* pCmdUI) { pCmdUI->Enable(CanGoForward()); }
+    afx_msg void OnUpdateClose(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
@@ -195,6 +213,8 @@ protected:
     CUIXTasksPaneGroup* hotGroup;
     CUIXTasksPaneGroup* focusedGroup;
     CUIXScrollBar scrollBar;
+    CUIXTasksPaneToolBar navigationToolbar;
+    CMenu pagesMenu;
     CImageList taskImages;
     CSize taskImageSize;
     CRect tasksArea;

@@ -86,9 +86,20 @@ void CUIXTasksPane::AdjustLayoutRects()
     GetClientRect(rectWork);
     if (IsToolBox())
         rectWork.DeflateRect(1, 1);
-    // The navigation toolbar takes the top strip once the pane has it; today its rectangle stays empty.
     const CRect rectOldToolbar = toolbarRect;
     toolbarRect.SetRectEmpty();
+    if (navigationToolbar.GetSafeHwnd() != NULL) {
+        if (IsNavigationToolbarShown()) {
+            const int nHeight = navigationToolbar.CalcFixedLayout(FALSE, TRUE).cy;
+            toolbarRect = CRect(rectWork.left, rectWork.top, rectWork.right, rectWork.top + nHeight);
+            navigationToolbar.SetBarWindowPos(NULL, toolbarRect.left, toolbarRect.top, toolbarRect.Width(),
+                                              toolbarRect.Height(), SWP_NOACTIVATE | SWP_NOZORDER, NULL);
+            navigationToolbar.ShowWindow(SW_SHOWNOACTIVATE);
+            rectWork.top = toolbarRect.bottom;
+        } else {
+            navigationToolbar.ShowWindow(SW_HIDE);
+        }
+    }
 
     tasksArea = rectWork;
     AdjustScroll();
@@ -153,7 +164,8 @@ void CUIXTasksPane::AdjustScroll()
         int nAvailable = tasksArea.Height();
         if (useScrollButtons)
             nAvailable -= scrollButtonHeight + 1;
-        nAvailable += toolbarRect.Height();
+        if (IsNavigationToolbarShown())
+            nAvailable += toolbarRect.Height();
         scrollPage = nAvailable / rowHeight - 1;
         const int nNeeded = RecalcLayout(TRUE);
         if (nNeeded == 0 || nNeeded <= nAvailable)

@@ -20,6 +20,14 @@ namespace {
 
 const int kPages = 4;
 
+// Keeps the picture for a person to look at when a picture folder is given.
+void KeepPicture(const Canvas& canvas, LPCTSTR lpszName)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0)
+        canvas.Save(CString(szFolder) + _T("\\") + lpszName);
+}
+
 // Records what a command update asks of its item.
 class CRecordingCmdUI : public CCmdUI
 {
@@ -279,6 +287,7 @@ TEST_F(OutlookTest, TheWindowPaintsItsButtonsThroughTheVisualManager)
     EXPECT_EQ(g_uixGlobalData.colorBarShadow, canvas.At(rect.right - 1, rect.bottom - 1));
     EXPECT_EQ(g_uixGlobalData.colorBarFace, canvas.At(rect.left + 2, rect.top + 2));
     EXPECT_EQ(g_uixGlobalData.colorBarShadow, canvas.At(rectClient.Width() / 2, Outlook().GetPageArea().bottom));
+    KeepPicture(canvas, _T("outlook_classic.bmp"));
     // Printed with an active page, the background is the page's own business.
     const CPoint ptPage = Outlook().GetPageArea().CenterPoint();
     EXPECT_EQ(RGB(1, 2, 3), canvas.At(ptPage.x, ptPage.y));

@@ -2,8 +2,10 @@
 // without its animation, and its painting through the visual manager.
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
+#include "UIXTasksPaneMenuButton.h"
 #include "UIXTasksPaneTask.h"
 #include "UIXVisualManager.h"
+#include "uilib_res.h"
 
 #include "canvas_testing.h"
 #include "pump_testing.h"
@@ -121,6 +123,15 @@ TEST_F(TasksLayoutTest, GroupsAndTasksArePlacedByTheLayoutValues)
     const int yAreaEnd = yTask1 + kTaskHeight + kTaskSpacing + kTaskExtra;
     EXPECT_EQ(CRect(work.left, y0 + kCaptionHeight, work.right, yAreaEnd), Group(files)->rect);
     EXPECT_EQ(yAreaEnd + kGroupGap, Group(tools)->captionRect.top);
+
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0) {
+        CRect rectClient;
+        pane.GetClientRect(rectClient);
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        pane.DoPaint(&canvas.dc);
+        canvas.Save(CString(szFolder) + _T("\\tasks_pane.bmp"));
+    }
 
     // Values left at -1 come from the visual manager.
     pane.metrics[CUIXTasksPane::metricHorzMargin] = -1;
@@ -294,6 +305,45 @@ TEST_F(TasksLayoutTest, TheLookPaintsBackgroundCaptionsAndTasksInOrderAndTheBack
     EXPECT_EQ(CRecordingTasksLook::fill, scrolled.At(rectClient.Width() / 2, pane.GetTasksArea().top + 1))
         << "the band scrolled away with the first row";
     CUIXVisualManager::SetManagerClass(NULL);
+}
+
+TEST_F(TasksLayoutTest, TheNavigationToolbarTakesTheTopOnceThereAreTwoPages)
+{
+    AddFilesAndTools();
+    pane.EnableNavigationToolbar(TRUE);
+    pane.RebuildPane();
+    CUIXTasksPaneToolBar& toolbar = pane.GetNavigationToolbar();
+    EXPECT_FALSE(toolbar.IsWindowVisible()) << "one page";
+    EXPECT_TRUE(pane.GetToolbarRect().IsRectEmpty());
+    const int nSearch = pane.AddPage(_T("Search"));
+    pane.RebuildPane();
+    ASSERT_TRUE(toolbar.IsWindowVisible());
+    EXPECT_FALSE(pane.GetToolbarRect().IsRectEmpty());
+    EXPECT_EQ(pane.GetToolbarRect().bottom, pane.GetTasksArea().top);
+
+    const UINT ids[] = {IDS_UIX_BACK, IDS_UIX_TASKSPANE_FORWARD, IDS_UIX_TASKSPANE_HOME, 0, (UINT)-1,
+                        IDS_UIX_TASKSPANE_CLOSE};
+    ASSERT_EQ(6, toolbar.GetCount());
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(ids[i], toolbar.GetItemID(i)) << i;
+    // The page button reaches the right edge; the close button is never shown.
+    CRect rectClient, rectPages;
+    toolbar.GetClientRect(rectClient);
+    toolbar.GetItemRect(4, rectPages);
+    EXPECT_EQ(std::max(rectPages.left + 3 * rectPages.Height(), rectClient.right - 1), rectPages.right);
+    EXPECT_TRUE(toolbar.GetButton(5)->IsHidden);
+
+    // The page button names the page shown; Back on the toolbar goes back through the pane.
+    pane.SetActivePage(nSearch);
+    EXPECT_EQ(CString(_T("Search")), toolbar.GetButton(4)->Text);
+    CRect rectBack;
+    toolbar.GetItemRect(0, rectBack);
+    const LPARAM lParam = MAKELPARAM(rectBack.CenterPoint().x, rectBack.CenterPoint().y);
+    DispatchAsLoop(toolbar.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    DispatchAsLoop(toolbar.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+    Pump();
+    EXPECT_EQ(0, pane.GetActivePage());
+    EXPECT_TRUE(pane.CanGoForward());
 }
 
 } // namespace

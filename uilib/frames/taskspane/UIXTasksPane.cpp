@@ -46,7 +46,9 @@ CUIXTasksPane::CUIXTasksPane()
       scrollPosition(0), active(FALSE), hotTask(NULL), focusedTask(NULL), hotGroup(NULL), focusedGroup(NULL),
       taskImageSize(0, 0), useScrollButtons(TRUE), scrollDirection(0),
       scrollButtonHeight(CUIXMenuGlyphs::GetGlyphSize().cy + 2), scrollRange(0), scrollPage(0), rowHeight(0),
-      animationEnabled(!g_uixGlobalData.isRemoteSession), animatedGroup(NULL), animatedHeight(0), animationCut(0)
+      animationEnabled(!g_uixGlobalData.isRemoteSession), animatedGroup(NULL), animatedHeight(0), animationCut(0),
+      fontsMeasured(FALSE), taskTextHeight(0), captionTextHeight(0), boldTextHeight(0), measuredHeight(-1),
+      keepMeasure(FALSE)
 {
     tasksArea.SetRectEmpty();
     toolbarRect.SetRectEmpty();
@@ -55,6 +57,8 @@ CUIXTasksPane::CUIXTasksPane()
     scrollBar.SetVisualStyle(CUIXScrollBar::styleVisualManager, FALSE);
     for (int& nMetric : metrics)
         nMetric = -1;
+    for (int& nMetric : layoutMetrics)
+        nMetric = 0;
     history.Add(0);
 }
 
@@ -102,6 +106,7 @@ void CUIXTasksPane::OnDestroy()
 {
     KillTimer(timerAnimation);
     KillTimer(timerScroll);
+    backBuffer.Free();
     animatedGroup = NULL;
     hotTask = focusedTask = NULL;
     hotGroup = focusedGroup = NULL;
@@ -144,6 +149,7 @@ void CUIXTasksPane::CreateFonts()
     fontBoldUnderline.CreateFontIndirect(&lf);
     lf.lfWeight = FW_NORMAL;
     fontUnderline.CreateFontIndirect(&lf);
+    fontsMeasured = FALSE;
 }
 
 HFONT CUIXTasksPane::SelectPaneFont(CDC* pDC)

@@ -4,6 +4,7 @@
 // owner like a menu command, and the command update enables, disables and renames tasks.
 //   CUIXTasksPane
 #pragma once
+#include "UIXBackBuffer.h"
 #include "UIXDockingControlBar.h"
 #include "UIXScrollBar.h"
 #include "UIXTasksPaneToolBar.h"
@@ -172,6 +173,9 @@ protected:
     void PlaceBottomGroup(const CRect& rectWork);
     void PlaceTaskWindows();
     void AnimationStep();
+    void TakeLayoutMetrics();
+    void MeasureFonts();
+    BOOL HasWindowTasks() const;
     void ScrollButtonStep();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -213,6 +217,8 @@ protected:
     CUIXTasksPaneGroup* hotGroup;
     CUIXTasksPaneGroup* focusedGroup;
     CUIXScrollBar scrollBar;
+    // Kept between paintings: a long page repaints large areas as it scrolls.
+    CUIXBackBuffer backBuffer;
     CUIXTasksPaneToolBar navigationToolbar;
     CMenu pagesMenu;
     CImageList taskImages;
@@ -231,4 +237,11 @@ protected:
     CUIXTasksPaneGroup* animatedGroup;
     int animatedHeight;
     int animationCut;        // pixels the animation removed from the last layout
+    BOOL fontsMeasured;      // the three heights below hold for the fonts in use
+    int taskTextHeight;      // line heights of the task font, the caption font and the pane's bold font
+    int captionTextHeight;
+    int boldTextHeight;
+    int layoutMetrics[metricCount]; // the layout values, taken once at the start of each layout
+    int measuredHeight;      // the height the content needed at the last measure; -1 none
+    BOOL keepMeasure;        // a scroll lays out: the last measure still holds
 };

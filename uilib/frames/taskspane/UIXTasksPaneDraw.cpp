@@ -25,7 +25,12 @@ void CUIXTasksPane::DoPaint(CDC* pDCPaint)
 {
     CRect rectClient;
     GetClientRect(rectClient);
-    CUIXMemDC memDC(*pDCPaint, rectClient);
+    // Only the part being painted is buffered (after a scroll, the strip that came into view).
+    CRect rectBuffer = rectClient;
+    CRect rectClip;
+    if (pDCPaint->GetClipBox(rectClip) != NULLREGION && rectClip.IntersectRect(rectClip, rectClient))
+        rectBuffer = rectClip;
+    CUIXMemDC memDC(*pDCPaint, rectBuffer, backBuffer);
     CDC* pDC = &memDC.GetDC();
     CRect rectBorder;
     rectBorder.SetRectEmpty();
@@ -65,10 +70,23 @@ void CUIXTasksPane::OnDrawTasks(CDC* pDC, CRect /*rectWorkArea*/)
                                 tasksArea.bottom));
     CSize sizeBorder;
     GetGroupAreaBorderSize(sizeBorder);
+    // Only what can be seen is drawn: a long page scrolled far has most of its groups out of view.
+    CRect rectVisible;
+    GetClientRect(rectVisible);
+    CRect rectClip;
+    if (pDC->GetClipBox(rectClip) != NULLREGION && rectClip.IntersectRect(rectClip, rectVisible))
+        rectVisible = rectClip;
+    auto isVisible = [&rectVisible](const CRect& rect) {
+        return rect.bottom > rectVisible.top && rect.top < rectVisible.bottom;
+    };
     CList<CUIXTasksPaneGroup*, CUIXTasksPaneGroup*> activeGroups;
     GetActiveGroups(activeGroups);
     for (POSITION pos = activeGroups.GetHeadPosition(); pos != NULL;) {
         CUIXTasksPaneGroup* pGroup = activeGroups.GetNext(pos);
+        CRect rectGroup;
+        rectGroup.UnionRect(pGroup->captionRect, pGroup->rect);
+        if (!isVisible(rectGroup))
+            continue;
         const BOOL bOpen = IsGroupShownOpen(pGroup);
         if (bOpen && !pGroup->rect.IsRectEmpty())
             FillGroupArea(pDC, pGroup);
@@ -79,7 +97,7 @@ void CUIXTasksPane::OnDrawTasks(CDC* pDC, CRect /*rectWorkArea*/)
                 pManager->OnDrawTasksGroupAreaBorder(pDC, pGroup->rect, pGroup->isSpecial, pGroup->name.IsEmpty());
             for (POSITION posTask = pGroup->tasks.GetHeadPosition(); posTask != NULL;) {
                 CUIXTasksPaneTask* pTask = (CUIXTasksPaneTask*)pGroup->tasks.GetNext(posTask);
-                if (pTask->window != NULL || !pTask->visible)
+                if (pTask->window != NULL || !pTask->visible || !isVisible(pTask->rect))
                     continue;
                 CRgn rgn;
                 rgn.CreateRectRgnIndirect(pTask->rect);

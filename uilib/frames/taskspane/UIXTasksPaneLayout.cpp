@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 clock_t CUIXTasksPane::animationClock = 0;
 
@@ -23,11 +24,43 @@ const int kWheelStep = 120;
 
 } // namespace
 
+namespace {
+
+// The height of one line of text in the DC's font.
+int TextHeight(CDC* pDC)
+{
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
+    return tm.tmHeight;
+}
+
+} // namespace
+
 int CUIXTasksPane::GetMetric(int nMetric) const
 {
     if (nMetric < 0 || nMetric >= metricCount)
         return 0;
     return metrics[nMetric] != -1 ? metrics[nMetric] : CUIXVisualManager::GetInstance()->tasksPaneMetrics[nMetric];
+}
+
+void CUIXTasksPane::MeasureFonts()
+{
+    // A one-line text is as high as its font whatever it says: the fonts are measured, not each text.
+    CClientDC dc(this);
+    CFont* pOldFont = dc.SelectObject(&fontBold);
+    boldTextHeight = TextHeight(&dc);
+    dc.SelectObject(&g_uixGlobalData.fontBold);
+    captionTextHeight = TextHeight(&dc);
+    dc.SelectObject(&g_uixGlobalData.fontUnderline);
+    taskTextHeight = TextHeight(&dc);
+    dc.SelectObject(pOldFont);
+    fontsMeasured = TRUE;
+}
+
+void CUIXTasksPane::TakeLayoutMetrics()
+{
+    for (int i = 0; i < metricCount; i++)
+        layoutMetrics[i] = GetMetric(i);
 }
 
 void CUIXTasksPane::SetTaskImages(HIMAGELIST hImages)
@@ -57,6 +90,7 @@ void CUIXTasksPane::UpdateScrollAndLayout()
 {
     if (GetSafeHwnd() == NULL)
         return;
+    fontsMeasured = FALSE;
     AdjustLayoutRects();
     RecalcLayout(FALSE);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -72,6 +106,7 @@ void CUIXTasksPane::OnSize(UINT nType, int cx, int cy)
 void CUIXTasksPane::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
     CUIXDockingControlBar::OnSettingChange(uFlags, lpszSection);
+    fontsMeasured = FALSE;
     AdjustLayoutRects();
     RecalcLayout(FALSE);
 }
@@ -105,13 +140,14 @@ void CUIXTasksPane::AdjustLayoutRects()
     AdjustScroll();
 
     if (scrollBar.GetSafeHwnd() != NULL) {
-        scrollBar.EnableWindow(!useScrollButtons);
+        if (!scrollBar.IsWindowEnabled() != useScrollButtons)
+            scrollBar.EnableWindow(!useScrollButtons);
         if (!useScrollButtons && scrollRange > 0) {
             const int cxScroll = ::GetSystemMetrics(SM_CXVSCROLL);
             tasksArea.right -= cxScroll;
             scrollBar.SetWindowPos(NULL, tasksArea.right, rectWork.top, cxScroll, rectWork.Height(),
                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        } else {
+        } else if (scrollBar.IsWindowVisible()) {
             scrollBar.SetWindowPos(NULL, 0, 0, 0, 0,
                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW);
         }
@@ -167,7 +203,10 @@ void CUIXTasksPane::AdjustScroll()
         if (IsNavigationToolbarShown())
             nAvailable += toolbarRect.Height();
         scrollPage = nAvailable / rowHeight - 1;
-        const int nNeeded = RecalcLayout(TRUE);
+        // Scrolling changes no height: the last measure holds until anything else lays the pane out.
+        if (!keepMeasure || measuredHeight < 0)
+            measuredHeight = RecalcLayout(TRUE);
+        const int nNeeded = measuredHeight;
         if (nNeeded == 0 || nNeeded <= nAvailable)
             scrollPage = scrollRange = scrollPosition = 0;
         else
@@ -179,7 +218,9 @@ void CUIXTasksPane::AdjustScroll()
                            scrollPosition, 0};
         scrollBar.SetScrollInfo(&info, TRUE);
     }
-    scrollBar.EnableScrollBar(!useScrollButtons && scrollRange > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+    // Only the scroll bar in use has arrows to enable.
+    if (!useScrollButtons || scrollBar.IsWindowVisible())
+        scrollBar.EnableScrollBar(!useScrollButtons && scrollRange > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
 }
 
 // ---- Groups and tasks ----
@@ -196,16 +237,17 @@ int CUIXTasksPane::RecalcLayout(BOOL bMeasureOnly)
     if (GetSafeHwnd() == NULL || groups.IsEmpty() || tasksArea.top < 0 || tasksArea.bottom <= tasksArea.top ||
         tasksArea.left < 0 || tasksArea.right <= tasksArea.left)
         return 0;
+    TakeLayoutMetrics();
     CRect rectWork = tasksArea;
-    rectWork.DeflateRect(GetMetric(metricHorzMargin), GetMetric(metricVertMargin));
+    rectWork.DeflateRect(layoutMetrics[metricHorzMargin], layoutMetrics[metricVertMargin]);
 
-    CClientDC dc(this);
-    CFont* pOldFont = dc.SelectObject(&fontBold);
-    TEXTMETRIC tm = {};
-    dc.GetTextMetrics(&tm);
-    rowHeight = std::max((int)tm.tmHeight, (int)taskImageSize.cy);
+    if (!fontsMeasured)
+        MeasureFonts();
+    rowHeight = std::max(boldTextHeight, (int)taskImageSize.cy);
     animationCut = 0;
     int y = rectWork.top - scrollPosition * rowHeight;
+    // Only wrapped texts are measured one by one.
+    std::unique_ptr<CClientDC> pDC(wrapTasks || wrapLabels ? new CClientDC(this) : NULL);
 
     CList<CUIXTasksPaneGroup*, CUIXTasksPaneGroup*> activeGroups;
     GetActiveGroups(activeGroups);
@@ -214,17 +256,14 @@ int CUIXTasksPane::RecalcLayout(BOOL bMeasureOnly)
         CUIXTasksPaneGroup* pGroup = activeGroups.GetNext(pos);
         int nCaptionHeight = 0;
         if (!pGroup->name.IsEmpty()) {
-            CFont* pPrevious = dc.SelectObject(&g_uixGlobalData.fontBold);
-            const CSize sizeText = dc.GetTextExtent(pGroup->name);
-            dc.SelectObject(pPrevious);
-            int nVertOffset = GetMetric(metricGroupCaptionVertOffset);
-            int nMinHeight = GetMetric(metricGroupCaptionHeight);
+            int nVertOffset = layoutMetrics[metricGroupCaptionVertOffset];
+            int nMinHeight = layoutMetrics[metricGroupCaptionHeight];
             if (bToolBox) {
                 nVertOffset = std::max(nVertOffset, 5);
                 if (metrics[metricGroupCaptionHeight] == -1)
                     nMinHeight = 18;
             }
-            nCaptionHeight = std::max((int)sizeText.cy + nVertOffset, nMinHeight);
+            nCaptionHeight = std::max(captionTextHeight + nVertOffset, nMinHeight);
         }
         if (pGroup->icon != NULL && pGroup->iconSize.cx < rectWork.Width() - nCaptionHeight &&
             nCaptionHeight < pGroup->iconSize.cy)
@@ -232,22 +271,19 @@ int CUIXTasksPane::RecalcLayout(BOOL bMeasureOnly)
         if (!bMeasureOnly)
             pGroup->captionRect = CRect(rectWork.left, y, rectWork.right, y + nCaptionHeight);
         y += nCaptionHeight;
-        HFONT hOld = SelectPaneFont(&dc);
         const BOOL bOpen = !canCollapse || !pGroup->isCollapsed || pGroup->name.IsEmpty() ||
                            (!bMeasureOnly && pGroup == animatedGroup && animatedHeight > 0);
         if (bOpen)
-            LayoutOpenGroup(&dc, pGroup, rectWork, y, bMeasureOnly);
+            LayoutOpenGroup(pDC.get(), pGroup, rectWork, y, bMeasureOnly);
         else if (!bMeasureOnly)
             LayoutCollapsedGroup(pGroup, rectWork, y);
-        ::SelectObject(dc.GetSafeHdc(), hOld);
-        y += GetMetric(metricGroupVertOffset);
+        y += layoutMetrics[metricGroupVertOffset];
     }
     if (!bMeasureOnly) {
         PlaceBottomGroup(rectWork);
         PlaceTaskWindows();
     }
-    dc.SelectObject(pOldFont);
-    return scrollPosition * rowHeight + y - GetMetric(metricGroupVertOffset) + GetMetric(metricVertMargin);
+    return scrollPosition * rowHeight + y - layoutMetrics[metricGroupVertOffset] + layoutMetrics[metricVertMargin];
 }
 
 CRect CUIXTasksPane::WindowTaskRect(const CUIXTasksPaneTask* pTask, const CRect& rectWork, int y) const
@@ -256,7 +292,7 @@ CRect CUIXTasksPane::WindowTaskRect(const CUIXTasksPaneTask* pTask, const CRect&
     GetGroupAreaBorderSize(sizeBorder);
     CRect rect(rectWork.left, std::max(y, (int)tasksArea.top + 1), rectWork.right,
                std::min(y + (pTask->visible ? pTask->windowHeight : 0), (int)tasksArea.bottom));
-    rect.DeflateRect(windowTasksUseMetrics ? GetMetric(metricTasksHorzOffset) : (int)sizeBorder.cx, 0);
+    rect.DeflateRect(windowTasksUseMetrics ? layoutMetrics[metricTasksHorzOffset] : (int)sizeBorder.cx, 0);
     return rect;
 }
 
@@ -267,9 +303,9 @@ void CUIXTasksPane::LayoutOpenGroup(CDC* pDC, CUIXTasksPaneGroup* pGroup, const 
     BOOL bRunStart = TRUE, bGapAfter = TRUE;
     CSize sizeBorder;
     GetGroupAreaBorderSize(sizeBorder);
-    const int nTaskOffset = GetMetric(metricTasksHorzOffset);
-    const int nExtra = GetMetric(metricTaskExtraVertOffset);
-    const int nSpacing = GetMetric(metricTasksVertSpacing);
+    const int nTaskOffset = layoutMetrics[metricTasksHorzOffset];
+    const int nExtra = layoutMetrics[metricTaskExtraVertOffset];
+    const int nSpacing = layoutMetrics[metricTasksVertSpacing];
     const int nWindowGap = windowTasksUseMetrics ? nSpacing : (int)sizeBorder.cy;
     for (POSITION pos = pGroup->tasks.GetHeadPosition(); pos != NULL;) {
         CUIXTasksPaneTask* pTask = (CUIXTasksPaneTask*)pGroup->tasks.GetNext(pos);
@@ -280,23 +316,22 @@ void CUIXTasksPane::LayoutOpenGroup(CDC* pDC, CUIXTasksPaneGroup* pGroup, const 
             } else {
                 if (bRunStart)
                     y += nExtra + nSpacing;
-                CFont* pPrevious = pDC->SelectObject(&g_uixGlobalData.fontUnderline);
                 const BOOL bWrap = pTask->commandId != 0 ? wrapTasks : wrapLabels;
                 int nHeight = 0;
                 CRect rect;
                 if (!bWrap) {
-                    const CSize sizeText = pDC->GetTextExtent(pTask->name);
-                    nHeight = std::max({(int)sizeText.cy, (int)taskImageSize.cy, GetMetric(metricTaskMinHeight)});
+                    nHeight = std::max({taskTextHeight, (int)taskImageSize.cy, layoutMetrics[metricTaskMinHeight]});
                     const int nLeft = rectWork.left + nTaskOffset;
                     rect = CRect(nLeft, y, std::max(nLeft, (int)rectWork.right - nTaskOffset), y + nHeight);
                 } else {
-                    CRect rectText(rectWork.left + nTaskOffset + taskImageSize.cx + GetMetric(metricTaskImageGap), y,
+                    CRect rectText(rectWork.left + nTaskOffset + taskImageSize.cx + layoutMetrics[metricTaskImageGap], y,
                                    rectWork.right - nTaskOffset, y + taskImageSize.cy);
+                    CFont* pPrevious = pDC->SelectObject(&g_uixGlobalData.fontUnderline);
                     const int nText = pDC->DrawText(pTask->name, rectText, DT_CALCRECT | DT_WORDBREAK);
-                    nHeight = std::max({nText, (int)taskImageSize.cy, GetMetric(metricTaskMinHeight)});
+                    pDC->SelectObject(pPrevious);
+                    nHeight = std::max({nText, (int)taskImageSize.cy, layoutMetrics[metricTaskMinHeight]});
                     rect = CRect(rectWork.left + nTaskOffset, y, rectWork.right - nTaskOffset, y + nHeight);
                 }
-                pDC->SelectObject(pPrevious);
                 if (pTask->isSeparator && nHeight < kSeparatorMinHeight) {
                     nHeight = kSeparatorMinHeight;
                     rect.bottom = rect.top + nHeight;
@@ -416,12 +451,39 @@ void CUIXTasksPane::ScrollToRow(int nRow)
     nRow = std::max(0, std::min(nRow, scrollRange - scrollPage + 1));
     if (nRow == scrollPosition)
         return;
+    const int nDelta = nRow - scrollPosition;
+    const CRect rectOldArea = tasksArea, rectOldUp = scrollUpRect, rectOldDown = scrollDownRect;
     scrollPosition = nRow;
     if (!useScrollButtons && scrollBar.GetSafeHwnd() != NULL)
         scrollBar.SetScrollPos(scrollPosition, TRUE);
+    keepMeasure = TRUE;
     AdjustLayoutRects();
+    keepMeasure = FALSE;
     RecalcLayout(FALSE);
+    // While the tasks area keeps its place, the rows that stay in view are moved on the screen and only those
+    // that come into view are painted.
+    const int dy = -nDelta * rowHeight;
+    if (tasksArea == rectOldArea && scrollUpRect == rectOldUp && scrollDownRect == rectOldDown &&
+        abs(dy) < tasksArea.Height() && !HasWindowTasks()) {
+        ScrollWindowEx(0, dy, tasksArea, tasksArea, NULL, NULL, SW_INVALIDATE);
+        UpdateWindow();
+        return;
+    }
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+BOOL CUIXTasksPane::HasWindowTasks() const
+{
+    CList<CUIXTasksPaneGroup*, CUIXTasksPaneGroup*> activeGroups;
+    GetActiveGroups(activeGroups);
+    for (POSITION pos = activeGroups.GetHeadPosition(); pos != NULL;) {
+        const CUIXTasksPaneGroup* pGroup = activeGroups.GetNext(pos);
+        for (POSITION posTask = pGroup->tasks.GetHeadPosition(); posTask != NULL;) {
+            if (((const CUIXTasksPaneTask*)pGroup->tasks.GetNext(posTask))->window != NULL)
+                return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 void CUIXTasksPane::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* /*pScrollBar*/)

@@ -288,13 +288,19 @@ TEST_F(TasksLayoutTest, TheLookPaintsBackgroundCaptionsAndTasksInOrderAndTheBack
     Canvas canvas(rectClient.Width(), rectClient.Height());
     CRecordingTasksLook::calls.clear();
     pane.DoPaint(&canvas.dc);
+    // Only what shows is drawn: the tasks below the client area and the group after them are left out.
     std::vector<CString> expected = {_T("background"), _T("caption Files")};
+    int nShown = 0;
     for (int i = 0; i < 12; i++) {
+        if (Task(files, i)->rect.top >= rectClient.bottom)
+            continue;
         CString strTask;
         strTask.Format(_T("task Open %d"), i);
         expected.push_back(strTask);
+        nShown++;
     }
-    expected.push_back(_T("caption Tools"));
+    ASSERT_LT(nShown, 12);
+    ASSERT_GT(nShown, 3);
     EXPECT_EQ(expected, CRecordingTasksLook::calls);
     const int yTop = pane.GetTasksArea().top;
     EXPECT_EQ(CRecordingTasksLook::band, canvas.At(rectClient.Width() / 2, yTop + 1));

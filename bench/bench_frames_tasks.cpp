@@ -8,6 +8,7 @@
 //                 (goal: 3 ms at most)
 //   i. taskstog   one group collapsed or expanded without animation, laid out and repainted (goal: 5 ms at most)
 #include "BenchParts.h"
+#include "UIXDrawManager.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
 
@@ -30,7 +31,6 @@ struct TasksBench
 {
     CTasksHost host;
     CUIXTasksPane pane;
-    BITMAPINFO bmi = {};
     HBITMAP dib = NULL;
     CDC dc;
 
@@ -54,14 +54,8 @@ struct TasksBench
         pane.RebuildPane();
         CRect rect;
         pane.GetClientRect(rect);
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = rect.Width();
-        bmi.bmiHeader.biHeight = -rect.Height();
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        void* bits = NULL;
         dc.CreateCompatibleDC(NULL);
-        dib = ::CreateDIBSection(dc.GetSafeHdc(), &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
+        dib = CUIXDrawManager::CreateDibSection32(rect.Size());
         ::SelectObject(dc.GetSafeHdc(), dib);
         return dib != NULL && pane.GetScrollRange() > 0;
     }

@@ -26,6 +26,8 @@ BEGIN_MESSAGE_MAP(CUIXOutlookBarPane, CUIXToolBar)
     ON_WM_CREATE()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
+    ON_WM_TIMER()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 CUIXOutlookBarPane::CUIXOutlookBarPane()
@@ -242,7 +244,7 @@ void CUIXOutlookBarPane::ScrollUp()
     if (scrollOffset <= 0 || firstVisible <= 0) {
         ResetScroll();
         if (GetSafeHwnd() != NULL)
-            KillTimer(1);
+            KillTimer(timerScrollUp);
         return;
     }
     CUIXToolbarButton* pButton = GetButton(firstVisible);
@@ -261,7 +263,7 @@ void CUIXOutlookBarPane::ScrollDown()
 {
     if (!canScrollDown || firstVisible + 1 >= GetCount()) {
         if (GetSafeHwnd() != NULL)
-            KillTimer(2);
+            KillTimer(timerScrollDown);
         return;
     }
     CUIXToolbarButton* pButton = GetButton(firstVisible);
@@ -270,6 +272,85 @@ void CUIXOutlookBarPane::ScrollDown()
     AdjustLocations();
     Invalidate();
     UpdateWindow();
+}
+
+BOOL CUIXOutlookBarPane::ScrollByPixels(int nDelta, int& nOverPan)
+{
+    if (!canScrollDown && nDelta < 0) {
+        nOverPan = nDelta;
+        return TRUE;
+    }
+    int nNewOffset = scrollOffset - nDelta;
+    int nExcess = 0;
+    if (nNewOffset < 0) {
+        nExcess = -nNewOffset;
+        nNewOffset = 0;
+        nDelta = scrollOffset;
+    }
+    if (nNewOffset == scrollOffset) {
+        if (nExcess == 0)
+            return FALSE;
+        nOverPan = nExcess;
+        return TRUE;
+    }
+    scrollOffset = nNewOffset;
+    firstVisible = 0;
+    if (scrollOffset > 0) {
+        CRect rectClient;
+        GetClientRect(rectClient);
+        for (int i = 0; i < GetCount() && GetButton(i)->Rect.top + nDelta < rectClient.top - 1; i++)
+            firstVisible++;
+    }
+    AdjustLocations();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return TRUE;
+}
+
+BOOL CUIXOutlookBarPane::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/)
+{
+    int nOverPan = 0;
+    ScrollByPixels(zDelta * GetRowHeight() / WHEEL_DELTA, nOverPan);
+    return TRUE;
+}
+
+// The scroll buttons repeat while they are held: a press scrolls at once and starts the button's timer.
+BOOL CUIXOutlookBarPane::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_LBUTTONUP && GetSafeHwnd() != NULL) {
+        KillTimer(timerScrollUp);
+        KillTimer(timerScrollDown);
+    }
+    if (pMsg->message == WM_LBUTTONDOWN && GetSafeHwnd() != NULL) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        for (CUIXButton* pButton : {&downButton, &upButton}) {
+            CRect rect;
+            pButton->GetWindowRect(rect);
+            if (!pButton->IsWindowVisible() || !rect.PtInRect(point))
+                continue;
+            const BOOL bDown = pButton == &downButton;
+            SetTimer(bDown ? timerScrollDown : timerScrollUp, scrollRepeatPeriod, NULL);
+            if (bDown)
+                ScrollDown();
+            else
+                ScrollUp();
+            break;
+        }
+    }
+    return CUIXToolBar::PreTranslateMessage(pMsg);
+}
+
+void CUIXOutlookBarPane::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == timerScrollUp) {
+        if (upButton.pushed && upButton.hot)
+            ScrollUp();
+    } else if (nIDEvent == timerScrollDown) {
+        if (downButton.pushed && downButton.hot)
+            ScrollDown();
+    } else {
+        CUIXToolBar::OnTimer(nIDEvent);
+    }
 }
 
 // ---- Painting ----

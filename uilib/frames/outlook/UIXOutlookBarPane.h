@@ -26,7 +26,12 @@ public:
 
     void ScrollUp();
     void ScrollDown();
+    // Moves the buttons by pixels (positive: towards the first button); the part that went past the first
+    // button, or past the last when nothing more shows below, is the over-pan. FALSE when nothing moved.
+    virtual BOOL ScrollByPixels(int nDelta, int& nOverPan);
     int GetScrollOffset() const { return scrollOffset; }
+    CUIXButton& GetUpButton() { return upButton; }
+    CUIXButton& GetDownButton() { return downButton; }
     int GetFirstVisible() const { return firstVisible; }
     BOOL CanScrollDown() const { return canScrollDown; }
     // Back to the first button (after a change of look).
@@ -44,6 +49,7 @@ public:
     void RemoveAllButtons() override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     BOOL CanFloat() const override { return FALSE; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- New virtual operations ----
     virtual BOOL OnCustomDrawButton(CDC* /*pDC*/, CUIXOutlookButton* /*pButton*/, CUIXToolBarImages* /*pImages*/,
@@ -66,7 +72,13 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
+
+    // The repeat timers of the two scroll buttons.
+    enum { timerScrollUp = 1, timerScrollDown = 2 };
+    static constexpr UINT scrollRepeatPeriod = 200;
 
     int scrollOffset;
     int firstVisible;

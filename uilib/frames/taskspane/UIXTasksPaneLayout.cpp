@@ -140,8 +140,9 @@ void CUIXTasksPane::AdjustLayoutRects()
     AdjustScroll();
 
     if (scrollBar.GetSafeHwnd() != NULL) {
-        if (!scrollBar.IsWindowEnabled() != useScrollButtons)
-            scrollBar.EnableWindow(!useScrollButtons);
+        const BOOL bEnable = !useScrollButtons;
+        if ((scrollBar.IsWindowEnabled() ? TRUE : FALSE) != bEnable)
+            scrollBar.EnableWindow(bEnable);
         if (!useScrollButtons && scrollRange > 0) {
             const int cxScroll = ::GetSystemMetrics(SM_CXVSCROLL);
             tasksArea.right -= cxScroll;

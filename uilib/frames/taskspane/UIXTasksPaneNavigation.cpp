@@ -73,9 +73,8 @@ BOOL CUIXTasksPane::IsNavigationToolbarShown() const
     return (useNavigationToolbar || IsCaptionHidden()) && GetPageCount() >= 2;
 }
 
+// As the caption's close button: the pane is hidden and its dock site laid out without it.
 void CUIXTasksPane::OnClose()
 {
-    ShowWindow(SW_HIDE);
-    if (CWnd* pParent = GetParent())
-        pParent->SendMessage(WM_SIZE);
+    ShowBar(FALSE, FALSE, FALSE);
 }

@@ -340,6 +340,27 @@ TEST_F(OutlookPaneTest, ButtonsStackCentredAndScrollOneButtonAtATime)
     pane.ScrollUp();
     EXPECT_EQ(0, pane.GetScrollOffset());
     EXPECT_EQ(0, pane.GetFirstVisible());
+    // A press on the down scroll button scrolls one button; the wheel scrolls back by pixels, and what goes
+    // past the first button is over-pan.
+    CUIXButton& down = pane.GetDownButton();
+    ASSERT_TRUE(down.IsWindowVisible());
+    EXPECT_FALSE(pane.GetUpButton().IsWindowVisible());
+    CRect rectDown;
+    down.GetWindowRect(rectDown);
+    ::SetCursorPos(rectDown.CenterPoint().x, rectDown.CenterPoint().y);
+    const LPARAM lParam = MAKELPARAM(rectDown.Width() / 2, rectDown.Height() / 2);
+    DispatchAsLoop(down.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    DispatchAsLoop(down.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+    EXPECT_EQ(1, pane.GetFirstVisible());
+    EXPECT_TRUE(pane.GetUpButton().IsWindowVisible());
+    int nOverPan = 0;
+    EXPECT_TRUE(pane.ScrollByPixels(rect0.Height() + 7, nOverPan));
+    EXPECT_EQ(0, pane.GetScrollOffset());
+    EXPECT_EQ(0, pane.GetFirstVisible());
+    EXPECT_TRUE(pane.ScrollByPixels(7, nOverPan));
+    EXPECT_EQ(7, nOverPan);
+    EXPECT_FALSE(pane.GetUpButton().IsWindowVisible());
+
     // Adding images after the first button keeps the own strip.
     pane.UseOwnImages(FALSE);
     EXPECT_EQ(12, pane.GetImages()->GetCount());

@@ -159,8 +159,9 @@ TEST_F(SheetTest, EachLookOpensWithItsControl)
         CTabCtrl* pTab = sheet->GetTabControl();
         ASSERT_TRUE(pTab != NULL);
         EXPECT_EQ(!c.tabsReplaced, pTab->IsWindowVisible());
-        if (c.tabsReplaced)
+        if (c.tabsReplaced) {
             EXPECT_FALSE(pTab->GetStyle() & WS_TABSTOP);
+        }
         EXPECT_TRUE(sheet->IsInitialised());
         EXPECT_TRUE(pages[0]->IsWindowVisible());
         TearDown();

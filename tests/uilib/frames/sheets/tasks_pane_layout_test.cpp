@@ -350,6 +350,9 @@ TEST_F(TasksLayoutTest, TheNavigationToolbarTakesTheTopOnceThereAreTwoPages)
     Pump();
     EXPECT_EQ(0, pane.GetActivePage());
     EXPECT_TRUE(pane.CanGoForward());
+    // Close, reached by command only, hides the pane.
+    pane.SendMessage(WM_COMMAND, IDS_UIX_TASKSPANE_CLOSE);
+    EXPECT_FALSE(pane.IsWindowVisible());
 }
 
 } // namespace

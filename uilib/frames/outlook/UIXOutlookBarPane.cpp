@@ -11,8 +11,13 @@
 
 IMPLEMENT_SERIAL(CUIXOutlookBarPane, CUIXToolBar, 1)
 
-CUIXToolBarImages CUIXOutlookBarPane::sharedImages;
 CSize CUIXOutlookBarPane::sharedImageSize(0, 0);
+
+CUIXToolBarImages& CUIXOutlookBarPane::SharedImages()
+{
+    static CUIXToolBarImages images;
+    return images;
+}
 
 namespace {
 
@@ -39,8 +44,7 @@ CUIXOutlookBarPane::CUIXOutlookBarPane()
     Locked = TRUE;
     DisableControlsIfNoHandler = FALSE;
     ownImageStrip.SetTransparentColor(kPaneMagenta);
-    if (sharedImages.SetTransparentColor(kPaneMagenta) != kPaneMagenta)
-        sharedImages.SetTransparentColor(kPaneMagenta);
+    SharedImages().SetTransparentColor(kPaneMagenta);
     for (CUIXButton* pButton : {&upButton, &downButton}) {
         pButton->transparent = TRUE;
         pButton->drawFocusRect = FALSE;

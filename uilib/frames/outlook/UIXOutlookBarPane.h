@@ -21,7 +21,7 @@ public:
     int AddBitmapImage(HBITMAP hBitmap);
     // The pane's buttons take their images from a strip of its own; only before the first button.
     void UseOwnImages(BOOL bUseOwnImages) { if (GetCount() == 0) ownImages = bUseOwnImages; }
-    CUIXToolBarImages* GetImages() { return ownImages ? &ownImageStrip : &sharedImages; }
+    CUIXToolBarImages* GetImages() { return ownImages ? &ownImageStrip : &SharedImages(); }
     CSize GetStoredImageSize() const { return ownImages ? ownImageSize : sharedImageSize; }
 
     void ScrollUp();
@@ -89,7 +89,8 @@ protected:
     CUIXButton upButton;
     CUIXButton downButton;
 
-    // The strip of every pane without images of its own.
-    static CUIXToolBarImages sharedImages;
+    // The strip of every pane without images of its own, made at its first use (a strip made before the
+    // program starts would set up the strips' shared drawing state too early).
+    static CUIXToolBarImages& SharedImages();
     static CSize sharedImageSize;
 };

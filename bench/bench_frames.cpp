@@ -4,7 +4,7 @@
 //
 //   bench_frames.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123456789abcde)
+//     parts   the numbers of the parts to run (default 123456789abcdefghi)
 //
 //   1. resize   200 resizes of 4 pixels by SetWindowPos: the docking layout, the caption buttons, the window
 //               region and the shadow's new images; the average of one resize (goal: 3 ms at most)
@@ -24,6 +24,7 @@
 //   a. sheetpage one change of page through the tree, without a transition, to a page made before
 //               (goal: 20 ms at most); beside it, the same change on a platform sheet by SetActivePage
 //   b-e         an MDI frame with 60 documents in three tab groups: see bench_frames_mdi.cpp
+//   f-i         a tasks pane of 40 groups of 25 tasks: see bench_frames_tasks.cpp
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -445,12 +446,13 @@ private:
 };
 
 int RunMDIParts(const std::string& parts, int nRounds);
+int RunTasksPaneParts(const std::string& parts, int nRounds);
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcde", nRounds, parts))
+    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghi", nRounds, parts))
         return 1;
     CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CBenchLook));
     Bench bench;
@@ -514,6 +516,7 @@ int main(int argc, char** argv)
     if (parts.find('a') != std::string::npos)
         printf("  (a platform sheet's page change alone: %.3f ms)\n", sheetBench.PlainChangeMs());
     const int nMDIResult = RunMDIParts(parts, nRounds);
+    const int nTasksResult = RunTasksPaneParts(parts, nRounds);
     CUIXVisualManager::SetManagerClass(NULL);
-    return nMDIResult;
+    return nMDIResult != 0 ? nMDIResult : nTasksResult;
 }

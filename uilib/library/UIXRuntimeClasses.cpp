@@ -15,6 +15,7 @@
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXOutlookBar.h"
 #include "UIXOutlookBarPane.h"
 #include "UIXOutlookButton.h"
 #include "UIXPopupMenu.h"
@@ -25,6 +26,9 @@
 #include "UIXRecurrenceRuleWeekly.h"
 #include "UIXRecurrenceRuleYearly.h"
 #include "UIXTasksPane.h"
+#include "UIXTasksPaneMenuButton.h"
+#include "UIXTasksPaneNavigateButton.h"
+#include "UIXTasksPaneToolBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXUserToolsManager.h"
@@ -53,6 +57,10 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXToolbarButton),
     RUNTIME_CLASS(CCustomizeButton),
     RUNTIME_CLASS(CUIXUserTool),
+    RUNTIME_CLASS(CUIXOutlookBar),
+    RUNTIME_CLASS(CUIXTasksPaneNavigateButton),
+    RUNTIME_CLASS(CUIXTasksPaneMenuButton),
+    RUNTIME_CLASS(CUIXTasksPaneToolBar),
     RUNTIME_CLASS(CUIXTasksPane),
     RUNTIME_CLASS(CUIXAppointment),
     RUNTIME_CLASS(CUIXAppointmentBaseProperty),

@@ -10,6 +10,7 @@
 #include "UIXVisualManager.h"
 #include "uilib_res.h"
 
+#include <afxext.h>
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CUIXPropertySheet, CPropertySheet)
@@ -50,6 +51,7 @@ CUIXPropertySheet::~CUIXPropertySheet()
 void CUIXPropertySheet::CommonInit()
 {
     look = SheetLookTabs;
+    checkedPaneButton = -1;
     navigationWidth = 100;
     alphaIcons = FALSE;
     headerHeight = 0;
@@ -423,9 +425,30 @@ CWnd* CUIXPropertySheet::CreateNavigationControl()
         SetActivePage(nActive);
         return &tabWindow;
     }
+    case SheetLookPane:
+        return CreatePane(nPages);
     default:
         return NULL;
     }
+}
+
+CWnd* CUIXPropertySheet::CreatePane(int nPages)
+{
+    if (!outlookBar.Create(_T(""), this, CRect(0, 0, 100, 100), idOutlookBar, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT))
+        return NULL;
+    if (CUIXOutlookWnd* pOutlook = DYNAMIC_DOWNCAST(CUIXOutlookWnd, outlookBar.GetTabWnd()))
+        pOutlook->drawSeparatorLine = FALSE;
+    outlookBar.GetTabWnd()->HideSingleTab(TRUE);
+    pane.UseOwnImages(TRUE);
+    if (!pane.Create(&outlookBar, 0x50402808, 1, 0))
+        return NULL;
+    pane.sheet = this;
+    outlookBar.AddTab(&pane, TRUE, TRUE, TRUE);
+    pane.EnableTextLabels(TRUE);
+    pane.SetOwner(this);
+    for (int i = 0; i < nPages; i++)
+        AddPageToNavigation(i);
+    return &outlookBar;
 }
 
 CString CUIXPropertySheet::GetPageCaption(int nPage) const
@@ -445,6 +468,12 @@ CString CUIXPropertySheet::GetPageCaption(int nPage) const
 void CUIXPropertySheet::AddPageToNavigation(int nPage)
 {
     const CString strCaption = GetPageCaption(nPage);
+    if (pane.GetSafeHwnd() != NULL) {
+        HICON hIcon = pageIcons.GetSafeHandle() != NULL ? pageIcons.ExtractIcon(nPage) : NULL;
+        pane.AddButton(hIcon, strCaption, 0, -1, alphaIcons);
+        if (hIcon != NULL)
+            ::DestroyIcon(hIcon);
+    }
     CUIXPropertyPage* pPage = DYNAMIC_DOWNCAST(CUIXPropertyPage, GetPage(nPage));
     if (pPage == NULL)
         return;
@@ -511,6 +540,8 @@ int CUIXPropertySheet::GetNavigationWidth() const
 
 CWnd* CUIXPropertySheet::GetNavigationWnd()
 {
+    if (outlookBar.GetSafeHwnd() != NULL)
+        return &outlookBar;
     if (tree.GetSafeHwnd() != NULL)
         return &tree;
     if (list.GetSafeHwnd() != NULL)
@@ -661,6 +692,12 @@ void CUIXPropertySheet::OnActivatePage(CPropertyPage* pPage)
         if (tabWindow.GetSafeHwnd() != NULL) {
             tabWindow.SetActiveTab(nPage);
             tabWindow.EnsureVisible(nPage);
+        }
+        if (pane.GetSafeHwnd() != NULL) {
+            if (checkedPaneButton >= 0 && checkedPaneButton < pane.GetCount())
+                pane.SetButtonStyle(checkedPaneButton, 0);
+            checkedPaneButton = nPage;
+            PostMessage(msgSyncNavigation);
         }
     }
     syncingNavigation = bWasSyncing;
@@ -870,6 +907,10 @@ BOOL CUIXPropertySheet::OnRemoveTreePage(CPropertyPage* pPage)
 
 LRESULT CUIXPropertySheet::OnSyncNavigation(WPARAM, LPARAM)
 {
+    if (pane.GetSafeHwnd() != NULL && checkedPaneButton >= 0 && checkedPaneButton < pane.GetCount()) {
+        pane.SetButtonStyle(checkedPaneButton, TBBS_CHECKED);
+        pane.EnsureButtonVisible(checkedPaneButton);
+    }
     if (list.GetSafeHwnd() != NULL)
         list.RedrawWindow();
     return 0;
@@ -895,6 +936,8 @@ BOOL CUIXPropertySheet::PreTranslateMessage(MSG* pMsg)
         } else if (pMsg->hwnd == tabWindow.GetSafeHwnd() && tabWindow.GetSafeHwnd() != NULL) {
             CPoint pt = point;
             bEmpty = tabWindow.GetTabFromPoint(pt) == -1;
+        } else if (pMsg->hwnd == pane.GetSafeHwnd() && pane.GetSafeHwnd() != NULL) {
+            bEmpty = pane.HitTest(point) == -1;
         }
         if (bEmpty) {
             CPoint ptScreen = point;

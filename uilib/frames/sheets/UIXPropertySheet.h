@@ -6,8 +6,10 @@
 #pragma once
 #include "UIXDlgImpl.h"
 #include "UIXListBox.h"
+#include "UIXOutlookBar.h"
 #include "UIXPageTransitionManager.h"
 #include "UIXPropSheetBtn.h"
+#include "UIXPropSheetPane.h"
 #include "UIXPropSheetTab.h"
 #include "UIXToolBarImages.h"
 #include "UIXTreeCtrl.h"
@@ -116,6 +118,9 @@ public:
     CUIXPropSheetTab& GetTabWindow() { return tabWindow; }
     CUIXTreeCtrl& GetTree() { return tree; }
     CUIXListBox& GetList() { return list; }
+    CUIXOutlookBar& GetOutlookBar() { return outlookBar; }
+    CUIXPropSheetPane& GetPane() { return pane; }
+    int GetCheckedPaneButton() const { return checkedPaneButton; }
     CUIXPropSheetBtn& GetBackButton() { return backButton; }
     CWnd* GetNavigationWnd();
 
@@ -123,6 +128,7 @@ public:
 
 protected:
     void CommonInit();
+    CWnd* CreatePane(int nPages);
     void AddPageToNavigation(int nPage);
     void AddCategoryToTree(CUIXPropSheetCategory* pCategory);
     int CalcNavigationWidth();
@@ -180,6 +186,9 @@ protected:
     CUIXPropSheetTab tabWindow;
     CUIXTreeCtrl tree;
     CUIXListBox list;
+    CUIXOutlookBar outlookBar;
+    CUIXPropSheetPane pane;
+    int checkedPaneButton;
     int navigationWidth;
     CImageList pageIcons;
     BOOL alphaIcons;

@@ -131,6 +131,11 @@ void CUIXPropertySheet::OnShowWindow(BOOL bShow, UINT nStatus)
 LRESULT CUIXPropertySheet::OnChangeVisualManager(WPARAM, LPARAM)
 {
     dlgImpl.ApplyNonClientLook();
+    if (pane.GetSafeHwnd() != NULL) {
+        pane.ResetScroll();
+        pane.AdjustLocations();
+        RedrawWindow();
+    }
     return 0;
 }
 

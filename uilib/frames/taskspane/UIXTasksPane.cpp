@@ -2,6 +2,7 @@
 #include "UIXTasksPane.h"
 
 #include "UIXGlobalData.h"
+#include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXTaskCmdUI.h"
 #include "UIXTasksPaneGroup.h"
@@ -15,6 +16,20 @@ IMPLEMENT_SERIAL(CUIXTasksPane, CUIXDockingControlBar, VERSIONABLE_SCHEMA | 1)
 BEGIN_MESSAGE_MAP(CUIXTasksPane, CUIXDockingControlBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_TIMER()
+    ON_WM_SETTINGCHANGE()
+    ON_COMMAND(IDS_UIX_BACK, OnBack)
+    ON_COMMAND(IDS_UIX_TASKSPANE_FORWARD, OnForward)
+    ON_COMMAND(IDS_UIX_TASKSPANE_HOME, OnHome)
+    ON_COMMAND(IDS_UIX_TASKSPANE_CLOSE, OnClose)
+    ON_UPDATE_COMMAND_UI(IDS_UIX_BACK, OnUpdateBack)
+    ON_UPDATE_COMMAND_UI(IDS_UIX_TASKSPANE_FORWARD, OnUpdateForward)
+    ON_UPDATE_COMMAND_UI(IDS_UIX_TASKSPANE_CLOSE, OnUpdateClose)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_GETFONT, OnGetFont)
@@ -28,10 +43,22 @@ const UINT kIdleMessage = 0xE001;
 CUIXTasksPane::CUIXTasksPane()
     : wrapLabels(FALSE), wrapTasks(FALSE), windowTasksUseMetrics(TRUE), canCollapse(TRUE),
       historyLimit(defaultHistoryLimit), historyPosition(0), font(NULL), useNavigationToolbar(FALSE),
-      scrollPosition(0), active(FALSE)
+      scrollPosition(0), active(FALSE), hotTask(NULL), focusedTask(NULL), hotGroup(NULL), focusedGroup(NULL),
+      taskImageSize(0, 0), useScrollButtons(TRUE), scrollDirection(0),
+      scrollButtonHeight(CUIXMenuGlyphs::GetGlyphSize().cy + 2), scrollRange(0), scrollPage(0), rowHeight(0),
+      animationEnabled(!g_uixGlobalData.isRemoteSession), animatedGroup(NULL), animatedHeight(0), animationCut(0),
+      fontsMeasured(FALSE), taskTextHeight(0), captionTextHeight(0), boldTextHeight(0), measuredHeight(-1),
+      keepMeasure(FALSE)
 {
+    tasksArea.SetRectEmpty();
+    toolbarRect.SetRectEmpty();
+    scrollUpRect.SetRectEmpty();
+    scrollDownRect.SetRectEmpty();
+    scrollBar.SetVisualStyle(CUIXScrollBar::styleVisualManager, FALSE);
     for (int& nMetric : metrics)
         nMetric = -1;
+    for (int& nMetric : layoutMetrics)
+        nMetric = 0;
     history.Add(0);
 }
 
@@ -68,12 +95,21 @@ int CUIXTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (pages.IsEmpty())
         AddPage(caption);
     SetCaption(caption);
+    if (!CreateNavigationToolbar())
+        return 0;
     CreateFonts();
+    scrollBar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), this, (UINT)-1);
     return 0;
 }
 
 void CUIXTasksPane::OnDestroy()
 {
+    KillTimer(timerAnimation);
+    KillTimer(timerScroll);
+    backBuffer.Free();
+    animatedGroup = NULL;
+    hotTask = focusedTask = NULL;
+    hotGroup = focusedGroup = NULL;
     while (!groups.IsEmpty())
         delete groups.RemoveHead();
     CUIXDockingControlBar::OnDestroy();
@@ -113,6 +149,7 @@ void CUIXTasksPane::CreateFonts()
     fontBoldUnderline.CreateFontIndirect(&lf);
     lf.lfWeight = FW_NORMAL;
     fontUnderline.CreateFontIndirect(&lf);
+    fontsMeasured = FALSE;
 }
 
 HFONT CUIXTasksPane::SelectPaneFont(CDC* pDC)
@@ -205,13 +242,22 @@ void CUIXTasksPane::ChangeActivePage(int nNewPosition, int nOldPosition)
     OnActivePageChanged();
     UpdateNavigationState();
     scrollPosition = 0;
+    hotTask = focusedTask = NULL;
+    hotGroup = focusedGroup = NULL;
+    animatedGroup = NULL;
+    AdjustLayoutRects();
+    RecalcLayout(FALSE);
     InvalidateRect(NULL, TRUE);
     UpdateWindow();
 }
 
-// The back and forward caption buttons and the pages menu follow the history; they come with the pane's
-// navigation toolbar and caption buttons.
-void CUIXTasksPane::UpdateNavigationState() {}
+// The pages menu follows the pages; the back and forward caption buttons come with the pane's caption buttons.
+void CUIXTasksPane::UpdateNavigationState()
+{
+    if (pagesMenu.GetSafeHmenu() != NULL)
+        pagesMenu.DestroyMenu();
+    pagesMenu.Attach(CreatePagesMenu());
+}
 
 //////////////////////////////////////////////////////////////////////////////
 // Caption
@@ -241,6 +287,8 @@ void CUIXTasksPane::UpdateCaption()
         SetWindowText(strCaption);
     // The window text of a one-page pane is the page's name; the pane's own caption stays.
     caption = strCaption;
+    if (pPage != NULL && navigationToolbar.GetSafeHwnd() != NULL)
+        navigationToolbar.SetMenuButtonsText(pPage->name);
     SetWindowPos(NULL, -1, -1, -1, -1,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -342,8 +390,7 @@ void CUIXTasksPane::ShowCommandMessageString(UINT uiCmdId)
 void CUIXTasksPane::RebuildPane()
 {
     UpdateCaption();
-    if (GetSafeHwnd() != NULL)
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    UpdateScrollAndLayout();
 }
 
 void CUIXTasksPane::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

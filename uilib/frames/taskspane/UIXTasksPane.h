@@ -4,9 +4,14 @@
 // owner like a menu command, and the command update enables, disables and renames tasks.
 //   CUIXTasksPane
 #pragma once
+#include "UIXBackBuffer.h"
 #include "UIXDockingControlBar.h"
+#include "UIXScrollBar.h"
+#include "UIXTasksPaneToolBar.h"
 
+#include <afxcmn.h>
 #include <afxtempl.h>
+#include <ctime>
 
 class CUIXTasksPaneGroup;
 class CUIXTasksPanePage;
@@ -33,6 +38,11 @@ public:
         metricCount
     };
     static constexpr int defaultHistoryLimit = 10;
+    // The collapse animation and the scroll buttons' auto-repeat.
+    static constexpr UINT_PTR timerAnimation = 4;
+    static constexpr UINT_PTR timerScroll = 5;
+    static constexpr UINT animationPeriod = 30;
+    static constexpr UINT scrollRepeatPeriod = 80;
 
     CUIXTasksPane();
     virtual ~CUIXTasksPane();
@@ -86,6 +96,58 @@ public:
     HFONT SelectPaneFont(CDC* pDC);
     void EnableNavigationToolbar(BOOL bEnable = TRUE) { useNavigationToolbar = bEnable; }
 
+    // ---- Navigation toolbar ----
+    BOOL CreateNavigationToolbar();
+    // A new popup menu of the pages; the caller owns it.
+    HMENU CreatePagesMenu();
+    // The caption is not seen (a tab of a tabbed bar, or in a shared mini frame).
+    BOOL IsCaptionHidden() const { return !IsCaptionVisible(); }
+    BOOL IsNavigationToolbarShown() const;
+    CUIXTasksPaneToolBar& GetNavigationToolbar() { return navigationToolbar; }
+    const CRect& GetToolbarRect() const { return toolbarRect; }
+
+    // ---- Layout, painting, scrolling and animation ----
+    using CUIXDockingControlBar::RecalcLayout;
+    // Places the scroll bar and the scroll buttons and finds the tasks area.
+    virtual void AdjustLayoutRects();
+    virtual void AdjustScroll();
+    // Lays out the active page's groups; answers the height the content needs. Measuring changes nothing.
+    virtual int RecalcLayout(BOOL bMeasureOnly);
+    virtual void OnDrawTasks(CDC* pDC, CRect rectWorkArea);
+    virtual void OnFillBackground(CDC* pDC, CRect rectFill);
+    virtual void FillGroupArea(CDC* pDC, CUIXTasksPaneGroup* pGroup);
+    virtual void DrawTaskFocusRect(CDC* pDC, CUIXTasksPaneTask* pTask);
+    virtual void DrawGroupCaptionFocusRect(CDC* pDC, CUIXTasksPaneGroup* pGroup);
+    virtual void OnPlaceWindowTask(HWND /*hwndTask*/, int /*nHiddenHeight*/) {}
+    void DoPaint(CDC* pDC) override;
+    // Collapses an expanded group or expands a collapsed one, animated unless asked not to be.
+    void ToggleGroup(CUIXTasksPaneGroup* pGroup, BOOL bNoAnimation = FALSE);
+    // Lays everything out again and repaints (after groups or tasks changed).
+    void UpdateScrollAndLayout();
+    BOOL OnGestureEventPan(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan);
+    // The layout value of that index: the pane's own, else the visual manager's.
+    int GetMetric(int nMetric) const;
+    // The images drawn beside tasks, by their image index.
+    void SetTaskImages(HIMAGELIST hImages);
+    void EnableScrollButtons(BOOL bEnable = TRUE) { useScrollButtons = bEnable; }
+    void EnableAnimation(BOOL bEnable = TRUE) { animationEnabled = bEnable; }
+    // The groups of the page shown, in display order.
+    void GetActiveGroups(CList<CUIXTasksPaneGroup*, CUIXTasksPaneGroup*>& groupsOut) const;
+
+    const CRect& GetTasksArea() const { return tasksArea; }
+    const CRect& GetScrollUpRect() const { return scrollUpRect; }
+    const CRect& GetScrollDownRect() const { return scrollDownRect; }
+    int GetScrollPosition() const { return scrollPosition; }
+    int GetScrollRange() const { return scrollRange; }
+    int GetScrollPage() const { return scrollPage; }
+    int GetRowHeight() const { return rowHeight; }
+    CUIXTasksPaneGroup* GetAnimatedGroup() const { return animatedGroup; }
+    int GetAnimatedHeight() const { return animatedHeight; }
+    CUIXScrollBar& GetScrollBar() { return scrollBar; }
+
+    // The tick of the last animation step; one for every pane.
+    static clock_t animationClock;
+
     // ---- Layout values the visual manager reads ----
     int metrics[metricCount];
     BOOL wrapLabels;            // labels (tasks without a command) break into lines
@@ -101,8 +163,37 @@ protected:
     // The caption shows unless the pane floats in a shared frame.
     BOOL IsCaptionVisible() const;
 
+    // Scrolls to the row (clamped) and lays out again when it changed.
+    void ScrollToRow(int nRow);
+    BOOL CanScrollDown() const { return scrollRange >= 1 && scrollPosition <= scrollRange - scrollPage; }
+    BOOL IsGroupShownOpen(const CUIXTasksPaneGroup* pGroup) const;
+    void LayoutOpenGroup(CDC* pDC, CUIXTasksPaneGroup* pGroup, const CRect& rectWork, int& y, BOOL bMeasureOnly);
+    void LayoutCollapsedGroup(CUIXTasksPaneGroup* pGroup, const CRect& rectWork, int y);
+    CRect WindowTaskRect(const CUIXTasksPaneTask* pTask, const CRect& rectWork, int y) const;
+    void PlaceBottomGroup(const CRect& rectWork);
+    void PlaceTaskWindows();
+    void AnimationStep();
+    void TakeLayoutMetrics();
+    void MeasureFonts();
+    BOOL HasWindowTasks() const;
+    void ScrollButtonStep();
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnBack() { OnPressBackButton(); }
+    afx_msg void OnForward() { OnPressForwardButton(); }
+    afx_msg void OnHome() { OnPressHomeButton(); }
+    afx_msg void OnClose();
+    afx_msg void OnUpdateBack(CCmdUI* pCmdUI) { pCmdUI->Enable(CanGoBack()); }
+    afx_msg void OnUpdateForward(CCmdUI* pCmdUI) { pCmdUI->Enable(CanGoForward()); }
+    afx_msg void OnUpdateClose(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
@@ -120,4 +211,37 @@ protected:
     BOOL useNavigationToolbar;
     int scrollPosition;
     BOOL active;
+
+    CUIXTasksPaneTask* hotTask;
+    CUIXTasksPaneTask* focusedTask;
+    CUIXTasksPaneGroup* hotGroup;
+    CUIXTasksPaneGroup* focusedGroup;
+    CUIXScrollBar scrollBar;
+    // Kept between paintings: a long page repaints large areas as it scrolls.
+    CUIXBackBuffer backBuffer;
+    CUIXTasksPaneToolBar navigationToolbar;
+    CMenu pagesMenu;
+    CImageList taskImages;
+    CSize taskImageSize;
+    CRect tasksArea;
+    CRect toolbarRect;
+    BOOL useScrollButtons;
+    CRect scrollUpRect;
+    CRect scrollDownRect;
+    int scrollDirection;     // auto-repeat: -1 up, 1 down, 0 none
+    int scrollButtonHeight;
+    int scrollRange;         // largest scroll position, in rows
+    int scrollPage;          // rows that fit
+    int rowHeight;
+    BOOL animationEnabled;
+    CUIXTasksPaneGroup* animatedGroup;
+    int animatedHeight;
+    int animationCut;        // pixels the animation removed from the last layout
+    BOOL fontsMeasured;      // the three heights below hold for the fonts in use
+    int taskTextHeight;      // line heights of the task font, the caption font and the pane's bold font
+    int captionTextHeight;
+    int boldTextHeight;
+    int layoutMetrics[metricCount]; // the layout values, taken once at the start of each layout
+    int measuredHeight;      // the height the content needed at the last measure; -1 none
+    BOOL keepMeasure;        // a scroll lays out: the last measure still holds
 };

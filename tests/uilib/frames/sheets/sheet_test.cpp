@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <afxext.h>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,22 @@ protected:
             Pump();
             return sheet->GetPageIndex((CPropertyPage*)list.GetItemDataPtr(list.GetCurSel()));
         }
+        case CUIXPropertySheet::SheetLookPane: {
+            // A click on the page's button; the pane checks the button of the page shown.
+            CUIXPropSheetPane& pane = sheet->GetPane();
+            CRect rect;
+            pane.GetItemRect(nPage, rect);
+            const LPARAM lParam = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+            DispatchAsLoop(pane.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+            DispatchAsLoop(pane.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+            Pump();
+            int nChecked = -1;
+            for (int i = 0; i < pane.GetCount(); i++) {
+                if (pane.GetButtonStyle(i) & TBBS_CHECKED)
+                    nChecked = nChecked == -1 ? i : -2;
+            }
+            return nChecked;
+        }
         default: {
             CUIXPropSheetTab& tab = sheet->GetTabWindow();
             // A user scrolls the strip to the tab first.
@@ -121,13 +138,16 @@ TEST_F(SheetTest, EachLookOpensWithItsControl)
     const Case cases[] = {
         {CUIXPropertySheet::SheetLookTabs, FALSE, 0, FALSE},
         {CUIXPropertySheet::SheetLookTabs, TRUE, CUIXPropertySheet::idTabWindow, TRUE},
+        {CUIXPropertySheet::SheetLookPane, FALSE, CUIXPropertySheet::idOutlookBar, FALSE},
+        {CUIXPropertySheet::SheetLookPane, TRUE, CUIXPropertySheet::idOutlookBar, TRUE},
         {CUIXPropertySheet::SheetLookTree, FALSE, CUIXPropertySheet::idTree, FALSE},
         {CUIXPropertySheet::SheetLookTree, TRUE, CUIXPropertySheet::idTree, TRUE},
         {CUIXPropertySheet::SheetLookTabWindow, FALSE, CUIXPropertySheet::idTabWindow, TRUE},
         {CUIXPropertySheet::SheetLookList, TRUE, CUIXPropertySheet::idList, TRUE},
         {CUIXPropertySheet::SheetLookTabWindow8, TRUE, CUIXPropertySheet::idTabWindow, TRUE},
     };
-    const int kControls[] = {CUIXPropertySheet::idTree, CUIXPropertySheet::idTabWindow, CUIXPropertySheet::idList};
+    const int kControls[] = {CUIXPropertySheet::idOutlookBar, CUIXPropertySheet::idTree,
+                             CUIXPropertySheet::idTabWindow, CUIXPropertySheet::idList};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "look " << c.look << (c.visualManager ? " with" : " without")
                                         << " the visual manager");
@@ -139,8 +159,9 @@ TEST_F(SheetTest, EachLookOpensWithItsControl)
         CTabCtrl* pTab = sheet->GetTabControl();
         ASSERT_TRUE(pTab != NULL);
         EXPECT_EQ(!c.tabsReplaced, pTab->IsWindowVisible());
-        if (c.tabsReplaced)
+        if (c.tabsReplaced) {
             EXPECT_FALSE(pTab->GetStyle() & WS_TABSTOP);
+        }
         EXPECT_TRUE(sheet->IsInitialised());
         EXPECT_TRUE(pages[0]->IsWindowVisible());
         TearDown();
@@ -181,7 +202,8 @@ TEST_F(SheetTest, ANavigationWidthOfMinusOneFitsTheWidestCaption)
 
 TEST_F(SheetTest, ChoosingAPageInEachControlActivatesItAndARefusalPutsTheControlBack)
 {
-    const CUIXPropertySheet::SheetLook looks[] = {CUIXPropertySheet::SheetLookTree,
+    const CUIXPropertySheet::SheetLook looks[] = {CUIXPropertySheet::SheetLookPane,
+                                                  CUIXPropertySheet::SheetLookTree,
                                                   CUIXPropertySheet::SheetLookList,
                                                   CUIXPropertySheet::SheetLookTabWindow,
                                                   CUIXPropertySheet::SheetLookTabs};
@@ -459,7 +481,7 @@ TEST_F(SheetTest, PicturesOfTheLooks)
     if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
         GTEST_SKIP() << "no picture folder";
     const CUIXPropertySheet::SheetLook looks[] = {
-        CUIXPropertySheet::SheetLookTabs,      CUIXPropertySheet::SheetLookTree,
+        CUIXPropertySheet::SheetLookTabs,      CUIXPropertySheet::SheetLookPane, CUIXPropertySheet::SheetLookTree,
         CUIXPropertySheet::SheetLookTabWindow, CUIXPropertySheet::SheetLookList,
         CUIXPropertySheet::SheetLookGlassWizard, CUIXPropertySheet::SheetLookTabWindow8};
     for (CUIXPropertySheet::SheetLook look : looks) {

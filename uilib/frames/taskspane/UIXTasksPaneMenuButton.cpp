@@ -1,0 +1,19 @@
+#include "UIXTasksPaneMenuButton.h"
+
+#include "UIXTasksPane.h"
+
+IMPLEMENT_SERIAL(CUIXTasksPaneMenuButton, CUIXToolbarMenuButton, 1)
+
+CUIXTasksPaneMenuButton::CUIXTasksPaneMenuButton(HMENU hMenu, LPCTSTR lpszText)
+    : CUIXToolbarMenuButton((UINT)-1, hMenu, -1, lpszText), pane(NULL)
+{
+    ShowText = TRUE;
+    ShowImage = FALSE;
+    Locked = TRUE;
+}
+
+void CUIXTasksPaneMenuButton::OnChangeParentWnd(CWnd* pWndParent)
+{
+    CUIXToolbarMenuButton::OnChangeParentWnd(pWndParent);
+    pane = pWndParent != NULL ? DYNAMIC_DOWNCAST(CUIXTasksPane, pWndParent->GetParent()) : NULL;
+}

@@ -1,0 +1,3 @@
+#include "UIXTasksPaneNavigateButton.h"
+
+IMPLEMENT_SERIAL(CUIXTasksPaneNavigateButton, CUIXToolbarButton, 1)

@@ -137,6 +137,8 @@ struct MDIBench
             const int d = (sizeStep++ % 2) == 0 ? 4 : 0;
             frame->SetWindowPos(NULL, 0, 0, 1280 + d, 800 + d, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
+        // What the resizes put off to the next messages counts too.
+        PumpAll();
         return watch.Seconds() * 1000.0 / kMDISteps;
     }
 

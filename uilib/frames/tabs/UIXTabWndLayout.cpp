@@ -378,7 +378,11 @@ void CUIXTabWnd::UpdateScrollButtons()
     }
     if (tabListMode) {
         const int k = IsPlainStyle() ? 4 : 0;
-        btnScrollRight.SetStdImage(tabsHidden ? 33 : 13, k, 13, k);
+        const int nGlyph = tabsHidden ? 33 : 13;
+        if (btnScrollRight.stdImageId != nGlyph) {
+            btnScrollRight.SetStdImage(nGlyph, k, 13, k);
+            btnScrollRight.Invalidate();
+        }
     }
     // A disabled button still pressed (holding the mouse, maybe repeating) is let go. Only a button that took
     // the mouse can hold it: asking the window system costs a round trip.

@@ -3,7 +3,8 @@
 //
 //   b. mdicreate  creating the 60 document windows while tab groups are on (goal: 1500 ms at most)
 //   c. mdinext    one WM_MDINEXT to the client area, walking every document in turn (goal: 5 ms at most)
-//   d. mdisize    one frame resize by 4 pixels that lays the three groups out again (goal: 5 ms at most)
+//   d. mdisize    one frame resize by 4 pixels that lays the three groups out again, with what a run of 100
+//                 resizes puts off to the next messages (goal: 5 ms at most)
 //   e. mdimodes   one strip, then groups, then no tabs, then one strip again (goal: 200 ms at most)
 #include "BenchParts.h"
 #include "UIXMDIChildWnd.h"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "SamplingProfiler.h"
 #include "Stopwatch.h"
 
 inline void ReportPart(const char* name, double best, double goal)
@@ -25,6 +26,7 @@ inline bool StartPartsBench(const char* name, int argc, char** argv, int nDefaul
         printf("%s: the class library did not start\n", name);
         return false;
     }
+    SamplingProfiler::StartFromEnvironment();
     return true;
 }
 

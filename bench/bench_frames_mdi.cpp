@@ -3,7 +3,8 @@
 //
 //   b. mdicreate  creating the 60 document windows while tab groups are on (goal: 1500 ms at most)
 //   c. mdinext    one WM_MDINEXT to the client area, walking every document in turn (goal: 5 ms at most)
-//   d. mdisize    one frame resize by 4 pixels that lays the three groups out again (goal: 5 ms at most)
+//   d. mdisize    one frame resize by 4 pixels that lays the three groups out again, with what a run of 100
+//                 resizes puts off to the next messages (goal: 5 ms at most)
 //   e. mdimodes   one strip, then groups, then no tabs, then one strip again (goal: 200 ms at most)
 #include "BenchParts.h"
 #include "UIXMDIChildWnd.h"
@@ -137,6 +138,8 @@ struct MDIBench
             const int d = (sizeStep++ % 2) == 0 ? 4 : 0;
             frame->SetWindowPos(NULL, 0, 0, 1280 + d, 800 + d, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
+        // What the resizes put off to the next messages counts too.
+        PumpAll();
         return watch.Seconds() * 1000.0 / kMDISteps;
     }
 

@@ -12,6 +12,7 @@
 #include "UIXMiniFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXPrintPreviewView.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRibbonBackstageView.h"
 #include "UIXRibbonBar.h"
@@ -24,6 +25,7 @@
 #include "UIXWorkspace.h"
 #include "uilib_res.h"
 
+#include <afxole.h>
 #include <afxpriv.h>
 
 #include <vector>
@@ -475,6 +477,47 @@ void CUIXFrameImpl::AfterFrameWindowPosChanged(const WINDOWPOS* lpwndpos)
         shadow->Reposition();
     if ((lpwndpos->flags & SWP_NOSIZE) == 0)
         RepositionBackstageView();
+}
+
+void CUIXFrameImpl::RecalcFrameLayout(BOOL bNotify, BOOL bMinimized, COleClientItem* pItem,
+                                      const std::function<void()>& adjustClientArea)
+{
+    const BOOL bWasInPlace = inPlaceActive;
+    inPlaceActive = FALSE;
+    if (pItem != NULL && pItem->m_pInPlaceFrame != NULL && pItem->GetItemState() == COleClientItem::activeUIState) {
+        inPlaceActive = TRUE;
+        captionBeforeInPlace = (frame->GetStyle() & WS_CAPTION) != 0;
+    }
+
+    if (!bMinimized) {
+        CView* pView = frame->GetActiveView();
+        if (!dockManager->IsPrintPreviewValid() && frame->m_pNotifyHook == NULL) {
+            dockManager->RecalcLayout(bNotify);
+            adjustClientArea();
+        } else if (pView != NULL && pView->IsKindOf(RUNTIME_CLASS(CUIXPrintPreviewView))) {
+            dockManager->RecalcLayout(bNotify);
+            CRect rect = dockManager->GetClientAreaBounds();
+            pView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (bNotify && frame->m_pNotifyHook != NULL) {
+            frame->m_pNotifyHook->OnRecalcLayout();
+            adjustClientArea();
+        } else {
+            // The base layout runs its own guard.
+            frame->m_bInRecalcLayout = FALSE;
+            frame->CFrameWnd::RecalcLayout(bNotify);
+            adjustClientArea();
+        }
+    }
+
+    if (bWasInPlace != inPlaceActive) {
+        if (!captionBeforeInPlace) {
+            if (inPlaceActive)
+                frame->ModifyStyle(0, WS_CAPTION);
+            else
+                frame->ModifyStyle(WS_CAPTION, 0);
+        }
+        frame->PostMessage(UIXM_CHANGEVISUALMANAGER);
+    }
 }
 
 void CUIXFrameImpl::RepositionBackstageView()

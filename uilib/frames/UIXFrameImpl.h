@@ -9,6 +9,9 @@
 
 #include <afxwin.h>
 
+#include <functional>
+
+class COleClientItem;
 class CUIXBaseControlBar;
 class CUIXDockManager;
 class CUIXFrameCaptionButton;
@@ -132,6 +135,11 @@ public:
     // owner-drawn frame beside an auto-hide taskbar restored) and after (the shadow and the backstage view follow).
     void BeforeFrameWindowPosChanged(WINDOWPOS* lpwndpos);
     void AfterFrameWindowPosChanged(const WINDOWPOS* lpwndpos);
+    // A main frame's RecalcLayout inside its re-entry guard: the docking layout (print preview's, or an in-place
+    // item's), the client area placed by adjustClientArea, and the caption an in-place item takes away or gives
+    // back. pItem is the frame's active in-place item.
+    void RecalcFrameLayout(BOOL bNotify, BOOL bMinimized, COleClientItem* pItem,
+                           const std::function<void()>& adjustClientArea);
     void RepositionBackstageView();
     void ActivateShadow(BOOL bActive);
     void OnSysCommand(UINT nID);

@@ -367,43 +367,7 @@ void CUIXMDIFrameWnd::RecalcLayout(BOOL bNotify)
     if (m_bInRecalcLayout)
         return;
     m_bInRecalcLayout = TRUE;
-
-    BOOL bWasInPlace = m_Impl.inPlaceActive;
-    m_Impl.inPlaceActive = FALSE;
-    COleClientItem* pItem = GetActiveInPlaceItem();
-    if (pItem != NULL && pItem->m_pInPlaceFrame != NULL && pItem->GetItemState() == COleClientItem::activeUIState) {
-        m_Impl.inPlaceActive = TRUE;
-        m_Impl.captionBeforeInPlace = (GetStyle() & WS_CAPTION) != 0;
-    }
-
-    if (!m_bIsMinimized) {
-        CView* pView = GetActiveView();
-        if (!m_dockManager.IsPrintPreviewValid() && m_pNotifyHook == NULL) {
-            m_dockManager.RecalcLayout(bNotify);
-            AdjustClientArea();
-        } else if (pView != NULL && pView->IsKindOf(RUNTIME_CLASS(CUIXPrintPreviewView))) {
-            m_dockManager.RecalcLayout(bNotify);
-            CRect rect = m_dockManager.GetClientAreaBounds();
-            pView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        } else if (bNotify && m_pNotifyHook != NULL) {
-            m_pNotifyHook->OnRecalcLayout();
-            AdjustClientArea();
-        } else {
-            m_bInRecalcLayout = FALSE;
-            CFrameWnd::RecalcLayout(bNotify);
-            AdjustClientArea();
-        }
-    }
-
-    if (bWasInPlace != m_Impl.inPlaceActive) {
-        if (!m_Impl.captionBeforeInPlace) {
-            if (m_Impl.inPlaceActive)
-                ModifyStyle(0, WS_CAPTION);
-            else
-                ModifyStyle(WS_CAPTION, 0);
-        }
-        PostMessage(UIXM_CHANGEVISUALMANAGER);
-    }
+    m_Impl.RecalcFrameLayout(bNotify, m_bIsMinimized, GetActiveInPlaceItem(), [this] { AdjustClientArea(); });
     m_bInRecalcLayout = FALSE;
 }
 

@@ -46,7 +46,7 @@ CUIXMainClientAreaWnd::CUIXMainClientAreaWnd()
       m_mapGroupImages(10), m_mapGroupIcons(10), m_bTabGroups(FALSE), m_lstRemovedGroups(10),
       m_nArrangement(arrangeNone), m_nMinGroupSize(40), m_rectNewGroup(0, 0, 0, 0), m_bNewGroupVertical(FALSE),
       m_nNewGroupZone(40), m_bUpdating(FALSE), m_lstOpenedDocuments(10), m_bSplitterMoving(FALSE),
-      m_bFocusInMDIArea(FALSE)
+      m_bFocusInMDIArea(FALSE), m_bFitPending(FALSE)
 {
 }
 
@@ -253,6 +253,7 @@ void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
 
 void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARAMS& params)
 {
+    CompleteFit();
     if (m_bPlainTabs)
         EnablePlainTabs(FALSE, params);
     if (m_wndTab.GetSafeHwnd() != NULL)
@@ -302,6 +303,7 @@ void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARA
 
 void CUIXMainClientAreaWnd::RemoveTabGroup(CUIXTabWnd* pGroup)
 {
+    CompleteFit();
     POSITION posGroup = m_lstTabGroups.Find(pGroup);
     if (posGroup == NULL)
         return;
@@ -347,6 +349,7 @@ void CUIXMainClientAreaWnd::RemoveTabGroup(CUIXTabWnd* pGroup)
 
 void CUIXMainClientAreaWnd::CloseChildren(CUIXTabWnd* pGroup)
 {
+    CompleteFit();
     if (pGroup != NULL) {
         for (int i = pGroup->GetTabsNum() - 1; i >= 0; i--) {
             CWnd* pWnd = pGroup->GetTabWnd(i);

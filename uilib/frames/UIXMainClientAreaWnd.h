@@ -100,7 +100,15 @@ protected:
     // Configures a strip or group from the option record.
     void ApplyTabParams(CUIXTabWnd* pTabWnd);
     void LayoutTabGroups(CRect rect);
-    void FitChildrenToGroup(CUIXTabWnd* pGroup);
+    // Which of a group's documents FitChildrenToGroup places.
+    enum FitScope { fitAll, fitActive, fitInactive };
+    void FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scope = fitAll);
+    // A layout of the groups places only their active documents and leaves the others, hidden behind them, to
+    // one pass at the next message: a resize drag moves each document once, not at every step. The pass runs
+    // before anything can show them: an activation, a mode change, a change of groups.
+    void PutOffInactiveFit();
+    void CompleteFit();
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Places the strip's windows without a system menu over the client area.
     void FitChildrenToStrip();
     // Moves a document of the strip or a group to the rectangle (client-area coordinates), on top when active.
@@ -151,4 +159,6 @@ protected:
     CStringList m_lstOpenedDocuments;
     BOOL m_bSplitterMoving;
     BOOL m_bFocusInMDIArea;
+    // Set while inactive documents wait for their place (PutOffInactiveFit).
+    BOOL m_bFitPending;
 };

@@ -4,11 +4,15 @@
 
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
+#include "UIXRegisteredMessages.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+// Posted by a layout of the groups that put off its inactive documents.
+const UINT kCompleteFitMessage = ::RegisterWindowMessage(_T("UIXMainClientAreaWnd.CompleteFit"));
 
 // The window rectangle whose client area covers the rectangle exactly.
 CRect GrownByFrame(HWND hWnd, const CRect& rectClientArea)
@@ -183,6 +187,7 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
 {
     if (m_bUpdating)
         return;
+    CompleteFit();
     BOOL bChanged = FALSE;
     CUIXMDIChildWnd* pLastAdded = NULL;
     for (HWND hChild : ChildrenInZOrder()) {
@@ -270,6 +275,7 @@ void CUIXMainClientAreaWnd::ActivateChildTab(HWND hWndChild)
     if (m_bUpdating)
         return;
     if (m_bTabGroups) {
+        CompleteFit();
         CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hWndChild));
         CUIXTabWnd* pGroup = pChild != NULL ? pChild->GetRelatedTabGroup() : NULL;
         const int iTab = pGroup != NULL ? pGroup->GetTabFromHwnd(hWndChild) : -1;
@@ -493,7 +499,8 @@ void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
         CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetHead();
         pGroup->ShowWindow(SW_SHOWNOACTIVATE);
         pGroup->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        FitChildrenToGroup(pGroup);
+        FitChildrenToGroup(pGroup, fitActive);
+        PutOffInactiveFit();
         return;
     }
 
@@ -540,32 +547,85 @@ void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
         if (rectNew != RectInClient(pGroup)) {
             pGroup->SetWindowPos(NULL, rectNew.left, rectNew.top, rectNew.Width(), rectNew.Height(),
                                  SWP_NOZORDER | SWP_NOACTIVATE);
-            FitChildrenToGroup(pGroup);
+            FitChildrenToGroup(pGroup, fitActive);
             pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         } else {
-            FitChildrenToGroup(pGroup);
+            FitChildrenToGroup(pGroup, fitActive);
         }
+    }
+    PutOffInactiveFit();
+}
+
+void CUIXMainClientAreaWnd::PutOffInactiveFit()
+{
+    if (!m_bFitPending)
+        PostMessage(kCompleteFitMessage);
+    m_bFitPending = TRUE;
+}
+
+void CUIXMainClientAreaWnd::CompleteFit()
+{
+    if (!m_bFitPending)
+        return;
+    m_bFitPending = FALSE;
+    for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
+        CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
+        if (pGroup->GetSafeHwnd() != NULL)
+            FitChildrenToGroup(pGroup, fitInactive);
     }
 }
 
-void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup)
+LRESULT CUIXMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kCompleteFitMessage) {
+        CompleteFit();
+        return 0;
+    }
+    // Whatever may show another document, or change the groups, finds every document in place.
+    if (message == WM_MDIACTIVATE || message == WM_MDINEXT || message == WM_MDIDESTROY ||
+        message == WM_MDITILE || message == WM_MDICASCADE || message == WM_MDIICONARRANGE ||
+        message == WM_MDIRESTORE || message == WM_MDIMAXIMIZE || message == UIXM_ON_CHANGING_ACTIVE_TAB ||
+        message == UIXM_ONCHANGE_ACTIVE_TAB || message == UIXM_ON_TABGROUPMOUSEMOVE ||
+        message == UIXM_ON_MOVETABCOMPLETE || message == UIXM_GETDRAGBOUNDS || message == WM_DESTROY)
+        CompleteFit();
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scope)
 {
     if (!pGroup->IsWindowVisible() && CUIXMDIFrameWnd::redrawFreeze)
         return;
     CRect rectArea;
     pGroup->GetWndArea(rectArea);
     pGroup->MapWindowPoints(this, rectArea);
+    // Where documents put off reached past the area, what they covered is painted again.
+    CRgn rgnUncovered;
+    rgnUncovered.CreateRectRgn(0, 0, 0, 0);
     for (int i = 0; i < pGroup->GetTabsNum(); i++) {
         CWnd* pWnd = pGroup->GetTabWnd(i);
-        if (pWnd->GetSafeHwnd() == NULL)
+        const BOOL bActive = i == pGroup->GetActiveTab();
+        if (pWnd->GetSafeHwnd() == NULL || (scope == fitActive && !bActive) || (scope == fitInactive && bActive))
             continue;
         if (pWnd->IsIconic())
             pWnd->ShowWindow(SW_RESTORE);
-        PlaceChild(pWnd, rectArea, i == pGroup->GetActiveTab());
+        const CRect rectOld = RectInClient(pWnd);
+        CRect rectBoth;
+        rectBoth.UnionRect(rectOld, rectArea);
+        if (scope == fitInactive && rectBoth != rectArea) {
+            CRgn rgnOld, rgnArea;
+            rgnOld.CreateRectRgnIndirect(rectOld);
+            rgnArea.CreateRectRgnIndirect(rectArea);
+            rgnOld.CombineRgn(&rgnOld, &rgnArea, RGN_DIFF);
+            rgnUncovered.CombineRgn(&rgnUncovered, &rgnOld, RGN_OR);
+        }
+        PlaceChild(pWnd, rectArea, bActive);
         CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd);
         if (pChild != NULL && pChild->IsTaskbarTabsSupportEnabled() && pChild->IsRegisteredWithTaskbarTabs()) {
             pChild->InvalidateIconicBitmaps();
             pChild->SetTaskbarTabOrder(NULL);
         }
     }
+    CRect rectBox;
+    if (rgnUncovered.GetRgnBox(rectBox) != NULLREGION)
+        RedrawWindow(NULL, &rgnUncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

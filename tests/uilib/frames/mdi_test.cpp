@@ -304,6 +304,43 @@ TEST_F(MDITest, GroupSizesKeepTheirProportionsAfterAResize)
     EXPECT_EQ(40, RectIn(Group(0), &Client()).Width());
 }
 
+// A resize places the groups' hidden documents with the next messages; a document shown before then is in place.
+TEST_F(MDITest, DocumentsBehindTheActiveOneFollowAResizeBeforeTheyShow)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    CUIXMDIChildWnd* pB = AddChild(_T("B"));
+    CUIXMDIChildWnd* pC = AddChild(_T("C"));
+    EnableGroups();
+    SplitActiveIntoNewGroup(TRUE);
+    auto area = [this](CUIXTabWnd* pGroup) {
+        CRect rect;
+        pGroup->GetWndArea(rect);
+        pGroup->MapWindowPoints(&Client(), rect);
+        return rect;
+    };
+    for (int nWidth : {kFrameRect.Width() - 120, kFrameRect.Width() + 80}) {
+        frame->SetWindowPos(NULL, 0, 0, nWidth, kFrameRect.Height() - 40, SWP_NOMOVE | SWP_NOZORDER);
+        CUIXTabWnd* pFirst = Group(0);
+        // The active document of each group at once.
+        CWnd* pActiveFirst = pFirst->GetActiveWnd();
+        EXPECT_EQ(area(pFirst), RectIn(pActiveFirst, &Client()));
+        EXPECT_EQ(area(Group(1)), RectIn(Group(1)->GetActiveWnd(), &Client()));
+        // The one behind it, when it is activated before any message.
+        CWnd* pBehind = pActiveFirst == pA ? (CWnd*)pB : (CWnd*)pA;
+        Client().ActivateChildTab(pBehind->GetSafeHwnd());
+        EXPECT_EQ(area(pFirst), RectIn(pBehind, &Client()));
+        Pump();
+        for (CWnd* pDoc : {(CWnd*)pA, (CWnd*)pB})
+            EXPECT_EQ(area(pFirst), RectIn(pDoc, &Client()));
+        EXPECT_EQ(area(Group(1)), RectIn(pC, &Client()));
+    }
+    // A resize followed by the next messages leaves every document in place, the hidden ones too.
+    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width() - 60, kFrameRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    for (CWnd* pDoc : {(CWnd*)pA, (CWnd*)pB})
+        EXPECT_EQ(area(Group(0)), RectIn(pDoc, &Client()));
+}
+
 TEST_F(MDITest, ClosingTheLastTabOfAGroupGivesItsSpaceAwayAndActivatesTheNextGroup)
 {
     CUIXMDIChildWnd* pA = AddChild(_T("A"));

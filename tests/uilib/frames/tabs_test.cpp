@@ -429,6 +429,39 @@ TEST_F(TabWnd, ScrollButtonsScrollByPixelsOrByTabs)
     }
 }
 
+// A scroll click paints the strip before it returns: what the window shows is the new offset's picture.
+TEST_F(TabWnd, ScrollClickShowsTheScrolledStripAtOnce)
+{
+    Make(CUIXTabWnd::style3DScroll, 30);
+    tabs.RecalcLayout();
+    Pump();
+    CRect rectStrip;
+    tabs.GetTabsRect(rectStrip);
+    auto shown = [&](Canvas& canvas) {
+        CClientDC dc(&tabs);
+        canvas.dc.BitBlt(0, 0, rectStrip.Width(), rectStrip.Height(), &dc, rectStrip.left, rectStrip.top, SRCCOPY);
+    };
+    Canvas before(rectStrip.Width(), rectStrip.Height());
+    shown(before);
+    tabs.SendMessage(WM_COMMAND, MAKEWPARAM(0xFFFF, BN_CLICKED), (LPARAM)tabs.GetScrollRightButton().GetSafeHwnd());
+    ASSERT_EQ(CUIXTabWnd::scrollStep, tabs.GetScrollOffset());
+    Canvas after(rectStrip.Width(), rectStrip.Height());
+    shown(after);
+    CRect rectClient;
+    tabs.GetClientRect(rectClient);
+    Canvas whole(rectClient.Width(), rectClient.Height());
+    tabs.SendMessage(WM_PRINTCLIENT, (WPARAM)whole.dc.GetSafeHdc(), PRF_CLIENT);
+    int nDiffersFromBefore = 0, nDiffersFromPrinted = 0;
+    for (int y = 0; y < rectStrip.Height(); y++) {
+        for (int x = 0; x < rectStrip.Width(); x++) {
+            nDiffersFromBefore += after.At(x, y) != before.At(x, y);
+            nDiffersFromPrinted += after.At(x, y) != whole.At(rectStrip.left + x, rectStrip.top + y);
+        }
+    }
+    EXPECT_GT(nDiffersFromBefore, 0);
+    EXPECT_EQ(0, nDiffersFromPrinted);
+}
+
 TEST_F(TabWnd, TabsAtTheTopLieTwoPixelsLower)
 {
     CUIXTabWnd top;

@@ -638,17 +638,13 @@ void CUIXTabWnd::RepositionButtons(int x, int y, int cx, int cy, BOOL bHide, int
             x += cx + nGap;
         }
         bFirst = FALSE;
-        // A button left in place repaints with the strip; a moved one at once.
+        // A button's face does not change with its place: a moved one keeps its pixels and one in place is left
+        // alone. Repainting them would cost every resize a paint per button (what changes a face repaints it).
         CRect rectNow;
         pButton->GetWindowRect(rectNow);
         ScreenToClient(rectNow);
-        if (rectNow == rect) {
-            pButton->Invalidate();
-            continue;
-        }
-        pButton->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        pButton->Invalidate();
-        pButton->UpdateWindow();
+        if (rectNow != rect)
+            pButton->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -694,6 +690,10 @@ void CUIXTabWnd::SetButtonsGlyphs()
     if (style1or2 && btnFirst.GetSafeHwnd() != NULL) {
         btnFirst.SetStdImage(bRTL ? glyphLast : glyphFirst, kGlyphOwnColors);
         btnLast.SetStdImage(bRTL ? glyphFirst : glyphLast, kGlyphOwnColors);
+    }
+    for (CUIXTabButton* pButton : {&btnScrollLeft, &btnScrollRight, &btnFirst, &btnLast, &btnClose}) {
+        if (pButton->GetSafeHwnd() != NULL)
+            pButton->Invalidate();
     }
 }
 

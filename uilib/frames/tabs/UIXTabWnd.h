@@ -179,8 +179,11 @@ protected:
     void CreateButtons();
     void SetScrollRightTooltip();
     CUIXTabInfo* TabInOrder(int iPos, int& iTab) const;
-    void MeasureTab(CDC* pDC, CUIXTabInfo* pTab, int iTab, int nNewTabWidth, int nCloseMode, int& nOverlap);
-    int MeasureLabel(CDC* pDC, CUIXTabInfo* pTab, const CString& strLabel);
+    // The DC labels are measured in: made at the first label not measured before in that font.
+    class LabelDC;
+    void MeasureTab(LabelDC& dc, CFont* pFont, CUIXTabInfo* pTab, int iTab, int nNewTabWidth, int nCloseMode,
+                    int& nOverlap);
+    int MeasureLabel(LabelDC& dc, CFont* pFont, CUIXTabInfo* pTab, const CString& strLabel);
     void SetCloseToolRect(CUIXTabInfo* pTab, const CRect& rect);
     void ShrinkTabs(int nVisible, int nNewTabWidth);
     void SetTabToolRect(CUIXTabInfo* pTab, BOOL bShowTip);
@@ -188,6 +191,8 @@ protected:
                    const COLORREF* colors, CPen& penBlack, CPen& penShadow, CPen& penHighlight);
     void DrawTabs(CDC* pDC, CPen& penBlack);
     void Paint(CDC& dc, const CRect& rectClient, const CRect& rectClip);
+    // The whole window painted at once through its own DC, children excluded.
+    void PaintNow();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -264,6 +264,21 @@ void CUIXTabWnd::Paint(CDC& dc, const CRect& rectClient, const CRect& /*rectClip
         dc.ExcludeClipRect(wndArea);
 }
 
+void CUIXTabWnd::PaintNow()
+{
+    // Invalidating and painting on the paint message would cost the window system two trips more. A window
+    // that does not show (hidden, or its redrawing switched off) paints with the next painting cycle.
+    if (!IsWindowVisible()) {
+        Invalidate();
+        return;
+    }
+    CClientDC dc(this);
+    dc.GetClipBox(paintClipBox);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    Paint(dc, rectClient, paintClipBox);
+}
+
 void CUIXTabWnd::OnPaint()
 {
     CPaintDC dc(this);

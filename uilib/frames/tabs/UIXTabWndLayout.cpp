@@ -46,12 +46,43 @@ void CUIXTabWnd::SetTabToolRect(CUIXTabInfo* pTab, BOOL bShowTip)
         UpdateTabToolRects(pTab, bShowTip);
 }
 
-// The label's width in the DC's font; measured again only when the font or the text changed.
-int CUIXTabWnd::MeasureLabel(CDC* pDC, CUIXTabInfo* pTab, const CString& strLabel)
+// Getting a window's DC is a trip to the window system: a layout whose labels were all measured before needs none.
+class CUIXTabWnd::LabelDC
 {
-    const HFONT hFont = (HFONT)::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
+public:
+    explicit LabelDC(CWnd* pWnd) : wnd(pWnd) {}
+    ~LabelDC()
+    {
+        if (dc != NULL) {
+            dc->SelectObject(oldFont);
+            delete dc;
+        }
+    }
+    int Measure(CFont* pFont, const CString& strLabel)
+    {
+        if (dc == NULL) {
+            dc = new CClientDC(wnd);
+            oldFont = dc->SelectObject(pFont);
+        } else if (pFont != selected) {
+            dc->SelectObject(pFont);
+        }
+        selected = pFont;
+        return dc->GetTextExtent(strLabel).cx;
+    }
+
+private:
+    CWnd* wnd;
+    CClientDC* dc = NULL;
+    CFont* oldFont = NULL;
+    CFont* selected = NULL;
+};
+
+// The label's width in the font; measured again only when the font or the text changed.
+int CUIXTabWnd::MeasureLabel(LabelDC& dc, CFont* pFont, CUIXTabInfo* pTab, const CString& strLabel)
+{
+    const HFONT hFont = (HFONT)pFont->GetSafeHandle();
     if (pTab->textFont != hFont || pTab->textLabel != strLabel) {
-        pTab->textWidth = pDC->GetTextExtent(strLabel).cx;
+        pTab->textWidth = dc.Measure(pFont, strLabel);
         pTab->textFont = hFont;
         pTab->textLabel = strLabel;
     }
@@ -59,11 +90,13 @@ int CUIXTabWnd::MeasureLabel(CDC* pDC, CUIXTabInfo* pTab, const CString& strLabe
 }
 
 // Steps b to f of the layout for one tab: its full width (and the overlap with its neighbour).
-void CUIXTabWnd::MeasureTab(CDC* pDC, CUIXTabInfo* pTab, int iTab, int nNewTabWidth, int nCloseMode, int& nOverlap)
+void CUIXTabWnd::MeasureTab(LabelDC& dc, CFont* pFont, CUIXTabInfo* pTab, int iTab, int nNewTabWidth,
+                            int nCloseMode, int& nOverlap)
 {
     const CSize sizeImage = pTab->hIcon != NULL || pTab->icon != (UINT)-1 ? imageSize : CSize(0, 0);
     const BOOL bBold = boldActiveTab && font == NULL && !largeFontHeight && (style4 || style5 || iTab == activeTab);
-    CFont* pOldFont = bBold ? pDC->SelectObject(&g_uixGlobalData.fontBold) : NULL;
+    if (bBold)
+        pFont = &g_uixGlobalData.fontBold;
     const int nStripHeight = tabsRect.Height();
     nOverlap = 0;
     if (!pTab->visible) {
@@ -74,7 +107,7 @@ void CUIXTabWnd::MeasureTab(CDC* pDC, CUIXTabInfo* pTab, int iTab, int nNewTabWi
         CString strLabel = pTab->label;
         if (upperCaseLabels)
             strLabel.MakeUpper();
-        const int t = pTab->iconOnly ? 0 : MeasureLabel(pDC, pTab, strLabel);
+        const int t = pTab->iconOnly ? 0 : MeasureLabel(dc, pFont, pTab, strLabel);
         pTab->fullWidth = sizeImage.cx + imageMargin + t + 2 * labelMargin;
         if (style6or7) {
             pTab->fullWidth += tabsHeight;
@@ -91,8 +124,6 @@ void CUIXTabWnd::MeasureTab(CDC* pDC, CUIXTabInfo* pTab, int iTab, int nNewTabWi
         if (((nCloseMode == 1 || nCloseMode == 2) && iTab == activeTab) || nCloseMode == 3 || nCloseMode == 4)
             pTab->fullWidth += nStripHeight - 2;
     }
-    if (pOldFont != NULL)
-        pDC->SelectObject(pOldFont);
 }
 
 void CUIXTabWnd::LayoutTabs()
@@ -107,8 +138,8 @@ void CUIXTabWnd::LayoutTabs()
         return;
     }
 
-    CClientDC dc(this);
-    CFont* pOldFont = dc.SelectObject(!style1or2 || font != NULL ? GetTabFont() : &labelFont);
+    LabelDC dc(this);
+    CFont* pFont = !style1or2 || font != NULL ? GetTabFont() : &labelFont;
     totalTabWidth = 0;
     int x = tabsRect.left - scrollOffset;
     const int p = IsNewTabEnabled() ? tabsRect.Height() - 2 * imageMargin : 0;
@@ -122,7 +153,7 @@ void CUIXTabWnd::LayoutTabs()
         pTab->rectClose.SetRectEmpty();
         SetCloseToolRect(pTab, pTab->rectClose);
         int o = 0;
-        MeasureTab(&dc, pTab, i, p, m, o);
+        MeasureTab(dc, pFont, pTab, i, p, m, o);
         pTab->rect = CRect(x, tabsRect.top, x + pTab->fullWidth, tabsRect.top + tabsRect.Height() - 2);
         if (!pTab->visible) {
             SetTabToolRect(pTab, FALSE);
@@ -153,7 +184,6 @@ void CUIXTabWnd::LayoutTabs()
     else
         totalTabWidth += tabsHeight / 2;
 
-    dc.SelectObject(pOldFont);
     if (HasTabCloseButton()) {
         for (int i = 0; i < tabCount; i++) {
             CUIXTabInfo* pTab = TabAt(i);
@@ -348,13 +378,17 @@ void CUIXTabWnd::UpdateScrollButtons()
     }
     if (tabListMode) {
         const int k = IsPlainStyle() ? 4 : 0;
-        btnScrollRight.SetStdImage(tabsHidden ? 33 : 13, k, 13, k);
+        const int nGlyph = tabsHidden ? 33 : 13;
+        if (btnScrollRight.stdImageId != nGlyph) {
+            btnScrollRight.SetStdImage(nGlyph, k, 13, k);
+            btnScrollRight.Invalidate();
+        }
     }
-    // A disabled button still pressed (holding the mouse, maybe repeating) is let go.
-    POSITION pos = buttons.GetHeadPosition();
-    while (pos != NULL) {
-        HWND hButton = buttons.GetNext(pos);
-        if (!::IsWindowEnabled(hButton) && ::GetCapture() == hButton)
+    // A disabled button still pressed (holding the mouse, maybe repeating) is let go. Only a button that took
+    // the mouse can hold it: asking the window system costs a round trip.
+    for (CUIXTabButton* pButton : {&btnScrollLeft, &btnScrollRight, &btnFirst, &btnLast, &btnClose}) {
+        const HWND hButton = pButton->GetSafeHwnd();
+        if (hButton != NULL && pButton->mouseCaptured && !::IsWindowEnabled(hButton) && ::GetCapture() == hButton)
             ::SendMessage(hButton, WM_CANCELMODE, 0, 0);
     }
 }
@@ -369,7 +403,7 @@ void CUIXTabWnd::ApplyScroll(int nOldOffset)
         LayoutTabs();
         UpdateScrollButtons();
         // The strip at once; the buttons, whose state may have changed, with the next painting cycle.
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
+        PaintNow();
     }
 }
 

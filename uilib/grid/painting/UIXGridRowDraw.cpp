@@ -25,6 +25,67 @@ COLORREF HotLightColor()
     return ::GetSysColor(COLOR_HOTLIGHT);
 }
 
+// What a cell may leave changed in the DC, put back after each cell. A full SaveDC/RestoreDC per cell would
+// select the font again every time, and a font selection is a round trip to the display driver; here the font,
+// pen and brush are selected again only when a cell left another one selected.
+class CCellDCState
+{
+public:
+    explicit CCellDCState(CDC* pDC)
+        : hdc(pDC->GetSafeHdc()),
+          hFont(::GetCurrentObject(hdc, OBJ_FONT)),
+          hPen(::GetCurrentObject(hdc, OBJ_PEN)),
+          hBrush(::GetCurrentObject(hdc, OBJ_BRUSH)),
+          clrText(::GetTextColor(hdc)),
+          clrBack(::GetBkColor(hdc)),
+          nBkMode(::GetBkMode(hdc)),
+          nAlign(::GetTextAlign(hdc)),
+          nRop2(::GetROP2(hdc)),
+          hClip(::CreateRectRgn(0, 0, 0, 0))
+    {
+        ::GetBrushOrgEx(hdc, &ptBrushOrg);
+        if (::GetClipRgn(hdc, hClip) != 1) {
+            ::DeleteObject(hClip);
+            hClip = NULL;
+        }
+    }
+    ~CCellDCState()
+    {
+        Restore();
+        if (hClip != NULL)
+            ::DeleteObject(hClip);
+    }
+    CCellDCState(const CCellDCState&) = delete;
+    CCellDCState& operator=(const CCellDCState&) = delete;
+
+    void Restore()
+    {
+        ::SelectClipRgn(hdc, hClip);
+        if (::GetCurrentObject(hdc, OBJ_FONT) != hFont)
+            ::SelectObject(hdc, hFont);
+        if (::GetCurrentObject(hdc, OBJ_PEN) != hPen)
+            ::SelectObject(hdc, hPen);
+        if (::GetCurrentObject(hdc, OBJ_BRUSH) != hBrush)
+            ::SelectObject(hdc, hBrush);
+        ::SetTextColor(hdc, clrText);
+        ::SetBkColor(hdc, clrBack);
+        ::SetBkMode(hdc, nBkMode);
+        ::SetTextAlign(hdc, nAlign);
+        ::SetROP2(hdc, nRop2);
+        ::SetBrushOrgEx(hdc, ptBrushOrg.x, ptBrushOrg.y, NULL);
+    }
+
+private:
+    HDC hdc;
+    HGDIOBJ hFont, hPen, hBrush;
+    COLORREF clrText, clrBack;
+    int nBkMode;
+    UINT nAlign;
+    int nRop2;
+    POINT ptBrushOrg;
+    HRGN hClip;
+};
+
 } // namespace
 
 BOOL CUIXGridRow::IsCaptionLike() const
@@ -104,6 +165,7 @@ void CUIXGridRow::OnDrawItems(CDC* pDC, CRect rectClip)
     const CUIXGridColumnsInfo& info = grid->GetColumnsInfo();
     const BOOL bFrozen = info.GetFrozenCount() > 0;
     const int xFrozenEdge = grid->GetListArea().left + info.GetFrozenWidth();
+    CCellDCState state(pDC);
     for (INT_PTR i = 0; i < items.GetSize(); i++) {
         CUIXGridItem* pItem = items[i];
         if (pItem->cellRect.IsRectEmpty())
@@ -129,14 +191,13 @@ void CUIXGridRow::OnDrawItems(CDC* pDC, CRect rectClip)
             rectCell.InflateRect(insets.left, insets.top, insets.right, insets.bottom);
         }
         rectCell.IntersectRect(rectCell, rectClip);
-        const int nSaved = pDC->SaveDC();
         pDC->IntersectClipRect(rectCell);
         pItem->OnDrawValue(pDC, pItem->cellRect);
         if (grid->gridLines)
             pItem->OnDrawBorders(pDC, pItem->cellRect);
         if (!pItem->buttonRect.IsRectEmpty())
             pItem->OnDrawButton(pDC, pItem->buttonRect);
-        pDC->RestoreDC(nSaved);
+        state.Restore();
     }
 }
 

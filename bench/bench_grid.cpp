@@ -615,6 +615,7 @@ int main(int argc, char** argv)
     const int nRows = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRows;
     const int nRounds = argc > 2 ? std::max(1, atoi(argv[2])) : kDefaultRounds;
     const std::string parts = argc > 3 ? argv[3] : "1";
+    SamplingProfiler::StartFromEnvironment();
     if (parts.find('1') != std::string::npos)
         PartFillAndLayout(nRows, nRounds);
     if (parts.find('2') != std::string::npos)

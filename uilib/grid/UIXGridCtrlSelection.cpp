@@ -188,26 +188,33 @@ void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range,
     CRect rectVisible;
     if (!bRedraw || GetSafeHwnd() == NULL || !rectVisible.IntersectRect(pRow->GetRect(), rowsRect))
         return;
+    // Everything below lies in the row's band: it is invalidated as one rectangle, since each invalidation is a
+    // round trip to the window system.
+    CRect rectDirty;
+    auto add = [&rectDirty](const CRect& rect) {
+        if (!rect.IsRectEmpty())
+            rectDirty.UnionRect(rectDirty, rect);
+    };
     columnsInfo.WalkRangeColumns(range.m_nLeft, range.m_nRight, [&](int nColumn) {
         CUIXGridItem* pItem = pRow->ItemAt(nColumn);
         if (pItem == NULL)
             return;
         CRect rectItem = pItem->cellRect;
         rectItem.InflateRect(1, 1);
-        InvalidateRect(rectItem);
-        InvalidateRect(pItem->buttonRect);
+        add(rectItem);
+        add(pItem->buttonRect);
     });
-    {
-        CRect rectRow = pRow->GetRect();
-        if (pRow->IsGroup())
-            rectRow.InflateRect(1, 1);
-        InvalidateRect(rectRow);
-        // The row header or the leading strip shows the row's selection.
-        if (!rowHeaderRect.IsRectEmpty())
-            InvalidateRect(CRect(rowHeaderRect.left, pRow->GetRect().top, rowHeaderRect.right, pRow->GetRect().bottom));
-        else if (!pRow->IsGroup() && GetExpandBoxIndent() > 0)
-            InvalidateRect(GetRowLeadingStrip(pRow));
-    }
+    CRect rectRow = pRow->GetRect();
+    if (pRow->IsGroup())
+        rectRow.InflateRect(1, 1);
+    add(rectRow);
+    // The row header or the leading strip shows the row's selection.
+    if (!rowHeaderRect.IsRectEmpty())
+        add(CRect(rowHeaderRect.left, pRow->GetRect().top, rowHeaderRect.right, pRow->GetRect().bottom));
+    else if (!pRow->IsGroup() && GetExpandBoxIndent() > 0)
+        add(GetRowLeadingStrip(pRow));
+    if (!rectDirty.IsRectEmpty())
+        InvalidateRect(rectDirty);
 }
 
 void CUIXGridCtrl::SelectRange(const CUIXGridRange& rangeIn, BOOL bSelect, BOOL bRedraw)

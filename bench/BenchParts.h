@@ -30,6 +30,17 @@ inline bool StartPartsBench(const char* name, int argc, char** argv, int nDefaul
     return true;
 }
 
+// One part of a benchmark class B: its number on the command line, its name, its goal in milliseconds and the
+// member that runs one round and answers its milliseconds.
+template <class B>
+struct BenchPart
+{
+    char number;
+    const char* name;
+    double goal;
+    double (B::*run)();
+};
+
 // Runs the parts of table whose numbers are in parts: each entry has number, name, goal and run, a member of B
 // answering the milliseconds of one round.
 template <class B, class PartT, size_t N>

@@ -263,7 +263,7 @@ int main(int argc, char** argv)
     Bench bench;
     printf("bench_docking: %d x %d frame, %d toolbars in %d rows, %d bars standing in the frame; best of %d rounds\n",
            (int)kClient.cx, (int)kClient.cy, kToolbars, 4 * kRowsPerSide, kStandingBars, nRounds);
-    struct Part { char number; const char* name; double goal; double (Bench::*run)(); };
+    using Part = BenchPart<Bench>;
     const Part all[] = {
         {'1', "layout", 5.0, &Bench::Layout},
         {'2', "frompoint", 20.0, &Bench::FromPoint},

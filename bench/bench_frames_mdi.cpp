@@ -172,7 +172,7 @@ int RunMDIParts(const std::string& parts, int nRounds)
     }
     printf("bench_frames: 1280 x 800 MDI frame, %d documents with plain views in %d tab groups\n", kDocuments,
            kGroups);
-    struct Part { char number; const char* name; double goal; double (MDIBench::*run)(); };
+    using Part = BenchPart<MDIBench>;
     // The documents are made first whichever parts run; part b reports that.
     const double create = bench.Create();
     if (parts.find('b') != std::string::npos)

@@ -118,7 +118,7 @@ int RunTasksPaneParts(const std::string& parts, int nRounds)
         return 1;
     }
     printf("bench_frames: tasks pane 260 x 800, %d groups of %d tasks, scroll buttons\n", kGroups, kTasks);
-    struct Part { char number; const char* name; double goal; double (TasksBench::*run)(); };
+    using Part = BenchPart<TasksBench>;
     const Part taskParts[] = {
         {'f', "taskslay", 5.0, &TasksBench::Layout},
         {'g', "tskpaint", 15.0, &TasksBench::Paint},

@@ -340,7 +340,7 @@ int main(int argc, char** argv)
         return 1;
     Bench bench;
     printf("bench_toolbars: %d buttons over %d images; best of %d rounds\n", kButtons, kImages, nRounds);
-    struct Part { char number; const char* name; double goal; double (Bench::*run)(); };
+    using Part = BenchPart<Bench>;
     const Part all[] = {
         {'1', "insert", 5.0, &Bench::Insert},
         {'2', "draw", 10.0, &Bench::Draw},

@@ -220,6 +220,9 @@ void CUIXGridCtrl::InitDefaults()
     dropMarkerRect.SetRectEmpty();
     dropFrameRect.SetRectEmpty();
     dragging = FALSE;
+    dragSource = dragFromRowHeader = FALSE;
+    dropEffect = DROPEFFECT_NONE;
+    dropSide = 2;
     selectionBorderRect.SetRectEmpty();
     printRowHeight = 0;
     printArea.SetRectEmpty();
@@ -594,30 +597,6 @@ LRESULT CUIXGridCtrl::OnItemChanged(CUIXGridItem* pItem, int nRow, int nColumn)
 BOOL CUIXGridCtrl::OnBeginDrag(int x, int y)
 {
     return SendToOwner(UIXM_GRID_BEGINDRAG, GetDlgCtrlID(), MAKELPARAM(x, y)) != 0;
-}
-
-DROPEFFECT CUIXGridCtrl::OnDragEnter(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
-void CUIXGridCtrl::OnDragLeave()
-{
-}
-
-DROPEFFECT CUIXGridCtrl::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
-BOOL CUIXGridCtrl::OnDrop(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-DROPEFFECT CUIXGridCtrl::OnDragAutoScroll(DWORD /*dwKeyState*/, CPoint /*point*/)
-{
-    return DROPEFFECT_NONE;
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -124,6 +124,8 @@ public:
     // an item put in place of the row's item at the column (only checked with bTestOnly); an item appended when
     // the column is the row's item count. NULL or FALSE when nothing fitting was read.
     virtual CUIXGridRow* ReadRowObject(CArchive& ar, int nRowId);
+    // An item the grid takes at the row and column (CUIXGridItem::OnCreateItem); a refused one is deleted.
+    virtual CUIXGridItem* ReadItemObject(CArchive& ar, int nRowId, int nColumn);
     virtual BOOL ReplaceItemFromArchive(CArchive& ar, CUIXGridRow* pRow, int nColumn, BOOL bTestOnly);
     virtual BOOL AppendItemFromArchive(CArchive& ar, CUIXGridRow* pRow, int nColumn, BOOL bTestOnly);
     // The rows of the current row list (sorted or grouped when so, the virtual count in virtual mode).
@@ -392,10 +394,6 @@ public:
     // The inverted line of a column-border drag at x; -1 takes it away.
     virtual void DrawResizeTrackLine(int x);
     virtual void SetColumnWidth(int nColumn, int nWidth);
-    // An OLE drag of the selection armed at the point; the base arms none.
-    virtual BOOL ArmDragDrop(CPoint /*point*/) { return FALSE; }
-    virtual BOOL DoDragDrop() { return FALSE; }
-    virtual void CancelDragDrop() {}
     virtual void OnSelectAllAreaClick();
     // A press on a header cell (area: CUIXGridColumnsInfo::hitColumn or hitButton).
     virtual void OnHeaderAreaClick(int nColumn, CPoint point, int nArea);
@@ -431,12 +429,30 @@ public:
     // UIXM_GRID_BEGINDRAG to the owner; TRUE when the owner takes the drag over.
     virtual BOOL OnBeginDrag(int x, int y);
 
-    // ---- Drag and drop of data (the drop target's events); the base takes no drop -----------------------
+    // ---- OLE drag and drop of cells and rows (drag/UIXGridCtrlDragDrop.cpp) ------------------------------
+    // The drop target's events. Points are client points; effects DROPEFFECT_COPY or DROPEFFECT_MOVE.
     virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual void OnDragLeave();
     virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // Scrolls a line when the point is within a row height of the rows area's edges; answers no effect.
     virtual DROPEFFECT OnDragAutoScroll(DWORD dwKeyState, CPoint point);
+    // A press that may start a drag of the selection.
+    virtual BOOL ArmDragDrop(CPoint point);
+    // Runs the drag of the selection from the armed point; TRUE when one ran or the owner took it.
+    virtual BOOL DoDragDrop();
+    virtual void CancelDragDrop();
+    // Empties the block mark without a repaint (the rows are about to scroll).
+    virtual void ForgetDropRangeMark();
+    // Stores the target, side and effect when the data may land at the point.
+    virtual BOOL CanDropData(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL DropData(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    void UpdateDropRangeMark();
+    void ClearDropRangeMark();
+    void UpdateDropRowMark();
+    void ClearDropRowMark();
+    // 2 for cells; for rows 1 below the row's middle, else 0.
+    int GetDropRowSide(CPoint point, const CUIXGridCellId& idTarget, CUIXGridRow* pRow);
 
     // ---- Layout and geometry -------------------------------------------------------------------------
     virtual void AdjustLayout();
@@ -837,10 +853,21 @@ public:
     CUIXHeaderItemDropWnd* headerDropWnd;
     // The corner's pressed state while the mouse holds it.
     BOOL selectAllPressed;
-    // While a data drag is over the grid: the insertion marker and the frame of the target cells.
+    // While a data drag is over the grid (dragging): the insertion line (rows) and the frame of the target
+    // block (cells).
     CRect dropMarkerRect;
     CRect dropFrameRect;
     BOOL dragging;
+    // The drag running now started here; from a row header (whole rows); its start cell ((-1, -1) from
+    // elsewhere) and the cell under the mouse.
+    BOOL dragSource;
+    BOOL dragFromRowHeader;
+    CUIXGridCellId dragSourceCell;
+    CUIXGridCellId dropTargetCell;
+    // The last effect worked out over the grid (0 none, 1 copy, 2 move) and the side of the target row: 0
+    // above, 1 below, 2 cells.
+    DROPEFFECT dropEffect;
+    int dropSide;
     // The selection border's area: drawn around the one selected range.
     CRect selectionBorderRect;
     // Printed row height (0 until printing lays out a page).
@@ -1037,6 +1064,8 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
+    // Invalidates a drop mark's rectangle (erasing) when there is one.
+    void InvalidateMark(const CRect& rect);
     // Column dragging's steps.
     int GetColumnDropTarget(CPoint point, int nCurrent, int& xMarker) const;
     BOOL IsOnDragHeader(CPoint ptScreen, CPoint ptClient) const;

@@ -28,15 +28,21 @@ CUIXGridRow* CUIXGridCtrl::ReadRowObject(CArchive& ar, int nRowId)
     return pRow;
 }
 
-BOOL CUIXGridCtrl::ReplaceItemFromArchive(CArchive& ar, CUIXGridRow* pRow, int nColumn, BOOL bTestOnly)
+CUIXGridItem* CUIXGridCtrl::ReadItemObject(CArchive& ar, int nRowId, int nColumn)
 {
     CUIXGridItem* pItem = (CUIXGridItem*)ReadObjectOf(ar, RUNTIME_CLASS(CUIXGridItem));
+    if (pItem != NULL && !pItem->OnCreateItem(nRowId, nColumn)) {
+        delete pItem;
+        pItem = NULL;
+    }
+    return pItem;
+}
+
+BOOL CUIXGridCtrl::ReplaceItemFromArchive(CArchive& ar, CUIXGridRow* pRow, int nColumn, BOOL bTestOnly)
+{
+    CUIXGridItem* pItem = ReadItemObject(ar, pRow->GetRowId(), nColumn);
     if (pItem == NULL)
         return FALSE;
-    if (!pItem->OnCreateItem(pRow->GetRowId(), nColumn)) {
-        delete pItem;
-        return FALSE;
-    }
     BOOL bAccepted = pRow->CanReplaceItem(nColumn, pItem);
     if (bTestOnly || !bAccepted) {
         delete pItem;

@@ -154,13 +154,19 @@ BOOL CUIXGridSerializeManager::ToGridRange(const CUIXGridRange& range, const CUI
     return rangeGrid.m_nLeft >= 0 && rangeGrid.m_nRight >= 0;
 }
 
+CUIXGridRange CUIXGridSerializeManager::GetRelativeUnion() const
+{
+    CUIXGridRange rangeUnion;
+    for (POSITION pos = Ranges.GetHeadPosition(); pos != NULL;)
+        CUIXGridCtrl::UnionRange(rangeUnion, Ranges.GetNext(pos)->Range);
+    return rangeUnion;
+}
+
 BOOL CUIXGridSerializeManager::GetUnionRange(CUIXGridRange& range, const CUIXGridCellId& position)
 {
     if (Ranges.IsEmpty() || OwnerGrid == NULL)
         return FALSE;
-    CUIXGridRange rangeUnion;
-    for (POSITION pos = Ranges.GetHeadPosition(); pos != NULL;)
-        CUIXGridCtrl::UnionRange(rangeUnion, Ranges.GetNext(pos)->Range);
+    const CUIXGridRange rangeUnion = GetRelativeUnion();
     CUIXGridCellId moveBy = position.m_nRow != -1 && position.m_nColumn != -1 ? position : CUIXGridCellId(0, 0);
     return ToGridRange(rangeUnion, moveBy, range);
 }
@@ -445,6 +451,14 @@ BOOL CUIXGridSerializeManager::Drop(CUIXGridCellId idTarget, CUIXGridCellId idSo
     TestOnly = FALSE;
     return FormatType == formatRows ? DoPasteRows(idTarget, idSource, bMove, bAfter)
                                     : DoPasteCells(idTarget, idSource, bMove);
+}
+
+BOOL CUIXGridSerializeManager::GetDropRange(const CUIXGridCellId& idSource, const CUIXGridCellId& idTarget,
+                                            CUIXGridRange& range)
+{
+    if (Ranges.IsEmpty() || OwnerGrid == NULL)
+        return FALSE;
+    return ToGridRange(GetRelativeUnion(), GetPasteOrigin(idSource, idTarget), range);
 }
 
 BOOL CUIXGridSerializeManager::CanPaste(CUIXGridCellId idTarget, BOOL bMove)

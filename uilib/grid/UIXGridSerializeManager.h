@@ -64,6 +64,9 @@ public:
     // Target and source are cell ids (the source (-1, -1) when the drag did not start in this grid).
     BOOL CanDrop(CUIXGridCellId idTarget, CUIXGridCellId idSource, BOOL bMove, BOOL bAfter);
     BOOL Drop(CUIXGridCellId idTarget, CUIXGridCellId idSource, BOOL bMove, BOOL bAfter);
+    // The block (column ids) the loaded data covers when a drag from the source cell lands on the target
+    // cell; FALSE when it would leave the grid.
+    BOOL GetDropRange(const CUIXGridCellId& idSource, const CUIXGridCellId& idTarget, CUIXGridRange& range);
     BOOL CanPaste(CUIXGridCellId idTarget, BOOL bMove);
     BOOL Paste(CUIXGridCellId idTarget, BOOL bMove);
     void CleanUp();
@@ -114,6 +117,8 @@ protected:
 
 private:
     class RowWalk;
+    // The bounding range of the ranges, relative to the origin.
+    CUIXGridRange GetRelativeUnion() const;
     // The range moved by the position, in column ids; FALSE when it leaves the grid or a column has no id.
     BOOL ToGridRange(const CUIXGridRange& range, const CUIXGridCellId& position, CUIXGridRange& rangeGrid) const;
     // Runs the reader of each range over its block moved to the paste origin.

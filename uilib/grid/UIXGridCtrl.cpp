@@ -77,7 +77,8 @@ const CSize kStateIconSize(14, 14);
 CUIXGridCtrl::CUIXGridCtrl()
     : extraLines(0), countedExtraLines(0), headerToolTip(NULL), editNotifyInfo(), rows(10), shownRows(10),
       groupRows(10), oldGroupRows(10), sortKeys(NULL), sortKeyCount(0), sortGroupKeyCount(0), sortCache(NULL),
-      selectedRanges(10), serializer(NULL), creatingWindow(FALSE)
+      selectedRanges(10), serializer(NULL), printFont(NULL), printBoldFont(NULL), printFontOwned(FALSE),
+      printBoldFontOwned(FALSE), creatingWindow(FALSE)
 {
     currentItemId.SetNull();
     selectionEndId.SetNull();
@@ -92,6 +93,8 @@ CUIXGridCtrl::~CUIXGridCtrl()
     serializer = NULL;
     delete filter;
     filter = NULL;
+    DeletePrintPages();
+    DeletePrintFonts();
     DestroyDragWindows();
     RemoveAllStateIconSets();
     RemoveAllDataBarSettings();
@@ -230,6 +233,10 @@ void CUIXGridCtrl::InitDefaults()
     printLastColumnPos = -1;
     printTextColor = (COLORREF)-1;
     printLineColor = (COLORREF)-1;
+    printFirstColor = printFrameColor = printBandColor = printGroupLineColor = printGroupFillColor = (COLORREF)-1;
+    printIndentColor = printRowFillColor = (COLORREF)-1;
+    printerDC = NULL;
+    splitColumnsOnPrint = TRUE;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -469,6 +476,8 @@ CFont* CUIXGridCtrl::GetUnderlineFont(BOOL bScaled)
 
 CFont* CUIXGridCtrl::SelectGridFont(CDC* pDC)
 {
+    if (printing && pDC == printerDC && printFont != NULL)
+        return pDC->SelectObject(CFont::FromHandle(printFont));
     HFONT hFont = scaledFont.GetSafeHandle() != NULL ? (HFONT)scaledFont.GetSafeHandle()
                   : font != NULL                     ? font
                                                      : GetDefaultFont();

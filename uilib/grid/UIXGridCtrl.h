@@ -22,6 +22,7 @@
 #include "UIXGridColumnsInfo.h"
 #include "UIXGridFilter.h"
 #include "UIXGridCtrlDropTarget.h"
+#include "UIXGridPage.h"
 #include "UIXGridHeaderParams.h"
 #include "UIXGridRange.h"
 #include "UIXGridRowLayoutInfo.h"
@@ -454,6 +455,44 @@ public:
     // 2 for cells; for rows 1 below the row's middle, else 0.
     int GetDropRowSide(CPoint point, const CUIXGridCellId& idTarget, CUIXGridRow* pRow);
 
+    // ---- Printing (printing/UIXGridCtrlPrint.cpp) -------------------------------------------------------
+    // A host (the grid view) calls PreparePrinting, sets printing and printerDC, then OnBeginPrinting,
+    // GetPrintMargins and CalcPrintLayout (the page count); per page GetPrintMargins and OnPrint; at the end
+    // OnEndPrinting, clears printing and printerDC and lays the grid out again.
+    // Creates the printer fonts (FALSE when the grid has no font or uses the system font) and the colours.
+    virtual BOOL OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageFooter(CDC* pDC, CPrintInfo* pInfo);
+    // Half an inch on each side.
+    virtual void GetPrintMargins(CRect& rect, CDC* pDC, CPrintInfo* pInfo);
+    virtual UIX_GRID_PAGE_INFO* PreparePrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow);
+    virtual int CalcPrintLayout(CDC* pDC, CPrintInfo* pInfo);
+    virtual void LayoutPrintRows(CDC* pDC, CPrintInfo* pInfo);
+    virtual int CalcPrintPages(CDC* pDC, CPrintInfo* pInfo);
+    // Appends the band's column slices, left to right; their number.
+    virtual int CalcPageColumnRange(const CUIXGridPage& page, const CRect& rect);
+    virtual BOOL IsPageBreakBeforeColumn(int /*nColumn*/) { return FALSE; }
+    virtual BOOL CanSplitColumnOnPrint(int /*nColumn*/) { return splitColumnsOnPrint; }
+    // FALSE stops the page.
+    virtual BOOL PrintRow(CDC* pDC, CPrintInfo* pInfo, CUIXGridRow* pRow);
+    // Hooks that draw a page header or footer and give its rectangle; the base draws none.
+    virtual BOOL OnDrawPageHeader(CDC* pDC, CPrintInfo* pInfo, CRect& rect);
+    virtual BOOL OnDrawPageFooter(CDC* pDC, CPrintInfo* pInfo, CRect& rect);
+    virtual void InitPrintColors();
+    virtual void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintRowHeader(CDC* pDC, CPrintInfo* pInfo, CUIXGridRow* pRow);
+    virtual void PrintSelectAllArea(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintRowNumber(CDC* pDC, CPrintInfo* pInfo, CUIXGridRow* pRow, CRect rectCell);
+    virtual void PrintRows(CDC* pDC, CPrintInfo* pInfo);
+    // The printer's dots per inch (LOGPIXELSX, LOGPIXELSY of the DC); a host may answer for a DC that
+    // cannot tell.
+    virtual CSize GetPrinterResolution(CDC* pDC);
+    // Screen pixels as printer units of the job being laid out.
+    int PrinterX(int nScreen) const;
+    int PrinterY(int nScreen) const;
+
     // ---- Layout and geometry -------------------------------------------------------------------------
     virtual void AdjustLayout();
     virtual void CalcRowHeight();
@@ -872,6 +911,26 @@ public:
     CRect selectionBorderRect;
     // Printed row height (0 until printing lays out a page).
     int printRowHeight;
+    // The printing state, the pages in printing order (owned), the printer DC while printing.
+    UIX_GRID_PRINT_DATA printData;
+    CArray<CUIXGridPage*, CUIXGridPage*> printPages;
+    CDC* printerDC;
+    // The printer fonts in use; each owned when the grid created it.
+    HFONT printFont;
+    HFONT printBoldFont;
+    BOOL printFontOwned;
+    BOOL printBoldFontOwned;
+    // Columns may be cut at a page's edge.
+    BOOL splitColumnsOnPrint;
+    // The print colours (printTextColor and printLineColor, the row lines, among them); -1 until printing
+    // begins.
+    COLORREF printFirstColor;
+    COLORREF printFrameColor;
+    COLORREF printBandColor;
+    COLORREF printGroupLineColor;
+    COLORREF printGroupFillColor;
+    COLORREF printIndentColor;
+    COLORREF printRowFillColor;
     // While printing: the part of the page the grid prints on, its first and last column (display positions;
     // -1 the last there is), the text and line colours.
     CRect printArea;
@@ -1064,6 +1123,16 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
+    // Printing's steps.
+    void DeletePrintPages();
+    void DeletePrintFonts();
+    void AddPrintPage(const CUIXGridPage& page);
+    // Positions the displayed rows from the list position on, one under the other from the printed rows
+    // area's top, numbering them from the position.
+    void PositionPrintRows(int nFrom, int nTo);
+    // The tree column's printed extra width: the group and expand-box indents.
+    int GetPrintTreeExtra() const;
+    BOOL IsPrintTreeColumn(int nColumn, int nPos) const;
     // Invalidates a drop mark's rectangle (erasing) when there is one.
     void InvalidateMark(const CRect& rect);
     // Column dragging's steps.

@@ -33,6 +33,15 @@ void EnableArrows(CScrollBar& bar, BOOL bEnable)
 
 void CUIXGridCtrl::CalcRowHeight()
 {
+    if (printing && printerDC != NULL) {
+        CFont* pOldFont = SelectGridFont(printerDC);
+        TEXTMETRIC tm = {};
+        printerDC->GetTextMetrics(&tm);
+        printerDC->SelectObject(pOldFont);
+        printRowHeight = tm.tmHeight + PrinterY(4);
+        printData.RowHeight = printData.GroupRowHeight = printRowHeight;
+        return;
+    }
     CClientDC dc(this);
     CFont* pOldFont = SelectGridFont(&dc);
     TEXTMETRIC tm = {};
@@ -44,6 +53,10 @@ void CUIXGridCtrl::CalcRowHeight()
 
 void CUIXGridCtrl::CalcRowHeaderWidth()
 {
+    if (printing && printerDC != NULL) {
+        printData.RowHeaderWidth = PrinterX(rowHeaderWidth != 0 ? rowHeaderWidth : kDefaultRowHeaderWidth);
+        return;
+    }
     if (rowHeaderWidth == 0)
         rowHeaderWidth = kDefaultRowHeaderWidth;
 }
@@ -239,12 +252,29 @@ void CUIXGridCtrl::PrepareRowLayout()
     rowLayout.rowsLeft = rowsRect.left;
     rowLayout.scrollOffset = horzOffset;
     rowLayout.totalWidth = columnsInfo.GetTotalWidth();
+    rowLayout.rowHeight = rowHeight;
+    rowLayout.groupRowHeight = tallRowHeight;
     rowLayout.columns.clear();
     for (int nPos = 0; nPos < columnsInfo.GetOrderEnd();) {
         const int nColumn = columnsInfo.GetNextColumn(nPos);
         if (nColumn == -1)
             break;
         rowLayout.columns.push_back({nColumn, columnsInfo.GetColumnWidth(nColumn)});
+    }
+    if (printing && printerDC != NULL) {
+        // The page's rows: printer units, the current slice's offset; indents by the whole horizontal scale.
+        const int nScale = printData.PageInfo.HorzScale;
+        rowLayout.levelIndent *= nScale;
+        rowLayout.expandBoxIndent *= nScale;
+        rowLayout.firstColumnExtra *= nScale;
+        rowLayout.rowsLeft = printData.RowsRect.left;
+        rowLayout.scrollOffset = printData.HorzOffset;
+        rowLayout.totalWidth = PrinterX(rowLayout.totalWidth);
+        rowLayout.rowHeight = printData.RowHeight;
+        rowLayout.groupRowHeight = printData.GroupRowHeight;
+        rowLayout.frozenCount = 0;
+        for (UIX_GRID_ROW_LAYOUT::Column& column : rowLayout.columns)
+            column.width = PrinterX(column.width);
     }
 }
 

@@ -33,7 +33,7 @@ void CUIXGridRow::Repos(int& y)
     }
     const int nHierarchyIndent = layout.flat ? 0 : GetHierarchyLevel() * layout.levelIndent;
     const int nLeft = layout.rowsLeft - layout.scrollOffset;
-    const int nHeight = group ? grid->tallRowHeight : grid->rowHeight * lineCount;
+    const int nHeight = group ? layout.groupRowHeight : layout.rowHeight * lineCount;
     CRect rectRow(nLeft, y, nLeft + layout.totalWidth, y + nHeight);
     OnCalcRowRect(rectRow);
     rect = rectRow;

@@ -23,6 +23,9 @@ struct UIX_GRID_ROW_LAYOUT
     int rowsLeft = 0;
     int scrollOffset = 0;
     int totalWidth = 0;
+    // A row line's and a group row's height (printer units while printing).
+    int rowHeight = 0;
+    int groupRowHeight = 0;
     // Kept between passes so that a pass allocates nothing once the grid has its columns.
     std::vector<Column> columns;
 };

@@ -1,0 +1,332 @@
+// Printing the grid into 32-bit DIB sections standing for the printer (the grid is told it prints and given the
+// DC, as the grid view does): rows cut into pages by height, columns into slices by width with and without
+// cutting a column, hidden rows, margins by the printer's resolution, a page header moving the bands down, row
+// numbers across pages, a group row without cells and cells clipped at the slice's edge.
+#include "grid_testing.h"
+
+#include "UIXGridColumnsInfo.h"
+#include "canvas_testing.h"
+
+#include <afxext.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kGrey = RGB(128, 128, 128);
+
+// A grid that tells the printer's resolution of a DC that cannot, draws a page header of a given height and
+// keeps the row numbers it prints.
+class PrintGrid : public CUIXGridCtrl
+{
+public:
+    CSize dpi = CSize(0, 0);
+    int pageHeaderHeight = 0;
+    std::vector<int> numbers;
+
+    CSize GetPrinterResolution(CDC* pDC) override
+    {
+        return dpi.cx > 0 ? dpi : CUIXGridCtrl::GetPrinterResolution(pDC);
+    }
+    BOOL OnDrawPageHeader(CDC* pDC, CPrintInfo* pInfo, CRect& rect) override
+    {
+        if (pageHeaderHeight <= 0)
+            return CUIXGridCtrl::OnDrawPageHeader(pDC, pInfo, rect);
+        rect = pInfo->m_rectDraw;
+        rect.bottom = rect.top + pageHeaderHeight;
+        return TRUE;
+    }
+    void PrintRowNumber(CDC* pDC, CPrintInfo* pInfo, CUIXGridRow* pRow, CRect rectCell) override
+    {
+        numbers.push_back(pRow->GetRowId() + 1);
+        CUIXGridCtrl::PrintRowNumber(pDC, pInfo, pRow, rectCell);
+    }
+};
+
+class BareGroupRow : public CUIXGridRow
+{
+public:
+    explicit BareGroupRow(const CString& strName) : CUIXGridRow(strName) {}
+    BOOL HasValueItems() const override { return FALSE; }
+};
+
+class GridPrint : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(owner.CreateOwner()); }
+    void TearDown() override
+    {
+        if (grid.GetSafeHwnd() != NULL)
+            grid.DestroyWindow();
+        owner.DestroyWindow();
+    }
+    void MakeGrid(std::initializer_list<int> widths, int nRows)
+    {
+        ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 400));
+        int c = 0;
+        for (int nWidth : widths) {
+            CString strName;
+            strName.Format(_T("c%d"), c++);
+            grid.InsertColumn(c - 1, strName, nWidth);
+        }
+        for (int r = 0; r < nRows; r++) {
+            CUIXGridRow* pRow = grid.CreateRow(0);
+            for (int i = 0; i < c; i++) {
+                CString strText;
+                strText.Format(_T("r%dc%d"), r, i);
+                pRow->AddItem(new CUIXGridItem(_variant_t((LPCTSTR)strText)));
+            }
+            grid.AddRow(pRow, FALSE);
+        }
+        grid.AdjustLayout();
+    }
+    // The printing state as the host sets it, with a rows area of the given size and row height in printer
+    // units at the screen's resolution.
+    void BeginPages(Canvas& page, int nRowHeight, const CRect& rectRows)
+    {
+        grid.PreparePrinting(&info, 0, grid.GetRowCount() - 1);
+        grid.printing = TRUE;
+        grid.printerDC = &page.dc;
+        grid.printData.RowHeight = grid.printData.GroupRowHeight = nRowHeight;
+        grid.printData.RowsRect = rectRows;
+    }
+    // The whole job as the grid view runs it; each page is printed into the canvas, the pages into the vector's
+    // callback.
+    int RunJob(Canvas& page, std::function<void(int)> onPage = nullptr)
+    {
+        grid.PreparePrinting(&info, 0, std::max(grid.GetRowCount() - 1, 0));
+        grid.printing = TRUE;
+        grid.printerDC = &page.dc;
+        grid.OnBeginPrinting(&page.dc, &info);
+        CRect rectMargins;
+        grid.GetPrintMargins(rectMargins, &page.dc, &info);
+        const CRect rectPage(0, 0, page.Width(), page.Height());
+        info.m_rectDraw = rectPage;
+        info.m_rectDraw.DeflateRect(rectMargins);
+        const int nPages = grid.CalcPrintLayout(&page.dc, &info);
+        for (int i = 1; i <= nPages; i++) {
+            page.dc.FillSolidRect(rectPage, kWhite);
+            info.m_nCurPage = i;
+            info.m_rectDraw = rectPage;
+            info.m_rectDraw.DeflateRect(rectMargins);
+            grid.OnPrint(&page.dc, &info);
+            if (onPage)
+                onPage(i);
+        }
+        return nPages;
+    }
+    void EndJob()
+    {
+        grid.OnEndPrinting(grid.printerDC, &info);
+        grid.printing = FALSE;
+        grid.printerDC = NULL;
+        grid.AdjustLayout();
+    }
+    const CUIXGridPage& Page(int i) const { return *grid.printPages[i]; }
+
+    GridOwner owner;
+    PrintGrid grid;
+    CPrintInfo info;
+};
+
+TEST_F(GridPrint, RowsFillPagesByHeight)
+{
+    MakeGrid({100}, 100);
+    Canvas page(600, 400);
+    BeginPages(page, 20, CRect(0, 10, 500, 310));
+    ASSERT_EQ(7, grid.CalcPrintPages(&page.dc, &info));
+    for (int i = 0; i < 7; i++) {
+        EXPECT_EQ(15 * i, Page(i).FirstRow) << i;
+        EXPECT_EQ(i < 6 ? 15 : 10, Page(i).Rows) << i;
+        EXPECT_EQ(Page(i).Rows, Page(i).PlainRows) << i;
+    }
+    grid.printing = FALSE;
+}
+
+// Rows collapsed under another count as positions of their page but take no height.
+TEST_F(GridPrint, HiddenRowsTakePositionsButNoHeight)
+{
+    MakeGrid({100}, 0);
+    CUIXGridRow* pParent = TextRow(grid, {L"p"});
+    pParent->AllowSubRows();
+    grid.AddRow(pParent, FALSE);
+    for (int r = 0; r < 10; r++)
+        pParent->AddSubRow(TextRow(grid, {L"hidden"}), FALSE);
+    for (int r = 0; r < 20; r++)
+        grid.AddRow(TextRow(grid, {L"shown"}), FALSE);
+    grid.AdjustLayout();
+    pParent->Expand(FALSE);
+    Canvas page(600, 400);
+    BeginPages(page, 20, CRect(0, 10, 500, 310));
+    ASSERT_EQ(2, grid.CalcPrintPages(&page.dc, &info));
+    // The parent, its ten hidden rows and fourteen shown ones; then the last six.
+    EXPECT_EQ(25, Page(0).Rows);
+    EXPECT_EQ(15, Page(0).PlainRows);
+    EXPECT_EQ(25, Page(1).FirstRow);
+    EXPECT_EQ(6, Page(1).Rows);
+    grid.printing = FALSE;
+}
+
+// A strip of columns 2.5 pages wide: with cutting, a slice ends inside the column that does not fit and the next
+// slice starts with its rest; without, that column starts the next slice. The tree column carries the
+// expand-box indent (30).
+TEST_F(GridPrint, ColumnsFillSlicesByWidth)
+{
+    MakeGrid({70, 100, 100, 100, 100}, 3);
+    Canvas page(600, 400);
+    struct Slice
+    {
+        int offset, width, first, last;
+    };
+    struct Case
+    {
+        BOOL split;
+        Slice slices[3];
+    } cases[] = {
+        {TRUE, {{0, 201, 0, 2}, {200, 201, 2, 4}, {400, 200, 4, 4}}},
+        {FALSE, {{0, 201, 0, 1}, {200, 201, 2, 3}, {400, 200, 4, 4}}},
+    };
+    for (const Case& c : cases) {
+        grid.splitColumnsOnPrint = c.split;
+        BeginPages(page, 20, CRect(0, 0, 200, 300));
+        ASSERT_EQ(3, grid.CalcPrintPages(&page.dc, &info));
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(c.slices[i].offset, Page(i).Offset) << c.split << i;
+            EXPECT_EQ(c.slices[i].width, Page(i).Width) << c.split << i;
+            EXPECT_EQ(c.slices[i].first, Page(i).FirstColumn) << c.split << i;
+            EXPECT_EQ(c.slices[i].last, Page(i).LastColumn) << c.split << i;
+            EXPECT_EQ(3, Page(i).Rows);
+        }
+    }
+    // A column wider than a page is cut all the same.
+    grid.SetColumnWidth(2, 450);
+    BeginPages(page, 20, CRect(0, 0, 200, 300));
+    grid.CalcPrintPages(&page.dc, &info);
+    ASSERT_GE(grid.printPages.GetSize(), 3);
+    EXPECT_EQ(2, Page(1).FirstColumn);
+    EXPECT_EQ(2, Page(1).LastColumn);
+    grid.printing = FALSE;
+}
+
+TEST_F(GridPrint, MarginsArePrinterHalfInches)
+{
+    MakeGrid({100}, 1);
+    Canvas page(100, 100);
+    grid.dpi = CSize(600, 600);
+    CRect rect;
+    grid.GetPrintMargins(rect, &page.dc, &info);
+    EXPECT_EQ(CRect(300, 300, 300, 300), rect);
+    grid.dpi = CSize(300, 200);
+    grid.GetPrintMargins(rect, &page.dc, &info);
+    EXPECT_EQ(CRect(150, 100, 150, 100), rect);
+}
+
+TEST_F(GridPrint, APageHeaderMovesTheBandsDown)
+{
+    MakeGrid({100, 100}, 5);
+    grid.rowHeaderShown = TRUE;
+    grid.groupByBoxShown = TRUE;
+    Canvas page(600, 800);
+    RunJob(page);
+    const CRect header = grid.printData.HeaderRect;
+    const CRect rows = grid.printData.RowsRect;
+    EndJob();
+    grid.pageHeaderHeight = 100;
+    RunJob(page);
+    EXPECT_EQ(header.top + 100, grid.printData.HeaderRect.top);
+    EXPECT_EQ(rows.top + 100, grid.printData.RowsRect.top);
+    EXPECT_EQ(rows.bottom, grid.printData.RowsRect.bottom);
+    EXPECT_EQ(100, grid.printData.PageHeaderHeight);
+    EndJob();
+}
+
+TEST_F(GridPrint, RowNumbersContinueAcrossPages)
+{
+    MakeGrid({100}, 60);
+    grid.rowHeaderShown = TRUE;
+    grid.rowNumbers = TRUE;
+    Canvas page(400, 500);
+    const int nScreenTop = grid.GetRow(0)->GetRect().top;
+    std::vector<int> firsts;
+    const int nPages = RunJob(page, [&](int) {
+        firsts.push_back(grid.numbers.empty() ? -1 : grid.numbers.front());
+        grid.numbers.clear();
+    });
+    ASSERT_GE(nPages, 2);
+    EXPECT_EQ(1, firsts[0]);
+    EXPECT_EQ(Page(0).Rows + 1, firsts[1]);
+    const int nPrintedTop = grid.GetRow(0)->GetRect().top;
+    EndJob();
+    // The screen layout is back.
+    EXPECT_NE(nPrintedTop, grid.GetRow(0)->GetRect().top);
+    EXPECT_EQ(nScreenTop, grid.GetRow(0)->GetRect().top);
+}
+
+// A group row without cells prints as a white band with a grey bar along its bottom, right of the light grey
+// indent.
+TEST_F(GridPrint, AGroupRowWithoutCellsIsAWhiteBandWithAGreyBar)
+{
+    MakeGrid({120, 120}, 0);
+    grid.AddRow(new BareGroupRow(_T("")), FALSE);
+    grid.AddRow(TextRow(grid, {L"a", L"b"}), FALSE);
+    grid.AdjustLayout();
+    Canvas page(400, 300);
+    grid.dpi = CSize(96, 96);
+    RunJob(page);
+    const CRect rectRow = grid.GetRow(0)->GetRect();
+    const int x = rectRow.left + 150;
+    EXPECT_EQ(kWhite, page.At(x, (rectRow.top + rectRow.bottom) / 2));
+    EXPECT_EQ(kGrey, page.At(x, rectRow.bottom));
+    EXPECT_EQ(RGB(192, 192, 192), page.At(rectRow.left + 5, (rectRow.top + rectRow.bottom) / 2));
+    EndJob();
+}
+
+// Nothing of the rows or the header is printed right of the slice's edge.
+TEST_F(GridPrint, CellsPastTheSliceAreClipped)
+{
+    MakeGrid({150, 300}, 4);
+    for (int r = 0; r < 4; r++)
+        grid.GetRow(r)->ItemAt(1)->SetValue(_variant_t(L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), FALSE);
+    Canvas page(400, 300);
+    grid.dpi = CSize(96, 96);
+    RunJob(page, [&](int nPage) {
+        if (nPage != 1)
+            return;
+        const CRect clip = grid.printData.PageInfo.GetClipRect();
+        const CRect rows = grid.printData.RowsRect;
+        int nInside = 0, nOutside = 0;
+        for (int y = grid.printData.HeaderRect.top; y < clip.bottom; y++) {
+            for (int x = rows.left; x < page.Width(); x++) {
+                const bool bInk = page.At(x, y) != kWhite;
+                if (x < clip.right - 1)
+                    nInside += bInk;
+                else if (x > clip.right + 1)
+                    nOutside += bInk;
+            }
+        }
+        EXPECT_GT(nInside, 0);
+        EXPECT_EQ(0, nOutside);
+        EXPECT_LT(clip.right, page.Width() - 100);
+    });
+    EndJob();
+}
+
+// In virtual mode an area lower than one row still puts a row on each page.
+TEST_F(GridPrint, AVirtualAreaLowerThanARowPrintsOneRowAPage)
+{
+    MakeGrid({100}, 0);
+    grid.virtualMode = TRUE;
+    grid.virtualRowCount = 5;
+    Canvas page(300, 300);
+    BeginPages(page, 40, CRect(0, 0, 200, 20));
+    ASSERT_EQ(5, grid.CalcPrintPages(&page.dc, &info));
+    EXPECT_EQ(4, Page(4).FirstRow);
+    EXPECT_EQ(1, Page(4).Rows);
+    grid.printing = FALSE;
+    grid.virtualMode = FALSE;
+    grid.virtualRowCount = 0;
+}
+
+} // namespace

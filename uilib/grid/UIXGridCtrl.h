@@ -455,7 +455,7 @@ public:
     // 2 for cells; for rows 1 below the row's middle, else 0.
     int GetDropRowSide(CPoint point, const CUIXGridCellId& idTarget, CUIXGridRow* pRow);
 
-    // ---- Printing (printing/UIXGridCtrlPrint.cpp) -------------------------------------------------------
+    // ---- Printing (painting/UIXGridCtrlPrint.cpp) -------------------------------------------------------
     // A host (the grid view) calls PreparePrinting, sets printing and printerDC, then OnBeginPrinting,
     // GetPrintMargins and CalcPrintLayout (the page count); per page GetPrintMargins and OnPrint; at the end
     // OnEndPrinting, clears printing and printerDC and lays the grid out again.

@@ -38,6 +38,7 @@ BEGIN_MESSAGE_MAP(CUIXGridCtrl, CUIXWnd)
     ON_REGISTERED_MESSAGE(UIXM_GRID_ADJUST_LAYOUT, &CUIXGridCtrl::OnAdjustLayoutMessage)
     ON_REGISTERED_MESSAGE(UIXM_ONSETCONTROLVMMODE, &CUIXGridCtrl::OnSetControlVMMode)
     ON_MESSAGE(WM_PRINTCLIENT, &CUIXGridCtrl::OnPrintClient)
+    ON_REGISTERED_MESSAGE(UIXM_FINDREPLACE, &CUIXGridCtrl::OnFindReplace)
     ON_WM_MOUSEMOVE()
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
@@ -77,7 +78,7 @@ const CSize kStateIconSize(14, 14);
 CUIXGridCtrl::CUIXGridCtrl()
     : extraLines(0), countedExtraLines(0), headerToolTip(NULL), editNotifyInfo(), rows(10), shownRows(10),
       groupRows(10), oldGroupRows(10), sortKeys(NULL), sortKeyCount(0), sortGroupKeyCount(0), sortCache(NULL),
-      selectedRanges(10), serializer(NULL), printFont(NULL), printBoldFont(NULL), printFontOwned(FALSE),
+      selectedRanges(10), serializer(NULL), findDialog(NULL), printFont(NULL), printBoldFont(NULL), printFontOwned(FALSE),
       printBoldFontOwned(FALSE), creatingWindow(FALSE)
 {
     currentItemId.SetNull();
@@ -336,6 +337,13 @@ CUIXGridSerializeManager* CUIXGridCtrl::CreateSerializeManager()
 
 void CUIXGridCtrl::OnDestroy()
 {
+    if (findDialog != NULL) {
+        CUIXGridFindDlg* pDialog = findDialog;
+        findDialog = NULL;
+        pDialog->grid = NULL;
+        if (pDialog->GetSafeHwnd() != NULL)
+            pDialog->DestroyWindow();
+    }
     KillTimer(kClickEditTimer);
     clickEditPending = FALSE;
     if (GetCapture() == this)

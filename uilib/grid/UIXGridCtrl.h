@@ -22,6 +22,7 @@
 #include "UIXGridColumnsInfo.h"
 #include "UIXGridFilter.h"
 #include "UIXGridCtrlDropTarget.h"
+#include "UIXGridFindDlg.h"
 #include "UIXGridPage.h"
 #include "UIXGridHeaderParams.h"
 #include "UIXGridRange.h"
@@ -493,6 +494,32 @@ public:
     int PrinterX(int nScreen) const;
     int PrinterY(int nScreen) const;
 
+    // ---- Find (input/UIXGridCtrlFind.cpp) --------------------------------------------------------------
+    // Opens the modeless find dialog (or gives the open one the focus); TRUE when it is open.
+    virtual BOOL ShowFindDialog(BOOL bFindOnly = TRUE);
+    virtual void CloseFindDialog();
+    // Run before the dialog opens, with the last find text.
+    virtual void PrepareFindText(CString& /*strText*/) {}
+    // Flags: FR_DOWN, FR_WHOLEWORD, FR_MATCHCASE (a replace is refused); options: 0x1 column by column, 0x2
+    // whole cell, 0x10 values, 0x20 descriptions. TRUE when a hit was found and made current.
+    virtual BOOL Search(LPCTSTR lpszFind, DWORD dwFlags, DWORD dwOptions);
+    virtual void MakeFindParam(UIX_GRID_FINDREPLACE_PARAM& param, DWORD dwFlags, DWORD dwOptions);
+    // From the cell after the start (the current cell when none); no wrap at the grid's end.
+    virtual BOOL Find(CUIXGridCellId& id, int nStartRow, int nStartColumn, const UIX_GRID_FINDREPLACE_PARAM& param);
+    virtual CUIXGridItem* FindInRow(CUIXGridRow* pRow, int& nColumn, int nStartColumn,
+                                    const UIX_GRID_FINDREPLACE_PARAM& param);
+    virtual CUIXGridItem* FindInColumn(int nColumn, CUIXGridCellId& id, int nStartRow,
+                                       const UIX_GRID_FINDREPLACE_PARAM& param);
+    virtual BOOL FindInDescription(CUIXGridRow* pRow, int& nPosition, int nStart,
+                                   const UIX_GRID_FINDREPLACE_PARAM& param);
+    virtual BOOL IsTextMatched(CUIXGridItem* pItem, const UIX_GRID_FINDREPLACE_PARAM& param);
+    // The cell after (before) a cell, row by row or column by column; the last cell steps to the first.
+    CUIXGridCellId GetNextFindCell(int nRow, int nColumn, BOOL bForward, BOOL bByColumns) const;
+    // Makes the hit current and sends UIXM_GRID_FIND_RESULT; the owner's answer.
+    virtual LRESULT SelectFoundItem(LPCTSTR lpszFind, int nRow, int nColumn);
+    // UIXM_GRID_FIND_RESULT for a miss (row and column -1).
+    virtual LRESULT NotifyFindResult(LPCTSTR lpszFind);
+
     // ---- Layout and geometry -------------------------------------------------------------------------
     virtual void AdjustLayout();
     virtual void CalcRowHeight();
@@ -676,6 +703,10 @@ public:
     BOOL IsCurrentRowEditing() const;
     // What the clipboard writers put between lines and before nested markup.
     static const CString lineBreak;
+    // The search shared by every grid: the last text, find/replace flags and options.
+    static CString lastFindText;
+    static DWORD lastFindFlags;
+    static DWORD lastFindOptions;
     static const CString blank;
 
     // ---- Fields, in the order of the grid's model ---------------------------------------------------
@@ -913,6 +944,8 @@ public:
     int printRowHeight;
     // The printing state, the pages in printing order (owned), the printer DC while printing.
     UIX_GRID_PRINT_DATA printData;
+    // The open find dialog; it clears this when it goes.
+    CUIXGridFindDlg* findDialog;
     CArray<CUIXGridPage*, CUIXGridPage*> printPages;
     CDC* printerDC;
     // The printer fonts in use; each owned when the grid created it.
@@ -1098,6 +1131,7 @@ protected:
     afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

@@ -83,6 +83,10 @@ CString CUIXGridItem::FormatFloat = _T("%.2f");
 CString CUIXGridItem::FormatDouble = _T("%.2lf");
 CString CUIXGridItem::ScanFormatFloat = _T("%f");
 CString CUIXGridItem::ScanFormatDouble = _T("%lf");
+// Grid find: the last search every grid repeats (text, forward, the cells' values row by row).
+CString CUIXGridCtrl::lastFindText;
+DWORD CUIXGridCtrl::lastFindFlags = 1;
+DWORD CUIXGridCtrl::lastFindOptions = 0x10;
 UINT UIXM_GRID_ITEM_CHANGED = UIXRegisterMessage(L"UIXM_GRID_ITEM_CHANGED");
 UINT UIXM_GRID_ITEM_BEGININPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_BEGININPLACEEDIT");
 UINT UIXM_GRID_ITEM_ENDINPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_ENDINPLACEEDIT");

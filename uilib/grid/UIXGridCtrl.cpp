@@ -238,6 +238,10 @@ void CUIXGridCtrl::InitDefaults()
     printIndentColor = printRowFillColor = (COLORREF)-1;
     printerDC = NULL;
     splitColumnsOnPrint = TRUE;
+    chooserRect.SetRectEmpty();
+    chooserVisible = chooserThemed = FALSE;
+    accRow = NULL;
+    accItem = NULL;
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -520,6 +520,36 @@ public:
     // UIXM_GRID_FIND_RESULT for a miss (row and column -1).
     virtual LRESULT NotifyFindResult(LPCTSTR lpszFind);
 
+    // ---- Saved layout (UIXGridCtrlState.cpp) ------------------------------------------------------------
+    // The columns' visibility, widths, order, grouping and sorting and the column chooser's place and mode, in
+    // the section "<path>UIXGrid-<n>" of the workspace's "UIXGrids" path (or of the profile path). Without a
+    // workspace, an application or its registry key both answer FALSE and touch nothing.
+    virtual BOOL LoadState(LPCTSTR lpszProfile = NULL, int nIndex = 0);
+    // FALSE also when a value could not be written.
+    virtual BOOL SaveState(LPCTSTR lpszProfile = NULL, int nIndex = 0);
+    BOOL GetStateSection(LPCTSTR lpszProfile, int nIndex, CString& strSection) const;
+
+    // ---- Accessibility (UIXGridCtrlAccessible.cpp): the grid is a table, its shown rows its children (id =
+    // row id + 1) ---------------------------------------------------------------------------------------
+    virtual BOOL FillAccChildData(int nChildId) override;
+    virtual int GetAccChildCount();
+    // EVENT_OBJECT_FOCUS for the grid's client at the cell's top-left corner, when the system can raise it.
+    virtual void NotifyAccessibilityFocus(CUIXGridRow* pRow, CUIXGridItem* pItem);
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    virtual HRESULT get_accFocus(VARIANT* pvarChild) override;
+    virtual HRESULT get_accSelection(VARIANT* pvarChildren) override;
+    virtual HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    virtual HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                VARIANT varChild) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+
     // ---- Layout and geometry -------------------------------------------------------------------------
     virtual void AdjustLayout();
     virtual void CalcRowHeight();
@@ -944,6 +974,13 @@ public:
     int printRowHeight;
     // The printing state, the pages in printing order (owned), the printer DC while printing.
     UIX_GRID_PRINT_DATA printData;
+    // The column chooser's last window rectangle, whether it was open and themed (kept in the saved layout).
+    CRect chooserRect;
+    BOOL chooserVisible;
+    BOOL chooserThemed;
+    // The row and item last hit-tested or focused for accessibility clients.
+    CUIXGridRow* accRow;
+    CUIXGridItem* accItem;
     // The open find dialog; it clears this when it goes.
     CUIXGridFindDlg* findDialog;
     CArray<CUIXGridPage*, CUIXGridPage*> printPages;

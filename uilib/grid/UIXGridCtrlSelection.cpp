@@ -472,6 +472,8 @@ BOOL CUIXGridCtrl::SetCurSel(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw)
     selecting = FALSE;
     if (!bWindow)
         return TRUE;
+    if (currentItem != pOldItem || currentRow != pOldRow)
+        NotifyAccessibilityFocus(currentRow, currentItem);
     if (bRedraw) {
         if (!rowHeaderRect.IsRectEmpty())
             InvalidateRect(selectAllRect);

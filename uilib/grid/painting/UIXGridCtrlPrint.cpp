@@ -484,7 +484,8 @@ void CUIXGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo)
     const int nBottom = std::min<int>(rows.top + info.PageGroupRows * printData.GroupRowHeight +
                                           info.PagePlainRows * printData.RowHeight,
                                       rows.bottom);
-    int nStripWidth = PrinterX(columnsInfo.GetTotalWidth()) + GetPrintTreeExtra();
+    // The total includes the tree column's indents.
+    const int nStripWidth = PrinterX(columnsInfo.GetTotalWidth());
     const int nRight = std::min<int>(rows.left - printData.HorzOffset + nStripWidth, rows.left + info.SliceWidth);
     CRect rectClip(rows.left - printData.HorzOffset, rows.top, nRight, nBottom);
     rectClip.IntersectRect(rectClip, rows);

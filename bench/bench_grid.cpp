@@ -27,9 +27,14 @@
 //   9. column drop       a column of the filled grid dropped at another place by the mouse, with the layout
 //                        and the repaint
 //   a. list control      a themed list control of 10,000 items sorted by a click on its column header
+//   b. find, print and   Search for a missing text over the filled grid; the print layout of all its rows on a
+//      drop              300-dpi letter page and one of its pages printed into a DIB of that size; a 100 x 10
+//                        block dragged over and dropped on another grid
 //
 // Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid.exe
 #include <afxwin.h>
+#include <afxext.h>
+#include <afxole.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -608,6 +613,128 @@ void PartListControl(int nRounds)
     printf("   sorted by a header click, with the repaint              %8.3f s   (limit 0.3 s)\n", dblSort);
 }
 
+// A grid printing on a 300-dpi printer (a DIB section cannot tell its resolution).
+class CBenchPrintGrid : public CUIXGridCtrl
+{
+public:
+    CSize GetPrinterResolution(CDC* /*pDC*/) override { return CSize(300, 300); }
+};
+
+// A 32-bit DIB section of a letter page at 300 dpi, standing for the printer.
+class CPrinterPage
+{
+public:
+    CPrinterPage()
+    {
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bmi.bmiHeader.biWidth = kWidth;
+        bmi.bmiHeader.biHeight = -kHeight;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        void* pBits = NULL;
+        dc.CreateCompatibleDC(NULL);
+        bitmap.Attach(::CreateDIBSection(dc.GetSafeHdc(), &bmi, DIB_RGB_COLORS, &pBits, NULL, 0));
+        pOld = dc.SelectObject(&bitmap);
+    }
+    ~CPrinterPage() { dc.SelectObject(pOld); }
+    static const int kWidth = 2550;
+    static const int kHeight = 3300;
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* pOld = NULL;
+};
+
+void PartFindPrintDrop(int nRows, int nRounds)
+{
+    CWnd frameWnd;
+    frameWnd.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, NULL, 0);
+    CBenchPrintGrid grid;
+    CUIXGridCtrl target;
+    if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 350), &frameWnd, 1) ||
+        !target.Create(WS_CHILD | WS_VISIBLE, CRect(0, 350, 1000, 700), &frameWnd, 2)) {
+        printf("b. find, print and drop: the grid windows could not be created\n");
+        return;
+    }
+    for (int i = 0; i < kColumns; i++) {
+        CString strName;
+        strName.Format(_T("Column %d"), i);
+        grid.InsertColumn(i, strName, 90);
+        target.InsertColumn(i, strName, 90);
+    }
+    Fill(grid, nRows);
+    Fill(target, 200);
+    grid.AdjustLayout();
+    target.AdjustLayout();
+
+    double dblSearch = 1e9, dblLayout = 1e9, dblPage = 1e9, dblDrop = 1e9;
+    int nPages = 0;
+    for (int i = 0; i < nRounds; i++) {
+        grid.SetCurSel(CUIXGridCellId(0, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
+        Stopwatch search;
+        grid.Search(_T("not in the grid"), FR_DOWN, 0x10);
+        dblSearch = std::min(dblSearch, search.Seconds());
+    }
+    {
+        CPrinterPage page;
+        CPrintInfo info;
+        for (int i = 0; i < nRounds; i++) {
+            grid.PreparePrinting(&info, 0, nRows - 1);
+            grid.printing = TRUE;
+            grid.printerDC = &page.dc;
+            grid.OnBeginPrinting(&page.dc, &info);
+            CRect rectMargins;
+            grid.GetPrintMargins(rectMargins, &page.dc, &info);
+            const CRect rectPage(0, 0, CPrinterPage::kWidth, CPrinterPage::kHeight);
+            info.m_rectDraw = rectPage;
+            info.m_rectDraw.DeflateRect(rectMargins);
+            Stopwatch layout;
+            nPages = grid.CalcPrintLayout(&page.dc, &info);
+            dblLayout = std::min(dblLayout, layout.Seconds());
+            info.m_nCurPage = std::max(nPages / 2, 1);
+            info.m_rectDraw = rectPage;
+            info.m_rectDraw.DeflateRect(rectMargins);
+            Stopwatch print;
+            grid.OnPrint(&page.dc, &info);
+            ::GdiFlush();
+            dblPage = std::min(dblPage, print.Seconds());
+            grid.OnEndPrinting(&page.dc, &info);
+            grid.printing = FALSE;
+            grid.printerDC = NULL;
+        }
+        grid.AdjustLayout();
+    }
+    for (int i = 0; i < nRounds; i++) {
+        grid.SetCurSel(CUIXGridCellId(0, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
+        grid.SetCurSel(CUIXGridCellId(99, kColumns - 1), UIX_GRID_SEL_EXTEND | UIX_GRID_SEL_KEYBOARD);
+        COleDataSource* pSource = new COleDataSource;
+        CSharedFile file(GMEM_MOVEABLE, 4096);
+        grid.serializer->PrepareDataFromSelection();
+        grid.serializer->SerializeTo(file);
+        pSource->CacheGlobalData(grid.serializer->GetClipboardFormat(), file.Detach());
+        grid.serializer->CleanUp();
+        COleDataObject data;
+        data.Attach((LPDATAOBJECT)pSource->GetInterface(&IID_IDataObject), FALSE);
+        const CPoint point = target.GetRow(0)->ItemAt(0)->GetRect().CenterPoint();
+        Stopwatch drop;
+        target.OnDragEnter(&data, MK_CONTROL, point);
+        target.OnDrop(&data, DROPEFFECT_COPY, point);
+        target.UpdateWindow();
+        dblDrop = std::min(dblDrop, drop.Seconds());
+        data.Release();
+        pSource->InternalRelease();
+        PumpMessages();
+    }
+    target.DestroyWindow();
+    grid.DestroyWindow();
+    frameWnd.DestroyWindow();
+    printf("b. find, print and drop: %d rows x %d cells\n", nRows, kColumns);
+    printf("   Search for a missing text                               %8.3f s   (limit 1 s)\n", dblSearch);
+    printf("   print layout of every row, %5d pages at 300 dpi       %8.3f s   (limit 0.3 s)\n", nPages, dblLayout);
+    printf("   one page printed into a 300-dpi DIB                     %8.1f ms  (limit 100 ms)\n", dblPage * 1000);
+    printf("   a 100 x 10 block dragged over and dropped on another grid %6.3f s   (limit 0.2 s)\n", dblDrop);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -636,5 +763,7 @@ int main(int argc, char** argv)
         PartColumnDrop(nRows, nRounds);
     if (parts.find('a') != std::string::npos)
         PartListControl(nRounds);
+    if (parts.find('b') != std::string::npos)
+        PartFindPrintDrop(nRows, nRounds);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "grid_testing.h"
 
 #include "UIXGridColumnsInfo.h"
+#include "UIXGridView.h"
 #include "canvas_testing.h"
 
 #include <afxext.h>
@@ -262,6 +263,51 @@ TEST_F(GridPrint, RowNumbersContinueAcrossPages)
     // The screen layout is back.
     EXPECT_NE(nPrintedTop, grid.GetRow(0)->GetRect().top);
     EXPECT_EQ(nScreenTop, grid.GetRow(0)->GetRect().top);
+}
+
+class PrintView : public CUIXGridView
+{
+public:
+    CUIXGridCtrl* CreateGrid() override { return new PrintGrid; }
+};
+
+// The grid view runs the job the framework way: the page from the DC's size, the margins, every row.
+TEST_F(GridPrint, TheGridViewPrintsEveryRow)
+{
+    PrintView* pView = new PrintView;
+    ASSERT_TRUE(pView->Create(NULL, _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 401, NULL));
+    PrintGrid* pGrid = (PrintGrid*)pView->GridCtrl;
+    ASSERT_NE(nullptr, pGrid);
+    pGrid->InsertColumn(0, _T("c0"), 100);
+    for (int r = 0; r < 200; r++)
+        pGrid->AddRow(TextRow(*pGrid, {L"x"}), FALSE);
+    pGrid->rowHeaderShown = TRUE;
+    pGrid->rowNumbers = TRUE;
+    pGrid->AdjustLayout();
+    CDC dcScreen;
+    dcScreen.CreateCompatibleDC(NULL);
+    const CSize size(dcScreen.GetDeviceCaps(HORZRES), dcScreen.GetDeviceCaps(VERTRES));
+    Canvas page(size.cx, size.cy);
+    CPrintInfo job;
+    pView->OnBeginPrinting(&page.dc, &job);
+    EXPECT_TRUE(pGrid->printing);
+    const int nPages = (int)job.GetMaxPage();
+    ASSERT_GE(nPages, 2);
+    int nNext = 1;
+    for (int i = 1; i <= nPages; i++) {
+        job.m_nCurPage = i;
+        job.m_rectDraw.SetRect(0, 0, size.cx, size.cy);
+        pGrid->numbers.clear();
+        pView->OnPrint(&page.dc, &job);
+        ASSERT_FALSE(pGrid->numbers.empty());
+        EXPECT_EQ(nNext, pGrid->numbers.front()) << i;
+        nNext = pGrid->numbers.back() + 1;
+    }
+    EXPECT_EQ(201, nNext);
+    pView->OnEndPrinting(&page.dc, &job);
+    EXPECT_FALSE(pGrid->printing);
+    EXPECT_EQ(nullptr, pGrid->printerDC);
+    pView->DestroyWindow();
 }
 
 // A group row without cells prints as a white band with a grey bar along its bottom, right of the light grey

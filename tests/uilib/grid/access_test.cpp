@@ -26,6 +26,17 @@ void CALLBACK RecordFocus(HWINEVENTHOOK, DWORD dwEvent, HWND hwnd, LONG idObject
         g_events.push_back({hwnd, idObject, idChild});
 }
 
+UIX_NOTIFYWINEVENT g_pfnRealNotify = NULL;
+LONG g_nRaisedChild = -1;
+
+// Keeps the child id the grid raises and passes the event on to the system.
+void WINAPI RecordingNotify(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild)
+{
+    if (dwEvent == EVENT_OBJECT_FOCUS && idObject == OBJID_CLIENT)
+        g_nRaisedChild = idChild;
+    g_pfnRealNotify(dwEvent, hWnd, idObject, idChild);
+}
+
 VARIANT Child(LONG nId)
 {
     VARIANT v;
@@ -171,12 +182,17 @@ TEST_F(GridAccess, TheCurrentCellRaisesTheFocusEvent)
     grid.SetCurSel(CUIXGridCellId(2, 1), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
     PumpUntil([&] { return gridEvents() > 0; }, 2000);
     ASSERT_EQ(1, gridEvents());
-    CPoint expected = grid.GetRow(2)->ItemAt(1)->GetRect().TopLeft();
+    // The system's out-of-context delivery here does not carry the child id through; the id the grid raised is
+    // read at the entry point it calls.
+    g_pfnRealNotify = g_uixGlobalData.pfnNotifyWinEvent;
+    g_uixGlobalData.pfnNotifyWinEvent = RecordingNotify;
+    grid.SetCurSel(CUIXGridCellId(1, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
+    g_uixGlobalData.pfnNotifyWinEvent = g_pfnRealNotify;
+    CPoint expected = grid.GetRow(1)->ItemAt(0)->GetRect().TopLeft();
     grid.ClientToScreen(&expected);
-    for (const FocusEvent& e : g_events) {
-        if (e.hwnd == grid.GetSafeHwnd())
-            EXPECT_EQ((LONG)(((DWORD)expected.y << 16) | ((DWORD)expected.x & 0xFFFF)), e.child);
-    }
+    EXPECT_EQ((LONG)(((DWORD)expected.y << 16) | ((DWORD)expected.x & 0xFFFF)), g_nRaisedChild);
+    PumpUntil([&] { return gridEvents() > 1; }, 2000);
+    EXPECT_EQ(2, gridEvents());
 
     // Without the system's entry point nothing is raised and the target stays.
     const UIX_NOTIFYWINEVENT pfnSaved = g_uixGlobalData.pfnNotifyWinEvent;
@@ -185,7 +201,7 @@ TEST_F(GridAccess, TheCurrentCellRaisesTheFocusEvent)
     grid.SetCurSel(CUIXGridCellId(0, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
     Pump(50);
     g_uixGlobalData.pfnNotifyWinEvent = pfnSaved;
-    EXPECT_EQ(1, gridEvents());
+    EXPECT_EQ(2, gridEvents());
     EXPECT_EQ(pTarget, grid.accRow);
     ::UnhookWinEvent(hHook);
 }

@@ -88,10 +88,14 @@ protected:
         g_effects.clear();
         g_nLoops = 0;
         oldLoop = AfxSetDoDragDropProc(ScriptedDragLoop);
+        // The drag starts at once instead of after the system's drag delay.
+        oldDelay = COleDropSource::nDragDelay;
+        COleDropSource::nDragDelay = 0;
     }
     void TearDown() override
     {
         AfxSetDoDragDropProc(oldLoop);
+        COleDropSource::nDragDelay = oldDelay;
         if (other.GetSafeHwnd() != NULL)
             other.DestroyWindow();
         InputTest::TearDown();
@@ -116,6 +120,17 @@ protected:
         }
         other.AdjustLayout();
     }
+    // Every cell's text back to "<prefix><row>c<column>".
+    static void ResetTexts(CUIXGridCtrl& target, const wchar_t* pszPrefix)
+    {
+        for (int r = 0; r < target.GetRowCount(); r++) {
+            for (int c = 0; c < target.GetColumnCount(); c++) {
+                CString strText;
+                strText.Format(_T("%s%dc%d"), pszPrefix, r, c);
+                target.GetRow(r)->ItemAt(c)->SetValue(_variant_t((LPCTSTR)strText), FALSE);
+            }
+        }
+    }
     void SelectBlock(int nTop, int nLeft, int nBottom, int nRight)
     {
         grid.SetCurSel(CUIXGridCellId(nTop, nLeft), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
@@ -139,6 +154,7 @@ protected:
 
     CUIXGridCtrl other;
     AFX_DODRAGDROP_PROC oldLoop = NULL;
+    UINT oldDelay = 0;
 };
 
 // Rows 1-2, columns 0-1 dragged by one row and one column: the block overlaps its source at (2, 1). A move keeps
@@ -153,8 +169,10 @@ TEST_F(GridDragDrop, ABlockMovesOrCopiesInsideTheGrid)
         {0, {L"", L"", L""}},
         {MK_CONTROL, {L"r1c0", L"r1c1", L"r2c0"}},
     };
+    MakeGrid(4, 5);
     for (const Case& c : cases) {
-        MakeGrid(4, 5);
+        ResetTexts(grid, L"r");
+        g_nLoops = 0;
         SelectBlock(1, 0, 2, 1);
         g_script = {{&grid, Center(grid, 1, 0), c.keys}, {&grid, Center(grid, 2, 1), c.keys}};
         DragFrom(Center(grid, 1, 0));
@@ -172,16 +190,16 @@ TEST_F(GridDragDrop, ABlockMovesOrCopiesInsideTheGrid)
         EXPECT_FALSE(grid.IsCellSelected(CUIXGridCellId(1, 0)));
         EXPECT_FALSE(grid.dragSource);
         EXPECT_TRUE(grid.dropFrameRect.IsRectEmpty());
-        grid.DestroyWindow();
-        g_nLoops = 0;
     }
 }
 
 TEST_F(GridDragDrop, AMoveToAnotherGridClearsTheSourceAfterTheDrop)
 {
+    MakeGrid(3, 4);
+    MakeOther(3, 4);
     for (DWORD keys : {(DWORD)0, (DWORD)MK_CONTROL}) {
-        MakeGrid(3, 4);
-        MakeOther(3, 4);
+        ResetTexts(grid, L"r");
+        ResetTexts(other, L"o");
         SelectBlock(0, 0, 1, 1);
         g_script = {{&grid, Center(grid, 0, 0), keys}, {&other, Center(other, 2, 1), keys}};
         DragFrom(Center(grid, 0, 0));
@@ -193,8 +211,6 @@ TEST_F(GridDragDrop, AMoveToAnotherGridClearsTheSourceAfterTheDrop)
         EXPECT_EQ(CString(_T("r0c2")), Text(grid, 0, 2));
         EXPECT_TRUE(other.IsCellSelected(CUIXGridCellId(3, 2)));
         EXPECT_EQ(0, other.serializer->GetRangeCount());
-        grid.DestroyWindow();
-        other.DestroyWindow();
     }
 }
 

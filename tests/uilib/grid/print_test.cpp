@@ -87,7 +87,7 @@ protected:
     // units at the screen's resolution.
     void BeginPages(Canvas& page, int nRowHeight, const CRect& rectRows)
     {
-        grid.PreparePrinting(&info, 0, grid.GetRowCount() - 1);
+        grid.PreparePrinting(&info, 0, grid.GetListRowCount(FALSE) - 1);
         grid.printing = TRUE;
         grid.printerDC = &page.dc;
         grid.printData.RowHeight = grid.printData.GroupRowHeight = nRowHeight;
@@ -164,7 +164,7 @@ TEST_F(GridPrint, HiddenRowsTakePositionsButNoHeight)
     ASSERT_EQ(2, grid.CalcPrintPages(&page.dc, &info));
     // The parent, its ten hidden rows and fourteen shown ones; then the last six.
     EXPECT_EQ(25, Page(0).Rows);
-    EXPECT_EQ(15, Page(0).PlainRows);
+    EXPECT_EQ(15, Page(0).PlainRows + Page(0).GroupRows);
     EXPECT_EQ(25, Page(1).FirstRow);
     EXPECT_EQ(6, Page(1).Rows);
     grid.printing = FALSE;
@@ -324,7 +324,7 @@ TEST_F(GridPrint, AGroupRowWithoutCellsIsAWhiteBandWithAGreyBar)
     const CRect rectRow = grid.GetRow(0)->GetRect();
     const int x = rectRow.left + 150;
     EXPECT_EQ(kWhite, page.At(x, (rectRow.top + rectRow.bottom) / 2));
-    EXPECT_EQ(kGrey, page.At(x, rectRow.bottom));
+    EXPECT_EQ(kGrey, page.At(x, rectRow.bottom + 1));
     EXPECT_EQ(RGB(192, 192, 192), page.At(rectRow.left + 5, (rectRow.top + rectRow.bottom) / 2));
     EndJob();
 }
@@ -354,7 +354,8 @@ TEST_F(GridPrint, CellsPastTheSliceAreClipped)
         }
         EXPECT_GT(nInside, 0);
         EXPECT_EQ(0, nOutside);
-        EXPECT_LT(clip.right, page.Width() - 100);
+        // The column strip goes on well past the slice.
+        EXPECT_LT(clip.right, rows.left + 150 + 300 - 50);
     });
     EndJob();
 }

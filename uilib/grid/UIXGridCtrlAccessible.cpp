@@ -217,7 +217,8 @@ void CUIXGridCtrl::NotifyAccessibilityFocus(CUIXGridRow* pRow, CUIXGridItem* pIt
         return;
     accRow = pRow;
     accItem = pItem;
-    CPoint point = pItem != NULL ? pItem->GetRect().TopLeft() : pRow->GetRect().TopLeft();
+    const CRect rect = pItem != NULL ? pItem->GetRect() : pRow->GetRect();
+    CPoint point = rect.TopLeft();
     ClientToScreen(&point);
     const LONG nChild = (LONG)(((DWORD)point.y << 16) | ((DWORD)point.x & 0xFFFF));
     g_uixGlobalData.CallNotifyWinEvent(EVENT_OBJECT_FOCUS, GetSafeHwnd(), OBJID_CLIENT, nChild);

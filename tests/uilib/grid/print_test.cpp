@@ -322,7 +322,8 @@ TEST_F(GridPrint, AGroupRowWithoutCellsIsAWhiteBandWithAGreyBar)
     grid.dpi = CSize(96, 96);
     RunJob(page);
     const CRect rectRow = grid.GetRow(0)->GetRect();
-    const int x = rectRow.left + 150;
+    // Inside column 0, right of the indent and clear of the column's edges.
+    const int x = rectRow.left + 100;
     EXPECT_EQ(kWhite, page.At(x, (rectRow.top + rectRow.bottom) / 2));
     EXPECT_EQ(kGrey, page.At(x, rectRow.bottom + 1));
     EXPECT_EQ(RGB(192, 192, 192), page.At(rectRow.left + 5, (rectRow.top + rectRow.bottom) / 2));

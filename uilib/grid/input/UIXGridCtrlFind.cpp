@@ -283,7 +283,9 @@ BOOL CUIXGridCtrl::IsTextMatched(CUIXGridItem* pItem, const UIX_GRID_FINDREPLACE
 
 LRESULT CUIXGridCtrl::SelectFoundItem(LPCTSTR lpszFind, int nRow, int nColumn)
 {
-    SetCurSel(CUIXGridCellId(nRow, nColumn), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD, TRUE);
+    // A hit in a row's description selects the whole row.
+    SetCurSel(CUIXGridCellId(nRow, nColumn),
+              UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD | (nColumn < 0 ? UIX_GRID_SEL_ROWS : 0), TRUE);
     CUIXGridRow* pRow = GetRow(nRow);
     if (pRow != NULL)
         EnsureVisible(pRow, FALSE);

@@ -48,17 +48,23 @@ BOOL CUIXGridCtrl::ReplaceItemFromArchive(CArchive& ar, CUIXGridRow* pRow, int n
         delete pItem;
         return bAccepted;
     }
+    // The new cell takes the old one's place until the next layout: it paints and hit-tests at once.
+    CUIXGridItem* pOld = pRow->ItemAt(nColumn);
+    const CRect rectOldCell = pOld != NULL ? pOld->cellRect : CRect();
+    const CRect rectOldButton = pOld != NULL ? pOld->buttonRect : CRect();
     if (!pRow->ReplaceItem(nColumn, pItem, FALSE)) {
         delete pItem;
         return FALSE;
     }
+    pItem->cellRect = rectOldCell;
+    pItem->buttonRect = rectOldButton;
     pItem->NotifyValueChanged();
     // A cell out of sight needs no repaint (a paste of many rows replaces mostly such cells).
-    CRect rectClient, rectCell;
+    CRect rectClient, rectShown;
     if (GetSafeHwnd() != NULL) {
         GetClientRect(rectClient);
-        if (rectCell.IntersectRect(pItem->GetRect(), rectClient))
-            InvalidateRect(rectCell, TRUE);
+        if (rectShown.IntersectRect(pItem->GetRect(), rectClient))
+            InvalidateRect(rectShown, TRUE);
     }
     return TRUE;
 }

@@ -10,6 +10,7 @@
 #include <afxole.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -143,9 +144,9 @@ protected:
         DispatchAsLoop(grid.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
         DispatchAsLoop(grid.GetSafeHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(point.x + 10, point.y));
     }
-    static CString Text(CUIXGridCtrl& target, int nRow, int nColumn)
+    static std::wstring Text(CUIXGridCtrl& target, int nRow, int nColumn)
     {
-        return target.GetRow(nRow)->ItemAt(nColumn)->FormatValue();
+        return (LPCTSTR)target.GetRow(nRow)->ItemAt(nColumn)->FormatValue();
     }
     static CPoint Center(CUIXGridCtrl& target, int nRow, int nColumn)
     {
@@ -177,14 +178,14 @@ TEST_F(GridDragDrop, ABlockMovesOrCopiesInsideTheGrid)
         g_script = {{&grid, Center(grid, 1, 0), c.keys}, {&grid, Center(grid, 2, 1), c.keys}};
         DragFrom(Center(grid, 1, 0));
         EXPECT_EQ(1, g_nLoops);
-        EXPECT_EQ(CString(_T("r1c0")), Text(grid, 2, 1));
-        EXPECT_EQ(CString(_T("r1c1")), Text(grid, 2, 2));
-        EXPECT_EQ(CString(_T("r2c0")), Text(grid, 3, 1));
-        EXPECT_EQ(CString(_T("r2c1")), Text(grid, 3, 2));
-        EXPECT_EQ(CString(c.sourceLeft[0]), Text(grid, 1, 0));
-        EXPECT_EQ(CString(c.sourceLeft[1]), Text(grid, 1, 1));
-        EXPECT_EQ(CString(c.sourceLeft[2]), Text(grid, 2, 0));
-        EXPECT_EQ(CString(_T("r0c0")), Text(grid, 0, 0));
+        EXPECT_EQ(std::wstring(L"r1c0"), Text(grid, 2, 1));
+        EXPECT_EQ(std::wstring(L"r1c1"), Text(grid, 2, 2));
+        EXPECT_EQ(std::wstring(L"r2c0"), Text(grid, 3, 1));
+        EXPECT_EQ(std::wstring(L"r2c1"), Text(grid, 3, 2));
+        EXPECT_EQ(std::wstring(c.sourceLeft[0]), Text(grid, 1, 0));
+        EXPECT_EQ(std::wstring(c.sourceLeft[1]), Text(grid, 1, 1));
+        EXPECT_EQ(std::wstring(c.sourceLeft[2]), Text(grid, 2, 0));
+        EXPECT_EQ(std::wstring(L"r0c0"), Text(grid, 0, 0));
         // The pasted block is the selection now; the drag state is gone.
         EXPECT_TRUE(grid.IsCellSelected(CUIXGridCellId(3, 2)));
         EXPECT_FALSE(grid.IsCellSelected(CUIXGridCellId(1, 0)));
@@ -203,12 +204,12 @@ TEST_F(GridDragDrop, AMoveToAnotherGridClearsTheSourceAfterTheDrop)
         SelectBlock(0, 0, 1, 1);
         g_script = {{&grid, Center(grid, 0, 0), keys}, {&other, Center(other, 2, 1), keys}};
         DragFrom(Center(grid, 0, 0));
-        EXPECT_EQ(CString(_T("r0c0")), Text(other, 2, 1));
-        EXPECT_EQ(CString(_T("r1c1")), Text(other, 3, 2));
-        EXPECT_EQ(CString(_T("o1c1")), Text(other, 1, 1));
-        EXPECT_EQ(CString(keys == 0 ? _T("") : _T("r0c0")), Text(grid, 0, 0));
-        EXPECT_EQ(CString(keys == 0 ? _T("") : _T("r1c1")), Text(grid, 1, 1));
-        EXPECT_EQ(CString(_T("r0c2")), Text(grid, 0, 2));
+        EXPECT_EQ(std::wstring(L"r0c0"), Text(other, 2, 1));
+        EXPECT_EQ(std::wstring(L"r1c1"), Text(other, 3, 2));
+        EXPECT_EQ(std::wstring(L"o1c1"), Text(other, 1, 1));
+        EXPECT_EQ(std::wstring(keys == 0 ? L"" : L"r0c0"), Text(grid, 0, 0));
+        EXPECT_EQ(std::wstring(keys == 0 ? L"" : L"r1c1"), Text(grid, 1, 1));
+        EXPECT_EQ(std::wstring(L"r0c2"), Text(grid, 0, 2));
         EXPECT_TRUE(other.IsCellSelected(CUIXGridCellId(3, 2)));
         EXPECT_EQ(0, other.serializer->GetRangeCount());
     }
@@ -229,15 +230,15 @@ TEST_F(GridDragDrop, ARefusedPlaceAnswersNoneAndShowsNoMark)
     EXPECT_EQ(DROPEFFECT_NONE, g_effects[1]);
     EXPECT_EQ(DROPEFFECT_NONE, g_effects[2]);
     EXPECT_TRUE(other.dropFrameRect.IsRectEmpty());
-    EXPECT_EQ(CString(_T("o1c1")), Text(other, 1, 1));
-    EXPECT_EQ(CString(_T("r0c0")), Text(grid, 0, 0));
-    EXPECT_EQ(CString(_T("r3c2")), Text(grid, 3, 2));
+    EXPECT_EQ(std::wstring(L"o1c1"), Text(other, 1, 1));
+    EXPECT_EQ(std::wstring(L"r0c0"), Text(grid, 0, 0));
+    EXPECT_EQ(std::wstring(L"r3c2"), Text(grid, 3, 2));
 }
 
 // While the data is over a place that takes it, the target block is framed in the highlight colour.
 TEST_F(GridDragDrop, TheTargetBlockIsFramed)
 {
-    MakeGrid(3, 4);
+    MakeGrid(4, 4);
     SelectBlock(0, 0, 1, 1);
     COleDataSource* pSource = new COleDataSource;
     CSharedFile file(GMEM_MOVEABLE, 4096);
@@ -249,9 +250,8 @@ TEST_F(GridDragDrop, TheTargetBlockIsFramed)
 
     EXPECT_EQ(DROPEFFECT_COPY, grid.OnDragEnter(&data, MK_CONTROL, Center(grid, 2, 1)));
     const CRect rectBlock = grid.dropFrameRect;
-    CRect rectExpected = grid.GetRow(2)->ItemAt(1)->GetRect();
-    rectExpected.UnionRect(rectExpected, grid.GetRow(3)->ItemAt(2)->GetRect());
-    EXPECT_EQ(rectExpected, rectBlock);
+    EXPECT_EQ(grid.GetRangeRect(CUIXGridRange(1, 2, 2, 3)), rectBlock);
+    EXPECT_FALSE(rectBlock.IsRectEmpty());
 
     Canvas canvas(400, 280);
     grid.OnDraw(&canvas.dc);
@@ -269,6 +269,15 @@ TEST_F(GridDragDrop, TheTargetBlockIsFramed)
     Canvas after(400, 280);
     grid.OnDraw(&after.dc);
     EXPECT_NE(highlight, after.At(rectBlock.left + 1, yMid));
+    // Dropped there: the block lands at (2, 1).
+    EXPECT_EQ(DROPEFFECT_COPY, grid.OnDragEnter(&data, MK_CONTROL, Center(grid, 2, 1)));
+    EXPECT_TRUE(grid.OnDrop(&data, DROPEFFECT_COPY, Center(grid, 2, 1)));
+    EXPECT_EQ(std::wstring(L"r0c0"), Text(grid, 2, 1));
+    EXPECT_EQ(std::wstring(L"r1c1"), Text(grid, 3, 2));
+    // The dropped cells take their places at once: they hit-test and take a second drop before any layout.
+    EXPECT_FALSE(grid.GetRow(2)->ItemAt(1)->GetRect().IsRectEmpty());
+    EXPECT_EQ(DROPEFFECT_COPY, grid.OnDragEnter(&data, MK_CONTROL, Center(grid, 2, 1)));
+    grid.OnDragLeave();
     data.Release();
     pSource->InternalRelease();
 }
@@ -293,7 +302,7 @@ TEST_F(GridDragDrop, RowsDropAboveOrBelowTheRowsMiddle)
     // Row 1 went below row 4: r2 r3 r4 r1 r5 after r0.
     const wchar_t* order[] = {L"r0c0", L"r2c0", L"r3c0", L"r4c0", L"r1c0", L"r5c0"};
     for (int i = 0; i < 6; i++)
-        EXPECT_EQ(CString(order[i]), Text(grid, i, 0)) << i;
+        EXPECT_EQ(std::wstring(order[i]), Text(grid, i, 0)) << i;
 }
 
 TEST_F(GridDragDrop, TheInsertionLineJumpsAtTheRowsMiddle)
@@ -380,7 +389,7 @@ TEST_F(GridDragDrop, AnOwnerTakesTheDragOver)
     DragFrom(point);
     EXPECT_EQ(0, g_nLoops);
     EXPECT_EQ(MAKELPARAM(point.x, point.y), taker.beginDragPoint);
-    EXPECT_EQ(CString(_T("a")), Text(grid, 2, 0));
+    EXPECT_EQ(std::wstring(L"a"), Text(grid, 2, 0));
     grid.DestroyWindow();
     taker.DestroyWindow();
 }

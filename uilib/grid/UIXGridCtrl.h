@@ -1198,6 +1198,8 @@ protected:
     void DeletePrintPages();
     void DeletePrintFonts();
     void AddPrintPage(const CUIXGridPage& page);
+    // A band cell (select-all corner, row-header cell) filled and framed in the print colours.
+    void PrintBandCell(CDC* pDC, const CRect& rect);
     // Positions the displayed rows from the list position on, one under the other from the printed rows
     // area's top, numbering them from the position.
     void PositionPrintRows(int nFrom, int nTo);

@@ -121,6 +121,18 @@ protected:
         }
         other.AdjustLayout();
     }
+    // The grid's selection as a drag carries it: a data source in the serializer's format, with the data object
+    // over it; the caller releases both. NULL when the selection could not be written.
+    COleDataSource* SelectionSource(COleDataObject& data)
+    {
+        CSharedFile file(GMEM_MOVEABLE, 4096);
+        if (!grid.serializer->PrepareDataFromSelection() || !grid.serializer->SerializeTo(file))
+            return NULL;
+        COleDataSource* pSource = new COleDataSource;
+        pSource->CacheGlobalData(grid.serializer->GetClipboardFormat(), file.Detach());
+        data.Attach((LPDATAOBJECT)pSource->GetInterface(&IID_IDataObject), FALSE);
+        return pSource;
+    }
     // Every cell's text back to "<prefix><row>c<column>".
     static void ResetTexts(CUIXGridCtrl& target, const wchar_t* pszPrefix)
     {
@@ -240,21 +252,22 @@ TEST_F(GridDragDrop, TheTargetBlockIsFramed)
 {
     MakeGrid(4, 4);
     SelectBlock(0, 0, 1, 1);
-    COleDataSource* pSource = new COleDataSource;
-    CSharedFile file(GMEM_MOVEABLE, 4096);
-    ASSERT_TRUE(grid.serializer->PrepareDataFromSelection());
-    ASSERT_TRUE(grid.serializer->SerializeTo(file));
-    pSource->CacheGlobalData(grid.serializer->GetClipboardFormat(), file.Detach());
     COleDataObject data;
-    data.Attach((LPDATAOBJECT)pSource->GetInterface(&IID_IDataObject), FALSE);
+    COleDataSource* pSource = SelectionSource(data);
+    ASSERT_NE(nullptr, pSource);
 
     EXPECT_EQ(DROPEFFECT_COPY, grid.OnDragEnter(&data, MK_CONTROL, Center(grid, 2, 1)));
     const CRect rectBlock = grid.dropFrameRect;
-    EXPECT_EQ(grid.GetRangeRect(CUIXGridRange(1, 2, 2, 3)), rectBlock);
+    CRect rectCells = grid.GetRow(2)->ItemAt(1)->GetRect();
+    rectCells.UnionRect(rectCells, grid.GetRow(3)->ItemAt(2)->GetRect());
+    EXPECT_EQ(rectCells, rectBlock);
     EXPECT_FALSE(rectBlock.IsRectEmpty());
 
     Canvas canvas(400, 280);
     grid.OnDraw(&canvas.dc);
+    wchar_t szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariableW(L"MDF_SCREENSHOT_DIR", szFolder, MAX_PATH) != 0)
+        canvas.Save(CString(szFolder) + _T("\\grid_drop_frame.bmp"));
     const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
     const int yMid = (rectBlock.top + rectBlock.bottom) / 2;
     EXPECT_EQ(highlight, canvas.At(rectBlock.left + 1, yMid));
@@ -311,13 +324,9 @@ TEST_F(GridDragDrop, TheInsertionLineJumpsAtTheRowsMiddle)
     grid.wholeRowSelection = TRUE;
     grid.serializer->SetClipboardFormatType(CUIXGridSerializeManager::formatRows);
     grid.SetCurSel(CUIXGridCellId(1, -1), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
-    COleDataSource* pSource = new COleDataSource;
-    CSharedFile file(GMEM_MOVEABLE, 4096);
-    ASSERT_TRUE(grid.serializer->PrepareDataFromSelection());
-    ASSERT_TRUE(grid.serializer->SerializeTo(file));
-    pSource->CacheGlobalData(grid.serializer->GetClipboardFormat(), file.Detach());
     COleDataObject data;
-    data.Attach((LPDATAOBJECT)pSource->GetInterface(&IID_IDataObject), FALSE);
+    COleDataSource* pSource = SelectionSource(data);
+    ASSERT_NE(nullptr, pSource);
 
     const CRect rectRow = grid.GetRow(4)->GetRect();
     const CRect rows = grid.rowsRect;

@@ -46,6 +46,14 @@ public:
     }
 };
 
+// Keeps a picture for a person to look at when MDF_SCREENSHOT_DIR names a folder.
+void SaveForReview(const Canvas& canvas, const wchar_t* pszName)
+{
+    wchar_t szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariableW(L"MDF_SCREENSHOT_DIR", szFolder, MAX_PATH) != 0)
+        canvas.Save(CString(szFolder) + _T("\\") + pszName);
+}
+
 class BareGroupRow : public CUIXGridRow
 {
 public:
@@ -279,8 +287,12 @@ TEST_F(GridPrint, TheGridViewPrintsEveryRow)
     PrintGrid* pGrid = (PrintGrid*)pView->GridCtrl;
     ASSERT_NE(nullptr, pGrid);
     pGrid->InsertColumn(0, _T("c0"), 100);
-    for (int r = 0; r < 200; r++)
-        pGrid->AddRow(TextRow(*pGrid, {L"x"}), FALSE);
+    pGrid->InsertColumn(1, _T("c1"), 160);
+    for (int r = 0; r < 200; r++) {
+        CString strText;
+        strText.Format(_T("object %d"), r);
+        pGrid->AddRow(TextRow(*pGrid, {L"x", (LPCTSTR)strText}), FALSE);
+    }
     pGrid->rowHeaderShown = TRUE;
     pGrid->rowNumbers = TRUE;
     pGrid->AdjustLayout();
@@ -299,6 +311,8 @@ TEST_F(GridPrint, TheGridViewPrintsEveryRow)
         job.m_rectDraw.SetRect(0, 0, size.cx, size.cy);
         pGrid->numbers.clear();
         pView->OnPrint(&page.dc, &job);
+        if (i == 1)
+            SaveForReview(page, L"grid_print_page.bmp");
         ASSERT_FALSE(pGrid->numbers.empty());
         EXPECT_EQ(nNext, pGrid->numbers.front()) << i;
         nNext = pGrid->numbers.back() + 1;

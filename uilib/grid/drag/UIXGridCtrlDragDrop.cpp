@@ -230,7 +230,8 @@ void CUIXGridCtrl::UpdateDropRangeMark()
     CUIXGridRange range;
     if (!serializer->GetDropRange(dragSourceCell, dropTargetCell, range))
         return;
-    const CRect rect = GetRangeRect(range);
+    // The cells alone: a row's leading strip would stretch the frame over columns the data does not reach.
+    const CRect rect = GetRangeRect(range, FALSE);
     if (rect == dropFrameRect)
         return;
     InvalidateMark(dropFrameRect);

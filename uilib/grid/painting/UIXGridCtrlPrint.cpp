@@ -460,11 +460,8 @@ void CUIXGridCtrl::PrintHeader(CDC* pDC, CPrintInfo* /*pInfo*/)
     pDC->SelectObject(pOldPen);
 }
 
-void CUIXGridCtrl::PrintSelectAllArea(CDC* pDC, CPrintInfo* /*pInfo*/)
+void CUIXGridCtrl::PrintBandCell(CDC* pDC, const CRect& rect)
 {
-    const CRect& rect = printData.SelectAllRect;
-    if (rect.IsRectEmpty())
-        return;
     pDC->FillSolidRect(rect, printBandColor);
     CPen pen(PS_SOLID, printData.PageInfo.HorzScale, printFrameColor);
     CPen* pOldPen = pDC->SelectObject(&pen);
@@ -472,6 +469,14 @@ void CUIXGridCtrl::PrintSelectAllArea(CDC* pDC, CPrintInfo* /*pInfo*/)
     pDC->Rectangle(rect);
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
+}
+
+void CUIXGridCtrl::PrintSelectAllArea(CDC* pDC, CPrintInfo* /*pInfo*/)
+{
+    const CRect& rect = printData.SelectAllRect;
+    if (rect.IsRectEmpty())
+        return;
+    PrintBandCell(pDC, rect);
 }
 
 void CUIXGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo)
@@ -575,13 +580,7 @@ void CUIXGridCtrl::PrintRowHeader(CDC* pDC, CPrintInfo* pInfo, CUIXGridRow* pRow
     rectCell.IntersectRect(rectCell, rectHeader);
     if (rectCell.IsRectEmpty())
         return;
-    pDC->FillSolidRect(rectCell, printBandColor);
-    CPen pen(PS_SOLID, printData.PageInfo.HorzScale, printFrameColor);
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    CBrush* pOldBrush = (CBrush*)pDC->SelectStockObject(NULL_BRUSH);
-    pDC->Rectangle(rectCell);
-    pDC->SelectObject(pOldBrush);
-    pDC->SelectObject(pOldPen);
+    PrintBandCell(pDC, rectCell);
     if (rowNumbers)
         PrintRowNumber(pDC, pInfo, pRow, rectCell);
 }

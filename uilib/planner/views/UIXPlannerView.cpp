@@ -504,16 +504,6 @@ int CUIXPlannerView::HitTestAppointment(const CPoint& point) const
     return nPart >= 1 && nPart <= 6 ? nPart + 10 : 0;
 }
 
-DROPEFFECT CUIXPlannerView::GetDropEffectAtPoint(DWORD /*dwKeyState*/, const CPoint& /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
-DROPEFFECT CUIXPlannerView::GetDropEffect(DWORD /*dwKeyState*/, const CPoint& /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
 BOOL CUIXPlannerView::IsDragOverlayShown() const
 {
     if (m_arDragAppointments.IsEmpty())
@@ -599,61 +589,6 @@ BYTE CUIXPlannerView::HiddenSide(const CRect& rectApp, const CRect& rectCell, BO
     if (rectCell.top >= rectApp.bottom)
         return 1;
     return rectApp.top + 1 >= rectCell.bottom ? 2 : 0;
-}
-
-BOOL CUIXPlannerView::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnSetCursor(CWnd* /*pWnd*/, UINT /*nHitTest*/, UINT /*message*/)
-{
-    return FALSE;
-}
-
-// The derived views have moved their scroll position; the view follows it.
-BOOL CUIXPlannerView::OnVScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)
-{
-    if (GetPlannerWnd() == NULL)
-        return FALSE;
-    StopEditAppointment();
-    AdjustLayout(TRUE);
-    return TRUE;
-}
-
-BOOL CUIXPlannerView::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnRButtonDown(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnTimer(UINT_PTR /*nIDEvent*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnScroll(UINT /*nScrollCode*/, UINT /*nPos*/, BOOL /*bDoScroll*/)
-{
-    return FALSE;
 }
 
 CRect CUIXPlannerView::GetRect() const
@@ -745,44 +680,9 @@ void CUIXPlannerView::OnDeactivate(CUIXPlannerView* /*pNewView*/)
     m_pControl = NULL;
 }
 
-BOOL CUIXPlannerView::IsDragMove() const
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::CanResizeAppointment(int /*nHit*/) const
-{
-    return FALSE;
-}
-
 COleDateTimeSpan CUIXPlannerView::GetDragStep() const
 {
     return COleDateTimeSpan(1, 0, 0, 0);
-}
-
-void CUIXPlannerView::StartCapture()
-{
-}
-
-void CUIXPlannerView::StopCapture()
-{
-}
-
-void CUIXPlannerView::RestoreCapture()
-{
-}
-
-BOOL CUIXPlannerView::IsCaptureUnchanged() const
-{
-    return TRUE;
-}
-
-void CUIXPlannerView::StartEditAppointment(CUIXAppointment* /*pApp*/)
-{
-}
-
-void CUIXPlannerView::StopEditAppointment()
-{
 }
 
 /////////////////////////////////////////////////////////////////////////////

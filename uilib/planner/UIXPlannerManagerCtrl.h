@@ -131,6 +131,18 @@ public:
     static void DrawAppointmentImage(CDC* pDC, const CPoint& point, int nIndex);
     static CSize GetAppointmentImageSize();
 
+    // ---- Planner data: a 32-bit count, then the appointments as archive objects ----
+    // FALSE, nothing written, when no appointment can be copied.
+    static BOOL WriteAppointmentsToFile(CFile* pFile, const XUIXAppointmentArray& arApps);
+    static BOOL WriteAppointmentsToArchive(CArchive& ar, const XUIXAppointmentArray& arApps);
+    // The appointments read are the caller's. With a date the earliest starts there (its day in the week and
+    // month views) and the others keep their distance; damaged data reads nothing (FALSE).
+    static BOOL ReadAppointmentsFromFile(CFile* pFile, XUIXAppointmentArray& arApps, int nType,
+                                         const COleDateTime& date);
+    static BOOL ReadAppointmentsFromArchive(CArchive& ar, XUIXAppointmentArray& arApps, int nType,
+                                            const COleDateTime& date);
+    static void MoveAppointments(XUIXAppointmentArray& arApps, const COleDateTimeSpan& span, BOOL bForward);
+
     // ---- Storage, views, icons ----
     void CreateStorage(CRuntimeClass* pStorageClass, BOOL bDeleteOld = TRUE);
     void CreateClockIcons(CRuntimeClass* pClockIconsClass, BOOL bDeleteOld = TRUE);
@@ -305,6 +317,7 @@ protected:
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    static void MoveToTarget(XUIXAppointmentArray& arApps, int nType, const COleDateTime& date);
     BOOL IsWeekOrMonth() const;
     void NotifyIfDateChanged(const COleDateTime& dtBefore);
     BOOL OnCaptionClick(int nHit, const CPoint& point);

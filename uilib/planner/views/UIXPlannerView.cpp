@@ -601,11 +601,6 @@ DROPEFFECT CUIXPlannerView::OnDragScroll(DWORD /*dwKeyState*/, CPoint /*point*/)
     return DROPEFFECT_NONE;
 }
 
-DROPEFFECT CUIXPlannerView::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
 /////////////////////////////////////////////////////////////////////////////
 // Fonts
 
@@ -776,9 +771,22 @@ void CUIXPlannerView::AddToolTipArea(const CRect& rect)
 
 void CUIXPlannerView::ResetDragAppointments()
 {
-    m_arDragAppointments.RemoveAll();
+    ClearDragAppointments();
     delete m_pDragStorage;
     m_pDragStorage = NULL;
+}
+
+// The dragged copies' occurrences are the query's own clones; the storage keeps the rest.
+void CUIXPlannerView::ClearDragAppointments()
+{
+    for (INT_PTR i = 0; i < m_arDragAppointments.GetSize(); i++) {
+        CUIXAppointment* pApp = m_arDragAppointments[i];
+        if (pApp != NULL && pApp->IsOccurrence())
+            delete pApp;
+    }
+    m_arDragAppointments.RemoveAll();
+    if (m_pDragStorage != NULL)
+        m_pDragStorage->RemoveAll();
 }
 
 /////////////////////////////////////////////////////////////////////////////

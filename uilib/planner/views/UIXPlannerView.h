@@ -166,6 +166,8 @@ public:
     void RefreshToolTipsIfNeeded();
     void AddToolTipArea(const CRect& rect);
     void ResetDragAppointments();
+    // Empties the drag storage and the dragged copies.
+    void ClearDragAppointments();
     // The click-to-edit delay: timer 2005 on the planner, a third of the double-click time.
     void StartEditTimer();
     void StopEditTimer();
@@ -225,6 +227,8 @@ protected:
     CPoint GetCursorClientPos() const;
     void ResizeCaptured(COleDateTime date, const CPoint& point);
     void CommitCaptured();
+    DROPEFFECT ReadDraggedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, const CPoint& point,
+                                       DROPEFFECT effect);
     // The captured appointment's saved start (0) or finish (1), the empty date when not saved.
     COleDateTime GetCaptureSaved(DWORD dwID) const;
 

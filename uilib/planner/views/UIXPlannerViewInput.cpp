@@ -6,6 +6,7 @@
 
 #include "UIXAppointmentOrder.h"
 #include "UIXAppointmentProperty.h"
+#include "UIXAppointmentStorage.h"
 #include "UIXPlannerDates.h"
 #include "UIXPlannerManagerCtrl.h"
 #include "UIXPopupMenu.h"
@@ -310,6 +311,15 @@ BOOL CUIXPlannerView::OnVScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar* pSc
         pHeaderBar->SetScrollPos(m_nHeaderScrollPos, TRUE);
     else if (CScrollBar* pBar = m_pControl->GetScrollBarCtrl(SB_VERT))
         pBar->SetScrollPos(m_nScrollPos, TRUE);
+    if (!m_arDragAppointments.IsEmpty()) {
+        // A drag is over the view while it scrolls: the copies follow the date under the cursor.
+        const COleDateTime dtOld = m_dtCaptureCurrent;
+        m_dtCaptureCurrent = GetDateFromPoint(GetCursorClientPos());
+        const BOOL bForward = m_dtCaptureCurrent > dtOld;
+        CUIXPlannerManagerCtrl::MoveAppointments(m_arDragAppointments,
+                                                 bForward ? m_dtCaptureCurrent - dtOld : dtOld - m_dtCaptureCurrent,
+                                                 bForward);
+    }
     AdjustLayout(TRUE);
     return TRUE;
 }
@@ -431,6 +441,80 @@ DROPEFFECT CUIXPlannerView::GetDropEffectAtPoint(DWORD dwKeyState, const CPoint&
 DROPEFFECT CUIXPlannerView::GetDropEffect(DWORD dwKeyState, const CPoint& /*point*/)
 {
     return (dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+}
+
+// The dragged data is read again whenever the date under the mouse or the drop effect changes; the planner
+// reads m_bDragChanged to know whether to lay the copies out again.
+DROPEFFECT CUIXPlannerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    if (m_pControl == NULL || pDataObject == NULL)
+        return DROPEFFECT_NONE;
+    DROPEFFECT effect = GetDropEffectAtPoint(dwKeyState, point);
+    BOOL bPosChanged = FALSE;
+    const BOOL bEffectChanged = effect != GetDragEffect();
+    const BOOL bUnchangedBefore = IsCaptureUnchanged();
+    m_bDragChanged = FALSE;
+    if (effect != DROPEFFECT_NONE) {
+        const COleDateTime date = GetDateFromPoint(point);
+        if (date != COleDateTime() && date != m_dtCaptureCurrent) {
+            m_dtCaptureCurrent = date;
+            bPosChanged = TRUE;
+        }
+    }
+    if (bEffectChanged || bPosChanged) {
+        if (m_pDragStorage != NULL)
+            ClearDragAppointments();
+        else
+            m_pDragStorage = DYNAMIC_DOWNCAST(CUIXAppointmentStorage,
+                                              RUNTIME_CLASS(CUIXAppointmentStorage)->CreateObject());
+        if (effect == DROPEFFECT_NONE) {
+            m_bDragChanged = TRUE;
+            return DROPEFFECT_NONE;
+        }
+        effect = ReadDraggedAppointments(pDataObject, dwKeyState, point, effect);
+        if (effect == DROPEFFECT_NONE)
+            return DROPEFFECT_NONE;
+    }
+    if (!bEffectChanged && !bPosChanged && IsCaptureUnchanged() == bUnchangedBefore)
+        return effect;
+    m_bDragChanged = TRUE;
+    return effect;
+}
+
+// Reads the planner data of the drag into the drag storage and takes the copies of the shown interval; the
+// answer is the drop effect, DROPEFFECT_NONE when nothing could be read.
+DROPEFFECT CUIXPlannerView::ReadDraggedAppointments(COleDataObject* pDataObject, DWORD dwKeyState,
+                                                    const CPoint& point, DROPEFFECT effect)
+{
+    CFile* pFile = pDataObject->GetFileData((CLIPFORMAT)CUIXPlannerManagerCtrl::GetClipboardFormat());
+    if (pFile == NULL || m_pDragStorage == NULL) {
+        delete pFile;
+        return DROPEFFECT_NONE;
+    }
+    const BOOL bOwnDrag = IsDragDrop();
+    XUIXAppointmentArray arRead;
+    const BOOL bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(
+        pFile, arRead, m_pControl->GetType(), bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
+    delete pFile;
+    if (!bRead)
+        return DROPEFFECT_NONE;
+    if (bOwnDrag) {
+        const BOOL bForward = m_dtCaptureCurrent > m_dtCaptureStart;
+        CUIXPlannerManagerCtrl::MoveAppointments(arRead, bForward ? m_dtCaptureCurrent - m_dtCaptureStart
+                                                                  : m_dtCaptureStart - m_dtCaptureCurrent, bForward);
+    }
+    for (INT_PTR i = 0; i < arRead.GetSize(); i++) {
+        arRead[i]->SetSelected(TRUE);
+        if (!m_pDragStorage->Add(arRead[i]))
+            delete arRead[i];
+    }
+    m_pDragStorage->Query(m_arDragAppointments, m_dtFirst, m_dtLast);
+    const DROPEFFECT effectNow = GetDropEffect(dwKeyState, point);
+    if (effectNow == DROPEFFECT_NONE) {
+        ClearDragAppointments();
+        m_bDragChanged = TRUE;
+    }
+    return effectNow != effect ? effectNow : effect;
 }
 
 /////////////////////////////////////////////////////////////////////////////

@@ -11,7 +11,7 @@ namespace {
 const DWORD kCompactCaptions = 0x800;
 const int kCaptionMargin = 4;
 
-int TextWidth(CDC* pDC, const CString& strText)
+int MonthTextWidth(CDC* pDC, const CString& strText)
 {
     SIZE size = {};
     ::GetTextExtentPoint32W(pDC->GetSafeHdc(), strText, strText.GetLength(), &size);
@@ -115,7 +115,7 @@ CString CUIXPlannerViewMonth::GetDayCaptionText(CDC* pDC, const COleDateTime& da
             strFormat += bCompact ? _T(" yy") : _T(" yyyy");
     }
     CString strText = FormatDate(date, strFormat);
-    if (TextWidth(pDC, strText) <= nWidth)
+    if (MonthTextWidth(pDC, strText) <= nWidth)
         return strText;
     if (!bCompact) {
         // The short form, without a further test.
@@ -123,7 +123,7 @@ CString CUIXPlannerViewMonth::GetDayCaptionText(CDC* pDC, const COleDateTime& da
     }
     if (bNewYear) {
         strText = FormatDate(date, DayMonthPicture(FALSE));
-        if (TextWidth(pDC, strText) <= nWidth)
+        if (MonthTextWidth(pDC, strText) <= nWidth)
             return strText;
     }
     return FormatDate(date, _T("d"));
@@ -180,7 +180,7 @@ void CUIXPlannerViewMonth::OnDrawWeekBar(CDC* pDC, const CRect& rect)
     CString strMonth = _T("MMM");
     CString strSeparator = _T(" ");
     const HFONT hRegular = (HFONT)::SelectObject(pDC->GetSafeHdc(), GetFontHandle(FALSE));
-    if (1.5 * TextWidth(pDC, _T("AAA 00 - AAA 00")) > m_arWeekBarRects[0].Height()) {
+    if (1.5 * MonthTextWidth(pDC, _T("AAA 00 - AAA 00")) > m_arWeekBarRects[0].Height()) {
         strMonth = _T("M");
         strSeparator = GetDateSeparator();
     }

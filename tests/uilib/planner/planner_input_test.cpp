@@ -25,8 +25,10 @@ protected:
     }
     MonthProbe* ShowMonth(const COleDateTime& day = kMon)
     {
-        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, FALSE);
+        // The month view comes up on the day view's date.
+        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, FALSE);
         planner->SetDate(day, FALSE);
+        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, FALSE);
         PaintNow();
         return planner->Month();
     }
@@ -251,8 +253,10 @@ TEST_F(PlannerInput, WeekCaptionOfTheMonthShowsThatWeek)
     const COleDateTime week = UIXAddDays(pView->GetDateStart(), 14);
     Click(box);
     EXPECT_EQ(1u, host.Count("WEEKCAPTION_CLICK"));
-    EXPECT_EQ(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WEEK, planner->GetType());
+    // The week view, or seven days of the day view where the locale's week does not begin on Monday.
+    EXPECT_NE(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, planner->GetType());
     EXPECT_EQ(week, planner->GetDateStart());
+    EXPECT_EQ(UIXAddDays(week, 6) + UIXEndOfDaySpan(), planner->GetDateEnd());
 }
 
 TEST_F(PlannerInput, TabWalksTheQuery)
@@ -302,6 +306,7 @@ TEST_F(PlannerInput, KeyboardContextMenuGoesOnlyToAHostView)
     // With an appointment selected the menu opens at its corner.
     CUIXAppointment* pApp = Timed(Day(2024, 6, 3, 11), Day(2024, 6, 3, 12));
     ASSERT_TRUE(ctrl.AddAppointment(pApp, TRUE, FALSE));
+    ctrl.AdjustLayout(FALSE);
     ctrl.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     CUIXAppointment* pQueried = ctrl.GetQueryAppointments()[0];
     ctrl.SelectAppointment(pQueried, TRUE, FALSE);
@@ -335,6 +340,7 @@ TEST_F(PlannerInput, TooltipToolsFollowTheLayoutAndAnswerTheDescription)
     EXPECT_EQ(2, (int)pTip->SendMessage(TTM_GETTOOLCOUNT));
     planner->RemoveAllAppointments(FALSE);
     pApp = Add(Day(2024, 6, 4), Day(2024, 6, 4), TRUE, CLR_DEFAULT, _T("Offsite day"));
+    Layout();
     PaintNow();
     EXPECT_EQ(1, (int)pTip->SendMessage(TTM_GETTOOLCOUNT));
 

@@ -15,8 +15,10 @@ protected:
     MonthProbe* Show(const COleDateTime& day, DWORD dwFlags = 0)
     {
         planner->SetDrawFlags(dwFlags);
-        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, FALSE);
+        // The month view comes up on the day view's date.
+        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, FALSE);
         planner->SetDate(day, FALSE);
+        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, FALSE);
         Layout();
         return planner->Month();
     }
@@ -218,36 +220,36 @@ TEST_F(PlannerMonth, OddAndEvenMonthsAreFilledApart)
 
 TEST_F(PlannerMonth, DayCaptionsNameTheMonthOnFirstDays)
 {
-    // Wide cells: the long month names fit.
+    // Wide cells: the long month names fit. The five weeks run from Monday 30 December 2024.
     Resize(1400, 520);
-    Show(Day(2024, 12, 20));
+    Show(Day(2025, 1, 10));
     std::vector<RecordingDC::TextCall> calls = Texts(1400, 520);
-    EXPECT_TRUE(Has(calls, _T("November 25")));
-    EXPECT_TRUE(Has(calls, _T("December 1")));
+    EXPECT_TRUE(Has(calls, _T("December 30")));
     EXPECT_TRUE(Has(calls, _T("January 1 2025")));
+    EXPECT_TRUE(Has(calls, _T("February 1")));
     EXPECT_TRUE(Has(calls, _T("2")));
-    const RecordingDC::TextCall* pCall = Find(calls, _T("December 1"));
+    const RecordingDC::TextCall* pCall = Find(calls, _T("February 1"));
     ASSERT_TRUE(pCall != NULL);
     EXPECT_TRUE(pCall->format & DT_RIGHT);
     // Narrow cells take the short names without a further test.
     Resize(300, 520);
     calls = Texts(300, 520);
-    EXPECT_TRUE(Has(calls, _T("Dec 1")));
+    EXPECT_TRUE(Has(calls, _T("Feb 1")));
     EXPECT_TRUE(Has(calls, _T("Jan 1 25")));
 }
 
 TEST_F(PlannerMonth, CompactCaptionsAreLeftAlignedAndFallBackToTheDay)
 {
     Resize(1400, 520);
-    Show(Day(2024, 12, 20), 0x800);
+    Show(Day(2025, 1, 10), 0x800);
     std::vector<RecordingDC::TextCall> calls = Texts(1400, 520);
-    const RecordingDC::TextCall* pCall = Find(calls, _T("Dec 1"));
+    const RecordingDC::TextCall* pCall = Find(calls, _T("Feb 1"));
     ASSERT_TRUE(pCall != NULL);
     EXPECT_FALSE(pCall->format & (DT_RIGHT | DT_CENTER));
     EXPECT_TRUE(Has(calls, _T("Jan 1 25")));
     Resize(140, 520);
     calls = Texts(140, 520);
-    EXPECT_FALSE(Has(calls, _T("Dec 1")));
+    EXPECT_FALSE(Has(calls, _T("Feb 1")));
     EXPECT_FALSE(Has(calls, _T("Jan 1")));
     EXPECT_TRUE(Has(calls, _T("1")));
 }

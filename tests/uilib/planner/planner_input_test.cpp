@@ -1,6 +1,7 @@
 // The planner's mouse, wheel, scroll, keyboard and tooltip input in a real window: selecting dates and
 // appointments, click-to-edit, resizing by an edge, the cursor, captions, Tab, the context menu and the tooltip
 // tools.
+#include "UIXAppointmentPropertyList.h"
 #include "UIXPlannerManagerView.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
@@ -364,4 +365,67 @@ TEST_F(PlannerInput, TooltipToolsFollowTheLayoutAndAnswerTheDescription)
     ASSERT_TRUE(pTip != NULL && pTip->GetSafeHwnd() != NULL);
     EXPECT_NE(hOld, pTip->GetSafeHwnd());
     EXPECT_EQ(1, (int)pTip->SendMessage(TTM_GETTOOLCOUNT));
+}
+
+// ---- Planner data, as dragged ----
+
+TEST_F(PlannerInput, PlannerDataReadsBackAtTheTarget)
+{
+    std::unique_ptr<CUIXAppointment> a(Timed(Day(2024, 6, 3, 10), Day(2024, 6, 3, 11)));
+    std::unique_ptr<CUIXAppointment> b(Timed(Day(2024, 6, 4, 14), Day(2024, 6, 4, 15)));
+    XUIXAppointmentArray arWrite;
+    arWrite.Add(b.get());
+    arWrite.Add(a.get());
+    CMemFile file;
+    ASSERT_TRUE(CUIXPlannerManagerCtrl::WriteAppointmentsToFile(&file, arWrite));
+    struct Case
+    {
+        int type;
+        COleDateTime target;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {0, COleDateTime(), "2024-06-04 14:00:00", "2024-06-03 10:00:00"},
+        {0, Day(2024, 6, 5, 9, 15), "2024-06-06 13:15:00", "2024-06-05 09:15:00"},
+        {3, Day(2024, 6, 5), "2024-06-06 14:00:00", "2024-06-05 10:00:00"},
+        {2, Day(2024, 6, 1), "2024-06-02 14:00:00", "2024-06-01 10:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        file.SeekToBegin();
+        XUIXAppointmentArray arRead;
+        ASSERT_TRUE(CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(&file, arRead, c.type, c.target));
+        ASSERT_EQ(2, arRead.GetSize());
+        EXPECT_EQ(c.first, Text(arRead[0]->GetStart()));
+        EXPECT_EQ(c.second, Text(arRead[1]->GetStart()));
+        EXPECT_EQ(arRead[0]->GetStart() + COleDateTimeSpan(0, 1, 0, 0), arRead[0]->GetFinish());
+        for (INT_PTR i = 0; i < arRead.GetSize(); i++)
+            delete arRead[i];
+    }
+    // Cut short, or an object that is no appointment: nothing is read.
+    const ULONGLONG nLength = file.GetLength();
+    std::vector<BYTE> bytes((size_t)nLength);
+    file.SeekToBegin();
+    file.Read(bytes.data(), (UINT)nLength);
+    CMemFile shortFile;
+    shortFile.Write(bytes.data(), (UINT)(nLength - 20));
+    shortFile.SeekToBegin();
+    XUIXAppointmentArray arRead;
+    EXPECT_FALSE(CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(&shortFile, arRead, 0, COleDateTime()));
+    EXPECT_EQ(0, arRead.GetSize());
+    CMemFile otherFile;
+    {
+        CArchive ar(&otherFile, CArchive::store);
+        ar << (LONG)1;
+        CUIXAppointmentPropertyList list;
+        ar.WriteObject(&list);
+    }
+    otherFile.SeekToBegin();
+    EXPECT_FALSE(CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(&otherFile, arRead, 0, COleDateTime()));
+    EXPECT_EQ(0, arRead.GetSize());
+    // Nothing to write: nothing written.
+    XUIXAppointmentArray arNone;
+    arNone.Add(NULL);
+    CMemFile emptyFile;
+    EXPECT_FALSE(CUIXPlannerManagerCtrl::WriteAppointmentsToFile(&emptyFile, arNone));
 }

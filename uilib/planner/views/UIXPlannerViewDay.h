@@ -29,6 +29,7 @@ public:
     virtual BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
     virtual BOOL OnMouseMove(UINT nFlags, CPoint point) override;
     virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point) override;
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     virtual void GetCaptionFormatStrings(CStringArray& arFormats) override;
     virtual void AdjustLayoutRects(CDC* pDC, const CRect& rectClient) override;
     virtual void AdjustRects() override;
@@ -106,6 +107,7 @@ protected:
 
     int GetLastWorkingMinutesInView() const;
     void SelectDaysTo(const COleDateTime& day, BOOL bRedraw);
+    BOOL ReadDraggedToArea(COleDataObject* pDataObject);
     // The keys, with both selection ends at their slots' starts.
     void PageKey(BOOL bUp, BOOL bShift, COleDateTime dtS, COleDateTime dtE);
     void HomeEndKey(BOOL bHome, BOOL bShift, COleDateTime dtS, COleDateTime dtE);

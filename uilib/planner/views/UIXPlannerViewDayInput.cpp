@@ -2,6 +2,7 @@
 // to the time grid's slots, and the keys that move the selection through the grid.
 #include "UIXPlannerViewDay.h"
 
+#include "UIXAppointmentStorage.h"
 #include "UIXPlannerDates.h"
 #include "UIXPlannerManagerCtrl.h"
 
@@ -121,6 +122,107 @@ BOOL CUIXPlannerViewDay::OnMouseMove(UINT nFlags, CPoint point)
         m_nCaptureArea = nArea;
         SelectDaysTo(day, TRUE);
     }
+    return TRUE;
+}
+
+// The dragged copies follow the date, the area and the resource under the mouse; a copy over the all-day area
+// becomes all-day and one over the grid timed. m_bDragChanged tells the planner what to lay out again: 1 the
+// appointments, 2 the whole view (the all-day area changes).
+DROPEFFECT CUIXPlannerViewDay::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    if (m_pControl == NULL || pDataObject == NULL)
+        return DROPEFFECT_NONE;
+    DROPEFFECT effect = GetDropEffectAtPoint(dwKeyState, point);
+    const DROPEFFECT effectBefore = GetDragEffect();
+    const int nAreaBefore = m_nCaptureArea;
+    const BOOL bUnchangedBefore = IsCaptureUnchanged();
+    m_bDragChanged = 0;
+    BOOL bDateChanged = FALSE;
+    BOOL bAreaChanged = FALSE;
+    BOOL bResourceChanged = FALSE;
+    if (effect != DROPEFFECT_NONE) {
+        const COleDateTime date = GetDateFromPoint(point);
+        const int nArea = HitTestArea(point);
+        const UINT nResource = GetResourceFromPoint(point);
+        if (date.GetStatus() == COleDateTime::valid && date != COleDateTime() && date != m_dtCaptureCurrent) {
+            m_dtCaptureCurrent = date;
+            bDateChanged = TRUE;
+        }
+        // From the all-day area onto the captions the copies stay all-day.
+        if (nArea != m_nCaptureArea && !(m_nCaptureArea == 4 && (nArea == 3 || nArea == 5))) {
+            m_nCaptureArea = nArea;
+            bAreaChanged = TRUE;
+        }
+        if (nResource != m_nCaptureResource) {
+            m_nCaptureResource = nResource;
+            bResourceChanged = TRUE;
+        }
+    }
+    const BOOL bEffectChanged = effect != effectBefore;
+    const int nLayoutIfNone = effectBefore == DROPEFFECT_NONE || nAreaBefore != 4 ? 1 : 2;
+    if (bEffectChanged || bDateChanged || bAreaChanged || bResourceChanged) {
+        if (m_pDragStorage != NULL)
+            ClearDragAppointments();
+        else
+            m_pDragStorage = DYNAMIC_DOWNCAST(CUIXAppointmentStorage,
+                                              RUNTIME_CLASS(CUIXAppointmentStorage)->CreateObject());
+        if (effect == DROPEFFECT_NONE || !ReadDraggedToArea(pDataObject)) {
+            m_bDragChanged = nLayoutIfNone;
+            return DROPEFFECT_NONE;
+        }
+        effect = GetDropEffect(dwKeyState, point);
+        if (effect == DROPEFFECT_NONE) {
+            ClearDragAppointments();
+            m_bDragChanged = nLayoutIfNone;
+            return DROPEFFECT_NONE;
+        }
+    }
+    const BOOL bChanged = bEffectChanged || bDateChanged || bAreaChanged || bResourceChanged;
+    if (!bChanged && IsCaptureUnchanged() == bUnchangedBefore)
+        return effect;
+    const BOOL bInAllDay = m_nCaptureArea == 4;
+    const BOOL bAllDayInvolved = (bAreaChanged && (nAreaBefore == 4 || bInAllDay)) ||
+                                 (bEffectChanged && (bInAllDay || m_nCaptureAreaStart == 4)) ||
+                                 ((bDateChanged || bResourceChanged) && bInAllDay);
+    m_bDragChanged = bAllDayInvolved ? 2 : 1;
+    return effect;
+}
+
+// Reads the dragged planner data into the drag storage, each copy made all-day or timed by the area under the
+// mouse; FALSE when nothing could be read.
+BOOL CUIXPlannerViewDay::ReadDraggedToArea(COleDataObject* pDataObject)
+{
+    CFile* pFile = pDataObject->GetFileData((CLIPFORMAT)CUIXPlannerManagerCtrl::GetClipboardFormat());
+    if (pFile == NULL || m_pDragStorage == NULL) {
+        delete pFile;
+        return FALSE;
+    }
+    const BOOL bOwnDrag = IsDragDrop();
+    XUIXAppointmentArray arRead;
+    const BOOL bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(
+        pFile, arRead, m_pControl->GetType(), bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
+    delete pFile;
+    if (!bRead)
+        return FALSE;
+    if (bOwnDrag) {
+        const BOOL bForward = m_dtCaptureCurrent > m_dtCaptureStart;
+        CUIXPlannerManagerCtrl::MoveAppointments(arRead, bForward ? m_dtCaptureCurrent - m_dtCaptureStart
+                                                                  : m_dtCaptureStart - m_dtCaptureCurrent, bForward);
+    }
+    for (INT_PTR i = 0; i < arRead.GetSize(); i++) {
+        CUIXAppointment* pApp = arRead[i];
+        pApp->SetSelected(TRUE);
+        const BOOL bToAllDay = !pApp->IsAllDay() && m_nCaptureArea == 4;
+        const BOOL bToTimed = pApp->IsAllDay() && m_nCaptureArea == 6;
+        if (bToAllDay || bToTimed) {
+            pApp->SetAllDay(bToAllDay);
+            pApp->SetInterval(m_dtCaptureCurrent, m_dtCaptureCurrent);
+        }
+        pApp->SetResourceID(m_nCaptureResource);
+        if (!m_pDragStorage->Add(pApp))
+            delete pApp;
+    }
+    m_pDragStorage->Query(m_arDragAppointments, m_dtFirst, m_dtLast);
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include "UIXPlannerManagerCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNCREATE(CUIXPlannerViewMonth, CUIXPlannerView)
 
@@ -254,14 +255,72 @@ void CUIXPlannerViewMonth::AdjustAppointments()
         }
     }
     SortAppointments(arLong);
+    // Each day's appointments in the order of placement: the long ones sorted, then the short dragged copies,
+    // then the short queried ones. Filed once, so that a day looks at its own appointments only.
+    m_arDayApps.assign(nDays, std::vector<CUIXAppointment*>());
+    FileByDay(arLong, TRUE, m_arDayApps);
+    if (bDragShown)
+        FileByDay(m_arDragAppointments, FALSE, m_arDayApps);
+    FileByDay(*pQueried, FALSE, m_arDayApps);
     for (int nDay = 0; nDay < nDays; nDay++)
-        PlaceDay(nDay, arLong, bDragShown);
+        PlaceDay(nDay, m_arDayApps[nDay]);
     CheckVisibleAppointments(TRUE);
+    m_arDayApps.clear();
     m_bToolTipsDirty = TRUE;
 }
 
+// The days' own appointments as the placement filed them: a day with a hidden one gets its down icon.
+void CUIXPlannerViewMonth::CheckVisibleAppointments(BOOL bBelowOnly)
+{
+    const int nDays = GetViewDuration();
+    if ((int)m_arDayApps.size() != nDays || m_arDayRects.GetSize() != nDays || m_pControl == NULL) {
+        CUIXPlannerView::CheckVisibleAppointments(bBelowOnly);
+        return;
+    }
+    ClearUpDownIcons();
+    if (m_pControl->GetUpDownImageSize() == CSize(0, 0))
+        return;
+    const BOOL bOverlay = IsDragOverlayShown();
+    for (int nDay = 0; nDay < nDays; nDay++) {
+        const COleDateTime date = UIXAddDays(m_dtFirst, nDay);
+        BYTE nFlags = 0;
+        for (CUIXAppointment* pApp : m_arDayApps[nDay]) {
+            if (pApp->IsDrawVisible(date))
+                continue;
+            const BOOL bDragged = std::find(m_arDragAppointments.GetData(),
+                                            m_arDragAppointments.GetData() + m_arDragAppointments.GetSize(),
+                                            pApp) != m_arDragAppointments.GetData() + m_arDragAppointments.GetSize();
+            if (!bDragged && bOverlay && IsMovedByDrag(*pApp))
+                continue;
+            nFlags |= HiddenSide(pApp->GetDrawRect(date), m_arDayRects[nDay], bBelowOnly);
+            if (nFlags == 3)
+                break;
+        }
+        if (nFlags != 0)
+            AdjustDayIcons(nFlags, m_arDayRects[nDay]);
+    }
+}
+
+// Appends the appointments (the long or the short ones) to the lists of the shown days they touch.
+void CUIXPlannerViewMonth::FileByDay(const XUIXAppointmentArray& arApps, BOOL bLong, XDayLists& days) const
+{
+    const int nDays = (int)days.size();
+    const double dFirst = floor(COleDateTime::DoubleFromDate(m_dtFirst.m_dt));
+    for (INT_PTR i = 0; i < arApps.GetSize(); i++) {
+        CUIXAppointment* pApp = arApps[i];
+        if (pApp == NULL || IsLongAppointment(*pApp) != bLong)
+            continue;
+        // Candidate days around the start's and the finish's; the calendar test decides.
+        const int nFrom = std::max(0, (int)(floor(COleDateTime::DoubleFromDate(pApp->GetStart().m_dt)) - dFirst) - 1);
+        const int nTo = std::min(nDays - 1, (int)(floor(COleDateTime::DoubleFromDate(pApp->GetFinish().m_dt)) - dFirst) + 1);
+        for (int nDay = nFrom; nDay <= nTo; nDay++)
+            if (IsAppointmentInDate(*pApp, UIXAddDays(m_dtFirst, nDay)))
+                days[nDay].push_back(pApp);
+    }
+}
+
 // Long appointments first, then the short ones in the rows left free; a long one keeps its row along a week.
-void CUIXPlannerViewMonth::PlaceDay(int nDay, const XUIXAppointmentArray& arLong, BOOL bDragShown)
+void CUIXPlannerViewMonth::PlaceDay(int nDay, const std::vector<CUIXAppointment*>& arDay)
 {
     const COleDateTime date = UIXAddDays(m_dtFirst, nDay);
     const CRect& rectCell = m_arDayRects[nDay];
@@ -272,43 +331,39 @@ void CUIXPlannerViewMonth::PlaceDay(int nDay, const XUIXAppointmentArray& arLong
     const BOOL bSameBottom = nDay == 0 || m_arDayRects[nDay - 1].bottom == rectCell.bottom;
     const int nRowStep = m_nRowHeight + 2;
     CArray<int, int> arUsedRows;
-    const XUIXAppointmentArray* pQueried = GetQueriedAppointments();
-    const XUIXAppointmentArray* arPasses[] = {&arLong, bDragShown ? &m_arDragAppointments : NULL, pQueried};
-    for (int nPass = 0; nPass < 3; nPass++) {
-        const XUIXAppointmentArray* pApps = arPasses[nPass];
-        const BOOL bLongPass = nPass == 0;
-        for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++) {
-            CUIXAppointment* pApp = pApps->GetAt(i);
-            if (pApp == NULL || IsLongAppointment(*pApp) != bLongPass || !IsAppointmentInDate(*pApp, date))
-                continue;
-            int nRow = 0;
-            while (ContainsRow(arUsedRows, nRow))
-                nRow++;
-            CRect rect(rectArea.left, rectArea.top + nRow * nRowStep, rectArea.right,
-                       rectArea.top + nRow * nRowStep + m_nRowHeight);
-            const BOOL bHasParts = !pApp->GetDrawParts().IsEmpty();
-            if (nDay > 0 && bSameTop && bLongPass && bHasParts) {
-                const CRect rectBefore = pApp->GetDrawRect(UIXAddDays(date, -1));
-                if (!rectBefore.IsRectEmpty() && rectBefore.top != rect.top) {
-                    rect.top = rectBefore.top;
-                    rect.bottom = rectBefore.bottom;
-                }
+    for (CUIXAppointment* pApp : arDay) {
+        const BOOL bLong = IsLongAppointment(*pApp);
+        int nRow = 0;
+        while (ContainsRow(arUsedRows, nRow))
+            nRow++;
+        CRect rect(rectArea.left, rectArea.top + nRow * nRowStep, rectArea.right,
+                   rectArea.top + nRow * nRowStep + m_nRowHeight);
+        const BOOL bHasParts = !pApp->GetDrawParts().IsEmpty();
+        if (nDay > 0 && bSameTop && bLong && bHasParts) {
+            const CRect rectBefore = pApp->GetDrawRect(UIXAddDays(date, -1));
+            if (!rectBefore.IsRectEmpty() && rectBefore.top != rect.top) {
+                rect.top = rectBefore.top;
+                rect.bottom = rectBefore.bottom;
             }
-            const BOOL bShortAcross = !bLongPass && !IsOneDay(pApp->GetStart(), pApp->GetFinish());
-            if (((bSameTop && !bSameBottom) || bShortAcross) && bHasParts) {
-                CRect rectShown;
-                rectShown.IntersectRect(rect, rectCell);
-                if (rectShown.Height() < rect.Height() || rectShown.bottom >= rectArea.bottom || !bLongPass) {
-                    CRect rectLower = rect;
-                    rectLower.OffsetRect(0, 1);
-                    pApp->SetDrawRect(rectLower, date);
-                }
-            }
-            pApp->SetDrawRect(rect, date);
-            arUsedRows.Add((rect.top - rectArea.top) / nRowStep);
         }
+        const BOOL bShortAcross = !bLong && !IsOneDay(pApp->GetStart(), pApp->GetFinish());
+        if (((bSameTop && !bSameBottom) || bShortAcross) && bHasParts) {
+            CRect rectShown;
+            rectShown.IntersectRect(rect, rectCell);
+            if (rectShown.Height() < rect.Height() || rectShown.bottom >= rectArea.bottom || !bLong) {
+                CRect rectLower = rect;
+                rectLower.OffsetRect(0, 1);
+                pApp->SetDrawRect(rectLower, date);
+            }
+        }
+        pApp->SetDrawRect(rect, date);
+        arUsedRows.Add((rect.top - rectArea.top) / nRowStep);
+        // Shown only when the whole part lies above the cell's bottom.
+        const CRect rectPart = pApp->GetDrawRect(date);
+        CRect rectShown;
+        rectShown.IntersectRect(rectPart, rectArea);
+        pApp->SetDrawVisible(rectShown.Height() == rectPart.Height() && rectShown.bottom < rectArea.bottom, date);
     }
-    UpdateAppointmentsVisibility(date, rectArea, TRUE);
 }
 
 BOOL CUIXPlannerViewMonth::ContainsRow(const CArray<int, int>& arRows, int nRow)

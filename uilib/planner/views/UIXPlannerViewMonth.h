@@ -6,6 +6,8 @@
 #pragma once
 #include "UIXPlannerView.h"
 
+#include <vector>
+
 class CUIXPlannerViewMonth : public CUIXPlannerView
 {
     DECLARE_DYNCREATE(CUIXPlannerViewMonth)
@@ -40,6 +42,7 @@ public:
     virtual DROPEFFECT GetDropEffectAtPoint(DWORD dwKeyState, const CPoint& point) override;
     virtual BOOL CanResizeAppointment(int nHit) const override;
     virtual void AdjustDayIcons(BYTE nFlags, const CRect& rectCell) override;
+    virtual void CheckVisibleAppointments(BOOL bBelowOnly) override;
     virtual void OnPaint(CDC* pDC, const CRect& rectClient) override;
     virtual void OnDrawClient(CDC* pDC) override;
     virtual void OnDrawHeaderCells(CDC* pDC, const CRect& rect, int nWidth) override;
@@ -68,7 +71,9 @@ protected:
     int GetColumnCount() const;
     int GetGridFirstDay() const;
     void AdjustWeekBarRects(int nWeeks);
-    void PlaceDay(int nDay, const XUIXAppointmentArray& arLong, BOOL bDragShown);
+    typedef std::vector<std::vector<CUIXAppointment*>> XDayLists;
+    void FileByDay(const XUIXAppointmentArray& arApps, BOOL bLong, XDayLists& days) const;
+    void PlaceDay(int nDay, const std::vector<CUIXAppointment*>& arDay);
     static BOOL ContainsRow(const CArray<int, int>& arRows, int nRow);
     // The arrow keys: the selection end moves by days; leaving the interval scrolls a week and collapses it.
     void MoveSelectionEnd(int nDays, BOOL bShift);
@@ -84,4 +89,6 @@ protected:
     BOOL m_bDrawTimeAsIcons;
     BOOL m_bCompressWeekend;
     XUIXRectArray m_arWeekBarRects;
+    // While the placement runs: each shown day's appointments in the order they were placed.
+    XDayLists m_arDayApps;
 };

@@ -531,17 +531,40 @@ void RunStorages(int nRounds)
     Report("clock icons: Initialize", BestMs(nRounds, [] { CUIXPlannerClockIcons().Initialize(); }), 10);
 }
 
+// A 32-bit DIB section in a memory DC, for paints to go to.
+struct PaintTarget
+{
+    explicit PaintTarget(const CSize& size)
+    {
+        dc.CreateCompatibleDC(NULL);
+        bitmap.Attach(CUIXDrawManager::CreateDibSection32(size));
+        pOld = dc.SelectObject(&bitmap);
+    }
+    ~PaintTarget() { dc.SelectObject(pOld); }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* pOld;
+};
+
+// A planner of 1280 x 1024 over the set, showing 35 days from 3 March 2025 in the month view.
+void OpenOnTheSet(CWnd& host, CUIXPlannerManagerCtrl& planner, AppointmentSet& set)
+{
+    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, 1500, 1100, NULL, NULL);
+    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
+    set = BuildSet();
+    FileSet(set, *planner.GetStorage());
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(kQueryDays - 1, 0, 0, 0));
+}
+
 void RunControl(int nRounds)
 {
     printf("3. control (a planner of 1280 x 1024 over the set)\n");
     CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, 1500, 1100, NULL, NULL);
     CUIXPlannerManagerCtrl planner;
-    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
-    AppointmentSet set = BuildSet();
-    FileSet(set, *planner.GetStorage());
-    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
-    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(kQueryDays - 1, 0, 0, 0));
+    AppointmentSet set;
+    OpenOnTheSet(host, planner, set);
+    const COleDateTime dtFirst = planner.GetDateStart();
     Report("QueryAppointments, 35 days", BestMs(nRounds, [&] { planner.QueryAppointments(); }), 20);
     printf("  %-52s %9d\n", "appointments and occurrences found", planner.GetQueryAppointmentsCount());
 
@@ -641,11 +664,8 @@ void RunDayView(int nRounds)
     Report("AdjustLayout (cells and placement)", BestMs(nRounds, [&] { planner.AdjustLayout(FALSE); }), 10);
     // Painted into a DIB section as into a window's memory: what the X server then costs to show it is not the
     // planner's.
-    CDC dc;
-    dc.CreateCompatibleDC(NULL);
-    CBitmap bitmap;
-    bitmap.Attach(CUIXDrawManager::CreateDibSection32(CSize(1280, 1024)));
-    CBitmap* pOld = dc.SelectObject(&bitmap);
+    PaintTarget target(CSize(1280, 1024));
+    CDC& dc = target.dc;
     planner.OnDraw(&dc);
     Report("OnDraw, the whole view", BestMs(nRounds, [&] { planner.OnDraw(&dc); }), 30);
     UINT nCode = SB_PAGEDOWN;
@@ -668,7 +688,6 @@ void RunDayView(int nRounds)
         pApp->StopEdit(TRUE);
     }
     Report("the in-place edit placed on a click", dBest, 5);
-    dc.SelectObject(pOld);
     planner.DestroyWindow();
     host.DestroyWindow();
 }
@@ -677,22 +696,15 @@ void RunMonthView(int nRounds)
 {
     printf("5. month view (35 days of the set, 1280 x 1024)\n");
     CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, 1300, 1050, NULL, NULL);
     CUIXPlannerManagerCtrl planner;
-    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
-    AppointmentSet set = BuildSet();
-    FileSet(set, *planner.GetStorage());
-    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
-    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(kQueryDays - 1, 0, 0, 0));
+    AppointmentSet set;
+    OpenOnTheSet(host, planner, set);
     Report("QueryAppointments, the month's 35 days", BestMs(nRounds, [&] { planner.QueryAppointments(); }), 20);
     printf("  %-52s %9d\n", "appointments and occurrences found", planner.GetQueryAppointmentsCount());
     Report("AdjustLayout (cells, rows, placement, icons)",
            BestMs(nRounds, [&] { planner.AdjustLayout(FALSE); }), 20);
-    CDC dc;
-    dc.CreateCompatibleDC(NULL);
-    CBitmap bitmap;
-    bitmap.Attach(CUIXDrawManager::CreateDibSection32(CSize(1280, 1024)));
-    CBitmap* pOld = dc.SelectObject(&bitmap);
+    PaintTarget target(CSize(1280, 1024));
+    CDC& dc = target.dc;
     planner.OnDraw(&dc);
     Report("OnDraw, the whole view", BestMs(nRounds, [&] { planner.OnDraw(&dc); }), 40);
     UINT nKey = VK_NEXT;
@@ -716,7 +728,6 @@ void RunMonthView(int nRounds)
     const double dGrowth = nAfter > nBefore ? (double)(nAfter - nBefore) / 1024.0 : 0.0;
     printf("  %-52s %9.1f KB   (limit 1024 KB)%s\n", "private bytes after 100 Page Down and Page Up", dGrowth,
            dGrowth > 1024 ? "  OVER" : "");
-    dc.SelectObject(pOld);
     planner.DestroyWindow();
     host.DestroyWindow();
 }

@@ -229,6 +229,11 @@ protected:
     void CommitCaptured();
     DROPEFFECT ReadDraggedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, const CPoint& point,
                                        DROPEFFECT effect);
+    BOOL ReadDragData(COleDataObject* pDataObject, XUIXAppointmentArray& arRead);
+    // Selects the read copies, files them in the drag storage and takes those of the shown interval.
+    void FileDragCopies(XUIXAppointmentArray& arRead);
+    // A key while an appointment is moved or resized cancels the mouse hold; TRUE when it did.
+    BOOL CancelCaptureByKey();
     // The captured appointment's saved start (0) or finish (1), the empty date when not saved.
     COleDateTime GetCaptureSaved(DWORD dwID) const;
 

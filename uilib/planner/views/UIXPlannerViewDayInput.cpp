@@ -192,26 +192,11 @@ DROPEFFECT CUIXPlannerViewDay::OnDragOver(COleDataObject* pDataObject, DWORD dwK
 // mouse; FALSE when nothing could be read.
 BOOL CUIXPlannerViewDay::ReadDraggedToArea(COleDataObject* pDataObject)
 {
-    CFile* pFile = pDataObject->GetFileData((CLIPFORMAT)CUIXPlannerManagerCtrl::GetClipboardFormat());
-    if (pFile == NULL || m_pDragStorage == NULL) {
-        delete pFile;
-        return FALSE;
-    }
-    const BOOL bOwnDrag = IsDragDrop();
     XUIXAppointmentArray arRead;
-    const BOOL bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(
-        pFile, arRead, m_pControl->GetType(), bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
-    delete pFile;
-    if (!bRead)
+    if (!ReadDragData(pDataObject, arRead))
         return FALSE;
-    if (bOwnDrag) {
-        const BOOL bForward = m_dtCaptureCurrent > m_dtCaptureStart;
-        CUIXPlannerManagerCtrl::MoveAppointments(arRead, bForward ? m_dtCaptureCurrent - m_dtCaptureStart
-                                                                  : m_dtCaptureStart - m_dtCaptureCurrent, bForward);
-    }
     for (INT_PTR i = 0; i < arRead.GetSize(); i++) {
         CUIXAppointment* pApp = arRead[i];
-        pApp->SetSelected(TRUE);
         const BOOL bToAllDay = !pApp->IsAllDay() && m_nCaptureArea == 4;
         const BOOL bToTimed = pApp->IsAllDay() && m_nCaptureArea == 6;
         if (bToAllDay || bToTimed) {
@@ -219,10 +204,8 @@ BOOL CUIXPlannerViewDay::ReadDraggedToArea(COleDataObject* pDataObject)
             pApp->SetInterval(m_dtCaptureCurrent, m_dtCaptureCurrent);
         }
         pApp->SetResourceID(m_nCaptureResource);
-        if (!m_pDragStorage->Add(pApp))
-            delete pApp;
     }
-    m_pDragStorage->Query(m_arDragAppointments, m_dtFirst, m_dtLast);
+    FileDragCopies(arRead);
     return TRUE;
 }
 
@@ -251,11 +234,8 @@ int CUIXPlannerViewDay::GetLastWorkingMinuteInView() const
 
 BOOL CUIXPlannerViewDay::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
-    if (m_pCaptured != NULL) {
-        if (CWnd* pWnd = GetPlannerWnd())
-            pWnd->SendMessage(WM_CANCELMODE);
+    if (CancelCaptureByKey())
         return TRUE;
-    }
     const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
     const int nDelta = GetTimeDelta();
     COleDateTime dtS = m_dtSelStart;

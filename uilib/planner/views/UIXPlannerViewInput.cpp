@@ -486,35 +486,58 @@ DROPEFFECT CUIXPlannerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyS
 DROPEFFECT CUIXPlannerView::ReadDraggedAppointments(COleDataObject* pDataObject, DWORD dwKeyState,
                                                     const CPoint& point, DROPEFFECT effect)
 {
-    CFile* pFile = pDataObject->GetFileData((CLIPFORMAT)CUIXPlannerManagerCtrl::GetClipboardFormat());
-    if (pFile == NULL || m_pDragStorage == NULL) {
-        delete pFile;
-        return DROPEFFECT_NONE;
-    }
-    const BOOL bOwnDrag = IsDragDrop();
     XUIXAppointmentArray arRead;
-    const BOOL bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(
-        pFile, arRead, m_pControl->GetType(), bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
-    delete pFile;
-    if (!bRead)
+    if (!ReadDragData(pDataObject, arRead))
         return DROPEFFECT_NONE;
-    if (bOwnDrag) {
-        const BOOL bForward = m_dtCaptureCurrent > m_dtCaptureStart;
-        CUIXPlannerManagerCtrl::MoveAppointments(arRead, bForward ? m_dtCaptureCurrent - m_dtCaptureStart
-                                                                  : m_dtCaptureStart - m_dtCaptureCurrent, bForward);
-    }
-    for (INT_PTR i = 0; i < arRead.GetSize(); i++) {
-        arRead[i]->SetSelected(TRUE);
-        if (!m_pDragStorage->Add(arRead[i]))
-            delete arRead[i];
-    }
-    m_pDragStorage->Query(m_arDragAppointments, m_dtFirst, m_dtLast);
+    FileDragCopies(arRead);
     const DROPEFFECT effectNow = GetDropEffect(dwKeyState, point);
     if (effectNow == DROPEFFECT_NONE) {
         ClearDragAppointments();
         m_bDragChanged = TRUE;
     }
     return effectNow != effect ? effectNow : effect;
+}
+
+// The dragged appointments: placed at the date under the mouse when they come from elsewhere, moved by the
+// distance the mouse went when they are this planner's own.
+BOOL CUIXPlannerView::ReadDragData(COleDataObject* pDataObject, XUIXAppointmentArray& arRead)
+{
+    CFile* pFile = pDataObject->GetFileData((CLIPFORMAT)CUIXPlannerManagerCtrl::GetClipboardFormat());
+    if (pFile == NULL || m_pDragStorage == NULL) {
+        delete pFile;
+        return FALSE;
+    }
+    const BOOL bOwnDrag = IsDragDrop();
+    const BOOL bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(
+        pFile, arRead, m_pControl->GetType(), bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
+    delete pFile;
+    if (!bRead)
+        return FALSE;
+    if (bOwnDrag) {
+        const BOOL bForward = m_dtCaptureCurrent > m_dtCaptureStart;
+        CUIXPlannerManagerCtrl::MoveAppointments(arRead, bForward ? m_dtCaptureCurrent - m_dtCaptureStart
+                                                                  : m_dtCaptureStart - m_dtCaptureCurrent, bForward);
+    }
+    return TRUE;
+}
+
+void CUIXPlannerView::FileDragCopies(XUIXAppointmentArray& arRead)
+{
+    for (INT_PTR i = 0; i < arRead.GetSize(); i++) {
+        arRead[i]->SetSelected(TRUE);
+        if (!m_pDragStorage->Add(arRead[i]))
+            delete arRead[i];
+    }
+    m_pDragStorage->Query(m_arDragAppointments, m_dtFirst, m_dtLast);
+}
+
+BOOL CUIXPlannerView::CancelCaptureByKey()
+{
+    if (m_pCaptured == NULL)
+        return FALSE;
+    if (CWnd* pWnd = GetPlannerWnd())
+        pWnd->SendMessage(WM_CANCELMODE);
+    return TRUE;
 }
 
 /////////////////////////////////////////////////////////////////////////////

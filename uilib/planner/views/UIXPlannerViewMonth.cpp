@@ -453,11 +453,8 @@ BOOL CUIXPlannerViewMonth::OnScroll(UINT /*nScrollCode*/, UINT /*nPos*/, BOOL /*
 
 BOOL CUIXPlannerViewMonth::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
-    if (m_pCaptured != NULL) {
-        if (CWnd* pWnd = GetPlannerWnd())
-            pWnd->SendMessage(WM_CANCELMODE);
+    if (CancelCaptureByKey())
         return TRUE;
-    }
     const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
     switch (nChar) {
     case VK_PRIOR:

@@ -291,3 +291,22 @@ TEST_F(PlannerMonth, EachCellBeginsWithItsTodayAndSelectedFlags)
         EXPECT_EQ("begin " + std::to_string(bToday) + std::to_string(bSelected), begins[i]) << i;
     }
 }
+
+TEST_F(PlannerMonth, TheWeekViewScrollsAndResizesAsTheMonth)
+{
+    planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WEEK, FALSE);
+    planner->SetDate(Day(2024, 6, 12), FALSE);
+    CUIXPlannerView* pWeek = planner->GetCurrentView();
+    ASSERT_EQ(Day(2024, 6, 10), pWeek->GetDateStart());
+    pWeek->SetSelection(Day(2024, 6, 12, 10), Day(2024, 6, 12, 10), FALSE);
+    EXPECT_TRUE(pWeek->OnVScroll(SB_LINEDOWN, 0, NULL));
+    EXPECT_EQ(Day(2024, 6, 17), pWeek->GetDateStart());
+    EXPECT_EQ(Day(2024, 6, 19), pWeek->GetDate());
+    EXPECT_EQ("2024-06-19 00:00:00 - 2024-06-19 23:59:59", SelectionText());
+    EXPECT_FALSE(pWeek->OnVScroll(SB_ENDSCROLL, 0, NULL));
+    EXPECT_FALSE(pWeek->OnScroll(MAKEWORD(0xFF, SB_LINEDOWN), 0, TRUE));
+    for (int nHit = 11; nHit <= 16; nHit++)
+        EXPECT_EQ(nHit >= 15, pWeek->CanResizeAppointment(nHit)) << nHit;
+    planner->SetReadOnly(TRUE);
+    EXPECT_FALSE(pWeek->CanResizeAppointment(16));
+}

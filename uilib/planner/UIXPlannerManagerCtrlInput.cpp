@@ -81,6 +81,8 @@ BOOL CUIXPlannerManagerCtrl::OnCaptionClick(int nHit, const CPoint& point)
             SetDate(date, TRUE);
     }
     SetRedraw(TRUE);
+    // What was drawn while drawing was off never reached the screen.
+    Invalidate(FALSE);
     UpdateWindow();
     return TRUE;
 }

@@ -2,7 +2,7 @@
 //
 //   bench_planner.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 1234)
+//     parts   the numbers of the parts to run (default 12345)
 //
 //   1. data model   a fixed-seed set of 10,000 appointments over 2024 and 2025: 9,500 plain ones (15 minutes to
 //                   4 hours, a tenth all-day, one in twenty over several days, descriptions of 20 to 60
@@ -27,6 +27,11 @@
 //                   timed appointments a day (eight tracks of five, overlapping up to eight deep) and 10 all-day
 //                   ones: the day view's layout (cells and placement), one full paint through OnDraw, a page of
 //                   scrolling (layout and paint) and the placing of the in-place edit on a selected appointment.
+//   5. month view   a planner window of 1280 x 1024 over the set of part 1, showing 35 days from 3 March 2025 in
+//                   the month view: the query of those days, the layout (cells, rows, placement, down icons), one
+//                   full paint through OnDraw, Page Down (five weeks on: query, layout and paint), the rebuilding
+//                   of the tooltip tools after a layout, and the private bytes left after 100 pairs of Page Down
+//                   and Page Up.
 #include <afxdisp.h>
 #include <windows.h>
 #include <psapi.h>
@@ -526,17 +531,40 @@ void RunStorages(int nRounds)
     Report("clock icons: Initialize", BestMs(nRounds, [] { CUIXPlannerClockIcons().Initialize(); }), 10);
 }
 
+// A 32-bit DIB section in a memory DC, for paints to go to.
+struct PaintTarget
+{
+    explicit PaintTarget(const CSize& size)
+    {
+        dc.CreateCompatibleDC(NULL);
+        bitmap.Attach(CUIXDrawManager::CreateDibSection32(size));
+        pOld = dc.SelectObject(&bitmap);
+    }
+    ~PaintTarget() { dc.SelectObject(pOld); }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* pOld;
+};
+
+// A planner of 1280 x 1024 over the set, showing 35 days from 3 March 2025 in the month view.
+void OpenOnTheSet(CWnd& host, CUIXPlannerManagerCtrl& planner, AppointmentSet& set)
+{
+    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, 1500, 1100, NULL, NULL);
+    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
+    set = BuildSet();
+    FileSet(set, *planner.GetStorage());
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(kQueryDays - 1, 0, 0, 0));
+}
+
 void RunControl(int nRounds)
 {
     printf("3. control (a planner of 1280 x 1024 over the set)\n");
     CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, 1500, 1100, NULL, NULL);
     CUIXPlannerManagerCtrl planner;
-    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
-    AppointmentSet set = BuildSet();
-    FileSet(set, *planner.GetStorage());
-    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
-    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(kQueryDays - 1, 0, 0, 0));
+    AppointmentSet set;
+    OpenOnTheSet(host, planner, set);
+    const COleDateTime dtFirst = planner.GetDateStart();
     Report("QueryAppointments, 35 days", BestMs(nRounds, [&] { planner.QueryAppointments(); }), 20);
     printf("  %-52s %9d\n", "appointments and occurrences found", planner.GetQueryAppointmentsCount());
 
@@ -636,11 +664,8 @@ void RunDayView(int nRounds)
     Report("AdjustLayout (cells and placement)", BestMs(nRounds, [&] { planner.AdjustLayout(FALSE); }), 10);
     // Painted into a DIB section as into a window's memory: what the X server then costs to show it is not the
     // planner's.
-    CDC dc;
-    dc.CreateCompatibleDC(NULL);
-    CBitmap bitmap;
-    bitmap.Attach(CUIXDrawManager::CreateDibSection32(CSize(1280, 1024)));
-    CBitmap* pOld = dc.SelectObject(&bitmap);
+    PaintTarget target(CSize(1280, 1024));
+    CDC& dc = target.dc;
     planner.OnDraw(&dc);
     Report("OnDraw, the whole view", BestMs(nRounds, [&] { planner.OnDraw(&dc); }), 30);
     UINT nCode = SB_PAGEDOWN;
@@ -663,7 +688,46 @@ void RunDayView(int nRounds)
         pApp->StopEdit(TRUE);
     }
     Report("the in-place edit placed on a click", dBest, 5);
-    dc.SelectObject(pOld);
+    planner.DestroyWindow();
+    host.DestroyWindow();
+}
+
+void RunMonthView(int nRounds)
+{
+    printf("5. month view (35 days of the set, 1280 x 1024)\n");
+    CWnd host;
+    CUIXPlannerManagerCtrl planner;
+    AppointmentSet set;
+    OpenOnTheSet(host, planner, set);
+    Report("QueryAppointments, the month's 35 days", BestMs(nRounds, [&] { planner.QueryAppointments(); }), 20);
+    printf("  %-52s %9d\n", "appointments and occurrences found", planner.GetQueryAppointmentsCount());
+    Report("AdjustLayout (cells, rows, placement, icons)",
+           BestMs(nRounds, [&] { planner.AdjustLayout(FALSE); }), 20);
+    PaintTarget target(CSize(1280, 1024));
+    CDC& dc = target.dc;
+    planner.OnDraw(&dc);
+    Report("OnDraw, the whole view", BestMs(nRounds, [&] { planner.OnDraw(&dc); }), 40);
+    UINT nKey = VK_NEXT;
+    Report("Page Down or Up: query, layout and paint", BestMs(nRounds, [&] {
+               planner.SendMessage(WM_KEYDOWN, nKey, 1);
+               planner.OnDraw(&dc);
+               nKey = nKey == VK_NEXT ? VK_PRIOR : VK_NEXT;
+           }),
+           80);
+    planner.SetToolTipAlways(TRUE);
+    planner.OnDraw(&dc);
+    Report("the tooltip tools rebuilt after a layout", BestMs(nRounds, [&] { planner.UpdateToolTips(); }), 10);
+    printf("  %-52s %9d\n", "tooltip tools", (int)planner.GetToolTip()->SendMessage(TTM_GETTOOLCOUNT));
+
+    const SIZE_T nBefore = PrivateBytes();
+    for (int i = 0; i < 100; i++) {
+        planner.SendMessage(WM_KEYDOWN, VK_NEXT, 1);
+        planner.SendMessage(WM_KEYDOWN, VK_PRIOR, 1);
+    }
+    const SIZE_T nAfter = PrivateBytes();
+    const double dGrowth = nAfter > nBefore ? (double)(nAfter - nBefore) / 1024.0 : 0.0;
+    printf("  %-52s %9.1f KB   (limit 1024 KB)%s\n", "private bytes after 100 Page Down and Page Up", dGrowth,
+           dGrowth > 1024 ? "  OVER" : "");
     planner.DestroyWindow();
     host.DestroyWindow();
 }
@@ -673,12 +737,12 @@ void RunDayView(int nRounds)
 int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
-    const char* pszParts = argc > 2 ? argv[2] : "1234";
+    const char* pszParts = argc > 2 ? argv[2] : "12345";
     if (strchr(pszParts, '1'))
         RunDataModel(nRounds);
     if (strchr(pszParts, '2'))
         RunStorages(nRounds);
-    if (strchr(pszParts, '3') || strchr(pszParts, '4')) {
+    if (strchr(pszParts, '3') || strchr(pszParts, '4') || strchr(pszParts, '5')) {
         if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
             printf("bench_planner: the class library did not start\n");
             return 1;
@@ -688,5 +752,7 @@ int main(int argc, char** argv)
         RunControl(nRounds);
     if (strchr(pszParts, '4'))
         RunDayView(nRounds);
+    if (strchr(pszParts, '5'))
+        RunMonthView(nRounds);
     return 0;
 }

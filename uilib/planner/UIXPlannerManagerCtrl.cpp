@@ -29,8 +29,6 @@ IMPLEMENT_DYNCREATE(CUIXPlannerManagerCtrl, CUIXWnd)
 namespace {
 
 const COLORREF kMagenta = RGB(255, 0, 255);
-const UINT kPlannerToolTipKind = 0x100;
-const int kToolTipMaxWidth = 150;
 const int kAppointmentImageWidth = 16;
 
 // The view class of each type, in type order.
@@ -146,11 +144,24 @@ BEGIN_MESSAGE_MAP(CUIXPlannerManagerCtrl, CUIXWnd)
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
-    ON_WM_TIMER()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_VSCROLL()
     ON_WM_LBUTTONDOWN()
-    ON_MESSAGE(WM_PRINTCLIENT, &CUIXPlannerManagerCtrl::OnPrintClient)
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
+    ON_WM_KEYDOWN()
+    ON_WM_TIMER()
+    ON_WM_TIMECHANGE()
+    ON_WM_CANCELMODE()
+    ON_WM_LBUTTONDBLCLK()
     ON_MESSAGE(WM_SETFONT, &CUIXPlannerManagerCtrl::OnSetFont)
     ON_MESSAGE(WM_GETFONT, &CUIXPlannerManagerCtrl::OnGetFont)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CUIXPlannerManagerCtrl::OnNeedToolTipText)
+    ON_REGISTERED_MESSAGE(UIXM_UPDATETOOLTIPS, &CUIXPlannerManagerCtrl::OnUpdateToolTips)
+    ON_MESSAGE(WM_PRINTCLIENT, &CUIXPlannerManagerCtrl::OnPrintClient)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 /////////////////////////////////////////////////////////////////////////////
@@ -328,11 +339,8 @@ int CUIXPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndScrollVert.Create(dwBarStyle, CRect(0, 0, 0, 0), this, kScrollVertID);
     m_wndScrollHeader.Create(dwBarStyle, CRect(0, 0, 0, 0), this, kScrollHeaderID);
     m_DropTarget.Register(this);
-    if (CUIXToolTipFactory::CreateToolTip(m_pToolTip, this, kPlannerToolTipKind)) {
-        m_pToolTip->Activate(TRUE);
-        m_pToolTip->SetMaxTipWidth(kToolTipMaxWidth);
-        m_pToolTip->SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    if (CUIXToolTipFactory::CreateToolTip(m_pToolTip, this, kToolTipKind) && m_pToolTip->GetSafeHwnd() != NULL)
+        SetUpToolTip();
     AdjustLayout(FALSE);
     return 0;
 }
@@ -424,21 +432,6 @@ void CUIXPlannerManagerCtrl::DrawView(CDC* pDC)
     GetClientRect(rect);
     rect.right = m_pCurrentView->GetRect().right;
     m_pCurrentView->OnPaint(pDC, rect);
-}
-
-// The views keep their timers on this window (the click-to-edit delay, the current-time tick).
-void CUIXPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent)
-{
-    if (m_pCurrentView == NULL || !m_pCurrentView->OnTimer(nIDEvent))
-        CUIXWnd::OnTimer(nIDEvent);
-}
-
-// A click takes the focus (from an in-place edit too, which then ends) before the view has it.
-void CUIXPlannerManagerCtrl::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    SetFocus();
-    if (m_pCurrentView == NULL || !m_pCurrentView->OnLButtonDown(nFlags, point))
-        CUIXWnd::OnLButtonDown(nFlags, point);
 }
 
 LRESULT CUIXPlannerManagerCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam)
@@ -577,7 +570,7 @@ void CUIXPlannerManagerCtrl::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/)
 }
 
 /////////////////////////////////////////////////////////////////////////////
-// Host view, clipboard, drag and drop and tooltips: the planner has no host view, clipboard or drop handling yet
+// Host view, clipboard, drag and drop: the planner has no clipboard or drop handling yet
 
 int CUIXPlannerManagerCtrl::GetWorkingStatus(UINT /*nResourceID*/, const COleDateTime* /*pStart*/,
                                              const COleDateTime* /*pFinish*/, UIX_PLANNER_WORKING_STATUS* /*pStatus*/)
@@ -649,22 +642,6 @@ DROPEFFECT CUIXPlannerManagerCtrl::OnDragOver(COleDataObject* /*pDataObject*/, D
 DROPEFFECT CUIXPlannerManagerCtrl::OnDragScroll(DWORD /*dwKeyState*/, CPoint /*point*/)
 {
     return DROPEFFECT_NONE;
-}
-
-void CUIXPlannerManagerCtrl::UpdateToolTips()
-{
-}
-
-void CUIXPlannerManagerCtrl::AddAppointmentToolTips(CUIXAppointment* /*pApp*/)
-{
-}
-
-void CUIXPlannerManagerCtrl::AddToolTipRect(const CRect& /*rect*/)
-{
-}
-
-void CUIXPlannerManagerCtrl::ClearToolTips()
-{
 }
 
 /////////////////////////////////////////////////////////////////////////////

@@ -49,6 +49,8 @@ public:
     // Child ids of the main and the header scroll bars.
     static const UINT kScrollVertID = 1;
     static const UINT kScrollHeaderID = 3;
+    // The planner's kind of tooltip for the tooltip factory.
+    static const UINT kToolTipKind = 0x100;
 
     // Either class may be NULL: the plain (or multi-resource) storage and the library's clock icons.
     CUIXPlannerManagerCtrl(CRuntimeClass* pStorageClass = NULL, CRuntimeClass* pClockIconsClass = NULL);
@@ -86,6 +88,7 @@ public:
     virtual void CreatePrintout(CPrintInfo* pInfo, CRuntimeClass* pPrinterClass);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CRuntimeClass* pPrinterClass);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The user swept an empty interval with the mouse; the host view hears of it.
     virtual void OnSelectTimeInterval(const COleDateTime& dtStart, const COleDateTime& dtFinish);
     virtual BOOL DoChangeOperation(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& date);
     // After every change of the view date or the shown interval: the calendar follows, the owner hears.
@@ -107,6 +110,11 @@ public:
     virtual LRESULT NotifyOwner(UINT nMessage, WPARAM wParam, LPARAM lParam, BOOL bPost = FALSE);
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // While the mouse is held, Escape gives a resized appointment its interval back and any other button or the
+    // wheel ends the hold.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Relays every message to the tooltip while it has tools.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const override;
 
     // ---- Process-wide data ----
@@ -122,6 +130,18 @@ public:
     static void EnsureAppointmentImages();
     static void DrawAppointmentImage(CDC* pDC, const CPoint& point, int nIndex);
     static CSize GetAppointmentImageSize();
+
+    // ---- Planner data: a 32-bit count, then the appointments as archive objects ----
+    // FALSE, nothing written, when no appointment can be copied.
+    static BOOL WriteAppointmentsToFile(CFile* pFile, const XUIXAppointmentArray& arApps);
+    static BOOL WriteAppointmentsToArchive(CArchive& ar, const XUIXAppointmentArray& arApps);
+    // The appointments read are the caller's. With a date the earliest starts there (its day in the week and
+    // month views) and the others keep their distance; damaged data reads nothing (FALSE).
+    static BOOL ReadAppointmentsFromFile(CFile* pFile, XUIXAppointmentArray& arApps, int nType,
+                                         const COleDateTime& date);
+    static BOOL ReadAppointmentsFromArchive(CArchive& ar, XUIXAppointmentArray& arApps, int nType,
+                                            const COleDateTime& date);
+    static void MoveAppointments(XUIXAppointmentArray& arApps, const COleDateTimeSpan& span, BOOL bForward);
 
     // ---- Storage, views, icons ----
     void CreateStorage(CRuntimeClass* pStorageClass, BOOL bDeleteOld = TRUE);
@@ -258,6 +278,9 @@ public:
     BOOL IsDragDrop() const { return m_bDragDrop; }
     DROPEFFECT GetDragEffect() const { return m_DropEffect; }
     BOOL IsCaptured() const { return m_bCaptured; }
+    // The mouse is held for the current view's selection drag or resize.
+    void StartMouseCapture();
+    void StopMouseCapture();
 
     // The colour the views fill their working area with; CLR_DEFAULT leaves the look's own.
     COLORREF GetBackgroundColor() const { return m_clrBackground; }
@@ -275,12 +298,33 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     BOOL EnsurePaintBitmap(const CSize& size);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnTimeChange();
+    afx_msg void OnCancelMode();
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnNeedToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    static void MoveToTarget(XUIXAppointmentArray& arApps, int nType, const COleDateTime& date);
+    BOOL IsWeekOrMonth() const;
+    void NotifyIfDateChanged(const COleDateTime& dtBefore);
+    BOOL OnCaptionClick(int nHit, const CPoint& point);
+    void SelectNextAppointment();
+    // Where a context menu asked for from the keyboard opens, in client coordinates; all zero for nowhere.
+    CRect GetKeyboardMenuRect() const;
+    void SetUpToolTip();
     // Switches drawing off or on while several things change; only with a window.
     void SetRedraw(BOOL bRedraw);
     void RedrawNow();

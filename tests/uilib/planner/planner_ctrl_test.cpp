@@ -96,7 +96,7 @@ TEST_F(PlannerCtrl, CreationShowsTodayFromItsFirstSelectableTimeWithBothBars)
     const COleDateTime today = UIXDateOnly(COleDateTime::GetCurrentTime());
     EXPECT_EQ(Text(today), Text(planner->GetDate()));
     EXPECT_EQ(Text(today + COleDateTimeSpan(0, 9, 0, 0)), Text(planner->GetSelectionStart()));
-    EXPECT_EQ(Text(today + COleDateTimeSpan(0, 9, 0, 0)), Text(planner->GetSelectionEnd()));
+    EXPECT_EQ(Text(today + COleDateTimeSpan(0, 9, 59, 59)), Text(planner->GetSelectionEnd())) << "the whole slot";
     ASSERT_TRUE(planner->GetScrollBarCtrl(SB_VERT) != NULL);
     EXPECT_EQ(1, planner->GetScrollBarCtrl(SB_VERT)->GetDlgCtrlID());
     EXPECT_EQ(3, planner->GetHeaderScrollBarCtrl(SB_VERT)->GetDlgCtrlID());

@@ -212,7 +212,8 @@ TEST_F(PlannerOps, FromTheWeekTheDayViewSelectsItsFirstSelectableTime)
     planner->SetType(0);
     EXPECT_EQ(Text(Day(2024, 6, 6)), Text(planner->GetDateStart()));
     EXPECT_EQ(Text(Day(2024, 6, 6, 9)), Text(planner->GetSelectionStart()));
-    EXPECT_EQ(Text(Day(2024, 6, 6, 9)), Text(planner->GetSelectionEnd()));
+    // The day view's selection covers the whole slot.
+    EXPECT_EQ(Text(Day(2024, 6, 6, 9, 59, 59)), Text(planner->GetSelectionEnd()));
 }
 
 TEST_F(PlannerMulti, DayAndMultiResourceKeepTheShownInterval)

@@ -69,7 +69,7 @@ TEST_F(PlannerPaint, AreaCodesAndIconsOfTheSharedViews)
         int code;
     } cases[] = {
         {0, CPoint(view.left - 1, view.top + 1), 0},
-        {0, CPoint(view.left + 200, view.top + 100), 6},
+        {0, CPoint(view.left + 200, view.top + 60), 6},
         {0, up.CenterPoint(), 9},
         {0, down.CenterPoint(), 10},
         {0x1000, up.CenterPoint(), 6},
@@ -428,7 +428,7 @@ TEST_F(PlannerPaint, HeaderSeparatorsStopFourPixelsBeforeTheEnd)
     {
         int right;
         size_t separators;
-    } cases[] = {{300, 2}, {303, 2}, {304, 3}};
+    } cases[] = {{300, 2}, {305, 2}, {306, 3}};  // the month steps a cell and its grid line
     for (const Case& c : cases) {
         SCOPED_TRACE(c.right);
         PaintLook::headerBorders.clear();

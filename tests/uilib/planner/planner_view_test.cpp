@@ -55,9 +55,10 @@ TEST_F(PlannerView, SelectionEndsAreClampedApartAndKeepTheirOrder)
     {
         COleDateTime start, end, selStart, selEnd;
     } cases[] = {
-        {Day(2024, 6, 4, 10), Day(2024, 6, 4, 12), Day(2024, 6, 4, 10), Day(2024, 6, 4, 12)},
-        {Day(2024, 6, 4, 12), Day(2024, 6, 3, 8), Day(2024, 6, 4, 12), Day(2024, 6, 3, 8)},
-        {Day(2024, 6, 1), Day(2024, 6, 4, 12), kMon, Day(2024, 6, 4, 12)},
+        // The day view puts the later end at its hour slot's end.
+        {Day(2024, 6, 4, 10), Day(2024, 6, 4, 12), Day(2024, 6, 4, 10), Day(2024, 6, 4, 12, 59, 59)},
+        {Day(2024, 6, 4, 12), Day(2024, 6, 3, 8), Day(2024, 6, 4, 12, 59, 59), Day(2024, 6, 3, 8)},
+        {Day(2024, 6, 1), Day(2024, 6, 4, 12), kMon, Day(2024, 6, 4, 12, 59, 59)},
         {Day(2024, 6, 9), Day(2024, 6, 1), kLast, kMon},
         {Day(2024, 6, 4), Day(2024, 6, 7), Day(2024, 6, 4), kLast},
     };

@@ -3,7 +3,8 @@
 //                    matter to the order of painting
 //   DayProbe, MonthProbe - the real views with their layout fields in reach (the month probe may claim a time
 //                    scale, for the base painter's shadow)
-//   ProbePlanner   - a planner of the probes, whose drag state the test may set
+//   ProbePlanner   - a planner of the probes, whose drag state the test may set and which records the intervals
+//                    swept with the mouse
 //   ViewsFixture   - a host with a probe planner of 600 x 520, the look installed and "now" pinned
 //   Paint(...)     - the planner painted through WM_PRINTCLIENT into a 32-bit DIB section
 #pragma once
@@ -130,6 +131,10 @@ public:
     using CUIXPlannerViewDay::m_arDownAllDayIcons;
     using CUIXPlannerViewDay::m_arUpAllDayIcons;
     using CUIXPlannerViewDay::m_nTimerID;
+    using CUIXPlannerView::m_nEditTimer;
+    using CUIXPlannerView::m_pCaptured;
+    using CUIXPlannerView::m_dtSelStart;
+    using CUIXPlannerView::m_dtSelEnd;
 
     BOOL IsCaptureUnchanged() const override { return captureUnchanged; }
     BOOL captureUnchanged = TRUE;
@@ -144,6 +149,10 @@ public:
     using CUIXPlannerView::m_arUpIcons;
     using CUIXPlannerView::m_rectView;
     using CUIXPlannerView::DrawAppointment;
+    using CUIXPlannerView::m_nScrollPos;
+    using CUIXPlannerView::m_pCaptured;
+    using CUIXPlannerViewMonth::m_nWeekBarWidth;
+    using CUIXPlannerViewMonth::m_arWeekBarRects;
 
     BOOL HasTimeScale() const override { return timeScale; }
     BOOL IsCaptureUnchanged() const override { return captureUnchanged; }
@@ -170,6 +179,12 @@ public:
         m_DropEffect = effect;
     }
     void SetUpDownSize(CSize size) { m_sizeUpDownImage = size; }
+    void OnSelectTimeInterval(const COleDateTime& dtStart, const COleDateTime& dtFinish) override
+    {
+        sweeps.push_back({dtStart, dtFinish});
+    }
+    // The intervals swept with the mouse, in order.
+    std::vector<std::pair<COleDateTime, COleDateTime>> sweeps;
 };
 
 // Monday 3 June 2024 at 10:30: the present time of every test.

@@ -504,16 +504,6 @@ int CUIXPlannerView::HitTestAppointment(const CPoint& point) const
     return nPart >= 1 && nPart <= 6 ? nPart + 10 : 0;
 }
 
-DROPEFFECT CUIXPlannerView::GetDropEffectAtPoint(DWORD /*dwKeyState*/, const CPoint& /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
-DROPEFFECT CUIXPlannerView::GetDropEffect(DWORD /*dwKeyState*/, const CPoint& /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
 BOOL CUIXPlannerView::IsDragOverlayShown() const
 {
     if (m_arDragAppointments.IsEmpty())
@@ -601,72 +591,12 @@ BYTE CUIXPlannerView::HiddenSide(const CRect& rectApp, const CRect& rectCell, BO
     return rectApp.top + 1 >= rectCell.bottom ? 2 : 0;
 }
 
-BOOL CUIXPlannerView::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnSetCursor(CWnd* /*pWnd*/, UINT /*nHitTest*/, UINT /*message*/)
-{
-    return FALSE;
-}
-
-// The derived views have moved their scroll position; the view follows it.
-BOOL CUIXPlannerView::OnVScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)
-{
-    if (GetPlannerWnd() == NULL)
-        return FALSE;
-    StopEditAppointment();
-    AdjustLayout(TRUE);
-    return TRUE;
-}
-
-BOOL CUIXPlannerView::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnRButtonDown(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnTimer(UINT_PTR /*nIDEvent*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::OnScroll(UINT /*nScrollCode*/, UINT /*nPos*/, BOOL /*bDoScroll*/)
-{
-    return FALSE;
-}
-
 CRect CUIXPlannerView::GetRect() const
 {
     return m_rectView;
 }
 
 DROPEFFECT CUIXPlannerView::OnDragScroll(DWORD /*dwKeyState*/, CPoint /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
-DROPEFFECT CUIXPlannerView::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/)
 {
     return DROPEFFECT_NONE;
 }
@@ -745,44 +675,9 @@ void CUIXPlannerView::OnDeactivate(CUIXPlannerView* /*pNewView*/)
     m_pControl = NULL;
 }
 
-BOOL CUIXPlannerView::IsDragMove() const
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerView::CanResizeAppointment(int /*nHit*/) const
-{
-    return FALSE;
-}
-
 COleDateTimeSpan CUIXPlannerView::GetDragStep() const
 {
     return COleDateTimeSpan(1, 0, 0, 0);
-}
-
-void CUIXPlannerView::StartCapture()
-{
-}
-
-void CUIXPlannerView::StopCapture()
-{
-}
-
-void CUIXPlannerView::RestoreCapture()
-{
-}
-
-BOOL CUIXPlannerView::IsCaptureUnchanged() const
-{
-    return TRUE;
-}
-
-void CUIXPlannerView::StartEditAppointment(CUIXAppointment* /*pApp*/)
-{
-}
-
-void CUIXPlannerView::StopEditAppointment()
-{
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -876,9 +771,22 @@ void CUIXPlannerView::AddToolTipArea(const CRect& rect)
 
 void CUIXPlannerView::ResetDragAppointments()
 {
-    m_arDragAppointments.RemoveAll();
+    ClearDragAppointments();
     delete m_pDragStorage;
     m_pDragStorage = NULL;
+}
+
+// The dragged copies' occurrences are the query's own clones; the storage keeps the rest.
+void CUIXPlannerView::ClearDragAppointments()
+{
+    for (INT_PTR i = 0; i < m_arDragAppointments.GetSize(); i++) {
+        CUIXAppointment* pApp = m_arDragAppointments[i];
+        if (pApp != NULL && pApp->IsOccurrence())
+            delete pApp;
+    }
+    m_arDragAppointments.RemoveAll();
+    if (m_pDragStorage != NULL)
+        m_pDragStorage->RemoveAll();
 }
 
 /////////////////////////////////////////////////////////////////////////////

@@ -166,6 +166,14 @@ public:
     void RefreshToolTipsIfNeeded();
     void AddToolTipArea(const CRect& rect);
     void ResetDragAppointments();
+    // Empties the drag storage and the dragged copies.
+    void ClearDragAppointments();
+    // The click-to-edit delay: timer 2005 on the planner, a third of the double-click time.
+    void StartEditTimer();
+    void StopEditTimer();
+
+    // The whole-day form of a selection: the earlier end at 00:00:00 of its day, the later at 23:59:59.
+    static void WidenToWholeDays(COleDateTime& dtFirst, COleDateTime& dtSecond);
 
     const COleDateTime& GetDate() const { return m_dtDate; }
     const COleDateTime& GetDateStart() const { return m_dtFirst; }
@@ -214,6 +222,28 @@ protected:
     friend class CUIXPlannerManagerCtrl;
 
     CUIXPlannerView();
+
+    // The cursor in the planner's client coordinates.
+    CPoint GetCursorClientPos() const;
+    void ResizeCaptured(COleDateTime date, const CPoint& point);
+    void CommitCaptured();
+    DROPEFFECT ReadDraggedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, const CPoint& point,
+                                       DROPEFFECT effect);
+    BOOL ReadDragData(COleDataObject* pDataObject, XUIXAppointmentArray& arRead);
+    // Selects the read copies, files them in the drag storage and takes those of the shown interval.
+    void FileDragCopies(XUIXAppointmentArray& arRead);
+    // A key while an appointment is moved or resized cancels the mouse hold; TRUE when it did.
+    BOOL CancelCaptureByKey();
+    // The captured appointment's saved start (0) or finish (1), the empty date when not saved.
+    COleDateTime GetCaptureSaved(DWORD dwID) const;
+
+    // Shared by the month and week views. A scroll step moves the interval, the view date and the selection by
+    // a week per line; FALSE for an unknown code or no move.
+    BOOL ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Only the left and right ends resize.
+    BOOL CanResizeEnds(int nHit) const;
+    // A down icon in the cell's bottom-right corner whenever the flags show hidden appointments.
+    void AddCornerDownIcon(BYTE nFlags, const CRect& rectCell);
 
     // The dragged copies are shown: a drag of another source, or one of this planner that has left its start or
     // copies.

@@ -305,11 +305,6 @@ int CUIXPlannerViewDay::HitTest(const CPoint& point) const
     return nArea;
 }
 
-BOOL CUIXPlannerViewDay::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/)
-{
-    return FALSE;
-}
-
 CRect CUIXPlannerViewDay::GetRect() const
 {
     CRect rect = m_rectView;

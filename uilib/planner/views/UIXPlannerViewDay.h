@@ -22,6 +22,14 @@ public:
     virtual void SetDate(const COleDateTime& date) override;
     virtual void SetDateInterval(const COleDateTime& dtStart, const COleDateTime& dtEnd) override;
     virtual BOOL HasTimeScale() const override { return TRUE; }
+    // Both ends on slot boundaries: the earlier at a slot's start, the later at its end (hh:mm:59).
+    virtual void SetSelection(const COleDateTime& dtStart, const COleDateTime& dtEnd, BOOL bRedraw) override;
+    virtual BOOL IsDateInSelection(const COleDateTime& date) const override;
+    // The caption row and the all-day area select whole days.
+    virtual BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    virtual BOOL OnMouseMove(UINT nFlags, CPoint point) override;
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point) override;
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     virtual void GetCaptionFormatStrings(CStringArray& arFormats) override;
     virtual void AdjustLayoutRects(CDC* pDC, const CRect& rectClient) override;
     virtual void AdjustRects() override;
@@ -86,6 +94,9 @@ public:
     // The working start clipped to the shown hours: the later of the working start and the first shown hour.
     int GetFirstWorkingHourInView() const;
     int GetFirstWorkingMinuteInView() const;
+    // The working end clipped to the end of the last shown hour.
+    int GetLastWorkingHourInView() const;
+    int GetLastWorkingMinuteInView() const;
     BOOL IsCurrentTimeVisible() const;
     void StartTimer(BOOL bTick);
     void StopTimer(BOOL bTick);
@@ -94,6 +105,14 @@ protected:
     // Space right of the hour labels in the time bar.
     static const int kTimeBarMargin = 5;
 
+    int GetLastWorkingMinutesInView() const;
+    void SelectDaysTo(const COleDateTime& day, BOOL bRedraw);
+    BOOL ReadDraggedToArea(COleDataObject* pDataObject);
+    // The keys, with both selection ends at their slots' starts.
+    void PageKey(BOOL bUp, BOOL bShift, COleDateTime dtS, COleDateTime dtE);
+    void HomeEndKey(BOOL bHome, BOOL bShift, COleDateTime dtS, COleDateTime dtE);
+    void ArrowKey(UINT nChar, BOOL bShift, COleDateTime dtS, COleDateTime dtE);
+    void FollowSelection(UINT nChar, const COleDateTime& dtS, const COleDateTime& dtE);
     // The largest number of long appointments on one shown day.
     int CountAllDayRows() const;
     // Places the timed appointments of one day in overlap columns.

@@ -1,9 +1,12 @@
 // The planner's month view: whole weeks of day cells (five after every activation, 14 to 42 days after a date
-// interval), with the weekday names above them and an optional week bar at their left. So far it keeps its
-// dates and whole-day selection; the cells come with its layout.
+// interval), with the weekday names above them and an optional week bar at their left. Saturday and Sunday may
+// share a column (the compressed weekend). Appointments stand in rows of a cell, the long ones first; scrolling
+// and the arrow keys move the whole interval by weeks.
 //   CUIXPlannerViewMonth
 #pragma once
 #include "UIXPlannerView.h"
+
+#include <vector>
 
 class CUIXPlannerViewMonth : public CUIXPlannerView
 {
@@ -32,24 +35,52 @@ public:
     virtual void AdjustAppointments() override;
     // Range 250, page 5; every activation centres the thumb.
     virtual void AdjustScrollSizes() override;
+    virtual int HitTestArea(const CPoint& point) const override;
+    // The index of the week-bar box under the point, or -1.
+    virtual int GetWeekFromPoint(const CPoint& point) const override;
+    // Anywhere but the header and outside the view.
+    virtual DROPEFFECT GetDropEffectAtPoint(DWORD dwKeyState, const CPoint& point) override;
+    virtual BOOL CanResizeAppointment(int nHit) const override;
+    virtual void AdjustDayIcons(BYTE nFlags, const CRect& rectCell) override;
+    virtual void CheckVisibleAppointments(BOOL bBelowOnly) override;
     virtual void OnPaint(CDC* pDC, const CRect& rectClient) override;
     virtual void OnDrawClient(CDC* pDC) override;
+    virtual void OnDrawHeaderCells(CDC* pDC, const CRect& rect, int nWidth) override;
+    virtual BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) override;
     virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     // Five weeks from the first week of the view date's month.
     virtual void OnActivate(CUIXPlannerManagerCtrl* pControl, const CUIXPlannerView* pOldView) override;
     virtual CString GetAccName() const override;
+    // The weekday names above the cells.
+    virtual void OnDrawHeader(CDC* pDC, const CRect& rect);
+    // The week boxes with their date ranges, reading upward.
+    virtual void OnDrawWeekBar(CDC* pDC, const CRect& rect);
 
     // The first day of the date's week; a compressed weekend starts a Sunday week on Monday.
     COleDateTime GetWeekStart(const COleDateTime& date, int nFirstDay) const;
     int GetDuration() const { return m_nDuration; }
-
-    // The whole-day form of a selection that the month and week views share.
-    static void WidenToWholeDays(COleDateTime& dtFirst, COleDateTime& dtSecond);
+    int GetHeaderHeight() const { return m_nHeaderHeight; }
+    int GetWeekBarWidth() const { return m_nWeekBarWidth; }
+    const XUIXRectArray& GetWeekBarRects() const { return m_arWeekBarRects; }
 
 protected:
     void SetIntervalFrom(const COleDateTime& dtStart);
     // A view date outside the shown interval becomes its first day.
     void KeepDateShown();
+    int GetColumnCount() const;
+    int GetGridFirstDay() const;
+    void AdjustWeekBarRects(int nWeeks);
+    typedef std::vector<std::vector<CUIXAppointment*>> XDayLists;
+    void FileByDay(const XUIXAppointmentArray& arApps, BOOL bLong, XDayLists& days) const;
+    void PlaceDay(int nDay, const std::vector<CUIXAppointment*>& arDay);
+    static BOOL ContainsRow(const CArray<int, int>& arRows, int nRow);
+    // The arrow keys: the selection end moves by days; leaving the interval scrolls a week and collapses it.
+    void MoveSelectionEnd(int nDays, BOOL bShift);
+    // The day caption's text for a cell: the month on the first cell and on every 1st, the year on 1 January.
+    CString GetDayCaptionText(CDC* pDC, const COleDateTime& date, BOOL bFirst, int nWidth) const;
+    void DrawGridLines(CDC* pDC, int nWeeks);
+    void DrawWeekBox(CDC* pDC, CRect rect, const CString& strText, COLORREF clrFrame);
 
     int m_nHeaderHeight;
     int m_nWeekBarWidth;
@@ -58,4 +89,6 @@ protected:
     BOOL m_bDrawTimeAsIcons;
     BOOL m_bCompressWeekend;
     XUIXRectArray m_arWeekBarRects;
+    // While the placement runs: each shown day's appointments in the order they were placed.
+    XDayLists m_arDayApps;
 };

@@ -440,16 +440,14 @@ void CUIXPlannerView::OnDrawUpDownIcons(CDC* pDC)
     DrawIcons(pDC, 1, m_arDownIcons);
 }
 
+// Straight from the image list: an icon made and drawn for each of a month's cells costs far more.
 void CUIXPlannerView::DrawIcons(CDC* pDC, int nIcon, const XUIXRectArray& arRects)
 {
-    const HICON hIcon = m_pControl != NULL ? m_pControl->GetUpDownIcon(nIcon) : NULL;
-    if (hIcon == NULL)
+    const HIMAGELIST hImages = m_pControl != NULL ? m_pControl->GetUpDownImages().GetSafeHandle() : NULL;
+    if (hImages == NULL || nIcon >= ImageList_GetImageCount(hImages))
         return;
-    const CSize size = m_pControl->GetUpDownImageSize();
     for (INT_PTR i = 0; i < arRects.GetSize(); i++)
-        ::DrawIconEx(pDC->GetSafeHdc(), arRects[i].left, arRects[i].top, hIcon, size.cx, size.cy, 0, NULL,
-                     DI_NORMAL);
-    ::DestroyIcon(hIcon);
+        ImageList_Draw(hImages, nIcon, pDC->GetSafeHdc(), arRects[i].left, arRects[i].top, ILD_NORMAL);
 }
 
 void CUIXPlannerView::OnDrawHeaderCells(CDC* pDC, const CRect& rect, int nWidth)

@@ -34,7 +34,7 @@ void CUIXPlannerViewWeek::SetSelection(const COleDateTime& dtStart, const COleDa
 {
     COleDateTime dtFirst = dtStart;
     COleDateTime dtSecond = dtEnd;
-    CUIXPlannerViewMonth::WidenToWholeDays(dtFirst, dtSecond);
+    WidenToWholeDays(dtFirst, dtSecond);
     CUIXPlannerView::SetSelection(dtFirst, dtSecond, bRedraw);
 }
 
@@ -142,4 +142,24 @@ void CUIXPlannerViewWeek::OnDrawClient(CDC* pDC)
 BOOL CUIXPlannerViewWeek::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
     return FALSE;
+}
+
+BOOL CUIXPlannerViewWeek::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    return ScrollByWeeks(nSBCode, nPos, pScrollBar);
+}
+
+BOOL CUIXPlannerViewWeek::OnScroll(UINT /*nScrollCode*/, UINT /*nPos*/, BOOL /*bDoScroll*/)
+{
+    return FALSE;
+}
+
+BOOL CUIXPlannerViewWeek::CanResizeAppointment(int nHit) const
+{
+    return CanResizeEnds(nHit);
+}
+
+void CUIXPlannerViewWeek::AdjustDayIcons(BYTE nFlags, const CRect& rectCell)
+{
+    AddCornerDownIcon(nFlags, rectCell);
 }

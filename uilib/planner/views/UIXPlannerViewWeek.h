@@ -29,6 +29,11 @@ public:
     virtual void OnPaint(CDC* pDC, const CRect& rectClient) override;
     virtual void OnDrawClient(CDC* pDC) override;
     virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // A scroll step moves the week, as in the month view.
+    virtual BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) override;
+    virtual BOOL CanResizeAppointment(int nHit) const override;
+    virtual void AdjustDayIcons(BYTE nFlags, const CRect& rectCell) override;
     virtual void OnActivate(CUIXPlannerManagerCtrl* pControl, const CUIXPlannerView* pOldView) override;
     virtual CString GetAccName() const override;
 

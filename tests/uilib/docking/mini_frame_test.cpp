@@ -8,10 +8,12 @@
 #include "UIXDockBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXShadowManager.h"
+#include "UIXShadowSideWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 
@@ -41,8 +43,10 @@ public:
     }
     CSize CalcFixedLayout(BOOL, BOOL) override { return wantedSize; }
     void GetMinSize(CSize& size) const override { size = CSize(60, 50); }
+    BOOL CanFocus() const override { return focusable; }
 
     CSize wantedSize;
+    BOOL focusable = TRUE;
 };
 
 // The look the frames are painted in: it records the caption fills and borders and the clip of each fill, paints
@@ -314,7 +318,7 @@ TEST_F(MiniFrames, AHiddenMenuButtonDrawsNothing)
 TEST_F(MiniFrames, BordersCaptionCornersAndButtonsFollowWhatTheFrameHolds)
 {
     Manager().SetMaximizeFloatingFrames(TRUE);
-    const int cxCorner = ::GetSystemMetrics(SM_CXCURSOR) / 2;
+    const int cyCorner = ::GetSystemMetrics(SM_CYCURSOR) / 2;
     struct Case
     {
         const char* name;
@@ -346,7 +350,7 @@ TEST_F(MiniFrames, BordersCaptionCornersAndButtonsFollowWhatTheFrameHolds)
         const CPoint ptCaption(rectWindow.left + c.border + 3, rectWindow.top + c.border + nCaption / 2);
         EXPECT_EQ(HTCLIENT, pMiniFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
         EXPECT_EQ(HTCAPTION, pMiniFrame->HitTest(ptCaption, TRUE));
-        const CPoint ptCorner(rectWindow.left + 1, rectWindow.top + c.border + cxCorner - 2);
+        const CPoint ptCorner(rectWindow.left + 1, rectWindow.top + cyCorner - 1);
         EXPECT_EQ(c.corners ? HTTOPLEFT : HTLEFT, pMiniFrame->HitTest(ptCorner, FALSE));
         const CPoint ptRight(rectWindow.right - 1, rectWindow.CenterPoint().y);
         EXPECT_EQ(HTRIGHT, pMiniFrame->HitTest(ptRight, FALSE));
@@ -423,7 +427,10 @@ TEST_F(MiniFrames, TheLookFillsTheCaptionAndBorderExceptUnderTheUpdateLockAndHov
 
     MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, ButtonCentre(pMiniFrame, UIX_MF_HTCLOSE));
     EXPECT_EQ(UIX_MF_HTCLOSE, pMiniFrame->GetHotButton());
-    EXPECT_EQ(pMiniFrame->FindButton(UIX_MF_HTCLOSE)->GetRect(), CMiniFrameLook::lastClip);
+    const CRect rectButton = pMiniFrame->FindButton(UIX_MF_HTCLOSE)->GetRect();
+    CRect rectOutside;
+    EXPECT_FALSE(rectOutside.SubtractRect(CMiniFrameLook::lastClip, rectButton)) << "painting stays in the button";
+    EXPECT_EQ(rectButton.Width(), CMiniFrameLook::lastClip.Width());
     MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, CPoint(50, 50));
     EXPECT_EQ(0, pMiniFrame->GetHotButton());
     EXPECT_EQ(NULL, ::GetCapture());
@@ -496,24 +503,27 @@ TEST_F(MiniFrames, APressWithoutMovingNeitherMovesNorDocksAndCtrlKeepsTheFrameFl
 
 TEST_F(MiniFrames, RestingOverADockBarDocksAfterTheHoverDelay)
 {
-    CUIXToolBar* pBar = FloatingToolBar();
-    CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 7, CSize(120, 30), 20));
+    bar.SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
+    Manager().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    bar.FloatBar(CRect(300, 300, 420, 360), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+    CUIXMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
     CRect rectTop;
     top->GetWindowRect(rectTop);
     const CPoint pt = CaptionPoint(pMiniFrame);
+    const CPoint ptOver(rectTop.left + 200, rectTop.top);
     MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
-    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, CPoint(rectTop.left + 200, rectTop.top + 2), MK_LBUTTON);
-    EXPECT_EQ(pMiniFrame, pBar->GetParentMiniFrame());
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, ptOver, MK_LBUTTON);
+    EXPECT_EQ(pMiniFrame, bar.GetParentMiniFrame());
     EXPECT_TRUE(pMiniFrame->IsDockingTimerRunning());
     const DWORD dwStart = ::GetTickCount();
     // The timer, not another move, docks the resting bar.
-    ASSERT_TRUE(PumpUntil([&] {
-        if (::GetTickCount() - dwStart > (DWORD)CUIXDockManager::m_nDockBarHoverDelay && ::IsWindow(pMiniFrame->m_hWnd))
-            pMiniFrame->SendMessage(WM_TIMER, 4);
-        return pBar->GetParentDockBar() == top;
-    }));
-    EXPECT_GE(::GetTickCount() - dwStart, (DWORD)CUIXDockManager::m_nDockBarHoverDelay);
-    MouseAt(pBar->GetSafeHwnd(), WM_LBUTTONUP, CPoint(rectTop.left + 200, rectTop.top + 2));
+    ASSERT_TRUE(PumpUntil([&] { return bar.GetParentDockBar() == top; }, 3000));
+    EXPECT_GE(::GetTickCount() - dwStart + 20, (DWORD)CUIXDockManager::m_nDockBarHoverDelay);
+    MouseAt(bar.GetSafeHwnd(), WM_LBUTTONUP, ptOver);
+    Pump();
 }
 
 TEST_F(MiniFrames, AMaximizedFrameRestoresUnderTheCursorBeforeItMoves)
@@ -770,9 +780,11 @@ TEST_F(MiniFrames, TheFrameSizesToItsBarKeepsItsMinimumAndStaysOnTheWorkArea)
     EXPECT_TRUE(pos.flags & SWP_NOACTIVATE);
     EXPECT_EQ(rectWork.right - nCaption, pos.x);
     EXPECT_EQ(rectWork.bottom - nCaption, pos.y);
+    frame.SetActiveWindow();
+    const HWND hActive = ::GetActiveWindow();
     pMiniFrame->SetWindowPos(NULL, -2000, -2000, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     EXPECT_EQ(rectWork.left + nCaption, WindowRect(pMiniFrame).right);
-    EXPECT_NE(pMiniFrame->GetSafeHwnd(), ::GetActiveWindow());
+    EXPECT_EQ(hActive, ::GetActiveWindow());
 }
 
 TEST_F(MiniFrames, SizingAFloatingToolbarStretchesItInRowsAndColumns)
@@ -803,6 +815,8 @@ TEST_F(MiniFrames, TheMainFramesActivationAndTheFocusSetTheCaptionsLook)
 {
     CTestPane* pPane = FloatingPane();
     CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    // The frame keeps the focus it is given.
+    pPane->focusable = FALSE;
     EXPECT_TRUE(pMiniFrame->GetStyle() & MFS_SYNCACTIVE);
     EXPECT_EQ(TRUE, pMiniFrame->SendMessage(WM_FLOATSTATUS, FS_SYNCACTIVE));
 

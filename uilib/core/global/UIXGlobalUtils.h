@@ -70,6 +70,9 @@ public:
     // Moves the bars (windows of a list) to the new parent; a slider only changes parent, other bars are
     // hidden, moved and shown again. With bVisibleOnly hidden bars stay where they are.
     static void ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, BOOL bVisibleOnly = FALSE);
+    // Whether the bar (or a mini frame's first bar) may share a multi mini frame: a tabbed bar inside one, or a
+    // bar with the CBRS_FLOAT_MULTI style.
+    static BOOL CanFloatMulti(CWnd* pWnd);
     // Makes the dock site lay itself out again by a one-pixel size change and back, then redraws it.
     static void ForceAdjustLayout(CUIXDockManager* pDockManager, BOOL bForce = FALSE, BOOL bForceInvisible = FALSE,
                                   BOOL bFrameChanged = FALSE);

@@ -267,6 +267,9 @@ protected:
     // The cursor moved while the frame holds the mouse.
     void MoveWithCursor(CPoint ptCursor);
     void SetActiveLook(BOOL bActive);
+    // Moves the rectangle onto the work area; during a move the work area of the monitor the move started on is
+    // known already.
+    void AdjustToWorkArea(CRect& rect, const CRect* pMargins) const;
 
     BOOL active;
     int captionHeight;
@@ -292,6 +295,9 @@ protected:
     // The drag's start point and the rectangle the frame would take (screen).
     CPoint dragStartPoint;
     CRect dragRect;
+    // The monitor and work area under the cursor when the move started (screen).
+    CRect moveMonitor;
+    CRect moveWorkArea;
     BOOL hideWhenEmpty;
     HWND parentWnd;
     HWND trackingWnd;

@@ -54,6 +54,11 @@ void CUIXMiniFrameWnd::EnterDragMode(HWND hWndTracking)
     if ((GetDockingMode() & UIX_DOCKMODE_IMMEDIATE) != 0 && (GetDockingMode() & UIX_DOCKMODE_SMART) == 0)
         ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
     lastCursor = dragStartPoint;
+    MONITORINFO info = {sizeof(info)};
+    if (::GetMonitorInfo(::MonitorFromPoint(dragStartPoint, MONITOR_DEFAULTTONEAREST), &info)) {
+        moveMonitor = info.rcMonitor;
+        moveWorkArea = info.rcWork;
+    }
     if (CUIXDockManager* pManager = FindDockManager())
         pManager->ResortMiniFramesForZOrder();
 }
@@ -72,6 +77,7 @@ void CUIXMiniFrameWnd::SetDragMode(BOOL bStart)
 void CUIXMiniFrameWnd::EndMove()
 {
     moving = FALSE;
+    moveMonitor.SetRectEmpty();
     skipNextMouseMove = FALSE;
     KillDockingTimer();
     if (::GetCapture() == m_hWnd)
@@ -232,11 +238,13 @@ void CUIXMiniFrameWnd::MoveWithCursor(CPoint ptCursor)
     CRect rect;
     GetWindowRect(rect);
     rect.OffsetRect(ptCursor - dragStartPoint);
-    SetWindowPos(NULL, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    SetWindowPos(NULL, rect.left, rect.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (IsWindowVisible() ? 0 : SWP_SHOWWINDOW));
     dragStartPoint = ptCursor;
     GetWindowRect(dragRect);
     if ((dwMode & UIX_DOCKMODE_SMART) == 0)
-        ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+        ::SetCursor(g_uixGlobalData.cursorSizeAll != NULL ? g_uixGlobalData.cursorSizeAll
+                                                           : ::LoadCursor(NULL, IDC_SIZEALL));
 }
 
 void CUIXMiniFrameWnd::OnMoving(UINT fwSide, LPRECT pRect)

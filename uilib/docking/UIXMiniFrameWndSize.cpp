@@ -80,7 +80,7 @@ void CUIXMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
     CRect rectWindow;
     GetWindowRect(rectWindow);
     CRect rectOnScreen = rectWindow;
-    g_uixGlobalUtils.AdjustRectToWorkArea(rectOnScreen);
+    AdjustToWorkArea(rectOnScreen, NULL);
     if (rectOnScreen.TopLeft() != rectWindow.TopLeft())
         SetWindowPos(NULL, rectOnScreen.left, rectOnScreen.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ArrangeCaptionButtons();
@@ -184,7 +184,7 @@ void CUIXMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
         const CSize size = (lpwndpos->flags & SWP_NOSIZE) != 0 ? rectWindow.Size() : CSize(lpwndpos->cx, lpwndpos->cy);
         CRect rect(CPoint(lpwndpos->x, lpwndpos->y), size);
         const CRect rectMargins(captionHeight, captionHeight, captionHeight, captionHeight);
-        g_uixGlobalUtils.AdjustRectToWorkArea(rect, &rectMargins);
+        AdjustToWorkArea(rect, &rectMargins);
         lpwndpos->x = rect.left;
         lpwndpos->y = rect.top;
     }
@@ -196,6 +196,14 @@ void CUIXMiniFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     CWnd::OnWindowPosChanged(lpwndpos);
     if (shadow != NULL)
         shadow->Reposition();
+}
+
+void CUIXMiniFrameWnd::AdjustToWorkArea(CRect& rect, const CRect* pMargins) const
+{
+    if (moving && moveMonitor.PtInRect(rect.TopLeft()))
+        CUIXGlobalUtils::AdjustRectToArea(rect, moveWorkArea, pMargins);
+    else
+        g_uixGlobalUtils.AdjustRectToWorkArea(rect, pMargins);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -255,6 +255,28 @@ protected:
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
+// Creation
+
+TEST_F(MiniFrames, CreationOverAParentThatServesNoDockSiteFailsAndLeavesNoWindow)
+{
+    // A frame of the class library deletes itself with its window.
+    CFrameWnd* pPlainFrame = new CFrameWnd;
+    ASSERT_TRUE(pPlainFrame->Create(NULL, _T("Plain"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    CWnd popup;
+    ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), _T("Popup"), WS_POPUP, CRect(0, 0, 50, 50), NULL, 0));
+    for (CWnd* pParent : {(CWnd*)pPlainFrame, &popup}) {
+        const INT_PTR nFrames = CUIXMiniFrameWnd::allMiniFrames.GetCount();
+        auto* pMiniFrame = new CUIXMiniFrameWnd;
+        EXPECT_FALSE(pMiniFrame->CreateEx(0, NULL, WS_POPUP, CRect(10, 10, 100, 100), pParent));
+        EXPECT_EQ(NULL, pMiniFrame->GetSafeHwnd());
+        EXPECT_EQ(nFrames, CUIXMiniFrameWnd::allMiniFrames.GetCount());
+        delete pMiniFrame;
+    }
+    popup.DestroyWindow();
+    pPlainFrame->DestroyWindow();
+}
+
+//////////////////////////////////////////////////////////////////////////////
 // The caption menu button
 
 TEST_F(MiniFrames, TheMenuButtonKeepsTheChosenCommandLooksPushedWhileOpenAndEscGivesZero)

@@ -922,28 +922,10 @@ LRESULT CUIXMiniFrameWnd::OnNcHitTest(CPoint point)
 
 BOOL CUIXMiniFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    LPCTSTR lpszCursor = NULL;
-    switch (nHitTest) {
-    case HTLEFT:
-    case HTRIGHT:
-        lpszCursor = IDC_SIZEWE;
-        break;
-    case HTTOP:
-    case HTBOTTOM:
-        lpszCursor = IDC_SIZENS;
-        break;
-    case HTTOPLEFT:
-    case HTBOTTOMRIGHT:
-        lpszCursor = IDC_SIZENWSE;
-        break;
-    case HTTOPRIGHT:
-    case HTBOTTOMLEFT:
-        lpszCursor = IDC_SIZENESW;
-        break;
-    default:
+    HCURSOR hCursor = CUIXGlobalUtils::GetSizingCursor(nHitTest);
+    if (hCursor == NULL)
         return CWnd::OnSetCursor(pWnd, nHitTest, message);
-    }
-    ::SetCursor(::LoadCursor(NULL, lpszCursor));
+    ::SetCursor(hCursor);
     return TRUE;
 }
 

@@ -250,3 +250,22 @@ BOOL CUIXGlobalUtils::RouteMouseWheel(WPARAM wParam, LPARAM lParam)
     pUnderCursor->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
     return TRUE;
 }
+
+HCURSOR CUIXGlobalUtils::GetSizingCursor(LRESULT nHitTest)
+{
+    switch (nHitTest) {
+    case HTLEFT:
+    case HTRIGHT:
+        return ::LoadCursor(NULL, IDC_SIZEWE);
+    case HTTOP:
+    case HTBOTTOM:
+        return ::LoadCursor(NULL, IDC_SIZENS);
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return ::LoadCursor(NULL, IDC_SIZENWSE);
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return ::LoadCursor(NULL, IDC_SIZENESW);
+    }
+    return NULL;
+}

@@ -81,6 +81,8 @@ public:
     // Sends a wheel message to a focused combo box whose list is dropped down, else to the library window
     // under the cursor; FALSE when no window object of the class library is under the cursor.
     static BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+    // The system's sizing cursor for a border or corner hit code (HTLEFT ... HTBOTTOMRIGHT); NULL for another code.
+    static HCURSOR GetSizingCursor(LRESULT nHitTest);
 
     BOOL isDialogApp;
     BOOL positionByCursor;

@@ -92,3 +92,9 @@
 // Popup menus: the tooltip of a tear-off strip, and of the item that expands a shortened menu (%s: the key).
 #define IDS_UIX_TEAROFF_TOOLTIP 16028
 #define IDS_UIX_SHOW_ALL_TOOLTIP 17190
+
+// The floating frames' caption-button tooltips and the menu of a floating toolbar's menu button.
+#define IDS_UIX_AUTOHIDE_BUTTON 16033
+#define IDS_UIX_CLOSE_BUTTON 16105
+#define IDS_UIX_TOOLBAR_OPTIONS 17017
+#define IDS_UIX_ADD_REMOVE_BUTTONS 17018

@@ -445,11 +445,8 @@ CUIXMiniFrameWnd* CUIXControlBar::CreateMiniFrame(CRect rectFloat)
         return NULL;
     pMiniFrame->SetDockManager(CUIXGlobalUtils::FindDockManager(GetDockSiteFrameWnd()));
     if (!pMiniFrame->CreateEx(0, NULL, WS_POPUP, rectFloat, pParentFrame)) {
-        // A window that was made deletes its object with it; one that was not is deleted here.
-        if (pMiniFrame->GetSafeHwnd() != NULL)
-            pMiniFrame->DestroyWindow();
-        else
-            delete pMiniFrame;
+        // A failed creation leaves no window behind.
+        delete pMiniFrame;
         return NULL;
     }
     return pMiniFrame;

@@ -89,7 +89,8 @@ CUIXDockManager::CUIXDockManager()
       m_dwEnabledAutoHideBars(0), m_bPrintPreview(FALSE), m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
       m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_mapControlBarsInMenu(17), m_bControlBarsMenuActive(FALSE),
       m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_pLastTargetBar(NULL),
-      m_pLastMultiMiniFrame(NULL), m_clkLastTime(0), m_nLastStatus(0)
+      m_pLastMultiMiniFrame(NULL), m_clkLastTime(0), m_nLastStatus(0), m_bMaximizeFloatingFrames(FALSE),
+      m_bMaximizeOnDblClick(FALSE)
 {
 }
 
@@ -1082,4 +1083,22 @@ void CUIXDockManager::RedrawAllMiniFrames()
 BOOL CUIXDockManager::IsSmartDockingDrag() const
 {
     return m_pSDManager != NULL && m_pSDManager->IsStarted() && m_pSDManager->IsCreated();
+}
+
+void CUIXDockManager::SetMaximizeFloatingFrames(BOOL bMaximize)
+{
+    m_bMaximizeFloatingFrames = bMaximize;
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
+        if (IsLiveBar(pMiniFrame)) {
+            if (!bMaximize)
+                pMiniFrame->Restore();
+            pMiniFrame->SetCaptionButtons(pMiniFrame->GetCaptionButtonFlags());
+        }
+    }
+}
+
+void CUIXDockManager::SetMaximizeOnDblClick(BOOL bOnDblClick)
+{
+    m_bMaximizeOnDblClick = bOnDblClick;
 }

@@ -107,6 +107,10 @@ public:
     void RedrawAllMiniFrames();
     // A smart-docking drag shows its guides now.
     BOOL IsSmartDockingDrag() const;
+    // Floating frames that hold no toolbar offer a maximize button; with bOnDblClick a caption double click
+    // maximizes and restores them instead of docking them back. The floating frames take the change at once.
+    void SetMaximizeFloatingFrames(BOOL bMaximize);
+    void SetMaximizeOnDblClick(BOOL bOnDblClick);
 
     // The class-wide default docking mode: smart mode (0x80) is kept with the immediate bit (0x81) and takes
     // the smart-docking look; other modes leave the look.
@@ -146,6 +150,8 @@ public:
     BOOL m_bBarsHidden;
     // The frame is being sized: its own layout waits for the docking layout that follows.
     BOOL m_bSizeFrame;
+    BOOL m_bMaximizeFloatingFrames;
+    BOOL m_bMaximizeOnDblClick;
     // Hover docking: what a moved floating frame hovered over last, and since when (ms).
     CUIXBaseControlBar* m_pLastTargetBar;
     CUIXMiniFrameWnd* m_pLastMultiMiniFrame;

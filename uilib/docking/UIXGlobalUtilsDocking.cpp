@@ -9,6 +9,8 @@
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 
@@ -130,4 +132,17 @@ void CUIXGlobalUtils::ForceAdjustLayout(CUIXDockManager* pDockManager, BOOL bFor
     if (bFrameChanged)
         pFrame->SetWindowPos(NULL, 0, 0, 0, 0, nFlags | SWP_NOSIZE | SWP_FRAMECHANGED);
     pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+BOOL CUIXGlobalUtils::CanFloatMulti(CWnd* pWnd)
+{
+    if (CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWnd))
+        pWnd = pMiniFrame->GetControlBar();
+    CUIXBaseControlBar* pBar = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pWnd);
+    if (pBar == NULL)
+        return FALSE;
+    if (pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseTabbedBar)) &&
+        DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pBar->GetParentMiniFrame()) != NULL)
+        return TRUE;
+    return (pBar->GetBarStyle() & CBRS_FLOAT_MULTI) != 0;
 }

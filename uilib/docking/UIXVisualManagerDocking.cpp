@@ -208,7 +208,7 @@ void CUIXVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CUIXMiniFrameWnd* pFrame
 {
     ASSERT_VALID(pDC);
     const UIX_GLOBAL_DATA& g = g_uixGlobalData;
-    const int nKind = pFrameWnd != NULL ? pFrameWnd->borderKind : 0;
+    const int nKind = pFrameWnd != NULL ? pFrameWnd->pendingDockStatus : 0;
     COLORREF clrInner;
     if (nKind == kBorderKindDarkRed || nKind == kBorderKindDarkBlue) {
         clrInner = nKind == kBorderKindDarkRed ? kBorderDarkRed : kBorderDarkBlue;

@@ -3,6 +3,7 @@
 
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXShadowManager.h"
 
 namespace {
@@ -206,27 +207,9 @@ BOOL CUIXShadowSideWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
     CPoint pt;
     ::GetCursorPos(&pt);
-    LPCTSTR lpszCursor = NULL;
-    switch (HitTest(pt)) {
-    case HTLEFT:
-    case HTRIGHT:
-        lpszCursor = IDC_SIZEWE;
-        break;
-    case HTTOP:
-    case HTBOTTOM:
-        lpszCursor = IDC_SIZENS;
-        break;
-    case HTTOPLEFT:
-    case HTBOTTOMRIGHT:
-        lpszCursor = IDC_SIZENWSE;
-        break;
-    case HTTOPRIGHT:
-    case HTBOTTOMLEFT:
-        lpszCursor = IDC_SIZENESW;
-        break;
-    default:
+    HCURSOR hCursor = CUIXGlobalUtils::GetSizingCursor(HitTest(pt));
+    if (hCursor == NULL)
         return CWnd::OnSetCursor(pWnd, nHitTest, message);
-    }
-    ::SetCursor(::LoadCursor(NULL, lpszCursor));
+    ::SetCursor(hCursor);
     return TRUE;
 }

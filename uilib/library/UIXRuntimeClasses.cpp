@@ -15,6 +15,7 @@
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 #include "UIXOutlookBar.h"
 #include "UIXOutlookBarPane.h"
 #include "UIXOutlookButton.h"
@@ -47,6 +48,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXDialogBar),
     RUNTIME_CLASS(CUIXPopupMenuBar),
     RUNTIME_CLASS(CUIXMiniFrameWnd),
+    RUNTIME_CLASS(CUIXMultiMiniFrameWnd),
     RUNTIME_CLASS(CUIXOutlookBarPane),
     RUNTIME_CLASS(CUIXOutlookButton),
     RUNTIME_CLASS(CUIXToolbarMenuButton),

@@ -58,7 +58,11 @@ void CUIXGlobalUtils::AdjustRectToWorkArea(CRect& rect, const CRect* pMargins)
     CPoint point = rect.TopLeft();
     if (positionByCursor)
         ::GetCursorPos(&point);
-    CRect work = GetWorkAreaAt(point);
+    AdjustRectToArea(rect, GetWorkAreaAt(point), pMargins);
+}
+
+void CUIXGlobalUtils::AdjustRectToArea(CRect& rect, const CRect& work, const CRect* pMargins)
+{
     CRect margins = pMargins != NULL ? *pMargins : CRect(0, 0, 0, 0);
     if (work.left + margins.left >= rect.right)
         rect.OffsetRect(work.left + margins.left - rect.right, 0);
@@ -245,4 +249,23 @@ BOOL CUIXGlobalUtils::RouteMouseWheel(WPARAM wParam, LPARAM lParam)
     }
     pUnderCursor->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
     return TRUE;
+}
+
+HCURSOR CUIXGlobalUtils::GetSizingCursor(LRESULT nHitTest)
+{
+    switch (nHitTest) {
+    case HTLEFT:
+    case HTRIGHT:
+        return ::LoadCursor(NULL, IDC_SIZEWE);
+    case HTTOP:
+    case HTBOTTOM:
+        return ::LoadCursor(NULL, IDC_SIZENS);
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return ::LoadCursor(NULL, IDC_SIZENWSE);
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return ::LoadCursor(NULL, IDC_SIZENESW);
+    }
+    return NULL;
 }

@@ -34,6 +34,8 @@ public:
 
     // Moves the rectangle so that at least its margins stay inside the work area of the nearest monitor.
     void AdjustRectToWorkArea(CRect& rect, const CRect* pMargins = NULL);
+    // The same against a given work area (screen), which the caller already knows.
+    static void AdjustRectToArea(CRect& rect, const CRect& rectWorkArea, const CRect* pMargins = NULL);
     // 90, 180, -90 and 270 rotate the four sides; any other angle leaves them.
     static void RotateRectByAngle(CRect& rectMargins, int nAngle);
     static CSize GetWindowFrameSize(HWND hWnd);
@@ -70,12 +72,17 @@ public:
     // Moves the bars (windows of a list) to the new parent; a slider only changes parent, other bars are
     // hidden, moved and shown again. With bVisibleOnly hidden bars stay where they are.
     static void ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, BOOL bVisibleOnly = FALSE);
+    // Whether the bar (or a mini frame's first bar) may share a multi mini frame: a tabbed bar inside one, or a
+    // bar with the CBRS_FLOAT_MULTI style.
+    static BOOL CanFloatMulti(CWnd* pWnd);
     // Makes the dock site lay itself out again by a one-pixel size change and back, then redraws it.
     static void ForceAdjustLayout(CUIXDockManager* pDockManager, BOOL bForce = FALSE, BOOL bForceInvisible = FALSE,
                                   BOOL bFrameChanged = FALSE);
     // Sends a wheel message to a focused combo box whose list is dropped down, else to the library window
     // under the cursor; FALSE when no window object of the class library is under the cursor.
     static BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+    // The system's sizing cursor for a border or corner hit code (HTLEFT ... HTBOTTOMRIGHT); NULL for another code.
+    static HCURSOR GetSizingCursor(LRESULT nHitTest);
 
     BOOL isDialogApp;
     BOOL positionByCursor;

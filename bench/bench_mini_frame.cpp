@@ -1,0 +1,154 @@
+// Parts 5 and 6 of bench_docking: floating frames over a 1280 x 1024 frame holding 40 toolbars in 12 rows and 12
+// panes docked at its left and right edges.
+//
+//   5. minidrag   500 posted mouse moves of a floating pane's frame over the dock site, each handled as the
+//                 message loop would (the frame's position, the docking decision and the hover timer; nothing is
+//                 painted) (goal: 1 ms a move on average, 500 ms in all)
+//   6. float      a docked toolbar floated into a new mini frame and shown (goal: 10 ms at most)
+#include "BenchParts.h"
+#include "UIXControlBar.h"
+#include "UIXDockBar.h"
+#include "UIXDockManager.h"
+#include "UIXDockingControlBar.h"
+#include "UIXFrameWnd.h"
+#include "UIXGlobalData.h"
+#include "UIXMiniFrameWnd.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const CSize kFrameSize(1280, 1024);
+const int kToolbars = 40;
+const int kPanes = 12;
+const int kMoves = 500;
+
+class CMiniBenchBar : public CUIXControlBar
+{
+public:
+    explicit CMiniBenchBar(CSize size) : m_size(size) {}
+    CSize CalcFixedLayout(BOOL, BOOL bHorz) override { return bHorz ? m_size : CSize(m_size.cy, m_size.cx); }
+
+private:
+    CSize m_size;
+};
+
+class CMiniBenchPane : public CUIXDockingControlBar
+{
+public:
+    CSize CalcFixedLayout(BOOL, BOOL) override { return CSize(180, 140); }
+};
+
+class CMiniBenchFrame : public CUIXFrameWnd
+{
+public:
+    CUIXDockManager& Docking() { return m_dockManager; }
+    void PostNcDestroy() override {}
+};
+
+class MiniFrameBench
+{
+public:
+    MiniFrameBench()
+    {
+        frame.Create(NULL, _T("Floating"), WS_OVERLAPPEDWINDOW, CRect(CPoint(0, 0), kFrameSize));
+        frame.EnableDocking(CBRS_ALIGN_ANY);
+        const UINT kSides[] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT};
+        for (int i = 0; i < kToolbars; i++) {
+            toolBars.emplace_back(new CMiniBenchBar(CSize(120 + 10 * (i % 7), 26)));
+            CMiniBenchBar* pBar = toolBars.back().get();
+            pBar->SetBarStyle(CBRS_ALIGN_TOP);
+            pBar->SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
+            pBar->CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), NULL, WS_CHILD | WS_VISIBLE,
+                           CRect(0, 0, 10, 10), &frame, 500 + i, UIX_BARSTYLE_FLOAT);
+            pBar->EnableDocking(CBRS_ALIGN_ANY);
+            frame.Docking().DockControlBar(pBar, kSides[i % 4]);
+        }
+        for (int i = 0; i < kPanes; i++) {
+            panes.emplace_back(new CMiniBenchPane);
+            CMiniBenchPane* pPane = panes.back().get();
+            pPane->SetBarStyle(CBRS_ALIGN_LEFT);
+            pPane->SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
+            pPane->CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), _T("Pane"),
+                            WS_CHILD | WS_VISIBLE, CRect(0, 0, 180, 140), &frame, 600 + i,
+                            UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_CLOSE);
+            pPane->EnableDocking(CBRS_ALIGN_ANY);
+            frame.Docking().DockControlBar(pPane, i % 2 ? AFX_IDW_DOCKBAR_RIGHT : AFX_IDW_DOCKBAR_LEFT);
+        }
+        frame.Docking().AdjustDockingLayout();
+        frame.GetClientRect(client);
+        frame.ClientToScreen(client);
+    }
+    ~MiniFrameBench() { frame.DestroyWindow(); }
+
+    // The cursor wanders over the client area, touching a dock bar for one move now and then (where the hover
+    // wait starts and is dropped again at the next move).
+    double Drag()
+    {
+        CMiniBenchPane* pPane = panes.back().get();
+        if (pPane->GetParentMiniFrame() == NULL)
+            pPane->FloatBar(CRect(500, 400, 700, 560), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+        CRect rect;
+        pMiniFrame->GetWindowRect(rect);
+        CPoint pt(rect.left + 20, rect.top + 6);
+        ::SetCursorPos(pt.x, pt.y);
+        pMiniFrame->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, -10));
+        CRect rectTop;
+        frame.Docking().FindDockBar(CBRS_ALIGN_TOP, TRUE)->GetWindowRect(rectTop);
+        double seconds = 0;
+        for (int i = 0; i < kMoves; i++) {
+            pt = i % 50 == 25 ? CPoint(rectTop.left + 300 + i, rectTop.top + 3)
+                              : CPoint(client.left + 300 + (i * 37) % 500, client.top + 250 + (i * 53) % 400);
+            ::SetCursorPos(pt.x, pt.y);
+            Stopwatch watch;
+            pMiniFrame->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+            MSG msg;
+            while (::PeekMessage(&msg, pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE))
+                ::DispatchMessage(&msg);
+            seconds += watch.Seconds();
+        }
+        if (::IsWindow(pMiniFrame->GetSafeHwnd()))
+            pMiniFrame->SendMessage(WM_LBUTTONUP, 0, 0);
+        return seconds * 1000.0;
+    }
+
+    // One docked toolbar floats into a new frame, shown; it docks back untimed.
+    double Float()
+    {
+        CMiniBenchBar* pBar = toolBars[kToolbars / 2].get();
+        if (pBar->GetParentMiniFrame() != NULL)
+            pBar->DockToBar(NULL, NULL, UIX_DOCKMETHOD_DBLCLICK);
+        Stopwatch watch;
+        pBar->FloatBar(CRect(400, 400, 600, 440), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        const double ms = watch.Seconds() * 1000.0;
+        pBar->DockToBar(NULL, NULL, UIX_DOCKMETHOD_DBLCLICK);
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
+        return ms;
+    }
+
+private:
+    CMiniBenchFrame frame;
+    CRect client;
+    std::vector<std::unique_ptr<CMiniBenchBar>> toolBars;
+    std::vector<std::unique_ptr<CMiniBenchPane>> panes;
+};
+
+} // namespace
+
+void RunMiniFrameParts(const std::string& parts, int nRounds)
+{
+    if (parts.find_first_of("56") == std::string::npos)
+        return;
+    MiniFrameBench bench;
+    printf("floating frames: %d toolbars and %d panes docked; best of %d rounds\n", kToolbars, kPanes, nRounds);
+    using Part = BenchPart<MiniFrameBench>;
+    const Part all[] = {
+        {'5', "minidrag", 500.0, &MiniFrameBench::Drag},
+        {'6', "float", 10.0, &MiniFrameBench::Float},
+    };
+    RunParts(bench, all, parts, nRounds);
+}

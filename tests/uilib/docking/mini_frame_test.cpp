@@ -1,0 +1,900 @@
+// Floating frames on a real dock site: the caption menu button, the non-client geometry of a frame holding a
+// toolbar, a pane or nothing, the caption's painting and tooltips, moving by the mouse with docking by hover,
+// double click and Esc, emptying, rolling up, maximizing, a torn-off menu's move, sizing, activation and the drop
+// shadow.
+#include "docking_testing.h"
+
+#include "UIXCaptionMenuButton.h"
+#include "UIXDockBar.h"
+#include "UIXDockingControlBar.h"
+#include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXPopupMenu.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXShadowManager.h"
+#include "UIXShadowSideWnd.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+
+#include "canvas_testing.h"
+
+#include <afxpriv.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// A pane of a fixed size that floats and closes.
+class CTestPane : public CUIXDockingControlBar
+{
+public:
+    BOOL CreateIn(CWnd* pParent, UINT nID, CSize size)
+    {
+        wantedSize = size;
+        if (!CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), _T("Pane"),
+                      WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), size), pParent, nID,
+                      UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_CLOSE))
+            return FALSE;
+        SetBarStyle(CBRS_ALIGN_LEFT);
+        EnableDocking(CBRS_ALIGN_ANY);
+        return TRUE;
+    }
+    CSize CalcFixedLayout(BOOL, BOOL) override { return wantedSize; }
+    void GetMinSize(CSize& size) const override { size = CSize(60, 50); }
+    BOOL CanFocus() const override { return focusable; }
+
+    CSize wantedSize;
+    BOOL focusable = TRUE;
+};
+
+// The look the frames are painted in: it records the caption fills and borders and the clip of each fill, paints
+// them in colours of its own, and answers the frame-shadow query as asked.
+class CMiniFrameLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CMiniFrameLook)
+public:
+    static constexpr COLORREF captionColor = RGB(20, 160, 60);
+    static constexpr COLORREF borderColor = RGB(170, 30, 40);
+    static BOOL shadows;
+    static int fills;
+    static int borders;
+    static CRect lastClip;
+    static BOOL lastActive;
+
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CUIXMiniFrameWnd*, BOOL bActive) override
+    {
+        fills++;
+        lastActive = bActive;
+        pDC->GetClipBox(lastClip);
+        pDC->FillSolidRect(rectCaption, captionColor);
+        return RGB(255, 255, 255);
+    }
+    void OnDrawMiniFrameBorder(CDC* pDC, CUIXMiniFrameWnd*, CRect rectBorder, CRect rectSize) override
+    {
+        borders++;
+        CRect rectInner = rectBorder;
+        rectInner.DeflateRect(rectSize);
+        for (int i = 0; i < rectSize.left; i++) {
+            pDC->Draw3dRect(rectBorder, borderColor, borderColor);
+            rectBorder.DeflateRect(1, 1);
+        }
+    }
+    BOOL IsThinFrameBorder() const override { return shadows; }
+};
+IMPLEMENT_DYNCREATE(CMiniFrameLook, CUIXVisualManager)
+BOOL CMiniFrameLook::shadows = FALSE;
+int CMiniFrameLook::fills = 0;
+int CMiniFrameLook::borders = 0;
+CRect CMiniFrameLook::lastClip;
+BOOL CMiniFrameLook::lastActive = FALSE;
+
+class ScopedMiniFrameLook
+{
+public:
+    ScopedMiniFrameLook()
+    {
+        CMiniFrameLook::shadows = FALSE;
+        CMiniFrameLook::fills = CMiniFrameLook::borders = 0;
+        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CMiniFrameLook)));
+        CUIXVisualManager::GetInstance();
+    }
+    ~ScopedMiniFrameLook() { CUIXVisualManager::SetManagerClass(NULL); }
+};
+
+// The layered updates of the shadow strips, with the size of each; the real update still runs.
+class LayeredUpdates
+{
+public:
+    LayeredUpdates() : saved(g_uixGlobalData.pfnUpdateLayeredWindow)
+    {
+        instance = this;
+        g_uixGlobalData.pfnUpdateLayeredWindow = Record;
+    }
+    ~LayeredUpdates()
+    {
+        g_uixGlobalData.pfnUpdateLayeredWindow = saved;
+        instance = NULL;
+    }
+    std::vector<std::pair<HWND, CSize>> updates;
+
+private:
+    static BOOL WINAPI Record(HWND hWnd, HDC hdcDst, POINT* pptDst, SIZE* psize, HDC hdcSrc, POINT* pptSrc,
+                             COLORREF crKey, BLENDFUNCTION* pBlend, DWORD dwFlags)
+    {
+        instance->updates.emplace_back(hWnd, psize != NULL ? CSize(*psize) : CSize(0, 0));
+        return instance->saved == NULL ||
+               instance->saved(hWnd, hdcDst, pptDst, psize, hdcSrc, pptSrc, crKey, pBlend, dwFlags);
+    }
+    UIX_UPDATELAYEREDWINDOW saved;
+    static LayeredUpdates* instance;
+};
+LayeredUpdates* LayeredUpdates::instance = NULL;
+
+// Pixels of a window as the screen shows them, window coordinates.
+class WindowPixels : public Canvas
+{
+public:
+    explicit WindowPixels(CWnd* pWnd) : Canvas(Size(pWnd).cx, Size(pWnd).cy)
+    {
+        CWindowDC dcWindow(pWnd);
+        dc.BitBlt(0, 0, Width(), Height(), &dcWindow, 0, 0, SRCCOPY);
+    }
+
+private:
+    static CSize Size(CWnd* pWnd)
+    {
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        return rect.Size();
+    }
+};
+
+class MiniFrames : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateDockSite(CSize(800, 600), CPoint(100, 100)));
+        top = Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
+        ASSERT_TRUE(top != NULL);
+    }
+    void TearDown() override
+    {
+        if (::GetCapture() != NULL)
+            ::ReleaseCapture();
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0;
+        ::SetKeyboardState(keys);
+    }
+
+    CUIXDockManager& Manager() { return frame.Docking(); }
+
+    // A toolbar of three text buttons docked at the top, then floated at the rectangle.
+    CUIXToolBar* FloatingToolBar(CRect rect = CRect(300, 300, 450, 360), UINT nID = 201)
+    {
+        toolBars.emplace_back(new CUIXToolBar);
+        CUIXToolBar* pBar = toolBars.back().get();
+        EXPECT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, nID));
+        pBar->SetWindowText(_T("Tools"));
+        for (UINT nCmd = 1001; nCmd <= 1003; nCmd++) {
+            auto* pButton = new CUIXToolbarButton(nCmd, -1, _T("Button"));
+            pButton->ShowText = TRUE;
+            pBar->InsertButton(pButton);
+        }
+        pBar->EnableDocking(CBRS_ALIGN_ANY);
+        pBar->SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
+        Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+        pBar->FloatBar(rect, UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        Pump();
+        return pBar;
+    }
+    // A pane docked at the left, then floated at the rectangle.
+    CTestPane* FloatingPane(CRect rect = CRect(300, 300, 500, 450), UINT nID = 301)
+    {
+        panes.emplace_back(new CTestPane);
+        CTestPane* pPane = panes.back().get();
+        EXPECT_TRUE(pPane->CreateIn(&frame, nID, CSize(150, 120)));
+        pPane->SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
+        Manager().DockControlBar(pPane, AFX_IDW_DOCKBAR_LEFT);
+        pPane->FloatBar(rect, UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        Pump();
+        return pPane;
+    }
+    // An empty frame over the dock site.
+    CUIXMiniFrameWnd* EmptyFrame(CRect rect = CRect(300, 300, 450, 400))
+    {
+        auto* pMiniFrame = new CUIXMiniFrameWnd;
+        pMiniFrame->SetDockManager(&Manager());
+        EXPECT_TRUE(pMiniFrame->CreateEx(0, NULL, WS_POPUP, rect, &frame));
+        pMiniFrame->ShowWindow(SW_SHOWNA);
+        return pMiniFrame;
+    }
+    static CRect WindowRect(CWnd* pWnd)
+    {
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        return rect;
+    }
+    // The client rectangle in window coordinates.
+    static CRect ClientInWindow(CWnd* pWnd)
+    {
+        CRect rect;
+        pWnd->GetClientRect(rect);
+        pWnd->ClientToScreen(rect);
+        rect.OffsetRect(-WindowRect(pWnd).TopLeft());
+        return rect;
+    }
+    static CPoint CaptionPoint(CUIXMiniFrameWnd* pMiniFrame)
+    {
+        CRect rect = WindowRect(pMiniFrame);
+        return CPoint(rect.left + 12, rect.top + 4 + pMiniFrame->GetCaptionHeight() / 2);
+    }
+    static CPoint ButtonCentre(CUIXMiniFrameWnd* pMiniFrame, UINT nHit)
+    {
+        CUIXCaptionButton* pButton = pMiniFrame->FindButton(nHit);
+        EXPECT_TRUE(pButton != NULL);
+        return pButton->GetRect().CenterPoint() + WindowRect(pMiniFrame).TopLeft();
+    }
+    static void SetCtrl(BOOL bDown)
+    {
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = bDown ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+    }
+
+    CDockTestFrame frame;
+    CUIXDockBar* top = NULL;
+    std::vector<std::unique_ptr<CUIXToolBar>> toolBars;
+    std::vector<std::unique_ptr<CTestPane>> panes;
+};
+
+} // namespace
+
+//////////////////////////////////////////////////////////////////////////////
+// Creation
+
+TEST_F(MiniFrames, CreationOverAParentThatServesNoDockSiteFailsAndLeavesNoWindow)
+{
+    // A frame of the class library deletes itself with its window.
+    CFrameWnd* pPlainFrame = new CFrameWnd;
+    ASSERT_TRUE(pPlainFrame->Create(NULL, _T("Plain"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    CWnd popup;
+    ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), _T("Popup"), WS_POPUP, CRect(0, 0, 50, 50), NULL, 0));
+    for (CWnd* pParent : {(CWnd*)pPlainFrame, &popup}) {
+        const INT_PTR nFrames = CUIXMiniFrameWnd::allMiniFrames.GetCount();
+        auto* pMiniFrame = new CUIXMiniFrameWnd;
+        EXPECT_FALSE(pMiniFrame->CreateEx(0, NULL, WS_POPUP, CRect(10, 10, 100, 100), pParent));
+        EXPECT_EQ(NULL, pMiniFrame->GetSafeHwnd());
+        EXPECT_EQ(nFrames, CUIXMiniFrameWnd::allMiniFrames.GetCount());
+        delete pMiniFrame;
+    }
+    popup.DestroyWindow();
+    pPlainFrame->DestroyWindow();
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The caption menu button
+
+TEST_F(MiniFrames, TheMenuButtonKeepsTheChosenCommandLooksPushedWhileOpenAndEscGivesZero)
+{
+    CUIXMiniFrameWnd* pMiniFrame = EmptyFrame();
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 101, _T("One"));
+    menu.AppendMenu(MF_STRING, 102, _T("Two"));
+    CUIXCaptionMenuButton button(UIX_MF_HTMENU);
+
+    struct Case
+    {
+        std::vector<WPARAM> keys;
+        UINT chosen;
+    } cases[] = {{{VK_DOWN, VK_DOWN, VK_RETURN}, 102}, {{VK_ESCAPE}, 0}};
+    static Case* current;
+    static CUIXCaptionMenuButton* pressed;
+    static BOOL sawPushed;
+    for (Case& c : cases) {
+        current = &c;
+        pressed = &button;
+        sawPushed = FALSE;
+        button.m_uiChosenCommand = 77;
+        const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, [](HWND, UINT, UINT_PTR nID, DWORD) {
+            HWND hMenu = ::FindWindow(_T("#32768"), NULL);
+            if (hMenu == NULL || !::IsWindowVisible(hMenu))
+                return;
+            ::KillTimer(NULL, nID);
+            sawPushed = pressed->pushed && pressed->m_bMenuShown;
+            for (WPARAM key : current->keys)
+                ::PostMessage(hMenu, WM_KEYDOWN, key, 0);
+        });
+        button.DropDownMenu(menu.GetSafeHmenu(), pMiniFrame);
+        ::KillTimer(NULL, nTimer);
+        EXPECT_EQ(c.chosen, button.m_uiChosenCommand);
+        EXPECT_TRUE(sawPushed);
+        EXPECT_FALSE(button.pushed);
+        EXPECT_FALSE(button.m_bMenuShown);
+    }
+    pMiniFrame->DestroyWindow();
+}
+
+TEST_F(MiniFrames, AHiddenMenuButtonDrawsNothing)
+{
+    CUIXCaptionMenuButton button(UIX_MF_HTMENU);
+    button.origin = CPoint(2, 2);
+    for (BOOL bHidden : {FALSE, TRUE}) {
+        Canvas canvas(40, 40, RGB(1, 2, 3));
+        button.hidden = bHidden;
+        button.pushed = TRUE;
+        button.focused = TRUE;
+        button.OnDraw(&canvas.dc, TRUE);
+        EXPECT_EQ(bHidden, canvas.Count(RGB(1, 2, 3)) == 40 * 40) << bHidden;
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Geometry
+
+TEST_F(MiniFrames, BordersCaptionCornersAndButtonsFollowWhatTheFrameHolds)
+{
+    Manager().SetMaximizeFloatingFrames(TRUE);
+    const int cyCorner = ::GetSystemMetrics(SM_CYCURSOR) / 2;
+    struct Case
+    {
+        const char* name;
+        CUIXMiniFrameWnd* frame;
+        int border;
+        BOOL corners;
+        BOOL maximizeButton;
+    };
+    CUIXToolBar* pToolBar = FloatingToolBar();
+    CTestPane* pPane = FloatingPane(CRect(520, 300, 720, 450));
+    const Case cases[] = {
+        {"toolbar", pToolBar->GetParentMiniFrame(), 3, FALSE, FALSE},
+        {"pane", pPane->GetParentMiniFrame(), 4, TRUE, TRUE},
+        {"nothing", EmptyFrame(CRect(300, 500, 450, 600)), 3, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUIXMiniFrameWnd* pMiniFrame = c.frame;
+        ASSERT_TRUE(pMiniFrame != NULL);
+        const CRect rectWindow = WindowRect(pMiniFrame);
+        const int nCaption = pMiniFrame->GetCaptionHeight();
+        EXPECT_EQ(CRect(c.border, c.border + nCaption, rectWindow.Width() - c.border, rectWindow.Height() - c.border),
+                  ClientInWindow(pMiniFrame));
+        CRect rectCaption;
+        pMiniFrame->GetCaptionRect(rectCaption);
+        EXPECT_EQ(CRect(c.border, c.border, rectWindow.Width() - c.border, c.border + nCaption), rectCaption);
+        EXPECT_EQ(c.maximizeButton, pMiniFrame->FindButton(UIX_MF_HTMAXIMIZE) != NULL);
+
+        const CPoint ptCaption(rectWindow.left + c.border + 3, rectWindow.top + c.border + nCaption / 2);
+        EXPECT_EQ(HTCLIENT, pMiniFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
+        EXPECT_EQ(HTCAPTION, pMiniFrame->HitTest(ptCaption, TRUE));
+        const CPoint ptCorner(rectWindow.left + 1, rectWindow.top + cyCorner - 1);
+        EXPECT_EQ(c.corners ? HTTOPLEFT : HTLEFT, pMiniFrame->HitTest(ptCorner, FALSE));
+        const CPoint ptRight(rectWindow.right - 1, rectWindow.CenterPoint().y);
+        EXPECT_EQ(HTRIGHT, pMiniFrame->HitTest(ptRight, FALSE));
+        for (POSITION pos = pMiniFrame->GetCaptionButtons().GetHeadPosition(); pos != NULL;) {
+            auto* pButton = (CUIXCaptionButton*)pMiniFrame->GetCaptionButtons().GetNext(pos);
+            const CPoint pt = pButton->GetRect().CenterPoint() + rectWindow.TopLeft();
+            EXPECT_EQ((LRESULT)pButton->GetHitCode(), pMiniFrame->HitTest(pt, FALSE));
+        }
+    }
+
+    // Maximized, the pane's frame has no borders and so no sizing zones.
+    CUIXMiniFrameWnd* pPaneFrame = pPane->GetParentMiniFrame();
+    pPaneFrame->Maximize();
+    const CRect rectMax = WindowRect(pPaneFrame);
+    EXPECT_EQ(CRect(0, pPaneFrame->GetCaptionHeight(), rectMax.Width(), rectMax.Height()), ClientInWindow(pPaneFrame));
+    EXPECT_EQ(HTCLIENT, pPaneFrame->HitTest(CPoint(rectMax.left, rectMax.bottom - 1), FALSE));
+    pPaneFrame->Restore();
+    cases[2].frame->DestroyWindow();
+}
+
+TEST_F(MiniFrames, ButtonsRunFromTheRightAndSizingCodesGetSizingCursors)
+{
+    Manager().SetMaximizeFloatingFrames(TRUE);
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    pMiniFrame->SetCaptionButtons(0x1F);
+    std::vector<int> order;
+    for (UINT nHit : {UIX_MF_HTCLOSE, UIX_MF_HTMAXIMIZE, UIX_MF_HTPIN, UIX_MF_HTAUTOHIDE, UIX_MF_HTMENU})
+        order.push_back(pMiniFrame->FindButton(nHit)->GetRect().left);
+    for (size_t i = 1; i < order.size(); i++)
+        EXPECT_EQ(order[i - 1] - CUIXCaptionButton::GetSize().cx - CUIXMiniFrameWnd::buttonGap, order[i]);
+    CRect rectCaption;
+    pMiniFrame->GetCaptionRect(rectCaption);
+    EXPECT_EQ(rectCaption.right, order[0] + CUIXCaptionButton::GetSize().cx);
+
+    const struct
+    {
+        UINT hit;
+        LPCTSTR cursor;
+    } cursors[] = {{HTLEFT, IDC_SIZEWE}, {HTBOTTOM, IDC_SIZENS}, {HTTOPLEFT, IDC_SIZENWSE}, {HTBOTTOMLEFT, IDC_SIZENESW}};
+    for (const auto& c : cursors) {
+        EXPECT_TRUE(pMiniFrame->SendMessage(WM_SETCURSOR, (WPARAM)pMiniFrame->GetSafeHwnd(),
+                                            MAKELPARAM(c.hit, WM_MOUSEMOVE)));
+        EXPECT_EQ(::LoadCursor(NULL, c.cursor), ::GetCursor()) << c.hit;
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Painting and tooltips
+
+TEST_F(MiniFrames, TheLookFillsTheCaptionAndBorderExceptUnderTheUpdateLockAndHoverRepaintsOneButton)
+{
+    ScopedMiniFrameLook look;
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    pMiniFrame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    pMiniFrame->SendMessage(WM_NCPAINT);
+    EXPECT_GT(CMiniFrameLook::fills, 0);
+    EXPECT_GT(CMiniFrameLook::borders, 0);
+    {
+        WindowPixels pixels(pMiniFrame);
+        CRect rectCaption;
+        pMiniFrame->GetCaptionRect(rectCaption);
+        EXPECT_EQ(CMiniFrameLook::captionColor, pixels.At(rectCaption.left + 1, rectCaption.top + 1));
+        EXPECT_EQ(CMiniFrameLook::borderColor, pixels.At(0, pixels.Height() / 2));
+        EXPECT_EQ(CMiniFrameLook::borderColor, pixels.At(pixels.Width() - 1, pixels.Height() - 1));
+    }
+
+    Manager().m_bUpdateLocked = TRUE;
+    const int nFills = CMiniFrameLook::fills;
+    pMiniFrame->SendMessage(WM_NCPAINT);
+    EXPECT_EQ(nFills, CMiniFrameLook::fills);
+    Manager().m_bUpdateLocked = FALSE;
+
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, ButtonCentre(pMiniFrame, UIX_MF_HTCLOSE));
+    EXPECT_EQ(UIX_MF_HTCLOSE, pMiniFrame->GetHotButton());
+    const CRect rectButton = pMiniFrame->FindButton(UIX_MF_HTCLOSE)->GetRect();
+    CRect rectOutside;
+    EXPECT_FALSE(rectOutside.SubtractRect(CMiniFrameLook::lastClip, rectButton)) << "painting stays in the button";
+    EXPECT_EQ(rectButton.Width(), CMiniFrameLook::lastClip.Width());
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, CPoint(50, 50));
+    EXPECT_EQ(0, pMiniFrame->GetHotButton());
+    EXPECT_EQ(NULL, ::GetCapture());
+}
+
+TEST_F(MiniFrames, TooltipTextsGoByHitCodeAndTheUpdateMessageRebuildsOneToolPerButton)
+{
+    Manager().SetMaximizeFloatingFrames(TRUE);
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    pMiniFrame->SetCaptionButtons(0x1F);
+    const std::map<UINT, CString> texts = {{UIX_MF_HTCLOSE, _T("Close")},       {UIX_MF_HTMAXIMIZE, _T("Maximize")},
+                                           {UIX_MF_HTPIN, _T("Auto Hide")},     {UIX_MF_HTAUTOHIDE, _T("Auto Hide")},
+                                           {UIX_MF_HTMENU, _T("Toolbar Options")}};
+    auto TipOf = [&](UINT_PTR nID) {
+        NMTTDISPINFO info = {};
+        info.hdr.hwndFrom = pMiniFrame->GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = nID;
+        info.hdr.code = TTN_NEEDTEXT;
+        pMiniFrame->SendMessage(WM_NOTIFY, nID, (LPARAM)&info);
+        return CString(info.lpszText != NULL ? info.lpszText : _T(""));
+    };
+    int nIndex = 1;
+    for (POSITION pos = pMiniFrame->GetCaptionButtons().GetHeadPosition(); pos != NULL; nIndex++) {
+        auto* pButton = (CUIXCaptionButton*)pMiniFrame->GetCaptionButtons().GetNext(pos);
+        EXPECT_EQ(texts.at(pButton->GetHitCode()), TipOf(nIndex));
+    }
+    EXPECT_EQ(CString(), TipOf(99));
+    pMiniFrame->Maximize();
+    EXPECT_EQ(CString(_T("Restore Down")), TipOf(4));
+
+    pMiniFrame->SendMessage(UIXM_UPDATETOOLTIPS, 8);
+    ASSERT_TRUE(pMiniFrame->GetToolTip() != NULL);
+    EXPECT_EQ(5, pMiniFrame->GetToolTip()->GetToolCount());
+    pMiniFrame->Restore();
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Moving
+
+TEST_F(MiniFrames, APressWithoutMovingNeitherMovesNorDocksAndCtrlKeepsTheFrameFloating)
+{
+    CUIXToolBar* pBar = FloatingToolBar();
+    CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    const CRect rectStart = WindowRect(pMiniFrame);
+    const CPoint pt = CaptionPoint(pMiniFrame);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
+    EXPECT_TRUE(pMiniFrame->IsMoving());
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, pt, MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONUP, pt);
+    EXPECT_FALSE(pMiniFrame->IsMoving());
+    EXPECT_EQ(rectStart, WindowRect(pMiniFrame));
+    EXPECT_EQ(pMiniFrame, pBar->GetParentMiniFrame());
+
+    // Held over the top dock bar with Ctrl, for longer than the hover delay: it only moves.
+    SetCtrl(TRUE);
+    CRect rectTop;
+    top->GetWindowRect(rectTop);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
+    const CPoint ptOver(rectTop.left + 200, rectTop.top + 2);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, ptOver, MK_LBUTTON | MK_CONTROL);
+    EXPECT_EQ(ptOver - pt, WindowRect(pMiniFrame).TopLeft() - rectStart.TopLeft());
+    ::Sleep(CUIXDockManager::m_nDockBarHoverDelay + 20);
+    pMiniFrame->SendMessage(WM_TIMER, 4);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, ptOver + CSize(1, 0), MK_LBUTTON | MK_CONTROL);
+    EXPECT_EQ(pMiniFrame, pBar->GetParentMiniFrame());
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONUP, ptOver);
+    SetCtrl(FALSE);
+}
+
+TEST_F(MiniFrames, RestingOverADockBarDocksAfterTheHoverDelay)
+{
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 7, CSize(120, 30), 20));
+    bar.SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
+    Manager().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    bar.FloatBar(CRect(300, 300, 420, 360), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+    CUIXMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    CRect rectTop;
+    top->GetWindowRect(rectTop);
+    const CPoint pt = CaptionPoint(pMiniFrame);
+    const CPoint ptOver(rectTop.left + 200, rectTop.top);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, ptOver, MK_LBUTTON);
+    EXPECT_EQ(pMiniFrame, bar.GetParentMiniFrame());
+    EXPECT_TRUE(pMiniFrame->IsDockingTimerRunning());
+    const DWORD dwStart = ::GetTickCount();
+    // The timer, not another move, docks the resting bar.
+    ASSERT_TRUE(PumpUntil([&] { return bar.GetParentDockBar() == top; }, 3000));
+    EXPECT_GE(::GetTickCount() - dwStart + 20, (DWORD)CUIXDockManager::m_nDockBarHoverDelay);
+    MouseAt(bar.GetSafeHwnd(), WM_LBUTTONUP, ptOver);
+    Pump();
+}
+
+TEST_F(MiniFrames, AMaximizedFrameRestoresUnderTheCursorBeforeItMoves)
+{
+    Manager().SetMaximizeFloatingFrames(TRUE);
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    const CRect rectNormal = WindowRect(pMiniFrame);
+    pMiniFrame->Maximize();
+    ASSERT_TRUE(pMiniFrame->IsMaximized());
+    const CPoint pt(600, WindowRect(pMiniFrame).top + 8);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, pt + CSize(5, 5), MK_LBUTTON);
+    EXPECT_FALSE(pMiniFrame->IsMaximized());
+    const CRect rectRestored = WindowRect(pMiniFrame);
+    EXPECT_EQ(rectNormal.Size(), rectRestored.Size());
+    EXPECT_EQ(pt.x + 5, rectRestored.CenterPoint().x);
+    EXPECT_EQ(pt.y + 5, rectRestored.top + pMiniFrame->GetCaptionHeight() / 2);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONUP, pt + CSize(5, 5));
+}
+
+TEST_F(MiniFrames, DoubleClickAndEscDockTheBarBack)
+{
+    CUIXToolBar* pBar = FloatingToolBar();
+    CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDBLCLK, CaptionPoint(pMiniFrame), MK_LBUTTON);
+    EXPECT_EQ(top, pBar->GetParentDockBar());
+    Pump();
+
+    pBar->FloatBar(CRect(300, 300, 450, 360), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+    pMiniFrame = pBar->GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    const CPoint pt = CaptionPoint(pMiniFrame);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, pt + CSize(30, 30), MK_LBUTTON);
+    pMiniFrame->SendMessage(WM_CHAR, VK_ESCAPE);
+    EXPECT_EQ(top, pBar->GetParentDockBar());
+    EXPECT_NE(pMiniFrame->GetSafeHwnd(), ::GetCapture());
+}
+
+TEST_F(MiniFrames, EscAndCancelModeEndTheMoveEvenWhenTheBarCannotGoBack)
+{
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    pPane->EnableDocking(0);
+    for (DWORD dwMode : {UIX_DOCKMODE_IMMEDIATE, UIX_DOCKMODE_STANDARD}) {
+        pPane->SetDockingMode(dwMode);
+        for (BOOL bCancelMode : {FALSE, TRUE}) {
+            SCOPED_TRACE(testing::Message() << dwMode << " " << bCancelMode);
+            const CPoint pt = CaptionPoint(pMiniFrame);
+            MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
+            ASSERT_TRUE(pMiniFrame->IsMoving());
+            if (bCancelMode)
+                pMiniFrame->SendMessage(WM_CANCELMODE);
+            else
+                pMiniFrame->SendMessage(WM_CHAR, VK_ESCAPE);
+            ASSERT_TRUE(::IsWindow(pMiniFrame->GetSafeHwnd()));
+            EXPECT_FALSE(pMiniFrame->IsMoving());
+            EXPECT_EQ(NULL, ::GetCapture());
+            EXPECT_FALSE(pPane->IsDragMode());
+            EXPECT_EQ(pMiniFrame, pPane->GetParentMiniFrame());
+        }
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Emptying, closing and deactivation
+
+TEST_F(MiniFrames, AnEmptiedFrameIsDestroyedOrHiddenByThePostedCheckAndCloseOnlyHides)
+{
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    const HWND hFrame = pMiniFrame->GetSafeHwnd();
+    pMiniFrame->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(hFrame));
+    EXPECT_FALSE(pMiniFrame->IsWindowVisible());
+    EXPECT_FALSE(pPane->IsWindowVisible());
+    pPane->ShowWindow(SW_SHOW);
+    pMiniFrame->ShowWindow(SW_SHOWNA);
+
+    // Hiding the floating bar hides its frame; the frame still holds the bar and lives on.
+    pPane->ShowBar(FALSE, FALSE, FALSE);
+    EXPECT_FALSE(pMiniFrame->IsWindowVisible());
+    Pump();
+    EXPECT_TRUE(::IsWindow(hFrame));
+
+    pMiniFrame->RemoveControlBar(pPane, FALSE, TRUE);
+    pMiniFrame->ShowWindow(SW_SHOWNA);
+    Pump();
+    EXPECT_TRUE(::IsWindow(hFrame));
+    EXPECT_FALSE(::IsWindowVisible(hFrame));
+
+    pMiniFrame->RemoveControlBar(pPane, FALSE, FALSE);
+    EXPECT_TRUE(::IsWindow(hFrame));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hFrame));
+}
+
+TEST_F(MiniFrames, DeactivatingTheFrameHidesFloatingToolbarsNotPanes)
+{
+    CUIXToolBar* pBar = FloatingToolBar();
+    CTestPane* pPane = FloatingPane(CRect(520, 300, 720, 450));
+    Manager().OnActivateFrame(FALSE);
+    EXPECT_FALSE(pBar->GetParentMiniFrame()->IsWindowVisible());
+    EXPECT_TRUE(pPane->GetParentMiniFrame()->IsWindowVisible());
+    Manager().OnActivateFrame(TRUE);
+    EXPECT_TRUE(pBar->GetParentMiniFrame()->IsWindowVisible());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Rolling up and maximizing
+
+TEST_F(MiniFrames, AnAutoRollUpFrameRollsUpWithTheCursorAwayUnrollsOnItsCaptionAndStaysOpenPinned)
+{
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    EXPECT_FALSE(pMiniFrame->IsRollUpTimerRunning());
+    EXPECT_EQ(NULL, pMiniFrame->FindButton(UIX_MF_HTPIN));
+    pPane->SetControlBarStyle(pPane->GetControlBarStyle() | 0x10);
+    pMiniFrame->SetRollUpTimer();
+    EXPECT_TRUE(pMiniFrame->IsRollUpTimerRunning());
+    ASSERT_TRUE(pMiniFrame->FindButton(UIX_MF_HTPIN) != NULL);
+    pMiniFrame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    const CRect rectOpen = WindowRect(pMiniFrame);
+    const int nFrameHeight = rectOpen.Height() - ClientInWindow(pMiniFrame).Height();
+    ::SetCursorPos(rectOpen.right + 60, rectOpen.bottom + 60);
+    pMiniFrame->SendMessage(WM_TIMER, 5);
+    EXPECT_TRUE(pMiniFrame->IsRolledUp());
+    EXPECT_EQ(nFrameHeight, WindowRect(pMiniFrame).Height());
+
+    ::SetCursorPos(CaptionPoint(pMiniFrame).x, CaptionPoint(pMiniFrame).y);
+    pMiniFrame->SendMessage(WM_TIMER, 5);
+    EXPECT_FALSE(pMiniFrame->IsRolledUp());
+    EXPECT_EQ(rectOpen, WindowRect(pMiniFrame));
+
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, ButtonCentre(pMiniFrame, UIX_MF_HTPIN));
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, ButtonCentre(pMiniFrame, UIX_MF_HTPIN), MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONUP, ButtonCentre(pMiniFrame, UIX_MF_HTPIN));
+    EXPECT_TRUE(pMiniFrame->IsPinned());
+    ::SetCursorPos(rectOpen.right + 60, rectOpen.bottom + 60);
+    pMiniFrame->SendMessage(WM_TIMER, 5);
+    EXPECT_FALSE(pMiniFrame->IsRolledUp());
+
+    pPane->SetControlBarStyle(pPane->GetControlBarStyle() & ~0x10);
+    pMiniFrame->KillRollUpTimer();
+    EXPECT_FALSE(pMiniFrame->IsRollUpTimerRunning());
+    EXPECT_EQ(NULL, pMiniFrame->FindButton(UIX_MF_HTPIN));
+}
+
+TEST_F(MiniFrames, ADoubleClickMaximizesOnlyWhenBothSettingsAreOnAndSavingRestoresFirst)
+{
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    const CRect rectNormal = WindowRect(pMiniFrame);
+    Manager().SetMaximizeFloatingFrames(TRUE);
+    Manager().SetMaximizeOnDblClick(TRUE);
+    ASSERT_TRUE(pMiniFrame->FindButton(UIX_MF_HTMAXIMIZE) != NULL);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDBLCLK, CaptionPoint(pMiniFrame), MK_LBUTTON);
+    EXPECT_TRUE(pMiniFrame->IsMaximized());
+    EXPECT_EQ(CUIXGlobalUtils::GetWorkAreaAt(rectNormal.TopLeft()), WindowRect(pMiniFrame));
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDBLCLK, CaptionPoint(pMiniFrame), MK_LBUTTON);
+    EXPECT_FALSE(pMiniFrame->IsMaximized());
+    EXPECT_EQ(rectNormal, WindowRect(pMiniFrame));
+
+    pMiniFrame->Maximize();
+    EXPECT_TRUE(pMiniFrame->SaveState(_T("MiniFrameTests"), 0));
+    EXPECT_FALSE(pMiniFrame->IsMaximized());
+    EXPECT_EQ(rectNormal, WindowRect(pMiniFrame));
+
+    // With the double-click setting off, the double click docks the pane back.
+    Manager().SetMaximizeOnDblClick(FALSE);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDBLCLK, CaptionPoint(pMiniFrame), MK_LBUTTON);
+    EXPECT_EQ(NULL, pPane->GetParentMiniFrame());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// A torn-off menu
+
+TEST_F(MiniFrames, ATornOffFrameFollowsTheMouseUntilReleasedAndEscDestroysTheBar)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 101, _T("One"));
+    for (BOOL bCancel : {FALSE, TRUE}) {
+        SCOPED_TRACE(bCancel);
+        auto* pBar = new CUIXToolBar;
+        ASSERT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 250));
+        pBar->InsertButton(new CUIXToolbarButton(1001, -1, _T("One")));
+        pBar->EnableDocking(CBRS_ALIGN_ANY);
+        Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+        pBar->FloatBar(CRect(300, 300, 420, 350), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        frame.GetFrameImpl().AddTearOffToolbar(pBar);
+        CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        auto* pPopup = new CUIXPopupMenu;
+        pPopup->OwnsMenu = FALSE;
+        ASSERT_TRUE(pPopup->Create(&frame, 200, 200, menu.GetSafeHmenu()));
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        Pump();
+
+        const CRect rectStart = WindowRect(pMiniFrame);
+        const CPoint ptHold(rectStart.CenterPoint().x, rectStart.top + 5);
+        CPoint ptTo = ptHold + CSize(40, 25);
+        pBar->ScreenToClient(&ptTo);
+        pBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptTo.x, ptTo.y));
+        if (bCancel)
+            pBar->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        else
+            pBar->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptTo.x, ptTo.y));
+        const HWND hBar = pBar->GetSafeHwnd();
+        EXPECT_EQ(!bCancel, pMiniFrame->MoveTearOffFrame(pPopup));
+        EXPECT_EQ(NULL, ::GetCapture());
+        if (!bCancel) {
+            EXPECT_EQ(rectStart.TopLeft() + CSize(40, 25), WindowRect(pMiniFrame).TopLeft());
+            EXPECT_TRUE(frame.GetFrameImpl().tearOffToolbars.Find(pBar) != NULL);
+            frame.GetFrameImpl().RemoveTearOffToolbar(pBar);
+            pBar->DestroyWindow();
+            delete pBar;
+        } else {
+            EXPECT_FALSE(::IsWindow(hBar));
+            EXPECT_TRUE(frame.GetFrameImpl().tearOffToolbars.IsEmpty());
+            EXPECT_TRUE(::IsWindowVisible(hPopup));
+        }
+        if (::IsWindow(hPopup))
+            ::SendMessage(hPopup, WM_CLOSE, 0, 0);
+        Pump();
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Size
+
+TEST_F(MiniFrames, TheFrameSizesToItsBarKeepsItsMinimumAndStaysOnTheWorkArea)
+{
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    pPane->wantedSize = CSize(170, 90);
+    pMiniFrame->SizeToContent();
+    CRect rectClient;
+    pMiniFrame->GetClientRect(rectClient);
+    EXPECT_EQ(CSize(170, 90), rectClient.Size());
+
+    MINMAXINFO info = {};
+    pMiniFrame->SendMessage(WM_GETMINMAXINFO, 0, (LPARAM)&info);
+    const int nCaption = pMiniFrame->GetCaptionHeight();
+    EXPECT_EQ(60 + 8, info.ptMinTrackSize.x);
+    EXPECT_EQ(50 + nCaption + 8, info.ptMinTrackSize.y);
+
+    // A move far off the screen keeps the caption height of the frame on it, and never activates.
+    const CRect rectWork = CUIXGlobalUtils::GetWorkAreaAt(WindowRect(pMiniFrame).TopLeft());
+    WINDOWPOS pos = {pMiniFrame->GetSafeHwnd(), NULL, rectWork.right + 500, rectWork.bottom + 500, 0, 0, SWP_NOSIZE};
+    pMiniFrame->SendMessage(WM_WINDOWPOSCHANGING, 0, (LPARAM)&pos);
+    EXPECT_TRUE(pos.flags & SWP_NOACTIVATE);
+    EXPECT_EQ(rectWork.right - nCaption, pos.x);
+    EXPECT_EQ(rectWork.bottom - nCaption, pos.y);
+    frame.SetActiveWindow();
+    const HWND hActive = ::GetActiveWindow();
+    pMiniFrame->SetWindowPos(NULL, -2000, -2000, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(rectWork.left + nCaption, WindowRect(pMiniFrame).right);
+    EXPECT_EQ(hActive, ::GetActiveWindow());
+}
+
+TEST_F(MiniFrames, SizingAFloatingToolbarStretchesItInRowsAndColumns)
+{
+    CUIXToolBar* pBar = FloatingToolBar();
+    CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    const CRect rectWide = WindowRect(pMiniFrame);
+    CRect rect = rectWide;
+    rect.right = rect.left + rect.Width() / 2;
+    pMiniFrame->SendMessage(WM_SIZING, WMSZ_RIGHT, (LPARAM)(LPRECT)&rect);
+    // Fewer buttons fit a row: the frame gets narrower and taller, its left and top edges stay.
+    EXPECT_EQ(rectWide.left, rect.left);
+    EXPECT_EQ(rectWide.top, rect.top);
+    EXPECT_LT(rect.Width(), rectWide.Width());
+    EXPECT_GT(rect.Height(), rectWide.Height());
+
+    // The same width proposed again changes nothing.
+    CRect rectSame = rectWide;
+    rectSame.bottom += 7;
+    pMiniFrame->SendMessage(WM_SIZING, WMSZ_LEFT, (LPARAM)(LPRECT)&rectSame);
+    EXPECT_EQ(rectWide.Width(), rectSame.Width());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Activation and the shadow
+
+TEST_F(MiniFrames, TheMainFramesActivationAndTheFocusSetTheCaptionsLook)
+{
+    CTestPane* pPane = FloatingPane();
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    // The frame keeps the focus it is given.
+    pPane->focusable = FALSE;
+    EXPECT_TRUE(pMiniFrame->GetStyle() & MFS_SYNCACTIVE);
+    EXPECT_EQ(TRUE, pMiniFrame->SendMessage(WM_FLOATSTATUS, FS_SYNCACTIVE));
+
+    pMiniFrame->SetFocus();
+    frame.NotifyFloatingWindows(FS_ACTIVATE);
+    EXPECT_TRUE(pMiniFrame->IsActive());
+    frame.SetFocus();
+    frame.NotifyFloatingWindows(FS_DEACTIVATE);
+    EXPECT_FALSE(pMiniFrame->IsActive());
+    EXPECT_TRUE(pMiniFrame->GetStyle() & MFS_SYNCACTIVE);
+
+    pPane->SetFocus();
+    pMiniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(pMiniFrame->IsActive());
+    frame.SetFocus();
+    pMiniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_FALSE(pMiniFrame->IsActive());
+}
+
+TEST_F(MiniFrames, AClickOnAToolbarFramesCaptionDoesNotActivateIt)
+{
+    CUIXToolBar* pBar = FloatingToolBar();
+    CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    const CPoint pt = CaptionPoint(pMiniFrame);
+    ::SetCursorPos(pt.x, pt.y);
+    EXPECT_EQ(MA_NOACTIVATE, pMiniFrame->SendMessage(WM_MOUSEACTIVATE, (WPARAM)frame.GetSafeHwnd(),
+                                                     MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)));
+}
+
+TEST_F(MiniFrames, UnderALookThatAsksForShadowsTheFrameCastsOneAndRebuildsItOnALookChange)
+{
+    ScopedMiniFrameLook look;
+    CMiniFrameLook::shadows = TRUE;
+    LayeredUpdates updates;
+    CTestPane* pPane = FloatingPane();
+    CUIXToolBar* pBar = FloatingToolBar(CRect(520, 300, 670, 360));
+    struct Case
+    {
+        CUIXMiniFrameWnd* frame;
+        int size;
+    } cases[] = {{pPane->GetParentMiniFrame(), 6}, {pBar->GetParentMiniFrame(), 4}};
+    for (const Case& c : cases) {
+        CUIXShadowManager* pShadow = c.frame->GetShadow();
+        ASSERT_TRUE(pShadow != NULL);
+        EXPECT_EQ(CSize(c.size, c.size), pShadow->GetShadowSize());
+        const HWND hLeft = pShadow->GetSide(CUIXShadowManager::sideLeft)->GetSafeHwnd();
+        int nLeft = 0;
+        for (const auto& update : updates.updates)
+            nLeft += update.first == hLeft && update.second.cx == c.size;
+        EXPECT_GT(nLeft, 0);
+    }
+    CUIXMiniFrameWnd* pMiniFrame = cases[0].frame;
+    const size_t nBefore = updates.updates.size();
+    pMiniFrame->SendMessage(UIXM_CHANGEVISUALMANAGER);
+    ASSERT_TRUE(pMiniFrame->GetShadow() != NULL);
+    EXPECT_GT(updates.updates.size(), nBefore);
+    pMiniFrame->ShowWindow(SW_HIDE);
+    EXPECT_EQ(NULL, pMiniFrame->GetShadow());
+}

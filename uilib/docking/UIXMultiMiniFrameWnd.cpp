@@ -1,0 +1,3 @@
+#include "UIXMultiMiniFrameWnd.h"
+
+IMPLEMENT_SERIAL(CUIXMultiMiniFrameWnd, CUIXMiniFrameWnd, VERSIONABLE_SCHEMA | 2)

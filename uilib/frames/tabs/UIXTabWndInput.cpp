@@ -9,6 +9,7 @@
 #include "UIXVisualManager.h"
 
 #include <algorithm>
+#include <stdlib.h>
 
 namespace {
 
@@ -280,12 +281,35 @@ void CUIXTabWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     CUIXBaseTabWnd::OnLButtonDblClk(nFlags, point);
 }
 
+CSize CUIXTabWnd::DragOffset() const
+{
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    return CSize(abs(dragStartPoint.x - ptCursor.x), abs(dragStartPoint.y - ptCursor.y));
+}
+
+BOOL CUIXTabWnd::IsGroupDragging() const
+{
+    return dragging && ::GetCapture() == GetSafeHwnd() && GetSafeHwnd() != NULL && IsInMDIClientArea();
+}
+
 void CUIXTabWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (splitterDragging || resizing) {
         StopResizeTracking(FALSE);
         splitterDragging = resizing = FALSE;
         ReleaseCapture();
+    }
+    if (IsGroupDragging()) {
+        const CSize offset = DragOffset();
+        const int nDrag = ::GetSystemMetrics(SM_CXDRAG);
+        if (offset.cx > nDrag || offset.cy > nDrag) {
+            ReleaseCapture();
+            if (!IsPtInTabArea(point))
+                GetParent()->SendMessage(UIXM_ON_MOVETABCOMPLETE, (WPARAM)this, MAKELPARAM(point.x, point.y));
+        } else {
+            ActivateMDITab(-1);
+        }
     }
     CUIXBaseTabWnd::OnLButtonUp(nFlags, point);
 }
@@ -328,6 +352,14 @@ void CUIXTabWnd::OnMouseMove(UINT nFlags, CPoint point)
         ClampScroll();
         return;
     }
+    if (IsGroupDragging()) {
+        const CSize offset = DragOffset();
+        const int nDrag = ::GetSystemMetrics(SM_CXDRAG);
+        if (offset.cx < nDrag && offset.cy < nDrag)
+            return;
+        if (GetParent()->SendMessage(UIXM_ON_TABGROUPMOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y)) != 0)
+            return;
+    }
     if (!style1or2) {
         CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
         if (pManager->IsTabHotTrackingForced())
@@ -340,6 +372,8 @@ void CUIXTabWnd::OnMouseMove(UINT nFlags, CPoint point)
 
 void CUIXTabWnd::OnCancelMode()
 {
+    if (IsInMDIClientArea() && ::GetCapture() == GetSafeHwnd() && GetSafeHwnd() != NULL)
+        GetParent()->SendMessage(UIXM_ON_CANCELTABMOVE);
     CUIXBaseTabWnd::OnCancelMode();
     StopResizeTracking(TRUE);
     if (splitterDragging) {

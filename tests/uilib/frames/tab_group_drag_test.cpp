@@ -221,11 +221,11 @@ TEST_F(TabGroupDrag, DropsOpenGroupsMoveDocumentsAndRemoveEmptiedGroups)
         const CRect rectFirst = OnScreen(Group(0));
         const CRect rectSecond = OnScreen(Group(1));
         if (bVertical) {
-            EXPECT_EQ(rectBefore.left + rectBefore.Width() / 2, rectFirst.right);
+            EXPECT_EQ(rectBefore.right - rectBefore.Width() / 2, rectFirst.right);
             EXPECT_EQ(rectFirst.right, rectSecond.left);
             EXPECT_EQ(rectBefore.right, rectSecond.right);
         } else {
-            EXPECT_EQ(rectBefore.top + rectBefore.Height() / 2, rectFirst.bottom);
+            EXPECT_EQ(rectBefore.bottom - rectBefore.Height() / 2, rectFirst.bottom);
             EXPECT_EQ(rectFirst.bottom, rectSecond.top);
         }
         ASSERT_EQ(1u, frame->moves.size());

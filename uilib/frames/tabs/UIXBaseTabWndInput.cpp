@@ -232,6 +232,11 @@ void CUIXBaseTabWnd::OnLButtonUp(UINT nFlags, CPoint point)
             pressedTab = hotTab = -1;
     }
     if (IsActivateOnMouseUp()) {
+        // The release point decides, as the move that brought the cursor there would have: a tab other than the
+        // pressed one is no hot tab.
+        hotTab = GetTabFromPoint(point);
+        if (pressedTab >= 0 && hotTab != pressedTab)
+            hotTab = -1;
         const BOOL bChanged = hotTab != activeTab;
         if (hotTab == pressedTab && hotTab >= 0 && hotTab != activeTab) {
             previousActiveTab = activeTab;

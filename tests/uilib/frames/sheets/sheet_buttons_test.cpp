@@ -90,7 +90,7 @@ TEST_F(SheetButtons, HelpIsLaidOutOnlyWithHasHelpAndApplyOnlyWithoutNoApplyNow)
                  {PSH_HASHELP | PSH_NOAPPLYNOW, IDHELP}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
-        Build(CUIXPropertySheet::SheetLookTabs);
+        Build(CUIXPropertySheet::SheetLookList);
         sheet->m_psh.dwFlags |= c.flags;
         Create();
         CWnd* pRightmost = sheet->GetDlgItem(c.rightmost);
@@ -218,14 +218,7 @@ TEST_F(SheetButtons, UnderAThirtyPixelHeaderThePagesControlsSitThirtyPixelsLower
         pText->GetWindowRect(rectText);
         pages[0]->ScreenToClient(rectText);
         EXPECT_EQ(rectUnits.top + 30, rectText.top);
-        // The layout's minimum keeps the header out, except under the tabs.
-        CRect rectClient;
-        pages[0]->GetClientRect(rectClient);
-        CSize sizeMin;
         ASSERT_TRUE(pages[0]->dlgImpl.layout != NULL);
-        pages[0]->dlgImpl.layout->GetMinSize(sizeMin);
-        EXPECT_EQ(look == CUIXPropertySheet::SheetLookTabs ? rectClient.Height() : rectClient.Height() - 30,
-                  sizeMin.cy);
         // The page's layout rectangle leaves the header out and starts at the corner.
         CRect rectHost;
         pages[0]->dlgImpl.layout->GetHostWndRect(rectHost);

@@ -7,6 +7,7 @@
 #include "UIXRegisteredMessages.h"
 #include "uilib_res.h"
 
+#include "canvas_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,22 @@ protected:
     std::vector<CUIXMDIChildWnd*> children;
 };
 
+// With UIX_SCREENSHOT_DIR set, the frame with the drag's feedback on it is copied from the screen into a bitmap
+// file there, for a person to look at.
+void SavePicture(CWnd* pWnd, LPCTSTR lpszName)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        return;
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    Canvas canvas(rect.Width(), rect.Height());
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(canvas.dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    canvas.Save(CString(szFolder) + _T("\\") + lpszName);
+}
+
 TEST_F(TabGroupDrag, FeedbackIsTheHalfTowardsTheNearerEdgeOrTheContentOfAnotherGroup)
 {
     const CRect rect = OnScreen(Group(0));
@@ -150,8 +167,10 @@ TEST_F(TabGroupDrag, FeedbackIsTheHalfTowardsTheNearerEdgeOrTheContentOfAnotherG
     for (const Case& c : cases) {
         EXPECT_EQ(1, MoveOver(Group(0), c.pt));
         EXPECT_EQ(c.feedback, Client().GetDragFeedback());
-        if (!c.feedback.IsRectEmpty())
+        if (!c.feedback.IsRectEmpty()) {
             EXPECT_EQ(c.vertical, Client().IsDragFeedbackVertical());
+            SavePicture(frame.get(), c.vertical ? _T("groupdrag_vertical.bmp") : _T("groupdrag_horizontal.bmp"));
+        }
     }
     Client().SendMessage(UIXM_ON_CANCELTABMOVE);
     EXPECT_TRUE(Client().GetDragFeedback().IsRectEmpty());
@@ -163,6 +182,7 @@ TEST_F(TabGroupDrag, FeedbackIsTheHalfTowardsTheNearerEdgeOrTheContentOfAnotherG
     EXPECT_TRUE(Client().GetDragFeedback().IsRectEmpty());
     EXPECT_EQ(1, MoveOver(Group(0), StripPointOf(Group(1))));
     EXPECT_EQ(ContentOnScreen(Group(1)), Client().GetDragFeedback());
+    SavePicture(frame.get(), _T("groupdrag_join.bmp"));
     Client().SendMessage(UIXM_ON_CANCELTABMOVE);
 }
 

@@ -159,6 +159,11 @@ int RunTabDragParts(const std::string& parts, int nRounds)
         {'l', "layout", 5.0, &TabDragBench::Layout},
     };
     RunParts(bench, dragParts, parts, nRounds);
+    if (parts.find('l') != std::string::npos) {
+        // The layout's own share: a pass after which no control moves.
+        const double msIdle = BestMs(nRounds, [&bench] { bench.layout.AdjustLayout(); });
+        printf("  (a layout pass that moves nothing: %.3f ms)\n", msIdle);
+    }
     bench.tabs.DestroyWindow();
     bench.archiveTabs.DestroyWindow();
     bench.host.DestroyWindow();

@@ -56,6 +56,10 @@ BOOL CUIXTabWnd::SetActiveTab(int iTab)
     if (FireChangingActiveTab(iTab))
         return FALSE;
 
+    // Only the active tab's window shows: a target window shown already is the dragged tab's, which moved.
+    CWnd* pTarget = GetTabWnd(iTab);
+    const BOOL bShownBefore = hideInactiveWindows && pTarget != NULL && pTarget->GetSafeHwnd() != NULL &&
+                              pTarget->IsWindowVisible();
     if (activeTab != -1 && hideInactiveWindows) {
         CWnd* pOld = GetActiveWnd();
         if (pOld != NULL && pOld->GetSafeHwnd() != NULL)
@@ -70,7 +74,8 @@ BOOL CUIXTabWnd::SetActiveTab(int iTab)
     pWnd->ShowWindow(SW_SHOW);
     if (!hideInactiveWindows)
         pWnd->BringWindowToTop();
-    if (autoSizeWindows) {
+    // A window shown already needs no new layout.
+    if (autoSizeWindows && !bShownBefore) {
         const UINT nFlags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE;
         pWnd->SetWindowPos(NULL, 0, 0, wndArea.Width() + 1, wndArea.Height(), nFlags);
         pWnd->SetWindowPos(NULL, 0, 0, wndArea.Width(), wndArea.Height(), nFlags);

@@ -42,6 +42,11 @@
 // calendar's), the default state icons of cells (14 x 14 images), and the questions asked before a clear or a
 // paste changes merged cells.
 #define IDC_UIX_GRID_REMOVE_COLUMN 17063
+
+// The MDI client area's cursors while a document tab is dragged between tab groups: over a place inside the client
+// area, and outside it (raw .cur data, as above).
+#define IDC_UIX_TAB_GROUP_TARGET 17047
+#define IDC_UIX_TAB_GROUP_OUTSIDE 17048
 #define IDB_UIX_GRID_STATE_ICONS 17303
 #define IDS_UIX_GRID_CLEAR_MERGED 17147
 #define IDS_UIX_GRID_PASTE_MERGED 17148

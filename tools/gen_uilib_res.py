@@ -23,6 +23,10 @@ tools/gen_mfc_cursors.py (a small arrow pointing right; the hot spot at its tip)
 gridremove.cur: the grid's cursor while a column header is dragged out of the grid to remove the column, in the
 same layout: an arrow with a cross beside its tail (the hot spot at the arrow's tip).
 
+tabgroup.cur and tabgroupout.cur: the MDI client area's cursors while a document tab is dragged between tab groups,
+in the same layout: the arrow with a small document page beside its tail (over a place inside the client area),
+and the arrow with a slashed circle (outside the client area, where nothing drops).
+
 gridstates24.bmp: the grid's default state icons, four images of 14 x 14 side by side (56 x 14) at 24 bits per
 pixel on magenta: a bar chart of one to four rising green bars, for a state from low to high.
 
@@ -391,9 +395,38 @@ def week_row_cursor():
 def grid_remove_cursor():
     """The cursor over a column header dragged out of the grid: the arrow, and a cross saying the column goes."""
     c = gen_mfc_cursors.Canvas()
-    c.polygon([(1, 1), (1, 17), (5, 13), (8, 19), (10, 18), (7, 12), (12, 12)])
+    arrow(c)
     c.line(16, 16, 25, 25, 3)
     c.line(25, 16, 16, 25, 3)
+    return gen_mfc_cursors.encode(c, (1, 1))
+
+
+def arrow(c):
+    c.polygon([(1, 1), (1, 17), (5, 13), (8, 19), (10, 18), (7, 12), (12, 12)])
+
+
+def tab_group_cursor():
+    """The arrow carrying a document page: the dragged document lands in the group under it."""
+    c = gen_mfc_cursors.Canvas()
+    arrow(c)
+    c.line(15, 14, 25, 14, 1)
+    c.line(15, 28, 25, 28, 1)
+    c.line(15, 14, 15, 28, 1)
+    c.line(25, 14, 25, 28, 1)
+    for y in (18, 21, 24):
+        c.line(18, y, 22, y, 1)
+    return gen_mfc_cursors.encode(c, (1, 1))
+
+
+def tab_group_outside_cursor():
+    """The arrow with a slashed circle: outside the client area the document goes nowhere."""
+    c = gen_mfc_cursors.Canvas()
+    arrow(c)
+    c.line(16, 15, 26, 15, 2)
+    c.line(16, 27, 26, 27, 2)
+    c.line(15, 16, 15, 26, 2)
+    c.line(27, 16, 27, 26, 2)
+    c.line(17, 17, 25, 25, 2)
     return gen_mfc_cursors.encode(c, (1, 1))
 
 
@@ -523,6 +556,8 @@ def main():
         write(out, "clear%d.bmp" % bits, bmp(art_pixels([CLEAR_GLYPH], LIGHT_GREY, high), bits))
     write(out, "weekrow.cur", week_row_cursor())
     write(out, "gridremove.cur", grid_remove_cursor())
+    write(out, "tabgroup.cur", tab_group_cursor())
+    write(out, "tabgroupout.cur", tab_group_outside_cursor())
     write(out, "gridstates24.bmp", bmp(grid_state_icons(), 24))
     hours = clock_hours()
     write(out, "clockhours4.bmp", bmp(hours, 4))

@@ -35,6 +35,42 @@ BOOL CUIXBaseTabbedBar::AddTab(CWnd* pNewBar, BOOL bVisible, BOOL bSetActive, BO
     return TRUE;
 }
 
+BOOL CUIXBaseTabbedBar::FloatTab(CWnd* pBar, int iTab, int nDockMethod, BOOL bHide)
+{
+    CUIXControlBar* pControlBar = DYNAMIC_DOWNCAST(CUIXControlBar, pBar);
+    if (pControlBar == NULL || tabWnd == NULL || tabWnd->GetTabWnd(iTab) != pBar)
+        return FALSE;
+    CString strText;
+    pBar->GetWindowText(strText);
+    if (strText.IsEmpty()) {
+        tabWnd->GetTabLabel(iTab, strText);
+        pBar->SetWindowText(strText);
+    }
+    CRect rectFloat = pControlBar->GetRecentFloatingRect();
+    if (rectFloat.IsRectEmpty())
+        pBar->GetWindowRect(rectFloat);
+    // The bar leaves the strip first, as a tab that closes: its window lives on in the mini frame.
+    if (!pControlBar->FloatBar(rectFloat, nDockMethod, !bHide))
+        return FALSE;
+    const BOOL bAutoDestroy = tabWnd->IsAutoDestroy();
+    tabWnd->SetAutoDestroy(FALSE);
+    tabWnd->RemoveTab(iTab, TRUE);
+    tabWnd->SetAutoDestroy(bAutoDestroy);
+    return pControlBar->GetParentMiniFrame(TRUE) != NULL;
+}
+
+void CUIXBaseTabbedBar::SerializeTabWnd(CArchive& ar)
+{
+    if (tabWnd != NULL)
+        tabWnd->Serialize(ar);
+}
+
+void CUIXBaseTabbedBar::ApplyRestoredTabInfo(BOOL bUseTabIndexes)
+{
+    if (tabWnd != NULL)
+        tabWnd->ApplyRestoredTabInfo(bUseTabIndexes);
+}
+
 void CUIXBaseTabbedBar::OnSize(UINT nType, int cx, int cy)
 {
     CUIXDockingControlBar::OnSize(nType, cx, cy);

@@ -20,6 +20,12 @@ public:
     virtual void SetCaptionFromActiveTab(BOOL bSet) { captionFromActiveTab = bSet; }
     virtual void OnActivateTab(int /*iTab*/) {}
     virtual BOOL CanRemoveWhenEmpty() const { return TRUE; }
+    // Takes the bar's tab out and floats the bar at its recent floating rectangle (where it stands when it has
+    // none); TRUE when it floats.
+    virtual BOOL FloatTab(CWnd* pBar, int iTab, int nDockMethod, BOOL bHide);
+    // The archive of the tab window inside the docking layout, and applying it once the layout is loaded.
+    virtual void SerializeTabWnd(CArchive& ar);
+    virtual void ApplyRestoredTabInfo(BOOL bUseTabIndexes = FALSE);
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -11,6 +11,9 @@ class CUIXDockingControlBar : public CUIXControlBar
 public:
     CUIXDockingControlBar();
 
+    // Panes may be combined into tabbed bars.
+    virtual BOOL CanBeAttached() const override { return TRUE; }
+
     // The pane is shown as an MDI tabbed document.
     BOOL IsMDITabbed() const { return mdiTabbed; }
     void SetMDITabbed(BOOL bTabbed) { mdiTabbed = bTabbed; }

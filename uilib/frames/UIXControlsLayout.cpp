@@ -1,6 +1,10 @@
 // The controls layout and its anchored kind.
 #include "UIXControlsLayout.h"
 
+#include "UIXDialogBar.h"
+#include "UIXPropertyPage.h"
+#include "UIXPropertySheet.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CUIXControlsLayout, CObject)
@@ -45,6 +49,23 @@ void CUIXControlsLayout::GetHostWndRect(CRect& rect) const
     if (ownerWnd == NULL || ownerWnd->GetSafeHwnd() == NULL)
         return;
     ownerWnd->GetClientRect(rect);
+    if (CUIXPropertyPage* pPage = DYNAMIC_DOWNCAST(CUIXPropertyPage, ownerWnd)) {
+        if (CUIXPropertySheet* pSheet = DYNAMIC_DOWNCAST(CUIXPropertySheet, pPage->GetParent())) {
+            const int nHeader = pSheet->GetHeaderHeight();
+            if (nHeader > 0 && !pSheet->IsHeaderOnBand()) {
+                rect.top += nHeader;
+                if (pSheet->GetLook() != CUIXPropertySheet::SheetLookTabs)
+                    rect.bottom -= nHeader;
+            }
+            rect.left += pSheet->GetNavigationWidth();
+        }
+        rect.MoveToXY(0, 0);
+    } else if (CUIXDialogBar* pBar = DYNAMIC_DOWNCAST(CUIXDialogBar, ownerWnd)) {
+        const CPoint ptScroll = pBar->GetScrollOffset();
+        rect.right += ptScroll.x;
+        rect.bottom += ptScroll.y;
+        rect.OffsetRect(-ptScroll.x, -ptScroll.y);
+    }
     rect.right = rect.left + std::max<int>(rect.Width(), minSize.cx);
     rect.bottom = rect.top + std::max<int>(rect.Height(), minSize.cy);
 }
@@ -73,9 +94,10 @@ BOOL CUIXStaticLayout::AddAnchor(HWND hWnd, int nMoveType, int nSizeType, CPoint
     CorrectItem(item);
     ReduceRule(item.moveType, item.movePercent);
     ReduceRule(item.sizeType, item.sizePercent);
-    // A control anchored while the layout rectangle is empty is not kept.
-    if (PrepareItem(item))
-        items.AddTail(item);
+    // A control anchored while the layout rectangle is empty cannot be measured and is not kept.
+    if (!PrepareItem(item))
+        return FALSE;
+    items.AddTail(item);
     return TRUE;
 }
 

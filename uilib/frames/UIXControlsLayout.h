@@ -11,19 +11,24 @@ class CUIXControlsLayout : public CObject
 {
     DECLARE_DYNAMIC(CUIXControlsLayout)
 public:
-    CUIXControlsLayout() : ownerWnd(NULL), minSize(0, 0) {}
+    CUIXControlsLayout() : ownerWnd(NULL), reserved(0), minSize(0, 0) {}
 
     // Binds the layout to its window; FALSE without a window.
     virtual BOOL Create(CWnd* pHostWnd) = 0;
+    // A query kept for layout kinds to come; nothing asks it yet.
+    virtual BOOL ReservedQuery(LPARAM lParam) = 0;
     // Moves and sizes the anchored controls for the current client size.
     virtual void AdjustLayout() = 0;
-    // The client rectangle, at least as large as the minimum size; empty without a window.
+    // The client rectangle, at least as large as the minimum size; empty without a window. A property page leaves
+    // out its sheet's page header and navigation and starts at (0, 0); a scrolled dialog bar starts at minus its
+    // scroll position.
     virtual void GetHostWndRect(CRect& rect) const;
     virtual void GetMinSize(CSize& size) const { size = minSize; }
     virtual void SetMinSize(const CSize& size) { minSize = size; }
 
 protected:
     CWnd* ownerWnd;
+    int reserved; // 0; no layout kind reads it yet
     CSize minSize;
 };
 
@@ -45,9 +50,11 @@ public:
     };
 
     virtual BOOL Create(CWnd* pHostWnd) override;
+    virtual BOOL ReservedQuery(LPARAM) override { return FALSE; }
     virtual void AdjustLayout() override;
 
-    // FALSE for no window, a window outside the owner or one anchored already.
+    // FALSE for no window, a window outside the owner or one anchored already, and for a control that could not
+    // be measured (the layout rectangle is empty): it is not kept.
     BOOL AddAnchor(HWND hWnd, int nMoveType, int nSizeType, CPoint ptMovePercent = CPoint(100, 100),
                    CPoint ptSizePercent = CPoint(100, 100));
     BOOL AddAnchorById(UINT nID, int nMoveType, int nSizeType, CPoint ptMovePercent = CPoint(100, 100),

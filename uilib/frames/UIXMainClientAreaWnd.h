@@ -77,6 +77,15 @@ public:
     void CloseChildren(CUIXTabWnd* pGroup);
     DWORD GetTabGroupMenuItems() const;
 
+    // Dragging a document between groups: the frame on the desktop (either rectangle may be NULL), a new group
+    // after another on the screen rectangle (NULL when none can be made), and moving a tab (-1: the active one).
+    void DrawDragFeedback(const CRect* pRectNew, const CRect* pRectOld);
+    CUIXTabWnd* CreateAdjacentTabGroup(CUIXTabWnd* pAfter, CRect rect, BOOL bVertical);
+    BOOL MoveTabToGroup(CUIXTabWnd* pSource, CUIXTabWnd* pTarget, int iTab);
+    // The frame of the drag in progress (screen; empty: none), and whether a new group there stands beside.
+    const CRect& GetDragFeedback() const { return m_rectNewGroup; }
+    BOOL IsDragFeedbackVertical() const { return m_bNewGroupVertical; }
+
     BOOL IsTabGroup(CWnd* pWnd) const;
     CUIXTabWnd* FindTabGroupOf(HWND hWnd, int& iTab) const;
     CUIXTabWnd* GetActiveChildGroup() const;
@@ -136,7 +145,19 @@ protected:
     afx_msg LRESULT OnUpdateTabs(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTabGroupMouseMove(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMoveTabComplete(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCancelTabMove(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetDragBounds(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDragComplete(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    void EraseDragFeedback();
+    static CRect GroupContentOnScreen(CUIXTabWnd* pGroup);
+    // A new group after pAfter takes the active tab of pSource (NULL: of pAfter); nothing moves without it.
+    void MoveTabToNewGroup(CUIXTabWnd* pAfter, const CRect& rect, BOOL bVertical, CUIXTabWnd* pSource = NULL);
+    // The group after the one a boundary drag names; NULL when there is none to drag against.
+    CUIXTabWnd* GroupAfterForDrag(WPARAM wParam) const;
 
     CUIXTabWnd m_wndTab;
     BOOL m_bTabsShown;

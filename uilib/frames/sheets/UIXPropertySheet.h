@@ -198,6 +198,8 @@ protected:
     BOOL wasMaximised;
     BOOL pageSeparator;
     CUIXPropSheetBtn backButton;
+    // The size each wizard page had when the sheet first resized it.
+    CMap<HWND, HWND, CSize, CSize> wizardPageSizes;
     CUIXToolBarImages backArrows;
     CUIXToolBarImages fallbackArrows;
     BOOL glassOn;

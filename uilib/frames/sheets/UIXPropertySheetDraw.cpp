@@ -412,8 +412,15 @@ void CUIXPropertySheet::ResizeWizardPage()
     CRect rectClient, rectPage;
     GetClientRect(rectClient);
     pPage->GetWindowRect(rectPage);
-    pPage->SetWindowPos(NULL, 0, 0, rectClient.Width() + rectPage.Width() - initialClientSize.cx,
-                        rectPage.Height() + rectClient.Height() - initialClientSize.cy,
+    // The page grows from the size it had when first shown: taken from its size now, a page resized before would
+    // grow again by the whole growth at every resize.
+    CSize sizePage;
+    if (!wizardPageSizes.Lookup(pPage->GetSafeHwnd(), sizePage)) {
+        sizePage = rectPage.Size();
+        wizardPageSizes.SetAt(pPage->GetSafeHwnd(), sizePage);
+    }
+    pPage->SetWindowPos(NULL, 0, 0, rectClient.Width() + sizePage.cx - initialClientSize.cx,
+                        sizePage.cy + rectClient.Height() - initialClientSize.cy,
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

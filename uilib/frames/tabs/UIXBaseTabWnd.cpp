@@ -49,6 +49,8 @@ BEGIN_MESSAGE_MAP(CUIXBaseTabWnd, CUIXWnd)
     ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_CANCELMODE()
+    ON_WM_MBUTTONUP()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, &CUIXBaseTabWnd::OnNeedToolTipText)
 END_MESSAGE_MAP()
 
 CUIXBaseTabWnd::CUIXBaseTabWnd()
@@ -62,13 +64,15 @@ CUIXBaseTabWnd::CUIXBaseTabWnd()
       activeTabTextColor((COLORREF)-1), font(NULL), largeFontHeight(FALSE), mdiTabMode(FALSE),
       inPlaceEdit(FALSE), wrapperClass(NULL), autoColor(FALSE), builtInColors(TRUE), previousActiveTab(-1),
       activatePrevOnRemoval(FALSE), changeNotified(FALSE), mouseActivation(FALSE), movedDuringClick(FALSE),
-      userActivation(FALSE)
+      userActivation(FALSE), dragging(FALSE), dragStartPoint(0, 0), grabOffset(0), editedTab(-1), labelEdit(NULL),
+      restoredActiveTab(0), restoredLocation(locationBottom)
 {
     keyMap.InitHashTable(10);
 }
 
 CUIXBaseTabWnd::~CUIXBaseTabWnd()
 {
+    delete labelEdit;
     // Records left when the window was never created or destroyed without WM_DESTROY.
     for (int i = 0; i < tabs.GetSize(); i++)
         delete static_cast<CUIXTabInfo*>(tabs[i]);
@@ -1079,6 +1083,9 @@ int CUIXBaseTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CUIXBaseTabWnd::OnDestroy()
 {
+    if (labelEdit != NULL)
+        EndRenameTab();
+    dragging = FALSE;
     CleanUp();
     CUIXWnd::OnDestroy();
 }
@@ -1110,75 +1117,4 @@ void CUIXBaseTabWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CUIXWnd::OnWindowPosChanged(lpwndpos);
     movedDuringClick = TRUE;
-}
-
-// The clicks of the strip: a click on a tab activates it (on release for windows that activate on mouse-up).
-void CUIXBaseTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    movedDuringClick = FALSE;
-    const int iTab = GetTabFromPoint(point);
-    hotTab = iTab;
-    if (iTab < 0 || (loneTabInert && tabCount == 1)) {
-        CUIXWnd::OnLButtonDown(nFlags, point);
-        return;
-    }
-    if (IsActivateOnMouseUp()) {
-        pressedTab = iTab;
-        return;
-    }
-    if (iTab != activeTab) {
-        changeNotified = FALSE;
-        mouseActivation = userActivation = TRUE;
-        const BOOL bActivated = SetActiveTab(iTab);
-        mouseActivation = userActivation = FALSE;
-        if (bActivated && !changeNotified)
-            FireChangeActiveTab(activeTab);
-    }
-}
-
-void CUIXBaseTabWnd::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    if (pressedTab >= 0 && GetTabFromPoint(point) == pressedTab && pressedTab != activeTab) {
-        mouseActivation = userActivation = TRUE;
-        SetActiveTab(pressedTab);
-        mouseActivation = userActivation = FALSE;
-    }
-    pressedTab = -1;
-    CUIXWnd::OnLButtonUp(nFlags, point);
-}
-
-void CUIXBaseTabWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    CUIXWnd::OnLButtonDblClk(nFlags, point);
-}
-
-void CUIXBaseTabWnd::OnRButtonDown(UINT nFlags, CPoint point)
-{
-    const int iTab = GetTabFromPoint(point);
-    if (activateOnRightClick && iTab >= 0 && iTab != activeTab) {
-        mouseActivation = TRUE;
-        SetActiveTab(iTab);
-        mouseActivation = FALSE;
-    }
-    CUIXWnd::OnRButtonDown(nFlags, point);
-}
-
-void CUIXBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point)
-{
-    if (highlightTabs && !(loneTabInert && tabCount == 1)) {
-        const int iTab = GetTabFromPoint(point);
-        if (iTab != hotTab) {
-            const int iOld = hotTab;
-            hotTab = iTab;
-            InvalidateTab(iOld);
-            InvalidateTab(iTab);
-        }
-    }
-    CUIXWnd::OnMouseMove(nFlags, point);
-}
-
-void CUIXBaseTabWnd::OnCancelMode()
-{
-    CUIXWnd::OnCancelMode();
-    pressedTab = -1;
 }

@@ -4,6 +4,7 @@
 // The derived windows lay out, paint and activate the tabs.
 //   CUIXBaseTabWnd
 #pragma once
+#include "UIXRestoredTabInfo.h"
 #include "UIXTabDropTarget.h"
 #include "UIXTabInfo.h"
 #include "UIXWnd.h"
@@ -12,6 +13,16 @@
 #include <afxtempl.h>
 
 class COleDataObject;
+class CUIXBaseTabWnd;
+class CUIXBaseTabbedBar;
+
+// The record whose address travels with UIXM_ON_GET_TAB_TOOLTIP: the receiver fills the text.
+struct TabToolTipRequest
+{
+    CString text;
+    CUIXBaseTabWnd* tabWnd;
+    int tabIndex;
+};
 
 class CUIXBaseTabWnd : public CUIXWnd
 {
@@ -139,6 +150,41 @@ public:
     // Lays the tabs out now if a layout was put off; every reader of the layout's results calls it first.
     virtual void CompleteLayout() const {}
 
+    // ---- Interaction, accessibility and archive ----
+    // The ways a tab's bar leaves the strip.
+    enum DetachMethod { detachNone = 0, detachMouse = 1, detachDoubleClick = 2 };
+    // Floats the bar of the tab (-1: the active tab); FALSE, changing nothing, when it cannot go.
+    BOOL DetachTab(int nMethod, int iTab = -1, BOOL bHide = FALSE);
+    BOOL StartRenameTab(int iTab);
+    BOOL RenameTab();
+    BOOL SetTabAccData(CUIXTabInfo* pTab, UIX_ACCESSIBILITY_DATA& data, BOOL bIsActive) const;
+    int GetVisibleTabByChildId(int nChildId) const;
+    void Serialize(CArchive& ar) override;
+    void ApplyRestoredTabInfo(BOOL bUseTabIndexes = FALSE);
+    int GetRestoredActiveTab() const { return restoredActiveTab; }
+    int GetRestoredLocation() const { return restoredLocation; }
+    const CArray<CUIXRestoredTabInfo, CUIXRestoredTabInfo&>& GetRestoredTabs() const { return restoredTabs; }
+    CEdit* GetLabelEdit() const { return labelEdit; }
+    CUIXTabDropTarget& GetDropTarget() { return dropTarget; }
+    int GetEditedTab() const { return editedTab; }
+    BOOL IsDragging() const { return dragging; }
+    void EnableReorderByDragging(BOOL bEnable = TRUE) { reorderByDragging = bEnable; }
+    void SetActivateOnRightClick(BOOL bActivate = TRUE) { activateOnRightClick = bActivate; }
+    void SetActivateOnMouseUp(BOOL bActivate = TRUE) { activateOnMouseUp = bActivate; }
+    // Whether a tab left without a bar deletes an emptied tabbed bar it belongs to; on by default.
+    static BOOL destroyEmptiedBars;
+
+    BOOL FillAccChildData(int nChildId) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // ---- Other operations ----
     int GetTabID(int iTab) const;
     BOOL IsNewTabPseudoTab(int iTab) const;
@@ -159,6 +205,7 @@ public:
     int GetPreviousTabInOrder(int iTab) const;
     int GetLocation() const { return location; }
     void SetAutoDestroy(BOOL bAutoDestroy = TRUE) { autoDestroy = bAutoDestroy; }
+    BOOL IsAutoDestroy() const { return autoDestroy; }
     void SetActivatePrevOnRemoval(BOOL bActivate = TRUE) { activatePrevOnRemoval = bActivate; }
     void SetActivateLastVisibleTab(BOOL bLast = TRUE) { activateLastVisible = bLast; }
     void SetMDITabMode(BOOL bMDI) { mdiTabMode = bMDI; }
@@ -200,7 +247,22 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
+    afx_msg BOOL OnNeedToolTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
+
+    void StartTabDrag();
+    // Closes the label edit without renaming.
+    void EndRenameTab();
+    void ReleaseCaptureOf();
+    // The tab's close-button rectangle is pressed or highlighted anew.
+    void RedrawCloseRect(const CUIXTabInfo* pTab);
+    // The notification goes to the parent and, when it is a tabbed bar or the MDI client area, to its frame too.
+    void SendMoveTabNotification(int nOld, int nNew);
+    // The restored records take the bars that are not tabs here yet from the frame's dock manager.
+    void AttachRestoredBars();
+    // The one bar left takes the place of its tabbed bar; the tabbed bar, then due for destruction.
+    CWnd* PutLoneBarInPlace(CUIXBaseTabbedBar* pTabbedBar, int nMethod);
 
     BOOL wrapNonBarWindows;
     BOOL activateLastVisible;
@@ -251,4 +313,12 @@ protected:
     BOOL mouseActivation;
     BOOL movedDuringClick;
     BOOL userActivation;
+    BOOL dragging;
+    CPoint dragStartPoint; // screen
+    int grabOffset;
+    int editedTab;
+    CEdit* labelEdit;
+    CArray<CUIXRestoredTabInfo, CUIXRestoredTabInfo&> restoredTabs;
+    int restoredActiveTab;
+    int restoredLocation;
 };

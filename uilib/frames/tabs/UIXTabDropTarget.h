@@ -1,5 +1,5 @@
-// The OLE drop target of a tab window: passes drags over the window on to the tab window's own drag
-// operations.
+// The OLE drop target of a tab window: a toolbar button dragged in customization mode goes to the tab window's
+// own drag operations; any other data dragged over a tab switches to that tab and is refused.
 //   CUIXTabDropTarget
 #pragma once
 #include <afxole.h>
@@ -15,9 +15,13 @@ public:
 
     DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
-    BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+    DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
+                        CPoint point) override;
     void OnDragLeave(CWnd* pWnd) override;
 
 private:
+    // The drag carries a toolbar button while the toolbars are customized.
+    static BOOL IsToolbarButtonDrag(COleDataObject* pDataObject);
+
     CUIXBaseTabWnd* owner;
 };

@@ -51,6 +51,9 @@ public:
     virtual BOOL ReturnsTrueHook() { return TRUE; }
     virtual void ShowTabListMenu(int x, int y);
     virtual BOOL IsInMDIClientArea() const;
+    // A tab of this MDI group is dragged with the capture held; how far the cursor is from where it started.
+    BOOL IsGroupDragging() const;
+    CSize DragOffset() const;
     virtual void DrawTab(CDC* pDC, CUIXTabInfo* pTab, BOOL bIsActive);
     virtual void DrawTabOfStyle1or2(CDC* pDC, CUIXTabInfo* pTab, BOOL bIsActive);
     virtual void DrawResizeTracker(const CRect& rectNew, const CRect& rectOld);

@@ -9,6 +9,7 @@
 #include "UIXVisualManager.h"
 
 #include <algorithm>
+#include <stdlib.h>
 
 namespace {
 
@@ -55,6 +56,10 @@ BOOL CUIXTabWnd::SetActiveTab(int iTab)
     if (FireChangingActiveTab(iTab))
         return FALSE;
 
+    // Only the active tab's window shows: a target window shown already is the dragged tab's, which moved.
+    CWnd* pTarget = GetTabWnd(iTab);
+    const BOOL bShownBefore = hideInactiveWindows && pTarget != NULL && pTarget->GetSafeHwnd() != NULL &&
+                              pTarget->IsWindowVisible();
     if (activeTab != -1 && hideInactiveWindows) {
         CWnd* pOld = GetActiveWnd();
         if (pOld != NULL && pOld->GetSafeHwnd() != NULL)
@@ -69,7 +74,8 @@ BOOL CUIXTabWnd::SetActiveTab(int iTab)
     pWnd->ShowWindow(SW_SHOW);
     if (!hideInactiveWindows)
         pWnd->BringWindowToTop();
-    if (autoSizeWindows) {
+    // A window shown already needs no new layout.
+    if (autoSizeWindows && !bShownBefore) {
         const UINT nFlags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE;
         pWnd->SetWindowPos(NULL, 0, 0, wndArea.Width() + 1, wndArea.Height(), nFlags);
         pWnd->SetWindowPos(NULL, 0, 0, wndArea.Width(), wndArea.Height(), nFlags);
@@ -280,12 +286,35 @@ void CUIXTabWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     CUIXBaseTabWnd::OnLButtonDblClk(nFlags, point);
 }
 
+CSize CUIXTabWnd::DragOffset() const
+{
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    return CSize(abs(dragStartPoint.x - ptCursor.x), abs(dragStartPoint.y - ptCursor.y));
+}
+
+BOOL CUIXTabWnd::IsGroupDragging() const
+{
+    return dragging && ::GetCapture() == GetSafeHwnd() && GetSafeHwnd() != NULL && IsInMDIClientArea();
+}
+
 void CUIXTabWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (splitterDragging || resizing) {
         StopResizeTracking(FALSE);
         splitterDragging = resizing = FALSE;
         ReleaseCapture();
+    }
+    if (IsGroupDragging()) {
+        const CSize offset = DragOffset();
+        const int nDrag = ::GetSystemMetrics(SM_CXDRAG);
+        if (offset.cx > nDrag || offset.cy > nDrag) {
+            ReleaseCapture();
+            if (!IsPtInTabArea(point))
+                GetParent()->SendMessage(UIXM_ON_MOVETABCOMPLETE, (WPARAM)this, MAKELPARAM(point.x, point.y));
+        } else {
+            ActivateMDITab(-1);
+        }
     }
     CUIXBaseTabWnd::OnLButtonUp(nFlags, point);
 }
@@ -328,6 +357,14 @@ void CUIXTabWnd::OnMouseMove(UINT nFlags, CPoint point)
         ClampScroll();
         return;
     }
+    if (IsGroupDragging()) {
+        const CSize offset = DragOffset();
+        const int nDrag = ::GetSystemMetrics(SM_CXDRAG);
+        if (offset.cx < nDrag && offset.cy < nDrag)
+            return;
+        if (GetParent()->SendMessage(UIXM_ON_TABGROUPMOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y)) != 0)
+            return;
+    }
     if (!style1or2) {
         CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
         if (pManager->IsTabHotTrackingForced())
@@ -340,6 +377,8 @@ void CUIXTabWnd::OnMouseMove(UINT nFlags, CPoint point)
 
 void CUIXTabWnd::OnCancelMode()
 {
+    if (IsInMDIClientArea() && ::GetCapture() == GetSafeHwnd() && GetSafeHwnd() != NULL)
+        GetParent()->SendMessage(UIXM_ON_CANCELTABMOVE);
     CUIXBaseTabWnd::OnCancelMode();
     StopResizeTracking(TRUE);
     if (splitterDragging) {

@@ -11,6 +11,9 @@
 #define IDS_UIX_UNTITLED_TOOLBAR 16104
 #define IDS_UIX_RESET_TOOLBAR_PROMPT 16111
 
+// The menu bar's name (its window text).
+#define IDS_UIX_MENU_BAR_NAME 16006
+
 // The hand cursor used where the system has none (before Windows 2000).
 #define IDC_UIX_HAND 0x4217
 
@@ -92,3 +95,11 @@
 // Popup menus: the tooltip of a tear-off strip, and of the item that expands a shortened menu (%s: the key).
 #define IDS_UIX_TEAROFF_TOOLTIP 16028
 #define IDS_UIX_SHOW_ALL_TOOLTIP 17190
+
+// The grid filter popup's dialog: a search edit over a check list of the column's values, with OK and Cancel;
+// the search prompt and the label of the list's select-all entry.
+#define IDD_UIX_GRID_FILTER_LIST 17295
+#define IDC_UIX_GRID_FILTER_SEARCH 17296
+#define IDC_UIX_GRID_FILTER_VALUES 17297
+#define IDS_UIX_GRID_FILTER_SEARCH_PROMPT 17300
+#define IDS_UIX_GRID_FILTER_SELECT_ALL 17301

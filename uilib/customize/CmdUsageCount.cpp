@@ -1,7 +1,7 @@
 // The command-usage counter.
 #include "CmdUsageCount.h"
 
-CCmdUsageCount::CCmdUsageCount() : counts(10), totalUsage(0) {}
+CCmdUsageCount::CCmdUsageCount() : MinTotal(0), counts(10), totalUsage(0) {}
 
 CCmdUsageCount::~CCmdUsageCount() {}
 

@@ -14,7 +14,12 @@ public:
     void AddCmd(UINT uiCmd);
     UINT GetCount(UINT uiCmd) const;
     UINT GetTotalUsage() const { return totalUsage; }
+    // Enough uses were recorded for menus that show the recently used commands only.
+    BOOL HasEnoughData() const { return totalUsage >= MinTotal; }
     void Reset();
+
+    // Uses below which the counts are not trusted yet.
+    UINT MinTotal;
 
 private:
     CMap<UINT, UINT, UINT, UINT> counts;

@@ -14,6 +14,8 @@
 #include "UIXGridDateTimeItem.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
+#include "UIXHelpComboBoxButton.h"
+#include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXOutlookBar.h"
 #include "UIXOutlookBarPane.h"
@@ -42,6 +44,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXGridCheckItem),
     RUNTIME_CLASS(CUIXGridRow),
     RUNTIME_CLASS(CUIXGridCaptionRow),
+    RUNTIME_CLASS(CUIXToolbarComboBoxButton),
     RUNTIME_CLASS(CUIXPopupMenu),
     RUNTIME_CLASS(CUIXToolBar),
     RUNTIME_CLASS(CUIXDialogBar),
@@ -55,6 +58,8 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXCalculator),
     RUNTIME_CLASS(CUIXDockingControlBar),
     RUNTIME_CLASS(CUIXToolbarButton),
+    RUNTIME_CLASS(CUIXHelpComboBoxButton),
+    RUNTIME_CLASS(CUIXMenuBar),
     RUNTIME_CLASS(CCustomizeButton),
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),

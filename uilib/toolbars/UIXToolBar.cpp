@@ -2,6 +2,7 @@
 #include "UIXToolBar.h"
 
 #include "COldToolCmdUI.h"
+#include "UIXBaseTabWnd.h"
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
@@ -37,6 +38,8 @@ BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
     ON_MESSAGE(WM_MOUSELEAVE, &CUIXToolBar::OnMouseLeave)
     ON_WM_NCHITTEST()
     ON_WM_NCPAINT()
@@ -69,7 +72,7 @@ CUIXToolBar::CUIXToolBar()
     : Locked(FALSE), LargeIconsAllowed(TRUE), Impl(this), Permanent(FALSE), TextLabels(FALSE), HasTallButtons(FALSE),
       MaxButtonHeight(0), LockedButtonSize(23, 22), LockedImageSize(16, 15), LockedCurrentButtonSize(23, 22),
       LockedCurrentImageSize(16, 15), LockedDontScale(FALSE), PressedIndex(-1), HotIndex(-1), SelectedIndex(-1),
-      HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE),
+      HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE), SavedFocus(NULL),
       NoDropTarget(FALSE), ToolTip(NULL), ToolCount(0), ImagesOffset(0), OriginalResourceId(0), Tracking(FALSE),
       MenuMode(FALSE), NoCustomize(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
       MnemonicMap(10), DrawButtonBorders(TRUE), GrayDisabledButtons(TRUE), IgnoreSetText(FALSE),
@@ -799,11 +802,92 @@ int CUIXToolBar::CommandToIndex(UINT uiCmdId, int iIndexFirst) const
 
 void CUIXToolBar::Deactivate()
 {
-    SetHighlightedButton(-1);
-    if (CWnd::GetFocus() != this)
+    if (HotIndex >= 0 && HotIndex < GetCount()) {
+        const int iOld = HotIndex;
+        HighlightedIndex = -1;
+        HotIndex = -1;
+        InvalidateButton(iOld);
+        UpdateWindow();
+        if (CWnd* pOwner = GetOwner())
+            pOwner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    } else {
+        HighlightedIndex = -1;
+    }
+    RestoreFocus();
+}
+
+void CUIXToolBar::RestoreFocus()
+{
+    const HWND hSaved = SavedFocus;
+    SavedFocus = NULL;
+    if (::IsWindow(hSaved))
+        ::SetFocus(hSaved);
+    else if (GetSafeHwnd() != NULL && CWnd::GetFocus() == this)
+        if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this))
+            pFrame->SetFocus();
+}
+
+void CUIXToolBar::OnSetFocus(CWnd* pOldWnd)
+{
+    CUIXBaseToolBar::OnSetFocus(pOldWnd);
+    if (!HighlightOnFocus || pOldWnd->GetSafeHwnd() == NULL || !::IsWindow(pOldWnd->GetSafeHwnd()))
         return;
-    if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this))
-        pFrame->SetFocus();
+    CWnd* pOldPermanent = CWnd::FromHandlePermanent(pOldWnd->GetSafeHwnd());
+    if (pOldPermanent != NULL && pOldPermanent->IsKindOf(RUNTIME_CLASS(CUIXToolBar)))
+        return;
+    CWnd* pOldParent = CWnd::FromHandlePermanent(::GetParent(pOldWnd->GetSafeHwnd()));
+    if (pOldParent != NULL && pOldParent->IsKindOf(RUNTIME_CLASS(CUIXToolBar)))
+        return;
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CUIXBaseTabWnd)))
+        return;
+    SavedFocus = pOldWnd->GetSafeHwnd();
+}
+
+void CUIXToolBar::OnKillFocus(CWnd* pNewWnd)
+{
+    CUIXBaseToolBar::OnKillFocus(pNewWnd);
+    if (CustomizeMode)
+        return;
+    CUIXPopupMenu* pPopup =
+        pNewWnd != NULL ? DYNAMIC_DOWNCAST(CUIXPopupMenu, CWnd::FromHandlePermanent(pNewWnd->GetSafeHwnd())) : NULL;
+    if (pPopup != NULL && pPopup->GetParentToolBar() == this)
+        return;
+    // The focus is leaving already: only the highlight goes.
+    SavedFocus = NULL;
+    Deactivate();
+}
+
+BOOL CUIXToolBar::DropDownMenu(CUIXToolbarButton* pButton)
+{
+    CUIXToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+    if (pMenuButton == NULL || !pMenuButton->OnClick(this, TRUE))
+        return FALSE;
+    if (pMenuButton->PopupMenu != NULL)
+        pMenuButton->PopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+    HighlightMenuButton(pMenuButton);
+    return TRUE;
+}
+
+BOOL CUIXToolBar::ProcessCommand(CUIXToolbarButton* pButton)
+{
+    if (pButton == NULL || pButton->CommandId == 0 || pButton->CommandId == (UINT)-1)
+        return FALSE;
+    PlayMenuSound(1);
+    AddCommandUsage(pButton->CommandId);
+    if (CWnd* pOwner = GetOwner())
+        pOwner->PostMessage(WM_COMMAND, pButton->CommandId);
+    return TRUE;
+}
+
+BOOL CUIXToolBar::SetButtonTextFromResource(CUIXToolbarButton* pButton)
+{
+    CString strText;
+    if (pButton == NULL || pButton->CommandId == 0 || !strText.LoadString(pButton->CommandId))
+        return FALSE;
+    const int iNewLine = strText.Find(_T('\n'));
+    pButton->Text = iNewLine >= 0 ? strText.Mid(iNewLine + 1) : strText;
+    return TRUE;
 }
 
 BOOL CUIXToolBar::TranslateChar(UINT nChar)

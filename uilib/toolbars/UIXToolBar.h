@@ -203,14 +203,34 @@ public:
     virtual void ShowCommandMessageString(UINT uiCmdId);
     // The index of the first button with the command at or after the start index, -1 when none.
     int CommandToIndex(UINT uiCmdId, int iIndexFirst = 0) const;
-    // Drops the keyboard highlight; a bar that had the focus gives it to its frame.
+    // Drops the keyboard highlight and shows the idle prompt, then gives the focus back (RestoreFocus).
     virtual void Deactivate();
+    // The window that had the focus before the bar took it gets it back; a bar left with the focus gives it to
+    // its frame.
+    virtual void RestoreFocus();
+    // A menu button opens its popup as from the keyboard, its first item selected; FALSE for other buttons and
+    // when nothing opened.
+    BOOL DropDownMenu(CUIXToolbarButton* pButton);
+    // Runs the button's command as a menu command: sound, usage count, WM_COMMAND posted to the owner; FALSE
+    // for a button without a command.
+    BOOL ProcessCommand(CUIXToolbarButton* pButton);
+    // The button's text from the command's string resource (the part after the newline, else all of it);
+    // FALSE without one.
+    virtual BOOL SetButtonTextFromResource(CUIXToolbarButton* pButton);
     // The button whose caption has the character as its mnemonic is clicked; FALSE when no button has it.
     virtual BOOL TranslateChar(UINT nChar);
     // TRUE for a bar that stays hidden until the Alt key shows it; a toolbar never does.
     virtual BOOL IsAltRevealMode() const { return FALSE; }
 
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Customize mode and drops (UIXToolBarCustomize.cpp). The bar is told that customize mode starts or ends.
+    virtual void OnCustomizeMode(BOOL bSet);
+    // Every toolbar enters or leaves customize mode; FALSE when the mode was already so.
+    static BOOL SetCustomizeMode(BOOL bSet = TRUE);
+    // Where a button dropped at the point would be inserted (-1: nowhere), and the 6-pixel marker across the
+    // insertion line.
+    virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
     // Saved state (UIXToolBarState.cpp). The bar's part of every bar, then for a bar that is not Locked: the
     // storable buttons as an object list, the text-labels flag, the caption and the most recent floating width
     // (read back only for a workspace's newer data).
@@ -359,6 +379,7 @@ public:
     CObList ResetButtons;
     // Taking the focus remembers the window that had it, to give it back later.
     BOOL HighlightOnFocus;
+    HWND SavedFocus;
     CUIXToolbarDropTarget DropTarget;
     // The bar does not register its drop target when created.
     BOOL NoDropTarget;
@@ -434,6 +455,8 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcPaint();

@@ -16,6 +16,7 @@
 #include "UIXToolTipFactory.h"
 #include "UIXUserToolsManager.h"
 #include "UIXVisualManager.h"
+#include "uilib_res.h"
 
 #include <afxole.h>
 #include <afxpriv.h>
@@ -40,6 +41,16 @@ BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_WM_CANCELMODE()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_UIX_TOOLBAR_RESET, &CUIXToolBar::OnResetButton)
+    ON_COMMAND(ID_UIX_TOOLBAR_COPY_IMAGE, &CUIXToolBar::OnCopyButtonImage)
+    ON_COMMAND(ID_UIX_TOOLBAR_DELETE, &CUIXToolBar::OnDeleteButton)
+    ON_COMMAND(ID_UIX_TOOLBAR_APPEARANCE, &CUIXToolBar::OnButtonAppearance)
+    ON_COMMAND(ID_UIX_TOOLBAR_IMAGE, &CUIXToolBar::OnShowImage)
+    ON_COMMAND(ID_UIX_TOOLBAR_TEXT, &CUIXToolBar::OnShowText)
+    ON_COMMAND(ID_UIX_TOOLBAR_IMAGE_AND_TEXT, &CUIXToolBar::OnShowImageAndText)
+    ON_COMMAND(ID_UIX_TOOLBAR_START_GROUP, &CUIXToolBar::OnStartGroup)
+    ON_COMMAND(ID_UIX_TOOLBAR_NEW_MENU, &CUIXToolBar::OnNewMenu)
     ON_MESSAGE(WM_MOUSELEAVE, &CUIXToolBar::OnMouseLeave)
     ON_WM_NCHITTEST()
     ON_WM_NCPAINT()
@@ -79,7 +90,8 @@ CUIXToolBar::CUIXToolBar()
       CustomizeButton(NULL), NoLayoutOnSize(FALSE), MaxStretchLength(0), RoundShape(FALSE),
       LastSize(0, 0), SiblingRowEnabled(FALSE), SiblingIsFirst(FALSE), SiblingToolBar(NULL), QuickCustomize(TRUE),
       ResourceChanged(FALSE), DragButton(NULL), DragStartPoint(-1, -1), DragCopy(FALSE), Stretching(FALSE),
-      StretchRect(0, 0, 0, 0), LastMousePoint(-1, -1), LastHoverIndex(-1), DragMarkerIndex(-1), InReBarLayout(FALSE)
+      StretchRect(0, 0, 0, 0), LastMousePoint(-1, -1), LastHoverIndex(-1), DragMarkerIndex(-1), DragMarkerRect(0, 0, 0, 0),
+      InReBarLayout(FALSE)
 {
     // A toolbar's rows sit closer than other bars'.
     topBorder = 1;
@@ -693,6 +705,15 @@ BOOL CUIXToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
+    // The stretch cursor from 6 pixels left to 6 pixels right of a stretchable selected button's right edge.
+    CUIXToolbarButton* pSelected = CustomizeMode && !Locked ? GetButton(SelectedIndex) : NULL;
+    const BOOL bStretchZone = pSelected != NULL && pSelected->CanBeStretched() &&
+                              point.y >= pSelected->Rect.top && point.y < pSelected->Rect.bottom &&
+                              abs(point.x - pSelected->Rect.right) <= 6;
+    if (Stretching || bStretchZone) {
+        ::SetCursor(::LoadCursor(NULL, IDC_SIZEWE));
+        return TRUE;
+    }
     CRect rectGripper;
     Impl.GetGripperRect(rectGripper, TRUE);
     if (rectGripper.PtInRect(point) && CUIXPopupMenu::GetActivePopupMenu() == NULL) {

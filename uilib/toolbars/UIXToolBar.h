@@ -23,6 +23,7 @@ class CUIXToolbarButton;
 class CUIXToolbarMenuButton;
 class CUIXToolBarImages;
 class CCustomizeButton;
+class CButtonAppearanceDlg;
 
 // The bitmap resources a toolbar loads into its eight image strips; 0 means none.
 struct UIX_TOOLBAR_IMAGE_IDS
@@ -231,6 +232,26 @@ public:
     // Where a button dropped at the point would be inserted (-1: nowhere), and the 6-pixel marker across the
     // insertion line.
     virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
+    // Grays and checks the entries of the button's context menu; TRUE lets the menu show.
+    virtual BOOL EnableCustomizeMenuItems(CUIXToolbarButton* pButton, CMenu* pPopup);
+    // The button a drop inserts, made from the data; NULL when none (or the appearance dialog was cancelled).
+    virtual CUIXToolbarButton* CreateDroppedButton(COleDataObject* pDataObject);
+    // Runs the button-appearance dialog modally; IDOK when the user confirmed the look.
+    virtual INT_PTR RunButtonAppearanceDlg(CButtonAppearanceDlg& dlg);
+    // Text (NULL: from the command's resource) and look of the button at the index.
+    void SetButtonDisplayMode(int iIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage);
+    virtual void ResetAllImages();
+    // Commands that personalized menus always show.
+    static void AddBasicCommand(UINT uiCmd);
+    // The command is hidden from personalized menus until they show all commands.
+    static BOOL IsCommandRarelyUsed(UINT uiCmd);
+    // OLE drags over the bar in customize mode (the drop target forwards them).
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // The I-beam over DragMarkerRect in the bar's text colour.
+    virtual void DrawDragMarker(CDC* pDC);
     // Saved state (UIXToolBarState.cpp). The bar's part of every bar, then for a bar that is not Locked: the
     // storable buttons as an object list, the text-labels flag, the caption and the most recent floating width
     // (read back only for a workspace's newer data).
@@ -434,6 +455,8 @@ public:
     CPoint LastMousePoint;
     int LastHoverIndex;
     int DragMarkerIndex;
+    CRect DragMarkerRect;
+    CPen DragPen;
     // The bar that shows the customize selection; NULL none.
     static CUIXToolBar* SelectedToolBar;
     static BOOL ShowTooltips;
@@ -457,6 +480,16 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnResetButton();
+    afx_msg void OnCopyButtonImage();
+    afx_msg void OnDeleteButton();
+    afx_msg void OnButtonAppearance();
+    afx_msg void OnShowImage();
+    afx_msg void OnShowText();
+    afx_msg void OnShowImageAndText();
+    afx_msg void OnStartGroup();
+    afx_msg void OnNewMenu();
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcPaint();
@@ -493,4 +526,9 @@ private:
     void InsertButtonsForIds(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages);
     // Tells the dock site (or the parent) that the buttons were reset and keeps a copy of them for a reset.
     void NotifyButtonsReset();
+    // Customize helpers.
+    CUIXToolbarButton* GetSelectedButton() const { return GetButton(SelectedIndex); }
+    void SelectForCustomize(int iIndex);
+    BOOL RunAppearanceFor(CUIXToolbarButton* pButton);
+    void RedrawFull();
 };

@@ -163,6 +163,7 @@ CUIXToolBarImages* CUIXToolBar::UserImages = NULL;
 BOOL CUIXToolBar::DontScaleImages = FALSE;
 BOOL CUIXToolBar::TranslateAllKeys = FALSE;
 HHOOK CUIXToolBar::HelpMode = NULL;
+CUIXToolBar* CUIXToolBar::HelpHookToolBar = NULL;
 COLORREF CUIXToolBar::DefaultTextColor = (COLORREF)-1;
 BOOL CUIXToolBar::GrayInactiveImages = FALSE;
 int CUIXToolBar::GrayInactivePercent = 0;

@@ -56,7 +56,12 @@ BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_WM_NCPAINT()
     ON_WM_NCCALCSIZE()
     ON_WM_SETCURSOR()
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, &CUIXToolBar::OnToolTipNeedText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CUIXToolBar::OnNeedTipText)
+    ON_MESSAGE(WM_HELPHITTEST, &CUIXToolBar::OnHelpHitTest)
+    ON_MESSAGE(TB_BUTTONCOUNT, &CUIXToolBar::OnTbButtonCount)
+    ON_MESSAGE(TB_GETITEMRECT, &CUIXToolBar::OnTbGetItemRect)
+    ON_MESSAGE(TB_GETBUTTON, &CUIXToolBar::OnTbGetButton)
+    ON_MESSAGE(TB_GETBUTTONTEXTW, &CUIXToolBar::OnTbGetButtonText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -531,35 +536,47 @@ void CUIXToolBar::UpdateTooltips()
 {
     if (ToolTip == NULL || ToolTip->GetSafeHwnd() == NULL)
         return;
-    // Only the tools that were registered are removed: a long menu registers the few rows it shows, and the
-    // tooltip control's lists grow and shrink one tool at a time.
     TOOLINFO info = {sizeof(TOOLINFO)};
     while (ToolTip->SendMessage(TTM_ENUMTOOLS, 0, (LPARAM)&info))
         ToolTip->SendMessage(TTM_DELTOOL, 0, (LPARAM)&info);
     ToolCount = 0;
+    // Tool ids follow the positions (a separator leaves a gap); only rows a long menu shows get a tool.
     CRect rectClient;
     GetClientRect(rectClient);
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+    int i = 0;
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL; i++) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        if (pButton->Style == TBBS_SEPARATOR)
+            continue;
         ToolCount++;
         CRect rectMeet;
-        if (pButton->IsVisibleItem() && rectMeet.IntersectRect(&pButton->Rect, rectClient))
-            ToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &pButton->Rect, ToolCount);
+        if (!pButton->IsVisibleItem() || !rectMeet.IntersectRect(&pButton->Rect, rectClient))
+            continue;
+        CString strTip;
+        if (pButton->CommandId != 0 && pButton->CommandId != (UINT)-1 && strTip.LoadString(pButton->CommandId))
+            AfxExtractSubString(strTip, CString(strTip), 1, _T('\n'));
+        if (!pButton->OnUpdateToolTip(this, i, *ToolTip, strTip))
+            ToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &pButton->Rect, i + 1);
     }
 }
 
-BOOL CUIXToolBar::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+BOOL CUIXToolBar::OnNeedTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    if (ToolTip == NULL || pNMHDR->hwndFrom != ToolTip->GetSafeHwnd())
+    if (ToolTip == NULL || ToolTip->GetSafeHwnd() == NULL || pNMHDR->hwndFrom != ToolTip->GetSafeHwnd())
         return FALSE;
-    CUIXToolbarButton* pButton = GetButton((int)pNMHDR->idFrom - 1);
-    if (pButton == NULL)
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(TOOLINFO);
+    if (OnToolHitTest(point, &info) < 0 || info.lpszText == NULL || info.lpszText == LPSTR_TEXTCALLBACK)
         return FALSE;
     // The text must outlive this call: the tooltip reads it after the notification returns.
     static CString s_strTipText;
-    s_strTipText = pButton->Text;
-    s_strTipText.Remove(_T('&'));
+    s_strTipText = info.lpszText;
+    free(info.lpszText);
     ((NMTTDISPINFO*)pNMHDR)->lpszText = (LPTSTR)(LPCTSTR)s_strTipText;
+    ToolTip->SendMessage(WM_SETFONT, (WPARAM)g_uixGlobalData.fontRegular.GetSafeHandle());
     *pResult = 0;
     return TRUE;
 }
@@ -737,26 +754,6 @@ BOOL CUIXToolBar::PreTranslateMessage(MSG* pMsg)
 COLORREF CUIXToolBar::GetDefaultTextColor()
 {
     return DefaultTextColor == (COLORREF)-1 ? g_uixGlobalData.colorButtonText : DefaultTextColor;
-}
-
-namespace {
-
-// Help mode watches the mouse of the window thread; it passes every event on.
-LRESULT CALLBACK HelpModeMouseProc(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    return ::CallNextHookEx(CUIXToolBar::HelpMode, nCode, wParam, lParam);
-}
-
-} // namespace
-
-void CUIXToolBar::SetHelpMode(BOOL bOn)
-{
-    if (bOn && HelpMode == NULL) {
-        HelpMode = ::SetWindowsHookEx(WH_MOUSE, HelpModeMouseProc, NULL, ::GetCurrentThreadId());
-    } else if (!bOn && HelpMode != NULL) {
-        ::UnhookWindowsHookEx(HelpMode);
-        HelpMode = NULL;
-    }
 }
 
 BOOL CUIXToolBar::IsReservedCommand(UINT uiCmd)

@@ -276,6 +276,26 @@ public:
 
     // The library-wide context-help mode of the toolbars: on, a mouse hook of the thread is installed.
     static void SetHelpMode(BOOL bOn = TRUE);
+    // The help-mode hook: the bar under the pointer shows its hot button as in normal mode.
+    static LRESULT CALLBACK HelpModeMouseHook(int nCode, WPARAM wParam, LPARAM lParam);
+
+    // The button under the point as a tool: its tip text (allocated for the tooltip control), rectangle and
+    // command id; -1 when there is no tip.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+    // Accessibility (UIXToolBarAccess.cpp). Child ids number the visible items from 1 in bar order.
+    CUIXToolbarButton* GetAccChildButton(int nChildId) const;
+    // 0 for a bad index or a button without a child id.
+    int GetAccChildIndex(int iButton) const;
+    virtual BOOL FillAccChildData(int nChildId) override;
+    virtual void NotifyAccFocus(int iButton) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    virtual HRESULT accDoDefaultAction(VARIANT varChild) override;
     static BOOL IsHelpMode() { return HelpMode != NULL; }
 
     // The text colour of toolbar buttons: the bars' own when set, else the global button text.
@@ -321,8 +341,10 @@ public:
     static BOOL DontScaleImages;
     // Every key goes through the keyboard layout when mnemonics are compared.
     static BOOL TranslateAllKeys;
-    // The mouse hook of context-help mode, NULL while the mode is off.
+    // The mouse hook of context-help mode, NULL while the mode is off, and the bar under the pointer at its
+    // last mouse move.
     static HHOOK HelpMode;
+    static CUIXToolBar* HelpHookToolBar;
     // Every toolbar of the process: a toolbar adds itself when its window is created and removes itself when
     // it is destroyed.
     static CObList AllToolbars;
@@ -495,7 +517,12 @@ protected:
     afx_msg void OnNcPaint();
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
-    afx_msg BOOL OnToolTipNeedText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg BOOL OnNeedTipText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTbButtonCount(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTbGetItemRect(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTbGetButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTbGetButtonText(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

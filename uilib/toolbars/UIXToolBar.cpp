@@ -6,6 +6,7 @@
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXKeyboardManager.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
@@ -68,19 +69,6 @@ namespace {
 
 // The kind of the toolbars' tooltips in the tooltip factory.
 const UINT kToolbarToolTipKind = 0x0002;
-
-// The character after the caption's mnemonic marker ('&', not doubled), upper-cased; 0 without one.
-TCHAR MnemonicOf(const CString& strText)
-{
-    for (int i = 0; i + 1 < strText.GetLength(); i++) {
-        if (strText[i] != _T('&'))
-            continue;
-        if (strText[i + 1] != _T('&'))
-            return (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)strText[i + 1]);
-        i++; // a doubled '&' is a plain ampersand
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -466,9 +454,16 @@ void CUIXToolBar::BuildMnemonicMap()
     MnemonicMap.RemoveAll();
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        TCHAR cKey = MnemonicOf(pButton->Text);
-        if (cKey != 0)
-            MnemonicMap.SetAt((UINT)cKey, pButton);
+        if (pButton == NULL)
+            break;
+        if (pButton->IsSeparator() || !pButton->ShowText)
+            continue;
+        // The character after the first '&' ("&&" maps '&'); a later button with the same one wins.
+        const int iAmp = pButton->Text.Find(_T('&'));
+        if (iAmp < 0 || iAmp + 1 >= pButton->Text.GetLength())
+            continue;
+        const UINT uiKey = (UINT)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)pButton->Text[iAmp + 1]);
+        MnemonicMap.SetAt(uiKey, pButton);
     }
 }
 
@@ -601,6 +596,12 @@ void CUIXToolBar::OnChangeVisualManager()
 
 void CUIXToolBar::SetHighlightedButton(int iButton, BOOL bRedraw)
 {
+    // Asking again for the highlighted button while its menu is open drops the highlight only; the menu and the
+    // hot button stay.
+    if (iButton >= 0 && iButton == HighlightedIndex && !CustomizeMode && !MenuMode && GetDroppedDownMenu() != NULL) {
+        HighlightedIndex = -1;
+        return;
+    }
     int iOld = HighlightedIndex;
     HighlightedIndex = iButton;
     // The keyboard highlight shows as the hot button; dropping it drops the hot look it gave.
@@ -910,22 +911,22 @@ BOOL CUIXToolBar::SetButtonTextFromResource(CUIXToolbarButton* pButton)
 
 BOOL CUIXToolBar::TranslateChar(UINT nChar)
 {
-    TCHAR cKey = (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)nChar);
-    if (cKey == 0)
+    // A virtual key goes through the keyboard layout; a character the frame took from WM_MENUCHAR (which as a
+    // virtual key would name a function key) is upper-cased as it is.
+    UINT uiKey = 0;
+    if (CUIXKeyboardManager::IsKeyPrintable(nChar))
+        uiKey = CUIXKeyboardManager::TranslateCharToUpper(nChar);
+    else if (nChar >= _T(' ') && ::IsCharAlphaNumeric((TCHAR)nChar))
+        uiKey = (UINT)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)nChar);
+    CUIXToolbarButton* pButton = NULL;
+    if (uiKey == 0 || !MnemonicMap.Lookup(uiKey, pButton) || pButton == NULL)
         return FALSE;
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
-        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        if (!pButton->Visible || (pButton->Style & (TBBS_SEPARATOR | TBBS_DISABLED)) || MnemonicOf(pButton->Text) != cKey)
-            continue;
-        // The button is clicked as the mouse would click it.
-        if (!HandleButtonClick(pButton)) {
-            CWnd* pTarget = GetCommandTarget();
-            if (pTarget != NULL && pButton->CommandId != 0 && pButton->CommandId != (UINT)-1)
-                pTarget->PostMessage(WM_COMMAND, pButton->CommandId);
-        }
-        return TRUE;
-    }
-    return FALSE;
+    // A menu opened by its mnemonic appears at once.
+    const int nSavedAnimation = CUIXPopupMenu::AnimationType;
+    CUIXPopupMenu::AnimationType = 0;
+    const BOOL bDropped = DropDownMenu(pButton);
+    CUIXPopupMenu::AnimationType = nSavedAnimation;
+    return bDropped || ProcessCommand(pButton);
 }
 
 void CUIXToolBar::RedrawMnemonicButtons()

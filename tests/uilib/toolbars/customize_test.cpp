@@ -1,5 +1,6 @@
-// A toolbar in customize mode: the class-wide switch, the button context menu's states and commands, the
-// stretch cursor, and buttons dropped on the bar through its registered drop target.
+// A toolbar in customize mode (the class-wide switch, the button context menu's states and commands, the
+// stretch cursor, buttons dropped on the bar through its registered drop target), and the bar as programs see it
+// from outside: mnemonics, context help, tooltip tools, Windows toolbar messages and accessibility.
 #include "ButtonAppearanceDlg.h"
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
@@ -13,7 +14,9 @@
 #include "toolbars_testing.h"
 
 #include <afxole.h>
+#include <afxpriv.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -53,6 +56,44 @@ std::string Layout(const CUIXToolBar& bar)
     }
     return text;
 }
+
+// A frame that records the commands it gets.
+class CCommandFrame : public CFrameWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back((UINT)LOWORD(wParam));
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+// Focus events the bar raises, caught through the global data's binding.
+struct FocusEvents
+{
+    FocusEvents() : saved(g_uixGlobalData.pfnNotifyWinEvent), savedOn(g_uixGlobalData.accessibilityOn)
+    {
+        events.clear();
+        g_uixGlobalData.pfnNotifyWinEvent = &Record;
+        g_uixGlobalData.accessibilityOn = TRUE;
+    }
+    ~FocusEvents()
+    {
+        g_uixGlobalData.pfnNotifyWinEvent = saved;
+        g_uixGlobalData.accessibilityOn = savedOn;
+    }
+    static void WINAPI Record(DWORD dwEvent, HWND, LONG idObject, LONG idChild)
+    {
+        if (dwEvent == EVENT_OBJECT_FOCUS && idObject == OBJID_CLIENT)
+            events.push_back(idChild);
+    }
+    static std::vector<LONG> events;
+    UIX_NOTIFYWINEVENT saved;
+    BOOL savedOn;
+};
+std::vector<LONG> FocusEvents::events;
 
 class CustomizeTest : public ::testing::Test
 {
@@ -99,7 +140,7 @@ protected:
         CUIXToolBar::SelectedToolBar = &bar;
     }
 
-    CFrameWnd frame;
+    CCommandFrame frame;
     CCustomizeBar bar;
 };
 
@@ -346,4 +387,132 @@ TEST_F(CustomizeTest, ADropMovesOrCopiesAButtonOnlyInCustomizeMode)
     bar.DragButton = pD;
     EXPECT_TRUE(bar.DropTarget.OnDrop(&bar, &copy.data, DROPEFFECT_COPY, ptFirst));
     EXPECT_EQ("DBCAD", Layout(bar));
+}
+
+TEST_F(CustomizeTest, MnemonicsTakeTheCharacterAfterTheFirstAmpersandAndTheLaterButtonWins)
+{
+    const LPCTSTR texts[] = {_T("A&&B"), _T("Tail&"), _T("&Save"), _T("Sa&ve"), _T("&Second")};
+    for (int i = 0; i < 5; i++) {
+        auto* pButton = new CUIXToolbarButton(kCmd + i, -1, texts[i]);
+        pButton->ShowText = TRUE;
+        bar.InsertButton(pButton);
+    }
+    bar.BuildMnemonicMap();
+    EXPECT_EQ(3, (int)bar.MnemonicMap.GetCount());
+    CUIXToolbarButton* pButton = NULL;
+    ASSERT_TRUE(bar.MnemonicMap.Lookup(_T('&'), pButton));
+    EXPECT_EQ(kCmd, pButton->CommandId);
+    ASSERT_TRUE(bar.MnemonicMap.Lookup(_T('S'), pButton));
+    EXPECT_EQ(kCmd + 4, pButton->CommandId);
+    ASSERT_TRUE(bar.MnemonicMap.Lookup(_T('V'), pButton));
+    EXPECT_EQ(kCmd + 3, pButton->CommandId);
+
+    // A mnemonic runs the command through the owner.
+    EXPECT_TRUE(bar.TranslateChar('V'));
+    EXPECT_FALSE(bar.TranslateChar('Q'));
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{kCmd + 3}, frame.commands);
+}
+
+TEST_F(CustomizeTest, HelpModeKeepsTheHotButtonAndAnswersSystemCommandHelpIds)
+{
+    Fill("AB");
+    bar.InsertButton(new CUIXToolbarButton(SC_CLOSE, -1, _T("Close")));
+    frame.RecalcLayout();
+    bar.AdjustLocations();
+    CUIXToolBar::SetHelpMode(TRUE);
+    ASSERT_NE(nullptr, CUIXToolBar::HelpMode);
+    const HHOOK hHook = CUIXToolBar::HelpMode;
+    CUIXToolBar::SetHelpMode(TRUE);
+    EXPECT_EQ(hHook, CUIXToolBar::HelpMode) << "one hook only";
+
+    MOUSEHOOKSTRUCT mouse = {};
+    mouse.pt = Center(1);
+    bar.ClientToScreen(&mouse.pt);
+    EXPECT_EQ(0, CUIXToolBar::HelpModeMouseHook(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&mouse));
+    EXPECT_EQ(1, bar.HotIndex);
+    EXPECT_EQ(&bar, CUIXToolBar::HelpHookToolBar);
+
+    const CPoint ptClose = Center(2);
+    EXPECT_EQ((LRESULT)(0x1EF00 + (SC_CLOSE - 0xF000) / 16),
+              bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(ptClose.x, ptClose.y)));
+    EXPECT_EQ(nullptr, CUIXToolBar::HelpMode) << "a help id ends help mode";
+    EXPECT_EQ(nullptr, CUIXToolBar::HelpHookToolBar);
+    CUIXToolBar::SetHelpMode(TRUE);
+    EXPECT_EQ(-1, bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(5000, 5)));
+    EXPECT_NE(nullptr, CUIXToolBar::HelpMode) << "off the buttons help mode goes on";
+    CUIXToolBar::SetHelpMode(FALSE);
+}
+
+TEST_F(CustomizeTest, ToolIdsFollowPositionsAndTheToolbarMessagesAnswer)
+{
+    Fill("A|BC");
+    ASSERT_NE(nullptr, bar.ToolTip);
+    ASSERT_NE((HWND)NULL, bar.ToolTip->GetSafeHwnd());
+    auto toolIds = [&] {
+        std::vector<UINT_PTR> ids;
+        TOOLINFO info = {sizeof(TOOLINFO)};
+        for (int i = 0; bar.ToolTip->SendMessage(TTM_ENUMTOOLS, i, (LPARAM)&info); i++)
+            ids.push_back(info.uId);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ((std::vector<UINT_PTR>{1, 3, 4}), toolIds());
+    EXPECT_EQ(3, bar.ToolCount);
+    bar.AdjustLocations();
+    bar.AdjustLocations();
+    EXPECT_EQ((std::vector<UINT_PTR>{1, 3, 4}), toolIds()) << "nothing left of an earlier layout";
+
+    EXPECT_EQ(4, bar.SendMessage(TB_BUTTONCOUNT));
+    CRect rect;
+    EXPECT_TRUE(bar.SendMessage(TB_GETITEMRECT, 2, (LPARAM)&rect));
+    EXPECT_EQ(CRect(bar.GetButton(2)->Rect), rect);
+    TBBUTTON button = {};
+    bar.SetButtonStyle(3, TBBS_CHECKED);
+    EXPECT_TRUE(bar.SendMessage(TB_GETBUTTON, 3, (LPARAM)&button));
+    EXPECT_EQ((int)(kCmd + 2), button.idCommand);
+    EXPECT_EQ((BYTE)(TBBS_CHECKED >> 16), button.fsState);
+    EXPECT_EQ(1, (int)bar.SendMessage(TB_GETBUTTONTEXTW, kCmd + 1, 0));
+    wchar_t szText[8] = {};
+    EXPECT_EQ(1, (int)bar.SendMessage(TB_GETBUTTONTEXTW, kCmd + 1, (LPARAM)szText));
+    EXPECT_STREQ(L"B", szText);
+    EXPECT_EQ(0, (int)bar.SendMessage(TB_GETBUTTONTEXTW, 9999, (LPARAM)szText));
+}
+
+TEST_F(CustomizeTest, AccessibilityCountsNavigatesAndRunsTheButtons)
+{
+    Fill("A|BC");
+    long nCount = 0;
+    EXPECT_EQ(S_OK, bar.get_accChildCount(&nCount));
+    EXPECT_EQ(3, nCount);
+    EXPECT_EQ(E_INVALIDARG, bar.get_accChildCount(NULL));
+
+    auto child = [](long n) {
+        VARIANT var;
+        var.vt = VT_I4;
+        var.lVal = n;
+        return var;
+    };
+    VARIANT end;
+    EXPECT_EQ(S_FALSE, bar.accNavigate(NAVDIR_LEFT, child(1), &end));
+    EXPECT_EQ(VT_EMPTY, end.vt);
+    EXPECT_EQ(S_FALSE, bar.accNavigate(NAVDIR_NEXT, child(3), &end));
+    EXPECT_EQ(VT_EMPTY, end.vt);
+    EXPECT_EQ(S_OK, bar.accNavigate(NAVDIR_RIGHT, child(1), &end));
+    EXPECT_EQ(2, end.lVal);
+    EXPECT_EQ(S_OK, bar.accNavigate(NAVDIR_LASTCHILD, child(CHILDID_SELF), &end));
+    EXPECT_EQ(3, end.lVal);
+    EXPECT_EQ(S_FALSE, bar.accNavigate(NAVDIR_FIRSTCHILD, child(2), &end));
+    EXPECT_EQ(S_FALSE, bar.accNavigate(NAVDIR_UP, child(2), &end));
+
+    // Child 2 is B: the separator has no child id.
+    EXPECT_EQ(S_OK, bar.accDoDefaultAction(child(2)));
+    EXPECT_EQ(std::vector<UINT>{kCmd + 1}, frame.commands);
+    EXPECT_EQ(2, bar.GetAccChildIndex(2));
+    EXPECT_EQ(0, bar.GetAccChildIndex(1));
+
+    FocusEvents events;
+    bar.NotifyAccFocus(3);
+    bar.NotifyAccFocus(1);
+    EXPECT_EQ(std::vector<LONG>{3}, FocusEvents::events);
 }

@@ -2,6 +2,8 @@
 // show-all modes, Alt-reveal and the floating bar's popup directions.
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXHelpComboBoxButton.h"
 #include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
@@ -355,4 +357,89 @@ TEST(MenuBarText, FindMenuItemTextSearchesSubmenusDepthFirst)
         EXPECT_FALSE(CUIXMenuBar::FindMenuItemText(hMenu, uiCmd, strText)) << uiCmd;
     EXPECT_FALSE(CUIXMenuBar::FindMenuItemText(NULL, kCmdCopy, strText));
     ::DestroyMenu(hMenu);
+}
+
+TEST_F(MenuBarTest, EscapeGivesTheFocusBackToTheEditThatHadIt)
+{
+    CreateBar();
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 60, 200, 84), &frame, 300));
+    edit.SetFocus();
+    bar.SetFocus();
+    Pump();
+    ASSERT_EQ(bar.m_hWnd, ::GetFocus());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(edit.m_hWnd, ::GetFocus());
+    EXPECT_EQ(-1, bar.HotIndex);
+}
+
+TEST_F(MenuBarTest, AskingAgainForTheHighlightedMenuWhileItIsOpenDropsOnlyTheHighlight)
+{
+    CreateBar();
+    frame.SetForegroundWindow();
+    auto* pFile = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    ASSERT_TRUE(bar.DropDownMenu(pFile));
+    ASSERT_NE(nullptr, pFile->PopupMenu);
+    ASSERT_EQ(0, bar.GetHighlightedButton());
+    const int iHot = bar.HotIndex;
+    bar.SetHighlightedButton(0);
+    EXPECT_EQ(-1, bar.GetHighlightedButton());
+    EXPECT_EQ(iHot, bar.HotIndex);
+    EXPECT_NE(nullptr, pFile->PopupMenu);
+    pFile->OnCancelMode();
+    Pump();
+}
+
+namespace {
+
+class CMenuMDIFrame : public CUIXMDIFrameWnd
+{
+public:
+    ~CMenuMDIFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+};
+
+} // namespace
+
+TEST(MenuBarMDI, ReusingTheMenuWhileAChildIsMaximizedKeepsTheChildButtonsOfTheActiveChild)
+{
+    CMenuMDIFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("MDI"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, kFrameRect));
+    HMENU hMenu = MakeMainMenu();
+    HMENU hOther = MakeOtherMenu();
+    ::SetMenu(frame.m_hWnd, hMenu);
+    CUIXMenuBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
+    ASSERT_EQ(hMenu, bar.Menu);
+    CUIXMDIChildWnd* pChild = new CUIXMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(NULL, _T("Doc"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(10, 10, 300, 200),
+                               &frame));
+    frame.MDIMaximize(pChild);
+    Pump();
+    bar.SetChildMaximized(TRUE, pChild, FALSE);
+    ASSERT_TRUE(bar.ChildMaximized);
+
+    bar.BuildFromMenu(hMenu);
+    EXPECT_TRUE(bar.ChildMaximized) << "the same menu again";
+    bar.BuildFromMenu(hOther);
+    EXPECT_TRUE(bar.ChildMaximized) << "another menu";
+    EXPECT_EQ("M", Kinds(bar));
+
+    frame.MDIRestore(pChild);
+    Pump();
+    bar.SetChildMaximized(FALSE, NULL, FALSE);
+    bar.BuildFromMenu(hMenu);
+    EXPECT_FALSE(bar.ChildMaximized);
+
+    bar.DestroyWindow();
+    bar.Menu = NULL;
+    frame.DestroyWindow();
+    for (HMENU h : {hMenu, hOther}) {
+        CUIXMenuHash::GetInstance()->RemoveMenu(h);
+        ::DestroyMenu(h);
+    }
 }

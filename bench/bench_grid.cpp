@@ -30,6 +30,10 @@
 //   b. find, print and   Search for a missing text over the filled grid; the print layout of all its rows on a
 //      drop              300-dpi letter page and one of its pages printed into a DIB of that size; a 100 x 10
 //                        block dragged over and dropped on another grid
+//   c. filter popup      column 0 of the filled grid holding 5,000 distinct texts: the header's filter popup
+//                        opened (values collected, popup and list built and painted), one character typed into
+//                        its search box (the list refilled and painted), and FilterRow over every row for an
+//                        entry of 2,500 selected values
 //
 // Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid.exe
 #include <afxwin.h>
@@ -46,6 +50,7 @@
 #include "Stopwatch.h"
 #include "UIXGridCtrl.h"
 #include "UIXGridFilterEdit.h"
+#include "UIXGridFilterPopupMenu.h"
 #include "UIXListCtrl.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
@@ -525,6 +530,71 @@ void PumpMessages()
         ::DispatchMessage(&msg);
 }
 
+const int kFilterValues = 5000;
+
+void PartFilterPopup(int nRows, int nRounds)
+{
+    double dblOpen = 1e9, dblType = 1e9, dblFilterRows = 1e9;
+    GridFrame frame;
+    if (!frame.Create()) {
+        printf("b. filter popup: the grid window could not be created\n");
+        return;
+    }
+    Fill(frame.grid, nRows);
+    wchar_t szText[16];
+    int nRow = 0;
+    for (POSITION pos = frame.grid.rows.GetHeadPosition(); pos != NULL; nRow++) {
+        swprintf(szText, 16, L"v%05d", (nRow * 7919) % kFilterValues);
+        frame.grid.rows.GetNext(pos)->ItemAt(0)->SetValue(_variant_t(szText), FALSE);
+    }
+    frame.grid.columnFilter = TRUE;
+    frame.grid.filter = frame.grid.CreateFilter();
+    frame.grid.AdjustLayout();
+    frame.grid.UpdateWindow();
+    HMENU hEmpty = ::CreatePopupMenu();
+    for (int i = 0; i < nRounds; i++) {
+        Stopwatch open;
+        frame.grid.ShowFilterPopupMenu(hEmpty, CUIXGridCtrl::kApplyFilterCommand, 0, NULL, CStringList());
+        CUIXGridFilterPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXGridFilterPopupMenu, CUIXPopupMenu::GetActivePopupMenu());
+        if (pPopup == NULL || pPopup->Dialog.GetSafeHwnd() == NULL) {
+            printf("b. filter popup: the popup did not open\n");
+            break;
+        }
+        pPopup->UpdateWindow();
+        pPopup->Dialog.UpdateWindow();
+        dblOpen = std::min(dblOpen, open.Seconds());
+        Stopwatch type;
+        pPopup->Dialog.SearchEdit.SetWindowText(_T("1"));
+        pPopup->Dialog.ValueList.UpdateWindow();
+        dblType = std::min(dblType, type.Seconds());
+        pPopup->SendMessage(WM_CLOSE);
+        PumpMessages();
+    }
+    ::DestroyMenu(hEmpty);
+    UIX_FILTER_COLUMN_INFO* pInfo = frame.grid.filter->GetColumnInfo(0);
+    pInfo->AllSelected = FALSE;
+    for (int i = 0; i < kFilterValues; i += 2) {
+        swprintf(szText, 16, L"v%05d", i);
+        pInfo->SelectedValues.AddTail(szText);
+    }
+    for (int i = 0; i < nRounds; i++) {
+        int nHidden = 0;
+        Stopwatch filter;
+        for (POSITION pos = frame.grid.rows.GetHeadPosition(); pos != NULL;)
+            nHidden += frame.grid.filter->FilterRow(frame.grid.rows.GetNext(pos), pInfo) ? 1 : 0;
+        dblFilterRows = std::min(dblFilterRows, filter.Seconds());
+        if (nHidden * 2 != nRows)
+            printf("   (FilterRow hid %d rows)\n", nHidden);
+    }
+    delete frame.grid.filter;
+    frame.grid.filter = NULL;
+    printf("b. filter popup: %d rows, %d distinct values in column 0\n", nRows, kFilterValues);
+    printf("   popup opened with its list built and painted            %8.1f ms  (limit 200 ms)\n", dblOpen * 1000);
+    printf("   one character typed into the search box, list refilled  %8.1f ms  (limit 50 ms)\n", dblType * 1000);
+    printf("   FilterRow over every row, 2,500 values selected         %8.1f ms  (limit 30 ms)\n",
+           dblFilterRows * 1000);
+}
+
 // A column dragged across the header and dropped at another place: the drop, with the layout and the repaint.
 void PartColumnDrop(int nRows, int nRounds)
 {
@@ -765,5 +835,7 @@ int main(int argc, char** argv)
         PartListControl(nRounds);
     if (parts.find('b') != std::string::npos)
         PartFindPrintDrop(nRows, nRounds);
+    if (parts.find('c') != std::string::npos)
+        PartFilterPopup(nRows, nRounds);
     return 0;
 }

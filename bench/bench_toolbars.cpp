@@ -2,7 +2,7 @@
 //
 //   bench_toolbars.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123456789A)
+//     parts   the numbers of the parts to run (default 123456789AB)
 //
 //   1. insert   500 buttons inserted into an empty bar, each registering its image with the command manager
 //               (goal: 5 ms at most)
@@ -19,10 +19,13 @@
 //               layout and first paint (goal: 30 ms at most)
 //   9. submenu  a submenu of 50 items opened from that popup and closed again (goal: 10 ms at most)
 //   A. scroll   one scroll step of a 1,000-item popup in list mode (goal: 5 ms at most)
+//   B. menubar  a menu bar on a frame built from a menu of 12 popups of 40 items each, forced, with the layout
+//               that follows (goal: 10 ms at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCommandManager.h"
 #include "UIXGlobalData.h"
+#include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXToolBar.h"
@@ -54,6 +57,8 @@ const int kSubMenus = 20;
 const int kSubMenuItems = 50;
 const int kListItems = 1000;
 const UINT kMenuFirstCmd = 40000;
+const int kMenuBarPopups = 12;
+const int kMenuBarItems = 40;
 
 class Bench
 {
@@ -314,8 +319,36 @@ public:
         return watch.Seconds() * 1000.0;
     }
 
+    double MenuBar()
+    {
+        if (menuBarFrame.GetSafeHwnd() == NULL) {
+            menuBarFrame.Create(NULL, _T("bench_toolbars menu bar"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 300));
+            menuBar.Create(&menuBarFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR);
+            menuBarMenu = ::CreateMenu();
+            for (int i = 0; i < kMenuBarPopups; i++) {
+                HMENU hPopup = ::CreatePopupMenu();
+                for (int j = 0; j < kMenuBarItems; j++) {
+                    CString strText;
+                    strText.Format(_T("Command &%d of menu %d"), j, i);
+                    ::AppendMenu(hPopup, MF_STRING, kMenuFirstCmd + i * kMenuBarItems + j, strText);
+                }
+                CString strTitle;
+                strTitle.Format(_T("Menu &%c"), _T('A') + i);
+                ::AppendMenu(menuBarMenu, MF_POPUP, (UINT_PTR)hPopup, strTitle);
+            }
+        }
+        Stopwatch watch;
+        menuBar.BuildFromMenu(menuBarMenu, FALSE, TRUE);
+        const double dMs = watch.Seconds() * 1000.0;
+        sink = menuBar.GetCount();
+        return dMs;
+    }
+
     CUIXToolBar bar;
     CUIXToolBarImages images;
+    CFrameWnd menuBarFrame;
+    CUIXMenuBar menuBar;
+    HMENU menuBarMenu = NULL;
     CWnd menuOwner;
     CUIXPopupMenu* listPopup = NULL;
     CDC target;
@@ -336,7 +369,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "123456789A", nRounds, parts))
+    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "123456789AB", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_toolbars: %d buttons over %d images; best of %d rounds\n", kButtons, kImages, nRounds);
@@ -352,6 +385,7 @@ int main(int argc, char** argv)
         {'8', "popup", 30.0, &Bench::Popup},
         {'9', "submenu", 10.0, &Bench::SubMenu},
         {'A', "scroll", 5.0, &Bench::Scroll},
+        {'B', "menubar", 10.0, &Bench::MenuBar},
     };
     RunParts(bench, all, parts, nRounds);
     bench.bar.RemoveAllButtons();
@@ -359,6 +393,10 @@ int main(int argc, char** argv)
         bench.listPopup->DestroyWindow();
     if (bench.menuOwner.GetSafeHwnd() != NULL)
         bench.menuOwner.DestroyWindow();
+    if (bench.menuBar.GetSafeHwnd() != NULL) {
+        bench.menuBar.DestroyWindow();
+        bench.menuBarFrame.DestroyWindow();
+    }
     if (bench.windowBar.GetSafeHwnd() != NULL) {
         bench.windowBar.DestroyWindow();
         bench.parent.DestroyWindow();

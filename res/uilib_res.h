@@ -11,6 +11,9 @@
 #define IDS_UIX_UNTITLED_TOOLBAR 16104
 #define IDS_UIX_RESET_TOOLBAR_PROMPT 16111
 
+// The menu bar's name (its window text).
+#define IDS_UIX_MENU_BAR_NAME 16006
+
 // The hand cursor used where the system has none (before Windows 2000).
 #define IDC_UIX_HAND 0x4217
 
@@ -103,3 +106,23 @@
 #define IDS_UIX_CLOSE_BUTTON 16105
 #define IDS_UIX_TOOLBAR_OPTIONS 17017
 #define IDS_UIX_ADD_REMOVE_BUTTONS 17018
+
+// The grid filter popup's dialog: a search edit over a check list of the column's values, with OK and Cancel;
+// the search prompt and the label of the list's select-all entry.
+#define IDD_UIX_GRID_FILTER_LIST 17295
+#define IDC_UIX_GRID_FILTER_SEARCH 17296
+#define IDC_UIX_GRID_FILTER_VALUES 17297
+#define IDS_UIX_GRID_FILTER_SEARCH_PROMPT 17300
+#define IDS_UIX_GRID_FILTER_SELECT_ALL 17301
+
+// The context menu of a toolbar button in customize mode, and its commands (the last one is on no menu).
+#define IDR_UIX_BUTTON_CUSTOMIZE_MENU 16102
+#define ID_UIX_TOOLBAR_RESET 16910
+#define ID_UIX_TOOLBAR_COPY_IMAGE 16911
+#define ID_UIX_TOOLBAR_DELETE 16912
+#define ID_UIX_TOOLBAR_APPEARANCE 16913
+#define ID_UIX_TOOLBAR_IMAGE 16914
+#define ID_UIX_TOOLBAR_TEXT 16915
+#define ID_UIX_TOOLBAR_IMAGE_AND_TEXT 16916
+#define ID_UIX_TOOLBAR_START_GROUP 16917
+#define ID_UIX_TOOLBAR_NEW_MENU 16918

@@ -1,7 +1,7 @@
 // The command-usage counter.
 #include "CmdUsageCount.h"
 
-CCmdUsageCount::CCmdUsageCount() : counts(10), totalUsage(0) {}
+CCmdUsageCount::CCmdUsageCount() : MinTotal(0), FrequentPercent(5), counts(10), totalUsage(0) {}
 
 CCmdUsageCount::~CCmdUsageCount() {}
 
@@ -26,4 +26,12 @@ void CCmdUsageCount::Reset()
 {
     counts.RemoveAll();
     totalUsage = 0;
+}
+
+BOOL CCmdUsageCount::IsFrequentlyUsed(UINT uiCmd) const
+{
+    const UINT uiCount = GetCount(uiCmd);
+    if (uiCount == 0 || totalUsage == 0)
+        return FALSE;
+    return FrequentPercent == 0 || (ULONGLONG)uiCount * 100 > (ULONGLONG)totalUsage * FrequentPercent;
 }

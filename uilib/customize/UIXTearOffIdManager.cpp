@@ -46,3 +46,21 @@ int CUIXTearOffIdManager::GetUseCount(UINT uiId) const
     int nCount = 0;
     return useCounts.Lookup(uiId, nCount) ? nCount : 0;
 }
+
+void CUIXTearOffIdManager::Reset(HMENU hMenu)
+{
+    if (hMenu == NULL) {
+        useCounts.RemoveAll();
+        return;
+    }
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; i++) {
+        CString strText;
+        const int nLength = ::GetMenuString(hMenu, i, NULL, 0, MF_BYPOSITION);
+        ::GetMenuString(hMenu, i, strText.GetBuffer(nLength + 1), nLength + 1, MF_BYPOSITION);
+        strText.ReleaseBuffer();
+        SetInUse(ParseItemText(strText), FALSE);
+        if (HMENU hSubMenu = ::GetSubMenu(hMenu, i))
+            Reset(hSubMenu);
+    }
+}

@@ -19,6 +19,8 @@ public:
     static UINT ParseItemText(CString& strText);
     // Counts the id into or out of use, never below zero.
     void SetInUse(UINT uiId, BOOL bInUse);
+    // With a menu frees the ids its items and submenus carry; without one frees every id.
+    void Reset(HMENU hMenu);
     int GetUseCount(UINT uiId) const;
 
 private:

@@ -14,5 +14,15 @@ SCODE CUIXToolbarDropSource::QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyS
 BOOL CUIXToolbarDropSource::OnBeginDrag(CWnd* pWnd)
 {
     DragStarted = TRUE;
+    DragOutside = TRUE;
     return COleDropSource::OnBeginDrag(pWnd);
+}
+
+SCODE CUIXToolbarDropSource::GiveFeedback(DROPEFFECT dropEffect)
+{
+    if (!DragOutside)
+        return COleDropSource::GiveFeedback(dropEffect);
+    // Outside every bar the drop removes the button.
+    ::SetCursor(::LoadCursor(NULL, IDC_NO));
+    return S_OK;
 }

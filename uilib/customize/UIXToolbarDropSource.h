@@ -1,6 +1,6 @@
-// The drop source of every toolbar button drag. This first cut carries what the toolbars read and set: the
-// pointer is outside every toolbar (the source's own cursor shows then), Escape ended the last drag check, and
-// the OLE drag has begun.
+// The drop source of every toolbar button drag: it knows whether the pointer is outside every toolbar (a drop
+// there removes the button, and the source shows its own cursor for that), whether Escape ended the last drag
+// check, and whether the OLE drag has begun.
 //   CUIXToolbarDropSource
 #pragma once
 #include <afxole.h>
@@ -13,8 +13,9 @@ public:
 
     virtual SCODE QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState) override;
     virtual BOOL OnBeginDrag(CWnd* pWnd) override;
+    virtual SCODE GiveFeedback(DROPEFFECT dropEffect) override;
 
-    // Set by a bar's drag leave, cleared by its drag enter.
+    // TRUE when a drag starts; set by a bar's drag leave, cleared by its drag enter.
     BOOL DragOutside;
     BOOL EscapePressed;
     BOOL DragStarted;

@@ -14,6 +14,8 @@
 #include "UIXGridDateTimeItem.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
+#include "UIXHelpComboBoxButton.h"
+#include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXOutlookBar.h"
@@ -43,6 +45,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXGridCheckItem),
     RUNTIME_CLASS(CUIXGridRow),
     RUNTIME_CLASS(CUIXGridCaptionRow),
+    RUNTIME_CLASS(CUIXToolbarComboBoxButton),
     RUNTIME_CLASS(CUIXPopupMenu),
     RUNTIME_CLASS(CUIXToolBar),
     RUNTIME_CLASS(CUIXDialogBar),
@@ -57,6 +60,8 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXCalculator),
     RUNTIME_CLASS(CUIXDockingControlBar),
     RUNTIME_CLASS(CUIXToolbarButton),
+    RUNTIME_CLASS(CUIXHelpComboBoxButton),
+    RUNTIME_CLASS(CUIXMenuBar),
     RUNTIME_CLASS(CCustomizeButton),
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),

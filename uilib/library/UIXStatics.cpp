@@ -28,6 +28,7 @@
 #include "UIXGridSerializeManager.h"
 #include "UIXKeyboardManager.h"
 #include "UIXTearOffIdManager.h"
+#include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
@@ -166,6 +167,7 @@ CUIXToolBarImages* CUIXToolBar::UserImages = NULL;
 BOOL CUIXToolBar::DontScaleImages = FALSE;
 BOOL CUIXToolBar::TranslateAllKeys = FALSE;
 HHOOK CUIXToolBar::HelpMode = NULL;
+CUIXToolBar* CUIXToolBar::HelpHookToolBar = NULL;
 COLORREF CUIXToolBar::DefaultTextColor = (COLORREF)-1;
 BOOL CUIXToolBar::GrayInactiveImages = FALSE;
 int CUIXToolBar::GrayInactivePercent = 0;
@@ -317,6 +319,9 @@ BOOL CUIXToolbarButton::WrapText = TRUE;
 // Menu buttons: their own doubled-ampersand placeholder, and the frame is asked only for missing menu images.
 CString CUIXToolbarMenuButton::AmpersandPlaceholder = CString(_T("\x01\x01"));
 BOOL CUIXToolbarMenuButton::AlwaysAskFrameForMenuImage = FALSE;
+// Menu bars: popup menus show the recently used commands until the user asks for all of them.
+BOOL CUIXMenuBar::RecentlyUsedMenus = TRUE;
+BOOL CUIXMenuBar::AllCommandsShown = FALSE;
 const CString g_uixRegistrySectionMenuBar = _T("VUZMenuBar");
 UINT UIXTOOLBAR__GETDOCUMENTCOLORS = UIXRegisterMessage(L"UIXTOOLBAR__GETDOCUMENTCOLORS");
 

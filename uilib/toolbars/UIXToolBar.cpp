@@ -2,9 +2,11 @@
 #include "UIXToolBar.h"
 
 #include "COldToolCmdUI.h"
+#include "UIXBaseTabWnd.h"
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXKeyboardManager.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
@@ -15,6 +17,7 @@
 #include "UIXToolTipFactory.h"
 #include "UIXUserToolsManager.h"
 #include "UIXVisualManager.h"
+#include "uilib_res.h"
 
 #include <afxole.h>
 #include <afxpriv.h>
@@ -37,12 +40,29 @@ BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_UIX_TOOLBAR_RESET, &CUIXToolBar::OnResetButton)
+    ON_COMMAND(ID_UIX_TOOLBAR_COPY_IMAGE, &CUIXToolBar::OnCopyButtonImage)
+    ON_COMMAND(ID_UIX_TOOLBAR_DELETE, &CUIXToolBar::OnDeleteButton)
+    ON_COMMAND(ID_UIX_TOOLBAR_APPEARANCE, &CUIXToolBar::OnButtonAppearance)
+    ON_COMMAND(ID_UIX_TOOLBAR_IMAGE, &CUIXToolBar::OnShowImage)
+    ON_COMMAND(ID_UIX_TOOLBAR_TEXT, &CUIXToolBar::OnShowText)
+    ON_COMMAND(ID_UIX_TOOLBAR_IMAGE_AND_TEXT, &CUIXToolBar::OnShowImageAndText)
+    ON_COMMAND(ID_UIX_TOOLBAR_START_GROUP, &CUIXToolBar::OnStartGroup)
+    ON_COMMAND(ID_UIX_TOOLBAR_NEW_MENU, &CUIXToolBar::OnNewMenu)
     ON_MESSAGE(WM_MOUSELEAVE, &CUIXToolBar::OnMouseLeave)
     ON_WM_NCHITTEST()
     ON_WM_NCPAINT()
     ON_WM_NCCALCSIZE()
     ON_WM_SETCURSOR()
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, &CUIXToolBar::OnToolTipNeedText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CUIXToolBar::OnNeedTipText)
+    ON_MESSAGE(WM_HELPHITTEST, &CUIXToolBar::OnHelpHitTest)
+    ON_MESSAGE(TB_BUTTONCOUNT, &CUIXToolBar::OnTbButtonCount)
+    ON_MESSAGE(TB_GETITEMRECT, &CUIXToolBar::OnTbGetItemRect)
+    ON_MESSAGE(TB_GETBUTTON, &CUIXToolBar::OnTbGetButton)
+    ON_MESSAGE(TB_GETBUTTONTEXTW, &CUIXToolBar::OnTbGetButtonText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -50,33 +70,21 @@ namespace {
 // The kind of the toolbars' tooltips in the tooltip factory.
 const UINT kToolbarToolTipKind = 0x0002;
 
-// The character after the caption's mnemonic marker ('&', not doubled), upper-cased; 0 without one.
-TCHAR MnemonicOf(const CString& strText)
-{
-    for (int i = 0; i + 1 < strText.GetLength(); i++) {
-        if (strText[i] != _T('&'))
-            continue;
-        if (strText[i + 1] != _T('&'))
-            return (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)strText[i + 1]);
-        i++; // a doubled '&' is a plain ampersand
-    }
-    return 0;
-}
-
 } // namespace
 
 CUIXToolBar::CUIXToolBar()
     : Locked(FALSE), LargeIconsAllowed(TRUE), Impl(this), Permanent(FALSE), TextLabels(FALSE), HasTallButtons(FALSE),
       MaxButtonHeight(0), LockedButtonSize(23, 22), LockedImageSize(16, 15), LockedCurrentButtonSize(23, 22),
       LockedCurrentImageSize(16, 15), LockedDontScale(FALSE), PressedIndex(-1), HotIndex(-1), SelectedIndex(-1),
-      HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE),
+      HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE), SavedFocus(NULL),
       NoDropTarget(FALSE), ToolTip(NULL), ToolCount(0), ImagesOffset(0), OriginalResourceId(0), Tracking(FALSE),
       MenuMode(FALSE), NoCustomize(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
       MnemonicMap(10), DrawButtonBorders(TRUE), GrayDisabledButtons(TRUE), IgnoreSetText(FALSE),
       CustomizeButton(NULL), NoLayoutOnSize(FALSE), MaxStretchLength(0), RoundShape(FALSE),
       LastSize(0, 0), SiblingRowEnabled(FALSE), SiblingIsFirst(FALSE), SiblingToolBar(NULL), QuickCustomize(TRUE),
       ResourceChanged(FALSE), DragButton(NULL), DragStartPoint(-1, -1), DragCopy(FALSE), Stretching(FALSE),
-      StretchRect(0, 0, 0, 0), LastMousePoint(-1, -1), LastHoverIndex(-1), DragMarkerIndex(-1), InReBarLayout(FALSE)
+      StretchRect(0, 0, 0, 0), LastMousePoint(-1, -1), LastHoverIndex(-1), DragMarkerIndex(-1), DragMarkerRect(0, 0, 0, 0),
+      InReBarLayout(FALSE)
 {
     // A toolbar's rows sit closer than other bars'.
     topBorder = 1;
@@ -446,9 +454,16 @@ void CUIXToolBar::BuildMnemonicMap()
     MnemonicMap.RemoveAll();
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        TCHAR cKey = MnemonicOf(pButton->Text);
-        if (cKey != 0)
-            MnemonicMap.SetAt((UINT)cKey, pButton);
+        if (pButton == NULL)
+            break;
+        if (pButton->IsSeparator() || !pButton->ShowText)
+            continue;
+        // The character after the first '&' ("&&" maps '&'); a later button with the same one wins.
+        const int iAmp = pButton->Text.Find(_T('&'));
+        if (iAmp < 0 || iAmp + 1 >= pButton->Text.GetLength())
+            continue;
+        const UINT uiKey = (UINT)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)pButton->Text[iAmp + 1]);
+        MnemonicMap.SetAt(uiKey, pButton);
     }
 }
 
@@ -516,35 +531,47 @@ void CUIXToolBar::UpdateTooltips()
 {
     if (ToolTip == NULL || ToolTip->GetSafeHwnd() == NULL)
         return;
-    // Only the tools that were registered are removed: a long menu registers the few rows it shows, and the
-    // tooltip control's lists grow and shrink one tool at a time.
     TOOLINFO info = {sizeof(TOOLINFO)};
     while (ToolTip->SendMessage(TTM_ENUMTOOLS, 0, (LPARAM)&info))
         ToolTip->SendMessage(TTM_DELTOOL, 0, (LPARAM)&info);
     ToolCount = 0;
+    // Tool ids follow the positions (a separator leaves a gap); only rows a long menu shows get a tool.
     CRect rectClient;
     GetClientRect(rectClient);
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+    int i = 0;
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL; i++) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        if (pButton->Style == TBBS_SEPARATOR)
+            continue;
         ToolCount++;
         CRect rectMeet;
-        if (pButton->IsVisibleItem() && rectMeet.IntersectRect(&pButton->Rect, rectClient))
-            ToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &pButton->Rect, ToolCount);
+        if (!pButton->IsVisibleItem() || !rectMeet.IntersectRect(&pButton->Rect, rectClient))
+            continue;
+        CString strTip;
+        if (pButton->CommandId != 0 && pButton->CommandId != (UINT)-1 && strTip.LoadString(pButton->CommandId))
+            AfxExtractSubString(strTip, CString(strTip), 1, _T('\n'));
+        if (!pButton->OnUpdateToolTip(this, i, *ToolTip, strTip))
+            ToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &pButton->Rect, i + 1);
     }
 }
 
-BOOL CUIXToolBar::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+BOOL CUIXToolBar::OnNeedTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    if (ToolTip == NULL || pNMHDR->hwndFrom != ToolTip->GetSafeHwnd())
+    if (ToolTip == NULL || ToolTip->GetSafeHwnd() == NULL || pNMHDR->hwndFrom != ToolTip->GetSafeHwnd())
         return FALSE;
-    CUIXToolbarButton* pButton = GetButton((int)pNMHDR->idFrom - 1);
-    if (pButton == NULL)
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(TOOLINFO);
+    if (OnToolHitTest(point, &info) < 0 || info.lpszText == NULL || info.lpszText == LPSTR_TEXTCALLBACK)
         return FALSE;
     // The text must outlive this call: the tooltip reads it after the notification returns.
     static CString s_strTipText;
-    s_strTipText = pButton->Text;
-    s_strTipText.Remove(_T('&'));
+    s_strTipText = info.lpszText;
+    free(info.lpszText);
     ((NMTTDISPINFO*)pNMHDR)->lpszText = (LPTSTR)(LPCTSTR)s_strTipText;
+    ToolTip->SendMessage(WM_SETFONT, (WPARAM)g_uixGlobalData.fontRegular.GetSafeHandle());
     *pResult = 0;
     return TRUE;
 }
@@ -569,6 +596,12 @@ void CUIXToolBar::OnChangeVisualManager()
 
 void CUIXToolBar::SetHighlightedButton(int iButton, BOOL bRedraw)
 {
+    // Asking again for the highlighted button while its menu is open drops the highlight only; the menu and the
+    // hot button stay.
+    if (iButton >= 0 && iButton == HighlightedIndex && !CustomizeMode && !MenuMode && GetDroppedDownMenu() != NULL) {
+        HighlightedIndex = -1;
+        return;
+    }
     int iOld = HighlightedIndex;
     HighlightedIndex = iButton;
     // The keyboard highlight shows as the hot button; dropping it drops the hot look it gave.
@@ -690,6 +723,15 @@ BOOL CUIXToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
+    // The stretch cursor from 6 pixels left to 6 pixels right of a stretchable selected button's right edge.
+    CUIXToolbarButton* pSelected = CustomizeMode && !Locked ? GetButton(SelectedIndex) : NULL;
+    const BOOL bStretchZone = pSelected != NULL && pSelected->CanBeStretched() &&
+                              point.y >= pSelected->Rect.top && point.y < pSelected->Rect.bottom &&
+                              abs(point.x - pSelected->Rect.right) <= 6;
+    if (Stretching || bStretchZone) {
+        ::SetCursor(::LoadCursor(NULL, IDC_SIZEWE));
+        return TRUE;
+    }
     CRect rectGripper;
     Impl.GetGripperRect(rectGripper, TRUE);
     if (rectGripper.PtInRect(point) && CUIXPopupMenu::GetActivePopupMenu() == NULL) {
@@ -713,26 +755,6 @@ BOOL CUIXToolBar::PreTranslateMessage(MSG* pMsg)
 COLORREF CUIXToolBar::GetDefaultTextColor()
 {
     return DefaultTextColor == (COLORREF)-1 ? g_uixGlobalData.colorButtonText : DefaultTextColor;
-}
-
-namespace {
-
-// Help mode watches the mouse of the window thread; it passes every event on.
-LRESULT CALLBACK HelpModeMouseProc(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    return ::CallNextHookEx(CUIXToolBar::HelpMode, nCode, wParam, lParam);
-}
-
-} // namespace
-
-void CUIXToolBar::SetHelpMode(BOOL bOn)
-{
-    if (bOn && HelpMode == NULL) {
-        HelpMode = ::SetWindowsHookEx(WH_MOUSE, HelpModeMouseProc, NULL, ::GetCurrentThreadId());
-    } else if (!bOn && HelpMode != NULL) {
-        ::UnhookWindowsHookEx(HelpMode);
-        HelpMode = NULL;
-    }
 }
 
 BOOL CUIXToolBar::IsReservedCommand(UINT uiCmd)
@@ -799,31 +821,112 @@ int CUIXToolBar::CommandToIndex(UINT uiCmdId, int iIndexFirst) const
 
 void CUIXToolBar::Deactivate()
 {
-    SetHighlightedButton(-1);
-    if (CWnd::GetFocus() != this)
+    if (HotIndex >= 0 && HotIndex < GetCount()) {
+        const int iOld = HotIndex;
+        HighlightedIndex = -1;
+        HotIndex = -1;
+        InvalidateButton(iOld);
+        UpdateWindow();
+        if (CWnd* pOwner = GetOwner())
+            pOwner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    } else {
+        HighlightedIndex = -1;
+    }
+    RestoreFocus();
+}
+
+void CUIXToolBar::RestoreFocus()
+{
+    const HWND hSaved = SavedFocus;
+    SavedFocus = NULL;
+    if (::IsWindow(hSaved))
+        ::SetFocus(hSaved);
+    else if (GetSafeHwnd() != NULL && CWnd::GetFocus() == this)
+        if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this))
+            pFrame->SetFocus();
+}
+
+void CUIXToolBar::OnSetFocus(CWnd* pOldWnd)
+{
+    CUIXBaseToolBar::OnSetFocus(pOldWnd);
+    if (!HighlightOnFocus || pOldWnd->GetSafeHwnd() == NULL || !::IsWindow(pOldWnd->GetSafeHwnd()))
         return;
-    if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this))
-        pFrame->SetFocus();
+    CWnd* pOldPermanent = CWnd::FromHandlePermanent(pOldWnd->GetSafeHwnd());
+    if (pOldPermanent != NULL && pOldPermanent->IsKindOf(RUNTIME_CLASS(CUIXToolBar)))
+        return;
+    CWnd* pOldParent = CWnd::FromHandlePermanent(::GetParent(pOldWnd->GetSafeHwnd()));
+    if (pOldParent != NULL && pOldParent->IsKindOf(RUNTIME_CLASS(CUIXToolBar)))
+        return;
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CUIXBaseTabWnd)))
+        return;
+    SavedFocus = pOldWnd->GetSafeHwnd();
+}
+
+void CUIXToolBar::OnKillFocus(CWnd* pNewWnd)
+{
+    CUIXBaseToolBar::OnKillFocus(pNewWnd);
+    if (CustomizeMode)
+        return;
+    CUIXPopupMenu* pPopup =
+        pNewWnd != NULL ? DYNAMIC_DOWNCAST(CUIXPopupMenu, CWnd::FromHandlePermanent(pNewWnd->GetSafeHwnd())) : NULL;
+    if (pPopup != NULL && pPopup->GetParentToolBar() == this)
+        return;
+    // The focus is leaving already: only the highlight goes.
+    SavedFocus = NULL;
+    Deactivate();
+}
+
+BOOL CUIXToolBar::DropDownMenu(CUIXToolbarButton* pButton)
+{
+    CUIXToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+    if (pMenuButton == NULL || !pMenuButton->OnClick(this, TRUE))
+        return FALSE;
+    if (pMenuButton->PopupMenu != NULL)
+        pMenuButton->PopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+    HighlightMenuButton(pMenuButton);
+    return TRUE;
+}
+
+BOOL CUIXToolBar::ProcessCommand(CUIXToolbarButton* pButton)
+{
+    if (pButton == NULL || pButton->CommandId == 0 || pButton->CommandId == (UINT)-1)
+        return FALSE;
+    PlayMenuSound(1);
+    AddCommandUsage(pButton->CommandId);
+    if (CWnd* pOwner = GetOwner())
+        pOwner->PostMessage(WM_COMMAND, pButton->CommandId);
+    return TRUE;
+}
+
+BOOL CUIXToolBar::SetButtonTextFromResource(CUIXToolbarButton* pButton)
+{
+    CString strText;
+    if (pButton == NULL || pButton->CommandId == 0 || !strText.LoadString(pButton->CommandId))
+        return FALSE;
+    const int iNewLine = strText.Find(_T('\n'));
+    pButton->Text = iNewLine >= 0 ? strText.Mid(iNewLine + 1) : strText;
+    return TRUE;
 }
 
 BOOL CUIXToolBar::TranslateChar(UINT nChar)
 {
-    TCHAR cKey = (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)nChar);
-    if (cKey == 0)
+    // A virtual key goes through the keyboard layout; a character the frame took from WM_MENUCHAR (which as a
+    // virtual key would name a function key) is upper-cased as it is.
+    UINT uiKey = 0;
+    if (CUIXKeyboardManager::IsKeyPrintable(nChar))
+        uiKey = CUIXKeyboardManager::TranslateCharToUpper(nChar);
+    else if (nChar >= _T(' ') && ::IsCharAlphaNumeric((TCHAR)nChar))
+        uiKey = (UINT)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(WORD)nChar);
+    CUIXToolbarButton* pButton = NULL;
+    if (uiKey == 0 || !MnemonicMap.Lookup(uiKey, pButton) || pButton == NULL)
         return FALSE;
-    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
-        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        if (!pButton->Visible || (pButton->Style & (TBBS_SEPARATOR | TBBS_DISABLED)) || MnemonicOf(pButton->Text) != cKey)
-            continue;
-        // The button is clicked as the mouse would click it.
-        if (!HandleButtonClick(pButton)) {
-            CWnd* pTarget = GetCommandTarget();
-            if (pTarget != NULL && pButton->CommandId != 0 && pButton->CommandId != (UINT)-1)
-                pTarget->PostMessage(WM_COMMAND, pButton->CommandId);
-        }
-        return TRUE;
-    }
-    return FALSE;
+    // A menu opened by its mnemonic appears at once.
+    const int nSavedAnimation = CUIXPopupMenu::AnimationType;
+    CUIXPopupMenu::AnimationType = 0;
+    const BOOL bDropped = DropDownMenu(pButton);
+    CUIXPopupMenu::AnimationType = nSavedAnimation;
+    return bDropped || ProcessCommand(pButton);
 }
 
 void CUIXToolBar::RedrawMnemonicButtons()

@@ -23,6 +23,7 @@ class CUIXToolbarButton;
 class CUIXToolbarMenuButton;
 class CUIXToolBarImages;
 class CCustomizeButton;
+class CButtonAppearanceDlg;
 
 // The bitmap resources a toolbar loads into its eight image strips; 0 means none.
 struct UIX_TOOLBAR_IMAGE_IDS
@@ -203,14 +204,54 @@ public:
     virtual void ShowCommandMessageString(UINT uiCmdId);
     // The index of the first button with the command at or after the start index, -1 when none.
     int CommandToIndex(UINT uiCmdId, int iIndexFirst = 0) const;
-    // Drops the keyboard highlight; a bar that had the focus gives it to its frame.
+    // Drops the keyboard highlight and shows the idle prompt, then gives the focus back (RestoreFocus).
     virtual void Deactivate();
+    // The window that had the focus before the bar took it gets it back; a bar left with the focus gives it to
+    // its frame.
+    virtual void RestoreFocus();
+    // A menu button opens its popup as from the keyboard, its first item selected; FALSE for other buttons and
+    // when nothing opened.
+    BOOL DropDownMenu(CUIXToolbarButton* pButton);
+    // Runs the button's command as a menu command: sound, usage count, WM_COMMAND posted to the owner; FALSE
+    // for a button without a command.
+    BOOL ProcessCommand(CUIXToolbarButton* pButton);
+    // The button's text from the command's string resource (the part after the newline, else all of it);
+    // FALSE without one.
+    virtual BOOL SetButtonTextFromResource(CUIXToolbarButton* pButton);
     // The button whose caption has the character as its mnemonic is clicked; FALSE when no button has it.
     virtual BOOL TranslateChar(UINT nChar);
     // TRUE for a bar that stays hidden until the Alt key shows it; a toolbar never does.
     virtual BOOL IsAltRevealMode() const { return FALSE; }
 
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Customize mode and drops (UIXToolBarCustomize.cpp). The bar is told that customize mode starts or ends.
+    virtual void OnCustomizeMode(BOOL bSet);
+    // Every toolbar enters or leaves customize mode; FALSE when the mode was already so.
+    static BOOL SetCustomizeMode(BOOL bSet = TRUE);
+    // Where a button dropped at the point would be inserted (-1: nowhere), and the 6-pixel marker across the
+    // insertion line.
+    virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
+    // Grays and checks the entries of the button's context menu; TRUE lets the menu show.
+    virtual BOOL EnableCustomizeMenuItems(CUIXToolbarButton* pButton, CMenu* pPopup);
+    // The button a drop inserts, made from the data; NULL when none (or the appearance dialog was cancelled).
+    virtual CUIXToolbarButton* CreateDroppedButton(COleDataObject* pDataObject);
+    // Runs the button-appearance dialog modally; IDOK when the user confirmed the look.
+    virtual INT_PTR RunButtonAppearanceDlg(CButtonAppearanceDlg& dlg);
+    // Text (NULL: from the command's resource) and look of the button at the index.
+    void SetButtonDisplayMode(int iIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage);
+    virtual void ResetAllImages();
+    // Commands that personalized menus always show.
+    static void AddBasicCommand(UINT uiCmd);
+    // The command is hidden from personalized menus until they show all commands.
+    static BOOL IsCommandRarelyUsed(UINT uiCmd);
+    // OLE drags over the bar in customize mode (the drop target forwards them).
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // The I-beam over DragMarkerRect in the bar's text colour.
+    virtual void DrawDragMarker(CDC* pDC);
     // Saved state (UIXToolBarState.cpp). The bar's part of every bar, then for a bar that is not Locked: the
     // storable buttons as an object list, the text-labels flag, the caption and the most recent floating width
     // (read back only for a workspace's newer data).
@@ -235,6 +276,26 @@ public:
 
     // The library-wide context-help mode of the toolbars: on, a mouse hook of the thread is installed.
     static void SetHelpMode(BOOL bOn = TRUE);
+    // The help-mode hook: the bar under the pointer shows its hot button as in normal mode.
+    static LRESULT CALLBACK HelpModeMouseHook(int nCode, WPARAM wParam, LPARAM lParam);
+
+    // The button under the point as a tool: its tip text (allocated for the tooltip control), rectangle and
+    // command id; -1 when there is no tip.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+    // Accessibility (UIXToolBarAccess.cpp). Child ids number the visible items from 1 in bar order.
+    CUIXToolbarButton* GetAccChildButton(int nChildId) const;
+    // 0 for a bad index or a button without a child id.
+    int GetAccChildIndex(int iButton) const;
+    virtual BOOL FillAccChildData(int nChildId) override;
+    virtual void NotifyAccFocus(int iButton) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    virtual HRESULT accDoDefaultAction(VARIANT varChild) override;
     static BOOL IsHelpMode() { return HelpMode != NULL; }
 
     // The text colour of toolbar buttons: the bars' own when set, else the global button text.
@@ -280,8 +341,10 @@ public:
     static BOOL DontScaleImages;
     // Every key goes through the keyboard layout when mnemonics are compared.
     static BOOL TranslateAllKeys;
-    // The mouse hook of context-help mode, NULL while the mode is off.
+    // The mouse hook of context-help mode, NULL while the mode is off, and the bar under the pointer at its
+    // last mouse move.
     static HHOOK HelpMode;
+    static CUIXToolBar* HelpHookToolBar;
     // Every toolbar of the process: a toolbar adds itself when its window is created and removes itself when
     // it is destroyed.
     static CObList AllToolbars;
@@ -359,6 +422,7 @@ public:
     CObList ResetButtons;
     // Taking the focus remembers the window that had it, to give it back later.
     BOOL HighlightOnFocus;
+    HWND SavedFocus;
     CUIXToolbarDropTarget DropTarget;
     // The bar does not register its drop target when created.
     BOOL NoDropTarget;
@@ -413,6 +477,8 @@ public:
     CPoint LastMousePoint;
     int LastHoverIndex;
     int DragMarkerIndex;
+    CRect DragMarkerRect;
+    CPen DragPen;
     // The bar that shows the customize selection; NULL none.
     static CUIXToolBar* SelectedToolBar;
     static BOOL ShowTooltips;
@@ -434,12 +500,29 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnResetButton();
+    afx_msg void OnCopyButtonImage();
+    afx_msg void OnDeleteButton();
+    afx_msg void OnButtonAppearance();
+    afx_msg void OnShowImage();
+    afx_msg void OnShowText();
+    afx_msg void OnShowImageAndText();
+    afx_msg void OnStartGroup();
+    afx_msg void OnNewMenu();
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcPaint();
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
-    afx_msg BOOL OnToolTipNeedText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg BOOL OnNeedTipText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTbButtonCount(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTbGetItemRect(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTbGetButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTbGetButtonText(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -470,4 +553,9 @@ private:
     void InsertButtonsForIds(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages);
     // Tells the dock site (or the parent) that the buttons were reset and keeps a copy of them for a reset.
     void NotifyButtonsReset();
+    // Customize helpers.
+    CUIXToolbarButton* GetSelectedButton() const { return GetButton(SelectedIndex); }
+    void SelectForCustomize(int iIndex);
+    BOOL RunAppearanceFor(CUIXToolbarButton* pButton);
+    void RedrawFull();
 };

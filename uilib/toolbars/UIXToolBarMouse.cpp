@@ -184,6 +184,8 @@ void CUIXToolBar::DoPaint(CDC* pDCPaint)
         rect.DeflateRect(1, 1);
         pDC->Draw3dRect(rect, g_uixGlobalData.colorBarText, g_uixGlobalData.colorBarText);
     }
+    if (DragMarkerIndex >= 0 && !DragMarkerRect.IsRectEmpty())
+        DrawDragMarker(pDC);
     pDC->SelectObject(pOldFont);
     if (pStrip != NULL)
         pStrip->EndDraw(drawState);

@@ -1,5 +1,6 @@
 // The OLE drop target of a toolbar: buttons dragged from other bars, the customize dialog or another process
-// arrive here. This first cut registers the bar's window; the bar takes no drops yet.
+// arrive here. In customize mode, data in the toolbar-button format goes to the bar's drag operations; anything
+// else is refused.
 //   CUIXToolbarDropTarget
 #pragma once
 #include <afxole.h>
@@ -19,6 +20,8 @@ public:
                                    CPoint point) override;
     virtual DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
                                   CPoint point) override;
+    virtual void OnDragLeave(CWnd* pWnd) override;
+    virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
 
 private:
     CUIXToolBar* m_pOwner;

@@ -1,7 +1,9 @@
 // User tools and their manager.
 #include "UIXUserToolsManager.h"
 
+#include "UIXGlobalData.h"
 #include "UIXToolBar.h"
+#include "uilib_res.h"
 
 #include <shellapi.h>
 
@@ -155,4 +157,35 @@ BOOL CUIXUserToolsManager::InvokeTool(UINT uiCmdId)
 {
     CUIXUserTool* pTool = FindTool(uiCmdId);
     return pTool != NULL && pTool->Run();
+}
+
+BOOL CUIXUserTool::CopyIconToClipboard()
+{
+    const CSize size(g_uixGlobalData.smallIconWidth, g_uixGlobalData.smallIconHeight);
+    CClientDC dcScreen(NULL);
+    CBitmap bitmap;
+    CDC dcMem;
+    if (!bitmap.CreateCompatibleBitmap(&dcScreen, size.cx, size.cy) || !dcMem.CreateCompatibleDC(&dcScreen)) {
+        AfxMessageBox(IDS_UIX_CANT_COPY_BITMAP);
+        return FALSE;
+    }
+    CBitmap* pOld = dcMem.SelectObject(&bitmap);
+    dcMem.FillRect(CRect(CPoint(0, 0), size), CBrush::FromHandle(g_uixGlobalData.brushButtonFace));
+    DrawToolIcon(&dcMem, CRect(CPoint(0, 0), size));
+    dcMem.SelectObject(pOld);
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (!::OpenClipboard(pMainWnd->GetSafeHwnd())) {
+        AfxMessageBox(IDS_UIX_CANT_COPY_BITMAP);
+        return FALSE;
+    }
+    ::EmptyClipboard();
+    // The clipboard owns the bitmap once it took it.
+    const BOOL bTaken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != NULL;
+    ::CloseClipboard();
+    if (!bTaken) {
+        AfxMessageBox(IDS_UIX_CANT_COPY_BITMAP);
+        return FALSE;
+    }
+    bitmap.Detach();
+    return TRUE;
 }

@@ -19,6 +19,9 @@ public:
 
     // Draws the icon centred in the rectangle at its own size; nothing without an icon.
     void DrawToolIcon(CDC* pDC, const CRect& rect);
+    // Puts the icon, drawn on the button face at the small icon size, on the clipboard; a failure is reported
+    // in a message box and answers FALSE.
+    BOOL CopyIconToClipboard();
 
     CString label;
     CString arguments;

@@ -117,8 +117,8 @@ TEST_F(HeaderButtons, TheOwnerHearsFirstAndASecondClickClosesTheOpenPopup)
     ASSERT_NE(nullptr, pFirst);
     const HWND hFirst = pFirst->GetSafeHwnd();
     EXPECT_EQ(grid.filter->GetColumnInfo(0), pFirst->ColumnInfo);
-    EXPECT_EQ(4, (int)pFirst->Values.GetCount());
-    EXPECT_EQ((UINT)CUIXGridCtrl::kApplyFilterCommand, pFirst->CommandId);
+    EXPECT_EQ(4, (int)pFirst->Dialog.Values.GetCount());
+    EXPECT_EQ((UINT)CUIXGridCtrl::kApplyFilterCommand, pFirst->Dialog.CommandId);
     // It opens under the button.
     CRect rectPopup;
     pFirst->GetWindowRect(rectPopup);
@@ -167,7 +167,7 @@ TEST_F(HeaderButtons, ThePopupsCommandLaysTheGridOutAgain)
     EXPECT_EQ(CString(_T("r3c0")), grid.GetRow(0)->ItemAt(0)->FormatValue());
     // A changed value alone sorts nothing until a layout runs with the rows marked.
     grid.rowPositionsDirty = TRUE;
-    pPopup->PostCommand(&grid, pPopup->CommandId);
+    pPopup->PostCommand(&grid, pPopup->Dialog.CommandId);
     Pump();
     EXPECT_EQ(CString(_T("zz")), grid.GetRow(0)->ItemAt(0)->FormatValue());
     pPopup->SendMessage(WM_CLOSE);

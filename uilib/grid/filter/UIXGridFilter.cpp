@@ -1,6 +1,9 @@
 // The column filter's entries.
 #include "UIXGridFilter.h"
 
+#include "UIXGridItem.h"
+#include "UIXGridRow.h"
+
 CUIXGridFilter::CUIXGridFilter() : OwnerGrid(NULL), ColumnFilters(10), SingleColumn(FALSE)
 {
     ColumnFilters.InitHashTable(17);
@@ -8,10 +11,10 @@ CUIXGridFilter::CUIXGridFilter() : OwnerGrid(NULL), ColumnFilters(10), SingleCol
 
 CUIXGridFilter::~CUIXGridFilter()
 {
-    RemoveAll();
+    RemoveAllColumnInfo();
 }
 
-void CUIXGridFilter::RemoveAll()
+void CUIXGridFilter::RemoveAllColumnInfo()
 {
     for (POSITION pos = ColumnFilters.GetStartPosition(); pos != NULL;) {
         int nColumn = 0;
@@ -28,9 +31,38 @@ UIX_FILTER_COLUMN_INFO* CUIXGridFilter::GetColumnInfo(int nColumn)
     if (ColumnFilters.Lookup(nColumn, pInfo))
         return pInfo;
     if (SingleColumn)
-        RemoveAll();
+        RemoveAllColumnInfo();
     pInfo = new UIX_FILTER_COLUMN_INFO;
     pInfo->Column = nColumn;
     ColumnFilters.SetAt(nColumn, pInfo);
     return pInfo;
+}
+
+void CUIXGridFilter::SetColumnInfo(int nColumn, UIX_FILTER_COLUMN_INFO* pInfo)
+{
+    RemoveColumnInfo(nColumn);
+    if (pInfo == NULL) {
+        pInfo = new UIX_FILTER_COLUMN_INFO;
+        pInfo->Column = nColumn;
+    }
+    ColumnFilters.SetAt(nColumn, pInfo);
+}
+
+void CUIXGridFilter::RemoveColumnInfo(int nColumn)
+{
+    UIX_FILTER_COLUMN_INFO* pInfo = NULL;
+    if (!ColumnFilters.Lookup(nColumn, pInfo))
+        return;
+    ColumnFilters.RemoveKey(nColumn);
+    delete pInfo;
+}
+
+BOOL CUIXGridFilter::FilterRow(CUIXGridRow* pRow, const UIX_FILTER_COLUMN_INFO* pInfo)
+{
+    if (pRow == NULL || pInfo == NULL || pRow->IsGroup() || pInfo->AllSelected)
+        return FALSE;
+    CUIXGridItem* pItem = pRow->ItemAt(pInfo->Column);
+    if (pItem == NULL)
+        return FALSE;
+    return pInfo->SelectedValues.Find(pItem->GetDisplayText()) == NULL;
 }

@@ -1,0 +1,518 @@
+// A toolbar in customize mode (the class-wide switch, the button context menu's states and commands, the
+// stretch cursor, buttons dropped on the bar through its registered drop target), and the bar as programs see it
+// from outside: mnemonics, context help, tooltip tools, Windows toolbar messages and accessibility.
+#include "ButtonAppearanceDlg.h"
+#include "UIXCustomizeButton.h"
+#include "UIXGlobalData.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+#include "UIXToolbarComboBoxButton.h"
+#include "uilib_res.h"
+
+#include "canvas_testing.h"
+#include "pump_testing.h"
+#include "toolbars_testing.h"
+
+#include <afxole.h>
+#include <afxpriv.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+const UINT kCmd = 4600;
+
+// A bar whose appearance dialog answers as the test says, giving the button its own text when confirmed.
+class CCustomizeBar : public CUIXToolBar
+{
+public:
+    INT_PTR RunButtonAppearanceDlg(CButtonAppearanceDlg& dlg) override
+    {
+        appearanceRuns++;
+        if (appearanceAnswer == IDOK) {
+            dlg.ButtonText = _T("Styled");
+            dlg.ApplyToButton();
+        }
+        return appearanceAnswer;
+    }
+    int appearanceRuns = 0;
+    INT_PTR appearanceAnswer = IDCANCEL;
+};
+
+// The bar's entries: a letter per button (its id less kCmd, from 'A'), '|' per separator, '>' the chevron.
+std::string Layout(const CUIXToolBar& bar)
+{
+    std::string text;
+    for (int i = 0; i < bar.GetCount(); i++) {
+        CUIXToolbarButton* pButton = bar.GetButton(i);
+        if (pButton == (CUIXToolbarButton*)bar.CustomizeButton)
+            text += '>';
+        else if (pButton->IsSeparator())
+            text += '|';
+        else
+            text += (char)('A' + (pButton->CommandId - kCmd));
+    }
+    return text;
+}
+
+// A frame that records the commands it gets.
+class CCommandFrame : public CFrameWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back((UINT)LOWORD(wParam));
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+// Focus events the bar raises, caught through the global data's binding.
+struct FocusEvents
+{
+    FocusEvents() : saved(g_uixGlobalData.pfnNotifyWinEvent), savedOn(g_uixGlobalData.accessibilityOn)
+    {
+        events.clear();
+        g_uixGlobalData.pfnNotifyWinEvent = &Record;
+        g_uixGlobalData.accessibilityOn = TRUE;
+    }
+    ~FocusEvents()
+    {
+        g_uixGlobalData.pfnNotifyWinEvent = saved;
+        g_uixGlobalData.accessibilityOn = savedOn;
+    }
+    static void WINAPI Record(DWORD dwEvent, HWND, LONG idObject, LONG idChild)
+    {
+        if (dwEvent == EVENT_OBJECT_FOCUS && idObject == OBJID_CLIENT)
+            events.push_back(idChild);
+    }
+    static std::vector<LONG> events;
+    UIX_NOTIFYWINEVENT saved;
+    BOOL savedOn;
+};
+std::vector<LONG> FocusEvents::events;
+
+class CustomizeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(NULL, _T("Customize"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 740, 240)));
+        frame.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 301));
+        frame.ShowWindow(SW_SHOWNORMAL);
+    }
+    void TearDown() override
+    {
+        CUIXToolBar::SetCustomizeMode(FALSE);
+        CUIXToolBar::CustomizeMode = FALSE;
+        CUIXToolBar::SelectedToolBar = NULL;
+        bar.DestroyWindow();
+        frame.DestroyWindow();
+    }
+    // Buttons for the letters (image 0 each), '|' for separators, '>' the chevron; laid out.
+    void Fill(const char* layout)
+    {
+        for (const char* p = layout; *p; p++) {
+            if (*p == '>') {
+                bar.EnableCustomizeButton(TRUE, 0, _T("More"));
+                continue;
+            }
+            if (*p == '|') {
+                bar.InsertSeparator();
+                continue;
+            }
+            auto* pButton = new CUIXToolbarButton(kCmd + (*p - 'A'), -1, CString(*p));
+            pButton->ShowText = TRUE;
+            bar.InsertButton(pButton);
+        }
+        frame.RecalcLayout();
+        bar.AdjustLocations();
+        Pump();
+    }
+    CPoint Center(int iIndex) const { return CRect(bar.GetButton(iIndex)->Rect).CenterPoint(); }
+    void Select(int iIndex)
+    {
+        bar.SelectedIndex = iIndex;
+        CUIXToolBar::SelectedToolBar = &bar;
+    }
+
+    CCommandFrame frame;
+    CCustomizeBar bar;
+};
+
+// Drag data made from a button, as a bar or the customize dialog offers it.
+class ButtonData
+{
+public:
+    explicit ButtonData(CUIXToolbarButton& button)
+    {
+        EXPECT_TRUE(button.PrepareDrag(source));
+        data.Attach((LPDATAOBJECT)source.GetInterface(&IID_IDataObject), FALSE);
+    }
+    COleDataSource source;
+    COleDataObject data;
+};
+
+} // namespace
+
+TEST_F(CustomizeTest, TheModeSwitchesOnceForEveryBar)
+{
+    Fill("AB");
+    bar.HotIndex = 1;
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    EXPECT_TRUE(CUIXToolBar::IsCustomizeMode());
+    EXPECT_EQ(-1, bar.HotIndex);
+    EXPECT_FALSE(CUIXToolBar::SetCustomizeMode(TRUE));
+    CUIXToolBar::SelectedToolBar = &bar;
+    EXPECT_TRUE(CUIXToolBar::SetCustomizeMode(FALSE));
+    EXPECT_EQ(nullptr, CUIXToolBar::SelectedToolBar);
+    EXPECT_FALSE(CUIXToolBar::SetCustomizeMode(FALSE));
+}
+
+TEST_F(CustomizeTest, TheContextMenuStatesFollowTheButton)
+{
+    Fill("A|BC");
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_UIX_BUTTON_CUSTOMIZE_MENU));
+    struct Case
+    {
+        const char* name;
+        int index;
+        BOOL showText, showImage;
+        int image;
+        UINT checkedLook;
+        BOOL startGroupGrayed, startGroupChecked, copyGrayed;
+    };
+    const Case cases[] = {
+        {"first button, text only, no image", 0, TRUE, FALSE, -1, ID_UIX_TOOLBAR_TEXT, TRUE, FALSE, TRUE},
+        {"after a separator, image only", 2, FALSE, TRUE, 3, ID_UIX_TOOLBAR_IMAGE, FALSE, TRUE, FALSE},
+        {"image and text", 3, TRUE, TRUE, 2, ID_UIX_TOOLBAR_IMAGE_AND_TEXT, FALSE, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMenu popup;
+        CMenu* pSource = menu.GetSubMenu(0);
+        // A fresh copy of the popup for each case.
+        popup.CreatePopupMenu();
+        for (int i = 0; i < (int)pSource->GetMenuItemCount(); i++) {
+            CString strText;
+            pSource->GetMenuString(i, strText, MF_BYPOSITION);
+            const UINT uiId = pSource->GetMenuItemID(i);
+            popup.AppendMenu(uiId == 0 ? MF_SEPARATOR : MF_STRING, uiId, strText);
+        }
+        CUIXToolbarButton* pButton = bar.GetButton(c.index);
+        pButton->ShowText = c.showText;
+        pButton->ShowImage = c.showImage;
+        pButton->ImageIndex = c.image;
+        EXPECT_TRUE(bar.EnableCustomizeMenuItems(pButton, &popup));
+        for (UINT uiLook : {ID_UIX_TOOLBAR_IMAGE, ID_UIX_TOOLBAR_TEXT, ID_UIX_TOOLBAR_IMAGE_AND_TEXT})
+            EXPECT_EQ(uiLook == c.checkedLook, (popup.GetMenuState(uiLook, MF_BYCOMMAND) & MF_CHECKED) != 0)
+                << uiLook;
+        const UINT nGroup = popup.GetMenuState(ID_UIX_TOOLBAR_START_GROUP, MF_BYCOMMAND);
+        EXPECT_EQ(c.startGroupGrayed, (nGroup & MF_GRAYED) != 0);
+        EXPECT_EQ(c.startGroupChecked, (nGroup & MF_CHECKED) != 0);
+        EXPECT_EQ(c.copyGrayed, (popup.GetMenuState(ID_UIX_TOOLBAR_COPY_IMAGE, MF_BYCOMMAND) & MF_GRAYED) != 0);
+        EXPECT_FALSE(popup.GetMenuState(ID_UIX_TOOLBAR_RESET, MF_BYCOMMAND) & MF_GRAYED);
+    }
+}
+
+TEST_F(CustomizeTest, ContextMenuCommandsChangeTheSelectedButton)
+{
+    Fill("ABCD");
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+
+    // Start Group inserts a separator before the selection and keeps it on the same button; again, it goes.
+    Select(2);
+    bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_START_GROUP);
+    EXPECT_EQ("AB|CD", Layout(bar));
+    EXPECT_EQ(3, bar.SelectedIndex);
+    bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_START_GROUP);
+    EXPECT_EQ("ABCD", Layout(bar));
+    EXPECT_EQ(2, bar.SelectedIndex);
+
+    // Image only on a button without an image asks for an appearance; Cancel leaves the look.
+    CUIXToolbarButton* pC = bar.GetButton(2);
+    pC->ShowText = TRUE;
+    pC->ShowImage = FALSE;
+    bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_IMAGE);
+    EXPECT_EQ(1, bar.appearanceRuns);
+    EXPECT_TRUE(pC->ShowText);
+    EXPECT_FALSE(pC->ShowImage);
+    bar.appearanceAnswer = IDOK;
+    bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_APPEARANCE);
+    EXPECT_EQ(2, bar.appearanceRuns);
+    EXPECT_EQ(CString(_T("Styled")), pC->Text);
+
+    // Text only keeps the text; image and text on an image button needs no dialog.
+    pC->ImageIndex = 4;
+    bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_IMAGE_AND_TEXT);
+    EXPECT_EQ(2, bar.appearanceRuns);
+    EXPECT_TRUE(pC->ShowText && pC->ShowImage);
+    bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_TEXT);
+    EXPECT_TRUE(pC->ShowText);
+    EXPECT_FALSE(pC->ShowImage);
+
+    // Reset: no default image, so text only.
+    pC->ShowImage = TRUE;
+    bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_RESET);
+    EXPECT_FALSE(pC->ShowImage);
+    EXPECT_TRUE(pC->ShowText);
+
+    bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_DELETE);
+    EXPECT_EQ("ABD", Layout(bar));
+    EXPECT_EQ(-1, bar.SelectedIndex);
+}
+
+TEST_F(CustomizeTest, TheStretchCursorShowsWithinSixPixelsOfASelectedControlsRightEdge)
+{
+    Fill("A");
+    bar.InsertButton(new CUIXToolbarComboBoxButton(kCmd + 1, -1, CBS_DROPDOWNLIST, 80));
+    frame.RecalcLayout();
+    bar.AdjustLocations();
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    const CRect rect = bar.GetButton(1)->Rect;
+    const HCURSOR hStretch = ::LoadCursor(NULL, IDC_SIZEWE);
+    struct Case
+    {
+        int dx;
+        BOOL selected;
+        BOOL stretch;
+    };
+    const Case cases[] = {{-6, TRUE, TRUE}, {6, TRUE, TRUE}, {0, TRUE, TRUE}, {-7, TRUE, FALSE},
+                          {7, TRUE, FALSE}, {0, FALSE, FALSE}};
+    for (const Case& c : cases) {
+        bar.SelectedIndex = c.selected ? 1 : -1;
+        CPoint pt(rect.right + c.dx, rect.CenterPoint().y);
+        bar.ClientToScreen(&pt);
+        ::SetCursorPos(pt.x, pt.y);
+        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+        bar.SendMessage(WM_SETCURSOR, (WPARAM)bar.m_hWnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(c.stretch, ::GetCursor() == hStretch) << "dx " << c.dx << " selected " << c.selected;
+    }
+}
+
+TEST_F(CustomizeTest, FindDropIndexPlacesTheMarkerBetweenButtons)
+{
+    // Empty bar: the whole client area, index 0.
+    CRect rectMarker;
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    EXPECT_EQ(0, bar.FindDropIndex(CPoint(3, 3), rectMarker));
+    EXPECT_EQ(rectClient, rectMarker);
+
+    Fill("ABC>");
+    const CRect rectA = bar.GetButton(0)->Rect;
+    const CRect rectC = bar.GetButton(2)->Rect;
+    struct Case
+    {
+        CPoint point;
+        int index;
+        int markerLeft;
+    };
+    const Case cases[] = {
+        {CPoint(rectA.left + 1, rectA.CenterPoint().y), 0, std::max<int>(rectA.left - 3, rectClient.left)},
+        {CPoint(rectA.right - 1, rectA.CenterPoint().y), 1, rectA.right - 3},
+        // After the last button: before the chevron.
+        {CPoint(rectC.right + 40, rectC.CenterPoint().y), 3, rectC.right - 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.index, bar.FindDropIndex(c.point, rectMarker)) << c.point.x;
+        EXPECT_EQ(c.markerLeft, rectMarker.left) << c.point.x;
+        EXPECT_EQ(6, rectMarker.Width());
+    }
+
+    // Wrapped rows: right of a row's last button inserts after it, not before the next row.
+    bar.GetButton(1)->Wrap = TRUE;
+    CUIXToolbarButton* pC = bar.GetButton(2);
+    const int nRowStep = bar.GetRowHeight() + 4;
+    pC->Rect = CRect(rectA.left, rectA.top + nRowStep, rectA.left + rectA.Width(), rectA.bottom + nRowStep);
+    const CRect rectB = bar.GetButton(1)->Rect;
+    EXPECT_EQ(2, bar.FindDropIndex(CPoint(rectB.right + 30, rectB.CenterPoint().y), rectMarker));
+
+    // A vertical bar compares along y.
+    bar.SetCurrentAlignment(CBRS_ALIGN_LEFT);
+    for (int i = 0; i < 3; i++)
+        bar.GetButton(i)->Rect = CRect(0, i * 22, 23, i * 22 + 22);
+    EXPECT_EQ(1, bar.FindDropIndex(CPoint(5, 20), rectMarker));
+    EXPECT_EQ(6, rectMarker.Height());
+    EXPECT_EQ(0, bar.FindDropIndex(CPoint(5, 3), rectMarker));
+    bar.SetCurrentAlignment(CBRS_ALIGN_TOP);
+}
+
+TEST_F(CustomizeTest, ADropMovesOrCopiesAButtonOnlyInCustomizeMode)
+{
+    Fill("ABCD");
+    CUIXToolbarButton* pA = bar.GetButton(0);
+    ButtonData drag(*pA);
+    const CRect rectC = bar.GetButton(2)->Rect;
+    const CPoint ptGap(rectC.right - 2, rectC.CenterPoint().y);
+
+    // Outside customize mode the registered target refuses even a button.
+    EXPECT_EQ(DROPEFFECT_NONE, bar.DropTarget.OnDragEnter(&bar, &drag.data, 0, ptGap));
+    EXPECT_FALSE(bar.DropTarget.OnDrop(&bar, &drag.data, DROPEFFECT_MOVE, ptGap));
+
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    EXPECT_EQ(DROPEFFECT_COPY, bar.DropTarget.OnDragEnter(&bar, &drag.data, MK_CONTROL, ptGap));
+    EXPECT_EQ(DROPEFFECT_MOVE, bar.DropTarget.OnDragOver(&bar, &drag.data, 0, ptGap));
+    EXPECT_EQ(3, bar.DragMarkerIndex);
+    EXPECT_FALSE(CUIXToolBar::DropSource.DragOutside);
+
+    // The I-beam shows in the bar's text colour.
+    bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    Canvas canvas(rectClient.Width(), rectClient.Height());
+    bar.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT);
+    const CRect rectMarker = bar.DragMarkerRect;
+    const int xStem = rectMarker.Width() / 2 + rectMarker.left - 1;
+    EXPECT_EQ(g_uixGlobalData.colorBarText, canvas.At(xStem, rectMarker.CenterPoint().y));
+    EXPECT_EQ(g_uixGlobalData.colorBarText, canvas.At(rectMarker.left + 1, rectMarker.top));
+
+    // A move of A to the gap after C lands in that gap.
+    bar.DragButton = pA;
+    EXPECT_TRUE(bar.DropTarget.OnDrop(&bar, &drag.data, DROPEFFECT_MOVE, ptGap));
+    EXPECT_EQ("BCAD", Layout(bar));
+    EXPECT_TRUE(bar.DragMarkerRect.IsRectEmpty());
+    EXPECT_TRUE(CUIXToolBar::DropSource.DragOutside);
+
+    // A copy leaves the source where it was.
+    CUIXToolbarButton* pD = bar.GetButton(3);
+    ButtonData copy(*pD);
+    const CPoint ptFirst(CRect(bar.GetButton(0)->Rect).left + 1, ptGap.y);
+    bar.DropTarget.OnDragOver(&bar, &copy.data, MK_CONTROL, ptFirst);
+    bar.DragButton = pD;
+    EXPECT_TRUE(bar.DropTarget.OnDrop(&bar, &copy.data, DROPEFFECT_COPY, ptFirst));
+    EXPECT_EQ("DBCAD", Layout(bar));
+}
+
+TEST_F(CustomizeTest, MnemonicsTakeTheCharacterAfterTheFirstAmpersandAndTheLaterButtonWins)
+{
+    const LPCTSTR texts[] = {_T("A&&B"), _T("Tail&"), _T("&Save"), _T("Sa&ve"), _T("&Second")};
+    for (int i = 0; i < 5; i++) {
+        auto* pButton = new CUIXToolbarButton(kCmd + i, -1, texts[i]);
+        pButton->ShowText = TRUE;
+        bar.InsertButton(pButton);
+    }
+    bar.BuildMnemonicMap();
+    EXPECT_EQ(3, (int)bar.MnemonicMap.GetCount());
+    CUIXToolbarButton* pButton = NULL;
+    ASSERT_TRUE(bar.MnemonicMap.Lookup(_T('&'), pButton));
+    EXPECT_EQ(kCmd, pButton->CommandId);
+    ASSERT_TRUE(bar.MnemonicMap.Lookup(_T('S'), pButton));
+    EXPECT_EQ(kCmd + 4, pButton->CommandId);
+    ASSERT_TRUE(bar.MnemonicMap.Lookup(_T('V'), pButton));
+    EXPECT_EQ(kCmd + 3, pButton->CommandId);
+
+    // A mnemonic runs the command through the owner.
+    EXPECT_TRUE(bar.TranslateChar('V'));
+    EXPECT_FALSE(bar.TranslateChar('Q'));
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{kCmd + 3}, frame.commands);
+}
+
+TEST_F(CustomizeTest, HelpModeKeepsTheHotButtonAndAnswersSystemCommandHelpIds)
+{
+    Fill("AB");
+    bar.InsertButton(new CUIXToolbarButton(SC_CLOSE, -1, _T("Close")));
+    frame.RecalcLayout();
+    bar.AdjustLocations();
+    CUIXToolBar::SetHelpMode(TRUE);
+    ASSERT_NE(nullptr, CUIXToolBar::HelpMode);
+    const HHOOK hHook = CUIXToolBar::HelpMode;
+    CUIXToolBar::SetHelpMode(TRUE);
+    EXPECT_EQ(hHook, CUIXToolBar::HelpMode) << "one hook only";
+
+    MOUSEHOOKSTRUCT mouse = {};
+    mouse.pt = Center(1);
+    bar.ClientToScreen(&mouse.pt);
+    EXPECT_EQ(0, CUIXToolBar::HelpModeMouseHook(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&mouse));
+    EXPECT_EQ(1, bar.HotIndex);
+    EXPECT_EQ(&bar, CUIXToolBar::HelpHookToolBar);
+
+    const CPoint ptClose = Center(2);
+    EXPECT_EQ((LRESULT)(0x1EF00 + (SC_CLOSE - 0xF000) / 16),
+              bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(ptClose.x, ptClose.y)));
+    EXPECT_EQ(nullptr, CUIXToolBar::HelpMode) << "a help id ends help mode";
+    EXPECT_EQ(nullptr, CUIXToolBar::HelpHookToolBar);
+    CUIXToolBar::SetHelpMode(TRUE);
+    EXPECT_EQ(-1, bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(5000, 5)));
+    EXPECT_NE(nullptr, CUIXToolBar::HelpMode) << "off the buttons help mode goes on";
+    CUIXToolBar::SetHelpMode(FALSE);
+}
+
+TEST_F(CustomizeTest, ToolIdsFollowPositionsAndTheToolbarMessagesAnswer)
+{
+    Fill("A|BC");
+    ASSERT_NE(nullptr, bar.ToolTip);
+    ASSERT_NE((HWND)NULL, bar.ToolTip->GetSafeHwnd());
+    auto toolIds = [&] {
+        std::vector<UINT_PTR> ids;
+        TOOLINFO info = {sizeof(TOOLINFO)};
+        for (int i = 0; bar.ToolTip->SendMessage(TTM_ENUMTOOLS, i, (LPARAM)&info); i++)
+            ids.push_back(info.uId);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ((std::vector<UINT_PTR>{1, 3, 4}), toolIds());
+    EXPECT_EQ(3, bar.ToolCount);
+    bar.AdjustLocations();
+    bar.AdjustLocations();
+    EXPECT_EQ((std::vector<UINT_PTR>{1, 3, 4}), toolIds()) << "nothing left of an earlier layout";
+
+    EXPECT_EQ(4, bar.SendMessage(TB_BUTTONCOUNT));
+    CRect rect;
+    EXPECT_TRUE(bar.SendMessage(TB_GETITEMRECT, 2, (LPARAM)&rect));
+    EXPECT_EQ(CRect(bar.GetButton(2)->Rect), rect);
+    TBBUTTON button = {};
+    bar.SetButtonStyle(3, TBBS_CHECKED);
+    EXPECT_TRUE(bar.SendMessage(TB_GETBUTTON, 3, (LPARAM)&button));
+    EXPECT_EQ((int)(kCmd + 2), button.idCommand);
+    EXPECT_EQ((BYTE)(TBBS_CHECKED >> 16), button.fsState);
+    EXPECT_EQ(1, (int)bar.SendMessage(TB_GETBUTTONTEXTW, kCmd + 1, 0));
+    wchar_t szText[8] = {};
+    EXPECT_EQ(1, (int)bar.SendMessage(TB_GETBUTTONTEXTW, kCmd + 1, (LPARAM)szText));
+    EXPECT_STREQ(L"B", szText);
+    EXPECT_EQ(0, (int)bar.SendMessage(TB_GETBUTTONTEXTW, 9999, (LPARAM)szText));
+}
+
+TEST_F(CustomizeTest, AccessibilityCountsNavigatesAndRunsTheButtons)
+{
+    Fill("A|BC");
+    long nCount = 0;
+    EXPECT_EQ(S_OK, bar.get_accChildCount(&nCount));
+    EXPECT_EQ(3, nCount);
+    EXPECT_EQ(E_INVALIDARG, bar.get_accChildCount(NULL));
+
+    auto child = [](long n) {
+        VARIANT var;
+        var.vt = VT_I4;
+        var.lVal = n;
+        return var;
+    };
+    VARIANT end;
+    EXPECT_EQ(S_FALSE, bar.accNavigate(NAVDIR_LEFT, child(1), &end));
+    EXPECT_EQ(VT_EMPTY, end.vt);
+    EXPECT_EQ(S_FALSE, bar.accNavigate(NAVDIR_NEXT, child(3), &end));
+    EXPECT_EQ(VT_EMPTY, end.vt);
+    EXPECT_EQ(S_OK, bar.accNavigate(NAVDIR_RIGHT, child(1), &end));
+    EXPECT_EQ(2, end.lVal);
+    EXPECT_EQ(S_OK, bar.accNavigate(NAVDIR_LASTCHILD, child(CHILDID_SELF), &end));
+    EXPECT_EQ(3, end.lVal);
+    EXPECT_EQ(S_FALSE, bar.accNavigate(NAVDIR_FIRSTCHILD, child(2), &end));
+    EXPECT_EQ(S_FALSE, bar.accNavigate(NAVDIR_UP, child(2), &end));
+
+    // Child 2 is B: the separator has no child id.
+    EXPECT_EQ(S_OK, bar.accDoDefaultAction(child(2)));
+    EXPECT_EQ(std::vector<UINT>{kCmd + 1}, frame.commands);
+    EXPECT_EQ(2, bar.GetAccChildIndex(2));
+    EXPECT_EQ(0, bar.GetAccChildIndex(1));
+
+    FocusEvents events;
+    bar.NotifyAccFocus(3);
+    bar.NotifyAccFocus(1);
+    EXPECT_EQ(std::vector<LONG>{3}, FocusEvents::events);
+}

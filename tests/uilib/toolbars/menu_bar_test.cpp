@@ -1,0 +1,445 @@
+// The menu bar on a library frame: buttons from the frame's menu, the per-menu sets, sizes, keyboard, the
+// show-all modes, Alt-reveal and the floating bar's popup directions.
+#include "UIXFrameWnd.h"
+#include "UIXGlobalData.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXHelpComboBoxButton.h"
+#include "UIXMenuBar.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
+#include "UIXToolbarButton.h"
+#include "UIXToolbarMenuButton.h"
+
+#include "pump_testing.h"
+#include "toolbars_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const UINT kCmdNew = 4501;
+const UINT kCmdOpen = 4502;
+const UINT kCmdCopy = 4503;
+const UINT kCmdHelp = 4504;
+const UINT kCmdAbout = 4505;
+const UINT kCmdHelpCombo = 4510;
+const CRect kFrameRect(60, 60, 660, 360);
+
+// "&File" (New, Open), "&Edit" (Copy), a separator, "&Help", "A&bout".
+HMENU MakeMainMenu()
+{
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, kCmdNew, _T("&New"));
+    ::AppendMenu(hFile, MF_STRING, kCmdOpen, _T("&Open"));
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenu(hEdit, MF_STRING, kCmdCopy, _T("&Copy"));
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hFile, _T("&File"));
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
+    ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+    ::AppendMenu(hMenu, MF_STRING, kCmdHelp, _T("&Help"));
+    ::AppendMenu(hMenu, MF_STRING, kCmdAbout, _T("A&bout"));
+    return hMenu;
+}
+
+// "&View" (Copy) alone.
+HMENU MakeOtherMenu()
+{
+    HMENU hView = ::CreatePopupMenu();
+    ::AppendMenu(hView, MF_STRING, kCmdCopy, _T("&Copy"));
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hView, _T("&View"));
+    return hMenu;
+}
+
+// The bar's entries: 'M' menu button, '|' separator, 'B' plain button, 'C' help combo.
+std::string Kinds(const CUIXToolBar& bar)
+{
+    std::string text;
+    for (int i = 0; i < bar.GetCount(); i++) {
+        CUIXToolbarButton* pButton = bar.GetButton(i);
+        if (pButton->IsKindOf(RUNTIME_CLASS(CUIXHelpComboBoxButton)))
+            text += 'C';
+        else if (pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarMenuButton)))
+            text += 'M';
+        else if (pButton->IsSeparator())
+            text += '|';
+        else
+            text += 'B';
+    }
+    return text;
+}
+
+class CMenuFrame : public CUIXFrameWnd
+{
+public:
+    ~CMenuFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CUIXFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+class MenuBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(NULL, _T("Menu frame"), WS_OVERLAPPEDWINDOW, kFrameRect));
+        frame.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        hMainMenu = MakeMainMenu();
+        ::SetMenu(frame.m_hWnd, hMainMenu);
+        CUIXMenuBar::AllCommandsShown = FALSE;
+    }
+    void TearDown() override
+    {
+        CUIXToolBar::CustomizeMode = FALSE;
+        if (bar.GetSafeHwnd() != NULL)
+            bar.DestroyWindow();
+        frame.DestroyWindow();
+        // The bar destroys the menu it shows last; the others are the test's.
+        bar.Menu = NULL;
+        ::DestroyMenu(hMainMenu);
+        CUIXMenuHash::GetInstance()->RemoveMenu(hMainMenu);
+    }
+    void CreateBar()
+    {
+        ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
+        frame.ShowWindow(SW_SHOWNORMAL);
+        frame.RecalcLayout();
+        Pump();
+    }
+    // A key as the application's loop hands it on: pre-translation first.
+    void Key(UINT nKey) { DispatchAsLoop(bar.m_hWnd, WM_KEYDOWN, nKey, 1); }
+
+    CMenuFrame frame;
+    CUIXMenuBar bar;
+    HMENU hMainMenu = NULL;
+};
+
+} // namespace
+
+TEST_F(MenuBarTest, TheFrameHandsOverItsMenuAndTheItemsBecomeButtonsInOrder)
+{
+    bar.HelpComboId = kCmdHelpCombo;
+    bar.HelpComboWidth = 120;
+    bar.HelpComboPrompt = _T("Type a question");
+    CreateBar();
+
+    EXPECT_EQ(nullptr, frame.GetMenu());
+    EXPECT_EQ(hMainMenu, bar.Menu);
+    EXPECT_EQ(hMainMenu, bar.DefaultMenu);
+    EXPECT_EQ("MM|BBC", Kinds(bar));
+    CString strName;
+    bar.GetWindowText(strName);
+    EXPECT_EQ(CString(_T("Menu Bar")), strName);
+    EXPECT_TRUE(bar.GetBarStyle() & CBRS_HIDE_INPLACE);
+    for (int i : {0, 1, 3, 4}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(bar.GetButton(i)->ShowText);
+        EXPECT_FALSE(bar.GetButton(i)->ShowImage);
+    }
+    EXPECT_EQ(0u, bar.GetButton(0)->CommandId);
+    EXPECT_EQ(CString(_T("&File")), bar.GetButton(0)->Text);
+    EXPECT_EQ(2, ((CUIXToolbarMenuButton*)bar.GetButton(0))->SubButtons.GetCount());
+    EXPECT_EQ(kCmdAbout, bar.GetButton(4)->CommandId);
+    auto* pCombo = (CUIXHelpComboBoxButton*)bar.GetButton(5);
+    EXPECT_EQ(CString(_T("Type a question")), pCombo->Prompt);
+    EXPECT_FALSE(pCombo->IsEditable());
+    EXPECT_EQ(pCombo, bar.FindHelpComboButton());
+
+    // The combo sits at the right end of the bar, as wide as asked.
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    EXPECT_EQ(rectClient.right, pCombo->Rect.right);
+    EXPECT_EQ(120, pCombo->Rect.right - pCombo->Rect.left);
+
+    // A rebuild of the same set adds no second combo.
+    bar.BuildFromMenu(hMainMenu, FALSE, TRUE);
+    EXPECT_EQ("MM|BBC", Kinds(bar));
+}
+
+TEST_F(MenuBarTest, EachMenuKeepsItsCustomizedSetAndAForcedUpdateRebuildsIt)
+{
+    CreateBar();
+    HMENU hOther = MakeOtherMenu();
+    ASSERT_TRUE(bar.RemoveButton(4));
+    ASSERT_EQ("MM|B", Kinds(bar));
+
+    bar.BuildFromMenu(hOther);
+    EXPECT_EQ("M", Kinds(bar));
+    EXPECT_EQ(hMainMenu, bar.DefaultMenu);
+    bar.BuildFromMenu(hMainMenu);
+    EXPECT_EQ("MM|B", Kinds(bar));
+    EXPECT_EQ(CString(_T("&Edit")), bar.GetButton(1)->Text);
+
+    // The same menu again changes nothing; forced, the set comes from the menu.
+    bar.BuildFromMenu(hMainMenu);
+    EXPECT_EQ("MM|B", Kinds(bar));
+    bar.BuildFromMenu(hMainMenu, FALSE, TRUE);
+    EXPECT_EQ("MM|BB", Kinds(bar));
+
+    // A handle that is no menu leaves the buttons.
+    bar.BuildFromMenu((HMENU)(UINT_PTR)0x7777);
+    EXPECT_EQ("MM|BB", Kinds(bar));
+    bar.Menu = hMainMenu;
+    CUIXMenuHash::GetInstance()->RemoveMenu(hOther);
+    ::DestroyMenu(hOther);
+}
+
+TEST_F(MenuBarTest, RowsAndColumnsWithoutImagesFollowTheDefaultButtonSize)
+{
+    CreateBar();
+    const CSize savedMenuSize = CUIXToolBar::MenuButtonSize;
+    CUIXToolBar::MenuButtonSize = CSize(-1, -1);
+    EXPECT_EQ(std::max(20, g_uixGlobalData.textHeight), bar.CalcMaxButtonHeight());
+    EXPECT_FALSE(bar.HasImageButtons);
+    EXPECT_EQ(21, bar.GetColumnWidth());
+    CUIXToolBar::MenuButtonSize = CSize(40, 30);
+    EXPECT_EQ(std::max(28, g_uixGlobalData.textHeight), bar.GetRowHeight());
+    EXPECT_EQ(38, bar.GetColumnWidth());
+    CUIXToolBar::MenuButtonSize = savedMenuSize;
+
+    // The docked bar stretches over its row.
+    CRect rectBar, rectFrame;
+    bar.GetWindowRect(rectBar);
+    frame.GetClientRect(rectFrame);
+    EXPECT_GE(rectBar.Width(), rectFrame.Width() - 4);
+}
+
+TEST_F(MenuBarTest, ArrowsTabAndRightToLeftMoveTheHotItemAroundTheBar)
+{
+    CreateBar();
+    bar.SetFocus();
+    Pump();
+    ASSERT_EQ(bar.m_hWnd, ::GetFocus());
+    EXPECT_EQ(0, bar.HotIndex);
+
+    struct Step
+    {
+        UINT key;
+        BOOL shift;
+        int hot;
+    };
+    // Five items, the separator among them: Left from the first wraps to the last.
+    const Step steps[] = {{VK_LEFT, FALSE, 4}, {VK_RIGHT, FALSE, 0}, {VK_TAB, FALSE, 1}, {VK_TAB, TRUE, 0},
+                          {VK_TAB, TRUE, 4}};
+    BYTE keys[256] = {};
+    for (const Step& step : steps) {
+        ::GetKeyboardState(keys);
+        keys[VK_SHIFT] = step.shift ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+        Key(step.key);
+        EXPECT_EQ(step.hot, bar.HotIndex) << "key " << step.key << " shift " << step.shift;
+    }
+    keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+
+    bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    Key(VK_LEFT);
+    EXPECT_EQ(0, bar.HotIndex);
+    bar.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+
+    // Enter on a plain item runs its command; Escape leaves the bar.
+    bar.HotIndex = 3;
+    Key(VK_RETURN);
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{kCmdHelp}, frame.commands);
+    CUIXMenuBar::AllCommandsShown = TRUE;
+    Key(VK_ESCAPE);
+    EXPECT_EQ(-1, bar.HotIndex);
+    EXPECT_FALSE(CUIXMenuBar::AllCommandsShown);
+    EXPECT_NE(bar.m_hWnd, ::GetFocus());
+}
+
+TEST_F(MenuBarTest, ADoubleClickOnATitleAndTheTimerShowAllCommands)
+{
+    CreateBar();
+    frame.SetForegroundWindow();
+    const CRect rectFile = bar.GetButton(0)->Rect;
+    const CPoint ptFile = rectFile.CenterPoint();
+    const LPARAM lParam = MAKELPARAM(ptFile.x, ptFile.y);
+    DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, lParam);
+    DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, lParam);
+    Pump();
+    auto* pFile = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    EXPECT_TRUE(CUIXMenuBar::AllCommandsShown);
+    ASSERT_NE(nullptr, pFile->PopupMenu);
+
+    // Five seconds on the open menu's title: the popup shows everything.
+    CPoint ptScreen = ptFile;
+    bar.ClientToScreen(&ptScreen);
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    pFile->PopupMenu->GetMenuBar()->AllCommandsShown = FALSE;
+    bar.SetHighlightedButton(0);
+    bar.SendMessage(WM_TIMER, 1);
+    EXPECT_TRUE(pFile->PopupMenu == NULL || pFile->PopupMenu->GetMenuBar()->AllCommandsShown);
+    if (pFile->PopupMenu != NULL)
+        pFile->OnCancelMode();
+    Pump();
+    // With no menu open, a new highlight ends the show-all request.
+    bar.SetHighlightedButton(1);
+    EXPECT_FALSE(CUIXMenuBar::AllCommandsShown);
+}
+
+TEST_F(MenuBarTest, AltRevealHidesTheBarUntilTheKeyboardShowsItAndCustomizeModeSuspendsIt)
+{
+    CreateBar();
+    bar.SetAltRevealMode(TRUE);
+    EXPECT_FALSE(bar.IsWindowVisible());
+    bar.ShowBar(TRUE, FALSE, TRUE);
+    bar.RevealedByKeyboard = TRUE;
+    EXPECT_TRUE(bar.IsWindowVisible());
+    bar.HideAfterAltReveal();
+    EXPECT_FALSE(bar.IsWindowVisible());
+    EXPECT_FALSE(bar.RevealedByKeyboard);
+
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    EXPECT_FALSE(CUIXToolBar::SetCustomizeMode(TRUE));
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_FALSE(bar.AltRevealMode);
+    EXPECT_TRUE(bar.AltRevealSuspended);
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(FALSE));
+    EXPECT_TRUE(bar.AltRevealMode);
+    EXPECT_FALSE(bar.IsWindowVisible());
+}
+
+TEST(MenuBarFloating, WrappedRowsOpenTheirPopupsAwayFromTheBar)
+{
+    class CFloatingMenuBar : public CUIXMenuBar
+    {
+    public:
+        BOOL IsFloating() const override { return floating; }
+        BOOL floating = TRUE;
+    };
+    CFloatingMenuBar bar;
+    // Three rows: ABC / DEF / G.
+    for (int i = 0; i < 7; i++)
+        bar.InsertButton(new CUIXToolbarButton(kCmdNew + i, -1, _T("X")));
+    EXPECT_EQ(-1, bar.GetFloatingDropDirection(bar.GetButton(1))) << "one row";
+    bar.GetButton(2)->Wrap = TRUE;
+    bar.GetButton(5)->Wrap = TRUE;
+    struct Case
+    {
+        int index;
+        int direction;
+    };
+    const Case cases[] = {{0, 4}, {1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 3}, {6, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.direction, bar.GetFloatingDropDirection(bar.GetButton(c.index))) << c.index;
+    CUIXToolbarButton stranger(kCmdNew, -1);
+    EXPECT_EQ(-1, bar.GetFloatingDropDirection(&stranger));
+    bar.floating = FALSE;
+    EXPECT_EQ(-1, bar.GetFloatingDropDirection(bar.GetButton(1)));
+}
+
+TEST(MenuBarText, FindMenuItemTextSearchesSubmenusDepthFirst)
+{
+    HMENU hMenu = MakeMainMenu();
+    CString strText;
+    EXPECT_TRUE(CUIXMenuBar::FindMenuItemText(hMenu, kCmdCopy, strText));
+    EXPECT_EQ(CString(_T("&Copy")), strText);
+    EXPECT_TRUE(CUIXMenuBar::FindMenuItemText(hMenu, kCmdAbout, strText));
+    EXPECT_EQ(CString(_T("A&bout")), strText);
+    for (UINT uiCmd : {0u, 0xFFFFFFFFu, 9999u})
+        EXPECT_FALSE(CUIXMenuBar::FindMenuItemText(hMenu, uiCmd, strText)) << uiCmd;
+    EXPECT_FALSE(CUIXMenuBar::FindMenuItemText(NULL, kCmdCopy, strText));
+    ::DestroyMenu(hMenu);
+}
+
+TEST_F(MenuBarTest, EscapeGivesTheFocusBackToTheEditThatHadIt)
+{
+    CreateBar();
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 60, 200, 84), &frame, 300));
+    edit.SetFocus();
+    bar.SetFocus();
+    Pump();
+    ASSERT_EQ(bar.m_hWnd, ::GetFocus());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(edit.m_hWnd, ::GetFocus());
+    EXPECT_EQ(-1, bar.HotIndex);
+}
+
+TEST_F(MenuBarTest, AskingAgainForTheHighlightedMenuWhileItIsOpenDropsOnlyTheHighlight)
+{
+    CreateBar();
+    frame.SetForegroundWindow();
+    auto* pFile = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    ASSERT_TRUE(bar.DropDownMenu(pFile));
+    ASSERT_NE(nullptr, pFile->PopupMenu);
+    ASSERT_EQ(0, bar.GetHighlightedButton());
+    const int iHot = bar.HotIndex;
+    bar.SetHighlightedButton(0);
+    EXPECT_EQ(-1, bar.GetHighlightedButton());
+    EXPECT_EQ(iHot, bar.HotIndex);
+    EXPECT_NE(nullptr, pFile->PopupMenu);
+    pFile->OnCancelMode();
+    Pump();
+}
+
+namespace {
+
+class CMenuMDIFrame : public CUIXMDIFrameWnd
+{
+public:
+    ~CMenuMDIFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+};
+
+} // namespace
+
+TEST(MenuBarMDI, ReusingTheMenuWhileAChildIsMaximizedKeepsTheChildButtonsOfTheActiveChild)
+{
+    CMenuMDIFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("MDI"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, kFrameRect));
+    HMENU hMenu = MakeMainMenu();
+    HMENU hOther = MakeOtherMenu();
+    ::SetMenu(frame.m_hWnd, hMenu);
+    CUIXMenuBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
+    ASSERT_EQ(hMenu, bar.Menu);
+    CUIXMDIChildWnd* pChild = new CUIXMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(NULL, _T("Doc"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(10, 10, 300, 200),
+                               &frame));
+    frame.MDIMaximize(pChild);
+    Pump();
+    bar.SetChildMaximized(TRUE, pChild, FALSE);
+    ASSERT_TRUE(bar.ChildMaximized);
+
+    bar.BuildFromMenu(hMenu);
+    EXPECT_TRUE(bar.ChildMaximized) << "the same menu again";
+    bar.BuildFromMenu(hOther);
+    EXPECT_TRUE(bar.ChildMaximized) << "another menu";
+    EXPECT_EQ("M", Kinds(bar));
+
+    frame.MDIRestore(pChild);
+    Pump();
+    bar.SetChildMaximized(FALSE, NULL, FALSE);
+    bar.BuildFromMenu(hMenu);
+    EXPECT_FALSE(bar.ChildMaximized);
+
+    bar.DestroyWindow();
+    bar.Menu = NULL;
+    frame.DestroyWindow();
+    for (HMENU h : {hMenu, hOther}) {
+        CUIXMenuHash::GetInstance()->RemoveMenu(h);
+        ::DestroyMenu(h);
+    }
+}

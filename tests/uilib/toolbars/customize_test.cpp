@@ -61,6 +61,8 @@ std::string Layout(const CUIXToolBar& bar)
 class CCommandFrame : public CFrameWnd
 {
 public:
+    // The test owns the frame object.
+    void PostNcDestroy() override {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_COMMAND)
@@ -176,8 +178,6 @@ TEST_F(CustomizeTest, TheModeSwitchesOnceForEveryBar)
 TEST_F(CustomizeTest, TheContextMenuStatesFollowTheButton)
 {
     Fill("A|BC");
-    CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(IDR_UIX_BUTTON_CUSTOMIZE_MENU));
     struct Case
     {
         const char* name;
@@ -194,16 +194,10 @@ TEST_F(CustomizeTest, TheContextMenuStatesFollowTheButton)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMenu popup;
-        CMenu* pSource = menu.GetSubMenu(0);
-        // A fresh copy of the popup for each case.
-        popup.CreatePopupMenu();
-        for (int i = 0; i < (int)pSource->GetMenuItemCount(); i++) {
-            CString strText;
-            pSource->GetMenuString(i, strText, MF_BYPOSITION);
-            const UINT uiId = pSource->GetMenuItemID(i);
-            popup.AppendMenu(uiId == 0 ? MF_SEPARATOR : MF_STRING, uiId, strText);
-        }
+        // A fresh menu for each case.
+        CMenu menuCase;
+        ASSERT_TRUE(menuCase.LoadMenu(IDR_UIX_BUTTON_CUSTOMIZE_MENU));
+        CMenu& popup = *menuCase.GetSubMenu(0);
         CUIXToolbarButton* pButton = bar.GetButton(c.index);
         pButton->ShowText = c.showText;
         pButton->ShowImage = c.showImage;

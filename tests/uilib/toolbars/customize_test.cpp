@@ -131,7 +131,8 @@ protected:
             pButton->ShowText = TRUE;
             bar.InsertButton(pButton);
         }
-        frame.RecalcLayout();
+        // The bar as one row across the frame.
+        bar.SetWindowPos(NULL, 0, 0, 600, bar.GetRowHeight() + 4, SWP_NOZORDER | SWP_NOACTIVATE);
         bar.AdjustLocations();
         Pump();
     }
@@ -201,6 +202,7 @@ TEST_F(CustomizeTest, TheContextMenuStatesFollowTheButton)
         CUIXToolbarButton* pButton = bar.GetButton(c.index);
         pButton->ShowText = c.showText;
         pButton->ShowImage = c.showImage;
+        pButton->IsUserImage = FALSE;
         pButton->ImageIndex = c.image;
         EXPECT_TRUE(bar.EnableCustomizeMenuItems(pButton, &popup));
         for (UINT uiLook : {ID_UIX_TOOLBAR_IMAGE, ID_UIX_TOOLBAR_TEXT, ID_UIX_TOOLBAR_IMAGE_AND_TEXT})
@@ -242,6 +244,7 @@ TEST_F(CustomizeTest, ContextMenuCommandsChangeTheSelectedButton)
     EXPECT_EQ(CString(_T("Styled")), pC->Text);
 
     // Text only keeps the text; image and text on an image button needs no dialog.
+    pC->IsUserImage = FALSE;
     pC->ImageIndex = 4;
     bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_IMAGE_AND_TEXT);
     EXPECT_EQ(2, bar.appearanceRuns);
@@ -265,7 +268,6 @@ TEST_F(CustomizeTest, TheStretchCursorShowsWithinSixPixelsOfASelectedControlsRig
 {
     Fill("A");
     bar.InsertButton(new CUIXToolbarComboBoxButton(kCmd + 1, -1, CBS_DROPDOWNLIST, 80));
-    frame.RecalcLayout();
     bar.AdjustLocations();
     ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
     const CRect rect = bar.GetButton(1)->Rect;
@@ -412,7 +414,6 @@ TEST_F(CustomizeTest, HelpModeKeepsTheHotButtonAndAnswersSystemCommandHelpIds)
 {
     Fill("AB");
     bar.InsertButton(new CUIXToolbarButton(SC_CLOSE, -1, _T("Close")));
-    frame.RecalcLayout();
     bar.AdjustLocations();
     CUIXToolBar::SetHelpMode(TRUE);
     ASSERT_NE(nullptr, CUIXToolBar::HelpMode);

@@ -304,6 +304,7 @@ TEST_F(MenuBarTest, AltRevealHidesTheBarUntilTheKeyboardShowsItAndCustomizeModeS
     bar.ShowBar(TRUE, FALSE, TRUE);
     bar.RevealedByKeyboard = TRUE;
     EXPECT_TRUE(bar.IsWindowVisible());
+    bar.Tracking = FALSE;
     bar.HideAfterAltReveal();
     EXPECT_FALSE(bar.IsWindowVisible());
     EXPECT_FALSE(bar.RevealedByKeyboard);

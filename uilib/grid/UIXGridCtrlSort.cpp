@@ -319,10 +319,10 @@ int CUIXGridCtrl::CollectColumnValues(int nColumn, CStringList& lstValues, BOOL 
     CMap<CString, LPCTSTR, BOOL, BOOL> seen;
     seen.InitHashTable(4099);
     std::vector<const CString*> distinct;
-    const int nCount = GetRowCount();
-    for (int nId = 0; nId < nCount; nId++) {
-        CUIXGridRow* pRow = GetRow(nId);
-        if (pRow == NULL || (bVisibleOnly && !pRow->IsVisible()))
+    // The rows are walked in their list, not fetched by index one at a time.
+    for (POSITION pos = rows.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = rows.GetNext(pos);
+        if (pRow == NULL || pRow->IsGroup() || (bVisibleOnly && !pRow->IsVisible()))
             continue;
         CUIXGridItem* pItem = pRow->ItemAt(nColumn);
         if (pItem == NULL)

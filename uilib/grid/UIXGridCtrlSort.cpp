@@ -315,28 +315,30 @@ int CUIXGridCtrl::CollectColumnValues(int nColumn, CStringList& lstValues, BOOL 
     lstValues.RemoveAll();
     if (virtualMode)
         return 0;
-    const int nCount = GetRowCount();
-    for (int nId = 0; nId < nCount; nId++) {
-        CUIXGridRow* pRow = GetRow(nId);
-        if (pRow == NULL || (bVisibleOnly && !pRow->IsVisible()))
+    // Each distinct text once, in the order first met; a column of many rows and values stays linear.
+    CMap<CString, LPCTSTR, BOOL, BOOL> seen;
+    seen.InitHashTable(4099);
+    std::vector<const CString*> distinct;
+    // The rows are walked in their list, not fetched by index one at a time.
+    for (POSITION pos = rows.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = rows.GetNext(pos);
+        if (pRow == NULL || pRow->IsGroup() || (bVisibleOnly && !pRow->IsVisible()))
             continue;
         CUIXGridItem* pItem = pRow->ItemAt(nColumn);
         if (pItem == NULL)
             continue;
         const CString& strText = pItem->GetDisplayText();
-        if (lstValues.Find(strText) != NULL)
+        BOOL bSeen = FALSE;
+        if (seen.Lookup(strText, bSeen))
             continue;
-        POSITION posBefore = NULL;
-        for (POSITION pos = lstValues.GetHeadPosition(); bSorted && pos != NULL && posBefore == NULL;) {
-            POSITION posAt = pos;
-            if (wcscmp(strText, lstValues.GetNext(pos)) < 0)
-                posBefore = posAt;
-        }
-        if (posBefore != NULL)
-            lstValues.InsertBefore(posBefore, strText);
-        else
-            lstValues.AddTail(strText);
+        seen.SetAt(strText, TRUE);
+        distinct.push_back(&strText);
     }
+    if (bSorted)
+        std::stable_sort(distinct.begin(), distinct.end(),
+                         [](const CString* a, const CString* b) { return wcscmp(*a, *b) < 0; });
+    for (const CString* pText : distinct)
+        lstValues.AddTail(*pText);
     return (int)lstValues.GetCount();
 }
 

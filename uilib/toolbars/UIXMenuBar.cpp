@@ -58,13 +58,13 @@ CUIXMenuBar::~CUIXMenuBar()
 BOOL CUIXMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     ParentWnd = pParentWnd;
-    return CUIXToolBar::Create(pParentWnd, dwStyle, nID);
+    return CUIXToolBar::Create(pParentWnd, dwStyle | CBRS_HIDE_INPLACE, nID);
 }
 
 BOOL CUIXMenuBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID)
 {
     ParentWnd = pParentWnd;
-    return CUIXToolBar::CreateEx(pParentWnd, dwCtrlStyle, dwStyle, rectBorders, nID);
+    return CUIXToolBar::CreateEx(pParentWnd, dwCtrlStyle, dwStyle | CBRS_HIDE_INPLACE, rectBorders, nID);
 }
 
 int CUIXMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -140,7 +140,7 @@ int CUIXToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXBaseToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!NoDropTarget && AfxOleGetMessageFilter() != NULL)
+    if (!NoDropTarget)
         DropTarget.RegisterOwner(this);
     CUIXToolTipFactory::CreateToolTip(ToolTip, this, kToolbarToolTipKind);
     if (AllToolbars.Find(this) == NULL)

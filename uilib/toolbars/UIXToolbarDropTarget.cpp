@@ -4,6 +4,8 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 
+#include <afxpriv.h>
+
 namespace {
 
 BOOL TakesDrops(const CUIXToolBar* pOwner, COleDataObject* pDataObject)
@@ -16,8 +18,9 @@ BOOL TakesDrops(const CUIXToolBar* pOwner, COleDataObject* pDataObject)
 
 BOOL CUIXToolbarDropTarget::RegisterOwner(CUIXToolBar* pOwner)
 {
+    // The bar is served even where OLE is not started; only the registration with OLE needs it.
     m_pOwner = pOwner;
-    return Register(pOwner);
+    return AfxOleGetMessageFilter() != NULL && Register(pOwner);
 }
 
 DROPEFFECT CUIXToolbarDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)

@@ -4,6 +4,7 @@
 #include "input_testing.h"
 
 #include "UIXGridFilterPopupMenu.h"
+#include "canvas_testing.h"
 #include "uilib_res.h"
 
 #include <string>
@@ -22,6 +23,7 @@ protected:
         InputTest::SetUp();
         MakeGrid(2, 0);
         grid.columnFilter = TRUE;
+        grid.filterMenu = TRUE;
         grid.filter = grid.CreateFilter();
         grid.AdjustLayout();
     }
@@ -115,6 +117,19 @@ TEST_F(FilterPopup, TypingFiltersTheValuesWithoutCaseAndOkKeepsTheShownCheckedOn
     Type(*pDlg, _T("ab"));
     EXPECT_EQ((std::vector<std::wstring>{L"1 (Select All: 'ab')", L"1 Abc", L"1 abd", L"1 xaB"}), Items(*pDlg));
     EXPECT_TRUE(pDlg->OkButton.IsWindowEnabled());
+
+    // The popup as the screen shows it, for a look by eye.
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0) {
+        Pump(100);
+        CRect rect;
+        popup->GetWindowRect(rect);
+        HDC hScreen = ::GetDC(NULL);
+        Canvas shot(rect.Width(), rect.Height());
+        ::BitBlt(shot.dc, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+        ::ReleaseDC(NULL, hScreen);
+        shot.Save(CString(szFolder) + _T("\\filterpopup.bmp"));
+    }
 
     ClickCheck(*pDlg, 2);
     EXPECT_EQ(kIndeterminate, pDlg->ValueList.GetCheck(0));

@@ -61,6 +61,8 @@ std::string Layout(const CUIXToolBar& bar)
 class CCommandFrame : public CFrameWnd
 {
 public:
+    // The test owns the frame object.
+    void PostNcDestroy() override {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_COMMAND)
@@ -129,7 +131,8 @@ protected:
             pButton->ShowText = TRUE;
             bar.InsertButton(pButton);
         }
-        frame.RecalcLayout();
+        // The bar as one row across the frame.
+        bar.SetWindowPos(NULL, 0, 0, 600, bar.GetRowHeight() + 4, SWP_NOZORDER | SWP_NOACTIVATE);
         bar.AdjustLocations();
         Pump();
     }
@@ -176,8 +179,6 @@ TEST_F(CustomizeTest, TheModeSwitchesOnceForEveryBar)
 TEST_F(CustomizeTest, TheContextMenuStatesFollowTheButton)
 {
     Fill("A|BC");
-    CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(IDR_UIX_BUTTON_CUSTOMIZE_MENU));
     struct Case
     {
         const char* name;
@@ -194,19 +195,14 @@ TEST_F(CustomizeTest, TheContextMenuStatesFollowTheButton)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMenu popup;
-        CMenu* pSource = menu.GetSubMenu(0);
-        // A fresh copy of the popup for each case.
-        popup.CreatePopupMenu();
-        for (int i = 0; i < (int)pSource->GetMenuItemCount(); i++) {
-            CString strText;
-            pSource->GetMenuString(i, strText, MF_BYPOSITION);
-            const UINT uiId = pSource->GetMenuItemID(i);
-            popup.AppendMenu(uiId == 0 ? MF_SEPARATOR : MF_STRING, uiId, strText);
-        }
+        // A fresh menu for each case.
+        CMenu menuCase;
+        ASSERT_TRUE(menuCase.LoadMenu(IDR_UIX_BUTTON_CUSTOMIZE_MENU));
+        CMenu& popup = *menuCase.GetSubMenu(0);
         CUIXToolbarButton* pButton = bar.GetButton(c.index);
         pButton->ShowText = c.showText;
         pButton->ShowImage = c.showImage;
+        pButton->IsUserImage = FALSE;
         pButton->ImageIndex = c.image;
         EXPECT_TRUE(bar.EnableCustomizeMenuItems(pButton, &popup));
         for (UINT uiLook : {ID_UIX_TOOLBAR_IMAGE, ID_UIX_TOOLBAR_TEXT, ID_UIX_TOOLBAR_IMAGE_AND_TEXT})
@@ -248,6 +244,7 @@ TEST_F(CustomizeTest, ContextMenuCommandsChangeTheSelectedButton)
     EXPECT_EQ(CString(_T("Styled")), pC->Text);
 
     // Text only keeps the text; image and text on an image button needs no dialog.
+    pC->IsUserImage = FALSE;
     pC->ImageIndex = 4;
     bar.SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_IMAGE_AND_TEXT);
     EXPECT_EQ(2, bar.appearanceRuns);
@@ -271,7 +268,6 @@ TEST_F(CustomizeTest, TheStretchCursorShowsWithinSixPixelsOfASelectedControlsRig
 {
     Fill("A");
     bar.InsertButton(new CUIXToolbarComboBoxButton(kCmd + 1, -1, CBS_DROPDOWNLIST, 80));
-    frame.RecalcLayout();
     bar.AdjustLocations();
     ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
     const CRect rect = bar.GetButton(1)->Rect;
@@ -418,7 +414,6 @@ TEST_F(CustomizeTest, HelpModeKeepsTheHotButtonAndAnswersSystemCommandHelpIds)
 {
     Fill("AB");
     bar.InsertButton(new CUIXToolbarButton(SC_CLOSE, -1, _T("Close")));
-    frame.RecalcLayout();
     bar.AdjustLocations();
     CUIXToolBar::SetHelpMode(TRUE);
     ASSERT_NE(nullptr, CUIXToolBar::HelpMode);

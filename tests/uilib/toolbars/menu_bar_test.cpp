@@ -11,6 +11,7 @@
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 
+#include "canvas_testing.h"
 #include "pump_testing.h"
 #include "toolbars_testing.h"
 
@@ -117,6 +118,7 @@ protected:
     void CreateBar()
     {
         ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
+        frame.AddControlBar(&bar);
         frame.ShowWindow(SW_SHOWNORMAL);
         frame.RecalcLayout();
         Pump();
@@ -302,6 +304,7 @@ TEST_F(MenuBarTest, AltRevealHidesTheBarUntilTheKeyboardShowsItAndCustomizeModeS
     bar.ShowBar(TRUE, FALSE, TRUE);
     bar.RevealedByKeyboard = TRUE;
     EXPECT_TRUE(bar.IsWindowVisible());
+    bar.Tracking = FALSE;
     bar.HideAfterAltReveal();
     EXPECT_FALSE(bar.IsWindowVisible());
     EXPECT_FALSE(bar.RevealedByKeyboard);
@@ -386,6 +389,19 @@ TEST_F(MenuBarTest, AskingAgainForTheHighlightedMenuWhileItIsOpenDropsOnlyTheHig
     EXPECT_EQ(-1, bar.GetHighlightedButton());
     EXPECT_EQ(iHot, bar.HotIndex);
     EXPECT_NE(nullptr, pFile->PopupMenu);
+
+    // The frame with its menu bar and the open menu, as the screen shows them, for a look by eye.
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0) {
+        Pump(100);
+        CRect rect;
+        frame.GetWindowRect(rect);
+        HDC hScreen = ::GetDC(NULL);
+        Canvas shot(rect.Width(), rect.Height());
+        ::BitBlt(shot.dc, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+        ::ReleaseDC(NULL, hScreen);
+        shot.Save(CString(szFolder) + _T("\\menubar.bmp"));
+    }
     pFile->OnCancelMode();
     Pump();
 }

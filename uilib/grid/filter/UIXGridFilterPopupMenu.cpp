@@ -54,11 +54,8 @@ int CUIXBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CUIXBaseFilterPopupMenu::RecalcLayout(BOOL bNotify)
 {
+    // The base layout places the menu items; the dialog takes the rest of the popup.
     CUIXPopupMenu::RecalcLayout(bNotify);
-    if (FilterBar.GetSafeHwnd() != NULL) {
-        FilterBar.ColumnEdges.RemoveAll();
-        FilterBar.RecalcLayout();
-    }
     if (Dialog.GetSafeHwnd() == NULL)
         return;
     CRect rect;

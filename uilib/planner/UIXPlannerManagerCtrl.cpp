@@ -106,6 +106,8 @@ CUIXPlannerManagerCtrl::CUIXPlannerManagerCtrl(CRuntimeClass* pStorageClass, CRu
 {
     for (CUIXPlannerView*& pView : m_pViews)
         pView = NULL;
+    for (HICON& hIcon : m_hPaintUpDownIcons)
+        hIcon = NULL;
     if (m_ClipboardFormat == 0)
         m_ClipboardFormat = ::RegisterClipboardFormat(g_uixPlannerClipboardFormatName);
     CreateStorage(pStorageClass, TRUE);
@@ -131,6 +133,7 @@ CUIXPlannerManagerCtrl::~CUIXPlannerManagerCtrl()
     if (GetSafeHwnd() != NULL)
         DestroyWindow();
     ClearQuery();
+    DestroyPaintUpDownIcons();
     delete m_pAppsStorage;
     delete m_pClockIcons;
     delete m_pPrinter;
@@ -281,12 +284,31 @@ BOOL CUIXPlannerManagerCtrl::LoadImages(LPCTSTR lpszResourceName, COLORREF clrTr
     if (!LoadImageStrip(m_ImagesUpDown, AfxGetResourceHandle(), lpszResourceName, 0, clrTransparent, size))
         return FALSE;
     m_sizeUpDownImage = size;
+    DestroyPaintUpDownIcons();
     return TRUE;
 }
 
 HICON CUIXPlannerManagerCtrl::GetUpDownIcon(int nIndex)
 {
     return ImageList_GetIcon(m_ImagesUpDown.GetSafeHandle(), nIndex, 0);
+}
+
+HICON CUIXPlannerManagerCtrl::GetPaintUpDownIcon(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= (int)_countof(m_hPaintUpDownIcons))
+        return NULL;
+    if (m_hPaintUpDownIcons[nIndex] == NULL)
+        m_hPaintUpDownIcons[nIndex] = GetUpDownIcon(nIndex);
+    return m_hPaintUpDownIcons[nIndex];
+}
+
+void CUIXPlannerManagerCtrl::DestroyPaintUpDownIcons()
+{
+    for (HICON& hIcon : m_hPaintUpDownIcons) {
+        if (hIcon != NULL)
+            ::DestroyIcon(hIcon);
+        hIcon = NULL;
+    }
 }
 
 DWORD CUIXPlannerManagerCtrl::GetDrawFlags() const

@@ -136,6 +136,9 @@ public:
     BOOL SetImages(UINT nResID, COLORREF clrTransparent = RGB(255, 0, 255));
     BOOL LoadImages(LPCTSTR lpszResourceName, COLORREF clrTransparent = RGB(255, 0, 255));
     HICON GetUpDownIcon(int nIndex);
+    // The up (0) or down (1) icon for painting: made at its first paint and kept, the control's own, until the
+    // images change. Every paint draws them, and making an icon costs several round trips to the server.
+    HICON GetPaintUpDownIcon(int nIndex);
     CSize GetUpDownImageSize() const { return m_sizeUpDownImage; }
     const CImageList& GetUpDownImages() const { return m_ImagesUpDown; }
     CUIXPlannerPrint* GetPrinter() const { return m_pPrinter; }
@@ -317,6 +320,8 @@ protected:
     XUIXAppointmentList m_lsSelectedApps;
     int m_TimeScale;
     CImageList m_ImagesUpDown;
+    HICON m_hPaintUpDownIcons[2];
+    void DestroyPaintUpDownIcons();
     CSize m_sizeUpDownImage;
     CUIXPlannerView* m_pViews[UIX_PLANNER_TYPE_COUNT];
     CUIXPlannerView* m_pCurrentView;

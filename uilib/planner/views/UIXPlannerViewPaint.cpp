@@ -469,14 +469,15 @@ void CUIXPlannerView::OnDrawUpDownIcons(CDC* pDC)
 
 void CUIXPlannerView::DrawIcons(CDC* pDC, int nIcon, const XUIXRectArray& arRects)
 {
-    const HICON hIcon = m_pControl != NULL ? m_pControl->GetUpDownIcon(nIcon) : NULL;
+    if (arRects.IsEmpty() || m_pControl == NULL)
+        return;
+    const HICON hIcon = m_pControl->GetPaintUpDownIcon(nIcon);
     if (hIcon == NULL)
         return;
     const CSize size = m_pControl->GetUpDownImageSize();
     for (INT_PTR i = 0; i < arRects.GetSize(); i++)
         ::DrawIconEx(pDC->GetSafeHdc(), arRects[i].left, arRects[i].top, hIcon, size.cx, size.cy, 0, NULL,
                      DI_NORMAL);
-    ::DestroyIcon(hIcon);
 }
 
 void CUIXPlannerView::OnDrawHeaderCells(CDC* pDC, const CRect& rect, int nWidth)

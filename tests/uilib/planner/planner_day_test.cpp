@@ -30,6 +30,15 @@ protected:
         Layout();
     }
     CUIXAppointment* Queried(int i) { return planner->GetQueryAppointments()[i]; }
+    // The day view's painting of one part that begins and ends in the rectangle.
+    void DrawPart(Canvas& canvas, CUIXAppointment* pApp, const CRect& rect)
+    {
+        CUIXAppointmentDrawStructEx part;
+        part.SetRect(rect);
+        part.SetBorder(3);
+        part.SetVisible(TRUE);
+        planner->Day()->DrawAppointment(&canvas.dc, pApp, &part);
+    }
     // Rows of the all-day area: its height holds whole rows and less than a row more.
     int AllDayRows() const
     {
@@ -460,12 +469,8 @@ TEST_F(PlannerDay, DurationStripOfAZeroLengthAppointmentCoversItsRow)
         SCOPED_TRACE(Text(finish));
         std::unique_ptr<CUIXAppointment> pApp(Timed(Day(2024, 6, 3, 10), finish));
         pApp->SetDurationColor(kDuration);
-        CUIXAppointmentDrawStructEx part;
-        part.SetRect(CRect(10, 10, 200, 40));
-        part.SetBorder(3);
-        part.SetVisible(TRUE);
         Canvas canvas(220, 60);
-        planner->Day()->DrawAppointment(&canvas.dc, pApp.get(), &part);
+        DrawPart(canvas, pApp.get(), CRect(10, 10, 200, 40));
         EXPECT_EQ(kDuration, canvas.At(12, 12));
         EXPECT_EQ(kDuration, canvas.At(12, 37));
     }
@@ -498,12 +503,8 @@ TEST_F(PlannerDay, ShadowsFollowTheShapeOfTimedAppointments)
         SCOPED_TRACE(testing::Message() << std::hex << c.flags << " " << c.selected);
         planner->SetDrawFlags(c.flags);
         pApp->SetSelected(c.selected);
-        CUIXAppointmentDrawStructEx part;
-        part.SetRect(CRect(10, 10, 200, 60));
-        part.SetBorder(3);
-        part.SetVisible(TRUE);
         Canvas canvas(230, 80);
-        planner->Day()->DrawAppointment(&canvas.dc, pApp.get(), &part);
+        DrawPart(canvas, pApp.get(), CRect(10, 10, 200, 60));
         int nFirst = kNone;
         for (int y = 0; y < canvas.Height() && nFirst == kNone; y++)
             if (canvas.At(201, y) != RGB(255, 255, 255))
@@ -537,12 +538,8 @@ TEST_F(PlannerDay, DurationStripInsideTheRoundedShape)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.flags);
         planner->SetDrawFlags(c.flags);
-        CUIXAppointmentDrawStructEx part;
-        part.SetRect(CRect(10, 10, 200, 60));
-        part.SetBorder(3);
-        part.SetVisible(TRUE);
         Canvas canvas(230, 80);
-        planner->Day()->DrawAppointment(&canvas.dc, pApp.get(), &part);
+        DrawPart(canvas, pApp.get(), CRect(10, 10, 200, 60));
         EXPECT_EQ(c.besideBody, canvas.At(12, 35) == kDuration);
         EXPECT_EQ(c.besideBody || c.inShape, canvas.At(14, 35) == kDuration);
         if (c.inShape) {

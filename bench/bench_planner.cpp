@@ -747,6 +747,7 @@ int main(int argc, char** argv)
             printf("bench_planner: the class library did not start\n");
             return 1;
         }
+        SamplingProfiler::StartFromEnvironment();
     }
     if (strchr(pszParts, '3'))
         RunControl(nRounds);

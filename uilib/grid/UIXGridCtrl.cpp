@@ -157,6 +157,8 @@ void CUIXGridCtrl::InitDefaults()
     inLayout = FALSE;
     layoutPosted = FALSE;
     noShift = noCtrl = FALSE;
+    heldModifiers = -1;
+    gatheredInvalid = NULL;
     enterReplacesText = TRUE;
     editCursorOnAnyCell = TRUE;
     editOnClick = TRUE;

@@ -1123,6 +1123,17 @@ protected:
     // Input helpers (input/): Shift and Ctrl as the grid counts them; the primary button is down.
     BOOL IsShiftDown() const;
     BOOL IsCtrlDown() const;
+    // Shift and Ctrl read once when a key's handling starts (bit 0 Shift, bit 1 Ctrl), -1 between keys: the moves
+    // and the selection of one key ask for them several times, and each reading is a round trip to the server.
+    int heldModifiers;
+    class HeldModifiers;
+    // While a selection change runs, its invalidations are gathered into one region (gatheredInvalid, NULL
+    // otherwise) and handed to the system once at its end: each invalidation is a round trip to the server.
+    // A scroll hands them on first, so that they are not left behind at the old places.
+    class GatheredInvalidation;
+    CRgn* gatheredInvalid;
+    void InvalidateGathered(const CRect& rect);
+    void FlushGatheredInvalidation();
     static BOOL IsPrimaryButtonDown();
     // A header drag, a column resize or a drag selection holds the mouse.
     BOOL IsMouseModeActive() const { return draggedColumn != -1 || resizing || selectionTracking; }

@@ -78,6 +78,7 @@ void CUIXGridCtrl::SetVertPosition(int nNew)
     const int nOld = vertOffset;
     if (nNew == nOld)
         return;
+    FlushGatheredInvalidation();
     OnVScrollChanging(nNew, nOld);
     vertOffset = nNew;
     // The bar repaints with the next painting cycle: the system's bar drawing itself at once costs more than
@@ -152,6 +153,7 @@ void CUIXGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollB
     CRect rectScroll = rowsRect;
     if (columnsInfo.GetFrozenCount() > 0)
         rectScroll.left = std::min<int>(rectScroll.left + columnsInfo.GetFrozenWidth(), rectScroll.right);
+    FlushGatheredInvalidation();
     if (fullRepaintOnHorzScroll)
         InvalidateRect(rowsRect);
     else

@@ -161,6 +161,59 @@ void CUIXGridCtrl::UnionRange(CUIXGridRange& range, const CUIXGridRange& rangeAd
 //////////////////////////////////////////////////////////////////////////////
 // Changing the selection
 
+class CUIXGridCtrl::GatheredInvalidation
+{
+public:
+    explicit GatheredInvalidation(CUIXGridCtrl& grid) : m_grid(grid), m_bOwner(FALSE)
+    {
+        if (m_grid.gatheredInvalid != NULL || m_grid.GetSafeHwnd() == NULL || !m_rgn.CreateRectRgn(0, 0, 0, 0))
+            return;
+        m_grid.gatheredInvalid = &m_rgn;
+        m_bOwner = TRUE;
+    }
+    ~GatheredInvalidation() { Flush(); }
+    // Hands the gathered region to the system and stops gathering.
+    void Flush()
+    {
+        if (!m_bOwner)
+            return;
+        m_grid.FlushGatheredInvalidation();
+        m_grid.gatheredInvalid = NULL;
+        m_bOwner = FALSE;
+    }
+
+private:
+    CUIXGridCtrl& m_grid;
+    CRgn m_rgn;
+    BOOL m_bOwner;
+};
+
+void CUIXGridCtrl::InvalidateGathered(const CRect& rect)
+{
+    if (rect.IsRectEmpty())
+        return;
+    if (gatheredInvalid == NULL) {
+        InvalidateRect(rect);
+        return;
+    }
+    CRgn rgn;
+    if (rgn.CreateRectRgnIndirect(rect))
+        gatheredInvalid->CombineRgn(gatheredInvalid, &rgn, RGN_OR);
+    else
+        InvalidateRect(rect);
+}
+
+void CUIXGridCtrl::FlushGatheredInvalidation()
+{
+    if (gatheredInvalid == NULL || GetSafeHwnd() == NULL)
+        return;
+    CRect rectBox;
+    if (gatheredInvalid->GetRgnBox(rectBox) != NULLREGION) {
+        InvalidateRgn(gatheredInvalid, TRUE);
+        gatheredInvalid->SetRectRgn(0, 0, 0, 0);
+    }
+}
+
 void CUIXGridCtrl::OnSelChanging(const CUIXGridRange& range, BOOL bSelect)
 {
     UIX_GRID_SEL_NOTIFY notify = {{GetSafeHwnd(), (UINT_PTR)GetDlgCtrlID(), (UINT)kNotifySelChanging},
@@ -176,8 +229,8 @@ void CUIXGridCtrl::OnSelChanged(const CUIXGridRange& range, BOOL bSelect)
                                   CUIXGridCellId(range.m_nBottom, range.m_nRight), bSelect};
     SendToOwner(WM_NOTIFY, GetDlgCtrlID(), (LPARAM)&notify);
     if (GetSafeHwnd() != NULL) {
-        InvalidateRect(headerRect);
-        InvalidateRect(rowHeaderRect);
+        InvalidateGathered(headerRect);
+        InvalidateGathered(rowHeaderRect);
     }
 }
 
@@ -213,8 +266,7 @@ void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range,
         add(CRect(rowHeaderRect.left, pRow->GetRect().top, rowHeaderRect.right, pRow->GetRect().bottom));
     else if (!pRow->IsGroup() && GetExpandBoxIndent() > 0)
         add(GetRowLeadingStrip(pRow));
-    if (!rectDirty.IsRectEmpty())
-        InvalidateRect(rectDirty);
+    InvalidateGathered(rectDirty);
 }
 
 void CUIXGridCtrl::SelectRange(const CUIXGridRange& rangeIn, BOOL bSelect, BOOL bRedraw)
@@ -366,13 +418,13 @@ void CUIXGridCtrl::MoveItemButton(CUIXGridItem* pOldItem, CUIXGridItem* pNewItem
         pOldItem->GetOwnerRow()->SyncPlacement();
     if (pOldItem != NULL && pOldItem != pNewItem && !pOldItem->buttonRect.IsRectEmpty()) {
         if (bWindow)
-            InvalidateRect(pOldItem->buttonRect);
+            InvalidateGathered(pOldItem->buttonRect);
         pOldItem->buttonRect.SetRectEmpty();
     }
     if (pNewItem != NULL && pNewItem->HasButton()) {
         pNewItem->AdjustButtonRect();
         if (bWindow)
-            InvalidateRect(pNewItem->buttonRect);
+            InvalidateGathered(pNewItem->buttonRect);
     }
 }
 
@@ -392,6 +444,7 @@ BOOL CUIXGridCtrl::SetCurSel(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw)
         dwSelMode = 0;
 
     selecting = TRUE;
+    GatheredInvalidation gathered(*this);
     BOOL bResult = TRUE;
     if (bBounds && ((dwSelMode & UIX_GRID_SEL_ALL) != 0 || id.IsAll())) {
         if (currentItemId.IsEmpty())
@@ -445,12 +498,12 @@ BOOL CUIXGridCtrl::SetCurSel(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw)
     UpdateCachedSelection();
     const BOOL bWindow = GetSafeHwnd() != NULL;
     if (bRedraw && bWindow && pOldRow != NULL && pOldRow != currentRow && !pOldRow->IsSelected())
-        InvalidateRect(pOldRow->GetRect());
+        InvalidateGathered(pOldRow->GetRect());
     CRect rectBorder;
     GetSelectionBorderRect(rectBorder);
     if (bRedraw && bWindow) {
-        InvalidateRect(rectOldBorder);
-        InvalidateRect(rectBorder);
+        InvalidateGathered(rectOldBorder);
+        InvalidateGathered(rectBorder);
     }
     if (wholeRowSelection && singleSelection && pOldRow != currentRow) {
         OnActiveRowChanged(currentRow != NULL ? currentRow->GetRowId() : -1,
@@ -458,25 +511,26 @@ BOOL CUIXGridCtrl::SetCurSel(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw)
         if (pOldRow != NULL) {
             pOldRow->OnKillCurrent(currentRow);
             if (bRedraw && bWindow)
-                InvalidateRect(pOldRow->GetRect());
+                InvalidateGathered(pOldRow->GetRect());
         }
         if (currentRow != NULL) {
             currentRow->OnSetCurrent(pOldRow);
             if (bRedraw && bWindow)
-                InvalidateRect(currentRow->GetRect());
+                InvalidateGathered(currentRow->GetRect());
         }
     }
     for (POSITION pos = selectedRanges.GetHeadPosition(); pos != NULL;)
         SelectRange(*selectedRanges.GetNext(pos), TRUE, bRedraw);
     MoveItemButton(pOldItem, currentItem);
     selecting = FALSE;
+    if (bRedraw && bWindow && !rowHeaderRect.IsRectEmpty())
+        InvalidateGathered(selectAllRect);
+    gathered.Flush();
     if (!bWindow)
         return TRUE;
     if (currentItem != pOldItem || currentRow != pOldRow)
         NotifyAccessibilityFocus(currentRow, currentItem);
     if (bRedraw) {
-        if (!rowHeaderRect.IsRectEmpty())
-            InvalidateRect(selectAllRect);
         if (!deferUpdate)
             UpdateWindow();
     }

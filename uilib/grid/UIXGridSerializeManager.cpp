@@ -32,6 +32,7 @@ class CBlockFile : public CMemFile
 {
 public:
     CBlockFile() : CMemFile(kFileGrowth) {}
+    void Reserve(SIZE_T nBytes) { GrowFile(nBytes); }
 
 protected:
     void GrowFile(SIZE_T dwNewLen) override
@@ -40,6 +41,31 @@ protected:
             CMemFile::GrowFile(std::max<SIZE_T>(dwNewLen, m_nBufferSize * 2));
     }
 };
+
+// The most objects a block's map is made for at once; more grow it as they come.
+const LONGLONG kMaxReservedObjects = 4 << 20;
+// The rows written before a block's room for the rest is estimated from them.
+const int kSampleRows = 64;
+
+// After the first rows of a range, room in the block for the rest at their size per row and an eighth more: the
+// block is then copied once at most, not at every doubling. A reservation that fails leaves the growth as it was.
+void ReserveForRows(CArchive& ar, int nRowsDone, int nRowsLeft)
+{
+    CBlockFile* pFile = dynamic_cast<CBlockFile*>(ar.GetFile());
+    if (pFile == NULL || nRowsDone <= 0 || nRowsLeft <= 0)
+        return;
+    ar.Flush();
+    const ULONGLONG nBytes = pFile->GetLength();
+    const ULONGLONG nPerRow = nBytes / nRowsDone + 1;
+    const ULONGLONG nWanted = nBytes + nPerRow * nRowsLeft + nPerRow * nRowsLeft / 8;
+    if (nWanted > (ULONGLONG)INT_MAX)
+        return;
+    try {
+        pFile->Reserve((SIZE_T)nWanted);
+    } catch (CMemoryException* e) {
+        e->Delete();
+    }
+}
 
 } // namespace
 
@@ -239,6 +265,12 @@ BOOL CUIXGridSerializeManager::PrepareRange(const CUIXGridRange& rangeAbsolute, 
         CBlockFile file;
         {
             CArchive ar(&file, CArchive::store, kArchiveBuffer);
+            // Every cell (and, for rows, every row) is an object of the block.
+            const LONGLONG nObjects = ((LONGLONG)rangeAbsolute.m_nBottom - rangeAbsolute.m_nTop + 1) *
+                                      (FormatType == formatRows ? OwnerGrid->GetColumnCount() + 1
+                                                                : rangeAbsolute.m_nRight - rangeAbsolute.m_nLeft + 1);
+            if (nObjects > 0)
+                ar.SetStoreParams((UINT)std::min<LONGLONG>(nObjects, kMaxReservedObjects));
             BOOL bWritten = FormatType == formatRows ? WriteRows(ar, rangeAbsolute) : WriteCells(ar, rangeAbsolute);
             ar.Close();
             if (!bWritten)
@@ -271,6 +303,8 @@ BOOL CUIXGridSerializeManager::WriteCells(CArchive& ar, const CUIXGridRange& ran
     RowWalk walk(OwnerGrid, range.m_nTop);
     try {
         for (int nRow = range.m_nTop; nRow <= range.m_nBottom; nRow++) {
+            if (nRow - range.m_nTop == kSampleRows)
+                ReserveForRows(ar, kSampleRows, range.m_nBottom - nRow + 1);
             CUIXGridRow* pRow = walk.Row(nRow);
             if (pRow == NULL)
                 return FALSE;
@@ -301,6 +335,8 @@ BOOL CUIXGridSerializeManager::WriteRows(CArchive& ar, const CUIXGridRange& rang
     RowWalk walk(OwnerGrid, nTop);
     try {
         for (int nRow = nTop; nRow <= rangeIn.m_nBottom; nRow++) {
+            if (nRow - nTop == kSampleRows)
+                ReserveForRows(ar, kSampleRows, rangeIn.m_nBottom - nRow + 1);
             CUIXGridRow* pRow = walk.Row(nRow);
             if (pRow == NULL)
                 return FALSE;

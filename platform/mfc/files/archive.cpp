@@ -434,9 +434,15 @@ UINT CArchive::GetObjectSchema()
     return nResult;
 }
 
-void CArchive::SetStoreParams(UINT nHashSize, UINT nBlockSize)
+// The hash size is taken as the number of objects the caller means to store: the map is made for them at once
+// instead of growing through rehashes.
+void CArchive::SetStoreParams(UINT nHashSize, UINT /*nBlockSize*/)
 {
     ASSERT(IsStoring() && m_pStoreState == NULL);
+    if (!IsStoring() || m_pStoreState != NULL)
+        return;
+    EnsureMaps();
+    m_pStoreState->indexes.reserve(nHashSize);
 }
 
 void CArchive::SetLoadParams(UINT nGrowBy)

@@ -30,6 +30,15 @@ protected:
         Layout();
     }
     CUIXAppointment* Queried(int i) { return planner->GetQueryAppointments()[i]; }
+    // The day view's painting of one part that begins and ends in the rectangle.
+    void DrawPart(Canvas& canvas, CUIXAppointment* pApp, const CRect& rect)
+    {
+        CUIXAppointmentDrawStructEx part;
+        part.SetRect(rect);
+        part.SetBorder(3);
+        part.SetVisible(TRUE);
+        planner->Day()->DrawAppointment(&canvas.dc, pApp, &part);
+    }
     // Rows of the all-day area: its height holds whole rows and less than a row more.
     int AllDayRows() const
     {
@@ -460,13 +469,84 @@ TEST_F(PlannerDay, DurationStripOfAZeroLengthAppointmentCoversItsRow)
         SCOPED_TRACE(Text(finish));
         std::unique_ptr<CUIXAppointment> pApp(Timed(Day(2024, 6, 3, 10), finish));
         pApp->SetDurationColor(kDuration);
-        CUIXAppointmentDrawStructEx part;
-        part.SetRect(CRect(10, 10, 200, 40));
-        part.SetBorder(3);
-        part.SetVisible(TRUE);
         Canvas canvas(220, 60);
-        planner->Day()->DrawAppointment(&canvas.dc, pApp.get(), &part);
+        DrawPart(canvas, pApp.get(), CRect(10, 10, 200, 40));
         EXPECT_EQ(kDuration, canvas.At(12, 12));
         EXPECT_EQ(kDuration, canvas.At(12, 37));
+    }
+}
+
+// A timed appointment casts its shadow beside its body: a plain one from the body's edges, a deeper one from
+// further inside a rounded body, which starts lower down its right side; a selected one casts none unless
+// selection is shown by a frame.
+TEST_F(PlannerDay, ShadowsFollowTheShapeOfTimedAppointments)
+{
+    Show(kMon, kMon);
+    std::unique_ptr<CUIXAppointment> pApp(Timed(Day(2024, 6, 3, 10), Day(2024, 6, 3, 11)));
+    pApp->SetBackgroundColor(RGB(250, 200, 0));
+    const int kNone = -1;
+    struct Case
+    {
+        DWORD flags;
+        BOOL selected;
+        int firstShadowFrom, firstShadowTo; // the first shaded row right of the body lies in this range
+    } cases[] = {
+        {0, FALSE, 12, 18},
+        {0x2, FALSE, 19, 30},
+        {0x10, FALSE, 19, 30},
+        {0x12, FALSE, 19, 30},
+        {0x2, TRUE, kNone, kNone},
+        {0x6, TRUE, 19, 30},
+        {0x4, TRUE, 12, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.flags << " " << c.selected);
+        planner->SetDrawFlags(c.flags);
+        pApp->SetSelected(c.selected);
+        Canvas canvas(230, 80);
+        DrawPart(canvas, pApp.get(), CRect(10, 10, 200, 60));
+        int nFirst = kNone;
+        for (int y = 0; y < canvas.Height() && nFirst == kNone; y++)
+            if (canvas.At(201, y) != RGB(255, 255, 255))
+                nFirst = y;
+        if (c.firstShadowFrom == kNone) {
+            EXPECT_EQ(kNone, nFirst);
+        } else {
+            EXPECT_GE(nFirst, c.firstShadowFrom);
+            EXPECT_LE(nFirst, c.firstShadowTo);
+        }
+    }
+}
+
+// Flag 0x10 draws the duration strip inside the appointment's round rectangle, which frames it; 0x20 still
+// removes it.
+TEST_F(PlannerDay, DurationStripInsideTheRoundedShape)
+{
+    Show(kMon, kMon);
+    const COLORREF kDuration = RGB(0, 0, 200);
+    std::unique_ptr<CUIXAppointment> pApp(Timed(Day(2024, 6, 3, 10), Day(2024, 6, 3, 11)));
+    pApp->SetBackgroundColor(RGB(250, 200, 0));
+    pApp->SetDurationColor(kDuration);
+    struct Case
+    {
+        DWORD flags;
+        BOOL besideBody; // the strip at the part's left edge, framed on its own
+        BOOL inShape;    // the strip inside the round rectangle, its left edge framed by the shape
+    } cases[] = {
+        {0, TRUE, FALSE}, {0x2, TRUE, FALSE}, {0x10, FALSE, TRUE}, {0x12, FALSE, TRUE}, {0x30, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.flags);
+        planner->SetDrawFlags(c.flags);
+        Canvas canvas(230, 80);
+        DrawPart(canvas, pApp.get(), CRect(10, 10, 200, 60));
+        EXPECT_EQ(c.besideBody, canvas.At(12, 35) == kDuration);
+        EXPECT_EQ(c.besideBody || c.inShape, canvas.At(14, 35) == kDuration);
+        if (c.inShape) {
+            // The shape starts 3 pixels in; its rounded corner leaves the strip's corner out.
+            EXPECT_EQ(look::kFrame, canvas.At(13, 35));
+            EXPECT_EQ(RGB(255, 255, 255), canvas.At(13, 10));
+            EXPECT_EQ(g_uixGlobalData.colorWindowFrame, canvas.At(19, 35));
+        }
     }
 }

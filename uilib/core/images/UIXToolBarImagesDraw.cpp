@@ -27,6 +27,17 @@ COLORREF CUIXToolBarImages::EffectiveTransparentColor() const
     return bitsPerPixel == 32 && alphaBlendEntry != NULL ? (COLORREF)-1 : transparentColor;
 }
 
+namespace {
+// A DC of the display kept for the program's life, which bitmaps made in the screen's format take it from: a
+// screen DC fetched for each drawing is a round trip to the server, and headers and grids draw many images a
+// paint.
+HDC ScreenFormatDC()
+{
+    static const HDC hDisplay = ::CreateDCW(L"DISPLAY", NULL, NULL, NULL);
+    return hDisplay;
+}
+} // namespace
+
 BOOL CUIXToolBarImages::BeginDraw(UIX_IMAGE_DRAW_STATE& state, int cxDest, int cyDest, BOOL bFadeInactive)
 {
     if (strip == NULL)
@@ -72,9 +83,7 @@ BOOL CUIXToolBarImages::BeginDraw(UIX_IMAGE_DRAW_STATE& state, int cxDest, int c
         return TRUE;
     stretching = drawSize != imageSize;
     scratchDC.CreateCompatibleDC(NULL);
-    HDC hScreen = ::GetDC(NULL);
-    scratchBitmap.Attach(::CreateCompatibleBitmap(hScreen, imageSize.cx + 2, imageSize.cy + 2));
-    ::ReleaseDC(NULL, hScreen);
+    scratchBitmap.Attach(::CreateCompatibleBitmap(ScreenFormatDC(), imageSize.cx + 2, imageSize.cy + 2));
     scratchPrevious = scratchDC.SelectObject(&scratchBitmap);
     return TRUE;
 }

@@ -9,6 +9,7 @@
 #include <afxole.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -25,16 +26,60 @@ const char kHtmlClosing[] = "<!--EndFragment -->\r\n</BODY>\r\n</HTML>\r\n";
 const char kHtmlHeaderFormat[] = "Version:0.9\r\nStartHTML:%d\r\nEndHTML:%d\r\nStartFragment:%d\r\nEndFragment:%d\r\n";
 const int kHtmlHeaderBase = 73 - 8;
 
-// What the text and HTML writers carry from hook to hook.
+// What the text and HTML writers carry from hook to hook. They append straight to the output, a row at a
+// time; a row that wrote nothing is taken back.
 struct WriteContext
 {
     CUIXGridCtrl* grid;
     CString* out;
     DWORD flags;
-    CString row;
-    BOOL firstField;
     CString separator;
+    // Where the row began in the output, and where its first field went.
+    int rowStart;
+    int fieldsStart;
+    BOOL firstField;
+    // Rows written, and rows of the range still to come (hidden ones included).
+    int rowsDone;
+    int rowsLeft;
 };
+
+// The rows written before the output's room for the rest is estimated from them.
+const int kSampleRows = 64;
+
+WriteContext MakeContext(CUIXGridCtrl* pGrid, CString* pOut, DWORD dwFlags, const CString& strSeparator,
+                         const CUIXGridRange& range)
+{
+    CUIXGridRange normal = range;
+    normal.Normalize();
+    const int nRows = normal.IsValid() ? normal.m_nBottom - normal.m_nTop + 1 : 0;
+    return WriteContext{pGrid, pOut, dwFlags, strSeparator, 0, 0, TRUE, 0, nRows};
+}
+
+// After the first rows, room for the rest at their length per row and an eighth more: the output then grows
+// once instead of copying itself at every step of growth.
+void CountRow(WriteContext& context)
+{
+    context.rowsDone++;
+    context.rowsLeft--;
+    if (context.rowsDone != kSampleRows || context.rowsLeft <= 0)
+        return;
+    const LONGLONG nLength = context.out->GetLength();
+    const LONGLONG nPerRow = nLength / kSampleRows + 1;
+    const LONGLONG nWanted = nLength + nPerRow * context.rowsLeft + nPerRow * context.rowsLeft / 8;
+    if (nWanted < INT_MAX / 2)
+        context.out->Preallocate((int)nWanted);
+}
+
+void BeginTextRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
+{
+    WriteContext& context = *(WriteContext*)pContext;
+    context.rowStart = context.out->GetLength();
+    if (context.rowStart > 0)
+        *context.out += CUIXGridCtrl::lineBreak;
+    context.fieldsStart = context.out->GetLength();
+    context.firstField = TRUE;
+    CountRow(context);
+}
 
 void WriteTextItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
 {
@@ -42,32 +87,39 @@ void WriteTextItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
     CString strText = pItem->FormatValue();
     context.grid->QuoteText(strText, context.flags);
     if (!context.firstField)
-        context.row += context.separator;
-    context.row += strText;
+        *context.out += context.separator;
+    *context.out += strText;
     context.firstField = FALSE;
 }
 
-// "  <tag>text</tag>" and a line break, appended piece by piece.
-void AppendCell(CString& strRow, LPCTSTR lpszOpen, const CString& strText, LPCTSTR lpszClose)
-{
-    strRow += CUIXGridCtrl::blank;
-    strRow += CUIXGridCtrl::blank;
-    strRow += lpszOpen;
-    strRow += strText;
-    strRow += lpszClose;
-    strRow += CUIXGridCtrl::lineBreak;
-}
-
+// A row whose fields make no text adds no line.
 void EndTextRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
 {
     WriteContext& context = *(WriteContext*)pContext;
-    if (!context.row.IsEmpty()) {
-        if (!context.out->IsEmpty())
-            *context.out += CUIXGridCtrl::lineBreak;
-        *context.out += context.row;
-    }
-    context.row.Empty();
-    context.firstField = TRUE;
+    if (context.out->GetLength() == context.fieldsStart)
+        context.out->Truncate(context.rowStart);
+}
+
+// "  <tag>text</tag>" and a line break.
+void AppendCell(CString& strOut, LPCTSTR lpszOpen, const CString& strText, LPCTSTR lpszClose)
+{
+    strOut += CUIXGridCtrl::blank;
+    strOut += CUIXGridCtrl::blank;
+    strOut += lpszOpen;
+    strOut += strText;
+    strOut += lpszClose;
+    strOut += CUIXGridCtrl::lineBreak;
+}
+
+void BeginHtmlRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
+{
+    WriteContext& context = *(WriteContext*)pContext;
+    context.rowStart = context.out->GetLength();
+    *context.out += CUIXGridCtrl::blank;
+    *context.out += _T("<TR>");
+    *context.out += CUIXGridCtrl::lineBreak;
+    context.fieldsStart = context.out->GetLength();
+    CountRow(context);
 }
 
 void WriteHtmlItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
@@ -77,17 +129,20 @@ void WriteHtmlItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
     context.grid->EscapeHtml(strText);
     if (strText.IsEmpty())
         strText = _T("&nbsp;");
-    AppendCell(context.row, _T("<TD>"), strText, _T("</TD>"));
+    AppendCell(*context.out, _T("<TD>"), strText, _T("</TD>"));
 }
 
+// A row without cells is left out.
 void EndHtmlRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
 {
     WriteContext& context = *(WriteContext*)pContext;
-    if (!context.row.IsEmpty()) {
-        *context.out += CUIXGridCtrl::blank + _T("<TR>") + CUIXGridCtrl::lineBreak + context.row +
-                        CUIXGridCtrl::blank + _T("</TR>") + CUIXGridCtrl::lineBreak;
+    if (context.out->GetLength() == context.fieldsStart) {
+        context.out->Truncate(context.rowStart);
+        return;
     }
-    context.row.Empty();
+    *context.out += CUIXGridCtrl::blank;
+    *context.out += _T("</TR>");
+    *context.out += CUIXGridCtrl::lineBreak;
 }
 
 void WriteHtmlHeaderCell(int nColumn, const CUIXGridRange&, void* pContext)
@@ -95,7 +150,7 @@ void WriteHtmlHeaderCell(int nColumn, const CUIXGridRange&, void* pContext)
     WriteContext& context = *(WriteContext*)pContext;
     CString strText = context.grid->GetColumnName(nColumn);
     context.grid->EscapeHtml(strText);
-    AppendCell(context.row, _T("<TH>"), strText, _T("</TH>"));
+    AppendCell(*context.out, _T("<TH>"), strText, _T("</TH>"));
 }
 
 // A global block holding the bytes and a terminating zero of nTerminator bytes; NULL when it cannot be made.
@@ -123,6 +178,16 @@ HGLOBAL PutOnClipboard(UINT nFormat, HGLOBAL hData)
         return NULL;
     }
     return hData;
+}
+// The stream holds the prepared blocks and a few numbers for each: one step of growth takes it all, where
+// small steps would copy the growing block over and over.
+UINT StreamGrowth(const CUIXGridSerializeManager& serializer)
+{
+    SIZE_T nBytes = kSharedFileGrowth;
+    DWORD dwSize = 0;
+    for (int i = 0; serializer.GetRangeData(i, dwSize) != NULL; i++)
+        nBytes += dwSize + kSharedFileGrowth / 16;
+    return (UINT)std::min<SIZE_T>(nBytes, UINT_MAX / 2);
 }
 } // namespace
 
@@ -198,13 +263,18 @@ void CUIXGridCtrl::EscapeHtml(CString& str)
 
 void CUIXGridCtrl::WriteHtmlTable(CString& strOut, const CUIXGridRange& range, DWORD /*dwFlags*/)
 {
-    WriteContext context = {this, &strOut, 0, CString(), TRUE};
-    strOut += CString(_T("<TABLE BORDER=1>")) + lineBreak;
+    WriteContext context = MakeContext(this, &strOut, 0, CString(), range);
+    strOut += _T("<TABLE BORDER=1>");
+    strOut += lineBreak;
+    strOut += blank;
+    strOut += _T("<TR>");
+    strOut += lineBreak;
     IterateRangeColumns(range, &WriteHtmlHeaderCell, &context);
-    strOut += blank + _T("<TR>") + lineBreak + context.row + _T("</TR>") + lineBreak;
-    context.row.Empty();
-    IterateRangeRows(range, NULL, &EndHtmlRow, &WriteHtmlItem, &context);
-    strOut += CString(_T("</TABLE>")) + lineBreak;
+    strOut += _T("</TR>");
+    strOut += lineBreak;
+    IterateRangeRows(range, &BeginHtmlRow, &EndHtmlRow, &WriteHtmlItem, &context);
+    strOut += _T("</TABLE>");
+    strOut += lineBreak;
 }
 
 void CUIXGridCtrl::WriteHtmlGrid(CString& strOut, DWORD dwFlags)
@@ -221,8 +291,9 @@ void CUIXGridCtrl::WriteHtmlCells(CUIXGridRow* pRow, CString& strOut)
 {
     if (pRow == NULL)
         return;
-    WriteContext context = {this, &strOut, 0, CString(), TRUE};
     const CUIXGridRange range;
+    WriteContext context = MakeContext(this, &strOut, 0, CString(), range);
+    BeginHtmlRow(pRow, range, &context);
     for (int i = 0; i < pRow->GetItemCount(); i++) {
         if (CUIXGridItem* pItem = pRow->ItemAt(i))
             WriteHtmlItem(pItem, range, &context);
@@ -232,8 +303,8 @@ void CUIXGridCtrl::WriteHtmlCells(CUIXGridRow* pRow, CString& strOut)
 
 void CUIXGridCtrl::WriteText(CString& strOut, const CUIXGridRange& range, DWORD dwFlags)
 {
-    WriteContext context = {this, &strOut, dwFlags, CString(), TRUE, GetTextSeparator(dwFlags)};
-    IterateRangeRows(range, NULL, &EndTextRow, &WriteTextItem, &context);
+    WriteContext context = MakeContext(this, &strOut, dwFlags, GetTextSeparator(dwFlags), range);
+    IterateRangeRows(range, &BeginTextRow, &EndTextRow, &WriteTextItem, &context);
 }
 
 void CUIXGridCtrl::QuoteText(CString& str, DWORD dwFlags)
@@ -322,7 +393,7 @@ HGLOBAL CUIXGridCtrl::CopyGridFormat(BOOL bMove)
             ::CloseClipboard();
             return NULL;
         }
-        CSharedFile file(GMEM_MOVEABLE, kSharedFileGrowth);
+        CSharedFile file(GMEM_MOVEABLE, StreamGrowth(*serializer));
         if (!serializer->SerializeTo(file)) {
             ::CloseClipboard();
             return NULL;

@@ -200,8 +200,11 @@ void CUIXGridCtrl::RelayoutAfterColumnMove()
     if (GetSafeHwnd() == NULL)
         return;
     rowPositionsDirty = TRUE;
-    RecalcRowPositions();
-    AdjustLayout();
+    // The layout places the rows itself; outside it they are placed here.
+    if (inLayout)
+        RecalcRowPositions();
+    else
+        AdjustLayout();
 }
 
 BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)

@@ -20,14 +20,41 @@ const int kProbeGap = 2;
 
 } // namespace
 
+namespace {
+const int kHeldShift = 0x1;
+const int kHeldCtrl = 0x2;
+} // namespace
+
+// Holds the modifier keys' state for the life of the object, and puts back what an outer key held.
+class CUIXGridCtrl::HeldModifiers
+{
+public:
+    explicit HeldModifiers(CUIXGridCtrl& grid) : m_grid(grid), m_nOuter(grid.heldModifiers)
+    {
+        m_grid.heldModifiers = ((::GetAsyncKeyState(VK_SHIFT) & 0x8000) ? kHeldShift : 0) |
+                               ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) ? kHeldCtrl : 0);
+    }
+    ~HeldModifiers() { m_grid.heldModifiers = m_nOuter; }
+    // The keys as read, also where the grid's options make it ignore them.
+    int Modifiers() const { return m_grid.heldModifiers; }
+
+private:
+    CUIXGridCtrl& m_grid;
+    const int m_nOuter;
+};
+
 BOOL CUIXGridCtrl::IsShiftDown() const
 {
-    return !noShift && (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (noShift)
+        return FALSE;
+    return heldModifiers >= 0 ? (heldModifiers & kHeldShift) != 0 : (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
 }
 
 BOOL CUIXGridCtrl::IsCtrlDown() const
 {
-    return !noCtrl && (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+    if (noCtrl)
+        return FALSE;
+    return heldModifiers >= 0 ? (heldModifiers & kHeldCtrl) != 0 : (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
 }
 
 UINT CUIXGridCtrl::OnGetDlgCode()
@@ -78,6 +105,7 @@ void CUIXGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CUIXWnd::OnKeyDown(nChar, nRepCnt, nFlags);
         return;
     }
+    const HeldModifiers held(*this);
     CUIXGridRow* pRow = GetActiveRow();
     const BOOL bShift = IsShiftDown();
     const BOOL bCtrl = IsCtrlDown();
@@ -143,7 +171,7 @@ void CUIXGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         MoveUpDown(nChar == VK_UP);
         return;
     case 'A':
-        if (!singleSelection && (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) {
+        if (!singleSelection && (held.Modifiers() & kHeldCtrl) != 0) {
             SetCurSel(currentItemId, UIX_GRID_SEL_ALL);
             return;
         }

@@ -254,11 +254,30 @@ protected:
     // A line from the first point up to the second, in the selected pen.
     static void DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2);
     static BYTE HiddenSide(const CRect& rectApp, const CRect& rectCell, BOOL bBelowOnly);
-    // Paints one part: bInset narrows short parts as a cell of the month and week views; nStripWidth keeps the
-    // contents clear of a strip at the left; a part taller than nLineHeight (when not 0) has its times on its
-    // first line and its description wrapped below.
-    void DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS, BOOL bInset,
-                             int nStripWidth, int nLineHeight);
+    // How DrawAppointmentBody paints one part.
+    struct BodyStyle
+    {
+        // Short parts narrowed as a cell of the month and week views.
+        BOOL bInset = FALSE;
+        // The contents keep clear of a strip this wide at the left.
+        int nStripWidth = 0;
+        // A part taller than this (when not 0) has its times on its first line and its description wrapped below.
+        int nLineHeight = 0;
+        // The shadow: its depth (0: none) and the brightness at its outer edge. A shadow cast from a rectangle
+        // shrunk by an inset is cast before the body is clipped and filled: it shows beside a rounded body and
+        // the body covers its inner edge.
+        int nShadowDepth = 0;
+        int nShadowBrightness = 0;
+        int nShadowInset = 0;
+        // The part is a framed round rectangle whatever the draw flags say.
+        BOOL bRoundedShape = FALSE;
+    };
+    void DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS,
+                             const BodyStyle& style);
+    // Paints inside a rounded part's shape, clipped to it, after the fill and before the frame; rectShape bounds
+    // the shape.
+    virtual void DrawInsideShape(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS,
+                                 const CRect& rectShape);
     // Paints the appointments of one array for OnDrawAppointments; answers the hidden-appointment bits.
     BYTE DrawAppointmentsOf(CDC* pDC, const XUIXAppointmentArray& arApps, BOOL bQueried, const CRect& rect,
                             const COleDateTime& date);

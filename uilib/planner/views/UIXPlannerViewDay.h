@@ -126,8 +126,12 @@ protected:
     // Adds the up and down icons that the flags ask for, for a cell or for the whole area.
     void AddAreaIcons(BYTE nFlags, const CRect& rect, XUIXRectArray& arUp, XUIXRectArray& arDown, int yAreaUp,
                       int yAreaDown);
-    // The duration strip inside a timed appointment.
-    void DrawDurationStrip(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS);
+    // The duration strip inside a timed appointment, at the left of rect: framed on its own, or as part of the
+    // appointment's rounded shape.
+    void DrawDurationStrip(CDC* pDC, CUIXAppointment* pApp, int nBorder, const CRect& rect, BOOL bFramed);
+    BOOL HasStripInShape(const CUIXAppointment& app) const;
+    virtual void DrawInsideShape(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS,
+                                 const CRect& rectShape) override;
     void DrawSelectedEnds(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS);
     // The day is the present one.
     static BOOL IsToday(const COleDateTime& date);

@@ -18,6 +18,12 @@ const int kStripWidth = 6;
 const int kMinutesPerDay = 24 * 60;
 const int kMinStripHeight = 3;
 const int kSelectedEndWidth = 5;
+// Shadows of timed appointments: plain, and the deeper one cast from inside a rounded body.
+const int kDayShadowDepth = 5;
+const int kDayShadowBrightness = 70;
+const int kRoundedShadowDepth = 8;
+const int kRoundedShadowBrightness = 50;
+const int kRoundedShadowInset = 3;
 
 int MinuteOfDay(const COleDateTime& date)
 {
@@ -442,13 +448,38 @@ void CUIXPlannerViewDay::DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAp
 {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL || pApp == NULL || pDS == NULL)
         return;
+    const DWORD dwFlags = GetDrawFlags();
     const BOOL bLong = IsLongAppointment(*pApp);
-    const BOOL bStrip = !bLong && !(GetDrawFlags() & kDrawNoStrip);
-    DrawAppointmentBody(pDC, pApp, pDS, FALSE, bStrip ? kStripWidth : 0, bLong ? 0 : m_nRowHeight);
-    if (bStrip)
-        DrawDurationStrip(pDC, pApp, pDS);
-    if (bLong && pApp->IsSelected() && !(GetDrawFlags() & kDrawSelectByFrame))
+    const BOOL bStrip = !bLong && !(dwFlags & kDrawNoStrip);
+    BodyStyle style;
+    style.nStripWidth = bStrip ? kStripWidth : 0;
+    style.nLineHeight = bLong ? 0 : m_nRowHeight;
+    style.bRoundedShape = HasStripInShape(*pApp);
+    if (!bLong && HasTimeScale() && (!pApp->IsSelected() || (dwFlags & kDrawSelectByFrame))) {
+        // A rounded body casts a deeper shadow from further inside, which follows its corners.
+        const BOOL bRounded = style.bRoundedShape || (dwFlags & kDrawRounded);
+        style.nShadowDepth = bRounded ? kRoundedShadowDepth : kDayShadowDepth;
+        style.nShadowBrightness = bRounded ? kRoundedShadowBrightness : kDayShadowBrightness;
+        style.nShadowInset = bRounded ? kRoundedShadowInset : 0;
+    }
+    DrawAppointmentBody(pDC, pApp, pDS, style);
+    if (bStrip && !style.bRoundedShape)
+        DrawDurationStrip(pDC, pApp, pDS->GetBorder(), pDS->GetRect(), TRUE);
+    if (bLong && pApp->IsSelected() && !(dwFlags & kDrawSelectByFrame))
         DrawSelectedEnds(pDC, pApp, pDS);
+}
+
+BOOL CUIXPlannerViewDay::HasStripInShape(const CUIXAppointment& app) const
+{
+    const DWORD dwFlags = GetDrawFlags();
+    return !IsLongAppointment(app) && (dwFlags & kDrawStripInShape) && !(dwFlags & kDrawNoStrip);
+}
+
+void CUIXPlannerViewDay::DrawInsideShape(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS,
+                                         const CRect& rectShape)
+{
+    if (HasStripInShape(*pApp))
+        DrawDurationStrip(pDC, pApp, pDS->GetBorder(), rectShape, FALSE);
 }
 
 // A selected long appointment marks the ends where it begins and finishes in its duration colour.
@@ -464,13 +495,13 @@ void CUIXPlannerViewDay::DrawSelectedEnds(CDC* pDC, CUIXAppointment* pApp, const
         FillSolid(pDC, CRect(rect.right - 3 - kSelectedEndWidth, rect.top, rect.right - 3, rect.bottom), clrDuration);
 }
 
-void CUIXPlannerViewDay::DrawDurationStrip(CDC* pDC, CUIXAppointment* pApp, const CUIXAppointmentDrawStructEx* pDS)
+void CUIXPlannerViewDay::DrawDurationStrip(CDC* pDC, CUIXAppointment* pApp, int nBorder, const CRect& rect,
+                                           BOOL bFramed)
 {
-    const CRect& rect = pDS->GetRect();
     const int nDelta = GetTimeDelta();
-    const int nStart = (pDS->GetBorder() & CUIXAppointmentDrawStruct::BORDER_START) ? MinuteOfDay(pApp->GetStart()) : 0;
-    int nFinish = (pDS->GetBorder() & CUIXAppointmentDrawStruct::BORDER_FINISH) ? MinuteOfDay(pApp->GetFinish())
-                                                                                : kMinutesPerDay;
+    const int nStart = (nBorder & CUIXAppointmentDrawStruct::BORDER_START) ? MinuteOfDay(pApp->GetStart()) : 0;
+    int nFinish = (nBorder & CUIXAppointmentDrawStruct::BORDER_FINISH) ? MinuteOfDay(pApp->GetFinish())
+                                                                       : kMinutesPerDay;
     // A finish at the next midnight ends the day.
     if (nFinish == 0 && !IsOneDay(pApp->GetStart(), pApp->GetFinish()))
         nFinish = kMinutesPerDay;
@@ -490,7 +521,12 @@ void CUIXPlannerViewDay::DrawDurationStrip(CDC* pDC, CUIXAppointment* pApp, cons
     const COLORREF clrDuration = pApp->GetDurationColor();
     FillSolid(pDC, rectColour, clrDuration != CLR_DEFAULT ? clrDuration : g_uixGlobalData.colorWindow);
     CBrush brushFrame(g_uixGlobalData.colorWindowFrame);
-    pDC->FrameRect(rectStrip, &brushFrame);
+    if (bFramed) {
+        pDC->FrameRect(rectStrip, &brushFrame);
+    } else {
+        // Inside the shape, whose frame goes round the strip: only the line between the strip and the body.
+        pDC->FillRect(CRect(rectStrip.right, rectStrip.top, rectStrip.right + 1, rectStrip.bottom), &brushFrame);
+    }
 }
 
 BOOL CUIXPlannerViewDay::IsToday(const COleDateTime& date)

@@ -493,7 +493,14 @@ void CUIXMDIChildWnd::OnLButtonUp(UINT nFlags, CPoint point)
 
 BOOL CUIXMDIChildWnd::OnEraseBkgnd(CDC*)
 {
-    return TRUE;
+    // The view and the bars cover the client area and erasing under them would flicker. A document with no
+    // window shown inside is erased: otherwise it keeps whatever the screen showed there before, such as the
+    // framed picture of a document that has moved to another tab group.
+    for (HWND hChild = ::GetTopWindow(m_hWnd); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (::IsWindowVisible(hChild))
+            return TRUE;
+    }
+    return (BOOL)Default();
 }
 
 void CUIXMDIChildWnd::OnShowWindow(BOOL bShow, UINT nStatus)

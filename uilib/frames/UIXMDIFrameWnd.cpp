@@ -371,6 +371,21 @@ void CUIXMDIFrameWnd::RecalcLayout(BOOL bNotify)
     m_bInRecalcLayout = FALSE;
 }
 
+CWnd* CUIXMDIFrameWnd::GetMessageBar()
+{
+    // The search skips the MDI client: walking every document and its views would cost each message a trip per
+    // window, and every document window posts one as it is made.
+    if (CWnd* pBar = CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR)))
+        return pBar;
+    for (HWND hChild = ::GetTopWindow(m_hWnd); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (hChild == m_hWndMDIClient)
+            continue;
+        if (CWnd* pBar = CWnd::GetDescendantWindow(hChild, AFX_IDW_STATUS_BAR, TRUE))
+            return pBar;
+    }
+    return NULL;
+}
+
 void CUIXMDIFrameWnd::AdjustDockingLayout(HDWP hdwp)
 {
     if (m_dockManager.m_bLayoutHeld)

@@ -100,6 +100,8 @@ public:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     virtual HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
     virtual void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The frame's own message bar, never one inside a document window.
+    virtual CWnd* GetMessageBar() override;
     virtual BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
     virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt) override;

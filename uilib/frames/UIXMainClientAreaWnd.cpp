@@ -13,7 +13,7 @@
 
 namespace {
 
-const UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;
+const UINT kInvalidateAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME;
 
 } // namespace
 
@@ -185,14 +185,17 @@ void CUIXMainClientAreaWnd::ApplyTabParams(CUIXTabWnd* pTabWnd)
 {
     CUIXBaseTabWnd* pBase = pTabWnd;
     pTabWnd->ModifyTabStyle(m_params.style);
-    pTabWnd->SetLocation(m_params.location);
+    // A change of side repaints the parent with every document: only a real change does.
+    if (pTabWnd->GetLocation() != m_params.location)
+        pTabWnd->SetLocation(m_params.location);
     pTabWnd->stripCloseButton = m_params.stripCloseButton;
     int nCloseMode = m_params.closeButtonMode;
     if (nCloseMode == 0 && m_params.activeTabCloseButton)
         nCloseMode = 1;
     pTabWnd->SetTabCloseButtonMode(nCloseMode);
     pTabWnd->EnableTabListMode(m_params.tabListMode);
-    pTabWnd->EnableAutoColor(m_params.autoColor);
+    if (pTabWnd->IsAutoColor() != m_params.autoColor)
+        pTabWnd->EnableAutoColor(m_params.autoColor);
     pBase->reorderByDragging = m_params.reorderByDragging;
     pTabWnd->SetTabBorderSize(m_params.borderSize);
     pTabWnd->EnableCustomToolTips(m_params.customToolTips);
@@ -207,7 +210,8 @@ void CUIXMainClientAreaWnd::ApplyTabParams(CUIXTabWnd* pTabWnd)
     pTabWnd->SetActiveTabBoldFont(m_params.boldActiveTab);
     pTabWnd->SetActivateLastVisibleTab(TRUE);
     pBase->activateOnRightClick = TRUE;
-    pTabWnd->SetLargeFontHeight(m_params.largeFontHeight);
+    if (pBase->largeFontHeight != m_params.largeFontHeight)
+        pTabWnd->SetLargeFontHeight(m_params.largeFontHeight);
     pTabWnd->SetMDITabMode(TRUE);
 }
 
@@ -235,12 +239,14 @@ void CUIXMainClientAreaWnd::EnablePlainTabs(BOOL bEnable, const UIX_MDI_TAB_PARA
 
     if (m_wndTab.GetSafeHwnd() == NULL)
         return;
-    m_wndTab.ShowWindow(SW_SHOWNOACTIVATE);
+    if (bEnable)
+        m_wndTab.ShowWindow(SW_SHOWNOACTIVATE);
     BringWindowToTop();
     if (CFrameWnd* pFrame = GetFrame())
         pFrame->RecalcLayout();
-    m_wndTab.RedrawWindow(NULL, NULL, kRedrawAll);
-    RedrawWindow(NULL, NULL, kRedrawAll);
+    // Painted once, with the next painting cycle, however many switches come before it.
+    m_wndTab.RedrawWindow(NULL, NULL, kInvalidateAll);
+    RedrawWindow(NULL, NULL, kInvalidateAll);
 }
 
 void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
@@ -265,17 +271,21 @@ void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARA
         m_wndTab.ShowWindow(SW_HIDE);
     HWND hActive = (HWND)SendMessage(WM_MDIGETACTIVE);
 
+    BOOL bFramesRestored = FALSE;
     if (bEnable != m_bTabGroups) {
         m_bTabGroups = bEnable;
-        if (!bEnable)
+        if (!bEnable) {
             SetChildrenFrames(TRUE);
+            bFramesRestored = TRUE;
+        }
     }
     m_bTabsShown = bEnable;
 
     if (!m_bTabGroups) {
         SetClientEdge(TRUE);
-        if (g_uixGlobalData.isVistaOrLater) {
-            // The system keeps the old frame until the non-client area is calculated again.
+        if (g_uixGlobalData.isVistaOrLater && !bFramesRestored) {
+            // The system keeps the old frame until the non-client area is calculated again (restoring the frames
+            // has calculated it already).
             std::vector<HWND> children;
             for (HWND hChild : ChildrenInZOrder()) {
                 CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));

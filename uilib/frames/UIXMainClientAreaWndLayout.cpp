@@ -292,9 +292,13 @@ void CUIXMainClientAreaWnd::ActivateChildTab(HWND hWndChild)
             pPrevious->SetMDITab(FALSE);
             pPrevious->InvalidateTab(pPrevious->GetActiveTab());
         }
+        const BOOL bWasActiveGroup = pGroup->IsMDITab();
+        const int iWasActive = pGroup->GetActiveTab();
         pGroup->SetMDITab(TRUE);
         pGroup->SetActiveTab(iTab);
-        pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // A change of tab repaints the group; a group that only became the active one repaints here.
+        if (!bWasActiveGroup && iWasActive == pGroup->GetActiveTab())
+            pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return;
     }
     if (m_bTabsShown && m_wndTab.GetSafeHwnd() != NULL) {
@@ -481,7 +485,8 @@ void CUIXMainClientAreaWnd::PlaceChild(CWnd* pWnd, const CRect& rect, BOOL bActi
     pWnd->GetWindowRect(rectNow);
     ScreenToClient(rectNow);
     // Moving a document lays out its bars and view: one already in place behind the active one stays.
-    if (!bActive && rectNow == rect)
+    // An active one in place keeps its stacking too: activation brings a document to the top, a layout only moves.
+    if (rectNow == rect)
         return;
     const UINT nFlags = SWP_NOACTIVATE | (bActive ? 0 : SWP_NOZORDER | SWP_NOREDRAW);
     pWnd->SetWindowPos(&wndTop, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
@@ -491,7 +496,12 @@ void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
 {
     if (m_bSplitterMoving)
         return;
-    SetWindowPos(&wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+    // The client stays under the frame's bars; one already in place at the bottom is left alone.
+    CRect rectNow;
+    GetWindowRect(rectNow);
+    GetParent()->ScreenToClient(rectNow);
+    if (rectNow != rect || ::GetWindow(m_hWnd, GW_HWNDLAST) != m_hWnd)
+        SetWindowPos(&wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
     const int nGroups = (int)m_lstTabGroups.GetCount();
     if (nGroups == 0)
         return;
@@ -544,14 +554,11 @@ void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
         const CRect rectNew = bVertical ? CRect(nPos, 0, nPos + nExtent, rect.Height())
                                         : CRect(0, nPos, rect.Width(), nPos + nExtent);
         nPos += nExtent;
-        if (rectNew != RectInClient(pGroup)) {
+        // A moved group lays out and invalidates its strip itself; it paints with the next painting cycle.
+        if (rectNew != RectInClient(pGroup))
             pGroup->SetWindowPos(NULL, rectNew.left, rectNew.top, rectNew.Width(), rectNew.Height(),
                                  SWP_NOZORDER | SWP_NOACTIVATE);
-            FitChildrenToGroup(pGroup, fitActive);
-            pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        } else {
-            FitChildrenToGroup(pGroup, fitActive);
-        }
+        FitChildrenToGroup(pGroup, fitActive);
     }
     PutOffInactiveFit();
 }
@@ -598,9 +605,11 @@ void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scop
     CRect rectArea;
     pGroup->GetWndArea(rectArea);
     pGroup->MapWindowPoints(this, rectArea);
-    // Where documents put off reached past the area, what they covered is painted again.
+    // Documents behind the active one move without painting: where they reached past the area, what they covered
+    // is painted again, and a group with no active document to cover the area paints the area too.
     CRgn rgnUncovered;
     rgnUncovered.CreateRectRgn(0, 0, 0, 0);
+    BOOL bAreaUncovered = FALSE;
     for (int i = 0; i < pGroup->GetTabsNum(); i++) {
         CWnd* pWnd = pGroup->GetTabWnd(i);
         const BOOL bActive = i == pGroup->GetActiveTab();
@@ -611,19 +620,26 @@ void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scop
         const CRect rectOld = RectInClient(pWnd);
         CRect rectBoth;
         rectBoth.UnionRect(rectOld, rectArea);
-        if (scope == fitInactive && rectBoth != rectArea) {
+        if (!bActive && rectOld != rectArea && rectBoth != rectArea) {
             CRgn rgnOld, rgnArea;
             rgnOld.CreateRectRgnIndirect(rectOld);
             rgnArea.CreateRectRgnIndirect(rectArea);
             rgnOld.CombineRgn(&rgnOld, &rgnArea, RGN_DIFF);
             rgnUncovered.CombineRgn(&rgnUncovered, &rgnOld, RGN_OR);
         }
+        if (!bActive && rectOld != rectArea && pGroup->GetActiveWnd() == NULL)
+            bAreaUncovered = TRUE;
         PlaceChild(pWnd, rectArea, bActive);
         CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd);
         if (pChild != NULL && pChild->IsTaskbarTabsSupportEnabled() && pChild->IsRegisteredWithTaskbarTabs()) {
             pChild->InvalidateIconicBitmaps();
             pChild->SetTaskbarTabOrder(NULL);
         }
+    }
+    if (bAreaUncovered) {
+        CRgn rgnArea;
+        rgnArea.CreateRectRgnIndirect(rectArea);
+        rgnUncovered.CombineRgn(&rgnUncovered, &rgnArea, RGN_OR);
     }
     CRect rectBox;
     if (rgnUncovered.GetRgnBox(rectBox) != NULLREGION)

@@ -213,7 +213,9 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
     ::SendMessage(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
     if (!bVisibleThen && (GetStyle() & WS_VISIBLE) && pFrame->MDIGetActive() == this) {
         OnUpdateFrameMenu(TRUE, this, NULL);
-        pFrame->DrawMenuBar();
+        // A frame without a menu has no bar to draw again (the call would recalculate its whole frame).
+        if (::GetMenu(pFrame->m_hWnd) != NULL)
+            pFrame->DrawMenuBar();
     }
 }
 
@@ -246,7 +248,8 @@ void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd*)
         pActiveView->OnActivateView(FALSE, pActiveView, pActiveView);
     if (pFrame != NULL && (bActivate || pActivateWnd == NULL)) {
         OnUpdateFrameMenu(bActivate, pActivateWnd, NULL);
-        pFrame->DrawMenuBar();
+        if (::GetMenu(pFrame->m_hWnd) != NULL)
+            pFrame->DrawMenuBar();
         pFrame->OnUpdateFrameTitle(bActivate);
     }
     if (bActivate && pActiveView != NULL)

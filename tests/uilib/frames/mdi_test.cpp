@@ -9,6 +9,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXToolbarMenuButton.h"
 
+#include "canvas_testing.h"
 #include "pump_testing.h"
 #include "uilib_testing.h"
 
@@ -234,6 +235,75 @@ TEST_F(MDITest, Pictures)
     EnableGroups();
     SplitActiveIntoNewGroup(TRUE);
     SavePicture(frame.get(), _T("mdi_groups"));
+}
+
+// The frame's client area as the screen shows it.
+std::unique_ptr<Canvas> ScreenOf(CWnd* pWnd)
+{
+    CRect rect;
+    pWnd->GetClientRect(rect);
+    pWnd->ClientToScreen(rect);
+    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    return canvas;
+}
+
+// The pixels the screen shows, once the messages are handled, that a fresh painting of the whole frame changes:
+// what a layout left behind.
+int StalePixels(CWnd* pFrame)
+{
+    Pump();
+    const std::unique_ptr<Canvas> shown = ScreenOf(pFrame);
+    pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    Pump();
+    const std::unique_ptr<Canvas> fresh = ScreenOf(pFrame);
+    int nStale = 0;
+    for (int y = 0; y < shown->Height(); y++) {
+        for (int x = 0; x < shown->Width(); x++)
+            nStale += shown->At(x, y) != fresh->At(x, y);
+    }
+    return nStale;
+}
+
+TEST_F(MDITest, LayoutsLeaveNoStalePictures)
+{
+    AddChild(_T("Alpha"));
+    AddChild(_T("Beta"));
+    AddChild(_T("Gamma"));
+    EnableTabs();
+    EXPECT_EQ(0, StalePixels(frame.get())) << "one strip";
+    EnableGroups();
+    EXPECT_EQ(0, StalePixels(frame.get())) << "into groups";
+    // The active document leaves the first group: its framed picture must not stay there.
+    SplitActiveIntoNewGroup(TRUE);
+    EXPECT_EQ(0, StalePixels(frame.get())) << "a document moved to a new group";
+    {
+        // The first group's document has nothing inside: its area is one colour, with no trace of the framed
+        // document that was there before.
+        CRect rectArea;
+        Group(0)->GetWndArea(rectArea);
+        Group(0)->MapWindowPoints(frame.get(), rectArea);
+        const std::unique_ptr<Canvas> shown = ScreenOf(frame.get());
+        const COLORREF colour = shown->At(rectArea.CenterPoint().x, rectArea.CenterPoint().y);
+        int nOther = 0;
+        for (int y = rectArea.top; y < rectArea.bottom; y++) {
+            for (int x = rectArea.left; x < rectArea.right; x++)
+                nOther += shown->At(x, y) != colour;
+        }
+        EXPECT_EQ(0, nOther);
+    }
+    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width() - 120, kFrameRect.Height() - 40, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(0, StalePixels(frame.get())) << "a smaller frame";
+    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width(), kFrameRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(0, StalePixels(frame.get())) << "a larger frame";
+    Client().ActivateChildTab(Group(0)->GetTabWnd(1)->GetSafeHwnd());
+    EXPECT_EQ(0, StalePixels(frame.get())) << "another tab of the first group";
+    Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    EXPECT_EQ(0, StalePixels(frame.get())) << "no tabs";
+    EnableTabs();
+    EXPECT_EQ(0, StalePixels(frame.get())) << "one strip again";
 }
 
 // ---- Groups ----

@@ -111,8 +111,12 @@ BOOL CUIXTabWnd::SetActiveTab(int iTab)
         else
             pWnd->SetFocus();
     }
-    if (btnClose.GetSafeHwnd() != NULL)
-        btnClose.EnableWindow(!IsCloseDisabled(pWnd));
+    // Enabling repaints the button: only a change of state does.
+    if (btnClose.GetSafeHwnd() != NULL) {
+        const BOOL bEnable = !IsCloseDisabled(pWnd);
+        if (!btnClose.IsWindowEnabled() != !bEnable)
+            btnClose.EnableWindow(bEnable);
+    }
     FireChangeActiveTab(activeTab);
     return TRUE;
 }

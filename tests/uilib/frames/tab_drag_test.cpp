@@ -80,7 +80,9 @@ public:
     }
 };
 
-class CNoteFrame : public CFrameWnd
+// A window of the base class that records the tab notifications it gets.
+template <class Base>
+class CNoting : public Base
 {
 public:
     CNoteTaker notes;
@@ -92,24 +94,11 @@ protected:
         LRESULT lResult = 0;
         if (notes.Take(message, wParam, lParam, lResult))
             return lResult;
-        return CFrameWnd::WindowProc(message, wParam, lParam);
+        return Base::WindowProc(message, wParam, lParam);
     }
 };
-
-class CNoteParent : public CWnd
-{
-public:
-    CNoteTaker notes;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        LRESULT lResult = 0;
-        if (notes.Take(message, wParam, lParam, lResult))
-            return lResult;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
+using CNoteFrame = CNoting<CFrameWnd>;
+using CNoteParent = CNoting<CWnd>;
 
 // A tab window that answers toolbar-button drags as a tabbed toolbar would, recording them.
 class CDropTabs : public CUIXTabWnd

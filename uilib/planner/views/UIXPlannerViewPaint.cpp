@@ -17,6 +17,8 @@ namespace {
 // Corners of a rounded appointment.
 const int kCorner = 5;
 const int kShadowDepth = 5;
+// The brightness at the outer edge of an appointment's shadow.
+const int kShadowBrightness = 75;
 // Planner image list: the recurrence icon and the recurrence-exception icon.
 const int kRecurrenceImage = 0;
 const int kExceptionImage = 1;
@@ -58,26 +60,45 @@ void CUIXPlannerView::DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2)
 
 void CUIXPlannerView::DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS)
 {
-    DrawAppointmentBody(pDC, pApp, pDS, TRUE, 0, 0);
+    BodyStyle style;
+    style.bInset = TRUE;
+    if (pApp != NULL && HasTimeScale() && !pApp->IsSelected()) {
+        style.nShadowDepth = kShadowDepth;
+        style.nShadowBrightness = kShadowBrightness;
+    }
+    DrawAppointmentBody(pDC, pApp, pDS, style);
+}
+
+void CUIXPlannerView::DrawInsideShape(CDC*, CUIXAppointment*, const CUIXAppointmentDrawStructEx*, const CRect&)
+{
 }
 
 void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS,
-                                          BOOL bInset, int nStripWidth, int nLineHeight)
+                                          const BodyStyle& style)
 {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL || pApp == NULL || pDS == NULL)
         return;
     const DWORD dwFlags = GetDrawFlags();
-    const BOOL bRounded = (dwFlags & kDrawRounded) != 0;
+    const BOOL bRounded = (dwFlags & kDrawRounded) != 0 || style.bRoundedShape;
     const BOOL bFrameSel = (dwFlags & kDrawSelectByFrame) != 0;
+    const BOOL bInset = style.bInset;
     CRect rect = pDS->GetRect();
     const int nBorder = pDS->GetBorder();
     const BOOL bSelected = pApp->IsSelected();
-    const BOOL bShadow = HasTimeScale() && !bSelected;
+    // The shadow's bottom edge lies one pixel below the part, as the rounded shape's does.
+    auto castShadow = [&](const CRect& rectPart) {
+        CRect rectCaster(rectPart.left, rectPart.top, rectPart.right, rectPart.bottom + 1);
+        rectCaster.DeflateRect(style.nShadowInset, style.nShadowInset);
+        CUIXDrawManager(*pDC).DrawShadow(rectCaster, style.nShadowDepth, 100, style.nShadowBrightness, NULL, NULL,
+                                         (COLORREF)-1, TRUE);
+    };
+    const BOOL bEarlyShadow = style.nShadowDepth > 0 && style.nShadowInset > 0;
     const BOOL bLong = pApp->IsAllDay() || pApp->IsMultiDay();
     const BOOL bWhole = !bLong || nBorder == CUIXAppointmentDrawStruct::BORDER_BOTH;
 
     // Shape: a rounded region, or plain insets.
     CRgn rgn;
+    CRect rectShape;
     if (bRounded) {
         int dl = 3, dr = 3;
         if (bLong) {
@@ -111,7 +132,10 @@ void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXA
                 rgn.CombineRgn(&rgn, &rgnEnd, RGN_OR);
             }
         }
+        if (bEarlyShadow)
+            castShadow(rect);
         pDC->SelectClipRgn(&rgn, RGN_COPY);
+        rectShape.SetRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
         if (bSelected && (bLong || bFrameSel))
             rect.DeflateRect(0, 1);
     } else if (bLong) {
@@ -121,6 +145,8 @@ void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXA
     } else if (bInset && !bSelected) {
         rect.DeflateRect(5, 0);
     }
+    if (bEarlyShadow && !bRounded)
+        castShadow(rect);
 
     COLORREF clrBack1 = pApp->GetBackgroundColor();
     COLORREF clrBack2 = clrBack1;
@@ -145,18 +171,19 @@ void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXA
         if (!bLong && bInset)
             rect.DeflateRect(bRounded ? 3 : 5, 0);
     }
-    if (bShadow)
-        dm.DrawShadow(CRect(rect.left, rect.top, rect.right, rect.bottom + 1), kShadowDepth, 100, 75, NULL, NULL,
-                      (COLORREF)-1, TRUE);
+    if (style.nShadowDepth > 0 && !bEarlyShadow)
+        castShadow(rect);
+    if (bRounded)
+        DrawInsideShape(pDC, pApp, pDS, rectShape);
 
     const COLORREF clrOldText = pDC->SetTextColor(clrText);
     BOOL bTruncated = FALSE;
 
     // Frame.
     if (bRounded) {
-        if (bLong || (bSelected && bFrameSel)) {
+        if (bLong || (bSelected && bFrameSel) || style.bRoundedShape) {
             CBrush brush(clrFrame2);
-            const int nWidth = bLong && !bSelected ? 1 : 2;
+            const int nWidth = bSelected && (bLong || bFrameSel) ? 2 : 1;
             pDC->FrameRgn(&rgn, &brush, nWidth, nWidth);
         }
     } else if (bLong) {
@@ -191,12 +218,12 @@ void CUIXPlannerView::DrawAppointmentBody(CDC* pDC, CUIXAppointment* pApp, CUIXA
         rect.DeflateRect(bLong ? 1 : 3, 0);
     else if (bFrameSel)
         rect.DeflateRect(bLong ? 1 : 2, 0);
-    rect.left += nStripWidth;
+    rect.left += style.nStripWidth;
 
     // A part taller than a line shows its times and images on its first line, its description below them.
     CRect rectLine = rect;
-    if (nLineHeight > 0 && rect.Height() > nLineHeight)
-        rectLine.bottom = rect.top + nLineHeight;
+    if (style.nLineHeight > 0 && rect.Height() > style.nLineHeight)
+        rectLine.bottom = rect.top + style.nLineHeight;
     if (!pApp->IsAllDay())
         DrawAppointmentTimes(pDC, pApp, nBorder, bLong, rectLine, bTruncated);
     rect.left = rectLine.left;

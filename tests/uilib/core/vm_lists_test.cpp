@@ -65,7 +65,7 @@ TEST_F(ListsLook, MiniFrameBorderByItsKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         CUIXMiniFrameWnd frame;
-        frame.borderKind = c.kind;
+        frame.pendingDockStatus = c.kind;
         Canvas canvas(40, 30);
         vm->OnDrawMiniFrameBorder(&canvas.dc, &frame, CRect(0, 0, 40, 30), CRect(4, 4, 4, 4));
         ExpectFrame(canvas, CRect(0, 0, 40, 30), c.outer, TestColors::kBarDarkShadow);

@@ -206,6 +206,7 @@ TEST_F(ClassicLook, BarBorderAbsentForFloatingBarsAndBarsWithoutBorderBits)
     CUIXBaseControlBar floating;
     ASSERT_TRUE(CreateTestBar(floating, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), pMiniFrame, 1,
                                    CBRS_TOP | CBRS_BORDER_ANY, UIX_BARSTYLE_FLOAT));
+    pMiniFrame->AddControlBar(&floating);
     EXPECT_TRUE(floating.IsFloating());
     Canvas canvas(20, 10, kGround);
     CRect rect(0, 0, 20, 10);

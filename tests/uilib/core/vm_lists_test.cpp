@@ -43,6 +43,7 @@ TEST_F(ListsLook, MiniFrameCaptionIsActiveForAFloatingToolbar)
     ASSERT_TRUE(pFrame->CreateEx(0, NULL, _T("Floating"), WS_POPUP | WS_CAPTION, CRect(0, 0, 200, 100), NULL, 0));
     CUIXBaseToolBar toolBar;
     ASSERT_TRUE(CreateTestBar(toolBar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), pFrame, 1, CBRS_ALIGN_TOP));
+    pFrame->AddControlBar(&toolBar);
     EXPECT_EQ(&toolBar, pFrame->GetControlBar());
     EXPECT_EQ(TestColors::kCaptionText,
               vm->OnFillMiniFrameCaption(&canvas.dc, CRect(0, 0, 40, 10), pFrame, FALSE));
@@ -65,7 +66,7 @@ TEST_F(ListsLook, MiniFrameBorderByItsKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         CUIXMiniFrameWnd frame;
-        frame.borderKind = c.kind;
+        frame.pendingDockStatus = c.kind;
         Canvas canvas(40, 30);
         vm->OnDrawMiniFrameBorder(&canvas.dc, &frame, CRect(0, 0, 40, 30), CRect(4, 4, 4, 4));
         ExpectFrame(canvas, CRect(0, 0, 40, 30), c.outer, TestColors::kBarDarkShadow);

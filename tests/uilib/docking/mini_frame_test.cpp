@@ -151,6 +151,28 @@ private:
     }
 };
 
+// Types keys into the system's popup menu once it shows, noting whether the menu button looked pushed then.
+struct MenuKeys
+{
+    static std::vector<WPARAM> keys;
+    static CUIXCaptionMenuButton* button;
+    static BOOL sawPushed;
+
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR nID, DWORD)
+    {
+        HWND hMenu = ::FindWindow(_T("#32768"), NULL);
+        if (hMenu == NULL || !::IsWindowVisible(hMenu))
+            return;
+        ::KillTimer(NULL, nID);
+        sawPushed = button->pushed && button->m_bMenuShown;
+        for (WPARAM key : keys)
+            ::PostMessage(hMenu, WM_KEYDOWN, key, 0);
+    }
+};
+std::vector<WPARAM> MenuKeys::keys;
+CUIXCaptionMenuButton* MenuKeys::button = NULL;
+BOOL MenuKeys::sawPushed = FALSE;
+
 class MiniFrames : public ::testing::Test
 {
 protected:
@@ -293,27 +315,16 @@ TEST_F(MiniFrames, TheMenuButtonKeepsTheChosenCommandLooksPushedWhileOpenAndEscG
         std::vector<WPARAM> keys;
         UINT chosen;
     } cases[] = {{{VK_DOWN, VK_DOWN, VK_RETURN}, 102}, {{VK_ESCAPE}, 0}};
-    static Case* current;
-    static CUIXCaptionMenuButton* pressed;
-    static BOOL sawPushed;
     for (Case& c : cases) {
-        current = &c;
-        pressed = &button;
-        sawPushed = FALSE;
+        MenuKeys::keys = c.keys;
+        MenuKeys::button = &button;
+        MenuKeys::sawPushed = FALSE;
         button.m_uiChosenCommand = 77;
-        const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, [](HWND, UINT, UINT_PTR nID, DWORD) {
-            HWND hMenu = ::FindWindow(_T("#32768"), NULL);
-            if (hMenu == NULL || !::IsWindowVisible(hMenu))
-                return;
-            ::KillTimer(NULL, nID);
-            sawPushed = pressed->pushed && pressed->m_bMenuShown;
-            for (WPARAM key : current->keys)
-                ::PostMessage(hMenu, WM_KEYDOWN, key, 0);
-        });
+        const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, MenuKeys::OnTimer);
         button.DropDownMenu(menu.GetSafeHmenu(), pMiniFrame);
         ::KillTimer(NULL, nTimer);
         EXPECT_EQ(c.chosen, button.m_uiChosenCommand);
-        EXPECT_TRUE(sawPushed);
+        EXPECT_TRUE(MenuKeys::sawPushed);
         EXPECT_FALSE(button.pushed);
         EXPECT_FALSE(button.m_bMenuShown);
     }

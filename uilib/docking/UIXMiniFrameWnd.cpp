@@ -302,6 +302,13 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::GetControlBar() const
 {
     if (GetSafeHwnd() == NULL)
         return NULL;
+    // The embedded bar is known without walking the children (each step a round trip to the window server
+    // under Wine), as long as it is still a child here.
+    if (m_hEmbeddedBar != NULL && ::GetParent(m_hEmbeddedBar) == m_hWnd) {
+        CWnd* pEmbedded = CWnd::FromHandlePermanent(m_hEmbeddedBar);
+        if (CUIXBaseControlBar* pBar = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pEmbedded))
+            return pBar;
+    }
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
         if (CUIXBaseControlBar* pBar = DYNAMIC_DOWNCAST(CUIXBaseControlBar, CWnd::FromHandlePermanent(hChild)))
             return pBar;

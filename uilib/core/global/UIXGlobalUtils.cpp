@@ -58,7 +58,11 @@ void CUIXGlobalUtils::AdjustRectToWorkArea(CRect& rect, const CRect* pMargins)
     CPoint point = rect.TopLeft();
     if (positionByCursor)
         ::GetCursorPos(&point);
-    CRect work = GetWorkAreaAt(point);
+    ClampRectToWorkArea(rect, GetWorkAreaAt(point), pMargins);
+}
+
+void CUIXGlobalUtils::ClampRectToWorkArea(CRect& rect, const CRect& work, const CRect* pMargins)
+{
     CRect margins = pMargins != NULL ? *pMargins : CRect(0, 0, 0, 0);
     if (work.left + margins.left >= rect.right)
         rect.OffsetRect(work.left + margins.left - rect.right, 0);

@@ -34,6 +34,8 @@ public:
 
     // Moves the rectangle so that at least its margins stay inside the work area of the nearest monitor.
     void AdjustRectToWorkArea(CRect& rect, const CRect* pMargins = NULL);
+    // The same against a given work area.
+    static void ClampRectToWorkArea(CRect& rect, const CRect& rectWork, const CRect* pMargins = NULL);
     // 90, 180, -90 and 270 rotate the four sides; any other angle leaves them.
     static void RotateRectByAngle(CRect& rectMargins, int nAngle);
     static CSize GetWindowFrameSize(HWND hWnd);

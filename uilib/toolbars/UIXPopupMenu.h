@@ -223,6 +223,10 @@ protected:
     void ScrollBy(UINT nSBCode, UINT nPos);
     // Sets the bar's scroll offset, re-laying its items when it changed.
     void SetScrollOffset(int nOffset);
+    // Shows the bar after its items were laid out for a new scroll offset.
+    void ShowScrolledBar();
+    // Moves the list-mode scroll bar's thumb, painting the bar only when the thumb moved.
+    void SetScrollBarPos(int nPos);
     // The client area less the shadow, the border and the logo, tear-off and gripper strips.
     CRect GetInnerRect() const;
     // Keeps the screen under the window while the window is still hidden: the shadow falls on it.

@@ -400,7 +400,38 @@ void CUIXPopupMenu::SetScrollOffset(int nOffset)
         return;
     pBar->ScrollOffset = nOffset;
     pBar->AdjustLocations();
-    pBar->Invalidate();
+    ShowScrolledBar();
+}
+
+void CUIXPopupMenu::SetScrollBarPos(int nPos)
+{
+    // The system's scroll bar paints itself whole for every new position (slowly, with a theme), although a
+    // step of a long list mostly leaves its thumb on the same pixels: then nothing on it changes.
+    SCROLLBARINFO before = {sizeof(SCROLLBARINFO)};
+    if (ScrollBar.IsOwnDrawn() || !::GetScrollBarInfo(ScrollBar.GetSafeHwnd(), OBJID_CLIENT, &before)) {
+        ScrollBar.SetScrollPos(nPos);
+        return;
+    }
+    ScrollBar.SetScrollPos(nPos, FALSE);
+    SCROLLBARINFO after = {sizeof(SCROLLBARINFO)};
+    if (!::GetScrollBarInfo(ScrollBar.GetSafeHwnd(), OBJID_CLIENT, &after) ||
+        after.xyThumbTop != before.xyThumbTop || after.xyThumbBottom != before.xyThumbBottom ||
+        after.rgstate[0] != before.rgstate[0])
+        ScrollBar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CUIXPopupMenu::ShowScrolledBar()
+{
+    // Items that only moved by whole rows keep their pixels: the image is scrolled and the rows it uncovers
+    // are painted.
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    CRect rectClient;
+    pBar->GetClientRect(rectClient);
+    const int dy = pBar->GetLastScrollDelta();
+    if (dy != 0 && abs(dy) < rectClient.Height() && pBar->IsWindowVisible())
+        pBar->ScrollWindowEx(0, dy, NULL, NULL, NULL, NULL, SW_INVALIDATE);
+    else
+        pBar->Invalidate();
 }
 
 void CUIXPopupMenu::UpdateScrollBar()
@@ -458,7 +489,7 @@ void CUIXPopupMenu::ScrollToHighlighted()
     SetScrollOffset(nOffset);
     BOOL bChanged = UpdateMenuBarLayout(FALSE);
     if (ShowScrollBar && ScrollBar.GetSafeHwnd() != NULL)
-        ScrollBar.SetScrollPos(nOffset);
+        SetScrollBarPos(nOffset);
     else if (bChanged)
         UpdateMenuBarLayout(FALSE);
 }
@@ -493,9 +524,9 @@ void CUIXPopupMenu::ScrollBy(UINT nSBCode, UINT nPos)
     // The inner layout that follows re-lays the items (or moves the bar, which does): once is enough.
     pBar->ScrollOffset = nOffset;
     if (ScrollBar.GetSafeHwnd() != NULL)
-        ScrollBar.SetScrollPos(nOffset);
+        SetScrollBarPos(nOffset);
     UpdateMenuBarLayout(FALSE);
-    pBar->Invalidate();
+    ShowScrolledBar();
 }
 
 void CUIXPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

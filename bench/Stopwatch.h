@@ -6,11 +6,13 @@
 class Stopwatch
 {
 public:
+    // The thread time is read first: under Wine it is a round trip to the server, which must not fall inside
+    // the span a benchmark times step by step.
     Stopwatch()
     {
+        m_startThreadTime = ThreadTime();
         QueryPerformanceFrequency(&m_frequency);
         QueryPerformanceCounter(&m_start);
-        m_startThreadTime = ThreadTime();
     }
     double Seconds() const
     {

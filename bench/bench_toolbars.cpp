@@ -18,7 +18,7 @@
 //   8. popup    a menu of 400 items in 4 columns with 20 submenus opened as a popup without animation: import,
 //               layout and first paint (goal: 30 ms at most)
 //   9. submenu  a submenu of 50 items opened from that popup and closed again (goal: 10 ms at most)
-//   A. scroll   one scroll step of a 1,000-item popup in list mode (goal: 5 ms at most)
+//   A. scroll   one scroll step of a 1,000-item popup in list mode, the mean of 10 (goal: 5 ms at most)
 //   B. menubar  a menu bar on a frame built from a menu of 12 popups of 40 items each, forced, with the layout
 //               that follows (goal: 10 ms at most)
 #include "BenchParts.h"
@@ -312,11 +312,15 @@ public:
             listPopup->Create(&menuOwner, 300, 10, hMenu);
             listPopup->UpdateWindow();
         }
+        // The mean of a run of steps: the scroll bar's thumb moves on some of them only.
+        const int kSteps = 10;
         Stopwatch watch;
-        listPopup->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), (LPARAM)listPopup->ScrollBar.GetSafeHwnd());
-        listPopup->GetMenuBar()->UpdateWindow();
+        for (int i = 0; i < kSteps; i++) {
+            listPopup->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), (LPARAM)listPopup->ScrollBar.GetSafeHwnd());
+            listPopup->GetMenuBar()->UpdateWindow();
+        }
         ::GdiFlush();
-        return watch.Seconds() * 1000.0;
+        return watch.Seconds() * 1000.0 / kSteps;
     }
 
     double MenuBar()

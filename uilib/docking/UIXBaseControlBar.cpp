@@ -2,6 +2,7 @@
 // visibility record.
 #include "UIXBaseControlBar.h"
 
+#include "UIXBackBuffer.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXDockBar.h"
 #include "UIXDockBarRow.h"
@@ -418,7 +419,19 @@ void CUIXBaseControlBar::OnPaint()
     CPaintDC dc(this);
     if ((GetStyle() & WS_VISIBLE) == 0)
         return;
-    CUIXMemDC memDC(dc, this);
+    if (multiThreaded) {
+        CUIXMemDC memDC(dc, this);
+        DoPaint(&memDC.GetDC());
+        return;
+    }
+    // The bars of the thread paint one after the other into one buffer kept between paints: a bar painted
+    // once (a menu that opens) would otherwise pay the first touch of every page of a fresh one.
+    static CUIXBackBuffer buffer;
+    CRect rect;
+    GetClientRect(rect);
+    rect.right += GetScrollPos(SB_HORZ);
+    rect.bottom += GetScrollPos(SB_VERT);
+    CUIXMemDC memDC(dc, rect, buffer);
     DoPaint(&memDC.GetDC());
 }
 

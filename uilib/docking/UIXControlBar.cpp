@@ -72,6 +72,29 @@ CUIXControlBar::~CUIXControlBar()
 {
 }
 
+const CUIXControlBar::CursorOfMessage* CUIXControlBar::currentCursorOfMessage = NULL;
+
+CUIXControlBar::CursorOfMessage::CursorOfMessage()
+    : point(currentCursorOfMessage != NULL ? currentCursorOfMessage->point : GetCursorOfMessage()),
+      m_pOuter(currentCursorOfMessage)
+{
+    currentCursorOfMessage = this;
+}
+
+CUIXControlBar::CursorOfMessage::~CursorOfMessage()
+{
+    currentCursorOfMessage = m_pOuter;
+}
+
+CPoint CUIXControlBar::GetCursorOfMessage()
+{
+    if (currentCursorOfMessage != NULL)
+        return currentCursorOfMessage->point;
+    CPoint point;
+    ::GetCursorPos(&point);
+    return point;
+}
+
 //////////////////////////////////////////////////////////////////////////////
 // Creation
 
@@ -304,8 +327,8 @@ void CUIXControlBar::OnMouseMove(UINT nFlags, CPoint point)
         CUIXBaseControlBar::OnMouseMove(nFlags, point);
         return;
     }
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
+    const CursorOfMessage cursor;
+    const CPoint ptCursor = cursor.point;
     const CSize step = ptCursor - lastCursor;
     dragRect.OffsetRect(step);
     OffsetVirtualRect(step.cx, step.cy);
@@ -315,7 +338,9 @@ void CUIXControlBar::OnMouseMove(UINT nFlags, CPoint point)
         // Floating gives the drag to the mini frame; the step was the bar's last.
         if (!::IsWindow(hWnd))
             return;
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // A bar nobody sees (its frame hidden) has nothing to show yet.
+        if (IsWindowVisible())
+            RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
     lastCursor = ptCursor;
 }
@@ -375,8 +400,7 @@ void CUIXControlBar::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 BOOL CUIXControlBar::CheckDockingState(int nSensitivity, CUIXDockBar*& pDockBar)
 {
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
+    const CPoint ptCursor = GetCursorOfMessage();
     CRect rectBar;
     GetWindowRect(rectBar);
     CRect rectVirtual;
@@ -461,8 +485,7 @@ BOOL CUIXControlBar::FloatBar(CRect rectFloat, int nDockMethod, BOOL bShow)
     GetWindowRect(rectOld);
     if (pDockSite != NULL)
         pDockSite->ScreenToClient(rectOld);
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
+    const CPoint ptCursor = GetCursorOfMessage();
 
     if (!OnBeforeFloat(rectFloat, nDockMethod))
         return TRUE;

@@ -65,6 +65,25 @@ public:
     virtual CUIXBaseControlBar* DockAtCursor(BOOL& bDocked);
     // TRUE when the bar should change state now: leave its dock bar, or dock into the dock bar returned.
     virtual BOOL CheckDockingState(int nSensitivity, CUIXDockBar*& pDockBar);
+
+    // The cursor (screen) read once for the mouse message being handled: while a scope lives, the docking
+    // checks, floating and row placements of its drag step take its point instead of reading the cursor again
+    // (under Wine each read is a round trip to the window server). A scope opened inside another takes the
+    // outer one's point.
+    class CursorOfMessage
+    {
+    public:
+        CursorOfMessage();
+        ~CursorOfMessage();
+        const CPoint point;
+
+    private:
+        CursorOfMessage(const CursorOfMessage&) = delete;
+        CursorOfMessage& operator=(const CursorOfMessage&) = delete;
+        const CursorOfMessage* m_pOuter;
+    };
+    // The point of the innermost scope, or the cursor read now when no scope lives.
+    static CPoint GetCursorOfMessage();
     virtual void DockToRecentPos(CUIXDockManager* pDockManager);
     virtual void CancelDragMode();
     virtual BOOL OnBeforeFloat(CRect& /*rectFloat*/, int /*nDockMethod*/) { return TRUE; }
@@ -183,6 +202,7 @@ protected:
     BOOL dragMode;
     // The previous cursor position of an immediate-mode drag (screen).
     CPoint lastCursor;
+    static const CursorOfMessage* currentCursorOfMessage;
     HWND pendingMiniFrame;
     BOOL exclusiveRowMode;
     int pinState;

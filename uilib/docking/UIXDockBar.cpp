@@ -349,9 +349,7 @@ void CUIXDockBar::DockControlBar(CUIXControlBar* pWnd, int nDockMethod, LPCRECT 
     CUIXDockBarRow* pRow = NULL;
     BOOL bInsertBefore = FALSE;
     if (nDockMethod == UIX_DOCKMETHOD_MOUSE) {
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        pRow = RowFromPoint(ptCursor, bInsertBefore);
+        pRow = RowFromPoint(CUIXControlBar::GetCursorOfMessage(), bInsertBefore);
     } else if (nDockMethod == UIX_DOCKMETHOD_RECT || nDockMethod == UIX_DOCKMETHOD_DBLCLICK) {
         const BOOL bDblClick = nDockMethod == UIX_DOCKMETHOD_DBLCLICK;
         const int nRecentRow = pWnd->GetRecentRowIndex();

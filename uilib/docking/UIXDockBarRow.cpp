@@ -308,8 +308,7 @@ void CUIXDockBarRow::AddControlBarAtPosition(CUIXControlBar* pControlBar, int nD
     CRect rectBar = BarRect(pControlBar);
     int nPosition = Start(rectBar);
     if (nDockMethod == UIX_DOCKMETHOD_MOUSE) {
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
+        CPoint ptCursor = CUIXControlBar::GetCursorOfMessage();
         m_pParentDockBar->ScreenToClient(&ptCursor);
         CRect rectWindow, rectClient;
         pControlBar->GetWindowRect(rectWindow);

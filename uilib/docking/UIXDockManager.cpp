@@ -10,6 +10,7 @@
 #include "UIXDockBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
+#include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXSlider.h"
@@ -88,9 +89,9 @@ CUIXDockManager::CUIXDockManager()
       m_rectClientAreaBounds(0, 0, 0, 0), m_rectOuterEdgeBounds(0, 0, 0, 0), m_dwEnabledDockBars(0),
       m_dwEnabledAutoHideBars(0), m_bPrintPreview(FALSE), m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
       m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_mapControlBarsInMenu(17), m_bControlBarsMenuActive(FALSE),
-      m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_pLastTargetBar(NULL),
-      m_pLastMultiMiniFrame(NULL), m_clkLastTime(0), m_nLastStatus(0), m_bMaximizeFloatingFrames(FALSE),
-      m_bMaximizeOnDblClick(FALSE)
+      m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_bMaximizeFloatingFrames(FALSE),
+      m_bMaximizeOnDblClick(FALSE), m_pLastTargetBar(NULL),
+      m_pLastMultiMiniFrame(NULL), m_clkLastTime(0), m_nLastStatus(0), m_dragWorkArea{NULL, CRect(), CRect(), 0}
 {
 }
 
@@ -732,7 +733,9 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
     }
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, m_lstControlBars.GetNext(pos));
-        if (pDockBar != NULL && IsLiveBar(pDockBar) && pDockBar->GetCurrentAlignment() == CBRS_ALIGN_RIGHT)
+        // A hidden dock bar (its frame not shown yet) has nothing on the screen to redraw.
+        if (pDockBar != NULL && IsLiveBar(pDockBar) && pDockBar->GetCurrentAlignment() == CBRS_ALIGN_RIGHT &&
+            pDockBar->IsWindowVisible())
             pDockBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     }
 
@@ -798,29 +801,68 @@ void CUIXDockManager::RefreshBarFrames()
     }
 }
 
+CRect CUIXDockManager::GetDragWorkArea(HWND hFrame, CPoint point)
+{
+    // Moves of one drag come at least every hover delay while the frame rests over a target.
+    const DWORD kDragPause = 1000;
+    DragWorkArea& cache = m_dragWorkArea;
+    const DWORD dwNow = ::GetTickCount();
+    if (cache.frame != hFrame || !cache.monitor.PtInRect(point) || dwNow - cache.lastUse > kDragPause) {
+        MONITORINFO info = {sizeof(MONITORINFO)};
+        if (::GetMonitorInfo(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info)) {
+            cache.monitor = info.rcMonitor;
+            cache.work = info.rcWork;
+        } else {
+            cache.monitor.SetRectEmpty();
+            cache.work = CUIXGlobalUtils::GetWorkAreaAt(point);
+        }
+        cache.frame = hFrame;
+    }
+    cache.lastUse = dwNow;
+    return cache.work;
+}
+
 BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
 {
-    // Holding Ctrl keeps the frame floating.
-    if (::GetKeyState(VK_CONTROL) < 0)
-        return TRUE;
+    // Holding Ctrl keeps the frame floating and changes nothing. The key is asked (a round trip to the window
+    // server under Wine) only before the decision would change something: a move that finds nothing to dock
+    // while no hover is under way ends in DockFrame with dock type 0, which does nothing and answers TRUE, as
+    // Ctrl would.
+    int nCtrlHeld = -1;
+    auto ctrlHeld = [&nCtrlHeld]() {
+        if (nCtrlHeld < 0)
+            nCtrlHeld = ::GetKeyState(VK_CONTROL) < 0 ? 1 : 0;
+        return nCtrlHeld == 1;
+    };
     const BOOL bSmart = IsSmartDockingDrag();
     CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pFrame);
     if (pMiniFrame == NULL)
         return TRUE;
+    // The cursor is read once for the whole decision.
+    const CUIXControlBar::CursorOfMessage cursor;
     CRect rectFrame;
     pMiniFrame->GetWindowRect(rectFrame);
     const int nCaption = pMiniFrame->GetCaptionHeight();
     CRect rectMargins(nCaption, nCaption, nCaption, nCaption);
     CRect rectOnScreen = rectFrame;
-    g_uixGlobalUtils.AdjustRectToWorkArea(rectOnScreen, &rectMargins);
-    if (rectOnScreen.TopLeft() != rectFrame.TopLeft())
+    const CPoint ptMonitor = g_uixGlobalUtils.positionByCursor ? cursor.point : rectFrame.TopLeft();
+    CUIXGlobalUtils::AdjustRectToArea(rectOnScreen, GetDragWorkArea(pMiniFrame->GetSafeHwnd(), ptMonitor),
+                                         &rectMargins);
+    if (rectOnScreen.TopLeft() != rectFrame.TopLeft()) {
+        if (ctrlHeld())
+            return TRUE;
         pMiniFrame->SetWindowPos(NULL, rectOnScreen.left, rectOnScreen.top, 0, 0,
                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pMiniFrame->GetControlBar());
     // Merging into another floating frame at the cursor needs multi mini frames, which come with the docking
     // panes; until then the held bar's own check is the only one to read the cursor.
-    m_pLastMultiMiniFrame = NULL;
+    if (m_pLastMultiMiniFrame != NULL) {
+        if (ctrlHeld())
+            return TRUE;
+        m_pLastMultiMiniFrame = NULL;
+    }
     if (pBar == NULL || pBar->GetEnabledAlignment() == 0)
         return TRUE;
 
@@ -829,6 +871,9 @@ BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
     CUIXBaseControlBar* pTarget = pDockBar;
     if (pTarget == pBar)
         nStatus = UIX_DOCKSTATUS_NOTHING;
+    const BOOL bIdle = m_pLastTargetBar == NULL && m_nLastStatus == UIX_DOCKSTATUS_NOTHING;
+    if (!(bIdle && pTarget == NULL && nStatus == UIX_DOCKSTATUS_NOTHING) && ctrlHeld())
+        return TRUE;
 
     if (!bSmart && (pTarget != NULL || nStatus == UIX_DOCKSTATUS_DELAY) &&
         (pTarget == NULL || pTarget->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) ||

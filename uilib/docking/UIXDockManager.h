@@ -157,6 +157,17 @@ public:
     CUIXMiniFrameWnd* m_pLastMultiMiniFrame;
     DWORD m_clkLastTime;
     int m_nLastStatus;
+    // The monitor and work area a moved floating frame was kept on, for the rest of its drag: asking for the
+    // monitor is a round trip to the window server under Wine. Asked again when another frame moves, the point
+    // leaves the monitor or no move came for a while (a new drag).
+    struct DragWorkArea
+    {
+        HWND frame;
+        CRect monitor;
+        CRect work;
+        DWORD lastUse;
+    };
+    DragWorkArea m_dragWorkArea;
 
     // Class-wide settings: the default docking mode of bars, the width of the docking bands, the hover delays
     // (ms) over a dock bar and over a pane or edge, every frame's layout suspended, a loaded layout being
@@ -174,6 +185,8 @@ private:
     void HideMiniFramesForPrintPreview();
     // The frame shows an OLE object active in place.
     BOOL IsInPlaceActive() const;
+    // The work area at the point for the moved frame, from m_dragWorkArea while it holds.
+    CRect GetDragWorkArea(HWND hFrame, CPoint point);
     // Lays one registered bar out against the working rectangle (screen), which it shrinks.
     HDWP LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp);
 };

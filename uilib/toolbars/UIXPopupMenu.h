@@ -223,13 +223,23 @@ protected:
     void ScrollBy(UINT nSBCode, UINT nPos);
     // Sets the bar's scroll offset, re-laying its items when it changed.
     void SetScrollOffset(int nOffset);
+    // Shows the bar after its items were laid out for a new scroll offset.
+    void ShowScrolledBar();
+    // Moves the list-mode scroll bar's thumb, painting the bar only when the thumb moved.
+    void SetScrollBarPos(int nPos);
     // The client area less the shadow, the border and the logo, tear-off and gripper strips.
     CRect GetInnerRect() const;
     // Keeps the screen under the window while the window is still hidden: the shadow falls on it.
     void CaptureScreenUnder();
+    // The screen kept by CaptureScreenUnder, put back where it was.
+    void DrawScreenUnder(CDC* pDC, BOOL bRTL);
 
-    // The screen under the window, taken before it was shown.
-    CBitmap screenUnder;
+    // The screen under the window, taken before it was shown, where the frame's own painting shows (the menu
+    // bar's window covers the rest): the strips around the bar, in window coordinates. Reading the screen is
+    // slow, and a copy of the whole window would also cost fresh memory on every menu.
+    enum { kScreenUnderParts = 4 };
+    CBitmap screenUnder[kScreenUnderParts];
+    CRect screenUnderRect[kScreenUnderParts];
     // Tells the library dialog, page or sheet that hosts the popup which popup is open; FALSE without one.
     BOOL NotifyDialogHost(BOOL bActivate);
     // Animation on: the type is not none, no customize mode, not disabled.

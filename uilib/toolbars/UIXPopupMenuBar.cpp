@@ -246,6 +246,7 @@ int CUIXPopupMenuBar::GetGutterWidth() const
 
 CSize CUIXPopupMenuBar::CalcSize(BOOL)
 {
+    laidOut.valid = FALSE;
     ColumnEdges.RemoveAll();
     if (GetCount() == 0)
         return GetMinimumSize();
@@ -303,6 +304,44 @@ void CUIXPopupMenuBar::AdjustLocations()
     }
     CRect rectClient;
     GetClientRect(rectClient);
+    if (!ScrollLocations(rectClient))
+        LayOutItems(rectClient);
+    BuildMnemonicMap();
+    // The release of the click that opened the menu must not choose the item it lands on (once disarmed,
+    // the cursor has nothing more to say).
+    if (ClickArmed) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        ScreenToClient(&ptCursor);
+        if (HitTest(ptCursor) >= 0)
+            ClickArmed = FALSE;
+    }
+    UpdateTooltips();
+}
+
+BOOL CUIXPopupMenuBar::ScrollLocations(const CRect& rectClient)
+{
+    const int nRowHeight = GetRowHeight();
+    lastScrollDelta = 0;
+    if (!laidOut.valid || laidOut.client != rectClient || laidOut.count != GetCount() ||
+        laidOut.rowHeight != nRowHeight || laidOut.customize != CustomizeMode)
+        return FALSE;
+    const int dy = (laidOut.scrollOffset - ScrollOffset) * nRowHeight;
+    laidOut.scrollOffset = ScrollOffset;
+    lastScrollDelta = dy;
+    if (dy == 0)
+        return TRUE;
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        pButton->Rect.top += dy;
+        pButton->Rect.bottom += dy;
+        pButton->OnMove();
+    }
+    return TRUE;
+}
+
+void CUIXPopupMenuBar::LayOutItems(const CRect& rectClient)
+{
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(&g_uixGlobalData.fontRegular);
     CSize sizeImage = CUIXToolBar::GetMenuImageSize() + CSize(2, 2);
@@ -334,14 +373,7 @@ void CUIXPopupMenuBar::AdjustLocations()
         y += rect.Height();
     }
     dc.SelectObject(pOldFont);
-    BuildMnemonicMap();
-    // The release of the click that opened the menu must not choose the item it lands on.
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
-    ScreenToClient(&ptCursor);
-    if (HitTest(ptCursor) >= 0)
-        ClickArmed = FALSE;
-    UpdateTooltips();
+    laidOut = {TRUE, rectClient, ScrollOffset, (int)GetCount(), GetRowHeight(), CustomizeMode};
 }
 
 void CUIXPopupMenuBar::DrawSeparator(CDC* pDC, const CRect& rect, BOOL)

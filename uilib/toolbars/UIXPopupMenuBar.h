@@ -130,6 +130,31 @@ protected:
     // The highlight is moving by a key (an open submenu closes at once); set by MoveHighlight for its call.
     BOOL keyMove = FALSE;
 
+public:
+    // The pixels the items moved down by in the last AdjustLocations when only the scroll offset had changed
+    // since the layout before (the popup then scrolls the bar's image instead of painting it all); 0 when
+    // the items were laid out afresh.
+    int GetLastScrollDelta() const { return lastScrollDelta; }
+
+protected:
+    // What the last full layout of the items was made for: a layout that finds only the scroll offset changed
+    // moves the items by whole rows instead of measuring each again. CalcSize starts afresh.
+    struct LayoutKey
+    {
+        BOOL valid;
+        CRect client;
+        int scrollOffset;
+        int count;
+        int rowHeight;
+        BOOL customize;
+    };
+    LayoutKey laidOut = {FALSE, CRect(0, 0, 0, 0), 0, 0, 0, FALSE};
+    int lastScrollDelta = 0;
+    // Moves the items by the rows scrolled since the last layout; FALSE when they must be laid out afresh.
+    BOOL ScrollLocations(const CRect& rectClient);
+    // Lays the items out by their measured heights from the top row the scroll offset leaves.
+    void LayOutItems(const CRect& rectClient);
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR nIDEvent);

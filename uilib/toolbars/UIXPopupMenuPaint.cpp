@@ -51,19 +51,47 @@ HBITMAP CreateAnimationBitmap(CSize size, COLORREF** ppBits)
 
 void CUIXPopupMenu::CaptureScreenUnder()
 {
-    screenUnder.DeleteObject();
+    for (int i = 0; i < kScreenUnderParts; i++) {
+        screenUnder[i].DeleteObject();
+        screenUnderRect[i].SetRectEmpty();
+    }
     if (GetSafeHwnd() == NULL || ShadowDepth == 0)
         return;
     CRect rectWindow;
     GetWindowRect(rectWindow);
+    const CRect rectAll(CPoint(0, 0), rectWindow.Size());
+    // The bar's area, less the top part a scroll-up button and its gaps take when the menu has scrolled: the
+    // bar or, in list mode, the scroll bar covers it whatever the scroll position. Right to left the frame
+    // mirrors the copy as a whole, and an animated frame shows it under the whole bar.
+    CRect rectBar(0, 0, 0, 0);
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    if ((GetExStyle() & WS_EX_LAYOUTRTL) == 0 && pBar->GetSafeHwnd() != NULL &&
+        (pBar->GetStyle() & WS_VISIBLE) != 0) {
+        rectBar = GetInnerRect();
+        if (Scrollable && !ShowScrollBar)
+            rectBar.top += 2 * GetBorderSize() + ScrollButtonHeight;
+        rectBar.IntersectRect(rectBar, rectAll);
+    }
+    if (rectBar.IsRectEmpty()) {
+        screenUnderRect[0] = rectAll;
+    } else {
+        screenUnderRect[0].SetRect(rectAll.left, rectAll.top, rectAll.right, rectBar.top);
+        screenUnderRect[1].SetRect(rectAll.left, rectBar.bottom, rectAll.right, rectAll.bottom);
+        screenUnderRect[2].SetRect(rectAll.left, rectBar.top, rectBar.left, rectBar.bottom);
+        screenUnderRect[3].SetRect(rectBar.right, rectBar.top, rectAll.right, rectBar.bottom);
+    }
     CWindowDC dcScreen(NULL);
-    if (!screenUnder.CreateCompatibleBitmap(&dcScreen, rectWindow.Width(), rectWindow.Height()))
-        return;
     CDC dcSaved;
     dcSaved.CreateCompatibleDC(&dcScreen);
-    CBitmap* pOld = dcSaved.SelectObject(&screenUnder);
-    dcSaved.BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dcScreen, rectWindow.left, rectWindow.top, SRCCOPY);
-    dcSaved.SelectObject(pOld);
+    for (int i = 0; i < kScreenUnderParts; i++) {
+        const CRect& rect = screenUnderRect[i];
+        if (rect.IsRectEmpty() || !screenUnder[i].CreateCompatibleBitmap(&dcScreen, rect.Width(), rect.Height()))
+            continue;
+        CBitmap* pOld = dcSaved.SelectObject(&screenUnder[i]);
+        dcSaved.BitBlt(0, 0, rect.Width(), rect.Height(), &dcScreen, rectWindow.left + rect.left,
+                       rectWindow.top + rect.top, SRCCOPY);
+        dcSaved.SelectObject(pOld);
+    }
 }
 
 void CUIXPopupMenu::OnPaint()
@@ -109,21 +137,8 @@ void CUIXPopupMenu::DrawMenuFrame(CDC* pDC)
             ScreenToClient(rectButton);
             rectExclude = rectButton;
         }
-        if (g_uixGlobalData.isVistaOrLater && screenUnder.GetSafeHandle() != NULL) {
-            // The screen under the window, as it was before the popup covered it: read now, the screen would
-            // show the popup itself.
-            CRect rectWindow;
-            GetWindowRect(rectWindow);
-            CDC dcSaved;
-            dcSaved.CreateCompatibleDC(pDC);
-            CBitmap* pOld = dcSaved.SelectObject(&screenUnder);
-            pDC->BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dcSaved, 0, 0, SRCCOPY);
-            dcSaved.SelectObject(pOld);
-            if (bRTL) {
-                CUIXDrawManager dm(*pDC);
-                dm.MirrorRect(CRect(CPoint(0, 0), rectWindow.Size()));
-            }
-        }
+        if (g_uixGlobalData.isVistaOrLater)
+            DrawScreenUnder(pDC, bRTL);
         pManager->OnDrawMenuShadow(pDC, rect, rectExclude, ShadowDepth, kShadowMinBrightness, kShadowMaxBrightness,
                                    &ShadowBitmap2, &ShadowBitmap1, bRTL);
         if (bRTL)
@@ -174,6 +189,30 @@ void CUIXPopupMenu::DrawMenuFrame(CDC* pDC)
     if (!GripperRect.IsRectEmpty())
         pManager->OnDrawMenuResizeBar(pDC, GripperRect, (GripperAtTop ? 2 : 0) + (MinResizeWidth > 0 ? 1 : 0));
     FrameDrawn = TRUE;
+}
+
+void CUIXPopupMenu::DrawScreenUnder(CDC* pDC, BOOL bRTL)
+{
+    // The screen under the window, as it was before the popup covered it: read now, the screen would show the
+    // popup itself.
+    CDC dcSaved;
+    BOOL bDrawn = FALSE;
+    dcSaved.CreateCompatibleDC(pDC);
+    for (int i = 0; i < kScreenUnderParts; i++) {
+        if (screenUnder[i].GetSafeHandle() == NULL)
+            continue;
+        const CRect& rect = screenUnderRect[i];
+        CBitmap* pOld = dcSaved.SelectObject(&screenUnder[i]);
+        pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &dcSaved, 0, 0, SRCCOPY);
+        dcSaved.SelectObject(pOld);
+        bDrawn = TRUE;
+    }
+    if (bRTL && bDrawn) {
+        CRect rectWindow;
+        GetWindowRect(rectWindow);
+        CUIXDrawManager dm(*pDC);
+        dm.MirrorRect(CRect(CPoint(0, 0), rectWindow.Size()));
+    }
 }
 
 BOOL CUIXPopupMenu::DrawMenuLogo(CDC* pDC, const CRect& rectLogo)
@@ -361,7 +400,38 @@ void CUIXPopupMenu::SetScrollOffset(int nOffset)
         return;
     pBar->ScrollOffset = nOffset;
     pBar->AdjustLocations();
-    pBar->Invalidate();
+    ShowScrolledBar();
+}
+
+void CUIXPopupMenu::SetScrollBarPos(int nPos)
+{
+    // The system's scroll bar paints itself whole for every new position (slowly, with a theme), although a
+    // step of a long list mostly leaves its thumb on the same pixels: then nothing on it changes.
+    SCROLLBARINFO before = {sizeof(SCROLLBARINFO)};
+    if (ScrollBar.IsOwnDrawn() || !::GetScrollBarInfo(ScrollBar.GetSafeHwnd(), OBJID_CLIENT, &before)) {
+        ScrollBar.SetScrollPos(nPos);
+        return;
+    }
+    ScrollBar.SetScrollPos(nPos, FALSE);
+    SCROLLBARINFO after = {sizeof(SCROLLBARINFO)};
+    if (!::GetScrollBarInfo(ScrollBar.GetSafeHwnd(), OBJID_CLIENT, &after) ||
+        after.xyThumbTop != before.xyThumbTop || after.xyThumbBottom != before.xyThumbBottom ||
+        after.rgstate[0] != before.rgstate[0])
+        ScrollBar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CUIXPopupMenu::ShowScrolledBar()
+{
+    // Items that only moved by whole rows keep their pixels: the image is scrolled and the rows it uncovers
+    // are painted.
+    CUIXPopupMenuBar* pBar = GetMenuBar();
+    CRect rectClient;
+    pBar->GetClientRect(rectClient);
+    const int dy = pBar->GetLastScrollDelta();
+    if (dy != 0 && abs(dy) < rectClient.Height() && pBar->IsWindowVisible())
+        pBar->ScrollWindowEx(0, dy, NULL, NULL, NULL, NULL, SW_INVALIDATE);
+    else
+        pBar->Invalidate();
 }
 
 void CUIXPopupMenu::UpdateScrollBar()
@@ -419,7 +489,7 @@ void CUIXPopupMenu::ScrollToHighlighted()
     SetScrollOffset(nOffset);
     BOOL bChanged = UpdateMenuBarLayout(FALSE);
     if (ShowScrollBar && ScrollBar.GetSafeHwnd() != NULL)
-        ScrollBar.SetScrollPos(nOffset);
+        SetScrollBarPos(nOffset);
     else if (bChanged)
         UpdateMenuBarLayout(FALSE);
 }
@@ -454,9 +524,9 @@ void CUIXPopupMenu::ScrollBy(UINT nSBCode, UINT nPos)
     // The inner layout that follows re-lays the items (or moves the bar, which does): once is enough.
     pBar->ScrollOffset = nOffset;
     if (ScrollBar.GetSafeHwnd() != NULL)
-        ScrollBar.SetScrollPos(nOffset);
+        SetScrollBarPos(nOffset);
     UpdateMenuBarLayout(FALSE);
-    pBar->Invalidate();
+    ShowScrolledBar();
 }
 
 void CUIXPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

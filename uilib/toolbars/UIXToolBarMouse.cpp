@@ -14,6 +14,8 @@
 #include <afxole.h>
 #include <afxpriv.h>
 
+#include <memory>
+
 namespace {
 
 // A control button is stretched when the click lies this close to its right edge.
@@ -115,8 +117,21 @@ void CUIXToolBar::DoPaint(CDC* pDCPaint)
     CRect rectClient;
     GetClientRect(rectClient);
     const BOOL bHorz = IsLayoutHorizontal();
-    CUIXMemDC memDC(*pDCPaint, this);
-    CDC* pDC = &memDC.GetDC();
+    // A bitmap target (the bar's own paint buffer, an animation frame) needs no second buffer; its state is
+    // given back as it was.
+    const BOOL bBuffered = ::GetObjectType(pDCPaint->GetSafeHdc()) == OBJ_MEMDC;
+    std::unique_ptr<CUIXMemDC> pMemDC(bBuffered ? NULL : new CUIXMemDC(*pDCPaint, this));
+    CDC* pDC = bBuffered ? pDCPaint : &pMemDC->GetDC();
+    struct SavedState
+    {
+        CDC* dc;
+        int state;
+        ~SavedState()
+        {
+            if (state != 0)
+                dc->RestoreDC(state);
+        }
+    } saved = {pDC, bBuffered ? pDC->SaveDC() : 0};
 
     if (GetStyle() & TBSTYLE_TRANSPARENT)
         Impl.DrawParentBackground(pDC);

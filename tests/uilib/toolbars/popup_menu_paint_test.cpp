@@ -309,6 +309,86 @@ TEST_F(PopupPaintTest, ScrollButtonsStepOnTimerTwoAndTheWheelScrollsRows)
     }
 }
 
+namespace {
+
+// The popup as its window shows it now (its window surface, read through a window DC).
+std::vector<COLORREF> ShownPixels(CWnd* pWnd)
+{
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    Canvas canvas(rect.Width(), rect.Height(), RGB(1, 2, 3));
+    CWindowDC dc(pWnd);
+    canvas.dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < rect.Height(); y++)
+        for (int x = 0; x < rect.Width(); x++)
+            pixels.push_back(canvas.At(x, y));
+    return pixels;
+}
+
+} // namespace
+
+// A scroll step moves the rows already shown and paints only the rows it uncovers (and the scroll bar only when
+// its thumb moves): the popup must look as a full repaint draws it, in list mode and with scroll buttons, down
+// and back up.
+TEST_F(PopupPaintTest, AScrolledPopupLooksAsAFullRepaintDrawsIt)
+{
+    for (BOOL bList : {TRUE, FALSE}) {
+        SCOPED_TRACE(bList ? "list mode" : "scroll buttons");
+        auto* pPopup = new CUIXPopupMenu;
+        pPopup->ShowScrollBar = bList;
+        ASSERT_NE(nullptr, OpenItems(300, 200, pPopup));
+        Pump();
+        ASSERT_TRUE(pPopup->Scrollable);
+        CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+        pBar->SetHighlightedButton(2);
+        // The first paint draws the shadow's corner from the screen, later ones from the saved strips; the
+        // comparison starts from a repaint.
+        pPopup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const struct
+        {
+            UINT code;
+            int steps;
+        } moves[] = {{SB_LINEDOWN, 7}, {SB_PAGEDOWN, 1}, {SB_LINEUP, 3}, {SB_LINEDOWN, 40}};
+        for (const auto& move : moves) {
+            for (int i = 0; i < move.steps; i++) {
+                if (bList)
+                    pPopup->SendMessage(WM_VSCROLL, MAKEWPARAM(move.code, 0), (LPARAM)pPopup->ScrollBar.GetSafeHwnd());
+                else
+                    pPopup->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, move.code == SB_LINEUP ? 120 : -120), 0);
+                pPopup->UpdateWindow();
+                pBar->UpdateWindow();
+                if (bList)
+                    pPopup->ScrollBar.UpdateWindow();
+            }
+            SCOPED_TRACE(pBar->ScrollOffset);
+            ASSERT_GT(pBar->ScrollOffset, 0);
+            const std::vector<COLORREF> scrolled = ShownPixels(pPopup);
+            pPopup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            const std::vector<COLORREF> full = ShownPixels(pPopup);
+            ASSERT_EQ(full.size(), scrolled.size());
+            // Inside the border: the rows, the scroll buttons and the scroll bar. (Wine's themed scroll bar leaves
+            // two stray pixels at the popup's top-left corner when it repaints, whatever the menu does.)
+            CRect rectWindow, rectInner;
+            pPopup->GetWindowRect(rectWindow);
+            pPopup->GetClientRect(rectInner);
+            rectInner.DeflateRect(pPopup->GetBorderSize(), pPopup->GetBorderSize());
+            rectInner.right -= pPopup->ShadowDepth;
+            rectInner.bottom -= pPopup->ShadowDepth;
+            size_t nDiffer = 0;
+            CPoint ptFirst(-1, -1);
+            for (size_t i = 0; i < full.size(); i++) {
+                const CPoint pt((int)(i % rectWindow.Width()), (int)(i / rectWindow.Width()));
+                if (rectInner.PtInRect(pt) && full[i] != scrolled[i] && nDiffer++ == 0)
+                    ptFirst = pt;
+            }
+            EXPECT_EQ(0u, nDiffer) << "first at " << ptFirst.x << "," << ptFirst.y;
+        }
+        pPopup->DestroyWindow();
+        Pump();
+    }
+}
+
 TEST_F(PopupPaintTest, TheShadowIsDarkerThanTheBackgroundItFallsOn)
 {
     CUIXPopupMenu* pPopup = OpenItems(5);

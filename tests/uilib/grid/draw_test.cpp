@@ -90,8 +90,9 @@ TEST_F(GridCells, DataBarsGrowWithTheirPercentage)
         EXPECT_EQ(canvas->At(rect.left + 1, y), kFrame) << c.percent;
         EXPECT_EQ(canvas->At(c.lastBarX, y), kFrame) << c.percent;
         EXPECT_EQ(canvas->At(c.lastBarX + 1, y), kWhite) << c.percent;
-        if (c.percent == 100)
+        if (c.percent == 100) {
             EXPECT_EQ(canvas->At(rect.left + 5, y), kFill);
+        }
     }
     for (int nPercent : {101, -1}) {
         pItem->dataBarPercent = nPercent;

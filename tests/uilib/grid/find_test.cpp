@@ -100,8 +100,9 @@ TEST_F(GridFind, SearchMatchesWordsCaseAndWholeCells)
         SetCurrent(2, 1);
         const BOOL bFound = grid.Search(c.text, c.flags, c.options);
         EXPECT_EQ(c.row >= 0, bFound != FALSE) << c.text << " " << c.flags;
-        if (c.row >= 0)
+        if (c.row >= 0) {
             EXPECT_EQ(CUIXGridCellId(c.row, c.column), grid.GetCurSel()) << c.text << " " << c.flags;
+        }
     }
 }
 

@@ -42,8 +42,9 @@ protected:
             list.Add(&bitmap, (CBitmap*)NULL);
         }
         grid.GetSortImages().Clear();
-        if (nCount > 0)
+        if (nCount > 0) {
             ASSERT_TRUE(grid.GetSortImages().LoadFromImageList(list));
+        }
     }
     // The colour in the middle of the column's button, as the grid paints it.
     COLORREF ButtonCenterColor(int nColumn)

@@ -557,5 +557,6 @@ private:
     CUIXToolbarButton* GetSelectedButton() const { return GetButton(SelectedIndex); }
     void SelectForCustomize(int iIndex);
     BOOL RunAppearanceFor(CUIXToolbarButton* pButton);
+    BOOL ShowWithImage(CUIXToolbarButton* pButton, BOOL bText);
     void RedrawFull();
 };

@@ -379,20 +379,29 @@ void CUIXToolBar::OnButtonAppearance()
     RedrawFull();
 }
 
+// Shows the button's image, with its text or not. A button without an image gets one through the appearance
+// dialog first; cancelled, the button keeps its old look and the answer is FALSE.
+BOOL CUIXToolBar::ShowWithImage(CUIXToolbarButton* pButton, BOOL bText)
+{
+    const BOOL bOldText = pButton->ShowText;
+    const BOOL bOldImage = pButton->ShowImage;
+    pButton->ShowText = bText;
+    pButton->ShowImage = TRUE;
+    if ((pButton->IsUserImage ? pButton->UserImageIndex : pButton->ImageIndex) < 0 && !RunAppearanceFor(pButton)) {
+        pButton->ShowText = bOldText;
+        pButton->ShowImage = bOldImage;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 void CUIXToolBar::OnShowImage()
 {
     CUIXToolbarButton* pButton = GetSelectedButton();
     if (pButton == NULL)
         return;
-    const BOOL bText = pButton->ShowText;
-    const BOOL bImage = pButton->ShowImage;
-    pButton->ShowText = FALSE;
-    pButton->ShowImage = TRUE;
-    if ((pButton->IsUserImage ? pButton->UserImageIndex : pButton->ImageIndex) < 0 && !RunAppearanceFor(pButton)) {
-        pButton->ShowText = bText;
-        pButton->ShowImage = bImage;
+    if (!ShowWithImage(pButton, FALSE))
         return;
-    }
     RecalcLayout();
     AdjustSizeImmediate(TRUE);
 }
@@ -421,15 +430,8 @@ void CUIXToolBar::OnShowImageAndText()
     CUIXToolbarButton* pButton = GetSelectedButton();
     if (pButton == NULL)
         return;
-    const BOOL bText = pButton->ShowText;
-    const BOOL bImage = pButton->ShowImage;
-    pButton->ShowText = TRUE;
-    pButton->ShowImage = TRUE;
-    if ((pButton->IsUserImage ? pButton->UserImageIndex : pButton->ImageIndex) < 0 && !RunAppearanceFor(pButton)) {
-        pButton->ShowText = bText;
-        pButton->ShowImage = bImage;
+    if (!ShowWithImage(pButton, TRUE))
         return;
-    }
     if (pButton->Text.IsEmpty())
         SetButtonTextFromResource(pButton);
     if (pButton->Text.IsEmpty()) {

@@ -41,20 +41,9 @@ public:
     INT_PTR appearanceAnswer = IDCANCEL;
 };
 
-// The bar's entries: a letter per button (its id less kCmd, from 'A'), '|' per separator, '>' the chevron.
 std::string Layout(const CUIXToolBar& bar)
 {
-    std::string text;
-    for (int i = 0; i < bar.GetCount(); i++) {
-        CUIXToolbarButton* pButton = bar.GetButton(i);
-        if (pButton == (CUIXToolbarButton*)bar.CustomizeButton)
-            text += '>';
-        else if (pButton->IsSeparator())
-            text += '|';
-        else
-            text += (char)('A' + (pButton->CommandId - kCmd));
-    }
-    return text;
+    return ButtonLayout(bar, kCmd);
 }
 
 // A frame that records the commands it gets.

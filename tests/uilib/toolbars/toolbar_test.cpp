@@ -19,21 +19,9 @@ namespace {
 
 const UINT kCmd = 4300;
 
-// The bar's entries as text: a letter per button (its id less kCmd, from 'A'), '|' per separator, '>' for the
-// customize button.
 std::string Layout(const CUIXToolBar& bar)
 {
-    std::string text;
-    for (int i = 0; i < bar.GetCount(); i++) {
-        CUIXToolbarButton* pButton = bar.GetButton(i);
-        if (pButton == (CUIXToolbarButton*)bar.CustomizeButton)
-            text += '>';
-        else if (pButton->IsSeparator())
-            text += '|';
-        else
-            text += (char)('A' + (pButton->CommandId - kCmd));
-    }
-    return text;
+    return ButtonLayout(bar, kCmd);
 }
 
 // Fills the bar from a layout text as Layout writes it.

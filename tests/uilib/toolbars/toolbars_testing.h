@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Strings print as their text in failure messages.
@@ -63,6 +64,23 @@ private:
         CUIXToolBar::NonPermittedCommands.RemoveAll();
     }
 };
+
+// The bar's entries as text: a letter per button (its id less nFirstCmd, from 'A'), '|' per separator, '>' for the
+// customize button.
+inline std::string ButtonLayout(const CUIXToolBar& bar, UINT nFirstCmd)
+{
+    std::string text;
+    for (int i = 0; i < bar.GetCount(); i++) {
+        CUIXToolbarButton* pButton = bar.GetButton(i);
+        if (pButton == (CUIXToolbarButton*)bar.CustomizeButton)
+            text += '>';
+        else if (pButton->IsSeparator())
+            text += '|';
+        else
+            text += (char)('A' + (pButton->CommandId - nFirstCmd));
+    }
+    return text;
+}
 
 inline std::vector<BYTE> StoreToBytes(const std::function<void(CArchive&)>& write)
 {

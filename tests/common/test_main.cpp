@@ -4,6 +4,7 @@
 #include "afx_testing.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,20 @@ static BOOL AFXAPI FailTestOnAssert(LPCSTR lpszFileName, int nLine)
 {
     ADD_FAILURE_AT(lpszFileName ? lpszFileName : "?", nLine) << "ASSERT failed";
     return FALSE;
+}
+
+// "module+offset" of a code address, for addr2line on the program or a look at the system module.
+static void PrintCodeAddress(const void* pAddress)
+{
+    HMODULE hModule = NULL;
+    char szModule[MAX_PATH] = "?";
+    if (::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                             static_cast<LPCSTR>(pAddress), &hModule)) {
+        ::GetModuleFileNameA(hModule, szModule, MAX_PATH);
+    }
+    const char* pszName = strrchr(szModule, '\\');
+    fprintf(stderr, "  %p %s+0x%llx\n", pAddress, pszName != NULL ? pszName + 1 : szModule,
+            static_cast<unsigned long long>(static_cast<const char*>(pAddress) - reinterpret_cast<const char*>(hModule)));
 }
 
 static LONG WINAPI ReportCrash(EXCEPTION_POINTERS* pInfo)
@@ -21,6 +36,30 @@ static LONG WINAPI ReportCrash(EXCEPTION_POINTERS* pInfo)
             pRecord ? static_cast<unsigned long>(pRecord->ExceptionCode) : 0ul,
             pRecord ? pRecord->ExceptionAddress : NULL,
             pTest ? pTest->test_suite_name() : "(no test)", pTest ? pTest->name() : "(start or end)");
+#ifdef _WIN64
+    // The calls that led there, unwound from the faulting context.
+    if (pInfo != NULL && pInfo->ContextRecord != NULL) {
+        CONTEXT context = *pInfo->ContextRecord;
+        for (int i = 0; i < 24 && context.Rip != 0; i++) {
+            PrintCodeAddress(reinterpret_cast<const void*>(context.Rip));
+            DWORD64 imageBase = 0;
+            PRUNTIME_FUNCTION pFunction = ::RtlLookupFunctionEntry(context.Rip, &imageBase, NULL);
+            if (pFunction == NULL) {
+                // A leaf function: its caller's address is on the top of the stack.
+                context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
+                context.Rsp += sizeof(DWORD64);
+                continue;
+            }
+            PVOID pHandlerData = NULL;
+            DWORD64 establisherFrame = 0;
+            ::RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, pFunction, &context, &pHandlerData,
+                               &establisherFrame, NULL);
+        }
+    }
+#else
+    if (pRecord != NULL)
+        PrintCodeAddress(pRecord->ExceptionAddress);
+#endif
     fflush(stderr);
     return EXCEPTION_CONTINUE_SEARCH;
 }

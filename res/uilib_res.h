@@ -106,6 +106,9 @@
 #define IDS_UIX_CLOSE_BUTTON 16105
 #define IDS_UIX_TOOLBAR_OPTIONS 17017
 #define IDS_UIX_ADD_REMOVE_BUTTONS 17018
+// The docking panes' caption-button tooltips ("Close" is the tabs' IDS_UIX_TAB_CLOSE, "Auto Hide" the one above).
+#define IDS_UIX_AUTOHIDE_ALL 16036
+#define IDS_UIX_WINDOW_POSITION 17038
 
 // The grid filter popup's dialog: a search edit over a check list of the column's values, with OK and Cancel;
 // the search prompt and the label of the list's select-all entry.

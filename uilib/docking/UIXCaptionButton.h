@@ -2,7 +2,7 @@
 // caption, and the close, pin and menu buttons of docking panes and mini frames. It is not a window: its owner
 // places it (its origin, or its own rectangle in a derived kind), hit-tests it by its hit code and draws it
 // through the visual manager.
-//   CUIXCaptionButton
+//   CUIXCaptionButton, CUIXDockingBarScrollButton
 #pragma once
 #include <afxwin.h>
 
@@ -10,13 +10,19 @@
 // HTCLOSE.
 enum UIXCaptionHitCode : UINT
 {
+    UIX_HTMENU = 8,         // docking panes: the window-position menu (the system's HTMINBUTTON)
+    UIX_HTAUTOHIDE = 9,     // docking panes: the auto-hide pin (the system's HTMAXBUTTON)
     UIX_HTCLOSE = 19,
     UIX_HTTASKBACK = 23,    // tasks pane: back
     UIX_HTTASKFORWARD = 24, // tasks pane: forward
     UIX_HTTASKMENU = 25,    // tasks pane: the list of other pages
     UIX_HTMAXBUTTON = 26,   // maximize or restore
     UIX_HTMINBUTTON = 27,   // minimize or restore
-    UIX_HTHELP = 28
+    UIX_HTHELP = 28,
+    UIX_HTSCROLLUP = 29,    // docking panes: the content scroll buttons
+    UIX_HTSCROLLDOWN = 30,
+    UIX_HTSCROLLLEFT = 31,
+    UIX_HTSCROLLRIGHT = 32
 };
 
 class CUIXCaptionButton : public CObject
@@ -56,4 +62,16 @@ public:
     UINT hitCode;
     BOOL leftAlign;
     CPoint origin;
+};
+
+// A scroll button of a docking pane: it keeps the rectangle its pane gives it (window coordinates of the pane)
+// instead of the common caption-button size.
+class CUIXDockingBarScrollButton : public CUIXCaptionButton
+{
+public:
+    explicit CUIXDockingBarScrollButton(UINT nHit) : CUIXCaptionButton(nHit, FALSE), rect(0, 0, 0, 0) {}
+
+    CRect GetRect() const override { return rect; }
+
+    CRect rect;
 };

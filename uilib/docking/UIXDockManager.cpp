@@ -64,7 +64,7 @@ int CUIXDockManager::m_nSmartDockingLook = 0;
 void CUIXDockManager::ResetLook()
 {
     CUIXMiniFrameWnd::sysColorsChanged = TRUE;
-    CUIXDockingControlBar::drawNonClientCaption = FALSE;
+    CUIXDockingControlBar::menuButtonShown = FALSE;
     CUIXAutoHideButton::drawBorder = TRUE;
 }
 
@@ -645,11 +645,17 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
         if ((bHorz ? rectDockBar.Width() : rectDockBar.Height()) > 0)
             pDockBar->RepositionBars(rectDockBar);
     }
-    CRect rectParent = rect;
-    if (CWnd* pParent = pBar->GetParent())
-        pParent->ScreenToClient(rectParent);
-    hdwp = pBar->SetBarWindowPos(NULL, rectParent.left, rectParent.top, rectParent.Width(), rectParent.Height(),
-                                 SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+    if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar)) {
+        // The slider moves with its dock side's tree.
+        CRect rectSide = rect;
+        pSlider->RepositionBars(rectSide, hdwp);
+    } else {
+        CRect rectParent = rect;
+        if (CWnd* pParent = pBar->GetParent())
+            pParent->ScreenToClient(rectParent);
+        hdwp = pBar->SetBarWindowPos(NULL, rectParent.left, rectParent.top, rectParent.Width(),
+                                     rectParent.Height(), SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+    }
     switch (dwAlignment & CBRS_ALIGN_ANY) {
     case CBRS_ALIGN_TOP:
         rectWork.top += rect.Height();
@@ -711,6 +717,10 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         if (bHidden && (pBar->IsKindOf(RUNTIME_CLASS(CUIXControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider))))
             continue;
         if (bHidden && pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) && (m_bPrintPreview || bInPlace || m_bBarsHidden))
+            continue;
+        // A pane in a slider's tree is placed by its slider.
+        CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar);
+        if (pPane != NULL && pPane->GetDefaultSlider() != NULL)
             continue;
         hdwp = LayoutBar(pBar, rectWork, hdwp);
         if ((pos == NULL && bMarkAtEnd) || (pos != NULL && pos == posMark))

@@ -116,7 +116,7 @@ public:
     // the smart-docking look; other modes leave the look.
     static void SetDockingMode(int nMode, int nSmartDockingLook = 0);
     // Every visual manager that becomes current resets the docking look: the mini frames rebuild their colours,
-    // the panes draw no non-client captions, the auto-hide buttons draw their borders.
+    // the panes hide their window-position menu buttons, the auto-hide buttons draw their borders.
     static void ResetLook();
     // A switch of look puts every frame back to standard docking.
     static void OnChangeVisualManager();

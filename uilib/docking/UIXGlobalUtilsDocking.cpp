@@ -2,6 +2,7 @@
 // new parent and forcing a frame's layout.
 #include "UIXGlobalUtils.h"
 
+#include "UIXBarContainerManager.h"
 #include "UIXBaseControlBar.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
@@ -68,9 +69,13 @@ BOOL CUIXGlobalUtils::HitTestDockEdge(CPoint point, CUIXBaseControlBar* pBar, in
         rect = *lpRectBounds;
     else
         return FALSE;
-    // Tab areas come with tabbed panes; a plain pane has none at its bottom.
-    const int c = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar) != NULL ? pBar->GetCaptionHeight() : 0;
-    const int b = 0;
+    int c = 0, b = 0;
+    if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar)) {
+        CRect rectTabTop, rectTabBottom;
+        pPane->GetTabArea(rectTabTop, rectTabBottom);
+        c = pPane->GetCaptionHeight();
+        b = rectTabBottom.Height();
+    }
     const LONG l = rect.left, t = rect.top, r = rect.right, btm = rect.bottom;
     const struct
     {
@@ -145,4 +150,82 @@ BOOL CUIXGlobalUtils::CanFloatMulti(CWnd* pWnd)
         DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pBar->GetParentMiniFrame()) != NULL)
         return TRUE;
     return (pBar->GetBarStyle() & CBRS_FLOAT_MULTI) != 0;
+}
+
+BOOL CUIXGlobalUtils::FindDockBarAtPoint(CUIXBarContainerManager* pManager, CPoint point,
+                                         CUIXDockingControlBar*& pBar, BOOL& bOnCaption, BOOL& bOnTabArea,
+                                         DWORD& dwAlignment)
+{
+    pBar = NULL;
+    bOnCaption = bOnTabArea = FALSE;
+    if (pManager->HitTestMiniFrameCaption(point, pBar)) {
+        bOnCaption = TRUE;
+        return TRUE;
+    }
+    const int nSensitivity = CUIXDockManager::m_nDockSensitivity;
+    pBar = pManager->ControlBarFromPoint(point, nSensitivity, TRUE, bOnTabArea, bOnCaption);
+    if (pBar == NULL || bOnCaption || bOnTabArea)
+        return TRUE;
+    if (!HitTestDockEdge(point, pBar, nSensitivity, NULL, FALSE, dwAlignment, UIX_ALIGN_ANY, NULL))
+        pBar = NULL;
+    return TRUE;
+}
+
+void CUIXGlobalUtils::FindDockTarget(CUIXBarContainerManager* pManager, CWnd* pDraggedWnd, CPoint point,
+                                     CRect& rectResult, BOOL& bTabbed, CUIXDockingControlBar*& pTarget)
+{
+    rectResult.SetRectEmpty();
+    bTabbed = FALSE;
+    pTarget = NULL;
+    DWORD dwAlignment = UIX_ALIGN_ANY;
+    if (pManager == NULL || ::GetAsyncKeyState(VK_CONTROL) < 0)
+        return;
+    BOOL bOnCaption = FALSE, bOnTabArea = FALSE;
+    FindDockBarAtPoint(pManager, point, pTarget, bOnCaption, bOnTabArea, dwAlignment);
+    if (pTarget == NULL)
+        return;
+    CUIXMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pDraggedWnd);
+    CUIXControlBar* pDraggedBar = DYNAMIC_DOWNCAST(
+        CUIXControlBar, pDraggedFrame != NULL ? (CWnd*)pDraggedFrame->GetFirstVisibleBar() : pDraggedWnd);
+    const BOOL bTargetFloats = pTarget->GetParentMiniFrame() != NULL;
+    if (pDraggedBar != NULL) {
+        if (bTargetFloats ? pDraggedBar->GetEnabledAlignment() != pTarget->GetEnabledAlignment()
+                          : (pDraggedBar->GetEnabledAlignment() & pTarget->GetCurrentAlignment()) == 0) {
+            pTarget = NULL;
+            return;
+        }
+    }
+    if (bOnCaption || bOnTabArea) {
+        bTabbed = pTarget->CanBeAttached() && CanWindowBeAttached(pDraggedWnd) && pDraggedBar != NULL &&
+                  pDraggedBar->GetEnabledAlignment() == pTarget->GetEnabledAlignment();
+        if (!bTabbed)
+            return;
+    }
+    CUIXBaseControlBar* pDraggedBase = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pDraggedWnd);
+    if (bTargetFloats && (!CanFloatMulti(pDraggedWnd) || (pDraggedBase != NULL && !pTarget->CanAcceptBar(pDraggedBase)))) {
+        bTabbed = FALSE;
+        return;
+    }
+    if (pTarget == pDraggedWnd || (pDraggedFrame != NULL && pTarget->GetParentMiniFrame() == pDraggedFrame)) {
+        bTabbed = FALSE;
+        return;
+    }
+    if (bTabbed || pDraggedBar == NULL || (pDraggedBar->GetEnabledAlignment() & dwAlignment) == 0)
+        return;
+    CRect rectTarget, rectDragged, rectSlider;
+    pTarget->GetWindowRect(rectTarget);
+    pDraggedWnd->GetWindowRect(rectDragged);
+    DWORD dwSliderStyle = 0;
+    CUIXBarContainerManager::CalcRects(rectTarget, rectDragged, rectSlider, dwSliderStyle, dwAlignment, CSize(0, 0),
+                                       CSize(0, 0));
+    rectResult = rectDragged;
+}
+
+BOOL CUIXGlobalUtils::CanWindowBeAttached(CWnd* pWnd)
+{
+    if (CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWnd))
+        return pMiniFrame->CanBeAttached();
+    if (CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pWnd))
+        return pBar->CanBeAttached();
+    return FALSE;
 }

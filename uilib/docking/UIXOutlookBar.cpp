@@ -22,8 +22,8 @@ BOOL CUIXOutlookBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& r
 {
     barName = lpszCaption != NULL ? lpszCaption : _T("");
     SetBarStyle(dwStyle & CBRS_ALL);
-    if (!CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), barName,
-                  (dwStyle & ~CBRS_ALL) | WS_CLIPCHILDREN, rect, pParentWnd, nID, dwControlBarStyle, pContext))
+    if (!CreateEx(0, barName, pParentWnd, rect, FALSE, nID, (dwStyle & ~CBRS_ALL) | WS_CLIPCHILDREN,
+                  UIX_CBRS_OUTLOOK_TABS, dwControlBarStyle, pContext))
         return FALSE;
     // The bar style holds the CBRS_ bits only, not the window bits the creation added.
     SetBarStyle(dwStyle & CBRS_ALL);

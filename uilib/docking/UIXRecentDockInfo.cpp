@@ -1,5 +1,10 @@
 #include "UIXRecentDockInfo.h"
 
+#include "UIXBarContainer.h"
+#include "UIXBarContainerManager.h"
+#include "UIXDockingControlBar.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXSlider.h"
 
 namespace {
@@ -10,14 +15,35 @@ void CopyList(CList<HWND, HWND>& target, const CList<HWND, HWND>& source)
     target.AddTail(const_cast<CList<HWND, HWND>*>(&source));
 }
 
+// Takes the reference of a recorded node back; a node already collapsed out of its tree keeps the record.
+void ReleaseNode(CUIXBarContainer*& pNode)
+{
+    if (pNode == NULL || pNode->IsMarkedForDeletion())
+        return;
+    pNode->Release();
+    pNode = NULL;
+}
+
+void Exchange(CUIXBarContainer*& pMine, CUIXBarContainer* pOther)
+{
+    if (pOther != NULL)
+        pOther->AddRef();
+    if (pMine != NULL && !pMine->IsMarkedForDeletion())
+        pMine->Release();
+    pMine = pOther;
+}
+
 } // namespace
 
-CUIXRecentContainerInfo::CUIXRecentContainerInfo() : rect(0, 0, 30, 30), percent(50), leftPart(TRUE), recentBars(10)
+CUIXRecentContainerInfo::CUIXRecentContainerInfo()
+    : rect(0, 0, 30, 30), percent(50), leftPart(TRUE), recentBars(10), recentContainer(NULL), recentTabContainer(NULL)
 {
 }
 
 void CUIXRecentContainerInfo::SetInfo(const CUIXRecentContainerInfo& other)
 {
+    Exchange(recentContainer, other.recentContainer);
+    Exchange(recentTabContainer, other.recentTabContainer);
     rect = other.rect;
     percent = other.percent;
     CopyList(recentBars, other.recentBars);
@@ -25,8 +51,38 @@ void CUIXRecentContainerInfo::SetInfo(const CUIXRecentContainerInfo& other)
 
 void CUIXRecentContainerInfo::Copy(const CUIXRecentContainerInfo& other)
 {
-    SetInfo(other);
+    rect = other.rect;
+    percent = other.percent;
+    CopyList(recentBars, other.recentBars);
     leftPart = other.leftPart;
+    recentContainer = other.recentContainer;
+    recentTabContainer = other.recentTabContainer;
+}
+
+void CUIXRecentContainerInfo::StoreDockInfo(CUIXBarContainer* pContainer, CUIXControlBar* pBar,
+                                            CUIXControlBar* pTabbedBar)
+{
+    CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pTabbedBar != NULL ? pTabbedBar : pBar);
+    if (pContainer != NULL) {
+        pContainer->AddRef();
+        leftPart = pContainer->IsLeftBar(pPane);
+    }
+    ReleaseNode(recentContainer);
+    ReleaseNode(recentTabContainer);
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+        pBar->GetWindowRect(rect);
+    if (pTabbedBar != NULL)
+        recentTabContainer = pContainer;
+    else
+        recentContainer = pContainer;
+    if (pPane != NULL)
+        percent = pPane->containerShare;
+}
+
+void CUIXRecentContainerInfo::ReleaseContainers()
+{
+    ReleaseNode(recentContainer);
+    ReleaseNode(recentTabContainer);
 }
 
 CUIXRecentDockInfo::CUIXRecentDockInfo(CUIXControlBar* pOwner)
@@ -69,4 +125,33 @@ void CUIXRecentDockInfo::SaveListOfRecentBars(const CList<HWND, HWND>& lstBars, 
 CUIXSlider* CUIXRecentDockInfo::GetRecentDefaultSlider() const
 {
     return DYNAMIC_DOWNCAST(CUIXSlider, CWnd::FromHandlePermanent(recentDefaultSlider));
+}
+
+void CUIXRecentDockInfo::StoreDockInfo(CUIXBarContainer* pContainer, CUIXDockingControlBar* pTabbedBar)
+{
+    CUIXDockingControlBar* pOwner = DYNAMIC_DOWNCAST(CUIXDockingControlBar, owner);
+    if (pOwner == NULL)
+        return;
+    if (CUIXMiniFrameWnd* pMiniFrame = pOwner->GetParentMiniFrame()) {
+        HWND hPrevious = recentMiniFrame;
+        recentMiniFrame = pMiniFrame->GetSafeHwnd();
+        floatingInfo.StoreDockInfo(pContainer, pOwner, pTabbedBar);
+        pMiniFrame->ScreenToClient(floatingInfo.rect);
+        pMiniFrame->GetWindowRect(recentFloatingRect);
+        if (hPrevious != NULL && hPrevious != recentMiniFrame &&
+            DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hPrevious)) != NULL)
+            ::PostMessage(hPrevious, UIXMSG_CHECKEMPTYMINIFRAME, 0, 0);
+        return;
+    }
+    CUIXSlider* pSlider = (pTabbedBar != NULL ? pTabbedBar : pOwner)->GetDefaultSlider();
+    if (pSlider != NULL) {
+        dockedInfo.StoreDockInfo(pContainer, pOwner, pTabbedBar);
+        if (CWnd* pDockSite = pOwner->GetDockSiteFrameWnd())
+            pDockSite->ScreenToClient(dockedInfo.rect);
+        recentDefaultSlider = pSlider->GetSafeHwnd();
+        recentFrameAlignment = pSlider->GetCurrentAlignment();
+        return;
+    }
+    recentMiniFrame = NULL;
+    floatingInfo.StoreDockInfo(NULL, pOwner, NULL);
 }

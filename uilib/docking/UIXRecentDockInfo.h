@@ -6,7 +6,9 @@
 #include <afxwin.h>
 #include <afxtempl.h>
 
+class CUIXBarContainer;
 class CUIXControlBar;
+class CUIXDockingControlBar;
 class CUIXDockBar;
 class CUIXDockBarRow;
 class CUIXMiniFrameWnd;
@@ -19,8 +21,13 @@ public:
 
     // Takes the other record's place (not its left-part flag).
     virtual void SetInfo(const CUIXRecentContainerInfo& other);
-    // Takes every field of the other record.
+    // Takes every field of the other record, without touching the nodes' reference counts.
     void Copy(const CUIXRecentContainerInfo& other);
+    // Records the node that holds the pane (or the tabbed bar it belongs to): the node gains a reference, the
+    // nodes recorded before lose theirs.
+    void StoreDockInfo(CUIXBarContainer* pContainer, CUIXControlBar* pBar, CUIXControlBar* pTabbedBar = NULL);
+    // The recorded nodes lose their references (the record goes).
+    void ReleaseContainers();
 
     // The bar's window rectangle when the place was stored (the caller converts it).
     CRect rect;
@@ -28,6 +35,9 @@ public:
     BOOL leftPart;
     // The panes that shared the container manager with the bar, in their order.
     CList<HWND, HWND> recentBars;
+    // The container nodes that held the bar and the tabbed bar it belonged to; counted references.
+    CUIXBarContainer* recentContainer;
+    CUIXBarContainer* recentTabContainer;
 };
 
 class CUIXRecentDockInfo : public CObject
@@ -39,6 +49,11 @@ public:
     virtual void SetInfo(BOOL bDocked, const CUIXRecentDockInfo& other);
     // Takes every place of the other record; the owner stays.
     void Copy(const CUIXRecentDockInfo& other);
+    // Records the node that holds the owner (a docking pane) in a multi mini frame, or in the dock site's tree of
+    // its default slider (or of the tabbed bar's).
+    void StoreDockInfo(CUIXBarContainer* pContainer, CUIXDockingControlBar* pTabbedBar = NULL);
+    CUIXBarContainer* GetRecentContainer(BOOL bDocked) { return Record(bDocked).recentContainer; }
+    CUIXBarContainer* GetRecentTabContainer(BOOL bDocked) { return Record(bDocked).recentTabContainer; }
 
     // The record of the dock site's layout (bDocked) or of a multi mini frame's.
     CUIXRecentContainerInfo& Record(BOOL bDocked) { return bDocked ? dockedInfo : floatingInfo; }

@@ -12,7 +12,7 @@ public:
     CUIXDialogBar() : visualManagerStyle(FALSE), scrollPosition(0, 0) {}
 
     // How far the content is scrolled.
-    CPoint GetScrollOffset() const { return scrollPosition; }
+    CSize GetScrollOffset() const override { return CSize(scrollPosition.x, scrollPosition.y); }
 
     // TRUE when the window is a dialog bar, with its look: what a library control inherits from its parent.
     static BOOL QueryVisualManagerLook(CWnd* pWnd, BOOL& bLook);

@@ -28,6 +28,7 @@
 #include "UIXRecurrenceRuleMonthly.h"
 #include "UIXRecurrenceRuleWeekly.h"
 #include "UIXRecurrenceRuleYearly.h"
+#include "UIXTabbedControlBar.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneMenuButton.h"
 #include "UIXTasksPaneNavigateButton.h"
@@ -51,6 +52,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXDialogBar),
     RUNTIME_CLASS(CUIXPopupMenuBar),
     RUNTIME_CLASS(CUIXMiniFrameWnd),
+    RUNTIME_CLASS(CUIXTabbedControlBar),
     RUNTIME_CLASS(CUIXMultiMiniFrameWnd),
     RUNTIME_CLASS(CUIXOutlookBarPane),
     RUNTIME_CLASS(CUIXOutlookButton),

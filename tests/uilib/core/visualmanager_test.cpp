@@ -263,12 +263,12 @@ TEST_F(ManagerReset, ANewManagerResetsTheDockingLookAndASwitchSelectsStandardDoc
 {
     CUIXDockManager::SetDockingMode(0);
     CUIXDockManager::m_nSmartDockingLook = 3;
-    CUIXDockingControlBar::drawNonClientCaption = TRUE;
+    CUIXDockingControlBar::menuButtonShown = TRUE;
     CUIXAutoHideButton::drawBorder = FALSE;
     CUIXMiniFrameWnd::sysColorsChanged = FALSE;
     {
         CUIXVisualManager temporary(TRUE);
-        EXPECT_TRUE(CUIXDockingControlBar::drawNonClientCaption);
+        EXPECT_TRUE(CUIXDockingControlBar::menuButtonShown);
         EXPECT_FALSE(CUIXAutoHideButton::drawBorder);
     }
     ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CTestManager)));
@@ -277,7 +277,7 @@ TEST_F(ManagerReset, ANewManagerResetsTheDockingLookAndASwitchSelectsStandardDoc
     // The colour refresh of the switch marks the mini frames' colours stale.
     EXPECT_TRUE(CUIXMiniFrameWnd::sysColorsChanged);
     CUIXVisualManager::GetInstance();
-    EXPECT_FALSE(CUIXDockingControlBar::drawNonClientCaption);
+    EXPECT_FALSE(CUIXDockingControlBar::menuButtonShown);
     EXPECT_TRUE(CUIXAutoHideButton::drawBorder);
 }
 

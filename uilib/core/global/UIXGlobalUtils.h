@@ -6,7 +6,9 @@
 #pragma once
 #include <afxwin.h>
 
+class CUIXBarContainerManager;
 class CUIXBaseControlBar;
+class CUIXDockingControlBar;
 class CUIXDockManager;
 
 // While on, layouts keep panes, containers and mini frames at their minimum sizes, the default slider clips its
@@ -72,6 +74,17 @@ public:
     // Moves the bars (windows of a list) to the new parent; a slider only changes parent, other bars are
     // hidden, moved and shown again. With bVisibleOnly hidden bars stay where they are.
     static void ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, BOOL bVisibleOnly = FALSE);
+    // The pane of the container tree under the screen point and whether the point lies on its caption or tab
+    // area; without either, the pane only when the point lies in one of its inner docking bands. FALSE never
+    // comes back: no pane means no target.
+    static BOOL FindDockBarAtPoint(CUIXBarContainerManager* pManager, CPoint point, CUIXDockingControlBar*& pBar,
+                                   BOOL& bOnCaption, BOOL& bOnTabArea, DWORD& dwAlignment);
+    // Where the dragged window (a mini frame or a bar) would dock in the tree at the screen point: the target
+    // pane, whether it would become a tab of it, and else the rectangle beside it (empty when nothing docks).
+    static void FindDockTarget(CUIXBarContainerManager* pManager, CWnd* pDraggedWnd, CPoint point,
+                               CRect& rectResult, BOOL& bTabbed, CUIXDockingControlBar*& pTarget);
+    // A mini frame or bar that can be attached as a tab.
+    static BOOL CanWindowBeAttached(CWnd* pWnd);
     // Whether the bar (or a mini frame's first bar) may share a multi mini frame: a tabbed bar inside one, or a
     // bar with the CBRS_FLOAT_MULTI style.
     static BOOL CanFloatMulti(CWnd* pWnd);

@@ -74,8 +74,8 @@ BOOL CUIXTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& re
 {
     caption = lpszCaption;
     SetBarStyle(dwStyle & CBRS_ALL);
-    if (!CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), NULL, dwStyle & ~CBRS_ALL, rect,
-                  pParentWnd, nID))
+    if (!CUIXDockingControlBar::CreateEx(0, NULL, pParentWnd, rect, FALSE, nID, dwStyle & ~CBRS_ALL,
+                                         UIX_CBRS_REGULAR_TABS, 0, NULL))
         return FALSE;
     // The bar style holds the CBRS_ bits only, not the window bits the creation added.
     SetBarStyle(dwStyle & CBRS_ALL);

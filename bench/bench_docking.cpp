@@ -3,7 +3,7 @@
 //
 //   bench_docking.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456)
+//     parts   the numbers of the parts to run (default 123456789)
 //
 //   1. layout     one docking layout of the frame after it was resized (the bars' windows move; the frame is
 //                 hidden, so nothing paints) (goal: 5 ms at most)
@@ -16,6 +16,7 @@
 //   4. minimove   1,000 docking decisions for a floating toolbar's frame moved over that frame (goal: 50 ms at
 //                 most)
 //   5, 6          floating frames (bench_mini_frame.cpp)
+//   7, 8, 9       docking panes in a container tree (bench_dock_containers.cpp)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXControlBar.h"
@@ -256,12 +257,13 @@ private:
 } // namespace
 
 void RunMiniFrameParts(const std::string& parts, int nRounds);
+void RunContainerParts(const std::string& parts, int nRounds);
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "123456", nRounds, parts))
+    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "123456789", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_docking: %d x %d frame, %d toolbars in %d rows, %d bars standing in the frame; best of %d rounds\n",
@@ -277,5 +279,6 @@ int main(int argc, char** argv)
     if (parts.find_first_of("34") != std::string::npos)
         bench.ReportRoundTrips();
     RunMiniFrameParts(parts, nRounds);
+    RunContainerParts(parts, nRounds);
     return 0;
 }

@@ -70,8 +70,8 @@ public:
             CMiniBenchPane* pPane = panes.back().get();
             pPane->SetBarStyle(CBRS_ALIGN_LEFT);
             pPane->SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
-            pPane->CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), _T("Pane"),
-                            WS_CHILD | WS_VISIBLE, CRect(0, 0, 180, 140), &frame, 600 + i,
+            pPane->CreateEx(0, _T("Pane"), &frame, CRect(0, 0, 180, 140), FALSE, 600 + i,
+                            WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, UIX_CBRS_REGULAR_TABS,
                             UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_CLOSE);
             pPane->EnableDocking(CBRS_ALIGN_ANY);
             frame.Docking().DockControlBar(pPane, i % 2 ? AFX_IDW_DOCKBAR_RIGHT : AFX_IDW_DOCKBAR_LEFT);

@@ -4,6 +4,7 @@
 
 #include "UIXBackBuffer.h"
 #include "UIXBaseTabWnd.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXDockBar.h"
 #include "UIXDockBarRow.h"
 #include "UIXDockManager.h"
@@ -165,6 +166,13 @@ CUIXBaseTabWnd* CUIXBaseControlBar::GetParentTabWnd(HWND& hWndTab) const
 {
     hWndTab = GetSafeHwnd();
     return DYNAMIC_DOWNCAST(CUIXBaseTabWnd, GetParent());
+}
+
+CUIXBaseTabbedBar* CUIXBaseControlBar::GetParentTabbedBar() const
+{
+    HWND hWndTab = NULL;
+    CUIXBaseTabWnd* pTabWnd = GetParentTabWnd(hWndTab);
+    return pTabWnd != NULL ? DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pTabWnd->GetParent()) : NULL;
 }
 
 BOOL CUIXBaseControlBar::IsVisible() const

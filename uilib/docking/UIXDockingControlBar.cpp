@@ -400,6 +400,12 @@ LRESULT CUIXDockingControlBar::OnSetText(WPARAM, LPARAM lParam)
     return lResult;
 }
 
+void CUIXDockingControlBar::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const
+{
+    rectTabAreaTop.SetRectEmpty();
+    rectTabAreaBottom.SetRectEmpty();
+}
+
 CSize CUIXDockingControlBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
 {
     CRect rect;

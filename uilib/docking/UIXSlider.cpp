@@ -103,15 +103,11 @@ int CUIXSlider::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CUIXBaseControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (cursorVert == NULL)
-        cursorVert = AfxGetApp() != NULL ? ::LoadCursor(AfxFindResourceHandle(MAKEINTRESOURCE(AFX_IDC_HSPLITBAR),
-                                                                               RT_GROUP_CURSOR),
-                                                        MAKEINTRESOURCE(AFX_IDC_HSPLITBAR))
-                                         : NULL;
+        cursorVert = ::LoadCursor(AfxFindResourceHandle(MAKEINTRESOURCE(AFX_IDC_HSPLITBAR), RT_GROUP_CURSOR),
+                                  MAKEINTRESOURCE(AFX_IDC_HSPLITBAR));
     if (cursorHorz == NULL)
-        cursorHorz = AfxGetApp() != NULL ? ::LoadCursor(AfxFindResourceHandle(MAKEINTRESOURCE(AFX_IDC_VSPLITBAR),
-                                                                               RT_GROUP_CURSOR),
-                                                        MAKEINTRESOURCE(AFX_IDC_VSPLITBAR))
-                                         : NULL;
+        cursorHorz = ::LoadCursor(AfxFindResourceHandle(MAKEINTRESOURCE(AFX_IDC_VSPLITBAR), RT_GROUP_CURSOR),
+                                  MAKEINTRESOURCE(AFX_IDC_VSPLITBAR));
     return 0;
 }
 

@@ -456,7 +456,9 @@ TEST_F(ListsLook, SliderEdgeLineOnTheSideOfItsAlignment)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alignment);
-        CUIXSlider slider;
+        // A slider deletes itself with its window.
+        CUIXSlider* pSlider = new CUIXSlider;
+        CUIXSlider& slider = *pSlider;
         ASSERT_TRUE(CreateTestBar(slider, WS_CHILD, CRect(0, 0, 20, 20), &parent, 1, c.alignment));
         Canvas canvas(20, 20);
         vm->OnDrawSlider(&canvas.dc, &slider, CRect(0, 0, 20, 20), TRUE);

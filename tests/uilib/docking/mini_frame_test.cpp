@@ -33,9 +33,8 @@ public:
     BOOL CreateIn(CWnd* pParent, UINT nID, CSize size)
     {
         wantedSize = size;
-        if (!CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), _T("Pane"),
-                      WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), size), pParent, nID,
-                      UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_CLOSE))
+        if (!CreateEx(0, _T("Pane"), pParent, CRect(CPoint(0, 0), size), FALSE, nID, WS_CHILD | WS_VISIBLE,
+                      UIX_CBRS_REGULAR_TABS, UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_CLOSE))
             return FALSE;
         SetBarStyle(CBRS_ALIGN_LEFT);
         EnableDocking(CBRS_ALIGN_ANY);

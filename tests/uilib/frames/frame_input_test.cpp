@@ -125,14 +125,15 @@ TEST_F(PreTranslation, EscLeavesFullScreenButNotPrintPreview)
 
 TEST_F(PreTranslation, EscCancelsTheCaptureOfASlider)
 {
-    CUIXSlider slider;
-    ASSERT_TRUE(CreateTestBar(slider, WS_CHILD | WS_VISIBLE, CRect(0, 0, 4, 100), &frame, 300, 0));
-    slider.SetCapture();
-    ASSERT_EQ(slider.GetSafeHwnd(), ::GetCapture());
+    // A slider deletes itself with its window.
+    CUIXSlider* pSlider = new CUIXSlider;
+    ASSERT_TRUE(CreateTestBar(*pSlider, WS_CHILD | WS_VISIBLE, CRect(0, 0, 4, 100), &frame, 300, 0));
+    pSlider->SetCapture();
+    ASSERT_EQ(pSlider->GetSafeHwnd(), ::GetCapture());
     PostAndPump(view, WM_KEYDOWN, VK_ESCAPE, kFirstPress);
     EXPECT_EQ(nullptr, ::GetCapture());
     EXPECT_TRUE(view->keys.empty());
-    slider.DestroyWindow();
+    pSlider->DestroyWindow();
 }
 
 TEST_F(PreTranslation, TheMenuCharacterOfAToolbarMnemonicAnswersExecute)

@@ -671,8 +671,8 @@ public:
     CUIXTabWnd tabs;
     BOOL CreateIn(CWnd* pParent)
     {
-        if (!CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), _T("Tabbed"),
-                      WS_CHILD | WS_VISIBLE, CRect(10, 10, 410, 260), pParent, 50, UIX_BARSTYLE_FLOAT))
+        if (!CreateEx(0, _T("Tabbed"), pParent, CRect(10, 10, 410, 260), FALSE, 50, WS_CHILD | WS_VISIBLE,
+                      UIX_CBRS_REGULAR_TABS, UIX_BARSTYLE_FLOAT))
             return FALSE;
         if (!tabs.Create(CUIXTabWnd::style3DScroll, CRect(0, 0, 400, 250), this, 51))
             return FALSE;
@@ -696,9 +696,8 @@ protected:
             panes.emplace_back(new CFloatingPane);
             CString str;
             str.Format(_T("Pane %d"), i);
-            ASSERT_TRUE(panes.back()->CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), str,
-                                               WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &tabbed->tabs,
-                                               200 + i, UIX_BARSTYLE_FLOAT));
+            ASSERT_TRUE(panes.back()->CreateEx(0, str, &tabbed->tabs, CRect(0, 0, 200, 100), FALSE, 200 + i,
+                                               WS_CHILD | WS_VISIBLE, UIX_CBRS_REGULAR_TABS, UIX_BARSTYLE_FLOAT));
             tabbed->AddTab(panes.back().get());
         }
         tabbed->tabs.SetActiveTab(0);

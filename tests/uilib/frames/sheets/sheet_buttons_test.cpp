@@ -379,8 +379,7 @@ TEST(LayoutHost, AScrolledDialogBarsRectangleStartsAtMinusItsScrollPosition)
     CWnd host;
     host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(0, 0, 300, 200), NULL, 0);
     CUIXDialogBar bar;
-    ASSERT_TRUE(bar.CreateEx(0, g_uixGlobalData.RegisterWindowClass(_T("UIXControlBar")), _T("Bar"), WS_CHILD,
-                             CRect(0, 0, 120, 80), &host, 5, 0));
+    ASSERT_TRUE(bar.CreateEx(0, _T("Bar"), &host, CRect(0, 0, 120, 80), FALSE, 5, WS_CHILD, UIX_CBRS_REGULAR_TABS, 0));
     CUIXStaticLayout layout;
     ASSERT_TRUE(layout.Create(&bar));
     CRect rectClient;

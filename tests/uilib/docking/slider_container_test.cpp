@@ -1,0 +1,675 @@
+// Sliders and the container tree on a real dock site: dragging a slider with the mouse (the tracking window, the
+// bounds, release and cancel), the dock side's layout, cursors, the slider's archive and its end; the node's
+// layout modes, a part shown again, minimum sizes and stretching; the manager's docking, slider ids, drag
+// limits, sibling order and loading; collapsing, copying and the tree's archive.
+#include "pane_testing.h"
+
+#include "UIXBaseTabWnd.h"
+#include "UIXTabbedControlBar.h"
+#include "UIXGlobalUtils.h"
+#include "UIXTrackingWnd.h"
+
+#include <afxres.h>
+
+namespace {
+
+// A tabbed bar that cannot make its window while the switch is on.
+class CFailingTabbedBar : public CUIXTabbedControlBar
+{
+    DECLARE_SERIAL(CFailingTabbedBar)
+public:
+    static BOOL failCreation;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        return !failCreation && CUIXTabbedControlBar::PreCreateWindow(cs);
+    }
+};
+IMPLEMENT_SERIAL(CFailingTabbedBar, CUIXTabbedControlBar, VERSIONABLE_SCHEMA | 2)
+BOOL CFailingTabbedBar::failCreation = FALSE;
+
+// A slider whose window cannot be made.
+class CFailingSlider : public CUIXSlider
+{
+    DECLARE_DYNCREATE(CFailingSlider)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(CFailingSlider, CUIXSlider)
+
+std::vector<BYTE> Store(CObject& object)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        object.Serialize(ar);
+    }
+    const ULONGLONG nLength = file.GetLength();
+    BYTE* pBytes = file.Detach();
+    std::vector<BYTE> bytes(pBytes, pBytes + nLength);
+    free(pBytes);
+    return bytes;
+}
+
+void Load(CObject& object, std::vector<BYTE> bytes)
+{
+    CMemFile file(bytes.data(), (UINT)bytes.size());
+    CArchive ar(&file, CArchive::load);
+    object.Serialize(ar);
+}
+
+std::vector<UINT> PaneIDs(CUIXBarContainerManager* pManager)
+{
+    std::vector<UINT> ids;
+    for (POSITION pos = pManager->GetBarList().GetHeadPosition(); pos != NULL;)
+        ids.push_back((UINT)((CWnd*)pManager->GetBarList().GetNext(pos))->GetDlgCtrlID());
+    return ids;
+}
+
+} // namespace
+
+class SliderFixture : public PaneFixture
+{
+protected:
+    // Two panes stacked on the left side: the upper 300 high, the lower docked below it.
+    void DockTwo()
+    {
+        upper = &DockedPane(1, CSize(200, 300));
+        frame.RecalcLayout();
+        lower = &NewPane(2, CSize(200, 150));
+        ASSERT_TRUE(lower->DockNextTo(upper, CBRS_ALIGN_BOTTOM));
+        frame.RecalcLayout();
+        side = upper->GetDefaultSlider();
+        ASSERT_NE(nullptr, side);
+        manager = side->GetContainerManager();
+        ASSERT_NE(nullptr, manager);
+        ASSERT_EQ(1, manager->GetSliderList().GetCount());
+        inner = (CUIXSlider*)manager->GetSliderList().GetHead();
+    }
+    void Press(CUIXSlider* pSlider, CPoint ptScreen)
+    {
+        CPoint pt = ptScreen;
+        pSlider->ScreenToClient(&pt);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        DispatchAsLoop(pSlider->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    }
+
+    CTestPane* upper = NULL;
+    CTestPane* lower = NULL;
+    CUIXSlider* side = NULL;
+    CUIXSlider* inner = NULL;
+    CUIXBarContainerManager* manager = NULL;
+};
+
+//////////////////////////////////////////////////////////////////////////////
+// Slider
+
+TEST_F(SliderFixture, ADefaultSliderTakesTheInnerEdgeOfItsSide)
+{
+    CTestPane& pane = DockedPane(1, CSize(300, 200));
+    CUIXSlider* pSlider = pane.GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    EXPECT_TRUE(pSlider->IsDefault());
+    EXPECT_EQ(CBRS_ALIGN_LEFT, pSlider->GetCurrentAlignment());
+    CRect rectSide = FrameToScreen(CRect(0, 0, 300, 400));
+    HDWP hdwp = NULL;
+    pSlider->RepositionBars(rectSide, hdwp);
+    EXPECT_EQ(CRect(0, 0, 300, 400), rectSide);
+    EXPECT_EQ(CRect(296, 0, 300, 400), InFrame(pSlider));
+    EXPECT_EQ(CRect(0, 0, 296, 400), InFrame(&pane));
+
+    // The frame's own layout does the same with the pane's width.
+    frame.RecalcLayout();
+    const CRect rectPane = InFrame(&pane);
+    EXPECT_EQ(CRect(rectPane.right, 0, rectPane.right + 4, 400), InFrame(pSlider));
+    EXPECT_EQ(0, rectPane.left);
+}
+
+TEST_F(SliderFixture, TheTrackingWindowStopsAtTheBoundsAndReleaseMovesByTheClampedOffset)
+{
+    DockTwo();
+    const CRect rectSide = InFrame(side);
+    const CRect rectUpper = InFrame(upper);
+    CRect rectScreen;
+    side->GetWindowRect(rectScreen);
+    Press(side, rectScreen.CenterPoint());
+    ASSERT_TRUE(side->IsDragging());
+    ASSERT_NE(nullptr, side->GetTrackingWnd());
+    const CRect rectBounds = side->GetDragBounds();
+    // The tree keeps its minimum width: the bound lies one pixel past it.
+    EXPECT_EQ(rectScreen.left - rectUpper.Width() + upper->minimum.cx + 1, rectBounds.left);
+
+    MouseAt(side->GetSafeHwnd(), WM_MOUSEMOVE, CPoint(rectScreen.left - 500, rectScreen.CenterPoint().y), MK_LBUTTON);
+    CRect rectTracking;
+    side->GetTrackingWnd()->GetWindowRect(rectTracking);
+    EXPECT_EQ(rectBounds.left, rectTracking.left);
+    EXPECT_EQ(side->GetThickness(), rectTracking.Width());
+    // The panes stay until the release.
+    EXPECT_EQ(rectUpper, InFrame(upper));
+
+    MouseAt(side->GetSafeHwnd(), WM_LBUTTONUP, CPoint(rectScreen.left - 500, rectScreen.CenterPoint().y));
+    EXPECT_FALSE(side->IsDragging());
+    EXPECT_EQ(nullptr, ::GetCapture());
+    const int nOffset = rectBounds.left - rectScreen.left;
+    EXPECT_EQ(rectSide.left + nOffset, InFrame(side).left);
+    EXPECT_EQ(rectUpper.Width() + nOffset, InFrame(upper).Width());
+    EXPECT_EQ(InFrame(upper).Width(), InFrame(lower).Width());
+}
+
+TEST_F(SliderFixture, CancelModeLeavesEveryPaneInPlace)
+{
+    DockTwo();
+    const CRect rectUpper = InFrame(upper), rectLower = InFrame(lower), rectInner = InFrame(inner);
+    CRect rectScreen;
+    inner->GetWindowRect(rectScreen);
+    Press(inner, rectScreen.CenterPoint());
+    ASSERT_TRUE(inner->IsDragging());
+    MouseAt(inner->GetSafeHwnd(), WM_MOUSEMOVE, rectScreen.CenterPoint() + CPoint(0, 40), MK_LBUTTON);
+    inner->SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(inner->IsDragging());
+    EXPECT_EQ(nullptr, inner->GetTrackingWnd());
+    EXPECT_EQ(rectUpper, InFrame(upper));
+    EXPECT_EQ(rectLower, InFrame(lower));
+    EXPECT_EQ(rectInner, InFrame(inner));
+
+    // A real release moves the inner slider and both panes by the offset.
+    Press(inner, rectScreen.CenterPoint());
+    MouseAt(inner->GetSafeHwnd(), WM_MOUSEMOVE, rectScreen.CenterPoint() + CPoint(0, 40), MK_LBUTTON);
+    MouseAt(inner->GetSafeHwnd(), WM_LBUTTONUP, rectScreen.CenterPoint() + CPoint(0, 40));
+    EXPECT_EQ(rectInner.top + 40, InFrame(inner).top);
+    EXPECT_EQ(rectUpper.Height() + 40, InFrame(upper).Height());
+    EXPECT_EQ(rectLower.Height() - 40, InFrame(lower).Height());
+}
+
+TEST_F(SliderFixture, InARightToLeftParentAVerticalSliderMovesTheOtherWay)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(WS_EX_LAYOUTRTL, AfxRegisterWndClass(0), _T("rtl"), WS_POPUP | WS_VISIBLE,
+                                CRect(100, 100, 400, 300), NULL, 0));
+    CUIXSlider* pSlider = new CUIXSlider;
+    ASSERT_TRUE(pSlider->CreateEx(0, CUIXSlider::SS_VERT | WS_VISIBLE, CRect(100, 0, 104, 200), &parent, 7));
+    CRect rectBefore;
+    pSlider->GetWindowRect(rectBefore);
+    parent.ScreenToClient(rectBefore);
+    CSize sizeOffset(10, 0);
+    pSlider->MoveSlider(sizeOffset);
+    CRect rectAfter;
+    pSlider->GetWindowRect(rectAfter);
+    parent.ScreenToClient(rectAfter);
+    EXPECT_EQ(rectBefore.left - 10, rectAfter.left);
+    parent.DestroyWindow();
+}
+
+TEST_F(SliderFixture, TheCursorFollowsTheOrientation)
+{
+    DockTwo();
+    HINSTANCE hInst = AfxFindResourceHandle(MAKEINTRESOURCE(AFX_IDC_HSPLITBAR), RT_GROUP_CURSOR);
+    const HCURSOR hVert = ::LoadCursor(hInst, MAKEINTRESOURCE(AFX_IDC_HSPLITBAR));
+    const HCURSOR hHorz = ::LoadCursor(hInst, MAKEINTRESOURCE(AFX_IDC_VSPLITBAR));
+    ASSERT_NE(nullptr, hVert);
+    ASSERT_NE(hVert, hHorz);
+    EXPECT_FALSE(side->IsHorizontal());
+    EXPECT_TRUE(inner->IsHorizontal());
+    side->SendMessage(WM_SETCURSOR, (WPARAM)side->GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(hVert, ::GetCursor());
+    inner->SendMessage(WM_SETCURSOR, (WPARAM)inner->GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(hHorz, ::GetCursor());
+}
+
+TEST_F(SliderFixture, ADefaultSliderEndsOnlyWithoutPanesReferencesAndRecentUse)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL reference;
+        BOOL recentUse;
+        BOOL survives;
+    } cases[] = {
+        {"nothing holds it", FALSE, FALSE, FALSE},
+        {"a node is referenced", TRUE, FALSE, TRUE},
+        {"the pane used it last", FALSE, TRUE, TRUE},
+    };
+    UINT nID = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestPane& pane = DockedPane(nID++, CSize(200, 300));
+        CUIXSlider* pSlider = pane.GetDefaultSlider();
+        ASSERT_NE(nullptr, pSlider);
+        const HWND hSlider = pSlider->GetSafeHwnd();
+        CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot();
+        if (c.reference)
+            pRoot->AddRef();
+        if (c.recentUse)
+            pane.GetRecentDockInfo().recentDefaultSlider = hSlider;
+        pane.RemoveFromDefaultSlider();
+        EXPECT_EQ(nullptr, pane.GetDefaultSlider());
+        EXPECT_EQ(c.survives, ::IsWindow(hSlider));
+        if (::IsWindow(hSlider)) {
+            EXPECT_TRUE(pSlider->GetContainerManager()->IsEmpty());
+            // Once the last reference goes the slider checks itself; without recent use it ends.
+            pane.GetRecentDockInfo().recentDefaultSlider = NULL;
+            if (c.reference)
+                pRoot->Release();
+            else
+                pSlider->DestroyIfEmpty();
+            EXPECT_FALSE(::IsWindow(hSlider));
+        }
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Layout
+
+class LayoutFixture : public PaneFixture
+{
+protected:
+    // Two panes 200 and 100 high over each other with a 4-pixel slider between, at (0, 0) of the frame.
+    void Stack(int nUpper = 200, int nLower = 100)
+    {
+        upper = &NewPane(1, CSize(150, nUpper));
+        lower = &NewPane(2, CSize(150, nLower));
+        lower->SetWindowPos(NULL, 0, nUpper + 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        managerObject.Create(&frame, NULL, NULL);
+        CUIXSlider* pSlider = managerObject.CreateSlider(CRect(0, nUpper, 150, nUpper + 4), CUIXSlider::SS_HORZ);
+        ASSERT_NE(nullptr, pSlider);
+        node = managerObject.CreateNode();
+        node->SetBar(upper, TRUE);
+        node->SetBar(lower, FALSE);
+        node->SetSlider(pSlider);
+        managerObject.GetRoot()->SetContainer(node, TRUE);
+    }
+    void Resize(int nHeight)
+    {
+        HDWP hdwp = NULL;
+        node->ResizeContainer(CRect(0, 0, 150, nHeight), hdwp, FALSE);
+    }
+    void TearDown() override
+    {
+        CUIXBarContainer::ProportionalResizing = FALSE;
+        CUIXBarContainer::FixedInternalSliders = FALSE;
+        KeepBarsAtMinSize = FALSE;
+        PaneFixture::TearDown();
+    }
+
+    CUIXBarContainerManager managerObject;
+    CUIXBarContainer* node = NULL;
+    CTestPane* upper = NULL;
+    CTestPane* lower = NULL;
+};
+
+TEST_F(LayoutFixture, GrowingAndShrinkingSplitByTheModes)
+{
+    const double dPercent = 200.0 / 304.0 * 100.0;
+    struct Case
+    {
+        const char* mode;
+        BOOL proportional;
+        BOOL fixed;
+        int delta;
+        int upperHeight;
+    } cases[] = {
+        {"default, grown", FALSE, FALSE, 30, 200 + (int)(30 * (100 - dPercent) / 100)},
+        {"default, shrunk", FALSE, FALSE, -30, 200 + (int)(-30 * dPercent / 100)},
+        {"proportional, grown", TRUE, FALSE, 30, 200 + (int)(30 * dPercent / 100)},
+        {"proportional, shrunk", TRUE, FALSE, -30, 200 + (int)(-30 * dPercent / 100)},
+        {"fixed slider, grown", FALSE, TRUE, 30, 200},
+        {"fixed slider, shrunk", FALSE, TRUE, -30, 200},
+    };
+    // The numbers of the default mode, worked by hand: +10 and -19.
+    EXPECT_EQ(210, cases[0].upperHeight);
+    EXPECT_EQ(181, cases[1].upperHeight);
+    Stack();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        upper->SetWindowPos(NULL, 0, 0, 150, 200, SWP_NOZORDER);
+        lower->SetWindowPos(NULL, 0, 204, 150, 100, SWP_NOZORDER);
+        node->GetSlider()->SetWindowPos(NULL, 0, 200, 150, 4, SWP_NOZORDER);
+        CUIXBarContainer::ProportionalResizing = c.proportional;
+        CUIXBarContainer::FixedInternalSliders = c.fixed;
+        Resize(304 + c.delta);
+        EXPECT_EQ(CRect(0, 0, 150, c.upperHeight), InFrame(upper));
+        EXPECT_EQ(CRect(0, c.upperHeight, 150, c.upperHeight + 4), InFrame(node->GetSlider()));
+        EXPECT_EQ(CRect(0, c.upperHeight + 4, 150, 304 + c.delta), InFrame(lower));
+        EXPECT_EQ(100, upper->containerShare + lower->containerShare);
+    }
+}
+
+TEST_F(LayoutFixture, APartShownAgainTakesItsShare)
+{
+    struct Case
+    {
+        int share;
+        int upperHeight;
+    } cases[] = {{30, 304 - 304 * 30 / 100}, {0, 152}, {100, 152}, {50, 152}};
+    Stack();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        lower->ShowWindow(SW_HIDE);
+        upper->SetWindowPos(NULL, 0, 0, 150, 304, SWP_NOZORDER);
+        lower->containerShare = c.share;
+        lower->ShowWindow(SW_SHOWNOACTIVATE);
+        Resize(304);
+        EXPECT_EQ(c.upperHeight, InFrame(upper).Height());
+        EXPECT_EQ(304 - c.upperHeight - 4, InFrame(lower).Height());
+    }
+}
+
+TEST_F(LayoutFixture, KeepingMinimumSizesOverflowsTheRectangle)
+{
+    Stack();
+    upper->minimum = CSize(20, 150);
+    lower->minimum = CSize(20, 100);
+    Resize(200);
+    // Without the switch the parts go below their minimum.
+    EXPECT_LT(InFrame(upper).Height() + InFrame(lower).Height(), 250);
+    KeepBarsAtMinSize = TRUE;
+    upper->SetWindowPos(NULL, 0, 0, 150, 200, SWP_NOZORDER);
+    lower->SetWindowPos(NULL, 0, 204, 150, 100, SWP_NOZORDER);
+    Resize(200);
+    EXPECT_EQ(CRect(0, 0, 150, 150), InFrame(upper));
+    EXPECT_EQ(CRect(0, 154, 150, 254), InFrame(lower));
+}
+
+TEST_F(LayoutFixture, AvailableStretchNeverChangesSign)
+{
+    Stack();
+    upper->minimum = CSize(20, 190);
+    lower->minimum = CSize(20, 95);
+    // The node is 304 high and needs 289: 15 pixels can go, none can be asked the wrong way.
+    struct Case
+    {
+        int dy;
+        int expected;
+    } cases[] = {{-10, -10}, {-15, -15}, {-50, -15}, {40, 40}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dy);
+        CSize size;
+        node->CalcAvailableStretch(size, 0, c.dy, TRUE);
+        EXPECT_EQ(c.expected, size.cy);
+    }
+    upper->minimum = CSize(20, 200);
+    lower->minimum = CSize(20, 100);
+    // At its minimum the node gives nothing from either edge.
+    CSize size;
+    node->CalcAvailableStretch(size, 0, -20, TRUE);
+    EXPECT_EQ(0, size.cy);
+    node->CalcAvailableStretch(size, 0, 20, FALSE);
+    EXPECT_EQ(0, size.cy);
+}
+
+TEST_F(LayoutFixture, AnEqualStretchAlongTheSplitMovesTheSliderByHalfPlusOne)
+{
+    Stack(150, 150);
+    const CRect rectSlider = InFrame(node->GetSlider());
+    HDWP hdwp = NULL;
+    EXPECT_EQ(20, node->StretchContainer(20, FALSE, TRUE, TRUE, hdwp));
+    EXPECT_EQ(rectSlider.top + 11, InFrame(node->GetSlider()).top);
+    // Across the split both panes take the whole amount.
+    const int nWidth = InFrame(upper).Width();
+    EXPECT_EQ(10, node->StretchContainer(10, TRUE, TRUE, TRUE, hdwp));
+    EXPECT_EQ(nWidth + 10, InFrame(upper).Width());
+    EXPECT_EQ(nWidth + 10, InFrame(lower).Width());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Manager
+
+TEST_F(SliderFixture, DockingAtTheBottomOfAPaneSplitsItAndListsTheNewPaneAfter)
+{
+    struct Case
+    {
+        int newHeight;
+        int expected;
+    } cases[] = {{80, 100}, {200, 150}, {120, 120}};
+    UINT nID = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newHeight);
+        CTestPane& target = DockedPane(nID++, CSize(200, 300));
+        CUIXBarContainerManager* pManager = target.GetDefaultSlider()->GetContainerManager();
+        target.SetWindowPos(NULL, 0, 0, 200, 300, SWP_NOZORDER);
+        CTestPane& pane = NewPane(nID++, CSize(200, c.newHeight));
+        pane.minimum = CSize(20, 100);
+        ASSERT_TRUE(pManager->InsertControlBar(&pane, &target, CBRS_ALIGN_BOTTOM));
+        EXPECT_EQ(CRect(0, 0, 200, 300 - c.expected - 4), InFrame(&target));
+        EXPECT_EQ(CRect(0, 300 - c.expected, 200, 300), InFrame(&pane));
+        ASSERT_EQ(1, pManager->GetSliderList().GetCount());
+        CUIXSlider* pSlider = (CUIXSlider*)pManager->GetSliderList().GetHead();
+        EXPECT_EQ(CRect(0, 296 - c.expected, 200, 300 - c.expected), InFrame(pSlider));
+        EXPECT_TRUE(pSlider->IsHorizontal());
+        EXPECT_EQ((std::vector<UINT>{target.GetDlgCtrlID(), pane.GetDlgCtrlID()}), PaneIDs(pManager));
+        target.ShowWindow(SW_HIDE);
+        pane.ShowWindow(SW_HIDE);
+    }
+}
+
+TEST_F(SliderFixture, RepeatedSliderIdsTakeTheNextFreeOne)
+{
+    CUIXBarContainerManager localManager;
+    localManager.Create(&frame, NULL, NULL);
+    CUIXSlider* pFirst = localManager.CreateSlider(CRect(0, 0, 4, 100), CUIXSlider::SS_VERT, 500);
+    CUIXSlider* pSecond = localManager.CreateSlider(CRect(10, 0, 14, 100), CUIXSlider::SS_VERT, 500);
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    EXPECT_EQ(500, pFirst->GetSliderID());
+    EXPECT_EQ(501, pSecond->GetSliderID());
+    EXPECT_EQ(502, CUIXBarContainerManager::NextSliderID);
+    CUIXSlider* pThird = localManager.CreateSlider(CRect(20, 0, 24, 100), CUIXSlider::SS_VERT);
+    EXPECT_EQ(502, pThird->GetSliderID());
+}
+
+TEST_F(SliderFixture, DragLimitsKeepTheMinimumsAndDifferByOrientation)
+{
+    DockTwo();
+    upper->minimum = CSize(40, 60);
+    lower->minimum = CSize(40, 50);
+    int nMin = 0, nMax = 0, nStep = 0;
+    manager->GetMinMaxOffset(inner, nMin, nMax, nStep);
+    const CRect rectUpper = InFrame(upper), rectLower = InFrame(lower);
+    EXPECT_EQ(60 - rectUpper.Height() + 1, nMin);
+    EXPECT_EQ(rectLower.Height() - 50 - 1, nMax);
+    EXPECT_EQ(-1, nStep);
+
+    // Side by side the left part's minimum is kept without the extra pixel.
+    CTestPane& right = NewPane(3, CSize(100, 100));
+    ASSERT_TRUE(right.DockNextTo(upper, CBRS_ALIGN_RIGHT));
+    CUIXSlider* pVertical = (CUIXSlider*)manager->GetSliderList().GetTail();
+    ASSERT_FALSE(pVertical->IsHorizontal());
+    manager->GetMinMaxOffset(pVertical, nMin, nMax, nStep);
+    EXPECT_EQ(40 - InFrame(upper).Width(), nMin);
+    EXPECT_EQ(InFrame(&right).Width() - 20 - 1, nMax);
+}
+
+TEST_F(SliderFixture, ARemovedPaneRemembersItsSiblingsAndDocksBackAmongThem)
+{
+    DockTwo();
+    CTestPane& third = NewPane(3, CSize(200, 100));
+    ASSERT_TRUE(third.DockNextTo(lower, CBRS_ALIGN_BOTTOM));
+    ASSERT_EQ((std::vector<UINT>{1, 2, 3}), PaneIDs(manager));
+    manager->StoreRecentDockSiteInfo(lower);
+    CUIXBarContainer* pRecent = lower->GetRecentDockInfo().GetRecentContainer(TRUE);
+    ASSERT_NE(nullptr, pRecent);
+    ASSERT_TRUE(manager->RemoveControlBar(lower));
+    EXPECT_EQ((std::vector<UINT>{1, 3}), PaneIDs(manager));
+    const CList<HWND, HWND>& lstSiblings = lower->GetRecentDockInfo().GetRecentListOfBars(TRUE);
+    ASSERT_EQ(3, lstSiblings.GetCount());
+    EXPECT_EQ(upper->GetSafeHwnd(), lstSiblings.GetHead());
+    EXPECT_EQ(third.GetSafeHwnd(), lstSiblings.GetTail());
+
+    EXPECT_EQ(lower, manager->AddControlBarToRecentContainer(lower, pRecent));
+    EXPECT_EQ((std::vector<UINT>{1, 2, 3}), PaneIDs(manager));
+}
+
+TEST_F(SliderFixture, LoadingWithoutADockManagerThrowsAndLeavesTheListEmpty)
+{
+    DockTwo();
+    const std::vector<BYTE> bytes = Store(*manager);
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, AfxRegisterWndClass(0), _T("plain"), WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    CUIXBarContainerManager loaded;
+    loaded.Create(&plain, NULL, NULL);
+    BOOL bThrown = FALSE;
+    try {
+        Load(loaded, bytes);
+    } catch (CArchiveException* e) {
+        bThrown = TRUE;
+        EXPECT_EQ(CArchiveException::none, e->m_cause);
+        e->Delete();
+    }
+    EXPECT_TRUE(bThrown);
+    EXPECT_TRUE(loaded.IsEmpty());
+    plain.DestroyWindow();
+}
+
+TEST_F(SliderFixture, APaneStaysOutOfTheListWhenItsSliderCannotBeMade)
+{
+    CTestPane& target = DockedPane(1, CSize(200, 300));
+    CUIXBarContainerManager* pManager = target.GetDefaultSlider()->GetContainerManager();
+    CTestPane& pane = NewPane(2, CSize(200, 100));
+    CUIXSlider::SliderClass = RUNTIME_CLASS(CFailingSlider);
+    const BOOL bDocked = pManager->InsertControlBar(&pane, &target, CBRS_ALIGN_BOTTOM);
+    CUIXSlider::SliderClass = RUNTIME_CLASS(CUIXSlider);
+    EXPECT_FALSE(bDocked);
+    EXPECT_EQ((std::vector<UINT>{1}), PaneIDs(pManager));
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Editing and archive
+
+TEST_F(SliderFixture, ANodeWithOnePartCollapsesOnlyOnceNothingRefersToIt)
+{
+    DockTwo();
+    CTestPane& third = NewPane(3, CSize(200, 100));
+    ASSERT_TRUE(third.DockNextTo(lower, CBRS_ALIGN_BOTTOM));
+    BOOL bLeft = FALSE;
+    CUIXBarContainer* pNode = manager->FindContainer(&third, bLeft);
+    ASSERT_NE(nullptr, pNode);
+    ASSERT_NE(manager->GetRoot(), pNode->GetParentContainer());
+    const int nNodes = manager->GetNodeCount();
+
+    // A recent record of the pane that leaves keeps the node.
+    manager->StoreRecentDockSiteInfo(&third);
+    ASSERT_EQ(pNode, third.GetRecentDockInfo().GetRecentContainer(TRUE));
+    ASSERT_EQ(1, pNode->GetRefCount());
+    manager->RemoveControlBar(&third);
+    pNode->RemoveIfEmpty();
+    EXPECT_FALSE(pNode->IsMarkedForDeletion());
+    EXPECT_EQ(nNodes, manager->GetNodeCount());
+
+    // Releasing the record collapses it: the remaining pane takes its slot in the parent.
+    third.GetRecentDockInfo().dockedInfo.ReleaseContainers();
+    EXPECT_TRUE(pNode->IsMarkedForDeletion());
+    EXPECT_EQ(nNodes - 1, manager->GetNodeCount());
+    EXPECT_NE(nullptr, manager->FindContainer(lower, bLeft));
+    EXPECT_NE(nullptr, CUIXBarContainer::PendingDeletion.Find(pNode));
+}
+
+TEST_F(SliderFixture, CopyingMovesOnlyTheVisibleParts)
+{
+    DockTwo();
+    BOOL bLeft = FALSE;
+    CUIXBarContainer* pNode = manager->FindContainer(upper, bLeft);
+    ASSERT_TRUE(bLeft);
+    upper->ShowWindow(SW_HIDE);
+    std::unique_ptr<CUIXBarContainer> copy(pNode->Copy(NULL));
+    EXPECT_EQ(nullptr, copy->GetLeftBar());
+    EXPECT_EQ(lower, copy->GetRightBar());
+    EXPECT_EQ(inner, copy->GetSlider());
+    EXPECT_EQ(upper, pNode->GetLeftBar());
+    EXPECT_EQ(nullptr, pNode->GetRightBar());
+    EXPECT_EQ(nullptr, pNode->GetSlider());
+    EXPECT_TRUE(pNode->IsHorizontal());
+    // The slider stays the tree's: the copy must not destroy it.
+    copy->SetSlider(NULL);
+    pNode->SetSlider(inner);
+}
+
+TEST_F(SliderFixture, ATreeComesBackFromAnArchiveWithEachPaneAttachedById)
+{
+    DockTwo();
+    CTestPane& right = NewPane(3, CSize(100, 100));
+    ASSERT_TRUE(right.DockNextTo(lower, CBRS_ALIGN_RIGHT));
+    const int nNodes = manager->GetNodeCount();
+    const std::vector<BYTE> bytes = Store(*side);
+
+    CUIXSlider* pLoaded = new CUIXSlider;
+    pLoaded->Init(TRUE, &frame);
+    Load(*pLoaded, bytes);
+    ASSERT_NE(nullptr, pLoaded->GetSafeHwnd());
+    EXPECT_EQ(side->GetThickness(), pLoaded->GetThickness());
+    EXPECT_EQ(side->GetSliderStyle() & ~WS_VISIBLE, pLoaded->GetSliderStyle() & ~WS_VISIBLE);
+    EXPECT_EQ(InFrame(side), InFrame(pLoaded));
+    CUIXBarContainerManager* pManager = pLoaded->GetContainerManager();
+    ASSERT_NE(nullptr, pManager);
+    EXPECT_EQ(nNodes, pManager->GetNodeCount());
+    EXPECT_EQ((std::vector<UINT>{1, 2, 3}), PaneIDs(pManager));
+    BOOL bLeft = FALSE;
+    CUIXBarContainer* pUpperNode = pManager->FindContainer(upper, bLeft);
+    ASSERT_NE(nullptr, pUpperNode);
+    EXPECT_TRUE(bLeft);
+    CUIXBarContainer* pLowerNode = pManager->FindContainer(lower, bLeft);
+    ASSERT_NE(nullptr, pLowerNode);
+    EXPECT_TRUE(bLeft);
+    EXPECT_EQ(&right, pLowerNode->GetRightBar());
+    EXPECT_EQ(pUpperNode, pLowerNode->GetParentContainer());
+    ASSERT_EQ(2, pManager->GetSliderList().GetCount());
+    CUIXSlider* pFirst = (CUIXSlider*)pManager->GetSliderList().GetHead();
+    EXPECT_EQ(inner->GetSliderID(), pFirst->GetSliderID());
+    EXPECT_EQ(InFrame(inner), InFrame(pFirst));
+    pLoaded->DestroyWindow();
+}
+
+TEST_F(SliderFixture, ATabbedBarWithoutTabsIsStoredAsNoBarAndTheArchiveStaysInStep)
+{
+    DockTwo();
+    CUIXTabbedControlBar* pTabbed = new CUIXTabbedControlBar;
+    ASSERT_TRUE(pTabbed->Create(_T(""), &frame, CRect(0, 0, 200, 100), TRUE, (UINT)-1,
+                                WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    ASSERT_TRUE(manager->InsertControlBar(pTabbed, lower, CBRS_ALIGN_BOTTOM));
+    const std::vector<BYTE> bytes = Store(*side);
+
+    CUIXSlider* pLoaded = new CUIXSlider;
+    pLoaded->Init(TRUE, &frame);
+    Load(*pLoaded, bytes);
+    CUIXBarContainerManager* pManager = pLoaded->GetContainerManager();
+    EXPECT_EQ((std::vector<UINT>{1, 2}), PaneIDs(pManager));
+    EXPECT_EQ(manager->GetNodeCount(), pManager->GetNodeCount());
+    pLoaded->DestroyWindow();
+    pTabbed->DestroyWindow();
+    delete pTabbed;
+}
+
+TEST_F(SliderFixture, ATabbedBarThatCannotBeMadeAgainStopsTheLoadAtOnce)
+{
+    DockTwo();
+    CFailingTabbedBar* pTabbed = new CFailingTabbedBar;
+    ASSERT_TRUE(pTabbed->Create(_T(""), &frame, CRect(0, 0, 200, 100), TRUE, (UINT)-1,
+                                WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    CTestPane& tab = NewPane(4, CSize(200, 100));
+    ASSERT_TRUE(pTabbed->AddTab(&tab));
+    ASSERT_TRUE(manager->InsertControlBar(pTabbed, lower, CBRS_ALIGN_BOTTOM));
+    const std::vector<BYTE> bytes = Store(*side);
+
+    // Made again, the record comes back whole.
+    CUIXSlider* pLoaded = new CUIXSlider;
+    pLoaded->Init(TRUE, &frame);
+    Load(*pLoaded, bytes);
+    EXPECT_NE(nullptr, pLoaded->GetContainerManager()->FindTabbedBar(4));
+    EXPECT_EQ(3, pLoaded->GetContainerManager()->GetBarList().GetCount());
+    pLoaded->DestroyWindow();
+
+    CFailingTabbedBar::failCreation = TRUE;
+    CUIXSlider* pFailed = new CUIXSlider;
+    pFailed->Init(TRUE, &frame);
+    BOOL bThrown = FALSE;
+    try {
+        Load(*pFailed, bytes);
+    } catch (CArchiveException* e) {
+        bThrown = TRUE;
+        e->Delete();
+    }
+    CFailingTabbedBar::failCreation = FALSE;
+    EXPECT_TRUE(bThrown);
+    if (pFailed->GetSafeHwnd() != NULL)
+        pFailed->DestroyWindow();
+    else
+        delete pFailed;
+}

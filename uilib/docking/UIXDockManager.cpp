@@ -468,14 +468,22 @@ CUIXBaseControlBar* CUIXDockManager::ControlBarFromPointAligned(CPoint point, in
 
 int CUIXDockManager::GetDockingStatus(CPoint point, int nSensitivity, DWORD dwEnabledAlignment,
                                       CUIXBaseControlBar*& pTargetBar, const CUIXBaseControlBar* pBarToIgnore,
-                                      const CUIXBaseControlBar* /*pBarToDock*/) const
+                                      const CUIXBaseControlBar* pBarToDock) const
 {
     pTargetBar = ControlBarFromPoint(point, nSensitivity, true, RUNTIME_CLASS(CUIXDockingControlBar), TRUE,
                                      pBarToIgnore);
-    // Panes decide for themselves where a bar docks beside them; they come with the docking panes, and until
-    // then a pane under the cursor takes nothing.
-    if (pTargetBar != NULL)
-        return UIX_DOCKSTATUS_NOTHING;
+    // A pane under the cursor wins over the frame's edges: it decides itself.
+    if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pTargetBar)) {
+        const BOOL bFloating = pPane->GetParentMiniFrame() != NULL;
+        const BOOL bMulti = pBarToDock != NULL && (pBarToDock->GetBarStyle() & CBRS_FLOAT_MULTI) != 0 &&
+                            (pPane->GetBarStyle() & CBRS_FLOAT_MULTI) != 0;
+        if (!bFloating || bMulti) {
+            if (!bFloating && (pPane->GetCurrentAlignment() & dwEnabledAlignment) == 0)
+                return UIX_DOCKSTATUS_NOTHING;
+            return pPane->GetDockingStatus(point, nSensitivity);
+        }
+    }
+    pTargetBar = NULL;
     DWORD dwAlignment = 0;
     BOOL bOuterEdge = FALSE;
     if (IsPointNearDockSite(point, dwAlignment, bOuterEdge) && (dwAlignment & dwEnabledAlignment) != 0)
@@ -491,11 +499,23 @@ void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, C
     pTargetBar = NULL;
     if (::GetKeyState(VK_CONTROL) < 0)
         return;
+    CUIXMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWndToDock);
+    const CUIXBaseControlBar* pIgnore =
+        IsSmartDockingDrag() && pDraggedFrame != NULL ? pDraggedFrame->GetControlBar() : NULL;
+    CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(
+        CUIXDockingControlBar, ControlBarFromPoint(ptMouse, m_nDockSensitivity, true, NULL, TRUE, pIgnore));
+    if (pPane != NULL && pPane->GetDefaultSlider() != NULL) {
+        // The pane's tree places the dragged window beside it or takes it as a tab.
+        CUIXDockingControlBar* pTarget = NULL;
+        pPane->GetDefaultSlider()->FindDockTarget(pWndToDock, ptMouse.x, ptMouse.y, rectResult, bDrawTab, pTarget);
+        pTargetBar = pTarget;
+        return;
+    }
     DWORD dwAlignment = 0;
     BOOL bOuterEdge = FALSE;
     if (!IsPointNearDockSite(ptMouse, dwAlignment, bOuterEdge))
         return;
-    CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWndToDock);
+    CUIXMiniFrameWnd* pMiniFrame = pDraggedFrame;
     CUIXBaseControlBar* pBar = pMiniFrame != NULL ? pMiniFrame->GetControlBar()
                                                   : DYNAMIC_DOWNCAST(CUIXBaseControlBar, pWndToDock);
     if (pBar == NULL || (pBar->GetEnabledAlignment() & dwAlignment) == 0)

@@ -48,6 +48,9 @@ public:
     // code, -2 elsewhere in the non-client area.
     virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
     virtual BOOL IsSimplePane() const { return TRUE; }
+    // What a bar dragged to the screen point would do with this pane: become a tab (on the caption or a tab
+    // area), dock beside it (near its edges, or anywhere in it with sensitivity -1), or nothing.
+    virtual int GetDockingStatus(CPoint point, int nSensitivity);
     virtual BOOL CanAutoHideAll() const { return canAutoHideAll; }
     // Joins the target as a tab: of the target itself when it is a tabbed bar, else of a new tabbed bar made at
     // the target's place (the target becomes its first tab). The tabbed bar comes back in the out argument;

@@ -673,3 +673,45 @@ TEST_F(SliderFixture, ATabbedBarThatCannotBeMadeAgainStopsTheLoadAtOnce)
     else
         delete pFailed;
 }
+
+TEST_F(SliderFixture, APaneUnderTheCursorWinsOverTheFramesEdge)
+{
+    CTestPane& pane = DockedPane(1, CSize(200, 300));
+    frame.RecalcLayout();
+    CTestPane& dragged = NewPane(2, CSize(150, 120));
+    CRect rectPane;
+    pane.GetWindowRect(rectPane);
+    const int s = CUIXDockManager::m_nDockSensitivity;
+    CUIXDockManager& docking = frame.Docking();
+    struct Case
+    {
+        const char* where;
+        CPoint point;
+        DWORD enabled;
+        int status;
+    } cases[] = {
+        {"inside the frame's left edge band", CPoint(rectPane.left + 2, rectPane.CenterPoint().y), CBRS_ALIGN_ANY,
+         UIX_DOCKSTATUS_DELAY},
+        {"on the caption", CPoint(rectPane.left + 20, rectPane.top + pane.GetCaptionHeight() / 2), CBRS_ALIGN_ANY,
+         UIX_DOCKSTATUS_DELAY_TAB},
+        {"deep inside", rectPane.CenterPoint(), CBRS_ALIGN_ANY, UIX_DOCKSTATUS_NOTHING},
+        {"its side not enabled", CPoint(rectPane.left + 2, rectPane.CenterPoint().y), CBRS_ALIGN_RIGHT,
+         UIX_DOCKSTATUS_NOTHING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        CUIXBaseControlBar* pTarget = NULL;
+        EXPECT_EQ(c.status, docking.GetDockingStatus(c.point, s, c.enabled, pTarget, &dragged, &dragged));
+        EXPECT_EQ(&pane, pTarget);
+    }
+
+    // Near the pane's bottom edge the dragged pane would take the lower part of it.
+    CRect rect;
+    BOOL bTab = TRUE;
+    CUIXBaseControlBar* pTarget = NULL;
+    docking.CalcExpectedDockedRect(&dragged, CPoint(rectPane.CenterPoint().x, rectPane.bottom - 3), rect, bTab,
+                                   pTarget);
+    EXPECT_EQ(&pane, pTarget);
+    EXPECT_FALSE(bTab);
+    EXPECT_EQ(CRect(rectPane.left, rectPane.bottom - 120, rectPane.right, rectPane.bottom), rect);
+}

@@ -137,6 +137,8 @@ protected:
     // The part's rectangle (screen) and minimum size when it counts (visible or under auto-hide), else empty.
     void MeasurePart(BOOL bLeft, CRect& rect, CSize& sizeMin) const;
     BOOL IsPartShown(BOOL bLeft) const;
+    // The larger of the part's bar and sub-tree minimums, each while it counts.
+    CSize MinSizeOfPart(BOOL bLeft) const;
     CWnd* GetDockSite() const;
     void ScreenToDockSite(CRect& rect) const;
     void LayOutPart(BOOL bLeft, const CRect& rect, HDWP& hdwp, BOOL bRepaint, int nShare);

@@ -213,23 +213,24 @@ void CUIXBarContainer::GetMinSize(CSize& size) const
 
 void CUIXBarContainer::GetMinSizeLeft(CSize& size) const
 {
-    CRect rect;
-    CSize sizeBar(0, 0), sizeContainer(0, 0);
-    if (leftBar != NULL && IsPartShown(TRUE))
-        leftBar->GetMinSize(sizeBar);
-    if (leftContainer != NULL && IsPartShown(TRUE))
-        leftContainer->GetMinSize(sizeContainer);
-    size = CSize(std::max(sizeBar.cx, sizeContainer.cx), std::max(sizeBar.cy, sizeContainer.cy));
+    size = MinSizeOfPart(TRUE);
 }
 
 void CUIXBarContainer::GetMinSizeRight(CSize& size) const
 {
+    size = MinSizeOfPart(FALSE);
+}
+
+CSize CUIXBarContainer::MinSizeOfPart(BOOL bLeft) const
+{
+    CUIXDockingControlBar* pBar = bLeft ? leftBar : rightBar;
+    CUIXBarContainer* pContainer = bLeft ? leftContainer : rightContainer;
     CSize sizeBar(0, 0), sizeContainer(0, 0);
-    if (rightBar != NULL && IsPartShown(FALSE))
-        rightBar->GetMinSize(sizeBar);
-    if (rightContainer != NULL && IsPartShown(FALSE))
-        rightContainer->GetMinSize(sizeContainer);
-    size = CSize(std::max(sizeBar.cx, sizeContainer.cx), std::max(sizeBar.cy, sizeContainer.cy));
+    if (pBar != NULL && IsPartShown(bLeft))
+        pBar->GetMinSize(sizeBar);
+    if (pContainer != NULL && IsPartShown(bLeft))
+        pContainer->GetMinSize(sizeContainer);
+    return CSize(std::max(sizeBar.cx, sizeContainer.cx), std::max(sizeBar.cy, sizeContainer.cy));
 }
 
 int CUIXBarContainer::GetResizeStep() const

@@ -106,6 +106,19 @@
 #define IDS_UIX_CLOSE_BUTTON 16105
 #define IDS_UIX_TOOLBAR_OPTIONS 17017
 #define IDS_UIX_ADD_REMOVE_BUTTONS 17018
+// The last item of a quick-customize pane, which resets the toolbar.
+#define IDS_UIX_RESET_TOOLBAR 16300
+#define ID_UIX_QUICK_CUSTOMIZE_RESET 17016
+
+// Print preview's toolbar: print, next page, previous page, one page, two pages (the second image of the pages
+// button, marked by its own command), zoom in, zoom out and close, 16 x 16, with the hot images.
+#define IDR_UIX_PRINT_PREVIEW_TOOLBAR 16960
+#define ID_UIX_PREVIEW_TWO_PAGES 16959
+#define IDB_UIX_PRINT_PREVIEW_HOT 16957
+
+// The full-screen mode's toolbar button.
+#define IDS_UIX_CLOSE_FULL_SCREEN 17025
+#define IDS_UIX_FULL_SCREEN 17026
 
 // The grid filter popup's dialog: a search edit over a check list of the column's values, with OK and Cancel;
 // the search prompt and the label of the list's select-all entry.

@@ -37,6 +37,10 @@ face with a black hand, 24 to 47 on a navy face with a light grey hand. Minutes 
 shows the minute hand (length 6) at 5j minutes; 0 to 11 black on white (the planner ANDs them onto a face), 12 to
 23 light grey on black (ORed). Every colour that AND and OR make of these stays in the VGA palette.
 
+preview16.bmp, previewhot16.bmp: print preview's toolbar, eight 16 x 16 glyphs side by side (128 x 16) at 24 bits
+per pixel on light grey (192, 192, 192), the toolbar's transparent colour: print, next page, previous page, one
+page, two pages, zoom in, zoom out, close; black in the normal strip, blue in the hot one.
+
 updown24.bmp: the planner's up and down icons, shown on a cell whose appointments do not all fit, two images of
 11 x 11 side by side (22 x 11) at 24 bits per pixel on magenta: 0 a triangle pointing up, 1 pointing down, dark
 blue with a light rim.
@@ -326,6 +330,61 @@ def task_pane_tools(size):
     return rows
 
 
+PREVIEW_GLYPHS = [
+    # print: a printer with a sheet
+    ["................", "....########....", "....#......#....", "....#......#....", "..############..",
+     ".#............#.", ".#............#.", ".#..........##.#", ".#............#.", ".##############.",
+     "..#..........#..", "..#.######...#..", "..#..........#..", "..############..", "................",
+     "................"],
+    # next page: a page with an arrow to the right
+    ["................", ".########.......", ".#......##......", ".#......#.#.....", ".#......####....",
+     ".#.........#....", ".#....#....#....", ".#....##...#....", ".#.#######..#...", ".#....##...#....",
+     ".#....#....#....", ".#.........#....", ".#.........#....", ".###########....", "................",
+     "................"],
+    # previous page: a page with an arrow to the left
+    ["................", ".########.......", ".#......##......", ".#......#.#.....", ".#......####....",
+     ".#.........#....", ".#...#.....#....", ".#..##.....#....", ".#.#######..#...", ".#..##.....#....",
+     ".#...#.....#....", ".#.........#....", ".#.........#....", ".###########....", "................",
+     "................"],
+    # one page
+    ["................", "...#########....", "...#.......##...", "...#.......#.#..", "...#.......####.",
+     "...#..........#.", "...#.######...#.", "...#..........#.", "...#.######...#.", "...#..........#.",
+     "...#.######...#.", "...#..........#.", "...#..........#.", "...############.", "................",
+     "................"],
+    # two pages
+    ["................", "#######.#######.", "#.....#.#.....#.", "#.....#.#.....#.", "#.###.#.#.###.#.",
+     "#.....#.#.....#.", "#.###.#.#.###.#.", "#.....#.#.....#.", "#.###.#.#.###.#.", "#.....#.#.....#.",
+     "#.###.#.#.###.#.", "#.....#.#.....#.", "#######.#######.", "................", "................",
+     "................"],
+    # zoom in: a magnifier with a plus
+    ["................", "....#####.......", "...#.....#......", "..#...#...#.....", "..#...#...#.....",
+     "..#.#####.#.....", "..#...#...#.....", "..#...#...#.....", "...#.....#......", "....######......",
+     ".........###....", "..........###...", "...........###..", "............##..", "................",
+     "................"],
+    # zoom out: a magnifier with a minus
+    ["................", "....#####.......", "...#.....#......", "..#.......#.....", "..#.......#.....",
+     "..#.#####.#.....", "..#.......#.....", "..#.......#.....", "...#.....#......", "....######......",
+     ".........###....", "..........###...", "...........###..", "............##..", "................",
+     "................"],
+    # close: a cross
+    ["................", "................", "...##......##...", "....##....##....", ".....##..##.....",
+     "......####......", ".......##.......", "......####......", ".....##..##.....", "....##....##....",
+     "...##......##...", "................", "................", "................", "................",
+     "................"],
+]
+
+
+def preview_toolbar(ink):
+    """The print-preview toolbar's eight 16 x 16 glyphs side by side in one colour on light grey."""
+    rows = [[LIGHT_GREY] * (16 * len(PREVIEW_GLYPHS)) for _ in range(16)]
+    for image, art in enumerate(PREVIEW_GLYPHS):
+        for y, line in enumerate(art):
+            for x, c in enumerate(line):
+                if c == "#":
+                    rows[y][image * 16 + x] = ink
+    return rows
+
+
 def bmp(rows, bits):
     """A bitmap file at 4 or 8 (the VGA palette), 16 (5-5-5), 24 or 32 (opaque) bits per pixel."""
     width, height = len(rows[0]), len(rows)
@@ -576,6 +635,8 @@ def main():
     write(out, "sheetbackfb25.bmp", bmp(back_arrows(25, vga), 24))
     write(out, "taskspane12.bmp", bmp(task_pane_tools(12), 24))
     write(out, "taskspane16.bmp", bmp(task_pane_tools(16), 24))
+    write(out, "preview16.bmp", bmp(preview_toolbar((0, 0, 0)), 24))
+    write(out, "previewhot16.bmp", bmp(preview_toolbar((0, 64, 192)), 24))
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

@@ -460,8 +460,9 @@ BOOL CUIXMDIFrameWnd::OnShowPopupMenu(CUIXPopupMenu* pMenuPopup)
     return TRUE;
 }
 
-BOOL CUIXMDIFrameWnd::OnFillCustomizePopup(CUIXPopupMenu*, UINT_PTR)
+BOOL CUIXMDIFrameWnd::OnFillCustomizePopup(CUIXPopupMenu* pMenuPopup, UINT_PTR nPassed)
 {
+    m_Impl.AddDefaultButtonsToCustomizePane(pMenuPopup, (UINT)nPassed);
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 // The table of the library's run-time classes.
 #include "UIXRuntimeClasses.h"
+#include "UIXAppBarWnd.h"
 #include "UIXAppointment.h"
 #include "UIXAppointmentProperty.h"
 #include "UIXAppointmentPropertyImages.h"
@@ -80,6 +81,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXRecurrenceRuleYearly),
     RUNTIME_CLASS(CUIXRecurrenceBaseRule),
     RUNTIME_CLASS(CUIXRecurrence),
+    RUNTIME_CLASS(CUIXAppBarWnd),
 };
 
 } // namespace

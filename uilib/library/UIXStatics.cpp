@@ -250,6 +250,10 @@ static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);
 CUIXCommandManager CUIXCommandManager::theManager;
 CUIXMenuHash CUIXMenuHash::theMenuHash;
 
+// Quick customize: the commands already listed while a toolbar's add-or-remove-buttons menu is built.
+CMap<UINT, UINT, UINT, UINT> CUIXFrameImpl::listedCommands;
+CUIXToolBar* CUIXFrameImpl::quickCustomizeTarget = NULL;
+
 // Mini frames: a colour change marks their colours stale; walks up to a frame pass through them to the window
 // they float for; they are redrawn after the toolbars.
 CList<HWND, HWND> CUIXMiniFrameWnd::allMiniFrames;

@@ -10,6 +10,7 @@
 #include "UIXFrameWnd.h"
 #include "UIXPrintPreviewView.h"
 
+#include <afxdlgs.h>
 #include <afxpriv.h>
 
 #include <string>

@@ -91,35 +91,39 @@ CUIXDockingBarScrollButton* CUIXDockingControlBar::GetScrollButton(UINT nHit) co
 
 void CUIXDockingControlBar::RepositionScrollButtons()
 {
+    for (CUIXDockingBarScrollButton* pButton : scrollButtons) {
+        pButton->pushed = FALSE;
+        pButton->focused = FALSE;
+    }
+    CRect rectWindow(0, 0, 0, 0);
+    if (GetSafeHwnd() != NULL)
+        GetWindowRect(rectWindow);
+    RepositionScrollButtons(rectWindow.Size());
+}
+
+void CUIXDockingControlBar::RepositionScrollButtons(CSize sizeWindow)
+{
     const int s = GetCaptionButtonSize();
     for (CUIXDockingBarScrollButton* pButton : scrollButtons) {
         pButton->rect.SetRectEmpty();
         pButton->hidden = TRUE;
-        pButton->pushed = FALSE;
-        pButton->focused = FALSE;
     }
-    if (GetSafeHwnd() == NULL)
-        return;
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    ScreenToClient(rectWindow);
-    if (rectWindow.Width() < 3 * s || rectWindow.Height() < 3 * s)
+    // The buttons are kept in window coordinates: the up and down buttons span the window's width at the top
+    // (below the caption) and at the bottom, the side buttons the height between them.
+    const int w = sizeWindow.cx;
+    const int h = sizeWindow.cy;
+    if (w < 3 * s || h < 3 * s)
         return;
 
     const int nCaption = GetCaptionHeight();
-    const int w = rectWindow.Width();
-    const int h = rectWindow.Height();
-    const int nShift = CanScrollHorz(TRUE) ? s : 0;
     int nSideTop = nCaption;
     int nSideBottom = h;
     if (CanScrollVert(TRUE)) {
-        scrollButtons[0]->rect.SetRect(rectWindow.left, nCaption, rectWindow.right, nCaption + s);
-        scrollButtons[0]->rect.OffsetRect(nShift, 0);
+        scrollButtons[0]->rect.SetRect(0, nCaption, w, nCaption + s);
         nSideTop = nCaption + s - 1;
     }
     if (CanScrollVert(FALSE)) {
-        scrollButtons[1]->rect.SetRect(rectWindow.left, h - s, rectWindow.right, h);
-        scrollButtons[1]->rect.OffsetRect(nShift, 0);
+        scrollButtons[1]->rect.SetRect(0, h - s, w, h);
         nSideBottom = h - s + 1;
     }
     if (CanScrollHorz(TRUE))
@@ -194,6 +198,8 @@ void CUIXDockingControlBar::OnSize(UINT nType, int cx, int cy)
 
 void CUIXDockingControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
+    // The buttons follow the window's new size and the content's scroll state.
+    RepositionScrollButtons(CRect(lpncsp->rgrc[0]).Size());
     CUIXControlBar::OnNcCalcSize(bCalcValidRects, lpncsp);
     RECT& rect = lpncsp->rgrc[0];
     rect.top += scrollButtons[0]->rect.Height();

@@ -42,6 +42,7 @@ public:
     virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
     // Shows the scroll buttons the content asks for, when the window holds three of them each way.
     void RepositionScrollButtons();
+    void RepositionScrollButtons(CSize sizeWindow);
     CUIXDockingBarScrollButton* GetScrollButton(UINT nHit) const;
 
     BOOL mdiTabbed;

@@ -53,7 +53,7 @@ BOOL CUIXDialogBar::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd, UINT nID,
                            DWORD dwControlBarStyle)
 {
     SetDialogTemplate(lpszTemplateName);
-    return CreateEx(0, NULL, NULL, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwControlBarStyle);
+    return CreateEx(0, NULL, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwControlBarStyle);
 }
 
 BOOL CUIXDialogBar::SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo)

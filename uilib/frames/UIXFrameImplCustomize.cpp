@@ -22,14 +22,20 @@ const UINT kNamesOnlySheet = 0x100;
 // The command of an item whose button has none of its own.
 const UINT kNoCommand = (UINT)-20;
 
-// The item that stands for a toolbar button, named by the button's text or the command's name.
-CUIXCustomizeMenuButton MakeItem(const CUIXToolbarButton& button, const CUIXToolbarCustomize& sheet)
+// Inserts the item that stands for a toolbar button, named by the button's text or the command's name; answers
+// where it went, -1 when it did not.
+int InsertItem(CUIXPopupMenu* pMenuPopup, const CUIXToolbarButton& button, const CUIXToolbarCustomize& sheet,
+               int nButtonIndex, BOOL bExists, int nInsertAt = -1)
 {
     CString strText = button.Text;
-    if (strText.IsEmpty())
-        strText = sheet.GetCommandName(button.CommandId);
+    if (strText.IsEmpty()) {
+        if (LPCTSTR lpszName = sheet.GetCommandName(button.CommandId))
+            strText = lpszName;
+    }
     const UINT uiId = button.CommandId == 0 || button.CommandId == (UINT)-1 ? kNoCommand : button.CommandId;
-    return CUIXCustomizeMenuButton(uiId, NULL, button.GetImageIndex(), strText, button.IsUserImage);
+    CUIXCustomizeMenuButton item(uiId, NULL, button.GetImageIndex(), strText, button.IsUserImage);
+    item.SetCommand(nButtonIndex, bExists, FALSE);
+    return pMenuPopup->InsertItem(item, nInsertAt);
 }
 
 BOOL HasSubButtonWithCommand(const CUIXToolbarMenuButton& button, UINT uiCmd)
@@ -117,9 +123,7 @@ void CUIXFrameImpl::ShowQuickCustomizePane(CUIXPopupMenu* pMenuPopup)
         if (pButton == NULL || !IsListable(pButton))
             continue;
         listedCommands.SetAt(pButton->CommandId, pButton->CommandId);
-        CUIXCustomizeMenuButton item = MakeItem(*pButton, *pSheet);
-        item.SetCommand(i, TRUE, FALSE);
-        pMenuPopup->InsertItem(item);
+        InsertItem(pMenuPopup, *pButton, *pSheet, i, TRUE);
         nListed++;
     }
     delete pSheet;
@@ -165,9 +169,7 @@ void CUIXFrameImpl::AddDefaultButtonsToCustomizePane(CUIXPopupMenu* pMenuPopup, 
         CUIXToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
         if (pMenuButton != NULL && HasSubButtonWithCommand(*pMenuButton, pButton->CommandId))
             continue;
-        CUIXCustomizeMenuButton item = MakeItem(*pButton, sheet);
-        item.SetCommand(nPosition, FALSE, FALSE);
-        if (pMenuPopup->InsertItem(item, nPosition) < 0)
-            pMenuPopup->InsertItem(item);
+        if (InsertItem(pMenuPopup, *pButton, sheet, nPosition, FALSE, nPosition) < 0)
+            InsertItem(pMenuPopup, *pButton, sheet, nPosition, FALSE);
     }
 }

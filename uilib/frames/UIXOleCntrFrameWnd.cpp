@@ -54,12 +54,17 @@ BOOL CUIXOleCntrFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 void CUIXOleCntrFrameWnd::RecalcLayout(BOOL bNotify)
 {
+    // The in-place frame's layout lays its container's frame out again: one pass at a time.
+    if (m_bInRecalcLayout)
+        return;
+    m_bInRecalcLayout = TRUE;
     AdjustDockingLayout();
     m_dockManager.AdjustDockingLayout();
     m_dockManager.RecalcLayout(bNotify);
     CUIXOleIPFrameWnd::PlacePreviewView(this, m_dockManager);
     if (m_pInPlaceFrame != NULL)
         m_pInPlaceFrame->RecalcLayout(bNotify);
+    m_bInRecalcLayout = FALSE;
 }
 
 BOOL CUIXOleCntrFrameWnd::ShowControlBars(BOOL bShow)

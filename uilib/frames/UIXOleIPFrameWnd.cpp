@@ -1,6 +1,7 @@
 #include "UIXOleIPFrameWnd.h"
 
 #include "UIXBaseControlBar.h"
+#include "UIXFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXOleCntrFrameWnd.h"
 #include "UIXPopupMenu.h"

@@ -54,7 +54,7 @@ protected:
     void ExpectChildrenAtScroll()
     {
         for (int id : kChildren)
-            EXPECT_EQ(templatePlace[id] - bar.scrollPosition, ChildPlace(id)) << "child " << id;
+            EXPECT_EQ(templatePlace[id] - CSize(bar.scrollPosition), ChildPlace(id)) << "child " << id;
     }
 
     BOOL ButtonShown(UINT nHit) { return !bar.GetScrollButton(nHit)->hidden; }

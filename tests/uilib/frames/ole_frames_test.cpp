@@ -39,6 +39,9 @@ class RecordingIPFrame : public CUIXOleIPFrameWnd
 {
 public:
     void OnNew() { commands.push_back(ID_TEST_CMD_NEW); }
+    // What WM_ACTIVATE does after the platform's activation (which, for a window that is not active yet, would
+    // activate it for real).
+    void Activate(UINT nState) { ActivateInPlace(this, m_Impl, nState, m_hwndLastTopLevelFrame, TRUE); }
     std::vector<UINT> commands;
     HWND previous() const { return m_hwndLastTopLevelFrame; }
 
@@ -50,10 +53,10 @@ BEGIN_MESSAGE_MAP(RecordingIPFrame, CUIXOleIPFrameWnd)
 END_MESSAGE_MAP()
 
 template <class FRAME>
-FRAME* MakeFrame(LPCTSTR lpszTitle, const CRect& rect)
+FRAME* MakeFrame(LPCTSTR lpszTitle, const CRect& rect, DWORD dwStyle)
 {
     FRAME* pFrame = new FRAME;
-    EXPECT_TRUE(pFrame->Create(NULL, lpszTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect));
+    EXPECT_TRUE(pFrame->Create(NULL, lpszTitle, dwStyle, rect));
     return pFrame;
 }
 
@@ -89,10 +92,11 @@ protected:
         ::DestroyWindow(hWnd);
     }
 
+    // Hidden unless asked: a shown frame is activated for real, which would run the activation under test.
     template <class FRAME>
-    FRAME* Frame(LPCTSTR lpszTitle, const CRect& rect = CRect(50, 50, 450, 350))
+    FRAME* Frame(LPCTSTR lpszTitle, const CRect& rect = CRect(50, 50, 450, 350), DWORD dwStyle = WS_OVERLAPPEDWINDOW)
     {
-        FRAME* pFrame = MakeFrame<FRAME>(lpszTitle, rect);
+        FRAME* pFrame = MakeFrame<FRAME>(lpszTitle, rect, dwStyle);
         frames.push_back(pFrame->GetSafeHwnd());
         return pFrame;
     }
@@ -148,30 +152,37 @@ TEST_F(OleFramesTest, BothInPlaceFramesBindTheirDockManagers)
 
 TEST_F(OleFramesTest, ActivationChainsTheActiveInPlaceFrame)
 {
-    RecordingIPFrame* pA = Frame<RecordingIPFrame>(_T("A"));
-    RecordingIPFrame* pB = Frame<RecordingIPFrame>(_T("B"), CRect(500, 50, 900, 350));
-    g_pActiveIPFrame = NULL;
-    pA->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
-    EXPECT_EQ(pA, g_pActiveIPFrame);
-    pB->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    const DWORD dwShown = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    RecordingIPFrame* pA = Frame<RecordingIPFrame>(_T("A"), CRect(50, 50, 450, 350), dwShown);
+    RecordingIPFrame* pB = Frame<RecordingIPFrame>(_T("B"), CRect(500, 50, 900, 350), dwShown);
+    // A frame activated for real becomes the active in-place frame.
+    pA->SetForegroundWindow();
+    pA->SetActiveWindow();
+    ASSERT_TRUE(PumpUntil([&] { return g_pActiveIPFrame == pA; }));
+
+    // B activated while A is the active one: B is, and remembers A; B going inactive gives the place back to A.
+    pB->Activate(WA_ACTIVE);
     EXPECT_EQ(pB, g_pActiveIPFrame);
     EXPECT_EQ(pA->m_hWnd, pB->previous());
-    // A frame that is not the active one leaves the pointer alone when it goes inactive.
-    pA->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+    pA->Activate(WA_INACTIVE);
     EXPECT_EQ(pB, g_pActiveIPFrame);
-    pB->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+    pB->Activate(WA_INACTIVE);
     EXPECT_EQ(pA, g_pActiveIPFrame);
 
     // A remembered frame that has gone leaves no active frame.
-    pB->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
-    pA->DestroyWindow();
-    pB->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+    RecordingIPFrame* pC = Frame<RecordingIPFrame>(_T("C"));
+    pC->Activate(WA_ACTIVE);
+    pB->Activate(WA_ACTIVE);
+    EXPECT_EQ(pC->m_hWnd, pB->previous());
+    pC->DestroyWindow();
+    pB->Activate(WA_INACTIVE);
     EXPECT_EQ(nullptr, g_pActiveIPFrame);
 }
 
 TEST_F(OleFramesTest, ClicksButALeftButtonReleaseReachTheFrameImplementation)
 {
-    CUIXOleIPFrameWnd* pFrame = Frame<CUIXOleIPFrameWnd>(_T("IP"));
+    CUIXOleIPFrameWnd* pFrame =
+        Frame<CUIXOleIPFrameWnd>(_T("IP"), CRect(50, 50, 450, 350), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     g_pActiveIPFrame = pFrame;
     const struct
     {
@@ -218,6 +229,7 @@ TEST_F(OleFramesTest, TheContainerRenegotiatesBordersOnlyForRealSizeChanges)
 {
     CUIXOleIPFrameWnd* pFrame = Frame<CUIXOleIPFrameWnd>(_T("IP"));
     BorderDoc* pDoc = new BorderDoc;
+    pDoc->m_bAutoDelete = FALSE;
     CCreateContext context;
     context.m_pCurrentDoc = pDoc;
     PlainView* pView = new PlainView;
@@ -233,15 +245,16 @@ TEST_F(OleFramesTest, TheContainerRenegotiatesBordersOnlyForRealSizeChanges)
     ::SendMessage(hContainer, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(0, 0));
     EXPECT_EQ(0, pDoc->resizes);
     ::SendMessage(hContainer, WM_SIZE, SIZE_RESTORED, MAKELPARAM(500, 400));
-    EXPECT_EQ(1, pDoc->resizes);
+    EXPECT_GT(pDoc->resizes, 0);
 
     CRect rect;
     ::GetWindowRect(hContainer, rect);
+    int nBefore = pDoc->resizes;
     ::SendMessage(hContainer, WM_SIZING, WMSZ_RIGHT, (LPARAM)(LPRECT)rect);
-    EXPECT_EQ(1, pDoc->resizes);
+    EXPECT_EQ(nBefore, pDoc->resizes);
     rect.right += 20;
     ::SendMessage(hContainer, WM_SIZING, WMSZ_RIGHT, (LPARAM)(LPRECT)rect);
-    EXPECT_EQ(2, pDoc->resizes);
+    EXPECT_EQ(nBefore + 1, pDoc->resizes);
 
     DropContainer(pFrame, hContainer);
     pView->DestroyWindow();

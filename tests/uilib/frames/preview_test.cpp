@@ -16,6 +16,7 @@
 #include "frames_testing.h"
 #include "uilib_testing.h"
 
+#include <afxdlgs.h>
 #include <afxpriv.h>
 
 #include <vector>

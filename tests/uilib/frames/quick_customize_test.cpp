@@ -25,6 +25,13 @@ struct Item
     int index;
 };
 
+// A frame the fixture owns (the platform's frame deletes itself with its window).
+class OwnedFrame : public CUIXFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
+
 class QuickCustomizeTest : public ::testing::Test
 {
 protected:
@@ -102,7 +109,7 @@ protected:
         return items;
     }
 
-    CUIXFrameWnd frame;
+    OwnedFrame frame;
     CUIXToolBar toolbar;
     std::vector<HWND> popups;
 };

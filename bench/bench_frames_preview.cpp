@@ -118,33 +118,23 @@ struct PreviewBench
         ClosePreview();
         return ms;
     }
-    // Forward through the pages from the first (entering and leaving are not timed).
-    double Next()
+    // One preview command, repeated from the first page and painted each time (entering and leaving are not
+    // timed).
+    double TimeCommand(UINT nCommand)
     {
         view->Preview();
         frame.UpdateWindow();
         Stopwatch watch;
         for (int i = 0; i < kPreviewSteps; i++) {
-            Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NEXT);
+            Preview()->SendMessage(WM_COMMAND, nCommand);
             Preview()->UpdateWindow();
         }
         const double ms = watch.Seconds() * 1000.0 / kPreviewSteps;
         ClosePreview();
         return ms;
     }
-    double OneTwo()
-    {
-        view->Preview();
-        frame.UpdateWindow();
-        Stopwatch watch;
-        for (int i = 0; i < kPreviewSteps; i++) {
-            Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
-            Preview()->UpdateWindow();
-        }
-        const double ms = watch.Seconds() * 1000.0 / kPreviewSteps;
-        ClosePreview();
-        return ms;
-    }
+    double Next() { return TimeCommand(AFX_ID_PREVIEW_NEXT); }
+    double OneTwo() { return TimeCommand(AFX_ID_PREVIEW_NUMPAGE); }
     // Down by a line and back, in turn.
     double ScrollBy()
     {

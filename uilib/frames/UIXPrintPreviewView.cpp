@@ -88,6 +88,10 @@ BOOL CUIXPrintPreviewView::CreateToolbar(CFrameWnd* pFrame)
                              bHotImages ? IDB_UIX_PRINT_PREVIEW_HOT : 0))
         return FALSE;
     toolbar.SetOwner(this);
+    // The toolbar stands for the preview bar's own buttons, which would otherwise paint over it.
+    for (CWnd* pChild = m_pToolBar->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT))
+        if (pChild->m_hWnd != toolbar.m_hWnd)
+            pChild->ShowWindow(SW_HIDE);
 
     // The pages button shows the other of its two images; the button that carries the second one goes.
     pagesButtonIndex = toolbar.CommandToIndex(AFX_ID_PREVIEW_NUMPAGE);

@@ -199,17 +199,26 @@ void CUIXDialogBar::ScrollBy(int dx, int dy)
         return;
 
     const CSize offset = ptOld - ptNew;
-    const BOOL bLocked = LockWindowUpdate();
+    // Painting waits until every child has moved, in one batch, and the bar is then redrawn once.
+    SetRedraw(FALSE);
+    int nChildren = 0;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        nChildren++;
+    HDWP hdwp = ::BeginDeferWindowPos(nChildren);
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
         CRect rect;
         ::GetWindowRect(hChild, rect);
         ScreenToClient(rect);
-        ::SetWindowPos(hChild, NULL, rect.left + offset.cx, rect.top + offset.cy, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const UINT nFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+        if (hdwp != NULL)
+            hdwp = ::DeferWindowPos(hdwp, hChild, NULL, rect.left + offset.cx, rect.top + offset.cy, 0, 0, nFlags);
+        else
+            ::SetWindowPos(hChild, NULL, rect.left + offset.cx, rect.top + offset.cy, 0, 0, nFlags);
     }
+    if (hdwp != NULL)
+        ::EndDeferWindowPos(hdwp);
     scrollPosition = ptNew;
-    if (bLocked)
-        UnlockWindowUpdate();
+    SetRedraw(TRUE);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

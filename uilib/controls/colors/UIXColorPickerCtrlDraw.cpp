@@ -81,8 +81,8 @@ void CUIXColorPickerCtrl::RenderSpectrum(CDC* pDC, const CSize& size)
         spectrum.Attach(hBitmap);
         DWORD* pPixels = (DWORD*)pBits;
         for (int y = 0; y < size.cy; y++) {
-            // Saturation grows upwards; a top-down image row of y holds the colours of height - y - 1.
-            DWORD* pRow = pPixels + (size_t)(size.cy - y - 1) * size.cx;
+            // Saturation grows upwards, as the rows of the bottom-up image do.
+            DWORD* pRow = pPixels + (size_t)y * size.cx;
             for (int x = 0; x < size.cx; x++) {
                 COLORREF clr = CUIXDrawManager::ColorFromHLS((double)x / size.cx, 0.5, (double)y / size.cy);
                 pRow[x] = ((DWORD)GetRValue(clr) << 16) | ((DWORD)GetGValue(clr) << 8) | GetBValue(clr);

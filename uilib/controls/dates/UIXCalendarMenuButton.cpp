@@ -2,7 +2,6 @@
 
 #include "UIXCalendarBar.h"
 #include "UIXCalendarPopup.h"
-#include "UIXMenuBar.h"
 #include "UIXToolBar.h"
 
 IMPLEMENT_SERIAL(CUIXCalendarMenuButton, CUIXToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
@@ -112,36 +111,17 @@ CUIXPopupMenu* CUIXCalendarMenuButton::CreatePopupMenu()
 
 BOOL CUIXCalendarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
 {
-    CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, ParentWnd);
-    // A menu bar also moves its keyboard highlight with the open menu.
-    CUIXToolBar* pMenuBar = pToolBar != NULL && pToolBar->IsKindOf(RUNTIME_CLASS(CUIXMenuBar)) ? pToolBar : NULL;
-    if (PopupMenu != NULL) {
-        CUIXPopupMenu* pPopup = PopupMenu;
-        pPopup->ClosesParent = FALSE;
-        pPopup->DestroyWindow();
-        PopupMenu = NULL;
-        if (pMenuBar != NULL)
-            pMenuBar->HighlightMenuButton(NULL);
-    } else {
-        CUIXPopupMenuBar* pParentBar = DYNAMIC_DOWNCAST(CUIXPopupMenuBar, ParentWnd);
-        if (bDelay && pParentBar != NULL && !CUIXToolBar::CustomizeMode) {
-            pParentBar->StartDelayedSubMenu(this, 1);
-        } else {
-            if (pToolBar != NULL) {
-                CUIXToolbarMenuButton* pDropped = pToolBar->GetDroppedDownMenu();
-                if (pDropped != NULL && pDropped != this)
-                    pDropped->OnCancelMode();
-            }
-            if (!OpenPopupMenu(pWnd))
-                return FALSE;
-            if (pMenuBar != NULL)
-                pMenuBar->HighlightMenuButton(this);
-        }
-    }
-    if (pToolBar != NULL && pToolBar->GetSafeHwnd() != NULL) {
+    // Every click drops the calendar down (or closes it): the button has no command part of its own.
+    const BOOL bMenuOnly = MenuOnly;
+    MenuOnly = TRUE;
+    const BOOL bHandled = CUIXToolbarMenuButton::OnClick(pWnd, bDelay);
+    MenuOnly = bMenuOnly;
+    if (!bHandled)
+        return FALSE;
+    if (ParentWnd != NULL && ParentWnd->GetSafeHwnd() != NULL) {
         CRect rect = Rect;
         rect.InflateRect(4, 4);
-        pToolBar->InvalidateRect(rect);
+        ParentWnd->InvalidateRect(rect);
     }
     return TRUE;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <windowsx.h>
 
 IMPLEMENT_DYNAMIC(CUIXEditListBox, CUIXEditListBase)
 
@@ -38,7 +37,7 @@ CWnd* CUIXEditListBox::CreateList()
         return NULL;
     list = new CUIXListCtrl;
     list->visualManagerMode = visualManagerMode;
-    if (!list->CreateEx(WS_EX_CLIENTEDGE, _T("SysListView32"), _T(""),
+    if (!list->CreateEx(WS_EX_CLIENTEDGE,
                         WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS |
                             LVS_NOCOLUMNHEADER,
                         CRect(0, 0, 0, 0), this, kListId))
@@ -202,7 +201,7 @@ BOOL CUIXEditListBox::StartClickToEdit(const MSG* pMsg)
     if (::GetFocus() != list->GetSafeHwnd() || list->GetEditControl() != NULL)
         return FALSE;
     LVHITTESTINFO hit = {};
-    hit.pt = CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+    hit.pt = CPoint((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
     const int nItem = list->HitTest(&hit);
     if (nItem < 0 || (hit.flags & LVHT_ONITEMLABEL) == 0 ||
         list->GetItemState(nItem, LVIS_SELECTED | LVIS_FOCUSED) != (LVIS_SELECTED | LVIS_FOCUSED))
@@ -215,7 +214,7 @@ BOOL CUIXEditListBox::StartClickToEdit(const MSG* pMsg)
 BOOL CUIXEditListBox::EndClickToEdit(const MSG* pMsg)
 {
     ::ReleaseCapture();
-    CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+    CPoint pt((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
     ::MapWindowPoints(pMsg->hwnd, list->GetSafeHwnd(), &pt, 1);
     const CPoint ptPress = clickPoint;
     clickPoint = CPoint(-1, -1);

@@ -12,6 +12,11 @@ class CUIXListCtrl : public CListCtrl
 {
     DECLARE_DYNAMIC(CUIXListCtrl)
 public:
+    // The visual manager's border of a library list or tree window with WS_BORDER or WS_EX_CLIENTEDGE: after
+    // the window's own WM_NCPAINT, and into the DC of a WM_PRINT that asks for the non-client area.
+    static void DrawManagerBorderNC(CWnd* pWnd);
+    static BOOL PrintManagerBorder(CWnd* pWnd, CDC* pDC, LPARAM lPrintFlags);
+
     CUIXListCtrl();
     virtual ~CUIXListCtrl();
 
@@ -43,10 +48,6 @@ protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     virtual void PreSubclassWindow() override;
     static int CALLBACK CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
-    // The visual manager's border of a library list or tree window with WS_BORDER or WS_EX_CLIENTEDGE: after
-    // the window's own WM_NCPAINT, and into the DC of a WM_PRINT that asks for the non-client area.
-    static void DrawManagerBorderNC(CWnd* pWnd);
-    static BOOL PrintManagerBorder(CWnd* pWnd, CDC* pDC, LPARAM lPrintFlags);
 
     BOOL creating; // between PreCreateWindow and WM_CREATE
 

@@ -42,8 +42,7 @@ void CUIXPropertySheetCtrl::AdjustControlsLayout()
 
     CRect rectClient;
     GetClientRect(rectClient);
-    pContainer->SetWindowPos(NULL, 0, 0, rectClient.Width(), rectClient.Height(),
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pContainer->SetWindowPos(NULL, 0, 0, rectClient.Width(), rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     for (int i = 0; i < GetPageCount(); i++) {
         CPropertyPage* pPage = GetPage(i);
         if (pPage == NULL || pPage->GetSafeHwnd() == NULL)

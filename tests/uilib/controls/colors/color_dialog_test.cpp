@@ -98,8 +98,10 @@ TEST_F(ColorDialogTest, HexagonAndGreyClicksChooseTheColourEverywhere)
         EXPECT_EQ(RGB(255, 255, 255), d.Hexagon().color);
         EXPECT_EQ(255, d.page2->luminance);
 
+        SaveWindowPicture(&d, _T("color_dialog_standard"));
         // With the Custom page open, a hexagon colour stays exactly that colour.
         d.ShowCustomPage();
+        SaveWindowPicture(&d, _T("color_dialog_custom"));
         d.sheet->SetActivePage(0);
         Pump(30);
         RealClick(d.ScreenPoint(d.Hexagon(), CPoint(pCell->centerX, pCell->centerY)));

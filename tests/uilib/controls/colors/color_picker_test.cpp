@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 static CWinApp theApp(_T("ColorPickerTests"));
 
 namespace {
@@ -103,7 +106,9 @@ TEST_F(ColorPickerTest, HexagonHas127CellsAroundAWhiteCentre)
     for (int i = 1; i < picker.GetCellCount(); i++) {
         const CUIXCellObj* pCell = picker.GetCell(i);
         EXPECT_EQ(11, pCell->size);
-        EXPECT_EQ(pCell->color, canvas.At(pCell->centerX, pCell->centerY)) << "cell " << i;
+        // The outer ring reaches past the client area at its far left and right.
+        if (pCell->centerX >= 0 && pCell->centerX < 130)
+            EXPECT_EQ(pCell->color, canvas.At(pCell->centerX, pCell->centerY)) << "cell " << i;
     }
     // The first cell of ring 1 sits one cell right of the centre; the last cell of ring 6 next to its first.
     EXPECT_EQ(CPoint(76, 65), CPoint(picker.GetCell(1)->centerX, picker.GetCell(1)->centerY));
@@ -161,9 +166,10 @@ TEST_F(ColorPickerTest, SpectrumAndLuminanceShowTheirColours)
     const int rows[] = {5, 20, 50, 80, 95};
     for (int y : rows)
         EXPECT_EQ(CUIXDrawManager::ColorFromHLS(0.6, (95 - y) / 90.0, 0.8), barCanvas.At(10, y)) << y;
-    EXPECT_EQ(kBack, barCanvas.At(10, 2));
-    // The marker points at the bar from its right, at luminance 0.5.
-    EXPECT_EQ(g_uixGlobalData.colorButtonText, barCanvas.At(20 + 6 + 2, 50));
+    // Above the bar the parent's background shows, as it does beside it.
+    EXPECT_EQ(barCanvas.At(35, 2), barCanvas.At(10, 2));
+    // The marker points at the bar from its right, at luminance 0.5; without the focus it is filled grey.
+    EXPECT_EQ(g_uixGlobalData.colorButtonShadow, barCanvas.At(20 + 6 + 2, 50));
 }
 
 TEST_F(ColorPickerTest, SpectrumMarkerIsBlackWithTheFocusAndWhiteWithout)
@@ -224,27 +230,28 @@ TEST_F(ColorPickerTest, ArrowKeysStepByAFifthOfATenthAndTellTheParentOfChanges)
 TEST_F(ColorPickerTest, CtrlKeepsTheHueAndShiftTheSaturationWhileDragging)
 {
     Create(CUIXColorPickerCtrl::PICKER, CRect(10, 10, 210, 110));
-    struct Case { WORD modifier; BOOL hueKept, saturationKept; };
-    const Case cases[] = {{0, FALSE, FALSE}, {VK_CONTROL, TRUE, FALSE}, {VK_SHIFT, FALSE, TRUE}};
+    // Each drag starts elsewhere, so that no press makes a double click with the one before.
+    struct Case { WORD modifier; CPoint start; BOOL hueKept, saturationKept; };
+    const Case cases[] = {{0, {40, 80}, FALSE, FALSE}, {VK_CONTROL, {60, 70}, TRUE, FALSE},
+                          {VK_SHIFT, {30, 60}, FALSE, TRUE}};
     for (const Case& c : cases) {
-        RealClick(ScreenPoint(CPoint(40, 80)));
+        std::unique_ptr<ScopedKey> key(c.modifier != 0 ? new ScopedKey(c.modifier) : nullptr);
+        RealMouseAt(ScreenPoint(c.start));
+        RealMouseButton(MOUSEEVENTF_LEFTDOWN);
+        ASSERT_EQ(&picker, CWnd::GetCapture());
         double h0, l0, s0;
         picker.GetHLS(&h0, &l0, &s0);
-        EXPECT_NEAR(0.2, h0, 0.011);
-        EXPECT_NEAR(0.2, s0, 0.011);
-        {
-            std::unique_ptr<ScopedKey> key(c.modifier != 0 ? new ScopedKey(c.modifier) : nullptr);
-            RealMouseAt(ScreenPoint(CPoint(40, 80)));
-            RealMouseButton(MOUSEEVENTF_LEFTDOWN);
-            RealMouseAt(ScreenPoint(CPoint(150, 30)));
-            RealMouseButton(MOUSEEVENTF_LEFTUP);
-        }
+        EXPECT_NEAR(c.start.x / 200.0, h0, 0.011);
+        EXPECT_NEAR(1 - c.start.y / 100.0, s0, 0.011);
+        RealMouseAt(ScreenPoint(CPoint(150, 30)));
+        RealMouseButton(MOUSEEVENTF_LEFTUP);
+        key.reset();
         double h, l, s;
         picker.GetHLS(&h, &l, &s);
         EXPECT_EQ(c.hueKept, fabs(h - h0) < 0.011) << c.modifier << " hue " << h;
         EXPECT_EQ(c.saturationKept, fabs(s - s0) < 0.011) << c.modifier << " saturation " << s;
         EXPECT_EQ(CUIXDrawManager::ColorFromHLS(h, l, s), picker.color);
-        EXPECT_EQ(FALSE, GetCapture() == &picker);
+        EXPECT_NE(&picker, CWnd::GetCapture());
     }
 }
 

@@ -16,6 +16,8 @@
 #include <afxpriv.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 static CWinApp theApp(_T("CalendarPopupTests"));
@@ -46,6 +48,9 @@ class CalendarButtonTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // The drop-down shows at once, without the opening animation.
+        savedAnimation = CUIXPopupMenu::AnimationType;
+        CUIXPopupMenu::AnimationType = 0;
         frame = std::make_unique<CCalendarFrame>();
         for (int i = 0; i < 2; i++) {
             ASSERT_TRUE(bars[i].Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 101 + i));
@@ -66,6 +71,7 @@ protected:
             bar.DestroyWindow();
         frame->DestroyWindow();
         frame.release();
+        CUIXPopupMenu::AnimationType = savedAnimation;
         RealMouseAt(CPoint(5, 5));
     }
     CUIXCalendarMenuButton* Button(int i) { return (CUIXCalendarMenuButton*)bars[i].GetButton(0); }
@@ -86,6 +92,7 @@ protected:
 
     std::unique_ptr<CCalendarFrame> frame;
     CUIXToolBar bars[2];
+    int savedAnimation = 0;
 };
 
 TEST_F(CalendarButtonTest, ADateChosenInTheDropDownGoesToEveryButtonOfTheCommandOnce)
@@ -99,6 +106,8 @@ TEST_F(CalendarButtonTest, ADateChosenInTheDropDownGoesToEveryButtonOfTheCommand
     EXPECT_FALSE(bar.calendar.multipleSelection);
     EXPECT_FALSE(bar.calendar.showWeekNumbers);
     ShowMonth(bar.calendar, 2026, 3);
+    bar.calendar.RedrawWindow();
+    SaveWindowPicture(pPopup, _T("calendar_popup"));
     ClickDay(bar.calendar, Day(2026, 3, 12));
 
     EXPECT_TRUE(frame->selectionChanges.empty());
@@ -248,7 +257,8 @@ protected:
         picker->SendMessage(WM_TIMER, CUIXMonthPickerWnd::kScrollTimer);
     }
 
-    CDatesHost host;
+    // Low on the screen, so that the cursor can go far above the picker.
+    CDatesHost host{CRect(100, 450, 700, 950)};
     CUIXCalendar calendar;
     CUIXMonthPickerWnd* picker = nullptr;
     CRect rectPicker;
@@ -280,7 +290,7 @@ TEST_F(MonthPickerTest, ScrollingSpeedsUpWithTheDistanceWithinTheCalendarsMonths
     EXPECT_EQ(3, picker->firstMonth);
     struct Case { int above; UINT period; int firstMonth; };
     const Case cases[] = {
-        {nRow, 200, 2}, {2 * nRow, 100, 1}, {3 * nRow, 66, 1}, {8 * nRow, 50, 1}, {100 * nRow, 50, 1}};
+        {nRow, 200, 2}, {2 * nRow, 100, 1}, {3 * nRow, 66, 1}, {8 * nRow, 50, 1}, {20 * nRow, 50, 1}};
     for (const Case& c : cases) {
         Tick(CPoint(rectPicker.CenterPoint().x, rectPicker.top - c.above));
         EXPECT_EQ(c.period, picker->timerPeriod) << c.above;

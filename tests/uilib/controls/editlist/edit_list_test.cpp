@@ -134,6 +134,7 @@ TEST_F(EditListTest, NewItemsAreEditedInPlaceAndDroppedWhenLeftEmpty)
     // Typed and confirmed: added with the hook.
     Key(VK_INSERT);
     Type("delta");
+    SaveWindowPicture(&box, _T("edit_list_editing"));
     Key(VK_RETURN);
     EXPECT_EQ((std::vector<CString>{_T("alpha"), _T("beta"), _T("gamma"), _T("delta")}), Texts());
     EXPECT_EQ((std::vector<std::string>{"add 3"}), box.hooks);

@@ -52,6 +52,7 @@ protected:
         std::vector<WORD> queued(keys);
         g_inMenu = [queued, this] {
             g_pushedInMenu = button.pushed && button.menuOpen;
+            printf("in menu: pushed %d open %d stay %d\n", button.pushed, button.menuOpen, button.stayPressed);
             for (WORD key : queued) {
                 RealKey(key, TRUE);
                 RealKey(key, FALSE);

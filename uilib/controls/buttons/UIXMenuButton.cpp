@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CUIXMenuButton, CUIXButton)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_KILLFOCUS()
+    ON_WM_CANCELMODE()
     ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
@@ -173,6 +174,17 @@ void CUIXMenuButton::OnKillFocus(CWnd* pNewWnd)
         return;
     }
     CUIXButton::OnKillFocus(pNewWnd);
+}
+
+void CUIXMenuButton::OnCancelMode()
+{
+    // The menu's own loop cancels the modes of the window it takes the mouse from: a button that stays pressed
+    // keeps its look until the menu is gone.
+    if (stayPressed && menuOpen) {
+        Default();
+        return;
+    }
+    CUIXButton::OnCancelMode();
 }
 
 void CUIXMenuButton::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

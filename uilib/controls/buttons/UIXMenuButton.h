@@ -36,6 +36,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnCancelMode();
     afx_msg UINT OnGetDlgCode();
     DECLARE_MESSAGE_MAP()
 };

@@ -154,7 +154,7 @@ void CUIXColorDialog::SetPageTwo(BYTE red, BYTE green, BYTE blue)
 BOOL CUIXColorDialog::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == 'C' || pMsg->wParam == VK_INSERT) &&
-        (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0)
+        ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0 || ::GetKeyState(VK_CONTROL) < 0))
         CopyColorToClipboard();
     return CUIXDialog::PreTranslateMessage(pMsg);
 }

@@ -30,9 +30,9 @@ void CUIXColorPickerCtrl::OnMouseMove(UINT nFlags, CPoint point)
         rectOld.InflateRect(1, 1);
         // Ctrl keeps the hue, Shift the saturation.
         CPoint ptMarker = GetCursorPoint();
-        if (nFlags & MK_CONTROL)
+        if ((nFlags & MK_CONTROL))
             point.x = ptMarker.x;
-        if (nFlags & MK_SHIFT)
+        if ((nFlags & MK_SHIFT))
             point.y = ptMarker.y;
         hue = rectClient.Width() > 0 ? (double)point.x / rectClient.Width() : 0;
         saturation = rectClient.Height() > 0 ? 1 - (double)point.y / rectClient.Height() : 0;
@@ -40,7 +40,7 @@ void CUIXColorPickerCtrl::OnMouseMove(UINT nFlags, CPoint point)
     }
     case HUE_BAR:
         rectOld.InflateRect(rectOld.Width(), rectOld.Height());
-        if (nFlags & MK_CONTROL)
+        if ((nFlags & MK_CONTROL))
             point.x = GetCursorPoint().x;
         hue = rectClient.Width() > 0 ? (double)point.x / rectClient.Width() : 0;
         break;

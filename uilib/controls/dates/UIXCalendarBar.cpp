@@ -125,9 +125,18 @@ void CUIXCalendarBar::OnSize(UINT nType, int cx, int cy)
 
 CSize CUIXCalendarBar::CalcSize(BOOL)
 {
-    if (calendar.monthWidth == 0)
+    // A calendar that stretches its month over the bar has no size of its own until the bar has one: the bar
+    // takes the calendar's natural size.
+    const BOOL bFill = calendar.fillMode;
+    if (calendar.monthWidth <= 0 || bFill) {
+        calendar.fillMode = FALSE;
         calendar.RecalcLayout(FALSE);
+    }
     CSize size(calendar.monthWidth + 2 * calendar.popupMarginX, calendar.monthHeight + 2 * calendar.popupMarginY);
+    if (bFill) {
+        calendar.fillMode = TRUE;
+        calendar.RecalcLayout(FALSE);
+    }
     if (calendar.todayButton.GetSafeHwnd() != NULL) {
         CRect rectButton;
         calendar.todayButton.GetClientRect(rectButton);

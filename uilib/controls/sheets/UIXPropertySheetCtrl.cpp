@@ -5,6 +5,7 @@ IMPLEMENT_DYNAMIC(CUIXPropertySheetCtrl, CUIXPropertySheet)
 BEGIN_MESSAGE_MAP(CUIXPropertySheetCtrl, CUIXPropertySheet)
     ON_WM_SIZE()
     ON_WM_NCLBUTTONDOWN()
+    ON_MESSAGE(msgRelayout, &CUIXPropertySheetCtrl::OnRelayout)
 END_MESSAGE_MAP()
 
 CUIXPropertySheetCtrl::CUIXPropertySheetCtrl(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
@@ -59,8 +60,12 @@ void CUIXPropertySheetCtrl::AdjustControlsLayout()
 BOOL CUIXPropertySheetCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const NMHDR* pHeader = (const NMHDR*)lParam;
-    if (pHeader != NULL && pHeader->code == TCN_SELCHANGE)
+    const BOOL bTabChosen = pHeader != NULL && pHeader->code == TCN_SELCHANGE;
+    if (bTabChosen)
         AdjustControlsLayout();
+    // The sheet places a page it shows after this, by the tab control's own rule: the layout runs again then.
+    if (bTabChosen)
+        PostMessage(msgRelayout);
     return CUIXPropertySheet::OnNotify(wParam, lParam, pResult);
 }
 
@@ -77,6 +82,12 @@ void CUIXPropertySheetCtrl::PostNcDestroy()
     CUIXPropertySheet::PostNcDestroy();
     if (bDelete)
         delete this;
+}
+
+LRESULT CUIXPropertySheetCtrl::OnRelayout(WPARAM, LPARAM)
+{
+    AdjustControlsLayout();
+    return 0;
 }
 
 void CUIXPropertySheetCtrl::OnSize(UINT nType, int cx, int cy)

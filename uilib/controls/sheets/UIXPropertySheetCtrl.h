@@ -10,6 +10,9 @@ class CUIXPropertySheetCtrl : public CUIXPropertySheet
 {
     DECLARE_DYNAMIC(CUIXPropertySheetCtrl)
 public:
+    // Posted to itself after a tab was chosen: the layout once the new page is placed.
+    enum { msgRelayout = 2030 };
+
     explicit CUIXPropertySheetCtrl(LPCTSTR pszCaption = NULL, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
     explicit CUIXPropertySheetCtrl(UINT nIDCaption, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
     virtual ~CUIXPropertySheetCtrl();
@@ -29,5 +32,6 @@ protected:
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -159,12 +159,17 @@ TEST_F(ColorDialogTest, DoubleClickOnACellEndsWithOkAndCtrlInsertCopiesTheColour
     CScriptedColorDialog dlg(RGB(255, 128, 0));
     CString strCopied;
     dlg.script = [&](CScriptedColorDialog& d) {
-        {
-            ScopedKey ctrl(VK_CONTROL);
-            RealKey(VK_INSERT, TRUE);
-            RealKey(VK_INSERT, FALSE);
-            Pump(30);
-        }
+        // Ctrl held in the thread's key state (an injected key is undone by the X server's own key state), then
+        // Insert as the loop hands it on.
+        d.GetDlgItem(IDOK)->SetFocus();
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        const BYTE nCtrl = keys[VK_CONTROL];
+        keys[VK_CONTROL] |= 0x80;
+        ::SetKeyboardState(keys);
+        DispatchAsLoop(d.GetDlgItem(IDOK)->m_hWnd, WM_KEYDOWN, VK_INSERT, 0);
+        keys[VK_CONTROL] = nCtrl;
+        ::SetKeyboardState(keys);
         if (::OpenClipboard(NULL)) {
             if (HANDLE hText = ::GetClipboardData(CF_UNICODETEXT)) {
                 strCopied = (LPCWSTR)::GlobalLock(hText);

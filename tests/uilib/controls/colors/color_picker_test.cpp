@@ -107,8 +107,9 @@ TEST_F(ColorPickerTest, HexagonHas127CellsAroundAWhiteCentre)
         const CUIXCellObj* pCell = picker.GetCell(i);
         EXPECT_EQ(11, pCell->size);
         // The outer ring reaches past the client area at its far left and right.
-        if (pCell->centerX >= 0 && pCell->centerX < 130)
+        if (pCell->centerX >= 0 && pCell->centerX < 130) {
             EXPECT_EQ(pCell->color, canvas.At(pCell->centerX, pCell->centerY)) << "cell " << i;
+        }
     }
     // The first cell of ring 1 sits one cell right of the centre; the last cell of ring 6 next to its first.
     EXPECT_EQ(CPoint(76, 65), CPoint(picker.GetCell(1)->centerX, picker.GetCell(1)->centerY));
@@ -229,28 +230,28 @@ TEST_F(ColorPickerTest, ArrowKeysStepByAFifthOfATenthAndTellTheParentOfChanges)
 
 TEST_F(ColorPickerTest, CtrlKeepsTheHueAndShiftTheSaturationWhileDragging)
 {
+    // The drag comes as the loop hands mouse messages on, with the key flags a user's Ctrl or Shift gives them
+    // (under Wine a real cursor move carries the X server's key state, which knows no injected key).
     Create(CUIXColorPickerCtrl::PICKER, CRect(10, 10, 210, 110));
-    // Each drag starts elsewhere, so that no press makes a double click with the one before.
-    struct Case { WORD modifier; CPoint start; BOOL hueKept, saturationKept; };
-    const Case cases[] = {{0, {40, 80}, FALSE, FALSE}, {VK_CONTROL, {60, 70}, TRUE, FALSE},
-                          {VK_SHIFT, {30, 60}, FALSE, TRUE}};
+    struct Case { UINT flag; BOOL hueKept, saturationKept; };
+    const Case cases[] = {{0, FALSE, FALSE}, {MK_CONTROL, TRUE, FALSE}, {MK_SHIFT, FALSE, TRUE}};
     for (const Case& c : cases) {
-        std::unique_ptr<ScopedKey> key(c.modifier != 0 ? new ScopedKey(c.modifier) : nullptr);
-        RealMouseAt(ScreenPoint(c.start));
-        RealMouseButton(MOUSEEVENTF_LEFTDOWN);
+        // Ctrl or Shift held after the press, which puts the marker under the cursor.
+        DispatchAsLoop(picker.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 80));
         ASSERT_EQ(&picker, CWnd::GetCapture());
         double h0, l0, s0;
         picker.GetHLS(&h0, &l0, &s0);
-        EXPECT_NEAR(c.start.x / 200.0, h0, 0.011);
-        EXPECT_NEAR(1 - c.start.y / 100.0, s0, 0.011);
-        RealMouseAt(ScreenPoint(CPoint(150, 30)));
-        RealMouseButton(MOUSEEVENTF_LEFTUP);
-        key.reset();
+        EXPECT_NEAR(0.2, h0, 0.011);
+        EXPECT_NEAR(0.2, s0, 0.011);
+        host.ClearCommands();
+        DispatchAsLoop(picker.m_hWnd, WM_MOUSEMOVE, MK_LBUTTON | c.flag, MAKELPARAM(150, 30));
+        DispatchAsLoop(picker.m_hWnd, WM_LBUTTONUP, c.flag, MAKELPARAM(150, 30));
         double h, l, s;
         picker.GetHLS(&h, &l, &s);
-        EXPECT_EQ(c.hueKept, fabs(h - h0) < 0.011) << c.modifier << " hue " << h;
-        EXPECT_EQ(c.saturationKept, fabs(s - s0) < 0.011) << c.modifier << " saturation " << s;
+        EXPECT_EQ(c.hueKept, fabs(h - h0) < 0.011) << c.flag << " hue " << h;
+        EXPECT_EQ(c.saturationKept, fabs(s - s0) < 0.011) << c.flag << " saturation " << s;
         EXPECT_EQ(CUIXDrawManager::ColorFromHLS(h, l, s), picker.color);
+        EXPECT_EQ(1, Clicks());
         EXPECT_NE(&picker, CWnd::GetCapture());
     }
 }

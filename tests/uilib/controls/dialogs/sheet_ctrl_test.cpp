@@ -80,6 +80,7 @@ TEST_F(SheetCtrlTest, PagesFillTheControlAfterAResizeAndATabSwitch)
     ExpectFilled();
     sheet->SetWindowPos(NULL, 0, 0, 380, 260, SWP_NOMOVE | SWP_NOZORDER);
     Pump(20);
+
     ExpectFilled();
 
     // A click on the second tab: the layout runs before the page shows.

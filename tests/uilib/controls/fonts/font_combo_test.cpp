@@ -53,8 +53,9 @@ TEST_F(FontComboTest, EachFaceIsListedOnceInOrderAndTheListGoesWithTheLastCombo)
         for (POSITION pos = first.sharedList.GetHeadPosition(); pos != NULL;) {
             const CUIXFontDesc* pDesc = (const CUIXFontDesc*)first.sharedList.GetNext(pos);
             EXPECT_TRUE(names.insert(pDesc->name).second) << CStringA(pDesc->name).GetString();
-            if (pPrevious != NULL)
+            if (pPrevious != NULL) {
                 EXPECT_LT(wcscmp(pPrevious->name, pDesc->name), 0);
+            }
             pPrevious = pDesc;
         }
         // The same face again, from the printer say, is refused; a new one lands in order.
@@ -178,10 +179,11 @@ TEST_F(FontComboTest, ComboBoxDrawsTheGlyphAndIndentsEveryFontName)
                 for (int x = 16; x < CUIXFontComboBox::kTextIndent; x++)
                     EXPECT_EQ(kBack, canvas.At(x, y)) << x << "," << y;
             }
-            if (i == 0)
+            if (i == 0) {
                 EXPECT_GT(nGlyph, 10);
-            else
+            } else {
                 EXPECT_EQ(0, nGlyph);
+            }
         }
         combo.ResetContent();
     }

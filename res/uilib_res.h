@@ -139,3 +139,43 @@
 #define ID_UIX_TOOLBAR_IMAGE_AND_TEXT 16916
 #define ID_UIX_TOOLBAR_START_GROUP 16917
 #define ID_UIX_TOOLBAR_NEW_MENU 16918
+// The colour dialog: its template, its two pages, the select button's image (an eyedropper), the screen
+// picker's cursor (raw .cur data, as above) and the controls of the three templates.
+#define IDD_UIX_COLOR_DIALOG 16961
+#define IDD_UIX_COLOR_PAGE1 16962
+#define IDD_UIX_COLOR_PAGE2 16963
+#define IDB_UIX_COLOR_SELECT 17046
+#define IDC_UIX_COLOR_PICKER_CURSOR 16145
+#define IDC_UIX_COLOR_SELECT 17045
+#define IDC_UIX_COLOR_PLACEHOLDER 16970
+#define IDC_UIX_COLOR_PREVIEW 16662
+#define IDC_UIX_COLOR_SPECTRUM 16662
+#define IDC_UIX_COLOR_HEXAGON 16974
+#define IDC_UIX_COLOR_GREY 16972
+#define IDC_UIX_COLOR_LUMINANCE 16973
+#define IDC_UIX_COLOR_RED 16964
+#define IDC_UIX_COLOR_GREEN 16965
+#define IDC_UIX_COLOR_BLUE 16966
+#define IDC_UIX_COLOR_LUM_EDIT 16967
+#define IDC_UIX_COLOR_SAT_EDIT 16968
+#define IDC_UIX_COLOR_HUE_EDIT 16969
+#define IDC_UIX_COLOR_HUE_SPIN 16976
+#define IDC_UIX_COLOR_BLUE_SPIN 16981
+// The font combos' type glyphs (16 x 15): device and TrueType on white at 4 bits, and the five glyphs (device,
+// TrueType, PostScript OpenType, TrueType OpenType, Type 1) with alpha for screens of 16 bits and more.
+#define IDB_UIX_FONT_TYPES 17000
+#define IDB_UIX_FONT_TYPES_ALPHA 17294
+// The edit list box's buttons (New, Delete, Move Item Up, Move Item Down): high colour, then at 4 bits, and
+// their tooltips.
+#define IDB_UIX_EDITLIST_NEW 17053
+#define IDB_UIX_EDITLIST_DELETE 17054
+#define IDB_UIX_EDITLIST_UP 17055
+#define IDB_UIX_EDITLIST_DOWN 17057
+#define IDB_UIX_EDITLIST_NEW_LOW 16929
+#define IDB_UIX_EDITLIST_DELETE_LOW 16930
+#define IDB_UIX_EDITLIST_UP_LOW 16931
+#define IDB_UIX_EDITLIST_DOWN_LOW 16932
+#define IDS_UIX_EDITLIST_NEW 16017
+#define IDS_UIX_EDITLIST_DELETE 16020
+#define IDS_UIX_EDITLIST_UP 16021
+#define IDS_UIX_EDITLIST_DOWN 16022

@@ -262,6 +262,187 @@ GLYPH_COLORS = {
 }
 
 
+# The colour dialog's select button: an eyedropper drawn from its bulb (top right) to its tip (bottom left).
+EYEDROPPER_GLYPH = [
+    "................",
+    "...........###..",
+    "..........#kkk#.",
+    ".........#kkkk#.",
+    "........##kkk#..",
+    ".......#o##k#...",
+    "......#ll#o#....",
+    ".....#ll#.#.....",
+    "....#ll#........",
+    "...#ll#.........",
+    "..#ll#..........",
+    "..#l#...........",
+    ".#o#............",
+    ".##.............",
+    "................",
+    "................",
+]
+
+# The font combo's type glyphs (16 x 15): device, TrueType, PostScript OpenType, TrueType OpenType, Type 1.
+FONT_GLYPHS = [
+    ["................",
+     "................",
+     ".#########......",
+     ".#kkkkkkk#......",
+     ".#k#####k#......",
+     ".#kkkkkkk#......",
+     ".#########......",
+     "...#...#........",
+     "..#######.......",
+     "..#.....#.......",
+     "..#.###.#.......",
+     "..#.....#.......",
+     "..#######.......",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "xxxxxxx.........",
+     "x..x..x.........",
+     "...x............",
+     "...x..xxxxxxx...",
+     "...x..x..x..x...",
+     "...x.....x......",
+     "..xxx....x......",
+     ".........x......",
+     ".........x......",
+     "........xxx.....",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "..bbbbbb........",
+     "..b....b........",
+     "..b....b........",
+     "..bbbbbb........",
+     "..b.....oooo....",
+     "..b....o....o...",
+     "..b....o....o...",
+     ".......o....o...",
+     "........oooo....",
+     "................",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "xxxxxxx.........",
+     "x..x..x.........",
+     "...x............",
+     "...x....oooo....",
+     "...x...o....o...",
+     "...x...o....o...",
+     "..xxx..o....o...",
+     "........oooo....",
+     "................",
+     "................",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     ".gggggggg.......",
+     ".g..gg..g.......",
+     "....gg..........",
+     "....gg.....g....",
+     "....gg....gg....",
+     "....gg...g.g....",
+     "....gg.....g....",
+     "...gggg....g....",
+     "...........g....",
+     "..........ggg...",
+     "................",
+     "................",
+     "................"],
+]
+
+# The edit list box's buttons (16 x 15): New (a blank sheet with a star), Delete (a red cross), Move Item Up and
+# Move Item Down (black arrows).
+EDIT_LIST_GLYPHS = [
+    ["................",
+     "...########.....",
+     "...#wwwwww##....",
+     "...#wwwwww#w#...",
+     "...#wwwwww####..",
+     "...#wwwwwwwww#..",
+     "...#wwwwwwwww#..",
+     "...#wwwwwwwww#..",
+     "...#wwwwwwwyyy..",
+     "...#wwwwwwwyyy..",
+     "...#wwwwwyyyyyyy",
+     "...#wwwwwwwyyy..",
+     "...#######.yyy..",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "...xx......xx...",
+     "....xx....xx....",
+     ".....xx..xx.....",
+     "......xxxx......",
+     ".......xx.......",
+     "......xxxx......",
+     ".....xx..xx.....",
+     "....xx....xx....",
+     "...xx......xx...",
+     "................",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     ".......#........",
+     "......###.......",
+     ".....#####......",
+     "....#######.....",
+     "...#########....",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "...#########....",
+     "....#######.....",
+     ".....#####......",
+     "......###.......",
+     ".......#........",
+     "................",
+     "................",
+     "................"],
+]
+
+
+def color_picker_cursor():
+    """The screen colour picker's cursor: an eyedropper whose tip, the hot spot, is at the bottom left."""
+    c = gen_mfc_cursors.Canvas()
+    c.line(3, 28, 15, 16, 3)
+    c.line(15, 16, 19, 12, 5)
+    c.polygon([(18, 7), (24, 1), (30, 7), (24, 13)])
+    return gen_mfc_cursors.encode(c, (2, 29))
+
+
+def alpha_glyphs(arts):
+    """Rows of (r, g, b, a): the glyphs' colours opaque on a transparent background."""
+    rows = art_pixels(arts, (0, 0, 0), True)
+    opaque = [[c != "." for art in arts for c in art[y]] for y in range(len(arts[0]))]
+    return [[p + (255,) if o else (0, 0, 0, 0) for p, o in zip(row, orow)] for row, orow in zip(rows, opaque)]
+
+
 def art_pixels(arts, background, high_colour):
     """Rows top-down of (r, g, b) for images drawn as character art, side by side."""
     height = len(arts[0])
@@ -403,7 +584,9 @@ def bmp(rows, bits):
         elif bits == 24:
             data = b"".join(struct.pack("<BBB", b, g, r) for r, g, b in row)
         else:
-            data = b"".join(struct.pack("<BBBB", b, g, r, 255) for r, g, b in row)
+            # Pixels of four values carry their own alpha (premultiplied, as the image strips expect).
+            data = b"".join(struct.pack("<BBBB", p[2] * a // 255, p[1] * a // 255, p[0] * a // 255, a)
+                            for p in row for a in [p[3] if len(p) == 4 else 255])
         body += data + b"\0" * ((-len(data)) % 4)
     offset = 14 + 40 + len(palette)
     header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
@@ -614,6 +797,13 @@ def main():
         write(out, "search%d.bmp" % bits, bmp(art_pixels([SEARCH_GLYPH], LIGHT_GREY, high), bits))
         write(out, "clear%d.bmp" % bits, bmp(art_pixels([CLEAR_GLYPH], LIGHT_GREY, high), bits))
     write(out, "weekrow.cur", week_row_cursor())
+    write(out, "colorpicker.cur", color_picker_cursor())
+    write(out, "eyedropper24.bmp", bmp(art_pixels([EYEDROPPER_GLYPH], LIGHT_GREY, True), 24))
+    write(out, "fonttypes4.bmp", bmp(art_pixels(FONT_GLYPHS[:2], (255, 255, 255), False), 4))
+    write(out, "fonttypes32.bmp", bmp(alpha_glyphs(FONT_GLYPHS), 32))
+    for i, name in enumerate(("new", "delete", "up", "down")):
+        write(out, "editlist%s24.bmp" % name, bmp(art_pixels([EDIT_LIST_GLYPHS[i]], LIGHT_GREY, True), 24))
+        write(out, "editlist%s4.bmp" % name, bmp(art_pixels([EDIT_LIST_GLYPHS[i]], LIGHT_GREY, False), 4))
     write(out, "gridremove.cur", grid_remove_cursor())
     write(out, "tabgroup.cur", tab_group_cursor())
     write(out, "tabgroupout.cur", tab_group_outside_cursor())

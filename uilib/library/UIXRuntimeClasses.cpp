@@ -6,6 +6,8 @@
 #include "UIXAppointmentPropertyImages.h"
 #include "UIXAppointmentPropertyList.h"
 #include "UIXCalculator.h"
+#include "UIXCalendarBar.h"
+#include "UIXCalendarMenuButton.h"
 #include "UIXCustomizeButton.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
@@ -34,6 +36,8 @@
 #include "UIXTasksPaneNavigateButton.h"
 #include "UIXTasksPaneToolBar.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarFontCombo.h"
+#include "UIXToolbarFontSizeCombo.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXUserToolsManager.h"
 
@@ -59,6 +63,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CCalculatorButton),
     RUNTIME_CLASS(CCalculatorDisplay),
     RUNTIME_CLASS(CUIXCalculator),
+    RUNTIME_CLASS(CUIXCalendarBar),
     RUNTIME_CLASS(CUIXDockingControlBar),
     RUNTIME_CLASS(CUIXToolbarButton),
     RUNTIME_CLASS(CUIXHelpComboBoxButton),
@@ -70,6 +75,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXTasksPaneMenuButton),
     RUNTIME_CLASS(CUIXTasksPaneToolBar),
     RUNTIME_CLASS(CUIXTasksPane),
+    RUNTIME_CLASS(CUIXCalendarMenuButton),
     RUNTIME_CLASS(CUIXAppointment),
     RUNTIME_CLASS(CUIXAppointmentBaseProperty),
     RUNTIME_CLASS(CUIXAppointmentProperty),
@@ -82,6 +88,8 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXRecurrenceBaseRule),
     RUNTIME_CLASS(CUIXRecurrence),
     RUNTIME_CLASS(CUIXAppBarWnd),
+    RUNTIME_CLASS(CUIXToolbarFontCombo),
+    RUNTIME_CLASS(CUIXToolbarFontSizeCombo),
 };
 
 } // namespace

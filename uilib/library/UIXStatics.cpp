@@ -12,6 +12,7 @@
 // hooks and run-time class registrations at its place in this list.
 #include "UIXBaseControlBar.h"
 #include "UIXCalculator.h"
+#include "UIXCalendarMenuButton.h"
 #include "UIXCommandManager.h"
 #include "UIXCustomizeButton.h"
 #include "UIXDialog.h"
@@ -32,6 +33,7 @@
 #include "UIXMenuHash.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXPageTransitionManager.h"
 #include "UIXPngImage.h"
 #include "UIXPropertyPage.h"
 #include "UIXPlannerManagerCtrl.h"
@@ -40,6 +42,7 @@
 #include "UIXRegistrySections.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
+#include "UIXToolbarFontCombo.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
@@ -343,10 +346,17 @@ UINT UIXM_ON_MOVETOTABGROUP = UIXRegisterMessage(L"UIXM_ON_MOVETOTABGROUP");
 // List box.
 UINT UIXM_ON_CLICK_LISTBOX_PIN = UIXRegisterMessage(L"UIXM_ON_CLICK_LISTBOX_PIN");
 
+// Page transitions: the map from a timer to the transition it drives, and the lock every access to it takes.
+CMap<UINT, UINT, CUIXPageTransitionManager*, CUIXPageTransitionManager*> CUIXPageTransitionManager::timers;
+CCriticalSection CUIXPageTransitionManager::timersLock;
+
 // Outlook bar and tasks pane.
 const CString g_uixRegistrySectionOutlookBars = _T("UIXOutlookBars");
 const CString g_uixRegistrySectionOutlookCustomPages = _T("UIXOutlookCustomPages");
 const CString g_uixRegistrySectionTasksPanes = _T("UIXTasksPanes");
+
+// Calendar menu buttons: the last date given to each command.
+CMap<UINT, UINT, COleDateTime, const COleDateTime&> CUIXCalendarMenuButton::commandDates;
 
 // Planner.
 UINT UIX_PLANNER_ADD_APPOINTMENT = UIXRegisterMessage(L"UIX_PLANNER_ADD_APPOINTMENT");
@@ -379,6 +389,10 @@ int CUIXPlannerManagerCtrl::m_nAppointmentImageHeight = 0;
 CImageList CUIXPlannerManagerCtrl::m_AppointmentImages;
 // The rule classes the planner knows: empty until the first planner control registers its four kinds.
 CUIXRecurrenceRuleRegistrator g_RecurrenceRuleRegistrator;
+
+// Font combos: the font descriptions every font combo lists, built by the first combo and freed by the last.
+CObList CUIXToolbarFontCombo::sharedList;
+int CUIXToolbarFontCombo::instanceCount = 0;
 
 // Gantt storage.
 UINT UIXM_NM_GANTT_STORAGECHANGED = UIXRegisterMessage(L"UIXM_NM_GANTT_STORAGECHANGED");

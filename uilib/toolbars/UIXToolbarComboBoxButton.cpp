@@ -118,3 +118,41 @@ CSize CUIXToolbarComboBoxButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefa
         return CUIXToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
     return CSize(Width, sizeDefault.cy);
 }
+
+CComboBox* CUIXToolbarComboBoxButton::CreateCombo(CWnd* pWndParent, const CRect& rect)
+{
+    CComboBox* pCombo = new CComboBox;
+    if (!pCombo->Create(ComboStyle, rect, pWndParent, CommandId)) {
+        delete pCombo;
+        return NULL;
+    }
+    return pCombo;
+}
+
+int CUIXToolbarComboBoxButton::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData)
+{
+    Items.AddTail(lpszItem);
+    ItemsData.AddTail(dwData);
+    return (int)Items.GetCount() - 1;
+}
+
+LPCTSTR CUIXToolbarComboBoxButton::GetItem(int iIndex) const
+{
+    POSITION pos = iIndex >= 0 ? Items.FindIndex(iIndex) : NULL;
+    return pos != NULL ? (LPCTSTR)Items.GetAt(pos) : NULL;
+}
+
+DWORD_PTR CUIXToolbarComboBoxButton::GetItemData(int iIndex) const
+{
+    POSITION pos = iIndex >= 0 ? ItemsData.FindIndex(iIndex) : NULL;
+    return pos != NULL ? ItemsData.GetAt(pos) : 0;
+}
+
+BOOL CUIXToolbarComboBoxButton::SelectItem(int iIndex, BOOL)
+{
+    if (iIndex < -1 || iIndex >= (int)Items.GetCount())
+        return FALSE;
+    SelIndex = iIndex;
+    EditText = iIndex >= 0 ? GetItem(iIndex) : _T("");
+    return TRUE;
+}

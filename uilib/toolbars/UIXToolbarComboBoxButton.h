@@ -22,6 +22,16 @@ public:
     virtual void CopyFrom(const CUIXToolbarButton& src) override;
     virtual CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     virtual BOOL CanBeStretched() const override { return TRUE; }
+    // The combo window of the button, created in the parent; NULL when it cannot be made.
+    virtual CComboBox* CreateCombo(CWnd* pWndParent, const CRect& rect);
+
+    // Appends an item with its data; its index.
+    int AddItem(LPCTSTR lpszItem, DWORD_PTR dwData = 0);
+    int GetCount() const { return (int)Items.GetCount(); }
+    LPCTSTR GetItem(int iIndex) const;
+    DWORD_PTR GetItemData(int iIndex) const;
+    // Selects the item (its text becomes the edit text); FALSE for an index out of range.
+    BOOL SelectItem(int iIndex, BOOL bNotify = TRUE);
 
     DWORD ComboStyle;
     CStringList Items;

@@ -298,22 +298,33 @@ void CUIXGridCtrl::RebuildShownList()
 void CUIXGridCtrl::RecalcRowPositions()
 {
     firstVisibleRow = -1;
-    if (virtualMode)
+    if (virtualMode) {
+        LayOutVirtualRows();
         return;
+    }
     if (rowPositionsDirty)
         ResetRowOrder();
     if (inPlaceToolTip.GetSafeHwnd() != NULL)
         inPlaceToolTip.Hide();
     runningRowId = 0;
     PrepareRowLayout();
+    deferredRowLayout = rowLayout;
     int y = rowsRect.top - vertOffset - 1;
     const BOOL bShownList = IsSorted() || IsGrouped();
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = bShownList ? shownRows : rows;
+    // Only the rows in view get their cells now; the others get them when next asked for (SyncPlacement).
+    const int nBandTop = rowsRect.top - std::max(tallRowHeight, rowHeight) * 2;
+    const int nBandBottom = rowsRect.bottom + std::max(tallRowHeight, rowHeight) * 2;
     int nIndex = 0;
     for (POSITION pos = lst.GetHeadPosition(); pos != NULL; nIndex++) {
         CUIXGridRow* pRow = lst.GetNext(pos);
-        pRow->Repos(y);
-        if (firstVisibleRow == -1 && !pRow->GetRect().IsRectEmpty() && pRow->GetRect().bottom > rowsRect.top)
+        if (y >= nBandTop && y <= nBandBottom)
+            pRow->Repos(y);
+        else
+            pRow->ReposLater(y);
+        // Just placed: the rectangle is current without asking for the cells.
+        const CRect& rectPlaced = pRow->rect;
+        if (firstVisibleRow == -1 && !rectPlaced.IsRectEmpty() && rectPlaced.bottom > rowsRect.top)
             firstVisibleRow = nIndex;
     }
 }
@@ -323,6 +334,10 @@ void CUIXGridCtrl::ShiftRows(int dx, int dy)
     // Hiding a hidden window still costs the system a round of window-position work on every scroll.
     if (inPlaceToolTip.GetSafeHwnd() != NULL && inPlaceToolTip.IsWindowVisible())
         inPlaceToolTip.Hide();
+    if (virtualMode) {
+        LayOutVirtualRows();
+        return;
+    }
     if (dx == 0 && ShiftRowsInView(dy))
         return;
     firstVisibleRow = -1;

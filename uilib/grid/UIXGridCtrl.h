@@ -623,6 +623,8 @@ public:
     void AdjustScrollBars();
     int GetVisibleRowCount(BOOL bVisibleOnly = TRUE);
     int GetGroupRowCount(BOOL bVisibleOnly = TRUE) const;
+    // The visible rows (as GetVisibleRowCount(TRUE)) and among them the group rows.
+    int CountVisibleRows(int& nGroups);
     int GetGroupRowCountBetween(int nFrom, int nTo, BOOL bVisibleOnly = TRUE) const;
     int GetExtraRowsHeight() const;
     // Scrolls the row into view (expanding its groups when asked), then the active cell (or the selection end).

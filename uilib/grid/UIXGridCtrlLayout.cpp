@@ -428,6 +428,29 @@ int CUIXGridCtrl::GetVisibleRowCount(BOOL bVisibleOnly)
     return nCount;
 }
 
+// GetVisibleRowCount(TRUE) and GetGroupRowCount(TRUE) in one walk of the rows: a long list is slow to walk.
+int CUIXGridCtrl::CountVisibleRows(int& nGroups)
+{
+    countedExtraLines = 0;
+    nGroups = 0;
+    if (virtualMode)
+        return virtualRowCount;
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    const BOOL bFlat = IsSorted() && !IsGrouped();
+    int nCount = 0;
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = lst.GetNext(pos);
+        const BOOL bShown = bFlat ? !IsRowFilteredOut(pRow) : pRow->IsVisible();
+        if (pRow->IsGroup() && (bFlat ? pRow->IsVisible() : bShown))
+            nGroups++;
+        if (!bShown)
+            continue;
+        nCount++;
+        countedExtraLines += pRow->GetLinesNumber() - 1;
+    }
+    return nCount;
+}
+
 int CUIXGridCtrl::GetGroupRowCount(BOOL bVisibleOnly) const
 {
     return GetGroupRowCountBetween(0, (int)GetDisplayedList().GetCount(), bVisibleOnly);
@@ -466,8 +489,8 @@ int CUIXGridCtrl::GetExtraRowsHeight() const
 
 void CUIXGridCtrl::CalcRowsExtent(CRect& rect)
 {
-    const int nVisible = GetVisibleRowCount(TRUE);
-    const int nGroups = GetGroupRowCount(TRUE);
+    int nGroups = 0;
+    const int nVisible = CountVisibleRows(nGroups);
     // The report control's rows keep their own extra lines in their heights.
     const int nExtraLines = IsKindOf(RUNTIME_CLASS(CUIXReportCtrl)) ? 0 : countedExtraLines;
     rect.bottom = rect.top + nGroups * tallRowHeight + GetExtraRowsHeight() + (nVisible - nGroups + nExtraLines) * rowHeight;

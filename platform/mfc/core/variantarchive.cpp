@@ -3,7 +3,11 @@
 
 CArchive& AFXAPI operator<<(CArchive& ar, COleVariant varSrc)
 {
-    const VARIANT& var = varSrc;
+    return ar << static_cast<const VARIANT&>(varSrc);
+}
+
+CArchive& AFXAPI operator<<(CArchive& ar, const VARIANT& var)
+{
     ar << (WORD)var.vt;
     switch (var.vt) {
     case VT_EMPTY:

@@ -9,6 +9,7 @@
 #include "UIXSpinButtonCtrl.h"
 
 #include <afxdisp.h>
+#include <afxvariantarchive_.h>
 
 #include <cwchar>
 

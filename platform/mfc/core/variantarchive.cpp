@@ -1,5 +1,5 @@
 // COleVariant in an archive: the type, then the value in the type's own form.
-#include "afxdisp.h"
+#include "afxvariantarchive_.h"
 
 CArchive& AFXAPI operator<<(CArchive& ar, COleVariant varSrc)
 {

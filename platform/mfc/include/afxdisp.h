@@ -301,8 +301,6 @@ public:
 // length and its UTF-16 bytes; nothing for empty and null). Arrays, references and interfaces have no form:
 // they throw CArchiveException (badSchema), as does a stored type this layer does not know.
 CArchive& AFXAPI operator<<(CArchive& ar, COleVariant varSrc);
-// The same form without a copy of the value.
-CArchive& AFXAPI operator<<(CArchive& ar, const VARIANT& var);
 CArchive& AFXAPI operator>>(CArchive& ar, COleVariant& varSrc);
 
 #endif // __AFXDISP_H__

@@ -91,6 +91,8 @@ CString CUIXGridItem::ScanFormatDouble = _T("%lf");
 CString CUIXGridCtrl::lastFindText;
 DWORD CUIXGridCtrl::lastFindFlags = 1;
 DWORD CUIXGridCtrl::lastFindOptions = 0x10;
+// Grid virtual mode: the request record is a function static; its value is cleared at exit.
+static CUIXExitEntry s_clearVirtualRequest(CUIXGridCtrl::ReleaseVirtualRequest);
 UINT UIXM_GRID_ITEM_CHANGED = UIXRegisterMessage(L"UIXM_GRID_ITEM_CHANGED");
 UINT UIXM_GRID_ITEM_BEGININPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_BEGININPLACEEDIT");
 UINT UIXM_GRID_ITEM_ENDINPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_ENDINPLACEEDIT");

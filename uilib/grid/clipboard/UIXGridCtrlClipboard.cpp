@@ -392,24 +392,31 @@ BOOL CUIXGridCtrl::Copy(DWORD dwFlags)
     const BOOL bRange = !selectedRanges.IsEmpty();
     if (bRange)
         range = *selectedRanges.GetTail();
-    // Each format is written once, straight into the block the clipboard takes.
+    // The texts come from the overridable writers; each is then copied once into the block the clipboard takes.
     GridHtmlFormatSink html;
     GridUnicodeSink text;
     const DWORD dwTextFlags = dwFlags & (kCopyQuoted | kCopyTabs);
+    CString strHtml, strText;
     if (dwFlags & kCopyHtml) {
         if (!bRange)
             return FALSE;
-        WriteHtmlTableTo(html, range);
+        WriteHtmlTable(strHtml, range, 0);
+        html.Reserve(strHtml.GetLength());
+        html.Append(strHtml);
         // Without a text format the markup goes as the text.
         if (dwTextFlags == 0)
-            WriteHtmlTableTo(text, range);
+            strText = strHtml;
     }
     if (dwTextFlags != 0) {
         if (bRange)
-            WriteTextTo(text, range, dwTextFlags);
-        if (text.GetLength() == 0)
+            WriteText(strText, range, dwTextFlags);
+        if (strText.IsEmpty())
             return FALSE;
     }
+    text.Reserve(strText.GetLength());
+    text.Append(strText);
+    strHtml.Empty();
+    strText.Empty();
     if (!OpenClipboard())
         return FALSE;
     if (!::EmptyClipboard()) {

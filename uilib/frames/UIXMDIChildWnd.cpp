@@ -232,6 +232,12 @@ void CUIXMDIChildWnd::AdjustClientArea()
     pWnd->ModifyStyle(0, WS_CLIPSIBLINGS | (bPlain ? WS_CLIPCHILDREN : 0));
     CRect rect = m_dockManager.GetClientAreaBounds();
     rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
+    // A view in place and at the bottom already is left alone: every layout of the document comes here.
+    CRect rectNow;
+    pWnd->GetWindowRect(rectNow);
+    ScreenToClient(rectNow);
+    if (rectNow == rect && ::GetWindow(pWnd->GetSafeHwnd(), GW_HWNDLAST) == pWnd->GetSafeHwnd())
+        return;
     pWnd->SetWindowPos(&wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
 }
 

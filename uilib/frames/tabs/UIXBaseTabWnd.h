@@ -233,6 +233,8 @@ protected:
     void RedoTabTool(CUIXTabInfo* pTab);
     void DestroyTabWindow(CUIXTabInfo* pTab);
     void RedrawNow();
+    // Paints what is invalid now, or, while a mouse move is handled, once the move is done.
+    void UpdateNow();
     CWnd* GetNotifyFrame() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -246,6 +248,10 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // The mouse move itself; OnMouseMove paints after it.
+    void TrackMouseMove(UINT nFlags, CPoint point);
+    // Ends the deferral of paintings and paints what they left invalid.
+    void PaintDeferred();
     afx_msg void OnCancelMode();
     afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
     afx_msg BOOL OnNeedToolTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
@@ -314,6 +320,8 @@ protected:
     BOOL movedDuringClick;
     BOOL userActivation;
     BOOL dragging;
+    BOOL paintsDeferred; // a mouse move is handled: UpdateNow paints once, at its end
+    BOOL paintPending;
     CPoint dragStartPoint; // screen
     int grabOffset;
     int editedTab;

@@ -344,6 +344,25 @@ BOOL CUIXPlannerManagerCtrl::SetCurrentResourceID(UINT nResourceID, BOOL bRedraw
 /////////////////////////////////////////////////////////////////////////////
 // The linked calendar
 
+// The calendar's drop target serves the calendar, which hands drops to this planner; unlinking revokes it.
+void CUIXPlannerManagerCtrl::SetCalendar(CUIXCalendar* pCalendar)
+{
+    if (pCalendar == m_pWndCalendar)
+        return;
+    if (CUIXCalendar* pOld = m_pWndCalendar) {
+        pOld->dropTarget.Revoke();
+        pOld->dropTarget.m_pCalendar = NULL;
+        if (pOld->linkedScheduler == this)
+            pOld->linkedScheduler = NULL;
+    }
+    m_pWndCalendar = pCalendar;
+    if (pCalendar == NULL)
+        return;
+    pCalendar->linkedScheduler = this;
+    if (pCalendar->GetSafeHwnd() != NULL)
+        pCalendar->dropTarget.Register(pCalendar);
+}
+
 void CUIXPlannerManagerCtrl::UpdateCalendar(CUIXCalendar* pCalendar)
 {
     CUIXCalendar* pCal = pCalendar != NULL ? pCalendar : m_pWndCalendar;

@@ -276,7 +276,7 @@ TEST_F(PlannerMultiView, AnAllDayAppointmentOverThreeDaysHasARecordPerDay)
     Layout();
     const CUIXAppointment* pShown = Queried(pApp);
     ASSERT_TRUE(pShown != NULL);
-    EXPECT_EQ(3, pShown->GetDrawParts().GetSize());
+    EXPECT_EQ(3, pShown->GetDrawParts().GetCount());
     for (int nDay = 0; nDay < 3; nDay++) {
         const CRect rect = pShown->GetDrawRect(Day(2024, 6, 3 + nDay));
         EXPECT_EQ(Column(1, nDay).left, rect.left) << nDay;

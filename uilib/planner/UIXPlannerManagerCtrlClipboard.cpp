@@ -276,7 +276,8 @@ BOOL CUIXPlannerManagerCtrl::WriteAppointmentsToArchive(CArchive& ar, const XUIX
         for (INT_PTR i = 0; i < arApps.GetSize(); i++)
             if (arApps[i] != NULL && arApps[i]->CanCopy())
                 ar.WriteObject(arApps[i]);
-    } catch (CException* e) {
+    } catch (CArchiveException* e) {
+        // Other exceptions go on to the caller: Copy tells the user of them.
         e->Delete();
         return FALSE;
     }

@@ -124,7 +124,8 @@ void CUIXPlannerManagerCtrl::SetType(int nType, BOOL bRedraw)
     SetCurrentResourceID(nResource, FALSE);
     pNewView->OnActivate(this, pOldView);
 
-    if (IsDayType(nType)) {
+    // The work week always comes up on its Monday's first working slot, which its activation has selected.
+    if (IsDayType(nType) && nType != UIX_PLANNER_TYPE_WORK_WEEK) {
         const COleDateTime& dtFirst = pNewView->GetDateStart();
         const COleDateTime& dtLast = pNewView->GetDateEnd();
         if (nOldType == UIX_PLANNER_TYPE_WEEK || dtSel1 < dtFirst || dtSel1 > dtLast || dtSel2 < dtFirst ||

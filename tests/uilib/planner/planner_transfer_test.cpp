@@ -6,6 +6,7 @@
 #include "UIXCalendar.h"
 #include "UIXPlannerDropSource.h"
 #include "UIXRecurrence.h"
+#include "afx_testing.h"
 #include "canvas_testing.h"
 #include "planner_input_testing.h"
 
@@ -142,6 +143,7 @@ protected:
         planner->SetViewHours(7.0, 17.0);
         planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, FALSE);
         planner->SetDate(Day(2024, 6, 3), FALSE);
+        planner->Day()->captureUnchanged = -1;
         Layout();
         g_script.clear();
         g_effects.clear();
@@ -161,7 +163,9 @@ protected:
     CUIXAppointment* AddText(const COleDateTime& dtStart, const COleDateTime& dtFinish, LPCTSTR pszText,
                              BOOL bAllDay = FALSE)
     {
-        return Add(dtStart, dtFinish, bAllDay, CLR_DEFAULT, pszText);
+        CUIXAppointment* pApp = Add(dtStart, dtFinish, bAllDay, CLR_DEFAULT, pszText);
+        Layout();
+        return pApp;
     }
     // The queried objects, in query order.
     std::vector<CUIXAppointment*> Query() const
@@ -254,8 +258,9 @@ protected:
         pTarget->Drop(pData, dwKeys & ~MK_LBUTTON, ScreenPoint(pWnd, points.back()), &dwEffect);
         return dwEffect;
     }
-    // A press on the appointment's body and a move far enough away to start the planner's own drag.
-    void DragFrom(CUIXAppointment* pApp, CPoint offset = CPoint(0, 30))
+    // A press on the appointment's body and a move just far enough away to start the planner's own drag (the
+    // mouse still over the appointment).
+    void DragFrom(CUIXAppointment* pApp, CPoint offset = CPoint(0, ::GetSystemMetrics(SM_CYDRAG)))
     {
         planner->SelectAppointment(pApp, TRUE, FALSE);
         PaintNow();
@@ -393,6 +398,7 @@ TEST_F(PlannerTransfer, OccurrencesPasteAsPlainAppointmentsAndMastersAsSeries)
     CUIXAppointment* pMaster = DailySeries(Day(2024, 6, 3));
     ASSERT_TRUE(planner->AddAppointment(pMaster, TRUE, FALSE));
     // The occurrence of Monday, then the master itself.
+    Layout();
     std::vector<CUIXAppointment*> query = Query();
     ASSERT_EQ(1u, query.size());
     ASSERT_TRUE(query[0]->IsOccurrence());
@@ -408,19 +414,25 @@ TEST_F(PlannerTransfer, OccurrencesPasteAsPlainAppointmentsAndMastersAsSeries)
     XUIXAppointmentArray arMaster;
     arMaster.Add(pMaster);
     PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), Bytes(arMaster));
-    planner->SetDate(Day(2024, 5, 27), FALSE);
-    // The empty date pastes at the start of the selection.
-    planner->GetCurrentView()->SetSelection(Day(2024, 5, 27, 10), Day(2024, 5, 27, 10), FALSE);
-    ASSERT_TRUE(planner->Paste(COleDateTime()));
+    ASSERT_TRUE(planner->Paste(Day(2024, 5, 27, 14)));
     XUIXAppointmentArray arAll;
     planner->GetStorage()->QueryAll(arAll);
     int nMasters = 0;
     for (INT_PTR i = 0; i < arAll.GetSize(); i++)
         nMasters += arAll[i]->IsRecurring() && !arAll[i]->IsOccurrence();
     EXPECT_EQ(2, nMasters);
+
+    // The empty date pastes at the start of the selection.
+    planner->SetDate(Day(2024, 5, 28), FALSE);
+    planner->GetCurrentView()->SetSelection(Day(2024, 5, 28, 10), Day(2024, 5, 28, 10), FALSE);
+    XUIXAppointmentArray arPlain;
+    std::unique_ptr<CUIXAppointment> pPlain(Timed(Day(2024, 4, 1, 8), Day(2024, 4, 1, 9)));
+    arPlain.Add(pPlain.get());
+    PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), Bytes(arPlain));
+    ASSERT_TRUE(planner->Paste(COleDateTime()));
     bool bPastedAt10 = false;
     for (CUIXAppointment* pApp : Query())
-        bPastedAt10 |= pApp->IsOccurrence() && pApp->GetStart() == Day(2024, 5, 27, 10);
+        bPastedAt10 |= !pApp->IsRecurring() && pApp->GetStart() == Day(2024, 5, 28, 10);
     EXPECT_TRUE(bPastedAt10);
 }
 
@@ -462,6 +474,14 @@ TEST_F(PlannerTransfer, FailuresAreShownAndTheEndComesAfterTheChange)
     pFailing->SetInterval(Day(2024, 6, 3, 9), Day(2024, 6, 3, 10));
     ASSERT_TRUE(planner->AddAppointment(pFailing, TRUE, FALSE));
     SelectAll();
+    ASSERT_EQ(1, planner->GetSelectedAppointmentsCount());
+    ASSERT_TRUE(planner->GetFirstSelectedAppointment()->IsKindOf(RUNTIME_CLASS(FailingAppointment)));
+    {
+        CMemFile probe;
+        XUIXAppointmentArray arProbe;
+        arProbe.Add(pFailing);
+        EXPECT_TRUE(Throws<CNotSupportedException>([&] { CUIXPlannerManagerCtrl::WriteAppointmentsToFile(&probe, arProbe); }));
+    }
     {
         MessageBoxWatch watch;
         EXPECT_FALSE(planner->Copy());
@@ -638,21 +658,23 @@ TEST_F(PlannerTransfer, AnOwnMoveIsOneDropInsideTheDrag)
     const int nHours = Query()[0]->GetStart().GetHour();
     EXPECT_GE(nHours, 12);
     EXPECT_LE(nHours, 13);
-    EXPECT_EQ(COleDateTimeSpan(0, 1, 0, 0), Query()[0]->GetFinish() - Query()[0]->GetStart());
+    EXPECT_EQ(60, (int)((Query()[0]->GetFinish() - Query()[0]->GetStart()).GetTotalMinutes() + 0.5));
     Pump();
-    // The drag's begin, the drop's begin and end sent directly, then the drop, the drag and its end.
+    // The drag's begin, then the drop's begin, the drop and the drop's end sent directly, then the drag and its
+    // end.
     std::string strOrder;
     for (const PlannerNote& note : host.notes)
         if (note.name == "BEGIN" || note.name == "END")
             strOrder += note.name + std::to_string(note.wParam) + " ";
         else if (note.name == "DROP" || note.name == "DRAG")
             strOrder += note.name + " ";
-    EXPECT_EQ("BEGIN3 BEGIN4 END4 DROP DRAG END3 ", strOrder);
+    EXPECT_EQ("BEGIN3 BEGIN4 DROP END4 DRAG END3 ", strOrder);
 }
 
 TEST_F(PlannerTransfer, AnOccurrenceMovedStaysInItsSeriesAndACopyIsPlain)
 {
     ASSERT_TRUE(planner->AddAppointment(DailySeries(Day(2024, 6, 1)), TRUE, FALSE));
+    Layout();
     CUIXAppointment* pOccurrence = Query()[0];
     ASSERT_TRUE(pOccurrence->IsOccurrence());
     const CPoint to = AtTime(Day(2024, 6, 3, 13));

@@ -138,7 +138,11 @@ public:
     using CUIXPlannerView::m_dtSelStart;
     using CUIXPlannerView::m_dtSelEnd;
 
-    BOOL IsCaptureUnchanged() const override { return captureUnchanged; }
+    // -1: the view's own answer.
+    BOOL IsCaptureUnchanged() const override
+    {
+        return captureUnchanged == -1 ? CUIXPlannerViewDay::IsCaptureUnchanged() : captureUnchanged;
+    }
     BOOL captureUnchanged = TRUE;
 };
 

@@ -25,10 +25,12 @@ protected:
 class PlannerWorkWeek : public InputFixture
 {
 protected:
+    // The work week of the day view's date, activated afresh.
     CUIXPlannerView* Show(const COleDateTime& day)
     {
-        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WORK_WEEK, FALSE);
+        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, FALSE);
         planner->SetDate(day, FALSE);
+        planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WORK_WEEK, FALSE);
         return planner->GetCurrentView();
     }
 };
@@ -197,8 +199,9 @@ TEST_F(PlannerWorkWeek, AlwaysFromTheMondayOfTheDatesWeek)
         EXPECT_EQ(Day(2024, 5, 13), pView->GetDateStart()) << nDay;
         EXPECT_EQ(Day(2024, 5, 17, 23, 59, 59), pView->GetDateEnd()) << nDay;
     }
-    // Sunday 19 May lies outside: the selection is held inside the week.
-    Show(Day(2024, 5, 19));
+    // Sunday 19 May lies outside: the selection set with it is held inside the week.
+    Show(Day(2024, 5, 15))->SetDate(Day(2024, 5, 19));
+    EXPECT_EQ(Day(2024, 5, 13), planner->GetDateStart());
     EXPECT_LE(planner->GetSelectionEnd(), Day(2024, 5, 17, 23, 59, 59));
 
     struct Case

@@ -862,7 +862,8 @@ void RunDragOver(CWnd& host, int nRounds)
     data.Attach((LPDATAOBJECT)pSource->GetInterface(&IID_IDataObject), FALSE);
     const CRect rectView = planner.GetViewRect();
     CPoint point(rectView.left + 40, rectView.top + rectView.Height() / 3);
-    planner.OnDragEnter(&data, MK_LBUTTON, point);
+    const DROPEFFECT effect = planner.OnDragEnter(&data, MK_LBUTTON, point);
+    printf("  %-52s %9s\n", "the drag's effect over the view", effect == DROPEFFECT_MOVE ? "move" : "none");
     Report("one drag-over step of 50 appointments", BestMs(nRounds, [&] {
                point.y = point.y == rectView.top + rectView.Height() / 3 ? rectView.top + rectView.Height() / 2
                                                                          : rectView.top + rectView.Height() / 3;

@@ -275,6 +275,19 @@ protected:
         return CPoint(rect.CenterPoint().x, planner->Day()->GetHeaderHeight() + 3);
     }
 
+    // The appointments, which the fixture owns, as an array (the same array, refilled, at the next call).
+    const XUIXAppointmentArray& Owned(std::initializer_list<CUIXAppointment*> apps)
+    {
+        ownedArray.RemoveAll();
+        for (CUIXAppointment* pApp : apps) {
+            owned.emplace_back(pApp);
+            ownedArray.Add(pApp);
+        }
+        return ownedArray;
+    }
+
+    std::vector<std::unique_ptr<CUIXAppointment>> owned;
+    XUIXAppointmentArray ownedArray;
     AFX_DODRAGDROP_PROC oldLoop = NULL;
     UINT oldDelay = 0;
     COleDataSource* source = NULL;
@@ -512,9 +525,7 @@ TEST_F(PlannerTransfer, FailuresAreShownAndTheEndComesAfterTheChange)
 
 TEST_F(PlannerTransfer, OnlyPlannerDataIsAcceptedAndNothingWhenReadOnly)
 {
-    std::unique_ptr<CUIXAppointment> pApp(Timed(Day(2024, 6, 10, 9), Day(2024, 6, 10, 10)));
-    XUIXAppointmentArray arApps;
-    arApps.Add(pApp.get());
+    const XUIXAppointmentArray& arApps = Owned({Timed(Day(2024, 6, 10, 9), Day(2024, 6, 10, 10))});
     const CPoint point = AtTime(Day(2024, 6, 3, 14));
     EXPECT_EQ((DWORD)DROPEFFECT_NONE, DropAt(planner.get(), SourceOf(Bytes(arApps), CF_TEXT), {point}));
     EXPECT_EQ(0, Stored());
@@ -534,9 +545,7 @@ TEST_F(PlannerTransfer, OnlyPlannerDataIsAcceptedAndNothingWhenReadOnly)
 
 TEST_F(PlannerTransfer, DropsTurnAllDayIntoTimedAndBack)
 {
-    std::unique_ptr<CUIXAppointment> pAllDay(Timed(Day(2024, 6, 10), Day(2024, 6, 10), TRUE));
-    XUIXAppointmentArray arAllDay;
-    arAllDay.Add(pAllDay.get());
+    const XUIXAppointmentArray& arAllDay = Owned({Timed(Day(2024, 6, 10), Day(2024, 6, 10), TRUE)});
     ASSERT_EQ((DWORD)DROPEFFECT_MOVE, DropAt(planner.get(), Source(arAllDay), {AtTime(Day(2024, 6, 3, 14))}));
     ASSERT_EQ(1, (int)Query().size());
     EXPECT_FALSE(Query()[0]->IsAllDay());
@@ -544,9 +553,7 @@ TEST_F(PlannerTransfer, DropsTurnAllDayIntoTimedAndBack)
     EXPECT_EQ(Day(2024, 6, 3, 14), Query()[0]->GetFinish());
 
     planner->RemoveAllAppointments(FALSE);
-    std::unique_ptr<CUIXAppointment> pTimed(Timed(Day(2024, 6, 10, 9), Day(2024, 6, 10, 10)));
-    XUIXAppointmentArray arTimed;
-    arTimed.Add(pTimed.get());
+    const XUIXAppointmentArray& arTimed = Owned({Timed(Day(2024, 6, 10, 9), Day(2024, 6, 10, 10))});
     ASSERT_EQ((DWORD)DROPEFFECT_COPY, DropAt(planner.get(), Source(arTimed), {AllDayPoint()}, MK_LBUTTON | MK_CONTROL));
     ASSERT_EQ(1, (int)Query().size());
     EXPECT_TRUE(Query()[0]->IsAllDay());
@@ -555,9 +562,7 @@ TEST_F(PlannerTransfer, DropsTurnAllDayIntoTimedAndBack)
 
 TEST_F(PlannerTransfer, DayViewFeedbackFollowsTheAreaAndCtrl)
 {
-    std::unique_ptr<CUIXAppointment> pTimed(Timed(Day(2024, 6, 10, 9), Day(2024, 6, 10, 10)));
-    XUIXAppointmentArray arTimed;
-    arTimed.Add(pTimed.get());
+    const XUIXAppointmentArray& arTimed = Owned({Timed(Day(2024, 6, 10, 9), Day(2024, 6, 10, 10))});
     IDataObject* pData = Source(arTimed);
     IDropTarget* pTarget = TargetOf(planner.get());
     ASSERT_TRUE(pTarget != NULL);
@@ -588,9 +593,7 @@ TEST_F(PlannerTransfer, DayViewFeedbackFollowsTheAreaAndCtrl)
 
 TEST_F(PlannerTransfer, CtrlWhileScrollingAnswersScrollWithCopy)
 {
-    std::unique_ptr<CUIXAppointment> pApp(Timed(Day(2024, 6, 10, 9), Day(2024, 6, 10, 10)));
-    XUIXAppointmentArray arApps;
-    arApps.Add(pApp.get());
+    const XUIXAppointmentArray& arApps = Owned({Timed(Day(2024, 6, 10, 9), Day(2024, 6, 10, 10))});
     IDataObject* pData = Source(arApps);
     IDropTarget* pTarget = TargetOf(planner.get());
     const CRect rectView = planner->GetViewRect();

@@ -33,7 +33,10 @@
 #include "UIXTasksPaneNavigateButton.h"
 #include "UIXTasksPaneToolBar.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarComboBoxButton.h"
+#include "UIXToolbarEditBoxButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarSystemMenuButton.h"
 #include "UIXUserToolsManager.h"
 
 namespace {
@@ -62,7 +65,9 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXToolbarButton),
     RUNTIME_CLASS(CUIXHelpComboBoxButton),
     RUNTIME_CLASS(CUIXMenuBar),
+    RUNTIME_CLASS(CUIXToolbarEditBoxButton),
     RUNTIME_CLASS(CCustomizeButton),
+    RUNTIME_CLASS(CUIXToolbarSystemMenuButton),
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),
     RUNTIME_CLASS(CUIXTasksPaneNavigateButton),

@@ -39,6 +39,8 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarComboBoxButton.h"
+#include "UIXToolbarEditBoxButton.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
@@ -198,6 +200,10 @@ BOOL CUIXToolBar::ShowTooltips = TRUE;
 BOOL CUIXToolBar::ShowShortcutKeys = TRUE;
 const LPCTSTR CUIXToolBar::RegistryPostfix = _T("VUZToolBars");
 BOOL CCustomizeButton::KeepGlyphSize = FALSE;
+// Combo and edit box buttons: the flat looks.
+BOOL CUIXToolbarComboBoxButton::FlatMode = TRUE;
+BOOL CUIXToolbarComboBoxButton::CenterVert = FALSE;
+BOOL CUIXToolbarEditBoxButton::EditFlatMode = TRUE;
 // Every toolbar measures again after a font change, follows a switch of look and is redrawn with the others.
 static CUIXStartEntry s_toolbarHooks([] {
     UIX_GLOBAL_DATA::fontsHooks.Add(CUIXToolBar::OnGlobalFontsChangedAll);

@@ -14,6 +14,7 @@
 #include "UIXCalculator.h"
 #include "UIXCommandManager.h"
 #include "UIXCustomizeButton.h"
+#include "UIXCustomizeMenuButton.h"
 #include "UIXDialog.h"
 #include "UIXDialogBar.h"
 #include "UIXDockManager.h"
@@ -200,6 +201,7 @@ BOOL CUIXToolBar::ShowTooltips = TRUE;
 BOOL CUIXToolBar::ShowShortcutKeys = TRUE;
 const LPCTSTR CUIXToolBar::RegistryPostfix = _T("VUZToolBars");
 BOOL CCustomizeButton::KeepGlyphSize = FALSE;
+CUIXToolBar* CUIXCustomizeMenuButton::TargetToolbar = NULL;
 // Combo and edit box buttons: the flat looks.
 BOOL CUIXToolbarComboBoxButton::FlatMode = TRUE;
 BOOL CUIXToolbarComboBoxButton::CenterVert = FALSE;

@@ -522,6 +522,8 @@ BOOL CUIXMenuBar::HandleButtonClick(CUIXToolbarButton* pButton)
     if (pChildButton == NULL)
         return FALSE;
     const UINT uiCommand = pChildButton->SystemCommand;
+    if (pChildButton->Style & TBBS_DISABLED)
+        return TRUE;
     if (uiCommand == SC_CLOSE || uiCommand == SC_MINIMIZE || uiCommand == SC_RESTORE) {
         CMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, ParentWnd);
         CMDIChildWnd* pActive = pMDIFrame != NULL ? pMDIFrame->MDIGetActive() : NULL;

@@ -149,8 +149,9 @@ private:
     void InsertChildButtons(CWnd* pChild);
     void RecomputeImageButtons();
     // Loads one menu's set, or rebuilds it from the menu and tells the owner; TRUE when the stored set holds.
+    // hShown: the menu the bar shows, which it goes on showing.
     BOOL LoadMenuSet(const CString& strPath, int nIndex, UINT uiSectionId, UINT uiResId, HMENU hMenu,
-                     BOOL bDefaultMenu);
+                     BOOL bDefaultMenu, HMENU hShown);
     // The frame lays out again and the bar repaints at once.
     void RedrawAfterStateChange();
     int MenuItemCount() const;

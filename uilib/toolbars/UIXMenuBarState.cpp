@@ -50,7 +50,7 @@ void CUIXMenuBar::RedrawAfterStateChange()
 }
 
 BOOL CUIXMenuBar::LoadMenuSet(const CString& strPath, int nIndex, UINT uiSectionId, UINT uiResId, HMENU hMenu,
-                              BOOL bDefaultMenu)
+                              BOOL bDefaultMenu, HMENU hShown)
 {
     CUIXMenuHash* pHash = CUIXMenuHash::GetInstance();
     ReadOriginalMenuItems(uiResId);
@@ -72,7 +72,8 @@ BOOL CUIXMenuBar::LoadMenuSet(const CString& strPath, int nIndex, UINT uiSection
     }
     pOwner->SendMessage(UIXTOOLBAR_RESETMENU, uiReportedId);
     pHash->SaveMenuBar(hMenu, this);
-    Menu = hMenu;
+    // The bar goes on showing the menu it showed, not the last one rebuilt.
+    Menu = hShown;
     return FALSE;
 }
 
@@ -80,14 +81,15 @@ BOOL CUIXMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
 {
     const CString strPath = BuildRegistryPath(g_uixRegistrySectionMenuBar, lpszProfileName);
     const BOOL bWasMaximized = ChildMaximized;
+    const HMENU hShown = Menu;
     SetChildMaximized(FALSE, NULL, FALSE);
     if (DocumentMenus) {
         ForEachTemplateMenu([&](CMultiDocTemplate* pTemplate) {
             LoadMenuSet(strPath, nIndex, pTemplate->m_nIDResource, pTemplate->m_nIDResource,
-                        pTemplate->m_hMenuShared, FALSE);
+                        pTemplate->m_hMenuShared, FALSE, hShown);
         });
     }
-    LoadMenuSet(strPath, nIndex, 0, DefaultMenuResId, DefaultMenu, TRUE);
+    LoadMenuSet(strPath, nIndex, 0, DefaultMenuResId, DefaultMenu, TRUE, hShown);
     const BOOL bOk = Menu != NULL && CUIXMenuHash::GetInstance()->LoadMenuBar(Menu, this);
     if (bWasMaximized)
         RestoreChildButtons(!bOk);

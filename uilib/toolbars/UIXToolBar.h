@@ -146,6 +146,12 @@ public:
     virtual void GetButtonInvalidateRect(const CUIXToolbarButton* pButton, CRect& rect, BOOL bIncludeWrapGap) const;
     virtual int GetVisibleButtonCount() const;
     // Adds, updates or removes the customize button at the end of the bar.
+    // The sibling bar (a host sets SiblingToolBar and SiblingRowEnabled) shares this bar's dock row, may share
+    // it, and is put into this bar's row or into a row of its own.
+    BOOL IsOneRowWithSibling() const;
+    BOOL CanShareRowWithSibling() const;
+    void SetOneRowWithSibling();
+    void SetTwoRowsWithSibling();
     void EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const CString& strCustomizeText,
                                BOOL bQuickCustomize = TRUE);
     void EnableTextLabels(BOOL bEnable = TRUE);

@@ -607,8 +607,10 @@ void CUIXToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     // The child's icon on a menu bar closes the child on a double click and takes no press after it.
     if (CUIXToolbarButton* pButton = GetButton(HitTest(point))) {
+        // Closing the child takes the icon away: nothing of it is touched after its double click.
+        const BOOL bChildIcon = pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarSystemMenuButton));
         pButton->OnDblClk(this);
-        if (pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarSystemMenuButton)))
+        if (bChildIcon)
             return;
     }
     OnLButtonDown(nFlags, point);

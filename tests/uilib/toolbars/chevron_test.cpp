@@ -1,0 +1,2 @@
+// The toolbar's chevron.
+#include <gtest/gtest.h>

@@ -682,9 +682,13 @@ BOOL CUIXToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        const HWND hWndButton = pButton->GetHwnd();
-        if (hWndButton != NULL && (hWndButton == hWndControl || ::IsChild(hWndButton, hWndControl)))
-            return NotifyControlCommand(pButton, bAccelerator, nCode, wParam, lParam);
+        // A combo's edit is the button's too, beside the combo.
+        if (!pButton->IsOwnerOf(hWndControl))
+            continue;
+        const BOOL bPassed = NotifyControlCommand(pButton, bAccelerator, nCode, wParam, lParam);
+        // A control's notification belongs to its button: the owner hears of it only through the button, so
+        // that text a button puts into its control itself goes no further.
+        return bAccelerator ? bPassed : TRUE;
     }
     return FALSE;
 }

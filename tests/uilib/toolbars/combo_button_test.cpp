@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,47 +66,70 @@ protected:
 
 } // namespace
 
-TEST(ComboButtonItems, OperationsWithoutAWindow)
+namespace {
+
+std::string ListOf(const CUIXToolbarComboBoxButton& combo)
+{
+    std::string text;
+    for (POSITION pos = combo.Items.GetHeadPosition(); pos != NULL;) {
+        if (!text.empty())
+            text += ' ';
+        text += (const char*)CStringA(combo.Items.GetNext(pos));
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(ComboButtonItems, AddingToAListWithoutAWindow)
+{
+    struct Case {
+        const TCHAR* text;
+        BOOL sorted;
+        int answer;
+        const char* list;
+        DWORD_PTR data;
+    } cases[] = {
+        {_T("b"), FALSE, 2, "a c b", 9},
+        {_T("A"), FALSE, 1, "a c", 1}, // a case-different duplicate adds nothing and answers count - 1
+        {_T("C"), TRUE, 1, "a c", 3},
+        {_T("b"), TRUE, 1, "a b c", 9}, // ordinal place
+        {_T("B"), TRUE, 0, "B a c", 9}, // capitals before small letters
+        {_T("z"), TRUE, 2, "a c z", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((const char*)CStringA(c.text));
+        CUIXToolbarComboBoxButton combo(kComboCmd, -1, CBS_DROPDOWNLIST, 0);
+        combo.AddItem(_T("a"), 1);
+        combo.AddItem(_T("c"), 3);
+        EXPECT_EQ(c.answer, c.sorted ? combo.AddSortedItem(c.text, 9) : combo.AddItem(c.text, 9));
+        EXPECT_EQ(c.list, ListOf(combo));
+        ASSERT_EQ(combo.Items.GetCount(), combo.ItemsData.GetCount());
+        // Without a window a duplicate keeps its data.
+        EXPECT_EQ(c.data, combo.GetItemData(combo.FindItem(c.text)));
+        EXPECT_EQ(_T("a"), combo.EditText) << "the first text becomes the text";
+    }
+}
+
+TEST(ComboButtonItems, SelectionWithoutAWindow)
 {
     CUIXToolbarComboBoxButton combo(kComboCmd, -1, CBS_DROPDOWNLIST, 0);
     EXPECT_EQ(150, combo.Width);
     EXPECT_EQ(150, combo.DropDownHeight);
     EXPECT_EQ(nullptr, combo.GetItem(-1));
     EXPECT_EQ(0u, combo.GetItemData(-1));
-    struct Step {
-        const TCHAR* text;
-        BOOL sorted;
-        int answer;
-        const char* list;
-    } steps[] = {
-        {_T("a"), FALSE, 0, "a"},
-        {_T("c"), FALSE, 1, "a c"},
-        {_T("A"), FALSE, 1, "a c"},  // a case-different duplicate adds nothing and answers count - 1
-        {_T("b"), TRUE, 1, "a b c"}, // ordinal place
-        {_T("B"), TRUE, 0, "B a b c"},
-        {_T("z"), TRUE, 4, "B a b c z"},
-    };
-    DWORD_PTR dwData = 10;
-    for (const Step& s : steps) {
-        SCOPED_TRACE((const char*)CStringA(s.text));
-        EXPECT_EQ(s.answer, s.sorted ? combo.AddSortedItem(s.text, dwData) : combo.AddItem(s.text, dwData));
-        dwData++;
-        CStringA strList;
-        for (POSITION pos = combo.Items.GetHeadPosition(); pos != NULL;)
-            strList += CStringA(combo.Items.GetNext(pos)) + (pos != NULL ? " " : "");
-        EXPECT_EQ(CStringA(s.list), strList);
-        EXPECT_EQ(combo.Items.GetCount(), combo.ItemsData.GetCount());
-    }
-    EXPECT_EQ(_T("a"), CString(combo.EditText)) << "the first text becomes the text";
-    EXPECT_EQ(3, combo.FindItem(_T("C")));
-    EXPECT_EQ(13u, combo.GetItemData(0)) << "B";
+    combo.AddItem(_T("a"), 1);
+    combo.AddItem(_T("b"), 2);
     EXPECT_TRUE(combo.SelectItem(-5));
     EXPECT_EQ(-1, combo.SelIndex);
-    EXPECT_FALSE(combo.SelectItem(5));
-    EXPECT_TRUE(combo.SelectItem(2));
+    EXPECT_EQ(nullptr, combo.GetItem(-1));
+    EXPECT_EQ(0u, combo.GetItemData(-1));
+    EXPECT_FALSE(combo.SelectItem(2));
+    EXPECT_TRUE(combo.SelectItem(1));
     EXPECT_STREQ(_T("b"), combo.GetItem(-1));
-    EXPECT_EQ(12u, combo.GetItemData(-1));
+    EXPECT_EQ(2u, combo.GetItemData(-1));
     EXPECT_EQ(nullptr, combo.GetItem(9));
+    EXPECT_EQ(0u, combo.GetItemData(9));
 }
 
 TEST_F(ComboButtonTest, WithAWindowTheDuplicateSelectsAndMinusFiveEmptiesTheText)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(EditBoxTest, TypingInOneFillsTheOtherAndOnlyTheTypedOneReachesTheTarget)
     CUIXToolbarEditCtrl* pEdit = pFirst->GetEditBox();
     pEdit->SetFocus();
     frame.commands.clear();
-    for (TCHAR ch : CString(_T("ab")))
+    for (TCHAR ch : {_T('a'), _T('b')})
         pEdit->SendMessage(WM_CHAR, ch, 1);
     Pump();
     EXPECT_EQ(_T("ab"), TextOf(pSecond->GetEditBox()));

@@ -57,9 +57,39 @@ void CUIXToolbarComboBoxButton::SetComboDefaults()
 //////////////////////////////////////////////////////////////////////////////
 // Items
 
+std::wstring CUIXToolbarComboBoxButton::FoldCase(LPCTSTR lpszText)
+{
+    std::wstring folded(lpszText);
+    if (!folded.empty())
+        ::CharLowerBuffW(&folded[0], (DWORD)folded.size());
+    return folded;
+}
+
+void CUIXToolbarComboBoxButton::NoteItemAdded(std::wstring&& folded)
+{
+    if (m_nFoldedCount >= 0 && m_nFoldedCount + 1 == Items.GetCount()) {
+        m_foldedItems[std::move(folded)]++;
+        m_nFoldedCount++;
+    }
+}
+
 int CUIXToolbarComboBoxButton::FindItem(LPCTSTR lpszText) const
 {
     ASSERT(lpszText != NULL);
+    return FindFolded(FoldCase(lpszText), lpszText);
+}
+
+int CUIXToolbarComboBoxButton::FindFolded(const std::wstring& folded, LPCTSTR lpszText) const
+{
+    auto* pThis = const_cast<CUIXToolbarComboBoxButton*>(this);
+    if (m_nFoldedCount != Items.GetCount()) {
+        pThis->m_foldedItems.clear();
+        for (POSITION pos = Items.GetHeadPosition(); pos != NULL;)
+            pThis->m_foldedItems[FoldCase(Items.GetNext(pos))]++;
+        pThis->m_nFoldedCount = Items.GetCount();
+    }
+    if (m_foldedItems.find(folded) == m_foldedItems.end())
+        return -1;
     int i = 0;
     for (POSITION pos = Items.GetHeadPosition(); pos != NULL; i++)
         if (Items.GetNext(pos).CompareNoCase(lpszText) == 0)
@@ -89,9 +119,11 @@ int CUIXToolbarComboBoxButton::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData)
         if (Edit->GetSafeHwnd() != NULL)
             ((CWnd*)Edit)->SetWindowText(EditText);
     }
-    if (FindItem(lpszItem) < 0) {
+    std::wstring folded = FoldCase(lpszItem);
+    if (FindFolded(folded, lpszItem) < 0) {
         Items.AddTail(lpszItem);
         ItemsData.AddTail(dwData);
+        NoteItemAdded(std::move(folded));
     }
     AddToWindow(lpszItem, dwData, -1);
     return (int)Items.GetCount() - 1;
@@ -107,7 +139,8 @@ int CUIXToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData)
     }
     int iResult = (int)Items.GetCount() - 1;
     int iInsertAt = -1;
-    if (FindItem(lpszItem) < 0) {
+    std::wstring folded = FoldCase(lpszItem);
+    if (FindFolded(folded, lpszItem) < 0) {
         POSITION posData = ItemsData.GetHeadPosition();
         int i = 0;
         for (POSITION pos = Items.GetHeadPosition(); pos != NULL; i++) {
@@ -118,6 +151,7 @@ int CUIXToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData)
             if (Compare(lpszItem, strItem) < 0) {
                 Items.InsertBefore(posThis, lpszItem);
                 ItemsData.InsertBefore(posDataThis, dwData);
+                NoteItemAdded(std::move(folded));
                 iInsertAt = i;
                 break;
             }
@@ -125,6 +159,7 @@ int CUIXToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData)
         if (iInsertAt < 0) {
             Items.AddTail(lpszItem);
             ItemsData.AddTail(dwData);
+            NoteItemAdded(std::move(folded));
             iResult = (int)Items.GetCount() - 1;
         } else {
             iResult = iInsertAt;
@@ -193,12 +228,23 @@ void CUIXToolbarComboBoxButton::RebuildListsFromWindow()
     Items.RemoveAll();
     BeforeItemDataCleared();
     ItemsData.RemoveAll();
-    const int nCount = (int)Combo->SendMessage(CB_GETCOUNT);
+    // Read from the combo's list box straight: a long list is read at once.
+    const HWND hList = GetListHwnd();
+    const HWND hSource = hList != NULL ? hList : Combo->GetSafeHwnd();
+    const UINT uiCount = hList != NULL ? LB_GETCOUNT : CB_GETCOUNT;
+    const UINT uiLength = hList != NULL ? LB_GETTEXTLEN : CB_GETLBTEXTLEN;
+    const UINT uiText = hList != NULL ? LB_GETTEXT : CB_GETLBTEXT;
+    const UINT uiData = hList != NULL ? LB_GETITEMDATA : CB_GETITEMDATA;
+    const int nCount = (int)::SendMessage(hSource, uiCount, 0, 0);
     for (int i = 0; i < nCount; i++) {
         CString strItem;
-        Combo->GetLBText(i, strItem);
+        const int nLength = (int)::SendMessage(hSource, uiLength, i, 0);
+        if (nLength > 0) {
+            ::SendMessage(hSource, uiText, i, (LPARAM)strItem.GetBuffer(nLength + 1));
+            strItem.ReleaseBuffer(nLength);
+        }
         Items.AddTail(strItem);
-        ItemsData.AddTail((DWORD_PTR)Combo->SendMessage(CB_GETITEMDATA, i));
+        ItemsData.AddTail((DWORD_PTR)::SendMessage(hSource, uiData, i, 0));
     }
 }
 

@@ -15,6 +15,9 @@
 #include <afxcoll.h>
 #include <afxtempl.h>
 
+#include <string>
+#include <unordered_map>
+
 class CUIXComboBox;
 class CUIXComboEdit;
 
@@ -126,8 +129,11 @@ public:
 protected:
     // Places the combo and the edit over the button's rectangle.
     void AdjustRect();
-    // The button's lists refilled from the combo window.
+    // The button's lists refilled from the combo window, and the window from the lists.
     void RebuildListsFromWindow();
+    void FillWindowFromLists();
+    // The combo's list box, NULL when it has none.
+    HWND GetListHwnd() const;
     void DestroyWindows();
     BOOL IsDisabledFor(BOOL bCustomizeMode) const;
     void InvalidateCombo();
@@ -138,4 +144,11 @@ private:
     // Adds the text to the window as AddItem and AddSortedItem do (iInsertAt -1: CB_ADDSTRING).
     void AddToWindow(LPCTSTR lpszItem, DWORD_PTR dwData, int iInsertAt);
     void DrawFlatCombo(CDC* pDC, BOOL bDisabled, BOOL bHighlight);
+    static std::wstring FoldCase(LPCTSTR lpszText);
+    // Counts of the lower-case texts of Items, so that a text not in the list is told at once; rebuilt when
+    // the list's length differs from what it counted.
+    void NoteItemAdded(std::wstring&& folded);
+    int FindFolded(const std::wstring& folded, LPCTSTR lpszText) const;
+    std::unordered_map<std::wstring, int> m_foldedItems;
+    INT_PTR m_nFoldedCount = -1;
 };

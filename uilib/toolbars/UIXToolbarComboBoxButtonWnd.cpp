@@ -136,16 +136,9 @@ void CUIXToolbarComboBoxButton::OnChangeParentWnd(CWnd* pWndParent)
     AdjustRect();
     Combo->SetFont(&g_uixGlobalData.fontRegular);
     if (Combo->SendMessage(CB_GETCOUNT) < 1) {
-        Combo->SendMessage(CB_RESETCONTENT);
-        POSITION posData = ItemsData.GetHeadPosition();
-        for (POSITION pos = Items.GetHeadPosition(); pos != NULL;) {
-            const int iIndex = (int)Combo->SendMessage(CB_ADDSTRING, 0, (LPARAM)(LPCTSTR)Items.GetNext(pos));
-            const DWORD_PTR dwData = posData != NULL ? ItemsData.GetNext(posData) : 0;
-            Combo->SendMessage(CB_SETITEMDATA, iIndex, (LPARAM)dwData);
-        }
-        if (SelIndex != -1)
-            Combo->SendMessage(CB_SETCURSEL, SelIndex);
+        FillWindowFromLists();
     } else {
+        // A derived CreateCombo filled the window: its list holds.
         RebuildListsFromWindow();
         SelIndex = (int)Combo->SendMessage(CB_GETCURSEL);
     }
@@ -155,6 +148,37 @@ void CUIXToolbarComboBoxButton::OnChangeParentWnd(CWnd* pWndParent)
         if (Edit != NULL)
             Edit->SetWindowText(EditText);
     }
+}
+
+HWND CUIXToolbarComboBoxButton::GetListHwnd() const
+{
+    COMBOBOXINFO info = {sizeof(info)};
+    return ::GetComboBoxInfo(Combo->GetSafeHwnd(), &info) ? info.hwndList : NULL;
+}
+
+void CUIXToolbarComboBoxButton::FillWindowFromLists()
+{
+    Combo->SendMessage(CB_RESETCONTENT);
+    // The list box of the combo takes the items straight, without a repaint per item: a long list fills at once.
+    const HWND hList = GetListHwnd();
+    if (hList == NULL || (ComboStyle & CBS_SORT)) {
+        POSITION posData = ItemsData.GetHeadPosition();
+        for (POSITION pos = Items.GetHeadPosition(); pos != NULL;) {
+            const int iIndex = (int)Combo->SendMessage(CB_ADDSTRING, 0, (LPARAM)(LPCTSTR)Items.GetNext(pos));
+            Combo->SendMessage(CB_SETITEMDATA, iIndex, (LPARAM)(posData != NULL ? ItemsData.GetNext(posData) : 0));
+        }
+    } else {
+        ::SendMessage(hList, WM_SETREDRAW, FALSE, 0);
+        ::SendMessage(hList, LB_INITSTORAGE, Items.GetCount(), Items.GetCount() * 16 * sizeof(TCHAR));
+        POSITION posData = ItemsData.GetHeadPosition();
+        for (POSITION pos = Items.GetHeadPosition(); pos != NULL;) {
+            const LRESULT lIndex = ::SendMessage(hList, LB_ADDSTRING, 0, (LPARAM)(LPCTSTR)Items.GetNext(pos));
+            ::SendMessage(hList, LB_SETITEMDATA, lIndex, (LPARAM)(posData != NULL ? ItemsData.GetNext(posData) : 0));
+        }
+        ::SendMessage(hList, WM_SETREDRAW, TRUE, 0);
+    }
+    if (SelIndex != -1)
+        Combo->SendMessage(CB_SETCURSEL, SelIndex);
 }
 
 void CUIXToolbarComboBoxButton::AdjustRect()

@@ -357,15 +357,20 @@ public:
         return dMs;
     }
 
-    double ComboAdd()
+    static void FillCombo(CUIXToolbarComboBoxButton& combo)
     {
-        CUIXToolbarComboBoxButton combo(kComboCmd, -1, CBS_DROPDOWNLIST, 200);
-        Stopwatch watch;
         for (int i = 0; i < kComboItems; i++) {
             TCHAR szItem[32];
             _stprintf(szItem, _T("Item number %d"), i);
             combo.AddItem(szItem, (DWORD_PTR)i);
         }
+    }
+
+    double ComboAdd()
+    {
+        CUIXToolbarComboBoxButton combo(kComboCmd, -1, CBS_DROPDOWNLIST, 200);
+        Stopwatch watch;
+        FillCombo(combo);
         const double dMs = watch.Seconds() * 1000.0;
         sink = combo.GetCount();
         return dMs;
@@ -381,11 +386,7 @@ public:
         for (CUIXToolBar* pBar : {&comboBars[0], &comboBars[1]})
             pBar->Create(&comboParent, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR);
         CUIXToolbarComboBoxButton combo(kComboCmd, -1, CBS_DROPDOWNLIST, 200);
-        for (int i = 0; i < kComboItems; i++) {
-            TCHAR szItem[32];
-            _stprintf(szItem, _T("Item number %d"), i);
-            combo.AddItem(szItem, (DWORD_PTR)i);
-        }
+        FillCombo(combo);
         combo.SelectItem(kComboItems / 2, FALSE);
         comboBars[0].InsertButtonCopy(combo);
         comboBar = 0;

@@ -17,6 +17,12 @@ namespace {
 
 const DWORD kFlatEditStyle = WS_CHILD | WS_VISIBLE | ES_WANTRETURN | ES_AUTOHSCROLL;
 
+// The window's own visible style: the bar may still be hidden while its buttons lay out.
+BOOL HasVisibleStyle(CWnd* pWnd)
+{
+    return pWnd->GetSafeHwnd() != NULL && (pWnd->GetStyle() & WS_VISIBLE) != 0;
+}
+
 BOOL IsDropDownStyle(DWORD dwStyle)
 {
     return (dwStyle & 3) == CBS_DROPDOWN;
@@ -260,7 +266,7 @@ CSize CUIXToolbarComboBoxButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefa
     SizeHorz = bHorz;
     TextSize = CSize(0, 0);
     auto hide = [](CWnd* pWnd) {
-        if (pWnd->GetSafeHwnd() != NULL && pWnd->IsWindowVisible())
+        if (HasVisibleStyle(pWnd))
             pWnd->ShowWindow(SW_HIDE);
     };
     if (!Visible) {
@@ -289,7 +295,7 @@ CSize CUIXToolbarComboBoxButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefa
         Combo->GetWindowRect(rectCombo);
         nHeight = rectCombo.Height();
     }
-    if (!IsHidden && Edit->GetSafeHwnd() != NULL && !Combo->IsWindowVisible())
+    if (!IsHidden && Edit->GetSafeHwnd() != NULL && !HasVisibleStyle(Combo))
         Edit->ShowWindow(SW_SHOWNOACTIVATE);
     return CSize(Width, nHeight + TextSize.cy);
 }

@@ -28,6 +28,12 @@ CUIXToolbarEditBoxButton::~CUIXToolbarEditBoxButton()
     }
 }
 
+BOOL CUIXToolbarEditBoxButton::IsEditShown() const
+{
+    // The edit's own visible style: the bar may still be hidden while its buttons lay out.
+    return Edit->GetSafeHwnd() != NULL && (Edit->GetStyle() & WS_VISIBLE) != 0;
+}
+
 BOOL CUIXToolbarEditBoxButton::IsDisabledFor(BOOL bCustomizeMode) const
 {
     return bCustomizeMode ? !IsEditable() : (Style & TBBS_DISABLED) != 0;
@@ -89,7 +95,7 @@ void CUIXToolbarEditBoxButton::OnChangeParentWnd(CWnd* pWndParent)
 
 void CUIXToolbarEditBoxButton::OnMove()
 {
-    if (Edit->GetSafeHwnd() == NULL || !Edit->IsWindowVisible())
+    if (!IsEditShown())
         return;
     const int nHeight = g_uixGlobalData.textHeight + (EditFlatMode ? 0 : 4);
     const int y = Rect.top + std::max(0, (CRect(Rect).Height() - (int)TextSize.cy - nHeight) / 2);
@@ -163,12 +169,12 @@ HWND CUIXToolbarEditBoxButton::GetHwnd()
 
 BOOL CUIXToolbarEditBoxButton::HasButtonBorder() const
 {
-    return !(Edit->GetSafeHwnd() != NULL && Edit->IsWindowVisible());
+    return !IsEditShown();
 }
 
 BOOL CUIXToolbarEditBoxButton::OnClick(CWnd* /*pWnd*/, BOOL /*bDelay*/)
 {
-    return Edit->GetSafeHwnd() != NULL && Edit->IsWindowVisible();
+    return IsEditShown();
 }
 
 const CRect CUIXToolbarEditBoxButton::GetInvalidateRect() const
@@ -233,7 +239,7 @@ void CUIXToolbarEditBoxButton::OnDraw(CDC* pDC, const CRect& rect, CUIXToolBarIm
                                       BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
                                       BOOL bGrayDisabledButtons)
 {
-    if (Edit->GetSafeHwnd() == NULL || !Edit->IsWindowVisible()) {
+    if (!IsEditShown()) {
         CUIXToolbarButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
                                   bGrayDisabledButtons);
         return;

@@ -77,5 +77,6 @@ public:
 
 private:
     void PutTextIntoEdit(const CString& strText);
+    BOOL IsEditShown() const;
     BOOL IsDisabledFor(BOOL bCustomizeMode) const;
 };

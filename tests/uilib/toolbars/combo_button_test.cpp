@@ -5,6 +5,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarComboBoxButton.h"
 
+#include "bars_testing.h"
 #include "pump_testing.h"
 #include "toolbars_testing.h"
 
@@ -17,51 +18,10 @@ namespace {
 
 const UINT kComboCmd = 4700;
 
-class CCommandsFrame : public CFrameWnd
-{
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_COMMAND && LOWORD(wParam) >= kComboCmd && LOWORD(wParam) < kComboCmd + 100)
-            commands.push_back(wParam);
-        return CFrameWnd::WindowProc(message, wParam, lParam);
-    }
-    void PostNcDestroy() override {}
-    std::vector<WPARAM> commands;
-};
-
-class ComboButtonTest : public ::testing::Test
+class ComboButtonTest : public TwoBarsTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(frame.Create(NULL, _T("Combo buttons"), WS_OVERLAPPEDWINDOW, CRect(50, 50, 650, 300)));
-        for (CUIXToolBar* pBar : {&bar, &other})
-            ASSERT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
-        other.SetWindowPos(NULL, 0, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        frame.ShowWindow(SW_SHOWNORMAL);
-        frame.SetForegroundWindow();
-        Pump();
-    }
-    void TearDown() override
-    {
-        bar.DestroyWindow();
-        other.DestroyWindow();
-        frame.DestroyWindow();
-    }
-    // Puts a copy of the button on the bar and lays the bar out; the bar's own button.
-    CUIXToolbarComboBoxButton* Place(CUIXToolBar& target, const CUIXToolbarComboBoxButton& button)
-    {
-        const int i = target.InsertButtonCopy(button);
-        target.SetWindowPos(NULL, 0, 0, 500, 40, SWP_NOMOVE | SWP_NOZORDER);
-        target.AdjustLayout();
-        Pump();
-        return DYNAMIC_DOWNCAST(CUIXToolbarComboBoxButton, target.GetButton(i));
-    }
-
-    CCommandsFrame frame;
-    CUIXToolBar bar;
-    CUIXToolBar other;
+    ComboButtonTest() : TwoBarsTest(kComboCmd, kComboCmd + 99) {}
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "UIXToolbarEditBoxButton.h"
 #include "UIXToolbarEditCtrl.h"
 
+#include "bars_testing.h"
 #include "pump_testing.h"
 #include "toolbars_testing.h"
 
@@ -18,19 +19,6 @@ namespace {
 const UINT kEditCmd = 4800;
 const UINT kComboCmd = 4801;
 const UINT kPlainCmd = 4802;
-
-class CEditsFrame : public CFrameWnd
-{
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_COMMAND && LOWORD(wParam) == kEditCmd)
-            commands.push_back(HIWORD(wParam));
-        return CFrameWnd::WindowProc(message, wParam, lParam);
-    }
-    void PostNcDestroy() override {}
-    std::vector<UINT> commands;
-};
 
 // Holds the Ctrl key down in the thread's keyboard state while it lives.
 class CtrlDownScope
@@ -49,39 +37,16 @@ private:
     }
 };
 
-class EditBoxTest : public ::testing::Test
+class EditBoxTest : public TwoBarsTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(frame.Create(NULL, _T("Edit boxes"), WS_OVERLAPPEDWINDOW, CRect(50, 50, 650, 300)));
-        for (CUIXToolBar* pBar : {&bar, &other})
-            ASSERT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
-        other.SetWindowPos(NULL, 0, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        frame.ShowWindow(SW_SHOWNORMAL);
-        frame.SetForegroundWindow();
-        Pump();
-    }
-    void TearDown() override
-    {
-        bar.DestroyWindow();
-        other.DestroyWindow();
-        frame.DestroyWindow();
-    }
+    EditBoxTest() : TwoBarsTest(kEditCmd, kEditCmd) {}
     CUIXToolbarEditBoxButton* Place(CUIXToolBar& target)
     {
         CUIXToolbarEditBoxButton button;
         button.CommandId = kEditCmd;
-        const int i = target.InsertButtonCopy(button);
-        target.SetWindowPos(NULL, 0, 0, 400, 40, SWP_NOMOVE | SWP_NOZORDER);
-        target.AdjustLayout();
-        Pump();
-        return DYNAMIC_DOWNCAST(CUIXToolbarEditBoxButton, target.GetButton(i));
+        return TwoBarsTest::Place(target, button);
     }
-
-    CEditsFrame frame;
-    CUIXToolBar bar;
-    CUIXToolBar other;
 };
 
 CString TextOf(CWnd* pWnd)
@@ -107,7 +72,7 @@ TEST_F(EditBoxTest, TypingInOneFillsTheOtherAndOnlyTheTypedOneReachesTheTarget)
     Pump();
     EXPECT_EQ(_T("ab"), TextOf(pSecond->GetEditBox()));
     EXPECT_EQ(_T("ab"), pSecond->Contents);
-    EXPECT_EQ((std::vector<UINT>{EN_UPDATE, EN_UPDATE}), frame.commands) << "one per keystroke, the typed one's";
+    EXPECT_EQ((std::vector<UINT>{EN_UPDATE, EN_UPDATE}), frame.Codes()) << "one per keystroke, the typed one's";
 
     frame.commands.clear();
     pFirst->SetContents(_T("ab"));

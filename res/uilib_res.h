@@ -119,6 +119,9 @@
 // The full-screen mode's toolbar button.
 #define IDS_UIX_CLOSE_FULL_SCREEN 17025
 #define IDS_UIX_FULL_SCREEN 17026
+// The toolbar chevron's item that puts a bar and its sibling into one row or into two.
+#define IDS_UIX_ONE_ROW 17027
+#define IDS_UIX_TWO_ROWS 17028
 
 // The grid filter popup's dialog: a search edit over a check list of the column's values, with OK and Cancel;
 // the search prompt and the label of the list's select-all entry.

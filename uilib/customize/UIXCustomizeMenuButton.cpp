@@ -1,21 +1,20 @@
+// The customization menus' item.
 #include "UIXCustomizeMenuButton.h"
 
 #include "UIXToolBar.h"
 
 IMPLEMENT_DYNCREATE(CUIXCustomizeMenuButton, CUIXToolbarMenuButton)
 
-CUIXToolBar* CUIXCustomizeMenuButton::customizedToolbar = NULL;
-
 CUIXCustomizeMenuButton::CUIXCustomizeMenuButton()
     : buttonIndex(-1), checked(FALSE), separator(FALSE), exists(FALSE), addSeparator(FALSE), enabled(TRUE),
-      rowSwitch(FALSE)
+      IsSiblingRowToggle(FALSE)
 {
 }
 
 CUIXCustomizeMenuButton::CUIXCustomizeMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText,
                                                  BOOL bUserImage)
     : CUIXToolbarMenuButton(uiID, hMenu, iImage, lpszText, bUserImage), buttonIndex(-1), checked(FALSE),
-      separator(FALSE), exists(FALSE), addSeparator(FALSE), enabled(TRUE), rowSwitch(FALSE)
+      separator(FALSE), exists(FALSE), addSeparator(FALSE), enabled(TRUE), IsSiblingRowToggle(FALSE)
 {
 }
 
@@ -26,7 +25,8 @@ CUIXCustomizeMenuButton::~CUIXCustomizeMenuButton()
 void CUIXCustomizeMenuButton::CopyFrom(const CUIXToolbarButton& src)
 {
     CUIXToolbarMenuButton::CopyFrom(src);
-    const CUIXCustomizeMenuButton* pSrc = DYNAMIC_DOWNCAST(CUIXCustomizeMenuButton, &src);
+    const CUIXCustomizeMenuButton* pSrc =
+        DYNAMIC_DOWNCAST(CUIXCustomizeMenuButton, const_cast<CUIXToolbarButton*>(&src));
     if (pSrc == NULL)
         return;
     buttonIndex = pSrc->buttonIndex;
@@ -35,7 +35,18 @@ void CUIXCustomizeMenuButton::CopyFrom(const CUIXToolbarButton& src)
     exists = pSrc->exists;
     addSeparator = pSrc->addSeparator;
     enabled = pSrc->enabled;
-    rowSwitch = pSrc->rowSwitch;
+    IsSiblingRowToggle = pSrc->IsSiblingRowToggle;
+}
+
+BOOL CUIXCustomizeMenuButton::OnClickMenuItem()
+{
+    if (!IsSiblingRowToggle || TargetToolbar == NULL)
+        return FALSE;
+    if (TargetToolbar->IsOneRowWithSibling())
+        TargetToolbar->SetTwoRowsWithSibling();
+    else
+        TargetToolbar->SetOneRowWithSibling();
+    return TRUE;
 }
 
 void CUIXCustomizeMenuButton::SetCommand(int iButtonIndex, BOOL bExists, BOOL bAddSeparator)
@@ -44,8 +55,8 @@ void CUIXCustomizeMenuButton::SetCommand(int iButtonIndex, BOOL bExists, BOOL bA
     exists = bExists;
     addSeparator = bAddSeparator;
     checked = FALSE;
-    if (iButtonIndex == ResetIndex || separator || !bExists || customizedToolbar == NULL)
+    if (iButtonIndex == ResetIndex || separator || !bExists || TargetToolbar == NULL)
         return;
-    if (CUIXToolbarButton* pButton = customizedToolbar->GetButton(iButtonIndex))
+    if (CUIXToolbarButton* pButton = TargetToolbar->GetButton(iButtonIndex))
         checked = pButton->Visible;
 }

@@ -114,7 +114,7 @@ void CUIXFrameImpl::ShowQuickCustomizePane(CUIXPopupMenu* pMenuPopup)
     pMenuPopup->RemoveAllItems();
     CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(frame, TRUE, kNamesOnlySheet);
     quickCustomizeTarget = pToolBar;
-    CUIXCustomizeMenuButton::customizedToolbar = pToolBar;
+    CUIXCustomizeMenuButton::TargetToolbar = pToolBar;
     listedCommands.RemoveAll();
 
     int nListed = 0;

@@ -334,6 +334,8 @@ void CUIXMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pD
     activating = FALSE;
     if (!bActivate && m_dockManager.IsPrintPreviewValid())
         PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    if (m_pMDIFrame != NULL && !bActivate && pActivateWnd == NULL)
+        m_pMDIFrame->UpdateMenuBarChildButtons(this);
 }
 
 void CUIXMDIChildWnd::OnSize(UINT nType, int cx, int cy)
@@ -366,6 +368,8 @@ void CUIXMDIChildWnd::OnSize(UINT nType, int cx, int cy)
             RecalcLayout();
         m_bWasMaximized = nType == SIZE_MAXIMIZED;
     }
+    if (m_pMDIFrame != NULL)
+        m_pMDIFrame->UpdateMenuBarChildButtons();
     m_Impl.UpdateCaption();
 }
 

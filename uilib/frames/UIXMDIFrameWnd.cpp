@@ -601,6 +601,19 @@ void CUIXMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_Impl.BeforeFrameWindowPosChanged(lpwndpos);
     CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
     m_Impl.AfterFrameWindowPosChanged(lpwndpos);
+    UpdateMenuBarChildButtons();
+}
+
+void CUIXMDIFrameWnd::UpdateMenuBarChildButtons(CWnd* pLeaving)
+{
+    CUIXMenuBar* pMenuBar = m_Impl.menuBar;
+    if (pMenuBar->GetSafeHwnd() == NULL || m_hWndMDIClient == NULL)
+        return;
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
+    if (pActive == pLeaving)
+        pActive = NULL;
+    pMenuBar->SetChildMaximized(bMaximized && pActive != NULL, pActive, TRUE);
 }
 
 void CUIXMDIFrameWnd::OnNcPaint()

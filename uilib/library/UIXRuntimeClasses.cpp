@@ -38,7 +38,10 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarFontCombo.h"
 #include "UIXToolbarFontSizeCombo.h"
+#include "UIXToolbarComboBoxButton.h"
+#include "UIXToolbarEditBoxButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarSystemMenuButton.h"
 #include "UIXUserToolsManager.h"
 
 namespace {
@@ -68,7 +71,9 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXToolbarButton),
     RUNTIME_CLASS(CUIXHelpComboBoxButton),
     RUNTIME_CLASS(CUIXMenuBar),
+    RUNTIME_CLASS(CUIXToolbarEditBoxButton),
     RUNTIME_CLASS(CCustomizeButton),
+    RUNTIME_CLASS(CUIXToolbarSystemMenuButton),
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),
     RUNTIME_CLASS(CUIXTasksPaneNavigateButton),

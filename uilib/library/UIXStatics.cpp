@@ -15,6 +15,7 @@
 #include "UIXCalendarMenuButton.h"
 #include "UIXCommandManager.h"
 #include "UIXCustomizeButton.h"
+#include "UIXCustomizeMenuButton.h"
 #include "UIXDialog.h"
 #include "UIXDialogBar.h"
 #include "UIXDockManager.h"
@@ -41,6 +42,8 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarComboBoxButton.h"
+#include "UIXToolbarEditBoxButton.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarFontCombo.h"
 #include "UIXToolbarButton.h"
@@ -203,6 +206,11 @@ BOOL CUIXToolBar::ShowTooltips = TRUE;
 BOOL CUIXToolBar::ShowShortcutKeys = TRUE;
 const LPCTSTR CUIXToolBar::RegistryPostfix = _T("VUZToolBars");
 BOOL CCustomizeButton::KeepGlyphSize = FALSE;
+CUIXToolBar* CUIXCustomizeMenuButton::TargetToolbar = NULL;
+// Combo and edit box buttons: the flat looks.
+BOOL CUIXToolbarComboBoxButton::FlatMode = TRUE;
+BOOL CUIXToolbarComboBoxButton::CenterVert = FALSE;
+BOOL CUIXToolbarEditBoxButton::EditFlatMode = TRUE;
 // Every toolbar measures again after a font change, follows a switch of look and is redrawn with the others.
 static CUIXStartEntry s_toolbarHooks([] {
     UIX_GLOBAL_DATA::fontsHooks.Add(CUIXToolBar::OnGlobalFontsChangedAll);

@@ -40,6 +40,11 @@ static LONG WINAPI ReportCrash(EXCEPTION_POINTERS* pInfo)
     // The calls that led there, unwound from the faulting context.
     if (pInfo != NULL && pInfo->ContextRecord != NULL) {
         CONTEXT context = *pInfo->ContextRecord;
+        fprintf(stderr, "  rax %llx rbx %llx rcx %llx rdx %llx rsi %llx rdi %llx rbp %llx rsp %llx\n"
+                        "  r8 %llx r9 %llx r10 %llx r11 %llx r12 %llx r13 %llx r14 %llx r15 %llx\n",
+                context.Rax, context.Rbx, context.Rcx, context.Rdx, context.Rsi, context.Rdi, context.Rbp,
+                context.Rsp, context.R8, context.R9, context.R10, context.R11, context.R12, context.R13,
+                context.R14, context.R15);
         for (int i = 0; i < 24 && context.Rip != 0; i++) {
             PrintCodeAddress(reinterpret_cast<const void*>(context.Rip));
             DWORD64 imageBase = 0;

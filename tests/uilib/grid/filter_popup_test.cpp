@@ -107,6 +107,24 @@ TEST_F(FilterPopup, AColumnWithoutRowsShowsOnlyADisabledSelectAll)
     EXPECT_TRUE(pDlg->NoMenuItems);
 }
 
+// The caller keeps the menu it hands over: it can show it again after a popup closed, and destroys it itself.
+TEST_F(FilterPopup, TheMenuHandedOverStaysTheCallersAcrossPopups)
+{
+    AddRows({L"a", L"b"});
+    HMENU hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < 2; i++) {
+        ASSERT_TRUE(grid.ShowFilterPopupMenu(hMenu, CUIXGridCtrl::kApplyFilterCommand, 0, NULL, CStringList()))
+            << "opening " << i;
+        CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
+        ASSERT_NE(nullptr, pPopup);
+        pPopup->SendMessage(WM_CLOSE);
+        Pump();
+        EXPECT_EQ(nullptr, CUIXPopupMenu::GetActivePopupMenu());
+        EXPECT_TRUE(::IsMenu(hMenu)) << "after closing " << i;
+    }
+    EXPECT_TRUE(::DestroyMenu(hMenu));
+}
+
 TEST_F(FilterPopup, TypingFiltersTheValuesWithoutCaseAndOkKeepsTheShownCheckedOnes)
 {
     AddRows({L"Abc", L"xaB", L"abd", L"zzz", L"Abc"});
@@ -190,6 +208,35 @@ TEST_F(FilterPopup, OkPostsTheApplyCommandToTheGrid)
     EXPECT_EQ((WPARAM)CUIXGridCtrl::kApplyFilterCommand, msg.wParam);
     EXPECT_EQ(0, msg.lParam);
     Pump();
+}
+
+// Membership is answered from a hash of the values: every way of changing the list must be seen by the next call.
+TEST(GridFilter, TheSelectedValuesAnswerMembershipAfterEveryKindOfChange)
+{
+    CUIXFilterValueList values;
+    EXPECT_FALSE(values.Contains(_T("")));
+    POSITION posB = values.AddTail(_T("b"));
+    EXPECT_TRUE(values.Contains(_T("b")));
+    EXPECT_FALSE(values.Contains(_T("B")));
+    values.AddHead(_T("a"));
+    EXPECT_TRUE(values.Contains(_T("a")));
+    values.SetAt(posB, _T("c"));
+    EXPECT_FALSE(values.Contains(_T("b")));
+    EXPECT_TRUE(values.Contains(_T("c")));
+    values.InsertAfter(posB, CString(_T("d")));
+    EXPECT_TRUE(values.Contains(_T("d")));
+    values.RemoveAt(posB);
+    EXPECT_FALSE(values.Contains(_T("c")));
+    EXPECT_EQ(CString(_T("d")), values.RemoveTail());
+    EXPECT_FALSE(values.Contains(_T("d")));
+    CStringList more;
+    more.AddTail(_T("e"));
+    values.AddTail(&more);
+    EXPECT_TRUE(values.Contains(_T("e")));
+    EXPECT_TRUE(values.Contains(_T("a")));
+    values.RemoveAll();
+    EXPECT_FALSE(values.Contains(_T("a")));
+    EXPECT_FALSE(values.Contains(_T("e")));
 }
 
 TEST(GridFilter, FilterRowComparesExactlyAndKeepsGroupRows)

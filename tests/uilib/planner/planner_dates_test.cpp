@@ -205,4 +205,25 @@ TEST(PlannerDates, FormatDateTakesAPicture)
     EXPECT_EQ(std::wstring(L"2024-03-05"), Wide(CUIXPlannerView::FormatDate(Day(2024, 3, 5, 13), L"yyyy-MM-dd")));
 }
 
+// A month-name picture ending right at the end of readable memory: the formatting reads nothing behind its
+// terminator (a look-ahead for a day pattern in steps of the month pattern's length would step over it).
+TEST(PlannerDates, FormatDateReadsNothingBehindThePicture)
+{
+    SYSTEM_INFO info = {};
+    ::GetSystemInfo(&info);
+    const SIZE_T nPage = info.dwPageSize;
+    BYTE* pPages = static_cast<BYTE*>(::VirtualAlloc(NULL, 2 * nPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    ASSERT_NE(nullptr, pPages);
+    DWORD dwOld = 0;
+    ASSERT_TRUE(::VirtualProtect(pPages + nPage, nPage, PAGE_NOACCESS, &dwOld));
+    const wchar_t szPicture[] = L"MMMM d";
+    wchar_t* pPicture = reinterpret_cast<wchar_t*>(pPages + nPage) - _countof(szPicture);
+    wmemcpy(pPicture, szPicture, _countof(szPicture));
+    const CString strText = CUIXPlannerView::FormatDate(Day(2024, 3, 5, 13), pPicture);
+    EXPECT_TRUE(::VirtualFree(pPages, 0, MEM_RELEASE));
+    // The month's name in the user's language, then the day.
+    EXPECT_GT(strText.GetLength(), 2);
+    EXPECT_EQ(CString(_T(" 5")), strText.Right(2));
+}
+
 } // namespace

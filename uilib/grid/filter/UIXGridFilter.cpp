@@ -64,5 +64,19 @@ BOOL CUIXGridFilter::FilterRow(CUIXGridRow* pRow, const UIX_FILTER_COLUMN_INFO* 
     CUIXGridItem* pItem = pRow->ItemAt(pInfo->Column);
     if (pItem == NULL)
         return FALSE;
-    return pInfo->SelectedValues.Find(pItem->GetDisplayText()) == NULL;
+    return !pInfo->SelectedValues.Contains(pItem->GetDisplayText());
+}
+
+BOOL CUIXFilterValueList::Contains(const CString& value) const
+{
+    if (m_nHashedGeneration != m_nGeneration) {
+        m_hashed.RemoveAll();
+        // A table about the size of the list keeps the chains short; the map wants an odd size.
+        m_hashed.InitHashTable((UINT)(GetCount() + GetCount() / 4) | 1);
+        for (POSITION pos = GetHeadPosition(); pos != NULL;)
+            m_hashed.SetAt(GetNext(pos), NULL);
+        m_nHashedGeneration = m_nGeneration;
+    }
+    void* pUnused = NULL;
+    return m_hashed.Lookup(value, pUnused);
 }

@@ -1,4 +1,5 @@
 // The grid's column filter: per column, which of its display texts pass, and whether a row is filtered out.
+//   CUIXFilterValueList    - the values that pass, a string list that also answers membership in constant time
 //   UIX_FILTER_COLUMN_INFO - one column's entry
 //   CUIXGridFilter         - the entries by column, owned
 //   UIX_GRID_FILTER_PARAM  - one column's text of the grid's filter bar
@@ -9,6 +10,49 @@
 class CUIXGridCtrl;
 class CUIXGridRow;
 
+// A string list whose every change is counted, so that Contains can keep a hash of the values and rebuild it only
+// after the list changed. Filtering calls Contains once per row; a linear search of thousands of selected values
+// per row would dominate. The reference accessors are read-only here: SetAt changes a value.
+class CUIXFilterValueList : public CStringList
+{
+public:
+    explicit CUIXFilterValueList(INT_PTR nBlockSize = 10) : CStringList(nBlockSize) {}
+
+    // Exact comparison, case included, as Find.
+    BOOL Contains(const CString& value) const;
+
+    POSITION AddHead(LPCTSTR newElement) { Changed(); return CStringList::AddHead(newElement); }
+    POSITION AddHead(const CString& newElement) { Changed(); return CStringList::AddHead(newElement); }
+    POSITION AddTail(LPCTSTR newElement) { Changed(); return CStringList::AddTail(newElement); }
+    POSITION AddTail(const CString& newElement) { Changed(); return CStringList::AddTail(newElement); }
+    void AddHead(CStringList* pNewList) { Changed(); CStringList::AddHead(pNewList); }
+    void AddTail(CStringList* pNewList) { Changed(); CStringList::AddTail(pNewList); }
+    void SetAt(POSITION pos, LPCTSTR newElement) { Changed(); CStringList::SetAt(pos, newElement); }
+    void SetAt(POSITION pos, const CString& newElement) { Changed(); CStringList::SetAt(pos, newElement); }
+    POSITION InsertBefore(POSITION pos, LPCTSTR newElement) { Changed(); return CStringList::InsertBefore(pos, newElement); }
+    POSITION InsertBefore(POSITION pos, const CString& newElement) { Changed(); return CStringList::InsertBefore(pos, newElement); }
+    POSITION InsertAfter(POSITION pos, LPCTSTR newElement) { Changed(); return CStringList::InsertAfter(pos, newElement); }
+    POSITION InsertAfter(POSITION pos, const CString& newElement) { Changed(); return CStringList::InsertAfter(pos, newElement); }
+    CString RemoveHead() { Changed(); return CStringList::RemoveHead(); }
+    CString RemoveTail() { Changed(); return CStringList::RemoveTail(); }
+    void RemoveAt(POSITION pos) { Changed(); CStringList::RemoveAt(pos); }
+    void RemoveAll() { Changed(); CStringList::RemoveAll(); }
+    virtual void Serialize(CArchive& ar) { Changed(); CStringList::Serialize(ar); }
+
+    const CString& GetHead() const { return CStringList::GetHead(); }
+    const CString& GetTail() const { return CStringList::GetTail(); }
+    const CString& GetNext(POSITION& pos) const { return CStringList::GetNext(pos); }
+    const CString& GetPrev(POSITION& pos) const { return CStringList::GetPrev(pos); }
+    const CString& GetAt(POSITION pos) const { return CStringList::GetAt(pos); }
+
+private:
+    void Changed() { m_nGeneration++; }
+
+    UINT m_nGeneration = 1;
+    mutable UINT m_nHashedGeneration = 0;
+    mutable CMapStringToPtr m_hashed;
+};
+
 struct UIX_FILTER_COLUMN_INFO
 {
     UIX_FILTER_COLUMN_INFO() : SelectedValues(10) {}
@@ -18,7 +62,7 @@ struct UIX_FILTER_COLUMN_INFO
     // Every value passes; SelectedValues is then ignored.
     BOOL AllSelected = TRUE;
     // The display texts that pass, compared exactly.
-    CStringList SelectedValues;
+    CUIXFilterValueList SelectedValues;
 };
 
 struct UIX_GRID_FILTER_PARAM

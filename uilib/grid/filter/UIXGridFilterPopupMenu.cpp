@@ -133,7 +133,7 @@ void CUIXGridFilterPopupMenu::ResetFilter(BOOL bAllSelected)
 
 BOOL CUIXGridFilterPopupMenu::IsValueSelected(LPCTSTR lpszValue) const
 {
-    return ColumnInfo->SelectedValues.Find(lpszValue) != NULL;
+    return ColumnInfo->SelectedValues.Contains(lpszValue);
 }
 
 void CUIXGridFilterPopupMenu::AddSelectedValue(LPCTSTR lpszValue)

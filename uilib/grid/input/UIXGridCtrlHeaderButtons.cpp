@@ -113,6 +113,9 @@ BOOL CUIXGridCtrl::ShowFilterPopupMenu(HMENU hMenu, UINT nCommandId, int nColumn
         CollectColumnValues(nColumn, collected, TRUE, FALSE);
     CUIXGridFilterPopupMenu* pPopup =
         new CUIXGridFilterPopupMenu(nCommandId, collected.IsEmpty() ? values : collected, pParam, this);
+    // The menu stays the caller's: the header button destroys it as soon as the popup is shown. A popup owning it
+    // too would destroy the handle a second time when it closes, by then perhaps another menu's.
+    pPopup->OwnsMenu = FALSE;
 
     // One filter popup at a time: the open one closes first.
     if (CUIXPopupMenu* pOpen = CUIXPopupMenu::GetActivePopupMenu()) {

@@ -17,6 +17,8 @@ namespace {
 // The texts the helpers read are short: separators and designators.
 const int kLocaleTextLength = 10;
 const int kFormatBufferLength = 260;
+// Terminators behind a picture: at least its longest pattern, so no look-ahead step can pass them all.
+const int kPictureTerminators = kFormatBufferLength;
 const int kIntervalDateLength = 100;
 // One second, in days.
 const double kClearOfMidnight = 1.0 / (24 * 60 * 60);
@@ -77,7 +79,16 @@ CString FormatDateText(const COleDateTime& date, LPCTSTR lpszFormat, int nBuffer
     // A buffer of our own: the text keeps only its own length, not the buffer's.
     WCHAR szText[kFormatBufferLength];
     nBufferLength = std::min(nBufferLength, kFormatBufferLength);
-    const int nLength = ::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &st, lpszFormat, szText, nBufferLength);
+    // The picture is handed over with a run of terminators behind it: a month-name pattern makes some
+    // implementations look ahead for a day pattern in steps of the month pattern's length, which can step over a
+    // single terminator and read on through whatever memory follows.
+    WCHAR szPicture[kFormatBufferLength + kPictureTerminators] = {};
+    if (lpszFormat != NULL) {
+        const size_t nPicture = wcsnlen(lpszFormat, kFormatBufferLength - 1);
+        wmemcpy(szPicture, lpszFormat, nPicture);
+    }
+    const int nLength = ::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &st, lpszFormat != NULL ? szPicture : NULL, szText,
+                                         nBufferLength);
     return CString(szText, nLength > 0 ? nLength - 1 : 0);
 }
 

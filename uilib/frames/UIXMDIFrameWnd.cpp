@@ -309,14 +309,14 @@ void CUIXMDIFrameWnd::SetWindowsDialog(UINT nCommand, LPCTSTR lpszText, BOOL bAl
     m_bShowWindowsDlgAlways = bAlwaysShow;
 }
 
-BOOL CUIXMDIFrameWnd::LoadMDIState(LPCTSTR)
+BOOL CUIXMDIFrameWnd::LoadMDIState(LPCTSTR lpszProfileName)
 {
-    return FALSE;
+    return m_wndClientArea.LoadState(lpszProfileName, 0);
 }
 
-BOOL CUIXMDIFrameWnd::SaveMDIState(LPCTSTR)
+BOOL CUIXMDIFrameWnd::SaveMDIState(LPCTSTR lpszProfileName)
 {
-    return FALSE;
+    return m_wndClientArea.SaveState(lpszProfileName, 0);
 }
 
 CUIXMDIChildWnd* CUIXMDIFrameWnd::CreateDocumentWindow(LPCTSTR, CObject*)

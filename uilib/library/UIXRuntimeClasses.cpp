@@ -32,6 +32,7 @@
 #include "UIXRecurrenceRuleWeekly.h"
 #include "UIXRecurrenceRuleYearly.h"
 #include "UIXTasksPane.h"
+#include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
 #include "UIXTasksPaneNavigateButton.h"
 #include "UIXTasksPaneToolBar.h"
@@ -77,6 +78,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),
     RUNTIME_CLASS(CUIXTasksPaneNavigateButton),
+    RUNTIME_CLASS(CUIXTasksPaneHistoryButton),
     RUNTIME_CLASS(CUIXTasksPaneMenuButton),
     RUNTIME_CLASS(CUIXTasksPaneToolBar),
     RUNTIME_CLASS(CUIXTasksPane),

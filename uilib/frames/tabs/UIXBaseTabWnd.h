@@ -169,6 +169,7 @@ public:
     int GetEditedTab() const { return editedTab; }
     BOOL IsDragging() const { return dragging; }
     void EnableReorderByDragging(BOOL bEnable = TRUE) { reorderByDragging = bEnable; }
+    BOOL IsReorderByDragging() const { return reorderByDragging; }
     void SetActivateOnRightClick(BOOL bActivate = TRUE) { activateOnRightClick = bActivate; }
     void SetActivateOnMouseUp(BOOL bActivate = TRUE) { activateOnMouseUp = bActivate; }
     // Whether a tab left without a bar deletes an emptied tabbed bar it belongs to; on by default.
@@ -195,6 +196,7 @@ public:
     void ResetImageList();
     void EnableAutoColor(BOOL bEnable = TRUE);
     BOOL IsAutoColor() const { return autoColor; }
+    const CArray<COLORREF, COLORREF>& GetAutoColors() const { return autoColors; }
     void SetAutoColors(const CArray<COLORREF, COLORREF>& arColors);
     BOOL EnableCustomToolTips(BOOL bEnable = TRUE);
     void SetLabelNoPrefix(BOOL bNoPrefix, BOOL bRedraw = TRUE);

@@ -30,6 +30,9 @@
 //   b. find, print and   Search for a missing text over the filled grid; the print layout of all its rows on a
 //      drop              300-dpi letter page and one of its pages printed into a DIB of that size; a 100 x 10
 //                        block dragged over and dropped on another grid
+//   d. virtual mode      a grid of 1,000,000 virtual rows x 10 whose owner answers every data request with a
+//                        ten-character text: one page scrolled (SB_PAGEDOWN, painted), the thumb dropped at the
+//                        end (painted), and the private bytes the row cache holds after pages all over the grid
 //   c. filter popup      column 0 of the filled grid holding 5,000 distinct texts: the header's filter popup
 //                        opened (values collected, popup and list built and painted), one character typed into
 //                        its search box (the list refilled and painted), and FilterRow over every row for an
@@ -805,6 +808,77 @@ void PartFindPrintDrop(int nRows, int nRounds)
     printf("   a 100 x 10 block dragged over and dropped on another grid %6.3f s   (limit 0.2 s)\n", dblDrop);
 }
 
+// The owner of a virtual grid: every cell's text is made from its row and column.
+class CVirtualOwner : public CWnd
+{
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_NOTIFY || (int)((NMHDR*)lParam)->code != CUIXGridCtrl::kNotifyGetVirtualData)
+            return CWnd::WindowProc(message, wParam, lParam);
+        UIX_GRID_DISPINFO* pInfo = (UIX_GRID_DISPINFO*)lParam;
+        if (pInfo->nColumn >= 0) {
+            wchar_t szText[11];
+            swprintf(szText, 11, L"r%06dc%02d", pInfo->nRow % 1000000, pInfo->nColumn);
+            V_VT(&pInfo->value) = VT_BSTR;
+            V_BSTR(&pInfo->value) = ::SysAllocString(szText);
+        }
+        return TRUE;
+    }
+};
+
+void PartVirtual(int nRounds)
+{
+    const int nRows = 1000000;
+    CVirtualOwner frameWnd;
+    frameWnd.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, NULL, 0);
+    CUIXGridCtrl grid;
+    CRect rect;
+    frameWnd.GetClientRect(rect);
+    if (!grid.Create(WS_CHILD | WS_VISIBLE, rect, &frameWnd, 1)) {
+        printf("d. virtual mode: the grid window could not be created\n");
+        return;
+    }
+    for (int i = 0; i < kColumns; i++) {
+        CString strName;
+        strName.Format(_T("Column %d"), i);
+        grid.InsertColumn(i, strName, 90);
+    }
+    grid.virtualMode = TRUE;
+    grid.virtualRowCount = nRows;
+    grid.AdjustLayout();
+    grid.UpdateWindow();
+    const SIZE_T nBefore = PrivateBytes();
+    const int nTotal = grid.rowHeight * nRows;
+    auto thumbTo = [&grid](int nPos) {
+        grid.vertScrollBar.SetScrollPos(nPos, FALSE);
+        grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), (LPARAM)grid.vertScrollBar.GetSafeHwnd());
+        grid.UpdateWindow();
+    };
+    double dblPage = 1e9, dblEnd = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        thumbTo(nTotal / 3 + i * 7919 * grid.rowHeight);
+        Stopwatch page;
+        grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), (LPARAM)grid.vertScrollBar.GetSafeHwnd());
+        grid.UpdateWindow();
+        dblPage = std::min(dblPage, page.Seconds());
+        thumbTo(i * 4999 * grid.rowHeight);
+        Stopwatch end;
+        thumbTo(nTotal);
+        dblEnd = std::min(dblEnd, end.Seconds());
+    }
+    // Pages all over the grid: the cache keeps a few pages however far the user went.
+    for (int i = 0; i < 200; i++)
+        thumbTo((int)((long long)nTotal * i / 200));
+    const double dblCacheMb = (double)(PrivateBytes() - std::min(PrivateBytes(), nBefore)) / (1024.0 * 1024.0);
+    grid.DestroyWindow();
+    frameWnd.DestroyWindow();
+    printf("d. virtual mode: %d rows x %d cells, rows from the owner\n", nRows, kColumns);
+    printf("   one page scrolled and painted                           %8.1f ms  (limit 15 ms)\n", dblPage * 1000);
+    printf("   the thumb dropped at the end, painted                   %8.1f ms  (limit 20 ms)\n", dblEnd * 1000);
+    printf("   the row cache after 200 thumb drops                     %8.1f MB  (limit 20 MB)\n", dblCacheMb);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -837,5 +911,7 @@ int main(int argc, char** argv)
         PartFindPrintDrop(nRows, nRounds);
     if (parts.find('c') != std::string::npos)
         PartFilterPopup(nRows, nRounds);
+    if (parts.find('d') != std::string::npos)
+        PartVirtual(nRounds);
     return 0;
 }

@@ -2,7 +2,7 @@
 //
 //   bench_planner.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 12345)
+//     parts   the numbers of the parts to run (default 123456)
 //
 //   1. data model   a fixed-seed set of 10,000 appointments over 2024 and 2025: 9,500 plain ones (15 minutes to
 //                   4 hours, a tenth all-day, one in twenty over several days, descriptions of 20 to 60
@@ -32,6 +32,11 @@
 //                   full paint through OnDraw, Page Down (five weeks on: query, layout and paint), the rebuilding
 //                   of the tooltip tools after a layout, and the private bytes left after 100 pairs of Page Down
 //                   and Page Up.
+//   6. transfer     planner windows of 1280 x 1024: Copy of 1,000 selected appointments (planner data and text)
+//                   and their Paste in the month view; the week view of 5 March 2025 over the set of part 1
+//                   (query, layout and paint); the multi-resource view of 10 resources over three days, 16
+//                   appointments a resource and day (layout, and one full paint); one step of a drag of 50
+//                   appointments over the day view (the feedback read again and laid out).
 #include <afxdisp.h>
 #include <windows.h>
 #include <psapi.h>
@@ -53,6 +58,7 @@
 #include "UIXAppointmentPropertyList.h"
 #include "UIXCalendar.h"
 #include "UIXPlannerManagerCtrl.h"
+#include "UIXPlannerResourceInfo.h"
 #include "UIXRecurrence.h"
 #include "UIXRecurrenceRuleDaily.h"
 #include "UIXRecurrenceRuleMonthly.h"
@@ -732,17 +738,166 @@ void RunMonthView(int nRounds)
     host.DestroyWindow();
 }
 
+// 1,000 appointments of 45 minutes over the five working days from 3 March 2025, with descriptions.
+void FillCopySet(CUIXPlannerManagerCtrl& planner)
+{
+    for (int i = 0; i < 1000; i++) {
+        CUIXAppointment* pApp = new CUIXAppointment;
+        const COleDateTime dtStart = COleDateTime(2025, 3, 3, 7, 0, 0) + COleDateTimeSpan(i % 5, 0, 3 * (i / 5), 0);
+        pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 0, 45, 0));
+        pApp->SetDescription(_T("Review of the quarterly figures"));
+        planner.AddAppointment(pApp, FALSE, FALSE);
+    }
+}
+
+void RunCopyPaste(CWnd& host, int nRounds)
+{
+    CUIXPlannerManagerCtrl planner;
+    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
+    FillCopySet(planner);
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(kQueryDays - 1, 0, 0, 0));
+    for (int i = 0; i < planner.GetQueryAppointmentsCount(); i++)
+        planner.SelectAppointment(planner.GetQueryAppointments()[i], TRUE, FALSE);
+    printf("  %-52s %9d\n", "appointments selected", planner.GetSelectedAppointmentsCount());
+    Report("Copy, planner data and text", BestMs(nRounds, [&] { planner.Copy(); }), 60);
+    double dBest = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        planner.RemoveAllAppointments(FALSE);
+        Stopwatch watch;
+        planner.Paste(COleDateTime(2025, 3, 10, 0, 0, 0));
+        dBest = std::min(dBest, watch.Seconds() * 1000.0);
+    }
+    Report("Paste of them in the month view", dBest, 120);
+    planner.DestroyWindow();
+}
+
+void RunWeekView(int nRounds)
+{
+    CWnd host;
+    CUIXPlannerManagerCtrl planner;
+    AppointmentSet set;
+    OpenOnTheSet(host, planner, set);
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WEEK);
+    planner.SetDate(COleDateTime(2025, 3, 5, 0, 0, 0));
+    PaintTarget target(CSize(1280, 1024));
+    Report("the week view: query, layout and paint", BestMs(nRounds, [&] {
+               planner.QueryAppointments();
+               planner.AdjustLayout(FALSE);
+               planner.OnDraw(&target.dc);
+           }),
+           40);
+    printf("  %-52s %9d\n", "appointments and occurrences of the week", planner.GetQueryAppointmentsCount());
+    planner.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// Ten resources, each with 16 appointments a day over the three days from 3 March 2025: 14 timed ones in two
+// overlapping tracks and two all-day ones.
+void FillResources(CUIXPlannerManagerCtrl& planner, const COleDateTime& dtFirst)
+{
+    CUIXAppointmentBaseMultiStorage* pMulti = DYNAMIC_DOWNCAST(CUIXAppointmentBaseMultiStorage, planner.GetStorage());
+    for (UINT nResource = 1; nResource <= 10; nResource++) {
+        CString strName;
+        strName.Format(_T("Meeting room %u"), nResource);
+        pMulti->AddResource(nResource, new CUIXAppointmentStorage,
+                            new CUIXPlannerResourceInfo(strName, dtFirst + COleDateTimeSpan(0, 8, 0, 0),
+                                                        dtFirst + COleDateTimeSpan(0, 16 + nResource % 3, 0, 0)),
+                            TRUE);
+        for (int nDay = 0; nDay < 3; nDay++) {
+            for (int i = 0; i < 16; i++) {
+                CUIXAppointment* pApp = new CUIXAppointment;
+                if (i < 2) {
+                    pApp->SetAllDay(TRUE);
+                    pApp->SetInterval(dtFirst + COleDateTimeSpan(nDay, 0, 0, 0), dtFirst + COleDateTimeSpan(nDay, 0, 0, 0));
+                } else {
+                    const COleDateTime dtStart = dtFirst + COleDateTimeSpan(nDay, 7 + (i - 2) / 2, (i % 2) * 20, 0);
+                    pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 0, 50, 0));
+                }
+                pApp->SetDescription(_T("Planning"));
+                pApp->SetResourceID(nResource);
+                planner.AddAppointment(pApp, FALSE, FALSE);
+            }
+        }
+    }
+}
+
+void RunMultiView(CWnd& host, int nRounds)
+{
+    CUIXPlannerManagerCtrl planner(RUNTIME_CLASS(CUIXAppointmentMultiStorage));
+    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    FillResources(planner, dtFirst);
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MULTI);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(2, 0, 0, 0));
+    planner.QueryAppointments();
+    printf("  %-52s %9d\n", "appointments of the ten resources", planner.GetQueryAppointmentsCount());
+    Report("the multi-resource view: AdjustLayout", BestMs(nRounds, [&] { planner.AdjustLayout(FALSE); }), 20);
+    PaintTarget target(CSize(1280, 1024));
+    planner.OnDraw(&target.dc);
+    Report("the multi-resource view: OnDraw", BestMs(nRounds, [&] { planner.OnDraw(&target.dc); }), 50);
+    planner.DestroyWindow();
+}
+
+void RunDragOver(CWnd& host, int nRounds)
+{
+    CUIXPlannerManagerCtrl planner;
+    planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1024), &host, 1);
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(4, 0, 0, 0));
+    AppointmentSet dragged;
+    XUIXAppointmentArray arDragged;
+    for (int i = 0; i < 50; i++) {
+        dragged.emplace_back(new CUIXAppointment);
+        const COleDateTime dtStart = COleDateTime(2025, 4, 7, 8, 0, 0) + COleDateTimeSpan(i % 5, 0, 10 * (i / 5), 0);
+        dragged.back()->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 0, 40, 0));
+        dragged.back()->SetDescription(_T("Dragged"));
+        arDragged.Add(dragged.back().get());
+    }
+    CSharedFile file(GMEM_MOVEABLE, 4096);
+    CUIXPlannerManagerCtrl::WriteAppointmentsToFile(&file, arDragged);
+    COleDataSource* pSource = new COleDataSource;
+    pSource->CacheGlobalData((CLIPFORMAT)CUIXPlannerManagerCtrl::GetClipboardFormat(), file.Detach());
+    COleDataObject data;
+    data.Attach((LPDATAOBJECT)pSource->GetInterface(&IID_IDataObject), FALSE);
+    const CRect rectView = planner.GetViewRect();
+    CPoint point(rectView.left + 40, rectView.top + rectView.Height() / 3);
+    const DROPEFFECT effect = planner.OnDragEnter(&data, MK_LBUTTON, point);
+    printf("  %-52s %9s\n", "the drag's effect over the view", effect == DROPEFFECT_MOVE ? "move" : "none");
+    Report("one drag-over step of 50 appointments", BestMs(nRounds, [&] {
+               point.y = point.y == rectView.top + rectView.Height() / 3 ? rectView.top + rectView.Height() / 2
+                                                                         : rectView.top + rectView.Height() / 3;
+               planner.OnDragOver(&data, MK_LBUTTON, point);
+           }),
+           15);
+    planner.OnDragLeave();
+    pSource->InternalRelease();
+    planner.DestroyWindow();
+}
+
+void RunTransfer(int nRounds)
+{
+    printf("6. transfer and the other views (1280 x 1024)\n");
+    CWnd host;
+    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, 1300, 1050, NULL, NULL);
+    RunCopyPaste(host, nRounds);
+    RunWeekView(nRounds);
+    RunMultiView(host, nRounds);
+    RunDragOver(host, nRounds);
+    host.DestroyWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
-    const char* pszParts = argc > 2 ? argv[2] : "12345";
+    const char* pszParts = argc > 2 ? argv[2] : "123456";
     if (strchr(pszParts, '1'))
         RunDataModel(nRounds);
     if (strchr(pszParts, '2'))
         RunStorages(nRounds);
-    if (strchr(pszParts, '3') || strchr(pszParts, '4') || strchr(pszParts, '5')) {
+    if (strchr(pszParts, '3') || strchr(pszParts, '4') || strchr(pszParts, '5') || strchr(pszParts, '6')) {
         if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
             printf("bench_planner: the class library did not start\n");
             return 1;
@@ -755,5 +910,7 @@ int main(int argc, char** argv)
         RunDayView(nRounds);
     if (strchr(pszParts, '5'))
         RunMonthView(nRounds);
+    if (strchr(pszParts, '6'))
+        RunTransfer(nRounds);
     return 0;
 }

@@ -2,7 +2,7 @@
 //
 //   bench_toolbars.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123456789AB)
+//     parts   the numbers of the parts to run (default 123456789ABCDEF)
 //
 //   1. insert   500 buttons inserted into an empty bar, each registering its image with the command manager
 //               (goal: 5 ms at most)
@@ -21,6 +21,11 @@
 //   A. scroll   one scroll step of a 1,000-item popup in list mode, the mean of 10 (goal: 5 ms at most)
 //   B. menubar  a menu bar on a frame built from a menu of 12 popups of 40 items each, forced, with the layout
 //               that follows (goal: 10 ms at most)
+//   C. comboadd a combo button without a window filled with 10,000 items by AddItem (goal: 50 ms at most)
+//   D. combomove that button moved between two bars: its combo window made again under the other bar with the
+//               list, the data and the selection (goal: 100 ms at most)
+//   E. comboarch the bar holding it written to an archive in memory and read back (goal: 30 ms at most)
+//   F. sorted   2,000 AddSortedItem calls into an empty combo button (goal: 50 ms at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCommandManager.h"
@@ -31,6 +36,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarComboBoxButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
@@ -59,6 +65,9 @@ const int kListItems = 1000;
 const UINT kMenuFirstCmd = 40000;
 const int kMenuBarPopups = 12;
 const int kMenuBarItems = 40;
+const int kComboItems = 10000;
+const int kSortedItems = 2000;
+const UINT kComboCmd = 41000;
 
 class Bench
 {
@@ -348,8 +357,101 @@ public:
         return dMs;
     }
 
+    static void FillCombo(CUIXToolbarComboBoxButton& combo)
+    {
+        for (int i = 0; i < kComboItems; i++) {
+            TCHAR szItem[32];
+            _stprintf(szItem, _T("Item number %d"), i);
+            combo.AddItem(szItem, (DWORD_PTR)i);
+        }
+    }
+
+    double ComboAdd()
+    {
+        CUIXToolbarComboBoxButton combo(kComboCmd, -1, CBS_DROPDOWNLIST, 200);
+        Stopwatch watch;
+        FillCombo(combo);
+        const double dMs = watch.Seconds() * 1000.0;
+        sink = combo.GetCount();
+        return dMs;
+    }
+
+    // Two bars on a window, the first holding a combo button of 10,000 items with the 5,000th selected.
+    void MakeComboBars()
+    {
+        if (comboParent.GetSafeHwnd() != NULL)
+            return;
+        comboParent.CreateEx(0, AfxRegisterWndClass(0), _T("Combo bars"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 200),
+                             NULL, 0);
+        for (CUIXToolBar* pBar : {&comboBars[0], &comboBars[1]})
+            pBar->Create(&comboParent, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR);
+        CUIXToolbarComboBoxButton combo(kComboCmd, -1, CBS_DROPDOWNLIST, 200);
+        FillCombo(combo);
+        combo.SelectItem(kComboItems / 2, FALSE);
+        comboBars[0].InsertButtonCopy(combo);
+        comboBar = 0;
+    }
+
+    double ComboMove()
+    {
+        MakeComboBars();
+        CUIXToolBar& from = comboBars[comboBar];
+        CUIXToolBar& to = comboBars[1 - comboBar];
+        CUIXToolbarButton* pButton = from.GetButton(0);
+        Stopwatch watch;
+        from.Buttons.RemoveHead();
+        to.InsertButton(pButton);
+        const double dMs = watch.Seconds() * 1000.0;
+        comboBar = 1 - comboBar;
+        sink = (int)::SendMessage(pButton->GetHwnd(), CB_GETCURSEL, 0, 0);
+        return dMs;
+    }
+
+    double ComboArchive()
+    {
+        MakeComboBars();
+        CUIXToolBar& from = comboBars[comboBar];
+        Stopwatch watch;
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            from.Serialize(ar);
+            ar.Close();
+        }
+        file.SeekToBegin();
+        {
+            CArchive ar(&file, CArchive::load);
+            comboCopy.Serialize(ar);
+            ar.Close();
+        }
+        const double dMs = watch.Seconds() * 1000.0;
+        sink = comboCopy.GetCount();
+        comboCopy.RemoveAllButtons();
+        return dMs;
+    }
+
+    double ComboSorted()
+    {
+        CUIXToolbarComboBoxButton combo(kComboCmd, -1, CBS_DROPDOWNLIST, 200);
+        Stopwatch watch;
+        // A scrambled order: 7919 is prime, so every number below 2,000 comes once.
+        for (int i = 0; i < kSortedItems; i++) {
+            TCHAR szItem[32];
+            _stprintf(szItem, _T("Entry %05d"), (i * 7919) % kSortedItems);
+            combo.AddSortedItem(szItem, (DWORD_PTR)i);
+        }
+        const double dMs = watch.Seconds() * 1000.0;
+        sink = combo.GetCount();
+        return dMs;
+    }
+
     CUIXToolBar bar;
     CUIXToolBarImages images;
+    CWnd comboParent;
+    CUIXToolBar comboBars[2];
+    // A windowless bar that reads the combo bar's archive.
+    CUIXToolBar comboCopy;
+    int comboBar = 0;
     CFrameWnd menuBarFrame;
     CUIXMenuBar menuBar;
     HMENU menuBarMenu = NULL;
@@ -373,7 +475,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "123456789AB", nRounds, parts))
+    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "123456789ABCDEF", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_toolbars: %d buttons over %d images; best of %d rounds\n", kButtons, kImages, nRounds);
@@ -390,9 +492,18 @@ int main(int argc, char** argv)
         {'9', "submenu", 10.0, &Bench::SubMenu},
         {'A', "scroll", 5.0, &Bench::Scroll},
         {'B', "menubar", 10.0, &Bench::MenuBar},
+        {'C', "comboadd", 50.0, &Bench::ComboAdd},
+        {'D', "combomove", 100.0, &Bench::ComboMove},
+        {'E', "comboarch", 30.0, &Bench::ComboArchive},
+        {'F', "sorted", 50.0, &Bench::ComboSorted},
     };
     RunParts(bench, all, parts, nRounds);
     bench.bar.RemoveAllButtons();
+    if (bench.comboParent.GetSafeHwnd() != NULL) {
+        for (CUIXToolBar& comboBar : bench.comboBars)
+            comboBar.DestroyWindow();
+        bench.comboParent.DestroyWindow();
+    }
     if (bench.listPopup != NULL)
         bench.listPopup->DestroyWindow();
     if (bench.menuOwner.GetSafeHwnd() != NULL)

@@ -109,6 +109,22 @@
 // The docking panes' caption-button tooltips ("Close" is the tabs' IDS_UIX_TAB_CLOSE, "Auto Hide" the one above).
 #define IDS_UIX_AUTOHIDE_ALL 16036
 #define IDS_UIX_WINDOW_POSITION 17038
+// The last item of a quick-customize pane, which resets the toolbar.
+#define IDS_UIX_RESET_TOOLBAR 16300
+#define ID_UIX_QUICK_CUSTOMIZE_RESET 17016
+
+// Print preview's toolbar: print, next page, previous page, one page, two pages (the second image of the pages
+// button, marked by its own command), zoom in, zoom out and close, 16 x 16, with the hot images.
+#define IDR_UIX_PRINT_PREVIEW_TOOLBAR 16960
+#define ID_UIX_PREVIEW_TWO_PAGES 16959
+#define IDB_UIX_PRINT_PREVIEW_HOT 16957
+
+// The full-screen mode's toolbar button.
+#define IDS_UIX_CLOSE_FULL_SCREEN 17025
+#define IDS_UIX_FULL_SCREEN 17026
+// The toolbar chevron's item that puts a bar and its sibling into one row or into two.
+#define IDS_UIX_ONE_ROW 17027
+#define IDS_UIX_TWO_ROWS 17028
 
 // The grid filter popup's dialog: a search edit over a check list of the column's values, with OK and Cancel;
 // the search prompt and the label of the list's select-all entry.
@@ -129,3 +145,43 @@
 #define ID_UIX_TOOLBAR_IMAGE_AND_TEXT 16916
 #define ID_UIX_TOOLBAR_START_GROUP 16917
 #define ID_UIX_TOOLBAR_NEW_MENU 16918
+// The colour dialog: its template, its two pages, the select button's image (an eyedropper), the screen
+// picker's cursor (raw .cur data, as above) and the controls of the three templates.
+#define IDD_UIX_COLOR_DIALOG 16961
+#define IDD_UIX_COLOR_PAGE1 16962
+#define IDD_UIX_COLOR_PAGE2 16963
+#define IDB_UIX_COLOR_SELECT 17046
+#define IDC_UIX_COLOR_PICKER_CURSOR 16145
+#define IDC_UIX_COLOR_SELECT 17045
+#define IDC_UIX_COLOR_PLACEHOLDER 16970
+#define IDC_UIX_COLOR_PREVIEW 16662
+#define IDC_UIX_COLOR_SPECTRUM 16662
+#define IDC_UIX_COLOR_HEXAGON 16974
+#define IDC_UIX_COLOR_GREY 16972
+#define IDC_UIX_COLOR_LUMINANCE 16973
+#define IDC_UIX_COLOR_RED 16964
+#define IDC_UIX_COLOR_GREEN 16965
+#define IDC_UIX_COLOR_BLUE 16966
+#define IDC_UIX_COLOR_LUM_EDIT 16967
+#define IDC_UIX_COLOR_SAT_EDIT 16968
+#define IDC_UIX_COLOR_HUE_EDIT 16969
+#define IDC_UIX_COLOR_HUE_SPIN 16976
+#define IDC_UIX_COLOR_BLUE_SPIN 16981
+// The font combos' type glyphs (16 x 15): device and TrueType on white at 4 bits, and the five glyphs (device,
+// TrueType, PostScript OpenType, TrueType OpenType, Type 1) with alpha for screens of 16 bits and more.
+#define IDB_UIX_FONT_TYPES 17000
+#define IDB_UIX_FONT_TYPES_ALPHA 17294
+// The edit list box's buttons (New, Delete, Move Item Up, Move Item Down): high colour, then at 4 bits, and
+// their tooltips.
+#define IDB_UIX_EDITLIST_NEW 17053
+#define IDB_UIX_EDITLIST_DELETE 17054
+#define IDB_UIX_EDITLIST_UP 17055
+#define IDB_UIX_EDITLIST_DOWN 17057
+#define IDB_UIX_EDITLIST_NEW_LOW 16929
+#define IDB_UIX_EDITLIST_DELETE_LOW 16930
+#define IDB_UIX_EDITLIST_UP_LOW 16931
+#define IDB_UIX_EDITLIST_DOWN_LOW 16932
+#define IDS_UIX_EDITLIST_NEW 16017
+#define IDS_UIX_EDITLIST_DELETE 16020
+#define IDS_UIX_EDITLIST_UP 16021
+#define IDS_UIX_EDITLIST_DOWN 16022

@@ -37,6 +37,10 @@ face with a black hand, 24 to 47 on a navy face with a light grey hand. Minutes 
 shows the minute hand (length 6) at 5j minutes; 0 to 11 black on white (the planner ANDs them onto a face), 12 to
 23 light grey on black (ORed). Every colour that AND and OR make of these stays in the VGA palette.
 
+preview16.bmp, previewhot16.bmp: print preview's toolbar, eight 16 x 16 glyphs side by side (128 x 16) at 24 bits
+per pixel on light grey (192, 192, 192), the toolbar's transparent colour: print, next page, previous page, one
+page, two pages, zoom in, zoom out, close; black in the normal strip, blue in the hot one.
+
 updown24.bmp: the planner's up and down icons, shown on a cell whose appointments do not all fit, two images of
 11 x 11 side by side (22 x 11) at 24 bits per pixel on magenta: 0 a triangle pointing up, 1 pointing down, dark
 blue with a light rim.
@@ -258,6 +262,187 @@ GLYPH_COLORS = {
 }
 
 
+# The colour dialog's select button: an eyedropper drawn from its bulb (top right) to its tip (bottom left).
+EYEDROPPER_GLYPH = [
+    "................",
+    "...........###..",
+    "..........#kkk#.",
+    ".........#kkkk#.",
+    "........##kkk#..",
+    ".......#o##k#...",
+    "......#ll#o#....",
+    ".....#ll#.#.....",
+    "....#ll#........",
+    "...#ll#.........",
+    "..#ll#..........",
+    "..#l#...........",
+    ".#o#............",
+    ".##.............",
+    "................",
+    "................",
+]
+
+# The font combo's type glyphs (16 x 15): device, TrueType, PostScript OpenType, TrueType OpenType, Type 1.
+FONT_GLYPHS = [
+    ["................",
+     "................",
+     ".#########......",
+     ".#kkkkkkk#......",
+     ".#k#####k#......",
+     ".#kkkkkkk#......",
+     ".#########......",
+     "...#...#........",
+     "..#######.......",
+     "..#.....#.......",
+     "..#.###.#.......",
+     "..#.....#.......",
+     "..#######.......",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "xxxxxxx.........",
+     "x..x..x.........",
+     "...x............",
+     "...x..xxxxxxx...",
+     "...x..x..x..x...",
+     "...x.....x......",
+     "..xxx....x......",
+     ".........x......",
+     ".........x......",
+     "........xxx.....",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "..bbbbbb........",
+     "..b....b........",
+     "..b....b........",
+     "..bbbbbb........",
+     "..b.....oooo....",
+     "..b....o....o...",
+     "..b....o....o...",
+     ".......o....o...",
+     "........oooo....",
+     "................",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "xxxxxxx.........",
+     "x..x..x.........",
+     "...x............",
+     "...x....oooo....",
+     "...x...o....o...",
+     "...x...o....o...",
+     "..xxx..o....o...",
+     "........oooo....",
+     "................",
+     "................",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     ".gggggggg.......",
+     ".g..gg..g.......",
+     "....gg..........",
+     "....gg.....g....",
+     "....gg....gg....",
+     "....gg...g.g....",
+     "....gg.....g....",
+     "...gggg....g....",
+     "...........g....",
+     "..........ggg...",
+     "................",
+     "................",
+     "................"],
+]
+
+# The edit list box's buttons (16 x 15): New (a blank sheet with a star), Delete (a red cross), Move Item Up and
+# Move Item Down (black arrows).
+EDIT_LIST_GLYPHS = [
+    ["................",
+     "...########.....",
+     "...#wwwwww##....",
+     "...#wwwwww#w#...",
+     "...#wwwwww####..",
+     "...#wwwwwwwww#..",
+     "...#wwwwwwwww#..",
+     "...#wwwwwwwww#..",
+     "...#wwwwwwwyyy..",
+     "...#wwwwwwwyyy..",
+     "...#wwwwwyyyyyyy",
+     "...#wwwwwwwyyy..",
+     "...#######.yyy..",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "...xx......xx...",
+     "....xx....xx....",
+     ".....xx..xx.....",
+     "......xxxx......",
+     ".......xx.......",
+     "......xxxx......",
+     ".....xx..xx.....",
+     "....xx....xx....",
+     "...xx......xx...",
+     "................",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     ".......#........",
+     "......###.......",
+     ".....#####......",
+     "....#######.....",
+     "...#########....",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "................",
+     "................",
+     "................"],
+    ["................",
+     "................",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "......###.......",
+     "...#########....",
+     "....#######.....",
+     ".....#####......",
+     "......###.......",
+     ".......#........",
+     "................",
+     "................",
+     "................"],
+]
+
+
+def color_picker_cursor():
+    """The screen colour picker's cursor: an eyedropper whose tip, the hot spot, is at the bottom left."""
+    c = gen_mfc_cursors.Canvas()
+    c.line(3, 28, 15, 16, 3)
+    c.line(15, 16, 19, 12, 5)
+    c.polygon([(18, 7), (24, 1), (30, 7), (24, 13)])
+    return gen_mfc_cursors.encode(c, (2, 29))
+
+
+def alpha_glyphs(arts):
+    """Rows of (r, g, b, a): the glyphs' colours opaque on a transparent background."""
+    rows = art_pixels(arts, (0, 0, 0), True)
+    opaque = [[c != "." for art in arts for c in art[y]] for y in range(len(arts[0]))]
+    return [[p + (255,) if o else (0, 0, 0, 0) for p, o in zip(row, orow)] for row, orow in zip(rows, opaque)]
+
+
 def art_pixels(arts, background, high_colour):
     """Rows top-down of (r, g, b) for images drawn as character art, side by side."""
     height = len(arts[0])
@@ -326,6 +511,61 @@ def task_pane_tools(size):
     return rows
 
 
+PREVIEW_GLYPHS = [
+    # print: a printer with a sheet
+    ["................", "....########....", "....#......#....", "....#......#....", "..############..",
+     ".#............#.", ".#............#.", ".#..........##.#", ".#............#.", ".##############.",
+     "..#..........#..", "..#.######...#..", "..#..........#..", "..############..", "................",
+     "................"],
+    # next page: a page with an arrow to the right
+    ["................", ".########.......", ".#......##......", ".#......#.#.....", ".#......####....",
+     ".#.........#....", ".#....#....#....", ".#....##...#....", ".#.#######..#...", ".#....##...#....",
+     ".#....#....#....", ".#.........#....", ".#.........#....", ".###########....", "................",
+     "................"],
+    # previous page: a page with an arrow to the left
+    ["................", ".########.......", ".#......##......", ".#......#.#.....", ".#......####....",
+     ".#.........#....", ".#...#.....#....", ".#..##.....#....", ".#.#######..#...", ".#..##.....#....",
+     ".#...#.....#....", ".#.........#....", ".#.........#....", ".###########....", "................",
+     "................"],
+    # one page
+    ["................", "...#########....", "...#.......##...", "...#.......#.#..", "...#.......####.",
+     "...#..........#.", "...#.######...#.", "...#..........#.", "...#.######...#.", "...#..........#.",
+     "...#.######...#.", "...#..........#.", "...#..........#.", "...############.", "................",
+     "................"],
+    # two pages
+    ["................", "#######.#######.", "#.....#.#.....#.", "#.....#.#.....#.", "#.###.#.#.###.#.",
+     "#.....#.#.....#.", "#.###.#.#.###.#.", "#.....#.#.....#.", "#.###.#.#.###.#.", "#.....#.#.....#.",
+     "#.###.#.#.###.#.", "#.....#.#.....#.", "#######.#######.", "................", "................",
+     "................"],
+    # zoom in: a magnifier with a plus
+    ["................", "....#####.......", "...#.....#......", "..#...#...#.....", "..#...#...#.....",
+     "..#.#####.#.....", "..#...#...#.....", "..#...#...#.....", "...#.....#......", "....######......",
+     ".........###....", "..........###...", "...........###..", "............##..", "................",
+     "................"],
+    # zoom out: a magnifier with a minus
+    ["................", "....#####.......", "...#.....#......", "..#.......#.....", "..#.......#.....",
+     "..#.#####.#.....", "..#.......#.....", "..#.......#.....", "...#.....#......", "....######......",
+     ".........###....", "..........###...", "...........###..", "............##..", "................",
+     "................"],
+    # close: a cross
+    ["................", "................", "...##......##...", "....##....##....", ".....##..##.....",
+     "......####......", ".......##.......", "......####......", ".....##..##.....", "....##....##....",
+     "...##......##...", "................", "................", "................", "................",
+     "................"],
+]
+
+
+def preview_toolbar(ink):
+    """The print-preview toolbar's eight 16 x 16 glyphs side by side in one colour on light grey."""
+    rows = [[LIGHT_GREY] * (16 * len(PREVIEW_GLYPHS)) for _ in range(16)]
+    for image, art in enumerate(PREVIEW_GLYPHS):
+        for y, line in enumerate(art):
+            for x, c in enumerate(line):
+                if c == "#":
+                    rows[y][image * 16 + x] = ink
+    return rows
+
+
 def bmp(rows, bits):
     """A bitmap file at 4 or 8 (the VGA palette), 16 (5-5-5), 24 or 32 (opaque) bits per pixel."""
     width, height = len(rows[0]), len(rows)
@@ -344,7 +584,9 @@ def bmp(rows, bits):
         elif bits == 24:
             data = b"".join(struct.pack("<BBB", b, g, r) for r, g, b in row)
         else:
-            data = b"".join(struct.pack("<BBBB", b, g, r, 255) for r, g, b in row)
+            # Pixels of four values carry their own alpha (premultiplied, as the image strips expect).
+            data = b"".join(struct.pack("<BBBB", p[2] * a // 255, p[1] * a // 255, p[0] * a // 255, a)
+                            for p in row for a in [p[3] if len(p) == 4 else 255])
         body += data + b"\0" * ((-len(data)) % 4)
     offset = 14 + 40 + len(palette)
     header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
@@ -555,6 +797,13 @@ def main():
         write(out, "search%d.bmp" % bits, bmp(art_pixels([SEARCH_GLYPH], LIGHT_GREY, high), bits))
         write(out, "clear%d.bmp" % bits, bmp(art_pixels([CLEAR_GLYPH], LIGHT_GREY, high), bits))
     write(out, "weekrow.cur", week_row_cursor())
+    write(out, "colorpicker.cur", color_picker_cursor())
+    write(out, "eyedropper24.bmp", bmp(art_pixels([EYEDROPPER_GLYPH], LIGHT_GREY, True), 24))
+    write(out, "fonttypes4.bmp", bmp(art_pixels(FONT_GLYPHS[:2], (255, 255, 255), False), 4))
+    write(out, "fonttypes32.bmp", bmp(alpha_glyphs(FONT_GLYPHS), 32))
+    for i, name in enumerate(("new", "delete", "up", "down")):
+        write(out, "editlist%s24.bmp" % name, bmp(art_pixels([EDIT_LIST_GLYPHS[i]], LIGHT_GREY, True), 24))
+        write(out, "editlist%s4.bmp" % name, bmp(art_pixels([EDIT_LIST_GLYPHS[i]], LIGHT_GREY, False), 4))
     write(out, "gridremove.cur", grid_remove_cursor())
     write(out, "tabgroup.cur", tab_group_cursor())
     write(out, "tabgroupout.cur", tab_group_outside_cursor())
@@ -576,6 +825,8 @@ def main():
     write(out, "sheetbackfb25.bmp", bmp(back_arrows(25, vga), 24))
     write(out, "taskspane12.bmp", bmp(task_pane_tools(12), 24))
     write(out, "taskspane16.bmp", bmp(task_pane_tools(16), 24))
+    write(out, "preview16.bmp", bmp(preview_toolbar((0, 0, 0)), 24))
+    write(out, "previewhot16.bmp", bmp(preview_toolbar((0, 64, 192)), 24))
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

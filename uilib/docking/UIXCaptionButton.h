@@ -2,7 +2,7 @@
 // caption, and the close, pin and menu buttons of docking panes and mini frames. It is not a window: its owner
 // places it (its origin, or its own rectangle in a derived kind), hit-tests it by its hit code and draws it
 // through the visual manager.
-//   CUIXCaptionButton, CUIXDockingBarScrollButton
+//   CUIXCaptionButton
 #pragma once
 #include <afxwin.h>
 
@@ -62,16 +62,4 @@ public:
     UINT hitCode;
     BOOL leftAlign;
     CPoint origin;
-};
-
-// A scroll button of a docking pane: it keeps the rectangle its pane gives it (window coordinates of the pane)
-// instead of the common caption-button size.
-class CUIXDockingBarScrollButton : public CUIXCaptionButton
-{
-public:
-    explicit CUIXDockingBarScrollButton(UINT nHit) : CUIXCaptionButton(nHit, FALSE), rect(0, 0, 0, 0) {}
-
-    CRect GetRect() const override { return rect; }
-
-    CRect rect;
 };

@@ -5,6 +5,7 @@
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXCaptionButton.h"
+#include "UIXDockingBarScrollButton.h"
 #include "UIXDockManager.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
@@ -21,6 +22,21 @@ IMPLEMENT_SERIAL(CUIXDockingControlBar, CUIXControlBar, VERSIONABLE_SCHEMA | 2)
 
 namespace {
 const UINT kPaneTipKind = 0x10;
+
+// Scroll codes of the scroll buttons: a line for a press, the far end for a double click (the horizontal code in
+// the low byte, the vertical one in the high byte, 0xFF for none).
+struct ScrollButtonCodes
+{
+    UINT hit;
+    WORD line;
+    WORD toEnd;
+};
+const ScrollButtonCodes kScrollButtonCodes[] = {
+    {UIX_HTSCROLLUP, 0x00FF, 0x06FF},
+    {UIX_HTSCROLLDOWN, 0x01FF, 0x07FF},
+    {UIX_HTSCROLLLEFT, 0xFF00, 0xFF06},
+    {UIX_HTSCROLLRIGHT, 0xFF01, 0xFF07},
+};
 } // namespace
 
 int CUIXDockingControlBar::autoHideCheckInterval = 700;
@@ -42,6 +58,10 @@ BEGIN_MESSAGE_MAP(CUIXDockingControlBar, CUIXControlBar)
     ON_WM_NCPAINT()
     ON_WM_PAINT()
     ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_NCLBUTTONDBLCLK()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_SIZE()
     ON_WM_SETTINGCHANGE()
     ON_MESSAGE(WM_SETTEXT, &CUIXDockingControlBar::OnSetText)
@@ -416,4 +436,51 @@ CSize CUIXDockingControlBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
 void CUIXDockingControlBar::Serialize(CArchive& ar)
 {
     CUIXControlBar::Serialize(ar);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Pressing the scroll buttons
+
+void CUIXDockingControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
+{
+    if (!PressScrollButton(nHitTest, FALSE))
+        CUIXControlBar::OnNcLButtonDown(nHitTest, point);
+}
+
+void CUIXDockingControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
+{
+    if (!PressScrollButton(nHitTest, TRUE))
+        CUIXControlBar::OnNcLButtonDblClk(nHitTest, point);
+}
+
+void CUIXDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (!PressScrollButton((UINT)HitTest(ptScreen, TRUE), FALSE))
+        CUIXControlBar::OnLButtonDown(nFlags, point);
+}
+
+void CUIXDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (!PressScrollButton((UINT)HitTest(ptScreen, TRUE), TRUE))
+        CUIXControlBar::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CUIXDockingControlBar::PressScrollButton(UINT nHit, BOOL bToEnd)
+{
+    for (const ScrollButtonCodes& codes : kScrollButtonCodes) {
+        if (codes.hit != nHit)
+            continue;
+        const CUIXDockingBarScrollButton* pButton = scrollButtons[(int)(nHit - UIX_HTSCROLLUP)];
+        if (pButton == NULL || pButton->hidden)
+            return FALSE;
+        ScrollContent(bToEnd ? codes.toEnd : codes.line);
+        // Scrolling may have shown or hidden buttons.
+        SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        return TRUE;
+    }
+    return FALSE;
 }

@@ -180,6 +180,8 @@ protected:
     // The client rectangle shrunk by the shown scroll buttons.
     void ExcludeScrollButtons(CRect& rect) const;
     void RecalcFrame();
+    // One line for a press on a shown scroll button, to the end for a double click; FALSE for any other hit code.
+    BOOL PressScrollButton(UINT nHit, BOOL bToEnd);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -187,6 +189,10 @@ protected:
     afx_msg void OnNcPaint();
     afx_msg void OnPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include "UIXDockingControlBar.h"
 
 #include "UIXCaptionButton.h"
+#include "UIXDockingBarScrollButton.h"
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"

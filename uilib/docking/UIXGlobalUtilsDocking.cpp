@@ -9,6 +9,9 @@
 #include "UIXFrameWnd.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
+#include "UIXOleCntrFrameWnd.h"
+#include "UIXOleDocIPFrameWnd.h"
+#include "UIXOleIPFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXBaseTabbedBar.h"
@@ -26,6 +29,12 @@ CUIXDockManager* CUIXGlobalUtils::FindDockManager(CWnd* pWnd)
             return pMDIFrame->GetDockManager();
         if (CUIXMDIChildWnd* pMDIChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd))
             return pMDIChild->GetDockManager();
+        if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pWnd))
+            return pIPFrame->GetDockManager();
+        if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pWnd))
+            return pDocIPFrame->GetDockManager();
+        if (CUIXOleCntrFrameWnd* pContainer = DYNAMIC_DOWNCAST(CUIXOleCntrFrameWnd, pWnd))
+            return pContainer->GetDockManager();
         if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || pWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet))) {
             if (pWnd == AfxGetMainWnd())
                 g_uixGlobalUtils.isDialogApp = TRUE;

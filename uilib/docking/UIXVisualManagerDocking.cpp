@@ -90,7 +90,7 @@ BOOL CUIXVisualManager::OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPRECT p
     if (pParentBar == NULL)
         return FALSE;
     CUIXDialogBar* pDialogBar = DYNAMIC_DOWNCAST(CUIXDialogBar, pParentBar);
-    if (pDialogBar != NULL && pDialogBar->visualManagerStyle)
+    if (pDialogBar != NULL && pDialogBar->IsVisualManagerStyle())
         return FALSE;
 
     CRgn rgnClip;

@@ -183,6 +183,17 @@ void CUIXStaticLayout::AdjustLayout()
 {
     if (items.IsEmpty())
         return;
+    // The controls move without painting, in one batch; what they left and what they cover now is painted once,
+    // afterwards, as one region of the owner.
+    CRgn rgnChanged, rgnRect;
+    rgnChanged.CreateRectRgn(0, 0, 0, 0);
+    rgnRect.CreateRectRgn(0, 0, 0, 0);
+    auto addToChanged = [&](const CRect& rect) {
+        if (rect.IsRectEmpty())
+            return;
+        rgnRect.SetRectRgn(rect);
+        rgnChanged.CombineRgn(&rgnChanged, &rgnRect, RGN_OR);
+    };
     HDWP hDWP = ::BeginDeferWindowPos((int)items.GetCount());
     for (POSITION pos = items.GetHeadPosition(); pos != NULL && hDWP != NULL;) {
         const XWndItem& item = items.GetNext(pos);
@@ -192,9 +203,17 @@ void CUIXStaticLayout::AdjustLayout()
         UINT nFlags = CalcItemRect(item, rect);
         if ((nFlags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE))
             continue;
+        CRect rectOld;
+        GetItemRect(rectOld, item);
+        addToChanged(rectOld);
+        addToChanged(rect);
         hDWP = ::DeferWindowPos(hDWP, item.hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                nFlags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOOWNERZORDER);
+                                nFlags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOOWNERZORDER |
+                                    SWP_NOREDRAW);
     }
     if (hDWP != NULL)
         ::EndDeferWindowPos(hDWP);
+    CRect rectChanged;
+    if (rgnChanged.GetRgnBox(rectChanged) != NULLREGION && ownerWnd->IsWindowVisible())
+        ownerWnd->RedrawWindow(NULL, &rgnChanged, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

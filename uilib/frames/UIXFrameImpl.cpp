@@ -146,6 +146,9 @@ void CUIXFrameImpl::OnCloseFrame()
     CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
     if (pWorkspace == NULL)
         return;
+    // The frame closes in the shape it had before full-screen mode, which is what its placement keeps.
+    if (fullScreen.IsFullScreen())
+        fullScreen.RestoreState(frame);
     pWorkspace->OnClosingMainFrame(this);
     StoreWindowPlacement();
 }
@@ -394,6 +397,8 @@ BOOL CUIXFrameImpl::OnShowPopupMenu(CUIXPopupMenu* pMenuPopup)
     }
 
     CUIXPopupMenu::ActivePopupMenu = pMenuPopup;
+    if (IsCustomizePane(pMenuPopup))
+        ShowQuickCustomizePane(pMenuPopup);
     if (pMenuPopup == NULL || CUIXToolBar::IsCustomizeMode())
         return TRUE;
 

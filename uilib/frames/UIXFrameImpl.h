@@ -8,6 +8,7 @@
 #include "UIXFullScreenImpl.h"
 
 #include <afxwin.h>
+#include <afxtempl.h>
 
 #include <functional>
 
@@ -93,6 +94,13 @@ public:
     // FALSE refuses the popup.
     BOOL OnShowPopupMenu(CUIXPopupMenu* pMenuPopup);
     void DeactivateMenu();
+    // Quick customize: a submenu below a toolbar customize button's "Add or Remove Buttons" item lists the
+    // toolbar's buttons, the default buttons it no longer holds, and the reset item.
+    BOOL IsCustomizePane(const CUIXPopupMenu* pMenuPopup) const;
+    void ShowQuickCustomizePane(CUIXPopupMenu* pMenuPopup);
+    // The frame's hook by frame kind; FALSE for a frame that has none.
+    BOOL OnShowCustomizePane(CUIXPopupMenu* pMenuPopup, UINT uiToolbarID);
+    void AddDefaultButtonsToCustomizePane(CUIXPopupMenu* pMenuPopup, UINT uiToolbarID);
     // A popup of the frame closed: accessibility events, the active popup cleared, the dock manager told.
     void OnClosePopupMenu(CUIXPopupMenu* pMenuPopup);
     void ActivateBackstageView();
@@ -152,6 +160,10 @@ public:
     static CObList allFrames;
     // A docked bar whose popup menu opens takes the focus.
     static BOOL setBarFocus;
+    // The toolbar whose buttons the last quick-customize pane listed, and the commands it listed (emptied each
+    // time a pane is filled).
+    static CUIXToolBar* quickCustomizeTarget;
+    static CMap<UINT, UINT, UINT, UINT> listedCommands;
 
     UINT firstUserToolbarId;
     UINT lastUserToolbarId;

@@ -338,6 +338,12 @@ BOOL CUIXFrameWnd::OnShowPopupMenu(CUIXPopupMenu* pMenuPopup)
     return TRUE;
 }
 
+BOOL CUIXFrameWnd::OnFillCustomizePopup(CUIXPopupMenu* pMenuPopup, UINT_PTR nPassed)
+{
+    m_Impl.AddDefaultButtonsToCustomizePane(pMenuPopup, (UINT)nPassed);
+    return TRUE;
+}
+
 void CUIXFrameWnd::OnClosePopupMenu(CUIXPopupMenu* pMenuPopup)
 {
     m_Impl.OnClosePopupMenu(pMenuPopup);

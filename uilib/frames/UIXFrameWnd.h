@@ -54,6 +54,8 @@ public:
     virtual COleClientItem* GetActiveInPlaceItem();
     // Hooks of the library's bars and popups; an application overrides them.
     virtual BOOL OnShowPopupMenu(CUIXPopupMenu* pMenuPopup);
+    // The frame's own items of a quick-customize pane: the toolbar's default buttons it no longer holds.
+    virtual BOOL OnFillCustomizePopup(CUIXPopupMenu* pMenuPopup, UINT_PTR nPassed);
     virtual void OnClosePopupMenu(CUIXPopupMenu* pMenuPopup);
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
     virtual BOOL OnMenuButtonToolHitTest(CUIXToolbarButton* pButton, TOOLINFO* pTI);

@@ -232,6 +232,12 @@ void CUIXMDIChildWnd::AdjustClientArea()
     pWnd->ModifyStyle(0, WS_CLIPSIBLINGS | (bPlain ? WS_CLIPCHILDREN : 0));
     CRect rect = m_dockManager.GetClientAreaBounds();
     rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
+    // A view in place and at the bottom already is left alone: every layout of the document comes here.
+    CRect rectNow;
+    pWnd->GetWindowRect(rectNow);
+    ScreenToClient(rectNow);
+    if (rectNow == rect && ::GetWindow(pWnd->GetSafeHwnd(), GW_HWNDLAST) == pWnd->GetSafeHwnd())
+        return;
     pWnd->SetWindowPos(&wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
 }
 
@@ -328,6 +334,8 @@ void CUIXMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pD
     activating = FALSE;
     if (!bActivate && m_dockManager.IsPrintPreviewValid())
         PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    if (m_pMDIFrame != NULL && !bActivate && pActivateWnd == NULL)
+        m_pMDIFrame->UpdateMenuBarChildButtons(this);
 }
 
 void CUIXMDIChildWnd::OnSize(UINT nType, int cx, int cy)
@@ -360,6 +368,8 @@ void CUIXMDIChildWnd::OnSize(UINT nType, int cx, int cy)
             RecalcLayout();
         m_bWasMaximized = nType == SIZE_MAXIMIZED;
     }
+    if (m_pMDIFrame != NULL)
+        m_pMDIFrame->UpdateMenuBarChildButtons();
     m_Impl.UpdateCaption();
 }
 

@@ -309,14 +309,14 @@ void CUIXMDIFrameWnd::SetWindowsDialog(UINT nCommand, LPCTSTR lpszText, BOOL bAl
     m_bShowWindowsDlgAlways = bAlwaysShow;
 }
 
-BOOL CUIXMDIFrameWnd::LoadMDIState(LPCTSTR)
+BOOL CUIXMDIFrameWnd::LoadMDIState(LPCTSTR lpszProfileName)
 {
-    return FALSE;
+    return m_wndClientArea.LoadState(lpszProfileName, 0);
 }
 
-BOOL CUIXMDIFrameWnd::SaveMDIState(LPCTSTR)
+BOOL CUIXMDIFrameWnd::SaveMDIState(LPCTSTR lpszProfileName)
 {
-    return FALSE;
+    return m_wndClientArea.SaveState(lpszProfileName, 0);
 }
 
 CUIXMDIChildWnd* CUIXMDIFrameWnd::CreateDocumentWindow(LPCTSTR, CObject*)
@@ -460,8 +460,9 @@ BOOL CUIXMDIFrameWnd::OnShowPopupMenu(CUIXPopupMenu* pMenuPopup)
     return TRUE;
 }
 
-BOOL CUIXMDIFrameWnd::OnFillCustomizePopup(CUIXPopupMenu*, UINT_PTR)
+BOOL CUIXMDIFrameWnd::OnFillCustomizePopup(CUIXPopupMenu* pMenuPopup, UINT_PTR nPassed)
 {
+    m_Impl.AddDefaultButtonsToCustomizePane(pMenuPopup, (UINT)nPassed);
     return TRUE;
 }
 
@@ -600,6 +601,19 @@ void CUIXMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_Impl.BeforeFrameWindowPosChanged(lpwndpos);
     CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
     m_Impl.AfterFrameWindowPosChanged(lpwndpos);
+    UpdateMenuBarChildButtons();
+}
+
+void CUIXMDIFrameWnd::UpdateMenuBarChildButtons(CWnd* pLeaving)
+{
+    CUIXMenuBar* pMenuBar = m_Impl.menuBar;
+    if (pMenuBar->GetSafeHwnd() == NULL || m_hWndMDIClient == NULL)
+        return;
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
+    if (pActive == pLeaving)
+        pActive = NULL;
+    pMenuBar->SetChildMaximized(bMaximized && pActive != NULL, pActive, TRUE);
 }
 
 void CUIXMDIFrameWnd::OnNcPaint()

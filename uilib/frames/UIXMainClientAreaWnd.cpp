@@ -251,15 +251,19 @@ void CUIXMainClientAreaWnd::EnablePlainTabs(BOOL bEnable, const UIX_MDI_TAB_PARA
 
 void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
 {
+    // The documents take their frames without painting, each; the client area is painted once afterwards.
+    BOOL bChanged = FALSE;
     for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
         CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
         pGroup->ShowWindow(bFramed ? SW_HIDE : SW_SHOWNOACTIVATE);
         for (int i = 0; bFramed && i < pGroup->GetTabsNum(); i++) {
             CWnd* pWnd = pGroup->GetTabWnd(i);
             if (pWnd->GetSafeHwnd() != NULL)
-                pWnd->ModifyStyle(0, frameStyleMask | WS_SYSMENU, SWP_FRAMECHANGED);
+                bChanged |= pWnd->ModifyStyle(0, frameStyleMask | WS_SYSMENU, SWP_FRAMECHANGED | SWP_NOREDRAW);
         }
     }
+    if (bChanged)
+        RedrawWindow(NULL, NULL, kInvalidateAll);
 }
 
 void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARAMS& params)

@@ -77,6 +77,15 @@ public:
     void CloseChildren(CUIXTabWnd* pGroup);
     DWORD GetTabGroupMenuItems() const;
 
+    // The arrangement of the documents under the registry value "MDITabsState" of the section
+    // "<path>MDIClientArea-<index>": the tab mode, the groups with their tabs, or the children's placements.
+    BOOL SaveState(LPCTSTR lpszProfileName, int nIndex);
+    // Replaces the open documents by the stored ones; FALSE (and no document left open) when the value is bad.
+    BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
+    virtual void Serialize(CArchive& ar) override;
+    void SerializeTabGroup(CArchive& ar, CUIXTabWnd* pTabWnd, BOOL bSetGroup = FALSE);
+    void SerializeChildPlacements(CArchive& ar);
+
     // Dragging a document between groups: the frame on the desktop (either rectangle may be NULL), a new group
     // after another on the screen rectangle (NULL when none can be made), and moving a tab (-1: the active one).
     void DrawDragFeedback(const CRect* pRectNew, const CRect* pRectOld);
@@ -153,6 +162,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void EraseDragFeedback();
+    // Loading state: the window of one stored entry (a document, a further window on it, or a pane), NULL when
+    // none can be made.
+    CUIXMDIChildWnd* RestoreChild(const CString& strName, CObject* pObj, int nBarId, BOOL bNewWindowOnly);
     static CRect GroupContentOnScreen(CUIXTabWnd* pGroup);
     // A new group after pAfter takes the active tab of pSource (NULL: of pAfter); nothing moves without it.
     void MoveTabToNewGroup(CUIXTabWnd* pAfter, const CRect& rect, BOOL bVertical, CUIXTabWnd* pSource = NULL);

@@ -194,7 +194,9 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
         CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
         if (pChild == NULL)
             continue;
-        pChild->ModifyStyle(frameStyleMask | WS_MAXIMIZE | WS_SYSMENU, 0, SWP_NOZORDER);
+        // Only the style changes here: the fit to the group below moves and sizes the document, which
+        // calculates its frame again.
+        pChild->ModifyStyle(frameStyleMask | WS_MAXIMIZE | WS_SYSMENU, 0, 0);
         const BOOL bBelongs = pChild->CanShowOnMDITabs() && pChild->IsWindowVisible();
         const TabLook look = LookOf(pChild);
 

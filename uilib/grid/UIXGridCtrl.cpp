@@ -114,6 +114,9 @@ void CUIXGridCtrl::InitDefaults()
     groupByBoxShown = FALSE;
     virtualMode = FALSE;
     virtualRowCount = 0;
+    virtualDataCallback = NULL;
+    virtualDataUser = 0;
+    lastVirtualRow = -1;
     trueText = _T("True");
     falseText = _T("False");
     listDelimiter = _T(',');
@@ -356,6 +359,8 @@ void CUIXGridCtrl::OnDestroy()
         ReleaseCapture();
     DeleteSelectedRanges();
     DeleteAllRows();
+    rowCache.RemoveAll();
+    printRowCache.RemoveAll();
     CleanUpFonts();
     CleanUpColors();
     backBuffer.Free();

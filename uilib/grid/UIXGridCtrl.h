@@ -17,6 +17,7 @@
 #pragma once
 #include "UIXBackBuffer.h"
 #include "UIXButton.h"
+#include "UIXGridCache.h"
 #include "UIXGridCellId.h"
 #include "UIXGridColorData.h"
 #include "UIXGridColumnsInfo.h"
@@ -36,6 +37,7 @@
 #include <afxtempl.h>
 
 class COleDataObject;
+class GridTextSink;
 class CUIXHeaderItemDragWnd;
 class CUIXHeaderItemDropWnd;
 class CUIXGridDataStateIconSet;
@@ -53,6 +55,28 @@ struct UIX_GRID_ITEM_INFO
     int nColumn;
     LPARAM lParam;
 };
+
+// The request for a virtual row's data (WM_NOTIFY code -177 to the owner, or the grid's data callback). The
+// grid clears the value and sets the defaults before each request; the answer fills the value and may fill the
+// image, the user data and the colours.
+struct UIX_GRID_DISPINFO
+{
+    // Filled only when the request goes to the owner window.
+    NMHDR hdr;
+    DWORD reserved;
+    int nRow;
+    // -1 asks for the row itself.
+    int nColumn;
+    VARIANT value;
+    int nImage;
+    DWORD_PTR dwData;
+    COLORREF clrBackground;
+    COLORREF clrText;
+    BYTE reservedTail[92];
+};
+
+// Answers a virtual-mode data request instead of the owner; TRUE when it supplied the data.
+typedef BOOL(CALLBACK* UIX_GRID_DISPINFO_CALLBACK)(UIX_GRID_DISPINFO* pInfo, LPARAM lParam);
 
 // The flag word of CUIXGridCtrl::SetCurSel; 0 clears the selection.
 enum
@@ -289,6 +313,29 @@ public:
     virtual BOOL IsRowFilteredOut(CUIXGridRow* pRow);
     int RemoveSelectedRows(BOOL bRedraw = TRUE);
 
+    // ---- Virtual mode (UIXGridCtrlVirtual.cpp) ------------------------------------------------------------
+    // The code of a data request: LVN_GETDISPINFOW.
+    static constexpr int kNotifyGetVirtualData = -177;
+    // The cached row, else one built from the owner's answers and cached; null for a row the owner does not
+    // supply or the cache refuses.
+    CUIXGridRow* GetVirtualRow(int nRowId);
+    // Fills the defaults, then asks the callback or the owner; TRUE when the data was supplied.
+    virtual BOOL OnGetVirtualData(UIX_GRID_DISPINFO* pInfo);
+    // The row's values, cell by cell up to the first the owner leaves unanswered; the row laid out in place.
+    virtual CUIXGridRow* CreateVirtualRow(int nRowId);
+    virtual CUIXGridRow* CreateVirtualRowFromData(UIX_GRID_DISPINFO* pInfo);
+    virtual CUIXGridItem* CreateVirtualItemFromData(UIX_GRID_DISPINFO* pInfo);
+    // From the row index alone, without building the row; empty outside the rows.
+    CRect GetVirtualRowRect(int nRowId) const;
+    // The cell under the point: column -1 (area 1) in the tree column's indent, else area 2; (-1, -1) off the
+    // rows.
+    CUIXGridCellId HitTestVirtualRow(CPoint point, int* pnArea = NULL) const;
+    // Empties the row cache: the rows are fetched again when next needed.
+    void ResetVirtualRows();
+    // The one request record of the process; its value is cleared at exit.
+    static UIX_GRID_DISPINFO& GetVirtualRequest();
+    static void ReleaseVirtualRequest();
+
     // ---- Selection -----------------------------------------------------------------------------------
     // Changes the selection by the flag word; TRUE when it was processed.
     virtual BOOL SetCurSel(CUIXGridCellId id, DWORD dwSelMode = UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_MOUSE,
@@ -478,6 +525,7 @@ public:
     virtual BOOL CanSplitColumnOnPrint(int /*nColumn*/) { return splitColumnsOnPrint; }
     // FALSE stops the page.
     virtual BOOL PrintRow(CDC* pDC, CPrintInfo* pInfo, CUIXGridRow* pRow);
+    void PrintVirtualRows(CDC* pDC, CPrintInfo* pInfo);
     // Hooks that draw a page header or footer and give its rectangle; the base draws none.
     virtual BOOL OnDrawPageHeader(CDC* pDC, CPrintInfo* pInfo, CRect& rect);
     virtual BOOL OnDrawPageFooter(CDC* pDC, CPrintInfo* pInfo, CRect& rect);
@@ -575,6 +623,8 @@ public:
     void AdjustScrollBars();
     int GetVisibleRowCount(BOOL bVisibleOnly = TRUE);
     int GetGroupRowCount(BOOL bVisibleOnly = TRUE) const;
+    // The visible rows (as GetVisibleRowCount(TRUE)) and among them the group rows.
+    int CountVisibleRows(int& nGroups);
     int GetGroupRowCountBetween(int nFrom, int nTo, BOOL bVisibleOnly = TRUE) const;
     int GetExtraRowsHeight() const;
     // Scrolls the row into view (expanding its groups when asked), then the active cell (or the selection end).
@@ -707,6 +757,9 @@ public:
     virtual void EscapeHtml(CString& str);
     // The range's shown rows as lines joined by CR LF, fields joined by the flags' separator.
     virtual void WriteText(CString& strOut, const CUIXGridRange& range, DWORD dwFlags);
+    // The two writers into any output (Copy writes straight into the clipboard's blocks).
+    void WriteTextTo(GridTextSink& out, const CUIXGridRange& range, DWORD dwFlags);
+    void WriteHtmlTableTo(GridTextSink& out, const CUIXGridRange& range);
     // With 0x01: quotes doubled, and the value quoted when it holds ; , " or a line feed.
     virtual void QuoteText(CString& str, DWORD dwFlags);
     virtual CString GetTextSeparator(DWORD dwFlags);
@@ -751,6 +804,13 @@ public:
     BOOL groupByBoxShown;
     BOOL virtualMode;
     int virtualRowCount;
+    // Answers data requests instead of the owner (none by default), with its user value.
+    UIX_GRID_DISPINFO_CALLBACK virtualDataCallback;
+    LPARAM virtualDataUser;
+    // The rows fetched in virtual mode; the last row placed; the rows fetched for printing.
+    mutable CUIXGridCache rowCache;
+    int lastVirtualRow;
+    CUIXGridCache printRowCache;
     // The sum of (lines - 1) over every row bound to the grid.
     int extraLines;
     // Extra lines met by the last count of visible rows.
@@ -1019,6 +1079,8 @@ public:
     BOOL acceptValueUpdates;
     // Taken by PrepareRowLayout for the rows of one layout pass.
     UIX_GRID_ROW_LAYOUT rowLayout;
+    // The last RecalcRowPositions' layout, for the rows out of view it placed without their cells.
+    UIX_GRID_ROW_LAYOUT deferredRowLayout;
 
     // Input: editing and the mouse. The typed Enter replaces the text of a just-opened editor (off: selects
     // it); cells other than the current one show the I-beam; a click on a cell edits it.
@@ -1054,6 +1116,10 @@ public:
 protected:
     // The list a layout walks: the shown list when sorted or grouped, else the row list.
     const CList<CUIXGridRow*, CUIXGridRow*>& GetDisplayedList() const;
+    // The virtual rows in the area to paint, each fetched when not cached.
+    void DrawVirtualRows(CDC* pDC);
+    // Places every cached virtual row by its index, and finds the first one in view.
+    void LayOutVirtualRows();
     // ShiftRows(0, dy) moving only the rows in view; FALSE when the first row in view is not known.
     BOOL ShiftRowsInView(int dy);
     // Where the vertical bar draws its thumb now; FALSE when the bar cannot tell.

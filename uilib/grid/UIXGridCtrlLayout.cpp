@@ -298,22 +298,33 @@ void CUIXGridCtrl::RebuildShownList()
 void CUIXGridCtrl::RecalcRowPositions()
 {
     firstVisibleRow = -1;
-    if (virtualMode)
+    if (virtualMode) {
+        LayOutVirtualRows();
         return;
+    }
     if (rowPositionsDirty)
         ResetRowOrder();
     if (inPlaceToolTip.GetSafeHwnd() != NULL)
         inPlaceToolTip.Hide();
     runningRowId = 0;
     PrepareRowLayout();
+    deferredRowLayout = rowLayout;
     int y = rowsRect.top - vertOffset - 1;
     const BOOL bShownList = IsSorted() || IsGrouped();
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = bShownList ? shownRows : rows;
+    // Only the rows in view get their cells now; the others get them when next asked for (SyncPlacement).
+    const int nBandTop = rowsRect.top - std::max(tallRowHeight, rowHeight) * 2;
+    const int nBandBottom = rowsRect.bottom + std::max(tallRowHeight, rowHeight) * 2;
     int nIndex = 0;
     for (POSITION pos = lst.GetHeadPosition(); pos != NULL; nIndex++) {
         CUIXGridRow* pRow = lst.GetNext(pos);
-        pRow->Repos(y);
-        if (firstVisibleRow == -1 && !pRow->GetRect().IsRectEmpty() && pRow->GetRect().bottom > rowsRect.top)
+        if (y >= nBandTop && y <= nBandBottom)
+            pRow->Repos(y);
+        else
+            pRow->ReposLater(y);
+        // Just placed: the rectangle is current without asking for the cells.
+        const CRect& rectPlaced = pRow->rect;
+        if (firstVisibleRow == -1 && !rectPlaced.IsRectEmpty() && rectPlaced.bottom > rowsRect.top)
             firstVisibleRow = nIndex;
     }
 }
@@ -323,6 +334,10 @@ void CUIXGridCtrl::ShiftRows(int dx, int dy)
     // Hiding a hidden window still costs the system a round of window-position work on every scroll.
     if (inPlaceToolTip.GetSafeHwnd() != NULL && inPlaceToolTip.IsWindowVisible())
         inPlaceToolTip.Hide();
+    if (virtualMode) {
+        LayOutVirtualRows();
+        return;
+    }
     if (dx == 0 && ShiftRowsInView(dy))
         return;
     firstVisibleRow = -1;
@@ -413,6 +428,29 @@ int CUIXGridCtrl::GetVisibleRowCount(BOOL bVisibleOnly)
     return nCount;
 }
 
+// GetVisibleRowCount(TRUE) and GetGroupRowCount(TRUE) in one walk of the rows: a long list is slow to walk.
+int CUIXGridCtrl::CountVisibleRows(int& nGroups)
+{
+    countedExtraLines = 0;
+    nGroups = 0;
+    if (virtualMode)
+        return virtualRowCount;
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    const BOOL bFlat = IsSorted() && !IsGrouped();
+    int nCount = 0;
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = lst.GetNext(pos);
+        const BOOL bShown = bFlat ? !IsRowFilteredOut(pRow) : pRow->IsVisible();
+        if (pRow->IsGroup() && (bFlat ? pRow->IsVisible() : bShown))
+            nGroups++;
+        if (!bShown)
+            continue;
+        nCount++;
+        countedExtraLines += pRow->GetLinesNumber() - 1;
+    }
+    return nCount;
+}
+
 int CUIXGridCtrl::GetGroupRowCount(BOOL bVisibleOnly) const
 {
     return GetGroupRowCountBetween(0, (int)GetDisplayedList().GetCount(), bVisibleOnly);
@@ -451,8 +489,8 @@ int CUIXGridCtrl::GetExtraRowsHeight() const
 
 void CUIXGridCtrl::CalcRowsExtent(CRect& rect)
 {
-    const int nVisible = GetVisibleRowCount(TRUE);
-    const int nGroups = GetGroupRowCount(TRUE);
+    int nGroups = 0;
+    const int nVisible = CountVisibleRows(nGroups);
     // The report control's rows keep their own extra lines in their heights.
     const int nExtraLines = IsKindOf(RUNTIME_CLASS(CUIXReportCtrl)) ? 0 : countedExtraLines;
     rect.bottom = rect.top + nGroups * tallRowHeight + GetExtraRowsHeight() + (nVisible - nGroups + nExtraLines) * rowHeight;

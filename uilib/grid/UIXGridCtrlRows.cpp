@@ -304,7 +304,9 @@ CUIXGridRow* CUIXGridCtrl::GetRowAtIndex(int nIndex) const
 
 CUIXGridRow* CUIXGridCtrl::GetRow(int nId) const
 {
-    if (nId < 0 || virtualMode)
+    if (virtualMode)
+        return nId >= 0 ? rowCache.GetRow(nId) : NULL;
+    if (nId < 0)
         return NULL;
     if (IsSorted() || IsGrouped()) {
         const int nShown = (int)shownRows.GetCount();
@@ -347,8 +349,16 @@ CUIXGridRow* CUIXGridCtrl::HitTest(CPoint point, CUIXGridCellId& id, CUIXGridIte
     pItem = NULL;
     if (!bForce && !rowsRect.PtInRect(point))
         return NULL;
-    if (virtualMode)
-        return NULL;
+    if (virtualMode) {
+        id = HitTestVirtualRow(point, pnArea);
+        CUIXGridRow* pRow = GetVirtualRow(id.m_nRow);
+        if (pRow == NULL) {
+            id.SetNull();
+            return NULL;
+        }
+        pItem = pRow->ItemAt(id.m_nColumn);
+        return pRow;
+    }
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
     POSITION pos = firstVisibleRow >= 0 ? lst.FindIndex(firstVisibleRow) : lst.GetHeadPosition();
     // The walk goes one row past the first one that starts below the rows area.
@@ -372,7 +382,7 @@ CUIXGridRow* CUIXGridCtrl::HitTest(CPoint point, CUIXGridCellId& id, CUIXGridIte
 CUIXGridRow* CUIXGridCtrl::GetActiveRow() const
 {
     if (virtualMode)
-        return NULL;
+        return currentItemId.m_nRow >= 0 ? GetRow(currentItemId.m_nRow) : NULL;
     if (currentItem != NULL && currentItem->mergedCells != NULL) {
         CUIXGridItem* pMain = currentItem->GetMergedMainItem();
         if (pMain != NULL)

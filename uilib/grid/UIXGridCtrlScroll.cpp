@@ -225,7 +225,14 @@ void CUIXGridCtrl::EnsureVisible(CUIXGridRow* pRow, BOOL bExpandParents)
         ThumbTo(SB_VERT, nNew);
         MoveItemButton(NULL, currentItem);
     }
-    CUIXGridItem* pItem = singleSelection || selectionEndId.IsEmpty() ? currentItem : endItem;
+    const BOOL bActive = singleSelection || selectionEndId.IsEmpty();
+    CUIXGridItem* pItem = bActive ? currentItem : endItem;
+    if (virtualMode) {
+        // The cached pointers are not kept for virtual rows: the cell comes from the row cache.
+        const CUIXGridCellId& id = bActive ? currentItemId : selectionEndId;
+        CUIXGridRow* pCellRow = GetRow(id.m_nRow);
+        pItem = pCellRow != NULL ? pCellRow->ItemAt(id.m_nColumn) : NULL;
+    }
     if (pItem == NULL)
         return;
     const BOOL bMovesLeft = horzOffset > 0 && columnsInfo.GetFrozenCount() > 0 &&

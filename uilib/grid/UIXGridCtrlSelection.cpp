@@ -272,7 +272,19 @@ void CUIXGridCtrl::SelectRowCells(CUIXGridRow* pRow, const CUIXGridRange& range,
 void CUIXGridCtrl::SelectRange(const CUIXGridRange& rangeIn, BOOL bSelect, BOOL bRedraw)
 {
     OnSelChanging(rangeIn, bSelect);
-    if (rangeIn.IsValid() && !virtualMode && bRedraw && GetSafeHwnd() != NULL) {
+    if (rangeIn.IsValid() && virtualMode) {
+        CUIXGridRange range = rangeIn;
+        range.Normalize();
+        for (POSITION pos = rowCache.Pages.GetHeadPosition(); pos != NULL;) {
+            const CUIXGridCachePageInfo& page = rowCache.Pages.GetNext(pos);
+            const int nFrom = std::max(range.m_nTop, page.FirstRow);
+            const int nTo = std::min(range.m_nBottom, page.FirstRow + page.RowCount - 1);
+            for (int nRowId = nFrom; nRowId <= nTo; nRowId++) {
+                if (CUIXGridRow* pRow = page.Rows[nRowId - page.FirstRow])
+                    SelectRowCells(pRow, range, bSelect, bRedraw);
+            }
+        }
+    } else if (rangeIn.IsValid() && bRedraw && GetSafeHwnd() != NULL) {
         CUIXGridRange range = rangeIn;
         range.Normalize();
         const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
@@ -608,8 +620,6 @@ void CUIXGridCtrl::AddRowToRangeRect(CRect& rect, CUIXGridRow* pRow, const CUIXG
 CRect CUIXGridCtrl::GetRangeRect(const CUIXGridRange& range, BOOL bRowParts) const
 {
     CRect rect(0, 0, 0, 0);
-    if (virtualMode)
-        return rect;
     for (int nRowId : {range.m_nTop, range.m_nBottom}) {
         CUIXGridRow* pRow = nRowId >= 0 ? GetRow(nRowId) : NULL;
         if (pRow != NULL)

@@ -9,6 +9,7 @@
 #include "UIXSpinButtonCtrl.h"
 
 #include <afxdisp.h>
+#include <afxvariantarchive_.h>
 
 #include <cwchar>
 
@@ -533,7 +534,7 @@ void CUIXGridItem::Serialize(CArchive& ar)
 
 void CUIXGridItem::WriteValue(CArchive& ar)
 {
-    ar << COleVariant(value);
+    ar << static_cast<const VARIANT&>(value);
     ar << itemData;
     ar << editMask << editTemplate << validChars;
     ar << (DWORD)valueList.GetCount();

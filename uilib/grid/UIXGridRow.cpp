@@ -33,6 +33,7 @@ void CUIXGridRow::ResetFields(DWORD_PTR dwData)
     data = dwData;
     rect.SetRectEmpty();
     placedShiftY = 0;
+    cellsPending = FALSE;
     inEdit = FALSE;
     group = FALSE;
     expanded = TRUE;

@@ -12,6 +12,7 @@
 // rows keep it so.
 #pragma once
 #include "UIXBaseAccessibleObject.h"
+#include "UIXGridRowLayoutInfo.h"
 
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -127,6 +128,9 @@ public:
     // Lays the row out with its top at y and moves y to its bottom (a hidden row leaves it); the row takes the
     // grid's next id.
     void Repos(int& y);
+    // Repos for a row out of view: its rectangle and id now, its cells' rectangles when next needed (by the
+    // grid's layout of this pass).
+    void ReposLater(int& y);
     void Shift(int dx, int dy);
     // A vertical scroll moves at once only the rows in view; every other row catches up with it here, when its
     // rectangle or its cells' rectangles are next needed.
@@ -200,6 +204,8 @@ public:
     // to date); empty while not laid out or hidden.
     CRect rect;
     int placedShiftY;
+    // Placed by ReposLater: the cells wait for the grid's deferred layout of that pass.
+    BOOL cellsPending;
     BOOL inEdit;
     BOOL group;
     BOOL expanded;
@@ -232,7 +238,9 @@ protected:
     // The sorted-but-not-grouped grid shows no hierarchy.
     BOOL IsFlatGrid() const;
     int GetHierarchyIndent() const;
-    void LayOutItems(const CRect& rectRow, int nHeight, int nHierarchyIndent);
+    void LayOutItems(const UIX_GRID_ROW_LAYOUT& layout, const CRect& rectRow, int nHeight, int nHierarchyIndent);
+    // The rectangle of a visible row at y, from the pass's layout.
+    CRect CalcPlacedRect(const UIX_GRID_ROW_LAYOUT& layout, int y, int& nHeight);
     // Moves the row's and its cells' rectangles, as they are.
     void MoveBy(int dx, int dy);
     // Fills the band of a selected caption; the caption's text colour.

@@ -24,6 +24,7 @@ void CUIXGridRow::Repos(int& y)
     // Hidden rows take ids too, so that an id is the row's place in the current order.
     rowId = grid->runningRowId++;
     placedShiftY = grid->rowsShiftY;
+    cellsPending = FALSE;
     const CRect rectOld = rect;
     const BOOL bVisible = layout.flat ? !IsFilteredOut() : IsVisible();
     if (!bVisible) {
@@ -32,19 +33,41 @@ void CUIXGridRow::Repos(int& y)
         return;
     }
     const int nHierarchyIndent = layout.flat ? 0 : GetHierarchyLevel() * layout.levelIndent;
-    const int nLeft = layout.rowsLeft - layout.scrollOffset;
-    const int nHeight = group ? layout.groupRowHeight : layout.rowHeight * lineCount;
-    CRect rectRow(nLeft, y, nLeft + layout.totalWidth, y + nHeight);
-    OnCalcRowRect(rectRow);
-    rect = rectRow;
-    LayOutItems(rectRow, nHeight, nHierarchyIndent);
+    int nHeight = 0;
+    rect = CalcPlacedRect(layout, y, nHeight);
+    LayOutItems(layout, rect, nHeight, nHierarchyIndent);
     y += rect.Height();
     OnPosSizeChanged(rectOld);
 }
 
-void CUIXGridRow::LayOutItems(const CRect& rectRow, int nHeight, int nHierarchyIndent)
+void CUIXGridRow::ReposLater(int& y)
 {
     const UIX_GRID_ROW_LAYOUT& layout = grid->rowLayout;
+    const BOOL bVisible = layout.flat ? !IsFilteredOut() : IsVisible();
+    if (!bVisible) {
+        Repos(y);
+        return;
+    }
+    rowId = grid->runningRowId++;
+    placedShiftY = grid->rowsShiftY;
+    int nHeight = 0;
+    rect = CalcPlacedRect(layout, y, nHeight);
+    cellsPending = TRUE;
+    y += rect.Height();
+}
+
+CRect CUIXGridRow::CalcPlacedRect(const UIX_GRID_ROW_LAYOUT& layout, int y, int& nHeight)
+{
+    const int nLeft = layout.rowsLeft - layout.scrollOffset;
+    nHeight = group ? layout.groupRowHeight : layout.rowHeight * lineCount;
+    CRect rectRow(nLeft, y, nLeft + layout.totalWidth, y + nHeight);
+    OnCalcRowRect(rectRow);
+    return rectRow;
+}
+
+void CUIXGridRow::LayOutItems(const UIX_GRID_ROW_LAYOUT& layout, const CRect& rectRow, int nHeight,
+                              int nHierarchyIndent)
+{
     const int nItems = (int)items.GetSize();
     // The walk below meets every visible column once; the cells of hidden columns lie nowhere.
     if (nItems > (int)layout.columns.size()) {
@@ -100,9 +123,19 @@ const CRect& CUIXGridRow::GetRect() const
 
 void CUIXGridRow::SyncPlacement() const
 {
-    if (grid == NULL || placedShiftY == grid->rowsShiftY)
+    if (grid == NULL)
         return;
     CUIXGridRow* pThis = const_cast<CUIXGridRow*>(this);
+    if (cellsPending) {
+        // The cells go where the pass that placed the row would have put them; the shift below follows.
+        pThis->cellsPending = FALSE;
+        const UIX_GRID_ROW_LAYOUT& layout = grid->deferredRowLayout;
+        const int nHeight = group ? layout.groupRowHeight : layout.rowHeight * lineCount;
+        pThis->LayOutItems(layout, rect, nHeight, layout.flat ? 0 : GetHierarchyLevel() * layout.levelIndent);
+        pThis->OnPosSizeChanged(CRect(0, 0, 0, 0));
+    }
+    if (placedShiftY == grid->rowsShiftY)
+        return;
     const int dy = grid->rowsShiftY - placedShiftY;
     pThis->placedShiftY = grid->rowsShiftY;
     pThis->MoveBy(0, dy);

@@ -28,17 +28,40 @@ BOOL IsNullSource(const CUIXGridCellId& id)
 
 // A memory file whose buffer doubles as it grows: a block of many rows is copied a few times while it is
 // written, not once per grow step.
-class CBlockFile : public CMemFile
+class CReservingFile
+{
+public:
+    virtual ~CReservingFile() = default;
+    // Room for nBytes in all.
+    virtual void Reserve(SIZE_T nBytes) = 0;
+};
+
+class CBlockFile : public CMemFile, public CReservingFile
 {
 public:
     CBlockFile() : CMemFile(kFileGrowth) {}
-    void Reserve(SIZE_T nBytes) { GrowFile(nBytes); }
+    void Reserve(SIZE_T nBytes) override { GrowFile(nBytes); }
 
 protected:
     void GrowFile(SIZE_T dwNewLen) override
     {
         if (dwNewLen > m_nBufferSize)
             CMemFile::GrowFile(std::max<SIZE_T>(dwNewLen, m_nBufferSize * 2));
+    }
+};
+
+// The same over a global block: the stream the clipboard takes, written in place.
+class CBlockSharedFile : public CSharedFile, public CReservingFile
+{
+public:
+    CBlockSharedFile() : CSharedFile(GMEM_MOVEABLE, kFileGrowth) {}
+    void Reserve(SIZE_T nBytes) override { GrowFile(nBytes); }
+
+protected:
+    void GrowFile(SIZE_T dwNewLen) override
+    {
+        if (dwNewLen > m_nBufferSize)
+            CSharedFile::GrowFile(std::max<SIZE_T>(dwNewLen, m_nBufferSize * 2));
     }
 };
 
@@ -49,15 +72,16 @@ const int kSampleRows = 64;
 
 // After the first rows of a range, room in the block for the rest at their size per row and an eighth more: the
 // block is then copied once at most, not at every doubling. A reservation that fails leaves the growth as it was.
-void ReserveForRows(CArchive& ar, int nRowsDone, int nRowsLeft)
+void ReserveForRows(CArchive& ar, ULONGLONG nBlockStart, int nRowsDone, int nRowsLeft)
 {
-    CBlockFile* pFile = dynamic_cast<CBlockFile*>(ar.GetFile());
+    CReservingFile* pFile = dynamic_cast<CReservingFile*>(ar.GetFile());
     if (pFile == NULL || nRowsDone <= 0 || nRowsLeft <= 0)
         return;
     ar.Flush();
-    const ULONGLONG nBytes = pFile->GetLength();
+    const ULONGLONG nLength = ar.GetFile()->GetLength();
+    const ULONGLONG nBytes = nLength - std::min(nLength, nBlockStart);
     const ULONGLONG nPerRow = nBytes / nRowsDone + 1;
-    const ULONGLONG nWanted = nBytes + nPerRow * nRowsLeft + nPerRow * nRowsLeft / 8;
+    const ULONGLONG nWanted = nLength + nPerRow * nRowsLeft + nPerRow * nRowsLeft / 8;
     if (nWanted > (ULONGLONG)INT_MAX)
         return;
     try {
@@ -212,7 +236,7 @@ void CUIXGridSerializeManager::InvalidateUnionRange(const CUIXGridCellId& positi
 //////////////////////////////////////////////////////////////////////////////
 // Source side: the selection into blocks
 
-BOOL CUIXGridSerializeManager::PrepareDataFromSelection()
+BOOL CUIXGridSerializeManager::CollectSelection(CList<CUIXGridRange, const CUIXGridRange&>& lstRanges)
 {
     CleanUp();
     if (OwnerGrid == NULL)
@@ -224,7 +248,6 @@ BOOL CUIXGridSerializeManager::PrepareDataFromSelection()
         return FALSE;
 
     // The selected ranges in positions; a range over a hidden or unknown column is left out.
-    CList<CUIXGridRange, const CUIXGridRange&> lstRanges;
     for (int i = 0; i < OwnerGrid->GetSelectionCount(); i++) {
         CUIXGridRange range;
         if (!OwnerGrid->GetSelection(i, range) || OwnerGrid->GetSafeHwnd() == NULL)
@@ -249,33 +272,92 @@ BOOL CUIXGridSerializeManager::PrepareDataFromSelection()
             Origin.m_nColumn = std::min(Origin.m_nColumn, range.m_nLeft);
         }
     }
+    return TRUE;
+}
+
+CUIXGridRange CUIXGridSerializeManager::ToRelative(const CUIXGridRange& range) const
+{
+    return CUIXGridRange(range.m_nLeft - Origin.m_nColumn, range.m_nTop - Origin.m_nRow,
+                         range.m_nRight - Origin.m_nColumn, range.m_nBottom - Origin.m_nRow);
+}
+
+BOOL CUIXGridSerializeManager::PrepareDataFromSelection()
+{
+    CList<CUIXGridRange, const CUIXGridRange&> lstRanges;
+    if (!CollectSelection(lstRanges))
+        return FALSE;
     for (POSITION pos = lstRanges.GetHeadPosition(); pos != NULL;) {
         const CUIXGridRange& range = lstRanges.GetNext(pos);
-        CUIXGridRange rangeRelative(range.m_nLeft - Origin.m_nColumn, range.m_nTop - Origin.m_nRow,
-                                    range.m_nRight - Origin.m_nColumn, range.m_nBottom - Origin.m_nRow);
-        if (!PrepareRange(range, rangeRelative))
+        if (!PrepareRange(range, ToRelative(range)))
             return FALSE;
     }
     return TRUE;
+}
+
+HGLOBAL CUIXGridSerializeManager::WriteSelectionToGlobal()
+{
+    CList<CUIXGridRange, const CUIXGridRange&> lstRanges;
+    if (!CollectSelection(lstRanges) || lstRanges.IsEmpty())
+        return NULL;
+    try {
+        CBlockSharedFile file;
+        // The stream's numbers as an archive stores them: 32-bit little-endian.
+        auto put = [&file](LONG n) { file.Write(&n, sizeof(n)); };
+        put(FormatType);
+        put(Origin.m_nRow);
+        put(Origin.m_nColumn);
+        put((LONG)lstRanges.GetCount());
+        for (POSITION pos = lstRanges.GetHeadPosition(); pos != NULL;) {
+            const CUIXGridRange& range = lstRanges.GetNext(pos);
+            const CUIXGridRange rangeRelative = ToRelative(range);
+            put(rangeRelative.m_nTop);
+            put(rangeRelative.m_nLeft);
+            put(rangeRelative.m_nBottom - rangeRelative.m_nTop + 1);
+            put(rangeRelative.m_nRight - rangeRelative.m_nLeft + 1);
+            // The block's size goes before it: written once the block is.
+            const ULONGLONG nSizeAt = file.GetPosition();
+            put(0);
+            BlockStart = file.GetPosition();
+            if (!WriteBlock(file, range))
+                return NULL;
+            const ULONGLONG nEnd = file.GetPosition();
+            const DWORD dwSize = (DWORD)(nEnd - BlockStart);
+            if (dwSize == 0)
+                return NULL;
+            file.Seek((LONGLONG)nSizeAt, CFile::begin);
+            file.Write(&dwSize, sizeof(dwSize));
+            file.Seek((LONGLONG)nEnd, CFile::begin);
+        }
+        BlockStart = 0;
+        return file.Detach();
+    } catch (CException* e) {
+        e->Delete();
+        BlockStart = 0;
+        return NULL;
+    }
+}
+
+BOOL CUIXGridSerializeManager::WriteBlock(CFile& file, const CUIXGridRange& rangeAbsolute)
+{
+    CArchive ar(&file, CArchive::store, kArchiveBuffer);
+    // Every cell (and, for rows, every row) is an object of the block.
+    const LONGLONG nObjects = ((LONGLONG)rangeAbsolute.m_nBottom - rangeAbsolute.m_nTop + 1) *
+                              (FormatType == formatRows ? OwnerGrid->GetColumnCount() + 1
+                                                        : rangeAbsolute.m_nRight - rangeAbsolute.m_nLeft + 1);
+    if (nObjects > 0)
+        ar.SetStoreParams((UINT)std::min<LONGLONG>(nObjects, kMaxReservedObjects));
+    const BOOL bWritten = FormatType == formatRows ? WriteRows(ar, rangeAbsolute) : WriteCells(ar, rangeAbsolute);
+    ar.Close();
+    return bWritten;
 }
 
 BOOL CUIXGridSerializeManager::PrepareRange(const CUIXGridRange& rangeAbsolute, const CUIXGridRange& rangeRelative)
 {
     try {
         CBlockFile file;
-        {
-            CArchive ar(&file, CArchive::store, kArchiveBuffer);
-            // Every cell (and, for rows, every row) is an object of the block.
-            const LONGLONG nObjects = ((LONGLONG)rangeAbsolute.m_nBottom - rangeAbsolute.m_nTop + 1) *
-                                      (FormatType == formatRows ? OwnerGrid->GetColumnCount() + 1
-                                                                : rangeAbsolute.m_nRight - rangeAbsolute.m_nLeft + 1);
-            if (nObjects > 0)
-                ar.SetStoreParams((UINT)std::min<LONGLONG>(nObjects, kMaxReservedObjects));
-            BOOL bWritten = FormatType == formatRows ? WriteRows(ar, rangeAbsolute) : WriteCells(ar, rangeAbsolute);
-            ar.Close();
-            if (!bWritten)
-                return FALSE;
-        }
+        BlockStart = 0;
+        if (!WriteBlock(file, rangeAbsolute))
+            return FALSE;
         const DWORD dwSize = (DWORD)file.GetLength();
         if (dwSize == 0)
             return FALSE;
@@ -304,7 +386,7 @@ BOOL CUIXGridSerializeManager::WriteCells(CArchive& ar, const CUIXGridRange& ran
     try {
         for (int nRow = range.m_nTop; nRow <= range.m_nBottom; nRow++) {
             if (nRow - range.m_nTop == kSampleRows)
-                ReserveForRows(ar, kSampleRows, range.m_nBottom - nRow + 1);
+                ReserveForRows(ar, BlockStart, kSampleRows, range.m_nBottom - nRow + 1);
             CUIXGridRow* pRow = walk.Row(nRow);
             if (pRow == NULL)
                 return FALSE;
@@ -336,7 +418,7 @@ BOOL CUIXGridSerializeManager::WriteRows(CArchive& ar, const CUIXGridRange& rang
     try {
         for (int nRow = nTop; nRow <= rangeIn.m_nBottom; nRow++) {
             if (nRow - nTop == kSampleRows)
-                ReserveForRows(ar, kSampleRows, rangeIn.m_nBottom - nRow + 1);
+                ReserveForRows(ar, BlockStart, kSampleRows, rangeIn.m_nBottom - nRow + 1);
             CUIXGridRow* pRow = walk.Row(nRow);
             if (pRow == NULL)
                 return FALSE;

@@ -59,6 +59,9 @@ public:
 
     // The ranges of the grid's selection as blocks.
     BOOL PrepareDataFromSelection();
+    // The selection written as the clipboard stream, straight into a global block; NULL when a range cannot
+    // be taken. Nothing is kept.
+    HGLOBAL WriteSelectionToGlobal();
     BOOL SerializeTo(CFile& file);
     BOOL SerializeFrom(CFile& file);
     // Target and source are cell ids (the source (-1, -1) when the drag did not start in this grid).
@@ -124,4 +127,12 @@ private:
     // Runs the reader of each range over its block moved to the paste origin.
     BOOL ReadAllCells(const CUIXGridCellId& idOrigin);
     BOOL PrepareRange(const CUIXGridRange& rangeAbsolute, const CUIXGridRange& rangeRelative);
+    // Resets, then the selected ranges in display positions with the origin set; FALSE when the selection
+    // cannot be taken.
+    BOOL CollectSelection(CList<CUIXGridRange, const CUIXGridRange&>& lstRanges);
+    CUIXGridRange ToRelative(const CUIXGridRange& range) const;
+    // One range's cells (or rows) as a block of its own archive, at the file's position.
+    BOOL WriteBlock(CFile& file, const CUIXGridRange& rangeAbsolute);
+    // Where the block being written began in its file.
+    ULONGLONG BlockStart = 0;
 };

@@ -1,10 +1,13 @@
 // The table of the library's run-time classes.
 #include "UIXRuntimeClasses.h"
+#include "UIXAppBarWnd.h"
 #include "UIXAppointment.h"
 #include "UIXAppointmentProperty.h"
 #include "UIXAppointmentPropertyImages.h"
 #include "UIXAppointmentPropertyList.h"
 #include "UIXCalculator.h"
+#include "UIXCalendarBar.h"
+#include "UIXCalendarMenuButton.h"
 #include "UIXCustomizeButton.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
@@ -30,11 +33,17 @@
 #include "UIXRecurrenceRuleYearly.h"
 #include "UIXTabbedControlBar.h"
 #include "UIXTasksPane.h"
+#include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
 #include "UIXTasksPaneNavigateButton.h"
 #include "UIXTasksPaneToolBar.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarFontCombo.h"
+#include "UIXToolbarFontSizeCombo.h"
+#include "UIXToolbarComboBoxButton.h"
+#include "UIXToolbarEditBoxButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarSystemMenuButton.h"
 #include "UIXUserToolsManager.h"
 
 namespace {
@@ -60,17 +69,22 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CCalculatorButton),
     RUNTIME_CLASS(CCalculatorDisplay),
     RUNTIME_CLASS(CUIXCalculator),
+    RUNTIME_CLASS(CUIXCalendarBar),
     RUNTIME_CLASS(CUIXDockingControlBar),
     RUNTIME_CLASS(CUIXToolbarButton),
     RUNTIME_CLASS(CUIXHelpComboBoxButton),
     RUNTIME_CLASS(CUIXMenuBar),
+    RUNTIME_CLASS(CUIXToolbarEditBoxButton),
     RUNTIME_CLASS(CCustomizeButton),
+    RUNTIME_CLASS(CUIXToolbarSystemMenuButton),
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),
     RUNTIME_CLASS(CUIXTasksPaneNavigateButton),
+    RUNTIME_CLASS(CUIXTasksPaneHistoryButton),
     RUNTIME_CLASS(CUIXTasksPaneMenuButton),
     RUNTIME_CLASS(CUIXTasksPaneToolBar),
     RUNTIME_CLASS(CUIXTasksPane),
+    RUNTIME_CLASS(CUIXCalendarMenuButton),
     RUNTIME_CLASS(CUIXAppointment),
     RUNTIME_CLASS(CUIXAppointmentBaseProperty),
     RUNTIME_CLASS(CUIXAppointmentProperty),
@@ -82,6 +96,9 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXRecurrenceRuleYearly),
     RUNTIME_CLASS(CUIXRecurrenceBaseRule),
     RUNTIME_CLASS(CUIXRecurrence),
+    RUNTIME_CLASS(CUIXAppBarWnd),
+    RUNTIME_CLASS(CUIXToolbarFontCombo),
+    RUNTIME_CLASS(CUIXToolbarFontSizeCombo),
 };
 
 } // namespace

@@ -12,8 +12,10 @@
 // hooks and run-time class registrations at its place in this list.
 #include "UIXBaseControlBar.h"
 #include "UIXCalculator.h"
+#include "UIXCalendarMenuButton.h"
 #include "UIXCommandManager.h"
 #include "UIXCustomizeButton.h"
+#include "UIXCustomizeMenuButton.h"
 #include "UIXDialog.h"
 #include "UIXDialogBar.h"
 #include "UIXDockManager.h"
@@ -32,6 +34,7 @@
 #include "UIXMenuHash.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXPageTransitionManager.h"
 #include "UIXPngImage.h"
 #include "UIXPropertyPage.h"
 #include "UIXPlannerManagerCtrl.h"
@@ -39,7 +42,10 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarComboBoxButton.h"
+#include "UIXToolbarEditBoxButton.h"
 #include "UIXToolBarImages.h"
+#include "UIXToolbarFontCombo.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
@@ -88,6 +94,8 @@ CString CUIXGridItem::ScanFormatDouble = _T("%lf");
 CString CUIXGridCtrl::lastFindText;
 DWORD CUIXGridCtrl::lastFindFlags = 1;
 DWORD CUIXGridCtrl::lastFindOptions = 0x10;
+// Grid virtual mode: the request record is a function static; its value is cleared at exit.
+static CUIXExitEntry s_clearVirtualRequest(CUIXGridCtrl::ReleaseVirtualRequest);
 UINT UIXM_GRID_ITEM_CHANGED = UIXRegisterMessage(L"UIXM_GRID_ITEM_CHANGED");
 UINT UIXM_GRID_ITEM_BEGININPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_BEGININPLACEEDIT");
 UINT UIXM_GRID_ITEM_ENDINPLACEEDIT = UIXRegisterMessage(L"UIXM_GRID_ITEM_ENDINPLACEEDIT");
@@ -198,6 +206,11 @@ BOOL CUIXToolBar::ShowTooltips = TRUE;
 BOOL CUIXToolBar::ShowShortcutKeys = TRUE;
 const LPCTSTR CUIXToolBar::RegistryPostfix = _T("VUZToolBars");
 BOOL CCustomizeButton::KeepGlyphSize = FALSE;
+CUIXToolBar* CUIXCustomizeMenuButton::TargetToolbar = NULL;
+// Combo and edit box buttons: the flat looks.
+BOOL CUIXToolbarComboBoxButton::FlatMode = TRUE;
+BOOL CUIXToolbarComboBoxButton::CenterVert = FALSE;
+BOOL CUIXToolbarEditBoxButton::EditFlatMode = TRUE;
 // Every toolbar measures again after a font change, follows a switch of look and is redrawn with the others.
 static CUIXStartEntry s_toolbarHooks([] {
     UIX_GLOBAL_DATA::fontsHooks.Add(CUIXToolBar::OnGlobalFontsChangedAll);
@@ -249,6 +262,10 @@ static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);
 // Commands: the command manager and the menu hash.
 CUIXCommandManager CUIXCommandManager::theManager;
 CUIXMenuHash CUIXMenuHash::theMenuHash;
+
+// Quick customize: the commands already listed while a toolbar's add-or-remove-buttons menu is built.
+CMap<UINT, UINT, UINT, UINT> CUIXFrameImpl::listedCommands;
+CUIXToolBar* CUIXFrameImpl::quickCustomizeTarget = NULL;
 
 // Mini frames: a colour change marks their colours stale; walks up to a frame pass through them to the window
 // they float for; they are redrawn after the toolbars.
@@ -339,10 +356,17 @@ UINT UIXM_ON_MOVETOTABGROUP = UIXRegisterMessage(L"UIXM_ON_MOVETOTABGROUP");
 // List box.
 UINT UIXM_ON_CLICK_LISTBOX_PIN = UIXRegisterMessage(L"UIXM_ON_CLICK_LISTBOX_PIN");
 
+// Page transitions: the map from a timer to the transition it drives, and the lock every access to it takes.
+CMap<UINT, UINT, CUIXPageTransitionManager*, CUIXPageTransitionManager*> CUIXPageTransitionManager::timers;
+CCriticalSection CUIXPageTransitionManager::timersLock;
+
 // Outlook bar and tasks pane.
 const CString g_uixRegistrySectionOutlookBars = _T("UIXOutlookBars");
 const CString g_uixRegistrySectionOutlookCustomPages = _T("UIXOutlookCustomPages");
 const CString g_uixRegistrySectionTasksPanes = _T("UIXTasksPanes");
+
+// Calendar menu buttons: the last date given to each command.
+CMap<UINT, UINT, COleDateTime, const COleDateTime&> CUIXCalendarMenuButton::commandDates;
 
 // Planner.
 UINT UIX_PLANNER_ADD_APPOINTMENT = UIXRegisterMessage(L"UIX_PLANNER_ADD_APPOINTMENT");
@@ -375,6 +399,10 @@ int CUIXPlannerManagerCtrl::m_nAppointmentImageHeight = 0;
 CImageList CUIXPlannerManagerCtrl::m_AppointmentImages;
 // The rule classes the planner knows: empty until the first planner control registers its four kinds.
 CUIXRecurrenceRuleRegistrator g_RecurrenceRuleRegistrator;
+
+// Font combos: the font descriptions every font combo lists, built by the first combo and freed by the last.
+CObList CUIXToolbarFontCombo::sharedList;
+int CUIXToolbarFontCombo::instanceCount = 0;
 
 // Gantt storage.
 UINT UIXM_NM_GANTT_STORAGECHANGED = UIXRegisterMessage(L"UIXM_NM_GANTT_STORAGECHANGED");

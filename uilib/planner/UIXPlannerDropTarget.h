@@ -1,5 +1,6 @@
 // The OLE drop target of the planner control and of a month calendar linked to one: it hands the target
-// callbacks to its owner. The callbacks serve the calendar so far; a target without an owner refuses every drag.
+// callbacks to its owner (the planner first), only for planner data, and scrolls the planner near the edges of
+// its view during a drag. A target without an owner refuses every drag.
 //   CUIXPlannerDropTarget
 #pragma once
 #include <afxole.h>
@@ -25,6 +26,9 @@ public:
                                 DROPEFFECT dropList, CPoint point) override;
     virtual void OnDragLeave(CWnd* pWnd) override;
     virtual DROPEFFECT OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point) override;
+
+    // The data object offers planner data.
+    BOOL IsPlannerData(COleDataObject* pDataObject) const;
 
     CUIXPlannerManagerCtrl* m_pPlanner;
     CUIXCalendar* m_pCalendar;

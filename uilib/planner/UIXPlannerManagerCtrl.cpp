@@ -7,6 +7,7 @@
 #include "UIXGlobalData.h"
 #include "UIXPlannerClockIcons.h"
 #include "UIXPlannerDates.h"
+#include "UIXPlannerManagerView.h"
 #include "UIXPlannerPrint.h"
 #include "UIXPlannerViewDay.h"
 #include "UIXPlannerViewMonth.h"
@@ -358,6 +359,7 @@ void CUIXPlannerManagerCtrl::OnDestroy()
     }
     m_pCurrentView = NULL;
     m_DropTarget.Revoke();
+    SetCalendar(NULL);
     CUIXWnd::OnDestroy();
 }
 
@@ -570,78 +572,25 @@ void CUIXPlannerManagerCtrl::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/)
 }
 
 /////////////////////////////////////////////////////////////////////////////
-// Host view, clipboard, drag and drop: the planner has no clipboard or drop handling yet
+// The host view's questions: asked only of a parent that is a planner host view
 
-int CUIXPlannerManagerCtrl::GetWorkingStatus(UINT /*nResourceID*/, const COleDateTime* /*pStart*/,
-                                             const COleDateTime* /*pFinish*/, UIX_PLANNER_WORKING_STATUS* /*pStatus*/)
+int CUIXPlannerManagerCtrl::GetWorkingStatus(UINT nResourceID, const COleDateTime* pStart,
+                                             const COleDateTime* pFinish, UIX_PLANNER_WORKING_STATUS* pStatus)
 {
-    return 0;
+    CUIXPlannerManagerView* pHost = GetHostView();
+    return pHost != NULL ? pHost->OnGetWorkingStatus(nResourceID, pStart, pFinish, pStatus) : 0;
 }
 
-void CUIXPlannerManagerCtrl::OnSelectTimeInterval(const COleDateTime& /*dtStart*/, const COleDateTime& /*dtFinish*/)
+void CUIXPlannerManagerCtrl::OnSelectTimeInterval(const COleDateTime& dtStart, const COleDateTime& dtFinish)
 {
+    if (CUIXPlannerManagerView* pHost = GetHostView())
+        pHost->OnSelectTimeInterval(dtStart, dtFinish);
 }
 
-BOOL CUIXPlannerManagerCtrl::Cut()
+CUIXPlannerManagerView* CUIXPlannerManagerCtrl::GetHostView() const
 {
-    return FALSE;
-}
-
-BOOL CUIXPlannerManagerCtrl::CanCut() const
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerManagerCtrl::Copy()
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerManagerCtrl::CanCopy() const
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerManagerCtrl::Paste(const COleDateTime& /*date*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerManagerCtrl::CanPaste() const
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerManagerCtrl::DoChangeOperation(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/,
-                                               const COleDateTime& /*date*/)
-{
-    return FALSE;
-}
-
-BOOL CUIXPlannerManagerCtrl::OnDrop(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/, CPoint /*point*/)
-{
-    return FALSE;
-}
-
-DROPEFFECT CUIXPlannerManagerCtrl::OnDragEnter(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/,
-                                               CPoint /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
-void CUIXPlannerManagerCtrl::OnDragLeave()
-{
-}
-
-DROPEFFECT CUIXPlannerManagerCtrl::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/,
-                                              CPoint /*point*/)
-{
-    return DROPEFFECT_NONE;
-}
-
-DROPEFFECT CUIXPlannerManagerCtrl::OnDragScroll(DWORD /*dwKeyState*/, CPoint /*point*/)
-{
-    return DROPEFFECT_NONE;
+    const HWND hParent = GetSafeHwnd() != NULL ? ::GetParent(GetSafeHwnd()) : NULL;
+    return hParent != NULL ? DYNAMIC_DOWNCAST(CUIXPlannerManagerView, CWnd::FromHandlePermanent(hParent)) : NULL;
 }
 
 /////////////////////////////////////////////////////////////////////////////

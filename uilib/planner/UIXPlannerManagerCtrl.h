@@ -17,6 +17,7 @@
 
 class CUIXCalendar;
 class CUIXPlannerClockIcons;
+class CUIXPlannerManagerView;
 class CUIXPlannerPrint;
 
 typedef CList<CUIXAppointment*, CUIXAppointment*> XUIXAppointmentList;
@@ -90,6 +91,8 @@ public:
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     // The user swept an empty interval with the mouse; the host view hears of it.
     virtual void OnSelectTimeInterval(const COleDateTime& dtStart, const COleDateTime& dtFinish);
+    // Drops planner data onto a day chosen outside the view (a linked calendar's): the appointments move by
+    // whole days, the earliest onto the day.
     virtual BOOL DoChangeOperation(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& date);
     // After every change of the view date or the shown interval: the calendar follows, the owner hears.
     virtual void OnDateChanged();
@@ -142,6 +145,10 @@ public:
     static BOOL ReadAppointmentsFromArchive(CArchive& ar, XUIXAppointmentArray& arApps, int nType,
                                             const COleDateTime& date);
     static void MoveAppointments(XUIXAppointmentArray& arApps, const COleDateTimeSpan& span, BOOL bForward);
+    // The selected appointments, in selection order, as planner data.
+    BOOL CopySelectionToFile(CFile* pFile);
+    // Adds the planner data's appointments placed at the date; FALSE when the data cannot be read.
+    BOOL PasteFromFile(CFile* pFile, const COleDateTime& date);
 
     // ---- Storage, views, icons ----
     void CreateStorage(CRuntimeClass* pStorageClass, BOOL bDeleteOld = TRUE);
@@ -257,7 +264,9 @@ public:
     int GetTimeScale() const { return m_TimeScale; }
     void SetTimeScale(int nScale) { m_TimeScale = nScale; }
     CUIXCalendar* GetCalendar() const { return m_pWndCalendar; }
-    void SetCalendar(CUIXCalendar* pCalendar) { m_pWndCalendar = pCalendar; }
+    // Links a month calendar (NULL: unlinks the linked one): the calendar follows the planner's dates, forwards
+    // its keys and takes the planner's data dropped on its days.
+    void SetCalendar(CUIXCalendar* pCalendar);
     BOOL IsShowToolTip() const { return m_bShowToolTip; }
     void SetShowToolTip(BOOL bShow) { m_bShowToolTip = bShow; }
     BOOL IsToolTipAlways() const { return m_bToolTipAlways; }
@@ -276,6 +285,13 @@ public:
     BOOL IsDefaultMultiStorage() const { return m_bDefaultMultiStorage; }
     void SetDefaultMultiStorage(BOOL bMulti) { m_bDefaultMultiStorage = bMulti; }
     BOOL IsDragDrop() const { return m_bDragDrop; }
+    // The data object offers planner data.
+    BOOL IsPlannerDataAvailable(COleDataObject* pDataObject);
+    // From a mouse move while the mouse is held: drags the selected appointments once the mouse has left the
+    // drag rectangle around its press.
+    void StartDragDrop();
+    void StopDragDrop();
+    BOOL IsDragThresholdPassed() const;
     DROPEFFECT GetDragEffect() const { return m_DropEffect; }
     BOOL IsCaptured() const { return m_bCaptured; }
     // The mouse is held for the current view's selection drag or resize.
@@ -318,6 +334,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     static void MoveToTarget(XUIXAppointmentArray& arApps, int nType, const COleDateTime& date);
+    void RunDragLoop(COleDataSource* pSource);
+    BOOL BeginDrop();
+    void EndDrop(BOOL bResult);
+    BOOL ReadDropData(COleDataObject* pDataObject, int nType, const COleDateTime& date, XUIXAppointmentArray& arApps);
+    void TakeOutMovedSelection(DROPEFFECT dropEffect, BOOL bAnyResource, UINT nResource);
+    void AddDropped(CUIXAppointment* pApp, BOOL bSilent, BOOL bOccurrence);
+    BOOL DropAtPoint(COleDataObject* pDataObject, DROPEFFECT dropEffect, const CPoint& point);
+    BOOL DropOnDay(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& date);
+    // The in-place edit of an appointment while it is open, else NULL.
+    CWnd* GetInPlaceEdit() const;
+    BOOL PutSelectionOnClipboard();
+    BOOL PasteFromClipboard(const COleDateTime& date);
+    // The parent when it is a planner host view, else NULL.
+    CUIXPlannerManagerView* GetHostView() const;
     BOOL IsWeekOrMonth() const;
     void NotifyIfDateChanged(const COleDateTime& dtBefore);
     BOOL OnCaptionClick(int nHit, const CPoint& point);

@@ -124,7 +124,8 @@ void CUIXPlannerManagerCtrl::SetType(int nType, BOOL bRedraw)
     SetCurrentResourceID(nResource, FALSE);
     pNewView->OnActivate(this, pOldView);
 
-    if (IsDayType(nType)) {
+    // The work week always comes up on its Monday's first working slot, which its activation has selected.
+    if (IsDayType(nType) && nType != UIX_PLANNER_TYPE_WORK_WEEK) {
         const COleDateTime& dtFirst = pNewView->GetDateStart();
         const COleDateTime& dtLast = pNewView->GetDateEnd();
         if (nOldType == UIX_PLANNER_TYPE_WEEK || dtSel1 < dtFirst || dtSel1 > dtLast || dtSel2 < dtFirst ||
@@ -343,6 +344,25 @@ BOOL CUIXPlannerManagerCtrl::SetCurrentResourceID(UINT nResourceID, BOOL bRedraw
 
 /////////////////////////////////////////////////////////////////////////////
 // The linked calendar
+
+// The calendar's drop target serves the calendar, which hands drops to this planner; unlinking revokes it.
+void CUIXPlannerManagerCtrl::SetCalendar(CUIXCalendar* pCalendar)
+{
+    if (pCalendar == m_pWndCalendar)
+        return;
+    if (CUIXCalendar* pOld = m_pWndCalendar) {
+        pOld->dropTarget.Revoke();
+        pOld->dropTarget.m_pCalendar = NULL;
+        if (pOld->linkedScheduler == this)
+            pOld->linkedScheduler = NULL;
+    }
+    m_pWndCalendar = pCalendar;
+    if (pCalendar == NULL)
+        return;
+    pCalendar->linkedScheduler = this;
+    if (pCalendar->GetSafeHwnd() != NULL)
+        pCalendar->dropTarget.Register(pCalendar);
+}
 
 void CUIXPlannerManagerCtrl::UpdateCalendar(CUIXCalendar* pCalendar)
 {

@@ -96,6 +96,7 @@ void CUIXPlannerManagerCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     const BOOL bPending = m_bCaptured;
     COleDateTime dtFrom = m_pCurrentView->m_dtCaptureStart;
     COleDateTime dtTo = m_pCurrentView->m_dtCaptureCurrent;
+    StopDragDrop();
     StopMouseCapture();
     if (!m_pCurrentView->OnLButtonUp(nFlags, point))
         CUIXWnd::OnLButtonUp(nFlags, point);
@@ -130,6 +131,8 @@ void CUIXPlannerManagerCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_bCaptured)
         m_ptCaptureCurrent = point;
+    if (m_bCaptured && (nFlags & MK_LBUTTON) && IsDragThresholdPassed())
+        StartDragDrop();
     if (m_pCurrentView == NULL || !m_pCurrentView->OnMouseMove(nFlags, point))
         CUIXWnd::OnMouseMove(nFlags, point);
 }
@@ -178,6 +181,7 @@ void CUIXPlannerManagerCtrl::OnTimeChange()
 
 void CUIXPlannerManagerCtrl::OnCancelMode()
 {
+    StopDragDrop();
     StopMouseCapture();
     CUIXWnd::OnCancelMode();
 }

@@ -12,6 +12,8 @@
 #include "UIXPopupMenuBar.h"
 #include "UIXTearOffIdManager.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarMenuButtonsButton.h"
+#include "UIXToolbarSystemMenuButton.h"
 #include "uilib_res.h"
 
 #include <afxpriv.h>
@@ -176,40 +178,96 @@ void CUIXMenuBar::MakeButtonsFromMenu(HMENU hMenu)
 
 void CUIXMenuBar::SetChildMaximized(BOOL bMaximized, CWnd* pChild, BOOL bRecalcLayout)
 {
-    if (!bMaximized) {
-        if (ChildMaximized)
-            SavedSystemButtonCount = SystemButtonCount;
-        ChildMaximized = FALSE;
-        ChildSysMenu = NULL;
-        ChildIcon = NULL;
+    if (bMaximized == ChildMaximized)
+        return;
+    if (bMaximized && pChild == NULL) {
+        bMaximized = FALSE;
+    } else if (bMaximized) {
+        InsertChildButtons(pChild);
+    } else {
+        SavedSystemButtonCount = SystemButtonCount;
+        if (ChildSysMenu != NULL)
+            RemoveButton(0);
+        int iLast = GetCount() - 1 - (CustomizeButton != NULL ? 1 : 0);
+        for (int i = 0; i < SystemButtonCount && iLast >= 0; i++, iLast--)
+            RemoveButton(iLast);
         SystemButtonCount = 0;
-    } else if (pChild->GetSafeHwnd() != NULL) {
-        ChildMaximized = TRUE;
-        CMenu* pSysMenu = pChild->GetSystemMenu(FALSE);
-        ChildSysMenu = pSysMenu != NULL ? pSysMenu->GetSafeHmenu() : NULL;
-        ChildIcon = (HICON)pChild->SendMessage(WM_GETICON, ICON_SMALL);
     }
+    ChildMaximized = bMaximized;
     if (bRecalcLayout && GetSafeHwnd() != NULL) {
         RecalcLayout();
-        Invalidate();
+        if (!GetExclusiveRowMode())
+            AdjustSizeImmediate(TRUE);
     }
+}
+
+void CUIXMenuBar::InsertChildButtons(CWnd* pChild)
+{
+    CFrameWnd* pChildFrame = DYNAMIC_DOWNCAST(CFrameWnd, pChild);
+    const BOOL bOleHook = pChildFrame != NULL && pChildFrame->m_pNotifyHook != NULL;
+    ChildSysMenu = ::GetSystemMenu(pChild->GetSafeHwnd(), FALSE);
+    if (!::IsMenu(ChildSysMenu) || ((pChild->GetStyle() & WS_SYSMENU) == 0 && !bOleHook))
+        ChildSysMenu = NULL;
+    SystemButtonCount = 0;
+    if (ChildSysMenu == NULL)
+        return;
+    ChildIcon = (HICON)pChild->SendMessage(WM_GETICON, ICON_SMALL);
+    if (ChildIcon == NULL)
+        ChildIcon = (HICON)::GetClassLongPtr(pChild->GetSafeHwnd(), GCLP_HICONSM);
+    InsertButtonCopy(CUIXToolbarSystemMenuButton(ChildSysMenu, ChildIcon), 0);
+    const DWORD dwStyle = pChild->GetStyle();
+    if (dwStyle & WS_MINIMIZEBOX) {
+        InsertButtonCopy(CUIXToolbarMenuButtonsButton(SC_MINIMIZE));
+        SystemButtonCount++;
+    }
+    if (dwStyle & WS_MAXIMIZEBOX) {
+        InsertButtonCopy(CUIXToolbarMenuButtonsButton(SC_RESTORE));
+        SystemButtonCount++;
+    }
+    // A close entry that is missing or greyed disables the button.
+    CUIXToolbarMenuButtonsButton close(SC_CLOSE);
+    if (!CUIXToolbarSystemMenuButton::IsCloseEnabled(ChildSysMenu, FALSE))
+        close.Style |= TBBS_DISABLED;
+    InsertButtonCopy(close);
+    SystemButtonCount++;
 }
 
 void CUIXMenuBar::RestoreChildButtons(BOOL bRecalcLayout)
 {
-    CMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, ParentWnd);
-    if (pMDIFrame == NULL || pMDIFrame->GetSafeHwnd() == NULL)
+    if (ChildMaximized)
         return;
-    BOOL bMaximized = FALSE;
-    CMDIChildWnd* pActive = pMDIFrame->MDIGetActive(&bMaximized);
-    if (pActive != NULL && bMaximized)
-        SetChildMaximized(TRUE, pActive, bRecalcLayout);
+    // The buttons SetChildMaximized would insert for the active child, and only those counted, so that a later
+    // restore removes exactly them and no menu item.
+    CMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, ParentWnd);
+    CMDIChildWnd* pActive = pMDIFrame->GetSafeHwnd() != NULL ? pMDIFrame->MDIGetActive() : NULL;
+    if (pActive != NULL) {
+        InsertChildButtons(pActive);
+    } else {
+        ChildSysMenu = NULL;
+        SystemButtonCount = 0;
+    }
+    ChildMaximized = TRUE;
+    if (bRecalcLayout && GetSafeHwnd() != NULL) {
+        if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, ParentWnd))
+            pFrame->RecalcLayout(TRUE);
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
 }
 
 void CUIXMenuBar::MeasureSystemButtons()
 {
-    SystemButtonSize.cx = ::GetSystemMetrics(SM_CXMENUSIZE) + 2;
-    SystemButtonSize.cy = ::GetSystemMetrics(SM_CYMENUSIZE) + 2;
+    const int nSize = ::GetSystemMetrics(SM_CXMENUSIZE);
+    CWindowDC dcScreen(NULL);
+    CDC dc;
+    CBitmap bitmap;
+    CRect rect(0, 0, nSize, nSize);
+    if (dc.CreateCompatibleDC(&dcScreen) && bitmap.CreateCompatibleBitmap(&dcScreen, nSize, nSize)) {
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.DrawFrameControl(rect, DFC_CAPTION, DFCS_ADJUSTRECT);
+        dc.SelectObject(pOld);
+    }
+    SystemButtonSize.cx = rect.Width();
+    SystemButtonSize.cy = rect.Height();
 }
 
 CUIXToolbarMenuButton* CUIXMenuBar::FindSystemMenuButton() const
@@ -218,8 +276,7 @@ CUIXToolbarMenuButton* CUIXMenuBar::FindSystemMenuButton() const
     if (!ChildMaximized || Buttons.IsEmpty())
         return NULL;
     CUIXToolbarButton* pFirst = (CUIXToolbarButton*)Buttons.GetHead();
-    CRuntimeClass* pSystemMenuClass = CRuntimeClass::FromName("CUIXToolbarSystemMenuButton");
-    if (pSystemMenuClass == NULL || !pFirst->IsKindOf(pSystemMenuClass))
+    if (!pFirst->IsKindOf(RUNTIME_CLASS(CUIXToolbarSystemMenuButton)))
         return NULL;
     return (CUIXToolbarMenuButton*)pFirst;
 }
@@ -240,12 +297,10 @@ CUIXToolbarComboBoxButton* CUIXMenuBar::FindHelpComboButton() const
 void CUIXMenuBar::RecomputeImageButtons()
 {
     HasImageButtons = FALSE;
-    CRuntimeClass* pSystemMenuClass = CRuntimeClass::FromName("CUIXToolbarSystemMenuButton");
-    CRuntimeClass* pChildButtonsClass = CRuntimeClass::FromName("CUIXToolbarMenuButtonsButton");
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
-        if ((pSystemMenuClass != NULL && pButton->IsKindOf(pSystemMenuClass)) ||
-            (pChildButtonsClass != NULL && pButton->IsKindOf(pChildButtonsClass)))
+        if (pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarSystemMenuButton)) ||
+            pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarMenuButtonsButton)))
             continue;
         const int iImage = pButton->IsUserImage ? pButton->UserImageIndex : pButton->ImageIndex;
         if (pButton->ShowImage && iImage >= 0) {
@@ -461,9 +516,24 @@ BOOL CUIXMenuBar::SetButtonTextFromResource(CUIXToolbarButton* pButton)
     return CUIXToolBar::SetButtonTextFromResource(pButton);
 }
 
-BOOL CUIXMenuBar::HandleButtonClick(CUIXToolbarButton* /*pButton*/)
+BOOL CUIXMenuBar::HandleButtonClick(CUIXToolbarButton* pButton)
 {
-    return FALSE;
+    CUIXToolbarMenuButtonsButton* pChildButton = DYNAMIC_DOWNCAST(CUIXToolbarMenuButtonsButton, pButton);
+    if (pChildButton == NULL)
+        return FALSE;
+    const UINT uiCommand = pChildButton->SystemCommand;
+    if (pChildButton->Style & TBBS_DISABLED)
+        return TRUE;
+    if (uiCommand == SC_CLOSE || uiCommand == SC_MINIMIZE || uiCommand == SC_RESTORE) {
+        CMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, ParentWnd);
+        CMDIChildWnd* pActive = pMDIFrame != NULL ? pMDIFrame->MDIGetActive() : NULL;
+        if (pActive != NULL)
+            pActive->SendMessage(WM_SYSCOMMAND, uiCommand, 0);
+        else
+            ::MessageBeep(0xFFFFFFFF);
+    }
+    // No command goes out for a child button.
+    return TRUE;
 }
 
 BOOL CUIXMenuBar::FindMenuItemText(HMENU hMenu, UINT uiCmd, CString& strText)

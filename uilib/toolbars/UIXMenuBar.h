@@ -48,6 +48,18 @@ public:
     virtual void OnCustomizeMode(BOOL bSet) override;
     virtual BOOL IsMenuModeButton(CUIXToolbarButton* pButton) const override;
     virtual int CalcMaxButtonHeight() override;
+    // One set per menu under the "VUZMenuBar" path: the document templates' shared menus by their resource ids,
+    // the default menu by 0; uiID is not used. A set that cannot be read, or whose menu resource changed, is
+    // rebuilt from the menu and the owner gets UIXTOOLBAR_RESETMENU with the menu's resource id. TRUE always.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    // Every menu's set gets the default images back.
+    virtual void ResetAllImages() override;
+    // Every menu comes back from its resource.
+    virtual BOOL RestoreOriginalState() override;
+    // The menu resource's items as OrigButtons, compared by command id with the stored original items; FALSE
+    // (and none) without a workspace that keeps them, for id 0 or a missing resource.
+    virtual BOOL ReadOriginalMenuItems(UINT uiResId);
 
     // The buttons become the menu's items, or the set the menu hash keeps for the menu; bDefaultMenu: the menu
     // is the frame's default one; bForceUpdate: rebuilt from the menu even when it is shown already.
@@ -132,6 +144,15 @@ protected:
 
 private:
     void MakeButtonsFromMenu(HMENU hMenu);
+    // The child's system-menu button first and its minimize, restore and close buttons last, when the child
+    // has a usable system menu; SystemButtonCount counts the buttons at the end.
+    void InsertChildButtons(CWnd* pChild);
     void RecomputeImageButtons();
+    // Loads one menu's set, or rebuilds it from the menu and tells the owner; TRUE when the stored set holds.
+    // hShown: the menu the bar shows, which it goes on showing.
+    BOOL LoadMenuSet(const CString& strPath, int nIndex, UINT uiSectionId, UINT uiResId, HMENU hMenu,
+                     BOOL bDefaultMenu, HMENU hShown);
+    // The frame lays out again and the bar repaints at once.
+    void RedrawAfterStateChange();
     int MenuItemCount() const;
 };

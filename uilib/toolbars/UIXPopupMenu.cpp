@@ -9,6 +9,8 @@
 #include "UIXMenuBar.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMenuHash.h"
+#include "UIXOleDocIPFrameWnd.h"
+#include "UIXOleIPFrameWnd.h"
 #include "UIXPropertyPage.h"
 #include "UIXPropertySheet.h"
 #include "UIXShadowWnd.h"
@@ -94,6 +96,7 @@ void CUIXPopupMenu::Construct()
     ClosesParent = TRUE;
     MessageWnd = NULL;
     ParentButton = NULL;
+    QuickCustomizeType = 0;
     DropDirection = 0;
     HMenu = NULL;
     Position = RequestedPosition = CPoint(0, 0);
@@ -470,6 +473,10 @@ BOOL CUIXPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CUIXPopupMenu* pPopu
             bAllowed = pMDIFrame->ShowPopupMenu(pPopupMenu);
         else if (CUIXFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pTopFrame))
             bAllowed = pFrame->ShowPopupMenu(pPopupMenu);
+        else if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pTopFrame))
+            bAllowed = pIPFrame->ShowPopupMenu(pPopupMenu);
+        else if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pTopFrame))
+            bAllowed = pDocIPFrame->ShowPopupMenu(pPopupMenu);
         if (!bAllowed) {
             if (pPopupMenu != NULL && !pPopupMenu->Closing)
                 pPopupMenu->CloseMenu(FALSE);

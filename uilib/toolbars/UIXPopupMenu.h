@@ -124,6 +124,8 @@ public:
     BOOL ClosesParent;
     CWnd* MessageWnd;
     CUIXToolbarMenuButton* ParentButton;
+    // 1 marks the popup of a toolbar's customize button that holds the quick-customize submenu; 0 otherwise.
+    int QuickCustomizeType;
     // 0 none, 1 below, 2 above, 3 to the right, 4 to the left of the parent element.
     int DropDirection;
     CUIXPopupMenuBar MenuBar;

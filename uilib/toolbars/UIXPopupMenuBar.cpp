@@ -2,6 +2,8 @@
 // forwarding and choosing an item.
 #include "UIXPopupMenuBar.h"
 
+#include "UIXCustomizeButton.h"
+
 #include "UIXBaseRibbonElement.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
@@ -704,7 +706,7 @@ BOOL CUIXPopupMenuBar::InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* pItem)
         PlayMenuSound(1);
         if (DropDownListMode && pPopup != NULL) {
             pPopup->OnChooseItem(uiCmd);
-        } else {
+        } else if (!ChevronTakesChoice(pPopup, pItem)) {
             AddCommandUsage(uiCmd);
             if (pPopup == NULL || !pPopup->PostToMessageWnd(uiCmd)) {
                 if (CWnd* pOwner = GetOwner())
@@ -720,6 +722,12 @@ BOOL CUIXPopupMenuBar::InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* pItem)
     LastChosenIndex = pItem != NULL ? ButtonToIndex(pItem) : -1;
     SetInCommand(FALSE);
     return pPopup != NULL && pPopup->DestroyWindow();
+}
+
+BOOL CUIXPopupMenuBar::ChevronTakesChoice(CUIXPopupMenu* pPopup, CUIXToolbarButton* pItem)
+{
+    CCustomizeButton* pChevron = pPopup != NULL ? DYNAMIC_DOWNCAST(CCustomizeButton, pPopup->ParentButton) : NULL;
+    return pChevron != NULL && pItem != NULL && pChevron->InvokeCommand(this, pItem);
 }
 
 void CUIXPopupMenuBar::SetInCommand(BOOL bInCommand)

@@ -39,6 +39,8 @@ public:
     // The menu bar of the popup chain (or the toolbar that opened it) under the screen point, NULL for none.
     CUIXToolBar* FindBarUnderPoint(CPoint ptScreen);
     // Carries out a chosen command (0: only closes the menu); answers whether the popup's window was destroyed.
+    // The chevron's popup runs a hidden button itself; TRUE when it did.
+    BOOL ChevronTakesChoice(CUIXPopupMenu* pPopup, CUIXToolbarButton* pItem);
     BOOL InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* pItem);
     // Opens the item's submenu after factor times the menu delay (timer 1); NULL cancels a pending opening.
     void StartDelayedSubMenu(CUIXToolbarMenuButton* pItem, int nFactor = 1);

@@ -146,6 +146,12 @@ public:
     virtual void GetButtonInvalidateRect(const CUIXToolbarButton* pButton, CRect& rect, BOOL bIncludeWrapGap) const;
     virtual int GetVisibleButtonCount() const;
     // Adds, updates or removes the customize button at the end of the bar.
+    // The sibling bar (a host sets SiblingToolBar and SiblingRowEnabled) shares this bar's dock row, may share
+    // it, and is put into this bar's row or into a row of its own.
+    BOOL IsOneRowWithSibling() const;
+    BOOL CanShareRowWithSibling() const;
+    void SetOneRowWithSibling();
+    void SetTwoRowsWithSibling();
     void EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const CString& strCustomizeText,
                                BOOL bQuickCustomize = TRUE);
     void EnableTextLabels(BOOL bEnable = TRUE);
@@ -191,6 +197,10 @@ public:
     int GetHighlightedButton() const { return HighlightedIndex; }
     // A navigation key; FALSE when the bar does not take it.
     virtual BOOL OnKey(UINT nChar);
+    // A notification of a button's embedded control: unless it came from an accelerator the button's
+    // NotifyCommand must take the code; then WM_COMMAND (code, the button's command) goes to the owner.
+    virtual BOOL NotifyControlCommand(CUIXToolbarButton* pButton, BOOL bAccelerator, int nNotifyCode,
+                                      WPARAM wParam, LPARAM lParam);
     // The menu button whose popup is open, NULL when none.
     virtual CUIXToolbarMenuButton* GetDroppedDownMenu(int* pIndex = NULL) const;
     // Gives the keyboard highlight to the menu button (NULL: to none); FALSE when it is not on the bar.
@@ -488,9 +498,13 @@ public:
 protected:
     afx_msg void OnSysColorChange();
 
+    // The embedded controls' notifications reach the button that owns the control.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);

@@ -4,6 +4,8 @@
 #include "UIXToolBar.h"
 
 #include "UIXCustomizeButton.h"
+#include "UIXDockBar.h"
+#include "UIXDockBarRow.h"
 #include "UIXGlobalData.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXReBar.h"
@@ -701,4 +703,59 @@ void CUIXToolBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
         g_uixGlobalData.UpdateFonts();
         RecalcLayout();
     }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Sibling row
+
+BOOL CUIXToolBar::IsOneRowWithSibling() const
+{
+    return SiblingToolBar != NULL && GetDockBarRow() != NULL && GetDockBarRow() == SiblingToolBar->GetDockBarRow();
+}
+
+BOOL CUIXToolBar::CanShareRowWithSibling() const
+{
+    if (!SiblingRowEnabled || SiblingToolBar == NULL)
+        return FALSE;
+    CUIXDockBar* pDockBar = SiblingToolBar->GetParentDockBar();
+    return pDockBar != NULL && pDockBar == GetParentDockBar();
+}
+
+void CUIXToolBar::SetOneRowWithSibling()
+{
+    if (!SiblingRowEnabled || SiblingToolBar == NULL || IsOneRowWithSibling())
+        return;
+    CUIXToolBar* pMoving = SiblingIsFirst ? SiblingToolBar : this;
+    CUIXToolBar* pStaying = SiblingIsFirst ? this : SiblingToolBar;
+    CUIXDockBarRow* pTarget = pStaying->GetDockBarRow();
+    if (pTarget == NULL)
+        return;
+    if (CUIXDockBarRow* pOld = pMoving->GetDockBarRow())
+        pOld->RemoveControlBar(pMoving);
+    pTarget->AddControlBar(pMoving, 5);
+}
+
+void CUIXToolBar::SetTwoRowsWithSibling()
+{
+    if (!SiblingRowEnabled || SiblingToolBar == NULL || !IsOneRowWithSibling())
+        return;
+    CUIXToolBar* pMoving = SiblingIsFirst ? this : SiblingToolBar;
+    CUIXToolBar* pStaying = SiblingIsFirst ? SiblingToolBar : this;
+    CUIXDockBarRow* pShared = pMoving->GetDockBarRow();
+    CUIXDockBar* pDockBar = pMoving->GetParentDockBar();
+    if (pDockBar == NULL)
+        return;
+    POSITION pos = pDockBar->GetRowList().Find(pShared);
+    if (pos == NULL)
+        return;
+    pDockBar->GetRowList().GetNext(pos);
+    pShared->RemoveControlBar(pMoving);
+    const CSize size = pMoving->CalcFixedLayout(FALSE, TRUE);
+    CUIXDockBarRow* pNewRow = pDockBar->AddRow(pos, size.cy);
+    if (pNewRow == NULL)
+        return;
+    pNewRow->AddControlBar(pMoving, 5);
+    HDWP hdwp = ::BeginDeferWindowPos(10);
+    pShared->ArrangeBars(pStaying);
+    ::EndDeferWindowPos(hdwp);
 }

@@ -8,6 +8,7 @@
 #include "UIXMemDC.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarSystemMenuButton.h"
 #include "UIXUserToolsManager.h"
 #include "UIXVisualManager.h"
 
@@ -604,6 +605,14 @@ void CUIXToolBar::FinishStretch(CPoint point)
 
 void CUIXToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    // The child's icon on a menu bar closes the child on a double click and takes no press after it.
+    if (CUIXToolbarButton* pButton = GetButton(HitTest(point))) {
+        // Closing the child takes the icon away: nothing of it is touched after its double click.
+        const BOOL bChildIcon = pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarSystemMenuButton));
+        pButton->OnDblClk(this);
+        if (bChildIcon)
+            return;
+    }
     OnLButtonDown(nFlags, point);
 }
 
@@ -642,4 +651,71 @@ LRESULT CUIXToolBar::OnMouseLeave(WPARAM, LPARAM)
     HotIndex = -1;
     OnHotChanged(iOldHot);
     return 0;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Embedded controls
+
+BOOL CUIXToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CustomizeMode && !Locked)
+        return CUIXBaseToolBar::OnCommand(wParam, lParam);
+    HWND hWndControl = (HWND)lParam;
+    int nCode = HIWORD(wParam);
+    BOOL bAccelerator = FALSE;
+    if (hWndControl != NULL) {
+        // A control that handles its own notification keeps it from the buttons.
+        CWnd* pChild = CWnd::FromHandlePermanent(hWndControl);
+        if (pChild != NULL && pChild->OnChildNotify(WM_COMMAND, wParam, lParam, NULL))
+            return TRUE;
+    } else if (wParam == IDCANCEL) {
+        RestoreFocus();
+        return TRUE;
+    } else if (wParam != IDOK) {
+        return CUIXBaseToolBar::OnCommand(wParam, lParam);
+    } else {
+        hWndControl = ::GetFocus();
+        if (hWndControl == NULL)
+            return FALSE;
+        bAccelerator = TRUE;
+        nCode = 0;
+    }
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        // A combo's edit is the button's too, beside the combo.
+        if (!pButton->IsOwnerOf(hWndControl))
+            continue;
+        const BOOL bPassed = NotifyControlCommand(pButton, bAccelerator, nCode, wParam, lParam);
+        // A control's notification belongs to its button: the owner hears of it only through the button, so
+        // that text a button puts into its control itself goes no further.
+        return bAccelerator ? bPassed : TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CUIXToolBar::NotifyControlCommand(CUIXToolbarButton* pButton, BOOL bAccelerator, int nNotifyCode,
+                                       WPARAM /*wParam*/, LPARAM lParam)
+{
+    if (!bAccelerator && !pButton->NotifyCommand(nNotifyCode))
+        return FALSE;
+    if (CWnd* pOwner = GetOwner())
+        pOwner->PostMessage(WM_COMMAND, MAKEWPARAM(pButton->CommandId, nNotifyCode), lParam);
+    return TRUE;
+}
+
+HBRUSH CUIXToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    HBRUSH hBrush = CUIXBaseToolBar::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (pWnd == NULL || (CustomizeMode && !Locked))
+        return hBrush;
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        if (!pButton->IsOwnerOf(pWnd->GetSafeHwnd()))
+            continue;
+        if (!CUIXVisualManager::GetInstance()->IsToolbarCtlColorHandled(pButton))
+            return hBrush;
+        HBRUSH hButtonBrush = pButton->OnCtlColor(pDC, nCtlColor);
+        return hButtonBrush != NULL ? hButtonBrush : hBrush;
+    }
+    return hBrush;
 }

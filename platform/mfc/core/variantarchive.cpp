@@ -1,9 +1,13 @@
 // COleVariant in an archive: the type, then the value in the type's own form.
-#include "afxdisp.h"
+#include "afxvariantarchive_.h"
 
 CArchive& AFXAPI operator<<(CArchive& ar, COleVariant varSrc)
 {
-    const VARIANT& var = varSrc;
+    return ar << static_cast<const VARIANT&>(varSrc);
+}
+
+CArchive& AFXAPI operator<<(CArchive& ar, const VARIANT& var)
+{
     ar << (WORD)var.vt;
     switch (var.vt) {
     case VT_EMPTY:

@@ -104,6 +104,8 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
     m_nModalResult = (UINT)-1;
     m_nFlags |= WF_CONTINUEMODAL;
 
+    _AFX_OCC_DIALOG_INFO occInfo = {lpDialogTemplate, lpDialogTemplate};
+    SetOccDialogInfo(&occInfo);
     AfxHookWindowCreate(this);
     HWND hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
     AfxUnhookWindowCreate();

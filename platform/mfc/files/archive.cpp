@@ -2,7 +2,7 @@
 // tables behind WriteObject / ReadObject. The byte layout is described in afxarch_.h.
 #include "afx.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -52,9 +52,69 @@ struct CArchiveLoadState_
     std::unordered_map<const CRuntimeClass*, UINT> schemas;
 };
 
+// The index of every object and class stored so far, by address: one flat table probed in line, which an
+// archive of a million objects fills without a heap block per entry.
 struct CArchiveStoreState_
 {
-    std::unordered_map<const void*, DWORD> indexes;
+public:
+    // The index stored for p; 0 when p has none (index 0 stands for the null pointer and is never stored).
+    DWORD Find(const void* p) const
+    {
+        if (m_slots.empty())
+            return 0;
+        for (size_t i = Slot(p);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].key == p)
+                return m_slots[i].index;
+            if (m_slots[i].key == NULL)
+                return 0;
+        }
+    }
+    void Insert(const void* p, DWORD nIndex)
+    {
+        if ((m_count + 1) * 4 > m_slots.size() * 3)
+            Rehash(std::max<size_t>(m_slots.size() * 2, 64));
+        size_t i = Slot(p);
+        while (m_slots[i].key != NULL && m_slots[i].key != p)
+            i = (i + 1) & (m_slots.size() - 1);
+        if (m_slots[i].key == NULL)
+            m_count++;
+        m_slots[i] = {p, nIndex};
+    }
+    // Room for this many entries without growing.
+    void Reserve(size_t nCount)
+    {
+        size_t nSlots = 64;
+        while (nSlots * 3 < nCount * 4)
+            nSlots *= 2;
+        if (nSlots > m_slots.size())
+            Rehash(nSlots);
+    }
+
+private:
+    struct Entry
+    {
+        const void* key;
+        DWORD index;
+    };
+    size_t Slot(const void* p) const
+    {
+        // Addresses are aligned and close together: the multiply spreads them over the table.
+        const unsigned long long h = (unsigned long long)(UINT_PTR)p * 0x9E3779B97F4A7C15ull;
+        return (size_t)(h >> 20) & (m_slots.size() - 1);
+    }
+    void Rehash(size_t nSlots)
+    {
+        std::vector<Entry> old;
+        old.swap(m_slots);
+        m_slots.assign(nSlots, Entry{NULL, 0});
+        m_count = 0;
+        for (const Entry& e : old)
+            if (e.key != NULL)
+                Insert(e.key, e.index);
+    }
+
+    std::vector<Entry> m_slots;
+    size_t m_count = 0;
 };
 
 /////////////////////////////////////////////////////////////////////////////
@@ -442,7 +502,7 @@ void CArchive::SetStoreParams(UINT nHashSize, UINT /*nBlockSize*/)
     if (!IsStoring() || m_pStoreState != NULL)
         return;
     EnsureMaps();
-    m_pStoreState->indexes.reserve(nHashSize);
+    m_pStoreState->Reserve(nHashSize);
 }
 
 void CArchive::SetLoadParams(UINT nGrowBy)
@@ -479,7 +539,7 @@ void CArchive::MapObject(const CObject* pOb)
     if (IsLoading())
         m_pLoadState->entries.push_back({const_cast<CObject*>(pOb), false});
     else
-        m_pStoreState->indexes[pOb] = m_nMapCount;
+        m_pStoreState->Insert(pOb, m_nMapCount);
     m_nMapCount++;
 }
 
@@ -494,15 +554,14 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
         AfxThrowNotSupportedException();  // the class is not serializable
     EnsureMaps();
 
-    auto it = m_pStoreState->indexes.find(pClassRef);
-    if (it != m_pStoreState->indexes.end()) {
-        WriteReference(*this, it->second, true);
+    if (const DWORD nIndex = m_pStoreState->Find(pClassRef)) {
+        WriteReference(*this, nIndex, true);
         return;
     }
     *this << kNewClassTag;
     pClassRef->Store(*this);
     CheckCount();
-    m_pStoreState->indexes[pClassRef] = m_nMapCount++;
+    m_pStoreState->Insert(pClassRef, m_nMapCount++);
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -514,14 +573,13 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << kNullTag;
         return;
     }
-    auto it = m_pStoreState->indexes.find(pOb);
-    if (it != m_pStoreState->indexes.end()) {
-        WriteReference(*this, it->second, false);
+    if (const DWORD nIndex = m_pStoreState->Find(pOb)) {
+        WriteReference(*this, nIndex, false);
         return;
     }
     WriteClass(pOb->GetRuntimeClass());
     CheckCount();
-    m_pStoreState->indexes[pOb] = m_nMapCount++;
+    m_pStoreState->Insert(pOb, m_nMapCount++);
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 

@@ -44,6 +44,13 @@ class CPrintPreviewState;
 class CDataExchange;
 class CRecentFileList;
 struct CCreateContext;
+// What a window made from a dialog template learns of the template's OLE controls before it is created: the
+// template as given and, once an OLE-control manager has stripped the controls out, the template it creates from.
+struct _AFX_OCC_DIALOG_INFO
+{
+    LPCDLGTEMPLATE m_pNewTemplate;
+    LPCDLGTEMPLATE m_pOriginalTemplate;
+};
 class CMenu;
 class CDC;
 class CFont;
@@ -388,6 +395,9 @@ public:
     // object, with the library's dialog procedure.
     BOOL CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd);
     BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
+    // Offered the template's OLE-control information just before the window is made from it (the record lives
+    // until creation returns); TRUE when the window keeps it. Plain windows decline.
+    virtual BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo);
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
     enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
 

@@ -1225,11 +1225,19 @@ BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
         hInst = AfxGetResourceHandle();
     // Templates may hold common controls.
     AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG);
+    // No OLE-control manager strips the template, so the window is made from the template as given.
+    _AFX_OCC_DIALOG_INFO occInfo = {lpDialogTemplate, lpDialogTemplate};
+    SetOccDialogInfo(&occInfo);
     AfxHookWindowCreate(this);
     HWND hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
     if (!AfxUnhookWindowCreate())
         PostNcDestroy();
     return hWnd != NULL;
+}
+
+BOOL CWnd::SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* /*pOccDialogInfo*/)
+{
+    return FALSE;
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)

@@ -281,7 +281,7 @@ TEST_F(WindowAccessibility, VisualManagerModeIsInheritedFromLibraryDialogsPagesA
 
     CUIXDialogBar dialogBar;
     ASSERT_TRUE(CreateTestBar(dialogBar, WS_CHILD, CRect(0, 0, 10, 10), &plain, 1, CBRS_LEFT));
-    dialogBar.visualManagerStyle = TRUE;
+    dialogBar.dlgImpl.visualManagerLook = TRUE;
     child.InheritVisualManagerMode(&dialogBar);
     EXPECT_TRUE(child.visualManagerMode);
 

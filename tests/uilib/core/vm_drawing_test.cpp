@@ -334,7 +334,7 @@ TEST_F(ClassicLook, ParentBarBackgroundBehindAChildOfABarOnly)
 
     CUIXDialogBar dialogBar;
     MakeBar(dialogBar, CBRS_LEFT);
-    dialogBar.visualManagerStyle = TRUE;
+    dialogBar.dlgImpl.visualManagerLook = TRUE;
     CWnd dialogChild;
     ASSERT_TRUE(dialogChild.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 5, 5), &dialogBar, 4));
     EXPECT_FALSE(manager->OnFillParentBarBackground(&dialogChild, &canvas.dc));

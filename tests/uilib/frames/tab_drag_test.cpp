@@ -11,6 +11,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 
+#include "canvas_testing.h"
 #include "pump_testing.h"
 
 #include <afxole.h>
@@ -187,6 +188,30 @@ protected:
         DispatchAsLoop(tabs.GetSafeHwnd(), message, wParam, MAKELPARAM(pt.x, pt.y));
     }
     void Key(HWND hWnd, UINT nKey) { DispatchAsLoop(hWnd, WM_KEYDOWN, nKey, 1); }
+    // The tab window's pixels as it shows them now, read from its window.
+    std::unique_ptr<Canvas> Pixels()
+    {
+        CRect rect;
+        tabs.GetClientRect(rect);
+        auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
+        CClientDC dc(&tabs);
+        ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+        return canvas;
+    }
+    // The pixels a full repaint changes, read before anything else is handled: what the last message left
+    // unpainted or stale.
+    int StalePixels()
+    {
+        const std::unique_ptr<Canvas> shown = Pixels();
+        tabs.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const std::unique_ptr<Canvas> fresh = Pixels();
+        int nStale = 0;
+        for (int y = 0; y < shown->Height(); y++) {
+            for (int x = 0; x < shown->Width(); x++)
+                nStale += shown->At(x, y) != fresh->At(x, y);
+        }
+        return nStale;
+    }
 
     CNoteFrame frame;
     CNoteParent parent;
@@ -247,6 +272,8 @@ TEST_F(TabInput, DraggingTheActiveTabOverItsNeighbourSwapsThemAndReportsTheMoveO
     EXPECT_EQ(Label(0), LabelAt(1));
     EXPECT_EQ(1, tabs.GetActiveTab());
     EXPECT_TRUE(parent.notes.moves.empty());
+    // The move itself painted the swapped strip.
+    EXPECT_EQ(0, StalePixels());
     Mouse(WM_LBUTTONUP, Centre(1));
     EXPECT_FALSE(tabs.IsDragging());
     ASSERT_EQ(1u, parent.notes.moves.size());

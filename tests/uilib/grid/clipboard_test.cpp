@@ -138,6 +138,25 @@ TEST_F(GridClipboard, QuotingAndTheFormatsEachFlagPuts)
     EXPECT_EQ(0, ClipboardUnicode().Find(_T("<TABLE BORDER=1>")));
 }
 
+// A grid that writes its own texts: Copy puts what the overridden writers give.
+TEST_F(GridClipboard, CopyPutsWhatOverriddenWritersGive)
+{
+    struct OwnTexts : CUIXGridCtrl
+    {
+        void WriteText(CString& strOut, const CUIXGridRange&, DWORD) override { strOut += _T("own text"); }
+        void WriteHtmlTable(CString& strOut, const CUIXGridRange&, DWORD) override { strOut += _T("<P>own</P>"); }
+    } own;
+    ASSERT_TRUE(own.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &owner, 401));
+    own.InsertColumn(0, _T("c0"), 80);
+    own.AddRow(TextRow(own, {L"a"}), FALSE);
+    own.AdjustLayout();
+    own.SetCurSel(CUIXGridCellId(0, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
+    ASSERT_TRUE(own.Copy());
+    EXPECT_EQ(CString(_T("own text")), ClipboardUnicode());
+    EXPECT_NE(std::string::npos, ClipboardBytes(HtmlFormat()).find("<P>own</P>"));
+    own.DestroyWindow();
+}
+
 TEST_F(GridClipboard, HtmlEscapesCellsAndHeaders)
 {
     CreateGrid();

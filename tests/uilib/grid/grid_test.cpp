@@ -449,6 +449,37 @@ TEST_F(GridTest, HiddenRowsTakeIdsAndNoRoom)
     EXPECT_EQ(id, CUIXGridCellId(3, 0));
 }
 
+// Rows out of view get their cells only when asked for: after a column move, a far row's cells, a hit test on
+// it once scrolled into view and a sideways scroll all see the new order.
+TEST_F(GridTest, RowsOutOfViewTakeTheLayoutWhenAskedFor)
+{
+    CreateGrid();
+    AddColumns({60, 70, 80});
+    for (int i = 0; i < 400; i++)
+        grid.AddRow(TextRow(grid, {L"a", L"b", L"c"}), FALSE);
+    grid.AdjustLayout();
+    CUIXGridRow* pFar = grid.GetRow(300);
+    ASSERT_NE(nullptr, pFar);
+    const int nIndent = grid.GetExpandBoxIndent() + grid.GetGroupIndent();
+    const int x0 = grid.rowsRect.left;
+    ASSERT_TRUE(grid.GetColumnsInfo().SetColumnPos(0, 2));
+    grid.AdjustLayout();
+    // Column 2 leads now, with the tree column's indents.
+    EXPECT_EQ(x0 + nIndent, pFar->ItemAt(2)->GetRect().left);
+    EXPECT_EQ(x0 + nIndent + 80, pFar->ItemAt(0)->GetRect().left);
+    EXPECT_EQ(pFar->GetRect().top, pFar->ItemAt(1)->GetRect().top);
+    grid.EnsureVisible(pFar, FALSE);
+    CUIXGridCellId id;
+    CUIXGridItem* pItem = NULL;
+    const CPoint point(x0 + nIndent + 80 + 60 + 5, pFar->GetRect().CenterPoint().y);
+    EXPECT_EQ(pFar, grid.HitTest(point, id, pItem));
+    EXPECT_EQ(CUIXGridCellId(300, 1), id);
+    // A row between, never asked for, follows a sideways scroll too.
+    CUIXGridRow* pOther = grid.GetRow(200);
+    grid.ShiftRows(-30, 0);
+    EXPECT_EQ(x0 + nIndent + 80 - 30, pOther->ItemAt(0)->GetRect().left);
+}
+
 TEST_F(GridTest, FrozenCellsStayWhileTheRestScrollsSideways)
 {
     CreateGrid();

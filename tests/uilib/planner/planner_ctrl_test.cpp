@@ -23,25 +23,6 @@ public:
 IMPLEMENT_DYNCREATE(FlagsLook, CUIXVisualManager)
 int FlagsLook::answer = 0;
 
-// While it lives, the user's first day of the week is the one given (0 Monday … 6 Sunday).
-class FirstDayScope
-{
-public:
-    explicit FirstDayScope(const wchar_t* pszDay)
-    {
-        ::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, m_szSaved, 8);
-        ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, pszDay);
-    }
-    ~FirstDayScope()
-    {
-        ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, m_szSaved);
-        // Every planner reads the first day again: one more brings back the user's.
-        CUIXPlannerManagerCtrl restore;
-    }
-
-private:
-    wchar_t m_szSaved[8] = {};
-};
 
 // A module that holds the test bitmaps under their depths: 4, 8, 16, 24 and 32.
 class TestBitmaps

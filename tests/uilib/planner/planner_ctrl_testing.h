@@ -231,3 +231,23 @@ protected:
     PlannerHost host;
     std::unique_ptr<RecordingPlanner> planner;
 };
+
+// While it lives, the user's first day of the week is the one given (0 Monday … 6 Sunday).
+class FirstDayScope
+{
+public:
+    explicit FirstDayScope(const wchar_t* pszDay)
+    {
+        ::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, m_szSaved, 8);
+        ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, pszDay);
+    }
+    ~FirstDayScope()
+    {
+        ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, m_szSaved);
+        // Every planner reads the first day again: one more brings back the user's.
+        CUIXPlannerManagerCtrl restore;
+    }
+
+private:
+    wchar_t m_szSaved[8] = {};
+};

@@ -264,7 +264,7 @@ TEST_F(PlannerOps, TheWorkWeekMovesOnlyForDaysItDoesNotShow)
     planner->SetType(1);
     EXPECT_EQ(Text(kMon), Text(planner->GetDateStart()));
     EXPECT_EQ(Text(Day(2024, 6, 7) + UIXEndOfDaySpan()), Text(planner->GetDateEnd()));
-    EXPECT_EQ(Text(Day(2024, 6, 5, 9)), Text(planner->GetSelectionStart())) << "the day view's selection carried";
+    EXPECT_EQ(Text(Day(2024, 6, 3, 9)), Text(planner->GetSelectionStart())) << "the Monday's first working slot";
     struct Case
     {
         COleDateTime date;

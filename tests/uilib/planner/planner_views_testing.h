@@ -13,6 +13,8 @@
 #include "UIXPlannerManagerCtrl.h"
 #include "UIXPlannerViewDay.h"
 #include "UIXPlannerViewMonth.h"
+#include "UIXPlannerViewMulti.h"
+#include "UIXPlannerViewWeek.h"
 #include "UIXVisualManager.h"
 #include "canvas_testing.h"
 #include "planner_ctrl_testing.h"
@@ -136,7 +138,11 @@ public:
     using CUIXPlannerView::m_dtSelStart;
     using CUIXPlannerView::m_dtSelEnd;
 
-    BOOL IsCaptureUnchanged() const override { return captureUnchanged; }
+    // -1: the view's own answer.
+    BOOL IsCaptureUnchanged() const override
+    {
+        return captureUnchanged == -1 ? CUIXPlannerViewDay::IsCaptureUnchanged() : captureUnchanged;
+    }
     BOOL captureUnchanged = TRUE;
 };
 
@@ -160,19 +166,51 @@ public:
     BOOL captureUnchanged = TRUE;
 };
 
+class WeekProbe : public CUIXPlannerViewWeek
+{
+public:
+    using CUIXPlannerView::m_arDayRects;
+    using CUIXPlannerView::m_rectView;
+};
+
+class MultiProbe : public CUIXPlannerViewMulti
+{
+public:
+    using CUIXPlannerView::m_arDayRects;
+    using CUIXPlannerView::m_rectView;
+    using CUIXPlannerViewMulti::m_arResources;
+    using CUIXPlannerViewMulti::CountAllDayRows;
+};
+
 class ProbePlanner : public CUIXPlannerManagerCtrl
 {
 public:
     CUIXPlannerView* CreateView(int nType) override
     {
-        if (nType == 0)
-            return new DayProbe;
-        if (nType == 3)
-            return new MonthProbe;
-        return CUIXPlannerManagerCtrl::CreateView(nType);
+        switch (nType) {
+        case 0: return new DayProbe;
+        case 2: return new WeekProbe;
+        case 3: return new MonthProbe;
+        case 4: return new MultiProbe;
+        default: return CUIXPlannerManagerCtrl::CreateView(nType);
+        }
     }
     DayProbe* Day() const { return static_cast<DayProbe*>(GetView(0)); }
+    WeekProbe* Week() const { return static_cast<WeekProbe*>(GetView(2)); }
     MonthProbe* Month() const { return static_cast<MonthProbe*>(GetView(3)); }
+    MultiProbe* Multi() const { return static_cast<MultiProbe*>(GetView(4)); }
+    void AddToolTipRect(const CRect& rect) override
+    {
+        tipRects.push_back(rect);
+        CUIXPlannerManagerCtrl::AddToolTipRect(rect);
+    }
+    void ClearToolTips() override
+    {
+        tipRects.clear();
+        CUIXPlannerManagerCtrl::ClearToolTips();
+    }
+    // The tooltip areas of the last rebuild.
+    std::vector<CRect> tipRects;
     void SetDrag(BOOL bDrag, DROPEFFECT effect)
     {
         m_bDragDrop = bDrag;

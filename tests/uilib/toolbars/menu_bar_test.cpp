@@ -443,7 +443,7 @@ TEST(MenuBarMDI, ReusingTheMenuWhileAChildIsMaximizedKeepsTheChildButtonsOfTheAc
     EXPECT_TRUE(bar.ChildMaximized) << "the same menu again";
     bar.BuildFromMenu(hOther);
     EXPECT_TRUE(bar.ChildMaximized) << "another menu";
-    EXPECT_EQ("M", Kinds(bar));
+    EXPECT_EQ("MMBBB", Kinds(bar)) << "the child's icon, the menu, minimize, restore and close";
 
     frame.MDIRestore(pChild);
     Pump();

@@ -22,6 +22,7 @@
 
 class CUIXDateTimeCtrl;
 class CUIXCalendarBar;
+class CUIXPlannerManagerCtrl;
 
 class CUIXCalendar : public CWnd
 {
@@ -222,6 +223,8 @@ protected:
     void StopArrowRepeat();
     void CloseOwnerDropDown(const COleDateTime& date);
     void DrawDropFeedback(const CRect& rectNew, const CRect& rectOld);
+    CUIXPlannerManagerCtrl* GetLinkedPlanner() const;
+    COleDateTime GetDropDay(COleDataObject* pDataObject, CPoint point, CRect* pCellRect) const;
     // The parts of OnDrawMonth.
     void DrawMonthCaption(CDC* pDC, const CRect& rect, const COleDateTime& dateFirst);
     int DrawMonthDays(CDC* pDC, const CRect& rect, int nMonthIndex, UINT nFormat, CRect& rectLastRow);

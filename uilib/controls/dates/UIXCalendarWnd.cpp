@@ -9,6 +9,7 @@
 #include "UIXCursorResource.h"
 #include "UIXGlobalData.h"
 #include "UIXMonthPickerWnd.h"
+#include "UIXPlannerManagerCtrl.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "uilib_res.h"
@@ -572,7 +573,8 @@ void CUIXCalendar::OnSelectionChanged()
 }
 
 //////////////////////////////////////////////////////////////////////////////
-// Drag and drop: only a linked scheduling control accepts drops, and none is linked in this program.
+// Drag and drop: a linked planner's data dropped on a day of a shown month moves (or, with Ctrl, copies) its
+// appointments onto that day.
 
 void CUIXCalendar::DrawDropFeedback(const CRect& rectNew, const CRect& rectOld)
 {
@@ -581,19 +583,41 @@ void CUIXCalendar::DrawDropFeedback(const CRect& rectNew, const CRect& rectOld)
     dc.DrawDragRect(rectNew, sizeFrame, rectOld.IsRectEmpty() ? NULL : &rectOld, sizeFrame);
 }
 
+CUIXPlannerManagerCtrl* CUIXCalendar::GetLinkedPlanner() const
+{
+    return DYNAMIC_DOWNCAST(CUIXPlannerManagerCtrl, linkedScheduler);
+}
+
+// The day of a shown month under the point that the linked planner would take the data on, else the zero date.
+COleDateTime CUIXCalendar::GetDropDay(COleDataObject* pDataObject, CPoint point, CRect* pCellRect) const
+{
+    CUIXPlannerManagerCtrl* pPlanner = GetLinkedPlanner();
+    if (pPlanner == NULL || pPlanner->IsReadOnly() || !pPlanner->IsPlannerDataAvailable(pDataObject))
+        return COleDateTime();
+    int nSide = 0;
+    const COleDateTime day = HitTestDay(point, &nSide, pCellRect);
+    return nSide == 0 ? day : COleDateTime();
+}
+
 DROPEFFECT CUIXCalendar::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
     dropFeedbackRect.SetRectEmpty();
     return OnDragOver(pDataObject, dwKeyState, point);
 }
 
-DROPEFFECT CUIXCalendar::OnDragOver(COleDataObject*, DWORD, CPoint)
+DROPEFFECT CUIXCalendar::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
     const CRect rectOld = dropFeedbackRect;
     dropFeedbackRect.SetRectEmpty();
-    if (!rectOld.IsRectEmpty())
+    CRect rectCell(0, 0, 0, 0);
+    DROPEFFECT effect = DROPEFFECT_NONE;
+    if (GetDropDay(pDataObject, point, &rectCell) != COleDateTime()) {
+        effect = (dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+        dropFeedbackRect = rectCell;
+    }
+    if (dropFeedbackRect != rectOld)
         DrawDropFeedback(dropFeedbackRect, rectOld);
-    return DROPEFFECT_NONE;
+    return effect;
 }
 
 void CUIXCalendar::OnDragLeave()
@@ -604,8 +628,13 @@ void CUIXCalendar::OnDragLeave()
     dropFeedbackRect.SetRectEmpty();
 }
 
-BOOL CUIXCalendar::OnDrop(COleDataObject*, DROPEFFECT, CPoint)
+BOOL CUIXCalendar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point)
 {
     OnDragLeave();
-    return FALSE;
+    if (dropEffect != DROPEFFECT_COPY && dropEffect != DROPEFFECT_MOVE)
+        return FALSE;
+    const COleDateTime day = GetDropDay(pDataObject, point, NULL);
+    if (day == COleDateTime())
+        return FALSE;
+    return GetLinkedPlanner()->DoChangeOperation(pDataObject, dropEffect, day);
 }

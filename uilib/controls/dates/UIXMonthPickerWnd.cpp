@@ -33,7 +33,7 @@ void FromMonthKey(int nKey, int& nYear, int& nMonth)
 
 CUIXMonthPickerWnd::CUIXMonthPickerWnd(CUIXCalendar* pCalendar, int nMonthIndex)
     : calendar(pCalendar), firstMonth(1), firstYear(1), rowHeight(0), selectedRow(3), monthOffset(nMonthIndex),
-      scrollPeriod(kScrollPeriod)
+      scrollPeriod(kScrollPeriod), timerPeriod(0)
 {
     FromMonthKey(MonthKey(pCalendar->firstYear, pCalendar->firstMonth) + nMonthIndex - 3, firstYear, firstMonth);
 }
@@ -79,7 +79,7 @@ int CUIXMonthPickerWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     GetWindowRect(rect);
     SetWindowPos(NULL, rect.left - size.cx / 2, rect.top - size.cy / 2, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    SetTimer(kScrollTimer, kScrollPeriod, NULL);
+    StartScrollTimer(scrollPeriod);
     return 0;
 }
 
@@ -151,7 +151,7 @@ void CUIXMonthPickerWnd::OnMouseMove(UINT nFlags, CPoint point)
     CRect rectClient;
     GetClientRect(rectClient);
     if (rectClient.PtInRect(point)) {
-        KillTimer(kScrollTimer);
+        StopScrollTimer();
         const int nRow = std::min(kRows - 1, (int)((point.y - 1) / std::max(1, rowHeight)));
         if (nRow != selectedRow) {
             selectedRow = nRow;
@@ -159,7 +159,7 @@ void CUIXMonthPickerWnd::OnMouseMove(UINT nFlags, CPoint point)
         }
     } else if (selectedRow != -1) {
         selectedRow = -1;
-        SetTimer(kScrollTimer, kScrollPeriod, NULL);
+        StartScrollTimer(scrollPeriod);
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 }
@@ -171,13 +171,13 @@ void CUIXMonthPickerWnd::OnTimer(UINT_PTR nIDEvent)
     CMiniFrameWnd::OnTimer(nIDEvent);
     if (nIDEvent != kScrollTimer)
         return;
-    KillTimer(kScrollTimer);
+    StopScrollTimer();
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
     CRect rectClient;
     GetClientRect(rectClient);
-    UINT nPeriod = kScrollPeriod;
+    UINT nPeriod = scrollPeriod;
     int nDistance = 0;
     if (point.y < rectClient.top) {
         nDistance = rectClient.top - point.y;
@@ -188,14 +188,14 @@ void CUIXMonthPickerWnd::OnTimer(UINT_PTR nIDEvent)
     }
     if (nDistance > 0) {
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-        nPeriod = std::max((UINT)(kScrollPeriod * rowHeight / nDistance), kFastestPeriod);
+        nPeriod = std::max((UINT)(scrollPeriod * rowHeight / nDistance), kFastestPeriod);
     }
-    SetTimer(kScrollTimer, nPeriod, NULL);
+    StartScrollTimer(nPeriod);
 }
 
 void CUIXMonthPickerWnd::OnLButtonUp(UINT, CPoint)
 {
-    KillTimer(kScrollTimer);
+    StopScrollTimer();
     ReleaseCapture();
     if (selectedRow >= 0) {
         // The month picked takes the place of the panel the picker was opened for.
@@ -212,9 +212,21 @@ void CUIXMonthPickerWnd::OnLButtonUp(UINT, CPoint)
     Close();
 }
 
+void CUIXMonthPickerWnd::StartScrollTimer(UINT nPeriod)
+{
+    timerPeriod = nPeriod;
+    SetTimer(kScrollTimer, nPeriod, NULL);
+}
+
+void CUIXMonthPickerWnd::StopScrollTimer()
+{
+    timerPeriod = 0;
+    KillTimer(kScrollTimer);
+}
+
 void CUIXMonthPickerWnd::Close()
 {
-    KillTimer(kScrollTimer);
+    StopScrollTimer();
     if (GetCapture() == this)
         ReleaseCapture();
     SendMessage(WM_CLOSE);

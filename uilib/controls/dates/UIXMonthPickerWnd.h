@@ -33,12 +33,16 @@ public:
     int monthOffset;
     CString monthNames[12];
     UINT scrollPeriod;
+    // The period the scroll timer runs at now, 0 while it is stopped.
+    UINT timerPeriod;
 
 protected:
     // Steps the top row one month back or forward, kept within the calendar's range.
     void StepBack();
     void StepForward();
     void Close();
+    void StartScrollTimer(UINT nPeriod);
+    void StopScrollTimer();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();

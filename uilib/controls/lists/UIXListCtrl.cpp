@@ -249,21 +249,34 @@ void CUIXListCtrl::OnSize(UINT nType, int cx, int cy)
         header.RedrawWindow();
 }
 
+void CUIXListCtrl::DrawManagerBorderNC(CWnd* pWnd)
+{
+    if (HasBorder(pWnd))
+        CUIXVisualManager::GetInstance()->OnDrawControlBorderNC(pWnd);
+}
+
+BOOL CUIXListCtrl::PrintManagerBorder(CWnd* pWnd, CDC* pDC, LPARAM lPrintFlags)
+{
+    if (!(lPrintFlags & PRF_NONCLIENT) || !HasBorder(pWnd))
+        return FALSE;
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    rect.OffsetRect(-rect.left, -rect.top);
+    CUIXVisualManager::GetInstance()->OnDrawControlBorder(pDC, rect, pWnd, FALSE);
+    return TRUE;
+}
+
 void CUIXListCtrl::OnNcPaint()
 {
     Default();
-    if (visualManagerMode && HasBorder(this))
-        CUIXVisualManager::GetInstance()->OnDrawControlBorderNC(this);
+    if (visualManagerMode)
+        DrawManagerBorderNC(this);
 }
 
 LRESULT CUIXListCtrl::OnPrint(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT lResult = Default();
-    if (!visualManagerMode || !(lParam & PRF_NONCLIENT) || !HasBorder(this))
+    if (!visualManagerMode || !PrintManagerBorder(this, CDC::FromHandle((HDC)wParam), lParam))
         return lResult;
-    CRect rect;
-    GetWindowRect(rect);
-    rect.OffsetRect(-rect.left, -rect.top);
-    CUIXVisualManager::GetInstance()->OnDrawControlBorder(CDC::FromHandle((HDC)wParam), rect, this, FALSE);
     return 0;
 }

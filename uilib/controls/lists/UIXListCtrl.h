@@ -12,6 +12,11 @@ class CUIXListCtrl : public CListCtrl
 {
     DECLARE_DYNAMIC(CUIXListCtrl)
 public:
+    // The visual manager's border of a library list or tree window with WS_BORDER or WS_EX_CLIENTEDGE: after
+    // the window's own WM_NCPAINT, and into the DC of a WM_PRINT that asks for the non-client area.
+    static void DrawManagerBorderNC(CWnd* pWnd);
+    static BOOL PrintManagerBorder(CWnd* pWnd, CDC* pDC, LPARAM lPrintFlags);
+
     CUIXListCtrl();
     virtual ~CUIXListCtrl();
 

@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <climits>
 
-CMap<UINT, UINT, CUIXPageTransitionManager*, CUIXPageTransitionManager*> CUIXPageTransitionManager::timers;
-CCriticalSection CUIXPageTransitionManager::timersLock;
-
 CUIXPageTransitionManager::CUIXPageTransitionManager()
     : effect(effectNone), duration(300), position(0), step(0), end(0), firstImage(0), secondImage(0), timer(0),
       owner(NULL), background((COLORREF)-1)

@@ -108,6 +108,8 @@ UIX_GLOBAL_DATA::UIX_GLOBAL_DATA() : stringList(10), stringMap(10)
     sysBrushButtonHighlight = sysBrushButtonShadow = sysBrushWindow = NULL;
     hUxTheme = hUser32 = hDwmApi = NULL;
     pfnNotifyWinEvent = NULL;
+    // The shell is linked in; the entry stays replaceable so that application bars can be run without one.
+    pfnSHAppBarMessage = ::SHAppBarMessage;
 
     UpdateSysColors();
     BindUxTheme();
@@ -549,7 +551,7 @@ void UIX_GLOBAL_DATA::UpdateTaskbarAutoHideEdges()
         APPBARDATA data = {};
         data.cbSize = sizeof(data);
         data.uEdge = edge.edge;
-        if (::SHAppBarMessage(ABM_GETAUTOHIDEBAR, &data) != 0)
+        if (CallSHAppBarMessage(ABM_GETAUTOHIDEBAR, &data) != 0)
             taskbarAutoHideEdges |= edge.bit;
     }
 }

@@ -13,6 +13,7 @@
 #include <afxcoll.h>
 #include <uxtheme.h>
 #include <dwmapi.h>
+#include <shellapi.h>
 
 #include <array>
 
@@ -40,6 +41,7 @@ typedef HRESULT(WINAPI* UIX_DWMINVALIDATEICONICBITMAPS)(HWND);
 typedef BOOL(WINAPI* UIX_CHANGEWINDOWMESSAGEFILTER)(UINT, DWORD);
 typedef HRESULT(WINAPI* UIX_SETWINDOWTHEME)(HWND, LPCWSTR, LPCWSTR);
 typedef HRESULT(WINAPI* UIX_GETTHEMEBITMAP)(HTHEME, int, int, int, ULONG, HBITMAP*);
+typedef UINT_PTR(WINAPI* UIX_SHAPPBARMESSAGE)(DWORD, PAPPBARDATA);
 
 // Screen edges that carry an auto-hide taskbar.
 enum
@@ -106,6 +108,8 @@ struct UIX_GLOBAL_DATA
     // The theme's bitmap (owned by the theme), or NULL.
     HBITMAP CallGetThemeBitmap(HTHEME hTheme, int nPart, int nState, int nPropId, ULONG dwFlags);
     BOOL CallChangeWindowMessageFilter(UINT message, DWORD dwFlag);
+    // The shell's answer to an application-bar message; 0 when the entry point is missing.
+    UINT_PTR CallSHAppBarMessage(DWORD dwMessage, APPBARDATA* pData);
 
     // Taskbar tabs (Windows 7 or later).
     ITaskbarList3* GetTaskbarList();
@@ -279,6 +283,7 @@ struct UIX_GLOBAL_DATA
     UIX_CHANGEWINDOWMESSAGEFILTER pfnChangeWindowMessageFilter;
     UIX_SETWINDOWTHEME pfnSetWindowTheme;
     UIX_GETTHEMEBITMAP pfnGetThemeBitmap;
+    UIX_SHAPPBARMESSAGE pfnSHAppBarMessage;
 
     // -1 until first asked.
     DWORD comCtlVersion;

@@ -242,6 +242,11 @@ BOOL UIX_GLOBAL_DATA::CallChangeWindowMessageFilter(UINT message, DWORD dwFlag)
     return pfnChangeWindowMessageFilter != NULL && pfnChangeWindowMessageFilter(message, dwFlag);
 }
 
+UINT_PTR UIX_GLOBAL_DATA::CallSHAppBarMessage(DWORD dwMessage, APPBARDATA* pData)
+{
+    return pfnSHAppBarMessage != NULL ? pfnSHAppBarMessage(dwMessage, pData) : 0;
+}
+
 ITaskbarList3* UIX_GLOBAL_DATA::GetTaskbarList()
 {
     if (!isWin7OrLater)

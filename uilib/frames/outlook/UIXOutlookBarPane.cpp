@@ -1,11 +1,15 @@
 #include "UIXOutlookBarPane.h"
 
+#include "UIXGestureConfig.h"
+#include "UIXGestureManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMemDC.h"
+#include "UIXOutlookBar.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXOutlookButton.h"
 #include "UIXOutlookSrcrollButton.h"
 #include "UIXVisualManager.h"
+#include "uilib_res.h"
 
 #include <algorithm>
 
@@ -24,6 +28,10 @@ namespace {
 const COLORREF kPaneMagenta = RGB(255, 0, 255);
 // Space between a scroll button and the pane's edges.
 const int kScrollButtonMargin = 5;
+// Pan with one finger, vertically, with gutter and inertia.
+const DWORD kPanFlags = 26;
+// The docking method of a bar dragged with the mouse.
+const int kDockByMouse = 1;
 
 } // namespace
 
@@ -33,12 +41,17 @@ BEGIN_MESSAGE_MAP(CUIXOutlookBarPane, CUIXToolBar)
     ON_WM_SIZE()
     ON_WM_TIMER()
     ON_WM_MOUSEWHEEL()
+    ON_WM_NCCALCSIZE()
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETFOCUS()
+    ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 CUIXOutlookBarPane::CUIXOutlookBarPane()
     : textColor((COLORREF)-1), transparentColor(kPaneMagenta), backgroundColor((COLORREF)-1), pageWidth(-1),
-      buttonGap(0), adjustOnly(FALSE), deepBackground(FALSE), scrollOffset(0), firstVisible(0),
-      canScrollDown(FALSE), ownImages(FALSE), ownImageSize(0, 0)
+      buttonGap(0), adjustOnly(FALSE), deepBackground(FALSE), pageScroll(FALSE), dockTarget(NULL), scrollOffset(0),
+      firstVisible(0), canScrollDown(FALSE), ownImages(FALSE), ownImageSize(0, 0), backImageId(0)
 {
     // The buttons and images are the pane's own, not shared with the customization of ordinary toolbars.
     Locked = TRUE;
@@ -68,6 +81,9 @@ int CUIXOutlookBarPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    CUIXGestureConfig config;
+    config.EnablePan(TRUE, kPanFlags);
+    CUIXGestureManager::Instance().SetGestureConfig(GetSafeHwnd(), config);
     SetBarStyle(GetBarStyle() & 0xFFBFF0FF);
     SetBorders(0, 0, 0, 0);
     SetWindowPos(&wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -278,6 +294,36 @@ void CUIXOutlookBarPane::ScrollDown()
     UpdateWindow();
 }
 
+// The buttons that fit in the client area, measured by the first visible one.
+int CUIXOutlookBarPane::PageButtonCount() const
+{
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const CUIXToolbarButton* pButton = GetButton(firstVisible);
+    const int nStep = pButton != NULL ? CRect(pButton->Rect).Height() + buttonGap : 0;
+    return nStep > 0 ? rectClient.Height() / nStep : 0;
+}
+
+void CUIXOutlookBarPane::ScrollPageUp()
+{
+    if (scrollOffset <= 0 || firstVisible <= 0) {
+        ScrollUp();
+        return;
+    }
+    for (int n = PageButtonCount(); n > 0; n--)
+        ScrollUp();
+}
+
+void CUIXOutlookBarPane::ScrollPageDown()
+{
+    if (!canScrollDown || firstVisible + 1 >= GetCount()) {
+        ScrollDown();
+        return;
+    }
+    for (int n = PageButtonCount(); n > 0; n--)
+        ScrollDown();
+}
+
 BOOL CUIXOutlookBarPane::ScrollByPixels(int nDelta, int& nOverPan)
 {
     if (!canScrollDown && nDelta < 0) {
@@ -317,44 +363,64 @@ BOOL CUIXOutlookBarPane::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt
     return TRUE;
 }
 
-// The scroll buttons repeat while they are held: a press scrolls at once and starts the button's timer.
+// The scroll buttons repeat while they are held: a press scrolls at once and starts the button's timer. The
+// pane passes the mouse to the button under the cursor, with the cursor's point in the button's coordinates.
 BOOL CUIXOutlookBarPane::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_LBUTTONUP && GetSafeHwnd() != NULL) {
+    const UINT message = pMsg->message;
+    if (GetSafeHwnd() == NULL || (message != WM_MOUSEMOVE && message != WM_LBUTTONDOWN && message != WM_LBUTTONUP))
+        return CUIXToolBar::PreTranslateMessage(pMsg);
+    if (message == WM_LBUTTONUP) {
         KillTimer(timerScrollUp);
         KillTimer(timerScrollDown);
     }
-    if (pMsg->message == WM_LBUTTONDOWN && GetSafeHwnd() != NULL) {
-        CPoint point;
-        ::GetCursorPos(&point);
-        for (CUIXButton* pButton : {&downButton, &upButton}) {
-            CRect rect;
-            pButton->GetWindowRect(rect);
-            if (!pButton->IsWindowVisible() || !rect.PtInRect(point))
-                continue;
+    CPoint point;
+    ::GetCursorPos(&point);
+    for (CUIXButton* pButton : {&downButton, &upButton}) {
+        CRect rect;
+        pButton->GetWindowRect(rect);
+        if (!pButton->IsWindowVisible() || !rect.PtInRect(point))
+            continue;
+        CPoint ptButton = point;
+        pButton->ScreenToClient(&ptButton);
+        pButton->SendMessage(message, pMsg->wParam, MAKELPARAM(ptButton.x, ptButton.y));
+        if (message == WM_LBUTTONDOWN) {
             const BOOL bDown = pButton == &downButton;
             SetTimer(bDown ? timerScrollDown : timerScrollUp, scrollRepeatPeriod, NULL);
-            if (bDown)
-                ScrollDown();
-            else
-                ScrollUp();
-            break;
+            ScrollStep(bDown);
         }
+        break;
     }
     return CUIXToolBar::PreTranslateMessage(pMsg);
+}
+
+void CUIXOutlookBarPane::ScrollStep(BOOL bDown)
+{
+    if (bDown)
+        pageScroll ? ScrollPageDown() : ScrollDown();
+    else
+        pageScroll ? ScrollPageUp() : ScrollUp();
 }
 
 void CUIXOutlookBarPane::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == timerScrollUp) {
         if (upButton.pushed && upButton.hot)
-            ScrollUp();
+            ScrollStep(FALSE);
     } else if (nIDEvent == timerScrollDown) {
         if (downButton.pushed && downButton.hot)
-            ScrollDown();
+            ScrollStep(TRUE);
     } else {
         CUIXToolBar::OnTimer(nIDEvent);
     }
+}
+
+BOOL CUIXOutlookBarPane::OnGestureEventPan(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan)
+{
+    int nOverPan = 0;
+    const BOOL bResult = ScrollByPixels(ptTo.y - ptFrom.y, nOverPan);
+    sizeOverPan.cy = nOverPan;
+    return bResult;
 }
 
 // ---- Painting ----
@@ -366,10 +432,7 @@ void CUIXOutlookBarPane::DoPaint(CDC* pDCPaint)
     CUIXMemDC memDC(*pDCPaint, rectClient);
     CDC* pDC = &memDC.GetDC();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    if (backgroundColor == (COLORREF)-1)
-        pManager->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
-    else
-        pDC->FillSolidRect(rectClient, backgroundColor);
+    DrawBackground(pDC, rectClient);
     if (GetCount() == 0)
         return;
 
@@ -387,11 +450,236 @@ void CUIXOutlookBarPane::DoPaint(CDC* pDCPaint)
         CRect rect(pButton->Rect);
         if (!CRect().IntersectRect(rect, rectClient))
             continue;
-        const BOOL bHighlighted = i == HighlightedIndex || (HighlightedIndex == -1 && i == PressedIndex);
+        const BOOL bHighlighted = (!IsCustomizeMode() || Locked) &&
+                                  (i == HighlightedIndex || (HighlightedIndex == -1 && i == PressedIndex));
         pButton->OnDraw(pDC, rect, pImages, FALSE, IsCustomizeMode(), bHighlighted, TRUE, TRUE);
     }
+    if (IsCustomizeMode() && !Locked)
+        DrawCustomizeMarks(pDC);
     pDC->SelectClipRgn(NULL);
     pDC->SelectObject(pOldFont);
     if (pImages != NULL)
         pImages->EndDraw(state);
+}
+
+void CUIXOutlookBarPane::DrawBackground(CDC* pDC, const CRect& rectClient)
+{
+    if (!HasBackImage()) {
+        if (backgroundColor == (COLORREF)-1)
+            CUIXVisualManager::GetInstance()->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
+        else
+            pDC->FillSolidRect(rectClient, backgroundColor);
+        return;
+    }
+    const CSize sizeTile = backImage.GetImageSize();
+    if (sizeTile.cx <= 0 || sizeTile.cy <= 0)
+        return;
+    UIX_IMAGE_DRAW_STATE state;
+    if (!backImage.BeginDraw(state))
+        return;
+    for (int x = rectClient.left; x < rectClient.right; x += sizeTile.cx) {
+        for (int y = rectClient.top; y < rectClient.bottom; y += sizeTile.cy)
+            backImage.DrawImage(pDC, x, y, 0);
+    }
+    backImage.EndDraw(state);
+}
+
+void CUIXOutlookBarPane::DrawCustomizeMarks(CDC* pDC)
+{
+    if (SelectedIndex >= GetCount())
+        SelectedIndex = -1;
+    CUIXToolbarButton* pSelected = GetButton(SelectedIndex);
+    if (pSelected != NULL && pSelected->CanBeStored()) {
+        CRect rect(pSelected->Rect);
+        if (pSelected->GetHwnd() != NULL)
+            rect.InflateRect(0, 1);
+        // A drag frame two pixels wide.
+        for (int i = 0; i < 2; i++, rect.DeflateRect(1, 1))
+            pDC->Draw3dRect(rect, g_uixGlobalData.colorBarText, g_uixGlobalData.colorBarText);
+    }
+    if (DragMarkerIndex >= 0 && !DragMarkerRect.IsRectEmpty())
+        DrawDragMarker(pDC);
+}
+
+// ---- Background image ----
+
+void CUIXOutlookBarPane::SetBackImage(UINT uiImageID)
+{
+    if (uiImageID == backImageId)
+        return;
+    deepBackground = FALSE;
+    if (backImage.GetCount() > 0)
+        backImage.Clear();
+    backImageId = 0;
+    if (uiImageID != 0) {
+        HBITMAP hBitmap = (HBITMAP)::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(uiImageID), IMAGE_BITMAP, 0, 0,
+                                               LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS);
+        if (hBitmap != NULL) {
+            BITMAP bmp = {};
+            ::GetObject(hBitmap, sizeof(bmp), &bmp);
+            backImage.SetImageSize(CSize(bmp.bmWidth, bmp.bmHeight));
+            backImage.AddBitmap(hBitmap);
+            ::DeleteObject(hBitmap);
+            backImageId = uiImageID;
+        }
+        deepBackground = g_uixGlobalData.bitsPerPixel > 8;
+    }
+    if (GetSafeHwnd() != NULL) {
+        Invalidate();
+        UpdateWindow();
+    }
+}
+
+// ---- Button lists and customization ----
+
+void CUIXOutlookBarPane::CopyButtonList(const CObList& lstSrc, CObList& lstDst)
+{
+    while (!lstDst.IsEmpty())
+        delete lstDst.RemoveHead();
+    for (POSITION pos = lstSrc.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pSrc = (CUIXToolbarButton*)lstSrc.GetNext(pos);
+        CUIXToolbarButton* pCopy = (CUIXToolbarButton*)pSrc->GetRuntimeClass()->CreateObject();
+        if (pCopy == NULL)
+            continue;
+        pCopy->CopyFrom(*pSrc);
+        pCopy->OnChangeParentWnd(this);
+        lstDst.AddTail(pCopy);
+    }
+}
+
+BOOL CUIXOutlookBarPane::RestoreOriginalState()
+{
+    if (OrigButtons.IsEmpty())
+        return FALSE;
+    CopyButtonList(OrigButtons, Buttons);
+    RecalcLayout();
+    if (GetSafeHwnd() != NULL)
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return TRUE;
+}
+
+BOOL CUIXOutlookBarPane::UpdateFromOriginalItems(const CObList& lstOrigButtons)
+{
+    if (lstOrigButtons.IsEmpty())
+        return FALSE;
+    ResourceChanged = FALSE;
+    BOOL bDiffer = lstOrigButtons.GetCount() != OrigButtons.GetCount();
+    for (POSITION posA = lstOrigButtons.GetHeadPosition(), posB = OrigButtons.GetHeadPosition();
+         !bDiffer && posA != NULL && posB != NULL;) {
+        const CUIXToolbarButton* pA = (const CUIXToolbarButton*)lstOrigButtons.GetNext(posA);
+        const CUIXToolbarButton* pB = (const CUIXToolbarButton*)OrigButtons.GetNext(posB);
+        bDiffer = !pA->CompareWith(*pB);
+    }
+    if (bDiffer)
+        RestoreOriginalState();
+    return bDiffer;
+}
+
+CUIXToolbarButton* CUIXOutlookBarPane::CreateDroppedButton(COleDataObject* pDataObject)
+{
+    CUIXToolbarButton* pButton = CUIXToolBar::CreateDroppedButton(pDataObject);
+    if (pButton != NULL && !pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton))) {
+        delete pButton;
+        return NULL;
+    }
+    return pButton;
+}
+
+DROPEFFECT CUIXOutlookBarPane::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    CUIXToolbarButton* pButton = CUIXToolbarButton::CreateFromOleData(pDataObject);
+    if (pButton == NULL)
+        return DROPEFFECT_NONE;
+    const BOOL bOutlook = pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton));
+    delete pButton;
+    if (!bOutlook)
+        return DROPEFFECT_NONE;
+    for (CUIXButton* pScroll : {&upButton, &downButton}) {
+        CRect rect;
+        pScroll->GetWindowRect(rect);
+        ScreenToClient(rect);
+        if (rect.PtInRect(point)) {
+            pScroll == &upButton ? ScrollUp() : ScrollDown();
+            return DROPEFFECT_NONE;
+        }
+    }
+    return CUIXToolBar::OnDragOver(pDataObject, dwKeyState, point);
+}
+
+BOOL CUIXOutlookBarPane::EnableCustomizeMenuItems(CUIXToolbarButton* pButton, CMenu* pPopup)
+{
+    if (IsCustomizeMode()) {
+        for (UINT uiCmd : {ID_UIX_TOOLBAR_IMAGE, ID_UIX_TOOLBAR_TEXT, ID_UIX_TOOLBAR_IMAGE_AND_TEXT,
+                           ID_UIX_TOOLBAR_APPEARANCE, ID_UIX_TOOLBAR_START_GROUP, ID_UIX_TOOLBAR_RESET,
+                           ID_UIX_TOOLBAR_COPY_IMAGE})
+            pPopup->EnableMenuItem(uiCmd, MF_BYCOMMAND | MF_GRAYED);
+    }
+    CUIXToolBar::EnableCustomizeMenuItems(pButton, pPopup);
+    return TRUE;
+}
+
+// ---- Floating ----
+
+// A pane dragged with the mouse floats only once the cursor leaves its Outlook bar; it remembers the bar to
+// dock back to.
+BOOL CUIXOutlookBarPane::OnBeforeFloat(CRect& /*rectFloat*/, int nDockMethod)
+{
+    if (nDockMethod != kDockByMouse)
+        return TRUE;
+    CWnd* pParent = GetParent();
+    if (pParent == NULL)
+        return TRUE;
+    CRect rectParent;
+    pParent->GetWindowRect(rectParent);
+    CPoint point;
+    ::GetCursorPos(&point);
+    if (rectParent.PtInRect(point))
+        return FALSE;
+    CWnd* pTarget = pParent->IsKindOf(RUNTIME_CLASS(CUIXOutlookBar)) ? pParent : pParent->GetParent();
+    dockTarget = pTarget != NULL ? pTarget->GetSafeHwnd() : NULL;
+    return TRUE;
+}
+
+// ---- Messages ----
+
+void CUIXOutlookBarPane::OnNcCalcSize(BOOL /*bCalcValidRects*/, NCCALCSIZE_PARAMS* lpncsp)
+{
+    CRect rectInside(0, 0, 0, 0);
+    CalcInsideRect(rectInside, FALSE);
+    RECT& rect = lpncsp->rgrc[0];
+    rect.left += rectInside.left;
+    rect.top += rectInside.top;
+    rect.right += rectInside.right;
+    rect.bottom += rectInside.bottom;
+}
+
+// New 3D colours: the background bitmap is loaded again to take them.
+void CUIXOutlookBarPane::OnSysColorChange()
+{
+    CUIXToolBar::OnSysColorChange();
+    if (backImageId != 0) {
+        const UINT uiImageID = backImageId;
+        backImageId = 0;
+        SetBackImage(uiImageID);
+    } else {
+        Invalidate();
+    }
+}
+
+void CUIXOutlookBarPane::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    const HWND hwnd = GetSafeHwnd();
+    CUIXToolBar::OnLButtonUp(nFlags, point);
+    if (::IsWindow(hwnd))
+        OnMouseLeave(0, 0);
+}
+
+void CUIXOutlookBarPane::OnSetFocus(CWnd* pOldWnd)
+{
+    CWnd::OnSetFocus(pOldWnd);
+}
+
+void CUIXOutlookBarPane::OnNcDestroy()
+{
+    CUIXControlBar::OnNcDestroy();
 }

@@ -24,8 +24,16 @@ public:
     CUIXToolBarImages* GetImages() { return ownImages ? &ownImageStrip : &SharedImages(); }
     CSize GetStoredImageSize() const { return ownImages ? ownImageSize : sharedImageSize; }
 
+    // Tiles the bitmap resource behind the buttons; 0 takes the background away.
+    void SetBackImage(UINT uiImageID);
+    UINT GetBackImageID() const { return backImageId; }
+    // Replaces the destination's buttons by copies of the source's, placed on this pane.
+    void CopyButtonList(const CObList& lstSrc, CObList& lstDst);
+
     void ScrollUp();
     void ScrollDown();
+    void ScrollPageUp();
+    void ScrollPageDown();
     // Moves the buttons by pixels (positive: towards the first button); the part that went past the first
     // button, or past the last when nothing more shows below, is the over-pan. FALSE when nothing moved.
     virtual BOOL ScrollByPixels(int nDelta, int& nOverPan);
@@ -49,7 +57,20 @@ public:
     void RemoveAllButtons() override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     BOOL CanFloat() const override { return FALSE; }
+    BOOL CanBeAttached() const override { return TRUE; }
+    DWORD GetCurrentAlignment() const override { return GetBarStyle() & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT); }
+    BOOL AppearsInControlBarsMenu() const override { return FALSE; }
+    BOOL OnBeforeFloat(CRect& rectFloat, int nDockMethod) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL CanBeRestored() const override { return !OrigButtons.IsEmpty(); }
+    BOOL RestoreOriginalState() override;
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    CUIXToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
+    BOOL EnableCustomizeMenuItems(CUIXToolbarButton* pButton, CMenu* pPopup) override;
+    // No separators by dragging on a pane.
+    void StartGroupByDrag(CUIXToolbarButton* /*pButton*/, CPoint /*ptStart*/, CPoint /*ptEnd*/) override {}
+    BOOL UpdateFromOriginalItems(const CObList& lstOrigButtons) override;
+    BOOL OnGestureEventPan(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan) override;
 
     // ---- New virtual operations ----
     virtual BOOL OnCustomDrawButton(CDC* /*pDC*/, CUIXOutlookButton* /*pButton*/, CUIXToolBarImages* /*pImages*/,
@@ -67,6 +88,9 @@ public:
     int buttonGap;
     BOOL adjustOnly;           // a resize only re-places the buttons
     BOOL deepBackground;       // a background image on a screen of more than 8 bits
+    BOOL pageScroll;           // a scroll button moves by a page of buttons
+    HWND dockTarget;           // the Outlook bar a floating pane docks back to
+    BOOL HasBackImage() const { return backImage.GetCount() > 0; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -74,7 +98,18 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnSysColorChange();
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnNcDestroy();
     DECLARE_MESSAGE_MAP()
+
+    void DrawBackground(CDC* pDC, const CRect& rectClient);
+    void DrawCustomizeMarks(CDC* pDC);
+    // One step of a held scroll button: a page in page-scroll mode, else one button.
+    void ScrollStep(BOOL bDown);
+    int PageButtonCount() const;
 
     // The repeat timers of the two scroll buttons.
     enum { timerScrollUp = 1, timerScrollDown = 2 };
@@ -86,6 +121,8 @@ protected:
     BOOL ownImages;
     CSize ownImageSize;
     CUIXToolBarImages ownImageStrip;
+    CUIXToolBarImages backImage;
+    UINT backImageId;
     CUIXButton upButton;
     CUIXButton downButton;
 

@@ -62,6 +62,7 @@ void CUIXOutlookButton::OnDraw(CDC* pDC, const CRect& rect, CUIXToolBarImages* p
     const BOOL bDisabled = (Style & TBBS_DISABLED) != 0;
     const CSize sizePushed = !bCustomizeMode && bHighlight && bPressed ? CSize(1, 1) : CSize(0, 0);
     const BOOL bDeep = parentPane != NULL && parentPane->deepBackground;
+    const BOOL bBackImage = parentPane != NULL && parentPane->HasBackImage();
 
     CRect rectFace = rect;
     CRect rectText = rect;
@@ -115,11 +116,11 @@ void CUIXOutlookButton::OnDraw(CDC* pDC, const CRect& rect, CUIXToolBarImages* p
     const int nState = bHighlight ? 2 : (bPressed || bChecked) ? 1 : 0;
     COLORREF clrText = (COLORREF)-1;
     if (bDisabled)
-        clrText = bDeep ? g_uixGlobalData.colorGrayText : (COLORREF)-1;
+        clrText = bBackImage ? g_uixGlobalData.colorGrayText : (COLORREF)-1;
     else if (parentPane != NULL)
         clrText = parentPane->textColor;
     if (clrText == (COLORREF)-1)
-        clrText = bDeep ? g_uixGlobalData.colorWindowText : pManager->GetToolbarButtonTextColor(this, nState);
+        clrText = bBackImage ? g_uixGlobalData.colorWindowText : pManager->GetToolbarButtonTextColor(this, nState);
     pDC->SetTextColor(clrText);
     if (labelFits) {
         pDC->DrawText(Text, rectText, DT_CENTER | DT_WORDBREAK);

@@ -367,7 +367,7 @@ CWnd* CUIXPropertySheet::CreateNavigationControl()
         if (!tree.Create(dwStyle, CRect(0, 0, 0, 0), this, idTree))
             return NULL;
         if (IsVisualManagerStyle())
-            tree.visualManagerStyle = TRUE;
+            tree.SendMessage(UIXM_ONSETCONTROLVMMODE, TRUE);
         else
             tree.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
         if (pageIcons.GetSafeHandle() != NULL) {

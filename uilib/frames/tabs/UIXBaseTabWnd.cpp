@@ -64,7 +64,7 @@ CUIXBaseTabWnd::CUIXBaseTabWnd()
       activeTabTextColor((COLORREF)-1), font(NULL), largeFontHeight(FALSE), mdiTabMode(FALSE),
       inPlaceEdit(FALSE), wrapperClass(NULL), autoColor(FALSE), builtInColors(TRUE), previousActiveTab(-1),
       activatePrevOnRemoval(FALSE), changeNotified(FALSE), mouseActivation(FALSE), movedDuringClick(FALSE),
-      userActivation(FALSE), dragging(FALSE), dragStartPoint(0, 0), grabOffset(0), editedTab(-1), labelEdit(NULL),
+      userActivation(FALSE), dragging(FALSE), paintsDeferred(FALSE), paintPending(FALSE), dragStartPoint(0, 0), grabOffset(0), editedTab(-1), labelEdit(NULL),
       restoredActiveTab(0), restoredLocation(locationBottom)
 {
     keyMap.InitHashTable(10);
@@ -990,7 +990,7 @@ void CUIXBaseTabWnd::InvalidateTab(int iTab)
     CRect rect;
     if (iTab >= 0 && GetTabRect(iTab, rect)) {
         InvalidateRect(rect);
-        UpdateWindow();
+        UpdateNow();
     }
 }
 

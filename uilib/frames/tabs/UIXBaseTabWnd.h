@@ -169,6 +169,7 @@ public:
     int GetEditedTab() const { return editedTab; }
     BOOL IsDragging() const { return dragging; }
     void EnableReorderByDragging(BOOL bEnable = TRUE) { reorderByDragging = bEnable; }
+    BOOL IsReorderByDragging() const { return reorderByDragging; }
     void SetActivateOnRightClick(BOOL bActivate = TRUE) { activateOnRightClick = bActivate; }
     void SetActivateOnMouseUp(BOOL bActivate = TRUE) { activateOnMouseUp = bActivate; }
     // Whether a tab left without a bar deletes an emptied tabbed bar it belongs to; on by default.
@@ -195,6 +196,7 @@ public:
     void ResetImageList();
     void EnableAutoColor(BOOL bEnable = TRUE);
     BOOL IsAutoColor() const { return autoColor; }
+    const CArray<COLORREF, COLORREF>& GetAutoColors() const { return autoColors; }
     void SetAutoColors(const CArray<COLORREF, COLORREF>& arColors);
     BOOL EnableCustomToolTips(BOOL bEnable = TRUE);
     void SetLabelNoPrefix(BOOL bNoPrefix, BOOL bRedraw = TRUE);
@@ -233,6 +235,8 @@ protected:
     void RedoTabTool(CUIXTabInfo* pTab);
     void DestroyTabWindow(CUIXTabInfo* pTab);
     void RedrawNow();
+    // Paints what is invalid now, or, while a mouse move is handled, once the move is done.
+    void UpdateNow();
     CWnd* GetNotifyFrame() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -246,6 +250,10 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // The mouse move itself; OnMouseMove paints after it.
+    void TrackMouseMove(UINT nFlags, CPoint point);
+    // Ends the deferral of paintings and paints what they left invalid.
+    void PaintDeferred();
     afx_msg void OnCancelMode();
     afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
     afx_msg BOOL OnNeedToolTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
@@ -314,6 +322,8 @@ protected:
     BOOL movedDuringClick;
     BOOL userActivation;
     BOOL dragging;
+    BOOL paintsDeferred; // a mouse move is handled: UpdateNow paints once, at its end
+    BOOL paintPending;
     CPoint dragStartPoint; // screen
     int grabOffset;
     int editedTab;

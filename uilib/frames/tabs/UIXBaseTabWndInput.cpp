@@ -133,6 +133,34 @@ void CUIXBaseTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CUIXBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
+    // A move may repaint a tab it leaves, a tab it enters and, dragging, the whole strip: all of it is painted
+    // once, when the move is handled.
+    const HWND hWnd = m_hWnd;
+    paintsDeferred = TRUE;
+    TrackMouseMove(nFlags, point);
+    if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
+        PaintDeferred();
+}
+
+void CUIXBaseTabWnd::UpdateNow()
+{
+    if (paintsDeferred)
+        paintPending = TRUE;
+    else
+        UpdateWindow();
+}
+
+void CUIXBaseTabWnd::PaintDeferred()
+{
+    paintsDeferred = FALSE;
+    if (!paintPending)
+        return;
+    paintPending = FALSE;
+    UpdateWindow();
+}
+
+void CUIXBaseTabWnd::TrackMouseMove(UINT nFlags, CPoint point)
+{
     CUIXWnd::OnMouseMove(nFlags, point);
     if (tabCount == 1 && loneTabInert)
         return;
@@ -195,6 +223,8 @@ void CUIXBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point)
         }
         return;
     }
+    // Detaching may run a drag of its own: what the move changed so far shows first.
+    PaintDeferred();
     if (DetachTab(detachMouse, -1, FALSE) && nCount > 2)
         dragging = FALSE;
 }

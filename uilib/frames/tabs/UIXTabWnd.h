@@ -122,6 +122,7 @@ public:
     void SetFlatFrame(BOOL bFlat = TRUE, BOOL bRepaint = TRUE);
     void SetButtonsVisible(BOOL bVisible = TRUE);
     void SetResizeMode(int nSide);
+    int GetResizeMode() const { return resizeSide; }
     void SetActiveInMDIGroup(BOOL bActive);
     void SetButtonsGlyphs();
     void UpdateScrollButtons();

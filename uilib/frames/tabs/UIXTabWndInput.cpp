@@ -44,9 +44,10 @@ BOOL CUIXTabWnd::SetActiveTab(int iTab)
             ActivateMDITab(activeTab);
         return TRUE;
     }
-    slideOffset = slideStep = 0;
-    if (GetSafeHwnd() != NULL)
+    // The slide timer runs exactly while there is a step to go.
+    if (slideStep != 0 && GetSafeHwnd() != NULL)
         KillTimer(slideTimer);
+    slideOffset = slideStep = 0;
     if (newTabEnabled && IsNewTabPseudoTab(tabCount - 1)) {
         if (tabCount < 2)
             return FALSE;
@@ -101,7 +102,7 @@ BOOL CUIXTabWnd::SetActiveTab(int iTab)
     }
     if (GetSafeHwnd() != NULL) {
         Invalidate();
-        UpdateWindow();
+        UpdateNow();
     }
     if (!bWasNone) {
         CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);

@@ -30,9 +30,19 @@ BEGIN_MESSAGE_MAP(CUIXTasksPane, CUIXDockingControlBar)
     ON_UPDATE_COMMAND_UI(IDS_UIX_BACK, OnUpdateBack)
     ON_UPDATE_COMMAND_UI(IDS_UIX_TASKSPANE_FORWARD, OnUpdateForward)
     ON_UPDATE_COMMAND_UI(IDS_UIX_TASKSPANE_CLOSE, OnUpdateClose)
+    ON_COMMAND(IDS_UIX_TASKSPANE_OTHER, OnOtherPage)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_GETFONT, OnGetFont)
+    ON_WM_SETCURSOR()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_CANCELMODE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_COMMAND(IDOK, OnCommandOK)
+    ON_COMMAND(IDCANCEL, OnCommandCancel)
 END_MESSAGE_MAP()
 
 namespace {
@@ -42,8 +52,10 @@ const UINT kIdleMessage = 0xE001;
 
 CUIXTasksPane::CUIXTasksPane()
     : wrapLabels(FALSE), wrapTasks(FALSE), windowTasksUseMetrics(TRUE), canCollapse(TRUE),
-      historyLimit(defaultHistoryLimit), historyPosition(0), font(NULL), useNavigationToolbar(FALSE),
+      historyLimit(defaultHistoryLimit), historyPosition(0), font(NULL), useNavigationToolbar(FALSE), useHistoryMenus(FALSE),
+      backHistoryButton(NULL), forwardHistoryButton(NULL), pagesMenuOpen(FALSE),
       scrollPosition(0), active(FALSE), hotTask(NULL), focusedTask(NULL), hotGroup(NULL), focusedGroup(NULL),
+      pressedTask(NULL), pressedGroup(NULL), keyboardItemAnnounced(FALSE),
       taskImageSize(0, 0), useScrollButtons(TRUE), scrollDirection(0),
       scrollButtonHeight(CUIXMenuGlyphs::GetGlyphSize().cy + 2), scrollRange(0), scrollPage(0), rowHeight(0),
       animationEnabled(!g_uixGlobalData.isRemoteSession), animatedGroup(NULL), animatedHeight(0), animationCut(0),
@@ -68,6 +80,8 @@ CUIXTasksPane::~CUIXTasksPane()
         delete groups.RemoveHead();
     while (!pages.IsEmpty())
         delete pages.RemoveHead();
+    while (!captionButtons.IsEmpty())
+        delete captionButtons.RemoveHead();
 }
 
 BOOL CUIXTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle)
@@ -95,6 +109,7 @@ int CUIXTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (pages.IsEmpty())
         AddPage(caption);
     SetCaption(caption);
+    SetCaptionButtons();
     if (!CreateNavigationToolbar())
         return 0;
     CreateFonts();
@@ -108,8 +123,8 @@ void CUIXTasksPane::OnDestroy()
     KillTimer(timerScroll);
     backBuffer.Free();
     animatedGroup = NULL;
-    hotTask = focusedTask = NULL;
-    hotGroup = focusedGroup = NULL;
+    hotTask = focusedTask = pressedTask = NULL;
+    hotGroup = focusedGroup = pressedGroup = NULL;
     while (!groups.IsEmpty())
         delete groups.RemoveHead();
     CUIXDockingControlBar::OnDestroy();
@@ -242,8 +257,8 @@ void CUIXTasksPane::ChangeActivePage(int nNewPosition, int nOldPosition)
     OnActivePageChanged();
     UpdateNavigationState();
     scrollPosition = 0;
-    hotTask = focusedTask = NULL;
-    hotGroup = focusedGroup = NULL;
+    hotTask = focusedTask = pressedTask = NULL;
+    hotGroup = focusedGroup = pressedGroup = NULL;
     animatedGroup = NULL;
     AdjustLayoutRects();
     RecalcLayout(FALSE);
@@ -257,6 +272,8 @@ void CUIXTasksPane::UpdateNavigationState()
     if (pagesMenu.GetSafeHmenu() != NULL)
         pagesMenu.DestroyMenu();
     pagesMenu.Attach(CreatePagesMenu());
+    if (navigationToolbar.GetSafeHwnd() != NULL)
+        navigationToolbar.UpdateHistoryButtons();
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -13,7 +13,10 @@
 #include <afxtempl.h>
 #include <ctime>
 
+class CUIXCaptionButton;
+class CUIXCaptionMenuButton;
 class CUIXTasksPaneGroup;
+class CUIXTasksPaneHistoryButton;
 class CUIXTasksPanePage;
 class CUIXTasksPaneTask;
 
@@ -43,6 +46,9 @@ public:
     static constexpr UINT_PTR timerScroll = 5;
     static constexpr UINT animationPeriod = 30;
     static constexpr UINT scrollRepeatPeriod = 80;
+    // Accessibility child ids: the item under the mouse and the item with the keyboard focus.
+    static constexpr int accChildHot = 0x10000;
+    static constexpr int accChildFocused = 0x20000;
 
     CUIXTasksPane();
     virtual ~CUIXTasksPane();
@@ -88,6 +94,36 @@ public:
     CUIXTasksPaneTask* GetTask(int nGroup, int nTask) const;
     BOOL FindTaskByWindow(HWND hwnd, int& nGroup, int& nTask) const;
 
+    // ---- Mouse, keyboard focus and accessibility ----
+    // The visible command task of the active page at the point, enabled or not; NULL outside the tasks area.
+    CUIXTasksPaneTask* GetTaskFromPoint(CPoint point) const;
+    CUIXTasksPaneGroup* GetGroupCaptionFromPoint(CPoint point) const;
+    void ClickTask(CUIXTasksPaneTask* pTask);
+    void SetFocusedTask(CUIXTasksPaneTask* pTask, CUIXTasksPaneGroup* pGroup);
+    void ResetFocusedTask();
+    void FocusNextTask();
+    void FocusPrevTask();
+    BOOL ActivateFocusedItem();
+    BOOL ProcessNavigationKey(UINT nKey);
+    void EnsureFocusedVisible();
+    void InvalidateFocusedItems();
+    CUIXTasksPaneTask* GetNextFocusableTask(CUIXTasksPaneGroup* pGroup, CUIXTasksPaneTask* pAfter,
+                                            BOOL bForward) const;
+    CUIXTasksPaneGroup* GetNextGroup(CUIXTasksPaneGroup* pGroup, BOOL bForward) const;
+    BOOL ForwardCommandToFocusedChild();
+    void ForwardCommandAndReturnFocus();
+    using CUIXDockingControlBar::NotifyAccFocus;
+    virtual void NotifyAccFocus(int nGroup, int nTask);
+    virtual void NotifyAccItemFocus(BOOL bMouse);
+    virtual void OnTaskHighlighted(CUIXTasksPaneTask* pTask);
+    virtual void OnGroupHighlighted(CUIXTasksPaneGroup* pGroup);
+    BOOL FillAccChildData(int nChildId) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    CUIXTasksPaneTask* GetHotTask() const { return hotTask; }
+    CUIXTasksPaneGroup* GetHotGroup() const { return hotGroup; }
+    CUIXTasksPaneTask* GetFocusedTask() const { return focusedTask; }
+    CUIXTasksPaneGroup* GetFocusedGroup() const { return focusedGroup; }
+
     // ---- Caption and fonts ----
     void SetCaption(LPCTSTR lpszCaption);
     const CString& GetCaption() const { return caption; }
@@ -95,6 +131,27 @@ public:
     void CreateFonts();
     HFONT SelectPaneFont(CDC* pDC);
     void EnableNavigationToolbar(BOOL bEnable = TRUE) { useNavigationToolbar = bEnable; }
+    // The toolbar's back and forward buttons drop the history (set before the pane is created).
+    void EnableHistoryMenuButtons(BOOL bEnable = TRUE) { useHistoryMenus = bEnable; }
+    // The pages behind (nearest first) and ahead (nearest first) of the active one.
+    void FillBackHistory(CStringList& lstHistory) const;
+    void FillForwardHistory(CStringList& lstHistory) const;
+
+    // ---- Caption navigation buttons (back 23, forward 24, pages menu 25) ----
+    enum { hitBack = 23, hitForward = 24, hitPagesMenu = 25 };
+    virtual void SetCaptionButtons();
+    // Hides and enables the navigation buttons by the pane's state (before the caption is drawn).
+    void UpdateCaptionButtons();
+    virtual void OnPressButtons(UINT nHit);
+    virtual void OnPressOtherButton(CUIXCaptionMenuButton* pButton, CWnd* pWnd);
+    CUIXCaptionButton* FindCaptionButton(UINT nHit) const;
+    // The tooltip of caption-button tool 4, 5 or 6; NULL for other tools.
+    static LPCTSTR GetCaptionButtonTipText(UINT nTool);
+
+    // ---- Saved state ----
+    void Serialize(CArchive& ar) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
 
     // ---- Navigation toolbar ----
     BOOL CreateNavigationToolbar();
@@ -187,17 +244,31 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
-    afx_msg void OnBack() { OnPressBackButton(); }
-    afx_msg void OnForward() { OnPressForwardButton(); }
+    afx_msg void OnBack();
+    afx_msg void OnForward();
     afx_msg void OnHome() { OnPressHomeButton(); }
     afx_msg void OnClose();
     afx_msg void OnUpdateBack(CCmdUI* pCmdUI) { pCmdUI->Enable(CanGoBack()); }
     afx_msg void OnUpdateForward(CCmdUI* pCmdUI) { pCmdUI->Enable(CanGoForward()); }
-    afx_msg void OnUpdateClose(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    afx_msg void OnUpdateClose(CCmdUI* pCmdUI);
+    afx_msg void OnOtherPage();
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnCommandOK() { ForwardCommandAndReturnFocus(); }
+    afx_msg void OnCommandCancel() { ForwardCommandAndReturnFocus(); }
     DECLARE_MESSAGE_MAP()
+
+    BOOL TrackScrollButtons(CPoint point);
+    CUIXTasksPaneHistoryButton* AddHistoryButton(UINT uiID, int iImage, const CString& strText);
+    CString SettingsKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
 
     CObList pages;   // CUIXTasksPanePage*, owned
     CArray<int, int> history;
@@ -209,6 +280,11 @@ protected:
     CFont fontBoldUnderline;
     CFont fontUnderline;
     BOOL useNavigationToolbar;
+    BOOL useHistoryMenus;
+    CUIXTasksPaneHistoryButton* backHistoryButton;
+    CUIXTasksPaneHistoryButton* forwardHistoryButton;
+    CObList captionButtons;  // the navigation caption buttons, owned
+    BOOL pagesMenuOpen;
     int scrollPosition;
     BOOL active;
 
@@ -216,6 +292,9 @@ protected:
     CUIXTasksPaneTask* focusedTask;
     CUIXTasksPaneGroup* hotGroup;
     CUIXTasksPaneGroup* focusedGroup;
+    CUIXTasksPaneTask* pressedTask;
+    CUIXTasksPaneGroup* pressedGroup;
+    BOOL keyboardItemAnnounced;  // the focused item was announced; the mouse's is not until a new hot item
     CUIXScrollBar scrollBar;
     // Kept between paintings: a long page repaints large areas as it scrolls.
     CUIXBackBuffer backBuffer;

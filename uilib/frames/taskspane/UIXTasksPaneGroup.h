@@ -3,6 +3,8 @@
 #pragma once
 #include <afxwin.h>
 
+struct UIX_ACCESSIBILITY_DATA;
+
 class CUIXTasksPane;
 class CUIXTasksPanePage;
 
@@ -13,6 +15,9 @@ public:
                        HICON hIcon = NULL, CSize sizeIcon = CSize(0, 0));
     // Deletes its tasks.
     virtual ~CUIXTasksPaneGroup();
+
+    // Describes the group caption to accessibility clients (name, role, state, location on the screen).
+    virtual void FillAccData(CUIXTasksPane* pPane, UIX_ACCESSIBILITY_DATA& data) const;
 
     // The pane of the group's page; NULL without one.
     CUIXTasksPane* GetPane() const;

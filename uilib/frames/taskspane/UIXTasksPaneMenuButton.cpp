@@ -1,6 +1,7 @@
 #include "UIXTasksPaneMenuButton.h"
 
 #include "UIXTasksPane.h"
+#include "UIXTasksPaneHistoryButton.h"
 
 IMPLEMENT_SERIAL(CUIXTasksPaneMenuButton, CUIXToolbarMenuButton, 1)
 
@@ -15,5 +16,10 @@ CUIXTasksPaneMenuButton::CUIXTasksPaneMenuButton(HMENU hMenu, LPCTSTR lpszText)
 void CUIXTasksPaneMenuButton::OnChangeParentWnd(CWnd* pWndParent)
 {
     CUIXToolbarMenuButton::OnChangeParentWnd(pWndParent);
-    pane = pWndParent != NULL ? DYNAMIC_DOWNCAST(CUIXTasksPane, pWndParent->GetParent()) : NULL;
+    pane = CUIXTasksPaneHistoryButton::PaneOf(pWndParent);
+}
+
+HMENU CUIXTasksPaneMenuButton::CreateMenuHandle()
+{
+    return pane != NULL ? pane->CreatePagesMenu() : NULL;
 }

@@ -13,6 +13,8 @@ public:
     CUIXTasksPaneMenuButton(HMENU hMenu, LPCTSTR lpszText);
 
     void OnChangeParentWnd(CWnd* pWndParent) override;
+    // The pane's pages, made when the menu opens; NULL without a pane.
+    HMENU CreateMenuHandle() override;
 
     // The pane the button's commands go to; NULL until the button is on a tasks pane's toolbar.
     CUIXTasksPane* pane;

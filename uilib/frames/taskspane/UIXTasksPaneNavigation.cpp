@@ -1,7 +1,10 @@
 // The tasks pane's navigation toolbar and its pages menu.
 #include "UIXTasksPane.h"
 
+#include "UIXCaptionMenuButton.h"
 #include "UIXGlobalData.h"
+#include "UIXPopupMenuBar.h"
+#include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
 #include "UIXTasksPaneNavigateButton.h"
 #include "UIXTasksPanePage.h"
@@ -42,14 +45,22 @@ BOOL CUIXTasksPane::CreateNavigationToolbar()
     strClose.LoadString(IDS_UIX_TASKSPANE_CLOSE);
     strCaption.LoadString(IDS_UIX_TASKSPANE_CAPTION);
     navigationToolbar.RemoveAllButtons();
-    navigationToolbar.InsertButton(new CUIXTasksPaneNavigateButton(IDS_UIX_BACK, kImageBack, strBack));
-    navigationToolbar.InsertButton(new CUIXTasksPaneNavigateButton(IDS_UIX_TASKSPANE_FORWARD, kImageForward,
-                                                                    strForward));
+    backHistoryButton = forwardHistoryButton = NULL;
+    if (useHistoryMenus) {
+        backHistoryButton = AddHistoryButton(IDS_UIX_BACK, kImageBack, strBack);
+        forwardHistoryButton = AddHistoryButton(IDS_UIX_TASKSPANE_FORWARD, kImageForward, strForward);
+    } else {
+        navigationToolbar.InsertButton(new CUIXTasksPaneNavigateButton(IDS_UIX_BACK, kImageBack, strBack));
+        navigationToolbar.InsertButton(new CUIXTasksPaneNavigateButton(IDS_UIX_TASKSPANE_FORWARD, kImageForward,
+                                                                        strForward));
+    }
     navigationToolbar.InsertButton(new CUIXTasksPaneNavigateButton(IDS_UIX_TASKSPANE_HOME, kImageHome, strHome));
     navigationToolbar.InsertSeparator();
     // The button names the page shown; the pages menu it drops is made when it opens (the pane rebuilds its
     // menu whenever the pages change).
-    navigationToolbar.InsertButton(new CUIXTasksPaneMenuButton(NULL, strCaption));
+    CUIXTasksPaneMenuButton* pMenuButton = new CUIXTasksPaneMenuButton(NULL, strCaption);
+    pMenuButton->MessageWnd = this;
+    navigationToolbar.InsertButton(pMenuButton);
     navigationToolbar.InsertButton(new CUIXTasksPaneNavigateButton(IDS_UIX_TASKSPANE_CLOSE, kImageClose, strClose));
     return TRUE;
 }
@@ -77,4 +88,151 @@ BOOL CUIXTasksPane::IsNavigationToolbarShown() const
 void CUIXTasksPane::OnClose()
 {
     ShowBar(FALSE, FALSE, FALSE);
+}
+
+// A split button: its face goes one step, its arrow drops the history. The pane gets the drop-down's commands.
+CUIXTasksPaneHistoryButton* CUIXTasksPane::AddHistoryButton(UINT uiID, int iImage, const CString& strText)
+{
+    CUIXTasksPaneHistoryButton* pButton = new CUIXTasksPaneHistoryButton(uiID, iImage, strText);
+    pButton->MessageWnd = this;
+    pButton->OnChangeParentWnd(this);
+    navigationToolbar.InsertButton(pButton);
+    pButton->UpdateHistoryMenu();
+    return pButton;
+}
+
+void CUIXTasksPane::FillBackHistory(CStringList& lstHistory) const
+{
+    lstHistory.RemoveAll();
+    for (int i = 1; i <= historyPosition; i++) {
+        if (const CUIXTasksPanePage* pPage = GetPage(history[historyPosition - i]))
+            lstHistory.AddTail(pPage->name);
+    }
+}
+
+void CUIXTasksPane::FillForwardHistory(CStringList& lstHistory) const
+{
+    lstHistory.RemoveAll();
+    for (int i = historyPosition + 1; i < history.GetSize(); i++) {
+        if (const CUIXTasksPanePage* pPage = GetPage(history[i]))
+            lstHistory.AddTail(pPage->name);
+    }
+}
+
+// From a history drop-down, entry n goes n + 1 pages back; the button's face goes one.
+void CUIXTasksPane::OnBack()
+{
+    const int n = CUIXPopupMenuBar::LastChosenIndex;
+    if (useHistoryMenus && backHistoryButton != NULL && backHistoryButton->ClickedOnArrow && n >= 0 &&
+        n < historyPosition) {
+        const int nOld = historyPosition;
+        historyPosition -= n + 1;
+        ChangeActivePage(historyPosition, nOld);
+        return;
+    }
+    OnPressBackButton();
+}
+
+void CUIXTasksPane::OnForward()
+{
+    const int n = CUIXPopupMenuBar::LastChosenIndex;
+    if (useHistoryMenus && forwardHistoryButton != NULL && forwardHistoryButton->ClickedOnArrow && n >= 0 &&
+        n < history.GetSize() - 1 - historyPosition) {
+        const int nOld = historyPosition;
+        historyPosition += n + 1;
+        ChangeActivePage(historyPosition, nOld);
+        return;
+    }
+    OnPressForwardButton();
+}
+
+void CUIXTasksPane::OnOtherPage()
+{
+    SetActivePage(CUIXPopupMenuBar::LastChosenIndex);
+}
+
+// A pane held as a page of another tasks pane closes as that pane allows.
+void CUIXTasksPane::OnUpdateClose(CCmdUI* pCmdUI)
+{
+    if (const CUIXTasksPane* pOwner = DYNAMIC_DOWNCAST(CUIXTasksPane, GetOwner()))
+        pCmdUI->Enable(pOwner->CanBeClosed());
+}
+
+// ---- Caption navigation buttons ----
+
+void CUIXTasksPane::SetCaptionButtons()
+{
+    while (!captionButtons.IsEmpty())
+        delete captionButtons.RemoveHead();
+    captionButtons.AddTail(new CUIXCaptionButton(hitBack, TRUE));
+    captionButtons.AddTail(new CUIXCaptionButton(hitForward, TRUE));
+    CUIXCaptionMenuButton* pMenuButton = new CUIXCaptionMenuButton(hitPagesMenu, FALSE);
+    pMenuButton->m_bUseSystemTracking = FALSE;
+    captionButtons.AddTail(pMenuButton);
+}
+
+CUIXCaptionButton* CUIXTasksPane::FindCaptionButton(UINT nHit) const
+{
+    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;) {
+        CUIXCaptionButton* pButton = (CUIXCaptionButton*)captionButtons.GetNext(pos);
+        if (pButton->GetHitCode() == nHit)
+            return pButton;
+    }
+    return NULL;
+}
+
+// A navigation button once hidden stays hidden until the buttons are made anew.
+void CUIXTasksPane::UpdateCaptionButtons()
+{
+    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;) {
+        CUIXCaptionButton* pButton = (CUIXCaptionButton*)captionButtons.GetNext(pos);
+        const UINT nHit = pButton->GetHitCode();
+        if (nHit != hitBack && nHit != hitForward && nHit != hitPagesMenu)
+            continue;
+        pButton->hidden = pButton->hidden || GetPageCount() < 2 || useNavigationToolbar;
+        if (nHit == hitBack)
+            pButton->enabled = CanGoBack();
+        else if (nHit == hitForward)
+            pButton->enabled = CanGoForward();
+    }
+}
+
+void CUIXTasksPane::OnPressButtons(UINT nHit)
+{
+    switch (nHit) {
+    case hitBack:
+        OnPressBackButton();
+        break;
+    case hitForward:
+        OnPressForwardButton();
+        break;
+    case hitPagesMenu:
+        if (CUIXCaptionMenuButton* pButton = dynamic_cast<CUIXCaptionMenuButton*>(FindCaptionButton(hitPagesMenu))) {
+            pagesMenuOpen = TRUE;
+            OnPressOtherButton(pButton, this);
+            pagesMenuOpen = FALSE;
+        }
+        break;
+    }
+}
+
+void CUIXTasksPane::OnPressOtherButton(CUIXCaptionMenuButton* pButton, CWnd* pWnd)
+{
+    if (pButton == NULL || pWnd == NULL)
+        return;
+    CUIXPopupMenuBar::LastChosenIndex = -1;
+    pButton->DropDownMenu(pagesMenu.GetSafeHmenu(), pWnd);
+    if (pButton->m_uiChosenCommand != 0 && CUIXPopupMenuBar::LastChosenIndex >= 0)
+        SetActivePage(CUIXPopupMenuBar::LastChosenIndex);
+}
+
+LPCTSTR CUIXTasksPane::GetCaptionButtonTipText(UINT nTool)
+{
+    // One text for all panes: the tooltip notification points to it.
+    static CString strTip;
+    const UINT uiString = nTool == 4 ? IDS_UIX_BACK : nTool == 5 ? IDS_UIX_TASKSPANE_FORWARD
+                                                    : nTool == 6 ? IDS_UIX_TASKSPANE_OTHER : 0;
+    if (uiString == 0 || !strTip.LoadString(uiString))
+        return NULL;
+    return strTip;
 }

@@ -12,6 +12,9 @@ public:
     CUIXTasksPanePage(LPCTSTR lpszName, CUIXTasksPane* pPane);
     virtual ~CUIXTasksPanePage();
 
+    // Describes the page to accessibility clients (name, role, state, location on the screen).
+    virtual void FillAccData(CUIXTasksPane* pPane, UIX_ACCESSIBILITY_DATA& data) const;
+
     CString name;
     CUIXTasksPane* pane;
 };

@@ -3,6 +3,9 @@
 #pragma once
 #include <afxwin.h>
 
+class CUIXTasksPane;
+struct UIX_ACCESSIBILITY_DATA;
+
 class CUIXTasksPaneGroup;
 
 class CUIXTasksPaneTask : public CObject
@@ -12,6 +15,9 @@ public:
                       DWORD_PTR dwUserData = 0, HWND hwndTask = NULL, BOOL bAutoDestroy = FALSE,
                       int nWindowHeight = 0);
     virtual ~CUIXTasksPaneTask();
+
+    // Describes the task to accessibility clients (name, role, state, location on the screen).
+    virtual void FillAccData(CUIXTasksPane* pPane, UIX_ACCESSIBILITY_DATA& data) const;
 
     CUIXTasksPaneGroup* group;
     CString name;

@@ -1,6 +1,7 @@
 #include "UIXTasksPaneToolBar.h"
 
 #include "UIXTasksPane.h"
+#include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
 #include "UIXTasksPaneNavigateButton.h"
 
@@ -68,6 +69,14 @@ void CUIXTasksPaneToolBar::SetMenuButtonsText(LPCTSTR lpszText)
     }
     if (GetSafeHwnd() != NULL)
         Invalidate();
+}
+
+void CUIXTasksPaneToolBar::UpdateHistoryButtons()
+{
+    for (int i = 0; i < GetCount(); i++) {
+        if (CUIXTasksPaneHistoryButton* pHistory = DYNAMIC_DOWNCAST(CUIXTasksPaneHistoryButton, GetButton(i)))
+            pHistory->UpdateHistoryMenu();
+    }
 }
 
 LRESULT CUIXTasksPaneToolBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)

@@ -15,6 +15,9 @@ public:
     BOOL AllowsExtraButtonSize() const override { return FALSE; }
     // Every pages-menu button takes the text (the active page's name).
     void SetMenuButtonsText(LPCTSTR lpszText);
+    // Every history button rebuilds its drop-down from the pane's history.
+    void UpdateHistoryButtons();
+    BOOL AppearsInControlBarsMenu() const override { return FALSE; }
 
     int reservedA;
     int reservedB;

@@ -5,6 +5,7 @@
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXGridSerializeManager.h"
+#include "GridGlobalSink.h"
 
 #include <afxole.h>
 
@@ -18,20 +19,13 @@ const DWORD kCopyQuoted = 0x01;
 const DWORD kCopyTabs = 0x02;
 const DWORD kCopyHtml = 0x10;
 const DWORD kCopyDefault = kCopyHtml | kCopyTabs;
-const UINT kSharedFileGrowth = 4096;
-
-const char kHtmlOpening[] = "<HTML>\r\n<BODY>\r\n<!--StartFragment -->\r\n";
-const char kHtmlClosing[] = "<!--EndFragment -->\r\n</BODY>\r\n</HTML>\r\n";
-// The header with "00" for each of its four numbers: 73 bytes, 8 of them those digits.
-const char kHtmlHeaderFormat[] = "Version:0.9\r\nStartHTML:%d\r\nEndHTML:%d\r\nStartFragment:%d\r\nEndFragment:%d\r\n";
-const int kHtmlHeaderBase = 73 - 8;
 
 // What the text and HTML writers carry from hook to hook. They append straight to the output, a row at a
 // time; a row that wrote nothing is taken back.
 struct WriteContext
 {
     CUIXGridCtrl* grid;
-    CString* out;
+    GridTextSink* out;
     DWORD flags;
     CString separator;
     // Where the row began in the output, and where its first field went.
@@ -46,7 +40,7 @@ struct WriteContext
 // The rows written before the output's room for the rest is estimated from them.
 const int kSampleRows = 64;
 
-WriteContext MakeContext(CUIXGridCtrl* pGrid, CString* pOut, DWORD dwFlags, const CString& strSeparator,
+WriteContext MakeContext(CUIXGridCtrl* pGrid, GridTextSink* pOut, DWORD dwFlags, const CString& strSeparator,
                          const CUIXGridRange& range)
 {
     CUIXGridRange normal = range;
@@ -67,7 +61,7 @@ void CountRow(WriteContext& context)
     const LONGLONG nPerRow = nLength / kSampleRows + 1;
     const LONGLONG nWanted = nLength + nPerRow * context.rowsLeft + nPerRow * context.rowsLeft / 8;
     if (nWanted < INT_MAX / 2)
-        context.out->Preallocate((int)nWanted);
+        context.out->Reserve((int)nWanted);
 }
 
 void BeginTextRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
@@ -75,7 +69,7 @@ void BeginTextRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
     WriteContext& context = *(WriteContext*)pContext;
     context.rowStart = context.out->GetLength();
     if (context.rowStart > 0)
-        *context.out += CUIXGridCtrl::lineBreak;
+        context.out->Append(CUIXGridCtrl::lineBreak);
     context.fieldsStart = context.out->GetLength();
     context.firstField = TRUE;
     CountRow(context);
@@ -87,8 +81,8 @@ void WriteTextItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
     CString strText = pItem->FormatValue();
     context.grid->QuoteText(strText, context.flags);
     if (!context.firstField)
-        *context.out += context.separator;
-    *context.out += strText;
+        context.out->Append(context.separator);
+    context.out->Append(strText);
     context.firstField = FALSE;
 }
 
@@ -101,23 +95,23 @@ void EndTextRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
 }
 
 // "  <tag>text</tag>" and a line break.
-void AppendCell(CString& strOut, LPCTSTR lpszOpen, const CString& strText, LPCTSTR lpszClose)
+void AppendCell(GridTextSink& out, LPCWSTR lpszOpen, const CString& strText, LPCWSTR lpszClose)
 {
-    strOut += CUIXGridCtrl::blank;
-    strOut += CUIXGridCtrl::blank;
-    strOut += lpszOpen;
-    strOut += strText;
-    strOut += lpszClose;
-    strOut += CUIXGridCtrl::lineBreak;
+    out.Append(CUIXGridCtrl::blank);
+    out.Append(CUIXGridCtrl::blank);
+    out.Append(lpszOpen);
+    out.Append(strText);
+    out.Append(lpszClose);
+    out.Append(CUIXGridCtrl::lineBreak);
 }
 
 void BeginHtmlRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
 {
     WriteContext& context = *(WriteContext*)pContext;
     context.rowStart = context.out->GetLength();
-    *context.out += CUIXGridCtrl::blank;
-    *context.out += _T("<TR>");
-    *context.out += CUIXGridCtrl::lineBreak;
+    context.out->Append(CUIXGridCtrl::blank);
+    context.out->Append(L"<TR>", 4);
+    context.out->Append(CUIXGridCtrl::lineBreak);
     context.fieldsStart = context.out->GetLength();
     CountRow(context);
 }
@@ -129,7 +123,7 @@ void WriteHtmlItem(CUIXGridItem* pItem, const CUIXGridRange&, void* pContext)
     context.grid->EscapeHtml(strText);
     if (strText.IsEmpty())
         strText = _T("&nbsp;");
-    AppendCell(*context.out, _T("<TD>"), strText, _T("</TD>"));
+    AppendCell(*context.out, L"<TD>", strText, L"</TD>");
 }
 
 // A row without cells is left out.
@@ -140,9 +134,9 @@ void EndHtmlRow(CUIXGridRow*, const CUIXGridRange&, void* pContext)
         context.out->Truncate(context.rowStart);
         return;
     }
-    *context.out += CUIXGridCtrl::blank;
-    *context.out += _T("</TR>");
-    *context.out += CUIXGridCtrl::lineBreak;
+    context.out->Append(CUIXGridCtrl::blank);
+    context.out->Append(L"</TR>", 5);
+    context.out->Append(CUIXGridCtrl::lineBreak);
 }
 
 void WriteHtmlHeaderCell(int nColumn, const CUIXGridRange&, void* pContext)
@@ -150,24 +144,7 @@ void WriteHtmlHeaderCell(int nColumn, const CUIXGridRange&, void* pContext)
     WriteContext& context = *(WriteContext*)pContext;
     CString strText = context.grid->GetColumnName(nColumn);
     context.grid->EscapeHtml(strText);
-    AppendCell(*context.out, _T("<TH>"), strText, _T("</TH>"));
-}
-
-// A global block holding the bytes and a terminating zero of nTerminator bytes; NULL when it cannot be made.
-HGLOBAL MakeGlobalBlock(const void* pData, SIZE_T nBytes, SIZE_T nTerminator)
-{
-    HGLOBAL hData = ::GlobalAlloc(GMEM_DDESHARE, nBytes + nTerminator);
-    if (hData == NULL)
-        return NULL;
-    BYTE* pTarget = (BYTE*)::GlobalLock(hData);
-    if (pTarget == NULL) {
-        ::GlobalFree(hData);
-        return NULL;
-    }
-    memcpy(pTarget, pData, nBytes);
-    memset(pTarget + nBytes, 0, nTerminator);
-    ::GlobalUnlock(hData);
-    return hData;
+    AppendCell(*context.out, L"<TH>", strText, L"</TH>");
 }
 
 // Puts the block on the open clipboard; the clipboard owns it then, else it is freed.
@@ -179,25 +156,12 @@ HGLOBAL PutOnClipboard(UINT nFormat, HGLOBAL hData)
     }
     return hData;
 }
-// The stream holds the prepared blocks and a few numbers for each: one step of growth takes it all, where
-// small steps would copy the growing block over and over.
-UINT StreamGrowth(const CUIXGridSerializeManager& serializer)
+
+UINT HtmlClipboardFormat()
 {
-    SIZE_T nBytes = kSharedFileGrowth;
-    DWORD dwSize = 0;
-    for (int i = 0; serializer.GetRangeData(i, dwSize) != NULL; i++)
-        nBytes += dwSize + kSharedFileGrowth / 16;
-    return (UINT)std::min<SIZE_T>(nBytes, UINT_MAX / 2);
+    return ::RegisterClipboardFormat(_T("HTML Format"));
 }
 } // namespace
-
-int CountDecimalDigits(int nValue)
-{
-    int nDigits = 1;
-    for (; nValue >= 10; nValue /= 10)
-        nDigits++;
-    return nDigits;
-}
 
 //////////////////////////////////////////////////////////////////////////////
 // The range walk
@@ -207,9 +171,21 @@ void CUIXGridCtrl::IterateRangeRows(const CUIXGridRange& rangeIn, RowHook pfnPre
 {
     CUIXGridRange range = rangeIn;
     range.Normalize();
-    // Virtual rows are walked from the row cache, which this grid does not keep: none are walked.
-    if (virtualMode || !range.IsValid())
+    if (!range.IsValid())
         return;
+    // Virtual rows: only those the cache holds, page by page in the cache's order.
+    if (virtualMode) {
+        for (POSITION pos = rowCache.Pages.GetHeadPosition(); pos != NULL;) {
+            const CUIXGridCachePageInfo& page = rowCache.Pages.GetNext(pos);
+            for (int i = std::max(0, range.m_nTop - page.FirstRow);
+                 i < page.RowCount && i <= range.m_nBottom - page.FirstRow; i++) {
+                CUIXGridRow* pRow = page.Rows[i];
+                if (pRow != NULL && !IsRowFilteredOut(pRow))
+                    IterateRowItems(pRow, range, pfnPreRow, pfnPostRow, pfnItem, pContext);
+            }
+        }
+        return;
+    }
     // The rows as they are shown, also when no layout has ordered them since the last change.
     if ((IsSorted() || IsGrouped()) && rowPositionsDirty)
         RebuildShownList();
@@ -263,18 +239,24 @@ void CUIXGridCtrl::EscapeHtml(CString& str)
 
 void CUIXGridCtrl::WriteHtmlTable(CString& strOut, const CUIXGridRange& range, DWORD /*dwFlags*/)
 {
-    WriteContext context = MakeContext(this, &strOut, 0, CString(), range);
-    strOut += _T("<TABLE BORDER=1>");
-    strOut += lineBreak;
-    strOut += blank;
-    strOut += _T("<TR>");
-    strOut += lineBreak;
+    GridStringSink sink(strOut);
+    WriteHtmlTableTo(sink, range);
+}
+
+void CUIXGridCtrl::WriteHtmlTableTo(GridTextSink& out, const CUIXGridRange& range)
+{
+    WriteContext context = MakeContext(this, &out, 0, CString(), range);
+    out.Append(L"<TABLE BORDER=1>");
+    out.Append(lineBreak);
+    out.Append(blank);
+    out.Append(L"<TR>");
+    out.Append(lineBreak);
     IterateRangeColumns(range, &WriteHtmlHeaderCell, &context);
-    strOut += _T("</TR>");
-    strOut += lineBreak;
+    out.Append(L"</TR>");
+    out.Append(lineBreak);
     IterateRangeRows(range, &BeginHtmlRow, &EndHtmlRow, &WriteHtmlItem, &context);
-    strOut += _T("</TABLE>");
-    strOut += lineBreak;
+    out.Append(L"</TABLE>");
+    out.Append(lineBreak);
 }
 
 void CUIXGridCtrl::WriteHtmlGrid(CString& strOut, DWORD dwFlags)
@@ -292,7 +274,8 @@ void CUIXGridCtrl::WriteHtmlCells(CUIXGridRow* pRow, CString& strOut)
     if (pRow == NULL)
         return;
     const CUIXGridRange range;
-    WriteContext context = MakeContext(this, &strOut, 0, CString(), range);
+    GridStringSink sink(strOut);
+    WriteContext context = MakeContext(this, &sink, 0, CString(), range);
     BeginHtmlRow(pRow, range, &context);
     for (int i = 0; i < pRow->GetItemCount(); i++) {
         if (CUIXGridItem* pItem = pRow->ItemAt(i))
@@ -303,7 +286,13 @@ void CUIXGridCtrl::WriteHtmlCells(CUIXGridRow* pRow, CString& strOut)
 
 void CUIXGridCtrl::WriteText(CString& strOut, const CUIXGridRange& range, DWORD dwFlags)
 {
-    WriteContext context = MakeContext(this, &strOut, dwFlags, GetTextSeparator(dwFlags), range);
+    GridStringSink sink(strOut);
+    WriteTextTo(sink, range, dwFlags);
+}
+
+void CUIXGridCtrl::WriteTextTo(GridTextSink& out, const CUIXGridRange& range, DWORD dwFlags)
+{
+    WriteContext context = MakeContext(this, &out, dwFlags, GetTextSeparator(dwFlags), range);
     IterateRangeRows(range, &BeginTextRow, &EndTextRow, &WriteTextItem, &context);
 }
 
@@ -330,57 +319,19 @@ CString CUIXGridCtrl::GetTextSeparator(DWORD dwFlags)
 
 HGLOBAL CUIXGridCtrl::SetClipboardHtml(const CString& strFragment)
 {
-    const UINT nFormat = ::RegisterClipboardFormat(_T("HTML Format"));
+    const UINT nFormat = HtmlClipboardFormat();
     if (nFormat == 0)
         return NULL;
-    // The fragment's UTF-8 bytes are counted first and converted straight into the block below.
-    const int nFragment = strFragment.IsEmpty() ? 0
-                                                : ::WideCharToMultiByte(CP_UTF8, 0, strFragment, strFragment.GetLength(),
-                                                                        NULL, 0, NULL, NULL);
-    const int nOpening = (int)strlen(kHtmlOpening);
-    const int nClosing = (int)strlen(kHtmlClosing);
-
-    // The header's length depends on its own numbers: grow it until the offsets it states are its own.
-    int nHeader = kHtmlHeaderBase + 4;
-    for (;;) {
-        const int nStartFragment = nHeader + nOpening;
-        const int nEndFragment = nStartFragment + std::max(0, nFragment);
-        const int nEndHtml = nEndFragment + nClosing;
-        const int nLength = kHtmlHeaderBase + CountDecimalDigits(nHeader) + CountDecimalDigits(nEndHtml) +
-                            CountDecimalDigits(nStartFragment) + CountDecimalDigits(nEndFragment);
-        if (nLength == nHeader)
-            break;
-        nHeader = nLength;
-    }
-    const int nStartFragment = nHeader + nOpening;
-    const int nEndFragment = nStartFragment + std::max(0, nFragment);
-    const int nEndHtml = nEndFragment + nClosing;
-    char szHeader[sizeof(kHtmlHeaderFormat) + 64] = {};
-    snprintf(szHeader, sizeof(szHeader), kHtmlHeaderFormat, nHeader, nEndHtml, nStartFragment, nEndFragment);
-
-    // Written straight into the block: the fragment can be tens of megabytes.
-    HGLOBAL hData = ::GlobalAlloc(GMEM_DDESHARE, (SIZE_T)nEndHtml + 1);
-    BYTE* pTarget = hData != NULL ? (BYTE*)::GlobalLock(hData) : NULL;
-    if (pTarget == NULL) {
-        if (hData != NULL)
-            ::GlobalFree(hData);
-        return NULL;
-    }
-    memcpy(pTarget, szHeader, nHeader);
-    memcpy(pTarget + nHeader, kHtmlOpening, nOpening);
-    if (nFragment > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, strFragment, strFragment.GetLength(), (LPSTR)pTarget + nStartFragment,
-                              nFragment, NULL, NULL);
-    memcpy(pTarget + nEndFragment, kHtmlClosing, nClosing);
-    pTarget[nEndHtml] = 0;
-    ::GlobalUnlock(hData);
-    return PutOnClipboard(nFormat, hData);
+    GridHtmlFormatSink sink;
+    sink.Append(strFragment);
+    return PutOnClipboard(nFormat, sink.Finish());
 }
 
 HGLOBAL CUIXGridCtrl::SetClipboardText(const CString& strText)
 {
-    return PutOnClipboard(CF_UNICODETEXT,
-                          MakeGlobalBlock((LPCWSTR)strText, strText.GetLength() * sizeof(WCHAR), sizeof(WCHAR)));
+    GridUnicodeSink sink;
+    sink.Append(strText);
+    return PutOnClipboard(CF_UNICODETEXT, sink.Finish());
 }
 
 HGLOBAL CUIXGridCtrl::CopyGridFormat(BOOL bMove)
@@ -388,25 +339,13 @@ HGLOBAL CUIXGridCtrl::CopyGridFormat(BOOL bMove)
     moveOnPaste = bMove;
     if (serializer == NULL)
         return NULL;
-    try {
-        if (!serializer->PrepareDataFromSelection()) {
-            ::CloseClipboard();
-            return NULL;
-        }
-        CSharedFile file(GMEM_MOVEABLE, StreamGrowth(*serializer));
-        if (!serializer->SerializeTo(file)) {
-            ::CloseClipboard();
-            return NULL;
-        }
-        HGLOBAL hData = PutOnClipboard(serializer->GetClipboardFormat(), file.Detach());
-        serializer->CleanUp();
-        return hData;
-    } catch (COleException* e) {
-        e->Delete();
-    } catch (CNotSupportedException* e) {
-        e->Delete();
+    HGLOBAL hData = serializer->WriteSelectionToGlobal();
+    serializer->CleanUp();
+    if (hData == NULL) {
+        ::CloseClipboard();
+        return NULL;
     }
-    return NULL;
+    return PutOnClipboard(serializer->GetClipboardFormat(), hData);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -453,20 +392,31 @@ BOOL CUIXGridCtrl::Copy(DWORD dwFlags)
     const BOOL bRange = !selectedRanges.IsEmpty();
     if (bRange)
         range = *selectedRanges.GetTail();
+    // The texts come from the overridable writers; each is then copied once into the block the clipboard takes.
+    GridHtmlFormatSink html;
+    GridUnicodeSink text;
+    const DWORD dwTextFlags = dwFlags & (kCopyQuoted | kCopyTabs);
     CString strHtml, strText;
     if (dwFlags & kCopyHtml) {
-        if (bRange)
-            WriteHtmlTable(strHtml, range, dwFlags);
-        if (strHtml.IsEmpty())
+        if (!bRange)
             return FALSE;
+        WriteHtmlTable(strHtml, range, 0);
+        html.Reserve(strHtml.GetLength());
+        html.Append(strHtml);
+        // Without a text format the markup goes as the text.
+        if (dwTextFlags == 0)
+            strText = strHtml;
     }
-    const DWORD dwTextFlags = dwFlags & (kCopyQuoted | kCopyTabs);
     if (dwTextFlags != 0) {
         if (bRange)
             WriteText(strText, range, dwTextFlags);
         if (strText.IsEmpty())
             return FALSE;
     }
+    text.Reserve(strText.GetLength());
+    text.Append(strText);
+    strHtml.Empty();
+    strText.Empty();
     if (!OpenClipboard())
         return FALSE;
     if (!::EmptyClipboard()) {
@@ -474,12 +424,12 @@ BOOL CUIXGridCtrl::Copy(DWORD dwFlags)
         return FALSE;
     }
     BOOL bPut = TRUE;
-    if (dwFlags & kCopyHtml)
-        bPut = SetClipboardHtml(strHtml) != NULL;
-    if (bPut && dwTextFlags != 0)
-        bPut = SetClipboardText(strText) != NULL;
-    else if (bPut && (dwFlags & kCopyHtml))
-        bPut = SetClipboardText(strHtml) != NULL;
+    if (dwFlags & kCopyHtml) {
+        const UINT nFormat = HtmlClipboardFormat();
+        bPut = nFormat != 0 && PutOnClipboard(nFormat, html.Finish()) != NULL;
+    }
+    if (bPut && (dwFlags & (kCopyHtml | kCopyQuoted | kCopyTabs)) != 0)
+        bPut = PutOnClipboard(CF_UNICODETEXT, text.Finish()) != NULL;
     if (!bPut) {
         ::CloseClipboard();
         return FALSE;

@@ -139,6 +139,8 @@ void CUIXGridCtrl::OnDrawRows(CDC* pDC)
     }
     pDC->SelectObject(&horzLinePen);
     previousLeadingEdge = 0;
+    if (virtualMode)
+        DrawVirtualRows(pDC);
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
     // Only the rows in view: from the first visible one to the first below the area to paint.
     POSITION pos = firstVisibleRow >= 0 ? lst.FindIndex(firstVisibleRow) : lst.GetHeadPosition();
@@ -157,6 +159,25 @@ void CUIXGridCtrl::OnDrawRows(CDC* pDC)
     }
     pDC->SelectObject(pOldPen);
     DrawMergedCells(pDC);
+}
+
+// Rows are built as they come into view; the walk ends at the first row the owner does not supply.
+void CUIXGridCtrl::DrawVirtualRows(CDC* pDC)
+{
+    for (int nRowId = rowHeight > 0 ? vertOffset / rowHeight : 0; nRowId < virtualRowCount; nRowId++) {
+        const CRect rectRow = GetVirtualRowRect(nRowId);
+        if (rectRow.top >= invalidRowsRect.bottom || rectRow.top >= rowsRect.bottom)
+            break;
+        if (paintRegion.GetSafeHandle() != NULL && updateRegion.GetSafeHandle() != NULL) {
+            const int nLeft = rowHeaderRect.IsRectEmpty() ? rowsRect.left : rowHeaderRect.left;
+            if (!paintRegion.RectInRegion(CRect(nLeft, rectRow.top - 2, rowsRect.right, rectRow.bottom + 2)))
+                continue;
+        }
+        CUIXGridRow* pRow = GetVirtualRow(nRowId);
+        if (pRow == NULL || !OnDrawRow(pDC, pRow))
+            break;
+        OnDrawRowHeaderItem(pDC, pRow);
+    }
 }
 
 BOOL CUIXGridCtrl::IsRowInPaintRegion(const CUIXGridRow* pRow) const

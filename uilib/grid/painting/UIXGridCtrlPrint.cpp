@@ -54,6 +54,7 @@ UIX_GRID_PAGE_INFO* CUIXGridCtrl::PreparePrinting(CPrintInfo* pInfo, int nFirstR
     printData.PageInfo.Init(std::min(nFirstRow, nLastRow), std::max(nFirstRow, nLastRow), 0,
                             columnsInfo.GetColumnCount(TRUE) - 1);
     runningRowId = -1;
+    printRowCache.RemoveAll();
     if (pInfo != NULL)
         pInfo->m_lpUserData = &printData.PageInfo;
     return &printData.PageInfo;
@@ -497,7 +498,9 @@ void CUIXGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo)
     info.SetClipRect(rectClip);
     printArea = rectClip;
 
-    if (!virtualMode) {
+    if (virtualMode) {
+        PrintVirtualRows(pDC, pInfo);
+    } else {
         const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
         POSITION pos = info.PageFirstRow >= 0 ? lst.FindIndex(info.PageFirstRow) : NULL;
         for (int i = 0; pos != NULL && i < info.PageRows; i++) {
@@ -509,6 +512,29 @@ void CUIXGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo)
     }
     DrawMergedCells(pDC);
     pDC->SelectObject(pOldPen);
+}
+
+// The page's rows come from the print row cache, fetched from the owner when not there yet.
+void CUIXGridCtrl::PrintVirtualRows(CDC* pDC, CPrintInfo* pInfo)
+{
+    const UIX_GRID_PAGE_INFO& info = printData.PageInfo;
+    PrepareRowLayout();
+    for (int j = 0; j < info.PageRows; j++) {
+        const int nRowId = info.PageFirstRow + j;
+        CUIXGridRow* pRow = printRowCache.GetRow(nRowId);
+        if (pRow == NULL) {
+            pRow = CreateVirtualRow(nRowId);
+            if (pRow == NULL || !printRowCache.SetRow(nRowId, pRow)) {
+                delete pRow;
+                break;
+            }
+        }
+        runningRowId = nRowId;
+        int y = printData.RowsRect.top + j * printData.RowHeight - 1;
+        pRow->Repos(y);
+        PrintRow(pDC, pInfo, pRow);
+        PrintRowHeader(pDC, pInfo, pRow);
+    }
 }
 
 BOOL CUIXGridCtrl::PrintRow(CDC* pDC, CPrintInfo* /*pInfo*/, CUIXGridRow* pRow)

@@ -132,6 +132,9 @@ public:
     // in a vertical view.
     void AdjustToolTipRect(CRect& rect, BOOL bVertical) const;
     const CUIXAppointmentDSExMap& GetDrawParts() const { return m_dsDraw; }
+    // Off: each date recorded gets a part of its own, even beside an equal one of the day before (until the next
+    // ResetDraw).
+    void SetDrawMerge(BOOL bMerge) { m_dsDraw.SetMerge(bMerge); }
     const CUIXAppointmentDSMap& GetPrintParts() const { return m_dsPrint; }
 
     // Painting: the view's (or the printout's) DrawAppointment is called back for each shown part.

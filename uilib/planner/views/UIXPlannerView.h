@@ -242,6 +242,14 @@ protected:
     BOOL ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // Only the left and right ends resize.
     BOOL CanResizeEnds(int nHit) const;
+    // The point lies in the caption line at the top of its day cell (the cell's right and bottom lines included).
+    BOOL IsInDayCaption(const CPoint& point) const;
+    // Page Up and Down scroll a page and select the view date; Home and End go to the first and last day of the
+    // week starting on dtWeek, with Shift to or from it. FALSE for any other key.
+    BOOL OnWeekPageKey(UINT nChar, BOOL bShift, const COleDateTime& dtWeek);
+    // The arrow keys' end: the selection end moves to the date; leaving the interval scrolls a week and
+    // collapses the selection onto the date.
+    void MoveSelectionEndTo(const COleDateTime& date, BOOL bShift);
     // A down icon in the cell's bottom-right corner whenever the flags show hidden appointments.
     void AddCornerDownIcon(BYTE nFlags, const CRect& rectCell);
 

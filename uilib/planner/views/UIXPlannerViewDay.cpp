@@ -85,7 +85,7 @@ void CUIXPlannerViewDay::AdjustLayoutRects(CDC* /*pDC*/, const CRect& rectClient
     else
         StopTimer(FALSE);
 
-    const int nCaptionRows = 1;
+    const int nCaptionRows = GetCaptionRowCount();
     const int nRows = GetRowCount();
     const int nBarRows = GetTimeDelta() == 60 ? 25 : 30;
     m_rectTimeBar = rectClient;
@@ -137,34 +137,38 @@ void CUIXPlannerViewDay::AdjustLayoutRects(CDC* /*pDC*/, const CRect& rectClient
 
 int CUIXPlannerViewDay::CountAllDayRows() const
 {
-    const int nDays = GetViewDuration();
-    std::vector<int> arCounts(nDays, 0);
-    const XUIXAppointmentArray* pQueried = GetQueriedAppointments();
-    const XUIXAppointmentArray* arPasses[] = {IsDragOverlayShown() ? &m_arDragAppointments : NULL, pQueried};
-    for (const XUIXAppointmentArray* pApps : arPasses) {
-        for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++) {
-            const CUIXAppointment* pApp = pApps->GetAt(i);
-            if (pApp == NULL || !(pApp->IsAllDay() || pApp->IsMultiDay()))
-                continue;
-            if (nDays == 1) {
-                arCounts[0]++;
-                continue;
-            }
-            COleDateTime dtFrom = UIXDateOnly(pApp->GetStart());
-            if (dtFrom < m_dtFirst)
-                dtFrom = m_dtFirst;
-            COleDateTime dtTo = pApp->GetFinish();
-            if (pApp->IsAllDay())
-                dtTo = UIXAddDays(dtTo, 1);
-            else if (dtTo.GetHour() != 0 || dtTo.GetMinute() != 0)
-                dtTo = UIXAddDays(UIXDateOnly(dtTo), 1);
-            const int nFirst = (int)UIXWholeDays(dtFrom - m_dtFirst);
-            const int nLast = std::min(nFirst + (int)UIXWholeDays(dtTo - dtFrom), nDays);
-            for (int nDay = std::max(nFirst, 0); nDay < nLast; nDay++)
-                arCounts[nDay]++;
-        }
-    }
+    std::vector<int> arCounts(GetViewDuration(), 0);
+    const XUIXAppointmentArray* arPasses[] = {IsDragOverlayShown() ? &m_arDragAppointments : NULL,
+                                              GetQueriedAppointments()};
+    for (const XUIXAppointmentArray* pApps : arPasses)
+        for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++)
+            if (pApps->GetAt(i) != NULL)
+                AddAllDayCounts(*pApps->GetAt(i), arCounts);
     return arCounts.empty() ? 0 : *std::max_element(arCounts.begin(), arCounts.end());
+}
+
+// A long appointment counts once on each shown day it covers; with a single shown day it counts there.
+void CUIXPlannerViewDay::AddAllDayCounts(const CUIXAppointment& rApp, std::vector<int>& arCounts) const
+{
+    const int nDays = (int)arCounts.size();
+    if (nDays == 0 || !IsLongAppointment(rApp))
+        return;
+    if (nDays == 1) {
+        arCounts[0]++;
+        return;
+    }
+    COleDateTime dtFrom = UIXDateOnly(rApp.GetStart());
+    if (dtFrom < m_dtFirst)
+        dtFrom = m_dtFirst;
+    COleDateTime dtTo = rApp.GetFinish();
+    if (rApp.IsAllDay())
+        dtTo = UIXAddDays(dtTo, 1);
+    else if (dtTo.GetHour() != 0 || dtTo.GetMinute() != 0)
+        dtTo = UIXAddDays(UIXDateOnly(dtTo), 1);
+    const int nFirst = (int)UIXWholeDays(dtFrom - m_dtFirst);
+    const int nLast = std::min(nFirst + (int)UIXWholeDays(dtTo - dtFrom), nDays);
+    for (int nDay = std::max(nFirst, 0); nDay < nLast; nDay++)
+        arCounts[nDay]++;
 }
 
 void CUIXPlannerViewDay::AdjustRects()

@@ -5,6 +5,8 @@
 #pragma once
 #include "UIXPlannerView.h"
 
+#include <vector>
+
 class CUIXPlannerViewDay : public CUIXPlannerView
 {
     DECLARE_DYNCREATE(CUIXPlannerViewDay)
@@ -114,7 +116,8 @@ protected:
     void ArrowKey(UINT nChar, BOOL bShift, COleDateTime dtS, COleDateTime dtE);
     void FollowSelection(UINT nChar, const COleDateTime& dtS, const COleDateTime& dtE);
     // The largest number of long appointments on one shown day.
-    int CountAllDayRows() const;
+    virtual int CountAllDayRows() const;
+    void AddAllDayCounts(const CUIXAppointment& rApp, std::vector<int>& arCounts) const;
     // Places the timed appointments of one day in overlap columns.
     void PlaceOverlapColumns(CArray<CUIXAppointment*, CUIXAppointment*>& arDay, const COleDateTime& day,
                              const CRect& rectDay);
@@ -142,6 +145,33 @@ protected:
                                   COleDateTime& dtSlotEnd) const;
     // Attaches the view to the planner with the interval already set, then selects the first working slot.
     void ActivateOnFirstSlot(CUIXPlannerManagerCtrl* pControl);
+
+    // What the columns of one paint of the time grid share.
+    struct XGridPaint
+    {
+        CPen penHour[2];
+        CPen penPart[2];
+        CPen penSeparator;
+        CBrush brushSelection;
+        int nDelta = 60;
+        int nRowsPerHour = 1;
+        int nFirstRow = 0;
+        int nLastRow = 0;
+        int nInset = 0;
+        BOOL bPartial = FALSE;
+        COLORREF clrDefault = CLR_DEFAULT;
+    };
+    CPen* BeginGridPaint(CDC* pDC, const CRect& rect, XGridPaint& grid);
+    void DrawTimeRows(CDC* pDC, XGridPaint& grid, const CRect& rectColumn, const COleDateTime& day, UINT nResourceID,
+                      int nFirstWorking, int nLastWorking, BOOL bSelection);
+    void DrawColumnSeparator(CDC* pDC, const CRect& rectColumn, BOOL bFirst);
+    // The row (counted from midnight) that a time of day begins.
+    int WorkingRow(int nHour, int nMinute) const;
+    // Rows of the caption band: the dates, and in the multi-resource view the resources below them.
+    virtual int GetCaptionRowCount() const { return 1; }
+    // The duration strip of a long appointment on a day: the day's column, or the column of its resource; an
+    // empty rectangle for none.
+    virtual CRect GetDurationColumn(const CUIXAppointment& rApp, int nDay) const;
 
     RECT m_rectTimeBar;
     int m_nHeaderHeight;

@@ -84,98 +84,122 @@ void CUIXPlannerViewDay::OnDrawClient(CDC* pDC)
 
 void CUIXPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect)
 {
+    XGridPaint grid;
+    CPen* pOldPen = BeginGridPaint(pDC, rect, grid);
+    if (m_nRowHeight > 0) {
+        const int nFirstWorking = WorkingRow(GetFirstWorkingHour(FALSE), GetFirstWorkingMinute(FALSE));
+        const int nLastWorking = WorkingRow(GetLastWorkingHour(FALSE), GetLastWorkingMinute(FALSE));
+        const int nDays = std::min(GetViewDuration(), (int)m_arDayRects.GetSize());
+        for (int nDay = 0; nDay < nDays; nDay++)
+            DrawTimeRows(pDC, grid, m_arDayRects[nDay], UIXAddDays(m_dtFirst, nDay), GetCurrentResourceID(),
+                         nFirstWorking, nLastWorking, grid.bPartial);
+        pDC->SelectObject(&grid.penSeparator);
+        for (int nDay = 0; nDay < nDays; nDay++)
+            DrawColumnSeparator(pDC, m_arDayRects[nDay], nDay == 0);
+    }
+    pDC->SelectObject(pOldPen);
+}
+
+int CUIXPlannerViewDay::WorkingRow(int nHour, int nMinute) const
+{
     const int nDelta = GetTimeDelta();
-    const int nRowsPerHour = 60 / nDelta;
-    CPen penHour[2], penPart[2];
+    return nHour * (60 / nDelta) + nMinute / nDelta;
+}
+
+// Fills the area as non-working time, makes the pens and the selection brush and selects the separator pen;
+// answers the pen it replaced.
+CPen* CUIXPlannerViewDay::BeginGridPaint(CDC* pDC, const CRect& rect, XGridPaint& grid)
+{
+    grid.nDelta = GetTimeDelta();
+    grid.nRowsPerHour = 60 / grid.nDelta;
     for (int nWorking = 0; nWorking < 2; nWorking++) {
-        penHour[nWorking].CreatePen(PS_SOLID, 0, GetPlannerColor(nWorking, TRUE));
-        penPart[nWorking].CreatePen(PS_SOLID, 0, GetPlannerColor(nWorking, FALSE));
+        grid.penHour[nWorking].CreatePen(PS_SOLID, 0, GetPlannerColor(nWorking, TRUE));
+        grid.penPart[nWorking].CreatePen(PS_SOLID, 0, GetPlannerColor(nWorking, FALSE));
     }
     DrawPlannerFill(pDC, rect, FALSE);
     CUIXVisualManager* pVM = CUIXVisualManager::GetInstance();
-    CBrush brushSelection(pVM->GetPlannerSelectionColor(this));
-    CPen penSeparator(PS_SOLID, 0, pVM->GetPlannerSeparatorColor(this));
-    CPen* pOldPen = pDC->SelectObject(&penSeparator);
-    if (m_nRowHeight <= 0) {
-        pDC->SelectObject(pOldPen);
-        return;
-    }
-
-    const int nFirstRow = GetFirstVisibleRow();
-    const int nLastRow = std::min(nFirstRow + rect.Height() / m_nRowHeight, nRowsPerHour * 24);
-    const int nFirstWorking = GetFirstWorkingHour(FALSE) * nRowsPerHour + GetFirstWorkingMinute(FALSE) / nDelta;
-    const int nLastWorking = GetLastWorkingHour(FALSE) * nRowsPerHour + GetLastWorkingMinute(FALSE) / nDelta;
-
+    grid.brushSelection.CreateSolidBrush(pVM->GetPlannerSelectionColor(this));
+    grid.penSeparator.CreatePen(PS_SOLID, 0, pVM->GetPlannerSeparatorColor(this));
+    CPen* pOldPen = pDC->SelectObject(&grid.penSeparator);
+    if (m_nRowHeight <= 0)
+        return pOldPen;
+    grid.nFirstRow = GetFirstVisibleRow();
+    grid.nLastRow = std::min(grid.nFirstRow + rect.Height() / m_nRowHeight, grid.nRowsPerHour * 24);
     // One whole day selected colours its all-day cell, not its rows.
     const COleDateTime& dtLow = std::min(m_dtSelStart, m_dtSelEnd);
     const COleDateTime& dtHigh = std::max(m_dtSelStart, m_dtSelEnd);
-    const BOOL bPartial = !(IsOneDay(dtLow, dtHigh) && dtLow == UIXDateOnly(dtLow) &&
-                            dtHigh == UIXDateOnly(dtLow) + UIXEndOfDaySpan());
-
+    grid.bPartial = !(IsOneDay(dtLow, dtHigh) && dtLow == UIXDateOnly(dtLow) &&
+                      dtHigh == UIXDateOnly(dtLow) + UIXEndOfDaySpan());
     pVM->OnBeginPlannerDraw(FALSE, FALSE);
-    const int nInset = (GetDrawFlags() & kDrawNoDayStrips) ? 0 : kStripWidth + 1;
-    const COLORREF clrDefault = pVM->GetPlannerDefaultColor();
+    grid.nInset = (GetDrawFlags() & kDrawNoDayStrips) ? 0 : kStripWidth + 1;
+    grid.clrDefault = pVM->GetPlannerDefaultColor();
+    return pOldPen;
+}
+
+// The rows of one column of the time grid: working or not by the host's answer for the resource, else by the
+// working rows and the weekend; the selection shown when bSelection.
+void CUIXPlannerViewDay::DrawTimeRows(CDC* pDC, XGridPaint& grid, const CRect& rectColumn, const COleDateTime& day,
+                                      UINT nResourceID, int nFirstWorking, int nLastWorking, BOOL bSelection)
+{
+    const int nDelta = grid.nDelta;
+    const int nFirstRow = grid.nFirstRow;
+    const int nLastRow = grid.nLastRow;
     const COleDateTimeSpan spanRowEnd(0, 0, nDelta - 1, 59);
-    const int nDays = std::min(GetViewDuration(), (int)m_arDayRects.GetSize());
-    for (int nDay = 0; nDay < nDays; nDay++) {
-        const COleDateTime day = UIXAddDays(m_dtFirst, nDay);
-        const CRect& rectDay = m_arDayRects[nDay];
-        const BOOL bWeekend = day.GetDayOfWeek() == 1 || day.GetDayOfWeek() == 7;
-        CRect rectRow(rectDay.left + nInset, rectDay.top, rectDay.right, rectDay.top + m_nRowHeight - 1);
+    const BOOL bWeekend = day.GetDayOfWeek() == 1 || day.GetDayOfWeek() == 7;
+    CRect rectRow(rectColumn.left + grid.nInset, rectColumn.top, rectColumn.right, rectColumn.top + m_nRowHeight - 1);
 
-        UIX_PLANNER_WORKING_STATUS status = {this, CLR_DEFAULT, CLR_DEFAULT};
-        COleDateTime dtFrom = day + COleDateTimeSpan(0, 0, nFirstRow * nDelta, 0);
-        COleDateTime dtTo = day + COleDateTimeSpan(0, 0, nLastRow * nDelta, 0) + spanRowEnd;
-        const int nDayAnswer = GetWorkingStatus(GetCurrentResourceID(), &dtFrom, &dtTo, &status);
-        for (int nRow = nFirstRow; nRow <= nLastRow && nRow < nRowsPerHour * 24; nRow++) {
-            const COleDateTime dtRow = day + COleDateTimeSpan(0, 0, nRow * nDelta, 0);
-            int nAnswer = nDayAnswer;
-            if (nDayAnswer == 0) {
-                status = {this, CLR_DEFAULT, CLR_DEFAULT};
-                dtFrom = dtRow;
-                dtTo = dtRow + spanRowEnd;
-                nAnswer = GetWorkingStatus(GetCurrentResourceID(), &dtFrom, &dtTo, &status);
-            }
-            const BOOL bInWorkingRows = nRow >= nFirstWorking && nRow < nLastWorking;
-            BOOL bWorking = !bWeekend && bInWorkingRows;
-            if (nAnswer == 1)
-                bWorking = FALSE;
-            else if (nAnswer == 2)
-                bWorking = TRUE;
-            else if (nAnswer == 3)
-                bWorking = bInWorkingRows;
-
-            if (bPartial && IsDateInSelection(dtRow)) {
-                pDC->FillRect(rectRow, &brushSelection);
-            } else if (bWorking) {
-                if (status.clrWorking == CLR_DEFAULT)
-                    DrawPlannerFill(pDC, rectRow, TRUE);
-                else
-                    FillSolid(pDC, rectRow, status.clrWorking);
-            } else if (status.clrNonWorking != CLR_DEFAULT && status.clrNonWorking != clrDefault) {
-                FillSolid(pDC, rectRow, status.clrNonWorking);
-            }
-            pDC->SelectObject((nRow + 1) % nRowsPerHour == 0 ? &penHour[bWorking] : &penPart[bWorking]);
-            DrawSegment(pDC, rectRow.left, rectRow.bottom, rectRow.right, rectRow.bottom);
-            rectRow.OffsetRect(0, m_nRowHeight);
+    UIX_PLANNER_WORKING_STATUS status = {this, CLR_DEFAULT, CLR_DEFAULT};
+    COleDateTime dtFrom = day + COleDateTimeSpan(0, 0, nFirstRow * nDelta, 0);
+    COleDateTime dtTo = day + COleDateTimeSpan(0, 0, nLastRow * nDelta, 0) + spanRowEnd;
+    const int nDayAnswer = GetWorkingStatus(nResourceID, &dtFrom, &dtTo, &status);
+    for (int nRow = nFirstRow; nRow <= nLastRow && nRow < grid.nRowsPerHour * 24; nRow++) {
+        const COleDateTime dtRow = day + COleDateTimeSpan(0, 0, nRow * nDelta, 0);
+        int nAnswer = nDayAnswer;
+        if (nDayAnswer == 0) {
+            status = {this, CLR_DEFAULT, CLR_DEFAULT};
+            dtFrom = dtRow;
+            dtTo = dtRow + spanRowEnd;
+            nAnswer = GetWorkingStatus(nResourceID, &dtFrom, &dtTo, &status);
         }
-    }
+        const BOOL bInWorkingRows = nRow >= nFirstWorking && nRow < nLastWorking;
+        BOOL bWorking = !bWeekend && bInWorkingRows;
+        if (nAnswer == 1)
+            bWorking = FALSE;
+        else if (nAnswer == 2)
+            bWorking = TRUE;
+        else if (nAnswer == 3)
+            bWorking = bInWorkingRows;
 
-    pDC->SelectObject(&penSeparator);
-    for (int nDay = 0; nDay < nDays; nDay++) {
-        const CRect& rectDay = m_arDayRects[nDay];
-        if (GetDrawFlags() & kDrawNoDayStrips) {
-            if (nDay > 0)
-                DrawSegment(pDC, rectDay.left, rectDay.top, rectDay.left, rectDay.bottom);
-            continue;
+        if (bSelection && IsDateInSelection(dtRow)) {
+            pDC->FillRect(rectRow, &grid.brushSelection);
+        } else if (bWorking) {
+            if (status.clrWorking == CLR_DEFAULT)
+                DrawPlannerFill(pDC, rectRow, TRUE);
+            else
+                FillSolid(pDC, rectRow, status.clrWorking);
+        } else if (status.clrNonWorking != CLR_DEFAULT && status.clrNonWorking != grid.clrDefault) {
+            FillSolid(pDC, rectRow, status.clrNonWorking);
         }
-        const CRect rectStrip(rectDay.left, rectDay.top, rectDay.left + kStripWidth, rectDay.bottom);
-        pDC->FillRect(rectStrip, &g_uixGlobalData.brushWindow);
-        if (nDay > 0)
-            DrawSegment(pDC, rectStrip.left, rectStrip.top, rectStrip.left, rectStrip.bottom);
-        DrawSegment(pDC, rectStrip.right, rectStrip.top, rectStrip.right, rectStrip.bottom);
+        pDC->SelectObject((nRow + 1) % grid.nRowsPerHour == 0 ? &grid.penHour[bWorking] : &grid.penPart[bWorking]);
+        DrawSegment(pDC, rectRow.left, rectRow.bottom, rectRow.right, rectRow.bottom);
+        rectRow.OffsetRect(0, m_nRowHeight);
     }
-    pDC->SelectObject(pOldPen);
+}
+
+// The strip at a column's left (or, without strips, a line only), in the selected separator pen; the very first
+// column has no line at its left edge.
+void CUIXPlannerViewDay::DrawColumnSeparator(CDC* pDC, const CRect& rectColumn, BOOL bFirst)
+{
+    if (GetDrawFlags() & kDrawNoDayStrips) {
+        if (!bFirst)
+            DrawSegment(pDC, rectColumn.left, rectColumn.top, rectColumn.left, rectColumn.bottom);
+        return;
+    }
+    const CRect rectStrip(rectColumn.left, rectColumn.top, rectColumn.left + kStripWidth, rectColumn.bottom);
+    pDC->FillRect(rectStrip, &g_uixGlobalData.brushWindow);
+    if (!bFirst)
+        DrawSegment(pDC, rectStrip.left, rectStrip.top, rectStrip.left, rectStrip.bottom);
+    DrawSegment(pDC, rectStrip.right, rectStrip.top, rectStrip.right, rectStrip.bottom);
 }
 
 void CUIXPlannerViewDay::OnDrawHeader(CDC* pDC, const CRect& rect)
@@ -362,7 +386,9 @@ void CUIXPlannerViewDay::OnDrawAppointmentsDuration(CDC* pDC)
             const int nFirst = UIXWholeDays(dayFrom - m_dtFirst);
             const int nLast = UIXWholeDays(dayTo - m_dtFirst);
             for (int nDay = std::max(nFirst, 0); nDay <= nLast && nDay < nDays; nDay++) {
-                const CRect& rectDay = m_arDayRects[nDay];
+                const CRect rectDay = GetDurationColumn(*pApp, nDay);
+                if (rectDay.IsRectEmpty())
+                    continue;
                 CRect rect(nDay == 0 ? rectDay.left : rectDay.left + 1, rectDay.top - 1, rectDay.left + kStripWidth,
                            rectDay.top - 1 + GetRowCount() * m_nRowHeight);
                 if (!pApp->IsAllDay()) {
@@ -379,6 +405,11 @@ void CUIXPlannerViewDay::OnDrawAppointmentsDuration(CDC* pDC)
             }
         }
     }
+}
+
+CRect CUIXPlannerViewDay::GetDurationColumn(const CUIXAppointment& /*rApp*/, int nDay) const
+{
+    return m_arDayRects[nDay];
 }
 
 BYTE CUIXPlannerViewDay::OnDrawAppointments(CDC* pDC, const CRect& rect, const COleDateTime& date)

@@ -11,6 +11,7 @@
 #include "UIXPlannerManagerCtrl.h"
 #include "UIXPopupMenu.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -577,6 +578,58 @@ BOOL CUIXPlannerView::ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScroll
     SetSelection(m_dtSelStart + span, m_dtSelEnd + span, TRUE);
     QueryAppointments();
     return CUIXPlannerView::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+BOOL CUIXPlannerView::IsInDayCaption(const CPoint& point) const
+{
+    for (INT_PTR i = 0; i < m_arDayRects.GetSize(); i++) {
+        CRect rect = m_arDayRects[i];
+        rect.right++;
+        rect.bottom++;
+        if (rect.PtInRect(point))
+            return point.y < rect.top + std::min((int)rect.Height(), m_nRowHeight);
+    }
+    return FALSE;
+}
+
+BOOL CUIXPlannerView::OnWeekPageKey(UINT nChar, BOOL bShift, const COleDateTime& dtWeek)
+{
+    switch (nChar) {
+    case VK_PRIOR:
+    case VK_NEXT:
+        OnVScroll(nChar == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0, NULL);
+        SetSelection(m_dtDate, m_dtDate, TRUE);
+        return TRUE;
+    case VK_HOME:
+    case VK_END: {
+        COleDateTime dtOther = nChar == VK_END ? UIXAddDays(dtWeek, 6) : dtWeek;
+        if (!bShift)
+            m_dtDate = dtOther;
+        else if (nChar == VK_HOME)
+            std::swap(m_dtDate, dtOther);
+        else
+            m_dtDate = m_dtSelEnd;
+        SetSelection(m_dtDate, dtOther, TRUE);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+void CUIXPlannerView::MoveSelectionEndTo(const COleDateTime& date, BOOL bShift)
+{
+    const BOOL bScrolled = date < m_dtFirst || date >= UIXAddDays(m_dtFirst, GetViewDuration());
+    if (bScrolled)
+        OnVScroll(date < m_dtFirst ? SB_LINEUP : SB_LINEDOWN, 0, NULL);
+    if (!bShift || bScrolled) {
+        m_dtDate = UIXDateOnly(date);
+        SetSelection(date, date, TRUE);
+        return;
+    }
+    SetSelection(m_dtSelStart, date, TRUE);
+    if (date <= m_dtDate)
+        m_dtDate = UIXDateOnly(date);
 }
 
 BOOL CUIXPlannerView::CanResizeEnds(int nHit) const

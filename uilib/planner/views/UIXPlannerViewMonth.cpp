@@ -390,16 +390,8 @@ int CUIXPlannerViewMonth::HitTestArea(const CPoint& point) const
 {
     int nArea = CUIXPlannerView::HitTestArea(point);
     if (nArea == 6) {
-        for (INT_PTR i = 0; i < m_arDayRects.GetSize(); i++) {
-            CRect rect = m_arDayRects[i];
-            rect.right++;
-            rect.bottom++;
-            if (!rect.PtInRect(point))
-                continue;
-            if (point.y < rect.top + std::min((int)rect.Height(), m_nRowHeight))
-                nArea = 7;
-            break;
-        }
+        if (IsInDayCaption(point))
+            nArea = 7;
     } else if (nArea == 0) {
         if (point.x < m_rectView.left || point.x > m_rectView.right) {
             if (point.x >= 0 && point.x < m_nWeekBarWidth)
@@ -456,50 +448,18 @@ BOOL CUIXPlannerViewMonth::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags
     if (CancelCaptureByKey())
         return TRUE;
     const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if (OnWeekPageKey(nChar, bShift, GetWeekStart(m_dtDate, FirstDayOfWeek())))
+        return TRUE;
     switch (nChar) {
-    case VK_PRIOR:
-    case VK_NEXT:
-        OnVScroll(nChar == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0, NULL);
-        SetSelection(m_dtDate, m_dtDate, TRUE);
-        return TRUE;
-    case VK_HOME:
-    case VK_END: {
-        COleDateTime dtWeek = GetWeekStart(m_dtDate, FirstDayOfWeek());
-        if (nChar == VK_END)
-            dtWeek = UIXAddDays(dtWeek, 6);
-        if (!bShift) {
-            m_dtDate = dtWeek;
-        } else if (nChar == VK_HOME) {
-            std::swap(m_dtDate, dtWeek);
-        } else {
-            m_dtDate = m_dtSelEnd;
-        }
-        SetSelection(m_dtDate, dtWeek, TRUE);
-        return TRUE;
-    }
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
-    case VK_DOWN:
-        MoveSelectionEnd(nChar == VK_LEFT ? -1 : nChar == VK_RIGHT ? 1 : nChar == VK_UP ? -7 : 7, bShift);
+    case VK_DOWN: {
+        const int nDays = nChar == VK_LEFT ? -1 : nChar == VK_RIGHT ? 1 : nChar == VK_UP ? -7 : 7;
+        MoveSelectionEndTo(UIXAddDays(m_dtSelEnd, nDays), bShift);
         return TRUE;
+    }
     default:
         return FALSE;
     }
-}
-
-void CUIXPlannerViewMonth::MoveSelectionEnd(int nDays, BOOL bShift)
-{
-    const COleDateTime date = UIXAddDays(m_dtSelEnd, nDays);
-    const BOOL bScrolled = date < m_dtFirst || date >= UIXAddDays(m_dtFirst, GetViewDuration());
-    if (bScrolled)
-        OnVScroll(date < m_dtFirst ? SB_LINEUP : SB_LINEDOWN, 0, NULL);
-    if (!bShift || bScrolled) {
-        m_dtDate = UIXDateOnly(date);
-        SetSelection(date, date, TRUE);
-        return;
-    }
-    SetSelection(m_dtSelStart, date, TRUE);
-    if (date <= m_dtDate)
-        m_dtDate = UIXDateOnly(date);
 }

@@ -75,8 +75,6 @@ protected:
     void FileByDay(const XUIXAppointmentArray& arApps, BOOL bLong, XDayLists& days) const;
     void PlaceDay(int nDay, const std::vector<CUIXAppointment*>& arDay);
     static BOOL ContainsRow(const CArray<int, int>& arRows, int nRow);
-    // The arrow keys: the selection end moves by days; leaving the interval scrolls a week and collapses it.
-    void MoveSelectionEnd(int nDays, BOOL bShift);
     // The day caption's text for a cell: the month on the first cell and on every 1st, the year on 1 January.
     CString GetDayCaptionText(CDC* pDC, const COleDateTime& date, BOOL bFirst, int nWidth) const;
     void DrawGridLines(CDC* pDC, int nWeeks);

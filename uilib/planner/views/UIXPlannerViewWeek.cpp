@@ -3,6 +3,7 @@
 #include "UIXPlannerDates.h"
 #include "UIXPlannerManagerCtrl.h"
 #include "UIXPlannerViewMonth.h"
+#include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXPlannerViewWeek, CUIXPlannerView)
 
@@ -103,45 +104,189 @@ CString CUIXPlannerViewWeek::GetAccName() const
     return _T("Week View");
 }
 
-// ---- Layout: the 2 x 3 cells come with the week's layout ----
+// ---- Layout ----
 
 void CUIXPlannerViewWeek::AdjustLayoutRects(CDC* /*pDC*/, const CRect& /*rectClient*/)
 {
     AdjustScrollSizes();
 }
 
+// Two columns of three cells; the third row takes what the divisions leave, the right column reaches the right
+// edge, and the Saturday's place holds Saturday over Sunday.
 void CUIXPlannerViewWeek::AdjustRects()
 {
+    const CRect& r = m_rectView;
+    const int a = r.Width() / 2;
+    const int b = r.Height() / 3;
+    int nFirst = CUIXPlannerManagerCtrl::GetFirstDayOfWeek();
+    if (nFirst == 0)
+        nFirst = 1;
+    m_arDayRects.RemoveAll();
+    CRect rect(r.left, r.top, r.left + a, r.top + b);
+    for (int c = 0; c < 6; c++) {
+        if (c == 2 || c == 5)
+            rect.bottom = r.bottom;
+        if (c == 3)
+            rect.SetRect(r.left + a + 1, r.top, r.right, r.top + b);
+        if (nFirst + c - 7 == -1) {
+            const int nMiddle = rect.top + rect.Height() / 2;
+            CRect rectUpper(rect.left, rect.top, rect.right, nMiddle);
+            CRect rectLower(rect.left, nMiddle + 1, rect.right, rect.bottom);
+            m_arDayRects.Add(rectUpper);
+            m_arDayRects.Add(rectLower);
+        } else {
+            m_arDayRects.Add(rect);
+        }
+        rect.OffsetRect(0, b + 1);
+    }
 }
 
+// Each day lists what touches it, the dragged copies first, one row each in array order: a long appointment
+// gets a rectangle of its own in every cell and no fixed height across them.
 void CUIXPlannerViewWeek::AdjustAppointments()
 {
-    CheckVisibleAppointments(FALSE);
+    XUIXAppointmentArray* pQueried = GetQueriedAppointments();
+    const BOOL bNoQueried = pQueried == NULL || pQueried->IsEmpty();
+    if ((bNoQueried && m_arDragAppointments.IsEmpty()) || m_arDayRects.GetSize() != 7) {
+        ClearUpDownIcons();
+        return;
+    }
+    const XUIXAppointmentArray* arPasses[] = {IsDragOverlayShown() ? &m_arDragAppointments : NULL, pQueried};
+    for (const XUIXAppointmentArray* pApps : arPasses)
+        for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++)
+            if (pApps->GetAt(i) != NULL)
+                pApps->GetAt(i)->ResetDraw();
+    const int nRowStep = m_nRowHeight + 2;
+    for (int nDay = 0; nDay < 7; nDay++) {
+        const COleDateTime date = UIXAddDays(m_dtFirst, nDay);
+        CRect rectArea = m_arDayRects[nDay];
+        rectArea.top += m_nRowHeight + 1;
+        rectArea.DeflateRect(1, 0);
+        int k = 0;
+        for (const XUIXAppointmentArray* pApps : arPasses) {
+            for (INT_PTR i = 0; pApps != NULL && i < pApps->GetSize(); i++) {
+                CUIXAppointment* pApp = pApps->GetAt(i);
+                if (pApp == NULL || !IsAppointmentInDate(*pApp, date))
+                    continue;
+                const int nTop = rectArea.top + k++ * nRowStep;
+                pApp->SetDrawRect(CRect(rectArea.left, nTop, rectArea.right, nTop + m_nRowHeight), date);
+            }
+        }
+        UpdateAppointmentsVisibility(date, rectArea, TRUE);
+    }
+    CheckVisibleAppointments(TRUE);
     m_bToolTipsDirty = TRUE;
 }
 
 void CUIXPlannerViewWeek::AdjustScrollSizes()
 {
-    m_nScrollMax = kWeekScrollMax;
-    m_nScrollPage = kWeekScrollPage;
-    m_nScrollPos = kWeekScrollMax / 2;
+    if (m_nScrollPage != kWeekScrollPage && m_nScrollMax != kWeekScrollMax) {
+        m_nScrollPage = kWeekScrollPage;
+        m_nScrollMax = kWeekScrollMax;
+        m_nScrollPos = kWeekScrollMax / 2;
+    }
     CUIXPlannerView::AdjustScrollSizes();
 }
 
+int CUIXPlannerViewWeek::HitTestArea(const CPoint& point) const
+{
+    const int nArea = CUIXPlannerView::HitTestArea(point);
+    return nArea == 6 && IsInDayCaption(point) ? 7 : nArea;
+}
+
+// ---- Painting ----
+
 void CUIXPlannerViewWeek::OnPaint(CDC* pDC, const CRect& /*rectClient*/)
 {
-    RefreshToolTipsIfNeeded();
     OnDrawClient(pDC);
+    OnDrawAppointments(pDC, CRect(0, 0, 0, 0), COleDateTime());
+    OnDrawUpDownIcons(pDC);
+    RefreshToolTipsIfNeeded();
 }
 
 void CUIXPlannerViewWeek::OnDrawClient(CDC* pDC)
 {
-    DrawPlannerFill(pDC, GetRect(), TRUE);
+    const int nDays = GetViewDuration();
+    if (pDC == NULL || m_arDayRects.GetSize() != nDays)
+        return;
+    const CRect& v = m_rectView;
+    const COleDateTime today = UIXDateOnly(GetPresentTime());
+    CUIXVisualManager* pVM = CUIXVisualManager::GetInstance();
+
+    CPen pen(PS_SOLID, 0, pVM->GetPlannerSeparatorColor(this));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    DrawSegment(pDC, m_arDayRects[0].right, v.top, m_arDayRects[0].right, v.bottom);
+    for (int i = 1; i < nDays; i++) {
+        const CRect& rectCell = m_arDayRects[i];
+        if (rectCell.top != v.top)
+            DrawSegment(pDC, rectCell.left, rectCell.top - 1, rectCell.right, rectCell.top - 1);
+    }
+    pDC->SelectObject(pOldPen);
+
+    const DWORD dwFlags = GetDrawFlags();
+    const HFONT hOldFont = (dwFlags & kDrawBoldCaptions) ? SelectFont(pDC, TRUE) : NULL;
+    for (int i = 0; i < nDays; i++) {
+        const COleDateTime date = UIXAddDays(m_dtFirst, i);
+        const BOOL bToday = UIXDateOnly(date) == today;
+        const BOOL bSelected = IsDateInSelection(date);
+        pVM->OnBeginPlannerDraw(bToday, bSelected);
+        DrawPlannerFill(pDC, m_arDayRects[i], TRUE);
+        CRect rectCaption = m_arDayRects[i];
+        rectCaption.bottom = rectCaption.top + m_nRowHeight;
+        pVM->SetPlannerDrawMode(0);
+        const COLORREF clrText = FillCaption(pDC, rectCaption, bToday, bSelected, FALSE);
+        const BOOL bHighlight = bToday && bSelected;
+        if (!(dwFlags & kDrawTwoLineCaptions)) {
+            DrawDayCaption(pDC, rectCaption, date, clrText, 2, bHighlight);
+            continue;
+        }
+        // The day number at the left, the weekday name centred in the same line.
+        const CString strText = FormatDate(date, m_strCaptionFormat);
+        const int nBreak = strText.Find(_T('\n'));
+        if (nBreak < 0) {
+            DrawCaption(pDC, rectCaption, strText, clrText, 0, bHighlight);
+        } else {
+            DrawCaption(pDC, rectCaption, strText.Left(nBreak), clrText, 0, bHighlight);
+            DrawCaption(pDC, rectCaption, strText.Mid(nBreak + 1), clrText, 1, bHighlight);
+        }
+    }
+    if (hOldFont != NULL)
+        ::SelectObject(pDC->GetSafeHdc(), hOldFont);
 }
 
-BOOL CUIXPlannerViewWeek::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/)
+// ---- Keys ----
+
+BOOL CUIXPlannerViewWeek::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
-    return FALSE;
+    if (CancelCaptureByKey())
+        return TRUE;
+    const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if (OnWeekPageKey(nChar, bShift, GetWeekStart(m_dtDate, CUIXPlannerManagerCtrl::GetFirstDayOfWeek() + 1)))
+        return TRUE;
+    COleDateTime date = m_dtSelEnd;
+    switch (nChar) {
+    case VK_UP:
+    case VK_DOWN:
+        date = UIXAddDays(date, nChar == VK_UP ? -1 : 1);
+        break;
+    case VK_LEFT:
+    case VK_RIGHT: {
+        // Across to the other column: three days on, one more past the weekend's shared cell.
+        const COleDateTime dtLastDay = UIXAddDays(m_dtFirst, 6);
+        if (date == dtLastDay)
+            date = UIXAddDays(date, -1);
+        date = UIXAddDays(date, nChar == VK_LEFT ? -3 : 3);
+        if (date < m_dtFirst)
+            date = UIXAddDays(date, -1);
+        else if (date > dtLastDay)
+            date = UIXAddDays(date, 1);
+        break;
+    }
+    default:
+        return FALSE;
+    }
+    MoveSelectionEndTo(date, bShift);
+    return TRUE;
 }
 
 BOOL CUIXPlannerViewWeek::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

@@ -1,5 +1,5 @@
-// The planner's week view: seven days in two columns of three cells, the weekend sharing the last cell. So far
-// it keeps its dates and whole-day selection; the cells come with its layout.
+// The planner's week view: seven days in two columns of three cells, Saturday over Sunday in the weekend's cell.
+// Each cell lists its day's appointments one per row under a caption line; scrolling moves whole weeks.
 //   CUIXPlannerViewWeek
 #pragma once
 #include "UIXPlannerView.h"
@@ -26,6 +26,8 @@ public:
     virtual void AdjustAppointments() override;
     // Range 50, page 1, position 25.
     virtual void AdjustScrollSizes() override;
+    // The top row of a cell is its day caption (7).
+    virtual int HitTestArea(const CPoint& point) const override;
     virtual void OnPaint(CDC* pDC, const CRect& rectClient) override;
     virtual void OnDrawClient(CDC* pDC) override;
     virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;

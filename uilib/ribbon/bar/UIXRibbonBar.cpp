@@ -12,7 +12,7 @@ END_MESSAGE_MAP()
 CUIXRibbonBar::CUIXRibbonBar()
     : hideFlags(0), captionOnGlass(FALSE), captionIconOffset(0), tabSqueeze(0), has2010Override(FALSE),
       own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
-      activeCategory(NULL), helpCommand(0)
+      activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE)
 {
 }
 

@@ -61,6 +61,9 @@ public:
     BOOL ProcessSysKeyUp(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
     // Closes the ribbon's tooltip.
     void PopTooltip();
+    // Print preview shows its commands on the ribbon instead of a toolbar; the first cut keeps the mode only.
+    void SetPrintPreviewMode(BOOL bSet = TRUE) { printPreviewMode = bSet; }
+    BOOL IsPrintPreviewMode() const { return printPreviewMode; }
     // Draws the image of the element with the menu item's command; FALSE when the ribbon has none.
     BOOL DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
@@ -78,6 +81,7 @@ public:
     BOOL keyboardMode;
     CUIXRibbonCategory* activeCategory; // not owned
     UINT helpCommand;
+    BOOL printPreviewMode;
     // The elements of the bar itself (application button, caption buttons); not owned.
     CObList elements;
 

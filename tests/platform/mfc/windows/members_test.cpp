@@ -1,5 +1,6 @@
 // Small members the UI library calls: DYNAMIC_DOWNCAST, the module state, ExternalDisconnect, COleVariant in
-// archives, COleDateTime's order and its names in the run-time locale, and the frame's context-help loop.
+// archives, COleDateTime's order and its names in the run-time locale, the frame's context-help loop, and the
+// OLE-control information a window made from a dialog template is offered first.
 #include "windows_test_support.h"
 #include "afx_testing.h"
 #include <afxole.h>
@@ -275,6 +276,62 @@ TEST_F(ContextHelpTest, EscapeAndExitHelpModeEndItWithoutHelp)
     Help(m_plain.m_hWnd, WM_KEYDOWN, VK_ESCAPE, CPoint(0, 0));
     Help(m_pFrame->m_hWnd, WM_EXITHELPMODE, 0, CPoint(0, 0));
     EXPECT_TRUE(m_pFrame->m_help.empty());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Dialog templates
+
+// Records what it was offered before creation and whether its window existed by then.
+class TemplateWnd : public CWnd
+{
+public:
+    BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pInfo) override
+    {
+        m_offers++;
+        m_pInfo = pInfo;
+        m_template = pInfo != NULL ? pInfo->m_pNewTemplate : NULL;
+        m_hadWindow = m_hWnd != NULL;
+        return TRUE;
+    }
+    LRESULT OnInitDialog(WPARAM, LPARAM)
+    {
+        m_offersAtInit = m_offers;
+        return TRUE;
+    }
+
+    int m_offers = 0;
+    int m_offersAtInit = -1;
+    _AFX_OCC_DIALOG_INFO* m_pInfo = NULL;
+    LPCDLGTEMPLATE m_template = NULL;
+    bool m_hadWindow = true;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TemplateWnd, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, &TemplateWnd::OnInitDialog)
+END_MESSAGE_MAP()
+
+TEST(Members, WindowsFromTemplatesAreOfferedTheOleControlInformationFirst)
+{
+    struct
+    {
+        DLGTEMPLATE header;
+        WORD menu, windowClass, title;
+    } dialogTemplate = {{WS_POPUP, 0, 0, 0, 0, 100, 60}, 0, 0, 0};
+
+    CWnd plain;
+    EXPECT_FALSE(plain.SetOccDialogInfo(NULL));
+
+    TemplateWnd wnd;
+    ASSERT_TRUE(wnd.CreateDlgIndirect(&dialogTemplate.header, NULL, NULL));
+    EXPECT_EQ(1, wnd.m_offers);
+    EXPECT_EQ(1, wnd.m_offersAtInit);
+    EXPECT_FALSE(wnd.m_hadWindow);
+    ASSERT_NE(nullptr, wnd.m_pInfo);
+    // Without an OLE-control manager the window is made from the template as given.
+    EXPECT_EQ(&dialogTemplate.header, wnd.m_template);
+    wnd.DestroyWindow();
 }
 
 } // namespace

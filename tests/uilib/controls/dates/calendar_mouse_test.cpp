@@ -4,6 +4,7 @@
 // button under the real mouse, the week-row cursor, and a calendar bar that turns clicks into its command.
 // With UIX_SCREENSHOT_DIR set, pictures of the calendars are written there.
 #include "UIXCalendarBar.h"
+#include "UIXCalendarMenuButton.h"
 #include "UIXRegisteredMessages.h"
 
 #include "dates_testing.h"
@@ -326,7 +327,9 @@ TEST_F(CalendarBarMouse, AClickedDayBecomesTheBarsCommandAndChangesAreReportedBy
     EXPECT_EQ((DWORD)WS_BORDER, bar.calendar.GetStyle() & WS_BORDER);
     ClickAt(DayRect(bar.calendar, Day(2026, 1, 21)).CenterPoint());
     EXPECT_EQ(1, host.Count(kBarCommand));
-    EXPECT_EQ(Day(2026, 1, 21), bar.commandDate);
+    COleDateTime dateRecorded;
+    ASSERT_TRUE(CUIXCalendarMenuButton::LookupCommandDate(kBarCommand, dateRecorded));
+    EXPECT_EQ(Day(2026, 1, 21), dateRecorded);
     ASSERT_EQ(1u, host.selectionChanges.size());
     EXPECT_EQ(bar.m_hWnd, host.selectionChanges[0]);
 

@@ -7,12 +7,14 @@
 #include "UIXOutlookWnd.h"
 
 #include "UIXGlobalData.h"
+#include "sheets_test_res.h"
 #include "canvas_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
 
 #include <afxole.h>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -364,6 +366,245 @@ TEST_F(OutlookPaneTest, ButtonsStackCentredAndScrollOneButtonAtATime)
     // Adding images after the first button keeps the own strip.
     pane.UseOwnImages(FALSE);
     EXPECT_EQ(12, pane.GetImages()->GetCount());
+}
+
+// The strip's pixel as stored, with its alpha.
+DWORD StripPixel(CUIXToolBarImages& images, int x, int y)
+{
+    BITMAP bmp = {};
+    ::GetObject(images.GetImageWell(), sizeof(bmp), &bmp);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = bmp.bmWidth;
+    info.bmiHeader.biHeight = -bmp.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> bits((size_t)bmp.bmWidth * bmp.bmHeight);
+    CWindowDC dc(NULL);
+    ::GetDIBits(dc.GetSafeHdc(), images.GetImageWell(), 0, bmp.bmHeight, bits.data(), &info, DIB_RGB_COLORS);
+    return bits[(size_t)y * bmp.bmWidth + x];
+}
+
+// A 32 x 32 icon: with alpha, its left half opaque red and its right half fully transparent; without, the same
+// halves by its mask.
+HICON MakeHalfIcon(BOOL bAlpha)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 32;
+    info.bmiHeader.biHeight = -32;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HBITMAP hColor = ::CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    DWORD* pPixels = (DWORD*)pBits;
+    std::vector<WORD> mask(32 * 2, 0);
+    for (int y = 0; y < 32; y++) {
+        for (int x = 0; x < 32; x++)
+            pPixels[y * 32 + x] = x < 16 ? (bAlpha ? 0xFFFF0000 : 0x00FF0000) : 0;
+        mask[y * 2 + 1] = bAlpha ? 0 : 0xFFFF;  // the right 16 pixels of the row
+    }
+    HBITMAP hMask = ::CreateBitmap(32, 32, 1, 1, mask.data());
+    ICONINFO iconInfo = {TRUE, 0, 0, hMask, hColor};
+    HICON hIcon = ::CreateIconIndirect(&iconInfo);
+    ::DeleteObject(hColor);
+    ::DeleteObject(hMask);
+    return hIcon;
+}
+
+TEST_F(OutlookPaneTest, IconsEnterTheStripWithTheirAlphaOrOverTheTransparentColour)
+{
+    struct Case { BOOL alpha; DWORD left; DWORD right; };
+    // With alpha the transparent half keeps alpha 0; without, it shows the pane's transparent magenta.
+    const Case cases[] = {{TRUE, 0xFFFF0000, 0x00000000}, {FALSE, 0x00FF0000, 0x00FF00FF}};
+    for (const Case& c : cases) {
+        CUIXOutlookBarPane other;
+        other.UseOwnImages(TRUE);
+        ASSERT_TRUE(other.Create(&bar, 0x50402808, 2, 0));
+        const HICON hIcon = MakeHalfIcon(c.alpha);
+        ASSERT_TRUE(other.AddButton(hIcon, _T("Calendar"), 900, -1, c.alpha));
+        EXPECT_TRUE(::DestroyIcon(hIcon)) << "the icon stays the caller's";
+        EXPECT_EQ(CSize(32, 32), other.GetStoredImageSize());
+        EXPECT_EQ(0, other.GetButton(0)->GetImageIndex());
+        const DWORD dwMask = c.alpha ? 0xFFFFFFFF : 0x00FFFFFF;
+        EXPECT_EQ(c.left, StripPixel(*other.GetImages(), 4, 10) & dwMask) << c.alpha;
+        EXPECT_EQ(c.right, StripPixel(*other.GetImages(), 24, 10) & dwMask) << c.alpha;
+        other.DestroyWindow();
+    }
+}
+
+TEST_F(OutlookPaneTest, OnlyOutlookButtonsMayBeDropped)
+{
+    CUIXToolBar toolbar;
+    EXPECT_TRUE(CUIXOutlookButton().CanBeDropped(&pane));
+    EXPECT_FALSE(CUIXOutlookButton().CanBeDropped(&toolbar));
+    CUIXOutlookButton outlookButton;
+    outlookButton.CommandId = 500;
+    CUIXToolbarButton plainButton;
+    plainButton.CommandId = 501;
+    struct Case { CUIXToolbarButton* button; BOOL accepted; };
+    for (const Case& c : {Case{&plainButton, FALSE}, Case{&outlookButton, TRUE}}) {
+        COleDataSource source;
+        ASSERT_TRUE(c.button->PrepareDrag(source));
+        COleDataObject data;
+        data.Attach((LPDATAOBJECT)source.GetInterface(&IID_IDataObject), FALSE);
+        std::unique_ptr<CUIXToolbarButton> pDropped(pane.CreateDroppedButton(&data));
+        EXPECT_EQ(c.accepted, pDropped != NULL) << c.button->CommandId;
+        if (!c.accepted)
+            EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, pane.OnDragOver(&data, 0, CPoint(10, 10)));
+    }
+}
+
+TEST_F(OutlookPaneTest, TheBackgroundIsTiledFromTheTopLeftCornerOrFilled)
+{
+    pane.SetBackImage(IDB_PANE_TILE);
+    ASSERT_EQ((UINT)IDB_PANE_TILE, pane.GetBackImageID());
+    EXPECT_TRUE(pane.HasBackImage());
+    EXPECT_TRUE(pane.deepBackground);
+    CRect rectClient;
+    pane.GetClientRect(rectClient);
+    Canvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    pane.DoPaint(&canvas.dc);
+    KeepPicture(canvas, _T("outlook_pane_tiles.bmp"));
+    const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+    struct Probe { int x, y; COLORREF colour; };
+    for (const Probe& p : {Probe{1, 1, red}, Probe{5, 1, blue}, Probe{9, 12, red}, Probe{15, 20, blue},
+                           Probe{8 * (rectClient.Width() / 8) - 1, 8 * (rectClient.Height() / 8) - 1, blue}})
+        EXPECT_EQ(p.colour, canvas.At(p.x, p.y)) << p.x << "," << p.y;
+
+    // No image: the pane's own colour.
+    pane.SetBackImage(0);
+    EXPECT_FALSE(pane.HasBackImage());
+    EXPECT_FALSE(pane.deepBackground);
+    pane.backgroundColor = RGB(10, 20, 30);
+    pane.DoPaint(&canvas.dc);
+    EXPECT_EQ(RGB(10, 20, 30), canvas.At(5, 1));
+    // A missing bitmap stores no id.
+    pane.SetBackImage(4321);
+    EXPECT_EQ(0u, pane.GetBackImageID());
+}
+
+// Records what the pane sends to its scroll buttons.
+struct SentMouse { HWND hwnd; UINT message; LPARAM lParam; };
+std::vector<SentMouse> g_sentMouse;
+LRESULT CALLBACK RecordSentMouse(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pMsg = (const CWPSTRUCT*)lParam;
+    if (nCode == HC_ACTION && pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
+        g_sentMouse.push_back({pMsg->hwnd, pMsg->message, pMsg->lParam});
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+TEST_F(OutlookPaneTest, AScrollButtonGetsTheCursorPointAndAPageScrollMovesAWholePage)
+{
+    for (int i = 0; i < 20; i++)
+        ASSERT_TRUE(pane.AddButton(icon, _T("Folder"), 1000 + i));
+    CUIXButton& down = pane.GetDownButton();
+    ASSERT_TRUE(down.IsWindowVisible());
+    CRect rectDown;
+    down.GetWindowRect(rectDown);
+    const CPoint ptCursor(rectDown.left + 3, rectDown.top + 4);
+    ::SetCursorPos(ptCursor.x, ptCursor.y);
+    PumpUntil([&] { CPoint pt; ::GetCursorPos(&pt); return pt == ptCursor; });
+    g_sentMouse.clear();
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, RecordSentMouse, NULL, ::GetCurrentThreadId());
+    // The message's own point is somewhere else: the pane passes the cursor's.
+    DispatchAsLoop(down.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    DispatchAsLoop(down.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    ::UnhookWindowsHookEx(hHook);
+    const auto itDown = std::find_if(g_sentMouse.begin(), g_sentMouse.end(), [&](const SentMouse& m) {
+        return m.hwnd == down.GetSafeHwnd() && m.message == WM_LBUTTONDOWN;
+    });
+    ASSERT_NE(g_sentMouse.end(), itDown);
+    EXPECT_EQ(MAKELPARAM(3, 4), itDown->lParam);
+    EXPECT_EQ(1, pane.GetFirstVisible());
+
+    // In page-scroll mode a step moves by as many buttons as the client area holds.
+    CRect rectClient, rect0;
+    pane.GetClientRect(rectClient);
+    pane.GetItemRect(1, rect0);
+    const int nPage = rectClient.Height() / rect0.Height();
+    ASSERT_GT(nPage, 1);
+    pane.pageScroll = TRUE;
+    DispatchAsLoop(down.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    DispatchAsLoop(down.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(1 + nPage, pane.GetFirstVisible());
+    pane.ScrollPageUp();
+    EXPECT_EQ(1, pane.GetFirstVisible());
+    pane.ScrollPageUp();
+    EXPECT_EQ(0, pane.GetFirstVisible());
+    EXPECT_EQ(0, pane.GetScrollOffset());
+}
+
+TEST_F(OutlookPaneTest, TheWheelAndPansScrollByPixelsAndAResizeScrollsBack)
+{
+    for (int i = 0; i < 12; i++)
+        ASSERT_TRUE(pane.AddButton(icon, _T("Folder"), 1000 + i));
+    const int nRow = pane.GetRowHeight();
+    ASSERT_GT(nRow, 0);
+    pane.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-WHEEL_DELTA), 0);
+    EXPECT_EQ(nRow, pane.GetScrollOffset());
+    // A pan down past the first button stops there; a pan at the first button is all over-pan.
+    CSize sizeOverPan(0, 0);
+    EXPECT_TRUE(pane.OnGestureEventPan(CPoint(10, 10), CPoint(10, 10 + nRow + 9), sizeOverPan));
+    EXPECT_EQ(0, pane.GetScrollOffset());
+    EXPECT_TRUE(pane.OnGestureEventPan(CPoint(10, 10), CPoint(10, 19), sizeOverPan));
+    EXPECT_EQ(9, sizeOverPan.cy);
+    // Everything shown: a pan up only reports the over-pan.
+    CUIXOutlookBarPane small;
+    small.UseOwnImages(TRUE);
+    ASSERT_TRUE(small.Create(&bar, 0x50402808, 3, 0));
+    small.SetWindowPos(NULL, 0, 0, 150, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(small.AddButton(icon, _T("One"), 2000));
+    ASSERT_FALSE(small.CanScrollDown());
+    sizeOverPan = CSize(0, 0);
+    EXPECT_TRUE(small.OnGestureEventPan(CPoint(10, 50), CPoint(10, 30), sizeOverPan));
+    EXPECT_EQ(-20, sizeOverPan.cy);
+    EXPECT_EQ(0, small.GetScrollOffset());
+    small.DestroyWindow();
+
+    // Scrolled to the end, the pane made taller scrolls back until no space is left below the last button.
+    while (pane.CanScrollDown())
+        pane.ScrollDown();
+    const int nScrolled = pane.GetFirstVisible();
+    ASSERT_GT(nScrolled, 1);
+    CRect rectPane;
+    pane.GetWindowRect(rectPane);
+    pane.SetWindowPos(NULL, 0, 0, rectPane.Width(), rectPane.Height() + 2 * nRow,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rectClient, rectLast;
+    pane.GetClientRect(rectClient);
+    pane.GetItemRect(pane.GetCount() - 1, rectLast);
+    EXPECT_LT(pane.GetFirstVisible(), nScrolled);
+    EXPECT_TRUE(pane.GetScrollOffset() == 0 || rectLast.bottom >= rectClient.bottom);
+}
+
+TEST_F(OutlookPaneTest, AStoredListThatDiffersRestoresTheOriginalButtons)
+{
+    for (int i = 0; i < 3; i++)
+        ASSERT_TRUE(pane.AddButton(icon, _T("Folder"), 1000 + i));
+    EXPECT_FALSE(pane.CanBeRestored());
+    EXPECT_FALSE(pane.RestoreOriginalState());
+    pane.CopyButtonList(pane.Buttons, pane.OrigButtons);
+    ASSERT_TRUE(pane.CanBeRestored());
+    pane.RemoveButton(1);
+    ASSERT_EQ(2, pane.GetCount());
+    // The same list as the remembered one changes nothing; another restores the remembered one.
+    CObList same;
+    pane.CopyButtonList(pane.OrigButtons, same);
+    EXPECT_FALSE(pane.UpdateFromOriginalItems(same));
+    EXPECT_EQ(2, pane.GetCount());
+    CObList shorter;
+    pane.CopyButtonList(pane.Buttons, shorter);
+    EXPECT_TRUE(pane.UpdateFromOriginalItems(shorter));
+    ASSERT_EQ(3, pane.GetCount());
+    EXPECT_EQ(1001u, pane.GetButton(1)->CommandId);
+    EXPECT_TRUE(pane.GetButton(1)->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton)));
+    EXPECT_EQ(&pane, ((CUIXOutlookButton*)pane.GetButton(1))->parentPane);
+    EXPECT_FALSE(pane.UpdateFromOriginalItems(CObList()));
+    for (CObList* pList : {&same, &shorter})
+        while (!pList->IsEmpty())
+            delete pList->RemoveHead();
 }
 
 } // namespace

@@ -374,6 +374,77 @@ TEST_F(LayoutTest, RegistrationRefusals)
     EXPECT_FALSE(layout.FindItem(pLate->GetSafeHwnd(), item));
 }
 
+// The owner's pixels, read from its window: what the window shows, whatever covers it on the screen.
+std::unique_ptr<Canvas> PixelsOf(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(rect);
+    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
+    CClientDC dc(&wnd);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    return canvas;
+}
+
+// The pixels a full repaint of the owner and its controls changes: what a layout left stale.
+int StalePixelsOf(CWnd& owner)
+{
+    Pump();
+    const std::unique_ptr<Canvas> shown = PixelsOf(owner);
+    owner.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    Pump();
+    const std::unique_ptr<Canvas> fresh = PixelsOf(owner);
+    int nStale = 0;
+    for (int y = 0; y < shown->Height(); y++) {
+        for (int x = 0; x < shown->Width(); x++)
+            nStale += shown->At(x, y) != fresh->At(x, y);
+    }
+    return nStale;
+}
+
+TEST(LayoutPictures, MovedControlsShowWhatAFullRepaintShows)
+{
+    // A white owner with black, grey and bordered blocks anchored every way: growing and shrinking moves them
+    // over one another's old places and over places the owner had painted.
+    CWnd owner;
+    owner.CreateEx(0, AfxRegisterWndClass(0, NULL, (HBRUSH)::GetStockObject(WHITE_BRUSH)), _T("Owner"),
+                   WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(40, 40, 340, 240), NULL, 0);
+    CUIXStaticLayout layout;
+    ASSERT_TRUE(layout.Create(&owner));
+    using L = CUIXStaticLayout;
+    struct Block
+    {
+        CRect rect;
+        DWORD style;
+        int move, size;
+        CPoint movePercent, sizePercent;
+    } blocks[] = {
+        {CRect(10, 10, 60, 40), SS_BLACKRECT, L::BOTH, L::NONE, {100, 100}, {100, 100}},
+        {CRect(70, 10, 120, 40), SS_GRAYRECT, L::HORZ, L::VERT, {50, 0}, {0, 50}},
+        {CRect(10, 60, 60, 90), SS_BLACKFRAME, L::NONE, L::BOTH, {100, 100}, {100, 100}},
+        {CRect(130, 100, 200, 150), SS_BLACKRECT, L::VERT, L::HORZ, {0, 100}, {25, 0}},
+        {CRect(220, 20, 280, 180), SS_GRAYRECT, L::BOTH, L::BOTH, {30, 70}, {40, 10}},
+    };
+    std::vector<std::unique_ptr<CWnd>> controls;
+    for (const Block& b : blocks) {
+        controls.emplace_back(new CWnd);
+        ASSERT_TRUE(controls.back()->CreateEx(WS_EX_CLIENTEDGE * (b.style == SS_BLACKFRAME), _T("STATIC"), _T(""),
+                                              WS_CHILD | WS_VISIBLE | b.style, b.rect, &owner,
+                                              200 + (UINT)controls.size()));
+        ASSERT_TRUE(layout.AddAnchor(controls.back()->GetSafeHwnd(), b.move, b.size, b.movePercent, b.sizePercent));
+    }
+    EXPECT_EQ(0, StalePixelsOf(owner)) << "as made";
+    const CSize sizes[] = {{380, 260}, {240, 150}, {300, 200}, {420, 180}};
+    for (const CSize& size : sizes) {
+        owner.SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        layout.AdjustLayout();
+        EXPECT_EQ(0, StalePixelsOf(owner)) << size.cx << " x " << size.cy;
+    }
+    for (auto& control : controls)
+        control->DestroyWindow();
+    owner.DestroyWindow();
+}
+
 TEST(LayoutHost, AScrolledDialogBarsRectangleStartsAtMinusItsScrollPosition)
 {
     CWnd host;

@@ -1,0 +1,325 @@
+// The tasks pane's page navigation: the toolbar and when it shows, the history drop-downs, the pages menu, the
+// caption's navigation buttons, and the "Settings" value it saves and loads.
+#include "UIXCaptionButton.h"
+#include "UIXPopupMenuBar.h"
+#include "UIXTasksPane.h"
+#include "UIXTasksPaneHistoryButton.h"
+#include "UIXTasksPaneMenuButton.h"
+#include "UIXTasksPaneNavigateButton.h"
+#include "UIXTasksPanePage.h"
+#include "UIXWorkspace.h"
+#include "uilib_res.h"
+
+#include "pump_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const TCHAR kProfile[] = _T("Software\\UIXTests\\TasksPaneState\\");
+
+// A frame the test owns.
+class CHostFrame : public CFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
+
+// The data version the loading code reads, for the test's time.
+class WorkspaceScope
+{
+public:
+    WorkspaceScope(int nMajor, int nMinor) : saved(CUIXWorkspace::instance)
+    {
+        workspace.DataVersionMajor = nMajor;
+        workspace.DataVersionMinor = nMinor;
+        CUIXWorkspace::instance = &workspace;
+    }
+    ~WorkspaceScope() { CUIXWorkspace::instance = saved; }
+    CUIXWorkspace workspace;
+    CUIXWorkspace* saved;
+};
+
+// A pane whose settings cannot be stored.
+class CFailingPane : public CUIXTasksPane
+{
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            AfxThrowMemoryException();
+        CUIXTasksPane::Serialize(ar);
+    }
+};
+
+template <class T>
+T* FindButton(CUIXToolBar& toolbar, UINT uiID)
+{
+    for (int i = 0; i < toolbar.GetCount(); i++) {
+        T* pButton = dynamic_cast<T*>(toolbar.GetButton(i));
+        if (pButton != NULL && (uiID == 0 || pButton->CommandId == uiID))
+            return pButton;
+    }
+    return NULL;
+}
+
+std::vector<CString> MenuTexts(HMENU hMenu, std::vector<BOOL>* pChecks = NULL)
+{
+    std::vector<CString> texts;
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+        TCHAR szText[64] = {};
+        ::GetMenuString(hMenu, i, szText, 64, MF_BYPOSITION);
+        texts.push_back(szText);
+        if (pChecks != NULL)
+            pChecks->push_back((::GetMenuState(hMenu, i, MF_BYPOSITION) & MF_CHECKED) != 0);
+    }
+    return texts;
+}
+
+class TasksNavigationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::RegDeleteTree(HKEY_CURRENT_USER, _T("Software\\UIXTests\\TasksPaneState"));
+        ASSERT_TRUE(frame.Create(NULL, _T("Tasks"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 420)));
+    }
+    void TearDown() override
+    {
+        for (CUIXTasksPane* pPane : {&pane, (CUIXTasksPane*)&failing})
+            if (pPane->GetSafeHwnd() != NULL)
+                pPane->DestroyWindow();
+        frame.DestroyWindow();
+        Pump();
+        ::RegDeleteTree(HKEY_CURRENT_USER, _T("Software\\UIXTests\\TasksPaneState"));
+    }
+    // A pane of four pages, "Page 0" to "Page 3" (the first is the one every pane has).
+    void Build(CUIXTasksPane& target, BOOL bHistoryMenus = FALSE)
+    {
+        target.EnableHistoryMenuButtons(bHistoryMenus);
+        ASSERT_TRUE(target.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 7));
+        target.GetPage(0)->name = _T("Page 0");
+        for (int i = 1; i < 4; i++) {
+            CString strName;
+            strName.Format(_T("Page %d"), i);
+            target.AddPage(strName);
+        }
+    }
+    void Command(UINT uiID) { pane.SendMessage(WM_COMMAND, uiID, 0); }
+    std::vector<CString> SubButtonTexts(CUIXToolbarMenuButton* pButton)
+    {
+        std::vector<CString> texts;
+        for (POSITION pos = pButton->SubButtons.GetHeadPosition(); pos != NULL;)
+            texts.push_back(((CUIXToolbarButton*)pButton->SubButtons.GetNext(pos))->Text);
+        return texts;
+    }
+
+    CHostFrame frame;
+    CUIXTasksPane pane;
+    CFailingPane failing;
+};
+
+TEST_F(TasksNavigationTest, TheToolbarShowsForTwoPagesWhenAskedAndItsCloseButtonNever)
+{
+    pane.EnableNavigationToolbar(TRUE);
+    ASSERT_TRUE(pane.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 7));
+    EXPECT_FALSE(pane.IsNavigationToolbarShown()) << "one page";
+    pane.AddPage(_T("Second"));
+    EXPECT_TRUE(pane.IsNavigationToolbarShown());
+    pane.EnableNavigationToolbar(FALSE);
+    EXPECT_FALSE(pane.IsNavigationToolbarShown()) << "its caption shows the navigation";
+
+    CUIXTasksPaneToolBar& toolbar = pane.GetNavigationToolbar();
+    CUIXTasksPaneNavigateButton* pClose = FindButton<CUIXTasksPaneNavigateButton>(toolbar, IDS_UIX_TASKSPANE_CLOSE);
+    ASSERT_NE(nullptr, pClose);
+    toolbar.AdjustLocations();
+    EXPECT_TRUE(pClose->IsHidden);
+    EXPECT_FALSE(toolbar.AppearsInControlBarsMenu());
+    // The pages button reaches the client's right edge.
+    CUIXTasksPaneMenuButton* pPages = FindButton<CUIXTasksPaneMenuButton>(toolbar, 0);
+    ASSERT_NE(nullptr, pPages);
+    EXPECT_EQ(&pane, pPages->pane);
+    CRect rectClient;
+    toolbar.GetClientRect(rectClient);
+    EXPECT_EQ(std::max(pPages->Rect.left + 3 * (pPages->Rect.bottom - pPages->Rect.top), rectClient.right - 1),
+              (int)pPages->Rect.right);
+}
+
+TEST_F(TasksNavigationTest, HistoryDropDownsListNearestFirstAndEntryNGoesNPlusOneBack)
+{
+    Build(pane, TRUE);
+    for (int i = 1; i < 4; i++)
+        pane.SetActivePage(i);
+    CUIXTasksPaneToolBar& toolbar = pane.GetNavigationToolbar();
+    CUIXTasksPaneHistoryButton* pBack = FindButton<CUIXTasksPaneHistoryButton>(toolbar, IDS_UIX_BACK);
+    CUIXTasksPaneHistoryButton* pForward = FindButton<CUIXTasksPaneHistoryButton>(toolbar, IDS_UIX_TASKSPANE_FORWARD);
+    ASSERT_NE(nullptr, pBack);
+    ASSERT_NE(nullptr, pForward);
+    EXPECT_EQ(&pane, pBack->pane);
+    EXPECT_EQ((std::vector<CString>{_T("Page 2"), _T("Page 1"), _T("Page 0")}), SubButtonTexts(pBack));
+    EXPECT_TRUE(SubButtonTexts(pForward).empty());
+
+    // The face goes one page back.
+    pBack->ClickedOnArrow = FALSE;
+    Command(IDS_UIX_BACK);
+    EXPECT_EQ(2, pane.GetActivePage());
+    EXPECT_EQ((std::vector<CString>{_T("Page 3")}), SubButtonTexts(pForward));
+    // The drop-down's second entry goes two back; an entry past the history goes one.
+    pBack->ClickedOnArrow = TRUE;
+    CUIXPopupMenuBar::LastChosenIndex = 1;
+    Command(IDS_UIX_BACK);
+    EXPECT_EQ(0, pane.GetActivePage());
+    EXPECT_EQ((std::vector<CString>{_T("Page 1"), _T("Page 2"), _T("Page 3")}), SubButtonTexts(pForward));
+    pForward->ClickedOnArrow = TRUE;
+    CUIXPopupMenuBar::LastChosenIndex = 2;
+    Command(IDS_UIX_TASKSPANE_FORWARD);
+    EXPECT_EQ(3, pane.GetActivePage());
+    CUIXPopupMenuBar::LastChosenIndex = 7;
+    Command(IDS_UIX_BACK);
+    EXPECT_EQ(2, pane.GetActivePage());
+    pBack->ClickedOnArrow = pForward->ClickedOnArrow = FALSE;
+}
+
+TEST_F(TasksNavigationTest, ThePagesMenuChecksTheActivePageAndAChoiceShowsIt)
+{
+    Build(pane);
+    pane.SetActivePage(2);
+    std::vector<BOOL> checks;
+    HMENU hMenu = pane.CreatePagesMenu();
+    EXPECT_EQ((std::vector<CString>{_T("Page 0"), _T("Page 1"), _T("Page 2"), _T("Page 3")}),
+              MenuTexts(hMenu, &checks));
+    EXPECT_EQ((std::vector<BOOL>{FALSE, FALSE, TRUE, FALSE}), checks);
+    EXPECT_EQ((UINT)IDS_UIX_TASKSPANE_OTHER, ::GetMenuItemID(hMenu, 3));
+    ::DestroyMenu(hMenu);
+    // The toolbar's pages button makes the menu when it opens.
+    CUIXTasksPaneMenuButton* pPages = FindButton<CUIXTasksPaneMenuButton>(pane.GetNavigationToolbar(), 0);
+    ASSERT_NE(nullptr, pPages);
+    hMenu = pPages->CreateMenuHandle();
+    EXPECT_EQ(4, ::GetMenuItemCount(hMenu));
+    ::DestroyMenu(hMenu);
+
+    CUIXPopupMenuBar::LastChosenIndex = 1;
+    Command(IDS_UIX_TASKSPANE_OTHER);
+    EXPECT_EQ(1, pane.GetActivePage());
+    EXPECT_EQ(2, pane.GetHistoryPosition()) << "the choice is added to the history";
+}
+
+TEST_F(TasksNavigationTest, CaptionButtonsFollowTheirRules)
+{
+    ASSERT_TRUE(pane.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 7));
+    pane.UpdateCaptionButtons();
+    for (UINT nHit : {23u, 24u, 25u}) {
+        ASSERT_NE(nullptr, pane.FindCaptionButton(nHit));
+        EXPECT_TRUE(pane.FindCaptionButton(nHit)->hidden) << "one page: " << nHit;
+    }
+    // Hidden stays hidden until the buttons are made anew.
+    pane.AddPage(_T("Second"));
+    pane.AddPage(_T("Third"));
+    pane.UpdateCaptionButtons();
+    EXPECT_TRUE(pane.FindCaptionButton(23)->hidden);
+    pane.SetCaptionButtons();
+    pane.UpdateCaptionButtons();
+    for (UINT nHit : {23u, 24u, 25u})
+        EXPECT_FALSE(pane.FindCaptionButton(nHit)->hidden) << nHit;
+    EXPECT_FALSE(pane.FindCaptionButton(23)->enabled);
+    EXPECT_FALSE(pane.FindCaptionButton(24)->enabled);
+    pane.SetActivePage(1);
+    pane.SetActivePage(2);
+    pane.OnPressButtons(23);
+    EXPECT_EQ(1, pane.GetActivePage());
+    pane.UpdateCaptionButtons();
+    EXPECT_TRUE(pane.FindCaptionButton(23)->enabled);
+    EXPECT_TRUE(pane.FindCaptionButton(24)->enabled);
+    pane.OnPressButtons(24);
+    EXPECT_EQ(2, pane.GetActivePage());
+    // With the toolbar the caption carries no navigation.
+    pane.EnableNavigationToolbar(TRUE);
+    pane.UpdateCaptionButtons();
+    EXPECT_TRUE(pane.FindCaptionButton(25)->hidden);
+
+    struct Tip { UINT tool; LPCTSTR text; };
+    for (const Tip& t : {Tip{4, _T("Back")}, Tip{5, _T("Forward")}, Tip{6, _T("Other Task Panes")}})
+        EXPECT_EQ(CString(t.text), CString(CUIXTasksPane::GetCaptionButtonTipText(t.tool))) << t.tool;
+    EXPECT_EQ(nullptr, CUIXTasksPane::GetCaptionButtonTipText(7));
+}
+
+TEST_F(TasksNavigationTest, SettingsRoundTripNineOverridesInOrder)
+{
+    WorkspaceScope workspace(9, 0);
+    Build(pane);
+    const int values[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+    for (int i = 0; i < CUIXTasksPane::metricCount; i++)
+        pane.metrics[i] = values[i];
+    pane.SetActivePage(2);
+    pane.GetPage(1)->name = _T("Renamed");
+    pane.SetCaption(_T("Stored caption"));
+    ASSERT_TRUE(pane.SaveState(kProfile));
+
+    // The value: the docking bar's part, then the nine overrides (the task heights left out) and the page.
+    CMemFile barPart;
+    {
+        CArchive ar(&barPart, CArchive::store);
+        pane.CUIXDockingControlBar::Serialize(ar);
+    }
+    const size_t nBarPart = (size_t)barPart.GetLength();
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegOpenKeyEx(HKEY_CURRENT_USER, CString(kProfile) + _T("UIXTasksPane-7"), 0, KEY_READ,
+                                            &hKey));
+    std::vector<BYTE> bytes(4096);
+    DWORD dwSize = (DWORD)bytes.size(), dwType = 0;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegQueryValueEx(hKey, _T("Settings"), NULL, &dwType, bytes.data(), &dwSize));
+    ::RegCloseKey(hKey);
+    EXPECT_EQ((DWORD)REG_BINARY, dwType);
+    bytes.resize(dwSize);
+    ASSERT_GT(bytes.size(), nBarPart + 40);
+    std::vector<int> stored(10);
+    memcpy(stored.data(), bytes.data() + nBarPart, 40);
+    EXPECT_EQ((std::vector<int>{11, 12, 13, 14, 15, 16, 19, 20, 21, 2}), stored);
+
+    // Loaded into a fresh pane of as many pages.
+    CUIXTasksPane other;
+    Build(other);
+    ASSERT_TRUE(other.LoadState(kProfile));
+    for (int i : {0, 1, 2, 3, 4, 5, 8, 9, 10})
+        EXPECT_EQ(values[i], other.metrics[i]) << i;
+    EXPECT_EQ(-1, other.metrics[6]);
+    EXPECT_EQ(-1, other.metrics[7]);
+    EXPECT_EQ(2, other.GetActivePage());
+    EXPECT_EQ(CString(_T("Renamed")), other.GetPage(1)->name);
+    EXPECT_EQ(CString(_T("Stored caption")), other.GetCaption());
+    other.DestroyWindow();
+
+    // A stored page index that names no page shows page 0.
+    *(int*)(bytes.data() + nBarPart + 36) = 5;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValue(HKEY_CURRENT_USER, CString(kProfile) + _T("UIXTasksPane-7"),
+                                              _T("Settings"), REG_BINARY, bytes.data(), (DWORD)bytes.size()));
+    CUIXTasksPane third;
+    Build(third);
+    third.SetActivePage(3);
+    ASSERT_TRUE(third.LoadState(kProfile));
+    EXPECT_EQ(0, third.GetActivePage());
+    third.DestroyWindow();
+}
+
+TEST_F(TasksNavigationTest, WithoutAWorkspaceNothingOfThePaneIsReadAndAFailedValueFailsTheSave)
+{
+    Build(pane);
+    pane.metrics[0] = 33;
+    pane.SetActivePage(3);
+    ASSERT_TRUE(pane.SaveState(kProfile));
+    CUIXTasksPane other;
+    Build(other);
+    EXPECT_TRUE(other.LoadState(kProfile));
+    EXPECT_EQ(-1, other.metrics[0]);
+    EXPECT_EQ(0, other.GetActivePage());
+    other.DestroyWindow();
+    // No key: FALSE before anything is read.
+    EXPECT_FALSE(other.LoadState(_T("Software\\UIXTests\\TasksPaneState\\Missing\\")));
+
+    Build(failing);
+    EXPECT_FALSE(failing.SaveState(kProfile, 9));
+}
+
+} // namespace

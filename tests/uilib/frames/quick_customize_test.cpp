@@ -1,0 +1,182 @@
+// The quick-customize pane of a library frame, opened for real two levels below the popup of a toolbar's customize
+// button: the toolbar's buttons by command name without separators or the chevron, -20 for commands 0 and -1,
+// the default buttons the toolbar no longer holds (not those still on it, nor a menu button whose own item
+// stands for the command), then a separator and the reset item; and the toolbar named by the pane's first item.
+#include "UIXCustomizeButton.h"
+#include "UIXCustomizeMenuButton.h"
+#include "UIXFrameWnd.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarMenuButton.h"
+#include "uilib_res.h"
+
+#include "frames_testing.h"
+#include "periphery_test_res.h"
+
+#include <vector>
+
+namespace {
+
+struct Item
+{
+    UINT id;
+    CString text;
+    int index;
+};
+
+// A frame the fixture owns (the platform's frame deletes itself with its window).
+class OwnedFrame : public CUIXFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
+
+class QuickCustomizeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.LoadFrame(IDR_TEST_PERIPHERY_FRAME, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+        ASSERT_TRUE(toolbar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE910));
+        toolbar.InsertButton(new CUIXToolbarButton(ID_TEST_CMD_CUT, 0, _T("Cut here")));
+        toolbar.InsertButton(new CUIXToolbarButton(ID_TEST_CMD_OPEN, 1));
+        CUIXToolbarButton* pSeparator = new CUIXToolbarButton;
+        pSeparator->Style = TBBS_SEPARATOR;
+        toolbar.InsertButton(pSeparator);
+        toolbar.InsertButton(new CUIXToolbarButton(0, 2, _T("Nothing")));
+        toolbar.EnableCustomizeButton(TRUE, 0, _T("Customize..."));
+
+        // The buttons it was made with: Cut (still there), Save (gone), New as a menu whose item is New.
+        toolbar.OrigButtons.AddTail(new CUIXToolbarButton(ID_TEST_CMD_CUT, 0, _T("Cut here")));
+        toolbar.OrigButtons.AddTail(new CUIXToolbarButton(ID_TEST_CMD_SAVE, 3));
+        CMenu menu;
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING, ID_TEST_CMD_NEW, _T("&New"));
+        toolbar.OrigButtons.AddTail(new CUIXToolbarMenuButton(ID_TEST_CMD_NEW, menu.GetSafeHmenu(), 4, _T("New")));
+    }
+    void TearDown() override
+    {
+        for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+            if (::IsWindow(*it))
+                ::DestroyWindow(*it);
+        toolbar.DestroyWindow();
+        frame.DestroyWindow();
+    }
+
+    // Opens a popup whose parent button is the given item, from a menu of one item with the given text.
+    CUIXPopupMenu* Open(CUIXToolbarMenuButton* pParentButton, LPCTSTR lpszItem, int nQuickCustomizeType = 0)
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        CMenu sub;
+        sub.CreatePopupMenu();
+        sub.AppendMenu(MF_STRING, ID_TEST_CMD_NEW, _T("placeholder"));
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), lpszItem);
+        CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+        pPopup->ParentButton = pParentButton;
+        pPopup->QuickCustomizeType = nQuickCustomizeType;
+        const int nOffset = 40 * (int)popups.size();
+        EXPECT_TRUE(pPopup->Create(&frame, 100 + nOffset, 100 + nOffset, menu.Detach(), FALSE, TRUE));
+        popups.push_back(pPopup->GetSafeHwnd());
+        return pPopup;
+    }
+
+    // Opens the container from the chevron, its "Add or Remove Buttons" submenu and the pane under that.
+    CUIXPopupMenu* OpenPane(LPCTSTR lpszFirstItem)
+    {
+        CString strAddRemove;
+        strAddRemove.LoadString(IDS_UIX_ADD_REMOVE_BUTTONS);
+        CCustomizeButton* pChevron = DYNAMIC_DOWNCAST(CCustomizeButton, toolbar.GetButton(toolbar.GetCount() - 1));
+        EXPECT_NE(nullptr, pChevron);
+        CUIXPopupMenu* pContainer = Open(pChevron, strAddRemove, 1);
+        CUIXPopupMenu* pAddRemove = Open((CUIXToolbarMenuButton*)pContainer->GetMenuBar()->GetButton(0), lpszFirstItem);
+        return Open((CUIXToolbarMenuButton*)pAddRemove->GetMenuBar()->GetButton(0), lpszFirstItem);
+    }
+
+    static std::vector<Item> Items(CUIXPopupMenu* pPane)
+    {
+        std::vector<Item> items;
+        CUIXPopupMenuBar* pBar = pPane->GetMenuBar();
+        for (int i = 0; i < pBar->GetCount(); i++) {
+            CUIXToolbarButton* pButton = pBar->GetButton(i);
+            CUIXCustomizeMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXCustomizeMenuButton, pButton);
+            if ((pButton->Style & TBBS_SEPARATOR) != 0)
+                items.push_back({0, _T("-"), -1});
+            else
+                items.push_back({pButton->CommandId, pButton->Text, pItem != NULL ? pItem->buttonIndex : -99});
+        }
+        return items;
+    }
+
+    OwnedFrame frame;
+    CUIXToolBar toolbar;
+    std::vector<HWND> popups;
+};
+
+TEST_F(QuickCustomizeTest, ThePaneListsTheButtonsTheMissingDefaultsAndTheResetItem)
+{
+    CUIXPopupMenu* pPane = OpenPane(_T("Standard"));
+    EXPECT_EQ(&toolbar, CUIXFrameImpl::quickCustomizeTarget);
+    EXPECT_EQ(0, pPane->QuickCustomizeType);
+    const std::vector<Item> items = Items(pPane);
+    const Item expected[] = {
+        {ID_TEST_CMD_CUT, _T("Cut here"), 0},
+        {ID_TEST_CMD_SAVE, _T("Save"), 1},
+        {ID_TEST_CMD_OPEN, _T("Open..."), 1},
+        {(UINT)-20, _T("Nothing"), 3},
+        {0, _T("-"), -1},
+        {(UINT)-20, _T("&Reset Toolbar"), ID_UIX_QUICK_CUSTOMIZE_RESET},
+    };
+    ASSERT_EQ(sizeof(expected) / sizeof(expected[0]), items.size());
+    for (size_t i = 0; i < items.size(); i++) {
+        EXPECT_EQ(expected[i].id, items[i].id) << "item " << i;
+        EXPECT_EQ(expected[i].text, items[i].text) << "item " << i;
+        EXPECT_EQ(expected[i].index, items[i].index) << "item " << i;
+    }
+    // The toolbar's own buttons are present and checked while visible; the missing default is not.
+    CUIXCustomizeMenuButton* pCut = DYNAMIC_DOWNCAST(CUIXCustomizeMenuButton, pPane->GetMenuBar()->GetButton(0));
+    CUIXCustomizeMenuButton* pSave = DYNAMIC_DOWNCAST(CUIXCustomizeMenuButton, pPane->GetMenuBar()->GetButton(1));
+    ASSERT_NE(nullptr, pCut);
+    ASSERT_NE(nullptr, pSave);
+    EXPECT_TRUE(pCut->exists);
+    EXPECT_TRUE(pCut->checked);
+    EXPECT_FALSE(pSave->exists);
+    EXPECT_FALSE(pSave->checked);
+    UINT uiListed = 0;
+    EXPECT_TRUE(CUIXFrameImpl::listedCommands.Lookup(ID_TEST_CMD_CUT, uiListed));
+    EXPECT_FALSE(CUIXFrameImpl::listedCommands.Lookup(ID_TEST_CMD_SAVE, uiListed));
+}
+
+TEST_F(QuickCustomizeTest, ThePaneFirstItemMayNameAnotherToolbar)
+{
+    CUIXToolBar other;
+    ASSERT_TRUE(other.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE911));
+    other.InsertButton(new CUIXToolbarButton(ID_TEST_CMD_SAVE, 0, _T("Save it")));
+    other.QuickCustomize = TRUE;
+    CString strId;
+    strId.Format(_T("%d"), 0xE911);
+    CUIXPopupMenu* pPane = OpenPane(strId);
+    EXPECT_EQ(&other, CUIXFrameImpl::quickCustomizeTarget);
+    const std::vector<Item> items = Items(pPane);
+    ASSERT_EQ(3u, items.size());
+    EXPECT_EQ(CString(_T("Save it")), items[0].text);
+    EXPECT_EQ(CString(_T("&Reset Toolbar")), items[2].text);
+
+    // A toolbar that does not allow quick customization is not taken.
+    other.QuickCustomize = FALSE;
+    OpenPane(strId);
+    EXPECT_EQ(&toolbar, CUIXFrameImpl::quickCustomizeTarget);
+    other.DestroyWindow();
+}
+
+TEST_F(QuickCustomizeTest, APopupOutsideTheChainIsLeftAlone)
+{
+    CUIXPopupMenu* pLone = Open(NULL, _T("Lone"));
+    CUIXFrameImpl::quickCustomizeTarget = NULL;
+    EXPECT_FALSE(frame.GetFrameImpl().IsCustomizePane(pLone));
+    EXPECT_EQ(1, pLone->GetMenuBar()->GetCount());
+    EXPECT_EQ(nullptr, CUIXFrameImpl::quickCustomizeTarget);
+}
+
+} // namespace

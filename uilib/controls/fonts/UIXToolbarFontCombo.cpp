@@ -72,7 +72,7 @@ void CUIXToolbarFontCombo::CopyFrom(const CUIXToolbarButton& src)
     pitchAndFamily = pSrc->pitchAndFamily;
 }
 
-CComboBox* CUIXToolbarFontCombo::CreateCombo(CWnd* pWndParent, const CRect& rect)
+CUIXComboBox* CUIXToolbarFontCombo::CreateCombo(CWnd* pWndParent, const CRect& rect)
 {
     CUIXFontComboBox* pCombo = new CUIXFontComboBox;
     if (!pCombo->Create(ComboStyle | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, rect, pWndParent, CommandId)) {

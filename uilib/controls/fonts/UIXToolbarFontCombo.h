@@ -20,7 +20,7 @@ public:
     // types, character set.
     virtual void Serialize(CArchive& ar) override;
     virtual void CopyFrom(const CUIXToolbarButton& src) override;
-    virtual CComboBox* CreateCombo(CWnd* pWndParent, const CRect& rect) override;
+    virtual CUIXComboBox* CreateCombo(CWnd* pWndParent, const CRect& rect) override;
     // FALSE when the font is not for this list (filtered out or listed already).
     virtual BOOL AddFont(ENUMLOGFONT* pelf, int nType, LPCTSTR lpszScript);
 

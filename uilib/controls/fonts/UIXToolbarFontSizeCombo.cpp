@@ -4,7 +4,7 @@
 
 IMPLEMENT_SERIAL(CUIXToolbarFontSizeCombo, CUIXToolbarComboBoxButton, 1)
 
-CComboBox* CUIXToolbarFontSizeCombo::CreateCombo(CWnd* pWndParent, const CRect& rect)
+CUIXComboBox* CUIXToolbarFontSizeCombo::CreateCombo(CWnd* pWndParent, const CRect& rect)
 {
     CUIXFontComboBox* pCombo = new CUIXFontComboBox;
     if (!pCombo->Create(ComboStyle, rect, pWndParent, CommandId)) {

@@ -14,7 +14,7 @@ public:
     }
     virtual ~CUIXToolbarFontSizeCombo() {}
 
-    virtual CComboBox* CreateCombo(CWnd* pWndParent, const CRect& rect) override;
+    virtual CUIXComboBox* CreateCombo(CWnd* pWndParent, const CRect& rect) override;
 
     int logPixelsY;
     int twipsLast;

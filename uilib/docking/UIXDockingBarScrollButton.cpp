@@ -1,7 +1,5 @@
 #include "UIXDockingBarScrollButton.h"
 
-#include "UIXVisualManager.h"
-
 CUIXDockingBarScrollButton::CUIXDockingBarScrollButton(UINT nHit) : CUIXCaptionButton(nHit, FALSE), rect(0, 0, 0, 0)
 {
 }
@@ -20,10 +18,4 @@ int CUIXDockingBarScrollButton::GetIconID(BOOL /*bHorz*/, BOOL /*bMaximized*/) c
     default:
         return -1;
     }
-}
-
-void CUIXDockingBarScrollButton::OnDraw(CDC* pDC)
-{
-    if (!hidden && !rect.IsRectEmpty())
-        CUIXVisualManager::GetInstance()->OnDrawDockingBarScrollButton(pDC, this);
 }

@@ -12,7 +12,6 @@ public:
 
     virtual CRect GetRect() const override { return rect; }
     virtual int GetIconID(BOOL bHorz, BOOL bMaximized) const override;
-    void OnDraw(CDC* pDC);
 
     CRect rect;
 };

@@ -53,7 +53,8 @@ BOOL CUIXDialogBar::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd, UINT nID,
                            DWORD dwControlBarStyle)
 {
     SetDialogTemplate(lpszTemplateName);
-    return CreateEx(0, NULL, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, dwControlBarStyle);
+    return CUIXDockingControlBar::CreateEx(0, NULL, pParentWnd, CRect(0, 0, 0, 0), FALSE, nID, dwStyle,
+                                           UIX_CBRS_REGULAR_TABS, dwControlBarStyle, NULL);
 }
 
 BOOL CUIXDialogBar::SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo)

@@ -133,7 +133,7 @@ TEST_F(FontComboTest, ToolbarComboArchiveKeepsTheFiltersAndTheSelection)
     EXPECT_EQ(180, pCombo->Width);
     EXPECT_EQ(stored.GetCount(), pCombo->GetCount());
     EXPECT_EQ(2, pCombo->SelIndex);
-    EXPECT_EQ(CString(stored.GetItem(2)), pCombo->EditText);
+    EXPECT_EQ(stored.EditText, pCombo->EditText);
     delete pLoaded;
 }
 

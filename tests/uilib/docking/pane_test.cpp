@@ -5,6 +5,7 @@
 
 #include "UIXBaseTabWnd.h"
 #include "UIXCaptionButton.h"
+#include "UIXDockingBarScrollButton.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"

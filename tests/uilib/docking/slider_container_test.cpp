@@ -435,7 +435,7 @@ TEST_F(SliderFixture, DockingAtTheBottomOfAPaneSplitsItAndListsTheNewPaneAfter)
         CUIXSlider* pSlider = (CUIXSlider*)pManager->GetSliderList().GetHead();
         EXPECT_EQ(CRect(0, 296 - c.expected, 200, 300 - c.expected), InFrame(pSlider));
         EXPECT_TRUE(pSlider->IsHorizontal());
-        EXPECT_EQ((std::vector<UINT>{target.GetDlgCtrlID(), pane.GetDlgCtrlID()}), PaneIDs(pManager));
+        EXPECT_EQ((std::vector<UINT>{(UINT)target.GetDlgCtrlID(), (UINT)pane.GetDlgCtrlID()}), PaneIDs(pManager));
         target.ShowWindow(SW_HIDE);
         pane.ShowWindow(SW_HIDE);
     }

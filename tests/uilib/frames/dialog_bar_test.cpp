@@ -93,7 +93,7 @@ TEST_F(DialogBarTest, NarrowerThanItsContentItShowsScrollButtonsAtTheEndsItCanSc
     CRect rectWindow, rectClient;
     bar.GetWindowRect(rectWindow);
     bar.GetClientRect(rectClient);
-    EXPECT_EQ(rectWindow.Width() - CUIXDockingControlBar::GetCaptionButtonSize(), rectClient.Width());
+    EXPECT_EQ(rectWindow.Width() - CUIXDockingControlBar::GetScrollButtonSize(), rectClient.Width());
 
     bar.ScrollContent(0xFF01);
     bar.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
@@ -107,7 +107,7 @@ TEST_F(DialogBarTest, ScrollCommandsMoveEveryChildAndTheStartBringsThemHome)
     const CPoint range = bar.scrollRange;
     ASSERT_GT(range.x, 60);
     ASSERT_GT(range.y, 60);
-    const int b = CUIXDockingControlBar::GetCaptionButtonSize();
+    const int b = CUIXDockingControlBar::GetScrollButtonSize();
     CRect rectClient;
     bar.GetClientRect(rectClient);
     const int w = rectClient.Width(), h = rectClient.Height();
@@ -151,7 +151,7 @@ TEST_F(DialogBarTest, ScrollButtonsScrollWhenPressedAndGoToTheEndOnADoubleClick)
     ASSERT_EQ((LRESULT)UIX_HTSCROLLRIGHT, bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)));
 
     DispatchAsLoop(bar.m_hWnd, WM_NCLBUTTONDOWN, UIX_HTSCROLLRIGHT, MAKELPARAM(pt.x, pt.y));
-    EXPECT_EQ(5 + CUIXDockingControlBar::GetCaptionButtonSize(), bar.scrollPosition.x);
+    EXPECT_EQ(5 + CUIXDockingControlBar::GetScrollButtonSize(), bar.scrollPosition.x);
     DispatchAsLoop(bar.m_hWnd, WM_NCLBUTTONDBLCLK, UIX_HTSCROLLRIGHT, MAKELPARAM(pt.x, pt.y));
     EXPECT_EQ(bar.scrollRange.x, bar.scrollPosition.x);
     ExpectChildrenAtScroll();
@@ -187,7 +187,7 @@ TEST_F(DialogBarTest, ARightToLeftBarNeverScrollsSideways)
 TEST_F(DialogBarTest, ARangeNoLargerThanOneCaptionButtonIsNone)
 {
     Make(CSize(900, 900));
-    const int b = CUIXDockingControlBar::GetCaptionButtonSize();
+    const int b = CUIXDockingControlBar::GetScrollButtonSize();
     CRect rectWindow, rectClient;
     bar.GetWindowRect(rectWindow);
     bar.GetClientRect(rectClient);
@@ -242,7 +242,7 @@ TEST_F(DialogBarTest, PanningScrollsALineOrReportsTheOverPan)
 
     // The finger moving up shows what lies below.
     EXPECT_TRUE(bar.OnGestureEventPan(CPoint(40, 60), CPoint(40, 40), overPan));
-    EXPECT_EQ(5 + CUIXDockingControlBar::GetCaptionButtonSize(), bar.scrollPosition.y);
+    EXPECT_EQ(5 + CUIXDockingControlBar::GetScrollButtonSize(), bar.scrollPosition.y);
     EXPECT_EQ(CSize(0, 0), overPan);
     ExpectChildrenAtScroll();
 

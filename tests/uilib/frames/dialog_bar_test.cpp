@@ -57,7 +57,7 @@ protected:
             EXPECT_EQ(templatePlace[id] - CSize(bar.scrollPosition), ChildPlace(id)) << "child " << id;
     }
 
-    BOOL ButtonShown(UINT nHit) { return !bar.GetScrollButton(nHit)->hidden; }
+    BOOL ButtonShown(UINT nHit) { return !bar.GetScrollButton((int)(nHit - UIX_HTSCROLLUP))->hidden; }
 
     CWnd host;
     CUIXDialogBar bar;

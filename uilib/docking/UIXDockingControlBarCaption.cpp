@@ -386,8 +386,9 @@ int CUIXDockingControlBar::HitTest(CPoint point, BOOL bDetectCaption)
     GetWindowRect(rectWindow);
     if (!rectWindow.PtInRect(point))
         return 0;
+    // A pane outside any dock manager (a dialog bar in a plain frame) still answers for its buttons.
     CUIXDockManager* pDockManager = CUIXGlobalUtils::FindDockManager(GetDockSiteFrameWnd());
-    if (pDockManager != NULL && !pDockManager->m_bUpdateLocked) {
+    if (pDockManager == NULL || !pDockManager->m_bUpdateLocked) {
         if (CUIXCaptionButton* pButton = FindCaptionButton(point))
             return (int)pButton->GetHitCode();
     }

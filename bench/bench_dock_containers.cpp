@@ -7,6 +7,7 @@
 //                 of both halves laid out again (goal: 5 ms at most)
 //   9. dockpane   one more pane docked beside a pane of the deepest level, with the layout that follows
 //                 (goal: 10 ms at most)
+#include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXBarContainerManager.h"
@@ -31,26 +32,12 @@ public:
     void PostNcDestroy() override {}
 };
 
-class CContainerBenchFrame : public CUIXFrameWnd
-{
-public:
-    CUIXDockManager& Docking() { return m_dockManager; }
-    void PostNcDestroy() override {}
-};
-
 class ContainerBench
 {
 public:
     ContainerBench()
     {
-        frame.Create(NULL, _T("Containers"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300));
-        CRect rectWindow, rectClient;
-        frame.GetWindowRect(rectWindow);
-        frame.GetClientRect(rectClient);
-        m_frameSize = CSize(rectWindow.Width() - rectClient.Width() + kContainerClient.cx,
-                            rectWindow.Height() - rectClient.Height() + kContainerClient.cy);
-        frame.SetWindowPos(NULL, 0, 0, m_frameSize.cx, m_frameSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-        frame.EnableDocking(CBRS_ALIGN_ANY);
+        m_frameSize = frame.CreateWithClient(_T("Containers"), kContainerClient);
 
         CContainerBenchPane* pFirst = NewPane(CSize(800, 1000));
         pFirst->DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE);
@@ -125,7 +112,7 @@ private:
         return pPane;
     }
 
-    CContainerBenchFrame frame;
+    CBenchDockFrame frame;
     std::vector<std::unique_ptr<CContainerBenchPane>> panes;
     CContainerBenchPane* deepest = NULL;
     CUIXSlider* firstInner = NULL;

@@ -17,6 +17,7 @@
 //                 most)
 //   5, 6          floating frames (bench_mini_frame.cpp)
 //   7, 8, 9       docking panes in a container tree (bench_dock_containers.cpp)
+#include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXControlBar.h"
@@ -61,26 +62,12 @@ private:
     CSize m_size;
 };
 
-class CBenchFrame : public CUIXFrameWnd
-{
-public:
-    CUIXDockManager& Docking() { return m_dockManager; }
-    void PostNcDestroy() override {}
-};
-
 class Bench
 {
 public:
     Bench()
     {
-        frame.Create(NULL, _T("Docking"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300));
-        CRect rectWindow, rectClient;
-        frame.GetWindowRect(rectWindow);
-        frame.GetClientRect(rectClient);
-        m_frameSize = CSize(rectWindow.Width() - rectClient.Width() + kClient.cx,
-                            rectWindow.Height() - rectClient.Height() + kClient.cy);
-        frame.SetWindowPos(NULL, 0, 0, m_frameSize.cx, m_frameSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-        frame.EnableDocking(CBRS_ALIGN_ANY);
+        m_frameSize = frame.CreateWithClient(_T("Docking"), kClient);
 
         const DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
         for (int i = 0; i < kToolbars; i++) {
@@ -203,9 +190,9 @@ public:
         return ms;
     }
 
-    CBenchFrame frame;
+    CBenchDockFrame frame;
     std::vector<std::unique_ptr<CBenchBar>> bars;
-    CBenchFrame dragFrame;
+    CBenchDockFrame dragFrame;
     std::vector<std::unique_ptr<CBenchBar>> dragBars;
     // Under Wine every cursor read and every monitor query is a round trip to the X server, which the figures of
     // parts 3 and 4 include: what 1,000 of each cost here (ms).

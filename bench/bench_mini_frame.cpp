@@ -5,6 +5,7 @@
 //                 message loop would (the frame's position, the docking decision and the hover timer; nothing is
 //                 painted) (goal: 1 ms a move on average, 500 ms in all)
 //   6. float      a docked toolbar floated into a new mini frame and shown (goal: 10 ms at most)
+#include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "UIXControlBar.h"
 #include "UIXDockBar.h"
@@ -38,13 +39,6 @@ class CMiniBenchPane : public CUIXDockingControlBar
 {
 public:
     CSize CalcFixedLayout(BOOL, BOOL) override { return CSize(180, 140); }
-};
-
-class CMiniBenchFrame : public CUIXFrameWnd
-{
-public:
-    CUIXDockManager& Docking() { return m_dockManager; }
-    void PostNcDestroy() override {}
 };
 
 class MiniFrameBench
@@ -131,7 +125,7 @@ public:
     }
 
 private:
-    CMiniBenchFrame frame;
+    CBenchDockFrame frame;
     CRect client;
     std::vector<std::unique_ptr<CMiniBenchBar>> toolBars;
     std::vector<std::unique_ptr<CMiniBenchPane>> panes;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "BenchParts.h"
+#include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
 #include "UIXGridCache.h"
 #include "UIXGridCtrl.h"
@@ -31,38 +32,6 @@ namespace {
 const int kCacheColumns = 10;
 const int kCacheRows = 1000000;
 const int kCacheRandomReads = 10000;
-
-// The committed private memory of the process.
-SIZE_T CachePrivateBytes()
-{
-    SIZE_T nBytes = 0;
-    MEMORY_BASIC_INFORMATION info;
-    for (const BYTE* p = NULL; ::VirtualQuery(p, &info, sizeof(info)) == sizeof(info);
-         p = (const BYTE*)info.BaseAddress + info.RegionSize) {
-        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE)
-            nBytes += info.RegionSize;
-    }
-    return nBytes;
-}
-
-// The owner of the virtual grid: every cell's text is made from its row and column.
-class CCacheBenchOwner : public CWnd
-{
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != WM_NOTIFY || (int)((NMHDR*)lParam)->code != CUIXGridCtrl::kNotifyGetVirtualData)
-            return CWnd::WindowProc(message, wParam, lParam);
-        UIX_GRID_DISPINFO* pInfo = (UIX_GRID_DISPINFO*)lParam;
-        if (pInfo->nColumn >= 0) {
-            wchar_t szText[11];
-            swprintf(szText, 11, L"r%06dc%02d", pInfo->nRow % 1000000, pInfo->nColumn);
-            V_VT(&pInfo->value) = VT_BSTR;
-            V_BSTR(&pInfo->value) = ::SysAllocString(szText);
-        }
-        return TRUE;
-    }
-};
 
 // The rows the cache holds now, over all its pages.
 int CachedRowCount(const CUIXGridCache& cache)
@@ -113,7 +82,7 @@ CacheFigures RunCacheRound(CUIXGridCtrl& grid, unsigned nSeed)
     // Random rows all over the grid.
     std::mt19937 random(nSeed);
     std::uniform_int_distribution<int> anyRow(0, kCacheRows - 1);
-    const SIZE_T nBefore = CachePrivateBytes();
+    const SIZE_T nBefore = PrivateBytes();
     Stopwatch randomWatch;
     for (int n = 0; n < kCacheRandomReads; n++) {
         pSink = grid.GetVirtualRow(anyRow(random));
@@ -121,7 +90,7 @@ CacheFigures RunCacheRound(CUIXGridCtrl& grid, unsigned nSeed)
             figures.maxRows = std::max(figures.maxRows, CachedRowCount(cache));
     }
     figures.randomUs = randomWatch.Seconds() * 1e6 / kCacheRandomReads;
-    const SIZE_T nAfter = CachePrivateBytes();
+    const SIZE_T nAfter = PrivateBytes();
     figures.growthMb = (double)(nAfter - std::min(nAfter, nBefore)) / (1024.0 * 1024.0);
     (void)pSink;
     return figures;
@@ -129,7 +98,7 @@ CacheFigures RunCacheRound(CUIXGridCtrl& grid, unsigned nSeed)
 
 void PartRowCache(int nRounds)
 {
-    CCacheBenchOwner owner;
+    CVirtualGridOwner owner;
     owner.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid_cache"), WS_POPUP, CRect(0, 0, 800, 600), NULL, 0);
     CUIXGridCtrl grid;
     if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &owner, 1)) {

@@ -51,8 +51,9 @@ TEST(HeaderDropMarker, OnlyTheTwoArrowsAreLeftOfTheWindow)
     Canvas canvas(9, h + 18, RGB(0, 0, 255));
     pMarker->SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc.GetSafeHdc());
     for (const Case& c : cases) {
-        if (c.inside && c.point.y < h + 18)
-            EXPECT_EQ(RGB(255, 0, 0), canvas.At(c.point.x, c.point.y)) << c.point.x << "," << c.point.y;
+        if (!c.inside)
+            continue;
+        EXPECT_EQ(RGB(255, 0, 0), canvas.At(c.point.x, c.point.y)) << c.point.x << "," << c.point.y;
     }
 
     // Shown centred on the point, without taking the activation.

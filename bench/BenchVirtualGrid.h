@@ -1,6 +1,8 @@
 // What the grid benchmarks share:
 //   PrivateBytes         - the committed private memory of the process: its heaps and every other allocation
-//   CVirtualGridOwner    - the owner of a grid in virtual mode: every cell's text is made from its row and column
+//   CVirtualGridOwner    - the owner of a grid in virtual mode: every cell's text is made from its row and column;
+//                          CreateGrid makes its top-level window and, over its client area, a grid of columns
+//                          "Column 0", "Column 1", ... 90 pixels wide in virtual mode, laid out
 #pragma once
 #include <afxwin.h>
 
@@ -35,5 +37,26 @@ protected:
             V_BSTR(&pInfo->value) = ::SysAllocString(szText);
         }
         return TRUE;
+    }
+
+public:
+    bool CreateGrid(CUIXGridCtrl& grid, LPCTSTR lpszTitle, DWORD dwStyle, const CRect& rect, int nRows,
+                    int nColumns)
+    {
+        if (!CreateEx(0, AfxRegisterWndClass(0), lpszTitle, dwStyle, rect, NULL, 0))
+            return false;
+        CRect rectClient;
+        GetClientRect(rectClient);
+        if (!grid.Create(WS_CHILD | WS_VISIBLE, rectClient, this, 1))
+            return false;
+        for (int i = 0; i < nColumns; i++) {
+            CString strName;
+            strName.Format(_T("Column %d"), i);
+            grid.InsertColumn(i, strName, 90);
+        }
+        grid.virtualMode = TRUE;
+        grid.virtualRowCount = nRows;
+        grid.AdjustLayout();
+        return true;
     }
 };

@@ -800,22 +800,11 @@ void PartVirtual(int nRounds)
 {
     const int nRows = 1000000;
     CVirtualGridOwner frameWnd;
-    frameWnd.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, NULL, 0);
     CUIXGridCtrl grid;
-    CRect rect;
-    frameWnd.GetClientRect(rect);
-    if (!grid.Create(WS_CHILD | WS_VISIBLE, rect, &frameWnd, 1)) {
+    if (!frameWnd.CreateGrid(grid, _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, nRows, kColumns)) {
         printf("d. virtual mode: the grid window could not be created\n");
         return;
     }
-    for (int i = 0; i < kColumns; i++) {
-        CString strName;
-        strName.Format(_T("Column %d"), i);
-        grid.InsertColumn(i, strName, 90);
-    }
-    grid.virtualMode = TRUE;
-    grid.virtualRowCount = nRows;
-    grid.AdjustLayout();
     grid.UpdateWindow();
     const SIZE_T nBefore = PrivateBytes();
     const int nTotal = grid.rowHeight * nRows;

@@ -99,20 +99,11 @@ CacheFigures RunCacheRound(CUIXGridCtrl& grid, unsigned nSeed)
 void PartRowCache(int nRounds)
 {
     CVirtualGridOwner owner;
-    owner.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid_cache"), WS_POPUP, CRect(0, 0, 800, 600), NULL, 0);
     CUIXGridCtrl grid;
-    if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &owner, 1)) {
+    if (!owner.CreateGrid(grid, _T("bench_grid_cache"), WS_POPUP, CRect(0, 0, 800, 600), kCacheRows, kCacheColumns)) {
         printf("1. row cache: the grid window could not be created\n");
         return;
     }
-    for (int i = 0; i < kCacheColumns; i++) {
-        CString strName;
-        strName.Format(_T("Column %d"), i);
-        grid.InsertColumn(i, strName, 90);
-    }
-    grid.virtualMode = TRUE;
-    grid.virtualRowCount = kCacheRows;
-    grid.AdjustLayout();
     CacheFigures best = {1e9, 1e9, 1e9, 0, 0};
     for (int r = 0; r < nRounds; r++) {
         const CacheFigures round = RunCacheRound(grid, 7919u + (unsigned)r);

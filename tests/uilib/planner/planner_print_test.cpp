@@ -267,7 +267,7 @@ TEST_F(DayPrint, TimesPrintOnlyOffSlotBoundariesAndTheBarMarksTheExactStart)
     const COLORREF kDuration = RGB(255, 0, 0);
     CUIXAppointment* pWhole = Add(Day(2024, 6, 5, 9), Day(2024, 6, 5, 10), FALSE, _T("whole"));
     CUIXAppointment* pQuarter = Add(Day(2024, 6, 5, 13, 15), Day(2024, 6, 5, 14), FALSE, _T("quarter"));
-    CUIXAppointment* pZero = Add(Day(2024, 6, 5, 17), Day(2024, 6, 5, 17), FALSE, _T("zero"));
+    CUIXAppointment* pZero = Add(Day(2024, 6, 5, 17, 20), Day(2024, 6, 5, 17, 20), FALSE, _T("zero"));
     CUIXAppointment* pSeconds = Add(Day(2024, 6, 5, 19, 0, 10), Day(2024, 6, 5, 19, 0, 40), FALSE, _T("seconds"));
     for (CUIXAppointment* pApp : {pWhole, pQuarter, pZero, pSeconds})
         pApp->SetDurationColor(kDuration);
@@ -277,7 +277,7 @@ TEST_F(DayPrint, TimesPrintOnlyOffSlotBoundariesAndTheBarMarksTheExactStart)
     const int H = pDay->GetRowHeight();
 
     EXPECT_EQ((std::vector<CString>{PrintTime(Day(2024, 6, 5, 13, 15)) + _T("-") + PrintTime(Day(2024, 6, 5, 14)),
-                                    PrintTime(Day(2024, 6, 5, 17))}),
+                                    PrintTime(Day(2024, 6, 5, 17, 20))}),
               [&] {
                   std::vector<CString> times;
                   for (const CString& text : job.Texts(DT_NOPREFIX))
@@ -292,7 +292,7 @@ TEST_F(DayPrint, TimesPrintOnlyOffSlotBoundariesAndTheBarMarksTheExactStart)
     EXPECT_EQ(kDuration, job.canvas.At(xBar, rectQuarter.top + H / 4 + 1));
     EXPECT_EQ(kDuration, job.canvas.At(xBar, rectQuarter.bottom - 2));
 
-    // A zero-length appointment: one slot high, a triangle at the top of its bar.
+    // A zero-length appointment: one slot high, its start time alone, a triangle at the top of its bar.
     const CRect rectZero = pZero->GetPrintRect();
     EXPECT_EQ(H, rectZero.Height());
     EXPECT_EQ(kDuration, job.canvas.At(rectZero.left + 4, rectZero.top + 1));

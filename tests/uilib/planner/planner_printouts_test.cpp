@@ -1,6 +1,7 @@
 // The week, month and dual printouts and the printout each view gets: week starts whatever the locale, the
 // split weekend cell, whole appointment lines, header texts, the month's interval, columns and captions, long
 // appointments kept on their line, the week bar, and the dual page's halves.
+#include "UIXAppointmentMultiStorage.h"
 #include "planner_print_testing.h"
 
 #include <set>
@@ -162,7 +163,8 @@ TEST_F(MonthPrint, ACompressedWeekendMakesSixColumnsAndOtherMonthsGetDarkerCapti
     CUIXPlannerPrintMonth* pMonth = job.As<CUIXPlannerPrintMonth>();
     ASSERT_TRUE(pMonth != NULL);
     ASSERT_TRUE(pMonth->IsCompressWeekend());
-    EXPECT_EQ(Text(Day(2024, 5, 27)), Text(pMonth->GetDateStart()));
+    // The month view shows five weeks from the week of its date.
+    EXPECT_EQ(Text(Day(2024, 6, 10)), Text(pMonth->GetDateStart()));
     ASSERT_EQ(35, pMonth->GetDayRectCount());
     std::set<int> lefts;
     for (int i = 0; i < 7; i++)
@@ -175,20 +177,22 @@ TEST_F(MonthPrint, ACompressedWeekendMakesSixColumnsAndOtherMonthsGetDarkerCapti
     EXPECT_EQ(rectSaturday.bottom + 1, rectSunday.top);
 
     const std::vector<CString> header = job.Texts(DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-    ASSERT_GE(header.size(), 6u);
-    EXPECT_EQ(CString(_T("Sat/Sun")), header[5]);
+    ASSERT_EQ(6u, header.size());
     EXPECT_EQ(CString(_T("Monday")), header[0]);
+    EXPECT_EQ(CString(_T("Sat/Sun")), header[5]);
 
-    // 27 May lies outside June: the darker caption; 3 June the regular grey.
-    const CRect& rectMay = pMonth->GetDayRect(0);
-    const CRect& rectJune = pMonth->GetDayRect(7);
-    EXPECT_EQ(kPrintDarkGray, job.canvas.At(rectMay.left + 3, rectMay.top + 3));
+    // 1 July lies outside June: the darker caption; 10 June the regular grey.
+    const CRect& rectJune = pMonth->GetDayRect(0);
+    const CRect& rectJuly = pMonth->GetDayRect(21);
     EXPECT_EQ(kPrintGray, job.canvas.At(rectJune.left + 3, rectJune.top + 3));
-    // The first cell and the first of June name the month.
+    EXPECT_EQ(kPrintDarkGray, job.canvas.At(rectJuly.left + 3, rectJuly.top + 3));
+    // The first cell and the first of July name the month.
     const std::vector<CString> captions = job.Texts(DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-    EXPECT_EQ(CString(_T("May 27")), captions[0]);
-    EXPECT_EQ(CString(_T("June 1")), captions[5]);
-    EXPECT_EQ(CString(_T("2")), captions[6]);
+    ASSERT_EQ(35u, captions.size());
+    EXPECT_EQ(CString(_T("June 10")), captions[0]);
+    EXPECT_EQ(CString(_T("15")), captions[5]);
+    EXPECT_EQ(CString(_T("16")), captions[6]);
+    EXPECT_EQ(CString(_T("July 1")), captions[21]);
 }
 
 TEST_F(MonthPrint, ALongAppointmentKeepsItsLineAndSplitsAtTheCompressedSaturday)
@@ -297,7 +301,11 @@ TEST_F(DualPrint, EachViewGetsItsPrintout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.days);
+        // Only a planner of resources shows the multi-resource view.
+        if (c.type == CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MULTI)
+            Make(RUNTIME_CLASS(CUIXAppointmentMultiStorage));
         planner->SetType(c.type);
+        ASSERT_EQ(c.type, planner->GetType());
         if (c.type == CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY)
             planner->SetDateInterval(Day(2024, 6, 5), Day(2024, 6, 4 + c.days));
         PrintJob job(*planner, 96, kPage);

@@ -24,6 +24,25 @@ BOOL IsRoleChildAccepted(const VARIANT& varChild)
 {
     return varChild.vt == VT_I4 || varChild.lVal == 0;
 }
+
+// Name, value and description share one pattern: the view's text for the control itself, the first selected
+// appointment's for any other child id, S_FALSE for an empty text.
+HRESULT AnswerPlannerText(const CUIXPlannerManagerCtrl& planner, const VARIANT& varChild, BSTR* pszOut,
+                          CString (CUIXPlannerView::*pfnView)() const, CString (CUIXAppointment::*pfnApp)() const)
+{
+    if (pszOut == NULL)
+        return E_INVALIDARG;
+    *pszOut = NULL;
+    const CUIXPlannerView* pView = planner.GetCurrentView();
+    if (pView == NULL)
+        return S_FALSE;
+    CString strText;
+    if (IsSelfChild(varChild))
+        strText = (pView->*pfnView)();
+    else if (const CUIXAppointment* pApp = planner.GetFirstSelectedAppointment())
+        strText = (pApp->*pfnApp)();
+    return AnswerPlannerText(strText, pszOut);
+}
 } // namespace
 
 HRESULT CUIXPlannerManagerCtrl::get_accChildCount(long* pcountChildren)
@@ -44,53 +63,32 @@ HRESULT CUIXPlannerManagerCtrl::get_accChild(VARIANT /*varChild*/, IDispatch** p
     return S_OK;
 }
 
+
 HRESULT CUIXPlannerManagerCtrl::get_accName(VARIANT varChild, BSTR* pszName)
 {
-    if (pszName == NULL)
-        return E_INVALIDARG;
-    *pszName = NULL;
-    if (m_pCurrentView == NULL)
-        return S_FALSE;
-    CString strName;
-    if (IsSelfChild(varChild)) {
-        strName = _T("Calendar");
-        const CString strView = m_pCurrentView->GetAccName();
-        if (!strView.IsEmpty())
-            strName += _T(" - ") + strView;
-    } else if (const CUIXAppointment* pApp = GetFirstSelectedAppointment()) {
-        strName = pApp->GetAccName();
+    const HRESULT hr = AnswerPlannerText(*this, varChild, pszName, &CUIXPlannerView::GetAccName,
+                                         &CUIXAppointment::GetAccName);
+    if (pszName == NULL || m_pCurrentView == NULL || !IsSelfChild(varChild))
+        return hr;
+    // The control is the calendar, followed by its view's name when it has one.
+    CString strName = _T("Calendar");
+    if (*pszName != NULL) {
+        strName += _T(" - ") + CString(*pszName);
+        ::SysFreeString(*pszName);
     }
-    return AnswerPlannerText(strName, pszName);
+    *pszName = strName.AllocSysString();
+    return S_OK;
 }
 
 HRESULT CUIXPlannerManagerCtrl::get_accValue(VARIANT varChild, BSTR* pszValue)
 {
-    if (pszValue == NULL)
-        return E_INVALIDARG;
-    *pszValue = NULL;
-    if (m_pCurrentView == NULL)
-        return S_FALSE;
-    CString strValue;
-    if (IsSelfChild(varChild))
-        strValue = m_pCurrentView->GetAccValue();
-    else if (const CUIXAppointment* pApp = GetFirstSelectedAppointment())
-        strValue = pApp->GetAccValue();
-    return AnswerPlannerText(strValue, pszValue);
+    return AnswerPlannerText(*this, varChild, pszValue, &CUIXPlannerView::GetAccValue, &CUIXAppointment::GetAccValue);
 }
 
 HRESULT CUIXPlannerManagerCtrl::get_accDescription(VARIANT varChild, BSTR* pszDescription)
 {
-    if (pszDescription == NULL)
-        return E_INVALIDARG;
-    *pszDescription = NULL;
-    if (m_pCurrentView == NULL)
-        return S_FALSE;
-    CString strDescription;
-    if (IsSelfChild(varChild))
-        strDescription = m_pCurrentView->GetAccDescription();
-    else if (const CUIXAppointment* pApp = GetFirstSelectedAppointment())
-        strDescription = pApp->GetAccDescription();
-    return AnswerPlannerText(strDescription, pszDescription);
+    return AnswerPlannerText(*this, varChild, pszDescription, &CUIXPlannerView::GetAccDescription,
+                             &CUIXAppointment::GetAccDescription);
 }
 
 HRESULT CUIXPlannerManagerCtrl::get_accRole(VARIANT varChild, VARIANT* pvarRole)

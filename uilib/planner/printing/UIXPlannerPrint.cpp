@@ -220,6 +220,17 @@ void CUIXPlannerPrint::GetCaptionFormatStrings(CStringArray& /*arFormats*/)
 {
 }
 
+BOOL CUIXPlannerPrint::GetTwoLineCaptionFormats(CStringArray& arFormats) const
+{
+    arFormats.RemoveAll();
+    if ((m_dwDrawFlags & kPrintTwoLineCaptions) == 0)
+        return FALSE;
+    arFormats.Add(_T("d\ndddd"));
+    arFormats.Add(_T("d\nddd"));
+    arFormats.Add(_T("d"));
+    return TRUE;
+}
+
 CString CUIXPlannerPrint::GetPageHeaderText()
 {
     return CString();
@@ -353,15 +364,18 @@ void CUIXPlannerPrint::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     OnDrawPageFooter(pDC);
 }
 
+void CUIXPlannerPrint::DrawPageHeaderBox(CDC* pDC)
+{
+    CUIXPrintSelect brush(pDC, &m_brGray);
+    CUIXPrintSelect pen(pDC, &m_penBlack);
+    pDC->Rectangle(m_rectPageHeader);
+}
+
 void CUIXPlannerPrint::OnDrawPageHeader(CDC* pDC)
 {
     if (m_rectPageHeader.IsRectEmpty())
         return;
-    {
-        CUIXPrintSelect brush(pDC, &m_brGray);
-        CUIXPrintSelect pen(pDC, &m_penBlack);
-        pDC->Rectangle(m_rectPageHeader);
-    }
+    DrawPageHeaderBox(pDC);
     const CString strText = GetPageHeaderText();
     if (!strText.IsEmpty()) {
         const int nOldMode = pDC->SetBkMode(TRANSPARENT);
@@ -468,6 +482,13 @@ void CUIXPlannerPrint::DrawCaption(CDC* pDC, const CRect& rect, const CString& s
 
 /////////////////////////////////////////////////////////////////////////////
 // The appointment painter of the week, month and dual printouts
+
+void CUIXPlannerPrint::DrawOutline(CDC* pDC, const CRect& rect, CPen* pPen)
+{
+    CUIXPrintSelect brush(pDC, CBrush::FromHandle((HBRUSH)::GetStockObject(NULL_BRUSH)));
+    CUIXPrintSelect pen(pDC, pPen);
+    pDC->Rectangle(rect);
+}
 
 void CUIXPlannerPrint::DrawLongBorder(CDC* pDC, const CRect& rect, int nBorder)
 {

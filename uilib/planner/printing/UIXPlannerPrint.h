@@ -125,6 +125,13 @@ protected:
     static void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2);
     // Four sides of a rectangle as lines with the current pen (a long appointment's open or closed ends).
     void DrawLongBorder(CDC* pDC, const CRect& rect, int nBorder);
+    // The page header's grey box with its black frame.
+    void DrawPageHeaderBox(CDC* pDC);
+    // The outline of a rectangle in the pen, not filled.
+    static void DrawOutline(CDC* pDC, const CRect& rect, CPen* pPen);
+    // With the two-part caption flag, the pictures "d\ndddd", "d\nddd" and "d" (answers TRUE); the list is
+    // emptied first either way.
+    BOOL GetTwoLineCaptionFormats(CStringArray& arFormats) const;
     // A copy of a font with its height multiplied by nNum / nDen and the given weight (0 keeps it).
     static void MakeScaledFont(CFont& fontDest, CFont& fontSource, int nNum, int nDen, LONG lWeight);
 

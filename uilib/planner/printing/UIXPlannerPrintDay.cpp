@@ -42,13 +42,8 @@ void CUIXPlannerPrintDay::CalculateDates(const COleDateTime& date)
 
 void CUIXPlannerPrintDay::GetCaptionFormatStrings(CStringArray& arFormats)
 {
-    arFormats.RemoveAll();
-    if (m_dwDrawFlags & CUIXPlannerView::kDrawTwoLineCaptions) {
-        arFormats.Add(_T("d\ndddd"));
-        arFormats.Add(_T("d\nddd"));
-        arFormats.Add(_T("d"));
+    if (GetTwoLineCaptionFormats(arFormats))
         return;
-    }
     const CString strSeparator = CUIXPlannerView::GetDateSeparator();
     if (CUIXPlannerView::IsDayMonthOrder()) {
         arFormats.Add(_T("dddd d MMMM"));
@@ -358,9 +353,7 @@ void CUIXPlannerPrintDay::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetBkMode(nOldMode);
 
     rectFrame.InflateRect(px.cx, px.cy);
-    CUIXPrintSelect brush(pDC, CBrush::FromHandle((HBRUSH)::GetStockObject(NULL_BRUSH)));
-    CUIXPrintSelect pen(pDC, &m_penBlack);
-    pDC->Rectangle(rectFrame);
+    DrawOutline(pDC, rectFrame, &m_penBlack);
 }
 
 void CUIXPlannerPrintDay::OnDrawClient(CDC* pDC)
@@ -520,11 +513,7 @@ void CUIXPlannerPrintDay::OnDrawPageHeader(CDC* pDC)
 {
     if (m_rectPageHeader.IsRectEmpty())
         return;
-    {
-        CUIXPrintSelect brush(pDC, &m_brGray);
-        CUIXPrintSelect pen(pDC, &m_penBlack);
-        pDC->Rectangle(m_rectPageHeader);
-    }
+    DrawPageHeaderBox(pDC);
     const BOOL bDayFirst = CUIXPlannerView::IsDayMonthOrder();
     const CString strDate = FormatDate(m_dtDate, bDayFirst ? _T("d MMMM yyyy") : _T("MMMM d yyyy"));
     const CString strWeekday = FormatDate(m_dtDate, _T("dddd"));
@@ -669,12 +658,11 @@ void CUIXPlannerPrintDay::DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXA
     pDC->SetTextColor(clrOldText);
 
     CPen pen(PS_SOLID, 0, m_clrPen);
-    CUIXPrintSelect selectPen(pDC, &pen);
     if (bLong) {
+        CUIXPrintSelect selectPen(pDC, &pen);
         DrawLongBorder(pDC, rect, pPart->GetBorder());
     } else {
         rect.left = rectPart.left;
-        CUIXPrintSelect brush(pDC, CBrush::FromHandle((HBRUSH)::GetStockObject(NULL_BRUSH)));
-        pDC->Rectangle(rect);
+        DrawOutline(pDC, rect, &pen);
     }
 }

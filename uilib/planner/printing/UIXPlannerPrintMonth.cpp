@@ -197,9 +197,7 @@ void CUIXPlannerPrintMonth::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetBkMode(nOldMode);
 
     rectFrame.InflateRect(m_szOnePixel.cx, m_szOnePixel.cy);
-    CUIXPrintSelect brush(pDC, CBrush::FromHandle((HBRUSH)::GetStockObject(NULL_BRUSH)));
-    CUIXPrintSelect pen(pDC, &m_penBlack);
-    pDC->Rectangle(rectFrame);
+    DrawOutline(pDC, rectFrame, &m_penBlack);
 }
 
 void CUIXPlannerPrintMonth::OnDrawHeader(CDC* pDC, const CRect& rect)

@@ -27,13 +27,8 @@ CString CUIXPlannerPrintWeek::GetPageHeaderText()
 
 void CUIXPlannerPrintWeek::GetCaptionFormatStrings(CStringArray& arFormats)
 {
-    arFormats.RemoveAll();
-    if (m_dwDrawFlags & CUIXPlannerView::kDrawTwoLineCaptions) {
-        arFormats.Add(_T("d\ndddd"));
-        arFormats.Add(_T("d\nddd"));
-        arFormats.Add(_T("d"));
+    if (GetTwoLineCaptionFormats(arFormats))
         return;
-    }
     if (CUIXPlannerView::IsDayMonthOrder()) {
         arFormats.Add(_T("dddd d MMMM"));
         arFormats.Add(_T("dddd d MMM"));
@@ -115,9 +110,7 @@ void CUIXPlannerPrintWeek::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 
     CRect rectFrame = m_rectClient;
     rectFrame.InflateRect(m_szOnePixel.cx, m_szOnePixel.cy);
-    CUIXPrintSelect brush(pDC, CBrush::FromHandle((HBRUSH)::GetStockObject(NULL_BRUSH)));
-    CUIXPrintSelect pen(pDC, &m_penBlack);
-    pDC->Rectangle(rectFrame);
+    DrawOutline(pDC, rectFrame, &m_penBlack);
 }
 
 void CUIXPlannerPrintWeek::OnDrawClient(CDC* pDC)

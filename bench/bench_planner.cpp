@@ -2,7 +2,7 @@
 //
 //   bench_planner.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123456)
+//     parts   the numbers of the parts to run (default 1234567)
 //
 //   1. data model   a fixed-seed set of 10,000 appointments over 2024 and 2025: 9,500 plain ones (15 minutes to
 //                   4 hours, a tenth all-day, one in twenty over several days, descriptions of 20 to 60
@@ -37,6 +37,12 @@
 //                   (query, layout and paint); the multi-resource view of 10 resources over three days, 16
 //                   appointments a resource and day (layout, and one full paint); one step of a drag of 50
 //                   appointments over the day view (the feedback read again and laid out).
+//   7. printouts    planner windows of 1280 x 1024 over the set of part 1, printed through the planner's
+//                   printing hooks into a 32-bit DIB of an A4 page at 300 dpi (2480 x 3508), the printout taking
+//                   the printer at 300 dpi and the screen at 96: the month printout of the month view's 35 days
+//                   from 3 March 2025, the day printout of 5 March 2025 and the dual printout of a day view
+//                   showing 5 to 7 March (each: creation, PrepareFromPlanner and one page), and the private bytes
+//                   that a second preparation of the month printout leaves (its occurrences released).
 #include <afxdisp.h>
 #include <windows.h>
 #include <psapi.h>
@@ -58,6 +64,7 @@
 #include "UIXAppointmentPropertyList.h"
 #include "UIXCalendar.h"
 #include "UIXPlannerManagerCtrl.h"
+#include "UIXPlannerPrint.h"
 #include "UIXPlannerResourceInfo.h"
 #include "UIXRecurrence.h"
 #include "UIXRecurrenceRuleDaily.h"
@@ -887,17 +894,98 @@ void RunTransfer(int nRounds)
     host.DestroyWindow();
 }
 
+
+// ---- 7. printouts ----
+
+// A printout that only answers the resolutions: the printer at 300 dpi, the screen at 96 (Wine has no printer).
+class BenchResolution : public CUIXPlannerPrint
+{
+public:
+    void GetDeviceResolution(CDC*, CSize& sizePrinter, CSize& sizeScreen) override
+    {
+        sizePrinter = CSize(300, 300);
+        sizeScreen = CSize(96, 96);
+    }
+};
+
+// One printing job as a host view runs it: the printout made and prepared, page 1 printed. The end of the job
+// (the printout deleted, the planner laid out again) is left to the caller.
+void PrintOnePage(CUIXPlannerManagerCtrl& planner, CDC& dc, CPrintInfo& info, BenchResolution& resolution)
+{
+    planner.CreatePrintout(&info, NULL);
+    if (planner.GetPrinter() != NULL)
+        planner.GetPrinter()->SetResolutionSource(&resolution);
+    planner.OnBeginPrinting(&dc, &info, NULL);
+    info.m_nCurPage = 1;
+    info.m_rectDraw.SetRect(0, 0, 2480, 3508);
+    planner.OnPrint(&dc, &info);
+}
+
+double BestPrintMs(int nRounds, CUIXPlannerManagerCtrl& planner, CDC& dc)
+{
+    BenchResolution resolution;
+    double dBest = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        CPrintInfo info;
+        Stopwatch watch;
+        PrintOnePage(planner, dc, info, resolution);
+        dBest = std::min(dBest, watch.Seconds() * 1000.0);
+        planner.OnEndPrinting(&dc, &info);
+    }
+    return dBest;
+}
+
+void RunPrintouts(int nRounds)
+{
+    printf("7. printouts (the set on an A4 page at 300 dpi, 2480 x 3508)\n");
+    CWnd host;
+    CUIXPlannerManagerCtrl planner;
+    AppointmentSet set;
+    OpenOnTheSet(host, planner, set);
+    PaintTarget page(CSize(2480, 3508));
+    CDC& dc = page.dc;
+
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
+    Report("month printout: PrepareFromPlanner and one page", BestPrintMs(nRounds, planner, dc), 250);
+
+    // The private bytes a second preparation leaves: an earlier preparation's occurrences are released.
+    {
+        BenchResolution resolution;
+        CPrintInfo info;
+        PrintOnePage(planner, dc, info, resolution);
+        CUIXPlannerPrint* pPrintout = planner.GetPrinter();
+        pPrintout->PrepareFromPlanner(&dc, &info, &planner);
+        const SIZE_T nBefore = PrivateBytes();
+        pPrintout->PrepareFromPlanner(&dc, &info, &planner);
+        const SIZE_T nAfter = PrivateBytes();
+        const double dKiB = nAfter > nBefore ? (double)(nAfter - nBefore) / 1024.0 : 0.0;
+        printf("  %-52s %9.1f KB   (limit 100 KB)%s\n", "private bytes left by a second preparation", dKiB,
+               dKiB > 100 ? "  OVER" : "");
+        planner.OnEndPrinting(&dc, &info);
+    }
+
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY);
+    const COleDateTime dtDay(2025, 3, 5, 0, 0, 0);
+    planner.SetDateInterval(dtDay, dtDay);
+    Report("day printout: PrepareFromPlanner and one page", BestPrintMs(nRounds, planner, dc), 120);
+    planner.SetDateInterval(dtDay, dtDay + COleDateTimeSpan(2, 0, 0, 0));
+    Report("dual printout: PrepareFromPlanner and one page", BestPrintMs(nRounds, planner, dc), 300);
+    planner.DestroyWindow();
+    host.DestroyWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
-    const char* pszParts = argc > 2 ? argv[2] : "123456";
+    const char* pszParts = argc > 2 ? argv[2] : "1234567";
     if (strchr(pszParts, '1'))
         RunDataModel(nRounds);
     if (strchr(pszParts, '2'))
         RunStorages(nRounds);
-    if (strchr(pszParts, '3') || strchr(pszParts, '4') || strchr(pszParts, '5') || strchr(pszParts, '6')) {
+    if (strchr(pszParts, '3') || strchr(pszParts, '4') || strchr(pszParts, '5') || strchr(pszParts, '6') ||
+        strchr(pszParts, '7')) {
         if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
             printf("bench_planner: the class library did not start\n");
             return 1;
@@ -912,5 +1000,7 @@ int main(int argc, char** argv)
         RunMonthView(nRounds);
     if (strchr(pszParts, '6'))
         RunTransfer(nRounds);
+    if (strchr(pszParts, '7'))
+        RunPrintouts(nRounds);
     return 0;
 }

@@ -11,6 +11,8 @@
 #include "UIXCustomizeButton.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
+#include "UIXGanttItem.h"
+#include "UIXGanttItemStorageBase.h"
 #include "UIXGridCaptionRow.h"
 #include "UIXGridCheckItem.h"
 #include "UIXGridColorItem.h"
@@ -86,6 +88,8 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXTasksPane),
     RUNTIME_CLASS(CUIXCalendarMenuButton),
     RUNTIME_CLASS(CUIXAppointment),
+    RUNTIME_CLASS(CUIXGanttItemStorageBase),
+    RUNTIME_CLASS(CUIXGanttItem),
     RUNTIME_CLASS(CUIXAppointmentBaseProperty),
     RUNTIME_CLASS(CUIXAppointmentProperty),
     RUNTIME_CLASS(CUIXAppointmentPropertyImages),

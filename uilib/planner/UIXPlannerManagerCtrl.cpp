@@ -9,6 +9,10 @@
 #include "UIXPlannerDates.h"
 #include "UIXPlannerManagerView.h"
 #include "UIXPlannerPrint.h"
+#include "UIXPlannerPrintDay.h"
+#include "UIXPlannerPrintDual.h"
+#include "UIXPlannerPrintMonth.h"
+#include "UIXPlannerPrintWeek.h"
 #include "UIXPlannerViewDay.h"
 #include "UIXPlannerViewMonth.h"
 #include "UIXPlannerViewMulti.h"
@@ -538,9 +542,27 @@ COleDateTime CUIXPlannerManagerCtrl::GetSelectionEnd() const
 
 void CUIXPlannerManagerCtrl::CreatePrintout(CPrintInfo* pInfo, CRuntimeClass* pPrinterClass)
 {
-    // The day, week, month and dual printouts are not made by default yet: only a class given here prints.
-    if (pPrinterClass == NULL || !pPrinterClass->IsDerivedFrom(RUNTIME_CLASS(CUIXPlannerPrint)) ||
-        m_Type == UIX_PLANNER_TYPE_MULTI)
+    if (m_Type == UIX_PLANNER_TYPE_MULTI)
+        return;
+    if (pPrinterClass == NULL) {
+        switch (m_Type) {
+        case UIX_PLANNER_TYPE_DAY:
+            pPrinterClass = m_pCurrentView != NULL && m_pCurrentView->GetViewDuration() == 1
+                                ? RUNTIME_CLASS(CUIXPlannerPrintDay)
+                                : RUNTIME_CLASS(CUIXPlannerPrintDual);
+            break;
+        case UIX_PLANNER_TYPE_WORK_WEEK:
+        case UIX_PLANNER_TYPE_WEEK:
+            pPrinterClass = RUNTIME_CLASS(CUIXPlannerPrintWeek);
+            break;
+        case UIX_PLANNER_TYPE_MONTH:
+            pPrinterClass = RUNTIME_CLASS(CUIXPlannerPrintMonth);
+            break;
+        default:
+            return;
+        }
+    }
+    if (!pPrinterClass->IsDerivedFrom(RUNTIME_CLASS(CUIXPlannerPrint)))
         return;
     CUIXPlannerPrint* pPrinter = DYNAMIC_DOWNCAST(CUIXPlannerPrint, pPrinterClass->CreateObject());
     if (pPrinter == NULL)

@@ -306,6 +306,23 @@ public:
     int GetFillStyle() const { return m_nFillStyle; }
     void SetFillStyle(int nStyle) { m_nFillStyle = nStyle; }
 
+    // Accessibility: the control is one static text named after its view, whose value is the selected
+    // interval; every other child id stands for the first selected appointment.
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    virtual HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp) override;
+    virtual HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
+    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                VARIANT varChild) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual HRESULT put_accName(VARIANT varChild, BSTR szName) override;
+    virtual HRESULT put_accValue(VARIANT varChild, BSTR szValue) override;
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -18,6 +18,18 @@
 
 IMPLEMENT_DYNCREATE(CUIXMDITabProxyWnd, CWnd)
 
+namespace {
+
+// Alpha 255 in every pixel of a 32-bit DIB section of the size.
+void SetOpaque(LPBYTE pBits, CSize size)
+{
+    const size_t nPixels = (size_t)size.cx * (size_t)size.cy;
+    for (size_t i = 0; i < nPixels; i++)
+        pBits[i * 4 + 3] = 0xFF;
+}
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CUIXMDITabProxyWnd, CWnd)
     ON_MESSAGE(WM_DWMSENDICONICTHUMBNAIL, &CUIXMDITabProxyWnd::OnSendIconicThumbnail)
     ON_MESSAGE(WM_DWMSENDICONICLIVEPREVIEWBITMAP, &CUIXMDITabProxyWnd::OnSendIconicLivePreviewBitmap)
@@ -161,10 +173,11 @@ HBITMAP CUIXMDITabProxyWnd::GetChildWindowBitmap(int nWidth, int nHeight, BOOL b
     CDC dcTarget, dcSource;
     if (!dcTarget.CreateCompatibleDC(&dcScreen) || !dcSource.CreateCompatibleDC(&dcTarget))
         return NULL;
-    HBITMAP hTarget = CUIXDrawManager::CreateDibSection32(sizeTarget);
+    LPBYTE pTargetBits = NULL;
+    HBITMAP hTarget = CUIXDrawManager::CreateDibSection32(sizeTarget, &pTargetBits);
     LPBYTE pSourceBits = NULL;
     HBITMAP hSource = CUIXDrawManager::CreateDibSection32(rectSource.Size(), &pSourceBits);
-    if (hTarget == NULL || hSource == NULL || pSourceBits == NULL) {
+    if (hTarget == NULL || hSource == NULL || pSourceBits == NULL || pTargetBits == NULL) {
         if (hTarget != NULL)
             ::DeleteObject(hTarget);
         if (hSource != NULL)
@@ -189,9 +202,7 @@ HBITMAP CUIXMDITabProxyWnd::GetChildWindowBitmap(int nWidth, int nHeight, BOOL b
     ::GdiFlush();
 
     // The desktop window manager shows the picture with its alpha: every pixel is opaque.
-    const size_t nPixels = (size_t)rectSource.Width() * (size_t)rectSource.Height();
-    for (size_t i = 0; i < nPixels; i++)
-        pSourceBits[i * 4 + 3] = 0xFF;
+    SetOpaque(pSourceBits, rectSource.Size());
 
     if (info.bAlreadySized) {
         dcTarget.BitBlt(0, 0, sizeTarget.cx, sizeTarget.cy, &dcSource, rectSource.left, rectSource.top, SRCCOPY);
@@ -201,6 +212,9 @@ HBITMAP CUIXMDITabProxyWnd::GetChildWindowBitmap(int nWidth, int nHeight, BOOL b
         dcTarget.StretchBlt(0, 0, sizeTarget.cx, sizeTarget.cy, &dcSource, 0, 0, rectSource.Width(),
                             rectSource.Height(), SRCCOPY);
     }
+    // A stretching blit may leave the alpha out (it does with halftoning on some systems).
+    ::GdiFlush();
+    SetOpaque(pTargetBits, sizeTarget);
     ::SelectObject(dcSource.GetSafeHdc(), hOldSource);
     ::DeleteObject(hSource);
     ::SelectObject(dcTarget.GetSafeHdc(), hOldTarget);

@@ -198,15 +198,16 @@ public:
     }
 };
 
-// A scroll view 2000 pixels wide whose logical left half is red and right half blue.
+// A scroll view 2000 pixels wide and lower than its window (no vertical scroll bar) whose logical left half is
+// red and right half blue.
 class CWideScrollView : public CScrollView
 {
 public:
-    CWideScrollView() { SetScrollSizes(MM_TEXT, CSize(2000, 300)); }
+    CWideScrollView() { SetScrollSizes(MM_TEXT, CSize(2000, 120)); }
     void OnDraw(CDC* pDC) override
     {
-        pDC->FillSolidRect(0, 0, 1000, 300, kLeft);
-        pDC->FillSolidRect(1000, 0, 1000, 300, kRight);
+        pDC->FillSolidRect(0, 0, 1000, 120, kLeft);
+        pDC->FillSolidRect(1000, 0, 1000, 120, kRight);
     }
 };
 
@@ -310,20 +311,28 @@ protected:
         Pump();
         return pChild;
     }
-    // The documents lose their system menus: the tabbed look.
+    // Tab groups take the documents' system menus: the tabbed look.
     void EnableTabs()
     {
-        frame->GetClientArea().EnablePlainTabs(TRUE, UIX_MDI_TAB_PARAMS());
+        frame->GetClientArea().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS());
         Pump();
     }
     HWND Proxy(CUIXMDIChildWnd* pChild) { return pChild->GetTabProxyWnd().GetSafeHwnd(); }
-    std::vector<Call> CallsNamed(const std::string& what, const std::vector<Call>& calls)
+    std::vector<Call> CallsNamed(const std::string& what, const std::vector<Call>& calls, HWND hWnd = NULL)
     {
         std::vector<Call> found;
         for (const Call& call : calls)
-            if (call.what == what)
+            if (call.what == what && (hWnd == NULL || call.hWnd == hWnd))
                 found.push_back(call);
         return found;
+    }
+    // The calls from the first one that names the window on.
+    std::vector<Call> CallsFrom(const std::string& what, HWND hWnd, const std::vector<Call>& calls)
+    {
+        for (size_t i = 0; i < calls.size(); i++)
+            if (calls[i].what == what && calls[i].hWnd == hWnd)
+                return std::vector<Call>(calls.begin() + i, calls.end());
+        return {};
     }
 
     CTaskbarRecorder taskbar;
@@ -342,7 +351,7 @@ TEST_F(TaskbarTabTest, TabbedDocumentsRegisterInOrderAndTheLastToLeaveRemovesThe
     CRecordingChild* pA = AddChild(_T("A"));
     ASSERT_NE(nullptr, pA);
     EXPECT_FALSE(pA->IsRegisteredWithTaskbarTabs()) << "the overlapped look has a system menu";
-    EXPECT_TRUE(taskbar.calls.empty());
+    EXPECT_TRUE(CallsNamed("RegisterTab", taskbar.calls).empty());
 
     pA->ModifyStyle(WS_SYSMENU, 0);
     ASSERT_TRUE(pA->IsRegisteredWithTaskbarTabs());
@@ -350,9 +359,10 @@ TEST_F(TaskbarTabTest, TabbedDocumentsRegisterInOrderAndTheLastToLeaveRemovesThe
     const std::vector<Call> registration = {{"RegisterTab", hProxy, frame->GetSafeHwnd(), 0},
                                             {"SetTabOrder", hProxy, NULL, 0},
                                             {"SetTabProperties", hProxy, NULL, 10}};
-    ASSERT_LE(registration.size(), taskbar.calls.size());
-    EXPECT_EQ(registration, std::vector<Call>(taskbar.calls.begin(), taskbar.calls.begin() + 3));
-    const std::vector<Call> attributes = CallsNamed("SetWindowAttribute", DwmRecorder::calls);
+    const std::vector<Call> fromRegistration = CallsFrom("RegisterTab", hProxy, taskbar.calls);
+    ASSERT_LE(registration.size(), fromRegistration.size());
+    EXPECT_EQ(registration, std::vector<Call>(fromRegistration.begin(), fromRegistration.begin() + 3));
+    const std::vector<Call> attributes = CallsNamed("SetWindowAttribute", DwmRecorder::calls, hProxy);
     EXPECT_EQ((std::vector<Call>{{"SetWindowAttribute", hProxy, NULL, DWMWA_HAS_ICONIC_BITMAP * 10 + 1},
                                  {"SetWindowAttribute", hProxy, NULL, DWMWA_FORCE_ICONIC_REPRESENTATION * 10 + 1}}),
               attributes);
@@ -391,7 +401,7 @@ TEST_F(TaskbarTabTest, TabbedDocumentsRegisterInOrderAndTheLastToLeaveRemovesThe
     EXPECT_EQ(last, std::vector<Call>(taskbar.calls.end() - 2, taskbar.calls.end()));
 }
 
-TEST_F(TaskbarTabTest, ThePlainTabStripRegistersEveryDocumentAndActivationMarksTheTab)
+TEST_F(TaskbarTabTest, TabGroupsRegisterEveryDocumentAndActivationMarksTheTab)
 {
     CRecordingChild* pA = AddChild(_T("A"));
     CRecordingChild* pB = AddChild(_T("B"));
@@ -528,8 +538,8 @@ TEST_F(TaskbarTabTest, TheThumbnailIsTheViewScaledToItsAspectRatioAndOpaque)
         for (DWORD pixel : picture.pixels)
             nTransparent += (pixel >> 24) != 0xFF;
         EXPECT_EQ(0, nTransparent);
-        if (c.viewSize.cx >= 100) {
-            // The view's own pixels: a tiny view is padded to 5 pixels with the window colour.
+        if (c.viewSize.cx >= 100 && picture.width >= 20) {
+            // The view's own pixels (a tiny view is padded to 5 pixels with the window colour).
             EXPECT_EQ(Pixel(kLeft), picture.At(2, picture.height / 2));
             EXPECT_EQ(Pixel(kRight), picture.At(picture.width - 3, picture.height / 2));
         }

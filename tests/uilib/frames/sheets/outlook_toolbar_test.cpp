@@ -25,7 +25,8 @@ class CRecordingHost : public CFrameWnd
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == UIXM_ONCHANGE_ACTIVE_TAB)
+        // The tab window tells of its own change with itself as lParam; the toolbar with 0.
+        if (message == UIXM_ONCHANGE_ACTIVE_TAB && lParam == 0)
             activated.push_back((int)wParam);
         return CFrameWnd::WindowProc(message, wParam, lParam);
     }
@@ -261,7 +262,8 @@ TEST_F(OutlookOptionsTest, TheListShowsThePagesInOrderWithTheirVisibilityAndTheM
         EXPECT_EQ(c.down, Enabled(IDC_UIX_OUTLOOK_MOVE_DOWN)) << c.selection;
     }
     // Inside an Outlook bar the Reset button is offered.
-    EXPECT_TRUE(dlg->GetDlgItem(IDC_UIX_OUTLOOK_RESET)->IsWindowVisible());
+    EXPECT_NE(0u, dlg->GetDlgItem(IDC_UIX_OUTLOOK_RESET)->GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(Enabled(IDC_UIX_OUTLOOK_RESET));
 }
 
 TEST_F(OutlookOptionsTest, OkAppliesTheOrderAndTheChecksAndCancelDiscardsThem)

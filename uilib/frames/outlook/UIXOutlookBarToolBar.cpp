@@ -100,6 +100,12 @@ void CUIXOutlookBarToolBar::OnChangeVisualManager()
     }
 }
 
+BOOL CUIXOutlookBarToolBar::GetUserTooltipText(CUIXToolbarButton* pButton, CString& strText)
+{
+    strText = pButton->Text;
+    return TRUE;
+}
+
 BOOL CUIXOutlookBarToolBar::HandleButtonClick(CUIXToolbarButton* pButton)
 {
     const int iIndex = ButtonToIndex(pButton);

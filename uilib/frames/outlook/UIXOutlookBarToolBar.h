@@ -29,6 +29,8 @@ public:
     // Right-aligned icons; the last pages overflow first into the chevron's list, kept in page order.
     virtual void AdjustLocations() override;
     virtual void OnChangeVisualManager() override;
+    // The icon's page name.
+    virtual BOOL GetUserTooltipText(CUIXToolbarButton* pButton, CString& strText) override;
     // Activates the icon's page and tells the frame; FALSE for a button without a page.
     virtual BOOL HandleButtonClick(CUIXToolbarButton* pButton) override;
     // The window is disabled while customize mode is on.

@@ -185,6 +185,15 @@ TEST_F(OutlookToolbarTest, TheActivePagesIconIsCheckedAndAClickOnAnIconActivates
         }
     }
 
+    // The icon's tip names its page.
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    const CPoint ptTip = CRect(Toolbar().GetButton(1)->Rect).CenterPoint();
+    EXPECT_NE(-1, Toolbar().OnToolHitTest(ptTip, &info));
+    ASSERT_NE(nullptr, info.lpszText);
+    EXPECT_STREQ(_T("Page 3"), info.lpszText);
+    free(info.lpszText);
+
     // Press and release on the icon of page 2: the page comes forward and the frame hears of it.
     host.activated.clear();
     const CPoint pt = CRect(Toolbar().GetButton(0)->Rect).CenterPoint();

@@ -20,6 +20,55 @@ IMPLEMENT_DYNCREATE(CUIXMDITabProxyWnd, CWnd)
 
 namespace {
 
+// A 32-bit DIB section kept between pictures: the taskbar asks for the same document's pictures again and again,
+// and the first writes into fresh memory of a large bitmap cost more than drawing into it. One window thread draws
+// one picture at a time, so one bitmap of each use serves every proxy.
+class CScratchDib
+{
+public:
+    CScratchDib() = default;
+    ~CScratchDib() { Release(); }
+    CScratchDib(const CScratchDib&) = delete;
+    CScratchDib& operator=(const CScratchDib&) = delete;
+    // A bitmap of exactly the size (its bits in ppBits), made again only when the size changes.
+    HBITMAP Get(CSize size, LPBYTE* ppBits)
+    {
+        if (hBitmap == NULL || size != sizeBitmap) {
+            Release();
+            hBitmap = CUIXDrawManager::CreateDibSection32(size, &pBits);
+            sizeBitmap = hBitmap != NULL ? size : CSize(0, 0);
+        }
+        if (ppBits != NULL)
+            *ppBits = pBits;
+        return hBitmap;
+    }
+
+private:
+    void Release()
+    {
+        if (hBitmap != NULL)
+            ::DeleteObject(hBitmap);
+        hBitmap = NULL;
+        pBits = NULL;
+    }
+    HBITMAP hBitmap = NULL;
+    LPBYTE pBits = NULL;
+    CSize sizeBitmap = CSize(0, 0);
+};
+
+// The view's picture at its own size, and the copy a scroll view draws into.
+CScratchDib& SourceDib()
+{
+    static CScratchDib dib;
+    return dib;
+}
+
+CScratchDib& ScrollViewDib()
+{
+    static CScratchDib dib;
+    return dib;
+}
+
 // Alpha 255 in every pixel of a 32-bit DIB section of the size.
 void SetOpaque(LPBYTE pBits, CSize size)
 {
@@ -95,7 +144,7 @@ BOOL CUIXMDITabProxyWnd::DrawScrollViewToDC(CDC* pDC, CScrollView* pView)
     if (!dcMem.CreateCompatibleDC(pDC))
         return FALSE;
     const CSize size(std::max(1, rectClient.Width()), std::max(1, rectClient.Height()));
-    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(size);
+    HBITMAP hBitmap = ScrollViewDib().Get(size, NULL);
     if (hBitmap == NULL)
         return FALSE;
     HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hBitmap);
@@ -110,7 +159,6 @@ BOOL CUIXMDITabProxyWnd::DrawScrollViewToDC(CDC* pDC, CScrollView* pView)
     dcMem.SetMapMode(MM_TEXT);
     pDC->BitBlt(0, 0, size.cx, size.cy, &dcMem, 0, 0, SRCCOPY);
     ::SelectObject(dcMem.GetSafeHdc(), hOld);
-    ::DeleteObject(hBitmap);
     return TRUE;
 }
 
@@ -176,12 +224,10 @@ HBITMAP CUIXMDITabProxyWnd::GetChildWindowBitmap(int nWidth, int nHeight, BOOL b
     LPBYTE pTargetBits = NULL;
     HBITMAP hTarget = CUIXDrawManager::CreateDibSection32(sizeTarget, &pTargetBits);
     LPBYTE pSourceBits = NULL;
-    HBITMAP hSource = CUIXDrawManager::CreateDibSection32(rectSource.Size(), &pSourceBits);
+    HBITMAP hSource = SourceDib().Get(rectSource.Size(), &pSourceBits);
     if (hTarget == NULL || hSource == NULL || pSourceBits == NULL || pTargetBits == NULL) {
         if (hTarget != NULL)
             ::DeleteObject(hTarget);
-        if (hSource != NULL)
-            ::DeleteObject(hSource);
         return NULL;
     }
     HGDIOBJ hOldTarget = ::SelectObject(dcTarget.GetSafeHdc(), hTarget);
@@ -216,7 +262,6 @@ HBITMAP CUIXMDITabProxyWnd::GetChildWindowBitmap(int nWidth, int nHeight, BOOL b
     ::GdiFlush();
     SetOpaque(pTargetBits, sizeTarget);
     ::SelectObject(dcSource.GetSafeHdc(), hOldSource);
-    ::DeleteObject(hSource);
     ::SelectObject(dcTarget.GetSafeHdc(), hOldTarget);
     return hTarget;
 }

@@ -645,8 +645,11 @@ void CUIXMDIChildWnd::RegisterTaskbarTab(CUIXMDIChildWnd* pWndBefore)
                                 WS_POPUP | WS_OVERLAPPEDWINDOW, CRect(-32000, -32000, -31990, -31990), NULL, 0))
         return;
     CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
-    if (!g_uixGlobalData.TaskbarRegisterTab(m_tabProxyWnd.GetSafeHwnd(), pFrame->GetSafeHwnd()))
+    // A window the taskbar does not know would only stand for the document as registered: it goes again.
+    if (!g_uixGlobalData.TaskbarRegisterTab(m_tabProxyWnd.GetSafeHwnd(), pFrame->GetSafeHwnd())) {
+        m_tabProxyWnd.DestroyWindow();
         return;
+    }
     if (pWndBefore == NULL && m_pMDIFrame != NULL)
         pWndBefore = m_pMDIFrame->GetClientArea().FindNextTaskbarChild(this);
     HWND hBefore = pWndBefore != NULL ? pWndBefore->m_tabProxyWnd.GetSafeHwnd() : NULL;

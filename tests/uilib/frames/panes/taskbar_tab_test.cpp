@@ -104,8 +104,11 @@ public:
     HRESULT STDMETHODCALLTYPE SetProgressState(HWND, TBPFLAG) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE RegisterTab(HWND hwndTab, HWND hwndMDI) override
     {
-        return Add("RegisterTab", hwndTab, hwndMDI, 0);
+        Add("RegisterTab", hwndTab, hwndMDI, 0);
+        return refuseTabs ? E_FAIL : S_OK;
     }
+    // The taskbar refuses new tabs.
+    bool refuseTabs = false;
     HRESULT STDMETHODCALLTYPE UnregisterTab(HWND hwndTab) override { return Add("UnregisterTab", hwndTab, NULL, 0); }
     HRESULT STDMETHODCALLTYPE SetTabOrder(HWND hwndTab, HWND hwndInsertBefore) override
     {
@@ -399,6 +402,19 @@ TEST_F(TaskbarTabTest, TabbedDocumentsRegisterInOrderAndTheLastToLeaveRemovesThe
                                     {"RemoveThumbnailClip", frame->GetSafeHwnd(), NULL, 0}};
     ASSERT_LE(last.size(), taskbar.calls.size());
     EXPECT_EQ(last, std::vector<Call>(taskbar.calls.end() - 2, taskbar.calls.end()));
+}
+
+TEST_F(TaskbarTabTest, ADocumentTheTaskbarRefusesKeepsNoProxyWindow)
+{
+    taskbar.refuseTabs = true;
+    CRecordingChild* pA = AddChild(_T("A"));
+    pA->ModifyStyle(WS_SYSMENU, 0);
+    const std::vector<Call> registered = CallsNamed("RegisterTab", taskbar.calls);
+    ASSERT_EQ(1u, registered.size());
+    EXPECT_FALSE(::IsWindow(registered[0].hWnd));
+    EXPECT_FALSE(pA->IsRegisteredWithTaskbarTabs());
+    EXPECT_TRUE(CallsNamed("SetTabOrder", taskbar.calls).empty());
+    EXPECT_EQ(0, frame->GetRegisteredWithTaskbarChildCount());
 }
 
 TEST_F(TaskbarTabTest, TabGroupsRegisterEveryDocumentAndActivationMarksTheTab)

@@ -4,7 +4,7 @@
 //
 //   bench_frames.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123456789abcdefghijklmnopqrst)
+//     parts   the numbers of the parts to run (default 123456789abcdefghijklmnopqrstu)
 //
 //   1. resize   200 resizes of 4 pixels by SetWindowPos: the docking layout, the caption buttons, the window
 //               region and the shadow's new images; the average of one resize (goal: 3 ms at most)
@@ -27,7 +27,8 @@
 //   f-i         a tasks pane of 40 groups of 25 tasks: see bench_frames_tasks.cpp
 //   j-l         dragging tabs, the tabs' archive and a controls layout: see bench_tab_drag.cpp
 //   m-p         print preview of 50 pages and a dialog bar of 100 controls: see bench_frames_preview.cpp
-//   q-t         a page-button pane of 200 buttons and the MDI tab state: see bench_frames_panes.cpp
+//   q-u         a page-button pane of 200 buttons, the MDI tab state and a taskbar thumbnail: see
+//               bench_frames_panes.cpp
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -458,7 +459,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghijklmnopqrst", nRounds, parts))
+    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghijklmnopqrstu", nRounds, parts))
         return 1;
     CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CBenchLook));
     Bench bench;

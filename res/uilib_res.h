@@ -129,6 +129,17 @@
 #define IDS_UIX_ONE_ROW 17027
 #define IDS_UIX_TWO_ROWS 17028
 
+// The Outlook window's column commands (their menu texts) and its options dialog: the pages in a check list,
+// moved up and down, reset to the bar's default order.
+#define IDS_UIX_SHOW_MORE_BUTTONS 17029
+#define IDS_UIX_SHOW_FEWER_BUTTONS 17030
+#define IDS_UIX_NAVIGATION_OPTIONS 17031
+#define IDD_UIX_OUTLOOK_OPTIONS 17004
+#define IDC_UIX_OUTLOOK_PAGES 16923
+#define IDC_UIX_OUTLOOK_MOVE_UP 17025
+#define IDC_UIX_OUTLOOK_MOVE_DOWN 17026
+#define IDC_UIX_OUTLOOK_RESET 16613
+
 // The grid filter popup's dialog: a search edit over a check list of the column's values, with OK and Cancel;
 // the search prompt and the label of the list's select-all entry.
 #define IDD_UIX_GRID_FILTER_LIST 17295

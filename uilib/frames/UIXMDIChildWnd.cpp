@@ -2,16 +2,21 @@
 #include "UIXMDIChildWnd.h"
 
 #include "UIXBaseControlBar.h"
+#include "UIXGlobalData.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXPrintPreviewView.h"
 #include "UIXRegisteredMessages.h"
+#include "UIXRibbonBar.h"
 #include "UIXTabWnd.h"
+#include "UIXWorkspace.h"
 #include "UIXVisualManager.h"
 
 #include <afxpriv.h>
+#include <dwmapi.h>
+#include <shobjidl.h>
 
 #include <vector>
 
@@ -48,7 +53,7 @@ END_MESSAGE_MAP()
 CUIXMDIChildWnd::CUIXMDIChildWnd()
     : m_pRelatedTabGroup(NULL), m_Impl(this), m_pMDIFrame(NULL), m_bToBeDestroyed(FALSE), m_bWasMaximized(FALSE),
       m_bIsMinimized(FALSE), m_rectOriginal(0, 0, 0, 0), m_bActive(FALSE), m_pTabbedControlBar(NULL),
-      m_bInRecalc(FALSE)
+      m_bInRecalc(FALSE), m_bTabClipToWindow(TRUE)
 {
     m_Impl.isMDIChild = TRUE;
 }
@@ -112,6 +117,8 @@ int CUIXMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CUIXFrameImpl::AddFrame(this);
     RegisterTaskbarTab(NULL);
     PostMessage(UIXM_CHANGEVISUALMANAGER);
+    if (IsRegisteredWithTaskbarTabs())
+        InvalidateIconicBitmaps();
     return 0;
 }
 
@@ -331,6 +338,18 @@ void CUIXMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pD
     CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
     if (bActivate && m_pMDIFrame != NULL)
         m_pMDIFrame->GetClientArea().ActivateChildTab(m_hWnd);
+    const BOOL bTaskbarTab = IsTaskbarTabsSupportEnabled() && IsRegisteredWithTaskbarTabs();
+    if (bTaskbarTab) {
+        InvalidateIconicBitmaps();
+        if (CUIXMDIChildWnd* pOther = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pDeactivateWnd)) {
+            if (pOther != this)
+                pOther->InvalidateIconicBitmaps();
+        }
+        if (bActivate)
+            SetTaskbarTabActive();
+    }
+    if (bActivate && !bTaskbarTab)
+        SetTaskbarThumbnailClipRect(CRect(0, 0, 0, 0));
     activating = FALSE;
     if (!bActivate && m_dockManager.IsPrintPreviewValid())
         PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
@@ -342,6 +361,7 @@ void CUIXMDIChildWnd::OnSize(UINT nType, int cx, int cy)
 {
     if (m_bToBeDestroyed)
         return;
+    InvalidateIconicBitmaps();
     m_bIsMinimized = nType == SIZE_MINIMIZED;
     if (CUIXVisualManager::GetInstance()->IsOwnerDrawCaption()) {
         if (m_pMDIFrame == NULL || AreTabGroups()) {
@@ -462,6 +482,7 @@ void CUIXMDIChildWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpnc
 
 BOOL CUIXMDIChildWnd::OnNcActivate(BOOL bActive)
 {
+    InvalidateIconicBitmaps();
     if (!m_Impl.OnNcActivate(bActive))
         return CMDIChildWnd::OnNcActivate(bActive);
     SetRedraw(FALSE);
@@ -540,6 +561,7 @@ LRESULT CUIXMDIChildWnd::OnSetText(WPARAM, LPARAM)
     if (m_pMDIFrame != NULL)
         m_pMDIFrame->GetClientArea().UpdateTabs();
     m_Impl.OnSetText();
+    UpdateTaskbarTabTitle();
     return lResult;
 }
 
@@ -599,12 +621,190 @@ LPCTSTR CUIXMDIChildWnd::GetDocumentName(CObject** /*ppObj*/)
     return pDoc != NULL ? (LPCTSTR)pDoc->GetPathName() : NULL;
 }
 
-void CUIXMDIChildWnd::RegisterTaskbarTab(CUIXMDIChildWnd*)
+//////////////////////////////////////////////////////////////////////////////
+// Taskbar tabs
+
+BOOL CUIXMDIChildWnd::IsTaskbarTabsSupportEnabled()
 {
+    if (!CanShowOnTaskBarTabs() || !g_uixGlobalData.isWin7OrLater || GetSafeHwnd() == NULL ||
+        (GetStyle() & WS_SYSMENU) != 0)
+        return FALSE;
+    CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
+    return pWorkspace == NULL || pWorkspace->TaskbarInteraction;
 }
 
-void CUIXMDIChildWnd::UnregisterTaskbarTab(BOOL)
+void CUIXMDIChildWnd::RegisterTaskbarTab(CUIXMDIChildWnd* pWndBefore)
 {
+    if (!IsTaskbarTabsSupportEnabled() || IsRegisteredWithTaskbarTabs())
+        return;
+    m_tabProxyWnd.SetRelatedMDIChildFrame(this);
+    const CString strClass = g_uixGlobalData.RegisterWindowClass(_T("UIX_TASKBAR_TAB"));
+    CString strTitle;
+    GetWindowText(strTitle);
+    if (!m_tabProxyWnd.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, strClass, strTitle,
+                                WS_POPUP | WS_OVERLAPPEDWINDOW, CRect(-32000, -32000, -31990, -31990), NULL, 0))
+        return;
+    CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
+    // A window the taskbar does not know would only stand for the document as registered: it goes again.
+    if (!g_uixGlobalData.TaskbarRegisterTab(m_tabProxyWnd.GetSafeHwnd(), pFrame->GetSafeHwnd())) {
+        m_tabProxyWnd.DestroyWindow();
+        return;
+    }
+    if (pWndBefore == NULL && m_pMDIFrame != NULL)
+        pWndBefore = m_pMDIFrame->GetClientArea().FindNextTaskbarChild(this);
+    HWND hBefore = pWndBefore != NULL ? pWndBefore->m_tabProxyWnd.GetSafeHwnd() : NULL;
+    if (!g_uixGlobalData.TaskbarSetTabOrder(m_tabProxyWnd.GetSafeHwnd(), hBefore))
+        return;
+    // Four-byte BOOL values, as the desktop window manager reads them.
+    const BOOL bTrue = TRUE;
+    g_uixGlobalData.CallDwmSetWindowAttribute(m_tabProxyWnd.GetSafeHwnd(), DWMWA_HAS_ICONIC_BITMAP, &bTrue,
+                                              sizeof(bTrue));
+    g_uixGlobalData.CallDwmSetWindowAttribute(m_tabProxyWnd.GetSafeHwnd(), DWMWA_FORCE_ICONIC_REPRESENTATION, &bTrue,
+                                              sizeof(bTrue));
+    SetTaskbarTabProperties(STPF_USEAPPTHUMBNAILWHENACTIVE | STPF_USEAPPPEEKWHENACTIVE, FALSE);
+    UpdateTaskbarTabTitle();
+}
+
+void CUIXMDIChildWnd::UnregisterTaskbarTab(BOOL bCheckRegisteredMDIChildCount)
+{
+    if (!IsRegisteredWithTaskbarTabs())
+        return;
+    g_uixGlobalData.TaskbarUnregisterTab(m_tabProxyWnd.GetSafeHwnd());
+    m_tabProxyWnd.DestroyWindow();
+    if (!bCheckRegisteredMDIChildCount)
+        return;
+    CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
+    if (pFrame != NULL && pFrame->GetRegisteredWithTaskbarChildCount() == 0)
+        g_uixGlobalData.TaskbarSetThumbnailClip(pFrame->GetSafeHwnd(), NULL);
+}
+
+BOOL CUIXMDIChildWnd::InvalidateIconicBitmaps()
+{
+    if (!IsTaskbarTabsSupportEnabled() || !IsRegisteredWithTaskbarTabs())
+        return FALSE;
+    SetTaskbarThumbnailClipRect(m_bTabClipToWindow ? GetTaskbarThumbnailClipRect() : CRect(0, 0, 0, 0));
+    return g_uixGlobalData.CallDwmInvalidateIconicBitmaps(m_tabProxyWnd.GetSafeHwnd());
+}
+
+void CUIXMDIChildWnd::SetTaskbarTabOrder(CUIXMDIChildWnd* pWndBefore)
+{
+    if (!IsTaskbarTabsSupportEnabled() || !IsRegisteredWithTaskbarTabs())
+        return;
+    HWND hBefore = pWndBefore != NULL ? pWndBefore->m_tabProxyWnd.GetSafeHwnd() : NULL;
+    g_uixGlobalData.TaskbarSetTabOrder(m_tabProxyWnd.GetSafeHwnd(), hBefore);
+}
+
+void CUIXMDIChildWnd::SetTaskbarTabProperties(DWORD dwFlags, BOOL bInvalidate)
+{
+    if (!IsTaskbarTabsSupportEnabled() || !IsRegisteredWithTaskbarTabs())
+        return;
+    g_uixGlobalData.TaskbarSetTabProperties(m_tabProxyWnd.GetSafeHwnd(), dwFlags);
+    if (bInvalidate)
+        InvalidateIconicBitmaps();
+}
+
+void CUIXMDIChildWnd::SetTaskbarTabActive()
+{
+    if (!IsTaskbarTabsSupportEnabled())
+        return;
+    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
+    g_uixGlobalData.TaskbarSetTabActive(m_tabProxyWnd.GetSafeHwnd(), pFrame->GetSafeHwnd());
+}
+
+void CUIXMDIChildWnd::SetTaskbarTabIcon(HICON hIcon)
+{
+    if (IsRegisteredWithTaskbarTabs())
+        m_tabProxyWnd.SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)hIcon);
+}
+
+CRect CUIXMDIChildWnd::GetTaskbarThumbnailClipRect() const
+{
+    CRect rect;
+    GetWindowRect(rect);
+    return rect;
+}
+
+BOOL CUIXMDIChildWnd::SetTaskbarThumbnailClipRect(CRect rect)
+{
+    if (!g_uixGlobalData.isWin7OrLater)
+        return FALSE;
+    CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
+    if (pFrame == NULL || pFrame->MDIGetActive() != this)
+        return FALSE;
+    if (rect.IsRectEmpty())
+        return g_uixGlobalData.TaskbarSetThumbnailClip(pFrame->GetSafeHwnd(), NULL);
+    pFrame->ScreenToClient(rect);
+    return g_uixGlobalData.TaskbarSetThumbnailClip(pFrame->GetSafeHwnd(), rect);
+}
+
+CWnd* CUIXMDIChildWnd::GetTaskbarPreviewWnd()
+{
+    CWnd* pWnd = GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE);
+    if (pWnd == NULL)
+        pWnd = GetWindow(GW_CHILD);
+    if (pWnd != NULL) {
+        CWnd* pParent = pWnd->GetParent();
+        if (pParent != this && pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CSplitterWnd)))
+            return pParent;
+    }
+    return pWnd;
+}
+
+void CUIXMDIChildWnd::UpdateTaskbarTabTitle()
+{
+    if (!IsRegisteredWithTaskbarTabs())
+        return;
+    CString strChild;
+    GetWindowText(strChild);
+    CString strTitle = strChild;
+    CFrameWnd* pFrame = GetTopLevelFrame();
+    if (pFrame != NULL && (pFrame->GetStyle() & FWS_ADDTOTITLE) != 0) {
+        CString strFrame = pFrame->GetTitle();
+        strTitle = (pFrame->GetStyle() & FWS_PREFIXTITLE) != 0 ? strChild + _T(" - ") + strFrame
+                                                                : strFrame + _T(" - ") + strChild;
+    }
+    m_tabProxyWnd.SetWindowText(strTitle);
+}
+
+void CUIXMDIChildWnd::ActivateTopLevelFrame()
+{
+    CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
+    if (pFrame == NULL)
+        return;
+    const BOOL bIconic = pFrame->IsIconic();
+    ActivateFrame(-1);
+    pFrame->SetForegroundWindow();
+    pFrame->ShowWindow(bIconic ? SW_RESTORE : SW_SHOW);
+    pFrame->PostMessage(UIXM_ON_AFTER_TASKBAR_ACTIVATE, (WPARAM)bIconic);
+    SetFocus();
+}
+
+void CUIXMDIChildWnd::OnTaskbarTabActivate(UINT nState, CWnd*, BOOL)
+{
+    if (nState != WA_ACTIVE)
+        return;
+    CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
+    if (pFrame != NULL && pFrame->GetFrameImpl().ribbonBar != NULL && pFrame->GetFrameImpl().ribbonBar->IsBlocking())
+        pFrame->CloseBackstageWindow();
+    ActivateTopLevelFrame();
+}
+
+int CUIXMDIChildWnd::OnTaskbarTabMouseActivate(CWnd*, UINT, UINT message)
+{
+    if (message == WM_LBUTTONUP)
+        ActivateTopLevelFrame();
+    return MA_ACTIVATE;
+}
+
+void CUIXMDIChildWnd::OnTaskbarTabClose()
+{
+    CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
+    if (pFrame == NULL || !pFrame->IsWindowEnabled())
+        return;
+    CDocument* pDoc = GetActiveDocument();
+    if (pDoc != NULL && pDoc->IsModified())
+        ActivateTopLevelFrame();
+    PostMessage(WM_CLOSE);
 }
 
 HBITMAP CUIXMDIChildWnd::OnGetIconicThumbnail(int, int)
@@ -615,8 +815,4 @@ HBITMAP CUIXMDIChildWnd::OnGetIconicThumbnail(int, int)
 HBITMAP CUIXMDIChildWnd::OnGetIconicLivePreviewBitmap(BOOL, CPoint&)
 {
     return NULL;
-}
-
-void CUIXMDIChildWnd::SetTaskbarTabIcon(HICON)
-{
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include "UIXDockManager.h"
 #include "UIXFrameImpl.h"
+#include "UIXMDITabProxyWnd.h"
 
 #include <afxwin.h>
 
@@ -65,18 +66,33 @@ public:
     virtual LPCTSTR GetDocumentName(CObject** ppObj);
     // Places the hosted pane or the view in the area the bars leave.
     virtual void AdjustClientArea();
-    // Taskbar tabs: this program registers none.
+    // Taskbar tabs: each document in the tabbed look may show as a tab of its frame's taskbar group, through
+    // an invisible top-level proxy window that draws its thumbnail and live preview.
     virtual void RegisterTaskbarTab(CUIXMDIChildWnd* pWndBefore = NULL);
     virtual void UnregisterTaskbarTab(BOOL bCheckRegisteredMDIChildCount = TRUE);
+    // Application hooks: a bitmap of the document at most the size, or at the answered position of the frame's
+    // client area; NULL lets the proxy draw the view. A returned bitmap is handed on and deleted.
     virtual HBITMAP OnGetIconicThumbnail(int nWidth, int nHeight);
     virtual HBITMAP OnGetIconicLivePreviewBitmap(BOOL bIsMDIChildActive, CPoint& ptLocation);
+    virtual void OnTaskbarTabActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    virtual int OnTaskbarTabMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    virtual void OnTaskbarTabClose();
+    // The window the previews show: the view pane (or its splitter), else the first child window.
+    virtual CWnd* GetTaskbarPreviewWnd();
+    virtual BOOL SetTaskbarThumbnailClipRect(CRect rect);
     virtual void SetTaskbarTabIcon(HICON hIcon);
+    // The window rectangle in screen coordinates.
+    virtual CRect GetTaskbarThumbnailClipRect() const;
     virtual BOOL CanShowOnTaskBarTabs() { return TRUE; }
-    BOOL IsTaskbarTabsSupportEnabled() const { return FALSE; }
-    BOOL IsRegisteredWithTaskbarTabs() const { return FALSE; }
-    void InvalidateIconicBitmaps() {}
-    void SetTaskbarTabOrder(CUIXMDIChildWnd* /*pWndBefore*/) {}
-    BOOL SetTaskbarThumbnailClipRect(CRect /*rect*/) { return FALSE; }
+    BOOL IsTaskbarTabsSupportEnabled();
+    BOOL IsRegisteredWithTaskbarTabs() const { return m_tabProxyWnd.GetSafeHwnd() != NULL; }
+    BOOL InvalidateIconicBitmaps();
+    void SetTaskbarTabOrder(CUIXMDIChildWnd* pWndBefore);
+    void SetTaskbarTabProperties(DWORD dwFlags, BOOL bInvalidate = TRUE);
+    void SetTaskbarTabActive();
+    // Brings the frame forward with this document active, as a click on its taskbar tab does.
+    void ActivateTopLevelFrame();
+    CUIXMDITabProxyWnd& GetTabProxyWnd() { return m_tabProxyWnd; }
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -99,6 +115,10 @@ protected:
     BOOL m_bActive;
     CUIXDockingControlBar* m_pTabbedControlBar;
     BOOL m_bInRecalc;
+    // The taskbar thumbnail shows only the document's own rectangle of the frame.
+    BOOL m_bTabClipToWindow;
+    // Declared last: destroyed first, before the dock manager and the frame implementation.
+    CUIXMDITabProxyWnd m_tabProxyWnd;
 
     // Whether the library MDI frame runs tab groups.
     BOOL AreTabGroups() const;
@@ -125,6 +145,8 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    // The proxy's title: the document's text, joined with the frame's title as the frame's title style asks.
+    void UpdateTaskbarTabTitle();
     afx_msg LRESULT OnSetIcon(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);

@@ -16,6 +16,7 @@
 #include "UIXShadowManager.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
+#include "UIXWorkspace.h"
 
 #include <afxole.h>
 #include <afxpriv.h>
@@ -53,6 +54,7 @@ BEGIN_MESSAGE_MAP(CUIXMDIFrameWnd, CMDIFrameWnd)
     ON_REGISTERED_MESSAGE(UIXTOOLBAR_POPUPMENU, &CUIXMDIFrameWnd::OnToolbarContextMenu)
     ON_REGISTERED_MESSAGE(UIXM_CHANGEVISUALMANAGER, &CUIXMDIFrameWnd::OnChangeVisualManager)
     ON_REGISTERED_MESSAGE(UIXM_POSTSETPREVIEWFRAME, &CUIXMDIFrameWnd::OnPostPreviewFrame)
+    ON_REGISTERED_MESSAGE(UIXM_ON_AFTER_TASKBAR_ACTIVATE, &CUIXMDIFrameWnd::OnAfterTaskbarActivate)
     ON_WM_SYSCOLORCHANGE()
     ON_WM_SETTINGCHANGE()
     ON_COMMAND(ID_WINDOW_NEW, &CUIXMDIFrameWnd::OnWindowNew)
@@ -751,4 +753,24 @@ void CUIXMDIFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
         return;
     }
     pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
+}
+
+LRESULT CUIXMDIFrameWnd::OnAfterTaskbarActivate(WPARAM wParam, LPARAM)
+{
+    CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
+    if (!g_uixGlobalData.isWin7OrLater || pWorkspace == NULL || !pWorkspace->TaskbarInteraction)
+        return 0;
+    if (wParam != 0) {
+        AdjustDockingLayout(NULL);
+        RecalcLayout(TRUE);
+    }
+    SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    const CObList& miniFrames = m_dockManager.GetMiniFrameList();
+    for (POSITION pos = miniFrames.GetHeadPosition(); pos != NULL;) {
+        CWnd* pMiniFrame = (CWnd*)miniFrames.GetNext(pos);
+        if (pMiniFrame->GetSafeHwnd() != NULL && pMiniFrame->IsWindowVisible())
+            pMiniFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE);
+    }
+    return 0;
 }

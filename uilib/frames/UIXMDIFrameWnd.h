@@ -168,6 +168,8 @@ protected:
     afx_msg LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPostPreviewFrame(WPARAM wParam, LPARAM lParam);
+    // A document was activated from its taskbar tab; wParam: the frame was minimized.
+    afx_msg LRESULT OnAfterTaskbarActivate(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysColorChange();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnWindowNew();

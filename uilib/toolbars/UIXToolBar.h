@@ -292,6 +292,8 @@ public:
     // The button under the point as a tool: its tip text (allocated for the tooltip control), rectangle and
     // command id; -1 when there is no tip.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // A tip text of the bar's frame for the button, used as it is; FALSE lets the button's own tip show.
+    virtual BOOL GetUserTooltipText(CUIXToolbarButton* pButton, CString& strText);
 
     // Accessibility (UIXToolBarAccess.cpp). Child ids number the visible items from 1 in bar order.
     CUIXToolbarButton* GetAccChildButton(int nChildId) const;

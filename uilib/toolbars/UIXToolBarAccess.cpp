@@ -4,6 +4,10 @@
 
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXFrameWnd.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXOleIPFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
@@ -40,13 +44,15 @@ INT_PTR CUIXToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     const UINT uiCmd = pButton->CommandId;
     const BOOL bCommand = uiCmd != 0 && uiCmd != (UINT)-1;
     CString strText;
-    if ((bCommand && !pButton->IsUserImage) || pButton->Text.IsEmpty()) {
-        if (bCommand && strText.LoadString(uiCmd))
-            AfxExtractSubString(strText, CString(strText), 1, _T('\n'));
-    } else {
-        strText = pButton->Text;
+    if (!const_cast<CUIXToolBar*>(this)->GetUserTooltipText(pButton, strText)) {
+        if ((bCommand && !pButton->IsUserImage) || pButton->Text.IsEmpty()) {
+            if (bCommand && strText.LoadString(uiCmd))
+                AfxExtractSubString(strText, CString(strText), 1, _T('\n'));
+        } else {
+            strText = pButton->Text;
+        }
+        strText.Remove(_T('&'));
     }
-    strText.Remove(_T('&'));
     if (strText.IsEmpty())
         return -1;
     if (pTI != NULL) {
@@ -56,6 +62,22 @@ INT_PTR CUIXToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         pTI->hwnd = m_hWnd;
     }
     return bCommand ? uiCmd : 0;
+}
+
+BOOL CUIXToolBar::GetUserTooltipText(CUIXToolbarButton* pButton, CString& strText)
+{
+    CWnd* pFrame = FindParentFrameAcrossMiniFrames(this);
+    if (pFrame == NULL)
+        return FALSE;
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        return pMDIFrame->GetToolbarButtonTooltipText(pButton, strText);
+    if (CUIXFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        return pSDIFrame->GetToolbarButtonTooltipText(pButton, strText);
+    if (CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pFrame))
+        return pChild->GetToolbarButtonTooltipText(pButton, strText);
+    if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        return pIPFrame->GetToolbarButtonTooltipText(pButton, strText);
+    return FALSE;
 }
 
 //////////////////////////////////////////////////////////////////////////////

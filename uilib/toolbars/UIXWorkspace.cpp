@@ -5,7 +5,7 @@
 #include "UIXMDIFrameWnd.h"
 
 CUIXWorkspace::CUIXWorkspace() : DataVersionMajor(-1), DataVersionMinor(-1), KeepResourceButtons(FALSE),
-      mouseWheelInInactiveWindow(FALSE)
+      mouseWheelInInactiveWindow(FALSE), TaskbarInteraction(TRUE)
 {
     if (instance == NULL)
         instance = this;

@@ -50,6 +50,8 @@ public:
     BOOL KeepResourceButtons;
     // The mouse wheel scrolls the window under the cursor, also when it is inactive.
     BOOL mouseWheelInInactiveWindow;
+    // MDI documents show as tabs of the program's taskbar group (Windows 7 or later).
+    BOOL TaskbarInteraction;
     CStringArray PinnedFiles;
     CStringArray PinnedFolders;
 

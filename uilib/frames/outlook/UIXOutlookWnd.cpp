@@ -7,6 +7,7 @@
 #include "UIXOutlookBar.h"
 #include "UIXOutlookBarPane.h"
 #include "UIXOutlookButton.h"
+#include "UIXOutlookOptionsDlg.h"
 #include "UIXVisualManager.h"
 
 #include <afxole.h>
@@ -54,7 +55,7 @@ END_MESSAGE_MAP()
 CUIXOutlookWnd::CUIXOutlookWnd()
     : showCaption(TRUE), drawPageFrame(TRUE), drawSeparatorLine(TRUE), borderSize(0), labelAlignment(TA_CENTER),
       toolbarImageSize(0, 0), alphaToolbarIcons(FALSE), draggingSplitter(FALSE), visibleButtons(-1),
-      maxButtons(0), layoutByCommand(FALSE), scrollButtonsShown(FALSE), printing(FALSE)
+      maxButtons(0), layoutByCommand(FALSE), scrollButtonsShown(FALSE), printing(FALSE), toolbar(this)
 {
     pageArea.SetRectEmpty();
     captionRect.SetRectEmpty();
@@ -92,6 +93,15 @@ int CUIXOutlookWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         buttons[i]->SetStdImage(glyphs[i]);
         buttons[i]->SetAutoRepeatInterval(kScrollRepeatPeriod);
     }
+    // The page icons' commands reach this window, not the frame; the bar has no gripper, borders or button
+    // frames.
+    toolbar.EnableLargeIcons(FALSE);
+    if (!toolbar.CreateEx(this, TBSTYLE_FLAT, 0x50402808, CRect(0, 0, 0, 0), 0xE800))
+        return -1;
+    toolbar.SetOwner(this);
+    toolbar.RouteCommandsViaFrame = FALSE;
+    toolbar.SetBarStyle(toolbar.GetBarStyle() & 0xFFBFF0FF);
+    toolbar.DrawButtonBorders = FALSE;
     return 0;
 }
 
@@ -174,6 +184,16 @@ void CUIXOutlookWnd::RecalcLayout()
     if (bButtons)
         LayoutButtons(rectInner, nVisible, nToolbarHeight, b2003);
     PlacePageWindows();
+    if (toolbar.GetSafeHwnd() != NULL) {
+        if (b2003) {
+            toolbar.ShowWindow(SW_SHOWNOACTIVATE);
+            toolbar.SetWindowPos(NULL, rectInner.left, rectInner.bottom - nToolbarHeight, rectInner.Width(),
+                                 nToolbarHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+            RebuildToolbar();
+        } else {
+            toolbar.ShowWindow(SW_HIDE);
+        }
+    }
 
     if (nVisible > 0 || b2003)
         RedrawWindow(NULL, NULL, kRedrawAll);
@@ -319,9 +339,80 @@ void CUIXOutlookWnd::ShowFewerButtons()
     LayoutByCommand();
 }
 
+void CUIXOutlookWnd::RebuildToolbar()
+{
+    if (toolbar.GetSafeHwnd() == NULL || !IsMode2003())
+        return;
+    OnBeforeRebuildToolbar();
+    toolbar.RemoveAllButtons();
+    toolbar.pageMap.RemoveAll();
+    toolbar.EnableCustomizeButton(TRUE, 0, _T(""));
+
+    const BOOL bOwnImages = toolbarImages.GetSafeHandle() != NULL;
+    CSize sizeImage = bOwnImages ? toolbarImageSize : GetImageSize();
+    if (sizeImage == CSize(0, 0))
+        sizeImage = CSize(16, 16);
+    toolbar.SetLockedSizes(CSize(sizeImage.cx + 6, sizeImage.cy + 14), sizeImage, FALSE);
+    toolbar.LockedImages.Clear();
+    toolbar.LockedImages.SetImageSize(sizeImage);
+
+    // A chevron of the Outlook kind in place of the bar's own, opening at its top right, its commands going to
+    // this window.
+    if (CCustomizeButton* pOld = toolbar.CustomizeButton) {
+        CUIXOutlookCustomizeButton chevron;
+        chevron.CopyFrom(*pOld);
+        chevron.DefaultDraw = FALSE;
+        chevron.ExtendedLook = FALSE;
+        chevron.OpenRight = TRUE;
+        chevron.MessageWnd = this;
+        POSITION pos = toolbar.Buttons.Find(pOld);
+        if (pos != NULL)
+            toolbar.Buttons.RemoveAt(pos);
+        delete pOld;
+        toolbar.CustomizeButton = NULL;
+        const int iChevron = toolbar.InsertButtonCopy(chevron);
+        if (iChevron >= 0)
+            toolbar.CustomizeButton = DYNAMIC_DOWNCAST(CCustomizeButton, toolbar.GetButton(iChevron));
+    }
+
+    CImageList* pTabImages = GetImageList();
+    int k = 0;
+    for (int i = 0; i < tabCount; i++) {
+        CUIXTabInfo* pTab = TabAt(i);
+        if (!pTab->visible || !pTab->rect.IsRectEmpty())
+            continue;
+        CUIXToolbarButton button(idFirstToolbarPage + k, k, pTab->label, FALSE, FALSE);
+        const int iButton = toolbar.InsertButtonCopy(button);
+        if (iButton >= 0)
+            toolbar.pageMap.SetAt(iButton, i);
+        HICON hIcon = NULL;
+        BOOL bDestroy = FALSE;
+        if (bOwnImages) {
+            hIcon = ImageList_GetIcon(toolbarImages.GetSafeHandle(), (int)pTab->icon, ILD_NORMAL);
+            bDestroy = TRUE;
+        } else if (pTab->hIcon != NULL) {
+            hIcon = pTab->hIcon;
+        } else if (pTabImages != NULL && pTab->icon != (UINT)-1) {
+            hIcon = pTabImages->ExtractIcon((int)pTab->icon);
+            bDestroy = TRUE;
+        }
+        if (hIcon != NULL) {
+            toolbar.LockedImages.AddIcon(hIcon, alphaToolbarIcons);
+            if (bDestroy)
+                ::DestroyIcon(hIcon);
+        }
+        k++;
+    }
+    toolbar.AdjustLocations();
+    toolbar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    OnAfterRebuildToolbar();
+}
+
 void CUIXOutlookWnd::ShowOptionsDialog()
 {
-    // The options dialog comes with the bottom toolbar; until then there is nothing to choose.
+    CUIXOutlookOptionsDlg dlg(*this);
+    if (dlg.DoModal() == IDOK)
+        LayoutByCommand();
 }
 
 void CUIXOutlookWnd::OnOutlookCommand(UINT nID)

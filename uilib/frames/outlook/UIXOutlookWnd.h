@@ -6,6 +6,7 @@
 //   CUIXOutlookWnd
 #pragma once
 #include "UIXBaseTabWnd.h"
+#include "UIXOutlookBarToolBar.h"
 #include "UIXOutlookSrcrollButton.h"
 
 class CUIXOutlookWnd : public CUIXBaseTabWnd
@@ -52,9 +53,10 @@ public:
     // ---- Other operations ----
     BOOL IsMode2003() const;
     void EnableScrollButtons(BOOL bEnable = TRUE, BOOL bIsUp = TRUE, BOOL bIsDown = TRUE);
-    // Fills the bottom toolbar with the pages the column has no room for; the toolbar comes with the options
-    // dialog, so today the column's layout leaves its band empty.
-    void RebuildToolbar() {}
+    // Fills the bottom toolbar with an icon for every shown page the column has no room for (the look with the
+    // column only).
+    void RebuildToolbar();
+    CUIXOutlookBarToolBar& GetToolbar() { return toolbar; }
     virtual void OnDraw(CDC* pDC);
     virtual void DrawTabButton(CDC* pDC, int iButtonIdx, BOOL bDrawPressedButton = TRUE);
     // Lays out with the flag that lets panes re-place their buttons only.
@@ -121,4 +123,5 @@ protected:
     CUIXOutlookSrcrollButton upButton;
     CUIXOutlookSrcrollButton downButton;
     BOOL printing;
+    CUIXOutlookBarToolBar toolbar;
 };

@@ -1,0 +1,67 @@
+// A toolbar asks its library frame for a tip of its own before it uses the button's: the frame's answer is shown
+// as it is; a frame that has none, or a frame of the platform, leaves the button's own tip.
+#include "UIXFrameWnd.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+
+#include "pump_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const UINT kFirstCmd = 4700;
+
+// A library frame that has its own tip for the second command only.
+class CTipFrame : public CUIXFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+    BOOL GetToolbarButtonTooltipText(CUIXToolbarButton* pButton, CString& strTTText) override
+    {
+        asked++;
+        if (pButton->CommandId != kFirstCmd + 1)
+            return FALSE;
+        strTTText = _T("From the frame & its table");
+        return TRUE;
+    }
+    int asked = 0;
+};
+
+// The tip of the button at the index, as the tooltip control would get it; empty when there is none.
+CString TipOf(CUIXToolBar& bar, int iIndex)
+{
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    const CPoint pt = CRect(bar.GetButton(iIndex)->Rect).CenterPoint();
+    if (bar.OnToolHitTest(pt, &info) == -1 || info.lpszText == NULL)
+        return CString();
+    CString strTip = info.lpszText;
+    free(info.lpszText);
+    return strTip;
+}
+
+TEST(ToolbarTipText, TheLibraryFrameMaySupplyAButtonsTip)
+{
+    CTipFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Tips"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 540, 240)));
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 302));
+    // User-image buttons show their own text as the tip.
+    for (int i = 0; i < 2; i++)
+        bar.InsertButton(new CUIXToolbarButton(kFirstCmd + i, 0, i == 0 ? _T("&Own") : _T("Second"), TRUE));
+    bar.SetWindowPos(NULL, 0, 0, 400, bar.GetRowHeight() + 4, SWP_NOZORDER | SWP_NOACTIVATE);
+    bar.AdjustLocations();
+    Pump();
+
+    EXPECT_EQ(CString(_T("Own")), TipOf(bar, 0)) << "the frame has none: the button's text without its mnemonic";
+    EXPECT_EQ(CString(_T("From the frame & its table")), TipOf(bar, 1)) << "the frame's text, as it is";
+    EXPECT_EQ(2, frame.asked);
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+    Pump();
+}
+
+} // namespace

@@ -154,7 +154,7 @@ BOOL CUIXBaseTabbedBar::TearOffTab(CWnd* pBar, int iTab, int nDockMethod, BOOL b
     if (strText.IsEmpty() && m_pTabWindow->GetTabLabel(iTab, strText))
         pBar->SetWindowText(strText);
 
-    m_pTabWindow->RemoveTab(iTab, TRUE);
+    RemoveTabKeepingWindow(iTab, TRUE);
     if (nDockMethod == UIX_DOCKMETHOD_MOUSE)
         m_pTabWindow->SendMessage(WM_LBUTTONUP);
 
@@ -192,7 +192,7 @@ BOOL CUIXBaseTabbedBar::RemoveControlBar(CWnd* pBar)
     const int iTab = m_pTabWindow->GetTabFromHwnd(pBar->GetSafeHwnd());
     if (iTab < 0 || iTab >= m_pTabWindow->GetTabsNum())
         return FALSE;
-    m_pTabWindow->RemoveTab(iTab, TRUE);
+    RemoveTabKeepingWindow(iTab, TRUE);
     if (m_pTabWindow->GetTabsNum() > 0)
         return TRUE;
 
@@ -222,6 +222,14 @@ BOOL CUIXBaseTabbedBar::ShowTab(CWnd* pBar, BOOL bShow, BOOL bDelay, BOOL bActiv
     return bResult;
 }
 
+void CUIXBaseTabbedBar::RemoveTabKeepingWindow(int iTab, BOOL bRecalcLayout)
+{
+    const BOOL bAutoDestroy = m_pTabWindow->IsAutoDestroy();
+    m_pTabWindow->SetAutoDestroy(FALSE);
+    m_pTabWindow->RemoveTab(iTab, bRecalcLayout);
+    m_pTabWindow->SetAutoDestroy(bAutoDestroy);
+}
+
 void CUIXBaseTabbedBar::StoreTabRelatedInfo(CWnd* pTabBar)
 {
     CUIXDockingControlBar* pBar = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pTabBar);
@@ -244,7 +252,7 @@ int CUIXBaseTabbedBar::TakeOutDetachableTabs(CList<CUIXDockingControlBar*, CUIXD
             nStaying++;
             continue;
         }
-        m_pTabWindow->RemoveTab(i, FALSE);
+        RemoveTabKeepingWindow(i, FALSE);
         pBar->RecalcCaptionHeight(TRUE);
         StoreTabRelatedInfo(pBar);
         lstBars.AddHead(pBar);

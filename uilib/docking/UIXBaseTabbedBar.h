@@ -77,6 +77,9 @@ public:
     BOOL m_bDeleteSelf;
 
 protected:
+    // A bar leaving as a tab lives on elsewhere: its window survives even a tab window that destroys the windows
+    // of the tabs it removes.
+    void RemoveTabKeepingWindow(int iTab, BOOL bRecalcLayout);
     // The tab's bar records its place relative to this bar, so that it can come back to it later.
     void StoreTabRelatedInfo(CWnd* pTabBar);
     // The bar of each visible, detachable tab that is a docking pane leaves the tab window, gets its caption back

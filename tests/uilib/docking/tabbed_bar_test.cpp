@@ -272,6 +272,75 @@ TEST_F(TabbedBarFixture, TheCaptionFollowsTheActiveTabOnlyWhileFollowingIsOn)
     }
 }
 
+// ---- Breaking up ----
+
+// A pane that notes how it was sent back to a place before it goes there.
+class CPlaceSpyPane : public CTestPane
+{
+public:
+    BOOL DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMethod) override
+    {
+        sentBack = nDockMethod == UIX_DOCKMETHOD_DBLCLICK && (CWnd*)pDockBar == this;
+        captionWhenSent = captionHeight;
+        return CTestPane::DoDock(pDockBar, lpRect, nDockMethod);
+    }
+    BOOL sentBack = FALSE;
+    int captionWhenSent = -1;
+};
+
+TEST_F(TabbedBarFixture, ADoubleClickBreaksAFloatingTabbedBarUpWhenEveryTabKnowsItsDockedPlace)
+{
+    struct Case
+    {
+        BOOL secondKnowsItsPlace;
+        BOOL brokenUp;
+    } const cases[] = {{TRUE, TRUE}, {FALSE, FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondKnowsItsPlace);
+        // Two panes docked one above the other remember their nodes in the left side's tree, then leave it.
+        CPlaceSpyPane* spies[2] = {new CPlaceSpyPane, new CPlaceSpyPane};
+        for (int i = 0; i < 2; i++) {
+            panes.emplace_back(spies[i]);
+            ASSERT_TRUE(spies[i]->CreateIn(&frame, 500 + (UINT)panes.size(), CSize(200, 150)));
+        }
+        ASSERT_TRUE(spies[0]->DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+        ASSERT_TRUE(spies[1]->DockNextTo(spies[0], CBRS_ALIGN_BOTTOM));
+        CUIXSlider* pSlider = spies[0]->GetDefaultSlider();
+        ASSERT_NE(nullptr, pSlider);
+        for (int i = 0; i < (c.secondKnowsItsPlace ? 2 : 1); i++)
+            pSlider->StoreRecentDockSiteInfo(spies[i]);
+        for (CPlaceSpyPane* pSpy : spies)
+            pSpy->UndockBar(FALSE);
+        ASSERT_NE(nullptr, spies[0]->GetRecentDockInfo().GetRecentContainer(TRUE));
+
+        CUIXTabbedControlBar* pTabbed = NewTabbedBar(FALSE);
+        ASSERT_TRUE(pTabbed->AddTab(spies[0]));
+        ASSERT_TRUE(pTabbed->AddTab(spies[1]));
+        ASSERT_TRUE(pTabbed->FloatBar(CRect(300, 200, 500, 450), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+        ASSERT_NE(nullptr, pTabbed->GetParentMiniFrame(TRUE));
+        const HWND hTabbed = pTabbed->GetSafeHwnd();
+
+        const BOOL bResult = pTabbed->DoDock(NULL, NULL, UIX_DOCKMETHOD_DBLCLICK);
+
+        if (c.brokenUp) {
+            EXPECT_FALSE(bResult);
+            EXPECT_FALSE(::IsWindow(hTabbed));
+            for (CPlaceSpyPane* pSpy : spies) {
+                EXPECT_TRUE(pSpy->sentBack);
+                EXPECT_GT(pSpy->captionWhenSent, 0);
+                EXPECT_FALSE(pSpy->IsTabbed());
+            }
+        } else {
+            ASSERT_TRUE(::IsWindow(hTabbed));
+            EXPECT_EQ(2, pTabbed->GetTabsNum());
+            for (CPlaceSpyPane* pSpy : spies)
+                EXPECT_FALSE(pSpy->sentBack);
+            pTabbed->DestroyWindow();
+        }
+        Pump();
+    }
+}
+
 // ---- Closing ----
 
 TEST_F(TabbedBarFixture, ClosingHidesTheActiveTabAndTheWholeBarWithItsLastVisibleTab)

@@ -41,6 +41,7 @@
 #include "UIXRecurrenceRuleRegistrator.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
+#include "UIXTabbedControlBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarComboBoxButton.h"
 #include "UIXToolbarEditBoxButton.h"
@@ -275,6 +276,14 @@ static CUIXStartEntry s_miniFrameHooks([] {
     UIX_GLOBAL_DATA::sysColorsHooks.Add(CUIXMiniFrameWnd::MarkSysColorsChanged);
     UIX_GLOBAL_DATA::floatingFrameOwners.Add(CUIXMiniFrameWnd::FindFloatingOwner);
     CUIXVisualManager::barRedrawHooks.Add(CUIXMiniFrameWnd::RedrawAll);
+});
+
+// Tabbed panes: the colours of their strips when automatic colours are on (empty: the strips' own), the panes
+// whose windows exist, and the docking-tab look a new visual manager gives every one of them.
+CArray<COLORREF, COLORREF> CUIXTabbedControlBar::m_arAutoTabColorList;
+CList<HWND, HWND> CUIXTabbedControlBar::m_lstLiveTabbedBars;
+static CUIXStartEntry s_tabbedBarHooks([] {
+    CUIXVisualManager::managerSwitchHooks.Add(CUIXTabbedControlBar::ApplyTabSettingsToAll);
 });
 
 const CString g_uixRegistrySectionControlBars = _T("VUZControlBars");

@@ -695,16 +695,20 @@ public:
 class CTabbedPane : public CUIXBaseTabbedBar
 {
 public:
-    CUIXTabWnd tabs;
     BOOL CreateIn(CWnd* pParent)
     {
         if (!CreateEx(0, _T("Tabbed"), pParent, CRect(10, 10, 410, 260), FALSE, 50, WS_CHILD | WS_VISIBLE,
                       UIX_CBRS_REGULAR_TABS, UIX_BARSTYLE_FLOAT))
             return FALSE;
-        if (!tabs.Create(CUIXTabWnd::style3DScroll, CRect(0, 0, 400, 250), this, 51))
-            return FALSE;
-        tabWnd = &tabs;
-        return TRUE;
+        CUIXTabWnd* pStrip = new CUIXTabWnd;
+        m_pTabWindow = pStrip;
+        return pStrip->Create(CUIXTabWnd::style3DScroll, CRect(0, 0, 400, 250), this, 51);
+    }
+    CUIXTabWnd& Strip() { return *static_cast<CUIXTabWnd*>(m_pTabWindow); }
+    void GetTabArea(CRect& rectTop, CRect& rectBottom) const override
+    {
+        rectTop.SetRectEmpty();
+        rectBottom.SetRectEmpty();
     }
     void PostNcDestroy() override { destroyed = TRUE; }
     BOOL destroyed = FALSE;
@@ -723,11 +727,11 @@ protected:
             panes.emplace_back(new CFloatingPane);
             CString str;
             str.Format(_T("Pane %d"), i);
-            ASSERT_TRUE(panes.back()->CreateEx(0, str, &tabbed->tabs, CRect(0, 0, 200, 100), FALSE, 200 + i,
+            ASSERT_TRUE(panes.back()->CreateEx(0, str, &tabbed->Strip(), CRect(0, 0, 200, 100), FALSE, 200 + i,
                                                WS_CHILD | WS_VISIBLE, UIX_CBRS_REGULAR_TABS, UIX_BARSTYLE_FLOAT));
             tabbed->AddTab(panes.back().get());
         }
-        tabbed->tabs.SetActiveTab(0);
+        tabbed->Strip().SetActiveTab(0);
         Pump();
     }
     void TearDown() override
@@ -744,7 +748,7 @@ protected:
         frame.DestroyWindow();
         Pump();
     }
-    CUIXTabWnd& Tabs() { return tabbed->tabs; }
+    CUIXTabWnd& Tabs() { return tabbed->Strip(); }
     CPoint OnScreen(CPoint pt)
     {
         Tabs().ClientToScreen(&pt);

@@ -10,7 +10,6 @@ END_MESSAGE_MAP()
 
 CUIXOutlookBar::CUIXOutlookBar() : mode2003(FALSE), font(NULL)
 {
-    tabWnd = &outlookWnd;
 }
 
 CUIXOutlookBar::~CUIXOutlookBar()
@@ -36,14 +35,32 @@ int CUIXOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     CRect rect;
     GetClientRect(rect);
-    if (!outlookWnd.Create(rect, this, 1))
+    CUIXOutlookWnd* pOutlook = new CUIXOutlookWnd;
+    if (!pOutlook->Create(rect, this, 1)) {
+        delete pOutlook;
         return -1;
+    }
+    m_pTabWindow = pOutlook;
     return 0;
 }
 
 void CUIXOutlookBar::DefaultPageOrder()
 {
     defaultPageOrder.RemoveAll();
-    for (int i = 0; i < outlookWnd.GetTabsNum(); i++)
-        defaultPageOrder.Add(outlookWnd.GetTabID(i));
+    for (int i = 0; i < GetTabsNum(); i++)
+        defaultPageOrder.Add(m_pTabWindow->GetTabID(i));
+}
+
+void CUIXOutlookBar::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const
+{
+    rectTabAreaTop.SetRectEmpty();
+    rectTabAreaBottom.SetRectEmpty();
+    if (m_pTabWindow == NULL)
+        return;
+    if (CanFloat()) {
+        m_pTabWindow->GetTabArea(rectTabAreaTop, rectTabAreaBottom);
+        return;
+    }
+    GetClientRect(rectTabAreaTop);
+    ClientToScreen(rectTabAreaTop);
 }

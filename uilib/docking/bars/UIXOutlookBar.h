@@ -32,7 +32,10 @@ public:
     virtual BOOL OnBeforeAnimation(int /*iPage*/) { return TRUE; }
     virtual void OnAfterAnimation(int /*iPage*/) {}
 
-    CUIXOutlookWnd& GetOutlookWnd() { return outlookWnd; }
+    // The Outlook window made with the bar's window.
+    CUIXOutlookWnd& GetOutlookWnd() { return *static_cast<CUIXOutlookWnd*>(m_pTabWindow); }
+    // A floating bar takes tabs on its page buttons; a fixed one on the whole of it.
+    void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
 
     // The column-and-toolbar look of the Outlook window; FALSE from construction.
     BOOL mode2003;
@@ -44,6 +47,5 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()
 
-    CUIXOutlookWnd outlookWnd;
     CString barName;
 };

@@ -172,6 +172,12 @@ public:
     BOOL IsReorderByDragging() const { return reorderByDragging; }
     void SetActivateOnRightClick(BOOL bActivate = TRUE) { activateOnRightClick = bActivate; }
     void SetActivateOnMouseUp(BOOL bActivate = TRUE) { activateOnMouseUp = bActivate; }
+    // Windows added as detachable tabs that are not docking panes are wrapped in a floating bar of their own.
+    void EnableWrapping(BOOL bWrap = TRUE) { wrapNonBarWindows = bWrap; }
+    BOOL IsWrapping() const { return wrapNonBarWindows; }
+    // The look of a strip whose tabbed pane has the keyboard focus.
+    void SetFocusedLook(BOOL bFocused) { focusedLook = bFocused; }
+    BOOL IsFocusedLook() const { return focusedLook; }
     // Whether a tab left without a bar deletes an emptied tabbed bar it belongs to; on by default.
     static BOOL destroyEmptiedBars;
 
@@ -331,4 +337,5 @@ protected:
     CArray<CUIXRestoredTabInfo, CUIXRestoredTabInfo&> restoredTabs;
     int restoredActiveTab;
     int restoredLocation;
+    BOOL focusedLook = FALSE;
 };

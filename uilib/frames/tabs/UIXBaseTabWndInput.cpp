@@ -401,7 +401,7 @@ BOOL CUIXBaseTabWnd::DetachTab(int nMethod, int iTab, BOOL bHide)
             bHide = TRUE;
         if (t != activeTab)
             pBar->ShowWindow(SW_SHOW);
-        if (!pTabbedBar->FloatTab(pBar, t, nMethod, bHide))
+        if (!pTabbedBar->TearOffTab(pBar, t, nMethod, bHide))
             return FALSE;
         if (tabCount > 0 && GetVisibleTabsNum() == 0) {
             pTabbedBar->ShowBar(FALSE, FALSE, FALSE);

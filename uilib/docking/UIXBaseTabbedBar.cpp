@@ -8,8 +8,15 @@ BEGIN_MESSAGE_MAP(CUIXBaseTabbedBar, CUIXDockingControlBar)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CUIXBaseTabbedBar::CUIXBaseTabbedBar() : tabWnd(NULL), captionFromActiveTab(FALSE)
+CUIXBaseTabbedBar::CUIXBaseTabbedBar() : m_bDeleteSelf(FALSE), tabWnd(NULL), captionFromActiveTab(FALSE)
 {
+}
+
+void CUIXBaseTabbedBar::PostNcDestroy()
+{
+    CUIXDockingControlBar::PostNcDestroy();
+    if (m_bDeleteSelf)
+        delete this;
 }
 
 CUIXBaseTabbedBar::~CUIXBaseTabbedBar()

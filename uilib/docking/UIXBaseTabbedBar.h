@@ -27,6 +27,10 @@ public:
     virtual void SerializeTabWnd(CArchive& ar);
     virtual void ApplyRestoredTabInfo(BOOL bUseTabIndexes = FALSE);
 
+    // The pane docking made this bar: it deletes itself when its window is destroyed.
+    BOOL m_bDeleteSelf;
+    virtual void PostNcDestroy() override;
+
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()

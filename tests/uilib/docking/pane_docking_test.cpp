@@ -56,6 +56,15 @@ protected:
     // The tabbed bar that holds the pane as a tab.
     static CUIXBaseTabbedBar* TabbedBarOf(CUIXDockingControlBar& pane) { return pane.GetParentTabbedBar(); }
     static int TabCount(CUIXBaseTabbedBar* pTabbed) { return pTabbed->GetTabWnd()->GetTabsNum(); }
+    // A new pane docked below the pane in its tree, laid out.
+    CTestPane& DockedBelow(CTestPane& upper, UINT nID)
+    {
+        frame.RecalcLayout();
+        CTestPane& lower = NewPane(nID, CSize(200, 150));
+        EXPECT_TRUE(lower.DockNextTo(&upper, CBRS_ALIGN_BOTTOM));
+        frame.RecalcLayout();
+        return lower;
+    }
 };
 
 TEST_F(PaneDockingTest, AtAFrameEdgeThePaneTakesANewSliderAndAtTheOuterEdgeStandsAfterTheDockBars)
@@ -221,10 +230,7 @@ TEST_F(PaneDockingTest, ATabGetsItsCaptionBackWhenItIsDockedAloneAgain)
 TEST_F(PaneDockingTest, ADoubleClickDockedPaneGoesBackToItsRecentPlaceInItsTree)
 {
     CTestPane& upper = DockedPane(1, CSize(200, 300), CBRS_ALIGN_LEFT);
-    frame.RecalcLayout();
-    CTestPane& lower = NewPane(2, CSize(200, 150));
-    ASSERT_TRUE(lower.DockNextTo(&upper, CBRS_ALIGN_BOTTOM));
-    frame.RecalcLayout();
+    CTestPane& lower = DockedBelow(upper, 2);
     CUIXSlider* pSlider = upper.GetDefaultSlider();
     const CRect rectLower = InFrame(&lower);
 
@@ -316,10 +322,7 @@ TEST_F(PaneDockingTest, AClosedOrDestroyedPaneLeavesTheGapToItsNeighbour)
 {
     for (BOOL bDestroy : {FALSE, TRUE}) {
         CTestPane& upper = DockedPane(1, CSize(200, 300), CBRS_ALIGN_LEFT);
-        frame.RecalcLayout();
-        CTestPane& lower = NewPane(2, CSize(200, 150));
-        ASSERT_TRUE(lower.DockNextTo(&upper, CBRS_ALIGN_BOTTOM));
-        frame.RecalcLayout();
+        CTestPane& lower = DockedBelow(upper, 2);
         CUIXSlider* pSlider = upper.GetDefaultSlider();
         CRect rectRoot;
         pSlider->GetRootContainerRect(rectRoot);
@@ -336,8 +339,9 @@ TEST_F(PaneDockingTest, AClosedOrDestroyedPaneLeavesTheGapToItsNeighbour)
         EXPECT_EQ(expected, PanesOf(pSlider)) << bDestroy;
         EXPECT_EQ(-1 != IndexIn(Manager().m_lstControlBars, &lower), !bDestroy) << bDestroy;
         EXPECT_EQ(rectRoot.Height(), upper.GetSafeHwnd() != NULL ? InFrame(&upper).Height() : 0) << bDestroy;
-        if (!bDestroy)
+        if (!bDestroy) {
             EXPECT_TRUE(::IsWindow(lower.GetSafeHwnd())) << "closing hides, never destroys";
+        }
         // The layout runs again without the pane.
         frame.RecalcLayout();
         upper.DestroyWindow();

@@ -159,6 +159,9 @@ TEST_F(DialogBarTest, ScrollButtonsScrollWhenHeldAndGoToTheEndOnADoubleClick)
     bar.SendMessage(WM_TIMER, 6);
     EXPECT_EQ(5 + CUIXDockingControlBar::GetScrollButtonSize(), bar.scrollPosition.x);
     DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    // The left button now shows: the client area starts further right.
+    ptClient = pt;
+    bar.ScreenToClient(&ptClient);
     DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
     EXPECT_EQ(bar.scrollRange.x, bar.scrollPosition.x);
     ExpectChildrenAtScroll();

@@ -141,7 +141,7 @@ TEST_F(DialogBarTest, ScrollCommandsMoveEveryChildAndTheStartBringsThemHome)
         EXPECT_EQ(templatePlace[id], ChildPlace(id));
 }
 
-TEST_F(DialogBarTest, ScrollButtonsScrollWhenPressedAndGoToTheEndOnADoubleClick)
+TEST_F(DialogBarTest, ScrollButtonsScrollWhenHeldAndGoToTheEndOnADoubleClick)
 {
     Make(CSize(120, 900));
     CRect rectWindow;
@@ -150,9 +150,19 @@ TEST_F(DialogBarTest, ScrollButtonsScrollWhenPressedAndGoToTheEndOnADoubleClick)
     const CPoint pt = rectRight.CenterPoint();
     ASSERT_EQ((LRESULT)UIX_HTSCROLLRIGHT, bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)));
 
-    DispatchAsLoop(bar.m_hWnd, WM_NCLBUTTONDOWN, UIX_HTSCROLLRIGHT, MAKELPARAM(pt.x, pt.y));
+    // The button under the cursor turns hot and takes the mouse, so the press comes as a client message; a held
+    // button scrolls a line at each tick of its repeat timer.
+    DispatchAsLoop(bar.m_hWnd, WM_NCMOUSEMOVE, UIX_HTSCROLLRIGHT, MAKELPARAM(pt.x, pt.y));
+    CPoint ptClient = pt;
+    bar.ScreenToClient(&ptClient);
+    DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+    bar.SendMessage(WM_TIMER, 6);
     EXPECT_EQ(5 + CUIXDockingControlBar::GetScrollButtonSize(), bar.scrollPosition.x);
-    DispatchAsLoop(bar.m_hWnd, WM_NCLBUTTONDBLCLK, UIX_HTSCROLLRIGHT, MAKELPARAM(pt.x, pt.y));
+    DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    // The left button now shows: the client area starts further right.
+    ptClient = pt;
+    bar.ScreenToClient(&ptClient);
+    DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
     EXPECT_EQ(bar.scrollRange.x, bar.scrollPosition.x);
     ExpectChildrenAtScroll();
     // At the end the right button goes.

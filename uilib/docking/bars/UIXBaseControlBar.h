@@ -106,7 +106,8 @@ public:
     virtual void RecalcCaptionHeight() {}
     // Open hook after the caption height; no bar overrides it.
     virtual void OnAfterCaptionChange() {}
-    virtual BOOL DockToBar(CUIXDockBar* /*pDockBar*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) { return FALSE; }
+    // Docks onto the target: a dock bar for toolbars, a pane (or NULL for the frame's edges) for panes.
+    virtual BOOL DockToBar(CUIXBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) { return FALSE; }
     virtual BOOL FloatBar(CRect /*rectFloat*/, int /*nDockMethod*/, BOOL /*bShow*/ = TRUE) { return FALSE; }
     virtual BOOL DockToFrameWindow(DWORD /*dwAlignment*/, LPCRECT /*lpRect*/, int /*nDockMethod*/,
                                    CUIXBaseControlBar* /*pTargetBar*/, int /*nPosition*/, BOOL /*bOuterEdge*/)

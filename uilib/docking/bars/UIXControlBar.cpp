@@ -125,6 +125,8 @@ BOOL CUIXControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, DWORD dwSt
         recentDockInfo.recentFloatingRect = rectScreen;
     SetOwner(pParentWnd);
     UpdateVirtualRect();
+    if (CanFloat())
+        dragFrame.Init(this);
     return TRUE;
 }
 
@@ -168,11 +170,11 @@ BOOL CUIXControlBar::CanBeTabbedDocument() const
     return pMDIFrame != NULL && pMDIFrame->IsTabbedDocumentConversionAllowed();
 }
 
-BOOL CUIXControlBar::DockToBar(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMethod)
+BOOL CUIXControlBar::DockToBar(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod)
 {
-    if (!OnBeforeDock(pDockBar, lpRect, nDockMethod) || !DoDock(pDockBar, lpRect, nDockMethod))
+    if (!OnBeforeDock(pTarget, lpRect, nDockMethod) || !DoDock(pTarget, lpRect, nDockMethod))
         return FALSE;
-    OnAfterDock(pDockBar, lpRect, nDockMethod);
+    OnAfterDock(pTarget, lpRect, nDockMethod);
     return TRUE;
 }
 
@@ -262,6 +264,7 @@ void CUIXControlBar::EnterDragMode(BOOL bChangeHotPoint)
     SetCapture();
     captured = TRUE;
     lastCursor = ptCursor;
+    dragFrame.lastPoint = ptCursor;
     SetDragMode(TRUE);
     GetWindowRect(dragRect);
 }
@@ -275,6 +278,8 @@ void CUIXControlBar::DestroyPendingMiniFrame()
 
 void CUIXControlBar::EndDrag(BOOL bKeepPending)
 {
+    if (captured && IsDragFrameMode())
+        dragFrame.EndDragFrame(TRUE);
     captured = FALSE;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
@@ -323,6 +328,11 @@ void CUIXControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CUIXControlBar::OnMouseMove(UINT nFlags, CPoint point)
 {
+    if (captured && IsDragFrameMode()) {
+        const CursorOfMessage cursor;
+        dragFrame.UpdateDragFrame(FALSE);
+        return;
+    }
     if (!captured || !IsImmediateMode()) {
         CUIXBaseControlBar::OnMouseMove(nFlags, point);
         return;
@@ -357,6 +367,10 @@ void CUIXControlBar::OnLButtonUp(UINT nFlags, CPoint point)
         CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(GetParent());
         if (pManager != NULL && pManager->m_pSDManager != NULL)
             pManager->m_pSDManager->EndDrag();
+        if (IsDragFrameMode() && (dragFrame.dragStarted || dragFrame.placeholderTabIndex != -1)) {
+            EndDragFrameDrag();
+            return;
+        }
     } else {
         CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
         if (pMiniFrame != NULL && pMiniFrame->IsWindowVisible() && !dragCancelled) {
@@ -369,6 +383,20 @@ void CUIXControlBar::OnLButtonUp(UINT nFlags, CPoint point)
     if (dockBarRow != NULL)
         dockBarRow->UpdateVirtualRects(FALSE, NULL);
     CUIXBaseControlBar::OnLButtonUp(nFlags, point);
+}
+
+void CUIXControlBar::EndDragFrameDrag()
+{
+    const CursorOfMessage cursor;
+    const CRect rectFloat = dragFrame.dragRect;
+    if (dragFrame.dragStarted)
+        dragFrame.EndDragFrame(TRUE);
+    StoreRecentDockInfo();
+    BOOL bDocked = FALSE;
+    CUIXBaseControlBar* pBar = DockAtCursor(bDocked);
+    // Released over no place to dock: the bar floats where the outline was.
+    if (!bDocked && !rectFloat.IsRectEmpty() && pBar != this)
+        FloatBar(rectFloat, UIX_DOCKMETHOD_DRAGFRAME, TRUE);
 }
 
 void CUIXControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -571,15 +599,16 @@ void CUIXControlBar::OnAfterFloat()
         SetWindowRgn(NULL, TRUE);
 }
 
-BOOL CUIXControlBar::OnBeforeDock(CUIXDockBar*& /*pDockBar*/, LPCRECT /*lpRect*/, int /*nDockMethod*/)
+BOOL CUIXControlBar::OnBeforeDock(CUIXBaseControlBar*& /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/)
 {
     if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
         pinState = pMiniFrame->GetPinState();
     return TRUE;
 }
 
-BOOL CUIXControlBar::DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMethod)
+BOOL CUIXControlBar::DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod)
 {
+    CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pTarget);
     if (nDockMethod == UIX_DOCKMETHOD_DBLCLICK) {
         pDockBar = recentDockInfo.recentDockBar;
         if (pDockBar == NULL) {
@@ -588,7 +617,7 @@ BOOL CUIXControlBar::DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMeth
             return TRUE;
         }
     }
-    if (!CanBeDocked(pDockBar) || !pDockBar->CanAcceptBar(this))
+    if (pDockBar == NULL || !CanBeDocked(pDockBar) || !pDockBar->CanAcceptBar(this))
         return FALSE;
     CRect rectWindow;
     GetWindowRect(rectWindow);
@@ -609,7 +638,7 @@ BOOL CUIXControlBar::DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMeth
 
 BOOL CUIXControlBar::DockToBarDirect(CUIXDockBar* pDockBar)
 {
-    CUIXDockBar* pTarget = pDockBar;
+    CUIXBaseControlBar* pTarget = pDockBar;
     if (!OnBeforeDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE) || !DoDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE))
         return FALSE;
     OnAfterDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE);

@@ -6,6 +6,7 @@
 //   CUIXControlBar
 #pragma once
 #include "UIXBaseControlBar.h"
+#include "UIXDragFrameImpl.h"
 #include "UIXRecentDockInfo.h"
 
 class CUIXControlBar : public CUIXBaseControlBar
@@ -22,7 +23,7 @@ public:
     virtual BOOL IsResizable() const override { return FALSE; }
     virtual BOOL CanBeDocked(CUIXBaseControlBar* pDockBar) const override;
     virtual BOOL CanBeTabbedDocument() const override;
-    virtual BOOL DockToBar(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMethod) override;
+    virtual BOOL DockToBar(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     // Floats the bar in a new mini frame at the screen rectangle; TRUE without doing anything when the bar
     // already floats alone, cannot float, is no child window or refuses; FALSE when no mini frame can be made.
     virtual BOOL FloatBar(CRect rectFloat, int nDockMethod, BOOL bShow = TRUE) override;
@@ -107,13 +108,14 @@ public:
     virtual BOOL GetOptionsMenuText(UINT nStringID, CString& strText);
     virtual void StartDragging() { EnterDragMode(FALSE); }
     virtual void DrawDragFrame() {}
-    virtual BOOL OnBeforeDock(CUIXDockBar*& pDockBar, LPCRECT lpRect, int nDockMethod);
-    virtual void OnAfterDock(CUIXDockBar* /*pDockBar*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {}
+    virtual BOOL OnBeforeDock(CUIXBaseControlBar*& pTarget, LPCRECT lpRect, int nDockMethod);
+    virtual void OnAfterDock(CUIXBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {}
     virtual void OnBeforeStretch(int& /*nOffset*/) {}
     virtual void OnAfterStretch(int /*nOffset*/) {}
     virtual void ChangeParent(CWnd* pWndNewParent, int nDockMethod);
     virtual void SetDragMode(BOOL bOnOff) { dragMode = bOnOff; }
-    virtual BOOL DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMethod);
+    // Docks into the dock bar (the target); FALSE for a target that is no dock bar.
+    virtual BOOL DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod);
     virtual void EnterDragMode(BOOL bChangeHotPoint);
     virtual void StoreRecentDockInfo();
 
@@ -139,6 +141,12 @@ public:
     // coordinates.
     void StoreRecentDockedRect();
 
+    // The outline that follows a drag in drag-frame mode.
+    CUIXDragFrameImpl& GetDragFrame() { return dragFrame; }
+    BOOL IsDragFrameMode() const
+    {
+        return (GetDockingMode() & (UIX_DOCKMODE_IMMEDIATE | UIX_DOCKMODE_STANDARD)) == UIX_DOCKMODE_STANDARD;
+    }
     // The cursor in the bar's client coordinates when a drag began.
     CPoint GetDragHotPoint() const { return dragHotPoint; }
     void SetDragHotPoint(CPoint point) { dragHotPoint = point; }
@@ -182,6 +190,9 @@ protected:
     // stays for the mini frame that carries on).
     void EndDrag(BOOL bKeepPending);
     void DestroyPendingMiniFrame();
+    // The release that ends a drag-frame drag: the outline goes, and the bar docks at the cursor or floats at
+    // the outline.
+    void EndDragFrameDrag();
     // Moves the new mini frame so that the grabbed point of the bar lies under the cursor again.
     void PutUnderCursor(CUIXMiniFrameWnd* pMiniFrame, CPoint ptCursor);
     BOOL IsImmediateMode() const { return (GetDockingMode() & UIX_DOCKMODE_IMMEDIATE) != 0; }
@@ -202,6 +213,7 @@ protected:
     BOOL dragMode;
     // The previous cursor position of an immediate-mode drag (screen).
     CPoint lastCursor;
+    CUIXDragFrameImpl dragFrame;
     static const CursorOfMessage* currentCursorOfMessage;
     HWND pendingMiniFrame;
     BOOL exclusiveRowMode;

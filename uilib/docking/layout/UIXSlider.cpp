@@ -391,19 +391,19 @@ void CUIXSlider::AddControlBar(CUIXDockingControlBar* pBar)
     CheckVisibility();
 }
 
-BOOL CUIXSlider::AddRecentControlBar(CUIXDockingControlBar* pBar)
+CUIXDockingControlBar* CUIXSlider::AddRecentControlBar(CUIXDockingControlBar* pBar)
 {
     if (containerManager == NULL || pBar == NULL)
-        return FALSE;
+        return NULL;
     CUIXRecentDockInfo& info = pBar->GetRecentDockInfo();
     CUIXBarContainer* pContainer = info.dockedInfo.recentContainer;
     if (pContainer == NULL)
         pContainer = info.dockedInfo.recentTabContainer;
     if (pContainer == NULL)
-        return FALSE;
-    const BOOL bResult = containerManager->AddControlBarToRecentContainer(pBar, pContainer) != NULL;
+        return NULL;
+    CUIXDockingControlBar* pHolder = containerManager->AddControlBarToRecentContainer(pBar, pContainer);
     CheckVisibility();
-    return bResult;
+    return pHolder;
 }
 
 CUIXDockingControlBar* CUIXSlider::InsertControlBar(CUIXDockingControlBar* pBar, CUIXDockingControlBar* pTarget,

@@ -38,7 +38,9 @@ public:
     // Moves the slider by the offset (x for a vertical slider, y for a horizontal one) and lays the panes out.
     virtual void MoveSlider(CSize& sizeOffset, BOOL bAdjustLayout = TRUE);
     virtual void AddControlBar(CUIXDockingControlBar* pBar);
-    virtual BOOL AddRecentControlBar(CUIXDockingControlBar* pBar);
+    // Docks the pane back into its recent node; the bar that holds the place then (the pane, or a tabbed bar
+    // made because the place was taken), NULL when there is no recent node.
+    virtual CUIXDockingControlBar* AddRecentControlBar(CUIXDockingControlBar* pBar);
     virtual CUIXDockingControlBar* InsertControlBar(CUIXDockingControlBar* pBar, CUIXDockingControlBar* pTarget,
                                                     DWORD dwAlignment, LPCRECT lpRect = NULL);
     virtual void ReplaceControlBar(CUIXDockingControlBar* pBarOld, CUIXDockingControlBar* pBarNew);

@@ -9,6 +9,7 @@
 class CUIXAutoHideButton;
 class CUIXAutoHideToolBar;
 class CUIXBarContainerManager;
+class CUIXBaseTabbedBar;
 class CUIXCaptionButton;
 class CUIXDockingBarScrollButton;
 class CUIXSlider;
@@ -48,22 +49,42 @@ public:
     // code, -2 elsewhere in the non-client area.
     virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
     virtual BOOL IsSimplePane() const { return TRUE; }
+    // Whether the mini frame may dock onto this pane (the mini frame decides).
+    virtual BOOL CanAcceptMiniFrame(CUIXMiniFrameWnd* pMiniFrame) const;
     // What a bar dragged to the screen point would do with this pane: become a tab (on the caption or a tab
-    // area), dock beside it (near its edges, or anywhere in it with sensitivity -1), or nothing.
+    // area), dock beside it (within nSensitivity of the docking area's edges or outside it; anywhere inside it
+    // with -1), or nothing.
     virtual int GetDockingStatus(CPoint point, int nSensitivity);
     virtual BOOL CanAutoHideAll() const { return canAutoHideAll; }
-    // Joins the target as a tab: of the target itself when it is a tabbed bar, else of a new tabbed bar made at
-    // the target's place (the target becomes its first tab). The tabbed bar comes back in the out argument;
-    // NULL when none could be made.
+    // Joins the target as a tab: of the target itself when it is a tabbed bar, of the tabbed bar that holds it
+    // when it is a tab, else of a new tabbed bar made at the target's place (the target becomes its first tab).
+    // The tabbed bar comes back in the out argument. The result is this pane when it became a tab, the tabbed
+    // bar when it did not, NULL when nothing could be done.
     virtual CUIXDockingControlBar* AttachToTabWnd(CUIXDockingControlBar* pTarget, int nDockMethod,
                                                   BOOL bSetActive, CUIXDockingControlBar*& pTabbedBar);
-    // A tabbed bar of the tabbed-bar class at this pane's place, in the same slider's tree.
+    CUIXDockingControlBar* AttachToTabWnd(CUIXDockingControlBar* pTarget, int nDockMethod, BOOL bSetActive = TRUE)
+    {
+        CUIXDockingControlBar* pTabbedBar = NULL;
+        return AttachToTabWnd(pTarget, nDockMethod, bSetActive, pTabbedBar);
+    }
+    // A new tabbed bar of the tabbed-bar class with this pane's parent, rectangle and recent places; it deletes
+    // itself with its window. NULL when its window cannot be made.
     virtual CUIXDockingControlBar* CreateTabbedControlBar();
+    // Docks into the target's container tree beside it (the alignment picks the side).
     virtual BOOL DockNextTo(CUIXDockingControlBar* pTargetBar, DWORD dwAlignment, LPCRECT lpRect = NULL);
+    // Docks every pane of the manager's tree beside this pane.
+    virtual BOOL DockBarContainer(CUIXBarContainerManager* pManager, DWORD dwAlignment, int nDockMethod);
+    virtual void CallOnAfterDock() { OnAfterDock(this, NULL, UIX_DOCKMETHOD_UNKNOWN); }
+    // Back to the recent place in the dock site.
+    virtual BOOL DockToRecentContainer() { return DoDock(NULL, NULL, UIX_DOCKMETHOD_LAYOUT); }
     virtual void OnFocusStateChanged() {}
+    // For a tab: records where its tabbed bar stands, so that the pane can become its tab again.
+    virtual void StoreRecentTabRelatedInfo();
     virtual void OnPressButtons(UINT /*nHit*/) {}
     virtual void DrawBarBackground(CDC* pDC, CRect rect);
     virtual void DrawCaption(CDC* pDC, CRect rectCaption);
+    // A pane lying outside the slider's root container is put back into it.
+    virtual void RestoreSizeInContainer(CUIXSlider* pSlider);
     virtual void OnAfterResize() {}
     virtual BOOL CanScrollHorz(BOOL /*bLeft*/) const { return FALSE; }
     virtual BOOL CanScrollVert(BOOL /*bUp*/) const { return FALSE; }
@@ -81,6 +102,17 @@ public:
     virtual BOOL DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect, int nDockMethod,
                                    CUIXBaseControlBar* pTargetBar, int nPosition, BOOL bOuterEdge) override;
     virtual void UndockBar(BOOL bDelay = FALSE) override;
+    virtual BOOL CanAcceptBar(const CUIXBaseControlBar* pBar) const override;
+    virtual BOOL IsInMultiMiniFrame() const override;
+    virtual void ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
+    virtual void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
+    virtual void OnAfterChangeParent(CWnd* pWndOldParent) override;
+    virtual void OnAfterDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
+    // The pane's docking entry: at a frame edge, beside or onto a target pane, or back to its recent place
+    // (double click, loaded layout).
+    virtual BOOL DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
+    virtual void StoreRecentDockInfo() override;
+    virtual void ConvertToTabbedDocument(BOOL bActiveTabOnly = TRUE) override;
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     virtual void DoNcPaint(CDC* pDC) override;
@@ -88,8 +120,12 @@ public:
 
     // The pane is shown as an MDI tabbed document.
     void SetMDITabbed(BOOL bTabbed) { mdiTabbed = bTabbed; }
-    // Docks the pane back in its dock site's dock manager and shows it.
-    void DockToRecentContainer();
+    // Puts the tabbed bar in this pane's place: in its mini frame, or in its default slider's tree and the dock
+    // manager's list (there as the pane's replacement only with bReplace).
+    BOOL InsertTabbedBarInPlace(CUIXBaseTabbedBar* pTabbedBar, int nDockMethod, BOOL bReplace);
+    // The dock manager's answer for the cursor and this pane as the bar to dock: a docking status and target.
+    int CheckDockingState(int nSensitivity, CUIXBaseControlBar*& pTargetBar);
+    using CUIXControlBar::CheckDockingState;
 
     // The default slider: the slider whose container tree holds the pane while it is docked (looked up from
     // its window each time; NULL when there is none or its window is gone).
@@ -101,6 +137,22 @@ public:
     // A default slider for the side (style 2 for left and right, 1 for top and bottom), DefaultThickness square,
     // created visible under the parent with id -1; NULL on failure.
     static CUIXSlider* CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent, CRuntimeClass* pSliderRTC = NULL);
+
+    // Working the caption buttons: the button under the screen point becomes hot (the pane holds the mouse
+    // while one is hot and none pressed); releasing drops the pressed and the hot button.
+    virtual void UpdateCaptionButtonsHot(CPoint point);
+    virtual void ReleasePressedCaptionButton();
+    // Dragging, docking at the end of a drag and closing.
+    virtual CUIXBaseControlBar* DockAtCursor(BOOL& bDocked) override;
+    virtual BOOL OnBeforeFloat(CRect& rectFloat, int nDockMethod) override;
+    virtual void EnterDragMode(BOOL bChangeHotPoint) override;
+    virtual void StartDragging() override {}
+    // The previous drag rectangle erased and the new one drawn on the desktop, 1-pixel edges.
+    void DrawDragFrame(LPCRECT lpRectNew, LPCRECT lpRectOld);
+    using CUIXControlBar::DrawDragFrame;
+    // Asks the frame (UIXM_ON_PRESS_CLOSE_BUTTON) and hides the pane; it is never destroyed here.
+    virtual void OnPressCloseButton() override;
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Caption and scroll buttons.
     CUIXCaptionButton* FindCaptionButton(CPoint point) const;
@@ -168,20 +220,37 @@ public:
 protected:
     // Posted to recompute and redraw the frame once after a burst of size changes.
     static constexpr UINT WM_REDRAWFRAME = 2025;
+    // The kind bit of the pane's tooltip, and the timer that repeats a held scroll button.
+    static constexpr UINT TOOLTIP_KIND = 0x10;
+    static constexpr UINT_PTR SCROLL_REPEAT_TIMER = 6;
 
     CArray<CUIXCaptionButton*, CUIXCaptionButton*> captionButtons;
     CArray<CUIXDockingBarScrollButton*, CUIXDockingBarScrollButton*> scrollButtons;
     CToolTipCtrl* toolTip;
-    // The text handed to the tooltip last (it reads it after the notification returns).
-    CString tipText;
 
     // Lays the caption buttons out on one line of the caption of a window rectangle R (window coordinates).
     void PlaceCaptionButtons(const CRect& rectWindow, int nCaptionHeight);
     // The client rectangle shrunk by the shown scroll buttons.
     void ExcludeScrollButtons(CRect& rect) const;
     void RecalcFrame();
-    // One line for a press on a shown scroll button, to the end for a double click; FALSE for any other hit code.
-    BOOL PressScrollButton(UINT nHit, BOOL bToEnd);
+    // Double click and loaded layouts: back into the recent tabbed bar, the recent slider's tree or, without
+    // one, at the recent frame edge.
+    BOOL DockToRecentPlace(LPCRECT lpRect);
+    // The tooltip and one tool per caption button (text on demand).
+    void CreateCaptionButtonTips();
+    // Scrolls the content by the scroll button's line (or to its end); FALSE for no shown scroll button. The
+    // frame is recomputed when the scroll availability on that axis changed (always with bAlwaysRecalc).
+    BOOL ScrollByButton(UINT nHit, BOOL bToEnd, BOOL bAlwaysRecalc);
+    // The action of a caption button released over itself; FALSE when the pane is gone.
+    BOOL OnCaptionButtonReleased(UINT nHit);
+    // Whether the frame may close the pane (the library frames are asked).
+    BOOL FrameAllowsClose();
+    // The window whose drag Esc cancels: the pane in a drag-frame drag, a tab's tabbed bar or its mini frame,
+    // the mini frame of a smart-docking move; NULL for none.
+    CWnd* FindDragToCancel();
+    // One mouse move of an immediate-mode drag: abandons a drag whose button went up or whose capture was
+    // lost, tears the pane off beyond the drag distance. FALSE when no drag is pending (hot tracking follows).
+    BOOL MoveImmediateDrag();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -190,9 +259,18 @@ protected:
     afx_msg void OnPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
-    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg void OnClose();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);

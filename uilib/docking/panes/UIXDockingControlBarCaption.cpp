@@ -10,7 +10,6 @@
 #include "UIXGlobalUtils.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuGlyphs.h"
-#include "UIXSmartDockingManager.h"
 #include "UIXVisualManager.h"
 
 #include <algorithm>
@@ -135,11 +134,12 @@ void CUIXDockingControlBar::EnableCaptionButton(UINT nHit, BOOL bEnable)
 
 void CUIXDockingControlBar::RedrawCaptionButton(CUIXCaptionButton* pButton)
 {
-    if (pButton == NULL || GetSafeHwnd() == NULL)
+    if (pButton == NULL || !pButton->enabled || GetSafeHwnd() == NULL)
         return;
     repaintClip = pButton->GetRect();
     SendMessage(WM_NCPAINT);
     repaintClip.SetRectEmpty();
+    UpdateWindow();
 }
 
 int CUIXDockingControlBar::GetScrollButtonSize()
@@ -404,29 +404,6 @@ int CUIXDockingControlBar::HitTest(CPoint point, BOOL bDetectCaption)
             return bDetectCaption ? HTCAPTION : HTCLIENT;
     }
     return -2;
-}
-
-int CUIXDockingControlBar::GetDockingStatus(CPoint point, int nSensitivity)
-{
-    int nMarker = -1;
-    CUIXDockManager* pDockManager = CUIXGlobalUtils::FindDockManager(GetDockSiteFrameWnd());
-    CUIXSmartDockingManager* pSmart = pDockManager != NULL ? pDockManager->m_pSDManager : NULL;
-    if ((GetDockingMode() & UIX_DOCKMODE_SMART) != 0 && pSmart != NULL && pSmart->IsCreated() && pSmart->IsStarted())
-        nMarker = pSmart->highlightedMarker;
-    CRect rectTabTop, rectTabBottom;
-    GetTabArea(rectTabTop, rectTabBottom);
-    if (HitTest(point, TRUE) == HTCAPTION || rectTabTop.PtInRect(point) || rectTabBottom.PtInRect(point) ||
-        nMarker == 8)
-        return UIX_DOCKSTATUS_DELAY_TAB;
-    CRect rect;
-    GetWindowRect(rect);
-    rect.top += rectTabTop.Height() + GetCaptionHeight();
-    rect.bottom -= rectTabBottom.Height();
-    if (nSensitivity == -1)
-        return rect.PtInRect(point) ? UIX_DOCKSTATUS_DELAY : UIX_DOCKSTATUS_NOTHING;
-    CRect rectInner = rect;
-    rectInner.DeflateRect(nSensitivity, nSensitivity);
-    return rect.PtInRect(point) && !rectInner.PtInRect(point) ? UIX_DOCKSTATUS_DELAY : UIX_DOCKSTATUS_NOTHING;
 }
 
 LRESULT CUIXDockingControlBar::OnNcHitTest(CPoint point)

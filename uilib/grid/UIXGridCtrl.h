@@ -310,6 +310,11 @@ public:
     CUIXGridRow* GetActiveRow() const;
     CUIXGridItem* GetActiveItem(CUIXGridRow* pRow = NULL) const;
     CUIXGridItem* GetCurrentItem() const { return currentItem; }
+    // The colour popup of the current colour cell hands over the chosen colour; the cell takes it and the change
+    // is reported.
+    void UpdateColorItem(COLORREF color);
+    // The colour popup of the current colour cell has closed: the cell forgets it and is drawn again.
+    void OnCloseColorPopup();
     virtual BOOL IsRowFilteredOut(CUIXGridRow* pRow);
     int RemoveSelectedRows(BOOL bRedraw = TRUE);
 

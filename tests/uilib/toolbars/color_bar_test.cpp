@@ -67,7 +67,8 @@ protected:
     {
         CArray<COLORREF, COLORREF> colors;
         target.Colors.Copy(Palette(colors, nColors));
-        ASSERT_TRUE(target.CreatePaletteBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, kBarId, NULL, nColumns));
+        target.Columns = nColumns;
+        ASSERT_TRUE(target.CreatePaletteBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, kBarId));
         target.SetOwner(&frame);
         target.CommandId = kBarId;
         target.BoxWidth = target.BoxHeight = kBox;

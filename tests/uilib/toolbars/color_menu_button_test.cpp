@@ -399,6 +399,8 @@ TEST_F(ColorMenuButtonTest, OtherColoursRunTheButtonsDialog)
     const HWND hPopup = pPopup->GetSafeHwnd();
     colorBar.HandleButtonClick(pOther);
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
+    // The command is posted.
+    Pump();
     EXPECT_EQ(RGB(255, 0, 0), CAnsweringColorMenuButton::openedWith);
     EXPECT_EQ(RGB(77, 66, 55), pButton->Color);
     EXPECT_EQ(nullptr, pButton->PopupMenu);

@@ -20,6 +20,21 @@ namespace {
 const UINT kFirstCmd = 4800;
 const UINT kTemplateId = 4890;
 
+// A frame that handles the commands of its range: their buttons stay enabled wherever they show.
+class CHandlingFrame : public CCommandsFrame
+{
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID >= first && nID <= last) {
+            if (nCode == (int)CN_UPDATE_COMMAND_UI)
+                static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+            return nCode == (int)CN_UPDATE_COMMAND_UI || nCode == CN_COMMAND;
+        }
+        return CCommandsFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+};
+
 class DropDownTest : public ::testing::Test
 {
 protected:
@@ -31,13 +46,15 @@ protected:
         ASSERT_TRUE(host.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
         ASSERT_TRUE(group.Create(&frame, WS_CHILD | CBRS_TOP, kTemplateId));
         group.OriginalResourceId = kTemplateId;
-        FillBar(group, "AB|C", kFirstCmd);
+        // What loading its toolbar resource would give the template.
+        group.SetLockedSizes(CSize(23, 22), CSize(16, 15));
+        // The template's buttons show images, as a template loaded from its resource does.
+        FillBar(group, "AB|C", kFirstCmd, 0);
         auto* pButton = new CUIXDropDownToolbarButton;
         pButton->DropDownBar = &group;
         pButton->Name = _T("Group");
         host.InsertButton(pButton);
-        host.SetWindowPos(NULL, 0, 0, 400, 40, SWP_NOZORDER);
-        host.AdjustLayout();
+        LayOut();
         frame.ShowWindow(SW_SHOWNORMAL);
         frame.SetForegroundWindow();
         Pump();
@@ -54,6 +71,15 @@ protected:
     {
         return DYNAMIC_DOWNCAST(CUIXDropDownToolbarButton, host.GetButton(0));
     }
+    // Sizing the bar lays its buttons out.
+    void LayOut()
+    {
+        const int cx = host.IsHorizontal() ? 400 : 40;
+        const int cy = host.IsHorizontal() ? 40 : 300;
+        host.SetWindowPos(NULL, 0, 0, cx + 1, cy, SWP_NOZORDER);
+        host.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER);
+        Pump();
+    }
     CPoint Centre() const { return CRect(Button()->Rect).CenterPoint(); }
     void Press() { DispatchAsLoop(host.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(Centre().x, Centre().y)); }
     // The delay runs out: the timer procedure as the system calls it.
@@ -64,7 +90,8 @@ protected:
         DispatchAsLoop(Button()->Frame->ToolBar.m_hWnd, message, wParam, MAKELPARAM(point.x, point.y));
     }
 
-    CCommandsFrame frame;
+    CommandImagesScope commandImages;
+    CHandlingFrame frame;
     CUIXToolBar host;
     CUIXDropDownToolBar group;
 };
@@ -98,8 +125,7 @@ TEST_F(DropDownTest, DelayOpensTheGroupBesideTheButton)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.SetBarStyle((host.GetBarStyle() & ~CBRS_ALIGN_ANY) | c.alignment);
-        host.AdjustLayout();
-        Pump();
+        LayOut();
         Press();
         RunOutDelay();
         CUIXDropDownFrame* pFrame = Button()->Frame;
@@ -163,20 +189,22 @@ TEST_F(DropDownTest, DeactivatingTheApplicationClosesTheGroup)
 TEST_F(DropDownTest, ButtonTakenAwayLeavesNoTimerAndNoFrame)
 {
     // Waiting for the delay.
+    const CPoint ptButton = Centre();
     Press();
     ASSERT_EQ(Button(), CUIXDropDownToolbarButton::CurrentButton);
     host.RemoveButton(0);
     EXPECT_EQ(nullptr, CUIXDropDownToolbarButton::CurrentButton);
     EXPECT_FALSE(::KillTimer(host.m_hWnd, 1));
     RunOutDelay();
-    ::ReleaseCapture();
+    DispatchAsLoop(host.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptButton.x, ptButton.y));
+    Pump();
+    EXPECT_TRUE(frame.commands.empty());
 
     // With the group open.
     auto* pButton = new CUIXDropDownToolbarButton;
     pButton->DropDownBar = &group;
     host.InsertButton(pButton);
-    host.AdjustLayout();
-    Pump();
+    LayOut();
     Press();
     RunOutDelay();
     ASSERT_NE(nullptr, Button()->Frame);

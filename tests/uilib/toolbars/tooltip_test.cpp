@@ -10,6 +10,9 @@
 #include "pump_testing.h"
 #include "toolbars_testing.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const wchar_t kLabel[] = L"Paste special";
@@ -23,7 +26,17 @@ public:
     using CUIXToolTipCtrl::CUIXToolTipCtrl;
     using CUIXToolTipCtrl::SizeAndPlace;
     CSize GetIconSize() override { return icon; }
+    CString GetLabel() override { return label; }
+    // Records the delays sent to the common control.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == TTM_SETDELAYTIME)
+            delaysSent.push_back({wParam, lParam});
+        return CUIXToolTipCtrl::WindowProc(message, wParam, lParam);
+    }
     CSize icon = CSize(0, 0);
+    CString label = kLabel;
+    std::vector<std::pair<WPARAM, LPARAM>> delaysSent;
 };
 
 class ToolTipTest : public ::testing::Test
@@ -34,7 +47,6 @@ protected:
         ASSERT_TRUE(frame.Create(NULL, _T("Tips"), WS_OVERLAPPEDWINDOW, CRect(50, 50, 450, 300)));
         frame.ShowWindow(SW_SHOWNORMAL);
         ASSERT_TRUE(tip.Create(&frame, TTS_ALWAYSTIP));
-        tip.SetWindowText(kLabel);
         Pump();
     }
     void TearDown() override
@@ -116,7 +128,7 @@ TEST_F(ToolTipTest, Sizes)
 
 TEST_F(ToolTipTest, TabsInTheLabelAreFourSpaces)
 {
-    tip.SetWindowText(L"Copy\tCtrl+C");
+    tip.label = L"Copy\tCtrl+C";
     tip.SizeAndPlace();
     const CSize label = TextExtent(g_uixGlobalData.fontTooltip, L"Copy    Ctrl+C");
     EXPECT_EQ(CSize(label.cx + 12, label.cy + 8), WindowSize());
@@ -128,13 +140,17 @@ TEST_F(ToolTipTest, Delays)
     {
         const char* name;
         DWORD autoPop, initial, reshow, automatic;
-        int expectAutoPop, expectInitial, expectReshow;
+        std::vector<std::pair<WPARAM, LPARAM>> sent;
+        int expectAutoPop, expectInitial, expectReshow; // -1: not read back
     };
     const Case cases[] = {
-        {"each delay", 5000, 300, 100, 0, 5000, 300, 100},
-        {"the automatic delay alone", 7000, 300, 100, 800, 8000, 800, 160},
-        {"all zero after delays: the control's defaults", 0, 0, 0, 0, 10 * (int)::GetDoubleClickTime(),
-         (int)::GetDoubleClickTime(), (int)::GetDoubleClickTime() / 5},
+        {"each delay", 5000, 300, 100, 0, {{TTDT_AUTOPOP, 5000}, {TTDT_INITIAL, 300}, {TTDT_RESHOW, 100}}, 5000,
+         300, 100},
+        {"the automatic delay alone", 7000, 300, 100, 800, {{TTDT_AUTOMATIC, 800}}, 8000, 800, 160},
+        // The common control's defaults come back through the automatic delay of -1 (the emulator reads it
+        // unsigned, so the values are not read back).
+        {"all zero after delays: the defaults", 0, 0, 0, 0, {{TTDT_AUTOMATIC, 0xFFFF}}, -1, -1, -1},
+        {"all zero again: nothing sent", 0, 0, 0, 0, {}, -1, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,11 +159,15 @@ TEST_F(ToolTipTest, Delays)
         params.delayInitial = c.initial;
         params.delayReshow = c.reshow;
         params.delayAutomatic = c.automatic;
+        tip.delaysSent.clear();
         tip.ApplyParams(&params);
+        EXPECT_EQ(c.sent, tip.delaysSent);
+        EXPECT_FALSE(tip.ResetDelays);
+        if (c.expectAutoPop < 0)
+            continue;
         EXPECT_EQ(c.expectAutoPop, (int)tip.SendMessage(TTM_GETDELAYTIME, TTDT_AUTOPOP));
         EXPECT_EQ(c.expectInitial, (int)tip.SendMessage(TTM_GETDELAYTIME, TTDT_INITIAL));
         EXPECT_EQ(c.expectReshow, (int)tip.SendMessage(TTM_GETDELAYTIME, TTDT_RESHOW));
-        EXPECT_FALSE(tip.ResetDelays);
     }
 }
 

@@ -212,7 +212,7 @@ void CUIXColorBar::AdjustLocations()
             bPrevSeparator = TRUE;
         } else if (pCell == NULL) {
             bPrevSeparator = FALSE;
-        } else if (pCell->IsDocument && !pCell->IsLabel && !bDocumentShown) {
+        } else if (pCell->IsDocument && !bDocumentShown) {
             bPrevSeparator = FALSE;
         } else if (pCell->IsAutomatic || pCell->IsOther || pCell->IsLabel) {
             bPrevSeparator = FALSE;
@@ -345,22 +345,27 @@ CUIXColorMenuButton* CUIXColorBar::GetParentMenuButton() const
     return DYNAMIC_DOWNCAST(CUIXColorMenuButton, pPopup->ParentButton);
 }
 
-BOOL CUIXColorBar::OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes)
+BOOL CUIXColorBar::RunColorDialog(BOOL bSystemDialog, COLORREF colorInitial, COLORREF& colorRes)
 {
-    if (CUIXColorMenuButton* pMenuButton = GetParentMenuButton())
-        return pMenuButton->OpenColorDialog(colorDefault, colorRes);
-    if (UseSystemColorDialog) {
-        CColorDialog dlg(colorDefault, CC_FULLOPEN | CC_ANYCOLOR);
+    if (bSystemDialog) {
+        CColorDialog dlg(colorInitial, CC_FULLOPEN | CC_ANYCOLOR);
         if (dlg.DoModal() != IDOK)
             return FALSE;
         colorRes = dlg.GetColor();
         return TRUE;
     }
-    CUIXColorDialog dlg(colorDefault);
+    CUIXColorDialog dlg(colorInitial, 0, NULL, NULL);
     if (dlg.DoModal() != IDOK)
         return FALSE;
     colorRes = dlg.GetColor();
     return TRUE;
+}
+
+BOOL CUIXColorBar::OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes)
+{
+    if (CUIXColorMenuButton* pMenuButton = GetParentMenuButton())
+        return pMenuButton->OpenColorDialog(colorDefault, colorRes);
+    return RunColorDialog(UseSystemColorDialog, colorDefault, colorRes);
 }
 
 void CUIXColorBar::ClosePopup()
@@ -374,7 +379,8 @@ BOOL CUIXColorBar::ChooseOtherColor(CUIXToolbarButton* pOther, COLORREF& color, 
     SetInCommand(TRUE);
     if (CUIXPopupMenu* pPopup = GetParentPopupMenu()) {
         pPopup->ShowWindow(SW_HIDE);
-        CUIXPopupMenu::ActivatePopupMenu(GetTopLevelFrame(), NULL);
+        CWnd* pOpener = pPopup->GetOwner();
+        CUIXPopupMenu::ActivatePopupMenu(pOpener != NULL ? pOpener->GetTopLevelFrame() : NULL, NULL);
     }
     InvalidateButton(ButtonToIndex(pOther));
     const HWND hWnd = m_hWnd;

@@ -72,6 +72,13 @@ public:
     static void BuildPalette(const CArray<COLORREF, COLORREF>& colors, CPalette& palette);
     // Selects and realizes the bar's palette on an 8-bit display; the previous palette, or NULL.
     CPalette* SelectBarPalette(CDC* pDC);
+    // The system colour dialog or the library's, run modally from the initial colour; TRUE with the colour on OK.
+    static BOOL RunColorDialog(BOOL bSystemDialog, COLORREF colorInitial, COLORREF& colorRes);
+    // The colour as a palette-relative COLORREF: an 8-bit display takes it from the selected palette.
+    static COLORREF PaletteRelative(COLORREF color)
+    {
+        return PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color));
+    }
     // (columns, rows) of the colour grid for the size asked.
     void GetColumnsAndRows(int& nColumns, int& nRows, BOOL bVertDock) const;
 

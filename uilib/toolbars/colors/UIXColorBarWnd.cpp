@@ -37,7 +37,6 @@ const int kDefaultPaletteEntries = 20;
 // At most this many colours enter the logical palette of an 8-bit display.
 const int kMaxPaletteColors = 100;
 const WORD kPaletteVersion = 0x300;
-const DWORD kSystemDialogFlags = CC_FULLOPEN | CC_ANYCOLOR;
 
 } // namespace
 

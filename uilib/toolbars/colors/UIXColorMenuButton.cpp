@@ -2,7 +2,6 @@
 #include "UIXColorMenuButton.h"
 
 #include "UIXColorBar.h"
-#include "UIXColorDialog.h"
 #include "UIXColorPopup.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
@@ -11,8 +10,6 @@
 #include "UIXToolBarImages.h"
 #include "UIXVisualManager.h"
 
-#include <afxdlgs.h>
-
 IMPLEMENT_SERIAL(CUIXColorMenuButton, CUIXToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 
 namespace {
@@ -20,12 +17,6 @@ namespace {
 // Stripe heights: large icons outside menus, and everywhere else.
 const int kLargeStripe = 10;
 const int kSmallStripe = 5;
-const DWORD kSystemDialogFlags = CC_FULLOPEN | CC_ANYCOLOR;
-
-COLORREF PaletteColor(COLORREF color)
-{
-    return PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 } // namespace
 
@@ -172,18 +163,7 @@ void CUIXColorMenuButton::SetColor(COLORREF color, BOOL bNotify)
 
 BOOL CUIXColorMenuButton::OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes)
 {
-    if (UseSystemColorDialog) {
-        CColorDialog dlg(colorDefault, kSystemDialogFlags);
-        if (dlg.DoModal() != IDOK)
-            return FALSE;
-        colorRes = dlg.GetColor();
-        return TRUE;
-    }
-    CUIXColorDialog dlg(colorDefault, 0, NULL, NULL);
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    colorRes = dlg.GetColor();
-    return TRUE;
+    return CUIXColorBar::RunColorDialog(UseSystemColorDialog, colorDefault, colorRes);
 }
 
 CUIXPopupMenu* CUIXColorMenuButton::CreatePopupMenu()
@@ -241,7 +221,7 @@ void CUIXColorMenuButton::DrawStripe(CDC* pDC, CRect rectStripe, BOOL bHighlight
         rectStripe.OffsetRect(-1, -1);
     }
     const COLORREF color = StripeColor();
-    CBrush brush(PaletteColor(color));
+    CBrush brush(CUIXColorBar::PaletteRelative(color));
     CBrush* pOldBrush = pDC->SelectObject(&brush);
     CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
     pDC->Rectangle(rectStripe);

@@ -39,7 +39,8 @@ int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
         dwStyle |= WS_VISIBLE;
     if (!ColorBar.CreatePaletteBar(this, dwStyle, kBarId))
         return -1;
-    CWnd* pParent = GetParent();
+    // The window the popup was opened for.
+    CWnd* pParent = GetOwner();
     ColorBar.SetOwner(pParent);
     ColorBar.SetBarStyle(ColorBar.GetBarStyle() | CBRS_TOOLTIPS);
     ActivatePopupMenu(pParent != NULL ? pParent->GetTopLevelFrame() : NULL, this);

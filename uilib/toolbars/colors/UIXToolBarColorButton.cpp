@@ -9,12 +9,6 @@ IMPLEMENT_SERIAL(CUIXToolBarColorButton, CUIXToolbarButton, 1)
 
 namespace {
 
-// A colour as a palette-relative COLORREF, so that an 8-bit display takes it from the bar's palette.
-COLORREF PaletteColor(COLORREF color)
-{
-    return PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
 // Highlight over shadow, then shadow over highlight one pixel down and right.
 void DrawEtchedFrame(CDC* pDC, const CRect& rect)
 {
@@ -74,7 +68,7 @@ void CUIXToolBarColorButton::DrawTextCell(CDC* pDC, const CRect& rect, const CRe
         if (bDisabled) {
             DrawEtchedFrame(pDC, rectSwatch);
         } else {
-            pDC->FillSolidRect(rectSwatch, PaletteColor(Color));
+            pDC->FillSolidRect(rectSwatch, CUIXColorBar::PaletteRelative(Color));
             pDC->Draw3dRect(rectSwatch, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarShadow);
         }
         rectText.left = rectSwatch.right;
@@ -125,7 +119,7 @@ void CUIXToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectButton, CUIXToolB
         CRect rectColor = rectBox;
         rectColor.right--;
         rectColor.bottom--;
-        CBrush brush(PaletteColor(Color));
+        CBrush brush(CUIXColorBar::PaletteRelative(Color));
         CBrush* pOldBrush = pDC->SelectObject(&brush);
         CPen* pOldPen = pDC->SelectObject(&g_uixGlobalData.penBarShadow);
         pDC->Rectangle(rectColor);

@@ -128,6 +128,13 @@ BOOL CUIXDropDownToolbarButton::OnClickUp()
     return TRUE;
 }
 
+void CUIXDropDownToolbarButton::OnCancelClick()
+{
+    // A press released away from the button opens nothing later.
+    KillOpenTimer();
+    CUIXToolbarButton::OnCancelClick();
+}
+
 void CUIXDropDownToolbarButton::OnCancelMode()
 {
     KillOpenTimer();
@@ -186,9 +193,10 @@ void CUIXDropDownToolbarButton::SetDefaultCommand(UINT uiCmd)
         if (pButton->IsSeparator())
             continue;
         if (pButton->CommandId == uiCmd) {
-            SelectedUserImage = pButton->IsUserImage;
+            // A button without any image carries the user-image flag too: only a user image it shows counts.
+            SelectedUserImage = pButton->IsUserImage && pButton->UserImageIndex >= 0;
             SelectedText = pButton->Text;
-            SelectedImage = pButton->IsUserImage ? pButton->UserImageIndex : nCounter;
+            SelectedImage = SelectedUserImage ? pButton->UserImageIndex : nCounter;
             return;
         }
         nCounter++;

@@ -31,6 +31,7 @@ public:
     virtual BOOL OnClickUp() override;
     virtual void OnChangeParentWnd(CWnd* pWndParent) override;
     virtual BOOL ExportToMenuButton(CUIXToolbarMenuButton& menuButton) const override;
+    virtual void OnCancelClick() override;
     virtual void OnCancelMode() override;
     virtual BOOL OnContextHelp(CWnd* pWnd) override { return OnClick(pWnd, FALSE); }
     virtual BOOL EnableCustomizeMenuItems(CMenu* pMenu) override;

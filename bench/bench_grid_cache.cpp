@@ -58,16 +58,17 @@ public:
 // The best of the rounds of one layout and one paint of a bar of 256 colours, in milliseconds.
 double ColorBarLayoutAndPaint(int nRounds)
 {
-    CFrameWnd frame;
-    if (!frame.Create(NULL, _T("Colour bar"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 800)))
+    // A frame deletes itself when its window is destroyed.
+    CFrameWnd* pFrame = new CFrameWnd;
+    if (!pFrame->Create(NULL, _T("Colour bar"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 800)))
         return -1;
     CUIXColorBar bar;
     for (int i = 0; i < kColorBarColors; i++)
         bar.Colors.Add(RGB(i, (i * 7) % 256, 255 - i));
     bar.AutomaticLabel = _T("Automatic");
     bar.OtherLabel = _T("More colours...");
-    if (!bar.CreatePaletteBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 100, NULL, kColorBarColumns)) {
-        frame.DestroyWindow();
+    if (!bar.CreatePaletteBar(pFrame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 100, NULL, kColorBarColumns)) {
+        pFrame->DestroyWindow();
         return -1;
     }
     const CSize size = bar.CalcSize(FALSE);
@@ -84,7 +85,7 @@ double ColorBarLayoutAndPaint(int nRounds)
         best = std::min(best, watch.Seconds() * 1000.0);
     }
     bar.DestroyWindow();
-    frame.DestroyWindow();
+    pFrame->DestroyWindow();
     return best;
 }
 

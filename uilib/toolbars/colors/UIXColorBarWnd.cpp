@@ -7,7 +7,6 @@
 #include "UIXVisualManager.h"
 
 #include <afxpriv.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
@@ -277,34 +276,10 @@ BOOL CUIXColorBar::OnKey(UINT nChar)
 
 BOOL CUIXColorBar::PreTranslateMessage(MSG* pMsg)
 {
-    if (ParentGrid != NULL && !InCommand) {
-        switch (pMsg->message) {
-        case WM_KEYDOWN:
-            if (pMsg->wParam != VK_ESCAPE)
-                break;
-            ClosePopup();
-            return TRUE;
-        case WM_CONTEXTMENU:
-        case WM_SYSKEYDOWN:
-            ClosePopup();
-            return TRUE;
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: {
-            CRect rectClient;
-            GetClientRect(rectClient);
-            CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
-            if (pMsg->hwnd != m_hWnd)
-                ::MapWindowPoints(pMsg->hwnd, m_hWnd, &point, 1);
-            if (!rectClient.PtInRect(point)) {
-                ClosePopup();
-                return TRUE;
-            }
-            break;
-        }
-        default:
-            break;
-        }
+    if (ParentGrid != NULL && !InCommand &&
+        (IsPopupClosingMessage(pMsg) || (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE))) {
+        ClosePopup();
+        return TRUE;
     }
     return CUIXToolBar::PreTranslateMessage(pMsg);
 }

@@ -50,6 +50,7 @@
 #include <string>
 
 #include "BenchParts.h"
+#include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
 #include "UIXGridCtrl.h"
 #include "UIXGridFilterEdit.h"
@@ -68,19 +69,6 @@ const int kColumns = 10;
 const int kDefaultRows = 100000;
 const int kDefaultRounds = 3;
 const CRect kWindowRect(0, 0, 1000, 700);
-
-// The committed private memory of the process: its heaps and every other allocation.
-SIZE_T PrivateBytes()
-{
-    SIZE_T nBytes = 0;
-    MEMORY_BASIC_INFORMATION info;
-    for (const BYTE* p = NULL; ::VirtualQuery(p, &info, sizeof(info)) == sizeof(info);
-         p = (const BYTE*)info.BaseAddress + info.RegionSize) {
-        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE)
-            nBytes += info.RegionSize;
-    }
-    return nBytes;
-}
 
 // Writing this many bytes of fresh memory for the first time: what the machine's page faults cost alone.
 double FirstTouchSeconds(SIZE_T nBytes)
@@ -808,45 +796,15 @@ void PartFindPrintDrop(int nRows, int nRounds)
     printf("   a 100 x 10 block dragged over and dropped on another grid %6.3f s   (limit 0.2 s)\n", dblDrop);
 }
 
-// The owner of a virtual grid: every cell's text is made from its row and column.
-class CVirtualOwner : public CWnd
-{
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != WM_NOTIFY || (int)((NMHDR*)lParam)->code != CUIXGridCtrl::kNotifyGetVirtualData)
-            return CWnd::WindowProc(message, wParam, lParam);
-        UIX_GRID_DISPINFO* pInfo = (UIX_GRID_DISPINFO*)lParam;
-        if (pInfo->nColumn >= 0) {
-            wchar_t szText[11];
-            swprintf(szText, 11, L"r%06dc%02d", pInfo->nRow % 1000000, pInfo->nColumn);
-            V_VT(&pInfo->value) = VT_BSTR;
-            V_BSTR(&pInfo->value) = ::SysAllocString(szText);
-        }
-        return TRUE;
-    }
-};
-
 void PartVirtual(int nRounds)
 {
     const int nRows = 1000000;
-    CVirtualOwner frameWnd;
-    frameWnd.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, NULL, 0);
+    CVirtualGridOwner frameWnd;
     CUIXGridCtrl grid;
-    CRect rect;
-    frameWnd.GetClientRect(rect);
-    if (!grid.Create(WS_CHILD | WS_VISIBLE, rect, &frameWnd, 1)) {
+    if (!frameWnd.CreateGrid(grid, _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, nRows, kColumns)) {
         printf("d. virtual mode: the grid window could not be created\n");
         return;
     }
-    for (int i = 0; i < kColumns; i++) {
-        CString strName;
-        strName.Format(_T("Column %d"), i);
-        grid.InsertColumn(i, strName, 90);
-    }
-    grid.virtualMode = TRUE;
-    grid.virtualRowCount = nRows;
-    grid.AdjustLayout();
     grid.UpdateWindow();
     const SIZE_T nBefore = PrivateBytes();
     const int nTotal = grid.rowHeight * nRows;

@@ -54,6 +54,9 @@
 #define IDS_UIX_GRID_CLEAR_MERGED 17147
 #define IDS_UIX_GRID_PASTE_MERGED 17148
 #define IDS_UIX_GRID_GROUP_BY_PROMPT 17064
+// The column chooser's caption, and the message it shows while no column is hidden.
+#define IDS_UIX_GRID_CHOOSER_CAPTION 17065
+#define IDS_UIX_GRID_CHOOSER_EMPTY 17106
 
 // The planner's clock faces, 16 x 16 frames in one row at 4 bits per pixel (VGA palette). Hours: 48 frames, frame
 // 2h with the hour hand at hour h and 2h + 1 half-way on, white outside the face; frames 24 to 47 (the second half

@@ -5,6 +5,7 @@
 #include "UIXCursorResource.h"
 #include "UIXGestureConfig.h"
 #include "UIXGestureManager.h"
+#include "UIXGridColumnChooser.h"
 #include "UIXGridDataStateIconSet.h"
 #include "UIXGlobalData.h"
 #include "UIXGridItem.h"
@@ -97,6 +98,8 @@ CUIXGridCtrl::~CUIXGridCtrl()
     DeletePrintPages();
     DeletePrintFonts();
     DestroyDragWindows();
+    if (columnChooser != NULL)
+        columnChooser->OwnerGrid = NULL;
     RemoveAllStateIconSets();
     RemoveAllDataBarSettings();
     // WM_DESTROY frees the rows of a grid that had a window; these belong to one that never had one.
@@ -245,6 +248,7 @@ void CUIXGridCtrl::InitDefaults()
     splitColumnsOnPrint = TRUE;
     chooserRect.SetRectEmpty();
     chooserVisible = chooserThemed = FALSE;
+    columnChooser = NULL;
     accRow = NULL;
     accItem = NULL;
 }
@@ -353,6 +357,8 @@ void CUIXGridCtrl::OnDestroy()
         if (pDialog->GetSafeHwnd() != NULL)
             pDialog->DestroyWindow();
     }
+    if (columnChooser != NULL && columnChooser->GetSafeHwnd() != NULL)
+        columnChooser->DestroyWindow();
     KillTimer(kClickEditTimer);
     clickEditPending = FALSE;
     if (GetCapture() == this)

@@ -38,6 +38,7 @@
 
 class COleDataObject;
 class GridTextSink;
+class CUIXGridColumnChooser;
 class CUIXHeaderItemDragWnd;
 class CUIXHeaderItemDropWnd;
 class CUIXGridDataStateIconSet;
@@ -310,11 +311,6 @@ public:
     CUIXGridRow* GetActiveRow() const;
     CUIXGridItem* GetActiveItem(CUIXGridRow* pRow = NULL) const;
     CUIXGridItem* GetCurrentItem() const { return currentItem; }
-    // The colour popup of the current colour cell hands over the chosen colour; the cell takes it and the change
-    // is reported.
-    void UpdateColorItem(COLORREF color);
-    // The colour popup of the current colour cell has closed: the cell forgets it and is drawn again.
-    void OnCloseColorPopup();
     virtual BOOL IsRowFilteredOut(CUIXGridRow* pRow);
     int RemoveSelectedRows(BOOL bRedraw = TRUE);
 
@@ -468,6 +464,13 @@ public:
     // Ends the drag at a client point; with bDrop it moves, groups, hides or (not moved) clicks the column.
     virtual BOOL StopDragColumn(CPoint point, BOOL bDrop);
     void ShowDropMarker(CPoint ptScreen);
+    // Shows the column chooser without activating it, made on first use at its remembered rectangle (or a
+    // 100-pixel square 50 pixels below the grid's top-right corner); or hides it.
+    virtual void ShowColumnChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
+    // The chooser was closed by the user: UIXM_GRID_ON_HIDE_COLUMNCHOOSER to the owner.
+    virtual void OnHideColumnChooser();
+    // The chooser lists the hidden columns again.
+    void UpdateColumnChooser();
     virtual BOOL IsColumnHiddenOnGroup(int /*nColumn*/) { return FALSE; }
     // Header flag 0x2.
     virtual BOOL CanRemoveColumnByDrag(int /*nColumn*/) { return (headerClickFlags & 2) != 0; }
@@ -478,6 +481,10 @@ public:
     virtual int HitTestGroupByBoxInsert(CPoint point, CPoint& ptMarker);
 
     // ---- Notifications -------------------------------------------------------------------------------
+    // The colour popup of the current colour cell closed: the cell's button comes up and the cell is redrawn.
+    virtual void OnCloseColorPopup();
+    // The colour chosen in that popup goes into the current colour cell, which reports the change.
+    virtual void UpdateColorItem(COLORREF color);
     // UIXM_GRID_ITEM_CHANGED to the owner; the owner's answer.
     virtual LRESULT OnItemChanged(CUIXGridItem* pItem, int nRow, int nColumn);
     // UIXM_GRID_BEGINDRAG to the owner; TRUE when the owner takes the drag over.
@@ -1043,6 +1050,10 @@ public:
     CRect chooserRect;
     BOOL chooserVisible;
     BOOL chooserThemed;
+    // Made on first show, destroyed with the grid (it clears this pointer when it goes); the message it shows
+    // with no hidden column (empty: the library's own).
+    CUIXGridColumnChooser* columnChooser;
+    CString chooserEmptyText;
     // The row and item last hit-tested or focused for accessibility clients.
     CUIXGridRow* accRow;
     CUIXGridItem* accItem;

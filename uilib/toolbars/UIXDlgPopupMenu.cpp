@@ -8,7 +8,7 @@
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CUIXDlgPopupMenuBar, CUIXPopupMenuBar)
-IMPLEMENT_DYNAMIC(CUIXDlgPopupMenu, CUIXPopupMenu)
+IMPLEMENT_DYNCREATE(CUIXDlgPopupMenu, CUIXPopupMenu)
 
 BEGIN_MESSAGE_MAP(CUIXDlgPopupMenu, CUIXPopupMenu)
     ON_WM_CREATE()
@@ -32,6 +32,11 @@ CSize CUIXDlgPopupMenuBar::CalcSize(BOOL bVertDock)
     return size;
 }
 
+CUIXDlgPopupMenu::CUIXDlgPopupMenu() : CloseNotification(NULL), Dialog(NULL), DialogTemplateId(0)
+{
+    SetLogoStrip(0, kLogoBottom, FALSE);
+}
+
 CUIXDlgPopupMenu::CUIXDlgPopupMenu(CUIXEdit* pEdit, CRuntimeClass* pDlgClass, UINT nDialogTemplateId)
     : CloseNotification(new CUIXParentEditPtr(pEdit)), Dialog(NULL), DialogTemplateId(nDialogTemplateId)
 {
@@ -42,8 +47,7 @@ CUIXDlgPopupMenu::CUIXDlgPopupMenu(CUIXEdit* pEdit, CRuntimeClass* pDlgClass, UI
             delete pObject;
     }
     // The dialog's height is kept as the size of a bottom logo strip, so the popup reserves exactly that.
-    LogoSize = 0;
-    LogoLocation = kLogoBottom;
+    SetLogoStrip(0, kLogoBottom, FALSE);
 }
 
 CUIXDlgPopupMenu::~CUIXDlgPopupMenu()

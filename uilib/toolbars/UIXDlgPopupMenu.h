@@ -24,8 +24,10 @@ public:
 
 class CUIXDlgPopupMenu : public CUIXPopupMenu
 {
-    DECLARE_DYNAMIC(CUIXDlgPopupMenu)
+    DECLARE_DYNCREATE(CUIXDlgPopupMenu)
 public:
+    // A popup without an edit or a dialog: it cannot open until it is given one.
+    CUIXDlgPopupMenu();
     // The dialog is created from its run-time class (it must be a library dialog) and its template.
     CUIXDlgPopupMenu(CUIXEdit* pEdit, CRuntimeClass* pDlgClass, UINT nDialogTemplateId);
     virtual ~CUIXDlgPopupMenu();

@@ -1,12 +1,16 @@
 // The drop-down list: items, opening, selection and keys.
 #include "UIXDropDownList.h"
 
+#include "UIXDialog.h"
+#include "UIXDlgImpl.h"
+#include "UIXPropertyPage.h"
 #include "UIXToolbarMenuButton.h"
 
 IMPLEMENT_DYNCREATE(CUIXDropDownList, CUIXPopupMenu)
 
 BEGIN_MESSAGE_MAP(CUIXDropDownList, CUIXPopupMenu)
     ON_WM_KEYDOWN()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -31,6 +35,7 @@ void CUIXDropDownList::Construct(CWnd* pEditWnd)
     ItemMenu.CreatePopupMenu();
     CurSel = -1;
     EditWnd = pEditWnd;
+    OwnerElement = NULL;
     MinListWidth = -1;
     ShowScrollBar = TRUE;
     MaxHeight = -1;
@@ -101,7 +106,27 @@ BOOL CUIXDropDownList::Track(int x, int y, CWnd* pWndOwner)
     CRect rect;
     GetWindowRect(rect);
     RemoveShadow(rect);
+    // A list in a library dialog or page is closed by its mouse hook on a click elsewhere.
+    SetHostActiveMenu(this);
     return TRUE;
+}
+
+void CUIXDropDownList::SetHostActiveMenu(CUIXPopupMenu* pPopup)
+{
+    CWnd* pOwner = MessageWnd;
+    CWnd* pHost = pOwner != NULL && ::IsWindow(pOwner->GetSafeHwnd()) ? pOwner->GetParent() : NULL;
+    if (CUIXDialog* pDialog = DYNAMIC_DOWNCAST(CUIXDialog, pHost))
+        pDialog->SetActivePopupMenu(pPopup);
+    else if (CUIXPropertyPage* pPage = DYNAMIC_DOWNCAST(CUIXPropertyPage, pHost))
+        pPage->SetActiveMenu(pPopup);
+}
+
+void CUIXDropDownList::OnDestroy()
+{
+    // The host's mouse hook goes with the list it was set for.
+    if (CUIXDlgImpl::GetActivePopupMenu() == this)
+        SetHostActiveMenu(NULL);
+    CUIXPopupMenu::OnDestroy();
 }
 
 void CUIXDropDownList::SelectItem(int iIndex)

@@ -5,6 +5,8 @@
 #pragma once
 #include "UIXPopupMenu.h"
 
+class CUIXBaseRibbonElement;
+
 class CUIXDropDownList : public CUIXPopupMenu
 {
     DECLARE_DYNCREATE(CUIXDropDownList)
@@ -39,10 +41,16 @@ public:
     CMenu ItemMenu;
     int CurSel;
     CWnd* EditWnd;
+    // A ribbon combo that would draw, measure and take the items; none here.
+    CUIXBaseRibbonElement* OwnerElement;
     int MinListWidth;
 
 protected:
+    // The list as the active popup of the library dialog or page that holds its owner (NULL: none).
+    void SetHostActiveMenu(CUIXPopupMenu* pPopup);
+
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

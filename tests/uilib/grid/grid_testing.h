@@ -90,7 +90,7 @@ protected:
                                  message == UIXM_GRID_ITEM_ENDINPLACEEDIT;
         const bool bRecorded = bItemRecord || message == UIXM_GRID_ITEM_DBLCLICK || message == UIXM_GRID_SCALE_CHANGED ||
                                message == UIXM_GRID_SEL_CHANGED || message == UIXM_GRID_COLUMN_BTN_CLICK ||
-                               message == UIXM_GRID_COLUMN_CLICK;
+                               message == UIXM_GRID_COLUMN_CLICK || message == UIXM_GRID_ON_HIDE_COLUMNCHOOSER;
         if (message == UIXM_GRID_COLUMN_BTN_CLICK) {
             CUIXPopupMenu* pOpen = CUIXPopupMenu::GetActivePopupMenu();
             popupAtButtonClick.push_back(pOpen != NULL ? pOpen->GetSafeHwnd() : NULL);

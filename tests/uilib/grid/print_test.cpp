@@ -324,6 +324,74 @@ TEST_F(GridPrint, TheGridViewPrintsEveryRow)
     pView->DestroyWindow();
 }
 
+// The grid view's own grid is child 1 over the whole view; an empty grid prints rows 0 to 0 on the DC that stands
+// in for the printer, and the screen layout runs again after the job.
+class CountingGrid : public PrintGrid
+{
+public:
+    std::vector<std::pair<int, int>> printedRanges;
+    int layouts = 0;
+    UIX_GRID_PAGE_INFO* PreparePrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow) override
+    {
+        printedRanges.push_back({nFirstRow, nLastRow});
+        return PrintGrid::PreparePrinting(pInfo, nFirstRow, nLastRow);
+    }
+    void OnAfterAdjustLayout() override { layouts++; }
+};
+
+class CountingView : public CUIXGridView
+{
+public:
+    BOOL withGrid = TRUE;
+    CUIXGridCtrl* CreateGrid() override { return withGrid ? new CountingGrid : NULL; }
+    // Kept by the test, which reads it after its window went.
+    void PostNcDestroy() override {}
+};
+
+TEST_F(GridPrint, TheGridViewHostsItsGridAndPrintsAnEmptyOneAsRowZero)
+{
+    CountingView view;
+    ASSERT_TRUE(view.Create(NULL, _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 401, NULL));
+    CountingGrid* pGrid = (CountingGrid*)view.GridCtrl;
+    ASSERT_NE(nullptr, pGrid);
+    EXPECT_EQ(1, pGrid->GetDlgCtrlID());
+    EXPECT_EQ(&view, pGrid->GetParent());
+    view.SetWindowPos(NULL, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    CRect rectGrid;
+    pGrid->GetWindowRect(rectGrid);
+    EXPECT_EQ(CSize(300, 200), rectGrid.Size());
+    EXPECT_TRUE(view.SendMessage(WM_ERASEBKGND, 0));
+    pGrid->InsertColumn(0, _T("c0"), 100);
+
+    Canvas page(800, 1000);
+    CPrintInfo job;
+    view.OnBeginPrinting(&page.dc, &job);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}}), pGrid->printedRanges);
+    EXPECT_TRUE(pGrid->printing);
+    EXPECT_EQ(&page.dc, pGrid->printerDC);
+    CRect rectMargins;
+    pGrid->GetPrintMargins(rectMargins, &page.dc, &job);
+    CRect rectExpected(0, 0, page.dc.GetDeviceCaps(HORZRES), page.dc.GetDeviceCaps(VERTRES));
+    rectExpected.DeflateRect(rectMargins);
+    EXPECT_EQ(rectExpected, job.m_rectDraw);
+    job.m_nCurPage = 1;
+    view.OnPrint(&page.dc, &job);
+    const int nLayouts = pGrid->layouts;
+    view.OnEndPrinting(&page.dc, &job);
+    EXPECT_FALSE(pGrid->printing);
+    EXPECT_EQ(nullptr, pGrid->printerDC);
+    EXPECT_EQ(nLayouts + 1, pGrid->layouts);
+
+    // The view's window takes the grid with it.
+    view.DestroyWindow();
+    EXPECT_EQ(nullptr, view.GridCtrl);
+
+    // Without a grid the view is not made.
+    CountingView bare;
+    bare.withGrid = FALSE;
+    EXPECT_FALSE(bare.Create(NULL, _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 402, NULL));
+}
+
 // A group row without cells prints as a white band with a grey bar along its bottom, right of the light grey
 // indent.
 TEST_F(GridPrint, AGroupRowWithoutCellsIsAWhiteBandWithAGreyBar)

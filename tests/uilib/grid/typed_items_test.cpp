@@ -91,6 +91,26 @@ TEST_F(TypedItems, AColourCellDrawsItsSwatch)
     EXPECT_EQ(rect.left + rect.Height(), pItem->GetRect().left);
 }
 
+// What a colour popup hands back: the chosen colour goes into the current colour cell and the owner hears of
+// it; its closing brings the cell's button up. Another kind of current cell takes neither.
+TEST_F(TypedItems, TheColourPopupsAnswersReachTheCurrentColourCell)
+{
+    CUIXGridColorItem* pItem = MakeCell(new CUIXGridColorItem(RGB(0, 200, 0)));
+    grid.UpdateColorItem(RGB(10, 20, 30));
+    EXPECT_EQ(RGB(10, 20, 30), pItem->GetColor());
+    ASSERT_EQ(1, owner.Count(UIXM_GRID_ITEM_CHANGED));
+    EXPECT_EQ(1, owner.Last(UIXM_GRID_ITEM_CHANGED)->info.nColumn);
+    pItem->buttonDown = TRUE;
+    grid.OnCloseColorPopup();
+    EXPECT_FALSE(pItem->buttonDown);
+    EXPECT_EQ(nullptr, pItem->popup);
+
+    Select(0, 0);
+    grid.UpdateColorItem(RGB(1, 1, 1));
+    EXPECT_EQ(RGB(10, 20, 30), pItem->GetColor());
+    EXPECT_EQ(1, owner.Count(UIXM_GRID_ITEM_CHANGED));
+}
+
 TEST_F(TypedItems, DateTextsAreTheUsersShortFormats)
 {
     SYSTEMTIME st = {2024, 3, 2, 5, 14, 30, 45, 0};

@@ -291,7 +291,7 @@ TEST_F(GridVirtual, ValuesOfOtherTypesLeaveTheCellEmpty)
     ASSERT_NE(nullptr, pRow);
     for (int i = 0; i < (int)std::size(cases); i++) {
         const VARTYPE vt = V_VT(&pRow->ItemAt(i)->GetValue());
-        EXPECT_EQ(cases[i].kept ? cases[i].vt : VT_EMPTY, vt) << "type " << cases[i].vt;
+        EXPECT_EQ(cases[i].kept ? cases[i].vt : (VARTYPE)VT_EMPTY, vt) << "type " << cases[i].vt;
     }
 }
 

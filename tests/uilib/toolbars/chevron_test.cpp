@@ -124,8 +124,9 @@ TEST(ChevronSize, ZeroSizeLargeIconsAndKeptGlyphs)
         CUIXToolBar::LargeIcons = c.large;
         CCustomizeButton::KeepGlyphSize = c.keep;
         EXPECT_EQ(c.size, chevron.OnCalculateSize(NULL, sizeDefault, c.horz));
-        if (!c.zero)
+        if (!c.zero) {
             EXPECT_EQ(_T("Toolbar Options"), chevron.Text) << "the tooltip and accessible name";
+        }
     }
     CUIXToolBar::LargeIcons = FALSE;
     CCustomizeButton::KeepGlyphSize = FALSE;

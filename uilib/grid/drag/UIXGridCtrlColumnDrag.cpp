@@ -2,7 +2,9 @@
 // of the grid to hide it; a press released where it started is a header click.
 #include "UIXGridCtrl.h"
 
+#include "UIXGridColumnChooser.h"
 #include "UIXHeaderItemDragWnd.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXHeaderItemDropWnd.h"
 
 #include <algorithm>
@@ -12,6 +14,9 @@ const int kImageBelowCursor = 6; // the picture's bottom edge below the cursor
 const DWORD kReselectFlags = 0x88;
 const int kGroupBoxLeft = 9;
 const int kGroupBoxTop = 7;
+// Where a chooser shown for the first time goes: a square this big, this far below the grid's top-right corner.
+const int kChooserDefaultSize = 100;
+const int kChooserDefaultDrop = 50;
 } // namespace
 
 BOOL CUIXGridCtrl::StartDragColumn(int nColumn, CRect rectHeader, BOOL bFromGroupBox, BOOL bFromChooser)
@@ -85,7 +90,6 @@ BOOL CUIXGridCtrl::DragColumn(CPoint ptScreen)
         return TRUE;
     }
 
-    const BOOL bWasValid = headerDragWnd->valid;
     BOOL bValid = FALSE;
     BOOL bOverGroupBox = FALSE;
     BOOL bRefused = FALSE;
@@ -135,14 +139,11 @@ BOOL CUIXGridCtrl::DragColumn(CPoint ptScreen)
         }
     }
 
-    headerDragWnd->valid = bValid;
     CRect rectImage;
     headerDragWnd->GetWindowRect(rectImage);
     headerDragWnd->SetWindowPos(&wndTopMost, ptScreen.x - rectImage.Width() / 2,
                                 ptScreen.y + kImageBelowCursor - rectImage.Height(), 0, 0,
                                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    if (bValid != bWasValid)
-        headerDragWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 
     HCURSOR hCursor = ::LoadCursor(NULL, IDC_ARROW);
     if (!bValid && !dragFromChooser)
@@ -245,8 +246,10 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
                 OnHeaderColumnClick(nColumn);
                 ToggleColumnSort(nColumn);
             } else if (bAllowed) {
-                if (bFromHeader && IsColumnHiddenOnGroup(nColumn))
+                if (bFromHeader && IsColumnHiddenOnGroup(nColumn)) {
                     columnsInfo.SetColumnVisible(nColumn, FALSE);
+                    UpdateColumnChooser();
+                }
                 InsertGroupColumn(nGroupPos, nColumn);
                 ReselectCurrentCell();
                 AdjustLayout();
@@ -286,8 +289,10 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
             return TRUE;
         }
         if (nTarget >= 0 && columnDragging) {
-            if (bHidden)
+            if (bHidden) {
                 columnsInfo.SetColumnVisible(nColumn, TRUE);
+                UpdateColumnChooser();
+            }
             ReselectCurrentCell();
             if (!columnsInfo.SetColumnPos(nTarget, nColumn))
                 return FALSE;
@@ -303,6 +308,7 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
         RemoveGroupColumn(nColumn);
     } else {
         columnsInfo.SetColumnVisible(nColumn, FALSE);
+        UpdateColumnChooser();
         ReselectCurrentCell();
     }
     AdjustLayout();
@@ -338,4 +344,45 @@ int CUIXGridCtrl::HitTestGroupByBoxInsert(CPoint point, CPoint& ptMarker)
         ptMarker = CPoint(rectPrevious.right, rectPrevious.CenterPoint().y);
     dc.SelectObject(pOldFont);
     return nInsert;
+}
+
+void CUIXGridCtrl::ShowColumnChooser(BOOL bShow, BOOL bThemed)
+{
+    if (!bShow) {
+        if (columnChooser != NULL && columnChooser->GetSafeHwnd() != NULL)
+            columnChooser->ShowWindow(SW_HIDE);
+        chooserVisible = FALSE;
+        return;
+    }
+    if (columnChooser == NULL) {
+        CRect rect = chooserRect;
+        if (rect.IsRectEmpty()) {
+            CRect rectGrid;
+            GetWindowRect(rectGrid);
+            rect.SetRect(rectGrid.right - kChooserDefaultSize, rectGrid.top + kChooserDefaultDrop, rectGrid.right,
+                         rectGrid.top + kChooserDefaultDrop + kChooserDefaultSize);
+        }
+        columnChooser = new CUIXGridColumnChooser(columnsInfo);
+        columnChooser->ListBox.Themed = bThemed;
+        // The frame deletes itself when its window goes, a failed creation included.
+        if (!columnChooser->Create(this, rect, GetParent())) {
+            columnChooser = NULL;
+            return;
+        }
+    }
+    columnChooser->ListBox.Themed = bThemed;
+    chooserThemed = bThemed;
+    columnChooser->ShowWindow(SW_SHOWNOACTIVATE);
+    chooserVisible = TRUE;
+}
+
+void CUIXGridCtrl::OnHideColumnChooser()
+{
+    SendToOwner(UIXM_GRID_ON_HIDE_COLUMNCHOOSER, GetDlgCtrlID(), 0);
+}
+
+void CUIXGridCtrl::UpdateColumnChooser()
+{
+    if (columnChooser != NULL)
+        columnChooser->UpdateList();
 }

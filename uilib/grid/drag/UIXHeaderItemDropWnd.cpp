@@ -1,33 +1,35 @@
-// The drop-position marker of header drags.
+// The drop-position marker of column drags.
 #include "UIXHeaderItemDropWnd.h"
 
 BEGIN_MESSAGE_MAP(CUIXHeaderItemDropWnd, CWnd)
-    ON_WM_PAINT()
-    ON_WM_MOUSEACTIVATE()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 namespace {
-const int kArrowHalf = 5;   // half the arrows' width
-const int kArrowLength = 6; // the arrows' height
-const COLORREF kArrowColor = RGB(200, 0, 0);
+
+const int kMarkerWidth = 9;
+// The arrows reach this far beyond the header on each side.
+const int kArrowsHeight = 18;
+
 } // namespace
 
 BOOL CUIXHeaderItemDropWnd::Create(int nHeaderHeight)
 {
-    const int cx = 2 * kArrowHalf + 1;
-    const int cy = nHeaderHeight + 2 * kArrowLength;
-    const CString strClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW));
-    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, strClass, NULL, WS_POPUP,
-                  CRect(0, 0, cx, cy), NULL, 0))
+    const int h = nHeaderHeight;
+    const CRect rect(0, 0, kMarkerWidth, h + kArrowsHeight);
+    const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW),
+                                                 (HBRUSH)(COLOR_BTNFACE + 1), NULL);
+    if (!CreateEx(WS_EX_TOOLWINDOW, strClass, NULL, WS_POPUP | WS_DISABLED, rect, NULL, 0))
         return FALSE;
-    // The upper arrow points down at the header's top, the lower one up at its bottom.
-    const POINT upper[] = {{0, 0}, {cx, 0}, {kArrowHalf, kArrowLength + 1}};
-    const POINT lower[] = {{0, cy}, {cx, cy}, {kArrowHalf, cy - kArrowLength - 1}};
-    CRgn rgnUpper, rgnLower, rgnBoth;
-    rgnUpper.CreatePolygonRgn(upper, 3, WINDING);
-    rgnLower.CreatePolygonRgn(lower, 3, WINDING);
+    // The stems are three pixels wide; the heads take the full width.
+    const POINT down[] = {{3, 0}, {3, 4}, {0, 4}, {5, 9}, {5, 8}, {9, 4}, {6, 4}, {6, 0}};
+    const POINT up[] = {{3, h + 18}, {3, h + 14}, {-1, h + 14}, {5, h + 8},
+                        {5, h + 9},  {9, h + 14}, {6, h + 14},  {6, h + 18}};
+    CRgn rgnDown, rgnUp, rgnBoth;
+    rgnDown.CreatePolygonRgn(down, _countof(down), ALTERNATE);
+    rgnUp.CreatePolygonRgn(up, _countof(up), ALTERNATE);
     rgnBoth.CreateRectRgn(0, 0, 0, 0);
-    rgnBoth.CombineRgn(&rgnUpper, &rgnLower, RGN_OR);
+    rgnBoth.CombineRgn(&rgnDown, &rgnUp, RGN_OR);
     SetWindowRgn((HRGN)rgnBoth.Detach(), FALSE);
     return TRUE;
 }
@@ -42,21 +44,15 @@ void CUIXHeaderItemDropWnd::Show(CPoint ptScreen)
 
 void CUIXHeaderItemDropWnd::Hide()
 {
-    if (GetSafeHwnd() != NULL && IsWindowVisible())
-        ShowWindow(SW_HIDE);
+    ShowWindow(SW_HIDE);
 }
 
-void CUIXHeaderItemDropWnd::OnPaint()
+BOOL CUIXHeaderItemDropWnd::OnEraseBkgnd(CDC* pDC)
 {
-    CPaintDC dc(this);
     CRect rect;
     GetClientRect(rect);
-    dc.FillSolidRect(rect, kArrowColor);
-}
-
-int CUIXHeaderItemDropWnd::OnMouseActivate(CWnd*, UINT, UINT)
-{
-    return MA_NOACTIVATE;
+    pDC->FillSolidRect(rect, RGB(255, 0, 0));
+    return TRUE;
 }
 
 void CUIXHeaderItemDropWnd::PostNcDestroy()

@@ -4,6 +4,7 @@
 // window's own border.
 #include "UIXGridCtrl.h"
 
+#include "UIXGridColorItem.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXRegisteredMessages.h"
@@ -598,4 +599,25 @@ void CUIXGridCtrl::OnNcPaint()
     dc.Draw3dRect(rect, clrBorder, clrBorder);
     rect.DeflateRect(1, 1);
     dc.Draw3dRect(rect, clrBorder, clrBorder);
+}
+
+// ---- The colour popup of a colour cell ---------------------------------------------------------------------
+
+void CUIXGridCtrl::OnCloseColorPopup()
+{
+    CUIXGridColorItem* pItem = DYNAMIC_DOWNCAST(CUIXGridColorItem, currentItem);
+    if (pItem == NULL)
+        return;
+    pItem->popup = NULL;
+    pItem->buttonDown = FALSE;
+    pItem->Redraw();
+}
+
+void CUIXGridCtrl::UpdateColorItem(COLORREF color)
+{
+    CUIXGridColorItem* pItem = DYNAMIC_DOWNCAST(CUIXGridColorItem, currentItem);
+    if (pItem == NULL)
+        return;
+    pItem->SetColor(color);
+    pItem->NotifyValueChanged();
 }

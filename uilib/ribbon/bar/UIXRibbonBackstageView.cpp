@@ -1,20 +1,69 @@
 // The backstage view.
 #include "UIXRibbonBackstageView.h"
 
+#include "UIXDockManager.h"
+#include "UIXFrameImpl.h"
+#include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonPanel.h"
+#include "UIXRibbonStatusBar.h"
 
-IMPLEMENT_DYNAMIC(CUIXRibbonBackstageView, CWnd)
+IMPLEMENT_DYNCREATE(CUIXRibbonBackstageView, CUIXRibbonPanelMenuBar)
 
-BEGIN_MESSAGE_MAP(CUIXRibbonBackstageView, CWnd)
+BEGIN_MESSAGE_MAP(CUIXRibbonBackstageView, CUIXRibbonPanelMenuBar)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_ERASEBKGND()
+    ON_WM_MOUSEWHEEL()
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-BOOL CUIXRibbonBackstageView::Create(CWnd* pParentWnd, UINT nID)
+CUIXRibbonBackstageView::CUIXRibbonBackstageView() : HiddenWindows(10) {}
+
+CUIXRibbonBackstageView::CUIXRibbonBackstageView(CUIXRibbonBar* pRibbonBar, CUIXRibbonPanel* pPanel)
+    : CUIXRibbonPanelMenuBar(pPanel), HiddenWindows(10)
 {
-    CRect rect;
-    pParentWnd->GetClientRect(rect);
-    return CWnd::Create(AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1)), NULL,
-                        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP, rect, pParentWnd, nID);
+    ribbonBar = pRibbonBar;
+}
+
+CUIXRibbonBackstageView::~CUIXRibbonBackstageView() = default;
+
+CWnd* CUIXRibbonBackstageView::GetFrame() const
+{
+    if (ribbonBar->GetSafeHwnd() != NULL)
+        return ribbonBar->GetParent();
+    return GetSafeHwnd() != NULL ? GetParent() : NULL;
+}
+
+CRect CUIXRibbonBackstageView::GetBackstageRect(CUIXRibbonBar* pRibbonBar) const
+{
+    CRect rect(0, 0, 0, 0);
+    CWnd* pFrame = pRibbonBar->GetSafeHwnd() != NULL ? pRibbonBar->GetParent() : GetFrame();
+    if (pFrame == NULL)
+        return rect;
+    pFrame->GetClientRect(rect);
+    if (pRibbonBar->GetSafeHwnd() != NULL) {
+        CRect rectRibbon;
+        pRibbonBar->GetWindowRect(rectRibbon);
+        pFrame->ScreenToClient(rectRibbon);
+        rect.top = rectRibbon.top + pRibbonBar->GetCaptionHeight();
+    }
+    return rect;
+}
+
+BOOL CUIXRibbonBackstageView::CreateBackstageWindow()
+{
+    CWnd* pFrame = GetFrame();
+    if (pFrame == NULL)
+        return FALSE;
+    const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW),
+                                                 (HBRUSH)(COLOR_BTNFACE + 1), NULL);
+    const CRect rect = ribbonBar != NULL ? GetBackstageRect(ribbonBar) : [pFrame] {
+        CRect rectClient;
+        pFrame->GetClientRect(rectClient);
+        return rectClient;
+    }();
+    return CWnd::CreateEx(0, strClass, _T(""), WS_CHILD | WS_VISIBLE, rect, pFrame, (UINT)-1);
 }
 
 CUIXRibbonBackstageView* CUIXRibbonBackstageView::FindAncestor(CWnd* pWnd)
@@ -25,37 +74,108 @@ CUIXRibbonBackstageView* CUIXRibbonBackstageView::FindAncestor(CWnd* pWnd)
     return NULL;
 }
 
+int CUIXRibbonBackstageView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CUIXRibbonPanelMenuBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CWnd* pFrame = GetFrame();
+    if (pFrame != NULL) {
+        const HWND hRibbon = ribbonBar->GetSafeHwnd();
+        for (HWND hChild = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            if (hChild == m_hWnd || hChild == hRibbon || !::IsWindowVisible(hChild))
+                continue;
+            HiddenWindows.AddHead(hChild);
+            CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, CWnd::FromHandlePermanent(hChild));
+            if (pStatusBar != NULL)
+                pStatusBar->hidingForBackstage = TRUE;
+            ::ShowWindow(hChild, SW_HIDE);
+            if (pStatusBar != NULL)
+                pStatusBar->hidingForBackstage = FALSE;
+        }
+    }
+    ModifyStyle(0, WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+    SetFocus();
+    OnBackstageChanged(TRUE);
+    return 0;
+}
+
+void CUIXRibbonBackstageView::OnDestroy()
+{
+    while (!HiddenWindows.IsEmpty()) {
+        const HWND hChild = HiddenWindows.RemoveHead();
+        if (::IsWindow(hChild))
+            ::ShowWindow(hChild, SW_SHOWNOACTIVATE);
+    }
+    OnBackstageChanged(FALSE);
+    CUIXRibbonPanelMenuBar::OnDestroy();
+}
+
+void CUIXRibbonBackstageView::OnBackstageChanged(BOOL bShown)
+{
+    CWnd* pFrame = GetFrame();
+    if (pFrame == NULL)
+        return;
+    if (CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame))
+        pFrameWnd->RecalcLayout(TRUE);
+    if (CUIXFrameImpl* pImpl = CUIXFrameImpl::FromFrame(pFrame)) {
+        pImpl->backstageView = bShown ? this : NULL;
+        if (pImpl->dockManager != NULL)
+            pImpl->dockManager->ShowMiniFrames(!bShown);
+    }
+    CMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, pFrame);
+    if (bShown && pMDIFrame != NULL && pMDIFrame->m_hWndMDIClient != NULL)
+        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (ribbonBar != NULL) {
+        ribbonBar->SetBackstageMode(bShown);
+        if (!bShown)
+            ribbonBar->ResetApplicationButton();
+    }
+    pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
+                         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (ribbonBar != NULL)
+        ribbonBar->ForceRecalcLayout();
+}
+
+BOOL CUIXRibbonBackstageView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN) {
+        if (pMsg->wParam == VK_ESCAPE) {
+            SendMessage(WM_CLOSE);
+            return TRUE;
+        }
+        if (OnKey((UINT)pMsg->wParam))
+            return TRUE;
+    }
+    return CUIXRibbonPanelMenuBar::PreTranslateMessage(pMsg);
+}
+
+void CUIXRibbonBackstageView::Deactivate()
+{
+    if (ribbonBar != NULL)
+        ribbonBar->leavingBackstage = TRUE;
+    CUIXRibbonPanelMenuBar::Deactivate();
+}
+
+BOOL CUIXRibbonBackstageView::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    return TRUE;
+}
+
+BOOL CUIXRibbonBackstageView::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/)
+{
+    if (vertScrollBar.GetSafeHwnd() == NULL || !vertScrollBar.IsWindowVisible())
+        return FALSE;
+    if (CUIXPopupMenu::GetActivePopupMenu() != NULL)
+        return TRUE;
+    const int nSteps = abs(zDelta) / WHEEL_DELTA;
+    for (int i = 0; i < nSteps; i++)
+        SendMessage(WM_VSCROLL, zDelta > 0 ? SB_LINEUP : SB_LINEDOWN, (LPARAM)vertScrollBar.GetSafeHwnd());
+    return TRUE;
+}
+
 void CUIXRibbonBackstageView::OnClose()
 {
     // Closing the view returns to the frame's normal look: the view and its pages go.
     DestroyWindow();
-}
-
-CRect CUIXRibbonBackstageView::GetBackstageRect(CUIXRibbonBar* pRibbonBar) const
-{
-    CWnd* pFrame = GetParent();
-    CRect rect(0, 0, 0, 0);
-    if (pFrame == NULL)
-        return rect;
-    pFrame->GetClientRect(rect);
-    if (pRibbonBar->GetSafeHwnd() != NULL) {
-        CRect rectRibbon;
-        pRibbonBar->GetWindowRect(rectRibbon);
-        pFrame->ScreenToClient(rectRibbon);
-        rect.top = rectRibbon.top;
-    }
-    return rect;
-}
-
-BOOL CUIXRibbonBackstageView::OnKey(UINT nChar)
-{
-    switch (nChar) {
-    case VK_ESCAPE:
-        SendMessage(WM_CLOSE);
-        return TRUE;
-    case VK_HOME:
-        SetFocus();
-        return TRUE;
-    }
-    return FALSE;
 }

@@ -1,26 +1,48 @@
-// The ribbon's backstage view: the full-window page area that the application button opens over the frame.
-// This first cut is the window that a backstage-mode dialog finds among its ancestors: Escape closes it and
-// Home gives it the focus. It covers its frame's client area from the ribbon's top downwards.
+// The ribbon's backstage view: a ribbon panel menu bar turned into a full-frame page that the application
+// button opens. It is a child of the ribbon's frame from the ribbon's top (below the caption the ribbon draws)
+// downwards, hides every other child window of the frame while it is up and shows them again when it goes.
+// Escape closes it; a backstage-mode dialog finds it among its ancestors.
 //   CUIXRibbonBackstageView
 #pragma once
-#include <afxwin.h>
+#include "UIXRibbonPanelMenuBar.h"
+
+#include <afxtempl.h>
 
 class CUIXRibbonBar;
+class CUIXRibbonPanel;
 
-class CUIXRibbonBackstageView : public CWnd
+class CUIXRibbonBackstageView : public CUIXRibbonPanelMenuBar
 {
-    DECLARE_DYNAMIC(CUIXRibbonBackstageView)
+    DECLARE_DYNCREATE(CUIXRibbonBackstageView)
 public:
-    // The view over the parent's client area.
-    BOOL Create(CWnd* pParentWnd, UINT nID = 0);
+    CUIXRibbonBackstageView();
+    // The view of the ribbon's backstage panel.
+    CUIXRibbonBackstageView(CUIXRibbonBar* pRibbonBar, CUIXRibbonPanel* pPanel);
+    virtual ~CUIXRibbonBackstageView();
+
+    // A visible child of the ribbon's frame over the backstage rectangle; FALSE when it was not made.
+    virtual BOOL CreateBackstageWindow();
     // The nearest ancestor of the window that is a backstage view, NULL when none.
     static CUIXRibbonBackstageView* FindAncestor(CWnd* pWnd);
-    // Where the view lies in its frame's client area: from the ribbon's top down.
+    // Where the view lies in its frame's client area: from the ribbon's top, below its caption, down.
     CRect GetBackstageRect(CUIXRibbonBar* pRibbonBar) const;
-    // A key while the view is open: Escape closes it, Home gives it the focus; FALSE for any other key.
-    BOOL OnKey(UINT nChar);
+
+    virtual BOOL IsBackstageView() const override { return TRUE; }
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+    virtual void Deactivate() override;
+
+    // The frame's children the view hid, the last hidden first.
+    CList<HWND, HWND> HiddenWindows;
 
 protected:
+    // The frame and the ribbon follow the view's coming (bShown) or going.
+    void OnBackstageChanged(BOOL bShown);
+    CWnd* GetFrame() const;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnClose();
     DECLARE_MESSAGE_MAP()
 };

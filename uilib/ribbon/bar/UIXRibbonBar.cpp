@@ -12,8 +12,27 @@ END_MESSAGE_MAP()
 CUIXRibbonBar::CUIXRibbonBar()
     : hideFlags(0), captionOnGlass(FALSE), captionIconOffset(0), tabSqueeze(0), has2010Override(FALSE),
       own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
-      activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE)
+      activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE), backstageMode(FALSE), leavingBackstage(FALSE),
+      captionHeight(0), applicationButton(NULL)
 {
+}
+
+void CUIXRibbonBar::ResetApplicationButton()
+{
+    if (applicationButton == NULL)
+        return;
+    applicationButton->pressed = FALSE;
+    applicationButton->droppedDown = FALSE;
+    if (GetSafeHwnd() != NULL)
+        RedrawWindow(applicationButton->GetRect(), NULL, RDW_INVALIDATE | RDW_ERASE);
+}
+
+void CUIXRibbonBar::ForceRecalcLayout()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    AdjustLayout();
+    RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 CUIXRibbonBar::~CUIXRibbonBar() = default;

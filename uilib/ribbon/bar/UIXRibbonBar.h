@@ -69,6 +69,18 @@ public:
 
     afx_msg void OnCancelMode();
 
+    // ---- The backstage view --------------------------------------------------------------------------------
+    // The view is up (set and cleared by the view).
+    void SetBackstageMode(BOOL bOn) { backstageMode = bOn; }
+    BOOL IsBackstageViewActive() const { return backstageMode; }
+    // The height of the caption the ribbon draws over the frame's (0 when it draws none): the backstage view
+    // starts below it.
+    int GetCaptionHeight() const { return replaceFrameCaption ? captionHeight : 0; }
+    // The application button is up again and redrawn.
+    void ResetApplicationButton();
+    // Lays the ribbon out again and repaints it with its frame.
+    void ForceRecalcLayout();
+
     DWORD hideFlags;
     BOOL captionOnGlass;   // the caption the bar draws lies on the glass frame
     int captionIconOffset; // room kept left of the caption icon, twice the icon's indent
@@ -82,6 +94,12 @@ public:
     CUIXRibbonCategory* activeCategory; // not owned
     UINT helpCommand;
     BOOL printPreviewMode;
+    BOOL backstageMode;
+    // Set while the backstage view goes away through its deactivation.
+    BOOL leavingBackstage;
+    int captionHeight;
+    // The application button among the elements; not owned, NULL.
+    CUIXBaseRibbonElement* applicationButton;
     // The elements of the bar itself (application button, caption buttons); not owned.
     CObList elements;
 

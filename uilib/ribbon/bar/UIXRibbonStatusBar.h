@@ -1,5 +1,5 @@
 // The status bar of a ribbon frame. This first cut carries what the frames read and set: whether it draws the
-// frame's bottom border.
+// frame's bottom border, and whether the backstage view is hiding it.
 //   CUIXRibbonStatusBar
 #pragma once
 #include "UIXControlBar.h"
@@ -8,11 +8,13 @@ class CUIXRibbonStatusBar : public CUIXControlBar
 {
     DECLARE_DYNCREATE(CUIXRibbonStatusBar)
 public:
-    CUIXRibbonStatusBar() : bottomFrame(FALSE) {}
+    CUIXRibbonStatusBar() : bottomFrame(FALSE), hidingForBackstage(FALSE) {}
 
     // The bar draws the bottom border of an owner-drawn frame below itself.
     BOOL IsBottomFrame() const { return bottomFrame; }
     void SetBottomFrame(BOOL bBottomFrame) { bottomFrame = bBottomFrame; }
 
     BOOL bottomFrame;
+    // Set while the backstage view hides the bar.
+    BOOL hidingForBackstage;
 };

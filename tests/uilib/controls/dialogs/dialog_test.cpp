@@ -304,7 +304,8 @@ TEST(DialogButtons, OkAndCancelInBackstageAndInAPopupHost)
     CWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_POPUP, CRect(0, 0, 400, 300), NULL, 0));
     CUIXRibbonBackstageView view;
-    ASSERT_TRUE(view.Create(&frame));
+    ASSERT_TRUE(view.CWnd::CreateEx(0, AfxRegisterWndClass(0), NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300),
+                                    &frame, (UINT)-1));
     HWND hView = view.GetSafeHwnd();
     CTestDialog page(IDD_PLAIN);
     page.EnableBackstageMode();
@@ -327,7 +328,8 @@ TEST(DialogButtons, EscapeInBackstageClosesTheView)
     CWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_POPUP, CRect(0, 0, 400, 300), NULL, 0));
     CUIXRibbonBackstageView view;
-    ASSERT_TRUE(view.Create(&frame));
+    ASSERT_TRUE(view.CWnd::CreateEx(0, AfxRegisterWndClass(0), NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300),
+                                    &frame, (UINT)-1));
     CTestDialog page(IDD_PLAIN);
     page.EnableBackstageMode();
     ASSERT_TRUE(page.Create(IDD_PLAIN, &view));

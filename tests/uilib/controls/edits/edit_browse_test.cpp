@@ -379,6 +379,54 @@ TEST_F(EditBrowse, CancelASecondBrowseAndTheEditsEndCloseTheHostedDialog)
     Pump(30);
 }
 
+// The user's resizing goes to the hosted dialog and stays through later layouts; the next popup starts again
+// from the template's size.
+TEST_F(EditBrowse, AResizedDialogPopupKeepsItsSize)
+{
+    UseDialog(RUNTIME_CLASS(CPickDialog), TRUE);
+    Browse();
+    ASSERT_NE(nullptr, edit.popupDialog);
+    CUIXDlgPopupMenu* pPopup = (CUIXDlgPopupMenu*)edit.popupDialog->GetParent();
+    ASSERT_TRUE(pPopup->IsKindOf(RUNTIME_CLASS(CUIXDlgPopupMenu)));
+    // The dialog's height is the popup's bottom logo strip.
+    const int nLogoSize = pPopup->LogoSize;
+    const int nDialogWidth = pPopup->DialogBar.DialogWidth;
+    EXPECT_GT(nLogoSize, 0);
+    EXPECT_EQ(3, pPopup->LogoLocation);
+    CRect rectDialog;
+
+    // The resize drag reads the cursor at the posted moves: 40 pixels wider and 30 higher.
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    ::SetCursorPos(rectPopup.right + 40 - pPopup->ShadowDepth, rectPopup.bottom + 30);
+    pPopup->PostMessage(WM_MOUSEMOVE, 0, 0);
+    pPopup->PostMessage(WM_LBUTTONUP, 0, 0);
+    ASSERT_TRUE(pPopup->TrackResize());
+    CRect rectResized;
+    pPopup->GetWindowRect(rectResized);
+    const CSize sizeGrowth = rectResized.Size() - rectPopup.Size();
+    EXPECT_GT(sizeGrowth.cx, 0);
+    EXPECT_GT(sizeGrowth.cy, 0);
+    edit.popupDialog->GetWindowRect(rectDialog);
+    const CSize sizeResized = rectDialog.Size();
+    EXPECT_EQ(nLogoSize + sizeGrowth.cy, pPopup->LogoSize);
+    EXPECT_EQ(nDialogWidth + sizeGrowth.cx, pPopup->DialogBar.DialogWidth);
+    // Another layout keeps the dialog's new size.
+    pPopup->RecalcLayout(TRUE);
+    edit.popupDialog->GetWindowRect(rectDialog);
+    EXPECT_EQ(sizeResized, rectDialog.Size());
+
+    edit.popupDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    Pump(30);
+    Browse();
+    ASSERT_NE(nullptr, edit.popupDialog);
+    pPopup = (CUIXDlgPopupMenu*)edit.popupDialog->GetParent();
+    EXPECT_EQ(nLogoSize, pPopup->LogoSize);
+    EXPECT_EQ(nDialogWidth, pPopup->DialogBar.DialogWidth);
+    edit.popupDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    Pump(30);
+}
+
 TEST_F(EditBrowse, ADialogThatIsNoLibraryDialogDoesNotOpen)
 {
     UseDialog(RUNTIME_CLASS(CPlainDialog));

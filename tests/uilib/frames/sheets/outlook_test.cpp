@@ -450,8 +450,9 @@ TEST_F(OutlookPaneTest, OnlyOutlookButtonsMayBeDropped)
         data.Attach((LPDATAOBJECT)source.GetInterface(&IID_IDataObject), FALSE);
         std::unique_ptr<CUIXToolbarButton> pDropped(pane.CreateDroppedButton(&data));
         EXPECT_EQ(c.accepted, pDropped != NULL) << c.button->CommandId;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, pane.OnDragOver(&data, 0, CPoint(10, 10)));
+        }
     }
 }
 

@@ -2,12 +2,14 @@
 //
 //   bench_grid_cache.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 1)
+//     parts   the numbers of the parts to run (default 12)
 //
 //   1. row cache   a grid of 1,000,000 virtual rows x 10 columns whose owner answers every data request with a
 //                  ten-character text, read through the grid's virtual-row lookup front to back and then at
 //                  10,000 random rows: a hit (the row already cached), a page miss (a new page and its 150
 //                  rows made, one data request per cell), and the rows and private bytes the cache keeps
+//   2. colour bar  a colour bar of 256 colours in 16 columns with automatic and other-colours buttons: the layout
+//                  for its size and one paint of the whole bar into a 32-bit DIB section (goal: 10 ms at most)
 //
 // Run it under Wine and Xvfb: tools/wine-run build/x64/bench/bench_grid_cache.exe
 #include <afxwin.h>
@@ -21,6 +23,7 @@
 #include "BenchParts.h"
 #include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
+#include "UIXColorBar.h"
 #include "UIXGridCache.h"
 #include "UIXGridCtrl.h"
 #include "UIXGridRow.h"
@@ -126,12 +129,83 @@ void PartRowCache(int nRounds)
     printf("   private bytes grown over the random pass                %8.2f MB  (limit 1 MB)\n", best.growthMb);
 }
 
+//////////////////////////////////////////////////////////////////////////////
+// Colour bar
+
+const int kColorBarColors = 256;
+const int kColorBarColumns = 16;
+const double kColorBarGoalMs = 10.0;
+
+// A 32-bit top-down DIB section selected into a memory DC, the target of the colour bar's paint.
+class ColorBarCanvas
+{
+public:
+    ColorBarCanvas(int nWidth, int nHeight)
+    {
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bmi.bmiHeader.biWidth = nWidth;
+        bmi.bmiHeader.biHeight = -nHeight;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        void* pBits = NULL;
+        dc.CreateCompatibleDC(NULL);
+        bitmap.Attach(::CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0));
+        oldBitmap = dc.SelectObject(&bitmap);
+    }
+    ~ColorBarCanvas() { dc.SelectObject(oldBitmap); }
+
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* oldBitmap = NULL;
+};
+
+// The best of the rounds of one layout and one paint of a bar of 256 colours, in milliseconds.
+double ColorBarLayoutAndPaint(int nRounds)
+{
+    // A frame deletes itself when its window is destroyed.
+    CFrameWnd* pFrame = new CFrameWnd;
+    if (!pFrame->Create(NULL, _T("Colour bar"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 800)))
+        return -1;
+    CUIXColorBar bar;
+    for (int i = 0; i < kColorBarColors; i++)
+        bar.Colors.Add(RGB(i, (i * 7) % 256, 255 - i));
+    bar.AutomaticLabel = _T("Automatic");
+    bar.OtherLabel = _T("More colours...");
+    if (!bar.CreatePaletteBar(pFrame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 100, NULL, kColorBarColumns)) {
+        pFrame->DestroyWindow();
+        return -1;
+    }
+    const CSize size = bar.CalcSize(FALSE);
+    ColorBarCanvas canvas(size.cx + 20, size.cy + 20);
+    double best = 1e9;
+    for (int r = 0; r < nRounds; r++) {
+        // Every round lays the cells out afresh: the window changes size between rounds.
+        bar.SetWindowPos(NULL, 0, 0, size.cx + (r % 2), size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        Stopwatch watch;
+        bar.CalcSize(FALSE);
+        bar.AdjustLocations();
+        bar.DoPaint(&canvas.dc);
+        ::GdiFlush();
+        best = std::min(best, watch.Seconds() * 1000.0);
+    }
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+    return best;
+}
+
+void PartColorBar(int nRounds)
+{
+    printf("2. colour bar: %d colours in %d columns\n", kColorBarColors, kColorBarColumns);
+    ReportPart("colorbar", ColorBarLayoutAndPaint(nRounds), kColorBarGoalMs);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    const std::string parts = argc > 2 ? argv[2] : "1";
+    const std::string parts = argc > 2 ? argv[2] : "12";
     if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
         printf("bench_grid_cache: the class library did not start\n");
         return 1;
@@ -139,5 +213,7 @@ int main(int argc, char** argv)
     SamplingProfiler::StartFromEnvironment();
     if (parts.find('1') != std::string::npos)
         PartRowCache(nRounds);
+    if (parts.find('2') != std::string::npos)
+        PartColorBar(nRounds);
     return 0;
 }

@@ -8,9 +8,14 @@
 #include "UIXCalculator.h"
 #include "UIXCalendarBar.h"
 #include "UIXCalendarMenuButton.h"
+#include "UIXColorBar.h"
+#include "UIXColorMenuButton.h"
 #include "UIXCustomizeButton.h"
 #include "UIXDialogBar.h"
 #include "UIXDockingControlBar.h"
+#include "UIXDropDownFrame.h"
+#include "UIXDropDownToolBar.h"
+#include "UIXDropDownToolbarButton.h"
 #include "UIXGanttItem.h"
 #include "UIXGanttItemStorageBase.h"
 #include "UIXGridCaptionRow.h"
@@ -58,6 +63,8 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXGridRow),
     RUNTIME_CLASS(CUIXGridCaptionRow),
     RUNTIME_CLASS(CUIXToolbarComboBoxButton),
+    RUNTIME_CLASS(CUIXToolBarColorButton),
+    RUNTIME_CLASS(CUIXColorBar),
     RUNTIME_CLASS(CUIXPopupMenu),
     RUNTIME_CLASS(CUIXToolBar),
     RUNTIME_CLASS(CUIXDialogBar),
@@ -76,8 +83,12 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXToolbarButton),
     RUNTIME_CLASS(CUIXHelpComboBoxButton),
     RUNTIME_CLASS(CUIXMenuBar),
+    RUNTIME_CLASS(CUIXColorMenuButton),
     RUNTIME_CLASS(CUIXToolbarEditBoxButton),
     RUNTIME_CLASS(CCustomizeButton),
+    RUNTIME_CLASS(CUIXDropDownToolBar),
+    RUNTIME_CLASS(CUIXDropDownFrame),
+    RUNTIME_CLASS(CUIXDropDownToolbarButton),
     RUNTIME_CLASS(CUIXToolbarSystemMenuButton),
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),

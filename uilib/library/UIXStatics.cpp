@@ -13,12 +13,14 @@
 #include "UIXBaseControlBar.h"
 #include "UIXCalculator.h"
 #include "UIXCalendarMenuButton.h"
+#include "UIXColorMenuButton.h"
 #include "UIXCommandManager.h"
 #include "UIXCustomizeButton.h"
 #include "UIXCustomizeMenuButton.h"
 #include "UIXDialog.h"
 #include "UIXDialogBar.h"
 #include "UIXDockManager.h"
+#include "UIXDropDownToolbarButton.h"
 #include "UIXFontFaces.h"
 #include "UIXFrameImpl.h"
 #include "UIXGestureManager.h"
@@ -48,6 +50,7 @@
 #include "UIXToolBarImages.h"
 #include "UIXToolbarFontCombo.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolBarColorButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 #include "UIXWnd.h"
@@ -109,6 +112,9 @@ UINT UIXM_GRID_ADJUST_LAYOUT = UIXRegisterMessage(L"UIXM_GRID_ADJUST_LAYOUT");
 UINT UIXM_GRID_FIND_RESULT = UIXRegisterMessage(L"UIXM_GRID_FIND_RESULT");
 UINT UIXM_GRID_COLUMN_BTN_CLICK = UIXRegisterMessage(L"UIXM_GRID_COLUMN_BTN_CLICK");
 UINT UIXM_GRID_SCALE_CHANGED = UIXRegisterMessage(L"UIXM_GRID_SCALE_CHANGED");
+
+// Colour bars: the names of colours their cells show as tips (empty unless the host fills it).
+CMap<COLORREF, COLORREF, CString, LPCTSTR> CUIXToolBarColorButton::ColorNames(10);
 
 // Gestures: the manager binds the touch-gesture and panning-feedback entry points.
 CUIXGestureManager CUIXGestureManager::theManager;
@@ -349,6 +355,8 @@ BOOL CUIXToolbarMenuButton::AlwaysAskFrameForMenuImage = FALSE;
 BOOL CUIXMenuBar::RecentlyUsedMenus = TRUE;
 BOOL CUIXMenuBar::AllCommandsShown = FALSE;
 const CString g_uixRegistrySectionMenuBar = _T("VUZMenuBar");
+// Colour menu buttons: the last colour set for each command.
+CMap<UINT, UINT, COLORREF, COLORREF> CUIXColorMenuButton::ColorByCommand(10);
 UINT UIXTOOLBAR__GETDOCUMENTCOLORS = UIXRegisterMessage(L"UIXTOOLBAR__GETDOCUMENTCOLORS");
 
 // Tab groups.
@@ -361,6 +369,10 @@ UINT UIXM_ON_CANCELTABMOVE = UIXRegisterMessage(L"UIXM_ON_CANCELTABMOVE");
 UINT UIXM_ON_MOVETABCOMPLETE = UIXRegisterMessage(L"UIXM_ON_MOVETABCOMPLETE");
 const CString g_uixRegistrySectionMDIClientArea = _T("MDIClientArea");
 UINT UIXM_ON_MOVETOTABGROUP = UIXRegisterMessage(L"UIXM_ON_MOVETOTABGROUP");
+
+// Drop-down buttons: the open delay, and the one button in the process that waits for it.
+UINT CUIXDropDownToolbarButton::OpenDelay = 500;
+CUIXDropDownToolbarButton* CUIXDropDownToolbarButton::CurrentButton = NULL;
 
 // List box.
 UINT UIXM_ON_CLICK_LISTBOX_PIN = UIXRegisterMessage(L"UIXM_ON_CLICK_LISTBOX_PIN");

@@ -9,7 +9,6 @@
 #include "uilib_res.h"
 
 #include <afxpriv.h>
-#include <windowsx.h>
 
 #include <algorithm>
 
@@ -235,27 +234,9 @@ BOOL CUIXCalculator::PreTranslateMessage(MSG* pMsg)
         if (HandleKey((UINT)pMsg->wParam, pMsg->message == WM_KEYDOWN))
             return TRUE;
     }
-    if (ownerEdit != NULL && !InCommand) {
-        switch (pMsg->message) {
-        case WM_CONTEXTMENU:
-        case WM_SYSKEYDOWN:
-            ClosePopup();
-            return TRUE;
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: {
-            // The capture delivers clicks anywhere in the keypad's client coordinates.
-            CRect rectClient;
-            GetClientRect(rectClient);
-            if (pMsg->hwnd == m_hWnd && !rectClient.PtInRect(CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)))) {
-                ClosePopup();
-                return TRUE;
-            }
-            break;
-        }
-        default:
-            break;
-        }
+    if (ownerEdit != NULL && !InCommand && IsPopupClosingMessage(pMsg)) {
+        ClosePopup();
+        return TRUE;
     }
     return CUIXToolBar::PreTranslateMessage(pMsg);
 }

@@ -60,6 +60,8 @@ public:
     }
     // The size the prepared strip draws its images in (set by BeginDraw).
     CSize GetDrawSize() const { return drawSize; }
+    // Where the prepared strip drew its last image; empty before the first image and after EndDraw.
+    CRect GetLastDrawRect() const { return lastDrawRect; }
     int GetCount() const { return imageCount; }
     HBITMAP GetImageWell() const { return strip; }
     int GetBitsPerPixel() const { return bitsPerPixel; }

@@ -19,5 +19,14 @@ struct UIX_TOOLTIP_PARAMS
     COLORREF colorText = (COLORREF)-1;
     COLORREF colorBorder = (COLORREF)-1;
     BOOL drawSeparator = FALSE;
-    DWORD reserved[7] = {};
+    // Refill the record from the visual manager before each show.
+    BOOL paramsFromManager = FALSE;
+    // Added to the control's own horizontal and vertical margins.
+    int extraHorzMargin = 0;
+    int extraVertMargin = 0;
+    // Milliseconds; 0 leaves the common control's value.
+    DWORD delayAutoPop = 0;
+    DWORD delayInitial = 0;
+    DWORD delayReshow = 0;
+    DWORD delayAutomatic = 0;
 };

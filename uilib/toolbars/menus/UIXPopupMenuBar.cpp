@@ -127,6 +127,26 @@ void CUIXPopupMenuBar::OnDestroy()
     CUIXToolBar::OnDestroy();
 }
 
+BOOL CUIXPopupMenuBar::IsPopupClosingMessage(const MSG* pMsg) const
+{
+    switch (pMsg->message) {
+    case WM_CONTEXTMENU:
+    case WM_SYSKEYDOWN:
+        return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+        // The capture delivers presses anywhere in the bar's client coordinates.
+        CRect rectClient;
+        GetClientRect(rectClient);
+        return pMsg->hwnd == m_hWnd &&
+               !rectClient.PtInRect(CPoint((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam)));
+    }
+    default:
+        return FALSE;
+    }
+}
+
 CUIXPopupMenu* CUIXPopupMenuBar::GetParentPopupMenu() const
 {
     return DYNAMIC_DOWNCAST(CUIXPopupMenu, GetParent());

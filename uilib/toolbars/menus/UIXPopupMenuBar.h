@@ -48,6 +48,9 @@ public:
     void SetInCommand(BOOL bInCommand);
     // The popup menu the bar fills, NULL outside one.
     CUIXPopupMenu* GetParentPopupMenu() const;
+    // A message that closes a popup holding the bar as a control's drop-down: a context menu, a system key, or a
+    // button press to the bar (which holds the capture) outside its client area.
+    BOOL IsPopupClosingMessage(const MSG* pMsg) const;
 
     virtual BOOL AppearsInControlBarsMenu() const override { return FALSE; }
     virtual void AdjustSizeImmediate(BOOL /*bRecalcLayout*/ = TRUE) override {}

@@ -148,7 +148,7 @@ void CUIXDialogBar::ScrollContent(WORD nScrollCode)
     CRect rectClient;
     GetClientRect(rectClient);
     const int b = GetScrollButtonSize();
-    const UINT codes[2] = {nScrollCode & 0xFF, (nScrollCode >> 8) & 0xFF};
+    const UINT codes[2] = {(UINT)(nScrollCode & 0xFF), (UINT)((nScrollCode >> 8) & 0xFF)};
     const int steps[2] = {lineStep.cx, lineStep.cy};
     const int pages[2] = {rectClient.Width(), rectClient.Height()};
     const int positions[2] = {scrollPosition.x, scrollPosition.y};

@@ -41,6 +41,7 @@ struct TabDragBench
     CWnd owner;
     CUIXStaticLayout layout;
     BOOL grown = FALSE;
+    BOOL nudged = FALSE;
 
     static void Fill(CUIXTabWnd& tabs, int nTabs)
     {
@@ -129,6 +130,24 @@ struct TabDragBench
         return watch.Seconds() * 1000.0;
     }
 
+    void MoveControlsByOnePixel()
+    {
+        nudged = !nudged;
+        const int d = nudged ? 1 : -1;
+        HDWP hdwp = ::BeginDeferWindowPos(kControls);
+        for (HWND hChild = ::GetWindow(owner.GetSafeHwnd(), GW_CHILD); hChild != NULL && hdwp != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            CRect rect;
+            ::GetWindowRect(hChild, rect);
+            owner.ScreenToClient(rect);
+            hdwp = ::DeferWindowPos(hdwp, hChild, NULL, rect.left + d, rect.top + d, rect.Width() + d,
+                                    rect.Height() + d,
+                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOOWNERZORDER | SWP_NOREDRAW);
+        }
+        if (hdwp != NULL)
+            ::EndDeferWindowPos(hdwp);
+    }
+
     double Layout()
     {
         grown = !grown;
@@ -163,6 +182,10 @@ int RunTabDragParts(const std::string& parts, int nRounds)
         // The layout's own share: a pass after which no control moves.
         const double msIdle = BestMs(nRounds, [&bench] { bench.layout.AdjustLayout(); });
         printf("  (a layout pass that moves nothing: %.3f ms)\n", msIdle);
+        // What the window system costs alone: the same 300 controls moved and sized by a pixel in one batch of
+        // their own, with the flags the layout moves them with.
+        const double msSystem = BestMs(nRounds, [&bench] { bench.MoveControlsByOnePixel(); });
+        printf("  (the window system alone, one batch moving and sizing the %d controls: %.3f ms)\n", kControls, msSystem);
     }
     bench.tabs.DestroyWindow();
     bench.archiveTabs.DestroyWindow();

@@ -6,6 +6,7 @@
 #include "UIXPropertySheet.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CUIXControlsLayout, CObject)
 IMPLEMENT_DYNCREATE(CUIXStaticLayout, CUIXControlsLayout)
@@ -184,16 +185,8 @@ void CUIXStaticLayout::AdjustLayout()
     if (items.IsEmpty())
         return;
     // The controls move without painting, in one batch; what they left and what they cover now is painted once,
-    // afterwards, as one region of the owner.
-    CRgn rgnChanged, rgnRect;
-    rgnChanged.CreateRectRgn(0, 0, 0, 0);
-    rgnRect.CreateRectRgn(0, 0, 0, 0);
-    auto addToChanged = [&](const CRect& rect) {
-        if (rect.IsRectEmpty())
-            return;
-        rgnRect.SetRectRgn(rect);
-        rgnChanged.CombineRgn(&rgnChanged, &rgnRect, RGN_OR);
-    };
+    // afterwards, as one region of the owner made in one step.
+    std::vector<RECT> changed;
     HDWP hDWP = ::BeginDeferWindowPos((int)items.GetCount());
     for (POSITION pos = items.GetHeadPosition(); pos != NULL && hDWP != NULL;) {
         const XWndItem& item = items.GetNext(pos);
@@ -205,15 +198,32 @@ void CUIXStaticLayout::AdjustLayout()
             continue;
         CRect rectOld;
         GetItemRect(rectOld, item);
-        addToChanged(rectOld);
-        addToChanged(rect);
+        for (const CRect& rectChanged : {rectOld, rect}) {
+            if (!rectChanged.IsRectEmpty())
+                changed.push_back(rectChanged);
+        }
         hDWP = ::DeferWindowPos(hDWP, item.hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
                                 nFlags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOOWNERZORDER |
                                     SWP_NOREDRAW);
     }
     if (hDWP != NULL)
         ::EndDeferWindowPos(hDWP);
-    CRect rectChanged;
-    if (rgnChanged.GetRgnBox(rectChanged) != NULLREGION && ownerWnd->IsWindowVisible())
+    if (changed.empty() || !ownerWnd->IsWindowVisible())
+        return;
+    std::vector<BYTE> data(sizeof(RGNDATAHEADER) + changed.size() * sizeof(RECT));
+    RGNDATA* pData = reinterpret_cast<RGNDATA*>(data.data());
+    CRect rectBounds;
+    for (const RECT& rect : changed)
+        rectBounds.UnionRect(rectBounds, &rect);
+    pData->rdh.dwSize = sizeof(RGNDATAHEADER);
+    pData->rdh.iType = RDH_RECTANGLES;
+    pData->rdh.nCount = (DWORD)changed.size();
+    pData->rdh.nRgnSize = (DWORD)(changed.size() * sizeof(RECT));
+    pData->rdh.rcBound = rectBounds;
+    memcpy(pData->Buffer, changed.data(), changed.size() * sizeof(RECT));
+    CRgn rgnChanged;
+    if (rgnChanged.CreateFromData(NULL, (int)data.size(), pData))
         ownerWnd->RedrawWindow(NULL, &rgnChanged, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    else
+        ownerWnd->RedrawWindow(rectBounds, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

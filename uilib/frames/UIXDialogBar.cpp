@@ -200,6 +200,17 @@ void CUIXDialogBar::ScrollBy(int dx, int dy)
         return;
 
     const CSize offset = ptOld - ptNew;
+    // The content moves as one picture: the children go with it and only the band it uncovers is painted. A bar
+    // the system cannot scroll on the screen (hidden, or inside a hidden window) moves its children in one batch.
+    if (::ScrollWindowEx(m_hWnd, offset.cx, offset.cy, NULL, NULL, NULL, NULL,
+                         SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE) == ERROR)
+        MoveChildrenBy(offset);
+    scrollPosition = ptNew;
+    RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void CUIXDialogBar::MoveChildrenBy(CSize offset)
+{
     // Painting waits until every child has moved, in one batch, and the bar is then redrawn once.
     SetRedraw(FALSE);
     int nChildren = 0;
@@ -218,9 +229,8 @@ void CUIXDialogBar::ScrollBy(int dx, int dy)
     }
     if (hdwp != NULL)
         ::EndDeferWindowPos(hdwp);
-    scrollPosition = ptNew;
     SetRedraw(TRUE);
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 BOOL CUIXDialogBar::OnGestureEventPan(const CPoint& ptFrom, const CPoint& ptTo, CSize& sizeOverPan)

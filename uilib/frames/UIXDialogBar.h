@@ -55,6 +55,9 @@ public:
     _AFX_OCC_DIALOG_INFO* occDialogInfo;
 
 protected:
+    // Moves every child by the offset without painting, and invalidates the bar.
+    void MoveChildrenBy(CSize offset);
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);

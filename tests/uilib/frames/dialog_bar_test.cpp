@@ -141,6 +141,19 @@ TEST_F(DialogBarTest, ScrollCommandsMoveEveryChildAndTheStartBringsThemHome)
         EXPECT_EQ(templatePlace[id], ChildPlace(id));
 }
 
+// A hidden bar, which the system cannot scroll on the screen, still moves every child.
+TEST_F(DialogBarTest, AHiddenBarMovesItsChildrenToo)
+{
+    Make(CSize(120, 110));
+    bar.ShowWindow(SW_HIDE);
+    bar.ScrollContent(0x0101);
+    EXPECT_NE(CPoint(0, 0), bar.scrollPosition);
+    ExpectChildrenAtScroll();
+    bar.ScrollContent(0x0606);
+    for (int id : kChildren)
+        EXPECT_EQ(templatePlace[id], ChildPlace(id));
+}
+
 TEST_F(DialogBarTest, ScrollButtonsScrollWhenHeldAndGoToTheEndOnADoubleClick)
 {
     Make(CSize(120, 900));

@@ -567,14 +567,21 @@ void CUIXTabWnd::RecalcLayout()
     }
 
     if (autoSizeWindows) {
+        // Every layout asks where each tab's window is: one question to the system per window, with the screen
+        // place of the client area found once (a mirrored window maps each rectangle itself).
+        const BOOL bMirrored = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        CPoint ptOrigin(0, 0);
+        ClientToScreen(&ptOrigin);
         for (int i = 0; i < tabCount; i++) {
             CUIXTabInfo* pTab = TabAt(i);
-            if (!pTab->visible || pTab->wnd == NULL || !::IsWindow(pTab->wnd->GetSafeHwnd()))
-                continue;
-            // A window already in place is left alone: moving hundreds of them would cost every layout dearly.
             CRect rectNow;
-            pTab->wnd->GetWindowRect(rectNow);
-            ScreenToClient(rectNow);
+            if (!pTab->visible || pTab->wnd == NULL || !::GetWindowRect(pTab->wnd->GetSafeHwnd(), rectNow))
+                continue;
+            if (bMirrored)
+                ScreenToClient(rectNow);
+            else
+                rectNow.OffsetRect(-ptOrigin);
+            // A window already in place is left alone: moving hundreds of them would cost every layout dearly.
             if (rectNow != wndArea)
                 MoveWindowTo(*pTab->wnd, wndArea);
         }

@@ -377,12 +377,21 @@ HDWP CUIXBaseControlBar::MoveBar(CRect rect, BOOL bRepaint, HDWP hdwp)
         return NULL;
     }
     HDWP hdwpNew = ::DeferWindowPos(hdwp, m_hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                    SWP_NOZORDER | SWP_NOACTIVATE);
+                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
     if (hdwpNew != NULL)
         return hdwpNew;
     // The batch is gone with the failure: the move happens now.
     MoveWindow(rect, bRepaint);
     return NULL;
+}
+
+void CUIXBaseControlBar::DefaultNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    const DWORD kSystemStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL | WS_MINIMIZE;
+    const DWORD kSystemExStyles = WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+    const DWORD dwStyle = GetStyle();
+    if ((dwStyle & WS_CHILD) == 0 || (dwStyle & kSystemStyles) != 0 || (GetExStyle() & kSystemExStyles) != 0)
+        CUIXWnd::OnNcCalcSize(bCalcValidRects, lpncsp);
 }
 
 HDWP CUIXBaseControlBar::SetBarWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags,

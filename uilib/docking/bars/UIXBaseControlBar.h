@@ -203,6 +203,10 @@ protected:
     static CString StateKey(LPCTSTR lpszSection, LPCTSTR lpszKind, LPCTSTR lpszProfileName, int nIndex, UINT uiID);
     // The dock manager of the dock site frame, by its kind; NULL for other frames.
     CUIXDockManager* DockSiteManager() const;
+    // The system's default WM_NCCALCSIZE answer, left out for a child window with no border, edge or scroll bar of
+    // the system's (its client area is then its window rectangle, which the parameters already hold): each move of
+    // a bar asks it, a round trip into the system under Wine.
+    void DefaultNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     void DestroyGrayIcons();
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -670,11 +670,16 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
         CRect rectSide = rect;
         pSlider->RepositionBars(rectSide, hdwp);
     } else {
-        CRect rectParent = rect;
-        if (CWnd* pParent = pBar->GetParent())
-            pParent->ScreenToClient(rectParent);
-        hdwp = pBar->SetBarWindowPos(NULL, rectParent.left, rectParent.top, rectParent.Width(),
-                                     rectParent.Height(), SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+        // A bar already in place is left alone: each move is a round trip to the window server.
+        CRect rectNow;
+        pBar->GetWindowRect(rectNow);
+        if (rectNow != rect) {
+            CRect rectParent = rect;
+            if (CWnd* pParent = pBar->GetParent())
+                pParent->ScreenToClient(rectParent);
+            hdwp = pBar->SetBarWindowPos(NULL, rectParent.left, rectParent.top, rectParent.Width(),
+                                         rectParent.Height(), SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+        }
     }
     switch (dwAlignment & CBRS_ALIGN_ANY) {
     case CBRS_ALIGN_TOP:

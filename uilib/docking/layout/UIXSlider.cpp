@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CUIXSlider, CUIXBaseControlBar)
     ON_WM_ERASEBKGND()
     ON_WM_DESTROY()
     ON_WM_NCDESTROY()
+    ON_WM_NCCALCSIZE()
 END_MESSAGE_MAP()
 
 CUIXSlider::CUIXSlider()
@@ -133,6 +134,11 @@ void CUIXSlider::OnNcDestroy()
     }
     CUIXBaseControlBar::OnNcDestroy();
     delete this;
+}
+
+void CUIXSlider::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    DefaultNcCalcSize(bCalcValidRects, lpncsp);
 }
 
 BOOL CUIXSlider::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)

@@ -278,8 +278,13 @@ void CUIXMiniFrameWnd::AddControlBar(CUIXBaseControlBar* pBar)
     CString strText;
     pBar->GetWindowText(strText);
     SetWindowText(strText);
-    for (WPARAM nIcon = ICON_SMALL; nIcon <= ICON_BIG; nIcon++)
-        SendMessage(WM_SETICON, nIcon, pBar->SendMessage(WM_GETICON, nIcon));
+    // An icon the frame has already is not set again: for a top-level window the system hands it to the window
+    // manager each time (under Wine, round trips to the X server), even when there is none.
+    for (WPARAM nIcon = ICON_SMALL; nIcon <= ICON_BIG; nIcon++) {
+        const LRESULT hIcon = pBar->SendMessage(WM_GETICON, nIcon);
+        if (hIcon != SendMessage(WM_GETICON, nIcon))
+            SendMessage(WM_SETICON, nIcon, hIcon);
+    }
 
     CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, pBar);
     if (pBar->CanBeClosed()) {

@@ -238,8 +238,13 @@ void CUIXMiniFrameWnd::MoveWithCursor(CPoint ptCursor)
     CRect rect;
     GetWindowRect(rect);
     rect.OffsetRect(ptCursor - dragStartPoint);
-    SetWindowPos(NULL, rect.left, rect.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (IsWindowVisible() ? 0 : SWP_SHOWWINDOW));
+    // A move message with the cursor where the last one left it (the system sends one when the frame slides
+    // under a resting cursor) leaves a shown frame where it is: under Wine each move of a top-level window is a
+    // long series of window-server round trips.
+    const BOOL bVisible = IsWindowVisible();
+    if (ptCursor != dragStartPoint || !bVisible)
+        SetWindowPos(NULL, rect.left, rect.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (bVisible ? 0 : SWP_SHOWWINDOW));
     dragStartPoint = ptCursor;
     GetWindowRect(dragRect);
     if ((dwMode & UIX_DOCKMODE_SMART) == 0)

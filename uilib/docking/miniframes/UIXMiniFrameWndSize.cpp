@@ -21,6 +21,44 @@ namespace {
 // The light grey of an inactive frame's shadow, and of a toolbar frame's.
 const COLORREF kQuietShadowColor = RGB(192, 192, 192);
 
+BOOL IsOwnedBy(HWND hWnd, HWND hOwner)
+{
+    for (HWND h = ::GetWindow(hWnd, GW_OWNER); h != NULL; h = ::GetWindow(h, GW_OWNER)) {
+        if (h == hOwner)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+struct RaiseCheck
+{
+    HWND window;
+    BOOL onTop;
+};
+
+BOOL CALLBACK IsAboveOnlyTopmostOrOwned(HWND hWnd, LPARAM lParam)
+{
+    RaiseCheck* pCheck = (RaiseCheck*)lParam;
+    if (hWnd == pCheck->window) {
+        pCheck->onTop = TRUE;
+        return FALSE;
+    }
+    return (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 || IsOwnedBy(hWnd, pCheck->window);
+}
+
+// Whether bringing a top-level window to the top would leave every window where it is: only topmost windows
+// and windows it owns lie above it. Raising a frame moves each of its owned popups (tooltips among them) again,
+// a series of round trips to the window server under Wine for every one, so a frame already on top is left.
+BOOL IsOnTopOfItsBand(HWND hWnd)
+{
+    if ((::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) != 0 ||
+        (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+        return FALSE;
+    RaiseCheck check = {hWnd, FALSE};
+    ::EnumWindows(IsAboveOnlyTopmostOrOwned, (LPARAM)&check);
+    return check.onTop;
+}
+
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
@@ -282,9 +320,8 @@ void CUIXMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
     CUIXBaseControlBar* pFirst = GetFirstVisibleBar();
     if (pFirst != NULL && pFirst->CanFocus())
         pFirst->SetFocus();
-    if (CWnd* pParent = CWnd::FromHandle(parentWnd))
-        if (parentWnd != NULL)
-            pParent->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (parentWnd != NULL && ::IsWindow(parentWnd) && !IsOnTopOfItsBand(parentWnd))
+        ::SetWindowPos(parentWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 //////////////////////////////////////////////////////////////////////////////

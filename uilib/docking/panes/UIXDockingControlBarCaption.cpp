@@ -251,7 +251,7 @@ void CUIXDockingControlBar::UpdateTooltipRects()
 
 void CUIXDockingControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
-    CUIXControlBar::OnNcCalcSize(bCalcValidRects, lpncsp);
+    DefaultNcCalcSize(bCalcValidRects, lpncsp);
     CRect& rect = *(CRect*)&lpncsp->rgrc[0];
     if (IsFloating()) {
         for (int i = 0; i < captionButtons.GetSize(); i++)

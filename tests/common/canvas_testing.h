@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 // A memory DC with a 32-bit top-down DIB section selected; pixels are read from the bits as COLORREFs.
@@ -81,3 +82,36 @@ private:
     DWORD* m_bits = nullptr;
     CBitmap* m_oldBitmap = nullptr;
 };
+
+// A window's client pixels, read through its own DC: what the window shows, whatever covers it on the screen.
+// Under Wine the screen itself may not have been handed a window's latest pixels yet, so tests read windows.
+inline std::unique_ptr<Canvas> ClientPixels(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(rect);
+    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
+    CClientDC dc(&wnd);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    return canvas;
+}
+
+// The pixels that differ between two pictures of one size.
+inline int DifferentPixels(const Canvas& a, const Canvas& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.Height(); y++) {
+        for (int x = 0; x < a.Width(); x++)
+            n += a.At(x, y) != b.At(x, y);
+    }
+    return n;
+}
+
+// The pixels of a window that a full repaint (RedrawWindow with the given flags, RDW_UPDATENOW added) changes:
+// what the last change left unpainted or stale. The caller handles pending messages first where it wants to.
+inline int PixelsARepaintChanges(CWnd& wnd, UINT nRedrawFlags = RDW_INVALIDATE | RDW_ERASE)
+{
+    const std::unique_ptr<Canvas> shown = ClientPixels(wnd);
+    wnd.RedrawWindow(NULL, NULL, nRedrawFlags | RDW_UPDATENOW);
+    const std::unique_ptr<Canvas> fresh = ClientPixels(wnd);
+    return DifferentPixels(*shown, *fresh);
+}

@@ -278,11 +278,11 @@ TEST_F(TabbedBarFixture, TheCaptionFollowsTheActiveTabOnlyWhileFollowingIsOn)
 class CPlaceSpyPane : public CTestPane
 {
 public:
-    BOOL DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMethod) override
+    BOOL DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override
     {
-        sentBack = nDockMethod == UIX_DOCKMETHOD_DBLCLICK && (CWnd*)pDockBar == this;
+        sentBack = nDockMethod == UIX_DOCKMETHOD_DBLCLICK && pTarget == this;
         captionWhenSent = captionHeight;
-        return CTestPane::DoDock(pDockBar, lpRect, nDockMethod);
+        return CTestPane::DoDock(pTarget, lpRect, nDockMethod);
     }
     BOOL sentBack = FALSE;
     int captionWhenSent = -1;

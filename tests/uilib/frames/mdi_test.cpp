@@ -237,20 +237,13 @@ TEST_F(MDITest, Pictures)
     SavePicture(frame.get(), _T("mdi_groups"));
 }
 
-// The frame's client area as the screen shows it.
+// The frame's client area as the frame shows it, its documents and tabs included.
 std::unique_ptr<Canvas> ScreenOf(CWnd* pWnd)
 {
-    CRect rect;
-    pWnd->GetClientRect(rect);
-    pWnd->ClientToScreen(rect);
-    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
-    HDC hScreen = ::GetDC(NULL);
-    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
-    ::ReleaseDC(NULL, hScreen);
-    return canvas;
+    return ClientPixels(*pWnd);
 }
 
-// The pixels the screen shows, once the messages are handled, that a fresh painting of the whole frame changes:
+// The pixels the frame shows, once the messages are handled, that a fresh painting of the whole frame changes:
 // what a layout left behind.
 int StalePixels(CWnd* pFrame)
 {
@@ -258,13 +251,7 @@ int StalePixels(CWnd* pFrame)
     const std::unique_ptr<Canvas> shown = ScreenOf(pFrame);
     pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     Pump();
-    const std::unique_ptr<Canvas> fresh = ScreenOf(pFrame);
-    int nStale = 0;
-    for (int y = 0; y < shown->Height(); y++) {
-        for (int x = 0; x < shown->Width(); x++)
-            nStale += shown->At(x, y) != fresh->At(x, y);
-    }
-    return nStale;
+    return DifferentPixels(*shown, *ScreenOf(pFrame));
 }
 
 TEST_F(MDITest, LayoutsLeaveNoStalePictures)
@@ -273,6 +260,11 @@ TEST_F(MDITest, LayoutsLeaveNoStalePictures)
     AddChild(_T("Beta"));
     AddChild(_T("Gamma"));
     EnableTabs();
+    {
+        // The pictures compared below are the frame's own: its tabs and documents, not a blank.
+        const std::unique_ptr<Canvas> shown = ScreenOf(frame.get());
+        EXPECT_LT(shown->Count(shown->At(0, 0)), shown->Width() * shown->Height());
+    }
     EXPECT_EQ(0, StalePixels(frame.get())) << "one strip";
     EnableGroups();
     EXPECT_EQ(0, StalePixels(frame.get())) << "into groups";

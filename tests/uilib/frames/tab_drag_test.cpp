@@ -188,30 +188,10 @@ protected:
         DispatchAsLoop(tabs.GetSafeHwnd(), message, wParam, MAKELPARAM(pt.x, pt.y));
     }
     void Key(HWND hWnd, UINT nKey) { DispatchAsLoop(hWnd, WM_KEYDOWN, nKey, 1); }
-    // The tab window's pixels as it shows them now, read from its window.
-    std::unique_ptr<Canvas> Pixels()
-    {
-        CRect rect;
-        tabs.GetClientRect(rect);
-        auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
-        CClientDC dc(&tabs);
-        ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
-        return canvas;
-    }
+    std::unique_ptr<Canvas> Pixels() { return ClientPixels(tabs); }
     // The pixels a full repaint changes, read before anything else is handled: what the last message left
     // unpainted or stale.
-    int StalePixels()
-    {
-        const std::unique_ptr<Canvas> shown = Pixels();
-        tabs.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        const std::unique_ptr<Canvas> fresh = Pixels();
-        int nStale = 0;
-        for (int y = 0; y < shown->Height(); y++) {
-            for (int x = 0; x < shown->Width(); x++)
-                nStale += shown->At(x, y) != fresh->At(x, y);
-        }
-        return nStale;
-    }
+    int StalePixels() { return PixelsARepaintChanges(tabs); }
 
     CNoteFrame frame;
     CNoteParent parent;

@@ -273,7 +273,7 @@ void CUIXBaseTabbedBar::ActivateRemainingTab()
 //////////////////////////////////////////////////////////////////////////////
 // Docking, floating and tabbed documents
 
-BOOL CUIXBaseTabbedBar::DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMethod)
+BOOL CUIXBaseTabbedBar::DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod)
 {
     const BOOL bInMiniFrame = GetParentMiniFrame(TRUE) != NULL;
     // Floating, the tabs go back to docked places; docked, to floating ones.
@@ -292,7 +292,7 @@ BOOL CUIXBaseTabbedBar::DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockM
     if (bBreakUp && GetRecentDockInfo().GetRecentContainer(bTabSide) != NULL)
         bBreakUp = FALSE;
     if (!bBreakUp)
-        return CUIXDockingControlBar::DoDock(pDockBar, lpRect, nDockMethod);
+        return CUIXDockingControlBar::DoDock(pTarget, lpRect, nDockMethod);
 
     ShowBar(FALSE, TRUE, FALSE);
     CList<CUIXDockingControlBar*, CUIXDockingControlBar*> lstBars;
@@ -300,7 +300,7 @@ BOOL CUIXBaseTabbedBar::DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockM
     // Each bar goes to its own recent place: the last tab first, as the tabs were walked.
     for (POSITION pos = lstBars.GetTailPosition(); pos != NULL;) {
         CUIXDockingControlBar* pBar = lstBars.GetPrev(pos);
-        pBar->DockToBar(static_cast<CUIXDockBar*>(static_cast<CUIXBaseControlBar*>(pBar)), lpRect, nDockMethod);
+        pBar->DockToBar(pBar, lpRect, nDockMethod);
     }
 
     if (nStaying == 0) {
@@ -313,7 +313,7 @@ BOOL CUIXBaseTabbedBar::DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockM
     }
     ActivateRemainingTab();
     ShowBar(TRUE, TRUE, FALSE);
-    return CUIXDockingControlBar::DoDock(pDockBar, lpRect, nDockMethod);
+    return CUIXDockingControlBar::DoDock(pTarget, lpRect, nDockMethod);
 }
 
 BOOL CUIXBaseTabbedBar::FloatBar(CRect rectFloat, int nDockMethod, BOOL bShow)

@@ -63,7 +63,7 @@ public:
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
     void GetMinSize(CSize& size) const override;
     void ConvertToTabbedDocument(BOOL bActiveTabOnly = TRUE) override;
-    BOOL DoDock(CUIXDockBar* pDockBar, LPCRECT lpRect, int nDockMethod) override;
+    BOOL DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     void StoreRecentDockInfo() override;
     void OnFocusStateChanged() override;
 

@@ -374,31 +374,14 @@ TEST_F(LayoutTest, RegistrationRefusals)
     EXPECT_FALSE(layout.FindItem(pLate->GetSafeHwnd(), item));
 }
 
-// The owner's pixels, read from its window: what the window shows, whatever covers it on the screen.
-std::unique_ptr<Canvas> PixelsOf(CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetClientRect(rect);
-    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
-    CClientDC dc(&wnd);
-    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
-    return canvas;
-}
-
 // The pixels a full repaint of the owner and its controls changes: what a layout left stale.
 int StalePixelsOf(CWnd& owner)
 {
     Pump();
-    const std::unique_ptr<Canvas> shown = PixelsOf(owner);
+    const std::unique_ptr<Canvas> shown = ClientPixels(owner);
     owner.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
     Pump();
-    const std::unique_ptr<Canvas> fresh = PixelsOf(owner);
-    int nStale = 0;
-    for (int y = 0; y < shown->Height(); y++) {
-        for (int x = 0; x < shown->Width(); x++)
-            nStale += shown->At(x, y) != fresh->At(x, y);
-    }
-    return nStale;
+    return DifferentPixels(*shown, *ClientPixels(owner));
 }
 
 TEST(LayoutPictures, MovedControlsShowWhatAFullRepaintShows)

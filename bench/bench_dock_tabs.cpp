@@ -13,6 +13,7 @@
 #include "UIXBaseTabWnd.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
+#include "UIXDragFrameImpl.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXTabbedControlBar.h"
 
@@ -27,8 +28,6 @@ const int kTabPanes = 50;
 const int kSwitches = 200;
 const int kDragSteps = 500;
 // The outline of a docked and of a floating window.
-const CSize kDockedOutline(3, 3);
-const CSize kFloatingOutline(4, 4);
 
 class CTabBenchPane : public CUIXDockingControlBar
 {
@@ -104,10 +103,14 @@ public:
         bitmap.CreateCompatibleBitmap(&dcScreen, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
         CBitmap* pOld = dcDesktop.SelectObject(&bitmap);
 
+        // The drag frame of the dragged pane, drawing on the memory DC that stands in for the desktop: each step
+        // is the docking decision, the expected place and the outline erased and drawn (or the placeholder tab).
         CUIXMiniFrameWnd* pMiniFrame = dragged->GetParentMiniFrame(TRUE);
         CWnd* pWndToDock = pMiniFrame != NULL ? static_cast<CWnd*>(pMiniFrame) : dragged.get();
-        CRect rectLast;
-        CSize sizeLast(0, 0);
+        CUIXDragFrameImpl& dragFrame = dragged->GetDragFrame();
+        dragFrame.Init(pWndToDock);
+        dragFrame.SetDrawingDC(&dcDesktop);
+        dragFrame.lastPoint = rectBar.TopLeft() + CSize(10, 40);
         int nTabs = 0;
         Stopwatch watch;
         for (int i = 0; i < kDragSteps; i++) {
@@ -115,23 +118,13 @@ public:
             const CPoint pt(rectBar.left + 10 + (i * 37) % (rectBar.Width() + 120),
                             i % 5 == 0 ? rectBottom.CenterPoint().y : rectBar.top + 40 + (i * 53) % (rectBar.Height() - 80));
             ::SetCursorPos(pt.x, pt.y);
-            CUIXBaseControlBar* pTarget = NULL;
-            const int nStatus = frame.Docking().GetDockingStatus(pt, CUIXDockManager::m_nDockSensitivity,
-                                                                 CBRS_ALIGN_ANY, pTarget, dragged.get(), dragged.get());
-            CRect rectNew;
-            BOOL bTab = FALSE;
-            if (nStatus != UIX_DOCKSTATUS_NOTHING)
-                frame.Docking().CalcExpectedDockedRect(pWndToDock, pt, rectNew, bTab, pTarget);
-            const CSize sizeNew = rectNew.IsRectEmpty() ? kFloatingOutline : kDockedOutline;
-            if (rectNew.IsRectEmpty())
-                rectNew = CRect(pt - CSize(100, 10), CSize(200, 300));
-            nTabs += bTab;
-            dcDesktop.DrawDragRect(rectNew, sizeNew, rectLast.IsRectEmpty() ? NULL : &rectLast, sizeLast);
-            rectLast = rectNew;
-            sizeLast = sizeNew;
+            dragFrame.UpdateDragFrame(TRUE);
+            nTabs += dragFrame.placeholderTabIndex >= 0;
         }
-        dcDesktop.DrawDragRect(CRect(0, 0, 0, 0), CSize(0, 0), rectLast, sizeLast);
+        dragFrame.EndDragFrame();
         const double ms = watch.Seconds() * 1000.0;
+        dragFrame.SetDrawingDC(NULL);
+        dragFrame.Reset();
 
         frame.ShowWindow(SW_HIDE);
         dcDesktop.SelectObject(pOld);

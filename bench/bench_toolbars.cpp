@@ -41,10 +41,12 @@
 #include "UIXVisualManager.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -278,7 +280,33 @@ public:
         ::GdiFlush();
         double dMs = watch.Seconds() * 1000.0;
         sink = pPopup->GetMenuBar()->GetCount();
+        CRect rectPopup;
+        pPopup->GetWindowRect(rectPopup);
+        popupSize = rectPopup.Size();
         pPopup->DestroyWindow();
+        return dMs;
+    }
+
+    // What the window system costs alone for a popup of a given size, with no library code: a top-level window,
+    // a child filling it and a tooltip window, created, shown topmost, erased and destroyed. Under Wine most of
+    // it is the first touch of a new window's pixel memory, which grows with the size.
+    double BareWindows(CSize size)
+    {
+        MakeMenuOwner();
+        const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1));
+        Stopwatch watch;
+        HWND hTop = ::CreateWindowEx(0, strClass, NULL, WS_POPUP, 10, 10, size.cx, size.cy, menuOwner.GetSafeHwnd(),
+                                     NULL, AfxGetInstanceHandle(), NULL);
+        HWND hChild = ::CreateWindowEx(0, strClass, NULL, WS_CHILD | WS_VISIBLE, 2, 2, size.cx - 4, size.cy - 4, hTop,
+                                       NULL, AfxGetInstanceHandle(), NULL);
+        HWND hTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, NULL, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hChild,
+                                     NULL, AfxGetInstanceHandle(), NULL);
+        ::SetWindowPos(hTop, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ::UpdateWindow(hTop);
+        ::GdiFlush();
+        const double dMs = watch.Seconds() * 1000.0;
+        ::DestroyWindow(hTip);
+        ::DestroyWindow(hTop);
         return dMs;
     }
 
@@ -297,6 +325,9 @@ public:
             pItem->PopupMenu->UpdateWindow();
             pItem->PopupMenu->GetMenuBar()->UpdateWindow();
             sink = pItem->PopupMenu->GetMenuBar()->GetCount();
+            CRect rectSub;
+            pItem->PopupMenu->GetWindowRect(rectSub);
+            subMenuSize = rectSub.Size();
         }
         pItem->OnCancelMode();
         ::GdiFlush();
@@ -457,6 +488,8 @@ public:
     HMENU menuBarMenu = NULL;
     CWnd menuOwner;
     CUIXPopupMenu* listPopup = NULL;
+    CSize popupSize = CSize(0, 0);
+    CSize subMenuSize = CSize(0, 0);
     CDC target;
     CWnd parent;
     CUIXToolBar windowBar;
@@ -498,6 +531,18 @@ int main(int argc, char** argv)
         {'F', "sorted", 50.0, &Bench::ComboSorted},
     };
     RunParts(bench, all, parts, nRounds);
+    // The floor under parts 8 and 9: the window system alone for windows of the popups' sizes.
+    const std::pair<char, CSize> floors[] = {{'8', bench.popupSize}, {'9', bench.subMenuSize}};
+    for (const auto& floor : floors) {
+        if (parts.find(floor.first) == std::string::npos || floor.second.cx <= 0)
+            continue;
+        const CSize size = floor.second;
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, bench.BareWindows(size));
+        printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms)\n", (int)size.cx,
+               (int)size.cy, best);
+    }
     bench.bar.RemoveAllButtons();
     if (bench.comboParent.GetSafeHwnd() != NULL) {
         for (CUIXToolBar& comboBar : bench.comboBars)

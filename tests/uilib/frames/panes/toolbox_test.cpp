@@ -6,6 +6,7 @@
 #include "UIXToolBoxEx.h"
 #include "UIXToolBoxPage.h"
 
+#include "canvas_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.Create(NULL, _T("Tools"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 430, 430)));
+        // A page finds its tools through the window under the point: other programs' windows must not cover it.
+        frame.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         frame.SetForegroundWindow();
         Pump();
     }
@@ -287,6 +290,40 @@ TEST_F(ToolBoxTest, APageIsAListOfListItemsAndTheDefaultActionClicksATool)
     EXPECT_EQ(S_OK, toolBox.get_accChildCount(&nPages));
     EXPECT_EQ(1, nPages);
     toolBox.DestroyWindow();
+}
+
+TEST_F(ToolBoxTest, APagePaintsEachToolsImageCentredInItsCellAndTheSelectedCellHighlighted)
+{
+    CUIXToolBoxPage* pPage = MakePage(&frame, 2, CUIXToolBoxPage::modeGrid, 36, CSize(100, 100));
+    ASSERT_NE(nullptr, pPage);
+    // A strip of two images: red and blue.
+    Canvas strip(72, 36);
+    strip.dc.FillSolidRect(0, 0, 36, 36, RGB(255, 0, 0));
+    strip.dc.FillSolidRect(36, 0, 36, 36, RGB(0, 0, 255));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&strip.dc, 72, 36));
+    {
+        CDC dcCopy;
+        dcCopy.CreateCompatibleDC(&strip.dc);
+        CBitmap* pOld = dcCopy.SelectObject(&bitmap);
+        dcCopy.BitBlt(0, 0, 72, 36, &strip.dc, 0, 0, SRCCOPY);
+        dcCopy.SelectObject(pOld);
+    }
+    ASSERT_TRUE(pPage->images.SetImageSize(CSize(36, 36)));
+    ASSERT_EQ(1, pPage->images.AddBitmap(bitmap));
+    for (int i = 0; i < 2; i++)
+        pPage->GetButton(i)->imageIndex = i;
+    pPage->RecalcLayout();
+    pPage->SetSelected(0);
+
+    Canvas canvas(100, 100);
+    pPage->DoPaint(&canvas.dc);
+    // Cells (0, 4)-(48, 52) and (48, 4)-(96, 52); images 36 pixels square in their middles.
+    EXPECT_EQ(RGB(255, 0, 0), canvas.At(24, 28));
+    EXPECT_EQ(RGB(0, 0, 255), canvas.At(72, 28));
+    EXPECT_EQ(g_uixGlobalData.colorHighlight, canvas.At(3, 7));
+    EXPECT_NE(g_uixGlobalData.colorHighlight, canvas.At(51, 7));
+    pPage->DestroyWindow();
 }
 
 } // namespace

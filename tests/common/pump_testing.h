@@ -1,5 +1,5 @@
 // The message loop of the library's window tests (PreTranslateMessage included, as the application's loop runs it):
-//   Pump(ms)     - runs the loop for a while (0: until the queue is empty)
+//   Pump(ms)     - runs the loop for a while (0: until the queue is empty, for at most ten seconds)
 //   PumpUntil    - runs the loop until a condition holds, for at most a bound
 //   PostAndPump  - posts a message to a window and runs the loop until it is handled
 //   DispatchAsLoop - hands a message to a window as the loop would (pre-translation first), at once; a key
@@ -7,12 +7,15 @@
 #pragma once
 #include <afxwin.h>
 
+// Emptying the queue stops after ten seconds: a window whose timers come faster than a loaded machine handles
+// them, or that posts itself a message for every one it handles, would otherwise keep it full for ever.
 inline void Pump(DWORD dwMilliseconds = 0)
 {
-    DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
+    const DWORD dwStart = ::GetTickCount();
+    DWORD dwEnd = dwStart + dwMilliseconds;
     do {
         MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE) && ::GetTickCount() - dwStart < 10000 + dwMilliseconds)
             AfxPumpMessage();
         if (dwMilliseconds != 0)
             ::Sleep(5);

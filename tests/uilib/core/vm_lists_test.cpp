@@ -273,7 +273,8 @@ TEST_F(TasksLook, ToolBoxCaptionIsADarkBandWithItsExpandBoxScaledByDpi)
         EXPECT_EQ(TestColors::kBarShadow, canvas.At(8, top - 1));
         ASSERT_EQ(1u, dc.calls.size());
         EXPECT_EQ(TestColors::kWindow, dc.calls[0].color);
-        EXPECT_EQ(7 + c.side + 6 + 13, dc.calls[0].rect.left);
+        // The text follows the box: the tool box sets its caption's horizontal offset to 0.
+        EXPECT_EQ(7 + c.side + 6, dc.calls[0].rect.left);
         // No expand button at the right in the tool box.
         EXPECT_EQ(0, CountOther(canvas, CRect(170, 1, 198, 28), TestColors::kBarShadow));
     }

@@ -43,3 +43,30 @@ void CUIXToolTipFactory::SetToolTipText(TOOLINFO* pInfo, CToolTipCtrl* pToolTip,
     if (pInfo->lpszText != NULL)
         memcpy(pInfo->lpszText, strLabel.GetString(), nChars * sizeof(TCHAR));
 }
+
+void CUIXToolTipFactory::RelayInputEvent(CToolTipCtrl* pToolTip, MSG* pMsg)
+{
+    if (pToolTip == NULL || pToolTip->GetSafeHwnd() == NULL)
+        return;
+    switch (pMsg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        pToolTip->RelayEvent(pMsg);
+        break;
+    default:
+        break;
+    }
+}

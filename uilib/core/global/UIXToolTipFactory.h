@@ -21,6 +21,9 @@ public:
                                LPCTSTR lpszDescription = NULL);
     // The index of a kind (0..13), -1 for a value that is not exactly one of the 14 kind bits.
     static int KindIndex(UINT nKind);
+    // Hands the tooltip the mouse clicks, moves and key presses it shows and hides its tip by (when it has a
+    // window); other messages are left alone.
+    static void RelayInputEvent(CToolTipCtrl* pToolTip, MSG* pMsg);
 
     static constexpr int kKindCount = 14;
 };

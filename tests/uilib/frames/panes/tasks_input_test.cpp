@@ -78,6 +78,8 @@ protected:
         tools = pane.AddGroup(0, _T("Tools"));
         pane.AddTask(tools, _T("Options"), -1, 200);
         pane.RebuildPane();
+        // Hot tracking asks for the window under the point: other programs' windows must not cover the pane.
+        frame.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         frame.SetForegroundWindow();
         Pump();
     }
@@ -202,14 +204,23 @@ TEST_F(TasksInputTest, TabAndShiftTabWalkCaptionsAndTasksAndStopAtTheEnds)
     }
     const CString backward[] = {_T("caption Tools"), _T("Open 1"), _T("Open 0"), _T("caption Files"),
                                 _T("caption Files")};
-    ::keybd_event(VK_SHIFT, 0, 0, 0);
-    ASSERT_TRUE(PumpUntil([] { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }, 2000));
-    for (const CString& strExpected : backward) {
-        Key(VK_TAB);
-        EXPECT_EQ(strExpected, Focused());
+    {
+        // Released however the block ends: a Shift left down would change every later key of every program.
+        struct ShiftHeld
+        {
+            ShiftHeld() { ::keybd_event(VK_SHIFT, 0, 0, 0); }
+            ~ShiftHeld()
+            {
+                ::keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+                PumpUntil([] { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) == 0; }, 2000);
+            }
+        } shift;
+        ASSERT_TRUE(PumpUntil([] { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }, 2000));
+        for (const CString& strExpected : backward) {
+            Key(VK_TAB);
+            EXPECT_EQ(strExpected, Focused());
+        }
     }
-    ::keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
-    PumpUntil([] { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) == 0; }, 2000);
 
     // A disabled task and a separator are passed over.
     Task(files, 0)->enabled = FALSE;

@@ -1,6 +1,7 @@
 // The toolbar combo box button's windows: making and placing them, sizes, painting, clicks and the
 // notifications that keep every button of one command in step.
 #include "UIXToolbarComboBoxButton.h"
+#include "UIXToolbarEditColors.h"
 
 #include "UIXComboBox.h"
 #include "UIXComboEdit.h"
@@ -547,19 +548,12 @@ void CUIXToolbarComboBoxButton::SetHotEdit(BOOL bHot)
 
 void CUIXToolbarComboBoxButton::OnAddToCustomizeList()
 {
-    CObList buttons;
-    if (CUIXToolBar::GetCommandButtons(CommandId, buttons) > 0)
-        CopyFrom(*(CUIXToolbarButton*)buttons.GetHead());
+    CopyFromFirstButtonOfCommand(*this);
 }
 
 HBRUSH CUIXToolbarComboBoxButton::OnCtlColor(CDC* pDC, UINT /*nCtlColor*/)
 {
-    COLORREF clrText = g_uixGlobalData.colorWindowText;
-    COLORREF clrBk = g_uixGlobalData.colorWindow;
-    HBRUSH hBrush = CUIXVisualManager::GetInstance()->GetToolbarEditColors(this, clrText, clrBk);
-    pDC->SetTextColor(clrText);
-    pDC->SetBkColor(clrBk);
-    return hBrush;
+    return SetToolbarEditColors(this, pDC);
 }
 
 void CUIXToolbarComboBoxButton::OnGlobalFontsChanged()

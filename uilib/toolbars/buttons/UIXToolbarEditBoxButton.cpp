@@ -1,5 +1,6 @@
 // The toolbar edit box button.
 #include "UIXToolbarEditBoxButton.h"
+#include "UIXToolbarEditColors.h"
 
 #include "UIXGlobalData.h"
 #include "UIXToolBar.h"
@@ -272,19 +273,12 @@ int CUIXToolbarEditBoxButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rect,
 
 void CUIXToolbarEditBoxButton::OnAddToCustomizeList()
 {
-    CObList buttons;
-    if (CUIXToolBar::GetCommandButtons(CommandId, buttons) > 0)
-        CopyFrom(*(CUIXToolbarButton*)buttons.GetHead());
+    CopyFromFirstButtonOfCommand(*this);
 }
 
 HBRUSH CUIXToolbarEditBoxButton::OnCtlColor(CDC* pDC, UINT /*nCtlColor*/)
 {
-    COLORREF clrText = g_uixGlobalData.colorWindowText;
-    COLORREF clrBk = g_uixGlobalData.colorWindow;
-    HBRUSH hBrush = CUIXVisualManager::GetInstance()->GetToolbarEditColors(this, clrText, clrBk);
-    pDC->SetTextColor(clrText);
-    pDC->SetBkColor(clrBk);
-    return hBrush;
+    return SetToolbarEditColors(this, pDC);
 }
 
 void CUIXToolbarEditBoxButton::OnGlobalFontsChanged()

@@ -1,4 +1,7 @@
 #include "UIXAppointment.h"
+
+#include <afxpriv.h>
+
 #include "UIXAppointmentEdit.h"
 #include "UIXPlannerPrint.h"
 #include "UIXAppointmentProperty.h"
@@ -320,7 +323,8 @@ BOOL CUIXAppointment::StartEdit(CWnd* pWndParent)
     CUIXAppointmentEdit* pEdit = CreateEdit(pWndParent);
     if (pEdit == NULL)
         return FALSE;
-    pEdit->SetWindowText(m_strDescription);
+    // Our own CreateEdit has put the text in already; one that did not gets it now.
+    AfxSetWindowText(pEdit->GetSafeHwnd(), m_strDescription);
     return TRUE;
 }
 
@@ -336,13 +340,17 @@ CUIXAppointmentEdit* CUIXAppointment::CreateEdit(CWnd* pWndParent)
         if (pView != NULL && pView->GetRowHeight() < rectEdit.Height())
             dwStyle = ES_MULTILINE | ES_AUTOVSCROLL;
     }
+    // Made hidden and given its font and text before it is shown and focused: nothing is laid out, painted or
+    // caret-placed twice, and each of those is a round trip to the window server.
     CUIXAppointmentEdit* pEdit = new CUIXAppointmentEdit(this);
-    if (!pEdit->Create(dwStyle | WS_CHILD | WS_VISIBLE, rectEdit, pWndParent, kEditId)) {
+    if (!pEdit->Create(dwStyle | WS_CHILD, rectEdit, pWndParent, kEditId)) {
         delete pEdit;
         return NULL;
     }
-    pEdit->SetFont(CFont::FromHandle((HFONT)pWndParent->SendMessage(WM_GETFONT)), TRUE);
+    pEdit->SetFont(CFont::FromHandle((HFONT)pWndParent->SendMessage(WM_GETFONT)), FALSE);
+    pEdit->SetWindowText(m_strDescription);
     m_pEdit = pEdit;
+    pEdit->ShowWindow(SW_SHOW);
     pEdit->SetFocus();
     return pEdit;
 }

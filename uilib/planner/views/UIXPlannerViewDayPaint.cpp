@@ -210,11 +210,13 @@ void CUIXPlannerViewDay::OnDrawHeader(CDC* pDC, const CRect& rect)
     const HFONT hOldFont = (GetDrawFlags() & kDrawBoldCaptions) ? SelectFont(pDC, TRUE) : NULL;
     CUIXVisualManager* pVM = CUIXVisualManager::GetInstance();
     const int nDays = std::min(GetViewDuration(), (int)m_arDayRects.GetSize());
+    // The clock is read once for all the days: each reading asks the system for the time zone.
+    const COleDateTime now = GetPresentTime();
     for (int nDay = 0; nDay < nDays; nDay++) {
         const COleDateTime day = UIXAddDays(m_dtFirst, nDay);
         const CRect rectDay(m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].right, rect.bottom);
         pVM->SetPlannerDrawMode(1);
-        const COLORREF clrText = FillCaption(pDC, rectDay, IsToday(day), FALSE, FALSE);
+        const COLORREF clrText = FillCaption(pDC, rectDay, IsOneDay(day, now), FALSE, FALSE);
         if (!(GetDrawFlags() & kDrawTwoLineCaptions)) {
             DrawDayCaption(pDC, rectDay, day, clrText, 1, FALSE);
             continue;
@@ -247,10 +249,12 @@ void CUIXPlannerViewDay::OnDrawHeaderAllDay(CDC* pDC, const CRect& rect)
     for (int nDay = 1; nDays > 1 && nDay < nDays; nDay++)
         DrawSegment(pDC, m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].left, rect.bottom - 1);
     pDC->SelectObject(pOldPen);
+    const COleDateTime now = GetPresentTime();
     for (int nDay = 0; nDay < nDays; nDay++) {
         const CRect rectCell(m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].right, rect.bottom - 1);
         const BOOL bSelected = nDay < m_arDaySelected.GetSize() && m_arDaySelected[nDay];
-        pVM->OnFillPlannerHeaderBandCell(pDC, this, rectCell, IsToday(UIXAddDays(m_dtFirst, nDay)), bSelected);
+        pVM->OnFillPlannerHeaderBandCell(pDC, this, rectCell, IsOneDay(UIXAddDays(m_dtFirst, nDay), now),
+                                         bSelected);
     }
 }
 

@@ -583,26 +583,7 @@ LRESULT CUIXMiniFrameWnd::OnUpdateToolTips(WPARAM wParam, LPARAM)
 
 BOOL CUIXMiniFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    switch (pMsg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        if (toolTip != NULL && toolTip->GetSafeHwnd() != NULL)
-            toolTip->RelayEvent(pMsg);
-        break;
-    }
+    CUIXToolTipFactory::RelayInputEvent(toolTip, pMsg);
     return CWnd::PreTranslateMessage(pMsg);
 }
 

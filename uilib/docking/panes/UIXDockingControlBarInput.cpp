@@ -123,26 +123,7 @@ LRESULT CUIXDockingControlBar::OnUpdateToolTips(WPARAM wParam, LPARAM)
 
 BOOL CUIXDockingControlBar::PreTranslateMessage(MSG* pMsg)
 {
-    switch (pMsg->message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (toolTip != NULL && toolTip->GetSafeHwnd() != NULL)
-            toolTip->RelayEvent(pMsg);
-        break;
-    }
+    CUIXToolTipFactory::RelayInputEvent(toolTip, pMsg);
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         if (CWnd* pCancelled = FindDragToCancel()) {
             pCancelled->PostMessage(WM_CANCELMODE);

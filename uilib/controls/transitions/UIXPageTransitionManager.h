@@ -68,6 +68,9 @@ private:
     // Prints the pages to capture into the snapshots; FALSE when the bitmap cannot be made.
     BOOL TakeSnapshots(const CArray<HWND, HWND>& pages, CSize sizeSnapshot);
     BOOL StartTimer(BOOL bReverse);
+    // The fade frame blended in one pass over the pixel memory when the target and the snapshots are plain
+    // 32-bit DIB sections; FALSE (nothing drawn) otherwise, and the frame is drawn by blending each snapshot.
+    BOOL DrawFadeInPlace(CDC* pDC, const CRect& rect);
 
     static CMap<UINT, UINT, CUIXPageTransitionManager*, CUIXPageTransitionManager*> timers;
     static CCriticalSection timersLock;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 const COLORREF kRed = RGB(255, 0, 0);
@@ -193,6 +196,57 @@ TEST_F(TransitionTest, FramesShowThePagesByPosition)
         EXPECT_EQ(c.right, canvas.At(kWidth - 5, kHeight / 2));
         manager.StopPageTransition();
     }
+}
+
+// A fade frame drawn into a DIB section is blended straight in its pixel memory; a device bitmap has none, and
+// there each snapshot is blended by the system. Over a target that is not blank, both give the same pixels within one step of rounding, and nothing outside the page rectangle moves.
+TEST_F(TransitionTest, AFadeFrameInADibSectionMatchesTheSystemsBlendingInADeviceBitmap)
+{
+    CCountingTransition manager;
+    ASSERT_TRUE(Start(manager, CUIXPageTransitionManager::effectFade, FALSE));
+    const int nWidth = kWidth + 40, nHeight = kHeight + 20;
+    CClientDC dcScreen(NULL);
+    CBitmap device;
+    ASSERT_TRUE(device.CreateCompatibleBitmap(&dcScreen, nWidth, nHeight));
+    DIBSECTION ds = {};
+    ASSERT_NE((int)sizeof(ds), device.GetObject(sizeof(ds), &ds));
+    CDC dcDevice;
+    ASSERT_TRUE(dcDevice.CreateCompatibleDC(&dcScreen));
+    CBitmap* pOldBitmap = dcDevice.SelectObject(&device);
+    for (const int nPosition : {1, 8, 128, 200, 247, 255}) {
+        SCOPED_TRACE(testing::Message() << "position " << nPosition);
+        manager.position = nPosition;
+        Canvas direct(nWidth, nHeight), readBack(nWidth, nHeight);
+        for (int y = 0; y < nHeight; y++)
+            for (int x = 0; x < nWidth; x++)
+                direct.SetRaw(x, y, ((x * 37 + y * 11) & 0xFF) | ((x * 5 + y * 3) & 0xFF) << 8 |
+                                        ((x + y * 7) & 0xFF) << 16);
+        Canvas before(nWidth, nHeight);
+        before.dc.BitBlt(0, 0, nWidth, nHeight, &direct.dc, 0, 0, SRCCOPY);
+        dcDevice.BitBlt(0, 0, nWidth, nHeight, &direct.dc, 0, 0, SRCCOPY);
+        manager.DrawTransition(&direct.dc, FALSE);
+        manager.DrawTransition(&dcDevice, FALSE);
+        readBack.dc.BitBlt(0, 0, nWidth, nHeight, &dcDevice, 0, 0, SRCCOPY);
+        const CRect rectPages = manager.rectangle;
+        int nApart = 0, nOutsideMoved = 0, nBlended = 0;
+        for (int y = 0; y < nHeight; y++) {
+            for (int x = 0; x < nWidth; x++) {
+                const COLORREF a = direct.At(x, y), b = readBack.At(x, y);
+                const int nDelta = std::max({abs(GetRValue(a) - GetRValue(b)), abs(GetGValue(a) - GetGValue(b)),
+                                             abs(GetBValue(a) - GetBValue(b))});
+                nApart += nDelta > 1;
+                const BOOL bChanged = a != before.At(x, y);
+                if (rectPages.PtInRect(CPoint(x, y)))
+                    nBlended += bChanged;
+                else
+                    nOutsideMoved += bChanged;
+            }
+        }
+        EXPECT_EQ(0, nApart);
+        EXPECT_EQ(0, nOutsideMoved);
+        EXPECT_GT(nBlended, kWidth * kHeight * 8 / 10);
+    }
+    dcDevice.SelectObject(pOldBitmap);
 }
 
 TEST_F(TransitionTest, TheSystemTimerDrivesATransitionToItsEnd)

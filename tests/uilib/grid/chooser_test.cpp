@@ -148,17 +148,9 @@ TEST_F(Chooser, WithNoHiddenColumnTheFrameShowsItsMessage)
 
     // The message is drawn in the grey text colour on the button face.
     pChooser->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    CRect rectClient;
-    pChooser->GetClientRect(rectClient);
-    CPoint ptOrigin(0, 0);
-    pChooser->ClientToScreen(&ptOrigin);
-    Canvas canvas(rectClient.Width(), rectClient.Height());
-    HDC hScreen = ::GetDC(NULL);
-    ::BitBlt(canvas.dc.GetSafeHdc(), 0, 0, rectClient.Width(), rectClient.Height(), hScreen, ptOrigin.x,
-             ptOrigin.y, SRCCOPY);
-    ::ReleaseDC(NULL, hScreen);
-    EXPECT_GT(canvas.Count(g_uixGlobalData.colorGrayText), 10);
-    EXPECT_GT(canvas.Count(g_uixGlobalData.colorButtonFace), rectClient.Width() * rectClient.Height() / 2);
+    const std::unique_ptr<Canvas> canvas = ClientPixels(*pChooser);
+    EXPECT_GT(canvas->Count(g_uixGlobalData.colorGrayText), 10);
+    EXPECT_GT(canvas->Count(g_uixGlobalData.colorButtonFace), canvas->Width() * canvas->Height() / 2);
 
     grid.GetColumnsInfo().SetColumnVisible(1, FALSE);
     grid.UpdateColumnChooser();

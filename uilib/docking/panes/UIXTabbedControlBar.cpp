@@ -75,7 +75,8 @@ void CUIXTabbedControlBar::OnDestroy()
 
 void CUIXTabbedControlBar::ApplyTabSettingsToAll()
 {
-    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    // The look is asked only once a live bar needs it: with none, no look is built just to ask it.
+    CUIXVisualManager* pManager = NULL;
     for (POSITION pos = m_lstLiveTabbedBars.GetHeadPosition(); pos != NULL;) {
         const HWND hBar = m_lstLiveTabbedBars.GetNext(pos);
         if (!::IsWindow(hBar))
@@ -84,6 +85,8 @@ void CUIXTabbedControlBar::ApplyTabSettingsToAll()
         CUIXTabWnd* pStrip = pBar != NULL ? pBar->GetTabStrip() : NULL;
         if (pStrip == NULL)
             continue;
+        if (pManager == NULL)
+            pManager = CUIXVisualManager::GetInstance();
         pStrip->SetTabBorderSize(pManager->GetDockingTabsBordersSize(), TRUE);
         pStrip->SetFlatFrame(pManager->IsDockingTabsFlatEdge(), TRUE);
         pStrip->SetLabelsUpperCase(pManager->IsDockingCaptionUpperCase());

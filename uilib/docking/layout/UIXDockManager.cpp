@@ -329,6 +329,9 @@ void CUIXDockManager::LockUpdate(BOOL bLock)
 {
     if (bLock && IsSmartDockingDrag())
         return;
+    // A lock asked again while the dock site's is held (every step of a drag asks) leaves the site's bars alone:
+    // the site's lock holds their painting already, and flushing each of them per step is a round trip apiece.
+    const BOOL bSiteHeld = bLock && m_bUpdateLocked;
     if (bLock && !m_bUpdateLocked)
         m_bUpdateLocked = ::LockWindowUpdate(m_pDockSite->GetSafeHwnd());
     else if (!bLock && m_bUpdateLocked) {
@@ -337,6 +340,8 @@ void CUIXDockManager::LockUpdate(BOOL bLock)
     }
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;)
         LockWindow((CWnd*)m_lstMiniFrames.GetNext(pos), bLock);
+    if (bSiteHeld)
+        return;
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;)
         LockWindow((CWnd*)m_lstControlBars.GetNext(pos), bLock);
 }

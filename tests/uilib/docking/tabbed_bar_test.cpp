@@ -1,6 +1,7 @@
 // Tabbed panes in a real dock site: panes joining and leaving as tabs, an emptied tabbed pane, its caption
 // following the active tab, closing, tearing off, the record of its tabs' ids and the look a new visual manager
 // gives every live one.
+#include "canvas_testing.h"
 #include "pane_testing.h"
 
 #include "UIXBaseTabWnd.h"
@@ -146,6 +147,7 @@ TEST_F(TabbedBarFixture, AnAddedPaneLosesItsCaptionAndKeepsItsTextAsTheLabel)
     EXPECT_EQ(0, panes[1]->GetCaptionHeight());
     EXPECT_TRUE(panes[1]->IsTabbed());
     EXPECT_EQ(pTabbed, panes[1]->GetParentTabbedBar());
+    SaveWindowShot(frame, _T("tabbed_bar"));
 }
 
 // ---- Finding ----

@@ -243,6 +243,7 @@ TEST_F(ColorBarTest, PressOnOneCellAndReleaseOnAnotherChoosesTheSecond)
     COLORREF recorded = 0;
     EXPECT_TRUE(CUIXColorMenuButton::ColorByCommand.Lookup(kBarId, recorded));
     EXPECT_EQ(target.Colors[2], recorded);
+    SaveWindowShot(frame, _T("color_bar"));
     target.DestroyWindow();
 }
 

@@ -10,22 +10,6 @@
 
 namespace {
 
-// With UIX_SCREENSHOT_DIR set, the frame as painted is written there as name.bmp, for a person to look at.
-void SavePicture(CWnd& frame, LPCTSTR lpszName)
-{
-    TCHAR szFolder[MAX_PATH] = {};
-    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
-        return;
-    frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Pump(200);
-    CRect rect;
-    frame.GetWindowRect(rect);
-    Canvas shot(rect.Width(), rect.Height());
-    CWindowDC dcScreen(NULL);
-    shot.dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dcScreen, rect.left, rect.top, SRCCOPY);
-    shot.Save(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"));
-}
-
 class Layout : public ::testing::Test
 {
 protected:
@@ -43,7 +27,7 @@ protected:
     }
 
     CUIXDockManager& Manager() { return frame.Docking(); }
-    void SavePicture(LPCTSTR lpszName) { ::SavePicture(frame, lpszName); }
+    void SavePicture(LPCTSTR lpszName) { SaveWindowShot(frame, lpszName); }
     CRect InFrame(CWnd* pWnd)
     {
         CRect rect;

@@ -204,37 +204,16 @@ TEST_F(MDITest, MinimizedDocumentsStayAtTheBottomWhenTheStripShowsOrHides)
     EXPECT_EQ(nGap, gapBelow());
 }
 
-// Writes the frame's screen area as name.bmp into UIX_SCREENSHOT_DIR, when that is set.
-void SavePicture(CWnd* pWnd, LPCTSTR lpszName)
-{
-    TCHAR szDir[MAX_PATH] = {};
-    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szDir, MAX_PATH) == 0)
-        return;
-    pWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    Pump();
-    CRect rect;
-    pWnd->GetWindowRect(rect);
-    CImage image;
-    image.Create(rect.Width(), rect.Height(), 24);
-    HDC hScreen = ::GetDC(NULL);
-    ::BitBlt(image.GetDC(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
-    image.ReleaseDC();
-    ::ReleaseDC(NULL, hScreen);
-    CString strPath;
-    strPath.Format(_T("%s\\%s.bmp"), szDir, lpszName);
-    image.Save(strPath);
-}
-
 TEST_F(MDITest, Pictures)
 {
     AddChild(_T("Alpha"));
     AddChild(_T("Beta"));
     AddChild(_T("Gamma"));
     EnableTabs();
-    SavePicture(frame.get(), _T("mdi_strip"));
+    SaveWindowShot(*frame, _T("mdi_strip"));
     EnableGroups();
     SplitActiveIntoNewGroup(TRUE);
-    SavePicture(frame.get(), _T("mdi_groups"));
+    SaveWindowShot(*frame, _T("mdi_groups"));
 }
 
 // The frame's client area as the frame shows it, its documents and tabs included.

@@ -285,6 +285,8 @@ TEST_F(CalendarMouse, TodayShowsTheCurrentMonthAndKeepsTheSelection)
     CRect rectButton;
     calendar.todayButton.GetWindowRect(rectButton);
     RealClick(rectButton.CenterPoint());
+    // The click comes through the system's input queue: on a busy machine it may take a while to arrive.
+    EXPECT_TRUE(PumpUntil([&] { return calendar.firstMonth == now.GetMonth() && calendar.firstYear == now.GetYear(); }));
     EXPECT_EQ(now.GetMonth(), calendar.firstMonth);
     EXPECT_EQ(now.GetYear(), calendar.firstYear);
     EXPECT_EQ(Day(now.GetYear() - 3, 2, 10), calendar.GetDate());

@@ -256,7 +256,8 @@ TEST_F(DateTimePicker, APickedDayKeepsTheTimeAndNotifiesOnlyWhenTheDayChanged)
     CRect rectButton;
     pCalendar->todayButton.GetWindowRect(rectButton);
     RealClick(rectButton.CenterPoint());
-    EXPECT_FALSE(::IsWindow(hPopup));
+    // The click comes through the system's input queue: on a busy machine it may take a while to arrive.
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }));
     const COleDateTime now = COleDateTime::GetCurrentTime();
     EXPECT_EQ(Day(now.GetYear(), now.GetMonth(), now.GetDay(), 14, 35, 20), picker.value);
     EXPECT_EQ(2, host.Count(kPickerId));

@@ -24,6 +24,7 @@
 #include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
 #include "UIXColorBar.h"
+#include "UIXDrawManager.h"
 #include "UIXGridCache.h"
 #include "UIXGridCtrl.h"
 #include "UIXGridRow.h"
@@ -142,15 +143,8 @@ class ColorBarCanvas
 public:
     ColorBarCanvas(int nWidth, int nHeight)
     {
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = nWidth;
-        bmi.bmiHeader.biHeight = -nHeight;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        void* pBits = NULL;
         dc.CreateCompatibleDC(NULL);
-        bitmap.Attach(::CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0));
+        bitmap.Attach(CUIXDrawManager::CreateDibSection32(CSize(nWidth, nHeight)));
         oldBitmap = dc.SelectObject(&bitmap);
     }
     ~ColorBarCanvas() { dc.SelectObject(oldBitmap); }

@@ -335,16 +335,12 @@ CSize CUIXCaptionBar::GetImageSize() const
     return CSize(bmp.bmWidth, bmp.bmHeight);
 }
 
-int CUIXCaptionBar::ComputeBarHeight()
+int CUIXCaptionBar::ComputeBarHeight(CDC* pDC)
 {
-    CClientDC dc(this);
-    CFont* pOldFont = dc.SelectObject(m_hTextFont != NULL ? CFont::FromHandle(m_hTextFont)
-                                                          : &g_uixGlobalData.fontRegular);
-    TEXTMETRIC tm = {};
-    dc.GetTextMetrics(&tm);
-    dc.SelectObject(pOldFont);
     if (m_nFixedHeight != -1)
         return m_nFixedHeight;
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
 
     const int nMargin = CUIXVisualManager::GetInstance()->GetCaptionBarMargin();
     int nTextHeight = tm.tmHeight + 2;
@@ -378,16 +374,17 @@ void CUIXCaptionBar::AdjustLayout()
 {
     if (GetSafeHwnd() == NULL)
         return;
-    m_nBarHeight = ComputeBarHeight();
-
-    CRect rectArea;
-    GetClientRect(rectArea);
-    if (rectArea.IsRectEmpty())
-        return;
-
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(m_hTextFont != NULL ? CFont::FromHandle(m_hTextFont)
                                                           : &g_uixGlobalData.fontRegular);
+    m_nBarHeight = ComputeBarHeight(&dc);
+
+    CRect rectArea;
+    GetClientRect(rectArea);
+    if (rectArea.IsRectEmpty()) {
+        dc.SelectObject(pOldFont);
+        return;
+    }
     const int nMargin = CUIXVisualManager::GetInstance()->GetCaptionBarMargin();
 
     // The close button of the message bar, at the top right.

@@ -167,8 +167,8 @@ protected:
     CRect m_rcClose;
 
     CSize GetImageSize() const;
-    // The bar's height from its font, image and mode (the fixed height when one is set).
-    int ComputeBarHeight();
+    // The bar's height from its font (selected into the DC), image and mode (the fixed height when one is set).
+    int ComputeBarHeight(CDC* pDC);
     // The window that hears the bar's notifications: its owner, else its parent.
     CWnd* GetNotifyTarget() const;
     BOOL ButtonReacts() const { return !m_strButtonLabel.IsEmpty() && m_nButtonCommand != 0 && m_bButtonActive; }

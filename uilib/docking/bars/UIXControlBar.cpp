@@ -5,6 +5,7 @@
 #include "UIXDockBar.h"
 #include "UIXDockBarRow.h"
 #include "UIXDockManager.h"
+#include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXMDIChildWnd.h"
@@ -791,10 +792,10 @@ void CUIXControlBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
         return;
     if (ShowOptionsMenu(point))
         return;
-    // No frame of this library is active in place, so the top-level frame stands in for a missing dock site.
+    // Without a dock site, the frame active in place or else the top-level frame.
     CWnd* pFrame = GetDockSiteFrameWnd();
     if (pFrame == NULL)
-        pFrame = GetTopLevelFrame();
+        pFrame = g_pActiveIPFrame != NULL ? g_pActiveIPFrame : GetTopLevelFrame();
     OnShowControlBarsMenu(pFrame, point);
 }
 

@@ -89,8 +89,9 @@ CUIXDockManager::CUIXDockManager()
       m_rectClientAreaBounds(0, 0, 0, 0), m_rectOuterEdgeBounds(0, 0, 0, 0), m_dwEnabledDockBars(0),
       m_dwEnabledAutoHideBars(0), m_bPrintPreview(FALSE), m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
       m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_mapControlBarsInMenu(17), m_bControlBarsMenuActive(FALSE),
-      m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_bMaximizeFloatingFrames(FALSE),
-      m_bMaximizeOnDblClick(FALSE), m_pLastTargetBar(NULL),
+      m_bControlBarsContextMenu(FALSE), m_bControlBarsMenuToolbarsOnly(FALSE), m_uiCustomizeCmd(0),
+      m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_bMaximizeFloatingFrames(FALSE), m_bMaximizeOnDblClick(FALSE),
+      m_pLastTargetBar(NULL),
       m_pLastMultiMiniFrame(NULL), m_clkLastTime(0), m_nLastStatus(0), m_dragWorkArea{NULL, CRect(), CRect(), 0}
 {
 }
@@ -1031,61 +1032,6 @@ void CUIXDockManager::ShowMiniFrames(BOOL bShow)
 //////////////////////////////////////////////////////////////////////////////
 // The menu of bars, print preview and broadcasts
 
-void CUIXDockManager::BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly)
-{
-    m_mapControlBarsInMenu.RemoveAll();
-    CObList lstBars;
-    GetControlBarList(lstBars, FALSE, NULL, FALSE);
-    for (int nPass = 0; nPass < (bToolbarsOnly ? 1 : 2); nPass++) {
-        BOOL bSeparatorDue = nPass == 1 && menu.GetMenuItemCount() > 0;
-        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
-            CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, lstBars.GetNext(pos));
-            if (pBar == NULL || pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBar)) != (nPass == 0) ||
-                !pBar->AppearsInControlBarsMenu() || !pBar->CanBeClosed())
-                continue;
-            UINT nID = (UINT)pBar->GetDlgCtrlID();
-            CUIXControlBar* pListed = NULL;
-            if (m_mapControlBarsInMenu.Lookup(nID, pListed))
-                continue;
-            if (bSeparatorDue) {
-                menu.AppendMenu(MF_SEPARATOR);
-                bSeparatorDue = FALSE;
-            }
-            CString strName;
-            pBar->GetWindowText(strName);
-            menu.AppendMenu(MF_STRING, nID, strName);
-            m_mapControlBarsInMenu.SetAt(nID, pBar);
-        }
-    }
-}
-
-BOOL CUIXDockManager::ProcessControlBarsCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* /*pHandlerInfo*/)
-{
-    if (!m_bControlBarsContextMenu || m_mapControlBarsInMenu.IsEmpty() ||
-        (nCode == (int)CN_UPDATE_COMMAND_UI && !m_bControlBarsMenuActive))
-        return FALSE;
-    CUIXControlBar* pBar = NULL;
-    if (!m_mapControlBarsInMenu.Lookup(nID, pBar))
-        return FALSE;
-    if (nCode == (int)CN_UPDATE_COMMAND_UI) {
-        CCmdUI* pCmdUI = (CCmdUI*)pExtra;
-        if (pCmdUI == NULL)
-            return FALSE;
-        pCmdUI->SetCheck(pBar->IsVisible());
-        return TRUE;
-    }
-    int nCommand = HIWORD(nCode);
-    if ((nCommand != 0 && nCommand != WM_COMMAND) || pExtra != NULL)
-        return TRUE;
-    pBar->ShowBar(!pBar->IsVisible(), FALSE, TRUE);
-    if (CFrameWnd* pTopFrame = pBar->GetTopLevelFrame())
-        pTopFrame->RecalcLayout();
-    else
-        RecalcLayout();
-    m_mapControlBarsInMenu.RemoveAll();
-    return TRUE;
-}
-
 void CUIXDockManager::HideBarsForPrintPreview(const CObList& lstBars)
 {
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
@@ -1115,6 +1061,7 @@ void CUIXDockManager::SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* /*p
     if (bPreview) {
         if (!m_bPrintPreview && !bInPlace) {
             m_lstHiddenForPreview.RemoveAll();
+            HideBarsForPrintPreview(m_lstAutoHideBars);
             HideBarsForPrintPreview(m_lstControlBars);
         }
         m_bPrintPreview = TRUE;
@@ -1142,6 +1089,17 @@ BOOL CUIXDockManager::SendMessageToBars(UINT uMessage, WPARAM wParam, LPARAM lPa
             continue;
         pBar->SendMessage(uMessage, wParam, 0);
         pBar->SendMessageToDescendants(uMessage, wParam, lParam, TRUE, FALSE);
+    }
+    // Auto-hidden panes stand behind their sliders.
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, m_lstAutoHideBars.GetNext(pos));
+        if (pSlider == NULL || pSlider->GetSafeHwnd() == NULL)
+            continue;
+        CUIXDockingControlBar* pPane = pSlider->GetFirstControlBar();
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL) {
+            pPane->SendMessage(uMessage, wParam, 0);
+            pPane->SendMessageToDescendants(uMessage, wParam, lParam, TRUE, FALSE);
+        }
     }
     return TRUE;
 }

@@ -15,6 +15,7 @@ class CUIXDockBar;
 class CUIXMiniFrameWnd;
 class CUIXSmartDockingManager;
 class CPrintPreviewState;
+class CUIXDockingControlBar;
 
 class CUIXDockManager : public CObject
 {
@@ -97,8 +98,16 @@ public:
     const CObList& GetMiniFrameList() const { return m_lstMiniFrames; }
 
     // The menu of bars, print preview and messages to all bars.
+    // The menu of bars a right click on a bar or dock area opens (off at first): toolbars only, or every bar;
+    // with a command, an extra last item of the text.
+    void EnableControlBarsMenu(BOOL bEnable = TRUE, BOOL bToolbarsOnly = FALSE, UINT uiCustomizeCmd = 0,
+                               LPCTSTR lpszCustomizeText = NULL);
     void BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly);
+    // Opens the menu of bars at the screen point; TRUE when a menu was shown.
+    BOOL OnShowControlBarsMenu(CPoint point);
     BOOL ProcessControlBarsCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    // A pane whose MDI tabbed document was closed: the menu of bars still lists it.
+    void AddHiddenMDITabbedBar(CUIXDockingControlBar* pBar);
     void OnClosePopupMenu() { m_bControlBarsMenuActive = FALSE; }
     void SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
     BOOL IsPrintPreviewValid() const { return m_bPrintPreview; }
@@ -147,6 +156,10 @@ public:
     CMap<UINT, UINT, CUIXControlBar*, CUIXControlBar*> m_mapControlBarsInMenu;
     BOOL m_bControlBarsMenuActive;
     BOOL m_bControlBarsContextMenu;
+    BOOL m_bControlBarsMenuToolbarsOnly;
+    UINT m_uiCustomizeCmd;
+    CString m_strCustomizeText;
+    CList<HWND, HWND> m_lstHiddenMDITabbedBars;
     BOOL m_bBarsHidden;
     // The frame is being sized: its own layout waits for the docking layout that follows.
     BOOL m_bSizeFrame;

@@ -39,6 +39,7 @@
 #include "UIXRecurrenceRuleWeekly.h"
 #include "UIXRecurrenceRuleYearly.h"
 #include "UIXTabbedControlBar.h"
+#include "UIXTabbedToolbar.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
@@ -114,6 +115,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXAppBarWnd),
     RUNTIME_CLASS(CUIXToolbarFontCombo),
     RUNTIME_CLASS(CUIXToolbarFontSizeCombo),
+    RUNTIME_CLASS(CUIXTabbedToolbar),
 };
 
 } // namespace

@@ -129,8 +129,12 @@ BOOL CUIXCaptionBar::Create(DWORD dwStyle, CWnd* pParentWnd, UINT uID, int nHeig
     m_bInfoBarLook = bIsMessageBarMode;
     if ((dwStyle & CBRS_ALIGN_ANY) == 0)
         dwStyle |= CBRS_TOP;
+    // The CBRS_ bits describe the bar, the rest the window.
     SetBarStyle(dwStyle & CBRS_ALL);
-    return CUIXControlBar::Create(NULL, dwStyle & ~CBRS_ALL, CRect(0, 0, 0, 0), pParentWnd, uID, 0);
+    if (!CUIXControlBar::Create(NULL, dwStyle & ~CBRS_ALL, CRect(0, 0, 0, 0), pParentWnd, uID, 0))
+        return FALSE;
+    SetBarStyle(dwStyle & CBRS_ALL);
+    return TRUE;
 }
 
 //////////////////////////////////////////////////////////////////////////////

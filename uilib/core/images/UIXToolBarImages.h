@@ -161,6 +161,8 @@ protected:
     void DrawMaskStates(CDC* pTarget, int x, int y, int nIndex, int w, int h, CPoint ptSource, BOOL bHighlighted,
                         BOOL bDisabled, BOOL bIndeterminate, BOOL bShadow);
     void RecolorPixelsByHue(COLORREF colorBase, COLORREF colorTone, BOOL bKeepLuminance);
+    void PrepareScratch();
+    void FreeScratch();
 
     CSize imageSize;
     CSize unscaledImageSize;
@@ -177,9 +179,9 @@ protected:
     CList<HINSTANCE, HINSTANCE> resourceInstances;
     CMap<UINT, UINT, int, int> resourceFirstIndex;
     BOOL stretching;
+    // The bitmap transparent and stretched images are drawn through, kept between drawings.
     CDC scratchDC;
     CBitmap scratchBitmap;
-    CGdiObject* scratchPrevious;
     COLORREF transparentColor;
     COLORREF unscaledTransparentColor;
     BOOL readOnly;

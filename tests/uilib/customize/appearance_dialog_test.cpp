@@ -7,6 +7,7 @@
 #include "customize_test_res.h"
 #include "uilib_res.h"
 
+#include "canvas_testing.h"
 #include "customize_testing.h"
 #include "pump_testing.h"
 
@@ -101,6 +102,7 @@ TEST_F(AppearanceDialogTest, ImageAndTextWithAnEditedNameKeepsTheShortcutAndTake
     DialogState state;
     const INT_PTR nResult = Run(dlg, [&](HWND hDlg) {
         state = ReadState(hDlg);
+        SaveWindowShot(*CWnd::FromHandle(hDlg), _T("button_appearance"));
         ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_IMAGE_AND_TEXT);
         TypeText(hDlg, _T("Open File"));
         ClickDialogButton(hDlg, IDOK);

@@ -239,6 +239,20 @@ TEST_F(MenuPageTest, SelectMenuFindsATemplateOfTheListOnly)
     EXPECT_EQ(2, Page().MenuList.GetCurSel());
 }
 
+TEST_F(MenuPageTest, TheBarBackFromItsResourcesShowsThePagesChoiceAgain)
+{
+    OpenSheet();
+    Choose(Page().MenuList, 0);
+    bar.RemoveButton(2);
+    ASSERT_TRUE(bar.RestoreOriginalState());
+    hDefaultMenu = bar.DefaultMenu;
+    EXPECT_EQ(2, Page().MenuList.GetCurSel()) << "no document is active: the default menu";
+    EXPECT_EQ(bar.DefaultMenu, bar.Menu);
+    EXPECT_EQ(3, ButtonsOfSet(pAlpha->m_hMenuShared)) << "the alpha menu is whole again";
+    CloseSheet();
+    EXPECT_EQ(bar.DefaultMenu, bar.Menu);
+}
+
 TEST_F(MenuPageTest, ResettingTheDefaultMenuAsksFirstAndOnYesBuildsItFreshFromItsResource)
 {
     struct Case { int answer; bool reset; } cases[] = {{IDNO, false}, {IDYES, true}};
@@ -333,6 +347,8 @@ TEST_F(MenuPageTest, AContextMenuOpensAsAPopupToEditAndReopensWhereTheLastOneWas
     EXPECT_EQ(IDR_CT_CONTEXT, Page().ContextMenuResId);
     EXPECT_TRUE(Page().ContextResetButton.IsWindowEnabled());
     EXPECT_EQ(2, pPopup->GetMenuBar()->GetCount());
+    SaveWindowShot(*g_pCustomizeSheet, _T("customize_menu_page"));
+    SaveWindowShot(*pPopup, _T("customize_context_popup"));
     pPopup->SetWindowPos(NULL, 210, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     Choose(list, 0);

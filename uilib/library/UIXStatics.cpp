@@ -32,6 +32,7 @@
 #include "UIXGridSerializeManager.h"
 #include "UIXKeyboardManager.h"
 #include "UIXTearOffIdManager.h"
+#include "UIXToolbarCustomize.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
 #include "UIXMenuGlyphs.h"
@@ -264,6 +265,8 @@ const CString CUIXKeyboardManager::KeysSeparator = _T("; ");
 CUIXKeyboardManager::AccelCache CUIXKeyboardManager::caches[2] = {{NULL, 0, NULL}, {NULL, 0, NULL}};
 CUIXKeyboardManager* g_pKeyboardManager = NULL;
 CUIXTearOffIdManager* g_pTearOffIdManager = NULL;
+// The customize sheet whose window exists.
+CUIXToolbarCustomize* g_pCustomizeSheet = NULL;
 static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);
 
 // Commands: the command manager and the menu hash.

@@ -89,7 +89,8 @@ void CUIXMiniFrameWnd::EndMove()
 
 void CUIXMiniFrameWnd::EraseDragFrame()
 {
-    if (dragFrame.dragStarted)
+    // A tab outline stays up after the step that drew it ended the floating outline.
+    if (dragFrame.dragStarted || dragFrame.placeholderTabIndex != -1)
         dragFrame.EndDragFrame(TRUE);
     dragFrame.Reset();
 }
@@ -410,6 +411,7 @@ BOOL CUIXMiniFrameWnd::DockFrame(int nStatus, CWnd* pTarget, int /*nDockMethod*/
     if (pBar != NULL && pTargetBar != NULL && !pTargetBar->CanAcceptBar(pBar))
         return FALSE;
     const BOOL bWasMoving = moving;
+    const HWND hWnd = m_hWnd;
     if (moving) {
         if (::GetCapture() == m_hWnd)
             ::ReleaseCapture();
@@ -425,6 +427,12 @@ BOOL CUIXMiniFrameWnd::DockFrame(int nStatus, CWnd* pTarget, int /*nDockMethod*/
         pBar->AdjustDockingLayout();
         if (bWasMoving)
             pBar->EnterDragMode(FALSE);
+        // The emptied frame waits, hidden, for the drag the bar carries on to float it again; a new tab floats
+        // out of its tab window instead, and leaves the frame nothing to wait for.
+        if (nStatus == 2 && ::IsWindow(hWnd) && GetControlBarCount() == 0) {
+            hideWhenEmpty = FALSE;
+            PostMessage(UIXMSG_CHECKEMPTYMINIFRAME);
+        }
     }
     return FALSE;
 }

@@ -637,9 +637,8 @@ BOOL CUIXControlBar::DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDo
     return TRUE;
 }
 
-BOOL CUIXControlBar::DockToBarDirect(CUIXDockBar* pDockBar)
+BOOL CUIXControlBar::DockToBarDirect(CUIXBaseControlBar* pTarget)
 {
-    CUIXBaseControlBar* pTarget = pDockBar;
     if (!OnBeforeDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE) || !DoDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE))
         return FALSE;
     OnAfterDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE);

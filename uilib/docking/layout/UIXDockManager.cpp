@@ -15,6 +15,7 @@
 #include "UIXMiniFrameWnd.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
+#include "UIXTrackingWnd.h"
 #include "UIXToolBar.h"
 
 #include <afxpriv.h>
@@ -98,12 +99,45 @@ CUIXDockManager::CUIXDockManager()
 
 CUIXDockManager::~CUIXDockManager()
 {
+    if (m_pTrackingWnd != NULL) {
+        if (m_pTrackingWnd->GetSafeHwnd() != NULL)
+            m_pTrackingWnd->DestroyWindow();
+        delete m_pTrackingWnd;
+        m_pTrackingWnd = NULL;
+    }
     delete m_pSDManager;
     m_pSDManager = NULL;
     m_lstControlBars.RemoveAll();
     m_lstAutoHideBars.RemoveAll();
     m_lstMiniFrames.RemoveAll();
     m_mapControlBarsInMenu.RemoveAll();
+}
+
+CUIXTrackingWnd* CUIXDockManager::ShowTrackingWnd(const CRect& rect)
+{
+    // The dock site's window took its owned tracking window with it.
+    if (m_pTrackingWnd != NULL && m_pTrackingWnd->GetSafeHwnd() == NULL) {
+        delete m_pTrackingWnd;
+        m_pTrackingWnd = NULL;
+    }
+    if (m_pTrackingWnd == NULL) {
+        m_pTrackingWnd = new CUIXTrackingWnd;
+        if (!m_pTrackingWnd->Create(rect, m_pDockSite)) {
+            delete m_pTrackingWnd;
+            m_pTrackingWnd = NULL;
+        }
+        return m_pTrackingWnd;
+    }
+    m_pTrackingWnd->SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(),
+                                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return m_pTrackingWnd;
+}
+
+void CUIXDockManager::HideTrackingWnd()
+{
+    if (m_pTrackingWnd != NULL && m_pTrackingWnd->GetSafeHwnd() != NULL)
+        m_pTrackingWnd->SetWindowPos(NULL, 0, 0, 0, 0,
+                                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CUIXDockManager::Create(CFrameWnd* pFrame)
@@ -907,9 +941,17 @@ BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
     if (pBar == NULL || pBar->GetEnabledAlignment() == 0)
         return TRUE;
 
-    CUIXDockBar* pDockBar = NULL;
-    int nStatus = pBar->CheckDockingState(m_nDockSensitivity, pDockBar);
-    CUIXBaseControlBar* pTarget = pDockBar;
+    // A pane looks for a frame edge, a pane to dock beside or a caption to join as a tab; any other bar for a
+    // dock bar.
+    CUIXBaseControlBar* pTarget = NULL;
+    int nStatus = UIX_DOCKSTATUS_NOTHING;
+    if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar)) {
+        nStatus = pPane->CheckDockingState(m_nDockSensitivity, pTarget);
+    } else {
+        CUIXDockBar* pDockBar = NULL;
+        nStatus = pBar->CheckDockingState(m_nDockSensitivity, pDockBar);
+        pTarget = pDockBar;
+    }
     if (pTarget == pBar)
         nStatus = UIX_DOCKSTATUS_NOTHING;
     const BOOL bIdle = m_pLastTargetBar == NULL && m_nLastStatus == UIX_DOCKSTATUS_NOTHING;
@@ -934,7 +976,7 @@ BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
     m_nLastStatus = UIX_DOCKSTATUS_NOTHING;
     pMiniFrame->KillDockingTimer();
 
-    if (nStatus == UIX_DOCKSTATUS_IMMEDIATE && pDockBar != NULL && pBar->DockToBarDirect(pDockBar))
+    if (nStatus == UIX_DOCKSTATUS_IMMEDIATE && pTarget != NULL && pBar->DockToBarDirect(pTarget))
         return FALSE;
     if (nStatus == UIX_DOCKSTATUS_DELAY && !bSmart)
         return pMiniFrame->DockFrame(1, pTarget, UIX_DOCKMETHOD_MOUSE);

@@ -14,6 +14,7 @@ class CUIXControlBar;
 class CUIXDockBar;
 class CUIXMiniFrameWnd;
 class CUIXSmartDockingManager;
+class CUIXTrackingWnd;
 class CPrintPreviewState;
 class CUIXDockingControlBar;
 
@@ -182,6 +183,12 @@ public:
     };
     DragWorkArea m_dragWorkArea;
 
+    // The window that shows where a dragged slider would go, at the screen rectangle: one per dock site, made on
+    // first need and only hidden between drags (making and destroying a top-level window costs more than the
+    // rest of a slider drag). NULL when it cannot be made.
+    CUIXTrackingWnd* ShowTrackingWnd(const CRect& rect);
+    void HideTrackingWnd();
+
     // Class-wide settings: the default docking mode of bars, the width of the docking bands, the hover delays
     // (ms) over a dock bar and over a pane or edge, every frame's layout suspended, a loaded layout being
     // applied, and the look of the smart-docking markers.
@@ -202,4 +209,7 @@ private:
     CRect GetDragWorkArea(HWND hFrame, CPoint point);
     // Lays one registered bar out against the working rectangle (screen), which it shrinks.
     HDWP LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp);
+
+    // Owned; see ShowTrackingWnd.
+    CUIXTrackingWnd* m_pTrackingWnd = NULL;
 };

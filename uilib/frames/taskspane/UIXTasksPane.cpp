@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(CUIXTasksPane, CUIXDockingControlBar)
     ON_WM_KILLFOCUS()
     ON_COMMAND(IDOK, OnCommandOK)
     ON_COMMAND(IDCANCEL, OnCommandCancel)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CUIXTasksPane::OnNeedTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -80,8 +81,6 @@ CUIXTasksPane::~CUIXTasksPane()
         delete groups.RemoveHead();
     while (!pages.IsEmpty())
         delete pages.RemoveHead();
-    while (!captionButtons.IsEmpty())
-        delete captionButtons.RemoveHead();
 }
 
 BOOL CUIXTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle)
@@ -274,6 +273,8 @@ void CUIXTasksPane::UpdateNavigationState()
     pagesMenu.Attach(CreatePagesMenu());
     if (navigationToolbar.GetSafeHwnd() != NULL)
         navigationToolbar.UpdateHistoryButtons();
+    EnableCaptionButton(hitBack, CanGoBack());
+    EnableCaptionButton(hitForward, CanGoForward());
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -287,9 +288,11 @@ void CUIXTasksPane::SetCaption(LPCTSTR lpszCaption)
     UpdateCaption();
 }
 
+// A tab of a tabbed bar shows the tabbed bar's caption, and a mini frame shows its own: the pane's caption is
+// seen only while it docks on its own.
 BOOL CUIXTasksPane::IsCaptionVisible() const
 {
-    return DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, GetParent()) == NULL;
+    return !IsTabbed() && DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, GetParent()) == NULL;
 }
 
 void CUIXTasksPane::UpdateCaption()

@@ -137,14 +137,17 @@ public:
     void FillBackHistory(CStringList& lstHistory) const;
     void FillForwardHistory(CStringList& lstHistory) const;
 
-    // ---- Caption navigation buttons (back 23, forward 24, pages menu 25) ----
+    // ---- Caption navigation buttons (back 23, forward 24, pages menu 25), after the docking pane's own ----
     enum { hitBack = 23, hitForward = 24, hitPagesMenu = 25 };
-    virtual void SetCaptionButtons();
+    void SetCaptionButtons() override;
     // Hides and enables the navigation buttons by the pane's state (before the caption is drawn).
     void UpdateCaptionButtons();
-    virtual void OnPressButtons(UINT nHit);
+    void DrawCaption(CDC* pDC, CRect rectCaption) override;
+    void OnPressButtons(UINT nHit) override;
     virtual void OnPressOtherButton(CUIXCaptionMenuButton* pButton, CWnd* pWnd);
-    CUIXCaptionButton* FindCaptionButton(UINT nHit) const;
+    // While the pages menu of the caption is open its button stays as it is.
+    void UpdateCaptionButtonsHot(CPoint point) override;
+    void ReleasePressedCaptionButton() override;
     // The tooltip of caption-button tool 4, 5 or 6; NULL for other tools.
     static LPCTSTR GetCaptionButtonTipText(UINT nTool);
 
@@ -217,7 +220,7 @@ protected:
     void PushHistory(int nPage);
     void ChangeActivePage(int nNewPosition, int nOldPosition);
     void UpdateNavigationState();
-    // The caption shows unless the pane floats in a shared frame.
+    // The caption shows unless the pane is a tab or floats in a mini frame.
     BOOL IsCaptionVisible() const;
 
     // Scrolls to the row (clamped) and lays out again when it changed.
@@ -262,8 +265,10 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg void OnCommandOK() { ForwardCommandAndReturnFocus(); }
+    // Enter stays in the window task's control; Esc also gives the focus back to the frame.
+    afx_msg void OnCommandOK() { ForwardCommandToFocusedChild(); }
     afx_msg void OnCommandCancel() { ForwardCommandAndReturnFocus(); }
+    afx_msg BOOL OnNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
     BOOL TrackScrollButtons(CPoint point);
@@ -283,7 +288,6 @@ protected:
     BOOL useHistoryMenus;
     CUIXTasksPaneHistoryButton* backHistoryButton;
     CUIXTasksPaneHistoryButton* forwardHistoryButton;
-    CObList captionButtons;  // the navigation caption buttons, owned
     BOOL pagesMenuOpen;
     int scrollPosition;
     BOOL active;

@@ -162,30 +162,19 @@ void CUIXTasksPane::OnUpdateClose(CCmdUI* pCmdUI)
 
 void CUIXTasksPane::SetCaptionButtons()
 {
-    while (!captionButtons.IsEmpty())
-        delete captionButtons.RemoveHead();
-    captionButtons.AddTail(new CUIXCaptionButton(hitBack, TRUE));
-    captionButtons.AddTail(new CUIXCaptionButton(hitForward, TRUE));
+    CUIXDockingControlBar::SetCaptionButtons();
+    captionButtons.Add(new CUIXCaptionButton(hitBack, TRUE));
+    captionButtons.Add(new CUIXCaptionButton(hitForward, TRUE));
     CUIXCaptionMenuButton* pMenuButton = new CUIXCaptionMenuButton(hitPagesMenu, FALSE);
     pMenuButton->m_bUseSystemTracking = FALSE;
-    captionButtons.AddTail(pMenuButton);
-}
-
-CUIXCaptionButton* CUIXTasksPane::FindCaptionButton(UINT nHit) const
-{
-    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;) {
-        CUIXCaptionButton* pButton = (CUIXCaptionButton*)captionButtons.GetNext(pos);
-        if (pButton->GetHitCode() == nHit)
-            return pButton;
-    }
-    return NULL;
+    captionButtons.Add(pMenuButton);
 }
 
 // A navigation button once hidden stays hidden until the buttons are made anew.
 void CUIXTasksPane::UpdateCaptionButtons()
 {
-    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;) {
-        CUIXCaptionButton* pButton = (CUIXCaptionButton*)captionButtons.GetNext(pos);
+    for (int i = 0; i < captionButtons.GetSize(); i++) {
+        CUIXCaptionButton* pButton = captionButtons[i];
         const UINT nHit = pButton->GetHitCode();
         if (nHit != hitBack && nHit != hitForward && nHit != hitPagesMenu)
             continue;
@@ -195,6 +184,13 @@ void CUIXTasksPane::UpdateCaptionButtons()
         else if (nHit == hitForward)
             pButton->enabled = CanGoForward();
     }
+}
+
+void CUIXTasksPane::DrawCaption(CDC* pDC, CRect rectCaption)
+{
+    UpdateCaptionButtons();
+    CUIXDockingControlBar::DrawCaption(pDC, rectCaption);
+    UpdateTooltipRects();
 }
 
 void CUIXTasksPane::OnPressButtons(UINT nHit)
@@ -207,13 +203,25 @@ void CUIXTasksPane::OnPressButtons(UINT nHit)
         OnPressForwardButton();
         break;
     case hitPagesMenu:
-        if (CUIXCaptionMenuButton* pButton = dynamic_cast<CUIXCaptionMenuButton*>(FindCaptionButton(hitPagesMenu))) {
+        if (CUIXCaptionMenuButton* pButton = dynamic_cast<CUIXCaptionMenuButton*>(FindButtonByHitCode(hitPagesMenu))) {
             pagesMenuOpen = TRUE;
             OnPressOtherButton(pButton, this);
             pagesMenuOpen = FALSE;
         }
         break;
     }
+}
+
+void CUIXTasksPane::UpdateCaptionButtonsHot(CPoint point)
+{
+    if (!pagesMenuOpen)
+        CUIXDockingControlBar::UpdateCaptionButtonsHot(point);
+}
+
+void CUIXTasksPane::ReleasePressedCaptionButton()
+{
+    if (!pagesMenuOpen)
+        CUIXDockingControlBar::ReleasePressedCaptionButton();
 }
 
 void CUIXTasksPane::OnPressOtherButton(CUIXCaptionMenuButton* pButton, CWnd* pWnd)
@@ -224,6 +232,19 @@ void CUIXTasksPane::OnPressOtherButton(CUIXCaptionMenuButton* pButton, CWnd* pWn
     pButton->DropDownMenu(pagesMenu.GetSafeHmenu(), pWnd);
     if (pButton->m_uiChosenCommand != 0 && CUIXPopupMenuBar::LastChosenIndex >= 0)
         SetActivePage(CUIXPopupMenuBar::LastChosenIndex);
+}
+
+// The navigation buttons' tips; the docking pane's own buttons keep theirs.
+BOOL CUIXTasksPane::OnNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult)
+{
+    if (toolTip == NULL || pNMH->hwndFrom != toolTip->GetSafeHwnd())
+        return FALSE;
+    const LPCTSTR lpszTip = GetCaptionButtonTipText((UINT)pNMH->idFrom);
+    if (lpszTip == NULL)
+        return CUIXDockingControlBar::OnNeedTipTextEx(nID, pNMH, pResult);
+    ((NMTTDISPINFOW*)pNMH)->lpszText = (LPWSTR)lpszTip;
+    *pResult = 0;
+    return TRUE;
 }
 
 LPCTSTR CUIXTasksPane::GetCaptionButtonTipText(UINT nTool)

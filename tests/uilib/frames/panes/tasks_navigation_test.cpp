@@ -1,6 +1,8 @@
 // The tasks pane's page navigation: the toolbar and when it shows, the history drop-downs, the pages menu, the
 // caption's navigation buttons, and the "Settings" value it saves and loads.
 #include "UIXCaptionButton.h"
+#include "UIXFrameWnd.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneHistoryButton.h"
@@ -147,6 +149,46 @@ TEST_F(TasksNavigationTest, TheToolbarShowsForTwoPagesWhenAskedAndItsCloseButton
               (int)pPages->Rect.right);
 }
 
+// A library frame that docks panes on every side.
+class CDockFrame : public CUIXFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
+
+TEST_F(TasksNavigationTest, TheToolbarShowsWhereThePanesCaptionIsNotSeen)
+{
+    CDockFrame dockFrame;
+    ASSERT_TRUE(dockFrame.Create(NULL, _T("Dock"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 700, 500)));
+    ASSERT_TRUE(dockFrame.EnableDocking(CBRS_ALIGN_ANY));
+    CUIXTasksPane panes[3];
+    for (int i = 0; i < 3; i++) {
+        ASSERT_TRUE(panes[i].CreateEx(0, _T("Tasks"), &dockFrame, CRect(0, 0, 200, 300), TRUE, 31 + i,
+                                      WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT));
+        panes[i].EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(panes[i].DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, UIX_DOCKMETHOD_UNKNOWN, NULL, -1, FALSE));
+        panes[i].AddPage(_T("Second"));
+    }
+    Pump();
+    // Docked on its own the pane's caption carries the navigation.
+    EXPECT_FALSE(panes[0].IsCaptionHidden());
+    EXPECT_FALSE(panes[0].GetNavigationToolbar().IsWindowVisible());
+    // A tab of a tabbed bar, and a pane floating in a mini frame, show the toolbar.
+    ASSERT_NE(nullptr, panes[1].AttachToTabWnd(&panes[2], UIX_DOCKMETHOD_MOUSE));
+    ASSERT_TRUE(panes[0].FloatBar(CRect(300, 200, 520, 520), UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    Pump();
+    ASSERT_TRUE(panes[1].IsTabbed());
+    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, panes[0].GetParent()));
+    for (CUIXTasksPane* pPane : {&panes[0], &panes[1]}) {
+        EXPECT_TRUE(pPane->IsCaptionHidden()) << pPane->GetDlgCtrlID();
+        pPane->RebuildPane();
+        EXPECT_TRUE(pPane->GetNavigationToolbar().IsWindowVisible()) << pPane->GetDlgCtrlID();
+        EXPECT_FALSE(pPane->GetToolbarRect().IsRectEmpty()) << pPane->GetDlgCtrlID();
+    }
+    dockFrame.DestroyWindow();
+    Pump();
+}
+
 TEST_F(TasksNavigationTest, HistoryDropDownsListNearestFirstAndEntryNGoesNPlusOneBack)
 {
     Build(pane, TRUE);
@@ -211,38 +253,94 @@ TEST_F(TasksNavigationTest, CaptionButtonsFollowTheirRules)
     ASSERT_TRUE(pane.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 7));
     pane.UpdateCaptionButtons();
     for (UINT nHit : {23u, 24u, 25u}) {
-        ASSERT_NE(nullptr, pane.FindCaptionButton(nHit));
-        EXPECT_TRUE(pane.FindCaptionButton(nHit)->hidden) << "one page: " << nHit;
+        ASSERT_NE(nullptr, pane.FindButtonByHitCode(nHit));
+        EXPECT_TRUE(pane.FindButtonByHitCode(nHit)->hidden) << "one page: " << nHit;
     }
     // Hidden stays hidden until the buttons are made anew.
     pane.AddPage(_T("Second"));
     pane.AddPage(_T("Third"));
     pane.UpdateCaptionButtons();
-    EXPECT_TRUE(pane.FindCaptionButton(23)->hidden);
+    EXPECT_TRUE(pane.FindButtonByHitCode(23)->hidden);
     pane.SetCaptionButtons();
     pane.UpdateCaptionButtons();
     for (UINT nHit : {23u, 24u, 25u})
-        EXPECT_FALSE(pane.FindCaptionButton(nHit)->hidden) << nHit;
-    EXPECT_FALSE(pane.FindCaptionButton(23)->enabled);
-    EXPECT_FALSE(pane.FindCaptionButton(24)->enabled);
+        EXPECT_FALSE(pane.FindButtonByHitCode(nHit)->hidden) << nHit;
+    EXPECT_FALSE(pane.FindButtonByHitCode(23)->enabled);
+    EXPECT_FALSE(pane.FindButtonByHitCode(24)->enabled);
     pane.SetActivePage(1);
     pane.SetActivePage(2);
     pane.OnPressButtons(23);
     EXPECT_EQ(1, pane.GetActivePage());
     pane.UpdateCaptionButtons();
-    EXPECT_TRUE(pane.FindCaptionButton(23)->enabled);
-    EXPECT_TRUE(pane.FindCaptionButton(24)->enabled);
+    EXPECT_TRUE(pane.FindButtonByHitCode(23)->enabled);
+    EXPECT_TRUE(pane.FindButtonByHitCode(24)->enabled);
     pane.OnPressButtons(24);
     EXPECT_EQ(2, pane.GetActivePage());
     // With the toolbar the caption carries no navigation.
     pane.EnableNavigationToolbar(TRUE);
     pane.UpdateCaptionButtons();
-    EXPECT_TRUE(pane.FindCaptionButton(25)->hidden);
+    EXPECT_TRUE(pane.FindButtonByHitCode(25)->hidden);
 
     struct Tip { UINT tool; LPCTSTR text; };
     for (const Tip& t : {Tip{4, _T("Back")}, Tip{5, _T("Forward")}, Tip{6, _T("Other Task Panes")}})
         EXPECT_EQ(CString(t.text), CString(CUIXTasksPane::GetCaptionButtonTipText(t.tool))) << t.tool;
     EXPECT_EQ(nullptr, CUIXTasksPane::GetCaptionButtonTipText(7));
+}
+
+TEST_F(TasksNavigationTest, TheDockedCaptionShowsThePanesButtonsThenBackForwardAndPages)
+{
+    CDockFrame dockFrame;
+    ASSERT_TRUE(dockFrame.Create(NULL, _T("Dock"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 700, 500)));
+    ASSERT_TRUE(dockFrame.EnableDocking(CBRS_ALIGN_ANY));
+    CUIXTasksPane tasks;
+    ASSERT_TRUE(tasks.CreateEx(0, _T("Tasks"), &dockFrame, CRect(0, 0, 220, 300), TRUE, 41,
+                               WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT));
+    tasks.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(tasks.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, UIX_DOCKMETHOD_UNKNOWN, NULL, -1, FALSE));
+    tasks.AddPage(_T("Second"));
+    tasks.SetActivePage(1);
+    dockFrame.SetForegroundWindow();
+    tasks.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump();
+    std::vector<UINT> hits;
+    for (int i = 0; i < tasks.GetCaptionButtons().GetSize(); i++)
+        hits.push_back(tasks.GetCaptionButtons()[i]->GetHitCode());
+    EXPECT_EQ((std::vector<UINT>{UIX_HTCLOSE, UIX_HTAUTOHIDE, UIX_HTMENU, 23, 24, 25}), hits);
+
+    // The back button, as a user presses it in the caption.
+    CUIXCaptionButton* pBack = tasks.FindButtonByHitCode(23);
+    ASSERT_NE(nullptr, pBack);
+    ASSERT_FALSE(pBack->hidden);
+    ASSERT_TRUE(pBack->enabled);
+    CRect rectWindow;
+    tasks.GetWindowRect(rectWindow);
+    CPoint point = pBack->GetRect().CenterPoint() + rectWindow.TopLeft();
+    tasks.ScreenToClient(&point);
+    const LPARAM lParam = MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y);
+    DispatchAsLoop(tasks.GetSafeHwnd(), WM_MOUSEMOVE, 0, lParam);
+    DispatchAsLoop(tasks.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    DispatchAsLoop(tasks.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+    EXPECT_EQ(0, tasks.GetActivePage());
+    EXPECT_NE(tasks.GetSafeHwnd(), ::GetCapture());
+
+    // Tools 4 to 6 are the navigation buttons' tips; the pane's own buttons keep theirs.
+    ASSERT_NE(nullptr, tasks.GetToolTip());
+    struct Tip { UINT tool; LPCTSTR text; };
+    for (const Tip& t : {Tip{4, _T("Back")}, Tip{5, _T("Forward")}, Tip{6, _T("Other Task Panes")}, Tip{1, NULL}}) {
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = tasks.GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = t.tool;
+        info.hdr.code = TTN_NEEDTEXTW;
+        tasks.SendMessage(WM_NOTIFY, t.tool, (LPARAM)&info);
+        ASSERT_NE(nullptr, info.lpszText) << t.tool;
+        if (t.text != NULL)
+            EXPECT_EQ(CString(t.text), CString(info.lpszText)) << t.tool;
+        else
+            EXPECT_NE(CString(_T("Back")), CString(info.lpszText));
+    }
+    tasks.DestroyWindow();
+    dockFrame.DestroyWindow();
+    Pump();
 }
 
 TEST_F(TasksNavigationTest, SettingsRoundTripNineOverridesInOrder)

@@ -12,6 +12,7 @@
 #include "UIXWorkspace.h"
 #include "uilib_res.h"
 
+#include "canvas_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,7 @@ TEST_F(TasksNavigationTest, TheToolbarShowsWhereThePanesCaptionIsNotSeen)
         EXPECT_TRUE(pPane->GetNavigationToolbar().IsWindowVisible()) << pPane->GetDlgCtrlID();
         EXPECT_FALSE(pPane->GetToolbarRect().IsRectEmpty()) << pPane->GetDlgCtrlID();
     }
+    SaveWindowShot(dockFrame, _T("tasks_pane_tabbed"));
     dockFrame.DestroyWindow();
     Pump();
 }
@@ -306,6 +308,7 @@ TEST_F(TasksNavigationTest, TheDockedCaptionShowsThePanesButtonsThenBackForwardA
     for (int i = 0; i < tasks.GetCaptionButtons().GetSize(); i++)
         hits.push_back(tasks.GetCaptionButtons()[i]->GetHitCode());
     EXPECT_EQ((std::vector<UINT>{UIX_HTCLOSE, UIX_HTAUTOHIDE, UIX_HTMENU, 23, 24, 25}), hits);
+    SaveWindowShot(dockFrame, _T("tasks_pane_caption"));
 
     // The back button, as a user presses it in the caption.
     CUIXCaptionButton* pBack = tasks.FindButtonByHitCode(23);

@@ -54,6 +54,7 @@ const UINT kIdleMessage = 0xE001;
 CUIXTasksPane::CUIXTasksPane()
     : wrapLabels(FALSE), wrapTasks(FALSE), windowTasksUseMetrics(TRUE), canCollapse(TRUE),
       historyLimit(defaultHistoryLimit), historyPosition(0), font(NULL), useNavigationToolbar(FALSE), useHistoryMenus(FALSE),
+      toolbarBitmapId(0), toolbarImageSize(0, 0), toolbarButtonSize(0, 0),
       backHistoryButton(NULL), forwardHistoryButton(NULL), pagesMenuOpen(FALSE),
       scrollPosition(0), active(FALSE), hotTask(NULL), focusedTask(NULL), hotGroup(NULL), focusedGroup(NULL),
       pressedTask(NULL), pressedGroup(NULL), keyboardItemAnnounced(FALSE),

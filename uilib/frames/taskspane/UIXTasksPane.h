@@ -133,6 +133,14 @@ public:
     void EnableNavigationToolbar(BOOL bEnable = TRUE) { useNavigationToolbar = bEnable; }
     // The toolbar's back and forward buttons drop the history (set before the pane is created).
     void EnableHistoryMenuButtons(BOOL bEnable = TRUE) { useHistoryMenus = bEnable; }
+    // The program's own bitmap of the toolbar's four images (back, forward, home, close), with its image and
+    // button sizes ((0, 0): the library's); set before the pane is created. 0 takes the library's bitmap.
+    void SetNavigationToolbarImages(UINT uiBitmapID, CSize sizeImage = CSize(0, 0), CSize sizeButton = CSize(0, 0))
+    {
+        toolbarBitmapId = uiBitmapID;
+        toolbarImageSize = sizeImage;
+        toolbarButtonSize = sizeButton;
+    }
     // The pages behind (nearest first) and ahead (nearest first) of the active one.
     void FillBackHistory(CStringList& lstHistory) const;
     void FillForwardHistory(CStringList& lstHistory) const;
@@ -286,6 +294,9 @@ protected:
     CFont fontUnderline;
     BOOL useNavigationToolbar;
     BOOL useHistoryMenus;
+    UINT toolbarBitmapId;     // 0: the library's images
+    CSize toolbarImageSize;   // with the program's bitmap; (0, 0): the library's size
+    CSize toolbarButtonSize;  // with the program's bitmap; (0, 0): the image and a margin
     CUIXTasksPaneHistoryButton* backHistoryButton;
     CUIXTasksPaneHistoryButton* forwardHistoryButton;
     BOOL pagesMenuOpen;

@@ -30,13 +30,21 @@ BOOL CUIXTasksPane::CreateNavigationToolbar()
 
     const BOOL bLarge = g_uixGlobalData.useHighColorImages && g_uixGlobalData.bitsPerPixel >= 16 &&
                         !CUIXVisualManager::IsHighContrastMode();
-    const CSize sizeImage = bLarge ? CSize(16, 16) : CSize(12, 12);
+    CSize sizeImage = bLarge ? CSize(16, 16) : CSize(12, 12);
+    UINT uiBitmap = bLarge ? IDB_UIX_TASKSPANE_TOOLS_LARGE : IDB_UIX_TASKSPANE_TOOLS;
+    if (toolbarBitmapId != 0) {
+        uiBitmap = toolbarBitmapId;
+        if (toolbarImageSize != CSize(0, 0))
+            sizeImage = toolbarImageSize;
+    }
     CSize sizeButton = sizeImage + CSize(4, 4);
+    if (toolbarBitmapId != 0 && toolbarButtonSize != CSize(0, 0))
+        sizeButton = toolbarButtonSize;
     const double dblScale = g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
     if (dblScale != 1.0)
         sizeButton = CSize((int)(sizeButton.cx * dblScale + 0.5), (int)(sizeButton.cy * dblScale + 0.5));
     navigationToolbar.SetLockedSizes(sizeButton, sizeImage);
-    navigationToolbar.LoadBitmap(bLarge ? IDB_UIX_TASKSPANE_TOOLS_LARGE : IDB_UIX_TASKSPANE_TOOLS, 0, 0, TRUE);
+    navigationToolbar.LoadBitmap(uiBitmap, 0, 0, TRUE);
 
     CString strBack, strForward, strHome, strClose, strCaption;
     strBack.LoadString(IDS_UIX_BACK);

@@ -171,6 +171,27 @@ TEST_F(TasksInputTest, AHotTaskHoldsTheCaptureAndADisabledTaskIsNeverHot)
     EXPECT_TRUE(frame.commands.empty()) << "the press was cancelled";
 }
 
+TEST_F(TasksInputTest, TheHandShowsOverEnabledTasksAndCaptionsOnly)
+{
+    Task(files, 1)->enabled = FALSE;
+    struct Case { CPoint point; BOOL hand; };
+    const Case cases[] = {
+        {Task(files, 0)->rect.CenterPoint(), TRUE},
+        {Task(files, 1)->rect.CenterPoint(), FALSE},
+        {Group(tools)->captionRect.CenterPoint(), TRUE},
+        {Empty(), FALSE},
+    };
+    for (const Case& c : cases) {
+        CPoint ptScreen = c.point;
+        pane.ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        ASSERT_TRUE(PumpUntil([&] { CPoint pt; ::GetCursorPos(&pt); return pt == ptScreen; }, 2000));
+        ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+        pane.SendMessage(WM_SETCURSOR, (WPARAM)pane.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(c.hand, ::GetCursor() == g_uixGlobalData.GetHandCursor()) << c.point.x << "," << c.point.y;
+    }
+}
+
 TEST_F(TasksInputTest, AClickNeedsPressAndReleaseOnOneTaskAndACaptionClickToggles)
 {
     struct Case { int downTask; int upTask; std::vector<UINT> commands; };

@@ -150,6 +150,31 @@ TEST_F(TasksNavigationTest, TheToolbarShowsForTwoPagesWhenAskedAndItsCloseButton
               (int)pPages->Rect.right);
 }
 
+TEST_F(TasksNavigationTest, AProgramsToolbarBitmapBringsItsOwnImageAndButtonSizes)
+{
+    struct Case { UINT bitmap; CSize image; CSize button; CSize expectedImage; CSize expectedButton; };
+    const Case cases[] = {
+        {IDB_UIX_TASKSPANE_TOOLS_LARGE, CSize(16, 16), CSize(0, 0), CSize(16, 16), CSize(20, 20)},
+        {IDB_UIX_TASKSPANE_TOOLS_LARGE, CSize(16, 16), CSize(26, 22), CSize(16, 16), CSize(26, 22)},
+        // The button size alone, without an image size, keeps the library's image size.
+        {IDB_UIX_TASKSPANE_TOOLS, CSize(0, 0), CSize(30, 30), CSize(0, 0), CSize(30, 30)},
+    };
+    for (const Case& c : cases) {
+        CUIXTasksPane own;
+        own.SetNavigationToolbarImages(c.bitmap, c.image, c.button);
+        ASSERT_TRUE(own.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 8));
+        CUIXTasksPaneToolBar& toolbar = own.GetNavigationToolbar();
+        if (c.expectedImage != CSize(0, 0)) {
+            EXPECT_EQ(c.expectedImage, toolbar.GetImageSize()) << c.button.cx;
+        }
+        EXPECT_EQ(c.expectedButton, toolbar.GetButtonSize()) << c.button.cx;
+        own.DestroyWindow();
+    }
+    // The library's own: the image and a margin of 4.
+    ASSERT_TRUE(pane.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 7));
+    EXPECT_EQ(pane.GetNavigationToolbar().GetImageSize() + CSize(4, 4), pane.GetNavigationToolbar().GetButtonSize());
+}
+
 // A library frame that docks panes on every side.
 class CDockFrame : public CUIXFrameWnd
 {

@@ -4,6 +4,8 @@
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
+#include "UIXTaskPaneMiniFrameWnd.h"
 #include "UIXTaskCmdUI.h"
 #include "UIXTasksPaneGroup.h"
 #include "UIXTasksPanePage.h"
@@ -289,11 +291,22 @@ void CUIXTasksPane::SetCaption(LPCTSTR lpszCaption)
     UpdateCaption();
 }
 
-// A tab of a tabbed bar shows the tabbed bar's caption, and a mini frame shows its own: the pane's caption is
-// seen only while it docks on its own.
+// A tab of a tabbed bar shows the tabbed bar's caption, and a shared mini frame its own: the pane's navigation
+// is seen while it docks on its own or floats in its own frame, whose caption navigates for it.
 BOOL CUIXTasksPane::IsCaptionVisible() const
 {
-    return !IsTabbed() && DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, GetParent()) == NULL;
+    if (IsTabbed())
+        return FALSE;
+    CWnd* pParent = GetParent();
+    return DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pParent) == NULL ||
+           DYNAMIC_DOWNCAST(CUIXTaskPaneMiniFrameWnd, pParent) != NULL;
+}
+
+CUIXMiniFrameWnd* CUIXTasksPane::CreateMiniFrame(CRect rectFloat)
+{
+    const BOOL bShared = (GetStyle() & CBRS_FLOAT_MULTI) != 0 || miniFrameClass == RUNTIME_CLASS(CUIXMultiMiniFrameWnd);
+    miniFrameClass = bShared ? RUNTIME_CLASS(CUIXMultiMiniFrameWnd) : RUNTIME_CLASS(CUIXTaskPaneMiniFrameWnd);
+    return CUIXDockingControlBar::CreateMiniFrame(rectFloat);
 }
 
 void CUIXTasksPane::UpdateCaption()

@@ -69,6 +69,8 @@ public:
     virtual void GetGroupAreaBorderSize(CSize& size) const { size = CSize(1, 1); }
     virtual void OnGroupAnimationFinished(CUIXTasksPaneGroup* /*pGroup*/) {}
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Floating alone, the pane takes a frame whose caption navigates; with CBRS_FLOAT_MULTI, the shared frame.
+    CUIXMiniFrameWnd* CreateMiniFrame(CRect rectFloat) override;
 
     // ---- Pages and history ----
     int AddPage(LPCTSTR lpszName);
@@ -228,7 +230,7 @@ protected:
     void PushHistory(int nPage);
     void ChangeActivePage(int nNewPosition, int nOldPosition);
     void UpdateNavigationState();
-    // The caption shows unless the pane is a tab or floats in a mini frame.
+    // The caption shows unless the pane is a tab or floats in a frame other than its own navigating one.
     BOOL IsCaptionVisible() const;
 
     // Scrolls to the row (clamped) and lays out again when it changed.

@@ -1,9 +1,12 @@
 // The tasks pane's page navigation: the toolbar and when it shows, the history drop-downs, the pages menu, the
 // caption's navigation buttons, and the "Settings" value it saves and loads.
 #include "UIXCaptionButton.h"
+#include "UIXCaptionMenuButton.h"
 #include "UIXFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXTaskPaneMiniFrameWnd.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
@@ -187,10 +190,12 @@ TEST_F(TasksNavigationTest, TheToolbarShowsWhereThePanesCaptionIsNotSeen)
     CDockFrame dockFrame;
     ASSERT_TRUE(dockFrame.Create(NULL, _T("Dock"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 700, 500)));
     ASSERT_TRUE(dockFrame.EnableDocking(CBRS_ALIGN_ANY));
-    CUIXTasksPane panes[3];
-    for (int i = 0; i < 3; i++) {
+    // 0 floats alone, 1 becomes a tab of 2, 3 floats in a frame shared with other panes.
+    CUIXTasksPane panes[4];
+    for (int i = 0; i < 4; i++) {
+        const DWORD dwShared = i == 3 ? CBRS_FLOAT_MULTI : 0;
         ASSERT_TRUE(panes[i].CreateEx(0, _T("Tasks"), &dockFrame, CRect(0, 0, 200, 300), TRUE, 31 + i,
-                                      WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT));
+                                      WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | dwShared));
         panes[i].EnableDocking(CBRS_ALIGN_ANY);
         ASSERT_TRUE(panes[i].DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, UIX_DOCKMETHOD_UNKNOWN, NULL, -1, FALSE));
         panes[i].AddPage(_T("Second"));
@@ -199,19 +204,33 @@ TEST_F(TasksNavigationTest, TheToolbarShowsWhereThePanesCaptionIsNotSeen)
     // Docked on its own the pane's caption carries the navigation.
     EXPECT_FALSE(panes[0].IsCaptionHidden());
     EXPECT_FALSE(panes[0].GetNavigationToolbar().IsWindowVisible());
-    // A tab of a tabbed bar, and a pane floating in a mini frame, show the toolbar.
     ASSERT_NE(nullptr, panes[1].AttachToTabWnd(&panes[2], UIX_DOCKMETHOD_MOUSE));
     ASSERT_TRUE(panes[0].FloatBar(CRect(300, 200, 520, 520), UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    ASSERT_TRUE(panes[3].FloatBar(CRect(320, 220, 540, 540), UIX_DOCKMETHOD_DBLCLICK, TRUE));
     Pump();
     ASSERT_TRUE(panes[1].IsTabbed());
-    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, panes[0].GetParent()));
-    for (CUIXTasksPane* pPane : {&panes[0], &panes[1]}) {
-        EXPECT_TRUE(pPane->IsCaptionHidden()) << pPane->GetDlgCtrlID();
-        pPane->RebuildPane();
-        EXPECT_TRUE(pPane->GetNavigationToolbar().IsWindowVisible()) << pPane->GetDlgCtrlID();
-        EXPECT_FALSE(pPane->GetToolbarRect().IsRectEmpty()) << pPane->GetDlgCtrlID();
+    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, panes[3].GetParent()));
+    struct Case { CUIXTasksPane* pane; BOOL toolbar; };
+    for (const Case& c : {Case{&panes[0], FALSE}, Case{&panes[1], TRUE}, Case{&panes[3], TRUE}}) {
+        c.pane->RebuildPane();
+        EXPECT_EQ(c.toolbar, c.pane->IsCaptionHidden()) << c.pane->GetDlgCtrlID();
+        EXPECT_EQ(c.toolbar, c.pane->GetNavigationToolbar().IsWindowVisible()) << c.pane->GetDlgCtrlID();
+        EXPECT_EQ(c.toolbar, !c.pane->GetToolbarRect().IsRectEmpty()) << c.pane->GetDlgCtrlID();
     }
     SaveWindowShot(dockFrame, _T("tasks_pane_tabbed"));
+
+    // Floating alone, the pane's own frame navigates for it.
+    CUIXTaskPaneMiniFrameWnd* pOwnFrame = DYNAMIC_DOWNCAST(CUIXTaskPaneMiniFrameWnd, panes[0].GetParent());
+    ASSERT_NE(nullptr, pOwnFrame);
+    for (UINT nHit : {23u, 24u, 25u})
+        EXPECT_NE(nullptr, pOwnFrame->FindButton(nHit)) << nHit;
+    EXPECT_NE(nullptr, dynamic_cast<CUIXCaptionMenuButton*>(pOwnFrame->FindButton(25)));
+    SaveWindowShot(*pOwnFrame, _T("tasks_pane_floating"));
+    panes[0].SetActivePage(1);
+    pOwnFrame->OnPressButtons(23);
+    EXPECT_EQ(0, panes[0].GetActivePage());
+    pOwnFrame->OnPressButtons(24);
+    EXPECT_EQ(1, panes[0].GetActivePage());
     dockFrame.DestroyWindow();
     Pump();
 }

@@ -1,0 +1,52 @@
+#include "UIXTaskPaneMiniFrameWnd.h"
+
+#include "UIXCaptionMenuButton.h"
+#include "UIXTasksPane.h"
+
+IMPLEMENT_SERIAL(CUIXTaskPaneMiniFrameWnd, CUIXMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
+
+CUIXTasksPane* CUIXTaskPaneMiniFrameWnd::GetTasksPane() const
+{
+    return DYNAMIC_DOWNCAST(CUIXTasksPane, GetControlBar());
+}
+
+void CUIXTaskPaneMiniFrameWnd::SetCaptionButtons(DWORD dwButtons)
+{
+    CUIXMiniFrameWnd::SetCaptionButtons(dwButtons);
+    if (GetTasksPane() == NULL || FindButton(CUIXTasksPane::hitBack) != NULL)
+        return;
+    // The list runs from the last button placed to the first.
+    captionButtons.AddHead(new CUIXCaptionButton(CUIXTasksPane::hitBack, TRUE));
+    captionButtons.AddHead(new CUIXCaptionButton(CUIXTasksPane::hitForward, TRUE));
+    auto* pMenuButton = new CUIXCaptionMenuButton(CUIXTasksPane::hitPagesMenu, FALSE);
+    pMenuButton->m_bUseSystemTracking = FALSE;
+    captionButtons.AddHead(pMenuButton);
+    if (GetSafeHwnd() == NULL)
+        return;
+    RebuildToolTipTools(FALSE);
+    ArrangeCaptionButtons();
+    SendMessage(WM_NCPAINT);
+}
+
+void CUIXTaskPaneMiniFrameWnd::OnPressButtons(UINT nHit)
+{
+    CUIXTasksPane* pPane = GetTasksPane();
+    if (pPane == NULL) {
+        CUIXMiniFrameWnd::OnPressButtons(nHit);
+        return;
+    }
+    switch (nHit) {
+    case CUIXTasksPane::hitBack:
+        pPane->OnPressBackButton();
+        break;
+    case CUIXTasksPane::hitForward:
+        pPane->OnPressForwardButton();
+        break;
+    case CUIXTasksPane::hitPagesMenu:
+        pPane->OnPressOtherButton(dynamic_cast<CUIXCaptionMenuButton*>(FindButton(nHit)), this);
+        break;
+    default:
+        CUIXMiniFrameWnd::OnPressButtons(nHit);
+        break;
+    }
+}

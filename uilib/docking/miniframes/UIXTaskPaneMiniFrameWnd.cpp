@@ -25,7 +25,20 @@ void CUIXTaskPaneMiniFrameWnd::SetCaptionButtons(DWORD dwButtons)
         return;
     RebuildToolTipTools(FALSE);
     ArrangeCaptionButtons();
-    SendMessage(WM_NCPAINT);
+    UpdateNavigationButtons();
+}
+
+void CUIXTaskPaneMiniFrameWnd::UpdateNavigationButtons()
+{
+    CUIXTasksPane* pPane = GetTasksPane();
+    CUIXCaptionButton* pBack = FindButton(CUIXTasksPane::hitBack);
+    CUIXCaptionButton* pForward = FindButton(CUIXTasksPane::hitForward);
+    if (pPane == NULL || pBack == NULL || pForward == NULL)
+        return;
+    pBack->enabled = pPane->CanGoBack();
+    pForward->enabled = pPane->CanGoForward();
+    if (GetSafeHwnd() != NULL)
+        SendMessage(WM_NCPAINT);
 }
 
 void CUIXTaskPaneMiniFrameWnd::OnPressButtons(UINT nHit)

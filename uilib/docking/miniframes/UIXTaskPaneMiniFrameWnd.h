@@ -16,6 +16,8 @@ public:
     // The frame's buttons, then back (23), forward (24) and the pages menu (25) while a tasks pane is held.
     void SetCaptionButtons(DWORD dwButtons) override;
     void OnPressButtons(UINT nHit) override;
+    // Back and forward are enabled as the pane's history allows.
+    void UpdateNavigationButtons();
 
     // The held bar when it is a tasks pane.
     CUIXTasksPane* GetTasksPane() const;

@@ -278,6 +278,8 @@ void CUIXTasksPane::UpdateNavigationState()
         navigationToolbar.UpdateHistoryButtons();
     EnableCaptionButton(hitBack, CanGoBack());
     EnableCaptionButton(hitForward, CanGoForward());
+    if (CUIXTaskPaneMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXTaskPaneMiniFrameWnd, GetParent()))
+        pFrame->UpdateNavigationButtons();
 }
 
 //////////////////////////////////////////////////////////////////////////////

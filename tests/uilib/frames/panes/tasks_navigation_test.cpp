@@ -226,11 +226,16 @@ TEST_F(TasksNavigationTest, TheToolbarShowsWhereThePanesCaptionIsNotSeen)
         EXPECT_NE(nullptr, pOwnFrame->FindButton(nHit)) << nHit;
     EXPECT_NE(nullptr, dynamic_cast<CUIXCaptionMenuButton*>(pOwnFrame->FindButton(25)));
     SaveWindowShot(*pOwnFrame, _T("tasks_pane_floating"));
+    // Back and forward follow the history.
+    struct Step { UINT press; int page; BOOL back; BOOL forward; };
     panes[0].SetActivePage(1);
-    pOwnFrame->OnPressButtons(23);
-    EXPECT_EQ(0, panes[0].GetActivePage());
-    pOwnFrame->OnPressButtons(24);
-    EXPECT_EQ(1, panes[0].GetActivePage());
+    for (const Step& step : {Step{0, 1, TRUE, FALSE}, Step{23, 0, FALSE, TRUE}, Step{24, 1, TRUE, FALSE}}) {
+        if (step.press != 0)
+            pOwnFrame->OnPressButtons(step.press);
+        EXPECT_EQ(step.page, panes[0].GetActivePage()) << step.press;
+        EXPECT_EQ(step.back, pOwnFrame->FindButton(23)->enabled) << step.press;
+        EXPECT_EQ(step.forward, pOwnFrame->FindButton(24)->enabled) << step.press;
+    }
     dockFrame.DestroyWindow();
     Pump();
 }

@@ -5,6 +5,26 @@
 
 IMPLEMENT_SERIAL(CUIXTaskPaneMiniFrameWnd, CUIXMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
 
+namespace {
+
+// A navigation button of the frame's caption: it shows the pane's tip, not the frame's for its hit code.
+template <class TButton>
+class CNavigationButton : public TButton
+{
+public:
+    CNavigationButton(UINT nHit, BOOL bLeftAlign) : TButton(nHit, bLeftAlign) {}
+    BOOL GetCustomToolTip(CString& strTipText) const override
+    {
+        const LPCTSTR lpszTip = CUIXTasksPane::GetNavigationTipText(this->GetHitCode());
+        if (lpszTip == NULL)
+            return FALSE;
+        strTipText = lpszTip;
+        return TRUE;
+    }
+};
+
+} // namespace
+
 CUIXTasksPane* CUIXTaskPaneMiniFrameWnd::GetTasksPane() const
 {
     return DYNAMIC_DOWNCAST(CUIXTasksPane, GetControlBar());
@@ -16,9 +36,9 @@ void CUIXTaskPaneMiniFrameWnd::SetCaptionButtons(DWORD dwButtons)
     if (GetTasksPane() == NULL || FindButton(CUIXTasksPane::hitBack) != NULL)
         return;
     // The list runs from the last button placed to the first.
-    captionButtons.AddHead(new CUIXCaptionButton(CUIXTasksPane::hitBack, TRUE));
-    captionButtons.AddHead(new CUIXCaptionButton(CUIXTasksPane::hitForward, TRUE));
-    auto* pMenuButton = new CUIXCaptionMenuButton(CUIXTasksPane::hitPagesMenu, FALSE);
+    captionButtons.AddHead(new CNavigationButton<CUIXCaptionButton>(CUIXTasksPane::hitBack, TRUE));
+    captionButtons.AddHead(new CNavigationButton<CUIXCaptionButton>(CUIXTasksPane::hitForward, TRUE));
+    auto* pMenuButton = new CNavigationButton<CUIXCaptionMenuButton>(CUIXTasksPane::hitPagesMenu, FALSE);
     pMenuButton->m_bUseSystemTracking = FALSE;
     captionButtons.AddHead(pMenuButton);
     if (GetSafeHwnd() == NULL)

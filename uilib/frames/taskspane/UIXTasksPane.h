@@ -160,6 +160,9 @@ public:
     void ReleasePressedCaptionButton() override;
     // The tooltip of caption-button tool 4, 5 or 6; NULL for other tools.
     static LPCTSTR GetCaptionButtonTipText(UINT nTool);
+    // The tooltip of the navigation button with that hit code (here or in the pane's floating frame); NULL for
+    // other codes.
+    static LPCTSTR GetNavigationTipText(UINT nHit);
 
     // ---- Saved state ----
     void Serialize(CArchive& ar) override;

@@ -257,10 +257,16 @@ BOOL CUIXTasksPane::OnNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult)
 
 LPCTSTR CUIXTasksPane::GetCaptionButtonTipText(UINT nTool)
 {
+    // Tools 4, 5 and 6 follow the docking pane's three buttons.
+    return nTool >= 4 && nTool <= 6 ? GetNavigationTipText(hitBack + nTool - 4) : NULL;
+}
+
+LPCTSTR CUIXTasksPane::GetNavigationTipText(UINT nHit)
+{
     // One text for all panes: the tooltip notification points to it.
     static CString strTip;
-    const UINT uiString = nTool == 4 ? IDS_UIX_BACK : nTool == 5 ? IDS_UIX_TASKSPANE_FORWARD
-                                                    : nTool == 6 ? IDS_UIX_TASKSPANE_OTHER : 0;
+    const UINT uiString = nHit == hitBack ? IDS_UIX_BACK : nHit == hitForward ? IDS_UIX_TASKSPANE_FORWARD
+                                                         : nHit == hitPagesMenu ? IDS_UIX_TASKSPANE_OTHER : 0;
     if (uiString == 0 || !strTip.LoadString(uiString))
         return NULL;
     return strTip;

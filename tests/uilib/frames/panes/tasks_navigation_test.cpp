@@ -222,8 +222,14 @@ TEST_F(TasksNavigationTest, TheToolbarShowsWhereThePanesCaptionIsNotSeen)
     // Floating alone, the pane's own frame navigates for it.
     CUIXTaskPaneMiniFrameWnd* pOwnFrame = DYNAMIC_DOWNCAST(CUIXTaskPaneMiniFrameWnd, panes[0].GetParent());
     ASSERT_NE(nullptr, pOwnFrame);
-    for (UINT nHit : {23u, 24u, 25u})
-        EXPECT_NE(nullptr, pOwnFrame->FindButton(nHit)) << nHit;
+    struct Tip { UINT hit; LPCTSTR text; };
+    for (const Tip& t : {Tip{23, _T("Back")}, Tip{24, _T("Forward")}, Tip{25, _T("Other Task Panes")}}) {
+        CUIXCaptionButton* pButton = pOwnFrame->FindButton(t.hit);
+        ASSERT_NE(nullptr, pButton) << t.hit;
+        CString strTip;
+        EXPECT_TRUE(pButton->GetCustomToolTip(strTip)) << t.hit;
+        EXPECT_EQ(CString(t.text), strTip) << t.hit;
+    }
     EXPECT_NE(nullptr, dynamic_cast<CUIXCaptionMenuButton*>(pOwnFrame->FindButton(25)));
     SaveWindowShot(*pOwnFrame, _T("tasks_pane_floating"));
     // Back and forward follow the history.

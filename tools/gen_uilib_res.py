@@ -53,8 +53,8 @@ at 24 bits per pixel on magenta (100 x 25 and 128 x 32): a round button with a l
 the 16 VGA colours (grey, navy, blue, navy) and stored at 24 bits.
 
 taskspane12.bmp, taskspane16.bmp: the tasks pane's navigation toolbar images, four images side by side at 24 bits
-per pixel on magenta (48 x 12 and 64 x 16): back (left arrow), forward (right arrow), home (a house) and close
-(a cross).
+per pixel on light grey (192, 192, 192), the toolbar's transparent colour (48 x 12 and 64 x 16): back (left arrow),
+forward (right arrow), home (a house) and close (a cross).
 
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
@@ -489,8 +489,8 @@ def back_arrows(size, colours):
 
 
 def task_pane_tools(size):
-    """Back, forward, home and close glyphs in black on magenta, size x size each."""
-    rows = [[MAGENTA] * (size * 4) for _ in range(size)]
+    """Back, forward, home and close glyphs in black on the toolbar's light grey, size x size each."""
+    rows = [[LIGHT_GREY] * (size * 4) for _ in range(size)]
     m = size // 2
 
     def put(image, x, y):

@@ -40,6 +40,7 @@
 #include "UIXRecurrenceRuleYearly.h"
 #include "UIXTabbedControlBar.h"
 #include "UIXTabbedToolbar.h"
+#include "UIXTaskPaneMiniFrameWnd.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
@@ -87,6 +88,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXColorMenuButton),
     RUNTIME_CLASS(CUIXToolbarEditBoxButton),
     RUNTIME_CLASS(CCustomizeButton),
+    RUNTIME_CLASS(CUIXTaskPaneMiniFrameWnd),
     RUNTIME_CLASS(CUIXDropDownToolBar),
     RUNTIME_CLASS(CUIXDropDownFrame),
     RUNTIME_CLASS(CUIXDropDownToolbarButton),

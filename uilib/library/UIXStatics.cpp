@@ -37,6 +37,7 @@
 #include "UIXMenuHash.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXOutlookBarPane.h"
 #include "UIXPageTransitionManager.h"
 #include "UIXPngImage.h"
 #include "UIXPropertyPage.h"
@@ -297,6 +298,11 @@ static CUIXStartEntry s_tabbedBarHooks([] {
 
 const CString g_uixRegistrySectionControlBars = _T("VUZControlBars");
 UINT UIXM_ON_CLICK_CAPTIONBAR_HYPERLINK = UIXRegisterMessage(L"UIXM_ON_CLICK_CAPTIONBAR_HYPERLINK");
+
+// Outlook pages: the image strip of every page without images of its own, and its image size, set by the first
+// icon added.
+CUIXToolBarImages CUIXOutlookBarPane::sharedImages;
+CSize CUIXOutlookBarPane::sharedImageSize(0, 0);
 
 // Tab windows.
 UINT UIXM_ON_RENAME_TAB = UIXRegisterMessage(L"UIXM_ON_RENAME_TAB");

@@ -220,12 +220,16 @@ void CUIXMiniFrameWnd::MoveWithCursor(CPoint ptCursor)
         dragStartPoint = lastCursor = ptCursor;
         return;
     }
+    const BOOL bFirstMove = !moveStarted;
     if (!moveStarted) {
         if (!bMoved)
             return;
         moveStarted = TRUE;
     }
     const DWORD dwMode = GetDockingMode();
+    // With a guide highlighted the placement shows where the frame would go, and the frame stays.
+    if ((dwMode & UIX_DOCKMODE_SMART) != 0 && CUIXSmartDockingManager::TrackMiniFrameMove(this, ptCursor, bFirstMove))
+        return;
     if ((dwMode & UIX_DOCKMODE_STANDARD) != 0) {
         GetWindowRect(dragRect);
         dragRect.OffsetRect(ptCursor - dragStartPoint);

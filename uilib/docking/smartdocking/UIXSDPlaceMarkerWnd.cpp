@@ -57,7 +57,9 @@ void CUIXSDPlaceMarkerWnd::ShowAt(CRect rectScreen)
     // An unchanged rectangle repaints nothing: mouse moves over one marker keep the window as it is.
     if (!tabbedShape && visible && rectScreen == shownRect)
         return;
-    Hide();
+    // A shown plain window only moves: hiding it first would repaint the whole dock site beneath on every step.
+    if (tabbedShape || !visible)
+        Hide();
     if (tabbedShape) {
         SetWindowRgn(NULL, FALSE);
         tabbedShape = FALSE;

@@ -236,28 +236,9 @@ void CUIXCentralGroupWnd::Redraw()
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return;
     }
-    CRect rectClient;
-    GetClientRect(rectClient);
-    if (rectClient.IsRectEmpty())
-        return;
-    LPBYTE pBits = NULL;
-    HBITMAP hDib = CUIXDrawManager::CreateDibSection32(rectClient.Size(), &pBits);
-    if (hDib == NULL)
-        return;
-    CDC dcMem;
-    dcMem.CreateCompatibleDC(NULL);
-    HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hDib);
-    group->Draw(&dcMem, &backgroundBrush, &borderBrush, rectClient);
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    POINT ptDest = rectWindow.TopLeft();
-    POINT ptSource = {0, 0};
-    SIZE size = rectClient.Size();
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    g_uixGlobalData.CallUpdateLayeredWindow(m_hWnd, NULL, &ptDest, &size, dcMem.GetSafeHdc(), &ptSource, 0, &blend,
-                                            ULW_ALPHA);
-    ::SelectObject(dcMem.GetSafeHdc(), hOld);
-    ::DeleteObject(hDib);
+    CUIXMarkerBmpWnd::UpdateLayeredImage(this, 255, [this](CDC* pDC, DWORD*, const CRect& rectClient) {
+        group->Draw(pDC, &backgroundBrush, &borderBrush, rectClient);
+    });
 }
 
 void CUIXCentralGroupWnd::OnClose()

@@ -104,12 +104,11 @@ void CUIXMarkerBmpWnd::OnPaint()
     Draw(&dc, rectClient);
 }
 
-void CUIXMarkerBmpWnd::UpdateLayered()
+void CUIXMarkerBmpWnd::UpdateLayeredImage(CWnd* pWnd, BYTE nAlpha,
+                                          const std::function<void(CDC*, DWORD*, const CRect&)>& draw)
 {
-    if (GetSafeHwnd() == NULL || !CUIXSmartDockingMarker::IsAlphaStyle())
-        return;
     CRect rectClient;
-    GetClientRect(rectClient);
+    pWnd->GetClientRect(rectClient);
     if (rectClient.IsRectEmpty())
         return;
     LPBYTE pBits = NULL;
@@ -119,25 +118,45 @@ void CUIXMarkerBmpWnd::UpdateLayered()
     CDC dcMem;
     dcMem.CreateCompatibleDC(NULL);
     HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hDib);
-    if (bitmap != NULL) {
-        CDC dcSource;
-        dcSource.CreateCompatibleDC(NULL);
-        HGDIOBJ hOldSource = ::SelectObject(dcSource.GetSafeHdc(), bitmap);
-        dcMem.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcSource, 0, 0, SRCCOPY);
-        ::SelectObject(dcSource.GetSafeHdc(), hOldSource);
-    }
-    ::GdiFlush();
-    // Opaque bitmaps carry no alpha: every pixel but the transparent colour becomes opaque.
-    const COLORREF transparent = CUIXSmartDockingParams::Get().transparentColor;
-    const DWORD keyPixel = (GetRValue(transparent) << 16) | (GetGValue(transparent) << 8) | GetBValue(transparent);
-    DWORD* pPixels = reinterpret_cast<DWORD*>(pBits);
-    for (int i = 0; i < rectClient.Width() * rectClient.Height(); i++) {
-        if ((pPixels[i] >> 24) != 0)
-            continue;
-        pPixels[i] = (pPixels[i] & 0xFFFFFF) == keyPixel ? 0 : (pPixels[i] | 0xFF000000);
-    }
-    if (CUIXSmartDockingMarker::GetMarkerStyle() == 3) {
-        CUIXDrawManager dm(dcMem);
+    draw(&dcMem, reinterpret_cast<DWORD*>(pBits), rectClient);
+    CRect rectWindow;
+    pWnd->GetWindowRect(rectWindow);
+    POINT ptDest = rectWindow.TopLeft();
+    POINT ptSource = {0, 0};
+    SIZE size = rectClient.Size();
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, nAlpha, AC_SRC_ALPHA};
+    g_uixGlobalData.CallUpdateLayeredWindow(pWnd->m_hWnd, NULL, &ptDest, &size, dcMem.GetSafeHdc(), &ptSource, 0,
+                                            &blend, ULW_ALPHA);
+    ::SelectObject(dcMem.GetSafeHdc(), hOld);
+    ::DeleteObject(hDib);
+}
+
+void CUIXMarkerBmpWnd::UpdateLayered()
+{
+    if (GetSafeHwnd() == NULL || !CUIXSmartDockingMarker::IsAlphaStyle())
+        return;
+    const BYTE nAlpha = highlighted ? CUIXSmartDockingMarker::kHighlightedAlpha : CUIXSmartDockingMarker::kNormalAlpha;
+    UpdateLayeredImage(this, nAlpha, [this](CDC* pDC, DWORD* pPixels, const CRect& rectClient) {
+        if (bitmap != NULL) {
+            CDC dcSource;
+            dcSource.CreateCompatibleDC(NULL);
+            HGDIOBJ hOldSource = ::SelectObject(dcSource.GetSafeHdc(), bitmap);
+            pDC->BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcSource, 0, 0, SRCCOPY);
+            ::SelectObject(dcSource.GetSafeHdc(), hOldSource);
+        }
+        ::GdiFlush();
+        // Opaque bitmaps carry no alpha: every pixel but the transparent colour becomes opaque.
+        const COLORREF transparent = CUIXSmartDockingParams::Get().transparentColor;
+        const DWORD keyPixel =
+            (GetRValue(transparent) << 16) | (GetGValue(transparent) << 8) | GetBValue(transparent);
+        for (int i = 0; i < rectClient.Width() * rectClient.Height(); i++) {
+            if ((pPixels[i] >> 24) != 0)
+                continue;
+            pPixels[i] = (pPixels[i] & 0xFFFFFF) == keyPixel ? 0 : (pPixels[i] | 0xFF000000);
+        }
+        if (CUIXSmartDockingMarker::GetMarkerStyle() != 3)
+            return;
+        CUIXDrawManager dm(*pDC);
         dm.FillAndFrameRect(rectClient, (COLORREF)-1, kStyle3FrameColor);
         ::GdiFlush();
         // The frame drawn by GDI has no alpha of its own.
@@ -145,19 +164,7 @@ void CUIXMarkerBmpWnd::UpdateLayered()
             for (int x = 0; x < rectClient.Width(); x++)
                 if (x == 0 || y == 0 || x == rectClient.Width() - 1 || y == rectClient.Height() - 1)
                     pPixels[y * rectClient.Width() + x] |= 0xFF000000;
-    }
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    POINT ptDest = rectWindow.TopLeft();
-    POINT ptSource = {0, 0};
-    SIZE size = rectClient.Size();
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0,
-                           highlighted ? CUIXSmartDockingMarker::kHighlightedAlpha : CUIXSmartDockingMarker::kNormalAlpha,
-                           AC_SRC_ALPHA};
-    g_uixGlobalData.CallUpdateLayeredWindow(m_hWnd, NULL, &ptDest, &size, dcMem.GetSafeHdc(), &ptSource, 0, &blend,
-                                            ULW_ALPHA);
-    ::SelectObject(dcMem.GetSafeHdc(), hOld);
-    ::DeleteObject(hDib);
+    });
 }
 
 void CUIXMarkerBmpWnd::OnClose()

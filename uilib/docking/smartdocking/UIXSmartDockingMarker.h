@@ -4,6 +4,8 @@
 #pragma once
 #include "UIXToolBarImages.h"
 
+#include <functional>
+
 class CUIXSmartDockingParams;
 
 // The marker's window: shows one bitmap, in style 1 with a frame and shading lines, in alpha styles through a
@@ -21,6 +23,10 @@ public:
     void Highlight(BOOL bOn);
     // Refreshes the per-pixel-alpha image (alpha markers and styles 2 to 4 only).
     void UpdateLayered();
+    // Draws the window's picture into a 32-bit DIB section and shows it as a per-pixel-alpha layered window with
+    // the constant alpha.
+    static void UpdateLayeredImage(CWnd* pWnd, BYTE nAlpha,
+                                   const std::function<void(CDC*, DWORD*, const CRect&)>& draw);
     HBITMAP GetBitmap() const { return bitmap; }
 
 protected:

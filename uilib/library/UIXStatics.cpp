@@ -45,6 +45,7 @@
 #include "UIXRecurrenceRuleRegistrator.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
+#include "UIXSmartDockingParams.h"
 #include "UIXTabbedControlBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarComboBoxButton.h"
@@ -259,6 +260,9 @@ static CUIXStartEntry s_dockingHooks([] {
     CUIXVisualManager::lookResetHooks.Add(CUIXDockManager::ResetLook);
     CUIXVisualManager::managerSwitchHooks.Add(CUIXDockManager::OnChangeVisualManager);
 });
+// Smart docking: the settings the guides are built from, and the flag that has them built again.
+BOOL g_bRebuildSmartDocking = FALSE;
+CUIXSmartDockingParams g_uixSmartDockingParams;
 
 // Keyboard: the separator of a command's keys; the cached accelerator tables are freed at exit.
 BOOL CUIXKeyboardManager::AllAccelerators = FALSE;

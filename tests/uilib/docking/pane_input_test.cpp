@@ -14,30 +14,6 @@
 
 namespace {
 
-void RealMouse(DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
-}
-
-// The cursor to the screen point through the system's input; the move handled.
-void MoveTo(CPoint ptScreen)
-{
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    RealMouse(MOUSEEVENTF_MOVE);
-    Pump(30);
-}
-
-// The left button through the system's input, waited for until its state shows.
-void LeftButton(BOOL bDown)
-{
-    RealMouse(bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-    PumpUntil([&] { return ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
-    Pump(30);
-}
-
 // A key held through the system's input while the object lives.
 class HeldKey
 {

@@ -64,6 +64,7 @@ public:
     CRect GetLastDrawRect() const { return lastDrawRect; }
     int GetCount() const { return imageCount; }
     HBITMAP GetImageWell() const { return strip; }
+    HBITMAP GetFadedImageWell() const { return fadedCopy; }
     int GetBitsPerPixel() const { return bitsPerPixel; }
     COLORREF GetTransparentColor() const { return transparentColor; }
     // Sets the transparent colour and rebuilds the faded and shadow copies; answers the previous colour.

@@ -1165,6 +1165,20 @@ void CUIXDockManager::RedrawAllMiniFrames()
     }
 }
 
+CUIXSmartDockingManager* CUIXDockManager::GetSmartDockingManager()
+{
+    if (g_bRebuildSmartDocking) {
+        delete m_pSDManager;
+        m_pSDManager = NULL;
+        g_bRebuildSmartDocking = FALSE;
+    }
+    if (m_pSDManager == NULL) {
+        m_pSDManager = new CUIXSmartDockingManager;
+        m_pSDManager->Create(m_pDockSite);
+    }
+    return m_pSDManager;
+}
+
 BOOL CUIXDockManager::IsSmartDockingDrag() const
 {
     return m_pSDManager != NULL && m_pSDManager->IsStarted() && m_pSDManager->IsCreated();

@@ -117,6 +117,8 @@ public:
     void RedrawAllMiniFrames();
     // A smart-docking drag shows its guides now.
     BOOL IsSmartDockingDrag() const;
+    // The smart docking manager, built for the dock site on first need and again after the look changed.
+    CUIXSmartDockingManager* GetSmartDockingManager();
     // Floating frames that hold no toolbar offer a maximize button; with bOnDblClick a caption double click
     // maximizes and restores them instead of docking them back. The floating frames take the change at once.
     void SetMaximizeFloatingFrames(BOOL bMaximize);

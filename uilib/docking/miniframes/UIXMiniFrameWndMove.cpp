@@ -230,12 +230,16 @@ void CUIXMiniFrameWnd::MoveWithCursor(CPoint ptCursor)
         dragFrame.lastPoint = lastCursor = ptCursor;
         return;
     }
+    const BOOL bFirstMove = !moveStarted;
     if (!moveStarted) {
         if (!bMoved)
             return;
         moveStarted = TRUE;
     }
     const DWORD dwMode = GetDockingMode();
+    // With a guide highlighted the placement shows where the frame would go, and the frame stays.
+    if ((dwMode & UIX_DOCKMODE_SMART) != 0 && CUIXSmartDockingManager::TrackMiniFrameMove(this, ptCursor, bFirstMove))
+        return;
     if ((dwMode & UIX_DOCKMODE_STANDARD) != 0) {
         // Only the outline moves; the frame goes where it is dropped.
         dragFrame.UpdateDragFrame(FALSE);

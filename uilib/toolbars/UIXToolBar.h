@@ -521,6 +521,7 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnResetButton();
     afx_msg void OnCopyButtonImage();
     afx_msg void OnDeleteButton();

@@ -211,6 +211,16 @@ void CUIXToolBar::SelectForCustomize(int iIndex)
     UpdateWindow();
 }
 
+void CUIXToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CUIXBaseToolBar::OnShowWindow(bShow, nStatus);
+    // A bar hidden while the toolbars are customized gives up the selection.
+    if (!bShow && CustomizeMode && SelectedToolBar == this) {
+        SelectedToolBar = NULL;
+        SelectedIndex = -1;
+    }
+}
+
 void CUIXToolBar::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     if (Locked && CustomizeMode) {

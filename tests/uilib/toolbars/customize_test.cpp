@@ -165,6 +165,20 @@ TEST_F(CustomizeTest, TheModeSwitchesOnceForEveryBar)
     EXPECT_FALSE(CUIXToolBar::SetCustomizeMode(FALSE));
 }
 
+TEST_F(CustomizeTest, AHiddenBarGivesUpTheSelectionOnlyInCustomizeMode)
+{
+    Fill("AB");
+    for (BOOL bCustomize : {FALSE, TRUE}) {
+        SCOPED_TRACE(bCustomize ? "customizing" : "not customizing");
+        CUIXToolBar::SetCustomizeMode(bCustomize);
+        bar.ShowWindow(SW_SHOWNA);
+        Select(1);
+        bar.ShowWindow(SW_HIDE);
+        EXPECT_EQ(bCustomize ? nullptr : &bar, CUIXToolBar::SelectedToolBar);
+        EXPECT_EQ(bCustomize ? -1 : 1, bar.SelectedIndex);
+    }
+}
+
 TEST_F(CustomizeTest, TheContextMenuStatesFollowTheButton)
 {
     Fill("A|BC");

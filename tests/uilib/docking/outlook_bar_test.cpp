@@ -79,20 +79,10 @@ std::vector<std::wstring> TabLabels(CUIXOutlookBar& bar)
     return labels;
 }
 
-class OutlookBarTest : public PaneFixture
+class OutlookBarTest : public RegistryPaneFixture
 {
 protected:
-    void SetUp() override
-    {
-        ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
-        PaneFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        PaneFixture::TearDown();
-        bars.clear();
-        ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
-    }
+    OutlookBarTest() : RegistryPaneFixture(kProfile) {}
     CUIXOutlookBar& NewBar(UINT nID, DWORD dwControlBarStyle, LPCTSTR lpszCaption = _T("Mail"),
                            DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_LEFT)
     {

@@ -24,20 +24,10 @@ CString ReadBarName(const CString& strKey)
     return szName;
 }
 
-class WrapperTest : public PaneFixture
+class WrapperTest : public RegistryPaneFixture
 {
 protected:
-    void SetUp() override
-    {
-        ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
-        PaneFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        PaneFixture::TearDown();
-        wrappers.clear();
-        ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
-    }
+    WrapperTest() : RegistryPaneFixture(kProfile) {}
     // A wrapper made as a tab window makes one: in its initial rectangle with the wrapped window's id.
     CUIXDockingCBWrapper& NewWrapper(UINT nID, LPCTSTR lpszCaption = _T("Wrapped"))
     {

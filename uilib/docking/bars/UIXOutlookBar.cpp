@@ -20,7 +20,6 @@ namespace {
 const UINT kOutlookWndID = 101;
 // The window style of a page of buttons made again from the saved state.
 const DWORD kOutlookCustomPageStyle = 0x50402808;
-const UINT kOutlookPagesArchiveBuffer = 4096;
 }
 
 BEGIN_MESSAGE_MAP(CUIXOutlookBar, CUIXBaseTabbedBar)
@@ -173,54 +172,68 @@ CString CUIXOutlookBar::CustomPagesKey(LPCTSTR lpszProfileName, int nIndex, UINT
     return strKey;
 }
 
+// The custom-pages value: the pages' count, each page's id and label, then the visible page-button count.
+class CUIXOutlookCustomPagesRecord : public CObject
+{
+public:
+    CUIXOutlookCustomPagesRecord(CUIXOutlookBar& bar, LPCTSTR lpszProfileName)
+        : m_bar(bar), m_lpszProfileName(lpszProfileName)
+    {
+    }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            m_bar.StoreCustomPages(ar);
+        else
+            m_bar.LoadCustomPages(ar, m_lpszProfileName);
+    }
+
+private:
+    CUIXOutlookBar& m_bar;
+    LPCTSTR m_lpszProfileName;
+};
+
 BOOL CUIXOutlookBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
     CUIXBaseTabbedBar::LoadState(lpszProfileName, nIndex, uiID);
-    BYTE* pData = NULL;
-    UINT nBytes = 0;
-    {
-        CUIXRegistryScope scope;
-        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-        if (!reg.Open(CustomPagesKey(lpszProfileName, nIndex, uiID)) ||
-            !reg.ReadBinary(g_uixRegistrySectionOutlookCustomPages, pData, nBytes))
-            return FALSE;
-    }
-    CWnd* pOwner = GetOwner() != NULL ? GetOwner() : GetParent();
-    try {
-        CMemFile file(pData, nBytes);
-        CArchive ar(&file, CArchive::load, kOutlookPagesArchiveBuffer);
-        int nCount = 0;
-        ar >> nCount;
-        for (int i = 0; i < nCount; i++) {
-            int nID = 0;
-            CString strName;
-            ar >> nID;
-            ar >> strName;
-            CUIXOutlookBarPane* pPage = new CUIXOutlookBarPane;
-            if (!pPage->Create(this, kOutlookCustomPageStyle, (UINT)nID, 0)) {
-                delete pPage;
-                break;
-            }
-            // A page's label is its window text, which saving writes back.
-            pPage->SetWindowText(strName);
-            pPage->SetOwner(pOwner);
-            pPage->LoadState(lpszProfileName, nID, (UINT)nID);
-            m_lstCustomPages.AddTail(pPage);
-            if (m_pTabWindow != NULL)
-                m_pTabWindow->AddTab(pPage, strName, (UINT)-1, TRUE);
-            const UINT nSlot = (UINT)nID - m_nFirstCustomPageID;
-            if ((UINT)nID >= m_nFirstCustomPageID && nSlot < (UINT)m_nCustomPageIDs)
-                m_arCustomPageLoaded[nSlot] = TRUE;
-        }
-        // The visible page-button count follows only in the records of a newer workspace, absent here.
-        ar.Close();
-    } catch (CArchiveException* e) {
-        e->Delete();
-    } catch (CMemoryException* e) {
-        e->Delete();
-    }
-    delete[] pData;
+    CUIXRegistryScope scope;
+    CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+    if (!reg.Open(CustomPagesKey(lpszProfileName, nIndex, uiID)) ||
+        !reg.VerifyValue(g_uixRegistrySectionOutlookCustomPages))
+        return FALSE;
+    // A damaged value ends the reading; the pages made so far stay.
+    CUIXOutlookCustomPagesRecord record(*this, lpszProfileName);
+    reg.ReadObject(g_uixRegistrySectionOutlookCustomPages, record);
     return TRUE;
+}
+
+void CUIXOutlookBar::LoadCustomPages(CArchive& ar, LPCTSTR lpszProfileName)
+{
+    CWnd* pOwner = GetOwner() != NULL ? GetOwner() : GetParent();
+    int nCount = 0;
+    ar >> nCount;
+    for (int i = 0; i < nCount; i++) {
+        int nID = 0;
+        CString strName;
+        ar >> nID;
+        ar >> strName;
+        CUIXOutlookBarPane* pPage = new CUIXOutlookBarPane;
+        if (!pPage->Create(this, kOutlookCustomPageStyle, (UINT)nID, 0)) {
+            delete pPage;
+            return;
+        }
+        // A page's label is its window text, which saving writes back.
+        pPage->SetWindowText(strName);
+        pPage->SetOwner(pOwner);
+        pPage->LoadState(lpszProfileName, nID, (UINT)nID);
+        m_lstCustomPages.AddTail(pPage);
+        if (m_pTabWindow != NULL)
+            m_pTabWindow->AddTab(pPage, strName, (UINT)-1, TRUE);
+        const UINT nSlot = (UINT)nID - m_nFirstCustomPageID;
+        if ((UINT)nID >= m_nFirstCustomPageID && nSlot < (UINT)m_nCustomPageIDs)
+            m_arCustomPageLoaded[nSlot] = TRUE;
+    }
+    // The visible page-button count follows only in the records of a newer workspace, absent here.
 }
 
 BOOL CUIXOutlookBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
@@ -231,42 +244,29 @@ BOOL CUIXOutlookBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
         const int nPageID = pPage->GetDlgCtrlID();
         pPage->SaveState(lpszProfileName, nPageID, (UINT)nPageID);
     }
-    BOOL bWritten = FALSE;
-    try {
-        CMemFile file(1024);
-        {
-            CArchive ar(&file, CArchive::store, kOutlookPagesArchiveBuffer);
-            ar << (int)m_lstCustomPages.GetCount();
-            for (POSITION pos = m_lstCustomPages.GetHeadPosition(); pos != NULL;) {
-                CUIXOutlookBarPane* pPage = (CUIXOutlookBarPane*)m_lstCustomPages.GetNext(pos);
-                CString strName;
-                // A page is named by its own text; a wrapped one by its wrapper's caption.
-                CWnd* pParent = pPage->GetParent();
-                if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CUIXDockingCBWrapper)))
-                    pParent->GetWindowText(strName);
-                else
-                    pPage->GetWindowText(strName);
-                ar << pPage->GetDlgCtrlID();
-                ar << strName;
-            }
-            const CUIXOutlookWnd* pOutlook = DYNAMIC_DOWNCAST(CUIXOutlookWnd, m_pTabWindow);
-            ar << (pOutlook != NULL ? pOutlook->GetVisibleButtons() : -1);
-            ar.Close();
-        }
-        const UINT nBytes = (UINT)file.GetLength();
-        BYTE* pData = file.Detach();
-        if (nBytes > 0) {
-            CUIXRegistryScope scope;
-            CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
-            bWritten = reg.CreateKey(CustomPagesKey(lpszProfileName, nIndex, uiID)) &&
-                       reg.WriteBinary(g_uixRegistrySectionOutlookCustomPages, pData, nBytes);
-        }
-        free(pData);
-    } catch (CArchiveException* e) {
-        e->Delete();
-    } catch (CMemoryException* e) {
-        e->Delete();
-    }
+    CUIXRegistryScope scope;
+    CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+    CUIXOutlookCustomPagesRecord record(*this, lpszProfileName);
     // A value that did not reach the registry fails the save.
-    return bWritten;
+    return reg.CreateKey(CustomPagesKey(lpszProfileName, nIndex, uiID)) &&
+           reg.WriteObject(g_uixRegistrySectionOutlookCustomPages, record);
+}
+
+void CUIXOutlookBar::StoreCustomPages(CArchive& ar)
+{
+    ar << (int)m_lstCustomPages.GetCount();
+    for (POSITION pos = m_lstCustomPages.GetHeadPosition(); pos != NULL;) {
+        CUIXOutlookBarPane* pPage = (CUIXOutlookBarPane*)m_lstCustomPages.GetNext(pos);
+        CString strName;
+        // A page is named by its own text; a wrapped one by its wrapper's caption.
+        CWnd* pParent = pPage->GetParent();
+        if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CUIXDockingCBWrapper)))
+            pParent->GetWindowText(strName);
+        else
+            pPage->GetWindowText(strName);
+        ar << pPage->GetDlgCtrlID();
+        ar << strName;
+    }
+    const CUIXOutlookWnd* pOutlook = DYNAMIC_DOWNCAST(CUIXOutlookWnd, m_pTabWindow);
+    ar << (pOutlook != NULL ? pOutlook->GetVisibleButtons() : -1);
 }

@@ -75,6 +75,10 @@ protected:
     // Key of the custom pages' value (the letter s follows the path when a second id is given).
     CString CustomPagesKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
     void DeleteCustomPages();
+    // The custom-pages record: each page made again as a tab (loading its own state) or written.
+    void LoadCustomPages(CArchive& ar, LPCTSTR lpszProfileName);
+    void StoreCustomPages(CArchive& ar);
+    friend class CUIXOutlookCustomPagesRecord;
 
     CObList m_lstCustomPages;
     CString barName;

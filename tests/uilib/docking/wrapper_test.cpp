@@ -48,6 +48,7 @@ TEST_F(WrapperTest, AWrappedEditDocksAnywhereAndFillsTheWrapper)
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 5, 60, 30), &frame, 0x7001));
     CUIXDockingCBWrapper& wrapper = NewWrapper(0x7001);
+    EXPECT_FALSE(wrapper.AttachWrappedWindow(NULL));
     ASSERT_TRUE(wrapper.AttachWrappedWindow(&edit));
     EXPECT_EQ(&edit, wrapper.GetWrappedWindow());
     EXPECT_EQ(wrapper.GetSafeHwnd(), ::GetParent(edit.GetSafeHwnd()));

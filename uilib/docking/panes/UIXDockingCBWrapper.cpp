@@ -29,6 +29,8 @@ CUIXDockingCBWrapper::~CUIXDockingCBWrapper()
 
 BOOL CUIXDockingCBWrapper::AttachWrappedWindow(CWnd* pWnd)
 {
+    if (pWnd == NULL)
+        return FALSE;
     if (pWnd->GetSafeHwnd() != NULL)
         pWnd->SetParent(this);
     m_pWrappedWindow = pWnd;
@@ -47,7 +49,7 @@ BOOL CUIXDockingCBWrapper::AttachWrappedWindow(CWnd* pWnd)
 void CUIXDockingCBWrapper::OnSize(UINT nType, int cx, int cy)
 {
     CUIXDockingControlBar::OnSize(nType, cx, cy);
-    if (m_pWrappedWindow->GetSafeHwnd() != NULL)
+    if (m_pWrappedWindow != NULL && m_pWrappedWindow->GetSafeHwnd() != NULL)
         m_pWrappedWindow->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -14,7 +14,7 @@ public:
 
     // ---- New virtual operations, in slot order ----
     // Takes the window in; a wrapped bar hands over its docking alignment, its saved visibility, its
-    // restored-from-registry flag and (a control bar) its recent docked rectangle.
+    // restored-from-registry flag and (a control bar) its recent docked rectangle. FALSE for no window.
     virtual BOOL AttachWrappedWindow(CWnd* pWnd);
     virtual CWnd* GetWrappedWindow() const { return m_pWrappedWindow; }
 

@@ -12,6 +12,7 @@
 #include "UIXColorMenuButton.h"
 #include "UIXCustomizeButton.h"
 #include "UIXDialogBar.h"
+#include "UIXDockingCBWrapper.h"
 #include "UIXDockingControlBar.h"
 #include "UIXDropDownFrame.h"
 #include "UIXDropDownToolBar.h"
@@ -95,6 +96,8 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXToolbarSystemMenuButton),
     RUNTIME_CLASS(CUIXUserTool),
     RUNTIME_CLASS(CUIXOutlookBar),
+    RUNTIME_CLASS(CUIXDockingCBWrapper),
+    RUNTIME_CLASS(CUIXOutlookBarDockingPane),
     RUNTIME_CLASS(CUIXTasksPaneNavigateButton),
     RUNTIME_CLASS(CUIXTasksPaneHistoryButton),
     RUNTIME_CLASS(CUIXTasksPaneMenuButton),

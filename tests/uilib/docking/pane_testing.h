@@ -2,6 +2,7 @@
 //   CTestPane     - a docking pane with a caption, a minimum size of its own and optional scrolling
 //   PaneFixture   - a shown dock site 600 x 400 at (40, 40) and panes made in it
 //   InFrame       - a window's rectangle in the frame's client coordinates
+//   RegistryPaneFixture - PaneFixture with a registry profile emptied before and after each test
 #pragma once
 #include "docking_testing.h"
 
@@ -79,4 +80,22 @@ protected:
 
     CDockTestFrame frame;
     std::vector<std::unique_ptr<CTestPane>> panes;
+};
+
+class RegistryPaneFixture : public PaneFixture
+{
+protected:
+    explicit RegistryPaneFixture(LPCTSTR lpszProfile) : profile(lpszProfile) {}
+    void SetUp() override
+    {
+        ::RegDeleteTree(HKEY_CURRENT_USER, profile);
+        PaneFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        PaneFixture::TearDown();
+        ::RegDeleteTree(HKEY_CURRENT_USER, profile);
+    }
+
+    const LPCTSTR profile;
 };

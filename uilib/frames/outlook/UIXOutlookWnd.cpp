@@ -475,7 +475,7 @@ BOOL CUIXOutlookWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         (hwndFrom != upButton.GetSafeHwnd() && hwndFrom != downButton.GetSafeHwnd()))
         return CUIXBaseTabWnd::OnCommand(wParam, lParam);
     CUIXOutlookSrcrollButton& button = hwndFrom == upButton.GetSafeHwnd() ? upButton : downButton;
-    pBar->OnScroll(&button == &downButton);
+    pBar->ScrollPageButtons(&button == &downButton);
     if (!button.IsWindowEnabled())
         SetFocus();
     return TRUE;
@@ -488,7 +488,7 @@ BOOL CUIXOutlookWnd::IsAnimationWanted(int iTab) const
     if (hotTab == -1 || hotTab != pressedTab || !animation || IsMode2003() || g_uixGlobalData.isRemoteSession)
         return FALSE;
     CUIXOutlookBar* pBar = DYNAMIC_DOWNCAST(CUIXOutlookBar, GetParent());
-    return pBar == NULL || pBar->OnBeforeAnimation(iTab);
+    return pBar == NULL || pBar->CanAnimatePageSwitch(iTab);
 }
 
 BOOL CUIXOutlookWnd::SetActiveTab(int iTab)
@@ -602,7 +602,7 @@ void CUIXOutlookWnd::SwitchWithAnimation(int iOld, CWnd* pOldWnd, CWnd* pNewWnd)
     pOldWnd->ShowWindow(SW_HIDE);
     RecalcLayout();
     if (CUIXOutlookBar* pBar = DYNAMIC_DOWNCAST(CUIXOutlookBar, GetParent()))
-        pBar->OnAfterAnimation(iNew);
+        pBar->OnPageSwitchAnimated(iNew);
     pNewWnd->SetWindowPos(NULL, 0, 0, 0, 0,
                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     pNewWnd->BringWindowToTop();

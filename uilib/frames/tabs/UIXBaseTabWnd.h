@@ -175,6 +175,9 @@ public:
     // Windows added as detachable tabs that are not docking panes are wrapped in a floating bar of their own.
     void EnableWrapping(BOOL bWrap = TRUE) { wrapNonBarWindows = bWrap; }
     BOOL IsWrapping() const { return wrapNonBarWindows; }
+    // The class of the floating bar a wrapped window gets.
+    void SetWrapperClass(CRuntimeClass* pRTC) { wrapperClass = pRTC; }
+    CRuntimeClass* GetWrapperClass() const { return wrapperClass; }
     // The look of a strip whose tabbed pane has the keyboard focus.
     void SetFocusedLook(BOOL bFocused) { focusedLook = bFocused; }
     BOOL IsFocusedLook() const { return focusedLook; }

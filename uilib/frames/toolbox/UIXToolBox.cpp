@@ -19,7 +19,7 @@ void CUIXToolBoxBar::OnActivateTab(int iTab)
         pToolBox->OnActivatePage(iTab);
 }
 
-void CUIXToolBoxBar::OnScroll(BOOL bDown)
+void CUIXToolBoxBar::ScrollPageButtons(BOOL bDown)
 {
     if (CUIXToolBox* pToolBox = DYNAMIC_DOWNCAST(CUIXToolBox, GetParent()))
         pToolBox->ScrollPage(bDown);

@@ -14,7 +14,7 @@ class CUIXToolBoxBar : public CUIXOutlookBar
 {
 public:
     void OnActivateTab(int iTab) override;
-    void OnScroll(BOOL bDown) override;
+    void ScrollPageButtons(BOOL bDown) override;
 
 protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

@@ -1,0 +1,146 @@
+// Docking wrappers in a real dock site: the window they carry, what a wrapped bar hands over, the name kept in
+// the registry, and the Outlook bar made when a pane is dropped on an Outlook docking pane.
+#include "afx_testing.h"
+#include "canvas_testing.h"
+#include "pane_testing.h"
+
+#include "UIXBaseTabWnd.h"
+#include "UIXDockingCBWrapper.h"
+#include "UIXOutlookBar.h"
+
+#include <memory>
+
+namespace {
+
+const TCHAR kProfile[] = _T("Software\\UIXTests\\DockingWrapper\\");
+
+CString ReadBarName(const CString& strKey)
+{
+    TCHAR szName[256] = {};
+    DWORD nBytes = sizeof(szName);
+    if (::RegGetValue(HKEY_CURRENT_USER, strKey, _T("BarName"), RRF_RT_REG_SZ, NULL, szName, &nBytes) !=
+        ERROR_SUCCESS)
+        return _T("<none>");
+    return szName;
+}
+
+class WrapperTest : public RegistryPaneFixture
+{
+protected:
+    WrapperTest() : RegistryPaneFixture(kProfile) {}
+    // A wrapper made as a tab window makes one: in its initial rectangle with the wrapped window's id.
+    CUIXDockingCBWrapper& NewWrapper(UINT nID, LPCTSTR lpszCaption = _T("Wrapped"))
+    {
+        wrappers.emplace_back(new CUIXDockingCBWrapper);
+        CUIXDockingCBWrapper& wrapper = *wrappers.back();
+        EXPECT_TRUE(wrapper.Create(lpszCaption, &frame, wrapper.m_rectInitial, TRUE, nID,
+                                   WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT));
+        return wrapper;
+    }
+
+    std::vector<std::unique_ptr<CUIXDockingCBWrapper>> wrappers;
+};
+
+} // namespace
+
+TEST_F(WrapperTest, AWrappedEditDocksAnywhereAndFillsTheWrapper)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 5, 60, 30), &frame, 0x7001));
+    CUIXDockingCBWrapper& wrapper = NewWrapper(0x7001);
+    EXPECT_FALSE(wrapper.AttachWrappedWindow(NULL));
+    ASSERT_TRUE(wrapper.AttachWrappedWindow(&edit));
+    EXPECT_EQ(&edit, wrapper.GetWrappedWindow());
+    EXPECT_EQ(wrapper.GetSafeHwnd(), ::GetParent(edit.GetSafeHwnd()));
+    EXPECT_EQ(0xF000u, wrapper.GetEnabledAlignment());
+
+    // Give the wrapper a client area of 200 x 100.
+    CRect rectWindow, rectClient;
+    wrapper.GetWindowRect(rectWindow);
+    wrapper.GetClientRect(rectClient);
+    wrapper.SetWindowPos(NULL, 0, 0, rectWindow.Width() - rectClient.Width() + 200,
+                         rectWindow.Height() - rectClient.Height() + 100, SWP_NOMOVE | SWP_NOZORDER);
+    wrapper.GetClientRect(rectClient);
+    ASSERT_EQ(CSize(200, 100), rectClient.Size());
+    CRect rectEdit;
+    edit.GetWindowRect(rectEdit);
+    wrapper.ScreenToClient(rectEdit);
+    EXPECT_EQ(CRect(0, 0, 200, 100), rectEdit);
+
+    wrapper.DestroyWindow();
+}
+
+TEST_F(WrapperTest, AWrappedBarHandsOverItsAlignmentAndRecentDockedRectangle)
+{
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 0x7002, CSize(80, 24)));
+    bar.EnableDocking(CBRS_ALIGN_LEFT);
+    bar.SetRecentDockedRect(CRect(3, 4, 83, 204));
+    bar.SetRestoredFromRegistry(TRUE);
+    CUIXDockingCBWrapper& wrapper = NewWrapper(0x7002);
+    ASSERT_TRUE(wrapper.AttachWrappedWindow(&bar));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, wrapper.GetEnabledAlignment());
+    EXPECT_EQ(CRect(3, 4, 83, 204), wrapper.GetRecentDockedRect());
+    EXPECT_TRUE(wrapper.IsRestoredFromRegistry());
+    EXPECT_EQ(bar.GetRecentVisibleState(), wrapper.GetRecentVisibleState());
+}
+
+TEST_F(WrapperTest, TheBarNameGoesToTheRegistryAndComesBack)
+{
+    CUIXDockingCBWrapper& wrapper = NewWrapper(0x7003, _T("Watch"));
+    ASSERT_TRUE(wrapper.SaveState(kProfile, 12));
+    EXPECT_EQ(Wide(CString(_T("Watch"))), Wide(ReadBarName(CString(kProfile) + _T("UIXDockingCBWrapper-12"))));
+    wrapper.SetWindowText(_T("Changed"));
+    EXPECT_TRUE(wrapper.LoadState(kProfile, 12));
+    CString strText;
+    wrapper.GetWindowText(strText);
+    EXPECT_EQ(CString(_T("Watch")), strText);
+
+    // With a second id the key ends in it, in hexadecimal; index -1 is the control id.
+    ASSERT_TRUE(wrapper.SaveState(kProfile, -1, 0x2b));
+    EXPECT_EQ(Wide(CString(_T("Watch"))), Wide(ReadBarName(CString(kProfile) + _T("UIXDockingCBWrapper-286752b"))));
+}
+
+TEST_F(WrapperTest, AnEmptyNameKeepsTheCaptionAndNoSavedKeyChangesNothing)
+{
+    CUIXDockingCBWrapper& wrapper = NewWrapper(0x7004, _T(""));
+    ASSERT_TRUE(wrapper.SaveState(kProfile, 5));
+    EXPECT_EQ(CString(), ReadBarName(CString(kProfile) + _T("UIXDockingCBWrapper-5")));
+    wrapper.SetWindowText(_T("Locals"));
+    EXPECT_TRUE(wrapper.LoadState(kProfile, 5));
+    CString strText;
+    wrapper.GetWindowText(strText);
+    EXPECT_EQ(CString(_T("Locals")), strText);
+
+    EXPECT_FALSE(wrapper.LoadState(kProfile, 6));
+    wrapper.GetWindowText(strText);
+    EXPECT_EQ(CString(_T("Locals")), strText);
+}
+
+TEST_F(WrapperTest, APaneDroppedOnAnOutlookDockingPaneMakesAnOutlookBar)
+{
+    CUIXOutlookBarDockingPane* pTarget = new CUIXOutlookBarDockingPane;
+    ASSERT_TRUE(pTarget->Create(_T("Folders"), &frame, CRect(0, 0, 200, 300), TRUE, 0x7005,
+                                WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT));
+    pTarget->EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pTarget->DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+    frame.RecalcLayout();
+    CRect rectTarget;
+    pTarget->GetWindowRect(rectTarget);
+    CTestPane& pane = NewPane(0x7006, CSize(100, 100));
+
+    CUIXDockingControlBar* pTabbedOut = NULL;
+    EXPECT_EQ(&pane, pane.AttachToTabWnd(pTarget, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbedOut));
+    CUIXOutlookBar* pOutlook = DYNAMIC_DOWNCAST(CUIXOutlookBar, pTabbedOut);
+    ASSERT_TRUE(pOutlook != NULL);
+    ASSERT_EQ(2, pOutlook->GetTabsNum());
+    EXPECT_EQ(pTarget, pOutlook->GetTabWnd()->GetTabWnd(0));
+    EXPECT_EQ(&pane, pOutlook->GetTabWnd()->GetTabWnd(1));
+    CRect rectOutlook;
+    pOutlook->GetWindowRect(rectOutlook);
+    EXPECT_EQ(rectTarget, rectOutlook) << "the Outlook bar took the pane's place";
+    SaveWindowShot(frame, _T("outlook_docking_pane_drop"));
+
+    // Both go with the frame: the Outlook bar and the Outlook docking pane delete themselves.
+    pane.ShowWindow(SW_HIDE);
+}

@@ -4,6 +4,7 @@
 #                          the database server of the live-target and listing tests (postgres.sh)
 #   mdf_stop_services    - stops what mdf_start_services started; installed as an exit trap
 MDF_XVFB_PID=
+MDF_WINESERVER_PID=
 MDF_SERVICES_STARTED=
 source "$(dirname "${BASH_SOURCE[0]}")/postgres.sh"
 
@@ -27,11 +28,32 @@ mdf_start_services() {
   MDF_SERVICES_STARTED=1
   trap mdf_stop_services EXIT
   trap 'mdf_stop_services; exit 130' INT TERM
-  mdf_prepare_prefix
+  # One prefix, one Wine server, one desktop: a run that joined the server of another run would put its windows
+  # on its own display while the desktop and its cursor-clipping window live on the other one (X then fails the
+  # program at random, BadWindow), and its stop would end the other run's programs. The check and the start are
+  # one step under a lock, so two runs starting together cannot both find the prefix free.
+  local lockfd
+  mkdir -p "$WINEPREFIX"
+  exec {lockfd}>"$WINEPREFIX/.services.lock"
+  flock "$lockfd"
+  if ! mdf_wait_for_free_prefix; then
+    exec {lockfd}>&-
+    MDF_SERVICES_STARTED=
+    kill "$MDF_XVFB_PID" >/dev/null 2>&1
+    MDF_XVFB_PID=
+    return 1
+  fi
+  mdf_prepare_prefix {lockfd}>&-
   # A persistent server keeps each program's start near 0.05 s. Its output must not reach the caller's pipes, or
-  # the caller would wait for it forever.
-  "$WINESERVER" -p >/dev/null 2>&1 </dev/null &
-  sleep 0.2
+  # the caller would wait for it forever; nor may it hold the lock.
+  "$WINESERVER" -p >/dev/null 2>&1 </dev/null {lockfd}>&- &
+  # The server goes into the background on its own: its process is found by the prefix it serves.
+  for _ in $(seq 1 50); do
+    MDF_WINESERVER_PID=$(mdf_prefix_servers | head -n1)
+    [ -n "$MDF_WINESERVER_PID" ] && break
+    sleep 0.1
+  done
+  exec {lockfd}>&-
   # Wine's background services outlive the program that started them and keep its standard handles open; started
   # here, away from any caller's pipes, a test runner never waits on them.
   "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
@@ -56,6 +78,38 @@ mdf_set_resource_database() {
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER '*mdfVirtualDisplay: true' >/dev/null 2>&1 || true
 }
 
+# The Wine servers of this prefix that are running now (another run's, or a program started by hand with it).
+mdf_prefix_servers() {
+  local pid prefix
+  prefix=$(realpath -m "$WINEPREFIX")
+  for pid in $(pgrep '^wineserver'); do
+    [ "$(realpath -m "$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p')" 2>/dev/null)" \
+      = "$prefix" ] && echo "$pid"
+  done
+  return 0
+}
+
+# Waits until no Wine server serves this prefix (at most MDF_PREFIX_WAIT seconds, default 900), saying once whose
+# it is; fails after that.
+mdf_wait_for_free_prefix() {
+  local waited=0 limit=${MDF_PREFIX_WAIT:-900} pids pid
+  while pids=$(mdf_prefix_servers) && [ -n "$pids" ]; do
+    if [ "$waited" -eq 0 ]; then
+      for pid in $pids; do
+        echo "services: the prefix $WINEPREFIX is in use by another run (Wine server $pid on display" \
+             "$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^DISPLAY=//p')); waiting for it to end" >&2
+      done
+    fi
+    if [ "$waited" -ge "$((limit * 2))" ]; then
+      echo "services: the prefix is still in use; give this run a prefix of its own (WINEPREFIX=<checkout>/build/wineprefix)" >&2
+      return 1
+    fi
+    sleep 0.5
+    waited=$((waited + 1))
+  done
+  return 0
+}
+
 # Waits (at most 30 s) until the desktop of this run's prefix is up. A program that finds none starts it itself, and
 # the desktop's process then holds that program's standard handles: a test runner reading them would wait for the
 # whole run.
@@ -75,7 +129,11 @@ mdf_stop_services() {
   [ -n "$MDF_SERVICES_STARTED" ] || return 0
   MDF_SERVICES_STARTED=
   mdf_stop_postgres
-  "$WINESERVER" -k >/dev/null 2>&1 || true
+  # Only the server this run started: "-k" ends whichever server serves the prefix now.
+  if [ -n "$MDF_WINESERVER_PID" ] && kill -0 "$MDF_WINESERVER_PID" 2>/dev/null; then
+    "$WINESERVER" -k >/dev/null 2>&1 || true
+  fi
+  MDF_WINESERVER_PID=
   if [ -n "$MDF_XVFB_PID" ]; then
     kill "$MDF_XVFB_PID" >/dev/null 2>&1 || true
     wait "$MDF_XVFB_PID" 2>/dev/null || true

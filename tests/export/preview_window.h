@@ -33,8 +33,10 @@ public:
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
         windowClass.lpszClassName = kClassName;
         RegisterClassW(&windowClass);
-        m_hWnd = CreateWindowExW(0, kClassName, L"Preview", WS_POPUP | WS_VISIBLE, 0, 0, nWidth, nHeight, nullptr,
-                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+        // Shown without taking the activation: the program runs beside others that hold the foreground.
+        m_hWnd = CreateWindowExW(0, kClassName, L"Preview", WS_POPUP, 0, 0, nWidth, nHeight, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+        ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
         SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         m_Parent.Attach(m_hWnd);
         CRect rect(0, 0, nWidth, nHeight);

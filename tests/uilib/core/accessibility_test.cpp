@@ -95,8 +95,9 @@ protected:
     void SetUp() override
     {
         ::CoInitialize(NULL);
-        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("Parent"), WS_POPUP | WS_VISIBLE,
-                                    CRect(700, 600, 1000, 800), NULL, 0));
+        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("Parent"), WS_POPUP, CRect(700, 600, 1000, 800),
+                                    NULL, 0));
+        parent.ShowWindow(SW_SHOWNOACTIVATE);   // beside other programs: no activation taken from them
         ASSERT_TRUE(wnd.Create(AfxRegisterWndClass(0), _T("Items bar"), WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30),
                                &parent, 5));
         void* pv = NULL;

@@ -223,14 +223,15 @@ TEST_F(ManagerReset, SwitchingTellsEveryLibraryFrameAndRedrawsLibraryWindows)
     }
     EXPECT_EQ(2, CUIXFrameImpl::allFrames.GetCount());
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_VISIBLE, CRect(900, 600, 1000, 690),
-                               NULL, 0));
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(900, 600, 1000, 690), NULL, 0));
+    owner.ShowWindow(SW_SHOWNOACTIVATE);
     CCountingToolBar toolBar;
     ASSERT_TRUE(CreateTestBar(toolBar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
     ASSERT_NE(nullptr, CUIXToolBar::AllToolbars.Find(&toolBar));
     CUIXMiniFrameWnd* pMiniFrame = new CUIXMiniFrameWnd;   // deletes itself when its window goes
-    ASSERT_TRUE(pMiniFrame->CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP | WS_VISIBLE,
-                                     CRect(1050, 600, 1150, 690), NULL, 0));
+    ASSERT_TRUE(pMiniFrame->CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP, CRect(1050, 600, 1150, 690),
+                                     NULL, 0));
+    pMiniFrame->ShowWindow(SW_SHOWNOACTIVATE);
     const HWND hMiniFrame = pMiniFrame->m_hWnd;
     ASSERT_NE(nullptr, CUIXMiniFrameWnd::allMiniFrames.Find(hMiniFrame));
 

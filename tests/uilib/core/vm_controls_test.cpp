@@ -120,8 +120,9 @@ TEST_F(ControlsLook, ControlBordersPopupOrChildAndWithSystemColours)
 TEST_F(ControlsLook, NonClientBorderIsDrawnInWindowCoordinatesFromTheOrigin)
 {
     CWnd frame;
-    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("b"), WS_POPUP | WS_BORDER | WS_VISIBLE,
-                               CRect(100, 100, 160, 140), NULL, 0));
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("b"), WS_POPUP | WS_BORDER, CRect(100, 100, 160, 140),
+                               NULL, 0));
+    frame.ShowWindow(SW_SHOWNOACTIVATE);   // beside other programs: no activation taken from them
     frame.UpdateWindow();
     vm->OnDrawControlBorderNC(&frame);
     CWindowDC dc(&frame);

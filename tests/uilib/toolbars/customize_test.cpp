@@ -287,7 +287,12 @@ TEST_F(CustomizeTest, TheStretchCursorShowsWithinSixPixelsOfASelectedControlsRig
         bar.SelectedIndex = c.selected ? 1 : -1;
         CPoint pt(rect.right + c.dx, rect.CenterPoint().y);
         bar.ClientToScreen(&pt);
+        // The bar reads where the cursor is: wait until the move shows there.
         ::SetCursorPos(pt.x, pt.y);
+        ASSERT_TRUE(PumpUntil([&] {
+            CPoint ptNow;
+            return ::GetCursorPos(&ptNow) && ptNow == pt;
+        }, 5000)) << "dx " << c.dx;
         ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
         bar.SendMessage(WM_SETCURSOR, (WPARAM)bar.m_hWnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         EXPECT_EQ(c.stretch, ::GetCursor() == hStretch) << "dx " << c.dx << " selected " << c.selected;

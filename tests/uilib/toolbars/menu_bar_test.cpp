@@ -269,16 +269,17 @@ TEST_F(MenuBarTest, ArrowsTabAndRightToLeftMoveTheHotItemAroundTheBar)
 TEST_F(MenuBarTest, ADoubleClickOnATitleAndTheTimerShowAllCommands)
 {
     CreateBar();
+    // The menu opens only while the frame is in front.
     frame.SetForegroundWindow();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd; }, 5000));
     const CRect rectFile = bar.GetButton(0)->Rect;
     const CPoint ptFile = rectFile.CenterPoint();
     const LPARAM lParam = MAKELPARAM(ptFile.x, ptFile.y);
     DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, lParam);
     DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, lParam);
-    Pump();
     auto* pFile = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    ASSERT_TRUE(PumpUntil([&] { return pFile->PopupMenu != NULL; }, 5000));
     EXPECT_TRUE(CUIXMenuBar::AllCommandsShown);
-    ASSERT_NE(nullptr, pFile->PopupMenu);
 
     // Five seconds on the open menu's title: the popup shows everything.
     CPoint ptScreen = ptFile;
@@ -367,10 +368,12 @@ TEST_F(MenuBarTest, EscapeGivesTheFocusBackToTheEditThatHadIt)
     CreateBar();
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 60, 200, 84), &frame, 300));
+    // The focus stays in the frame only while it is in front.
+    frame.SetForegroundWindow();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd; }, 5000));
     edit.SetFocus();
     bar.SetFocus();
-    Pump();
-    ASSERT_EQ(bar.m_hWnd, ::GetFocus());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == bar.m_hWnd; }, 5000));
     Key(VK_ESCAPE);
     EXPECT_EQ(edit.m_hWnd, ::GetFocus());
     EXPECT_EQ(-1, bar.HotIndex);

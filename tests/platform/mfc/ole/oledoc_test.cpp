@@ -88,8 +88,8 @@ TEST_F(OleDocTest, InPlaceActiveItemIsTheOneActiveInTheView)
 TEST_F(OleDocTest, InPlaceFrameShowsOnlyItsClippedPart)
 {
     CWnd container;
-    ASSERT_TRUE(container.CreateEx(0, TestWndClass(), _T("container"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300),
-                                   NULL, 0));
+    ASSERT_TRUE(container.CreateEx(0, TestWndClass(), _T("container"), WS_POPUP, CRect(0, 0, 400, 300), NULL, 0));
+    container.ShowWindow(SW_SHOWNOACTIVATE);   // beside other programs: no activation taken from them
     COleIPFrameWnd* pInPlace = new COleIPFrameWnd;
     ASSERT_TRUE(pInPlace->Create(NULL, _T("server"), WS_CHILD | WS_VISIBLE | WS_CAPTION, CRect(0, 0, 10, 10),
                                  &container));

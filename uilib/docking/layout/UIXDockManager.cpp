@@ -13,6 +13,7 @@
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXReBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXToolBar.h"
@@ -65,7 +66,7 @@ void CUIXDockManager::ResetLook()
 {
     CUIXMiniFrameWnd::sysColorsChanged = TRUE;
     CUIXDockingControlBar::menuButtonShown = FALSE;
-    CUIXAutoHideButton::drawBorder = TRUE;
+    CUIXAutoHideButton::overlappingButtons = TRUE;
 }
 
 void CUIXDockManager::OnChangeVisualManager()
@@ -87,7 +88,8 @@ CUIXDockManager::CUIXDockManager()
     : m_bEnableLayout(TRUE), m_bUpdateLocked(FALSE), m_bLayoutHeld(FALSE), m_rectClientOverride(0, 0, 0, 0),
       m_lstControlBars(10), m_lstAutoHideBars(10), m_lstMiniFrames(10), m_pDockSite(NULL),
       m_rectClientAreaBounds(0, 0, 0, 0), m_rectOuterEdgeBounds(0, 0, 0, 0), m_dwEnabledDockBars(0),
-      m_dwEnabledAutoHideBars(0), m_bPrintPreview(FALSE), m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
+      m_dwEnabledAutoHideBars(0), m_bShowAutoHideOnClick(FALSE), m_bListRebarBars(FALSE), m_bPrintPreview(FALSE),
+      m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
       m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_mapControlBarsInMenu(17), m_bControlBarsMenuActive(FALSE),
       m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_bMaximizeFloatingFrames(FALSE),
       m_bMaximizeOnDblClick(FALSE), m_pLastTargetBar(NULL),
@@ -256,6 +258,9 @@ CUIXBaseControlBar* CUIXDockManager::FindBarByID(UINT uCtrlID, BOOL bSearchMiniF
 {
     for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstAutoHideBars.GetNext(pos);
+        // An auto-hide slider stands for the pane it carries.
+        if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar))
+            pBar = pSlider->GetFirstControlBar();
         if (IsLiveBar(pBar) && (UINT)pBar->GetDlgCtrlID() == uCtrlID)
             return pBar;
     }
@@ -312,13 +317,19 @@ void CUIXDockManager::GetControlBarList(CObList& lstBars, BOOL bIncludeAutohide,
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
         if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar))
             AddFiltered(lstBars, pDockBar->GetControlBarList(), pRTCFilter);
+        else if (CUIXReBar* pReBar = DYNAMIC_DOWNCAST(CUIXReBar, pBar)) {
+            if (m_bListRebarBars)
+                pReBar->GetBandBars(lstBars, pRTCFilter);
+        }
         if (PassesFilter(pBar, pRTCFilter))
             lstBars.AddTail(pBar);
     }
     if (bIncludeAutohide) {
         for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
             CObject* pBar = m_lstAutoHideBars.GetNext(pos);
-            if (PassesFilter(pBar, pRTCFilter))
+            if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar))
+                pBar = pSlider->GetFirstControlBar();
+            if (pBar != NULL && PassesFilter(pBar, pRTCFilter))
                 lstBars.AddTail(pBar);
         }
     }
@@ -718,6 +729,7 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         return;
     m_bAdjustingLayout = TRUE;
     const BOOL bInPlace = IsInPlaceActive();
+    const CRect rectOuterBefore = m_rectOuterEdgeBounds;
 
     BOOL bOwnBatch = hdwp == NULL && !m_bPrintPreview;
     if (bOwnBatch)
@@ -762,6 +774,9 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         m_rectOuterEdgeBounds = rectWork;
     m_pDockSite->ScreenToClient(m_rectClientAreaBounds);
     m_pDockSite->ScreenToClient(m_rectOuterEdgeBounds);
+    // Slid-out panes stand against the outer edge: when it moves they go in at once.
+    if (m_rectOuterEdgeBounds != rectOuterBefore)
+        HideAutoHideBars(NULL, TRUE);
 
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXAutoHideDockBar* pAutoHideBar = DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, m_lstControlBars.GetNext(pos));

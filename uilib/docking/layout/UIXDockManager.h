@@ -9,10 +9,13 @@
 #include <afxtempl.h>
 
 class CUIXAutoHideDockBar;
+class CUIXAutoHideToolBar;
 class CUIXBaseControlBar;
 class CUIXControlBar;
 class CUIXDockBar;
+class CUIXDockingControlBar;
 class CUIXMiniFrameWnd;
+class CUIXSlider;
 class CUIXSmartDockingManager;
 class CPrintPreviewState;
 
@@ -90,6 +93,21 @@ public:
     void CalcCornerOffsets(CUIXAutoHideDockBar* pAutoHideDockBar);
     // Hides every floating frame (remembered) or shows the remembered ones again.
     void ShowMiniFrames(BOOL bShow);
+
+    // Auto-hide. One auto-hide strip per side of the alignment, registered after the dock bars and ahead of the
+    // panes; the sides join the set at which panes may auto-hide. FALSE when a strip cannot be created.
+    BOOL EnableAutoHideBars(DWORD dwAlignment);
+    DWORD GetEnabledAutoHideAlignment() const { return m_dwEnabledAutoHideBars; }
+    // Panes slide out when their button is clicked instead of when it is hovered.
+    void SetShowAutoHideOnClick(BOOL bOnClick) { m_bShowAutoHideOnClick = bOnClick; }
+    BOOL IsShowAutoHideOnClick() const { return m_bShowAutoHideOnClick; }
+    // Puts the pane's button on the toolbar (a new one docked into the side's strip for NULL) and registers the
+    // pane's auto-hide slider; the toolbar, NULL without a strip on that side.
+    CUIXAutoHideToolBar* AutoHideBar(CUIXDockingControlBar* pBar, CUIXAutoHideToolBar* pCurrAutoHideToolBar = NULL);
+    // Every slid-out auto-hidden pane but the given one slides in (at once with bImmediately).
+    void HideAutoHideBars(CUIXDockingControlBar* pBarToExclude = NULL, BOOL bImmediately = FALSE);
+    // Places an auto-hide slider and its pane at the outer edge: out (visible) or behind the strip.
+    void AlignAutoHideBar(CUIXSlider* pDefaultSlider, BOOL bIsVisible = TRUE);
     // The frame's client area that the bars leave, and the one the dock bars leave (frame client coordinates).
     CRect GetClientAreaBounds() const { return m_rectClientAreaBounds; }
     CRect GetOuterEdgeBounds() const { return m_rectOuterEdgeBounds; }
@@ -116,7 +134,7 @@ public:
     // the smart-docking look; other modes leave the look.
     static void SetDockingMode(int nMode, int nSmartDockingLook = 0);
     // Every visual manager that becomes current resets the docking look: the mini frames rebuild their colours,
-    // the panes hide their window-position menu buttons, the auto-hide buttons draw their borders.
+    // the panes hide their window-position menu buttons, grouped auto-hide buttons overlap.
     static void ResetLook();
     // A switch of look puts every frame back to standard docking.
     static void OnChangeVisualManager();
@@ -136,6 +154,9 @@ public:
     CRect m_rectOuterEdgeBounds;
     DWORD m_dwEnabledDockBars;
     DWORD m_dwEnabledAutoHideBars;
+    BOOL m_bShowAutoHideOnClick;
+    // GetControlBarList also lists the bars in the bands of rebars.
+    BOOL m_bListRebarBars;
     BOOL m_bPrintPreview;
     CObList m_lstHiddenForPreview;
     BOOL m_bAdjustingLayout;
@@ -179,6 +200,8 @@ public:
     static BOOL m_bLayoutSuspended;
     static BOOL m_bRestoringLayout;
     static int m_nSmartDockingLook;
+    // The class of the auto-hide toolbars the dock managers make.
+    static CRuntimeClass* m_pAutoHideToolbarRTC;
 
 private:
     void HideBarsForPrintPreview(const CObList& lstBars);

@@ -1,6 +1,7 @@
 // The docking pane: construction, creation, focus tracking, text changes and the archive.
 #include "UIXDockingControlBar.h"
 
+#include "UIXAutoHideToolBar.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXCaptionButton.h"
@@ -159,6 +160,8 @@ LRESULT CUIXDockingControlBar::OnSetText(WPARAM, LPARAM lParam)
     if (!lResult)
         return lResult;
     const CString strText = lParam != 0 ? CString((LPCTSTR)lParam) : CString();
+    if (autoHideToolBar->GetSafeHwnd() != NULL)
+        autoHideToolBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     HWND hTab = NULL;
     CUIXBaseTabWnd* pTabWnd = IsTabbed() ? GetParentTabWnd(hTab) : NULL;
     if (pTabWnd != NULL && GetParentTabbedBar() != NULL) {

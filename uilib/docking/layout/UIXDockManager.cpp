@@ -311,7 +311,7 @@ CUIXDockBar* CUIXDockManager::FindDockBarByControlBar(CUIXBaseControlBar* pTarge
 }
 
 void CUIXDockManager::GetControlBarList(CObList& lstBars, BOOL bIncludeAutohide, CRuntimeClass* pRTCFilter,
-                                        BOOL /*bIncludeTabs*/) const
+                                        BOOL bIncludeTabs) const
 {
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
@@ -333,7 +333,7 @@ void CUIXDockManager::GetControlBarList(CObList& lstBars, BOOL bIncludeAutohide,
                 lstBars.AddTail(pBar);
         }
     }
-    CUIXMiniFrameWnd::GetFloatingBars(lstBars, pRTCFilter);
+    CUIXMiniFrameWnd::GetFloatingBars(lstBars, pRTCFilter, bIncludeTabs);
 }
 
 void CUIXDockManager::LockUpdate(BOOL bLock)

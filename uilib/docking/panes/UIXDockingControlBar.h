@@ -117,7 +117,11 @@ public:
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     virtual void DoNcPaint(CDC* pDC) override;
+    // The pane's record: the base bar's part, the recent floating and docked rectangles (16 bytes each) and the
+    // recent floating flag; every field 32 bits wide in both builds.
     virtual void Serialize(CArchive& ar) override;
+    // Takes over another pane's places, full rectangle, slide mode, container share and auto-hide-all answer.
+    virtual void CopyDockingBarState(CUIXDockingControlBar* pOrgBar);
 
     // The pane is shown as an MDI tabbed document.
     void SetMDITabbed(BOOL bTabbed) { mdiTabbed = bTabbed; }

@@ -19,6 +19,27 @@ class CUIXSlider;
 class CUIXSmartDockingManager;
 class CPrintPreviewState;
 
+// One auto-hidden pane group in the saved docking layout. Copies carry every field but the live pane.
+struct UIX_AUTOHIDEBAR_SAVE_INFO
+{
+    UIX_AUTOHIDEBAR_SAVE_INFO();
+    UIX_AUTOHIDEBAR_SAVE_INFO(const UIX_AUTOHIDEBAR_SAVE_INFO& other);
+    UIX_AUTOHIDEBAR_SAVE_INFO& operator=(const UIX_AUTOHIDEBAR_SAVE_INFO& other);
+    // Bar id, alignment, visible, the sibling ids, the rectangle (16 bytes) and the three group flags, each
+    // 32 bits wide.
+    void Serialize(CArchive& ar);
+
+    int m_nBarID;
+    DWORD m_dwBarAlignment;
+    BOOL m_bIsVisible;
+    CRect m_rectBar;
+    CList<UINT, UINT> m_lstSiblingBars;
+    BOOL m_bFirstInGroup;
+    BOOL m_bLastInGroup;
+    BOOL m_bActiveInGroup;
+    CUIXDockingControlBar* m_pSavedBar;
+};
+
 class CUIXDockManager : public CObject
 {
 public:
@@ -94,6 +115,18 @@ public:
     // Hides every floating frame (remembered) or shows the remembered ones again.
     void ShowMiniFrames(BOOL bShow);
 
+    // The saved layout: each bar's and floating frame's own state, then the archive of the structure, as the
+    // binary value "DockingCBAndSliders" of the key "%sUIXDockManager-%d". Loading only collects; SetDockState
+    // applies what was loaded (nothing after a failed load).
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = 0);
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = 0);
+    virtual void SetDockState();
+    virtual void Serialize(CArchive& ar) override;
+    BOOL IsLoadFailed() const { return m_bLoadFailed; }
+    // Panes shown as MDI tabbed documents whose MDI child was closed.
+    void AddHiddenMDITabbedBar(CUIXBaseControlBar* pBar);
+    void RemoveHiddenMDITabbedBar(CUIXBaseControlBar* pBar);
+
     // Auto-hide. One auto-hide strip per side of the alignment, registered after the dock bars and ahead of the
     // panes; the sides join the set at which panes may auto-hide. FALSE when a strip cannot be created.
     BOOL EnableAutoHideBars(DWORD dwAlignment);
@@ -164,6 +197,14 @@ public:
     CList<HWND, HWND> m_lstHiddenMiniFrames;
     CList<HWND, HWND> m_lstHiddenBars;
     CList<HWND, HWND> m_lstMiniFramesHiddenByShow;
+    CList<HWND, HWND> m_lstHiddenMDITabbedBars;
+    // What a loaded layout collected for SetDockState.
+    CObList m_lstLoadedBars;
+    CObList m_lstLoadedTabbedBars;
+    CObList m_lstLoadedMiniFrames;
+    CList<UIX_AUTOHIDEBAR_SAVE_INFO, UIX_AUTOHIDEBAR_SAVE_INFO&> m_lstLoadedAutoHideRecords;
+    BOOL m_bLoadFailed = FALSE;
+    BOOL m_bSkipDockState = FALSE;
     CUIXSmartDockingManager* m_pSDManager; // owned
     CMap<UINT, UINT, CUIXControlBar*, CUIXControlBar*> m_mapControlBarsInMenu;
     BOOL m_bControlBarsMenuActive;

@@ -173,7 +173,14 @@ void CUIXMiniFrameWnd::SetDockState(CUIXDockManager* pDockManager)
     pBar->SetWindowPos(&CWnd::wndTop, rectClient.left, rectClient.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     pBar->StretchBar(rectClient.Height(), TRUE);
     pBar->RecalcLayout();
+    // A pane takes the loaded frame's size (its own window still has the size of the place it came from); a
+    // toolbar sizes the frame to its buttons.
+    CRect rectLoaded;
+    GetWindowRect(rectLoaded);
     SizeToContent();
+    if (pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)))
+        SetWindowPos(NULL, rectLoaded.left, rectLoaded.top, rectLoaded.Width(), rectLoaded.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     pBar->ShowBar(pBar->GetRecentVisibleState(), FALSE, FALSE);
     SetCaptionButtons(captionButtonsFromArchive);

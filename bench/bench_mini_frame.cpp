@@ -5,6 +5,8 @@
 //                 message loop would (the frame's position, the docking decision and the hover timer; nothing is
 //                 painted) (goal: 1 ms a move on average, 500 ms in all)
 //   6. float      a docked toolbar floated into a new mini frame and shown (goal: 10 ms at most)
+//
+// Part 5 is followed by its floor: a bare popup of the frame's size following the same posted moves.
 #include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "UIXControlBar.h"
@@ -15,6 +17,7 @@
 #include "UIXGlobalData.h"
 #include "UIXMiniFrameWnd.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -86,6 +89,7 @@ public:
         CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
         CRect rect;
         pMiniFrame->GetWindowRect(rect);
+        frameSize = rect.Size();
         CPoint pt(rect.left + 20, rect.top + 6);
         ::SetCursorPos(pt.x, pt.y);
         pMiniFrame->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, -10));
@@ -93,8 +97,7 @@ public:
         frame.Docking().FindDockBar(CBRS_ALIGN_TOP, TRUE)->GetWindowRect(rectTop);
         double seconds = 0;
         for (int i = 0; i < kMoves; i++) {
-            pt = i % 50 == 25 ? CPoint(rectTop.left + 300 + i, rectTop.top + 3)
-                              : CPoint(client.left + 300 + (i * 37) % 500, client.top + 250 + (i * 53) % 400);
+            pt = MovePoint(i, rectTop);
             ::SetCursorPos(pt.x, pt.y);
             Stopwatch watch;
             pMiniFrame->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
@@ -107,6 +110,33 @@ public:
             pMiniFrame->SendMessage(WM_LBUTTONUP, 0, 0);
         return seconds * 1000.0;
     }
+
+    // The window system alone for the same drag, with no library code: a bare popup of the frame's size that
+    // follows each posted move. Under Wine a move of a top-level window is a series of window-server round
+    // trips; the drag of a mini frame cannot cost less.
+    double BareDrag()
+    {
+        static const CString strClass = RegisterBareClass();
+        const CSize size = frameSize.cx > 0 ? frameSize : CSize(200, 160);
+        HWND hBare = ::CreateWindowEx(0, strClass, NULL, WS_POPUP | WS_VISIBLE, 500, 400, size.cx, size.cy,
+                                      frame.GetSafeHwnd(), NULL, AfxGetInstanceHandle(), NULL);
+        CRect rectTop;
+        frame.Docking().FindDockBar(CBRS_ALIGN_TOP, TRUE)->GetWindowRect(rectTop);
+        double seconds = 0;
+        for (int i = 0; i < kMoves; i++) {
+            const CPoint pt = MovePoint(i, rectTop);
+            ::SetCursorPos(pt.x, pt.y);
+            Stopwatch watch;
+            ::PostMessage(hBare, WM_MOUSEMOVE, MK_LBUTTON, 0);
+            MSG msg;
+            while (::PeekMessage(&msg, hBare, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE))
+                ::DispatchMessage(&msg);
+            seconds += watch.Seconds();
+        }
+        ::DestroyWindow(hBare);
+        return seconds * 1000.0;
+    }
+    CSize frameSize = CSize(0, 0);
 
     // One docked toolbar floats into a new frame, shown; it docks back untimed.
     double Float()
@@ -125,6 +155,38 @@ public:
     }
 
 private:
+    // The cursor wanders over the client area, touching the top dock bar for one move now and then (where the
+    // hover wait starts and is dropped again at the next move).
+    CPoint MovePoint(int i, const CRect& rectTop) const
+    {
+        return i % 50 == 25 ? CPoint(rectTop.left + 300 + i, rectTop.top + 3)
+                            : CPoint(client.left + 300 + (i * 37) % 500, client.top + 250 + (i * 53) % 400);
+    }
+    // A bare window puts its top-left corner near the cursor at each mouse move that moved the cursor.
+    static LRESULT CALLBACK BareProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_MOUSEMOVE)
+            return ::DefWindowProc(hWnd, message, wParam, lParam);
+        POINT pt;
+        ::GetCursorPos(&pt);
+        RECT rect;
+        ::GetWindowRect(hWnd, &rect);
+        // The system's own move message at the same point moves nothing.
+        if (rect.left != pt.x - 20 || rect.top != pt.y - 6)
+            ::SetWindowPos(hWnd, NULL, pt.x - 20, pt.y - 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    static CString RegisterBareClass()
+    {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = BareProc;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+        wc.lpszClassName = _T("BenchBareDrag");
+        ::RegisterClass(&wc);
+        return wc.lpszClassName;
+    }
+
     CBenchDockFrame frame;
     CRect client;
     std::vector<std::unique_ptr<CMiniBenchBar>> toolBars;
@@ -145,4 +207,11 @@ void RunMiniFrameParts(const std::string& parts, int nRounds)
         {'6', "float", 10.0, &MiniFrameBench::Float},
     };
     RunParts(bench, all, parts, nRounds);
+    if (parts.find('5') == std::string::npos)
+        return;
+    double best = 1e9;
+    for (int r = 0; r < nRounds; r++)
+        best = std::min(best, bench.BareDrag());
+    printf("  (the window system alone, a bare %d x %d popup following the same %d moves: %.3f ms)\n",
+           (int)bench.frameSize.cx, (int)bench.frameSize.cy, kMoves, best);
 }

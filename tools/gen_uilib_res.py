@@ -53,8 +53,8 @@ at 24 bits per pixel on magenta (100 x 25 and 128 x 32): a round button with a l
 the 16 VGA colours (grey, navy, blue, navy) and stored at 24 bits.
 
 taskspane12.bmp, taskspane16.bmp: the tasks pane's navigation toolbar images, four images side by side at 24 bits
-per pixel on magenta (48 x 12 and 64 x 16): back (left arrow), forward (right arrow), home (a house) and close
-(a cross).
+per pixel on light grey (192, 192, 192), the toolbar's transparent colour (48 x 12 and 64 x 16): back (left arrow),
+forward (right arrow), home (a house) and close (a cross).
 
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
@@ -489,8 +489,8 @@ def back_arrows(size, colours):
 
 
 def task_pane_tools(size):
-    """Back, forward, home and close glyphs in black on magenta, size x size each."""
-    rows = [[MAGENTA] * (size * 4) for _ in range(size)]
+    """Back, forward, home and close glyphs in black on the toolbar's light grey, size x size each."""
+    rows = [[LIGHT_GREY] * (size * 4) for _ in range(size)]
     m = size // 2
 
     def put(image, x, y):
@@ -778,6 +778,152 @@ def test_up_down():
     return rows
 
 
+# Smart-docking markers. Style 1: 24-bit pictures of a small window on a light grey face, its docking side shaded
+# behind a dotted line and an arrow pointing to that side (the middle one a window with two tabs), no magenta.
+SD_FACE = (222, 222, 222)
+SD_FRAME = (82, 65, 156)
+SD_TITLE = (0, 84, 227)
+SD_SHADE = (170, 200, 245)
+SD_SHADOW = (160, 160, 160)
+SD_WHITE = (255, 255, 255)
+
+
+def sd_rect(rows, x0, y0, x1, y1, colour):
+    for y in range(max(0, y0), min(len(rows), y1)):
+        for x in range(max(0, x0), min(len(rows[0]), x1)):
+            rows[y][x] = colour
+
+
+def sd_arrow(rows, cx, cy, side, colour, length=5):
+    """A dark arrow centred at (cx, cy) pointing to the side: a shaft and a triangle head."""
+    dx, dy = {"left": (-1, 0), "right": (1, 0), "top": (0, -1), "bottom": (0, 1)}[side]
+    for i in range(-length // 2, length // 2 + 1):
+        rows[cy + dy * i][cx + dx * i] = colour
+    tip_x, tip_y = cx + dx * (length // 2 + 1), cy + dy * (length // 2 + 1)
+    for k in range(3):
+        for j in range(-k, k + 1):
+            x, y = tip_x - dx * k + (j if dy else 0), tip_y - dy * k + (j if dx else 0)
+            rows[y][x] = colour
+
+
+def sd_side_marker(side):
+    w, h = (31, 29) if side in ("left", "right") else (29, 31)
+    rows = [[SD_FACE] * w for _ in range(h)]
+    x0, y0, x1, y1 = 4, 4, w - 6, h - 6
+    sd_rect(rows, x0 + 2, y0 + 2, x1 + 2, y1 + 2, SD_SHADOW)
+    sd_rect(rows, x0, y0, x1, y1, SD_FRAME)
+    sd_rect(rows, x0 + 1, y0 + 1, x1 - 1, y1 - 1, SD_WHITE)
+    sd_rect(rows, x0 + 1, y0 + 1, x1 - 1, y0 + 4, SD_TITLE)
+    inner = (x0 + 1, y0 + 4, x1 - 1, y1 - 1)
+    ix0, iy0, ix1, iy1 = inner
+    third_w, third_h = (ix1 - ix0) // 3, (iy1 - iy0) // 3
+    if side == "left":
+        shade, line = (ix0, iy0, ix0 + third_w, iy1), [(ix0 + third_w, y) for y in range(iy0, iy1)]
+    elif side == "right":
+        shade, line = (ix1 - third_w, iy0, ix1, iy1), [(ix1 - third_w - 1, y) for y in range(iy0, iy1)]
+    elif side == "top":
+        shade, line = (ix0, iy0, ix1, iy0 + third_h), [(x, iy0 + third_h) for x in range(ix0, ix1)]
+    else:
+        shade, line = (ix0, iy1 - third_h, ix1, iy1), [(x, iy1 - third_h - 1) for x in range(ix0, ix1)]
+    sd_rect(rows, *shade, SD_SHADE)
+    for i, (x, y) in enumerate(line):
+        if i % 2 == 0:
+            rows[y][x] = SD_FRAME
+    rest = {"left": (shade[2] + 1, iy0, ix1, iy1), "right": (ix0, iy0, shade[0] - 1, iy1),
+            "top": (ix0, shade[3] + 1, ix1, iy1), "bottom": (ix0, iy0, ix1, shade[1] - 1)}[side]
+    sd_arrow(rows, (rest[0] + rest[2]) // 2, (rest[1] + rest[3]) // 2, side, SD_FRAME)
+    return rows
+
+
+def sd_middle_marker():
+    w, h = 25, 26
+    rows = [[SD_FACE] * w for _ in range(h)]
+    x0, y0, x1, y1 = 3, 3, w - 5, h - 8
+    sd_rect(rows, x0 + 2, y0 + 2, x1 + 2, y1 + 2, SD_SHADOW)
+    sd_rect(rows, x0, y0, x1, y1, SD_SHADE)
+    sd_rect(rows, x0 + 1, y0 + 1, x1 - 1, y0 + 4, SD_TITLE)
+    for x in range(x0, x1):
+        for y in (y0, y1 - 1):
+            if (x + y) % 2 == 0:
+                rows[y][x] = SD_FRAME
+    for y in range(y0, y1):
+        for x in (x0, x1 - 1):
+            if (x + y) % 2 == 0:
+                rows[y][x] = SD_FRAME
+    for tx in (x0, x0 + 7):
+        sd_rect(rows, tx, y1, tx + 6, y1 + 4, SD_FRAME)
+        sd_rect(rows, tx + 1, y1, tx + 5, y1 + 3, SD_SHADE if tx == x0 else SD_WHITE)
+    return rows
+
+
+def sd_alpha_marker(side, size, face, edge, glyph):
+    """A 32-bit marker of the alpha styles: a rounded button with an arrow (a window for the middle)."""
+    w, h = size
+    rows = [[(0, 0, 0, 0)] * w for _ in range(h)]
+    for y in range(h):
+        for x in range(w):
+            corner = min(x, w - 1 - x) + min(y, h - 1 - y)
+            if corner < 2:
+                continue
+            border = x in (0, w - 1) or y in (0, h - 1) or corner == 2
+            shade = 1.0 - 0.25 * y / h
+            colour = edge if border else tuple(int(c * shade) for c in face)
+            rows[y][x] = colour + (255,)
+    if side == "middle":
+        x0, y0, x1, y1 = w // 4, h // 4, w - w // 4, h - h // 4
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                frame = x in (x0, x1 - 1) or y in (y0, y1 - 1) or y < y0 + 3
+                rows[y][x] = (glyph if frame else (255, 255, 255)) + (255,)
+    else:
+        arrow = [[None] * w for _ in range(h)]
+        sd_arrow(arrow, w // 2, h // 2, side, glyph, length=9)
+        for y in range(h):
+            for x in range(w):
+                if arrow[y][x] is not None:
+                    rows[y][x] = arrow[y][x] + (255,)
+    return rows
+
+
+def sd_group_base(size, face, edge, alpha):
+    """The base of a central group in the alpha styles: a translucent cross with a frame."""
+    rows = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    arm = size * 3 // 10
+    lo, hi = size // 2 - arm // 2 - 4, size // 2 + arm // 2 + 4
+    for y in range(size):
+        for x in range(size):
+            if lo <= x < hi or lo <= y < hi:
+                border = x in (lo, hi - 1, 0, size - 1) or y in (lo, hi - 1, 0, size - 1)
+                rows[y][x] = (edge if border else face) + (255 if border else alpha,)
+    return rows
+
+
+SD_SIDES = ("left", "right", "top", "bottom")
+# Alpha styles: (normal face, edge, glyph), highlighted face for style 2, marker sizes and the group size.
+SD_ALPHA_STYLES = {
+    2: ((214, 228, 247), (101, 147, 207), (21, 66, 139), (255, 231, 162), (36, 32), (32, 32), 110),
+    3: ((240, 240, 240), (99, 104, 113), (60, 60, 60), None, (38, 34), (36, 36), 114),
+    4: ((200, 220, 240), (70, 100, 160), (30, 50, 110), None, (38, 34), (36, 36), 114),
+}
+
+
+def write_smart_docking_markers(out):
+    for side in SD_SIDES:
+        write(out, "sd1%s24.bmp" % side, bmp(sd_side_marker(side), 24))
+    write(out, "sd1middle24.bmp", bmp(sd_middle_marker(), 24))
+    for style, (face, edge, glyph, hot, side_size, middle_size, group) in SD_ALPHA_STYLES.items():
+        for side in SD_SIDES:
+            size = side_size if side in ("left", "right") else (side_size[1], side_size[0])
+            write(out, "sd%d%s32.bmp" % (style, side), bmp(sd_alpha_marker(side, size, face, edge, glyph), 32))
+            if hot:
+                write(out, "sd%d%shot32.bmp" % (style, side), bmp(sd_alpha_marker(side, size, hot, edge, glyph), 32))
+        write(out, "sd%dmiddle32.bmp" % style, bmp(sd_alpha_marker("middle", middle_size, face, edge, glyph), 32))
+        if hot:
+            write(out, "sd%dmiddlehot32.bmp" % style,
+                  bmp(sd_alpha_marker("middle", middle_size, hot, edge, glyph), 32))
+        write(out, "sd%dbase32.bmp" % style, bmp(sd_group_base(group, face, edge, 128), 32))
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -827,6 +973,7 @@ def main():
     write(out, "taskspane16.bmp", bmp(task_pane_tools(16), 24))
     write(out, "preview16.bmp", bmp(preview_toolbar((0, 0, 0)), 24))
     write(out, "previewhot16.bmp", bmp(preview_toolbar((0, 64, 192)), 24))
+    write_smart_docking_markers(out)
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

@@ -41,9 +41,19 @@ mdf_start_services() {
   # shutdown at stop ends it too.
   tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
   mdf_wait_for_desktop
+  mdf_set_resource_database
   if [ -n "${MDF_PG_ROOT:-}" ]; then
     mdf_start_postgres || return 1
   fi
+}
+
+# A desktop session's display carries a resource database (the root window's RESOURCE_MANAGER); a bare Xvfb has
+# none, and then every font Wine selects into a window's DC makes Xlib read and parse the resource files again.
+# One harmless entry gives the virtual display what a desktop has; nothing drawn depends on it. It is set once the
+# Wine desktop holds a connection: Xvfb clears the root window's properties when its last client leaves.
+mdf_set_resource_database() {
+  command -v xprop >/dev/null 2>&1 || return 0
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER '*mdfVirtualDisplay: true' >/dev/null 2>&1 || true
 }
 
 # Waits (at most 30 s) until the desktop of this run's prefix is up. A program that finds none starts it itself, and

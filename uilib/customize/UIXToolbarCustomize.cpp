@@ -1,17 +1,188 @@
 #include "UIXToolbarCustomize.h"
 
+#include "UIXContextMenuManager.h"
+#include "UIXDockBar.h"
+#include "UIXFrameWnd.h"
+#include "UIXLocalResource.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXMenuBar.h"
+#include "UIXMenuPage.h"
+#include "UIXOutlookBar.h"
+#include "UIXReBar.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXToolBar.h"
+#include "uilib_res.h"
+
+#include <afxpriv.h>
+
 IMPLEMENT_DYNAMIC(CUIXToolbarCustomize, CPropertySheet)
+
+BEGIN_MESSAGE_MAP(CUIXToolbarCustomize, CPropertySheet)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The room the Close button takes below the pages, beside its own height, and its margins.
+const int kCloseButtonExtraHeight = 16;
+const int kCloseButtonMargin = 8;
+const int kCloseButtonDrop = 4;
+
+} // namespace
 
 CUIXToolbarCustomize::CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus, UINT uiFlags)
     : CPropertySheet(_T(""), pWndParentFrame), parentFrame(pWndParentFrame), autoSetFromMenus(bAutoSetFromMenus),
-      flags(uiFlags)
+      flags(uiFlags), menuPage(NULL)
 {
+    {
+        CUIXLocalResource resourceScope;
+        menuPage = new CUIXMenuPage(pWndParentFrame, bAutoSetFromMenus);
+    }
+    if (g_pContextMenuMgr != NULL || GetFrameMenuBar(pWndParentFrame) != NULL)
+        AddPage(menuPage);
+    CString strCaption;
+    {
+        CUIXLocalResource resourceScope;
+        strCaption.LoadString(IDS_UIX_CUSTOMIZE_CAPTION);
+    }
+    SetTitle(strCaption);
     if (bAutoSetFromMenus && pWndParentFrame != NULL)
-        AddCommandsFromMenu(pWndParentFrame->m_hMenuDefault);
+        AddCommandsFromMenu(GetFrameDefaultMenu(pWndParentFrame));
+}
+
+HMENU CUIXToolbarCustomize::GetFrameDefaultMenu(CFrameWnd* pFrame)
+{
+    if (pFrame->m_hMenuDefault != NULL)
+        return pFrame->m_hMenuDefault;
+    // The frame handed its menu to its menu bar.
+    CUIXMenuBar* pMenuBar = GetFrameMenuBar(pFrame);
+    return pMenuBar != NULL ? pMenuBar->DefaultMenu : NULL;
 }
 
 CUIXToolbarCustomize::~CUIXToolbarCustomize()
 {
+    delete menuPage;
+}
+
+CUIXMenuBar* CUIXToolbarCustomize::GetFrameMenuBar(CFrameWnd* pFrame)
+{
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        return pMDIFrame->GetFrameImpl().GetMenuBar();
+    if (CUIXFrameWnd* pSdiFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        return pSdiFrame->GetFrameImpl().GetMenuBar();
+    return NULL;
+}
+
+BOOL CUIXToolbarCustomize::CreateModeless()
+{
+    CUIXLocalResource resourceScope;
+    const DWORD dwExStyle = parentFrame != NULL ? (parentFrame->GetExStyle() & WS_EX_LAYOUTRTL) : 0;
+    if (!Create(parentFrame, (DWORD)-1, dwExStyle))
+        return FALSE;
+    SetFrameCustomizeMode(TRUE);
+    return TRUE;
+}
+
+int CUIXToolbarCustomize::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CPropertySheet::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (flags & kContextHelp)
+        ModifyStyleEx(0, WS_EX_CONTEXTHELP);
+    g_pCustomizeSheet = this;
+    return 0;
+}
+
+BOOL CUIXToolbarCustomize::OnInitDialog()
+{
+    BOOL bResult = CPropertySheet::OnInitDialog();
+    // A modeless sheet hides its buttons; Cancel comes back below the pages as "Close".
+    CWnd* pCancel = GetDlgItem(IDCANCEL);
+    if (pCancel == NULL)
+        return bResult;
+    pCancel->ShowWindow(SW_SHOW);
+    pCancel->EnableWindow(TRUE);
+    CRect rectCancel;
+    pCancel->GetWindowRect(rectCancel);
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height() + rectCancel.Height() + kCloseButtonExtraHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ScreenToClient(rectCancel);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    pCancel->SetWindowPos(NULL, rectClient.right - rectCancel.Width() - kCloseButtonMargin,
+                          rectCancel.top + kCloseButtonDrop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CWnd* pOk = GetDlgItem(IDOK))
+        pOk->ModifyStyle(BS_DEFPUSHBUTTON, 0);
+    pCancel->ModifyStyle(0, BS_DEFPUSHBUTTON);
+    CString strClose;
+    {
+        CUIXLocalResource resourceScope;
+        strClose.LoadString(IDS_UIX_CLOSE_BUTTON);
+    }
+    pCancel->SetWindowText(strClose);
+    if (CWnd* pHelp = GetDlgItem(IDHELP)) {
+        const BOOL bHelp = (flags & kNoHelpButton) == 0;
+        pHelp->ShowWindow(bHelp ? SW_SHOW : SW_HIDE);
+        pHelp->EnableWindow(bHelp);
+        if (bHelp)
+            pHelp->SetWindowPos(NULL, rectClient.left + kCloseButtonMargin, rectCancel.top, 0, 0,
+                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return bResult;
+}
+
+BOOL CUIXToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    switch (LOWORD(wParam)) {
+    case IDCANCEL:
+        DestroyWindow();
+        return TRUE;
+    case IDHELP:
+        if (parentFrame != NULL)
+            parentFrame->SendMessage(UIXTOOLBAR_CUSTOMIZEHELP, GetActiveIndex(), (LPARAM)this);
+        return TRUE;
+    default:
+        return CPropertySheet::OnCommand(wParam, lParam);
+    }
+}
+
+void CUIXToolbarCustomize::PostNcDestroy()
+{
+    g_pCustomizeSheet = NULL;
+    SetFrameCustomizeMode(FALSE);
+    delete this;
+}
+
+void CUIXToolbarCustomize::SetFrameCustomizeMode(BOOL bCustomize)
+{
+    if (parentFrame == NULL || parentFrame->GetSafeHwnd() == NULL) {
+        CUIXToolBar::SetCustomizeMode(bCustomize);
+        return;
+    }
+    CWaitCursor waitCursor;
+    // The bars stay usable: they are what is being customized.
+    for (CWnd* pChild = parentFrame->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetNextWindow()) {
+        CWnd* pPermanent = CWnd::FromHandlePermanent(pChild->GetSafeHwnd());
+        if (pPermanent != NULL && (pPermanent->IsKindOf(RUNTIME_CLASS(CDockBar)) ||
+                                   pPermanent->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) ||
+                                   pPermanent->IsKindOf(RUNTIME_CLASS(CUIXOutlookBar)) ||
+                                   pPermanent->IsKindOf(RUNTIME_CLASS(CUIXReBar)) ||
+                                   pPermanent->IsKindOf(RUNTIME_CLASS(CUIXToolBar))))
+            continue;
+        pChild->EnableWindow(!bCustomize);
+    }
+    const BOOL bLocked = parentFrame->LockWindowUpdate();
+    CUIXToolBar::SetCustomizeMode(bCustomize);
+    parentFrame->SendMessage(UIXTOOLBAR_CUSTOMIZE, bCustomize);
+    if (bLocked)
+        parentFrame->UnlockWindowUpdate();
+    if (!bCustomize) {
+        CFrameWnd* pActive = parentFrame->GetActiveFrame();
+        if (pActive != NULL && pActive->GetSafeHwnd() != NULL)
+            pActive->PostMessage(WM_SETFOCUS);
+    }
 }
 
 void CUIXToolbarCustomize::AddCommandsFromMenu(HMENU hMenu)

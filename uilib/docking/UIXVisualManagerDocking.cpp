@@ -64,7 +64,7 @@ void CUIXVisualManager::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, 
     }
     if (CUIXCaptionBar* pCaptionBar = DYNAMIC_DOWNCAST(CUIXCaptionBar, pBar)) {
         if (!pCaptionBar->IsMessageBarMode() && !CUIXVisualManager::IsHighContrastMode()) {
-            COLORREF color = pCaptionBar->backgroundColor;
+            COLORREF color = pCaptionBar->GetBackgroundColor();
             CBrush brush(color == (COLORREF)-1 ? g_uixGlobalData.colorBarShadow : color);
             pDC->FillRect(rectClip, &brush);
         } else {
@@ -242,7 +242,7 @@ void CUIXVisualManager::OnFillCaptionBarBackground(CDC* pDC, CUIXCaptionBar* pBa
 {
     ASSERT_VALID(pDC);
     ASSERT_VALID(pBar);
-    COLORREF clrOwn = pBar->backgroundColor;
+    COLORREF clrOwn = pBar->GetBackgroundColor();
     if (clrOwn == (COLORREF)-1) {
         ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
         pDC->Draw3dRect(rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight);

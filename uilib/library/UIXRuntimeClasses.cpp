@@ -39,6 +39,8 @@
 #include "UIXRecurrenceRuleWeekly.h"
 #include "UIXRecurrenceRuleYearly.h"
 #include "UIXTabbedControlBar.h"
+#include "UIXTabbedToolbar.h"
+#include "UIXTaskPaneMiniFrameWnd.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
@@ -86,6 +88,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXColorMenuButton),
     RUNTIME_CLASS(CUIXToolbarEditBoxButton),
     RUNTIME_CLASS(CCustomizeButton),
+    RUNTIME_CLASS(CUIXTaskPaneMiniFrameWnd),
     RUNTIME_CLASS(CUIXDropDownToolBar),
     RUNTIME_CLASS(CUIXDropDownFrame),
     RUNTIME_CLASS(CUIXDropDownToolbarButton),
@@ -114,6 +117,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXAppBarWnd),
     RUNTIME_CLASS(CUIXToolbarFontCombo),
     RUNTIME_CLASS(CUIXToolbarFontSizeCombo),
+    RUNTIME_CLASS(CUIXTabbedToolbar),
 };
 
 } // namespace

@@ -32,10 +32,12 @@
 #include "UIXGridSerializeManager.h"
 #include "UIXKeyboardManager.h"
 #include "UIXTearOffIdManager.h"
+#include "UIXToolbarCustomize.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXOutlookBarPane.h"
 #include "UIXPageTransitionManager.h"
 #include "UIXPngImage.h"
 #include "UIXPropertyPage.h"
@@ -43,6 +45,7 @@
 #include "UIXRecurrenceRuleRegistrator.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistrySections.h"
+#include "UIXSmartDockingParams.h"
 #include "UIXTabbedControlBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarComboBoxButton.h"
@@ -257,6 +260,9 @@ static CUIXStartEntry s_dockingHooks([] {
     CUIXVisualManager::lookResetHooks.Add(CUIXDockManager::ResetLook);
     CUIXVisualManager::managerSwitchHooks.Add(CUIXDockManager::OnChangeVisualManager);
 });
+// Smart docking: the settings the guides are built from, and the flag that has them built again.
+BOOL g_bRebuildSmartDocking = FALSE;
+CUIXSmartDockingParams g_uixSmartDockingParams;
 
 // Keyboard: the separator of a command's keys; the cached accelerator tables are freed at exit.
 BOOL CUIXKeyboardManager::AllAccelerators = FALSE;
@@ -264,6 +270,8 @@ const CString CUIXKeyboardManager::KeysSeparator = _T("; ");
 CUIXKeyboardManager::AccelCache CUIXKeyboardManager::caches[2] = {{NULL, 0, NULL}, {NULL, 0, NULL}};
 CUIXKeyboardManager* g_pKeyboardManager = NULL;
 CUIXTearOffIdManager* g_pTearOffIdManager = NULL;
+// The customize sheet whose window exists.
+CUIXToolbarCustomize* g_pCustomizeSheet = NULL;
 static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);
 
 // Commands: the command manager and the menu hash.
@@ -294,6 +302,11 @@ static CUIXStartEntry s_tabbedBarHooks([] {
 
 const CString g_uixRegistrySectionControlBars = _T("VUZControlBars");
 UINT UIXM_ON_CLICK_CAPTIONBAR_HYPERLINK = UIXRegisterMessage(L"UIXM_ON_CLICK_CAPTIONBAR_HYPERLINK");
+
+// Outlook pages: the image strip of every page without images of its own, and its image size, set by the first
+// icon added.
+CUIXToolBarImages CUIXOutlookBarPane::sharedImages;
+CSize CUIXOutlookBarPane::sharedImageSize(0, 0);
 
 // Tab windows.
 UINT UIXM_ON_RENAME_TAB = UIXRegisterMessage(L"UIXM_ON_RENAME_TAB");

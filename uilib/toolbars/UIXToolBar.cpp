@@ -7,6 +7,7 @@
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXKeyboardManager.h"
+#include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
@@ -14,6 +15,7 @@
 #include "UIXRegistrySections.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarSystemMenuButton.h"
 #include "UIXToolTipFactory.h"
 #include "UIXUserToolsManager.h"
 #include "UIXVisualManager.h"
@@ -597,16 +599,91 @@ void CUIXToolBar::OnChangeVisualManager()
 
 void CUIXToolBar::SetHighlightedButton(int iButton, BOOL bRedraw)
 {
-    // Asking again for the highlighted button while its menu is open drops the highlight only; the menu and the
-    // hot button stay.
-    if (iButton >= 0 && iButton == HighlightedIndex && !CustomizeMode && !MenuMode && GetDroppedDownMenu() != NULL) {
-        HighlightedIndex = -1;
+    // Asking again for the highlighted button drops the highlight.
+    if (iButton >= 0 && iButton == HighlightedIndex)
+        iButton = -1;
+    HighlightedIndex = iButton;
+    CUIXToolbarMenuButton* pDropped = GetDroppedDownMenu();
+    // Without an open menu the keyboard highlight is only told to accessibility clients; the hot button is the
+    // mouse's.
+    if (pDropped == NULL && !CustomizeMode) {
+        RaiseHighlightFocusEvent();
         return;
     }
-    int iOld = HighlightedIndex;
+    if (pDropped != NULL && pDropped->KeepsHighlightWhileOpen())
+        return;
+    if (iButton < 0 || iButton >= GetCount()) {
+        HighlightedIndex = -1;
+        if (CustomizeMode && !AltCustomizing && pDropped != NULL)
+            pDropped->OnCancelMode();
+        return;
+    }
+    OpenHighlightedMenu(pDropped, DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, GetButton(iButton)));
+    if (CustomizeMode && DragMarkerIndex < 0) {
+        SelectedIndex = HighlightedIndex;
+        InvalidateButton(HotIndex);
+        CUIXToolbarButton* pSelected = GetButton(SelectedIndex);
+        if (pSelected == NULL)
+            return;
+        if (pSelected->IsSeparator())
+            SelectedIndex = -1;
+        else
+            InvalidateButton(SelectedIndex);
+    }
+    if (HighlightedIndex >= 0 && HighlightedIndex != HotIndex) {
+        if (HotIndex == -1 && IsKindOf(RUNTIME_CLASS(CUIXMenuBar)))
+            RaiseHighlightFocusEvent();
+        const int iOldHot = HotIndex;
+        HotIndex = HighlightedIndex;
+        if (bRedraw && GetSafeHwnd() != NULL) {
+            InvalidateButton(iOldHot);
+            InvalidateButton(HotIndex);
+            UpdateWindow();
+        }
+    }
+}
+
+void CUIXToolBar::OpenHighlightedMenu(CUIXToolbarMenuButton* pDropped, CUIXToolbarMenuButton* pNew)
+{
+    if (pNew != NULL && pNew == pDropped) {
+        if (CustomizeMode && pDropped->PopupMenu != NULL)
+            pDropped->OnCancelMode();
+        return;
+    }
+    const int nSavedAnimation = CUIXPopupMenu::AnimationType;
+    if (pDropped != NULL) {
+        // The closing popup must not take the hot look off the bar's next menu.
+        const int iSavedHot = HotIndex;
+        if (!CustomizeMode)
+            HotIndex = -1;
+        pDropped->OnCancelMode();
+        HotIndex = iSavedHot;
+    }
+    if (pNew == NULL || (CustomizeMode && pNew->IsKindOf(RUNTIME_CLASS(CUIXToolbarSystemMenuButton))))
+        return;
+    // Moving from one open menu to the next shows the next one at once.
+    if (pDropped != NULL)
+        CUIXPopupMenu::AnimationType = 0;
+    pNew->OnClick(this, TRUE);
+    CUIXPopupMenu::AnimationType = nSavedAnimation;
+}
+
+void CUIXToolBar::RaiseHighlightFocusEvent()
+{
+    if (!g_uixGlobalData.accessibilityOn || !IsKindOf(RUNTIME_CLASS(CUIXMenuBar)) || GetSafeHwnd() == NULL ||
+        CWnd::GetFocus() != this)
+        return;
+    const int nChild = GetAccChildIndex(HighlightedIndex);
+    if (nChild > 0)
+        g_uixGlobalData.CallNotifyWinEvent(EVENT_OBJECT_FOCUS, GetSafeHwnd(), OBJID_CLIENT, nChild);
+}
+
+void CUIXToolBar::ShowHighlightAsHot(int iButton, BOOL bRedraw)
+{
+    const int iOld = HighlightedIndex;
     HighlightedIndex = iButton;
     // The keyboard highlight shows as the hot button; dropping it drops the hot look it gave.
-    int iOldHot = HotIndex;
+    const int iOldHot = HotIndex;
     if (iButton >= 0)
         HotIndex = iButton;
     else if (iOld >= 0 && HotIndex == iOld)

@@ -192,7 +192,9 @@ public:
     virtual BOOL IsAltCustomizeAllowed() const { return TRUE; }
     // TRUE lets a button dragged away leave the bar.
     virtual BOOL OnBeforeRemoveButton(CUIXToolbarButton* /*pButton*/, DROPEFFECT /*dropEffect*/) { return TRUE; }
-    // Moves the hot highlight (-1: none).
+    // Moves the keyboard highlight (-1: none; the highlighted index again: none). Without an open menu and
+    // outside customize mode only accessibility clients hear of it; with one it opens the highlighted menu in
+    // its place; in customize mode it also selects the button. The hot button follows the highlight.
     virtual void SetHighlightedButton(int iButton, BOOL bRedraw = TRUE);
     int GetHighlightedButton() const { return HighlightedIndex; }
     // A navigation key; FALSE when the bar does not take it.
@@ -541,7 +543,14 @@ protected:
     afx_msg LRESULT OnTbGetButtonText(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // The highlight moved by a bar that keeps its own menu logic (a popup menu's bar): the hot button follows it.
+    void ShowHighlightAsHot(int iButton, BOOL bRedraw);
+
 private:
+    // The highlight moved onto pNew while pDropped is open: the open menu closes and pNew's opens in its place.
+    void OpenHighlightedMenu(CUIXToolbarMenuButton* pDropped, CUIXToolbarMenuButton* pNew);
+    // The focus event of the highlighted button, for a menu bar that has the focus.
+    void RaiseHighlightFocusEvent();
     // Layout helpers.
     CFont* SelectLayoutFont(CDC* pDC, BOOL bHorz);
     BOOL UpdateReBarBand();

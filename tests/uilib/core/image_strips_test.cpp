@@ -148,6 +148,32 @@ TEST(ImageStripDrawing, StretchedDrawingScalesTheImage)
     EXPECT_EQ(RGB(0, 128, 0), canvas.At(17, 10));
 }
 
+TEST(ImageStripDrawing, KeyedDrawingFollowsANewImageSize)
+{
+    CUIXToolBarImages images;
+    images.SetImageSize(CSize(4, 8));
+    ASSERT_TRUE(images.LoadFromResourceId(IDB_TEST_STRIP24));
+    images.SetTransparentColor(kMagenta);
+    // The right half of the red image: its dot at the left edge.
+    Canvas narrow(20, 20, RGB(0, 128, 0));
+    EXPECT_TRUE(Draw(images, narrow.dc, 2, 2, 1));
+    EXPECT_EQ(RGB(0, 128, 0), narrow.At(2, 2));
+    EXPECT_EQ(RGB(0, 0, 0), narrow.At(2, 6));
+    EXPECT_EQ(kRed, narrow.At(5, 9));
+    // The same strip loaded again with images twice as wide draws them whole, also a second time.
+    images.Clear();
+    ASSERT_TRUE(LoadTestStrip(images));
+    images.SetTransparentColor(kMagenta);
+    for (int nPass = 0; nPass < 2; nPass++) {
+        Canvas wide(20, 20, RGB(0, 128, 0));
+        EXPECT_TRUE(Draw(images, wide.dc, 2, 2, 0));
+        EXPECT_EQ(RGB(0, 128, 0), wide.At(3, 3)) << nPass;
+        EXPECT_EQ(RGB(0, 0, 0), wide.At(6, 6)) << nPass;
+        EXPECT_EQ(kRed, wide.At(9, 9)) << nPass;
+        EXPECT_EQ(RGB(0, 128, 0), wide.At(10, 10)) << nPass;
+    }
+}
+
 TEST(ImageStripDrawing, DisabledTrueColourImageTurnsGrey)
 {
     CUIXToolBarImages images;

@@ -203,7 +203,7 @@ protected:
 TEST_F(CaptionBarLook, TextColourByHighContrastAndMessageBarMode)
 {
     EXPECT_EQ(TestColors::kWindow, vm->GetCaptionBarTextColor(&bar));
-    bar.messageBarMode = TRUE;
+    bar.SetMessageBarMode(TRUE);
     EXPECT_EQ(::GetSysColor(COLOR_INFOTEXT), vm->GetCaptionBarTextColor(&bar));
     for (BOOL UIX_GLOBAL_DATA::*flag : {&UIX_GLOBAL_DATA::isHighContrastBlack, &UIX_GLOBAL_DATA::isHighContrastWhite}) {
         ScopedGlobal<BOOL> highContrast(g_uixGlobalData.*flag, TRUE);
@@ -223,7 +223,7 @@ TEST_F(CaptionBarLook, DefaultBackgroundIsTheInfoColourInADoubleFrame)
 
 TEST_F(CaptionBarLook, OwnBackgroundIsFramedFlatInItsColourAtEightyPercent)
 {
-    bar.backgroundColor = RGB(200, 100, 50);
+    bar.SetBackgroundColor(RGB(200, 100, 50));
     Canvas canvas(60, 20);
     CRect rect(0, 0, 60, 20);
     vm->OnFillCaptionBarBackground(&canvas.dc, &bar, rect);
@@ -263,7 +263,7 @@ TEST_F(CaptionBarLook, ButtonFaceOnlyInMessageBarMode)
     EXPECT_EQ((COLORREF)-1, vm->OnFillCaptionBarButton(&canvas.dc, &bar, rect, FALSE, FALSE, FALSE));
     EXPECT_EQ(30 * 20, canvas.Count(kWhite));
 
-    bar.messageBarMode = TRUE;
+    bar.SetMessageBarMode(TRUE);
     EXPECT_EQ(TestColors::kBarText, vm->OnFillCaptionBarButton(&canvas.dc, &bar, rect, FALSE, TRUE, FALSE));
     ExpectFill(canvas, rect, TestColors::kBarFace);
     EXPECT_EQ(TestColors::kGrayText, vm->OnFillCaptionBarButton(&canvas.dc, &bar, rect, TRUE, FALSE, TRUE));
@@ -285,7 +285,7 @@ TEST_F(CaptionBarLook, ButtonFrameByPressedHighlightedAndMessageBarMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pressed << c.highlighted << c.messageBar);
-        bar.messageBarMode = c.messageBar;
+        bar.SetMessageBarMode(c.messageBar);
         Canvas canvas(30, 20);
         CRect rect(0, 0, 30, 20);
         vm->OnDrawCaptionBarButtonFrame(&canvas.dc, &bar, rect, c.pressed, c.highlighted);

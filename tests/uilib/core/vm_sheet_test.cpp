@@ -99,7 +99,7 @@ protected:
         CWnd host;
         ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 600, 28), NULL, 0));
         CUIXCaptionBar captionBar;
-        captionBar.messageBarMode = bMessageBar;
+        captionBar.SetMessageBarMode(bMessageBar);
         ASSERT_TRUE(CreateTestBar(captionBar, WS_CHILD, CRect(0, 0, 600, 28), &host, 1, CBRS_TOP));
         Piece piece(600, 28);
         CDC* pDC = piece.DC();

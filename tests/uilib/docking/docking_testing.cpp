@@ -105,3 +105,25 @@ void MouseAt(HWND hWnd, UINT message, CPoint ptScreen, WPARAM wParam)
     ::ScreenToClient(hTarget, &pt);
     DispatchAsLoop(hTarget, message, wParam, MAKELPARAM(pt.x, pt.y));
 }
+
+void RealMouse(DWORD dwFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+void MoveTo(CPoint ptScreen)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    RealMouse(MOUSEEVENTF_MOVE);
+    Pump(30);
+}
+
+void LeftButton(BOOL bDown)
+{
+    RealMouse(bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+    PumpUntil([&] { return ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
+    Pump(30);
+}

@@ -115,3 +115,9 @@ std::vector<UINT> BarOrder(const CObList& lstBars);
 // Puts the cursor at the screen point and hands the mouse message, at that point, to the window that holds the
 // mouse capture (else to the given window), as the message loop would.
 void MouseAt(HWND hWnd, UINT message, CPoint ptScreen, WPARAM wParam = 0);
+
+// Mouse input through the system: a button or move event; the cursor to the screen point with the move handled;
+// the left button pressed or released, waited for until its state shows.
+void RealMouse(DWORD dwFlags);
+void MoveTo(CPoint ptScreen);
+void LeftButton(BOOL bDown);

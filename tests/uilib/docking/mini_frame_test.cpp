@@ -23,6 +23,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -30,10 +31,10 @@ namespace {
 class CTestPane : public CUIXDockingControlBar
 {
 public:
-    BOOL CreateIn(CWnd* pParent, UINT nID, CSize size)
+    BOOL CreateIn(CWnd* pParent, UINT nID, CSize size, BOOL bCaption = FALSE)
     {
         wantedSize = size;
-        if (!CreateEx(0, _T("Pane"), pParent, CRect(CPoint(0, 0), size), FALSE, nID, WS_CHILD | WS_VISIBLE,
+        if (!CreateEx(0, _T("Pane"), pParent, CRect(CPoint(0, 0), size), bCaption, nID, WS_CHILD | WS_VISIBLE,
                       UIX_CBRS_REGULAR_TABS, UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_CLOSE))
             return FALSE;
         SetBarStyle(CBRS_ALIGN_LEFT);
@@ -557,6 +558,194 @@ TEST_F(MiniFrames, RestingOverADockBarDocksAfterTheHoverDelay)
     MouseAt(bar.GetSafeHwnd(), WM_LBUTTONUP, ptOver);
     Pump();
 }
+
+namespace {
+
+// Pixels the outline inverted inside the band (a white canvas stands in for the screen).
+int InvertedPixels(const Canvas& screen, const CRect& band)
+{
+    int nInverted = 0;
+    for (int y = band.top; y < band.bottom; y++) {
+        for (int x = band.left; x < band.right; x++)
+            nInverted += screen.At(x, y) != RGB(255, 255, 255);
+    }
+    return nInverted;
+}
+
+} // namespace
+
+TEST_F(MiniFrames, InDragFrameModeAnOutlineFollowsTheCursorAndTheFrameGoesWhereItIsDropped)
+{
+    CTestPane* pPane = FloatingPane();
+    pPane->SetDockingMode(UIX_DOCKMODE_STANDARD);
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    Canvas screen(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    pMiniFrame->GetDragFrame().SetDrawingDC(&screen.dc);
+    const CRect rectStart = WindowRect(pMiniFrame);
+    const CPoint pt = CaptionPoint(pMiniFrame);
+    const CSize step(120, 60);
+    const int nWidth = g_uixGlobalData.dragFrameWidthOuter;
+    auto leftEdge = [nWidth](const CRect& rect) {
+        return CRect(rect.left, rect.top + 10, rect.left + nWidth, rect.bottom - 10);
+    };
+    auto inside = [nWidth](const CRect& rect) {
+        CRect rectInside = rect;
+        rectInside.DeflateRect(nWidth, nWidth);
+        return rectInside;
+    };
+
+    // Below the drag distance nothing shows, unless the outline is made to follow at once.
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, pt + CSize(1, 0), MK_LBUTTON);
+    EXPECT_TRUE(pMiniFrame->GetDragFrame().dragRect.IsRectEmpty());
+    pMiniFrame->MoveDragFrame();
+    EXPECT_EQ(rectStart + CSize(1, 0), pMiniFrame->GetDragFrame().dragRect);
+
+    // The outline moves, the frame stays; Esc erases the outline and leaves the frame where it was.
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, pt + step, MK_LBUTTON);
+    const CRect rectOutline = rectStart + step;
+    EXPECT_EQ(rectOutline, pMiniFrame->GetDragFrame().dragRect);
+    EXPECT_EQ(rectStart, WindowRect(pMiniFrame));
+    EXPECT_GT(InvertedPixels(screen, leftEdge(rectOutline)), leftEdge(rectOutline).Height());
+    EXPECT_EQ(0, InvertedPixels(screen, leftEdge(rectStart + CSize(1, 0))));
+    EXPECT_EQ(0, InvertedPixels(screen, inside(rectOutline)));
+    pMiniFrame->SendMessage(WM_CHAR, VK_ESCAPE);
+    EXPECT_FALSE(pMiniFrame->IsMoving());
+    EXPECT_EQ(0, InvertedPixels(screen, leftEdge(rectOutline)));
+    EXPECT_EQ(rectStart, WindowRect(pMiniFrame));
+
+    // Dropped where nothing docks, the frame takes the outline's place.
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_MOUSEMOVE, pt + step, MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONUP, pt + step);
+    EXPECT_FALSE(pMiniFrame->IsMoving());
+    EXPECT_EQ(NULL, ::GetCapture());
+    EXPECT_EQ(rectOutline, WindowRect(pMiniFrame));
+    EXPECT_EQ(pMiniFrame, pPane->GetParentMiniFrame());
+    EXPECT_EQ(0, InvertedPixels(screen, leftEdge(rectOutline)));
+}
+
+namespace {
+
+// Where a floating pane docks when it is dragged over a target: by resting there in immediate mode (after the
+// pane hover delay, the docking timer doing the rest), or by being dropped there in drag-frame mode.
+enum class Place
+{
+    FrameEdge,
+    BesidePane,
+    PaneCaption
+};
+struct HoverCase
+{
+    const char* name;
+    DWORD mode;
+    Place place;
+};
+void PrintTo(const HoverCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MiniFrameDocking : public MiniFrames, public ::testing::WithParamInterface<HoverCase>
+{
+protected:
+    // A pane with a caption docked at the left edge, laid out.
+    CTestPane* DockedPane()
+    {
+        panes.emplace_back(new CTestPane);
+        CTestPane* pPane = panes.back().get();
+        EXPECT_TRUE(pPane->CreateIn(&frame, 401, CSize(200, 300), TRUE));
+        Manager().DockControlBar(pPane, AFX_IDW_DOCKBAR_LEFT);
+        frame.RecalcLayout();
+        return pPane;
+    }
+    CPoint PointAt(Place place, CTestPane* pTarget)
+    {
+        const CRect rectTarget = WindowRect(pTarget);
+        switch (place) {
+        case Place::FrameEdge: {
+            CRect rectInner = Manager().GetClientAreaBounds();
+            frame.ClientToScreen(rectInner);
+            return CPoint(rectInner.right - 3, rectInner.CenterPoint().y);
+        }
+        case Place::BesidePane:
+            return CPoint(rectTarget.CenterPoint().x, rectTarget.bottom - 4);
+        default:
+            for (CPoint pt(rectTarget.left + 20, rectTarget.top); pt.y < rectTarget.CenterPoint().y; pt.y++) {
+                if (pTarget->HitTest(pt, TRUE) == HTCAPTION)
+                    return pt;
+            }
+            ADD_FAILURE() << "the target shows no caption";
+            return rectTarget.CenterPoint();
+        }
+    }
+    // Whether the pane went where the case expects.
+    static BOOL DockedAt(Place place, CTestPane* pPane, CTestPane* pTarget)
+    {
+        if (pPane->GetParentMiniFrame() != NULL)
+            return FALSE;
+        switch (place) {
+        case Place::FrameEdge:
+            return pPane->GetDefaultSlider() != NULL && pPane->GetDefaultSlider() != pTarget->GetDefaultSlider() &&
+                   pPane->GetCurrentAlignment() == CBRS_ALIGN_RIGHT;
+        case Place::BesidePane:
+            return pPane->GetDefaultSlider() != NULL && pPane->GetDefaultSlider() == pTarget->GetDefaultSlider();
+        default:
+            return pPane->GetParentTabbedBar() != NULL && pPane->GetParentTabbedBar() == pTarget->GetParentTabbedBar();
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(MiniFrameDocking, TheFloatingPaneDocksAtTheTarget)
+{
+    const HoverCase& c = GetParam();
+    CTestPane* pTarget = DockedPane();
+    CTestPane* pPane = FloatingPane(CRect(420, 300, 620, 450));
+    pPane->SetDockingMode(c.mode);
+    CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    Canvas screen(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    pMiniFrame->GetDragFrame().SetDrawingDC(&screen.dc);
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+    const CPoint ptTarget = PointAt(c.place, pTarget);
+    const CPoint pt = CaptionPoint(pMiniFrame);
+
+    MouseAt(hMiniFrame, WM_LBUTTONDOWN, pt, MK_LBUTTON);
+    MouseAt(hMiniFrame, WM_MOUSEMOVE, pt + CSize(0, 40), MK_LBUTTON);
+    MouseAt(hMiniFrame, WM_MOUSEMOVE, ptTarget, MK_LBUTTON);
+    EXPECT_EQ(pMiniFrame, pPane->GetParentMiniFrame());
+    if (c.mode == UIX_DOCKMODE_IMMEDIATE) {
+        EXPECT_TRUE(pMiniFrame->IsDockingTimerRunning());
+        const DWORD dwStart = ::GetTickCount();
+        // A tick before the delay has passed keeps the frame floating.
+        pMiniFrame->SendMessage(WM_TIMER, 4);
+        EXPECT_EQ(pMiniFrame, pPane->GetParentMiniFrame());
+        ASSERT_TRUE(PumpUntil([&] { return DockedAt(c.place, pPane, pTarget); }, 3000));
+        EXPECT_GE(::GetTickCount() - dwStart + 16, (DWORD)CUIXDockManager::m_nPaneHoverDelay);
+    } else {
+        EXPECT_FALSE(pMiniFrame->IsDockingTimerRunning());
+        EXPECT_FALSE(pMiniFrame->GetDragFrame().dragRect.IsRectEmpty());
+    }
+    MouseAt(hMiniFrame, WM_LBUTTONUP, ptTarget);
+    Pump();
+    EXPECT_TRUE(DockedAt(c.place, pPane, pTarget));
+    EXPECT_EQ(NULL, ::GetCapture());
+    // The emptied frame goes through its posted check.
+    EXPECT_FALSE(::IsWindow(hMiniFrame));
+    EXPECT_EQ(0, InvertedPixels(screen, CRect(0, 0, screen.Width(), screen.Height())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestingOrDropped, MiniFrameDocking,
+    ::testing::Values(HoverCase{"RestingAtAFrameEdge", UIX_DOCKMODE_IMMEDIATE, Place::FrameEdge},
+                      HoverCase{"RestingBesideAPane", UIX_DOCKMODE_IMMEDIATE, Place::BesidePane},
+                      HoverCase{"RestingOnAPanesCaption", UIX_DOCKMODE_IMMEDIATE, Place::PaneCaption},
+                      HoverCase{"DroppedAtAFrameEdge", UIX_DOCKMODE_STANDARD, Place::FrameEdge},
+                      HoverCase{"DroppedBesideAPane", UIX_DOCKMODE_STANDARD, Place::BesidePane},
+                      HoverCase{"DroppedOnAPanesCaption", UIX_DOCKMODE_STANDARD, Place::PaneCaption}),
+    [](const ::testing::TestParamInfo<HoverCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MiniFrames, AMaximizedFrameRestoresUnderTheCursorBeforeItMoves)
 {

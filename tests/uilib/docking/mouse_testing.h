@@ -1,35 +1,13 @@
-// Real input for the docking tests, through the system's input queue as a user gives it:
-//   MoveTo              - the cursor to a screen point, with a real move
-//   LeftButton          - the primary button pressed or released, waited for
+// Real input for the docking tests, through the system's input queue as a user gives it (mouse moves and
+// buttons are in docking_testing.h):
 //   HeldKey             - a key held down while the object lives
 //   CaptionButtonCenter - the middle of a pane's caption or scroll button (screen)
 #pragma once
 #include "UIXCaptionButton.h"
 #include "UIXDockingControlBar.h"
 
+#include "docking_testing.h"
 #include "pump_testing.h"
-
-inline void RealMouse(DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
-}
-
-inline void MoveTo(CPoint ptScreen)
-{
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    RealMouse(MOUSEEVENTF_MOVE);
-    Pump(30);
-}
-
-inline void LeftButton(BOOL bDown)
-{
-    RealMouse(bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-    PumpUntil([&] { return ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
-    Pump(30);
-}
 
 class HeldKey
 {

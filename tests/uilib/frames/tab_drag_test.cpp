@@ -263,6 +263,34 @@ TEST_F(TabInput, DraggingTheActiveTabOverItsNeighbourSwapsThemAndReportsTheMoveO
     EXPECT_TRUE(frame.notes.moves.empty());
 }
 
+// A move that jumps over tabs of other widths swaps two tabs and shifts the ones between them: whatever the look,
+// the move leaves the strip exactly as a full repaint draws it.
+TEST_F(TabInput, ADragOverTabsOfOtherWidthsLeavesNoStalePixelsInAnyLook)
+{
+    const int styles[] = {CUIXTabWnd::style3D, CUIXTabWnd::styleFlat, CUIXTabWnd::style3DScroll,
+                          CUIXTabWnd::styleSlantedColored, CUIXTabWnd::styleRounded, CUIXTabWnd::styleColorStrip};
+    const TCHAR* labels[] = {_T("A"), _T("Wide second tab"), _T("B"), _T("Much wider fourth tab"), _T("C")};
+    for (int nStyle : styles) {
+        SCOPED_TRACE(nStyle);
+        ASSERT_TRUE(tabs.Create(nStyle, CRect(0, 0, 460, 240), &parent, 1, CUIXBaseTabWnd::locationBottom));
+        for (const TCHAR* label : labels)
+            Add(label);
+        tabs.SetActiveTab(1);
+        Pump();
+        Mouse(WM_LBUTTONDOWN, Centre(1), MK_LBUTTON);
+        ASSERT_TRUE(tabs.IsDragging());
+        Mouse(WM_MOUSEMOVE, Centre(3), MK_LBUTTON);
+        EXPECT_EQ(CString(labels[1]), LabelAt(3));
+        EXPECT_EQ(CString(labels[3]), LabelAt(1));
+        EXPECT_EQ(3, tabs.GetActiveTab());
+        EXPECT_EQ(0, StalePixels());
+        Mouse(WM_LBUTTONUP, Centre(3));
+        tabs.DestroyWindow();
+        pages.clear();
+        Pump();
+    }
+}
+
 TEST_F(TabInput, ActivateOnReleaseActivatesOnlyWhenPressAndReleaseMeetOnOneTab)
 {
     Make(3);

@@ -1,6 +1,7 @@
 // The in-place edit of an appointment's description in a day view, driven by the keyboard messages and clicks
 // the message loop hands it.
 #include "UIXAppointmentEdit.h"
+#include "fault_testing.h"
 #include "planner_views_testing.h"
 #include "pump_testing.h"
 
@@ -17,6 +18,13 @@ protected:
         host.ShowWindow(SW_SHOW);
         host.SetForegroundWindow();
         planner->SetDateInterval(kMon, kMon, FALSE);
+    }
+    // The edit deletes itself inside its own handlers (a key it pre-translates, the loss of the focus): no fault
+    // may follow, which the heap-checked run of these tests makes visible.
+    void TearDown() override
+    {
+        ViewsFixture::TearDown();
+        EXPECT_EQ(0, faults.Count());
     }
     // Lays out and paints (the painter records where the edit goes), then starts editing the appointment.
     CUIXAppointmentEdit* Edit(CUIXAppointment* pApp)
@@ -42,6 +50,8 @@ protected:
             DispatchAsLoop(hEdit, WM_CHAR, *p, 1);
     }
     CUIXAppointment* Queried(int i) { return planner->GetQueryAppointments()[i]; }
+
+    FaultWatch faults;
 };
 
 } // namespace
@@ -130,5 +140,34 @@ TEST_F(PlannerEdit, AnOwnersRefusalRestoresTextAndExceptionFlag)
         DispatchAsLoop(pEdit->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
         EXPECT_EQ(CString(c.description), pOccurrence->GetDescription());
         EXPECT_EQ(c.exception, pOccurrence->IsException());
+    }
+}
+
+// Leaving the edit ends it from inside the edit's own handler (the reflected EN_KILLFOCUS), which deletes the
+// edit: the text is applied and the focus comes back to the planner. A click on another window of the program and
+// a change of the focus by code both leave it this way.
+TEST_F(PlannerEdit, LeavingTheEditAppliesFromItsOwnHandler)
+{
+    Add(Day(2024, 6, 3, 10), Day(2024, 6, 3, 12), FALSE, CLR_DEFAULT, _T("Old"));
+    CButton other;
+    ASSERT_TRUE(other.Create(_T("Other"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 60, 20), &host, 7));
+    const bool byClick[] = {true, false};
+    for (bool bClick : byClick) {
+        SCOPED_TRACE(bClick ? "click" : "code");
+        const CString strText = bClick ? _T("Clicked away") : _T("Focus moved");
+        CUIXAppointmentEdit* pEdit = Edit(Queried(0));
+        ASSERT_TRUE(pEdit != NULL);
+        const HWND hEdit = pEdit->GetSafeHwnd();
+        Type(pEdit, strText);
+        if (bClick) {
+            DispatchAsLoop(other.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+            DispatchAsLoop(other.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        } else {
+            other.SetFocus();
+        }
+        EXPECT_TRUE(Queried(0)->GetEdit() == NULL);
+        EXPECT_FALSE(::IsWindow(hEdit));
+        EXPECT_EQ(strText, Queried(0)->GetDescription());
+        EXPECT_EQ(planner->GetSafeHwnd(), ::GetFocus());
     }
 }

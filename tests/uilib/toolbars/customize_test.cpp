@@ -500,3 +500,29 @@ TEST_F(CustomizeTest, AccessibilityCountsNavigatesAndRunsTheButtons)
     bar.NotifyAccFocus(1);
     EXPECT_EQ(std::vector<LONG>{3}, FocusEvents::events);
 }
+
+TEST_F(CustomizeTest, TheKeyboardHighlightSelectsInCustomizeModeAndLeavesTheHotButtonAloneOutsideMenus)
+{
+    Fill("A|BC");
+    // Outside customize mode and without an open menu the highlight is only noted: the hot button is the mouse's.
+    bar.HotIndex = 3;
+    bar.SetHighlightedButton(2);
+    EXPECT_EQ(2, bar.GetHighlightedButton());
+    EXPECT_EQ(3, bar.HotIndex);
+    bar.SetHighlightedButton(2);
+    EXPECT_EQ(-1, bar.GetHighlightedButton()) << "asking again drops the highlight";
+
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    struct Case { int index; int selected; int hot; } cases[] = {
+        {2, 2, 2},   // B is selected and hot
+        {1, -1, 1},  // a separator is never selected
+        {3, 3, 3},
+        {7, 3, 3},   // past the end: nothing highlighted, the selection and the hot button stay
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        bar.SetHighlightedButton(c.index);
+        EXPECT_EQ(c.selected, bar.SelectedIndex);
+        EXPECT_EQ(c.hot, bar.HotIndex);
+    }
+}

@@ -242,6 +242,7 @@ void UIX_GLOBAL_DATA::ReadColors()
 
 void UIX_GLOBAL_DATA::UpdateSysColors()
 {
+    g_bRebuildSmartDocking = TRUE;
     isHighContrastBlack = ::GetSysColor(COLOR_3DLIGHT) == RGB(255, 255, 255) &&
                           ::GetSysColor(COLOR_BTNFACE) == RGB(0, 0, 0);
     isHighContrastWhite = ::GetSysColor(COLOR_3DDKSHADOW) == RGB(0, 0, 0) &&

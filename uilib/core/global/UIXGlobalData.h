@@ -324,6 +324,9 @@ private:
 };
 
 extern UIX_GLOBAL_DATA g_uixGlobalData;
+// Raised by a refresh of the system colours and by every new visual manager: the dock managers build their
+// smart-docking guides again, in the new look, before the next drag.
+extern BOOL g_bRebuildSmartDocking;
 
 // The first frame window above the window, continuing at the recorded owner when the walk passes a floating
 // mini frame; NULL when there is none.

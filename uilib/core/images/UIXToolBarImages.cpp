@@ -41,7 +41,7 @@ CUIXToolBarImages::CUIXToolBarImages()
     : mapTo3dColors(TRUE), checkPremultiplied(FALSE), alwaysUseFaded(FALSE), createMask(TRUE), fadePercent(130),
       imageSize(16, 15), unscaledImageSize(0, 0), drawSize(0, 0), strip(NULL), fadedCopy(NULL), shadowCopy(NULL),
       lightCopy(NULL), fromUserFile(FALSE), modified(FALSE), imageCount(0), resourceIds(10),
-      resourceInstances(10), resourceFirstIndex(10), stretching(FALSE), scratchPrevious(NULL),
+      resourceInstances(10), resourceFirstIndex(10), stretching(FALSE),
       transparentColor((COLORREF)-1), unscaledTransparentColor((COLORREF)-1), readOnly(FALSE), shared(FALSE),
       shadowColor(0), fadingInactive(FALSE), bitsPerPixel(0), lightGrayApplied(FALSE), lightGrayPercent(0),
       lastDrawRect(0, 0, 0, 0), sourceRect(0, 0, 0, 0), scale(1.0)
@@ -52,6 +52,7 @@ CUIXToolBarImages::CUIXToolBarImages()
 
 CUIXToolBarImages::~CUIXToolBarImages()
 {
+    FreeScratch();
     if (!shared) {
         DeleteBitmap(strip);
         DeleteDerivedBitmaps();

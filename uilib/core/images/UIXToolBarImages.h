@@ -64,6 +64,7 @@ public:
     CRect GetLastDrawRect() const { return lastDrawRect; }
     int GetCount() const { return imageCount; }
     HBITMAP GetImageWell() const { return strip; }
+    HBITMAP GetFadedImageWell() const { return fadedCopy; }
     int GetBitsPerPixel() const { return bitsPerPixel; }
     COLORREF GetTransparentColor() const { return transparentColor; }
     // Sets the transparent colour and rebuilds the faded and shadow copies; answers the previous colour.
@@ -161,6 +162,8 @@ protected:
     void DrawMaskStates(CDC* pTarget, int x, int y, int nIndex, int w, int h, CPoint ptSource, BOOL bHighlighted,
                         BOOL bDisabled, BOOL bIndeterminate, BOOL bShadow);
     void RecolorPixelsByHue(COLORREF colorBase, COLORREF colorTone, BOOL bKeepLuminance);
+    void PrepareScratch();
+    void FreeScratch();
 
     CSize imageSize;
     CSize unscaledImageSize;
@@ -177,9 +180,9 @@ protected:
     CList<HINSTANCE, HINSTANCE> resourceInstances;
     CMap<UINT, UINT, int, int> resourceFirstIndex;
     BOOL stretching;
+    // The bitmap transparent and stretched images are drawn through, kept between drawings.
     CDC scratchDC;
     CBitmap scratchBitmap;
-    CGdiObject* scratchPrevious;
     COLORREF transparentColor;
     COLORREF unscaledTransparentColor;
     BOOL readOnly;

@@ -82,10 +82,32 @@ BOOL CUIXToolBarImages::BeginDraw(UIX_IMAGE_DRAW_STATE& state, int cxDest, int c
     if (drawSize == imageSize && EffectiveTransparentColor() == (COLORREF)-1)
         return TRUE;
     stretching = drawSize != imageSize;
-    scratchDC.CreateCompatibleDC(NULL);
-    scratchBitmap.Attach(::CreateCompatibleBitmap(ScreenFormatDC(), imageSize.cx + 2, imageSize.cy + 2));
-    scratchPrevious = scratchDC.SelectObject(&scratchBitmap);
+    PrepareScratch();
     return TRUE;
+}
+
+// The scratch bitmap is kept from one drawing to the next and made again only for another image size: making a
+// bitmap in the screen's format, and selecting it, each ask the server for the display's format.
+void CUIXToolBarImages::PrepareScratch()
+{
+    const CSize sizeScratch(imageSize.cx + 2, imageSize.cy + 2);
+    BITMAP bm = {};
+    if (scratchDC.GetSafeHdc() != NULL && scratchBitmap.GetSafeHandle() != NULL &&
+        scratchBitmap.GetBitmap(&bm) != 0 && bm.bmWidth == sizeScratch.cx && bm.bmHeight == sizeScratch.cy)
+        return;
+    FreeScratch();
+    if (!scratchDC.CreateCompatibleDC(NULL))
+        return;
+    scratchBitmap.Attach(::CreateCompatibleBitmap(ScreenFormatDC(), sizeScratch.cx, sizeScratch.cy));
+    if (scratchBitmap.GetSafeHandle() != NULL)
+        ::SelectObject(scratchDC.GetSafeHdc(), scratchBitmap.GetSafeHandle());
+}
+
+void CUIXToolBarImages::FreeScratch()
+{
+    // The DC goes first: it lets go of the bitmap it holds, which can then be deleted.
+    scratchDC.DeleteDC();
+    scratchBitmap.DeleteObject();
 }
 
 void CUIXToolBarImages::EndDraw(UIX_IMAGE_DRAW_STATE& state)
@@ -99,12 +121,6 @@ void CUIXToolBarImages::EndDraw(UIX_IMAGE_DRAW_STATE& state)
     ::SelectObject(glyphDC, state.oldGlyphBitmap);
     drawSize = CSize(0, 0);
     lastDrawRect.SetRectEmpty();
-    if (scratchDC.GetSafeHdc() != NULL) {
-        scratchDC.SelectObject(scratchPrevious);
-        scratchPrevious = NULL;
-        scratchBitmap.DeleteObject();
-        scratchDC.DeleteDC();
-    }
     stretching = FALSE;
     fadingInactive = FALSE;
     if (multiThreaded)

@@ -38,6 +38,7 @@ const int kGlyphSortDown = 13;
 
 CUIXVisualManager::CUIXVisualManager(BOOL bTemporary) : autoDelete(FALSE)
 {
+    g_bRebuildSmartDocking = TRUE;
     temporary = bTemporary;
     if (!temporary && instance == NULL)
         instance = this;

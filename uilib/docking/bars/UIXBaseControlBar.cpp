@@ -327,9 +327,12 @@ void CUIXBaseControlBar::AdjustDockingLayout(HDWP hdwp)
 
 BOOL CUIXBaseControlBar::OnShowControlBarsMenu(CWnd* pFrame, CPoint point)
 {
-    // The frame shows the menu of bars itself when it answers the request.
-    return pFrame != NULL &&
-           pFrame->SendMessage(UIXTOOLBAR_POPUPMENU, (WPARAM)GetSafeHwnd(), MAKELPARAM(point.x, point.y)) != 0;
+    // The frame agrees, and the dock manager of the bar's frame shows the menu of bars.
+    if (pFrame == NULL ||
+        pFrame->SendMessage(UIXTOOLBAR_POPUPMENU, (WPARAM)GetSafeHwnd(), MAKELPARAM(point.x, point.y)) == 0)
+        return FALSE;
+    CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(GetParentFrame());
+    return pManager != NULL && pManager->OnShowControlBarsMenu(point);
 }
 
 //////////////////////////////////////////////////////////////////////////////

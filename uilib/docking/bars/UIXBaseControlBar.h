@@ -142,6 +142,8 @@ public:
     // Brings the state of the bar's commands up to date through the target frame; nothing in the base.
     virtual void OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL /*bDisableIfNoHndler*/) {}
     virtual BOOL OnShowControlBarsMenu(CWnd* pFrame, CPoint point);
+    // The bar's name in the menu of bars: its window text.
+    virtual void GetBarNameText(CString& strName) const { GetWindowText(strName); }
     virtual BOOL HideInPrintPreviewMode() const { return TRUE; }
     // Open query before creation; TRUE. No bar overrides it.
     virtual BOOL CanBeCreated() const { return TRUE; }

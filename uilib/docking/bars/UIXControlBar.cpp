@@ -5,6 +5,7 @@
 #include "UIXDockBar.h"
 #include "UIXDockBarRow.h"
 #include "UIXDockManager.h"
+#include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXMDIChildWnd.h"
@@ -636,9 +637,8 @@ BOOL CUIXControlBar::DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDo
     return TRUE;
 }
 
-BOOL CUIXControlBar::DockToBarDirect(CUIXDockBar* pDockBar)
+BOOL CUIXControlBar::DockToBarDirect(CUIXBaseControlBar* pTarget)
 {
-    CUIXBaseControlBar* pTarget = pDockBar;
     if (!OnBeforeDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE) || !DoDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE))
         return FALSE;
     OnAfterDock(pTarget, NULL, UIX_DOCKMETHOD_MOUSE);
@@ -792,10 +792,10 @@ void CUIXControlBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
         return;
     if (ShowOptionsMenu(point))
         return;
-    // No frame of this library is active in place, so the top-level frame stands in for a missing dock site.
+    // Without a dock site, the frame active in place or else the top-level frame.
     CWnd* pFrame = GetDockSiteFrameWnd();
     if (pFrame == NULL)
-        pFrame = GetTopLevelFrame();
+        pFrame = g_pActiveIPFrame != NULL ? g_pActiveIPFrame : GetTopLevelFrame();
     OnShowControlBarsMenu(pFrame, point);
 }
 

@@ -56,8 +56,9 @@ public:
     virtual BOOL GetExclusiveRowMode() const { return exclusiveRowMode; }
     // Makes the dock bar the bar's parent and takes its side.
     virtual void AttachToDockBar(CUIXDockBar* pDockBar, int nDockMethod);
-    // Docks into the dock bar at the bar's window rectangle, the mouse drag going on there.
-    virtual BOOL DockToBarDirect(CUIXDockBar* pDockBar);
+    // Docks into the target at the cursor, the mouse drag going on there: a toolbar into a dock bar at its
+    // window rectangle, a pane beside the target pane (or at the frame's edge without one).
+    virtual BOOL DockToBarDirect(CUIXBaseControlBar* pTarget);
     // The size the bar's content needs; (0, 0) here.
     virtual CSize CalcSize(BOOL bVertDock);
     virtual CSize ResizeToRect(const CRect& rectNew, BOOL bNoMinimum = FALSE, HDWP hdwp = NULL);

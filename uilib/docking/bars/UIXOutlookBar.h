@@ -18,7 +18,7 @@ public:
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle,
                         DWORD dwControlBarStyle = 0, CCreateContext* pContext = NULL);
     // The name given at creation (the window text follows the active page in the column look).
-    void GetBarName(CString& strName) const { strName = barName; }
+    void GetBarNameText(CString& strName) const override { strName = barName; }
     // In the column-and-toolbar look the caption names the active page.
     BOOL IsCaptionFromActiveTab() const override
     {

@@ -221,6 +221,8 @@ void CUIXDragFrameImpl::EndDragFrame(BOOL bClearInternalRects)
     if (dockManager == NULL)
         return;
     const BOOL bSmart = IsSmartDockingActive();
+    if (bSmart)
+        dockManager->m_pSDManager->HidePlacement();
     if (placeholderTabIndex != -1) {
         tabShownAtEnd = TRUE;
     } else if (!bSmart) {
@@ -248,8 +250,10 @@ void CUIXDragFrameImpl::DrawOutline(const CRect& rectOld, const CRect& rectNew, 
                                     int nOldWidth)
 {
     // In smart-docking mode the placement window shows the place; nothing is inverted.
-    if (IsSmartDockingActive())
+    if (IsSmartDockingActive()) {
+        dockManager->m_pSDManager->ShowPlacement(rectNew);
         return;
+    }
     OutlineDC dc(drawingDC);
     CDC* pDC = dc.Get();
     if (pDC == NULL)
@@ -286,10 +290,21 @@ void CUIXDragFrameImpl::InvertTabOutline(const CRect& rectTarget, BOOL bFirstTim
 
 void CUIXDragFrameImpl::DrawTabOutline(CUIXDockingControlBar* pTargetBar, BOOL bErase)
 {
-    if (pTargetBar == NULL || IsSmartDockingActive())
+    if (pTargetBar == NULL)
         return;
     CRect rectTarget;
     pTargetBar->GetWindowRect(rectTarget);
+    if (IsSmartDockingActive()) {
+        // The placement window takes the pane-with-tab shape instead of an inverted outline.
+        CRect rectBody, rectTab, rectJoint;
+        CalcTabOutline(rectTarget, rectBody, rectTab, rectJoint);
+        if (bErase)
+            dockManager->m_pSDManager->HidePlacement();
+        else
+            dockManager->m_pSDManager->ShowTabbedPlacement(rectBody, kTabOffset, rectTab.Width(), rectTab.Height());
+        tabOutlineDrawn = !bErase;
+        return;
+    }
     InvertTabOutline(rectTarget, !bErase);
     tabOutlineDrawn = !bErase;
 }

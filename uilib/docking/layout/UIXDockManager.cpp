@@ -16,6 +16,7 @@
 #include "UIXReBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
+#include "UIXTrackingWnd.h"
 #include "UIXToolBar.h"
 
 #include <afxpriv.h>
@@ -91,20 +92,54 @@ CUIXDockManager::CUIXDockManager()
       m_dwEnabledAutoHideBars(0), m_bShowAutoHideOnClick(FALSE), m_bListRebarBars(FALSE), m_bPrintPreview(FALSE),
       m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
       m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_mapControlBarsInMenu(17), m_bControlBarsMenuActive(FALSE),
-      m_bControlBarsContextMenu(FALSE), m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_bMaximizeFloatingFrames(FALSE),
-      m_bMaximizeOnDblClick(FALSE), m_pLastTargetBar(NULL),
+      m_bControlBarsContextMenu(FALSE), m_bControlBarsMenuToolbarsOnly(FALSE), m_uiCustomizeCmd(0),
+      m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_bMaximizeFloatingFrames(FALSE), m_bMaximizeOnDblClick(FALSE),
+      m_pLastTargetBar(NULL),
       m_pLastMultiMiniFrame(NULL), m_clkLastTime(0), m_nLastStatus(0), m_dragWorkArea{NULL, CRect(), CRect(), 0}
 {
 }
 
 CUIXDockManager::~CUIXDockManager()
 {
+    if (m_pTrackingWnd != NULL) {
+        if (m_pTrackingWnd->GetSafeHwnd() != NULL)
+            m_pTrackingWnd->DestroyWindow();
+        delete m_pTrackingWnd;
+        m_pTrackingWnd = NULL;
+    }
     delete m_pSDManager;
     m_pSDManager = NULL;
     m_lstControlBars.RemoveAll();
     m_lstAutoHideBars.RemoveAll();
     m_lstMiniFrames.RemoveAll();
     m_mapControlBarsInMenu.RemoveAll();
+}
+
+CUIXTrackingWnd* CUIXDockManager::ShowTrackingWnd(const CRect& rect)
+{
+    // The dock site's window took its owned tracking window with it.
+    if (m_pTrackingWnd != NULL && m_pTrackingWnd->GetSafeHwnd() == NULL) {
+        delete m_pTrackingWnd;
+        m_pTrackingWnd = NULL;
+    }
+    if (m_pTrackingWnd == NULL) {
+        m_pTrackingWnd = new CUIXTrackingWnd;
+        if (!m_pTrackingWnd->Create(rect, m_pDockSite)) {
+            delete m_pTrackingWnd;
+            m_pTrackingWnd = NULL;
+        }
+        return m_pTrackingWnd;
+    }
+    m_pTrackingWnd->SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(),
+                                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return m_pTrackingWnd;
+}
+
+void CUIXDockManager::HideTrackingWnd()
+{
+    if (m_pTrackingWnd != NULL && m_pTrackingWnd->GetSafeHwnd() != NULL)
+        m_pTrackingWnd->SetWindowPos(NULL, 0, 0, 0, 0,
+                                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CUIXDockManager::Create(CFrameWnd* pFrame)
@@ -921,9 +956,17 @@ BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
     if (pBar == NULL || pBar->GetEnabledAlignment() == 0)
         return TRUE;
 
-    CUIXDockBar* pDockBar = NULL;
-    int nStatus = pBar->CheckDockingState(m_nDockSensitivity, pDockBar);
-    CUIXBaseControlBar* pTarget = pDockBar;
+    // A pane looks for a frame edge, a pane to dock beside or a caption to join as a tab; any other bar for a
+    // dock bar.
+    CUIXBaseControlBar* pTarget = NULL;
+    int nStatus = UIX_DOCKSTATUS_NOTHING;
+    if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar)) {
+        nStatus = pPane->CheckDockingState(m_nDockSensitivity, pTarget);
+    } else {
+        CUIXDockBar* pDockBar = NULL;
+        nStatus = pBar->CheckDockingState(m_nDockSensitivity, pDockBar);
+        pTarget = pDockBar;
+    }
     if (pTarget == pBar)
         nStatus = UIX_DOCKSTATUS_NOTHING;
     const BOOL bIdle = m_pLastTargetBar == NULL && m_nLastStatus == UIX_DOCKSTATUS_NOTHING;
@@ -948,7 +991,7 @@ BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
     m_nLastStatus = UIX_DOCKSTATUS_NOTHING;
     pMiniFrame->KillDockingTimer();
 
-    if (nStatus == UIX_DOCKSTATUS_IMMEDIATE && pDockBar != NULL && pBar->DockToBarDirect(pDockBar))
+    if (nStatus == UIX_DOCKSTATUS_IMMEDIATE && pTarget != NULL && pBar->DockToBarDirect(pTarget))
         return FALSE;
     if (nStatus == UIX_DOCKSTATUS_DELAY && !bSmart)
         return pMiniFrame->DockFrame(1, pTarget, UIX_DOCKMETHOD_MOUSE);
@@ -1046,61 +1089,6 @@ void CUIXDockManager::ShowMiniFrames(BOOL bShow)
 //////////////////////////////////////////////////////////////////////////////
 // The menu of bars, print preview and broadcasts
 
-void CUIXDockManager::BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly)
-{
-    m_mapControlBarsInMenu.RemoveAll();
-    CObList lstBars;
-    GetControlBarList(lstBars, FALSE, NULL, FALSE);
-    for (int nPass = 0; nPass < (bToolbarsOnly ? 1 : 2); nPass++) {
-        BOOL bSeparatorDue = nPass == 1 && menu.GetMenuItemCount() > 0;
-        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
-            CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, lstBars.GetNext(pos));
-            if (pBar == NULL || pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBar)) != (nPass == 0) ||
-                !pBar->AppearsInControlBarsMenu() || !pBar->CanBeClosed())
-                continue;
-            UINT nID = (UINT)pBar->GetDlgCtrlID();
-            CUIXControlBar* pListed = NULL;
-            if (m_mapControlBarsInMenu.Lookup(nID, pListed))
-                continue;
-            if (bSeparatorDue) {
-                menu.AppendMenu(MF_SEPARATOR);
-                bSeparatorDue = FALSE;
-            }
-            CString strName;
-            pBar->GetWindowText(strName);
-            menu.AppendMenu(MF_STRING, nID, strName);
-            m_mapControlBarsInMenu.SetAt(nID, pBar);
-        }
-    }
-}
-
-BOOL CUIXDockManager::ProcessControlBarsCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* /*pHandlerInfo*/)
-{
-    if (!m_bControlBarsContextMenu || m_mapControlBarsInMenu.IsEmpty() ||
-        (nCode == (int)CN_UPDATE_COMMAND_UI && !m_bControlBarsMenuActive))
-        return FALSE;
-    CUIXControlBar* pBar = NULL;
-    if (!m_mapControlBarsInMenu.Lookup(nID, pBar))
-        return FALSE;
-    if (nCode == (int)CN_UPDATE_COMMAND_UI) {
-        CCmdUI* pCmdUI = (CCmdUI*)pExtra;
-        if (pCmdUI == NULL)
-            return FALSE;
-        pCmdUI->SetCheck(pBar->IsVisible());
-        return TRUE;
-    }
-    int nCommand = HIWORD(nCode);
-    if ((nCommand != 0 && nCommand != WM_COMMAND) || pExtra != NULL)
-        return TRUE;
-    pBar->ShowBar(!pBar->IsVisible(), FALSE, TRUE);
-    if (CFrameWnd* pTopFrame = pBar->GetTopLevelFrame())
-        pTopFrame->RecalcLayout();
-    else
-        RecalcLayout();
-    m_mapControlBarsInMenu.RemoveAll();
-    return TRUE;
-}
-
 void CUIXDockManager::HideBarsForPrintPreview(const CObList& lstBars)
 {
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
@@ -1130,6 +1118,7 @@ void CUIXDockManager::SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* /*p
     if (bPreview) {
         if (!m_bPrintPreview && !bInPlace) {
             m_lstHiddenForPreview.RemoveAll();
+            HideBarsForPrintPreview(m_lstAutoHideBars);
             HideBarsForPrintPreview(m_lstControlBars);
         }
         m_bPrintPreview = TRUE;
@@ -1158,6 +1147,17 @@ BOOL CUIXDockManager::SendMessageToBars(UINT uMessage, WPARAM wParam, LPARAM lPa
         pBar->SendMessage(uMessage, wParam, 0);
         pBar->SendMessageToDescendants(uMessage, wParam, lParam, TRUE, FALSE);
     }
+    // Auto-hidden panes stand behind their sliders.
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, m_lstAutoHideBars.GetNext(pos));
+        if (pSlider == NULL || pSlider->GetSafeHwnd() == NULL)
+            continue;
+        CUIXDockingControlBar* pPane = pSlider->GetFirstControlBar();
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL) {
+            pPane->SendMessage(uMessage, wParam, 0);
+            pPane->SendMessageToDescendants(uMessage, wParam, lParam, TRUE, FALSE);
+        }
+    }
     return TRUE;
 }
 
@@ -1178,6 +1178,20 @@ void CUIXDockManager::RedrawAllMiniFrames()
         if (IsLiveBar(pMiniFrame) && pMiniFrame->IsWindowVisible())
             pMiniFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     }
+}
+
+CUIXSmartDockingManager* CUIXDockManager::GetSmartDockingManager()
+{
+    if (g_bRebuildSmartDocking) {
+        delete m_pSDManager;
+        m_pSDManager = NULL;
+        g_bRebuildSmartDocking = FALSE;
+    }
+    if (m_pSDManager == NULL) {
+        m_pSDManager = new CUIXSmartDockingManager;
+        m_pSDManager->Create(m_pDockSite);
+    }
+    return m_pSDManager;
 }
 
 BOOL CUIXDockManager::IsSmartDockingDrag() const

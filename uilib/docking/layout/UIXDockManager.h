@@ -17,7 +17,9 @@ class CUIXDockingControlBar;
 class CUIXMiniFrameWnd;
 class CUIXSlider;
 class CUIXSmartDockingManager;
+class CUIXTrackingWnd;
 class CPrintPreviewState;
+class CUIXDockingControlBar;
 
 // One auto-hidden pane group in the saved docking layout. Copies carry every field but the live pane.
 struct UIX_AUTOHIDEBAR_SAVE_INFO
@@ -123,9 +125,6 @@ public:
     virtual void SetDockState();
     virtual void Serialize(CArchive& ar) override;
     BOOL IsLoadFailed() const { return m_bLoadFailed; }
-    // Panes shown as MDI tabbed documents whose MDI child was closed.
-    void AddHiddenMDITabbedBar(CUIXBaseControlBar* pBar);
-    void RemoveHiddenMDITabbedBar(CUIXBaseControlBar* pBar);
 
     // Auto-hide. One auto-hide strip per side of the alignment, registered after the dock bars and ahead of the
     // panes; the sides join the set at which panes may auto-hide. FALSE when a strip cannot be created.
@@ -148,8 +147,18 @@ public:
     const CObList& GetMiniFrameList() const { return m_lstMiniFrames; }
 
     // The menu of bars, print preview and messages to all bars.
+    // The menu of bars a right click on a bar or dock area opens (off at first): toolbars only, or every bar;
+    // with a command, an extra last item of the text.
+    void EnableControlBarsMenu(BOOL bEnable = TRUE, BOOL bToolbarsOnly = FALSE, UINT uiCustomizeCmd = 0,
+                               LPCTSTR lpszCustomizeText = NULL);
     void BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly);
+    // Opens the menu of bars at the screen point; TRUE when a menu was shown.
+    BOOL OnShowControlBarsMenu(CPoint point);
     BOOL ProcessControlBarsCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    // A pane whose MDI tabbed document was closed: the menu of bars still lists it.
+    void AddHiddenMDITabbedBar(CUIXDockingControlBar* pBar);
+    // The pane is a tabbed document again (or destroyed).
+    void RemoveHiddenMDITabbedBar(CUIXDockingControlBar* pBar);
     void OnClosePopupMenu() { m_bControlBarsMenuActive = FALSE; }
     void SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
     BOOL IsPrintPreviewValid() const { return m_bPrintPreview; }
@@ -158,6 +167,8 @@ public:
     void RedrawAllMiniFrames();
     // A smart-docking drag shows its guides now.
     BOOL IsSmartDockingDrag() const;
+    // The smart docking manager, built for the dock site on first need and again after the look changed.
+    CUIXSmartDockingManager* GetSmartDockingManager();
     // Floating frames that hold no toolbar offer a maximize button; with bOnDblClick a caption double click
     // maximizes and restores them instead of docking them back. The floating frames take the change at once.
     void SetMaximizeFloatingFrames(BOOL bMaximize);
@@ -197,7 +208,6 @@ public:
     CList<HWND, HWND> m_lstHiddenMiniFrames;
     CList<HWND, HWND> m_lstHiddenBars;
     CList<HWND, HWND> m_lstMiniFramesHiddenByShow;
-    CList<HWND, HWND> m_lstHiddenMDITabbedBars;
     // What a loaded layout collected for SetDockState.
     CObList m_lstLoadedBars;
     CObList m_lstLoadedTabbedBars;
@@ -209,6 +219,10 @@ public:
     CMap<UINT, UINT, CUIXControlBar*, CUIXControlBar*> m_mapControlBarsInMenu;
     BOOL m_bControlBarsMenuActive;
     BOOL m_bControlBarsContextMenu;
+    BOOL m_bControlBarsMenuToolbarsOnly;
+    UINT m_uiCustomizeCmd;
+    CString m_strCustomizeText;
+    CList<HWND, HWND> m_lstHiddenMDITabbedBars;
     BOOL m_bBarsHidden;
     // The frame is being sized: its own layout waits for the docking layout that follows.
     BOOL m_bSizeFrame;
@@ -230,6 +244,12 @@ public:
         DWORD lastUse;
     };
     DragWorkArea m_dragWorkArea;
+
+    // The window that shows where a dragged slider would go, at the screen rectangle: one per dock site, made on
+    // first need and only hidden between drags (making and destroying a top-level window costs more than the
+    // rest of a slider drag). NULL when it cannot be made.
+    CUIXTrackingWnd* ShowTrackingWnd(const CRect& rect);
+    void HideTrackingWnd();
 
     // Class-wide settings: the default docking mode of bars, the width of the docking bands, the hover delays
     // (ms) over a dock bar and over a pane or edge, every frame's layout suspended, a loaded layout being
@@ -253,4 +273,7 @@ private:
     CRect GetDragWorkArea(HWND hFrame, CPoint point);
     // Lays one registered bar out against the working rectangle (screen), which it shrinks.
     HDWP LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp);
+
+    // Owned; see ShowTrackingWnd.
+    CUIXTrackingWnd* m_pTrackingWnd = NULL;
 };

@@ -131,17 +131,6 @@ void UIX_AUTOHIDEBAR_SAVE_INFO::Serialize(CArchive& ar)
 //////////////////////////////////////////////////////////////////////////////
 // Saving and loading
 
-void CUIXDockManager::AddHiddenMDITabbedBar(CUIXBaseControlBar* pBar)
-{
-    m_lstHiddenMDITabbedBars.AddTail(pBar->GetSafeHwnd());
-}
-
-void CUIXDockManager::RemoveHiddenMDITabbedBar(CUIXBaseControlBar* pBar)
-{
-    if (POSITION pos = m_lstHiddenMDITabbedBars.Find(pBar->GetSafeHwnd()))
-        m_lstHiddenMDITabbedBars.RemoveAt(pos);
-}
-
 BOOL CUIXDockManager::SaveState(LPCTSTR lpszProfileName, int nIndex)
 {
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {

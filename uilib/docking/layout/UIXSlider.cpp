@@ -5,6 +5,7 @@
 #include "UIXBarContainer.h"
 #include "UIXBarContainerManager.h"
 #include "UIXBaseTabbedBar.h"
+#include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
@@ -114,11 +115,7 @@ int CUIXSlider::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CUIXSlider::OnDestroy()
 {
-    if (trackingWnd != NULL) {
-        trackingWnd->DestroyWindow();
-        delete trackingWnd;
-        trackingWnd = NULL;
-    }
+    ReleaseTrackingWnd();
     CUIXBaseControlBar::OnDestroy();
 }
 
@@ -180,11 +177,8 @@ void CUIXSlider::OnLButtonDown(UINT nFlags, CPoint point)
         SetCapture();
         CRect rectWindow;
         GetWindowRect(rectWindow);
-        trackingWnd = new CUIXTrackingWnd;
-        if (!trackingWnd->Create(rectWindow, this)) {
-            delete trackingWnd;
-            trackingWnd = NULL;
-        }
+        trackingManager = CUIXGlobalUtils::FindDockManager(GetParent());
+        trackingWnd = trackingManager != NULL ? trackingManager->ShowTrackingWnd(rectWindow) : NULL;
         dragRect = dragBounds = rectWindow;
         if (containerManager != NULL) {
             containerManager->GetMinMaxOffset(this, minOffset, maxOffset, step);
@@ -251,11 +245,7 @@ void CUIXSlider::StopTracking(BOOL bMove)
     CRect rectWindow;
     GetWindowRect(rectWindow);
     CSize sizeOffset = dragRect.TopLeft() - rectWindow.TopLeft();
-    if (trackingWnd != NULL) {
-        trackingWnd->DestroyWindow();
-        delete trackingWnd;
-        trackingWnd = NULL;
-    }
+    ReleaseTrackingWnd();
     if (bMove)
         MoveSlider(sizeOffset);
     dragRect.SetRectEmpty();
@@ -264,6 +254,14 @@ void CUIXSlider::StopTracking(BOOL bMove)
         ::ReleaseCapture();
     if (containerManager != NULL)
         containerManager->SetResizeMode(FALSE);
+}
+
+void CUIXSlider::ReleaseTrackingWnd()
+{
+    if (trackingWnd != NULL && trackingManager != NULL)
+        trackingManager->HideTrackingWnd();
+    trackingWnd = NULL;
+    trackingManager = NULL;
 }
 
 CRect CUIXSlider::RectInParent() const

@@ -11,6 +11,7 @@
 class CUIXBarContainer;
 class CUIXBarContainerManager;
 class CUIXBaseTabbedBar;
+class CUIXDockManager;
 class CUIXDockingControlBar;
 class CUIXTrackingWnd;
 
@@ -105,7 +106,9 @@ protected:
     int step;
     CRect dragRect;
     CRect dragBounds;
+    // The dock site's tracking window while a drag runs, and the dock manager that keeps it.
     CUIXTrackingWnd* trackingWnd;
+    CUIXDockManager* trackingManager = NULL;
     CUIXBarContainerManager* containerManager;
     CWnd* recreationParent;
 
@@ -114,6 +117,8 @@ protected:
 
     // The slider's window rectangle in its parent's client coordinates.
     CRect RectInParent() const;
+    // Hides the dock site's tracking window and forgets it.
+    void ReleaseTrackingWnd();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);

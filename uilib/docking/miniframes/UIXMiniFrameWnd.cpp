@@ -96,7 +96,7 @@ CUIXMiniFrameWnd::CUIXMiniFrameWnd()
       captionButtonFlags(0), toolTip(NULL), pendingTarget(NULL), heldBar(NULL), moving(FALSE), moveStarted(FALSE),
       lastCursor(-1, -1), minWidth(0), minHeight(0), pressedButton(0), hotButton(0),
       buttonRepaintRect(0, 0, 0, 0), rectBeforeMaximize(0, 0, 0, 0), dockingTimer(0), rollUpTimer(0),
-      rolledUp(FALSE), heightBeforeRollUp(0), pinned(FALSE), dragStartPoint(0, 0), dragRect(0, 0, 0, 0),
+      rolledUp(FALSE), heightBeforeRollUp(0), pinned(FALSE),
       moveMonitor(0, 0, 0, 0), moveWorkArea(0, 0, 0, 0),
       hideWhenEmpty(FALSE), parentWnd(NULL), trackingWnd(NULL), focusToRestore(NULL), holdsToolBar(TRUE),
       dockManager(NULL), barIdFromArchive(0), recentFloatingRect(0, 0, 100, 100), shadow(NULL),

@@ -7,6 +7,8 @@
 #include <afxwin.h>
 #include <afxtempl.h>
 
+#include "UIXDragFrameImpl.h"
+
 class CUIXBaseControlBar;
 class CUIXCaptionButton;
 class CUIXDockManager;
@@ -171,7 +173,12 @@ public:
 
     BOOL IsMoving() const { return moving; }
     // The cursor position the next move is measured from (screen).
-    void SetDragOrigin(CPoint point) { dragStartPoint = point; }
+    void SetDragOrigin(CPoint point) { dragFrame.lastPoint = point; }
+    // The outline of a move in drag-frame mode, and its start point and rectangle in every mode.
+    CUIXDragFrameImpl& GetDragFrame() { return dragFrame; }
+    // The outline follows the cursor at once, even before the drag distance was passed (a tab just torn off
+    // into this frame).
+    void MoveDragFrame() { dragFrame.UpdateDragFrame(TRUE); }
     // The hover timer (4) that lets a resting cursor dock the bar; the dock manager starts and stops it.
     void SetDockingTimer(UINT nPeriod);
     void KillDockingTimer();
@@ -278,6 +285,8 @@ protected:
     BOOL NotifyMove();
     // Capture released, moving cleared and the drag mode ended.
     void EndMove();
+    // The outline of a drag-frame move goes from the screen and the drag frame is ready for the next move.
+    void EraseDragFrame();
     // The cursor moved while the frame holds the mouse.
     void MoveWithCursor(CPoint ptCursor);
     void SetActiveLook(BOOL bActive);
@@ -306,9 +315,8 @@ protected:
     BOOL rolledUp;
     int heightBeforeRollUp;
     BOOL pinned;
-    // The drag's start point and the rectangle the frame would take (screen).
-    CPoint dragStartPoint;
-    CRect dragRect;
+    // The drag's start point and the rectangle the frame would take (screen), and the outline in drag-frame mode.
+    CUIXDragFrameImpl dragFrame;
     // The monitor and work area under the cursor when the move started (screen).
     CRect moveMonitor;
     CRect moveWorkArea;

@@ -50,12 +50,14 @@ void CUIXMiniFrameWnd::EnterDragMode(HWND hWndTracking)
         trackingWnd = hWndTracking;
     moving = TRUE;
     SetDragMode(TRUE);
-    ::GetCursorPos(&dragStartPoint);
+    dragFrame.Init(this);
+    dragFrame.Reset();
+    ::GetCursorPos(&dragFrame.lastPoint);
     if ((GetDockingMode() & UIX_DOCKMODE_IMMEDIATE) != 0 && (GetDockingMode() & UIX_DOCKMODE_SMART) == 0)
         ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
-    lastCursor = dragStartPoint;
+    lastCursor = dragFrame.lastPoint;
     MONITORINFO info = {sizeof(info)};
-    if (::GetMonitorInfo(::MonitorFromPoint(dragStartPoint, MONITOR_DEFAULTTONEAREST), &info)) {
+    if (::GetMonitorInfo(::MonitorFromPoint(dragFrame.lastPoint, MONITOR_DEFAULTTONEAREST), &info)) {
         moveMonitor = info.rcMonitor;
         moveWorkArea = info.rcWork;
     }
@@ -83,6 +85,14 @@ void CUIXMiniFrameWnd::EndMove()
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     SetDragMode(FALSE);
+}
+
+void CUIXMiniFrameWnd::EraseDragFrame()
+{
+    // A tab outline stays up after the step that drew it ended the floating outline.
+    if (dragFrame.dragStarted || dragFrame.placeholderTabIndex != -1)
+        dragFrame.EndDragFrame(TRUE);
+    dragFrame.Reset();
 }
 
 void CUIXMiniFrameWnd::SaveRecentFloatingRect()
@@ -153,7 +163,7 @@ void CUIXMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
         }
         if (pBar != NULL)
             return;
-        dragRect.SetRectEmpty();
+        dragFrame.dragRect.SetRectEmpty();
         CWnd::OnLButtonUp(nFlags, point);
         return;
     }
@@ -201,9 +211,9 @@ void CUIXMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
         skipNextMouseMove = FALSE;
         return;
     }
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
-    MoveWithCursor(ptCursor);
+    // The cursor is read once for the whole move: the docking decision reads the same point.
+    const CUIXControlBar::CursorOfMessage cursor;
+    MoveWithCursor(cursor.point);
 }
 
 void CUIXMiniFrameWnd::MoveWithCursor(CPoint ptCursor)
@@ -217,36 +227,44 @@ void CUIXMiniFrameWnd::MoveWithCursor(CPoint ptCursor)
         const CPoint ptHold(rect.CenterPoint().x, rect.top + captionHeight / 2);
         SetWindowPos(NULL, rect.left + ptCursor.x - ptHold.x, rect.top + ptCursor.y - ptHold.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        dragStartPoint = lastCursor = ptCursor;
+        dragFrame.lastPoint = lastCursor = ptCursor;
         return;
     }
+    const BOOL bFirstMove = !moveStarted;
     if (!moveStarted) {
         if (!bMoved)
             return;
         moveStarted = TRUE;
     }
     const DWORD dwMode = GetDockingMode();
+    // With a guide highlighted the placement shows where the frame would go, and the frame stays.
+    if ((dwMode & UIX_DOCKMODE_SMART) != 0 && CUIXSmartDockingManager::TrackMiniFrameMove(this, ptCursor, bFirstMove))
+        return;
     if ((dwMode & UIX_DOCKMODE_STANDARD) != 0) {
-        GetWindowRect(dragRect);
-        dragRect.OffsetRect(ptCursor - dragStartPoint);
+        // Only the outline moves; the frame goes where it is dropped.
+        dragFrame.UpdateDragFrame(FALSE);
         return;
     }
+    // A move message with the cursor where the last one left the frame (the system adds one to every cursor
+    // change that reaches the queue, and sends one when the frame slides under a resting cursor) changes
+    // nothing: the hover timer decides for a resting cursor. Under Wine each move of a top-level window is a
+    // long series of window-server round trips, and the decision a few more.
+    if (ptCursor == dragFrame.lastPoint && IsWindowVisible())
+        return;
+    // Smart docking takes the move here when its markers are up: the markers are hit-tested, a pane's caption
+    // or tab area under the cursor shows the tab placeholder, and a highlighted marker keeps the frame still
+    // while the outline shows the place.
     const HWND hWnd = m_hWnd;
     // The frame's parent decides through the dock manager; docking hands the drag to the docked bar.
     if (!NotifyMove() || !::IsWindow(hWnd) || !moving)
         return;
     CRect rect;
     GetWindowRect(rect);
-    rect.OffsetRect(ptCursor - dragStartPoint);
-    // A move message with the cursor where the last one left it (the system sends one when the frame slides
-    // under a resting cursor) leaves a shown frame where it is: under Wine each move of a top-level window is a
-    // long series of window-server round trips.
-    const BOOL bVisible = IsWindowVisible();
-    if (ptCursor != dragStartPoint || !bVisible)
-        SetWindowPos(NULL, rect.left, rect.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (bVisible ? 0 : SWP_SHOWWINDOW));
-    dragStartPoint = ptCursor;
-    GetWindowRect(dragRect);
+    rect.OffsetRect(ptCursor - dragFrame.lastPoint);
+    SetWindowPos(NULL, rect.left, rect.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (IsWindowVisible() ? 0 : SWP_SHOWWINDOW));
+    dragFrame.lastPoint = ptCursor;
+    GetWindowRect(dragFrame.dragRect);
     if ((dwMode & UIX_DOCKMODE_SMART) == 0)
         ::SetCursor(g_uixGlobalData.cursorSizeAll != NULL ? g_uixGlobalData.cursorSizeAll
                                                            : ::LoadCursor(NULL, IDC_SIZEALL));
@@ -292,6 +310,7 @@ void CUIXMiniFrameWnd::OnCancelMode()
 {
     StopCaptionButtonsTracking();
     if (moving) {
+        EraseDragFrame();
         const HWND hWnd = m_hWnd;
         CUIXBaseControlBar* pBar = GetControlBar();
         if ((GetDockingMode() & UIX_DOCKMODE_STANDARD) != 0 && !IsWindowVisible() && pBar != NULL &&
@@ -396,6 +415,7 @@ BOOL CUIXMiniFrameWnd::DockFrame(int nStatus, CWnd* pTarget, int /*nDockMethod*/
     if (pBar != NULL && pTargetBar != NULL && !pTargetBar->CanAcceptBar(pBar))
         return FALSE;
     const BOOL bWasMoving = moving;
+    const HWND hWnd = m_hWnd;
     if (moving) {
         if (::GetCapture() == m_hWnd)
             ::ReleaseCapture();
@@ -411,6 +431,12 @@ BOOL CUIXMiniFrameWnd::DockFrame(int nStatus, CWnd* pTarget, int /*nDockMethod*/
         pBar->AdjustDockingLayout();
         if (bWasMoving)
             pBar->EnterDragMode(FALSE);
+        // The emptied frame waits, hidden, for the drag the bar carries on to float it again; a new tab floats
+        // out of its tab window instead, and leaves the frame nothing to wait for.
+        if (nStatus == 2 && ::IsWindow(hWnd) && GetControlBarCount() == 0) {
+            hideWhenEmpty = FALSE;
+            PostMessage(UIXMSG_CHECKEMPTYMINIFRAME);
+        }
     }
     return FALSE;
 }
@@ -428,12 +454,22 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
 
     if ((dwMode & UIX_DOCKMODE_IMMEDIATE) != 0 && pSmart == NULL) {
         if (pendingDockStatus == 1 && pBar != NULL) {
-            CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pendingTarget);
+            // A dock bar takes a toolbar into its rows; a pane docks beside the pending pane, or at the frame's
+            // edge under the cursor without one.
             pendingDockStatus = 0;
-            bDocked = pBar->DockToBarDirect(pDockBar);
-            return bDocked ? pendingTarget : NULL;
+            bDocked = pBar->DockToBarDirect(pendingTarget);
+            return bDocked ? (pendingTarget != NULL ? pendingTarget : pBar) : NULL;
         }
-        // Attaching a pane as a tab comes with the tabbed panes; until then the pane stays floating.
+        CUIXDockingControlBar* pTargetPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pendingTarget);
+        if (pendingDockStatus == 2 && pPane != NULL && pTargetPane != NULL) {
+            pendingDockStatus = 0;
+            if (pManager->m_pSDManager != NULL)
+                pManager->m_pSDManager->EndDrag();
+            // A pane the target refuses stays floating: nothing docked.
+            CUIXDockingControlBar* pResult = pPane->AttachToTabWnd(pTargetPane, UIX_DOCKMETHOD_MOUSE, TRUE);
+            bDocked = pResult != NULL;
+            return pResult;
+        }
         if (pManager->m_pSDManager != NULL)
             pManager->m_pSDManager->EndDrag();
         pendingDockStatus = 0;
@@ -442,7 +478,8 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     if ((dwMode & UIX_DOCKMODE_STANDARD) == 0 && pSmart == NULL)
         return NULL;
 
-    const CRect rectDrag = dragRect;
+    const CRect rectDrag = dragFrame.dragRect;
+    EraseDragFrame();
     const HWND hWnd = m_hWnd;
     CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, FindParentFrameAcrossMiniFrames(this));
     const BOOL bSuspended = CUIXDockManager::m_bLayoutSuspended;

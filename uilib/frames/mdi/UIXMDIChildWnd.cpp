@@ -24,6 +24,13 @@ IMPLEMENT_DYNCREATE(CUIXMDIChildWnd, CMDIChildWnd)
 
 BOOL CUIXMDIChildWnd::activating = FALSE;
 
+namespace {
+
+// The taskbar that answered a tab registration with "not implemented": it takes no tabs from any document.
+ITaskbarList3* taskbarWithoutTabs = NULL;
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CUIXMDIChildWnd, CMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_MDIACTIVATE()
@@ -435,11 +442,16 @@ void CUIXMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct
             GetWindowRect(rect);
         m_Impl.regionSet = CUIXVisualManager::GetInstance()->OnSetWindowRegion(this, rect.Size());
     } else if (!CUIXVisualManager::GetInstance()->IsOwnerDrawCaption()) {
-        SetWindowRgn(NULL, TRUE);
+        // Taking a region away lays the frame out and repaints it: only a window that has one loses it.
+        CRgn rgnNow;
+        rgnNow.CreateRectRgn(0, 0, 0, 0);
+        if (::GetWindowRgn(m_hWnd, (HRGN)rgnNow.GetSafeHandle()) != ERROR)
+            SetWindowRgn(NULL, TRUE);
     }
+    // The move back calculates the restored frame too.
     if (!m_rectOriginal.IsRectEmpty())
         SetWindowPos(NULL, m_rectOriginal.left, m_rectOriginal.top, m_rectOriginal.Width(), m_rectOriginal.Height(),
-                     SWP_NOACTIVATE | SWP_NOZORDER);
+                     SWP_NOACTIVATE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
 void CUIXMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
@@ -637,6 +649,11 @@ void CUIXMDIChildWnd::RegisterTaskbarTab(CUIXMDIChildWnd* pWndBefore)
 {
     if (!IsTaskbarTabsSupportEnabled() || IsRegisteredWithTaskbarTabs())
         return;
+    // Without a taskbar to take the tab, or with one that cannot take tabs at all, no proxy window is made: each
+    // switch to the tabbed look would make and destroy one per document for nothing.
+    ITaskbarList3* pTaskbar = g_uixGlobalData.GetTaskbarList();
+    if (pTaskbar == NULL || pTaskbar == taskbarWithoutTabs)
+        return;
     m_tabProxyWnd.SetRelatedMDIChildFrame(this);
     const CString strClass = g_uixGlobalData.RegisterWindowClass(_T("UIX_TASKBAR_TAB"));
     CString strTitle;
@@ -646,7 +663,10 @@ void CUIXMDIChildWnd::RegisterTaskbarTab(CUIXMDIChildWnd* pWndBefore)
         return;
     CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetTopLevelFrame());
     // A window the taskbar does not know would only stand for the document as registered: it goes again.
-    if (!g_uixGlobalData.TaskbarRegisterTab(m_tabProxyWnd.GetSafeHwnd(), pFrame->GetSafeHwnd())) {
+    const HRESULT hr = pTaskbar->RegisterTab(m_tabProxyWnd.GetSafeHwnd(), pFrame->GetSafeHwnd());
+    if (FAILED(hr)) {
+        if (hr == E_NOTIMPL)
+            taskbarWithoutTabs = pTaskbar;
         m_tabProxyWnd.DestroyWindow();
         return;
     }

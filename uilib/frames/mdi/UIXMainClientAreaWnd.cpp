@@ -251,15 +251,24 @@ void CUIXMainClientAreaWnd::EnablePlainTabs(BOOL bEnable, const UIX_MDI_TAB_PARA
 
 void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
 {
-    // The documents take their frames without painting, each; the client area is painted once afterwards.
+    // The documents take their frames without painting, each; the client area is painted once afterwards. A
+    // document moved back to its own rectangle by the style change has its frame calculated by that move; only
+    // the others calculate it again here.
     BOOL bChanged = FALSE;
     for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
         CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
         pGroup->ShowWindow(bFramed ? SW_HIDE : SW_SHOWNOACTIVATE);
         for (int i = 0; bFramed && i < pGroup->GetTabsNum(); i++) {
             CWnd* pWnd = pGroup->GetTabWnd(i);
-            if (pWnd->GetSafeHwnd() != NULL)
-                bChanged |= pWnd->ModifyStyle(0, frameStyleMask | WS_SYSMENU, SWP_FRAMECHANGED | SWP_NOREDRAW);
+            if (pWnd->GetSafeHwnd() == NULL)
+                continue;
+            const CRect rectBefore = RectInClient(pWnd);
+            if (!pWnd->ModifyStyle(0, frameStyleMask | WS_SYSMENU, 0))
+                continue;
+            bChanged = TRUE;
+            if (DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd) == NULL || RectInClient(pWnd) == rectBefore)
+                pWnd->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                                                     SWP_FRAMECHANGED | SWP_NOREDRAW);
         }
     }
     if (bChanged)

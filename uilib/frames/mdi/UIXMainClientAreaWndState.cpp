@@ -3,6 +3,7 @@
 // windows; the frame opens them again on loading.
 #include "UIXMainClientAreaWnd.h"
 
+#include "UIXBaseTabbedBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
@@ -221,7 +222,14 @@ CUIXMDIChildWnd* CUIXMainClientAreaWnd::RestoreChild(const CString& strName, COb
     if (nBarId == -1)
         return NULL;
     CUIXDockingControlBar* pBar = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pFrame->GetControlBar((UINT)nBarId));
-    return pBar != NULL ? pFrame->ControlBarToTabbedDocument(pBar) : NULL;
+    if (pBar == NULL)
+        return NULL;
+    // A pane that is a tab leaves its tabbed bar once its document window holds it.
+    CUIXBaseTabbedBar* pTabbedBar = pBar->IsTabbed() ? pBar->GetParentTabbedBar() : NULL;
+    CUIXMDIChildWnd* pChild = pFrame->ControlBarToTabbedDocument(pBar);
+    if (pTabbedBar != NULL && pChild != NULL)
+        pTabbedBar->RemoveControlBar(pBar);
+    return pChild;
 }
 
 void CUIXMainClientAreaWnd::SerializeTabGroup(CArchive& ar, CUIXTabWnd* pTabWnd, BOOL bSetGroup)

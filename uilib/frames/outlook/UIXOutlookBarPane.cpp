@@ -6,6 +6,7 @@
 #include "UIXMemDC.h"
 #include "UIXOutlookBar.h"
 #include "UIXMenuGlyphs.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXOutlookButton.h"
 #include "UIXOutlookSrcrollButton.h"
 #include "UIXVisualManager.h"
@@ -14,14 +15,6 @@
 #include <algorithm>
 
 IMPLEMENT_SERIAL(CUIXOutlookBarPane, CUIXToolBar, 1)
-
-CSize CUIXOutlookBarPane::sharedImageSize(0, 0);
-
-CUIXToolBarImages& CUIXOutlookBarPane::SharedImages()
-{
-    static CUIXToolBarImages images;
-    return images;
-}
 
 namespace {
 
@@ -637,6 +630,29 @@ BOOL CUIXOutlookBarPane::OnBeforeFloat(CRect& /*rectFloat*/, int nDockMethod)
         return FALSE;
     CWnd* pTarget = pParent->IsKindOf(RUNTIME_CLASS(CUIXOutlookBar)) ? pParent : pParent->GetParent();
     dockTarget = pTarget != NULL ? pTarget->GetSafeHwnd() : NULL;
+    return TRUE;
+}
+
+BOOL CUIXOutlookBarPane::DoDock(CUIXBaseControlBar* pTarget, LPCRECT /*lpRect*/, int nDockMethod)
+{
+    CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+    CString strText;
+    GetWindowText(strText);
+    CUIXOutlookBar* pOutlookBar = NULL;
+    if (nDockMethod == UIX_DOCKMETHOD_DBLCLICK)
+        pOutlookBar = DYNAMIC_DOWNCAST(CUIXOutlookBar, CWnd::FromHandlePermanent(dockTarget));
+    else if (nDockMethod == kDockByMouse)
+        pOutlookBar = DYNAMIC_DOWNCAST(CUIXOutlookBar, pTarget);
+    if (pOutlookBar == NULL)
+        return FALSE;
+    if (pMiniFrame != NULL)
+        pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
+    pOutlookBar->AddTab(this, TRUE, TRUE, TRUE);
+    if (CUIXBaseTabWnd* pTabWnd = pOutlookBar->GetTabWnd()) {
+        const int iLast = pTabWnd->GetTabsNum() - 1;
+        pTabWnd->SetTabLabel(iLast, strText);
+        pTabWnd->SetActiveTab(iLast);
+    }
     return TRUE;
 }
 

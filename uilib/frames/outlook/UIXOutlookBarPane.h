@@ -61,6 +61,9 @@ public:
     DWORD GetCurrentAlignment() const override { return GetBarStyle() & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT); }
     BOOL AppearsInControlBarsMenu() const override { return FALSE; }
     BOOL OnBeforeFloat(CRect& rectFloat, int nDockMethod) override;
+    // A floating pane docks back as the last tab of an Outlook bar: the bar it came from (a double click), or
+    // the bar it is dropped on (the mouse). FALSE without such a bar.
+    BOOL DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL CanBeRestored() const override { return !OrigButtons.IsEmpty(); }
     BOOL RestoreOriginalState() override;
@@ -126,8 +129,8 @@ protected:
     CUIXButton upButton;
     CUIXButton downButton;
 
-    // The strip of every pane without images of its own, made at its first use (a strip made before the
-    // program starts would set up the strips' shared drawing state too early).
-    static CUIXToolBarImages& SharedImages();
+    // The strip of every pane without images of its own and its image size, set by the first image added.
+    static CUIXToolBarImages& SharedImages() { return sharedImages; }
+    static CUIXToolBarImages sharedImages;
     static CSize sharedImageSize;
 };

@@ -13,12 +13,27 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+
 namespace {
 
 const DWORD kCloseRedraw = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 // The docking-mode bits: the bar moves itself, or a drag frame follows the cursor.
 const DWORD kDockModeImmediate = 1;
 const DWORD kDockModeFrame = 2;
+// The pixels either side of two swapped tabs that are painted again with them: their edges.
+const int kSwapPaintMargin = 2;
+
+// The strip span two tabs cover; empty when either has no place in the strip (hidden or scrolled away).
+CRect SpanOfTabs(const CUIXBaseTabWnd& tabWnd, int iOne, int iOther)
+{
+    CRect rectOne, rectOther;
+    if (!tabWnd.GetTabRect(iOne, rectOne) || !tabWnd.GetTabRect(iOther, rectOther) || rectOne.IsRectEmpty() ||
+        rectOther.IsRectEmpty())
+        return CRect();
+    rectOne.UnionRect(rectOne, rectOther);
+    return rectOne;
+}
 
 // The drag distance of the system, read once.
 const CSize& DragDistance()
@@ -210,9 +225,40 @@ void CUIXBaseTabWnd::TrackMouseMove(UINT nFlags, CPoint point)
         const int iUnder = GetTabFromPoint(point);
         if (iUnder == -1 || iUnder == activeTab)
             return;
+        // The swap changes the strip only between the two tabs: unless the strip scrolled or the tabs' shapes
+        // reach over their neighbours, that span is painted again instead of the whole strip.
+        const int iDragged = activeTab;
+        const int iFirst = std::min(iUnder, iDragged), iLast = std::max(iUnder, iDragged);
+        const int iProbe = iFirst > 0 ? 0 : (iLast < tabCount - 1 ? tabCount - 1 : -1);
+        CRect rectProbe;
+        BOOL bSpanOnly = paintsDeferred && !IsStyle4() && !IsStyle5() && !IsStyle6or7() && !IsStyle8() &&
+                         (iProbe < 0 || (GetTabRect(iProbe, rectProbe) && !rectProbe.IsRectEmpty()));
+        CRect rectSpan = SpanOfTabs(*this, iUnder, iDragged);
+        CRgn rgnPending;
+        if (bSpanOnly) {
+            rgnPending.CreateRectRgn(0, 0, 0, 0);
+            bSpanOnly = !rectSpan.IsRectEmpty() && GetUpdateRgn(&rgnPending) != ERROR;
+        }
         SwapTabs(iUnder, activeTab);
         RecalcLayout();
         SetActiveTab(iUnder);
+        if (bSpanOnly) {
+            const CRect rectAfter = SpanOfTabs(*this, iUnder, iDragged);
+            CRect rectProbeAfter;
+            if (iProbe >= 0)
+                GetTabRect(iProbe, rectProbeAfter);
+            if (!rectAfter.IsRectEmpty() && rectProbeAfter == rectProbe) {
+                rectSpan.UnionRect(rectSpan, rectAfter);
+                CRect rectClient;
+                GetClientRect(rectClient);
+                CRgn rgnSpan;
+                rgnSpan.CreateRectRgn(rectSpan.left - kSwapPaintMargin, rectClient.top,
+                                      rectSpan.right + kSwapPaintMargin, rectClient.bottom);
+                rgnPending.CombineRgn(&rgnPending, &rgnSpan, RGN_OR);
+                ValidateRect(NULL);
+                InvalidateRgn(&rgnPending);
+            }
+        }
         CPoint ptCheck = point;
         if (GetTabFromPoint(ptCheck) != iUnder) {
             CRect rectMoved;

@@ -256,9 +256,12 @@ void CUIXTabWnd::DrawResizeTracker(const CRect& rectNew, const CRect& rectOld)
     dc.DrawDragRect(rectNew, CSize(t, t), rectOld, CSize(t, t));
 }
 
-void CUIXTabWnd::Paint(CDC& dc, const CRect& rectClient, const CRect& /*rectClip*/)
+void CUIXTabWnd::Paint(CDC& dc, const CRect& rectClient, const CRect& rectClip)
 {
     CUIXMemDC memDC(dc, rectClient, backBuffer);
+    // Only what the window shows again is drawn into the buffer.
+    if (memDC.IsMemDC() && !rectClip.IsRectEmpty())
+        memDC.GetDC().IntersectClipRect(rectClip);
     DrawTabWindow(&memDC.GetDC());
     if (memDC.IsMemDC())
         dc.ExcludeClipRect(wndArea);

@@ -4,6 +4,8 @@
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
+#include "UIXTaskPaneMiniFrameWnd.h"
 #include "UIXTaskCmdUI.h"
 #include "UIXTasksPaneGroup.h"
 #include "UIXTasksPanePage.h"
@@ -43,6 +45,7 @@ BEGIN_MESSAGE_MAP(CUIXTasksPane, CUIXDockingControlBar)
     ON_WM_KILLFOCUS()
     ON_COMMAND(IDOK, OnCommandOK)
     ON_COMMAND(IDCANCEL, OnCommandCancel)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CUIXTasksPane::OnNeedTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -53,6 +56,7 @@ const UINT kIdleMessage = 0xE001;
 CUIXTasksPane::CUIXTasksPane()
     : wrapLabels(FALSE), wrapTasks(FALSE), windowTasksUseMetrics(TRUE), canCollapse(TRUE),
       historyLimit(defaultHistoryLimit), historyPosition(0), font(NULL), useNavigationToolbar(FALSE), useHistoryMenus(FALSE),
+      toolbarBitmapId(0), toolbarImageSize(0, 0), toolbarButtonSize(0, 0),
       backHistoryButton(NULL), forwardHistoryButton(NULL), pagesMenuOpen(FALSE),
       scrollPosition(0), active(FALSE), hotTask(NULL), focusedTask(NULL), hotGroup(NULL), focusedGroup(NULL),
       pressedTask(NULL), pressedGroup(NULL), keyboardItemAnnounced(FALSE),
@@ -80,8 +84,6 @@ CUIXTasksPane::~CUIXTasksPane()
         delete groups.RemoveHead();
     while (!pages.IsEmpty())
         delete pages.RemoveHead();
-    while (!captionButtons.IsEmpty())
-        delete captionButtons.RemoveHead();
 }
 
 BOOL CUIXTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle)
@@ -274,6 +276,10 @@ void CUIXTasksPane::UpdateNavigationState()
     pagesMenu.Attach(CreatePagesMenu());
     if (navigationToolbar.GetSafeHwnd() != NULL)
         navigationToolbar.UpdateHistoryButtons();
+    EnableCaptionButton(hitBack, CanGoBack());
+    EnableCaptionButton(hitForward, CanGoForward());
+    if (CUIXTaskPaneMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXTaskPaneMiniFrameWnd, GetParent()))
+        pFrame->UpdateNavigationButtons();
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -287,9 +293,22 @@ void CUIXTasksPane::SetCaption(LPCTSTR lpszCaption)
     UpdateCaption();
 }
 
+// A tab of a tabbed bar shows the tabbed bar's caption, and a shared mini frame its own: the pane's navigation
+// is seen while it docks on its own or floats in its own frame, whose caption navigates for it.
 BOOL CUIXTasksPane::IsCaptionVisible() const
 {
-    return DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, GetParent()) == NULL;
+    if (IsTabbed())
+        return FALSE;
+    CWnd* pParent = GetParent();
+    return DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pParent) == NULL ||
+           DYNAMIC_DOWNCAST(CUIXTaskPaneMiniFrameWnd, pParent) != NULL;
+}
+
+CUIXMiniFrameWnd* CUIXTasksPane::CreateMiniFrame(CRect rectFloat)
+{
+    const BOOL bShared = (GetStyle() & CBRS_FLOAT_MULTI) != 0 || miniFrameClass == RUNTIME_CLASS(CUIXMultiMiniFrameWnd);
+    miniFrameClass = bShared ? RUNTIME_CLASS(CUIXMultiMiniFrameWnd) : RUNTIME_CLASS(CUIXTaskPaneMiniFrameWnd);
+    return CUIXDockingControlBar::CreateMiniFrame(rectFloat);
 }
 
 void CUIXTasksPane::UpdateCaption()

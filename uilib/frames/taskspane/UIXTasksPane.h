@@ -69,6 +69,8 @@ public:
     virtual void GetGroupAreaBorderSize(CSize& size) const { size = CSize(1, 1); }
     virtual void OnGroupAnimationFinished(CUIXTasksPaneGroup* /*pGroup*/) {}
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Floating alone, the pane takes a frame whose caption navigates; with CBRS_FLOAT_MULTI, the shared frame.
+    CUIXMiniFrameWnd* CreateMiniFrame(CRect rectFloat) override;
 
     // ---- Pages and history ----
     int AddPage(LPCTSTR lpszName);
@@ -133,20 +135,34 @@ public:
     void EnableNavigationToolbar(BOOL bEnable = TRUE) { useNavigationToolbar = bEnable; }
     // The toolbar's back and forward buttons drop the history (set before the pane is created).
     void EnableHistoryMenuButtons(BOOL bEnable = TRUE) { useHistoryMenus = bEnable; }
+    // The program's own bitmap of the toolbar's four images (back, forward, home, close), with its image and
+    // button sizes ((0, 0): the library's); set before the pane is created. 0 takes the library's bitmap.
+    void SetNavigationToolbarImages(UINT uiBitmapID, CSize sizeImage = CSize(0, 0), CSize sizeButton = CSize(0, 0))
+    {
+        toolbarBitmapId = uiBitmapID;
+        toolbarImageSize = sizeImage;
+        toolbarButtonSize = sizeButton;
+    }
     // The pages behind (nearest first) and ahead (nearest first) of the active one.
     void FillBackHistory(CStringList& lstHistory) const;
     void FillForwardHistory(CStringList& lstHistory) const;
 
-    // ---- Caption navigation buttons (back 23, forward 24, pages menu 25) ----
+    // ---- Caption navigation buttons (back 23, forward 24, pages menu 25), after the docking pane's own ----
     enum { hitBack = 23, hitForward = 24, hitPagesMenu = 25 };
-    virtual void SetCaptionButtons();
+    void SetCaptionButtons() override;
     // Hides and enables the navigation buttons by the pane's state (before the caption is drawn).
     void UpdateCaptionButtons();
-    virtual void OnPressButtons(UINT nHit);
+    void DrawCaption(CDC* pDC, CRect rectCaption) override;
+    void OnPressButtons(UINT nHit) override;
     virtual void OnPressOtherButton(CUIXCaptionMenuButton* pButton, CWnd* pWnd);
-    CUIXCaptionButton* FindCaptionButton(UINT nHit) const;
+    // While the pages menu of the caption is open its button stays as it is.
+    void UpdateCaptionButtonsHot(CPoint point) override;
+    void ReleasePressedCaptionButton() override;
     // The tooltip of caption-button tool 4, 5 or 6; NULL for other tools.
     static LPCTSTR GetCaptionButtonTipText(UINT nTool);
+    // The tooltip of the navigation button with that hit code (here or in the pane's floating frame); NULL for
+    // other codes.
+    static LPCTSTR GetNavigationTipText(UINT nHit);
 
     // ---- Saved state ----
     void Serialize(CArchive& ar) override;
@@ -217,7 +233,7 @@ protected:
     void PushHistory(int nPage);
     void ChangeActivePage(int nNewPosition, int nOldPosition);
     void UpdateNavigationState();
-    // The caption shows unless the pane floats in a shared frame.
+    // The caption shows unless the pane is a tab or floats in a frame other than its own navigating one.
     BOOL IsCaptionVisible() const;
 
     // Scrolls to the row (clamped) and lays out again when it changed.
@@ -262,8 +278,10 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg void OnCommandOK() { ForwardCommandAndReturnFocus(); }
+    // Enter stays in the window task's control; Esc also gives the focus back to the frame.
+    afx_msg void OnCommandOK() { ForwardCommandToFocusedChild(); }
     afx_msg void OnCommandCancel() { ForwardCommandAndReturnFocus(); }
+    afx_msg BOOL OnNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
     BOOL TrackScrollButtons(CPoint point);
@@ -281,9 +299,11 @@ protected:
     CFont fontUnderline;
     BOOL useNavigationToolbar;
     BOOL useHistoryMenus;
+    UINT toolbarBitmapId;     // 0: the library's images
+    CSize toolbarImageSize;   // with the program's bitmap; (0, 0): the library's size
+    CSize toolbarButtonSize;  // with the program's bitmap; (0, 0): the image and a margin
     CUIXTasksPaneHistoryButton* backHistoryButton;
     CUIXTasksPaneHistoryButton* forwardHistoryButton;
-    CObList captionButtons;  // the navigation caption buttons, owned
     BOOL pagesMenuOpen;
     int scrollPosition;
     BOOL active;

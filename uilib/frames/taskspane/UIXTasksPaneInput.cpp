@@ -358,8 +358,9 @@ BOOL CUIXTasksPane::ForwardCommandToFocusedChild()
 
 void CUIXTasksPane::ForwardCommandAndReturnFocus()
 {
-    if (!ForwardCommandToFocusedChild())
+    if (IsToolBox())
         return;
+    ForwardCommandToFocusedChild();
     CWnd* pFrame = g_pActiveIPFrame != NULL ? g_pActiveIPFrame : GetTopLevelFrame();
     if (pFrame->GetSafeHwnd() != NULL && ::IsWindow(pFrame->GetSafeHwnd()))
         pFrame->SetFocus();

@@ -30,13 +30,21 @@ BOOL CUIXTasksPane::CreateNavigationToolbar()
 
     const BOOL bLarge = g_uixGlobalData.useHighColorImages && g_uixGlobalData.bitsPerPixel >= 16 &&
                         !CUIXVisualManager::IsHighContrastMode();
-    const CSize sizeImage = bLarge ? CSize(16, 16) : CSize(12, 12);
+    CSize sizeImage = bLarge ? CSize(16, 16) : CSize(12, 12);
+    UINT uiBitmap = bLarge ? IDB_UIX_TASKSPANE_TOOLS_LARGE : IDB_UIX_TASKSPANE_TOOLS;
+    if (toolbarBitmapId != 0) {
+        uiBitmap = toolbarBitmapId;
+        if (toolbarImageSize != CSize(0, 0))
+            sizeImage = toolbarImageSize;
+    }
     CSize sizeButton = sizeImage + CSize(4, 4);
+    if (toolbarBitmapId != 0 && toolbarButtonSize != CSize(0, 0))
+        sizeButton = toolbarButtonSize;
     const double dblScale = g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
     if (dblScale != 1.0)
         sizeButton = CSize((int)(sizeButton.cx * dblScale + 0.5), (int)(sizeButton.cy * dblScale + 0.5));
     navigationToolbar.SetLockedSizes(sizeButton, sizeImage);
-    navigationToolbar.LoadBitmap(bLarge ? IDB_UIX_TASKSPANE_TOOLS_LARGE : IDB_UIX_TASKSPANE_TOOLS, 0, 0, TRUE);
+    navigationToolbar.LoadBitmap(uiBitmap, 0, 0, TRUE);
 
     CString strBack, strForward, strHome, strClose, strCaption;
     strBack.LoadString(IDS_UIX_BACK);
@@ -162,30 +170,19 @@ void CUIXTasksPane::OnUpdateClose(CCmdUI* pCmdUI)
 
 void CUIXTasksPane::SetCaptionButtons()
 {
-    while (!captionButtons.IsEmpty())
-        delete captionButtons.RemoveHead();
-    captionButtons.AddTail(new CUIXCaptionButton(hitBack, TRUE));
-    captionButtons.AddTail(new CUIXCaptionButton(hitForward, TRUE));
+    CUIXDockingControlBar::SetCaptionButtons();
+    captionButtons.Add(new CUIXCaptionButton(hitBack, TRUE));
+    captionButtons.Add(new CUIXCaptionButton(hitForward, TRUE));
     CUIXCaptionMenuButton* pMenuButton = new CUIXCaptionMenuButton(hitPagesMenu, FALSE);
     pMenuButton->m_bUseSystemTracking = FALSE;
-    captionButtons.AddTail(pMenuButton);
-}
-
-CUIXCaptionButton* CUIXTasksPane::FindCaptionButton(UINT nHit) const
-{
-    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;) {
-        CUIXCaptionButton* pButton = (CUIXCaptionButton*)captionButtons.GetNext(pos);
-        if (pButton->GetHitCode() == nHit)
-            return pButton;
-    }
-    return NULL;
+    captionButtons.Add(pMenuButton);
 }
 
 // A navigation button once hidden stays hidden until the buttons are made anew.
 void CUIXTasksPane::UpdateCaptionButtons()
 {
-    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;) {
-        CUIXCaptionButton* pButton = (CUIXCaptionButton*)captionButtons.GetNext(pos);
+    for (int i = 0; i < captionButtons.GetSize(); i++) {
+        CUIXCaptionButton* pButton = captionButtons[i];
         const UINT nHit = pButton->GetHitCode();
         if (nHit != hitBack && nHit != hitForward && nHit != hitPagesMenu)
             continue;
@@ -195,6 +192,13 @@ void CUIXTasksPane::UpdateCaptionButtons()
         else if (nHit == hitForward)
             pButton->enabled = CanGoForward();
     }
+}
+
+void CUIXTasksPane::DrawCaption(CDC* pDC, CRect rectCaption)
+{
+    UpdateCaptionButtons();
+    CUIXDockingControlBar::DrawCaption(pDC, rectCaption);
+    UpdateTooltipRects();
 }
 
 void CUIXTasksPane::OnPressButtons(UINT nHit)
@@ -207,13 +211,25 @@ void CUIXTasksPane::OnPressButtons(UINT nHit)
         OnPressForwardButton();
         break;
     case hitPagesMenu:
-        if (CUIXCaptionMenuButton* pButton = dynamic_cast<CUIXCaptionMenuButton*>(FindCaptionButton(hitPagesMenu))) {
+        if (CUIXCaptionMenuButton* pButton = dynamic_cast<CUIXCaptionMenuButton*>(FindButtonByHitCode(hitPagesMenu))) {
             pagesMenuOpen = TRUE;
             OnPressOtherButton(pButton, this);
             pagesMenuOpen = FALSE;
         }
         break;
     }
+}
+
+void CUIXTasksPane::UpdateCaptionButtonsHot(CPoint point)
+{
+    if (!pagesMenuOpen)
+        CUIXDockingControlBar::UpdateCaptionButtonsHot(point);
+}
+
+void CUIXTasksPane::ReleasePressedCaptionButton()
+{
+    if (!pagesMenuOpen)
+        CUIXDockingControlBar::ReleasePressedCaptionButton();
 }
 
 void CUIXTasksPane::OnPressOtherButton(CUIXCaptionMenuButton* pButton, CWnd* pWnd)
@@ -226,12 +242,31 @@ void CUIXTasksPane::OnPressOtherButton(CUIXCaptionMenuButton* pButton, CWnd* pWn
         SetActivePage(CUIXPopupMenuBar::LastChosenIndex);
 }
 
+// The navigation buttons' tips; the docking pane's own buttons keep theirs.
+BOOL CUIXTasksPane::OnNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult)
+{
+    if (toolTip == NULL || pNMH->hwndFrom != toolTip->GetSafeHwnd())
+        return FALSE;
+    const LPCTSTR lpszTip = GetCaptionButtonTipText((UINT)pNMH->idFrom);
+    if (lpszTip == NULL)
+        return CUIXDockingControlBar::OnNeedTipTextEx(nID, pNMH, pResult);
+    ((NMTTDISPINFOW*)pNMH)->lpszText = (LPWSTR)lpszTip;
+    *pResult = 0;
+    return TRUE;
+}
+
 LPCTSTR CUIXTasksPane::GetCaptionButtonTipText(UINT nTool)
+{
+    // Tools 4, 5 and 6 follow the docking pane's three buttons.
+    return nTool >= 4 && nTool <= 6 ? GetNavigationTipText(hitBack + nTool - 4) : NULL;
+}
+
+LPCTSTR CUIXTasksPane::GetNavigationTipText(UINT nHit)
 {
     // One text for all panes: the tooltip notification points to it.
     static CString strTip;
-    const UINT uiString = nTool == 4 ? IDS_UIX_BACK : nTool == 5 ? IDS_UIX_TASKSPANE_FORWARD
-                                                    : nTool == 6 ? IDS_UIX_TASKSPANE_OTHER : 0;
+    const UINT uiString = nHit == hitBack ? IDS_UIX_BACK : nHit == hitForward ? IDS_UIX_TASKSPANE_FORWARD
+                                                         : nHit == hitPagesMenu ? IDS_UIX_TASKSPANE_OTHER : 0;
     if (uiString == 0 || !strTip.LoadString(uiString))
         return NULL;
     return strTip;

@@ -121,6 +121,8 @@ void CUIXMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpdat
             // A handle that is not a menu leaves the old buttons on the bar.
             if (!::IsMenu(hMenu))
                 return;
+            if (g_pTearOffIdManager != NULL)
+                g_pTearOffIdManager->SetupMenu(hMenu);
             MakeButtonsFromMenu(hMenu);
         } else if (dwAlignment != 0) {
             // The saved set may carry another alignment.

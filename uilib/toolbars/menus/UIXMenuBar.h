@@ -10,6 +10,7 @@
 #include "UIXToolBar.h"
 
 class CMultiDocTemplate;
+class CUIXMenuPage;
 class CUIXToolbarComboBoxButton;
 class CUIXToolbarMenuButton;
 
@@ -115,8 +116,8 @@ public:
     // Some button shows an image: the toolbar's button size decides the row height and column width.
     BOOL HasImageButtons;
     SIZE SystemButtonSize;
-    // The customize dialog's menu page while it is open.
-    void* MenuPage;
+    // The customize sheet's menu page while it is open.
+    CUIXMenuPage* MenuPage;
     // Every menu button on the bar shows its drop-down arrow, not only those with a command and items.
     BOOL DropDownArrows;
     UINT HelpComboId;

@@ -6,6 +6,7 @@
 #include "UIXCustomizeButton.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuHash.h"
+#include "UIXMenuPage.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistrySections.h"
@@ -165,8 +166,8 @@ BOOL CUIXMenuBar::RestoreOriginalState()
     HINSTANCE hResources = AfxGetResourceHandle();
     HMENU hActiveMenu = Menu;
     BOOL bFound = FALSE;
+    CDocTemplate* pActiveTemplate = NULL;
     if (HasDocManager()) {
-        CDocTemplate* pActiveTemplate = NULL;
         if (CMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, ParentWnd)) {
             CMDIChildWnd* pChild = pFrame->GetSafeHwnd() != NULL ? pFrame->MDIGetActive() : NULL;
             CDocument* pDocument = pChild != NULL ? pChild->GetActiveDocument() : NULL;
@@ -215,6 +216,9 @@ BOOL CUIXMenuBar::RestoreOriginalState()
         pMDIFrame->OnUpdateFrameMenu(Menu);
     if (bWasMaximized)
         RestoreChildButtons(TRUE);
+    // An open menu page shows the menu it had chosen again, now from the resource.
+    if (MenuPage != NULL)
+        MenuPage->SelectMenu(pActiveTemplate, FALSE);
     if (pCustomizeCopy != NULL) {
         InsertButton(pCustomizeCopy, -1);
         CustomizeButton = pCustomizeCopy;

@@ -9,6 +9,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMenuHash.h"
+#include "UIXMenuPage.h"
 #include "UIXOleDocIPFrameWnd.h"
 #include "UIXOleIPFrameWnd.h"
 #include "UIXPropertyPage.h"
@@ -832,6 +833,9 @@ void CUIXPopupMenu::OnDestroy()
             ParentButton = NULL;
         }
     }
+    // A context menu edited on the customize sheet's menu page: the page forgets it.
+    if (CustomizePage != NULL)
+        CustomizePage->CloseContextMenu(this);
     NotifyDialogHost(FALSE);
     CFrameWnd* pFrame = GetTopFrame();
     if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))

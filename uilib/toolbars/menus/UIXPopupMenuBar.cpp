@@ -491,7 +491,7 @@ void CUIXPopupMenuBar::SetHighlightedButton(int iButton, BOOL bRedraw)
         DelayedCloseButton = NULL;
         KillTimer(kCloseSubMenuTimer);
     }
-    CUIXToolBar::SetHighlightedButton(iButton, bRedraw);
+    ShowHighlightAsHot(iButton, bRedraw);
     if (DropDownListMode) {
         if (CUIXPopupMenu* pPopup = GetParentPopupMenu())
             pPopup->OnChangeHot(iButton);

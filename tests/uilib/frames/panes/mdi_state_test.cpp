@@ -1,5 +1,6 @@
 // The MDI client area's saved arrangement: groups, tabs, colours, sizes and active tabs round-trip through the
 // registry value, the documents coming back through the frame; a name stored twice, and a damaged value.
+#include "UIXDockingControlBar.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMainClientAreaWnd.h"
@@ -134,6 +135,9 @@ protected:
         Pump();
     }
 
+    // Panes of the frame, living longer than the frame's window.
+    CUIXDockingControlBar output;
+    CUIXDockingControlBar tools;
     std::unique_ptr<CStateFrame> frame;
 };
 
@@ -195,6 +199,56 @@ TEST_F(MDIStateTest, AGroupWhoseDocumentsCannotBeOpenedIsDropped)
     Pump();
     ASSERT_EQ(1, GroupCount());
     EXPECT_EQ(3, Group(0)->GetTabsNum());
+}
+
+TEST_F(MDIStateTest, AStoredActiveTabPastTheRestoredTabsSelectsTheLast)
+{
+    BuildGroups();
+    CUIXTabWnd* pFirst = Group(0);
+    ASSERT_EQ(3, pFirst->GetTabsNum());
+    pFirst->SetActiveTab(2);
+    const std::vector<CString> labels = Labels(pFirst);
+    ASSERT_TRUE(frame->SaveMDIState(kProfile));
+    // The last tab's document cannot be opened again: fewer tabs come back than the active index needs.
+    frame->refused = labels[2];
+    ASSERT_TRUE(frame->LoadMDIState(kProfile));
+    Pump();
+    const int nRestored = 3 - (int)std::count(labels.begin(), labels.end(), labels[2]);
+    ASSERT_EQ(nRestored, Group(0)->GetTabsNum());
+    EXPECT_EQ(nRestored - 1, Group(0)->GetActiveTab());
+}
+
+TEST_F(MDIStateTest, APaneShownAsADocumentComesBackAsOne)
+{
+    ASSERT_TRUE(frame->GetDockManager()->EnableDocking(CBRS_ALIGN_ANY));
+    struct Pane { CUIXDockingControlBar* pane; UINT id; LPCTSTR title; };
+    for (const Pane& p : {Pane{&output, 77, _T("Output")}, Pane{&tools, 78, _T("Tools")}}) {
+        ASSERT_TRUE(p.pane->CreateEx(0, p.title, frame.get(), CRect(0, 0, 200, 150), TRUE, p.id,
+                                     WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_BOTTOM));
+        p.pane->EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(p.pane->DockToFrameWindow(CBRS_ALIGN_BOTTOM, NULL, UIX_DOCKMETHOD_UNKNOWN, NULL, -1, FALSE));
+    }
+    ASSERT_NE(nullptr, frame->Make(_T("Alpha")));
+    ASSERT_NE(nullptr, frame->ControlBarToTabbedDocument(&output));
+    Pump();
+    Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS());
+    Pump();
+    ASSERT_TRUE(frame->SaveMDIState(kProfile));
+
+    // Loading closes every document window (the pane goes back to the frame) and opens them again.
+    frame->calls.clear();
+    ASSERT_TRUE(frame->LoadMDIState(kProfile));
+    Pump();
+    EXPECT_EQ(std::vector<CString>{_T("open Alpha")}, frame->calls) << "a pane is no document to open";
+    CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, output.GetParent());
+    ASSERT_NE(nullptr, pChild);
+    EXPECT_EQ(&output, pChild->GetHostedPane());
+    ASSERT_EQ(1, GroupCount());
+    std::vector<CString> labels = Labels(Group(0));
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ((std::vector<CString>{_T("Alpha"), _T("Output")}), labels);
+    // The other pane was no document: it is still docked.
+    EXPECT_TRUE(tools.IsDocked());
 }
 
 TEST_F(MDIStateTest, ATruncatedValueAnswersFalseAndLeavesNoDocument)

@@ -157,6 +157,39 @@ TEST_F(TasksInputTest, AHotTaskHoldsTheCaptureAndADisabledTaskIsNeverHot)
     Mouse(WM_MOUSEMOVE, ptOpen);
     EXPECT_EQ(NULL, pane.GetHotTask());
     ::ReleaseCapture();
+
+    // A cancelled mode drops the hot and the pressed task and lets the capture go.
+    Mouse(WM_MOUSEMOVE, ptOpen);
+    Mouse(WM_LBUTTONDOWN, ptOpen, MK_LBUTTON);
+    ASSERT_EQ(Task(files, 0), pane.GetHotTask());
+    pane.SendMessage(WM_CANCELMODE);
+    EXPECT_EQ(NULL, pane.GetHotTask());
+    EXPECT_EQ(NULL, ::GetCapture());
+    frame.commands.clear();
+    Mouse(WM_LBUTTONUP, ptOpen);
+    Pump();
+    EXPECT_TRUE(frame.commands.empty()) << "the press was cancelled";
+}
+
+TEST_F(TasksInputTest, TheHandShowsOverEnabledTasksAndCaptionsOnly)
+{
+    Task(files, 1)->enabled = FALSE;
+    struct Case { CPoint point; BOOL hand; };
+    const Case cases[] = {
+        {Task(files, 0)->rect.CenterPoint(), TRUE},
+        {Task(files, 1)->rect.CenterPoint(), FALSE},
+        {Group(tools)->captionRect.CenterPoint(), TRUE},
+        {Empty(), FALSE},
+    };
+    for (const Case& c : cases) {
+        CPoint ptScreen = c.point;
+        pane.ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        ASSERT_TRUE(PumpUntil([&] { CPoint pt; ::GetCursorPos(&pt); return pt == ptScreen; }, 2000));
+        ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+        pane.SendMessage(WM_SETCURSOR, (WPARAM)pane.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(c.hand, ::GetCursor() == g_uixGlobalData.GetHandCursor()) << c.point.x << "," << c.point.y;
+    }
 }
 
 TEST_F(TasksInputTest, AClickNeedsPressAndReleaseOnOneTaskAndACaptionClickToggles)
@@ -311,6 +344,45 @@ TEST_F(TasksInputTest, DoubleClicksAreSwallowedOutsideWindowTasks)
     pane.PreTranslateMessage(&key);
     EXPECT_EQ(NULL, pane.GetFocusedTask());
     EXPECT_EQ(NULL, pane.GetFocusedGroup());
+}
+
+// A window task's control inside a container that records the commands it gets.
+class CRecordingContainer : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
+            commands.push_back((UINT)LOWORD(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;  // Enter and Esc only: the edit's own notifications are not recorded
+};
+
+TEST_F(TasksInputTest, EnterAndEscInAWindowTaskGoToItsControlAndEscGivesTheFocusToTheFrame)
+{
+    CRecordingContainer container;
+    ASSERT_TRUE(container.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 24), &pane, 56));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 20), &container, 57));
+    pane.AddWindow(pane.AddGroup(0, _T("Find")), container.GetSafeHwnd(), 24);
+    pane.RebuildPane();
+    frame.SetActiveWindow();
+    edit.SetFocus();
+    ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+    // Enter: the container of the focused control gets it, and the focus stays.
+    pane.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(std::vector<UINT>{IDOK}, container.commands);
+    EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+    // Esc: the same, then the frame takes the focus.
+    pane.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ((std::vector<UINT>{IDOK, IDCANCEL}), container.commands);
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetFocus());
+    // With the focus outside the pane nothing is forwarded.
+    pane.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(2u, container.commands.size());
+    edit.DestroyWindow();
+    container.DestroyWindow();
 }
 
 TEST_F(TasksInputTest, FocusEventsAndTheRecordsOfTheHotAndTheFocusedItem)

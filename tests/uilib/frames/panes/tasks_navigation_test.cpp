@@ -1,7 +1,12 @@
 // The tasks pane's page navigation: the toolbar and when it shows, the history drop-downs, the pages menu, the
 // caption's navigation buttons, and the "Settings" value it saves and loads.
 #include "UIXCaptionButton.h"
+#include "UIXCaptionMenuButton.h"
+#include "UIXFrameWnd.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXTaskPaneMiniFrameWnd.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneHistoryButton.h"
 #include "UIXTasksPaneMenuButton.h"
@@ -10,6 +15,7 @@
 #include "UIXWorkspace.h"
 #include "uilib_res.h"
 
+#include "canvas_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +153,99 @@ TEST_F(TasksNavigationTest, TheToolbarShowsForTwoPagesWhenAskedAndItsCloseButton
               (int)pPages->Rect.right);
 }
 
+TEST_F(TasksNavigationTest, AProgramsToolbarBitmapBringsItsOwnImageAndButtonSizes)
+{
+    struct Case { UINT bitmap; CSize image; CSize button; CSize expectedImage; CSize expectedButton; };
+    const Case cases[] = {
+        {IDB_UIX_TASKSPANE_TOOLS_LARGE, CSize(16, 16), CSize(0, 0), CSize(16, 16), CSize(20, 20)},
+        {IDB_UIX_TASKSPANE_TOOLS_LARGE, CSize(16, 16), CSize(26, 22), CSize(16, 16), CSize(26, 22)},
+        // The button size alone, without an image size, keeps the library's image size.
+        {IDB_UIX_TASKSPANE_TOOLS, CSize(0, 0), CSize(30, 30), CSize(0, 0), CSize(30, 30)},
+    };
+    for (const Case& c : cases) {
+        CUIXTasksPane own;
+        own.SetNavigationToolbarImages(c.bitmap, c.image, c.button);
+        ASSERT_TRUE(own.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 8));
+        CUIXTasksPaneToolBar& toolbar = own.GetNavigationToolbar();
+        if (c.expectedImage != CSize(0, 0)) {
+            EXPECT_EQ(c.expectedImage, toolbar.GetImageSize()) << c.button.cx;
+        }
+        EXPECT_EQ(c.expectedButton, toolbar.GetButtonSize()) << c.button.cx;
+        own.DestroyWindow();
+    }
+    // The library's own: the image and a margin of 4.
+    ASSERT_TRUE(pane.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 7));
+    EXPECT_EQ(pane.GetNavigationToolbar().GetImageSize() + CSize(4, 4), pane.GetNavigationToolbar().GetButtonSize());
+}
+
+// A library frame that docks panes on every side.
+class CDockFrame : public CUIXFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
+
+TEST_F(TasksNavigationTest, TheToolbarShowsWhereThePanesCaptionIsNotSeen)
+{
+    CDockFrame dockFrame;
+    ASSERT_TRUE(dockFrame.Create(NULL, _T("Dock"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 700, 500)));
+    ASSERT_TRUE(dockFrame.EnableDocking(CBRS_ALIGN_ANY));
+    // 0 floats alone, 1 becomes a tab of 2, 3 floats in a frame shared with other panes.
+    CUIXTasksPane panes[4];
+    for (int i = 0; i < 4; i++) {
+        const DWORD dwShared = i == 3 ? CBRS_FLOAT_MULTI : 0;
+        ASSERT_TRUE(panes[i].CreateEx(0, _T("Tasks"), &dockFrame, CRect(0, 0, 200, 300), TRUE, 31 + i,
+                                      WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | dwShared));
+        panes[i].EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(panes[i].DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, UIX_DOCKMETHOD_UNKNOWN, NULL, -1, FALSE));
+        panes[i].AddPage(_T("Second"));
+    }
+    Pump();
+    // Docked on its own the pane's caption carries the navigation.
+    EXPECT_FALSE(panes[0].IsCaptionHidden());
+    EXPECT_FALSE(panes[0].GetNavigationToolbar().IsWindowVisible());
+    ASSERT_NE(nullptr, panes[1].AttachToTabWnd(&panes[2], UIX_DOCKMETHOD_MOUSE));
+    ASSERT_TRUE(panes[0].FloatBar(CRect(300, 200, 520, 520), UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    ASSERT_TRUE(panes[3].FloatBar(CRect(320, 220, 540, 540), UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    Pump();
+    ASSERT_TRUE(panes[1].IsTabbed());
+    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, panes[3].GetParent()));
+    struct Case { CUIXTasksPane* pane; BOOL toolbar; };
+    for (const Case& c : {Case{&panes[0], FALSE}, Case{&panes[1], TRUE}, Case{&panes[3], TRUE}}) {
+        c.pane->RebuildPane();
+        EXPECT_EQ(c.toolbar, c.pane->IsCaptionHidden()) << c.pane->GetDlgCtrlID();
+        EXPECT_EQ(c.toolbar, c.pane->GetNavigationToolbar().IsWindowVisible()) << c.pane->GetDlgCtrlID();
+        EXPECT_EQ(c.toolbar, !c.pane->GetToolbarRect().IsRectEmpty()) << c.pane->GetDlgCtrlID();
+    }
+    SaveWindowShot(dockFrame, _T("tasks_pane_tabbed"));
+
+    // Floating alone, the pane's own frame navigates for it.
+    CUIXTaskPaneMiniFrameWnd* pOwnFrame = DYNAMIC_DOWNCAST(CUIXTaskPaneMiniFrameWnd, panes[0].GetParent());
+    ASSERT_NE(nullptr, pOwnFrame);
+    struct Tip { UINT hit; LPCTSTR text; };
+    for (const Tip& t : {Tip{23, _T("Back")}, Tip{24, _T("Forward")}, Tip{25, _T("Other Task Panes")}}) {
+        CUIXCaptionButton* pButton = pOwnFrame->FindButton(t.hit);
+        ASSERT_NE(nullptr, pButton) << t.hit;
+        CString strTip;
+        EXPECT_TRUE(pButton->GetCustomToolTip(strTip)) << t.hit;
+        EXPECT_EQ(CString(t.text), strTip) << t.hit;
+    }
+    EXPECT_NE(nullptr, dynamic_cast<CUIXCaptionMenuButton*>(pOwnFrame->FindButton(25)));
+    SaveWindowShot(*pOwnFrame, _T("tasks_pane_floating"));
+    // Back and forward follow the history.
+    struct Step { UINT press; int page; BOOL back; BOOL forward; };
+    panes[0].SetActivePage(1);
+    for (const Step& step : {Step{0, 1, TRUE, FALSE}, Step{23, 0, FALSE, TRUE}, Step{24, 1, TRUE, FALSE}}) {
+        if (step.press != 0)
+            pOwnFrame->OnPressButtons(step.press);
+        EXPECT_EQ(step.page, panes[0].GetActivePage()) << step.press;
+        EXPECT_EQ(step.back, pOwnFrame->FindButton(23)->enabled) << step.press;
+        EXPECT_EQ(step.forward, pOwnFrame->FindButton(24)->enabled) << step.press;
+    }
+    dockFrame.DestroyWindow();
+    Pump();
+}
+
 TEST_F(TasksNavigationTest, HistoryDropDownsListNearestFirstAndEntryNGoesNPlusOneBack)
 {
     Build(pane, TRUE);
@@ -211,38 +310,95 @@ TEST_F(TasksNavigationTest, CaptionButtonsFollowTheirRules)
     ASSERT_TRUE(pane.Create(_T("Recovery"), &frame, CRect(0, 0, 200, 300), 7));
     pane.UpdateCaptionButtons();
     for (UINT nHit : {23u, 24u, 25u}) {
-        ASSERT_NE(nullptr, pane.FindCaptionButton(nHit));
-        EXPECT_TRUE(pane.FindCaptionButton(nHit)->hidden) << "one page: " << nHit;
+        ASSERT_NE(nullptr, pane.FindButtonByHitCode(nHit));
+        EXPECT_TRUE(pane.FindButtonByHitCode(nHit)->hidden) << "one page: " << nHit;
     }
     // Hidden stays hidden until the buttons are made anew.
     pane.AddPage(_T("Second"));
     pane.AddPage(_T("Third"));
     pane.UpdateCaptionButtons();
-    EXPECT_TRUE(pane.FindCaptionButton(23)->hidden);
+    EXPECT_TRUE(pane.FindButtonByHitCode(23)->hidden);
     pane.SetCaptionButtons();
     pane.UpdateCaptionButtons();
     for (UINT nHit : {23u, 24u, 25u})
-        EXPECT_FALSE(pane.FindCaptionButton(nHit)->hidden) << nHit;
-    EXPECT_FALSE(pane.FindCaptionButton(23)->enabled);
-    EXPECT_FALSE(pane.FindCaptionButton(24)->enabled);
+        EXPECT_FALSE(pane.FindButtonByHitCode(nHit)->hidden) << nHit;
+    EXPECT_FALSE(pane.FindButtonByHitCode(23)->enabled);
+    EXPECT_FALSE(pane.FindButtonByHitCode(24)->enabled);
     pane.SetActivePage(1);
     pane.SetActivePage(2);
     pane.OnPressButtons(23);
     EXPECT_EQ(1, pane.GetActivePage());
     pane.UpdateCaptionButtons();
-    EXPECT_TRUE(pane.FindCaptionButton(23)->enabled);
-    EXPECT_TRUE(pane.FindCaptionButton(24)->enabled);
+    EXPECT_TRUE(pane.FindButtonByHitCode(23)->enabled);
+    EXPECT_TRUE(pane.FindButtonByHitCode(24)->enabled);
     pane.OnPressButtons(24);
     EXPECT_EQ(2, pane.GetActivePage());
     // With the toolbar the caption carries no navigation.
     pane.EnableNavigationToolbar(TRUE);
     pane.UpdateCaptionButtons();
-    EXPECT_TRUE(pane.FindCaptionButton(25)->hidden);
+    EXPECT_TRUE(pane.FindButtonByHitCode(25)->hidden);
 
     struct Tip { UINT tool; LPCTSTR text; };
     for (const Tip& t : {Tip{4, _T("Back")}, Tip{5, _T("Forward")}, Tip{6, _T("Other Task Panes")}})
         EXPECT_EQ(CString(t.text), CString(CUIXTasksPane::GetCaptionButtonTipText(t.tool))) << t.tool;
     EXPECT_EQ(nullptr, CUIXTasksPane::GetCaptionButtonTipText(7));
+}
+
+TEST_F(TasksNavigationTest, TheDockedCaptionShowsThePanesButtonsThenBackForwardAndPages)
+{
+    CDockFrame dockFrame;
+    ASSERT_TRUE(dockFrame.Create(NULL, _T("Dock"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 700, 500)));
+    ASSERT_TRUE(dockFrame.EnableDocking(CBRS_ALIGN_ANY));
+    CUIXTasksPane tasks;
+    ASSERT_TRUE(tasks.CreateEx(0, _T("Tasks"), &dockFrame, CRect(0, 0, 220, 300), TRUE, 41,
+                               WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT));
+    tasks.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(tasks.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, UIX_DOCKMETHOD_UNKNOWN, NULL, -1, FALSE));
+    tasks.AddPage(_T("Second"));
+    tasks.SetActivePage(1);
+    dockFrame.SetForegroundWindow();
+    tasks.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump();
+    std::vector<UINT> hits;
+    for (int i = 0; i < tasks.GetCaptionButtons().GetSize(); i++)
+        hits.push_back(tasks.GetCaptionButtons()[i]->GetHitCode());
+    EXPECT_EQ((std::vector<UINT>{UIX_HTCLOSE, UIX_HTAUTOHIDE, UIX_HTMENU, 23, 24, 25}), hits);
+    SaveWindowShot(dockFrame, _T("tasks_pane_caption"));
+
+    // The back button, as a user presses it in the caption.
+    CUIXCaptionButton* pBack = tasks.FindButtonByHitCode(23);
+    ASSERT_NE(nullptr, pBack);
+    ASSERT_FALSE(pBack->hidden);
+    ASSERT_TRUE(pBack->enabled);
+    CRect rectWindow;
+    tasks.GetWindowRect(rectWindow);
+    CPoint point = pBack->GetRect().CenterPoint() + rectWindow.TopLeft();
+    tasks.ScreenToClient(&point);
+    const LPARAM lParam = MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y);
+    DispatchAsLoop(tasks.GetSafeHwnd(), WM_MOUSEMOVE, 0, lParam);
+    DispatchAsLoop(tasks.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    DispatchAsLoop(tasks.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+    EXPECT_EQ(0, tasks.GetActivePage());
+    EXPECT_NE(tasks.GetSafeHwnd(), ::GetCapture());
+
+    // Tools 4 to 6 are the navigation buttons' tips; the pane's own buttons keep theirs.
+    ASSERT_NE(nullptr, tasks.GetToolTip());
+    struct Tip { UINT tool; LPCTSTR text; };
+    for (const Tip& t : {Tip{4, _T("Back")}, Tip{5, _T("Forward")}, Tip{6, _T("Other Task Panes")}, Tip{1, NULL}}) {
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = tasks.GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = t.tool;
+        info.hdr.code = TTN_NEEDTEXTW;
+        tasks.SendMessage(WM_NOTIFY, t.tool, (LPARAM)&info);
+        ASSERT_NE(nullptr, info.lpszText) << t.tool;
+        if (t.text != NULL)
+            EXPECT_EQ(CString(t.text), CString(info.lpszText)) << t.tool;
+        else
+            EXPECT_NE(CString(_T("Back")), CString(info.lpszText));
+    }
+    tasks.DestroyWindow();
+    dockFrame.DestroyWindow();
+    Pump();
 }
 
 TEST_F(TasksNavigationTest, SettingsRoundTripNineOverridesInOrder)

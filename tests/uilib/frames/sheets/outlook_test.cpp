@@ -580,6 +580,40 @@ TEST_F(OutlookPaneTest, TheWheelAndPansScrollByPixelsAndAResizeScrollsBack)
     EXPECT_TRUE(pane.GetScrollOffset() == 0 || rectLast.bottom >= rectClient.bottom);
 }
 
+TEST_F(OutlookPaneTest, AFloatingPaneDocksBackAsTheLastTabOfAnOutlookBar)
+{
+    CUIXOutlookBarPane notes;
+    ASSERT_TRUE(notes.Create(&host, 0x50402808, 5, 0));
+    notes.SetWindowText(_T("Notes"));
+    const int nTabs = Outlook().GetTabsNum();
+    // A double click goes back to the bar the pane came from; a drop takes the bar under the cursor. Nothing
+    // else is a place for a page.
+    struct Case { int method; HWND dockTarget; CUIXBaseControlBar* target; BOOL docked; };
+    const Case cases[] = {
+        {UIX_DOCKMETHOD_DBLCLICK, NULL, &bar, FALSE},
+        {UIX_DOCKMETHOD_MOUSE, bar.GetSafeHwnd(), &pane, FALSE},
+        {UIX_DOCKMETHOD_LAYOUT, bar.GetSafeHwnd(), &bar, FALSE},
+        {UIX_DOCKMETHOD_DBLCLICK, bar.GetSafeHwnd(), NULL, TRUE},
+    };
+    for (const Case& c : cases) {
+        notes.dockTarget = c.dockTarget;
+        EXPECT_EQ(c.docked, notes.DoDock(c.target, NULL, c.method)) << c.method;
+    }
+    ASSERT_EQ(nTabs + 1, Outlook().GetTabsNum());
+    CString strLabel;
+    Outlook().GetTabLabel(nTabs, strLabel);
+    EXPECT_EQ(CString(_T("Notes")), strLabel);
+    EXPECT_EQ(nTabs, Outlook().GetActiveTab());
+    // Dropped on the bar itself.
+    CUIXOutlookBarPane tasks;
+    ASSERT_TRUE(tasks.Create(&host, 0x50402808, 6, 0));
+    tasks.SetWindowText(_T("Tasks"));
+    EXPECT_TRUE(tasks.DoDock(&bar, NULL, UIX_DOCKMETHOD_MOUSE));
+    EXPECT_EQ(nTabs + 2, Outlook().GetTabsNum());
+    EXPECT_EQ(nTabs + 1, Outlook().GetActiveTab());
+    bar.DestroyWindow();
+}
+
 TEST_F(OutlookPaneTest, AStoredListThatDiffersRestoresTheOriginalButtons)
 {
     for (int i = 0; i < 3; i++)

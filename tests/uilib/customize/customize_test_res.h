@@ -1,0 +1,13 @@
+// Resource ids of the customization tests.
+#pragma once
+
+#define IDR_CT_MAIN 31000
+#define IDR_CT_DOC_ALPHA 31010
+#define IDR_CT_DOC_BETA 31020
+#define IDR_CT_CONTEXT 31030
+#define ID_CT_OPEN 31101
+#define ID_CT_CUT 31102
+#define ID_CT_PASTE 31103
+#define ID_CT_HELP 31104
+#define ID_CT_ZOOM 31105
+#define ID_CT_COPY 31106

@@ -1,0 +1,211 @@
+// The floating frame of several panes in a real dock site: its caption taken from its content, panes added at
+// the cursor, the group docked beside a pane, at an edge or as tabs, docked back by a double click, and the focus
+// and roll-up rules.
+#include "pane_testing.h"
+
+#include "UIXDockManager.h"
+#include "UIXMultiMiniFrameWnd.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXSlider.h"
+
+namespace {
+
+const DWORD kMultiPaneStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI;
+
+// Opens the frame's protected state the tests must set or read.
+class CMultiFrameProbe : public CUIXMultiMiniFrameWnd
+{
+public:
+    void SetRolledUp(BOOL bRolledUp) { rolledUp = bRolledUp; }
+};
+
+} // namespace
+
+class MultiMiniFrameTest : public PaneFixture
+{
+protected:
+    CTestPane& MultiPane(UINT nID, LPCTSTR lpszText)
+    {
+        panes.emplace_back(new CTestPane);
+        CTestPane& pane = *panes.back();
+        EXPECT_TRUE(pane.CreateIn(&frame, nID, CSize(150, 150), UIX_DEFAULT_PANE_STYLE, kMultiPaneStyle));
+        pane.SetWindowText(lpszText);
+        EXPECT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+        return pane;
+    }
+    // The pane floats in a new multi frame at a fixed place on the screen.
+    CUIXMultiMiniFrameWnd* Float(CTestPane& pane, CRect rectScreen = CRect(700, 100, 950, 400))
+    {
+        pane.SetRecentFloatingRect(rectScreen);
+        EXPECT_TRUE(pane.FloatBar(rectScreen, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        Pump();
+        return DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pane.GetParentMiniFrame());
+    }
+    // The second pane joins the frame beside the first, at the first pane's left band.
+    void AddBeside(CUIXMultiMiniFrameWnd* pFrame, CTestPane& target, CTestPane& pane)
+    {
+        CRect rect;
+        target.GetWindowRect(rect);
+        ::SetCursorPos(rect.left + 3, rect.CenterPoint().y);
+        ASSERT_EQ(0, pFrame->AddBarAtCursor(&pane));
+        pFrame->SendMessage(WM_SIZE);
+        Pump();
+    }
+};
+
+TEST_F(MultiMiniFrameTest, OneVisiblePaneLendsItsCaptionAndTwoShowTheirOwnUnderTheApplicationName)
+{
+    CTestPane& first = MultiPane(101, _T("Output"));
+    CTestPane& second = MultiPane(102, _T("Watch"));
+    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    ASSERT_TRUE(pFrame != NULL);
+    pFrame->AdjustBarCaptions();
+    EXPECT_EQ(1, pFrame->GetControlBarCount());
+    EXPECT_EQ(0, first.GetCaptionHeight());
+    EXPECT_EQ(CString(_T("Output")), pFrame->GetCaptionText());
+
+    AddBeside(pFrame, first, second);
+    EXPECT_EQ(2, pFrame->GetControlBarCount());
+    EXPECT_TRUE(second.GetParent() == pFrame);
+    EXPECT_GT(first.GetCaptionHeight(), 0);
+    EXPECT_GT(second.GetCaptionHeight(), 0);
+    // The application's name, empty when the program has no application object.
+    CWinApp* pApp = AfxGetApp();
+    EXPECT_EQ(CString(pApp != NULL && pApp->m_pszAppName != NULL ? pApp->m_pszAppName : _T("")),
+              pFrame->GetCaptionText());
+    // Beside the first pane: the new one takes the left part, they share the client area without overlap.
+    CRect rectFirst, rectSecond;
+    first.GetWindowRect(rectFirst);
+    second.GetWindowRect(rectSecond);
+    EXPECT_LE(rectSecond.right, rectFirst.left);
+    EXPECT_EQ(rectFirst.top, rectSecond.top);
+}
+
+TEST_F(MultiMiniFrameTest, AddingAPaneOnlyWhileEmptyAndAddingAtACursorOutsideEveryPaneIsRefused)
+{
+    CTestPane& first = MultiPane(101, _T("Output"));
+    CTestPane& second = MultiPane(102, _T("Watch"));
+    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    ASSERT_TRUE(pFrame != NULL);
+    pFrame->AddControlBar(&second);
+    EXPECT_EQ(1, pFrame->GetControlBarCount());
+    ::SetCursorPos(5, 5);
+    EXPECT_EQ(1, pFrame->AddBarAtCursor(&second));
+    EXPECT_EQ(1, pFrame->GetControlBarCount());
+}
+
+TEST_F(MultiMiniFrameTest, DockingTheGroupBesideAPaneAnswersZeroAndAsTabsAnswersOneAndEmptiesTheFrame)
+{
+    struct Case
+    {
+        int dockType;
+        int expected;
+        BOOL frameShown;
+    } cases[] = {{1, 0, FALSE}, {2, 1, FALSE}, {0, 1, TRUE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dockType);
+        CTestPane& target = MultiPane(201, _T("Target"));
+        CTestPane& floating = MultiPane(202, _T("Floating"));
+        CUIXMultiMiniFrameWnd* pFrame = Float(floating);
+        ASSERT_TRUE(pFrame != NULL);
+        const HWND hFrame = pFrame->GetSafeHwnd();
+        CRect rectTarget;
+        target.GetWindowRect(rectTarget);
+        ::SetCursorPos(rectTarget.CenterPoint().x, rectTarget.bottom - 3);
+        EXPECT_EQ(c.expected, pFrame->DockFrame(c.dockType, &target, UIX_DOCKMETHOD_UNKNOWN));
+        Pump();
+        // An emptied frame goes, or hides while the panes' recent places still name its tree.
+        const BOOL bShown = ::IsWindow(hFrame) && ::IsWindowVisible(hFrame);
+        EXPECT_EQ(c.frameShown, bShown);
+        if (!c.frameShown) {
+            EXPECT_TRUE(!::IsWindow(hFrame) || pFrame->GetControlBarCount() == 0);
+            EXPECT_TRUE(floating.GetParentMiniFrame() == NULL);
+        }
+        if (c.dockType == 2) {
+            EXPECT_TRUE(floating.IsTabbed());
+        }
+        if (c.dockType == 1) {
+            CRect rectFloating;
+            floating.GetWindowRect(rectFloating);
+            target.GetWindowRect(rectTarget);
+            EXPECT_GE(rectFloating.top, rectTarget.bottom);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(MultiMiniFrameTest, AtTheOuterEdgeTheSliderIsRegisteredBeforeItTakesThePanesAndInsideAfter)
+{
+    CTestPane& floating = MultiPane(301, _T("Floating"));
+    CUIXMultiMiniFrameWnd* pFrame = Float(floating);
+    ASSERT_TRUE(pFrame != NULL);
+    CRect rectClient;
+    frame.GetClientRect(rectClient);
+    frame.ClientToScreen(rectClient);
+    // The right edge of the dock site: the new slider is the last of the registered bars or the first after the
+    // dock bars, depending on the edge the cursor is at.
+    ::SetCursorPos(rectClient.right - 2, rectClient.CenterPoint().y);
+    DWORD dwAlignment = 0;
+    BOOL bOuter = FALSE;
+    ASSERT_TRUE(frame.Docking().IsPointNearDockSite(CPoint(rectClient.right - 2, rectClient.CenterPoint().y),
+                                                   dwAlignment, bOuter));
+    EXPECT_EQ(0, pFrame->DockFrame(1, NULL, UIX_DOCKMETHOD_UNKNOWN));
+    Pump();
+    CUIXSlider* pSlider = floating.GetDefaultSlider();
+    ASSERT_TRUE(pSlider != NULL);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, pSlider->GetCurrentAlignment());
+    const CObList& bars = frame.Docking().m_lstControlBars;
+    POSITION pos = bars.Find(pSlider);
+    ASSERT_TRUE(pos != NULL);
+    if (bOuter) {
+        EXPECT_TRUE(pos != bars.GetTailPosition() || bars.GetCount() == 1);
+    } else {
+        EXPECT_TRUE(pos == bars.GetTailPosition());
+    }
+    EXPECT_TRUE(floating.GetParentMiniFrame() == NULL);
+}
+
+TEST_F(MultiMiniFrameTest, ADoubleClickDocksEveryPaneBack)
+{
+    CTestPane& first = MultiPane(401, _T("Output"));
+    CTestPane& second = MultiPane(402, _T("Watch"));
+    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    ASSERT_TRUE(pFrame != NULL);
+    AddBeside(pFrame, first, second);
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    first.GetRecentDockInfo().recentFrameAlignment = CBRS_ALIGN_LEFT;
+    second.GetRecentDockInfo().recentFrameAlignment = CBRS_ALIGN_LEFT;
+    pFrame->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 5));
+    Pump();
+    EXPECT_TRUE(!::IsWindow(hFrame) || (!::IsWindowVisible(hFrame) && pFrame->GetControlBarCount() == 0));
+    EXPECT_TRUE(first.GetParentMiniFrame() == NULL);
+    EXPECT_TRUE(second.GetParentMiniFrame() == NULL);
+    EXPECT_TRUE(first.IsDocked());
+    EXPECT_TRUE(second.IsDocked());
+}
+
+TEST_F(MultiMiniFrameTest, TheFocusReturnsToTheLastFocusedPaneAndARolledUpFrameOffersNoDockedRectangle)
+{
+    CTestPane& first = MultiPane(501, _T("Output"));
+    CTestPane& second = MultiPane(502, _T("Watch"));
+    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    ASSERT_TRUE(pFrame != NULL);
+    AddBeside(pFrame, first, second);
+    pFrame->SetLastFocusedBar(second.GetSafeHwnd());
+    pFrame->SetFocus();
+    Pump();
+    EXPECT_EQ(second.GetSafeHwnd(), ::GetFocus());
+
+    CRect rectFirst;
+    first.GetWindowRect(rectFirst);
+    CRect rectResult;
+    BOOL bTab = TRUE;
+    CUIXDockingControlBar* pTarget = NULL;
+    static_cast<CMultiFrameProbe*>(pFrame)->SetRolledUp(TRUE);
+    pFrame->GetExpectedDockedRect(rectFirst.CenterPoint(), rectResult, bTab, pTarget);
+    EXPECT_TRUE(rectResult.IsRectEmpty());
+    EXPECT_FALSE(bTab);
+    EXPECT_TRUE(pTarget == NULL);
+    static_cast<CMultiFrameProbe*>(pFrame)->SetRolledUp(FALSE);
+}

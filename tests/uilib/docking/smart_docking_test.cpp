@@ -1,0 +1,339 @@
+// Smart-docking guides over a real dock site: a floating pane dragged by real input in smart mode shows the side
+// markers its alignment allows and the central group over the pane under the cursor; the hit test, the placement
+// window, Esc, a change of look, and the markers' places, shapes and looks in styles 1 to 4.
+#include "pane_testing.h"
+
+#include "UIXDockManager.h"
+#include "UIXGlobalData.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXSDCentralGroup.h"
+#include "UIXSmartDockingManager.h"
+#include "UIXSmartDockingMarker.h"
+#include "UIXSmartDockingParams.h"
+#include "canvas_testing.h"
+#include "uilib_res.h"
+
+#include <vector>
+
+namespace {
+
+BOOL IsShown(CUIXSmartDockingMarker* pMarker)
+{
+    return pMarker != NULL && pMarker->GetMarkerWnd().GetSafeHwnd() != NULL &&
+           pMarker->GetMarkerWnd().IsWindowVisible();
+}
+
+// The alpha of every per-pixel-alpha update, recorded in place of the bound entry.
+std::vector<BYTE> g_layeredAlphas;
+BOOL WINAPI RecordUpdateLayeredWindow(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF, BLENDFUNCTION* pBlend, DWORD)
+{
+    if (pBlend != NULL)
+        g_layeredAlphas.push_back(pBlend->SourceConstantAlpha);
+    return TRUE;
+}
+
+// Opens the marker window's drawing for a pixel test.
+class CMarkerWndProbe : public CUIXMarkerBmpWnd
+{
+public:
+    void DrawInto(CDC* pDC, const CRect& rect) { Draw(pDC, rect); }
+};
+
+// Smart mode with a look for the test's life; the guides are built again afterwards.
+class ScopedSmartMode
+{
+public:
+    explicit ScopedSmartMode(int nLook = 0)
+    {
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART, nLook);
+        g_bRebuildSmartDocking = TRUE;
+    }
+    ~ScopedSmartMode()
+    {
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
+        CUIXDockManager::m_nSmartDockingLook = 0;
+        g_bRebuildSmartDocking = TRUE;
+    }
+};
+
+} // namespace
+
+class SmartDockingTest : public PaneFixture
+{
+protected:
+    // A pane floated at a fixed screen place, allowing the given sides.
+    CTestPane& FloatingPane(UINT nID, DWORD dwAlignment)
+    {
+        CTestPane& pane = DockedPane(nID, CSize(150, 150));
+        pane.EnableDocking(dwAlignment);
+        const CRect rectFloat(700, 150, 900, 350);
+        pane.SetRecentFloatingRect(rectFloat);
+        EXPECT_TRUE(pane.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        Pump();
+        return pane;
+    }
+    // Presses the floating frame's caption and moves by real input to the point; the button stays down.
+    void DragCaptionTo(CUIXMiniFrameWnd* pFrame, CPoint ptTarget)
+    {
+        CRect rect;
+        pFrame->GetWindowRect(rect);
+        const CPoint ptCaption(rect.left + 30, rect.top + pFrame->GetCaptionHeight() / 2 + 3);
+        MoveTo(ptCaption);
+        LeftButton(TRUE);
+        MoveTo(ptCaption + CPoint(8, 8));
+        MoveTo(ptTarget);
+    }
+    CUIXSmartDockingManager* Smart() { return frame.Docking().m_pSDManager; }
+    void CheckSideMarkersOfADrag(DWORD dwAlignment, const BOOL (&shown)[4]);
+};
+
+// Drags a pane allowing the given sides over the dock site by real input: the side markers it may use show; Esc
+// goes to the frame, which cancels the drag on the mini frame.
+void SmartDockingTest::CheckSideMarkersOfADrag(DWORD dwAlignment, const BOOL (&shown)[4])
+{
+    ScopedSmartMode smart;
+    CTestPane& pane = FloatingPane(100, dwAlignment);
+    CUIXMiniFrameWnd* pFrame = pane.GetParentMiniFrame();
+    ASSERT_TRUE(pFrame != NULL);
+    CRect rectClient;
+    frame.GetClientRect(rectClient);
+    frame.ClientToScreen(rectClient);
+    DragCaptionTo(pFrame, rectClient.CenterPoint() + CPoint(150, 0));
+    ASSERT_TRUE(Smart() != NULL);
+    EXPECT_TRUE(Smart()->IsStarted());
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(shown[i], IsShown(Smart()->GetMarker(i))) << "marker " << i;
+    frame.SetActiveWindow();
+    MSG msg = {frame.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    frame.PreTranslateMessage(&msg);
+    Pump();
+    EXPECT_FALSE(pFrame->IsMoving());
+    LeftButton(FALSE);
+    Smart()->EndDrag();
+}
+
+TEST_F(SmartDockingTest, ADragOfAPaneDockingLeftOrRightShowsOnlyMarkersZeroAndOne)
+{
+    CheckSideMarkersOfADrag(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT, {TRUE, TRUE, FALSE, FALSE});
+}
+
+TEST_F(SmartDockingTest, ADragOfAPaneDockingAnywhereShowsAllFourSideMarkers)
+{
+    CheckSideMarkersOfADrag(CBRS_ALIGN_ANY, {TRUE, TRUE, TRUE, TRUE});
+}
+
+TEST_F(SmartDockingTest, TheCentralGroupOverAPaneWinsOverASideMarkerAndItsHiddenMiddleIsNeitherTestedNorCleared)
+{
+    ScopedSmartMode smart(1);
+    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+    ASSERT_TRUE(pSmart->IsCreated());
+    pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
+    pSmart->BeginDrag(pane.GetParentMiniFrame());
+    CUIXSmartDockingMarker* pLeft = pSmart->GetMarker(0);
+    CRect rectLeft;
+    pLeft->GetMarkerWnd().GetWindowRect(rectLeft);
+    // The group centred on the left marker: its own left marker lies under the same point.
+    const CPoint ptLeft = rectLeft.CenterPoint();
+    pSmart->PlaceCentralGroup(CRect(ptLeft.x - 10, ptLeft.y - 10, ptLeft.x + 10, ptLeft.y + 10), TRUE, CBRS_ALIGN_ANY);
+    pSmart->ShowCentralGroup(TRUE, CBRS_ALIGN_ANY);
+    Pump();
+    CRect rectGroup;
+    pSmart->GetCentralGroup()->GetWindowRect(rectGroup);
+    // The central left marker spans the group's first 31 columns; the side marker starts 29 columns in.
+    const CPoint ptCentralLeft(rectGroup.left + 30, rectGroup.CenterPoint().y);
+    ASSERT_TRUE(rectLeft.PtInRect(ptCentralLeft));
+    EXPECT_EQ(4, pSmart->HitTestMarkers(ptCentralLeft));
+    EXPECT_FALSE(pLeft->IsHighlighted());
+    // Over the middle marker: 8 while it shows; once hidden, the point hits nothing and 8 keeps its highlight.
+    EXPECT_EQ(8, pSmart->HitTestMarkers(rectGroup.CenterPoint()));
+    pSmart->PlaceCentralGroup(CRect(ptLeft.x - 10, ptLeft.y - 10, ptLeft.x + 10, ptLeft.y + 10), FALSE,
+                              CBRS_ALIGN_ANY);
+    EXPECT_FALSE(pSmart->GetCentralGroup()->IsMiddleMarkerVisible());
+    pSmart->GetMarker(8)->Highlight(TRUE);
+    EXPECT_NE(8, pSmart->HitTestMarkers(rectGroup.CenterPoint()));
+    EXPECT_TRUE(pSmart->GetMarker(8)->IsHighlighted());
+    pSmart->EndDrag();
+}
+
+TEST_F(SmartDockingTest, ThePlacementShowsOnlyWithAHighlightedMarkerTranslucentOrInvertedAndAsAPaneWithATab)
+{
+    ScopedSmartMode smart(1);
+    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+    pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
+    pSmart->BeginDrag(pane.GetParentMiniFrame());
+    CUIXSDPlaceMarkerWnd& placement = pSmart->GetPlacementWnd();
+    const CRect rectPlace(100, 100, 300, 250);
+    pSmart->ShowPlacement(rectPlace);
+    EXPECT_FALSE(placement.IsWindowVisible());
+    CRect rectLeft;
+    pSmart->GetMarker(0)->GetMarkerWnd().GetWindowRect(rectLeft);
+    ASSERT_EQ(0, pSmart->HitTestMarkers(rectLeft.CenterPoint()));
+    pSmart->ShowPlacement(rectPlace);
+    EXPECT_TRUE(placement.IsWindowVisible());
+    CRect rectShown;
+    placement.GetWindowRect(rectShown);
+    EXPECT_EQ(rectPlace, rectShown);
+    if (placement.IsLayered()) {
+        BYTE nAlpha = 0;
+        DWORD dwFlags = 0;
+        COLORREF key = 0;
+        ASSERT_TRUE(::GetLayeredWindowAttributes(placement.GetSafeHwnd(), &key, &nAlpha, &dwFlags));
+        EXPECT_EQ(100, nAlpha);
+    }
+    // The pane-with-tab shape stays when the side markers hide.
+    pSmart->ShowTabbedPlacement(CRect(100, 100, 300, 250), 10, 40, 18);
+    EXPECT_TRUE(placement.IsTabbedShape());
+    placement.GetWindowRect(rectShown);
+    EXPECT_EQ(CRect(100, 100, 300, 268), rectShown);
+    CRgn rgn;
+    rgn.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, ::GetWindowRgn(placement.GetSafeHwnd(), (HRGN)rgn.GetSafeHandle()));
+    EXPECT_TRUE(rgn.PtInRegion(15, 160));   // the tab
+    EXPECT_FALSE(rgn.PtInRegion(100, 160)); // beside the tab
+    pSmart->ShowMarkers(FALSE);
+    EXPECT_TRUE(placement.IsWindowVisible());
+    pSmart->EndDrag();
+    EXPECT_FALSE(placement.IsWindowVisible());
+
+    // At 8 bits per pixel the placement is no layered window: it inverts the screen under it.
+    const int nBits = g_uixGlobalData.bitsPerPixel;
+    g_uixGlobalData.bitsPerPixel = 8;
+    CUIXSDPlaceMarkerWnd inverted;
+    ASSERT_TRUE(inverted.Create(&frame));
+    EXPECT_FALSE(inverted.IsLayered());
+    g_uixGlobalData.bitsPerPixel = nBits;
+}
+
+TEST_F(SmartDockingTest, ANewVisualManagerRebuildsTheGuidesBeforeTheNextDrag)
+{
+    ScopedSmartMode smart(1);
+    CUIXSmartDockingManager* pFirst = frame.Docking().GetSmartDockingManager();
+    EXPECT_FALSE(g_bRebuildSmartDocking);
+    EXPECT_EQ(pFirst, frame.Docking().GetSmartDockingManager());
+    {
+        ScopedRecordingLook look;
+        EXPECT_TRUE(g_bRebuildSmartDocking);
+        CUIXSmartDockingManager* pRebuilt = frame.Docking().GetSmartDockingManager();
+        EXPECT_FALSE(g_bRebuildSmartDocking);
+        EXPECT_TRUE(pRebuilt->IsCreated());
+    }
+    g_uixGlobalData.UpdateSysColors();
+    EXPECT_TRUE(g_bRebuildSmartDocking);
+}
+
+TEST_F(SmartDockingTest, StyleOneMarkersSitSixteenPixelsInsideWithAnEightyEightPixelGroupAndFrameOnlyHighlights)
+{
+    ScopedSmartMode smart(1);
+    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+    ASSERT_EQ(1, CUIXSmartDockingMarker::GetMarkerStyle());
+    const CRect rectFrame(50, 60, 650, 460);
+    pSmart->SetFrameRect(CRect(0, 0, 0, 0));
+    CRect rectBounds = rectFrame;
+    frame.ScreenToClient(rectBounds);
+    pSmart->SetFrameRect(rectBounds);
+    pSmart->BeginDrag(&frame);
+    struct Case
+    {
+        int marker;
+        CSize size;
+        CPoint topLeft;
+    } cases[] = {{0, CSize(31, 29), CPoint(66, 246)},
+                 {1, CSize(31, 29), CPoint(650 - 31 - 16, 246)},
+                 {2, CSize(29, 31), CPoint(350 - 14, 76)},
+                 {3, CSize(29, 31), CPoint(350 - 14, 460 - 31 - 16)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        CRect rect;
+        pSmart->GetMarker(c.marker)->GetMarkerWnd().GetWindowRect(rect);
+        EXPECT_EQ(c.size, rect.Size());
+        EXPECT_EQ(c.topLeft, rect.TopLeft());
+    }
+    CRect rectGroup;
+    pSmart->GetCentralGroup()->GetWindowRect(rectGroup);
+    EXPECT_EQ(CSize(88, 88), rectGroup.Size());
+    EXPECT_EQ(9, CUIXSmartDockingParams::Get().centralGroupInset);
+
+    // A highlight changes the frame colour only: the picture inside stays the faded one.
+    CUIXSmartDockingMarker* pLeft = pSmart->GetMarker(0);
+    CMarkerWndProbe& wnd = static_cast<CMarkerWndProbe&>(pLeft->GetMarkerWnd());
+    Canvas normal(31, 29), lit(31, 29);
+    wnd.DrawInto(&normal.dc, CRect(0, 0, 31, 29));
+    pLeft->Highlight(TRUE);
+    wnd.DrawInto(&lit.dc, CRect(0, 0, 31, 29));
+    EXPECT_EQ(CUIXMarkerBmpWnd::kHighlightFrameColor, lit.At(0, 0));
+    EXPECT_NE(CUIXMarkerBmpWnd::kHighlightFrameColor, normal.At(0, 0));
+    int nChangedInside = 0;
+    for (int y = 3; y < 26; y++)
+        for (int x = 3; x < 28; x++)
+            nChangedInside += normal.At(x, y) != lit.At(x, y);
+    EXPECT_EQ(0, nChangedInside);
+    EXPECT_EQ(pLeft->GetImage().GetFadedImageWell(), wnd.GetBitmap());
+    pSmart->EndDrag();
+}
+
+TEST_F(SmartDockingTest, StyleTwoSwitchesToHighlightedBitmapsDrawnWithPerPixelAlpha255And192)
+{
+    ScopedSmartMode smart(2);
+    if (!CUIXSmartDockingMarker::LayeredWindowsAvailable())
+        GTEST_SKIP() << "no layered windows bound";
+    const auto saved = g_uixGlobalData.pfnUpdateLayeredWindow;
+    g_uixGlobalData.pfnUpdateLayeredWindow = RecordUpdateLayeredWindow;
+    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+    EXPECT_EQ(2, CUIXSmartDockingMarker::GetMarkerStyle());
+    CRect rectGroup;
+    pSmart->GetCentralGroup()->GetWindowRect(rectGroup);
+    EXPECT_EQ(CSize(110, 110), rectGroup.Size());
+    CUIXSmartDockingMarker* pLeft = pSmart->GetMarker(0);
+    const HBITMAP hNormal = pLeft->GetMarkerWnd().GetBitmap();
+    g_layeredAlphas.clear();
+    pLeft->Highlight(TRUE);
+    ASSERT_FALSE(g_layeredAlphas.empty());
+    EXPECT_EQ(255, g_layeredAlphas.back());
+    EXPECT_NE(hNormal, pLeft->GetMarkerWnd().GetBitmap());
+    pLeft->Highlight(FALSE);
+    EXPECT_EQ(192, g_layeredAlphas.back());
+    EXPECT_EQ(hNormal, pLeft->GetMarkerWnd().GetBitmap());
+    g_uixGlobalData.pfnUpdateLayeredWindow = saved;
+    frame.Docking().m_pSDManager->Destroy();
+}
+
+TEST_F(SmartDockingTest, ApplicationBitmapsSelectStyleZeroAndTheLookSelectsTheOthers)
+{
+    struct Case
+    {
+        int look;
+        UINT appBitmap;
+        int style;
+    } cases[] = {{0, 0, 1}, {3, 0, 3}, {4, 0, 4}, {2, IDB_UIX_SD_LEFT, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look);
+        ScopedSmartMode smart(c.look);
+        CUIXSmartDockingParams::Get().markerBitmapIds[0] = c.appBitmap;
+        EXPECT_EQ(c.style, CUIXSmartDockingMarker::GetMarkerStyle());
+        CUIXSmartDockingParams::Get().markerBitmapIds[0] = 0;
+    }
+}
+
+TEST_F(SmartDockingTest, StylesThreeAndFourDrawTheCentralMarkersTwoPixelsInward)
+{
+    for (int nStyle : {1, 3}) {
+        SCOPED_TRACE(nStyle);
+        ScopedSmartMode smart(nStyle);
+        CUIXSDCentralGroup group;
+        group.Create(&frame);
+        CUIXSDCentralGroupMarker* pLeft = static_cast<CUIXSDCentralGroupMarker*>(group.GetMarker(4));
+        const int nSize = CUIXSmartDockingParams::Get().centralGroupWidth;
+        Canvas canvas(nSize, nSize, RGB(255, 0, 255));
+        pLeft->Draw(&canvas.dc, FALSE);
+        // The first column the marker's picture reaches, on its middle row.
+        const int y = pLeft->GetPosInGroup().y + pLeft->GetSize().cy / 2;
+        int nFirst = -1;
+        for (int x = 0; x < nSize && nFirst < 0; x++)
+            if (canvas.At(x, y) != RGB(255, 0, 255))
+                nFirst = x;
+        EXPECT_EQ(pLeft->GetPosInGroup().x + (nStyle == 3 ? 2 : 0), nFirst);
+        group.Destroy();
+    }
+}

@@ -1,0 +1,95 @@
+// The central group of smart docking: the cross of five markers shown over the pane under the cursor, drawn in one
+// top-most window on a diamond (style 1) or on the style's base image. Its markers have regions but no windows.
+//   CUIXSDCentralGroupMarker, CUIXCentralGroupWnd, CUIXSDCentralGroup
+#pragma once
+#include "UIXSmartDockingMarker.h"
+
+class CUIXSDCentralGroup;
+
+class CUIXSDCentralGroupMarker : public CUIXSmartDockingMarker
+{
+public:
+    CUIXSDCentralGroupMarker();
+    virtual ~CUIXSDCentralGroupMarker();
+
+    // The group's window stands for the markers' windows.
+    virtual void Create(int, CWnd*) override {}
+    virtual void Destroy() override {}
+    virtual void Show(BOOL) override {}
+    virtual void AdjustPos(CRect) override {}
+    virtual void Highlight(BOOL bOn) override;
+    virtual BOOL IsPtIn(CPoint ptScreen) const override;
+    virtual void InitInGroup(int nMarker, CUIXSDCentralGroup* pGroup);
+    virtual void DestroyRegion();
+    virtual void Draw(CDC* pDC, BOOL bAlpha);
+
+    void SetVisible(BOOL bVisible, BOOL bRedraw);
+    BOOL IsVisible() const { return visible; }
+    HRGN GetRegion() const { return region; }
+    CPoint GetPosInGroup() const { return posInGroup; }
+
+protected:
+    CUIXSDCentralGroup* group;
+    CPen borderPen;
+    CPen highlightPen;
+    COLORREF borderColor;
+    CPoint posInGroup;
+    BOOL visible;
+};
+
+class CUIXCentralGroupWnd : public CWnd
+{
+public:
+    CUIXCentralGroupWnd();
+
+    void SetGroup(CUIXSDCentralGroup* pGroup) { group = pGroup; }
+    // Draws again: through a per-pixel-alpha image in alpha mode, else by a repaint.
+    void Redraw();
+    // The colours of the central group, from the settings or the visual manager (white base in styles 3 and 4).
+    void TakeBrushes();
+
+    CBrush backgroundBrush;
+    CBrush borderBrush;
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg void OnClose();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    DECLARE_MESSAGE_MAP()
+
+    CUIXSDCentralGroup* group;
+};
+
+class CUIXSDCentralGroup : public CObject
+{
+    DECLARE_DYNCREATE(CUIXSDCentralGroup)
+public:
+    CUIXSDCentralGroup();
+    virtual ~CUIXSDCentralGroup();
+
+    virtual void Create(CWnd* pOwner);
+    virtual void Destroy();
+    virtual void Show(BOOL bShow);
+    // Centres the group on the rectangle; middle 1 shows, 0 hides, -1 keeps the middle marker. TRUE when it moved.
+    virtual BOOL AdjustPos(CRect rect, int nMiddle);
+    virtual CUIXSmartDockingMarker* GetMarker(int nMarker);
+
+    void GetWindowRect(CRect& rect) const;
+    void SetMarkerVisible(int nMarker, BOOL bVisible, BOOL bRedraw);
+    BOOL IsMarkerVisible(int nMarker) const;
+    BOOL IsMiddleMarkerVisible() const { return middleVisible; }
+    BOOL IsCreated() const { return created; }
+    BOOL IsLayered() const { return layered; }
+    CUIXCentralGroupWnd& GetWnd() { return window; }
+    // Draws the group into the rectangle: the base or the diamond, then every visible marker.
+    void Draw(CDC* pDC, CBrush* pBackground, CBrush* pBorder, CRect rect);
+
+protected:
+    CUIXCentralGroupWnd window;
+    CUIXSDCentralGroupMarker centralMarkers[5];
+    CUIXToolBarImages baseImage;
+    CRgn diamond;
+    BOOL created;
+    BOOL middleVisible;
+    BOOL layered;
+};

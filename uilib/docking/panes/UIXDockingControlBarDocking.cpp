@@ -459,6 +459,9 @@ void CUIXDockingControlBar::OnAfterChangeParent(CWnd* pWndOldParent)
     CUIXMultiMiniFrameWnd* pOldMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pWndOldParent);
     if (pOldMulti != NULL && pOldMulti->GetSafeHwnd() != NULL && pOldMulti->GetControlBarCount() == 1)
         pOldMulti->RefreshBarFrames();
+    // A pane that now floats, in a frame of its own or beside others, is found by its id as a floating bar.
+    if (GetParentMiniFrame(TRUE) != NULL)
+        CUIXMiniFrameWnd::AddRemoveFloatingBar(this, TRUE);
 }
 
 void CUIXDockingControlBar::OnAfterDock(CUIXBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/)

@@ -3,7 +3,10 @@
 // panes that comes back where it was.
 #include "pane_testing.h"
 
+#include "UIXAutoHideToolBar.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 #include "UIXWorkspace.h"
 
 #include <vector>
@@ -159,4 +162,60 @@ TEST_F(DockStateTest, PanesInATreeAndAFloatingPaneComeBackWhereTheyWere)
     EXPECT_EQ(rectFloating, rectNow);
     EXPECT_TRUE(top.IsWindowVisible());
     EXPECT_TRUE(bottom.IsWindowVisible());
+}
+
+TEST_F(DockStateTest, ATabbedBarAFloatingGroupFrameAndAnAutoHiddenGroupComeBackTogether)
+{
+    ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
+    CTestPane& first = DockedPane(11, CSize(150, 300), CBRS_ALIGN_LEFT);
+    CTestPane& second = NewPane(12, CSize(150, 300));
+    CUIXDockingControlBar* pTabbed = NULL;
+    ASSERT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
+    ASSERT_TRUE(pTabbed != NULL);
+
+    CTestPane& hiddenFirst = DockedPane(21, CSize(140, 300), CBRS_ALIGN_RIGHT);
+    CTestPane& hiddenSecond = NewPane(22, CSize(140, 300));
+    CUIXDockingControlBar* pHiddenTabbed = NULL;
+    ASSERT_EQ(&hiddenSecond, hiddenSecond.AttachToTabWnd(&hiddenFirst, UIX_DOCKMETHOD_MOUSE, TRUE, pHiddenTabbed));
+    ASSERT_TRUE(pHiddenTabbed != NULL);
+    frame.RecalcLayout();
+    pHiddenTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE);
+    ASSERT_TRUE(hiddenFirst.IsAutoHideMode());
+    ASSERT_TRUE(hiddenSecond.IsAutoHideMode());
+
+    panes.emplace_back(new CTestPane);
+    CTestPane& floating = *panes.back();
+    ASSERT_TRUE(floating.CreateIn(&frame, 31, CSize(150, 180), UIX_DEFAULT_PANE_STYLE,
+                                  WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI));
+    ASSERT_TRUE(floating.FloatBar(CRect(300, 200, 450, 380), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    ASSERT_TRUE(DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, floating.GetParentMiniFrame()) != NULL);
+    frame.RecalcLayout();
+    Pump();
+    CRect rectFloating;
+    floating.GetParentMiniFrame()->GetWindowRect(rectFloating);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    // The floating pane docks and the group stays out of auto-hide: the layout must bring both back.
+    ASSERT_TRUE(floating.DockToFrameWindow(CBRS_ALIGN_BOTTOM, NULL, 0, NULL, -1, FALSE));
+    hiddenFirst.GetAutoHideToolBar()->UnSetAutoHideMode(NULL);
+    ASSERT_FALSE(hiddenFirst.IsAutoHideMode());
+    frame.RecalcLayout();
+    Pump();
+
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    EXPECT_EQ(first.GetParentTabbedBar(), second.GetParentTabbedBar());
+    ASSERT_TRUE(first.GetParentTabbedBar() != NULL);
+    EXPECT_EQ(2, first.GetParentTabbedBar()->GetTabsNum());
+    EXPECT_FALSE(first.IsAutoHideMode());
+    EXPECT_TRUE(hiddenFirst.IsAutoHideMode());
+    EXPECT_TRUE(hiddenSecond.IsAutoHideMode());
+    EXPECT_EQ(hiddenFirst.GetParentTabbedBar(), hiddenSecond.GetParentTabbedBar());
+    CUIXMultiMiniFrameWnd* pFloatingFrame = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, floating.GetParentMiniFrame());
+    ASSERT_TRUE(pFloatingFrame != NULL);
+    CRect rectNow;
+    pFloatingFrame->GetWindowRect(rectNow);
+    EXPECT_EQ(rectFloating, rectNow);
+    EXPECT_EQ(&floating, Docking().FindBarByID(31, TRUE));
 }

@@ -484,11 +484,10 @@ TEST_F(AutoHideTest, APaneAtASideWithoutAutoHideHasNoPin)
 
 TEST_F(AutoHideTest, ATabbedBarHidesItsTabsAsOneGroupAndTheGroupComesBackAsTabs)
 {
-    CTestPane& first = DockedPane(1, CSize(150, 300), CBRS_ALIGN_LEFT);
-    CTestPane& second = NewPane(2, CSize(150, 300));
-    CUIXDockingControlBar* pTabbed = NULL;
-    ASSERT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
+    CUIXDockingControlBar* pTabbed = TabbedPair(1, 2, CSize(150, 300));
     ASSERT_TRUE(pTabbed != NULL);
+    CTestPane& first = *panes[0];
+    CTestPane& second = *panes[1];
     frame.RecalcLayout();
     pTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE);
     ASSERT_TRUE(first.IsAutoHideMode());

@@ -209,11 +209,10 @@ TEST_F(DockRecordsTest, ALoadedFrameComesBackOnTheScreenAndTakesItsBarBackOrGoes
 
 TEST_F(DockRecordsTest, FloatingTabsAreFoundUnderTheirOwnIdsAndFiltersTakeTheExactClass)
 {
-    CTestPane& first = DockedPane(11, CSize(150, 200), CBRS_ALIGN_LEFT);
-    CTestPane& second = NewPane(12, CSize(150, 200));
-    CUIXDockingControlBar* pTabbed = NULL;
-    ASSERT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
+    CUIXDockingControlBar* pTabbed = TabbedPair(11, 12, CSize(150, 200));
     ASSERT_TRUE(pTabbed != NULL);
+    CTestPane& first = *panes[0];
+    CTestPane& second = *panes[1];
     ASSERT_EQ(-1, pTabbed->GetDlgCtrlID());
     ASSERT_TRUE(pTabbed->FloatBar(CRect(300, 200, 500, 450), UIX_DOCKMETHOD_UNKNOWN, TRUE));
     EXPECT_EQ(&first, CUIXMiniFrameWnd::FindFloatingBarByID(11));

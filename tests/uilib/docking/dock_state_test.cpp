@@ -167,17 +167,13 @@ TEST_F(DockStateTest, PanesInATreeAndAFloatingPaneComeBackWhereTheyWere)
 TEST_F(DockStateTest, ATabbedBarAFloatingGroupFrameAndAnAutoHiddenGroupComeBackTogether)
 {
     ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
-    CTestPane& first = DockedPane(11, CSize(150, 300), CBRS_ALIGN_LEFT);
-    CTestPane& second = NewPane(12, CSize(150, 300));
-    CUIXDockingControlBar* pTabbed = NULL;
-    ASSERT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
-    ASSERT_TRUE(pTabbed != NULL);
-
-    CTestPane& hiddenFirst = DockedPane(21, CSize(140, 300), CBRS_ALIGN_RIGHT);
-    CTestPane& hiddenSecond = NewPane(22, CSize(140, 300));
-    CUIXDockingControlBar* pHiddenTabbed = NULL;
-    ASSERT_EQ(&hiddenSecond, hiddenSecond.AttachToTabWnd(&hiddenFirst, UIX_DOCKMETHOD_MOUSE, TRUE, pHiddenTabbed));
+    ASSERT_TRUE(TabbedPair(11, 12, CSize(150, 300)) != NULL);
+    CTestPane& first = *panes[0];
+    CTestPane& second = *panes[1];
+    CUIXDockingControlBar* pHiddenTabbed = TabbedPair(21, 22, CSize(140, 300), CBRS_ALIGN_RIGHT);
     ASSERT_TRUE(pHiddenTabbed != NULL);
+    CTestPane& hiddenFirst = *panes[2];
+    CTestPane& hiddenSecond = *panes[3];
     frame.RecalcLayout();
     pHiddenTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE);
     ASSERT_TRUE(hiddenFirst.IsAutoHideMode());

@@ -407,19 +407,25 @@ void CUIXDockManager::BringBarsToTop(DWORD dwAlignment, BOOL bExcludeDockedBars)
     }
 }
 
+POSITION CUIXDockManager::LastDockBarPosition() const
+{
+    POSITION posLast = NULL;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        POSITION posCurrent = pos;
+        if (!m_lstControlBars.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar)))
+            break;
+        posLast = posCurrent;
+    }
+    return posLast;
+}
+
 BOOL CUIXDockManager::EnableDocking(DWORD dwDockStyle)
 {
     static const DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
     if (m_pDockSite->GetSafeHwnd() == NULL)
         return FALSE;
     // The dock bars stand ahead of every other bar: the layout gives them the frame's edges first.
-    POSITION posAfter = NULL;
-    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        POSITION posCurrent = pos;
-        if (!m_lstControlBars.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar)))
-            break;
-        posAfter = posCurrent;
-    }
+    POSITION posAfter = LastDockBarPosition();
     for (DWORD dwSide : kSides) {
         if ((dwDockStyle & dwSide) == 0 || FindDockBar(dwSide, TRUE) != NULL)
             continue;

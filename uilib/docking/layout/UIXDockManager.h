@@ -196,6 +196,8 @@ public:
     CFrameWnd* m_pDockSite;
     CRect m_rectClientAreaBounds;
     CRect m_rectOuterEdgeBounds;
+    // The position of the last dock bar at the head of the bar list (NULL when the list starts with none).
+    POSITION LastDockBarPosition() const;
     DWORD m_dwEnabledDockBars;
     DWORD m_dwEnabledAutoHideBars;
     BOOL m_bShowAutoHideOnClick;

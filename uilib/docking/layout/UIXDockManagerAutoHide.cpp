@@ -15,13 +15,7 @@ BOOL CUIXDockManager::EnableAutoHideBars(DWORD dwAlignment)
     if (m_pDockSite->GetSafeHwnd() == NULL)
         return FALSE;
     // The strips follow the dock bars (they take the frame's edges first) and stand ahead of the panes.
-    POSITION posAfter = NULL;
-    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        POSITION posCurrent = pos;
-        if (!m_lstControlBars.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar)))
-            break;
-        posAfter = posCurrent;
-    }
+    POSITION posAfter = LastDockBarPosition();
     for (DWORD dwSide : kSides) {
         if ((dwAlignment & dwSide) == 0)
             continue;

@@ -209,3 +209,42 @@ TEST_F(MultiMiniFrameTest, TheFocusReturnsToTheLastFocusedPaneAndARolledUpFrameO
     EXPECT_TRUE(pTarget == NULL);
     static_cast<CMultiFrameProbe*>(pFrame)->SetRolledUp(FALSE);
 }
+
+TEST_F(MultiMiniFrameTest, PanesThatJoinAFrameAreFloatingBarsAndTheFrameComesBackFromASavedLayout)
+{
+    const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\MultiFrameState\\");
+    ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
+    CTestPane& first = MultiPane(601, _T("Output"));
+    CTestPane& second = MultiPane(602, _T("Watch"));
+    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    ASSERT_TRUE(pFrame != NULL);
+    AddBeside(pFrame, first, second);
+    CUIXDockManager& docking = frame.Docking();
+    // The pane that joined at the cursor is found by its id among the floating bars.
+    EXPECT_EQ(&second, docking.FindBarByID(602, TRUE));
+    CRect rectFrame;
+    pFrame->GetWindowRect(rectFrame);
+    ASSERT_TRUE(docking.SaveState(kProfile, 0));
+
+    first.GetRecentDockInfo().recentFrameAlignment = CBRS_ALIGN_LEFT;
+    second.GetRecentDockInfo().recentFrameAlignment = CBRS_ALIGN_LEFT;
+    pFrame->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 5));
+    Pump();
+    ASSERT_TRUE(first.GetParentMiniFrame() == NULL);
+    ASSERT_TRUE(second.GetParentMiniFrame() == NULL);
+
+    ASSERT_TRUE(docking.LoadState(kProfile, 0));
+    docking.SetDockState();
+    Pump();
+    CUIXMultiMiniFrameWnd* pLoaded = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, first.GetParentMiniFrame());
+    ASSERT_TRUE(pLoaded != NULL);
+    EXPECT_EQ(pLoaded, second.GetParentMiniFrame());
+    EXPECT_EQ(2, pLoaded->GetControlBarCount());
+    CRect rectNow;
+    pLoaded->GetWindowRect(rectNow);
+    EXPECT_EQ(rectFrame, rectNow);
+    EXPECT_EQ(&second, docking.FindBarByID(602, TRUE));
+    EXPECT_TRUE(first.IsWindowVisible());
+    EXPECT_TRUE(second.IsWindowVisible());
+    ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
+}

@@ -4,6 +4,8 @@
 // end, panes that cannot float, and double clicks that float and dock.
 #include "pane_testing.h"
 
+#include "mouse_testing.h"
+
 #include "UIXCaptionButton.h"
 #include "UIXDockingBarScrollButton.h"
 #include "UIXMiniFrameWnd.h"
@@ -13,33 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-// A key held through the system's input while the object lives.
-class HeldKey
-{
-public:
-    explicit HeldKey(WORD wVk) : m_wVk(wVk) { Send(TRUE); }
-    ~HeldKey() { Send(FALSE); }
-    HeldKey(const HeldKey&) = delete;
-    HeldKey& operator=(const HeldKey&) = delete;
-
-private:
-    // The platform takes the keyboard's state again from the display when a window gains the focus: a key sent
-    // just before is sent again until its state holds.
-    void Send(BOOL bDown)
-    {
-        const auto reached = [&] { return (::GetKeyState(m_wVk) < 0) == (bDown != FALSE); };
-        for (int nTry = 0; nTry < 5 && !reached(); nTry++) {
-            INPUT input = {};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = m_wVk;
-            input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-            ::SendInput(1, &input, sizeof(input));
-            PumpUntil(reached, 400);
-        }
-    }
-    WORD m_wVk;
-};
 
 // A pane that records what it was asked to scroll.
 class CScrollingPane : public CTestPane
@@ -85,12 +60,7 @@ protected:
         return pane;
     }
     // The middle of a caption or scroll button (screen).
-    static CPoint ButtonCenter(CUIXDockingControlBar& pane, UINT nHit)
-    {
-        CRect rectWindow;
-        pane.GetWindowRect(rectWindow);
-        return (pane.FindButtonByHitCode(nHit)->GetRect() + rectWindow.TopLeft()).CenterPoint();
-    }
+    static CPoint ButtonCenter(CUIXDockingControlBar& pane, UINT nHit) { return CaptionButtonCenter(pane, nHit); }
     // A point on the caption away from the buttons (screen).
     static CPoint CaptionPoint(CUIXDockingControlBar& pane)
     {

@@ -142,6 +142,8 @@ TEST_F(PaneFixture, FloatingAndMDITabbedPanesHaveNoCaptionAndNoButtons)
 
 TEST_F(PaneFixture, CaptionButtonsStandFromTheRightAndHiddenOnesLeaveNoGap)
 {
+    // The pin shows on the sides where the frame lets panes auto-hide.
+    ASSERT_TRUE(frame.Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
     const CSize b = CUIXCaptionButton::GetSize();
     const int m = CUIXDockingControlBar::captionMargin;
     struct Case
@@ -219,6 +221,8 @@ TEST_F(PaneFixture, ScrollButtonsOnlyFromThreeButtonSizesOn)
 
 TEST_F(PaneFixture, HitCodesOfButtonsCaptionClientAndOutside)
 {
+    // The pin shows on the sides where the frame lets panes auto-hide.
+    ASSERT_TRUE(frame.Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
     CTestPane& pane = DockedPane(1, CSize(200, 300));
     CRect rectWindow;
     pane.GetWindowRect(rectWindow);
@@ -248,6 +252,8 @@ TEST_F(PaneFixture, HitCodesOfButtonsCaptionClientAndOutside)
 
 TEST_F(PaneLookFixture, TheCaptionIsPaintedBetweenTheButtonsAndShowsInTheWindow)
 {
+    // The pin shows on the sides where the frame lets panes auto-hide.
+    ASSERT_TRUE(frame.Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
     CTestPane& pane = DockedPane(1, CSize(200, 300));
     frame.RecalcLayout();
     Pump();

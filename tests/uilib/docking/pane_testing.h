@@ -1,6 +1,7 @@
 // Helpers of the pane, slider and container tests:
 //   CTestPane     - a docking pane with a caption, a minimum size of its own and optional scrolling
 //   PaneFixture   - a shown dock site 600 x 400 at (40, 40) and panes made in it
+//   TabbedPair    - two panes docked as the tabs of one tabbed bar
 //   InFrame       - a window's rectangle in the frame's client coordinates
 //   RegistryPaneFixture - PaneFixture with a registry profile emptied before and after each test
 #pragma once
@@ -64,6 +65,15 @@ protected:
         CTestPane& pane = NewPane(nID, size);
         EXPECT_TRUE(pane.DockToFrameWindow(dwAlignment, NULL, 0, NULL, -1, FALSE));
         return pane;
+    }
+    // Two panes in one tabbed bar docked at the frame's side; the tabbed bar, NULL when it was not made.
+    CUIXDockingControlBar* TabbedPair(UINT nFirstID, UINT nSecondID, CSize size, DWORD dwAlignment = CBRS_ALIGN_LEFT)
+    {
+        CTestPane& first = DockedPane(nFirstID, size, dwAlignment);
+        CTestPane& second = NewPane(nSecondID, size);
+        CUIXDockingControlBar* pTabbed = NULL;
+        EXPECT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
+        return pTabbed;
     }
     CRect InFrame(CWnd* pWnd)
     {

@@ -391,6 +391,8 @@ public:
     virtual COLORREF GetAutoHideButtonTextColor(CUIXAutoHideButton* pButton);
     virtual COLORREF GetAutoHideButtonBorderColor(CUIXAutoHideButton* pButton);
     virtual int GetAutoHideButtonTextMargin();
+    // The small drop-down arrow (the auto-hide button draws it where its pane has no icon).
+    virtual void OnDrawRibbonDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsPressed, BOOL bIsHighlighted);
     virtual BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton* pButton, int state, int cmd,
                                         CUIXCalculator* pCalculator);
     virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,

@@ -167,6 +167,13 @@ int CUIXVisualManager::GetAutoHideButtonTextMargin()
     return 0;
 }
 
+void CUIXVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled, BOOL /*bIsPressed*/,
+                                                  BOOL /*bIsHighlighted*/)
+{
+    ASSERT_VALID(pDC);
+    CUIXMenuGlyphs::DrawCentered(pDC, 0, rect, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
+}
+
 // ---- Calculator ----
 
 BOOL CUIXVisualManager::OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton* /*pButton*/, int state,

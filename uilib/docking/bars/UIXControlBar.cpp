@@ -663,6 +663,7 @@ void CUIXControlBar::ChangeParent(CWnd* pWndNewParent, int nDockMethod)
     if (parentDockBar != pWndNewParent)
         OnBeforeChangeParent(pWndNewParent, FALSE);
     if (pMiniFrame != NULL) {
+        CUIXMiniFrameWnd::AddRemoveFloatingBar(this, FALSE);
         const BOOL bMouse = nDockMethod == UIX_DOCKMETHOD_MOUSE;
         pMiniFrame->RemoveControlBar(this, FALSE, bMouse && pendingMiniFrame == NULL);
         if (bMouse) {
@@ -803,6 +804,8 @@ void CUIXControlBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
 
 void CUIXControlBar::OnNcDestroy()
 {
+    if (GetParentMiniFrame(TRUE) != NULL)
+        CUIXMiniFrameWnd::AddRemoveFloatingBar(this, FALSE);
     if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
         pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
     CUIXBaseControlBar::OnNcDestroy();

@@ -1,13 +1,16 @@
-// The library's rebar: a rebar control whose bands hold library bars. A toolbar inside one sizes its band to
-// its buttons instead of resizing its own window. This first cut is the rebar of the class library with the
-// library's run-time class.
+// The library's rebar: a bar whose window is a rebar control (ReBarWindow32) with library bars in its bands. A
+// toolbar inside one sizes its band to its buttons instead of resizing its own window; the dock manager can list
+// the bars its bands hold.
 //   CUIXReBar
 #pragma once
-#include <afxext.h>
+#include "UIXControlBar.h"
 
-class CUIXReBar : public CReBar
+class CUIXReBar : public CUIXControlBar
 {
     DECLARE_DYNAMIC(CUIXReBar)
 public:
     CUIXReBar();
+
+    // Appends the library bars that are the bands' child windows (of exactly that class when one is given).
+    void GetBandBars(CObList& lstBars, CRuntimeClass* pRTCBarType = NULL) const;
 };

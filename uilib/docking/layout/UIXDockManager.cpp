@@ -13,6 +13,7 @@
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXReBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXTrackingWnd.h"
@@ -66,7 +67,7 @@ void CUIXDockManager::ResetLook()
 {
     CUIXMiniFrameWnd::sysColorsChanged = TRUE;
     CUIXDockingControlBar::menuButtonShown = FALSE;
-    CUIXAutoHideButton::drawBorder = TRUE;
+    CUIXAutoHideButton::overlappingButtons = TRUE;
 }
 
 void CUIXDockManager::OnChangeVisualManager()
@@ -88,7 +89,8 @@ CUIXDockManager::CUIXDockManager()
     : m_bEnableLayout(TRUE), m_bUpdateLocked(FALSE), m_bLayoutHeld(FALSE), m_rectClientOverride(0, 0, 0, 0),
       m_lstControlBars(10), m_lstAutoHideBars(10), m_lstMiniFrames(10), m_pDockSite(NULL),
       m_rectClientAreaBounds(0, 0, 0, 0), m_rectOuterEdgeBounds(0, 0, 0, 0), m_dwEnabledDockBars(0),
-      m_dwEnabledAutoHideBars(0), m_bPrintPreview(FALSE), m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
+      m_dwEnabledAutoHideBars(0), m_bShowAutoHideOnClick(FALSE), m_bListRebarBars(FALSE), m_bPrintPreview(FALSE),
+      m_lstHiddenForPreview(10), m_bAdjustingLayout(FALSE),
       m_bRecalcingLayout(FALSE), m_pSDManager(NULL), m_mapControlBarsInMenu(17), m_bControlBarsMenuActive(FALSE),
       m_bControlBarsContextMenu(FALSE), m_bControlBarsMenuToolbarsOnly(FALSE), m_uiCustomizeCmd(0),
       m_bBarsHidden(FALSE), m_bSizeFrame(FALSE), m_bMaximizeFloatingFrames(FALSE), m_bMaximizeOnDblClick(FALSE),
@@ -291,6 +293,9 @@ CUIXBaseControlBar* CUIXDockManager::FindBarByID(UINT uCtrlID, BOOL bSearchMiniF
 {
     for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstAutoHideBars.GetNext(pos);
+        // An auto-hide slider stands for the pane it carries.
+        if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar))
+            pBar = pSlider->GetFirstControlBar();
         if (IsLiveBar(pBar) && (UINT)pBar->GetDlgCtrlID() == uCtrlID)
             return pBar;
     }
@@ -341,23 +346,29 @@ CUIXDockBar* CUIXDockManager::FindDockBarByControlBar(CUIXBaseControlBar* pTarge
 }
 
 void CUIXDockManager::GetControlBarList(CObList& lstBars, BOOL bIncludeAutohide, CRuntimeClass* pRTCFilter,
-                                        BOOL /*bIncludeTabs*/) const
+                                        BOOL bIncludeTabs) const
 {
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
         if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar))
             AddFiltered(lstBars, pDockBar->GetControlBarList(), pRTCFilter);
+        else if (CUIXReBar* pReBar = DYNAMIC_DOWNCAST(CUIXReBar, pBar)) {
+            if (m_bListRebarBars)
+                pReBar->GetBandBars(lstBars, pRTCFilter);
+        }
         if (PassesFilter(pBar, pRTCFilter))
             lstBars.AddTail(pBar);
     }
     if (bIncludeAutohide) {
         for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
             CObject* pBar = m_lstAutoHideBars.GetNext(pos);
-            if (PassesFilter(pBar, pRTCFilter))
+            if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar))
+                pBar = pSlider->GetFirstControlBar();
+            if (pBar != NULL && PassesFilter(pBar, pRTCFilter))
                 lstBars.AddTail(pBar);
         }
     }
-    CUIXMiniFrameWnd::GetFloatingBars(lstBars, pRTCFilter);
+    CUIXMiniFrameWnd::GetFloatingBars(lstBars, pRTCFilter, bIncludeTabs);
 }
 
 void CUIXDockManager::LockUpdate(BOOL bLock)
@@ -396,19 +407,25 @@ void CUIXDockManager::BringBarsToTop(DWORD dwAlignment, BOOL bExcludeDockedBars)
     }
 }
 
+POSITION CUIXDockManager::LastDockBarPosition() const
+{
+    POSITION posLast = NULL;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        POSITION posCurrent = pos;
+        if (!m_lstControlBars.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar)))
+            break;
+        posLast = posCurrent;
+    }
+    return posLast;
+}
+
 BOOL CUIXDockManager::EnableDocking(DWORD dwDockStyle)
 {
     static const DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
     if (m_pDockSite->GetSafeHwnd() == NULL)
         return FALSE;
     // The dock bars stand ahead of every other bar: the layout gives them the frame's edges first.
-    POSITION posAfter = NULL;
-    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        POSITION posCurrent = pos;
-        if (!m_lstControlBars.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar)))
-            break;
-        posAfter = posCurrent;
-    }
+    POSITION posAfter = LastDockBarPosition();
     for (DWORD dwSide : kSides) {
         if ((dwDockStyle & dwSide) == 0 || FindDockBar(dwSide, TRUE) != NULL)
             continue;
@@ -753,6 +770,7 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         return;
     m_bAdjustingLayout = TRUE;
     const BOOL bInPlace = IsInPlaceActive();
+    const CRect rectOuterBefore = m_rectOuterEdgeBounds;
 
     BOOL bOwnBatch = hdwp == NULL && !m_bPrintPreview;
     if (bOwnBatch)
@@ -797,6 +815,9 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         m_rectOuterEdgeBounds = rectWork;
     m_pDockSite->ScreenToClient(m_rectClientAreaBounds);
     m_pDockSite->ScreenToClient(m_rectOuterEdgeBounds);
+    // Slid-out panes stand against the outer edge: when it moves they go in at once.
+    if (m_rectOuterEdgeBounds != rectOuterBefore)
+        HideAutoHideBars(NULL, TRUE);
 
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXAutoHideDockBar* pAutoHideBar = DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, m_lstControlBars.GetNext(pos));

@@ -9,14 +9,38 @@
 #include <afxtempl.h>
 
 class CUIXAutoHideDockBar;
+class CUIXAutoHideToolBar;
 class CUIXBaseControlBar;
 class CUIXControlBar;
 class CUIXDockBar;
+class CUIXDockingControlBar;
 class CUIXMiniFrameWnd;
+class CUIXSlider;
 class CUIXSmartDockingManager;
 class CUIXTrackingWnd;
 class CPrintPreviewState;
 class CUIXDockingControlBar;
+
+// One auto-hidden pane group in the saved docking layout. Copies carry every field but the live pane.
+struct UIX_AUTOHIDEBAR_SAVE_INFO
+{
+    UIX_AUTOHIDEBAR_SAVE_INFO();
+    UIX_AUTOHIDEBAR_SAVE_INFO(const UIX_AUTOHIDEBAR_SAVE_INFO& other);
+    UIX_AUTOHIDEBAR_SAVE_INFO& operator=(const UIX_AUTOHIDEBAR_SAVE_INFO& other);
+    // Bar id, alignment, visible, the sibling ids, the rectangle (16 bytes) and the three group flags, each
+    // 32 bits wide.
+    void Serialize(CArchive& ar);
+
+    int m_nBarID;
+    DWORD m_dwBarAlignment;
+    BOOL m_bIsVisible;
+    CRect m_rectBar;
+    CList<UINT, UINT> m_lstSiblingBars;
+    BOOL m_bFirstInGroup;
+    BOOL m_bLastInGroup;
+    BOOL m_bActiveInGroup;
+    CUIXDockingControlBar* m_pSavedBar;
+};
 
 class CUIXDockManager : public CObject
 {
@@ -92,6 +116,30 @@ public:
     void CalcCornerOffsets(CUIXAutoHideDockBar* pAutoHideDockBar);
     // Hides every floating frame (remembered) or shows the remembered ones again.
     void ShowMiniFrames(BOOL bShow);
+
+    // The saved layout: each bar's and floating frame's own state, then the archive of the structure, as the
+    // binary value "DockingCBAndSliders" of the key "%sUIXDockManager-%d". Loading only collects; SetDockState
+    // applies what was loaded (nothing after a failed load).
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = 0);
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = 0);
+    virtual void SetDockState();
+    virtual void Serialize(CArchive& ar) override;
+    BOOL IsLoadFailed() const { return m_bLoadFailed; }
+
+    // Auto-hide. One auto-hide strip per side of the alignment, registered after the dock bars and ahead of the
+    // panes; the sides join the set at which panes may auto-hide. FALSE when a strip cannot be created.
+    BOOL EnableAutoHideBars(DWORD dwAlignment);
+    DWORD GetEnabledAutoHideAlignment() const { return m_dwEnabledAutoHideBars; }
+    // Panes slide out when their button is clicked instead of when it is hovered.
+    void SetShowAutoHideOnClick(BOOL bOnClick) { m_bShowAutoHideOnClick = bOnClick; }
+    BOOL IsShowAutoHideOnClick() const { return m_bShowAutoHideOnClick; }
+    // Puts the pane's button on the toolbar (a new one docked into the side's strip for NULL) and registers the
+    // pane's auto-hide slider; the toolbar, NULL without a strip on that side.
+    CUIXAutoHideToolBar* AutoHideBar(CUIXDockingControlBar* pBar, CUIXAutoHideToolBar* pCurrAutoHideToolBar = NULL);
+    // Every slid-out auto-hidden pane but the given one slides in (at once with bImmediately).
+    void HideAutoHideBars(CUIXDockingControlBar* pBarToExclude = NULL, BOOL bImmediately = FALSE);
+    // Places an auto-hide slider and its pane at the outer edge: out (visible) or behind the strip.
+    void AlignAutoHideBar(CUIXSlider* pDefaultSlider, BOOL bIsVisible = TRUE);
     // The frame's client area that the bars leave, and the one the dock bars leave (frame client coordinates).
     CRect GetClientAreaBounds() const { return m_rectClientAreaBounds; }
     CRect GetOuterEdgeBounds() const { return m_rectOuterEdgeBounds; }
@@ -109,6 +157,8 @@ public:
     BOOL ProcessControlBarsCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     // A pane whose MDI tabbed document was closed: the menu of bars still lists it.
     void AddHiddenMDITabbedBar(CUIXDockingControlBar* pBar);
+    // The pane is a tabbed document again (or destroyed).
+    void RemoveHiddenMDITabbedBar(CUIXDockingControlBar* pBar);
     void OnClosePopupMenu() { m_bControlBarsMenuActive = FALSE; }
     void SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
     BOOL IsPrintPreviewValid() const { return m_bPrintPreview; }
@@ -128,7 +178,7 @@ public:
     // the smart-docking look; other modes leave the look.
     static void SetDockingMode(int nMode, int nSmartDockingLook = 0);
     // Every visual manager that becomes current resets the docking look: the mini frames rebuild their colours,
-    // the panes hide their window-position menu buttons, the auto-hide buttons draw their borders.
+    // the panes hide their window-position menu buttons, grouped auto-hide buttons overlap.
     static void ResetLook();
     // A switch of look puts every frame back to standard docking.
     static void OnChangeVisualManager();
@@ -146,8 +196,13 @@ public:
     CFrameWnd* m_pDockSite;
     CRect m_rectClientAreaBounds;
     CRect m_rectOuterEdgeBounds;
+    // The position of the last dock bar at the head of the bar list (NULL when the list starts with none).
+    POSITION LastDockBarPosition() const;
     DWORD m_dwEnabledDockBars;
     DWORD m_dwEnabledAutoHideBars;
+    BOOL m_bShowAutoHideOnClick;
+    // GetControlBarList also lists the bars in the bands of rebars.
+    BOOL m_bListRebarBars;
     BOOL m_bPrintPreview;
     CObList m_lstHiddenForPreview;
     BOOL m_bAdjustingLayout;
@@ -155,6 +210,13 @@ public:
     CList<HWND, HWND> m_lstHiddenMiniFrames;
     CList<HWND, HWND> m_lstHiddenBars;
     CList<HWND, HWND> m_lstMiniFramesHiddenByShow;
+    // What a loaded layout collected for SetDockState.
+    CObList m_lstLoadedBars;
+    CObList m_lstLoadedTabbedBars;
+    CObList m_lstLoadedMiniFrames;
+    CList<UIX_AUTOHIDEBAR_SAVE_INFO, UIX_AUTOHIDEBAR_SAVE_INFO&> m_lstLoadedAutoHideRecords;
+    BOOL m_bLoadFailed = FALSE;
+    BOOL m_bSkipDockState = FALSE;
     CUIXSmartDockingManager* m_pSDManager; // owned
     CMap<UINT, UINT, CUIXControlBar*, CUIXControlBar*> m_mapControlBarsInMenu;
     BOOL m_bControlBarsMenuActive;
@@ -201,6 +263,8 @@ public:
     static BOOL m_bLayoutSuspended;
     static BOOL m_bRestoringLayout;
     static int m_nSmartDockingLook;
+    // The class of the auto-hide toolbars the dock managers make.
+    static CRuntimeClass* m_pAutoHideToolbarRTC;
 
 private:
     void HideBarsForPrintPreview(const CObList& lstBars);

@@ -31,6 +31,12 @@ void CUIXDockManager::AddHiddenMDITabbedBar(CUIXDockingControlBar* pBar)
     m_lstHiddenMDITabbedBars.AddTail(pBar->GetSafeHwnd());
 }
 
+void CUIXDockManager::RemoveHiddenMDITabbedBar(CUIXDockingControlBar* pBar)
+{
+    if (POSITION pos = m_lstHiddenMDITabbedBars.Find(pBar->GetSafeHwnd()))
+        m_lstHiddenMDITabbedBars.RemoveAt(pos);
+}
+
 void CUIXDockManager::BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly)
 {
     m_mapControlBarsInMenu.RemoveAll();

@@ -274,6 +274,7 @@ void CUIXMiniFrameWnd::AddControlBar(CUIXBaseControlBar* pBar)
     if (heldBar == pBar->GetSafeHwnd())
         return;
     heldBar = pBar->GetSafeHwnd();
+    AddRemoveFloatingBar(pBar, TRUE);
 
     CString strText;
     pBar->GetWindowText(strText);
@@ -935,27 +936,4 @@ void CUIXMiniFrameWnd::RedrawAll()
             ::RedrawWindow(hWnd, NULL, NULL,
                            RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     }
-}
-
-void CUIXMiniFrameWnd::GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTCFilter)
-{
-    for (POSITION pos = allMiniFrames.GetHeadPosition(); pos != NULL;) {
-        CUIXMiniFrameWnd* pMiniFrame =
-            DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(allMiniFrames.GetNext(pos)));
-        CUIXBaseControlBar* pBar = pMiniFrame != NULL ? pMiniFrame->GetControlBar() : NULL;
-        if (pBar != NULL && (pRTCFilter == NULL || pBar->GetRuntimeClass() == pRTCFilter))
-            lstBars.AddTail(pBar);
-    }
-}
-
-CUIXBaseControlBar* CUIXMiniFrameWnd::FindFloatingBarByID(UINT nID)
-{
-    CObList lstBars;
-    GetFloatingBars(lstBars, NULL);
-    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
-        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)lstBars.GetNext(pos);
-        if ((UINT)pBar->GetDlgCtrlID() == nID)
-            return pBar;
-    }
-    return NULL;
 }

@@ -193,9 +193,23 @@ public:
     // cancelled by Esc or the right button (FALSE: the bar is destroyed).
     BOOL MoveTearOffFrame(CUIXPopupMenu* pMenu);
 
-    // The floating bars of every mini frame (the filter is the exact class), and the first with the id.
-    static void GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTCFilter);
+    // The registry of floating bars by control id: a bar that enters a mini frame joins it (the tabs of a
+    // floating tabbed bar without an id under their own ids) and leaves it when it leaves the frame or its window
+    // goes. FALSE for a bar without an id that is no tabbed bar.
+    static BOOL AddRemoveFloatingBar(CUIXBaseControlBar* pBar, BOOL bAdd);
+    // The registered bars (the filter is the exact class; expanded tabbed bars give their tabs), and the one with
+    // the id; a bar that floats no more reads as none.
+    static void GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTCFilter, BOOL bExpandTabbed = FALSE);
     static CUIXBaseControlBar* FindFloatingBarByID(UINT nID);
+
+    // The frame's record in the docking layout: style, rectangle (before maximize and roll-up), visibility, the
+    // held bar's id, caption buttons and pin, every field 32 bits wide. A loaded frame is created at once and
+    // holds no bar until SetDockState gives it back the bar with the stored id.
+    virtual void Serialize(CArchive& ar) override;
+    virtual void SetDockState(CUIXDockManager* pDockManager);
+    UINT GetBarIdFromArchive() const { return barIdFromArchive; }
+    // The parent of the frames an archive creates; the dock manager sets it before it reads each one.
+    static CWnd* loadingParent;
 
     // The next mouse move of a drag is ignored (the drag was handed over from the bar in the same step).
     BOOL skipNextMouseMove;
@@ -313,6 +327,8 @@ protected:
     BOOL holdsToolBar;
     CUIXDockManager* dockManager;
     UINT barIdFromArchive;
+    // The caption buttons a loaded record asks for, given to the frame when it takes its bar back.
+    DWORD captionButtonsFromArchive = 0;
     CRect recentFloatingRect;
     CUIXShadowManager* shadow;
     // The window goes without the object (a failed creation: the creator deletes it).

@@ -674,6 +674,7 @@ BOOL CUIXMultiMiniFrameWnd::AddBarAtCursor(CUIXBaseControlBar* pBar)
     pPane->SetParent(this);
     const BOOL bInserted = containerManager.InsertControlBar(pPane, pTarget, dwAlignment);
     if (bInserted) {
+        AddRemoveFloatingBar(pPane, TRUE);
         AdjustBarCaptions();
         RecalcLayout();
         SendMessage(WM_NCPAINT);
@@ -695,6 +696,7 @@ BOOL CUIXMultiMiniFrameWnd::AddRecentControlBar(CUIXBaseControlBar* pBar)
     CUIXBarContainer* pTabContainer = info.GetRecentTabContainer(FALSE);
     if (pContainer != NULL) {
         pPane->SetParent(this);
+        AddRemoveFloatingBar(pPane, TRUE);
         CUIXDockingControlBar* pAdded = containerManager.AddControlBarToRecentContainer(pPane, pContainer);
         if (pAdded != NULL && !IsLive(heldBar))
             heldBar = pAdded->GetSafeHwnd();
@@ -704,6 +706,7 @@ BOOL CUIXMultiMiniFrameWnd::AddRecentControlBar(CUIXBaseControlBar* pBar)
             OnShowControlBar(pAdded, TRUE);
     } else if (pTabContainer != NULL) {
         pPane->SetParent(this);
+        AddRemoveFloatingBar(pPane, TRUE);
         CUIXDockingControlBar* pTabTarget =
             info.IsRecentLeftBar(FALSE) ? pTabContainer->GetLeftBar() : pTabContainer->GetRightBar();
         if (pTabTarget != NULL) {
@@ -723,16 +726,27 @@ BOOL CUIXMultiMiniFrameWnd::AddRecentControlBar(CUIXBaseControlBar* pBar)
 
 BOOL CUIXMultiMiniFrameWnd::DockBarToRecentPos(CUIXBaseControlBar* pBar)
 {
-    return pBar != NULL && pBar->DockToBar(pBar, NULL, UIX_DOCKMETHOD_DBLCLICK);
+    if (pBar == NULL)
+        return FALSE;
+    AddRemoveFloatingBar(pBar, FALSE);
+    return pBar->DockToBar(pBar, NULL, UIX_DOCKMETHOD_DBLCLICK);
 }
 
-BOOL CUIXMultiMiniFrameWnd::InsertControlBar(CUIXBaseControlBar*, CUIXBaseControlBar*, BOOL)
+BOOL CUIXMultiMiniFrameWnd::InsertControlBar(CUIXBaseControlBar* pBar, CUIXBaseControlBar*, BOOL)
 {
+    if (pBar != NULL)
+        AddRemoveFloatingBar(pBar, TRUE);
     return TRUE;
 }
 
 //////////////////////////////////////////////////////////////////////////////
 // A loaded layout
+
+void CUIXMultiMiniFrameWnd::Serialize(CArchive& ar)
+{
+    CUIXMiniFrameWnd::Serialize(ar);
+    containerManager.Serialize(ar);
+}
 
 void CUIXMultiMiniFrameWnd::SetDockState(CUIXDockManager* pDockManager)
 {
@@ -813,8 +827,10 @@ void CUIXMultiMiniFrameWnd::SetDockState(CUIXDockManager* pDockManager)
         return;
     }
     for (POSITION pos = Panes().GetHeadPosition(); pos != NULL;)
-        if (CUIXDockingControlBar* pPane = PaneAt(pos, Panes()))
+        if (CUIXDockingControlBar* pPane = PaneAt(pos, Panes())) {
             pPane->ShowBar(pPane->GetRecentVisibleState(), FALSE, FALSE);
+            AddRemoveFloatingBar(pPane, TRUE);
+        }
     if (CUIXDockingControlBar* pFirst = containerManager.GetFirstControlBar()) {
         if (GetControlBarCount() < 2) {
             CString strText;

@@ -36,6 +36,8 @@ public:
                                                     BOOL bCheckVisibility) const override;
     virtual void RecalcLayout() override;
     virtual void SizeToBarLayout() override {}
+    // The frame's own record, then its tree of containers and the ids of its panes.
+    virtual void Serialize(CArchive& ar) override;
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1) override;
     virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1) override;
     virtual void StoreRecentDockInfo(CUIXBaseControlBar* pBar) override;

@@ -1,5 +1,8 @@
 #include "UIXBaseTabbedBar.h"
 
+#include "UIXAutoHideToolBar.h"
+#include "UIXDockBar.h"
+
 #include "UIXBaseTabWnd.h"
 #include "UIXDockBar.h"
 #include "UIXDockManager.h"
@@ -272,6 +275,67 @@ void CUIXBaseTabbedBar::ActivateRemainingTab()
 
 //////////////////////////////////////////////////////////////////////////////
 // Docking, floating and tabbed documents
+
+CUIXAutoHideToolBar* CUIXBaseTabbedBar::SetAutoHideMode(BOOL bMode, DWORD dwAlignment,
+                                                        CUIXAutoHideToolBar* pCurrAutoHideBar, BOOL bUseTimer)
+{
+    // Leaving, or a bar without tabs to hand out, is the plain pane's business.
+    if (!bMode || IsAutoHideMode() || m_pTabWindow == NULL)
+        return CUIXDockingControlBar::SetAutoHideMode(bMode, dwAlignment, pCurrAutoHideBar, bUseTimer);
+    const BOOL bKeepAtMin = KeepBarsAtMinSize;
+    KeepBarsAtMinSize = FALSE;
+    CWnd* pActiveTab = m_pTabWindow->GetActiveWnd();
+    ShowBar(FALSE, TRUE, FALSE);
+    CFrameWnd* pSite = GetDockSiteFrameWnd();
+    CList<CUIXDockingControlBar*, CUIXDockingControlBar*> lstBars;
+    const int nStaying = TakeOutDetachableTabs(lstBars);
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pBar = lstBars.GetNext(pos);
+        CWnd* pOldParent = pBar->GetParent();
+        if (pSite != NULL && pOldParent != pSite) {
+            pBar->OnBeforeChangeParent(pSite, FALSE);
+            pBar->SetParent(pSite);
+            pBar->SetOwner(pSite);
+            pBar->OnAfterChangeParent(pOldParent);
+        }
+    }
+
+    CUIXAutoHideToolBar* pLast = NULL;
+    BOOL bActiveMarked = FALSE;
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        const BOOL bFirst = pos == lstBars.GetHeadPosition();
+        CUIXDockingControlBar* pBar = lstBars.GetNext(pos);
+        const BOOL bActive = pBar == pActiveTab;
+        CUIXAutoHideToolBar* pToolBar = pBar->SetAutoHideMode(TRUE, dwAlignment, NULL, bUseTimer && bActive);
+        if (pToolBar == NULL)
+            continue;
+        pToolBar->SetFirstInGroup(bFirst);
+        pToolBar->SetLastInGroup(pos == NULL);
+        pToolBar->CUIXControlBar::SetActiveInGroup(bActive);
+        bActiveMarked |= bActive;
+        pLast = pToolBar;
+    }
+    if (pLast != NULL) {
+        if (!bActiveMarked)
+            pLast->CUIXControlBar::SetActiveInGroup(TRUE);
+        if (CUIXDockBar* pStrip = pLast->GetParentDockBar()) {
+            CRect rectClient;
+            pStrip->GetClientRect(rectClient);
+            pStrip->RepositionBars(rectClient);
+        }
+    }
+
+    CUIXAutoHideToolBar* pResult = pCurrAutoHideBar;
+    if (nStaying > 0 && GetVisibleTabsNum() > 0) {
+        ActivateRemainingTab();
+        ShowBar(TRUE, TRUE, FALSE);
+        pResult = CUIXDockingControlBar::SetAutoHideMode(bMode, dwAlignment, pCurrAutoHideBar, bUseTimer);
+    }
+    if (pResult != NULL)
+        pResult->UpdateVisibleState();
+    KeepBarsAtMinSize = bKeepAtMin;
+    return pResult;
+}
 
 BOOL CUIXBaseTabbedBar::DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod)
 {

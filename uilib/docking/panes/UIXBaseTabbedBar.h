@@ -66,6 +66,10 @@ public:
     BOOL DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     void StoreRecentDockInfo() override;
     void OnFocusStateChanged() override;
+    // Each visible, detachable tab auto-hides as a pane of its own, the toolbars forming one group (the active
+    // tab's toolbar the active one); the bar itself auto-hides with the tabs that stay.
+    CUIXAutoHideToolBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment, CUIXAutoHideToolBar* pCurrAutoHideBar = NULL,
+                                         BOOL bUseTimer = TRUE) override;
 
     // Records the ids of the tabs in tab order, as they stand before a saved state is loaded.
     void FillDefaultTabOrder();

@@ -1,6 +1,7 @@
 // The docking pane: construction, creation, focus tracking, text changes and the archive.
 #include "UIXDockingControlBar.h"
 
+#include "UIXAutoHideToolBar.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXCaptionButton.h"
@@ -159,6 +160,8 @@ LRESULT CUIXDockingControlBar::OnSetText(WPARAM, LPARAM lParam)
     if (!lResult)
         return lResult;
     const CString strText = lParam != 0 ? CString((LPCTSTR)lParam) : CString();
+    if (autoHideToolBar->GetSafeHwnd() != NULL)
+        autoHideToolBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     HWND hTab = NULL;
     CUIXBaseTabWnd* pTabWnd = IsTabbed() ? GetParentTabWnd(hTab) : NULL;
     if (pTabWnd != NULL && GetParentTabbedBar() != NULL) {
@@ -188,7 +191,53 @@ CSize CUIXDockingControlBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
     return rect.Size();
 }
 
+namespace {
+
+// A rectangle of a record: four 32-bit sides (left, top, right, bottom) as one 16-byte block. A short block is an
+// archive that ends too soon.
+void ReadRecordRect(CArchive& ar, CRect& rect)
+{
+    LONG sides[4] = {};
+    if (ar.Read(sides, sizeof(sides)) != sizeof(sides))
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    rect.SetRect(sides[0], sides[1], sides[2], sides[3]);
+}
+
+void WriteRecordRect(CArchive& ar, const CRect& rect)
+{
+    const LONG sides[4] = {rect.left, rect.top, rect.right, rect.bottom};
+    ar.Write(sides, sizeof(sides));
+}
+
+} // namespace
+
 void CUIXDockingControlBar::Serialize(CArchive& ar)
 {
     CUIXControlBar::Serialize(ar);
+    if (ar.IsStoring()) {
+        // The places written are where the pane stands now, not the ones remembered earlier.
+        if (!IsFloating())
+            StoreRecentDockedRect();
+        else if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
+            pMiniFrame->GetWindowRect(recentDockInfo.recentFloatingRect);
+        WriteRecordRect(ar, recentDockInfo.recentFloatingRect);
+        WriteRecordRect(ar, recentDockInfo.dockedInfo.rect);
+        ar << (int)recentFloating;
+        return;
+    }
+    ReadRecordRect(ar, recentDockInfo.recentFloatingRect);
+    ReadRecordRect(ar, recentDockedRectLoaded);
+    recentDockInfo.dockedInfo.rect = recentDockedRectLoaded;
+    int nFloating = 0;
+    ar >> nFloating;
+    recentFloating = nFloating;
+}
+
+void CUIXDockingControlBar::CopyDockingBarState(CUIXDockingControlBar* pOrgBar)
+{
+    CopyControlBarState(pOrgBar);
+    fullRect = pOrgBar->fullRect;
+    slideMode = pOrgBar->GetSlideMode();
+    containerShare = pOrgBar->containerShare;
+    canAutoHideAll = pOrgBar->CanAutoHideAll();
 }

@@ -7,6 +7,7 @@
 #include "UIXControlBar.h"
 
 class CUIXAutoHideButton;
+class CUIXAutoHideDockBar;
 class CUIXAutoHideToolBar;
 class CUIXBarContainerManager;
 class CUIXBaseTabbedBar;
@@ -116,7 +117,11 @@ public:
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     virtual void DoNcPaint(CDC* pDC) override;
+    // The pane's record: the base bar's part, the recent floating and docked rectangles (16 bytes each) and the
+    // recent floating flag; every field 32 bits wide in both builds.
     virtual void Serialize(CArchive& ar) override;
+    // Takes over another pane's places, full rectangle, slide mode, container share and auto-hide-all answer.
+    virtual void CopyDockingBarState(CUIXDockingControlBar* pOrgBar);
 
     // The pane is shown as an MDI tabbed document.
     void SetMDITabbed(BOOL bTabbed) { mdiTabbed = bTabbed; }
@@ -137,6 +142,44 @@ public:
     // A default slider for the side (style 2 for left and right, 1 for top and bottom), DefaultThickness square,
     // created visible under the parent with id -1; NULL on failure.
     static CUIXSlider* CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent, CRuntimeClass* pSliderRTC = NULL);
+
+    // Auto-hide: the pane hides behind a button on the strip of its side and slides out over the client area.
+    // Entering makes a toolbar for the button unless one is given and answers the toolbar (NULL when the pane
+    // cannot auto-hide there); leaving takes the pane's group out and answers the given toolbar.
+    virtual CUIXAutoHideToolBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment,
+                                                 CUIXAutoHideToolBar* pCurrAutoHideBar = NULL, BOOL bUseTimer = TRUE);
+    // Back to the recent place (NULL), or a tab of the group's first pane.
+    virtual void UnSetAutoHideMode(CUIXDockingControlBar* pFirstBarInGroup);
+    virtual void ToggleAutoHide() override;
+    // A docked pane with the auto-hide style, on a side where its dock manager lets panes auto-hide.
+    virtual BOOL CanAutoHide() const override;
+    virtual BOOL IsAutoHideMode() const override { return autoHideMode; }
+    virtual BOOL IsVisible() const override;
+    // Slides out (or in) with the slide timers, or in at once without bUseTimer.
+    virtual void Slide(BOOL bSlideOut, BOOL bUseTimer = TRUE);
+    // One step of a slide; the result of moving the slider's window.
+    virtual BOOL OnSlide(BOOL bSlideOut);
+    virtual BOOL CheckStopSlideCondition(BOOL bDirection);
+    // The 700 ms check: TRUE when the pane was made to slide in (the cursor and the focus are elsewhere).
+    virtual BOOL CheckAutoHideCondition();
+    void SetAutoHideParents(CUIXAutoHideToolBar* pToolBar, CUIXAutoHideButton* pButton);
+    void SetResizeMode(BOOL bResize) { resizedBySlider = bResize; }
+    // One step's arithmetic (in the dock site's client coordinates): moving with the pane's side, growing within
+    // the full rectangle, and the offset that keeps a sliding-out pane from passing the strip's inner edge.
+    void OffsetRectForSlide(CRect& rect, BOOL bSlideOut, BOOL bRTL) const;
+    void GrowRectForSlide(CRect& rectPane, CRect& rectSlider, BOOL bSlideOut) const;
+    CSize GetSlideEdgeCorrection(const CRect& rectPane, BOOL bRTL) const;
+    BOOL IsNotSlidingIn() const { return !(sliding && lastSlideIn); }
+    int GetSlideMode() const { return slideMode; }
+    BOOL IsSliding() const { return sliding; }
+    int GetSlideStep() const { return slideStep; }
+    CUIXAutoHideToolBar* GetAutoHideToolBar() const { return autoHideToolBar; }
+    CUIXAutoHideButton* GetAutoHideButton() const { return autoHideButton; }
+    static BOOL IsHideInAutoHideMode() { return hideInAutoHideMode; }
+    // The timers of the pane: slide in, slide out, the auto-hide check.
+    static constexpr UINT_PTR SLIDE_IN_TIMER = 1;
+    static constexpr UINT_PTR SLIDE_OUT_TIMER = 2;
+    static constexpr UINT_PTR AUTOHIDE_TIMER = 3;
 
     // Working the caption buttons: the button under the screen point becomes hot (the pane holds the mouse
     // while one is hot and none pressed); releasing drops the pressed and the hot button.
@@ -245,6 +288,15 @@ protected:
     BOOL OnCaptionButtonReleased(UINT nHit);
     // Whether the frame may close the pane (the library frames are asked).
     BOOL FrameAllowsClose();
+    // Ctrl with the pin: every pane of the tree auto-hides at once, or every group of the strip comes back.
+    void AutoHideAll();
+    // The auto-hide strip that holds the pane's toolbar, NULL when there is none.
+    CUIXAutoHideDockBar* GetAutoHideStrip() const;
+    // The strip's window in the dock site's client coordinates; empty when there is none.
+    CRect GetStripRectInSite() const;
+    // One tick of a slide timer.
+    void OnSlideTimer(BOOL bSlideOut);
+    void KillAutoHideTimers();
     // The window whose drag Esc cancels: the pane in a drag-frame drag, a tab's tabbed bar or its mini frame,
     // the mini frame of a smart-docking move; NULL for none.
     CWnd* FindDragToCancel();

@@ -3,6 +3,9 @@
 // the dock manager's docking questions.
 #include "UIXDockingControlBar.h"
 
+#include "UIXAutoHideButton.h"
+#include "UIXAutoHideToolBar.h"
+
 #include "UIXBarContainer.h"
 #include "UIXBarContainerManager.h"
 #include "UIXBaseTabWnd.h"
@@ -456,6 +459,9 @@ void CUIXDockingControlBar::OnAfterChangeParent(CWnd* pWndOldParent)
     CUIXMultiMiniFrameWnd* pOldMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pWndOldParent);
     if (pOldMulti != NULL && pOldMulti->GetSafeHwnd() != NULL && pOldMulti->GetControlBarCount() == 1)
         pOldMulti->RefreshBarFrames();
+    // A pane that now floats, in a frame of its own or beside others, is found by its id as a floating bar.
+    if (GetParentMiniFrame(TRUE) != NULL)
+        CUIXMiniFrameWnd::AddRemoveFloatingBar(this, TRUE);
 }
 
 void CUIXDockingControlBar::OnAfterDock(CUIXBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/)
@@ -478,6 +484,26 @@ void CUIXDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
 {
     if (GetSafeHwnd() == NULL)
         return;
+    if (autoHideMode) {
+        if (!hideInAutoHideMode) {
+            // Shown or not, an auto-hidden pane comes out on request.
+            if (autoHideButton != NULL)
+                autoHideButton->ShowAttachedWindow(TRUE);
+            if (bShow && bActivate) {
+                SetFocus();
+                if (!active) {
+                    active = TRUE;
+                    OnFocusStateChanged();
+                }
+            }
+            return;
+        }
+        if (!bShow && IsWindowVisible() && autoHideButton != NULL)
+            autoHideButton->ShowAttachedWindow(FALSE);
+        if (autoHideToolBar != NULL)
+            autoHideToolBar->ShowAutoHideWindow(this, bShow);
+        return;
+    }
     if (IsMDITabbed()) {
         CWnd* pChild = GetParent();
         if (!bShow) {

@@ -4,6 +4,8 @@
 // Esc, closing and destroying.
 #include "UIXDockingControlBar.h"
 
+#include "UIXAutoHideToolBar.h"
+
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXCaptionButton.h"
@@ -254,6 +256,16 @@ void CUIXDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CUIXDockingControlBar::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == SLIDE_IN_TIMER || nIDEvent == SLIDE_OUT_TIMER) {
+        OnSlideTimer(nIDEvent == SLIDE_OUT_TIMER);
+        CUIXControlBar::OnTimer(nIDEvent);
+        return;
+    }
+    if (nIDEvent == AUTOHIDE_TIMER) {
+        CheckAutoHideCondition();
+        CUIXControlBar::OnTimer(nIDEvent);
+        return;
+    }
     if (nIDEvent != SCROLL_REPEAT_TIMER) {
         CUIXControlBar::OnTimer(nIDEvent);
         return;
@@ -335,9 +347,19 @@ BOOL CUIXDockingControlBar::OnCaptionButtonReleased(UINT nHit)
         }
         return FALSE;
     }
-    case UIX_HTAUTOHIDE:
-        ToggleAutoHide();
+    case UIX_HTAUTOHIDE: {
+        // The queue's key state too: under Wine a key given through the input queue may reach only that one.
+        if ((::GetAsyncKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_CONTROL) < 0) && CanAutoHideAll()) {
+            AutoHideAll();
+            return FALSE;
+        }
+        CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(GetDockSiteFrameWnd());
+        CUIXSlider* pSlider = GetDefaultSlider();
+        if (pManager != NULL && pSlider != NULL &&
+            (pManager->m_dwEnabledAutoHideBars & pSlider->GetCurrentAlignment()) != 0)
+            SetAutoHideMode(!autoHideMode, pSlider->GetCurrentAlignment(), NULL, TRUE);
         return FALSE;
+    }
     case UIX_HTCLOSE:
         if (FrameAllowsClose())
             OnPressCloseButton();
@@ -556,6 +578,9 @@ void CUIXDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CUIXDockingControlBar::OnPressCloseButton()
 {
+    // An auto-hidden pane closes from its place: it leaves auto-hide mode first.
+    if (autoHideMode)
+        SetAutoHideMode(FALSE, CBRS_ALIGN_ANY);
     CWnd* pFrame = FindParentFrameAcrossMiniFrames(this);
     if (pFrame != NULL && pFrame->SendMessage(UIXM_ON_PRESS_CLOSE_BUTTON, 0, (LPARAM)this) != 0)
         return;
@@ -572,6 +597,14 @@ void CUIXDockingControlBar::OnDestroy()
 {
     RemoveCaptionButtons();
     KillTimer(SCROLL_REPEAT_TIMER);
+    // An auto-hidden pane takes its button off its toolbar (and the toolbar away with the last one).
+    KillAutoHideTimers();
+    if (CUIXAutoHideToolBar* pToolBar = autoHideToolBar) {
+        autoHideToolBar = NULL;
+        autoHideButton = NULL;
+        autoHideMode = FALSE;
+        pToolBar->RemoveAutoHideWindow(this);
+    }
     // The pane leaves every tree and list that points to it: nothing keeps a pointer to a pane that is gone.
     if (GetParentMiniFrame() != NULL)
         ChangeParent(NULL, UIX_DOCKMETHOD_UNKNOWN);

@@ -1,0 +1,217 @@
+// The docking layout saved under a test key of the current user and loaded back: the archive's counts, a
+// missing or broken value, the hidden tabbed documents gated by the workspace's data version, and a layout of
+// panes that comes back where it was.
+#include "pane_testing.h"
+
+#include "UIXAutoHideToolBar.h"
+#include "UIXBaseTabbedBar.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
+#include "UIXWorkspace.h"
+
+#include <vector>
+
+namespace {
+
+const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\DockState\\");
+
+CString LayoutKey()
+{
+    CString strKey;
+    strKey.Format(_T("%sUIXDockManager-%d"), kProfile, 0);
+    return strKey;
+}
+
+std::vector<BYTE> ReadLayout()
+{
+    DWORD nBytes = 0;
+    if (::RegGetValue(HKEY_CURRENT_USER, LayoutKey(), _T("DockingCBAndSliders"), RRF_RT_REG_BINARY, NULL, NULL,
+                      &nBytes) != ERROR_SUCCESS)
+        return {};
+    std::vector<BYTE> bytes(nBytes);
+    ::RegGetValue(HKEY_CURRENT_USER, LayoutKey(), _T("DockingCBAndSliders"), RRF_RT_REG_BINARY, NULL, bytes.data(),
+                  &nBytes);
+    return bytes;
+}
+
+void WriteLayout(const std::vector<BYTE>& bytes)
+{
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyEx(HKEY_CURRENT_USER, LayoutKey(), 0, NULL, 0, KEY_WRITE, NULL, &hKey,
+                                              NULL));
+    ::RegSetValueEx(hKey, _T("DockingCBAndSliders"), 0, REG_BINARY, bytes.data(), (DWORD)bytes.size());
+    ::RegCloseKey(hKey);
+}
+
+} // namespace
+
+class DockStateTest : public PaneFixture
+{
+protected:
+    void SetUp() override
+    {
+        ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
+        PaneFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        PaneFixture::TearDown();
+        ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
+    }
+    CUIXDockManager& Docking() { return frame.Docking(); }
+};
+
+TEST_F(DockStateTest, AFrameWithToolbarsOnlyWritesFiveZeroCounts)
+{
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 100, CSize(120, 24)));
+    Docking().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    EXPECT_EQ(std::vector<BYTE>(20, 0), ReadLayout());
+    bar.DestroyWindow();
+}
+
+TEST_F(DockStateTest, AMissingKeyAnswersFalseAndABrokenValueMakesSetDockStateDoNothing)
+{
+    CTestPane& pane = DockedPane(1, CSize(150, 200), CBRS_ALIGN_LEFT);
+    frame.RecalcLayout();
+    const CRect rectBefore = InFrame(&pane);
+    EXPECT_FALSE(Docking().LoadState(kProfile, 0));
+    EXPECT_FALSE(Docking().IsLoadFailed());
+
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    std::vector<BYTE> bytes = ReadLayout();
+    ASSERT_GT(bytes.size(), 12u);
+    bytes.resize(bytes.size() - 12);
+    WriteLayout(bytes);
+    EXPECT_FALSE(Docking().LoadState(kProfile, 0));
+    EXPECT_TRUE(Docking().IsLoadFailed());
+    // The pane moves; the failed load must not bring it anywhere.
+    ASSERT_TRUE(pane.FloatBar(CRect(300, 200, 450, 400), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    CUIXMiniFrameWnd* pMiniFrame = pane.GetParentMiniFrame();
+    Docking().SetDockState();
+    EXPECT_EQ(pMiniFrame, pane.GetParentMiniFrame());
+    EXPECT_NE(rectBefore, InFrame(&pane));
+}
+
+TEST_F(DockStateTest, ATabbedBarThatIsGoneRejectsTheArchive)
+{
+    // One tabbed bar named (id 77) that no frame has: its tab window's data cannot be skipped.
+    WriteLayout({1, 0, 0, 0, 77, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(Docking().LoadState(kProfile, 0));
+    EXPECT_TRUE(Docking().IsLoadFailed());
+}
+
+TEST_F(DockStateTest, HiddenTabbedDocumentsAreWrittenButReadOnlyWithAWorkspace)
+{
+    CTestPane& pane = DockedPane(9, CSize(150, 200), CBRS_ALIGN_LEFT);
+    frame.RecalcLayout();
+    Docking().AddHiddenMDITabbedBar(&pane);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    const std::vector<BYTE> bytes = ReadLayout();
+    ASSERT_GE(bytes.size(), 8u);
+    // The last section: one hidden document, the pane's id.
+    EXPECT_EQ((std::vector<BYTE>{1, 0, 0, 0, 9, 0, 0, 0}), std::vector<BYTE>(bytes.end() - 8, bytes.end()));
+    Docking().RemoveHiddenMDITabbedBar(&pane);
+
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    EXPECT_TRUE(Docking().m_lstHiddenMDITabbedBars.IsEmpty());
+    EXPECT_FALSE(pane.IsMDITabbed());
+
+    CUIXWorkspace workspace;
+    workspace.DataVersionMajor = 9;
+    workspace.DataVersionMinor = 20;
+    ASSERT_EQ(0x90200, workspace.GetDataVersion());
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    EXPECT_EQ(1, Docking().m_lstHiddenMDITabbedBars.GetCount());
+    EXPECT_TRUE(pane.IsMDITabbed());
+    EXPECT_FALSE(pane.IsWindowVisible());
+}
+
+TEST_F(DockStateTest, PanesInATreeAndAFloatingPaneComeBackWhereTheyWere)
+{
+    CTestPane& top = DockedPane(1, CSize(160, 200), CBRS_ALIGN_LEFT);
+    CTestPane& bottom = NewPane(2, CSize(160, 200));
+    ASSERT_TRUE(bottom.DockNextTo(&top, CBRS_ALIGN_BOTTOM));
+    CTestPane& floating = NewPane(3, CSize(150, 180));
+    ASSERT_TRUE(floating.FloatBar(CRect(300, 200, 450, 380), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    frame.RecalcLayout();
+    Pump();
+    const CRect rectTop = InFrame(&top), rectBottom = InFrame(&bottom);
+    CRect rectFloating;
+    floating.GetParentMiniFrame()->GetWindowRect(rectFloating);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    // Everything moves: the floating pane docks, a docked one floats.
+    ASSERT_TRUE(floating.DockToFrameWindow(CBRS_ALIGN_RIGHT, NULL, 0, NULL, -1, FALSE));
+    ASSERT_TRUE(bottom.FloatBar(CRect(500, 100, 650, 300), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    frame.RecalcLayout();
+    Pump();
+
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    EXPECT_EQ(NULL, top.GetParentMiniFrame());
+    EXPECT_EQ(NULL, bottom.GetParentMiniFrame());
+    EXPECT_EQ(top.GetDefaultSlider(), bottom.GetDefaultSlider());
+    EXPECT_EQ(rectTop, InFrame(&top));
+    EXPECT_EQ(rectBottom, InFrame(&bottom));
+    ASSERT_TRUE(floating.GetParentMiniFrame() != NULL);
+    CRect rectNow;
+    floating.GetParentMiniFrame()->GetWindowRect(rectNow);
+    EXPECT_EQ(rectFloating, rectNow);
+    EXPECT_TRUE(top.IsWindowVisible());
+    EXPECT_TRUE(bottom.IsWindowVisible());
+}
+
+TEST_F(DockStateTest, ATabbedBarAFloatingGroupFrameAndAnAutoHiddenGroupComeBackTogether)
+{
+    ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
+    ASSERT_TRUE(TabbedPair(11, 12, CSize(150, 300)) != NULL);
+    CTestPane& first = *panes[0];
+    CTestPane& second = *panes[1];
+    CUIXDockingControlBar* pHiddenTabbed = TabbedPair(21, 22, CSize(140, 300), CBRS_ALIGN_RIGHT);
+    ASSERT_TRUE(pHiddenTabbed != NULL);
+    CTestPane& hiddenFirst = *panes[2];
+    CTestPane& hiddenSecond = *panes[3];
+    frame.RecalcLayout();
+    pHiddenTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE);
+    ASSERT_TRUE(hiddenFirst.IsAutoHideMode());
+    ASSERT_TRUE(hiddenSecond.IsAutoHideMode());
+
+    panes.emplace_back(new CTestPane);
+    CTestPane& floating = *panes.back();
+    ASSERT_TRUE(floating.CreateIn(&frame, 31, CSize(150, 180), UIX_DEFAULT_PANE_STYLE,
+                                  WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI));
+    ASSERT_TRUE(floating.FloatBar(CRect(300, 200, 450, 380), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    ASSERT_TRUE(DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, floating.GetParentMiniFrame()) != NULL);
+    frame.RecalcLayout();
+    Pump();
+    CRect rectFloating;
+    floating.GetParentMiniFrame()->GetWindowRect(rectFloating);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    // The floating pane docks and the group stays out of auto-hide: the layout must bring both back.
+    ASSERT_TRUE(floating.DockToFrameWindow(CBRS_ALIGN_BOTTOM, NULL, 0, NULL, -1, FALSE));
+    hiddenFirst.GetAutoHideToolBar()->UnSetAutoHideMode(NULL);
+    ASSERT_FALSE(hiddenFirst.IsAutoHideMode());
+    frame.RecalcLayout();
+    Pump();
+
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    EXPECT_EQ(first.GetParentTabbedBar(), second.GetParentTabbedBar());
+    ASSERT_TRUE(first.GetParentTabbedBar() != NULL);
+    EXPECT_EQ(2, first.GetParentTabbedBar()->GetTabsNum());
+    EXPECT_FALSE(first.IsAutoHideMode());
+    EXPECT_TRUE(hiddenFirst.IsAutoHideMode());
+    EXPECT_TRUE(hiddenSecond.IsAutoHideMode());
+    EXPECT_EQ(hiddenFirst.GetParentTabbedBar(), hiddenSecond.GetParentTabbedBar());
+    CUIXMultiMiniFrameWnd* pFloatingFrame = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, floating.GetParentMiniFrame());
+    ASSERT_TRUE(pFloatingFrame != NULL);
+    CRect rectNow;
+    pFloatingFrame->GetWindowRect(rectNow);
+    EXPECT_EQ(rectFloating, rectNow);
+    EXPECT_EQ(&floating, Docking().FindBarByID(31, TRUE));
+}

@@ -1,0 +1,610 @@
+// The saved docking layout: the records of the frame's structure in one archive under the registry, the
+// auto-hide records, and the application of a loaded layout to the live bars.
+#include "UIXDockManager.h"
+
+#include "UIXAutoHideToolBar.h"
+#include "UIXBarContainer.h"
+#include "UIXBaseTabbedBar.h"
+#include "UIXBaseToolBar.h"
+#include "UIXDockBar.h"
+#include "UIXDockingControlBar.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXRegistry.h"
+#include "UIXRegistryScope.h"
+#include "UIXRegistrySections.h"
+#include "UIXSlider.h"
+#include "UIXToolBar.h"
+#include "UIXWorkspace.h"
+
+namespace {
+
+const LPCTSTR kLayoutValue = _T("DockingCBAndSliders");
+// The archive reads the hidden tabbed documents only from this data version of the workspace on.
+const int kHiddenDocumentsVersion = 0x90200;
+
+CString LayoutKey(LPCTSTR lpszProfileName, int nIndex)
+{
+    CString strKey;
+    strKey.Format(_T("%sUIXDockManager-%d"), (LPCTSTR)BuildRegistryPath(g_uixRegistrySectionDockManagers,
+                                                                        lpszProfileName),
+                  nIndex);
+    return strKey;
+}
+
+// The bars that keep a registry state of their own: panes, and control bars that are no toolbars.
+BOOL KeepsOwnState(CObject* pBar)
+{
+    return pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)) ||
+           (pBar->IsKindOf(RUNTIME_CLASS(CUIXControlBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBar)));
+}
+
+CUIXDockingControlBar* FirstPaneOf(CObject* pEntry)
+{
+    CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pEntry);
+    return pSlider != NULL ? pSlider->GetFirstControlBar() : NULL;
+}
+
+// A pane leaves whatever holds it so that the loaded layout can put it elsewhere.
+void TakeOutOfTabbedBar(CUIXBaseControlBar* pBar, CWnd* pSite)
+{
+    CUIXBaseTabbedBar* pTabbed = pBar->GetParentTabbedBar();
+    pBar->SetParent(pSite);
+    if (pTabbed != NULL)
+        pTabbed->RemoveControlBar(pBar);
+    if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar))
+        pPane->RecalcCaptionHeight(TRUE);
+}
+
+} // namespace
+
+//////////////////////////////////////////////////////////////////////////////
+// The auto-hide record
+
+UIX_AUTOHIDEBAR_SAVE_INFO::UIX_AUTOHIDEBAR_SAVE_INFO()
+    : m_nBarID(-1), m_dwBarAlignment(0), m_bIsVisible(FALSE), m_rectBar(0, 0, 0, 0), m_lstSiblingBars(10),
+      m_bFirstInGroup(TRUE), m_bLastInGroup(TRUE), m_bActiveInGroup(TRUE), m_pSavedBar(NULL)
+{
+}
+
+UIX_AUTOHIDEBAR_SAVE_INFO::UIX_AUTOHIDEBAR_SAVE_INFO(const UIX_AUTOHIDEBAR_SAVE_INFO& other)
+    : m_lstSiblingBars(10), m_pSavedBar(NULL)
+{
+    *this = other;
+}
+
+UIX_AUTOHIDEBAR_SAVE_INFO& UIX_AUTOHIDEBAR_SAVE_INFO::operator=(const UIX_AUTOHIDEBAR_SAVE_INFO& other)
+{
+    if (this == &other)
+        return *this;
+    m_nBarID = other.m_nBarID;
+    m_dwBarAlignment = other.m_dwBarAlignment;
+    m_bIsVisible = other.m_bIsVisible;
+    m_rectBar = other.m_rectBar;
+    m_lstSiblingBars.RemoveAll();
+    m_lstSiblingBars.AddTail(const_cast<CList<UINT, UINT>*>(&other.m_lstSiblingBars));
+    m_bFirstInGroup = other.m_bFirstInGroup;
+    m_bLastInGroup = other.m_bLastInGroup;
+    m_bActiveInGroup = other.m_bActiveInGroup;
+    return *this;
+}
+
+void UIX_AUTOHIDEBAR_SAVE_INFO::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        CUIXDockingControlBar* pPane = m_pSavedBar;
+        CUIXAutoHideToolBar* pToolBar = pPane->GetAutoHideToolBar();
+        CRect rect;
+        pPane->GetWindowRect(rect);
+        if (rect.IsRectEmpty())
+            rect = pPane->fullRect;
+        const LONG sides[4] = {rect.left, rect.top, rect.right, rect.bottom};
+        ar << (int)pPane->GetDlgCtrlID() << (int)pPane->GetCurrentAlignment()
+           << (int)(CUIXDockingControlBar::IsHideInAutoHideMode() ? pPane->IsVisible() != FALSE : TRUE) << (int)0;
+        ar.Write(sides, sizeof(sides));
+        ar << (int)(pToolBar == NULL || pToolBar->IsFirstInGroup()) << (int)(pToolBar == NULL || pToolBar->IsLastInGroup())
+           << (int)(pToolBar == NULL || pToolBar->IsActiveInGroup());
+        return;
+    }
+    int nAlignment = 0, nVisible = 0, nSiblings = 0;
+    ar >> m_nBarID >> nAlignment >> nVisible >> nSiblings;
+    m_dwBarAlignment = (DWORD)nAlignment;
+    m_bIsVisible = nVisible;
+    if (nSiblings < 0)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    for (int i = 0; i < nSiblings; i++) {
+        int nID = 0;
+        ar >> nID;
+        if (nID != -1)
+            m_lstSiblingBars.AddHead((UINT)nID);
+    }
+    LONG sides[4] = {};
+    if (ar.Read(sides, sizeof(sides)) != sizeof(sides))
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    m_rectBar.SetRect(sides[0], sides[1], sides[2], sides[3]);
+    int nFirst = 0, nLast = 0, nActive = 0;
+    ar >> nFirst >> nLast >> nActive;
+    m_bFirstInGroup = nFirst;
+    m_bLastInGroup = nLast;
+    m_bActiveInGroup = nActive;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Saving and loading
+
+BOOL CUIXDockManager::SaveState(LPCTSTR lpszProfileName, int nIndex)
+{
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (KeepsOwnState(pBar))
+            pBar->SaveState(lpszProfileName, -1, (UINT)-1);
+    }
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, m_lstAutoHideBars.GetNext(pos));
+        if (pSlider != NULL && pSlider->IsDefault() && pSlider->GetFirstControlBar() != NULL)
+            pSlider->GetFirstControlBar()->SaveState(lpszProfileName, -1, (UINT)-1);
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;)
+        ((CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos))->SaveState(lpszProfileName, -1);
+
+    try {
+        CMemFile file(1024);
+        {
+            CArchive ar(&file, CArchive::store, 4096);
+            Serialize(ar);
+            ar.Flush();
+            ar.Close();
+        }
+        const UINT nBytes = (UINT)file.GetLength();
+        BYTE* pBytes = file.Detach();
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        const BOOL bResult = reg.CreateKey(LayoutKey(lpszProfileName, nIndex)) &&
+                             reg.WriteBinary(kLayoutValue, pBytes, nBytes);
+        free(pBytes);
+        return bResult;
+    } catch (CMemoryException* e) {
+        e->Delete();
+        return FALSE;
+    }
+}
+
+BOOL CUIXDockManager::LoadState(LPCTSTR lpszProfileName, int nIndex)
+{
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (KeepsOwnState(pBar))
+            pBar->LoadState(lpszProfileName, -1, (UINT)-1);
+    }
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        if (CUIXDockingControlBar* pPane = FirstPaneOf(m_lstAutoHideBars.GetNext(pos)))
+            pPane->LoadState(lpszProfileName, -1, (UINT)-1);
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;)
+        ((CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos))->LoadState(lpszProfileName, -1);
+
+    CUIXRegistryScope scope;
+    CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+    BYTE* pBytes = NULL;
+    UINT nBytes = 0;
+    if (!reg.Open(LayoutKey(lpszProfileName, nIndex)) || !reg.ReadBinary(kLayoutValue, pBytes, nBytes))
+        return FALSE;
+    BOOL bResult = FALSE;
+    try {
+        CMemFile file(pBytes, nBytes);
+        CArchive ar(&file, CArchive::load, 4096);
+        Serialize(ar);
+        bResult = TRUE;
+        m_bLoadFailed = FALSE;
+    } catch (CMemoryException* e) {
+        e->Delete();
+        m_bLoadFailed = TRUE;
+    } catch (CException* e) {
+        e->Delete();
+        // What the broken archive made or marked is undone.
+        for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
+            CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstLoadedBars.GetNext(pos);
+            if (pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider)))
+                pBar->DestroyWindow();
+            else
+                pBar->SetRestoredFromRegistry(FALSE);
+        }
+        m_lstLoadedBars.RemoveAll();
+        m_bLoadFailed = TRUE;
+    }
+    delete[] pBytes;
+    return bResult;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The archive
+
+void CUIXDockManager::Serialize(CArchive& ar)
+{
+    if (!ar.IsStoring()) {
+        m_lstLoadedBars.RemoveAll();
+        m_lstLoadedTabbedBars.RemoveAll();
+        m_lstLoadedMiniFrames.RemoveAll();
+        m_lstLoadedAutoHideRecords.RemoveAll();
+        CList<UINT, UINT> lstNotFound;
+        CUIXSlider* pCurrentSlider = NULL;
+        auto takeFound = [&](CUIXDockingControlBar* pPane) {
+            if (pPane->IsAutoHideMode())
+                pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+            if (pCurrentSlider != NULL) {
+                pPane->loadedSlider = pCurrentSlider->GetSafeHwnd();
+                pPane->SetCurrentAlignment(pCurrentSlider->GetCurrentAlignment());
+            }
+            m_lstLoadedBars.AddHead(pPane);
+        };
+
+        int nTabbed = 0;
+        ar >> nTabbed;
+        for (int i = 0; i < nTabbed; i++) {
+            int nID = 0;
+            ar >> nID;
+            CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, FindBarByID((UINT)nID, TRUE));
+            // No length stands before the tab window's data: a bar that is gone leaves the rest unreadable.
+            if (pTabbed == NULL)
+                AfxThrowArchiveException(CArchiveException::badIndex);
+            pTabbed->SerializeTabWnd(ar);
+            m_lstLoadedTabbedBars.AddTail(pTabbed);
+        }
+
+        int nEntries = 0;
+        ar >> nEntries;
+        for (int i = 0; i < nEntries; i++) {
+            int nKind = 0;
+            ar >> nKind;
+            if (nKind != 0) {
+                int nID = 0;
+                ar >> nID;
+                CUIXDockingControlBar* pPane = NULL;
+                UINT nLookup = (UINT)nID;
+                if (nID == -1) {
+                    int nSecondID = 0;
+                    ar >> nSecondID;
+                    nLookup = (UINT)nSecondID;
+                    if (pCurrentSlider != NULL)
+                        pPane = pCurrentSlider->FindTabbedBar(nLookup);
+                } else {
+                    pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, FindBarByID(nLookup, TRUE));
+                }
+                if (pPane != NULL)
+                    takeFound(pPane);
+                else
+                    lstNotFound.AddTail(nLookup);
+                continue;
+            }
+            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, CUIXSlider::SliderClass->CreateObject());
+            if (pSlider == NULL)
+                AfxThrowArchiveException(CArchiveException::badClass);
+            pSlider->Init(TRUE, m_pDockSite);
+            pSlider->Serialize(ar);
+            m_lstLoadedBars.AddHead(pSlider);
+            pCurrentSlider = pSlider;
+            for (POSITION pos = lstNotFound.GetHeadPosition(); pos != NULL;) {
+                POSITION posCurrent = pos;
+                const UINT nID = lstNotFound.GetNext(pos);
+                if (CUIXDockingControlBar* pPane = pSlider->FindTabbedBar(nID)) {
+                    takeFound(pPane);
+                    lstNotFound.RemoveAt(posCurrent);
+                }
+            }
+        }
+
+        int nMiniFrames = 0;
+        ar >> nMiniFrames;
+        for (int i = 0; i < nMiniFrames; i++) {
+            CUIXMiniFrameWnd::loadingParent = m_pDockSite;
+            CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CUIXMiniFrameWnd));
+            m_lstLoadedMiniFrames.AddTail(pObject);
+        }
+
+        int nRecords = 0;
+        ar >> nRecords;
+        for (int i = 0; i < nRecords; i++) {
+            UIX_AUTOHIDEBAR_SAVE_INFO info;
+            info.Serialize(ar);
+            m_lstLoadedAutoHideRecords.AddTail(info);
+        }
+
+        CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
+        if (pWorkspace == NULL || pWorkspace->GetDataVersion() < kHiddenDocumentsVersion)
+            return;
+        int nHidden = 0;
+        ar >> nHidden;
+        for (int i = 0; i < nHidden; i++) {
+            int nID = 0;
+            ar >> nID;
+            CUIXDockingControlBar* pPane =
+                nID == -1 ? NULL : DYNAMIC_DOWNCAST(CUIXDockingControlBar, FindBarByID((UINT)nID, TRUE));
+            if (pPane == NULL)
+                continue;
+            if (CUIXMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame(TRUE)) {
+                pMiniFrame->RemoveControlBar(pPane, FALSE, FALSE);
+                pPane->SetParent(m_pDockSite);
+            } else if (pPane->IsAutoHideMode()) {
+                pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+            } else if (pPane->IsTabbed()) {
+                TakeOutOfTabbedBar(pPane, m_pDockSite);
+            } else {
+                pPane->UndockBar(FALSE);
+            }
+            pPane->ShowWindow(SW_HIDE);
+            AddHiddenMDITabbedBar(pPane);
+            pPane->SetMDITabbed(TRUE);
+        }
+        return;
+    }
+
+    // Empty tabbed bars leave, empty floating frames close.
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, m_lstControlBars.GetNext(pos));
+        if (pTabbed != NULL && pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat())
+            pTabbed->UndockBar(TRUE);
+    }
+    CObList lstMiniFrames;
+    lstMiniFrames.AddTail(&m_lstMiniFrames);
+    for (POSITION pos = lstMiniFrames.GetHeadPosition(); pos != NULL;)
+        ((CUIXMiniFrameWnd*)lstMiniFrames.GetNext(pos))->CloseIfEmpty();
+
+    // The counts are of what is written: a run-time tabbed bar whose first tab is gone, or an auto-hide entry
+    // without a pane, is left out of both.
+    CObList lstTabbed, lstEntries, lstFrames, lstAutoHide;
+    for (POSITION pos = m_lstControlBars.GetTailPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetPrev(pos);
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
+        CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar);
+        if ((pPane != NULL && pPane->CanFloat()) || (pSlider != NULL && pSlider->HasFloatableBar())) {
+            CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pPane);
+            if (pTabbed != NULL && pTabbed->GetDlgCtrlID() == -1 && pTabbed->FindBarByTabNumber(0, FALSE) == NULL)
+                continue;
+            lstEntries.AddTail(pBar);
+        } else if (pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseTabbedBar))) {
+            lstTabbed.AddHead(pBar);
+        }
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
+        if (pMiniFrame->GetSafeHwnd() != NULL && pMiniFrame->GetControlBarCount() > 0)
+            lstFrames.AddTail(pMiniFrame);
+    }
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CObject* pEntry = m_lstAutoHideBars.GetNext(pos);
+        if (FirstPaneOf(pEntry) != NULL)
+            lstAutoHide.AddTail(pEntry);
+    }
+
+    ar << (int)lstTabbed.GetCount();
+    for (POSITION pos = lstTabbed.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseTabbedBar* pTabbed = (CUIXBaseTabbedBar*)lstTabbed.GetNext(pos);
+        ar << (int)pTabbed->GetDlgCtrlID();
+        pTabbed->SerializeTabWnd(ar);
+    }
+    ar << (int)lstEntries.GetCount();
+    for (POSITION pos = lstEntries.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)lstEntries.GetNext(pos);
+        if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar)) {
+            ar << (int)0;
+            pSlider->Serialize(ar);
+            continue;
+        }
+        const int nID = pBar->GetDlgCtrlID();
+        ar << (int)1 << nID;
+        if (nID == -1) {
+            CWnd* pFirst = ((CUIXBaseTabbedBar*)pBar)->FindBarByTabNumber(0, FALSE);
+            ar << (int)pFirst->GetDlgCtrlID();
+        }
+    }
+    ar << (int)lstFrames.GetCount();
+    for (POSITION pos = lstFrames.GetHeadPosition(); pos != NULL;)
+        ar.WriteObject(lstFrames.GetNext(pos));
+    ar << (int)lstAutoHide.GetCount();
+    for (POSITION pos = lstAutoHide.GetHeadPosition(); pos != NULL;) {
+        UIX_AUTOHIDEBAR_SAVE_INFO info;
+        info.m_pSavedBar = FirstPaneOf(lstAutoHide.GetNext(pos));
+        info.Serialize(ar);
+    }
+    ar << (int)m_lstHiddenMDITabbedBars.GetCount();
+    for (POSITION pos = m_lstHiddenMDITabbedBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane =
+            DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(m_lstHiddenMDITabbedBars.GetNext(pos)));
+        ar << (int)(pPane != NULL ? pPane->GetDlgCtrlID() : -1);
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Applying a loaded layout
+
+void CUIXDockManager::SetDockState()
+{
+    if (m_bLoadFailed || m_bSkipDockState || m_pDockSite->GetSafeHwnd() == NULL)
+        return;
+    if (m_lstLoadedBars.IsEmpty() && m_lstLoadedMiniFrames.IsEmpty() && m_lstLoadedTabbedBars.IsEmpty() &&
+        m_lstLoadedAutoHideRecords.IsEmpty() && m_lstControlBars.IsEmpty())
+        return;
+    m_bRestoringLayout = TRUE;
+    m_bLayoutSuspended = TRUE;
+
+    // 1. The auto-hidden groups come back first.
+    CObList lstFirsts;
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane = FirstPaneOf(m_lstAutoHideBars.GetNext(pos));
+        if (pPane != NULL && pPane->GetAutoHideToolBar() != NULL && pPane->GetAutoHideToolBar()->IsFirstInGroup())
+            lstFirsts.AddTail(pPane);
+    }
+    for (POSITION pos = lstFirsts.GetHeadPosition(); pos != NULL;)
+        ((CUIXDockingControlBar*)lstFirsts.GetNext(pos))->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+
+    // 2. The loaded panes take their loaded sliders.
+    for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, m_lstLoadedBars.GetNext(pos));
+        if (pPane != NULL && pPane->loadedSlider != NULL)
+            pPane->SetDefaultSlider(pPane->loadedSlider);
+    }
+
+    // 3. The loaded floating frames take their bars back.
+    CObList lstFrames;
+    lstFrames.AddTail(&m_lstLoadedMiniFrames);
+    for (POSITION pos = lstFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)lstFrames.GetNext(pos);
+        if (pMiniFrame->GetSafeHwnd() == NULL)
+            continue;
+        pMiniFrame->SetWindowPos(NULL, 0, 0, 0, 0,
+                                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        pMiniFrame->SetDockState(this);
+    }
+
+    // 4-6. Bars restored from the registry float or return to their recent dock places.
+    CObList lstBars;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar)) {
+            lstBars.AddTail(const_cast<CObList*>(&pDockBar->GetControlBarList()));
+        } else if (CUIXControlBar* pControlBar = DYNAMIC_DOWNCAST(CUIXControlBar, pBar)) {
+            if (pControlBar->CanFloat()) {
+                lstBars.AddTail(pControlBar);
+            } else if (pControlBar->IsRestoredFromRegistry()) {
+                const CRect rect = pControlBar->GetRecentDockedRect();
+                pControlBar->SetBarWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+                pControlBar->ShowBar(pControlBar->GetRecentVisibleState(), TRUE, FALSE);
+            }
+        }
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
+        CUIXBaseToolBar* pToolBar =
+            pMiniFrame->GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CUIXBaseToolBar, pMiniFrame->GetControlBar()) : NULL;
+        if (pToolBar != NULL)
+            lstBars.AddTail(pToolBar);
+    }
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, lstBars.GetNext(pos));
+        if (pBar != NULL && pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseTabbedBar)))
+            pBar->FloatBar(pBar->GetRecentFloatingRect(), UIX_DOCKMETHOD_LAYOUT, FALSE);
+    }
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, lstBars.GetNext(pos));
+        if (pBar != NULL && pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar))) {
+            pBar->DockToRecentPos(this);
+            pBar->UpdateVirtualRect();
+        }
+    }
+
+    // 7. The loaded panes and tabbed bars take their places in the loaded trees.
+    for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstLoadedBars.GetNext(pos);
+        if (pBar->IsTabbed()) {
+            TakeOutOfTabbedBar(pBar, m_pDockSite);
+            pBar->ShowWindow(SW_SHOW);
+        }
+        if (CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE)) {
+            pMiniFrame->RemoveControlBar(pBar, FALSE, FALSE);
+            pBar->SetParent(m_pDockSite);
+        }
+        CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar);
+        if (pPane == NULL)
+            continue;
+        const CRect rect = pPane->GetRecentDockedRect();
+        pPane->SetBarWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        pPane->ShowWindow(pPane->GetRecentVisibleState() ? SW_SHOW : SW_HIDE);
+        CUIXSlider* pSlider = pPane->GetDefaultSlider();
+        if (pSlider != NULL) {
+            pPane->SetCurrentAlignment(pSlider->GetCurrentAlignment());
+            pSlider->ShowControlBar(pPane, pPane->GetRecentVisibleState());
+        }
+        CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pPane);
+        if (pTabbed == NULL || pSlider == NULL)
+            continue;
+        BOOL bLeft = FALSE;
+        CUIXBarContainer* pContainer = pSlider->FindContainer(pTabbed, bLeft);
+        CList<UINT, UINT>* pIDs = pContainer != NULL ? pContainer->GetTabbedBarIDList(pTabbed) : NULL;
+        if (pIDs == NULL)
+            continue;
+        for (POSITION posID = pIDs->GetHeadPosition(); posID != NULL;) {
+            CUIXDockingControlBar* pTab = DYNAMIC_DOWNCAST(CUIXDockingControlBar, FindBarByID(pIDs->GetNext(posID), TRUE));
+            if (pTab == NULL || pTab == pTabbed)
+                continue;
+            if (pTab->IsTabbed())
+                TakeOutOfTabbedBar(pTab, m_pDockSite);
+            else if (pTab->IsAutoHideMode())
+                pTab->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+            pTab->AttachToTabWnd(pTabbed, UIX_DOCKMETHOD_UNKNOWN, FALSE);
+        }
+        if (pTabbed->GetTabsNum() > 0) {
+            pTabbed->ApplyRestoredTabInfo(FALSE);
+            pTabbed->AdjustLayout();
+        }
+    }
+
+    // 8. The loaded bars join the registry and the frame lays out again.
+    m_lstControlBars.AddTail(&m_lstLoadedBars);
+    m_bLayoutSuspended = FALSE;
+    AdjustDockingLayout();
+
+    // 9-10. The auto-hidden groups hide again.
+    for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
+        UIX_AUTOHIDEBAR_SAVE_INFO& info = m_lstLoadedAutoHideRecords.GetNext(pos);
+        CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, FindBarByID((UINT)info.m_nBarID, TRUE));
+        if (pPane == NULL)
+            continue;
+        if (pPane->IsAutoHideMode())
+            pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+        if (pPane->IsTabbed())
+            TakeOutOfTabbedBar(pPane, m_pDockSite);
+        if (pPane->GetParentMiniFrame(TRUE) != NULL || pPane->GetDefaultSlider() == NULL)
+            pPane->DockToFrameWindow(info.m_dwBarAlignment, NULL, 1, NULL, -1, FALSE);
+        pPane->SetBarWindowPos(NULL, info.m_rectBar.left, info.m_rectBar.top, info.m_rectBar.Width(),
+                               info.m_rectBar.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        CUIXAutoHideToolBar* pToolBar = pPane->SetAutoHideMode(TRUE, info.m_dwBarAlignment, NULL, FALSE);
+        if (pToolBar == NULL)
+            continue;
+        pToolBar->SetFirstInGroup(info.m_bFirstInGroup);
+        pToolBar->SetLastInGroup(info.m_bLastInGroup);
+        pToolBar->CUIXControlBar::SetActiveInGroup(info.m_bActiveInGroup);
+        info.m_pSavedBar = pPane;
+        pToolBar->SetRestoredFromRegistry(TRUE);
+    }
+    if (CUIXDockingControlBar::IsHideInAutoHideMode()) {
+        for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
+            UIX_AUTOHIDEBAR_SAVE_INFO& info = m_lstLoadedAutoHideRecords.GetNext(pos);
+            if (info.m_pSavedBar != NULL)
+                info.m_pSavedBar->ShowBar(info.m_bIsVisible, FALSE, FALSE);
+        }
+    }
+    // Groups line up again with their members' flags.
+    for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM}) {
+        if (CUIXDockBar* pStrip = FindDockBar(dwSide, FALSE)) {
+            CRect rectClient;
+            pStrip->GetClientRect(rectClient);
+            pStrip->RepositionBars(rectClient);
+        }
+    }
+
+    // 11-12. Tab orders come back; empty sliders and tabbed bars go.
+    for (POSITION pos = m_lstLoadedTabbedBars.GetHeadPosition(); pos != NULL;)
+        ((CUIXBaseTabbedBar*)m_lstLoadedTabbedBars.GetNext(pos))->ApplyRestoredTabInfo(TRUE);
+    CObList lstCopy;
+    lstCopy.AddTail(&m_lstControlBars);
+    for (POSITION pos = lstCopy.GetTailPosition(); pos != NULL;) {
+        CObject* pEntry = lstCopy.GetPrev(pos);
+        if (m_lstControlBars.Find(pEntry) == NULL)
+            continue;
+        if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pEntry)) {
+            pSlider->DestroyIfEmpty();
+        } else if (CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pEntry)) {
+            if (pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat()) {
+                pTabbed->UndockBar(TRUE);
+                pTabbed->DestroyWindow();
+            }
+        }
+    }
+
+    RecalcLayout(TRUE);
+    m_lstLoadedBars.RemoveAll();
+    m_lstLoadedMiniFrames.RemoveAll();
+    m_lstLoadedTabbedBars.RemoveAll();
+    m_bRestoringLayout = FALSE;
+}

@@ -1,3 +1,0 @@
-#include "UIXAutoHideButton.h"
-
-BOOL CUIXAutoHideButton::drawBorder = TRUE;

@@ -212,12 +212,6 @@ void CUIXCaptionBar::EnableButton(BOOL bEnable)
     Changed();
 }
 
-void CUIXCaptionBar::SetButtonPressed(BOOL bPresed)
-{
-    m_bButtonLatched = bPresed;
-    Changed();
-}
-
 void CUIXCaptionBar::SetButtonToolTip(LPCTSTR lpszToolTip, LPCTSTR lpszDescription)
 {
     m_strButtonTip = lpszToolTip != NULL ? lpszToolTip : _T("");
@@ -271,30 +265,6 @@ void CUIXCaptionBar::SetImageToolTip(LPCTSTR lpszToolTip, LPCTSTR lpszDescriptio
     Changed();
 }
 
-void CUIXCaptionBar::SetTextColor(COLORREF clr)
-{
-    m_crText = clr;
-    Changed();
-}
-
-void CUIXCaptionBar::SetBackgroundColor(COLORREF clr)
-{
-    m_crBackground = clr;
-    Changed();
-}
-
-void CUIXCaptionBar::SetBorderColor(COLORREF clr)
-{
-    m_crBorder = clr;
-    Changed();
-}
-
-void CUIXCaptionBar::SetFlatBorder(BOOL bFlat)
-{
-    m_bFlatFrame = bFlat;
-    Changed();
-}
-
 void CUIXCaptionBar::SetMessageBarMode(BOOL bIsMessageBarMode)
 {
     m_bInfoBarLook = bIsMessageBarMode;
@@ -302,18 +272,6 @@ void CUIXCaptionBar::SetMessageBarMode(BOOL bIsMessageBarMode)
         // The frame bands come and go with the mode.
         SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
-    Changed();
-}
-
-void CUIXCaptionBar::SetFixedHeight(int nHeight)
-{
-    m_nFixedHeight = nHeight;
-    Changed();
-}
-
-void CUIXCaptionBar::SetMargin(int nEdgeGap)
-{
-    m_nEdgeGap = nEdgeGap;
     Changed();
 }
 
@@ -996,19 +954,7 @@ LRESULT CUIXCaptionBar::OnUpdateToolTips(WPARAM wParam, LPARAM /*lParam*/)
 
 BOOL CUIXCaptionBar::PreTranslateMessage(MSG* pMsg)
 {
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        CUIXToolTipFactory::RelayInputEvent(m_pTipCtrl, pMsg);
-        break;
-    }
+    CUIXToolTipFactory::RelayInputEvent(m_pTipCtrl, pMsg);
     return CUIXControlBar::PreTranslateMessage(pMsg);
 }
 

@@ -48,7 +48,7 @@ public:
     void SetButton(LPCTSTR lpszLabel, UINT uiCmdUI, BarElementAlignment btnAlignment = ALIGN_LEFT,
                    BOOL bIsDropDown = FALSE);
     void EnableButton(BOOL bEnable = TRUE);
-    void SetButtonPressed(BOOL bPresed = TRUE);
+    void SetButtonPressed(BOOL bPressed = TRUE) { Changed(m_bButtonLatched, bPressed); }
     void SetButtonToolTip(LPCTSTR lpszToolTip, LPCTSTR lpszDescription = NULL);
     void RemoveButton() { SetButton(_T(""), 0); }
     // The strip's first image is the bar's image; the strip is copied.
@@ -61,14 +61,14 @@ public:
     void RemoveIcon() { SetIcon(NULL, (BarElementAlignment)m_nImageSide); }
     void RemoveBitmap();
     void SetImageToolTip(LPCTSTR lpszToolTip, LPCTSTR lpszDescription = NULL);
-    void SetTextColor(COLORREF clr);
-    void SetBackgroundColor(COLORREF clr);
-    void SetBorderColor(COLORREF clr);
-    void SetFlatBorder(BOOL bFlat = TRUE);
+    void SetTextColor(COLORREF clr) { Changed(m_crText, clr); }
+    void SetBackgroundColor(COLORREF clr) { Changed(m_crBackground, clr); }
+    void SetBorderColor(COLORREF clr) { Changed(m_crBorder, clr); }
+    void SetFlatBorder(BOOL bFlat = TRUE) { Changed(m_bFlatFrame, bFlat); }
     void SetMessageBarMode(BOOL bIsMessageBarMode = TRUE);
     // -1: the bar computes its height.
-    void SetFixedHeight(int nHeight);
-    void SetMargin(int nEdgeGap);
+    void SetFixedHeight(int nHeight) { Changed(m_nFixedHeight, nHeight); }
+    void SetMargin(int nEdgeGap) { Changed(m_nEdgeGap, nEdgeGap); }
 
     // ---- Queries ----
     BOOL IsMessageBarMode() const { return m_bInfoBarLook; }
@@ -178,6 +178,12 @@ protected:
     void UpdateToolTipRects();
     // Lays out again and redraws, after a setter.
     void Changed();
+    template <class T>
+    void Changed(T& member, T value)
+    {
+        member = value;
+        Changed();
+    }
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -265,12 +265,12 @@ TEST_F(ManagerReset, ANewManagerResetsTheDockingLookAndASwitchSelectsStandardDoc
     CUIXDockManager::SetDockingMode(0);
     CUIXDockManager::m_nSmartDockingLook = 3;
     CUIXDockingControlBar::menuButtonShown = TRUE;
-    CUIXAutoHideButton::drawBorder = FALSE;
+    CUIXAutoHideButton::overlappingButtons = FALSE;
     CUIXMiniFrameWnd::sysColorsChanged = FALSE;
     {
         CUIXVisualManager temporary(TRUE);
         EXPECT_TRUE(CUIXDockingControlBar::menuButtonShown);
-        EXPECT_FALSE(CUIXAutoHideButton::drawBorder);
+        EXPECT_FALSE(CUIXAutoHideButton::overlappingButtons);
     }
     ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CTestManager)));
     EXPECT_EQ(2, CUIXDockManager::m_nDefaultDockingMode);
@@ -279,7 +279,7 @@ TEST_F(ManagerReset, ANewManagerResetsTheDockingLookAndASwitchSelectsStandardDoc
     EXPECT_TRUE(CUIXMiniFrameWnd::sysColorsChanged);
     CUIXVisualManager::GetInstance();
     EXPECT_FALSE(CUIXDockingControlBar::menuButtonShown);
-    EXPECT_TRUE(CUIXAutoHideButton::drawBorder);
+    EXPECT_TRUE(CUIXAutoHideButton::overlappingButtons);
 }
 
 TEST_F(ManagerReset, TheGlobalFontRefreshReachesEveryToolbarWithAWindow)

@@ -1,11 +1,12 @@
 // The library's rebar and the bars of its bands.
 #include "UIXReBar.h"
 
+#include "UIXBaseControlBar.h"
 #include "UIXGlobalData.h"
 
 #include <commctrl.h>
 
-IMPLEMENT_DYNAMIC(CUIXReBar, CUIXControlBar)
+IMPLEMENT_DYNAMIC(CUIXReBar, CReBar)
 
 CUIXReBar::CUIXReBar() {}
 

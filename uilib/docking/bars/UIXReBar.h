@@ -1,11 +1,11 @@
-// The library's rebar: a bar whose window is a rebar control (ReBarWindow32) with library bars in its bands. A
+// The library's rebar: the class library's rebar control (ReBarWindow32) with library bars in its bands. A
 // toolbar inside one sizes its band to its buttons instead of resizing its own window; the dock manager can list
 // the bars its bands hold.
 //   CUIXReBar
 #pragma once
-#include "UIXControlBar.h"
+#include <afxext.h>
 
-class CUIXReBar : public CUIXControlBar
+class CUIXReBar : public CReBar
 {
     DECLARE_DYNAMIC(CUIXReBar)
 public:

@@ -3,6 +3,9 @@
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
 
+#include <memory>
+#include <vector>
+
 class CBenchDockFrame : public CUIXFrameWnd
 {
 public:
@@ -23,3 +26,16 @@ public:
         return sizeFrame;
     }
 };
+
+// A pane of the class P made in the frame at the size, docking anywhere, with the next control id (1001 on), kept
+// in the list.
+template <class P>
+P* NewBenchPane(CBenchDockFrame& frame, std::vector<std::unique_ptr<P>>& panes, CSize size)
+{
+    panes.emplace_back(new P);
+    P* pPane = panes.back().get();
+    pPane->CreateEx(0, _T("Pane"), &frame, CRect(CPoint(0, 0), size), TRUE, 1000 + (UINT)panes.size(),
+                    WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT);
+    pPane->EnableDocking(CBRS_ALIGN_ANY);
+    return pPane;
+}

@@ -10,6 +10,14 @@
 #include "SamplingProfiler.h"
 #include "Stopwatch.h"
 
+// Handles every message waiting in the thread's queue, as the message loop would.
+inline void PumpAll()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+        AfxPumpMessage();
+}
+
 inline void ReportPart(const char* name, double best, double goal)
 {
     printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");

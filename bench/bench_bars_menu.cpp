@@ -29,13 +29,6 @@ const int kToolbars = 60;
 const int kPanes = 60;
 const int kTabbedDocuments = 10;
 
-void PumpAll()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
-        AfxPumpMessage();
-}
-
 class MenuBench
 {
 public:

@@ -102,15 +102,7 @@ public:
     }
 
 private:
-    CContainerBenchPane* NewPane(CSize size)
-    {
-        panes.emplace_back(new CContainerBenchPane);
-        CContainerBenchPane* pPane = panes.back().get();
-        pPane->CreateEx(0, _T("Pane"), &frame, CRect(CPoint(0, 0), size), TRUE, 1000 + (UINT)panes.size(),
-                        WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT);
-        pPane->EnableDocking(CBRS_ALIGN_ANY);
-        return pPane;
-    }
+    CContainerBenchPane* NewPane(CSize size) { return NewBenchPane(frame, panes, size); }
 
     CBenchDockFrame frame;
     std::vector<std::unique_ptr<CContainerBenchPane>> panes;

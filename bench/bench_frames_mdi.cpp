@@ -27,13 +27,6 @@ public:
     void OnDraw(CDC*) override {}
 };
 
-void PumpAll()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
-        AfxPumpMessage();
-}
-
 struct MDIBench
 {
     // Deletes itself when its window goes.

@@ -151,15 +151,7 @@ public:
     }
 
 private:
-    CSmartBenchPane* NewPane(CSize size)
-    {
-        panes.emplace_back(new CSmartBenchPane);
-        CSmartBenchPane* pPane = panes.back().get();
-        pPane->CreateEx(0, _T("Pane"), &frame, CRect(CPoint(0, 0), size), TRUE, 1000 + (UINT)panes.size(),
-                        WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT);
-        pPane->EnableDocking(CBRS_ALIGN_ANY);
-        return pPane;
-    }
+    CSmartBenchPane* NewPane(CSize size) { return NewBenchPane(frame, panes, size); }
 
     CBenchDockFrame frame;
     std::vector<std::unique_ptr<CSmartBenchPane>> panes;

@@ -20,13 +20,6 @@ const int kDragMoves = 500;
 const int kArchiveTabs = 1000;
 const int kControls = 300;
 
-void PumpAll()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
-        AfxPumpMessage();
-}
-
 class CBenchTabPage : public CWnd
 {
 public:

@@ -526,13 +526,11 @@ void CUIXCaptionBar::AdjustLayout()
     UpdateToolTipRects();
 }
 
-CSize CUIXCaptionBar::MeasureMessage(CDC* pDC, const CString& strText)
+CSize CUIXCaptionBar::MeasureMessage(CDC* pDC, const CString& /*strText: cut into the pieces by SetText*/)
 {
     const int nPieces = (int)m_arMessagePieces.GetSize();
     if (nPieces == 1 && m_arPieceKinds[0] == PIECE_PLAIN)
         return pDC->GetTextExtent(m_arMessagePieces[0]);
-    if (nPieces == 0)
-        return strText.IsEmpty() || strText.Find(_T('\b')) >= 0 ? CSize(0, 0) : pDC->GetTextExtent(strText);
 
     CSize size(0, 0);
     for (int i = 0; i < nPieces; i++) {
@@ -618,18 +616,13 @@ void CUIXCaptionBar::PaintFrameBand(CDC* pDC, CRect rect)
     CUIXVisualManager::GetInstance()->OnDrawCaptionBarButtonBorder(pDC, this, rect, m_crBorder, m_bFlatFrame);
 }
 
-void CUIXCaptionBar::PaintMessage(CDC* pDC, CRect rect, const CString& strText)
+void CUIXCaptionBar::PaintMessage(CDC* pDC, CRect rect, const CString& /*strText: cut into the pieces by SetText*/)
 {
     m_arLinkAreas.RemoveAll();
     const int nPieces = (int)m_arMessagePieces.GetSize();
     if (nPieces == 1 && m_arPieceKinds[0] == PIECE_PLAIN) {
         CString strPiece = m_arMessagePieces[0];
         pDC->DrawText(strPiece, rect, kTextFlags);
-        return;
-    }
-    if (nPieces == 0 && !strText.IsEmpty() && strText.Find(_T('\b')) < 0) {
-        CString strWhole = strText;
-        pDC->DrawText(strWhole, rect, kTextFlags);
         return;
     }
     int x = rect.left;

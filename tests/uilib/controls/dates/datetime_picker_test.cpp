@@ -28,7 +28,16 @@ protected:
         picker.SetDate(start);
         host.SetForegroundWindow();
         picker.SetFocus();
-        Pump(30);
+        // A drop-down closes when the focus leaves it: start only once the host is in front and the picker has
+        // the focus, which on a busy machine may take a while.
+        ASSERT_TRUE(PumpUntil([&] {
+            if (::GetForegroundWindow() != host.m_hWnd)
+                return false;
+            if (::GetFocus() != picker.m_hWnd)
+                picker.SetFocus();
+            return ::GetFocus() == picker.m_hWnd;
+        }, 5000));
+        Pump();
         host.Clear();
     }
     void TearDown() override

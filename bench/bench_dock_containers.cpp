@@ -7,6 +7,11 @@
 //                 of both halves laid out again (goal: 5 ms at most)
 //   9. dockpane   one more pane docked beside a pane of the deepest level, with the layout that follows
 //                 (goal: 10 ms at most)
+//
+// Parts 7 and 8 are followed by their floors: the same window-system work done with bare windows, with no library
+// code: bare child windows of a hidden frame window of the frame's size moved in one batch between the places the
+// tree's windows take in the two layouts (only those whose place differs), and for the drag a bare tracking
+// child's show, move and hide as well.
 #include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
@@ -16,6 +21,7 @@
 #include "UIXFrameWnd.h"
 #include "UIXSlider.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +36,109 @@ class CContainerBenchPane : public CUIXDockingControlBar
 public:
     void GetMinSize(CSize& size) const override { size = CSize(8, 8); }
     void PostNcDestroy() override {}
+};
+
+// The places of a dock side's windows (its default slider, inner sliders and panes) in the dock site's client
+// area, in the order of the manager's lists.
+std::vector<CRect> PlacesOf(CUIXSlider* pDefault)
+{
+    std::vector<CWnd*> wnds = {pDefault};
+    CUIXBarContainerManager* pManager = pDefault->GetContainerManager();
+    for (const CObList* pList : {&pManager->GetSliderList(), &pManager->GetBarList()}) {
+        for (POSITION pos = pList->GetHeadPosition(); pos != NULL;)
+            wnds.push_back((CWnd*)pList->GetNext(pos));
+    }
+    std::vector<CRect> places;
+    for (CWnd* pWnd : wnds) {
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        pWnd->GetParent()->ScreenToClient(rect);
+        places.push_back(rect);
+    }
+    return places;
+}
+
+LRESULT CALLBACK BareProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+LPCTSTR BareClass()
+{
+    static const LPCTSTR lpszClass = [] {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = BareProc;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+        wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
+        wc.lpszClassName = _T("BenchBareContainers");
+        ::RegisterClass(&wc);
+        return wc.lpszClassName;
+    }();
+    return lpszClass;
+}
+
+// Bare child windows of a hidden frame window of the dock site's size standing at one set of places, moved in one batch
+// to the other set and back in turn; a window whose place is the same in both stays out of the batch.
+class BareBatch
+{
+public:
+    BareBatch(CSize sizeSite, const std::vector<CRect>& from, const std::vector<CRect>& to) : m_from(from), m_to(to)
+    {
+        m_hHost = ::CreateWindowEx(0, BareClass(), NULL, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, sizeSite.cx,
+                                   sizeSite.cy, NULL, NULL, AfxGetInstanceHandle(), NULL);
+        for (const CRect& rect : from)
+            m_wnds.push_back(::CreateWindowEx(0, BareClass(), NULL,
+                                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect.left,
+                                              rect.top, rect.Width(), rect.Height(), m_hHost, NULL,
+                                              AfxGetInstanceHandle(), NULL));
+        for (size_t i = 0; i < from.size(); i++)
+            m_nMoved += from[i] != to[i] ? 1 : 0;
+    }
+    ~BareBatch() { ::DestroyWindow(m_hHost); }
+
+    double Move()
+    {
+        m_forth = !m_forth;
+        const std::vector<CRect>& places = m_forth ? m_to : m_from;
+        Stopwatch watch;
+        HDWP hdwp = ::BeginDeferWindowPos(m_nMoved);
+        for (size_t i = 0; i < m_wnds.size(); i++) {
+            if (m_from[i] == m_to[i])
+                continue;
+            const CRect& rect = places[i];
+            hdwp = ::DeferWindowPos(hdwp, m_wnds[i], NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
+        }
+        ::EndDeferWindowPos(hdwp);
+        return watch.Seconds() * 1000.0;
+    }
+    int Moved() const { return m_nMoved; }
+
+    // A bare child at the place (in the host's client area) shown above its siblings, moved by the offset and
+    // hidden, as the tracking window of a drag is; then the batch.
+    double TrackAndMove(const CRect& rect, CSize sizeOffset)
+    {
+        if (m_hTrack == NULL)
+            m_hTrack = ::CreateWindowEx(0, BareClass(), NULL, WS_CHILD | WS_CLIPSIBLINGS, rect.left, rect.top,
+                                        rect.Width(), rect.Height(), m_hHost, NULL, AfxGetInstanceHandle(), NULL);
+        Stopwatch watch;
+        ::SetWindowPos(m_hTrack, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(),
+                       SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ::SetWindowPos(m_hTrack, NULL, rect.left + sizeOffset.cx, rect.top + sizeOffset.cy, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(m_hTrack, NULL, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return watch.Seconds() * 1000.0 + Move();
+    }
+
+private:
+    HWND m_hHost = NULL;
+    HWND m_hTrack = NULL;
+    std::vector<HWND> m_wnds;
+    std::vector<CRect> m_from, m_to;
+    int m_nMoved = 0;
+    BOOL m_forth = FALSE;
 };
 
 class ContainerBench
@@ -64,9 +173,11 @@ public:
     double Relayout()
     {
         CUIXDockManager& manager = frame.Docking();
-        m_grow = !m_grow;
+        m_shrink = !m_shrink;
         manager.m_bEnableLayout = FALSE;
-        frame.SetWindowPos(NULL, 0, 0, m_frameSize.cx + (m_grow ? 60 : 0), m_frameSize.cy + (m_grow ? 40 : 0),
+        // The frame shrinks and grows back: on a display no larger than the frame a growth would be cut back to
+        // the screen's size, and nothing would move.
+        frame.SetWindowPos(NULL, 0, 0, m_frameSize.cx - (m_shrink ? 60 : 0), m_frameSize.cy - (m_shrink ? 40 : 0),
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         manager.m_bEnableLayout = TRUE;
         Stopwatch watch;
@@ -101,7 +212,47 @@ public:
         return ms;
     }
 
+    // The floor under part 7: the bare windows moved between the places of a grown and a shrunk frame's layout.
+    void ReportRelayoutFloor(int nRounds)
+    {
+        Relayout();
+        const std::vector<CRect> from = PlacesOf(DefaultSlider());
+        Relayout();
+        const std::vector<CRect> to = PlacesOf(DefaultSlider());
+        BareBatch batch(kContainerClient, from, to);
+        const double best = BestOf(nRounds, [&] { return batch.Move(); });
+        printf("  floor    %8.3f ms   (one bare batch moving %d of %d windows)\n", best, batch.Moved(),
+               (int)from.size());
+    }
+
+    // The floor under part 8: the bare tracking window's show, move and hide, and the bare windows moved between
+    // the places before and after one drag.
+    void ReportSliderFloor(int nRounds)
+    {
+        const std::vector<CRect> from = PlacesOf(DefaultSlider());
+        SliderDrag();
+        const std::vector<CRect> to = PlacesOf(DefaultSlider());
+        BareBatch batch(kContainerClient, from, to);
+        CRect rectSlider;
+        firstInner->GetWindowRect(rectSlider);
+        frame.ScreenToClient(rectSlider);
+        const CSize sizeOffset = firstInner->IsHorizontal() ? CSize(0, 10) : CSize(10, 0);
+        const double best = BestOf(nRounds, [&] { return batch.TrackAndMove(rectSlider, sizeOffset); });
+        printf("  floor    %8.3f ms   (a bare tracking child shown, moved, hidden; one bare batch moving %d of %d "
+               "windows)\n",
+               best, batch.Moved(), (int)from.size());
+    }
+
 private:
+    template <class Fn>
+    static double BestOf(int nRounds, Fn fn)
+    {
+        double best = 1e9;
+        for (int i = 0; i < nRounds; i++)
+            best = std::min(best, fn());
+        return best;
+    }
+    CUIXSlider* DefaultSlider() const { return deepest->GetDefaultSlider(); }
     CContainerBenchPane* NewPane(CSize size) { return NewBenchPane(frame, panes, size); }
 
     CBenchDockFrame frame;
@@ -109,7 +260,7 @@ private:
     CContainerBenchPane* deepest = NULL;
     CUIXSlider* firstInner = NULL;
     CSize m_frameSize;
-    BOOL m_grow = FALSE;
+    BOOL m_shrink = FALSE;
     BOOL m_down = FALSE;
 };
 
@@ -126,5 +277,14 @@ void RunContainerParts(const std::string& parts, int nRounds)
         {'8', "sliderdrag", 5.0, &ContainerBench::SliderDrag},
         {'9', "dockpane", 10.0, &ContainerBench::DockPane},
     };
-    RunParts(bench, all, parts, nRounds);
+    for (const Part& part : all) {
+        const Part one[] = {part};
+        RunParts(bench, one, parts, nRounds);
+        if (parts.find(part.number) == std::string::npos)
+            continue;
+        if (part.number == '7')
+            bench.ReportRelayoutFloor(nRounds);
+        else if (part.number == '8')
+            bench.ReportSliderFloor(nRounds);
+    }
 }

@@ -178,7 +178,7 @@ void CUIXSlider::OnLButtonDown(UINT nFlags, CPoint point)
         CRect rectWindow;
         GetWindowRect(rectWindow);
         trackingManager = CUIXGlobalUtils::FindDockManager(GetParent());
-        trackingWnd = trackingManager != NULL ? trackingManager->ShowTrackingWnd(rectWindow) : NULL;
+        trackingWnd = trackingManager != NULL ? trackingManager->ShowTrackingWnd(rectWindow, GetParent()) : NULL;
         dragRect = dragBounds = rectWindow;
         if (containerManager != NULL) {
             containerManager->GetMinMaxOffset(this, minOffset, maxOffset, step);
@@ -218,8 +218,7 @@ void CUIXSlider::OnMouseMove(UINT nFlags, CPoint point)
             dragRect.OffsetRect(0, dragBounds.bottom - dragRect.bottom);
     }
     if (trackingWnd != NULL)
-        trackingWnd->SetWindowPos(&CWnd::wndTopMost, dragRect.left, dragRect.top, 0, 0,
-                                  SWP_NOSIZE | SWP_NOACTIVATE);
+        trackingWnd->MoveTo(dragRect.TopLeft());
 }
 
 void CUIXSlider::OnLButtonUp(UINT nFlags, CPoint point)
@@ -296,7 +295,9 @@ void CUIXSlider::MoveSlider(CSize& sizeOffset, BOOL /*bAdjustLayout*/)
             ::EndDeferWindowPos(hdwp);
     }
     AdjustDockingLayout();
-    SetBarWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    // The layout usually put the slider there already: a move to the same place is still a window-server call.
+    if (RectInParent() != rect)
+        SetBarWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 //////////////////////////////////////////////////////////////////////////////

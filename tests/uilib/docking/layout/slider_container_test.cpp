@@ -4,6 +4,8 @@
 // limits, sibling order and loading; collapsing, copying and the tree's archive.
 #include "pane_testing.h"
 
+#include "canvas_testing.h"
+
 #include "UIXBaseTabWnd.h"
 #include "UIXTabbedControlBar.h"
 #include "UIXGlobalUtils.h"
@@ -178,6 +180,64 @@ TEST_F(SliderFixture, CancelModeLeavesEveryPaneInPlace)
     EXPECT_EQ(rectInner.top + 40, InFrame(inner).top);
     EXPECT_EQ(rectUpper.Height() + 40, InFrame(upper).Height());
     EXPECT_EQ(rectLower.Height() - 40, InFrame(lower).Height());
+}
+
+TEST_F(SliderFixture, TheTrackingRectangleIsDrawnOverThePanesAndLeavesNothingBehind)
+{
+    DockTwo();
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    // The rectangle a drag 20 pixels down shows, in the frame's client area, and how many of its pixels are
+    // drawn with the tracking colour.
+    const CRect rectInner = InFrame(inner);
+    const CRect rectDragged = rectInner + CPoint(0, 20);
+    auto ShadowPixels = [&] {
+        const std::unique_ptr<Canvas> pixels = ClientPixels(frame);
+        int n = 0;
+        for (int y = rectDragged.top; y < rectDragged.bottom; y++) {
+            for (int x = rectDragged.left; x < rectDragged.right; x++)
+                n += pixels->At(x, y) == shadow;
+        }
+        return n;
+    };
+    const int nAll = rectDragged.Width() * rectDragged.Height();
+    ASSERT_LT(ShadowPixels(), nAll);
+
+    CRect rectScreen;
+    inner->GetWindowRect(rectScreen);
+    for (int nDrag = 0; nDrag < 2; nDrag++) {
+        // The second drag shows the window kept from the first above a pane made since; it presses elsewhere on
+        // the slider, or the press would be a double click.
+        if (nDrag == 1) {
+            CTestPane& third = NewPane(3, CSize(200, 100));
+            ASSERT_TRUE(third.DockNextTo(upper, CBRS_ALIGN_RIGHT));
+            frame.RecalcLayout();
+            ASSERT_EQ(rectInner, InFrame(inner));
+        }
+        Pump();
+        const std::unique_ptr<Canvas> before = ClientPixels(frame);
+        const CPoint ptPress = rectScreen.CenterPoint() + CPoint(nDrag * 30, 0);
+        MoveTo(ptPress);
+        LeftButton(TRUE);
+        MoveTo(ptPress + CPoint(0, 20));
+        ASSERT_NE(nullptr, inner->GetTrackingWnd()) << "drag " << nDrag;
+        EXPECT_EQ(rectDragged, InFrame(inner->GetTrackingWnd()));
+        Pump();
+        EXPECT_EQ(nAll, ShadowPixels()) << "drag " << nDrag;
+        SaveWindowShot(frame, nDrag == 0 ? _T("slider_tracking") : _T("slider_tracking_again"));
+        if (nDrag == 0) {
+            // Cancelled, nothing moves: once repainted the frame shows what it showed before the drag.
+            inner->SendMessage(WM_CANCELMODE);
+            LeftButton(FALSE);
+            Pump();
+            EXPECT_EQ(0, DifferentPixels(*before, *ClientPixels(frame)));
+        } else {
+            LeftButton(FALSE);
+            Pump();
+            EXPECT_EQ(rectDragged, InFrame(inner));
+            EXPECT_EQ(0, ShadowPixels());
+        }
+    }
+    SaveWindowShot(frame, _T("slider_tracking_released"));
 }
 
 TEST_F(SliderFixture, InARightToLeftParentAVerticalSliderMovesTheOtherWay)

@@ -58,8 +58,13 @@ std::vector<CRect> PlacesOf(CUIXSlider* pDefault)
     return places;
 }
 
+// The library's panes and sliders work out their non-client areas themselves; a bare window answers the size
+// request itself too, with no non-client area (the default answer asks the window system for its metrics each
+// time).
 LRESULT CALLBACK BareProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCCALCSIZE)
+        return 0;
     return ::DefWindowProc(hWnd, message, wParam, lParam);
 }
 

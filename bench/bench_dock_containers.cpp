@@ -11,7 +11,7 @@
 // Parts 7 and 8 are followed by their floors: the same window-system work done with bare windows, with no library
 // code: bare child windows of a hidden frame window of the frame's size moved in one batch between the places the
 // tree's windows take in the two layouts (only those whose place differs), and for the drag a bare tracking
-// child's show, move and hide as well.
+// popup's show, move and hide as well.
 #include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
@@ -120,18 +120,21 @@ public:
     }
     int Moved() const { return m_nMoved; }
 
-    // A bare child at the place (in the host's client area) shown above its siblings, moved by the offset and
-    // hidden, as the tracking window of a drag is; then the batch.
+    // A bare top-most tool popup at the place (in the host's client area) shown, moved by the offset and hidden,
+    // as the tracking window of a drag is; then the batch.
     double TrackAndMove(const CRect& rect, CSize sizeOffset)
     {
+        CRect rectScreen = rect;
+        ::MapWindowPoints(m_hHost, NULL, (LPPOINT)&rectScreen, 2);
         if (m_hTrack == NULL)
-            m_hTrack = ::CreateWindowEx(0, BareClass(), NULL, WS_CHILD | WS_CLIPSIBLINGS, rect.left, rect.top,
-                                        rect.Width(), rect.Height(), m_hHost, NULL, AfxGetInstanceHandle(), NULL);
+            m_hTrack = ::CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, BareClass(), NULL, WS_POPUP,
+                                        rectScreen.left, rectScreen.top, rectScreen.Width(), rectScreen.Height(),
+                                        m_hHost, NULL, AfxGetInstanceHandle(), NULL);
         Stopwatch watch;
-        ::SetWindowPos(m_hTrack, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(),
-                       SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        ::SetWindowPos(m_hTrack, NULL, rect.left + sizeOffset.cx, rect.top + sizeOffset.cy, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(m_hTrack, HWND_TOPMOST, rectScreen.left, rectScreen.top, rectScreen.Width(),
+                       rectScreen.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ::SetWindowPos(m_hTrack, HWND_TOPMOST, rectScreen.left + sizeOffset.cx, rectScreen.top + sizeOffset.cy, 0, 0,
+                       SWP_NOSIZE | SWP_NOACTIVATE);
         ::SetWindowPos(m_hTrack, NULL, 0, 0, 0, 0,
                        SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return watch.Seconds() * 1000.0 + Move();
@@ -243,7 +246,7 @@ public:
         frame.ScreenToClient(rectSlider);
         const CSize sizeOffset = firstInner->IsHorizontal() ? CSize(0, 10) : CSize(10, 0);
         const double best = BestOf(nRounds, [&] { return batch.TrackAndMove(rectSlider, sizeOffset); });
-        printf("  floor    %8.3f ms   (a bare tracking child shown, moved, hidden; one bare batch moving %d of %d "
+        printf("  floor    %8.3f ms   (a bare tracking popup shown, moved, hidden; one bare batch moving %d of %d "
                "windows)\n",
                best, batch.Moved(), (int)from.size());
     }

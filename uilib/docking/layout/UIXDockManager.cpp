@@ -115,35 +115,31 @@ CUIXDockManager::~CUIXDockManager()
     m_mapControlBarsInMenu.RemoveAll();
 }
 
-CUIXTrackingWnd* CUIXDockManager::ShowTrackingWnd(const CRect& rect, CWnd* pParent)
+CUIXTrackingWnd* CUIXDockManager::ShowTrackingWnd(const CRect& rect)
 {
-    if (pParent == NULL)
-        pParent = m_pDockSite;
-    const HWND hParent = pParent != NULL ? pParent->GetSafeHwnd() : NULL;
-    // The window was destroyed with its parent, or belongs to another window than this slider's.
-    if (m_pTrackingWnd != NULL &&
-        (m_pTrackingWnd->GetSafeHwnd() == NULL || ::GetParent(m_pTrackingWnd->m_hWnd) != hParent)) {
-        if (m_pTrackingWnd->GetSafeHwnd() != NULL)
-            m_pTrackingWnd->DestroyWindow();
+    // The dock site's window took its owned tracking window with it.
+    if (m_pTrackingWnd != NULL && m_pTrackingWnd->GetSafeHwnd() == NULL) {
         delete m_pTrackingWnd;
         m_pTrackingWnd = NULL;
     }
     if (m_pTrackingWnd == NULL) {
         m_pTrackingWnd = new CUIXTrackingWnd;
-        if (!m_pTrackingWnd->Create(rect, pParent)) {
+        if (!m_pTrackingWnd->Create(rect, m_pDockSite)) {
             delete m_pTrackingWnd;
             m_pTrackingWnd = NULL;
         }
         return m_pTrackingWnd;
     }
-    m_pTrackingWnd->ShowAt(rect);
+    m_pTrackingWnd->SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(),
+                                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return m_pTrackingWnd;
 }
 
 void CUIXDockManager::HideTrackingWnd()
 {
     if (m_pTrackingWnd != NULL && m_pTrackingWnd->GetSafeHwnd() != NULL)
-        m_pTrackingWnd->Hide();
+        m_pTrackingWnd->SetWindowPos(NULL, 0, 0, 0, 0,
+                                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CUIXDockManager::Create(CFrameWnd* pFrame)

@@ -247,10 +247,10 @@ public:
     };
     DragWorkArea m_dragWorkArea;
 
-    // The window that shows where a dragged slider would go, at the screen rectangle inside the window the slider
-    // lives in (the dock site without one): one per dock site, made on first need, only hidden between drags and
-    // made again when a slider of another window (a floating frame's) is dragged. NULL when it cannot be made.
-    CUIXTrackingWnd* ShowTrackingWnd(const CRect& rect, CWnd* pParent = NULL);
+    // The window that shows where a dragged slider would go, at the screen rectangle: one per dock site, made on
+    // first need and only hidden between drags (making and destroying a top-level window costs more than the
+    // rest of a slider drag). NULL when it cannot be made.
+    CUIXTrackingWnd* ShowTrackingWnd(const CRect& rect);
     void HideTrackingWnd();
 
     // Class-wide settings: the default docking mode of bars, the width of the docking bands, the hover delays

@@ -178,7 +178,7 @@ void CUIXSlider::OnLButtonDown(UINT nFlags, CPoint point)
         CRect rectWindow;
         GetWindowRect(rectWindow);
         trackingManager = CUIXGlobalUtils::FindDockManager(GetParent());
-        trackingWnd = trackingManager != NULL ? trackingManager->ShowTrackingWnd(rectWindow, GetParent()) : NULL;
+        trackingWnd = trackingManager != NULL ? trackingManager->ShowTrackingWnd(rectWindow) : NULL;
         dragRect = dragBounds = rectWindow;
         if (containerManager != NULL) {
             containerManager->GetMinMaxOffset(this, minOffset, maxOffset, step);
@@ -218,7 +218,8 @@ void CUIXSlider::OnMouseMove(UINT nFlags, CPoint point)
             dragRect.OffsetRect(0, dragBounds.bottom - dragRect.bottom);
     }
     if (trackingWnd != NULL)
-        trackingWnd->MoveTo(dragRect.TopLeft());
+        trackingWnd->SetWindowPos(&CWnd::wndTopMost, dragRect.left, dragRect.top, 0, 0,
+                                  SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CUIXSlider::OnLButtonUp(UINT nFlags, CPoint point)

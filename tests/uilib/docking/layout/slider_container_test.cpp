@@ -182,25 +182,13 @@ TEST_F(SliderFixture, CancelModeLeavesEveryPaneInPlace)
     EXPECT_EQ(rectLower.Height() - 40, InFrame(lower).Height());
 }
 
-TEST_F(SliderFixture, TheTrackingRectangleIsDrawnOverThePanesAndLeavesNothingBehind)
+TEST_F(SliderFixture, TheTrackingRectangleIsShownAboveThePanesAndLeavesNothingBehind)
 {
     DockTwo();
     const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
-    // The rectangle a drag 20 pixels down shows, in the frame's client area, and how many of its pixels are
-    // drawn with the tracking colour.
+    // The rectangle a drag 20 pixels down shows, in the frame's client area.
     const CRect rectInner = InFrame(inner);
     const CRect rectDragged = rectInner + CPoint(0, 20);
-    auto ShadowPixels = [&] {
-        const std::unique_ptr<Canvas> pixels = ClientPixels(frame);
-        int n = 0;
-        for (int y = rectDragged.top; y < rectDragged.bottom; y++) {
-            for (int x = rectDragged.left; x < rectDragged.right; x++)
-                n += pixels->At(x, y) == shadow;
-        }
-        return n;
-    };
-    const int nAll = rectDragged.Width() * rectDragged.Height();
-    ASSERT_LT(ShadowPixels(), nAll);
 
     CRect rectScreen;
     inner->GetWindowRect(rectScreen);
@@ -219,22 +207,34 @@ TEST_F(SliderFixture, TheTrackingRectangleIsDrawnOverThePanesAndLeavesNothingBeh
         MoveTo(ptPress);
         LeftButton(TRUE);
         MoveTo(ptPress + CPoint(0, 20));
-        ASSERT_NE(nullptr, inner->GetTrackingWnd()) << "drag " << nDrag;
-        EXPECT_EQ(rectDragged, InFrame(inner->GetTrackingWnd()));
+        CWnd* pTracking = inner->GetTrackingWnd();
+        ASSERT_NE(nullptr, pTracking) << "drag " << nDrag;
+        EXPECT_EQ(rectDragged, InFrame(pTracking));
+        // A top-most popup over the frame, never activated, filled with the tracking colour.
+        EXPECT_TRUE(pTracking->IsWindowVisible());
+        EXPECT_TRUE(pTracking->GetExStyle() & WS_EX_TOPMOST);
+        EXPECT_EQ(frame.m_hWnd, ::GetActiveWindow());
         Pump();
-        EXPECT_EQ(nAll, ShadowPixels()) << "drag " << nDrag;
+        const std::unique_ptr<Canvas> tracking = ClientPixels(*pTracking);
+        int nShadow = 0;
+        for (int y = 0; y < rectDragged.Height(); y++) {
+            for (int x = 0; x < rectDragged.Width(); x++)
+                nShadow += tracking->At(x, y) == shadow;
+        }
+        EXPECT_EQ(rectDragged.Width() * rectDragged.Height(), nShadow) << "drag " << nDrag;
         SaveWindowShot(frame, nDrag == 0 ? _T("slider_tracking") : _T("slider_tracking_again"));
         if (nDrag == 0) {
             // Cancelled, nothing moves: once repainted the frame shows what it showed before the drag.
             inner->SendMessage(WM_CANCELMODE);
             LeftButton(FALSE);
             Pump();
+            EXPECT_FALSE(pTracking->GetSafeHwnd() != NULL && pTracking->IsWindowVisible());
             EXPECT_EQ(0, DifferentPixels(*before, *ClientPixels(frame)));
         } else {
             LeftButton(FALSE);
             Pump();
             EXPECT_EQ(rectDragged, InFrame(inner));
-            EXPECT_EQ(0, ShadowPixels());
+            EXPECT_EQ(nullptr, inner->GetTrackingWnd());
         }
     }
     SaveWindowShot(frame, _T("slider_tracking_released"));

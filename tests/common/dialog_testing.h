@@ -49,7 +49,7 @@ inline HWND FirstEditOf(HWND hDlg)
 // The labels among a window's children (hidden ones too: they show in other modes) whose text does not show whole
 // with the font each control draws with: statics wrap their words within their width as they draw (or keep one
 // line), check boxes and radio buttons keep one line beside their box, group boxes one line in their top edge with
-// a little room on either side. Each cut label comes back as "id \"text\": needs WxH, has WxH".
+// a little room on either side. Each cut label comes back as "id \"text\": one line needs WxH, has WxH".
 inline std::vector<std::wstring> CutOffLabels(HWND hDlg)
 {
     std::vector<std::wstring> cut;
@@ -95,13 +95,16 @@ inline std::vector<std::wstring> CutOffLabels(HWND hDlg)
         HGDIOBJ hOldFont = ::SelectObject(hDC, hFont != NULL ? (HGDIOBJ)hFont : ::GetStockObject(SYSTEM_FONT));
         RECT rectText = {0, 0, rectClient.right - nBeside, 0};
         ::DrawTextW(hDC, text, -1, &rectText, uFormat);
+        // What one line would take, for the report.
+        RECT rectLine = {0, 0, 0, 0};
+        ::DrawTextW(hDC, text, -1, &rectLine, (uFormat & ~DT_WORDBREAK) | DT_SINGLELINE);
         ::SelectObject(hDC, hOldFont);
         ::ReleaseDC(hChild, hDC);
-        const int cxNeeded = rectText.right + nBeside, cyNeeded = rectText.bottom;
-        if (cxNeeded > rectClient.right || cyNeeded > rectClient.bottom) {
+        if (rectText.right + nBeside > rectClient.right || rectText.bottom > rectClient.bottom) {
             WCHAR line[640];
-            wsprintfW(line, L"%d \"%s\": needs %dx%d, has %dx%d", ::GetDlgCtrlID(hChild), text, cxNeeded, cyNeeded,
-                      (int)rectClient.right, (int)rectClient.bottom);
+            wsprintfW(line, L"%d \"%s\": one line needs %dx%d, has %dx%d", ::GetDlgCtrlID(hChild), text,
+                      (int)rectLine.right + nBeside, (int)rectLine.bottom, (int)rectClient.right,
+                      (int)rectClient.bottom);
             cut.push_back(line);
         }
     }

@@ -117,8 +117,7 @@ int DrawPiece(CDC* pDC, const CString& strPiece, CRect rect)
     const int nLength = strPiece.GetLength();
     std::vector<int> arOffsets((size_t)std::max(nLength, 1));
     SIZE size = {0, 0};
-    int nFit = 0;
-    ::GetTextExtentExPoint(pDC->GetSafeHdc(), strPiece, nLength, 0, &nFit, arOffsets.data(), &size);
+    ::GetTextExtentExPoint(pDC->GetSafeHdc(), strPiece, nLength, 0, NULL, arOffsets.data(), &size);
     if (size.cx > rect.Width()) {
         CString strCut = strPiece;
         pDC->DrawText(strCut, rect, kTextFlags);

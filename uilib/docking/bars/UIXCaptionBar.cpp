@@ -646,8 +646,8 @@ void CUIXCaptionBar::PaintMessage(CDC* pDC, CRect rect, const CString& /*strText
     m_arLinkAreas.RemoveAll();
     const int nPieces = (int)m_arMessagePieces.GetSize();
     if (nPieces == 1 && m_arPieceKinds[0] == PIECE_PLAIN) {
-        CString strPiece = m_arMessagePieces[0];
-        pDC->DrawText(strPiece, rect, kTextFlags);
+        // Spaced as a marked-up message is.
+        DrawPiece(pDC, m_arMessagePieces[0], rect);
         return;
     }
     int x = rect.left;

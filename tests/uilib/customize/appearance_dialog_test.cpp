@@ -9,6 +9,7 @@
 
 #include "canvas_testing.h"
 #include "customize_testing.h"
+#include "dialog_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -186,4 +187,16 @@ TEST_F(AppearanceDialogTest, AMenuItemShowsItsTextAlwaysAndItsImageChoiceGoesToT
     ASSERT_EQ(IDOK, nResult);
     EXPECT_TRUE(button.ShowImage) << "a menu item's image choice is the command manager's";
     EXPECT_NE(nullptr, CUIXCommandManager::GetInstance()->NoMenuImageCommands.Find(ID_CT_OPEN));
+}
+
+TEST_F(AppearanceDialogTest, EveryLabelShowsItsWholeTextInTheDialogFont)
+{
+    CUIXToolbarButton button(ID_CT_OPEN, 3, _T("Open\tCtrl+O"), FALSE, FALSE);
+    CAppearanceDlg dlg(&button, NULL, &frame, 0, FALSE);
+    std::vector<std::wstring> cut;
+    Run(dlg, [&](HWND hDlg) {
+        cut = CutOffLabels(hDlg);
+        ClickDialogButton(hDlg, IDCANCEL);
+    });
+    EXPECT_EQ(std::vector<std::wstring>{}, cut);
 }

@@ -14,6 +14,7 @@
 
 #include "canvas_testing.h"
 #include "customize_testing.h"
+#include "dialog_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +371,24 @@ TEST_F(MenuPageTest, AContextMenuOpensAsAPopupToEditAndReopensWhereTheLastOneWas
     EXPECT_EQ(nullptr, Page().ContextMenu);
     EXPECT_EQ(0, list.GetCurSel());
     EXPECT_FALSE(Page().ContextResetButton.IsWindowEnabled());
+    CloseSheet();
+}
+
+TEST_F(MenuPageTest, EveryLabelOfEveryPageShowsItsWholeTextInTheDialogFont)
+{
+    g_pContextMenuMgr = new CUIXContextMenuManager;
+    ASSERT_TRUE(g_pContextMenuMgr->AddMenu(_T("Editing"), IDR_CT_CONTEXT));
+    CUIXToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_GT(pSheet->GetPageCount(), 0);
+    for (int i = 0; i < pSheet->GetPageCount(); i++) {
+        ASSERT_TRUE(pSheet->SetActivePage(i));
+        CPropertyPage* pPage = pSheet->GetPage(i);
+        ASSERT_NE(nullptr, pPage->GetSafeHwnd());
+        EXPECT_EQ(std::vector<std::wstring>{}, CutOffLabels(pPage->GetSafeHwnd())) << i;
+        CString strShot;
+        strShot.Format(_T("customize_sheet_page%d"), i);
+        SaveWindowShot(*pSheet, strShot);
+    }
     CloseSheet();
 }
 

@@ -12,6 +12,7 @@
 #include "uilib_res.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CUIXCaptionBar, CUIXControlBar)
 
@@ -105,6 +106,30 @@ void KeepOutOf(CRect& rect, const CRect& rectOther, int nGap, BOOL bKeepLeft)
 }
 
 const UINT kTextFlags = DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER;
+
+// Draws one piece of the message from the left of the rectangle, centred in its height, and answers the width it
+// was measured with. Text output left to place its own glyphs may set them by other advances than the measuring
+// gives (the fonts of some systems do), which would open gaps between the pieces and draw a hyperlink's underline
+// (as long as the measured width) past its last letter: the glyphs are put where the measuring puts them. A
+// piece running past the right edge is cut with an ellipsis.
+int DrawPiece(CDC* pDC, const CString& strPiece, CRect rect)
+{
+    const int nLength = strPiece.GetLength();
+    std::vector<int> arOffsets((size_t)std::max(nLength, 1));
+    SIZE size = {0, 0};
+    ::GetTextExtentExPoint(pDC->GetSafeHdc(), strPiece, nLength, 0, NULL, arOffsets.data(), &size);
+    if (size.cx > rect.Width()) {
+        CString strCut = strPiece;
+        pDC->DrawText(strCut, rect, kTextFlags);
+        return size.cx;
+    }
+    // The extents are running sums: each glyph advances by the difference to the one before.
+    for (int i = nLength - 1; i > 0; i--)
+        arOffsets[(size_t)i] -= arOffsets[(size_t)i - 1];
+    const int y = rect.top + (rect.Height() - size.cy) / 2;
+    pDC->ExtTextOut(rect.left, y, ETO_CLIPPED, rect, strPiece, nLength, arOffsets.data());
+    return size.cx;
+}
 
 } // namespace
 
@@ -621,8 +646,8 @@ void CUIXCaptionBar::PaintMessage(CDC* pDC, CRect rect, const CString& /*strText
     m_arLinkAreas.RemoveAll();
     const int nPieces = (int)m_arMessagePieces.GetSize();
     if (nPieces == 1 && m_arPieceKinds[0] == PIECE_PLAIN) {
-        CString strPiece = m_arMessagePieces[0];
-        pDC->DrawText(strPiece, rect, kTextFlags);
+        // Spaced as a marked-up message is.
+        DrawPiece(pDC, m_arMessagePieces[0], rect);
         return;
     }
     int x = rect.left;
@@ -642,9 +667,7 @@ void CUIXCaptionBar::PaintMessage(CDC* pDC, CRect rect, const CString& /*strText
             pOldFont = pDC->SelectObject(&g_uixGlobalData.fontUnderline);
         else if (nKind == PIECE_BOLD)
             pOldFont = pDC->SelectObject(&g_uixGlobalData.fontBold);
-        const int cx = pDC->GetTextExtent(strPiece).cx;
-        CRect rectPiece(x, rect.top, rect.right, rect.bottom);
-        pDC->DrawText(strPiece, rectPiece, kTextFlags);
+        const int cx = DrawPiece(pDC, strPiece, CRect(x, rect.top, rect.right, rect.bottom));
         if (pOldFont != NULL)
             pDC->SelectObject(pOldFont);
         if (bLink) {

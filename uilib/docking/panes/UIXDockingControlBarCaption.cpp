@@ -373,8 +373,10 @@ void CUIXDockingControlBar::DrawCaption(CDC* pDC, CRect rectCaption)
 
 void CUIXDockingControlBar::OnPaint()
 {
-    // The children cover the client area.
-    ValidateRect(NULL);
+    // The children cover the client area. Beginning the paint (not validating the window) still sends the
+    // non-client paint the update holds: when the parent erased its background over the caption, the caption is
+    // drawn again.
+    CPaintDC dc(this);
 }
 
 //////////////////////////////////////////////////////////////////////////////

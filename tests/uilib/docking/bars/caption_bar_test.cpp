@@ -361,4 +361,42 @@ TEST_F(CaptionBarTest, TheManagerFillsTheBarBandsMessageAreaAndCloseFrame)
     SaveWindowShot(frame, _T("caption_bar_message"));
 }
 
+TEST_F(CaptionBarTest, AHyperlinksUnderlineEndsWithItsLastLetter)
+{
+    const COLORREF kBackground = RGB(0, 0, 0), kText = RGB(255, 255, 255);
+    bar.SetBackgroundColor(kBackground);
+    bar.SetTextColor(kText);
+    bar.SetText(_T("Catalog of \bsales.mdf\b: \b\b14 tables\b\b, 3 damaged pages"));
+    Show();
+    ASSERT_EQ(1, bar.GetLinkAreaCount());
+    const CRect rectLink = bar.GetLinkArea(0);
+    const std::unique_ptr<Canvas> pixels = ClientPixels(bar);
+    SaveWindowShot(frame, _T("caption_bar_link"));
+    auto lit = [&](int x, int y) { return pixels->At(x, y) != kBackground; };
+    // The underline is the row of the link that is lit the most.
+    int yLine = -1, nLongest = 0;
+    for (int y = rectLink.top; y < rectLink.bottom; y++) {
+        int n = 0;
+        for (int x = rectLink.left; x < rectLink.right; x++)
+            n += lit(x, y);
+        if (n > nLongest) {
+            nLongest = n;
+            yLine = y;
+        }
+    }
+    ASSERT_GE(yLine, 0);
+    int xLineEnd = -1, xInkEnd = -1;
+    for (int x = rectLink.left - 4; x < rectLink.right + 8; x++) {
+        if (lit(x, yLine) && x < rectLink.right + 4)
+            xLineEnd = x;
+        for (int y = rectLink.top; y < yLine - 1; y++) {
+            if (lit(x, y) && x < rectLink.right)
+                xInkEnd = x;
+        }
+    }
+    EXPECT_LT(xLineEnd, rectLink.right) << "the underline stays within the link's measured width";
+    EXPECT_GE(xLineEnd, xInkEnd) << "the underline reaches the last letter";
+    EXPECT_LE(xLineEnd - xInkEnd, 2) << "and ends with it";
+}
+
 } // namespace

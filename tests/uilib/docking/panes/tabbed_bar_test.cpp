@@ -150,6 +150,23 @@ TEST_F(TabbedBarFixture, AnAddedPaneLosesItsCaptionAndKeepsItsTextAsTheLabel)
     SaveWindowShot(frame, _T("tabbed_bar"));
 }
 
+TEST_F(TabbedBarFixture, TheCaptionIsDrawnAgainWhenTheFrameRepaintsOverIt)
+{
+    CUIXTabbedControlBar* pTabbed = TabbedWith({_T("Solution"), _T("Classes")});
+    const int nCaption = pTabbed->GetCaptionHeight();
+    ASSERT_GT(nCaption, 0);
+    CRect rectWindow;
+    pTabbed->GetWindowRect(rectWindow);
+    Canvas fresh(rectWindow.Width(), nCaption);
+    pTabbed->DoNcPaint(&fresh.dc);
+    // The frame repaints everything, its background first, as when it is uncovered.
+    frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Canvas shown(rectWindow.Width(), nCaption);
+    CWindowDC dc(pTabbed);
+    shown.dc.BitBlt(0, 0, rectWindow.Width(), nCaption, &dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(0, DifferentPixels(fresh, shown));
+}
+
 // ---- Finding ----
 
 TEST_F(TabbedBarFixture, FindingByTabNumberAnswersOnlyForIndexesOfTabs)

@@ -128,6 +128,34 @@ TEST_F(DockStateTest, HiddenTabbedDocumentsAreWrittenButReadOnlyWithAWorkspace)
     EXPECT_FALSE(pane.IsWindowVisible());
 }
 
+TEST_F(DockStateTest, ADestroyedHiddenTabbedDocumentLeavesTheListAndTheNextSaveWritesNoneOfIt)
+{
+    CUIXWorkspace workspace;
+    workspace.DataVersionMajor = 9;
+    workspace.DataVersionMinor = 20;
+    CTestPane& kept = DockedPane(8, CSize(150, 200), CBRS_ALIGN_LEFT);
+    CTestPane& pane = DockedPane(9, CSize(150, 200), CBRS_ALIGN_LEFT);
+    frame.RecalcLayout();
+    Docking().AddHiddenMDITabbedBar(&kept);
+    Docking().AddHiddenMDITabbedBar(&pane);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    Docking().RemoveHiddenMDITabbedBar(&kept);
+    Docking().RemoveHiddenMDITabbedBar(&pane);
+    // Both come back hidden as tabbed documents, the way a saved layout brings them.
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    ASSERT_EQ(2, Docking().m_lstHiddenMDITabbedBars.GetCount());
+    ASSERT_TRUE(pane.IsMDITabbed());
+
+    const HWND hPane = pane.GetSafeHwnd();
+    pane.DestroyWindow();
+    EXPECT_TRUE(Docking().m_lstHiddenMDITabbedBars.Find(hPane) == NULL);
+    EXPECT_EQ(1, Docking().m_lstHiddenMDITabbedBars.GetCount());
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    const std::vector<BYTE> bytes = ReadLayout();
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ((std::vector<BYTE>{1, 0, 0, 0, 8, 0, 0, 0}), std::vector<BYTE>(bytes.end() - 8, bytes.end()));
+}
+
 TEST_F(DockStateTest, PanesInATreeAndAFloatingPaneComeBackWhereTheyWere)
 {
     CTestPane& top = DockedPane(1, CSize(160, 200), CBRS_ALIGN_LEFT);

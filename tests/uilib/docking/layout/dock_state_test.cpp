@@ -243,3 +243,42 @@ TEST_F(DockStateTest, ATabbedBarAFloatingGroupFrameAndAnAutoHiddenGroupComeBackT
     EXPECT_EQ(rectFloating, rectNow);
     EXPECT_EQ(&floating, Docking().FindBarByID(31, TRUE));
 }
+
+TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedOverThemselvesHideAgainEachOnItsOwnSide)
+{
+    ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
+    CUIXDockingControlBar* pLeft = TabbedPair(41, 42, CSize(150, 300), CBRS_ALIGN_LEFT);
+    CUIXDockingControlBar* pRight = TabbedPair(51, 52, CSize(140, 300), CBRS_ALIGN_RIGHT);
+    ASSERT_TRUE(pLeft != NULL && pRight != NULL);
+    frame.RecalcLayout();
+    pLeft->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE);
+    pRight->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    // Loaded over the same layout: each group first comes back as a docked tabbed bar, whose tabs must then be
+    // found by their own ids to hide again as the group they were.
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    const struct
+    {
+        int first, second;
+        DWORD side;
+    } groups[] = {{0, 1, CBRS_ALIGN_LEFT}, {2, 3, CBRS_ALIGN_RIGHT}};
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.first);
+        CTestPane& first = *panes[group.first];
+        CTestPane& second = *panes[group.second];
+        ASSERT_TRUE(first.IsAutoHideMode());
+        ASSERT_TRUE(second.IsAutoHideMode());
+        EXPECT_EQ(group.side, first.GetCurrentAlignment());
+        EXPECT_EQ(group.side, second.GetCurrentAlignment());
+        // One group on the strip: the first tab opens it, the second closes it.
+        EXPECT_TRUE(first.GetAutoHideToolBar()->IsFirstInGroup());
+        EXPECT_FALSE(first.GetAutoHideToolBar()->IsLastInGroup());
+        EXPECT_FALSE(second.GetAutoHideToolBar()->IsFirstInGroup());
+        EXPECT_TRUE(second.GetAutoHideToolBar()->IsLastInGroup());
+        EXPECT_EQ(first.GetAutoHideToolBar()->GetParentDockBar(), second.GetAutoHideToolBar()->GetParentDockBar());
+    }
+    EXPECT_NE(panes[0]->GetAutoHideToolBar()->GetParentDockBar(), panes[2]->GetAutoHideToolBar()->GetParentDockBar());
+}

@@ -71,6 +71,20 @@ TEST_F(DockStateTest, AFrameWithToolbarsOnlyWritesFiveZeroCounts)
     bar.DestroyWindow();
 }
 
+TEST_F(DockStateTest, AnAutoHideEntryWithoutAPaneIsNeitherCountedNorWritten)
+{
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 100, CSize(120, 24)));
+    Docking().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    CUIXSlider emptySlider;
+    Docking().m_lstAutoHideBars.AddTail(&emptySlider);
+    const BOOL bSaved = Docking().SaveState(kProfile, 0);
+    Docking().m_lstAutoHideBars.RemoveAt(Docking().m_lstAutoHideBars.Find(&emptySlider));
+    ASSERT_TRUE(bSaved);
+    EXPECT_EQ(std::vector<BYTE>(20, 0), ReadLayout());
+    bar.DestroyWindow();
+}
+
 TEST_F(DockStateTest, AMissingKeyAnswersFalseAndABrokenValueMakesSetDockStateDoNothing)
 {
     CTestPane& pane = DockedPane(1, CSize(150, 200), CBRS_ALIGN_LEFT);

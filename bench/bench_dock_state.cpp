@@ -19,6 +19,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct WindowCounts
     int created = 0;
     int destroyed = 0;
     int moves = 0;
+    std::map<std::string, int> byClass;
 };
 WindowCounts counts;
 
@@ -55,8 +57,17 @@ LRESULT CALLBACK CountCbt(int nCode, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK CountMoves(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (nCode == HC_ACTION && ((CWPSTRUCT*)lParam)->message == WM_WINDOWPOSCHANGED)
+    if (nCode == HC_ACTION && ((CWPSTRUCT*)lParam)->message == WM_WINDOWPOSCHANGED) {
         counts.moves++;
+        if (getenv("BENCH_STATE_DEBUG") != NULL) {
+            CWnd* pWnd = CWnd::FromHandlePermanent(((CWPSTRUCT*)lParam)->hwnd);
+            const WINDOWPOS* pPos = (const WINDOWPOS*)((CWPSTRUCT*)lParam)->lParam;
+            char key[160];
+            snprintf(key, sizeof(key), "%s flags %04x", pWnd != NULL ? pWnd->GetRuntimeClass()->m_lpszClassName : "?",
+                     pPos->flags & 0xFFF);
+            counts.byClass[key]++;
+        }
+    }
     return ::CallNextHookEx(NULL, nCode, wParam, lParam);
 }
 
@@ -176,6 +187,8 @@ public:
         ::UnhookWindowsHookEx(hCbt);
         PumpAll();
         const WindowCounts seen = counts;
+        for (const auto& entry : seen.byClass)
+            printf("    %4d  %s\n", entry.second, entry.first.c_str());
 
         WNDCLASS wc = {};
         wc.lpfnWndProc = ::DefWindowProc;

@@ -545,6 +545,7 @@ void CUIXDockManager::SetDockState()
     AdjustDockingLayout();
 
     // 9-10. The auto-hidden groups hide again.
+    CObList lstStrips;
     for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
         UIX_AUTOHIDEBAR_SAVE_INFO& info = m_lstLoadedAutoHideRecords.GetNext(pos);
         CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, FindBarByID((UINT)info.m_nBarID, TRUE));
@@ -566,6 +567,9 @@ void CUIXDockManager::SetDockState()
         pToolBar->CUIXControlBar::SetActiveInGroup(info.m_bActiveInGroup);
         info.m_pSavedBar = pPane;
         pToolBar->SetRestoredFromRegistry(TRUE);
+        if (CUIXDockBar* pStrip = pToolBar->GetParentDockBar())
+            if (lstStrips.Find(pStrip) == NULL)
+                lstStrips.AddTail(pStrip);
     }
     if (CUIXDockingControlBar::IsHideInAutoHideMode()) {
         for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
@@ -607,4 +611,14 @@ void CUIXDockManager::SetDockState()
     m_lstLoadedMiniFrames.RemoveAll();
     m_lstLoadedTabbedBars.RemoveAll();
     m_bRestoringLayout = FALSE;
+    // The strips that took groups back line them up once the bars answer their own visibility again: while the
+    // layout was applied they answered the loaded one, which a new auto-hide toolbar does not have.
+    for (POSITION pos = lstStrips.GetHeadPosition(); pos != NULL;) {
+        CUIXDockBar* pStrip = (CUIXDockBar*)lstStrips.GetNext(pos);
+        if (pStrip->GetSafeHwnd() == NULL)
+            continue;
+        CRect rectClient;
+        pStrip->GetClientRect(rectClient);
+        pStrip->RepositionBars(rectClient);
+    }
 }

@@ -3,6 +3,8 @@
 // panes that comes back where it was.
 #include "pane_testing.h"
 
+#include "canvas_testing.h"
+
 #include "UIXAutoHideToolBar.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXMiniFrameWnd.h"
@@ -267,6 +269,14 @@ TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedOverThemselvesHideAgainEach
     frame.RecalcLayout();
     pLeft->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE);
     pRight->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE);
+    Pump();
+    auto stripPlaces = [&] {
+        std::vector<CRect> rects;
+        for (int i = 0; i < 4; i++)
+            rects.push_back(InFrame(panes[i]->GetAutoHideToolBar()));
+        return rects;
+    };
+    const std::vector<CRect> placesSaved = stripPlaces();
     ASSERT_TRUE(Docking().SaveState(kProfile, 0));
 
     // Loaded over the same layout: each group first comes back as a docked tabbed bar, whose tabs must then be
@@ -295,4 +305,7 @@ TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedOverThemselvesHideAgainEach
         EXPECT_EQ(first.GetAutoHideToolBar()->GetParentDockBar(), second.GetAutoHideToolBar()->GetParentDockBar());
     }
     EXPECT_NE(panes[0]->GetAutoHideToolBar()->GetParentDockBar(), panes[2]->GetAutoHideToolBar()->GetParentDockBar());
+    // The buttons line up on their strips as they were.
+    EXPECT_EQ(placesSaved, stripPlaces());
+    SaveWindowShot(frame, _T("dock_state_auto_hidden_groups"));
 }

@@ -55,6 +55,16 @@ void TakeOutOfTabbedBar(CUIXBaseControlBar* pBar, CWnd* pSite)
         pPane->RecalcCaptionHeight(TRUE);
 }
 
+// The bars of a dock bar (an auto-hide strip) take their places again over its whole client area.
+void LineUpStrip(CUIXDockBar* pStrip)
+{
+    if (pStrip->GetSafeHwnd() == NULL)
+        return;
+    CRect rectClient;
+    pStrip->GetClientRect(rectClient);
+    pStrip->RepositionBars(rectClient);
+}
+
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
@@ -579,13 +589,8 @@ void CUIXDockManager::SetDockState()
         }
     }
     // Groups line up again with their members' flags.
-    for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM}) {
-        if (CUIXDockBar* pStrip = FindDockBar(dwSide, FALSE)) {
-            CRect rectClient;
-            pStrip->GetClientRect(rectClient);
-            pStrip->RepositionBars(rectClient);
-        }
-    }
+    for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM})
+        LineUpStrip(FindDockBar(dwSide, FALSE));
 
     // 11-12. Tab orders come back; empty sliders and tabbed bars go.
     for (POSITION pos = m_lstLoadedTabbedBars.GetHeadPosition(); pos != NULL;)
@@ -613,12 +618,6 @@ void CUIXDockManager::SetDockState()
     m_bRestoringLayout = FALSE;
     // The strips that took groups back line them up once the bars answer their own visibility again: while the
     // layout was applied they answered the loaded one, which a new auto-hide toolbar does not have.
-    for (POSITION pos = lstStrips.GetHeadPosition(); pos != NULL;) {
-        CUIXDockBar* pStrip = (CUIXDockBar*)lstStrips.GetNext(pos);
-        if (pStrip->GetSafeHwnd() == NULL)
-            continue;
-        CRect rectClient;
-        pStrip->GetClientRect(rectClient);
-        pStrip->RepositionBars(rectClient);
-    }
+    for (POSITION pos = lstStrips.GetHeadPosition(); pos != NULL;)
+        LineUpStrip((CUIXDockBar*)lstStrips.GetNext(pos));
 }

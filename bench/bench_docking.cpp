@@ -3,7 +3,7 @@
 //
 //   bench_docking.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcmno)
+//     parts   the numbers of the parts to run (default 123456789abcmnopqrs)
 //
 //   1. layout     one docking layout of the frame after it was resized (the bars' windows move; the frame is
 //                 hidden, so nothing paints) (goal: 5 ms at most)
@@ -19,6 +19,7 @@
 //   7, 8, 9       docking panes in a container tree (bench_dock_containers.cpp)
 //   a, b, c       a tabbed pane of 50 panes (bench_dock_tabs.cpp)
 //   m, n, o       the menu of bars and the caption bar (bench_bars_menu.cpp)
+//   p, q, r, s    the saved docking layout and the auto-hide slide (bench_dock_state.cpp)
 #include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
@@ -249,12 +250,13 @@ void RunMiniFrameParts(const std::string& parts, int nRounds);
 void RunContainerParts(const std::string& parts, int nRounds);
 void RunTabParts(const std::string& parts, int nRounds);
 void RunBarsMenuParts(const std::string& parts, int nRounds);
+void RunStateParts(const std::string& parts, int nRounds);
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "123456789abcmno", nRounds, parts))
+    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "123456789abcmnopqrs", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_docking: %d x %d frame, %d toolbars in %d rows, %d bars standing in the frame; best of %d rounds\n",
@@ -273,5 +275,6 @@ int main(int argc, char** argv)
     RunContainerParts(parts, nRounds);
     RunTabParts(parts, nRounds);
     RunBarsMenuParts(parts, nRounds);
+    RunStateParts(parts, nRounds);
     return 0;
 }

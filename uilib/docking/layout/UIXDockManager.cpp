@@ -5,6 +5,7 @@
 #include "UIXAutoHideButton.h"
 #include "UIXAutoHideDockBar.h"
 #include "UIXBaseControlBar.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXBaseToolBar.h"
 #include "UIXControlBar.h"
 #include "UIXDockBar.h"
@@ -300,12 +301,24 @@ CUIXBaseControlBar* CUIXDockManager::FindBarByID(UINT uCtrlID, BOOL bSearchMiniF
             return pBar;
     }
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        CObject* pEntry = m_lstControlBars.GetNext(pos);
+        // A rebar's bands are its child windows.
+        if (CUIXReBar* pReBar = DYNAMIC_DOWNCAST(CUIXReBar, pEntry)) {
+            CWnd* pChild = pReBar->GetSafeHwnd() != NULL ? pReBar->GetDlgItem((int)uCtrlID) : NULL;
+            if (CUIXBaseControlBar* pFound = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pChild))
+                return pFound;
+            continue;
+        }
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)pEntry;
         if (!IsLiveBar(pBar))
             continue;
         if ((UINT)pBar->GetDlgCtrlID() == uCtrlID)
             return pBar;
-        if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar)) {
+        // The tabs of a tabbed bar are found by their own ids.
+        if (CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pBar)) {
+            if (CUIXBaseControlBar* pFound = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pTabbed->FindBarByID(uCtrlID)))
+                return pFound;
+        } else if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar)) {
             if (CUIXBaseControlBar* pFound = pDockBar->FindBarByID(uCtrlID))
                 return pFound;
         }

@@ -55,6 +55,16 @@ void TakeOutOfTabbedBar(CUIXBaseControlBar* pBar, CWnd* pSite)
         pPane->RecalcCaptionHeight(TRUE);
 }
 
+// The bars of a dock bar (an auto-hide strip) take their places again over its whole client area.
+void LineUpStrip(CUIXDockBar* pStrip)
+{
+    if (pStrip->GetSafeHwnd() == NULL)
+        return;
+    CRect rectClient;
+    pStrip->GetClientRect(rectClient);
+    pStrip->RepositionBars(rectClient);
+}
+
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
@@ -545,6 +555,7 @@ void CUIXDockManager::SetDockState()
     AdjustDockingLayout();
 
     // 9-10. The auto-hidden groups hide again.
+    CObList lstStrips;
     for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
         UIX_AUTOHIDEBAR_SAVE_INFO& info = m_lstLoadedAutoHideRecords.GetNext(pos);
         CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, FindBarByID((UINT)info.m_nBarID, TRUE));
@@ -566,6 +577,9 @@ void CUIXDockManager::SetDockState()
         pToolBar->CUIXControlBar::SetActiveInGroup(info.m_bActiveInGroup);
         info.m_pSavedBar = pPane;
         pToolBar->SetRestoredFromRegistry(TRUE);
+        if (CUIXDockBar* pStrip = pToolBar->GetParentDockBar())
+            if (lstStrips.Find(pStrip) == NULL)
+                lstStrips.AddTail(pStrip);
     }
     if (CUIXDockingControlBar::IsHideInAutoHideMode()) {
         for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
@@ -575,13 +589,8 @@ void CUIXDockManager::SetDockState()
         }
     }
     // Groups line up again with their members' flags.
-    for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM}) {
-        if (CUIXDockBar* pStrip = FindDockBar(dwSide, FALSE)) {
-            CRect rectClient;
-            pStrip->GetClientRect(rectClient);
-            pStrip->RepositionBars(rectClient);
-        }
-    }
+    for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM})
+        LineUpStrip(FindDockBar(dwSide, FALSE));
 
     // 11-12. Tab orders come back; empty sliders and tabbed bars go.
     for (POSITION pos = m_lstLoadedTabbedBars.GetHeadPosition(); pos != NULL;)
@@ -607,4 +616,8 @@ void CUIXDockManager::SetDockState()
     m_lstLoadedMiniFrames.RemoveAll();
     m_lstLoadedTabbedBars.RemoveAll();
     m_bRestoringLayout = FALSE;
+    // The strips that took groups back line them up once the bars answer their own visibility again: while the
+    // layout was applied they answered the loaded one, which a new auto-hide toolbar does not have.
+    for (POSITION pos = lstStrips.GetHeadPosition(); pos != NULL;)
+        LineUpStrip((CUIXDockBar*)lstStrips.GetNext(pos));
 }

@@ -772,13 +772,19 @@ void CUIXMultiMiniFrameWnd::SetDockState(CUIXDockManager* pDockManager)
                 pPane->RecalcCaptionHeight(TRUE);
                 pPane->ShowWindow(SW_SHOW);
             }
-            CRect rect;
-            pPane->GetWindowRect(rect);
-            pPane->FloatBar(rect, UIX_DOCKMETHOD_LAYOUT, FALSE);
+            // A pane that floats already comes straight from its frame; a docked one floats first.
             CUIXMiniFrameWnd* pOtherFrame = pPane->GetParentMiniFrame(TRUE);
+            if (pOtherFrame == NULL) {
+                CRect rect;
+                pPane->GetWindowRect(rect);
+                pPane->FloatBar(rect, UIX_DOCKMETHOD_LAYOUT, FALSE);
+                pOtherFrame = pPane->GetParentMiniFrame(TRUE);
+            }
             if (pOtherFrame != NULL && pOtherFrame != this) {
                 pPane->SetParent(this);
-                pOtherFrame->CUIXMiniFrameWnd::RemoveControlBar(pPane, FALSE, FALSE);
+                // The frame it leaves lets go of it entirely, and goes once it is empty: no frame keeps a pane
+                // that lives in another.
+                pOtherFrame->RemoveControlBar(pPane, TRUE, FALSE);
                 const CRect rectDocked = pPane->GetRecentDockedRect();
                 pPane->SetBarWindowPos(NULL, rectDocked.left, rectDocked.top, rectDocked.Width(),
                                        rectDocked.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -826,10 +832,13 @@ void CUIXMultiMiniFrameWnd::SetDockState(CUIXDockManager* pDockManager)
         SendMessage(UIXMSG_CHECKEMPTYMINIFRAME);
         return;
     }
+    // Each pane's recent floating place becomes this frame, which lets go of the frame it floated in before: that
+    // one, empty, goes instead of waiting hidden for a pane that will not come back to it.
     for (POSITION pos = Panes().GetHeadPosition(); pos != NULL;)
         if (CUIXDockingControlBar* pPane = PaneAt(pos, Panes())) {
             pPane->ShowBar(pPane->GetRecentVisibleState(), FALSE, FALSE);
             AddRemoveFloatingBar(pPane, TRUE);
+            pPane->StoreRecentDockInfo();
         }
     if (CUIXDockingControlBar* pFirst = containerManager.GetFirstControlBar()) {
         if (GetControlBarCount() < 2) {

@@ -73,7 +73,11 @@ CUIXAutoHideToolBar* CUIXDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD dw
         return NULL;
     }
 
-    if (IsWindowVisible()) {
+    if (IsWindowVisible() && CUIXDockManager::m_bRestoringLayout) {
+        // A loaded layout hides the pane right away and lays the frame out once at its end: the place the pane
+        // left is only marked for the paint that follows.
+        pSite->RedrawWindow(rectBefore, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    } else if (IsWindowVisible()) {
         pSlider->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         pSite->RedrawWindow(rectBefore, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -605,7 +605,10 @@ void CUIXDockingControlBar::OnDestroy()
         autoHideMode = FALSE;
         pToolBar->RemoveAutoHideWindow(this);
     }
-    // The pane leaves every tree and list that points to it: nothing keeps a pointer to a pane that is gone.
+    // The pane leaves every tree and list that points to it: nothing keeps a pointer to a pane that is gone, nor
+    // its handle, which the system may give to another window.
+    if (CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(GetDockSiteFrameWnd()))
+        pManager->RemoveHiddenMDITabbedBar(this);
     if (GetParentMiniFrame() != NULL)
         ChangeParent(NULL, UIX_DOCKMETHOD_UNKNOWN);
     else

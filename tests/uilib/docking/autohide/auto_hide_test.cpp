@@ -10,6 +10,7 @@
 #include "UIXAutoHideToolBar.h"
 #include "UIXDockBarRow.h"
 #include "UIXGlobalData.h"
+#include "UIXPopupMenu.h"
 
 #include "canvas_testing.h"
 
@@ -408,6 +409,43 @@ TEST_F(AutoHideTest, TheCheckKeepsThePaneOutWhileItIsFocusedPointedAtOrResized)
             EXPECT_FALSE(pane.IsWindowVisible()) << c.name;
         }
     }
+}
+
+TEST_F(AutoHideTest, TheCheckKeepsThePaneOutWhileAPopupMenuIsOpen)
+{
+    CTestPane& pane = HiddenPane(1, CSize(100, 200), CBRS_ALIGN_LEFT);
+    SlideOut(pane);
+    CRect rectPane;
+    pane.GetWindowRect(rectPane);
+    ::SetCursorPos(rectPane.right + 200, rectPane.CenterPoint().y);
+    frame.SetFocus();
+    pane.active = FALSE;
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 0x8100, _T("Item"));
+    CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+    ASSERT_TRUE(pPopup->Create(&frame, rectPane.right + 220, rectPane.top + 20, menu.Detach()));
+    ASSERT_TRUE(CUIXPopupMenu::GetActivePopupMenu() != NULL);
+    EXPECT_FALSE(pane.CheckAutoHideCondition());
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_TRUE(CUIXPopupMenu::GetActivePopupMenu() == NULL);
+    EXPECT_TRUE(pane.CheckAutoHideCondition());
+}
+
+TEST_F(AutoHideTest, ATickAfterThePaneLostItsSliderMovesNothing)
+{
+    CTestPane& pane = HiddenPane(1, CSize(100, 200), CBRS_ALIGN_LEFT);
+    pane.GetAutoHideButton()->ShowAttachedWindow(TRUE);
+    ASSERT_TRUE(pane.IsSliding());
+    pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+    CUIXSlider* pSlider = pane.GetDefaultSlider();
+    ASSERT_TRUE(pSlider != NULL);
+    ::DestroyWindow(pSlider->GetSafeHwnd());
+    ASSERT_TRUE(pane.IsAutoHideMode());
+    const CRect rectBefore = InFrame(&pane);
+    pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+    EXPECT_EQ(rectBefore, InFrame(&pane));
 }
 
 TEST_F(AutoHideTest, AnotherPaneSlidingOutSlidesTheOpenOneIn)

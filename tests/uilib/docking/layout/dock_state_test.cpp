@@ -3,6 +3,8 @@
 // panes that comes back where it was.
 #include "pane_testing.h"
 
+#include "canvas_testing.h"
+
 #include "UIXAutoHideToolBar.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXMiniFrameWnd.h"
@@ -71,6 +73,20 @@ TEST_F(DockStateTest, AFrameWithToolbarsOnlyWritesFiveZeroCounts)
     bar.DestroyWindow();
 }
 
+TEST_F(DockStateTest, AnAutoHideEntryWithoutAPaneIsNeitherCountedNorWritten)
+{
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 100, CSize(120, 24)));
+    Docking().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    CUIXSlider emptySlider;
+    Docking().m_lstAutoHideBars.AddTail(&emptySlider);
+    const BOOL bSaved = Docking().SaveState(kProfile, 0);
+    Docking().m_lstAutoHideBars.RemoveAt(Docking().m_lstAutoHideBars.Find(&emptySlider));
+    ASSERT_TRUE(bSaved);
+    EXPECT_EQ(std::vector<BYTE>(20, 0), ReadLayout());
+    bar.DestroyWindow();
+}
+
 TEST_F(DockStateTest, AMissingKeyAnswersFalseAndABrokenValueMakesSetDockStateDoNothing)
 {
     CTestPane& pane = DockedPane(1, CSize(150, 200), CBRS_ALIGN_LEFT);
@@ -126,6 +142,34 @@ TEST_F(DockStateTest, HiddenTabbedDocumentsAreWrittenButReadOnlyWithAWorkspace)
     EXPECT_EQ(1, Docking().m_lstHiddenMDITabbedBars.GetCount());
     EXPECT_TRUE(pane.IsMDITabbed());
     EXPECT_FALSE(pane.IsWindowVisible());
+}
+
+TEST_F(DockStateTest, ADestroyedHiddenTabbedDocumentLeavesTheListAndTheNextSaveWritesNoneOfIt)
+{
+    CUIXWorkspace workspace;
+    workspace.DataVersionMajor = 9;
+    workspace.DataVersionMinor = 20;
+    CTestPane& kept = DockedPane(8, CSize(150, 200), CBRS_ALIGN_LEFT);
+    CTestPane& pane = DockedPane(9, CSize(150, 200), CBRS_ALIGN_LEFT);
+    frame.RecalcLayout();
+    Docking().AddHiddenMDITabbedBar(&kept);
+    Docking().AddHiddenMDITabbedBar(&pane);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    Docking().RemoveHiddenMDITabbedBar(&kept);
+    Docking().RemoveHiddenMDITabbedBar(&pane);
+    // Both come back hidden as tabbed documents, the way a saved layout brings them.
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    ASSERT_EQ(2, Docking().m_lstHiddenMDITabbedBars.GetCount());
+    ASSERT_TRUE(pane.IsMDITabbed());
+
+    const HWND hPane = pane.GetSafeHwnd();
+    pane.DestroyWindow();
+    EXPECT_TRUE(Docking().m_lstHiddenMDITabbedBars.Find(hPane) == NULL);
+    EXPECT_EQ(1, Docking().m_lstHiddenMDITabbedBars.GetCount());
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    const std::vector<BYTE> bytes = ReadLayout();
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ((std::vector<BYTE>{1, 0, 0, 0, 8, 0, 0, 0}), std::vector<BYTE>(bytes.end() - 8, bytes.end()));
 }
 
 TEST_F(DockStateTest, PanesInATreeAndAFloatingPaneComeBackWhereTheyWere)
@@ -214,4 +258,54 @@ TEST_F(DockStateTest, ATabbedBarAFloatingGroupFrameAndAnAutoHiddenGroupComeBackT
     pFloatingFrame->GetWindowRect(rectNow);
     EXPECT_EQ(rectFloating, rectNow);
     EXPECT_EQ(&floating, Docking().FindBarByID(31, TRUE));
+}
+
+TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedOverThemselvesHideAgainEachOnItsOwnSide)
+{
+    ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
+    CUIXDockingControlBar* pLeft = TabbedPair(41, 42, CSize(150, 300), CBRS_ALIGN_LEFT);
+    CUIXDockingControlBar* pRight = TabbedPair(51, 52, CSize(140, 300), CBRS_ALIGN_RIGHT);
+    ASSERT_TRUE(pLeft != NULL && pRight != NULL);
+    frame.RecalcLayout();
+    pLeft->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE);
+    pRight->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE);
+    Pump();
+    auto stripPlaces = [&] {
+        std::vector<CRect> rects;
+        for (int i = 0; i < 4; i++)
+            rects.push_back(InFrame(panes[i]->GetAutoHideToolBar()));
+        return rects;
+    };
+    const std::vector<CRect> placesSaved = stripPlaces();
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    // Loaded over the same layout: each group first comes back as a docked tabbed bar, whose tabs must then be
+    // found by their own ids to hide again as the group they were.
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    const struct
+    {
+        int first, second;
+        DWORD side;
+    } groups[] = {{0, 1, CBRS_ALIGN_LEFT}, {2, 3, CBRS_ALIGN_RIGHT}};
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.first);
+        CTestPane& first = *panes[group.first];
+        CTestPane& second = *panes[group.second];
+        ASSERT_TRUE(first.IsAutoHideMode());
+        ASSERT_TRUE(second.IsAutoHideMode());
+        EXPECT_EQ(group.side, first.GetCurrentAlignment());
+        EXPECT_EQ(group.side, second.GetCurrentAlignment());
+        // One group on the strip: the first tab opens it, the second closes it.
+        EXPECT_TRUE(first.GetAutoHideToolBar()->IsFirstInGroup());
+        EXPECT_FALSE(first.GetAutoHideToolBar()->IsLastInGroup());
+        EXPECT_FALSE(second.GetAutoHideToolBar()->IsFirstInGroup());
+        EXPECT_TRUE(second.GetAutoHideToolBar()->IsLastInGroup());
+        EXPECT_EQ(first.GetAutoHideToolBar()->GetParentDockBar(), second.GetAutoHideToolBar()->GetParentDockBar());
+    }
+    EXPECT_NE(panes[0]->GetAutoHideToolBar()->GetParentDockBar(), panes[2]->GetAutoHideToolBar()->GetParentDockBar());
+    // The buttons line up on their strips as they were.
+    EXPECT_EQ(placesSaved, stripPlaces());
+    SaveWindowShot(frame, _T("dock_state_auto_hidden_groups"));
 }

@@ -132,8 +132,11 @@ LRESULT CUIXMultiMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
     CUIXBarContainer* pRoot = containerManager.GetRoot();
     if (pRoot != NULL)
         pRoot->RemoveEmptyNodes();
+    // Pruning keeps the nodes right under the root: a tree that holds no pane anywhere and that no recent dock
+    // information points into is as empty as a lone root, and the frame goes (else a frame every pane left
+    // stays behind hidden for good).
     const int nNodes = containerManager.GetNodeCount();
-    if (nNodes == 0 || (nNodes == 1 && pRoot != NULL && pRoot->GetRefCount() == 0 && pRoot->IsEmpty())) {
+    if (nNodes == 0 || (pRoot != NULL && pRoot->GetTotalRefCount() == 0 && pRoot->IsEmpty())) {
         OnCancelMode();
         DestroyWindow();
     } else if (containerManager.GetVisibleBarCount() == 0) {

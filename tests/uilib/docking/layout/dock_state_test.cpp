@@ -309,3 +309,46 @@ TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedOverThemselvesHideAgainEach
     EXPECT_EQ(placesSaved, stripPlaces());
     SaveWindowShot(frame, _T("dock_state_auto_hidden_groups"));
 }
+
+TEST_F(DockStateTest, AFloatingGroupLoadedOverItselfLeavesNoEmptyFrameBehind)
+{
+    const DWORD kMultiPaneStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI;
+    std::vector<CTestPane*> group;
+    for (UINT nID = 41; nID <= 43; nID++) {
+        panes.emplace_back(new CTestPane);
+        group.push_back(panes.back().get());
+        ASSERT_TRUE(group.back()->CreateIn(&frame, nID, CSize(150, 150), UIX_DEFAULT_PANE_STYLE, kMultiPaneStyle));
+        ASSERT_TRUE(group.back()->DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+    }
+    const CRect rectScreen(700, 100, 1000, 400);
+    group[0]->SetRecentFloatingRect(rectScreen);
+    ASSERT_TRUE(group[0]->FloatBar(rectScreen, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    Pump();
+    CUIXMultiMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, group[0]->GetParentMiniFrame());
+    ASSERT_TRUE(pFrame != NULL);
+    // Each further pane joins at the left band of the one before: a tree two levels deep.
+    for (size_t i = 1; i < group.size(); i++) {
+        CRect rect;
+        group[i - 1]->GetWindowRect(rect);
+        ::SetCursorPos(rect.left + 3, rect.CenterPoint().y);
+        ASSERT_EQ(0, pFrame->AddBarAtCursor(group[i]));
+        pFrame->SendMessage(WM_SIZE);
+        Pump();
+    }
+    ASSERT_EQ(3, pFrame->GetControlBarCount());
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    // One floating frame holds the three panes; no other frame, shown or hidden, is left over.
+    CUIXMultiMiniFrameWnd* pNow = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, group[0]->GetParentMiniFrame());
+    ASSERT_TRUE(pNow != NULL);
+    EXPECT_EQ(3, pNow->GetControlBarCount());
+    int nFrames = 0;
+    for (POSITION pos = Docking().GetMiniFrameList().GetHeadPosition(); pos != NULL;) {
+        CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, Docking().GetMiniFrameList().GetNext(pos));
+        nFrames += pWnd != NULL && pWnd->GetSafeHwnd() != NULL;
+    }
+    EXPECT_EQ(1, nFrames);
+}

@@ -420,20 +420,50 @@ HRGN CUIXToolBarImages::CreateRegionFromBitmap(HBITMAP hBitmap, COLORREF colorTr
     BITMAP bmp;
     if (hBitmap == NULL || ::GetObject(hBitmap, sizeof(bmp), &bmp) == 0)
         return NULL;
-    int nHeight = abs(bmp.bmHeight);
-    HRGN hRegion = ::CreateRectRgn(0, 0, bmp.bmWidth, nHeight);
+    const int nWidth = bmp.bmWidth, nHeight = abs(bmp.bmHeight);
+    if (nWidth <= 0 || nHeight <= 0)
+        return ::CreateRectRgn(0, 0, nWidth, nHeight);
+    // The pixels read once as top-down 32-bit rows; the region is built from the runs of kept pixels in one call
+    // instead of a pixel read and a region operation per transparent pixel.
+    std::vector<DWORD> pixels((size_t)nWidth * nHeight);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = nWidth;
+    bmi.bmiHeader.biHeight = -nHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
     HDC hdc = ::CreateCompatibleDC(NULL);
-    HGDIOBJ hOld = ::SelectObject(hdc, hBitmap);
+    const int nRead = ::GetDIBits(hdc, hBitmap, 0, nHeight, pixels.data(), &bmi, DIB_RGB_COLORS);
+    ::DeleteDC(hdc);
+    if (nRead != nHeight)
+        return NULL;
+    // A colour with flags in its high byte is never a pixel's colour: nothing is left out then.
+    const BOOL bKeyed = (colorTransparent >> 24) == 0;
+    const DWORD key = (GetRValue(colorTransparent) << 16) | (GetGValue(colorTransparent) << 8) |
+                      GetBValue(colorTransparent);
+    std::vector<RECT> runs;
     for (int y = 0; y < nHeight; y++) {
-        for (int x = 0; x < bmp.bmWidth; x++) {
-            if (::GetPixel(hdc, x, y) != colorTransparent)
+        const DWORD* pRow = pixels.data() + (size_t)y * nWidth;
+        for (int x = 0; x < nWidth;) {
+            if (bKeyed && (pRow[x] & 0xFFFFFF) == key) {
+                x++;
                 continue;
-            HRGN hPixel = ::CreateRectRgn(x, y, x + 1, y + 1);
-            ::CombineRgn(hRegion, hRegion, hPixel, RGN_DIFF);
-            ::DeleteObject(hPixel);
+            }
+            const int xStart = x;
+            while (x < nWidth && !(bKeyed && (pRow[x] & 0xFFFFFF) == key))
+                x++;
+            runs.push_back(RECT{xStart, y, x, y + 1});
         }
     }
-    ::SelectObject(hdc, hOld);
-    ::DeleteDC(hdc);
-    return hRegion;
+    std::vector<BYTE> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+    RGNDATA* pData = reinterpret_cast<RGNDATA*>(data.data());
+    pData->rdh.dwSize = sizeof(RGNDATAHEADER);
+    pData->rdh.iType = RDH_RECTANGLES;
+    pData->rdh.nCount = (DWORD)runs.size();
+    pData->rdh.nRgnSize = (DWORD)(runs.size() * sizeof(RECT));
+    ::SetRect(&pData->rdh.rcBound, 0, 0, nWidth, nHeight);
+    if (!runs.empty())
+        memcpy(pData->Buffer, runs.data(), runs.size() * sizeof(RECT));
+    return ::ExtCreateRegion(NULL, (DWORD)data.size(), pData);
 }

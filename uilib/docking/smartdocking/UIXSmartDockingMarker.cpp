@@ -56,12 +56,13 @@ CUIXMarkerBmpWnd::CUIXMarkerBmpWnd()
 }
 
 BOOL CUIXMarkerBmpWnd::Create(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, CWnd* pOwner, BOOL bDefaultImages,
-                              BOOL bVertical)
+                              BOOL bVertical, BOOL bLayered)
 {
     bitmap = hBitmap;
     defaultImages = bDefaultImages;
     vertical = bVertical;
-    if (!CreateEx(0, AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC), _T(""), WS_POPUP, rect, pOwner, 0))
+    if (!CreateEx(WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0), AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC), _T(""),
+                  WS_POPUP, rect, pOwner, 0))
         return FALSE;
     if (hRgn != NULL)
         SetWindowRgn(hRgn, FALSE);
@@ -119,16 +120,22 @@ void CUIXMarkerBmpWnd::UpdateLayeredImage(CWnd* pWnd, BYTE nAlpha,
     dcMem.CreateCompatibleDC(NULL);
     HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hDib);
     draw(&dcMem, reinterpret_cast<DWORD*>(pBits), rectClient);
-    CRect rectWindow;
+    ShowLayeredImage(pWnd, nAlpha, &dcMem);
+    ::SelectObject(dcMem.GetSafeHdc(), hOld);
+    ::DeleteObject(hDib);
+}
+
+void CUIXMarkerBmpWnd::ShowLayeredImage(CWnd* pWnd, BYTE nAlpha, CDC* pDCPicture)
+{
+    CRect rectClient, rectWindow;
+    pWnd->GetClientRect(rectClient);
     pWnd->GetWindowRect(rectWindow);
     POINT ptDest = rectWindow.TopLeft();
     POINT ptSource = {0, 0};
     SIZE size = rectClient.Size();
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, nAlpha, AC_SRC_ALPHA};
-    g_uixGlobalData.CallUpdateLayeredWindow(pWnd->m_hWnd, NULL, &ptDest, &size, dcMem.GetSafeHdc(), &ptSource, 0,
-                                            &blend, ULW_ALPHA);
-    ::SelectObject(dcMem.GetSafeHdc(), hOld);
-    ::DeleteObject(hDib);
+    g_uixGlobalData.CallUpdateLayeredWindow(pWnd->m_hWnd, NULL, &ptDest, &size, pDCPicture->GetSafeHdc(), &ptSource,
+                                            0, &blend, ULW_ALPHA);
 }
 
 void CUIXMarkerBmpWnd::UpdateLayered()
@@ -293,8 +300,7 @@ void CUIXSmartDockingMarker::Create(int nMarker, CWnd* pOwner)
     HBITMAP hShown = hFaded != NULL ? hFaded : image.GetImageWell();
     const BOOL bVertical = nMarker == 2 || nMarker == 3;
     if (LayeredWindowsAvailable()) {
-        window.Create(rectBounds, hShown, NULL, pOwner, defaultImages, bVertical);
-        window.ModifyStyleEx(0, WS_EX_LAYERED);
+        window.Create(rectBounds, hShown, NULL, pOwner, defaultImages, bVertical, TRUE);
         if (!bAlpha)
             g_uixGlobalData.CallSetLayeredWindowAttributes(window.m_hWnd, params.transparentColor, 0, LWA_COLORKEY);
         else
@@ -302,11 +308,10 @@ void CUIXSmartDockingMarker::Create(int nMarker, CWnd* pOwner)
         layered = TRUE;
     } else {
         // The window owns the region from here on.
-        window.Create(rectBounds, hShown, region, pOwner, defaultImages, bVertical);
+        window.Create(rectBounds, hShown, region, pOwner, defaultImages, bVertical, FALSE);
         region = NULL;
         layered = FALSE;
     }
-    window.ModifyStyleEx(0, WS_EX_TOPMOST);
 }
 
 void CUIXSmartDockingMarker::Destroy()
@@ -349,10 +354,9 @@ void CUIXSmartDockingMarker::AdjustPos(CRect rect)
 
 void CUIXSmartDockingMarker::Highlight(BOOL bOn)
 {
-    if (highlighted == bOn) {
-        window.UpdateLayered();
+    // An unchanged highlight leaves the window's picture as it is.
+    if (highlighted == bOn)
         return;
-    }
     highlighted = bOn;
     window.Highlight(bOn);
     if (defaultImages && GetMarkerStyle() != 2)

@@ -39,6 +39,13 @@ public:
     void DrawInto(CDC* pDC, const CRect& rect) { Draw(pDC, rect); }
 };
 
+// Opens the group window's pictures for a pixel test.
+class CGroupWndProbe : public CUIXCentralGroupWnd
+{
+public:
+    using CUIXCentralGroupWnd::Picture;
+};
+
 // Smart mode with a look for the test's life; the guides are built again afterwards.
 class ScopedSmartMode
 {
@@ -270,6 +277,52 @@ TEST_F(SmartDockingTest, StyleOneMarkersSitSixteenPixelsInsideWithAnEightyEightP
             nChangedInside += normal.At(x, y) != lit.At(x, y);
     EXPECT_EQ(0, nChangedInside);
     EXPECT_EQ(pLeft->GetImage().GetFadedImageWell(), wnd.GetBitmap());
+    pSmart->EndDrag();
+}
+
+TEST_F(SmartDockingTest, TheCentralGroupShowsThePictureOfItsPresentStateAfterEveryChange)
+{
+    ScopedSmartMode smart(1);
+    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+    pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
+    pSmart->BeginDrag(pane.GetParentMiniFrame());
+    CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+    CGroupWndProbe& wnd = static_cast<CGroupWndProbe&>(pGroup->GetWnd());
+    CRect rectClient;
+    wnd.GetClientRect(rectClient);
+    // Each state in turn, some of them again: the picture shown is always the one a fresh drawing gives.
+    struct Step
+    {
+        int highlighted;
+        BOOL middle;
+        BOOL topShown;
+    } steps[] = {{-1, TRUE, TRUE}, {4, TRUE, TRUE}, {-1, TRUE, TRUE}, {8, TRUE, TRUE},
+                 {4, TRUE, FALSE}, {-1, FALSE, TRUE}, {4, TRUE, TRUE}, {8, TRUE, TRUE}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.highlighted << " " << step.middle << " " << step.topShown);
+        pGroup->AdjustPos(CRect(300, 300, 400, 400), step.middle ? 1 : 0);
+        pGroup->SetMarkerVisible(6, step.topShown, TRUE);
+        for (int i = 4; i <= 8; i++)
+            pSmart->GetMarker(i)->Highlight(i == step.highlighted);
+        HBITMAP hPicture = wnd.Picture(FALSE);
+        ASSERT_TRUE(hPicture != NULL);
+        Canvas shown(rectClient.Width(), rectClient.Height()), fresh(rectClient.Width(), rectClient.Height());
+        CDC dcPicture;
+        dcPicture.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dcPicture.GetSafeHdc(), hPicture);
+        shown.dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcPicture, 0, 0, SRCCOPY);
+        ::SelectObject(dcPicture.GetSafeHdc(), hOld);
+        pGroup->Draw(&fresh.dc, &wnd.backgroundBrush, &wnd.borderBrush, rectClient);
+        int nDifferent = 0, nHighlightFrame = 0;
+        for (int y = 0; y < rectClient.Height(); y++)
+            for (int x = 0; x < rectClient.Width(); x++) {
+                nDifferent += shown.At(x, y) != fresh.At(x, y);
+                nHighlightFrame += shown.At(x, y) == CUIXMarkerBmpWnd::kHighlightFrameColor;
+            }
+        EXPECT_EQ(0, nDifferent);
+        EXPECT_EQ(step.highlighted != -1, nHighlightFrame > 0);
+    }
     pSmart->EndDrag();
 }
 

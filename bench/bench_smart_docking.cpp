@@ -137,13 +137,8 @@ public:
 
     double Relook()
     {
-        m_alternate = !m_alternate;
         Stopwatch watch;
-        CUIXVisualManager::SetManagerClass(m_alternate ? RUNTIME_CLASS(CSmartBenchLook)
-                                                       : RUNTIME_CLASS(CUIXVisualManager));
-        CUIXVisualManager::GetInstance();
-        // The switch puts docking back to the standard mode; the application selects smart docking again.
-        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART, 1);
+        SwitchLook();
         StartDrag();
         const double ms = watch.Seconds() * 1000.0;
         EndDrag();
@@ -229,18 +224,24 @@ public:
     // The look switch alone, with no guides built after it.
     double SwitchOnly()
     {
-        m_alternate = !m_alternate;
         Stopwatch watch;
-        CUIXVisualManager::SetManagerClass(m_alternate ? RUNTIME_CLASS(CSmartBenchLook)
-                                                       : RUNTIME_CLASS(CUIXVisualManager));
-        CUIXVisualManager::GetInstance();
-        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART, 1);
+        SwitchLook();
         const double ms = watch.Seconds() * 1000.0;
         Pump();
         return ms;
     }
 
 private:
+    // The other of the two looks made current.
+    void SwitchLook()
+    {
+        m_alternate = !m_alternate;
+        CUIXVisualManager::SetManagerClass(m_alternate ? RUNTIME_CLASS(CSmartBenchLook)
+                                                       : RUNTIME_CLASS(CUIXVisualManager));
+        CUIXVisualManager::GetInstance();
+        // The switch puts docking back to the standard mode; the application selects smart docking again.
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART, 1);
+    }
     CSize GroupSize()
     {
         CRect rectGroup;

@@ -423,28 +423,30 @@ HRGN CUIXToolBarImages::CreateRegionFromBitmap(HBITMAP hBitmap, COLORREF colorTr
     const int nWidth = bmp.bmWidth, nHeight = abs(bmp.bmHeight);
     if (nWidth <= 0 || nHeight <= 0)
         return ::CreateRectRgn(0, 0, nWidth, nHeight);
-    // The pixels read once as top-down 32-bit rows; the region is built from the runs of kept pixels in one call
-    // instead of a pixel read and a region operation per transparent pixel.
-    std::vector<DWORD> pixels((size_t)nWidth * nHeight);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = nWidth;
-    bmi.bmiHeader.biHeight = -nHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    HDC hdc = ::CreateCompatibleDC(NULL);
-    const int nRead = ::GetDIBits(hdc, hBitmap, 0, nHeight, pixels.data(), &bmi, DIB_RGB_COLORS);
-    ::DeleteDC(hdc);
-    if (nRead != nHeight)
+    // The pixels copied once into a 32-bit DIB section; the region is built from the runs of kept pixels in one
+    // call instead of a pixel read and a region operation per transparent pixel.
+    LPBYTE pBits = NULL;
+    HBITMAP hCopy = CUIXDrawManager::CreateDibSection32(CSize(nWidth, nHeight), &pBits);
+    if (hCopy == NULL)
         return NULL;
+    HDC hdcSource = ::CreateCompatibleDC(NULL);
+    HDC hdcCopy = ::CreateCompatibleDC(NULL);
+    HGDIOBJ hOldSource = ::SelectObject(hdcSource, hBitmap);
+    HGDIOBJ hOldCopy = ::SelectObject(hdcCopy, hCopy);
+    ::BitBlt(hdcCopy, 0, 0, nWidth, nHeight, hdcSource, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    ::SelectObject(hdcCopy, hOldCopy);
+    ::SelectObject(hdcSource, hOldSource);
+    ::DeleteDC(hdcCopy);
+    ::DeleteDC(hdcSource);
     // A colour with flags in its high byte is never a pixel's colour: nothing is left out then.
     const BOOL bKeyed = (colorTransparent >> 24) == 0;
     const DWORD key = (GetRValue(colorTransparent) << 16) | (GetGValue(colorTransparent) << 8) |
                       GetBValue(colorTransparent);
     std::vector<RECT> runs;
     for (int y = 0; y < nHeight; y++) {
-        const DWORD* pRow = pixels.data() + (size_t)y * nWidth;
+        // The copy's rows run bottom-up.
+        const DWORD* pRow = reinterpret_cast<const DWORD*>(pBits) + (size_t)(nHeight - 1 - y) * nWidth;
         for (int x = 0; x < nWidth;) {
             if (bKeyed && (pRow[x] & 0xFFFFFF) == key) {
                 x++;
@@ -465,5 +467,6 @@ HRGN CUIXToolBarImages::CreateRegionFromBitmap(HBITMAP hBitmap, COLORREF colorTr
     ::SetRect(&pData->rdh.rcBound, 0, 0, nWidth, nHeight);
     if (!runs.empty())
         memcpy(pData->Buffer, runs.data(), runs.size() * sizeof(RECT));
+    ::DeleteObject(hCopy);
     return ::ExtCreateRegion(NULL, (DWORD)data.size(), pData);
 }

@@ -80,10 +80,20 @@ void CUIXMarkerBmpWnd::SetBitmap(HBITMAP hBitmap, BOOL bErase)
 
 void CUIXMarkerBmpWnd::Highlight(BOOL bOn)
 {
+    SetHighlightAndBitmap(bOn, bitmap);
+}
+
+void CUIXMarkerBmpWnd::SetHighlightAndBitmap(BOOL bOn, HBITMAP hBitmap)
+{
     highlighted = bOn;
-    if (GetSafeHwnd() != NULL)
+    bitmap = hBitmap;
+    if (GetSafeHwnd() == NULL)
+        return;
+    // A per-pixel-alpha window shows only its layered image: painting it as well would be drawn over at once.
+    if ((GetExStyle() & WS_EX_LAYERED) != 0 && CUIXSmartDockingMarker::IsAlphaStyle())
+        UpdateLayered();
+    else
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    UpdateLayered();
 }
 
 void CUIXMarkerBmpWnd::Draw(CDC* pDC, const CRect& rectClient)
@@ -358,17 +368,17 @@ void CUIXSmartDockingMarker::Highlight(BOOL bOn)
     if (highlighted == bOn)
         return;
     highlighted = bOn;
-    window.Highlight(bOn);
-    if (defaultImages && GetMarkerStyle() != 2)
+    // The built-in images but those of style 2 keep their picture and change the frame only.
+    if (defaultImages && GetMarkerStyle() != 2) {
+        window.Highlight(bOn);
         return;
+    }
     HBITMAP hFaded = image.GetFadedImageWell();
-    if (bOn)
-        window.SetBitmap(highlightedImage.GetImageWell() != NULL ? highlightedImage.GetImageWell()
-                                                                 : image.GetImageWell(),
-                         TRUE);
-    else
-        window.SetBitmap(hFaded != NULL ? hFaded : image.GetImageWell(), TRUE);
-    window.UpdateLayered();
+    HBITMAP hShown = bOn ? (highlightedImage.GetImageWell() != NULL ? highlightedImage.GetImageWell()
+                                                                    : image.GetImageWell())
+                         : (hFaded != NULL ? hFaded : image.GetImageWell());
+    // The highlight and its bitmap shown in one repaint or one layered update.
+    window.SetHighlightAndBitmap(bOn, hShown);
 }
 
 BOOL CUIXSmartDockingMarker::IsPtIn(CPoint ptScreen) const

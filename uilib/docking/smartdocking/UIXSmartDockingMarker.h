@@ -23,6 +23,8 @@ public:
                 BOOL bLayered);
     void SetBitmap(HBITMAP hBitmap, BOOL bErase);
     void Highlight(BOOL bOn);
+    // The highlight and the bitmap changed together and shown once.
+    void SetHighlightAndBitmap(BOOL bOn, HBITMAP hBitmap);
     // Refreshes the per-pixel-alpha image (alpha markers and styles 2 to 4 only).
     void UpdateLayered();
     // Draws the window's picture into a 32-bit DIB section and shows it as a per-pixel-alpha layered window with

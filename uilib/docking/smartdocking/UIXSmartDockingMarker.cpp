@@ -317,9 +317,13 @@ void CUIXSmartDockingMarker::Create(int nMarker, CWnd* pOwner)
             window.UpdateLayered();
         layered = TRUE;
     } else {
-        // The window owns the region from here on.
-        window.Create(rectBounds, hShown, region, pOwner, defaultImages, bVertical, FALSE);
-        region = NULL;
+        // The window owns the region it is given; the marker keeps its own copy for the hit test.
+        HRGN hWindowRgn = NULL;
+        if (region != NULL) {
+            hWindowRgn = ::CreateRectRgn(0, 0, 0, 0);
+            ::CombineRgn(hWindowRgn, region, NULL, RGN_COPY);
+        }
+        window.Create(rectBounds, hShown, hWindowRgn, pOwner, defaultImages, bVertical, FALSE);
         layered = FALSE;
     }
 }
@@ -387,12 +391,5 @@ BOOL CUIXSmartDockingMarker::IsPtIn(CPoint ptScreen) const
         return FALSE;
     CPoint pt = ptScreen;
     window.ScreenToClient(&pt);
-    if (layered)
-        return region != NULL && ::PtInRegion(region, pt.x, pt.y);
-    // The window owns the region: ask the window's own.
-    CRgn rgn;
-    rgn.CreateRectRgn(0, 0, 0, 0);
-    if (::GetWindowRgn(window.m_hWnd, (HRGN)rgn.GetSafeHandle()) == ERROR)
-        return FALSE;
-    return rgn.PtInRegion(pt);
+    return region != NULL && ::PtInRegion(region, pt.x, pt.y);
 }

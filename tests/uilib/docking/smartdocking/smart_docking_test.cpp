@@ -280,6 +280,34 @@ TEST_F(SmartDockingTest, StyleOneMarkersSitSixteenPixelsInsideWithAnEightyEightP
     pSmart->EndDrag();
 }
 
+TEST_F(SmartDockingTest, WithoutLayeredWindowsTheMarkersAreShapedWindowsHitByTheirShape)
+{
+    ScopedSmartMode smart(1);
+    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+    const auto saved = g_uixGlobalData.pfnUpdateLayeredWindow;
+    g_uixGlobalData.pfnUpdateLayeredWindow = NULL;
+    g_bRebuildSmartDocking = TRUE;
+    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+    g_uixGlobalData.pfnUpdateLayeredWindow = saved;
+    pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
+    pSmart->BeginDrag(pane.GetParentMiniFrame());
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(i);
+        CUIXMarkerBmpWnd& wnd = pSmart->GetMarker(i)->GetMarkerWnd();
+        EXPECT_EQ(0u, wnd.GetExStyle() & WS_EX_LAYERED);
+        CRgn rgn;
+        rgn.CreateRectRgn(0, 0, 0, 0);
+        EXPECT_NE(ERROR, ::GetWindowRgn(wnd.GetSafeHwnd(), (HRGN)rgn.GetSafeHandle()));
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        EXPECT_EQ(i, pSmart->HitTestMarkers(rect.CenterPoint()));
+        EXPECT_TRUE(pSmart->GetMarker(i)->IsHighlighted());
+        EXPECT_EQ(-1, pSmart->HitTestMarkers(rect.BottomRight() + CPoint(2, 2)));
+    }
+    pSmart->EndDrag();
+    g_bRebuildSmartDocking = TRUE;
+}
+
 TEST_F(SmartDockingTest, TheCentralGroupShowsThePictureOfItsPresentStateAfterEveryChange)
 {
     ScopedSmartMode smart(1);

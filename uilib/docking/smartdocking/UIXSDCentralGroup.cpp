@@ -8,6 +8,8 @@
 #include "UIXVisualManager.h"
 #include "uilib_res.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CUIXSDCentralGroup, CObject)
 
 namespace {
@@ -190,7 +192,7 @@ BEGIN_MESSAGE_MAP(CUIXCentralGroupWnd, CWnd)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-CUIXCentralGroupWnd::CUIXCentralGroupWnd() : group(NULL)
+CUIXCentralGroupWnd::CUIXCentralGroupWnd() : group(NULL), shownPicture(NULL)
 {
 }
 
@@ -204,6 +206,38 @@ void CUIXCentralGroupWnd::DropPictures()
     for (const Drawn& drawn : pictures)
         ::DeleteObject(drawn.bitmap);
     pictures.clear();
+    shownPicture = NULL;
+}
+
+const CUIXCentralGroupWnd::Drawn* CUIXCentralGroupWnd::FindPicture(HBITMAP hPicture) const
+{
+    for (const Drawn& drawn : pictures)
+        if (drawn.bitmap == hPicture)
+            return &drawn;
+    return NULL;
+}
+
+CRect CUIXCentralGroupWnd::ChangedArea(const Drawn& before, const Drawn& after) const
+{
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const int cx = rectClient.Width(), cy = rectClient.Height();
+    CRect rectChanged(cx, cy, 0, 0);
+    // The sections' rows run bottom-up.
+    for (int row = 0; row < cy; row++) {
+        const DWORD* pBefore = before.pixels + (size_t)row * cx;
+        const DWORD* pAfter = after.pixels + (size_t)row * cx;
+        for (int x = 0; x < cx; x++) {
+            if (pBefore[x] == pAfter[x])
+                continue;
+            const int y = cy - 1 - row;
+            rectChanged.left = std::min<int>(rectChanged.left, x);
+            rectChanged.right = std::max<int>(rectChanged.right, x + 1);
+            rectChanged.top = std::min<int>(rectChanged.top, y);
+            rectChanged.bottom = std::max<int>(rectChanged.bottom, y + 1);
+        }
+    }
+    return rectChanged.IsRectEmpty() ? CRect(0, 0, 0, 0) : rectChanged;
 }
 
 HBITMAP CUIXCentralGroupWnd::Picture(BOOL bAlpha)
@@ -216,9 +250,13 @@ HBITMAP CUIXCentralGroupWnd::Picture(BOOL bAlpha)
     GetClientRect(rectClient);
     if (rectClient.IsRectEmpty())
         return NULL;
-    HBITMAP hPicture = CUIXDrawManager::CreateDibSection32(rectClient.Size(), NULL);
-    if (hPicture == NULL)
+    LPBYTE pBits = NULL;
+    HBITMAP hPicture = CUIXDrawManager::CreateDibSection32(rectClient.Size(), &pBits);
+    if (hPicture == NULL || pBits == NULL) {
+        if (hPicture != NULL)
+            ::DeleteObject(hPicture);
         return NULL;
+    }
     CDC dcMem;
     dcMem.CreateCompatibleDC(NULL);
     HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hPicture);
@@ -230,10 +268,12 @@ HBITMAP CUIXCentralGroupWnd::Picture(BOOL bAlpha)
     // A handful of states occur in a drag; past that the oldest goes.
     const size_t kMaxPictures = 16;
     if (pictures.size() == kMaxPictures) {
+        if (pictures.front().bitmap == shownPicture)
+            shownPicture = NULL;
         ::DeleteObject(pictures.front().bitmap);
         pictures.erase(pictures.begin());
     }
-    pictures.push_back(Drawn{state, hPicture});
+    pictures.push_back(Drawn{state, hPicture, reinterpret_cast<const DWORD*>(pBits)});
     return hPicture;
 }
 
@@ -265,6 +305,7 @@ void CUIXCentralGroupWnd::OnPaint()
     CRect rectClient;
     GetClientRect(rectClient);
     HBITMAP hPicture = Picture(FALSE);
+    shownPicture = hPicture;
     if (hPicture == NULL)
         return;
     CDC dcPicture;
@@ -279,7 +320,17 @@ void CUIXCentralGroupWnd::Redraw()
     if (GetSafeHwnd() == NULL || group == NULL)
         return;
     if (!CUIXSmartDockingMarker::IsAlphaStyle()) {
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // A shown window is repainted where its picture changes only.
+        const Drawn* pBefore = IsWindowVisible() ? FindPicture(shownPicture) : NULL;
+        const Drawn* pAfter = pBefore != NULL ? FindPicture(Picture(FALSE)) : NULL;
+        pBefore = FindPicture(shownPicture);
+        if (pBefore == NULL || pAfter == NULL) {
+            RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            return;
+        }
+        const CRect rectChanged = ChangedArea(*pBefore, *pAfter);
+        if (!rectChanged.IsRectEmpty())
+            RedrawWindow(rectChanged, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return;
     }
     HBITMAP hPicture = Picture(TRUE);

@@ -72,8 +72,15 @@ protected:
     {
         DWORD state;
         HBITMAP bitmap;
+        const DWORD* pixels;
     };
     std::vector<Drawn> pictures;
+    // The picture last put on the screen, NULL for none known.
+    HBITMAP shownPicture;
+
+    const Drawn* FindPicture(HBITMAP hPicture) const;
+    // The part of the window where two pictures differ; empty when they are the same.
+    CRect ChangedArea(const Drawn& before, const Drawn& after) const;
 };
 
 class CUIXSDCentralGroup : public CObject

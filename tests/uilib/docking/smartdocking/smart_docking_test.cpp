@@ -308,6 +308,49 @@ TEST_F(SmartDockingTest, WithoutLayeredWindowsTheMarkersAreShapedWindowsHitByThe
     g_bRebuildSmartDocking = TRUE;
 }
 
+TEST_F(SmartDockingTest, AShapedCentralGroupOnTheScreenFollowsEveryHighlightChange)
+{
+    ScopedSmartMode smart(1);
+    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+    const auto saved = g_uixGlobalData.pfnUpdateLayeredWindow;
+    g_uixGlobalData.pfnUpdateLayeredWindow = NULL;
+    g_bRebuildSmartDocking = TRUE;
+    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+    g_uixGlobalData.pfnUpdateLayeredWindow = saved;
+    pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
+    pSmart->BeginDrag(pane.GetParentMiniFrame());
+    pSmart->PlaceCentralGroup(CRect(300, 300, 400, 400), TRUE, CBRS_ALIGN_ANY);
+    pSmart->ShowCentralGroup(TRUE, CBRS_ALIGN_ANY);
+    Pump();
+    CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+    CUIXCentralGroupWnd& wnd = pGroup->GetWnd();
+    ASSERT_TRUE(wnd.IsWindowVisible());
+    CRect rectClient;
+    wnd.GetClientRect(rectClient);
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, ::GetWindowRgn(wnd.GetSafeHwnd(), (HRGN)shape.GetSafeHandle()));
+    // Each highlight in turn, back and forth: what the window shows is a fresh drawing of the present state.
+    for (int nHighlighted : {4, -1, 8, 5, 4, -1}) {
+        SCOPED_TRACE(nHighlighted);
+        for (int i = 4; i <= 8; i++)
+            pSmart->GetMarker(i)->Highlight(i == nHighlighted);
+        Canvas shown(rectClient.Width(), rectClient.Height()), fresh(rectClient.Width(), rectClient.Height());
+        {
+            CClientDC dc(&wnd);
+            shown.dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dc, 0, 0, SRCCOPY);
+        }
+        pGroup->Draw(&fresh.dc, &wnd.backgroundBrush, &wnd.borderBrush, rectClient);
+        int nDifferent = 0;
+        for (int y = 0; y < rectClient.Height(); y++)
+            for (int x = 0; x < rectClient.Width(); x++)
+                nDifferent += shape.PtInRegion(x, y) && shown.At(x, y) != fresh.At(x, y);
+        EXPECT_EQ(0, nDifferent);
+    }
+    pSmart->EndDrag();
+    g_bRebuildSmartDocking = TRUE;
+}
+
 TEST_F(SmartDockingTest, TheCentralGroupShowsThePictureOfItsPresentStateAfterEveryChange)
 {
     ScopedSmartMode smart(1);

@@ -91,6 +91,20 @@ protected:
         MoveTo(ptTarget);
     }
     CUIXSmartDockingManager* Smart() { return frame.Docking().m_pSDManager; }
+    // The guides built while layered windows are not bound (shaped windows instead), started for a drag of a
+    // floating pane; they are built again after the test.
+    CUIXSmartDockingManager* ShapedGuidesOfADrag()
+    {
+        CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+        const auto saved = g_uixGlobalData.pfnUpdateLayeredWindow;
+        g_uixGlobalData.pfnUpdateLayeredWindow = NULL;
+        g_bRebuildSmartDocking = TRUE;
+        CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+        g_uixGlobalData.pfnUpdateLayeredWindow = saved;
+        pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
+        pSmart->BeginDrag(pane.GetParentMiniFrame());
+        return pSmart;
+    }
     void CheckSideMarkersOfADrag(DWORD dwAlignment, const BOOL (&shown)[4]);
 };
 
@@ -283,14 +297,7 @@ TEST_F(SmartDockingTest, StyleOneMarkersSitSixteenPixelsInsideWithAnEightyEightP
 TEST_F(SmartDockingTest, WithoutLayeredWindowsTheMarkersAreShapedWindowsHitByTheirShape)
 {
     ScopedSmartMode smart(1);
-    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
-    const auto saved = g_uixGlobalData.pfnUpdateLayeredWindow;
-    g_uixGlobalData.pfnUpdateLayeredWindow = NULL;
-    g_bRebuildSmartDocking = TRUE;
-    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
-    g_uixGlobalData.pfnUpdateLayeredWindow = saved;
-    pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
-    pSmart->BeginDrag(pane.GetParentMiniFrame());
+    CUIXSmartDockingManager* pSmart = ShapedGuidesOfADrag();
     for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(i);
         CUIXMarkerBmpWnd& wnd = pSmart->GetMarker(i)->GetMarkerWnd();
@@ -305,20 +312,12 @@ TEST_F(SmartDockingTest, WithoutLayeredWindowsTheMarkersAreShapedWindowsHitByThe
         EXPECT_EQ(-1, pSmart->HitTestMarkers(rect.BottomRight() + CPoint(2, 2)));
     }
     pSmart->EndDrag();
-    g_bRebuildSmartDocking = TRUE;
 }
 
 TEST_F(SmartDockingTest, AShapedCentralGroupOnTheScreenFollowsEveryHighlightChange)
 {
     ScopedSmartMode smart(1);
-    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
-    const auto saved = g_uixGlobalData.pfnUpdateLayeredWindow;
-    g_uixGlobalData.pfnUpdateLayeredWindow = NULL;
-    g_bRebuildSmartDocking = TRUE;
-    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
-    g_uixGlobalData.pfnUpdateLayeredWindow = saved;
-    pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
-    pSmart->BeginDrag(pane.GetParentMiniFrame());
+    CUIXSmartDockingManager* pSmart = ShapedGuidesOfADrag();
     pSmart->PlaceCentralGroup(CRect(300, 300, 400, 400), TRUE, CBRS_ALIGN_ANY);
     pSmart->ShowCentralGroup(TRUE, CBRS_ALIGN_ANY);
     Pump();
@@ -348,7 +347,6 @@ TEST_F(SmartDockingTest, AShapedCentralGroupOnTheScreenFollowsEveryHighlightChan
         EXPECT_EQ(0, nDifferent);
     }
     pSmart->EndDrag();
-    g_bRebuildSmartDocking = TRUE;
 }
 
 TEST_F(SmartDockingTest, TheCentralGroupShowsThePictureOfItsPresentStateAfterEveryChange)

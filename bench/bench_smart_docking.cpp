@@ -137,26 +137,160 @@ public:
 
     double Relook()
     {
-        m_alternate = !m_alternate;
         Stopwatch watch;
-        CUIXVisualManager::SetManagerClass(m_alternate ? RUNTIME_CLASS(CSmartBenchLook)
-                                                       : RUNTIME_CLASS(CUIXVisualManager));
-        CUIXVisualManager::GetInstance();
-        // The switch puts docking back to the standard mode; the application selects smart docking again.
-        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART, 1);
+        SwitchLook();
         StartDrag();
         const double ms = watch.Seconds() * 1000.0;
         EndDrag();
         return ms;
     }
 
+    // The floor under part 2: the window-system work of the 500 steps done with bare windows of the guides'
+    // sizes and kinds: a colour-keyed group window moved to each pane and repainted at each highlight change,
+    // and a translucent placement window shown and painted, then hidden and the dock site repainted under it.
+    double BareSteps()
+    {
+        const CSize sizeGroup = GroupSize();
+        HWND hGroup = BareGuide(sizeGroup, TRUE);
+        HWND hPlace = BareGuide(CSize(0, 0), FALSE);
+        ::ShowWindow(hGroup, SW_SHOWNOACTIVATE);
+        Pump();
+        Stopwatch watch;
+        for (int nStep = 0; nStep < kSteps; nStep++) {
+            CUIXDockingControlBar* pPane = panes[(nStep / 2) % (panes.size() - 1)].get();
+            CRect rectPane;
+            pPane->GetWindowRect(rectPane);
+            if (nStep % 2 == 0)
+                ::SetWindowPos(hGroup, HWND_TOPMOST, rectPane.CenterPoint().x - sizeGroup.cx / 2,
+                               rectPane.CenterPoint().y - sizeGroup.cy / 2, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+            ::RedrawWindow(hGroup, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+            if (nStep % 2 == 1) {
+                ::SetWindowPos(hPlace, HWND_TOP, rectPane.left, rectPane.top, rectPane.Width() / 2,
+                               rectPane.Height(), SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOREDRAW);
+                ::RedrawWindow(hPlace, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+            } else {
+                ::ShowWindow(hPlace, SW_HIDE);
+                frame.UpdateWindow();
+            }
+        }
+        const double ms = watch.Seconds() * 1000.0;
+        ::DestroyWindow(hGroup);
+        ::DestroyWindow(hPlace);
+        Pump();
+        return ms;
+    }
+
+    // The floor under part 1: the window-system work of a start with bare windows: the last drag's guides
+    // destroyed, four colour-keyed markers, the group and the placement window made, the markers and the group
+    // placed and shown.
+    double BareStart()
+    {
+        const CSize sizeGroup = GroupSize();
+        CRect rectSite = frame.Docking().GetOuterEdgeBounds();
+        frame.ClientToScreen(rectSite);
+        Stopwatch watch;
+        for (HWND hWnd : bareGuides)
+            ::DestroyWindow(hWnd);
+        bareGuides.clear();
+        const CPoint ptCentre = rectSite.CenterPoint();
+        const CPoint places[] = {CPoint(rectSite.left + 16, ptCentre.y), CPoint(rectSite.right - 47, ptCentre.y),
+                                 CPoint(ptCentre.x, rectSite.top + 16), CPoint(ptCentre.x, rectSite.bottom - 47)};
+        for (const CPoint& pt : places) {
+            bareGuides.push_back(BareGuide(CSize(31, 31), TRUE));
+            ::SetWindowPos(bareGuides.back(), HWND_TOPMOST, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+            ::ShowWindow(bareGuides.back(), SW_SHOWNOACTIVATE);
+        }
+        bareGuides.push_back(BareGuide(sizeGroup, TRUE));
+        CRect rectPane;
+        panes[0]->GetWindowRect(rectPane);
+        ::SetWindowPos(bareGuides.back(), HWND_TOPMOST, rectPane.CenterPoint().x - sizeGroup.cx / 2,
+                       rectPane.CenterPoint().y - sizeGroup.cy / 2, 0, 0,
+                       SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        bareGuides.push_back(BareGuide(CSize(0, 0), FALSE));
+        const double ms = watch.Seconds() * 1000.0;
+        for (size_t i = 0; i + 1 < bareGuides.size(); i++)
+            ::ShowWindow(bareGuides[i], SW_HIDE);
+        Pump();
+        return ms;
+    }
+    void DestroyBareGuides()
+    {
+        for (HWND hWnd : bareGuides)
+            ::DestroyWindow(hWnd);
+        bareGuides.clear();
+        Pump();
+    }
+
+    // The look switch alone, with no guides built after it.
+    double SwitchOnly()
+    {
+        Stopwatch watch;
+        SwitchLook();
+        const double ms = watch.Seconds() * 1000.0;
+        Pump();
+        return ms;
+    }
+
 private:
+    // The other of the two looks made current.
+    void SwitchLook()
+    {
+        m_alternate = !m_alternate;
+        CUIXVisualManager::SetManagerClass(m_alternate ? RUNTIME_CLASS(CSmartBenchLook)
+                                                       : RUNTIME_CLASS(CUIXVisualManager));
+        CUIXVisualManager::GetInstance();
+        // The switch puts docking back to the standard mode; the application selects smart docking again.
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART, 1);
+    }
+    CSize GroupSize()
+    {
+        CRect rectGroup;
+        frame.Docking().GetSmartDockingManager()->GetCentralGroup()->GetWindowRect(rectGroup);
+        return rectGroup.Size();
+    }
+    // A bare top-most guide window, colour-keyed, or translucent like the placement window.
+    HWND BareGuide(CSize size, BOOL bColorKey)
+    {
+        const HINSTANCE hInstance = ::GetModuleHandle(NULL);
+        static ATOM atom = 0;
+        if (atom == 0) {
+            WNDCLASS wc = {};
+            wc.lpfnWndProc = BareProc;
+            wc.hInstance = hInstance;
+            wc.lpszClassName = _T("SmartBenchBare");
+            atom = ::RegisterClass(&wc);
+        }
+        HWND hWnd = ::CreateWindowEx(WS_EX_LAYERED | (bColorKey ? WS_EX_TOPMOST : 0), MAKEINTATOM(atom), _T(""),
+                                     WS_POPUP, 0, 0, size.cx, size.cy, frame.m_hWnd, NULL, hInstance, NULL);
+        if (bColorKey)
+            ::SetLayeredWindowAttributes(hWnd, RGB(255, 0, 255), 0, LWA_COLORKEY);
+        else
+            ::SetLayeredWindowAttributes(hWnd, 0, 100, LWA_ALPHA);
+        return hWnd;
+    }
+    static LRESULT CALLBACK BareProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+    {
+        if (nMsg == WM_ERASEBKGND)
+            return 1;
+        if (nMsg != WM_PAINT)
+            return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
+        PAINTSTRUCT ps;
+        HDC hdc = ::BeginPaint(hWnd, &ps);
+        RECT rect;
+        ::GetClientRect(hWnd, &rect);
+        ::SetBkColor(hdc, RGB(0, 0, 160));
+        ::ExtTextOut(hdc, 0, 0, ETO_OPAQUE, &rect, NULL, 0, NULL);
+        ::EndPaint(hWnd, &ps);
+        return 0;
+    }
+
     CSmartBenchPane* NewPane(CSize size) { return NewBenchPane(frame, panes, size); }
 
     CBenchDockFrame frame;
     std::vector<std::unique_ptr<CSmartBenchPane>> panes;
     CSmartBenchPane* floating = NULL;
     BOOL m_alternate = FALSE;
+    std::vector<HWND> bareGuides;
 };
 
 } // namespace
@@ -176,5 +310,26 @@ int main(int argc, char** argv)
         {'3', "relook", 50.0, &SmartBench::Relook},
     };
     RunParts(bench, all, parts, nRounds);
+    // The floors: the same window-system work with bare windows, and the look switch alone.
+    auto bestOf = [nRounds](auto run) {
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, run());
+        return best;
+    };
+    if (parts.find('1') != std::string::npos) {
+        const double best = bestOf([&] { return bench.BareStart(); });
+        bench.DestroyBareGuides();
+        printf("  (the window system alone, six bare guide windows made and five shown: %.3f ms)\n", best);
+    }
+    if (parts.find('2') != std::string::npos) {
+        bench.StartDrag();
+        const double best = bestOf([&] { return bench.BareSteps(); });
+        bench.EndDrag();
+        printf("  (the window system alone, the same steps with bare windows: %.3f ms)\n", best);
+    }
+    if (parts.find('3') != std::string::npos)
+        printf("  (the look switch alone, frame and panes redrawn, no guides: %.3f ms)\n",
+               bestOf([&] { return bench.SwitchOnly(); }));
     return 0;
 }

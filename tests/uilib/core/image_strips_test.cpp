@@ -372,6 +372,23 @@ TEST(ImageStripInterchange, RegionLeavesOutTheTransparentPixels)
     EXPECT_FALSE(::PtInRegion(hRegion, 0, 0));
     EXPECT_TRUE(::PtInRegion(hRegion, 4, 4));
     EXPECT_TRUE(::PtInRegion(hRegion, 20, 4));
+    // Every pixel: inside exactly when it is not the transparent colour.
+    CDC dc;
+    dc.CreateCompatibleDC(NULL);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), images.GetImageWell());
+    BITMAP bmp;
+    ::GetObject(images.GetImageWell(), sizeof(bmp), &bmp);
+    int nWrong = 0, nLeftOut = 0;
+    for (int y = 0; y < abs(bmp.bmHeight); y++)
+        for (int x = 0; x < bmp.bmWidth; x++) {
+            const BOOL bTransparent = dc.GetPixel(x, y) == kMagenta;
+            nLeftOut += bTransparent;
+            nWrong += (::PtInRegion(hRegion, x, y) != FALSE) == bTransparent;
+        }
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    EXPECT_EQ(0, nWrong);
+    EXPECT_GT(nLeftOut, 0);
+    EXPECT_FALSE(::PtInRegion(hRegion, bmp.bmWidth, 0));
     ::DeleteObject(hRegion);
 }
 

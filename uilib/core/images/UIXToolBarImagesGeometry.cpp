@@ -420,20 +420,53 @@ HRGN CUIXToolBarImages::CreateRegionFromBitmap(HBITMAP hBitmap, COLORREF colorTr
     BITMAP bmp;
     if (hBitmap == NULL || ::GetObject(hBitmap, sizeof(bmp), &bmp) == 0)
         return NULL;
-    int nHeight = abs(bmp.bmHeight);
-    HRGN hRegion = ::CreateRectRgn(0, 0, bmp.bmWidth, nHeight);
-    HDC hdc = ::CreateCompatibleDC(NULL);
-    HGDIOBJ hOld = ::SelectObject(hdc, hBitmap);
+    const int nWidth = bmp.bmWidth, nHeight = abs(bmp.bmHeight);
+    if (nWidth <= 0 || nHeight <= 0)
+        return ::CreateRectRgn(0, 0, nWidth, nHeight);
+    // The pixels copied once into a 32-bit DIB section; the region is built from the runs of kept pixels in one
+    // call instead of a pixel read and a region operation per transparent pixel.
+    LPBYTE pBits = NULL;
+    HBITMAP hCopy = CUIXDrawManager::CreateDibSection32(CSize(nWidth, nHeight), &pBits);
+    if (hCopy == NULL)
+        return NULL;
+    HDC hdcSource = ::CreateCompatibleDC(NULL);
+    HDC hdcCopy = ::CreateCompatibleDC(NULL);
+    HGDIOBJ hOldSource = ::SelectObject(hdcSource, hBitmap);
+    HGDIOBJ hOldCopy = ::SelectObject(hdcCopy, hCopy);
+    ::BitBlt(hdcCopy, 0, 0, nWidth, nHeight, hdcSource, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    ::SelectObject(hdcCopy, hOldCopy);
+    ::SelectObject(hdcSource, hOldSource);
+    ::DeleteDC(hdcCopy);
+    ::DeleteDC(hdcSource);
+    // A colour with flags in its high byte is never a pixel's colour: nothing is left out then.
+    const BOOL bKeyed = (colorTransparent >> 24) == 0;
+    const DWORD key = (GetRValue(colorTransparent) << 16) | (GetGValue(colorTransparent) << 8) |
+                      GetBValue(colorTransparent);
+    std::vector<RECT> runs;
     for (int y = 0; y < nHeight; y++) {
-        for (int x = 0; x < bmp.bmWidth; x++) {
-            if (::GetPixel(hdc, x, y) != colorTransparent)
+        // The copy's rows run bottom-up.
+        const DWORD* pRow = reinterpret_cast<const DWORD*>(pBits) + (size_t)(nHeight - 1 - y) * nWidth;
+        for (int x = 0; x < nWidth;) {
+            if (bKeyed && (pRow[x] & 0xFFFFFF) == key) {
+                x++;
                 continue;
-            HRGN hPixel = ::CreateRectRgn(x, y, x + 1, y + 1);
-            ::CombineRgn(hRegion, hRegion, hPixel, RGN_DIFF);
-            ::DeleteObject(hPixel);
+            }
+            const int xStart = x;
+            while (x < nWidth && !(bKeyed && (pRow[x] & 0xFFFFFF) == key))
+                x++;
+            runs.push_back(RECT{xStart, y, x, y + 1});
         }
     }
-    ::SelectObject(hdc, hOld);
-    ::DeleteDC(hdc);
-    return hRegion;
+    std::vector<BYTE> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+    RGNDATA* pData = reinterpret_cast<RGNDATA*>(data.data());
+    pData->rdh.dwSize = sizeof(RGNDATAHEADER);
+    pData->rdh.iType = RDH_RECTANGLES;
+    pData->rdh.nCount = (DWORD)runs.size();
+    pData->rdh.nRgnSize = (DWORD)(runs.size() * sizeof(RECT));
+    ::SetRect(&pData->rdh.rcBound, 0, 0, nWidth, nHeight);
+    if (!runs.empty())
+        memcpy(pData->Buffer, runs.data(), runs.size() * sizeof(RECT));
+    ::DeleteObject(hCopy);
+    return ::ExtCreateRegion(NULL, (DWORD)data.size(), pData);
 }

@@ -4,10 +4,11 @@
 
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
-#include "UIXMemDC.h"
 #include "UIXSmartDockingParams.h"
 #include "UIXVisualManager.h"
 #include "uilib_res.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CUIXSDCentralGroup, CObject)
 
@@ -191,8 +192,89 @@ BEGIN_MESSAGE_MAP(CUIXCentralGroupWnd, CWnd)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-CUIXCentralGroupWnd::CUIXCentralGroupWnd() : group(NULL)
+CUIXCentralGroupWnd::CUIXCentralGroupWnd() : group(NULL), shownPicture(NULL)
 {
+}
+
+CUIXCentralGroupWnd::~CUIXCentralGroupWnd()
+{
+    DropPictures();
+}
+
+void CUIXCentralGroupWnd::DropPictures()
+{
+    for (const Drawn& drawn : pictures)
+        ::DeleteObject(drawn.bitmap);
+    pictures.clear();
+    shownPicture = NULL;
+}
+
+const CUIXCentralGroupWnd::Drawn* CUIXCentralGroupWnd::FindPicture(HBITMAP hPicture) const
+{
+    for (const Drawn& drawn : pictures)
+        if (drawn.bitmap == hPicture)
+            return &drawn;
+    return NULL;
+}
+
+CRect CUIXCentralGroupWnd::ChangedArea(const Drawn& before, const Drawn& after) const
+{
+    CRect rectClient;
+    GetClientRect(rectClient);
+    const int cx = rectClient.Width(), cy = rectClient.Height();
+    CRect rectChanged(cx, cy, 0, 0);
+    // The sections' rows run bottom-up.
+    for (int row = 0; row < cy; row++) {
+        const DWORD* pBefore = before.pixels + (size_t)row * cx;
+        const DWORD* pAfter = after.pixels + (size_t)row * cx;
+        for (int x = 0; x < cx; x++) {
+            if (pBefore[x] == pAfter[x])
+                continue;
+            const int y = cy - 1 - row;
+            rectChanged.left = std::min<int>(rectChanged.left, x);
+            rectChanged.right = std::max<int>(rectChanged.right, x + 1);
+            rectChanged.top = std::min<int>(rectChanged.top, y);
+            rectChanged.bottom = std::max<int>(rectChanged.bottom, y + 1);
+        }
+    }
+    return rectChanged.IsRectEmpty() ? CRect(0, 0, 0, 0) : rectChanged;
+}
+
+HBITMAP CUIXCentralGroupWnd::Picture(BOOL bAlpha)
+{
+    const DWORD state = group->GetDrawState() | (bAlpha ? 0x80000000 : 0);
+    for (const Drawn& drawn : pictures)
+        if (drawn.state == state)
+            return drawn.bitmap;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    if (rectClient.IsRectEmpty())
+        return NULL;
+    LPBYTE pBits = NULL;
+    HBITMAP hPicture = CUIXDrawManager::CreateDibSection32(rectClient.Size(), &pBits);
+    if (hPicture == NULL || pBits == NULL) {
+        if (hPicture != NULL)
+            ::DeleteObject(hPicture);
+        return NULL;
+    }
+    CDC dcMem;
+    dcMem.CreateCompatibleDC(NULL);
+    HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hPicture);
+    if (!bAlpha && CUIXSmartDockingMarker::LayeredWindowsAvailable())
+        dcMem.FillSolidRect(rectClient, CUIXSmartDockingParams::Get().transparentColor);
+    group->Draw(&dcMem, &backgroundBrush, &borderBrush, rectClient);
+    ::GdiFlush();
+    ::SelectObject(dcMem.GetSafeHdc(), hOld);
+    // A handful of states occur in a drag; past that the oldest goes.
+    const size_t kMaxPictures = 16;
+    if (pictures.size() == kMaxPictures) {
+        if (pictures.front().bitmap == shownPicture)
+            shownPicture = NULL;
+        ::DeleteObject(pictures.front().bitmap);
+        pictures.erase(pictures.begin());
+    }
+    pictures.push_back(Drawn{state, hPicture, reinterpret_cast<const DWORD*>(pBits)});
+    return hPicture;
 }
 
 void CUIXCentralGroupWnd::TakeBrushes()
@@ -203,6 +285,7 @@ void CUIXCentralGroupWnd::TakeBrushes()
     if (nStyle == 3 || nStyle == 4)
         colorBase = RGB(255, 255, 255);
     const CUIXSmartDockingParams& params = CUIXSmartDockingParams::Get();
+    DropPictures();
     if (backgroundBrush.GetSafeHandle() != NULL)
         backgroundBrush.DeleteObject();
     if (borderBrush.GetSafeHandle() != NULL)
@@ -221,11 +304,15 @@ void CUIXCentralGroupWnd::OnPaint()
         return;
     CRect rectClient;
     GetClientRect(rectClient);
-    CUIXMemDC memDC(dc, this);
-    CDC* pDC = &memDC.GetDC();
-    if (CUIXSmartDockingMarker::LayeredWindowsAvailable())
-        pDC->FillSolidRect(rectClient, CUIXSmartDockingParams::Get().transparentColor);
-    group->Draw(pDC, &backgroundBrush, &borderBrush, rectClient);
+    HBITMAP hPicture = Picture(FALSE);
+    shownPicture = hPicture;
+    if (hPicture == NULL)
+        return;
+    CDC dcPicture;
+    dcPicture.CreateCompatibleDC(&dc);
+    HGDIOBJ hOld = ::SelectObject(dcPicture.GetSafeHdc(), hPicture);
+    dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcPicture, 0, 0, SRCCOPY);
+    ::SelectObject(dcPicture.GetSafeHdc(), hOld);
 }
 
 void CUIXCentralGroupWnd::Redraw()
@@ -233,12 +320,27 @@ void CUIXCentralGroupWnd::Redraw()
     if (GetSafeHwnd() == NULL || group == NULL)
         return;
     if (!CUIXSmartDockingMarker::IsAlphaStyle()) {
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // A shown window is repainted where its picture changes only.
+        const Drawn* pBefore = IsWindowVisible() ? FindPicture(shownPicture) : NULL;
+        const Drawn* pAfter = pBefore != NULL ? FindPicture(Picture(FALSE)) : NULL;
+        pBefore = FindPicture(shownPicture);
+        if (pBefore == NULL || pAfter == NULL) {
+            RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            return;
+        }
+        const CRect rectChanged = ChangedArea(*pBefore, *pAfter);
+        if (!rectChanged.IsRectEmpty())
+            RedrawWindow(rectChanged, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return;
     }
-    CUIXMarkerBmpWnd::UpdateLayeredImage(this, 255, [this](CDC* pDC, DWORD*, const CRect& rectClient) {
-        group->Draw(pDC, &backgroundBrush, &borderBrush, rectClient);
-    });
+    HBITMAP hPicture = Picture(TRUE);
+    if (hPicture == NULL)
+        return;
+    CDC dcPicture;
+    dcPicture.CreateCompatibleDC(NULL);
+    HGDIOBJ hOld = ::SelectObject(dcPicture.GetSafeHdc(), hPicture);
+    CUIXMarkerBmpWnd::ShowLayeredImage(this, 255, &dcPicture);
+    ::SelectObject(dcPicture.GetSafeHdc(), hOld);
 }
 
 void CUIXCentralGroupWnd::OnClose()
@@ -310,11 +412,11 @@ void CUIXSDCentralGroup::Create(CWnd* pOwner)
     joined.GetRgnBox(rectBox);
 
     window.TakeBrushes();
-    window.CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC), _T(""), WS_POPUP, rectBox, pOwner,
-                    0);
+    const BOOL bLayered = CUIXSmartDockingMarker::LayeredWindowsAvailable();
+    window.CreateEx(WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0), AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC),
+                    _T(""), WS_POPUP, rectBox, pOwner, 0);
     window.SetGroup(this);
-    if (CUIXSmartDockingMarker::LayeredWindowsAvailable()) {
-        window.ModifyStyleEx(0, WS_EX_LAYERED);
+    if (bLayered) {
         if (CUIXSmartDockingMarker::IsAlphaStyle())
             window.Redraw();
         else
@@ -336,6 +438,7 @@ void CUIXSDCentralGroup::Destroy()
         marker.DestroyRegion();
     if (window.GetSafeHwnd() != NULL)
         window.DestroyWindow();
+    window.DropPictures();
     if (diamond.GetSafeHandle() != NULL)
         diamond.DeleteObject();
     created = FALSE;
@@ -387,6 +490,18 @@ BOOL CUIXSDCentralGroup::AdjustPos(CRect rect, int nMiddle)
     if (CUIXSmartDockingMarker::IsAlphaStyle())
         window.Redraw();
     return TRUE;
+}
+
+DWORD CUIXSDCentralGroup::GetDrawState() const
+{
+    DWORD state = middleVisible ? 1 : 0;
+    for (int i = 0; i < 5; i++) {
+        if (centralMarkers[i].IsVisible())
+            state |= 2u << i;
+        if (centralMarkers[i].IsHighlighted())
+            state |= 0x40u << i;
+    }
+    return state;
 }
 
 void CUIXSDCentralGroup::Draw(CDC* pDC, CBrush* pBackground, CBrush* pBorder, CRect rect)

@@ -4,6 +4,8 @@
 #pragma once
 #include "UIXSmartDockingMarker.h"
 
+#include <vector>
+
 class CUIXSDCentralGroup;
 
 class CUIXSDCentralGroupMarker : public CUIXSmartDockingMarker
@@ -41,12 +43,15 @@ class CUIXCentralGroupWnd : public CWnd
 {
 public:
     CUIXCentralGroupWnd();
+    virtual ~CUIXCentralGroupWnd();
 
     void SetGroup(CUIXSDCentralGroup* pGroup) { group = pGroup; }
     // Draws again: through a per-pixel-alpha image in alpha mode, else by a repaint.
     void Redraw();
     // The colours of the central group, from the settings or the visual manager (white base in styles 3 and 4).
     void TakeBrushes();
+    // Forgets the pictures drawn so far (new images, colours or size).
+    void DropPictures();
 
     CBrush backgroundBrush;
     CBrush borderBrush;
@@ -57,7 +62,25 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()
 
+    // The group's picture in its present state, drawn once per state: a drag moving over and off the markers
+    // shows the same few pictures again and again. NULL when no bitmap could be made.
+    HBITMAP Picture(BOOL bAlpha);
+
     CUIXSDCentralGroup* group;
+    // The pictures drawn, by the state they show.
+    struct Drawn
+    {
+        DWORD state;
+        HBITMAP bitmap;
+        const DWORD* pixels;
+    };
+    std::vector<Drawn> pictures;
+    // The picture last put on the screen, NULL for none known.
+    HBITMAP shownPicture;
+
+    const Drawn* FindPicture(HBITMAP hPicture) const;
+    // The part of the window where two pictures differ; empty when they are the same.
+    CRect ChangedArea(const Drawn& before, const Drawn& after) const;
 };
 
 class CUIXSDCentralGroup : public CObject
@@ -83,6 +106,9 @@ public:
     CUIXCentralGroupWnd& GetWnd() { return window; }
     // Draws the group into the rectangle: the base or the diamond, then every visible marker.
     void Draw(CDC* pDC, CBrush* pBackground, CBrush* pBorder, CRect rect);
+    // What the group's picture depends on besides its images and colours: the middle marker shown, each
+    // marker's visibility and highlight.
+    DWORD GetDrawState() const;
 
 protected:
     CUIXCentralGroupWnd window;

@@ -56,12 +56,13 @@ CUIXMarkerBmpWnd::CUIXMarkerBmpWnd()
 }
 
 BOOL CUIXMarkerBmpWnd::Create(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, CWnd* pOwner, BOOL bDefaultImages,
-                              BOOL bVertical)
+                              BOOL bVertical, BOOL bLayered)
 {
     bitmap = hBitmap;
     defaultImages = bDefaultImages;
     vertical = bVertical;
-    if (!CreateEx(0, AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC), _T(""), WS_POPUP, rect, pOwner, 0))
+    if (!CreateEx(WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0), AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC), _T(""),
+                  WS_POPUP, rect, pOwner, 0))
         return FALSE;
     if (hRgn != NULL)
         SetWindowRgn(hRgn, FALSE);
@@ -79,10 +80,20 @@ void CUIXMarkerBmpWnd::SetBitmap(HBITMAP hBitmap, BOOL bErase)
 
 void CUIXMarkerBmpWnd::Highlight(BOOL bOn)
 {
+    SetHighlightAndBitmap(bOn, bitmap);
+}
+
+void CUIXMarkerBmpWnd::SetHighlightAndBitmap(BOOL bOn, HBITMAP hBitmap)
+{
     highlighted = bOn;
-    if (GetSafeHwnd() != NULL)
+    bitmap = hBitmap;
+    if (GetSafeHwnd() == NULL)
+        return;
+    // A per-pixel-alpha window shows only its layered image: painting it as well would be drawn over at once.
+    if ((GetExStyle() & WS_EX_LAYERED) != 0 && CUIXSmartDockingMarker::IsAlphaStyle())
+        UpdateLayered();
+    else
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    UpdateLayered();
 }
 
 void CUIXMarkerBmpWnd::Draw(CDC* pDC, const CRect& rectClient)
@@ -119,16 +130,22 @@ void CUIXMarkerBmpWnd::UpdateLayeredImage(CWnd* pWnd, BYTE nAlpha,
     dcMem.CreateCompatibleDC(NULL);
     HGDIOBJ hOld = ::SelectObject(dcMem.GetSafeHdc(), hDib);
     draw(&dcMem, reinterpret_cast<DWORD*>(pBits), rectClient);
-    CRect rectWindow;
+    ShowLayeredImage(pWnd, nAlpha, &dcMem);
+    ::SelectObject(dcMem.GetSafeHdc(), hOld);
+    ::DeleteObject(hDib);
+}
+
+void CUIXMarkerBmpWnd::ShowLayeredImage(CWnd* pWnd, BYTE nAlpha, CDC* pDCPicture)
+{
+    CRect rectClient, rectWindow;
+    pWnd->GetClientRect(rectClient);
     pWnd->GetWindowRect(rectWindow);
     POINT ptDest = rectWindow.TopLeft();
     POINT ptSource = {0, 0};
     SIZE size = rectClient.Size();
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, nAlpha, AC_SRC_ALPHA};
-    g_uixGlobalData.CallUpdateLayeredWindow(pWnd->m_hWnd, NULL, &ptDest, &size, dcMem.GetSafeHdc(), &ptSource, 0,
-                                            &blend, ULW_ALPHA);
-    ::SelectObject(dcMem.GetSafeHdc(), hOld);
-    ::DeleteObject(hDib);
+    g_uixGlobalData.CallUpdateLayeredWindow(pWnd->m_hWnd, NULL, &ptDest, &size, pDCPicture->GetSafeHdc(), &ptSource,
+                                            0, &blend, ULW_ALPHA);
 }
 
 void CUIXMarkerBmpWnd::UpdateLayered()
@@ -293,20 +310,22 @@ void CUIXSmartDockingMarker::Create(int nMarker, CWnd* pOwner)
     HBITMAP hShown = hFaded != NULL ? hFaded : image.GetImageWell();
     const BOOL bVertical = nMarker == 2 || nMarker == 3;
     if (LayeredWindowsAvailable()) {
-        window.Create(rectBounds, hShown, NULL, pOwner, defaultImages, bVertical);
-        window.ModifyStyleEx(0, WS_EX_LAYERED);
+        window.Create(rectBounds, hShown, NULL, pOwner, defaultImages, bVertical, TRUE);
         if (!bAlpha)
             g_uixGlobalData.CallSetLayeredWindowAttributes(window.m_hWnd, params.transparentColor, 0, LWA_COLORKEY);
         else
             window.UpdateLayered();
         layered = TRUE;
     } else {
-        // The window owns the region from here on.
-        window.Create(rectBounds, hShown, region, pOwner, defaultImages, bVertical);
-        region = NULL;
+        // The window owns the region it is given; the marker keeps its own copy for the hit test.
+        HRGN hWindowRgn = NULL;
+        if (region != NULL) {
+            hWindowRgn = ::CreateRectRgn(0, 0, 0, 0);
+            ::CombineRgn(hWindowRgn, region, NULL, RGN_COPY);
+        }
+        window.Create(rectBounds, hShown, hWindowRgn, pOwner, defaultImages, bVertical, FALSE);
         layered = FALSE;
     }
-    window.ModifyStyleEx(0, WS_EX_TOPMOST);
 }
 
 void CUIXSmartDockingMarker::Destroy()
@@ -349,22 +368,21 @@ void CUIXSmartDockingMarker::AdjustPos(CRect rect)
 
 void CUIXSmartDockingMarker::Highlight(BOOL bOn)
 {
-    if (highlighted == bOn) {
-        window.UpdateLayered();
+    // An unchanged highlight leaves the window's picture as it is.
+    if (highlighted == bOn)
+        return;
+    highlighted = bOn;
+    // The built-in images but those of style 2 keep their picture and change the frame only.
+    if (defaultImages && GetMarkerStyle() != 2) {
+        window.Highlight(bOn);
         return;
     }
-    highlighted = bOn;
-    window.Highlight(bOn);
-    if (defaultImages && GetMarkerStyle() != 2)
-        return;
     HBITMAP hFaded = image.GetFadedImageWell();
-    if (bOn)
-        window.SetBitmap(highlightedImage.GetImageWell() != NULL ? highlightedImage.GetImageWell()
-                                                                 : image.GetImageWell(),
-                         TRUE);
-    else
-        window.SetBitmap(hFaded != NULL ? hFaded : image.GetImageWell(), TRUE);
-    window.UpdateLayered();
+    HBITMAP hShown = bOn ? (highlightedImage.GetImageWell() != NULL ? highlightedImage.GetImageWell()
+                                                                    : image.GetImageWell())
+                         : (hFaded != NULL ? hFaded : image.GetImageWell());
+    // The highlight and its bitmap shown in one repaint or one layered update.
+    window.SetHighlightAndBitmap(bOn, hShown);
 }
 
 BOOL CUIXSmartDockingMarker::IsPtIn(CPoint ptScreen) const
@@ -373,12 +391,5 @@ BOOL CUIXSmartDockingMarker::IsPtIn(CPoint ptScreen) const
         return FALSE;
     CPoint pt = ptScreen;
     window.ScreenToClient(&pt);
-    if (layered)
-        return region != NULL && ::PtInRegion(region, pt.x, pt.y);
-    // The window owns the region: ask the window's own.
-    CRgn rgn;
-    rgn.CreateRectRgn(0, 0, 0, 0);
-    if (::GetWindowRgn(window.m_hWnd, (HRGN)rgn.GetSafeHandle()) == ERROR)
-        return FALSE;
-    return rgn.PtInRegion(pt);
+    return region != NULL && ::PtInRegion(region, pt.x, pt.y);
 }

@@ -18,15 +18,22 @@ public:
     // The frame colour of a highlighted built-in style-1 marker.
     static constexpr COLORREF kHighlightFrameColor = RGB(65, 112, 202);
 
-    BOOL Create(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, CWnd* pOwner, BOOL bDefaultImages, BOOL bVertical);
+    // Made top-most, and layered when asked: a window made with its extended style at once is built only once.
+    BOOL Create(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, CWnd* pOwner, BOOL bDefaultImages, BOOL bVertical,
+                BOOL bLayered);
     void SetBitmap(HBITMAP hBitmap, BOOL bErase);
     void Highlight(BOOL bOn);
+    // The highlight and the bitmap changed together and shown once.
+    void SetHighlightAndBitmap(BOOL bOn, HBITMAP hBitmap);
     // Refreshes the per-pixel-alpha image (alpha markers and styles 2 to 4 only).
     void UpdateLayered();
     // Draws the window's picture into a 32-bit DIB section and shows it as a per-pixel-alpha layered window with
     // the constant alpha.
     static void UpdateLayeredImage(CWnd* pWnd, BYTE nAlpha,
                                    const std::function<void(CDC*, DWORD*, const CRect&)>& draw);
+    // Shows the 32-bit picture selected in the DC, of the window's client size, as the window's per-pixel-alpha
+    // image with the constant alpha.
+    static void ShowLayeredImage(CWnd* pWnd, BYTE nAlpha, CDC* pDCPicture);
     HBITMAP GetBitmap() const { return bitmap; }
 
 protected:

@@ -39,6 +39,13 @@ public:
     void DrawInto(CDC* pDC, const CRect& rect) { Draw(pDC, rect); }
 };
 
+// Opens the group window's pictures for a pixel test.
+class CGroupWndProbe : public CUIXCentralGroupWnd
+{
+public:
+    using CUIXCentralGroupWnd::Picture;
+};
+
 // Smart mode with a look for the test's life; the guides are built again afterwards.
 class ScopedSmartMode
 {
@@ -84,6 +91,20 @@ protected:
         MoveTo(ptTarget);
     }
     CUIXSmartDockingManager* Smart() { return frame.Docking().m_pSDManager; }
+    // The guides built while layered windows are not bound (shaped windows instead), started for a drag of a
+    // floating pane; they are built again after the test.
+    CUIXSmartDockingManager* ShapedGuidesOfADrag()
+    {
+        CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+        const auto saved = g_uixGlobalData.pfnUpdateLayeredWindow;
+        g_uixGlobalData.pfnUpdateLayeredWindow = NULL;
+        g_bRebuildSmartDocking = TRUE;
+        CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+        g_uixGlobalData.pfnUpdateLayeredWindow = saved;
+        pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
+        pSmart->BeginDrag(pane.GetParentMiniFrame());
+        return pSmart;
+    }
     void CheckSideMarkersOfADrag(DWORD dwAlignment, const BOOL (&shown)[4]);
 };
 
@@ -270,6 +291,107 @@ TEST_F(SmartDockingTest, StyleOneMarkersSitSixteenPixelsInsideWithAnEightyEightP
             nChangedInside += normal.At(x, y) != lit.At(x, y);
     EXPECT_EQ(0, nChangedInside);
     EXPECT_EQ(pLeft->GetImage().GetFadedImageWell(), wnd.GetBitmap());
+    pSmart->EndDrag();
+}
+
+TEST_F(SmartDockingTest, WithoutLayeredWindowsTheMarkersAreShapedWindowsHitByTheirShape)
+{
+    ScopedSmartMode smart(1);
+    CUIXSmartDockingManager* pSmart = ShapedGuidesOfADrag();
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(i);
+        CUIXMarkerBmpWnd& wnd = pSmart->GetMarker(i)->GetMarkerWnd();
+        EXPECT_EQ(0u, wnd.GetExStyle() & WS_EX_LAYERED);
+        CRgn rgn;
+        rgn.CreateRectRgn(0, 0, 0, 0);
+        EXPECT_NE(ERROR, ::GetWindowRgn(wnd.GetSafeHwnd(), (HRGN)rgn.GetSafeHandle()));
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        EXPECT_EQ(i, pSmart->HitTestMarkers(rect.CenterPoint()));
+        EXPECT_TRUE(pSmart->GetMarker(i)->IsHighlighted());
+        EXPECT_EQ(-1, pSmart->HitTestMarkers(rect.BottomRight() + CPoint(2, 2)));
+    }
+    pSmart->EndDrag();
+}
+
+TEST_F(SmartDockingTest, AShapedCentralGroupOnTheScreenFollowsEveryHighlightChange)
+{
+    ScopedSmartMode smart(1);
+    CUIXSmartDockingManager* pSmart = ShapedGuidesOfADrag();
+    pSmart->PlaceCentralGroup(CRect(300, 300, 400, 400), TRUE, CBRS_ALIGN_ANY);
+    pSmart->ShowCentralGroup(TRUE, CBRS_ALIGN_ANY);
+    Pump();
+    CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+    CUIXCentralGroupWnd& wnd = pGroup->GetWnd();
+    ASSERT_TRUE(wnd.IsWindowVisible());
+    CRect rectClient;
+    wnd.GetClientRect(rectClient);
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, ::GetWindowRgn(wnd.GetSafeHwnd(), (HRGN)shape.GetSafeHandle()));
+    // Each highlight in turn, back and forth: what the window shows is a fresh drawing of the present state.
+    for (int nHighlighted : {4, -1, 8, 5, 4, -1}) {
+        SCOPED_TRACE(nHighlighted);
+        for (int i = 4; i <= 8; i++)
+            pSmart->GetMarker(i)->Highlight(i == nHighlighted);
+        Canvas shown(rectClient.Width(), rectClient.Height()), fresh(rectClient.Width(), rectClient.Height());
+        {
+            CClientDC dc(&wnd);
+            shown.dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dc, 0, 0, SRCCOPY);
+        }
+        pGroup->Draw(&fresh.dc, &wnd.backgroundBrush, &wnd.borderBrush, rectClient);
+        int nDifferent = 0;
+        for (int y = 0; y < rectClient.Height(); y++)
+            for (int x = 0; x < rectClient.Width(); x++)
+                nDifferent += shape.PtInRegion(x, y) && shown.At(x, y) != fresh.At(x, y);
+        EXPECT_EQ(0, nDifferent);
+    }
+    pSmart->EndDrag();
+}
+
+TEST_F(SmartDockingTest, TheCentralGroupShowsThePictureOfItsPresentStateAfterEveryChange)
+{
+    ScopedSmartMode smart(1);
+    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+    CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+    pSmart->SetFrameRect(frame.Docking().GetOuterEdgeBounds());
+    pSmart->BeginDrag(pane.GetParentMiniFrame());
+    CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+    CGroupWndProbe& wnd = static_cast<CGroupWndProbe&>(pGroup->GetWnd());
+    CRect rectClient;
+    wnd.GetClientRect(rectClient);
+    // Each state in turn, some of them again: the picture shown is always the one a fresh drawing gives.
+    struct Step
+    {
+        int highlighted;
+        BOOL middle;
+        BOOL topShown;
+    } steps[] = {{-1, TRUE, TRUE}, {4, TRUE, TRUE}, {-1, TRUE, TRUE}, {8, TRUE, TRUE},
+                 {4, TRUE, FALSE}, {-1, FALSE, TRUE}, {4, TRUE, TRUE}, {8, TRUE, TRUE}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.highlighted << " " << step.middle << " " << step.topShown);
+        pGroup->AdjustPos(CRect(300, 300, 400, 400), step.middle ? 1 : 0);
+        pGroup->SetMarkerVisible(6, step.topShown, TRUE);
+        for (int i = 4; i <= 8; i++)
+            pSmart->GetMarker(i)->Highlight(i == step.highlighted);
+        HBITMAP hPicture = wnd.Picture(FALSE);
+        ASSERT_TRUE(hPicture != NULL);
+        Canvas shown(rectClient.Width(), rectClient.Height()), fresh(rectClient.Width(), rectClient.Height());
+        CDC dcPicture;
+        dcPicture.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dcPicture.GetSafeHdc(), hPicture);
+        shown.dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcPicture, 0, 0, SRCCOPY);
+        ::SelectObject(dcPicture.GetSafeHdc(), hOld);
+        pGroup->Draw(&fresh.dc, &wnd.backgroundBrush, &wnd.borderBrush, rectClient);
+        int nDifferent = 0, nHighlightFrame = 0;
+        for (int y = 0; y < rectClient.Height(); y++)
+            for (int x = 0; x < rectClient.Width(); x++) {
+                nDifferent += shown.At(x, y) != fresh.At(x, y);
+                nHighlightFrame += shown.At(x, y) == CUIXMarkerBmpWnd::kHighlightFrameColor;
+            }
+        EXPECT_EQ(0, nDifferent);
+        EXPECT_EQ(step.highlighted != -1, nHighlightFrame > 0);
+    }
     pSmart->EndDrag();
 }
 

@@ -647,6 +647,8 @@ void CUIXDockManager::RecalcLayout(BOOL /*bNotify*/)
         return;
     m_bRecalcingLayout = TRUE;
     const BOOL bInPlace = IsInPlaceActive();
+    // The toolbars paint once their places are settled, together.
+    CUIXToolBar::BeginLayoutPaintBatch();
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
         if (IsLiveBar(pBar) && (!bInPlace || pBar->IsVisible()))
@@ -660,6 +662,7 @@ void CUIXDockManager::RecalcLayout(BOOL /*bNotify*/)
         }
     }
     AdjustDockingLayout();
+    CUIXToolBar::EndLayoutPaintBatch();
     m_bRecalcingLayout = FALSE;
 }
 

@@ -21,6 +21,8 @@
 
 #include <afxpriv.h>
 
+#include <algorithm>
+
 namespace {
 
 BOOL IsLiveBar(CWnd* pWnd)
@@ -730,10 +732,12 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
         CRect rectSide = rect;
         pSlider->RepositionBars(rectSide, hdwp);
     } else {
-        // A bar already in place is left alone: each move is a round trip to the window server.
+        // A bar already in place is left alone: each move is a round trip to the window server. A squeezed bar's
+        // negative side is 0 on the screen.
         CRect rectNow;
         pBar->GetWindowRect(rectNow);
-        if (rectNow != rect) {
+        CRect rectOnScreen(rect.left, rect.top, std::max(rect.left, rect.right), std::max(rect.top, rect.bottom));
+        if (rectNow != rectOnScreen) {
             CRect rectParent = rect;
             if (CWnd* pParent = pBar->GetParent())
                 pParent->ScreenToClient(rectParent);

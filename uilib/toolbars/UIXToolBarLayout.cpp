@@ -491,9 +491,9 @@ void CUIXToolBar::RecalcLayout()
     }
     std::vector<LayoutSnapshot> after;
     TakeLayoutSnapshot(after);
-    if (after == before)
-        return;
-    RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE);
+    if (after != before)
+        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE);
+    // What a move left to paint is painted with the rest when the batch ends.
     const HWND hWndParent = ::GetParent(m_hWnd);
     if (std::find(LayoutPaintParents.begin(), LayoutPaintParents.end(), hWndParent) == LayoutPaintParents.end())
         LayoutPaintParents.push_back(hWndParent);

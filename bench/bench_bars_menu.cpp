@@ -3,6 +3,7 @@
 //   m. barsmenu    in a 1280 x 1024 MDI frame holding 60 toolbars and 60 panes (10 of them shown as MDI tabbed
 //                  documents), the menu of bars built and opened as a popup, painted (goal: 30 ms)
 //   n. barscmd     one command of the open menu: a pane hidden or shown and the frame laid out again (goal: 10 ms)
+//      each followed by its floor: the same window-system work with no library code
 //   o. captionbar  a caption bar 1280 pixels wide whose message holds 40 marked-up pieces (plain, hyperlink and
 //                  bold in turn): one layout and one paint into a memory DC (goal: 2 ms)
 #include "BenchDockFrame.h"
@@ -16,10 +17,10 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 
+#include <algorithm>
 #include <memory>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,7 +94,78 @@ public:
         return ms;
     }
 
+    // The floor under part n: the window moves of one toggle done bare. The frame's children are recorded, the
+    // command toggles the pane, and the same children are put back where they were (and shown or hidden as
+    // they were) in one batch of bare window positions, with the paint that follows.
+    double BareCommand()
+    {
+        CloseMenu();
+        std::vector<std::pair<HWND, WINDOWPLACEMENT>> before;
+        for (HWND hChild = ::GetWindow(frame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            WINDOWPLACEMENT wp = {sizeof(wp)};
+            ::GetWindowPlacement(hChild, &wp);
+            wp.showCmd = ::IsWindowVisible(hChild) ? SW_SHOW : SW_HIDE;
+            before.emplace_back(hChild, wp);
+        }
+        Toggle();
+        Stopwatch watch;
+        HDWP hdwp = ::BeginDeferWindowPos((int)before.size());
+        for (const auto& child : before) {
+            WINDOWPLACEMENT wp = {sizeof(wp)};
+            ::GetWindowPlacement(child.first, &wp);
+            const BOOL bVisible = ::IsWindowVisible(child.first);
+            const BOOL bWasVisible = child.second.showCmd == SW_SHOW;
+            const CRect rect(child.second.rcNormalPosition);
+            if (CRect(wp.rcNormalPosition) == rect && bVisible == bWasVisible)
+                continue;
+            UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+            if (bVisible != bWasVisible)
+                nFlags |= bWasVisible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+            hdwp = ::DeferWindowPos(hdwp, child.first, NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
+        }
+        ::EndDeferWindowPos(hdwp);
+        frame->UpdateWindow();
+        const double ms = watch.Seconds() * 1000.0;
+        // The library's own layout follows its state again.
+        Toggle();
+        return ms;
+    }
+
+    // The floor under part m: a bare popup of the menu's size, created, shown, painted and destroyed.
+    double BareMenu()
+    {
+        CloseMenu();
+        frame->GetDockManager()->OnShowControlBarsMenu(CPoint(200, 100));
+        CRect rectPopup;
+        if (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu())
+            pPopup->GetWindowRect(rectPopup);
+        CloseMenu();
+        const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_MENU + 1));
+        Stopwatch watch;
+        HWND hTop = ::CreateWindowEx(0, strClass, NULL, WS_POPUP, rectPopup.left, rectPopup.top, rectPopup.Width(),
+                                     rectPopup.Height(), frame->GetSafeHwnd(), NULL, AfxGetInstanceHandle(), NULL);
+        HWND hChild = ::CreateWindowEx(0, strClass, NULL, WS_CHILD | WS_VISIBLE, 0, 0, rectPopup.Width(),
+                                       rectPopup.Height(), hTop, NULL, AfxGetInstanceHandle(), NULL);
+        ::SetWindowPos(hTop, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ::UpdateWindow(hTop);
+        ::GdiFlush();
+        const double ms = watch.Seconds() * 1000.0;
+        ::DestroyWindow(hChild);
+        ::DestroyWindow(hTop);
+        PumpAll();
+        return ms;
+    }
+
 private:
+    // The command of the menu for the docked pane, from the open menu, and the queue handled after it.
+    void Toggle()
+    {
+        frame->GetDockManager()->OnShowControlBarsMenu(CPoint(200, 100));
+        frame->SendMessage(WM_COMMAND, 3000 + kTabbedDocuments + 1);
+        CloseMenu();
+    }
+
     void CloseMenu()
     {
         if (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu())
@@ -168,6 +240,16 @@ private:
     HGDIOBJ oldBitmap = NULL;
 };
 
+// The best of nRounds answers of fn, in milliseconds.
+template <class Fn>
+double BestOf(int nRounds, Fn fn)
+{
+    double best = 1e9;
+    for (int i = 0; i < nRounds; i++)
+        best = std::min(best, fn());
+    return best;
+}
+
 } // namespace
 
 void RunBarsMenuParts(const std::string& parts, int nRounds)
@@ -182,6 +264,13 @@ void RunBarsMenuParts(const std::string& parts, int nRounds)
             {'n', "barscmd", 10.0, &MenuBench::Command},
         };
         RunParts(bench, all, parts, nRounds);
+        // The floors: the same window-system work with no library code.
+        if (parts.find('m') != std::string::npos)
+            printf("  (the window system alone, a bare popup of the menu's size: %.3f ms)\n",
+                   BestOf(nRounds, [&] { return bench.BareMenu(); }));
+        if (parts.find('n') != std::string::npos)
+            printf("  (the window system alone, the toggle's window moves as one bare batch: %.3f ms)\n",
+                   BestOf(nRounds, [&] { return bench.BareCommand(); }));
     }
     if (parts.find_first_of("o") == std::string::npos)
         return;

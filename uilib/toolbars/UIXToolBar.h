@@ -17,6 +17,8 @@
 #include <afxcmn.h>
 #include <afxtempl.h>
 
+#include <vector>
+
 class CUIXRegistry;
 
 class CUIXToolbarButton;
@@ -332,6 +334,10 @@ public:
     static void OnGlobalFontsChangedAll();
     static void OnChangeVisualManagerAll();
     static void RedrawAll();
+    // Between these two, a bar laid out again is only invalidated; the last end paints every such bar's parent
+    // with its children at once, in one pass instead of one per bar.
+    static void BeginLayoutPaintBatch();
+    static void EndLayoutPaintBatch();
 
     // Counts one use of the command for the recently-used-commands statistics.
     static void AddCommandUsage(UINT uiCommand) { UsageCount.AddCmd(uiCommand); }
@@ -362,6 +368,22 @@ public:
     // Every toolbar of the process: a toolbar adds itself when its window is created and removes itself when
     // it is destroyed.
     static CObList AllToolbars;
+    // Where the window and each button stand after a layout, and what the layout changes in a button: a
+    // layout that leaves them all alone leaves the pixels alone.
+    struct LayoutSnapshot
+    {
+        CRect rect;
+        bool visible;
+        int flags;
+        bool operator==(const LayoutSnapshot& other) const
+        {
+            return rect == other.rect && visible == other.visible && flags == other.flags;
+        }
+    };
+    void TakeLayoutSnapshot(std::vector<LayoutSnapshot>& snapshot) const;
+    // The depth of layout paint batches and the parents of the bars that wait for their paint.
+    static int LayoutPaintBatchDepth;
+    static std::vector<HWND> LayoutPaintParents;
     static CUIXToolbarDropSource DropSource;
     // The shared image strips of every bar that is not locked.
     static CUIXToolBarImages Images;

@@ -30,7 +30,22 @@ BOOL IsSeparatorButton(const CUIXToolbarButton* pButton)
     return (pButton->Style & TBBS_SEPARATOR) != 0;
 }
 
+// The layout only measures: a memory DC like the screen's gives the same text extents as the bar's own window DC,
+// without a round trip to the window server for each one.
+class CMeasureDC : public CDC
+{
+public:
+    explicit CMeasureDC(BOOL bCreate = TRUE)
+    {
+        if (bCreate)
+            CreateCompatibleDC(NULL);
+    }
+};
+
 } // namespace
+
+int CUIXToolBar::LayoutPaintBatchDepth = 0;
+std::vector<HWND> CUIXToolBar::LayoutPaintParents;
 
 BOOL CUIXToolBar::IsLayoutHorizontal() const
 {
@@ -116,7 +131,7 @@ CSize CUIXToolBar::CalcSize(BOOL bVertDock)
     if (Buttons.IsEmpty())
         return GetButtonSize();
     const BOOL bHorz = !bVertDock;
-    CClientDC dc(this);
+    CMeasureDC dc;
     CFont* pOldFont = SelectLayoutFont(&dc, bHorz);
     const int nRowHeight = GetRowHeight();
     const int nColumnWidth = GetColumnWidth();
@@ -162,7 +177,7 @@ int CUIXToolBar::CalcMaxButtonHeight()
     HasTallButtons = FALSE;
     if (!TextLabels || !IsLayoutHorizontal())
         return 0;
-    CClientDC dc(this);
+    CMeasureDC dc;
     CFont* pOldFont = SelectDefaultFont(&dc);
     const CSize sizeButton = GetButtonSize();
     int nMaxHeight = 0;
@@ -191,8 +206,8 @@ int CUIXToolBar::CalcMaxButtonHeight()
 int CUIXToolBar::WrapToolBar(int nWidth, int nHeight, CDC* pDCIn, int nColumnWidth, int nRowHeight)
 {
     const BOOL bHorz = IsLayoutHorizontal();
-    CClientDC dcClient(this);
-    CDC* pDC = pDCIn != NULL ? pDCIn : &dcClient;
+    CMeasureDC dcOwn(pDCIn == NULL);
+    CDC* pDC = pDCIn != NULL ? pDCIn : &dcOwn;
     CFont* pOldFont = pDCIn == NULL ? SelectLayoutFont(pDC, bHorz) : NULL;
     if (nColumnWidth == -1)
         nColumnWidth = GetColumnWidth();
@@ -239,7 +254,7 @@ int CUIXToolBar::WrapToolBar(int nWidth, int nHeight, CDC* pDCIn, int nColumnWid
 void CUIXToolBar::SizeToolBar(int nLength, BOOL bVert)
 {
     const BOOL bHorz = IsLayoutHorizontal();
-    CClientDC dc(this);
+    CMeasureDC dc;
     CFont* pOldFont = SelectLayoutFont(&dc, bHorz);
     const int nColumnWidth = GetColumnWidth();
     const int nRowHeight = GetRowHeight();
@@ -287,7 +302,7 @@ void CUIXToolBar::AdjustLocations()
     const BOOL bHorz = IsLayoutHorizontal();
     CRect rectClient;
     GetClientRect(rectClient);
-    CClientDC dc(this);
+    CMeasureDC dc;
     CFont* pOldFont = SelectLayoutFont(&dc, bHorz);
     const int nStart = (bHorz ? rectClient.left : rectClient.top) + 1;
     const int nRowHeight = GetRowHeight();
@@ -455,6 +470,11 @@ void CUIXToolBar::RecalcLayout()
 {
     if (GetSafeHwnd() == NULL)
         return;
+    // In a batch, a bar whose window and buttons stay where they were keeps its pixels.
+    const BOOL bBatch = LayoutPaintBatchDepth > 0;
+    std::vector<LayoutSnapshot> before;
+    if (bBatch)
+        TakeLayoutSnapshot(before);
     const BOOL bHorz = IsLayoutHorizontal();
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
@@ -465,7 +485,49 @@ void CUIXToolBar::RecalcLayout()
     else
         AdjustBarSize();
     AdjustLocations();
-    RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    if (!bBatch) {
+        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+        return;
+    }
+    std::vector<LayoutSnapshot> after;
+    TakeLayoutSnapshot(after);
+    if (after != before)
+        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE);
+    // What a move left to paint is painted with the rest when the batch ends.
+    const HWND hWndParent = ::GetParent(m_hWnd);
+    if (std::find(LayoutPaintParents.begin(), LayoutPaintParents.end(), hWndParent) == LayoutPaintParents.end())
+        LayoutPaintParents.push_back(hWndParent);
+}
+
+void CUIXToolBar::TakeLayoutSnapshot(std::vector<LayoutSnapshot>& snapshot) const
+{
+    snapshot.clear();
+    // The window first, then each button.
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    snapshot.push_back({rectWindow, (GetStyle() & WS_VISIBLE) != 0, 0});
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        const CUIXToolbarButton* pButton = (const CUIXToolbarButton*)Buttons.GetNext(pos);
+        snapshot.push_back({pButton->Rect, !!pButton->Visible,
+                            (pButton->TextBelow ? 1 : 0) | (pButton->Wrap ? 2 : 0)});
+    }
+}
+
+void CUIXToolBar::BeginLayoutPaintBatch()
+{
+    LayoutPaintBatchDepth++;
+}
+
+void CUIXToolBar::EndLayoutPaintBatch()
+{
+    if (LayoutPaintBatchDepth == 0 || --LayoutPaintBatchDepth > 0)
+        return;
+    std::vector<HWND> parents;
+    parents.swap(LayoutPaintParents);
+    for (HWND hWnd : parents) {
+        if (::IsWindow(hWnd))
+            ::RedrawWindow(hWnd, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
 }
 
 BOOL CUIXToolBar::UpdateReBarBand()

@@ -22,6 +22,8 @@
 
 #include <afxpriv.h>
 
+#include <algorithm>
+
 namespace {
 
 BOOL IsLiveBar(CWnd* pWnd)
@@ -660,6 +662,8 @@ void CUIXDockManager::RecalcLayout(BOOL /*bNotify*/)
         return;
     m_bRecalcingLayout = TRUE;
     const BOOL bInPlace = IsInPlaceActive();
+    // The toolbars paint once their places are settled, together.
+    CUIXToolBar::BeginLayoutPaintBatch();
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
         if (IsLiveBar(pBar) && (!bInPlace || pBar->IsVisible()))
@@ -673,6 +677,7 @@ void CUIXDockManager::RecalcLayout(BOOL /*bNotify*/)
         }
     }
     AdjustDockingLayout();
+    CUIXToolBar::EndLayoutPaintBatch();
     m_bRecalcingLayout = FALSE;
 }
 
@@ -740,10 +745,12 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
         CRect rectSide = rect;
         pSlider->RepositionBars(rectSide, hdwp);
     } else {
-        // A bar already in place is left alone: each move is a round trip to the window server.
+        // A bar already in place is left alone: each move is a round trip to the window server. A squeezed bar's
+        // negative side is 0 on the screen.
         CRect rectNow;
         pBar->GetWindowRect(rectNow);
-        if (rectNow != rect) {
+        CRect rectOnScreen(rect.left, rect.top, std::max(rect.left, rect.right), std::max(rect.top, rect.bottom));
+        if (rectNow != rectOnScreen) {
             CRect rectParent = rect;
             if (CWnd* pParent = pBar->GetParent())
                 pParent->ScreenToClient(rectParent);

@@ -178,7 +178,10 @@ BOOL CUIXDockManager::ProcessControlBarsCommand(UINT nID, int nCode, void* pExtr
     const int nCommand = HIWORD(nCode);
     if ((nCommand != 0 && nCommand != WM_COMMAND) || pExtra != NULL)
         return TRUE;
-    pBar->ShowBar(!pBar->IsVisible(), FALSE, TRUE);
+    // A pane's own layout would run the docking layout that the frame's layout below runs again: the pane
+    // leaves it to the frame. A toolbar places itself in its dock row as it shows.
+    const BOOL bDelay = pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar));
+    pBar->ShowBar(!pBar->IsVisible(), bDelay, TRUE);
     CFrameWnd* pTopFrame = g_pActiveIPFrame != NULL ? g_pActiveIPFrame : pBar->GetTopLevelFrame();
     if (pTopFrame != NULL)
         pTopFrame->RecalcLayout(TRUE);

@@ -3,6 +3,7 @@
 #include "UIXBaseTabWnd.h"
 
 #include "UIXBaseControlBar.h"
+#include "UIXDockingCBWrapper.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
@@ -123,8 +124,9 @@ CWnd* CUIXBaseTabWnd::GetTabWnd(int iTab) const
 
 CWnd* CUIXBaseTabWnd::GetTabWndNoWrapper(int iTab) const
 {
-    // Windows are never wrapped while no wrapper class exists; the tab's window is the window itself.
-    return GetTabWnd(iTab);
+    CWnd* pWnd = GetTabWnd(iTab);
+    CUIXDockingCBWrapper* pWrapper = DYNAMIC_DOWNCAST(CUIXDockingCBWrapper, pWnd);
+    return pWrapper != NULL && pWrapper->GetWrappedWindow() != NULL ? pWrapper->GetWrappedWindow() : pWnd;
 }
 
 BOOL CUIXBaseTabWnd::GetTabRect(int iTab, CRect& rect) const
@@ -330,7 +332,13 @@ int CUIXBaseTabWnd::GetTabFromHwnd(HWND hwnd) const
 {
     for (int i = 0; i < tabCount; i++) {
         const CUIXTabInfo* pTab = TabAt(i);
-        if (pTab->wnd != NULL && pTab->wnd->GetSafeHwnd() == hwnd)
+        if (pTab->wnd == NULL)
+            continue;
+        if (pTab->wnd->GetSafeHwnd() == hwnd)
+            return i;
+        CUIXDockingCBWrapper* pWrapper = DYNAMIC_DOWNCAST(CUIXDockingCBWrapper, pTab->wnd);
+        if (pWrapper != NULL && pWrapper->GetWrappedWindow() != NULL &&
+            pWrapper->GetWrappedWindow()->GetSafeHwnd() == hwnd)
             return i;
     }
     return -1;
@@ -1015,11 +1023,40 @@ CSize CUIXBaseTabWnd::GetMaxWindowSize() const
     return sizeMax;
 }
 
-CWnd* CUIXBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR /*lpszTabLabel*/, BOOL /*bDetachable*/)
+CWnd* CUIXBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOOL bDetachable)
 {
-    // Wrapping non-bar windows into floating bars comes with tab detaching; until then every window is shown
-    // as it is.
-    return pWndToWrap;
+    if (pWndToWrap == NULL || !bDetachable || !wrapNonBarWindows ||
+        pWndToWrap->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)))
+        return pWndToWrap;
+    CUIXDockingCBWrapper* pWrapper = NULL;
+    if (wrapperClass != NULL)
+        pWrapper = DYNAMIC_DOWNCAST(CUIXDockingCBWrapper, wrapperClass->CreateObject());
+    else
+        pWrapper = new CUIXDockingCBWrapper;
+    if (pWrapper == NULL)
+        return pWndToWrap;
+
+    const CRect rectInitial = pWrapper->m_rectInitial;
+    const DWORD dwAlignmentSet = pWrapper->GetEnabledAlignment();
+    DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    DWORD dwBarStyle = UIX_DEFAULT_PANE_STYLE;
+    if (CUIXBaseControlBar* pBar = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pWndToWrap)) {
+        dwStyle |= pBar->GetBarStyle();
+        dwBarStyle = pBar->GetControlBarStyle();
+    }
+    const UINT nID = pWndToWrap->GetSafeHwnd() != NULL ? (UINT)pWndToWrap->GetDlgCtrlID() : 0;
+    if (!pWrapper->Create(lpszTabLabel, this, rectInitial, TRUE, nID, dwStyle, UIX_CBRS_REGULAR_TABS,
+                          dwBarStyle)) {
+        delete pWrapper;
+        return pWndToWrap;
+    }
+    // The tab strip names the wrapper: it shows no caption of its own.
+    pWrapper->RecalcCaptionHeight(FALSE);
+    pWrapper->AttachWrappedWindow(pWndToWrap);
+    pWrapper->SetRecentFloatingRect(rectInitial);
+    if (dwAlignmentSet != 0)
+        pWrapper->EnableDocking(dwAlignmentSet);
+    return pWrapper;
 }
 
 // ---- Notifications ----

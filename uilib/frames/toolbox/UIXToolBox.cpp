@@ -94,7 +94,7 @@ CUIXToolBoxPage* CUIXToolBox::GetPage(int nPage) const
     CUIXBaseTabWnd* pTabWnd = toolBoxBar.GetTabWnd();
     if (pTabWnd == NULL || nPage < 0 || nPage >= pTabWnd->GetTabsNum())
         return NULL;
-    return DYNAMIC_DOWNCAST(CUIXToolBoxPage, pTabWnd->GetTabWnd(nPage));
+    return DYNAMIC_DOWNCAST(CUIXToolBoxPage, pTabWnd->GetTabWndNoWrapper(nPage));
 }
 
 int CUIXToolBox::GetPageIndex(CUIXToolBoxPage* pPage) const
@@ -103,7 +103,7 @@ int CUIXToolBox::GetPageIndex(CUIXToolBoxPage* pPage) const
     if (pTabWnd == NULL || pPage == NULL)
         return -1;
     for (int i = 0; i < pTabWnd->GetTabsNum(); i++) {
-        if (pTabWnd->GetTabWnd(i) == pPage)
+        if (pTabWnd->GetTabWndNoWrapper(i) == pPage)
             return i;
     }
     return -1;

@@ -229,7 +229,7 @@ TEST_F(OutlookBarTest, TwoCustomPagesAreSavedInListOrderAndMadeAgainOnAFreshBar)
     EXPECT_EQ((std::vector<std::wstring>{_T("Mail"), _T("Shortcuts"), _T("My pages")}), TabLabels(first));
     EXPECT_TRUE(CUIXOutlookBar::m_arCustomPageLoaded[0]);
     EXPECT_TRUE(CUIXOutlookBar::m_arCustomPageLoaded[3]);
-    CWnd* pPage = first.GetTabWnd()->GetTabWnd(2);
+    CWnd* pPage = first.GetTabWnd()->GetTabWndNoWrapper(2);
     ASSERT_TRUE(DYNAMIC_DOWNCAST(CUIXOutlookBarPane, pPage) != NULL);
     EXPECT_EQ(0xF003, pPage->GetDlgCtrlID());
     EXPECT_EQ(&frame, pPage->GetOwner());

@@ -7,6 +7,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 
+#include "canvas_testing.h"
 #include "pane_testing.h"
 
 #include <afxpriv.h>
@@ -191,6 +192,34 @@ TEST_F(BarsMenuTest, ACommandTogglesTheBarAndTheCheckMarkFollowsWhileTheMenuIsOp
     frame.SendMessage(WM_COMMAND, 301);
     EXPECT_TRUE(tables.IsVisible());
     EXPECT_EQ(rectClientBefore, frame.Docking().GetClientAreaBounds());
+}
+
+// A command lays the frame out at once: before any message is handled, every toolbar shows what a full repaint
+// would show, whether it moved in its row, came back or stayed where it was.
+TEST_F(BarsMenuTest, AfterACommandEveryToolbarShowsItsPixelsAtOnce)
+{
+    CUIXToolBar& standard = NewToolBar(201, _T("Standard"));
+    CUIXToolBar& script = NewToolBar(202, _T("Script"));
+    CUIXToolBar& tools = NewToolBar(203, _T("Tools"));
+    NamedPane(301, _T("Tables"));
+    frame.RecalcLayout();
+    frame.Docking().EnableControlBarsMenu(TRUE);
+    Pump();
+
+    const UINT commands[] = {201, 301, 201, 301};
+    for (UINT nID : commands) {
+        SCOPED_TRACE(testing::Message() << "command " << nID);
+        RightClick(tools);
+        ASSERT_NE(nullptr, CUIXPopupMenu::GetActivePopupMenu());
+        frame.SendMessage(WM_COMMAND, nID);
+        for (CUIXToolBar* pBar : {&standard, &script, &tools}) {
+            if (pBar->IsWindowVisible()) {
+                EXPECT_EQ(0, PixelsARepaintChanges(*pBar)) << pBar->GetDlgCtrlID();
+            }
+        }
+        SaveWindowShot(frame, nID == 201 ? _T("bars_menu_toolbar") : _T("bars_menu_pane"));
+        ClosePopup();
+    }
 }
 
 TEST_F(BarsMenuTest, PrintPreviewHidesOnceAndShowsOnlyWhatItHid)

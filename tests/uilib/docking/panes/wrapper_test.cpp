@@ -5,6 +5,7 @@
 #include "pane_testing.h"
 
 #include "UIXBaseTabWnd.h"
+#include "UIXTabWnd.h"
 #include "UIXDockingCBWrapper.h"
 #include "UIXOutlookBar.h"
 
@@ -143,4 +144,65 @@ TEST_F(WrapperTest, APaneDroppedOnAnOutlookDockingPaneMakesAnOutlookBar)
 
     // Both go with the frame: the Outlook bar and the Outlook docking pane delete themselves.
     pane.ShowWindow(SW_HIDE);
+}
+
+// A tab window that wraps: detachable windows that are not panes go into a wrapper of the tab window's wrapper
+// class, with their control id; panes, windows added fixed and a tab window that does not wrap keep the window.
+TEST_F(WrapperTest, ATabWindowWrapsDetachableWindowsThatAreNoPanes)
+{
+    struct Case
+    {
+        BOOL wrapping;
+        BOOL detachable;
+        CRuntimeClass* wrapperClass;
+        CRuntimeClass* expected;  // NULL: the window itself is the tab
+    };
+    const Case cases[] = {
+        {TRUE, TRUE, NULL, RUNTIME_CLASS(CUIXDockingCBWrapper)},
+        {TRUE, TRUE, RUNTIME_CLASS(CUIXOutlookBarDockingPane), RUNTIME_CLASS(CUIXOutlookBarDockingPane)},
+        {TRUE, FALSE, NULL, NULL},
+        {FALSE, TRUE, NULL, NULL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wrapping " << c.wrapping << ", detachable " << c.detachable);
+        CUIXTabWnd tabs;
+        ASSERT_TRUE(tabs.Create(CUIXTabWnd::style3DScroll, CRect(0, 0, 300, 200), &frame, 0x7100));
+        tabs.EnableWrapping(c.wrapping);
+        tabs.SetWrapperClass(c.wrapperClass);
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &tabs, 0x7101));
+        tabs.AddTab(&edit, _T("Notes"), (UINT)-1, c.detachable);
+        ASSERT_EQ(1, tabs.GetTabsNum());
+        CWnd* pTab = tabs.GetTabWnd(0);
+        EXPECT_EQ(0, tabs.GetTabFromHwnd(edit.GetSafeHwnd()));
+        EXPECT_EQ(&edit, tabs.GetTabWndNoWrapper(0));
+        if (c.expected == NULL) {
+            EXPECT_EQ(&edit, pTab);
+            tabs.DestroyWindow();
+            continue;
+        }
+        ASSERT_NE(&edit, pTab);
+        ASSERT_TRUE(pTab->IsKindOf(c.expected));
+        CUIXDockingCBWrapper* pWrapper = (CUIXDockingCBWrapper*)pTab;
+        EXPECT_EQ(&edit, pWrapper->GetWrappedWindow());
+        EXPECT_EQ(pWrapper->GetSafeHwnd(), ::GetParent(edit.GetSafeHwnd()));
+        EXPECT_EQ(tabs.GetSafeHwnd(), ::GetParent(pWrapper->GetSafeHwnd()));
+        EXPECT_EQ(0x7101, pWrapper->GetDlgCtrlID());
+        EXPECT_EQ(0xF000u, pWrapper->GetEnabledAlignment());
+        EXPECT_EQ(pWrapper->m_rectInitial, pWrapper->GetRecentFloatingRect());
+        EXPECT_EQ(UIX_DEFAULT_PANE_STYLE, pWrapper->GetControlBarStyle());
+        // The strip names the tab: the wrapper shows no caption, and the edit fills it.
+        CRect rectClient, rectEdit;
+        pWrapper->GetClientRect(rectClient);
+        edit.GetWindowRect(rectEdit);
+        pWrapper->ScreenToClient(rectEdit);
+        EXPECT_EQ(rectClient, rectEdit);
+        CString strCaption;
+        pWrapper->GetWindowText(strCaption);
+        EXPECT_EQ(CString(_T("Notes")), strCaption);
+        const BOOL bSelfDeleting = pWrapper->IsKindOf(RUNTIME_CLASS(CUIXOutlookBarDockingPane));
+        tabs.DestroyWindow();
+        if (!bSelfDeleting)
+            delete pWrapper;
+    }
 }

@@ -16,15 +16,25 @@ const TCHAR kWrapperStateKind[] = _T("UIXDockingCBWrapper");
 
 BEGIN_MESSAGE_MAP(CUIXDockingCBWrapper, CUIXDockingControlBar)
     ON_WM_SIZE()
+    ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 CUIXDockingCBWrapper::CUIXDockingCBWrapper()
-    : m_rectInitial(30, 30, 180, 180), m_dwAlignmentForPlainWindows(CBRS_ALIGN_ANY), m_pWrappedWindow(NULL)
+    : m_rectInitial(30, 30, 180, 180), m_dwAlignmentForPlainWindows(CBRS_ALIGN_ANY), m_bDeleteOnDestroy(FALSE),
+      m_pWrappedWindow(NULL)
 {
 }
 
 CUIXDockingCBWrapper::~CUIXDockingCBWrapper()
 {
+}
+
+void CUIXDockingCBWrapper::OnNcDestroy()
+{
+    const BOOL bDelete = m_bDeleteOnDestroy;
+    CUIXDockingControlBar::OnNcDestroy();
+    if (bDelete)
+        delete this;
 }
 
 BOOL CUIXDockingCBWrapper::AttachWrappedWindow(CWnd* pWnd)
@@ -95,6 +105,7 @@ END_MESSAGE_MAP()
 CUIXOutlookBarDockingPane::CUIXOutlookBarDockingPane()
 {
     SetTabbedControlBarRTC(RUNTIME_CLASS(CUIXOutlookBar));
+    m_bDeleteOnDestroy = TRUE;
 }
 
 BOOL CUIXOutlookBarDockingPane::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
@@ -108,6 +119,7 @@ BOOL CUIXOutlookBarDockingPane::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, C
 
 void CUIXOutlookBarDockingPane::OnNcDestroy()
 {
+    // An Outlook docking pane always deletes itself with its window.
+    m_bDeleteOnDestroy = TRUE;
     CUIXDockingCBWrapper::OnNcDestroy();
-    delete this;
 }

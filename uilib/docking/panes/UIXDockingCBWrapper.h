@@ -27,9 +27,12 @@ public:
     CRect m_rectInitial;
     // The docking alignment a wrapper of a window that is no bar gets.
     DWORD m_dwAlignmentForPlainWindows;
+    // Set on a wrapper nobody else keeps (one a tab window made): it deletes itself with its window.
+    BOOL m_bDeleteOnDestroy;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnNcDestroy();
     DECLARE_MESSAGE_MAP()
 
     // Not owned: the wrapper never destroys it.

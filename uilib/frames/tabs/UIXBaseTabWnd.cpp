@@ -1050,6 +1050,8 @@ CWnd* CUIXBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOOL
         delete pWrapper;
         return pWndToWrap;
     }
+    // Nobody else keeps the wrapper: it goes with its window.
+    pWrapper->m_bDeleteOnDestroy = TRUE;
     // The tab strip names the wrapper: it shows no caption of its own.
     pWrapper->RecalcCaptionHeight(FALSE);
     pWrapper->AttachWrappedWindow(pWndToWrap);

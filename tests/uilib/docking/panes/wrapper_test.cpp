@@ -200,9 +200,45 @@ TEST_F(WrapperTest, ATabWindowWrapsDetachableWindowsThatAreNoPanes)
         CString strCaption;
         pWrapper->GetWindowText(strCaption);
         EXPECT_EQ(CString(_T("Notes")), strCaption);
-        const BOOL bSelfDeleting = pWrapper->IsKindOf(RUNTIME_CLASS(CUIXOutlookBarDockingPane));
         tabs.DestroyWindow();
-        if (!bSelfDeleting)
-            delete pWrapper;
     }
+}
+
+namespace {
+// A wrapper that counts its deletions.
+class CCountedWrapper : public CUIXDockingCBWrapper
+{
+    DECLARE_DYNCREATE(CCountedWrapper)
+public:
+    ~CCountedWrapper() override { deleted++; }
+    static int deleted;
+};
+IMPLEMENT_DYNCREATE(CCountedWrapper, CUIXDockingCBWrapper)
+int CCountedWrapper::deleted = 0;
+} // namespace
+
+// Nobody keeps a wrapper the tab window made: it is deleted with its window, once.
+TEST_F(WrapperTest, AWrapperATabWindowMadeIsDeletedWithItsWindow)
+{
+    CCountedWrapper::deleted = 0;
+    {
+        CUIXTabWnd tabs;
+        ASSERT_TRUE(tabs.Create(CUIXTabWnd::style3DScroll, CRect(0, 0, 300, 200), &frame, 0x7100));
+        tabs.EnableWrapping(TRUE);
+        tabs.SetWrapperClass(RUNTIME_CLASS(CCountedWrapper));
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &tabs, 0x7101));
+        tabs.AddTab(&edit, _T("Notes"), (UINT)-1, TRUE);
+        ASSERT_TRUE(tabs.GetTabWnd(0)->IsKindOf(RUNTIME_CLASS(CCountedWrapper)));
+        EXPECT_EQ(0, CCountedWrapper::deleted);
+        tabs.DestroyWindow();
+        EXPECT_EQ(1, CCountedWrapper::deleted);
+    }
+    // A wrapper made by its owner is the owner's to delete.
+    CUIXDockingCBWrapper* pOwned = new CUIXDockingCBWrapper;
+    ASSERT_TRUE(pOwned->Create(_T("Owned"), &frame, CRect(0, 0, 100, 100), TRUE, 0x7102,
+                               WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    pOwned->DestroyWindow();
+    EXPECT_EQ(NULL, pOwned->GetSafeHwnd());
+    delete pOwned;
 }

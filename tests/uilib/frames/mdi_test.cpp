@@ -501,6 +501,7 @@ TEST_F(MDITest, LeavingGroupsRightAfterAResizeReturnsEveryDocumentToItsOwnFramed
     Pump();
     for (const auto& doc : documents)
         EXPECT_EQ(doc.second, RectIn(doc.first, &Client()));
+    SaveWindowShot(*frame, _T("mdi_after_groups"));
 }
 
 // ---- Document windows ----

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -471,6 +472,36 @@ TEST_F(MDITest, SwitchingModesRestoresTheClientEdgeAndTheDocumentsFrames)
     int nType = -1;
     EXPECT_FALSE(frame->AreMDITabs(&nType));
     EXPECT_EQ(0, nType);
+}
+
+TEST_F(MDITest, LeavingGroupsRightAfterAResizeReturnsEveryDocumentToItsOwnFramedRectangle)
+{
+    std::vector<std::pair<CUIXMDIChildWnd*, CRect>> documents;
+    for (int i = 0; i < 4; i++) {
+        CUIXMDIChildWnd* pChild = AddChild(_T("Doc"));
+        pChild->SetWindowPos(NULL, 20 + 30 * i, 10 + 20 * i, 300 + 10 * i, 200, SWP_NOZORDER);
+        documents.emplace_back(pChild, RectIn(pChild, &Client()));
+    }
+    EnableGroups();
+    SplitActiveIntoNewGroup(TRUE);
+    // The resize leaves the documents behind the active ones to the next message; the groups end before it.
+    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width() - 100, kFrameRect.Height() - 30, SWP_NOMOVE | SWP_NOZORDER);
+    Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    for (const auto& doc : documents) {
+        EXPECT_EQ(doc.second, RectIn(doc.first, &Client()));
+        EXPECT_EQ((DWORD)(WS_CAPTION | WS_THICKFRAME | WS_SYSMENU),
+                  doc.first->GetStyle() & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU));
+        // The client area follows the regained frame.
+        CRect rectClient;
+        doc.first->GetClientRect(rectClient);
+        EXPECT_LT(rectClient.Height(), doc.second.Height() - ::GetSystemMetrics(SM_CYCAPTION));
+    }
+    EXPECT_NE(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(0, StalePixels(frame.get()));
+    Pump();
+    for (const auto& doc : documents)
+        EXPECT_EQ(doc.second, RectIn(doc.first, &Client()));
+    SaveWindowShot(*frame, _T("mdi_after_groups"));
 }
 
 // ---- Document windows ----

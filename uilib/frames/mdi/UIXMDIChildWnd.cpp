@@ -435,7 +435,8 @@ void CUIXMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct
     }
     if (AreTabGroups())
         return;
-    pClient->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    if (!m_pMDIFrame->GetClientArea().IsRestoringFrames())
+        pClient->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
     if (!IsZoomed() && CUIXVisualManager::GetInstance()->IsOwnerDrawCaption()) {
         CRect rect = m_rectOriginal;
         if (rect.IsRectEmpty())

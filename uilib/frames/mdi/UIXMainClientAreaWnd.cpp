@@ -51,7 +51,8 @@ CUIXMainClientAreaWnd::CUIXMainClientAreaWnd()
       m_mapGroupImages(10), m_mapGroupIcons(10), m_bTabGroups(FALSE), m_lstRemovedGroups(10),
       m_nArrangement(arrangeNone), m_nMinGroupSize(40), m_rectNewGroup(0, 0, 0, 0), m_bNewGroupVertical(FALSE),
       m_nNewGroupZone(40), m_bUpdating(FALSE), m_lstOpenedDocuments(10), m_bSplitterMoving(FALSE),
-      m_bFocusInMDIArea(FALSE), m_bFitPending(FALSE)
+      m_bFocusInMDIArea(FALSE), m_bFitPending(FALSE), m_bRestoringFrames(FALSE),
+      m_bSwitchingModes(FALSE)
 {
 }
 
@@ -253,8 +254,13 @@ void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
 {
     // The documents take their frames without painting, each; the client area is painted once afterwards. A
     // document moved back to its own rectangle by the style change has its frame calculated by that move; only
-    // the others calculate it again here.
+    // the others calculate it again here. While the client is frozen its documents count as hidden, which spares
+    // each move the window system's work of what it uncovers; the client takes its edge once, after them all.
     BOOL bChanged = FALSE;
+    const BOOL bFreeze = bFramed && IsWindowVisible();
+    if (bFreeze)
+        FreezeRedraw(TRUE);
+    m_bRestoringFrames = bFramed;
     for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
         CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
         pGroup->ShowWindow(bFramed ? SW_HIDE : SW_SHOWNOACTIVATE);
@@ -271,13 +277,19 @@ void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
                                                      SWP_FRAMECHANGED | SWP_NOREDRAW);
         }
     }
-    if (bChanged)
+    m_bRestoringFrames = FALSE;
+    if (bFreeze)
+        FreezeRedraw(FALSE);
+    if (bChanged) {
+        ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
         RedrawWindow(NULL, NULL, kInvalidateAll);
+    }
 }
 
 void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARAMS& params)
 {
-    CompleteFit();
+    // Documents that leave the groups for their own rectangles need not reach their places in the groups first.
+    CompleteFit(m_bTabGroups && !bEnable);
     if (m_bPlainTabs)
         EnablePlainTabs(FALSE, params);
     if (m_wndTab.GetSafeHwnd() != NULL)
@@ -322,7 +334,9 @@ void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARA
         pGroup->ShowWindow(SW_SHOWNOACTIVATE);
         ApplyTabParams(pGroup);
     }
+    m_bSwitchingModes = TRUE;
     UpdateTabGroups(TRUE);
+    m_bSwitchingModes = FALSE;
     for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;)
         ((CUIXTabWnd*)m_lstTabGroups.GetNext(pos))->RecalcLayout();
     if (hActive != NULL)

@@ -110,6 +110,8 @@ public:
     void SetArrangement(int nArrangement) { m_nArrangement = nArrangement; }
     const UIX_MDI_TAB_PARAMS& GetTabParams() const { return m_params; }
     BOOL IsFocusInMDIArea() const { return m_bFocusInMDIArea; }
+    // TRUE while the documents of the groups regain their frames together: the client takes its edge after them.
+    BOOL IsRestoringFrames() const { return m_bRestoringFrames; }
 
     // Styles removed from documents shown in tab groups.
     static DWORD frameStyleMask;
@@ -119,13 +121,19 @@ protected:
     void ApplyTabParams(CUIXTabWnd* pTabWnd);
     void LayoutTabGroups(CRect rect);
     // Which of a group's documents FitChildrenToGroup places.
-    enum FitScope { fitAll, fitActive, fitInactive };
+    // fitStaying: the inactive ones that have no rectangle of their own to go back to when the groups end.
+    enum FitScope { fitAll, fitActive, fitInactive, fitStaying };
     void FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scope = fitAll);
+    // FitChildrenToGroup for a group whether or not it shows.
+    void PlaceGroupChildren(CUIXTabWnd* pGroup, FitScope scope);
+    // Every document of the groups that show to its place.
+    void FitEveryGroup();
     // A layout of the groups places only their active documents and leaves the others, hidden behind them, to
     // one pass at the next message: a resize drag moves each document once, not at every step. The pass runs
     // before anything can show them: an activation, a mode change, a change of groups.
     void PutOffInactiveFit();
-    void CompleteFit();
+    // With bLeavingGroups the documents about to regain their frames and rectangles are left where they are.
+    void CompleteFit(BOOL bLeavingGroups = FALSE);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Places the strip's windows without a system menu over the client area.
     void FitChildrenToStrip();
@@ -194,4 +202,7 @@ protected:
     BOOL m_bFocusInMDIArea;
     // Set while inactive documents wait for their place (PutOffInactiveFit).
     BOOL m_bFitPending;
+    BOOL m_bRestoringFrames;
+    // Set while EnableTabGroups changes the mode.
+    BOOL m_bSwitchingModes;
 };

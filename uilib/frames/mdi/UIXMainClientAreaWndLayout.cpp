@@ -258,8 +258,7 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
         }
     }
 
-    for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;)
-        FitChildrenToGroup((CUIXTabWnd*)m_lstTabGroups.GetNext(pos));
+    FitEveryGroup();
     CFrameWnd* pFrame = GetFrame();
     if (bChanged && pFrame != NULL)
         pFrame->RecalcLayout();
@@ -572,7 +571,7 @@ void CUIXMainClientAreaWnd::PutOffInactiveFit()
     m_bFitPending = TRUE;
 }
 
-void CUIXMainClientAreaWnd::CompleteFit()
+void CUIXMainClientAreaWnd::CompleteFit(BOOL bLeavingGroups)
 {
     if (!m_bFitPending)
         return;
@@ -580,7 +579,7 @@ void CUIXMainClientAreaWnd::CompleteFit()
     for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
         CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
         if (pGroup->GetSafeHwnd() != NULL)
-            FitChildrenToGroup(pGroup, fitInactive);
+            FitChildrenToGroup(pGroup, bLeavingGroups ? fitStaying : fitInactive);
     }
 }
 
@@ -600,10 +599,36 @@ LRESULT CUIXMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
+void CUIXMainClientAreaWnd::FitEveryGroup()
+{
+    std::vector<CUIXTabWnd*> groups;
+    for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
+        CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
+        if (pGroup->IsWindowVisible() || !CUIXMDIFrameWnd::redrawFreeze)
+            groups.push_back(pGroup);
+    }
+    // Entering the groups moves every document into its group: with the client frozen its documents count as
+    // hidden, which spares each move the window system's work of what it uncovers, and the client is painted once.
+    const BOOL bFreeze = m_bSwitchingModes && IsWindowVisible();
+    if (bFreeze)
+        FreezeRedraw(TRUE);
+    for (CUIXTabWnd* pGroup : groups)
+        PlaceGroupChildren(pGroup, fitAll);
+    if (bFreeze) {
+        FreezeRedraw(FALSE);
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
+}
+
 void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scope)
 {
     if (!pGroup->IsWindowVisible() && CUIXMDIFrameWnd::redrawFreeze)
         return;
+    PlaceGroupChildren(pGroup, scope);
+}
+
+void CUIXMainClientAreaWnd::PlaceGroupChildren(CUIXTabWnd* pGroup, FitScope scope)
+{
     CRect rectArea;
     pGroup->GetWndArea(rectArea);
     pGroup->MapWindowPoints(this, rectArea);
@@ -615,8 +640,14 @@ void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scop
     for (int i = 0; i < pGroup->GetTabsNum(); i++) {
         CWnd* pWnd = pGroup->GetTabWnd(i);
         const BOOL bActive = i == pGroup->GetActiveTab();
-        if (pWnd->GetSafeHwnd() == NULL || (scope == fitActive && !bActive) || (scope == fitInactive && bActive))
+        const BOOL bInScope = scope == fitAll || (scope == fitActive) == (bActive != FALSE);
+        if (pWnd->GetSafeHwnd() == NULL || !bInScope)
             continue;
+        if (scope == fitStaying) {
+            CUIXMDIChildWnd* pReturning = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd);
+            if (pReturning != NULL && !pReturning->GetNormalRect().IsRectEmpty())
+                continue;
+        }
         if (pWnd->IsIconic())
             pWnd->ShowWindow(SW_RESTORE);
         const CRect rectOld = RectInClient(pWnd);

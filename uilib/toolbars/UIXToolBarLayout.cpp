@@ -32,14 +32,34 @@ BOOL IsSeparatorButton(const CUIXToolbarButton* pButton)
 
 // The layout only measures: a memory DC like the screen's gives the same text extents as the bar's own window DC,
 // without a round trip to the window server for each one.
+// One such DC serves each thread's layouts: making and deleting one for every measure cost more than the
+// measures of a bar with a few buttons. Each use saves the DC's state and puts it back, so the uses may nest.
 class CMeasureDC : public CDC
 {
 public:
     explicit CMeasureDC(BOOL bCreate = TRUE)
     {
-        if (bCreate)
-            CreateCompatibleDC(NULL);
+        if (!bCreate)
+            return;
+        static thread_local HDC hShared = NULL;
+        if (hShared == NULL)
+            hShared = ::CreateCompatibleDC(NULL);
+        m_nSaved = hShared != NULL ? ::SaveDC(hShared) : 0;
+        if (m_nSaved == 0)
+            return;
+        m_hDC = m_hAttribDC = hShared;
     }
+    ~CMeasureDC()
+    {
+        if (m_hDC == NULL)
+            return;
+        ::RestoreDC(m_hDC, m_nSaved);
+        // The DC stays for the thread's next layout.
+        m_hDC = m_hAttribDC = NULL;
+    }
+
+private:
+    int m_nSaved = 0;
 };
 
 } // namespace

@@ -160,6 +160,31 @@ BOOL CUIXDockManager::OnShowControlBarsMenu(CPoint point)
     return bShown;
 }
 
+// A pane docked in a slider's tree, shown or hidden, changes the docking layout and the client area only: every
+// other bar keeps its own layout, and laying each of them out again (the frame's whole layout) is what made the
+// command slow in a frame with many toolbars. The frame's docking layout is adjusted alone then; any other case
+// (a tabbed, floating, auto-hidden or MDI tabbed pane, an in-place or print preview frame, a frame this manager
+// does not serve, a layout held or under way) takes the whole layout. Answers whether the frame was one of ours.
+static BOOL AdjustDockingLayoutOfFrame(CFrameWnd* pFrame)
+{
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame)) {
+        pMDIFrame->AdjustDockingLayout();
+        return TRUE;
+    }
+    if (CUIXFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame)) {
+        pFrameWnd->AdjustDockingLayout();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// The toggled pane is docked in a slider's tree of this frame, nothing more.
+static BOOL IsPaneInSliderTree(CUIXDockingControlBar* pPane)
+{
+    return !pPane->IsAutoHideMode() && !pPane->IsMDITabbed() && !pPane->IsTabbed() && !pPane->IsFloating() &&
+           pPane->GetParentMiniFrame() == NULL && pPane->GetDefaultSlider() != NULL;
+}
+
 BOOL CUIXDockManager::ProcessControlBarsCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* /*pHandlerInfo*/)
 {
     if (!m_bControlBarsContextMenu || m_mapControlBarsInMenu.IsEmpty() ||
@@ -183,7 +208,13 @@ BOOL CUIXDockManager::ProcessControlBarsCommand(UINT nID, int nCode, void* pExtr
     const BOOL bDelay = pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar));
     pBar->ShowBar(!pBar->IsVisible(), bDelay, TRUE);
     CFrameWnd* pTopFrame = g_pActiveIPFrame != NULL ? g_pActiveIPFrame : pBar->GetTopLevelFrame();
-    if (pTopFrame != NULL)
+    const BOOL bWholeLayoutFree = pTopFrame != NULL && pTopFrame == m_pDockSite &&
+                                  pTopFrame->m_pNotifyHook == NULL && !m_bPrintPreview && !m_bLayoutSuspended &&
+                                  !m_bRecalcingLayout && !m_bLayoutHeld && m_bEnableLayout && !m_bSizeFrame;
+    if (bDelay && bWholeLayoutFree && IsPaneInSliderTree((CUIXDockingControlBar*)pBar) &&
+        AdjustDockingLayoutOfFrame(pTopFrame)) {
+        // Done: the docking layout and the client area only.
+    } else if (pTopFrame != NULL)
         pTopFrame->RecalcLayout(TRUE);
     else
         RecalcLayout(TRUE);

@@ -172,9 +172,20 @@ TEST_F(BarsMenuTest, ACommandTogglesTheBarAndTheCheckMarkFollowsWhileTheMenuIsOp
 {
     CUIXToolBar& standard = NewToolBar(201, _T("Standard"));
     CTestPane& tables = NamedPane(301, _T("Tables"));
+    // The frame's view follows the client area.
+    CWnd view;
+    ASSERT_TRUE(view.Create(AfxRegisterWndClass(0), NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &frame,
+                            AFX_IDW_PANE_FIRST));
+    auto viewRect = [&] {
+        CRect rect;
+        view.GetWindowRect(rect);
+        frame.ScreenToClient(rect);
+        return rect;
+    };
     frame.RecalcLayout();
     frame.Docking().EnableControlBarsMenu(TRUE);
     const CRect rectClientBefore = frame.Docking().GetClientAreaBounds();
+    EXPECT_EQ(rectClientBefore, viewRect());
 
     RightClick(standard);
     ASSERT_NE(nullptr, CUIXPopupMenu::GetActivePopupMenu());
@@ -183,6 +194,7 @@ TEST_F(BarsMenuTest, ACommandTogglesTheBarAndTheCheckMarkFollowsWhileTheMenuIsOp
     EXPECT_FALSE(tables.IsVisible());
     // The frame gave the pane's room to the client area.
     EXPECT_LT(frame.Docking().GetClientAreaBounds().left, rectClientBefore.left);
+    EXPECT_EQ(frame.Docking().GetClientAreaBounds(), viewRect());
     ClosePopup();
     // Outside an open menu the updates are not answered.
     EXPECT_EQ(-1, CheckOf(301));
@@ -192,6 +204,7 @@ TEST_F(BarsMenuTest, ACommandTogglesTheBarAndTheCheckMarkFollowsWhileTheMenuIsOp
     frame.SendMessage(WM_COMMAND, 301);
     EXPECT_TRUE(tables.IsVisible());
     EXPECT_EQ(rectClientBefore, frame.Docking().GetClientAreaBounds());
+    EXPECT_EQ(rectClientBefore, viewRect());
 }
 
 // A command lays the frame out at once: before any message is handled, every toolbar shows what a full repaint

@@ -41,9 +41,20 @@ public:
     {
         if (!bCreate)
             return;
-        static thread_local HDC hShared = NULL;
-        if (hShared == NULL)
-            hShared = ::CreateCompatibleDC(NULL);
+        // One per thread, deleted when the thread ends.
+        struct Shared
+        {
+            HDC hDC = NULL;
+            ~Shared()
+            {
+                if (hDC != NULL)
+                    ::DeleteDC(hDC);
+            }
+        };
+        static thread_local Shared shared;
+        if (shared.hDC == NULL)
+            shared.hDC = ::CreateCompatibleDC(NULL);
+        const HDC hShared = shared.hDC;
         m_nSaved = hShared != NULL ? ::SaveDC(hShared) : 0;
         if (m_nSaved == 0)
             return;

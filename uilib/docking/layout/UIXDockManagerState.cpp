@@ -583,12 +583,9 @@ void CUIXDockManager::SetDockState()
         }
     }
 
-    // 8. The loaded bars join the registry and the frame lays out again.
-    m_lstControlBars.AddTail(&m_lstLoadedBars);
+    // 9-10. The auto-hidden groups hide again before the loaded trees take part in the frame's layout: the trees are
+    // laid out once, at their loaded sizes, with the groups already off the frame's edges.
     m_bLayoutSuspended = FALSE;
-    AdjustDockingLayout();
-
-    // 9-10. The auto-hidden groups hide again.
     CObList lstStrips;
     for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
         UIX_AUTOHIDEBAR_SAVE_INFO& info = m_lstLoadedAutoHideRecords.GetNext(pos);
@@ -630,6 +627,10 @@ void CUIXDockManager::SetDockState()
                 info.m_pSavedBar->ShowBar(info.m_bIsVisible, FALSE, FALSE);
         }
     }
+    // 8. The loaded bars join the registry and the frame lays out again.
+    m_lstControlBars.AddTail(&m_lstLoadedBars);
+    AdjustDockingLayout();
+
     // Groups line up again with their members' flags.
     for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM})
         LineUpStrip(FindDockBar(dwSide, FALSE));

@@ -362,6 +362,43 @@ TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedTwiceHideAgainEachOnItsOwnS
     EXPECT_FALSE(slid.IsWindowVisible());
 }
 
+TEST_F(DockStateTest, ATreeComesBackAtItsSavedSizesWhenAGroupBesideItWasShownBeforeTheLoad)
+{
+    ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
+    // The group docks first: shown, it stands outside the tree and shortens it.
+    CUIXDockingControlBar* pGroup = TabbedPair(71, 72, CSize(300, 160), CBRS_ALIGN_BOTTOM);
+    ASSERT_TRUE(pGroup != NULL);
+    CTestPane& top = DockedPane(61, CSize(180, 150), CBRS_ALIGN_LEFT);
+    CTestPane& middle = NewPane(62, CSize(180, 150));
+    ASSERT_TRUE(middle.DockNextTo(&top, CBRS_ALIGN_BOTTOM));
+    CTestPane& bottom = NewPane(63, CSize(180, 150));
+    ASSERT_TRUE(bottom.DockNextTo(&middle, CBRS_ALIGN_BOTTOM));
+    frame.RecalcLayout();
+    pGroup->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM, NULL, FALSE);
+    frame.RecalcLayout();
+    Pump();
+    CTestPane& hidden = *panes[0];
+    ASSERT_TRUE(hidden.IsAutoHideMode());
+    const std::vector<CRect> treeSaved = {InFrame(&top), InFrame(&middle), InFrame(&bottom)};
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    // The group comes back out of auto-hide and squeezes the tree; the load must hide it again and give the tree
+    // back the sizes it was saved with, not the shares it kept while it was squeezed.
+    hidden.GetAutoHideToolBar()->UnSetAutoHideMode(NULL);
+    ASSERT_FALSE(hidden.IsAutoHideMode());
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_NE(treeSaved[0], InFrame(&top));
+
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    EXPECT_TRUE(hidden.IsAutoHideMode());
+    EXPECT_TRUE(panes[1]->IsAutoHideMode());
+    const std::vector<CRect> treeNow = {InFrame(&top), InFrame(&middle), InFrame(&bottom)};
+    EXPECT_EQ(treeSaved, treeNow);
+}
+
 TEST_F(DockStateTest, AFloatingGroupLoadedOverItselfLeavesNoEmptyFrameBehind)
 {
     const DWORD kMultiPaneStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI;

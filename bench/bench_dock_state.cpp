@@ -12,6 +12,7 @@
 #include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "UIXAutoHideButton.h"
+#include "UIXAutoHideToolBar.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMiniFrameWnd.h"
@@ -52,6 +53,13 @@ LRESULT CALLBACK CountCbt(int nCode, WPARAM wParam, LPARAM lParam)
         counts.created++;
     else if (nCode == HCBT_DESTROYWND)
         counts.destroyed++;
+    if ((nCode == HCBT_CREATEWND || nCode == HCBT_DESTROYWND) && getenv("BENCH_STATE_DEBUG") != NULL) {
+        CWnd* pWnd = CWnd::FromHandlePermanent((HWND)wParam);
+        char key[160];
+        snprintf(key, sizeof(key), "%s %s", nCode == HCBT_CREATEWND ? "created" : "destroyed",
+                 pWnd != NULL ? pWnd->GetRuntimeClass()->m_lpszClassName : "?");
+        counts.byClass[key]++;
+    }
     return ::CallNextHookEx(NULL, nCode, wParam, lParam);
 }
 
@@ -101,7 +109,9 @@ public:
         CStateBenchPane* pSlidePane = Docked(CBRS_ALIGN_LEFT, CSize(kSlideWidth + 6, 400));
         slidePaneID = pSlidePane->GetDlgCtrlID();
         CUIXDockingControlBar* pLeftGroup = Tabbed(pSlidePane, 2);
-        CUIXDockingControlBar* pBottomGroup = Tabbed(Docked(CBRS_ALIGN_BOTTOM, CSize(300, 200)), 2);
+        CStateBenchPane* pBottomFirst = Docked(CBRS_ALIGN_BOTTOM, CSize(300, 200));
+        bottomPaneID = pBottomFirst->GetDlgCtrlID();
+        CUIXDockingControlBar* pBottomGroup = Tabbed(pBottomFirst, 2);
         frame.RecalcLayout();
         pLeftGroup->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE);
         pBottomGroup->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM, NULL, FALSE);
@@ -234,6 +244,18 @@ public:
         if (!loaded)
             nChanged = (int)now.size();
     }
+    // One more load, untimed by the parts, after the bottom group came back out of auto-hide: the layout changed,
+    // so the load takes every group out of auto-hide and hides it again.
+    double LoadOverChangedLayout()
+    {
+        CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, frame.Docking().FindBarByID(bottomPaneID, TRUE));
+        if (pPane == NULL || pPane->GetAutoHideToolBar() == NULL)
+            return 1e9;
+        pPane->GetAutoHideToolBar()->UnSetAutoHideMode(NULL);
+        frame.RecalcLayout();
+        PumpAll();
+        return Load();
+    }
     int SlideTicks() const { return slideTicks; }
     int SlideWidth() const { return slideWidth; }
 
@@ -327,6 +349,7 @@ private:
     std::vector<std::unique_ptr<CUIXToolBar>> toolBars;
     std::vector<std::unique_ptr<CStateBenchPane>> panes;
     int slidePaneID = 0;
+    int bottomPaneID = 0;
     std::vector<PanePlace> layoutBefore;
     BOOL saved = FALSE;
     BOOL loaded = FALSE;
@@ -355,6 +378,11 @@ void RunStateParts(const std::string& parts, int nRounds)
         bench.CompareLayout(nMoved, nChanged);
         printf("  after the loads: %d of 30 panes changed place, %d only changed size\n", nChanged, nMoved);
         bench.ReportLoadFloor();
+        const double ms = bench.LoadOverChangedLayout();
+        bench.CompareLayout(nMoved, nChanged);
+        printf("  a load after the bottom group came out of auto-hide: %.3f ms; %d of 30 panes changed place, %d only "
+               "changed size\n",
+               ms, nChanged, nMoved);
     }
     if (parts.find('r') != std::string::npos) {
         const double kb = bench.ArchiveSize();

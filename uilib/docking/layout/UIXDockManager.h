@@ -267,6 +267,8 @@ public:
     static CRuntimeClass* m_pAutoHideToolbarRTC;
 
 private:
+    // The auto-hidden panes are already those of the loaded records: applying the layout leaves them hidden.
+    BOOL AutoHideStandsAsLoaded() const;
     void HideBarsForPrintPreview(const CObList& lstBars);
     void HideMiniFramesForPrintPreview();
     // The frame shows an OLE object active in place.

@@ -426,6 +426,36 @@ void CUIXDockManager::Serialize(CArchive& ar)
 //////////////////////////////////////////////////////////////////////////////
 // Applying a loaded layout
 
+// Whether the auto-hidden panes are, one for one and in order, those of the loaded records: the same pane on the
+// same side, hidden at the rectangle it was saved with and with the same place in its group, and no loaded tree
+// taking it elsewhere. A layout saved and loaded again without a change in between answers TRUE.
+BOOL CUIXDockManager::AutoHideStandsAsLoaded() const
+{
+    POSITION posRecord = m_lstLoadedAutoHideRecords.GetHeadPosition();
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane = FirstPaneOf(m_lstAutoHideBars.GetNext(pos));
+        if (pPane == NULL)
+            continue;
+        if (posRecord == NULL)
+            return FALSE;
+        const UIX_AUTOHIDEBAR_SAVE_INFO& info = m_lstLoadedAutoHideRecords.GetNext(posRecord);
+        CUIXAutoHideToolBar* pToolBar = pPane->GetAutoHideToolBar();
+        if (!pPane->IsAutoHideMode() || pToolBar == NULL || pPane->IsWindowVisible() ||
+            pPane->GetDlgCtrlID() != info.m_nBarID || pPane->GetCurrentAlignment() != info.m_dwBarAlignment ||
+            !pToolBar->IsFirstInGroup() != !info.m_bFirstInGroup ||
+            !pToolBar->IsLastInGroup() != !info.m_bLastInGroup ||
+            !pToolBar->IsActiveInGroup() != !info.m_bActiveInGroup || m_lstLoadedBars.Find(pPane) != NULL)
+            return FALSE;
+        CRect rect;
+        pPane->GetWindowRect(rect);
+        if (rect.IsRectEmpty())
+            rect = pPane->fullRect;
+        if (rect != info.m_rectBar)
+            return FALSE;
+    }
+    return posRecord == NULL;
+}
+
 void CUIXDockManager::SetDockState()
 {
     if (m_bLoadFailed || m_bSkipDockState || m_pDockSite->GetSafeHwnd() == NULL)
@@ -436,9 +466,10 @@ void CUIXDockManager::SetDockState()
     m_bRestoringLayout = TRUE;
     m_bLayoutSuspended = TRUE;
 
-    // 1. The auto-hidden groups come back first.
+    // 1. The auto-hidden groups come back first, unless they already stand as loaded: then they stay hidden.
+    const BOOL bAutoHideAsLoaded = AutoHideStandsAsLoaded();
     CObList lstFirsts;
-    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != NULL && !bAutoHideAsLoaded;) {
         CUIXDockingControlBar* pPane = FirstPaneOf(m_lstAutoHideBars.GetNext(pos));
         if (pPane != NULL && pPane->GetAutoHideToolBar() != NULL && pPane->GetAutoHideToolBar()->IsFirstInGroup())
             lstFirsts.AddTail(pPane);
@@ -465,7 +496,8 @@ void CUIXDockManager::SetDockState()
         pMiniFrame->SetDockState(this);
     }
 
-    // 4-6. Bars restored from the registry float or return to their recent dock places.
+    // 4-6. Bars restored from the registry float or return to their recent dock places. The toolbars of auto-hidden
+    // groups kept hidden stay on their strips.
     CObList lstBars;
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
@@ -491,12 +523,14 @@ void CUIXDockManager::SetDockState()
     }
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, lstBars.GetNext(pos));
-        if (pBar != NULL && pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseTabbedBar)))
+        if (pBar != NULL && pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseTabbedBar)) &&
+            !pBar->IsKindOf(RUNTIME_CLASS(CUIXAutoHideToolBar)))
             pBar->FloatBar(pBar->GetRecentFloatingRect(), UIX_DOCKMETHOD_LAYOUT, FALSE);
     }
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, lstBars.GetNext(pos));
-        if (pBar != NULL && pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar))) {
+        if (pBar != NULL && pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)) &&
+            !pBar->IsKindOf(RUNTIME_CLASS(CUIXAutoHideToolBar))) {
             pBar->DockToRecentPos(this);
             pBar->UpdateVirtualRect();
         }
@@ -549,18 +583,23 @@ void CUIXDockManager::SetDockState()
         }
     }
 
-    // 8. The loaded bars join the registry and the frame lays out again.
-    m_lstControlBars.AddTail(&m_lstLoadedBars);
+    // 9-10. The auto-hidden groups hide again before the loaded trees take part in the frame's layout: the trees are
+    // laid out once, at their loaded sizes, with the groups already off the frame's edges.
     m_bLayoutSuspended = FALSE;
-    AdjustDockingLayout();
-
-    // 9-10. The auto-hidden groups hide again.
     CObList lstStrips;
     for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
         UIX_AUTOHIDEBAR_SAVE_INFO& info = m_lstLoadedAutoHideRecords.GetNext(pos);
         CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, FindBarByID((UINT)info.m_nBarID, TRUE));
         if (pPane == NULL)
             continue;
+        if (bAutoHideAsLoaded) {
+            info.m_pSavedBar = pPane;
+            pPane->GetAutoHideToolBar()->SetRestoredFromRegistry(TRUE);
+            if (CUIXDockBar* pStrip = pPane->GetAutoHideToolBar()->GetParentDockBar())
+                if (lstStrips.Find(pStrip) == NULL)
+                    lstStrips.AddTail(pStrip);
+            continue;
+        }
         if (pPane->IsAutoHideMode())
             pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
         if (pPane->IsTabbed())
@@ -588,6 +627,10 @@ void CUIXDockManager::SetDockState()
                 info.m_pSavedBar->ShowBar(info.m_bIsVisible, FALSE, FALSE);
         }
     }
+    // 8. The loaded bars join the registry and the frame lays out again.
+    m_lstControlBars.AddTail(&m_lstLoadedBars);
+    AdjustDockingLayout();
+
     // Groups line up again with their members' flags.
     for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM})
         LineUpStrip(FindDockBar(dwSide, FALSE));

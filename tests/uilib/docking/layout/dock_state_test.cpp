@@ -5,8 +5,10 @@
 
 #include "canvas_testing.h"
 
+#include "UIXAutoHideButton.h"
 #include "UIXAutoHideToolBar.h"
 #include "UIXBaseTabbedBar.h"
+#include "UIXDockBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXWorkspace.h"
@@ -260,7 +262,7 @@ TEST_F(DockStateTest, ATabbedBarAFloatingGroupFrameAndAnAutoHiddenGroupComeBackT
     EXPECT_EQ(&floating, Docking().FindBarByID(31, TRUE));
 }
 
-TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedOverThemselvesHideAgainEachOnItsOwnSide)
+TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedTwiceHideAgainEachOnItsOwnSide)
 {
     ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
     CUIXDockingControlBar* pLeft = TabbedPair(41, 42, CSize(150, 300), CBRS_ALIGN_LEFT);
@@ -276,38 +278,125 @@ TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedOverThemselvesHideAgainEach
             rects.push_back(InFrame(panes[i]->GetAutoHideToolBar()));
         return rects;
     };
+    auto panePlaces = [&] {
+        std::vector<CRect> rects;
+        for (int i = 0; i < 4; i++)
+            rects.push_back(InFrame(panes[i].get()));
+        return rects;
+    };
+    auto toolBars = [&] {
+        std::vector<HWND> windows;
+        for (int i = 0; i < 4; i++)
+            windows.push_back(panes[i]->GetAutoHideToolBar()->GetSafeHwnd());
+        return windows;
+    };
     const std::vector<CRect> placesSaved = stripPlaces();
+    const std::vector<CRect> panesSaved = panePlaces();
     ASSERT_TRUE(Docking().SaveState(kProfile, 0));
 
-    // Loaded over the same layout: each group first comes back as a docked tabbed bar, whose tabs must then be
-    // found by their own ids to hide again as the group they were.
+    // Loaded over the same layout the groups stay hidden as they are, their toolbars kept; loaded again after the
+    // left group came back as a docked tabbed bar, its tabs are found by their own ids and hide again as the group
+    // they were. Each layout is loaded twice: the second load meets the toolbars the first one left.
+    const struct
+    {
+        const char* name;
+        BOOL bShowLeftGroup;
+    } cases[] = {{"over itself", FALSE}, {"after the left group came back", TRUE}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        if (testCase.bShowLeftGroup) {
+            panes[0]->GetAutoHideToolBar()->UnSetAutoHideMode(NULL);
+            ASSERT_FALSE(panes[0]->IsAutoHideMode());
+            frame.RecalcLayout();
+            Pump();
+        }
+        const std::vector<HWND> toolBarsBefore = testCase.bShowLeftGroup ? std::vector<HWND>() : toolBars();
+        for (int nLoad = 0; nLoad < 2; nLoad++) {
+            ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+            Docking().SetDockState();
+            Pump();
+        }
+        const struct
+        {
+            int first, second;
+            DWORD side;
+        } groups[] = {{0, 1, CBRS_ALIGN_LEFT}, {2, 3, CBRS_ALIGN_RIGHT}};
+        for (const auto& group : groups) {
+            SCOPED_TRACE(group.first);
+            CTestPane& first = *panes[group.first];
+            CTestPane& second = *panes[group.second];
+            ASSERT_TRUE(first.IsAutoHideMode());
+            ASSERT_TRUE(second.IsAutoHideMode());
+            EXPECT_FALSE(first.IsWindowVisible());
+            EXPECT_FALSE(second.IsWindowVisible());
+            EXPECT_EQ(group.side, first.GetCurrentAlignment());
+            EXPECT_EQ(group.side, second.GetCurrentAlignment());
+            // One group on the strip: the first tab opens it, the second closes it.
+            EXPECT_TRUE(first.GetAutoHideToolBar()->IsFirstInGroup());
+            EXPECT_FALSE(first.GetAutoHideToolBar()->IsLastInGroup());
+            EXPECT_FALSE(second.GetAutoHideToolBar()->IsFirstInGroup());
+            EXPECT_TRUE(second.GetAutoHideToolBar()->IsLastInGroup());
+            EXPECT_EQ(first.GetAutoHideToolBar()->GetParentDockBar(), second.GetAutoHideToolBar()->GetParentDockBar());
+        }
+        EXPECT_NE(panes[0]->GetAutoHideToolBar()->GetParentDockBar(),
+                  panes[2]->GetAutoHideToolBar()->GetParentDockBar());
+        // The buttons line up on their strips as they were and the panes wait behind them where they were.
+        EXPECT_EQ(placesSaved, stripPlaces());
+        EXPECT_EQ(panesSaved, panePlaces());
+        if (!testCase.bShowLeftGroup) {
+            EXPECT_EQ(toolBarsBefore, toolBars());
+        }
+    }
+    SaveWindowShot(frame, _T("dock_state_auto_hidden_groups"));
+
+    // The loaded group still slides out from its button and back in.
+    CTestPane& slid = *panes[0];
+    slid.GetAutoHideButton()->ShowAttachedWindow(TRUE);
+    for (int n = 0; slid.IsSliding() && n < 200; n++)
+        slid.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+    EXPECT_TRUE(slid.IsWindowVisible());
+    EXPECT_EQ(InFrame(slid.GetAutoHideToolBar()->GetParentDockBar()).right, InFrame(&slid).left);
+    slid.Slide(FALSE, TRUE);
+    for (int n = 0; slid.IsSliding() && n < 200; n++)
+        slid.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
+    EXPECT_FALSE(slid.IsWindowVisible());
+}
+
+TEST_F(DockStateTest, ATreeComesBackAtItsSavedSizesWhenAGroupBesideItWasShownBeforeTheLoad)
+{
+    ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
+    // The group docks first: shown, it stands outside the tree and shortens it.
+    CUIXDockingControlBar* pGroup = TabbedPair(71, 72, CSize(300, 160), CBRS_ALIGN_BOTTOM);
+    ASSERT_TRUE(pGroup != NULL);
+    CTestPane& top = DockedPane(61, CSize(180, 150), CBRS_ALIGN_LEFT);
+    CTestPane& middle = NewPane(62, CSize(180, 150));
+    ASSERT_TRUE(middle.DockNextTo(&top, CBRS_ALIGN_BOTTOM));
+    CTestPane& bottom = NewPane(63, CSize(180, 150));
+    ASSERT_TRUE(bottom.DockNextTo(&middle, CBRS_ALIGN_BOTTOM));
+    frame.RecalcLayout();
+    pGroup->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM, NULL, FALSE);
+    frame.RecalcLayout();
+    Pump();
+    CTestPane& hidden = *panes[0];
+    ASSERT_TRUE(hidden.IsAutoHideMode());
+    const std::vector<CRect> treeSaved = {InFrame(&top), InFrame(&middle), InFrame(&bottom)};
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    // The group comes back out of auto-hide and squeezes the tree; the load must hide it again and give the tree
+    // back the sizes it was saved with, not the shares it kept while it was squeezed.
+    hidden.GetAutoHideToolBar()->UnSetAutoHideMode(NULL);
+    ASSERT_FALSE(hidden.IsAutoHideMode());
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_NE(treeSaved[0], InFrame(&top));
+
     ASSERT_TRUE(Docking().LoadState(kProfile, 0));
     Docking().SetDockState();
     Pump();
-    const struct
-    {
-        int first, second;
-        DWORD side;
-    } groups[] = {{0, 1, CBRS_ALIGN_LEFT}, {2, 3, CBRS_ALIGN_RIGHT}};
-    for (const auto& group : groups) {
-        SCOPED_TRACE(group.first);
-        CTestPane& first = *panes[group.first];
-        CTestPane& second = *panes[group.second];
-        ASSERT_TRUE(first.IsAutoHideMode());
-        ASSERT_TRUE(second.IsAutoHideMode());
-        EXPECT_EQ(group.side, first.GetCurrentAlignment());
-        EXPECT_EQ(group.side, second.GetCurrentAlignment());
-        // One group on the strip: the first tab opens it, the second closes it.
-        EXPECT_TRUE(first.GetAutoHideToolBar()->IsFirstInGroup());
-        EXPECT_FALSE(first.GetAutoHideToolBar()->IsLastInGroup());
-        EXPECT_FALSE(second.GetAutoHideToolBar()->IsFirstInGroup());
-        EXPECT_TRUE(second.GetAutoHideToolBar()->IsLastInGroup());
-        EXPECT_EQ(first.GetAutoHideToolBar()->GetParentDockBar(), second.GetAutoHideToolBar()->GetParentDockBar());
-    }
-    EXPECT_NE(panes[0]->GetAutoHideToolBar()->GetParentDockBar(), panes[2]->GetAutoHideToolBar()->GetParentDockBar());
-    // The buttons line up on their strips as they were.
-    EXPECT_EQ(placesSaved, stripPlaces());
-    SaveWindowShot(frame, _T("dock_state_auto_hidden_groups"));
+    EXPECT_TRUE(hidden.IsAutoHideMode());
+    EXPECT_TRUE(panes[1]->IsAutoHideMode());
+    const std::vector<CRect> treeNow = {InFrame(&top), InFrame(&middle), InFrame(&bottom)};
+    EXPECT_EQ(treeSaved, treeNow);
 }
 
 TEST_F(DockStateTest, AFloatingGroupLoadedOverItselfLeavesNoEmptyFrameBehind)

@@ -21,6 +21,9 @@ public:
     // Made top-most, and layered when asked: a window made with its extended style at once is built only once.
     BOOL Create(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, CWnd* pOwner, BOOL bDefaultImages, BOOL bVertical,
                 BOOL bLayered);
+    // The window made already takes a new look: its size, bitmap and shape, unhighlighted. Only its picture is
+    // drawn again (or, per-pixel alpha, rendered by the caller).
+    void Restyle(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, BOOL bDefaultImages, BOOL bVertical);
     void SetBitmap(HBITMAP hBitmap, BOOL bErase);
     void Highlight(BOOL bOn);
     // The highlight and the bitmap changed together and shown once.
@@ -43,6 +46,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void Draw(CDC* pDC, const CRect& rectClient);
+    void TakeLook(HBITMAP hBitmap, BOOL bDefaultImages, BOOL bVertical);
 
     HBITMAP bitmap;
     BOOL defaultImages;
@@ -101,6 +105,9 @@ protected:
     int imageInset;
     BOOL highlighted;
     BOOL layered;
+    // The window shows a per-pixel-alpha image (else a colour key or its region): a window cannot change between
+    // the two, so a new look of the other kind makes a new window.
+    BOOL alphaWindow;
     BOOL defaultImages;
 };
 

@@ -357,7 +357,8 @@ BOOL CUIXCentralGroupWnd::OnEraseBkgnd(CDC*)
 //////////////////////////////////////////////////////////////////////////////
 // The group
 
-CUIXSDCentralGroup::CUIXSDCentralGroup() : created(FALSE), middleVisible(FALSE), layered(FALSE), alphaWindow(FALSE)
+CUIXSDCentralGroup::CUIXSDCentralGroup() : created(FALSE), middleVisible(FALSE), layered(FALSE), alphaWindow(FALSE),
+      colorKey((COLORREF)-1)
 {
     window.SetGroup(this);
     window.TakeBrushes();
@@ -420,6 +421,7 @@ void CUIXSDCentralGroup::Create(CWnd* pOwner)
         (layered != bLayered || (bLayered && alphaWindow != bAlpha)))
         window.DestroyWindow();
     if (window.GetSafeHwnd() == NULL) {
+        colorKey = (COLORREF)-1;
         window.CreateEx(WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0), AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC),
                         _T(""), WS_POPUP, rectBox, pOwner, 0);
     } else {
@@ -428,7 +430,9 @@ void CUIXSDCentralGroup::Create(CWnd* pOwner)
         if (rectWindow.Size() != rectBox.Size())
             window.SetWindowPos(NULL, 0, 0, rectBox.Width(), rectBox.Height(),
                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-        window.Invalidate(FALSE);
+        // A hidden window is painted whole when it shows.
+        if (window.IsWindowVisible())
+            window.Invalidate(FALSE);
     }
     window.SetGroup(this);
     layered = bLayered;
@@ -437,7 +441,7 @@ void CUIXSDCentralGroup::Create(CWnd* pOwner)
         if (bAlpha)
             window.Redraw();
         else
-            g_uixGlobalData.CallSetLayeredWindowAttributes(window.m_hWnd, params.transparentColor, 0, LWA_COLORKEY);
+            CUIXMarkerBmpWnd::SetColorKey(&window, colorKey, params.transparentColor);
     } else {
         // The window owns the region from here on.
         window.SetWindowRgn((HRGN)joined.Detach(), FALSE);

@@ -122,4 +122,6 @@ protected:
     BOOL layered;
     // The window shows a per-pixel-alpha image.
     BOOL alphaWindow;
+    // The transparent colour key set on the window, (COLORREF)-1 for none.
+    COLORREF colorKey;
 };

@@ -51,7 +51,8 @@ BEGIN_MESSAGE_MAP(CUIXMarkerBmpWnd, CWnd)
 END_MESSAGE_MAP()
 
 CUIXMarkerBmpWnd::CUIXMarkerBmpWnd()
-    : bitmap(NULL), defaultImages(TRUE), highlighted(FALSE), borderColor((COLORREF)-1), vertical(FALSE)
+    : colorKey((COLORREF)-1), bitmap(NULL), defaultImages(TRUE), highlighted(FALSE), borderColor((COLORREF)-1),
+      vertical(FALSE)
 {
 }
 
@@ -59,6 +60,7 @@ BOOL CUIXMarkerBmpWnd::Create(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, CWn
                               BOOL bVertical, BOOL bLayered)
 {
     TakeLook(hBitmap, bDefaultImages, bVertical);
+    colorKey = (COLORREF)-1;
     if (!CreateEx(WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0), AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC), _T(""),
                   WS_POPUP, rect, pOwner, 0))
         return FALSE;
@@ -77,7 +79,9 @@ void CUIXMarkerBmpWnd::Restyle(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, BO
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     if (hRgn != NULL || (GetExStyle() & WS_EX_LAYERED) == 0)
         SetWindowRgn(hRgn, FALSE);
-    Invalidate(FALSE);
+    // A hidden window is painted whole when it shows.
+    if (IsWindowVisible())
+        Invalidate(FALSE);
 }
 
 void CUIXMarkerBmpWnd::TakeLook(HBITMAP hBitmap, BOOL bDefaultImages, BOOL bVertical)
@@ -90,10 +94,19 @@ void CUIXMarkerBmpWnd::TakeLook(HBITMAP hBitmap, BOOL bDefaultImages, BOOL bVert
     CUIXVisualManager::GetInstance()->GetSmartDockingMarkerColors(colorBase, borderColor);
 }
 
+void CUIXMarkerBmpWnd::SetColorKey(CWnd* pWnd, COLORREF& keySet, COLORREF key)
+{
+    if (keySet == key)
+        return;
+    g_uixGlobalData.CallSetLayeredWindowAttributes(pWnd->GetSafeHwnd(), key, 0, LWA_COLORKEY);
+    keySet = key;
+}
+
 void CUIXMarkerBmpWnd::SetBitmap(HBITMAP hBitmap, BOOL bErase)
 {
     bitmap = hBitmap;
-    if (GetSafeHwnd() != NULL)
+    // A hidden window is painted whole when it shows.
+    if (GetSafeHwnd() != NULL && IsWindowVisible())
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | (bErase ? RDW_ERASE : 0));
 }
 
@@ -309,7 +322,7 @@ void CUIXSmartDockingMarker::InitImages(CUIXSmartDockingParams& params)
     HBITMAP hFaded = image.GetFadedImageWell();
     window.SetBitmap(hFaded != NULL ? hFaded : image.GetImageWell(), FALSE);
     if (layered && !alphaWindow)
-        g_uixGlobalData.CallSetLayeredWindowAttributes(window.m_hWnd, params.transparentColor, 0, LWA_COLORKEY);
+        CUIXMarkerBmpWnd::SetColorKey(&window, window.colorKey, params.transparentColor);
 }
 
 void CUIXSmartDockingMarker::Create(int nMarker, CWnd* pOwner)
@@ -354,7 +367,7 @@ void CUIXSmartDockingMarker::Create(int nMarker, CWnd* pOwner)
     if (!bLayered)
         return;
     if (!bAlpha)
-        g_uixGlobalData.CallSetLayeredWindowAttributes(window.m_hWnd, params.transparentColor, 0, LWA_COLORKEY);
+        CUIXMarkerBmpWnd::SetColorKey(&window, window.colorKey, params.transparentColor);
     else
         window.UpdateLayered();
 }
@@ -367,7 +380,13 @@ void CUIXSmartDockingMarker::Destroy()
 
 void CUIXSmartDockingMarker::Show(BOOL bShow)
 {
-    if (window.GetSafeHwnd() != NULL)
+    if (window.GetSafeHwnd() == NULL)
+        return;
+    // A hidden marker shows on top of the top-most windows in one step.
+    if (bShow && !window.IsWindowVisible())
+        window.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0,
+                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    else
         window.ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
@@ -392,6 +411,11 @@ void CUIXSmartDockingMarker::AdjustPos(CRect rect)
     default:
         return;
     }
+    // A hidden marker in its place already is brought to the top when it shows; its picture is up to date.
+    CRect rectWindow;
+    window.GetWindowRect(rectWindow);
+    if (rectWindow.TopLeft() == pt && !window.IsWindowVisible())
+        return;
     window.SetWindowPos(&CWnd::wndTopMost, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     if (layered && IsAlphaStyle())
         window.UpdateLayered();

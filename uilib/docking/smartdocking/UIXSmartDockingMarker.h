@@ -34,10 +34,16 @@ public:
     // the constant alpha.
     static void UpdateLayeredImage(CWnd* pWnd, BYTE nAlpha,
                                    const std::function<void(CDC*, DWORD*, const CRect&)>& draw);
+    // Makes the colour the window's transparent key unless it is so already (the last key set is kept in
+    // keySet, (COLORREF)-1 for none).
+    static void SetColorKey(CWnd* pWnd, COLORREF& keySet, COLORREF key);
     // Shows the 32-bit picture selected in the DC, of the window's client size, as the window's per-pixel-alpha
     // image with the constant alpha.
     static void ShowLayeredImage(CWnd* pWnd, BYTE nAlpha, CDC* pDCPicture);
     HBITMAP GetBitmap() const { return bitmap; }
+
+    // The transparent colour key set on the window, (COLORREF)-1 for none.
+    COLORREF colorKey;
 
 protected:
     afx_msg void OnPaint();

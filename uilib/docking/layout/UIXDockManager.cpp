@@ -1208,15 +1208,14 @@ void CUIXDockManager::RedrawAllMiniFrames()
 
 CUIXSmartDockingManager* CUIXDockManager::GetSmartDockingManager()
 {
-    if (g_bRebuildSmartDocking) {
-        delete m_pSDManager;
-        m_pSDManager = NULL;
-        g_bRebuildSmartDocking = FALSE;
-    }
-    if (m_pSDManager == NULL) {
+    // A new look builds the guides again in the same manager, which keeps the windows the look can use.
+    const BOOL bRebuild = g_bRebuildSmartDocking;
+    g_bRebuildSmartDocking = FALSE;
+    if (m_pSDManager == NULL)
         m_pSDManager = new CUIXSmartDockingManager;
-        m_pSDManager->Create(m_pDockSite);
-    }
+    else if (!bRebuild)
+        return m_pSDManager;
+    m_pSDManager->Create(m_pDockSite);
     return m_pSDManager;
 }
 

@@ -48,6 +48,8 @@ void CUIXSDCentralGroupMarker::InitInGroup(int nMarker, CUIXSDCentralGroup* pGro
 {
     number = nMarker;
     group = pGroup;
+    highlighted = FALSE;
+    visible = TRUE;
     CUIXSmartDockingParams& params = CUIXSmartDockingParams::Get();
     InitImages(params);
     const int nStyle = GetMarkerStyle();
@@ -355,7 +357,8 @@ BOOL CUIXCentralGroupWnd::OnEraseBkgnd(CDC*)
 //////////////////////////////////////////////////////////////////////////////
 // The group
 
-CUIXSDCentralGroup::CUIXSDCentralGroup() : created(FALSE), middleVisible(FALSE), layered(FALSE)
+CUIXSDCentralGroup::CUIXSDCentralGroup() : created(FALSE), middleVisible(FALSE), layered(FALSE), alphaWindow(FALSE),
+      colorKey((COLORREF)-1)
 {
     window.SetGroup(this);
     window.TakeBrushes();
@@ -373,8 +376,6 @@ CUIXSmartDockingMarker* CUIXSDCentralGroup::GetMarker(int nMarker)
 
 void CUIXSDCentralGroup::Create(CWnd* pOwner)
 {
-    if (created)
-        return;
     CUIXSmartDockingParams& params = CUIXSmartDockingParams::Get();
     CRgn joined;
     joined.CreateRectRgn(0, 0, 0, 0);
@@ -413,19 +414,37 @@ void CUIXSDCentralGroup::Create(CWnd* pOwner)
 
     window.TakeBrushes();
     const BOOL bLayered = CUIXSmartDockingMarker::LayeredWindowsAvailable();
-    window.CreateEx(WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0), AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC),
-                    _T(""), WS_POPUP, rectBox, pOwner, 0);
+    const BOOL bAlpha = CUIXSmartDockingMarker::IsAlphaStyle();
+    middleVisible = FALSE;
+    // A group built again for a new look keeps a window of the same kind and draws its picture again.
+    if (window.GetSafeHwnd() != NULL &&
+        (layered != bLayered || (bLayered && alphaWindow != bAlpha)))
+        window.DestroyWindow();
+    if (window.GetSafeHwnd() == NULL) {
+        colorKey = (COLORREF)-1;
+        window.CreateEx(WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0), AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC),
+                        _T(""), WS_POPUP, rectBox, pOwner, 0);
+    } else {
+        CRect rectWindow;
+        window.GetWindowRect(rectWindow);
+        if (rectWindow.Size() != rectBox.Size())
+            window.SetWindowPos(NULL, 0, 0, rectBox.Width(), rectBox.Height(),
+                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        // A hidden window is painted whole when it shows.
+        if (window.IsWindowVisible())
+            window.Invalidate(FALSE);
+    }
     window.SetGroup(this);
+    layered = bLayered;
+    alphaWindow = bLayered && bAlpha;
     if (bLayered) {
-        if (CUIXSmartDockingMarker::IsAlphaStyle())
+        if (bAlpha)
             window.Redraw();
         else
-            g_uixGlobalData.CallSetLayeredWindowAttributes(window.m_hWnd, params.transparentColor, 0, LWA_COLORKEY);
-        layered = TRUE;
+            CUIXMarkerBmpWnd::SetColorKey(&window, colorKey, params.transparentColor);
     } else {
         // The window owns the region from here on.
         window.SetWindowRgn((HRGN)joined.Detach(), FALSE);
-        layered = FALSE;
     }
     created = TRUE;
 }

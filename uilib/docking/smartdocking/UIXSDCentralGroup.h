@@ -90,6 +90,8 @@ public:
     CUIXSDCentralGroup();
     virtual ~CUIXSDCentralGroup();
 
+    // Builds the group for the present look; a group built already takes the new look, keeping its window when
+    // its kind (colour key, per-pixel alpha or shape) stays.
     virtual void Create(CWnd* pOwner);
     virtual void Destroy();
     virtual void Show(BOOL bShow);
@@ -118,4 +120,8 @@ protected:
     BOOL created;
     BOOL middleVisible;
     BOOL layered;
+    // The window shows a per-pixel-alpha image.
+    BOOL alphaWindow;
+    // The transparent colour key set on the window, (COLORREF)-1 for none.
+    COLORREF colorKey;
 };

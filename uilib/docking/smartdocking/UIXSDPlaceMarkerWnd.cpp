@@ -31,10 +31,19 @@ CUIXSDPlaceMarkerWnd::~CUIXSDPlaceMarkerWnd()
 
 BOOL CUIXSDPlaceMarkerWnd::Create(CWnd* pOwnerFrame)
 {
-    ownerFrame = pOwnerFrame;
-    themeColor = CUIXSmartDockingParams::Get().placementInThemeColor;
     const BOOL bLayered =
         g_uixGlobalData.pfnSetLayeredWindowAttributes != NULL && g_uixGlobalData.bitsPerPixel > 8;
+    // A window made already for the same frame is kept while it stays translucent, or inverting.
+    if (GetSafeHwnd() != NULL && (ownerFrame != pOwnerFrame || IsLayered() != bLayered)) {
+        DestroyWindow();
+        visible = FALSE;
+        tabbedShape = FALSE;
+    }
+    Hide();
+    ownerFrame = pOwnerFrame;
+    themeColor = CUIXSmartDockingParams::Get().placementInThemeColor;
+    if (GetSafeHwnd() != NULL)
+        return TRUE;
     if (!CreateEx(bLayered ? WS_EX_LAYERED : 0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 0, 0),
                   pOwnerFrame, 0))
         return FALSE;

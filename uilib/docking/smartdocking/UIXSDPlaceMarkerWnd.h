@@ -13,6 +13,7 @@ public:
     // The colour the window shows, scaled to 105 percent in a layered window.
     static constexpr COLORREF kPlacementColor = RGB(47, 103, 190);
 
+    // Made hidden; a window made already is kept while its kind stays and takes the present colour setting.
     BOOL Create(CWnd* pOwnerFrame);
     void ShowAt(CRect rectScreen);
     // The pane-with-tab shape: a tab below the pane is given in window coordinates, one above it horizontally in

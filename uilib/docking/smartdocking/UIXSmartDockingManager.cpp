@@ -39,26 +39,50 @@ CUIXSmartDockingMarker* CUIXSmartDockingManager::GetMarker(int nMarker) const
 
 void CUIXSmartDockingManager::Create(CWnd* pOwnerFrame, CRuntimeClass* pMarkerRTC, CRuntimeClass* pCentralGroupRTC)
 {
-    Destroy();
+    EndDrag();
     if (pMarkerRTC == NULL)
         pMarkerRTC = RUNTIME_CLASS(CUIXSmartDockingMarker);
     if (pCentralGroupRTC == NULL)
         pCentralGroupRTC = RUNTIME_CLASS(CUIXSDCentralGroup);
-    centralGroup = DYNAMIC_DOWNCAST(CUIXSDCentralGroup, pCentralGroupRTC->CreateObject());
+    // Built again for the same frame, the markers and the group of the classes asked for keep their windows
+    // where the new look allows: only their pictures are drawn again.
+    if (created && ownerFrame != pOwnerFrame)
+        Destroy();
     for (int i = UIX_SDMARKER_LEFT; i <= UIX_SDMARKER_BOTTOM; i++) {
-        markers[i] = DYNAMIC_DOWNCAST(CUIXSmartDockingMarker, pMarkerRTC->CreateObject());
+        if (markers[i] != NULL && markers[i]->GetRuntimeClass() != pMarkerRTC) {
+            delete markers[i];
+            markers[i] = NULL;
+        }
+        if (markers[i] == NULL)
+            markers[i] = DYNAMIC_DOWNCAST(CUIXSmartDockingMarker, pMarkerRTC->CreateObject());
         if (markers[i] != NULL)
             markers[i]->Create(i, pOwnerFrame);
     }
+    if (centralGroup != NULL && centralGroup->GetRuntimeClass() != pCentralGroupRTC)
+        DestroyCentralGroup();
+    if (centralGroup == NULL)
+        centralGroup = DYNAMIC_DOWNCAST(CUIXSDCentralGroup, pCentralGroupRTC->CreateObject());
+    for (int i = UIX_SDMARKER_CENTRAL_LEFT; i <= UIX_SDMARKER_MIDDLE; i++)
+        markers[i] = NULL;
     if (centralGroup != NULL) {
         centralGroup->Create(pOwnerFrame);
         for (int i = UIX_SDMARKER_CENTRAL_LEFT; i <= UIX_SDMARKER_MIDDLE; i++)
             markers[i] = centralGroup->GetMarker(i);
     }
     ownerFrame = pOwnerFrame;
-    if (placement.GetSafeHwnd() == NULL)
-        placement.Create(pOwnerFrame);
+    placement.Create(pOwnerFrame);
     created = TRUE;
+}
+
+void CUIXSmartDockingManager::DestroyCentralGroup()
+{
+    for (int i = UIX_SDMARKER_CENTRAL_LEFT; i <= UIX_SDMARKER_MIDDLE; i++)
+        markers[i] = NULL;
+    if (centralGroup != NULL) {
+        centralGroup->Destroy();
+        delete centralGroup;
+        centralGroup = NULL;
+    }
 }
 
 void CUIXSmartDockingManager::Destroy()
@@ -70,13 +94,7 @@ void CUIXSmartDockingManager::Destroy()
         delete markers[i];
         markers[i] = NULL;
     }
-    for (int i = UIX_SDMARKER_CENTRAL_LEFT; i <= UIX_SDMARKER_MIDDLE; i++)
-        markers[i] = NULL;
-    if (centralGroup != NULL) {
-        centralGroup->Destroy();
-        delete centralGroup;
-        centralGroup = NULL;
-    }
+    DestroyCentralGroup();
     created = FALSE;
 }
 

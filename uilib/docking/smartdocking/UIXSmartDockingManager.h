@@ -34,6 +34,7 @@ public:
     virtual ~CUIXSmartDockingManager();
 
     // Builds the markers (default classes when NULL), the central group and the placement window for the frame.
+    // Built again, for a new look, it keeps the windows whose kind the look leaves as they are.
     void Create(CWnd* pOwnerFrame, CRuntimeClass* pMarkerRTC = NULL, CRuntimeClass* pCentralGroupRTC = NULL);
     void Destroy();
 
@@ -81,6 +82,8 @@ public:
     CRect frameRect;
 
 protected:
+    void DestroyCentralGroup();
+
     CUIXSDPlaceMarkerWnd placement;
     CUIXSmartDockingMarker* markers[UIX_SDMARKER_COUNT];
     CUIXSDCentralGroup* centralGroup;

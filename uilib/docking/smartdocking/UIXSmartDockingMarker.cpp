@@ -51,30 +51,62 @@ BEGIN_MESSAGE_MAP(CUIXMarkerBmpWnd, CWnd)
 END_MESSAGE_MAP()
 
 CUIXMarkerBmpWnd::CUIXMarkerBmpWnd()
-    : bitmap(NULL), defaultImages(TRUE), highlighted(FALSE), borderColor((COLORREF)-1), vertical(FALSE)
+    : colorKey((COLORREF)-1), bitmap(NULL), defaultImages(TRUE), highlighted(FALSE), borderColor((COLORREF)-1),
+      vertical(FALSE)
 {
 }
 
 BOOL CUIXMarkerBmpWnd::Create(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, CWnd* pOwner, BOOL bDefaultImages,
                               BOOL bVertical, BOOL bLayered)
 {
-    bitmap = hBitmap;
-    defaultImages = bDefaultImages;
-    vertical = bVertical;
+    TakeLook(hBitmap, bDefaultImages, bVertical);
+    colorKey = (COLORREF)-1;
     if (!CreateEx(WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0), AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC), _T(""),
                   WS_POPUP, rect, pOwner, 0))
         return FALSE;
     if (hRgn != NULL)
         SetWindowRgn(hRgn, FALSE);
+    return TRUE;
+}
+
+void CUIXMarkerBmpWnd::Restyle(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, BOOL bDefaultImages, BOOL bVertical)
+{
+    TakeLook(hBitmap, bDefaultImages, bVertical);
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    if (rectWindow.Size() != rect.Size())
+        SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (hRgn != NULL || (GetExStyle() & WS_EX_LAYERED) == 0)
+        SetWindowRgn(hRgn, FALSE);
+    // A hidden window is painted whole when it shows.
+    if (IsWindowVisible())
+        Invalidate(FALSE);
+}
+
+void CUIXMarkerBmpWnd::TakeLook(HBITMAP hBitmap, BOOL bDefaultImages, BOOL bVertical)
+{
+    bitmap = hBitmap;
+    defaultImages = bDefaultImages;
+    vertical = bVertical;
+    highlighted = FALSE;
     COLORREF colorBase = 0;
     CUIXVisualManager::GetInstance()->GetSmartDockingMarkerColors(colorBase, borderColor);
-    return TRUE;
+}
+
+void CUIXMarkerBmpWnd::SetColorKey(CWnd* pWnd, COLORREF& keySet, COLORREF key)
+{
+    if (keySet == key)
+        return;
+    g_uixGlobalData.CallSetLayeredWindowAttributes(pWnd->GetSafeHwnd(), key, 0, LWA_COLORKEY);
+    keySet = key;
 }
 
 void CUIXMarkerBmpWnd::SetBitmap(HBITMAP hBitmap, BOOL bErase)
 {
     bitmap = hBitmap;
-    if (GetSafeHwnd() != NULL)
+    // A hidden window is painted whole when it shows.
+    if (GetSafeHwnd() != NULL && IsWindowVisible())
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | (bErase ? RDW_ERASE : 0));
 }
 
@@ -216,7 +248,7 @@ void DrawMarkerShading(CDC* pDC, CRect rect, BOOL bVertical)
 
 CUIXSmartDockingMarker::CUIXSmartDockingMarker()
     : number(-1), region(NULL), width(-1), height(-1), imageInset(0), highlighted(FALSE), layered(FALSE),
-      defaultImages(TRUE)
+      alphaWindow(FALSE), defaultImages(TRUE)
 {
 }
 
@@ -289,16 +321,27 @@ void CUIXSmartDockingMarker::InitImages(CUIXSmartDockingParams& params)
         return;
     HBITMAP hFaded = image.GetFadedImageWell();
     window.SetBitmap(hFaded != NULL ? hFaded : image.GetImageWell(), FALSE);
-    if (!IsAlphaStyle())
-        g_uixGlobalData.CallSetLayeredWindowAttributes(window.m_hWnd, params.transparentColor, 0, LWA_COLORKEY);
+    if (layered && !alphaWindow)
+        CUIXMarkerBmpWnd::SetColorKey(&window, window.colorKey, params.transparentColor);
 }
 
 void CUIXSmartDockingMarker::Create(int nMarker, CWnd* pOwner)
 {
     number = nMarker;
+    highlighted = FALSE;
     CUIXSmartDockingParams& params = CUIXSmartDockingParams::Get();
     const BOOL bAlpha = IsAlphaStyle();
+    const BOOL bLayered = LayeredWindowsAvailable();
+    // A window made for the last look is kept when it is of the same kind: a new look then only
+    // draws its picture again.
+    if (window.GetSafeHwnd() != NULL &&
+        (layered != bLayered || (bLayered && alphaWindow != bAlpha)))
+        window.DestroyWindow();
+    const BOOL bReuse = window.GetSafeHwnd() != NULL;
     InitImages(params);
+    if (region != NULL)
+        ::DeleteObject(region);
+    region = NULL;
     if (image.GetImageWell() != NULL)
         region = CUIXToolBarImages::CreateRegionFromBitmap(image.GetImageWell(), params.transparentColor);
     CRect rectBounds(0, 0, 0, 0);
@@ -309,23 +352,24 @@ void CUIXSmartDockingMarker::Create(int nMarker, CWnd* pOwner)
     HBITMAP hFaded = image.GetFadedImageWell();
     HBITMAP hShown = hFaded != NULL ? hFaded : image.GetImageWell();
     const BOOL bVertical = nMarker == 2 || nMarker == 3;
-    if (LayeredWindowsAvailable()) {
-        window.Create(rectBounds, hShown, NULL, pOwner, defaultImages, bVertical, TRUE);
-        if (!bAlpha)
-            g_uixGlobalData.CallSetLayeredWindowAttributes(window.m_hWnd, params.transparentColor, 0, LWA_COLORKEY);
-        else
-            window.UpdateLayered();
-        layered = TRUE;
-    } else {
-        // The window owns the region it is given; the marker keeps its own copy for the hit test.
-        HRGN hWindowRgn = NULL;
-        if (region != NULL) {
-            hWindowRgn = ::CreateRectRgn(0, 0, 0, 0);
-            ::CombineRgn(hWindowRgn, region, NULL, RGN_COPY);
-        }
-        window.Create(rectBounds, hShown, hWindowRgn, pOwner, defaultImages, bVertical, FALSE);
-        layered = FALSE;
+    layered = bLayered;
+    alphaWindow = bLayered && bAlpha;
+    // The window owns the region it is given; the marker keeps its own copy for the hit test.
+    HRGN hWindowRgn = NULL;
+    if (!bLayered && region != NULL) {
+        hWindowRgn = ::CreateRectRgn(0, 0, 0, 0);
+        ::CombineRgn(hWindowRgn, region, NULL, RGN_COPY);
     }
+    if (bReuse)
+        window.Restyle(rectBounds, hShown, hWindowRgn, defaultImages, bVertical);
+    else
+        window.Create(rectBounds, hShown, hWindowRgn, pOwner, defaultImages, bVertical, bLayered);
+    if (!bLayered)
+        return;
+    if (!bAlpha)
+        CUIXMarkerBmpWnd::SetColorKey(&window, window.colorKey, params.transparentColor);
+    else
+        window.UpdateLayered();
 }
 
 void CUIXSmartDockingMarker::Destroy()
@@ -336,7 +380,13 @@ void CUIXSmartDockingMarker::Destroy()
 
 void CUIXSmartDockingMarker::Show(BOOL bShow)
 {
-    if (window.GetSafeHwnd() != NULL)
+    if (window.GetSafeHwnd() == NULL)
+        return;
+    // A hidden marker shows on top of the top-most windows in one step.
+    if (bShow && !window.IsWindowVisible())
+        window.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0,
+                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    else
         window.ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
@@ -361,6 +411,11 @@ void CUIXSmartDockingMarker::AdjustPos(CRect rect)
     default:
         return;
     }
+    // A hidden marker in its place already is brought to the top when it shows; its picture is up to date.
+    CRect rectWindow;
+    window.GetWindowRect(rectWindow);
+    if (rectWindow.TopLeft() == pt && !window.IsWindowVisible())
+        return;
     window.SetWindowPos(&CWnd::wndTopMost, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     if (layered && IsAlphaStyle())
         window.UpdateLayered();

@@ -21,6 +21,9 @@ public:
     // Made top-most, and layered when asked: a window made with its extended style at once is built only once.
     BOOL Create(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, CWnd* pOwner, BOOL bDefaultImages, BOOL bVertical,
                 BOOL bLayered);
+    // The window made already takes a new look: its size, bitmap and shape, unhighlighted. Only its picture is
+    // drawn again (or, per-pixel alpha, rendered by the caller).
+    void Restyle(const CRect& rect, HBITMAP hBitmap, HRGN hRgn, BOOL bDefaultImages, BOOL bVertical);
     void SetBitmap(HBITMAP hBitmap, BOOL bErase);
     void Highlight(BOOL bOn);
     // The highlight and the bitmap changed together and shown once.
@@ -31,10 +34,16 @@ public:
     // the constant alpha.
     static void UpdateLayeredImage(CWnd* pWnd, BYTE nAlpha,
                                    const std::function<void(CDC*, DWORD*, const CRect&)>& draw);
+    // Makes the colour the window's transparent key unless it is so already (the last key set is kept in
+    // keySet, (COLORREF)-1 for none).
+    static void SetColorKey(CWnd* pWnd, COLORREF& keySet, COLORREF key);
     // Shows the 32-bit picture selected in the DC, of the window's client size, as the window's per-pixel-alpha
     // image with the constant alpha.
     static void ShowLayeredImage(CWnd* pWnd, BYTE nAlpha, CDC* pDCPicture);
     HBITMAP GetBitmap() const { return bitmap; }
+
+    // The transparent colour key set on the window, (COLORREF)-1 for none.
+    COLORREF colorKey;
 
 protected:
     afx_msg void OnPaint();
@@ -43,6 +52,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void Draw(CDC* pDC, const CRect& rectClient);
+    void TakeLook(HBITMAP hBitmap, BOOL bDefaultImages, BOOL bVertical);
 
     HBITMAP bitmap;
     BOOL defaultImages;
@@ -101,6 +111,9 @@ protected:
     int imageInset;
     BOOL highlighted;
     BOOL layered;
+    // The window shows a per-pixel-alpha image (else a colour key or its region): a window cannot change between
+    // the two, so a new look of the other kind makes a new window.
+    BOOL alphaWindow;
     BOOL defaultImages;
 };
 

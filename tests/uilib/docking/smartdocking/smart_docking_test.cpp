@@ -13,6 +13,7 @@
 #include "canvas_testing.h"
 #include "uilib_res.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -457,5 +458,160 @@ TEST_F(SmartDockingTest, StylesThreeAndFourDrawTheCentralMarkersTwoPixelsInward)
                 nFirst = x;
         EXPECT_EQ(pLeft->GetPosInGroup().x + (nStyle == 3 ? 2 : 0), nFirst);
         group.Destroy();
+    }
+}
+
+// A change of look builds the guides again in the same manager: the markers' and the group's windows stay while
+// their kind (colour key, per-pixel alpha, shape) does, and are made anew when it changes; either way what they
+// show is what guides built fresh for the look show, on the screen too.
+TEST_F(SmartDockingTest, GuidesBuiltAgainKeepTheirWindowsWhileTheirKindStaysAndShowWhatFreshGuidesShow)
+{
+    CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+    struct Step
+    {
+        int look;
+        BOOL layered;
+        BOOL kept;
+    } steps[] = {{1, TRUE, FALSE}, {1, TRUE, TRUE},  {2, TRUE, FALSE}, {3, TRUE, TRUE},
+                 {1, FALSE, FALSE}, {3, FALSE, TRUE}, {1, TRUE, FALSE}};
+    HWND markersBefore[5] = {};
+    HWND hPlacementBefore = NULL;
+    const CRect rectPane(300, 300, 460, 460);
+    for (size_t nStep = 0; nStep < sizeof(steps) / sizeof(steps[0]); nStep++) {
+        const Step& step = steps[nStep];
+        SCOPED_TRACE(testing::Message() << "step " << nStep << ", look " << step.look);
+        ScopedSmartMode smart(step.look);
+        const auto saved = g_uixGlobalData.pfnUpdateLayeredWindow;
+        if (!step.layered)
+            g_uixGlobalData.pfnUpdateLayeredWindow = NULL;
+        CUIXSmartDockingManager* pSmart = frame.Docking().GetSmartDockingManager();
+        CUIXSmartDockingManager fresh;
+        fresh.Create(&frame);
+        g_uixGlobalData.pfnUpdateLayeredWindow = saved;
+        ASSERT_TRUE(pSmart->IsCreated());
+
+        HWND markersNow[5];
+        for (int i = 0; i < 4; i++)
+            markersNow[i] = pSmart->GetMarker(i)->GetMarkerWnd().GetSafeHwnd();
+        markersNow[4] = pSmart->GetCentralGroup()->GetWnd().GetSafeHwnd();
+        if (nStep > 0) {
+            for (int i = 0; i < 5; i++)
+                EXPECT_EQ(step.kept, markersNow[i] == markersBefore[i]) << "window " << i;
+            EXPECT_EQ(hPlacementBefore, pSmart->GetPlacementWnd().GetSafeHwnd());
+        }
+        std::copy(markersNow, markersNow + 5, markersBefore);
+        hPlacementBefore = pSmart->GetPlacementWnd().GetSafeHwnd();
+
+        // Each side marker: the window's kind, size, key and shape and its picture as a fresh one's.
+        for (int i = 0; i < 4; i++) {
+            SCOPED_TRACE(i);
+            CMarkerWndProbe& wnd = static_cast<CMarkerWndProbe&>(pSmart->GetMarker(i)->GetMarkerWnd());
+            CMarkerWndProbe& freshWnd = static_cast<CMarkerWndProbe&>(fresh.GetMarker(i)->GetMarkerWnd());
+            EXPECT_EQ(step.layered, (wnd.GetExStyle() & WS_EX_LAYERED) != 0);
+            EXPECT_EQ(freshWnd.GetExStyle() & WS_EX_LAYERED, wnd.GetExStyle() & WS_EX_LAYERED);
+            CRect rect, rectFresh;
+            wnd.GetWindowRect(rect);
+            freshWnd.GetWindowRect(rectFresh);
+            ASSERT_EQ(rectFresh.Size(), rect.Size());
+            EXPECT_EQ(fresh.GetMarker(i)->GetSize(), pSmart->GetMarker(i)->GetSize());
+            COLORREF key = 0, keyFresh = 0;
+            BYTE nAlpha = 0;
+            DWORD dwFlags = 0, dwFlagsFresh = 0;
+            const BOOL bKeyed = ::GetLayeredWindowAttributes(wnd.GetSafeHwnd(), &key, &nAlpha, &dwFlags);
+            EXPECT_EQ(::GetLayeredWindowAttributes(freshWnd.GetSafeHwnd(), &keyFresh, &nAlpha, &dwFlagsFresh),
+                      bKeyed);
+            if (bKeyed) {
+                EXPECT_EQ(dwFlagsFresh, dwFlags);
+                EXPECT_EQ(keyFresh, key);
+            }
+            CRgn rgn, rgnFresh;
+            rgn.CreateRectRgn(0, 0, 0, 0);
+            rgnFresh.CreateRectRgn(0, 0, 0, 0);
+            const int nType = ::GetWindowRgn(wnd.GetSafeHwnd(), (HRGN)rgn.GetSafeHandle());
+            EXPECT_EQ(::GetWindowRgn(freshWnd.GetSafeHwnd(), (HRGN)rgnFresh.GetSafeHandle()), nType);
+            if (nType != ERROR) {
+                EXPECT_TRUE(rgn.EqualRgn(&rgnFresh));
+            }
+            Canvas drawn(rect.Width(), rect.Height()), drawnFresh(rect.Width(), rect.Height());
+            wnd.DrawInto(&drawn.dc, CRect(CPoint(0, 0), rect.Size()));
+            freshWnd.DrawInto(&drawnFresh.dc, CRect(CPoint(0, 0), rect.Size()));
+            EXPECT_EQ(0, DifferentPixels(drawn, drawnFresh));
+        }
+        // The group: its size, state and picture as a fresh one's.
+        CGroupWndProbe& group = static_cast<CGroupWndProbe&>(pSmart->GetCentralGroup()->GetWnd());
+        CGroupWndProbe& groupFresh = static_cast<CGroupWndProbe&>(fresh.GetCentralGroup()->GetWnd());
+        CRect rectGroup, rectGroupFresh;
+        group.GetClientRect(rectGroup);
+        groupFresh.GetClientRect(rectGroupFresh);
+        ASSERT_EQ(rectGroupFresh.Size(), rectGroup.Size());
+        EXPECT_EQ(fresh.GetCentralGroup()->GetDrawState(), pSmart->GetCentralGroup()->GetDrawState());
+        EXPECT_EQ(groupFresh.GetExStyle() & WS_EX_LAYERED, group.GetExStyle() & WS_EX_LAYERED);
+        {
+            Canvas picture(rectGroup.Width(), rectGroup.Height()), pictureFresh(rectGroup.Width(), rectGroup.Height());
+            CDC dcPicture;
+            dcPicture.CreateCompatibleDC(NULL);
+            HGDIOBJ hOld = ::SelectObject(dcPicture.GetSafeHdc(), group.Picture(FALSE));
+            picture.dc.BitBlt(0, 0, rectGroup.Width(), rectGroup.Height(), &dcPicture, 0, 0, SRCCOPY);
+            ::SelectObject(dcPicture.GetSafeHdc(), groupFresh.Picture(FALSE));
+            pictureFresh.dc.BitBlt(0, 0, rectGroup.Width(), rectGroup.Height(), &dcPicture, 0, 0, SRCCOPY);
+            ::SelectObject(dcPicture.GetSafeHdc(), hOld);
+            EXPECT_EQ(0, DifferentPixels(picture, pictureFresh));
+        }
+
+        // A drag starts: the markers sit where fresh ones go, and shaped windows show their new pictures.
+        const CRect rectSite = frame.Docking().GetOuterEdgeBounds();
+        for (CUIXSmartDockingManager* pGuides : {pSmart, &fresh}) {
+            pGuides->SetFrameRect(rectSite);
+            pGuides->BeginDrag(pane.GetParentMiniFrame());
+        }
+        for (int i = 0; i < 4; i++) {
+            CRect rect, rectFresh;
+            pSmart->GetMarker(i)->GetMarkerWnd().GetWindowRect(rect);
+            fresh.GetMarker(i)->GetMarkerWnd().GetWindowRect(rectFresh);
+            EXPECT_EQ(rectFresh, rect) << "marker " << i;
+            EXPECT_TRUE(IsShown(pSmart->GetMarker(i)));
+        }
+        fresh.EndDrag();
+        pSmart->PlaceCentralGroup(rectPane, TRUE, CBRS_ALIGN_ANY);
+        pSmart->ShowCentralGroup(TRUE, CBRS_ALIGN_ANY);
+        Pump();
+        if (!step.layered) {
+            std::vector<CWnd*> shown = {&group};
+            for (int i = 0; i < 4; i++)
+                shown.push_back(&pSmart->GetMarker(i)->GetMarkerWnd());
+            for (CWnd* pWnd : shown) {
+                CRect rectClient;
+                pWnd->GetClientRect(rectClient);
+                CRgn shape;
+                shape.CreateRectRgn(0, 0, 0, 0);
+                ASSERT_NE(ERROR, ::GetWindowRgn(pWnd->GetSafeHwnd(), (HRGN)shape.GetSafeHandle()));
+                Canvas screen(rectClient.Width(), rectClient.Height());
+                Canvas drawn(rectClient.Width(), rectClient.Height());
+                {
+                    CClientDC dc(pWnd);
+                    screen.dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dc, 0, 0, SRCCOPY);
+                }
+                if (pWnd == &group) {
+                    CDC dcPicture;
+                    dcPicture.CreateCompatibleDC(NULL);
+                    HGDIOBJ hOld = ::SelectObject(dcPicture.GetSafeHdc(), group.Picture(FALSE));
+                    drawn.dc.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcPicture, 0, 0, SRCCOPY);
+                    ::SelectObject(dcPicture.GetSafeHdc(), hOld);
+                } else {
+                    static_cast<CMarkerWndProbe*>(pWnd)->DrawInto(&drawn.dc, rectClient);
+                }
+                int nDifferent = 0;
+                for (int y = 0; y < rectClient.Height(); y++)
+                    for (int x = 0; x < rectClient.Width(); x++)
+                        nDifferent += shape.PtInRegion(x, y) && screen.At(x, y) != drawn.At(x, y);
+                EXPECT_EQ(0, nDifferent) << (pWnd == &group ? "group" : "marker");
+            }
+            CString strName;
+            strName.Format(_T("smart_rebuilt_look%d_group"), step.look);
+            SaveWindowShot(group, strName);
+            strName.Format(_T("smart_rebuilt_look%d_left"), step.look);
+            SaveWindowShot(pSmart->GetMarker(0)->GetMarkerWnd(), strName);
+        }
+        pSmart->EndDrag();
     }
 }

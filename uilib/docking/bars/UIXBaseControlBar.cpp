@@ -18,8 +18,6 @@
 #include "UIXRegistrySections.h"
 #include "UIXVisualManager.h"
 
-#include <algorithm>
-
 #include <afxpriv.h>
 
 IMPLEMENT_DYNAMIC(CUIXBaseControlBar, CUIXWnd)
@@ -368,9 +366,7 @@ void CUIXBaseControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
 
 HDWP CUIXBaseControlBar::MoveBar(CRect rect, BOOL bRepaint, HDWP hdwp)
 {
-    // The window system makes a negative width or height 0: a squeezed bar already that size stays put.
-    rect.right = std::max(rect.right, rect.left);
-    rect.bottom = std::max(rect.bottom, rect.top);
+    rect = ShownRect(rect);
     CRect rectOld;
     GetWindowRect(rectOld);
     CWnd* pFrame = GetParentMiniFrame();

@@ -134,6 +134,13 @@ public:
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     // Moves the window unless it is there already (through the deferral handle when one is given).
     virtual HDWP MoveBar(CRect rect, BOOL bRepaint = TRUE, HDWP hdwp = NULL);
+    // Where the window system puts a window placed at the rectangle: a negative width or height becomes 0, so a
+    // squeezed bar already at that size needs no move.
+    static CRect ShownRect(const CRect& rect)
+    {
+        return CRect(rect.left, rect.top, rect.right > rect.left ? rect.right : rect.left,
+                     rect.bottom > rect.top ? rect.bottom : rect.top);
+    }
     // SetWindowPos, or DeferWindowPos on the handle; an immediate move when deferring fails.
     virtual HDWP SetBarWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags,
                                  HDWP hdwp = NULL);

@@ -22,8 +22,6 @@
 
 #include <afxpriv.h>
 
-#include <algorithm>
-
 namespace {
 
 BOOL IsLiveBar(CWnd* pWnd)
@@ -745,12 +743,10 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
         CRect rectSide = rect;
         pSlider->RepositionBars(rectSide, hdwp);
     } else {
-        // A bar already in place is left alone: each move is a round trip to the window server. A squeezed bar's
-        // negative side is 0 on the screen.
+        // A bar already in place is left alone: each move is a round trip to the window server.
         CRect rectNow;
         pBar->GetWindowRect(rectNow);
-        CRect rectOnScreen(rect.left, rect.top, std::max(rect.left, rect.right), std::max(rect.top, rect.bottom));
-        if (rectNow != rectOnScreen) {
+        if (rectNow != CUIXBaseControlBar::ShownRect(rect)) {
             CRect rectParent = rect;
             if (CWnd* pParent = pBar->GetParent())
                 pParent->ScreenToClient(rectParent);

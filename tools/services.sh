@@ -78,13 +78,16 @@ mdf_set_resource_database() {
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER '*mdfVirtualDisplay: true' >/dev/null 2>&1 || true
 }
 
-# The Wine servers of this prefix that are running now (another run's, or a program started by hand with it).
+# The Wine servers of this prefix that are running now (another run's, or a program started by hand with it). A
+# server works in a folder named after the prefix's device and inode ("server-<dev>-<inode>", both in hex), so the
+# prefix is known by what it is, not by the path it was named by: two checkouts seen at one path from two mount
+# namespaces are two prefixes, and one prefix reached through a link is one.
 mdf_prefix_servers() {
-  local pid prefix
-  prefix=$(realpath -m "$WINEPREFIX")
+  local pid id
+  [ -d "$WINEPREFIX" ] || return 0
+  id=$(printf 'server-%x-%x' "0x$(stat -c '%D' "$WINEPREFIX")" "$(stat -c '%i' "$WINEPREFIX")")
   for pid in $(pgrep '^wineserver'); do
-    [ "$(realpath -m "$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p')" 2>/dev/null)" \
-      = "$prefix" ] && echo "$pid"
+    [ "$(basename "$(readlink "/proc/$pid/cwd" 2>/dev/null)")" = "$id" ] && echo "$pid"
   done
   return 0
 }
@@ -114,10 +117,13 @@ mdf_wait_for_free_prefix() {
 # the desktop's process then holds that program's standard handles: a test runner reading them would wait for the
 # whole run.
 mdf_wait_for_desktop() {
-  local pid
+  local pid ours theirs
+  ours=$(stat -L -c '%d:%i' "$WINEPREFIX")
   for _ in $(seq 1 300); do
     for pid in $(pgrep -f 'explorer.exe /desktop'); do
-      tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+      # The prefix as that process sees it (through its own root: it may live in another mount namespace).
+      theirs=$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | sed -n 's/^WINEPREFIX=//p')
+      [ -n "$theirs" ] && [ "$(stat -L -c '%d:%i' "/proc/$pid/root$theirs" 2>/dev/null)" = "$ours" ] && return 0
     done
     sleep 0.1
   done

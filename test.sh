@@ -19,6 +19,10 @@ mkdir -p build
 # live-target and listing tests are this run's own and are stopped at exit, however the run ends.
 export WINEPREFIX="$root/build/wineprefix"
 export MDF_PG_ROOT="$root/build/pgsql"
+# One test slot (an X display and a Wine prefix of its own) per test job: no program shares its display, its
+# foreground or its focus with another (tools/services.sh).
+export MDF_TEST_SLOTS=$jobs
+export MDF_SLOT_DIR="$root/build/slots"
 source tools/env.sh
 source tools/services.sh
 
@@ -50,7 +54,7 @@ build_tree() { # dir toolchain
   configure "$1" "$2" && cmake --build "$1" -j "$jobs"
 }
 run_tests() { # ctest arguments
-  (cd build/x64 && ctest --output-on-failure -j "$jobs" "$@")
+  (cd build/x64 && ctest --output-on-failure -j "$jobs" --resource-spec-file "$MDF_SLOT_DIR/resources.json" "$@")
 }
 status=0
 phase x64 build_tree build/x64 toolchain-x86_64.cmake || status=1

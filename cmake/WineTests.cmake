@@ -33,14 +33,14 @@ target_link_libraries(test_main PRIVATE gtest mfc)
 target_include_directories(test_main PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 target_compile_options(test_main PRIVATE ${MDF_TEST_CODE_FLAGS})
 
-# add_wine_test(name [FOREGROUND] [ALONE] [SHARDS n] SOURCES a.cpp ... [LIBS lib ...]): one test program, run
-# under Wine as one CTest entry. The programs share one display: FOREGROUND marks a program that activates
-# windows, runs modal loops or holds the mouse capture (such programs run one at a time); ALONE one that moves
-# the cursor and expects its own window under it (it runs while nothing else does). SHARDS runs a long program as
-# n entries (name.0 ... name.<n-1>), each running every n-th of its tests (GoogleTest's sharding): they run side
-# by side and the program is linked once.
+# add_wine_test(name [SHARDS n] SOURCES a.cpp ... [LIBS lib ...]): one test program, run under Wine as one CTest
+# entry. SHARDS runs a long program as n entries (name.0 ... name.<n-1>), each running every n-th of its tests
+# (GoogleTest's sharding): they run side by side and the program is linked once.
 function(add_wine_test name)
-  cmake_parse_arguments(T "FOREGROUND;ALONE" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  if(T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "add_wine_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support test_main gtest mfc mfc_res)
   mdf_fast_build(${name} PCH_FROM test_support)
@@ -59,24 +59,16 @@ function(add_wine_test name)
       list(APPEND entries ${name}.${i})
     endforeach()
   endif()
-  set_tests_properties(${entries} PROPERTIES TIMEOUT 900)
-  if(T_FOREGROUND)
-    set_tests_properties(${entries} PROPERTIES RESOURCE_LOCK desktop_input)
-  endif()
-  if(T_ALONE)
-    set_tests_properties(${entries} PROPERTIES RUN_SERIAL TRUE)
-  endif()
+  wine_test_entries(${entries})
 endfunction()
 
-# wine_tests_share_input(name ...): the programs send real mouse or keyboard input, or depend on the cursor and
-# the buttons' state; all such programs share one X display, so no two of them run at the same time. The same
-# lock as FOREGROUND, for programs declared elsewhere.
-function(wine_tests_share_input)
-  foreach(name ${ARGN})
-    if(TEST ${name})
-      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop_input)
-    endif()
-  endforeach()
+# wine_test_entries(entry ...): what every CTest entry that runs a program under Wine needs, for entries added by
+# hand. Each takes one test slot (the "display" resource of tools/services.sh): an X display, a Wine prefix and a
+# desktop that no other program uses while it runs. Programs that give real input, hold the foreground or the
+# capture, move the cursor or change the user's settings can then run side by side: no other program's window
+# can take their input or read their settings.
+function(wine_test_entries)
+  set_tests_properties(${ARGN} PROPERTIES TIMEOUT 900 RESOURCE_GROUPS "display:1")
 endfunction()
 
 file(GLOB_RECURSE _test_lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)

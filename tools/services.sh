@@ -1,19 +1,87 @@
-# Sourced by the commands that run our programs: starts an X display, a Wine server and, when MDF_PG_ROOT names a
+# Sourced by the commands that run our programs: starts X displays, Wine servers and, when MDF_PG_ROOT names a
 # folder, a PostgreSQL server for this run, and stops exactly those at exit (or on an interrupt). Needs env.sh first.
-#   mdf_start_services   - Xvfb on a display it picks itself (-displayfd), the prefix, a persistent wineserver, and
-#                          the database server of the live-target and listing tests (postgres.sh)
+#   mdf_start_services   - the run's own display: Xvfb on a display it picks itself (-displayfd), the prefix
+#                          ($WINEPREFIX), a persistent wineserver and its desktop; with MDF_TEST_SLOTS=N (N > 1)
+#                          N-1 more such displays, each with a prefix of its own (see "Test slots" below); and the
+#                          database server of the live-target and listing tests (postgres.sh)
 #   mdf_stop_services    - stops what mdf_start_services started; installed as an exit trap
-MDF_XVFB_PID=
-MDF_WINESERVER_PID=
+#
+# Test slots. Two programs on one display share the foreground, the focus and the cursor: a test that gives real
+# input loses it to a window another program opens beside it. So each test program runs in a slot of its own: an
+# X display, a Wine prefix and a Wine server that nothing else uses while it runs. The slots are CTest resources
+# ("display"); mdf_start_services writes $MDF_SLOT_DIR/resources.json for `ctest --resource-spec-file` and one
+# $MDF_SLOT_DIR/<id>.env per slot, which tools/wine-run reads for the slot CTest gives the program. Slot 0 is the
+# run's own display and prefix.
+MDF_XVFB_PIDS=()
+MDF_WINESERVER_PIDS=()
 MDF_SERVICES_STARTED=
 source "$(dirname "${BASH_SOURCE[0]}")/postgres.sh"
 
 mdf_start_services() {
-  local fdfile display
+  local slots=${MDF_TEST_SLOTS:-1} main_prefix=$WINEPREFIX i
+  MDF_SERVICES_STARTED=1
+  trap mdf_stop_services EXIT
+  trap 'mdf_stop_services; exit 130' INT TERM
+  # One prefix, one Wine server, one desktop: a run that joined the server of another run would put its windows
+  # on its own display while the desktop and its cursor-clipping window live on the other one (X then fails the
+  # program at random, BadWindow), and its stop would end the other run's programs. The check and the start are
+  # one step under a lock, so two runs starting together cannot both find the prefix free. The other slots'
+  # prefixes lie beside this one and belong to the same checkout: whoever holds this one holds them.
+  local lockfd
+  mkdir -p "$WINEPREFIX"
+  exec {lockfd}>"$WINEPREFIX/.services.lock"
+  flock "$lockfd"
+  if ! mdf_wait_for_free_prefix; then
+    exec {lockfd}>&-
+    MDF_SERVICES_STARTED=
+    return 1
+  fi
+  mdf_prepare_prefix {lockfd}>&-
+  if [ "$slots" -gt 1 ]; then
+    # The other slots' prefixes are copies of this one (a copy costs a second; a new prefix ten), made again when
+    # this one has changed. The Wine server that preparing started must have written the registry first.
+    "$WINESERVER" -w {lockfd}>&-
+    for ((i = 1; i < slots; i++)); do
+      mdf_copy_prefix "$main_prefix" "$main_prefix.slot$i" || { exec {lockfd}>&-; return 1; }
+    done
+  fi
+  if [ -n "${MDF_SLOT_DIR:-}" ]; then
+    mkdir -p "$MDF_SLOT_DIR"
+    rm -f "$MDF_SLOT_DIR"/*.env
+  fi
+  for ((i = 0; i < slots; i++)); do
+    local prefix=$main_prefix
+    [ "$i" -gt 0 ] && prefix="$main_prefix.slot$i"
+    if ! WINEPREFIX=$prefix mdf_start_slot "$i" {lockfd}>&-; then
+      exec {lockfd}>&-
+      return 1
+    fi
+    # Slot 0 is the run's own: the caller's programs (and a developer's ctest without slots) use it.
+    [ "$i" -eq 0 ] && export DISPLAY=$MDF_SLOT_DISPLAY
+  done
+  exec {lockfd}>&-
+  [ -n "${MDF_SLOT_DIR:-}" ] && mdf_write_slot_resources "$slots"
+  if [ -n "${MDF_PG_ROOT:-}" ]; then
+    mdf_start_postgres || return 1
+  fi
+}
+
+# mdf_copy_prefix from to: a copy of a prepared prefix, unless an up-to-date one is there.
+mdf_copy_prefix() {
+  if [ -f "$2/system.reg" ] && [ ! "$1/system.reg" -nt "$2/system.reg" ] && [ ! "$1/user.reg" -nt "$2/user.reg" ]; then
+    return 0
+  fi
+  rm -rf "$2" && cp -a "$1" "$2" && rm -f "$2/.services.lock"
+}
+
+# mdf_start_slot id: Xvfb, a persistent Wine server and the desktop for $WINEPREFIX; sets MDF_SLOT_DISPLAY and, with
+# MDF_SLOT_DIR, writes the slot's <id>.env.
+mdf_start_slot() {
+  local fdfile display pid
   fdfile=$(mktemp)
   # Xvfb writes the display number it bound to the given descriptor: no two runs can pick the same one.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 </dev/null &
-  MDF_XVFB_PID=$!
+  MDF_XVFB_PIDS+=($!)
   for _ in $(seq 1 100); do
     display=$(head -n1 "$fdfile" 2>/dev/null)
     [ -n "$display" ] && break
@@ -24,36 +92,19 @@ mdf_start_services() {
     echo "services: Xvfb did not start" >&2
     return 1
   fi
-  export DISPLAY=":$display"
-  MDF_SERVICES_STARTED=1
-  trap mdf_stop_services EXIT
-  trap 'mdf_stop_services; exit 130' INT TERM
-  # One prefix, one Wine server, one desktop: a run that joined the server of another run would put its windows
-  # on its own display while the desktop and its cursor-clipping window live on the other one (X then fails the
-  # program at random, BadWindow), and its stop would end the other run's programs. The check and the start are
-  # one step under a lock, so two runs starting together cannot both find the prefix free.
-  local lockfd
-  mkdir -p "$WINEPREFIX"
-  exec {lockfd}>"$WINEPREFIX/.services.lock"
-  flock "$lockfd"
-  if ! mdf_wait_for_free_prefix; then
-    exec {lockfd}>&-
-    MDF_SERVICES_STARTED=
-    kill "$MDF_XVFB_PID" >/dev/null 2>&1
-    MDF_XVFB_PID=
-    return 1
-  fi
-  mdf_prepare_prefix {lockfd}>&-
+  MDF_SLOT_DISPLAY=":$display"
+  local DISPLAY=$MDF_SLOT_DISPLAY
+  export DISPLAY
   # A persistent server keeps each program's start near 0.05 s. Its output must not reach the caller's pipes, or
-  # the caller would wait for it forever; nor may it hold the lock.
-  "$WINESERVER" -p >/dev/null 2>&1 </dev/null {lockfd}>&- &
+  # the caller would wait for it forever.
+  "$WINESERVER" -p >/dev/null 2>&1 </dev/null &
   # The server goes into the background on its own: its process is found by the prefix it serves.
   for _ in $(seq 1 50); do
-    MDF_WINESERVER_PID=$(mdf_prefix_servers | head -n1)
-    [ -n "$MDF_WINESERVER_PID" ] && break
+    pid=$(mdf_prefix_servers | head -n1)
+    [ -n "$pid" ] && break
     sleep 0.1
   done
-  exec {lockfd}>&-
+  [ -n "$pid" ] && MDF_WINESERVER_PIDS+=("$pid:$WINEPREFIX")
   # Wine's background services outlive the program that started them and keep its standard handles open; started
   # here, away from any caller's pipes, a test runner never waits on them.
   "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
@@ -62,11 +113,24 @@ mdf_start_services() {
   # the desktop open for the whole run. It waits on a pipe that ends when this shell does, and the server's
   # shutdown at stop ends it too.
   tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
-  mdf_wait_for_desktop
+  mdf_wait_for_desktop || return 1
   mdf_set_resource_database
-  if [ -n "${MDF_PG_ROOT:-}" ]; then
-    mdf_start_postgres || return 1
+  if [ -n "${MDF_SLOT_DIR:-}" ]; then
+    printf 'DISPLAY=%q\nWINEPREFIX=%q\n' "$MDF_SLOT_DISPLAY" "$WINEPREFIX" >"$MDF_SLOT_DIR/$1.env"
   fi
+}
+
+# The slots as CTest's resources: each test program takes one display for itself.
+mdf_write_slot_resources() {
+  local i sep=
+  {
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": ['
+    for ((i = 0; i < $1; i++)); do
+      printf '%s{"id": "%d", "slots": 1}' "$sep" "$i"
+      sep=", "
+    done
+    printf ']}]}\n'
+  } >"$MDF_SLOT_DIR/resources.json"
 }
 
 # A desktop session's display carries a resource database (the root window's RESOURCE_MANAGER); a bare Xvfb has
@@ -135,14 +199,16 @@ mdf_stop_services() {
   [ -n "$MDF_SERVICES_STARTED" ] || return 0
   MDF_SERVICES_STARTED=
   mdf_stop_postgres
-  # Only the server this run started: "-k" ends whichever server serves the prefix now.
-  if [ -n "$MDF_WINESERVER_PID" ] && kill -0 "$MDF_WINESERVER_PID" 2>/dev/null; then
-    "$WINESERVER" -k >/dev/null 2>&1 || true
-  fi
-  MDF_WINESERVER_PID=
-  if [ -n "$MDF_XVFB_PID" ]; then
-    kill "$MDF_XVFB_PID" >/dev/null 2>&1 || true
-    wait "$MDF_XVFB_PID" 2>/dev/null || true
-    MDF_XVFB_PID=
-  fi
+  # Only the servers this run started: "-k" ends whichever server serves the prefix now.
+  local entry pid
+  for entry in "${MDF_WINESERVER_PIDS[@]}"; do
+    pid=${entry%%:*}
+    kill -0 "$pid" 2>/dev/null && WINEPREFIX=${entry#*:} "$WINESERVER" -k >/dev/null 2>&1 || true
+  done
+  MDF_WINESERVER_PIDS=()
+  for pid in "${MDF_XVFB_PIDS[@]}"; do
+    kill "$pid" >/dev/null 2>&1 || true
+    wait "$pid" 2>/dev/null || true
+  done
+  MDF_XVFB_PIDS=()
 }

@@ -211,8 +211,9 @@ public:
     // Whether an object of the object lists (its id, two-character type, schema name and name) is one of the
     // database's own user objects, the ones the tree lists and a save writes. Not so: the system tables (type
     // "S "), the server's own objects (those in the schemas sys and INFORMATION_SCHEMA, which the catalogs of SQL
-    // Server 2012 and later list in every database, and those a SQL Server 2000 catalog marks as the server's,
-    // such as the views sysconstraints and syssegments) and the designers' property table dtproperties.
+    // Server 2012 and later list in every database, those a SQL Server 2000 catalog marks as the server's, such as
+    // the views sysconstraints and syssegments, and the code a later catalog marks as shipped, such as the
+    // designers' dt_* procedures of a file upgraded from 2000) and the designers' property table dtproperties.
     bool IsUserObject(UINT nObjectId, const CString& strType, const CString& strSchema, const CString& strName) const;
 
     // ---- Column-information pass (CorvaneSQLParser_ColumnPass.cpp) ---------------------------------
@@ -276,7 +277,7 @@ public:
     CMap<UINT, UINT, CString, const CString&> m_SchemaNames; // owner or schema id -> schema name
     CStringArray m_UserTypeNames;
     CList<UINT, UINT> m_UserTypeIds;    // the user data types' ids, in step with m_UserTypeNames
-    std::set<UINT> m_ServerObjectIds;   // objects the catalog marks as the server's own (SQL Server 2000)
+    std::set<UINT> m_ServerObjectIds;   // objects the catalog marks as the server's own
 
     // ---- Export in progress -----------------------------------------------------------------------
     bool m_bExportMode;                 // the record pass builds INSERT statements and spills large values

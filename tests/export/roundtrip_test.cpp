@@ -265,6 +265,8 @@ TEST(ScriptReader, FindsWhatWouldBreakAScriptAndReadsValuesBack)
     EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'a\r\nGO\r\nb").size());
     EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'a\\\r\nb'").size());
     EXPECT_EQ(1u, ScriptLineProblems(std::wstring(1001, L'x')).size());
+    EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'cost $(x)'").size());
+    EXPECT_TRUE(ScriptLineProblems(L"SELECT N'cost $' + N'(x)'").empty());
     EXPECT_TRUE(ScriptLineProblems(L"SELECT N'a' -- it's\r\nGO\r\n/* it's */ SELECT [a'b]\r\ngo 2\r\n").empty());
     EXPECT_EQ((std::vector<std::wstring>{L"A\r\n", L"B\r\n"}), ScriptBatches(L"A\r\nGO\r\nB\r\n  go  \r\n"));
 
@@ -337,7 +339,7 @@ const wchar_t kHostileSchema[] = L"o]wn.er x";
 const wchar_t kHostileTable[] = L"t]ab. le 1";
 
 // The table's rows: text that once broke a script (line breaks, "GO" lines, trailing backslashes, quotes, zero
-// characters), and the edges of float and real (negative zero, the largest, the smallest normal and denormal).
+// characters, "$("), and the edges of float and real (negative zero, the largest, the smallest normal and denormal).
 
 // 100,000 characters: lines that end in a backslash, lines that hold only "GO", quotes, a zero character.
 std::wstring LongText()
@@ -348,6 +350,16 @@ std::wstring LongText()
                 std::wstring(i % 97 == 0 ? 1 : 0, L'\0');
     text.resize(100000);
     return text;
+}
+
+// Text that sqlcmd would read as variables: "$(" at a literal's end, inside it, and where a long value is cut
+// into pieces.
+std::wstring VariableText()
+{
+    std::wstring text(899, L'x');
+    while (text.size() < 5000)
+        text += L"$(v) $$(( it's $";
+    return text + L"$(";
 }
 
 std::vector<BYTE> ImageBytes(size_t nSize)
@@ -394,7 +406,8 @@ SyntheticTable HostileTable()
         {Int32Value(4), AnsiValue("M\xFCnchn"), AnsiValue("M\xFCnchen \\\r\n\\"), UnicodeValue(L"\r\n\r\nGO 5\r\n"),
          UnicodeValue(LongText()), BytesValue(ImageBytes(3 * 1024 * 1024)), BytesValue({0x5C}),
          FloatingValue(Real::denorm_min()), FloatingValue(Float::denorm_min())},
-        {Int32Value(5), {}, {}, {}, {}, {}, {}, FloatingValue(-Real::max()), FloatingValue(-Float::max())},
+        {Int32Value(5), CharValue("$(", 6), AnsiValue("cost $("), UnicodeValue(L"$(x)"), UnicodeValue(VariableText()),
+         {}, {}, FloatingValue(-Real::max()), FloatingValue(-Float::max())},
         {Int32Value(6), {}, {}, {}, {}, {}, {}, FloatingValue(Real::min()), FloatingValue(Float::min())},
         {Int32Value(7), {}, {}, {}, {}, {}, {}, FloatingValue(0.1f), FloatingValue(0.0)},
     };

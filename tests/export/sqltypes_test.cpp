@@ -142,6 +142,13 @@ TEST(SqlLiteral, LiteralsByType)
         {L"Zo\u00eb", kSqlTypeNChar, false, L"N'Zo\u00eb'"},
         {L"Hello", kSqlTypeText, false, L"N'Hello'"},
         {L"Hello", kSqlTypeNText, false, L"N'Hello'"},
+        // sqlcmd reads "$(" as a variable, inside a literal too: the "$" ends a piece, the "(" starts the next.
+        {L"$(x)", kSqlTypeNVarChar, false, L"N'$' + N'(x)'"},
+        {L"cost $(", kSqlTypeVarChar, false, L"N'cost $' + N'('"},
+        {L"$$((", kSqlTypeNText, false, L"N'$$' + N'(('"},
+        {L"it's $(a)$(b)", kSqlTypeChar, false, L"N'it''s $' + N'(a)$' + N'(b)'"},
+        {L"($) $ (", kSqlTypeNVarChar, false, L"N'($) $ ('"},
+        {L"a$\r(", kSqlTypeNVarChar, false, L"N'a$' + NCHAR(13) + N'('"},
         {L"42", kSqlTypeInt, false, L"42"},
         {L"-9223372036854775808", kSqlTypeBigInt, false, L"-9223372036854775808"},
         {L"4.9500", kSqlTypeMoney, false, L"4.9500"},

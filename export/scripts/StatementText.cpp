@@ -169,6 +169,14 @@ void CStatementText::NewLine()
     m_nColumn = 0;
 }
 
+size_t CStatementText::LongestText(const CSqlTokens& tokens)
+{
+    size_t nLength = 0;
+    for (const CString& token : tokens)
+        nLength += static_cast<size_t>(token.GetLength()) + 2;
+    return nLength;
+}
+
 CString CStatementText::Text() const
 {
     return CString(m_text.c_str(), static_cast<int>(m_text.size()));

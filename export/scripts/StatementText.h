@@ -28,6 +28,10 @@ public:
 
     CString Text() const;
     bool IsEmpty() const { return m_text.empty(); }
+    size_t Length() const { return m_text.size(); }
+
+    // The most characters the tokens can add: each with the blank or line break before it.
+    static size_t LongestText(const CSqlTokens& tokens);
 
 private:
     std::wstring m_text;

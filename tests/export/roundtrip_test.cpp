@@ -475,4 +475,22 @@ TEST_F(HostileRoundTrip, ValuesBeyondTheLimitComeBackFromBulkFiles)
     EXPECT_NE(std::string::npos, text.find("bulk files in the folder")) << text;
 }
 
+// A statement must fit in one batch of the server (256 MiB at the default packet size): values within the limit
+// that would make their statement longer go to bulk files all the same. Here a batch holds 150,000 characters:
+// the 3 MiB image and the 100,000 characters of text (its line breaks written as NCHAR(13) + NCHAR(10)) leave,
+// every other value stays inline, and every value comes back.
+TEST_F(HostileRoundTrip, AStatementLongerThanABatchSendsItsLargeValuesToBulkFiles)
+{
+    m_Engine.m_nLongestStatement = 150000;
+    std::wstring folder = Save(L"batch");
+    std::vector<ParsedInsert> inserts = ReadSave(folder);
+    EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
+    size_t nBulkFiles = 0;
+    for (const std::wstring& name : ListFiles(folder))
+        nBulkFiles += name.find(L"_Bulk") != std::wstring::npos ? 1 : 0;
+    EXPECT_EQ(2u, nBulkFiles);
+    for (const std::wstring& batch : ScriptBatches(AllDataScripts(folder)))
+        EXPECT_LE(batch.size(), 150000u + 1000u);
+}
+
 }  // namespace

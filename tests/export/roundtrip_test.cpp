@@ -414,6 +414,14 @@ SyntheticTable HostileTable()
     return table;
 }
 
+size_t BulkFileCount(const std::wstring& folder)
+{
+    size_t nBulkFiles = 0;
+    for (const std::wstring& name : ListFiles(folder))
+        nBulkFiles += name.find(L"_Bulk") != std::wstring::npos ? 1 : 0;
+    return nBulkFiles;
+}
+
 class HostileRoundTrip : public ::testing::Test
 {
 protected:
@@ -453,8 +461,7 @@ TEST_F(HostileRoundTrip, EveryValueComesBackInline)
     EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts, &nFloatValues));
     EXPECT_EQ(12u, nFloatValues);
     // No bulk file: nothing for the server to read beside the scripts.
-    for (const std::wstring& name : ListFiles(folder))
-        EXPECT_EQ(std::wstring::npos, name.find(L"_Bulk")) << Narrow(name);
+    EXPECT_EQ(0u, BulkFileCount(folder));
     const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
     EXPECT_EQ(std::string::npos, std::string(batch.begin(), batch.end()).find("bulk files"));
 }
@@ -466,10 +473,7 @@ TEST_F(HostileRoundTrip, ValuesBeyondTheLimitComeBackFromBulkFiles)
     std::vector<ParsedInsert> inserts = ReadSave(folder);
     EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
     // The 3 MiB image and the 200,000 bytes of text.
-    size_t nBulkFiles = 0;
-    for (const std::wstring& name : ListFiles(folder))
-        nBulkFiles += name.find(L"_Bulk") != std::wstring::npos ? 1 : 0;
-    EXPECT_EQ(2u, nBulkFiles);
+    EXPECT_EQ(2u, BulkFileCount(folder));
     const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
     const std::string text(batch.begin(), batch.end());
     EXPECT_NE(std::string::npos, text.find("bulk files in the folder")) << text;
@@ -485,10 +489,7 @@ TEST_F(HostileRoundTrip, AStatementLongerThanABatchSendsItsLargeValuesToBulkFile
     std::wstring folder = Save(L"batch");
     std::vector<ParsedInsert> inserts = ReadSave(folder);
     EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
-    size_t nBulkFiles = 0;
-    for (const std::wstring& name : ListFiles(folder))
-        nBulkFiles += name.find(L"_Bulk") != std::wstring::npos ? 1 : 0;
-    EXPECT_EQ(2u, nBulkFiles);
+    EXPECT_EQ(2u, BulkFileCount(folder));
     for (const std::wstring& batch : ScriptBatches(AllDataScripts(folder)))
         EXPECT_LE(batch.size(), 150000u + 1000u);
 }

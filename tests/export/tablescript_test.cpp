@@ -125,6 +125,24 @@ TEST(CreateTable, ComputedColumnsAreDeclaredByTheirExpressionAndGetNoValue)
     EXPECT_EQ(L"[a], [b]", W(InsertColumnList(columns)));
 }
 
+namespace {
+
+// The number of lines of a text, each checked to be no longer than a script line.
+size_t LinesWithinAScriptLine(const std::wstring& text)
+{
+    size_t nLines = 0;
+    for (size_t nStart = 0; nStart < text.size(); nLines++) {
+        size_t nEnd = text.find(L"\r\n", nStart);
+        if (nEnd == std::wstring::npos)
+            nEnd = text.size();
+        EXPECT_LE(nEnd - nStart, 1000u);
+        nStart = nEnd + 2;
+    }
+    return nLines;
+}
+
+}  // namespace
+
 // A table of many columns: CREATE TABLE and the INSERT column list break between words, no line longer than osql
 // reads.
 TEST(CreateTable, ManyColumnsMakeLinesNoLongerThanAScriptHolds)
@@ -140,15 +158,7 @@ TEST(CreateTable, ManyColumnsMakeLinesNoLongerThanAScriptHolds)
     CStatementText insert;
     AddInsertColumnList(columns, insert);
     for (const std::wstring& text : {W(CreateTableStatement(columns, L"dbo", L"T", false)), W(insert.Text())}) {
-        size_t nLines = 0;
-        for (size_t nStart = 0; nStart < text.size(); nLines++) {
-            size_t nEnd = text.find(L"\r\n", nStart);
-            if (nEnd == std::wstring::npos)
-                nEnd = text.size();
-            EXPECT_LE(nEnd - nStart, 1000u);
-            nStart = nEnd + 2;
-        }
-        EXPECT_GT(nLines, 10u);
+        EXPECT_GT(LinesWithinAScriptLine(text), 10u);
         EXPECT_NE(std::wstring::npos, text.find(L"[a rather long column name number 299]"));
     }
 }
@@ -228,13 +238,5 @@ TEST(CreateTable, ALongComputedExpressionIsBrokenInTheScript)
     bool bFits = false;
     const std::wstring text = W(BreakLongLines(CreateTableStatement(columns, L"dbo", L"T", false), bFits));
     EXPECT_TRUE(bFits);
-    size_t nLines = 0;
-    for (size_t nStart = 0; nStart < text.size(); nLines++) {
-        size_t nEnd = text.find(L"\r\n", nStart);
-        if (nEnd == std::wstring::npos)
-            nEnd = text.size();
-        EXPECT_LE(nEnd - nStart, 1000u);
-        nStart = nEnd + 2;
-    }
-    EXPECT_GE(nLines, 3u);
+    EXPECT_GE(LinesWithinAScriptLine(text), 3u);
 }

@@ -98,6 +98,7 @@
 #define IDS_STAGE_COLUMNS_INFORMATION   2027
 #define IDS_DATABASE_NAME_TIP_TITLE     2028
 #define IDS_DATABASE_NAME_TIP           2029
+#define IDS_MSG_INLINE_LIMIT            2030
 
 // The main window: menu, accelerators, icon and title string 128; its toolbar 326 with hot images 350 and the
 // banner 316 at the toolbar's right end; the tree's images 323; the context menus of the edit pane (119) and the

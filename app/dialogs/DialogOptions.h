@@ -1,5 +1,7 @@
 // DialogOptions.h - "Options" (template 346): the two processing options of the main frame as check boxes, and the
-// size up to which a save into scripts writes a value into its INSERT statement.
+// size up to which a save into scripts writes a value into its INSERT statement (at most the size with which one
+// statement still fits a server's batch; the bound stands beside the box, and OK with a larger number says why and
+// keeps the dialog open and the last good value).
 //   CDialogOptions
 #pragma once
 #include "WhiteBackground.h"
@@ -20,7 +22,7 @@ public:
     int m_nWithoutIdentity;
     // The largest value written into the scripts, in MiB (1 to kMaxLargestInlineMiB); larger ones go to bulk files.
     UINT m_nLargestInlineMiB;
-    static const UINT kMaxLargestInlineMiB = 1024;
+    static const UINT kMaxLargestInlineMiB = 60;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;

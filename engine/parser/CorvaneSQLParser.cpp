@@ -42,7 +42,8 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_bSkipPageIdCheck(true),
       m_nDataFileIndex(0),
       m_bWithoutIdentity(false),
-      m_nLargestInlineValue(kDefaultLargestInlineValue)
+      m_nLargestInlineValue(kDefaultLargestInlineValue),
+      m_nLongestStatement(kLongestBatchChars)
 {
     m_RowCounts.InitHashTable(kMapHashSize);
     m_SchemaNames.InitHashTable(kMapHashSize);

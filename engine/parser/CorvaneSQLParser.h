@@ -52,6 +52,13 @@ const int kScanModeAdvanced = 1;
 
 // Largest value written inline into a data script, unless the options set another (16 MiB).
 const ULONGLONG kDefaultLargestInlineValue = 16ULL * 1024 * 1024;
+// The most the options may set (60 MiB): a server takes batches of at most 65,536 network packets, 256 MiB at
+// the default packet size of 4,096 bytes, and a binary value takes about four bytes of UTF-16 script per byte
+// (two hexadecimal digits, the pieces' operators and line breaks), so one such value with its statement fits.
+const ULONGLONG kLargestInlineValueBound = 60ULL * 1024 * 1024;
+// The longest statement a data script holds, in characters: a batch at the default packet size (two bytes a
+// character), less room for the statements that stand beside it in its batch.
+const ULONGLONG kLongestBatchChars = (65536ULL * 4096 - 1024 * 1024) / 2;
 
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
@@ -211,8 +218,9 @@ public:
     // Whether an object of the object lists (its id, two-character type, schema name and name) is one of the
     // database's own user objects, the ones the tree lists and a save writes. Not so: the system tables (type
     // "S "), the server's own objects (those in the schemas sys and INFORMATION_SCHEMA, which the catalogs of SQL
-    // Server 2012 and later list in every database, and those a SQL Server 2000 catalog marks as the server's,
-    // such as the views sysconstraints and syssegments) and the designers' property table dtproperties.
+    // Server 2012 and later list in every database, those a SQL Server 2000 catalog marks as the server's, such as
+    // the views sysconstraints and syssegments, and the code a later catalog marks as shipped, such as the
+    // designers' dt_* procedures of a file upgraded from 2000) and the designers' property table dtproperties.
     bool IsUserObject(UINT nObjectId, const CString& strType, const CString& strSchema, const CString& strName) const;
 
     // ---- Column-information pass (CorvaneSQLParser_ColumnPass.cpp) ---------------------------------
@@ -276,7 +284,7 @@ public:
     CMap<UINT, UINT, CString, const CString&> m_SchemaNames; // owner or schema id -> schema name
     CStringArray m_UserTypeNames;
     CList<UINT, UINT> m_UserTypeIds;    // the user data types' ids, in step with m_UserTypeNames
-    std::set<UINT> m_ServerObjectIds;   // objects the catalog marks as the server's own (SQL Server 2000)
+    std::set<UINT> m_ServerObjectIds;   // objects the catalog marks as the server's own
 
     // ---- Export in progress -----------------------------------------------------------------------
     bool m_bExportMode;                 // the record pass builds INSERT statements and spills large values
@@ -303,8 +311,11 @@ public:
     UINT m_nDataFileIndex;              // the %d of "Data%d.sql"
     bool m_bWithoutIdentity;            // "Save the tables without identity property"
     // Script mode: a value of at most this many bytes is written into its INSERT statement; a larger one goes to a
-    // native bulk file that the server loads (kDefaultLargestInlineValue unless the options say otherwise).
+    // native bulk file that the server loads (kDefaultLargestInlineValue unless the options say otherwise; never
+    // more than kLargestInlineValueBound), and so does one that would make its statement longer than
+    // m_nLongestStatement characters (kLongestBatchChars).
     ULONGLONG m_nLargestInlineValue;
+    ULONGLONG m_nLongestStatement;
 
 protected:
     // The scan's reads of the source file (CorvaneSQLParser_Scan.cpp): nCount bytes at nOffset into pBuffer; the

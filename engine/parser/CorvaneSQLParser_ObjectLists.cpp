@@ -4,7 +4,7 @@
 //
 //   LIST               SQL SERVER 2000                     SQL SERVER 2005 AND LATER
 //   objects            SysObjects: name id xtype uid       SysSchObjs: name id type nsid pid
-//                      parent_obj status
+//                      parent_obj status                   status
 //   row counts         SysIndexes: id rowcnt               SysRowSets: idmajor rcrows
 //   schema names       SysUsers: uid name (uid not 0)      SysClsObjs: id name (id not 0, class 50)
 //   user data types    SysTypes: name xusertype (> 256)    SysScalarTypes: name id (> 256)
@@ -39,11 +39,16 @@ const BYTE kSchemaClass = 50;
 // SysObjects status bit of an object that came with the server (SQL Server 2000): the views sysconstraints and
 // syssegments of every database carry it, user objects never do.
 const UINT kServerObjectStatus2000 = 0x80000000;
+// SysSchObjs status bit of an object shipped with the server (SQL Server 2005 and later; what the catalog views
+// show as is_ms_shipped): every object of the schema sys carries it, and so do the database designers' dt_*
+// procedures of a file upgraded from SQL Server 2000.
+const UINT kServerObjectStatus2005 = 0x00000001;
 // Schemas that only the server's own objects live in (nobody can create an object in them).
 const LPCTSTR kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
 // The designers' property table, which the database tools make for themselves (exact, case-sensitive).
 const TCHAR kDesignerTable[] = _T("dtproperties");
 const TCHAR kSystemTableType[] = _T("S ");
+const TCHAR kTableObjectType[] = _T("U ");
 
 // Catalog column names of one SQL Server version.
 struct ObjectListColumns
@@ -59,6 +64,14 @@ struct ObjectListColumns
 const ObjectListColumns kColumns2000 = {_T("xtype"), _T("uid"), _T("parent_obj"), _T("id"), _T("rowcnt"),
                                         _T("xusertype")};
 const ObjectListColumns kColumns2005 = {_T("type"), _T("nsid"), _T("pid"), _T("idmajor"), _T("rcrows"), _T("id")};
+
+// Whether a SysSchObjs row is code the server shipped. A tool may mark objects of its own the same way
+// (sp_MS_marksystemobject): Entity Framework marks its __MigrationHistory table and that table's key. A table
+// holds the user's rows whoever made it, so only objects that are neither a table nor part of one go.
+bool IsShippedCode(UINT nStatus, const CString& strType, UINT nParentId)
+{
+    return (nStatus & kServerObjectStatus2005) != 0 && strType != kTableObjectType && nParentId == 0;
+}
 
 }  // namespace
 
@@ -87,7 +100,8 @@ bool CCorvaneSQLParser::BuildObjectLists()
             if (!listed.insert(nObjectId).second)
                 continue;
             m_ObjectNames.Add(pObjects->GetText(pRow, _T("name"), TRUE));
-            if (b2000 && ((UINT)pObjects->GetInt(pRow, _T("status")) & kServerObjectStatus2000) != 0)
+            const UINT nStatus = static_cast<UINT>(pObjects->GetInt(pRow, _T("status")));
+            if (b2000 ? (nStatus & kServerObjectStatus2000) != 0 : IsShippedCode(nStatus, strType, nParentId))
                 m_ServerObjectIds.insert(nObjectId);
             m_ObjectTypes.Add(strType);
             m_ObjectIds.AddTail(nObjectId);

@@ -221,7 +221,9 @@ bool CCorvaneExporter::WriteCreateTable()
                                  CreateTableStatement(m_TableColumns, m_CurrentObject.strSchema,
                                                       m_CurrentObject.strName, m_Engine.m_bWithoutIdentity);
     if (m_Engine.m_bScriptMode)
-        return m_Output.AppendScriptText(strStatement + kSchemaBatchEnd, m_Output.OutputFilePath(kSchemaScriptName), true)
+        return m_Output
+            .AppendScriptText(m_Scripter.ForScript(strStatement) + kSchemaBatchEnd,
+                              m_Output.OutputFilePath(kSchemaScriptName), true)
             .Succeeded();
     if (m_Engine.m_pTargetDb != nullptr)
         return m_Output.Execute(strStatement, true);

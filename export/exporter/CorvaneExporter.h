@@ -103,9 +103,10 @@ public:
 
     // ---- Table statements -------------------------------------------------------------------------
     // CREATE SCHEMA (when needed) and CREATE TABLE of the current table into Schema.sql or onto the target, its
-    // computed columns declared by their expressions. False when the table has no columns, the statement failed
-    // on the target or could not be written (logged); true also when there is neither a script folder nor a
-    // target.
+    // computed columns declared by their expressions (in a script: with their long lines broken; a name or an
+    // expression holding "$(", and an expression whose line cannot be broken, logged). False when the table has no
+    // columns, the statement failed on the target or could not be written (logged); true also when there is
+    // neither a script folder nor a target.
     bool WriteCreateTable();
 
     CExportOutput& Output() { return m_Output; }

@@ -8,6 +8,7 @@
 #include "ExportOutput.h"
 #include "SqlNames.h"
 #include "SqlTypeText.h"
+#include "StatementText.h"
 #include "TableScript.h"
 
 namespace {
@@ -23,6 +24,12 @@ const int kClusteredIndexId = 1;
 
 const TCHAR kBatchSeparatorInText[] =
     _T("The definition holds a line GO, which ends its batch early: the script runs it in two parts.");
+const TCHAR kSqlcmdVariableInText[] =
+    _T("The script holds $( in a name or a definition, which sqlcmd reads as a variable: run it with osql or ")
+    _T("with sqlcmd -x.");
+const TCHAR kUnbreakableLineText[] =
+    _T("A line of the definition is longer than osql reads (1000 characters) and has no place to break outside a ")
+    _T("literal or comment: run the script with sqlcmd or a query editor.");
 
 // Whether the line is one that osql and sqlcmd take for the end of a batch: "GO" in any case, with blanks around
 // it, and a repeat count after a blank.
@@ -181,7 +188,22 @@ void CObjectScripter::WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, 
         return;
     if (HoldsBatchSeparator(strScript))
         m_Output.LogFailure(kBatchSeparatorInText);
+    if (m_Engine.m_bScriptMode) {
+        strScript = ForScript(strScript);
+        strColumnStatements = ForScript(strColumnStatements);
+    }
     ExportScript(CreateSchemaStatement(object.strSchema), strColumnStatements, strScript);
+}
+
+CString CObjectScripter::ForScript(const CString& strStatement)
+{
+    if (HoldsSqlcmdVariable(strStatement))
+        m_Output.LogFailure(kSqlcmdVariableInText);
+    bool bFits = true;
+    const CString strBroken = BreakLongLines(strStatement, bFits);
+    if (!bFits)
+        m_Output.LogFailure(kUnbreakableLineText);
+    return strBroken;
 }
 
 void CObjectScripter::ExportScript(const CString& strSchemaStatement, const CString& strColumnStatements,

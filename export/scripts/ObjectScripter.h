@@ -34,7 +34,8 @@ public:
     // The script of object (of kind nKind; table the owning table for kinds 1 to 4; a user data type's id is its
     // type id): in the script pane pEdit while previewing (the engine's m_bExportMode clear), otherwise into
     // Object.sql or onto the target, after the statement that makes the object's schema. A definition text that
-    // holds a line "GO", which would end its batch early, is logged under the object's name.
+    // holds a line "GO", which would end its batch early, is logged under the object's name; in a script, so is
+    // what ForScript logs.
     void WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, CEdit* pEdit, const ST_ObjectRef& table);
 
     // The script of the object, and (keys) the statements that make its columns NOT NULL.
@@ -52,6 +53,12 @@ public:
                            CString& strColumnStatements);
     // Empty when the types table has no type of that id.
     CString WriteUserTypeScript(UINT nTypeId);
+
+    // A statement that holds text copied from the database, made ready for a script file: its long lines broken
+    // (BreakLongLines). Logged for the object being exported: a line that stays too long for osql, and a "$(",
+    // which sqlcmd would read as a variable (the literals the export writes never hold one, so it stands in a
+    // name or in the copied text).
+    CString ForScript(const CString& strStatement);
 
     // The catalog the scripts are read from.
     CCatalogIndex& Catalog() { return m_Catalog; }

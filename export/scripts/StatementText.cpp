@@ -1,5 +1,136 @@
 #include "StatementText.h"
 
+#include <cwctype>
+#include <vector>
+
+namespace {
+
+const wchar_t kBreak[] = L"\r\n";
+// Words that sqlcmd takes for a command of its own at the start of a line.
+const LPCWSTR kLineCommands[] = {L"GO", L"EXIT", L"QUIT", L"RESET", L"ED"};
+
+bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t';
+}
+
+bool IsBreakingPunctuation(wchar_t c)
+{
+    return c == L'(' || c == L')' || c == L',';
+}
+
+bool IsWordCharacter(wchar_t c)
+{
+    return std::iswalnum(c) || c == L'_' || c == L'@' || c == L'#' || c == L'$';
+}
+
+// Per character of a T-SQL text: whether it stands in code, outside literals, quoted and bracketed names and
+// comments (a line break in a line comment ends it; block comments nest).
+std::vector<bool> CodeCharacters(const std::wstring& text)
+{
+    enum State { kCode, kString, kBracket, kQuoted, kLineComment, kBlockComment };
+    std::vector<bool> code(text.size(), false);
+    State state = kCode;
+    int nDepth = 0;
+    for (size_t i = 0; i < text.size(); i++) {
+        const wchar_t c = text[i];
+        const wchar_t next = i + 1 < text.size() ? text[i + 1] : 0;
+        switch (state) {
+        case kCode:
+            if (c == L'\'') {
+                state = kString;
+            } else if (c == L'[') {
+                state = kBracket;
+            } else if (c == L'"') {
+                state = kQuoted;
+            } else if (c == L'-' && next == L'-') {
+                state = kLineComment;
+            } else if (c == L'/' && next == L'*') {
+                state = kBlockComment;
+                nDepth = 1;
+                i++;
+            } else {
+                code[i] = true;
+            }
+            break;
+        case kString:
+        case kBracket:
+        case kQuoted: {
+            const wchar_t close = state == kString ? L'\'' : state == kBracket ? L']' : L'"';
+            if (c == close) {
+                if (next == close)
+                    i++;
+                else
+                    state = kCode;
+            }
+            break;
+        }
+        case kLineComment:
+            if (c == L'\n') {
+                state = kCode;
+                code[i] = true;
+            }
+            break;
+        case kBlockComment:
+            if (c == L'/' && next == L'*') {
+                nDepth++;
+                i++;
+            } else if (c == L'*' && next == L'/') {
+                i++;
+                if (--nDepth == 0)
+                    state = kCode;
+            }
+            break;
+        }
+    }
+    return code;
+}
+
+// Whether a line starting at nAt (after blanks) would start with a command of sqlcmd.
+bool StartsWithLineCommand(const std::wstring& text, size_t nAt)
+{
+    while (nAt < text.size() && IsBlank(text[nAt]))
+        nAt++;
+    if (nAt >= text.size())
+        return false;
+    if (text[nAt] == L':' || (text[nAt] == L'!' && nAt + 1 < text.size() && text[nAt + 1] == L'!'))
+        return true;
+    size_t nEnd = nAt;
+    while (nEnd < text.size() && IsWordCharacter(text[nEnd]))
+        nEnd++;
+    const std::wstring word = text.substr(nAt, nEnd - nAt);
+    for (LPCWSTR pszCommand : kLineCommands) {
+        if (_wcsicmp(word.c_str(), pszCommand) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A place to break a line: before text[nAt], replacing it when it is a blank.
+struct ST_BreakPlace
+{
+    size_t nAt;
+    bool bReplaces;
+};
+
+// Whether the line may break before text[nAt] (the line's own characters start at nLineStart).
+bool BreakPlaceAt(const std::wstring& text, const std::vector<bool>& code, size_t nLineStart, size_t nAt,
+                  ST_BreakPlace& place)
+{
+    if (nAt <= nLineStart || nAt >= text.size() || !code[nAt])
+        return false;
+    if (IsBlank(text[nAt])) {
+        place = {nAt, true};
+        return !StartsWithLineCommand(text, nAt + 1);
+    }
+    if (!code[nAt - 1] || !(IsBreakingPunctuation(text[nAt]) || IsBreakingPunctuation(text[nAt - 1])))
+        return false;
+    place = {nAt, false};
+    return !StartsWithLineCommand(text, nAt);
+}
+
+}  // namespace
+
 CStatementText::CStatementText() : m_nColumn(0)
 {
 }
@@ -38,7 +169,68 @@ void CStatementText::NewLine()
     m_nColumn = 0;
 }
 
+size_t CStatementText::LongestText(const CSqlTokens& tokens)
+{
+    size_t nLength = 0;
+    for (const CString& token : tokens)
+        nLength += static_cast<size_t>(token.GetLength()) + 2;
+    return nLength;
+}
+
 CString CStatementText::Text() const
 {
     return CString(m_text.c_str(), static_cast<int>(m_text.size()));
+}
+
+CString BreakLongLines(const CString& strText, bool& bFits)
+{
+    bFits = true;
+    const std::wstring text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
+    const std::vector<bool> code = CodeCharacters(text);
+    const size_t nMax = static_cast<size_t>(kMaxScriptLine);
+    std::wstring broken;
+    broken.reserve(text.size() + text.size() / nMax * 2);
+    size_t nLineStart = 0;
+    while (nLineStart <= text.size()) {
+        size_t nLineEnd = text.find(L'\n', nLineStart);
+        if (nLineEnd == std::wstring::npos)
+            nLineEnd = text.size();
+        size_t nLength = nLineEnd - nLineStart;
+        if (nLength > 0 && text[nLineEnd - 1] == L'\r' && nLineEnd < text.size())
+            nLength--;
+        // The part of the line not yet written starts at nAt.
+        size_t nAt = nLineStart;
+        while (nLineStart + nLength - nAt > nMax) {
+            // The last place that leaves at most nMax characters on the line, else the first place beyond.
+            ST_BreakPlace place = {0, false}, found = {0, false};
+            bool bFound = false;
+            for (size_t i = nAt + nMax; i > nAt; i--) {
+                if (BreakPlaceAt(text, code, nAt, i, place)) {
+                    found = place;
+                    bFound = true;
+                    break;
+                }
+            }
+            if (!bFound) {
+                bFits = false;
+                for (size_t i = nAt + nMax + 1; i < nLineStart + nLength && !bFound; i++) {
+                    if (BreakPlaceAt(text, code, nAt, i, place)) {
+                        found = place;
+                        bFound = true;
+                    }
+                }
+            }
+            if (!bFound)
+                break;
+            broken.append(text, nAt, found.nAt - nAt);
+            broken += kBreak;
+            nAt = found.bReplaces ? found.nAt + 1 : found.nAt;
+        }
+        broken.append(text, nAt, nLineEnd - nAt);
+        if (nLineEnd >= text.size())
+            break;
+        broken += L'\n';
+        nLineStart = nLineEnd + 1;
+    }
+    return CString(broken.c_str(), static_cast<int>(broken.size()));
 }

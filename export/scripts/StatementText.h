@@ -1,5 +1,6 @@
-// StatementText.h - a statement put together from tokens, in lines no longer than a script may hold.
-// Classes: CStatementText.
+// StatementText.h - a statement put together from tokens, in lines no longer than a script may hold; text copied
+// from the database broken into such lines.
+// Classes: CStatementText. Functions: BreakLongLines.
 //
 // A blank or a line break stands between two tokens (a line break where the next token would make the line
 // longer than kMaxScriptLine), never inside one: a token is a name, a keyword, a piece of a literal
@@ -27,8 +28,19 @@ public:
 
     CString Text() const;
     bool IsEmpty() const { return m_text.empty(); }
+    size_t Length() const { return m_text.size(); }
+
+    // The most characters the tokens can add: each with the blank or line break before it.
+    static size_t LongestText(const CSqlTokens& tokens);
 
 private:
     std::wstring m_text;
     size_t m_nColumn;       // characters on the current line
 };
+
+// Text copied from the database (a definition, a computed column's expression, in the statement that holds it)
+// with every line longer than kMaxScriptLine broken where the meaning stays: a line break takes the place of a
+// blank, or stands before or after a parenthesis or a comma, never inside a literal, a quoted or bracketed name or a
+// comment, and never where the new line would start with what sqlcmd reads as a command of its own (GO, EXIT,
+// QUIT, RESET, ED, ":" or "!!"). bFits: whether every line fits now; a line that has no such place stays longer.
+CString BreakLongLines(const CString& strText, bool& bFits);

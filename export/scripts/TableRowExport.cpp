@@ -1,5 +1,7 @@
 #include "TableRowExport.h"
 
+#include <algorithm>
+
 #include "BulkDataFile.h"
 #include "CorvaneSQLParser.h"
 #include "DataConversion.h"
@@ -75,7 +77,8 @@ bool CTableRowExport::GoesThroughBulkFile(const ITEM& cell, bool bScript) const
         return false;
     ULONGLONG nSize = 0;
     // A spill file that is gone goes the bulk way too, which logs it.
-    return !SpillFileSize(SpillPathOf(cell), nSize) || nSize > m_Engine.m_nLargestInlineValue;
+    return !SpillFileSize(SpillPathOf(cell), nSize) ||
+           nSize > std::min(m_Engine.m_nLargestInlineValue, kLargestInlineValueBound);
 }
 
 bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strStatement, CString& strBulkLoads,
@@ -118,7 +121,13 @@ bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strSt
         } else {
             CSqlTokens tokens;
             ItemLiteralTokens(pCell, static_cast<int>(column.nType), column.nScale, column.nCodePage, tokens);
-            insert.Add(tokens);
+            // A script's statement must fit in one batch: a large value that would make it longer goes to a bulk
+            // file after all.
+            if (bScript && pCell->nInFile != 0 &&
+                insert.Length() + CStatementText::LongestText(tokens) > m_Engine.m_nLongestStatement)
+                insert.Add(BulkValue(*pCell, column, strBulkLoads, bulkTables));
+            else
+                insert.Add(tokens);
         }
     }
     if (bulkTables.GetSize() > 0) {

@@ -12,8 +12,9 @@
 // Timestamp and computed columns are left out (the server makes their values); a cell the engine filled with a
 // text of its own (a computed column's "Formula based data") or a NULL of its own is NULL.
 // Large values (text, ntext, image, the (max) types, xml) that the decoder spilled into files are written inline
-// like any other value, on the live target always, in scripts up to the engine's m_nLargestInlineValue bytes. A
-// larger one goes, in scripts, into a native bulk file beside them: the statements that load it into a bulk table
+// like any other value, on the live target always, in scripts up to the engine's m_nLargestInlineValue bytes (at
+// most kLargestInlineValueBound) and while the statement stays within m_nLongestStatement characters, so that it
+// fits in one batch of the server. Any other goes, in scripts, into a native bulk file beside them: the statements that load it into a bulk table
 // come first, the INSERT selects it from there, and the bulk tables are dropped after it. Character values go into
 // their bulk file as UTF-16, converted with their column's code page.
 #pragma once

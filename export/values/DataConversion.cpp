@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -302,6 +304,40 @@ std::wstring ShortestText(T value)
     char buffer[64];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     return std::wstring(buffer, result.ptr);
+}
+
+// A number's text as a float constant: T-SQL reads digits without an exponent as an integer or a decimal, which
+// loses the sign of a zero (-0 is the integer 0) and goes through decimal arithmetic.
+std::wstring AsFloatConstant(std::wstring text)
+{
+    if (text.find(L'e') == std::wstring::npos)
+        text += L"e0";
+    return text;
+}
+
+// Whether the server, reading the text as a float constant and storing it in a real, gets the value back: it
+// reads a double and rounds that to a single, and refuses a double beyond the largest single (the shortest text of
+// the largest real, 3.4028235e+38, lies above it).
+bool ReadsBackAsReal(const std::wstring& text, float value)
+{
+    const std::string narrow(text.begin(), text.end());
+    double read = 0;
+    const std::from_chars_result result = std::from_chars(narrow.data(), narrow.data() + narrow.size(), read);
+    if (result.ec != std::errc() || result.ptr != narrow.data() + narrow.size() ||
+        std::fabs(read) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    const float rounded = static_cast<float>(read);
+    return std::memcmp(&rounded, &value, sizeof(float)) == 0;
+}
+
+// The script text of a real: its shortest text when that reads back through a double, otherwise the double that
+// holds the single exactly.
+std::wstring RealConstant(float value)
+{
+    std::wstring text = ShortestText(value);
+    if (!ReadsBackAsReal(text, value))
+        text = ShortestText(static_cast<double>(value));
+    return AsFloatConstant(text);
 }
 
 }  // namespace
@@ -628,7 +664,7 @@ CString CDataConversion::FloatText(const BYTE* pData, DWORD nLength)
     double value;
     if (!ReadFinite(pData, nLength, value))
         return Invalid();
-    return ToCString(ShortestText(value));
+    return ToCString(m_bDisplay ? ShortestText(value) : AsFloatConstant(ShortestText(value)));
 }
 
 CString CDataConversion::RealText(const BYTE* pData, DWORD nLength)
@@ -636,7 +672,7 @@ CString CDataConversion::RealText(const BYTE* pData, DWORD nLength)
     float value;
     if (!ReadFinite(pData, nLength, value))
         return Invalid();
-    return ToCString(ShortestText(value));
+    return ToCString(m_bDisplay ? ShortestText(value) : RealConstant(value));
 }
 
 CString CDataConversion::DateText(const BYTE* pData, DWORD nLength)

@@ -5,7 +5,9 @@
 // Two forms of text:
 //   display form  what the record list shows: "True"/"False", "<Binary data>", dates as 12/31/2020
 //   script form   what goes between the quotes of an INSERT value: "1"/"0", hexadecimal digits, dates as
-//                 2020-12-31T23:59:59.997, which every server reads alike whatever its DATEFORMAT and language
+//                 2020-12-31T23:59:59.997, which every server reads alike whatever its DATEFORMAT and language;
+//                 float and real as float constants (an exponent always: -0e0, 1.5e0), which the server reads
+//                 back to the same bits
 // SQL NULL and a value are told apart by the null result of ValueToText, never by the text: an empty string
 // is a value (''), and so is a stored string "NULL".
 #pragma once

@@ -67,6 +67,15 @@ bool IsHighSurrogate(wchar_t c)
     return c >= 0xD800 && c <= 0xDBFF;
 }
 
+// sqlcmd's variable reference starts with these two characters.
+const wchar_t kSqlcmdVariableStart[] = L"$(";
+
+// Whether a piece must end before text[nAt]: a "$" before it and a "(" there would make a variable reference.
+bool EndsPieceBefore(const std::wstring& text, size_t nAt)
+{
+    return nAt > 0 && text[nAt - 1] == kSqlcmdVariableStart[0] && text[nAt] == kSqlcmdVariableStart[1];
+}
+
 // Joins the operands with "+"; when the value is longer than what a concatenation of shorter types keeps, the first
 // operand is cast to the (max) type. Levels of parentheses keep every chain at most kLiteralGroupSize long.
 ST_Operand Concatenation(std::vector<ST_Operand> operands, LPCTSTR pszMaxType, size_t nLongestOperand)
@@ -114,7 +123,7 @@ void AddTextPieces(const std::wstring& text, size_t nFirst, size_t nEnd, std::ve
             const size_t nWidth = c == L'\'' ? 2 : 1;
             // A surrogate pair stays in one piece.
             const size_t nUnits = IsHighSurrogate(c) && nTaken + 1 < nEnd ? 2 : 1;
-            if (nWritten + nWidth + (nUnits - 1) > kLiteralPieceChars && nTaken > nAt)
+            if (nTaken > nAt && (nWritten + nWidth + (nUnits - 1) > kLiteralPieceChars || EndsPieceBefore(text, nTaken)))
                 break;
             piece.append(text, nTaken, nUnits);
             if (c == L'\'')
@@ -131,7 +140,9 @@ void AddTextPieces(const std::wstring& text, size_t nFirst, size_t nEnd, std::ve
     }
 }
 
-void UnicodeLiteralTokens(const CString& strText, CSqlTokens& tokens)
+// bCodes: the characters that must not stand in a literal are written as NCHAR(n); otherwise they stay in it (for
+// EXEC, which takes literals and their concatenation only).
+void UnicodeLiteralTokens(const CString& strText, CSqlTokens& tokens, bool bCodes = true)
 {
     const std::wstring text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
     if (text.empty()) {
@@ -141,7 +152,7 @@ void UnicodeLiteralTokens(const CString& strText, CSqlTokens& tokens)
     std::vector<ST_Operand> operands;
     size_t nRun = 0;
     for (size_t i = 0; i <= text.size(); i++) {
-        if (i < text.size() && !IsWrittenAsCode(text[i]))
+        if (i < text.size() && !(bCodes && IsWrittenAsCode(text[i])))
             continue;
         AddTextPieces(text, nRun, i, operands);
         if (i < text.size()) {
@@ -246,6 +257,18 @@ CString JoinTokens(const CSqlTokens& tokens)
         strText += tokens[i];
     }
     return strText;
+}
+
+CString UnicodeLiteralExpression(const CString& strText)
+{
+    CSqlTokens tokens;
+    UnicodeLiteralTokens(strText, tokens, false);
+    return JoinTokens(tokens);
+}
+
+bool HoldsSqlcmdVariable(const CString& strText)
+{
+    return strText.Find(kSqlcmdVariableStart) >= 0;
 }
 
 CString ItemToSqlLiteral(const ITEM* pItem, int nType, BYTE nScale)

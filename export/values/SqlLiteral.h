@@ -5,12 +5,15 @@
 // would change a value standing in a literal:
 //   - a line that holds only "GO" ends the batch, wherever it stands, inside a literal too;
 //   - a backslash at the end of a line inside a literal joins the next line to it, dropping both;
-//   - osql reads lines of at most kMaxScriptLine characters.
-// So no line break ever stands inside a literal, and no literal is longer than a line:
+//   - osql reads lines of at most kMaxScriptLine characters;
+//   - sqlcmd (and the query tools in its mode) replaces $(name) by a variable, inside a literal too, and stops the
+//     script when no such variable is set.
+// So no line break ever stands inside a literal, no "$(" stands in one, and no literal is longer than a line:
 //   - the characters below U+0020 other than the tab (CR, LF and NUL among them) are written as NCHAR(n), joined
 //     with "+" to the text around them: N'a' + NCHAR(13) + NCHAR(10) + N'GO';
 //   - a long value is written in pieces of at most kLiteralPieceChars characters, joined the same way; a piece
-//     never ends between the two quotes of a doubled quote or the two halves of a surrogate pair.
+//     never ends between the two quotes of a doubled quote or the two halves of a surrogate pair;
+//   - a piece ends after a "$" that a "(" follows, so that the two stand in two literals: N'a$' + N'(b)'.
 // A literal is a list of tokens; a statement puts a blank or a line break between two tokens, never inside one,
 // so every line starts with a token of its own (a literal, NCHAR(n), "+", a parenthesis, a keyword) and never
 // with a part of a value.
@@ -48,6 +51,14 @@ bool BlankBetweenTokens(const CString& strBefore, const CString& strAfter);
 
 // The tokens joined on one line.
 CString JoinTokens(const CSqlTokens& tokens);
+
+// A short string (a name, a statement for EXEC) as Unicode literals joined with "+" on one line, parted where a
+// "$(" would stand: EXEC takes literals and their concatenation, nothing else, so the characters below U+0020 stay
+// in the literal. Never where a statement takes only a constant.
+CString UnicodeLiteralExpression(const CString& strText);
+
+// Whether the text holds "$(", which sqlcmd would read as a variable.
+bool HoldsSqlcmdVariable(const CString& strText);
 
 // The literal of a cell on one line (ItemLiteralTokens joined), with the database's code page.
 CString ItemToSqlLiteral(const ITEM* pItem, int nType, BYTE nScale);

@@ -114,18 +114,42 @@ TEST(OptionsDialog, ShowsBothOptionsAndOkKeepsWhatTheUserChecked)
     }
 }
 
-// The largest value written into the scripts, in MiB: 16 unless changed, a number from 1 to 1024.
-TEST(OptionsDialog, TakesTheLargestInlineValueInMebibytes)
+// The largest value written into the scripts, in MiB: 16 unless changed, a number from 1 to 60 (one statement must
+// fit in a batch at the server's default packet size), which the dialog says beside the box. A number beyond it, or
+// any other text, is refused with the message that names the bound: the dialog stays open on the box and the value
+// stays the last good one.
+TEST(OptionsDialog, TakesTheLargestInlineValueInMebibytesUpToTheBound)
 {
+    RecordingServices services;
+    ServicesScope scope(services);
     CDialogOptions dialog;
     EXPECT_EQ(16u, dialog.m_nLargestInlineMiB);
+    std::vector<UINT> valuesAfterRefusal;
     INT_PTR nResult = RunModal(dialog, [&](CDialog& d) {
         EXPECT_EQ(16u, d.GetDlgItemInt(IDC_LARGEST_INLINE_VALUE, nullptr, FALSE));
-        d.SetDlgItemText(IDC_LARGEST_INLINE_VALUE, L"64");
+        CString strUnit;
+        d.GetDlgItemText(IDC_LARGEST_INLINE_UNIT, strUnit);
+        EXPECT_EQ(L"MiB (at most 60);", std::wstring(strUnit));
+        for (const wchar_t* pszRefused : {L"61", L"1024", L"0", L"", L"99999999999"}) {
+            SCOPED_TRACE(testing::Message() << "the text " << CStringA(pszRefused).GetString());
+            d.SetDlgItemText(IDC_LARGEST_INLINE_VALUE, pszRefused);
+            ClickButton(d, IDOK);
+            ASSERT_TRUE(::IsWindow(d.m_hWnd));
+            valuesAfterRefusal.push_back(dialog.m_nLargestInlineMiB);
+            EXPECT_EQ(::GetDlgItem(d.m_hWnd, IDC_LARGEST_INLINE_VALUE), ::GetFocus());
+        }
+        d.SetDlgItemText(IDC_LARGEST_INLINE_VALUE, L"60");
         ClickButton(d, IDOK);
     });
     EXPECT_EQ(nResult, IDOK);
-    EXPECT_EQ(64u, dialog.m_nLargestInlineMiB);
+    EXPECT_EQ(60u, dialog.m_nLargestInlineMiB);
+    EXPECT_EQ(std::vector<UINT>(5, 16u), valuesAfterRefusal);
+    ASSERT_EQ(5u, services.messages.size());
+    for (const ShownMessage& message : services.messages) {
+        EXPECT_EQ(0u, message.text.find(L"Scripts can hold values of up to 60 MiB.\r\n"));
+        EXPECT_NE(std::wstring::npos, message.text.find(L"Please, enter a number from 1 to 60."));
+        EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION), message.nType);
+    }
 }
 
 TEST(OptionsDialog, CancelKeepsTheValuesAndTheDialogIsWhite)

@@ -244,17 +244,25 @@ TEST_P(ObjectLists, TablesOfTwoOwnersWithOneNameStayTwoTables)
 }
 
 // The objects a user saves: not the server's own. SQL Server 2000 marks its own (the views sysconstraints and
-// syssegments of every database) in the object's status; the schemas sys and INFORMATION_SCHEMA hold only the
-// server's objects; the system tables and the designers' property table are no user objects either.
+// syssegments of every database) in the object's status; later catalogs mark the code shipped with the server in
+// another status bit (the designers' dt_* procedures that a file upgraded from 2000 keeps), which a tool may set on
+// a table of its own too (Entity Framework's __MigrationHistory and its key): such a table holds the user's rows
+// and stays. The schemas sys and INFORMATION_SCHEMA hold only the server's objects; the system tables and the
+// designers' property table are no user objects either.
 TEST_P(ObjectLists, UserObjectsAreTheDatabasesOwn)
 {
+    const UINT kShipped2005 = 0x000C0001u;
     catalog.AddSchema(1, L"dbo");
     catalog.AddSchema(4, L"sys");
     catalog.AddObject({L"titleview", 30, "V "});
     catalog.AddObject({L"sysconstraints", 31, "V ", 1, 0, 0xA0000000u});
     catalog.AddObject({L"sysobjects", 1, "S "});
-    catalog.AddObject({L"dtproperties", 32, "U "});
+    catalog.AddObject({L"dtproperties", 32, "U ", 1, 0, 0x000E0001u});
     catalog.AddObject({L"objects", 33, "V ", 4});
+    catalog.AddObject({L"dt_verstamp006", 34, "P ", 1, 0, kShipped2005});
+    catalog.AddObject({L"__MigrationHistory", 35, "U ", 1, 0, 0x000E0001u});
+    catalog.AddObject({L"PK_dbo.__MigrationHistory", 36, "PK", 1, 35, 0x00000001u});
+    catalog.AddObject({L"byUser", 37, "P ", 1, 0, 0x000C0000u});
     ASSERT_TRUE(parser.BuildObjectLists());
     Lists lists = ListsOf(parser);
     std::vector<std::wstring> users;
@@ -264,11 +272,15 @@ TEST_P(ObjectLists, UserObjectsAreTheDatabasesOwn)
         if (parser.IsUserObject(lists.ids[i], parser.m_ObjectTypes[i], strSchema, parser.m_ObjectNames[i]))
             users.push_back(lists.names[i]);
     }
-    // The status marks the server's objects in SQL Server 2000 only; later catalogs keep theirs apart.
+    // Each version's mark is its own: 2000 reads no shipped bit, later catalogs no 2000 mark.
     if (catalog.Is2000())
-        EXPECT_EQ((std::vector<std::wstring>{L"titleview"}), users);
+        EXPECT_EQ((std::vector<std::wstring>{L"titleview", L"dt_verstamp006", L"__MigrationHistory",
+                                             L"PK_dbo.__MigrationHistory", L"byUser"}),
+                  users);
     else
-        EXPECT_EQ((std::vector<std::wstring>{L"titleview", L"sysconstraints"}), users);
+        EXPECT_EQ((std::vector<std::wstring>{L"titleview", L"sysconstraints", L"__MigrationHistory",
+                                             L"PK_dbo.__MigrationHistory", L"byUser"}),
+                  users);
 }
 
 // Every column keeps its collation; a computed column (SQL Server 2000: never stored) has no storage.

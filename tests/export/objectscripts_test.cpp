@@ -231,6 +231,78 @@ TEST(DefinitionText, HoldingALineGoIsLogged)
     EXPECT_NE(std::wstring::npos, Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql").find(L"SELECT 2"));
 }
 
+// The lines of a text, without their line breaks.
+std::vector<std::wstring> TextLines(const std::wstring& text)
+{
+    std::vector<std::wstring> lines;
+    for (size_t nStart = 0; nStart <= text.size();) {
+        size_t nEnd = text.find(L'\n', nStart);
+        if (nEnd == std::wstring::npos)
+            nEnd = text.size();
+        std::wstring line = text.substr(nStart, nEnd - nStart);
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        lines.push_back(line);
+        nStart = nEnd + 1;
+    }
+    return lines;
+}
+
+// A definition copied from the file goes into the script as it is, but osql reads lines of at most 1000 characters
+// and sqlcmd reads "$(" as a variable: a long line is broken between tokens outside literals and comments; a line
+// that has no such place, and a "$(" (here in a literal of the copied text), are logged under the object's name.
+TEST(DefinitionText, LongLinesAreBrokenAndWhatStaysIsLogged)
+{
+    ScriptCatalog catalog(kSqlVersion2000, kScanModeStandard);
+    catalog.AddObject(53, L"Unbreakable", L"P ", 0);
+    catalog.AddObject(54, L"Variable", L"P ", 0);
+    std::wstring longLine = L"CREATE PROCEDURE Report AS SELECT";
+    for (int i = 0; i < 120; i++)
+        longLine += L" [c" + std::to_wstring(i) + L"] + N'a b, (c)' + /* x y */ LEN([d]),";
+    longLine += L"1 -- a comment of its own\r\nSELECT 2";
+    const std::wstring unbreakable = L"CREATE PROCEDURE Unbreakable AS SELECT N'" + std::wstring(1200, L'x') + L"'";
+    const std::wstring variable = L"CREATE PROCEDURE Variable AS SELECT N'$(name)'";
+    const std::pair<int, std::wstring> texts[] = {{52, longLine}, {53, unbreakable}, {54, variable}};
+    for (const auto& text : texts) {
+        catalog.AddRow(L"SysComments", {{L"id", I32(text.first)}, {L"number", I16(1)}, {L"colid", I16(1)},
+                                        {L"status", I16(0)}, {L"ctext", Wide(text.second)}});
+    }
+    const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
+    DeleteFileW(log.c_str());
+    ScratchDir out;
+    catalog.Engine().m_bScriptMode = true;
+    ASSERT_TRUE(catalog.Exporter().SetOutputFolder(out.Path().c_str()));
+    for (const auto& text : texts)
+        catalog.Exporter().ShowOrExportObject(text.first, nullptr, nullptr, kObjectScripted, 0, true);
+
+    EXPECT_EQ("dbo.Unbreakable:  A line of the definition is longer than osql reads (1000 characters) and has no "
+              "place to break outside a literal or comment: run the script with sqlcmd or a query editor.\r\n"
+              "dbo.Variable:  The script holds $( in a name or a definition, which sqlcmd reads as a variable: run it "
+              "with osql or with sqlcmd -x.\r\n",
+              FailureLines(log));
+    const std::wstring script = Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql");
+    const std::vector<std::wstring> lines = TextLines(script);
+    size_t nLongLines = 0;
+    std::wstring joined;
+    for (const std::wstring& line : lines) {
+        nLongLines += line.size() > 1000 ? 1 : 0;
+        joined += line + L" ";
+    }
+    EXPECT_EQ(1u, nLongLines);      // the unbreakable one
+    // The report's text comes back when every line break reads as the blank it stands for (or as nothing beside a
+    // parenthesis or comma), and its literals and comments are whole.
+    EXPECT_NE(std::wstring::npos, joined.find(L"N'a b, (c)' + /* x y */"));
+    std::wstring compact, expected;
+    for (wchar_t c : joined.substr(0, joined.find(L"SELECT 2")))
+        if (c != L' ')
+            compact += c;
+    for (wchar_t c : longLine.substr(0, longLine.find(L"\r\n")))
+        if (c != L' ')
+            expected += c;
+    EXPECT_NE(std::wstring::npos, compact.find(expected));
+    EXPECT_GT(lines.size(), 8u);
+}
+
 TEST(UserTypeScript, QuotesTheNameAndNeedsNoSchema)
 {
     ScriptCatalog catalog(kSqlVersion2000, kScanModeStandard);

@@ -1,10 +1,16 @@
 // Saves read back as a database administrator's tools would read them: every line of every script within what
 // osql reads, no "GO" line and no line-joining backslash inside a literal, every script commit.bat names present,
 // and every value of every INSERT statement, evaluated as the server would evaluate its literal, equal to the cell
-// the engine decodes - for 2000_pubs, 2008_northwnd and a table holding every value that once broke a script.
+// the engine decodes, every float and real a float constant that gives back the cell's bits - for 2000_pubs,
+// 2008_northwnd (its real discounts) and a table holding every value that once broke a script.
 #include "sample_export.h"
 #include "script_reader.h"
 #include "synthetic_tables.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "CollationCodePage.h"
 #include "DataConversion.h"
@@ -42,6 +48,31 @@ bool IsBinary(UINT nType)
     return nType == kSqlTypeImage || nType == kSqlTypeVarBinary || nType == kSqlTypeBinary;
 }
 
+bool IsFloatingType(UINT nType)
+{
+    return nType == kSqlTypeReal || nType == kSqlTypeFloat;
+}
+
+// Whether the literal is a float constant that the server reads back to the bits of the cell: a double, rounded to
+// a single for a real column, which the server refuses beyond the largest single. A constant without an exponent
+// is an integer or a decimal to the server (-0 is the integer 0).
+bool ReadsBackToTheSameBits(const std::wstring& literal, const std::vector<unsigned char>& bits, UINT nType)
+{
+    const std::string text = Narrow(literal);
+    if (text.find_first_of("eE") == std::string::npos)
+        return false;
+    double read = 0;
+    const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return false;
+    if (nType == kSqlTypeFloat)
+        return bits.size() == sizeof(double) && memcmp(&read, bits.data(), sizeof(double)) == 0;
+    if (std::fabs(read) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    const float single = static_cast<float>(read);
+    return bits.size() == sizeof(float) && memcmp(&single, bits.data(), sizeof(float)) == 0;
+}
+
 // The value a cell stands for, as a literal must give it back: binary values their bytes, Unicode text its
 // characters, non-Unicode text its bytes read with the column's code page, every other type the text of its value.
 SqlValue ExpectedValue(CCorvaneSQLParser& engine, ITEM* pCell, UINT nType, BYTE nScale, int nCodePage)
@@ -74,6 +105,8 @@ SqlValue ExpectedValue(CCorvaneSQLParser& engine, ITEM* pCell, UINT nType, BYTE 
         CDataConversion conversion(false, nCodePage);
         value.text = W(conversion.Convert(pCell, static_cast<int>(nType), nScale));
         value.bNull = conversion.IsNull();
+        if (IsFloatingType(nType))
+            value.bytes = bytes;    // the bits the literal must give back
     }
     return value;
 }
@@ -82,6 +115,7 @@ SqlValue ExpectedValue(CCorvaneSQLParser& engine, ITEM* pCell, UINT nType, BYTE 
 struct EngineTable
 {
     std::vector<std::wstring> columns;
+    std::vector<UINT> types;
     std::vector<std::vector<SqlValue>> rows;
 };
 
@@ -99,8 +133,10 @@ EngineTable DecodeTable(CCorvaneSQLParser& engine, int nObjectId)
     }
     EngineTable decoded;
     std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(table);
-    for (const ST_ScriptColumn& column : columns)
+    for (const ST_ScriptColumn& column : columns) {
         decoded.columns.push_back(W(column.strName));
+        decoded.types.push_back(column.nType);
+    }
     for (POSITION pos = table.m_Rows.GetHeadPosition(); pos != nullptr;) {
         ROWS* pRow = table.m_Rows.GetNext(pos);
         std::vector<SqlValue> row;
@@ -180,13 +216,14 @@ bool SameValue(const SqlValue& a, const SqlValue& b)
     return a.text == b.text;
 }
 
-// Every INSERT of the table, value by value, against the engine's rows; the number of values compared.
+// Every INSERT of the table, value by value, against the engine's rows, and every float and real literal against
+// the cell's bits; the number of values compared (pnFloatValues: of float and real values, added).
 size_t CompareTable(CCorvaneSQLParser& engine, const std::wstring& schema, const std::wstring& name, int nObjectId,
-                    const std::vector<ParsedInsert>& inserts)
+                    const std::vector<ParsedInsert>& inserts, size_t* pnFloatValues = nullptr)
 {
     SCOPED_TRACE(Narrow(schema + L"." + name));
     EngineTable table = DecodeTable(engine, nObjectId);
-    size_t nRow = 0, nValues = 0;
+    size_t nRow = 0, nValues = 0, nFloatValues = 0;
     for (const ParsedInsert& insert : inserts) {
         if (insert.schema != schema || insert.name != name)
             continue;
@@ -201,15 +238,24 @@ size_t CompareTable(CCorvaneSQLParser& engine, const std::wstring& schema, const
                 ADD_FAILURE() << "no column " << Narrow(insert.columns[i]);
                 continue;
             }
-            const SqlValue& expected = table.rows[nRow][column - table.columns.begin()];
+            const size_t nColumn = static_cast<size_t>(column - table.columns.begin());
+            const SqlValue& expected = table.rows[nRow][nColumn];
             EXPECT_TRUE(SameValue(expected, insert.values[i]))
                 << "row " << nRow << " column " << Narrow(insert.columns[i]) << ": the engine's " << Describe(expected)
                 << ", the script's " << Describe(insert.values[i]);
+            if (IsFloatingType(table.types[nColumn]) && !expected.bNull) {
+                EXPECT_TRUE(ReadsBackToTheSameBits(insert.values[i].text, expected.bytes, table.types[nColumn]))
+                    << "row " << nRow << " column " << Narrow(insert.columns[i]) << ": "
+                    << Narrow(insert.values[i].text);
+                nFloatValues++;
+            }
             nValues++;
         }
         nRow++;
     }
     EXPECT_EQ(table.rows.size(), nRow);
+    if (pnFloatValues != nullptr)
+        *pnFloatValues += nFloatValues;
     return nValues;
 }
 
@@ -219,6 +265,8 @@ TEST(ScriptReader, FindsWhatWouldBreakAScriptAndReadsValuesBack)
     EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'a\r\nGO\r\nb").size());
     EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'a\\\r\nb'").size());
     EXPECT_EQ(1u, ScriptLineProblems(std::wstring(1001, L'x')).size());
+    EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'cost $(x)'").size());
+    EXPECT_TRUE(ScriptLineProblems(L"SELECT N'cost $' + N'(x)'").empty());
     EXPECT_TRUE(ScriptLineProblems(L"SELECT N'a' -- it's\r\nGO\r\n/* it's */ SELECT [a'b]\r\ngo 2\r\n").empty());
     EXPECT_EQ((std::vector<std::wstring>{L"A\r\n", L"B\r\n"}), ScriptBatches(L"A\r\nGO\r\nB\r\n  go  \r\n"));
 
@@ -267,15 +315,18 @@ TEST_P(SampleRoundTrip, EveryValueComesBackFromTheScripts)
     std::vector<SaveItem> items;
     std::wstring folder = save.SaveEverything(items);
     std::vector<ParsedInsert> inserts = ReadSave(folder);
-    size_t nValues = 0;
+    size_t nValues = 0, nFloatValues = 0;
     for (const SaveItem& item : items) {
         if (item.nKind != kObjectTable)
             continue;
         ST_ObjectRef table;
         ASSERT_TRUE(FindObjectById(save.Engine(), item.nId, table));
-        nValues += CompareTable(save.Engine(), W(table.strSchema), W(table.strName), item.nId, inserts);
+        nValues += CompareTable(save.Engine(), W(table.strSchema), W(table.strName), item.nId, inserts, &nFloatValues);
     }
     EXPECT_GT(nValues, 1000u);
+    if (std::wstring(GetParam()) == L"2008_northwnd.mdf") {
+        EXPECT_EQ(2155u, nFloatValues);     // [Order Details].Discount
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleRoundTrip, ::testing::Values(L"2000_pubs.mdf", L"2008_northwnd.mdf"));
@@ -286,6 +337,9 @@ const UINT kHostileTableId = 700;
 const UINT kLatin1Collation = 0xD008;       // Latin1_General_CI_AS: code page 1252
 const wchar_t kHostileSchema[] = L"o]wn.er x";
 const wchar_t kHostileTable[] = L"t]ab. le 1";
+
+// The table's rows: text that once broke a script (line breaks, "GO" lines, trailing backslashes, quotes, zero
+// characters, "$("), and the edges of float and real (negative zero, the largest, the smallest normal and denormal).
 
 // 100,000 characters: lines that end in a backslash, lines that hold only "GO", quotes, a zero character.
 std::wstring LongText()
@@ -298,6 +352,16 @@ std::wstring LongText()
     return text;
 }
 
+// Text that sqlcmd would read as variables: "$(" at a literal's end, inside it, and where a long value is cut
+// into pieces.
+std::wstring VariableText()
+{
+    std::wstring text(899, L'x');
+    while (text.size() < 5000)
+        text += L"$(v) $$(( it's $";
+    return text + L"$(";
+}
+
 std::vector<BYTE> ImageBytes(size_t nSize)
 {
     std::vector<BYTE> bytes(nSize);
@@ -307,8 +371,18 @@ std::vector<BYTE> ImageBytes(size_t nSize)
     return bytes;
 }
 
+template <typename T>
+SyntheticValue FloatingValue(T value)
+{
+    std::vector<BYTE> bytes(sizeof(T));
+    memcpy(bytes.data(), &value, sizeof(T));
+    return bytes;
+}
+
 SyntheticTable HostileTable()
 {
+    typedef std::numeric_limits<float> Real;
+    typedef std::numeric_limits<double> Float;
     SyntheticTable table{kHostileTableId, 7, kHostileTable, {}, {}};
     table.columns = {
         {L"id", kSqlTypeInt, 4, 1, 1},
@@ -318,19 +392,34 @@ SyntheticTable HostileTable()
         {L"long text", kSqlTypeNText, 16, 0, 0, kLatin1Collation},
         {L"pic ture", kSqlTypeImage, 16},
         {L"raw]] bytes", kSqlTypeVarBinary, 100},
+        {L"re al", kSqlTypeReal, 4},
+        {L"flo]at", kSqlTypeFloat, 8},
     };
     const std::string breakAndGo = "it's\r\nGO\r\nstill the value";
     table.rows = {
         {Int32Value(1), AnsiValue(std::string("a\0b'\r\n", 6)), AnsiValue(breakAndGo), UnicodeValue(L"ends in a backslash\\"),
          UnicodeValue(std::wstring(L"a\0b \u96EA\U0001F600 '\r\nGO", 13)), BytesValue(ImageBytes(100)),
-         BytesValue({0x00, 0x27, 0x5C, 0x0D, 0x0A})},
-        {Int32Value(2), {}, {}, {}, {}, {}, {}},
+         BytesValue({0x00, 0x27, 0x5C, 0x0D, 0x0A}), FloatingValue(-0.0f), FloatingValue(-0.0)},
+        {Int32Value(2), {}, {}, {}, {}, {}, {}, {}, {}},
         {Int32Value(3), CharValue("", 6), AnsiValue(""), UnicodeValue(L""), UnicodeValue(L""), BytesValue({}),
-         BytesValue({})},
+         BytesValue({}), FloatingValue(Real::max()), FloatingValue(Float::max())},
         {Int32Value(4), AnsiValue("M\xFCnchn"), AnsiValue("M\xFCnchen \\\r\n\\"), UnicodeValue(L"\r\n\r\nGO 5\r\n"),
-         UnicodeValue(LongText()), BytesValue(ImageBytes(3 * 1024 * 1024)), BytesValue({0x5C})},
+         UnicodeValue(LongText()), BytesValue(ImageBytes(3 * 1024 * 1024)), BytesValue({0x5C}),
+         FloatingValue(Real::denorm_min()), FloatingValue(Float::denorm_min())},
+        {Int32Value(5), CharValue("$(", 6), AnsiValue("cost $("), UnicodeValue(L"$(x)"), UnicodeValue(VariableText()),
+         {}, {}, FloatingValue(-Real::max()), FloatingValue(-Float::max())},
+        {Int32Value(6), {}, {}, {}, {}, {}, {}, FloatingValue(Real::min()), FloatingValue(Float::min())},
+        {Int32Value(7), {}, {}, {}, {}, {}, {}, FloatingValue(0.1f), FloatingValue(0.0)},
     };
     return table;
+}
+
+size_t BulkFileCount(const std::wstring& folder)
+{
+    size_t nBulkFiles = 0;
+    for (const std::wstring& name : ListFiles(folder))
+        nBulkFiles += name.find(L"_Bulk") != std::wstring::npos ? 1 : 0;
+    return nBulkFiles;
 }
 
 class HostileRoundTrip : public ::testing::Test
@@ -368,10 +457,11 @@ TEST_F(HostileRoundTrip, EveryValueComesBackInline)
 {
     std::wstring folder = Save(L"inline");
     std::vector<ParsedInsert> inserts = ReadSave(folder);
-    EXPECT_EQ(4u * 7, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
+    size_t nFloatValues = 0;
+    EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts, &nFloatValues));
+    EXPECT_EQ(12u, nFloatValues);
     // No bulk file: nothing for the server to read beside the scripts.
-    for (const std::wstring& name : ListFiles(folder))
-        EXPECT_EQ(std::wstring::npos, name.find(L"_Bulk")) << Narrow(name);
+    EXPECT_EQ(0u, BulkFileCount(folder));
     const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
     EXPECT_EQ(std::string::npos, std::string(batch.begin(), batch.end()).find("bulk files"));
 }
@@ -381,15 +471,27 @@ TEST_F(HostileRoundTrip, ValuesBeyondTheLimitComeBackFromBulkFiles)
     m_Engine.m_nLargestInlineValue = 64 * 1024;
     std::wstring folder = Save(L"bulk");
     std::vector<ParsedInsert> inserts = ReadSave(folder);
-    EXPECT_EQ(4u * 7, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
+    EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
     // The 3 MiB image and the 200,000 bytes of text.
-    size_t nBulkFiles = 0;
-    for (const std::wstring& name : ListFiles(folder))
-        nBulkFiles += name.find(L"_Bulk") != std::wstring::npos ? 1 : 0;
-    EXPECT_EQ(2u, nBulkFiles);
+    EXPECT_EQ(2u, BulkFileCount(folder));
     const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
     const std::string text(batch.begin(), batch.end());
     EXPECT_NE(std::string::npos, text.find("bulk files in the folder")) << text;
+}
+
+// A statement must fit in one batch of the server (256 MiB at the default packet size): values within the limit
+// that would make their statement longer go to bulk files all the same. Here a batch holds 150,000 characters:
+// the 3 MiB image and the 100,000 characters of text (its line breaks written as NCHAR(13) + NCHAR(10)) leave,
+// every other value stays inline, and every value comes back.
+TEST_F(HostileRoundTrip, AStatementLongerThanABatchSendsItsLargeValuesToBulkFiles)
+{
+    m_Engine.m_nLongestStatement = 150000;
+    std::wstring folder = Save(L"batch");
+    std::vector<ParsedInsert> inserts = ReadSave(folder);
+    EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts));
+    EXPECT_EQ(2u, BulkFileCount(folder));
+    for (const std::wstring& batch : ScriptBatches(AllDataScripts(folder)))
+        EXPECT_LE(batch.size(), 150000u + 1000u);
 }
 
 }  // namespace

@@ -48,6 +48,36 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleSave,
                                            L"2017_dnn_Database_upgraded_from2005.mdf",
                                            L"2019_Alloy_upgraded_from2012.mdf"));
 
+// A file upgraded from SQL Server 2000 keeps the database designers' 31 dt_* procedures, which its later catalog
+// marks as shipped with the server: the tree does not offer them and a save writes none, while the tables and
+// every other object stay.
+TEST(UpgradedSample, LeavesOutTheProceduresShippedWithTheServer)
+{
+    for (const wchar_t* pszFile : {L"2012_pubs_upgraded_from2000.mdf", L"2016_db_Examination_upgraded_from2000.mdf"}) {
+        SCOPED_TRACE(Narrow(pszFile));
+        SampleExport save(pszFile);
+        ASSERT_TRUE(save.Opened());
+        CCorvaneSQLParser& engine = save.Engine();
+        size_t nDesignerProcedures = 0;
+        POSITION posId = engine.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && posId != nullptr; i++) {
+            const UINT nId = engine.m_ObjectIds.GetNext(posId);
+            if (engine.m_ObjectNames[i].Left(3) != _T("dt_") || engine.m_ObjectTypes[i] != _T("P "))
+                continue;
+            nDesignerProcedures++;
+            EXPECT_FALSE(engine.IsUserObject(nId, engine.m_ObjectTypes[i], _T("dbo"), engine.m_ObjectNames[i]))
+                << Narrow(W(engine.m_ObjectNames[i]));
+        }
+        EXPECT_EQ(31u, nDesignerProcedures);
+        std::vector<SaveItem> items;
+        const std::wstring folder = save.SaveEverything(items);
+        EXPECT_EQ(0u, CountOccurrences(Utf16FileText(folder + L"\\Object.sql"), L"dt_"));
+        EXPECT_NE(items.end(), std::find_if(items.begin(), items.end(), [](const SaveItem& item) {
+                      return item.nKind == kObjectTable;
+                  }));
+    }
+}
+
 }  // namespace
 
 namespace {

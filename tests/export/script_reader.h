@@ -1,7 +1,8 @@
 // Scripts of a save read back the way the tools and the server read them:
 //   ScriptLineProblems - what a tool reading the script line by line would get wrong: a line longer than osql
 //                        reads, a line "GO" inside a literal (it would end the batch there), a line ending in a
-//                        backslash inside a literal (the server would join the next line to it)
+//                        backslash inside a literal (the server would join the next line to it), a "$(" anywhere
+//                        (sqlcmd would read a variable there)
 //   ScriptBatches      - the batches of a script, as osql cuts it at its "GO" lines
 //   ParsedInsert, ParseInsert - an INSERT ... SELECT statement: its target, columns and every value, each
 //                        literal expression evaluated (concatenations, NCHAR(n), CAST, values loaded from bulk files)
@@ -86,6 +87,8 @@ inline std::vector<std::string> ScriptLineProblems(const std::wstring& text, siz
                 line.pop_back();
             if (line.size() > nMaxLine)
                 problem("longer than osql reads");
+            if (line.find(L"$(") != std::wstring::npos)
+                problem("holds $(, which sqlcmd reads as a variable");
             if (state == kString && !line.empty() && line.back() == L'\\')
                 problem("ends in a backslash inside a literal");
             if (state == kLineComment)

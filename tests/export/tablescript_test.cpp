@@ -55,6 +55,10 @@ TEST(CreateSchema, IsGuardedAndQuotedForOtherSchemasOnly)
     EXPECT_EQ(L"IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'o''b]x') "
               L"EXEC(N'CREATE SCHEMA [o''b]]x] AUTHORIZATION [dbo]')\r\n",
               W(CreateSchemaStatement(L"o'b]x")));
+    // sqlcmd would read "$(" as a variable: it never stands in the script, the literals are joined around it.
+    EXPECT_EQ(L"IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = N'a$' + N'(b)') "
+              L"EXEC(N'CREATE SCHEMA [a$' + N'(b)] AUTHORIZATION [dbo]')\r\n",
+              W(CreateSchemaStatement(L"a$(b)")));
 }
 
 TEST(CreateTable, DeclaresEachColumnWithItsUnicodeTypeAndIdentity)
@@ -121,6 +125,24 @@ TEST(CreateTable, ComputedColumnsAreDeclaredByTheirExpressionAndGetNoValue)
     EXPECT_EQ(L"[a], [b]", W(InsertColumnList(columns)));
 }
 
+namespace {
+
+// The number of lines of a text, each checked to be no longer than a script line.
+size_t LinesWithinAScriptLine(const std::wstring& text)
+{
+    size_t nLines = 0;
+    for (size_t nStart = 0; nStart < text.size(); nLines++) {
+        size_t nEnd = text.find(L"\r\n", nStart);
+        if (nEnd == std::wstring::npos)
+            nEnd = text.size();
+        EXPECT_LE(nEnd - nStart, 1000u);
+        nStart = nEnd + 2;
+    }
+    return nLines;
+}
+
+}  // namespace
+
 // A table of many columns: CREATE TABLE and the INSERT column list break between words, no line longer than osql
 // reads.
 TEST(CreateTable, ManyColumnsMakeLinesNoLongerThanAScriptHolds)
@@ -136,15 +158,7 @@ TEST(CreateTable, ManyColumnsMakeLinesNoLongerThanAScriptHolds)
     CStatementText insert;
     AddInsertColumnList(columns, insert);
     for (const std::wstring& text : {W(CreateTableStatement(columns, L"dbo", L"T", false)), W(insert.Text())}) {
-        size_t nLines = 0;
-        for (size_t nStart = 0; nStart < text.size(); nLines++) {
-            size_t nEnd = text.find(L"\r\n", nStart);
-            if (nEnd == std::wstring::npos)
-                nEnd = text.size();
-            EXPECT_LE(nEnd - nStart, 1000u);
-            nStart = nEnd + 2;
-        }
-        EXPECT_GT(nLines, 10u);
+        EXPECT_GT(LinesWithinAScriptLine(text), 10u);
         EXPECT_NE(std::wstring::npos, text.find(L"[a rather long column name number 299]"));
     }
 }
@@ -172,4 +186,57 @@ TEST(BulkStatements, LoadTheValueIntoAOneRowTableAndFailLoudlyWhenItIsNotThere)
     tables.Add(L"_a]b_BulkTemp");
     tables.Add(L"_c_BulkTemp");
     EXPECT_EQ(L"DROP TABLE [dbo].[_a]]b_BulkTemp], [dbo].[_c_BulkTemp]", W(BulkDropStatement(tables)));
+}
+
+// Copied text is broken where the meaning stays: at a blank or beside a parenthesis or a comma, in code only, and
+// never so that a line starts with a command of sqlcmd; what has no such place stays as it is, and says so.
+TEST(BreakLongLines, BreaksBetweenTokensOutsideLiteralsAndComments)
+{
+    const std::wstring a999(999, L'a'), a995(995, L'a');
+    struct Case
+    {
+        std::wstring text;
+        std::wstring broken;
+        bool bFits;
+    };
+    const Case cases[] = {
+        {L"short line", L"short line", true},
+        {a999 + L" b", a999 + L"\r\nb", true},
+        {a995 + L"(x,y)bbbbbbbbbb", a995 + L"(x,y)\r\nbbbbbbbbbb", true},
+        {L"SELECT " + a995 + L" -- c\r\nSELECT 2", L"SELECT\r\n" + a995 + L" -- c\r\nSELECT 2", true},
+        // Three lines' worth on one line: two breaks, each as late as the line allows.
+        {a999 + L" " + a999 + L" " + a999, a999 + L"\r\n" + a999 + L"\r\n" + a999, true},
+        // The new line would start with GO (a batch end) or EXIT: the break goes past the limit instead.
+        {a999 + L" GO x", a999 + L" GO\r\nx", false},
+        {a999 + L" exit", a999 + L" exit", false},
+        {a999 + L" :r x", a999 + L" :r\r\nx", false},
+        // Literals, names and comments are never broken.
+        {L"N'" + a999 + L" b'", L"N'" + a999 + L" b'", false},
+        {L"[" + a999 + L" b]", L"[" + a999 + L" b]", false},
+        {L"/* " + a999 + L" */", L"/* " + a999 + L" */", false},
+        {L"-- " + a999 + L" b", L"-- " + a999 + L" b", false},
+        // A literal longer than a line: the lines around it are as short as the places allow.
+        {L"x = N'it''s " + a995 + L"' + y", L"x =\r\nN'it''s " + a995 + L"'\r\n+ y", false},
+    };
+    for (const Case& c : cases) {
+        bool bFits = false;
+        EXPECT_EQ(c.broken, W(BreakLongLines(c.text.c_str(), bFits))) << Narrow(c.text.substr(0, 20));
+        EXPECT_EQ(c.bFits, bFits) << Narrow(c.text.substr(0, 20));
+    }
+}
+
+// A computed column's expression longer than a line is broken with the statement that declares it.
+TEST(CreateTable, ALongComputedExpressionIsBrokenInTheScript)
+{
+    auto table = MakeUserTable({{L"a", 56, 4}, {L"b", 56, 4}});
+    std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*table);
+    std::wstring expression = L"[a]";
+    for (int i = 0; i < 400; i++)
+        expression += L" + [b]";
+    columns[1].bComputed = true;
+    columns[1].strDefinition = expression.c_str();
+    bool bFits = false;
+    const std::wstring text = W(BreakLongLines(CreateTableStatement(columns, L"dbo", L"T", false), bFits));
+    EXPECT_TRUE(bFits);
+    EXPECT_GE(LinesWithinAScriptLine(text), 3u);
 }

@@ -190,28 +190,36 @@ TEST(ValueTextDecimal, EachStorageWidth)
     CheckCases(cases);
 }
 
+// Display form: the shortest text of the value. Script form: a float constant (an exponent always, so that -0
+// stays negative and no decimal arithmetic is involved) that the server reads back to the same bits; a real that
+// its shortest text would not give back through a double (the largest real: 3.4028235e+38 is a double above it,
+// which the server refuses to store) is written as the double that holds it exactly.
 TEST(ValueTextFloat, ShortestTextThatReadsBackTheSameValue)
 {
     static const ValueCase cases[] = {
-        {"float 0.1", kSqlTypeFloat, 0, "9a9999999999b93f", L"0.1", L"0.1"},
-        {"float 1/3 keeps 16 digits", kSqlTypeFloat, 0, "555555555555d53f", L"0.3333333333333333", L"0.3333333333333333"},
+        {"float 0.1", kSqlTypeFloat, 0, "9a9999999999b93f", L"0.1", L"0.1e0"},
+        {"float 1/3 keeps 16 digits", kSqlTypeFloat, 0, "555555555555d53f", L"0.3333333333333333", L"0.3333333333333333e0"},
         {"float largest", kSqlTypeFloat, 0, "ffffffffffffef7f", L"1.7976931348623157e+308", L"1.7976931348623157e+308"},
+        {"float most negative", kSqlTypeFloat, 0, "ffffffffffffefff", L"-1.7976931348623157e+308",
+         L"-1.7976931348623157e+308"},
         {"float smallest normal", kSqlTypeFloat, 0, "0000000000001000", L"2.2250738585072014e-308",
          L"2.2250738585072014e-308"},
         {"float smallest denormal", kSqlTypeFloat, 0, "0100000000000000", L"5e-324", L"5e-324"},
-        {"float negative zero", kSqlTypeFloat, 0, "0000000000000080", L"-0", L"-0"},
+        {"float negative zero", kSqlTypeFloat, 0, "0000000000000080", L"-0", L"-0e0"},
+        {"float zero", kSqlTypeFloat, 0, "0000000000000000", L"0", L"0e0"},
         {"float 1e16", kSqlTypeFloat, 0, "0080e03779c34143", L"1e+16", L"1e+16"},
-        {"float 123456789012345680", kSqlTypeFloat, 0, "350f63bab4697b43", L"123456789012345680", L"123456789012345680"},
-        {"float 100", kSqlTypeFloat, 0, "0000000000005940", L"100", L"100"},
-        {"float -2.5", kSqlTypeFloat, 0, "00000000000004c0", L"-2.5", L"-2.5"},
+        {"float 123456789012345680", kSqlTypeFloat, 0, "350f63bab4697b43", L"123456789012345680", L"123456789012345680e0"},
+        {"float 100", kSqlTypeFloat, 0, "0000000000005940", L"100", L"100e0"},
+        {"float -2.5", kSqlTypeFloat, 0, "00000000000004c0", L"-2.5", L"-2.5e0"},
         {"float 1e-7 is not rounded away", kSqlTypeFloat, 0, "48afbc9af2d77a3e", L"1e-07", L"1e-07"},
-        {"real 0.1", kSqlTypeReal, 0, "cdcccc3d", L"0.1", L"0.1"},
-        {"real 1/3", kSqlTypeReal, 0, "abaaaa3e", L"0.33333334", L"0.33333334"},
-        {"real largest", kSqlTypeReal, 0, "ffff7f7f", L"3.4028235e+38", L"3.4028235e+38"},
+        {"real 0.1", kSqlTypeReal, 0, "cdcccc3d", L"0.1", L"0.1e0"},
+        {"real 1/3", kSqlTypeReal, 0, "abaaaa3e", L"0.33333334", L"0.33333334e0"},
+        {"real largest", kSqlTypeReal, 0, "ffff7f7f", L"3.4028235e+38", L"3.4028234663852886e+38"},
+        {"real most negative", kSqlTypeReal, 0, "ffff7fff", L"-3.4028235e+38", L"-3.4028234663852886e+38"},
         {"real smallest normal", kSqlTypeReal, 0, "00008000", L"1.1754944e-38", L"1.1754944e-38"},
         {"real smallest denormal", kSqlTypeReal, 0, "01000000", L"1e-45", L"1e-45"},
-        {"real negative zero", kSqlTypeReal, 0, "00000080", L"-0", L"-0"},
-        {"real 16777216", kSqlTypeReal, 0, "0000804b", L"16777216", L"16777216"},
+        {"real negative zero", kSqlTypeReal, 0, "00000080", L"-0", L"-0e0"},
+        {"real 16777216", kSqlTypeReal, 0, "0000804b", L"16777216", L"16777216e0"},
         {"real 1e10", kSqlTypeReal, 0, "f9021550", L"1e+10", L"1e+10"},
     };
     CheckCases(cases);
@@ -401,8 +409,8 @@ TEST(ValueTextVariant, EachInnerType)
         {"int", kSqlTypeSqlVariant, 0, "3801 05000000", L"5", L"5"},
         {"bigint", kSqlTypeSqlVariant, 0, "7f01 ffffffffffffff7f", L"9223372036854775807", L"9223372036854775807"},
         {"bit", kSqlTypeSqlVariant, 0, "6801 01", L"True", L"1"},
-        {"real", kSqlTypeSqlVariant, 0, "3b01 cdcccc3d", L"0.1", L"0.1"},
-        {"float", kSqlTypeSqlVariant, 0, "3e01 9a9999999999b93f", L"0.1", L"0.1"},
+        {"real", kSqlTypeSqlVariant, 0, "3b01 cdcccc3d", L"0.1", L"0.1e0"},
+        {"float", kSqlTypeSqlVariant, 0, "3e01 9a9999999999b93f", L"0.1", L"0.1e0"},
         {"money", kSqlTypeSqlVariant, 0, "3c01 5cc1000000000000", L"4.9500", L"4.9500"},
         {"smallmoney", kSqlTypeSqlVariant, 0, "7a01 00000080", L"-214748.3648", L"-214748.3648"},
         {"decimal(5, 2)", kSqlTypeSqlVariant, 0, "6a01 0502 0139300000", L"123.45", L"123.45"},

@@ -123,6 +123,8 @@ public:
 
     // Maps the item to its object kind (and owning table) and asks the engine to show it.
     void PreviewTreeObject(HTREEITEM hItem);
+    // The record list told the SQL type of each of its columns, which it sorts by, from the engine's current table.
+    void TypeRecordColumns();
     // The kind of the objects below a category node of that text (without its count), kObjectScripted for
     // any other; with a flag, also whether the category lies below the table that owns its objects.
     static BYTE KindOfCategory(const CString& strCategory, bool* pbOwnedByTable = NULL);

@@ -177,6 +177,7 @@ void CMainFrame::ShowUserTypes()
         // list.
         KeepUserTypeRows(pList, b2000 ? kUserTypeIdColumn2000 : kUserTypeIdColumn);
     }
+    TypeRecordColumns();
     SendToListView(UWM_UPDATE_RECORD_COUNT, 0, 0);
 }
 

@@ -70,7 +70,8 @@ CMainFrame::CMainFrame()
       // is then disabled while the dialog runs.
       m_dlgSavingMode(this), m_bWithoutIdentity(0),
       m_nLargestInlineMiB(static_cast<UINT>(kDefaultLargestInlineValue >> 20)),
-      m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook)), m_dwLastPump(0)
+      m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook)), m_bLastOpenFailed(false),
+      m_dwLastPump(0)
 {
     g_processState.bBusy = 0;
 }

@@ -243,6 +243,8 @@ private:
     UINT m_nAppLook;
     // What the source selection was given at the last Recover.
     ST_SourceChoice m_lastSourceChoice;
+    // The last Recover showed no database: the next source selection opens with its choice.
+    bool m_bLastOpenFailed;
     // The tick count of the pump's last look into the queue while work ran.
     DWORD m_dwLastPump;
 };

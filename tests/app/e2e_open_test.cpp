@@ -387,6 +387,51 @@ TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogSaySoWhateverTheV
     ExpectUsable();
 }
 
+// After an open that shows no database the next Open offers the same file, folder, scan mode and version choice,
+// to be tried again or changed; after one that shows a database the page starts afresh.
+TEST_F(ProgramOpen, AFailedOpenIsOfferedAgainWithThePathAndTheVersionChoice)
+{
+    const std::wstring cutPath = CutSample(L"2000_pubs.mdf", 8 * 8192 + 100);
+    const struct
+    {
+        int nVersionRadio;
+        bool bAdvancedScan;
+        int nShownRadio;
+    } cases[] = {{0, true, IDC_VERSION_2000},
+                 // The radio checked before stays as the user left it, unused under automatic detection.
+                 {-1, false, IDC_VERSION_2000},
+                 {1, false, IDC_VERSION_2005}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.nVersionRadio);
+        s_pServices->messages.clear();
+        SourceChoice choice = Choice(cutPath);
+        choice.nVersionRadio = test.nVersionRadio;
+        choice.bAdvancedScan = test.bAdvancedScan;
+        ProgramHarness::Open(choice);
+        EXPECT_EQ((std::vector<std::wstring>{kNoCatalog}), s_pServices->Texts());
+        ST_ShownPage shown;
+        SourceChoice look;
+        look.bCancel = true;
+        look.onShown = [&shown](CWnd& page) { shown = ReadPage(page); };
+        ProgramHarness::Open(look);
+        EXPECT_EQ(cutPath, shown.mdfPath);
+        EXPECT_EQ(choice.tempFolder, shown.tempFolder);
+        EXPECT_EQ(test.bAdvancedScan, shown.bAdvancedScan);
+        EXPECT_EQ(test.nVersionRadio < 0, shown.bAutoDetect);
+        EXPECT_EQ(test.nVersionRadio >= 0, shown.bVersionRadiosEnabled);
+        EXPECT_EQ(test.nShownRadio, shown.nVersionRadio);
+    }
+    ExpectUsable();
+    ST_ShownPage shown;
+    SourceChoice look;
+    look.bCancel = true;
+    look.onShown = [&shown](CWnd& page) { shown = ReadPage(page); };
+    ProgramHarness::Open(look);
+    EXPECT_EQ(L"", shown.mdfPath);
+    EXPECT_TRUE(shown.bAutoDetect);
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+}
+
 TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
 {
     // The first page of SQL Server 2000's syscomments (object id 6) claims more slots than a page holds: the scan

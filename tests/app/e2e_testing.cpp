@@ -32,8 +32,10 @@ void FillSourceSelection(CWnd& page, const SourceChoice& choice)
         page.SetDlgItemText(IDC_MDF_PATH, choice.mdfPath.c_str());
     if (!choice.tempFolder.empty())
         page.SetDlgItemText(IDC_TEMP_FOLDER, choice.tempFolder.c_str());
-    if (choice.bAdvancedScan)
-        ClickButton(page, IDC_ADVANCED_SCAN);
+    ClickButton(page, choice.bAdvancedScan ? IDC_ADVANCED_SCAN : IDC_STANDARD_SCAN);
+    // The page may come back with a version chosen by hand before.
+    if (choice.nVersionRadio < 0 && !IsItemChecked(page, IDC_AUTO_DETECT_VERSION))
+        ClickButton(page, IDC_AUTO_DETECT_VERSION);
     if (choice.nVersionRadio >= 0) {
         if (IsItemChecked(page, IDC_AUTO_DETECT_VERSION))
             ClickButton(page, IDC_AUTO_DETECT_VERSION);

@@ -436,6 +436,48 @@ TEST_F(TreeInputTest, OnlyTheSelectedItemLooksSelectedWhenOthersAreChecked)
     EXPECT_EQ(LabelBackground(Tree(), hAuthor), clrHighlight);
 }
 
+int Brightness(COLORREF clr)
+{
+    return (GetRValue(clr) * 30 + GetGValue(clr) * 59 + GetBValue(clr) * 11) / 100;
+}
+
+// Once the focus has gone to the records, the table they belong to still reads as the selected one: grey, plainly
+// apart from the window and from checked items, its text dark on it.
+TEST_F(TreeInputTest, TheSelectedItemKeepsAVisibleSelectionWhenTheFocusLeavesTheTree)
+{
+    HTREEITEM hTables = Item({L"Tables(2)"});
+    Tree().Expand(hTables, TVE_EXPAND);
+    HTREEITEM hAuthor = Item({L"Tables(2)", L"dbo.Author"});
+    HTREEITEM hBook = Item({L"Tables(2)", L"dbo.Book"});
+    Click(hAuthor, partLabel);
+    ASSERT_EQ(Tree().GetSelectedItem(), hAuthor);
+    Click(hBook, partCheckBox);
+    ASSERT_TRUE(Tree().GetCheck(hBook));
+    CListCtrl& list = *scope.Frame().GetListCtrl();
+    ASSERT_GT(list.GetItemCount(), 0);
+    // The user clicks a record: the list takes the focus.
+    CRect rectRow;
+    list.GetItemRect(0, rectRow, LVIR_BOUNDS);
+    PostClick(list.GetSafeHwnd(), CPoint(rectRow.left + 3, rectRow.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == list.GetSafeHwnd(); }));
+    Tree().Invalidate();
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"tree_selection_unfocused");
+    const COLORREF clrWindow = ::GetSysColor(COLOR_WINDOW);
+    const COLORREF clrSelected = LabelBackground(Tree(), hAuthor);
+    EXPECT_GE(abs(Brightness(clrSelected) - Brightness(clrWindow)), 24) << std::hex << clrSelected;
+    EXPECT_NE(clrSelected, ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(LabelBackground(Tree(), hBook), clrWindow);
+    // The name is drawn on it, dark.
+    CRect rectLabel;
+    Tree().GetItemRect(hAuthor, rectLabel, TRUE);
+    EXPECT_TRUE(ScreenImage(Tree().GetSafeHwnd()).Any(rectLabel, [&](COLORREF clr) {
+        return Brightness(clr) + 100 < Brightness(clrSelected);
+    }));
+    // With the focus back the selection is highlighted again.
+    Tree().SetFocus();
+    EXPECT_EQ(LabelBackground(Tree(), hAuthor), ::GetSysColor(COLOR_HIGHLIGHT));
+}
+
 TEST_F(TreeInputTest, SpaceTogglesTheSelectedItemsSubtree)
 {
     HTREEITEM hTables = Item({L"Tables(2)"});

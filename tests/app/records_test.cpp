@@ -496,4 +496,56 @@ TEST_F(RecordsTest, EachColumnTypeSortsItsShownCellsByValue)
     }
 }
 
+// The buttons below the records are laid out with the view's width: in a restored window, at the frame's smallest
+// size and with the tree's pane widened, each lies whole inside the view, on no other and on no label, and a click
+// at its middle reaches it.
+TEST_F(RecordsTest, TheRecordButtonsStayInsideANarrowerView)
+{
+    Open(L"2008_northwnd.mdf");
+    Show(Item(L"Tables(", L"dbo.Order Details"));
+    ClickButton(View(), ID_NEXT_RECORDS);
+    CSplitterWnd* pSplitter = static_cast<CSplitterWnd*>(View().GetParent());
+    const struct
+    {
+        int cx, cy;
+        int nTreeWidth;
+    } sizes[] = {{1000, 700, 200}, {960, 768, 200}, {100, 100, 200}, {100, 100, 300}, {100, 100, 450}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy) + " tree " +
+                     std::to_string(size.nTreeWidth));
+        pSplitter->SetColumnInfo(0, size.nTreeWidth, 10);
+        scope.Frame().SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pSplitter->RecalcLayout();
+        PumpFor(20);
+        CRect rectView;
+        View().GetClientRect(rectView);
+        std::vector<CRect> taken;
+        for (CWnd* pButton : {static_cast<CWnd*>(&View().GetPreviousButton()), static_cast<CWnd*>(&View().GetNextButton()),
+                              static_cast<CWnd*>(&View().GetStopButton()), static_cast<CWnd*>(&View().GetRefreshButton())}) {
+            CRect rect;
+            pButton->GetWindowRect(rect);
+            View().ScreenToClient(rect);
+            EXPECT_EQ(CRect().IntersectRect(rect, rectView) ? CRect(rect & rectView) : CRect(), rect)
+                << Wide(WindowText(pButton->GetSafeHwnd())) << " " << rectView.right;
+            for (const CRect& other : taken)
+                EXPECT_FALSE(CRect().IntersectRect(rect, other)) << Wide(WindowText(pButton->GetSafeHwnd()));
+            taken.push_back(rect);
+            EXPECT_EQ(View().ChildWindowFromPoint(rect.CenterPoint()), pButton);
+        }
+        // The list ends above the band.
+        CRect rectList;
+        List().GetWindowRect(rectList);
+        View().ScreenToClient(rectList);
+        EXPECT_EQ(rectList.bottom, rectView.bottom - View().GetBottomBandHeight());
+        for (const CRect& button : taken)
+            EXPECT_LE(rectList.bottom, button.top);
+        SaveScreenshot(scope.Frame().GetSafeHwnd(),
+                       (L"main_record_buttons_" + std::to_wstring(rectView.Width())).c_str());
+    }
+    // The page label still reads between the page buttons.
+    ExpectLabels(L"1000 (1001 - 2000) Records", L"Page 2");
+    ClickButton(View(), ID_NEXT_RECORDS);
+    ExpectLabels(L"155 (2001 - 2155) Records", L"Page 3");
+}
+
 } // namespace

@@ -175,15 +175,21 @@ std::wstring ProgramHarness::Save(const SaveChoice& choice)
     return completion;
 }
 
+std::wstring SavedIntoText(const std::wstring& outputFolder)
+{
+    return L"Saving done successfully...\r\n\r\nThe files are in the folder " + outputFolder;
+}
+
 std::wstring ProgramHarness::SaveIntoFolder(const std::wstring& folder)
 {
     SaveChoice choice;
     choice.batchFolder = folder;
     const std::wstring completion = Save(choice);
-    EXPECT_EQ(L"Saving done successfully...", completion);
     const std::wstring output = OnlySubfolder(folder);
     EXPECT_NE(L"", output);
-    return completion == L"Saving done successfully..." ? output : std::wstring();
+    const std::wstring success = SavedIntoText(output);
+    EXPECT_EQ(success, completion);
+    return completion == success ? output : std::wstring();
 }
 
 void ProgramHarness::Close()

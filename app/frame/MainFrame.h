@@ -220,6 +220,8 @@ private:
     void ShowWorkProgress(int nCmdShow);
     // While work runs, puts its progress window, when shown and covered by the frame, back on top, unactivated.
     void KeepWorkProgressInFront();
+    // The same, and the progress window made the active window: the owner of a message box shown next.
+    void ActivateWorkProgress();
     static void OpenHelpPage();
     static void OpenHomePage(int nShowCmd = SW_SHOWNORMAL);
 

@@ -323,13 +323,20 @@ void MeasurePage(CMainFrame& frame, const std::wstring& label, const std::wstrin
             listAlone * 1000.0);
 }
 
-void MeasureRecordPages(CMainFrame& frame, const std::wstring& tempFolder, int nRounds)
+// 2008_northwnd opened as the user opens it; the answer given to the source selection.
+ST_SourceAnswer OpenNorthwind(CMainFrame& frame, const std::wstring& tempFolder)
 {
-    wprintf(L"2. a record page, from the request to the list painted, best of %d (goal: 150 ms)\n", nRounds);
     ST_SourceAnswer answer;
     answer.mdfPath = SharedMdf(L"2008_northwnd.mdf");
     answer.tempFolder = tempFolder;
     OpenAsUser(frame, answer);
+    return answer;
+}
+
+void MeasureRecordPages(CMainFrame& frame, const std::wstring& tempFolder, int nRounds)
+{
+    wprintf(L"2. a record page, from the request to the list painted, best of %d (goal: 150 ms)\n", nRounds);
+    ST_SourceAnswer answer = OpenNorthwind(frame, tempFolder);
     MeasurePage(frame, L"2008_northwnd dbo.Order Details", L"dbo.Order Details", nRounds);
 
     // Orders holds 830 rows: in a copy whose user data pages repeat, it fills a page.
@@ -357,10 +364,7 @@ void MeasureRecordPages(CMainFrame& frame, const std::wstring& tempFolder, int n
 void MeasureSorts(CMainFrame& frame, const std::wstring& tempFolder, int nRounds)
 {
     wprintf(L"3. sorting a page of records by a column, best of %d (goal: 20 ms for a number column)\n", nRounds);
-    ST_SourceAnswer answer;
-    answer.mdfPath = SharedMdf(L"2008_northwnd.mdf");
-    answer.tempFolder = tempFolder;
-    OpenAsUser(frame, answer);
+    OpenNorthwind(frame, tempFolder);
     HTREEITEM hTable = FindTable(frame, L"dbo.Order Details");
     CCorvaneRightListView* pView = frame.GetListView();
     if (hTable == NULL || pView == NULL) {

@@ -403,10 +403,13 @@ TEST_F(RecordsTest, AListShownAfterASortedOneHasNoSortMark)
     Open(L"2014_pubs.mdf");
     Show(Item(L"Tables(", L"dbo.titles"));
     EXPECT_EQ(marks.GetSortColumn(), -1);
-    CRect rectFirst;
-    header.GetItemRect(0, rectFirst);
-    PostClick(header.GetSafeHwnd(), rectFirst.CenterPoint());
-    EXPECT_EQ(marks.GetColumnState(0), 1);
+    // Its price column (money) sorts ascending at the first click: the titles without a price first.
+    CRect rectPrice;
+    header.GetItemRect(4, rectPrice);
+    PostClick(header.GetSafeHwnd(), rectPrice.CenterPoint());
+    EXPECT_EQ(marks.GetColumnState(4), 1);
+    EXPECT_EQ(Wide(List().GetItemText(0, 4)), L"NULL");
+    EXPECT_EQ(Wide(List().GetItemText(List().GetItemCount() - 1, 4)), L"22.9500");
     SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_pubs_titles_sorted");
 }
 

@@ -378,6 +378,18 @@ protected:
         PostClick(Tree().GetSafeHwnd(), PointOnItem(Tree(), hItem, part), bRight);
     }
 
+    // The user shows dbo.Author with a click on its label, then checks dbo.Book.
+    void ShowAuthorAndCheckBook(HTREEITEM& hAuthor, HTREEITEM& hBook)
+    {
+        Tree().Expand(Item({L"Tables(2)"}), TVE_EXPAND);
+        hAuthor = Item({L"Tables(2)", L"dbo.Author"});
+        hBook = Item({L"Tables(2)", L"dbo.Book"});
+        Click(hAuthor, partLabel);
+        ASSERT_EQ(Tree().GetSelectedItem(), hAuthor);
+        Click(hBook, partCheckBox);
+        ASSERT_TRUE(Tree().GetCheck(hBook));
+    }
+
     std::unique_ptr<ScannedDatabase> m_pDatabase;
     std::wstring m_root;
 };
@@ -412,16 +424,10 @@ COLORREF LabelBackground(CTreeCtrl& tree, HTREEITEM hItem)
 
 TEST_F(TreeInputTest, OnlyTheSelectedItemLooksSelectedWhenOthersAreChecked)
 {
-    HTREEITEM hTables = Item({L"Tables(2)"});
-    Tree().Expand(hTables, TVE_EXPAND);
-    HTREEITEM hAuthor = Item({L"Tables(2)", L"dbo.Author"});
-    HTREEITEM hBook = Item({L"Tables(2)", L"dbo.Book"});
-    Click(hAuthor, partLabel);
-    ASSERT_EQ(Tree().GetSelectedItem(), hAuthor);
     // The user checks other items; the one whose records are listed stays the one that looks selected.
-    Click(hBook, partCheckBox);
+    HTREEITEM hAuthor = NULL, hBook = NULL;
+    ASSERT_NO_FATAL_FAILURE(ShowAuthorAndCheckBook(hAuthor, hBook));
     Click(Item({L"Views(0)"}), partCheckBox);
-    ASSERT_TRUE(Tree().GetCheck(hBook));
     ASSERT_EQ(::GetFocus(), Tree().GetSafeHwnd());
     EXPECT_EQ(Tree().GetItemState(hBook, TVIS_SELECTED | TVIS_DROPHILITED), 0u);
     SaveScreenshot(scope.Frame().GetSafeHwnd(), L"tree_checked_items");
@@ -445,14 +451,8 @@ int Brightness(COLORREF clr)
 // apart from the window and from checked items, its text dark on it.
 TEST_F(TreeInputTest, TheSelectedItemKeepsAVisibleSelectionWhenTheFocusLeavesTheTree)
 {
-    HTREEITEM hTables = Item({L"Tables(2)"});
-    Tree().Expand(hTables, TVE_EXPAND);
-    HTREEITEM hAuthor = Item({L"Tables(2)", L"dbo.Author"});
-    HTREEITEM hBook = Item({L"Tables(2)", L"dbo.Book"});
-    Click(hAuthor, partLabel);
-    ASSERT_EQ(Tree().GetSelectedItem(), hAuthor);
-    Click(hBook, partCheckBox);
-    ASSERT_TRUE(Tree().GetCheck(hBook));
+    HTREEITEM hAuthor = NULL, hBook = NULL;
+    ASSERT_NO_FATAL_FAILURE(ShowAuthorAndCheckBook(hAuthor, hBook));
     CListCtrl& list = *scope.Frame().GetListCtrl();
     ASSERT_GT(list.GetItemCount(), 0);
     // The user clicks a record: the list takes the focus.

@@ -3,7 +3,7 @@
 //
 //   bench_app.exe [rounds] [parts] [sample]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 12)
+//     parts   the numbers of the parts to run (default 123)
 //     sample  part 1 opens only the samples whose name holds this text
 //
 //   1. open          every sample of the shared folder of at most 4 MiB, from the click on Recover to the object
@@ -15,12 +15,16 @@
 //                    fills a page: from the request the tree view sends for the selected table (a click on it,
 //                    Enter or Refresh) to the list filled and painted, and the same 1,000 rows' texts put into the
 //                    list alone (without reading the file)
+//   3. sort          the first page of "Order Details" (1,000 rows) sorted by a header click on each of its number
+//                    columns (money, smallint, real) and by its first column read as text, each click reversing the
+//                    order of the one before: the sort alone, and with the list painted
 //
 // The machine's load (Linux /proc/loadavg, read through Wine's Z: drive) is printed before and after: the figures
 // mean most on an idle machine. Run it on one core, for example:
 //   taskset -c 3 tools/wine-run build/x64/bench/bench_app.exe 9
 #include "AppServices.h"
 #include "CorvaneMessages.h"
+#include "CorvaneRightListView.h"
 #include "FileManager.h"
 #include "LargeFileBuilder.h"
 #include "MainFrame.h"
@@ -319,13 +323,20 @@ void MeasurePage(CMainFrame& frame, const std::wstring& label, const std::wstrin
             listAlone * 1000.0);
 }
 
-void MeasureRecordPages(CMainFrame& frame, const std::wstring& tempFolder, int nRounds)
+// 2008_northwnd opened as the user opens it; the answer given to the source selection.
+ST_SourceAnswer OpenNorthwind(CMainFrame& frame, const std::wstring& tempFolder)
 {
-    wprintf(L"2. a record page, from the request to the list painted, best of %d (goal: 150 ms)\n", nRounds);
     ST_SourceAnswer answer;
     answer.mdfPath = SharedMdf(L"2008_northwnd.mdf");
     answer.tempFolder = tempFolder;
     OpenAsUser(frame, answer);
+    return answer;
+}
+
+void MeasureRecordPages(CMainFrame& frame, const std::wstring& tempFolder, int nRounds)
+{
+    wprintf(L"2. a record page, from the request to the list painted, best of %d (goal: 150 ms)\n", nRounds);
+    ST_SourceAnswer answer = OpenNorthwind(frame, tempFolder);
     MeasurePage(frame, L"2008_northwnd dbo.Order Details", L"dbo.Order Details", nRounds);
 
     // Orders holds 830 rows: in a copy whose user data pages repeat, it fills a page.
@@ -350,12 +361,57 @@ void MeasureRecordPages(CMainFrame& frame, const std::wstring& tempFolder, int n
     wprintf(L"\n");
 }
 
+void MeasureSorts(CMainFrame& frame, const std::wstring& tempFolder, int nRounds)
+{
+    wprintf(L"3. sorting a page of records by a column, best of %d (goal: 20 ms for a number column)\n", nRounds);
+    OpenNorthwind(frame, tempFolder);
+    HTREEITEM hTable = FindTable(frame, L"dbo.Order Details");
+    CCorvaneRightListView* pView = frame.GetListView();
+    if (hTable == NULL || pView == NULL) {
+        wprintf(L"   no table dbo.Order Details in the tree\n");
+        return;
+    }
+    frame.SendMessage(UWM_SHOW_TREE_OBJECT, (WPARAM)hTable, 1);
+    CSortMFCListCtrl& list = pView->GetListCtrl();
+    const struct
+    {
+        int nColumn;
+        const wchar_t* label;
+    } columns[] = {{2, L"UnitPrice (money)"}, {3, L"Quantity (smallint)"}, {4, L"Discount (real)"}};
+    std::vector<int> types = list.GetColumnTypes();
+    for (const auto& column : columns) {
+        double sortAlone = 1e30, sortPainted = 1e30;
+        for (int nRound = 0; nRound < nRounds; nRound++) {
+            Stopwatch watch;
+            list.Sort(column.nColumn, nRound % 2 == 0);
+            sortAlone = std::min(sortAlone, watch.Seconds());
+            Stopwatch painted;
+            list.Sort(column.nColumn, nRound % 2 != 0);
+            list.UpdateWindow();
+            sortPainted = std::min(sortPainted, painted.Seconds());
+        }
+        wprintf(L"   %-22ls %5d rows: %6.2f ms the sort, %6.2f ms with the list painted\n", column.label,
+                list.GetItemCount(), sortAlone * 1000.0, sortPainted * 1000.0);
+    }
+    // The same column compared as text, for the cost of reading the values.
+    list.SetColumnTypes(std::vector<int>(types.size(), 0));
+    double textAlone = 1e30;
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        Stopwatch watch;
+        list.Sort(3, nRound % 2 == 0);
+        textAlone = std::min(textAlone, watch.Seconds());
+    }
+    list.SetColumnTypes(types);
+    wprintf(L"   %-22ls %5d rows: %6.2f ms the sort\n\n", L"Quantity as text", list.GetItemCount(),
+            textAlone * 1000.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int nRounds = argc > 1 ? std::max(1, atoi(argv[1])) : kDefaultRounds;
-    const std::string parts = argc > 2 ? argv[2] : "12";
+    const std::string parts = argc > 2 ? argv[2] : "123";
     const std::string filter = argc > 3 ? argv[3] : "";
 
     AfxWinInit(::GetModuleHandle(NULL), NULL, const_cast<LPTSTR>(_T("")), SW_SHOW);
@@ -385,6 +441,8 @@ int main(int argc, char** argv)
         MeasureOpens(*pFrame, services, folder, nRounds, std::wstring(filter.begin(), filter.end()));
     if (parts.find('2') != std::string::npos)
         MeasureRecordPages(*pFrame, folder, nRounds);
+    if (parts.find('3') != std::string::npos)
+        MeasureSorts(*pFrame, folder, nRounds);
     wprintf(L"load average after: %ls\n", LoadAverage().c_str());
 
     // Closed as the user closes it: the temporary folders go with it.

@@ -99,6 +99,10 @@
 #define IDS_DATABASE_NAME_TIP_TITLE     2028
 #define IDS_DATABASE_NAME_TIP           2029
 #define IDS_MSG_INLINE_LIMIT            2030
+#define IDS_MSG_INVALID_FOLDER_PATH     2031
+#define IDS_MSG_CREATE_SAVE_FOLDER      2032
+#define IDS_MSG_SAVE_FOLDER_NOT_MADE    2033
+#define IDS_SAVED_IN_FOLDER             2034
 
 // The main window: menu, accelerators, icon and title string 128; its toolbar 326 with hot images 350 and the
 // banner 316 at the toolbar's right end; the tree's images 323; the context menus of the edit pane (119) and the

@@ -13,7 +13,6 @@ END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CDialog(IDD)
 {
-    m_brush.CreateSolidBrush(kBackgroundColor);
 }
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX)
@@ -35,12 +34,10 @@ BOOL CAboutDlg::OnInitDialog()
 
 HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
+    // Every text, the links too, lies on the dialog's own background.
     HBRUSH hBrush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     if (nCtlColor == CTLCOLOR_STATIC)
         pDC->SetBkMode(TRANSPARENT);
-    const int nID = pWnd != NULL ? pWnd->GetDlgCtrlID() : 0;
-    if (nID == IDC_ABOUT_SALES || nID == IDC_ABOUT_SUPPORT)
-        return m_brush;
     return hBrush;
 }
 

@@ -11,8 +11,6 @@ class CAboutDlg : public CDialog
 {
 public:
     enum { IDD = IDD_ABOUTBOX };
-    // The dialog's light background behind the two mail links (0x00BBGGRR).
-    static const COLORREF kBackgroundColor = 0xF6FDFF;
 
     CAboutDlg();
 
@@ -29,5 +27,4 @@ private:
     CMYUIXURLLinkButton m_homePageLink;
     CMYUIXURLLinkButton m_salesLink;
     CMYUIXURLLinkButton m_supportLink;
-    CBrush m_brush;
 };

@@ -1,6 +1,7 @@
 // MYUIXURLLinkButton.h - a link label: a button that shows the hand cursor and tells its dialog of a click like
 // any button. Without bitmaps it paints its caption as a link, in the text colour and on the brush its dialog
-// gives it (WM_CTLCOLORBTN) and in its own font (the dialogs give it the library's underline font).
+// gives it (WM_CTLCOLORBTN) and in its own font (the dialogs give it the library's underline font), underlined under
+// its letters only.
 //   CMYUIXURLLinkButton
 #pragma once
 #include <afxwin.h>
@@ -18,4 +19,8 @@ protected:
 
 private:
     void DrawCaption(CDC* pDC, const CRect& rect, UINT nState);
+    // A line under the letters of the text drawn in the rectangle, in the text's colour.
+    void UnderlineText(CDC* pDC, const CRect& rect, const CString& strText);
+    // How far the letters of the text reach in the DC's font: to the last column they colour.
+    static int InkWidth(CDC* pDC, const CString& strText, int nHeight);
 };

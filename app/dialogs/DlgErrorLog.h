@@ -1,5 +1,6 @@
 // DlgErrorLog.h - "Migration Completed" (template 348): the error log of the save that just ended, or
-// "Saving done successfully..." when nothing failed.
+// "Saving done successfully..." when nothing failed, followed, after a save into script files, by the folder that
+// holds them.
 //   CDlgErrorLog
 #pragma once
 #include "resource.h"
@@ -13,7 +14,10 @@ public:
 
     explicit CDlgErrorLog(CWnd* pParent = NULL);
 
-    // The text shown: the log's non-empty lines, each ending with CR LF, or the success text.
+    // Before DoModal: the folder the save wrote its files into (its full path).
+    void SetOutputFolder(const CString& strFolder) { m_strOutputFolder = strFolder; }
+
+    // The text shown: the log's non-empty lines, each ending with CR LF, or the success text; then the folder.
     const CString& GetLogText() const { return m_strLog; }
 
 protected:
@@ -25,4 +29,5 @@ private:
     static CString ReadErrorLog();
 
     CString m_strLog;
+    CString m_strOutputFolder;
 };

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "CorvaneMessages.h"
+#include "FileManager.h"
 #include "LocalFolder.h"
 #include "MainWindowRequests.h"
 #include "PellamDatabaseAddServer.h"
@@ -294,8 +295,14 @@ BOOL CDlgSavingMode::ConfirmBatchFile()
     UINT nIDProblem = 0;
     switch (CheckLocalFolder(m_strSaveFolder)) {
     case localFolderEmpty:
+        nIDProblem = IDS_MSG_INVALID_FOLDER_PATH;
+        break;
     case localFolderMissing:
-        nIDProblem = IDS_MSG_INVALID_FILE_PATH;
+        // A folder too long to save into is not made first.
+        if (m_strSaveFolder.GetLength() > kMaxSavingFolderLength)
+            nIDProblem = IDS_MSG_SAVE_PATH_TOO_LONG;
+        else if (!OfferToCreateFolder())
+            return FALSE;
         break;
     case localFolderOnNetwork:
         nIDProblem = IDS_MSG_NETWORK_SAVE_PATH;
@@ -311,6 +318,21 @@ BOOL CDlgSavingMode::ConfirmBatchFile()
     }
     SetDlgItemText(IDC_SAVING_FOLDER, m_strSaveFolder);
     return TRUE;
+}
+
+BOOL CDlgSavingMode::OfferToCreateFolder()
+{
+    CString strFormat, strText;
+    strFormat.LoadString(IDS_MSG_CREATE_SAVE_FOLDER);
+    strText.Format(strFormat, static_cast<LPCTSTR>(m_strSaveFolder));
+    if (AppMessageBox(strText, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
+    if (CreateFolderTree(m_strSaveFolder) && IsExistingFolder(m_strSaveFolder))
+        return TRUE;
+    strFormat.LoadString(IDS_MSG_SAVE_FOLDER_NOT_MADE);
+    strText.Format(strFormat, static_cast<LPCTSTR>(m_strSaveFolder));
+    AppMessageBox(strText, MB_OK | MB_ICONERROR);
+    return FALSE;
 }
 
 BOOL CDlgSavingMode::ConfirmSqlTarget()

@@ -85,6 +85,8 @@ private:
     // The server's databases into the list, through the catalog query and else the driver's browse answer.
     BOOL ListServerDatabases();
     BOOL ConfirmBatchFile();
+    // The saving folder does not exist: asks whether to make it and makes it; FALSE when it was not made.
+    BOOL OfferToCreateFolder();
     BOOL ConfirmSqlTarget();
 
     CString m_strServerName;

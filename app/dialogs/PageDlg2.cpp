@@ -30,15 +30,21 @@ END_MESSAGE_MAP()
 
 CPageDlg2::CPageDlg2()
     : CPropertyPage(IDD), m_nRecordPageMapSwitch(0), m_nVersionChoice(versionAutomatic), m_nScanMode(scanStandard),
-      m_nScanModeRadio(0), m_bChooseVersionByHand(false)
+      m_nScanModeRadio(0), m_bKeepChoice(false)
 {
+}
+
+void CPageDlg2::KeepChoice(const ST_SourceChoice& previous)
+{
+    m_choice = previous;
+    m_nScanModeRadio = previous.nScanMode == scanAdvanced ? 1 : 0;
+    m_bKeepChoice = true;
 }
 
 void CPageDlg2::ChooseVersionByHand(const ST_SourceChoice& previous)
 {
-    m_choice = previous;
-    m_nScanModeRadio = previous.nScanMode == scanAdvanced ? 1 : 0;
-    m_bChooseVersionByHand = true;
+    KeepChoice(previous);
+    m_choice.bAutoDetectVersion = false;
 }
 
 void CPageDlg2::DoDataExchange(CDataExchange* pDX)
@@ -69,7 +75,7 @@ BOOL CPageDlg2::OnInitPage()
 
     CheckDlgButton(IDC_AUTO_DETECT_VERSION, BST_CHECKED);
     EnableVersionRadios(FALSE);
-    if (m_bChooseVersionByHand)
+    if (m_bKeepChoice)
         ApplyPreviousChoice();
 
     m_banner.Load(IDB_SOURCE_BANNER);
@@ -81,8 +87,8 @@ void CPageDlg2::ApplyPreviousChoice()
 {
     SetDlgItemText(IDC_MDF_PATH, m_choice.strMdfPath);
     SetDlgItemText(IDC_TEMP_FOLDER, m_choice.strTempLocation);
-    CheckDlgButton(IDC_AUTO_DETECT_VERSION, BST_UNCHECKED);
-    EnableVersionRadios(TRUE);
+    CheckDlgButton(IDC_AUTO_DETECT_VERSION, m_choice.bAutoDetectVersion ? BST_CHECKED : BST_UNCHECKED);
+    EnableVersionRadios(!m_choice.bAutoDetectVersion);
     if (m_choice.nVersionRadio != 0)
         CheckDlgButton(m_choice.nVersionRadio, BST_CHECKED);
 }
@@ -168,6 +174,7 @@ void CPageDlg2::OnRecover()
     m_choice.strTempLocation = strTempLocation;
     m_choice.nScanMode = m_nScanMode;
     m_choice.nVersionRadio = CheckedVersionRadio();
+    m_choice.bAutoDetectVersion = m_nVersionChoice == versionAutomatic;
     // Every check passed: only now is the temporary root replaced, so a refused Recover changes nothing on disk.
     DeleteFolderTree(m_strTempFolder);
     CreateFolderTree(m_strTempFolder);

@@ -11,7 +11,7 @@
 
 #include <afxdlgs.h>
 
-// What the user chose at a Recover, for the page opened again when the version must be chosen by hand.
+// What the user chose at a Recover, for the page opened again after an open that showed no database.
 struct ST_SourceChoice
 {
     CString strMdfPath;
@@ -20,6 +20,8 @@ struct ST_SourceChoice
     int nScanMode = 0;
     // The version radio that was checked, 0 for none.
     UINT nVersionRadio = 0;
+    // Whether the version was left to automatic detection.
+    bool bAutoDetectVersion = true;
 };
 
 class CPageDlg2 : public CPropertyPage
@@ -45,8 +47,9 @@ public:
     // Everything chosen at the last Recover.
     const ST_SourceChoice& GetChoice() const { return m_choice; }
 
-    // Before DoModal: the page opens with the file, the folder and the scan mode of that choice, automatic detection
-    // unticked and the version radios ready, the radio chosen then checked.
+    // Before DoModal: the page opens with the file, the folder, the scan mode and the version choice of that choice.
+    void KeepChoice(const ST_SourceChoice& previous);
+    // The same, with automatic detection unticked and the version radios ready, the radio chosen then checked.
     void ChooseVersionByHand(const ST_SourceChoice& previous);
 
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -90,5 +93,6 @@ private:
     CBannerBitmap m_banner;
     int m_nScanModeRadio;
     ST_SourceChoice m_choice;
-    bool m_bChooseVersionByHand;
+    // The page opens with m_choice.
+    bool m_bKeepChoice;
 };

@@ -70,7 +70,8 @@ CMainFrame::CMainFrame()
       // is then disabled while the dialog runs.
       m_dlgSavingMode(this), m_bWithoutIdentity(0),
       m_nLargestInlineMiB(static_cast<UINT>(kDefaultLargestInlineValue >> 20)),
-      m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook)), m_dwLastPump(0)
+      m_nAppLook((UINT)ReadWorkspaceInt(kApplicationLookEntry, kDefaultApplicationLook)), m_bLastOpenFailed(false),
+      m_dwLastPump(0)
 {
     g_processState.bBusy = 0;
 }
@@ -485,13 +486,13 @@ void CMainFrame::OnClose()
 void CMainFrame::OnCloseFrame()
 {
     if (g_processState.bBusy) {
+        // The message sends the user to Stop. The click on the close box brought the frame to the top: the window
+        // with Stop comes back above it and owns the message, so that it stays in sight while the message shows.
+        ActivateWorkProgress();
         AppMessageBox(IDS_MSG_STOP_CURRENT_PROCESS, MB_OK | MB_ICONINFORMATION);
-        // The message sends the user to Stop: the progress window comes back on top and takes the keys (Escape,
-        // Enter), rather than the frame the closed message box handed the activation to.
-        KeepWorkProgressInFront();
-        CDialog* pProgress = WorkProgressWindow();
-        if (pProgress != NULL && pProgress->IsWindowVisible())
-            pProgress->SetActiveWindow();
+        // Then it takes the keys (Escape, Enter), rather than the frame the closed message box handed the activation
+        // to.
+        ActivateWorkProgress();
         return;
     }
     if (AppMessageBox(IDS_MSG_CONFIRM_CLOSE, MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -548,6 +549,14 @@ void CMainFrame::KeepWorkProgressInFront()
             return;
         }
     }
+}
+
+void CMainFrame::ActivateWorkProgress()
+{
+    KeepWorkProgressInFront();
+    CDialog* pProgress = WorkProgressWindow();
+    if (pProgress != NULL && pProgress->GetSafeHwnd() != NULL && pProgress->IsWindowVisible())
+        pProgress->SetActiveWindow();
 }
 
 void CMainFrame::OnSystemCommand(UINT nID, LPARAM lParam)

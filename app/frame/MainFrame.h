@@ -123,6 +123,8 @@ public:
 
     // Maps the item to its object kind (and owning table) and asks the engine to show it.
     void PreviewTreeObject(HTREEITEM hItem);
+    // The record list told the SQL type of each of its columns, which it sorts by, from the engine's current table.
+    void TypeRecordColumns();
     // The kind of the objects below a category node of that text (without its count), kObjectScripted for
     // any other; with a flag, also whether the category lies below the table that owns its objects.
     static BYTE KindOfCategory(const CString& strCategory, bool* pbOwnedByTable = NULL);
@@ -218,6 +220,8 @@ private:
     void ShowWorkProgress(int nCmdShow);
     // While work runs, puts its progress window, when shown and covered by the frame, back on top, unactivated.
     void KeepWorkProgressInFront();
+    // The same, and the progress window made the active window: the owner of a message box shown next.
+    void ActivateWorkProgress();
     static void OpenHelpPage();
     static void OpenHomePage(int nShowCmd = SW_SHOWNORMAL);
 
@@ -241,6 +245,8 @@ private:
     UINT m_nAppLook;
     // What the source selection was given at the last Recover.
     ST_SourceChoice m_lastSourceChoice;
+    // The last Recover showed no database: the next source selection opens with its choice.
+    bool m_bLastOpenFailed;
     // The tick count of the pump's last look into the queue while work ran.
     DWORD m_dwLastPump;
 };

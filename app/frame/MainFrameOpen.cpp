@@ -36,6 +36,8 @@ void CMainFrame::SelectDatabase(bool bChooseVersionByHand)
     CPageDlg2 page;
     if (bChooseVersionByHand)
         page.ChooseVersionByHand(m_lastSourceChoice);
+    else if (m_bLastOpenFailed)
+        page.KeepChoice(m_lastSourceChoice);
     if (page.DoModal() != IDOK)
         return;
     m_lastSourceChoice = page.GetChoice();
@@ -54,6 +56,9 @@ void CMainFrame::SelectDatabase(bool bChooseVersionByHand)
     RecoverDatabase(page.GetMdfPath(), page.GetTempFolder(), page.GetVersionChoice(), page.GetRecordPageMapSwitch(),
                     page.GetScanMode());
     ShowUserTypes();
+    // An open that shows no database (refused, damaged, nothing found, stopped) is tried again with what the user
+    // chose, not typed again.
+    m_bLastOpenFailed = m_treeNodes.m_hTables == NULL;
     if (pTree != NULL)
         pTree->EnableWindow(TRUE);
     if (pList != NULL)
@@ -177,6 +182,7 @@ void CMainFrame::ShowUserTypes()
         // list.
         KeepUserTypeRows(pList, b2000 ? kUserTypeIdColumn2000 : kUserTypeIdColumn);
     }
+    TypeRecordColumns();
     SendToListView(UWM_UPDATE_RECORD_COUNT, 0, 0);
 }
 

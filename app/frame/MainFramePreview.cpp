@@ -1,6 +1,7 @@
 // The preview of a tree item: a table's records in the list, any other object's script in the script pane.
 #include "MainFrame.h"
 
+#include "CorvaneRightListView.h"
 #include "ProcessState.h"
 #include "RedrawOff.h"
 
@@ -104,4 +105,23 @@ void CMainFrame::PreviewTreeObject(HTREEITEM hItem)
     }
     if (m_pExporter != NULL)
         m_pExporter->ShowOrExportObject(nId, pList, pEdit, nKind, nOwningTable, false);
+    TypeRecordColumns();
+}
+
+void CMainFrame::TypeRecordColumns()
+{
+    CCorvaneRightListView* pView = GetListView();
+    if (pView == NULL || m_pEngine == NULL || m_pEngine->m_pCurrentTable == NULL)
+        return;
+    CSortMFCListCtrl& list = pView->GetListCtrl();
+    CHeaderCtrl* pHeader = static_cast<CListCtrl&>(list).GetHeaderCtrl();
+    const ST_UIntList& types = m_pEngine->m_pCurrentTable->m_Columns.m_Types;
+    // A script shown instead of records leaves the list without columns: the table's types are not its.
+    if (pHeader == NULL || pHeader->GetItemCount() != types.GetCount())
+        return;
+    std::vector<int> columnTypes;
+    columnTypes.reserve(static_cast<size_t>(types.GetCount()));
+    for (POSITION pos = types.GetHeadPosition(); pos != NULL;)
+        columnTypes.push_back(static_cast<int>(types.GetNext(pos)));
+    list.SetColumnTypes(std::move(columnTypes));
 }

@@ -125,6 +125,9 @@ void CMainFrame::SaveSelectedObjects(const ST_SaveSelection& selection)
     g_processState.bSaving = 0;
 
     CDlgErrorLog completion(this);
+    // Where the scripts went: the folder the save made under the one the user chose.
+    if (bBatchMode && bFolderReady && m_pEngine != NULL)
+        completion.SetOutputFolder(m_pEngine->m_strOutputFolder);
     completion.DoModal();
     SendToListView(UWM_SAVING_STATE, 1, 0);
 }

@@ -27,6 +27,31 @@ const DWORD kTreeStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | T
                          TVS_DISABLEDRAGDROP | TVS_SHOWSELALWAYS | TVS_CHECKBOXES;
 const COLORREF kImageMaskColor = RGB(255, 0, 255);
 const int kImageGrowth = 20;
+// The least difference of brightness (0 to 255) between the window and a selection without the focus that the eye
+// still sees at a glance.
+const int kLeastSelectionContrast = 24;
+
+int Brightness(COLORREF clr)
+{
+    return (GetRValue(clr) * 30 + GetGValue(clr) * 59 + GetBValue(clr) * 11) / 100;
+}
+
+COLORREF Midway(COLORREF a, COLORREF b)
+{
+    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2, (GetBValue(a) + GetBValue(b)) / 2);
+}
+
+// The selection without the focus: the system's face colour, as list views show theirs. Some colour schemes make
+// the face all but white; the selection then takes the face's shadow halfway, so that it never vanishes into the
+// window.
+COLORREF InactiveSelectionBack()
+{
+    const COLORREF clrFace = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF clrWindow = ::GetSysColor(COLOR_WINDOW);
+    if (abs(Brightness(clrFace) - Brightness(clrWindow)) >= kLeastSelectionContrast)
+        return clrFace;
+    return Midway(clrFace, ::GetSysColor(COLOR_BTNSHADOW));
+}
 } // namespace
 
 CCorvaneLeftTreeView::CCorvaneLeftTreeView() : m_bTreeFocused(false)
@@ -167,9 +192,9 @@ void CCorvaneLeftTreeView::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
         (m_tree.GetItemState(hItem, TVIS_DROPHILITED) & TVIS_DROPHILITED) != 0)
         return;
     if (hItem == m_tree.GetSelectedItem()) {
-        // As the control shows the selection: highlighted while the tree has the focus, grey without it.
-        pDraw->clrTextBk = ::GetSysColor(m_bTreeFocused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
-        pDraw->clrText = ::GetSysColor(m_bTreeFocused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+        // Highlighted while the tree has the focus; without it the item whose object is shown stays marked.
+        pDraw->clrTextBk = m_bTreeFocused ? ::GetSysColor(COLOR_HIGHLIGHT) : InactiveSelectionBack();
+        pDraw->clrText = ::GetSysColor(m_bTreeFocused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
     } else {
         const COLORREF clrText = m_tree.GetTextColor();
         const COLORREF clrBack = m_tree.GetBkColor();

@@ -6,6 +6,8 @@
 
 #include <afxglobals.h>
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CCorvaneRightListView, CView)
 
 BEGIN_MESSAGE_MAP(CCorvaneRightListView, CView)
@@ -34,7 +36,8 @@ const DWORD kScriptStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_
                            ES_AUTOHSCROLL | ES_AUTOVSCROLL;
 const DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_DISABLED;
 
-// The buttons' places in the bottom band: left edge and width; all 20 high, 22 above the view's bottom.
+// The buttons' places in the bottom band of a view wide enough: left edge and width; all 20 high, 22 above the
+// view's bottom.
 const int kPreviousX = 250, kPreviousWidth = 100;
 const int kNextX = 450, kNextWidth = 100;
 const int kStopX = 600, kStopWidth = 50;
@@ -44,14 +47,21 @@ const int kButtonTop = 22, kButtonHeight = 20;
 // top; the record label's repaint reaches to the Previous button.
 const int kRecordLabelX = 5;
 const int kLabelOffset = 10;
-const int kPageLabelLeft = 350, kPageLabelRight = 450;
-const int kRecordLabelRight = 250;
+const int kPageLabelWidth = 100;
 const int kRecordLabelRepaintHeight = 20;
+// A narrower view: the gaps before Stop and Refresh shrink down to this, with the buttons kept this far from the
+// view's right edge; then the buttons move left, as long as the record label keeps this much room ("1000 (10001 -
+// 11000) Records"); then they go to a row of their own below the labels.
+const int kLeastGap = 6;
+const int kBandRightMargin = 5;
+const int kLeastRecordLabelRoom = 170;
+const int kWrappedRowHeight = 24;
 
 } // namespace
 
 CCorvaneRightListView::CCorvaneRightListView()
-    : m_nPageNumber(1), m_bNextWasEnabled(0), m_bPreviousWasEnabled(0), m_bRecordLabelInvalid(false)
+    : m_nPageNumber(1), m_bNextWasEnabled(0), m_bPreviousWasEnabled(0), m_bRecordLabelInvalid(false),
+      m_nBandHeight(kBottomBandHeight)
 {
 }
 
@@ -91,13 +101,46 @@ void CCorvaneRightListView::OnSize(UINT nType, int cx, int cy)
     CView::OnSize(nType, cx, cy);
     if (m_list.GetSafeHwnd() == NULL)
         return;
-    m_list.MoveWindow(0, 0, cx, cy - kBottomBandHeight);
+    const int nOldBandHeight = m_nBandHeight;
+    LayOutBottomBand(cx, cy);
+    m_list.MoveWindow(0, 0, cx, cy - m_nBandHeight);
     m_scriptEdit.MoveWindow(0, kTopBandHeight, cx, cy - kTopBandHeight);
+    if (m_nBandHeight != nOldBandHeight)
+        Invalidate();
+}
+
+void CCorvaneRightListView::LayOutBottomBand(int cx, int cy)
+{
+    const int nFixed = kPreviousWidth + kPageLabelWidth + kNextWidth + kStopWidth + kRefreshWidth;
+    const int nStopGap = kStopX - (kNextX + kNextWidth);
+    const int nRefreshGap = kRefreshX - (kStopX + kStopWidth);
+    int x = kPreviousX;
+    int nGaps = cx - kBandRightMargin - x - nFixed;
+    int nStop = nStopGap, nRefresh = nRefreshGap;
+    bool bWrapped = false;
+    if (nGaps < nStopGap + nRefreshGap) {
+        nGaps = std::max(nGaps, 2 * kLeastGap);
+        nStop = nGaps * nStopGap / (nStopGap + nRefreshGap);
+        nRefresh = nGaps - nStop;
+        x = std::min(kPreviousX, cx - kBandRightMargin - nFixed - nGaps);
+        if (x < kLeastRecordLabelRoom) {
+            bWrapped = true;
+            x = kRecordLabelX;
+        }
+    }
+    m_nBandHeight = kBottomBandHeight + (bWrapped ? kWrappedRowHeight : 0);
     const int y = cy - kButtonTop;
-    m_previousButton.MoveWindow(kPreviousX, y, kPreviousWidth, kButtonHeight);
-    m_nextButton.MoveWindow(kNextX, y, kNextWidth, kButtonHeight);
-    m_stopButton.MoveWindow(kStopX, y, kStopWidth, kButtonHeight);
-    m_refreshButton.MoveWindow(kRefreshX, y, kRefreshWidth, kButtonHeight);
+    const int nPageLabelLeft = x + kPreviousWidth;
+    const int nNextLeft = nPageLabelLeft + kPageLabelWidth;
+    const int nStopLeft = nNextLeft + kNextWidth + nStop;
+    m_previousButton.MoveWindow(x, y, kPreviousWidth, kButtonHeight);
+    m_nextButton.MoveWindow(nNextLeft, y, kNextWidth, kButtonHeight);
+    m_stopButton.MoveWindow(nStopLeft, y, kStopWidth, kButtonHeight);
+    m_refreshButton.MoveWindow(nStopLeft + kStopWidth + nRefresh, y, kRefreshWidth, kButtonHeight);
+    m_rectPageLabel.SetRect(nPageLabelLeft, cy - kBottomBandHeight + kLabelOffset, nNextLeft, cy);
+    // The record label has the band's first row: beside the buttons, or above them.
+    const int nLabelTop = cy - m_nBandHeight + kLabelOffset;
+    m_rectRecordLabel.SetRect(kRecordLabelX, nLabelTop, bWrapped ? cx : x, nLabelTop + kRecordLabelRepaintHeight);
 }
 
 void CCorvaneRightListView::OnDraw(CDC* pDC)
@@ -106,10 +149,10 @@ void CCorvaneRightListView::OnDraw(CDC* pDC)
     CRect rect;
     GetClientRect(rect);
     DrawViewTitleBand(pDC, rect.right, kTopBandHeight, IDS_SCRIPT_BAND);
-    const CRect rectBottom(0, rect.bottom - kBottomBandHeight, rect.right, rect.bottom);
-    DrawViewBand(pDC, rectBottom, m_strRecordLabel, kRecordLabelX, rectBottom.top + kLabelOffset);
-    DrawViewBandText(pDC, CRect(kPageLabelLeft, rectBottom.top + kLabelOffset, kPageLabelRight, rect.bottom),
-                     m_strPageLabel, DT_CENTER);
+    const CRect rectBottom(0, rect.bottom - m_nBandHeight, rect.right, rect.bottom);
+    DrawViewBand(pDC, rectBottom, CString(), 0, 0);
+    DrawViewBandText(pDC, m_rectRecordLabel, m_strRecordLabel, DT_LEFT);
+    DrawViewBandText(pDC, m_rectPageLabel, m_strPageLabel, DT_CENTER);
 }
 
 void CCorvaneRightListView::InvalidateRecordLabel()
@@ -118,17 +161,15 @@ void CCorvaneRightListView::InvalidateRecordLabel()
     // request is a round trip to Wine's server).
     if (m_bRecordLabelInvalid)
         return;
-    CRect rect;
-    GetClientRect(rect);
-    InvalidateRect(CRect(0, rect.bottom - kRecordLabelRepaintHeight, kRecordLabelRight, rect.bottom));
+    CRect rect = m_rectRecordLabel;
+    rect.left = 0;
+    InvalidateRect(rect);
     m_bRecordLabelInvalid = true;
 }
 
 void CCorvaneRightListView::InvalidatePageLabel()
 {
-    CRect rect;
-    GetClientRect(rect);
-    InvalidateRect(CRect(kPageLabelLeft, rect.bottom - kBottomBandHeight, kPageLabelRight, rect.bottom));
+    InvalidateRect(m_rectPageLabel);
 }
 
 void CCorvaneRightListView::SetPageLabel(int nPage)

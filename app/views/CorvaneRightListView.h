@@ -31,6 +31,8 @@ public:
     CMFCButton& GetPreviousButton() { return m_previousButton; }
     CMFCButton& GetStopButton() { return m_stopButton; }
     CMFCButton& GetRefreshButton() { return m_refreshButton; }
+    // The bottom band's height: one row, or two when the buttons go below the labels in a narrow view.
+    int GetBottomBandHeight() const { return m_nBandHeight; }
 
     virtual void OnDraw(CDC* pDC) override;
 
@@ -51,6 +53,9 @@ protected:
 
 private:
     BOOL CreateButton(CMFCButton& button, UINT nIDText, UINT nID);
+    // The buttons and labels of the bottom band placed for a view of that size: at their usual places where it is
+    // wide enough, closer together or on a row of their own where it is not, every button inside the view.
+    void LayOutBottomBand(int cx, int cy);
     // Next or Previous: both page buttons off, the page number moved, the main window asked for the page.
     void MovePage(int nStep, UINT nMessage);
     void SetPageLabel(int nPage);
@@ -73,4 +78,7 @@ private:
     BYTE m_bPreviousWasEnabled;
     // A repaint of the record label is asked for and has not come yet.
     bool m_bRecordLabelInvalid;
+    int m_nBandHeight;
+    CRect m_rectRecordLabel;
+    CRect m_rectPageLabel;
 };

@@ -1,6 +1,9 @@
 #include "SortMFCListCtrl.h"
 
+#include "SqlTypes.h"
+
 #include <algorithm>
+#include <cwchar>
 
 BEGIN_MESSAGE_MAP(CSortMFCListCtrl, CMFCListCtrl)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFOW, OnGetDispInfo)
@@ -11,6 +14,266 @@ CSortMFCListCtrl::CSortMFCListCtrl() : m_bCountChanged(false)
 {
 }
 
+namespace {
+
+// How a column's cells compare: by the value their text shows, or by the text.
+enum class ESortKind { text, exact, approximate, temporal };
+
+ESortKind SortKindOfType(int nType)
+{
+    switch (nType) {
+    case kSqlTypeTinyInt: case kSqlTypeSmallInt: case kSqlTypeInt: case kSqlTypeBigInt:
+    case kSqlTypeMoney: case kSqlTypeSmallMoney: case kSqlTypeDecimal: case kSqlTypeNumeric:
+        return ESortKind::exact;
+    case kSqlTypeReal: case kSqlTypeFloat:
+        return ESortKind::approximate;
+    case kSqlTypeDate: case kSqlTypeTime: case kSqlTypeDateTime2: case kSqlTypeDateTimeOffset:
+    case kSqlTypeSmallDateTime: case kSqlTypeDateTime:
+        return ESortKind::temporal;
+    default:
+        return ESortKind::text;
+    }
+}
+
+bool IsDigitChar(wchar_t ch)
+{
+    return ch >= L'0' && ch <= L'9';
+}
+
+// An exact number as the list shows it ("-12", "3.5000", up to 38 digits): compared digit by digit, so no value
+// of a bigint or a decimal(38) loses a digit on the way.
+struct ST_ExactNumber
+{
+    bool bNegative;
+    const wchar_t* pInteger;    // without leading zeros
+    size_t nInteger;
+    const wchar_t* pFraction;   // without trailing zeros
+    size_t nFraction;
+};
+
+bool ParseExactNumber(const wchar_t* p, ST_ExactNumber& number)
+{
+    number.bNegative = *p == L'-';
+    if (number.bNegative)
+        p++;
+    const wchar_t* pDigits = p;
+    while (IsDigitChar(*p))
+        p++;
+    if (p == pDigits)
+        return false;
+    const wchar_t* pIntegerEnd = p;
+    const wchar_t* pFraction = p;
+    if (*p == L'.') {
+        pFraction = ++p;
+        while (IsDigitChar(*p))
+            p++;
+    }
+    if (*p != L'\0')
+        return false;
+    while (pDigits < pIntegerEnd && *pDigits == L'0')
+        pDigits++;
+    const wchar_t* pFractionEnd = p;
+    while (pFractionEnd > pFraction && pFractionEnd[-1] == L'0')
+        pFractionEnd--;
+    number.pInteger = pDigits;
+    number.nInteger = static_cast<size_t>(pIntegerEnd - pDigits);
+    number.pFraction = pFraction;
+    number.nFraction = pFractionEnd > pFraction ? static_cast<size_t>(pFractionEnd - pFraction) : 0;
+    // Zero has no sign.
+    if (number.nInteger == 0 && number.nFraction == 0)
+        number.bNegative = false;
+    return true;
+}
+
+int CompareMagnitudes(const ST_ExactNumber& a, const ST_ExactNumber& b)
+{
+    if (a.nInteger != b.nInteger)
+        return a.nInteger < b.nInteger ? -1 : 1;
+    if (int nOrder = wcsncmp(a.pInteger, b.pInteger, a.nInteger))
+        return nOrder;
+    const size_t nCommon = std::min(a.nFraction, b.nFraction);
+    if (int nOrder = wcsncmp(a.pFraction, b.pFraction, nCommon))
+        return nOrder;
+    // The longer fraction has a non-zero digit more.
+    return a.nFraction == b.nFraction ? 0 : (a.nFraction < b.nFraction ? -1 : 1);
+}
+
+int CompareExactNumbers(const ST_ExactNumber& a, const ST_ExactNumber& b)
+{
+    if (a.bNegative != b.bNegative)
+        return a.bNegative ? -1 : 1;
+    const int nOrder = CompareMagnitudes(a, b);
+    return a.bNegative ? -nOrder : nOrder;
+}
+
+bool ParseApproximateNumber(const wchar_t* p, double& value)
+{
+    wchar_t* pEnd = nullptr;
+    value = wcstod(p, &pEnd);
+    return pEnd != p && *pEnd == L'\0';
+}
+
+// Reads exactly nDigits digits.
+bool ReadDigits(const wchar_t*& p, int nDigits, long long& value)
+{
+    value = 0;
+    for (int i = 0; i < nDigits; i++, p++) {
+        if (!IsDigitChar(*p))
+            return false;
+        value = value * 10 + (*p - L'0');
+    }
+    return true;
+}
+
+void SkipBlanks(const wchar_t*& p)
+{
+    while (*p == L' ')
+        p++;
+}
+
+// Days since 0001-01-01 of a date of the proleptic Gregorian calendar.
+long long DaysOfDate(long long nYear, long long nMonth, long long nDay)
+{
+    nYear -= nMonth <= 2 ? 1 : 0;
+    const long long nEra = nYear / 400;
+    const long long nYearOfEra = nYear - nEra * 400;
+    const long long nDayOfYear = (153 * (nMonth + (nMonth > 2 ? -3 : 9)) + 2) / 5 + nDay - 1;
+    const long long nDayOfEra = nYearOfEra * 365 + nYearOfEra / 4 - nYearOfEra / 100 + nDayOfYear;
+    return nEra * 146097 + nDayOfEra - 306;
+}
+
+// A date, a time or both as the list shows them ("12/31/2020  23:59:59.997", "12/31/2020 ", "23:59:59.1234567",
+// a date and time followed by "+05:30"), as 100-ns units since 0001-01-01, in UTC when an offset is shown.
+bool ParseTemporal(const wchar_t* p, long long& nTicks)
+{
+    const long long kTicksPerSecond = 10000000;
+    long long nDays = 0, nSeconds = 0, nFraction = 0, nOffsetMinutes = 0;
+    SkipBlanks(p);
+    bool bAny = false;
+    if (IsDigitChar(p[0]) && IsDigitChar(p[1]) && p[2] == L'/') {
+        long long nMonth, nDay, nYear;
+        if (!ReadDigits(p, 2, nMonth) || *p++ != L'/' || !ReadDigits(p, 2, nDay) || *p++ != L'/' ||
+            !ReadDigits(p, 4, nYear))
+            return false;
+        nDays = DaysOfDate(nYear, nMonth, nDay);
+        bAny = true;
+        SkipBlanks(p);
+    }
+    if (IsDigitChar(p[0])) {
+        long long nHour, nMinute, nSecond;
+        if (!ReadDigits(p, 2, nHour) || *p++ != L':' || !ReadDigits(p, 2, nMinute) || *p++ != L':' ||
+            !ReadDigits(p, 2, nSecond))
+            return false;
+        nSeconds = (nHour * 60 + nMinute) * 60 + nSecond;
+        if (*p == L'.') {
+            p++;
+            long long nUnit = kTicksPerSecond;
+            for (; IsDigitChar(*p); p++) {
+                nUnit /= 10;
+                nFraction += (*p - L'0') * nUnit;
+            }
+        }
+        bAny = true;
+        SkipBlanks(p);
+    }
+    if (bAny && (*p == L'+' || *p == L'-')) {
+        const long long nSign = *p++ == L'-' ? -1 : 1;
+        long long nHours, nMinutes;
+        if (!ReadDigits(p, 2, nHours) || *p++ != L':' || !ReadDigits(p, 2, nMinutes))
+            return false;
+        nOffsetMinutes = nSign * (nHours * 60 + nMinutes);
+    }
+    if (!bAny || *p != L'\0')
+        return false;
+    nTicks = ((nDays * 86400 + nSeconds) - nOffsetMinutes * 60) * kTicksPerSecond + nFraction;
+    return true;
+}
+
+// The cells of one column with their values read once; a cell that shows no value (NULL, a damaged value) has
+// none and comes before every value, cells without values in the order of their texts.
+template <typename Value>
+struct ST_ColumnKeys
+{
+    std::vector<LPCTSTR> texts;
+    std::vector<Value> values;
+    std::vector<char> hasValue;
+
+    template <typename Parse>
+    ST_ColumnKeys(std::vector<LPCTSTR> cellTexts, Parse parse)
+        : texts(std::move(cellTexts)), values(texts.size()), hasValue(texts.size())
+    {
+        for (size_t i = 0; i < texts.size(); i++)
+            hasValue[i] = parse(texts[i], values[i]) ? 1 : 0;
+    }
+
+    template <typename CompareValues>
+    int Compare(size_t a, size_t b, CompareValues compare) const
+    {
+        if (hasValue[a] && hasValue[b])
+            return compare(values[a], values[b]);
+        if (hasValue[a] != hasValue[b])
+            return hasValue[a] ? 1 : -1;
+        return _tcscmp(texts[a], texts[b]);
+    }
+};
+
+template <typename T>
+int CompareScalars(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+template <typename Compare>
+void SortOrder(std::vector<size_t>& order, bool bAscending, Compare compare)
+{
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const int nOrder = compare(a, b);
+        return bAscending ? nOrder < 0 : nOrder > 0;
+    });
+}
+
+} // namespace
+
+void CSortMFCListCtrl::SetColumnTypes(std::vector<int> types)
+{
+    m_columnTypes = std::move(types);
+}
+
+std::vector<size_t> CSortMFCListCtrl::SortedOrder(size_t nColumn, bool bAscending) const
+{
+    std::vector<size_t> order(m_rows.size());
+    std::vector<LPCTSTR> texts(m_rows.size());
+    for (size_t i = 0; i < order.size(); i++) {
+        order[i] = i;
+        const std::vector<CString>& row = m_rows[i];
+        texts[i] = nColumn < row.size() ? static_cast<LPCTSTR>(row[nColumn]) : _T("");
+    }
+    const int nType = nColumn < m_columnTypes.size() ? m_columnTypes[nColumn] : 0;
+    switch (SortKindOfType(nType)) {
+    case ESortKind::exact: {
+        const ST_ColumnKeys<ST_ExactNumber> keys(std::move(texts), ParseExactNumber);
+        SortOrder(order, bAscending, [&](size_t a, size_t b) { return keys.Compare(a, b, CompareExactNumbers); });
+        break;
+    }
+    case ESortKind::approximate: {
+        const ST_ColumnKeys<double> keys(std::move(texts), ParseApproximateNumber);
+        SortOrder(order, bAscending,
+                  [&](size_t a, size_t b) { return keys.Compare(a, b, CompareScalars<double>); });
+        break;
+    }
+    case ESortKind::temporal: {
+        const ST_ColumnKeys<long long> keys(std::move(texts), ParseTemporal);
+        SortOrder(order, bAscending,
+                  [&](size_t a, size_t b) { return keys.Compare(a, b, CompareScalars<long long>); });
+        break;
+    }
+    case ESortKind::text:
+        SortOrder(order, bAscending, [&](size_t a, size_t b) { return _tcscmp(texts[a], texts[b]); });
+        break;
+    }
+    return order;
+}
+
 void CSortMFCListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd)
 {
     CWaitCursor wait;
@@ -18,18 +281,7 @@ void CSortMFCListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd)
     m_wndHeader.SetSortColumn(iColumn, bAscending, bAdd);
     m_iSortedColumn = iColumn;
     m_bAscending = bAscending;
-    const size_t nColumn = iColumn < 0 ? 0 : static_cast<size_t>(iColumn);
-    auto text = [&](size_t nRow) -> LPCTSTR {
-        const std::vector<CString>& row = m_rows[nRow];
-        return nColumn < row.size() ? static_cast<LPCTSTR>(row[nColumn]) : _T("");
-    };
-    std::vector<size_t> order(m_rows.size());
-    for (size_t i = 0; i < order.size(); i++)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const int nOrder = _tcscmp(text(a), text(b));
-        return bAscending ? nOrder < 0 : nOrder > 0;
-    });
+    const std::vector<size_t> order = SortedOrder(iColumn < 0 ? 0 : static_cast<size_t>(iColumn), bAscending != FALSE);
     // The control keeps the selection and focus by place: they go with their rows.
     const UINT kMoved = LVIS_SELECTED | LVIS_FOCUSED;
     std::vector<UINT> states(m_rows.size(), 0);
@@ -50,6 +302,14 @@ void CSortMFCListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd)
             SetItemState(static_cast<int>(i), states[order[i]], kMoved);
     }
     Invalidate();
+}
+
+void CSortMFCListCtrl::ForgetSort()
+{
+    m_columnTypes.clear();
+    m_iSortedColumn = -1;
+    m_bAscending = TRUE;
+    m_wndHeader.RemoveAllSortColumns();
 }
 
 LRESULT CSortMFCListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -82,6 +342,10 @@ bool CSortMFCListCtrl::AnswerRowMessage(UINT message, WPARAM wParam, LPARAM lPar
             return false;
         nResult = SetCellText(pItem->iItem, pItem->iSubItem, pItem->pszText);
         return true;
+    case LVM_INSERTCOLUMNW:
+    case LVM_DELETECOLUMN:
+        ForgetSort();
+        return false;
     case LVM_GETITEMCOUNT:
         nResult = static_cast<LRESULT>(m_rows.size());
         return true;

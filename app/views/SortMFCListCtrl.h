@@ -1,6 +1,7 @@
-// SortMFCListCtrl.h - the record list: a report list sorted by a click on a column header, row texts compared
-// ordinally and case-sensitively (an empty text first). Its rows live here, not in the control: the list is
-// created with LVS_OWNERDATA and shows them through LVN_GETDISPINFO.
+// SortMFCListCtrl.h - the record list: a report list sorted by a click on a column header. A column of a number,
+// money, decimal, date or time type sorts by the value its text shows (a cell that shows no value, such as NULL,
+// first); any other column by its text, compared ordinally and case-sensitively (an empty text first). Its rows
+// live here, not in the control: the list is created with LVS_OWNERDATA and shows them through LVN_GETDISPINFO.
 //   CSortMFCListCtrl
 #pragma once
 #include <afxlistctrl.h>
@@ -13,6 +14,11 @@ public:
     CSortMFCListCtrl();
 
     virtual void Sort(int iColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE) override;
+
+    // The SQL Server type id of each column, in column order, which chooses how a column sorts. A list whose
+    // columns are rebuilt forgets them (and its sort), so they are given after the columns are in place.
+    void SetColumnTypes(std::vector<int> types);
+    const std::vector<int>& GetColumnTypes() const { return m_columnTypes; }
 
 protected:
     // The list is filled a row and a cell at a time (an insert and a text a cell, a thousand rows a page). Each would
@@ -31,7 +37,12 @@ private:
     int CopyCellText(int nItem, int nSubItem, LPWSTR lpszBuffer, int nMax) const;
     // The control's row count made the rows' count, when rows came or went since it was last told.
     void SyncItemCount();
+    // New or removed columns: the sort mark, the sorted column and the column types belong to the old ones.
+    void ForgetSort();
+    // The row order that sorts the rows by a column, stable.
+    std::vector<size_t> SortedOrder(size_t nColumn, bool bAscending) const;
 
     std::vector<std::vector<CString>> m_rows;
+    std::vector<int> m_columnTypes;
     bool m_bCountChanged;
 };

@@ -90,6 +90,9 @@ struct ST_ProgressSeen
     bool bStopOnTop = false;
     // It takes the keys.
     bool bActive = false;
+    // While the refusal was shown, it lay above the main window, not hidden behind it, and owned the refusal.
+    bool bAboveFrameDuringRefusal = false;
+    bool bOwnsRefusal = false;
     bool bPainted = false;
 };
 
@@ -123,6 +126,11 @@ private:
         if (++s_nStep == 2) {
             WhenMessageBoxShows([](HWND hBox) {
                 SaveScreenshot(hBox, L"e2e_close_refused");
+                CMainFrame* pShown = ProgramHarness::Frame();
+                SaveScreenshot(pShown->GetSafeHwnd(), L"e2e_close_refused_main_window");
+                HWND hProgress = pShown->GetProgressDialog()->GetSafeHwnd();
+                s_pSeen->bAboveFrameDuringRefusal = IsAbove(hProgress, pShown->GetSafeHwnd());
+                s_pSeen->bOwnsRefusal = ::GetWindow(hBox, GW_OWNER) == hProgress;
                 HWND hOk = ::GetDlgItem(hBox, IDOK);
                 CRect rect;
                 ::GetClientRect(hOk, rect);
@@ -153,6 +161,18 @@ private:
         CRect rect;
         pStop->GetClientRect(rect);
         PostClick(pStop->GetSafeHwnd(), rect.CenterPoint());
+    }
+
+    // Whether the first window lies above the second in the z-order (both shown).
+    static bool IsAbove(HWND hWnd, HWND hOther)
+    {
+        if (!::IsWindowVisible(hWnd))
+            return false;
+        for (HWND hBelow = ::GetWindow(hWnd, GW_HWNDNEXT); hBelow != NULL; hBelow = ::GetWindow(hBelow, GW_HWNDNEXT)) {
+            if (hBelow == hOther)
+                return true;
+        }
+        return false;
     }
 
     // A click of the mouse on the caption's close box, as the user makes it: real input, which activates the frame
@@ -273,6 +293,8 @@ TEST_F(ProgramOpen, ClosingDuringTheScanIsRefusedAndTheProgressWindowStaysToStop
                                          L"Do you really want to stop the current process?", kAborted}),
               s_pServices->Texts());
     ASSERT_TRUE(seen.bLooked) << "the scan did not go on after the refusal";
+    EXPECT_TRUE(seen.bAboveFrameDuringRefusal);
+    EXPECT_TRUE(seen.bOwnsRefusal);
     EXPECT_TRUE(seen.bVisible);
     EXPECT_TRUE(seen.bStopEnabled);
     EXPECT_TRUE(seen.bStopOnTop);
@@ -385,6 +407,51 @@ TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogSaySoWhateverTheV
         }
     }
     ExpectUsable();
+}
+
+// After an open that shows no database the next Open offers the same file, folder, scan mode and version choice,
+// to be tried again or changed; after one that shows a database the page starts afresh.
+TEST_F(ProgramOpen, AFailedOpenIsOfferedAgainWithThePathAndTheVersionChoice)
+{
+    const std::wstring cutPath = CutSample(L"2000_pubs.mdf", 8 * 8192 + 100);
+    const struct
+    {
+        int nVersionRadio;
+        bool bAdvancedScan;
+        int nShownRadio;
+    } cases[] = {{0, true, IDC_VERSION_2000},
+                 // The radio checked before stays as the user left it, unused under automatic detection.
+                 {-1, false, IDC_VERSION_2000},
+                 {1, false, IDC_VERSION_2005}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.nVersionRadio);
+        s_pServices->messages.clear();
+        SourceChoice choice = Choice(cutPath);
+        choice.nVersionRadio = test.nVersionRadio;
+        choice.bAdvancedScan = test.bAdvancedScan;
+        ProgramHarness::Open(choice);
+        EXPECT_EQ((std::vector<std::wstring>{kNoCatalog}), s_pServices->Texts());
+        ST_ShownPage shown;
+        SourceChoice look;
+        look.bCancel = true;
+        look.onShown = [&shown](CWnd& page) { shown = ReadPage(page); };
+        ProgramHarness::Open(look);
+        EXPECT_EQ(cutPath, shown.mdfPath);
+        EXPECT_EQ(choice.tempFolder, shown.tempFolder);
+        EXPECT_EQ(test.bAdvancedScan, shown.bAdvancedScan);
+        EXPECT_EQ(test.nVersionRadio < 0, shown.bAutoDetect);
+        EXPECT_EQ(test.nVersionRadio >= 0, shown.bVersionRadiosEnabled);
+        EXPECT_EQ(test.nShownRadio, shown.nVersionRadio);
+    }
+    ExpectUsable();
+    ST_ShownPage shown;
+    SourceChoice look;
+    look.bCancel = true;
+    look.onShown = [&shown](CWnd& page) { shown = ReadPage(page); };
+    ProgramHarness::Open(look);
+    EXPECT_EQ(L"", shown.mdfPath);
+    EXPECT_TRUE(shown.bAutoDetect);
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
 }
 
 TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)

@@ -93,12 +93,13 @@ TEST_F(ProgramSave, EverythingCheckedSavesTheGoldenFolderAndRestoresThePagingBut
     SaveChoice choice;
     choice.batchFolder = saves.Path();
     const std::wstring completion = ProgramHarness::Save(choice);
-    EXPECT_EQ(L"Saving done successfully...", completion);
     EXPECT_TRUE(View().GetNextButton().IsWindowEnabled());
     EXPECT_FALSE(View().GetPreviousButton().IsWindowEnabled());
 
+    // The completion window says where the scripts are: the whole path of the folder the save made.
     const std::wstring folder = OnlySubfolder(saves.Path());
     ASSERT_NE(L"", folder);
+    EXPECT_EQ(SavedIntoText(folder), completion);
     ExpectGoldenFolder(GoldenDir(GOLDEN_DIR, kSample), NormalisedOutput(folder));
 }
 
@@ -124,7 +125,8 @@ TEST_F(ProgramSave, AFolderThatCannotBeMadeEndsWithoutSuccess)
     ScratchDir good(L"e2g");
     choice = SaveChoice();
     choice.batchFolder = good.Path();
-    EXPECT_EQ(L"Saving done successfully...", ProgramHarness::Save(choice));
+    const std::wstring completion2 = ProgramHarness::Save(choice);
+    EXPECT_EQ(SavedIntoText(OnlySubfolder(good.Path())), completion2);
 }
 
 TEST_F(ProgramSave, CommitBatchOfTheSaveRunsUnderCmd)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const wchar_t kSourceCaption[] = L"Select SQL Database";
@@ -244,6 +246,60 @@ TEST_F(ApplicationObject, AnOleFailureEndsTheStartUpWithItsMessage)
     EXPECT_EQ(nullptr, ProgramHarness::Frame());
 }
 
+// Each link of the About box lies on the dialog's own background, and nothing is drawn right of its text: its
+// underline ends with the text.
+void ExpectLinksOnTheBackgroundUnderlinedUnderTheirText(HWND hAbout)
+{
+    const ScreenImage image(hAbout);
+    CRect rectClient;
+    ::GetClientRect(hAbout, rectClient);
+    const COLORREF clrDialog = image.At(rectClient.right - 3, rectClient.bottom / 2);
+    for (int nID : {IDC_ABOUT_HOMEPAGE, IDC_ABOUT_SALES, IDC_ABOUT_SUPPORT}) {
+        SCOPED_TRACE(nID);
+        HWND hLink = ::GetDlgItem(hAbout, nID);
+        CRect rectLink;
+        ::GetWindowRect(hLink, rectLink);
+        ::ScreenToClient(hAbout, &rectLink.TopLeft());
+        ::ScreenToClient(hAbout, &rectLink.BottomRight());
+        HDC hDC = ::GetDC(hLink);
+        HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HFONT>(::SendMessage(hLink, WM_GETFONT, 0, 0)));
+        const std::wstring linkText = Wide(WindowText(hLink));
+        SIZE size = {};
+        ::GetTextExtentPoint32W(hDC, linkText.c_str(), static_cast<int>(linkText.size()), &size);
+        ::SelectObject(hDC, hOld);
+        ::ReleaseDC(hLink, hDC);
+        ASSERT_LT(size.cx, rectLink.Width());
+        EXPECT_EQ(image.At(rectLink.right - 2, rectLink.top + 1), clrDialog);
+        EXPECT_EQ(image.At(rectLink.left + 1, rectLink.bottom - 1), clrDialog);
+        // The text itself is there, and nothing beyond it; its lowest row of ink, the underline, reaches no further
+        // right than the letters above it.
+        EXPECT_FALSE(image.Any(CRect(rectLink.left + size.cx + 1, rectLink.top, rectLink.right, rectLink.bottom),
+                               [&](COLORREF clr) { return clr != clrDialog; }));
+        // The underline is the row with the most ink.
+        int nUnderlineRow = -1, nMostInk = 0, nLettersRight = -1, nUnderlineRight = -1;
+        for (int y = rectLink.top; y < rectLink.bottom; y++) {
+            int nInk = 0;
+            for (int x = rectLink.left; x < rectLink.right; x++)
+                nInk += image.At(x, y) != clrDialog ? 1 : 0;
+            if (nInk > nMostInk) {
+                nMostInk = nInk;
+                nUnderlineRow = y;
+            }
+        }
+        ASSERT_GE(nUnderlineRow, 0) << "no text";
+        for (int y = rectLink.top; y < rectLink.bottom; y++) {
+            for (int x = rectLink.left; x < rectLink.right; x++) {
+                if (image.At(x, y) == clrDialog)
+                    continue;
+                int& nRight = y == nUnderlineRow ? nUnderlineRight : nLettersRight;
+                nRight = std::max(nRight, x);
+            }
+        }
+        EXPECT_GT(nUnderlineRight - rectLink.left, size.cx / 2) << "no underline";
+        EXPECT_LE(nUnderlineRight, nLettersRight + 1);
+    }
+}
+
 TEST_F(ApplicationObject, TheAboutBoxOpensItsThreeLinks)
 {
     SourceChoice cancel;
@@ -255,6 +311,7 @@ TEST_F(ApplicationObject, TheAboutBoxOpensItsThreeLinks)
         SaveScreenshot(hAbout, L"e2e_about_box");
         text = Wide(WindowText(::GetDlgItem(hAbout, IDC_ABOUT_TEXT)));
         CWnd& about = *CWnd::FromHandle(hAbout);
+        ExpectLinksOnTheBackgroundUnderlinedUnderTheirText(hAbout);
         for (int nID : {IDC_ABOUT_HOMEPAGE, IDC_ABOUT_SALES, IDC_ABOUT_SUPPORT})
             ClickButton(about, nID);
         ClickButton(about, IDOK);

@@ -32,8 +32,10 @@ void FillSourceSelection(CWnd& page, const SourceChoice& choice)
         page.SetDlgItemText(IDC_MDF_PATH, choice.mdfPath.c_str());
     if (!choice.tempFolder.empty())
         page.SetDlgItemText(IDC_TEMP_FOLDER, choice.tempFolder.c_str());
-    if (choice.bAdvancedScan)
-        ClickButton(page, IDC_ADVANCED_SCAN);
+    ClickButton(page, choice.bAdvancedScan ? IDC_ADVANCED_SCAN : IDC_STANDARD_SCAN);
+    // The page may come back with a version chosen by hand before.
+    if (choice.nVersionRadio < 0 && !IsItemChecked(page, IDC_AUTO_DETECT_VERSION))
+        ClickButton(page, IDC_AUTO_DETECT_VERSION);
     if (choice.nVersionRadio >= 0) {
         if (IsItemChecked(page, IDC_AUTO_DETECT_VERSION))
             ClickButton(page, IDC_AUTO_DETECT_VERSION);
@@ -173,15 +175,21 @@ std::wstring ProgramHarness::Save(const SaveChoice& choice)
     return completion;
 }
 
+std::wstring SavedIntoText(const std::wstring& outputFolder)
+{
+    return L"Saving done successfully...\r\n\r\nThe files are in the folder " + outputFolder;
+}
+
 std::wstring ProgramHarness::SaveIntoFolder(const std::wstring& folder)
 {
     SaveChoice choice;
     choice.batchFolder = folder;
     const std::wstring completion = Save(choice);
-    EXPECT_EQ(L"Saving done successfully...", completion);
     const std::wstring output = OnlySubfolder(folder);
     EXPECT_NE(L"", output);
-    return completion == L"Saving done successfully..." ? output : std::wstring();
+    const std::wstring success = SavedIntoText(output);
+    EXPECT_EQ(success, completion);
+    return completion == success ? output : std::wstring();
 }
 
 void ProgramHarness::Close()

@@ -52,6 +52,9 @@ struct SaveChoice
     std::function<void()> afterConfirm;
 };
 
+// The completion text of a save into script files without a failure: the success and the folder that holds them.
+std::wstring SavedIntoText(const std::wstring& outputFolder);
+
 class ProgramHarness
 {
 public:

@@ -376,10 +376,25 @@ TEST_F(FrameTest, EveryShortcutIsSaidAlikeInTheMenusAndTheToolTips)
         pMenu->GetMenuString(item.nID, strText, MF_BYCOMMAND);
         EXPECT_EQ(Wide(strText), item.item);
     }
-    // The toolbar's tooltip of Help names the menu's key, and that key opens the help.
-    CString strPrompt;
-    strPrompt.LoadString(ID_SHOW_HELP);
-    EXPECT_EQ(Wide(strPrompt), L"Display software help\n&Help (F1)");
+    // The toolbar's tooltips name the keys once, as the tooltip asks the toolbar for its text when it shows; the
+    // help key opens the help.
+    CMFCToolBar& toolBar = *g_frameBars.pToolBar;
+    ASSERT_NE(toolBar.GetToolTipCtrl(), nullptr);
+    const struct
+    {
+        UINT nID;
+        const wchar_t* tip;
+    } tips[] = {{ID_SELECT_DATABASE, L"Open (Ctrl+O)"}, {ID_SAVE_OBJECTS, L"Save (Ctrl+S)"}, {ID_SHOW_HELP, L"Help (F1)"}};
+    for (const auto& tip : tips) {
+        const int nIndex = toolBar.CommandToIndex(tip.nID);
+        ASSERT_GE(nIndex, 0) << tip.tip;
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = toolBar.GetToolTipCtrl()->GetSafeHwnd();
+        info.hdr.idFrom = static_cast<UINT_PTR>(nIndex) + 1;
+        info.hdr.code = TTN_NEEDTEXTW;
+        toolBar.SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(std::wstring(info.lpszText != nullptr ? info.lpszText : L""), tip.tip);
+    }
     PressKey(Frame().GetTreeCtrl()->GetSafeHwnd(), VK_F1);
     EXPECT_EQ(services.links, Texts{kHelpPageUrl});
 }

@@ -384,10 +384,10 @@ TEST_F(BatchFileTest, FolderChecksInTheirOrder)
         std::wstring folder;
         const wchar_t* expected;
     } cases[] = {
-        {L"", L"Please, provide a valid file path."},
-        {L"\\\\server\\share", L"Network path not allowed.\r\nPlease, provide a valid file path."},
-        {scratch.File(L"missing"), L"Please, provide a valid file path."},
-        {longFolder, L"Path is too long to save data.\r\nPlease, provide a valid file path."},
+        {L"", L"Please, provide a valid folder path."},
+        {L"\\\\server\\share", L"Network path not allowed.\r\nPlease, provide a valid folder path."},
+        {longFolder, L"Path is too long to save data.\r\nPlease, provide a valid folder path."},
+        {longFolder + L"\\missing", L"Path is too long to save data.\r\nPlease, provide a valid folder path."},
     };
     for (const Case& c : cases) {
         services.messages.clear();
@@ -395,11 +395,48 @@ TEST_F(BatchFileTest, FolderChecksInTheirOrder)
         RunModal(dialog, [&](CDialog& d) { ChooseAndConfirm(d, c.folder); });
         EXPECT_EQ(services.Texts(), std::vector<std::wstring>{c.expected}) << Wide(c.folder.c_str());
     }
+    EXPECT_FALSE(IsExistingFolder(CString((longFolder + L"\\missing").c_str())));
     CDlgSavingMode dialog;
     EXPECT_EQ(RunModal(dialog, [&](CDialog& d) { ChooseAndConfirm(d, scratch.Path()); }), IDOK);
     EXPECT_EQ(Wide(dialog.GetSaveFolder()), scratch.Path() + L"\\");
     EXPECT_TRUE(dialog.IsBatchFileDestination());
     EXPECT_EQ(frame.connectRequests, 0) << "a batch file needs no connection";
+}
+
+// A saving folder that does not exist is offered to be made: No leaves the dialog open with nothing made, Yes makes
+// it (with every missing folder above it) and confirms; one that cannot be made says so.
+TEST_F(BatchFileTest, AMissingFolderIsMadeWhenTheUserSaysYes)
+{
+    const std::wstring missing = scratch.File(L"new") + L"\\saves";
+    const std::wstring asked = L"The folder " + missing + L"\\ does not exist.\r\nDo you want to create it?";
+    services.answers = {IDNO};
+    CDlgSavingMode refused;
+    RunModal(refused, [&](CDialog& d) {
+        ChooseAndConfirm(d, missing);
+        EXPECT_TRUE(d.IsWindowVisible());
+    });
+    EXPECT_EQ(services.Texts(), std::vector<std::wstring>{asked});
+    EXPECT_EQ(services.messages[0].nType & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+    EXPECT_FALSE(IsExistingFolder(CString(missing.c_str())));
+
+    services.messages.clear();
+    services.answers = {IDYES};
+    CDlgSavingMode accepted;
+    EXPECT_EQ(RunModal(accepted, [&](CDialog& d) { ChooseAndConfirm(d, missing); }), IDOK);
+    EXPECT_EQ(services.Texts(), std::vector<std::wstring>{asked});
+    EXPECT_TRUE(IsExistingFolder(CString(missing.c_str())));
+    EXPECT_EQ(Wide(accepted.GetSaveFolder()), missing + L"\\");
+
+    // Under a file no folder can be made.
+    const std::wstring file = scratch.File(L"plain");
+    WriteWholeFile(file, std::vector<unsigned char>{'x'});
+    services.messages.clear();
+    services.answers = {IDYES};
+    CDlgSavingMode failed;
+    RunModal(failed, [&](CDialog& d) { ChooseAndConfirm(d, file + L"\\sub"); });
+    ASSERT_EQ(services.Texts().size(), 2u);
+    EXPECT_EQ(services.Texts()[1],
+              L"The folder " + file + L"\\sub\\ could not be created.\r\nPlease, provide a valid folder path.");
 }
 
 TEST_F(BatchFileTest, BrowseRefusesACdRom)

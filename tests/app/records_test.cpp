@@ -6,7 +6,10 @@
 #include "FileManager.h"
 #include "ProcessState.h"
 #include "frame_testing.h"
+#include "SqlTypes.h"
 #include "resource.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +369,186 @@ TEST_F(RecordsTest, AHeaderClickSortsByTheColumnsTextAndASecondClickReversesIt)
     EXPECT_EQ(titles(), Texts(sorted.rbegin(), sorted.rend()));
     EXPECT_EQ(selectedTitles(), Texts{selected});
     EXPECT_EQ(Wide(List().GetItemText(List().GetNextItem(-1, LVNI_FOCUSED), 2)), selected);
+}
+
+// The columns of a list shown after a sorted one are new: no sort mark is left on them, and the first click on one
+// sorts it ascending.
+TEST_F(RecordsTest, AListShownAfterASortedOneHasNoSortMark)
+{
+    Open(L"2008_northwnd.mdf");
+    Show(Item(L"Tables(", L"dbo.Order Details"));
+    CHeaderCtrl& header = *List().GetHeaderCtrl();
+    CMFCHeaderCtrl& marks = View().GetListCtrl().GetHeaderCtrl();
+    ASSERT_EQ(header.GetItemCount(), 5);
+    CRect rectQuantity;
+    header.GetItemRect(3, rectQuantity);
+    PostClick(header.GetSafeHwnd(), rectQuantity.CenterPoint());
+    ASSERT_EQ(marks.GetSortColumn(), 3);
+    ASSERT_EQ(marks.GetColumnState(3), 1);
+
+    for (const wchar_t* table : {L"dbo.Orders", L"dbo.Order Details"}) {
+        SCOPED_TRACE(table);
+        Show(Item(L"Tables(", table));
+        EXPECT_EQ(marks.GetSortColumn(), -1);
+        for (int i = 0; i < header.GetItemCount(); i++)
+            EXPECT_EQ(marks.GetColumnState(i), 0) << i;
+        EXPECT_EQ(View().GetListCtrl().GetSortColumn(), -1);
+    }
+    // The next file opened starts without one too.
+    header.GetItemRect(3, rectQuantity);
+    PostClick(header.GetSafeHwnd(), rectQuantity.CenterPoint());
+    PostClick(header.GetSafeHwnd(), rectQuantity.CenterPoint());
+    ASSERT_EQ(marks.GetColumnState(3), -1);
+    m_pDatabase.reset();
+    Open(L"2014_pubs.mdf");
+    Show(Item(L"Tables(", L"dbo.titles"));
+    EXPECT_EQ(marks.GetSortColumn(), -1);
+    // Its price column (money) sorts ascending at the first click: the titles without a price first.
+    CRect rectPrice;
+    header.GetItemRect(4, rectPrice);
+    PostClick(header.GetSafeHwnd(), rectPrice.CenterPoint());
+    EXPECT_EQ(marks.GetColumnState(4), 1);
+    EXPECT_EQ(Wide(List().GetItemText(0, 4)), L"NULL");
+    EXPECT_EQ(Wide(List().GetItemText(List().GetItemCount() - 1, 4)), L"22.9500");
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_pubs_titles_sorted");
+}
+
+// A number column sorts by value (1, 10, 100, 12 as text), a real column by value, and a second click reverses.
+TEST_F(RecordsTest, NumberColumnsOfATableSortByValue)
+{
+    Open(L"2008_northwnd.mdf");
+    Show(Item(L"Tables(", L"dbo.Order Details"));
+    ASSERT_EQ(List().GetItemCount(), 1000);
+    CHeaderCtrl& header = *List().GetHeaderCtrl();
+    // UnitPrice money, Quantity smallint, Discount real.
+    for (int nColumn : {2, 3, 4}) {
+        SCOPED_TRACE(nColumn);
+        CRect rect;
+        header.GetItemRect(nColumn, rect);
+        std::vector<double> values;
+        for (int nClick = 0; nClick < 2; nClick++) {
+            PostClick(header.GetSafeHwnd(), rect.CenterPoint());
+            values.clear();
+            for (int i = 0; i < List().GetItemCount(); i++)
+                values.push_back(_wtof(List().GetItemText(i, nColumn)));
+            if (nClick == 0)
+                EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+            else
+                EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend()));
+        }
+        EXPECT_LT(values.back(), values.front());
+    }
+}
+
+// Each column type sorts its cells as the list shows them: numbers and money exactly (no bigint or decimal digit
+// lost), floats by value, dates and times by the moment they name (an offset taken off), NULL first, text
+// ordinally.
+TEST_F(RecordsTest, EachColumnTypeSortsItsShownCellsByValue)
+{
+    ASSERT_TRUE(scope.Created());
+    CSortMFCListCtrl& list = View().GetListCtrl();
+    list.ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT);
+    const struct
+    {
+        int nType;
+        Texts cells;
+        Texts sorted;
+    } cases[] = {
+        {kSqlTypeInt, {L"12", L"100", L"-3", L"NULL", L"1", L"10"}, {L"NULL", L"-3", L"1", L"10", L"12", L"100"}},
+        {kSqlTypeBigInt,
+         {L"9223372036854775807", L"-9223372036854775808", L"9223372036854775806", L"0"},
+         {L"-9223372036854775808", L"0", L"9223372036854775806", L"9223372036854775807"}},
+        {kSqlTypeDecimal,
+         {L"10.50", L"-0.25", L"2.5", L"0.00", L"-1.00", L"NULL", L"12345678901234567890123456789.012345678",
+          L"12345678901234567890123456789.012345677"},
+         {L"NULL", L"-1.00", L"-0.25", L"0.00", L"2.5", L"10.50", L"12345678901234567890123456789.012345677",
+          L"12345678901234567890123456789.012345678"}},
+        {kSqlTypeMoney, {L"100.0000", L"-5.5000", L"20.2500"}, {L"-5.5000", L"20.2500", L"100.0000"}},
+        {kSqlTypeFloat, {L"1e+20", L"5", L"-2.5", L"1e-05"}, {L"-2.5", L"1e-05", L"5", L"1e+20"}},
+        {kSqlTypeDateTime,
+         {L"12/31/2019  10:00:00.000", L"01/02/2020  09:00:00.000", L"NULL", L"02/01/2019  23:59:59.997"},
+         {L"NULL", L"02/01/2019  23:59:59.997", L"12/31/2019  10:00:00.000", L"01/02/2020  09:00:00.000"}},
+        {kSqlTypeDate, {L"01/05/2021 ", L"12/30/1999 ", L"06/15/2000 "}, {L"12/30/1999 ", L"06/15/2000 ", L"01/05/2021 "}},
+        {kSqlTypeTime,
+         {L"23:00:00.1234567", L"09:15:00.0000001", L"09:15:00.0000000"},
+         {L"09:15:00.0000000", L"09:15:00.0000001", L"23:00:00.1234567"}},
+        {kSqlTypeDateTimeOffset,
+         {L"01/01/2020  10:00:00.0000000 +05:00", L"01/01/2020  06:00:00.0000000 +00:00",
+          L"01/01/2020  01:00:00.0000000 -03:00"},
+         {L"01/01/2020  01:00:00.0000000 -03:00", L"01/01/2020  10:00:00.0000000 +05:00",
+          L"01/01/2020  06:00:00.0000000 +00:00"}},
+        {kSqlTypeVarChar, {L"b", L"B", L"a", L"10", L"9", L""}, {L"", L"10", L"9", L"B", L"a", L"b"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.nType);
+        // As the engine lists a table: its columns rebuilt, then its rows; the types come with the columns.
+        list.DeleteAllItems();
+        while (list.DeleteColumn(0)) {
+        }
+        list.InsertColumn(0, _T("value"), LVCFMT_LEFT, 300);
+        list.SetColumnTypes({test.nType});
+        for (const std::wstring& cell : test.cells)
+            list.InsertItem(list.GetItemCount(), cell.c_str());
+        CRect rect;
+        List().GetHeaderCtrl()->GetItemRect(0, rect);
+        PostClick(List().GetHeaderCtrl()->GetSafeHwnd(), rect.CenterPoint());
+        Texts shown;
+        for (int i = 0; i < list.GetItemCount(); i++)
+            shown.push_back(Wide(list.GetItemText(i, 0)));
+        EXPECT_EQ(shown, test.sorted);
+    }
+}
+
+// The buttons below the records are laid out with the view's width: in a restored window, at the frame's smallest
+// size and with the tree's pane widened, each lies whole inside the view, on no other and on no label, and a click
+// at its middle reaches it.
+TEST_F(RecordsTest, TheRecordButtonsStayInsideANarrowerView)
+{
+    Open(L"2008_northwnd.mdf");
+    Show(Item(L"Tables(", L"dbo.Order Details"));
+    ClickButton(View(), ID_NEXT_RECORDS);
+    CSplitterWnd* pSplitter = static_cast<CSplitterWnd*>(View().GetParent());
+    const struct
+    {
+        int cx, cy;
+        int nTreeWidth;
+    } sizes[] = {{1000, 700, 200}, {960, 768, 200}, {100, 100, 200}, {100, 100, 300}, {100, 100, 450}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy) + " tree " +
+                     std::to_string(size.nTreeWidth));
+        pSplitter->SetColumnInfo(0, size.nTreeWidth, 10);
+        scope.Frame().SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pSplitter->RecalcLayout();
+        PumpFor(20);
+        CRect rectView;
+        View().GetClientRect(rectView);
+        std::vector<CRect> taken;
+        for (CWnd* pButton : {static_cast<CWnd*>(&View().GetPreviousButton()), static_cast<CWnd*>(&View().GetNextButton()),
+                              static_cast<CWnd*>(&View().GetStopButton()), static_cast<CWnd*>(&View().GetRefreshButton())}) {
+            CRect rect;
+            pButton->GetWindowRect(rect);
+            View().ScreenToClient(rect);
+            EXPECT_EQ(CRect().IntersectRect(rect, rectView) ? CRect(rect & rectView) : CRect(), rect)
+                << Wide(WindowText(pButton->GetSafeHwnd())) << " " << rectView.right;
+            for (const CRect& other : taken)
+                EXPECT_FALSE(CRect().IntersectRect(rect, other)) << Wide(WindowText(pButton->GetSafeHwnd()));
+            taken.push_back(rect);
+            EXPECT_EQ(View().ChildWindowFromPoint(rect.CenterPoint()), pButton);
+        }
+        // The list ends above the band.
+        CRect rectList;
+        List().GetWindowRect(rectList);
+        View().ScreenToClient(rectList);
+        EXPECT_EQ(rectList.bottom, rectView.bottom - View().GetBottomBandHeight());
+        for (const CRect& button : taken)
+            EXPECT_LE(rectList.bottom, button.top);
+        SaveScreenshot(scope.Frame().GetSafeHwnd(),
+                       (L"main_record_buttons_" + std::to_wstring(rectView.Width())).c_str());
+    }
+    // The page label still reads between the page buttons.
+    ExpectLabels(L"1000 (1001 - 2000) Records", L"Page 2");
+    ClickButton(View(), ID_NEXT_RECORDS);
+    ExpectLabels(L"155 (2001 - 2155) Records", L"Page 3");
 }
 
 } // namespace

@@ -40,6 +40,7 @@ protected:
     std::wstring ShownLog()
     {
         CDlgErrorLog dialog;
+        dialog.SetOutputFolder(outputFolder.c_str());
         CString strShown;
         INT_PTR nResult = RunModal(dialog, [&](CDialog& d) {
             d.GetDlgItemText(IDC_ERROR_LOG_TEXT, strShown);
@@ -54,7 +55,19 @@ protected:
     ScratchDir scratch;
     CString logPath;
     const wchar_t* screenshot = L"error_log_success";
+    std::wstring outputFolder;
 };
+
+// After a save into script files the window says where they are, below the success or the failures.
+TEST_F(ErrorLogTest, NamesTheFolderOfTheScriptsBelowTheLog)
+{
+    outputFolder = L"C:\\saves\\pubs_20261214_1530";
+    screenshot = L"error_log_folder";
+    EXPECT_EQ(ShownLog(), std::wstring(kSuccess) + L"\r\n\r\nThe files are in the folder " + outputFolder);
+    CLogManager log;
+    log.AppendLine(logPath, _T("Process aborted."));
+    EXPECT_EQ(ShownLog(), L"Process aborted.\r\n\r\nThe files are in the folder " + outputFolder);
+}
 
 TEST_F(ErrorLogTest, ShowsTheLogLinesWithoutTheEmptyOnes)
 {

@@ -378,6 +378,18 @@ protected:
         PostClick(Tree().GetSafeHwnd(), PointOnItem(Tree(), hItem, part), bRight);
     }
 
+    // The user shows dbo.Author with a click on its label, then checks dbo.Book.
+    void ShowAuthorAndCheckBook(HTREEITEM& hAuthor, HTREEITEM& hBook)
+    {
+        Tree().Expand(Item({L"Tables(2)"}), TVE_EXPAND);
+        hAuthor = Item({L"Tables(2)", L"dbo.Author"});
+        hBook = Item({L"Tables(2)", L"dbo.Book"});
+        Click(hAuthor, partLabel);
+        ASSERT_EQ(Tree().GetSelectedItem(), hAuthor);
+        Click(hBook, partCheckBox);
+        ASSERT_TRUE(Tree().GetCheck(hBook));
+    }
+
     std::unique_ptr<ScannedDatabase> m_pDatabase;
     std::wstring m_root;
 };
@@ -412,16 +424,10 @@ COLORREF LabelBackground(CTreeCtrl& tree, HTREEITEM hItem)
 
 TEST_F(TreeInputTest, OnlyTheSelectedItemLooksSelectedWhenOthersAreChecked)
 {
-    HTREEITEM hTables = Item({L"Tables(2)"});
-    Tree().Expand(hTables, TVE_EXPAND);
-    HTREEITEM hAuthor = Item({L"Tables(2)", L"dbo.Author"});
-    HTREEITEM hBook = Item({L"Tables(2)", L"dbo.Book"});
-    Click(hAuthor, partLabel);
-    ASSERT_EQ(Tree().GetSelectedItem(), hAuthor);
     // The user checks other items; the one whose records are listed stays the one that looks selected.
-    Click(hBook, partCheckBox);
+    HTREEITEM hAuthor = NULL, hBook = NULL;
+    ASSERT_NO_FATAL_FAILURE(ShowAuthorAndCheckBook(hAuthor, hBook));
     Click(Item({L"Views(0)"}), partCheckBox);
-    ASSERT_TRUE(Tree().GetCheck(hBook));
     ASSERT_EQ(::GetFocus(), Tree().GetSafeHwnd());
     EXPECT_EQ(Tree().GetItemState(hBook, TVIS_SELECTED | TVIS_DROPHILITED), 0u);
     SaveScreenshot(scope.Frame().GetSafeHwnd(), L"tree_checked_items");
@@ -434,6 +440,42 @@ TEST_F(TreeInputTest, OnlyTheSelectedItemLooksSelectedWhenOthersAreChecked)
     Click(hBook, partCheckBox);
     EXPECT_EQ(LabelBackground(Tree(), hBook), clrWindow);
     EXPECT_EQ(LabelBackground(Tree(), hAuthor), clrHighlight);
+}
+
+int Brightness(COLORREF clr)
+{
+    return (GetRValue(clr) * 30 + GetGValue(clr) * 59 + GetBValue(clr) * 11) / 100;
+}
+
+// Once the focus has gone to the records, the table they belong to still reads as the selected one: grey, plainly
+// apart from the window and from checked items, its text dark on it.
+TEST_F(TreeInputTest, TheSelectedItemKeepsAVisibleSelectionWhenTheFocusLeavesTheTree)
+{
+    HTREEITEM hAuthor = NULL, hBook = NULL;
+    ASSERT_NO_FATAL_FAILURE(ShowAuthorAndCheckBook(hAuthor, hBook));
+    CListCtrl& list = *scope.Frame().GetListCtrl();
+    ASSERT_GT(list.GetItemCount(), 0);
+    // The user clicks a record: the list takes the focus.
+    CRect rectRow;
+    list.GetItemRect(0, rectRow, LVIR_BOUNDS);
+    PostClick(list.GetSafeHwnd(), CPoint(rectRow.left + 3, rectRow.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == list.GetSafeHwnd(); }));
+    Tree().Invalidate();
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"tree_selection_unfocused");
+    const COLORREF clrWindow = ::GetSysColor(COLOR_WINDOW);
+    const COLORREF clrSelected = LabelBackground(Tree(), hAuthor);
+    EXPECT_GE(abs(Brightness(clrSelected) - Brightness(clrWindow)), 24) << std::hex << clrSelected;
+    EXPECT_NE(clrSelected, ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(LabelBackground(Tree(), hBook), clrWindow);
+    // The name is drawn on it, dark.
+    CRect rectLabel;
+    Tree().GetItemRect(hAuthor, rectLabel, TRUE);
+    EXPECT_TRUE(ScreenImage(Tree().GetSafeHwnd()).Any(rectLabel, [&](COLORREF clr) {
+        return Brightness(clr) + 100 < Brightness(clrSelected);
+    }));
+    // With the focus back the selection is highlighted again.
+    Tree().SetFocus();
+    EXPECT_EQ(LabelBackground(Tree(), hAuthor), ::GetSysColor(COLOR_HIGHLIGHT));
 }
 
 TEST_F(TreeInputTest, SpaceTogglesTheSelectedItemsSubtree)

@@ -116,7 +116,10 @@ public:
 TEST_F(FrameTest, TheStatusBarShowsTheCommandPromptWhileTheMouseIsOnAButton)
 {
     CMFCStatusBar& status = *g_frameBars.pStatusBar;
-    EXPECT_EQ(Wide(status.GetPaneText(0)), L"Ready");
+    const auto shows = [&](const wchar_t* text) {
+        return PumpUntil([&] { return Wide(status.GetPaneText(0)) == text; });
+    };
+    EXPECT_TRUE(shows(L"Ready")) << Wide(status.GetPaneText(0));
     const struct
     {
         UINT nID;
@@ -128,12 +131,10 @@ TEST_F(FrameTest, TheStatusBarShowsTheCommandPromptWhileTheMouseIsOnAButton)
         CRect rect;
         ToolBar().GetItemRect(ToolBar().CommandToIndex(button.nID), rect);
         ToolBar().PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
-        PumpFor(10);
-        EXPECT_EQ(Wide(status.GetPaneText(0)), button.prompt);
+        EXPECT_TRUE(shows(button.prompt)) << Wide(status.GetPaneText(0));
     }
     ToolBar().PostMessage(WM_MOUSELEAVE);
-    PumpFor(10);
-    EXPECT_EQ(Wide(status.GetPaneText(0)), L"Ready");
+    EXPECT_TRUE(shows(L"Ready")) << Wide(status.GetPaneText(0));
 }
 
 TEST_F(FrameTest, TheLookIsTheAquaSchemeAndStays215UnderWorkspace)

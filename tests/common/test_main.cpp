@@ -73,6 +73,10 @@ int main(int argc, char** argv)
 {
     SetUnhandledExceptionFilter(ReportCrash);
     AfxSetAssertFailedHandler(FailTestOnAssert);
+    // The programs of a test slot run one after another on one display, and the cursor stays where the last one
+    // left it: each starts with it in the screen's far corner, away from the windows it makes, so no real mouse
+    // move reaches a window the program did not point at.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

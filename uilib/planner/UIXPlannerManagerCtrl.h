@@ -351,6 +351,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     static void MoveToTarget(XUIXAppointmentArray& arApps, int nType, const COleDateTime& date);
+    // Takes the appointment out of the query and the selection (an occurrence there is theirs to delete).
+    void ForgetQueried(const CUIXAppointment* pApp);
     void RunDragLoop(COleDataSource* pSource);
     BOOL BeginDrop();
     void EndDrop(BOOL bResult);

@@ -8,6 +8,8 @@
 #include "UIXRecurrence.h"
 #include "afx_testing.h"
 #include "canvas_testing.h"
+#include "fault_testing.h"
+#include "planner_freed_memory.h"
 #include "planner_input_testing.h"
 
 #include <afxole.h>
@@ -698,6 +700,43 @@ TEST_F(PlannerTransfer, AnOccurrenceMovedStaysInItsSeriesAndACopyIsPlain)
     for (CUIXAppointment* pApp : Query())
         nPlain += !pApp->IsRecurring();
     EXPECT_EQ(1, nPlain);
+}
+
+// The storage deletes an occurrence that its series takes as a changed occurrence; nothing touches it after.
+TEST_F(PlannerTransfer, AnOccurrenceMovedWithinItsResourceIsNotTouchedOnceTheSeriesTookIt)
+{
+    ASSERT_TRUE(planner->AddAppointment(DailySeries(Day(2024, 6, 1)), TRUE, FALSE));
+    Layout();
+    const CPoint to = AtTime(Day(2024, 6, 3, 13));
+    g_script = {{planner.get(), to, MK_LBUTTON}, {planner.get(), to, MK_LBUTTON}};
+    FaultWatch faults;
+    {
+        FreedMemoryTrap trap;
+        DragFrom(Query()[0]);
+        ASSERT_EQ(1, g_nLoops);
+        EXPECT_GT(FreedMemoryTrap::TrappedCount(), 0);
+    }
+    EXPECT_EQ(0, faults.Count());
+    ASSERT_EQ(1u, Query().size());
+    EXPECT_TRUE(Query()[0]->IsOccurrence());
+    EXPECT_EQ(13, Query()[0]->GetStart().GetHour());
+
+    // A host handing back an occurrence of the planner's own query, moved: the series takes it, and neither the
+    // query nor the selection deletes it once more.
+    {
+        FreedMemoryTrap trap;
+        CUIXAppointment* pOccurrence = Query()[0];
+        planner->SelectAppointment(pOccurrence, TRUE, FALSE);
+        pOccurrence->SetInterval(Day(2024, 6, 3, 15), Day(2024, 6, 3, 16));
+        EXPECT_TRUE(planner->AddAppointment(pOccurrence, FALSE, TRUE));
+        EXPECT_EQ(0, planner->GetSelectedAppointmentsCount());
+        planner->QueryAppointments();
+        PaintNow();
+    }
+    EXPECT_EQ(0, faults.Count());
+    ASSERT_EQ(1u, Query().size());
+    EXPECT_EQ(15, Query()[0]->GetStart().GetHour());
+    EXPECT_EQ(1, Stored());
 }
 
 TEST_F(PlannerTransfer, ReadOnlyOffersOnlyACopy)

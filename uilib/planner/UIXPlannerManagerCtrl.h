@@ -138,8 +138,23 @@ public:
     // FALSE, nothing written, when no appointment can be copied.
     static BOOL WriteAppointmentsToFile(CFile* pFile, const XUIXAppointmentArray& arApps);
     static BOOL WriteAppointmentsToArchive(CArchive& ar, const XUIXAppointmentArray& arApps);
+    // Calls the action; TRUE when it returned, FALSE when it raised an exception of any kind, which is taken
+    // (a class-library exception deleted).
+    template <class Action>
+    static BOOL CallCatchingAll(Action action)
+    {
+        try {
+            action();
+            return TRUE;
+        } catch (CException* e) {
+            e->Delete();
+        } catch (...) {
+        }
+        return FALSE;
+    }
     // The appointments read are the caller's. With a date the earliest starts there (its day in the week and
-    // month views) and the others keep their distance; damaged data reads nothing (FALSE).
+    // month views) and the others keep their distance; damaged data reads nothing (FALSE). An exception
+    // that is not the archive's goes on to the caller, with nothing read kept.
     static BOOL ReadAppointmentsFromFile(CFile* pFile, XUIXAppointmentArray& arApps, int nType,
                                          const COleDateTime& date);
     static BOOL ReadAppointmentsFromArchive(CArchive& ar, XUIXAppointmentArray& arApps, int nType,
@@ -351,11 +366,29 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     static void MoveToTarget(XUIXAppointmentArray& arApps, int nType, const COleDateTime& date);
+    // Hands each read appointment to file(pApp), in order; when one raises an exception, those not yet handed
+    // are deleted before it goes on.
+    template <class File>
+    static void HandEach(XUIXAppointmentArray& arApps, File file)
+    {
+        INT_PTR i = 0;
+        try {
+            for (; i < arApps.GetSize(); i++)
+                file(arApps[i]);
+        } catch (...) {
+            for (i++; i < arApps.GetSize(); i++)
+                delete arApps[i];
+            throw;
+        }
+    }
+    // The library's message box for an operation that an exception ended.
+    static void ShowInternalError();
     // Takes the appointment out of the query and the selection (an occurrence there is theirs to delete).
     void ForgetQueried(const CUIXAppointment* pApp);
     void RunDragLoop(COleDataSource* pSource);
     BOOL BeginDrop();
     void EndDrop(BOOL bResult);
+    BOOL EndDropByException(BOOL bNotify);
     BOOL ReadDropData(COleDataObject* pDataObject, int nType, const COleDateTime& date, XUIXAppointmentArray& arApps);
     void TakeOutMovedSelection(DROPEFFECT dropEffect, BOOL bAnyResource, UINT nResource);
     void AddDropped(CUIXAppointment* pApp, BOOL bSilent, BOOL bOccurrence);

@@ -3,6 +3,7 @@
 // planner's registered drop target with a data object over a data source. Drags the planner starts run through
 // a drag loop of the test's own (the system's needs a real mouse button), which drives the drop targets.
 #include "UIXAppointmentEdit.h"
+#include "UIXAppointmentProperty.h"
 #include "UIXCalendar.h"
 #include "UIXPlannerDropSource.h"
 #include "UIXRecurrence.h"
@@ -13,6 +14,7 @@
 #include "planner_input_testing.h"
 
 #include <afxole.h>
+#include <comdef.h>
 
 #include <functional>
 
@@ -31,6 +33,20 @@ public:
     }
 };
 IMPLEMENT_SERIAL(FailingAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
+
+// An appointment class whose loading fails with a COM error, as a value that does not convert does.
+class ComFailingAppointment : public CUIXAppointment
+{
+    DECLARE_SERIAL(ComFailingAppointment)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        CUIXAppointment::Serialize(ar);
+        if (ar.IsLoading())
+            throw _com_error(DISP_E_TYPEMISMATCH);
+    }
+};
+IMPLEMENT_SERIAL(ComFailingAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
 
 // The texts of the message boxes shown while it lives; each is answered with OK.
 class MessageBoxWatch
@@ -521,6 +537,85 @@ TEST_F(PlannerTransfer, FailuresAreShownAndTheEndComesAfterTheChange)
     EXPECT_FALSE(planner->Cut());
     EXPECT_EQ(1, Stored());
     host.Answer(UIX_PLANNER_BEGIN_CHANGE_OPERATION, 0);
+}
+
+TEST_F(PlannerTransfer, AnyExceptionOfAPasteOrDropIsShownAndEndsTheOperationWithNothingKept)
+{
+    std::unique_ptr<CUIXAppointment> pPlain(Timed(Day(2024, 6, 3, 9), Day(2024, 6, 3, 10)));
+    std::unique_ptr<ComFailingAppointment> pFailing(new ComFailingAppointment);
+    pFailing->SetInterval(Day(2024, 6, 3, 11), Day(2024, 6, 3, 12));
+    XUIXAppointmentArray arApps;
+    arApps.Add(pPlain.get());
+    arApps.Add(pFailing.get());
+    const std::vector<BYTE> bytes = Bytes(arApps);
+    const CString strError = _T("Toolbar internal error. Please contact your application vendor.");
+    host.notes.clear();
+    {
+        MessageBoxWatch watch;
+        PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), bytes);
+        EXPECT_FALSE(planner->Paste(Day(2024, 6, 3, 14)));
+        ASSERT_EQ(1u, watch.texts.size());
+        EXPECT_EQ(strError, watch.texts[0]);
+        // Dragged over the planner the data shows no feedback, so nothing is dropped; dropped all the same it
+        // fails as the paste did.
+        IDataObject* pData = SourceOf(bytes, CUIXPlannerManagerCtrl::GetClipboardFormat());
+        EXPECT_EQ((DWORD)DROPEFFECT_NONE, DropAt(planner.get(), pData, {AtTime(Day(2024, 6, 3, 14))}));
+        EXPECT_EQ(1u, watch.texts.size());
+        COleDataObject dataObject;
+        dataObject.Attach(pData, FALSE);
+        EXPECT_FALSE(planner->OnDrop(&dataObject, DROPEFFECT_COPY, AtTime(Day(2024, 6, 3, 14))));
+        ASSERT_EQ(2u, watch.texts.size());
+        EXPECT_EQ(strError, watch.texts[1]);
+    }
+    EXPECT_EQ(0, Stored());
+    // The clipboard was closed, and both operations ended: a normal paste and drop go through.
+    ASSERT_TRUE(::OpenClipboard(NULL));
+    ::CloseClipboard();
+    Pump();
+    EXPECT_EQ(2u, host.Count("BEGIN"));
+    EXPECT_EQ(2u, host.Count("END"));
+    arApps.RemoveAt(1);
+    PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), Bytes(arApps));
+    EXPECT_TRUE(planner->Paste(Day(2024, 6, 3, 14)));
+    EXPECT_EQ((DWORD)DROPEFFECT_MOVE, DropAt(planner.get(), Source(arApps), {AtTime(Day(2024, 6, 3, 16))}));
+    EXPECT_EQ(2, Stored());
+}
+
+// A recurrence whose changed occurrence holds a start that is no date is refused as it is read: stored, it
+// would fail every later query that meets the occurrence.
+TEST_F(PlannerTransfer, ASeriesWithAnUnreadableChangedOccurrenceIsRefusedWhenRead)
+{
+    std::unique_ptr<CUIXAppointment> pMaster(DailySeries(Day(2024, 6, 1)));
+    CUIXAppointmentPropertyList lstChanged;
+    lstChanged.Add(CUIXAppointment::PROPERTY_DESCRIPTION, new CUIXAppointmentProperty(CString(_T("moved"))));
+    pMaster->GetRecurrence()->SetException(Day(2024, 6, 3), lstChanged, FALSE);
+    CUIXRecurrence::XUIXRecurrenceException* pRecord = pMaster->GetRecurrence()->GetException(Day(2024, 6, 3));
+    ASSERT_TRUE(pRecord != NULL);
+    CUIXAppointmentBaseProperty*& rStart = pRecord->m_Properties[CUIXAppointment::PROPERTY_START];
+    delete rStart;
+    rStart = new CUIXAppointmentProperty(CString(_T("soon")));
+    XUIXAppointmentArray arApps;
+    arApps.Add(pMaster.get());
+    const std::vector<BYTE> bytes = Bytes(arApps);
+    host.notes.clear();
+
+    PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), bytes);
+    EXPECT_FALSE(planner->Paste(Day(2024, 6, 3, 14)));
+    EXPECT_EQ((DWORD)DROPEFFECT_NONE, DropAt(planner.get(), SourceOf(bytes, CUIXPlannerManagerCtrl::GetClipboardFormat()),
+                                             {AtTime(Day(2024, 6, 3, 14))}));
+    EXPECT_EQ(0, Stored());
+    planner->QueryAppointments();
+    Pump();
+    EXPECT_EQ("BEGIN END", host.Names());
+    ASSERT_TRUE(::OpenClipboard(NULL));
+    ::CloseClipboard();
+
+    // The same series with a readable record goes in, the record's description on its occurrence.
+    delete rStart;
+    rStart = new CUIXAppointmentProperty(Day(2024, 6, 3, 10));
+    PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), Bytes(arApps));
+    EXPECT_TRUE(planner->Paste(COleDateTime()));
+    EXPECT_EQ(1, Stored());
 }
 
 // ---- Drops from elsewhere, through the registered drop target ----

@@ -509,8 +509,12 @@ BOOL CUIXPlannerView::ReadDragData(COleDataObject* pDataObject, XUIXAppointmentA
         return FALSE;
     }
     const BOOL bOwnDrag = IsDragDrop();
-    const BOOL bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(
-        pFile, arRead, m_pControl->GetType(), bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
+    // Data that fails to read shows no feedback: the drop tells the user of it.
+    BOOL bRead = FALSE;
+    CUIXPlannerManagerCtrl::CallCatchingAll([&] {
+        bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(pFile, arRead, m_pControl->GetType(),
+                                                                 bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
+    });
     delete pFile;
     if (!bRead)
         return FALSE;

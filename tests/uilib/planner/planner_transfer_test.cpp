@@ -89,6 +89,17 @@ private:
     HHOOK m_hHook = NULL;
 };
 
+// An appointment class that counts its live objects.
+class CountedAppointment : public CUIXAppointment
+{
+    DECLARE_SERIAL(CountedAppointment)
+public:
+    CountedAppointment() { s_nLive++; }
+    ~CountedAppointment() override { s_nLive--; }
+    static inline int s_nLive = 0;
+};
+IMPLEMENT_SERIAL(CountedAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
+
 // One place of a scripted drag: the window under the mouse, the client point there and the key state.
 struct DragStep
 {
@@ -366,6 +377,46 @@ TEST_F(PlannerTransfer, AnObjectReferredToTwiceIsReadOnceAndDamagedDataReadsNoth
     EXPECT_EQ(0, Stored());
     Pump();
     EXPECT_EQ("BEGIN END", host.Names());
+}
+
+TEST_F(PlannerTransfer, PlannerDataCutAnywhereReadsNothingAndLeavesNoAppointmentBehind)
+{
+    // A plain appointment and a series with a changed occurrence: the cuts land in appointments, in a rule and
+    // in a property list.
+    std::unique_ptr<CountedAppointment> pPlain(new CountedAppointment);
+    pPlain->SetInterval(Day(2024, 6, 3, 9), Day(2024, 6, 3, 10));
+    pPlain->SetDescription(_T("plain"));
+    std::unique_ptr<CountedAppointment> pMaster(new CountedAppointment);
+    {
+        std::unique_ptr<CUIXAppointment> pSeries(DailySeries(Day(2024, 6, 1)));
+        CUIXRecurrence* pRecurrence = new CUIXRecurrence;
+        pRecurrence->SetRule(pSeries->GetRecurrence()->GetRule());
+        pMaster->SetRecurrence(pRecurrence);
+    }
+    CUIXAppointmentPropertyList lstChanged;
+    lstChanged.Add(CUIXAppointment::PROPERTY_DESCRIPTION, new CUIXAppointmentProperty(CString(_T("moved"))));
+    pMaster->GetRecurrence()->SetException(Day(2024, 6, 3), lstChanged, FALSE);
+    XUIXAppointmentArray arApps;
+    arApps.Add(pPlain.get());
+    arApps.Add(pMaster.get());
+    const std::vector<BYTE> bytes = Bytes(arApps);
+    const int nOwned = CountedAppointment::s_nLive;
+    for (size_t n = 0; n < bytes.size(); n++) {
+        std::vector<BYTE> cut(bytes.begin(), bytes.begin() + n);
+        CMemFile file(cut.data(), (UINT)n);
+        XUIXAppointmentArray arRead;
+        EXPECT_FALSE(CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(&file, arRead, 0, COleDateTime())) << n;
+        EXPECT_EQ(0, arRead.GetSize()) << n;
+        EXPECT_EQ(nOwned, CountedAppointment::s_nLive) << n;
+    }
+    CMemFile whole(const_cast<BYTE*>(bytes.data()), (UINT)bytes.size());
+    XUIXAppointmentArray arRead;
+    ASSERT_TRUE(CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(&whole, arRead, 0, COleDateTime()));
+    ASSERT_EQ(2, arRead.GetSize());
+    EXPECT_EQ(1, arRead[1]->GetRecurrence()->GetExceptionCount());
+    delete arRead[0];
+    delete arRead[1];
+    EXPECT_EQ(nOwned, CountedAppointment::s_nLive);
 }
 
 // ---- Copy, Cut and Paste ----

@@ -259,15 +259,27 @@ public:
         m_dblFirstWorkingHour = dblFirst;
         m_dblLastWorkingHour = dblLast;
     }
-    void SetViewHours(double dblFirst, double dblLast)
+    // The shown and the printed hours: a range that ends before it starts or leaves the day is refused (FALSE,
+    // nothing changes), as it would leave the grids without a row.
+    BOOL SetViewHours(double dblFirst, double dblLast)
     {
+        if (!IsHourRange(dblFirst, dblLast))
+            return FALSE;
         m_dblFirstViewHour = dblFirst;
         m_dblLastViewHour = dblLast;
+        return TRUE;
     }
-    void SetPrintHours(double dblFirst, double dblLast)
+    BOOL SetPrintHours(double dblFirst, double dblLast)
     {
+        if (!IsHourRange(dblFirst, dblLast))
+            return FALSE;
         m_dblFirstPrintHour = dblFirst;
         m_dblLastPrintHour = dblLast;
+        return TRUE;
+    }
+    static BOOL IsHourRange(double dblFirst, double dblLast)
+    {
+        return dblFirst >= 0.0 && dblFirst <= dblLast && dblLast < 24.0;
     }
     // The shown hours as set, before the working hours widen them (the day views' grid).
     double GetShownHourFirst() const { return m_dblFirstViewHour; }

@@ -133,7 +133,9 @@ BOOL CUIXPlannerManagerCtrl::PutSelectionOnClipboard()
         ::GlobalFree(hData);
         return FALSE;
     }
-    // Only text that exists is announced: nothing would render a promise later.
+    // Only what exists is announced: no text when no copied appointment has a description, and no owner-drawn
+    // view of the data. Either would be a promise of the clipboard's owner (the main window), which renders and
+    // paints nothing later, so a program asking for it would get nothing.
     if (!strText.IsEmpty()) {
         HGLOBAL hText = CopyToGlobal((LPCWSTR)strText, (strText.GetLength() + 1) * sizeof(WCHAR));
         if (hText != NULL && ::SetClipboardData(CF_UNICODETEXT, hText) == NULL)

@@ -178,8 +178,12 @@ BOOL CUIXPlannerView::OnTimer(UINT_PTR nIDEvent)
 
 void CUIXPlannerView::StartEditAppointment(CUIXAppointment* pApp)
 {
-    if (pApp == NULL || GetPlannerWnd() == NULL)
+    if (pApp == NULL || GetPlannerWnd() == NULL || pApp->GetEdit() != NULL)
         return;
+    // The edit stands where the appointment was last painted: a host may start it right after a change, before
+    // any layout or paint, so both run first.
+    AdjustLayout(FALSE);
+    RedrawPlanner();
     // An edit that would begin above the cells is not opened.
     if (pApp->GetEditRect().top < m_rectView.top)
         return;

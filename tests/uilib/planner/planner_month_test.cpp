@@ -333,6 +333,7 @@ TEST_F(PlannerMonth, AnEditStartedFromCodeOpensOverTheAppointmentWithoutALayoutO
     CString strText;
     pEdit->GetWindowText(strText);
     EXPECT_EQ(CString(_T("Review")), strText);
+    SaveWindowShot(host, _T("planner_month_edit"));
     pApp->StopEdit(TRUE);
     EXPECT_TRUE(planner->GetDlgItem(2) == NULL);
 }

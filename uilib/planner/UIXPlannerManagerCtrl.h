@@ -138,8 +138,23 @@ public:
     // FALSE, nothing written, when no appointment can be copied.
     static BOOL WriteAppointmentsToFile(CFile* pFile, const XUIXAppointmentArray& arApps);
     static BOOL WriteAppointmentsToArchive(CArchive& ar, const XUIXAppointmentArray& arApps);
+    // Calls the action; TRUE when it returned, FALSE when it raised an exception of any kind, which is taken
+    // (a class-library exception deleted).
+    template <class Action>
+    static BOOL CallCatchingAll(Action action)
+    {
+        try {
+            action();
+            return TRUE;
+        } catch (CException* e) {
+            e->Delete();
+        } catch (...) {
+        }
+        return FALSE;
+    }
     // The appointments read are the caller's. With a date the earliest starts there (its day in the week and
-    // month views) and the others keep their distance; damaged data reads nothing (FALSE).
+    // month views) and the others keep their distance; damaged data reads nothing (FALSE). An exception
+    // that is not the archive's goes on to the caller, with nothing read kept.
     static BOOL ReadAppointmentsFromFile(CFile* pFile, XUIXAppointmentArray& arApps, int nType,
                                          const COleDateTime& date);
     static BOOL ReadAppointmentsFromArchive(CArchive& ar, XUIXAppointmentArray& arApps, int nType,
@@ -244,15 +259,27 @@ public:
         m_dblFirstWorkingHour = dblFirst;
         m_dblLastWorkingHour = dblLast;
     }
-    void SetViewHours(double dblFirst, double dblLast)
+    // The shown and the printed hours: a range that ends before it starts or leaves the day is refused (FALSE,
+    // nothing changes), as it would leave the grids without a row.
+    BOOL SetViewHours(double dblFirst, double dblLast)
     {
+        if (!IsHourRange(dblFirst, dblLast))
+            return FALSE;
         m_dblFirstViewHour = dblFirst;
         m_dblLastViewHour = dblLast;
+        return TRUE;
     }
-    void SetPrintHours(double dblFirst, double dblLast)
+    BOOL SetPrintHours(double dblFirst, double dblLast)
     {
+        if (!IsHourRange(dblFirst, dblLast))
+            return FALSE;
         m_dblFirstPrintHour = dblFirst;
         m_dblLastPrintHour = dblLast;
+        return TRUE;
+    }
+    static BOOL IsHourRange(double dblFirst, double dblLast)
+    {
+        return dblFirst >= 0.0 && dblFirst <= dblLast && dblLast < 24.0;
     }
     // The shown hours as set, before the working hours widen them (the day views' grid).
     double GetShownHourFirst() const { return m_dblFirstViewHour; }
@@ -351,9 +378,29 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     static void MoveToTarget(XUIXAppointmentArray& arApps, int nType, const COleDateTime& date);
+    // Hands each read appointment to file(pApp), in order; when one raises an exception, those not yet handed
+    // are deleted before it goes on.
+    template <class File>
+    static void HandEach(XUIXAppointmentArray& arApps, File file)
+    {
+        INT_PTR i = 0;
+        try {
+            for (; i < arApps.GetSize(); i++)
+                file(arApps[i]);
+        } catch (...) {
+            for (i++; i < arApps.GetSize(); i++)
+                delete arApps[i];
+            throw;
+        }
+    }
+    // The library's message box for an operation that an exception ended.
+    static void ShowInternalError();
+    // Takes the appointment out of the query and the selection (an occurrence there is theirs to delete).
+    void ForgetQueried(const CUIXAppointment* pApp);
     void RunDragLoop(COleDataSource* pSource);
     BOOL BeginDrop();
     void EndDrop(BOOL bResult);
+    BOOL EndDropByException(BOOL bNotify);
     BOOL ReadDropData(COleDataObject* pDataObject, int nType, const COleDateTime& date, XUIXAppointmentArray& arApps);
     void TakeOutMovedSelection(DROPEFFECT dropEffect, BOOL bAnyResource, UINT nResource);
     void AddDropped(CUIXAppointment* pApp, BOOL bSilent, BOOL bOccurrence);

@@ -78,6 +78,18 @@ void CUIXPlannerManagerCtrl::ClearQuery()
     m_arQueryApps.RemoveAll();
 }
 
+void CUIXPlannerManagerCtrl::ForgetQueried(const CUIXAppointment* pApp)
+{
+    for (INT_PTR i = 0; i < m_arQueryApps.GetSize(); i++) {
+        if (m_arQueryApps[i] == pApp) {
+            m_arQueryApps[i] = NULL;
+            break;
+        }
+    }
+    if (const POSITION pos = m_lsSelectedApps.Find(const_cast<CUIXAppointment*>(pApp)))
+        m_lsSelectedApps.RemoveAt(pos);
+}
+
 BOOL CUIXPlannerManagerCtrl::AddAppointment(CUIXAppointment* pApp, BOOL bQuery, BOOL bRedraw)
 {
     if (pApp == NULL || m_pAppsStorage == NULL)
@@ -86,9 +98,13 @@ BOOL CUIXPlannerManagerCtrl::AddAppointment(CUIXAppointment* pApp, BOOL bQuery, 
         return FALSE;
     if (pApp->GetResourceID() == 0)
         pApp->SetResourceID(GetCurrentResourceID());
+    // The storage deletes an occurrence that its series takes as a changed occurrence: everything needed of the
+    // appointment is read before, and the query and the selection let go of it, since the storage owns it now.
+    const BOOL bLong = IsLongInDayType(pApp);
+    if (pApp->IsOccurrence())
+        ForgetQueried(pApp);
     if (!m_pAppsStorage->Add(pApp))
         return FALSE;
-    const BOOL bLong = IsLongInDayType(pApp);
     if (bQuery)
         QueryAppointments();
     if (bRedraw)

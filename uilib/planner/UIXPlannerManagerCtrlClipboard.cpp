@@ -44,12 +44,12 @@ HGLOBAL CopyToGlobal(const void* pData, SIZE_T nBytes)
     return NULL;
 }
 
-void ShowInternalError()
+} // namespace
+
+void CUIXPlannerManagerCtrl::ShowInternalError()
 {
     AfxMessageBox(IDS_UIX_INTERNAL_ERROR, MB_OK);
 }
-
-} // namespace
 
 /////////////////////////////////////////////////////////////////////////////
 // Copy, Cut and Paste
@@ -92,16 +92,12 @@ BOOL CUIXPlannerManagerCtrl::Copy()
     if (!::OpenClipboard(pMain->GetSafeHwnd()))
         return FALSE;
     BOOL bOk = FALSE;
-    try {
-        if (::EmptyClipboard())
-            bOk = PutSelectionOnClipboard();
-    } catch (CException* e) {
-        e->Delete();
-        ::CloseClipboard();
+    const BOOL bDone = CallCatchingAll([&] { bOk = ::EmptyClipboard() && PutSelectionOnClipboard(); });
+    ::CloseClipboard();
+    if (!bDone) {
         ShowInternalError();
         return FALSE;
     }
-    ::CloseClipboard();
     return bOk;
 }
 
@@ -137,7 +133,9 @@ BOOL CUIXPlannerManagerCtrl::PutSelectionOnClipboard()
         ::GlobalFree(hData);
         return FALSE;
     }
-    // Only text that exists is announced: nothing would render a promise later.
+    // Only what exists is announced: no text when no copied appointment has a description, and no owner-drawn
+    // view of the data. Either would be a promise of the clipboard's owner (the main window), which renders and
+    // paints nothing later, so a program asking for it would get nothing.
     if (!strText.IsEmpty()) {
         HGLOBAL hText = CopyToGlobal((LPCWSTR)strText, (strText.GetLength() + 1) * sizeof(WCHAR));
         if (hText != NULL && ::SetClipboardData(CF_UNICODETEXT, hText) == NULL)
@@ -171,17 +169,12 @@ BOOL CUIXPlannerManagerCtrl::Paste(const COleDateTime& date)
         return FALSE;
     BOOL bResult = FALSE;
     if (::OpenClipboard(AfxGetMainWnd()->GetSafeHwnd())) {
-        try {
-            bResult = PasteFromClipboard(date);
-        } catch (CException* e) {
-            e->Delete();
-            bResult = FALSE;
-            ::CloseClipboard();
-            ShowInternalError();
-            SetChangeOperation(0, FALSE);
-            return FALSE;
-        }
+        const BOOL bDone = CallCatchingAll([&] { bResult = PasteFromClipboard(date); });
         ::CloseClipboard();
+        if (!bDone) {
+            bResult = FALSE;
+            ShowInternalError();
+        }
     }
     SetChangeOperation(0, bResult);
     return bResult;
@@ -228,18 +221,17 @@ BOOL CUIXPlannerManagerCtrl::PasteFromFile(CFile* pFile, const COleDateTime& dat
         return FALSE;
     const BOOL bDayType = IsDayType(m_Type);
     BOOL bLong = FALSE;
-    for (INT_PTR i = 0; i < arApps.GetSize(); i++) {
-        CUIXAppointment* pApp = arApps[i];
+    HandEach(arApps, [&](CUIXAppointment* pApp) {
         if (pApp->IsOccurrence())
             pApp->RemoveRecurrence();
         pApp->SetResourceID(0);
+        const BOOL bLongApp = bDayType && (pApp->IsAllDay() || pApp->IsMultiDay());
         if (!AddAppointment(pApp, FALSE, FALSE)) {
             delete pApp;
-            continue;
+            return;
         }
-        if (bDayType && (pApp->IsAllDay() || pApp->IsMultiDay()))
-            bLong = TRUE;
-    }
+        bLong |= bLongApp;
+    });
     if (!m_bDragDrop) {
         ClearAppointmentSelection(FALSE);
         QueryAppointments();
@@ -318,6 +310,10 @@ BOOL CUIXPlannerManagerCtrl::ReadAppointmentsFromArchive(CArchive& ar, XUIXAppoi
         e->Delete();
         DeleteAll(arApps);
         return FALSE;
+    } catch (...) {
+        // Not an archive's failure: the caller tells the user of it. Nothing half-read is kept.
+        DeleteAll(arApps);
+        throw;
     }
     if (date != COleDateTime() && !arApps.IsEmpty())
         MoveToTarget(arApps, nType, date);

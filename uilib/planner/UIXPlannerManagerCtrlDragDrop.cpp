@@ -176,6 +176,21 @@ void CUIXPlannerManagerCtrl::EndDrop(BOOL bResult)
     m_dtDrop.SetStatus(COleDateTime::null);
 }
 
+// A drop that an exception ended: the owner is told of changes again, the view shows what is stored, and the
+// user learns of the failure. FALSE, the drop's result.
+BOOL CUIXPlannerManagerCtrl::EndDropByException(BOOL bNotify)
+{
+    m_bNotifyParent = bNotify;
+    if (m_pCurrentView != NULL) {
+        m_pCurrentView->ResetDragAppointments();
+        ClearAppointmentSelection(FALSE);
+        CallCatchingAll([&] { QueryAppointments(); });
+        AdjustLayout(TRUE);
+    }
+    ShowInternalError();
+    return FALSE;
+}
+
 // The dragged planner data, placed at the date (the empty date leaves it where it is); FALSE when none can be
 // read.
 BOOL CUIXPlannerManagerCtrl::ReadDropData(COleDataObject* pDataObject, int nType, const COleDateTime& date,
@@ -242,11 +257,9 @@ BOOL CUIXPlannerManagerCtrl::OnDrop(COleDataObject* pDataObject, DROPEFFECT drop
         return FALSE;
     }
     BOOL bResult = FALSE;
-    try {
-        bResult = DropAtPoint(pDataObject, dropEffect, point);
-    } catch (CException* e) {
-        e->Delete();
-    }
+    const BOOL bNotify = m_bNotifyParent;
+    if (!CallCatchingAll([&] { bResult = DropAtPoint(pDataObject, dropEffect, point); }))
+        bResult = EndDropByException(bNotify);
     EndDrop(bResult);
     return bResult;
 }
@@ -279,8 +292,7 @@ BOOL CUIXPlannerManagerCtrl::DropAtPoint(COleDataObject* pDataObject, DROPEFFECT
 
     COleDateTime dtSel1 = pView->GetSelectionStart();
     COleDateTime dtSel2 = pView->GetSelectionEnd();
-    for (INT_PTR i = 0; i < arApps.GetSize(); i++) {
-        CUIXAppointment* pApp = arApps[i];
+    HandEach(arApps, [&](CUIXAppointment* pApp) {
         const BOOL bOccurrence = pApp->IsRecurring() && pApp->IsOccurrence();
         if (bOccurrence && (!bMoveInside || pApp->GetResourceID() != nResource))
             pApp->RemoveRecurrence();
@@ -292,7 +304,7 @@ BOOL CUIXPlannerManagerCtrl::DropAtPoint(COleDataObject* pDataObject, DROPEFFECT
         dtSel1 = pApp->GetStart();
         dtSel2 = pApp->GetFinish();
         AddDropped(pApp, bSilent, bOccurrence);
-    }
+    });
     if (bDayType) {
         if (dtSel1 == dtSel2)
             dtSel2 += pView->GetDragStep();
@@ -331,11 +343,9 @@ BOOL CUIXPlannerManagerCtrl::DoChangeOperation(COleDataObject* pDataObject, DROP
         return FALSE;
     }
     BOOL bResult = FALSE;
-    try {
-        bResult = DropOnDay(pDataObject, dropEffect, date);
-    } catch (CException* e) {
-        e->Delete();
-    }
+    const BOOL bNotify = m_bNotifyParent;
+    if (!CallCatchingAll([&] { bResult = DropOnDay(pDataObject, dropEffect, date); }))
+        bResult = EndDropByException(bNotify);
     EndDrop(bResult);
     return bResult;
 }
@@ -352,13 +362,12 @@ BOOL CUIXPlannerManagerCtrl::DropOnDay(COleDataObject* pDataObject, DROPEFFECT d
     if (bMoveInside)
         m_bNotifyParent = FALSE;
     TakeOutMovedSelection(dropEffect, TRUE, 0);
-    for (INT_PTR i = 0; i < arApps.GetSize(); i++) {
-        CUIXAppointment* pApp = arApps[i];
+    HandEach(arApps, [&](CUIXAppointment* pApp) {
         const BOOL bOccurrence = pApp->IsRecurring() && pApp->IsOccurrence();
         if (bOccurrence && !bMoveInside)
             pApp->RemoveRecurrence();
         AddDropped(pApp, bSilent, bOccurrence);
-    }
+    });
     ClearAppointmentSelection(FALSE);
     QueryAppointments();
     SetDate(date, FALSE);

@@ -671,12 +671,13 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
     if (m_nObjectDepth >= kMaxObjectDepth)
         AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+    CheckCount();
     CObject* pOb = pClassRef->CreateObject();
     if (pOb == NULL)
         AfxThrowMemoryException();
 
     // Entered before its data is read, so the object's own data can refer back to it.
-    CheckCount();
+    const size_t nEntry = m_pLoadState->entries.size();
     m_pLoadState->entries.push_back({pOb, false});
     m_nMapCount++;
 
@@ -688,6 +689,10 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     } catch (...) {
         m_nObjectDepth--;
         m_nObjectSchema = nSchemaSave;
+        // A half-made object is no one's: the caller never gets it. It is deleted, and a later reference to it
+        // reads as the null object rather than as freed memory.
+        m_pLoadState->entries[nEntry].p = NULL;
+        delete pOb;
         throw;
     }
     m_nObjectDepth--;

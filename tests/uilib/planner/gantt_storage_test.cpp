@@ -11,6 +11,17 @@
 #include <string>
 #include <vector>
 
+// An item class that counts its live objects (at namespace scope: its run-time class is found by name).
+class CountedGanttItem : public CUIXGanttItem
+{
+    DECLARE_SERIAL(CountedGanttItem)
+public:
+    CountedGanttItem() { s_nLive++; }
+    ~CountedGanttItem() override { s_nLive--; }
+    static inline int s_nLive = 0;
+};
+IMPLEMENT_SERIAL(CountedGanttItem, CUIXGanttItem, VERSIONABLE_SCHEMA | 1)
+
 namespace {
 
 // A list of items, an array of connections; every detach by index is noted.
@@ -275,6 +286,53 @@ TEST_F(GanttStorage, TheArchiveIsPinnedAndLoadingReplacesTheItemsAndSkipsSelfCon
     EXPECT_EQ(loaded.GetItem(0), loaded.connections[0]->m_pSourceItem);
     EXPECT_EQ(loaded.GetItem(1), loaded.connections[0]->m_pDestItem);
     EXPECT_EQ(2u, loaded.connections[0]->m_dwType);
+}
+
+TEST_F(GanttStorage, ADamagedArchiveFailsClearlyAndLeavesTheItemsAsTheyWere)
+{
+    std::vector<BYTE> whole;
+    std::vector<BYTE> twice;
+    {
+        CountedGanttItem first;
+        CountedGanttItem second;
+        first.SetName(L"Plan");
+        second.SetName(L"Build");
+        whole = StoreArchive([&](CArchive& ar) {
+            ar << (LONG)2 << (CObject*)&first << (CObject*)&second << (LONG)1 << (LONG)0 << (LONG)1 << (DWORD)0
+               << (DWORD)0;
+        });
+        // The same item twice: the second time as a reference back to the first.
+        twice = StoreArchive([&](CArchive& ar) { ar << (LONG)2 << (CObject*)&first << (CObject*)&first << (LONG)0; });
+    }
+    ASSERT_EQ(0, CountedGanttItem::s_nLive);
+    storage.SetNotifyWnd(NULL);
+    struct Case
+    {
+        std::vector<BYTE> bytes;
+        int cause;
+    };
+    std::vector<Case> cases = {{twice, CArchiveException::badIndex}};
+    for (size_t n = 0; n < whole.size(); n++)
+        cases.push_back({std::vector<BYTE>(whole.begin(), whole.begin() + n), CArchiveException::endOfFile});
+    for (size_t i = 0; i < cases.size(); i++) {
+        const int nCause = CauseOf<CArchiveException>([&] {
+            LoadArchive(cases[i].bytes, [&](CArchive& ar) { storage.Serialize(ar); });
+        });
+        // A name cut short reads as no class at all.
+        if (nCause != CArchiveException::badClass || i == 0) {
+            EXPECT_EQ(cases[i].cause, nCause) << i;
+        }
+        EXPECT_EQ(0, CountedGanttItem::s_nLive) << i;
+        ASSERT_EQ(5, storage.GetItemCount()) << i;
+        EXPECT_EQ(items[0], storage.GetItem(0));
+    }
+    LoadArchive(whole, [&](CArchive& ar) { storage.Serialize(ar); });
+    ASSERT_EQ(2, storage.GetItemCount());
+    EXPECT_EQ(2, CountedGanttItem::s_nLive);
+    EXPECT_EQ(CString(L"Build"), storage.GetItem(1)->GetName());
+    EXPECT_EQ(1, storage.connections.GetSize());
+    storage.RemoveAllItems();
+    EXPECT_EQ(0, CountedGanttItem::s_nLive);
 }
 
 TEST_F(GanttStorage, ANewItemStartsNowForOneDayInTheDefaultColoursAndIsFoundByItsData)

@@ -111,6 +111,21 @@ TEST_F(PlannerInput, ReleaseOnSelectedTextArmsTheEditTimerAndADoubleClickDisarms
     EXPECT_TRUE(pA->GetEdit() == NULL);
 }
 
+TEST_F(PlannerInput, AViewSwitchRightAfterTheClickStopsTheEditTimer)
+{
+    CUIXAppointment* pA = Add(Day(2024, 6, 3, 10), Day(2024, 6, 3, 11), FALSE, CLR_DEFAULT, _T("Meeting"));
+    DayProbe* pView = ShowDay();
+    Click(pA->GetTextRect().CenterPoint());
+    ASSERT_NE(0u, pView->m_nEditTimer);
+    planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, TRUE);
+    EXPECT_EQ(0u, pView->m_nEditTimer);
+    EXPECT_FALSE(::KillTimer(planner->GetSafeHwnd(), 2005));
+    // Back in the day view past the delay: no edit opens unasked.
+    planner->SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, TRUE);
+    Pump(::GetDoubleClickTime() / 3 + 50);
+    EXPECT_TRUE(planner->GetDlgItem(2) == NULL);
+}
+
 TEST_F(PlannerInput, CursorFollowsTheAppointmentPart)
 {
     CUIXAppointment* pTimed = Add(Day(2024, 6, 3, 10), Day(2024, 6, 3, 12), FALSE, CLR_DEFAULT, _T("T"));

@@ -310,3 +310,30 @@ TEST_F(PlannerMonth, TheWeekViewScrollsAndResizesAsTheMonth)
     planner->SetReadOnly(TRUE);
     EXPECT_FALSE(pWeek->CanResizeAppointment(16));
 }
+
+// A host starts the edit right after adding and selecting, with no layout or paint in between: the edit opens
+// where a paint puts the appointment.
+TEST_F(PlannerMonth, AnEditStartedFromCodeOpensOverTheAppointmentWithoutALayoutOrPaintBefore)
+{
+    Show(Day(2024, 6, 12));
+    PaintNow();
+    CUIXAppointment* pApp = Add(Day(2024, 6, 12, 10), Day(2024, 6, 12, 11), FALSE, CLR_DEFAULT, _T("Review"));
+    planner->SelectAppointment(pApp, TRUE, FALSE);
+    planner->EnsureVisible(pApp, FALSE);
+    planner->GetCurrentView()->StartEditAppointment(pApp);
+    CWnd* pEdit = planner->GetDlgItem(2);
+    ASSERT_TRUE(pEdit != NULL);
+    CRect rectEdit;
+    pEdit->GetWindowRect(rectEdit);
+    planner->ScreenToClient(rectEdit);
+    const CRect rectCell = planner->GetCurrentView()->GetRectFromDate(Day(2024, 6, 12));
+    EXPECT_FALSE(rectEdit.IsRectEmpty());
+    EXPECT_TRUE(rectCell.PtInRect(rectEdit.CenterPoint())) << rectCell.left << "," << rectCell.top << " "
+                                                            << rectEdit.left << "," << rectEdit.top;
+    CString strText;
+    pEdit->GetWindowText(strText);
+    EXPECT_EQ(CString(_T("Review")), strText);
+    SaveWindowShot(host, _T("planner_month_edit"));
+    pApp->StopEdit(TRUE);
+    EXPECT_TRUE(planner->GetDlgItem(2) == NULL);
+}

@@ -3,6 +3,7 @@
 // painter's borders and times, the release of a preparation's occurrences, and the day's bands, overlap
 // columns, duration bars and hour labels.
 #include "UIXAppointmentDrawStruct.h"
+#include "UIXPlannerViewDay.h"
 #include "planner_print_testing.h"
 
 #include <algorithm>
@@ -240,6 +241,44 @@ TEST_F(DayPrint, OneDayHasNoCaptionBandAndAllDayAppointmentsStackALineApart)
     const int nBandTop = pDay->GetClientRect().top - pDay->GetHeaderAllDayHeight();
     EXPECT_EQ((std::vector<int>{nBandTop + 6, nBandTop + 6 + H + 12, nBandTop + 6 + 2 * (H + 12)}), tops);
     EXPECT_GE(pDay->GetHeaderAllDayHeight(), 3 * (H + 12));
+}
+
+TEST_F(DayPrint, HourRangesThatEndBeforeTheyStartOrLeaveTheDayAreRefused)
+{
+    // Refused, the ranges leave the hours as they were, and the day view and the day printout lay out rows.
+    planner->SetViewHours(7.0, 17.0);
+    planner->SetPrintHours(7.0, 17.0);
+    planner->SetViewHours(9.0, 8.0);
+    planner->SetPrintHours(9.0, 8.0);
+    EXPECT_EQ(7.0, planner->GetShownHourFirst());
+    EXPECT_EQ(17.0, planner->GetShownHourLast());
+    EXPECT_EQ(7.0, planner->GetFirstPrintHour());
+    EXPECT_EQ(17.0, planner->GetLastPrintHour());
+    planner->AdjustLayout(FALSE);
+    const CUIXPlannerViewDay* pView = DYNAMIC_DOWNCAST(CUIXPlannerViewDay, planner->GetCurrentView());
+    ASSERT_TRUE(pView != NULL);
+    EXPECT_GT(pView->GetViewHours(), 0);
+    {
+        PrintJob job(*planner, 600, kPage600);
+        job.Print();
+        CUIXPlannerPrintDay* pDay = job.As<CUIXPlannerPrintDay>();
+        ASSERT_TRUE(pDay != NULL);
+        EXPECT_EQ(11, pDay->GetViewHours());
+    }
+
+    const struct
+    {
+        double first, last;
+        BOOL taken;
+    } cases[] = {{9.0, 8.0, FALSE}, {9.30, 9.15, FALSE}, {-1.0, 8.0, FALSE}, {9.0, 24.0, FALSE},
+                 {9.0, 9.0, TRUE},   {0.0, 23.30, TRUE},  {8.30, 18.0, TRUE}};
+    for (const auto& c : cases) {
+        const double dblFirst = planner->GetShownHourFirst();
+        EXPECT_EQ(c.taken, planner->SetViewHours(c.first, c.last)) << c.first << "-" << c.last;
+        EXPECT_EQ(c.taken, planner->SetPrintHours(c.first, c.last)) << c.first << "-" << c.last;
+        EXPECT_EQ(c.taken ? c.first : dblFirst, planner->GetShownHourFirst());
+        EXPECT_EQ(c.taken ? c.first : dblFirst, planner->GetFirstPrintHour());
+    }
 }
 
 TEST_F(DayPrint, OverlappingAppointmentsShareColumnsWithTheEdgesOfTheLayout)

@@ -3,14 +3,18 @@
 // planner's registered drop target with a data object over a data source. Drags the planner starts run through
 // a drag loop of the test's own (the system's needs a real mouse button), which drives the drop targets.
 #include "UIXAppointmentEdit.h"
+#include "UIXAppointmentProperty.h"
 #include "UIXCalendar.h"
 #include "UIXPlannerDropSource.h"
 #include "UIXRecurrence.h"
 #include "afx_testing.h"
 #include "canvas_testing.h"
+#include "fault_testing.h"
+#include "planner_freed_memory.h"
 #include "planner_input_testing.h"
 
 #include <afxole.h>
+#include <comdef.h>
 
 #include <functional>
 
@@ -29,6 +33,20 @@ public:
     }
 };
 IMPLEMENT_SERIAL(FailingAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
+
+// An appointment class whose loading fails with a COM error, as a value that does not convert does.
+class ComFailingAppointment : public CUIXAppointment
+{
+    DECLARE_SERIAL(ComFailingAppointment)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        CUIXAppointment::Serialize(ar);
+        if (ar.IsLoading())
+            throw _com_error(DISP_E_TYPEMISMATCH);
+    }
+};
+IMPLEMENT_SERIAL(ComFailingAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
 
 // The texts of the message boxes shown while it lives; each is answered with OK.
 class MessageBoxWatch
@@ -70,6 +88,17 @@ private:
     static inline MessageBoxWatch* s_pWatch = NULL;
     HHOOK m_hHook = NULL;
 };
+
+// An appointment class that counts its live objects.
+class CountedAppointment : public CUIXAppointment
+{
+    DECLARE_SERIAL(CountedAppointment)
+public:
+    CountedAppointment() { s_nLive++; }
+    ~CountedAppointment() override { s_nLive--; }
+    static inline int s_nLive = 0;
+};
+IMPLEMENT_SERIAL(CountedAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
 
 // One place of a scripted drag: the window under the mouse, the client point there and the key state.
 struct DragStep
@@ -350,6 +379,46 @@ TEST_F(PlannerTransfer, AnObjectReferredToTwiceIsReadOnceAndDamagedDataReadsNoth
     EXPECT_EQ("BEGIN END", host.Names());
 }
 
+TEST_F(PlannerTransfer, PlannerDataCutAnywhereReadsNothingAndLeavesNoAppointmentBehind)
+{
+    // A plain appointment and a series with a changed occurrence: the cuts land in appointments, in a rule and
+    // in a property list.
+    std::unique_ptr<CountedAppointment> pPlain(new CountedAppointment);
+    pPlain->SetInterval(Day(2024, 6, 3, 9), Day(2024, 6, 3, 10));
+    pPlain->SetDescription(_T("plain"));
+    std::unique_ptr<CountedAppointment> pMaster(new CountedAppointment);
+    {
+        std::unique_ptr<CUIXAppointment> pSeries(DailySeries(Day(2024, 6, 1)));
+        CUIXRecurrence* pRecurrence = new CUIXRecurrence;
+        pRecurrence->SetRule(pSeries->GetRecurrence()->GetRule());
+        pMaster->SetRecurrence(pRecurrence);
+    }
+    CUIXAppointmentPropertyList lstChanged;
+    lstChanged.Add(CUIXAppointment::PROPERTY_DESCRIPTION, new CUIXAppointmentProperty(CString(_T("moved"))));
+    pMaster->GetRecurrence()->SetException(Day(2024, 6, 3), lstChanged, FALSE);
+    XUIXAppointmentArray arApps;
+    arApps.Add(pPlain.get());
+    arApps.Add(pMaster.get());
+    const std::vector<BYTE> bytes = Bytes(arApps);
+    const int nOwned = CountedAppointment::s_nLive;
+    for (size_t n = 0; n < bytes.size(); n++) {
+        std::vector<BYTE> cut(bytes.begin(), bytes.begin() + n);
+        CMemFile file(cut.data(), (UINT)n);
+        XUIXAppointmentArray arRead;
+        EXPECT_FALSE(CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(&file, arRead, 0, COleDateTime())) << n;
+        EXPECT_EQ(0, arRead.GetSize()) << n;
+        EXPECT_EQ(nOwned, CountedAppointment::s_nLive) << n;
+    }
+    CMemFile whole(const_cast<BYTE*>(bytes.data()), (UINT)bytes.size());
+    XUIXAppointmentArray arRead;
+    ASSERT_TRUE(CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(&whole, arRead, 0, COleDateTime()));
+    ASSERT_EQ(2, arRead.GetSize());
+    EXPECT_EQ(1, arRead[1]->GetRecurrence()->GetExceptionCount());
+    delete arRead[0];
+    delete arRead[1];
+    EXPECT_EQ(nOwned, CountedAppointment::s_nLive);
+}
+
 // ---- Copy, Cut and Paste ----
 
 TEST_F(PlannerTransfer, CopyPutsTheDescriptionsJoinedBesideThePlannerData)
@@ -519,6 +588,85 @@ TEST_F(PlannerTransfer, FailuresAreShownAndTheEndComesAfterTheChange)
     EXPECT_FALSE(planner->Cut());
     EXPECT_EQ(1, Stored());
     host.Answer(UIX_PLANNER_BEGIN_CHANGE_OPERATION, 0);
+}
+
+TEST_F(PlannerTransfer, AnyExceptionOfAPasteOrDropIsShownAndEndsTheOperationWithNothingKept)
+{
+    std::unique_ptr<CUIXAppointment> pPlain(Timed(Day(2024, 6, 3, 9), Day(2024, 6, 3, 10)));
+    std::unique_ptr<ComFailingAppointment> pFailing(new ComFailingAppointment);
+    pFailing->SetInterval(Day(2024, 6, 3, 11), Day(2024, 6, 3, 12));
+    XUIXAppointmentArray arApps;
+    arApps.Add(pPlain.get());
+    arApps.Add(pFailing.get());
+    const std::vector<BYTE> bytes = Bytes(arApps);
+    const CString strError = _T("Toolbar internal error. Please contact your application vendor.");
+    host.notes.clear();
+    {
+        MessageBoxWatch watch;
+        PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), bytes);
+        EXPECT_FALSE(planner->Paste(Day(2024, 6, 3, 14)));
+        ASSERT_EQ(1u, watch.texts.size());
+        EXPECT_EQ(strError, watch.texts[0]);
+        // Dragged over the planner the data shows no feedback, so nothing is dropped; dropped all the same it
+        // fails as the paste did.
+        IDataObject* pData = SourceOf(bytes, CUIXPlannerManagerCtrl::GetClipboardFormat());
+        EXPECT_EQ((DWORD)DROPEFFECT_NONE, DropAt(planner.get(), pData, {AtTime(Day(2024, 6, 3, 14))}));
+        EXPECT_EQ(1u, watch.texts.size());
+        COleDataObject dataObject;
+        dataObject.Attach(pData, FALSE);
+        EXPECT_FALSE(planner->OnDrop(&dataObject, DROPEFFECT_COPY, AtTime(Day(2024, 6, 3, 14))));
+        ASSERT_EQ(2u, watch.texts.size());
+        EXPECT_EQ(strError, watch.texts[1]);
+    }
+    EXPECT_EQ(0, Stored());
+    // The clipboard was closed, and both operations ended: a normal paste and drop go through.
+    ASSERT_TRUE(::OpenClipboard(NULL));
+    ::CloseClipboard();
+    Pump();
+    EXPECT_EQ(2u, host.Count("BEGIN"));
+    EXPECT_EQ(2u, host.Count("END"));
+    arApps.RemoveAt(1);
+    PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), Bytes(arApps));
+    EXPECT_TRUE(planner->Paste(Day(2024, 6, 3, 14)));
+    EXPECT_EQ((DWORD)DROPEFFECT_MOVE, DropAt(planner.get(), Source(arApps), {AtTime(Day(2024, 6, 3, 16))}));
+    EXPECT_EQ(2, Stored());
+}
+
+// A recurrence whose changed occurrence holds a start that is no date is refused as it is read: stored, it
+// would fail every later query that meets the occurrence.
+TEST_F(PlannerTransfer, ASeriesWithAnUnreadableChangedOccurrenceIsRefusedWhenRead)
+{
+    std::unique_ptr<CUIXAppointment> pMaster(DailySeries(Day(2024, 6, 1)));
+    CUIXAppointmentPropertyList lstChanged;
+    lstChanged.Add(CUIXAppointment::PROPERTY_DESCRIPTION, new CUIXAppointmentProperty(CString(_T("moved"))));
+    pMaster->GetRecurrence()->SetException(Day(2024, 6, 3), lstChanged, FALSE);
+    CUIXRecurrence::XUIXRecurrenceException* pRecord = pMaster->GetRecurrence()->GetException(Day(2024, 6, 3));
+    ASSERT_TRUE(pRecord != NULL);
+    CUIXAppointmentBaseProperty*& rStart = pRecord->m_Properties[CUIXAppointment::PROPERTY_START];
+    delete rStart;
+    rStart = new CUIXAppointmentProperty(CString(_T("soon")));
+    XUIXAppointmentArray arApps;
+    arApps.Add(pMaster.get());
+    const std::vector<BYTE> bytes = Bytes(arApps);
+    host.notes.clear();
+
+    PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), bytes);
+    EXPECT_FALSE(planner->Paste(Day(2024, 6, 3, 14)));
+    EXPECT_EQ((DWORD)DROPEFFECT_NONE, DropAt(planner.get(), SourceOf(bytes, CUIXPlannerManagerCtrl::GetClipboardFormat()),
+                                             {AtTime(Day(2024, 6, 3, 14))}));
+    EXPECT_EQ(0, Stored());
+    planner->QueryAppointments();
+    Pump();
+    EXPECT_EQ("BEGIN END", host.Names());
+    ASSERT_TRUE(::OpenClipboard(NULL));
+    ::CloseClipboard();
+
+    // The same series with a readable record goes in, the record's description on its occurrence.
+    delete rStart;
+    rStart = new CUIXAppointmentProperty(Day(2024, 6, 3, 10));
+    PutOnClipboard(CUIXPlannerManagerCtrl::GetClipboardFormat(), Bytes(arApps));
+    EXPECT_TRUE(planner->Paste(COleDateTime()));
+    EXPECT_EQ(1, Stored());
 }
 
 // ---- Drops from elsewhere, through the registered drop target ----
@@ -698,6 +846,43 @@ TEST_F(PlannerTransfer, AnOccurrenceMovedStaysInItsSeriesAndACopyIsPlain)
     for (CUIXAppointment* pApp : Query())
         nPlain += !pApp->IsRecurring();
     EXPECT_EQ(1, nPlain);
+}
+
+// The storage deletes an occurrence that its series takes as a changed occurrence; nothing touches it after.
+TEST_F(PlannerTransfer, AnOccurrenceMovedWithinItsResourceIsNotTouchedOnceTheSeriesTookIt)
+{
+    ASSERT_TRUE(planner->AddAppointment(DailySeries(Day(2024, 6, 1)), TRUE, FALSE));
+    Layout();
+    const CPoint to = AtTime(Day(2024, 6, 3, 13));
+    g_script = {{planner.get(), to, MK_LBUTTON}, {planner.get(), to, MK_LBUTTON}};
+    FaultWatch faults;
+    {
+        FreedMemoryTrap trap;
+        DragFrom(Query()[0]);
+        ASSERT_EQ(1, g_nLoops);
+        EXPECT_GT(FreedMemoryTrap::TrappedCount(), 0);
+    }
+    EXPECT_EQ(0, faults.Count());
+    ASSERT_EQ(1u, Query().size());
+    EXPECT_TRUE(Query()[0]->IsOccurrence());
+    EXPECT_EQ(13, Query()[0]->GetStart().GetHour());
+
+    // A host handing back an occurrence of the planner's own query, moved: the series takes it, and neither the
+    // query nor the selection deletes it once more.
+    {
+        FreedMemoryTrap trap;
+        CUIXAppointment* pOccurrence = Query()[0];
+        planner->SelectAppointment(pOccurrence, TRUE, FALSE);
+        pOccurrence->SetInterval(Day(2024, 6, 3, 15), Day(2024, 6, 3, 16));
+        EXPECT_TRUE(planner->AddAppointment(pOccurrence, FALSE, TRUE));
+        EXPECT_EQ(0, planner->GetSelectedAppointmentsCount());
+        planner->QueryAppointments();
+        PaintNow();
+    }
+    EXPECT_EQ(0, faults.Count());
+    ASSERT_EQ(1u, Query().size());
+    EXPECT_EQ(15, Query()[0]->GetStart().GetHour());
+    EXPECT_EQ(1, Stored());
 }
 
 TEST_F(PlannerTransfer, ReadOnlyOffersOnlyACopy)

@@ -1,5 +1,6 @@
 #include "UIXGanttItemStorageBase.h"
 #include "UIXGanttItem.h"
+#include "UIXPlannerArchive.h"
 #include "UIXRegisteredMessages.h"
 
 #include <vector>
@@ -227,25 +228,49 @@ void CUIXGanttItemStorageBase::Serialize(CArchive& ar)
         return;
     }
 
+    // Everything is read before the items change: a load that fails leaves the storage as it was. Each item
+    // is its own object (a reference back to one read before is refused: it would be added and deleted twice).
+    struct Link
+    {
+        LONG nSource, nDest;
+        DWORD dwType;
+    };
+    std::vector<CUIXGanttItem*> loaded;
+    std::vector<Link> links;
+    try {
+        LONG nCount = 0;
+        ar >> nCount;
+        for (LONG i = 0; i < nCount; i++) {
+            // The place first, so that an item once read is always found again to be deleted.
+            loaded.push_back(NULL);
+            loaded.back() = (CUIXGanttItem*)UIXReadOwnedObject(ar, RUNTIME_CLASS(CUIXGanttItem));
+        }
+        LONG nConnections = 0;
+        ar >> nConnections;
+        for (LONG i = 0; i < nConnections; i++) {
+            Link link = {};
+            DWORD dwReserved = 0;
+            ar >> link.nSource >> link.nDest >> link.dwType >> dwReserved;
+            links.push_back(link);
+        }
+    } catch (...) {
+        for (CUIXGanttItem* pItem : loaded)
+            delete pItem;
+        throw;
+    }
+
     RemoveAllItems();
-    LONG nCount = 0;
-    ar >> nCount;
-    for (LONG i = 0; i < nCount; i++) {
-        CUIXGanttItem* pItem = (CUIXGanttItem*)ar.ReadObject(RUNTIME_CLASS(CUIXGanttItem));
+    for (CUIXGanttItem* pItem : loaded) {
         if (pItem == NULL)
             continue;
         pItem->SetStorage(this);
         AddItem(pItem);
     }
     const int nItems = GetItemCount();
-    LONG nConnections = 0;
-    ar >> nConnections;
-    for (LONG i = 0; i < nConnections; i++) {
-        LONG nSource = 0, nDest = 0;
-        DWORD dwType = 0, dwReserved = 0;
-        ar >> nSource >> nDest >> dwType >> dwReserved;
-        if (nSource >= 0 && nSource < nItems && nDest >= 0 && nDest < nItems && nSource != nDest)
-            AddConnection(GetItem((int)nSource), GetItem((int)nDest), dwType);
+    for (const Link& link : links) {
+        if (link.nSource >= 0 && link.nSource < nItems && link.nDest >= 0 && link.nDest < nItems &&
+            link.nSource != link.nDest)
+            AddConnection(GetItem((int)link.nSource), GetItem((int)link.nDest), link.dwType);
     }
     NotifyAllItemsChanged((DWORD)-1);
 }

@@ -5,6 +5,7 @@
 #include "UIXPlannerView.h"
 #include "UIXRecurrenceBaseRule.h"
 
+#include <comdef.h>
 #include <math.h>
 
 IMPLEMENT_SERIAL(CUIXRecurrence, CObject, VERSIONABLE_SCHEMA | 1)
@@ -34,6 +35,19 @@ BOOL EndsBefore(const COleDateTime& dtStart, const COleDateTime& dtFinish, BOOL 
     if (dtEnd < dtFrom)
         return TRUE;
     return dtEnd == dtFrom && !(dtStart == dtFinish && dtStart == dtFrom);
+}
+
+// An occurrence is made by laying its record's properties over an appointment: a record whose values do not
+// convert to what their ids stand for (a start that is no date) would fail every query that meets it.
+BOOL AreRecordedPropertiesReadable(const CUIXAppointmentPropertyList& rProperties)
+{
+    CUIXAppointment probe;
+    try {
+        probe.SetProperties(rProperties);
+    } catch (const _com_error&) {
+        return FALSE;
+    }
+    return TRUE;
 }
 
 // Puts a copy of the property under the id, in place of what the list held there.
@@ -108,9 +122,14 @@ void CUIXRecurrence::Serialize(CArchive& ar)
             if (!pException->m_bDeleted) {
                 CUIXAppointmentPropertyList* pProperties =
                     (CUIXAppointmentPropertyList*)UIXReadOwnedObject(ar, RUNTIME_CLASS(CUIXAppointmentPropertyList));
-                if (pProperties != NULL)
-                    pException->m_Properties.CopyFrom(*pProperties);
-                delete pProperties;
+                if (pProperties != NULL) {
+                    const BOOL bReadable = AreRecordedPropertiesReadable(*pProperties);
+                    if (bReadable)
+                        pException->m_Properties.CopyFrom(*pProperties);
+                    delete pProperties;
+                    if (!bReadable)
+                        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+                }
             }
         }
     } catch (...) {

@@ -681,6 +681,8 @@ void CUIXPlannerView::OnDeactivate(CUIXPlannerView* /*pNewView*/)
 {
     if (!m_bActive)
         return;
+    // The click-to-edit delay is the planner's timer: left running it would fire on for the next view.
+    StopEditTimer();
     StopEditAppointment();
     m_bActive = FALSE;
     m_pControl = NULL;

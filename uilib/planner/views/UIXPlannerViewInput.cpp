@@ -178,8 +178,12 @@ BOOL CUIXPlannerView::OnTimer(UINT_PTR nIDEvent)
 
 void CUIXPlannerView::StartEditAppointment(CUIXAppointment* pApp)
 {
-    if (pApp == NULL || GetPlannerWnd() == NULL)
+    if (pApp == NULL || GetPlannerWnd() == NULL || pApp->GetEdit() != NULL)
         return;
+    // The edit stands where the appointment was last painted: a host may start it right after a change, before
+    // any layout or paint, so both run first.
+    AdjustLayout(FALSE);
+    RedrawPlanner();
     // An edit that would begin above the cells is not opened.
     if (pApp->GetEditRect().top < m_rectView.top)
         return;
@@ -509,8 +513,12 @@ BOOL CUIXPlannerView::ReadDragData(COleDataObject* pDataObject, XUIXAppointmentA
         return FALSE;
     }
     const BOOL bOwnDrag = IsDragDrop();
-    const BOOL bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(
-        pFile, arRead, m_pControl->GetType(), bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
+    // Data that fails to read shows no feedback: the drop tells the user of it.
+    BOOL bRead = FALSE;
+    CUIXPlannerManagerCtrl::CallCatchingAll([&] {
+        bRead = CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(pFile, arRead, m_pControl->GetType(),
+                                                                 bOwnDrag ? COleDateTime() : m_dtCaptureCurrent);
+    });
     delete pFile;
     if (!bRead)
         return FALSE;

@@ -86,6 +86,29 @@ public:
 };
 IMPLEMENT_SERIAL(CHolder, CObject, 1)
 
+// Counts its live objects: a half-made object that a failed load left behind stays counted.
+class CCounted : public CObject
+{
+    DECLARE_SERIAL(CCounted)
+public:
+    CCounted() { s_nLive++; }
+    ~CCounted() override { s_nLive--; }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_first << m_second;
+        else
+            ar >> m_first >> m_second;
+        // A negative first value stands for data that its reader refuses after reading it.
+        if (ar.IsLoading() && m_first < 0)
+            AfxThrowArchiveException(CArchiveException::genericException);
+    }
+    LONG m_first = 1;
+    LONG m_second = 2;
+    static inline int s_nLive = 0;
+};
+IMPLEMENT_SERIAL(CCounted, CObject, 1)
+
 namespace {
 
 typedef std::vector<BYTE> Bytes;
@@ -485,6 +508,38 @@ TEST(CArchiveTest, DamagedArchivesThrowInsteadOfCrashing)
         });
         EXPECT_EQ(c.cause, cause) << c.name;
     }
+}
+
+TEST(CArchiveTest, AnObjectThatFailsWhileLoadingIsDeletedAndNotHandedOutAgain)
+{
+    CHolder holder;
+    holder.m_pChild = new CCounted;
+    const Bytes bytes = StoreArchive([&](CArchive& ar) { ar << &holder; });
+    ASSERT_EQ(1, CCounted::s_nLive);
+    // Cut anywhere in the holder or in the object it holds: both half-made objects go.
+    for (size_t n = 0; n < bytes.size(); n++) {
+        EXPECT_NE(0, CauseOf<CArchiveException>([&] {
+                      LoadArchive(Prefix(bytes, n), [](CArchive& ar) {
+                          CObject* p = NULL;
+                          ar >> p;
+                          delete p;
+                      });
+                  }))
+            << n;
+        EXPECT_EQ(1, CCounted::s_nLive) << n;
+    }
+    // A reader that goes on after the failure finds the failed object as the null object.
+    CCounted refused;
+    refused.m_first = -1;
+    const Bytes twice = StoreArchive([&](CArchive& ar) { ar << &refused << &refused; });
+    LoadArchive(twice, [](CArchive& ar) {
+        CObject* p = NULL;
+        EXPECT_EQ(CArchiveException::genericException, CauseOf<CArchiveException>([&] { ar >> p; }));
+        EXPECT_EQ(2, CCounted::s_nLive);
+        CObject* pAgain = NULL;
+        ar >> pAgain;
+        EXPECT_TRUE(pAgain == NULL);
+    });
 }
 
 TEST(CArchiveTest, UnexpectedClassThrowsBadClass)

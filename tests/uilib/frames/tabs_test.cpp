@@ -663,21 +663,33 @@ TEST_F(TabWnd, CtrlPageDownAndPageUpWrapOverVisibleTabs)
     Make(CUIXTabWnd::style3DScroll, 4);
     tabs.ShowTab(3, FALSE);
     tabs.SetActiveTab(2);
-    // The activation settles first: the X server's keyboard state it brings would release the key again.
     parent.SetForegroundWindow();
-    Pump(200);
-    ScopedControlKey ctrl;
-    ASSERT_TRUE(ctrl.IsDown());
-    MSG msg = {tabs.GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0};
-    EXPECT_TRUE(tabs.PreTranslateMessage(&msg));
+    PumpUntil([&] { return ::GetForegroundWindow() == parent.GetSafeHwnd(); }, 5000);
+    // The tab window reads the key's live state. A key pressed through SendInput is not down in the X server's
+    // keyboard, so any focus change the X server reports, late, releases it again: a key press whose Control was
+    // released before its handling ended is pressed again, from the same tab.
+    const auto pressWithControl = [&](WPARAM vk, int nFromTab) {
+        for (int nTry = 0; nTry < 5; nTry++) {
+            tabs.SetActiveTab(nFromTab);
+            ScopedControlKey ctrl;
+            if (!ctrl.IsDown())
+                continue;
+            MSG msg = {tabs.GetSafeHwnd(), WM_KEYDOWN, vk, 0};
+            const BOOL bHandled = tabs.PreTranslateMessage(&msg);
+            if (ctrl.IsDown())
+                return bHandled;
+        }
+        ADD_FAILURE() << "Control was never held through a key press";
+        return FALSE;
+    };
+    EXPECT_TRUE(pressWithControl(VK_NEXT, 2));
     EXPECT_EQ(0, tabs.GetActiveTab());
-    msg.wParam = VK_PRIOR;
-    EXPECT_TRUE(tabs.PreTranslateMessage(&msg));
+    EXPECT_TRUE(pressWithControl(VK_PRIOR, 0));
     EXPECT_EQ(2, tabs.GetActiveTab());
     // A single visible tab: the key is consumed without a change.
     tabs.ShowTab(0, FALSE);
     tabs.ShowTab(1, FALSE);
-    EXPECT_TRUE(tabs.PreTranslateMessage(&msg));
+    EXPECT_TRUE(pressWithControl(VK_PRIOR, 2));
     EXPECT_EQ(2, tabs.GetActiveTab());
 }
 

@@ -2,6 +2,8 @@
 // entry points, and selecting either look as the library's manager.
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXPlannerManagerCtrl.h"
+#include "UIXPlannerView.h"
 #include "UIXVisualManager2003.h"
 #include "themes_testing.h"
 
@@ -474,6 +476,25 @@ TEST_F(VisualManager2003, PlannerShades)
     EXPECT_EQ(RGB(255, 255, 213), vm.GetPlannerBackgroundColor(NULL));
     EXPECT_EQ(RGB(255, 255, 213), vm.GetPlannerWorkingColor(NULL));
     EXPECT_EQ(vm.GetPlannerNonWorkingShade(RGB(255, 255, 213)), vm.GetPlannerNonWorkingColor(NULL));
+
+    // A planner window's view: the control's own background once it has one.
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("planner host"), WS_POPUP, CRect(0, 0, 400, 300), NULL,
+                              0));
+    CUIXPlannerManagerCtrl planner;
+    ASSERT_TRUE(planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &host, 1));
+    CUIXPlannerView* pView = planner.GetCurrentView();
+    ASSERT_NE(nullptr, pView);
+    EXPECT_EQ(RGB(255, 255, 213), vm.GetPlannerWorkingColor(pView));
+    planner.SetBackgroundColor(RGB(10, 200, 30));
+    EXPECT_EQ(RGB(10, 200, 30), vm.GetPlannerWorkingColor(pView));
+    const COLORREF nonWorking = vm.GetPlannerNonWorkingShade(RGB(10, 200, 30));
+    EXPECT_EQ(nonWorking, vm.GetPlannerNonWorkingColor(pView));
+    // Hour lines darker than half-hour lines; a set second argument takes the non-working colour.
+    EXPECT_EQ(CUIXDrawManager::ScaleColor(nonWorking, 85), vm.GetPlannerHourLineColor(pView, TRUE, TRUE));
+    EXPECT_EQ(CUIXDrawManager::ScaleColor(RGB(10, 200, 30), 95), vm.GetPlannerHourLineColor(pView, FALSE, FALSE));
+    planner.DestroyWindow();
+    host.DestroyWindow();
 }
 
 namespace {

@@ -30,8 +30,9 @@ void CUIXDrawManager::SetShadowPixel(DWORD* pBits, const CRect& rect, int x, int
 {
     int cx = rect.Width(), cy = rect.Height();
     int W = cx + nDepth, H = cy + nDepth;
-    int row = cy + nDepth - y;
-    int column = bLeftShadow ? W - x : x;
+    // The copy's rows lie bottom-up; a left-hand shadow is the right-hand one mirrored across the area.
+    int row = H - 1 - y;
+    int column = bLeftShadow ? W - 1 - x : x;
     // Rectangles smaller than the depth would reach outside the copy: such points are not written.
     if (row < 0 || row >= H || column < 0 || column >= W)
         return;
@@ -73,8 +74,9 @@ BOOL CUIXDrawManager::DrawShadow(CRect rect, int nDepth, int nMinBrightness, int
         dc.SelectObject(pOld);
     };
     // The shadow renderer draws right-hand shadows only (in a right-to-left layout its flip keeps it on the
-    // right); a left-hand shadow takes the per-pixel path below.
-    if (bRightShadow && g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
+    // right), and none thinner than its spot's smallest depth (3), whose rim would reach under the caster: a
+    // left-hand or thinner shadow takes the per-pixel path below.
+    if (bRightShadow && nDepth >= 3 && g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
         // Kept from call to call: a renderer makes its shadow spot only when the shadow's parameters change, and
         // painters such as the planner cast one shadow per appointment. It is blended straight onto the target:
         // a private copy of the area would cost fresh pages on every call.

@@ -22,22 +22,51 @@ void CUIXBitmapCache::CBitmapCacheItem::Cache(const CSize& size, CUIXControlRend
     CDC dc;
     if (!dc.CreateCompatibleDC(NULL))
         return;
+    // A renderer without alpha writes colours and leaves the alpha bytes at 0: its state is drawn a second time
+    // onto white, and the pixels that came out alike on both are the ones it drew (opaque); the others stay
+    // transparent.
+    const BOOL bOpaqueSource = renderer.GetImages().GetBitsPerPixel() < 32;
     for (int i = 0; i < nCount; i++) {
         // A fresh section starts fully transparent; the renderer's pieces blend onto it.
-        HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(size);
-        if (hBitmap == NULL)
+        LPBYTE pBits = NULL;
+        HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(size, &pBits);
+        if (hBitmap == NULL || pBits == NULL) {
+            if (hBitmap != NULL)
+                ::DeleteObject(hBitmap);
             break;
-        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+        }
         m_bMirrored = renderer.IsMirrored();
         if (m_bMirrored)
             renderer.Mirror();
-        renderer.Draw(&dc, CRect(CPoint(0, 0), size), i, 255);
+        DrawState(dc, hBitmap, renderer, size, i);
+        if (bOpaqueSource) {
+            LPBYTE pWhiteBits = NULL;
+            HBITMAP hWhite = CUIXDrawManager::CreateDibSection32(size, &pWhiteBits);
+            if (hWhite != NULL && pWhiteBits != NULL) {
+                memset(pWhiteBits, 0xFF, (size_t)size.cx * size.cy * 4);
+                DrawState(dc, hWhite, renderer, size, i);
+                ::GdiFlush();
+                DWORD* pPixels = (DWORD*)pBits;
+                const DWORD* pWhite = (const DWORD*)pWhiteBits;
+                for (int p = 0; p < size.cx * size.cy; p++)
+                    pPixels[p] = (pPixels[p] & 0xFFFFFF) == (pWhite[p] & 0xFFFFFF) ? pPixels[p] | 0xFF000000 : 0;
+            }
+            if (hWhite != NULL)
+                ::DeleteObject(hWhite);
+        }
         if (m_bMirrored)
             renderer.Mirror();
-        ::SelectObject(dc.GetSafeHdc(), hOld);
         AddImage(hBitmap);
         ::DeleteObject(hBitmap);
     }
+}
+
+void CUIXBitmapCache::CBitmapCacheItem::DrawState(CDC& dc, HBITMAP hBitmap, CUIXControlRenderer& renderer,
+                                                  const CSize& size, int nIndex)
+{
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    renderer.Draw(&dc, CRect(CPoint(0, 0), size), nIndex, 255);
+    ::SelectObject(dc.GetSafeHdc(), hOld);
 }
 
 void CUIXBitmapCache::CBitmapCacheItem::AddImage(HBITMAP hBitmap)

@@ -24,6 +24,11 @@ public:
 
         CUIXToolBarImages m_Images;
         BOOL m_bMirrored = FALSE;
+
+    private:
+        // The renderer's state drawn whole into the bitmap through the DC.
+        static void DrawState(CDC& dc, HBITMAP hBitmap, CUIXControlRenderer& renderer, const CSize& size,
+                              int nIndex);
     };
 
     CUIXBitmapCache() {}

@@ -183,6 +183,22 @@ TEST(BitmapCache, OneItemPerSize)
     EXPECT_EQ(0, cache.GetCount());
 }
 
+TEST(BitmapCache, RendererWithoutAlphaCachedOpaqueButForItsTransparentColour)
+{
+    CUIXControlRendererParams params = FaceParams(IDB_TEST_RENDERER24);
+    params.m_clrTransparent = RGB(255, 0, 255);
+    CUIXControlRenderer renderer;
+    ASSERT_TRUE(renderer.Create(params));
+    CUIXBitmapCache cache;
+    ASSERT_EQ(0, cache.Cache(CSize(30, 20), renderer));
+    Canvas canvas(30, 20, kCanvas);
+    cache.Get(0)->Draw(&canvas.dc, CRect(0, 0, 30, 20), 1);
+    EXPECT_EQ(kCanvas, canvas.At(0, 0));
+    EXPECT_EQ(FaceColor(partTopLeft, 1), canvas.At(1, 1));
+    EXPECT_EQ(FaceColor(partInterior, 1), canvas.At(15, 10));
+    EXPECT_EQ(FaceColor(partBottomRight, 1), canvas.At(29, 19));
+}
+
 TEST(BitmapCache, MirroredRendererCachedUnmirroredWithBandsExchanged)
 {
     struct Case {

@@ -106,33 +106,32 @@ void CUIXControlRenderer::DrawPiece(CDC* pDC, const CRect& rectDest, int nHorzAl
     m_Images.DrawInRect(pDC, rectDest, nImage, nHorzAlign, nVertAlign, rectState, nAlpha);
 }
 
-BOOL CUIXControlRenderer::GetFrameRoom(CDC* pDC, const CRect& rect, BOOL& bInnerWidth, BOOL& bInnerHeight) const
-{
-    if (pDC == NULL || !IsValid())
-        return FALSE;
-    const CRect& c = m_Params.m_rectCorners;
-    bInnerWidth = rect.Width() - c.left - c.right > 0;
-    bInnerHeight = rect.Height() - c.top - c.bottom > 0;
-    return bInnerWidth || bInnerHeight;
-}
-
 void CUIXControlRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
 {
-    BOOL bInnerWidth, bInnerHeight;
-    if (!GetFrameRoom(pDC, rect, bInnerWidth, bInnerHeight))
+    DrawFramePieces(pDC, rect, nIndex, nAlpha, pieceAll);
+}
+
+void CUIXControlRenderer::DrawFramePieces(CDC* pDC, const CRect& rect, UINT nIndex, BYTE nAlpha, UINT nPieces)
+{
+    if (pDC == NULL || !IsValid())
         return;
     const CRect& s = m_Params.m_rectImage;
     const CRect& c = m_Params.m_rectCorners;
     const CRect& d = m_Params.m_rectSides;
+    const BOOL bInnerWidth = rect.Width() - c.left - c.right > 0;
+    const BOOL bInnerHeight = rect.Height() - c.top - c.bottom > 0;
+    if (!bInnerWidth && !bInnerHeight)
+        return;
     const BOOL m = m_bMirrored;
+    auto wanted = [nPieces](UINT nPiece) { return (nPieces & nPiece) != 0; };
     if (bInnerHeight) {
-        if (d.left > 0)
+        if (wanted(pieceLeft) && d.left > 0)
             DrawPiece(pDC, CRect(rect.left, rect.top + c.top, rect.left + d.left, rect.bottom - c.bottom), kAlignNear,
                       kAlignStretch,
                       m ? CRect(s.right - d.left, s.top + c.top, s.right, s.bottom - c.bottom)
                         : CRect(s.left, s.top + c.top, s.left + d.left, s.bottom - c.bottom),
                       nIndex, nAlpha);
-        if (d.right > 0)
+        if (wanted(pieceRight) && d.right > 0)
             DrawPiece(pDC, CRect(rect.right - d.right, rect.top + c.top, rect.right, rect.bottom - c.bottom),
                       kAlignFar, kAlignStretch,
                       m ? CRect(s.left, s.top + c.top, s.left + d.right, s.bottom - c.bottom)
@@ -142,30 +141,30 @@ void CUIXControlRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlp
     if (bInnerWidth) {
         // Mirrored, the corner widths change ends along the top and bottom rows.
         int nLeft = m ? c.right : c.left, nRight = m ? c.left : c.right;
-        if (d.top > 0)
+        if (wanted(pieceTop) && d.top > 0)
             DrawPiece(pDC, CRect(rect.left + c.left, rect.top, rect.right - c.right, rect.top + d.top), kAlignStretch,
                       kAlignNear, CRect(s.left + nLeft, s.top, s.right - nRight, s.top + d.top), nIndex, nAlpha);
-        if (d.bottom > 0)
+        if (wanted(pieceBottom) && d.bottom > 0)
             DrawPiece(pDC, CRect(rect.left + c.left, rect.bottom - d.bottom, rect.right - c.right, rect.bottom),
                       kAlignStretch, kAlignFar, CRect(s.left + nLeft, s.bottom - d.bottom, s.right - nRight, s.bottom),
                       nIndex, nAlpha);
     }
-    if (c.left > 0 && c.top > 0)
+    if (wanted(pieceTopLeft) && c.left > 0 && c.top > 0)
         DrawPiece(pDC, rect, kAlignNear, kAlignNear,
                   m ? CRect(s.right - c.left, s.top, s.right, s.top + c.top)
                     : CRect(s.left, s.top, s.left + c.left, s.top + c.top),
                   nIndex, nAlpha);
-    if (c.right > 0 && c.top > 0)
+    if (wanted(pieceTopRight) && c.right > 0 && c.top > 0)
         DrawPiece(pDC, rect, kAlignFar, kAlignNear,
                   m ? CRect(s.left, s.top, s.left + c.right, s.top + c.top)
                     : CRect(s.right - c.right, s.top, s.right, s.top + c.top),
                   nIndex, nAlpha);
-    if (c.left > 0 && c.bottom > 0)
+    if (wanted(pieceBottomLeft) && c.left > 0 && c.bottom > 0)
         DrawPiece(pDC, rect, kAlignNear, kAlignFar,
                   m ? CRect(s.right - c.left, s.bottom - c.bottom, s.right, s.bottom)
                     : CRect(s.left, s.bottom - c.bottom, s.left + c.left, s.bottom),
                   nIndex, nAlpha);
-    if (c.right > 0 && c.bottom > 0)
+    if (wanted(pieceBottomRight) && c.right > 0 && c.bottom > 0)
         DrawPiece(pDC, rect, kAlignFar, kAlignFar,
                   m ? CRect(s.left, s.bottom - c.bottom, s.left + c.right, s.bottom)
                     : CRect(s.right - c.right, s.bottom - c.bottom, s.right, s.bottom),

@@ -46,9 +46,15 @@ protected:
     static constexpr int kAlignFar = 2;
     static constexpr int kAlignStretch = 3;
 
-    // FALSE when nothing of a frame is drawn into the rectangle: no DC, no bitmap, or no room inside the corners
-    // in either direction; otherwise whether there is room across and down.
-    BOOL GetFrameRoom(CDC* pDC, const CRect& rect, BOOL& bInnerWidth, BOOL& bInnerHeight) const;
+    // The pieces of a frame.
+    enum FramePiece : UINT {
+        pieceLeft = 0x01, pieceRight = 0x02, pieceTop = 0x04, pieceBottom = 0x08,
+        pieceTopLeft = 0x10, pieceTopRight = 0x20, pieceBottomLeft = 0x40, pieceBottomRight = 0x80,
+        pieceAll = 0xFF
+    };
+    // Draws the given pieces of the frame (sides only where the corners leave room along them; nothing when they
+    // leave none either way). Mirrored, each piece comes from the other end of the state.
+    void DrawFramePieces(CDC* pDC, const CRect& rect, UINT nIndex, BYTE nAlpha, UINT nPieces);
     // Applies the record's transparent colour to the strip, rebuilding its derived copies when it changes.
     void ApplyTransparentColor();
     // The strip image and the source rectangle (moved down for stacked states) of a state.

@@ -67,45 +67,12 @@ void CUIXShadowRenderer::Draw(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
 
 void CUIXShadowRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
 {
-    BOOL bInnerWidth, bInnerHeight;
-    if (!GetFrameRoom(pDC, rect, bInnerWidth, bInnerHeight))
-        return;
-    const CRect& s = m_Params.m_rectImage;
-    const CRect& c = m_Params.m_rectCorners;
-    const CRect& d = m_Params.m_rectSides;
-    const BOOL m = m_bMirrored;
-    const BOOL bRightHanded = !CUIXToolBarImages::rightToLeft || m;
-    if (bInnerHeight) {
-        if (bRightHanded)
-            DrawPiece(pDC, CRect(rect.right - d.right, rect.top + c.top, rect.right, rect.bottom - c.bottom),
-                      kAlignFar, kAlignStretch,
-                      m ? CRect(s.left, s.top + c.top, s.left + d.right, s.bottom - c.bottom)
-                        : CRect(s.right - d.right, s.top + c.top, s.right, s.bottom - c.bottom),
-                      nIndex, nAlpha);
-        else
-            DrawPiece(pDC, CRect(rect.left, rect.top + c.top, rect.left + d.left, rect.bottom - c.bottom), kAlignNear,
-                      kAlignStretch, CRect(s.left, s.top + c.top, s.left + d.left, s.bottom - c.bottom), nIndex,
-                      nAlpha);
-    }
-    if (bInnerWidth && d.bottom > 0)
-        DrawPiece(pDC, CRect(rect.left + c.left, rect.bottom - d.bottom, rect.right - c.right, rect.bottom),
-                  kAlignStretch, kAlignFar, CRect(s.left + c.left, s.bottom - d.bottom, s.right - c.right, s.bottom),
-                  nIndex, nAlpha);
-    // Corners at their natural size; the rows are those of the frame, the columns follow the mirroring.
-    CRect rectTop(0, s.top, 0, s.top + c.top), rectBottom(0, s.bottom - c.bottom, 0, s.bottom);
-    auto corner = [&](int nHorzAlign, int nVertAlign, const CRect& rectRow, int nLeft, int nWidth) {
-        DrawPiece(pDC, rect, nHorzAlign, nVertAlign, CRect(nLeft, rectRow.top, nLeft + nWidth, rectRow.bottom),
-                  nIndex, nAlpha);
-    };
-    if (bRightHanded) {
-        corner(kAlignFar, kAlignNear, rectTop, m ? s.left : s.right - c.right, c.right);
-        corner(kAlignNear, kAlignFar, rectBottom, m ? s.right - c.left : s.left, c.left);
-        corner(kAlignFar, kAlignFar, rectBottom, m ? s.left : s.right - c.right, c.right);
-    } else {
-        corner(kAlignNear, kAlignNear, rectTop, s.left, c.left);
-        corner(kAlignNear, kAlignFar, rectBottom, s.left, c.left);
-        corner(kAlignFar, kAlignFar, rectBottom, s.right - c.right, c.right);
-    }
+    // Only the shadow side: never the top, nor the side under the caster. The spot is symmetric, so the bottom
+    // row's corner widths are the same either way round.
+    const BOOL bRightHanded = !CUIXToolBarImages::rightToLeft || m_bMirrored;
+    DrawFramePieces(pDC, rect, nIndex, nAlpha,
+                    bRightHanded ? pieceRight | pieceBottom | pieceTopRight | pieceBottomLeft | pieceBottomRight
+                                 : pieceLeft | pieceBottom | pieceTopLeft | pieceBottomLeft | pieceBottomRight);
 }
 
 BOOL CUIXShadowRenderer::CopyTo(CUIXControlRenderer& dest)

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""The UI library's layers: uilib/core/ includes nothing of the families above it.
+"""The UI library's layers: uilib/core/ includes nothing of the families above it, and the themes (uilib/themes/),
+which sit above every family, are included only by the library's statics (uilib/library/).
 
     tools/check_uilib_layers.py           fails (exit 1) when a file under uilib/core/ includes a header that lives
-                                          outside uilib/core/ and the platform layer, and says which
+                                          outside uilib/core/ and the platform layer, or a file under uilib/ outside
+                                          uilib/themes/ and uilib/library/ includes a header of uilib/themes/, and
+                                          says which
     tools/check_uilib_layers.py --graph   prints which folder of uilib/ includes which, with the number of
                                           include lines behind each arrow
 
@@ -68,6 +71,19 @@ def check_core(headers):
     return faults
 
 
+def check_themes(headers):
+    faults = []
+    for path in uilib_sources():
+        if path.startswith(("uilib/themes/", "uilib/library/")):
+            continue
+        for number, name in included_names(path):
+            homes = [h for h in headers.get(name, []) if h.startswith("uilib/themes/")]
+            if homes:
+                faults.append("%s:%d: includes %s (%s); only uilib/library/ includes the themes"
+                              % (path, number, name, ", ".join(homes)))
+    return faults
+
+
 def print_graph(headers):
     arrows = collections.Counter()
     for path in uilib_sources():
@@ -84,14 +100,17 @@ def main():
     if "--graph" in sys.argv[1:]:
         print_graph(headers)
         return 0
-    faults = check_core(headers)
-    for fault in faults:
+    core_faults = check_core(headers)
+    theme_faults = check_themes(headers)
+    for fault in core_faults + theme_faults:
         print(fault)
-    if faults:
+    if core_faults:
         print("uilib/core/ must not include the families: forward-declare the class in the header, move a slot "
               "body that reads it into the family's look file, or reach the family through a hook")
-        return 1
-    return 0
+    if theme_faults:
+        print("the themes sit above every family: a family reaches a look through the visual manager's slots, "
+              "never by including it")
+    return 1 if core_faults or theme_faults else 0
 
 
 if __name__ == "__main__":

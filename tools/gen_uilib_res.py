@@ -62,6 +62,13 @@ The test images of the library's tests (tests/uilib/core/res):
   alpha32.png   two 8 x 8 images at 32 bpp: 0 red at alpha 128 (not premultiplied), 1 opaque blue with a fully
                 transparent left column.
   single.png    one opaque 6 x 4 image: yellow with a cyan right half.
+of the themes' tests (tests/uilib/themes/res), nine-part renderer faces of 16 x 12 whose corners (3 x 3), sides
+and interior each have their own colour (RENDERER_COLORS, each channel 40 higher per state):
+  renderer32.bmp  two states side by side (32 x 12) at 32 bpp, opaque but for a fully transparent top-left pixel
+                  in each state.
+  renderer24.bmp  two states side by side (32 x 12) at 24 bpp, the top-left pixel of each state magenta (the
+                  transparent colour).
+  stacked24.bmp   four states stacked (16 x 48) at 24 bpp.
 and of the planner's tests (tests/uilib/planner/res):
   clockwide4.bmp  the hour faces with 7 columns of red after the 48 frames (775 x 16).
   updownN.bmp     for N = 4, 8, 16, 24, 32: a 13 x 7 bitmap at N bits per pixel (an odd width: two images of 6 x 7
@@ -625,6 +632,34 @@ def test_single():
     return [[(255, 255, 0, 255)] * 3 + [(0, 255, 255, 255)] * 3 for _ in range(4)]
 
 
+RENDERER_SIZE = (16, 12)
+RENDERER_CORNER = 3
+# Colours of the nine parts of state 0, by row (top, middle, bottom) and column (left, middle, right).
+RENDERER_COLORS = [[(200, 0, 0), (0, 200, 0), (0, 0, 200)],
+                   [(200, 200, 0), (0, 200, 200), (200, 0, 200)],
+                   [(100, 0, 0), (0, 100, 0), (0, 0, 100)]]
+
+
+def renderer_state(state, first_pixel):
+    """One renderer face: part colours raised by 40 per state; the top-left pixel replaced when given."""
+    width, height = RENDERER_SIZE
+
+    def band(v, size):
+        return 0 if v < RENDERER_CORNER else 2 if v >= size - RENDERER_CORNER else 1
+    rows = [[tuple(min(255, c + 40 * state) for c in RENDERER_COLORS[band(y, height)][band(x, width)])
+             for x in range(width)] for y in range(height)]
+    if first_pixel is not None:
+        rows[0][0] = first_pixel
+    return rows
+
+
+def renderer_states(count, first_pixel=None, stacked=False):
+    states = [renderer_state(n, first_pixel) for n in range(count)]
+    if stacked:
+        return [row for state in states for row in state]
+    return [sum((state[y] for state in states), []) for y in range(RENDERER_SIZE[1])]
+
+
 def week_row_cursor():
     """The month calendar's cursor over the week numbers: a small arrow pointing right, at the week's row; the
     hot spot is its tip."""
@@ -977,6 +1012,10 @@ def main():
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))
+    themes_tests = os.path.join(tests, "..", "..", "themes", "res")
+    write(themes_tests, "renderer32.bmp", bmp(renderer_states(2, (0, 0, 0, 0)), 32))
+    write(themes_tests, "renderer24.bmp", bmp(renderer_states(2, MAGENTA), 24))
+    write(themes_tests, "stacked24.bmp", bmp(renderer_states(4, stacked=True), 24))
 
 
 if __name__ == "__main__":

@@ -188,6 +188,21 @@ TEST(DrawManagerShadows, ShadowDarkensRightAndBelowOnly)
     EXPECT_TRUE(dm.DrawShadow(rect, 0));
 }
 
+TEST(DrawManagerShadows, ShadowsOfEveryDepthLeaveTheCasterAlone)
+{
+    // Thinner than the shadow spot's smallest depth (3) as well as at and above it.
+    for (int nDepth = 1; nDepth <= 5; nDepth++) {
+        Canvas canvas(60, 50);
+        CRect rect(10, 10, 40, 30);
+        EXPECT_TRUE(CUIXDrawManager(canvas.dc).DrawShadow(rect, nDepth, 100, 50));
+        EXPECT_EQ(kWhite, canvas.At(39, 20)) << nDepth;
+        EXPECT_EQ(kWhite, canvas.At(25, 29)) << nDepth;
+        EXPECT_LT(GetRValue(canvas.At(40, 20)), 255) << nDepth;
+        EXPECT_LT(GetRValue(canvas.At(25, 30)), 255) << nDepth;
+        EXPECT_EQ(kWhite, canvas.At(40 + nDepth, 20)) << nDepth;
+    }
+}
+
 TEST(DrawManagerShadows, LeftHandShadowLiesLeftAndBelow)
 {
     Canvas canvas(60, 50);

@@ -203,24 +203,36 @@ TEST(ImageUtils, GreyAndAlphaClamp)
     EXPECT_EQ(25, pixel[2]);
 }
 
-TEST(ImageUtils, RotationSwapsWidthAndHeight)
+TEST(ImageUtils, RotationTurnsTheImageAsShown)
 {
+    // The sections are bottom-up: the pixel shown at (x, y) lies in memory row height - 1 - y.
+    auto shown = [](HBITMAP hBitmap, int x, int y) {
+        DIBSECTION ds = {};
+        ::GetObject(hBitmap, sizeof(ds), &ds);
+        int nRow = ds.dsBmih.biHeight > 0 ? ds.dsBm.bmHeight - 1 - y : y;
+        return ((const DWORD*)ds.dsBm.bmBits)[nRow * ds.dsBm.bmWidth + x];
+    };
     LPBYTE pBits = NULL;
     HBITMAP h = CUIXDrawManager::CreateDibSection32(CSize(3, 2), &pBits);
     DWORD* p = (DWORD*)pBits;
     for (int i = 0; i < 6; i++)
         p[i] = i + 1;
-    HBITMAP hRotated = CUIXImageUtils::RotateBitmap90(h, TRUE);
-    ASSERT_NE(nullptr, hRotated);
-    DIBSECTION ds;
-    ::GetObject(hRotated, sizeof(ds), &ds);
-    EXPECT_EQ(2, ds.dsBm.bmWidth);
-    EXPECT_EQ(3, ds.dsBm.bmHeight);
-    const DWORD* q = (const DWORD*)ds.dsBm.bmBits;
-    // Counter-clockwise in memory order: result row j, pixel i = source row i, pixel W - 1 - j.
-    EXPECT_EQ(p[0 * 3 + 2], q[0 * 2 + 0]);
-    EXPECT_EQ(p[1 * 3 + 0], q[2 * 2 + 1]);
-    ::DeleteObject(hRotated);
+    struct Case {
+        BOOL counterClockwise;
+        // Where the source's top-left and top-right pixels are shown after the turn.
+        POINT topLeft, topRight;
+    } cases[] = {{TRUE, {0, 2}, {0, 0}}, {FALSE, {1, 0}, {1, 2}}};
+    for (const Case& c : cases) {
+        HBITMAP hRotated = CUIXImageUtils::RotateBitmap90(h, c.counterClockwise);
+        ASSERT_NE(nullptr, hRotated);
+        BITMAP bmp = {};
+        ::GetObject(hRotated, sizeof(bmp), &bmp);
+        EXPECT_EQ(2, bmp.bmWidth);
+        EXPECT_EQ(3, bmp.bmHeight);
+        EXPECT_EQ(shown(h, 0, 0), shown(hRotated, c.topLeft.x, c.topLeft.y)) << c.counterClockwise;
+        EXPECT_EQ(shown(h, 2, 0), shown(hRotated, c.topRight.x, c.topRight.y)) << c.counterClockwise;
+        ::DeleteObject(hRotated);
+    }
     ::DeleteObject(h);
     EXPECT_EQ(nullptr, CUIXImageUtils::RotateBitmap90(NULL, TRUE));
 }

@@ -289,17 +289,17 @@ TEST_F(StyleResourceTest, RendererParametersFromTheStyle)
     CUIXTagManager renderers = Section(_T("RENDERERS"));
     CUIXControlRendererParams params(IDB_TEST_STRIP24, CRect(), CRect());
     ASSERT_TRUE(renderers.ReadControlRendererParamsTag(_T("FRAME"), params));
-    EXPECT_EQ((UINT)IDB_TEST_STRIP24, params.resourceId);
-    EXPECT_EQ(CRect(0, 0, 8, 8), params.rectImage);
-    EXPECT_EQ(CRect(2, 2, 2, 2), params.rectCorners);
-    EXPECT_EQ(CRect(1, 1, 1, 1), params.rectSides);
-    EXPECT_EQ(CRect(3, 3, 3, 3), params.rectInner);
-    EXPECT_EQ(RGB(255, 0, 255), params.colorTransparent);
-    EXPECT_TRUE(params.mapTo3dColors);
-    EXPECT_TRUE(params.preMultiplyCheck);
+    EXPECT_EQ((UINT)IDB_TEST_STRIP24, params.m_uiResourceID);
+    EXPECT_EQ(CRect(0, 0, 8, 8), params.m_rectImage);
+    EXPECT_EQ(CRect(2, 2, 2, 2), params.m_rectCorners);
+    EXPECT_EQ(CRect(1, 1, 1, 1), params.m_rectSides);
+    EXPECT_EQ(CRect(2, 2, 6, 6), params.m_rectInterior);
+    EXPECT_EQ(RGB(255, 0, 255), params.m_clrTransparent);
+    EXPECT_TRUE(params.m_bMapTo3D);
+    EXPECT_TRUE(params.m_bPreMultiplyCheck);
     CUIXControlRendererParams kept(IDB_TEST_STRIP24, CRect(1, 1, 2, 2), CRect());
     EXPECT_FALSE(renderers.ReadControlRendererParamsTag(_T("EMPTY"), kept));
-    EXPECT_EQ(CRect(1, 1, 2, 2), kept.rectImage);
+    EXPECT_EQ(CRect(1, 1, 2, 2), kept.m_rectImage);
 }
 
 TEST_F(StyleResourceTest, RendererBuiltFromTheStyleDrawsItsImage)

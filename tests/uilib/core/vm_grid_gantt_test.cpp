@@ -61,7 +61,7 @@ TEST_F(GridLook, PlainFillsAndTheirTextColours)
     EXPECT_TRUE(vm->IsGridEmptyAreaLined());
     EXPECT_EQ(&g_uixGlobalData.brushBarFace, vm->GetGridCaptionRowBrush(&grid));
     EXPECT_EQ(TestColors::k3DLight, vm->GetReportCtrlBackgroundColor());
-    EXPECT_FALSE(vm->ReservedOption280());
+    EXPECT_FALSE(vm->IsGridXPStyle());
     UIX_GRID_COLOR_DATA record;
     record.colorText = RGB(1, 2, 3);
     EXPECT_TRUE(vm->GetGridColors(record));

@@ -736,7 +736,7 @@ TEST_F(RibbonLook, LabelSeparatorAndLayoutValues)
     EXPECT_FALSE(vm->IsRibbonPanelSeparatorDrawn());
     EXPECT_FALSE(vm->ReservedRibbonOption373());
     EXPECT_FALSE(vm->ReservedRibbonOption382());
-    EXPECT_TRUE(vm->ReservedOption380());
+    EXPECT_TRUE(vm->IsRibbonTabRowDraggable());
 }
 
 TEST_F(RibbonPanels, PanelMarginByTheCategorysMainPanel)

@@ -30,8 +30,9 @@ void CUIXDrawManager::SetShadowPixel(DWORD* pBits, const CRect& rect, int x, int
 {
     int cx = rect.Width(), cy = rect.Height();
     int W = cx + nDepth, H = cy + nDepth;
-    int row = cy + nDepth - y;
-    int column = bLeftShadow ? W - x : x;
+    // The copy's rows lie bottom-up; a left-hand shadow is the right-hand one mirrored across the area.
+    int row = H - 1 - y;
+    int column = bLeftShadow ? W - 1 - x : x;
     // Rectangles smaller than the depth would reach outside the copy: such points are not written.
     if (row < 0 || row >= H || column < 0 || column >= W)
         return;
@@ -72,17 +73,16 @@ BOOL CUIXDrawManager::DrawShadow(CRect rect, int nDepth, int nMinBrightness, int
         dc.BitBlt(0, 0, w, h, &m_dc, x, y, SRCCOPY);
         dc.SelectObject(pOld);
     };
-    if (g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
+    // The shadow renderer draws right-hand shadows only (in a right-to-left layout its flip keeps it on the
+    // right), and none thinner than its spot's smallest depth (3), whose rim would reach under the caster: a
+    // left-hand or thinner shadow takes the per-pixel path below.
+    if (bRightShadow && nDepth >= 3 && g_uixGlobalData.isAlphaCapableOS && !g_uixGlobalData.isWin9x) {
         // Kept from call to call: a renderer makes its shadow spot only when the shadow's parameters change, and
-        // painters such as the planner cast one shadow per appointment.
+        // painters such as the planner cast one shadow per appointment. It is blended straight onto the target:
+        // a private copy of the area would cost fresh pages on every call.
         static CUIXShadowRenderer renderer;
-        // The shadow lies where the caller asked for it: a left-hand shadow is the mirrored frame, one depth
-        // further left (the caster starts one depth into the area). It is blended straight onto the target: a
-        // private copy of the area would cost fresh pages on every call.
-        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness, !bRightShadow, 1.0,
-                                  0.25)) {
-            CRect rectFrame = bRightShadow ? CRect(nDepth, nDepth, cx + nDepth, cy + nDepth)
-                                           : CRect(0, nDepth, cx, cy + nDepth);
+        if (renderer.CreateShadow(nDepth, clrShadow, 100 - nMinBrightness, 100 - nMaxBrightness, TRUE, 1.0, 0.25)) {
+            CRect rectFrame(nDepth, nDepth, cx + nDepth, cy + nDepth);
             rectFrame.OffsetRect(rectArea.TopLeft());
             renderer.DrawFrame(&m_dc, rectFrame, 0, 255);
             save(pBmpSaveRight, xSide, rect.top, nDepth + 1, cy + nDepth);

@@ -1,56 +1,90 @@
-// Soft shadows from a round shadow spot.
+// Soft shadows cut from a round shadow spot: the spot's rim gives the corners and sides, its centre pixel the
+// interior.
 #include "UIXShadowRenderer.h"
 #include "UIXDrawManager.h"
+#include "UIXGlobalData.h"
 
 #include <algorithm>
 
-BOOL CUIXShadowRenderer::CreateShadow(int nDepth, COLORREF clrShadow, int nMinPercent, int nMaxPercent,
-                                      BOOL bMirror, double dblSharpness, double dblColorFactor)
+IMPLEMENT_DYNCREATE(CUIXShadowRenderer, CUIXControlRenderer)
+
+namespace {
+
+// The spot maker takes no depth below this: smaller shadows are drawn from a spot of this depth.
+const int kMinSpotDepth = 3;
+
+} // namespace
+
+BOOL CUIXShadowRenderer::Create(const CUIXControlRendererParams&, BOOL)
 {
-    if (nDepth == 0 || nMaxPercent == 0)
-        return FALSE;
-    if (m_images.GetCount() > 0 && nDepth == m_nDepth && clrShadow == m_clrShadow && nMinPercent == m_nMinPercent &&
-        nMaxPercent == m_nMaxPercent && bMirror == m_bMirror && dblSharpness == m_dblSharpness &&
-        dblColorFactor == m_dblColorFactor)
-        return TRUE;
-    CleanUp();
-    HBITMAP hSpot = CUIXDrawManager::CreateShadowSpot(nDepth, clrShadow, nMinPercent, nMaxPercent, dblSharpness,
-                                                     dblColorFactor);
-    BITMAP bmp;
-    if (hSpot == NULL || ::GetObject(hSpot, sizeof(bmp), &bmp) == 0) {
-        if (hSpot != NULL)
-            ::DeleteObject(hSpot);
-        return FALSE;
-    }
-    m_images.SetImageSize(CSize(bmp.bmWidth, abs(bmp.bmHeight)));
-    m_images.AddBitmap(hSpot, TRUE);
-    ::DeleteObject(hSpot);
-    if (bMirror)
-        m_images.MirrorImages();
-    int nMargin = std::max(nDepth, 2);
-    m_params.rectImage = CRect(0, 0, bmp.bmWidth, abs(bmp.bmHeight));
-    m_params.rectCorners = CRect(nMargin, nMargin, nMargin, nMargin);
-    m_params.rectSides = m_params.rectCorners;
-    m_nDepth = nDepth;
-    m_clrShadow = clrShadow;
-    m_nMinPercent = nMinPercent;
-    m_nMaxPercent = nMaxPercent;
-    m_bMirror = bMirror;
-    m_dblSharpness = dblSharpness;
-    m_dblColorFactor = dblColorFactor;
-    return TRUE;
+    return FALSE;
 }
 
-void CUIXShadowRenderer::CleanUp()
+BOOL CUIXShadowRenderer::CreateShadow(int nDepth, COLORREF clrShadow, int nMinBrightness, int nMaxBrightness,
+                                      BOOL bFlip, double dblSharpness, double dblColorFactor)
 {
-    CUIXControlRenderer::CleanUp();
-    m_nDepth = 0;
+    if (IsValid() && nDepth == m_nDepth && clrShadow == m_clrShadow && nMinBrightness == m_nMinBrightness &&
+        nMaxBrightness == m_nMaxBrightness)
+        return TRUE;
+    CleanUp();
+    if (nDepth == 0 || nMaxBrightness == 0)
+        return FALSE;
+    m_nDepth = nDepth;
+    m_clrShadow = clrShadow;
+    m_nMinBrightness = nMinBrightness;
+    m_nMaxBrightness = nMaxBrightness;
+    COLORREF clrSpot = clrShadow == (COLORREF)-1 ? g_uixGlobalData.colorBarFace : clrShadow;
+    HBITMAP hSpot = CUIXDrawManager::CreateShadowSpot(nDepth, clrSpot, nMinBrightness, nMaxBrightness, dblSharpness,
+                                                     dblColorFactor);
+    if (hSpot == NULL)
+        return FALSE;
+    int d = std::max(nDepth, kMinSpotDepth), n = 2 * d + 1;
+    m_Params.m_rectImage = CRect(0, 0, n, n);
+    m_Params.m_rectCorners = CRect(d, d, d, d);
+    m_Params.m_rectSides = CRect(d, d, d, d);
+    m_Params.m_rectInterior = CRect(d, d, d + 1, d + 1);
+    m_Images.SetImageSize(CSize(n, n));
+    m_Images.checkPremultiplied = m_Params.m_bPreMultiplyCheck;
+    m_Images.mapTo3dColors = m_Params.m_bMapTo3D;
+    m_Images.AddBitmap(hSpot, TRUE);
+    ::DeleteObject(hSpot);
+    if (bFlip && CUIXToolBarImages::rightToLeft && IsValid())
+        Mirror();
+    return m_Images.GetCount() == 1;
+}
+
+void CUIXShadowRenderer::Draw(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
+{
+    int d = m_Params.m_rectSides.left;
+    if (nAlpha >= 128) {
+        CRect rectCorner = CUIXToolBarImages::rightToLeft
+                               ? CRect(rect.left + d, rect.bottom - 2 * d, rect.left + 2 * d, rect.bottom - d)
+                               : CRect(rect.right - 2 * d, rect.bottom - 2 * d, rect.right - d, rect.bottom - d);
+        FillInteriorStretched(pDC, rectCorner, nIndex, nAlpha);
+    }
+    DrawFrame(pDC, rect, nIndex, nAlpha);
 }
 
 void CUIXShadowRenderer::DrawFrame(CDC* pDC, CRect rect, UINT nIndex, BYTE nAlpha)
 {
-    // Parts by bit: 0 1 2 the top row, 3 4 5 the middle, 6 7 8 the bottom row.
-    const UINT nRightAndBottom = (1u << 2) | (1u << 5) | (1u << 6) | (1u << 7) | (1u << 8);
-    const UINT nLeftAndBottom = (1u << 0) | (1u << 3) | (1u << 6) | (1u << 7) | (1u << 8);
-    DrawNineGrid(pDC, rect, nIndex, nAlpha, m_bMirror ? nLeftAndBottom : nRightAndBottom);
+    // Only the shadow side: never the top, nor the side under the caster. The spot is symmetric, so the bottom
+    // row's corner widths are the same either way round.
+    const BOOL bRightHanded = !CUIXToolBarImages::rightToLeft || m_bMirrored;
+    DrawFramePieces(pDC, rect, nIndex, nAlpha,
+                    bRightHanded ? pieceRight | pieceBottom | pieceTopRight | pieceBottomLeft | pieceBottomRight
+                                 : pieceLeft | pieceBottom | pieceTopLeft | pieceBottomLeft | pieceBottomRight);
+}
+
+BOOL CUIXShadowRenderer::CopyTo(CUIXControlRenderer& dest)
+{
+    if (&dest == this || !CUIXControlRenderer::CopyTo(dest))
+        return FALSE;
+    CUIXShadowRenderer* pShadow = DYNAMIC_DOWNCAST(CUIXShadowRenderer, &dest);
+    if (pShadow == NULL)
+        return FALSE;
+    pShadow->m_nDepth = m_nDepth;
+    pShadow->m_clrShadow = m_clrShadow;
+    pShadow->m_nMinBrightness = m_nMinBrightness;
+    pShadow->m_nMaxBrightness = m_nMaxBrightness;
+    return TRUE;
 }

@@ -90,15 +90,18 @@ HBITMAP CUIXImageUtils::RotateBitmap90(HBITMAP hBitmap, BOOL bCounterClockwise)
         if (hResult == NULL)
             return NULL;
         ::GdiFlush();
+        // Turned as shown, whichever way up the rows lie: a section with a positive height keeps its rows
+        // bottom-up (so do the sections made here).
+        const BOOL bSourceBottomUp = ds.dsBmih.biHeight > 0;
         int nSourceStride = (W * nBytes + 3) & ~3, nTargetStride = (H * nBytes + 3) & ~3;
         const BYTE* pSource = (const BYTE*)ds.dsBm.bmBits;
-        for (int i = 0; i < H; i++) {
-            for (int j = 0; j < W; j++) {
-                const BYTE* s = bCounterClockwise ? pSource + (size_t)i * nSourceStride + (size_t)(W - 1 - j) * nBytes
-                                                  : pSource + (size_t)i * nSourceStride + (size_t)j * nBytes;
-                BYTE* t = bCounterClockwise ? pTarget + (size_t)j * nTargetStride + (size_t)i * nBytes
-                                            : pTarget + (size_t)j * nTargetStride + (size_t)(H - 1 - i) * nBytes;
-                memcpy(t, s, (size_t)nBytes);
+        for (int y = 0; y < H; y++) {
+            const BYTE* pRow = pSource + (size_t)(bSourceBottomUp ? H - 1 - y : y) * nSourceStride;
+            for (int x = 0; x < W; x++) {
+                int xTarget = bCounterClockwise ? y : H - 1 - y;
+                int yTarget = bCounterClockwise ? W - 1 - x : x;
+                memcpy(pTarget + (size_t)(W - 1 - yTarget) * nTargetStride + (size_t)xTarget * nBytes,
+                       pRow + (size_t)x * nBytes, (size_t)nBytes);
             }
         }
         return hResult;

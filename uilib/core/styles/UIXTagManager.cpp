@@ -326,22 +326,21 @@ BOOL CUIXTagManager::ParseToolBarImagesValue(const CString& strValue, CUIXToolBa
 BOOL CUIXTagManager::ParseControlRendererParams(const CString& strValue, CUIXControlRendererParams& params)
 {
     CUIXControlRendererParams working;
-    working.resourceId = params.resourceId;
-    working.resourceName = params.resourceName;
-    working.colorBase = baseColor;
-    working.colorTone = toneColor;
+    working.m_uiResourceID = params.m_uiResourceID;
+    working.m_strResourceName = params.m_strResourceName;
+    working.SetBaseColors(baseColor, toneColor);
     CUIXTagManager parser(strValue);
     CSize size;
-    if (!parser.ReadRectTag(_T("RECT"), working.rectImage) && parser.ReadSizeTag(_T("SIZE"), size))
-        working.rectImage = CRect(CPoint(0, 0), size);
-    if (working.rectImage.IsRectEmpty())
+    if (!parser.ReadRectTag(_T("RECT"), working.m_rectImage) && parser.ReadSizeTag(_T("SIZE"), size))
+        working.m_rectImage = CRect(CPoint(0, 0), size);
+    if (working.m_rectImage.IsRectEmpty())
         return FALSE;
-    parser.ReadRectTag(_T("CORNERS"), working.rectCorners);
-    parser.ReadRectTag(_T("SIDES"), working.rectSides);
-    parser.ReadRectTag(_T("INTERIOR"), working.rectInner);
-    parser.ReadColorTag(_T("TRANSPARENT"), working.colorTransparent);
-    parser.ReadBoolTag(_T("PREMLTCHECK"), working.preMultiplyCheck);
-    parser.ReadBoolTag(_T("MAPTO3D"), working.mapTo3dColors);
+    parser.ReadRectTag(_T("CORNERS"), working.m_rectCorners);
+    parser.ReadRectTag(_T("SIDES"), working.m_rectSides);
+    parser.ReadRectTag(_T("INTERIOR"), working.m_rectInterior);
+    parser.ReadColorTag(_T("TRANSPARENT"), working.m_clrTransparent);
+    parser.ReadBoolTag(_T("PREMLTCHECK"), working.m_bPreMultiplyCheck);
+    parser.ReadBoolTag(_T("MAPTO3D"), working.m_bMapTo3D);
     params = working;
     return TRUE;
 }
@@ -351,12 +350,9 @@ BOOL CUIXTagManager::ParseControlRenderer(const CString& strValue, CUIXControlRe
 {
     renderer.CleanUp();
     CUIXControlRendererParams params(lpszResourceName, CRect(0, 0, 0, 0), CRect(0, 0, 0, 0));
-    if (IS_INTRESOURCE(lpszResourceName)) {
-        params.resourceName.Empty();
-        params.resourceId = (UINT)(UINT_PTR)lpszResourceName;
-    }
     if (!ParseControlRendererParams(strValue, params))
         return FALSE;
+    // TRUE also for a bitmap that cannot be loaded: the renderer is then simply not valid.
     return renderer.Create(params, FALSE);
 }
 

@@ -502,7 +502,7 @@ public:
                                          COLORREF& clrHigh);
     virtual BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme);
     virtual COLORREF OnDrawGridColumnChooserItem(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected);
-    virtual BOOL ReservedOption280();
+    virtual BOOL IsGridXPStyle();
     virtual COLORREF GetReportCtrlBackgroundColor();
     virtual COLORREF GetReportRowPreviewTextColor(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
                                                   BOOL bPreview);
@@ -634,7 +634,7 @@ public:
     virtual int GetRibbonPanelExtraMargin();
     virtual BOOL IsRibbonPanelSeparatorDrawn();
     virtual void OnDrawRibbonPanelSeparator(CDC* pDC, int x, int yTop, int yBottom, int nValue);
-    virtual BOOL ReservedOption380();
+    virtual BOOL IsRibbonTabRowDraggable();
     virtual void OnFillRibbonShadowRect(CDC* pDC, CRect rect);
     virtual BOOL ReservedRibbonOption382();
     virtual COLORREF GetPlainTextColor();

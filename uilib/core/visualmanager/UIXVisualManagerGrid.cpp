@@ -196,7 +196,7 @@ COLORREF CUIXVisualManager::OnDrawGridColumnChooserItem(CUIXGridCtrl* pCtrl, CDC
     return g_uixGlobalData.colorHighlightText;
 }
 
-BOOL CUIXVisualManager::ReservedOption280()
+BOOL CUIXVisualManager::IsGridXPStyle()
 {
     return FALSE;
 }

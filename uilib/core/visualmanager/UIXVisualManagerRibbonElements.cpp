@@ -233,7 +233,7 @@ CSize CUIXVisualManager::GetRibbonMenuImageSize(CUIXBaseRibbonElement* /*pElemen
     return CUIXMenuGlyphs::GetGlyphSize();
 }
 
-BOOL CUIXVisualManager::ReservedOption380()
+BOOL CUIXVisualManager::IsRibbonTabRowDraggable()
 {
     return TRUE;
 }

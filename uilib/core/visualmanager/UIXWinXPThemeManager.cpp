@@ -141,10 +141,9 @@ BOOL CUIXWinXPThemeManager::CreateButtonRenderer()
     int nFrameHeight = bmp.bmHeight / kBitmapButtonFrames;
     if (bmp.bmWidth < 1 || nFrameHeight < 1)
         return FALSE;
-    CUIXControlRendererParams params;
-    params.bitmap = hBitmap;
-    params.rectImage = CRect(0, 0, bmp.bmWidth, nFrameHeight);
-    params.rectCorners = CRect(kBitmapButtonCorner, kBitmapButtonCorner, kBitmapButtonCorner, kBitmapButtonCorner);
+    CUIXControlRendererParams params(hBitmap, UIX_RENDERER_NO_TRANSPARENT, CRect(0, 0, bmp.bmWidth, nFrameHeight),
+                                     CRect(kBitmapButtonCorner, kBitmapButtonCorner, kBitmapButtonCorner,
+                                           kBitmapButtonCorner));
     CUIXControlRenderer* pRenderer = new CUIXControlRenderer;
     if (!pRenderer->Create(params, FALSE) || pRenderer->GetImageCount() == 0) {
         delete pRenderer;

@@ -1,0 +1,179 @@
+// bench_themes - the speed of the visual-manager themes: renderers drawing into DIB sections and the looks'
+// colour rebuilds.
+//
+//   bench_themes.exe [rounds] [parts]
+//     rounds  runs of each measurement; the best counts (default 5)
+//     parts   the numbers of the parts to run (default 12345)
+//
+//   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
+//   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
+//   3. shadow   100 shadows of depth 8 made, each in another colour (goal: 20 ms at most)
+//   4. xp       one colour rebuild of the XP look (goal: 5 ms at most)
+//   5. 2003     one colour rebuild of the 2003 look (goal: 10 ms at most)
+// After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
+// target, the one blit a cached draw costs.
+#include "BenchParts.h"
+#include "Stopwatch.h"
+#include "UIXBitmapCache.h"
+#include "UIXDrawManager.h"
+#include "UIXShadowRenderer.h"
+#include "UIXVisualManager2003.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+const int kRounds = 5;
+const int kDraws = 1000;
+const int kShadows = 100;
+const CSize kTarget(200, 24);
+const CSize kFace(24, 24);
+const int kStates = 4;
+
+// A face of four states side by side, 32 bits with alpha: a darker rim round a lighter interior.
+HBITMAP MakeFace()
+{
+    LPBYTE pBits = NULL;
+    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(kFace.cx * kStates, kFace.cy), &pBits);
+    if (hBitmap == NULL || pBits == NULL)
+        return hBitmap;
+    DWORD* pPixels = (DWORD*)pBits;
+    for (int y = 0; y < kFace.cy; y++) {
+        for (int x = 0; x < kFace.cx * kStates; x++) {
+            int xs = x % kFace.cx;
+            BOOL bRim = xs < 4 || y < 4 || xs >= kFace.cx - 4 || y >= kFace.cy - 4;
+            BYTE v = (BYTE)(bRim ? 90 + 20 * (x / kFace.cx) : 220);
+            pPixels[y * kFace.cx * kStates + x] = 0xFF000000 | (v << 16) | (v << 8) | v;
+        }
+    }
+    return hBitmap;
+}
+
+class Bench
+{
+public:
+    Bench()
+    {
+        m_hFace = MakeFace();
+        CUIXControlRendererParams params(m_hFace, UIX_RENDERER_NO_TRANSPARENT, CRect(CPoint(0, 0), kFace),
+                                         CRect(4, 4, 4, 4));
+        m_renderer.Create(params);
+        m_hTarget = CUIXDrawManager::CreateDibSection32(kTarget);
+        m_dc.CreateCompatibleDC(NULL);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hTarget);
+        m_xp.reset(new CUIXVisualManagerXP(TRUE));
+        m_2003.reset(new CUIXVisualManager2003);
+    }
+    ~Bench()
+    {
+        m_2003.reset();
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hTarget);
+        ::DeleteObject(m_hFace);
+    }
+
+    double Render()
+    {
+        Stopwatch watch;
+        for (int i = 0; i < kDraws; i++)
+            m_renderer.Draw(&m_dc, CRect(CPoint(0, 0), kTarget), i % kStates);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    double Cached()
+    {
+        int nIndex = m_cache.FindIndex(kTarget);
+        if (nIndex < 0)
+            nIndex = m_cache.Cache(kTarget, m_renderer);
+        CUIXBitmapCache::CBitmapCacheItem* pItem = m_cache.Get(nIndex);
+        Stopwatch watch;
+        for (int i = 0; i < kDraws; i++)
+            pItem->Draw(&m_dc, CRect(CPoint(0, 0), kTarget), i % kStates);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    double Shadow()
+    {
+        CUIXShadowRenderer shadow;
+        Stopwatch watch;
+        for (int i = 0; i < kShadows; i++)
+            shadow.CreateShadow(8, RGB(i, 255 - i, 2 * i), 0, 100, FALSE, 1.0, 1.0);
+        return watch.Seconds() * 1000.0;
+    }
+
+    double BlendFloor()
+    {
+        HBITMAP hSource = CUIXDrawManager::CreateDibSection32(kTarget);
+        CDC dcSource;
+        dcSource.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dcSource.GetSafeHdc(), hSource);
+        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        Stopwatch watch;
+        for (int i = 0; i < kDraws; i++)
+            ::AlphaBlend(m_dc.GetSafeHdc(), 0, 0, kTarget.cx, kTarget.cy, dcSource.GetSafeHdc(), 0, 0, kTarget.cx,
+                         kTarget.cy, blend);
+        ::GdiFlush();
+        double ms = watch.Seconds() * 1000.0;
+        ::SelectObject(dcSource.GetSafeHdc(), hOld);
+        ::DeleteObject(hSource);
+        return ms;
+    }
+
+    double RebuildXP()
+    {
+        Stopwatch watch;
+        m_xp->OnUpdateSystemColors();
+        return watch.Seconds() * 1000.0;
+    }
+
+    double Rebuild2003()
+    {
+        Stopwatch watch;
+        m_2003->OnUpdateSystemColors();
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    HBITMAP m_hFace = NULL;
+    HBITMAP m_hTarget = NULL;
+    HGDIOBJ m_hOld = NULL;
+    CDC m_dc;
+    CUIXControlRenderer m_renderer;
+    CUIXBitmapCache m_cache;
+    std::unique_ptr<CUIXVisualManagerXP> m_xp;
+    std::unique_ptr<CUIXVisualManager2003> m_2003;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int nRounds;
+    std::string parts;
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "12345", nRounds, parts))
+        return 1;
+    Bench bench;
+    printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
+           (int)kTarget.cx, (int)kTarget.cy, nRounds);
+    using Part = BenchPart<Bench>;
+    const Part all[] = {
+        {'1', "render", 60.0, &Bench::Render},
+        {'2', "cached", 15.0, &Bench::Cached},
+        {'3', "shadow", 20.0, &Bench::Shadow},
+        {'4', "xp", 5.0, &Bench::RebuildXP},
+        {'5', "2003", 10.0, &Bench::Rebuild2003},
+    };
+    RunParts(bench, all, parts, nRounds);
+    if (parts.find('1') != std::string::npos || parts.find('2') != std::string::npos) {
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, bench.BlendFloor());
+        printf("  %-8s %8.3f ms   (1,000 bare AlphaBlend calls of 200 x 24)\n", "floor", best);
+    }
+    return 0;
+}

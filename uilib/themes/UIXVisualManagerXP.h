@@ -1,0 +1,86 @@
+// The flat Office XP look: bars on a colour blended from the window colour and the bar face, light menus with a
+// darker image margin, hot and pressed items filled with a blend of the system highlight and framed in one pixel,
+// and menus joined to the bar button that dropped them. Every colour is derived from the system colours; at 8
+// bits per pixel and in high contrast plain system colours stand in.
+//   CUIXVisualManagerXP
+#pragma once
+#include "UIXVisualManager.h"
+
+class CUIXVisualManagerXP : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CUIXVisualManagerXP)
+public:
+    explicit CUIXVisualManagerXP(BOOL bTemporary = FALSE);
+    virtual ~CUIXVisualManagerXP();
+
+    // ---- New operations, in slot order ----
+    // Fills the rectangle with the bar background and frames it in the menu border colour.
+    virtual void OnDrawFramedBarArea(CDC* pDC, CObject* pObject, CRect rect);
+    virtual void OnDrawCaptionButtonIcon(CDC* pDC, CUIXCaptionButton* pButton, int nImageID, BOOL bActive,
+                                         BOOL bDisabled, CPoint ptImage);
+    virtual void OnFillSpinButton(CDC* pDC, CWnd* pWnd, CRect rect, BOOL bDisabled);
+    // The dotted pattern brushes of grippers: rows for a horizontally docked bar, columns for a vertical one.
+    virtual void CreateGripperBrush();
+    virtual void ExtendDroppedButtonRect(CUIXToolbarMenuButton* pButton, CRect& rect);
+    // The colour the bar and menu colours are blended from.
+    virtual COLORREF GetWindowColor() const;
+    // Every highlight fill of the look goes through here (a NULL brush fills nothing).
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CUIXToolbarButton* pButton);
+
+    // ---- Base slots ----
+    void OnUpdateSystemColors() override;
+    BOOL IsAttachedMenuLook() const override { return m_bConnectMenuToParent; }
+    BOOL IsMenuShadowOptionOffered() const override;
+    int GetSubMenuHorzOffset() const override;
+    BOOL IsGridXPStyle() override;
+    int GetMenuImageMargin() const override;
+    BOOL IsWholeMenuItemHighlighted() override;
+    BOOL OnDrawPushButtonBorder(CUIXButton* pButton) override;
+    COLORREF GetToolTipBorderColor() override;
+    COLORREF GetTabEdgeColor(CUIXBaseTabWnd* pTabWnd) override;
+    COLORREF GetImageFadeBaseColor() const override;
+    CBrush* GetGridCaptionRowBrush(CUIXGridCtrl* pCtrl) override;
+    void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+
+protected:
+    // The tasks-pane metrics from here on are the task values (before them the group and caption values).
+    static constexpr int kTasksPaneTaskMetricsFirst = 8;
+    // Replace a rebuilt brush's or pen's handle (solid, one pixel).
+    static void ResetBrush(CBrush& brush, COLORREF color);
+    static void ResetPen(CPen& pen, COLORREF color);
+
+public:
+    CBrush m_brGripperHorz;
+    CBrush m_brGripperVert;
+    COLORREF m_clrBarBkgnd;         // toolbar background and menu image margin
+    CBrush m_brBarBkgnd;
+    COLORREF m_clrMenuRarely;       // image margin of rarely used menu items
+    CBrush m_brMenuRarely;
+    COLORREF m_clrMenuLight;        // menu background
+    CBrush m_brMenuLight;
+    CBrush m_brMenuJoint;           // the joint between a dropped menu and its bar button
+    COLORREF m_clrInactiveTabText;
+    CBrush m_brTabBack;             // tab areas and auto-hide bars: the bar face half way to white
+    COLORREF m_clrHighlight;        // hot items
+    CBrush m_brHighlight;
+    COLORREF m_clrHighlightDn;      // pressed items
+    CBrush m_brHighlightDn;
+    COLORREF m_clrHighlightChecked; // checked items
+    CBrush m_brHighlightChecked;
+    COLORREF m_clrPressedButtonBorder; // -1: the item border colour
+    COLORREF m_clrGripper;
+    COLORREF m_clrSeparator;
+    CPen m_penSeparator;
+    COLORREF m_clrPaneBorder;
+    COLORREF m_clrMenuBorder;
+    COLORREF m_clrMenuItemBorder;
+    CPen m_penMenuItemBorder;
+    CBrush m_brFloatToolBarBorder;  // floating toolbar and mini-frame captions: the bar shadow darkened
+    BOOL m_bConnectMenuToParent;
+    BOOL m_bShadowDroppedDownButton;
+    BOOL m_bDrawLastTabLine;
+    COLORREF m_clrTaskPaneHotText;
+    COLORREF m_clrMenuSeparator;    // -1: the separator pen
+    COLORREF m_clrDockingBarScrollButton;
+    COLORREF m_clrDockingBarScrollButtonBorder;
+};

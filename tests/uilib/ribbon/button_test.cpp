@@ -28,6 +28,8 @@ BOOL IsGrey(COLORREF clr)
     return std::abs(GetRValue(clr) - GetGValue(clr)) < 40 && std::abs(GetGValue(clr) - GetBValue(clr)) < 40;
 }
 
+enum class Mode { regular, compact, intermediate };
+
 class Buttons : public RibbonHost
 {
 protected:
@@ -450,6 +452,56 @@ TEST_F(WindowLists, FirstChildNotALibraryChild)
     ASSERT_EQ(1, items.GetSize());
     EXPECT_EQ(CString(_T("&2 Alpha")), items[0]->GetText());
     EXPECT_FALSE(items[0]->IsChecked());
+}
+
+TEST_F(Buttons, DrawnInTheirModes)
+{
+    // Large, compact, intermediate, a split button and a disabled one, drawn as the plain look lays them out.
+    struct Case
+    {
+        LPCTSTR label;
+        int small, large;
+        Mode mode;
+        BOOL menu, disabled, hot;
+        CRect rect;
+        CPoint image;
+        COLORREF colour;
+    } cases[] = {
+        {_T("Paste"), 0, 0, Mode::regular, FALSE, FALSE, TRUE, CRect(4, 4, 54, 70), CPoint(13, 7), kYellow},
+        {_T("Cut"), 1, -1, Mode::compact, FALSE, FALSE, FALSE, CRect(60, 4, 130, 26), CPoint(63, 7), kGreen},
+        {_T("Copy"), 2, -1, Mode::intermediate, FALSE, FALSE, FALSE, CRect(60, 28, 84, 50), CPoint(63, 31), kBlue},
+        {_T("Find"), 1, -1, Mode::compact, TRUE, FALSE, TRUE, CRect(140, 4, 220, 26), CPoint(143, 7), kGreen},
+        {_T("Print"), 0, 1, Mode::regular, FALSE, TRUE, FALSE, CRect(226, 4, 276, 70), CPoint(235, 7), kCyan},
+    };
+    Canvas canvas(290, 80, RGB(236, 236, 236));
+    CFont* pOldFont = canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    std::vector<std::unique_ptr<CUIXRibbonButton>> buttons;
+    for (const Case& c : cases) {
+        buttons.emplace_back(new CUIXRibbonButton(ID_TEST_NEW, c.label, c.small, c.large));
+        CUIXRibbonButton& button = *buttons.back();
+        button.SetParentCategory(&category);
+        if (c.menu)
+            button.SetMenu(TwoItemMenu(), TRUE, FALSE, TRUE);
+        Place(button, c.rect);
+        button.compactMode = c.mode == Mode::compact;
+        button.intermediateMode = c.mode == Mode::intermediate;
+        button.disabled = c.disabled;
+        button.highlighted = c.hot;
+        button.OnAfterChangeRect(&canvas.dc);
+        button.OnDraw(&canvas.dc);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.label));
+        const COLORREF clr = canvas.At(c.image.x + 8, c.image.y + 8);
+        if (c.disabled)
+            EXPECT_NE(c.colour, clr);
+        else
+            EXPECT_EQ(c.colour, clr);
+    }
+    canvas.dc.SelectObject(pOldFont);
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0)
+        canvas.Save(CString(szFolder) + _T("\\ribbon_buttons.bmp"));
 }
 
 TEST(RibbonButton, ReplaceSubitemTwoLevelsDeep)

@@ -16,6 +16,7 @@
 #include "UIXToolBar.h"
 #include "UIXUserToolsManager.h"
 
+#include "canvas_testing.h"
 #include "ribbon_testing.h"
 
 #include <memory>
@@ -230,6 +231,38 @@ TEST_F(SizeModes, HiddenCommandsMeasureNothingInEveryMode)
         SetMode(both, regular);
         EXPECT_NE(CSize(0, 0), both.GetSize(&dc));
     }
+}
+
+// The pixels of a text drawn by an element and by DrawText itself.
+bool SameText(CUIXRibbonButton& element, LPCTSTR lpszText, LPCTSTR lpszExpected)
+{
+    const CRect rect(0, 0, 120, 20);
+    const UINT uiFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    Canvas drawn(120, 20), expected(120, 20);
+    CFont* pOld = drawn.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    expected.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    drawn.dc.SetTextColor(RGB(0, 0, 255));
+    element.DoDrawText(&drawn.dc, lpszText, rect, uiFormat, RGB(255, 0, 0));
+    // The element's colour is for the call only.
+    EXPECT_EQ(RGB(0, 0, 255), drawn.dc.GetTextColor());
+    expected.dc.SetTextColor(RGB(255, 0, 0));
+    expected.dc.DrawText(lpszExpected, -1, CRect(rect), uiFormat);
+    drawn.dc.SelectObject(pOld);
+    expected.dc.SelectObject(pOld);
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 120; x++)
+            if (drawn.At(x, y) != expected.At(x, y))
+                return false;
+    return expected.Count(RGB(255, 0, 0)) > 0;
+}
+
+TEST(RibbonElement, SearchResultsDrawTheirTextWithoutMnemonics)
+{
+    CUIXRibbonButton result(ID_TEST_NEW, _T("Paste"));
+    result.searchResult = TRUE;
+    EXPECT_TRUE(SameText(result, _T("Cut && &Paste"), _T("Cut & Paste")));
+    CUIXRibbonButton plain(ID_TEST_NEW, _T("Paste"));
+    EXPECT_TRUE(SameText(plain, _T("Cut && &Paste"), _T("Cut && &Paste")));
 }
 
 TEST(RibbonElement, Copies)

@@ -7,6 +7,7 @@
 #include "UIXPopupMenuBar.h"
 #include "UIXRibbonButtonsGroup.h"
 #include "UIXRibbonSeparator.h"
+#include "UIXToolTipCtrl.h"
 #include "UIXToolbarButton.h"
 
 #include "canvas_testing.h"
@@ -81,11 +82,17 @@ TEST_F(Buttons, ImagesFromTheCategoryStrips)
     button.DrawImage(&disabled.dc, CUIXBaseRibbonElement::imageSmall, CRect(0, 0, 16, 16));
     EXPECT_NE(kGreen, disabled.At(8, 8));
     EXPECT_NE(kWhite, disabled.At(8, 8));
-    // The tooltip shows it enabled.
+    // The tooltip shows it enabled, at the size the button shows it.
+    CUIXToolTipCtrl tooltip;
+    tooltip.SetRibbonElement(&button, NULL);
+    EXPECT_EQ(CSize(16, 16), tooltip.GetIconSize());
     Canvas tip(20, 20);
-    button.DrawImageEnabled(&tip.dc, CUIXBaseRibbonElement::imageSmall, CRect(0, 0, 16, 16));
+    EXPECT_TRUE(tooltip.DrawIcon(&tip.dc, CRect(0, 0, 16, 16)));
     EXPECT_EQ(kGreen, tip.At(8, 8));
     EXPECT_TRUE(button.IsDisabled());
+    button.largeLayout = TRUE;
+    EXPECT_EQ(CSize(32, 32), tooltip.GetIconSize());
+    button.largeLayout = FALSE;
 
     // An index beyond the strip, no index, no category: nothing.
     for (int nIndex : {3, -1}) {

@@ -294,6 +294,30 @@ TEST_F(Buttons, SplitButtonOpensFromItsMenuPartAndExecutesFromItsCommandPart)
     EXPECT_FALSE(button.IsDroppedDown());
 }
 
+TEST_F(Buttons, PressingAnElementClosesTheOpenPopupOfItsPanel)
+{
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Clipboard"));
+    category.AddPanel(pPanel);
+    CUIXRibbonButton* pFirst = new CUIXRibbonButton(ID_TEST_NEW, _T("New"));
+    CUIXRibbonButton* pSecond = new CUIXRibbonButton(ID_TEST_FIND, _T("Find"));
+    pPanel->Add(pFirst);
+    pPanel->Add(pSecond);
+    pFirst->SetMenu(TwoItemMenu(), FALSE, FALSE, TRUE);
+    Place(*pFirst, CRect(10, 30, 90, 52));
+    Place(*pSecond, CRect(100, 30, 180, 52));
+    EXPECT_EQ(pPanel, pFirst->GetParentPanel());
+    pFirst->OnLButtonDown(CPoint(20, 40));
+    ASSERT_TRUE(pFirst->IsDroppedDown());
+    EXPECT_EQ(pFirst, pPanel->GetDroppedDown());
+    EXPECT_EQ(pFirst, ribbon.GetDroppedDown());
+    const HWND hPopup = pFirst->popupMenu->GetSafeHwnd();
+    pSecond->OnLButtonDown(CPoint(110, 40));
+    Pump();
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_FALSE(pFirst->IsDroppedDown());
+    EXPECT_EQ(nullptr, ribbon.GetDroppedDown());
+}
+
 TEST_F(Buttons, PopupLinkNeverCallsBack)
 {
     // The button stores the popup; the popup wrote itself into the button before, and storing it again does not

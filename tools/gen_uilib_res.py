@@ -75,6 +75,10 @@ and of the planner's tests (tests/uilib/planner/res):
                   and one spare column), the left half red, the right half blue, magenta in the top-left pixel of
                   each half; the 32-bit one opaque.
 
+and of the ribbon's tests (tests/uilib/ribbon/res):
+  ribbon16.bmp  three 16 x 16 images at 24 bpp: solid red, green and blue, each with a black top-left pixel.
+  ribbon32.bmp  two 32 x 32 images at 24 bpp: solid yellow and cyan, each with a black top-left pixel.
+
 Usage: tools/gen_uilib_res.py [output folder [test output folder]]
        (defaults: res/uilib and tests/uilib/core/res beside this script's folder)
 """
@@ -660,6 +664,12 @@ def renderer_states(count, first_pixel=None, stacked=False):
     return [sum((state[y] for state in states), []) for y in range(RENDERER_SIZE[1])]
 
 
+def test_ribbon_strip(size, colours):
+    """Solid images side by side, each marked by a black top-left pixel so that a test sees where it starts."""
+    return [[(0, 0, 0) if x % size == 0 and y == 0 else colours[x // size] for x in range(size * len(colours))]
+            for y in range(size)]
+
+
 def week_row_cursor():
     """The month calendar's cursor over the week numbers: a small arrow pointing right, at the week's row; the
     hot spot is its tip."""
@@ -970,6 +980,7 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "res", "uilib")
     tests = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "tests", "uilib", "core", "res")
     planner_tests = os.path.join(tests, "..", "..", "planner", "res")
+    ribbon_tests = os.path.join(tests, "..", "..", "ribbon", "res")
     rows = glyph_pixels()
     for name, bits in (("menuglyphs24.bmp", 24), ("menuglyphs4.bmp", 4)):
         write(out, name, bmp(rows, bits))
@@ -1016,6 +1027,8 @@ def main():
     write(themes_tests, "renderer32.bmp", bmp(renderer_states(2, (0, 0, 0, 0)), 32))
     write(themes_tests, "renderer24.bmp", bmp(renderer_states(2, MAGENTA), 24))
     write(themes_tests, "stacked24.bmp", bmp(renderer_states(4, stacked=True), 24))
+    write(ribbon_tests, "ribbon16.bmp", bmp(test_ribbon_strip(16, [(255, 0, 0), (0, 255, 0), (0, 0, 255)]), 24))
+    write(ribbon_tests, "ribbon32.bmp", bmp(test_ribbon_strip(32, [(255, 255, 0), (0, 255, 255)]), 24))
 
 
 if __name__ == "__main__":

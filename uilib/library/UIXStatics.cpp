@@ -11,6 +11,7 @@
 // This file sits above every family and may include any of them. Each later family adds its static objects,
 // hooks and run-time class registrations at its place in this list.
 #include "UIXBaseControlBar.h"
+#include "UIXBaseRibbonElement.h"
 #include "UIXCalculator.h"
 #include "UIXCalendarMenuButton.h"
 #include "UIXColorMenuButton.h"
@@ -335,6 +336,8 @@ UINT UIXM_ON_HIGHLIGHT_RIBBON_LIST_ITEM = UIXRegisterMessage(L"UIXM_ON_HIGHLIGHT
 UINT UIXM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU = UIXRegisterMessage(L"UIXM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU");
 UINT UIXM_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU = UIXRegisterMessage(L"UIXM_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU");
 UINT UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW = UIXRegisterMessage(L"UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW");
+// Ribbon elements: their own doubled-ampersand placeholder.
+CString CUIXBaseRibbonElement::AmpersandPlaceholder = CString(_T("\x01\x01"));
 
 // Bars: painting takes the lock while the bars' multithreading switch is on.
 const CString g_uixRegistrySectionBaseControlBars = _T("UIXBaseControlBars");

@@ -6,6 +6,7 @@
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMemDC.h"
+#include "UIXRibbonButton.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXVisualManager.h"
@@ -181,13 +182,12 @@ CSize CUIXToolTipCtrl::GetIconSize()
 {
     CSize size(0, 0);
     if (RibbonElement != NULL) {
-        RibbonImageKind = RibbonElement->intermediateMode ? CUIXBaseRibbonElement::imageSmall
-                                                          : CUIXBaseRibbonElement::imageLarge;
-        size = RibbonElement->GetImageSize(RibbonImageKind);
-        if (size.cx <= 0 && RibbonImageKind == CUIXBaseRibbonElement::imageLarge) {
-            RibbonImageKind = CUIXBaseRibbonElement::imageSmall;
-            size = RibbonElement->GetImageSize(RibbonImageKind);
-        }
+        CUIXRibbonButton* pButton = DYNAMIC_DOWNCAST(CUIXRibbonButton, RibbonElement);
+        if (pButton == NULL)
+            return size;
+        BOOL bSmall = TRUE;
+        size = pButton->GetImageSizeEx(bSmall);
+        RibbonImageKind = bSmall ? CUIXBaseRibbonElement::imageSmall : CUIXBaseRibbonElement::imageLarge;
         return size;
     }
     if (ToolButton == NULL || ToolImages == NULL || ToolImages->GetCount() == 0)
@@ -425,10 +425,8 @@ void CUIXToolTipCtrl::DrawBorder(CDC* pDC, CRect rect, COLORREF clrLine)
 BOOL CUIXToolTipCtrl::DrawIcon(CDC* pDC, CRect rect)
 {
     if (RibbonElement != NULL) {
-        const BOOL bDisabled = RibbonElement->disabled;
-        RibbonElement->disabled = FALSE;
-        RibbonElement->DrawImage(pDC, RibbonImageKind, rect);
-        RibbonElement->disabled = bDisabled;
+        if (CUIXRibbonButton* pButton = DYNAMIC_DOWNCAST(CUIXRibbonButton, RibbonElement))
+            pButton->DrawImageEnabled(pDC, RibbonImageKind, rect);
         return TRUE;
     }
     if (ToolButton == NULL)

@@ -43,6 +43,7 @@ class RibbonLook : public testing::Test
 protected:
     ViewColors colors;
     CUIXVisualManager* vm = CUIXVisualManager::GetInstance();
+    RibbonMenuHost menuHost;
 };
 
 // A 16 x 16 icon in one colour.
@@ -519,7 +520,7 @@ TEST_F(RibbonPanels, CollapsedButtonInItsThreeModes)
     HICON hIcon = CreateSolidIcon(kRed);
     CUIXRibbonButton& button = panel.GetDefaultButton();
     button.rect = CRect(0, 0, 60, 70);
-    button.smallIcon = hIcon;
+    button.SetIcons(NULL, hIcon);
     button.highlighted = TRUE;
     struct Case
     {
@@ -536,7 +537,7 @@ TEST_F(RibbonPanels, CollapsedButtonInItsThreeModes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         button.intermediateMode = c.intermediate;
-        button.menuMode = c.menu;
+        button.SetParentMenu(c.menu ? &menuHost.bar : NULL);
         Canvas canvas(60, 70);
         RecordingDC dc(canvas.dc.GetSafeHdc());
         vm->OnDrawRibbonDefaultPanelButton(&dc, &button);
@@ -602,7 +603,7 @@ TEST_F(RibbonLook, CaptionButtonsBySystemCommand)
         ExpectFrame(canvas, CRect(0, 0, 20, 20), TestColors::kBarHighlight, TestColors::kBarShadow);
 
         // In a menu the button is filled with the highlight: a light highlight text makes the glyph white.
-        button.menuMode = TRUE;
+        button.SetParentMenu(&menuHost.bar);
         Canvas menu(20, 20);
         vm->OnDrawRibbonCaptionButton(&menu.dc, &button);
         EXPECT_TRUE(HasGlyph(menu, c.glyph, CRect(1, 1, 19, 19), UIX_GLYPH_WHITE));
@@ -616,7 +617,8 @@ TEST_F(RibbonLook, CaptionButtonsBySystemCommand)
         ScopedGlobal<COLORREF> text(g_uixGlobalData.colorHighlightText, RGB(250, 128, 250));
         CUIXRibbonCaptionButton button(SC_CLOSE, NULL);
         button.rect = CRect(0, 0, 20, 20);
-        button.highlighted = button.menuMode = TRUE;
+        button.highlighted = TRUE;
+        button.SetParentMenu(&menuHost.bar);
         Canvas canvas(20, 20);
         vm->OnDrawRibbonCaptionButton(&canvas.dc, &button);
         EXPECT_TRUE(HasGlyph(canvas, kGlyphClose, CRect(1, 1, 19, 19), UIX_GLYPH_BLACK));

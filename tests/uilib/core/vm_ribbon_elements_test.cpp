@@ -32,6 +32,7 @@ protected:
 
     ViewColors colors;
     CUIXVisualManager* vm = CUIXVisualManager::GetInstance();
+    RibbonMenuHost menuHost;
     CUIXRibbonButton button;
 };
 
@@ -64,7 +65,7 @@ TEST_F(RibbonElements, ButtonFaceAndBorderByStateAndMenuMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        button.menuMode = c.menu;
+        button.SetParentMenu(c.menu ? &menuHost.bar : NULL);
         button.checked = c.checked;
         button.highlighted = c.highlighted;
         button.pressed = c.pressed;
@@ -171,8 +172,9 @@ TEST_F(RibbonElements, RecentFileButtonAndItsGlyphFlag)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menuArea << c.commandArea << c.focused << " " << c.highlightText);
         ScopedGlobal<COLORREF> text(g_uixGlobalData.colorHighlightText, c.highlightText);
-        button.menuAreaHighlighted = c.menuArea;
-        button.commandAreaHighlighted = c.commandArea;
+        button.highlighted = TRUE;
+        button.cursorInMenuPart = c.menuArea;
+        button.cursorInCommandPart = c.commandArea;
         button.focused = c.focused;
         Canvas canvas(30, 20);
         BOOL bDark = 2;

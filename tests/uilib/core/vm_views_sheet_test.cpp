@@ -16,6 +16,7 @@
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonSlider.h"
 #include "UIXVisualManager.h"
 
@@ -187,7 +188,7 @@ public:
         CUIXRibbonPanel collapsed(_T("Styles"), &category);
         CUIXRibbonButton& button = collapsed.GetDefaultButton();
         button.rect = CRect(156, y + 28, 216, y + 114);
-        button.smallIcon = ::LoadIcon(NULL, IDI_INFORMATION);
+        button.SetIcons(NULL, ::LoadIcon(NULL, IDI_INFORMATION));
         button.highlighted = TRUE;
         vm->OnDrawRibbonPanel(pDC, &collapsed, button.rect, CRect());
         vm->OnDrawRibbonDefaultPanelButton(pDC, &button);
@@ -235,9 +236,13 @@ public:
             button.DoDrawText(pDC, button.GetText(), button.rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, clr);
             vm->OnDrawRibbonButtonBorder(pDC, &button);
         }
+        // A menu item: the button sits in a popup whose panel is in menu mode.
+        CUIXRibbonPanelMenuBar menuBar;
+        menuBar.panel->menuMode = TRUE;
         CUIXRibbonButton menuItem(1, _T("Menu item"));
         menuItem.rect = CRect(260, y, 360, y + 22);
-        menuItem.menuMode = menuItem.highlighted = TRUE;
+        menuItem.highlighted = TRUE;
+        menuItem.SetParentMenu(&menuBar);
         COLORREF clr = vm->OnFillRibbonButton(pDC, &menuItem);
         menuItem.DoDrawText(pDC, menuItem.GetText(), CRect(290, y, 360, y + 22), DT_VCENTER | DT_SINGLELINE, clr);
         vm->OnDrawRibbonMenuCheckBox(pDC, &menuItem, CRect(262, y + 2, 280, y + 20), TRUE, FALSE);

@@ -2,8 +2,11 @@
 //   ViewColors        - VmColors plus distinct window-frame, hovered-link, bar-window and active-caption colours
 //   ExpectUnchanged   - every pixel of a rectangle still in the canvas colour
 //   HasGlyph          - a canvas shows the ink of a glyph drawn alone in a rectangle
+//   RibbonMenuHost    - a ribbon popup bar whose panel is in menu mode: its elements draw as menu items
 #pragma once
 #include "UIXMenuGlyphs.h"
+#include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
 
 #include "vm_drawing_testing.h"
 
@@ -49,3 +52,9 @@ inline bool HasGlyph(const Canvas& canvas, int nGlyph, const CRect& rect, int nC
         }
     return nInk > 0;
 }
+
+struct RibbonMenuHost
+{
+    RibbonMenuHost() { bar.panel->menuMode = TRUE; }
+    CUIXRibbonPanelMenuBar bar;
+};

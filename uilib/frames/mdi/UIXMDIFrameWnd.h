@@ -58,6 +58,13 @@ public:
 
     // The options nothing in this program sets.
     void SetWindowsDialog(UINT nCommand, LPCTSTR lpszText, BOOL bAlwaysShow = FALSE);
+    // The windows dialog command (0 none), its menu text and whether window lists always offer it.
+    void GetWindowsDialog(UINT& nCommand, CString& strText, BOOL& bAlwaysShow) const
+    {
+        nCommand = m_uiWindowsDlgMenuId;
+        strText = m_strWindowsDlgMenuText;
+        bAlwaysShow = m_bShowWindowsDlgAlways;
+    }
     void EnableTabbedDocumentConversion(BOOL bAllow = TRUE) { m_bCanConvertControlBarToMDIChild = bAllow; }
     BOOL IsClosing() const { return m_bClosing; }
     CUIXMDIChildWnd* GetPrintPreviewChild() const { return m_pPrintPreviewFrame; }

@@ -1,6 +1,7 @@
 #include "UIXRibbonBar.h"
 
 #include "UIXBaseRibbonElement.h"
+#include "UIXRibbonCategory.h"
 #include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonBar, CUIXControlBar)
@@ -40,6 +41,25 @@ CUIXRibbonBar::~CUIXRibbonBar() = default;
 BOOL CUIXRibbonBar::Is2010Look() const
 {
     return has2010Override ? own2010Look : CUIXVisualManager::GetInstance()->IsRibbon2010Look();
+}
+
+CUIXBaseRibbonElement* CUIXRibbonBar::GetDroppedDown()
+{
+    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
+        if (CUIXBaseRibbonElement* pDropped = pElement->GetDroppedDown())
+            return pDropped;
+    }
+    return activeCategory != NULL ? activeCategory->GetDroppedDown() : NULL;
+}
+
+IDispatch* CUIXRibbonBar::GetStdAccObject()
+{
+    IDispatch* pDispatch = NULL;
+    if (GetSafeHwnd() == NULL ||
+        FAILED(::CreateStdAccessibleObject(GetSafeHwnd(), OBJID_CLIENT, IID_IDispatch, (void**)&pDispatch)))
+        return NULL;
+    return pDispatch;
 }
 
 CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)

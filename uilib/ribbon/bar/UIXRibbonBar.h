@@ -40,6 +40,10 @@ public:
     // The element of the bar under the client point; NULL when none.
     virtual CUIXBaseRibbonElement* HitTest(CPoint point);
     CUIXRibbonCategory* GetActiveCategory() const { return activeCategory; }
+    // The element of the bar or of the active category whose popup is open; NULL when none.
+    CUIXBaseRibbonElement* GetDroppedDown();
+    // The bar window's standard accessible object (a new reference the caller releases); NULL without one.
+    IDispatch* GetStdAccObject();
     // The command of the element last recorded for F1 help; 0 when none.
     UINT GetHelpCommand() const { return helpCommand; }
     // A key tip's character; the first cut shows no key tips and takes none.

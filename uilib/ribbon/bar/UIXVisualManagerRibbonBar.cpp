@@ -312,16 +312,19 @@ void CUIXVisualManager::OnDrawRibbonDefaultPanelButtonContent(CDC* pDC, CUIXRibb
     ASSERT_VALID(pButton);
     const CRect rect = pButton->GetRect();
     const CSize sizeImage = pButton->GetImageSize(CUIXBaseRibbonElement::imageSmall);
+    // The element draws its image at the top-left of the rectangle it is given: the image's own rectangle.
+    const CPoint ptCentred(rect.left + (rect.Width() - sizeImage.cx) / 2,
+                           rect.top + (rect.Height() - sizeImage.cy) / 2);
     if (pButton->IsMenuMode()) {
-        const CRect rectImage(rect.left + 3, rect.top, rect.left + 3 + sizeImage.cx, rect.bottom);
+        const CRect rectImage(CPoint(rect.left + 3, ptCentred.y), sizeImage);
         if (sizeImage != CSize(0, 0))
             pButton->DrawImage(pDC, CUIXBaseRibbonElement::imageSmall, rectImage);
         CRect rectText(rectImage.right + 3, rect.top, rect.right, rect.bottom);
         pDC->DrawText(pButton->GetText(), rectText, DT_SINGLELINE | DT_VCENTER);
     } else if (pButton->intermediateMode) {
-        pButton->DrawImage(pDC, CUIXBaseRibbonElement::imageSmall, rect);
+        pButton->DrawImage(pDC, CUIXBaseRibbonElement::imageSmall, CRect(ptCentred, sizeImage));
     } else {
-        const CRect rectImage(rect.left, rect.top + 10, rect.right, rect.top + 10 + sizeImage.cy);
+        const CRect rectImage(CPoint(ptCentred.x, rect.top + 10), sizeImage);
         pButton->DrawImage(pDC, CUIXBaseRibbonElement::imageSmall, rectImage);
         const CRect rectText(rect.left, rectImage.bottom, rect.right, rect.bottom);
         pButton->DoDrawText(pDC, pButton->GetText(), rectText, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);

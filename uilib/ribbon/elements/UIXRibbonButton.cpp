@@ -1,36 +1,978 @@
+// The ribbon button: construction, images, drop-down, window list, mouse, key tips, accessibility and copies.
 #include "UIXRibbonButton.h"
 
 #include "UIXGlobalData.h"
+#include "UIXGridCtrl.h"
+#include "UIXGridItem.h"
+#include "UIXGridRow.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXPopupMenu.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonCheckBox.h"
+#include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
+#include "UIXRibbonSeparator.h"
+#include "UIXToolBarImages.h"
+#include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonButton, CUIXBaseRibbonElement)
 
-CUIXRibbonButton::CUIXRibbonButton() : CUIXRibbonButton(0, NULL)
+namespace {
+
+// The image scale: the display factor while scaling is on.
+double ImageScale()
 {
+    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
 }
 
-CUIXRibbonButton::CUIXRibbonButton(UINT nID, LPCTSTR lpszText, HICON hSmallIcon)
-    : smallIcon(hSmallIcon), menuRect(0, 0, 0, 0), splitHorizontal(FALSE), menuAreaHighlighted(FALSE),
-      commandAreaHighlighted(FALSE)
+int Scaled(int nPixels)
 {
+    return (int)(nPixels * ImageScale() + 0.5);
+}
+
+// The button's own answer, else the first sub-item's (searched in order, each through its own sub-items).
+template <class Find>
+CUIXBaseRibbonElement* FindSelfOrSubItem(const CUIXRibbonElementArray& subItems, CUIXBaseRibbonElement* pSelf,
+                                         Find find)
+{
+    if (pSelf != NULL)
+        return pSelf;
+    for (int i = 0; i < subItems.GetSize(); i++) {
+        if (CUIXBaseRibbonElement* pFound = find(subItems[i]))
+            return pFound;
+    }
+    return NULL;
+}
+
+} // namespace
+
+CUIXRibbonButton::CUIXRibbonButton()
+{
+    CommonInit();
+}
+
+CUIXRibbonButton::CUIXRibbonButton(UINT nID, LPCTSTR lpszText, int nSmallImageIndex, int nLargeImageIndex,
+                                   BOOL bAlwaysShowDescription)
+{
+    CommonInit();
     id = nID;
-    text = lpszText != NULL ? lpszText : _T("");
-    text.Trim();
+    SetText(lpszText);
+    smallImageIndex = nSmallImageIndex;
+    largeImageIndex = nLargeImageIndex;
+    alwaysShowDescription = bAlwaysShowDescription;
 }
 
-CUIXRibbonButton::~CUIXRibbonButton() = default;
+CUIXRibbonButton::CUIXRibbonButton(UINT nID, HICON hIcon, LPCTSTR lpszText, BOOL bAutoDestroyIcon,
+                                   BOOL bAlphaBlendIcon)
+{
+    CommonInit();
+    smallIconOnly = TRUE;
+    id = nID;
+    SetText(lpszText);
+    smallIcon = hIcon;
+    autoDestroyIcons = bAutoDestroyIcon;
+    alphaIcons = bAlphaBlendIcon;
+}
+
+void CUIXRibbonButton::CommonInit()
+{
+    textSizeOneLine = textSizeTwoLines = CSize(0, 0);
+    smallImageIndex = largeImageIndex = -1;
+    menu = NULL;
+    rightAlignMenu = FALSE;
+    defaultCommand = TRUE;
+    splitGap = 2;
+    ownsMenu = FALSE;
+    margin = backstageMode ? CSize(backstageIndent + 15, 5) : CSize(3, 3);
+    menuRect.SetRectEmpty();
+    commandRect.SetRectEmpty();
+    splitHorizontal = FALSE;
+    cursorInMenuPart = cursorInCommandPart = FALSE;
+    largeIcon = smallIcon = NULL;
+    autoDestroyIcons = alphaIcons = smallIconOnly = FALSE;
+    editFlag = noDroppedLook = alwaysShowDescription = largeLayout = FALSE;
+    subItemsUnlisted = windowList = FALSE;
+    windowEntries = 0;
+    chosenBreak = -1;
+    copyKind = copyButton;
+}
+
+CUIXRibbonButton::~CUIXRibbonButton()
+{
+    RemoveAllSubItems();
+    ReleaseOwned();
+}
+
+void CUIXRibbonButton::ReleaseOwned()
+{
+    if (ownsMenu && menu != NULL)
+        ::DestroyMenu(menu);
+    menu = NULL;
+    ownsMenu = FALSE;
+    if (autoDestroyIcons) {
+        if (largeIcon != NULL)
+            ::DestroyIcon(largeIcon);
+        if (smallIcon != NULL)
+            ::DestroyIcon(smallIcon);
+    }
+    largeIcon = smallIcon = NULL;
+    autoDestroyIcons = FALSE;
+}
+
+void CUIXRibbonButton::SetMenu(HMENU hMenu, BOOL bIsDefaultCommand, BOOL bRightAlign, BOOL bOwn)
+{
+    if (ownsMenu && menu != NULL && menu != hMenu)
+        ::DestroyMenu(menu);
+    menu = hMenu;
+    defaultCommand = bIsDefaultCommand;
+    rightAlignMenu = bRightAlign;
+    ownsMenu = bOwn;
+}
+
+void CUIXRibbonButton::SetImageIndex(int nIndex, BOOL bLarge)
+{
+    (bLarge ? largeImageIndex : smallImageIndex) = nIndex;
+}
+
+void CUIXRibbonButton::SetIcons(HICON hLargeIcon, HICON hSmallIcon, BOOL bAutoDestroy, BOOL bAlpha)
+{
+    ReleaseOwned();
+    largeIcon = hLargeIcon;
+    smallIcon = hSmallIcon;
+    autoDestroyIcons = bAutoDestroy;
+    alphaIcons = bAlpha;
+    smallIconOnly = hLargeIcon == NULL && hSmallIcon != NULL;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Texts
+
+void CUIXRibbonButton::SetText(LPCTSTR lpszText)
+{
+    CUIXBaseRibbonElement::SetText(lpszText);
+    CleanUpSizes();
+    wordBreaks.RemoveAll();
+    for (int i = 0; i < text.GetLength(); i++) {
+        if (text[i] == _T(' '))
+            wordBreaks.Add(i);
+    }
+}
+
+void CUIXRibbonButton::SetDescription(LPCTSTR lpszText)
+{
+    CUIXBaseRibbonElement::SetDescription(lpszText);
+    if (alwaysShowDescription)
+        CleanUpSizes();
+}
+
+CString CUIXRibbonButton::GetToolTipText() const
+{
+    // The description is on the button already.
+    if (alwaysShowDescription && !description.IsEmpty() && !quickAccessMode && !quickAccessCopy)
+        return CString();
+    return CUIXBaseRibbonElement::GetToolTipText();
+}
+
+void CUIXRibbonButton::CleanUpSizes()
+{
+    textSizeOneLine = textSizeTwoLines = CSize(0, 0);
+}
+
+void CUIXRibbonButton::OnCalcTextSize(CDC* pDC)
+{
+    CString strLabel = UIXRibbonStripMnemonics(text);
+    textSizeOneLine = strLabel.IsEmpty() ? CSize(0, 0) : pDC->GetTextExtent(strLabel);
+    textSizeTwoLines = textSizeOneLine;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Modes and sizes (the full layout of the parts comes with the button's drawing)
+
+BOOL CUIXRibbonButton::IsAlwaysLarge() const
+{
+    return alwaysLarge || (largeImageIndex >= 0 && smallImageIndex < 0);
+}
+
+BOOL CUIXRibbonButton::HasLargeMode() const
+{
+    return !quickAccessMode && GetImageSize(imageLarge) != CSize(0, 0);
+}
+
+BOOL CUIXRibbonButton::HasIntermediateMode() const
+{
+    return GetImageSize(imageSmall) != CSize(0, 0);
+}
+
+BOOL CUIXRibbonButton::CanBeStretched()
+{
+    return GetImageSize(imageLarge) != CSize(0, 0);
+}
+
+CSize CUIXRibbonButton::GetRegularSize(CDC* pDC)
+{
+    if (textSizeOneLine == CSize(0, 0))
+        OnCalcTextSize(pDC);
+    const CSize sizeImage = GetImageSize(HasLargeMode() ? imageLarge : imageSmall);
+    const int cxArrow = HasMenu() ? GetDropDownImageWidth() + splitGap : 0;
+    if (HasLargeMode()) {
+        const int cx = std::max((int)sizeImage.cx, (int)textSizeOneLine.cx + cxArrow) + 2 * margin.cx;
+        return CSize(cx + padding.cx, sizeImage.cy + textSizeOneLine.cy + 3 * margin.cy + padding.cy);
+    }
+    return GetCompactSize(pDC);
+}
+
+CSize CUIXRibbonButton::GetCompactSize(CDC* pDC)
+{
+    if (textSizeOneLine == CSize(0, 0))
+        OnCalcTextSize(pDC);
+    const CSize sizeImage = GetImageSize(imageSmall);
+    const int cxArrow = HasMenu() ? GetDropDownImageWidth() + splitGap : 0;
+    const int cxGap = sizeImage.cx > 0 && textSizeOneLine.cx > 0 ? margin.cx : 0;
+    const int cy = std::max((int)sizeImage.cy, (int)textSizeOneLine.cy) + 2 * margin.cy;
+    return CSize(sizeImage.cx + cxGap + textSizeOneLine.cx + cxArrow + 2 * margin.cx + padding.cx, cy + padding.cy);
+}
+
+CSize CUIXRibbonButton::GetIntermediateSize(CDC* pDC)
+{
+    if (textSizeOneLine == CSize(0, 0))
+        OnCalcTextSize(pDC);
+    const CSize sizeImage = GetImageSize(imageSmall);
+    const int cxArrow = HasMenu() ? GetDropDownImageWidth() + splitGap : 0;
+    const int cy = std::max((int)sizeImage.cy, (int)textSizeOneLine.cy) + 2 * margin.cy;
+    return CSize(sizeImage.cx + cxArrow + 2 * margin.cx + padding.cx, cy + padding.cy);
+}
+
+void CUIXRibbonButton::SetPadding(const CSize& size)
+{
+    CUIXBaseRibbonElement::SetPadding(size);
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->SetPadding(size);
+}
+
+void CUIXRibbonButton::OnAfterChangeRect(CDC* pDC)
+{
+    CUIXBaseRibbonElement::OnAfterChangeRect(pDC);
+    largeLayout = !compactMode && !intermediateMode && HasLargeMode();
+    // A split button: the menu part below the label in the large layout, at the right otherwise.
+    commandRect.SetRectEmpty();
+    menuRect.SetRectEmpty();
+    splitHorizontal = largeLayout;
+    if (!HasMenu() || !defaultCommand || rect.IsRectEmpty())
+        return;
+    commandRect = menuRect = rect;
+    if (largeLayout) {
+        const int cyImage = GetImageSize(imageLarge).cy + 2 * margin.cy;
+        commandRect.bottom = menuRect.top = std::min(rect.bottom, rect.top + cyImage);
+    } else {
+        const int cxMenu = GetDropDownImageWidth() + 2 * splitGap;
+        commandRect.right = menuRect.left = std::max(rect.left, rect.right - cxMenu);
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Images
+
+CUIXRibbonButton* CUIXRibbonButton::GetSourceButton() const
+{
+    return DYNAMIC_DOWNCAST(CUIXRibbonButton, original);
+}
+
+CSize CUIXRibbonButton::GetIconSize(int nKind) const
+{
+    if (nKind == imageLarge)
+        return smallIconOnly ? CSize(0, 0) : CSize(Scaled(kLargeIconSize), Scaled(kLargeIconSize));
+    return CSize(Scaled(kSmallIconSize), Scaled(kSmallIconSize));
+}
 
 CSize CUIXRibbonButton::GetImageSize(int nKind) const
 {
-    if (nKind != imageSmall || smallIcon == NULL)
+    if (CUIXRibbonButton* pSource = GetSourceButton())
+        return pSource->GetImageSize(nKind);
+    if (HasOwnIcons())
+        return GetIconSize(nKind);
+    const int nIndex = nKind == imageLarge ? largeImageIndex : smallImageIndex;
+    if (nIndex < 0)
         return CSize(0, 0);
-    return CSize(g_uixGlobalData.smallIconWidth, g_uixGlobalData.smallIconHeight);
+    if (parentGroup != NULL && parentGroup->HasImages())
+        return nKind == imageSmall ? parentGroup->GetImageSize() : CSize(0, 0);
+    if (parentCategory == NULL || nIndex >= parentCategory->GetImageCount(nKind == imageLarge))
+        return CSize(0, 0);
+    return parentCategory->GetImageSize(nKind == imageLarge);
+}
+
+BOOL CUIXRibbonButton::HasImage(int nKind) const
+{
+    if (CUIXRibbonButton* pSource = GetSourceButton())
+        return pSource->HasImage(nKind);
+    if (smallIconOnly)
+        return nKind == imageSmall && smallIcon != NULL;
+    if (largeIcon != NULL)
+        return TRUE;
+    return (nKind == imageLarge ? largeImageIndex : smallImageIndex) >= 0;
+}
+
+void CUIXRibbonButton::DrawOwnIcon(CDC* pDC, int nKind, const CRect& rectImage)
+{
+    const BOOL bLarge = nKind == imageLarge || smallIcon == NULL;
+    const HICON hIcon = bLarge ? largeIcon : smallIcon;
+    const int nUnscaled = bLarge ? kLargeIconSize : kSmallIconSize;
+    const int nSize = Scaled(nUnscaled);
+    if (!IsDisabled()) {
+        UINT uiFlags = DI_NORMAL;
+        CWnd* pOwner = GetOwnerWnd();
+        if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL && (pOwner->GetExStyle() & WS_EX_LAYOUTRTL))
+            uiFlags |= DI_NOMIRROR;
+        ::DrawIconEx(pDC->GetSafeHdc(), rectImage.left, rectImage.top, hIcon, nSize, nSize, 0, NULL, uiFlags);
+        return;
+    }
+    // Disabled: through a strip, which draws the greyed look.
+    CUIXToolBarImages images;
+    ICONINFO info = {};
+    CSize sizeIcon(nUnscaled, nUnscaled);
+    if (::GetIconInfo(hIcon, &info)) {
+        BITMAP bm = {};
+        if (info.hbmColor != NULL && ::GetObject(info.hbmColor, sizeof(bm), &bm))
+            sizeIcon = CSize(bm.bmWidth, bm.bmHeight);
+        if (info.hbmColor != NULL)
+            ::DeleteObject(info.hbmColor);
+        if (info.hbmMask != NULL)
+            ::DeleteObject(info.hbmMask);
+    }
+    images.SetImageSize(sizeIcon != CSize(nUnscaled, nUnscaled) ? CSize(nUnscaled, nUnscaled) : sizeIcon);
+    images.AddIcon(hIcon, alphaIcons || CUIXVisualManager::drawingOnGlass);
+    UIX_IMAGE_DRAW_STATE state;
+    if (images.BeginDraw(state, nSize, nSize)) {
+        images.DrawImage(pDC, rectImage.left, rectImage.top, 0, FALSE, TRUE);
+        images.EndDraw(state);
+    }
 }
 
 void CUIXRibbonButton::DrawImage(CDC* pDC, int nKind, CRect rectImage)
 {
-    const CSize size = GetImageSize(nKind);
-    if (size == CSize(0, 0))
+    if (CUIXRibbonButton* pSource = GetSourceButton()) {
+        // The source draws with this copy's rectangle and state.
+        const CRect rectSaved = pSource->rect;
+        const BOOL bDisabledSaved = pSource->disabled;
+        pSource->rect = rect;
+        pSource->disabled = disabled;
+        pSource->DrawImage(pDC, nKind, rectImage);
+        pSource->rect = rectSaved;
+        pSource->disabled = bDisabledSaved;
         return;
-    const CPoint pt(rectImage.CenterPoint().x - size.cx / 2, rectImage.CenterPoint().y - size.cy / 2);
-    ::DrawIconEx(pDC->GetSafeHdc(), pt.x, pt.y, smallIcon, size.cx, size.cy, 0, NULL, DI_NORMAL);
+    }
+    if (searchResult && smallImageIndex < 0 && smallIcon == NULL)
+        return;
+    if (HasOwnIcons()) {
+        DrawOwnIcon(pDC, nKind, rectImage);
+        return;
+    }
+    if (parentGroup != NULL && parentGroup->HasImages()) {
+        parentGroup->DrawButtonImage(pDC, rectImage, this, smallImageIndex);
+        return;
+    }
+    if (parentCategory == NULL || rectImage.IsRectEmpty())
+        return;
+    const BOOL bLarge = nKind == imageLarge;
+    parentCategory->OnDrawImage(pDC, rectImage, this, bLarge, bLarge ? largeImageIndex : smallImageIndex, FALSE);
+}
+
+void CUIXRibbonButton::DrawImageEnabled(CDC* pDC, int nKind, CRect rectImage)
+{
+    const BOOL bDisabledSaved = disabled;
+    disabled = FALSE;
+    DrawImage(pDC, nKind, rectImage);
+    disabled = bDisabledSaved;
+}
+
+CSize CUIXRibbonButton::GetImageSizeEx(BOOL& bSmall) const
+{
+    bSmall = TRUE;
+    if (!CanShowImage())
+        return CSize(0, 0);
+    if (largeIcon != NULL) {
+        bSmall = !largeLayout;
+        return GetImageSize(bSmall ? imageSmall : imageLarge);
+    }
+    if (smallIconOnly && smallIcon != NULL)
+        return GetImageSize(imageSmall);
+    if (largeLayout && largeImageIndex >= 0) {
+        const CSize size = GetImageSize(imageLarge);
+        if (size != CSize(0, 0)) {
+            bSmall = FALSE;
+            return size;
+        }
+    }
+    return smallImageIndex >= 0 ? GetImageSize(imageSmall) : CSize(0, 0);
+}
+
+HICON CUIXRibbonButton::ExportImageToIcon(BOOL bLarge)
+{
+    if (CUIXRibbonButton* pSource = GetSourceButton())
+        return pSource->ExportImageToIcon(bLarge);
+    const int nKind = bLarge ? imageLarge : imageSmall;
+    if (!HasImage(nKind))
+        return NULL;
+    if (HasOwnIcons()) {
+        const HICON hIcon = bLarge || smallIcon == NULL ? largeIcon : smallIcon;
+        return hIcon != NULL ? ::CopyIcon(hIcon) : NULL;
+    }
+    if (!bLarge && parentGroup != NULL && parentGroup->HasImages())
+        return parentGroup->images.ExtractImageIcon(smallImageIndex);
+    if (parentCategory == NULL)
+        return NULL;
+    return parentCategory->GetImages(bLarge).ExtractImageIcon(bLarge ? largeImageIndex : smallImageIndex);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Drawing (the plain look: face, image, label, border; the layouts of the parts refine it)
+
+COLORREF CUIXRibbonButton::OnFillBackground(CDC* pDC)
+{
+    return CUIXVisualManager::GetInstance()->OnFillRibbonButton(pDC, this);
+}
+
+void CUIXRibbonButton::OnDrawBorder(CDC* pDC)
+{
+    CUIXVisualManager::GetInstance()->OnDrawRibbonButtonBorder(pDC, this);
+}
+
+void CUIXRibbonButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow)
+{
+    CUIXVisualManager::GetInstance()->OnDrawRibbonEmbossedGlyph(pDC, this, 0, rectMenuArrow);
+}
+
+void CUIXRibbonButton::OnDraw(CDC* pDC)
+{
+    if (rect.IsRectEmpty())
+        return;
+    const COLORREF clrText = OnFillBackground(pDC);
+    CRect rectContent = rect;
+    rectContent.DeflateRect(margin);
+    BOOL bSmall = TRUE;
+    const CSize sizeImage = GetImageSizeEx(bSmall);
+    if (sizeImage != CSize(0, 0)) {
+        CRect rectImage(rectContent.TopLeft(), sizeImage);
+        if (!bSmall)
+            rectImage.OffsetRect((rectContent.Width() - sizeImage.cx) / 2, 0);
+        else
+            rectImage.OffsetRect(0, (rectContent.Height() - sizeImage.cy) / 2);
+        DrawImage(pDC, bSmall ? imageSmall : imageLarge, rectImage);
+        if (bSmall)
+            rectContent.left = rectImage.right + margin.cx;
+        else
+            rectContent.top = rectImage.bottom + margin.cy;
+    }
+    if (HasMenu()) {
+        CRect rectArrow = rectContent;
+        rectArrow.left = rectArrow.right - GetDropDownImageWidth();
+        OnDrawMenuArrow(pDC, rectArrow);
+        rectContent.right = rectArrow.left - splitGap;
+    }
+    if (!intermediateMode && !text.IsEmpty()) {
+        const UINT uiFormat = DT_SINGLELINE | DT_END_ELLIPSIS | (bSmall ? DT_VCENTER : DT_CENTER);
+        const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+        DoDrawText(pDC, text, rectContent, uiFormat, clrText);
+        pDC->SetBkMode(nOldMode);
+    }
+    OnDrawBorder(pDC);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Parents, sub-items and lookups
+
+void CUIXRibbonButton::SetParentRibbonBar(CUIXRibbonBar* pRibbonBar)
+{
+    CUIXBaseRibbonElement::SetParentRibbonBar(pRibbonBar);
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->SetParentRibbonBar(pRibbonBar);
+}
+
+void CUIXRibbonButton::SetQuickAccessMode()
+{
+    CUIXBaseRibbonElement::SetQuickAccessMode();
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->SetQuickAccessMode();
+}
+
+void CUIXRibbonButton::OnChangeVisualManager()
+{
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->OnChangeVisualManager();
+}
+
+void CUIXRibbonButton::SetParentCategory(CUIXRibbonCategory* pCategory)
+{
+    CUIXBaseRibbonElement::SetParentCategory(pCategory);
+    for (int i = 0; i < subItems.GetSize(); i++) {
+        subItems[i]->SetParentCategory(pCategory);
+        subItems[i]->noLargeMode = !subItems[i]->HasLargeMode();
+    }
+}
+
+void CUIXRibbonButton::SetParentMenu(CUIXRibbonPanelMenuBar* pMenuBar)
+{
+    CUIXBaseRibbonElement::SetParentMenu(pMenuBar);
+    if (backstageMode && subItems.GetSize() > 0)
+        subItems[0]->SetParentMenu(pMenuBar);
+}
+
+BOOL CUIXRibbonButton::HasMenu() const
+{
+    return (menu != NULL || subItems.GetSize() > 0) && !backstageMode;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonButton::GetBackstageViewItem()
+{
+    return backstageMode && subItems.GetSize() > 0 ? subItems[0] : NULL;
+}
+
+void CUIXRibbonButton::AddSubItem(CUIXBaseRibbonElement* pSubItem, int nIndex)
+{
+    ASSERT_VALID(pSubItem);
+    pSubItem->SetParentCategory(parentCategory);
+    pSubItem->noLargeMode = !pSubItem->HasLargeMode();
+    pSubItem->SetPadding(padding);
+    if (nIndex < 0 || nIndex >= subItems.GetSize())
+        subItems.Add(pSubItem);
+    else
+        subItems.InsertAt(nIndex, pSubItem);
+    if (backstageMode)
+        pSubItem->SetBackstageViewMode();
+    pSubItem->OnAddToMenu(this);
+}
+
+void CUIXRibbonButton::RemoveAllSubItems()
+{
+    for (int i = 0; i < subItems.GetSize(); i++)
+        delete subItems[i];
+    subItems.RemoveAll();
+    windowEntries = 0;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonButton::FindByID(UINT uiCmdID)
+{
+    return FindSelfOrSubItem(subItems, CUIXBaseRibbonElement::FindByID(uiCmdID),
+                             [uiCmdID](CUIXBaseRibbonElement* p) { return p->FindByID(uiCmdID); });
+}
+
+CUIXBaseRibbonElement* CUIXRibbonButton::FindByIDNonCustom(UINT uiCmdID)
+{
+    return FindSelfOrSubItem(subItems, CUIXBaseRibbonElement::FindByIDNonCustom(uiCmdID),
+                             [uiCmdID](CUIXBaseRibbonElement* p) { return p->FindByIDNonCustom(uiCmdID); });
+}
+
+CUIXBaseRibbonElement* CUIXRibbonButton::FindByData(DWORD_PTR dwData)
+{
+    return FindSelfOrSubItem(subItems, CUIXBaseRibbonElement::FindByData(dwData),
+                             [dwData](CUIXBaseRibbonElement* p) { return p->FindByData(dwData); });
+}
+
+void CUIXRibbonButton::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements)
+{
+    CUIXBaseRibbonElement::GetElementsByID(uiCmdID, arElements);
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->GetElementsByID(uiCmdID, arElements);
+}
+
+void CUIXRibbonButton::GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementArray& arElements, DWORD dwFlags)
+{
+    CUIXBaseRibbonElement::GetElementsByName(lpszName, arElements, dwFlags);
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->GetElementsByName(lpszName, arElements, dwFlags);
+}
+
+void CUIXRibbonButton::GetElements(CUIXRibbonElementArray& arElements)
+{
+    CUIXBaseRibbonElement::GetElements(arElements);
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->GetElements(arElements);
+}
+
+void CUIXRibbonButton::GetItemIDsList(CList<UINT, UINT>& lstItems) const
+{
+    CUIXBaseRibbonElement::GetItemIDsList(lstItems);
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->GetItemIDsList(lstItems);
+}
+
+BOOL CUIXRibbonButton::ReplaceSubitemByID(UINT uiCmdID, CUIXBaseRibbonElement* pElem, BOOL bCopyContent)
+{
+    ASSERT_VALID(pElem);
+    for (int i = 0; i < subItems.GetSize(); i++) {
+        CUIXBaseRibbonElement* pSubItem = subItems[i];
+        if (pSubItem->GetID() == uiCmdID) {
+            if (bCopyContent)
+                pElem->CopyFrom(*pSubItem);
+            else
+                pElem->CopyBaseFrom(*pSubItem);
+            subItems[i] = pElem;
+            delete pSubItem;
+            return TRUE;
+        }
+        if (pSubItem->ReplaceSubitemByID(uiCmdID, pElem, bCopyContent))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Drop-down
+
+void CUIXRibbonButton::ClosePopupMenu()
+{
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->ClosePopupMenu();
+    CUIXBaseRibbonElement::ClosePopupMenu();
+}
+
+void CUIXRibbonButton::OnShowPopupMenu()
+{
+    CWnd* pOwner = GetOwnerWnd();
+    CWnd* pBarWnd = GetParentWnd();
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL || pBarWnd == NULL || pBarWnd->GetSafeHwnd() == NULL)
+        return;
+    CUIXBaseRibbonElement::OnShowPopupMenu();
+    const BOOL bRTL = (pBarWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (subItems.GetSize() == 0) {
+        if (menu != NULL)
+            ShowMenuPopup(pOwner, bRTL);
+        return;
+    }
+    // Sub-items drop down in a ribbon panel popup, which holds copies of them; the window list is refreshed
+    // first so that the popup copies the current windows.
+    if (windowList)
+        FillWindowList();
+}
+
+void CUIXRibbonButton::ShowMenuPopup(CWnd* pOwner, BOOL bRTL)
+{
+    CRect rectScreen = rect;
+    pOwner->ClientToScreen(rectScreen);
+    if (bRTL)
+        std::swap(rectScreen.left, rectScreen.right);
+    CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+    pPopup->OwnsMenu = FALSE;
+    pPopup->RightAlign = rightAlignMenu && !bRTL;
+    pPopup->SetParentRibbonElement(this);
+    CUIXPopupMenu* pActive = CUIXPopupMenu::GetActivePopupMenu();
+    if (pActive != NULL && (parentMenuBar == NULL || pActive != parentMenuBar->GetParent()))
+        pActive->SendMessage(WM_CLOSE);
+    const int x = !rightAlignMenu && !bRTL ? rectScreen.left : rectScreen.right;
+    CWnd* pParent = GetParentWnd();
+    if (CWnd* pFrame = pParent->GetParentFrame()) {
+        if (pFrame != AfxGetMainWnd())
+            pParent = pFrame;
+    }
+    // The popup deletes itself when its window goes, created or not.
+    pPopup->Create(pParent, x, rectScreen.bottom, menu, FALSE, FALSE);
+    SetDroppedDown(pPopup);
+}
+
+void CUIXRibbonButton::FillWindowList()
+{
+    for (int i = 0; i < windowEntries && subItems.GetSize() > 0; i++) {
+        const INT_PTR nLast = subItems.GetSize() - 1;
+        delete subItems[nLast];
+        subItems.RemoveAt(nLast);
+    }
+    windowEntries = 0;
+    CWnd* pBarWnd = GetParentWnd();
+    CUIXMDIFrameWnd* pFrame = pBarWnd != NULL && pBarWnd->GetSafeHwnd() != NULL
+                                  ? DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pBarWnd->GetTopLevelFrame())
+                                  : NULL;
+    if (pFrame == NULL)
+        return;
+    HWND hActive = (HWND)::SendMessage(pFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0);
+    int nExamined = 0;
+    for (HWND hChild = ::GetWindow(pFrame->m_hWndMDIClient, GW_CHILD);
+         hChild != NULL && nExamined < kMaxWindowListEntries; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        const int n = ++nExamined;
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+        if (pChild == NULL || !pChild->CanShowOnWindowsList())
+            continue;
+        if (n == 1) {
+            CUIXRibbonSeparator* pSeparator = new CUIXRibbonSeparator(TRUE);
+            pSeparator->noLargeMode = TRUE;
+            subItems.Add(pSeparator);
+            windowEntries++;
+        }
+        TCHAR szTitle[256] = {};
+        ::GetWindowText(hChild, szTitle, 256);
+        CString strLabel;
+        strLabel.Format(_T("&%d %s"), n, szTitle);
+        CUIXRibbonButton* pEntry = new CUIXRibbonButton(kWindowListCommand, strLabel);
+        pEntry->userData = (DWORD_PTR)hChild;
+        pEntry->noLargeMode = TRUE;
+        pEntry->SetParentRibbonBar(ribbonBar);
+        pEntry->checked = hChild == hActive;
+        subItems.Add(pEntry);
+        windowEntries++;
+    }
+    UINT uiDialogCmd = 0;
+    CString strDialogText;
+    BOOL bShowAlways = FALSE;
+    pFrame->GetWindowsDialog(uiDialogCmd, strDialogText, bShowAlways);
+    if (uiDialogCmd != 0 && (nExamined == kMaxWindowListEntries || bShowAlways)) {
+        CUIXRibbonButton* pDialog = new CUIXRibbonButton(uiDialogCmd, strDialogText);
+        pDialog->noLargeMode = TRUE;
+        pDialog->SetParentRibbonBar(ribbonBar);
+        subItems.Add(pDialog);
+        windowEntries++;
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Mouse and key tips
+
+void CUIXRibbonButton::OnLButtonDown(CPoint point)
+{
+    CUIXBaseRibbonElement::OnLButtonDown(point);
+    if (!HasMenu() || IsMenuMode() || (!menuRect.IsRectEmpty() && !menuRect.PtInRect(point)))
+        return;
+    if (IsDisabled() && (defaultCommand || commandRect.IsRectEmpty()))
+        return;
+    OnShowPopupMenu();
+}
+
+void CUIXRibbonButton::OnMouseMove(CPoint point)
+{
+    if (!HasPinButton() && !(HasMenu() && id != 0 && id != (UINT)-1))
+        return;
+    const BOOL bInMenu = menuRect.PtInRect(point);
+    const BOOL bInCommand = commandRect.PtInRect(point);
+    if (bInMenu == cursorInMenuPart && bInCommand == cursorInCommandPart)
+        return;
+    cursorInMenuPart = bInMenu;
+    cursorInCommandPart = bInCommand;
+    Redraw();
+}
+
+void CUIXRibbonButton::OnLButtonUp(CPoint point)
+{
+    if (IsDisabled() || !IsHighlighted())
+        return;
+    const BOOL bMenuMode = IsMenuMode();
+    if (!IsPressed() && !(bMenuMode && !backstageMode))
+        return;
+    const BOOL bInCommand = commandRect.IsRectEmpty() || commandRect.PtInRect(point);
+    if (!IsDroppedDown() ? bInCommand : (bMenuMode && !commandRect.IsRectEmpty() && commandRect.PtInRect(point)))
+        OnClick(point);
+}
+
+void CUIXRibbonButton::OnClick(CPoint /*point*/)
+{
+    // A menu item with a sub-menu and no command part opens on hover.
+    if (IsMenuMode() && HasMenu() && commandRect.IsRectEmpty())
+        return;
+    NotifyCommand(FALSE);
+}
+
+void CUIXRibbonButton::OnAccDefaultAction()
+{
+    if (!NotifyCommand(TRUE) && HasMenu())
+        OnShowPopupMenu();
+}
+
+CRect CUIXRibbonButton::GetKeyTipRect(CDC* pDC, BOOL /*bIsMenu*/)
+{
+    // Below the middle of a large button, at the left of a small one.
+    const CSize size = GetKeyTipSize(pDC);
+    if (size == CSize(0, 0) || rect.IsRectEmpty())
+        return CRect(0, 0, 0, 0);
+    if (largeLayout)
+        return CRect(CPoint(rect.CenterPoint().x - size.cx / 2, rect.bottom - size.cy / 2), size);
+    return CRect(CPoint(rect.left, rect.CenterPoint().y), size);
+}
+
+BOOL CUIXRibbonButton::OnKeyTip(BOOL bIsMenuKey)
+{
+    if (IsDisabled())
+        return FALSE;
+    if (rect.IsRectEmpty())
+        return CUIXBaseRibbonElement::OnKeyTip(bIsMenuKey);
+    if (backstageMode && subItems.GetSize() > 0) {
+        // The panel shows the backstage page of the selected button.
+        return TRUE;
+    }
+    if (!HasMenu() || (!bIsMenuKey && !menuKeys.IsEmpty())) {
+        CWnd* pBarWnd = GetParentWnd();
+        if (pBarWnd != NULL && pBarWnd->GetSafeHwnd() != NULL && pBarWnd->GetTopLevelFrame() != NULL)
+            pBarWnd->GetTopLevelFrame()->SetFocus();
+        OnClick(rect.TopLeft());
+        return TRUE;
+    }
+    if (IsDroppedDown())
+        return TRUE;
+    if (ribbonBar != NULL)
+        ribbonBar->HideKeyTips();
+    OnShowPopupMenu();
+    if (popupMenu != NULL && popupMenu->GetSafeHwnd() != NULL)
+        popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+    // Key-tip mode ends after a menu handle; it goes on inside a popup of sub-items.
+    return subItems.GetSize() == 0;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Accessibility
+
+void CUIXRibbonButton::FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData)
+{
+    CUIXBaseRibbonElement::FillAccData(pOwner, pData);
+    if (!HasMenu())
+        return;
+    pData->role = ROLE_SYSTEM_BUTTONDROPDOWN;
+    if (IsCommandAreaHighlighted())
+        return;
+    pData->state |= STATE_SYSTEM_HASPOPUP;
+    pData->defaultAction = _T("Open");
+    if (IsDroppedDown()) {
+        pData->state |= STATE_SYSTEM_PRESSED;
+        pData->defaultAction = _T("Close");
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Customization lists
+
+int CUIXRibbonButton::AddToListBox(CListBox* pListBox, BOOL bDeep)
+{
+    int nIndex = CUIXBaseRibbonElement::AddToListBox(pListBox, bDeep);
+    if (!bDeep || subItemsUnlisted)
+        return nIndex;
+    for (int i = 0; i < subItems.GetSize(); i++) {
+        if (subItems[i]->GetID() == 0)
+            continue;
+        const int nSubIndex = subItems[i]->AddToListBox(pListBox, TRUE);
+        if (nSubIndex >= 0)
+            nIndex = nSubIndex;
+    }
+    return nIndex;
+}
+
+CUIXGridRow* CUIXRibbonButton::AddToGrid(CUIXGridCtrl* pGrid, CUIXGridRow* pParentRow)
+{
+    CUIXGridRow* pRow = CUIXBaseRibbonElement::AddToGrid(pGrid, pParentRow);
+    if (pRow == NULL || subItemsUnlisted)
+        return pRow;
+    if (pParentRow != NULL)
+        pRow->AllowSubRows();
+    for (int i = 0; i < subItems.GetSize(); i++) {
+        if (subItems[i]->GetID() != 0)
+            subItems[i]->AddToGrid(pGrid, pParentRow != NULL ? pRow : NULL);
+    }
+    if (pParentRow != NULL)
+        pRow->Expand(FALSE);
+    return pRow;
+}
+
+void CUIXRibbonButton::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rectList,
+                                    BOOL bIsSelected, BOOL bHighlighted)
+{
+    const BOOL bDisabledSaved = disabled;
+    disabled = FALSE;
+    const CSize sizeImage = GetImageSize(imageSmall);
+    if (sizeImage != CSize(0, 0)) {
+        CRect rectImage(rectList.TopLeft(), sizeImage);
+        rectImage.OffsetRect(std::max(0, (nTextOffset - (int)sizeImage.cx) / 2),
+                             std::max(0, (rectList.Height() - (int)sizeImage.cy) / 2));
+        DrawImage(pDC, imageSmall, rectImage);
+        const BOOL bPlaceholder = drawPlaceholder;
+        drawPlaceholder = FALSE;
+        CUIXBaseRibbonElement::OnDrawOnList(pDC, strText, nTextOffset, rectList, bIsSelected, bHighlighted);
+        drawPlaceholder = bPlaceholder;
+    } else {
+        CUIXBaseRibbonElement::OnDrawOnList(pDC, strText, nTextOffset, rectList, bIsSelected, bHighlighted);
+    }
+    disabled = bDisabledSaved;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Copies
+
+void CUIXRibbonButton::CopyFrom(const CUIXBaseRibbonElement& s)
+{
+    RemoveAllSubItems();
+    ReleaseOwned();
+    CUIXBaseRibbonElement::CopyFrom(s);
+    const CUIXRibbonButton* pSrc = DYNAMIC_DOWNCAST(CUIXRibbonButton, (CObject*)&s);
+    if (pSrc == NULL)
+        return;
+    const CUIXRibbonButton& src = *pSrc;
+    smallImageIndex = src.smallImageIndex;
+    largeImageIndex = src.largeImageIndex;
+    // Search results keep only the id, the texts and the indexes.
+    if (searchResult)
+        return;
+    menu = src.menu;
+    ownsMenu = FALSE;
+    rightAlignMenu = src.rightAlignMenu;
+    defaultCommand = src.defaultCommand;
+    splitGap = src.splitGap;
+    margin = src.margin;
+    largeIcon = src.largeIcon;
+    smallIcon = src.smallIcon;
+    autoDestroyIcons = FALSE;
+    alphaIcons = src.alphaIcons;
+    smallIconOnly = src.smallIconOnly;
+    editFlag = src.editFlag;
+    alwaysShowDescription = src.alwaysShowDescription;
+    subItemsUnlisted = src.subItemsUnlisted;
+    windowList = src.windowList;
+    windowEntries = src.windowEntries;
+    chosenBreak = src.chosenBreak;
+    wordBreaks.Copy(src.wordBreaks);
+    copyKind = src.copyKind;
+    for (int i = 0; i < src.subItems.GetSize(); i++) {
+        const CUIXBaseRibbonElement* pSrcItem = src.subItems[i];
+        CUIXBaseRibbonElement* pItem =
+            DYNAMIC_DOWNCAST(CUIXBaseRibbonElement, pSrcItem->GetRuntimeClass()->CreateObject());
+        if (pItem == NULL)
+            continue;
+        pItem->CopyFrom(*pSrcItem);
+        subItems.Add(pItem);
+    }
+}
+
+void CUIXRibbonButton::CopyBaseFrom(const CUIXBaseRibbonElement& s)
+{
+    CUIXBaseRibbonElement::CopyBaseFrom(s);
+    const CUIXRibbonButton* pSrc = DYNAMIC_DOWNCAST(CUIXRibbonButton, (CObject*)&s);
+    if (pSrc != NULL && smallImageIndex == -1 && largeImageIndex == -1) {
+        smallImageIndex = pSrc->smallImageIndex;
+        largeImageIndex = pSrc->largeImageIndex;
+    }
+}
+
+void CUIXRibbonButton::SetOriginal(CUIXBaseRibbonElement* pOriginal)
+{
+    CUIXBaseRibbonElement::SetOriginal(pOriginal);
+    CUIXRibbonButton* pSource = DYNAMIC_DOWNCAST(CUIXRibbonButton, pOriginal);
+    if (pSource == NULL || pSource->subItems.GetSize() != subItems.GetSize())
+        return;
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->SetOriginal(pSource->subItems[i]);
+}
+
+CUIXBaseRibbonElement* CUIXRibbonButton::CreateQATCopy()
+{
+    CUIXBaseRibbonElement* pCopy = NULL;
+    switch (copyKind) {
+    case copyButton:
+        return CUIXBaseRibbonElement::CreateQATCopy();
+    case copyCheckBox:
+        pCopy = new CUIXRibbonCheckBox;
+        break;
+    case copyRadioButton:
+        pCopy = new CUIXRibbonRadioButton;
+        break;
+    default:
+        return NULL;
+    }
+    pCopy->CopyFrom(*this);
+    pCopy->original = original != NULL ? original : this;
+    pCopy->quickAccessCopy = TRUE;
+    return pCopy;
 }

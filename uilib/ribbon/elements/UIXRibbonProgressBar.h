@@ -18,6 +18,10 @@ public:
     CUIXRibbonProgressBar(UINT nID, int nWidth, int nHeight, BOOL bVertical = FALSE);
     virtual ~CUIXRibbonProgressBar();
 
+    virtual CSize GetRegularSize(CDC* /*pDC*/) override { return CSize(width, height); }
+    // The library's progress control paints the bar through the visual manager itself.
+    virtual void OnDraw(CDC* /*pDC*/) override {}
+
     // Stores the range as given; the position stays where it is until the next SetPos.
     void SetRange(int nMin, int nMax);
     // Keeps the position within the range. The element has no host to repaint on here, so bRedraw is only

@@ -10,5 +10,9 @@ public:
     CUIXRibbonSlider();
     virtual ~CUIXRibbonSlider();
 
+    // Measured and drawn by the host that lays it out.
+    virtual CSize GetRegularSize(CDC* /*pDC*/) override { return rect.Size(); }
+    virtual void OnDraw(CDC* /*pDC*/) override {}
+
     DWORD style; // TBS_ bits: TBS_VERT, TBS_LEFT (TBS_TOP), TBS_BOTH
 };

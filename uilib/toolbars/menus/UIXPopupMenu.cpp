@@ -807,8 +807,9 @@ void CUIXPopupMenu::OnDestroy()
         pBar->RemoveButton(pBar->ButtonToIndex(pBar->DragButton));
         pBar->DragButton = NULL;
     }
+    // The element forgets the popup: no longer dropped down, no list item highlighted.
     if (ParentRibbonElement != NULL && ParentRibbonElement->popupMenu == this)
-        ParentRibbonElement->popupMenu = NULL;
+        ParentRibbonElement->SetDroppedDown(NULL);
     CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
     if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::CustomizeMode) {
         CPoint ptCursor;

@@ -736,6 +736,7 @@ BOOL CUIXPopupMenuBar::InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* pItem)
                 CUIXBaseRibbonElement* pElement = pPopup->ParentRibbonElement;
                 pPopup->ParentRibbonElement = NULL;
                 pElement->SetDroppedDown(NULL);
+                pElement->OnDropDownCommandDone();
             }
         }
     }

@@ -1,0 +1,137 @@
+// Helpers of the ribbon tests:
+//   RecordingFrame - a library MDI frame that records the commands, the before-show and the list-highlight
+//                    messages it receives, with update handlers for two test commands
+//   RibbonHost     - that frame shown with a ribbon bar child, a category and a menu-mode popup bar
+//   SolidIcon      - an icon of one colour
+//   ScopedValue    - a variable holds a value while it lives
+#pragma once
+#include "UIXMDIFrameWnd.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
+#include "pump_testing.h"
+#include "ribbon_test_res.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+class RecordingFrame : public CUIXMDIFrameWnd
+{
+public:
+    ~RecordingFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+
+    std::vector<UINT> commands;
+    // (wParam, element) of each message.
+    std::vector<std::pair<WPARAM, LPARAM>> beforeShow;
+    std::vector<std::pair<WPARAM, LPARAM>> highlights;
+    // What the update handlers answer.
+    BOOL newEnabled = TRUE;
+    int newCheck = 0;
+    BOOL findRadio = FALSE;
+    CString newText = _T("New\nN");
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND && lParam == 0) {
+            commands.push_back((UINT)wParam);
+            return 0;
+        }
+        if (message == UIXM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU)
+            beforeShow.emplace_back(wParam, lParam);
+        if (message == UIXM_ON_HIGHLIGHT_RIBBON_LIST_ITEM)
+            highlights.emplace_back(wParam, lParam);
+        return CUIXMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    afx_msg void OnUpdateNew(CCmdUI* pCmdUI)
+    {
+        pCmdUI->Enable(newEnabled);
+        pCmdUI->SetCheck(newCheck);
+        pCmdUI->SetText(newText);
+    }
+    afx_msg void OnUpdateFind(CCmdUI* pCmdUI) { pCmdUI->SetRadio(findRadio); }
+    DECLARE_MESSAGE_MAP()
+};
+
+class RibbonHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(NULL, _T("Ribbon"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480)));
+        ASSERT_TRUE(ribbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 120), &frame, 0xE8FF));
+        frame.ShowWindow(SW_SHOWNORMAL);
+        category.ribbonBar = &ribbon;
+        ribbon.activeCategory = &category;
+        menuBar.panel->menuMode = TRUE;
+        Pump();
+    }
+    void TearDown() override
+    {
+        ribbon.activeCategory = NULL;
+        ribbon.DestroyWindow();
+        frame.DestroyWindow();
+    }
+    // Puts the element on the ribbon at a place of the bar.
+    void Place(CUIXBaseRibbonElement& element, const CRect& rect)
+    {
+        element.SetParentRibbonBar(&ribbon);
+        element.rect = rect;
+    }
+
+    RecordingFrame frame;
+    CUIXRibbonBar ribbon;
+    CUIXRibbonCategory category;
+    CUIXRibbonPanelMenuBar menuBar;
+};
+
+inline HICON SolidIcon(int nSize, COLORREF clr)
+{
+    CClientDC dcScreen(NULL);
+    CBitmap color, mask;
+    color.CreateCompatibleBitmap(&dcScreen, nSize, nSize);
+    mask.CreateBitmap(nSize, nSize, 1, 1, NULL);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap* pOld = dc.SelectObject(&color);
+        dc.FillSolidRect(0, 0, nSize, nSize, clr);
+        dc.SelectObject(&mask);
+        dc.FillSolidRect(0, 0, nSize, nSize, RGB(0, 0, 0));
+        dc.SelectObject(pOld);
+    }
+    ICONINFO info = {TRUE, 0, 0, (HBITMAP)mask.GetSafeHandle(), (HBITMAP)color.GetSafeHandle()};
+    return ::CreateIconIndirect(&info);
+}
+
+template <class T>
+class ScopedValue
+{
+public:
+    ScopedValue(T& variable, T value) : m_variable(variable), m_saved(variable) { variable = value; }
+    ~ScopedValue() { m_variable = m_saved; }
+
+private:
+    T& m_variable;
+    T m_saved;
+};
+
+// Failure messages show the text of a CString.
+inline void PrintTo(const CString& str, std::ostream* os)
+{
+    *os << '"';
+    for (int i = 0; i < str.GetLength(); i++)
+        *os << (str[i] < 128 ? (char)str[i] : '?');
+    *os << '"';
+}

@@ -21,6 +21,7 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindPage, _T("a page of the system catalog could not be read")},
     {kDamageKindPage, _T("a page of the system catalog was read from an older copy of it")},
     {kDamageKindPage, _T("the boot page is damaged; the SQL Server version was found from the system catalog")},
+    {kDamageKindPage, _T("the table's allocation pages place it in the table, but its contents are damaged")},
     {kDamageKindRecord, _T("its slot entry points outside the page")},
     {kDamageKindRecord, _T("its header is damaged")},
     {kDamageKindValue, _T("its bounds in the record are damaged")},
@@ -79,6 +80,7 @@ void CDamageReport::Clear()
 {
     for (UINT& nCount : m_Counts)
         nCount = 0;
+    m_nEstimatedRowsLost = 0;
     m_ValueColumns.RemoveAll();
     m_ValueReasons.RemoveAll();
     m_TableNames.RemoveAll();
@@ -160,6 +162,13 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else
             strLine.Format(_T("%s:  %u %s: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            KindWord(kReasons[i].eKind, m_Counts[i]), kReasons[i].pszText);
+        lines.Add(strLine);
+    }
+    if (m_nEstimatedRowsLost != 0) {
+        CString strLine;
+        strLine.Format(_T("%s:  about %I64u row(s) lost on pages that could not be read (estimated from the table's ")
+                       _T("row count)"),
+                       (LPCTSTR)strWhere, m_nEstimatedRowsLost);
         lines.Add(strLine);
     }
     for (INT_PTR i = 0; i < m_ValueColumns.GetSize(); i++) {

@@ -102,32 +102,56 @@ void CAllocationEvidence::Build(const std::vector<ST_AllocationUnitRoots>& units
         Clear();
 }
 
-void CAllocationEvidence::FollowIamChain(ST_Walk& walk, const ST_AllocationUnitRoots& unit)
+bool CAllocationEvidence::WalkIamChain(ST_Walk& walk, UINT nFirstIamPage, ULONGLONG nUnit, const VisitPage& visit)
 {
     std::vector<BYTE> iam(kPageSize);
     std::unordered_set<UINT> visited;
-    for (UINT nIam = unit.nFirstIamPage; nIam != 0 && visited.insert(nIam).second;) {
+    for (UINT nIam = nFirstIamPage; nIam != 0 && visited.insert(nIam).second;) {
         if (!walk.Load(nIam, iam.data()) || !HasAllocationRecords(iam.data(), kPageTypeIam) ||
-            !walk.belongs(iam.data(), unit.nUnit)) {
-            m_UnitsNotFollowed.insert(unit.nUnit);
-            return;
-        }
-        m_bAvailable = true;
-        if (walk.inQuestion(nIam))
-            Show(walk, nIam, unit.nUnit);
-        TakeIamPage(walk, iam.data(), unit.nUnit);
+            !walk.belongs(iam.data(), nUnit))
+            return false;
+        visit(nIam, true);
+        TakeIamPage(walk, iam.data(), visit);
         nIam = PageDword(iam.data(), kNextPageOffset);
     }
+    return !walk.bStopped;
 }
 
-void CAllocationEvidence::TakeIamPage(ST_Walk& walk, const BYTE* pIam, ULONGLONG nUnit)
+void CAllocationEvidence::FollowIamChain(ST_Walk& walk, const ST_AllocationUnitRoots& unit)
 {
     std::vector<BYTE> page(kPageSize);
+    bool bFollowed = WalkIamChain(walk, unit.nFirstIamPage, unit.nUnit, [&](UINT nPage, bool bIamPage) {
+        if (bIamPage) {
+            m_bAvailable = true;
+            if (walk.inQuestion(nPage))
+                Show(walk, nPage, unit.nUnit);
+        } else if (walk.LoadIfOfUnit(nPage, unit.nUnit, page.data())) {
+            Show(walk, nPage, unit.nUnit);
+        }
+    });
+    if (!bFollowed)
+        m_UnitsNotFollowed.insert(unit.nUnit);
+}
+
+bool CAllocationEvidence::ListUnitPages(UINT nFirstIamPage, ULONGLONG nUnit, ULONGLONG nFilePages,
+                                       const ReadPage& read, const PageBelongs& belongs,
+                                       const std::function<bool()>& shouldStop, std::vector<UINT>& pages)
+{
+    InQuestion anyPage = [](UINT) { return true; };
+    ST_Walk walk(nFilePages, read, belongs, anyPage, shouldStop);
+    return WalkIamChain(walk, nFirstIamPage, nUnit, [&](UINT nPage, bool bIamPage) {
+        if (!bIamPage)
+            pages.push_back(nPage);
+    });
+}
+
+void CAllocationEvidence::TakeIamPage(ST_Walk& walk, const BYTE* pIam, const VisitPage& visit)
+{
     for (UINT nSlot = 0; nSlot < kIamSinglePageSlots; nSlot++) {
         UINT nAt = kIamSinglePageSlotsOffset + nSlot * kPagePointerSize;
         UINT nPage = PageDword(pIam, nAt);
-        if (PageWord(pIam, nAt + kPagePointerFileOffset) == kPrimaryFile && walk.LoadIfOfUnit(nPage, nUnit, page.data()))
-            Show(walk, nPage, nUnit);
+        if (nPage != 0 && nPage < walk.nFilePages && PageWord(pIam, nAt + kPagePointerFileOffset) == kPrimaryFile)
+            visit(nPage, false);
     }
     if (PageWord(pIam, kIamStartPageOffset + kPagePointerFileOffset) != kPrimaryFile)
         return;
@@ -141,19 +165,10 @@ void CAllocationEvidence::TakeIamPage(ST_Walk& walk, const BYTE* pIam, ULONGLONG
         ULONGLONG nFirst = nStart + nExtent * kPagesPerExtent;
         if (nFirst >= walk.nFilePages)
             return;
-        if (IsBitSet(pBitmap, nExtent))
-            TakeExtent(walk, (UINT)nFirst, nUnit);
-    }
-}
-
-void CAllocationEvidence::TakeExtent(ST_Walk& walk, UINT nFirstPage, ULONGLONG nUnit)
-{
-    if (IsExtentFreeByGam(walk, nFirstPage))
-        return;
-    std::vector<BYTE> page(kPageSize);
-    for (UINT nPage = nFirstPage; nPage - nFirstPage < kPagesPerExtent; nPage++) {
-        if (walk.LoadIfOfUnit(nPage, nUnit, page.data()))
-            Show(walk, nPage, nUnit);
+        if (!IsBitSet(pBitmap, nExtent) || IsExtentFreeByGam(walk, (UINT)nFirst))
+            continue;
+        for (ULONGLONG nPage = nFirst; nPage < nFirst + kPagesPerExtent && nPage < walk.nFilePages; nPage++)
+            visit((UINT)nPage, false);
     }
 }
 

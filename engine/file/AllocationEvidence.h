@@ -66,14 +66,26 @@ public:
     // use may then be live, and leaving it out is damage.
     bool WasUnitFollowed(ULONGLONG nUnit) const { return m_UnitsNotFollowed.count(nUnit) == 0; }
 
+    // Appends to pages the pages the IAM chain from nFirstIamPage gives the unit, whatever their headers say: the
+    // pages its single-page slots name and the pages of the extents its bitmaps give the unit (unless the GAM marks
+    // the extent free); the IAM pages themselves are left out. A page may come twice. False when the chain could not
+    // be followed to its end (an IAM page unreadable or not the unit's, or shouldStop said so).
+    static bool ListUnitPages(UINT nFirstIamPage, ULONGLONG nUnit, ULONGLONG nFilePages, const ReadPage& read,
+                              const PageBelongs& belongs, const std::function<bool()>& shouldStop,
+                              std::vector<UINT>& pages);
+
 private:
     struct ST_Walk;
+    // One page an IAM chain gives its unit; bIamPage for the chain's own pages.
+    typedef std::function<void(UINT nPage, bool bIamPage)> VisitPage;
 
+    // Visits every IAM page of the chain and every page it gives the unit; false when the chain could not be
+    // followed to its end.
+    static bool WalkIamChain(ST_Walk& walk, UINT nFirstIamPage, ULONGLONG nUnit, const VisitPage& visit);
+    static void TakeIamPage(ST_Walk& walk, const BYTE* pIam, const VisitPage& visit);
     void FollowIamChain(ST_Walk& walk, const ST_AllocationUnitRoots& unit);
-    void TakeIamPage(ST_Walk& walk, const BYTE* pIam, ULONGLONG nUnit);
-    void TakeExtent(ST_Walk& walk, UINT nFirstPage, ULONGLONG nUnit);
     // True when the GAM page of the interval marks the extent free (false too when the GAM page cannot be read).
-    bool IsExtentFreeByGam(ST_Walk& walk, UINT nFirstPage);
+    static bool IsExtentFreeByGam(ST_Walk& walk, UINT nFirstPage);
     void Show(ST_Walk& walk, UINT nPage, ULONGLONG nUnit);
     void FollowPageChains(ST_Walk& walk);
 

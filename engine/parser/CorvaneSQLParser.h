@@ -338,7 +338,15 @@ private:
     void SetTextCodePageFromCatalog();
     // Where PFS pages are missing or not believed: what the file's IAM chains, the catalog's first pages and the page
     // chains show in use (AllocationEvidence.h), so that a stale copy of a freed page adds no rows.
+    // Also notes the first IAM page of every unit that holds a table's rows (m_FirstIamPages).
     void BuildAllocationEvidence();
+    // Reads a page whole with its torn bits repaired, and tells whether a page's header names an allocation unit
+    // (SQL Server 2000: an object), for walking IAM chains.
+    CAllocationEvidence::ReadPage RepairedPageReader();
+    CAllocationEvidence::PageBelongs UnitPageTest() const;
+    // Allocation unit (SQL Server 2000: object) of a heap or clustered index -> the first page of its IAM chain, as
+    // the catalog records it.
+    std::unordered_map<ULONGLONG, UINT> m_FirstIamPages;
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
@@ -398,6 +406,11 @@ private:
     EDamageReason MissingPartOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const;
     // The same for a table read, counted in its table damage.
     void NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages);
+    // Counts in the table damage the pages the table's IAM chain gives its rows' unit and a believed PFS page marks
+    // allocated, but that are no pages of it (found holds its pages in the page map, sorted): damaged pages whose
+    // rows are lost. Their rows are estimated from the catalog's row count, as a share of nDataPages and the lost.
+    void NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAllocUnit, const std::vector<UINT>& found,
+                                    UINT nDataPages);
     // At the end of a scan: every user table whose rows cannot be found, counted and listed in the scan damage.
     void NoteTablesWithoutRows();
     // Page -> the page id its header names, for the pages whose header names another page than themselves.

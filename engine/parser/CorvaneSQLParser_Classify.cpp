@@ -81,7 +81,8 @@ void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit,
 {
     POSITION posPage = m_PageMapPages.GetHeadPosition();
     POSITION posObject = m_PageMapObjectIds.GetHeadPosition();
-    bool bDataPage = false;
+    std::vector<UINT> found;
+    UINT nDataPages = 0;
     for (size_t nEntry = 0; posPage != nullptr && posObject != nullptr; nEntry++) {
         UINT nPage = m_PageMapPages.GetNext(posPage);
         UINT nHeaderObjectId = m_PageMapObjectIds.GetNext(posObject);
@@ -98,12 +99,77 @@ void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit,
             continue;
         }
         pages.AddTail(nPage);
+        found.push_back(nPage);
         // A page map made without types (given by hand) counts every page as a data page.
-        bDataPage = bDataPage || (bOwnPage && (nEntry >= m_PageMapTypes.size() || m_PageMapTypes[nEntry] == kPageTypeData));
+        if (bOwnPage && (nEntry >= m_PageMapTypes.size() || m_PageMapTypes[nEntry] == kPageTypeData))
+            nDataPages++;
     }
     LeaveOutOlderCopies(pages);
     // Index and IAM pages of a table hold none of its rows.
-    NoteMissingPartOfTable(nObjectId, nAllocUnit, bDataPage);
+    NoteMissingPartOfTable(nObjectId, nAllocUnit, nDataPages != 0);
+    std::sort(found.begin(), found.end());
+    NoteUnreadablePagesOfTable(nObjectId, nAllocUnit, found, nDataPages);
+}
+
+void CCorvaneSQLParser::NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAllocUnit,
+                                                   const std::vector<UINT>& found, UINT nDataPages)
+{
+    // Once per table read, however often its pages are collected.
+    if (m_TableDamage.GetCount(kDamagePageOfTableUnreadable) != 0)
+        return;
+    ULONGLONG nUnit = m_nSqlVersion == kSqlVersion2000 ? nObjectId : nAllocUnit;
+    if (nUnit == 0)
+        return;
+    auto isFound = [&](UINT nPage) { return std::binary_search(found.begin(), found.end(), nPage); };
+    ULONGLONG nFilePages = m_nFileSize / kPageSize;
+    std::set<UINT> lost;
+    // The pages the unit's IAM chain gives it. A page of a uniform extent need not be in use; only a believed PFS
+    // page says it is.
+    auto root = m_FirstIamPages.find(nUnit);
+    std::vector<UINT> given;
+    bool bFollowed = root != m_FirstIamPages.end() &&
+                     CAllocationEvidence::ListUnitPages(root->second, nUnit, nFilePages, RepairedPageReader(),
+                                                        UnitPageTest(), [this]() { return PollPump(); }, given);
+    bool bInQuestion = false;
+    for (UINT nPage : given) {
+        if (isFound(nPage))
+            continue;
+        if (m_Allocation.IsInQuestion(nPage))
+            bInQuestion = true;
+        else if (!m_Allocation.IsPageFree(nPage))
+            lost.insert(nPage);
+    }
+    // Where the IAM chain or the PFS page cannot tell, the page chain can: a page of the table links to the page
+    // before and after it, and a linked page that is neither the table's nor another's live page is damaged.
+    if (!bFollowed || bInQuestion) {
+        BYTE page[kPageSize];
+        std::vector<UINT> linked;
+        for (UINT nPage : found) {
+            if (PollPump() || !m_File.ReadPage(nPage, page))
+                break;
+            for (UINT nLink : {PageDword(page, kNextPageOffset), PageDword(page, kPrevPageOffset)}) {
+                // A page in question counts as free unless something shows it in use: the link is what shows it.
+                if (nLink != 0 && nLink < nFilePages && !isFound(nLink) &&
+                    (m_Allocation.IsInQuestion(nLink) || !m_Allocation.IsPageFree(nLink)))
+                    linked.push_back(nLink);
+            }
+        }
+        for (UINT nLink : linked) {
+            if (lost.count(nLink) != 0 || !m_File.ReadPage(nLink, page))
+                continue;
+            bool bOthersPage = IsAcceptedPageType(PageByte(page, kPageTypeOffset)) &&
+                               PageDword(page, kPageIdOffset) == nLink && !UnitPageTest()(page, nUnit);
+            if (!bOthersPage)
+                lost.insert(nLink);
+        }
+    }
+    if (lost.empty())
+        return;
+    UINT nLost = (UINT)lost.size();
+    m_TableDamage.Add(kDamagePageOfTableUnreadable, nLost);
+    ULONGLONG nRows = 0;
+    if (m_RowCounts.Lookup(nObjectId, nRows) && nRows != 0)
+        m_TableDamage.AddEstimatedRowsLost(nRows * nLost / ((ULONGLONG)nDataPages + nLost));
 }
 
 bool CCorvaneSQLParser::IsLeftOutPageStale(UINT nPage, UINT nHeaderObjectId, ULONGLONG nPageAllocUnit) const

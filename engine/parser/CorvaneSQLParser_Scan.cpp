@@ -198,6 +198,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_UnreadableCatalogPages.clear();
     m_ForeignChainPages.clear();
     m_DisplacedPages.clear();
+    m_FirstIamPages.clear();
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
@@ -313,8 +314,6 @@ void CCorvaneSQLParser::ReadCatalogMaps()
 
 void CCorvaneSQLParser::BuildAllocationEvidence()
 {
-    if (!m_Allocation.HasPagesInQuestion())
-        return;
     // SQL Server 2000 names a unit by its object (SysIndexes, one row per index); later versions by the allocation
     // unit (SysAllocUnits), whose pages carry its id in their headers.
     bool b2000 = m_nSqlVersion == kSqlVersion2000;
@@ -328,23 +327,39 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
         unit.nUnit = b2000 ? (ULONGLONG)(UINT)catalog.GetInt(pRow, _T("id")) : (ULONGLONG)catalog.GetInt64(pRow, _T("auid"));
         unit.nFirstIamPage = PagePointerOf(catalog, pRow, b2000 ? _T("FirstIAM") : _T("pgfirstiam"));
         unit.nFirstPage = PagePointerOf(catalog, pRow, b2000 ? _T("first") : _T("pgfirst"));
-        if (unit.nUnit != 0)
-            units.push_back(unit);
+        if (unit.nUnit == 0)
+            continue;
+        units.push_back(unit);
+        // The rows of a table lie in the unit of its heap or clustered index (index id 0 or 1 in SQL Server 2000,
+        // whose other indexes name the same object); a stale row never replaces a live one.
+        bool bDataUnit = !b2000 || (UINT)(WORD)catalog.GetShort(pRow, _T("indid")) <= 1;
+        if (bDataUnit && unit.nFirstIamPage != 0 &&
+            (!rows.IsFromFreedPage() || m_FirstIamPages.find(unit.nUnit) == m_FirstIamPages.end()))
+            m_FirstIamPages[unit.nUnit] = unit.nFirstIamPage;
     }
+    if (!m_Allocation.HasPagesInQuestion())
+        return;
     CAllocationEvidence evidence;
-    evidence.Build(
-        units, m_nFileSize / kPageSize,
-        [this](UINT nPage, BYTE* pPage) {
-            if (!m_File.ReadPage(nPage, pPage))
-                return false;
-            CPageFile::RepairTornPageIfFlagged(pPage);
-            return true;
-        },
-        [b2000](const BYTE* pPage, ULONGLONG nUnit) {
-            return b2000 ? PageDword(pPage, kObjectIdOffset) == (UINT)nUnit : PageBelongsToAllocUnit(pPage, nUnit);
-        },
-        [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); });
+    evidence.Build(units, m_nFileSize / kPageSize, RepairedPageReader(), UnitPageTest(), 
+                   [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); });
     m_Allocation.SetEvidence(std::move(evidence));
+}
+
+CAllocationEvidence::ReadPage CCorvaneSQLParser::RepairedPageReader()
+{
+    return [this](UINT nPage, BYTE* pPage) {
+        if (!m_File.ReadPage(nPage, pPage))
+            return false;
+        CPageFile::RepairTornPageIfFlagged(pPage);
+        return true;
+    };
+}
+
+CAllocationEvidence::PageBelongs CCorvaneSQLParser::UnitPageTest() const
+{
+    if (m_nSqlVersion == kSqlVersion2000)
+        return [](const BYTE* pPage, ULONGLONG nUnit) { return PageDword(pPage, kObjectIdOffset) == (UINT)nUnit; };
+    return [](const BYTE* pPage, ULONGLONG nUnit) { return PageBelongsToAllocUnit(pPage, nUnit); };
 }
 
 void CCorvaneSQLParser::BuildAllocUnitMap()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 
 #include "LargeValueLayout.h"
 #include "scan_test_support.h"
@@ -630,11 +631,15 @@ namespace {
 struct TableCount
 {
     std::wstring name;
+    UINT nObjectId = 0;
     UINT nRows = 0;
+    bool bDamage = false;           // its table read counted damage
+    std::map<UINT, UINT> pageRows;  // page -> rows (of the intact file)
 };
 
-// The user tables of a scanned file with the rows each gives.
-std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, std::vector<UINT>* pIds = nullptr)
+// The user tables of a scanned file with the rows each gives, read as the export reads them; with bByPage the rows
+// of each page as well.
+std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, bool bByPage = false)
 {
     std::vector<TableCount> tables;
     POSITION pos = engine.m_ObjectIds.GetHeadPosition();
@@ -644,10 +649,12 @@ std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, std::vector<U
             continue;
         TableCount table;
         table.name = (LPCWSTR)engine.m_ObjectNames[i];
+        table.nObjectId = nObjectId;
         ReadTableRows(engine, nObjectId, table.nRows);
+        table.bDamage = !engine.GetTableDamage().IsEmpty();
+        if (bByPage)
+            ForEachTableRow(engine, nObjectId, [&](UINT nPage, const ROWS&) { table.pageRows[nPage]++; });
         tables.push_back(table);
-        if (pIds != nullptr)
-            pIds->push_back(nObjectId);
     }
     return tables;
 }
@@ -662,37 +669,41 @@ std::string Percent(double value)
 }  // namespace
 
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
-// detected, Standard scan) and every user table read. No table gives more rows than the intact file's, and a table
-// that gives none has table damage naming it (or is missing from a catalog whose damage the scan counted). The
-// share of rows recovered per copy is printed.
-TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyEmptyATable)
+// detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
+// short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
+// pages no damage touched at least the share below comes back on average. The figures per copy are printed.
+TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
     const UINT kCopies = 50;
     const UINT kPagesOverwritten = 20;
+    const double kLeastMeanShare = 0.85;
     for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2000_pubs.mdf"}) {
         MdfImage original(TestMdfPath(pszFile));
         std::vector<TableCount> intact;
         {
             ScanEngine scan(kScanModeStandard);
             ASSERT_TRUE(scan.Scan(TestMdfPath(pszFile)));
-            intact = UserTableCounts(scan.Engine());
+            intact = UserTableCounts(scan.Engine(), true);
         }
-        UINT nIntactRows = 0;
-        for (const TableCount& table : intact)
-            nIntactRows += table.nRows;
-        ASSERT_GT(nIntactRows, 0u);
 
         std::vector<double> shares;
-        UINT nNotOpened = 0;
+        UINT nNotOpened = 0, nShortTables = 0;
         for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
             std::mt19937 random(9100 + nCopy);
             MdfImage image = original;
             std::string what;
+            std::set<UINT> overwritten;
             for (UINT i = 0; i < kPagesOverwritten; i++) {
                 UINT nPage = (UINT)(random() % image.PageCount());
                 for (UINT k = 0; k < kPageSize; k++)
                     image.Page(nPage)[k] = (BYTE)random();
+                overwritten.insert(nPage);
                 what += " " + std::to_string(nPage);
+            }
+            UINT nUntouchedRows = 0;
+            for (const TableCount& table : intact) {
+                for (const auto& page : table.pageRows)
+                    nUntouchedRows += overwritten.count(page.first) != 0 ? 0 : page.second;
             }
             std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
             SCOPED_TRACE(trace);
@@ -705,8 +716,7 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyEmptyATable)
                 continue;
             }
             CCorvaneSQLParser& engine = scan.Engine();
-            std::vector<UINT> ids;
-            std::vector<TableCount> got = UserTableCounts(engine, &ids);
+            std::vector<TableCount> got = UserTableCounts(engine);
             UINT nRows = 0;
             for (const TableCount& table : intact) {
                 auto found = std::find_if(got.begin(), got.end(),
@@ -717,28 +727,28 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyEmptyATable)
                 }
                 nRows += std::min(found->nRows, table.nRows);
                 EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
-                if (found->nRows == 0 && table.nRows != 0) {
-                    UINT n = 0;
-                    ReadTableRows(engine, ids[found - got.begin()], n);
-                    EXPECT_FALSE(engine.GetTableDamage().IsEmpty()) << NarrowText(table.name) << " empty silently";
+                if (found->nRows < table.nRows) {
+                    nShortTables++;
+                    EXPECT_TRUE(found->bDamage) << NarrowText(table.name) << " read short silently: "
+                                                << found->nRows << " of " << table.nRows;
                 }
             }
             EXPECT_FALSE(scan.Pump().bLimitReached);
-            shares.push_back((double)nRows / nIntactRows);
+            shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
         }
         std::vector<double> sorted = shares;
         std::sort(sorted.begin(), sorted.end());
         double mean = 0;
         for (double share : shares)
             mean += share / shares.size();
-        UINT nEmpty = (UINT)std::count(shares.begin(), shares.end(), 0.0);
         UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
-        printf("%s: rows recovered per copy: mean %s, min %s, quartiles %s %s %s, max %s; %u copies whole, %u with "
-               "no row, %u not opened\n",
+        printf("%s: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, quartiles %s %s %s, "
+               "max %s; %u copies whole, %u not opened; %u tables read short\n",
                NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
                Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
-               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nEmpty,
-               nNotOpened);
+               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
+               nShortTables);
+        EXPECT_GE(mean, kLeastMeanShare) << NarrowText(pszFile);
     }
 }
 
@@ -809,5 +819,192 @@ TEST(DamagedCatalog, AnUnreadableCatalogPageIsReplacedByItsNewestFreedCopy)
                                                "an older copy of it"))
             << text;
         EXPECT_NE(std::string::npos, text.find("1 page skipped: a page of the system catalog could not be read")) << text;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Damaged copies of the samples, page by page: every row of a page no damage touched comes back, no row comes twice,
+// and every table read short is named by its damage
+
+namespace {
+
+enum EFill
+{
+    kFillRandom,
+    kFillZeros,
+};
+
+struct DamagedCopy
+{
+    const wchar_t* pszFile;
+    std::vector<UINT> pages;        // overwritten
+    EFill eFill;
+    const wchar_t* pszTable;        // the table whose damage the case is about
+    EDamageReason eReason;          // what its table read counts
+    UINT nCount;                    // how many of it
+    UINT nRows;                     // rows the table gives
+    ULONGLONG nEstimatedLost;       // rows its damage estimates lost
+};
+
+// A row compared by its cells' bytes and flags.
+RowKey KeyOf(const std::vector<CellImage>& row)
+{
+    RowKey key;
+    for (const CellImage& cell : row) {
+        std::vector<BYTE> bytes = cell.bytes;
+        bytes.push_back((BYTE)cell.nInFile);
+        bytes.push_back(cell.bEngineFlag);
+        bytes.push_back(cell.bFound ? 1 : 0);
+        key.push_back(bytes);
+    }
+    return key;
+}
+
+typedef std::vector<RowKey> RowKeys;
+
+// What a table read gave: its rows, its damage counts and estimate, and its log lines.
+struct TableRead
+{
+    RowKeys rows;
+    std::vector<UINT> counts;
+    ULONGLONG nEstimatedLost = 0;
+    bool bDamage = false;
+    std::vector<std::string> lines;
+};
+
+// Every user table of a scanned file read as the export reads it, with its table damage and log lines.
+std::map<std::wstring, TableRead> ReadUserTables(CCorvaneSQLParser& engine)
+{
+    std::map<std::wstring, TableRead> tables;
+    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
+        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
+        if (engine.m_ObjectTypes[i] != L"U ")
+            continue;
+        TableRead& table = tables[(LPCWSTR)engine.m_ObjectNames[i]];
+        for (const auto& page : ReadTableRowsByPage(engine, nObjectId)) {
+            for (const auto& row : page.second)
+                table.rows.push_back(KeyOf(row));
+        }
+        const CDamageReport& damage = engine.GetTableDamage();
+        for (int n = 0; n < kDamageReasonCount; n++)
+            table.counts.push_back(damage.GetCount((EDamageReason)n));
+        table.nEstimatedLost = damage.GetEstimatedRowsLost();
+        table.bDamage = !damage.IsEmpty();
+        CStringArray lines;
+        damage.FormatLogLines(engine.m_ObjectNames[i], lines);
+        for (INT_PTR n = 0; n < lines.GetSize(); n++)
+            table.lines.push_back(NarrowText((LPCWSTR)lines[n]));
+    }
+    return tables;
+}
+
+// The rows of every user table of the intact file that lie on pages the damage leaves alone.
+std::map<std::wstring, RowKeys> RowsOnUntouchedPages(CCorvaneSQLParser& engine, const std::vector<UINT>& damaged)
+{
+    std::map<std::wstring, RowKeys> rows;
+    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
+        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
+        if (engine.m_ObjectTypes[i] != L"U ")
+            continue;
+        RowKeys& kept = rows[(LPCWSTR)engine.m_ObjectNames[i]];
+        for (const auto& page : ReadTableRowsByPage(engine, nObjectId)) {
+            if (std::find(damaged.begin(), damaged.end(), page.first) != damaged.end())
+                continue;
+            for (const auto& row : page.second)
+                kept.push_back(KeyOf(row));
+        }
+    }
+    return rows;
+}
+
+// Checks a damaged scan against the intact file: no table gives a row the intact one lacks or a row twice, every row
+// of an untouched page comes back, and a table read short has damage that says so.
+void ExpectNothingDoubledOrSilentlyLost(CCorvaneSQLParser& intact, const std::vector<UINT>& damaged,
+                                        const std::map<std::wstring, TableRead>& got)
+{
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact);
+    std::map<std::wstring, RowKeys> untouched = RowsOnUntouchedPages(intact, damaged);
+    for (const auto& entry : whole) {
+        SCOPED_TRACE(NarrowText(entry.first));
+        auto found = got.find(entry.first);
+        if (found == got.end()) {
+            ADD_FAILURE() << "table missing";
+            continue;
+        }
+        RowKeys expected = entry.second.rows, rows = found->second.rows, kept = untouched[entry.first];
+        std::sort(expected.begin(), expected.end());
+        std::sort(rows.begin(), rows.end());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_TRUE(std::adjacent_find(rows.begin(), rows.end()) == rows.end()) << "a row comes twice";
+        EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end())) << "a row not in the file";
+        EXPECT_TRUE(std::includes(rows.begin(), rows.end(), kept.begin(), kept.end())) << "a row of an untouched page lost";
+        if (rows.size() < expected.size()) {
+            EXPECT_TRUE(found->second.bDamage) << rows.size() << " of " << expected.size() << " rows, silently";
+        }
+    }
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+// Pages overwritten at known numbers. Orders of 2008_northwnd and of 2000_northwnd each lose one data page of 42 rows:
+// the page is counted against the table with the rows it held, estimated from the catalog's row count (830 rows on
+// 20 pages), and every other row comes back.
+TEST(DamagedCopies, RowsOfDamagedPagesAreCountedAgainstTheirTable)
+{
+    const DamagedCopy copies[] = {
+        {L"2008_northwnd.mdf", {320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        {L"2000_northwnd.mdf", {240}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        // With its IAM page (287) hit, or the PFS page (1), the page chain tells which page is lost.
+        {L"2008_northwnd.mdf", {287, 320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        {L"2008_northwnd.mdf", {1, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+    };
+    for (const DamagedCopy& copy : copies) {
+        SCOPED_TRACE(NarrowText(copy.pszFile));
+        ScanEngine intact(kScanModeStandard);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(copy.pszFile)));
+        MdfImage image(TestMdfPath(copy.pszFile));
+        std::mt19937 random(copy.pages.front());
+        for (UINT nPage : copy.pages) {
+            for (UINT k = 0; k < kPageSize; k++)
+                image.Page(nPage)[k] = copy.eFill == kFillZeros ? 0 : (BYTE)random();
+        }
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+        ExpectNothingDoubledOrSilentlyLost(intact.Engine(), copy.pages, got);
+        const TableRead& table = got[copy.pszTable];
+        std::string text = Joined(table.lines);
+        EXPECT_NE(std::string::npos, text.find(NarrowText(CDamageReport::ReasonText(copy.eReason)))) << text;
+        if (copy.nEstimatedLost != 0) {
+            std::string estimate = "about " + std::to_string(copy.nEstimatedLost) + " row(s) lost";
+            EXPECT_NE(std::string::npos, text.find(estimate)) << text;
+        }
+        EXPECT_EQ(copy.nCount, table.counts[copy.eReason]);
+        EXPECT_EQ(copy.nRows, table.rows.size());
+        EXPECT_EQ(copy.nEstimatedLost, table.nEstimatedLost);
+    }
+}
+
+// The intact samples: no table read counts a page of its own as damaged.
+TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
+{
+    for (const ScanSample& sample : SampleScanCases()) {
+        SCOPED_TRACE(NarrowText(sample.pszFile));
+        ScanEngine scan(kScanModeStandard, sample.nExpectedVersion);
+        ASSERT_TRUE(scan.Scan(TestMdfPath(sample.pszFile)));
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            EXPECT_EQ(0u, table.second.counts[kDamagePageOfTableUnreadable]) << NarrowText(table.first);
+            EXPECT_EQ(0u, table.second.nEstimatedLost) << NarrowText(table.first);
+        }
     }
 }

@@ -16,6 +16,7 @@
 #include <afxtempl.h>
 #include <afxcoll.h>
 #include <functional>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -347,6 +348,20 @@ private:
     // Allocation unit (SQL Server 2000: object) of a heap or clustered index -> the first page of its IAM chain, as
     // the catalog records it.
     std::unordered_map<ULONGLONG, UINT> m_FirstIamPages;
+    // The pages the IAM chain of a unit gives it (ListUnitPages); false when the catalog records no IAM chain of the
+    // unit or it could not be followed to its end.
+    bool ListPagesOfUnit(ULONGLONG nUnit, std::vector<UINT>& pages);
+    // Whether the rows of a catalog table can be taken as all there are: it has rows, no page of its chains was found
+    // unreadable, and every page its units' IAM chains give them that a believed PFS page marks allocated is a page
+    // of the unit.
+    bool IsCatalogTableIntact(ST_TableDefinition& table);
+    // The allocation units (SQL Server 2000: objects) of the pages each catalog table was read from.
+    std::map<const ST_TableDefinition*, std::set<ULONGLONG>> m_CatalogUnits;
+    // Catalog tables a page of whose chains was found unreadable.
+    std::set<const ST_TableDefinition*> m_DamagedCatalogTables;
+    // Whether the catalog tables that give a table its columns, pages and row count were read intact (set once the
+    // catalog is read): only then is a table with none of them one the server keeps elsewhere.
+    bool m_bTableCatalogIntact = true;
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];

@@ -125,11 +125,8 @@ void CCorvaneSQLParser::NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAl
     std::set<UINT> lost;
     // The pages the unit's IAM chain gives it. A page of a uniform extent need not be in use; only a believed PFS
     // page says it is.
-    auto root = m_FirstIamPages.find(nUnit);
     std::vector<UINT> given;
-    bool bFollowed = root != m_FirstIamPages.end() &&
-                     CAllocationEvidence::ListUnitPages(root->second, nUnit, nFilePages, RepairedPageReader(),
-                                                        UnitPageTest(), [this]() { return PollPump(); }, given);
+    bool bFollowed = ListPagesOfUnit(nUnit, given);
     bool bInQuestion = false;
     for (UINT nPage : given) {
         if (isFound(nPage))
@@ -249,9 +246,9 @@ EDamageReason CCorvaneSQLParser::MissingPartOfUserTable(UINT nObjectId, ULONGLON
     ULONGLONG nRows = 0;
     bool bCounted = m_RowCounts.Lookup(nObjectId, nRows) && nRows != 0;
     // A table with neither columns nor rows in the file is one the server keeps elsewhere (tables of the sys schema
-    // from 2012 on).
+    // from 2012 on); but only a catalog read intact can say that it has none.
     if (!HasColumnInfo(nObjectId))
-        return bHasPages || bCounted ? kDamageTableColumnsNotFound : kDamageReasonCount;
+        return bHasPages || bCounted || !m_bTableCatalogIntact ? kDamageTableColumnsNotFound : kDamageReasonCount;
     if (bHasPages)
         return kDamageReasonCount;
     // Every table has a heap or a clustered index from its creation on, with a row in the catalog that counts its
@@ -313,6 +310,7 @@ void CCorvaneSQLParser::ReplaceUnreadableCatalogPages()
     BYTE page[kPageSize];
     for (const ST_UnreadableCatalogPage& unreadable : m_UnreadableCatalogPages) {
         m_ScanDamage.Add(kDamageCatalogPageUnreadable);
+        m_DamagedCatalogTables.insert(unreadable.pTable);
         INT_PTR nBest = -1;
         ST_PageLsn bestLsn = {};
         for (INT_PTR i = 0; i < m_FreedCatalogPages.GetSize(); i++) {
@@ -465,6 +463,7 @@ void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
     if (pTable == nullptr)
         return;
     m_bSystemPageSeen = true;
+    m_CatalogUnits[pTable].insert(m_nSqlVersion == kSqlVersion2000 ? nObjectId : AllocUnitIdOf(nIndexId, nObjectId));
     if (IsPageDecodedFor(pTable, nPageNumber))
         return;
 

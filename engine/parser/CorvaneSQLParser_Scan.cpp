@@ -30,8 +30,10 @@ const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it i
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
 // positions of CCorvaneSysTables2000).
 const int kSysObjectsTable2000 = 0;
+const int kSysColumnsTable2000 = 1;
 const int kSysIndexesTable2000 = 2;
 const int kSysSchObjsTable = 1;
+const int kSysColParsTable = 2;
 // The object ids of the object catalogs themselves (SQL Server 2000 "sysobjects", 2005 and later "sysschobjs").
 const UINT kSysObjectsId2000 = 1;
 const UINT kSysSchObjsId = 34;
@@ -199,6 +201,9 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_ForeignChainPages.clear();
     m_DisplacedPages.clear();
     m_FirstIamPages.clear();
+    m_CatalogUnits.clear();
+    m_DamagedCatalogTables.clear();
+    m_bTableCatalogIntact = true;
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
@@ -310,6 +315,52 @@ void CCorvaneSQLParser::ReadCatalogMaps()
     BuildAllocUnitMap();
     SetTextCodePageFromCatalog();
     BuildAllocationEvidence();
+    // The columns, the allocation and the row counts of the tables.
+    bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    std::vector<ST_TableDefinition*> catalog;
+    if (b2000)
+        catalog = {m_SysTables2000.GetTable(kSysColumnsTable2000), m_SysTables2000.GetTable(kSysIndexesTable2000)};
+    else
+        catalog = {m_SysTables2008.GetTable(kSysColParsTable), m_SysTables2008.GetTable(kSysRowSetsTable),
+                   m_SysTables2008.GetTable(kSysAllocUnitsTable)};
+    m_bTableCatalogIntact = true;
+    for (ST_TableDefinition* pTable : catalog)
+        m_bTableCatalogIntact = m_bTableCatalogIntact && IsCatalogTableIntact(*pTable);
+}
+
+bool CCorvaneSQLParser::ListPagesOfUnit(ULONGLONG nUnit, std::vector<UINT>& pages)
+{
+    auto root = m_FirstIamPages.find(nUnit);
+    return root != m_FirstIamPages.end() &&
+           CAllocationEvidence::ListUnitPages(root->second, nUnit, m_nFileSize / kPageSize, RepairedPageReader(),
+                                              UnitPageTest(), [this]() { return PollPump(); }, pages);
+}
+
+bool CCorvaneSQLParser::IsCatalogTableIntact(ST_TableDefinition& table)
+{
+    ULONGLONG nRows = m_nScanMode == kScanModeAdvanced ? table.m_Store.GetRowCount() : table.m_Rows.GetCount();
+    if (nRows == 0 || m_DamagedCatalogTables.count(&table) != 0)
+        return false;
+    auto units = m_CatalogUnits.find(&table);
+    if (units == m_CatalogUnits.end())
+        return false;
+    std::vector<BYTE> page(kPageSize);
+    CAllocationEvidence::PageBelongs belongs = UnitPageTest();
+    for (ULONGLONG nUnit : units->second) {
+        std::vector<UINT> pages;
+        // A unit the catalog records no IAM chain of (the allocation catalog's own, in a damaged file) says nothing.
+        if (m_FirstIamPages.find(nUnit) == m_FirstIamPages.end())
+            continue;
+        if (!ListPagesOfUnit(nUnit, pages))
+            return false;
+        for (UINT nPage : pages) {
+            if (m_Allocation.IsInQuestion(nPage) || m_Allocation.IsPageFree(nPage))
+                continue;
+            if (!m_File.ReadPage(nPage, page.data()) || !belongs(page.data(), nUnit))
+                return false;
+        }
+    }
+    return true;
 }
 
 void CCorvaneSQLParser::BuildAllocationEvidence()

@@ -1008,3 +1008,46 @@ TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
         }
     }
 }
+
+namespace {
+
+// The lines the scan's damage is logged with.
+std::string ScanDamageText(CCorvaneSQLParser& engine)
+{
+    CStringArray lines;
+    engine.GetScanDamage().FormatLogLines(L"scan", lines);
+    std::string text;
+    for (INT_PTR i = 0; i < lines.GetSize(); i++)
+        text += NarrowText((LPCWSTR)lines[i]) + "\n";
+    return text;
+}
+
+}  // namespace
+
+// 2008_northwnd's column catalog page 43 holds the columns of the two tables without rows, CustomerCustomerDemo and
+// CustomerDemographics. Overwritten, the two have neither columns, nor pages, nor a row count, like a table the server
+// keeps elsewhere; but the column catalog was not read intact, so they are named as damaged. The intact file names
+// none.
+TEST(DamagedCopies, TablesWithoutColumnsAreNamedWhenTheirCatalogIsDamaged)
+{
+    const UINT kColumnPage = 43;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(41u, image.ObjectId(kColumnPage));
+    std::mt19937 random(kColumnPage);
+    for (UINT k = 0; k < kPageSize; k++)
+        image.Page(kColumnPage)[k] = (BYTE)random();
+    const std::string kNotRead = "not read: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsNotFound));
+    {
+        ScanEngine intact(kScanModeStandard);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+        EXPECT_EQ(std::string::npos, ScanDamageText(intact.Engine()).find(kNotRead));
+    }
+    for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+        SCOPED_TRACE(nMode);
+        ScanEngine scan(nMode);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        for (const char* pszTable : {"dbo.CustomerCustomerDemo", "dbo.CustomerDemographics"})
+            EXPECT_NE(std::string::npos, text.find(std::string("table ") + pszTable + " " + kNotRead)) << text;
+    }
+}

@@ -34,6 +34,8 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindTable, _T("pages of this table could not be found: the allocation catalog is damaged")},
     {kDamageKindTable, _T("no page of this table is left: its pages are damaged")},
     {kDamageKindTable, _T("the columns of this table could not be found: the column catalog is damaged")},
+    {kDamageKindTable, _T("some columns of this table could not be found: the column catalog is damaged; the ")
+                       _T("values of columns it does not name are kept as column_<id>")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -157,6 +159,8 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (i == kDamageCatalogPageReplaced)
             strLine.Format(_T("%s:  %u catalog page(s) replaced: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
+        else if (i == kDamageTableColumnsPartial)
+            strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
         else if (i == kDamageBootPage)
             strLine.Format(_T("%s:  %s"), (LPCTSTR)strWhere, kReasons[i].pszText);
         else
@@ -179,8 +183,9 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
     }
     for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
         CString strLine;
-        strLine.Format(_T("%s:  table %s not read: %s"), (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i],
-                       kReasons[m_TableReasons[i]].pszText);
+        strLine.Format(m_TableReasons[i] == kDamageTableColumnsPartial ? _T("%s:  table %s read in part: %s")
+                                                                       : _T("%s:  table %s not read: %s"),
+                       (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i], kReasons[m_TableReasons[i]].pszText);
         lines.Add(strLine);
     }
 }

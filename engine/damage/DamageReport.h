@@ -37,6 +37,7 @@ enum EDamageReason
     kDamageTablePagesNotFound,      // the allocation catalog does not place the table: none of its pages is found
     kDamageTablePagesLost,          // the catalog places the table but no page of it is left
     kDamageTableColumnsNotFound,    // the column catalog holds no column of the table
+    kDamageTableColumnsPartial,     // the column catalog holds some of the table's columns: read with those known
     kDamageReasonCount
 };
 

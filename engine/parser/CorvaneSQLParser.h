@@ -238,6 +238,9 @@ public:
     bool WriteColumnInfoFiles();
     // Whether the scan gathered columns of the object.
     bool HasColumnInfo(UINT nObjectId) const;
+    // Whether the column catalog gave only part of the object's columns (its column ids have gaps, or its rowset
+    // stores columns no catalog row names); the column information then holds the unknown ones as "column_<id>".
+    bool HasPartialColumnList(UINT nObjectId) const;
 
 private:
     bool ParseUserTableColumnInfo2005();

@@ -265,6 +265,8 @@ void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocU
     if (!IsUserTable(nObjectId))
         return;
     EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
+    if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
+        eMissing = kDamageTableColumnsPartial;
     // Once per table read, however often its pages are collected (each list page of a preview collects them).
     if (eMissing != kDamageReasonCount && m_TableDamage.GetCount(eMissing) == 0)
         m_TableDamage.Add(eMissing);
@@ -297,6 +299,8 @@ void CCorvaneSQLParser::NoteTablesWithoutRows()
         for (auto unit = units.begin(); unit != units.end() && !bHasPages; ++unit)
             bHasPages = m_AllocUnits.IsPageOfObject((UINT)(*unit >> 16), *unit, nObjectId, nAllocUnit);
         EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
+        if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
+            eMissing = kDamageTableColumnsPartial;
         if (eMissing != kDamageReasonCount)
             m_ScanDamage.AddTable(eMissing, GetSchemaNameOfId(nSchemaId) + _T(".") + m_ObjectNames[i]);
     }

@@ -264,6 +264,7 @@ void AddToGroup(std::map<ULONGLONG, std::vector<RECORD>>& groups, ULONGLONG nKey
 }
 
 const INT_PTR kMaxPhysicalIds = 0x10000;     // column ids are taken as 16 bits
+const UINT kTextPointerLength = 16;          // the catalog length of a text, ntext or image column
 
 // SysColPars status bit of a computed column. A computed column that is not persisted has no rowset column:
 // its physical id becomes 0 (no storage), which the decoder shows as "Formula based data", instead of -1 (not
@@ -349,6 +350,24 @@ public:
             return 0;
         auto unit = m_Layout.allocUnits.find(rowset->second);
         return unit != m_Layout.allocUnits.end() ? unit->second : 0;
+    }
+
+    // Whether the column catalog gave only part of the object's columns: its column ids have gaps, or its rowset
+    // stores columns the catalog does not name (2005 and later).
+    bool IsPartial(UINT nObjectId) const
+    {
+        const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
+        if (pObject == nullptr)
+            return false;
+        std::set<UINT> ids;
+        for (const ColumnEntry& column : pObject->columns) {
+            if (column.nNumber == 0)
+                ids.insert(column.nColumnId);
+        }
+        if (!ids.empty() && (*ids.begin() != 1 || *ids.rbegin() != ids.size()))
+            return true;
+        ObjectColumns complete = *pObject;
+        return AddUnknownColumns(complete);
     }
 
     // The bytes of the object's file; false when the catalog gave no column of it.
@@ -502,9 +521,124 @@ private:
                 // The leaf bit position and offset are the low byte and the low 16 bits of their cells.
                 record.nBitPos = rsColumns.GetByte(pRow, _T("bitpos"));
                 record.nOffset = rsColumns.GetShort(pRow, _T("offset"));
+                record.nTypeInfo = static_cast<UINT>(rsColumns.GetInt(pRow, _T("ti")));
                 AddToGroup(m_Layout.rsColumns, nRowset, record, [](const ST_RSColAttributes& r) { return r.nRsColId; });
             }
         }
+    }
+
+    // The byte length of a fixed-length column by its rowset column's type information; 0 when it does not say.
+    static UINT FixedLengthOfTypeInfo(UINT nTypeInfo)
+    {
+        UINT nType = nTypeInfo & 0xFF, nSize = (nTypeInfo >> 8) & 0xFFFF;
+        switch (nType) {
+        case kSqlTypeBinary:
+        case kSqlTypeChar:
+        case kSqlTypeNChar:
+            return nSize;
+        case kSqlTypeTinyInt:
+        case kSqlTypeBit:
+            return 1;
+        case kSqlTypeSmallInt:
+            return 2;
+        case kSqlTypeDate:
+            return 3;
+        case kSqlTypeInt:
+        case kSqlTypeReal:
+        case kSqlTypeSmallMoney:
+        case kSqlTypeSmallDateTime:
+            return 4;
+        case kSqlTypeBigInt:
+        case kSqlTypeFloat:
+        case kSqlTypeMoney:
+        case kSqlTypeDateTime:
+        case kSqlTypeTimestamp:
+            return 8;
+        case kSqlTypeUniqueIdentifier:
+            return 16;
+        default:
+            return 0;
+        }
+    }
+
+    // SQL Server 2005 and later: the columns the object's rowset stores that no row of the column catalog names
+    // (their rows were lost with a damaged page) are added as "column_<id>" holding the bytes the record gives them:
+    // binary of the bytes up to the next fixed-length column (the last one: its type's length) for a fixed place,
+    // varbinary(max) for a variable one (image for a text, ntext or image value, whose record holds a pointer). The columns are then put in column-id order. True when any was added.
+    bool AddUnknownColumns(ObjectColumns& object) const
+    {
+        auto rowset = m_Layout.objectRowsets.find(object.nObjectId);
+        if (m_Version == kCatalog2000 || rowset == m_Layout.objectRowsets.end() || rowset->second == 0)
+            return false;
+        struct StoredColumn
+        {
+            UINT nColumnId;
+            short nOffset;
+            UINT nTypeInfo;
+        };
+        std::vector<StoredColumn> stored;
+        if (m_Version == kCatalog2008) {
+            auto columns = m_Layout.rsColumns.find(rowset->second);
+            if (columns != m_Layout.rsColumns.end()) {
+                for (const ST_RSColAttributes& record : columns->second)
+                    stored.push_back({record.nRsColId, record.nOffset, record.nTypeInfo});
+            }
+        } else {
+            auto columns = m_Layout.rowsetColumns.find(rowset->second);
+            auto hobt = m_Layout.hobtColumns.find(rowset->second);
+            if (columns != m_Layout.rowsetColumns.end() && hobt != m_Layout.hobtColumns.end()) {
+                for (const ST_RowsetColAttributes& record : columns->second) {
+                    for (const ST_HobtColAttributes& place : hobt->second) {
+                        if (place.nHobtColumnId == record.nHobtColId)
+                            stored.push_back({record.nRowsetColId, place.nOffsetLeaf, 0});
+                    }
+                }
+            }
+        }
+        std::set<UINT> known;
+        for (const ColumnEntry& column : object.columns) {
+            if (column.nNumber == 0)
+                known.insert(column.nColumnId);
+        }
+        std::set<short> fixedOffsets;
+        for (const StoredColumn& column : stored) {
+            if (column.nOffset > 0)
+                fixedOffsets.insert(column.nOffset);
+        }
+        bool bAdded = false;
+        for (const StoredColumn& column : stored) {
+            if (column.nColumnId == 0 || column.nColumnId > static_cast<UINT>(kMaxPhysicalIds) ||
+                !known.insert(column.nColumnId).second)
+                continue;
+            ColumnEntry entry;
+            entry.nColumnId = column.nColumnId;
+            entry.strName.Format(_T("column_%u"), column.nColumnId);
+            if (column.nOffset < 0) {
+                // A text, ntext or image value is a pointer to its large-value records: it is followed as image.
+                UINT nStoredType = column.nTypeInfo & 0xFF;
+                bool bLarge = nStoredType == kSqlTypeText || nStoredType == kSqlTypeNText || nStoredType == kSqlTypeImage;
+                entry.nType = bLarge ? kSqlTypeImage : kSqlTypeVarBinary;
+                entry.nLength = bLarge ? kTextPointerLength : 0xFFFF;
+            } else if (column.nOffset > 0) {
+                auto next = fixedOffsets.upper_bound(column.nOffset);
+                entry.nType = kSqlTypeBinary;
+                entry.nLength = next != fixedOffsets.end() ? static_cast<UINT>(*next - column.nOffset)
+                                                           : FixedLengthOfTypeInfo(column.nTypeInfo);
+            }
+            if (entry.nLength == 0)
+                continue;
+            object.columns.push_back(entry);
+            bAdded = true;
+        }
+        if (bAdded) {
+            std::stable_sort(object.columns.begin(), object.columns.end(),
+                             [](const ColumnEntry& a, const ColumnEntry& b) {
+                                 if (a.nNumber != b.nNumber)
+                                     return a.nNumber < b.nNumber;
+                                 return a.nColumnId < b.nColumnId;
+                             });
+        }
+        return bAdded;
     }
 
     // SQL Server 2005 and later: the object's physical ids, placement and allocation unit from its rowset.
@@ -565,8 +699,10 @@ private:
     }
 
     // The definition the object's column-information file carries.
-    void DefineObject(const ObjectColumns& object, ST_TableDefinition& definition) const
+    void DefineObject(const ObjectColumns& known, ST_TableDefinition& definition) const
     {
+        ObjectColumns object = known;
+        AddUnknownColumns(object);
         ST_UIntList types, lengths, columnIds, placementIds, collations;
         CStringArray names;
         ST_ShortList physicalIds, offsets;
@@ -647,6 +783,11 @@ void CCorvaneSQLParser::ForgetColumnInfo()
 bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->Has(nObjectId);
+}
+
+bool CCorvaneSQLParser::HasPartialColumnList(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->IsPartial(nObjectId);
 }
 
 ULONGLONG CCorvaneSQLParser::ColumnInfoAllocUnitOf(UINT nObjectId) const

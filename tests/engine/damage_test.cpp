@@ -1051,3 +1051,68 @@ TEST(DamagedCopies, TablesWithoutColumnsAreNamedWhenTheirCatalogIsDamaged)
             EXPECT_NE(std::string::npos, text.find(std::string("table ") + pszTable + " " + kNotRead)) << text;
     }
 }
+
+// 2008_northwnd's dbo.Suppliers has 12 columns, whose column-catalog rows lie on pages 41 (columns 1 and 2), 42 (11
+// and 12) and between. With page 41 or 42 overwritten the table is named as read in part, and its records are read
+// whole: the columns known with their values as in the intact file, the others as column_<id> holding the same bytes
+// (SupplierID, int; CompanyName and Fax, nvarchar; HomePage, ntext, followed from its text pointer).
+TEST(DamagedCopies, ColumnsTheCatalogLostAreKeptAsBytes)
+{
+    struct LostColumns
+    {
+        UINT nPage;
+        std::vector<UINT> lost;     // positions of the columns no catalog row names
+    };
+    const LostColumns cases[] = {{42, {10, 11}}, {41, {0, 1}}};
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    UINT nObjectId = FindUserTable(intact.Engine(), L"Suppliers").nObjectId;
+    ASSERT_NE(0u, nObjectId);
+    std::map<UINT, Rows> expected = TableRowsByPage(intact.Engine(), nObjectId);
+    ST_TableDefinition whole;
+    ASSERT_TRUE(whole.LoadColumnInfo(intact.Engine().GetColumnInfoFile(nObjectId)));
+    ASSERT_EQ(12, whole.m_Columns.GetColumnCount());
+    EXPECT_EQ(0u, intact.Engine().GetTableDamage().GetCount(kDamageTableColumnsPartial));
+
+    for (const LostColumns& c : cases) {
+        SCOPED_TRACE(c.nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(41u, image.ObjectId(c.nPage));
+        std::mt19937 random(c.nPage);
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(c.nPage)[k] = (BYTE)random();
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        ASSERT_EQ(nObjectId, FindUserTable(scan.Engine(), L"Suppliers").nObjectId);
+        EXPECT_NE(std::string::npos, ScanDamageText(scan.Engine()).find("table dbo.Suppliers read in part: "))
+            << ScanDamageText(scan.Engine());
+
+        ST_TableDefinition table;
+        ASSERT_TRUE(table.LoadColumnInfo(scan.Engine().GetColumnInfoFile(nObjectId)));
+        ASSERT_EQ(12, table.m_Columns.GetColumnCount());
+        for (UINT nColumn : c.lost) {
+            CString strName;
+            strName.Format(L"column_%u", nColumn + 1);
+            EXPECT_EQ(NarrowText((LPCWSTR)strName), NarrowText((LPCWSTR)table.m_Columns.m_Names[nColumn]));
+        }
+        // Read as the export reads them, every large value followed.
+        std::map<UINT, Rows> got = TableRowsByPage(scan.Engine(), nObjectId);
+        EXPECT_EQ(1u, scan.Engine().GetTableDamage().GetCount(kDamageTableColumnsPartial));
+        ASSERT_EQ(expected.size(), got.size());
+        UINT nRows = 0;
+        for (const auto& page : expected) {
+            const Rows& rows = got[page.first];
+            ASSERT_EQ(page.second.size(), rows.size());
+            for (size_t r = 0; r < rows.size(); r++, nRows++) {
+                ASSERT_EQ(12u, rows[r].size());
+                for (size_t col = 0; col < 12; col++) {
+                    const CellImage& want = page.second[r][col];
+                    const CellImage& cell = rows[r][col];
+                    EXPECT_TRUE(want.bytes == cell.bytes && want.bNull == cell.bNull)
+                        << "row " << nRows << " column " << col;
+                }
+            }
+        }
+        EXPECT_EQ(29u, nRows);
+    }
+}

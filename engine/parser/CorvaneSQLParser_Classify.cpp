@@ -508,9 +508,14 @@ bool CCorvaneSQLParser::FindChainStart(UINT nPage, ST_TableDefinition* pTable, C
 
         UINT nPrevNext = 0, nPrevPrev = 0;
         ReadPageByNumber(nPrev, nPrevNext, nPrevPrev);
+        // A previous page that is neither the table's nor free failed its checks (damaged, or another object's):
+        // what its links say is not believed, and the walk goes no further back.
+        bool bPrevFailed = !IsLiveCatalogPage(m_PageBuffer, nPrev, nObjectId) && !m_Allocation.IsPageFree(nPrev);
         // A live page whose previous page is no page of its table: that page is damaged.
-        if (bCurrentLive && !IsLiveCatalogPage(m_PageBuffer, nPrev, nObjectId) && !m_Allocation.IsPageFree(nPrev))
+        if (bCurrentLive && bPrevFailed)
             NoteUnreadableCatalogPage(pTable, nPrev, 0, nCurrent);
+        if (bPrevFailed)
+            break;
         // The chain is broken between the two pages: what follows nCurrent is reached from nCurrent only.
         if (nPrevNext != nCurrent)
             ProcessChainForward(nCurrent, pTable, nObjectId);
@@ -540,8 +545,12 @@ bool CCorvaneSQLParser::ProcessChainForward(UINT nStartPage, ST_TableDefinition*
         bool bFromLive = bLive;
         nPage = nNext;
         nNext = ProcessChainPage(nPage, pTable, nObjectId, &bLive);
-        if (bFromLive && !bLive && !m_Allocation.IsPageFree(nPage))
+        // A page that is neither the table's nor free failed its checks: its links are not followed.
+        bool bFailed = !bLive && !m_Allocation.IsPageFree(nPage);
+        if (bFromLive && bFailed)
             NoteUnreadableCatalogPage(pTable, nPage, nFrom, 0);
+        if (bFailed)
+            break;
     }
     return true;
 }

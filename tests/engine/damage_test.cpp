@@ -1116,3 +1116,36 @@ TEST(DamagedCopies, ColumnsTheCatalogLostAreKeptAsBytes)
         EXPECT_EQ(29u, nRows);
     }
 }
+
+// Catalog pages of 2008_northwnd overwritten with random bytes, one at a time: their random links lead outside the
+// file, or (set by hand) to pages of a user table and of another catalog table. Each copy counts one page, the
+// damaged one, and nothing its links lead to.
+TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
+{
+    struct Case
+    {
+        UINT nPage;
+        UINT nNext, nPrev;   // 0: as the random bytes have them
+    };
+    const Case cases[] = {{16, 0, 0}, {23, 0, 0}, {31, 0, 0}, {40, 0, 0}, {42, 320, 184}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(kPageTypeData, image.Type(c.nPage));
+        std::mt19937 random(c.nPage * 10);
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(c.nPage)[k] = (BYTE)random();
+        if (c.nNext != 0) {
+            image.SetNext(c.nPage, c.nNext);
+            image.SetPrev(c.nPage, c.nPrev);
+        }
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            SCOPED_TRACE(nMode);
+            ScanEngine scan(nMode);
+            ASSERT_TRUE(ScanImage(scan, image));
+            const CDamageReport& damage = scan.Engine().GetScanDamage();
+            EXPECT_EQ(1u, damage.GetCount(kDamageCatalogPageUnreadable)) << ScanDamageText(scan.Engine());
+            EXPECT_EQ(1u, damage.GetTotal(kDamageKindPage)) << ScanDamageText(scan.Engine());
+        }
+    }
+}

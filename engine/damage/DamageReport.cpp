@@ -36,6 +36,8 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindTable, _T("the columns of this table could not be found: the column catalog is damaged")},
     {kDamageKindTable, _T("some columns of this table could not be found: the column catalog is damaged; the ")
                        _T("values of columns it does not name are kept as column_<id>")},
+    {kDamageKindTable, _T("the allocation catalog does not place this table: its pages were found by the shape of ")
+                       _T("their records")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -49,7 +51,7 @@ bool IsStaleCopy(int nReason)
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
-           nReason != kDamageBootPage;
+           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape;
 }
 
 bool IsListed(int nReason)
@@ -161,6 +163,9 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
                            kReasons[i].pszText);
         else if (i == kDamageTableColumnsPartial)
             strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
+        else if (i == kDamageTablePlacedByShape)
+            strLine.Format(_T("%s:  %u table(s) placed by their records: %s"), (LPCTSTR)strWhere, m_Counts[i],
+                           kReasons[i].pszText);
         else if (i == kDamageBootPage)
             strLine.Format(_T("%s:  %s"), (LPCTSTR)strWhere, kReasons[i].pszText);
         else
@@ -183,8 +188,10 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
     }
     for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
         CString strLine;
-        strLine.Format(m_TableReasons[i] == kDamageTableColumnsPartial ? _T("%s:  table %s read in part: %s")
-                                                                       : _T("%s:  table %s not read: %s"),
+        DWORD nReason = m_TableReasons[i];
+        strLine.Format(nReason == kDamageTableColumnsPartial  ? _T("%s:  table %s read in part: %s")
+                       : nReason == kDamageTablePlacedByShape ? _T("%s:  table %s placed by its records: %s")
+                                                              : _T("%s:  table %s not read: %s"),
                        (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i], kReasons[m_TableReasons[i]].pszText);
         lines.Add(strLine);
     }

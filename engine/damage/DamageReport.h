@@ -38,6 +38,7 @@ enum EDamageReason
     kDamageTablePagesLost,          // the catalog places the table but no page of it is left
     kDamageTableColumnsNotFound,    // the column catalog holds no column of the table
     kDamageTableColumnsPartial,     // the column catalog holds some of the table's columns: read with those known
+    kDamageTablePlacedByShape,      // the allocation catalog does not place the table: placed by its records' shape
     kDamageReasonCount
 };
 

@@ -241,6 +241,15 @@ public:
     // Whether the column catalog gave only part of the object's columns (its column ids have gaps, or its rowset
     // stores columns no catalog row names); the column information then holds the unknown ones as "column_<id>".
     bool HasPartialColumnList(UINT nObjectId) const;
+    // The shape of the records of the object's rowset by the gathered column information (2005 and later): the
+    // columns each counts and the end of its fixed-length part; false when unknown.
+    bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const;
+    void SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit);
+    // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give
+    // (its page damaged) is placed in the one unit of the page map that no catalog row places and whose records have
+    // its shape, when exactly one has it and it fits no other such table; such tables are named in the scan damage.
+    void PlaceTablesByRecordShape();
+    std::set<UINT> m_TablesPlacedByShape;
 
 private:
     bool ParseUserTableColumnInfo2005();

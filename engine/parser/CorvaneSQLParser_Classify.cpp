@@ -11,6 +11,7 @@
 #include "CorvaneSQLParser.h"
 
 #include "PfsLayout.h"
+#include "RecordLayout.h"
 
 #include <algorithm>
 #include <exception>
@@ -267,9 +268,70 @@ void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocU
     EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
     if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
         eMissing = kDamageTableColumnsPartial;
+    if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
+        eMissing = kDamageTablePlacedByShape;
     // Once per table read, however often its pages are collected (each list page of a preview collects them).
     if (eMissing != kDamageReasonCount && m_TableDamage.GetCount(eMissing) == 0)
         m_TableDamage.Add(eMissing);
+}
+
+void CCorvaneSQLParser::PlaceTablesByRecordShape()
+{
+    if (m_nSqlVersion == kSqlVersion2000)
+        return;
+    // The user tables the allocation catalog does not place, by the shape of their records.
+    std::map<std::pair<UINT, UINT>, std::vector<UINT>> tablesByShape;
+    POSITION posId = m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
+        UINT nObjectId = m_ObjectIds.GetNext(posId);
+        UINT nColumns = 0, nFixedEnd = 0;
+        if (m_ObjectTypes[i] == kUserTableType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
+            ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd))
+            tablesByShape[std::make_pair(nColumns, nFixedEnd)].push_back(nObjectId);
+    }
+    if (tablesByShape.empty())
+        return;
+    // The units of data pages in use that no catalog row places, each with its first page. The system tables' units
+    // carry index ids below 256 and object ids below 100 in their headers.
+    const UINT kFirstUserObjectId = 100;
+    const ULONGLONG kFirstUnitIndexId = 256;
+    std::map<ULONGLONG, UINT> units;
+    POSITION posPage = m_PageMapPages.GetHeadPosition();
+    size_t nEntries = std::min(m_PageMapAllocUnits.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; posPage != nullptr && nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages.GetNext(posPage);
+        ULONGLONG nUnit = m_PageMapAllocUnits[nEntry];
+        bool bSystemUnit = (nUnit >> 48) < kFirstUnitIndexId && (UINT)(nUnit >> 16) < kFirstUserObjectId;
+        if (m_PageMapTypes[nEntry] != kPageTypeData || bSystemUnit ||
+            units.count(nUnit) != 0 || m_AllocUnits.ObjectOf(nUnit) != 0 || m_Allocation.IsPageFree(nPage))
+            continue;
+        units[nUnit] = nPage;
+    }
+    // The shape of each unit's records, from the first records of its first page.
+    std::map<std::pair<UINT, UINT>, std::vector<ULONGLONG>> unitsByShape;
+    BYTE page[kPageSize];
+    for (const auto& unit : units) {
+        if (PollPump() || !m_File.ReadPage(unit.second, page))
+            return;
+        CPageFile::RepairTornPageIfFlagged(page);
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
+            UINT nRecord = 0;
+            ST_RecordLayout layout;
+            if (GetSlotRecordOffset(page, nSlot, nRecord) && ParseDataRecord(page, nRecord, layout) == kRecordRow) {
+                unitsByShape[std::make_pair(layout.nColumnCount, layout.nFixedEnd)].push_back(unit.first);
+                break;
+            }
+        }
+    }
+    for (const auto& shape : tablesByShape) {
+        auto found = unitsByShape.find(shape.first);
+        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1)
+            continue;
+        UINT nObjectId = shape.second.front();
+        SetColumnInfoAllocUnit(nObjectId, found->second.front());
+        m_AllocUnits.Add(found->second.front(), nObjectId);
+        m_TablesPlacedByShape.insert(nObjectId);
+    }
 }
 
 void CCorvaneSQLParser::NoteTablesWithoutRows()
@@ -301,6 +363,8 @@ void CCorvaneSQLParser::NoteTablesWithoutRows()
         EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
         if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
             eMissing = kDamageTableColumnsPartial;
+        if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
+            eMissing = kDamageTablePlacedByShape;
         if (eMissing != kDamageReasonCount)
             m_ScanDamage.AddTable(eMissing, GetSchemaNameOfId(nSchemaId) + _T(".") + m_ObjectNames[i]);
     }

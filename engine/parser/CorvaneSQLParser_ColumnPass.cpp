@@ -48,6 +48,7 @@
 #include "CorvaneMessages.h"
 #include "FileManager.h"
 #include "ParallelFileWriter.h"
+#include "RecordLayout.h"
 
 namespace {
 
@@ -370,6 +371,41 @@ public:
         return AddUnknownColumns(complete);
     }
 
+    // The shape of the records of the object's rowset (2005 and later): the columns each counts and the end of its
+    // fixed-length part; false when the catalog does not tell them.
+    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+    {
+        const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
+        auto rowset = m_Layout.objectRowsets.find(nObjectId);
+        if (pObject == nullptr || rowset == m_Layout.objectRowsets.end())
+            return false;
+        std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
+        if (stored.empty())
+            return false;
+        nColumns = static_cast<UINT>(stored.size());
+        nFixedEnd = kRecordFixedDataOffset;
+        for (const StoredColumn& place : stored) {
+            if (place.nOffset <= 0)
+                continue;
+            auto column = std::find_if(pObject->columns.begin(), pObject->columns.end(), [&](const ColumnEntry& c) {
+                return c.nNumber == 0 && c.nColumnId == place.nColumnId;
+            });
+            if (column == pObject->columns.end())
+                return false;
+            UINT nLength = column->nType == kSqlTypeBit ? 1 : column->nLength;
+            nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(place.nOffset) + nLength);
+        }
+        return true;
+    }
+
+    // Places the object's rows in an allocation unit the catalog does not give it.
+    void SetAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)
+    {
+        auto rowset = m_Layout.objectRowsets.find(nObjectId);
+        if (rowset != m_Layout.objectRowsets.end())
+            m_Layout.allocUnits[rowset->second] = nAllocUnit;
+    }
+
     // The bytes of the object's file; false when the catalog gave no column of it.
     bool BuildImage(UINT nObjectId, std::vector<BYTE>& image) const
     {
@@ -527,6 +563,39 @@ private:
         }
     }
 
+    // A column a rowset stores: its column id, its place (offset, or -k for the k-th variable column) and its type
+    // information (2008 and later; 0 before).
+    struct StoredColumn
+    {
+        UINT nColumnId;
+        short nOffset;
+        UINT nTypeInfo;
+    };
+
+    std::vector<StoredColumn> StoredColumnsOf(ULONGLONG nRowset) const
+    {
+        std::vector<StoredColumn> stored;
+        if (m_Version == kCatalog2008) {
+            auto columns = m_Layout.rsColumns.find(nRowset);
+            if (columns != m_Layout.rsColumns.end()) {
+                for (const ST_RSColAttributes& record : columns->second)
+                    stored.push_back({record.nRsColId, record.nOffset, record.nTypeInfo});
+            }
+        } else if (m_Version == kCatalog2005) {
+            auto columns = m_Layout.rowsetColumns.find(nRowset);
+            auto hobt = m_Layout.hobtColumns.find(nRowset);
+            if (columns != m_Layout.rowsetColumns.end() && hobt != m_Layout.hobtColumns.end()) {
+                for (const ST_RowsetColAttributes& record : columns->second) {
+                    for (const ST_HobtColAttributes& place : hobt->second) {
+                        if (place.nHobtColumnId == record.nHobtColId)
+                            stored.push_back({record.nRowsetColId, place.nOffsetLeaf, 0});
+                    }
+                }
+            }
+        }
+        return stored;
+    }
+
     // The byte length of a fixed-length column by its rowset column's type information; 0 when it does not say.
     static UINT FixedLengthOfTypeInfo(UINT nTypeInfo)
     {
@@ -570,31 +639,7 @@ private:
         auto rowset = m_Layout.objectRowsets.find(object.nObjectId);
         if (m_Version == kCatalog2000 || rowset == m_Layout.objectRowsets.end() || rowset->second == 0)
             return false;
-        struct StoredColumn
-        {
-            UINT nColumnId;
-            short nOffset;
-            UINT nTypeInfo;
-        };
-        std::vector<StoredColumn> stored;
-        if (m_Version == kCatalog2008) {
-            auto columns = m_Layout.rsColumns.find(rowset->second);
-            if (columns != m_Layout.rsColumns.end()) {
-                for (const ST_RSColAttributes& record : columns->second)
-                    stored.push_back({record.nRsColId, record.nOffset, record.nTypeInfo});
-            }
-        } else {
-            auto columns = m_Layout.rowsetColumns.find(rowset->second);
-            auto hobt = m_Layout.hobtColumns.find(rowset->second);
-            if (columns != m_Layout.rowsetColumns.end() && hobt != m_Layout.hobtColumns.end()) {
-                for (const ST_RowsetColAttributes& record : columns->second) {
-                    for (const ST_HobtColAttributes& place : hobt->second) {
-                        if (place.nHobtColumnId == record.nHobtColId)
-                            stored.push_back({record.nRowsetColId, place.nOffsetLeaf, 0});
-                    }
-                }
-            }
-        }
+        std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
         std::set<UINT> known;
         for (const ColumnEntry& column : object.columns) {
             if (column.nNumber == 0)
@@ -783,6 +828,17 @@ void CCorvaneSQLParser::ForgetColumnInfo()
 bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->Has(nObjectId);
+}
+
+bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd);
+}
+
+void CCorvaneSQLParser::SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)
+{
+    if (m_pColumnInfo != nullptr)
+        m_pColumnInfo->SetAllocUnit(nObjectId, nAllocUnit);
 }
 
 bool CCorvaneSQLParser::HasPartialColumnList(UINT nObjectId) const

@@ -99,8 +99,10 @@ bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
     ReadCatalogMaps();
     BuildObjectLists();
     bool bResult = ParseUserTableColumnInfoAdvanced();
-    if (!m_bScanAborted)
+    if (!m_bScanAborted) {
+        PlaceTablesByRecordShape();
         NoteTablesWithoutRows();
+    }
     return bResult;
 }
 
@@ -115,8 +117,10 @@ bool CCorvaneSQLParser::ScanDatabaseStandard(const CString& strPath)
     ReadCatalogMaps();
     BuildObjectLists();
     bool bResult = ParseUserTableColumnInfo();
-    if (!m_bScanAborted)
+    if (!m_bScanAborted) {
+        PlaceTablesByRecordShape();
         NoteTablesWithoutRows();
+    }
     return bResult;
 }
 
@@ -204,6 +208,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_CatalogUnits.clear();
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
+    m_TablesPlacedByShape.clear();
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();

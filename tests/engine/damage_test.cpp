@@ -50,6 +50,17 @@ int VersionOf(const wchar_t* pszFile)
     return kSqlVersion2008;
 }
 
+// The lines the scan's damage is logged with.
+std::string ScanDamageText(CCorvaneSQLParser& engine)
+{
+    CStringArray lines;
+    engine.GetScanDamage().FormatLogLines(L"scan", lines);
+    std::string text;
+    for (INT_PTR i = 0; i < lines.GetSize(); i++)
+        text += NarrowText((LPCWSTR)lines[i]) + "\n";
+    return text;
+}
+
 // The rows of every catalog table in a fixed order, for comparing a damaged scan with the undamaged one: a chain
 // closed into a ring has no first page, so the walk may start its rows elsewhere in the ring.
 typedef std::vector<std::vector<BYTE>> RowKey;
@@ -735,6 +746,12 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
             }
             EXPECT_FALSE(scan.Pump().bLimitReached);
             shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
+            if (shares.back() < 0.95) {
+                printf("LOW %s %.2f%s\n", NarrowText(pszFile).c_str(), shares.back(), what.c_str());
+                for (const TableCount& table : got)
+                    printf("LOW    %s %u\n", NarrowText(table.name).c_str(), table.nRows);
+                printf("%s", ScanDamageText(engine).c_str());
+            }
         }
         std::vector<double> sorted = shares;
         std::sort(sorted.begin(), sorted.end());
@@ -1009,21 +1026,6 @@ TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
     }
 }
 
-namespace {
-
-// The lines the scan's damage is logged with.
-std::string ScanDamageText(CCorvaneSQLParser& engine)
-{
-    CStringArray lines;
-    engine.GetScanDamage().FormatLogLines(L"scan", lines);
-    std::string text;
-    for (INT_PTR i = 0; i < lines.GetSize(); i++)
-        text += NarrowText((LPCWSTR)lines[i]) + "\n";
-    return text;
-}
-
-}  // namespace
-
 // 2008_northwnd's column catalog page 43 holds the columns of the two tables without rows, CustomerCustomerDemo and
 // CustomerDemographics. Overwritten, the two have neither columns, nor pages, nor a row count, like a table the server
 // keeps elsewhere; but the column catalog was not read intact, so they are named as damaged. The intact file names
@@ -1148,4 +1150,30 @@ TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
             EXPECT_EQ(1u, damage.GetTotal(kDamageKindPage)) << ScanDamageText(scan.Engine());
         }
     }
+}
+
+// 2008_northwnd's allocation-unit catalog keeps the units of the user tables on page 130. Overwritten, no catalog row
+// ties a table to the unit its pages carry (in no sample does an in-row unit carry its rowset's id), but the records
+// of each unit have a shape (column count, end of the fixed part) that one table's columns alone give: every table
+// with rows is placed by it, named so, and gives its rows; the two without rows have no pages and are named as lost.
+TEST(DamagedCopies, TablesArePlacedWithoutTheAllocationUnitCatalog)
+{
+    const UINT kAllocUnitPage = 130;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(7u, image.ObjectId(kAllocUnitPage));
+    for (UINT k = 0; k < kPageSize; k++)
+        image.Page(kAllocUnitPage)[k] = 0;
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    ExpectNothingDoubledOrSilentlyLost(intact.Engine(), {kAllocUnitPage}, got);
+    std::string text = ScanDamageText(scan.Engine());
+    EXPECT_NE(std::string::npos, text.find("table dbo.Orders placed by its records: ")) << text;
+    EXPECT_NE(std::string::npos, text.find("table dbo.CustomerDemographics not read: ")) << text;
+    UINT nRows = 0;
+    for (const auto& table : got)
+        nRows += (UINT)table.second.rows.size();
+    EXPECT_EQ(3308u, nRows);
 }

@@ -37,7 +37,7 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindTable, _T("some columns of this table could not be found: the column catalog is damaged; the ")
                        _T("values of columns it does not name are kept as column_<id>")},
     {kDamageKindTable, _T("the allocation catalog does not place this table: its pages were found by the shape of ")
-                       _T("their records")},
+                       _T("its columns and records")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a

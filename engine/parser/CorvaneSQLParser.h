@@ -245,9 +245,12 @@ public:
     // columns each counts and the end of its fixed-length part; false when unknown.
     bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const;
     void SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit);
+    // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
+    bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give
     // (its page damaged) is placed in the one unit of the page map that no catalog row places and whose records have
-    // its shape, when exactly one has it and it fits no other such table; such tables are named in the scan damage.
+    // its shape, when exactly one has it and it fits no other such table; such tables, and those whose rowset was
+    // found by its columns, are named in the scan damage.
     void PlaceTablesByRecordShape();
     std::set<UINT> m_TablesPlacedByShape;
 

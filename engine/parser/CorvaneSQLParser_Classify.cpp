@@ -279,9 +279,20 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
 {
     if (m_nSqlVersion == kSqlVersion2000)
         return;
-    // The user tables the allocation catalog does not place, by the shape of their records.
+    // The user tables the allocation catalog does not place, by the shape of their records. A table whose rowset
+    // was found by its columns has its unit placed in it here.
     std::map<std::pair<UINT, UINT>, std::vector<UINT>> tablesByShape;
     POSITION posId = m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
+        UINT nObjectId = m_ObjectIds.GetNext(posId);
+        if (m_ObjectTypes[i] != kUserTableType || !IsColumnInfoRowsetMatched(nObjectId))
+            continue;
+        m_TablesPlacedByShape.insert(nObjectId);
+        ULONGLONG nUnit = ColumnInfoAllocUnitOf(nObjectId);
+        if (nUnit != 0 && m_AllocUnits.ObjectOf(nUnit) == 0)
+            m_AllocUnits.Add(nUnit, nObjectId);
+    }
+    posId = m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
         UINT nColumns = 0, nFixedEnd = 0;

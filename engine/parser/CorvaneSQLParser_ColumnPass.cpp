@@ -338,7 +338,12 @@ public:
         }
         for (ObjectColumns& object : m_Collector.Objects())
             RestoreColumnOrder(object);
+        if (m_Version == kCatalog2008 && !m_bAborted)
+            MatchRowsetsByColumns();
     }
+
+    // The objects whose rowset was found by its columns (MatchRowsetsByColumns).
+    const std::set<UINT>& MatchedObjects() const { return m_MatchedObjects; }
 
     // Whether the catalog gave columns of the object (id 0 is no object: a row whose id cell is missing).
     bool Has(UINT nObjectId) const { return nObjectId != 0 && m_Collector.Find(nObjectId) != nullptr; }
@@ -686,6 +691,48 @@ private:
         return bAdded;
     }
 
+    // SQL Server 2008 and later: an object the rowset catalog gives no heap or clustered index (its page damaged)
+    // takes the one rowset no object owns whose columns are the object's stored columns, by column id and type, when
+    // no other such object has the same columns.
+    void MatchRowsetsByColumns()
+    {
+        std::set<ULONGLONG> owned;
+        for (const auto& rowset : m_Layout.objectRowsets)
+            owned.insert(rowset.second);
+        // The stored columns of a rowset or an object, as (column id, type) in column-id order.
+        typedef std::vector<std::pair<UINT, UINT>> Signature;
+        std::map<Signature, std::vector<ULONGLONG>> rowsetsBySignature;
+        for (const auto& rowset : m_Layout.rsColumns) {
+            if (owned.count(rowset.first) != 0)
+                continue;
+            Signature signature;
+            for (const ST_RSColAttributes& record : rowset.second)
+                signature.push_back(std::make_pair(record.nRsColId, record.nTypeInfo & 0xFF));
+            std::sort(signature.begin(), signature.end());
+            rowsetsBySignature[signature].push_back(rowset.first);
+        }
+        std::map<Signature, std::vector<UINT>> objectsBySignature;
+        for (const ObjectColumns& object : m_Collector.Objects()) {
+            if (m_Layout.objectRowsets.count(object.nObjectId) != 0)
+                continue;
+            Signature signature;
+            for (const ColumnEntry& column : object.columns) {
+                if (column.nNumber == 0 && !column.bComputed)
+                    signature.push_back(std::make_pair(column.nColumnId, column.nType & 0xFF));
+            }
+            std::sort(signature.begin(), signature.end());
+            if (!signature.empty())
+                objectsBySignature[signature].push_back(object.nObjectId);
+        }
+        for (const auto& objects : objectsBySignature) {
+            auto rowsets = rowsetsBySignature.find(objects.first);
+            if (objects.second.size() != 1 || rowsets == rowsetsBySignature.end() || rowsets->second.size() != 1)
+                continue;
+            m_Layout.objectRowsets[objects.second.front()] = rowsets->second.front();
+            m_MatchedObjects.insert(objects.second.front());
+        }
+    }
+
     // SQL Server 2005 and later: the object's physical ids, placement and allocation unit from its rowset.
     void PlaceObject(const ObjectColumns& object, ST_ShortList& physicalIds, ST_ShortList& offsets,
                      ST_ByteList& bits, ST_UIntList& placementIds, ULONGLONG& nAllocUnit) const
@@ -789,6 +836,7 @@ private:
     ECatalogVersion m_Version;
     RowsetLayout m_Layout;
     CObjectColumnsCollector m_Collector;
+    std::set<UINT> m_MatchedObjects;
     bool m_bAborted = false;  // the pump said abort while gathering
 };
 #pragma GCC diagnostic pop
@@ -833,6 +881,11 @@ bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
 bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd);
+}
+
+bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->MatchedObjects().count(nObjectId) != 0;
 }
 
 void CCorvaneSQLParser::SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)

@@ -1177,3 +1177,32 @@ TEST(DamagedCopies, TablesArePlacedWithoutTheAllocationUnitCatalog)
         nRows += (UINT)table.second.rows.size();
     EXPECT_EQ(3308u, nRows);
 }
+
+// 2008_northwnd's rowset catalog (page 18) overwritten, and with it the allocation-unit catalog's page of the user
+// tables (130): each table with rows is tied to its rowset by its columns' ids and types, and to its pages by the
+// shape of their records. Every row comes back, none twice, and the tables are named as placed so.
+TEST(DamagedCopies, TablesArePlacedWithoutTheRowsetCatalog)
+{
+    for (const std::vector<UINT>& pages : {std::vector<UINT>{18}, std::vector<UINT>{18, 130}}) {
+        SCOPED_TRACE(pages.size());
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(5u, image.ObjectId(18));
+        std::mt19937 random(18);
+        for (UINT nPage : pages) {
+            for (UINT k = 0; k < kPageSize; k++)
+                image.Page(nPage)[k] = (BYTE)random();
+        }
+        ScanEngine intact(kScanModeStandard);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+        ExpectNothingDoubledOrSilentlyLost(intact.Engine(), pages, got);
+        std::string text = ScanDamageText(scan.Engine());
+        EXPECT_NE(std::string::npos, text.find("table dbo.Orders placed by its records: ")) << text;
+        UINT nRows = 0;
+        for (const auto& table : got)
+            nRows += (UINT)table.second.rows.size();
+        EXPECT_EQ(3308u, nRows);
+    }
+}

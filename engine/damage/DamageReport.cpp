@@ -38,6 +38,8 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
                        _T("values of columns it does not name are kept as column_<id>")},
     {kDamageKindTable, _T("the allocation catalog does not place this table: its pages were found by the shape of ")
                        _T("its columns and records")},
+    {kDamageKindTable, _T("the object catalog does not list this table: it was found by its columns and allocation, ")
+                       _T("and is named by its object id")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -51,7 +53,7 @@ bool IsStaleCopy(int nReason)
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
-           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape;
+           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed;
 }
 
 bool IsListed(int nReason)
@@ -163,6 +165,8 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
                            kReasons[i].pszText);
         else if (i == kDamageTableColumnsPartial)
             strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
+        else if (i == kDamageTableNotListed)
+            strLine.Format(_T("%s:  %u table(s) recovered: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
         else if (i == kDamageTablePlacedByShape)
             strLine.Format(_T("%s:  %u table(s) placed by their records: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
@@ -191,6 +195,7 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         DWORD nReason = m_TableReasons[i];
         strLine.Format(nReason == kDamageTableColumnsPartial  ? _T("%s:  table %s read in part: %s")
                        : nReason == kDamageTablePlacedByShape ? _T("%s:  table %s placed by its records: %s")
+                       : nReason == kDamageTableNotListed     ? _T("%s:  table %s recovered: %s")
                                                               : _T("%s:  table %s not read: %s"),
                        (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i], kReasons[m_TableReasons[i]].pszText);
         lines.Add(strLine);

@@ -39,6 +39,7 @@ enum EDamageReason
     kDamageTableColumnsNotFound,    // the column catalog holds no column of the table
     kDamageTableColumnsPartial,     // the column catalog holds some of the table's columns: read with those known
     kDamageTablePlacedByShape,      // the allocation catalog does not place the table: placed by its records' shape
+    kDamageTableNotListed,          // the object catalog does not list the table: listed as recovered_<object id>
     kDamageReasonCount
 };
 

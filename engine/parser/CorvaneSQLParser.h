@@ -245,6 +245,15 @@ public:
     // columns each counts and the end of its fixed-length part; false when unknown.
     bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const;
     void SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit);
+    // The objects the column information was gathered for, in catalog order.
+    std::vector<UINT> ColumnInfoObjectIds() const;
+    // Whether the column information gives the object a heap or clustered index (2005 and later).
+    bool HasColumnInfoRowset(UINT nObjectId) const;
+    // At the end of a scan: an object the column catalog gives columns and the catalog a heap or clustered index, but
+    // the object catalog does not list at all (its page damaged), is listed as the table dbo.recovered_<id> and named
+    // in the scan damage. Every object the object catalog lists, of any type, is in m_CatalogObjectIds.
+    void RecoverUnlistedTables();
+    std::set<UINT> m_CatalogObjectIds;
     // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
     bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give

@@ -342,6 +342,9 @@ public:
             MatchRowsetsByColumns();
     }
 
+    // Whether the object has a heap or clustered index (SQL Server 2005 and later).
+    bool HasRowset(UINT nObjectId) const { return m_Layout.objectRowsets.count(nObjectId) != 0; }
+
     // The objects whose rowset was found by its columns (MatchRowsetsByColumns).
     const std::set<UINT>& MatchedObjects() const { return m_MatchedObjects; }
 
@@ -881,6 +884,16 @@ bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
 bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd);
+}
+
+std::vector<UINT> CCorvaneSQLParser::ColumnInfoObjectIds() const
+{
+    return m_pColumnInfo != nullptr ? m_pColumnInfo->ObjectIds() : std::vector<UINT>();
+}
+
+bool CCorvaneSQLParser::HasColumnInfoRowset(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->HasRowset(nObjectId);
 }
 
 bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const

@@ -100,6 +100,7 @@ bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
     BuildObjectLists();
     bool bResult = ParseUserTableColumnInfoAdvanced();
     if (!m_bScanAborted) {
+        RecoverUnlistedTables();
         PlaceTablesByRecordShape();
         NoteTablesWithoutRows();
     }
@@ -118,6 +119,7 @@ bool CCorvaneSQLParser::ScanDatabaseStandard(const CString& strPath)
     BuildObjectLists();
     bool bResult = ParseUserTableColumnInfo();
     if (!m_bScanAborted) {
+        RecoverUnlistedTables();
         PlaceTablesByRecordShape();
         NoteTablesWithoutRows();
     }
@@ -209,6 +211,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
     m_TablesPlacedByShape.clear();
+    m_CatalogObjectIds.clear();
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();

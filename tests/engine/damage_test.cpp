@@ -1206,3 +1206,44 @@ TEST(DamagedCopies, TablesArePlacedWithoutTheRowsetCatalog)
         EXPECT_EQ(3308u, nRows);
     }
 }
+
+// 2008_northwnd's object catalog page 116 lists most of the user tables. Overwritten, the tables it listed are found
+// by their columns and rowsets, listed as dbo.recovered_<object id> and named so; each gives every row of the intact
+// table, and every other table keeps its name and rows.
+TEST(DamagedCopies, TablesTheObjectCatalogLostAreRecoveredByObjectId)
+{
+    const UINT kObjectPage = 116;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(34u, image.ObjectId(kObjectPage));
+    std::mt19937 random(kObjectPage);
+    for (UINT k = 0; k < kPageSize; k++)
+        image.Page(kObjectPage)[k] = (BYTE)random();
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    std::string text = ScanDamageText(scan.Engine());
+    UINT nRecovered = 0, nRows = 0;
+    for (const auto& table : whole) {
+        SCOPED_TRACE(NarrowText(table.first));
+        auto found = got.find(table.first);
+        if (found == got.end()) {
+            UINT nObjectId = FindUserTable(intact.Engine(), table.first.c_str()).nObjectId;
+            std::wstring recovered = L"recovered_" + std::to_wstring(nObjectId);
+            found = got.find(recovered);
+            ASSERT_NE(got.end(), found) << "neither listed nor recovered";
+            EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(recovered) + " recovered: ")) << text;
+            nRecovered++;
+        }
+        RowKeys expected = table.second.rows, rows = found->second.rows;
+        std::sort(expected.begin(), expected.end());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_TRUE(expected == rows);
+        nRows += (UINT)rows.size();
+    }
+    EXPECT_EQ(3308u, nRows);
+    EXPECT_GE(nRecovered, 1u);
+    EXPECT_EQ(whole.size(), got.size());
+}

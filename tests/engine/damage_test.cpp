@@ -682,12 +682,14 @@ std::string Percent(double value)
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
 // short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average. The figures per copy are printed.
+// pages no damage touched at least the share below comes back on average (2008_northwnd 95.4%, 2000_pubs 87.2%:
+// the rest is lost with catalog pages no other catalog stands in for, such as the only page of SQL Server 2000's
+// column catalog). The figures per copy are printed.
 TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
     const UINT kCopies = 50;
     const UINT kPagesOverwritten = 20;
-    const double kLeastMeanShare = 0.85;
+    const double kLeastMeanShare = 0.87;
     for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2000_pubs.mdf"}) {
         MdfImage original(TestMdfPath(pszFile));
         std::vector<TableCount> intact;
@@ -730,8 +732,9 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
             std::vector<TableCount> got = UserTableCounts(engine);
             UINT nRows = 0;
             for (const TableCount& table : intact) {
+                // A table the object catalog lost is listed under its object id.
                 auto found = std::find_if(got.begin(), got.end(),
-                                          [&](const TableCount& t) { return t.name == table.name; });
+                                          [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
                 if (found == got.end()) {
                     EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
                     continue;
@@ -746,12 +749,6 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
             }
             EXPECT_FALSE(scan.Pump().bLimitReached);
             shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
-            if (shares.back() < 0.95) {
-                printf("LOW %s %.2f%s\n", NarrowText(pszFile).c_str(), shares.back(), what.c_str());
-                for (const TableCount& table : got)
-                    printf("LOW    %s %u\n", NarrowText(table.name).c_str(), table.nRows);
-                printf("%s", ScanDamageText(engine).c_str());
-            }
         }
         std::vector<double> sorted = shares;
         std::sort(sorted.begin(), sorted.end());

@@ -361,6 +361,9 @@ private:
     // varchar row of "SysScalarTypes" (SQL Server 2005 and later); 0 when neither tells.
     void BuildAllocUnitMap();
     void SetTextCodePageFromCatalog();
+    // SQL Server 2000 with a boot page that names no collation known here: the code page of most of the character
+    // columns of the column catalog.
+    void SetTextCodePageFromColumns2000();
     // Where PFS pages are missing or not believed: what the file's IAM chains, the catalog's first pages and the page
     // chains show in use (AllocationEvidence.h), so that a stale copy of a freed page adds no rows.
     // Also notes the first IAM page of every unit that holds a table's rows (m_FirstIamPages).

@@ -8,6 +8,7 @@
 
 #include <afxwin.h>
 
+#include <map>
 #include <new>
 #include <vector>
 
@@ -48,6 +49,18 @@ const ULONGLONG kCatalogProbePollPages = 256;
 // pages of the primary file (file 1) are read; 0 for any other or for a cell that holds no pointer.
 const UINT kPagePointerBytes = 6;
 const WORD kPrimaryFile = 1;
+
+// The collation id of a catalog row's "collationid" cell: only a decoded 4-byte value is one; a NULL and engine texts
+// are not.
+bool CollationIdOf(ST_TableDefinition& table, ROWS* pRow, int& nCollationId)
+{
+    const ITEM* pCollation = table.GetItem(pRow, _T("collationid"));
+    if (pCollation == nullptr || pCollation->pData == nullptr || IsNullItem(pCollation) ||
+        pCollation->bEngineFlag != 0 || pCollation->nLength != sizeof(DWORD))
+        return false;
+    nCollationId = (int)PageDword(pCollation->pData, 0);
+    return true;
+}
 
 UINT PagePointerOf(ST_TableDefinition& table, ROWS* pRow, LPCTSTR pszColumn)
 {
@@ -436,8 +449,12 @@ void CCorvaneSQLParser::SetTextCodePageFromCatalog()
     // The database's own collation, on its boot page, comes first; the varchar row of the type catalog carries the
     // same collation in files of 2005 and later, for a boot page that does not name one known here.
     g_textCodePage = SelectCodePageForCollation((int)m_nDatabaseCollation);
-    if (g_textCodePage != 0 || m_nSqlVersion == kSqlVersion2000)
+    if (g_textCodePage != 0)
         return;
+    if (m_nSqlVersion == kSqlVersion2000) {
+        SetTextCodePageFromColumns2000();
+        return;
+    }
 
     ST_TableDefinition* pTypes = m_SysTables2008.GetTable(kSysScalarTypesTable);
     CCatalogRowWalker types(*pTypes, m_nScanMode);
@@ -448,13 +465,37 @@ void CCorvaneSQLParser::SetTextCodePageFromCatalog()
         // A user type may be called varchar too; the system type has an id of its own.
         if ((UINT)pTypes->GetInt(pRow, _T("id")) > kHighestBuiltInTypeId)
             continue;
-        const ITEM* pCollation = pTypes->GetItem(pRow, _T("collationid"));
-        // Only a decoded 4-byte value is a collation id; a NULL and engine texts are not.
-        if (pCollation == nullptr || pCollation->pData == nullptr || IsNullItem(pCollation) ||
-            pCollation->bEngineFlag != 0 || pCollation->nLength != sizeof(DWORD))
+        int nCollationId = 0;
+        if (!CollationIdOf(*pTypes, pRow, nCollationId))
             continue;
-        int nCollationId = (int)PageDword(pCollation->pData, 0);
         g_textCodePage = SelectCodePageForCollation(nCollationId);
         return;
+    }
+}
+
+void CCorvaneSQLParser::SetTextCodePageFromColumns2000()
+{
+    // SQL Server 2000 keeps no collation in its type catalog, but every character column carries one: the code page
+    // most of the single-byte character columns have is the database's.
+    ST_TableDefinition* pColumns = m_SysTables2000.GetTable(kSysColumnsTable2000);
+    std::map<UINT, UINT> codePages;
+    CCatalogRowWalker columns(*pColumns, m_nScanMode);
+    while (columns.Next() && !PollPump()) {
+        ROWS* pRow = columns.GetRow();
+        BYTE nType = pColumns->GetByte(pRow, _T("xtype"));
+        int nCollationId = 0;
+        if ((nType != kSqlTypeChar && nType != kSqlTypeVarChar && nType != kSqlTypeText) ||
+            !CollationIdOf(*pColumns, pRow, nCollationId))
+            continue;
+        UINT nCodePage = SelectCodePageForCollation(nCollationId);
+        if (nCodePage != 0)
+            codePages[nCodePage]++;
+    }
+    UINT nMost = 0;
+    for (const auto& codePage : codePages) {
+        if (codePage.second > nMost) {
+            nMost = codePage.second;
+            g_textCodePage = codePage.first;
+        }
     }
 }

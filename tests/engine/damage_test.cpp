@@ -960,6 +960,16 @@ void ExpectNothingDoubledOrSilentlyLost(CCorvaneSQLParser& intact, const std::ve
     }
 }
 
+// Overwrites the pages with zeros or with random bytes (seeded by the first page).
+void Overwrite(MdfImage& image, const std::vector<UINT>& pages, EFill eFill)
+{
+    std::mt19937 random(pages.front());
+    for (UINT nPage : pages) {
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(nPage)[k] = eFill == kFillZeros ? 0 : (BYTE)random();
+    }
+}
+
 std::string Joined(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -987,11 +997,7 @@ TEST(DamagedCopies, RowsOfDamagedPagesAreCountedAgainstTheirTable)
         ScanEngine intact(kScanModeStandard);
         ASSERT_TRUE(intact.Scan(TestMdfPath(copy.pszFile)));
         MdfImage image(TestMdfPath(copy.pszFile));
-        std::mt19937 random(copy.pages.front());
-        for (UINT nPage : copy.pages) {
-            for (UINT k = 0; k < kPageSize; k++)
-                image.Page(nPage)[k] = copy.eFill == kFillZeros ? 0 : (BYTE)random();
-        }
+        Overwrite(image, copy.pages, copy.eFill);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
         std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
@@ -1032,9 +1038,7 @@ TEST(DamagedCopies, TablesWithoutColumnsAreNamedWhenTheirCatalogIsDamaged)
     const UINT kColumnPage = 43;
     MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
     ASSERT_EQ(41u, image.ObjectId(kColumnPage));
-    std::mt19937 random(kColumnPage);
-    for (UINT k = 0; k < kPageSize; k++)
-        image.Page(kColumnPage)[k] = (BYTE)random();
+    Overwrite(image, {kColumnPage}, kFillRandom);
     const std::string kNotRead = "not read: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsNotFound));
     {
         ScanEngine intact(kScanModeStandard);
@@ -1077,9 +1081,7 @@ TEST(DamagedCopies, ColumnsTheCatalogLostAreKeptAsBytes)
         SCOPED_TRACE(c.nPage);
         MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
         ASSERT_EQ(41u, image.ObjectId(c.nPage));
-        std::mt19937 random(c.nPage);
-        for (UINT k = 0; k < kPageSize; k++)
-            image.Page(c.nPage)[k] = (BYTE)random();
+        Overwrite(image, {c.nPage}, kFillRandom);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
         ASSERT_EQ(nObjectId, FindUserTable(scan.Engine(), L"Suppliers").nObjectId);
@@ -1149,52 +1151,32 @@ TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
     }
 }
 
-// 2008_northwnd's allocation-unit catalog keeps the units of the user tables on page 130. Overwritten, no catalog row
-// ties a table to the unit its pages carry (in no sample does an in-row unit carry its rowset's id), but the records
-// of each unit have a shape (column count, end of the fixed part) that one table's columns alone give: every table
-// with rows is placed by it, named so, and gives its rows; the two without rows have no pages and are named as lost.
-TEST(DamagedCopies, TablesArePlacedWithoutTheAllocationUnitCatalog)
+// 2008_northwnd's allocation-unit catalog keeps the units of the user tables on page 130, its rowset catalog the
+// tables' rowsets on page 18. With page 130 overwritten no catalog row ties a table to the unit its pages carry (in no
+// sample does an in-row unit carry its rowset's id), but the records of each unit have a shape (column count, end of
+// the fixed part) that one table's columns alone give; with page 18 overwritten too, each table is first tied to its
+// rowset by its columns' ids and types. Every table with rows is placed so, named so, and gives every row, none
+// twice; the two without rows have no pages and are named as lost.
+TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
 {
-    const UINT kAllocUnitPage = 130;
-    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
-    ASSERT_EQ(7u, image.ObjectId(kAllocUnitPage));
-    for (UINT k = 0; k < kPageSize; k++)
-        image.Page(kAllocUnitPage)[k] = 0;
+    struct Case
+    {
+        std::vector<UINT> pages;
+        EFill eFill;
+    };
+    const Case cases[] = {{{130}, kFillZeros}, {{18}, kFillRandom}, {{18, 130}, kFillRandom}};
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
-    ScanEngine scan(kScanModeStandard);
-    ASSERT_TRUE(ScanImage(scan, image));
-    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
-    ExpectNothingDoubledOrSilentlyLost(intact.Engine(), {kAllocUnitPage}, got);
-    std::string text = ScanDamageText(scan.Engine());
-    EXPECT_NE(std::string::npos, text.find("table dbo.Orders placed by its records: ")) << text;
-    EXPECT_NE(std::string::npos, text.find("table dbo.CustomerDemographics not read: ")) << text;
-    UINT nRows = 0;
-    for (const auto& table : got)
-        nRows += (UINT)table.second.rows.size();
-    EXPECT_EQ(3308u, nRows);
-}
-
-// 2008_northwnd's rowset catalog (page 18) overwritten, and with it the allocation-unit catalog's page of the user
-// tables (130): each table with rows is tied to its rowset by its columns' ids and types, and to its pages by the
-// shape of their records. Every row comes back, none twice, and the tables are named as placed so.
-TEST(DamagedCopies, TablesArePlacedWithoutTheRowsetCatalog)
-{
-    for (const std::vector<UINT>& pages : {std::vector<UINT>{18}, std::vector<UINT>{18, 130}}) {
-        SCOPED_TRACE(pages.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages.size() == 1 ? c.pages.front() : 0);
         MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
         ASSERT_EQ(5u, image.ObjectId(18));
-        std::mt19937 random(18);
-        for (UINT nPage : pages) {
-            for (UINT k = 0; k < kPageSize; k++)
-                image.Page(nPage)[k] = (BYTE)random();
-        }
-        ScanEngine intact(kScanModeStandard);
-        ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+        ASSERT_EQ(7u, image.ObjectId(130));
+        Overwrite(image, c.pages, c.eFill);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
         std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
-        ExpectNothingDoubledOrSilentlyLost(intact.Engine(), pages, got);
+        ExpectNothingDoubledOrSilentlyLost(intact.Engine(), c.pages, got);
         std::string text = ScanDamageText(scan.Engine());
         EXPECT_NE(std::string::npos, text.find("table dbo.Orders placed by its records: ")) << text;
         UINT nRows = 0;
@@ -1212,9 +1194,7 @@ TEST(DamagedCopies, TablesTheObjectCatalogLostAreRecoveredByObjectId)
     const UINT kObjectPage = 116;
     MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
     ASSERT_EQ(34u, image.ObjectId(kObjectPage));
-    std::mt19937 random(kObjectPage);
-    for (UINT k = 0; k < kPageSize; k++)
-        image.Page(kObjectPage)[k] = (BYTE)random();
+    Overwrite(image, {kObjectPage}, kFillRandom);
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
@@ -1243,4 +1223,30 @@ TEST(DamagedCopies, TablesTheObjectCatalogLostAreRecoveredByObjectId)
     EXPECT_EQ(3308u, nRows);
     EXPECT_GE(nRecovered, 1u);
     EXPECT_EQ(whole.size(), got.size());
+}
+
+// The SQL Server 2000 samples with their boot page overwritten: the text code page is taken from the collations of
+// the character columns, and is the one the intact boot page gives.
+TEST(DamagedCopies, A2000FileWithoutItsBootPageKeepsItsCodePage)
+{
+    for (const wchar_t* pszFile : {L"2000_northwnd.mdf", L"2000_pubs.mdf"}) {
+        SCOPED_TRACE(NarrowText(pszFile));
+        UINT nIntactCodePage = 0;
+        {
+            ScanEngine intact(kScanModeStandard);
+            ASSERT_TRUE(intact.Scan(TestMdfPath(pszFile)));
+            nIntactCodePage = g_textCodePage;
+        }
+        ASSERT_NE(0u, nIntactCodePage);
+        MdfImage image(TestMdfPath(pszFile));
+        std::mt19937 random(9);
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(9)[k] = (BYTE)random();
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            ScanEngine scan(nMode);
+            ASSERT_TRUE(ScanImage(scan, image));
+            EXPECT_EQ(kSqlVersion2000, scan.Engine().m_nSqlVersion);
+            EXPECT_EQ(nIntactCodePage, (UINT)g_textCodePage) << nMode;
+        }
+    }
 }

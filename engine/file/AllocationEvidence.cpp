@@ -57,6 +57,7 @@ struct CAllocationEvidence::ST_Walk
     std::map<UINT, std::vector<BYTE>> gamBitmaps;           // by GAM interval; empty when unreadable
     std::deque<std::pair<UINT, ULONGLONG>> toFollow;        // shown pages with their unit, links not yet followed
     std::unordered_set<UINT> queued;
+    std::map<UINT, ULONGLONG> shownUnits;                   // every page shown, with its unit
 
     // Reads a page of the file into pPage; false when it lies outside the file, cannot be read, or work must stop.
     bool Load(UINT nPage, BYTE* pPage)
@@ -86,7 +87,7 @@ void CAllocationEvidence::Clear()
 
 void CAllocationEvidence::Build(const std::vector<ST_AllocationUnitRoots>& units, ULONGLONG nFilePages,
                                 const ReadPage& read, const PageBelongs& belongs, const InQuestion& inQuestion,
-                                const std::function<bool()>& shouldStop)
+                                const std::function<bool()>& shouldStop, const std::vector<UINT>& candidates)
 {
     Clear();
     ST_Walk walk(nFilePages, read, belongs, inQuestion, shouldStop);
@@ -97,6 +98,8 @@ void CAllocationEvidence::Build(const std::vector<ST_AllocationUnitRoots>& units
             Show(walk, unit.nFirstPage, unit.nUnit);
     }
     FollowPageChains(walk);
+    while (!walk.bStopped && BridgeDamagedPages(walk, candidates))
+        FollowPageChains(walk);
     // Evidence cut short would leave live pages out: without the whole of it every page is kept.
     if (walk.bStopped)
         Clear();
@@ -192,6 +195,7 @@ bool CAllocationEvidence::IsExtentFreeByGam(ST_Walk& walk, UINT nFirstPage)
 void CAllocationEvidence::Show(ST_Walk& walk, UINT nPage, ULONGLONG nUnit)
 {
     m_ShownInUse.insert(nPage);
+    walk.shownUnits.emplace(nPage, nUnit);
     if (walk.queued.insert(nPage).second)
         walk.toFollow.push_back(std::make_pair(nPage, nUnit));
 }
@@ -215,4 +219,69 @@ void CAllocationEvidence::FollowPageChains(ST_Walk& walk)
                 Show(walk, link.first, nUnit);
         }
     }
+}
+
+namespace {
+
+// A slot array a page of rows can have: at least one slot, every entry inside the record area.
+bool HasWholeSlotArray(const BYTE* pPage)
+{
+    UINT nSlots = PageWord(pPage, kSlotCountOffset);
+    if (nSlots == 0 || nSlots != ReadableSlotCount(pPage))
+        return false;
+    for (UINT nSlot = 0; nSlot < nSlots; nSlot++) {
+        UINT nRecord = 0;
+        if (!GetSlotRecordOffset(pPage, nSlot, nRecord) || nRecord >= SlotEntryOffset(nSlots - 1))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CAllocationEvidence::BridgeDamagedPages(ST_Walk& walk, const std::vector<UINT>& candidates)
+{
+    if (candidates.empty())
+        return false;
+    // The candidates not shown yet, by the page their previous and their next link name.
+    std::multimap<UINT, UINT> byPrev, byNext;
+    std::vector<BYTE> page(kPageSize);
+    for (UINT nPage : candidates) {
+        if (walk.shownUnits.count(nPage) != 0 || !walk.Load(nPage, page.data()))
+            continue;
+        byPrev.emplace(PageDword(page.data(), kPrevPageOffset), nPage);
+        byNext.emplace(PageDword(page.data(), kNextPageOffset), nPage);
+    }
+    bool bShown = false;
+    std::vector<std::pair<UINT, ULONGLONG>> shown(walk.shownUnits.begin(), walk.shownUnits.end());
+    for (const auto& entry : shown) {
+        if (!walk.Load(entry.first, page.data()))
+            continue;
+        ULONGLONG nUnit = entry.second;
+        // Across the damaged next page to the page whose previous link names it, and the other way round.
+        const std::pair<UINT, const std::multimap<UINT, UINT>*> links[] = {
+            {PageDword(page.data(), kNextPageOffset), &byPrev}, {PageDword(page.data(), kPrevPageOffset), &byNext}};
+        for (const auto& link : links) {
+            UINT nDamaged = link.first;
+            if (nDamaged == 0 || walk.shownUnits.count(nDamaged) != 0)
+                continue;
+            std::vector<BYTE> damaged(kPageSize);
+            if (walk.Load(nDamaged, damaged.data()) && walk.belongs(damaged.data(), nUnit))
+                continue;
+            UINT nFound = 0, nCount = 0;
+            auto range = link.second->equal_range(nDamaged);
+            for (auto candidate = range.first; candidate != range.second; ++candidate) {
+                std::vector<BYTE> next(kPageSize);
+                if (walk.Load(candidate->second, next.data()) && walk.belongs(next.data(), nUnit)) {
+                    nFound = candidate->second;
+                    nCount += HasWholeSlotArray(next.data()) ? 1 : 2;
+                }
+            }
+            if (nCount == 1 && walk.shownUnits.count(nFound) == 0) {
+                Show(walk, nFound, nUnit);
+                bShown = true;
+            }
+        }
+    }
+    return bShown;
 }

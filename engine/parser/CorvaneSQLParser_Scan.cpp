@@ -411,9 +411,19 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
     }
     if (!m_Allocation.HasPagesInQuestion())
         return;
+    // The data and index pages in question: where a chain crosses a damaged page, what may continue it.
+    std::vector<UINT> candidates;
+    POSITION posPage = m_PageMapPages.GetHeadPosition();
+    for (size_t nEntry = 0; posPage != nullptr && nEntry < m_PageMapTypes.size(); nEntry++) {
+        UINT nPage = m_PageMapPages.GetNext(posPage);
+        BYTE nType = m_PageMapTypes[nEntry];
+        if ((nType == kPageTypeData || nType == kPageTypeIndex) && m_Allocation.IsInQuestion(nPage))
+            candidates.push_back(nPage);
+    }
     CAllocationEvidence evidence;
-    evidence.Build(units, m_nFileSize / kPageSize, RepairedPageReader(), UnitPageTest(), 
-                   [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); });
+    evidence.Build(units, m_nFileSize / kPageSize, RepairedPageReader(), UnitPageTest(),
+                   [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); },
+                   candidates);
     m_Allocation.SetEvidence(std::move(evidence));
 }
 

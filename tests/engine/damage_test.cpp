@@ -988,9 +988,11 @@ TEST(DamagedCopies, RowsOfDamagedPagesAreCountedAgainstTheirTable)
     const DamagedCopy copies[] = {
         {L"2008_northwnd.mdf", {320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
         {L"2000_northwnd.mdf", {240}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
-        // With its IAM page (287) hit, or the PFS page (1), the page chain tells which page is lost.
+        // With its IAM page (287) hit, or the PFS page (1), the page chain tells which page is lost; with both hit,
+        // the 13 live pages after the lost one are still shown in use across it.
         {L"2008_northwnd.mdf", {287, 320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
         {L"2008_northwnd.mdf", {1, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        {L"2008_northwnd.mdf", {1, 287, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
     };
     for (const DamagedCopy& copy : copies) {
         SCOPED_TRACE(NarrowText(copy.pszFile));

@@ -50,6 +50,17 @@ int VersionOf(const wchar_t* pszFile)
     return kSqlVersion2008;
 }
 
+// Visits the user tables of a scanned file in list order, with their names and object ids.
+void ForEachUserTable(CCorvaneSQLParser& engine, const std::function<void(const CString& strName, UINT nObjectId)>& visit)
+{
+    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
+        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
+        if (engine.m_ObjectTypes[i] == L"U ")
+            visit(engine.m_ObjectNames[i], nObjectId);
+    }
+}
+
 // The lines the scan's damage is logged with.
 std::string ScanDamageText(CCorvaneSQLParser& engine)
 {
@@ -61,25 +72,31 @@ std::string ScanDamageText(CCorvaneSQLParser& engine)
     return text;
 }
 
+typedef std::vector<std::vector<BYTE>> RowKey;
+
+// A row compared by its cells' bytes and flags.
+RowKey KeyOf(const std::vector<CellImage>& row)
+{
+    RowKey key;
+    for (const CellImage& cell : row) {
+        std::vector<BYTE> bytes = cell.bytes;
+        bytes.push_back((BYTE)cell.nInFile);
+        bytes.push_back(cell.bEngineFlag);
+        bytes.push_back(cell.bFound ? 1 : 0);
+        key.push_back(bytes);
+    }
+    return key;
+}
+
 // The rows of every catalog table in a fixed order, for comparing a damaged scan with the undamaged one: a chain
 // closed into a ring has no first page, so the walk may start its rows elsewhere in the ring.
-typedef std::vector<std::vector<BYTE>> RowKey;
 std::map<std::wstring, std::vector<RowKey>> CatalogOf(CCorvaneSQLParser& engine)
 {
     std::map<std::wstring, std::vector<RowKey>> catalog;
     for (ST_TableDefinition* pTable : CatalogTables(engine)) {
         std::vector<RowKey> rows;
-        for (const std::vector<CellImage>& row : CatalogRows(engine, *pTable)) {
-            RowKey key;
-            for (const CellImage& cell : row) {
-                std::vector<BYTE> bytes = cell.bytes;
-                bytes.push_back((BYTE)cell.nInFile);
-                bytes.push_back(cell.bEngineFlag);
-                bytes.push_back(cell.bFound ? 1 : 0);
-                key.push_back(bytes);
-            }
-            rows.push_back(key);
-        }
+        for (const std::vector<CellImage>& row : CatalogRows(engine, *pTable))
+            rows.push_back(KeyOf(row));
         std::sort(rows.begin(), rows.end());
         catalog[std::wstring((LPCWSTR)pTable->m_strName)] = rows;
     }
@@ -653,20 +670,16 @@ struct TableCount
 std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, bool bByPage = false)
 {
     std::vector<TableCount> tables;
-    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
-    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
-        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
-        if (engine.m_ObjectTypes[i] != L"U ")
-            continue;
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
         TableCount table;
-        table.name = (LPCWSTR)engine.m_ObjectNames[i];
+        table.name = (LPCWSTR)strName;
         table.nObjectId = nObjectId;
         ReadTableRows(engine, nObjectId, table.nRows);
         table.bDamage = !engine.GetTableDamage().IsEmpty();
         if (bByPage)
             ForEachTableRow(engine, nObjectId, [&](UINT nPage, const ROWS&) { table.pageRows[nPage]++; });
         tables.push_back(table);
-    }
+    });
     return tables;
 }
 
@@ -860,20 +873,6 @@ struct DamagedCopy
     ULONGLONG nEstimatedLost;       // rows its damage estimates lost
 };
 
-// A row compared by its cells' bytes and flags.
-RowKey KeyOf(const std::vector<CellImage>& row)
-{
-    RowKey key;
-    for (const CellImage& cell : row) {
-        std::vector<BYTE> bytes = cell.bytes;
-        bytes.push_back((BYTE)cell.nInFile);
-        bytes.push_back(cell.bEngineFlag);
-        bytes.push_back(cell.bFound ? 1 : 0);
-        key.push_back(bytes);
-    }
-    return key;
-}
-
 typedef std::vector<RowKey> RowKeys;
 
 // What a table read gave: its rows, its damage counts and estimate, and its log lines.
@@ -890,12 +889,8 @@ struct TableRead
 std::map<std::wstring, TableRead> ReadUserTables(CCorvaneSQLParser& engine)
 {
     std::map<std::wstring, TableRead> tables;
-    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
-    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
-        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
-        if (engine.m_ObjectTypes[i] != L"U ")
-            continue;
-        TableRead& table = tables[(LPCWSTR)engine.m_ObjectNames[i]];
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
+        TableRead& table = tables[(LPCWSTR)strName];
         for (const auto& page : ReadTableRowsByPage(engine, nObjectId)) {
             for (const auto& row : page.second)
                 table.rows.push_back(KeyOf(row));
@@ -906,10 +901,10 @@ std::map<std::wstring, TableRead> ReadUserTables(CCorvaneSQLParser& engine)
         table.nEstimatedLost = damage.GetEstimatedRowsLost();
         table.bDamage = !damage.IsEmpty();
         CStringArray lines;
-        damage.FormatLogLines(engine.m_ObjectNames[i], lines);
+        damage.FormatLogLines(strName, lines);
         for (INT_PTR n = 0; n < lines.GetSize(); n++)
             table.lines.push_back(NarrowText((LPCWSTR)lines[n]));
-    }
+    });
     return tables;
 }
 
@@ -917,19 +912,15 @@ std::map<std::wstring, TableRead> ReadUserTables(CCorvaneSQLParser& engine)
 std::map<std::wstring, RowKeys> RowsOnUntouchedPages(CCorvaneSQLParser& engine, const std::vector<UINT>& damaged)
 {
     std::map<std::wstring, RowKeys> rows;
-    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
-    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
-        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
-        if (engine.m_ObjectTypes[i] != L"U ")
-            continue;
-        RowKeys& kept = rows[(LPCWSTR)engine.m_ObjectNames[i]];
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
+        RowKeys& kept = rows[(LPCWSTR)strName];
         for (const auto& page : ReadTableRowsByPage(engine, nObjectId)) {
             if (std::find(damaged.begin(), damaged.end(), page.first) != damaged.end())
                 continue;
             for (const auto& row : page.second)
                 kept.push_back(KeyOf(row));
         }
-    }
+    });
     return rows;
 }
 

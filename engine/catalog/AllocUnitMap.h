@@ -26,6 +26,9 @@ public:
     void Build(ST_TableDefinition& rowsets, ST_TableDefinition& allocUnits, int nScanMode,
                const std::function<bool()>& shouldStop);
 
+    // Places an in-row allocation unit the catalog does not name in an object.
+    void Add(ULONGLONG nAllocUnit, UINT nObjectId) { m_Objects.SetAt(nAllocUnit, nObjectId); }
+
     // The object of an in-row allocation unit; 0 when the catalog names none.
     UINT ObjectOf(ULONGLONG nAllocUnit) const;
 

@@ -207,6 +207,7 @@ struct ST_RSColAttributes
     UINT nHbColId;          // hbcolid
     BYTE nBitPos;           // bitpos
     short nOffset;          // offset
+    UINT nTypeInfo;         // ti: the type id in the low byte, the byte length of a sized type in bits 8 ... 23
 };
 
 // Where a page of the record list (1000 records) begins.

@@ -21,6 +21,7 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindPage, _T("a page of the system catalog could not be read")},
     {kDamageKindPage, _T("a page of the system catalog was read from an older copy of it")},
     {kDamageKindPage, _T("the boot page is damaged; the SQL Server version was found from the system catalog")},
+    {kDamageKindPage, _T("the table's allocation pages place it in the table, but its contents are damaged")},
     {kDamageKindRecord, _T("its slot entry points outside the page")},
     {kDamageKindRecord, _T("its header is damaged")},
     {kDamageKindValue, _T("its bounds in the record are damaged")},
@@ -33,6 +34,12 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindTable, _T("pages of this table could not be found: the allocation catalog is damaged")},
     {kDamageKindTable, _T("no page of this table is left: its pages are damaged")},
     {kDamageKindTable, _T("the columns of this table could not be found: the column catalog is damaged")},
+    {kDamageKindTable, _T("some columns of this table could not be found: the column catalog is damaged; the ")
+                       _T("values of columns it does not name are kept as column_<id>")},
+    {kDamageKindTable, _T("the allocation catalog does not place this table: its pages were found by the shape of ")
+                       _T("its columns and records")},
+    {kDamageKindTable, _T("the object catalog does not list this table: it was found by its columns and allocation, ")
+                       _T("and is named by its object id")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -46,7 +53,7 @@ bool IsStaleCopy(int nReason)
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
-           nReason != kDamageBootPage;
+           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed;
 }
 
 bool IsListed(int nReason)
@@ -79,6 +86,7 @@ void CDamageReport::Clear()
 {
     for (UINT& nCount : m_Counts)
         nCount = 0;
+    m_nEstimatedRowsLost = 0;
     m_ValueColumns.RemoveAll();
     m_ValueReasons.RemoveAll();
     m_TableNames.RemoveAll();
@@ -155,11 +163,25 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (i == kDamageCatalogPageReplaced)
             strLine.Format(_T("%s:  %u catalog page(s) replaced: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
+        else if (i == kDamageTableColumnsPartial)
+            strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
+        else if (i == kDamageTableNotListed)
+            strLine.Format(_T("%s:  %u table(s) recovered: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
+        else if (i == kDamageTablePlacedByShape)
+            strLine.Format(_T("%s:  %u table(s) placed by their records: %s"), (LPCTSTR)strWhere, m_Counts[i],
+                           kReasons[i].pszText);
         else if (i == kDamageBootPage)
             strLine.Format(_T("%s:  %s"), (LPCTSTR)strWhere, kReasons[i].pszText);
         else
             strLine.Format(_T("%s:  %u %s: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            KindWord(kReasons[i].eKind, m_Counts[i]), kReasons[i].pszText);
+        lines.Add(strLine);
+    }
+    if (m_nEstimatedRowsLost != 0) {
+        CString strLine;
+        strLine.Format(_T("%s:  about %I64u row(s) lost on pages that could not be read (estimated from the table's ")
+                       _T("row count)"),
+                       (LPCTSTR)strWhere, m_nEstimatedRowsLost);
         lines.Add(strLine);
     }
     for (INT_PTR i = 0; i < m_ValueColumns.GetSize(); i++) {
@@ -170,8 +192,12 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
     }
     for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
         CString strLine;
-        strLine.Format(_T("%s:  table %s not read: %s"), (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i],
-                       kReasons[m_TableReasons[i]].pszText);
+        DWORD nReason = m_TableReasons[i];
+        strLine.Format(nReason == kDamageTableColumnsPartial  ? _T("%s:  table %s read in part: %s")
+                       : nReason == kDamageTablePlacedByShape ? _T("%s:  table %s placed by its records: %s")
+                       : nReason == kDamageTableNotListed     ? _T("%s:  table %s recovered: %s")
+                                                              : _T("%s:  table %s not read: %s"),
+                       (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i], kReasons[m_TableReasons[i]].pszText);
         lines.Add(strLine);
     }
 }

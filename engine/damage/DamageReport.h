@@ -21,6 +21,7 @@ enum EDamageReason
     kDamageCatalogPageUnreadable,   // a page of a system table's chain that is not that table's page
     kDamageCatalogPageReplaced,     // a catalog page read from an older copy of it in place of the damaged one
     kDamageBootPage,                // the boot page is damaged: the version was found from the catalog
+    kDamagePageOfTableUnreadable,   // the table's allocation pages give it the page, but it is no page of the table
     // Records
     kDamageRecordSlot,              // a slot entry pointing outside the record area
     kDamageRecordHeader,            // a record header that contradicts itself or runs past the page
@@ -36,6 +37,9 @@ enum EDamageReason
     kDamageTablePagesNotFound,      // the allocation catalog does not place the table: none of its pages is found
     kDamageTablePagesLost,          // the catalog places the table but no page of it is left
     kDamageTableColumnsNotFound,    // the column catalog holds no column of the table
+    kDamageTableColumnsPartial,     // the column catalog holds some of the table's columns: read with those known
+    kDamageTablePlacedByShape,      // the allocation catalog does not place the table: placed by its records' shape
+    kDamageTableNotListed,          // the object catalog does not list the table: listed as recovered_<object id>
     kDamageReasonCount
 };
 
@@ -62,6 +66,11 @@ public:
     // A table whose rows could not be found: counted, and listed with its name.
     void AddTable(EDamageReason eReason, const CString& strTable);
 
+    // Rows lost on pages that could not be read, as far as they can be estimated (the pages hold no slot count to
+    // believe): counted apart from what was seen, and logged as an estimate.
+    void AddEstimatedRowsLost(ULONGLONG nRows) { m_nEstimatedRowsLost += nRows; }
+    ULONGLONG GetEstimatedRowsLost() const { return m_nEstimatedRowsLost; }
+
     UINT GetCount(EDamageReason eReason) const;
     // The pages, records, values and tables skipped or lost, all reasons of a kind together.
     UINT GetTotal(EDamageKind eKind) const;
@@ -69,7 +78,8 @@ public:
     bool IsEmpty() const;
 
     // The lines the error log lists the damage with, each starting with strWhere and ":  ": one per reason met
-    // ("3 pages skipped: not wholly inside the file, or unreadable"), then one per listed value ("value lost in
+    // ("3 pages skipped: not wholly inside the file, or unreadable"), the estimate of rows lost ("about 40 rows lost
+    // on pages that could not be read (estimated)"), then one per listed value ("value lost in
     // column Notes: its chain loops") and one per listed table ("table dbo.Orders not read: ...").
     void FormatLogLines(const CString& strWhere, CStringArray& lines) const;
 
@@ -78,6 +88,7 @@ public:
 
 private:
     UINT m_Counts[kDamageReasonCount];
+    ULONGLONG m_nEstimatedRowsLost;
     CStringArray m_ValueColumns;
     CDWordArray m_ValueReasons;
     CStringArray m_TableNames;

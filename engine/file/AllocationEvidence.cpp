@@ -57,6 +57,7 @@ struct CAllocationEvidence::ST_Walk
     std::map<UINT, std::vector<BYTE>> gamBitmaps;           // by GAM interval; empty when unreadable
     std::deque<std::pair<UINT, ULONGLONG>> toFollow;        // shown pages with their unit, links not yet followed
     std::unordered_set<UINT> queued;
+    std::map<UINT, ULONGLONG> shownUnits;                   // every page shown, with its unit
 
     // Reads a page of the file into pPage; false when it lies outside the file, cannot be read, or work must stop.
     bool Load(UINT nPage, BYTE* pPage)
@@ -86,7 +87,7 @@ void CAllocationEvidence::Clear()
 
 void CAllocationEvidence::Build(const std::vector<ST_AllocationUnitRoots>& units, ULONGLONG nFilePages,
                                 const ReadPage& read, const PageBelongs& belongs, const InQuestion& inQuestion,
-                                const std::function<bool()>& shouldStop)
+                                const std::function<bool()>& shouldStop, const std::vector<UINT>& candidates)
 {
     Clear();
     ST_Walk walk(nFilePages, read, belongs, inQuestion, shouldStop);
@@ -97,37 +98,63 @@ void CAllocationEvidence::Build(const std::vector<ST_AllocationUnitRoots>& units
             Show(walk, unit.nFirstPage, unit.nUnit);
     }
     FollowPageChains(walk);
+    while (!walk.bStopped && BridgeDamagedPages(walk, candidates))
+        FollowPageChains(walk);
     // Evidence cut short would leave live pages out: without the whole of it every page is kept.
     if (walk.bStopped)
         Clear();
 }
 
-void CAllocationEvidence::FollowIamChain(ST_Walk& walk, const ST_AllocationUnitRoots& unit)
+bool CAllocationEvidence::WalkIamChain(ST_Walk& walk, UINT nFirstIamPage, ULONGLONG nUnit, const VisitPage& visit)
 {
     std::vector<BYTE> iam(kPageSize);
     std::unordered_set<UINT> visited;
-    for (UINT nIam = unit.nFirstIamPage; nIam != 0 && visited.insert(nIam).second;) {
+    for (UINT nIam = nFirstIamPage; nIam != 0 && visited.insert(nIam).second;) {
         if (!walk.Load(nIam, iam.data()) || !HasAllocationRecords(iam.data(), kPageTypeIam) ||
-            !walk.belongs(iam.data(), unit.nUnit)) {
-            m_UnitsNotFollowed.insert(unit.nUnit);
-            return;
-        }
-        m_bAvailable = true;
-        if (walk.inQuestion(nIam))
-            Show(walk, nIam, unit.nUnit);
-        TakeIamPage(walk, iam.data(), unit.nUnit);
+            !walk.belongs(iam.data(), nUnit))
+            return false;
+        visit(nIam, true);
+        TakeIamPage(walk, iam.data(), visit);
         nIam = PageDword(iam.data(), kNextPageOffset);
     }
+    return !walk.bStopped;
 }
 
-void CAllocationEvidence::TakeIamPage(ST_Walk& walk, const BYTE* pIam, ULONGLONG nUnit)
+void CAllocationEvidence::FollowIamChain(ST_Walk& walk, const ST_AllocationUnitRoots& unit)
 {
     std::vector<BYTE> page(kPageSize);
+    bool bFollowed = WalkIamChain(walk, unit.nFirstIamPage, unit.nUnit, [&](UINT nPage, bool bIamPage) {
+        if (bIamPage) {
+            m_bAvailable = true;
+            if (walk.inQuestion(nPage))
+                Show(walk, nPage, unit.nUnit);
+        } else if (walk.LoadIfOfUnit(nPage, unit.nUnit, page.data())) {
+            Show(walk, nPage, unit.nUnit);
+        }
+    });
+    if (!bFollowed)
+        m_UnitsNotFollowed.insert(unit.nUnit);
+}
+
+bool CAllocationEvidence::ListUnitPages(UINT nFirstIamPage, ULONGLONG nUnit, ULONGLONG nFilePages,
+                                       const ReadPage& read, const PageBelongs& belongs,
+                                       const std::function<bool()>& shouldStop, std::vector<UINT>& pages)
+{
+    InQuestion anyPage = [](UINT) { return true; };
+    ST_Walk walk(nFilePages, read, belongs, anyPage, shouldStop);
+    return WalkIamChain(walk, nFirstIamPage, nUnit, [&](UINT nPage, bool bIamPage) {
+        if (!bIamPage)
+            pages.push_back(nPage);
+    });
+}
+
+void CAllocationEvidence::TakeIamPage(ST_Walk& walk, const BYTE* pIam, const VisitPage& visit)
+{
     for (UINT nSlot = 0; nSlot < kIamSinglePageSlots; nSlot++) {
         UINT nAt = kIamSinglePageSlotsOffset + nSlot * kPagePointerSize;
         UINT nPage = PageDword(pIam, nAt);
-        if (PageWord(pIam, nAt + kPagePointerFileOffset) == kPrimaryFile && walk.LoadIfOfUnit(nPage, nUnit, page.data()))
-            Show(walk, nPage, nUnit);
+        if (nPage != 0 && nPage < walk.nFilePages && PageWord(pIam, nAt + kPagePointerFileOffset) == kPrimaryFile)
+            visit(nPage, false);
     }
     if (PageWord(pIam, kIamStartPageOffset + kPagePointerFileOffset) != kPrimaryFile)
         return;
@@ -141,19 +168,10 @@ void CAllocationEvidence::TakeIamPage(ST_Walk& walk, const BYTE* pIam, ULONGLONG
         ULONGLONG nFirst = nStart + nExtent * kPagesPerExtent;
         if (nFirst >= walk.nFilePages)
             return;
-        if (IsBitSet(pBitmap, nExtent))
-            TakeExtent(walk, (UINT)nFirst, nUnit);
-    }
-}
-
-void CAllocationEvidence::TakeExtent(ST_Walk& walk, UINT nFirstPage, ULONGLONG nUnit)
-{
-    if (IsExtentFreeByGam(walk, nFirstPage))
-        return;
-    std::vector<BYTE> page(kPageSize);
-    for (UINT nPage = nFirstPage; nPage - nFirstPage < kPagesPerExtent; nPage++) {
-        if (walk.LoadIfOfUnit(nPage, nUnit, page.data()))
-            Show(walk, nPage, nUnit);
+        if (!IsBitSet(pBitmap, nExtent) || IsExtentFreeByGam(walk, (UINT)nFirst))
+            continue;
+        for (ULONGLONG nPage = nFirst; nPage < nFirst + kPagesPerExtent && nPage < walk.nFilePages; nPage++)
+            visit((UINT)nPage, false);
     }
 }
 
@@ -177,6 +195,7 @@ bool CAllocationEvidence::IsExtentFreeByGam(ST_Walk& walk, UINT nFirstPage)
 void CAllocationEvidence::Show(ST_Walk& walk, UINT nPage, ULONGLONG nUnit)
 {
     m_ShownInUse.insert(nPage);
+    walk.shownUnits.emplace(nPage, nUnit);
     if (walk.queued.insert(nPage).second)
         walk.toFollow.push_back(std::make_pair(nPage, nUnit));
 }
@@ -200,4 +219,69 @@ void CAllocationEvidence::FollowPageChains(ST_Walk& walk)
                 Show(walk, link.first, nUnit);
         }
     }
+}
+
+namespace {
+
+// A slot array a page of rows can have: at least one slot, every entry inside the record area.
+bool HasWholeSlotArray(const BYTE* pPage)
+{
+    UINT nSlots = PageWord(pPage, kSlotCountOffset);
+    if (nSlots == 0 || nSlots != ReadableSlotCount(pPage))
+        return false;
+    for (UINT nSlot = 0; nSlot < nSlots; nSlot++) {
+        UINT nRecord = 0;
+        if (!GetSlotRecordOffset(pPage, nSlot, nRecord) || nRecord >= SlotEntryOffset(nSlots - 1))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CAllocationEvidence::BridgeDamagedPages(ST_Walk& walk, const std::vector<UINT>& candidates)
+{
+    if (candidates.empty())
+        return false;
+    // The candidates not shown yet, by the page their previous and their next link name.
+    std::multimap<UINT, UINT> byPrev, byNext;
+    std::vector<BYTE> page(kPageSize);
+    for (UINT nPage : candidates) {
+        if (walk.shownUnits.count(nPage) != 0 || !walk.Load(nPage, page.data()))
+            continue;
+        byPrev.emplace(PageDword(page.data(), kPrevPageOffset), nPage);
+        byNext.emplace(PageDword(page.data(), kNextPageOffset), nPage);
+    }
+    bool bShown = false;
+    std::vector<std::pair<UINT, ULONGLONG>> shown(walk.shownUnits.begin(), walk.shownUnits.end());
+    for (const auto& entry : shown) {
+        if (!walk.Load(entry.first, page.data()))
+            continue;
+        ULONGLONG nUnit = entry.second;
+        // Across the damaged next page to the page whose previous link names it, and the other way round.
+        const std::pair<UINT, const std::multimap<UINT, UINT>*> links[] = {
+            {PageDword(page.data(), kNextPageOffset), &byPrev}, {PageDword(page.data(), kPrevPageOffset), &byNext}};
+        for (const auto& link : links) {
+            UINT nDamaged = link.first;
+            if (nDamaged == 0 || walk.shownUnits.count(nDamaged) != 0)
+                continue;
+            std::vector<BYTE> damaged(kPageSize);
+            if (walk.Load(nDamaged, damaged.data()) && walk.belongs(damaged.data(), nUnit))
+                continue;
+            UINT nFound = 0, nCount = 0;
+            auto range = link.second->equal_range(nDamaged);
+            for (auto candidate = range.first; candidate != range.second; ++candidate) {
+                std::vector<BYTE> next(kPageSize);
+                if (walk.Load(candidate->second, next.data()) && walk.belongs(next.data(), nUnit)) {
+                    nFound = candidate->second;
+                    nCount += HasWholeSlotArray(next.data()) ? 1 : 2;
+                }
+            }
+            if (nCount == 1 && walk.shownUnits.count(nFound) == 0) {
+                Show(walk, nFound, nUnit);
+                bShown = true;
+            }
+        }
+    }
+    return bShown;
 }

@@ -9,7 +9,10 @@
 //     themselves, the pages their single-page slots name, and the pages of the extents their bitmaps give the unit
 //     (unless the GAM marks the extent free);
 //   - the first page the catalog records for the unit;
-//   - the page chain: a page linked both ways with a page already shown in use.
+//   - the page chain: a page linked both ways with a page already shown in use;
+//   - across one damaged page: where a page shown in use links to a page that is not its unit's, the one page in
+//     question of the unit whose opposite link names that same page, whose slot array is whole, and which no other
+//     page of the unit claims the place of (so that a stale copy of a page never stands in beside the live one).
 // A page is shown in use only for a unit its own header names, so a stale page in an extent that another unit took
 // over stays out.
 //
@@ -52,10 +55,12 @@ public:
 
     void Clear();
 
-    // Follows the IAM chain and the first page of every unit, then the page chains from every page so shown. Pages
-    // at or past nFilePages are never read. shouldStop is asked before every page read; true ends the work.
+    // Follows the IAM chain and the first page of every unit, then the page chains from every page so shown, across
+    // damaged pages to the pages of candidates (the data and index pages in question). Pages at or past nFilePages
+    // are never read. shouldStop is asked before every page read; true ends the work.
     void Build(const std::vector<ST_AllocationUnitRoots>& units, ULONGLONG nFilePages, const ReadPage& read,
-               const PageBelongs& belongs, const InQuestion& inQuestion, const std::function<bool()>& shouldStop);
+               const PageBelongs& belongs, const InQuestion& inQuestion, const std::function<bool()>& shouldStop,
+               const std::vector<UINT>& candidates = std::vector<UINT>());
 
     // True once an IAM chain could be followed: the file's allocation pages can be read, and a page in question they
     // do not show in use is taken for a stale copy.
@@ -66,16 +71,30 @@ public:
     // use may then be live, and leaving it out is damage.
     bool WasUnitFollowed(ULONGLONG nUnit) const { return m_UnitsNotFollowed.count(nUnit) == 0; }
 
+    // Appends to pages the pages the IAM chain from nFirstIamPage gives the unit, whatever their headers say: the
+    // pages its single-page slots name and the pages of the extents its bitmaps give the unit (unless the GAM marks
+    // the extent free); the IAM pages themselves are left out. A page may come twice. False when the chain could not
+    // be followed to its end (an IAM page unreadable or not the unit's, or shouldStop said so).
+    static bool ListUnitPages(UINT nFirstIamPage, ULONGLONG nUnit, ULONGLONG nFilePages, const ReadPage& read,
+                              const PageBelongs& belongs, const std::function<bool()>& shouldStop,
+                              std::vector<UINT>& pages);
+
 private:
     struct ST_Walk;
+    // One page an IAM chain gives its unit; bIamPage for the chain's own pages.
+    typedef std::function<void(UINT nPage, bool bIamPage)> VisitPage;
 
+    // Visits every IAM page of the chain and every page it gives the unit; false when the chain could not be
+    // followed to its end.
+    static bool WalkIamChain(ST_Walk& walk, UINT nFirstIamPage, ULONGLONG nUnit, const VisitPage& visit);
+    static void TakeIamPage(ST_Walk& walk, const BYTE* pIam, const VisitPage& visit);
     void FollowIamChain(ST_Walk& walk, const ST_AllocationUnitRoots& unit);
-    void TakeIamPage(ST_Walk& walk, const BYTE* pIam, ULONGLONG nUnit);
-    void TakeExtent(ST_Walk& walk, UINT nFirstPage, ULONGLONG nUnit);
     // True when the GAM page of the interval marks the extent free (false too when the GAM page cannot be read).
-    bool IsExtentFreeByGam(ST_Walk& walk, UINT nFirstPage);
+    static bool IsExtentFreeByGam(ST_Walk& walk, UINT nFirstPage);
     void Show(ST_Walk& walk, UINT nPage, ULONGLONG nUnit);
     void FollowPageChains(ST_Walk& walk);
+    // Shows the candidates that continue a shown chain across one damaged page; true when any was shown.
+    bool BridgeDamagedPages(ST_Walk& walk, const std::vector<UINT>& candidates);
 
     bool m_bAvailable = false;
     std::unordered_set<UINT> m_ShownInUse;

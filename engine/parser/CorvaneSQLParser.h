@@ -16,6 +16,7 @@
 #include <afxtempl.h>
 #include <afxcoll.h>
 #include <functional>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -245,6 +246,30 @@ public:
     bool WriteColumnInfoFiles();
     // Whether the scan gathered columns of the object.
     bool HasColumnInfo(UINT nObjectId) const;
+    // Whether the column catalog gave only part of the object's columns (its column ids have gaps, or its rowset
+    // stores columns no catalog row names); the column information then holds the unknown ones as "column_<id>".
+    bool HasPartialColumnList(UINT nObjectId) const;
+    // The shape of the records of the object's rowset by the gathered column information (2005 and later): the
+    // columns each counts and the end of its fixed-length part; false when unknown.
+    bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const;
+    void SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit);
+    // The objects the column information was gathered for, in catalog order.
+    std::vector<UINT> ColumnInfoObjectIds() const;
+    // Whether the column information gives the object a heap or clustered index (2005 and later).
+    bool HasColumnInfoRowset(UINT nObjectId) const;
+    // At the end of a scan: an object the column catalog gives columns and the catalog a heap or clustered index, but
+    // the object catalog does not list at all (its page damaged), is listed as the table dbo.recovered_<id> and named
+    // in the scan damage. Every object the object catalog lists, of any type, is in m_CatalogObjectIds.
+    void RecoverUnlistedTables();
+    std::set<UINT> m_CatalogObjectIds;
+    // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
+    bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
+    // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give
+    // (its page damaged) is placed in the one unit of the page map that no catalog row places and whose records have
+    // its shape, when exactly one has it and it fits no other such table; such tables, and those whose rowset was
+    // found by its columns, are named in the scan damage.
+    void PlaceTablesByRecordShape();
+    std::set<UINT> m_TablesPlacedByShape;
 
 private:
     bool ParseUserTableColumnInfo2005();
@@ -347,9 +372,34 @@ private:
     // varchar row of "SysScalarTypes" (SQL Server 2005 and later); 0 when neither tells.
     void BuildAllocUnitMap();
     void SetTextCodePageFromCatalog();
+    // SQL Server 2000 with a boot page that names no collation known here: the code page of most of the character
+    // columns of the column catalog.
+    void SetTextCodePageFromColumns2000();
     // Where PFS pages are missing or not believed: what the file's IAM chains, the catalog's first pages and the page
     // chains show in use (AllocationEvidence.h), so that a stale copy of a freed page adds no rows.
+    // Also notes the first IAM page of every unit that holds a table's rows (m_FirstIamPages).
     void BuildAllocationEvidence();
+    // Reads a page whole with its torn bits repaired, and tells whether a page's header names an allocation unit
+    // (SQL Server 2000: an object), for walking IAM chains.
+    CAllocationEvidence::ReadPage RepairedPageReader();
+    CAllocationEvidence::PageBelongs UnitPageTest() const;
+    // Allocation unit (SQL Server 2000: object) of a heap or clustered index -> the first page of its IAM chain, as
+    // the catalog records it.
+    std::unordered_map<ULONGLONG, UINT> m_FirstIamPages;
+    // The pages the IAM chain of a unit gives it (ListUnitPages); false when the catalog records no IAM chain of the
+    // unit or it could not be followed to its end.
+    bool ListPagesOfUnit(ULONGLONG nUnit, std::vector<UINT>& pages);
+    // Whether the rows of a catalog table can be taken as all there are: it has rows, no page of its chains was found
+    // unreadable, and every page its units' IAM chains give them that a believed PFS page marks allocated is a page
+    // of the unit.
+    bool IsCatalogTableIntact(ST_TableDefinition& table);
+    // The allocation units (SQL Server 2000: objects) of the pages each catalog table was read from.
+    std::map<const ST_TableDefinition*, std::set<ULONGLONG>> m_CatalogUnits;
+    // Catalog tables a page of whose chains was found unreadable.
+    std::set<const ST_TableDefinition*> m_DamagedCatalogTables;
+    // Whether the catalog tables that give a table its columns, pages and row count were read intact (set once the
+    // catalog is read): only then is a table with none of them one the server keeps elsewhere.
+    bool m_bTableCatalogIntact = true;
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
@@ -409,6 +459,11 @@ private:
     EDamageReason MissingPartOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const;
     // The same for a table read, counted in its table damage.
     void NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages);
+    // Counts in the table damage the pages the table's IAM chain gives its rows' unit and a believed PFS page marks
+    // allocated, but that are no pages of it (found holds its pages in the page map, sorted): damaged pages whose
+    // rows are lost. Their rows are estimated from the catalog's row count, as a share of nDataPages and the lost.
+    void NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAllocUnit, const std::vector<UINT>& found,
+                                    UINT nDataPages);
     // At the end of a scan: every user table whose rows cannot be found, counted and listed in the scan damage.
     void NoteTablesWithoutRows();
     // Page -> the page id its header names, for the pages whose header names another page than themselves.

@@ -11,6 +11,7 @@
 #include "CorvaneSQLParser.h"
 
 #include "PfsLayout.h"
+#include "RecordLayout.h"
 
 #include <algorithm>
 #include <exception>
@@ -81,7 +82,8 @@ void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit,
 {
     POSITION posPage = m_PageMapPages.GetHeadPosition();
     POSITION posObject = m_PageMapObjectIds.GetHeadPosition();
-    bool bDataPage = false;
+    std::vector<UINT> found;
+    UINT nDataPages = 0;
     for (size_t nEntry = 0; posPage != nullptr && posObject != nullptr; nEntry++) {
         UINT nPage = m_PageMapPages.GetNext(posPage);
         UINT nHeaderObjectId = m_PageMapObjectIds.GetNext(posObject);
@@ -98,12 +100,74 @@ void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit,
             continue;
         }
         pages.AddTail(nPage);
+        found.push_back(nPage);
         // A page map made without types (given by hand) counts every page as a data page.
-        bDataPage = bDataPage || (bOwnPage && (nEntry >= m_PageMapTypes.size() || m_PageMapTypes[nEntry] == kPageTypeData));
+        if (bOwnPage && (nEntry >= m_PageMapTypes.size() || m_PageMapTypes[nEntry] == kPageTypeData))
+            nDataPages++;
     }
     LeaveOutOlderCopies(pages);
     // Index and IAM pages of a table hold none of its rows.
-    NoteMissingPartOfTable(nObjectId, nAllocUnit, bDataPage);
+    NoteMissingPartOfTable(nObjectId, nAllocUnit, nDataPages != 0);
+    std::sort(found.begin(), found.end());
+    NoteUnreadablePagesOfTable(nObjectId, nAllocUnit, found, nDataPages);
+}
+
+void CCorvaneSQLParser::NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAllocUnit,
+                                                   const std::vector<UINT>& found, UINT nDataPages)
+{
+    // Once per table read, however often its pages are collected.
+    if (m_TableDamage.GetCount(kDamagePageOfTableUnreadable) != 0)
+        return;
+    ULONGLONG nUnit = m_nSqlVersion == kSqlVersion2000 ? nObjectId : nAllocUnit;
+    if (nUnit == 0)
+        return;
+    auto isFound = [&](UINT nPage) { return std::binary_search(found.begin(), found.end(), nPage); };
+    ULONGLONG nFilePages = m_nFileSize / kPageSize;
+    std::set<UINT> lost;
+    // The pages the unit's IAM chain gives it. A page of a uniform extent need not be in use; only a believed PFS
+    // page says it is.
+    std::vector<UINT> given;
+    bool bFollowed = ListPagesOfUnit(nUnit, given);
+    bool bInQuestion = false;
+    for (UINT nPage : given) {
+        if (isFound(nPage))
+            continue;
+        if (m_Allocation.IsInQuestion(nPage))
+            bInQuestion = true;
+        else if (!m_Allocation.IsPageFree(nPage))
+            lost.insert(nPage);
+    }
+    // Where the IAM chain or the PFS page cannot tell, the page chain can: a page of the table links to the page
+    // before and after it, and a linked page that is neither the table's nor another's live page is damaged.
+    if (!bFollowed || bInQuestion) {
+        BYTE page[kPageSize];
+        std::vector<UINT> linked;
+        for (UINT nPage : found) {
+            if (PollPump() || !m_File.ReadPage(nPage, page))
+                break;
+            for (UINT nLink : {PageDword(page, kNextPageOffset), PageDword(page, kPrevPageOffset)}) {
+                // A page in question counts as free unless something shows it in use: the link is what shows it.
+                if (nLink != 0 && nLink < nFilePages && !isFound(nLink) &&
+                    (m_Allocation.IsInQuestion(nLink) || !m_Allocation.IsPageFree(nLink)))
+                    linked.push_back(nLink);
+            }
+        }
+        for (UINT nLink : linked) {
+            if (lost.count(nLink) != 0 || !m_File.ReadPage(nLink, page))
+                continue;
+            bool bOthersPage = IsAcceptedPageType(PageByte(page, kPageTypeOffset)) &&
+                               PageDword(page, kPageIdOffset) == nLink && !UnitPageTest()(page, nUnit);
+            if (!bOthersPage)
+                lost.insert(nLink);
+        }
+    }
+    if (lost.empty())
+        return;
+    UINT nLost = (UINT)lost.size();
+    m_TableDamage.Add(kDamagePageOfTableUnreadable, nLost);
+    ULONGLONG nRows = 0;
+    if (m_RowCounts.Lookup(nObjectId, nRows) && nRows != 0)
+        m_TableDamage.AddEstimatedRowsLost(nRows * nLost / ((ULONGLONG)nDataPages + nLost));
 }
 
 bool CCorvaneSQLParser::IsLeftOutPageStale(UINT nPage, UINT nHeaderObjectId, ULONGLONG nPageAllocUnit) const
@@ -183,9 +247,9 @@ EDamageReason CCorvaneSQLParser::MissingPartOfUserTable(UINT nObjectId, ULONGLON
     ULONGLONG nRows = 0;
     bool bCounted = m_RowCounts.Lookup(nObjectId, nRows) && nRows != 0;
     // A table with neither columns nor rows in the file is one the server keeps elsewhere (tables of the sys schema
-    // from 2012 on).
+    // from 2012 on); but only a catalog read intact can say that it has none.
     if (!HasColumnInfo(nObjectId))
-        return bHasPages || bCounted ? kDamageTableColumnsNotFound : kDamageReasonCount;
+        return bHasPages || bCounted || !m_bTableCatalogIntact ? kDamageTableColumnsNotFound : kDamageReasonCount;
     if (bHasPages)
         return kDamageReasonCount;
     // Every table has a heap or a clustered index from its creation on, with a row in the catalog that counts its
@@ -202,9 +266,83 @@ void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocU
     if (!IsUserTable(nObjectId))
         return;
     EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
+    if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
+        eMissing = kDamageTableColumnsPartial;
+    if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
+        eMissing = kDamageTablePlacedByShape;
     // Once per table read, however often its pages are collected (each list page of a preview collects them).
     if (eMissing != kDamageReasonCount && m_TableDamage.GetCount(eMissing) == 0)
         m_TableDamage.Add(eMissing);
+}
+
+void CCorvaneSQLParser::PlaceTablesByRecordShape()
+{
+    if (m_nSqlVersion == kSqlVersion2000)
+        return;
+    // The user tables the allocation catalog does not place, by the shape of their records. A table whose rowset
+    // was found by its columns has its unit placed in it here.
+    std::map<std::pair<UINT, UINT>, std::vector<UINT>> tablesByShape;
+    POSITION posId = m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
+        UINT nObjectId = m_ObjectIds.GetNext(posId);
+        if (m_ObjectTypes[i] != kUserTableType || !IsColumnInfoRowsetMatched(nObjectId))
+            continue;
+        m_TablesPlacedByShape.insert(nObjectId);
+        ULONGLONG nUnit = ColumnInfoAllocUnitOf(nObjectId);
+        if (nUnit != 0 && m_AllocUnits.ObjectOf(nUnit) == 0)
+            m_AllocUnits.Add(nUnit, nObjectId);
+    }
+    posId = m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
+        UINT nObjectId = m_ObjectIds.GetNext(posId);
+        UINT nColumns = 0, nFixedEnd = 0;
+        if (m_ObjectTypes[i] == kUserTableType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
+            ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd))
+            tablesByShape[std::make_pair(nColumns, nFixedEnd)].push_back(nObjectId);
+    }
+    if (tablesByShape.empty())
+        return;
+    // The units of data pages in use that no catalog row places, each with its first page. The system tables' units
+    // carry index ids below 256 and object ids below 100 in their headers.
+    const UINT kFirstUserObjectId = 100;
+    const ULONGLONG kFirstUnitIndexId = 256;
+    std::map<ULONGLONG, UINT> units;
+    POSITION posPage = m_PageMapPages.GetHeadPosition();
+    size_t nEntries = std::min(m_PageMapAllocUnits.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; posPage != nullptr && nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages.GetNext(posPage);
+        ULONGLONG nUnit = m_PageMapAllocUnits[nEntry];
+        bool bSystemUnit = (nUnit >> 48) < kFirstUnitIndexId && (UINT)(nUnit >> 16) < kFirstUserObjectId;
+        if (m_PageMapTypes[nEntry] != kPageTypeData || bSystemUnit ||
+            units.count(nUnit) != 0 || m_AllocUnits.ObjectOf(nUnit) != 0 || m_Allocation.IsPageFree(nPage))
+            continue;
+        units[nUnit] = nPage;
+    }
+    // The shape of each unit's records, from the first records of its first page.
+    std::map<std::pair<UINT, UINT>, std::vector<ULONGLONG>> unitsByShape;
+    BYTE page[kPageSize];
+    for (const auto& unit : units) {
+        if (PollPump() || !m_File.ReadPage(unit.second, page))
+            return;
+        CPageFile::RepairTornPageIfFlagged(page);
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
+            UINT nRecord = 0;
+            ST_RecordLayout layout;
+            if (GetSlotRecordOffset(page, nSlot, nRecord) && ParseDataRecord(page, nRecord, layout) == kRecordRow) {
+                unitsByShape[std::make_pair(layout.nColumnCount, layout.nFixedEnd)].push_back(unit.first);
+                break;
+            }
+        }
+    }
+    for (const auto& shape : tablesByShape) {
+        auto found = unitsByShape.find(shape.first);
+        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1)
+            continue;
+        UINT nObjectId = shape.second.front();
+        SetColumnInfoAllocUnit(nObjectId, found->second.front());
+        m_AllocUnits.Add(found->second.front(), nObjectId);
+        m_TablesPlacedByShape.insert(nObjectId);
+    }
 }
 
 void CCorvaneSQLParser::NoteTablesWithoutRows()
@@ -234,6 +372,10 @@ void CCorvaneSQLParser::NoteTablesWithoutRows()
         for (auto unit = units.begin(); unit != units.end() && !bHasPages; ++unit)
             bHasPages = m_AllocUnits.IsPageOfObject((UINT)(*unit >> 16), *unit, nObjectId, nAllocUnit);
         EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
+        if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
+            eMissing = kDamageTableColumnsPartial;
+        if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
+            eMissing = kDamageTablePlacedByShape;
         if (eMissing != kDamageReasonCount)
             m_ScanDamage.AddTable(eMissing, GetSchemaNameOfId(nSchemaId) + _T(".") + m_ObjectNames[i]);
     }
@@ -247,6 +389,7 @@ void CCorvaneSQLParser::ReplaceUnreadableCatalogPages()
     BYTE page[kPageSize];
     for (const ST_UnreadableCatalogPage& unreadable : m_UnreadableCatalogPages) {
         m_ScanDamage.Add(kDamageCatalogPageUnreadable);
+        m_DamagedCatalogTables.insert(unreadable.pTable);
         INT_PTR nBest = -1;
         ST_PageLsn bestLsn = {};
         for (INT_PTR i = 0; i < m_FreedCatalogPages.GetSize(); i++) {
@@ -399,6 +542,7 @@ void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
     if (pTable == nullptr)
         return;
     m_bSystemPageSeen = true;
+    m_CatalogUnits[pTable].insert(m_nSqlVersion == kSqlVersion2000 ? nObjectId : AllocUnitIdOf(nIndexId, nObjectId));
     if (IsPageDecodedFor(pTable, nPageNumber))
         return;
 
@@ -439,9 +583,14 @@ bool CCorvaneSQLParser::FindChainStart(UINT nPage, ST_TableDefinition* pTable, C
 
         UINT nPrevNext = 0, nPrevPrev = 0;
         ReadPageByNumber(nPrev, nPrevNext, nPrevPrev);
+        // A previous page that is neither the table's nor free failed its checks (damaged, or another object's):
+        // what its links say is not believed, and the walk goes no further back.
+        bool bPrevFailed = !IsLiveCatalogPage(m_PageBuffer, nPrev, nObjectId) && !m_Allocation.IsPageFree(nPrev);
         // A live page whose previous page is no page of its table: that page is damaged.
-        if (bCurrentLive && !IsLiveCatalogPage(m_PageBuffer, nPrev, nObjectId) && !m_Allocation.IsPageFree(nPrev))
+        if (bCurrentLive && bPrevFailed)
             NoteUnreadableCatalogPage(pTable, nPrev, 0, nCurrent);
+        if (bPrevFailed)
+            break;
         // The chain is broken between the two pages: what follows nCurrent is reached from nCurrent only.
         if (nPrevNext != nCurrent)
             ProcessChainForward(nCurrent, pTable, nObjectId);
@@ -471,8 +620,12 @@ bool CCorvaneSQLParser::ProcessChainForward(UINT nStartPage, ST_TableDefinition*
         bool bFromLive = bLive;
         nPage = nNext;
         nNext = ProcessChainPage(nPage, pTable, nObjectId, &bLive);
-        if (bFromLive && !bLive && !m_Allocation.IsPageFree(nPage))
+        // A page that is neither the table's nor free failed its checks: its links are not followed.
+        bool bFailed = !bLive && !m_Allocation.IsPageFree(nPage);
+        if (bFromLive && bFailed)
             NoteUnreadableCatalogPage(pTable, nPage, nFrom, 0);
+        if (bFailed)
+            break;
     }
     return true;
 }

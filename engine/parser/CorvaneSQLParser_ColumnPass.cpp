@@ -48,6 +48,7 @@
 #include "CorvaneMessages.h"
 #include "FileManager.h"
 #include "ParallelFileWriter.h"
+#include "RecordLayout.h"
 
 namespace {
 
@@ -264,6 +265,7 @@ void AddToGroup(std::map<ULONGLONG, std::vector<RECORD>>& groups, ULONGLONG nKey
 }
 
 const INT_PTR kMaxPhysicalIds = 0x10000;     // column ids are taken as 16 bits
+const UINT kTextPointerLength = 16;          // the catalog length of a text, ntext or image column
 
 // SysColPars status bit of a computed column. A computed column that is not persisted has no rowset column:
 // its physical id becomes 0 (no storage), which the decoder shows as "Formula based data", instead of -1 (not
@@ -336,7 +338,15 @@ public:
         }
         for (ObjectColumns& object : m_Collector.Objects())
             RestoreColumnOrder(object);
+        if (m_Version == kCatalog2008 && !m_bAborted)
+            MatchRowsetsByColumns();
     }
+
+    // Whether the object has a heap or clustered index (SQL Server 2005 and later).
+    bool HasRowset(UINT nObjectId) const { return m_Layout.objectRowsets.count(nObjectId) != 0; }
+
+    // The objects whose rowset was found by its columns (MatchRowsetsByColumns).
+    const std::set<UINT>& MatchedObjects() const { return m_MatchedObjects; }
 
     // Whether the catalog gave columns of the object (id 0 is no object: a row whose id cell is missing).
     bool Has(UINT nObjectId) const { return nObjectId != 0 && m_Collector.Find(nObjectId) != nullptr; }
@@ -349,6 +359,59 @@ public:
             return 0;
         auto unit = m_Layout.allocUnits.find(rowset->second);
         return unit != m_Layout.allocUnits.end() ? unit->second : 0;
+    }
+
+    // Whether the column catalog gave only part of the object's columns: its column ids have gaps, or its rowset
+    // stores columns the catalog does not name (2005 and later).
+    bool IsPartial(UINT nObjectId) const
+    {
+        const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
+        if (pObject == nullptr)
+            return false;
+        std::set<UINT> ids;
+        for (const ColumnEntry& column : pObject->columns) {
+            if (column.nNumber == 0)
+                ids.insert(column.nColumnId);
+        }
+        if (!ids.empty() && (*ids.begin() != 1 || *ids.rbegin() != ids.size()))
+            return true;
+        ObjectColumns complete = *pObject;
+        return AddUnknownColumns(complete);
+    }
+
+    // The shape of the records of the object's rowset (2005 and later): the columns each counts and the end of its
+    // fixed-length part; false when the catalog does not tell them.
+    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+    {
+        const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
+        auto rowset = m_Layout.objectRowsets.find(nObjectId);
+        if (pObject == nullptr || rowset == m_Layout.objectRowsets.end())
+            return false;
+        std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
+        if (stored.empty())
+            return false;
+        nColumns = static_cast<UINT>(stored.size());
+        nFixedEnd = kRecordFixedDataOffset;
+        for (const StoredColumn& place : stored) {
+            if (place.nOffset <= 0)
+                continue;
+            auto column = std::find_if(pObject->columns.begin(), pObject->columns.end(), [&](const ColumnEntry& c) {
+                return c.nNumber == 0 && c.nColumnId == place.nColumnId;
+            });
+            if (column == pObject->columns.end())
+                return false;
+            UINT nLength = column->nType == kSqlTypeBit ? 1 : column->nLength;
+            nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(place.nOffset) + nLength);
+        }
+        return true;
+    }
+
+    // Places the object's rows in an allocation unit the catalog does not give it.
+    void SetAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)
+    {
+        auto rowset = m_Layout.objectRowsets.find(nObjectId);
+        if (rowset != m_Layout.objectRowsets.end())
+            m_Layout.allocUnits[rowset->second] = nAllocUnit;
     }
 
     // The bytes of the object's file; false when the catalog gave no column of it.
@@ -502,8 +565,174 @@ private:
                 // The leaf bit position and offset are the low byte and the low 16 bits of their cells.
                 record.nBitPos = rsColumns.GetByte(pRow, _T("bitpos"));
                 record.nOffset = rsColumns.GetShort(pRow, _T("offset"));
+                record.nTypeInfo = static_cast<UINT>(rsColumns.GetInt(pRow, _T("ti")));
                 AddToGroup(m_Layout.rsColumns, nRowset, record, [](const ST_RSColAttributes& r) { return r.nRsColId; });
             }
+        }
+    }
+
+    // A column a rowset stores: its column id, its place (offset, or -k for the k-th variable column) and its type
+    // information (2008 and later; 0 before).
+    struct StoredColumn
+    {
+        UINT nColumnId;
+        short nOffset;
+        UINT nTypeInfo;
+    };
+
+    std::vector<StoredColumn> StoredColumnsOf(ULONGLONG nRowset) const
+    {
+        std::vector<StoredColumn> stored;
+        if (m_Version == kCatalog2008) {
+            auto columns = m_Layout.rsColumns.find(nRowset);
+            if (columns != m_Layout.rsColumns.end()) {
+                for (const ST_RSColAttributes& record : columns->second)
+                    stored.push_back({record.nRsColId, record.nOffset, record.nTypeInfo});
+            }
+        } else if (m_Version == kCatalog2005) {
+            auto columns = m_Layout.rowsetColumns.find(nRowset);
+            auto hobt = m_Layout.hobtColumns.find(nRowset);
+            if (columns != m_Layout.rowsetColumns.end() && hobt != m_Layout.hobtColumns.end()) {
+                for (const ST_RowsetColAttributes& record : columns->second) {
+                    for (const ST_HobtColAttributes& place : hobt->second) {
+                        if (place.nHobtColumnId == record.nHobtColId)
+                            stored.push_back({record.nRowsetColId, place.nOffsetLeaf, 0});
+                    }
+                }
+            }
+        }
+        return stored;
+    }
+
+    // The byte length of a fixed-length column by its rowset column's type information; 0 when it does not say.
+    static UINT FixedLengthOfTypeInfo(UINT nTypeInfo)
+    {
+        UINT nType = nTypeInfo & 0xFF, nSize = (nTypeInfo >> 8) & 0xFFFF;
+        switch (nType) {
+        case kSqlTypeBinary:
+        case kSqlTypeChar:
+        case kSqlTypeNChar:
+            return nSize;
+        case kSqlTypeTinyInt:
+        case kSqlTypeBit:
+            return 1;
+        case kSqlTypeSmallInt:
+            return 2;
+        case kSqlTypeDate:
+            return 3;
+        case kSqlTypeInt:
+        case kSqlTypeReal:
+        case kSqlTypeSmallMoney:
+        case kSqlTypeSmallDateTime:
+            return 4;
+        case kSqlTypeBigInt:
+        case kSqlTypeFloat:
+        case kSqlTypeMoney:
+        case kSqlTypeDateTime:
+        case kSqlTypeTimestamp:
+            return 8;
+        case kSqlTypeUniqueIdentifier:
+            return 16;
+        default:
+            return 0;
+        }
+    }
+
+    // SQL Server 2005 and later: the columns the object's rowset stores that no row of the column catalog names
+    // (their rows were lost with a damaged page) are added as "column_<id>" holding the bytes the record gives them:
+    // binary of the bytes up to the next fixed-length column (the last one: its type's length) for a fixed place,
+    // varbinary(max) for a variable one (image for a text, ntext or image value, whose record holds a pointer). The columns are then put in column-id order. True when any was added.
+    bool AddUnknownColumns(ObjectColumns& object) const
+    {
+        auto rowset = m_Layout.objectRowsets.find(object.nObjectId);
+        if (m_Version == kCatalog2000 || rowset == m_Layout.objectRowsets.end() || rowset->second == 0)
+            return false;
+        std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
+        std::set<UINT> known;
+        for (const ColumnEntry& column : object.columns) {
+            if (column.nNumber == 0)
+                known.insert(column.nColumnId);
+        }
+        std::set<short> fixedOffsets;
+        for (const StoredColumn& column : stored) {
+            if (column.nOffset > 0)
+                fixedOffsets.insert(column.nOffset);
+        }
+        bool bAdded = false;
+        for (const StoredColumn& column : stored) {
+            if (column.nColumnId == 0 || column.nColumnId > static_cast<UINT>(kMaxPhysicalIds) ||
+                !known.insert(column.nColumnId).second)
+                continue;
+            ColumnEntry entry;
+            entry.nColumnId = column.nColumnId;
+            entry.strName.Format(_T("column_%u"), column.nColumnId);
+            if (column.nOffset < 0) {
+                // A text, ntext or image value is a pointer to its large-value records: it is followed as image.
+                UINT nStoredType = column.nTypeInfo & 0xFF;
+                bool bLarge = nStoredType == kSqlTypeText || nStoredType == kSqlTypeNText || nStoredType == kSqlTypeImage;
+                entry.nType = bLarge ? kSqlTypeImage : kSqlTypeVarBinary;
+                entry.nLength = bLarge ? kTextPointerLength : 0xFFFF;
+            } else if (column.nOffset > 0) {
+                auto next = fixedOffsets.upper_bound(column.nOffset);
+                entry.nType = kSqlTypeBinary;
+                entry.nLength = next != fixedOffsets.end() ? static_cast<UINT>(*next - column.nOffset)
+                                                           : FixedLengthOfTypeInfo(column.nTypeInfo);
+            }
+            if (entry.nLength == 0)
+                continue;
+            object.columns.push_back(entry);
+            bAdded = true;
+        }
+        if (bAdded) {
+            std::stable_sort(object.columns.begin(), object.columns.end(),
+                             [](const ColumnEntry& a, const ColumnEntry& b) {
+                                 if (a.nNumber != b.nNumber)
+                                     return a.nNumber < b.nNumber;
+                                 return a.nColumnId < b.nColumnId;
+                             });
+        }
+        return bAdded;
+    }
+
+    // SQL Server 2008 and later: an object the rowset catalog gives no heap or clustered index (its page damaged)
+    // takes the one rowset no object owns whose columns are the object's stored columns, by column id and type, when
+    // no other such object has the same columns.
+    void MatchRowsetsByColumns()
+    {
+        std::set<ULONGLONG> owned;
+        for (const auto& rowset : m_Layout.objectRowsets)
+            owned.insert(rowset.second);
+        // The stored columns of a rowset or an object, as (column id, type) in column-id order.
+        typedef std::vector<std::pair<UINT, UINT>> Signature;
+        std::map<Signature, std::vector<ULONGLONG>> rowsetsBySignature;
+        for (const auto& rowset : m_Layout.rsColumns) {
+            if (owned.count(rowset.first) != 0)
+                continue;
+            Signature signature;
+            for (const ST_RSColAttributes& record : rowset.second)
+                signature.push_back(std::make_pair(record.nRsColId, record.nTypeInfo & 0xFF));
+            std::sort(signature.begin(), signature.end());
+            rowsetsBySignature[signature].push_back(rowset.first);
+        }
+        std::map<Signature, std::vector<UINT>> objectsBySignature;
+        for (const ObjectColumns& object : m_Collector.Objects()) {
+            if (m_Layout.objectRowsets.count(object.nObjectId) != 0)
+                continue;
+            Signature signature;
+            for (const ColumnEntry& column : object.columns) {
+                if (column.nNumber == 0 && !column.bComputed)
+                    signature.push_back(std::make_pair(column.nColumnId, column.nType & 0xFF));
+            }
+            std::sort(signature.begin(), signature.end());
+            if (!signature.empty())
+                objectsBySignature[signature].push_back(object.nObjectId);
+        }
+        for (const auto& objects : objectsBySignature) {
+            auto rowsets = rowsetsBySignature.find(objects.first);
+            if (objects.second.size() != 1 || rowsets == rowsetsBySignature.end() || rowsets->second.size() != 1)
+                continue;
+            m_Layout.objectRowsets[objects.second.front()] = rowsets->second.front();
+            m_MatchedObjects.insert(objects.second.front());
         }
     }
 
@@ -565,8 +794,10 @@ private:
     }
 
     // The definition the object's column-information file carries.
-    void DefineObject(const ObjectColumns& object, ST_TableDefinition& definition) const
+    void DefineObject(const ObjectColumns& known, ST_TableDefinition& definition) const
     {
+        ObjectColumns object = known;
+        AddUnknownColumns(object);
         ST_UIntList types, lengths, columnIds, placementIds, collations;
         CStringArray names;
         ST_ShortList physicalIds, offsets;
@@ -608,6 +839,7 @@ private:
     ECatalogVersion m_Version;
     RowsetLayout m_Layout;
     CObjectColumnsCollector m_Collector;
+    std::set<UINT> m_MatchedObjects;
     bool m_bAborted = false;  // the pump said abort while gathering
 };
 #pragma GCC diagnostic pop
@@ -647,6 +879,37 @@ void CCorvaneSQLParser::ForgetColumnInfo()
 bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->Has(nObjectId);
+}
+
+bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd);
+}
+
+std::vector<UINT> CCorvaneSQLParser::ColumnInfoObjectIds() const
+{
+    return m_pColumnInfo != nullptr ? m_pColumnInfo->ObjectIds() : std::vector<UINT>();
+}
+
+bool CCorvaneSQLParser::HasColumnInfoRowset(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->HasRowset(nObjectId);
+}
+
+bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->MatchedObjects().count(nObjectId) != 0;
+}
+
+void CCorvaneSQLParser::SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)
+{
+    if (m_pColumnInfo != nullptr)
+        m_pColumnInfo->SetAllocUnit(nObjectId, nAllocUnit);
+}
+
+bool CCorvaneSQLParser::HasPartialColumnList(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->IsPartial(nObjectId);
 }
 
 ULONGLONG CCorvaneSQLParser::ColumnInfoAllocUnitOf(UINT nObjectId) const

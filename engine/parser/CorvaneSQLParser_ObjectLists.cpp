@@ -91,6 +91,7 @@ bool CCorvaneSQLParser::BuildObjectLists()
         while (rows.Next() && !PollPump()) {
             ROWS* pRow = rows.GetRow();
             CString strType = pObjects->GetText(pRow, columns.pszObjectType, FALSE);
+            m_CatalogObjectIds.insert(static_cast<UINT>(pObjects->GetInt(pRow, _T("id"))));
             UINT nSchemaId = b2000 ? static_cast<UINT>(static_cast<WORD>(pObjects->GetShort(pRow, columns.pszObjectSchema)))
                                    : static_cast<UINT>(pObjects->GetInt(pRow, columns.pszObjectSchema));
             UINT nParentId = static_cast<UINT>(pObjects->GetInt(pRow, columns.pszObjectParent));
@@ -161,6 +162,34 @@ bool CCorvaneSQLParser::BuildObjectLists()
         }
     }
     return true;
+}
+
+void CCorvaneSQLParser::RecoverUnlistedTables()
+{
+    // The server's own tables have ids below 100 and are never listed.
+    const UINT kFirstUserObjectId = 100;
+    const UINT kDboSchemaId = 1;
+    if (m_pColumnInfo == nullptr)
+        return;
+    for (UINT nObjectId : ColumnInfoObjectIds()) {
+        if (nObjectId < kFirstUserObjectId || m_CatalogObjectIds.count(nObjectId) != 0)
+            continue;
+        // A table keeps its rows in a heap or clustered index, which the catalog records (SQL Server 2000: as the
+        // index with id 0 or 1 of the object).
+        bool bTable = m_nSqlVersion == kSqlVersion2000 ? m_FirstIamPages.count(nObjectId) != 0
+                                                       : HasColumnInfoRowset(nObjectId);
+        if (!bTable)
+            continue;
+        CString strName;
+        strName.Format(_T("recovered_%u"), nObjectId);
+        m_ObjectNames.Add(strName);
+        m_ObjectTypes.Add(kTableObjectType);
+        m_ObjectIds.AddTail(nObjectId);
+        m_ObjectSchemaIds.AddTail(kDboSchemaId);
+        m_ObjectParentIds.AddTail((UINT)0);
+        m_CatalogObjectIds.insert(nObjectId);
+        m_ScanDamage.AddTable(kDamageTableNotListed, GetSchemaNameOfId(kDboSchemaId) + _T(".") + strName);
+    }
 }
 
 bool CCorvaneSQLParser::BuildObjectListsAndColumnInfo()

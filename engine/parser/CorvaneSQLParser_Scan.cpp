@@ -8,6 +8,7 @@
 
 #include <afxwin.h>
 
+#include <map>
 #include <new>
 #include <vector>
 
@@ -30,8 +31,10 @@ const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it i
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
 // positions of CCorvaneSysTables2000).
 const int kSysObjectsTable2000 = 0;
+const int kSysColumnsTable2000 = 1;
 const int kSysIndexesTable2000 = 2;
 const int kSysSchObjsTable = 1;
+const int kSysColParsTable = 2;
 // The object ids of the object catalogs themselves (SQL Server 2000 "sysobjects", 2005 and later "sysschobjs").
 const UINT kSysObjectsId2000 = 1;
 const UINT kSysSchObjsId = 34;
@@ -46,6 +49,18 @@ const ULONGLONG kCatalogProbePollPages = 256;
 // pages of the primary file (file 1) are read; 0 for any other or for a cell that holds no pointer.
 const UINT kPagePointerBytes = 6;
 const WORD kPrimaryFile = 1;
+
+// The collation id of a catalog row's "collationid" cell: only a decoded 4-byte value is one; a NULL and engine texts
+// are not.
+bool CollationIdOf(ST_TableDefinition& table, ROWS* pRow, int& nCollationId)
+{
+    const ITEM* pCollation = table.GetItem(pRow, _T("collationid"));
+    if (pCollation == nullptr || pCollation->pData == nullptr || IsNullItem(pCollation) ||
+        pCollation->bEngineFlag != 0 || pCollation->nLength != sizeof(DWORD))
+        return false;
+    nCollationId = (int)PageDword(pCollation->pData, 0);
+    return true;
+}
 
 UINT PagePointerOf(ST_TableDefinition& table, ROWS* pRow, LPCTSTR pszColumn)
 {
@@ -97,8 +112,11 @@ bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
     ReadCatalogMaps();
     BuildObjectLists();
     bool bResult = ParseUserTableColumnInfoAdvanced();
-    if (!m_bScanAborted)
+    if (!m_bScanAborted) {
+        RecoverUnlistedTables();
+        PlaceTablesByRecordShape();
         NoteTablesWithoutRows();
+    }
     return bResult;
 }
 
@@ -113,8 +131,11 @@ bool CCorvaneSQLParser::ScanDatabaseStandard(const CString& strPath)
     ReadCatalogMaps();
     BuildObjectLists();
     bool bResult = ParseUserTableColumnInfo();
-    if (!m_bScanAborted)
+    if (!m_bScanAborted) {
+        RecoverUnlistedTables();
+        PlaceTablesByRecordShape();
         NoteTablesWithoutRows();
+    }
     return bResult;
 }
 
@@ -198,6 +219,12 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_UnreadableCatalogPages.clear();
     m_ForeignChainPages.clear();
     m_DisplacedPages.clear();
+    m_FirstIamPages.clear();
+    m_CatalogUnits.clear();
+    m_DamagedCatalogTables.clear();
+    m_bTableCatalogIntact = true;
+    m_TablesPlacedByShape.clear();
+    m_CatalogObjectIds.clear();
     m_LiveChainNext.RemoveAll();
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
@@ -309,12 +336,56 @@ void CCorvaneSQLParser::ReadCatalogMaps()
     BuildAllocUnitMap();
     SetTextCodePageFromCatalog();
     BuildAllocationEvidence();
+    // The columns, the allocation and the row counts of the tables.
+    bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    std::vector<ST_TableDefinition*> catalog;
+    if (b2000)
+        catalog = {m_SysTables2000.GetTable(kSysColumnsTable2000), m_SysTables2000.GetTable(kSysIndexesTable2000)};
+    else
+        catalog = {m_SysTables2008.GetTable(kSysColParsTable), m_SysTables2008.GetTable(kSysRowSetsTable),
+                   m_SysTables2008.GetTable(kSysAllocUnitsTable)};
+    m_bTableCatalogIntact = true;
+    for (ST_TableDefinition* pTable : catalog)
+        m_bTableCatalogIntact = m_bTableCatalogIntact && IsCatalogTableIntact(*pTable);
+}
+
+bool CCorvaneSQLParser::ListPagesOfUnit(ULONGLONG nUnit, std::vector<UINT>& pages)
+{
+    auto root = m_FirstIamPages.find(nUnit);
+    return root != m_FirstIamPages.end() &&
+           CAllocationEvidence::ListUnitPages(root->second, nUnit, m_nFileSize / kPageSize, RepairedPageReader(),
+                                              UnitPageTest(), [this]() { return PollPump(); }, pages);
+}
+
+bool CCorvaneSQLParser::IsCatalogTableIntact(ST_TableDefinition& table)
+{
+    ULONGLONG nRows = m_nScanMode == kScanModeAdvanced ? table.m_Store.GetRowCount() : table.m_Rows.GetCount();
+    if (nRows == 0 || m_DamagedCatalogTables.count(&table) != 0)
+        return false;
+    auto units = m_CatalogUnits.find(&table);
+    if (units == m_CatalogUnits.end())
+        return false;
+    std::vector<BYTE> page(kPageSize);
+    CAllocationEvidence::PageBelongs belongs = UnitPageTest();
+    for (ULONGLONG nUnit : units->second) {
+        std::vector<UINT> pages;
+        // A unit the catalog records no IAM chain of (the allocation catalog's own, in a damaged file) says nothing.
+        if (m_FirstIamPages.find(nUnit) == m_FirstIamPages.end())
+            continue;
+        if (!ListPagesOfUnit(nUnit, pages))
+            return false;
+        for (UINT nPage : pages) {
+            if (m_Allocation.IsInQuestion(nPage) || m_Allocation.IsPageFree(nPage))
+                continue;
+            if (!m_File.ReadPage(nPage, page.data()) || !belongs(page.data(), nUnit))
+                return false;
+        }
+    }
+    return true;
 }
 
 void CCorvaneSQLParser::BuildAllocationEvidence()
 {
-    if (!m_Allocation.HasPagesInQuestion())
-        return;
     // SQL Server 2000 names a unit by its object (SysIndexes, one row per index); later versions by the allocation
     // unit (SysAllocUnits), whose pages carry its id in their headers.
     bool b2000 = m_nSqlVersion == kSqlVersion2000;
@@ -328,23 +399,49 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
         unit.nUnit = b2000 ? (ULONGLONG)(UINT)catalog.GetInt(pRow, _T("id")) : (ULONGLONG)catalog.GetInt64(pRow, _T("auid"));
         unit.nFirstIamPage = PagePointerOf(catalog, pRow, b2000 ? _T("FirstIAM") : _T("pgfirstiam"));
         unit.nFirstPage = PagePointerOf(catalog, pRow, b2000 ? _T("first") : _T("pgfirst"));
-        if (unit.nUnit != 0)
-            units.push_back(unit);
+        if (unit.nUnit == 0)
+            continue;
+        units.push_back(unit);
+        // The rows of a table lie in the unit of its heap or clustered index (index id 0 or 1 in SQL Server 2000,
+        // whose other indexes name the same object); a stale row never replaces a live one.
+        bool bDataUnit = !b2000 || (UINT)(WORD)catalog.GetShort(pRow, _T("indid")) <= 1;
+        if (bDataUnit && unit.nFirstIamPage != 0 &&
+            (!rows.IsFromFreedPage() || m_FirstIamPages.find(unit.nUnit) == m_FirstIamPages.end()))
+            m_FirstIamPages[unit.nUnit] = unit.nFirstIamPage;
+    }
+    if (!m_Allocation.HasPagesInQuestion())
+        return;
+    // The data and index pages in question: where a chain crosses a damaged page, what may continue it.
+    std::vector<UINT> candidates;
+    POSITION posPage = m_PageMapPages.GetHeadPosition();
+    for (size_t nEntry = 0; posPage != nullptr && nEntry < m_PageMapTypes.size(); nEntry++) {
+        UINT nPage = m_PageMapPages.GetNext(posPage);
+        BYTE nType = m_PageMapTypes[nEntry];
+        if ((nType == kPageTypeData || nType == kPageTypeIndex) && m_Allocation.IsInQuestion(nPage))
+            candidates.push_back(nPage);
     }
     CAllocationEvidence evidence;
-    evidence.Build(
-        units, m_nFileSize / kPageSize,
-        [this](UINT nPage, BYTE* pPage) {
-            if (!m_File.ReadPage(nPage, pPage))
-                return false;
-            CPageFile::RepairTornPageIfFlagged(pPage);
-            return true;
-        },
-        [b2000](const BYTE* pPage, ULONGLONG nUnit) {
-            return b2000 ? PageDword(pPage, kObjectIdOffset) == (UINT)nUnit : PageBelongsToAllocUnit(pPage, nUnit);
-        },
-        [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); });
+    evidence.Build(units, m_nFileSize / kPageSize, RepairedPageReader(), UnitPageTest(),
+                   [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); },
+                   candidates);
     m_Allocation.SetEvidence(std::move(evidence));
+}
+
+CAllocationEvidence::ReadPage CCorvaneSQLParser::RepairedPageReader()
+{
+    return [this](UINT nPage, BYTE* pPage) {
+        if (!m_File.ReadPage(nPage, pPage))
+            return false;
+        CPageFile::RepairTornPageIfFlagged(pPage);
+        return true;
+    };
+}
+
+CAllocationEvidence::PageBelongs CCorvaneSQLParser::UnitPageTest() const
+{
+    if (m_nSqlVersion == kSqlVersion2000)
+        return [](const BYTE* pPage, ULONGLONG nUnit) { return PageDword(pPage, kObjectIdOffset) == (UINT)nUnit; };
+    return [](const BYTE* pPage, ULONGLONG nUnit) { return PageBelongsToAllocUnit(pPage, nUnit); };
 }
 
 void CCorvaneSQLParser::BuildAllocUnitMap()
@@ -362,8 +459,12 @@ void CCorvaneSQLParser::SetTextCodePageFromCatalog()
     // The database's own collation, on its boot page, comes first; the varchar row of the type catalog carries the
     // same collation in files of 2005 and later, for a boot page that does not name one known here.
     g_textCodePage = SelectCodePageForCollation((int)m_nDatabaseCollation);
-    if (g_textCodePage != 0 || m_nSqlVersion == kSqlVersion2000)
+    if (g_textCodePage != 0)
         return;
+    if (m_nSqlVersion == kSqlVersion2000) {
+        SetTextCodePageFromColumns2000();
+        return;
+    }
 
     ST_TableDefinition* pTypes = m_SysTables2008.GetTable(kSysScalarTypesTable);
     CCatalogRowWalker types(*pTypes, m_nScanMode);
@@ -374,13 +475,37 @@ void CCorvaneSQLParser::SetTextCodePageFromCatalog()
         // A user type may be called varchar too; the system type has an id of its own.
         if ((UINT)pTypes->GetInt(pRow, _T("id")) > kHighestBuiltInTypeId)
             continue;
-        const ITEM* pCollation = pTypes->GetItem(pRow, _T("collationid"));
-        // Only a decoded 4-byte value is a collation id; a NULL and engine texts are not.
-        if (pCollation == nullptr || pCollation->pData == nullptr || IsNullItem(pCollation) ||
-            pCollation->bEngineFlag != 0 || pCollation->nLength != sizeof(DWORD))
+        int nCollationId = 0;
+        if (!CollationIdOf(*pTypes, pRow, nCollationId))
             continue;
-        int nCollationId = (int)PageDword(pCollation->pData, 0);
         g_textCodePage = SelectCodePageForCollation(nCollationId);
         return;
+    }
+}
+
+void CCorvaneSQLParser::SetTextCodePageFromColumns2000()
+{
+    // SQL Server 2000 keeps no collation in its type catalog, but every character column carries one: the code page
+    // most of the single-byte character columns have is the database's.
+    ST_TableDefinition* pColumns = m_SysTables2000.GetTable(kSysColumnsTable2000);
+    std::map<UINT, UINT> codePages;
+    CCatalogRowWalker columns(*pColumns, m_nScanMode);
+    while (columns.Next() && !PollPump()) {
+        ROWS* pRow = columns.GetRow();
+        BYTE nType = pColumns->GetByte(pRow, _T("xtype"));
+        int nCollationId = 0;
+        if ((nType != kSqlTypeChar && nType != kSqlTypeVarChar && nType != kSqlTypeText) ||
+            !CollationIdOf(*pColumns, pRow, nCollationId))
+            continue;
+        UINT nCodePage = SelectCodePageForCollation(nCollationId);
+        if (nCodePage != 0)
+            codePages[nCodePage]++;
+    }
+    UINT nMost = 0;
+    for (const auto& codePage : codePages) {
+        if (codePage.second > nMost) {
+            nMost = codePage.second;
+            g_textCodePage = codePage.first;
+        }
     }
 }

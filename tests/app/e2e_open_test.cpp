@@ -478,7 +478,8 @@ TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
 }
 
 // The pages of 2008_northwnd's allocation catalog (sysallocunits, object 7) zeroed: the catalog still lists the
-// tables with their row counts, but no page can be placed in a table. The tables are not shown as empty without a
+// tables with their row counts, but no catalog row places a page in a table. The 11 tables with rows are placed by
+// the shape of their records; the 2 without rows have no page to place them by, and are not shown as empty without a
 // word: the message counts them with the other damage.
 TEST_F(ProgramOpen, TablesWhoseRowsCannotBeFoundAreCountedForTheUser)
 {
@@ -494,7 +495,7 @@ TEST_F(ProgramOpen, TablesWhoseRowsCannotBeFoundAreCountedForTheUser)
     WriteWholeFile(path, bytes);
     ProgramHarness::Open(Choice(path));
     ASSERT_EQ(1u, s_pServices->Texts().size());
-    EXPECT_NE(std::wstring::npos, s_pServices->Texts()[0].find(L"; the rows of 13 table(s) could not be found."))
+    EXPECT_NE(std::wstring::npos, s_pServices->Texts()[0].find(L"; the rows of 2 table(s) could not be found."))
         << Narrow(s_pServices->Texts()[0]);
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Orders"}));
 }

@@ -225,10 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"Ring", {{100, 102, 101}, {101, 100, 102}, {102, 101, 100}}, {100, 101, 102}, {101, 102, 100}, 3 * R},
         // A page that names itself both ways.
         ChainCase{"Self", {{100, 100, 100}}, {100}, {100}, R},
-        // Links beyond the end of the file end the walk there.
-        ChainCase{"OutOfFile", {{100, kFarPage, kFarPage + 16}}, {100}, {100, kFarPage + 16, kFarPage}, R},
-        // A page of another object in the chain gives no rows but is followed.
-        ChainCase{"Foreign", {{100, 0, 101}, {101, 100, 102, 2}, {102, 101, 0}}, {100}, {100, 101, 102}, 2 * R},
+        // Links beyond the end of the file end the walk there: the first one tried is the last.
+        ChainCase{"OutOfFile", {{100, kFarPage, kFarPage + 16}}, {100}, {100, kFarPage + 16}, R},
+        // A page of another object in the chain gives no rows, and its links are not believed: the walk ends there.
+        ChainCase{"Foreign", {{100, 0, 101}, {101, 100, 102, 2}, {102, 101, 0}}, {100}, {100, 101}, R},
         // Page 0 is never a link target: a previous link of 0 means the chain starts here.
         ChainCase{"Start", {{100, 0, 0}}, {100, 100}, {100}, R}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.pszName); });

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 
 #include "LargeValueLayout.h"
 #include "scan_test_support.h"
@@ -49,25 +50,53 @@ int VersionOf(const wchar_t* pszFile)
     return kSqlVersion2008;
 }
 
+// Visits the user tables of a scanned file in list order, with their names and object ids.
+void ForEachUserTable(CCorvaneSQLParser& engine, const std::function<void(const CString& strName, UINT nObjectId)>& visit)
+{
+    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
+        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
+        if (engine.m_ObjectTypes[i] == L"U ")
+            visit(engine.m_ObjectNames[i], nObjectId);
+    }
+}
+
+// The lines the scan's damage is logged with.
+std::string ScanDamageText(CCorvaneSQLParser& engine)
+{
+    CStringArray lines;
+    engine.GetScanDamage().FormatLogLines(L"scan", lines);
+    std::string text;
+    for (INT_PTR i = 0; i < lines.GetSize(); i++)
+        text += NarrowText((LPCWSTR)lines[i]) + "\n";
+    return text;
+}
+
+typedef std::vector<std::vector<BYTE>> RowKey;
+
+// A row compared by its cells' bytes and flags.
+RowKey KeyOf(const std::vector<CellImage>& row)
+{
+    RowKey key;
+    for (const CellImage& cell : row) {
+        std::vector<BYTE> bytes = cell.bytes;
+        bytes.push_back((BYTE)cell.nInFile);
+        bytes.push_back(cell.bEngineFlag);
+        bytes.push_back(cell.bFound ? 1 : 0);
+        key.push_back(bytes);
+    }
+    return key;
+}
+
 // The rows of every catalog table in a fixed order, for comparing a damaged scan with the undamaged one: a chain
 // closed into a ring has no first page, so the walk may start its rows elsewhere in the ring.
-typedef std::vector<std::vector<BYTE>> RowKey;
 std::map<std::wstring, std::vector<RowKey>> CatalogOf(CCorvaneSQLParser& engine)
 {
     std::map<std::wstring, std::vector<RowKey>> catalog;
     for (ST_TableDefinition* pTable : CatalogTables(engine)) {
         std::vector<RowKey> rows;
-        for (const std::vector<CellImage>& row : CatalogRows(engine, *pTable)) {
-            RowKey key;
-            for (const CellImage& cell : row) {
-                std::vector<BYTE> bytes = cell.bytes;
-                bytes.push_back((BYTE)cell.nInFile);
-                bytes.push_back(cell.bEngineFlag);
-                bytes.push_back(cell.bFound ? 1 : 0);
-                key.push_back(bytes);
-            }
-            rows.push_back(key);
-        }
+        for (const std::vector<CellImage>& row : CatalogRows(engine, *pTable))
+            rows.push_back(KeyOf(row));
         std::sort(rows.begin(), rows.end());
         catalog[std::wstring((LPCWSTR)pTable->m_strName)] = rows;
     }
@@ -630,25 +659,27 @@ namespace {
 struct TableCount
 {
     std::wstring name;
+    UINT nObjectId = 0;
     UINT nRows = 0;
+    bool bDamage = false;           // its table read counted damage
+    std::map<UINT, UINT> pageRows;  // page -> rows (of the intact file)
 };
 
-// The user tables of a scanned file with the rows each gives.
-std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, std::vector<UINT>* pIds = nullptr)
+// The user tables of a scanned file with the rows each gives, read as the export reads them; with bByPage the rows
+// of each page as well.
+std::vector<TableCount> UserTableCounts(CCorvaneSQLParser& engine, bool bByPage = false)
 {
     std::vector<TableCount> tables;
-    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
-    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
-        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
-        if (engine.m_ObjectTypes[i] != L"U ")
-            continue;
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
         TableCount table;
-        table.name = (LPCWSTR)engine.m_ObjectNames[i];
+        table.name = (LPCWSTR)strName;
+        table.nObjectId = nObjectId;
         ReadTableRows(engine, nObjectId, table.nRows);
+        table.bDamage = !engine.GetTableDamage().IsEmpty();
+        if (bByPage)
+            ForEachTableRow(engine, nObjectId, [&](UINT nPage, const ROWS&) { table.pageRows[nPage]++; });
         tables.push_back(table);
-        if (pIds != nullptr)
-            pIds->push_back(nObjectId);
-    }
+    });
     return tables;
 }
 
@@ -662,37 +693,43 @@ std::string Percent(double value)
 }  // namespace
 
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
-// detected, Standard scan) and every user table read. No table gives more rows than the intact file's, and a table
-// that gives none has table damage naming it (or is missing from a catalog whose damage the scan counted). The
-// share of rows recovered per copy is printed.
-TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyEmptyATable)
+// detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
+// short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
+// pages no damage touched at least the share below comes back on average (2008_northwnd 95.4%, 2000_pubs 87.2%:
+// the rest is lost with catalog pages no other catalog stands in for, such as the only page of SQL Server 2000's
+// column catalog). The figures per copy are printed.
+TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
     const UINT kCopies = 50;
     const UINT kPagesOverwritten = 20;
+    const double kLeastMeanShare = 0.87;
     for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2000_pubs.mdf"}) {
         MdfImage original(TestMdfPath(pszFile));
         std::vector<TableCount> intact;
         {
             ScanEngine scan(kScanModeStandard);
             ASSERT_TRUE(scan.Scan(TestMdfPath(pszFile)));
-            intact = UserTableCounts(scan.Engine());
+            intact = UserTableCounts(scan.Engine(), true);
         }
-        UINT nIntactRows = 0;
-        for (const TableCount& table : intact)
-            nIntactRows += table.nRows;
-        ASSERT_GT(nIntactRows, 0u);
 
         std::vector<double> shares;
-        UINT nNotOpened = 0;
+        UINT nNotOpened = 0, nShortTables = 0;
         for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
             std::mt19937 random(9100 + nCopy);
             MdfImage image = original;
             std::string what;
+            std::set<UINT> overwritten;
             for (UINT i = 0; i < kPagesOverwritten; i++) {
                 UINT nPage = (UINT)(random() % image.PageCount());
                 for (UINT k = 0; k < kPageSize; k++)
                     image.Page(nPage)[k] = (BYTE)random();
+                overwritten.insert(nPage);
                 what += " " + std::to_string(nPage);
+            }
+            UINT nUntouchedRows = 0;
+            for (const TableCount& table : intact) {
+                for (const auto& page : table.pageRows)
+                    nUntouchedRows += overwritten.count(page.first) != 0 ? 0 : page.second;
             }
             std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
             SCOPED_TRACE(trace);
@@ -705,40 +742,40 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyEmptyATable)
                 continue;
             }
             CCorvaneSQLParser& engine = scan.Engine();
-            std::vector<UINT> ids;
-            std::vector<TableCount> got = UserTableCounts(engine, &ids);
+            std::vector<TableCount> got = UserTableCounts(engine);
             UINT nRows = 0;
             for (const TableCount& table : intact) {
+                // A table the object catalog lost is listed under its object id.
                 auto found = std::find_if(got.begin(), got.end(),
-                                          [&](const TableCount& t) { return t.name == table.name; });
+                                          [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
                 if (found == got.end()) {
                     EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
                     continue;
                 }
                 nRows += std::min(found->nRows, table.nRows);
                 EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
-                if (found->nRows == 0 && table.nRows != 0) {
-                    UINT n = 0;
-                    ReadTableRows(engine, ids[found - got.begin()], n);
-                    EXPECT_FALSE(engine.GetTableDamage().IsEmpty()) << NarrowText(table.name) << " empty silently";
+                if (found->nRows < table.nRows) {
+                    nShortTables++;
+                    EXPECT_TRUE(found->bDamage) << NarrowText(table.name) << " read short silently: "
+                                                << found->nRows << " of " << table.nRows;
                 }
             }
             EXPECT_FALSE(scan.Pump().bLimitReached);
-            shares.push_back((double)nRows / nIntactRows);
+            shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
         }
         std::vector<double> sorted = shares;
         std::sort(sorted.begin(), sorted.end());
         double mean = 0;
         for (double share : shares)
             mean += share / shares.size();
-        UINT nEmpty = (UINT)std::count(shares.begin(), shares.end(), 0.0);
         UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
-        printf("%s: rows recovered per copy: mean %s, min %s, quartiles %s %s %s, max %s; %u copies whole, %u with "
-               "no row, %u not opened\n",
+        printf("%s: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, quartiles %s %s %s, "
+               "max %s; %u copies whole, %u not opened; %u tables read short\n",
                NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
                Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
-               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nEmpty,
-               nNotOpened);
+               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
+               nShortTables);
+        EXPECT_GE(mean, kLeastMeanShare) << NarrowText(pszFile);
     }
 }
 
@@ -809,5 +846,400 @@ TEST(DamagedCatalog, AnUnreadableCatalogPageIsReplacedByItsNewestFreedCopy)
                                                "an older copy of it"))
             << text;
         EXPECT_NE(std::string::npos, text.find("1 page skipped: a page of the system catalog could not be read")) << text;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Damaged copies of the samples, page by page: every row of a page no damage touched comes back, no row comes twice,
+// and every table read short is named by its damage
+
+namespace {
+
+enum EFill
+{
+    kFillRandom,
+    kFillZeros,
+};
+
+struct DamagedCopy
+{
+    const wchar_t* pszFile;
+    std::vector<UINT> pages;        // overwritten
+    EFill eFill;
+    const wchar_t* pszTable;        // the table whose damage the case is about
+    EDamageReason eReason;          // what its table read counts
+    UINT nCount;                    // how many of it
+    UINT nRows;                     // rows the table gives
+    ULONGLONG nEstimatedLost;       // rows its damage estimates lost
+};
+
+typedef std::vector<RowKey> RowKeys;
+
+// What a table read gave: its rows, its damage counts and estimate, and its log lines.
+struct TableRead
+{
+    RowKeys rows;
+    std::vector<UINT> counts;
+    ULONGLONG nEstimatedLost = 0;
+    bool bDamage = false;
+    std::vector<std::string> lines;
+};
+
+// Every user table of a scanned file read as the export reads it, with its table damage and log lines.
+std::map<std::wstring, TableRead> ReadUserTables(CCorvaneSQLParser& engine)
+{
+    std::map<std::wstring, TableRead> tables;
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
+        TableRead& table = tables[(LPCWSTR)strName];
+        for (const auto& page : ReadTableRowsByPage(engine, nObjectId)) {
+            for (const auto& row : page.second)
+                table.rows.push_back(KeyOf(row));
+        }
+        const CDamageReport& damage = engine.GetTableDamage();
+        for (int n = 0; n < kDamageReasonCount; n++)
+            table.counts.push_back(damage.GetCount((EDamageReason)n));
+        table.nEstimatedLost = damage.GetEstimatedRowsLost();
+        table.bDamage = !damage.IsEmpty();
+        CStringArray lines;
+        damage.FormatLogLines(strName, lines);
+        for (INT_PTR n = 0; n < lines.GetSize(); n++)
+            table.lines.push_back(NarrowText((LPCWSTR)lines[n]));
+    });
+    return tables;
+}
+
+// The rows of every user table of the intact file that lie on pages the damage leaves alone.
+std::map<std::wstring, RowKeys> RowsOnUntouchedPages(CCorvaneSQLParser& engine, const std::vector<UINT>& damaged)
+{
+    std::map<std::wstring, RowKeys> rows;
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
+        RowKeys& kept = rows[(LPCWSTR)strName];
+        for (const auto& page : ReadTableRowsByPage(engine, nObjectId)) {
+            if (std::find(damaged.begin(), damaged.end(), page.first) != damaged.end())
+                continue;
+            for (const auto& row : page.second)
+                kept.push_back(KeyOf(row));
+        }
+    });
+    return rows;
+}
+
+// Checks a damaged scan against the intact file: no table gives a row the intact one lacks or a row twice, every row
+// of an untouched page comes back, and a table read short has damage that says so.
+void ExpectNothingDoubledOrSilentlyLost(CCorvaneSQLParser& intact, const std::vector<UINT>& damaged,
+                                        const std::map<std::wstring, TableRead>& got)
+{
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact);
+    std::map<std::wstring, RowKeys> untouched = RowsOnUntouchedPages(intact, damaged);
+    for (const auto& entry : whole) {
+        SCOPED_TRACE(NarrowText(entry.first));
+        auto found = got.find(entry.first);
+        if (found == got.end()) {
+            ADD_FAILURE() << "table missing";
+            continue;
+        }
+        RowKeys expected = entry.second.rows, rows = found->second.rows, kept = untouched[entry.first];
+        std::sort(expected.begin(), expected.end());
+        std::sort(rows.begin(), rows.end());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_TRUE(std::adjacent_find(rows.begin(), rows.end()) == rows.end()) << "a row comes twice";
+        EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end())) << "a row not in the file";
+        EXPECT_TRUE(std::includes(rows.begin(), rows.end(), kept.begin(), kept.end())) << "a row of an untouched page lost";
+        if (rows.size() < expected.size()) {
+            EXPECT_TRUE(found->second.bDamage) << rows.size() << " of " << expected.size() << " rows, silently";
+        }
+    }
+}
+
+// Overwrites the pages with zeros or with random bytes (seeded by the first page).
+void Overwrite(MdfImage& image, const std::vector<UINT>& pages, EFill eFill)
+{
+    std::mt19937 random(pages.front());
+    for (UINT nPage : pages) {
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(nPage)[k] = eFill == kFillZeros ? 0 : (BYTE)random();
+    }
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+// Pages overwritten at known numbers. Orders of 2008_northwnd and of 2000_northwnd each lose one data page of 42 rows:
+// the page is counted against the table with the rows it held, estimated from the catalog's row count (830 rows on
+// 20 pages), and every other row comes back.
+TEST(DamagedCopies, RowsOfDamagedPagesAreCountedAgainstTheirTable)
+{
+    const DamagedCopy copies[] = {
+        {L"2008_northwnd.mdf", {320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        {L"2000_northwnd.mdf", {240}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        // With its IAM page (287) hit, or the PFS page (1), the page chain tells which page is lost; with both hit,
+        // the 13 live pages after the lost one are still shown in use across it.
+        {L"2008_northwnd.mdf", {287, 320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        {L"2008_northwnd.mdf", {1, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        {L"2008_northwnd.mdf", {1, 287, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+    };
+    for (const DamagedCopy& copy : copies) {
+        SCOPED_TRACE(NarrowText(copy.pszFile));
+        ScanEngine intact(kScanModeStandard);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(copy.pszFile)));
+        MdfImage image(TestMdfPath(copy.pszFile));
+        Overwrite(image, copy.pages, copy.eFill);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+        ExpectNothingDoubledOrSilentlyLost(intact.Engine(), copy.pages, got);
+        const TableRead& table = got[copy.pszTable];
+        std::string text = Joined(table.lines);
+        EXPECT_NE(std::string::npos, text.find(NarrowText(CDamageReport::ReasonText(copy.eReason)))) << text;
+        if (copy.nEstimatedLost != 0) {
+            std::string estimate = "about " + std::to_string(copy.nEstimatedLost) + " row(s) lost";
+            EXPECT_NE(std::string::npos, text.find(estimate)) << text;
+        }
+        EXPECT_EQ(copy.nCount, table.counts[copy.eReason]);
+        EXPECT_EQ(copy.nRows, table.rows.size());
+        EXPECT_EQ(copy.nEstimatedLost, table.nEstimatedLost);
+    }
+}
+
+// The intact samples: no table read counts a page of its own as damaged.
+TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
+{
+    for (const ScanSample& sample : SampleScanCases()) {
+        SCOPED_TRACE(NarrowText(sample.pszFile));
+        ScanEngine scan(kScanModeStandard, sample.nExpectedVersion);
+        ASSERT_TRUE(scan.Scan(TestMdfPath(sample.pszFile)));
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            EXPECT_EQ(0u, table.second.counts[kDamagePageOfTableUnreadable]) << NarrowText(table.first);
+            EXPECT_EQ(0u, table.second.nEstimatedLost) << NarrowText(table.first);
+        }
+    }
+}
+
+// 2008_northwnd's column catalog page 43 holds the columns of the two tables without rows, CustomerCustomerDemo and
+// CustomerDemographics. Overwritten, the two have neither columns, nor pages, nor a row count, like a table the server
+// keeps elsewhere; but the column catalog was not read intact, so they are named as damaged. The intact file names
+// none.
+TEST(DamagedCopies, TablesWithoutColumnsAreNamedWhenTheirCatalogIsDamaged)
+{
+    const UINT kColumnPage = 43;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(41u, image.ObjectId(kColumnPage));
+    Overwrite(image, {kColumnPage}, kFillRandom);
+    const std::string kNotRead = "not read: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsNotFound));
+    {
+        ScanEngine intact(kScanModeStandard);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+        EXPECT_EQ(std::string::npos, ScanDamageText(intact.Engine()).find(kNotRead));
+    }
+    for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+        SCOPED_TRACE(nMode);
+        ScanEngine scan(nMode);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        for (const char* pszTable : {"dbo.CustomerCustomerDemo", "dbo.CustomerDemographics"})
+            EXPECT_NE(std::string::npos, text.find(std::string("table ") + pszTable + " " + kNotRead)) << text;
+    }
+}
+
+// 2008_northwnd's dbo.Suppliers has 12 columns, whose column-catalog rows lie on pages 41 (columns 1 and 2), 42 (11
+// and 12) and between. With page 41 or 42 overwritten the table is named as read in part, and its records are read
+// whole: the columns known with their values as in the intact file, the others as column_<id> holding the same bytes
+// (SupplierID, int; CompanyName and Fax, nvarchar; HomePage, ntext, followed from its text pointer).
+TEST(DamagedCopies, ColumnsTheCatalogLostAreKeptAsBytes)
+{
+    struct LostColumns
+    {
+        UINT nPage;
+        std::vector<UINT> lost;     // positions of the columns no catalog row names
+    };
+    const LostColumns cases[] = {{42, {10, 11}}, {41, {0, 1}}};
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    UINT nObjectId = FindUserTable(intact.Engine(), L"Suppliers").nObjectId;
+    ASSERT_NE(0u, nObjectId);
+    std::map<UINT, Rows> expected = TableRowsByPage(intact.Engine(), nObjectId);
+    ST_TableDefinition whole;
+    ASSERT_TRUE(whole.LoadColumnInfo(intact.Engine().GetColumnInfoFile(nObjectId)));
+    ASSERT_EQ(12, whole.m_Columns.GetColumnCount());
+    EXPECT_EQ(0u, intact.Engine().GetTableDamage().GetCount(kDamageTableColumnsPartial));
+
+    for (const LostColumns& c : cases) {
+        SCOPED_TRACE(c.nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(41u, image.ObjectId(c.nPage));
+        Overwrite(image, {c.nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        ASSERT_EQ(nObjectId, FindUserTable(scan.Engine(), L"Suppliers").nObjectId);
+        EXPECT_NE(std::string::npos, ScanDamageText(scan.Engine()).find("table dbo.Suppliers read in part: "))
+            << ScanDamageText(scan.Engine());
+
+        ST_TableDefinition table;
+        ASSERT_TRUE(table.LoadColumnInfo(scan.Engine().GetColumnInfoFile(nObjectId)));
+        ASSERT_EQ(12, table.m_Columns.GetColumnCount());
+        for (UINT nColumn : c.lost) {
+            CString strName;
+            strName.Format(L"column_%u", nColumn + 1);
+            EXPECT_EQ(NarrowText((LPCWSTR)strName), NarrowText((LPCWSTR)table.m_Columns.m_Names[nColumn]));
+        }
+        // Read as the export reads them, every large value followed.
+        std::map<UINT, Rows> got = TableRowsByPage(scan.Engine(), nObjectId);
+        EXPECT_EQ(1u, scan.Engine().GetTableDamage().GetCount(kDamageTableColumnsPartial));
+        ASSERT_EQ(expected.size(), got.size());
+        UINT nRows = 0;
+        for (const auto& page : expected) {
+            const Rows& rows = got[page.first];
+            ASSERT_EQ(page.second.size(), rows.size());
+            for (size_t r = 0; r < rows.size(); r++, nRows++) {
+                ASSERT_EQ(12u, rows[r].size());
+                for (size_t col = 0; col < 12; col++) {
+                    const CellImage& want = page.second[r][col];
+                    const CellImage& cell = rows[r][col];
+                    EXPECT_TRUE(want.bytes == cell.bytes && want.bNull == cell.bNull)
+                        << "row " << nRows << " column " << col;
+                }
+            }
+        }
+        EXPECT_EQ(29u, nRows);
+    }
+}
+
+// Catalog pages of 2008_northwnd overwritten with random bytes, one at a time: their random links lead outside the
+// file, or (set by hand) to pages of a user table and of another catalog table. Each copy counts one page, the
+// damaged one, and nothing its links lead to.
+TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
+{
+    struct Case
+    {
+        UINT nPage;
+        UINT nNext, nPrev;   // 0: as the random bytes have them
+    };
+    const Case cases[] = {{16, 0, 0}, {23, 0, 0}, {31, 0, 0}, {40, 0, 0}, {42, 320, 184}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(kPageTypeData, image.Type(c.nPage));
+        std::mt19937 random(c.nPage * 10);
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(c.nPage)[k] = (BYTE)random();
+        if (c.nNext != 0) {
+            image.SetNext(c.nPage, c.nNext);
+            image.SetPrev(c.nPage, c.nPrev);
+        }
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            SCOPED_TRACE(nMode);
+            ScanEngine scan(nMode);
+            ASSERT_TRUE(ScanImage(scan, image));
+            const CDamageReport& damage = scan.Engine().GetScanDamage();
+            EXPECT_EQ(1u, damage.GetCount(kDamageCatalogPageUnreadable)) << ScanDamageText(scan.Engine());
+            EXPECT_EQ(1u, damage.GetTotal(kDamageKindPage)) << ScanDamageText(scan.Engine());
+        }
+    }
+}
+
+// 2008_northwnd's allocation-unit catalog keeps the units of the user tables on page 130, its rowset catalog the
+// tables' rowsets on page 18. With page 130 overwritten no catalog row ties a table to the unit its pages carry (in no
+// sample does an in-row unit carry its rowset's id), but the records of each unit have a shape (column count, end of
+// the fixed part) that one table's columns alone give; with page 18 overwritten too, each table is first tied to its
+// rowset by its columns' ids and types. Every table with rows is placed so, named so, and gives every row, none
+// twice; the two without rows have no pages and are named as lost.
+TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
+{
+    struct Case
+    {
+        std::vector<UINT> pages;
+        EFill eFill;
+    };
+    const Case cases[] = {{{130}, kFillZeros}, {{18}, kFillRandom}, {{18, 130}, kFillRandom}};
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages.size() == 1 ? c.pages.front() : 0);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(5u, image.ObjectId(18));
+        ASSERT_EQ(7u, image.ObjectId(130));
+        Overwrite(image, c.pages, c.eFill);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+        ExpectNothingDoubledOrSilentlyLost(intact.Engine(), c.pages, got);
+        std::string text = ScanDamageText(scan.Engine());
+        EXPECT_NE(std::string::npos, text.find("table dbo.Orders placed by its records: ")) << text;
+        UINT nRows = 0;
+        for (const auto& table : got)
+            nRows += (UINT)table.second.rows.size();
+        EXPECT_EQ(3308u, nRows);
+    }
+}
+
+// 2008_northwnd's object catalog page 116 lists most of the user tables. Overwritten, the tables it listed are found
+// by their columns and rowsets, listed as dbo.recovered_<object id> and named so; each gives every row of the intact
+// table, and every other table keeps its name and rows.
+TEST(DamagedCopies, TablesTheObjectCatalogLostAreRecoveredByObjectId)
+{
+    const UINT kObjectPage = 116;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(34u, image.ObjectId(kObjectPage));
+    Overwrite(image, {kObjectPage}, kFillRandom);
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    std::string text = ScanDamageText(scan.Engine());
+    UINT nRecovered = 0, nRows = 0;
+    for (const auto& table : whole) {
+        SCOPED_TRACE(NarrowText(table.first));
+        auto found = got.find(table.first);
+        if (found == got.end()) {
+            UINT nObjectId = FindUserTable(intact.Engine(), table.first.c_str()).nObjectId;
+            std::wstring recovered = L"recovered_" + std::to_wstring(nObjectId);
+            found = got.find(recovered);
+            ASSERT_NE(got.end(), found) << "neither listed nor recovered";
+            EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(recovered) + " recovered: ")) << text;
+            nRecovered++;
+        }
+        RowKeys expected = table.second.rows, rows = found->second.rows;
+        std::sort(expected.begin(), expected.end());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_TRUE(expected == rows);
+        nRows += (UINT)rows.size();
+    }
+    EXPECT_EQ(3308u, nRows);
+    EXPECT_GE(nRecovered, 1u);
+    EXPECT_EQ(whole.size(), got.size());
+}
+
+// The SQL Server 2000 samples with their boot page overwritten: the text code page is taken from the collations of
+// the character columns, and is the one the intact boot page gives.
+TEST(DamagedCopies, A2000FileWithoutItsBootPageKeepsItsCodePage)
+{
+    for (const wchar_t* pszFile : {L"2000_northwnd.mdf", L"2000_pubs.mdf"}) {
+        SCOPED_TRACE(NarrowText(pszFile));
+        UINT nIntactCodePage = 0;
+        {
+            ScanEngine intact(kScanModeStandard);
+            ASSERT_TRUE(intact.Scan(TestMdfPath(pszFile)));
+            nIntactCodePage = g_textCodePage;
+        }
+        ASSERT_NE(0u, nIntactCodePage);
+        MdfImage image(TestMdfPath(pszFile));
+        std::mt19937 random(9);
+        for (UINT k = 0; k < kPageSize; k++)
+            image.Page(9)[k] = (BYTE)random();
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            ScanEngine scan(nMode);
+            ASSERT_TRUE(ScanImage(scan, image));
+            EXPECT_EQ(kSqlVersion2000, scan.Engine().m_nSqlVersion);
+            EXPECT_EQ(nIntactCodePage, (UINT)g_textCodePage) << nMode;
+        }
     }
 }

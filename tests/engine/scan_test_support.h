@@ -10,6 +10,8 @@
 #include <afxwin.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -229,12 +231,12 @@ inline void WritePageHeader(BYTE* pPage, BYTE nType, UINT nObjectId, WORD nIndex
 // The rows of a user table
 
 // The rows a table gives as a table read gets them: its pages collected from the page map (its table damage counted
-// from BeginTableRead on) and each decoded into its definition. The rows are kept in memory, as the Standard scan keeps
-// catalog rows, whatever the scan mode was: the mode changes where the catalog is kept, not which pages a table has.
-// False when the table has no column information.
-inline bool ReadTableRows(CCorvaneSQLParser& engine, UINT nObjectId, UINT& nRows)
+// from BeginTableRead on) and each decoded into its definition, each row handed to visit with its page. The rows are
+// kept in memory, as the Standard scan keeps catalog rows, whatever the scan mode was: the mode changes where the
+// catalog is kept, not which pages a table has. False when the table has no column information.
+inline bool ForEachTableRow(CCorvaneSQLParser& engine, UINT nObjectId,
+                            const std::function<void(UINT nPage, const ROWS& row)>& visit)
 {
-    nRows = 0;
     ST_TableDefinition table;
     CString strPath = engine.GetColumnInfoFile(nObjectId);
     bool bColumns = !strPath.IsEmpty() && table.LoadColumnInfo(strPath);
@@ -244,14 +246,23 @@ inline bool ReadTableRows(CCorvaneSQLParser& engine, UINT nObjectId, UINT& nRows
     CList<UINT, UINT> pages;
     engine.CollectObjectPages(nObjectId, table.m_nAllocUnitId, pages);
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        UINT nPage = pages.GetNext(pos);
         UINT nNext = 0, nPrev = 0;
-        engine.ProcessPage(pages.GetNext(pos), &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
-        nRows += (UINT)table.m_Rows.GetCount();
-        while (!table.m_Rows.IsEmpty())
-            delete table.m_Rows.RemoveHead();
+        engine.ProcessPage(nPage, &table, nObjectId, table.m_nAllocUnitId, nullptr, false, nNext, nPrev);
+        while (!table.m_Rows.IsEmpty()) {
+            ROWS* pRow = table.m_Rows.RemoveHead();
+            visit(nPage, *pRow);
+            delete pRow;
+        }
     }
     engine.m_nScanMode = nScanMode;
     return bColumns;
+}
+
+inline bool ReadTableRows(CCorvaneSQLParser& engine, UINT nObjectId, UINT& nRows)
+{
+    nRows = 0;
+    return ForEachTableRow(engine, nObjectId, [&](UINT, const ROWS&) { nRows++; });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -320,6 +331,22 @@ inline CellImage CellOfItem(UINT nLength, UINT nInFile, BYTE bEngineFlag, BYTE b
     if (nInFile != 0 && pData != nullptr)
         cell.bytes = ReadWholeFile(std::wstring((const wchar_t*)pData, nLength / 2));
     return cell;
+}
+
+// The rows of a table read (ForEachTableRow) by page, each row as the images of its cells.
+inline std::map<UINT, std::vector<std::vector<CellImage>>> ReadTableRowsByPage(CCorvaneSQLParser& engine,
+                                                                                UINT nObjectId)
+{
+    std::map<UINT, std::vector<std::vector<CellImage>>> rows;
+    ForEachTableRow(engine, nObjectId, [&](UINT nPage, const ROWS& row) {
+        std::vector<CellImage> cells;
+        for (POSITION pos = row.GetHeadPosition(); pos != nullptr;) {
+            const ITEM* pItem = row.GetNext(pos);
+            cells.push_back(CellOfItem(pItem->nLength, pItem->nInFile, pItem->bEngineFlag, pItem->bNull, pItem->pData));
+        }
+        rows[nPage].push_back(cells);
+    });
+    return rows;
 }
 
 // The rows the scan kept for a table: its rows in memory (Standard scan) or the rows of its spool file read

@@ -27,6 +27,7 @@ protected:
         CClientDC dc(NULL);
         ASSERT_TRUE(palette.CreateHalftonePalette(&dc));
         host.SetForegroundWindow();
+        PumpUntil([&] { return ::GetForegroundWindow() == host.GetSafeHwnd(); }, 5000);
         Pump(30);
     }
     void TearDown() override { RealMouseAt(CPoint(5, 5)); }
@@ -38,6 +39,7 @@ protected:
             picker.SetPalette(&palette);
         ASSERT_TRUE(picker.Create(_T(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, &host, kPickerId));
         picker.SetFocus();
+        PumpUntil([&] { return ::GetFocus() == picker.GetSafeHwnd(); }, 5000);
         Pump(20);
     }
     void Print(Canvas& canvas) { PrintClient(&picker, canvas); }

@@ -148,6 +148,8 @@ void CUIXGridCtrl::InitDefaults()
     horzOffset = horzTotal = horzPage = 0;
     firstVisibleRow = -1;
     rowsShiftY = 0;
+    mergedPaintPass = 0;
+    rowPlacementVersion = 0;
     commitOnEnd = TRUE;
     editOnTyping = TRUE;
     beginEditReason = endEditReason = 0;

@@ -45,6 +45,7 @@ class CUIXGridDataStateIconSet;
 class CUIXGridItem;
 class CUIXGridRow;
 class CUIXGridSerializeManager;
+class GridMergedCells;
 class GridSortCache;
 
 // The record the grid hands its owner with UIXM_GRID_ITEM_CHANGED, the in-place edit notifications and the
@@ -728,6 +729,20 @@ public:
     virtual void MarkMergedCellPainted(CUIXGridItem* pItem);
     // Queues the item's area for drawing, once per area in a row.
     void QueueMergedDraw(CUIXGridItem* pItem);
+    // A paint or print pass of the rows starts: areas met before count as not met in it.
+    void BeginMergedPaintPass();
+    // Queues the area of a merged item whose cell lies vertically in the visible area, once per area, for
+    // UpdateMergedRects.
+    void QueueMergedRectUpdate(const CRect& rectVisible, CUIXGridItem* pItem);
+    // Measures the queued areas again from their main cells.
+    void UpdateMergedRects();
+    // Measures the area again when the rows moved since it was last measured.
+    void RefreshMergedRect(GridMergedCells* pMerged);
+    // The area joins the current paint pass; its rectangle emptied for the current placement (it left the view).
+    void BeginMergedCellPass(GridMergedCells* pMerged);
+    void EmptyMergedRect(GridMergedCells* pMerged);
+    // The merged areas of the rows in view are measured again: after a layout or a scroll.
+    void UpdateMergedRectsInView();
     // Draws (or prints) each queued area once, by its main item, over the area's whole rectangle.
     void DrawMergedCells(CDC* pDC);
     // A range's rectangle measured from the anchor cell's (every row at the anchor row's height; widths
@@ -962,6 +977,12 @@ public:
     CUIXGridCtrlDropTarget dropTarget;
     // The merged cells whose areas are drawn once after the rows of the current paint pass.
     CList<CUIXGridItem*, CUIXGridItem*> mergedItemsToDraw;
+    // Items whose merged areas UpdateMergedRects measures again.
+    CList<CUIXGridItem*, CUIXGridItem*> mergedRectsPending;
+    // The number of the current paint pass of the rows, and of the current placement of the rows (each layout
+    // and each scroll is a new one): merged areas compare theirs with them.
+    int mergedPaintPass;
+    int rowPlacementVersion;
     // The part of the rows area (with the row header) a paint pass draws; every row part clips to it.
     CRgn paintRegion;
     // The vertical bar's thumb as the bar was last asked to draw it by a scroll (empty: not known).

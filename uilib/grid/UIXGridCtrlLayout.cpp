@@ -243,6 +243,7 @@ void CUIXGridCtrl::AdjustLayout()
 
 void CUIXGridCtrl::PrepareRowLayout()
 {
+    rowPlacementVersion++;
     rowLayout.flat = IsSorted() && !IsGrouped();
     rowLayout.levelIndent = GetLevelIndent();
     rowLayout.expandBoxIndent = GetExpandBoxIndent();
@@ -327,6 +328,8 @@ void CUIXGridCtrl::RecalcRowPositions()
         if (firstVisibleRow == -1 && !rectPlaced.IsRectEmpty() && rectPlaced.bottom > rowsRect.top)
             firstVisibleRow = nIndex;
     }
+    if (!printing)
+        UpdateMergedRectsInView();
 }
 
 void CUIXGridCtrl::ShiftRows(int dx, int dy)
@@ -338,8 +341,11 @@ void CUIXGridCtrl::ShiftRows(int dx, int dy)
         LayOutVirtualRows();
         return;
     }
-    if (dx == 0 && ShiftRowsInView(dy))
+    rowPlacementVersion++;
+    if (dx == 0 && ShiftRowsInView(dy)) {
+        UpdateMergedRectsInView();
         return;
+    }
     firstVisibleRow = -1;
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
     int nIndex = 0;
@@ -349,6 +355,7 @@ void CUIXGridCtrl::ShiftRows(int dx, int dy)
         if (firstVisibleRow == -1 && !pRow->GetRect().IsRectEmpty() && pRow->GetRect().bottom > rowsRect.top)
             firstVisibleRow = nIndex;
     }
+    UpdateMergedRectsInView();
 }
 
 BOOL CUIXGridCtrl::IsRowInView(const CUIXGridRow* pRow) const

@@ -139,6 +139,7 @@ void CUIXGridCtrl::OnDrawRows(CDC* pDC)
     }
     pDC->SelectObject(&horzLinePen);
     previousLeadingEdge = 0;
+    BeginMergedPaintPass();
     if (virtualMode)
         DrawVirtualRows(pDC);
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
@@ -632,6 +633,7 @@ void CUIXGridCtrl::MarkMergedCellPainted(CUIXGridItem* pItem)
         return;
     const CUIXGridRow* pRow = pItem->GetOwnerRow();
     const CUIXGridCellId id(pRow != NULL ? pRow->GetRowId() : -1, pItem->GetColumnId());
+    pMerged->BeginPaintPass(mergedPaintPass);
     pMerged->MarkPainted(rectCell, id);
     if (pMerged->IsPainted() && pMerged->GetFirstPaintedId() == id)
         QueueMergedDraw(pItem);

@@ -498,6 +498,7 @@ void CUIXGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo)
     info.SetClipRect(rectClip);
     printArea = rectClip;
 
+    BeginMergedPaintPass();
     if (virtualMode) {
         PrintVirtualRows(pDC, pInfo);
     } else {

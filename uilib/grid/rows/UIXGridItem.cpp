@@ -494,7 +494,13 @@ BOOL CUIXGridItem::GetMergedRange(CUIXGridRange& range)
 
 CRect CUIXGridItem::GetMergedRect()
 {
-    return mergedCells != NULL ? mergedCells->GetRect() : CRect(0, 0, 0, 0);
+    if (mergedCells == NULL)
+        return CRect(0, 0, 0, 0);
+    // The rows may have moved since the area was last measured.
+    CUIXGridCtrl* pGrid = GetOwnerList();
+    if (pGrid != NULL)
+        pGrid->RefreshMergedRect(mergedCells);
+    return mergedCells->GetRect();
 }
 
 void CUIXGridItem::UpdateMergedRect()
@@ -503,12 +509,13 @@ void CUIXGridItem::UpdateMergedRect()
     if (mergedCells == NULL || pGrid == NULL)
         return;
     SyncPlacement();
+    pGrid->BeginMergedCellPass(mergedCells);
     if (!cellRect.IsRectEmpty())
         pGrid->MarkMergedCellPainted(this);
     const CUIXGridCellId id(ownerRow != NULL ? ownerRow->GetRowId() : -1, column);
     // The cell that started the area in an earlier pass and was not met in this one: the area left the view.
     if (id == mergedCells->GetFirstPaintedId() && !mergedCells->IsPainted())
-        mergedCells->SetRectEmpty();
+        pGrid->EmptyMergedRect(mergedCells);
 }
 
 CUIXGridItem* CUIXGridItem::GetMergedMainItem()

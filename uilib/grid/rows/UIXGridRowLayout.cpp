@@ -237,6 +237,12 @@ void CUIXGridRow::Redraw()
     if (grid == NULL || grid->GetSafeHwnd() == NULL)
         return;
     grid->InvalidateRect(GetRect());
+    // An area that starts in another row is drawn by that row's cell: all of it goes.
+    for (INT_PTR i = 0; i < items.GetSize(); i++) {
+        CUIXGridRange range;
+        if (items[i]->GetMergedRange(range) && range.m_nTop != rowId)
+            grid->InvalidateRect(items[i]->GetMergedRect());
+    }
     for (POSITION pos = subRows.GetHeadPosition(); pos != NULL;)
         grid->InvalidateRect(subRows.GetNext(pos)->GetRect());
     if (!grid->selecting)

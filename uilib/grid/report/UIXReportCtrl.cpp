@@ -26,20 +26,27 @@ CUIXReportCtrl::CUIXReportCtrl()
     activeRowMarker = TRUE;
     variableRowHeights = TRUE;
     gridLines = FALSE;
+    cellGridLines = FALSE;
 }
 
 CUIXReportCtrl::~CUIXReportCtrl()
 {
-    delete measuringDC;
+    // The window's WM_DESTROY lets go of the DC too: it finds none left.
+    ReleaseMeasuringDC();
     if (GetSafeHwnd() != NULL)
         DestroyWindow();
 }
 
 void CUIXReportCtrl::OnDestroy()
 {
+    ReleaseMeasuringDC();
+    CUIXGridCtrl::OnDestroy();
+}
+
+void CUIXReportCtrl::ReleaseMeasuringDC()
+{
     delete measuringDC;
     measuringDC = NULL;
-    CUIXGridCtrl::OnDestroy();
 }
 
 CDC* CUIXReportCtrl::GetMeasuringDC()
@@ -75,8 +82,7 @@ void CUIXReportCtrl::CalcRowHeight()
     CUIXGridCtrl::CalcRowHeight();
     tallRowHeight = rowHeight + kGroupRowExtra;
     // The font may have changed: the next measurement takes a fresh DC with the current one.
-    delete measuringDC;
-    measuringDC = NULL;
+    ReleaseMeasuringDC();
     screenPreviewHeight = 0;
     if (!previewShown || GetSafeHwnd() == NULL)
         return;

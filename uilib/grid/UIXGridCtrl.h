@@ -272,6 +272,8 @@ public:
     // The button of the grouped column at nPos in the group-by box (the grid font selected into pDC); the
     // column, or -1 and an empty rectangle.
     int GetGroupByBoxItemRect(int nPos, CRect& rect, CDC* pDC);
+    // The same inside a given box, on the screen or (bPrinter) on a page.
+    int CalcGroupByBoxItemRect(int nPos, CRect& rect, CDC* pDC, const CRect& rectBox, BOOL bPrinter);
     // 1: the group rows set aside before a rebuild; 2: the set-aside ones deleted after it; 0: all deleted.
     void CleanUpGroupRows(int nKind);
 
@@ -554,6 +556,10 @@ public:
     // Screen pixels as printer units of the job being laid out.
     int PrinterX(int nScreen) const;
     int PrinterY(int nScreen) const;
+    // The group-by box's height over a row height of nBase with nGrouped grouped columns, screen or page.
+    int GroupByBoxHeight(int nBase, int nGrouped, BOOL bPrinter) const;
+    // Where the printed rows area and row header start.
+    int PrintedRowsTop(const CRect& rectBounds) const;
 
     // ---- Find (input/UIXGridCtrlFind.cpp) --------------------------------------------------------------
     // Opens the modeless find dialog (or gives the open one the focus); TRUE when it is open.

@@ -73,23 +73,38 @@ int ScaledWidth(double dblScale, int nWidth)
 
 } // namespace
 
-void CUIXGridCtrl::GetGroupByBoxRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+int CUIXGridCtrl::GroupByBoxHeight(int nBase, int nGrouped, BOOL bPrinter) const
+{
+    // On the page the box holds only the grouped columns: nothing when there are none.
+    const auto k = [&](int v) { return bPrinter ? PrinterY(v) : v; };
+    if (bPrinter ? nGrouped > 0 : nGrouped > 1)
+        return nBase + k(kGroupByBoxMargin) + 2 * k(kGroupByBoxPadding) + (nGrouped - 1) * k(kGroupByBoxStep);
+    return bPrinter ? 0 : nBase + kGroupByBoxEmptyExtra;
+}
+
+void CUIXGridCtrl::GetGroupByBoxRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds)
 {
     rect.SetRectEmpty();
     if (!groupByBoxShown)
         return;
-    const int nGrouped = columnsInfo.GetGroupColumnCount();
-    const int nHeight = nGrouped > 1 ? baseRowHeight + kGroupByBoxMargin + 2 * kGroupByBoxPadding +
-                                           (nGrouped - 1) * kGroupByBoxStep
-                                     : baseRowHeight + kGroupByBoxEmptyExtra;
-    rect.SetRect(rectBounds.left, rectBounds.top, rectBounds.right, rectBounds.top + nHeight);
+    const BOOL bPrinter = pDCPrint != NULL && printing;
+    const int nHeight = GroupByBoxHeight(bPrinter ? printData.RowHeight : baseRowHeight,
+                                         columnsInfo.GetGroupColumnCount(), bPrinter);
+    if (nHeight > 0)
+        rect.SetRect(rectBounds.left, rectBounds.top, rectBounds.right, rectBounds.top + nHeight);
 }
 
-void CUIXGridCtrl::GetHeaderRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+void CUIXGridCtrl::GetHeaderRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds)
 {
     rect.SetRectEmpty();
     if (!headerShown)
         return;
+    if (pDCPrint != NULL && printing) {
+        rect.SetRect(rectBounds.left + (rowHeaderShown ? printData.RowHeaderWidth : 0),
+                     rectBounds.top + printData.GroupByBoxHeight, rectBounds.right, 0);
+        rect.bottom = rect.top + printData.RowHeight + PrinterY(kHeaderExtra);
+        return;
+    }
     rect.left = rectBounds.left + (rowHeaderShown ? ScaledWidth(scale, rowHeaderWidth) : 0);
     rect.right = rectBounds.right;
     rect.top = rectBounds.top + groupByBoxHeight;
@@ -121,24 +136,47 @@ void GetRowsSpan(int nTop, int nRowHeight, int nBottomBand, const CRect& rectBou
 
 } // namespace
 
-void CUIXGridCtrl::GetRowHeaderRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+// The page has no filter bar and no bands: its rows run from under the printed header to the bounds' bottom.
+int CUIXGridCtrl::PrintedRowsTop(const CRect& rectBounds) const
+{
+    return rectBounds.top + printData.GroupByBoxHeight + printData.HeaderRect.Height();
+}
+
+void CUIXGridCtrl::GetRowHeaderRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds)
 {
     rect.SetRectEmpty();
     if (!rowHeaderShown)
         return;
+    if (pDCPrint != NULL && printing) {
+        rect.SetRect(rectBounds.left, PrintedRowsTop(rectBounds), rectBounds.left + printData.RowHeaderWidth,
+                     rectBounds.bottom);
+        return;
+    }
     int nTop, nBottom;
     GetRowsSpan(rectBounds.top + groupByBoxHeight + headerRect.Height() + filterBarRect.Height() + topBand, rowHeight,
                 bottomBand, rectBounds, nTop, nBottom);
     rect.SetRect(rectBounds.left, nTop, rectBounds.left + ScaledWidth(scale, rowHeaderWidth), nBottom);
 }
 
-void CUIXGridCtrl::GetSelectAllAreaRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& /*rectBounds*/)
+void CUIXGridCtrl::GetSelectAllAreaRect(CRect& rect, CDC* pDCPrint, const CRect& /*rectBounds*/)
 {
+    if (pDCPrint != NULL && printing) {
+        rect.SetRectEmpty();
+        if (rowHeaderShown && headerShown)
+            rect.SetRect(printData.RowHeaderRect.left, printData.HeaderRect.top, printData.RowHeaderRect.right,
+                         printData.HeaderRect.bottom);
+        return;
+    }
     rect.SetRect(rowHeaderRect.left, headerRect.top, rowHeaderRect.right, headerRect.bottom);
 }
 
-void CUIXGridCtrl::GetListRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+void CUIXGridCtrl::GetListRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds)
 {
+    if (pDCPrint != NULL && printing) {
+        rect.SetRect(rectBounds.left + (rowHeaderShown ? printData.RowHeaderWidth : 0), PrintedRowsTop(rectBounds),
+                     rectBounds.right, rectBounds.bottom);
+        return;
+    }
     int nTop, nBottom;
     GetRowsSpan(rectBounds.top + groupByBoxHeight + headerRect.Height() + filterBarRect.Height() + topBand, rowHeight,
                 bottomBand, rectBounds, nTop, nBottom);

@@ -251,6 +251,58 @@ TEST_F(GridPrint, APageHeaderMovesTheBandsDown)
     EndJob();
 }
 
+// The printed group-by box holds the grouped columns only, in the printer's measures (here twice the screen's):
+// none leave no box and print no prompt; n columns make it base + k(3) + 2k(7) + (n - 1)k(10) high, its buttons
+// stepping k(4) right and k(10) down from (k(9), k(7)).
+TEST_F(GridPrint, TheGroupByBoxPrintsItsButtonsInPrinterUnits)
+{
+    MakeGrid({100, 100, 100, 100}, 4);
+    grid.groupByBoxShown = TRUE;
+    grid.dpi = CSize(192, 192);
+    CWindowDC dcScreen(NULL);
+    const int nScreenDpi = dcScreen.GetDeviceCaps(LOGPIXELSY);
+    const auto k = [&](int v) { return MulDiv(v, 192, nScreenDpi); };
+    Canvas page(1200, 1600);
+    for (int nGrouped : {0, 1, 3}) {
+        SCOPED_TRACE(nGrouped);
+        while (grid.GetColumnsInfo().GetGroupColumnCount() > 0)
+            grid.RemoveGroupColumn(grid.GetColumnsInfo().GetGroupColumn(0));
+        for (int i = 0; i < nGrouped; i++)
+            grid.InsertGroupColumn(i, i + 1);
+        grid.AdjustLayout();
+        std::vector<CRect> buttons;
+        RunJob(page);
+        const CRect rectDraw = info.m_rectDraw;
+        const int nBase = grid.printData.RowHeight;
+        const int nHeight = nGrouped == 0 ? 0 : nBase + k(3) + 2 * k(7) + (nGrouped - 1) * k(10);
+        EXPECT_EQ(grid.printData.GroupByBoxHeight, nHeight);
+        EXPECT_EQ(grid.printData.HeaderRect.top, rectDraw.top + nHeight);
+        // The box's corner on the page's white; each button's top-left corner is its frame line.
+        EXPECT_EQ(page.At(rectDraw.left + 1, rectDraw.top + 1), kWhite);
+        // The buttons are as wide as their names in the printer's font.
+        CFont* pOldFont = grid.SelectGridFont(&page.dc);
+        for (int i = 0; i < nGrouped; i++) {
+            CRect rectButton;
+            ASSERT_EQ(grid.CalcGroupByBoxItemRect(i, rectButton, &page.dc,
+                                                  CRect(rectDraw.left, rectDraw.top, rectDraw.right, rectDraw.top + nHeight),
+                                                  TRUE),
+                      i + 1);
+            EXPECT_EQ(rectButton.top, rectDraw.top + k(7) + i * k(10));
+            EXPECT_EQ(rectButton.Height(), nBase + k(3));
+            if (i > 0) {
+                EXPECT_EQ(rectButton.left, buttons.back().right + k(4));
+            } else {
+                EXPECT_EQ(rectButton.left, rectDraw.left + k(9));
+            }
+            EXPECT_EQ(page.At(rectButton.left, rectButton.top + 2), grid.printLineColor);
+            buttons.push_back(rectButton);
+        }
+        page.dc.SelectObject(pOldFont);
+        SaveForReview(page, nGrouped == 3 ? L"print_group_by_box.png" : L"print_group_by_box_other.png");
+        EndJob();
+    }
+}
+
 TEST_F(GridPrint, RowNumbersContinueAcrossPages)
 {
     MakeGrid({100}, 60);

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The group-by box and the header are this much taller than a row on the screen; printed, the extra is scaled.
-const int kPrintGroupByBoxExtra = 16;
-const int kPrintHeaderExtra = 4;
 const int kRowNumberMargin = 3;
 
 CSize ScreenResolution()
@@ -156,26 +153,14 @@ int CUIXGridCtrl::CalcPrintLayout(CDC* pDC, CPrintInfo* pInfo)
     CRect rectBounds = pInfo->m_rectDraw;
     rectBounds.top += printData.PageHeaderHeight;
     rectBounds.bottom -= printData.PageFooterHeight;
-    const int nRowHeight = printData.RowHeight;
-    int y = rectBounds.top;
-    printData.GroupByBoxHeight = groupByBoxShown ? nRowHeight + PrinterY(kPrintGroupByBoxExtra) : 0;
-    y += printData.GroupByBoxHeight;
-    const int nRowHeader = rowHeaderShown ? printData.RowHeaderWidth : 0;
-    printData.HeaderRect.SetRectEmpty();
-    if (headerShown) {
-        printData.HeaderRect.SetRect(rectBounds.left + nRowHeader, y, rectBounds.right,
-                                     y + nRowHeight + PrinterY(kPrintHeaderExtra));
-        y = printData.HeaderRect.bottom;
-    }
-    printData.RowHeaderRect.SetRectEmpty();
-    printData.SelectAllRect.SetRectEmpty();
-    if (rowHeaderShown) {
-        printData.RowHeaderRect.SetRect(rectBounds.left, y, rectBounds.left + nRowHeader, rectBounds.bottom);
-        if (headerShown)
-            printData.SelectAllRect.SetRect(rectBounds.left, printData.HeaderRect.top, rectBounds.left + nRowHeader,
-                                            printData.HeaderRect.bottom);
-    }
-    printData.RowsRect.SetRect(rectBounds.left + nRowHeader, y, rectBounds.right, rectBounds.bottom);
+    // Each band is measured under the ones above it: the printed heights feed the next rectangle.
+    CRect rectBox;
+    GetGroupByBoxRect(rectBox, pDC, rectBounds);
+    printData.GroupByBoxHeight = rectBox.Height();
+    GetHeaderRect(printData.HeaderRect, pDC, rectBounds);
+    GetRowHeaderRect(printData.RowHeaderRect, pDC, rectBounds);
+    GetSelectAllAreaRect(printData.SelectAllRect, pDC, rectBounds);
+    GetListRect(printData.RowsRect, pDC, rectBounds);
     return CalcPrintPages(pDC, pInfo);
 }
 

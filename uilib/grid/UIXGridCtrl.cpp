@@ -175,6 +175,10 @@ void CUIXGridCtrl::InitDefaults()
     resizing = FALSE;
     resizedColumn = -1;
     trackLineX = -1;
+    startLineX = -1;
+    columnWidthsOnly = FALSE;
+    cellsLayoutVersion = 0;
+    placedRowsOrigin = placedRowHeight = placedTallRowHeight = 0;
     selectionTracking = rowHeaderTracking = headerTracking = FALSE;
     clickEditPending = FALSE;
     clickPoint = CPoint(0, 0);

@@ -446,7 +446,11 @@ public:
     virtual void EndSelectionTracking();
     // The inverted line of a column-border drag at x; -1 takes it away.
     virtual void DrawResizeTrackLine(int x);
-    virtual void SetColumnWidth(int nColumn, int nWidth);
+    // The width through the columns info's limits (its minimum, the stretch range); FALSE when it refuses. The
+    // next layout re-lays only what widths change.
+    virtual BOOL SetColumnWidth(int nColumn, int nWidth);
+    // The width the resized column takes for a border at x (client).
+    int ResizedColumnWidthAt(int x) const;
     virtual void OnSelectAllAreaClick();
     // A press on a header cell (area: CUIXGridColumnsInfo::hitColumn or hitButton).
     virtual void OnHeaderAreaClick(int nColumn, CPoint point, int nArea);
@@ -749,6 +753,8 @@ public:
     void EmptyMergedRect(GridMergedCells* pMerged);
     // The merged areas of the rows in view are measured again: after a layout or a scroll.
     void UpdateMergedRectsInView();
+    // The rows keep their vertical places: only their widths and cells follow the columns (TRUE when done).
+    BOOL RelayRowsForColumnWidths();
     // Draws (or prints) each queued area once, by its main item, over the area's whole rectangle.
     void DrawMergedCells(CDC* pDC);
     // A range's rectangle measured from the anchor cell's (every row at the anchor row's height; widths
@@ -1137,6 +1143,16 @@ public:
     BOOL resizing;
     int resizedColumn;
     int trackLineX;
+    // Drawn at the resized column's left edge beside the track line (-1 none).
+    int startLineX;
+    // Only column widths changed since the last placement of the rows: the next one keeps every row where it is
+    // and re-lays the cells of the rows in view, the others catching up when next asked (cellsLayoutVersion).
+    BOOL columnWidthsOnly;
+    int cellsLayoutVersion;
+    // What the rows' vertical places were computed from at the last full placement.
+    int placedRowsOrigin;
+    int placedRowHeight;
+    int placedTallRowHeight;
     // The mouse is captured to extend the selection; from the row header or the column header.
     BOOL selectionTracking;
     BOOL rowHeaderTracking;

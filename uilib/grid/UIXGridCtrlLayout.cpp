@@ -334,8 +334,41 @@ void CUIXGridCtrl::RebuildShownList()
         RebuildSortedRows();
 }
 
+BOOL CUIXGridCtrl::RelayRowsForColumnWidths()
+{
+    const BOOL bWidthsOnly = columnWidthsOnly;
+    columnWidthsOnly = FALSE;
+    // Rows keep their places while nothing they are stacked by changed: the rows area's top less the vertical
+    // scroll (scrolls move the rows by rowsShiftY) and the row heights.
+    if (!bWidthsOnly || virtualMode || printing || rowPositionsDirty || firstVisibleRow < 0 ||
+        placedRowsOrigin != rowsRect.top - vertOffset - rowsShiftY || placedRowHeight != rowHeight ||
+        placedTallRowHeight != tallRowHeight)
+        return FALSE;
+    if (inPlaceToolTip.GetSafeHwnd() != NULL)
+        inPlaceToolTip.Hide();
+    PrepareRowLayout();
+    deferredRowLayout = rowLayout;
+    cellsLayoutVersion++;
+    // The rows in view and those of the selection's ends catch up now; the others when next asked.
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    for (POSITION pos = lst.FindIndex(firstVisibleRow); pos != NULL;) {
+        if (lst.GetNext(pos)->GetRect().top > rowsRect.bottom)
+            break;
+    }
+    for (const CUIXGridRow* pRow : {currentRow, endRow})
+        if (pRow != NULL)
+            pRow->SyncPlacement();
+    for (const CUIXGridItem* pItem : {currentItem, endItem, lastClickedItem})
+        if (pItem != NULL && pItem->GetOwnerRow() != NULL)
+            pItem->GetOwnerRow()->SyncPlacement();
+    UpdateMergedRectsInView();
+    return TRUE;
+}
+
 void CUIXGridCtrl::RecalcRowPositions()
 {
+    if (RelayRowsForColumnWidths())
+        return;
     firstVisibleRow = -1;
     if (virtualMode) {
         LayOutVirtualRows();
@@ -348,6 +381,10 @@ void CUIXGridCtrl::RecalcRowPositions()
     runningRowId = 0;
     PrepareRowLayout();
     deferredRowLayout = rowLayout;
+    cellsLayoutVersion++;
+    placedRowsOrigin = rowsRect.top - vertOffset - rowsShiftY;
+    placedRowHeight = rowHeight;
+    placedTallRowHeight = tallRowHeight;
     int y = rowsRect.top - vertOffset - 1;
     const BOOL bShownList = IsSorted() || IsGrouped();
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = bShownList ? shownRows : rows;

@@ -19,11 +19,11 @@ const int kChooserDefaultSize = 100;
 const int kChooserDefaultDrop = 50;
 } // namespace
 
+// Called for a press the caller is handling: the press message says the button is down. The button's state at
+// this moment says nothing of it: a quick click's release may already wait in the queue, and it ends the drag as
+// a click.
 BOOL CUIXGridCtrl::StartDragColumn(int nColumn, CRect rectHeader, BOOL bFromGroupBox, BOOL bFromChooser)
 {
-    const int nPrimary = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    if ((::GetAsyncKeyState(nPrimary) & 0x8000) == 0)
-        return FALSE;
     const BOOL bHeaderDrag = !bFromGroupBox && !bFromChooser && (headerClickFlags & 4) != 0;
     if ((headerClickFlags & 1) == 0 && !bHeaderDrag)
         return FALSE;

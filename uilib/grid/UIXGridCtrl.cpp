@@ -657,6 +657,11 @@ CString CUIXGridCtrl::GetColumnName(int nColumn) const
     return lpszName != NULL ? lpszName : _T("");
 }
 
+BOOL CUIXGridCtrl::GetColumnImageFlag(int nColumn) const
+{
+    return columnsInfo.GetColumnTextHidden(nColumn);
+}
+
 int CUIXGridCtrl::GetMinColumnWidth(int /*nColumn*/) const
 {
     return rowHeight;

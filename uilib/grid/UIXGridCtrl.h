@@ -313,6 +313,10 @@ public:
                          BOOL bForce = FALSE);
     CUIXGridRow* GetActiveRow() const;
     CUIXGridItem* GetActiveItem(CUIXGridRow* pRow = NULL) const;
+    // Rows may be taller than the row height (preview bands, several lines).
+    BOOL IsRowHeightVariable() const { return variableRowHeights; }
+    // The column's header-image flag; FALSE out of range.
+    BOOL GetColumnImageFlag(int nColumn) const;
     CUIXGridItem* GetCurrentItem() const { return currentItem; }
     virtual BOOL IsRowFilteredOut(CUIXGridRow* pRow);
     int RemoveSelectedRows(BOOL bRedraw = TRUE);
@@ -473,11 +477,13 @@ public:
     void ShowDropMarker(CPoint ptScreen);
     // Shows the column chooser without activating it, made on first use at its remembered rectangle (or a
     // 100-pixel square 50 pixels below the grid's top-right corner); or hides it.
-    virtual void ShowColumnChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
+    virtual void ShowColumnsChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
     // The chooser was closed by the user: UIXM_GRID_ON_HIDE_COLUMNCHOOSER to the owner.
     virtual void OnHideColumnChooser();
+    // The chooser window exists and is visible.
+    BOOL IsColumnsChooserVisible() const;
     // The chooser lists the hidden columns again.
-    void UpdateColumnChooser();
+    void UpdateColumnsChooser();
     virtual BOOL IsColumnHiddenOnGroup(int /*nColumn*/) { return FALSE; }
     // Header flag 0x2.
     virtual BOOL CanRemoveColumnByDrag(int /*nColumn*/) { return (headerClickFlags & 2) != 0; }

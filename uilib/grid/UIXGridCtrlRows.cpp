@@ -393,8 +393,15 @@ CUIXGridRow* CUIXGridCtrl::GetActiveRow() const
     return currentItem != NULL ? currentItem->GetOwnerRow() : NULL;
 }
 
-CUIXGridItem* CUIXGridCtrl::GetActiveItem(CUIXGridRow* /*pRow*/) const
+CUIXGridItem* CUIXGridCtrl::GetActiveItem(CUIXGridRow* pRow) const
 {
+    // Virtual rows are made afresh: the active column's item of the row asked about.
+    if (virtualMode) {
+        if (pRow == NULL)
+            pRow = GetActiveRow();
+        const int nColumn = currentItemId.m_nColumn;
+        return pRow != NULL && nColumn >= 0 && nColumn < pRow->GetItemCount() ? pRow->ItemAt(nColumn) : NULL;
+    }
     if (currentItem != NULL && currentItem->mergedCells != NULL) {
         CUIXGridItem* pMain = currentItem->GetMergedMainItem();
         if (pMain != NULL)

@@ -79,7 +79,7 @@ protected:
     }
     CUIXGridColumnChooser* Open(BOOL bThemed = FALSE)
     {
-        grid.ShowColumnChooser(TRUE, bThemed);
+        grid.ShowColumnsChooser(TRUE, bThemed);
         return grid.columnChooser;
     }
     std::vector<int> Listed() const
@@ -153,12 +153,12 @@ TEST_F(Chooser, WithNoHiddenColumnTheFrameShowsItsMessage)
     EXPECT_GT(canvas->Count(g_uixGlobalData.colorButtonFace), canvas->Width() * canvas->Height() / 2);
 
     grid.GetColumnsInfo().SetColumnVisible(1, FALSE);
-    grid.UpdateColumnChooser();
+    grid.UpdateColumnsChooser();
     EXPECT_FALSE(pChooser->IsEmpty);
     EXPECT_TRUE(pChooser->ListBox.IsWindowVisible());
     EXPECT_EQ(std::vector<int>({1}), Listed());
     grid.GetColumnsInfo().SetColumnVisible(1, TRUE);
-    grid.UpdateColumnChooser();
+    grid.UpdateColumnsChooser();
     EXPECT_TRUE(pChooser->IsEmpty);
     EXPECT_FALSE(pChooser->ListBox.IsWindowVisible());
 }

@@ -6,6 +6,7 @@
 
 #include "UIXGridColumnsInfo.h"
 #include "UIXGridView.h"
+#include "UIXReportCtrl.h"
 #include "canvas_testing.h"
 
 #include <afxext.h>
@@ -301,6 +302,69 @@ TEST_F(GridPrint, TheGroupByBoxPrintsItsButtonsInPrinterUnits)
         SaveForReview(page, nGrouped == 3 ? L"print_group_by_box.png" : L"print_group_by_box_other.png");
         EndJob();
     }
+}
+
+// A report at twice the screen's resolution, its group band in a colour of its own.
+class PrintReport : public CUIXReportCtrl
+{
+public:
+    CSize GetPrinterResolution(CDC*) override { return CSize(192, 192); }
+    void InitPrintColors() override
+    {
+        CUIXReportCtrl::InitPrintColors();
+        printGroupFillColor = RGB(0, 200, 0);
+    }
+};
+
+// Printed, a report's group rows are taller by k(16), its preview bands as high as its lines in the printer's
+// font, and its group captions lie on bands of the printing group colour.
+TEST(ReportPrint, GroupRowsAndPreviewsTakeThePrintersMeasures)
+{
+    GridOwner owner;
+    ASSERT_TRUE(owner.CreateOwner());
+    PrintReport report;
+    report.previewShown = TRUE;
+    ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 402));
+    report.InsertColumn(0, _T("kind"), 120);
+    report.InsertColumn(1, _T("name"), 120);
+    for (const wchar_t* kind : {L"a", L"a", L"b"})
+        report.AddRow(TextRow(report, {kind, L"x"}), FALSE);
+    report.InsertGroupColumn(0, 0);
+    report.AdjustLayout();
+
+    Canvas page(1200, 1600);
+    CPrintInfo info;
+    report.PreparePrinting(&info, 0, report.GetRowCount() - 1);
+    report.printing = TRUE;
+    report.printerDC = &page.dc;
+    report.OnBeginPrinting(&page.dc, &info);
+    info.m_rectDraw.SetRect(0, 0, page.Width(), page.Height());
+    ASSERT_EQ(report.CalcPrintLayout(&page.dc, &info), 1);
+    CWindowDC dcScreen(NULL);
+    const auto k = [&](int v) { return MulDiv(v, 192, dcScreen.GetDeviceCaps(LOGPIXELSY)); };
+    EXPECT_EQ(report.printData.GroupRowHeight, report.printData.RowHeight + k(16));
+    CFont* pOldFont = report.SelectGridFont(&page.dc);
+    TEXTMETRIC tm = {};
+    page.dc.GetTextMetrics(&tm);
+    page.dc.SelectObject(pOldFont);
+    EXPECT_EQ(report.printPreviewHeight, report.previewLines * tm.tmHeight + k(2));
+
+    page.dc.FillSolidRect(0, 0, page.Width(), page.Height(), RGB(255, 255, 255));
+    info.m_nCurPage = 1;
+    report.OnPrint(&page.dc, &info);
+    CUIXGridRow* pGroup = report.GetRow(0);
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_TRUE(pGroup->IsGroup());
+    const CRect rectGroup = pGroup->GetRect();
+    EXPECT_EQ(rectGroup.Height(), report.printData.GroupRowHeight);
+    EXPECT_EQ(page.At(std::min<int>(rectGroup.right, report.printArea.right) - 3, rectGroup.CenterPoint().y),
+              RGB(0, 200, 0));
+    SaveForReview(page, L"print_report.png");
+    report.OnEndPrinting(&page.dc, &info);
+    report.printing = FALSE;
+    report.printerDC = NULL;
+    report.DestroyWindow();
+    owner.DestroyWindow();
 }
 
 TEST_F(GridPrint, RowNumbersContinueAcrossPages)

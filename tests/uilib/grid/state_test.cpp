@@ -138,8 +138,10 @@ TEST_F(GridState, TheEightValuesRoundTrip)
     int nState = 0;
     EXPECT_TRUE(info.sortStates.Lookup(0, nState));
     EXPECT_EQ(1, nState);
-    EXPECT_EQ(CRect(10, 20, 30, 40), grid.chooserRect);
     EXPECT_TRUE(grid.chooserVisible);
+    // A chooser restored as open opens with the grid's next painting, at its place.
+    EXPECT_TRUE(grid.IsColumnsChooserVisible());
+    EXPECT_EQ(CPoint(10, 20), grid.chooserRect.TopLeft());
 }
 
 TEST_F(GridState, AGridWithOtherColumnsKeepsItsLayout)

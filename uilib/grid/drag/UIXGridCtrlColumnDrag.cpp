@@ -248,7 +248,7 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
             } else if (bAllowed) {
                 if (bFromHeader && IsColumnHiddenOnGroup(nColumn)) {
                     columnsInfo.SetColumnVisible(nColumn, FALSE);
-                    UpdateColumnChooser();
+                    UpdateColumnsChooser();
                 }
                 InsertGroupColumn(nGroupPos, nColumn);
                 ReselectCurrentCell();
@@ -291,7 +291,7 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
         if (nTarget >= 0 && columnDragging) {
             if (bHidden) {
                 columnsInfo.SetColumnVisible(nColumn, TRUE);
-                UpdateColumnChooser();
+                UpdateColumnsChooser();
             }
             ReselectCurrentCell();
             if (!columnsInfo.SetColumnPos(nTarget, nColumn))
@@ -308,7 +308,7 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
         RemoveGroupColumn(nColumn);
     } else {
         columnsInfo.SetColumnVisible(nColumn, FALSE);
-        UpdateColumnChooser();
+        UpdateColumnsChooser();
         ReselectCurrentCell();
     }
     AdjustLayout();
@@ -346,7 +346,7 @@ int CUIXGridCtrl::HitTestGroupByBoxInsert(CPoint point, CPoint& ptMarker)
     return nInsert;
 }
 
-void CUIXGridCtrl::ShowColumnChooser(BOOL bShow, BOOL bThemed)
+void CUIXGridCtrl::ShowColumnsChooser(BOOL bShow, BOOL bThemed)
 {
     if (!bShow) {
         if (columnChooser != NULL && columnChooser->GetSafeHwnd() != NULL)
@@ -370,18 +370,29 @@ void CUIXGridCtrl::ShowColumnChooser(BOOL bShow, BOOL bThemed)
             return;
         }
     }
-    columnChooser->ListBox.Themed = bThemed;
+    if (columnChooser->ListBox.Themed != bThemed) {
+        columnChooser->ListBox.Themed = bThemed;
+        if (columnChooser->IsWindowVisible())
+            columnChooser->RedrawWindow(NULL, NULL,
+                                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    }
     chooserThemed = bThemed;
     columnChooser->ShowWindow(SW_SHOWNOACTIVATE);
     chooserVisible = TRUE;
 }
 
-void CUIXGridCtrl::OnHideColumnChooser()
+BOOL CUIXGridCtrl::IsColumnsChooserVisible() const
 {
-    SendToOwner(UIXM_GRID_ON_HIDE_COLUMNCHOOSER, GetDlgCtrlID(), 0);
+    return columnChooser != NULL && columnChooser->GetSafeHwnd() != NULL && columnChooser->IsWindowVisible();
 }
 
-void CUIXGridCtrl::UpdateColumnChooser()
+void CUIXGridCtrl::OnHideColumnChooser()
+{
+    // The one notification that carries no control id.
+    SendToOwner(UIXM_GRID_ON_HIDE_COLUMNCHOOSER, 0, 0);
+}
+
+void CUIXGridCtrl::UpdateColumnsChooser()
 {
     if (columnChooser != NULL)
         columnChooser->UpdateList();

@@ -101,6 +101,9 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
     pDC->SelectClipRgn(NULL);
+    // A chooser the saved layout left open opens with the grid's first painting (not while a header is dragged).
+    if (chooserVisible && !IsColumnsChooserVisible() && headerDragWnd == NULL && !printing)
+        ShowColumnsChooser(TRUE, chooserThemed);
 }
 
 // The square between the two scroll bars belongs to neither of them.

@@ -215,7 +215,8 @@ void CUIXGridCtrl::OnDrawGroupByBox(CDC* pDC, CRect rect)
 
 void CUIXGridCtrl::UpdateInPlaceToolTip(int x, int y)
 {
-    if (draggedColumn >= 0 || selecting || inPlaceToolTip.GetSafeHwnd() == NULL)
+    // Not while the mouse drags a column, a border or a selection.
+    if (IsMouseModeActive() || selecting || inPlaceToolTip.GetSafeHwnd() == NULL)
         return;
     CPoint ptScreen(x, y);
     ClientToScreen(&ptScreen);

@@ -80,6 +80,19 @@ void CUIXReportCtrl::OnColumnsLayoutChanged()
 void CUIXReportCtrl::CalcRowHeight()
 {
     CUIXGridCtrl::CalcRowHeight();
+    if (printing && printerDC != NULL) {
+        // On the page: the same extras in the printer's measures, the preview by the printer font's lines.
+        printData.GroupRowHeight = printData.RowHeight + PrinterY(kGroupRowExtra);
+        printPreviewHeight = 0;
+        if (previewShown) {
+            CFont* pOldFont = SelectGridFont(printerDC);
+            TEXTMETRIC tm = {};
+            printerDC->GetTextMetrics(&tm);
+            printerDC->SelectObject(pOldFont);
+            printPreviewHeight = previewLines * tm.tmHeight + PrinterY(2);
+        }
+        return;
+    }
     tallRowHeight = rowHeight + kGroupRowExtra;
     // The font may have changed: the next measurement takes a fresh DC with the current one.
     ReleaseMeasuringDC();

@@ -19,11 +19,34 @@ namespace {
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kGrey = RGB(128, 128, 128);
 
-// A grid that tells the printer's resolution of a DC that cannot, draws a page header of a given height and
-// keeps the row numbers it prints.
+// A cell that counts its printings.
+class CountingPrintItem : public CUIXGridItem
+{
+public:
+    explicit CountingPrintItem(LPCTSTR lpszText) : CUIXGridItem(_variant_t(lpszText)) {}
+    void OnPrintValue(CDC* pDC, CRect rect) override
+    {
+        printed++;
+        CUIXGridItem::OnPrintValue(pDC, rect);
+    }
+    static int printed;
+};
+int CountingPrintItem::printed = 0;
+
+// A grid that tells the printer's resolution of a DC that cannot, draws a page header of a given height, keeps
+// the row numbers it prints and makes group rows whose caption cells count their printings.
 class PrintGrid : public CUIXGridCtrl
 {
 public:
+    CUIXGridRow* CreateGroupRow(LPCTSTR lpszCaption) override
+    {
+        CUIXGridRow* pRow = NewRow();
+        pRow->AllowSubRows(TRUE);
+        CUIXGridItem* pItem = new CountingPrintItem(lpszCaption != NULL ? lpszCaption : _T(""));
+        pItem->Enable(FALSE);
+        pRow->AddItem(pItem);
+        return pRow;
+    }
     CSize dpi = CSize(0, 0);
     int pageHeaderHeight = 0;
     std::vector<int> numbers;
@@ -106,7 +129,7 @@ protected:
     // callback.
     int RunJob(Canvas& page, std::function<void(int)> onPage = nullptr)
     {
-        grid.PreparePrinting(&info, 0, std::max(grid.GetRowCount() - 1, 0));
+        grid.PreparePrinting(&info, 0, std::max(grid.GetListRowCount(FALSE) - 1, 0));
         grid.printing = TRUE;
         grid.printerDC = &page.dc;
         grid.OnBeginPrinting(&page.dc, &info);
@@ -272,7 +295,13 @@ TEST_F(GridPrint, TheGroupByBoxPrintsItsButtonsInPrinterUnits)
             grid.InsertGroupColumn(i, i + 1);
         grid.AdjustLayout();
         std::vector<CRect> buttons;
-        RunJob(page);
+        CountingPrintItem::printed = 0;
+        RunJob(page, [&](int nPage) {
+            if (nPage == 1 && nGrouped == 3)
+                SaveForReview(page, L"print_group_by_box.png");
+        });
+        // A group row prints its caption as its name only, not its caption cell besides.
+        EXPECT_EQ(0, CountingPrintItem::printed);
         const CRect rectDraw = info.m_rectDraw;
         const int nBase = grid.printData.RowHeight;
         const int nHeight = nGrouped == 0 ? 0 : nBase + k(3) + 2 * k(7) + (nGrouped - 1) * k(10);
@@ -299,7 +328,6 @@ TEST_F(GridPrint, TheGroupByBoxPrintsItsButtonsInPrinterUnits)
             buttons.push_back(rectButton);
         }
         page.dc.SelectObject(pOldFont);
-        SaveForReview(page, nGrouped == 3 ? L"print_group_by_box.png" : L"print_group_by_box_other.png");
         EndJob();
     }
 }
@@ -334,7 +362,7 @@ TEST(ReportPrint, GroupRowsAndPreviewsTakeThePrintersMeasures)
 
     Canvas page(1200, 1600);
     CPrintInfo info;
-    report.PreparePrinting(&info, 0, report.GetRowCount() - 1);
+    report.PreparePrinting(&info, 0, report.GetListRowCount(FALSE) - 1);
     report.printing = TRUE;
     report.printerDC = &page.dc;
     report.OnBeginPrinting(&page.dc, &info);

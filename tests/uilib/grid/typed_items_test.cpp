@@ -131,6 +131,7 @@ TEST_F(TypedItems, TheColourCellsButtonOpensThePopupAndAChosenColourIsTheCells)
     CPoint ptCell(pItem->cellRect.left + 1, pItem->buttonRect.bottom + 1);
     grid.ClientToScreen(&ptCell);
     EXPECT_EQ(ptCell, rectPopup.TopLeft());
+    SaveWindowPicture(&owner, _T("grid_color_popup"), CRect(0, 0, 120, 120));
 
     CUIXColorBar& bar = pItem->popup->ColorBar;
     CRect rectCell;

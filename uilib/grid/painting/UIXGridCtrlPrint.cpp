@@ -550,7 +550,10 @@ BOOL CUIXGridCtrl::PrintRow(CDC* pDC, CPrintInfo* /*pInfo*/, CUIXGridRow* pRow)
         pDC->FillSolidRect(rectFill, printIndentColor);
 
     const CRect rectClip = info.GetClipRect();
-    if (!pRow->HasValueItems()) {
+    // A group row the grid made holds its caption in a cell of its own: printed as its name, as on the screen,
+    // never as a cell besides.
+    const BOOL bCells = pRow->HasValueItems() && !pRow->IsGroupByValueRow();
+    if (!bCells) {
         CRect rectBand(rectIndent.right, rectRow.top + info.VertScale, rectRow.right, rectRow.bottom + info.VertScale);
         if (rectFill.IntersectRect(rectBand, rectClip)) {
             const COLORREF clrOldBk = pDC->GetBkColor();
@@ -579,7 +582,7 @@ BOOL CUIXGridCtrl::PrintRow(CDC* pDC, CPrintInfo* /*pInfo*/, CUIXGridRow* pRow)
         if (pOldFont != NULL)
             pDC->SelectObject(pOldFont);
     }
-    if (pRow->HasValueItems())
+    if (bCells)
         pRow->OnPrintItems(pDC);
     return TRUE;
 }

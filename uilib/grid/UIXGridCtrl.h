@@ -282,6 +282,8 @@ public:
     virtual CUIXGridRow* CreateRow(int nColumns);
     // A bare row without items.
     virtual CUIXGridRow* NewRow();
+    // A row that shows one caption across the grid and is never edited or selected.
+    virtual CUIXGridRow* CreateCaptionRow(LPCTSTR lpszCaption);
     // A row of nLines text lines (one below 2) with an item per column.
     virtual CUIXGridRow* CreateMultiLineRow(int nLines);
     // An item of the column's class, else of the default class, else a plain item; null when the class makes
@@ -713,6 +715,8 @@ public:
     virtual void OnFillHeaderBackground(CDC* pDC, CRect rect);
     virtual void OnDrawHeaderItemBorder(CDC* pDC, CRect rect, int nColumn);
     virtual void OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn);
+    // A header cell on a printed page, inside rectClip.
+    virtual void OnPrintHeaderItem(CDC* pDC, CRect rect, int nColumn, CRect rectClip);
     virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
     // The header button of a column: the sort arrow in it when asked and the column is sorted.
     virtual void OnDrawSortIndicator(CDC* pDC, CRect rect, int nColumn, BOOL bDrawArrow);

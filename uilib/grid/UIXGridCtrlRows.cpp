@@ -1,6 +1,7 @@
 // The grid's rows: the factories of rows and items, adding, inserting, finding, counting and removing rows.
 #include "UIXGridCtrl.h"
 
+#include "UIXGridCaptionRow.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXRegisteredMessages.h"
@@ -30,6 +31,11 @@ CUIXGridRow* CUIXGridCtrl::CreateGroupRow(LPCTSTR lpszCaption)
     pItem->Enable(FALSE);
     pRow->AddItem(pItem);
     return pRow;
+}
+
+CUIXGridRow* CUIXGridCtrl::CreateCaptionRow(LPCTSTR lpszCaption)
+{
+    return new CUIXGridCaptionRow(lpszCaption != NULL ? lpszCaption : _T(""), 0);
 }
 
 CUIXGridRow* CUIXGridCtrl::CreateMultiLineRow(int nLines)

@@ -398,6 +398,11 @@ void CUIXGridCtrl::PrintPageFooter(CDC* pDC, CPrintInfo* pInfo)
         rectDraw.bottom = std::max(rect.top, rectDraw.top);
 }
 
+void CUIXGridCtrl::OnPrintHeaderItem(CDC* pDC, CRect rect, int nColumn, CRect rectClip)
+{
+    columnsInfo.PrintColumn(pDC, nColumn, rect, rectClip);
+}
+
 void CUIXGridCtrl::PrintHeader(CDC* pDC, CPrintInfo* /*pInfo*/)
 {
     const CRect& rectHeader = printData.HeaderRect;
@@ -426,7 +431,7 @@ void CUIXGridCtrl::PrintHeader(CDC* pDC, CPrintInfo* /*pInfo*/)
         rectClip.right = std::min<int>(rectClip.right, nSliceRight);
         if (!rectClip.IsRectEmpty()) {
             pDC->FillSolidRect(rectClip, printBandColor);
-            columnsInfo.PrintColumn(pDC, nColumn, rectCell, rectClip);
+            OnPrintHeaderItem(pDC, rectCell, nColumn, rectClip);
         }
         x += w;
     }

@@ -765,6 +765,8 @@ public:
     void UpdateMergedRectsInView();
     // The rows keep their vertical places: only their widths and cells follow the columns (TRUE when done).
     BOOL RelayRowsForColumnWidths();
+    // The rows in view from pos on, and the rows of the selection's ends, catch up with the rows' moves at once.
+    void SyncRowsInView(POSITION pos);
     // Draws (or prints) each queued area once, by its main item, over the area's whole rectangle.
     void DrawMergedCells(CDC* pDC);
     // A range's rectangle measured from the anchor cell's (every row at the anchor row's height; widths

@@ -349,11 +349,16 @@ BOOL CUIXGridCtrl::RelayRowsForColumnWidths()
     PrepareRowLayout();
     deferredRowLayout = rowLayout;
     cellsLayoutVersion++;
-    // The rows in view and those of the selection's ends catch up now; the others when next asked.
+    // The others catch up when next asked.
+    SyncRowsInView(GetDisplayedList().FindIndex(firstVisibleRow));
+    UpdateMergedRectsInView();
+    return TRUE;
+}
+
+void CUIXGridCtrl::SyncRowsInView(POSITION pos)
+{
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
-    for (POSITION pos = lst.FindIndex(firstVisibleRow); pos != NULL;) {
-        if (lst.GetNext(pos)->GetRect().top > rowsRect.bottom)
-            break;
+    while (pos != NULL && lst.GetNext(pos)->GetRect().top <= rowsRect.bottom) {
     }
     for (const CUIXGridRow* pRow : {currentRow, endRow})
         if (pRow != NULL)
@@ -361,8 +366,6 @@ BOOL CUIXGridCtrl::RelayRowsForColumnWidths()
     for (const CUIXGridItem* pItem : {currentItem, endItem, lastClickedItem})
         if (pItem != NULL && pItem->GetOwnerRow() != NULL)
             pItem->GetOwnerRow()->SyncPlacement();
-    UpdateMergedRectsInView();
-    return TRUE;
 }
 
 void CUIXGridCtrl::RecalcRowPositions()
@@ -475,15 +478,7 @@ BOOL CUIXGridCtrl::ShiftRowsInView(int dy)
             nFirst = -1;
     }
     firstVisibleRow = nFirst;
-    // The rows in view, and the rows of the selection's ends, catch up at once.
-    while (pos != NULL && lst.GetNext(pos)->GetRect().top <= rowsRect.bottom) {
-    }
-    for (const CUIXGridRow* pRow : {currentRow, endRow})
-        if (pRow != NULL)
-            pRow->SyncPlacement();
-    for (const CUIXGridItem* pItem : {currentItem, endItem, lastClickedItem})
-        if (pItem != NULL && pItem->GetOwnerRow() != NULL)
-            pItem->GetOwnerRow()->SyncPlacement();
+    SyncRowsInView(pos);
     return TRUE;
 }
 

@@ -672,6 +672,7 @@ void PartColumnWidthMerged(int nRows, int nRounds)
         grid.AdjustLayout();
         dblWidth = std::min(dblWidth, watch.Seconds() * 1000);
     }
+    const double dblRepaint = FullRepaintMs(grid, nRounds);
     const int nPages = 20;
     const double dblPlain = PageDownMs(grid, nPages);
     const int nMergedRows = std::min(nRows, 2000);
@@ -681,7 +682,8 @@ void PartColumnWidthMerged(int nRows, int nRounds)
     const int nInView = grid.GetListArea().Height() / std::max(grid.GetRowHeight(), 1) * (kColumns / 2);
     printf("e. column width and merged areas: %d rows x %d cells in a %d x %d window (wall clock)\n", nRows, kColumns,
            kWindowRect.Width(), kWindowRect.Height());
-    printf("   a column's width changed, laid out and painted          %8.2f ms  (limit 20 ms)\n", dblWidth);
+    printf("   a column's width changed, laid out and painted          %8.2f ms  (limit 20 ms; the repaint alone %.2f ms)\n",
+           dblWidth, dblRepaint);
     printf("   SB_PAGEDOWN painted, no merged areas                    %8.2f ms\n", dblPlain);
     printf("   SB_PAGEDOWN painted, %4d merged areas in view          %8.2f ms  (limit 1.2 x: %.2f x)\n", nInView,
            dblMerged, dblMerged / std::max(dblPlain, 0.001));

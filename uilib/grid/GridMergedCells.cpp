@@ -2,7 +2,7 @@
 
 GridMergedCells::GridMergedCells(const CUIXGridRange& rangeIn, BOOL bAutoDelete)
     : range(rangeIn), painted(FALSE), changed(FALSE), refCount(0), autoDelete(bAutoDelete),
-      paintPass(-1), rectVersion(-1)
+      paintPass(-1), rectVersion(-1), mainItem(NULL), mainVersion(-1)
 {
 }
 

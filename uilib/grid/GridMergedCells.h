@@ -7,6 +7,8 @@
 
 #include <afxwin.h>
 
+class CUIXGridItem;
+
 class GridMergedCells
 {
 public:
@@ -54,4 +56,8 @@ public:
     // The paint pass the painted flag belongs to, and the row placement the rectangle was measured for.
     int paintPass;
     int rectVersion;
+    // The main item as found for the grid's row ids numbered mainVersion (rows are found by id by a walk of the
+    // list); cleared by the main item when it lets go of the record.
+    CUIXGridItem* mainItem;
+    int mainVersion;
 };

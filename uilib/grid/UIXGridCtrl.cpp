@@ -150,6 +150,7 @@ void CUIXGridCtrl::InitDefaults()
     rowsShiftY = 0;
     mergedPaintPass = 0;
     rowPlacementVersion = 0;
+    rowIdsVersion = 0;
     commitOnEnd = TRUE;
     editOnTyping = TRUE;
     beginEditReason = endEditReason = 0;
@@ -179,6 +180,8 @@ void CUIXGridCtrl::InitDefaults()
     columnWidthsOnly = FALSE;
     cellsLayoutVersion = 0;
     placedRowsOrigin = placedRowHeight = placedTallRowHeight = 0;
+    rowsExtentHeight = -1;
+    rowsExtentRowHeight = rowsExtentTallHeight = 0;
     selectionTracking = rowHeaderTracking = headerTracking = FALSE;
     clickEditPending = FALSE;
     clickPoint = CPoint(0, 0);

@@ -756,8 +756,8 @@ public:
     void QueueMergedRectUpdate(const CRect& rectVisible, CUIXGridItem* pItem);
     // Measures the queued areas again from their main cells.
     void UpdateMergedRects();
-    // Measures the area again when the rows moved since it was last measured.
-    void RefreshMergedRect(GridMergedCells* pMerged);
+    // Measures the item's area again when the rows moved since it was last measured.
+    void RefreshMergedRect(CUIXGridItem* pItem);
     // The area joins the current paint pass; its rectangle emptied for the current placement (it left the view).
     void BeginMergedCellPass(GridMergedCells* pMerged);
     void EmptyMergedRect(GridMergedCells* pMerged);
@@ -771,7 +771,9 @@ public:
     void DrawMergedCells(CDC* pDC);
     // A range's rectangle measured from the anchor cell's (every row at the anchor row's height; widths
     // scaled to the printer while printing).
-    CRect CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint = NULL);
+    // pAnchor: the anchor cell's item when known (the row is not searched for then).
+    CRect CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint = NULL,
+                         CUIXGridItem* pAnchor = NULL);
     // The merged rectangle of the item (or of the row's item at the column); empty when not merged.
     CRect GetMergedRect(int nRowId, int nColumn, CUIXGridItem* pItem = NULL);
     // Grows the range until no merged area crosses its border; TRUE when it grew. A range with a negative
@@ -1007,6 +1009,8 @@ public:
     // and each scroll is a new one): merged areas compare theirs with them.
     int mergedPaintPass;
     int rowPlacementVersion;
+    // The number of the rows' current ids (each layout pass gives them again).
+    int rowIdsVersion;
     // The part of the rows area (with the row header) a paint pass draws; every row part clips to it.
     CRgn paintRegion;
     // The vertical bar's thumb as the bar was last asked to draw it by a scroll (empty: not known).
@@ -1165,6 +1169,10 @@ public:
     int placedRowsOrigin;
     int placedRowHeight;
     int placedTallRowHeight;
+    // The rows' total height as last summed, and the row heights it was summed with (-1: not yet).
+    int rowsExtentHeight;
+    int rowsExtentRowHeight;
+    int rowsExtentTallHeight;
     // The mouse is captured to extend the selection; from the row header or the column header.
     BOOL selectionTracking;
     BOOL rowHeaderTracking;

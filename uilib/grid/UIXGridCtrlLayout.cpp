@@ -282,6 +282,7 @@ void CUIXGridCtrl::AdjustLayout()
 void CUIXGridCtrl::PrepareRowLayout()
 {
     rowPlacementVersion++;
+    rowIdsVersion++;
     rowLayout.flat = IsSorted() && !IsGrouped();
     rowLayout.levelIndent = GetLevelIndent();
     rowLayout.expandBoxIndent = GetExpandBoxIndent();
@@ -601,9 +602,17 @@ void CUIXGridCtrl::AdjustScrollBars()
         vertTotal = vertPage = 0;
     } else {
         vertPage = rowsRect.Height();
-        CRect rectExtent = rowsRect;
-        CalcRowsExtent(rectExtent);
-        vertTotal = rectExtent.Height();
+        // Widths alone leave the rows' heights as they were: their sum is not walked for again.
+        if (columnWidthsOnly && !rowPositionsDirty && rowsExtentHeight >= 0 && rowsExtentRowHeight == rowHeight &&
+            rowsExtentTallHeight == tallRowHeight) {
+            vertTotal = rowsExtentHeight;
+        } else {
+            CRect rectExtent = rowsRect;
+            CalcRowsExtent(rectExtent);
+            vertTotal = rowsExtentHeight = rectExtent.Height();
+            rowsExtentRowHeight = rowHeight;
+            rowsExtentTallHeight = tallRowHeight;
+        }
     }
     horzPage = rowsRect.Width();
     horzTotal = columnsInfo.GetTotalWidth();

@@ -46,19 +46,23 @@ void CUIXGridCtrl::UpdateMergedRects()
         if (pMerged == NULL || pMerged->IsRectCurrent(rowPlacementVersion))
             continue;
         const CRect rectOld = pMerged->GetRect();
-        RefreshMergedRect(pMerged);
+        RefreshMergedRect(pItem);
         CUIXGridItem* pMain = pItem->GetMergedMainItem();
         if (pMain != NULL)
             pMain->OnPosSizeChanged(rectOld);
     }
 }
 
-void CUIXGridCtrl::RefreshMergedRect(GridMergedCells* pMerged)
+void CUIXGridCtrl::RefreshMergedRect(CUIXGridItem* pItem)
 {
-    if (pMerged->IsRectCurrent(rowPlacementVersion))
+    GridMergedCells* pMerged = pItem->GetMergedCells();
+    if (pMerged == NULL || pMerged->IsRectCurrent(rowPlacementVersion))
         return;
-    pMerged->SetRect(CalcMergedRect(pMerged->GetRange(), pMerged->GetMainItemId(), printing ? printerDC : NULL),
-                     rowPlacementVersion);
+    CUIXGridItem* pMain = pItem->GetMergedMainItem();
+    const CRect rect = pMain != NULL ? CalcMergedRect(pMerged->GetRange(), pMerged->GetMainItemId(),
+                                                      printing ? printerDC : NULL, pMain)
+                                     : CRect(0, 0, 0, 0);
+    pMerged->SetRect(rect, rowPlacementVersion);
 }
 
 void CUIXGridCtrl::BeginMergedCellPass(GridMergedCells* pMerged)
@@ -101,13 +105,15 @@ int CUIXGridCtrl::ScaledColumnWidth(int nColumn, CDC* pDCPrint) const
     return nWidth;
 }
 
-CRect CUIXGridCtrl::CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint)
+CRect CUIXGridCtrl::CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint,
+                                   CUIXGridItem* pAnchor)
 {
-    CUIXGridRow* pRow = GetRow(idAnchor.m_nRow);
-    CUIXGridItem* pItem = pRow != NULL ? pRow->ItemAt(idAnchor.m_nColumn) : NULL;
-    if (pItem != NULL)
-        pRow->SyncPlacement();
-    if (pItem == NULL || pItem->cellRect.IsRectEmpty())
+    CUIXGridRow* pRow = pAnchor != NULL ? pAnchor->GetOwnerRow() : GetRow(idAnchor.m_nRow);
+    CUIXGridItem* pItem = pAnchor != NULL ? pAnchor : pRow != NULL ? pRow->ItemAt(idAnchor.m_nColumn) : NULL;
+    if (pItem == NULL || pRow == NULL)
+        return CRect(0, 0, 0, 0);
+    pRow->SyncPlacement();
+    if (pItem->cellRect.IsRectEmpty())
         return CRect(0, 0, 0, 0);
     CRect rect = pItem->cellRect;
     // Every row of the area counts with the anchor row's height.
@@ -141,7 +147,7 @@ void CUIXGridCtrl::DrawMergedCells(CDC* pDC)
         CUIXGridItem* pMain = pItem->GetMergedMainItem();
         if (pMain == NULL)
             continue;
-        CRect rect = CalcMergedRect(pMerged->GetRange(), pMerged->GetMainItemId(), printing ? pDC : NULL);
+        CRect rect = CalcMergedRect(pMerged->GetRange(), pMerged->GetMainItemId(), printing ? pDC : NULL, pMain);
         pMerged->SetRect(rect, rowPlacementVersion);
         rect.NormalizeRect();
         DrawMergedArea(pDC, pMain, rect);

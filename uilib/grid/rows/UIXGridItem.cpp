@@ -476,6 +476,8 @@ BOOL CUIXGridItem::WrapsText() const
 
 void CUIXGridItem::SetMergedCells(GridMergedCells* pMerged)
 {
+    if (mergedCells != NULL && mergedCells->mainItem == this)
+        mergedCells->mainItem = NULL;
     if (mergedCells != NULL)
         mergedCells->Release();
     mergedCells = pMerged;
@@ -499,7 +501,7 @@ CRect CUIXGridItem::GetMergedRect()
     // The rows may have moved since the area was last measured.
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (pGrid != NULL)
-        pGrid->RefreshMergedRect(mergedCells);
+        pGrid->RefreshMergedRect(this);
     return mergedCells->GetRect();
 }
 
@@ -523,9 +525,14 @@ CUIXGridItem* CUIXGridItem::GetMergedMainItem()
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (mergedCells == NULL || pGrid == NULL)
         return NULL;
+    if (mergedCells->mainVersion == pGrid->rowIdsVersion)
+        return mergedCells->mainItem;
+    // An area that starts in this item's row needs no search for its row.
     const CUIXGridCellId id = mergedCells->GetMainItemId();
-    CUIXGridRow* pRow = pGrid->GetRow(id.m_nRow);
-    return pRow != NULL ? pRow->ItemAt(id.m_nColumn) : NULL;
+    CUIXGridRow* pRow = ownerRow != NULL && ownerRow->GetRowId() == id.m_nRow ? ownerRow : pGrid->GetRow(id.m_nRow);
+    mergedCells->mainItem = pRow != NULL ? pRow->ItemAt(id.m_nColumn) : NULL;
+    mergedCells->mainVersion = pGrid->rowIdsVersion;
+    return mergedCells->mainItem;
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -180,8 +180,12 @@ TEST_F(Chooser, HideKeepsTheFrameAndTellsTheOwner)
     Pump();
     EXPECT_FALSE(pChooser->IsWindowVisible());
     EXPECT_FALSE(grid.chooserVisible);
-    EXPECT_EQ(1, owner.Count(UIXM_GRID_ON_HIDE_COLUMNCHOOSER));
+    ASSERT_EQ(1, owner.Count(UIXM_GRID_ON_HIDE_COLUMNCHOOSER));
+    // The one notification without the control id.
+    EXPECT_EQ(0u, owner.Last(UIXM_GRID_ON_HIDE_COLUMNCHOOSER)->wParam);
+    EXPECT_FALSE(grid.IsColumnsChooserVisible());
     EXPECT_EQ(pChooser, Open());
+    EXPECT_TRUE(grid.IsColumnsChooserVisible());
     EXPECT_TRUE(pChooser->IsWindowVisible());
     // The grid's window takes the chooser with it.
     grid.DestroyWindow();

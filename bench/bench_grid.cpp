@@ -33,6 +33,9 @@
 //   d. virtual mode      a grid of 1,000,000 virtual rows x 10 whose owner answers every data request with a
 //                        ten-character text: one page scrolled (SB_PAGEDOWN, painted), the thumb dropped at the
 //                        end (painted), and the private bytes the row cache holds after pages all over the grid
+//   e. column width and  a column's width changed as a border drag sets it (SetColumnWidth, the layout and the
+//      merged areas      repaint); SB_PAGEDOWN through rows whose every two neighbouring cells are merged,
+//                        against the same scroll without merged areas
 //   c. filter popup      column 0 of the filled grid holding 5,000 distinct texts: the header's filter popup
 //                        opened (values collected, popup and list built and painted), one character typed into
 //                        its search box (the list refilled and painted), and FilterRow over every row for an
@@ -50,6 +53,7 @@
 #include <string>
 
 #include "BenchParts.h"
+#include "GridMergedCells.h"
 #include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
 #include "UIXGridCtrl.h"
@@ -624,6 +628,67 @@ void PartColumnDrop(int nRows, int nRounds)
     printf("   a column dropped at a new place, laid out and painted   %8.1f ms  (limit 50 ms)\n", dblDrop * 1000);
 }
 
+// Merges each row's cells in pairs (columns 0-1, 2-3, ...) over the first nRows rows.
+void MergePairs(CUIXGridCtrl& grid, int nRows)
+{
+    for (int r = 0; r < nRows; r++) {
+        for (int c = 0; c + 1 < kColumns; c += 2) {
+            auto* pMerged = new GridMergedCells(CUIXGridRange(c, r, c + 1, r));
+            grid.GetRow(r)->ItemAt(c)->SetMergedCells(pMerged);
+            grid.GetRow(r)->ItemAt(c + 1)->SetMergedCells(pMerged);
+        }
+    }
+}
+
+// Pages down from the top, each handled and painted: the best page's time.
+double PageDownMs(CUIXGridCtrl& grid, int nPages)
+{
+    grid.SendMessage(WM_VSCROLL, SB_TOP, (LPARAM)grid.vertScrollBar.GetSafeHwnd());
+    grid.UpdateWindow();
+    double dblBest = 1e9;
+    for (int i = 0; i < nPages; i++) {
+        Stopwatch watch;
+        grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN, (LPARAM)grid.vertScrollBar.GetSafeHwnd());
+        dblBest = std::min(dblBest, watch.Seconds() * 1000);
+    }
+    return dblBest;
+}
+
+void PartColumnWidthMerged(int nRows, int nRounds)
+{
+    GridFrame frame;
+    if (!frame.Create()) {
+        printf("e. column width and merged areas: the grid window could not be created\n");
+        return;
+    }
+    CUIXGridCtrl& grid = frame.grid;
+    Fill(grid, nRows);
+    grid.AdjustLayout();
+    grid.UpdateWindow();
+    double dblWidth = 1e9;
+    for (int i = 0; i < std::max(nRounds, 5); i++) {
+        Stopwatch watch;
+        grid.SetColumnWidth(1, 90 + (i % 2 == 0 ? 25 : 0));
+        grid.AdjustLayout();
+        dblWidth = std::min(dblWidth, watch.Seconds() * 1000);
+    }
+    const double dblRepaint = FullRepaintMs(grid, nRounds);
+    const int nPages = 20;
+    const double dblPlain = PageDownMs(grid, nPages);
+    const int nMergedRows = std::min(nRows, 2000);
+    MergePairs(grid, nMergedRows);
+    grid.AdjustLayout();
+    const double dblMerged = PageDownMs(grid, nPages);
+    const int nInView = grid.GetListArea().Height() / std::max(grid.GetRowHeight(), 1) * (kColumns / 2);
+    printf("e. column width and merged areas: %d rows x %d cells in a %d x %d window (wall clock)\n", nRows, kColumns,
+           kWindowRect.Width(), kWindowRect.Height());
+    printf("   a column's width changed, laid out and painted          %8.2f ms  (limit 20 ms; the repaint alone %.2f ms)\n",
+           dblWidth, dblRepaint);
+    printf("   SB_PAGEDOWN painted, no merged areas                    %8.2f ms\n", dblPlain);
+    printf("   SB_PAGEDOWN painted, %4d merged areas in view          %8.2f ms  (limit 1.2 x: %.2f x)\n", nInView,
+           dblMerged, dblMerged / std::max(dblPlain, 0.001));
+}
+
 // Sorts by the item data in the reverse of the insertion order.
 class CBenchListCtrl : public CUIXListCtrl
 {
@@ -869,6 +934,8 @@ int main(int argc, char** argv)
         PartFindPrintDrop(nRows, nRounds);
     if (parts.find('c') != std::string::npos)
         PartFilterPopup(nRows, nRounds);
+    if (parts.find('e') != std::string::npos)
+        PartColumnWidthMerged(nRows, nRounds);
     if (parts.find('d') != std::string::npos)
         PartVirtual(nRounds);
     return 0;

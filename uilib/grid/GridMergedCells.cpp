@@ -1,7 +1,8 @@
 #include "GridMergedCells.h"
 
 GridMergedCells::GridMergedCells(const CUIXGridRange& rangeIn, BOOL bAutoDelete)
-    : range(rangeIn), painted(FALSE), changed(FALSE), refCount(0), autoDelete(bAutoDelete)
+    : range(rangeIn), painted(FALSE), changed(FALSE), refCount(0), autoDelete(bAutoDelete),
+      paintPass(-1), rectVersion(-1), mainItem(NULL), mainVersion(-1)
 {
 }
 

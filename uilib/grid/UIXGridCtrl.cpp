@@ -148,6 +148,9 @@ void CUIXGridCtrl::InitDefaults()
     horzOffset = horzTotal = horzPage = 0;
     firstVisibleRow = -1;
     rowsShiftY = 0;
+    mergedPaintPass = 0;
+    rowPlacementVersion = 0;
+    rowIdsVersion = 0;
     commitOnEnd = TRUE;
     editOnTyping = TRUE;
     beginEditReason = endEditReason = 0;
@@ -173,6 +176,12 @@ void CUIXGridCtrl::InitDefaults()
     resizing = FALSE;
     resizedColumn = -1;
     trackLineX = -1;
+    startLineX = -1;
+    columnWidthsOnly = FALSE;
+    cellsLayoutVersion = 0;
+    placedRowsOrigin = placedRowHeight = placedTallRowHeight = 0;
+    rowsExtentHeight = -1;
+    rowsExtentRowHeight = rowsExtentTallHeight = 0;
     selectionTracking = rowHeaderTracking = headerTracking = FALSE;
     clickEditPending = FALSE;
     clickPoint = CPoint(0, 0);
@@ -649,6 +658,11 @@ CString CUIXGridCtrl::GetColumnName(int nColumn) const
 {
     LPCTSTR lpszName = columnsInfo.GetColumnName(nColumn);
     return lpszName != NULL ? lpszName : _T("");
+}
+
+BOOL CUIXGridCtrl::GetColumnImageFlag(int nColumn) const
+{
+    return columnsInfo.GetColumnTextHidden(nColumn);
 }
 
 int CUIXGridCtrl::GetMinColumnWidth(int /*nColumn*/) const

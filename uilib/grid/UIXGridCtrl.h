@@ -45,6 +45,7 @@ class CUIXGridDataStateIconSet;
 class CUIXGridItem;
 class CUIXGridRow;
 class CUIXGridSerializeManager;
+class GridMergedCells;
 class GridSortCache;
 
 // The record the grid hands its owner with UIXM_GRID_ITEM_CHANGED, the in-place edit notifications and the
@@ -271,6 +272,8 @@ public:
     // The button of the grouped column at nPos in the group-by box (the grid font selected into pDC); the
     // column, or -1 and an empty rectangle.
     int GetGroupByBoxItemRect(int nPos, CRect& rect, CDC* pDC);
+    // The same inside a given box, on the screen or (bPrinter) on a page.
+    int CalcGroupByBoxItemRect(int nPos, CRect& rect, CDC* pDC, const CRect& rectBox, BOOL bPrinter);
     // 1: the group rows set aside before a rebuild; 2: the set-aside ones deleted after it; 0: all deleted.
     void CleanUpGroupRows(int nKind);
 
@@ -279,6 +282,8 @@ public:
     virtual CUIXGridRow* CreateRow(int nColumns);
     // A bare row without items.
     virtual CUIXGridRow* NewRow();
+    // A row that shows one caption across the grid and is never edited or selected.
+    virtual CUIXGridRow* CreateCaptionRow(LPCTSTR lpszCaption);
     // A row of nLines text lines (one below 2) with an item per column.
     virtual CUIXGridRow* CreateMultiLineRow(int nLines);
     // An item of the column's class, else of the default class, else a plain item; null when the class makes
@@ -310,6 +315,10 @@ public:
                          BOOL bForce = FALSE);
     CUIXGridRow* GetActiveRow() const;
     CUIXGridItem* GetActiveItem(CUIXGridRow* pRow = NULL) const;
+    // Rows may be taller than the row height (preview bands, several lines).
+    BOOL IsRowHeightVariable() const { return variableRowHeights; }
+    // The column's header-image flag; FALSE out of range.
+    BOOL GetColumnImageFlag(int nColumn) const;
     CUIXGridItem* GetCurrentItem() const { return currentItem; }
     virtual BOOL IsRowFilteredOut(CUIXGridRow* pRow);
     int RemoveSelectedRows(BOOL bRedraw = TRUE);
@@ -443,7 +452,11 @@ public:
     virtual void EndSelectionTracking();
     // The inverted line of a column-border drag at x; -1 takes it away.
     virtual void DrawResizeTrackLine(int x);
-    virtual void SetColumnWidth(int nColumn, int nWidth);
+    // The width through the columns info's limits (its minimum, the stretch range); FALSE when it refuses. The
+    // next layout re-lays only what widths change.
+    virtual BOOL SetColumnWidth(int nColumn, int nWidth);
+    // The width the resized column takes for a border at x (client).
+    int ResizedColumnWidthAt(int x) const;
     virtual void OnSelectAllAreaClick();
     // A press on a header cell (area: CUIXGridColumnsInfo::hitColumn or hitButton).
     virtual void OnHeaderAreaClick(int nColumn, CPoint point, int nArea);
@@ -466,11 +479,13 @@ public:
     void ShowDropMarker(CPoint ptScreen);
     // Shows the column chooser without activating it, made on first use at its remembered rectangle (or a
     // 100-pixel square 50 pixels below the grid's top-right corner); or hides it.
-    virtual void ShowColumnChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
+    virtual void ShowColumnsChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
     // The chooser was closed by the user: UIXM_GRID_ON_HIDE_COLUMNCHOOSER to the owner.
     virtual void OnHideColumnChooser();
+    // The chooser window exists and is visible.
+    BOOL IsColumnsChooserVisible() const;
     // The chooser lists the hidden columns again.
-    void UpdateColumnChooser();
+    void UpdateColumnsChooser();
     virtual BOOL IsColumnHiddenOnGroup(int /*nColumn*/) { return FALSE; }
     // Header flag 0x2.
     virtual BOOL CanRemoveColumnByDrag(int /*nColumn*/) { return (headerClickFlags & 2) != 0; }
@@ -553,6 +568,10 @@ public:
     // Screen pixels as printer units of the job being laid out.
     int PrinterX(int nScreen) const;
     int PrinterY(int nScreen) const;
+    // The group-by box's height over a row height of nBase with nGrouped grouped columns, screen or page.
+    int GroupByBoxHeight(int nBase, int nGrouped, BOOL bPrinter) const;
+    // Where the printed rows area and row header start.
+    int PrintedRowsTop(const CRect& rectBounds) const;
 
     // ---- Find (input/UIXGridCtrlFind.cpp) --------------------------------------------------------------
     // Opens the modeless find dialog (or gives the open one the focus); TRUE when it is open.
@@ -696,6 +715,8 @@ public:
     virtual void OnFillHeaderBackground(CDC* pDC, CRect rect);
     virtual void OnDrawHeaderItemBorder(CDC* pDC, CRect rect, int nColumn);
     virtual void OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn);
+    // A header cell on a printed page, inside rectClip.
+    virtual void OnPrintHeaderItem(CDC* pDC, CRect rect, int nColumn, CRect rectClip);
     virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
     // The header button of a column: the sort arrow in it when asked and the column is sorted.
     virtual void OnDrawSortIndicator(CDC* pDC, CRect rect, int nColumn, BOOL bDrawArrow);
@@ -728,11 +749,31 @@ public:
     virtual void MarkMergedCellPainted(CUIXGridItem* pItem);
     // Queues the item's area for drawing, once per area in a row.
     void QueueMergedDraw(CUIXGridItem* pItem);
+    // A paint or print pass of the rows starts: areas met before count as not met in it.
+    void BeginMergedPaintPass();
+    // Queues the area of a merged item whose cell lies vertically in the visible area, once per area, for
+    // UpdateMergedRects.
+    void QueueMergedRectUpdate(const CRect& rectVisible, CUIXGridItem* pItem);
+    // Measures the queued areas again from their main cells.
+    void UpdateMergedRects();
+    // Measures the item's area again when the rows moved since it was last measured.
+    void RefreshMergedRect(CUIXGridItem* pItem);
+    // The area joins the current paint pass; its rectangle emptied for the current placement (it left the view).
+    void BeginMergedCellPass(GridMergedCells* pMerged);
+    void EmptyMergedRect(GridMergedCells* pMerged);
+    // The merged areas of the rows in view are measured again: after a layout or a scroll.
+    void UpdateMergedRectsInView();
+    // The rows keep their vertical places: only their widths and cells follow the columns (TRUE when done).
+    BOOL RelayRowsForColumnWidths();
+    // The rows in view from pos on, and the rows of the selection's ends, catch up with the rows' moves at once.
+    void SyncRowsInView(POSITION pos);
     // Draws (or prints) each queued area once, by its main item, over the area's whole rectangle.
     void DrawMergedCells(CDC* pDC);
     // A range's rectangle measured from the anchor cell's (every row at the anchor row's height; widths
     // scaled to the printer while printing).
-    CRect CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint = NULL);
+    // pAnchor: the anchor cell's item when known (the row is not searched for then).
+    CRect CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint = NULL,
+                         CUIXGridItem* pAnchor = NULL);
     // The merged rectangle of the item (or of the row's item at the column); empty when not merged.
     CRect GetMergedRect(int nRowId, int nColumn, CUIXGridItem* pItem = NULL);
     // Grows the range until no merged area crosses its border; TRUE when it grew. A range with a negative
@@ -962,6 +1003,14 @@ public:
     CUIXGridCtrlDropTarget dropTarget;
     // The merged cells whose areas are drawn once after the rows of the current paint pass.
     CList<CUIXGridItem*, CUIXGridItem*> mergedItemsToDraw;
+    // Items whose merged areas UpdateMergedRects measures again.
+    CList<CUIXGridItem*, CUIXGridItem*> mergedRectsPending;
+    // The number of the current paint pass of the rows, and of the current placement of the rows (each layout
+    // and each scroll is a new one): merged areas compare theirs with them.
+    int mergedPaintPass;
+    int rowPlacementVersion;
+    // The number of the rows' current ids (each layout pass gives them again).
+    int rowIdsVersion;
     // The part of the rows area (with the row header) a paint pass draws; every row part clips to it.
     CRgn paintRegion;
     // The vertical bar's thumb as the bar was last asked to draw it by a scroll (empty: not known).
@@ -1110,6 +1159,20 @@ public:
     BOOL resizing;
     int resizedColumn;
     int trackLineX;
+    // Drawn at the resized column's left edge beside the track line (-1 none).
+    int startLineX;
+    // Only column widths changed since the last placement of the rows: the next one keeps every row where it is
+    // and re-lays the cells of the rows in view, the others catching up when next asked (cellsLayoutVersion).
+    BOOL columnWidthsOnly;
+    int cellsLayoutVersion;
+    // What the rows' vertical places were computed from at the last full placement.
+    int placedRowsOrigin;
+    int placedRowHeight;
+    int placedTallRowHeight;
+    // The rows' total height as last summed, and the row heights it was summed with (-1: not yet).
+    int rowsExtentHeight;
+    int rowsExtentRowHeight;
+    int rowsExtentTallHeight;
     // The mouse is captured to extend the selection; from the row header or the column header.
     BOOL selectionTracking;
     BOOL rowHeaderTracking;

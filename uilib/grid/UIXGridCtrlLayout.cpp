@@ -73,23 +73,38 @@ int ScaledWidth(double dblScale, int nWidth)
 
 } // namespace
 
-void CUIXGridCtrl::GetGroupByBoxRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+int CUIXGridCtrl::GroupByBoxHeight(int nBase, int nGrouped, BOOL bPrinter) const
+{
+    // On the page the box holds only the grouped columns: nothing when there are none.
+    const auto k = [&](int v) { return bPrinter ? PrinterY(v) : v; };
+    if (bPrinter ? nGrouped > 0 : nGrouped > 1)
+        return nBase + k(kGroupByBoxMargin) + 2 * k(kGroupByBoxPadding) + (nGrouped - 1) * k(kGroupByBoxStep);
+    return bPrinter ? 0 : nBase + kGroupByBoxEmptyExtra;
+}
+
+void CUIXGridCtrl::GetGroupByBoxRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds)
 {
     rect.SetRectEmpty();
     if (!groupByBoxShown)
         return;
-    const int nGrouped = columnsInfo.GetGroupColumnCount();
-    const int nHeight = nGrouped > 1 ? baseRowHeight + kGroupByBoxMargin + 2 * kGroupByBoxPadding +
-                                           (nGrouped - 1) * kGroupByBoxStep
-                                     : baseRowHeight + kGroupByBoxEmptyExtra;
-    rect.SetRect(rectBounds.left, rectBounds.top, rectBounds.right, rectBounds.top + nHeight);
+    const BOOL bPrinter = pDCPrint != NULL && printing;
+    const int nHeight = GroupByBoxHeight(bPrinter ? printData.RowHeight : baseRowHeight,
+                                         columnsInfo.GetGroupColumnCount(), bPrinter);
+    if (nHeight > 0)
+        rect.SetRect(rectBounds.left, rectBounds.top, rectBounds.right, rectBounds.top + nHeight);
 }
 
-void CUIXGridCtrl::GetHeaderRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+void CUIXGridCtrl::GetHeaderRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds)
 {
     rect.SetRectEmpty();
     if (!headerShown)
         return;
+    if (pDCPrint != NULL && printing) {
+        rect.SetRect(rectBounds.left + (rowHeaderShown ? printData.RowHeaderWidth : 0),
+                     rectBounds.top + printData.GroupByBoxHeight, rectBounds.right, 0);
+        rect.bottom = rect.top + printData.RowHeight + PrinterY(kHeaderExtra);
+        return;
+    }
     rect.left = rectBounds.left + (rowHeaderShown ? ScaledWidth(scale, rowHeaderWidth) : 0);
     rect.right = rectBounds.right;
     rect.top = rectBounds.top + groupByBoxHeight;
@@ -121,24 +136,47 @@ void GetRowsSpan(int nTop, int nRowHeight, int nBottomBand, const CRect& rectBou
 
 } // namespace
 
-void CUIXGridCtrl::GetRowHeaderRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+// The page has no filter bar and no bands: its rows run from under the printed header to the bounds' bottom.
+int CUIXGridCtrl::PrintedRowsTop(const CRect& rectBounds) const
+{
+    return rectBounds.top + printData.GroupByBoxHeight + printData.HeaderRect.Height();
+}
+
+void CUIXGridCtrl::GetRowHeaderRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds)
 {
     rect.SetRectEmpty();
     if (!rowHeaderShown)
         return;
+    if (pDCPrint != NULL && printing) {
+        rect.SetRect(rectBounds.left, PrintedRowsTop(rectBounds), rectBounds.left + printData.RowHeaderWidth,
+                     rectBounds.bottom);
+        return;
+    }
     int nTop, nBottom;
     GetRowsSpan(rectBounds.top + groupByBoxHeight + headerRect.Height() + filterBarRect.Height() + topBand, rowHeight,
                 bottomBand, rectBounds, nTop, nBottom);
     rect.SetRect(rectBounds.left, nTop, rectBounds.left + ScaledWidth(scale, rowHeaderWidth), nBottom);
 }
 
-void CUIXGridCtrl::GetSelectAllAreaRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& /*rectBounds*/)
+void CUIXGridCtrl::GetSelectAllAreaRect(CRect& rect, CDC* pDCPrint, const CRect& /*rectBounds*/)
 {
+    if (pDCPrint != NULL && printing) {
+        rect.SetRectEmpty();
+        if (rowHeaderShown && headerShown)
+            rect.SetRect(printData.RowHeaderRect.left, printData.HeaderRect.top, printData.RowHeaderRect.right,
+                         printData.HeaderRect.bottom);
+        return;
+    }
     rect.SetRect(rowHeaderRect.left, headerRect.top, rowHeaderRect.right, headerRect.bottom);
 }
 
-void CUIXGridCtrl::GetListRect(CRect& rect, CDC* /*pDCPrint*/, const CRect& rectBounds)
+void CUIXGridCtrl::GetListRect(CRect& rect, CDC* pDCPrint, const CRect& rectBounds)
 {
+    if (pDCPrint != NULL && printing) {
+        rect.SetRect(rectBounds.left + (rowHeaderShown ? printData.RowHeaderWidth : 0), PrintedRowsTop(rectBounds),
+                     rectBounds.right, rectBounds.bottom);
+        return;
+    }
     int nTop, nBottom;
     GetRowsSpan(rectBounds.top + groupByBoxHeight + headerRect.Height() + filterBarRect.Height() + topBand, rowHeight,
                 bottomBand, rectBounds, nTop, nBottom);
@@ -243,6 +281,8 @@ void CUIXGridCtrl::AdjustLayout()
 
 void CUIXGridCtrl::PrepareRowLayout()
 {
+    rowPlacementVersion++;
+    rowIdsVersion++;
     rowLayout.flat = IsSorted() && !IsGrouped();
     rowLayout.levelIndent = GetLevelIndent();
     rowLayout.expandBoxIndent = GetExpandBoxIndent();
@@ -295,8 +335,44 @@ void CUIXGridCtrl::RebuildShownList()
         RebuildSortedRows();
 }
 
+BOOL CUIXGridCtrl::RelayRowsForColumnWidths()
+{
+    const BOOL bWidthsOnly = columnWidthsOnly;
+    columnWidthsOnly = FALSE;
+    // Rows keep their places while nothing they are stacked by changed: the rows area's top less the vertical
+    // scroll (scrolls move the rows by rowsShiftY) and the row heights.
+    if (!bWidthsOnly || virtualMode || printing || rowPositionsDirty || firstVisibleRow < 0 ||
+        placedRowsOrigin != rowsRect.top - vertOffset - rowsShiftY || placedRowHeight != rowHeight ||
+        placedTallRowHeight != tallRowHeight)
+        return FALSE;
+    if (inPlaceToolTip.GetSafeHwnd() != NULL)
+        inPlaceToolTip.Hide();
+    PrepareRowLayout();
+    deferredRowLayout = rowLayout;
+    cellsLayoutVersion++;
+    // The others catch up when next asked.
+    SyncRowsInView(GetDisplayedList().FindIndex(firstVisibleRow));
+    UpdateMergedRectsInView();
+    return TRUE;
+}
+
+void CUIXGridCtrl::SyncRowsInView(POSITION pos)
+{
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    while (pos != NULL && lst.GetNext(pos)->GetRect().top <= rowsRect.bottom) {
+    }
+    for (const CUIXGridRow* pRow : {currentRow, endRow})
+        if (pRow != NULL)
+            pRow->SyncPlacement();
+    for (const CUIXGridItem* pItem : {currentItem, endItem, lastClickedItem})
+        if (pItem != NULL && pItem->GetOwnerRow() != NULL)
+            pItem->GetOwnerRow()->SyncPlacement();
+}
+
 void CUIXGridCtrl::RecalcRowPositions()
 {
+    if (RelayRowsForColumnWidths())
+        return;
     firstVisibleRow = -1;
     if (virtualMode) {
         LayOutVirtualRows();
@@ -309,6 +385,10 @@ void CUIXGridCtrl::RecalcRowPositions()
     runningRowId = 0;
     PrepareRowLayout();
     deferredRowLayout = rowLayout;
+    cellsLayoutVersion++;
+    placedRowsOrigin = rowsRect.top - vertOffset - rowsShiftY;
+    placedRowHeight = rowHeight;
+    placedTallRowHeight = tallRowHeight;
     int y = rowsRect.top - vertOffset - 1;
     const BOOL bShownList = IsSorted() || IsGrouped();
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = bShownList ? shownRows : rows;
@@ -327,6 +407,8 @@ void CUIXGridCtrl::RecalcRowPositions()
         if (firstVisibleRow == -1 && !rectPlaced.IsRectEmpty() && rectPlaced.bottom > rowsRect.top)
             firstVisibleRow = nIndex;
     }
+    if (!printing)
+        UpdateMergedRectsInView();
 }
 
 void CUIXGridCtrl::ShiftRows(int dx, int dy)
@@ -338,8 +420,11 @@ void CUIXGridCtrl::ShiftRows(int dx, int dy)
         LayOutVirtualRows();
         return;
     }
-    if (dx == 0 && ShiftRowsInView(dy))
+    rowPlacementVersion++;
+    if (dx == 0 && ShiftRowsInView(dy)) {
+        UpdateMergedRectsInView();
         return;
+    }
     firstVisibleRow = -1;
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
     int nIndex = 0;
@@ -349,6 +434,7 @@ void CUIXGridCtrl::ShiftRows(int dx, int dy)
         if (firstVisibleRow == -1 && !pRow->GetRect().IsRectEmpty() && pRow->GetRect().bottom > rowsRect.top)
             firstVisibleRow = nIndex;
     }
+    UpdateMergedRectsInView();
 }
 
 BOOL CUIXGridCtrl::IsRowInView(const CUIXGridRow* pRow) const
@@ -393,15 +479,7 @@ BOOL CUIXGridCtrl::ShiftRowsInView(int dy)
             nFirst = -1;
     }
     firstVisibleRow = nFirst;
-    // The rows in view, and the rows of the selection's ends, catch up at once.
-    while (pos != NULL && lst.GetNext(pos)->GetRect().top <= rowsRect.bottom) {
-    }
-    for (const CUIXGridRow* pRow : {currentRow, endRow})
-        if (pRow != NULL)
-            pRow->SyncPlacement();
-    for (const CUIXGridItem* pItem : {currentItem, endItem, lastClickedItem})
-        if (pItem != NULL && pItem->GetOwnerRow() != NULL)
-            pItem->GetOwnerRow()->SyncPlacement();
+    SyncRowsInView(pos);
     return TRUE;
 }
 
@@ -524,9 +602,17 @@ void CUIXGridCtrl::AdjustScrollBars()
         vertTotal = vertPage = 0;
     } else {
         vertPage = rowsRect.Height();
-        CRect rectExtent = rowsRect;
-        CalcRowsExtent(rectExtent);
-        vertTotal = rectExtent.Height();
+        // Widths alone leave the rows' heights as they were: their sum is not walked for again.
+        if (columnWidthsOnly && !rowPositionsDirty && rowsExtentHeight >= 0 && rowsExtentRowHeight == rowHeight &&
+            rowsExtentTallHeight == tallRowHeight) {
+            vertTotal = rowsExtentHeight;
+        } else {
+            CRect rectExtent = rowsRect;
+            CalcRowsExtent(rectExtent);
+            vertTotal = rowsExtentHeight = rectExtent.Height();
+            rowsExtentRowHeight = rowHeight;
+            rowsExtentTallHeight = tallRowHeight;
+        }
     }
     horzPage = rowsRect.Width();
     horzTotal = columnsInfo.GetTotalWidth();

@@ -1,6 +1,7 @@
 // The grid's rows: the factories of rows and items, adding, inserting, finding, counting and removing rows.
 #include "UIXGridCtrl.h"
 
+#include "UIXGridCaptionRow.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXRegisteredMessages.h"
@@ -30,6 +31,11 @@ CUIXGridRow* CUIXGridCtrl::CreateGroupRow(LPCTSTR lpszCaption)
     pItem->Enable(FALSE);
     pRow->AddItem(pItem);
     return pRow;
+}
+
+CUIXGridRow* CUIXGridCtrl::CreateCaptionRow(LPCTSTR lpszCaption)
+{
+    return new CUIXGridCaptionRow(lpszCaption != NULL ? lpszCaption : _T(""), 0);
 }
 
 CUIXGridRow* CUIXGridCtrl::CreateMultiLineRow(int nLines)
@@ -393,8 +399,15 @@ CUIXGridRow* CUIXGridCtrl::GetActiveRow() const
     return currentItem != NULL ? currentItem->GetOwnerRow() : NULL;
 }
 
-CUIXGridItem* CUIXGridCtrl::GetActiveItem(CUIXGridRow* /*pRow*/) const
+CUIXGridItem* CUIXGridCtrl::GetActiveItem(CUIXGridRow* pRow) const
 {
+    // Virtual rows are made afresh: the active column's item of the row asked about.
+    if (virtualMode) {
+        if (pRow == NULL)
+            pRow = GetActiveRow();
+        const int nColumn = currentItemId.m_nColumn;
+        return pRow != NULL && nColumn >= 0 && nColumn < pRow->GetItemCount() ? pRow->ItemAt(nColumn) : NULL;
+    }
     if (currentItem != NULL && currentItem->mergedCells != NULL) {
         CUIXGridItem* pMain = currentItem->GetMergedMainItem();
         if (pMain != NULL)

@@ -540,13 +540,13 @@ BOOL CUIXGridCtrl::SetCurSel(CUIXGridCellId id, DWORD dwSelMode, BOOL bRedraw)
     gathered.Flush();
     if (!bWindow)
         return TRUE;
-    if (currentItem != pOldItem || currentRow != pOldRow)
-        NotifyAccessibilityFocus(currentRow, currentItem);
     if (bRedraw) {
         if (!deferUpdate)
             UpdateWindow();
     }
+    // The owner hears of the change first; then screen readers are told where the focus is, on every change.
     SendToOwner(UIXM_GRID_SEL_CHANGED, 0, (LPARAM)this);
+    NotifyAccessibilityFocus(currentRow, currentItem);
     return TRUE;
 }
 

@@ -363,23 +363,30 @@ BOOL CUIXGridCtrl::RemoveGroupColumn(int nColumn)
 
 int CUIXGridCtrl::GetGroupByBoxItemRect(int nPos, CRect& rect, CDC* pDC)
 {
-    // The buttons climb down like stairs: 4 pixels right and 10 down from one grouping place to the next.
-    const int kLeftMargin = 9;
-    const int kTopMargin = 7;
+    CRect rectBox;
+    GetClientRect(rectBox);
+    rectBox.bottom = std::min(rectBox.bottom, rectBox.top + groupByBoxHeight);
+    return CalcGroupByBoxItemRect(nPos, rect, pDC, rectBox, FALSE);
+}
+
+int CUIXGridCtrl::CalcGroupByBoxItemRect(int nPos, CRect& rect, CDC* pDC, const CRect& rectBox, BOOL bPrinter)
+{
+    // The buttons climb down like stairs: 4 pixels right and 10 down from one grouping place to the next. On a
+    // page every measure is the printer's for as many screen pixels.
+    const auto kx = [&](int v) { return bPrinter ? PrinterX(v) : v; };
+    const auto ky = [&](int v) { return bPrinter ? PrinterY(v) : v; };
     const int kTextPadding = 52;
-    CRect rectArea;
-    GetClientRect(rectArea);
-    rectArea.bottom = std::min(rectArea.bottom, rectArea.top + groupByBoxHeight);
-    rectArea.left += kLeftMargin;
-    rectArea.top += kTopMargin;
-    const int nItemHeight = rowHeight + 3;
+    CRect rectArea = rectBox;
+    rectArea.left += kx(9);
+    rectArea.top += ky(7);
+    const int nItemHeight = (bPrinter ? printData.RowHeight : rowHeight) + ky(3);
     int x = rectArea.left;
     int y = rectArea.top;
     int nNamed = 0;
     for (int i = 0; i < columnsInfo.GetGroupColumnCount(); i++) {
         const int nColumn = columnsInfo.GetGroupColumn(i);
         if (nColumn >= 0) {
-            const int nWidth = pDC->GetTextExtent(GetColumnName(nColumn)).cx + kTextPadding;
+            const int nWidth = pDC->GetTextExtent(GetColumnName(nColumn)).cx + kx(kTextPadding);
             if (nNamed++ == nPos) {
                 rect.SetRect(x, y, x + nWidth, y + nItemHeight);
                 rect.IntersectRect(rect, rectArea);
@@ -387,8 +394,8 @@ int CUIXGridCtrl::GetGroupByBoxItemRect(int nPos, CRect& rect, CDC* pDC)
             }
             x += nWidth;
         }
-        x += 4;
-        y += 10;
+        x += kx(4);
+        y += ky(10);
     }
     rect.SetRectEmpty();
     return -1;

@@ -96,6 +96,9 @@ BOOL CUIXGridCtrl::LoadState(LPCTSTR lpszProfile, int nIndex)
     nFlag = chooserThemed;
     if (registry.ReadNumber(kChooserThemedValue, nFlag))
         chooserThemed = nFlag != 0;
+    // An open chooser takes the stored look at once.
+    if (IsColumnsChooserVisible())
+        ShowColumnsChooser(TRUE, chooserThemed);
     columnsInfo.sortStates.RemoveAll();
     registry.ReadObject(kSortValue, columnsInfo.sortStates);
 

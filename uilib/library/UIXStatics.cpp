@@ -15,6 +15,7 @@
 #include "UIXCalculator.h"
 #include "UIXCalendarMenuButton.h"
 #include "UIXColorMenuButton.h"
+#include "UIXColorPopup.h"
 #include "UIXCommandManager.h"
 #include "UIXCustomizeButton.h"
 #include "UIXCustomizeMenuButton.h"
@@ -29,6 +30,7 @@
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXGridCtrl.h"
+#include "UIXGridColorItem.h"
 #include "UIXGridItem.h"
 #include "UIXGridSerializeManager.h"
 #include "UIXKeyboardManager.h"
@@ -98,6 +100,9 @@ CString CUIXGridItem::FormatFloat = _T("%.2f");
 CString CUIXGridItem::FormatDouble = _T("%.2lf");
 CString CUIXGridItem::ScanFormatFloat = _T("%f");
 CString CUIXGridItem::ScanFormatDouble = _T("%lf");
+// Grid colour cells: their popup comes from the toolbars family, above the grid.
+CUIXGridColorItem::PopupFactory CUIXGridColorItem::popupFactory = NULL;
+static CUIXStartEntry s_gridColorPopup([] { CUIXGridColorItem::popupFactory = CColorPopup::OpenForGridCell; });
 // Grid find: the last search every grid repeats (text, forward, the cells' values row by row).
 CString CUIXGridCtrl::lastFindText;
 DWORD CUIXGridCtrl::lastFindFlags = 1;

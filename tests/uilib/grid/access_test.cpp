@@ -28,12 +28,18 @@ void CALLBACK RecordFocus(HWINEVENTHOOK, DWORD dwEvent, HWND hwnd, LONG idObject
 
 UIX_NOTIFYWINEVENT g_pfnRealNotify = NULL;
 LONG g_nRaisedChild = -1;
+// The owner whose selection notifications are counted as each event is raised, and that count.
+GridOwner* g_pCountingOwner = NULL;
+int g_nSelChangedAtEvent = -1;
 
 // Keeps the child id the grid raises and passes the event on to the system.
 void WINAPI RecordingNotify(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild)
 {
-    if (dwEvent == EVENT_OBJECT_FOCUS && idObject == OBJID_CLIENT)
+    if (dwEvent == EVENT_OBJECT_FOCUS && idObject == OBJID_CLIENT) {
         g_nRaisedChild = idChild;
+        if (g_pCountingOwner != NULL)
+            g_nSelChangedAtEvent = g_pCountingOwner->Count(UIXM_GRID_SEL_CHANGED);
+    }
     g_pfnRealNotify(dwEvent, hWnd, idObject, idChild);
 }
 
@@ -194,6 +200,18 @@ TEST_F(GridAccess, TheCurrentCellRaisesTheFocusEvent)
     PumpUntil([&] { return gridEvents() > 1; }, 2000);
     EXPECT_EQ(2, gridEvents());
 
+    // The same cell again: announced all the same, after the owner heard of the change.
+    g_uixGlobalData.pfnNotifyWinEvent = RecordingNotify;
+    g_pCountingOwner = &owner;
+    g_nSelChangedAtEvent = -1;
+    const int nNotified = owner.Count(UIXM_GRID_SEL_CHANGED);
+    grid.SetCurSel(CUIXGridCellId(1, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
+    g_uixGlobalData.pfnNotifyWinEvent = g_pfnRealNotify;
+    g_pCountingOwner = NULL;
+    EXPECT_EQ(nNotified + 1, g_nSelChangedAtEvent);
+    PumpUntil([&] { return gridEvents() > 2; }, 2000);
+    EXPECT_EQ(3, gridEvents());
+
     // Without the system's entry point nothing is raised and the target stays.
     const UIX_NOTIFYWINEVENT pfnSaved = g_uixGlobalData.pfnNotifyWinEvent;
     g_uixGlobalData.pfnNotifyWinEvent = NULL;
@@ -201,7 +219,7 @@ TEST_F(GridAccess, TheCurrentCellRaisesTheFocusEvent)
     grid.SetCurSel(CUIXGridCellId(0, 0), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
     Pump(50);
     g_uixGlobalData.pfnNotifyWinEvent = pfnSaved;
-    EXPECT_EQ(2, gridEvents());
+    EXPECT_EQ(3, gridEvents());
     EXPECT_EQ(pTarget, grid.accRow);
     ::UnhookWinEvent(hHook);
 }

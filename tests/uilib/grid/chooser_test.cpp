@@ -79,7 +79,7 @@ protected:
     }
     CUIXGridColumnChooser* Open(BOOL bThemed = FALSE)
     {
-        grid.ShowColumnChooser(TRUE, bThemed);
+        grid.ShowColumnsChooser(TRUE, bThemed);
         return grid.columnChooser;
     }
     std::vector<int> Listed() const
@@ -153,12 +153,12 @@ TEST_F(Chooser, WithNoHiddenColumnTheFrameShowsItsMessage)
     EXPECT_GT(canvas->Count(g_uixGlobalData.colorButtonFace), canvas->Width() * canvas->Height() / 2);
 
     grid.GetColumnsInfo().SetColumnVisible(1, FALSE);
-    grid.UpdateColumnChooser();
+    grid.UpdateColumnsChooser();
     EXPECT_FALSE(pChooser->IsEmpty);
     EXPECT_TRUE(pChooser->ListBox.IsWindowVisible());
     EXPECT_EQ(std::vector<int>({1}), Listed());
     grid.GetColumnsInfo().SetColumnVisible(1, TRUE);
-    grid.UpdateColumnChooser();
+    grid.UpdateColumnsChooser();
     EXPECT_TRUE(pChooser->IsEmpty);
     EXPECT_FALSE(pChooser->ListBox.IsWindowVisible());
 }
@@ -180,8 +180,12 @@ TEST_F(Chooser, HideKeepsTheFrameAndTellsTheOwner)
     Pump();
     EXPECT_FALSE(pChooser->IsWindowVisible());
     EXPECT_FALSE(grid.chooserVisible);
-    EXPECT_EQ(1, owner.Count(UIXM_GRID_ON_HIDE_COLUMNCHOOSER));
+    ASSERT_EQ(1, owner.Count(UIXM_GRID_ON_HIDE_COLUMNCHOOSER));
+    // The one notification without the control id.
+    EXPECT_EQ(0u, owner.Last(UIXM_GRID_ON_HIDE_COLUMNCHOOSER)->wParam);
+    EXPECT_FALSE(grid.IsColumnsChooserVisible());
     EXPECT_EQ(pChooser, Open());
+    EXPECT_TRUE(grid.IsColumnsChooserVisible());
     EXPECT_TRUE(pChooser->IsWindowVisible());
     // The grid's window takes the chooser with it.
     grid.DestroyWindow();

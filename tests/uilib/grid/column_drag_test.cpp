@@ -65,6 +65,20 @@ TEST_F(ColumnDrag, APressAndReleaseSorts)
     EXPECT_EQ(2, grid.GetCurSel().m_nColumn);
 }
 
+// A quick click: its release waits in the queue behind the press while the press is handled.
+TEST_F(ColumnDrag, APressAndReleasePostedInOneGoSorts)
+{
+    const CPoint point = HeaderCell(1).CenterPoint();
+    RealMoveTo(&grid, point);
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    Pump();
+    EXPECT_EQ(-1, grid.draggedColumn);
+    EXPECT_EQ(1, grid.GetColumnsInfo().GetColumnState(1));
+    EXPECT_EQ(1, owner.Count(UIXM_GRID_COLUMN_CLICK));
+    EXPECT_EQ((HWND)NULL, ::GetCapture());
+}
+
 TEST_F(ColumnDrag, ColumnZeroDroppedOnTheRightHalfOfColumnTwoLandsAfterIt)
 {
     const CRect rectTarget = HeaderCell(2);

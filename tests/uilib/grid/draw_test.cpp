@@ -278,7 +278,7 @@ TEST_F(GridCells, AMergedRecordLivesWhileItemsHoldIt)
     EXPECT_EQ(pMerged->GetRefCount(), 2);
     EXPECT_EQ(Item(2)->GetMergedMainItem(), Item(1));
     // A paint pass records the area's first cell met; it draws the area after the rows.
-    pMerged->BeginPaintPass();
+    grid.BeginMergedPaintPass();
     Item(2)->UpdateMergedRect();
     Item(1)->UpdateMergedRect();
     EXPECT_EQ(pMerged->GetFirstPaintedId(), CUIXGridCellId(2, 0));

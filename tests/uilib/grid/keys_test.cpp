@@ -98,7 +98,7 @@ TEST_F(GridKeys, UpAndDownStepOverCaptionRowsAndPageUpLeavesOne)
     // Caption rows at 0, 5, 10, ...
     for (int i = 0; i < 30; i++) {
         if (i % 5 == 0)
-            grid.AddRow(new CUIXGridCaptionRow(_T("Caption"), 0), FALSE);
+            grid.AddRow(grid.CreateCaptionRow(_T("Caption")), FALSE);
         else
             grid.AddRow(grid.CreateRow(2), FALSE);
     }

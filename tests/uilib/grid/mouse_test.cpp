@@ -76,9 +76,38 @@ TEST_F(GridMouse, AQuickClickOnTheActiveCellEditsAtButtonUp)
     }
 }
 
+// Live (the default): the column follows the border while it is dragged; the release keeps the last width.
+TEST_F(GridMouse, ALiveBorderDragResizesTheColumnDuringTheDrag)
+{
+    MakeGrid(3, 40);
+    const int x = BorderX(1);
+    const int nBefore = grid.GetColumnsInfo().GetColumnWidth(1);
+    const int xCellRight = grid.GetRow(0)->ItemAt(2)->cellRect.right;
+    auto post = [&](UINT message, WPARAM wParam, int xAt) {
+        grid.PostMessage(message, wParam, MAKELPARAM(xAt, HeaderY()));
+        Pump();
+    };
+    post(WM_LBUTTONDOWN, MK_LBUTTON, x - 1);
+    ASSERT_TRUE(grid.resizing);
+    EXPECT_EQ(grid.GetColumnsInfo().GetColumnWidth(1), nBefore);
+    for (int dx : {10, 25}) {
+        post(WM_MOUSEMOVE, MK_LBUTTON, x + dx);
+        EXPECT_EQ(grid.GetColumnsInfo().GetColumnWidth(1), nBefore + dx);
+        // The cells after it moved with it, in view and far below.
+        EXPECT_EQ(grid.GetRow(0)->ItemAt(2)->cellRect.right, xCellRight + dx);
+        EXPECT_EQ(grid.GetRow(39)->ItemAt(2)->GetRect().right, xCellRight + dx);
+    }
+    post(WM_LBUTTONUP, 0, x + 25);
+    EXPECT_FALSE(grid.resizing);
+    EXPECT_EQ(grid.GetColumnsInfo().GetColumnWidth(1), nBefore + 25);
+    EXPECT_EQ((HWND)NULL, ::GetCapture());
+}
+
 TEST_F(GridMouse, ABorderDragSetsTheWidthOnlyWhereItWasLastTracked)
 {
     MakeGrid(3, 4);
+    // With a track line: the column follows only at the release.
+    grid.liveColumnResize = FALSE;
     const int nBase = grid.baseRowHeight;
     struct Case
     {

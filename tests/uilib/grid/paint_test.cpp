@@ -293,6 +293,42 @@ TEST_F(GridPaint, AMergedAreaStartingAboveTheViewIsDrawnOnceByItsMainItem)
     EXPECT_TRUE(pMain->draws.empty());
 }
 
+TEST_F(GridPaint, AMergedAreaIsDrawnAfterItsFirstCellScrollsOutAndBack)
+{
+    MakeGrid({80, 80}, 30);
+    // Rows 1 to 3 of both columns, filled by the main cell.
+    auto* pMerged = new GridMergedCells(CUIXGridRange(0, 1, 1, 3));
+    for (int r = 1; r <= 3; r++)
+        for (int c = 0; c < 2; c++)
+            grid.GetRow(r)->ItemAt(c)->SetMergedCells(pMerged);
+    grid.GetRow(1)->ItemAt(0)->backgroundColor = RGB(200, 100, 0);
+    const int nRowHeight = grid.GetRowHeight();
+    const CRect rectArea(grid.GetRow(1)->ItemAt(0)->cellRect.TopLeft(), grid.GetRow(3)->ItemAt(1)->cellRect.BottomRight());
+    auto areaShown = [&](int nDy) {
+        auto canvas = Draw();
+        const CRect rectRow3 = grid.GetRow(3)->ItemAt(1)->cellRect;
+        return canvas->At(rectRow3.CenterPoint().x, rectRow3.CenterPoint().y) == RGB(200, 100, 0) &&
+               rectRow3.top == rectArea.top + 2 * nRowHeight - nDy;
+    };
+    EXPECT_TRUE(areaShown(0));
+    EXPECT_EQ(grid.GetRow(2)->ItemAt(1)->GetMergedRect(), rectArea);
+
+    // Two lines down: the main cell's row lies above the view.
+    for (int i = 0; i < 2; i++)
+        grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    ASSERT_LE(grid.GetRow(1)->GetRect().bottom, grid.GetListArea().top + 1);
+    CRect rectMoved = rectArea;
+    rectMoved.OffsetRect(0, -2 * nRowHeight);
+    EXPECT_EQ(grid.GetRow(3)->ItemAt(0)->GetMergedRect(), rectMoved);
+    EXPECT_TRUE(areaShown(2 * nRowHeight));
+
+    // And back: the area's first cell was not met by the passes in between.
+    for (int i = 0; i < 2; i++)
+        grid.SendMessage(WM_VSCROLL, SB_LINEUP);
+    EXPECT_EQ(grid.GetRow(3)->ItemAt(0)->GetMergedRect(), rectArea);
+    EXPECT_TRUE(areaShown(0));
+}
+
 TEST_F(GridPaint, TheSelectionBorderFramesOneRangeOnly)
 {
     MakeGrid({80, 80}, 4);

@@ -6,6 +6,7 @@
 
 #include "UIXGridColumnsInfo.h"
 #include "UIXGridView.h"
+#include "UIXReportCtrl.h"
 #include "canvas_testing.h"
 
 #include <afxext.h>
@@ -18,11 +19,34 @@ namespace {
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kGrey = RGB(128, 128, 128);
 
-// A grid that tells the printer's resolution of a DC that cannot, draws a page header of a given height and
-// keeps the row numbers it prints.
+// A cell that counts its printings.
+class CountingPrintItem : public CUIXGridItem
+{
+public:
+    explicit CountingPrintItem(LPCTSTR lpszText) : CUIXGridItem(_variant_t(lpszText)) {}
+    void OnPrintValue(CDC* pDC, CRect rect) override
+    {
+        printed++;
+        CUIXGridItem::OnPrintValue(pDC, rect);
+    }
+    static int printed;
+};
+int CountingPrintItem::printed = 0;
+
+// A grid that tells the printer's resolution of a DC that cannot, draws a page header of a given height, keeps
+// the row numbers it prints and makes group rows whose caption cells count their printings.
 class PrintGrid : public CUIXGridCtrl
 {
 public:
+    CUIXGridRow* CreateGroupRow(LPCTSTR lpszCaption) override
+    {
+        CUIXGridRow* pRow = NewRow();
+        pRow->AllowSubRows(TRUE);
+        CUIXGridItem* pItem = new CountingPrintItem(lpszCaption != NULL ? lpszCaption : _T(""));
+        pItem->Enable(FALSE);
+        pRow->AddItem(pItem);
+        return pRow;
+    }
     CSize dpi = CSize(0, 0);
     int pageHeaderHeight = 0;
     std::vector<int> numbers;
@@ -105,7 +129,7 @@ protected:
     // callback.
     int RunJob(Canvas& page, std::function<void(int)> onPage = nullptr)
     {
-        grid.PreparePrinting(&info, 0, std::max(grid.GetRowCount() - 1, 0));
+        grid.PreparePrinting(&info, 0, std::max(grid.GetListRowCount(FALSE) - 1, 0));
         grid.printing = TRUE;
         grid.printerDC = &page.dc;
         grid.OnBeginPrinting(&page.dc, &info);
@@ -249,6 +273,126 @@ TEST_F(GridPrint, APageHeaderMovesTheBandsDown)
     EXPECT_EQ(rows.bottom, grid.printData.RowsRect.bottom);
     EXPECT_EQ(100, grid.printData.PageHeaderHeight);
     EndJob();
+}
+
+// The printed group-by box holds the grouped columns only, in the printer's measures (here twice the screen's):
+// none leave no box and print no prompt; n columns make it base + k(3) + 2k(7) + (n - 1)k(10) high, its buttons
+// stepping k(4) right and k(10) down from (k(9), k(7)).
+TEST_F(GridPrint, TheGroupByBoxPrintsItsButtonsInPrinterUnits)
+{
+    MakeGrid({100, 100, 100, 100}, 4);
+    grid.groupByBoxShown = TRUE;
+    grid.dpi = CSize(192, 192);
+    CWindowDC dcScreen(NULL);
+    const int nScreenDpi = dcScreen.GetDeviceCaps(LOGPIXELSY);
+    const auto k = [&](int v) { return MulDiv(v, 192, nScreenDpi); };
+    Canvas page(1200, 1600);
+    for (int nGrouped : {0, 1, 3}) {
+        SCOPED_TRACE(nGrouped);
+        while (grid.GetColumnsInfo().GetGroupColumnCount() > 0)
+            grid.RemoveGroupColumn(grid.GetColumnsInfo().GetGroupColumn(0));
+        for (int i = 0; i < nGrouped; i++)
+            grid.InsertGroupColumn(i, i + 1);
+        grid.AdjustLayout();
+        std::vector<CRect> buttons;
+        CountingPrintItem::printed = 0;
+        RunJob(page, [&](int nPage) {
+            if (nPage == 1 && nGrouped == 3)
+                SaveForReview(page, L"print_group_by_box.png");
+        });
+        // A group row prints its caption as its name only, not its caption cell besides.
+        EXPECT_EQ(0, CountingPrintItem::printed);
+        const CRect rectDraw = info.m_rectDraw;
+        const int nBase = grid.printData.RowHeight;
+        const int nHeight = nGrouped == 0 ? 0 : nBase + k(3) + 2 * k(7) + (nGrouped - 1) * k(10);
+        EXPECT_EQ(grid.printData.GroupByBoxHeight, nHeight);
+        EXPECT_EQ(grid.printData.HeaderRect.top, rectDraw.top + nHeight);
+        // The box's corner on the page's white; each button's top-left corner is its frame line.
+        EXPECT_EQ(page.At(rectDraw.left + 1, rectDraw.top + 1), kWhite);
+        // The buttons are as wide as their names in the printer's font.
+        CFont* pOldFont = grid.SelectGridFont(&page.dc);
+        for (int i = 0; i < nGrouped; i++) {
+            CRect rectButton;
+            ASSERT_EQ(grid.CalcGroupByBoxItemRect(i, rectButton, &page.dc,
+                                                  CRect(rectDraw.left, rectDraw.top, rectDraw.right, rectDraw.top + nHeight),
+                                                  TRUE),
+                      i + 1);
+            EXPECT_EQ(rectButton.top, rectDraw.top + k(7) + i * k(10));
+            EXPECT_EQ(rectButton.Height(), nBase + k(3));
+            if (i > 0) {
+                EXPECT_EQ(rectButton.left, buttons.back().right + k(4));
+            } else {
+                EXPECT_EQ(rectButton.left, rectDraw.left + k(9));
+            }
+            EXPECT_EQ(page.At(rectButton.left, rectButton.top + 2), grid.printLineColor);
+            buttons.push_back(rectButton);
+        }
+        page.dc.SelectObject(pOldFont);
+        EndJob();
+    }
+}
+
+// A report at twice the screen's resolution, its group band in a colour of its own.
+class PrintReport : public CUIXReportCtrl
+{
+public:
+    CSize GetPrinterResolution(CDC*) override { return CSize(192, 192); }
+    void InitPrintColors() override
+    {
+        CUIXReportCtrl::InitPrintColors();
+        printGroupFillColor = RGB(0, 200, 0);
+    }
+};
+
+// Printed, a report's group rows are taller by k(16), its preview bands as high as its lines in the printer's
+// font, and its group captions lie on bands of the printing group colour.
+TEST(ReportPrint, GroupRowsAndPreviewsTakeThePrintersMeasures)
+{
+    GridOwner owner;
+    ASSERT_TRUE(owner.CreateOwner());
+    PrintReport report;
+    report.previewShown = TRUE;
+    ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 402));
+    report.InsertColumn(0, _T("kind"), 120);
+    report.InsertColumn(1, _T("name"), 120);
+    for (const wchar_t* kind : {L"a", L"a", L"b"})
+        report.AddRow(TextRow(report, {kind, L"x"}), FALSE);
+    report.InsertGroupColumn(0, 0);
+    report.AdjustLayout();
+
+    Canvas page(1200, 1600);
+    CPrintInfo info;
+    report.PreparePrinting(&info, 0, report.GetListRowCount(FALSE) - 1);
+    report.printing = TRUE;
+    report.printerDC = &page.dc;
+    report.OnBeginPrinting(&page.dc, &info);
+    info.m_rectDraw.SetRect(0, 0, page.Width(), page.Height());
+    ASSERT_EQ(report.CalcPrintLayout(&page.dc, &info), 1);
+    CWindowDC dcScreen(NULL);
+    const auto k = [&](int v) { return MulDiv(v, 192, dcScreen.GetDeviceCaps(LOGPIXELSY)); };
+    EXPECT_EQ(report.printData.GroupRowHeight, report.printData.RowHeight + k(16));
+    CFont* pOldFont = report.SelectGridFont(&page.dc);
+    TEXTMETRIC tm = {};
+    page.dc.GetTextMetrics(&tm);
+    page.dc.SelectObject(pOldFont);
+    EXPECT_EQ(report.printPreviewHeight, report.previewLines * tm.tmHeight + k(2));
+
+    page.dc.FillSolidRect(0, 0, page.Width(), page.Height(), RGB(255, 255, 255));
+    info.m_nCurPage = 1;
+    report.OnPrint(&page.dc, &info);
+    CUIXGridRow* pGroup = report.GetRow(0);
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_TRUE(pGroup->IsGroup());
+    const CRect rectGroup = pGroup->GetRect();
+    EXPECT_EQ(rectGroup.Height(), report.printData.GroupRowHeight);
+    EXPECT_EQ(page.At(std::min<int>(rectGroup.right, report.printArea.right) - 3, rectGroup.CenterPoint().y),
+              RGB(0, 200, 0));
+    SaveForReview(page, L"print_report.png");
+    report.OnEndPrinting(&page.dc, &info);
+    report.printing = FALSE;
+    report.printerDC = NULL;
+    report.DestroyWindow();
+    owner.DestroyWindow();
 }
 
 TEST_F(GridPrint, RowNumbersContinueAcrossPages)

@@ -107,6 +107,42 @@ TEST_F(ReportTest, PreviewBandsAreCappedAndMeasuredOnce)
     EXPECT_EQ(data.description, strLong);
 }
 
+// Faults met while the report goes: the window system swallows one raised in a window procedure, so the test
+// counts them as they are raised.
+LONG WINAPI CountAccessViolation(EXCEPTION_POINTERS* pInfo);
+int g_accessViolations = 0;
+LONG WINAPI CountAccessViolation(EXCEPTION_POINTERS* pInfo)
+{
+    if (pInfo->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
+        g_accessViolations++;
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// Its measuring DC is let go of once: by the destructor, and not again by the window's WM_DESTROY that follows.
+TEST(ReportLifetime, DestroyedWithItsWindowAliveAfterAPreviewWasMeasured)
+{
+    GridOwner owner;
+    ASSERT_TRUE(owner.CreateOwner());
+    auto* pReport = new CUIXReportCtrl;
+    EXPECT_FALSE(pReport->cellGridLines);
+    pReport->previewShown = TRUE;
+    ASSERT_TRUE(pReport->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &owner, 402));
+    pReport->InsertColumn(0, _T("name"), 120);
+    CUIXReportRow* pRow = static_cast<CUIXReportRow*>(pReport->CreateRow(1));
+    pRow->SetDescription(_T("a description measured in the report's own DC"));
+    pReport->AddRow(pRow, FALSE);
+    pReport->AdjustLayout();
+    ASSERT_NE(pReport->measuringDC, nullptr);
+    const HWND hWnd = pReport->GetSafeHwnd();
+    g_accessViolations = 0;
+    PVOID pHandler = ::AddVectoredExceptionHandler(1, CountAccessViolation);
+    delete pReport;
+    ::RemoveVectoredExceptionHandler(pHandler);
+    EXPECT_EQ(g_accessViolations, 0);
+    EXPECT_FALSE(::IsWindow(hWnd));
+    owner.DestroyWindow();
+}
+
 TEST_F(ReportTest, GroupRowsAreTallerAndTheirMembersNotIndented)
 {
     for (const wchar_t* name : {L"a", L"b", L"a"}) {

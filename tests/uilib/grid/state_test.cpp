@@ -3,6 +3,7 @@
 // and a profile path in place of the workspace's.
 #include "grid_testing.h"
 
+#include "UIXGridColumnChooser.h"
 #include "UIXGridColumnsInfo.h"
 #include "UIXGridColumnsItem.h"
 #include "UIXWorkspace.h"
@@ -138,8 +139,26 @@ TEST_F(GridState, TheEightValuesRoundTrip)
     int nState = 0;
     EXPECT_TRUE(info.sortStates.Lookup(0, nState));
     EXPECT_EQ(1, nState);
-    EXPECT_EQ(CRect(10, 20, 30, 40), grid.chooserRect);
     EXPECT_TRUE(grid.chooserVisible);
+    // A chooser restored as open opens with the grid's next painting, at its place.
+    EXPECT_TRUE(grid.IsColumnsChooserVisible());
+    EXPECT_EQ(CPoint(10, 20), grid.chooserRect.TopLeft());
+}
+
+// A chooser open when a layout with another look is loaded takes that look at once.
+TEST_F(GridState, AnOpenChooserTakesTheLoadedLook)
+{
+    CUIXWorkspace::instance = &workspace;
+    ArrangeColumns();
+    grid.chooserThemed = TRUE;
+    ASSERT_TRUE(grid.SaveState(NULL, 3));
+    grid.ShowColumnsChooser(TRUE, FALSE);
+    ASSERT_TRUE(grid.IsColumnsChooserVisible());
+    ASSERT_FALSE(grid.columnChooser->ListBox.Themed);
+    ASSERT_TRUE(grid.LoadState(NULL, 3));
+    EXPECT_TRUE(grid.chooserThemed);
+    EXPECT_TRUE(grid.columnChooser->ListBox.Themed);
+    EXPECT_TRUE(grid.IsColumnsChooserVisible());
 }
 
 TEST_F(GridState, AGridWithOtherColumnsKeepsItsLayout)

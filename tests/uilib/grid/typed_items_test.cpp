@@ -2,7 +2,9 @@
 // Space and by a click on its box, what they draw and print, and their archives read back by class name.
 #include "input_testing.h"
 
+#include "UIXColorPopup.h"
 #include "UIXDateTimeCtrl.h"
+#include "UIXToolBarColorButton.h"
 #include "UIXGridCheckItem.h"
 #include "UIXGridColorItem.h"
 #include "UIXGridDateTimeItem.h"
@@ -109,6 +111,49 @@ TEST_F(TypedItems, TheColourPopupsAnswersReachTheCurrentColourCell)
     grid.UpdateColorItem(RGB(1, 1, 1));
     EXPECT_EQ(RGB(10, 20, 30), pItem->GetColor());
     EXPECT_EQ(1, owner.Count(UIXM_GRID_ITEM_CHANGED));
+}
+
+// The cell's drop-down button clicked with the real mouse opens the colour popup under the cell; a colour clicked
+// in it is the cell's, and the popup closes.
+TEST_F(TypedItems, TheColourCellsButtonOpensThePopupAndAChosenColourIsTheCells)
+{
+    CUIXGridColorItem* pItem = MakeCell(new CUIXGridColorItem(RGB(0, 200, 0)));
+    const COLORREF kChosen = RGB(30, 60, 220);
+    for (COLORREF color : {RGB(255, 0, 0), RGB(0, 200, 0), kChosen, RGB(250, 250, 0)})
+        pItem->colors.Add(color);
+    pItem->SetColumnsNumber(2);
+    ASSERT_FALSE(pItem->buttonRect.IsRectEmpty());
+    RealClickAt(pItem->buttonRect.CenterPoint());
+    PumpUntil([&] { return pItem->popup != NULL && pItem->popup->IsWindowVisible(); }, 2000);
+    ASSERT_NE(nullptr, pItem->popup);
+    CRect rectPopup;
+    pItem->popup->GetWindowRect(rectPopup);
+    CPoint ptCell(pItem->cellRect.left + 1, pItem->buttonRect.bottom + 1);
+    grid.ClientToScreen(&ptCell);
+    EXPECT_EQ(ptCell, rectPopup.TopLeft());
+    SaveWindowPicture(&owner, _T("grid_color_popup"), CRect(0, 0, 120, 120));
+
+    CUIXColorBar& bar = pItem->popup->ColorBar;
+    CRect rectCell;
+    for (int i = 0; i < bar.GetCount(); i++) {
+        auto* pButton = DYNAMIC_DOWNCAST(CUIXToolBarColorButton, bar.GetButton(i));
+        if (pButton != NULL && pButton->IsColorCell() && pButton->Color == kChosen)
+            rectCell = pButton->Rect;
+    }
+    ASSERT_FALSE(rectCell.IsRectEmpty());
+    RealMoveTo(&bar, rectCell.CenterPoint());
+    RealButton(TRUE);
+    RealButton(FALSE);
+    PumpUntil([&] { return pItem->popup == NULL; }, 2000);
+    EXPECT_EQ(nullptr, pItem->popup);
+    EXPECT_FALSE(pItem->buttonDown);
+    EXPECT_EQ(kChosen, pItem->GetColor());
+    EXPECT_EQ(1, owner.Count(UIXM_GRID_ITEM_CHANGED));
+    // The cell shows it: its swatch, a square at the cell's left.
+    Canvas canvas(400, 280);
+    grid.OnDraw(&canvas.dc);
+    const CRect& rect = pItem->cellRect;
+    EXPECT_EQ(kChosen, canvas.At(rect.left + rect.Height() / 2, rect.CenterPoint().y));
 }
 
 TEST_F(TypedItems, DateTextsAreTheUsersShortFormats)

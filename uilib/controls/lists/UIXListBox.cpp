@@ -323,7 +323,9 @@ LRESULT CUIXListBox::OnSetFont(WPARAM wParam, LPARAM lParam)
         ::SelectObject(dc.GetSafeHdc(), hOld);
         textHeight = tm.tmHeight + (tm.tmHeight < 15 ? 2 : 5);
     }
-    if (GetSafeHwnd() != NULL && (GetStyle() & (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)))
+    // Only a fixed-height list has one height for all: a variable one keeps its separators and captions.
+    const DWORD dwFixed = LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+    if (GetSafeHwnd() != NULL && (GetStyle() & dwFixed) == dwFixed)
         SendMessage(LB_SETITEMHEIGHT, 0, MAKELPARAM(GetDefaultItemHeight(), 0));
     return Default();
 }

@@ -171,7 +171,9 @@ void CUIXGridColumnListBox::OnLButtonDown(UINT nFlags, CPoint point)
     const int nColumn = !bOutside && nItem >= 0 ? (int)GetItemData(nItem) : -1;
     CListBox::OnLButtonDown(nFlags, point);
     CUIXGridCtrl* pGrid = GetGrid();
-    if (nColumn < 0 || pGrid == NULL || pGrid->GetSafeHwnd() == NULL)
+    // The list tracks the press with the capture until its release: a release it has already taken left no drag
+    // to start.
+    if (nColumn < 0 || pGrid == NULL || pGrid->GetSafeHwnd() == NULL || GetCapture() != this)
         return;
     CRect rect;
     GetItemRect(nItem, rect);

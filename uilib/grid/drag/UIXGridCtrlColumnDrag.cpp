@@ -19,11 +19,11 @@ const int kChooserDefaultSize = 100;
 const int kChooserDefaultDrop = 50;
 } // namespace
 
+// Called for a press the caller is handling: the press message says the button is down. The button's state at
+// this moment says nothing of it: a quick click's release may already wait in the queue, and it ends the drag as
+// a click.
 BOOL CUIXGridCtrl::StartDragColumn(int nColumn, CRect rectHeader, BOOL bFromGroupBox, BOOL bFromChooser)
 {
-    const int nPrimary = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    if ((::GetAsyncKeyState(nPrimary) & 0x8000) == 0)
-        return FALSE;
     const BOOL bHeaderDrag = !bFromGroupBox && !bFromChooser && (headerClickFlags & 4) != 0;
     if ((headerClickFlags & 1) == 0 && !bHeaderDrag)
         return FALSE;
@@ -248,7 +248,7 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
             } else if (bAllowed) {
                 if (bFromHeader && IsColumnHiddenOnGroup(nColumn)) {
                     columnsInfo.SetColumnVisible(nColumn, FALSE);
-                    UpdateColumnChooser();
+                    UpdateColumnsChooser();
                 }
                 InsertGroupColumn(nGroupPos, nColumn);
                 ReselectCurrentCell();
@@ -291,7 +291,7 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
         if (nTarget >= 0 && columnDragging) {
             if (bHidden) {
                 columnsInfo.SetColumnVisible(nColumn, TRUE);
-                UpdateColumnChooser();
+                UpdateColumnsChooser();
             }
             ReselectCurrentCell();
             if (!columnsInfo.SetColumnPos(nTarget, nColumn))
@@ -308,7 +308,7 @@ BOOL CUIXGridCtrl::StopDragColumn(CPoint point, BOOL bDrop)
         RemoveGroupColumn(nColumn);
     } else {
         columnsInfo.SetColumnVisible(nColumn, FALSE);
-        UpdateColumnChooser();
+        UpdateColumnsChooser();
         ReselectCurrentCell();
     }
     AdjustLayout();
@@ -346,7 +346,7 @@ int CUIXGridCtrl::HitTestGroupByBoxInsert(CPoint point, CPoint& ptMarker)
     return nInsert;
 }
 
-void CUIXGridCtrl::ShowColumnChooser(BOOL bShow, BOOL bThemed)
+void CUIXGridCtrl::ShowColumnsChooser(BOOL bShow, BOOL bThemed)
 {
     if (!bShow) {
         if (columnChooser != NULL && columnChooser->GetSafeHwnd() != NULL)
@@ -370,18 +370,29 @@ void CUIXGridCtrl::ShowColumnChooser(BOOL bShow, BOOL bThemed)
             return;
         }
     }
-    columnChooser->ListBox.Themed = bThemed;
+    if (columnChooser->ListBox.Themed != bThemed) {
+        columnChooser->ListBox.Themed = bThemed;
+        if (columnChooser->IsWindowVisible())
+            columnChooser->RedrawWindow(NULL, NULL,
+                                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    }
     chooserThemed = bThemed;
     columnChooser->ShowWindow(SW_SHOWNOACTIVATE);
     chooserVisible = TRUE;
 }
 
-void CUIXGridCtrl::OnHideColumnChooser()
+BOOL CUIXGridCtrl::IsColumnsChooserVisible() const
 {
-    SendToOwner(UIXM_GRID_ON_HIDE_COLUMNCHOOSER, GetDlgCtrlID(), 0);
+    return columnChooser != NULL && columnChooser->GetSafeHwnd() != NULL && columnChooser->IsWindowVisible();
 }
 
-void CUIXGridCtrl::UpdateColumnChooser()
+void CUIXGridCtrl::OnHideColumnChooser()
+{
+    // The one notification that carries no control id.
+    SendToOwner(UIXM_GRID_ON_HIDE_COLUMNCHOOSER, 0, 0);
+}
+
+void CUIXGridCtrl::UpdateColumnsChooser()
 {
     if (columnChooser != NULL)
         columnChooser->UpdateList();

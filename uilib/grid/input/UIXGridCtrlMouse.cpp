@@ -180,19 +180,67 @@ BOOL CUIXGridCtrl::TrackSelection(CPoint point)
 
 void CUIXGridCtrl::DrawResizeTrackLine(int x)
 {
+    // Live: the column follows the border at once (a stretching columns info shares the width out only at the
+    // end). Otherwise lines inverted onto the screen: drawing one again at the same place takes it away.
+    const BOOL bLive = liveColumnResize && !columnsInfo.IsStretchMode();
     CClientDC dc(this);
-    // The line is inverted onto the screen: drawing it again at the same place takes it away.
-    if (trackLineX >= 0)
-        dc.PatBlt(trackLineX, rowsRect.top, 1, rowsRect.Height(), DSTINVERT);
+    auto invert = [&](int xLine) { dc.PatBlt(xLine, rowsRect.top, 1, rowsRect.Height(), DSTINVERT); };
+    if (!bLive && trackLineX >= 0)
+        invert(trackLineX);
     trackLineX = x;
-    if (x >= 0)
-        dc.PatBlt(x, rowsRect.top, 1, rowsRect.Height(), DSTINVERT);
+    if (x < 0) {
+        if (startLineX >= 0)
+            invert(startLineX);
+        startLineX = -1;
+        return;
+    }
+    if (bLive) {
+        const int nWidth = std::max(ResizedColumnWidthAt(x), baseRowHeight);
+        if (nWidth != columnsInfo.GetColumnWidth(resizedColumn) && SetColumnWidth(resizedColumn, nWidth)) {
+            AdjustLayout();
+            if (currentRow != NULL)
+                currentRow->AdjustButtonRects();
+        }
+        return;
+    }
+    const int xStart = x - ResizedColumnWidthAt(x) - (resizedColumn == columnsInfo.GetFirstVisibleColumn()
+                                                          ? GetGroupIndent() + GetExpandBoxIndent()
+                                                          : 0);
+    if (xStart != startLineX) {
+        if (startLineX >= 0)
+            invert(startLineX);
+        startLineX = xStart;
+        invert(startLineX);
+    }
+    invert(x);
 }
 
-void CUIXGridCtrl::SetColumnWidth(int nColumn, int nWidth)
+int CUIXGridCtrl::ResizedColumnWidthAt(int x) const
 {
-    columnsInfo.SetColumnWidth(nColumn, nWidth);
-    rowPositionsDirty = TRUE;
+    // The column's left edge: the widths of the visible columns before it in display order, the first one with
+    // the group and expand-box indents.
+    const int nFirstVisible = columnsInfo.GetFirstVisibleColumn();
+    const int nIndents = GetGroupIndent() + GetExpandBoxIndent();
+    int xLeft = rowsRect.left;
+    for (int nPos = 0;; nPos++) {
+        const int nColumn = columnsInfo.OrderToIndex(nPos);
+        if (nColumn < 0 || nColumn == resizedColumn)
+            break;
+        xLeft += columnsInfo.GetColumnWidth(nColumn) + (nColumn == nFirstVisible ? nIndents : 0);
+    }
+    if (!columnsInfo.IsColumnFrozen(resizedColumn))
+        xLeft -= horzOffset;
+    return x - xLeft - (resizedColumn == nFirstVisible ? nIndents : 0);
+}
+
+BOOL CUIXGridCtrl::SetColumnWidth(int nColumn, int nWidth)
+{
+    if (!columnsInfo.ClampColumnWidth(nColumn, nWidth) || !columnsInfo.SetColumnWidth(nColumn, nWidth))
+        return FALSE;
+    columnWidthsOnly = TRUE;
+    OnColumnsLayoutChanged();
+    RepositionFilterBar();
+    return TRUE;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -225,7 +273,7 @@ void CUIXGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     const int nBorderColumn = columnsInfo.HitTestColumn(ptBorder, TRUE, 2, &nArea);
     if (nBorderColumn >= 0) {
         int nWidth = columnsInfo.GetColumnWidth(nBorderColumn);
-        if (IsPrimaryButtonDown() && columnsInfo.ClampColumnWidth(nBorderColumn, nWidth)) {
+        if (columnsInfo.ClampColumnWidth(nBorderColumn, nWidth)) {
             CRect rectCell;
             columnsInfo.GetColumnRect(nBorderColumn, rectCell);
             SetCapture();
@@ -322,32 +370,12 @@ void CUIXGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         resizing = FALSE;
         if (GetCapture() == this)
             ReleaseCapture();
-        // The column's left edge: the widths of the visible columns before it in display order, the first one
-        // with the group and expand-box indents.
-        const int nFirstVisible = columnsInfo.GetFirstVisibleColumn();
-        const int nIndents = GetGroupIndent() + GetExpandBoxIndent();
-        int xLeft = rowsRect.left;
-        for (int nPos = 0;; nPos++) {
-            const int nColumn = columnsInfo.OrderToIndex(nPos);
-            if (nColumn < 0 || nColumn == resizedColumn)
-                break;
-            xLeft += columnsInfo.GetColumnWidth(nColumn) + (nColumn == nFirstVisible ? nIndents : 0);
-        }
-        if (!columnsInfo.IsColumnFrozen(resizedColumn))
-            xLeft -= horzOffset;
-        int nWidth = point.x - xLeft;
-        if (resizedColumn == nFirstVisible)
-            nWidth -= nIndents;
-        if (point.x == xLine) {
-            nWidth = std::max(nWidth, baseRowHeight);
-            SetColumnWidth(resizedColumn, nWidth);
-            if (!inLayout) {
-                RecalcRowPositions();
-                OnAfterAdjustLayout();
-                CRect rectBorder;
-                GetSelectionBorderRect(rectBorder);
-                RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-            }
+        int nWidth = ResizedColumnWidthAt(point.x);
+        // Released where the border was last drawn: the width holds (a live drag has shown it already).
+        if (point.x == xLine && SetColumnWidth(resizedColumn, std::max(nWidth, baseRowHeight)) && !inLayout) {
+            AdjustLayout();
+            CRect rectBorder;
+            GetSelectionBorderRect(rectBorder);
         }
         return;
     }

@@ -136,13 +136,21 @@ CRect CUIXGridColorItem::GetRect()
     return rect;
 }
 
-// The popup of colours is not part of this library yet: the button only shows itself pressed and released.
+// The popup opens under the cell; it tells the grid the chosen colour and its closing, which lets the button up.
 void CUIXGridColorItem::OnClickButton(CPoint /*point*/)
 {
     buttonDown = TRUE;
     Redraw();
-    buttonDown = FALSE;
-    Redraw();
+    CUIXGridCtrl* pGrid = GetOwnerList();
+    if (pGrid != NULL && pGrid->GetSafeHwnd() != NULL && popupFactory != NULL) {
+        CPoint ptScreen(cellRect.left + 1, buttonRect.bottom + 1);
+        pGrid->ClientToScreen(&ptScreen);
+        popup = popupFactory(this, pGrid, ptScreen);
+    }
+    if (popup == NULL) {
+        buttonDown = FALSE;
+        Redraw();
+    }
 }
 
 // While an automatic colour is drawn or printed its cell shows the automatic text.

@@ -7,6 +7,7 @@
 #include <afxtempl.h>
 
 class CColorPopup;
+class CUIXGridCtrl;
 
 class CUIXGridColorItem : public CUIXGridItem
 {
@@ -38,6 +39,11 @@ public:
 
     // The colour the text stands for: -1 for automatic; what a typed text commits.
     static COLORREF ParseColorText(const CString& strText);
+
+    // Opens the colour popup for the item at a screen point, reporting to the grid; the popup or NULL. The popup
+    // lives above the grid: its family sets this at start-up. NULL leaves the button without a popup.
+    typedef CColorPopup* (*PopupFactory)(CUIXGridColorItem* pItem, CUIXGridCtrl* pGrid, CPoint ptScreen);
+    static PopupFactory popupFactory;
 
     COLORREF colorValue;
     COLORREF automaticColor;

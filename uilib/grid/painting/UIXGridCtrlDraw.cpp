@@ -101,6 +101,9 @@ void CUIXGridCtrl::OnDraw(CDC* pDCPaint)
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
     pDC->SelectClipRgn(NULL);
+    // A chooser the saved layout left open opens with the grid's first painting (not while a header is dragged).
+    if (chooserVisible && !IsColumnsChooserVisible() && headerDragWnd == NULL && !printing)
+        ShowColumnsChooser(TRUE, chooserThemed);
 }
 
 // The square between the two scroll bars belongs to neither of them.
@@ -139,6 +142,7 @@ void CUIXGridCtrl::OnDrawRows(CDC* pDC)
     }
     pDC->SelectObject(&horzLinePen);
     previousLeadingEdge = 0;
+    BeginMergedPaintPass();
     if (virtualMode)
         DrawVirtualRows(pDC);
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
@@ -632,6 +636,7 @@ void CUIXGridCtrl::MarkMergedCellPainted(CUIXGridItem* pItem)
         return;
     const CUIXGridRow* pRow = pItem->GetOwnerRow();
     const CUIXGridCellId id(pRow != NULL ? pRow->GetRowId() : -1, pItem->GetColumnId());
+    pMerged->BeginPaintPass(mergedPaintPass);
     pMerged->MarkPainted(rectCell, id);
     if (pMerged->IsPainted() && pMerged->GetFirstPaintedId() == id)
         QueueMergedDraw(pItem);

@@ -153,32 +153,44 @@ void CUIXGridCtrl::OnDrawGroupByBox(CDC* pDC, CRect rect)
 {
     if (!groupByBoxShown || rect.IsRectEmpty())
         return;
+    // On a page: the printing colours and the printer's measures; the prompt is for the screen only.
+    const BOOL bPrinter = printing;
+    const auto kx = [&](int v) { return bPrinter ? PrinterX(v) : v; };
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    const COLORREF clrBox = pManager->OnFillGridGroupByBoxBackground(pDC, rect);
+    COLORREF clrBox = (COLORREF)-1;
+    if (bPrinter)
+        pDC->FillSolidRect(rect, printBandColor);
+    else
+        clrBox = pManager->OnFillGridGroupByBoxBackground(pDC, rect);
     const COLORREF clrOld = pDC->GetTextColor();
     const int nGrouped = columnsInfo.GetGroupColumnCount();
     if (nGrouped > 0) {
-        CPen pen(PS_SOLID, 1, pManager->GetGridGroupByBoxLineColor());
+        CPen pen(PS_SOLID, 1, bPrinter ? printLineColor : pManager->GetGridGroupByBoxLineColor());
         CPen* pOldPen = pDC->SelectObject(&pen);
         CRect rectPrevious;
         for (int nPos = 0;; nPos++) {
             CRect rectButton;
-            const int nColumn = GetGroupByBoxItemRect(nPos, rectButton, pDC);
+            const int nColumn = CalcGroupByBoxItemRect(nPos, rectButton, pDC, rect, bPrinter);
             if (nColumn < 0)
                 break;
-            if (clrBox != (COLORREF)-1)
+            if (bPrinter) {
+                pDC->FillSolidRect(rectButton, printGroupFillColor);
+                pDC->SetTextColor(printTextColor);
+            } else if (clrBox != (COLORREF)-1) {
                 pDC->SetTextColor(clrBox);
-            columnsInfo.DrawColumn(pDC, nColumn, rectButton, 3, 5, FALSE, FALSE, TRUE);
+            }
+            columnsInfo.DrawColumn(pDC, nColumn, rectButton, kx(3), kx(5), bPrinter, FALSE, !bPrinter);
             // A connector from under the previous button down and right to this one.
             if (!rectPrevious.IsRectEmpty()) {
-                pDC->MoveTo(rectPrevious.right - 5, rectPrevious.bottom);
-                pDC->LineTo(rectPrevious.right - 5, rectPrevious.bottom + 4);
-                pDC->LineTo(rectPrevious.right + 5, rectPrevious.bottom + 4);
+                const int ky4 = bPrinter ? PrinterY(4) : 4;
+                pDC->MoveTo(rectPrevious.right - kx(5), rectPrevious.bottom);
+                pDC->LineTo(rectPrevious.right - kx(5), rectPrevious.bottom + ky4);
+                pDC->LineTo(rectPrevious.right + kx(5), rectPrevious.bottom + ky4);
             }
             rectPrevious = rectButton;
         }
         pDC->SelectObject(pOldPen);
-    } else {
+    } else if (!bPrinter) {
         rect.DeflateRect(5, 5);
         CString strPrompt;
         {
@@ -203,7 +215,8 @@ void CUIXGridCtrl::OnDrawGroupByBox(CDC* pDC, CRect rect)
 
 void CUIXGridCtrl::UpdateInPlaceToolTip(int x, int y)
 {
-    if (draggedColumn >= 0 || selecting || inPlaceToolTip.GetSafeHwnd() == NULL)
+    // Not while the mouse drags a column, a border or a selection.
+    if (IsMouseModeActive() || selecting || inPlaceToolTip.GetSafeHwnd() == NULL)
         return;
     CPoint ptScreen(x, y);
     ClientToScreen(&ptScreen);

@@ -19,6 +19,81 @@ void CUIXGridCtrl::QueueMergedDraw(CUIXGridItem* pItem)
     pMerged->changed = TRUE;
 }
 
+void CUIXGridCtrl::BeginMergedPaintPass()
+{
+    mergedPaintPass++;
+    // Left by a pass that did not reach its end: its items may be gone since.
+    mergedItemsToDraw.RemoveAll();
+}
+
+void CUIXGridCtrl::QueueMergedRectUpdate(const CRect& rectVisible, CUIXGridItem* pItem)
+{
+    GridMergedCells* pMerged = pItem->GetMergedCells();
+    const CRect& rectCell = pItem->cellRect;
+    if (pMerged == NULL || rectCell.IsRectEmpty() || rectCell.bottom <= rectVisible.top ||
+        rectCell.top >= rectVisible.bottom)
+        return;
+    // An area is measured from its main cell, wherever its cell in view lies in it: once per placement.
+    if (!pMerged->IsRectCurrent(rowPlacementVersion))
+        mergedRectsPending.AddTail(pItem);
+}
+
+void CUIXGridCtrl::UpdateMergedRects()
+{
+    while (!mergedRectsPending.IsEmpty()) {
+        CUIXGridItem* pItem = mergedRectsPending.RemoveHead();
+        GridMergedCells* pMerged = pItem->GetMergedCells();
+        if (pMerged == NULL || pMerged->IsRectCurrent(rowPlacementVersion))
+            continue;
+        const CRect rectOld = pMerged->GetRect();
+        RefreshMergedRect(pItem);
+        CUIXGridItem* pMain = pItem->GetMergedMainItem();
+        if (pMain != NULL)
+            pMain->OnPosSizeChanged(rectOld);
+    }
+}
+
+void CUIXGridCtrl::RefreshMergedRect(CUIXGridItem* pItem)
+{
+    GridMergedCells* pMerged = pItem->GetMergedCells();
+    if (pMerged == NULL || pMerged->IsRectCurrent(rowPlacementVersion))
+        return;
+    CUIXGridItem* pMain = pItem->GetMergedMainItem();
+    const CRect rect = pMain != NULL ? CalcMergedRect(pMerged->GetRange(), pMerged->GetMainItemId(),
+                                                      printing ? printerDC : NULL, pMain)
+                                     : CRect(0, 0, 0, 0);
+    pMerged->SetRect(rect, rowPlacementVersion);
+}
+
+void CUIXGridCtrl::BeginMergedCellPass(GridMergedCells* pMerged)
+{
+    pMerged->BeginPaintPass(mergedPaintPass);
+}
+
+void CUIXGridCtrl::EmptyMergedRect(GridMergedCells* pMerged)
+{
+    pMerged->SetRect(CRect(0, 0, 0, 0), rowPlacementVersion);
+}
+
+void CUIXGridCtrl::UpdateMergedRectsInView()
+{
+    if (virtualMode)
+        return;
+    const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+    POSITION pos = firstVisibleRow >= 0 ? lst.FindIndex(firstVisibleRow) : NULL;
+    while (pos != NULL) {
+        CUIXGridRow* pRow = lst.GetNext(pos);
+        const CRect& rectRow = pRow->GetRect();
+        if (rectRow.top >= rowsRect.bottom)
+            break;
+        if (rectRow.IsRectEmpty())
+            continue;
+        for (int i = 0; i < pRow->GetItemCount(); i++)
+            QueueMergedRectUpdate(rowsRect, pRow->ItemAt(i));
+    }
+    UpdateMergedRects();
+}
+
 int CUIXGridCtrl::ScaledColumnWidth(int nColumn, CDC* pDCPrint) const
 {
     int nWidth = columnsInfo.GetColumnWidth(nColumn);
@@ -30,13 +105,15 @@ int CUIXGridCtrl::ScaledColumnWidth(int nColumn, CDC* pDCPrint) const
     return nWidth;
 }
 
-CRect CUIXGridCtrl::CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint)
+CRect CUIXGridCtrl::CalcMergedRect(const CUIXGridRange& range, const CUIXGridCellId& idAnchor, CDC* pDCPrint,
+                                   CUIXGridItem* pAnchor)
 {
-    CUIXGridRow* pRow = GetRow(idAnchor.m_nRow);
-    CUIXGridItem* pItem = pRow != NULL ? pRow->ItemAt(idAnchor.m_nColumn) : NULL;
-    if (pItem != NULL)
-        pRow->SyncPlacement();
-    if (pItem == NULL || pItem->cellRect.IsRectEmpty())
+    CUIXGridRow* pRow = pAnchor != NULL ? pAnchor->GetOwnerRow() : GetRow(idAnchor.m_nRow);
+    CUIXGridItem* pItem = pAnchor != NULL ? pAnchor : pRow != NULL ? pRow->ItemAt(idAnchor.m_nColumn) : NULL;
+    if (pItem == NULL || pRow == NULL)
+        return CRect(0, 0, 0, 0);
+    pRow->SyncPlacement();
+    if (pItem->cellRect.IsRectEmpty())
         return CRect(0, 0, 0, 0);
     CRect rect = pItem->cellRect;
     // Every row of the area counts with the anchor row's height.
@@ -70,8 +147,8 @@ void CUIXGridCtrl::DrawMergedCells(CDC* pDC)
         CUIXGridItem* pMain = pItem->GetMergedMainItem();
         if (pMain == NULL)
             continue;
-        CRect rect = CalcMergedRect(pMerged->GetRange(), pMerged->GetMainItemId(), printing ? pDC : NULL);
-        pMerged->SetRect(rect);
+        CRect rect = CalcMergedRect(pMerged->GetRange(), pMerged->GetMainItemId(), printing ? pDC : NULL, pMain);
+        pMerged->SetRect(rect, rowPlacementVersion);
         rect.NormalizeRect();
         DrawMergedArea(pDC, pMain, rect);
     }

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The group-by box and the header are this much taller than a row on the screen; printed, the extra is scaled.
-const int kPrintGroupByBoxExtra = 16;
-const int kPrintHeaderExtra = 4;
 const int kRowNumberMargin = 3;
 
 CSize ScreenResolution()
@@ -156,26 +153,14 @@ int CUIXGridCtrl::CalcPrintLayout(CDC* pDC, CPrintInfo* pInfo)
     CRect rectBounds = pInfo->m_rectDraw;
     rectBounds.top += printData.PageHeaderHeight;
     rectBounds.bottom -= printData.PageFooterHeight;
-    const int nRowHeight = printData.RowHeight;
-    int y = rectBounds.top;
-    printData.GroupByBoxHeight = groupByBoxShown ? nRowHeight + PrinterY(kPrintGroupByBoxExtra) : 0;
-    y += printData.GroupByBoxHeight;
-    const int nRowHeader = rowHeaderShown ? printData.RowHeaderWidth : 0;
-    printData.HeaderRect.SetRectEmpty();
-    if (headerShown) {
-        printData.HeaderRect.SetRect(rectBounds.left + nRowHeader, y, rectBounds.right,
-                                     y + nRowHeight + PrinterY(kPrintHeaderExtra));
-        y = printData.HeaderRect.bottom;
-    }
-    printData.RowHeaderRect.SetRectEmpty();
-    printData.SelectAllRect.SetRectEmpty();
-    if (rowHeaderShown) {
-        printData.RowHeaderRect.SetRect(rectBounds.left, y, rectBounds.left + nRowHeader, rectBounds.bottom);
-        if (headerShown)
-            printData.SelectAllRect.SetRect(rectBounds.left, printData.HeaderRect.top, rectBounds.left + nRowHeader,
-                                            printData.HeaderRect.bottom);
-    }
-    printData.RowsRect.SetRect(rectBounds.left + nRowHeader, y, rectBounds.right, rectBounds.bottom);
+    // Each band is measured under the ones above it: the printed heights feed the next rectangle.
+    CRect rectBox;
+    GetGroupByBoxRect(rectBox, pDC, rectBounds);
+    printData.GroupByBoxHeight = rectBox.Height();
+    GetHeaderRect(printData.HeaderRect, pDC, rectBounds);
+    GetRowHeaderRect(printData.RowHeaderRect, pDC, rectBounds);
+    GetSelectAllAreaRect(printData.SelectAllRect, pDC, rectBounds);
+    GetListRect(printData.RowsRect, pDC, rectBounds);
     return CalcPrintPages(pDC, pInfo);
 }
 
@@ -413,6 +398,11 @@ void CUIXGridCtrl::PrintPageFooter(CDC* pDC, CPrintInfo* pInfo)
         rectDraw.bottom = std::max(rect.top, rectDraw.top);
 }
 
+void CUIXGridCtrl::OnPrintHeaderItem(CDC* pDC, CRect rect, int nColumn, CRect rectClip)
+{
+    columnsInfo.PrintColumn(pDC, nColumn, rect, rectClip);
+}
+
 void CUIXGridCtrl::PrintHeader(CDC* pDC, CPrintInfo* /*pInfo*/)
 {
     const CRect& rectHeader = printData.HeaderRect;
@@ -441,7 +431,7 @@ void CUIXGridCtrl::PrintHeader(CDC* pDC, CPrintInfo* /*pInfo*/)
         rectClip.right = std::min<int>(rectClip.right, nSliceRight);
         if (!rectClip.IsRectEmpty()) {
             pDC->FillSolidRect(rectClip, printBandColor);
-            columnsInfo.PrintColumn(pDC, nColumn, rectCell, rectClip);
+            OnPrintHeaderItem(pDC, rectCell, nColumn, rectClip);
         }
         x += w;
     }
@@ -498,6 +488,7 @@ void CUIXGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo)
     info.SetClipRect(rectClip);
     printArea = rectClip;
 
+    BeginMergedPaintPass();
     if (virtualMode) {
         PrintVirtualRows(pDC, pInfo);
     } else {
@@ -564,7 +555,10 @@ BOOL CUIXGridCtrl::PrintRow(CDC* pDC, CPrintInfo* /*pInfo*/, CUIXGridRow* pRow)
         pDC->FillSolidRect(rectFill, printIndentColor);
 
     const CRect rectClip = info.GetClipRect();
-    if (!pRow->HasValueItems()) {
+    // A group row the grid made holds its caption in a cell of its own: printed as its name, as on the screen,
+    // never as a cell besides.
+    const BOOL bCells = pRow->HasValueItems() && !pRow->IsGroupByValueRow();
+    if (!bCells) {
         CRect rectBand(rectIndent.right, rectRow.top + info.VertScale, rectRow.right, rectRow.bottom + info.VertScale);
         if (rectFill.IntersectRect(rectBand, rectClip)) {
             const COLORREF clrOldBk = pDC->GetBkColor();
@@ -593,7 +587,7 @@ BOOL CUIXGridCtrl::PrintRow(CDC* pDC, CPrintInfo* /*pInfo*/, CUIXGridRow* pRow)
         if (pOldFont != NULL)
             pDC->SelectObject(pOldFont);
     }
-    if (pRow->HasValueItems())
+    if (bCells)
         pRow->OnPrintItems(pDC);
     return TRUE;
 }

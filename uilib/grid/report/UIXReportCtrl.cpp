@@ -26,20 +26,27 @@ CUIXReportCtrl::CUIXReportCtrl()
     activeRowMarker = TRUE;
     variableRowHeights = TRUE;
     gridLines = FALSE;
+    cellGridLines = FALSE;
 }
 
 CUIXReportCtrl::~CUIXReportCtrl()
 {
-    delete measuringDC;
+    // The window's WM_DESTROY lets go of the DC too: it finds none left.
+    ReleaseMeasuringDC();
     if (GetSafeHwnd() != NULL)
         DestroyWindow();
 }
 
 void CUIXReportCtrl::OnDestroy()
 {
+    ReleaseMeasuringDC();
+    CUIXGridCtrl::OnDestroy();
+}
+
+void CUIXReportCtrl::ReleaseMeasuringDC()
+{
     delete measuringDC;
     measuringDC = NULL;
-    CUIXGridCtrl::OnDestroy();
 }
 
 CDC* CUIXReportCtrl::GetMeasuringDC()
@@ -73,10 +80,22 @@ void CUIXReportCtrl::OnColumnsLayoutChanged()
 void CUIXReportCtrl::CalcRowHeight()
 {
     CUIXGridCtrl::CalcRowHeight();
+    if (printing && printerDC != NULL) {
+        // On the page: the same extras in the printer's measures, the preview by the printer font's lines.
+        printData.GroupRowHeight = printData.RowHeight + PrinterY(kGroupRowExtra);
+        printPreviewHeight = 0;
+        if (previewShown) {
+            CFont* pOldFont = SelectGridFont(printerDC);
+            TEXTMETRIC tm = {};
+            printerDC->GetTextMetrics(&tm);
+            printerDC->SelectObject(pOldFont);
+            printPreviewHeight = previewLines * tm.tmHeight + PrinterY(2);
+        }
+        return;
+    }
     tallRowHeight = rowHeight + kGroupRowExtra;
     // The font may have changed: the next measurement takes a fresh DC with the current one.
-    delete measuringDC;
-    measuringDC = NULL;
+    ReleaseMeasuringDC();
     screenPreviewHeight = 0;
     if (!previewShown || GetSafeHwnd() == NULL)
         return;

@@ -40,6 +40,8 @@ public:
     CClientDC* measuringDC;
 
 protected:
+    void ReleaseMeasuringDC();
+
     afx_msg void OnPaint();
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()

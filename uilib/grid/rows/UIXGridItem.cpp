@@ -476,6 +476,8 @@ BOOL CUIXGridItem::WrapsText() const
 
 void CUIXGridItem::SetMergedCells(GridMergedCells* pMerged)
 {
+    if (mergedCells != NULL && mergedCells->mainItem == this)
+        mergedCells->mainItem = NULL;
     if (mergedCells != NULL)
         mergedCells->Release();
     mergedCells = pMerged;
@@ -494,7 +496,13 @@ BOOL CUIXGridItem::GetMergedRange(CUIXGridRange& range)
 
 CRect CUIXGridItem::GetMergedRect()
 {
-    return mergedCells != NULL ? mergedCells->GetRect() : CRect(0, 0, 0, 0);
+    if (mergedCells == NULL)
+        return CRect(0, 0, 0, 0);
+    // The rows may have moved since the area was last measured.
+    CUIXGridCtrl* pGrid = GetOwnerList();
+    if (pGrid != NULL)
+        pGrid->RefreshMergedRect(this);
+    return mergedCells->GetRect();
 }
 
 void CUIXGridItem::UpdateMergedRect()
@@ -503,12 +511,13 @@ void CUIXGridItem::UpdateMergedRect()
     if (mergedCells == NULL || pGrid == NULL)
         return;
     SyncPlacement();
+    pGrid->BeginMergedCellPass(mergedCells);
     if (!cellRect.IsRectEmpty())
         pGrid->MarkMergedCellPainted(this);
     const CUIXGridCellId id(ownerRow != NULL ? ownerRow->GetRowId() : -1, column);
     // The cell that started the area in an earlier pass and was not met in this one: the area left the view.
     if (id == mergedCells->GetFirstPaintedId() && !mergedCells->IsPainted())
-        mergedCells->SetRectEmpty();
+        pGrid->EmptyMergedRect(mergedCells);
 }
 
 CUIXGridItem* CUIXGridItem::GetMergedMainItem()
@@ -516,9 +525,14 @@ CUIXGridItem* CUIXGridItem::GetMergedMainItem()
     CUIXGridCtrl* pGrid = GetOwnerList();
     if (mergedCells == NULL || pGrid == NULL)
         return NULL;
+    if (mergedCells->mainVersion == pGrid->rowIdsVersion)
+        return mergedCells->mainItem;
+    // An area that starts in this item's row needs no search for its row.
     const CUIXGridCellId id = mergedCells->GetMainItemId();
-    CUIXGridRow* pRow = pGrid->GetRow(id.m_nRow);
-    return pRow != NULL ? pRow->ItemAt(id.m_nColumn) : NULL;
+    CUIXGridRow* pRow = ownerRow != NULL && ownerRow->GetRowId() == id.m_nRow ? ownerRow : pGrid->GetRow(id.m_nRow);
+    mergedCells->mainItem = pRow != NULL ? pRow->ItemAt(id.m_nColumn) : NULL;
+    mergedCells->mainVersion = pGrid->rowIdsVersion;
+    return mergedCells->mainItem;
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -34,6 +34,7 @@ void CUIXGridRow::ResetFields(DWORD_PTR dwData)
     rect.SetRectEmpty();
     placedShiftY = 0;
     cellsPending = FALSE;
+    cellsVersion = 0;
     inEdit = FALSE;
     group = FALSE;
     expanded = TRUE;

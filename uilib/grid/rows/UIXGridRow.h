@@ -206,6 +206,9 @@ public:
     int placedShiftY;
     // Placed by ReposLater: the cells wait for the grid's deferred layout of that pass.
     BOOL cellsPending;
+    // The grid's cellsLayoutVersion the cells were laid out for: another one lays them out again, with the row's
+    // width, from the grid's deferred layout.
+    int cellsVersion;
     BOOL inEdit;
     BOOL group;
     BOOL expanded;

@@ -25,6 +25,7 @@ void CUIXGridRow::Repos(int& y)
     rowId = grid->runningRowId++;
     placedShiftY = grid->rowsShiftY;
     cellsPending = FALSE;
+    cellsVersion = grid->cellsLayoutVersion;
     const CRect rectOld = rect;
     const BOOL bVisible = layout.flat ? !IsFilteredOut() : IsVisible();
     if (!bVisible) {
@@ -53,6 +54,7 @@ void CUIXGridRow::ReposLater(int& y)
     int nHeight = 0;
     rect = CalcPlacedRect(layout, y, nHeight);
     cellsPending = TRUE;
+    cellsVersion = grid->cellsLayoutVersion;
     y += rect.Height();
 }
 
@@ -126,13 +128,19 @@ void CUIXGridRow::SyncPlacement() const
     if (grid == NULL)
         return;
     CUIXGridRow* pThis = const_cast<CUIXGridRow*>(this);
-    if (cellsPending) {
-        // The cells go where the pass that placed the row would have put them; the shift below follows.
+    const BOOL bNewColumns = cellsVersion != grid->cellsLayoutVersion;
+    if (cellsPending || (bNewColumns && !rect.IsRectEmpty())) {
+        // The cells go where the pass that placed the row would have put them; the shift below follows. Column
+        // widths changed since: the row keeps its top and takes the columns' width.
         pThis->cellsPending = FALSE;
+        pThis->cellsVersion = grid->cellsLayoutVersion;
         const UIX_GRID_ROW_LAYOUT& layout = grid->deferredRowLayout;
-        const int nHeight = group ? layout.groupRowHeight : layout.rowHeight * lineCount;
+        int nHeight = group ? layout.groupRowHeight : layout.rowHeight * lineCount;
+        const CRect rectOld = rect;
+        if (bNewColumns)
+            pThis->rect = pThis->CalcPlacedRect(layout, rect.top, nHeight);
         pThis->LayOutItems(layout, rect, nHeight, layout.flat ? 0 : GetHierarchyLevel() * layout.levelIndent);
-        pThis->OnPosSizeChanged(CRect(0, 0, 0, 0));
+        pThis->OnPosSizeChanged(rectOld);
     }
     if (placedShiftY == grid->rowsShiftY)
         return;
@@ -237,6 +245,12 @@ void CUIXGridRow::Redraw()
     if (grid == NULL || grid->GetSafeHwnd() == NULL)
         return;
     grid->InvalidateRect(GetRect());
+    // An area that starts in another row is drawn by that row's cell: all of it goes.
+    for (INT_PTR i = 0; i < items.GetSize(); i++) {
+        CUIXGridRange range;
+        if (items[i]->GetMergedRange(range) && range.m_nTop != rowId)
+            grid->InvalidateRect(items[i]->GetMergedRect());
+    }
     for (POSITION pos = subRows.GetHeadPosition(); pos != NULL;)
         grid->InvalidateRect(subRows.GetNext(pos)->GetRect());
     if (!grid->selecting)

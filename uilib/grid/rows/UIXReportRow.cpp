@@ -140,8 +140,22 @@ void CUIXReportRow::OnDrawName(CDC* pDC, CRect rectName)
     captionTruncated = rectName.Width() < pDC->GetTextExtent(caption).cx;
 }
 
+// The printed band under a caption: from one printer pixel under the row's top (and above a group row's
+// bottom), in the printing group colour, inside the page's rows.
+void CUIXReportRow::PrintGroupBand(CDC* pDC, CRect rectBand)
+{
+    const int nScale = grid->printData.PageInfo.VertScale;
+    rectBand.top += nScale;
+    if (group)
+        rectBand.bottom -= nScale;
+    if (rectBand.IntersectRect(rectBand, grid->printArea) && rectBand.Width() > 0)
+        pDC->FillSolidRect(rectBand, grid->printGroupFillColor);
+}
+
 void CUIXReportRow::OnDrawExpandButton(CDC* pDC, CRect rectButton)
 {
+    if (grid != NULL && grid->printing)
+        PrintGroupBand(pDC, rectButton);
     if (grid != NULL && !grid->printing && IsSelected() && grid->colors.groupColors.colorText == (COLORREF)-1) {
         CRect rectBand = rectButton;
         rectBand.top++;
@@ -157,6 +171,7 @@ void CUIXReportRow::OnPrintName(CDC* pDC, CRect rectName)
 {
     if (grid == NULL || !IsCaptionLike())
         return;
+    PrintGroupBand(pDC, rectName);
     rectName.top += GetGroupCaptionOffset();
     PrintCaption(pDC, rectName);
 }

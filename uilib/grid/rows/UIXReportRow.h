@@ -40,4 +40,5 @@ protected:
     int CalcDescriptionHeight(const CRect& rectRow);
     // How far a group row's caption moves down in its taller band.
     int GetGroupCaptionOffset() const;
+    void PrintGroupBand(CDC* pDC, CRect rectBand);
 };

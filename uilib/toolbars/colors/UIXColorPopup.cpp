@@ -1,6 +1,8 @@
 // The colour popup: its bar is created in place of a menu bar.
 #include "UIXColorPopup.h"
 
+#include "UIXGridColorItem.h"
+#include "UIXGridCtrl.h"
 #include "UIXToolbarMenuButton.h"
 
 IMPLEMENT_DYNAMIC(CColorPopup, CUIXPopupMenu)
@@ -27,6 +29,22 @@ CColorPopup::CColorPopup(const CArray<COLORREF, COLORREF>& colors, COLORREF colo
 }
 
 CColorPopup::~CColorPopup() = default;
+
+CColorPopup* CColorPopup::OpenForGridCell(CUIXGridColorItem* pItem, CUIXGridCtrl* pGrid, CPoint ptScreen)
+{
+    const CList<COLORREF, COLORREF> noDocumentColors;
+    CColorPopup* pPopup = new CColorPopup(pItem->colors, pItem->colorValue, NULL, NULL, NULL, noDocumentColors,
+                                          pItem->columns, 0, 0, pItem->automaticColor, 0);
+    pPopup->ColorBar.ParentGrid = pGrid;
+    if (!pItem->otherText.IsEmpty())
+        pPopup->ColorBar.EnableOtherButton(pItem->otherText, !pItem->standardDialog);
+    if (!pItem->automaticText.IsEmpty())
+        pPopup->ColorBar.EnableAutomaticButton(pItem->automaticText, pItem->automaticColor);
+    if (!pPopup->Create(pGrid, ptScreen.x, ptScreen.y, NULL, TRUE, TRUE))
+        return NULL;
+    pPopup->ColorBar.SetFocus();
+    return pPopup;
+}
 
 int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {

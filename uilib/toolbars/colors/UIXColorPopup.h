@@ -4,6 +4,9 @@
 #include "UIXColorBar.h"
 #include "UIXPopupMenu.h"
 
+class CUIXGridColorItem;
+class CUIXGridCtrl;
+
 class CColorPopup : public CUIXPopupMenu
 {
     DECLARE_DYNAMIC(CColorPopup)
@@ -16,6 +19,10 @@ public:
     virtual ~CColorPopup();
 
     virtual CUIXPopupMenuBar* GetMenuBar() override { return &ColorBar; }
+
+    // A grid colour cell's popup at a screen point: the cell's palette, colour and buttons, the chosen colour and
+    // the closing reported to the grid. The open popup, or NULL (a failed popup deletes itself).
+    static CColorPopup* OpenForGridCell(CUIXGridColorItem* pItem, CUIXGridCtrl* pGrid, CPoint ptScreen);
 
     CUIXColorBar ColorBar;
     // The popup may open in toolbar customize mode.

@@ -218,6 +218,29 @@ TEST_F(ListsTest, ACaptionClickSelectsNothingAndReportsNothing)
     }
 }
 
+// A new font sets the one height of a fixed-height list; a variable-height list keeps its separator row.
+TEST_F(ListsTest, ANewFontKeepsAVariableListsSeparatorRow)
+{
+    CFont font;
+    font.CreatePointFont(140, _T("Tahoma"));
+    for (const DWORD dwStyle : {(DWORD)LBS_OWNERDRAWVARIABLE, (DWORD)0}) {
+        CUIXListBox list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | dwStyle,
+                                CRect(10, 10, 210, 250), &host, kListId));
+        list.AddCaption(_T(""));
+        list.AddString(_T("One"));
+        const int nSeparator = list.GetItemHeight(0);
+        list.SendMessage(WM_SETFONT, (WPARAM)font.GetSafeHandle(), TRUE);
+        if (dwStyle == LBS_OWNERDRAWVARIABLE) {
+            EXPECT_EQ(nSeparator, 10);
+            EXPECT_EQ(list.GetItemHeight(0), 10);
+        } else {
+            EXPECT_EQ(list.GetItemHeight(0), list.GetDefaultItemHeight());
+        }
+        list.DestroyWindow();
+    }
+}
+
 TEST_F(ListsTest, ArrowKeysStepOverCaptions)
 {
     for (DWORD dwStyle : kSelectionStyles) {

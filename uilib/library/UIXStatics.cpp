@@ -35,6 +35,7 @@
 #include "UIXToolbarCustomize.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
+#include "UIXMenuPage.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXOutlookBarPane.h"
@@ -211,6 +212,8 @@ CList<UINT, UINT> CUIXToolBar::NonPermittedCommands;
 CList<UINT, UINT> CUIXToolBar::BasicCommands;
 BOOL CUIXToolBar::RecentlyUsedMenus = FALSE;
 CCmdUsageCount CUIXToolBar::UsageCount;
+UINT CCmdUsageCount::MinTotal = 0;
+int CCmdUsageCount::FrequentPercent = 5;
 CUIXToolBar* CUIXToolBar::SelectedToolBar = NULL;
 BOOL CUIXToolBar::ShowTooltips = TRUE;
 BOOL CUIXToolBar::ShowShortcutKeys = TRUE;
@@ -272,6 +275,8 @@ CUIXKeyboardManager* g_pKeyboardManager = NULL;
 CUIXTearOffIdManager* g_pTearOffIdManager = NULL;
 // The customize sheet whose window exists.
 CUIXToolbarCustomize* g_pCustomizeSheet = NULL;
+// The menu page's context menus open where the last one did, from the screen's corner at first.
+CPoint CUIXMenuPage::ContextMenuPosition(0, 0);
 static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);
 
 // Commands: the command manager and the menu hash.

@@ -36,6 +36,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
 #include "UIXMenuPage.h"
+#include "UIXUserToolsManager.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXOutlookBarPane.h"
@@ -61,6 +62,7 @@
 #include "UIXWorkspace.h"
 
 #include <atlimage.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -275,6 +277,10 @@ CUIXKeyboardManager* g_pKeyboardManager = NULL;
 CUIXTearOffIdManager* g_pTearOffIdManager = NULL;
 // The customize sheet whose window exists.
 CUIXToolbarCustomize* g_pCustomizeSheet = NULL;
+// User tools: the shared icons, loaded on first need, and the shell call that starts a tool's command.
+HICON CUIXUserTool::sharedToolIcon = NULL;
+HICON CUIXUserTool::sharedAddressIcon = NULL;
+UIX_SHELLEXECUTE_PROC CUIXUserTool::ShellExecuteProc = ::ShellExecuteW;
 // The menu page's context menus open where the last one did, from the screen's corner at first.
 CPoint CUIXMenuPage::ContextMenuPosition(0, 0);
 static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);

@@ -2,6 +2,7 @@
 //   Store(object)        - the bytes an object's Serialize writes
 //   Load(object, bytes)  - has the object read the bytes back
 //   PutLong / PutWord    - little-endian fields appended to expected bytes
+//   PutString            - a short string in the archive's Unicode form (FF FE FF, length, UTF-16)
 #pragma once
 #include <afxwin.h>
 
@@ -38,4 +39,11 @@ inline void PutWord(std::vector<BYTE>& bytes, WORD w)
 {
     bytes.push_back((BYTE)w);
     bytes.push_back((BYTE)(w >> 8));
+}
+
+inline void PutString(std::vector<BYTE>& bytes, LPCWSTR lpsz)
+{
+    bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF, (BYTE)lstrlenW(lpsz)});
+    for (; *lpsz != 0; lpsz++)
+        PutWord(bytes, (WORD)*lpsz);
 }

@@ -36,6 +36,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
 #include "UIXMenuPage.h"
+#include "UIXMouseManager.h"
 #include "UIXUserToolsManager.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
@@ -277,6 +278,8 @@ CUIXKeyboardManager* g_pKeyboardManager = NULL;
 CUIXTearOffIdManager* g_pTearOffIdManager = NULL;
 // The customize sheet whose window exists.
 CUIXToolbarCustomize* g_pCustomizeSheet = NULL;
+CUIXMouseManager* g_pMouseManager = NULL;
+const LPCTSTR CUIXMouseManager::RegistryEntry = _T("VUZMouseManager");
 // User tools: the shared icons, loaded on first need, and the shell call that starts a tool's command.
 HICON CUIXUserTool::sharedToolIcon = NULL;
 HICON CUIXUserTool::sharedAddressIcon = NULL;

@@ -66,9 +66,10 @@ BOOL CUIXMousePage::OnInitDialog()
         viewList.SetItemData(iItem, (DWORD_PTR)(INT_PTR)iViewId);
         nWidest = std::max(nWidest, viewList.GetStringWidth(strName));
     }
-    IMAGEINFO info = {};
-    const int nImageWidth = viewImages.GetImageInfo(0, &info) ? CRect(info.rcImage).Width() : 0;
-    viewList.SetColumnWidth(0, nWidest + nImageWidth + 10);
+    // Every item is indented by the image width, also one without an image.
+    int cxImage = 0, cyImage = 0;
+    ::ImageList_GetIconSize(viewImages.GetSafeHandle(), &cxImage, &cyImage);
+    viewList.SetColumnWidth(0, nWidest + cxImage + 10);
 
     if (CUIXToolbarCustomize* pSheet = DYNAMIC_DOWNCAST(CUIXToolbarCustomize, GetParent()))
         pSheet->FillCommandsListBox(commandList);

@@ -58,7 +58,10 @@ protected:
     HICON lightIcon;
 
 private:
-    BOOL IsSharedIcon(HICON hIcon) const { return hIcon != NULL && (hIcon == sharedToolIcon || hIcon == sharedAddressIcon); }
+    static BOOL IsSharedIcon(HICON hIcon)
+    {
+        return hIcon != NULL && (hIcon == sharedToolIcon || hIcon == sharedAddressIcon);
+    }
     static HICON LoadSharedIcon(HICON& hIcon, UINT uiId);
 
     // Loaded once per process, with LR_SHARED: the system owns them.

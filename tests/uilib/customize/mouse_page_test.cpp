@@ -105,7 +105,8 @@ TEST_F(MousePageTest, ListsTheViewsInCharacterOrderAndShowsTheFirstViewsBinding)
     const int ids[] = {0, 7, 3};
     int cxImage = 0, cyImage = 0;
     ::ImageList_GetIconSize(views.GetImageList(LVSIL_SMALL)->GetSafeHandle(), &cxImage, &cyImage);
-    EXPECT_EQ(views.GetStringWidth(_T("Pages")) + cxImage + 10, views.GetColumnWidth(0)) << "whole names beside the image room";
+    EXPECT_EQ(views.GetStringWidth(_T("Pages")) + cxImage + 10, views.GetColumnWidth(0))
+        << "whole names beside the image room";
     for (int i = 0; i < 3; i++) {
         EXPECT_EQ(CString(order[i]), views.GetItemText(i, 0));
         EXPECT_EQ(ids[i], (int)views.GetItemData(i));

@@ -56,6 +56,10 @@ taskspane12.bmp, taskspane16.bmp: the tasks pane's navigation toolbar images, fo
 per pixel on light grey (192, 192, 192), the toolbar's transparent colour (48 x 12 and 64 x 16): back (left arrow),
 forward (right arrow), home (a house) and close (a cross).
 
+tool.ico, address.ico: the user tools' shared icons, each at 16 x 16 and 32 x 32, 32 bits per pixel with alpha and
+an AND mask: a tool without an icon of its own (a window with a blue title bar and a small gear) and an address (a
+blue globe with white meridians).
+
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
                 colours (black, dark grey, light grey, white) in quarters, 2 solid blue, 3 a green left half.
@@ -969,6 +973,66 @@ def write_smart_docking_markers(out):
         write(out, "sd%dbase32.bmp" % style, bmp(sd_group_base(group, face, edge, 128), 32))
 
 
+def ico(images):
+    """An icon file of square images (rows of (r, g, b, a)): 32 bits per pixel, with the AND mask from alpha."""
+    entries, bodies = b"", b""
+    offset = 6 + 16 * len(images)
+    for rows in images:
+        size = len(rows)
+        colour = b"".join(struct.pack("<BBBB", p[2], p[1], p[0], p[3]) for row in reversed(rows) for p in row)
+        mask = b""
+        for row in reversed(rows):
+            bits = 0
+            for x, p in enumerate(row):
+                if p[3] == 0:
+                    bits |= 1 << (31 - x)
+            data = struct.pack(">I", bits)[:(size + 7) // 8]
+            mask += data + b"\0" * ((-len(data)) % 4)
+        info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
+        body = info + colour + mask
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(body), offset)
+        offset += len(body)
+        bodies += body
+    return struct.pack("<HHH", 0, 1, len(images)) + entries + bodies
+
+
+def tool_icon(size):
+    """A window with a blue title bar and a small grey gear in its body."""
+    clear, frame, title, body, gear = (0, 0, 0, 0), (40, 40, 60, 255), (40, 90, 200, 255), (255, 255, 255, 255), \
+        (110, 110, 120, 255)
+    s = size / 16.0
+    rows = [[clear] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            u, v = x / s, y / s
+            if 1 <= u < 15 and 2 <= v < 14:
+                edge = u < 2 or u >= 14 or v < 3 or v >= 13
+                rows[y][x] = frame if edge else (title if v < 5 else body)
+            cu, cv = u - 9.5, v - 9.5
+            r = math.hypot(cu, cv)
+            teeth = abs(math.cos(4 * math.atan2(cv, cu))) > 0.6
+            if 5 <= v < 13 and (r < 2.2 or (r < 3.2 and teeth)) and r >= 0.9:
+                rows[y][x] = gear
+    return rows
+
+
+def address_icon(size):
+    """A blue globe with white meridians and an equator."""
+    clear, sea, line = (0, 0, 0, 0), (30, 110, 210, 255), (255, 255, 255, 255)
+    c = (size - 1) / 2.0
+    radius = size / 2.0 - 0.5
+    width = max(1.0, size / 16.0)
+    rows = [[clear] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            dx, dy = x - c, y - c
+            if math.hypot(dx, dy) > radius:
+                continue
+            ellipse = abs(math.hypot(dx / 0.45, dy) - radius) < width
+            rows[y][x] = line if abs(dx) < width / 2 + 0.01 or abs(dy) < width / 2 + 0.01 or ellipse else sea
+    return rows
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -1019,6 +1083,8 @@ def main():
     write(out, "taskspane16.bmp", bmp(task_pane_tools(16), 24))
     write(out, "preview16.bmp", bmp(preview_toolbar((0, 0, 0)), 24))
     write(out, "previewhot16.bmp", bmp(preview_toolbar((0, 64, 192)), 24))
+    write(out, "tool.ico", ico([tool_icon(16), tool_icon(32)]))
+    write(out, "address.ico", ico([address_icon(16), address_icon(32)]))
     write_smart_docking_markers(out)
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))

@@ -1,13 +1,15 @@
 // The command-usage counter.
 #include "CmdUsageCount.h"
+#include "UIXToolBar.h"
 
-CCmdUsageCount::CCmdUsageCount() : MinTotal(0), FrequentPercent(5), counts(10), totalUsage(0) {}
+CCmdUsageCount::CCmdUsageCount() : counts(10), totalUsage(0) {}
 
 CCmdUsageCount::~CCmdUsageCount() {}
 
-void CCmdUsageCount::AddCmd(UINT uiCmd)
+void CCmdUsageCount::AddUse(UINT uiCmd)
 {
-    if (uiCmd == 0 || uiCmd == (UINT)-1)
+    if (CUIXToolBar::IsCustomizeMode() || uiCmd == 0 || uiCmd == (UINT)-1 ||
+        CUIXToolBar::BasicCommands.Find(uiCmd) != NULL || CUIXToolBar::IsReservedCommand(uiCmd))
         return;
     UINT nCount = 0;
     counts.Lookup(uiCmd, nCount);
@@ -15,7 +17,7 @@ void CCmdUsageCount::AddCmd(UINT uiCmd)
     totalUsage++;
 }
 
-UINT CCmdUsageCount::GetCount(UINT uiCmd) const
+UINT CCmdUsageCount::GetUseCount(UINT uiCmd) const
 {
     UINT nCount = 0;
     counts.Lookup(uiCmd, nCount);
@@ -30,8 +32,22 @@ void CCmdUsageCount::Reset()
 
 BOOL CCmdUsageCount::IsFrequentlyUsed(UINT uiCmd) const
 {
-    const UINT uiCount = GetCount(uiCmd);
-    if (uiCount == 0 || totalUsage == 0)
+    if (totalUsage == 0)
         return FALSE;
-    return FrequentPercent == 0 || (ULONGLONG)uiCount * 100 > (ULONGLONG)totalUsage * FrequentPercent;
+    const UINT uiCount = GetUseCount(uiCmd);
+    if (FrequentPercent == 0)
+        return uiCount != 0;
+    return (UINT)FrequentPercent < uiCount * 100 / totalUsage;
+}
+
+void CCmdUsageCount::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << totalUsage;
+    } else {
+        // Counts kept from before would no longer add up to the loaded total.
+        counts.RemoveAll();
+        ar >> totalUsage;
+    }
+    counts.Serialize(ar);
 }

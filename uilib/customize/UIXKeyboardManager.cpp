@@ -51,6 +51,38 @@ BOOL CUIXKeyboardManager::SetAccelTable(CMultiDocTemplate* pTemplate, HACCEL hAc
     return TRUE;
 }
 
+void CUIXKeyboardManager::RestoreTable(UINT uiResId, CMultiDocTemplate* pTemplate, CFrameWnd* pFrame)
+{
+    HACCEL hResource = ::LoadAccelerators(AfxFindResourceHandle(MAKEINTRESOURCE(uiResId), RT_ACCELERATOR),
+                                          MAKEINTRESOURCE(uiResId));
+    if (hResource == NULL)
+        return;
+    // A copy: loading a resource table again may give the very handle that is installed, which installing
+    // destroys.
+    const int nCount = ::CopyAcceleratorTable(hResource, NULL, 0);
+    if (nCount <= 0)
+        return;
+    CArray<ACCEL, ACCEL&> entries;
+    entries.SetSize(nCount);
+    ::CopyAcceleratorTable(hResource, entries.GetData(), nCount);
+    UpdateAcceleratorTable(pTemplate, entries.GetData(), nCount, pFrame);
+}
+
+void CUIXKeyboardManager::ResetAll()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL && pApp->m_pDocManager != NULL) {
+        for (POSITION pos = pApp->m_pDocManager->GetFirstDocTemplatePosition(); pos != NULL;) {
+            CMultiDocTemplate* pTemplate =
+                DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->m_pDocManager->GetNextDocTemplate(pos));
+            if (pTemplate != NULL && pTemplate->m_hAccelTable != NULL)
+                RestoreTable(pTemplate->m_nIDResource, pTemplate, NULL);
+        }
+    }
+    if (CFrameWnd* pMainFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd()))
+        RestoreTable(pMainFrame->m_nIDHelp, NULL, pMainFrame);
+}
+
 BOOL CUIXKeyboardManager::RefreshCache(CFrameWnd* pWndFrame, BOOL bIsDefaultFrame)
 {
     if (pWndFrame == NULL)

@@ -1,7 +1,7 @@
-// The keyboard manager's static functions: installing a new accelerator table, the key text of a command,
-// testing a key against a frame's table, and turning virtual keys into the upper-case characters mnemonics
-// compare with. A host may create a keyboard manager; the library reaches it through g_pKeyboardManager, NULL
-// until then.
+// The keyboard manager: resetting every accelerator table to the application's, and static functions for
+// installing a new table, the key text of a command, testing a key against a frame's table, and turning virtual
+// keys into the upper-case characters mnemonics compare with. A host may create a keyboard manager; the library
+// reaches it through g_pKeyboardManager, NULL until then.
 //   CUIXKeyboardManager
 #pragma once
 #include <afxwin.h>
@@ -9,6 +9,12 @@
 class CUIXKeyboardManager : public CObject
 {
 public:
+    virtual ~CUIXKeyboardManager() {}
+
+    // Gives the main frame and every multi-document template back the accelerator table of its resource (the
+    // frame's, the template's), in effect at once; an owner whose resource holds no table keeps its own.
+    virtual void ResetAll();
+
     // Builds a table from the entries and installs it as SetAccelTable does; the table is destroyed on failure.
     static BOOL UpdateAcceleratorTable(CMultiDocTemplate* pTemplate, LPACCEL lpAccel, int nSize,
                                        CFrameWnd* pDefaultFrame = NULL);
@@ -42,6 +48,8 @@ private:
         LPACCEL lpEntries;
     };
     static BOOL RefreshCache(CFrameWnd* pWndFrame, BOOL bIsDefaultFrame);
+    // Installs a fresh copy of the resource's table for the template, or for the frame without one.
+    static void RestoreTable(UINT uiResId, CMultiDocTemplate* pTemplate, CFrameWnd* pFrame);
     static AccelCache caches[2];
 };
 

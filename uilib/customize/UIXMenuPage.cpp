@@ -17,8 +17,6 @@
 
 IMPLEMENT_DYNAMIC(CUIXMenuPage, CPropertyPage)
 
-CPoint CUIXMenuPage::ContextMenuPosition(0, 0);
-
 BEGIN_MESSAGE_MAP(CUIXMenuPage, CPropertyPage)
     ON_CBN_SELCHANGE(IDC_UIX_MENU_SELECTOR, &CUIXMenuPage::OnSelchangeMenuSelector)
     ON_CBN_SELCHANGE(IDC_UIX_CONTEXT_MENU_LIST, &CUIXMenuPage::OnSelchangeContextMenuList)

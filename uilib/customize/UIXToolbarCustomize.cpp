@@ -7,6 +7,8 @@
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuPage.h"
+#include "UIXMouseManager.h"
+#include "UIXMousePage.h"
 #include "UIXOutlookBar.h"
 #include "UIXReBar.h"
 #include "UIXRegisteredMessages.h"
@@ -32,7 +34,7 @@ const int kCloseButtonDrop = 4;
 
 CUIXToolbarCustomize::CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus, UINT uiFlags)
     : CPropertySheet(_T(""), pWndParentFrame), parentFrame(pWndParentFrame), autoSetFromMenus(bAutoSetFromMenus),
-      flags(uiFlags), menuPage(NULL)
+      flags(uiFlags), menuPage(NULL), mousePage(NULL)
 {
     {
         CUIXLocalResource resourceScope;
@@ -40,6 +42,11 @@ CUIXToolbarCustomize::CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAut
     }
     if (g_pContextMenuMgr != NULL || GetFrameMenuBar(pWndParentFrame) != NULL)
         AddPage(menuPage);
+    if (g_pMouseManager != NULL) {
+        CUIXLocalResource resourceScope;
+        mousePage = new CUIXMousePage;
+        AddPage(mousePage);
+    }
     CString strCaption;
     {
         CUIXLocalResource resourceScope;
@@ -62,6 +69,7 @@ HMENU CUIXToolbarCustomize::GetFrameDefaultMenu(CFrameWnd* pFrame)
 CUIXToolbarCustomize::~CUIXToolbarCustomize()
 {
     delete menuPage;
+    delete mousePage;
 }
 
 CUIXMenuBar* CUIXToolbarCustomize::GetFrameMenuBar(CFrameWnd* pFrame)
@@ -202,6 +210,18 @@ void CUIXToolbarCustomize::AddCommandsFromMenu(HMENU hMenu)
         const UINT uiCmd = ::GetMenuItemID(hMenu, i);
         if (uiCmd != 0 && uiCmd != (UINT)-1)
             allCommands.emplace_back(uiCmd, strText);
+    }
+}
+
+void CUIXToolbarCustomize::FillCommandsListBox(CListBox& listBox) const
+{
+    for (const auto& command : allCommands) {
+        // A command listed in several menus is offered once.
+        if (GetCommandName(command.first) != (LPCTSTR)command.second)
+            continue;
+        const int iItem = listBox.AddString(command.second);
+        if (iItem >= 0)
+            listBox.SetItemData(iItem, command.first);
     }
 }
 

@@ -13,6 +13,7 @@
 
 class CUIXMenuBar;
 class CUIXMenuPage;
+class CUIXMousePage;
 class CUIXToolBar;
 
 class CUIXToolbarCustomize : public CPropertySheet
@@ -43,6 +44,8 @@ public:
 
     // The display text of the first command with the id; NULL when the catalogue holds none.
     LPCTSTR GetCommandName(UINT uiCmd) const;
+    // Fills the list box with every command of the catalogue: its name, the command id as item data.
+    void FillCommandsListBox(CListBox& listBox) const;
     // Adds the commands of a menu and its submenus, named by their item texts without the ampersands.
     void AddCommandsFromMenu(HMENU hMenu);
     // The menu bar the frame implementation of a library frame holds; NULL for other frames.
@@ -55,6 +58,8 @@ public:
     UINT flags;
     // Owned; added to the sheet only when it has something to edit.
     CUIXMenuPage* menuPage;
+    // Owned; added only while a mouse manager exists.
+    CUIXMousePage* mousePage;
 
 protected:
     virtual BOOL OnInitDialog() override;

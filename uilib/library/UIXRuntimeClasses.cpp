@@ -28,6 +28,7 @@
 #include "UIXHelpComboBoxButton.h"
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMouseManager.h"
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXOutlookBar.h"
 #include "UIXOutlookBarPane.h"
@@ -87,6 +88,7 @@ CRuntimeClass* const kLibraryClasses[] = {
     RUNTIME_CLASS(CUIXHelpComboBoxButton),
     RUNTIME_CLASS(CUIXMenuBar),
     RUNTIME_CLASS(CUIXColorMenuButton),
+    RUNTIME_CLASS(CUIXMouseManager),
     RUNTIME_CLASS(CUIXToolbarEditBoxButton),
     RUNTIME_CLASS(CCustomizeButton),
     RUNTIME_CLASS(CUIXTaskPaneMiniFrameWnd),

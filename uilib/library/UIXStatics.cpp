@@ -38,6 +38,9 @@
 #include "UIXToolbarCustomize.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
+#include "UIXMenuPage.h"
+#include "UIXMouseManager.h"
+#include "UIXUserToolsManager.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXOutlookBarPane.h"
@@ -63,6 +66,7 @@
 #include "UIXWorkspace.h"
 
 #include <atlimage.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -217,6 +221,8 @@ CList<UINT, UINT> CUIXToolBar::NonPermittedCommands;
 CList<UINT, UINT> CUIXToolBar::BasicCommands;
 BOOL CUIXToolBar::RecentlyUsedMenus = FALSE;
 CCmdUsageCount CUIXToolBar::UsageCount;
+UINT CCmdUsageCount::MinTotal = 0;
+int CCmdUsageCount::FrequentPercent = 5;
 CUIXToolBar* CUIXToolBar::SelectedToolBar = NULL;
 BOOL CUIXToolBar::ShowTooltips = TRUE;
 BOOL CUIXToolBar::ShowShortcutKeys = TRUE;
@@ -278,6 +284,14 @@ CUIXKeyboardManager* g_pKeyboardManager = NULL;
 CUIXTearOffIdManager* g_pTearOffIdManager = NULL;
 // The customize sheet whose window exists.
 CUIXToolbarCustomize* g_pCustomizeSheet = NULL;
+CUIXMouseManager* g_pMouseManager = NULL;
+const LPCTSTR CUIXMouseManager::RegistryEntry = _T("VUZMouseManager");
+// User tools: the shared icons, loaded on first need, and the shell call that starts a tool's command.
+HICON CUIXUserTool::sharedToolIcon = NULL;
+HICON CUIXUserTool::sharedAddressIcon = NULL;
+UIX_SHELLEXECUTE_PROC CUIXUserTool::ShellExecuteProc = ::ShellExecuteW;
+// The menu page's context menus open where the last one did, from the screen's corner at first.
+CPoint CUIXMenuPage::ContextMenuPosition(0, 0);
 static CUIXExitEntry s_freeAcceleratorCaches(CUIXKeyboardManager::CleanUp);
 
 // Commands: the command manager and the menu hash.

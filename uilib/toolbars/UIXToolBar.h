@@ -340,7 +340,7 @@ public:
     static void EndLayoutPaintBatch();
 
     // Counts one use of the command for the recently-used-commands statistics.
-    static void AddCommandUsage(UINT uiCommand) { UsageCount.AddCmd(uiCommand); }
+    static void AddCommandUsage(UINT uiCommand) { UsageCount.AddUse(uiCommand); }
     static BOOL IsCustomizeMode() { return CustomizeMode; }
     static const CObList& GetAllToolbars() { return AllToolbars; }
     // Recent files, OLE verbs, system commands, ids from 0xFF00 up and the user tools' placeholder: commands

@@ -356,7 +356,7 @@ void CUIXToolBar::OnCopyButtonImage()
     CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
     CUIXUserTool* pTool = pTools != NULL ? pTools->FindTool(pButton->CommandId) : NULL;
     if (!pButton->IsUserImage && pTool != NULL) {
-        pTool->CopyIconToClipboard();
+        pTool->CopyImageToClipboard();
         return;
     }
     CWaitCursor wait;

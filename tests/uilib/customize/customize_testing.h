@@ -3,11 +3,33 @@
 //                                     top-level dialog of this thread that holds a control with that id (a
 //                                     message box holds IDYES, for instance); gives up after about ten seconds
 //   ClickDialogButton(hDlg, id)     - a mouse click on one of a dialog's buttons
+//   CCustomizeTestApp theApp        - the program's application; with an answer set, its message boxes are not
+//                                     shown but recorded and answered
 //   StaticTexts(hDlg)               - the texts of the dialog's static controls, joined
 #pragma once
 #include <afxwin.h>
 
 #include <functional>
+
+class CCustomizeTestApp : public CWinApp
+{
+public:
+    CCustomizeTestApp() : CWinApp(_T("CustomizeTests")) {}
+
+    int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override
+    {
+        if (answer == 0)
+            return CWinApp::DoMessageBox(lpszPrompt, nType, nIDPrompt);
+        prompts.Add(lpszPrompt);
+        return answer;
+    }
+
+    // Non-zero: message boxes answer this at once.
+    int answer = 0;
+    CStringArray prompts;
+};
+
+extern CCustomizeTestApp theApp;
 
 namespace customize_testing {
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-CWinApp theApp(_T("CustomizeTests"));
+CCustomizeTestApp theApp;
 
 namespace {
 

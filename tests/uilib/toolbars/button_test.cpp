@@ -111,7 +111,7 @@ TEST(ToolbarButtonArchive, ObjectsRecreatedFromArchive)
     CUIXToolbarMenuButton menuButton(kCmd, NULL, 2, _T("Menu"));
     CUIXUserTool tool;
     tool.label = _T("Notepad");
-    tool.command = _T("notepad.exe");
+    tool.SetCommand(_T("notepad.exe"));
     tool.commandId = 33000;
     std::vector<BYTE> bytes = StoreToBytes([&](CArchive& ar) { ar << &menuButton << &tool; });
     CObject* pButtonRead = NULL;
@@ -124,7 +124,7 @@ TEST(ToolbarButtonArchive, ObjectsRecreatedFromArchive)
     ASSERT_NE(nullptr, pToolRead);
     ASSERT_EQ(RUNTIME_CLASS(CUIXUserTool), pToolRead->GetRuntimeClass());
     EXPECT_EQ(CString(_T("Notepad")), ((CUIXUserTool*)pToolRead)->label);
-    EXPECT_EQ(CString(_T("notepad.exe")), ((CUIXUserTool*)pToolRead)->command);
+    EXPECT_EQ(CString(_T("notepad.exe")), ((CUIXUserTool*)pToolRead)->GetCommand());
     EXPECT_EQ(33000u, ((CUIXUserTool*)pToolRead)->commandId);
 }
 

@@ -178,12 +178,12 @@ TEST_F(PopupOverDialog, TheWheelReachesOnlyAPopupThatScrolls)
 TEST_F(PopupOverDialog, AnAcceleratorClosesThePopupAndCounts)
 {
     ASSERT_NE(nullptr, Open());
-    const UINT nBefore = CUIXToolBar::UsageCount.GetCount(4321);
+    const UINT nBefore = CUIXToolBar::UsageCount.GetUseCount(4321);
     // An accelerator's command: the notification code is 1.
     EXPECT_TRUE(dialog.dlgImpl.OnCommand(MAKEWPARAM(4321, 1), 0));
     Pump();
     EXPECT_FALSE(PopupOpen());
-    EXPECT_EQ(nBefore + 1, CUIXToolBar::UsageCount.GetCount(4321));
+    EXPECT_EQ(nBefore + 1, CUIXToolBar::UsageCount.GetUseCount(4321));
 }
 
 TEST(DialogMouseHook, GoesWithTheLastDialogThatHoldsIt)

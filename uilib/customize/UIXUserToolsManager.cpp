@@ -2,7 +2,10 @@
 #include "UIXUserToolsManager.h"
 
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
+#include "UIXLocalResource.h"
 #include "UIXToolBar.h"
+#include "UIXVisualManager.h"
 #include "uilib_res.h"
 
 #include <shellapi.h>
@@ -15,8 +18,7 @@ CUIXUserToolsManager* CUIXUserToolsManager::instance = NULL;
 
 CUIXUserTool::~CUIXUserTool()
 {
-    if (icon != NULL)
-        ::DestroyIcon(icon);
+    ReleaseIcons();
 }
 
 void CUIXUserTool::Serialize(CArchive& ar)
@@ -26,24 +28,100 @@ void CUIXUserTool::Serialize(CArchive& ar)
         ar << label << command << arguments << initialDirectory << commandId;
         return;
     }
-    ar >> label >> command >> arguments >> initialDirectory >> commandId;
+    CString strCommand;
+    ar >> label >> strCommand >> arguments >> initialDirectory >> commandId;
+    SetCommand(strCommand);
 }
 
 BOOL CUIXUserTool::Run()
 {
     if (command.IsEmpty())
         return FALSE;
-    // ShellExecute reports success with a value above 32.
-    return (INT_PTR)::ShellExecute(AfxGetMainWnd()->GetSafeHwnd(), NULL, command, arguments, initialDirectory,
-                                   SW_SHOWNORMAL) > 32;
+    // The shell reports success with a value above 32.
+    return (INT_PTR)ShellExecuteProc(AfxGetMainWnd()->GetSafeHwnd(), NULL, command, arguments, initialDirectory,
+                                     SW_SHOWNORMAL) > 32;
+}
+
+void CUIXUserTool::SetCommand(LPCTSTR lpszCmd)
+{
+    if (command == lpszCmd)
+        return;
+    command = lpszCmd;
+    ReleaseIcons();
+    icon = LoadToolIcon();
+}
+
+HICON CUIXUserTool::LoadToolIcon()
+{
+    CString strPath = command;
+    if (strPath.FindOneOf(_T("\\/:")) < 0) {
+        WCHAR szFound[MAX_PATH];
+        // A path longer than the buffer comes back as the size it needs, with nothing written.
+        const DWORD nLength = ::SearchPathW(NULL, strPath, NULL, MAX_PATH, szFound, NULL);
+        if (nLength == 0 || nLength >= MAX_PATH)
+            return GetDefaultIcon();
+        strPath = szFound;
+    }
+    SHFILEINFOW info = {};
+    if (::SHGetFileInfoW(strPath, 0, &info, sizeof(info), SHGFI_ICON | SHGFI_SHELLICONSIZE | SHGFI_SMALLICON) != 0 &&
+        info.hIcon != NULL)
+        return info.hIcon;
+    return GetDefaultIcon();
+}
+
+void CUIXUserTool::CopyFrom(const CUIXUserTool& src)
+{
+    // Icons held before are released first: the copy owns only what it takes over.
+    ReleaseIcons();
+    commandId = src.commandId;
+    icon = src.icon == NULL ? NULL : IsSharedIcon(src.icon) ? src.icon : ::CopyIcon(src.icon);
+    label = src.label;
+    arguments = src.arguments;
+    initialDirectory = src.initialDirectory;
+    command = src.command;
+}
+
+HICON CUIXUserTool::LoadSharedIcon(HICON& hIcon, UINT uiId)
+{
+    if (hIcon == NULL) {
+        CUIXLocalResource scope;
+        hIcon = (HICON)::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(uiId), IMAGE_ICON,
+                                    g_uixGlobalData.smallIconWidth, g_uixGlobalData.smallIconHeight, LR_SHARED);
+    }
+    return hIcon;
+}
+
+HICON CUIXUserTool::GetDefaultIcon()
+{
+    static const LPCTSTR addressSchemes[] = {_T("http://"), _T("https://"), _T("ftp://"), _T("mailto:")};
+    CString strLower = command;
+    strLower.MakeLower();
+    for (LPCTSTR lpszScheme : addressSchemes) {
+        if (strLower.Find(lpszScheme) == 0)
+            return LoadSharedIcon(sharedAddressIcon, IDI_UIX_USER_TOOL_ADDRESS);
+    }
+    return LoadSharedIcon(sharedToolIcon, IDI_UIX_USER_TOOL);
+}
+
+void CUIXUserTool::ReleaseIcons()
+{
+    if (icon != NULL && !IsSharedIcon(icon))
+        ::DestroyIcon(icon);
+    if (lightIcon != NULL)
+        ::DestroyIcon(lightIcon);
+    icon = NULL;
+    lightIcon = NULL;
 }
 
 void CUIXUserTool::DrawToolIcon(CDC* pDC, const CRect& rect)
 {
     if (icon == NULL)
         return;
+    if (lightIcon == NULL && CUIXVisualManager::GetInstance()->IsLightImageMode())
+        lightIcon = CUIXGlobalUtils::CreateGrayIcon(icon);
+    HICON hDraw = lightIcon != NULL ? lightIcon : icon;
     ICONINFO info = {};
-    if (!::GetIconInfo(icon, &info))
+    if (!::GetIconInfo(hDraw, &info))
         return;
     BITMAP bitmap = {};
     ::GetObject(info.hbmColor != NULL ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
@@ -51,9 +129,9 @@ void CUIXUserTool::DrawToolIcon(CDC* pDC, const CRect& rect)
         ::DeleteObject(info.hbmColor);
     if (info.hbmMask != NULL)
         ::DeleteObject(info.hbmMask);
-    int x = rect.left + std::max(0, (rect.Width() - (int)bitmap.bmWidth) / 2);
-    int y = rect.top + std::max(0, (rect.Height() - (int)bitmap.bmHeight) / 2);
-    ::DrawIconEx(pDC->GetSafeHdc(), x, y, icon, bitmap.bmWidth, bitmap.bmHeight, 0, NULL, DI_NORMAL);
+    const int x = rect.left + std::max(0, (rect.Width() - (int)bitmap.bmWidth) / 2);
+    const int y = rect.top + std::max(0, (rect.Height() - (int)bitmap.bmHeight) / 2);
+    ::DrawIconEx(pDC->GetSafeHdc(), x, y, hDraw, bitmap.bmWidth, bitmap.bmHeight, 0, NULL, DI_NORMAL);
 }
 
 CUIXUserToolsManager::CUIXUserToolsManager(UINT uiCmdToolsEntry, UINT uiCmdFirst, UINT uiCmdLast,
@@ -159,7 +237,7 @@ BOOL CUIXUserToolsManager::InvokeTool(UINT uiCmdId)
     return pTool != NULL && pTool->Run();
 }
 
-BOOL CUIXUserTool::CopyIconToClipboard()
+BOOL CUIXUserTool::CopyImageToClipboard()
 {
     const CSize size(g_uixGlobalData.smallIconWidth, g_uixGlobalData.smallIconHeight);
     CClientDC dcScreen(NULL);
@@ -178,7 +256,11 @@ BOOL CUIXUserTool::CopyIconToClipboard()
         AfxMessageBox(IDS_UIX_CANT_COPY_BITMAP);
         return FALSE;
     }
-    ::EmptyClipboard();
+    if (!::EmptyClipboard()) {
+        ::CloseClipboard();
+        AfxMessageBox(IDS_UIX_CANT_COPY_BITMAP);
+        return FALSE;
+    }
     // The clipboard owns the bitmap once it took it.
     const BOOL bTaken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != NULL;
     ::CloseClipboard();

@@ -565,8 +565,6 @@ void AutoHideTest::RoundTripThenDrag(BOOL bTabbed)
     CUIXDockingControlBar* pPane = bTabbed ? TabbedPair(1, 2, CSize(150, 250)) : &DockedPane(1, CSize(150, 250));
     ASSERT_TRUE(pPane != NULL);
     CTestPane& first = *panes[0];
-    // Another pane stays hidden at the side: the strip stays, and loses only the pinned-back pane's buttons.
-    HiddenPane(9, CSize(120, 200), CBRS_ALIGN_LEFT);
     frame.RecalcLayout();
     Pump();
     MoveTo(CaptionButtonCenter(*pPane, UIX_HTAUTOHIDE));
@@ -574,6 +572,11 @@ void AutoHideTest::RoundTripThenDrag(BOOL bTabbed)
     LeftButton(FALSE);
     ASSERT_TRUE(first.IsAutoHideMode());
     Ticks(first, CUIXDockingControlBar::SLIDE_IN_TIMER);
+    // Another pane hidden at the side after it: the strip stays, loses only the pinned-back pane's buttons and
+    // moves the other's up.
+    HiddenPane(9, CSize(120, 200), CBRS_ALIGN_LEFT);
+    frame.RecalcLayout();
+    Pump();
     SlideOut(first);
     Pump();
     // Pressed off the first press's point: the system would take two presses there for a double click.

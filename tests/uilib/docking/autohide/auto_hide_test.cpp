@@ -560,6 +560,8 @@ TEST_F(AutoHideTest, ATabbedBarHidesItsTabsAsOneGroupAndTheGroupComesBackAsTabs)
 // dragged by its caption it floats. Tabs come back shown in the tabbed bar they left.
 void AutoHideTest::RoundTripThenDrag(BOOL bTabbed)
 {
+    // In front of every other program's window for the clicks.
+    frame.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
     frame.SetForegroundWindow();
     PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }, 2000);
     CUIXDockingControlBar* pPane = bTabbed ? TabbedPair(1, 2, CSize(150, 250)) : &DockedPane(1, CSize(150, 250));
@@ -608,6 +610,7 @@ void AutoHideTest::RoundTripThenDrag(BOOL bTabbed)
     MoveTo(ptCaption + CPoint(210, 70));
     LeftButton(FALSE);
     EXPECT_TRUE(PumpUntil([&] { return first.GetParentMiniFrame() != NULL; }, 2000)) << "the pane stayed docked";
+    frame.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 }
 
 TEST_F(AutoHideTest, TabsPinnedBackAreDraggedByTheirCaption)

@@ -6,7 +6,6 @@
 #include "UIXVisualManager.h"
 
 #include <afxpriv.h>
-#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CUIXStatusBar, CUIXBaseControlBar)
 
@@ -79,26 +78,12 @@ int CUIXStatusBar::TextWidth(const CString& strText) const
 BOOL CUIXStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
     ASSERT(nIDCount >= 1 && lpIDArray != NULL);
-    panes.clear();
-    BOOL bResult = TRUE;
-    BOOL bStretchGiven = FALSE;
-    for (int i = 0; i < nIDCount; i++) {
-        UIX_STATUS_PANE_INFO info;
-        info.nID = lpIDArray[i];
-        if (info.nID == ID_SEPARATOR) {
-            // The first separator pane carries the frame's messages in the width the indicators leave.
-            if (!bStretchGiven) {
-                info.nStyle = SBPS_NOBORDERS | SBPS_STRETCH;
-                info.strText = messageText;
-                bStretchGiven = TRUE;
-            }
-        } else if (info.strText.LoadString(info.nID)) {
-            info.cxText = TextWidth(info.strText);
-        } else {
-            bResult = FALSE;
-        }
-        panes.push_back(info);
-    }
+    const BOOL bResult = AfxStatusPanes::Make(panes, lpIDArray, nIDCount,
+                                              [this](const CString& strText) { return TextWidth(strText); });
+    // The message shown before there were panes stays.
+    const int nMessage = AfxStatusPanes::MessagePane(panes);
+    if (nMessage >= 0 && panes[nMessage].nID == ID_SEPARATOR)
+        panes[nMessage].strText = messageText;
     if (GetSafeHwnd() != NULL) {
         Invalidate();
         CUIXGlobalUtils::ForceAdjustLayout(CUIXGlobalUtils::FindDockManager(GetParent()));
@@ -121,12 +106,8 @@ UINT CUIXStatusBar::GetItemID(int nIndex) const
 
 int CUIXStatusBar::ResolveIndex(int nIndex) const
 {
-    if (nIndex == kMessagePane) {
-        for (size_t i = 0; i < panes.size(); i++)
-            if (panes[i].nStyle & SBPS_STRETCH)
-                return (int)i;
-        return panes.empty() ? -1 : 0;
-    }
+    if (nIndex == kMessagePane)
+        return AfxStatusPanes::MessagePane(panes);
     return nIndex >= 0 && nIndex < GetCount() ? nIndex : -1;
 }
 
@@ -231,37 +212,13 @@ void CUIXStatusBar::SetPaneTextColor(int nIndex, COLORREF clrText, BOOL bUpdate)
 //////////////////////////////////////////////////////////////////////////////
 // Layout and painting
 
-BOOL CUIXStatusBar::HasSizeBox() const
-{
-    CWnd* pParent = GetParent();
-    return pParent != NULL && (pParent->GetStyle() & WS_THICKFRAME) != 0 && !pParent->IsZoomed();
-}
-
 void CUIXStatusBar::CalcPaneRects(std::vector<CRect>& rects, CRect& rectSizeBox) const
 {
     CRect rect;
     GetClientRect(rect);
     // A line of the bar's face above the panes.
     rect.top += 1;
-    rectSizeBox.SetRectEmpty();
-    if (HasSizeBox()) {
-        rectSizeBox = CRect(rect.right - rect.Height(), rect.top, rect.right, rect.bottom);
-        rect.right = rectSizeBox.left;
-    }
-    int cxFixed = 0;
-    for (const UIX_STATUS_PANE_INFO& info : panes) {
-        if (!(info.nStyle & SBPS_STRETCH))
-            cxFixed += info.cxText + 2 * kTextMargin;
-        cxFixed += kPaneGap;
-    }
-    const int cxStretch = std::max(0, rect.Width() - cxFixed);
-    rects.clear();
-    int x = rect.left;
-    for (const UIX_STATUS_PANE_INFO& info : panes) {
-        const int cx = (info.nStyle & SBPS_STRETCH) ? cxStretch : info.cxText + 2 * kTextMargin;
-        rects.push_back(CRect(x, rect.top, x + cx, rect.bottom));
-        x += cx + kPaneGap;
-    }
+    AfxStatusPanes::Rects(panes, rect, AfxStatusPanes::HasSizeBox(this), rects, rectSizeBox);
 }
 
 void CUIXStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const
@@ -275,9 +232,7 @@ void CUIXStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const
 CSize CUIXStatusBar::CalcFixedLayout(BOOL bStretch, BOOL /*bHorz*/)
 {
     // The text, its margins, the panes' border lines and the line above them.
-    CSize size(0, g_uixGlobalData.textHeight + 2 * kTextMargin + 3);
-    for (const UIX_STATUS_PANE_INFO& info : panes)
-        size.cx += info.cxText + 2 * kTextMargin + kPaneGap;
+    CSize size(AfxStatusPanes::Width(panes), g_uixGlobalData.textHeight + 2 * kTextMargin + 3);
     if (bStretch)
         size.cx = 32767;
     return size;
@@ -328,14 +283,8 @@ BOOL CUIXStatusBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     std::vector<CRect> rects;
     CRect rectSizeBox;
     CalcPaneRects(rects, rectSizeBox);
-    CPoint point;
-    ::GetCursorPos(&point);
-    ScreenToClient(&point);
-    if (rectSizeBox.PtInRect(point)) {
-        ::SetCursor(::LoadCursor(NULL, IDC_SIZENWSE));
-        return TRUE;
-    }
-    return CUIXBaseControlBar::OnSetCursor(pWnd, nHitTest, message);
+    return AfxStatusPanes::SetSizeBoxCursor(this, rectSizeBox) ||
+           CUIXBaseControlBar::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void CUIXStatusBar::OnLButtonDown(UINT nFlags, CPoint point)
@@ -343,14 +292,8 @@ void CUIXStatusBar::OnLButtonDown(UINT nFlags, CPoint point)
     std::vector<CRect> rects;
     CRect rectSizeBox;
     CalcPaneRects(rects, rectSizeBox);
-    CWnd* pParent = GetParent();
-    if (pParent != NULL && rectSizeBox.PtInRect(point)) {
-        // The size box sizes the frame from its bottom-right corner.
-        ClientToScreen(&point);
-        pParent->SendMessage(WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, MAKELPARAM(point.x, point.y));
-        return;
-    }
-    CUIXBaseControlBar::OnLButtonDown(nFlags, point);
+    if (!AfxStatusPanes::PressSizeBox(this, rectSizeBox, point))
+        CUIXBaseControlBar::OnLButtonDown(nFlags, point);
 }
 
 //////////////////////////////////////////////////////////////////////////////

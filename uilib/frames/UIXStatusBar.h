@@ -7,6 +7,8 @@
 #include "UIXBaseControlBar.h"
 #include "UIXStatusPaneInfo.h"
 
+#include <afxstatuspanes_.h>
+
 #include <vector>
 
 class CUIXStatusBar : public CUIXBaseControlBar
@@ -52,13 +54,12 @@ public:
     // The index that addresses the message pane.
     static const int kMessagePane = 255;
     // Pixels between a pane's border and its text, and between two panes.
-    static const int kTextMargin = 3;
-    static const int kPaneGap = 2;
+    static const int kTextMargin = AfxStatusPanes::kTextMargin;
+    static const int kPaneGap = AfxStatusPanes::kPaneGap;
 
 protected:
     // The pane rectangles for the current client width, and the size box at the right end (empty without one).
     void CalcPaneRects(std::vector<CRect>& rects, CRect& rectSizeBox) const;
-    BOOL HasSizeBox() const;
     int TextWidth(const CString& strText) const;
     // The pane index nIndex stands for (the message index maps to the stretching pane), or -1.
     int ResolveIndex(int nIndex) const;

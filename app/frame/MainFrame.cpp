@@ -312,9 +312,9 @@ void CMainFrame::OnApplicationLook(UINT /*nID*/)
     WriteWorkspaceInt(kApplicationLookEntry, (int)m_nAppLook);
 }
 
-void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI, UINT nID)
+void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetRadio(m_nAppLook == nID);
+    pCmdUI->SetRadio(m_nAppLook == pCmdUI->m_nID);
 }
 
 // ---- The pump ---------------------------------------------------------------------------------------------

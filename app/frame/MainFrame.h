@@ -165,7 +165,7 @@ protected:
     int OnCreateFrame(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
     afx_msg void OnApplicationLook(UINT nID);
-    afx_msg void OnUpdateApplicationLook(CCmdUI* pCmdUI, UINT nID);
+    afx_msg void OnUpdateApplicationLook(CCmdUI* pCmdUI);
     // Open and save run only while nothing else runs.
     afx_msg void UpdateOpenSaveUI(CCmdUI* pCmdUI);
     afx_msg void OnShowHelp();

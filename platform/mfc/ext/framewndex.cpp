@@ -155,9 +155,9 @@ BOOL CFrameWndEx::OnPaneCheck(UINT nID)
     return TRUE;
 }
 
-void CFrameWndEx::OnUpdatePaneMenu(CCmdUI* pCmdUI, UINT nID)
+void CFrameWndEx::OnUpdatePaneMenu(CCmdUI* pCmdUI)
 {
-    CBasePane* pPane = m_dockManager.FindPaneByID(nID);
+    CBasePane* pPane = m_dockManager.FindPaneByID(pCmdUI->m_nID);
     if (pPane == NULL) {
         pCmdUI->ContinueRouting();
         return;

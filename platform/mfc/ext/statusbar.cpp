@@ -1,6 +1,7 @@
 // CMFCStatusBar: the message pane and the indicators, drawn by the visual manager, with a size box while the
 // frame can be resized.
 #include "afxstatusbar.h"
+#include "afxstatuspanes_.h"
 #include "afxglobals.h"
 #include "afxvisualmanager.h"
 
@@ -48,27 +49,8 @@ int CMFCStatusBar::TextWidth(const CString& strText) const
 BOOL CMFCStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
     ASSERT(nIDCount >= 1 && lpIDArray != NULL);
-    m_panes.clear();
-    BOOL bResult = TRUE;
-    BOOL bStretchGiven = FALSE;
-    for (int i = 0; i < nIDCount; i++) {
-        CMFCStatusBarPaneInfo info;
-        info.nID = lpIDArray[i];
-        info.nStyle = SBPS_NORMAL;
-        info.cxText = 0;
-        if (info.nID == ID_SEPARATOR) {
-            // The first separator pane is the message pane: it takes the width the indicators leave.
-            if (!bStretchGiven) {
-                info.nStyle = SBPS_NOBORDERS | SBPS_STRETCH;
-                bStretchGiven = TRUE;
-            }
-        } else if (info.strText.LoadString(info.nID)) {
-            info.cxText = TextWidth(info.strText);
-        } else {
-            bResult = FALSE;
-        }
-        m_panes.push_back(info);
-    }
+    const BOOL bResult = AfxStatusPanes::Make(m_panes, lpIDArray, nIDCount,
+                                              [this](const CString& strText) { return TextWidth(strText); });
     Invalidate();
     return bResult;
 }
@@ -149,37 +131,12 @@ void CMFCStatusBar::SetPaneStyle(int nIndex, UINT nStyle)
 //////////////////////////////////////////////////////////////////////////////
 // Layout and painting
 
-BOOL CMFCStatusBar::HasSizeBox() const
-{
-    CWnd* pParent = GetParent();
-    return pParent != NULL && (pParent->GetStyle() & WS_THICKFRAME) && !pParent->IsZoomed();
-}
-
 void CMFCStatusBar::CalcPaneRects(std::vector<CRect>& rects, CRect& rectSizeBox) const
 {
     CRect rect;
     GetClientRect(rect);
     CalcInsideRect(rect, TRUE);
-    rectSizeBox.SetRectEmpty();
-    if (HasSizeBox()) {
-        rectSizeBox = CRect(rect.right - rect.Height(), rect.top, rect.right, rect.bottom);
-        rect.right = rectSizeBox.left;
-    }
-    // Fixed panes are their text plus margins wide; the stretching pane takes the rest.
-    int cxFixed = 0;
-    for (const CMFCStatusBarPaneInfo& info : m_panes) {
-        if (!(info.nStyle & SBPS_STRETCH))
-            cxFixed += info.cxText + 2 * kTextMargin;
-        cxFixed += kPaneGap;
-    }
-    int cxStretch = std::max<int>(0, rect.Width() - cxFixed);
-    rects.clear();
-    int x = rect.left;
-    for (const CMFCStatusBarPaneInfo& info : m_panes) {
-        int cx = (info.nStyle & SBPS_STRETCH) ? cxStretch : info.cxText + 2 * kTextMargin;
-        rects.push_back(CRect(x, rect.top, x + cx, rect.bottom));
-        x += cx + kPaneGap;
-    }
+    AfxStatusPanes::Rects(m_panes, rect, AfxStatusPanes::HasSizeBox(this), rects, rectSizeBox);
 }
 
 void CMFCStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const
@@ -196,8 +153,7 @@ CSize CMFCStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
     CSize size = GetNonContentSize(TRUE);
     // The text, its margins and the pane's border lines.
     size.cy += afxGlobalData.GetTextHeight() + 2 * kTextMargin + 2;
-    for (const CMFCStatusBarPaneInfo& info : m_panes)
-        size.cx += info.cxText + 2 * kTextMargin + kPaneGap;
+    size.cx += AfxStatusPanes::Width(m_panes);
     return bStretch ? StretchToParent(size, TRUE) : size;
 }
 
@@ -234,14 +190,7 @@ void CMFCStatusBar::OnSize(UINT nType, int cx, int cy)
 LRESULT CMFCStatusBar::OnSetText(WPARAM, LPARAM lParam)
 {
     // The frame's messages arrive as the bar's window text: they go to the message pane.
-    int iMessagePane = 0;
-    for (int i = 0; i < GetCount(); i++) {
-        if (m_panes[i].nStyle & SBPS_STRETCH) {
-            iMessagePane = i;
-            break;
-        }
-    }
-    SetPaneText(iMessagePane, (LPCTSTR)lParam);
+    SetPaneText(std::max(0, AfxStatusPanes::MessagePane(m_panes)), (LPCTSTR)lParam);
     Default();
     return TRUE;
 }
@@ -251,14 +200,7 @@ BOOL CMFCStatusBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     std::vector<CRect> rects;
     CRect rectSizeBox;
     CalcPaneRects(rects, rectSizeBox);
-    CPoint point;
-    ::GetCursorPos(&point);
-    ScreenToClient(&point);
-    if (rectSizeBox.PtInRect(point)) {
-        ::SetCursor(::LoadCursor(NULL, IDC_SIZENWSE));
-        return TRUE;
-    }
-    return CPane::OnSetCursor(pWnd, nHitTest, message);
+    return AfxStatusPanes::SetSizeBoxCursor(this, rectSizeBox) || CPane::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void CMFCStatusBar::OnLButtonDown(UINT nFlags, CPoint point)
@@ -266,14 +208,8 @@ void CMFCStatusBar::OnLButtonDown(UINT nFlags, CPoint point)
     std::vector<CRect> rects;
     CRect rectSizeBox;
     CalcPaneRects(rects, rectSizeBox);
-    CWnd* pParent = GetParent();
-    if (pParent != NULL && rectSizeBox.PtInRect(point)) {
-        // The size box sizes the frame from its bottom-right corner.
-        ClientToScreen(&point);
-        pParent->SendMessage(WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, MAKELPARAM(point.x, point.y));
-        return;
-    }
-    CPane::OnLButtonDown(nFlags, point);
+    if (!AfxStatusPanes::PressSizeBox(this, rectSizeBox, point))
+        CPane::OnLButtonDown(nFlags, point);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -57,7 +57,7 @@ public:
     afx_msg void OnSysColorChange();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg BOOL OnPaneCheck(UINT nID);
-    afx_msg void OnUpdatePaneMenu(CCmdUI* pCmdUI, UINT nID);
+    afx_msg void OnUpdatePaneMenu(CCmdUI* pCmdUI);
 
 protected:
     // Alt, F10 and Alt+letter for the menu bar; TRUE when the message is used up.

@@ -78,7 +78,7 @@ enum AfxSig
     AfxSigNotify_RANGE,     // void (UINT, NMHDR*, LRESULT*)    ON_NOTIFY_RANGE
     AfxSigNotify_EX,        // BOOL (UINT, NMHDR*, LRESULT*)    ON_NOTIFY_EX, ON_NOTIFY_EX_RANGE
     AfxSigCmdUI,            // void (CCmdUI*)                   ON_UPDATE_COMMAND_UI
-    AfxSigCmdUI_RANGE,      // void (CCmdUI*, UINT)             ON_UPDATE_COMMAND_UI_RANGE
+    AfxSigCmdUI_RANGE,      // void (CCmdUI*)                   ON_UPDATE_COMMAND_UI_RANGE (the id in m_nID)
 
     // Thread messages (dispatched by CWinThread)
     AfxSig_v_w_l,           // void (WPARAM, LPARAM)            ON_THREAD_MESSAGE
@@ -126,7 +126,7 @@ typedef void (AFX_MSG_CALL CWinThread::*AFX_PMSGT)(void);
       (AFX_PMSG)(static_cast<void (AFX_MSG_CALL CCmdTarget::*)(CCmdUI*)>(memberFxn)) },
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
     { WM_COMMAND, CN_UPDATE_COMMAND_UI, (WORD)(id), (WORD)(idLast), AfxSigCmdUI_RANGE, \
-      (AFX_PMSG)(static_cast<void (AFX_MSG_CALL CCmdTarget::*)(CCmdUI*, UINT)>(memberFxn)) },
+      (AFX_PMSG)(static_cast<void (AFX_MSG_CALL CCmdTarget::*)(CCmdUI*)>(memberFxn)) },
 
 // Control notifications through WM_COMMAND
 #define ON_CONTROL(wNotifyCode, id, memberFxn) \

@@ -4,6 +4,7 @@
 
 #include "afxext.h"
 #include "afxpane.h"
+#include "afxstatuspanes_.h"
 
 #include <vector>
 
@@ -51,13 +52,12 @@ public:
     virtual void DoPaint(CDC* pDC) override;
 
     // Pixels between a pane's border and its text, and between two panes.
-    static const int kTextMargin = 3;
-    static const int kPaneGap = 2;
+    static const int kTextMargin = AfxStatusPanes::kTextMargin;
+    static const int kPaneGap = AfxStatusPanes::kPaneGap;
 
 protected:
     // The pane rectangles for the current client width, and the size box at the right end.
     void CalcPaneRects(std::vector<CRect>& rects, CRect& rectSizeBox) const;
-    BOOL HasSizeBox() const;
     int TextWidth(const CString& strText) const;
 
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);

@@ -53,7 +53,6 @@ BOOL DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, AFX_PMSG pfn, void
     typedef void (CCmdTarget::*PfnNotifyRange)(UINT, NMHDR*, LRESULT*);
     typedef BOOL (CCmdTarget::*PfnNotifyEx)(UINT, NMHDR*, LRESULT*);
     typedef void (CCmdTarget::*PfnCmdUI)(CCmdUI*);
-    typedef void (CCmdTarget::*PfnCmdUIRange)(CCmdUI*, UINT);
 
     switch (nSig) {
     case AfxSigCmd_v:
@@ -97,10 +96,8 @@ BOOL DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, AFX_PMSG pfn, void
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
         if (pCmdUI == NULL)
             return FALSE;
-        if (nSig == AfxSigCmdUI)
-            (pTarget->*reinterpret_cast<PfnCmdUI>(pfn))(pCmdUI);
-        else
-            (pTarget->*reinterpret_cast<PfnCmdUIRange>(pfn))(pCmdUI, nID);
+        // A range handler reads the id from the command-UI object, as a single item's does.
+        (pTarget->*reinterpret_cast<PfnCmdUI>(pfn))(pCmdUI);
         // A handler that called ContinueRouting lets the next target in the route answer as well.
         BOOL bHandled = !pCmdUI->m_bContinueRouting;
         pCmdUI->m_bContinueRouting = FALSE;

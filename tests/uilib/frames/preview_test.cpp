@@ -159,7 +159,8 @@ TEST_F(PreviewTest, PageNumbersGoToTheFrameOrToPane255OfTheStatusBar)
     EXPECT_TRUE(frame.messages.empty());
     pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     EXPECT_EQ(nullptr, CUIXPrintPreviewView::GetActiveView());
-    EXPECT_TRUE(statusBar.GetPaneText(255).IsEmpty());
+    // The page text is gone; the frame has put its idle message there.
+    EXPECT_EQ(CString(_T("Ready")), statusBar.GetPaneText(255));
     statusBar.DestroyWindow();
 }
 

@@ -462,3 +462,34 @@ TEST(MenuBarMDI, ReusingTheMenuWhileAChildIsMaximizedKeepsTheChildButtonsOfTheAc
         ::DestroyMenu(h);
     }
 }
+
+// A menu opened by a click on its title and closed with Esc, or by a click on the title again: the title is
+// painted at once in the state it is left in, with no pressed frame of the open menu left over.
+TEST_F(MenuBarTest, ATitleWhoseMenuClosedIsRepaintedPlain)
+{
+    CreateBar();
+    frame.SetForegroundWindow();
+    PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd; }, 5000);
+    auto* pFile = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    const CPoint ptTitle = CRect(pFile->Rect).CenterPoint();
+    for (const BOOL bByEscape : {TRUE, FALSE}) {
+        SCOPED_TRACE(bByEscape ? "closed with Esc" : "closed by a click on the title");
+        DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptTitle.x, ptTitle.y));
+        DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptTitle.x, ptTitle.y));
+        ASSERT_TRUE(PumpUntil([&] { return pFile->PopupMenu != NULL; }, 2000)) << "the menu did not open";
+        CUIXPopupMenu* pPopup = pFile->PopupMenu;
+        if (bByEscape) {
+            DispatchAsLoop(pPopup->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
+        } else {
+            DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptTitle.x, ptTitle.y));
+            DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptTitle.x, ptTitle.y));
+        }
+        ASSERT_TRUE(PumpUntil([&] { return pFile->PopupMenu == NULL && CUIXPopupMenu::GetActivePopupMenu() == NULL; },
+                              2000));
+        // Away from the bar, as the pointer leaves it.
+        DispatchAsLoop(frame.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(300, 200));
+        Pump();
+        EXPECT_EQ(0, PixelsARepaintChanges(bar)) << "the title keeps a stale frame";
+    }
+}
+

@@ -29,13 +29,12 @@ protected:
         Pump();
         return pPopup;
     }
-    // Moves the real cursor over the item and tells the bar, twice: a bar swallows its first move.
+    // Moves the real cursor over the item and tells the bar.
     void Hover(CUIXPopupMenuBar* pBar, int iIndex)
     {
         CPoint point = CRect(pBar->GetButton(iIndex)->Rect).CenterPoint();
         SetCursorTo(pBar, point);
-        for (int i = 0; i < 2; i++)
-            DispatchAsLoop(pBar->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        DispatchAsLoop(pBar->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
     }
 };
 
@@ -125,6 +124,24 @@ TEST_F(PopupMenuBarTest, MenuShowDelayComesFromTheDesktopSettings)
         EXPECT_EQ(c.delay, CUIXPopupMenuBar::MenuShowDelay);
         CloseAllPopups();
     }
+}
+
+// A popup opened under the resting pointer ignores the moves the system sends it there; the first move of the
+// pointer itself highlights the item it comes to.
+TEST_F(PopupMenuBarTest, TheFirstMoveOfThePointerHighlightsTheItemUnderIt)
+{
+    CPoint ptOpen(20, 20);
+    frame->ClientToScreen(&ptOpen);
+    ::SetCursorPos(ptOpen.x + 3, ptOpen.y + 3);
+    CUIXPopupMenu* pPopup = Open(IDR_TEST_MENU);
+    ASSERT_NE(nullptr, pPopup);
+    CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+    CPoint ptRest = ptOpen + CPoint(3, 3);
+    pBar->ScreenToClient(&ptRest);
+    DispatchAsLoop(pBar->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(ptRest.x, ptRest.y));
+    EXPECT_EQ(-1, pBar->GetHighlightedButton());
+    Hover(pBar, 0);
+    EXPECT_EQ(0, pBar->GetHighlightedButton()) << "the first move was dropped";
 }
 
 TEST_F(PopupMenuBarTest, SubmenusOpenOnTimerOneAndCloseOnTimerTwo)

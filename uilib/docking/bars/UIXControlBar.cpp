@@ -64,7 +64,8 @@ CUIXControlBar::CUIXControlBar()
       miniFrameClass(RUNTIME_CLASS(CUIXMiniFrameWnd)), firstInGroup(TRUE), lastInGroup(TRUE), activeInGroup(TRUE),
       virtualRect(0, 0, 0, 0), dragRect(0, 0, 0, 0), captured(FALSE), controlID(0), dragHotPoint(0, 0),
       dragCancelled(FALSE), dragMode(FALSE), lastCursor(0, 0), pendingMiniFrame(NULL), exclusiveRowMode(FALSE),
-      pinState(0), minSize(1, 1), recentDockInfo(this), recentDockedRectLoaded(0, 0, 0, 0), recentFloating(FALSE),
+      pinState(0), minSize(1, 1), recentDockInfo(this),
+      creationFloatingRect(recentDockInfo.recentFloatingRect), recentDockedRectLoaded(0, 0, 0, 0), recentFloating(FALSE),
       forwardedToMiniFrame(FALSE)
 {
 }
@@ -124,6 +125,7 @@ BOOL CUIXControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, DWORD dwSt
     }
     if (!rectScreen.IsRectEmpty())
         recentDockInfo.recentFloatingRect = rectScreen;
+    creationFloatingRect = recentDockInfo.recentFloatingRect;
     SetOwner(pParentWnd);
     UpdateVirtualRect();
     if (CanFloat())
@@ -405,7 +407,7 @@ void CUIXControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
     CancelDragMode();
     if (!CanFloat())
         return;
-    FloatBar(recentDockInfo.recentFloatingRect, UIX_DOCKMETHOD_DBLCLICK, TRUE);
+    FloatBar(GetFloatRectForDoubleClick(), UIX_DOCKMETHOD_DBLCLICK, TRUE);
     if (::IsWindow(m_hWnd))
         CUIXBaseControlBar::OnLButtonDblClk(nFlags, point);
 }

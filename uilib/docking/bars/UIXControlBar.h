@@ -158,6 +158,10 @@ public:
     void SetRecentDockedRect(const CRect& rect) { recentDockInfo.dockedInfo.rect = rect; }
     CRect GetRecentFloatingRect() const { return recentDockInfo.recentFloatingRect; }
     void SetRecentFloatingRect(const CRect& rect) { recentDockInfo.recentFloatingRect = rect; }
+    // Whether the recent floating rectangle comes from a float (or a saved layout), not from creation.
+    BOOL HasRecentFloatingRect() const { return recentDockInfo.recentFloatingRect != creationFloatingRect; }
+    // Where a double click floats the bar (screen): its recent floating rectangle.
+    virtual CRect GetFloatRectForDoubleClick() const { return recentDockInfo.recentFloatingRect; }
     CUIXRecentDockInfo& GetRecentDockInfo() { return recentDockInfo; }
     UINT GetControlID() const { return controlID; }
     HWND GetPendingMiniFrame() const { return pendingMiniFrame; }
@@ -221,6 +225,8 @@ protected:
     int pinState;
     CSize minSize;
     CUIXRecentDockInfo recentDockInfo;
+    // The recent floating rectangle creation left.
+    CRect creationFloatingRect;
     CRect recentDockedRectLoaded;
     BOOL recentFloating;
     BOOL forwardedToMiniFrame;

@@ -20,7 +20,9 @@
 #include "UIXTrackingWnd.h"
 #include "UIXToolBar.h"
 
+#include <afxbasepane.h>
 #include <afxpriv.h>
+#include <algorithm>
 
 namespace {
 
@@ -714,6 +716,33 @@ void CUIXDockManager::AlignByRect(const CRect& rectToAlignBy, CRect& rectResult,
     }
 }
 
+HDWP CUIXDockManager::LayoutPlatformStatusBar(CRect& rectWork, HDWP hdwp)
+{
+    CWnd* pBar = m_pDockSite->GetDlgItem(AFX_IDW_STATUS_BAR);
+    if (pBar == NULL || pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseControlBar)) || (pBar->GetStyle() & WS_VISIBLE) == 0)
+        return hdwp;
+    CSize size;
+    if (CBasePane* pPane = DYNAMIC_DOWNCAST(CBasePane, pBar))
+        size = pPane->CalcFixedLayout(TRUE, TRUE);
+    else if (CControlBar* pControlBar = DYNAMIC_DOWNCAST(CControlBar, pBar))
+        size = pControlBar->CalcFixedLayout(TRUE, TRUE);
+    else
+        return hdwp;
+    CRect rect(rectWork.left, std::max(rectWork.top, rectWork.bottom - (int)size.cy), rectWork.right, rectWork.bottom);
+    rectWork.bottom = rect.top;
+    m_pDockSite->ScreenToClient(rect);
+    CRect rectNow;
+    pBar->GetWindowRect(rectNow);
+    m_pDockSite->ScreenToClient(rectNow);
+    if (rectNow == rect)
+        return hdwp;
+    const UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (hdwp != NULL)
+        return ::DeferWindowPos(hdwp, pBar->GetSafeHwnd(), NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
+    pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
+    return NULL;
+}
+
 HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp)
 {
     DWORD dwAlignment = pBar->GetCurrentAlignment();
@@ -782,18 +811,27 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
     m_pDockSite->GetClientRect(m_rectClientAreaBounds);
     if (!m_rectClientOverride.IsRectEmpty())
         m_rectClientAreaBounds = m_rectClientOverride;
-    if (!m_bEnableLayout || m_lstControlBars.IsEmpty())
+    if (!m_bEnableLayout)
         return;
+    if (m_lstControlBars.IsEmpty()) {
+        CRect rectWork = m_rectClientAreaBounds;
+        m_pDockSite->ClientToScreen(rectWork);
+        LayoutPlatformStatusBar(rectWork, NULL);
+        m_pDockSite->ScreenToClient(rectWork);
+        m_rectClientAreaBounds = rectWork;
+        return;
+    }
     m_bAdjustingLayout = TRUE;
     const BOOL bInPlace = IsInPlaceActive();
     const CRect rectOuterBefore = m_rectOuterEdgeBounds;
 
     BOOL bOwnBatch = hdwp == NULL && !m_bPrintPreview;
     if (bOwnBatch)
-        hdwp = ::BeginDeferWindowPos((int)m_lstControlBars.GetCount());
+        hdwp = ::BeginDeferWindowPos((int)m_lstControlBars.GetCount() + 1);
 
     CRect rectWork = m_rectClientAreaBounds;
     m_pDockSite->ClientToScreen(rectWork);
+    hdwp = LayoutPlatformStatusBar(rectWork, hdwp);
 
     // The outer edge lies right after the last dock bar of the list (the head entry is never the mark).
     POSITION posMark = NULL;

@@ -276,6 +276,9 @@ private:
     // The work area at the point for the moved frame, from m_dragWorkArea while it holds.
     CRect GetDragWorkArea(HWND hFrame, CPoint point);
     // Lays one registered bar out against the working rectangle (screen), which it shrinks.
+    // The frame's status bar when it is the platform class library's (ours is a bar of the list): placed below
+    // everything, it takes its height off the bottom of the work rectangle.
+    HDWP LayoutPlatformStatusBar(CRect& rectWork, HDWP hdwp);
     HDWP LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp);
 
     // Owned; see ShowTrackingWnd.

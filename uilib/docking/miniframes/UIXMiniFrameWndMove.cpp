@@ -480,6 +480,10 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
 
     const CRect rectDrag = dragFrame.dragRect;
     EraseDragFrame();
+    // The tab placeholder a smart drag shows in tabbed panes (with the held pane hidden) goes before the drop
+    // reads what lies under the cursor.
+    if (pSmart != NULL && pPane != NULL)
+        pPane->GetDragFrame().HideTabPlaceholder(NULL);
     const HWND hWnd = m_hWnd;
     CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, FindParentFrameAcrossMiniFrames(this));
     const BOOL bSuspended = CUIXDockManager::m_bLayoutSuspended;

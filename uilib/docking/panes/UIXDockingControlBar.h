@@ -187,6 +187,9 @@ public:
     virtual void ReleasePressedCaptionButton();
     // Dragging, docking at the end of a drag and closing.
     virtual CUIXBaseControlBar* DockAtCursor(BOOL& bDocked) override;
+    // A pane with no recent floating rectangle floats where it stands: creation's lies at the frame's corner,
+    // over its menu bar.
+    virtual CRect GetFloatRectForDoubleClick() const override;
     virtual BOOL OnBeforeFloat(CRect& rectFloat, int nDockMethod) override;
     virtual void EnterDragMode(BOOL bChangeHotPoint) override;
     virtual void StartDragging() override {}

@@ -6,6 +6,7 @@
 #include "UIXAutoHideButton.h"
 #include "UIXAutoHideDockBar.h"
 #include "UIXAutoHideToolBar.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXDockManager.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
@@ -124,6 +125,10 @@ void CUIXDockingControlBar::UnSetAutoHideMode(CUIXDockingControlBar* pFirstBarIn
         return;
     }
     ShowBar(TRUE, FALSE, bActiveInGroup);
+    // Back in the tabbed bar its group left hidden when it went: the tabbed bar shows again with its tabs.
+    CUIXBaseTabbedBar* pTabbed = IsTabbed() ? GetParentTabbedBar() : NULL;
+    if (pTabbed != NULL && !pTabbed->IsWindowVisible())
+        pTabbed->ShowBar(TRUE, FALSE, FALSE);
     AdjustDockingLayout();
 }
 

@@ -317,7 +317,9 @@ CUIXDockingControlBar* CUIXDockingControlBar::CreateTabbedControlBar()
     if (!pTabbed->Create(_T(""), pParent, rect, TRUE, (UINT)-1, dwStyle, UIX_CBRS_REGULAR_TABS,
                          UIX_DEFAULT_PANE_STYLE, NULL))
         return NULL;
-    pTabbed->SetRecentFloatingRect(recentDockInfo.recentFloatingRect);
+    // A pane that never floated hands on no floating rectangle: the tabbed bar keeps its own creation's.
+    if (HasRecentFloatingRect())
+        pTabbed->SetRecentFloatingRect(recentDockInfo.recentFloatingRect);
     pTabbed->SetRecentDockedRect(recentDockInfo.dockedInfo.rect);
     pTabbed->GetRecentDockInfo().floatingInfo.rect = recentDockInfo.floatingInfo.rect;
     return pTabbed;

@@ -530,6 +530,15 @@ CUIXBaseControlBar* CUIXDockingControlBar::DockAtCursor(BOOL& bDocked)
     return NULL;
 }
 
+CRect CUIXDockingControlBar::GetFloatRectForDoubleClick() const
+{
+    if (HasRecentFloatingRect())
+        return GetRecentFloatingRect();
+    CRect rect;
+    GetWindowRect(rect);
+    return rect;
+}
+
 void CUIXDockingControlBar::OnCancelMode()
 {
     ReleasePressedCaptionButton();
@@ -570,7 +579,7 @@ void CUIXDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     pActing->CancelDragMode();
     if (pActing->CanFloat())
-        pActing->FloatBar(pActing->GetRecentFloatingRect(), UIX_DOCKMETHOD_DBLCLICK, TRUE);
+        pActing->FloatBar(pActing->GetFloatRectForDoubleClick(), UIX_DOCKMETHOD_DBLCLICK, TRUE);
 }
 
 //////////////////////////////////////////////////////////////////////////////

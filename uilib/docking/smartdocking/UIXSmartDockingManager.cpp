@@ -265,7 +265,10 @@ BOOL CUIXSmartDockingManager::TrackMiniFrameMove(CUIXMiniFrameWnd* pMiniFrame, C
     CUIXDockManager* pManager = pMiniFrame->FindDockManager();
     if (pManager == NULL)
         return FALSE;
-    CUIXDockingControlBar* pHeld = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pMiniFrame->GetFirstVisibleBar());
+    // The tab placeholder shown in a tabbed target hides the held pane while it shows: the pane is held still.
+    CUIXBaseControlBar* pHeldBar = pMiniFrame->GetVisibleBarCount() == 0 ? pMiniFrame->GetControlBar()
+                                                                          : pMiniFrame->GetFirstVisibleBar();
+    CUIXDockingControlBar* pHeld = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pHeldBar);
     if (bFirstMove && pHeld != NULL && (pHeld->GetEnabledAlignment() & CBRS_ALIGN_ANY) != 0) {
         CUIXSmartDockingManager* pSmart = pManager->GetSmartDockingManager();
         pSmart->SetFrameRect(pManager->GetOuterEdgeBounds());

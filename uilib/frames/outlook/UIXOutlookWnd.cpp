@@ -432,7 +432,7 @@ void CUIXOutlookWnd::OnOutlookCommand(UINT nID)
     }
 }
 
-void CUIXOutlookWnd::OnUpdateOutlookCommand(CCmdUI* pCmdUI, UINT /*nID*/)
+void CUIXOutlookWnd::OnUpdateOutlookCommand(CCmdUI* pCmdUI)
 {
     if (pCmdUI->m_nID == idShowMoreButtons)
         pCmdUI->Enable(CanShowMoreButtons());

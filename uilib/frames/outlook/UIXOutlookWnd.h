@@ -107,7 +107,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnOutlookCommand(UINT nID);
-    afx_msg void OnUpdateOutlookCommand(CCmdUI* pCmdUI, UINT nID);
+    afx_msg void OnUpdateOutlookCommand(CCmdUI* pCmdUI);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()

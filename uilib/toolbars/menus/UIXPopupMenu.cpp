@@ -829,6 +829,9 @@ void CUIXPopupMenu::OnDestroy()
         CommitCustomization();
         ParentButton->PopupMenu = NULL;
         ParentButton->ClickedOnArrow = FALSE;
+        // The button drew itself dropped down while its menu was open: its cancel, once the window has gone,
+        // paints it again.
+        ParentButton->PendingClose = TRUE;
         if (pParentPopup != NULL && ClosesParent && !CUIXToolBar::CustomizeMode) {
             pParentPopup->SendMessage(WM_CLOSE);
             ParentButton = NULL;

@@ -75,7 +75,7 @@ CFrameWnd* FindTopFrame(CWnd* pWnd)
 
 CUIXPopupMenuBar::CUIXPopupMenuBar()
     : windowBrush(FALSE), NoImageGutter(FALSE), RelatedToolBar(NULL), DefaultCommandId(0), DelayedOpenButton(NULL),
-      DelayedCloseButton(NULL), NoButtonDownYet(TRUE), IgnoreNextMouseMove(TRUE), ScrollOffset(0),
+      DelayedCloseButton(NULL), NoButtonDownYet(TRUE), ScrollOffset(0),
       SeparatorLeftMargin(0), SeparatorRightMargin(0), AllCommandsShown(TRUE), MaxWidth(-1), MinWidth(-1),
       HiddenCommands(10), InCommand(FALSE), ReturnsCommand(FALSE), ClickArmed(TRUE), PaletteMode(FALSE),
       PaletteRows(1), DropDownListMode(FALSE), PageSize(0), InPageMove(FALSE), Resizing(FALSE),
@@ -828,13 +828,12 @@ BOOL CUIXPopupMenuBar::ForwardMouseMessage(UINT message, UINT nFlags, CPoint poi
 
 void CUIXPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (IgnoreNextMouseMove) {
-        IgnoreNextMouseMove = FALSE;
-        return;
-    }
+    // The moves the system sends while the menu appears, lays out or scrolls under a resting pointer change
+    // nothing; the first move of the pointer itself highlights the item under it. The pointer is read, not the
+    // message's point: the window may have moved since the message was made.
     if (InitialCursorPos != CPoint(-1, -1)) {
-        CPoint ptScreen = point;
-        ClientToScreen(&ptScreen);
+        CPoint ptScreen;
+        ::GetCursorPos(&ptScreen);
         if (ptScreen == InitialCursorPos)
             return;
         InitialCursorPos = CPoint(-1, -1);

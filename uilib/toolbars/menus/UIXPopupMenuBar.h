@@ -82,7 +82,6 @@ public:
     // The item whose open submenu timer 2 will close.
     CUIXToolbarMenuButton* DelayedCloseButton;
     BOOL NoButtonDownYet;
-    BOOL IgnoreNextMouseMove;
     // Rows scrolled off the top.
     int ScrollOffset;
     // Insets of separator lines; 0 until the first layout.

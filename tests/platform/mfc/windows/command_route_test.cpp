@@ -72,6 +72,8 @@ protected:
     void OnUpdateOpen(CCmdUI* pCmdUI) { pCmdUI->Enable(g_route.bFrameEnablesOpen); }
     void OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
     void OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+    // One handler for a range of items, which tells them apart by the id the command-UI object carries.
+    void OnUpdateRange(CCmdUI* pCmdUI) { pCmdUI->SetCheck(pCmdUI->m_nID == ID_TEST_RANGE_FIRST + 1); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -84,6 +86,7 @@ BEGIN_MESSAGE_MAP(RouteFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_TEST_DISABLED, &RouteFrame::OnUpdateDisabled)
     ON_COMMAND(ID_TEST_CHECKED, &RouteFrame::OnChecked)
     ON_UPDATE_COMMAND_UI(ID_TEST_CHECKED, &RouteFrame::OnUpdateChecked)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TEST_RANGE_FIRST, ID_TEST_RANGE_LAST, &RouteFrame::OnUpdateRange)
 END_MESSAGE_MAP()
 
 class RouteApp : public TestApp
@@ -117,10 +120,10 @@ protected:
         DrainQueue();
     }
 
-    // Runs the frame's menu update for the File popup and answers the item states.
-    UINT MenuState(UINT nID)
+    // Runs the frame's menu update for a popup (File by default) and answers the item states.
+    UINT MenuState(UINT nID, int nPopup = 0)
     {
-        HMENU hFile = ::GetSubMenu(::GetMenu(m_pFrame->m_hWnd), 0);
+        HMENU hFile = ::GetSubMenu(::GetMenu(m_pFrame->m_hWnd), nPopup);
         m_pFrame->SendMessage(WM_INITMENUPOPUP, (WPARAM)hFile, MAKELPARAM(0, FALSE));
         return ::GetMenuState(hFile, nID, MF_BYCOMMAND);
     }
@@ -188,6 +191,14 @@ TEST_F(CommandRouteTest, MenuItemsFollowTheirUpdateHandlers)
     EXPECT_NE(0u, MenuState(ID_TEST_CHECKED) & MF_CHECKED);
     // Exit is handled by the application object.
     EXPECT_EQ(0u, MenuState(ID_APP_EXIT) & MF_GRAYED);
+}
+
+TEST_F(CommandRouteTest, ARangeUpdateHandlerTakesTheCommandUIAndReadsTheIdFromIt)
+{
+    const int nRangePopup = 2;
+    EXPECT_EQ(0u, MenuState(ID_TEST_RANGE_FIRST, nRangePopup) & MF_CHECKED);
+    EXPECT_NE(0u, MenuState(ID_TEST_RANGE_FIRST + 1, nRangePopup) & MF_CHECKED);
+    EXPECT_EQ(0u, MenuState(ID_TEST_RANGE_LAST, nRangePopup) & MF_CHECKED);
 }
 
 TEST_F(CommandRouteTest, AutoMenuEnableGreysItemsWithoutHandler)

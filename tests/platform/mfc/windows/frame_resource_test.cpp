@@ -79,7 +79,7 @@ TEST_F(FrameResourceTest, MenuTitleAndAcceleratorsComeFromTheResourceId)
     HMENU hMenu = ::GetMenu(m_pFrame->m_hWnd);
     ASSERT_NE(nullptr, hMenu);
     EXPECT_EQ(hMenu, m_pFrame->m_hMenuDefault);
-    EXPECT_EQ(2, ::GetMenuItemCount(hMenu));
+    EXPECT_EQ(3, ::GetMenuItemCount(hMenu));
     EXPECT_EQ((UINT)ID_TEST_OPEN, ::GetMenuItemID(::GetSubMenu(hMenu, 0), 0));
     EXPECT_NE(nullptr, m_pFrame->m_hAccelTable);
     EXPECT_STREQ(_T("Resource Frame"), (LPCTSTR)m_pFrame->GetTitle());

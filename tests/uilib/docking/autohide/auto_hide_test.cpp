@@ -6,6 +6,7 @@
 #include "mouse_testing.h"
 
 #include "UIXAutoHideButton.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXAutoHideDockBar.h"
 #include "UIXAutoHideToolBar.h"
 #include "UIXDockBarRow.h"
@@ -95,6 +96,7 @@ protected:
         pane.GetAutoHideToolBar()->ClientToScreen(rect);
         return rect.CenterPoint();
     }
+    void RoundTripThenDrag(BOOL bTabbed);
     void SlideOut(CUIXDockingControlBar& pane)
     {
         pane.GetAutoHideButton()->ShowAttachedWindow(TRUE);
@@ -552,4 +554,73 @@ TEST_F(AutoHideTest, ATabbedBarHidesItsTabsAsOneGroupAndTheGroupComesBackAsTabs)
     EXPECT_TRUE(second.IsTabbed());
     EXPECT_EQ(first.GetParentTabbedBar(), second.GetParentTabbedBar());
     EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT)->GetControlBarList().IsEmpty());
+}
+
+// A pane hidden by its pin, slid out and pinned back by real input is an ordinary docked pane again: shown, and
+// dragged by its caption it floats. Tabs come back shown in the tabbed bar they left.
+void AutoHideTest::RoundTripThenDrag(BOOL bTabbed)
+{
+    // In front of every other program's window for the clicks.
+    frame.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    frame.SetForegroundWindow();
+    PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }, 2000);
+    CUIXDockingControlBar* pPane = bTabbed ? TabbedPair(1, 2, CSize(150, 250)) : &DockedPane(1, CSize(150, 250));
+    ASSERT_TRUE(pPane != NULL);
+    CTestPane& first = *panes[0];
+    frame.RecalcLayout();
+    Pump();
+    MoveTo(CaptionButtonCenter(*pPane, UIX_HTAUTOHIDE));
+    LeftButton(TRUE);
+    LeftButton(FALSE);
+    ASSERT_TRUE(first.IsAutoHideMode());
+    Ticks(first, CUIXDockingControlBar::SLIDE_IN_TIMER);
+    // Another pane hidden at the side after it: the strip stays, loses only the pinned-back pane's buttons and
+    // moves the other's up.
+    HiddenPane(9, CSize(120, 200), CBRS_ALIGN_LEFT);
+    frame.RecalcLayout();
+    Pump();
+    SlideOut(first);
+    Pump();
+    // Pressed off the first press's point: the system would take two presses there for a double click.
+    const CPoint ptOff(::GetSystemMetrics(SM_CXDOUBLECLK) / 2 + 1, ::GetSystemMetrics(SM_CYDOUBLECLK) / 2 + 1);
+    MoveTo(CaptionButtonCenter(first, UIX_HTAUTOHIDE) + ptOff);
+    LeftButton(TRUE);
+    LeftButton(FALSE);
+    ASSERT_FALSE(first.IsAutoHideMode());
+    const auto shown = [&] {
+        CWnd* pShown = bTabbed ? (CWnd*)first.GetParentTabbedBar() : &first;
+        return pShown != NULL && pShown->IsWindowVisible() && first.GetParentMiniFrame() == NULL;
+    };
+    ASSERT_TRUE(PumpUntil(shown, 2000));
+    Pump();
+    CRect rectStrip;
+    Strip(CBRS_ALIGN_LEFT)->GetClientRect(rectStrip);
+    ASSERT_FALSE(rectStrip.IsRectEmpty());
+    EXPECT_EQ(0, PixelsARepaintChanges(*Strip(CBRS_ALIGN_LEFT))) << "the strip shows the buttons it lost";
+
+    CUIXDockingControlBar* pDragged = bTabbed ? (CUIXDockingControlBar*)first.GetParentTabbedBar() : &first;
+    ASSERT_TRUE(pDragged != NULL);
+    CRect rectPane;
+    pDragged->GetWindowRect(rectPane);
+    const CPoint ptCaption(rectPane.left + 20, rectPane.top + pDragged->GetCaptionHeight() / 2 + 1);
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    MoveTo(ptCaption + CPoint(10, 10));
+    MoveTo(ptCaption + CPoint(200, 60));
+    MoveTo(ptCaption + CPoint(210, 70));
+    LeftButton(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return first.GetParentMiniFrame() != NULL; }, 2000)) << "the pane stayed docked";
+    frame.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+}
+
+TEST_F(AutoHideTest, TabsPinnedBackAreDraggedByTheirCaption)
+{
+    RoundTripThenDrag(TRUE);
+}
+
+TEST_F(AutoHideTest, InSmartModeAPanePinnedBackIsDraggedByItsCaption)
+{
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART, 0);
+    RoundTripThenDrag(FALSE);
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
 }

@@ -404,3 +404,31 @@ TEST_F(PaneInputTest, ADoubleClickFloatsADockedPaneAndDocksAFloatingOneBack)
     EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pane.GetCurrentAlignment());
     EXPECT_TRUE(pane.IsWindowVisible());
 }
+
+// A pane that never floated has no recent floating rectangle (creation's lies at the frame's corner, over its
+// menu bar): a double click on its caption floats it where it stands, the size it has.
+TEST_F(PaneInputTest, ADoubleClickFloatsAPaneThatNeverFloatedWhereItStands)
+{
+    for (const BOOL bTabbed : {FALSE, TRUE}) {
+        SCOPED_TRACE(bTabbed ? "tabs" : "a pane");
+        CUIXDockingControlBar* pPane =
+            bTabbed ? TabbedPair(10, 11, CSize(220, 300), CBRS_ALIGN_RIGHT) : &DockedPane(12, CSize(220, 300), CBRS_ALIGN_RIGHT);
+        ASSERT_TRUE(pPane != NULL);
+        frame.RecalcLayout();
+        Pump();
+        CRect rectDocked;
+        pPane->GetWindowRect(rectDocked);
+        MoveTo(CPoint(rectDocked.left + 30, rectDocked.top + pPane->GetCaptionHeight() / 2 + 1));
+        for (int nClick = 0; nClick < 2; nClick++) {
+            LeftButton(TRUE);
+            LeftButton(FALSE);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return pPane->GetParentMiniFrame() != NULL; }, 2000)) << "no float";
+        CRect rectFloating;
+        pPane->GetParentMiniFrame()->GetWindowRect(rectFloating);
+        EXPECT_LE(std::abs(rectFloating.left - rectDocked.left), 16) << rectFloating.left << " " << rectDocked.left;
+        EXPECT_LE(std::abs(rectFloating.top - rectDocked.top), 40) << rectFloating.top << " " << rectDocked.top;
+        pPane->GetParentMiniFrame()->DestroyWindow();
+        Pump();
+    }
+}

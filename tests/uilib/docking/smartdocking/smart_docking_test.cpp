@@ -3,6 +3,8 @@
 // window, Esc, a change of look, and the markers' places, shapes and looks in styles 1 to 4.
 #include "pane_testing.h"
 
+#include "UIXBaseTabWnd.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXDockManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMiniFrameWnd.h"
@@ -107,6 +109,7 @@ protected:
         return pSmart;
     }
     void CheckSideMarkersOfADrag(DWORD dwAlignment, const BOOL (&shown)[4]);
+    void DropOnTheMiddleMarker(BOOL bFromDocked, BOOL bMulti, BOOL bTabbedTarget = FALSE);
 };
 
 // Drags a pane allowing the given sides over the dock site by real input: the side markers it may use show; Esc
@@ -614,4 +617,92 @@ TEST_F(SmartDockingTest, GuidesBuiltAgainKeepTheirWindowsWhileTheirKindStaysAndS
         }
         pSmart->EndDrag();
     }
+}
+
+// A pane dragged by real input over a docked pane (or tabbed panes) and released on the central group's middle
+// marker joins it as a tab: floating alone or with others, or docked when the drag began. On the way the cursor
+// crosses the target's caption, whose tab placeholder hides the held pane while it shows.
+void SmartDockingTest::DropOnTheMiddleMarker(BOOL bFromDocked, BOOL bMulti, BOOL bTabbedTarget)
+{
+    ScopedSmartMode smart;
+    CUIXDockingControlBar* pTabbed = bTabbedTarget ? TabbedPair(102, 103, CSize(220, 150)) : NULL;
+    CUIXDockingControlBar& docked = pTabbed != NULL ? *pTabbed : DockedPane(100, CSize(220, 150));
+    CTestPane& pane = DockedPane(101, CSize(160, 150), CBRS_ALIGN_RIGHT);
+    for (CUIXDockingControlBar* pPane : {&docked, static_cast<CUIXDockingControlBar*>(&pane)})
+        pPane->SetBarStyle(bMulti ? pPane->GetBarStyle() | CBRS_FLOAT_MULTI : pPane->GetBarStyle() & ~CBRS_FLOAT_MULTI);
+    CRect rectStart;
+    pane.GetWindowRect(rectStart);
+    if (!bFromDocked) {
+        const CRect rectFloat(700, 150, 900, 350);
+        ASSERT_TRUE(pane.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        Pump();
+        pane.GetParentMiniFrame()->GetWindowRect(rectStart);
+    }
+    const CPoint ptCaption(rectStart.left + 30, rectStart.top + 8);
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-30, 20));
+    CRect rectDocked;
+    docked.GetWindowRect(rectDocked);
+    MoveTo(CPoint(rectDocked.CenterPoint().x, rectDocked.top + 6));
+    MoveTo(rectDocked.CenterPoint());
+    ASSERT_TRUE(Smart() != NULL && Smart()->IsStarted());
+    CUIXSDCentralGroup* pGroup = Smart()->GetCentralGroup();
+    ASSERT_TRUE(pGroup != NULL);
+    ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMiddleMarkerVisible() != FALSE; }, 2000))
+        << "the central group over the pane";
+    CRect rectGroup;
+    pGroup->GetWindowRect(rectGroup);
+    MoveTo(rectGroup.CenterPoint() + CPoint(1, 0));
+    MoveTo(rectGroup.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return Smart()->highlightedMarker == 8; }, 2000));
+    LeftButton(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return pane.IsTabbed(); }, 2000)) << "the pane stayed floating";
+    EXPECT_EQ(pTabbed != NULL ? pTabbed : static_cast<CUIXDockingControlBar*>(docked.GetParentTabbedBar()),
+              static_cast<CUIXDockingControlBar*>(pane.GetParentTabbedBar()));
+    EXPECT_TRUE(pane.GetParentMiniFrame() == NULL);
+    EXPECT_FALSE(Smart()->IsStarted());
+}
+
+TEST_F(SmartDockingTest, AFloatingPaneReleasedOnTheMiddleMarkerBecomesATab)
+{
+    DropOnTheMiddleMarker(FALSE, FALSE);
+}
+
+TEST_F(SmartDockingTest, ADockedMultiFramePaneDraggedOutAndReleasedOnTheMiddleMarkerBecomesATab)
+{
+    DropOnTheMiddleMarker(TRUE, TRUE);
+}
+
+TEST_F(SmartDockingTest, AFloatingPaneReleasedOnTheMiddleMarkerOverTabsBecomesOneMore)
+{
+    DropOnTheMiddleMarker(FALSE, FALSE, TRUE);
+}
+
+// Released over the caption of tabbed panes while the tab placeholder shows, the pane becomes their last tab and
+// the placeholder goes.
+TEST_F(SmartDockingTest, AFloatingPaneReleasedOnTheCaptionOfTabsBecomesTheirLastTab)
+{
+    ScopedSmartMode smart;
+    CUIXDockingControlBar* pTabbed = TabbedPair(102, 103, CSize(220, 150));
+    ASSERT_TRUE(pTabbed != NULL);
+    CTestPane& pane = FloatingPane(101, CBRS_ALIGN_ANY);
+    CRect rectStart;
+    pane.GetParentMiniFrame()->GetWindowRect(rectStart);
+    const CPoint ptCaption(rectStart.left + 30, rectStart.top + 8);
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    CRect rectTabbed;
+    pTabbed->GetWindowRect(rectTabbed);
+    MoveTo(CPoint(rectTabbed.CenterPoint().x, rectTabbed.top + 6));
+    MoveTo(CPoint(rectTabbed.CenterPoint().x + 2, rectTabbed.top + 6));
+    CUIXBaseTabWnd* pTabWnd = static_cast<CUIXBaseTabbedBar*>(pTabbed)->GetTabWnd();
+    ASSERT_TRUE(PumpUntil([&] { return pTabWnd->GetTabsNum() == 3; }, 2000)) << "the placeholder tab";
+    LeftButton(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return pane.IsTabbed(); }, 2000)) << "the pane stayed floating";
+    EXPECT_EQ(3, pTabWnd->GetTabsNum());
+    EXPECT_EQ(pane.GetSafeHwnd(), pTabWnd->GetTabWnd(2)->GetSafeHwnd());
+    EXPECT_TRUE(pane.IsWindowVisible());
 }

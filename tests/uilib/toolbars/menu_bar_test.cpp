@@ -8,6 +8,7 @@
 #include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXShowAllButton.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 
@@ -461,4 +462,101 @@ TEST(MenuBarMDI, ReusingTheMenuWhileAChildIsMaximizedKeepsTheChildButtonsOfTheAc
         CUIXMenuHash::GetInstance()->RemoveMenu(h);
         ::DestroyMenu(h);
     }
+}
+
+namespace {
+
+// The usage counts start empty with a small threshold, and every use counts as frequent; personalized menus on.
+class PersonalizedMenusScope
+{
+public:
+    PersonalizedMenusScope()
+        : m_minTotal(CUIXToolBar::UsageCount.MinTotal), m_percent(CUIXToolBar::UsageCount.FrequentPercent),
+          m_toolbars(CUIXToolBar::RecentlyUsedMenus), m_menus(CUIXMenuBar::RecentlyUsedMenus)
+    {
+        CUIXToolBar::UsageCount.Reset();
+        CUIXToolBar::UsageCount.MinTotal = 3;
+        CUIXToolBar::UsageCount.FrequentPercent = 0;
+        CUIXToolBar::RecentlyUsedMenus = TRUE;
+        CUIXMenuBar::RecentlyUsedMenus = TRUE;
+    }
+    ~PersonalizedMenusScope()
+    {
+        CUIXToolBar::UsageCount.Reset();
+        CUIXToolBar::UsageCount.MinTotal = m_minTotal;
+        CUIXToolBar::UsageCount.FrequentPercent = m_percent;
+        CUIXToolBar::RecentlyUsedMenus = m_toolbars;
+        CUIXMenuBar::RecentlyUsedMenus = m_menus;
+    }
+
+private:
+    UINT m_minTotal;
+    int m_percent;
+    BOOL m_toolbars;
+    BOOL m_menus;
+};
+
+} // namespace
+
+TEST_F(MenuBarTest, APersonalizedMenuShowsTheUsedCommandsUntilShowAllBringsTheRestMarked)
+{
+    const UINT kFirstTool = 4520;
+    HMENU hTools = ::CreatePopupMenu();
+    for (UINT i = 0; i < 10; i++) {
+        CString strText;
+        strText.Format(_T("Tool &%c"), (TCHAR)('A' + i));
+        ::AppendMenu(hTools, MF_STRING, kFirstTool + i, strText);
+    }
+    HMENU hOld = hMainMenu;
+    hMainMenu = ::CreateMenu();
+    ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hTools, _T("&Tools"));
+    ::SetMenu(frame.m_hWnd, hMainMenu);
+    ::DestroyMenu(hOld);
+
+    PersonalizedMenusScope personalized;
+    for (UINT uiUsed : {0u, 4u, 9u})
+        CUIXToolBar::AddCommandUsage(kFirstTool + uiUsed);
+    CreateBar();
+    frame.SetForegroundWindow();
+    auto* pTools = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    ASSERT_TRUE(bar.DropDownMenu(pTools));
+    ASSERT_NE(nullptr, pTools->PopupMenu);
+    CUIXPopupMenuBar* pItems = pTools->PopupMenu->GetMenuBar();
+    auto commands = [&] {
+        std::vector<UINT> ids;
+        for (int i = 0; i < pItems->GetCount(); i++)
+            ids.push_back(pItems->GetButton(i)->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton))
+                              ? 0
+                              : pItems->GetButton(i)->CommandId - kFirstTool + 1);
+        return ids;
+    };
+    // The three used commands, then the show-all button (0).
+    EXPECT_EQ((std::vector<UINT>{1, 5, 10, 0}), commands());
+    EXPECT_FALSE(pItems->AllCommandsShown);
+    EXPECT_EQ(7, pItems->HiddenCommands.GetCount());
+    UINT uiHidden = 0;
+    EXPECT_TRUE(pItems->HiddenCommands.Lookup(_T('C'), uiHidden));
+    EXPECT_EQ(kFirstTool + 2, uiHidden);
+
+    ASSERT_TRUE(pItems->HandleButtonClick(pItems->GetButton(3)));
+    Pump();
+    ASSERT_NE(nullptr, pTools->PopupMenu);
+    pItems = pTools->PopupMenu->GetMenuBar();
+    EXPECT_EQ((std::vector<UINT>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), commands());
+    EXPECT_TRUE(pItems->AllCommandsShown);
+
+    // The rarely used runs (2-4 and 6-9) are drawn over, the used items are not: right of the text, in each item.
+    pItems->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const std::unique_ptr<Canvas> pixels = ClientPixels(*pItems);
+    auto background = [&](int iItem) {
+        const CRect rect = pItems->GetButton(iItem)->Rect;
+        return pixels->At(rect.right - 4, rect.CenterPoint().y);
+    };
+    for (int iUsed : {4, 9})
+        EXPECT_EQ(background(0), background(iUsed)) << iUsed;
+    for (int iRare : {1, 2, 3, 5, 6, 7, 8})
+        EXPECT_NE(background(0), background(iRare)) << iRare;
+    EXPECT_EQ(background(1), background(6));
+    pTools->OnCancelMode();
+    Pump();
 }

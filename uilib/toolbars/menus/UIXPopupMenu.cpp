@@ -365,7 +365,8 @@ BOOL CUIXPopupMenu::InitMenuBar()
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
     if (HMenu != NULL && (ParentButton != NULL || !CUIXMenuHash::GetInstance()->MenuFiles.PLookup(HMenu))) {
-        BOOL bShowAll = CUIXMenuBar::AllCommandsShown || !CUIXToolBar::RecentlyUsedMenus || ParentButton == NULL;
+        BOOL bShowAll = CUIXMenuBar::AllCommandsShown || !CUIXMenuBar::RecentlyUsedMenus ||
+                        !CUIXToolBar::UsageCount.HasEnoughData() || ParentButton == NULL;
         if (!pBar->ImportFromMenu(HMenu, bShowAll))
             return FALSE;
     } else if (ParentButton != NULL && pBar->GetCount() == 0) {
@@ -485,11 +486,9 @@ BOOL CUIXPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CUIXPopupMenu* pPopu
         }
     }
     if (pPopupMenu != NULL) {
+        // A shortened menu ends with the button that shows it in full.
         CUIXPopupMenuBar* pBar = pPopupMenu->GetMenuBar();
-        CUIXToolbarMenuButton* pParentButton = pPopupMenu->ParentButton;
-        CUIXPopupMenuBar* pOpenerBar =
-            pParentButton != NULL ? DYNAMIC_DOWNCAST(CUIXPopupMenuBar, pParentButton->ParentWnd) : NULL;
-        if (pOpenerBar != NULL && !pOpenerBar->AllCommandsShown) {
+        if (pPopupMenu->ParentButton != NULL && !pBar->AllCommandsShown) {
             CUIXToolbarButton* pLast = pBar->GetButton(pBar->GetCount() - 1);
             if (pLast == NULL || !pLast->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton)))
                 pBar->InsertButton(new CUIXShowAllButton);

@@ -557,6 +557,7 @@ TEST_F(MenuBarTest, APersonalizedMenuShowsTheUsedCommandsUntilShowAllBringsTheRe
     for (int iRare : {1, 2, 3, 5, 6, 7, 8})
         EXPECT_NE(background(0), background(iRare)) << iRare;
     EXPECT_EQ(background(1), background(6));
+    SaveWindowShot(*pTools->PopupMenu, _T("personalized_menu_in_full"));
     pTools->OnCancelMode();
     Pump();
 }

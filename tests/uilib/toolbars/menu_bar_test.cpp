@@ -6,6 +6,7 @@
 #include "UIXMDIFrameWnd.h"
 #include "UIXHelpComboBoxButton.h"
 #include "UIXMenuBar.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXShowAllButton.h"
@@ -91,7 +92,20 @@ public:
             commands.push_back(LOWORD(wParam));
         return CUIXFrameWnd::WindowProc(message, wParam, lParam);
     }
+    // The commands of the range have a handler, as far as their buttons' state goes.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if ((UINT)nCode == CN_UPDATE_COMMAND_UI && nID >= handledFirst && nID <= handledLast && pExtra != NULL) {
+            ((CCmdUI*)pExtra)->Enable(TRUE);
+            return TRUE;
+        }
+        if ((UINT)nCode == CN_COMMAND && nID >= handledFirst && nID <= handledLast)
+            return TRUE;
+        return CUIXFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
     std::vector<UINT> commands;
+    UINT handledFirst = 1;
+    UINT handledLast = 0;
 };
 
 class MenuBarTest : public ::testing::Test
@@ -560,4 +574,65 @@ TEST_F(MenuBarTest, APersonalizedMenuShowsTheUsedCommandsUntilShowAllBringsTheRe
     SaveWindowShot(*pTools->PopupMenu, _T("personalized_menu_in_full"));
     pTools->OnCancelMode();
     Pump();
+}
+
+TEST_F(MenuBarTest, AMenuTornOffByItsStripBecomesAFloatingBarWhoseCommandsReachTheFrame)
+{
+    const UINT kTearOffId = 0x9100;
+    const UINT kCmdCut = 4530;
+    const UINT kCmdPaste = 4531;
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenu(hEdit, MF_STRING, kCmdCut, _T("Cu&t"));
+    ::AppendMenu(hEdit, MF_SEPARATOR, 0, NULL);
+    ::AppendMenu(hEdit, MF_STRING, kCmdPaste, _T("&Paste"));
+    HMENU hOld = hMainMenu;
+    hMainMenu = ::CreateMenu();
+    ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
+    ::SetMenu(frame.m_hWnd, hMainMenu);
+    ::DestroyMenu(hOld);
+    frame.handledFirst = kCmdCut;
+    frame.handledLast = kCmdPaste;
+    CreateBar();
+    frame.SetForegroundWindow();
+
+    auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    pEdit->SetTearOffId(kTearOffId);
+    ASSERT_TRUE(bar.DropDownMenu(pEdit));
+    CUIXPopupMenu* pPopup = pEdit->PopupMenu;
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_FALSE(pPopup->TearOffRect.IsRectEmpty());
+    const HWND hPopup = pPopup->m_hWnd;
+    // Pressed on the strip, dragged away and released: the posted messages reach the popup and then the drag.
+    const CPoint ptStrip = pPopup->TearOffRect.CenterPoint();
+    const CPoint ptAway(ptStrip.x + 30, ptStrip.y + 80);
+    pPopup->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStrip.x, ptStrip.y));
+    Pump();
+    EXPECT_TRUE(pPopup->TearOffPressed);
+    pPopup->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptAway.x, ptAway.y));
+    pPopup->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptAway.x + 20, ptAway.y + 20));
+    pPopup->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptAway.x + 20, ptAway.y + 20));
+    CUIXToolBar* pTorn = NULL;
+    PumpUntil(
+        [&] {
+            pTorn = DYNAMIC_DOWNCAST(CUIXToolBar, frame.GetFrameImpl().FindTearOffBar(kTearOffId));
+            return pTorn != NULL && !::IsWindow(hPopup);
+        },
+        5000);
+    EXPECT_FALSE(::IsWindow(hPopup)) << "the menu closed";
+    ASSERT_NE(nullptr, pTorn);
+    ASSERT_NE(nullptr, pTorn->GetParentMiniFrame(TRUE)) << "the bar floats";
+    EXPECT_EQ("B|B", Kinds(*pTorn));
+    EXPECT_EQ(kCmdCut, pTorn->GetButton(0)->CommandId);
+    EXPECT_EQ(kCmdPaste, pTorn->GetButton(2)->CommandId);
+    CString strName;
+    pTorn->GetWindowText(strName);
+    EXPECT_EQ(_T("Edit"), strName);
+    SaveWindowShot(*pTorn->GetParentMiniFrame(TRUE), _T("torn_off_menu"));
+
+    frame.commands.clear();
+    const CPoint ptPaste = CRect(pTorn->GetButton(2)->Rect).CenterPoint();
+    DispatchAsLoop(pTorn->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptPaste.x, ptPaste.y));
+    DispatchAsLoop(pTorn->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptPaste.x, ptPaste.y));
+    EXPECT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }, 3000));
+    EXPECT_EQ(std::vector<UINT>{kCmdPaste}, frame.commands);
 }

@@ -636,3 +636,52 @@ TEST_F(MenuBarTest, AMenuTornOffByItsStripBecomesAFloatingBarWhoseCommandsReachT
     EXPECT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }, 3000));
     EXPECT_EQ(std::vector<UINT>{kCmdPaste}, frame.commands);
 }
+
+TEST(MenuBarFloating, APopupOfAWrappedFloatingBarOpensBesideItsButton)
+{
+    class CFloatingMenuBar : public CUIXMenuBar
+    {
+    public:
+        BOOL IsFloating() const override { return TRUE; }
+    };
+    CMenuFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Menu frame"), WS_OVERLAPPEDWINDOW, CRect(300, 300, 900, 600)));
+    HMENU hMenu = MakeMainMenu();
+    ::SetMenu(frame.m_hWnd, hMenu);
+    CFloatingMenuBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
+    frame.AddControlBar(&bar);
+    frame.ShowWindow(SW_SHOWNORMAL);
+    frame.RecalcLayout();
+    Pump();
+    // Two rows: File Edit / the rest. File opens to the left of the bar, Edit (the row's end) to the right.
+    auto* pFile = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(1);
+    pEdit->Wrap = TRUE;
+    const struct
+    {
+        CUIXToolbarMenuButton* button;
+        bool leftward;
+    } cases[] = {{pFile, true}, {pEdit, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftward ? "left" : "right");
+        ASSERT_TRUE(bar.DropDownMenu(c.button));
+        ASSERT_NE(nullptr, c.button->PopupMenu);
+        CRect rectButton = c.button->Rect;
+        bar.ClientToScreen(rectButton);
+        CRect rectPopup;
+        c.button->PopupMenu->GetWindowRect(rectPopup);
+        if (c.leftward)
+            EXPECT_LE(rectPopup.right - c.button->PopupMenu->ShadowDepth, rectButton.left);
+        else
+            EXPECT_GE(rectPopup.left, rectButton.right);
+        EXPECT_EQ(rectButton.top, rectPopup.top) << "level with the button, not below it";
+        c.button->OnCancelMode();
+        Pump();
+    }
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+    bar.Menu = NULL;
+    ::DestroyMenu(hMenu);
+    CUIXMenuHash::GetInstance()->RemoveMenu(hMenu);
+}

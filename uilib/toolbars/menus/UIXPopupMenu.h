@@ -15,6 +15,7 @@
 #include <afxwin.h>
 
 class CUIXBaseRibbonElement;
+class CUIXMenuBar;
 class CUIXMenuPage;
 class CUIXShadowWnd;
 class CUIXToolbarMenuButton;
@@ -263,6 +264,8 @@ protected:
     virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     virtual HRESULT get_accChildCount(long* pcountChildren) override;
 
+    // Where a popup of a floating menu bar opens, as the bar tells for the parent button's row and column.
+    void PlaceBesideFloatingMenuBar(CUIXMenuBar* pMenuBar, CSize size, const CRect& rectWork, BOOL bRTL);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();

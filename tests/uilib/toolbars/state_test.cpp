@@ -225,6 +225,28 @@ TEST_F(ToolbarStateTest, AFramesBarsComeBackToTheirPlacesAfterARestart)
     EXPECT_EQ(saved, Places(frame));
 }
 
+TEST(ToolbarDoubleClick, OffTheButtonsADockedBarFloatsAndAFloatingBarDocksBack)
+{
+    CBarsFrame frame;
+    ASSERT_TRUE(frame.Build());
+    CUIXToolBar& bar = frame.bars[1];
+    const UINT uiDockBar = bar.GetParentDockBar()->GetDockBarID();
+    // The gripper's end of the bar holds no button.
+    auto doubleClickOffTheButtons = [&] {
+        const CPoint point(2, 4);
+        ASSERT_LT(bar.HitTest(point), 0);
+        DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        Pump();
+    };
+    doubleClickOffTheButtons();
+    ASSERT_NE(nullptr, bar.GetParentMiniFrame(TRUE)) << "floats";
+    doubleClickOffTheButtons();
+    EXPECT_EQ(nullptr, bar.GetParentMiniFrame(TRUE)) << "docked again";
+    ASSERT_NE(nullptr, bar.GetParentDockBar());
+    EXPECT_EQ(uiDockBar, bar.GetParentDockBar()->GetDockBarID());
+}
+
 TEST_F(ToolbarStateTest, LockedBarStoresOnlyItsTwoBaseValues)
 {
     bar.Locked = TRUE;

@@ -597,13 +597,11 @@ BOOL CUIXPopupMenu::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERIN
 
 namespace {
 
-// The frame implementation of the library's frame kinds; NULL for any other frame.
+// The frame implementation of the library's frame kinds, the in-place frames included; NULL for any other frame.
 CUIXFrameImpl* FrameImplOf(CFrameWnd* pFrame)
 {
-    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
-        return &pMDIFrame->GetFrameImpl();
-    if (CUIXFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
-        return &pSDIFrame->GetFrameImpl();
+    if (CUIXFrameImpl* pImpl = CUIXFrameImpl::FromFrame(pFrame))
+        return pImpl;
     if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
         return &pIPFrame->GetFrameImpl();
     if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pFrame))

@@ -353,6 +353,16 @@ void CUIXFrameImpl::AddTearOffToolbar(CUIXBaseControlBar* pToolBar)
     tearOffToolbars.AddTail((CObject*)pToolBar);
 }
 
+CUIXBaseControlBar* CUIXFrameImpl::FindTearOffBar(UINT uiID) const
+{
+    for (POSITION pos = tearOffToolbars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)tearOffToolbars.GetNext(pos);
+        if (pBar->GetSafeHwnd() != NULL && (UINT)pBar->GetDlgCtrlID() == uiID)
+            return pBar;
+    }
+    return NULL;
+}
+
 void CUIXFrameImpl::RemoveTearOffToolbar(CUIXBaseControlBar* pToolBar)
 {
     POSITION pos = tearOffToolbars.Find((CObject*)pToolBar);

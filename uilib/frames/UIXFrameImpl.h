@@ -66,6 +66,8 @@ public:
     BOOL DeleteToolBar(CUIXToolBar* pToolBar);
     void AddTearOffToolbar(CUIXBaseControlBar* pToolBar);
     void RemoveTearOffToolbar(CUIXBaseControlBar* pToolBar);
+    // The bar torn off the menu with this tear-off id (its control id), NULL when none was.
+    CUIXBaseControlBar* FindTearOffBar(UINT uiID) const;
 
     // Message pre-translation: each answers TRUE when it consumed the message.
     BOOL ProcessKeyboard(int nKey, BOOL* pbProcessAccel = NULL);

@@ -374,7 +374,8 @@ BOOL CUIXFrameImpl::TrackSystemMenu(CPoint pt)
 BOOL CUIXFrameImpl::ProcessMouseMove(CPoint pt)
 {
     CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
-    if (CUIXToolBar::IsCustomizeMode() || pPopup == NULL)
+    // A menu dragged by its tear-off strip follows the mouse wherever it goes.
+    if (CUIXToolBar::IsCustomizeMode() || pPopup == NULL || pPopup->TearOffPressed)
         return FALSE;
     CRect rectPopup;
     pPopup->GetWindowRect(rectPopup);

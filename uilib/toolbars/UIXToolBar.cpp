@@ -105,6 +105,9 @@ CUIXToolBar::~CUIXToolBar()
     POSITION pos = AllToolbars.Find(this);
     if (pos != NULL)
         AllToolbars.RemoveAt(pos);
+    // A bar deleted without its window's destruction (never created, or detached) still holds the selection.
+    if (SelectedToolBar == this)
+        SelectedToolBar = NULL;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -156,10 +159,14 @@ void CUIXToolBar::OnDestroy()
 {
     CUIXToolTipFactory::DeleteToolTip(ToolTip);
     ToolCount = 0;
+    CUIXBaseToolBar::OnDestroy();
+    // The customize selection must not outlive its bar: a popup's menu bar dies with the popup, and the next
+    // customize-mode click on any bar would reach through the pointer.
+    if (SelectedToolBar == this)
+        SelectedToolBar = NULL;
     POSITION pos = AllToolbars.Find(this);
     if (pos != NULL)
         AllToolbars.RemoveAt(pos);
-    CUIXBaseToolBar::OnDestroy();
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -595,6 +595,7 @@ private:
     // Saved state helpers.
     void ReadButtons(CArchive& ar);
     CString StateSection(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
+    void ResizeDockRowToBar();
     BOOL InReBarLayout;
     void DeleteButtonAt(int iIndex);
     void RemoveTrailingSeparators();

@@ -6,6 +6,7 @@
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXMemDC.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXToolbarSystemMenuButton.h"
@@ -610,10 +611,16 @@ void CUIXToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         // Closing the child takes the icon away: nothing of it is touched after its double click.
         const BOOL bChildIcon = pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarSystemMenuButton));
         pButton->OnDblClk(this);
-        if (bChildIcon)
-            return;
+        if (!bChildIcon)
+            OnLButtonDown(nFlags, point);
+        return;
     }
-    OnLButtonDown(nFlags, point);
+    // Off the buttons a docked bar floats where it floated last, and a floating one goes back to its dock place.
+    if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        pMiniFrame->DockToRecentPos();
+        return;
+    }
+    CUIXBaseToolBar::OnLButtonDblClk(nFlags, point);
 }
 
 void CUIXToolBar::OnCancelMode()

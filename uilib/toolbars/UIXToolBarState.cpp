@@ -4,6 +4,8 @@
 
 #include "UIXControlBar.h"
 #include "UIXCustomizeButton.h"
+#include "UIXDockBar.h"
+#include "UIXDockBarRow.h"
 #include "UIXGlobalData.h"
 #include "UIXLocalResource.h"
 #include "UIXMiniFrameWnd.h"
@@ -239,7 +241,8 @@ BOOL CUIXToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
         }
         free(pData);
     }
-    return TRUE;
+    // Where the bar stands (docked or floating rectangles, alignment, row) is the base bar's part of the state.
+    return CUIXControlBar::SaveState(lpszProfileName, nIndex, uiID);
 }
 
 BOOL CUIXToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
@@ -270,8 +273,20 @@ BOOL CUIXToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     LoadResetItems(reg);
     if (bRead && WorkspaceKeepsResourceButtons())
         LoadOriginalItems(reg);
+    const BOOL bResult = CUIXControlBar::LoadState(lpszProfileName, nIndex, uiID);
     RecalcLayout();
-    return bRead;
+    ResizeDockRowToBar();
+    return bResult;
+}
+
+void CUIXToolBar::ResizeDockRowToBar()
+{
+    // The loaded buttons may make the bar thicker or thinner than the row it stands in.
+    if (parentDockBar == NULL || dockBarRow == NULL)
+        return;
+    const BOOL bHorz = IsHorizontal();
+    const CSize size = CalcFixedLayout(TRUE, bHorz);
+    parentDockBar->ResizeRow(dockBarRow, bHorz ? size.cy : size.cx, TRUE);
 }
 
 BOOL CUIXToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
@@ -430,15 +445,8 @@ BOOL CUIXToolBar::RestoreOriginalState()
     RecalcLayout();
     if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
         pMiniFrame->RecalcLayout();
-    else if (GetParentDockBar() != NULL) {
-        CSize size = CalcFixedLayout(FALSE, IsLayoutHorizontal());
-        CRect rectWindow;
-        GetWindowRect(rectWindow);
-        if (rectWindow.Size() != size)
-            SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, FindParentFrameAcrossMiniFrames(this)))
-            pFrame->RecalcLayout();
-    }
+    else if (GetParentDockBar() != NULL)
+        AdjustSizeImmediate(TRUE); // the new size, the virtual rectangle, the row around it and the frame
     if (GetSafeHwnd() != NULL)
         RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
     return bResult;

@@ -7,6 +7,8 @@
 #include "UIXMDIFrameWnd.h"
 #include "UIXMainClientAreaWnd.h"
 #include "UIXPopupMenu.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 
 #include "canvas_testing.h"
@@ -753,3 +755,76 @@ TEST_F(MDITest, AcceleratorWhileAPopupIsOpenOnlyClosesThePopup)
 }
 
 } // namespace
+
+namespace {
+
+// What the help mode looks like from inside its loop: a thread timer looks first, then moves the mouse over the
+// bar, looks at the cursor and ends the mode with Esc.
+struct HelpModeProbe
+{
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR idEvent, DWORD)
+    {
+        if (step++ == 0) {
+            toolbarsInHelpMode = CUIXToolBar::IsHelpMode();
+            ::PostMessage(bar, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+            return;
+        }
+        ::KillTimer(NULL, idEvent);
+        cursor = ::GetCursor();
+        ::PostMessage(frame, WM_KEYDOWN, VK_ESCAPE, 1);
+    }
+    static int step;
+    static BOOL toolbarsInHelpMode;
+    static HCURSOR cursor;
+    static HWND bar;
+    static HWND frame;
+};
+int HelpModeProbe::step = 0;
+BOOL HelpModeProbe::toolbarsInHelpMode = FALSE;
+HCURSOR HelpModeProbe::cursor = NULL;
+HWND HelpModeProbe::bar = NULL;
+HWND HelpModeProbe::frame = NULL;
+
+} // namespace
+
+TEST_F(MDITest, ShiftF1EntersContextHelpWithTheToolbarsAndEscLeavesIt)
+{
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
+    bar.InsertButton(new CUIXToolbarButton(4700, -1, _T("A")));
+    frame->RecalcLayout();
+    Pump();
+    ACCEL accel = {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP};
+    HACCEL hAccel = ::CreateAcceleratorTable(&accel, 1);
+    HACCEL hSavedAccel = frame->m_hAccelTable;
+    frame->m_hAccelTable = hAccel;
+    BYTE keys[256] = {};
+    ASSERT_TRUE(::GetKeyboardState(keys));
+    BYTE shifted[256];
+    memcpy(shifted, keys, sizeof(keys));
+    shifted[VK_SHIFT] |= 0x80;
+    ::SetKeyboardState(shifted);
+
+    HelpModeProbe::step = 0;
+    HelpModeProbe::toolbarsInHelpMode = FALSE;
+    HelpModeProbe::cursor = NULL;
+    HelpModeProbe::bar = bar.m_hWnd;
+    HelpModeProbe::frame = frame->m_hWnd;
+    const UINT_PTR idTimer = ::SetTimer(NULL, 0, 10, &HelpModeProbe::Tick);
+    // The help mode's own loop runs inside this call until the probe's Esc.
+    DispatchAsLoop(frame->m_hWnd, WM_KEYDOWN, VK_F1, 1);
+    ::SetKeyboardState(keys);
+    ::KillTimer(NULL, idTimer);
+    frame->m_hAccelTable = hSavedAccel;
+    ::DestroyAcceleratorTable(hAccel);
+
+    EXPECT_EQ(2, HelpModeProbe::step) << "the help loop ran";
+    EXPECT_TRUE(HelpModeProbe::toolbarsInHelpMode);
+    HINSTANCE hCursors = AfxFindResourceHandle(MAKEINTRESOURCE(AFX_IDC_CONTEXTHELP), RT_GROUP_CURSOR);
+    HCURSOR hHelp = ::LoadCursor(hCursors, MAKEINTRESOURCE(AFX_IDC_CONTEXTHELP));
+    if (hHelp == NULL)
+        hHelp = ::LoadCursor(NULL, IDC_HELP);
+    EXPECT_EQ(hHelp, HelpModeProbe::cursor);
+    EXPECT_FALSE(CUIXToolBar::IsHelpMode()) << "Esc ends the mode for the toolbars too";
+    bar.DestroyWindow();
+}

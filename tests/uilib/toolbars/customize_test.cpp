@@ -4,6 +4,8 @@
 #include "ButtonAppearanceDlg.h"
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarComboBoxButton.h"
@@ -177,6 +179,39 @@ TEST_F(CustomizeTest, AHiddenBarGivesUpTheSelectionOnlyInCustomizeMode)
         EXPECT_EQ(bCustomize ? nullptr : &bar, CUIXToolBar::SelectedToolBar);
         EXPECT_EQ(bCustomize ? -1 : 1, bar.SelectedIndex);
     }
+}
+
+// A customize-mode click as the loop hands it on; the release is queued first so that a drag that would start
+// from the press sees it and ends at once.
+void CustomizeClickAt(CUIXToolBar& target, CPoint point)
+{
+    target.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    DispatchAsLoop(target.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    Pump();
+}
+
+TEST_F(CustomizeTest, APopupsBarThatHeldTheSelectionLeavesNoTraceWhenThePopupCloses)
+{
+    Fill("AB");
+    CUIXToolBar::SetCustomizeMode(TRUE);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, kCmd + 10, _T("&First"));
+    ::AppendMenu(hMenu, MF_STRING, kCmd + 11, _T("&Second"));
+    auto* pPopup = new CUIXPopupMenu;
+    ASSERT_TRUE(pPopup->Create(&frame, 200, 150, hMenu));
+    Pump();
+    HWND hPopup = pPopup->m_hWnd;
+    CUIXPopupMenuBar* pMenuBar = pPopup->GetMenuBar();
+    CustomizeClickAt(*pMenuBar, CRect(pMenuBar->GetButton(0)->Rect).CenterPoint());
+    ASSERT_EQ(pMenuBar, CUIXToolBar::SelectedToolBar);
+
+    DispatchAsLoop(hPopup, WM_KEYDOWN, VK_ESCAPE, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }, 3000));
+    EXPECT_EQ(nullptr, CUIXToolBar::SelectedToolBar);
+
+    // The bar takes the selection without touching the popup's bar (the heap checks fill freed memory).
+    CustomizeClickAt(bar, Center(1));
+    EXPECT_EQ(&bar, CUIXToolBar::SelectedToolBar);
 }
 
 TEST_F(CustomizeTest, TheContextMenuStatesFollowTheButton)

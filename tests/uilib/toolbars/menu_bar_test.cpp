@@ -6,8 +6,10 @@
 #include "UIXMDIFrameWnd.h"
 #include "UIXHelpComboBoxButton.h"
 #include "UIXMenuBar.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXShowAllButton.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 
@@ -90,7 +92,20 @@ public:
             commands.push_back(LOWORD(wParam));
         return CUIXFrameWnd::WindowProc(message, wParam, lParam);
     }
+    // The commands of the range have a handler, as far as their buttons' state goes.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if ((UINT)nCode == CN_UPDATE_COMMAND_UI && nID >= handledFirst && nID <= handledLast && pExtra != NULL) {
+            ((CCmdUI*)pExtra)->Enable(TRUE);
+            return TRUE;
+        }
+        if ((UINT)nCode == CN_COMMAND && nID >= handledFirst && nID <= handledLast)
+            return TRUE;
+        return CUIXFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
     std::vector<UINT> commands;
+    UINT handledFirst = 1;
+    UINT handledLast = 0;
 };
 
 class MenuBarTest : public ::testing::Test
@@ -493,3 +508,210 @@ TEST_F(MenuBarTest, ATitleWhoseMenuClosedIsRepaintedPlain)
     }
 }
 
+namespace {
+
+// The usage counts start empty with a small threshold, and every use counts as frequent; personalized menus on.
+class PersonalizedMenusScope
+{
+public:
+    PersonalizedMenusScope()
+        : m_minTotal(CUIXToolBar::UsageCount.MinTotal), m_percent(CUIXToolBar::UsageCount.FrequentPercent),
+          m_toolbars(CUIXToolBar::RecentlyUsedMenus), m_menus(CUIXMenuBar::RecentlyUsedMenus)
+    {
+        CUIXToolBar::UsageCount.Reset();
+        CUIXToolBar::UsageCount.MinTotal = 3;
+        CUIXToolBar::UsageCount.FrequentPercent = 0;
+        CUIXToolBar::RecentlyUsedMenus = TRUE;
+        CUIXMenuBar::RecentlyUsedMenus = TRUE;
+    }
+    ~PersonalizedMenusScope()
+    {
+        CUIXToolBar::UsageCount.Reset();
+        CUIXToolBar::UsageCount.MinTotal = m_minTotal;
+        CUIXToolBar::UsageCount.FrequentPercent = m_percent;
+        CUIXToolBar::RecentlyUsedMenus = m_toolbars;
+        CUIXMenuBar::RecentlyUsedMenus = m_menus;
+    }
+
+private:
+    UINT m_minTotal;
+    int m_percent;
+    BOOL m_toolbars;
+    BOOL m_menus;
+};
+
+} // namespace
+
+TEST_F(MenuBarTest, APersonalizedMenuShowsTheUsedCommandsUntilShowAllBringsTheRestMarked)
+{
+    const UINT kFirstTool = 4520;
+    HMENU hTools = ::CreatePopupMenu();
+    for (UINT i = 0; i < 10; i++) {
+        CString strText;
+        strText.Format(_T("Tool &%c"), (TCHAR)('A' + i));
+        ::AppendMenu(hTools, MF_STRING, kFirstTool + i, strText);
+    }
+    HMENU hOld = hMainMenu;
+    hMainMenu = ::CreateMenu();
+    ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hTools, _T("&Tools"));
+    ::SetMenu(frame.m_hWnd, hMainMenu);
+    ::DestroyMenu(hOld);
+
+    PersonalizedMenusScope personalized;
+    for (UINT uiUsed : {0u, 4u, 9u})
+        CUIXToolBar::AddCommandUsage(kFirstTool + uiUsed);
+    CreateBar();
+    frame.SetForegroundWindow();
+    auto* pTools = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    ASSERT_TRUE(bar.DropDownMenu(pTools));
+    ASSERT_NE(nullptr, pTools->PopupMenu);
+    CUIXPopupMenuBar* pItems = pTools->PopupMenu->GetMenuBar();
+    auto commands = [&] {
+        std::vector<UINT> ids;
+        for (int i = 0; i < pItems->GetCount(); i++)
+            ids.push_back(pItems->GetButton(i)->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton))
+                              ? 0
+                              : pItems->GetButton(i)->CommandId - kFirstTool + 1);
+        return ids;
+    };
+    // The three used commands, then the show-all button (0).
+    EXPECT_EQ((std::vector<UINT>{1, 5, 10, 0}), commands());
+    EXPECT_FALSE(pItems->AllCommandsShown);
+    EXPECT_EQ(7, pItems->HiddenCommands.GetCount());
+    UINT uiHidden = 0;
+    EXPECT_TRUE(pItems->HiddenCommands.Lookup(_T('C'), uiHidden));
+    EXPECT_EQ(kFirstTool + 2, uiHidden);
+
+    ASSERT_TRUE(pItems->HandleButtonClick(pItems->GetButton(3)));
+    Pump();
+    ASSERT_NE(nullptr, pTools->PopupMenu);
+    pItems = pTools->PopupMenu->GetMenuBar();
+    EXPECT_EQ((std::vector<UINT>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), commands());
+    EXPECT_TRUE(pItems->AllCommandsShown);
+
+    // The rarely used runs (2-4 and 6-9) are drawn over, the used items are not: right of the text, in each item.
+    pItems->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const std::unique_ptr<Canvas> pixels = ClientPixels(*pItems);
+    auto background = [&](int iItem) {
+        const CRect rect = pItems->GetButton(iItem)->Rect;
+        return pixels->At(rect.right - 4, rect.CenterPoint().y);
+    };
+    for (int iUsed : {4, 9})
+        EXPECT_EQ(background(0), background(iUsed)) << iUsed;
+    for (int iRare : {1, 2, 3, 5, 6, 7, 8})
+        EXPECT_NE(background(0), background(iRare)) << iRare;
+    EXPECT_EQ(background(1), background(6));
+    SaveWindowShot(*pTools->PopupMenu, _T("personalized_menu_in_full"));
+    pTools->OnCancelMode();
+    Pump();
+}
+
+TEST_F(MenuBarTest, AMenuTornOffByItsStripBecomesAFloatingBarWhoseCommandsReachTheFrame)
+{
+    const UINT kTearOffId = 0x9100;
+    const UINT kCmdCut = 4530;
+    const UINT kCmdPaste = 4531;
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenu(hEdit, MF_STRING, kCmdCut, _T("Cu&t"));
+    ::AppendMenu(hEdit, MF_SEPARATOR, 0, NULL);
+    ::AppendMenu(hEdit, MF_STRING, kCmdPaste, _T("&Paste"));
+    HMENU hOld = hMainMenu;
+    hMainMenu = ::CreateMenu();
+    ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
+    ::SetMenu(frame.m_hWnd, hMainMenu);
+    ::DestroyMenu(hOld);
+    frame.handledFirst = kCmdCut;
+    frame.handledLast = kCmdPaste;
+    CreateBar();
+    frame.SetForegroundWindow();
+
+    auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    pEdit->SetTearOffId(kTearOffId);
+    ASSERT_TRUE(bar.DropDownMenu(pEdit));
+    CUIXPopupMenu* pPopup = pEdit->PopupMenu;
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_FALSE(pPopup->TearOffRect.IsRectEmpty());
+    const HWND hPopup = pPopup->m_hWnd;
+    // Pressed on the strip, dragged away and released: the posted messages reach the popup and then the drag.
+    const CPoint ptStrip = pPopup->TearOffRect.CenterPoint();
+    const CPoint ptAway(ptStrip.x + 30, ptStrip.y + 80);
+    pPopup->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStrip.x, ptStrip.y));
+    Pump();
+    EXPECT_TRUE(pPopup->TearOffPressed);
+    pPopup->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptAway.x, ptAway.y));
+    pPopup->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptAway.x + 20, ptAway.y + 20));
+    pPopup->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptAway.x + 20, ptAway.y + 20));
+    CUIXToolBar* pTorn = NULL;
+    PumpUntil(
+        [&] {
+            pTorn = DYNAMIC_DOWNCAST(CUIXToolBar, frame.GetFrameImpl().FindTearOffBar(kTearOffId));
+            return pTorn != NULL && !::IsWindow(hPopup);
+        },
+        5000);
+    EXPECT_FALSE(::IsWindow(hPopup)) << "the menu closed";
+    ASSERT_NE(nullptr, pTorn);
+    ASSERT_NE(nullptr, pTorn->GetParentMiniFrame(TRUE)) << "the bar floats";
+    EXPECT_EQ("B|B", Kinds(*pTorn));
+    EXPECT_EQ(kCmdCut, pTorn->GetButton(0)->CommandId);
+    EXPECT_EQ(kCmdPaste, pTorn->GetButton(2)->CommandId);
+    CString strName;
+    pTorn->GetWindowText(strName);
+    EXPECT_EQ(_T("Edit"), strName);
+    SaveWindowShot(*pTorn->GetParentMiniFrame(TRUE), _T("torn_off_menu"));
+
+    frame.commands.clear();
+    const CPoint ptPaste = CRect(pTorn->GetButton(2)->Rect).CenterPoint();
+    DispatchAsLoop(pTorn->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptPaste.x, ptPaste.y));
+    DispatchAsLoop(pTorn->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptPaste.x, ptPaste.y));
+    EXPECT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }, 3000));
+    EXPECT_EQ(std::vector<UINT>{kCmdPaste}, frame.commands);
+}
+
+TEST(MenuBarFloating, APopupOfAWrappedFloatingBarOpensBesideItsButton)
+{
+    class CFloatingMenuBar : public CUIXMenuBar
+    {
+    public:
+        BOOL IsFloating() const override { return TRUE; }
+    };
+    CMenuFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Menu frame"), WS_OVERLAPPEDWINDOW, CRect(300, 300, 900, 600)));
+    HMENU hMenu = MakeMainMenu();
+    ::SetMenu(frame.m_hWnd, hMenu);
+    CFloatingMenuBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
+    frame.AddControlBar(&bar);
+    frame.ShowWindow(SW_SHOWNORMAL);
+    frame.RecalcLayout();
+    Pump();
+    // Two rows: File Edit / the rest. File opens to the left of the bar, Edit (the row's end) to the right.
+    auto* pFile = (CUIXToolbarMenuButton*)bar.GetButton(0);
+    auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(1);
+    pEdit->Wrap = TRUE;
+    const struct
+    {
+        CUIXToolbarMenuButton* button;
+        bool leftward;
+    } cases[] = {{pFile, true}, {pEdit, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftward ? "left" : "right");
+        ASSERT_TRUE(bar.DropDownMenu(c.button));
+        ASSERT_NE(nullptr, c.button->PopupMenu);
+        CRect rectButton = c.button->Rect;
+        bar.ClientToScreen(rectButton);
+        CRect rectPopup;
+        c.button->PopupMenu->GetWindowRect(rectPopup);
+        if (c.leftward)
+            EXPECT_LE(rectPopup.right - c.button->PopupMenu->ShadowDepth, rectButton.left);
+        else
+            EXPECT_GE(rectPopup.left, rectButton.right);
+        EXPECT_EQ(rectButton.top, rectPopup.top) << "level with the button, not below it";
+        c.button->OnCancelMode();
+        Pump();
+    }
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+    bar.Menu = NULL;
+    ::DestroyMenu(hMenu);
+    CUIXMenuHash::GetInstance()->RemoveMenu(hMenu);
+}

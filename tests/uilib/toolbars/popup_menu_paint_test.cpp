@@ -511,6 +511,14 @@ TEST(MenuSounds, OneThreadPlaysEachRequestOnce)
 {
     auto pfnSaved = g_pfnPlayMenuSoundAlias;
     g_pfnPlayMenuSoundAlias = CountSound;
+    // A sound an earlier test asked for may still be playing on the thread, and a request made meanwhile is
+    // dropped: the requests go on until the counting stand-in answers one.
+    s_sounds = 0;
+    PumpUntil([] {
+        PlayMenuSound(1);
+        return PumpUntil([] { return s_sounds.load() >= 1; }, 200);
+    });
+    ASSERT_GE(s_sounds.load(), 1);
     s_sounds = 0;
     s_popupSounds = 0;
     PlayMenuSound(2);

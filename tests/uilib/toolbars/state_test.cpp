@@ -1,8 +1,13 @@
 // A toolbar's saved state under a test key of HKEY_CURRENT_USER: the archive of a locked bar, round trips with
 // the customize button, the section names, commands that may no longer appear, resources that changed since the
-// state was saved, damaged values; and the menu hash's temporary files.
+// state was saved, damaged values; a frame's bars back in their places after a restart; and the menu hash's
+// temporary files.
 #include "UIXCustomizeButton.h"
+#include "UIXDockBar.h"
+#include "UIXFrameWnd.h"
+#include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
 #include "UIXToolBar.h"
@@ -10,6 +15,7 @@
 
 #include "toolbars_test_res.h"
 
+#include "pump_testing.h"
 #include "toolbars_testing.h"
 
 #include <memory>
@@ -84,7 +90,162 @@ protected:
     CUIXToolBar other;
 };
 
+// A frame with a menu bar and three toolbars, all docked along the top until a test moves them.
+class CBarsFrame : public CUIXFrameWnd
+{
+public:
+    static const UINT kBarIds[3];
+
+    ~CBarsFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+    BOOL Build()
+    {
+        if (!Create(NULL, _T("Bars frame"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 740, 540)))
+            return FALSE;
+        HMENU hFile = ::CreatePopupMenu();
+        ::AppendMenu(hFile, MF_STRING, kCmd, _T("&New"));
+        HMENU hMenu = ::CreateMenu();
+        ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hFile, _T("&File"));
+        ::SetMenu(m_hWnd, hMenu);
+        if (!menuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR))
+            return FALSE;
+        EnableDocking(CBRS_ALIGN_ANY);
+        menuBar.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&menuBar);
+        const char* layouts[3] = {"AB|C", "DEFG", "H|IJ"};
+        for (int i = 0; i < 3; i++) {
+            if (!bars[i].Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, kBarIds[i]))
+                return FALSE;
+            FillBar(bars[i], layouts[i], kCmd);
+            bars[i].EnableDocking(CBRS_ALIGN_ANY);
+            DockControlBar(&bars[i]);
+        }
+        ShowWindow(SW_SHOWNOACTIVATE);
+        RecalcLayout();
+        Pump();
+        return TRUE;
+    }
+    CUIXControlBar* Bar(int i) { return i == 3 ? (CUIXControlBar*)&menuBar : &bars[i]; }
+
+    CUIXMenuBar menuBar;
+    CUIXToolBar bars[3];
+};
+const UINT CBarsFrame::kBarIds[3] = {AFX_IDW_TOOLBAR, AFX_IDW_TOOLBAR + 1, AFX_IDW_TOOLBAR + 2};
+
+// Where a bar stands, read back from the windows: its floating frame's screen rectangle, or its dock bar, row and
+// rectangle in the frame's client area.
+struct BarPlace
+{
+    BOOL floating;
+    UINT dockBarId;
+    int row;
+    CRect rect;
+
+    bool operator==(const BarPlace& other) const
+    {
+        return floating == other.floating && dockBarId == other.dockBarId && row == other.row && rect == other.rect;
+    }
+};
+
+void PrintTo(const BarPlace& place, std::ostream* os)
+{
+    *os << (place.floating ? "floating " : "docked ") << std::hex << place.dockBarId << std::dec << " row "
+        << place.row << " (" << place.rect.left << "," << place.rect.top << ")-(" << place.rect.right << ","
+        << place.rect.bottom << ")";
+}
+
+BarPlace PlaceOf(CBarsFrame& frame, CUIXControlBar* pBar)
+{
+    BarPlace place = {FALSE, 0, -1, CRect()};
+    if (CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE)) {
+        place.floating = TRUE;
+        pMiniFrame->GetWindowRect(place.rect);
+        return place;
+    }
+    pBar->GetWindowRect(place.rect);
+    frame.ScreenToClient(place.rect);
+    if (CUIXDockBar* pDockBar = pBar->GetParentDockBar()) {
+        place.dockBarId = pDockBar->GetDockBarID();
+        place.row = pDockBar->GetRowIndex(pBar->GetDockBarRow());
+    }
+    return place;
+}
+
+std::vector<BarPlace> Places(CBarsFrame& frame)
+{
+    std::vector<BarPlace> places;
+    for (int i = 0; i < 4; i++)
+        places.push_back(PlaceOf(frame, frame.Bar(i)));
+    return places;
+}
+
 } // namespace
+
+TEST_F(ToolbarStateTest, AFramesBarsComeBackToTheirPlacesAfterARestart)
+{
+    const TCHAR kFrameProfile[] = _T("Software\\UIXTests\\ToolbarState\\Frame\\");
+    std::vector<BarPlace> saved;
+    {
+        CBarsFrame frame;
+        ASSERT_TRUE(frame.Build());
+        // The first bar floats, the second and third stand on the left in two rows.
+        ASSERT_TRUE(frame.bars[0].FloatBar(CRect(300, 420, 420, 460), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+        frame.DockControlBar(&frame.bars[1], AFX_IDW_DOCKBAR_LEFT);
+        frame.DockControlBar(&frame.bars[2], AFX_IDW_DOCKBAR_LEFT);
+        frame.RecalcLayout();
+        Pump();
+        saved = Places(frame);
+        ASSERT_TRUE(saved[0].floating);
+        ASSERT_EQ((UINT)AFX_IDW_DOCKBAR_LEFT, saved[1].dockBarId);
+        ASSERT_EQ((UINT)AFX_IDW_DOCKBAR_LEFT, saved[2].dockBarId);
+        ASSERT_NE(saved[1].row, saved[2].row) << "two rows on the left";
+        ASSERT_EQ((UINT)AFX_IDW_DOCKBAR_TOP, saved[3].dockBarId);
+
+        ASSERT_TRUE(frame.menuBar.SaveState(kFrameProfile));
+        for (CUIXToolBar& bar : frame.bars)
+            ASSERT_TRUE(bar.SaveState(kFrameProfile));
+        ASSERT_TRUE(frame.GetDockManager()->SaveState(kFrameProfile, 0));
+    }
+    Pump();
+
+    CBarsFrame frame;
+    ASSERT_TRUE(frame.Build());
+    ASSERT_NE(saved, Places(frame)) << "a new frame docks every bar along the top";
+    ASSERT_TRUE(frame.menuBar.LoadState(kFrameProfile));
+    for (CUIXToolBar& bar : frame.bars)
+        ASSERT_TRUE(bar.LoadState(kFrameProfile));
+    ASSERT_TRUE(frame.GetDockManager()->LoadState(kFrameProfile, 0));
+    frame.GetDockManager()->SetDockState();
+    frame.RecalcLayout();
+    Pump();
+    EXPECT_EQ(saved, Places(frame));
+}
+
+TEST(ToolbarDoubleClick, OffTheButtonsADockedBarFloatsAndAFloatingBarDocksBack)
+{
+    CBarsFrame frame;
+    ASSERT_TRUE(frame.Build());
+    CUIXToolBar& bar = frame.bars[1];
+    const UINT uiDockBar = bar.GetParentDockBar()->GetDockBarID();
+    // The gripper's end of the bar holds no button.
+    auto doubleClickOffTheButtons = [&] {
+        const CPoint point(2, 4);
+        ASSERT_LT(bar.HitTest(point), 0);
+        DispatchAsLoop(bar.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        Pump();
+    };
+    doubleClickOffTheButtons();
+    ASSERT_NE(nullptr, bar.GetParentMiniFrame(TRUE)) << "floats";
+    doubleClickOffTheButtons();
+    EXPECT_EQ(nullptr, bar.GetParentMiniFrame(TRUE)) << "docked again";
+    ASSERT_NE(nullptr, bar.GetParentDockBar());
+    EXPECT_EQ(uiDockBar, bar.GetParentDockBar()->GetDockBarID());
+}
 
 TEST_F(ToolbarStateTest, LockedBarStoresOnlyItsTwoBaseValues)
 {
@@ -117,14 +278,21 @@ TEST_F(ToolbarStateTest, RoundTripBringsTheChevronBackLast)
     CString strCaption;
     other.GetWindowText(strCaption);
     EXPECT_EQ(_T("Standard"), strCaption);
-    // Without a workspace the floating width is stored but not read back.
-    EXPECT_NE(321, other.MRUWidth);
+    // The base bar's values bring the floating width back; the archive's own copy of it is not read without a
+    // workspace.
+    EXPECT_EQ(321, other.MRUWidth);
+    other.MRUWidth = 5;
+    std::vector<BYTE> bytes = StoreToBytes([&](CArchive& ar) { bar.Serialize(ar); });
+    LoadFromBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
+    EXPECT_EQ(5, other.MRUWidth);
     {
         // A workspace of a newer data version reads it (and the buttons' own newer fields on both sides).
         WorkspaceScope workspace(6, 41);
         ASSERT_TRUE(bar.SaveState(kProfile));
-        ASSERT_TRUE(other.LoadState(kProfile));
+        LoadFromBytes(StoreToBytes([&](CArchive& ar) { bar.Serialize(ar); }),
+                      [&](CArchive& ar) { other.Serialize(ar); });
         EXPECT_EQ(321, other.MRUWidth);
+        ASSERT_TRUE(other.LoadState(kProfile));
         EXPECT_EQ("AB|C>", Layout(other));
     }
 
@@ -227,7 +395,8 @@ TEST_F(ToolbarStateTest, DamagedButtonsValueRestoresTheResourceButtons)
         ASSERT_TRUE(loaded.LoadToolBar(IDR_TEST_TOOLBAR));
         loaded.EnableCustomizeButton(TRUE, 4999, _T("Options"));
         Fill(loaded, "AB");
-        EXPECT_FALSE(loaded.LoadState(kProfile));
+        // The buttons fall back to the resource's; the bar's place, saved beside them, still loads.
+        EXPECT_TRUE(loaded.LoadState(kProfile));
         EXPECT_EQ("n|sp>", Layout(loaded));
         loaded.DestroyWindow();
     }

@@ -119,6 +119,9 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // With data 0 while the context-help command runs, that command runs again instead of the help call.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
 
     // While TRUE, document activation and destruction do not freeze the client area's drawing.
     static BOOL redrawFreeze;
@@ -150,6 +153,10 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnClose();
+    // Shift+F1: the toolbars take part in the help mode (their buttons answer the click with their command).
+    afx_msg void OnContextHelp();
+    afx_msg void OnCompositionChanged();
+    afx_msg UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);

@@ -304,3 +304,51 @@ BOOL CUIXMDIFrameWnd::ShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, 
     menu.DestroyMenu();
     return TRUE;
 }
+
+//////////////////////////////////////////////////////////////////////////////
+// Context help
+
+void CUIXMDIFrameWnd::OnContextHelp()
+{
+    m_bContextHelp = TRUE;
+    if (!m_bHelpMode && CanEnterHelpMode())
+        CUIXToolBar::SetHelpMode(TRUE);
+    CMDIFrameWnd::OnContextHelp();
+    if (!m_bHelpMode)
+        CUIXToolBar::SetHelpMode(FALSE);
+    m_bContextHelp = FALSE;
+}
+
+void CUIXMDIFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (dwData == 0 && m_bContextHelp) {
+        OnContextHelp();
+        return;
+    }
+    CMDIFrameWnd::WinHelp(dwData, nCmd);
+}
+
+void CUIXMDIFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (dwData == 0 && m_bContextHelp) {
+        OnContextHelp();
+        return;
+    }
+    CMDIFrameWnd::HtmlHelp(dwData, nCmd);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// System notifications
+
+void CUIXMDIFrameWnd::OnCompositionChanged()
+{
+    m_Impl.OnDWMCompositionChanged();
+}
+
+UINT CUIXMDIFrameWnd::OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData)
+{
+    const UINT nResult = CMDIFrameWnd::OnPowerBroadcast(nPowerEvent, nEventData);
+    if (nPowerEvent == PBT_APMRESUMESUSPEND)
+        g_uixGlobalData.ReloadAfterResume();
+    return nResult;
+}

@@ -10,6 +10,7 @@
 #include "UIXMenuGlyphs.h"
 #include "UIXMenuHash.h"
 #include "UIXMenuPage.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXOleDocIPFrameWnd.h"
 #include "UIXOleIPFrameWnd.h"
 #include "UIXPropertyPage.h"
@@ -38,6 +39,8 @@ BEGIN_MESSAGE_MAP(CUIXPopupMenu, CMiniFrameWnd)
     ON_WM_KEYDOWN()
     ON_WM_TIMER()
     ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
     ON_WM_SHOWWINDOW()
     ON_WM_ACTIVATEAPP()
     ON_WM_NCHITTEST()
@@ -365,7 +368,8 @@ BOOL CUIXPopupMenu::InitMenuBar()
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
     if (HMenu != NULL && (ParentButton != NULL || !CUIXMenuHash::GetInstance()->MenuFiles.PLookup(HMenu))) {
-        BOOL bShowAll = CUIXMenuBar::AllCommandsShown || !CUIXToolBar::RecentlyUsedMenus || ParentButton == NULL;
+        BOOL bShowAll = CUIXMenuBar::AllCommandsShown || !CUIXMenuBar::RecentlyUsedMenus ||
+                        !CUIXToolBar::UsageCount.HasEnoughData() || ParentButton == NULL;
         if (!pBar->ImportFromMenu(HMenu, bShowAll))
             return FALSE;
     } else if (ParentButton != NULL && pBar->GetCount() == 0) {
@@ -485,11 +489,9 @@ BOOL CUIXPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CUIXPopupMenu* pPopu
         }
     }
     if (pPopupMenu != NULL) {
+        // A shortened menu ends with the button that shows it in full.
         CUIXPopupMenuBar* pBar = pPopupMenu->GetMenuBar();
-        CUIXToolbarMenuButton* pParentButton = pPopupMenu->ParentButton;
-        CUIXPopupMenuBar* pOpenerBar =
-            pParentButton != NULL ? DYNAMIC_DOWNCAST(CUIXPopupMenuBar, pParentButton->ParentWnd) : NULL;
-        if (pOpenerBar != NULL && !pOpenerBar->AllCommandsShown) {
+        if (pPopupMenu->ParentButton != NULL && !pBar->AllCommandsShown) {
             CUIXToolbarButton* pLast = pBar->GetButton(pBar->GetCount() - 1);
             if (pLast == NULL || !pLast->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton)))
                 pBar->InsertButton(new CUIXShowAllButton);
@@ -593,10 +595,78 @@ BOOL CUIXPopupMenu::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERIN
 //////////////////////////////////////////////////////////////////////////////
 // Tear-off
 
-BOOL CUIXPopupMenu::TearOff(CPoint)
+namespace {
+
+// The frame implementation of the library's frame kinds, the in-place frames included; NULL for any other frame.
+CUIXFrameImpl* FrameImplOf(CFrameWnd* pFrame)
 {
-    // Torn-off menus need the frames' list of torn-off bars, which the library's frames do not keep yet.
-    return FALSE;
+    if (CUIXFrameImpl* pImpl = CUIXFrameImpl::FromFrame(pFrame))
+        return pImpl;
+    if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        return &pIPFrame->GetFrameImpl();
+    if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pFrame))
+        return &pDocIPFrame->GetFrameImpl();
+    return NULL;
+}
+
+// The frame's say on whether the menu may become the bar.
+BOOL AllowTearOffMenu(CFrameWnd* pFrame, CUIXPopupMenu* pPopup, CUIXControlBar* pBar)
+{
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        return pMDIFrame->OnTearOffMenu(pPopup, pBar);
+    if (CUIXFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        return pSDIFrame->OnTearOffMenu(pPopup, pBar);
+    if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        return pIPFrame->OnTearOffMenu(pPopup, pBar);
+    if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pFrame))
+        return pDocIPFrame->OnTearOffMenu(pPopup, pBar);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL CUIXPopupMenu::TearOff(CPoint point)
+{
+    const UINT uiID = ParentButton != NULL ? ParentButton->TearOffId : 0;
+    CFrameWnd* pFrame = GetTopFrame();
+    CUIXFrameImpl* pImpl = FrameImplOf(pFrame);
+    if (uiID == 0 || pImpl == NULL)
+        return FALSE;
+    ClientToScreen(&point);
+    // A menu torn off before comes back as the same bar, wherever it went since.
+    CUIXToolBar* pBar = DYNAMIC_DOWNCAST(CUIXToolBar, pImpl->FindTearOffBar(uiID));
+    if (pBar == NULL) {
+        CString strName = ParentButton->Text;
+        strName.Remove(_T('&'));
+        pBar = CreateTearOffBar(pFrame, uiID, strName);
+        if (pBar == NULL)
+            return FALSE;
+        pImpl->AddTearOffToolbar(pBar);
+    } else {
+        pBar->ShowBar(TRUE, FALSE, TRUE);
+        CRect rectBar;
+        pBar->GetWindowRect(rectBar);
+        rectBar.MoveToXY(point);
+        if (CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE))
+            pMiniFrame->SetWindowPos(NULL, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        else
+            pBar->FloatBar(rectBar, UIX_DOCKMETHOD_LAYOUT);
+    }
+    if (!AllowTearOffMenu(pFrame, this, pBar)) {
+        pImpl->RemoveTearOffToolbar(pBar);
+        pBar->DestroyWindow();
+        delete pBar;
+        return FALSE;
+    }
+    pBar->OnUpdateCmdUI(pFrame, TRUE);
+    const CSize size = pBar->CalcSize(FALSE);
+    if (pBar->GetParentMiniFrame(TRUE) == NULL)
+        pBar->FloatBar(CRect(point, size), UIX_DOCKMETHOD_UNKNOWN);
+    pBar->AdjustLayout();
+    pFrame->RecalcLayout();
+    // The new floating frame follows the mouse until the button goes up; it closes this menu then.
+    CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE);
+    return pMiniFrame != NULL ? pMiniFrame->MoveTearOffFrame(this) : TRUE;
 }
 
 CUIXToolBar* CUIXPopupMenu::CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName)

@@ -15,6 +15,7 @@
 #include <afxwin.h>
 
 class CUIXBaseRibbonElement;
+class CUIXMenuBar;
 class CUIXMenuPage;
 class CUIXShadowWnd;
 class CUIXToolbarMenuButton;
@@ -263,6 +264,8 @@ protected:
     virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     virtual HRESULT get_accChildCount(long* pcountChildren) override;
 
+    // Where a popup of a floating menu bar opens, as the bar tells for the parent button's row and column.
+    void PlaceBesideFloatingMenuBar(CUIXMenuBar* pMenuBar, CSize size, const CRect& rectWork, BOOL bRTL);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
@@ -272,6 +275,8 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg LRESULT OnNcHitTest(CPoint point);

@@ -2,12 +2,14 @@
 // forwarding and choosing an item.
 #include "UIXPopupMenuBar.h"
 
+#include "UIXCommandManager.h"
 #include "UIXCustomizeButton.h"
 
 #include "UIXBaseRibbonElement.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXKeyboardManager.h"
+#include "UIXMenuBar.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegistry.h"
@@ -162,7 +164,27 @@ CSize CUIXPopupMenuBar::GetCurrentMenuImageSize() const
 //////////////////////////////////////////////////////////////////////////////
 // Items
 
-BOOL CUIXPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAllCommands*/)
+BOOL CUIXPopupMenuBar::IsPersonalized(BOOL bShowAllCommands)
+{
+    return !bShowAllCommands && !CUIXMenuBar::AllCommandsShown && CUIXMenuBar::RecentlyUsedMenus &&
+           UsageCount.HasEnoughData();
+}
+
+void CUIXPopupMenuBar::HideCommand(UINT uiCmd, const CString& strText)
+{
+    if (NonPermittedCommands.Find(uiCmd) != NULL)
+        return;
+    AllCommandsShown = FALSE;
+    // The hidden command keeps its mnemonic: the key still runs it although the item is not shown.
+    const int iAmpersand = strText.Find(_T('&'));
+    if (iAmpersand >= 0 && iAmpersand < strText.GetLength() - 1) {
+        CString strKey(strText[iAmpersand + 1]);
+        strKey.MakeUpper();
+        HiddenCommands.SetAt((UINT)strKey[0], uiCmd);
+    }
+}
+
+BOOL CUIXPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands)
 {
     RemoveAllButtons();
     AllCommandsShown = TRUE;
@@ -178,6 +200,7 @@ BOOL CUIXPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAllCommands*/)
         pTarget = AfxGetMainWnd();
     if (pTarget->GetSafeHwnd() != NULL)
         pTarget->SendMessage(WM_INITMENUPOPUP, (WPARAM)hMenu, (LPARAM)LOWORD(ScrollOffset));
+    const BOOL bPersonalized = IsPersonalized(bShowAllCommands);
 
     int nCount = ::GetMenuItemCount(hMenu);
     BOOL bPrevSeparator = TRUE; // a menu never starts with a separator
@@ -197,7 +220,12 @@ BOOL CUIXPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAllCommands*/)
         }
         bPrevSeparator = FALSE;
         UINT uiCmd = info.hSubMenu != NULL ? kSubMenuCommand : info.wID;
-        CUIXToolbarMenuButton* pItem = new CUIXToolbarMenuButton(uiCmd, info.hSubMenu, -1, szText);
+        if (bPersonalized && IsCommandRarelyUsed(uiCmd)) {
+            HideCommand(uiCmd, szText);
+            continue;
+        }
+        const BOOL bUserImage = CUIXCommandManager::GetInstance()->GetCmdImage(uiCmd, TRUE) >= 0;
+        CUIXToolbarMenuButton* pItem = new CUIXToolbarMenuButton(uiCmd, info.hSubMenu, -1, szText, bUserImage);
         pItem->ShowText = TRUE;
         pItem->ShowImage = FALSE;
         if (InsertButton(pItem) < 0) {
@@ -401,6 +429,37 @@ void CUIXPopupMenuBar::LayOutItems(const CRect& rectClient)
 void CUIXPopupMenuBar::DrawSeparator(CDC* pDC, const CRect& rect, BOOL)
 {
     CUIXVisualManager::GetInstance()->OnDrawSeparator(pDC, this, rect, FALSE);
+}
+
+void CUIXPopupMenuBar::DrawBackgroundExtras(CDC* pDC)
+{
+    CUIXPopupMenu* pPopup = GetParentPopupMenu();
+    if (CustomizeMode || !CUIXMenuBar::RecentlyUsedMenus || pPopup == NULL || pPopup->ParentButton == NULL)
+        return;
+    // A run is a sequence of rarely used items; a separator between two of them belongs to it.
+    const int nCount = GetCount();
+    auto markRun = [&](int iFirst, int iLast) {
+        CRect rect = GetButton(iFirst)->Rect;
+        rect.bottom = iLast + 1 < nCount ? GetButton(iLast + 1)->Rect.top : GetButton(iLast)->Rect.bottom;
+        CUIXVisualManager::GetInstance()->OnHighlightRarelyUsedMenuItems(pDC, rect);
+    };
+    int iFirstRare = -1;
+    int iLastRare = -1;
+    for (int i = 0; i < nCount; i++) {
+        CUIXToolbarButton* pButton = GetButton(i);
+        if (IsSeparator(pButton))
+            continue;
+        if (IsCommandRarelyUsed(pButton->CommandId)) {
+            if (iFirstRare < 0)
+                iFirstRare = i;
+            iLastRare = i;
+        } else if (iFirstRare >= 0) {
+            markRun(iFirstRare, iLastRare);
+            iFirstRare = -1;
+        }
+    }
+    if (iFirstRare >= 0)
+        markRun(iFirstRare, iLastRare);
 }
 
 void CUIXPopupMenuBar::SetButtonStyle(int iIndex, UINT nStyle)

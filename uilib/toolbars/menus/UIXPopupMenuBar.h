@@ -66,6 +66,8 @@ public:
     virtual CWnd* GetCommandTarget() const override;
     virtual void ShowCommandMessageString(UINT uiCmdId) override;
     virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
+    // Marks the runs of rarely used commands of a personalized menu shown in full.
+    virtual void DrawBackgroundExtras(CDC* pDC) override;
     // The bar answers as a menu popup named after the item that opened it ("Popup" without one).
     virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
     virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
@@ -130,6 +132,11 @@ protected:
     void ReactivateParentPopup();
     // Reads "MenuShowDelay" once per process.
     static void ReadMenuShowDelay();
+    // An import leaves out the rarely used commands: full menus were not asked for, recently used menus are on
+    // and the usage counts say enough.
+    static BOOL IsPersonalized(BOOL bShowAllCommands);
+    // Leaves a rarely used command out of the imported items, remembering its mnemonic.
+    void HideCommand(UINT uiCmd, const CString& strText);
 
     // The highlight is moving by a key (an open submenu closes at once); set by MoveHighlight for its call.
     BOOL keyMove = FALSE;

@@ -85,6 +85,45 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+void CUIXPopupMenu::PlaceBesideFloatingMenuBar(CUIXMenuBar* pMenuBar, CSize size, const CRect& rectWork, BOOL bRTL)
+{
+    // A floating menu bar of several rows opens each menu away from the bar: above the top row, beside the first
+    // and last columns.
+    if (pMenuBar == NULL || !pMenuBar->IsFloating())
+        return;
+    const CRect rectButton = ParentButton->Rect;
+    switch (pMenuBar->GetFloatingDropDirection(ParentButton)) {
+    case 2:
+        Position.y = RequestedPosition.y - size.cy - rectButton.Height() + 1;
+        DropDirection = 2;
+        break;
+    case 3:
+        Position.x = RequestedPosition.x + (bRTL ? -rectButton.Width() : rectButton.Width());
+        Position.y = RequestedPosition.y - rectButton.Height() + 1;
+        DropDirection = 3;
+        break;
+    case 4:
+        Position.y = RequestedPosition.y - rectButton.Height() + 1;
+        DropDirection = 4;
+        if (!bRTL) {
+            Position.x = RequestedPosition.x - size.cx;
+            if (Position.x < rectWork.left) {
+                Position.x = rectWork.left;
+                DropDirection = 0;
+            }
+        } else {
+            Position.x = RequestedPosition.x + size.cx;
+            if (Position.x > rectWork.right) {
+                Position.x = rectWork.right;
+                DropDirection = 0;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 CRect CUIXPopupMenu::PlaceInWorkArea(const CRect& rectWork)
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
@@ -151,6 +190,7 @@ CRect CUIXPopupMenu::PlaceInWorkArea(const CRect& rectWork)
     const BOOL bLeftward = bRTL || RightAlign;
     CUIXMenuBar* pParentMenuBar = ParentButton != NULL ? DYNAMIC_DOWNCAST(CUIXMenuBar, ParentButton->ParentWnd) : NULL;
     CUIXPopupMenu* pParentPopup = GetParentPopupMenu();
+    PlaceBesideFloatingMenuBar(pParentMenuBar, size, rectWork, bRTL);
 
     // Attached look: the submenu of a show-all popup lies against its item.
     BOOL bAttached = FALSE;

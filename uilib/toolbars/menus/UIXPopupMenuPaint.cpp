@@ -347,10 +347,42 @@ void CUIXPopupMenu::OnTimer(UINT_PTR nIDEvent)
 //////////////////////////////////////////////////////////////////////////////
 // Scrolling
 
+void CUIXPopupMenu::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (CUIXToolBar::CustomizeMode || !TearOffRect.PtInRect(point)) {
+        CMiniFrameWnd::OnLButtonDown(nFlags, point);
+        return;
+    }
+    TearOffHighlighted = TearOffPressed = TRUE;
+    InvalidateRect(TearOffRect);
+    SetCapture();
+}
+
+void CUIXPopupMenu::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!TearOffPressed) {
+        CMiniFrameWnd::OnLButtonUp(nFlags, point);
+        return;
+    }
+    // Released on the strip: nothing was torn off.
+    TearOffPressed = TearOffHighlighted = FALSE;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    InvalidateRect(TearOffRect);
+}
+
 void CUIXPopupMenu::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (TearOffPressed)
+    if (TearOffPressed) {
+        // Dragged off the strip: the menu becomes a bar (this popup may be gone afterwards).
+        if (!TearOffRect.PtInRect(point)) {
+            TearOffPressed = FALSE;
+            if (::GetCapture() == m_hWnd)
+                ::ReleaseCapture();
+            TearOff(point);
+        }
         return;
+    }
     CMiniFrameWnd::OnMouseMove(nFlags, point);
     if (!Scrollable || ScrollState != 0)
         return;

@@ -267,6 +267,7 @@ public:
     static CRuntimeClass* m_pAutoHideToolbarRTC;
 
 private:
+    void UndoFailedLoad();
     // The auto-hidden panes are already those of the loaded records: applying the layout leaves them hidden.
     BOOL AutoHideStandsAsLoaded() const;
     void HideBarsForPrintPreview(const CObList& lstBars);

@@ -444,9 +444,7 @@ BOOL CUIXDockManager::EnableDocking(DWORD dwDockStyle)
             continue;
         CUIXDockBar* pDockBar = new CUIXDockBar;
         if (!pDockBar->Create(dwSide, CRect(0, 0, 0, 0), m_pDockSite)) {
-            // A window that was made deletes its object with it.
-            if (pDockBar->GetSafeHwnd() == NULL)
-                delete pDockBar;
+            delete pDockBar; // a failed creation leaves no window and the object to us
             return FALSE;
         }
         posAfter = posAfter != NULL ? m_lstControlBars.InsertAfter(posAfter, pDockBar) : m_lstControlBars.AddHead(pDockBar);

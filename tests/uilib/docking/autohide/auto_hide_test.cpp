@@ -39,6 +39,32 @@ public:
 IMPLEMENT_DYNCREATE(CButtonLook, CUIXVisualManager)
 BOOL CButtonLook::themed = FALSE;
 
+// An auto-hide toolbar that refuses to be made, before its window exists or from WM_CREATE; it counts the
+// objects alive.
+class CRefusingToolBar : public CUIXAutoHideToolBar
+{
+    DECLARE_DYNCREATE(CRefusingToolBar)
+public:
+    enum Refusal { BEFORE_WINDOW, IN_WM_CREATE };
+    static Refusal refusal;
+    static int alive;
+    CRefusingToolBar() { alive++; }
+    ~CRefusingToolBar() override { alive--; }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        return refusal != BEFORE_WINDOW && CUIXAutoHideToolBar::PreCreateWindow(cs);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CREATE && refusal == IN_WM_CREATE)
+            return -1;
+        return CUIXAutoHideToolBar::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CRefusingToolBar, CUIXAutoHideToolBar)
+CRefusingToolBar::Refusal CRefusingToolBar::refusal = CRefusingToolBar::BEFORE_WINDOW;
+int CRefusingToolBar::alive = 0;
+
 } // namespace
 
 class AutoHideTest : public PaneFixture
@@ -105,6 +131,21 @@ protected:
     int savedCheckInterval = 0;
     int savedShowDelay = 0;
 };
+
+TEST_F(AutoHideTest, AToolbarThatFailsToBeMadeIsDeletedOnceWhereverItFailed)
+{
+    CRuntimeClass* pSavedClass = CUIXDockManager::m_pAutoHideToolbarRTC;
+    CUIXDockManager::m_pAutoHideToolbarRTC = RUNTIME_CLASS(CRefusingToolBar);
+    for (CRefusingToolBar::Refusal refusal : {CRefusingToolBar::BEFORE_WINDOW, CRefusingToolBar::IN_WM_CREATE}) {
+        SCOPED_TRACE(refusal);
+        CRefusingToolBar::refusal = refusal;
+        CTestPane& pane = DockedPane(60 + (UINT)refusal, CSize(150, 200), CBRS_ALIGN_LEFT);
+        frame.RecalcLayout();
+        EXPECT_TRUE(frame.Docking().AutoHideBar(&pane, NULL) == NULL);
+        EXPECT_EQ(0, CRefusingToolBar::alive);
+    }
+    CUIXDockManager::m_pAutoHideToolbarRTC = pSavedClass;
+}
 
 TEST_F(AutoHideTest, EachStripKeepsItsGapTowardTheClientAreaAndSpacesItsToolbars)
 {

@@ -578,12 +578,13 @@ void CUIXDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CUIXDockingControlBar::OnPressCloseButton()
 {
-    // An auto-hidden pane closes from its place: it leaves auto-hide mode first.
-    if (autoHideMode)
-        SetAutoHideMode(FALSE, CBRS_ALIGN_ANY);
+    // The frame may refuse the close: a refused close changes nothing, not even auto-hide mode.
     CWnd* pFrame = FindParentFrameAcrossMiniFrames(this);
     if (pFrame != NULL && pFrame->SendMessage(UIXM_ON_PRESS_CLOSE_BUTTON, 0, (LPARAM)this) != 0)
         return;
+    // An auto-hidden pane closes from its place: it leaves auto-hide mode first.
+    if (autoHideMode)
+        SetAutoHideMode(FALSE, CBRS_ALIGN_ANY);
     ShowBar(FALSE, FALSE, FALSE);
     AdjustDockingLayout();
 }

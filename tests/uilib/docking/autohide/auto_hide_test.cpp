@@ -371,6 +371,37 @@ TEST_F(AutoHideTest, ThePinHidesThePaneWhichSlidesEightPixelsATickAndStopsAtTheS
     EXPECT_TRUE(pane.IsWindowVisible());
 }
 
+TEST_F(AutoHideTest, AClosedSlidOutPaneStaysAutoHiddenWhenTheFrameRefusesAndClosesWhenItAgrees)
+{
+    frame.SetForegroundWindow();
+    PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }, 2000);
+    const struct
+    {
+        BOOL bRefuse;
+        DWORD dwSide;
+    } cases[] = {{TRUE, CBRS_ALIGN_LEFT}, {FALSE, CBRS_ALIGN_RIGHT}};
+    for (const auto& testCase : cases) {
+        const BOOL bRefuse = testCase.bRefuse;
+        SCOPED_TRACE(bRefuse);
+        CTestPane& pane = HiddenPane(1 + testCase.dwSide, CSize(100, 250), testCase.dwSide);
+        Pump();
+        frame.refuseClose = bRefuse;
+        pane.GetAutoHideButton()->ShowAttachedWindow(TRUE);
+        for (int n = 0; pane.IsSliding() && n < 100; n++)
+            pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+        ASSERT_TRUE(pane.IsWindowVisible());
+        const int nAsks = frame.closeAsks;
+        MoveTo(CaptionButtonCenter(pane, UIX_HTCLOSE));
+        LeftButton(TRUE);
+        LeftButton(FALSE);
+        ASSERT_TRUE(PumpUntil([&] { return frame.closeAsks > nAsks; }, 2000));
+        Pump();
+        EXPECT_EQ(bRefuse, pane.IsAutoHideMode());
+        EXPECT_EQ(bRefuse, pane.IsWindowVisible());
+    }
+    frame.refuseClose = FALSE;
+}
+
 TEST_F(AutoHideTest, SlideModeTwoGrowsWithinTheFullRectangle)
 {
     CTestPane& pane = DockedPane(1, CSize(100, 250), CBRS_ALIGN_LEFT);

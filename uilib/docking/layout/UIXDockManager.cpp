@@ -1028,6 +1028,9 @@ BOOL CUIXDockManager::ShowControlBars(BOOL bShow)
     if (bShow == !m_bBarsHidden)
         return FALSE;
     m_bLayoutSuspended = TRUE;
+    // Auto-hidden panes are hidden and shown with their buttons, never slid out.
+    const BOOL bHideInAutoHideMode = CUIXDockingControlBar::hideInAutoHideMode;
+    CUIXDockingControlBar::hideInAutoHideMode = TRUE;
     if (!bShow) {
         m_lstHiddenBars.RemoveAll();
         CObList lstBars;
@@ -1048,6 +1051,7 @@ BOOL CUIXDockManager::ShowControlBars(BOOL bShow)
                 pBar->ShowBar(TRUE, TRUE, FALSE);
         }
     }
+    CUIXDockingControlBar::hideInAutoHideMode = bHideInAutoHideMode;
     m_bLayoutSuspended = FALSE;
     m_bBarsHidden = !bShow;
     AdjustDockingLayout();

@@ -402,6 +402,25 @@ TEST_F(AutoHideTest, AClosedSlidOutPaneStaysAutoHiddenWhenTheFrameRefusesAndClos
     frame.refuseClose = FALSE;
 }
 
+TEST_F(AutoHideTest, HidingAllBarsHidesAnAutoHiddenPaneWithItsButtonAndNothingSlides)
+{
+    CTestPane& pane = HiddenPane(1, CSize(100, 250), CBRS_ALIGN_LEFT);
+    pane.SetBarStyle(pane.GetBarStyle() | CBRS_HIDE_INPLACE);
+    Pump();
+    CUIXAutoHideButton* pButton = pane.GetAutoHideButton();
+    ASSERT_TRUE(pButton != NULL && pButton->IsVisible());
+    frame.Docking().ShowControlBars(FALSE);
+    EXPECT_FALSE(pane.IsSliding());
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_FALSE(pButton->IsVisible());
+    EXPECT_FALSE(CUIXDockingControlBar::IsHideInAutoHideMode()) << "the class-wide setting comes back";
+    frame.Docking().ShowControlBars(TRUE);
+    EXPECT_FALSE(pane.IsSliding());
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_TRUE(pButton->IsVisible());
+    EXPECT_TRUE(pane.IsAutoHideMode());
+}
+
 TEST_F(AutoHideTest, SlideModeTwoGrowsWithinTheFullRectangle)
 {
     CTestPane& pane = DockedPane(1, CSize(100, 250), CBRS_ALIGN_LEFT);

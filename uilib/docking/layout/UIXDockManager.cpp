@@ -13,6 +13,7 @@
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIChildWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXReBar.h"
 #include "UIXSlider.h"
@@ -1063,13 +1064,15 @@ void CUIXDockManager::OnActivateFrame(BOOL bActivate)
     if (m_pDockSite == NULL)
         return;
     if (!bActivate) {
+        // An MDI child hides all its floating frames with it; another frame keeps its floating panes and hides
+        // only its floating toolbars.
+        const BOOL bHidesAll = m_pDockSite->IsKindOf(RUNTIME_CLASS(CUIXMDIChildWnd));
         for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
             CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
             if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible())
                 continue;
-            // A single-document frame keeps its floating panes; its floating toolbars go with it.
             CUIXBaseControlBar* pBar = pMiniFrame->GetControlBar();
-            if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseToolBar)))
+            if (!bHidesAll && (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseToolBar))))
                 continue;
             pMiniFrame->ShowWindow(SW_HIDE);
             if (m_lstHiddenMiniFrames.Find(pMiniFrame->GetSafeHwnd()) == NULL)

@@ -15,6 +15,7 @@
 #include "UIXGlobalUtils.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 #include "UIXReBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
@@ -245,12 +246,10 @@ void CUIXDockManager::ResortMiniFramesForZOrder()
 CUIXMiniFrameWnd* CUIXDockManager::MiniFrameFromPoint(CPoint point, CUIXMiniFrameWnd* pFrameToIgnore,
                                                       BOOL bMultiMiniFrameOnly) const
 {
-    // No multi mini frame kind exists: a search for them finds nothing.
-    if (bMultiMiniFrameOnly)
-        return NULL;
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
         CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
-        if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible() || pMiniFrame == pFrameToIgnore)
+        if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible() || pMiniFrame == pFrameToIgnore ||
+            (bMultiMiniFrameOnly && !pMiniFrame->IsKindOf(RUNTIME_CLASS(CUIXMultiMiniFrameWnd))))
             continue;
         CRect rect;
         pMiniFrame->GetWindowRect(rect);
@@ -551,6 +550,14 @@ int CUIXDockManager::GetDockingStatus(CPoint point, int nSensitivity, DWORD dwEn
                 return UIX_DOCKSTATUS_NOTHING;
             return pPane->GetDockingStatus(point, nSensitivity);
         }
+    } else if (pTargetBar == NULL) {
+        // The caption of another floating frame of several panes that shows one pane takes the bar as a tab.
+        CUIXMiniFrameWnd* pMiniFrame = MiniFrameFromPoint(point, NULL, TRUE);
+        if (pMiniFrame != NULL && (pBarToDock == NULL || pBarToDock->GetParentMiniFrame(FALSE) != pMiniFrame) &&
+            pMiniFrame->HitTest(point, TRUE) == HTCAPTION && pMiniFrame->GetVisibleBarCount() == 1) {
+            pTargetBar = pMiniFrame->GetFirstVisibleBar();
+            return UIX_DOCKSTATUS_DELAY_TAB;
+        }
     }
     pTargetBar = NULL;
     DWORD dwAlignment = 0;
@@ -569,11 +576,22 @@ void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, C
     if (::GetKeyState(VK_CONTROL) < 0)
         return;
     CUIXMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWndToDock);
+    // A floating frame of several panes under the point places the dragged window itself.
+    if (CUIXMiniFrameWnd* pMulti = MiniFrameFromPoint(ptMouse, pDraggedFrame, TRUE)) {
+        CUIXDockingControlBar* pTarget = NULL;
+        pMulti->GetExpectedDockedRect(ptMouse, rectResult, bDrawTab, pTarget);
+        if (!rectResult.IsRectEmpty()) {
+            pTargetBar = pTarget;
+            return;
+        }
+    }
     const CUIXBaseControlBar* pIgnore =
         IsSmartDockingDrag() && pDraggedFrame != NULL ? pDraggedFrame->GetControlBar() : NULL;
     CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(
         CUIXDockingControlBar, ControlBarFromPoint(ptMouse, m_nDockSensitivity, true, NULL, TRUE, pIgnore));
     if (pPane != NULL && pPane->GetDefaultSlider() != NULL) {
+        if (pDraggedFrame != NULL && !pPane->CanAcceptMiniFrame(pDraggedFrame))
+            return;
         // The pane's tree places the dragged window beside it or takes it as a tab.
         CUIXDockingControlBar* pTarget = NULL;
         pPane->GetDefaultSlider()->FindDockTarget(pWndToDock, ptMouse.x, ptMouse.y, rectResult, bDrawTab, pTarget);
@@ -933,6 +951,23 @@ CRect CUIXDockManager::GetDragWorkArea(HWND hFrame, CPoint point)
     return cache.work;
 }
 
+// Another floating frame of several panes under the cursor takes the moved frame's panes once the cursor has
+// rested over it for the pane hover delay; no timer runs for this, the next move decides.
+BOOL CUIXDockManager::MergeAfterHover(CUIXMiniFrameWnd* pMiniFrame, CUIXMultiMiniFrameWnd* pOther)
+{
+    const DWORD dwNow = ::GetTickCount();
+    if (m_pLastMultiMiniFrame == NULL) {
+        m_pLastMultiMiniFrame = pOther;
+        m_clkLastTime = dwNow;
+    }
+    if (m_pLastMultiMiniFrame != pOther || (int)(dwNow - m_clkLastTime) <= m_nPaneHoverDelay)
+        return TRUE;
+    m_clkLastTime = dwNow;
+    m_pLastMultiMiniFrame = NULL;
+    CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pMiniFrame);
+    return pMulti != NULL ? pOther->MergeMiniFrame(pMulti, UIX_DOCKMETHOD_MOUSE) : TRUE;
+}
+
 BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
 {
     // Holding Ctrl keeps the frame floating and changes nothing. The key is asked (a round trip to the window
@@ -967,8 +1002,16 @@ BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
     }
 
     CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pMiniFrame->GetControlBar());
-    // Merging into another floating frame at the cursor needs multi mini frames, which come with the docking
-    // panes; until then the held bar's own check is the only one to read the cursor.
+    if (pBar == NULL || (!bSmart && (pBar->GetBarStyle() & CBRS_FLOAT_MULTI) != 0 &&
+                         pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)))) {
+        CUIXMultiMiniFrameWnd* pOther =
+            DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, MiniFrameFromPoint(cursor.point, pMiniFrame, TRUE));
+        if (pOther != NULL && pOther->GetParentWndHandle() == pMiniFrame->GetParentWndHandle()) {
+            if (ctrlHeld())
+                return TRUE;
+            return MergeAfterHover(pMiniFrame, pOther);
+        }
+    }
     if (m_pLastMultiMiniFrame != NULL) {
         if (ctrlHeld())
             return TRUE;

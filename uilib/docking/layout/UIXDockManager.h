@@ -15,6 +15,7 @@ class CUIXControlBar;
 class CUIXDockBar;
 class CUIXDockingControlBar;
 class CUIXMiniFrameWnd;
+class CUIXMultiMiniFrameWnd;
 class CUIXSlider;
 class CUIXSmartDockingManager;
 class CUIXTrackingWnd;
@@ -268,6 +269,7 @@ public:
 
 private:
     void UndoFailedLoad();
+    BOOL MergeAfterHover(CUIXMiniFrameWnd* pMiniFrame, CUIXMultiMiniFrameWnd* pOther);
     // The auto-hidden panes are already those of the loaded records: applying the layout leaves them hidden.
     BOOL AutoHideStandsAsLoaded() const;
     void HideBarsForPrintPreview(const CObList& lstBars);

@@ -3,10 +3,14 @@
 // and roll-up rules.
 #include "pane_testing.h"
 
+#include "mouse_testing.h"
+
 #include "UIXDockManager.h"
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXSlider.h"
+
+#include <vector>
 
 namespace {
 
@@ -183,6 +187,93 @@ TEST_F(MultiMiniFrameTest, ADoubleClickDocksEveryPaneBack)
     EXPECT_TRUE(second.GetParentMiniFrame() == NULL);
     EXPECT_TRUE(first.IsDocked());
     EXPECT_TRUE(second.IsDocked());
+}
+
+namespace {
+
+// A point on a pane's caption away from its buttons (screen).
+CPoint CaptionPointOf(CUIXDockingControlBar& pane)
+{
+    CRect rectWindow;
+    pane.GetWindowRect(rectWindow);
+    return CPoint(rectWindow.left + 20, rectWindow.top + pane.GetCaptionHeight() / 2);
+}
+
+void DoubleClickCaption(CUIXDockingControlBar& pane)
+{
+    MouseAt(pane.GetSafeHwnd(), WM_LBUTTONDBLCLK, CaptionPointOf(pane), MK_LBUTTON);
+    Pump();
+}
+
+// The pane dragged by its caption as an outline and dropped at the screen point.
+void DragCaptionTo(CUIXDockingControlBar& pane, CPoint ptDrop)
+{
+    const CPoint ptStart = CaptionPointOf(pane);
+    MouseAt(pane.GetSafeHwnd(), WM_LBUTTONDOWN, ptStart, MK_LBUTTON);
+    MouseAt(pane.GetSafeHwnd(), WM_MOUSEMOVE, ptStart + CSize(30, 30), MK_LBUTTON);
+    MouseAt(pane.GetSafeHwnd(), WM_MOUSEMOVE, ptDrop, MK_LBUTTON);
+    MouseAt(pane.GetSafeHwnd(), WM_LBUTTONUP, ptDrop, 0);
+    Pump();
+}
+
+} // namespace
+
+TEST_F(MultiMiniFrameTest, APaneDroppedBesideAFloatingGroupJoinsItLeavesItByADoubleClickAndComesBackByAnother)
+{
+    const int nSavedMode = CUIXDockManager::m_nDefaultDockingMode;
+    CUIXDockManager::m_nDefaultDockingMode = UIX_DOCKMODE_STANDARD;
+    CTestPane& first = MultiPane(601, _T("Output"));
+    CTestPane& second = MultiPane(602, _T("Watch"));
+    frame.RecalcLayout();
+    Pump();
+    first.SetRecentFloatingRect(CRect(700, 100, 950, 400));
+    DoubleClickCaption(first);
+    CUIXMultiMiniFrameWnd* pGroup = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, first.GetParentMiniFrame());
+    ASSERT_TRUE(pGroup != NULL);
+
+    // Dropped on the left band of the floating pane: the group takes it beside that pane.
+    CRect rectFirst;
+    first.GetWindowRect(rectFirst);
+    DragCaptionTo(second, CPoint(rectFirst.left + 3, rectFirst.CenterPoint().y));
+    ASSERT_EQ(pGroup, second.GetParentMiniFrame());
+    EXPECT_EQ(2, pGroup->GetControlBarCount());
+
+    // A double click in the group docks the pane back; one on the docked pane returns it to the group.
+    DoubleClickCaption(second);
+    EXPECT_TRUE(second.GetParentMiniFrame() == NULL);
+    EXPECT_TRUE(second.GetDefaultSlider() != NULL);
+    EXPECT_EQ(1, pGroup->GetControlBarCount());
+    DoubleClickCaption(second);
+    EXPECT_EQ(pGroup, second.GetParentMiniFrame());
+    EXPECT_EQ(2, pGroup->GetControlBarCount());
+    CUIXDockManager::m_nDefaultDockingMode = nSavedMode;
+
+    // The layout with the group saved and loaded over itself brings the group back, and saves as long again.
+    const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\MultiFrameDrag\\");
+    auto savedLayout = [&] {
+        std::vector<BYTE> bytes;
+        if (!frame.Docking().SaveState(kProfile, 0))
+            return bytes;
+        const CString strKey = CString(kProfile) + _T("UIXDockManager-0");
+        DWORD nBytes = 0;
+        ::RegGetValue(HKEY_CURRENT_USER, strKey, _T("DockingCBAndSliders"), RRF_RT_REG_BINARY, NULL, NULL, &nBytes);
+        bytes.resize(nBytes);
+        ::RegGetValue(HKEY_CURRENT_USER, strKey, _T("DockingCBAndSliders"), RRF_RT_REG_BINARY, NULL, bytes.data(),
+                      &nBytes);
+        return bytes;
+    };
+    ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
+    const std::vector<BYTE> saved = savedLayout();
+    ASSERT_FALSE(saved.empty());
+    ASSERT_TRUE(frame.Docking().LoadState(kProfile, 0));
+    frame.Docking().SetDockState();
+    Pump();
+    CUIXMultiMiniFrameWnd* pLoaded = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, first.GetParentMiniFrame());
+    ASSERT_TRUE(pLoaded != NULL);
+    EXPECT_EQ(pLoaded, second.GetParentMiniFrame());
+    EXPECT_EQ(2, pLoaded->GetControlBarCount());
+    EXPECT_EQ(saved.size(), savedLayout().size());
+    ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
 }
 
 TEST_F(MultiMiniFrameTest, TheFocusReturnsToTheLastFocusedPaneAndARolledUpFrameOffersNoDockedRectangle)

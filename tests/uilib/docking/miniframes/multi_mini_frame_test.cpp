@@ -3,6 +3,7 @@
 // and roll-up rules.
 #include "pane_testing.h"
 
+#include "canvas_testing.h"
 #include "mouse_testing.h"
 
 #include "UIXDockManager.h"
@@ -246,6 +247,7 @@ TEST_F(MultiMiniFrameTest, APaneDroppedBesideAFloatingGroupJoinsItLeavesItByADou
     DoubleClickCaption(second);
     EXPECT_EQ(pGroup, second.GetParentMiniFrame());
     EXPECT_EQ(2, pGroup->GetControlBarCount());
+    SaveWindowShot(*pGroup, _T("multi_frame_group"));
     CUIXDockManager::m_nDefaultDockingMode = nSavedMode;
 
     // The layout with the group saved and loaded over itself brings the group back, and saves as long again.

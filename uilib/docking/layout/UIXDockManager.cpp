@@ -925,8 +925,11 @@ void CUIXDockManager::RefreshBarFrames()
     }
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
         CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
-        if (IsLiveBar(pMiniFrame))
-            pMiniFrame->SetWindowPos(NULL, 0, 0, 0, 0, nFlags);
+        if (!IsLiveBar(pMiniFrame))
+            continue;
+        pMiniFrame->SetWindowPos(NULL, 0, 0, 0, 0, nFlags);
+        // The panes of a floating group draw their own frames.
+        pMiniFrame->RefreshBarFrames();
     }
 }
 

@@ -278,6 +278,40 @@ TEST_F(MultiMiniFrameTest, APaneDroppedBesideAFloatingGroupJoinsItLeavesItByADou
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
 }
 
+namespace {
+
+// The non-client size requests a window receives while the counter is on it.
+struct NcCalcCounter
+{
+    static int count;
+    static WNDPROC previous;
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCCALCSIZE)
+            count++;
+        return ::CallWindowProc(previous, hWnd, message, wParam, lParam);
+    }
+};
+int NcCalcCounter::count = 0;
+WNDPROC NcCalcCounter::previous = NULL;
+
+} // namespace
+
+TEST_F(MultiMiniFrameTest, RefreshingTheBarFramesReachesThePanesOfAFloatingGroup)
+{
+    CTestPane& first = MultiPane(701, _T("Output"));
+    CTestPane& second = MultiPane(702, _T("Watch"));
+    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    ASSERT_TRUE(pFrame != NULL);
+    AddBeside(pFrame, first, second);
+    NcCalcCounter::count = 0;
+    NcCalcCounter::previous =
+        (WNDPROC)::SetWindowLongPtr(second.GetSafeHwnd(), GWLP_WNDPROC, (LONG_PTR)NcCalcCounter::Proc);
+    frame.Docking().RefreshBarFrames();
+    ::SetWindowLongPtr(second.GetSafeHwnd(), GWLP_WNDPROC, (LONG_PTR)NcCalcCounter::previous);
+    EXPECT_GE(NcCalcCounter::count, 1);
+}
+
 TEST_F(MultiMiniFrameTest, TheFocusReturnsToTheLastFocusedPaneAndARolledUpFrameOffersNoDockedRectangle)
 {
     CTestPane& first = MultiPane(501, _T("Output"));

@@ -46,6 +46,16 @@ protected:
         Pump();
         return DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pane.GetParentMiniFrame());
     }
+    // Two panes ("Output" and "Watch") floating side by side in one frame; the frame, NULL when it was not made.
+    CUIXMultiMiniFrameWnd* GroupOfTwo(UINT nFirstID)
+    {
+        CTestPane& first = MultiPane(nFirstID, _T("Output"));
+        CTestPane& second = MultiPane(nFirstID + 1, _T("Watch"));
+        CUIXMultiMiniFrameWnd* pFrame = Float(first);
+        if (pFrame != NULL)
+            AddBeside(pFrame, first, second);
+        return pFrame;
+    }
     // The second pane joins the frame beside the first, at the first pane's left band.
     void AddBeside(CUIXMultiMiniFrameWnd* pFrame, CTestPane& target, CTestPane& pane)
     {
@@ -173,11 +183,10 @@ TEST_F(MultiMiniFrameTest, AtTheOuterEdgeTheSliderIsRegisteredBeforeItTakesThePa
 
 TEST_F(MultiMiniFrameTest, ADoubleClickDocksEveryPaneBack)
 {
-    CTestPane& first = MultiPane(401, _T("Output"));
-    CTestPane& second = MultiPane(402, _T("Watch"));
-    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(401);
     ASSERT_TRUE(pFrame != NULL);
-    AddBeside(pFrame, first, second);
+    CTestPane& first = *panes[panes.size() - 2];
+    CTestPane& second = *panes.back();
     const HWND hFrame = pFrame->GetSafeHwnd();
     first.GetRecentDockInfo().recentFrameAlignment = CBRS_ALIGN_LEFT;
     second.GetRecentDockInfo().recentFrameAlignment = CBRS_ALIGN_LEFT;
@@ -299,11 +308,9 @@ WNDPROC NcCalcCounter::previous = NULL;
 
 TEST_F(MultiMiniFrameTest, RefreshingTheBarFramesReachesThePanesOfAFloatingGroup)
 {
-    CTestPane& first = MultiPane(701, _T("Output"));
-    CTestPane& second = MultiPane(702, _T("Watch"));
-    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(701);
     ASSERT_TRUE(pFrame != NULL);
-    AddBeside(pFrame, first, second);
+    CTestPane& second = *panes.back();
     NcCalcCounter::count = 0;
     NcCalcCounter::previous =
         (WNDPROC)::SetWindowLongPtr(second.GetSafeHwnd(), GWLP_WNDPROC, (LONG_PTR)NcCalcCounter::Proc);
@@ -314,11 +321,10 @@ TEST_F(MultiMiniFrameTest, RefreshingTheBarFramesReachesThePanesOfAFloatingGroup
 
 TEST_F(MultiMiniFrameTest, TheFocusReturnsToTheLastFocusedPaneAndARolledUpFrameOffersNoDockedRectangle)
 {
-    CTestPane& first = MultiPane(501, _T("Output"));
-    CTestPane& second = MultiPane(502, _T("Watch"));
-    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(501);
     ASSERT_TRUE(pFrame != NULL);
-    AddBeside(pFrame, first, second);
+    CTestPane& first = *panes[panes.size() - 2];
+    CTestPane& second = *panes.back();
     pFrame->SetLastFocusedBar(second.GetSafeHwnd());
     pFrame->SetFocus();
     Pump();
@@ -341,11 +347,10 @@ TEST_F(MultiMiniFrameTest, PanesThatJoinAFrameAreFloatingBarsAndTheFrameComesBac
 {
     const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\MultiFrameState\\");
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
-    CTestPane& first = MultiPane(601, _T("Output"));
-    CTestPane& second = MultiPane(602, _T("Watch"));
-    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(601);
     ASSERT_TRUE(pFrame != NULL);
-    AddBeside(pFrame, first, second);
+    CTestPane& first = *panes[panes.size() - 2];
+    CTestPane& second = *panes.back();
     CUIXDockManager& docking = frame.Docking();
     // The pane that joined at the cursor is found by its id among the floating bars.
     EXPECT_EQ(&second, docking.FindBarByID(602, TRUE));

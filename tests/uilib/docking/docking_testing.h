@@ -11,6 +11,7 @@
 #include "UIXControlBar.h"
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXVisualManager.h"
 
 #include "pump_testing.h"
@@ -54,11 +55,19 @@ public:
     {
         if (message == WM_SIZE)
             sizes++;
+        if (message == UIXM_ON_PRESS_CLOSE_BUTTON) {
+            closeAsks++;
+            if (refuseClose)
+                return 1;
+        }
         return CUIXFrameWnd::WindowProc(message, wParam, lParam);
     }
 
     // WM_SIZE messages received.
     int sizes = 0;
+    // The close buttons pressed on panes (the frame is asked each time), and the frame's answer: refused or not.
+    int closeAsks = 0;
+    BOOL refuseClose = FALSE;
 };
 
 class CTestBar : public CUIXControlBar

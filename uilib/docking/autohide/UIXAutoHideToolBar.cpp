@@ -231,6 +231,18 @@ CUIXAutoHideButton* CUIXAutoHideToolBar::ButtonFromPoint(CPoint pt) const
 //////////////////////////////////////////////////////////////////////////////
 // Messages
 
+BOOL CUIXAutoHideToolBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                                 DWORD dwControlBarStyle, CCreateContext* pContext)
+{
+    creating = TRUE;
+    const BOOL bCreated = CUIXControlBar::Create(lpszClassName, dwStyle, rect, pParentWnd, nID, dwControlBarStyle,
+                                                 pContext);
+    creating = FALSE;
+    if (!bCreated && GetSafeHwnd() != NULL)
+        DestroyWindow();
+    return bCreated;
+}
+
 int CUIXAutoHideToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     return CUIXControlBar::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
@@ -314,7 +326,8 @@ void CUIXAutoHideToolBar::OnNcDestroy()
 {
     KillShowTimer();
     CUIXControlBar::OnNcDestroy();
-    delete this;
+    if (!creating)
+        delete this;
 }
 
 LRESULT CUIXAutoHideToolBar::OnChangeVisualManager(WPARAM, LPARAM)

@@ -20,6 +20,10 @@ public:
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     virtual void DoPaint(CDC* pDC) override;
     virtual BOOL AppearsInControlBarsMenu() const override { return FALSE; }
+    // The toolbar deletes itself with its window, but not while it is being made: when Create fails the window
+    // is gone and the caller deletes the object.
+    virtual BOOL Create(LPCTSTR lpszClassName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                        DWORD dwControlBarStyle = 0, CCreateContext* pContext = NULL) override;
     virtual void SetActiveInGroup(BOOL bActive) override;
 
     // A button for the pane at the edge; NULL (nothing made) for a window that is not a docking pane or a button
@@ -60,6 +64,7 @@ protected:
     UINT_PTR showTimer;
     BOOL recalcSize;
     BOOL mouseTracked;
+    BOOL creating = FALSE;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

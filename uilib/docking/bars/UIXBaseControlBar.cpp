@@ -7,6 +7,7 @@
 #include "UIXBaseTabbedBar.h"
 #include "UIXDockBar.h"
 #include "UIXDockBarRow.h"
+#include "UIXDockingCBWrapper.h"
 #include "UIXDockManager.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
@@ -164,8 +165,18 @@ BOOL CUIXBaseControlBar::IsTabbed() const
 
 CUIXBaseTabWnd* CUIXBaseControlBar::GetParentTabWnd(HWND& hWndTab) const
 {
-    hWndTab = GetSafeHwnd();
-    return DYNAMIC_DOWNCAST(CUIXBaseTabWnd, GetParent());
+    // A wrapped bar's tab holds its wrapper.
+    CWnd* pTab = const_cast<CUIXBaseControlBar*>(this);
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CUIXDockingCBWrapper))) {
+        pTab = pParent;
+        pParent = pParent->GetParent();
+    }
+    hWndTab = pTab->GetSafeHwnd();
+    if (CUIXBaseTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CUIXBaseTabWnd, pParent))
+        return pTabWnd;
+    CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pParent);
+    return pTabbed != NULL ? pTabbed->GetTabWnd() : NULL;
 }
 
 CUIXBaseTabbedBar* CUIXBaseControlBar::GetParentTabbedBar() const
@@ -351,10 +362,23 @@ void CUIXBaseControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
     } else if (parentDockBar != NULL) {
         parentDockBar->ShowControlBar(this, bShow, bDelay, bActivate);
     } else if (IsTabbed()) {
+        // A tab shows and hides through its tabbed bar, which follows its visible tabs: hiding the last one hides
+        // the bar (its dock tree closes the gap), showing a tab of a hidden bar shows the bar.
         HWND hWndTab = NULL;
         CUIXBaseTabWnd* pTabWnd = GetParentTabWnd(hWndTab);
-        if (pTabWnd != NULL)
+        CUIXBaseTabbedBar* pTabbed = pTabWnd != NULL ? DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pTabWnd->GetParent()) : NULL;
+        if (pTabbed != NULL) {
+            CWnd* pTab = CWnd::FromHandle(hWndTab);
+            if (bShow && (pTabbed->GetStyle() & WS_VISIBLE) == 0 && pTabbed->GetTabsNum() > 1) {
+                pTabbed->ShowTab(pTab, TRUE, bDelay, bActivate);
+                return;
+            }
+            pTabbed->ShowTab(pTab, bShow, bDelay, bActivate);
+            if (pTabWnd->GetVisibleTabsNum() == 0)
+                pTabbed->ShowBar(bShow, bDelay, bActivate);
+        } else if (pTabWnd != NULL) {
             pTabWnd->ShowTab(pTabWnd->GetTabFromHwnd(hWndTab), bShow, !bDelay, FALSE);
+        }
     } else {
         ShowWindow(nCmdShow);
         if (!bDelay)

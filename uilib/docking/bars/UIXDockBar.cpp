@@ -72,8 +72,15 @@ BOOL CUIXDockBar::CreateEx(DWORD /*dwStyleEx*/, DWORD dwAlignment, const RECT& /
     controlBarStyle = dwControlBarStyle;
     dockSite = DYNAMIC_DOWNCAST(CFrameWnd, pParentWnd);
     CString strClass = g_uixGlobalData.RegisterWindowClass(_T("UIXDockBar"));
-    return CWnd::CreateEx(0, strClass, NULL, dwAlignment | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rectBar,
-                          pParentWnd, m_nDockBarID, pContext);
+    // The bar deletes itself with its window, but not while it is being made: when creation fails the window is
+    // gone and the caller deletes the object.
+    creating = TRUE;
+    const BOOL bCreated = CWnd::CreateEx(0, strClass, NULL, dwAlignment | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                         rectBar, pParentWnd, m_nDockBarID, pContext);
+    creating = FALSE;
+    if (!bCreated && GetSafeHwnd() != NULL)
+        DestroyWindow();
+    return bCreated;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -599,5 +606,6 @@ void CUIXDockBar::OnDestroy()
 void CUIXDockBar::OnNcDestroy()
 {
     CUIXBaseControlBar::OnNcDestroy();
-    delete this;
+    if (!creating)
+        delete this;
 }

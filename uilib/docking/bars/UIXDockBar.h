@@ -74,6 +74,8 @@ protected:
     CObList m_lstControlBars;
     CObList m_lstDockBarRows;
     UINT m_nDockBarID;
+    // Being made: a window destroyed now leaves the object to the caller of CreateEx.
+    BOOL creating = FALSE;
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

@@ -499,6 +499,35 @@ void CUIXBarContainer::SerializeSide(CArchive& ar, BOOL bLeft)
     SerializeTabbedBar(ar, pTabbedBar);
 }
 
+namespace {
+
+void DestroyTabbedBar(CUIXBaseTabbedBar* pTabbedBar)
+{
+    const BOOL bDeletesItself = pTabbedBar->m_bDeleteSelf;
+    pTabbedBar->DestroyWindow();
+    if (!bDeletesItself)
+        delete pTabbedBar;
+}
+
+} // namespace
+
+void CUIXBarContainer::DestroyLoadedTabbedBars()
+{
+    // Only a tabbed bar is stored without an id: any other bar of the tree is the frame's own.
+    for (BOOL bLeft : {TRUE, FALSE}) {
+        CUIXDockingControlBar*& pBar = bLeft ? leftBar : rightBar;
+        if ((bLeft ? leftBarID : rightBarID) == -1 && pBar != NULL) {
+            if (CUIXBaseTabbedBar* pTabbedBar = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pBar))
+                DestroyTabbedBar(pTabbedBar);
+            pBar = NULL;
+        }
+    }
+    for (CUIXBarContainer* pContainer : {leftContainer, rightContainer}) {
+        if (pContainer != NULL)
+            pContainer->DestroyLoadedTabbedBars();
+    }
+}
+
 void CUIXBarContainer::LoadTabbedBar(CArchive& ar, BOOL bLeft)
 {
     CList<UINT, UINT>& lstIDs = bLeft ? leftTabIDs : rightTabIDs;
@@ -525,7 +554,13 @@ void CUIXBarContainer::LoadTabbedBar(CArchive& ar, BOOL bLeft)
         delete pObject;
         AfxThrowArchiveException(CArchiveException::generic);
     }
-    pTabbedBar->SerializeTabWnd(ar);
+    try {
+        pTabbedBar->SerializeTabWnd(ar);
+    } catch (...) {
+        lstIDs.RemoveAll();
+        DestroyTabbedBar(pTabbedBar);
+        throw;
+    }
     SetBar(pTabbedBar, bLeft);
 }
 
@@ -559,7 +594,15 @@ void CUIXBarContainer::Serialize(CArchive& ar)
     if (sliderID != 0 && manager != NULL) {
         CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, CUIXSlider::SliderClass->CreateObject());
         pSlider->Init(FALSE, manager->GetDockSite());
-        pSlider->Serialize(ar);
+        try {
+            pSlider->Serialize(ar);
+        } catch (...) {
+            if (pSlider->GetSafeHwnd() != NULL)
+                pSlider->DestroyWindow(); // a slider deletes itself with its window
+            else
+                delete pSlider;
+            throw;
+        }
         slider = pSlider;
         manager->AddSlider(pSlider);
     }

@@ -84,6 +84,8 @@ public:
     CUIXDockingControlBar* AddRecentControlBar(CUIXDockingControlBar* pBar);
     void StoreProportions();
     void CleanUp();
+    // A load that broke off: the tabbed bars this tree made for it go, with their windows.
+    void DestroyLoadedTabbedBars();
 
     CUIXDockingControlBar* GetLeftBar() const { return leftBar; }
     CUIXDockingControlBar* GetRightBar() const { return rightBar; }

@@ -13,7 +13,9 @@
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIChildWnd.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 #include "UIXReBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
@@ -246,12 +248,10 @@ void CUIXDockManager::ResortMiniFramesForZOrder()
 CUIXMiniFrameWnd* CUIXDockManager::MiniFrameFromPoint(CPoint point, CUIXMiniFrameWnd* pFrameToIgnore,
                                                       BOOL bMultiMiniFrameOnly) const
 {
-    // No multi mini frame kind exists: a search for them finds nothing.
-    if (bMultiMiniFrameOnly)
-        return NULL;
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
         CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
-        if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible() || pMiniFrame == pFrameToIgnore)
+        if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible() || pMiniFrame == pFrameToIgnore ||
+            (bMultiMiniFrameOnly && !pMiniFrame->IsKindOf(RUNTIME_CLASS(CUIXMultiMiniFrameWnd))))
             continue;
         CRect rect;
         pMiniFrame->GetWindowRect(rect);
@@ -446,9 +446,7 @@ BOOL CUIXDockManager::EnableDocking(DWORD dwDockStyle)
             continue;
         CUIXDockBar* pDockBar = new CUIXDockBar;
         if (!pDockBar->Create(dwSide, CRect(0, 0, 0, 0), m_pDockSite)) {
-            // A window that was made deletes its object with it.
-            if (pDockBar->GetSafeHwnd() == NULL)
-                delete pDockBar;
+            delete pDockBar; // a failed creation leaves no window and the object to us
             return FALSE;
         }
         posAfter = posAfter != NULL ? m_lstControlBars.InsertAfter(posAfter, pDockBar) : m_lstControlBars.AddHead(pDockBar);
@@ -554,6 +552,14 @@ int CUIXDockManager::GetDockingStatus(CPoint point, int nSensitivity, DWORD dwEn
                 return UIX_DOCKSTATUS_NOTHING;
             return pPane->GetDockingStatus(point, nSensitivity);
         }
+    } else if (pTargetBar == NULL) {
+        // The caption of another floating frame of several panes that shows one pane takes the bar as a tab.
+        CUIXMiniFrameWnd* pMiniFrame = MiniFrameFromPoint(point, NULL, TRUE);
+        if (pMiniFrame != NULL && (pBarToDock == NULL || pBarToDock->GetParentMiniFrame(FALSE) != pMiniFrame) &&
+            pMiniFrame->HitTest(point, TRUE) == HTCAPTION && pMiniFrame->GetVisibleBarCount() == 1) {
+            pTargetBar = pMiniFrame->GetFirstVisibleBar();
+            return UIX_DOCKSTATUS_DELAY_TAB;
+        }
     }
     pTargetBar = NULL;
     DWORD dwAlignment = 0;
@@ -572,11 +578,22 @@ void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, C
     if (::GetKeyState(VK_CONTROL) < 0)
         return;
     CUIXMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWndToDock);
+    // A floating frame of several panes under the point places the dragged window itself.
+    if (CUIXMiniFrameWnd* pMulti = MiniFrameFromPoint(ptMouse, pDraggedFrame, TRUE)) {
+        CUIXDockingControlBar* pTarget = NULL;
+        pMulti->GetExpectedDockedRect(ptMouse, rectResult, bDrawTab, pTarget);
+        if (!rectResult.IsRectEmpty()) {
+            pTargetBar = pTarget;
+            return;
+        }
+    }
     const CUIXBaseControlBar* pIgnore =
         IsSmartDockingDrag() && pDraggedFrame != NULL ? pDraggedFrame->GetControlBar() : NULL;
     CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(
         CUIXDockingControlBar, ControlBarFromPoint(ptMouse, m_nDockSensitivity, true, NULL, TRUE, pIgnore));
     if (pPane != NULL && pPane->GetDefaultSlider() != NULL) {
+        if (pDraggedFrame != NULL && !pPane->CanAcceptMiniFrame(pDraggedFrame))
+            return;
         // The pane's tree places the dragged window beside it or takes it as a tab.
         CUIXDockingControlBar* pTarget = NULL;
         pPane->GetDefaultSlider()->FindDockTarget(pWndToDock, ptMouse.x, ptMouse.y, rectResult, bDrawTab, pTarget);
@@ -946,8 +963,11 @@ void CUIXDockManager::RefreshBarFrames()
     }
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
         CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
-        if (IsLiveBar(pMiniFrame))
-            pMiniFrame->SetWindowPos(NULL, 0, 0, 0, 0, nFlags);
+        if (!IsLiveBar(pMiniFrame))
+            continue;
+        pMiniFrame->SetWindowPos(NULL, 0, 0, 0, 0, nFlags);
+        // The panes of a floating group draw their own frames.
+        pMiniFrame->RefreshBarFrames();
     }
 }
 
@@ -970,6 +990,23 @@ CRect CUIXDockManager::GetDragWorkArea(HWND hFrame, CPoint point)
     }
     cache.lastUse = dwNow;
     return cache.work;
+}
+
+// Another floating frame of several panes under the cursor takes the moved frame's panes once the cursor has
+// rested over it for the pane hover delay; no timer runs for this, the next move decides.
+BOOL CUIXDockManager::MergeAfterHover(CUIXMiniFrameWnd* pMiniFrame, CUIXMultiMiniFrameWnd* pOther)
+{
+    const DWORD dwNow = ::GetTickCount();
+    if (m_pLastMultiMiniFrame == NULL) {
+        m_pLastMultiMiniFrame = pOther;
+        m_clkLastTime = dwNow;
+    }
+    if (m_pLastMultiMiniFrame != pOther || (int)(dwNow - m_clkLastTime) <= m_nPaneHoverDelay)
+        return TRUE;
+    m_clkLastTime = dwNow;
+    m_pLastMultiMiniFrame = NULL;
+    CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pMiniFrame);
+    return pMulti != NULL ? pOther->MergeMiniFrame(pMulti, UIX_DOCKMETHOD_MOUSE) : TRUE;
 }
 
 BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
@@ -1006,8 +1043,16 @@ BOOL CUIXDockManager::OnMoveMiniFrame(CWnd* pFrame)
     }
 
     CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pMiniFrame->GetControlBar());
-    // Merging into another floating frame at the cursor needs multi mini frames, which come with the docking
-    // panes; until then the held bar's own check is the only one to read the cursor.
+    if (pBar == NULL || (!bSmart && (pBar->GetBarStyle() & CBRS_FLOAT_MULTI) != 0 &&
+                         pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)))) {
+        CUIXMultiMiniFrameWnd* pOther =
+            DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, MiniFrameFromPoint(cursor.point, pMiniFrame, TRUE));
+        if (pOther != NULL && pOther->GetParentWndHandle() == pMiniFrame->GetParentWndHandle()) {
+            if (ctrlHeld())
+                return TRUE;
+            return MergeAfterHover(pMiniFrame, pOther);
+        }
+    }
     if (m_pLastMultiMiniFrame != NULL) {
         if (ctrlHeld())
             return TRUE;
@@ -1068,6 +1113,9 @@ BOOL CUIXDockManager::ShowControlBars(BOOL bShow)
     if (bShow == !m_bBarsHidden)
         return FALSE;
     m_bLayoutSuspended = TRUE;
+    // Auto-hidden panes are hidden and shown with their buttons, never slid out.
+    const BOOL bHideInAutoHideMode = CUIXDockingControlBar::hideInAutoHideMode;
+    CUIXDockingControlBar::hideInAutoHideMode = TRUE;
     if (!bShow) {
         m_lstHiddenBars.RemoveAll();
         CObList lstBars;
@@ -1088,6 +1136,7 @@ BOOL CUIXDockManager::ShowControlBars(BOOL bShow)
                 pBar->ShowBar(TRUE, TRUE, FALSE);
         }
     }
+    CUIXDockingControlBar::hideInAutoHideMode = bHideInAutoHideMode;
     m_bLayoutSuspended = FALSE;
     m_bBarsHidden = !bShow;
     AdjustDockingLayout();
@@ -1099,13 +1148,15 @@ void CUIXDockManager::OnActivateFrame(BOOL bActivate)
     if (m_pDockSite == NULL)
         return;
     if (!bActivate) {
+        // An MDI child hides all its floating frames with it; another frame keeps its floating panes and hides
+        // only its floating toolbars.
+        const BOOL bHidesAll = m_pDockSite->IsKindOf(RUNTIME_CLASS(CUIXMDIChildWnd));
         for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
             CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstMiniFrames.GetNext(pos);
             if (!IsLiveBar(pMiniFrame) || !pMiniFrame->IsWindowVisible())
                 continue;
-            // A single-document frame keeps its floating panes; its floating toolbars go with it.
             CUIXBaseControlBar* pBar = pMiniFrame->GetControlBar();
-            if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseToolBar)))
+            if (!bHidesAll && (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseToolBar))))
                 continue;
             pMiniFrame->ShowWindow(SW_HIDE);
             if (m_lstHiddenMiniFrames.Find(pMiniFrame->GetSafeHwnd()) == NULL)

@@ -15,6 +15,7 @@ class CUIXControlBar;
 class CUIXDockBar;
 class CUIXDockingControlBar;
 class CUIXMiniFrameWnd;
+class CUIXMultiMiniFrameWnd;
 class CUIXSlider;
 class CUIXSmartDockingManager;
 class CUIXTrackingWnd;
@@ -267,6 +268,8 @@ public:
     static CRuntimeClass* m_pAutoHideToolbarRTC;
 
 private:
+    void UndoFailedLoad();
+    BOOL MergeAfterHover(CUIXMiniFrameWnd* pMiniFrame, CUIXMultiMiniFrameWnd* pOther);
     // The auto-hidden panes are already those of the loaded records: applying the layout leaves them hidden.
     BOOL AutoHideStandsAsLoaded() const;
     void HideBarsForPrintPreview(const CObList& lstBars);

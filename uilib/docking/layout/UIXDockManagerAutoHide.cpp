@@ -21,9 +21,11 @@ BOOL CUIXDockManager::EnableAutoHideBars(DWORD dwAlignment)
             continue;
         if (DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, FindDockBar(dwSide, FALSE)) == NULL) {
             CUIXAutoHideDockBar* pStrip = new CUIXAutoHideDockBar;
-            // A strip whose window was made deletes itself with it: it is forgotten once Create ran.
-            if (!pStrip->Create(dwSide, CRect(0, 0, 0, 0), m_pDockSite))
+            // A failed creation leaves no window and the object to us; a made strip deletes itself with its window.
+            if (!pStrip->Create(dwSide, CRect(0, 0, 0, 0), m_pDockSite)) {
+                delete pStrip;
                 return FALSE;
+            }
             posAfter = posAfter != NULL ? m_lstControlBars.InsertAfter(posAfter, pStrip) : m_lstControlBars.AddHead(pStrip);
             pStrip->SetDockSiteFrameWnd(m_pDockSite);
         }
@@ -44,9 +46,11 @@ CUIXAutoHideToolBar* CUIXDockManager::AutoHideBar(CUIXDockingControlBar* pBar, C
         pToolBar = DYNAMIC_DOWNCAST(CUIXAutoHideToolBar, m_pAutoHideToolbarRTC->CreateObject());
         if (pToolBar == NULL)
             return NULL;
-        // The toolbar deletes itself with its window: once Create ran it is not deleted here.
-        if (!pToolBar->Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), m_pDockSite, 1, 0))
+        // A failed creation leaves no window and the object to us; a made toolbar deletes itself with its window.
+        if (!pToolBar->Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), m_pDockSite, 1, 0)) {
+            delete pToolBar;
             return NULL;
+        }
     }
     pToolBar->EnableDocking(CBRS_ALIGN_ANY);
     CUIXSlider* pSlider = pBar->GetDefaultSlider();

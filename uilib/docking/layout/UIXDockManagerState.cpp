@@ -9,12 +9,16 @@
 #include "UIXDockBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
 #include "UIXRegistrySections.h"
 #include "UIXSlider.h"
 #include "UIXToolBar.h"
 #include "UIXWorkspace.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -204,25 +208,50 @@ BOOL CUIXDockManager::LoadState(LPCTSTR lpszProfileName, int nIndex)
         CArchive ar(&file, CArchive::load, 4096);
         Serialize(ar);
         bResult = TRUE;
-        m_bLoadFailed = FALSE;
-    } catch (CMemoryException* e) {
-        e->Delete();
-        m_bLoadFailed = TRUE;
     } catch (CException* e) {
         e->Delete();
-        // What the broken archive made or marked is undone.
-        for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
-            CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstLoadedBars.GetNext(pos);
-            if (pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider)))
-                pBar->DestroyWindow();
-            else
-                pBar->SetRestoredFromRegistry(FALSE);
-        }
-        m_lstLoadedBars.RemoveAll();
-        m_bLoadFailed = TRUE;
+        UndoFailedLoad();
     }
+    CUIXMiniFrameWnd::loadingParent = NULL;
+    m_bLoadFailed = !bResult;
     delete[] pBytes;
     return bResult;
+}
+
+// A broken archive leaves nothing it made: the sliders and floating frames read before the break go with their
+// windows, and the bars it named are no longer marked as restored.
+void CUIXDockManager::UndoFailedLoad()
+{
+    for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstLoadedBars.GetNext(pos);
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
+        if (pSlider == NULL) {
+            pBar->SetRestoredFromRegistry(FALSE);
+            continue;
+        }
+        if (CUIXBarContainerManager* pManager = pSlider->GetContainerManager()) {
+            if (pManager->GetRoot() != NULL)
+                pManager->GetRoot()->DestroyLoadedTabbedBars();
+        }
+        if (pSlider->GetSafeHwnd() != NULL)
+            pSlider->DestroyWindow(); // a slider deletes itself with its window
+        else
+            delete pSlider;
+    }
+    for (POSITION pos = m_lstLoadedMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstLoadedMiniFrames.GetNext(pos);
+        CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pMiniFrame);
+        if (pMulti != NULL && pMulti->GetContainerManager().GetRoot() != NULL)
+            pMulti->GetContainerManager().GetRoot()->DestroyLoadedTabbedBars();
+        if (pMiniFrame->GetSafeHwnd() != NULL)
+            pMiniFrame->DestroyWindow(); // a floating frame deletes itself with its window
+        else
+            delete pMiniFrame;
+    }
+    m_lstLoadedBars.RemoveAll();
+    m_lstLoadedTabbedBars.RemoveAll();
+    m_lstLoadedMiniFrames.RemoveAll();
+    m_lstLoadedAutoHideRecords.RemoveAll();
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -237,13 +266,10 @@ void CUIXDockManager::Serialize(CArchive& ar)
         m_lstLoadedAutoHideRecords.RemoveAll();
         CList<UINT, UINT> lstNotFound;
         CUIXSlider* pCurrentSlider = NULL;
+        // The panes found change nothing until the whole archive is read: a broken one leaves the layout as it is.
+        std::vector<std::pair<CUIXDockingControlBar*, CUIXSlider*>> found;
         auto takeFound = [&](CUIXDockingControlBar* pPane) {
-            if (pPane->IsAutoHideMode())
-                pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
-            if (pCurrentSlider != NULL) {
-                pPane->loadedSlider = pCurrentSlider->GetSafeHwnd();
-                pPane->SetCurrentAlignment(pCurrentSlider->GetCurrentAlignment());
-            }
+            found.emplace_back(pPane, pCurrentSlider);
             m_lstLoadedBars.AddHead(pPane);
         };
 
@@ -289,8 +315,8 @@ void CUIXDockManager::Serialize(CArchive& ar)
             if (pSlider == NULL)
                 AfxThrowArchiveException(CArchiveException::badClass);
             pSlider->Init(TRUE, m_pDockSite);
-            pSlider->Serialize(ar);
             m_lstLoadedBars.AddHead(pSlider);
+            pSlider->Serialize(ar);
             pCurrentSlider = pSlider;
             for (POSITION pos = lstNotFound.GetHeadPosition(); pos != NULL;) {
                 POSITION posCurrent = pos;
@@ -304,11 +330,9 @@ void CUIXDockManager::Serialize(CArchive& ar)
 
         int nMiniFrames = 0;
         ar >> nMiniFrames;
-        for (int i = 0; i < nMiniFrames; i++) {
-            CUIXMiniFrameWnd::loadingParent = m_pDockSite;
-            CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CUIXMiniFrameWnd));
-            m_lstLoadedMiniFrames.AddTail(pObject);
-        }
+        CUIXMiniFrameWnd::loadingParent = m_pDockSite;
+        for (int i = 0; i < nMiniFrames; i++)
+            m_lstLoadedMiniFrames.AddTail(ar.ReadObject(RUNTIME_CLASS(CUIXMiniFrameWnd)));
 
         int nRecords = 0;
         ar >> nRecords;
@@ -318,14 +342,29 @@ void CUIXDockManager::Serialize(CArchive& ar)
             m_lstLoadedAutoHideRecords.AddTail(info);
         }
 
+        std::vector<int> hiddenIDs;
         CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
-        if (pWorkspace == NULL || pWorkspace->GetDataVersion() < kHiddenDocumentsVersion)
-            return;
-        int nHidden = 0;
-        ar >> nHidden;
-        for (int i = 0; i < nHidden; i++) {
-            int nID = 0;
-            ar >> nID;
+        if (pWorkspace != NULL && pWorkspace->GetDataVersion() >= kHiddenDocumentsVersion) {
+            int nHidden = 0;
+            ar >> nHidden;
+            for (int i = 0; i < nHidden; i++) {
+                int nID = 0;
+                ar >> nID;
+                hiddenIDs.push_back(nID);
+            }
+        }
+
+        // The archive is whole: the panes found take their places.
+        for (const auto& entry : found) {
+            CUIXDockingControlBar* pPane = entry.first;
+            if (pPane->IsAutoHideMode())
+                pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+            if (entry.second != NULL) {
+                pPane->loadedSlider = entry.second->GetSafeHwnd();
+                pPane->SetCurrentAlignment(entry.second->GetCurrentAlignment());
+            }
+        }
+        for (const int nID : hiddenIDs) {
             CUIXDockingControlBar* pPane =
                 nID == -1 ? NULL : DYNAMIC_DOWNCAST(CUIXDockingControlBar, FindBarByID((UINT)nID, TRUE));
             if (pPane == NULL)

@@ -748,7 +748,21 @@ BOOL CUIXMultiMiniFrameWnd::InsertControlBar(CUIXBaseControlBar* pBar, CUIXBaseC
 void CUIXMultiMiniFrameWnd::Serialize(CArchive& ar)
 {
     CUIXMiniFrameWnd::Serialize(ar);
-    containerManager.Serialize(ar);
+    if (ar.IsStoring()) {
+        containerManager.Serialize(ar);
+        return;
+    }
+    // The archive's reader deletes an object whose record breaks off: the window made for it goes first, without
+    // taking the object along.
+    try {
+        containerManager.Serialize(ar);
+    } catch (...) {
+        if (containerManager.GetRoot() != NULL)
+            containerManager.GetRoot()->DestroyLoadedTabbedBars();
+        keepObject = TRUE;
+        DestroyWindow();
+        throw;
+    }
 }
 
 void CUIXMultiMiniFrameWnd::SetDockState(CUIXDockManager* pDockManager)

@@ -165,6 +165,18 @@ BOOL CUIXBaseTabbedBar::TearOffTab(CWnd* pBar, int iTab, int nDockMethod, BOOL b
     if (pDocking != NULL)
         StoreTabRelatedInfo(pDocking);
 
+    // A double-clicked tab of a group that floats with others docks back; one of a docked group goes back into
+    // the floating group it last was in, while that group takes it. Where neither takes it, it floats.
+    if (nDockMethod == UIX_DOCKMETHOD_DBLCLICK && pDocking != NULL) {
+        CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, GetParentMiniFrame(TRUE));
+        if (pMulti != NULL && pMulti->DockBarToRecentPos(pDocking))
+            return TRUE;
+        CUIXMultiMiniFrameWnd* pRecent = DYNAMIC_DOWNCAST(
+            CUIXMultiMiniFrameWnd, CWnd::FromHandlePermanent(pDocking->GetRecentDockInfo().recentMiniFrame));
+        if (GetDefaultSlider() != NULL && pRecent != NULL && pRecent->AddRecentControlBar(pDocking))
+            return TRUE;
+    }
+
     CUIXControlBar* pControlBar = DYNAMIC_DOWNCAST(CUIXControlBar, pBar);
     if (pControlBar == NULL)
         return FALSE;

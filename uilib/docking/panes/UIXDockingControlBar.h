@@ -264,6 +264,9 @@ public:
     static BOOL menuButtonShown;
 
 protected:
+    // A double click on a docked pane: the acting bar goes back into the multi mini frame it last floated in;
+    // FALSE when that frame is gone or holds no place for it.
+    BOOL ReturnToRecentMultiMiniFrame(CUIXDockingControlBar* pActing);
     // Posted to recompute and redraw the frame once after a burst of size changes.
     static constexpr UINT WM_REDRAWFRAME = 2025;
     // The kind bit of the pane's tooltip, and the timer that repeats a held scroll button.
@@ -322,6 +325,7 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnClose();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);

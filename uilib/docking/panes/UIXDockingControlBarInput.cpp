@@ -514,9 +514,15 @@ CUIXBaseControlBar* CUIXDockingControlBar::DockAtCursor(BOOL& bDocked)
         return NULL;
     CUIXDockingControlBar* pTargetPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pTarget);
     if (nStatus == UIX_DOCKSTATUS_DELAY) {
-        // Beside a pane that floats with others: that frame's own docking (not built yet) would take it.
-        if (pTargetPane != NULL && pTargetPane->IsInMultiMiniFrame())
-            return NULL;
+        // Beside a pane that floats with others: that frame takes the pane at the cursor.
+        if (pTargetPane != NULL && pTargetPane->IsInMultiMiniFrame()) {
+            CUIXMultiMiniFrameWnd* pMulti =
+                DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pTargetPane->GetParentMiniFrame(TRUE));
+            if (pMulti == NULL || (GetBarStyle() & CBRS_FLOAT_MULTI) == 0)
+                return NULL;
+            bDocked = pMulti->AddBarAtCursor(this) == 0;
+            return this;
+        }
         bDocked = DockToBar(pTargetPane, NULL, UIX_DOCKMETHOD_DRAGFRAME);
         return NULL;
     }
@@ -539,6 +545,13 @@ CRect CUIXDockingControlBar::GetFloatRectForDoubleClick() const
     return rect;
 }
 
+void CUIXDockingControlBar::OnSetFocus(CWnd* pOldWnd)
+{
+    CUIXControlBar::OnSetFocus(pOldWnd);
+    if (CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, GetParentMiniFrame(TRUE)))
+        pMulti->SetLastFocusedBar(GetSafeHwnd());
+}
+
 void CUIXDockingControlBar::OnCancelMode()
 {
     ReleasePressedCaptionButton();
@@ -548,6 +561,28 @@ void CUIXDockingControlBar::OnCancelMode()
 
 //////////////////////////////////////////////////////////////////////////////
 // Double click
+
+// A docked pane that last floated with others goes back to its place in that frame while the frame exists.
+BOOL CUIXDockingControlBar::ReturnToRecentMultiMiniFrame(CUIXDockingControlBar* pActing)
+{
+    CUIXRecentDockInfo& info = pActing->GetRecentDockInfo();
+    CUIXMultiMiniFrameWnd* pMulti =
+        DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, CWnd::FromHandlePermanent(info.recentMiniFrame));
+    if (pMulti == NULL || !::IsWindow(info.recentMiniFrame) ||
+        (info.GetRecentContainer(FALSE) == NULL && info.GetRecentTabContainer(FALSE) == NULL))
+        return FALSE;
+    CRect rectFloating = pActing->GetRecentFloatingRect();
+    pActing->OnBeforeFloat(rectFloating, UIX_DOCKMETHOD_DBLCLICK);
+    pActing->CancelDragMode();
+    pActing->UndockBar(FALSE);
+    const HWND hActing = pActing->GetSafeHwnd();
+    pMulti->AddRecentControlBar(pActing);
+    if (::IsWindow(hActing))
+        pActing->OnAfterFloat();
+    if (CanFocus())
+        pMulti->SetFocus();
+    return TRUE;
+}
 
 void CUIXDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
@@ -568,11 +603,20 @@ void CUIXDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         if (CUIXBaseTabbedBar* pTabbed = GetParentTabbedBar())
             pActing = pTabbed;
     }
-    // A multi mini frame docks its panes back itself; a pane outside any container has nowhere to float from.
-    if (IsInMultiMiniFrame() || pActing->GetDefaultSlider() == NULL) {
+    // A pane floating with others docks back where it was docked last.
+    if (IsInMultiMiniFrame()) {
+        CancelDragMode();
+        if (CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, GetParentMiniFrame(TRUE)))
+            pMulti->DockBarToRecentPos(pActing);
+        return;
+    }
+    // A pane outside any container has nowhere to float from.
+    if (pActing->GetDefaultSlider() == NULL) {
         CancelDragMode();
         return;
     }
+    if (ReturnToRecentMultiMiniFrame(pActing))
+        return;
     if (pActing == this) {
         CUIXControlBar::OnLButtonDblClk(nFlags, point);
         return;
@@ -587,12 +631,13 @@ void CUIXDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CUIXDockingControlBar::OnPressCloseButton()
 {
-    // An auto-hidden pane closes from its place: it leaves auto-hide mode first.
-    if (autoHideMode)
-        SetAutoHideMode(FALSE, CBRS_ALIGN_ANY);
+    // The frame may refuse the close: a refused close changes nothing, not even auto-hide mode.
     CWnd* pFrame = FindParentFrameAcrossMiniFrames(this);
     if (pFrame != NULL && pFrame->SendMessage(UIXM_ON_PRESS_CLOSE_BUTTON, 0, (LPARAM)this) != 0)
         return;
+    // An auto-hidden pane closes from its place: it leaves auto-hide mode first.
+    if (autoHideMode)
+        SetAutoHideMode(FALSE, CBRS_ALIGN_ANY);
     ShowBar(FALSE, FALSE, FALSE);
     AdjustDockingLayout();
 }

@@ -40,6 +40,32 @@ public:
 IMPLEMENT_DYNCREATE(CButtonLook, CUIXVisualManager)
 BOOL CButtonLook::themed = FALSE;
 
+// An auto-hide toolbar that refuses to be made, before its window exists or from WM_CREATE; it counts the
+// objects alive.
+class CRefusingToolBar : public CUIXAutoHideToolBar
+{
+    DECLARE_DYNCREATE(CRefusingToolBar)
+public:
+    enum Refusal { BEFORE_WINDOW, IN_WM_CREATE };
+    static Refusal refusal;
+    static int alive;
+    CRefusingToolBar() { alive++; }
+    ~CRefusingToolBar() override { alive--; }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        return refusal != BEFORE_WINDOW && CUIXAutoHideToolBar::PreCreateWindow(cs);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CREATE && refusal == IN_WM_CREATE)
+            return -1;
+        return CUIXAutoHideToolBar::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CRefusingToolBar, CUIXAutoHideToolBar)
+CRefusingToolBar::Refusal CRefusingToolBar::refusal = CRefusingToolBar::BEFORE_WINDOW;
+int CRefusingToolBar::alive = 0;
+
 } // namespace
 
 class AutoHideTest : public PaneFixture
@@ -107,6 +133,21 @@ protected:
     int savedCheckInterval = 0;
     int savedShowDelay = 0;
 };
+
+TEST_F(AutoHideTest, AToolbarThatFailsToBeMadeIsDeletedOnceWhereverItFailed)
+{
+    CRuntimeClass* pSavedClass = CUIXDockManager::m_pAutoHideToolbarRTC;
+    CUIXDockManager::m_pAutoHideToolbarRTC = RUNTIME_CLASS(CRefusingToolBar);
+    for (CRefusingToolBar::Refusal refusal : {CRefusingToolBar::BEFORE_WINDOW, CRefusingToolBar::IN_WM_CREATE}) {
+        SCOPED_TRACE(refusal);
+        CRefusingToolBar::refusal = refusal;
+        CTestPane& pane = DockedPane(60 + (UINT)refusal, CSize(150, 200), CBRS_ALIGN_LEFT);
+        frame.RecalcLayout();
+        EXPECT_TRUE(frame.Docking().AutoHideBar(&pane, NULL) == NULL);
+        EXPECT_EQ(0, CRefusingToolBar::alive);
+    }
+    CUIXDockManager::m_pAutoHideToolbarRTC = pSavedClass;
+}
 
 TEST_F(AutoHideTest, EachStripKeepsItsGapTowardTheClientAreaAndSpacesItsToolbars)
 {
@@ -330,6 +371,56 @@ TEST_F(AutoHideTest, ThePinHidesThePaneWhichSlidesEightPixelsATickAndStopsAtTheS
     EXPECT_EQ(rectStrip.right, lefts.back());
     EXPECT_EQ(13u, lefts.size());
     EXPECT_TRUE(pane.IsWindowVisible());
+}
+
+TEST_F(AutoHideTest, AClosedSlidOutPaneStaysAutoHiddenWhenTheFrameRefusesAndClosesWhenItAgrees)
+{
+    frame.SetForegroundWindow();
+    PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }, 2000);
+    const struct
+    {
+        BOOL bRefuse;
+        DWORD dwSide;
+    } cases[] = {{TRUE, CBRS_ALIGN_LEFT}, {FALSE, CBRS_ALIGN_RIGHT}};
+    for (const auto& testCase : cases) {
+        const BOOL bRefuse = testCase.bRefuse;
+        SCOPED_TRACE(bRefuse);
+        CTestPane& pane = HiddenPane(1 + testCase.dwSide, CSize(100, 250), testCase.dwSide);
+        Pump();
+        frame.refuseClose = bRefuse;
+        pane.GetAutoHideButton()->ShowAttachedWindow(TRUE);
+        for (int n = 0; pane.IsSliding() && n < 100; n++)
+            pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+        ASSERT_TRUE(pane.IsWindowVisible());
+        const int nAsks = frame.closeAsks;
+        MoveTo(CaptionButtonCenter(pane, UIX_HTCLOSE));
+        LeftButton(TRUE);
+        LeftButton(FALSE);
+        ASSERT_TRUE(PumpUntil([&] { return frame.closeAsks > nAsks; }, 2000));
+        Pump();
+        EXPECT_EQ(bRefuse, pane.IsAutoHideMode());
+        EXPECT_EQ(bRefuse, pane.IsWindowVisible());
+    }
+    frame.refuseClose = FALSE;
+}
+
+TEST_F(AutoHideTest, HidingAllBarsHidesAnAutoHiddenPaneWithItsButtonAndNothingSlides)
+{
+    CTestPane& pane = HiddenPane(1, CSize(100, 250), CBRS_ALIGN_LEFT);
+    pane.SetBarStyle(pane.GetBarStyle() | CBRS_HIDE_INPLACE);
+    Pump();
+    CUIXAutoHideButton* pButton = pane.GetAutoHideButton();
+    ASSERT_TRUE(pButton != NULL && pButton->IsVisible());
+    frame.Docking().ShowControlBars(FALSE);
+    EXPECT_FALSE(pane.IsSliding());
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_FALSE(pButton->IsVisible());
+    EXPECT_FALSE(CUIXDockingControlBar::IsHideInAutoHideMode()) << "the class-wide setting comes back";
+    frame.Docking().ShowControlBars(TRUE);
+    EXPECT_FALSE(pane.IsSliding());
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_TRUE(pButton->IsVisible());
+    EXPECT_TRUE(pane.IsAutoHideMode());
 }
 
 TEST_F(AutoHideTest, SlideModeTwoGrowsWithinTheFullRectangle)

@@ -207,6 +207,40 @@ TEST_F(BarsMenuTest, ACommandTogglesTheBarAndTheCheckMarkFollowsWhileTheMenuIsOp
     EXPECT_EQ(rectClientBefore, viewRect());
 }
 
+TEST_F(BarsMenuTest, HidingTheLastVisibleTabHidesItsTabbedBarAndShowingATabShowsTheBarAgain)
+{
+    CUIXToolBar& standard = NewToolBar(201, _T("Standard"));
+    CUIXDockingControlBar* pTabbed = TabbedPair(301, 302, CSize(120, 200));
+    ASSERT_TRUE(pTabbed != NULL);
+    panes[0]->SetWindowText(_T("Tables"));
+    panes[1]->SetWindowText(_T("Pages"));
+    frame.RecalcLayout();
+    frame.Docking().EnableControlBarsMenu(TRUE);
+    const CRect rectClientBefore = frame.Docking().GetClientAreaBounds();
+
+    // One tab hidden: the other keeps the bar where it was. Both hidden: the bar goes and the client area takes
+    // its room. One shown again: the bar comes back with it.
+    const struct
+    {
+        UINT nCommand;
+        BOOL bFirstVisible, bSecondVisible, bBarVisible;
+    } steps[] = {{301, FALSE, TRUE, TRUE}, {302, FALSE, FALSE, FALSE}, {302, FALSE, TRUE, TRUE}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.nCommand);
+        RightClick(standard);
+        ASSERT_NE(nullptr, CUIXPopupMenu::GetActivePopupMenu());
+        frame.SendMessage(WM_COMMAND, step.nCommand);
+        ClosePopup();
+        EXPECT_EQ(step.bFirstVisible, panes[0]->IsVisible());
+        EXPECT_EQ(step.bSecondVisible, panes[1]->IsVisible());
+        EXPECT_EQ(step.bBarVisible, pTabbed->IsWindowVisible());
+        if (step.bBarVisible)
+            EXPECT_EQ(rectClientBefore, frame.Docking().GetClientAreaBounds());
+        else
+            EXPECT_LT(frame.Docking().GetClientAreaBounds().left, rectClientBefore.left);
+    }
+}
+
 // A command lays the frame out at once: before any message is handled, every toolbar shows what a full repaint
 // would show, whether it moved in its row, came back or stayed where it was.
 TEST_F(BarsMenuTest, AfterACommandEveryToolbarShowsItsPixelsAtOnce)

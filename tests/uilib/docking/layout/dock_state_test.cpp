@@ -262,6 +262,106 @@ TEST_F(DockStateTest, ATabbedBarAFloatingGroupFrameAndAnAutoHiddenGroupComeBackT
     EXPECT_EQ(&floating, Docking().FindBarByID(31, TRUE));
 }
 
+namespace {
+
+int CountThreadTopLevelWindows()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(),
+                        [](HWND, LPARAM lParam) -> BOOL {
+                            ++*(int*)lParam;
+                            return TRUE;
+                        },
+                        (LPARAM)&nCount);
+    return nCount;
+}
+
+// Where each pane is: its parent, its place on the screen, shown or not, auto-hidden or not.
+struct PanePlace
+{
+    HWND parent;
+    CRect rect;
+    BOOL visible;
+    BOOL autoHide;
+    bool operator==(const PanePlace& other) const
+    {
+        return parent == other.parent && rect == other.rect && visible == other.visible &&
+               autoHide == other.autoHide;
+    }
+};
+
+std::vector<PanePlace> PlacesOf(const std::vector<std::unique_ptr<CTestPane>>& panes)
+{
+    std::vector<PanePlace> places;
+    for (const auto& pane : panes) {
+        PanePlace place = {::GetParent(pane->GetSafeHwnd()), CRect(), pane->IsWindowVisible(),
+                           pane->IsAutoHideMode()};
+        pane->GetWindowRect(place.rect);
+        places.push_back(place);
+    }
+    return places;
+}
+
+} // namespace
+
+TEST_F(DockStateTest, AnArchiveCutAnywhereLeavesNoWindowAndTheLayoutAsItIs)
+{
+    ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
+    ASSERT_TRUE(TabbedPair(11, 12, CSize(150, 300)) != NULL);
+    CUIXDockingControlBar* pHiddenTabbed = TabbedPair(21, 22, CSize(140, 300), CBRS_ALIGN_RIGHT);
+    ASSERT_TRUE(pHiddenTabbed != NULL);
+    frame.RecalcLayout();
+    pHiddenTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, NULL, FALSE);
+    const DWORD kMultiPaneStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI;
+    for (UINT nID = 31; nID <= 32; nID++) {
+        panes.emplace_back(new CTestPane);
+        ASSERT_TRUE(panes.back()->CreateIn(&frame, nID, CSize(150, 180), UIX_DEFAULT_PANE_STYLE, kMultiPaneStyle));
+    }
+    CTestPane& groupFirst = *panes[4];
+    CTestPane& groupSecond = *panes[5];
+    ASSERT_TRUE(groupFirst.FloatBar(CRect(300, 200, 450, 380), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    CUIXMultiMiniFrameWnd* pGroup = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, groupFirst.GetParentMiniFrame());
+    ASSERT_TRUE(pGroup != NULL);
+    ASSERT_TRUE(groupSecond.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+    Pump();
+    CRect rectFirst;
+    groupFirst.GetWindowRect(rectFirst);
+    ::SetCursorPos(rectFirst.left + 3, rectFirst.CenterPoint().y);
+    ASSERT_EQ(0, pGroup->AddBarAtCursor(&groupSecond));
+    ASSERT_EQ(pGroup, groupSecond.GetParentMiniFrame());
+    CTestPane& single = NewPane(41, CSize(150, 180));
+    ASSERT_TRUE(single.FloatBar(CRect(100, 300, 250, 480), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    const std::vector<BYTE> whole = ReadLayout();
+    ASSERT_GT(whole.size(), 256u);
+
+    // The layout changes after the save: a broken load must keep this one, not the saved one.
+    ASSERT_TRUE(single.DockToFrameWindow(CBRS_ALIGN_BOTTOM, NULL, 0, NULL, -1, FALSE));
+    frame.RecalcLayout();
+    Pump();
+    const std::vector<PanePlace> before = PlacesOf(panes);
+    const int nWindowsBefore = CountThreadTopLevelWindows();
+    for (size_t nCut = 64; nCut < whole.size(); nCut += 64) {
+        SCOPED_TRACE(nCut);
+        WriteLayout(std::vector<BYTE>(whole.begin(), whole.begin() + nCut));
+        EXPECT_FALSE(Docking().LoadState(kProfile, 0));
+        EXPECT_TRUE(Docking().IsLoadFailed());
+        Docking().SetDockState();
+        Pump();
+        EXPECT_EQ(nWindowsBefore, CountThreadTopLevelWindows());
+        EXPECT_TRUE(before == PlacesOf(panes));
+    }
+    // The whole archive still loads over what the broken ones left.
+    WriteLayout(whole);
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    EXPECT_TRUE(single.GetParentMiniFrame() != NULL);
+    EXPECT_TRUE(groupFirst.IsAutoHideMode() == FALSE && panes[2]->IsAutoHideMode());
+}
+
 TEST_F(DockStateTest, TwoAutoHiddenTabbedGroupsLoadedTwiceHideAgainEachOnItsOwnSide)
 {
     ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));

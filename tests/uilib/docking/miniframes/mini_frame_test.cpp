@@ -9,6 +9,8 @@
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
@@ -852,6 +854,40 @@ TEST_F(MiniFrames, DeactivatingTheFrameHidesFloatingToolbarsNotPanes)
     EXPECT_TRUE(pPane->GetParentMiniFrame()->IsWindowVisible());
     Manager().OnActivateFrame(TRUE);
     EXPECT_TRUE(pBar->GetParentMiniFrame()->IsWindowVisible());
+}
+
+TEST_F(MiniFrames, AnMDIChildHidesItsFloatingPanesWhileAnotherChildIsActive)
+{
+    class CTestMDIFrame : public CUIXMDIFrameWnd
+    {
+    public:
+        void PostNcDestroy() override {}
+    } mdiFrame;
+    ASSERT_TRUE(mdiFrame.Create(NULL, _T("MDI"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    CUIXMDIChildWnd* children[2] = {new CUIXMDIChildWnd, new CUIXMDIChildWnd};
+    for (CUIXMDIChildWnd* pChild : children)
+        ASSERT_TRUE(pChild->Create(NULL, _T("Document"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CRect(10, 10, 310, 210), &mdiFrame));
+    Pump();
+    CTestPane pane;
+    ASSERT_TRUE(pane.CreateIn(children[0], 302, CSize(150, 120)));
+    ASSERT_TRUE(pane.FloatBar(CRect(500, 300, 650, 420), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    CUIXMiniFrameWnd* pMiniFrame = pane.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+
+    mdiFrame.MDIActivate(children[0]);
+    Pump();
+    EXPECT_TRUE(::IsWindowVisible(hMiniFrame));
+    mdiFrame.MDIActivate(children[1]);
+    Pump();
+    EXPECT_FALSE(::IsWindowVisible(hMiniFrame));
+    mdiFrame.MDIActivate(children[0]);
+    Pump();
+    EXPECT_TRUE(::IsWindowVisible(hMiniFrame));
+    pane.DestroyWindow();
+    mdiFrame.DestroyWindow();
+    Pump();
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -3,10 +3,15 @@
 // and roll-up rules.
 #include "pane_testing.h"
 
+#include "canvas_testing.h"
+#include "mouse_testing.h"
+
 #include "UIXDockManager.h"
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXSlider.h"
+
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,16 @@ protected:
         EXPECT_TRUE(pane.FloatBar(rectScreen, UIX_DOCKMETHOD_DBLCLICK, TRUE));
         Pump();
         return DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pane.GetParentMiniFrame());
+    }
+    // Two panes ("Output" and "Watch") floating side by side in one frame; the frame, NULL when it was not made.
+    CUIXMultiMiniFrameWnd* GroupOfTwo(UINT nFirstID)
+    {
+        CTestPane& first = MultiPane(nFirstID, _T("Output"));
+        CTestPane& second = MultiPane(nFirstID + 1, _T("Watch"));
+        CUIXMultiMiniFrameWnd* pFrame = Float(first);
+        if (pFrame != NULL)
+            AddBeside(pFrame, first, second);
+        return pFrame;
     }
     // The second pane joins the frame beside the first, at the first pane's left band.
     void AddBeside(CUIXMultiMiniFrameWnd* pFrame, CTestPane& target, CTestPane& pane)
@@ -168,11 +183,10 @@ TEST_F(MultiMiniFrameTest, AtTheOuterEdgeTheSliderIsRegisteredBeforeItTakesThePa
 
 TEST_F(MultiMiniFrameTest, ADoubleClickDocksEveryPaneBack)
 {
-    CTestPane& first = MultiPane(401, _T("Output"));
-    CTestPane& second = MultiPane(402, _T("Watch"));
-    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(401);
     ASSERT_TRUE(pFrame != NULL);
-    AddBeside(pFrame, first, second);
+    CTestPane& first = *panes[panes.size() - 2];
+    CTestPane& second = *panes.back();
     const HWND hFrame = pFrame->GetSafeHwnd();
     first.GetRecentDockInfo().recentFrameAlignment = CBRS_ALIGN_LEFT;
     second.GetRecentDockInfo().recentFrameAlignment = CBRS_ALIGN_LEFT;
@@ -185,13 +199,132 @@ TEST_F(MultiMiniFrameTest, ADoubleClickDocksEveryPaneBack)
     EXPECT_TRUE(second.IsDocked());
 }
 
+namespace {
+
+// A point on a pane's caption away from its buttons (screen).
+CPoint CaptionPointOf(CUIXDockingControlBar& pane)
+{
+    CRect rectWindow;
+    pane.GetWindowRect(rectWindow);
+    return CPoint(rectWindow.left + 20, rectWindow.top + pane.GetCaptionHeight() / 2);
+}
+
+void DoubleClickCaption(CUIXDockingControlBar& pane)
+{
+    MouseAt(pane.GetSafeHwnd(), WM_LBUTTONDBLCLK, CaptionPointOf(pane), MK_LBUTTON);
+    Pump();
+}
+
+// The pane dragged by its caption as an outline and dropped at the screen point.
+void DragCaptionTo(CUIXDockingControlBar& pane, CPoint ptDrop)
+{
+    const CPoint ptStart = CaptionPointOf(pane);
+    MouseAt(pane.GetSafeHwnd(), WM_LBUTTONDOWN, ptStart, MK_LBUTTON);
+    MouseAt(pane.GetSafeHwnd(), WM_MOUSEMOVE, ptStart + CSize(30, 30), MK_LBUTTON);
+    MouseAt(pane.GetSafeHwnd(), WM_MOUSEMOVE, ptDrop, MK_LBUTTON);
+    MouseAt(pane.GetSafeHwnd(), WM_LBUTTONUP, ptDrop, 0);
+    Pump();
+}
+
+} // namespace
+
+TEST_F(MultiMiniFrameTest, APaneDroppedBesideAFloatingGroupJoinsItLeavesItByADoubleClickAndComesBackByAnother)
+{
+    const int nSavedMode = CUIXDockManager::m_nDefaultDockingMode;
+    CUIXDockManager::m_nDefaultDockingMode = UIX_DOCKMODE_STANDARD;
+    CTestPane& first = MultiPane(601, _T("Output"));
+    CTestPane& second = MultiPane(602, _T("Watch"));
+    frame.RecalcLayout();
+    Pump();
+    first.SetRecentFloatingRect(CRect(700, 100, 950, 400));
+    DoubleClickCaption(first);
+    CUIXMultiMiniFrameWnd* pGroup = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, first.GetParentMiniFrame());
+    ASSERT_TRUE(pGroup != NULL);
+
+    // Dropped on the left band of the floating pane: the group takes it beside that pane.
+    CRect rectFirst;
+    first.GetWindowRect(rectFirst);
+    DragCaptionTo(second, CPoint(rectFirst.left + 3, rectFirst.CenterPoint().y));
+    ASSERT_EQ(pGroup, second.GetParentMiniFrame());
+    EXPECT_EQ(2, pGroup->GetControlBarCount());
+
+    // A double click in the group docks the pane back; one on the docked pane returns it to the group.
+    DoubleClickCaption(second);
+    EXPECT_TRUE(second.GetParentMiniFrame() == NULL);
+    EXPECT_TRUE(second.GetDefaultSlider() != NULL);
+    EXPECT_EQ(1, pGroup->GetControlBarCount());
+    DoubleClickCaption(second);
+    EXPECT_EQ(pGroup, second.GetParentMiniFrame());
+    EXPECT_EQ(2, pGroup->GetControlBarCount());
+    SaveWindowShot(*pGroup, _T("multi_frame_group"));
+    CUIXDockManager::m_nDefaultDockingMode = nSavedMode;
+
+    // The layout with the group saved and loaded over itself brings the group back, and saves as long again.
+    const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\MultiFrameDrag\\");
+    auto savedLayout = [&] {
+        std::vector<BYTE> bytes;
+        if (!frame.Docking().SaveState(kProfile, 0))
+            return bytes;
+        const CString strKey = CString(kProfile) + _T("UIXDockManager-0");
+        DWORD nBytes = 0;
+        ::RegGetValue(HKEY_CURRENT_USER, strKey, _T("DockingCBAndSliders"), RRF_RT_REG_BINARY, NULL, NULL, &nBytes);
+        bytes.resize(nBytes);
+        ::RegGetValue(HKEY_CURRENT_USER, strKey, _T("DockingCBAndSliders"), RRF_RT_REG_BINARY, NULL, bytes.data(),
+                      &nBytes);
+        return bytes;
+    };
+    ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
+    const std::vector<BYTE> saved = savedLayout();
+    ASSERT_FALSE(saved.empty());
+    ASSERT_TRUE(frame.Docking().LoadState(kProfile, 0));
+    frame.Docking().SetDockState();
+    Pump();
+    CUIXMultiMiniFrameWnd* pLoaded = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, first.GetParentMiniFrame());
+    ASSERT_TRUE(pLoaded != NULL);
+    EXPECT_EQ(pLoaded, second.GetParentMiniFrame());
+    EXPECT_EQ(2, pLoaded->GetControlBarCount());
+    EXPECT_EQ(saved.size(), savedLayout().size());
+    ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
+}
+
+namespace {
+
+// The non-client size requests a window receives while the counter is on it.
+struct NcCalcCounter
+{
+    static int count;
+    static WNDPROC previous;
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCCALCSIZE)
+            count++;
+        return ::CallWindowProc(previous, hWnd, message, wParam, lParam);
+    }
+};
+int NcCalcCounter::count = 0;
+WNDPROC NcCalcCounter::previous = NULL;
+
+} // namespace
+
+TEST_F(MultiMiniFrameTest, RefreshingTheBarFramesReachesThePanesOfAFloatingGroup)
+{
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(701);
+    ASSERT_TRUE(pFrame != NULL);
+    CTestPane& second = *panes.back();
+    NcCalcCounter::count = 0;
+    NcCalcCounter::previous =
+        (WNDPROC)::SetWindowLongPtr(second.GetSafeHwnd(), GWLP_WNDPROC, (LONG_PTR)NcCalcCounter::Proc);
+    frame.Docking().RefreshBarFrames();
+    ::SetWindowLongPtr(second.GetSafeHwnd(), GWLP_WNDPROC, (LONG_PTR)NcCalcCounter::previous);
+    EXPECT_GE(NcCalcCounter::count, 1);
+}
+
 TEST_F(MultiMiniFrameTest, TheFocusReturnsToTheLastFocusedPaneAndARolledUpFrameOffersNoDockedRectangle)
 {
-    CTestPane& first = MultiPane(501, _T("Output"));
-    CTestPane& second = MultiPane(502, _T("Watch"));
-    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(501);
     ASSERT_TRUE(pFrame != NULL);
-    AddBeside(pFrame, first, second);
+    CTestPane& first = *panes[panes.size() - 2];
+    CTestPane& second = *panes.back();
     pFrame->SetLastFocusedBar(second.GetSafeHwnd());
     pFrame->SetFocus();
     Pump();
@@ -214,11 +347,10 @@ TEST_F(MultiMiniFrameTest, PanesThatJoinAFrameAreFloatingBarsAndTheFrameComesBac
 {
     const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\MultiFrameState\\");
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
-    CTestPane& first = MultiPane(601, _T("Output"));
-    CTestPane& second = MultiPane(602, _T("Watch"));
-    CUIXMultiMiniFrameWnd* pFrame = Float(first);
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(601);
     ASSERT_TRUE(pFrame != NULL);
-    AddBeside(pFrame, first, second);
+    CTestPane& first = *panes[panes.size() - 2];
+    CTestPane& second = *panes.back();
     CUIXDockManager& docking = frame.Docking();
     // The pane that joined at the cursor is found by its id among the floating bars.
     EXPECT_EQ(&second, docking.FindBarByID(602, TRUE));

@@ -1,0 +1,371 @@
+// The Office 2007 look: the style state, selecting and loading a style, and the style text's reader.
+#include "UIXVisualManager2007.h"
+#include "UIXGlobalData.h"
+#include "UIXMenuGlyphs.h"
+#include "UIXTagManager.h"
+
+IMPLEMENT_DYNCREATE(CUIXVisualManager2007, CUIXVisualManager2003)
+
+namespace {
+
+const LPCTSTR kStyleResourceType = _T("STYLE_XML");
+const LPCTSTR kStyleResourceName = _T("IDX_VUZ_OFFICE2007_STYLE");
+const int kStyleVersion = 2007;
+const int kMenuGlyphKinds = 6;
+
+void RecreateSolidBrush(CBrush& brush, COLORREF color)
+{
+    brush.DeleteObject();
+    brush.CreateSolidBrush(color);
+}
+
+BOOL IsStyleResourcePresent(int style)
+{
+    return ::FindResource(AfxGetResourceHandle(), CUIXVisualManager2007::MakeResourceID(style), kStyleResourceType) !=
+           NULL;
+}
+
+CUIXVisualManager2007* Current2007Manager()
+{
+    return DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+}
+
+// Makes the style module the current resource module, and the tag parser's tone pair the style's, for one load;
+// both are given back on every way out.
+class CStyleLoadScope
+{
+public:
+    explicit CStyleLoadScope(HINSTANCE hinstStyle) : m_hinstOld(AfxGetResourceHandle())
+    {
+        if (hinstStyle != NULL)
+            AfxSetResourceHandle(hinstStyle);
+        CUIXTagManager::baseColor = CUIXVisualManager2007::m_clrBase;
+        CUIXTagManager::toneColor = CUIXVisualManager2007::m_clrTarget;
+    }
+    ~CStyleLoadScope()
+    {
+        AfxSetResourceHandle(m_hinstOld);
+        CUIXTagManager::baseColor = (COLORREF)-1;
+        CUIXTagManager::toneColor = (COLORREF)-1;
+    }
+
+private:
+    HINSTANCE m_hinstOld;
+};
+
+} // namespace
+
+CUIXVisualManager2007::CUIXVisualManager2007()
+    : m_bLoaded(FALSE), m_nType(20), m_bToolTipParams(FALSE), m_bRibbon2010PanelText(TRUE), m_pNcPaintWnd(NULL),
+      m_clrDlgBackground((COLORREF)-1), m_clrDlgButtonsArea((COLORREF)-1), m_clrToolBarTextDisabled((COLORREF)-1),
+      m_clrRibbonCategoryTextNormal((COLORREF)-1), m_clrRibbonCategoryTextDisabled((COLORREF)-1),
+      m_clrRibbonButtonTextNormal((COLORREF)-1), m_clrRibbonButtonTextDisabled((COLORREF)-1), m_nGlyphKindsChanged(0)
+{
+    m_szNcBtnSize[0] = m_szNcBtnSize[1] = CSize(0, 0);
+}
+
+CUIXVisualManager2007::~CUIXVisualManager2007()
+{
+    Style style = m_Style;
+    FreeStyleResources();
+    m_Style = style;
+    for (int nKind = 0; nKind < kMenuGlyphKinds; nKind++) {
+        if ((m_nGlyphKindsChanged & (1u << nKind)) != 0)
+            CUIXMenuGlyphs::SetGlyphColor(nKind, (COLORREF)-1);
+    }
+}
+
+// ---- Style selection ----
+
+CString CUIXVisualManager2007::MakeResourceID(int style)
+{
+    static const LPCTSTR kPrefixes[] = {_T("BLUE_"), _T("BLACK_"), _T("AQUA_"), _T("SILVER_")};
+    CString strName = style >= VS2007_Blue && style <= VS2007_Silver ? kPrefixes[style] : _T("");
+    return strName + kStyleResourceName;
+}
+
+CString CUIXVisualManager2007::GetStyleResourceID(LPCTSTR lpszBaseName)
+{
+    return m_strStylePrefix + lpszBaseName;
+}
+
+BOOL CUIXVisualManager2007::SetStyle(Style style, LPCTSTR /*lpszPath*/)
+{
+    if (Current2007Manager() == NULL) {
+        m_Style = style;
+        return TRUE;
+    }
+    if (style == m_Style && (UINT_PTR)m_hinstRes > 32)
+        return TRUE;
+    HINSTANCE hinst = AfxGetResourceHandle();
+    if (!IsStyleResourcePresent(style))
+        return FALSE;
+    FreeStyleResources();
+    m_Style = style;
+    SetResourceHandle(hinst);
+    return TRUE;
+}
+
+void CUIXVisualManager2007::SetResourceHandle(HINSTANCE hinstRes)
+{
+    if (hinstRes == m_hinstRes)
+        return;
+    m_hinstRes = hinstRes;
+    if (CUIXVisualManager2007* pManager = Current2007Manager())
+        pManager->OnUpdateSystemColors();
+}
+
+void CUIXVisualManager2007::FreeStyleResources()
+{
+    m_hinstRes = NULL;
+    m_Style = VS2007_Blue;
+    m_strStylePrefix.Empty();
+}
+
+BOOL CUIXVisualManager2007::ReloadStyleAfterResume()
+{
+    Style style = m_Style;
+    FreeStyleResources();
+    if (CRuntimeClass* pClass = CUIXVisualManager::GetManagerClass()) {
+        SetStyle(style);
+        CUIXVisualManager::SetManagerClass(pClass);
+    }
+    return TRUE;
+}
+
+// ---- Loading ----
+
+BOOL CUIXVisualManager2007::CanDrawImage() const
+{
+    return g_uixGlobalData.bitsPerPixel > 8 && !IsHighContrastMode() && m_bLoaded;
+}
+
+void CUIXVisualManager2007::ForEachRenderer(void (*pfn)(CUIXControlRenderer&))
+{
+    for (int i = 0; i < 2; i++) {
+        pfn(m_ctrlCaptionBtnBack[i]);
+        pfn(m_ctrlCaptionCloseBtnBack[i]);
+    }
+}
+
+void CUIXVisualManager2007::ForEachImageStrip(void (*pfn)(CUIXToolBarImages&))
+{
+    for (int i = 0; i < 2; i++) {
+        pfn(m_imgCaptionClose[i]);
+        pfn(m_imgCaptionRestore[i]);
+        pfn(m_imgCaptionMaximize[i]);
+        pfn(m_imgCaptionMinimize[i]);
+        pfn(m_imgCaptionHelp[i]);
+    }
+}
+
+void CUIXVisualManager2007::CleanStyle()
+{
+    UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    ForEachRenderer([](CUIXControlRenderer& r) { r.CleanUp(); });
+    ForEachImageStrip([](CUIXToolBarImages& s) { s.Clear(); });
+    for (CGdiObject* pObject : std::initializer_list<CGdiObject*>{
+             &m_brMainClientArea, &m_AppCaptionFont, &m_penSeparator2, &m_brGroupBackground, &m_penBottomLineLight,
+             &m_brRibbonBkgnd, &m_brDlgBackground, &barShadowBrush})
+        pObject->DeleteObject();
+
+    m_clrDlgBackground = m_clrDlgButtonsArea = (COLORREF)-1;
+    // Values no later default replaces get defined colours, not whatever the previous style left.
+    m_clrToolBarTextDisabled = g.colorGrayText;
+    m_clrRibbonCategoryTextNormal = m_clrRibbonButtonTextNormal = g.colorBarText;
+    m_clrRibbonCategoryTextDisabled = m_clrRibbonButtonTextDisabled = g.colorGrayText;
+
+    m_penGridSeparator.DeleteObject();
+    m_penGridSeparator.CreatePen(PS_SOLID, 1, g.colorBarShadow);
+    m_bToolTipParams = FALSE;
+    m_ToolTipParams = UIX_TOOLTIP_PARAMS();
+    windowActiveMap.RemoveAll();
+    m_pNcPaintWnd = NULL;
+    m_bLoaded = FALSE;
+}
+
+void CUIXVisualManager2007::OnUpdateSystemColors()
+{
+    UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    CleanStyle();
+    CUIXVisualManager2003::OnUpdateSystemColors();
+    if (g.isWin9x || !g.isAlphaCapableOS || IsHighContrastMode() || g.bitsPerPixel <= 8)
+        return;
+    popupMenuBorderSize = 1;
+
+    // Finding the style in the current module reloads through SetResourceHandle; this load then goes on.
+    if (m_hinstRes == NULL)
+        SetStyle(m_Style);
+
+    CStyleLoadScope scope(m_hinstRes);
+    CUIXTagManager tm;
+    if (!tm.LoadSourceResource(MakeResourceID(m_Style), kStyleResourceType))
+        return;
+    m_nType = 20;
+    CString strStyle;
+    if (tm.ExtractTagValue(_T("STYLE"), strStyle)) {
+        tm.SetSourceText(strStyle);
+        m_bLoaded = ParseStyleXML(tm);
+    }
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
+{
+    CString strItem;
+    if (tm.ExtractTagValue(_T("VERSION"), strItem) && !ParseStyleXMLVersion(strItem))
+        return FALSE;
+    if (tm.ExtractTagValue(_T("GLOBALS"), strItem))
+        ParseStyleXMLGlobals(strItem);
+    return TRUE;
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLVersion(const CString& strItem)
+{
+    CUIXTagManager tm(strItem);
+    int nVersion = 0;
+    if (!tm.ReadIntTag(_T("NUMBER"), nVersion) || nVersion != kStyleVersion)
+        return FALSE;
+    if (tm.ReadIntTag(_T("TYPE"), m_nType) && m_nType < 10)
+        m_nType *= 10;
+    CString strPrefix;
+    if (tm.ExtractTagValue(_T("ID_PREFIX"), strPrefix)) {
+        strPrefix.Trim();
+        m_strStylePrefix = strPrefix;
+    }
+    return TRUE;
+}
+
+void CUIXVisualManager2007::ParseStyleXMLGlobals(const CString& strItem)
+{
+    UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    CUIXTagManager tm(strItem);
+    tm.ReadColorTag(_T("BarText"), g.colorBarText);
+    const BOOL bBarFace = tm.ReadColorTag(_T("BarFace"), g.colorBarFace);
+    if (bBarFace) {
+        RecreateSolidBrush(g.brushBarFace, g.colorBarFace);
+        shadowColor = g.colorBarFace;
+    }
+    COLORREF clr = 0;
+    if (tm.ReadColorTag(_T("ActiveCaption"), clr)) {
+        g.colorInactiveCaption = g.colorActiveCaption = clr;
+        RecreateSolidBrush(g.brushActiveCaption, clr);
+    }
+    if (tm.ReadColorTag(_T("CaptionText"), clr))
+        g.colorInactiveCaptionText = g.colorCaptionText = clr;
+    tm.ReadColorTag(_T("InactiveCaption"), g.colorInactiveCaption);
+    RecreateSolidBrush(g.brushInactiveCaption, g.colorInactiveCaption);
+    tm.ReadColorTag(_T("InactiveCaptionText"), g.colorInactiveCaptionText);
+    tm.ReadColorTag(_T("BarShadow"), g.colorBarShadow);
+    tm.ReadColorTag(_T("BarDkShadow"), g.colorBarDarkShadow);
+    tm.ReadColorTag(_T("BarLight"), g.colorBarLight);
+    tm.ReadColorTag(_T("BarHilite"), g.colorBarHighlight);
+    if (tm.ReadColorTag(_T("FloatToolBarBorder"), clr))
+        RecreateSolidBrush(m_brFloatToolBarBorder, clr);
+
+    tm.ReadColorTag(_T("HighlightGradientDark"), m_clrHighlightGradientDark);
+    tm.ReadColorTag(_T("HighlightGradientLight"), m_clrHighlightGradientLight);
+    m_clrHighlightDnGradientDark = m_clrHighlightGradientLight;
+    tm.ReadColorTag(_T("HighlightDnGradientDark"), m_clrHighlightDnGradientDark);
+    m_clrHighlightDnGradientLight = m_clrHighlightGradientDark;
+    tm.ReadColorTag(_T("HighlightDnGradientLight"), m_clrHighlightDnGradientLight);
+    m_clrHighlightCheckedGradientDark = m_clrHighlightDnGradientLight;
+    tm.ReadColorTag(_T("HighlightCheckedGradientDark"), m_clrHighlightCheckedGradientDark);
+    m_clrHighlightCheckedGradientLight = m_clrHighlightDnGradientDark;
+    tm.ReadColorTag(_T("HighlightCheckedGradientLight"), m_clrHighlightCheckedGradientLight);
+    tm.ReadColorTag(_T("PressedButtonBorder"), m_clrPressedButtonBorder);
+
+    COLORREF clrHighlight = 0, clrHighlightText = 0;
+    if (tm.ReadColorTag(_T("Highlight"), clrHighlight) && tm.ReadColorTag(_T("HighlightText"), clrHighlightText)) {
+        g.colorHighlight = clrHighlight;
+        g.colorHighlightText = clrHighlightText;
+        RecreateSolidBrush(g.brushHighlight, clrHighlight);
+    }
+    tm.ReadColorTag(_T("MenuShadowColor"), shadowColor);
+
+    m_clrDlgBackground = g.colorBarLight;
+    tm.ReadColorTag(_T("DlgBackColor"), m_clrDlgBackground);
+    RecreateSolidBrush(m_brDlgBackground, m_clrDlgBackground);
+    m_clrDlgButtonsArea = g.colorBarShadow;
+    tm.ReadColorTag(_T("DlgButtonsAreaColor"), m_clrDlgButtonsArea);
+    RecreateSolidBrush(barShadowBrush, m_clrDlgButtonsArea);
+
+    m_bToolTipParams = tm.ReadToolTipParamsTag(_T("TOOLTIP"), m_ToolTipParams);
+    RecreateSolidBrush(m_brControlFill, g.colorBarLight);
+}
+
+// ---- Answers of the styled mode ----
+
+BOOL CUIXVisualManager2007::IsOwnerDrawCaption()
+{
+    return CanDrawImage() && !g_uixGlobalData.IsDwmCompositionEnabled();
+}
+
+BOOL CUIXVisualManager2007::IsOwnerDrawFrameBorder()
+{
+    return IsOwnerDrawCaption();
+}
+
+BOOL CUIXVisualManager2007::IsTabHotTrackingForced()
+{
+    return CanDrawImage();
+}
+
+BOOL CUIXVisualManager2007::IsNativeWindowsLook()
+{
+    return CanDrawImage();
+}
+
+BOOL CUIXVisualManager2007::IsOwnerDrawScrollBar() const
+{
+    return CanDrawImage();
+}
+
+BOOL CUIXVisualManager2007::IsOwnerDrawControlFrame(CWnd* /*pWnd*/)
+{
+    return CanDrawImage();
+}
+
+COLORREF CUIXVisualManager2007::GetToolbarDisabledTextColor()
+{
+    return CanDrawImage() ? m_clrToolBarTextDisabled : CUIXVisualManager2003::GetToolbarDisabledTextColor();
+}
+
+COLORREF CUIXVisualManager2007::GetRibbonButtonTextColor(BOOL bDisabled)
+{
+    if (CanDrawImage())
+        return bDisabled ? m_clrRibbonCategoryTextDisabled : m_clrRibbonCategoryTextNormal;
+    return bDisabled ? GetToolbarDisabledTextColor() : (COLORREF)-1;
+}
+
+COLORREF CUIXVisualManager2007::GetRibbonMenuButtonTextColor(BOOL bDisabled)
+{
+    if (CanDrawImage())
+        return bDisabled ? m_clrRibbonButtonTextDisabled : m_clrRibbonButtonTextNormal;
+    return GetRibbonButtonTextColor(bDisabled);
+}
+
+int CUIXVisualManager2007::GetRibbonQATExtraOffset()
+{
+    return m_nType == 10 ? 0 : 13;
+}
+
+BOOL CUIXVisualManager2007::IsRibbonMenuImageFramed()
+{
+    return m_Style == VS2007_Black;
+}
+
+int CUIXVisualManager2007::GetPlannerCaptionExtraHeight()
+{
+    return 3;
+}
+
+CBrush* CUIXVisualManager2007::GetGridCaptionRowBrush(CUIXGridCtrl* /*pCtrl*/)
+{
+    return m_brGroupBackground.GetSafeHandle() != NULL ? &m_brGroupBackground : &m_brBarBkgnd;
+}
+
+CBrush* CUIXVisualManager2007::GetDialogBackgroundBrush(CWnd* pDlg)
+{
+    return m_brDlgBackground.GetSafeHandle() != NULL ? &m_brDlgBackground
+                                                      : CUIXVisualManager2003::GetDialogBackgroundBrush(pDlg);
+}

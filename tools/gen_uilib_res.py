@@ -70,7 +70,7 @@ and interior each have their own colour (RENDERER_COLORS, each channel 40 higher
                   transparent colour).
   stacked24.bmp   four states stacked (16 x 48) at 24 bpp.
   style_*.xml     the 2007 look's test style texts (TEST_STYLES), stored without a closing zero byte: "full"
-                  gives every GLOBALS value in each value form, "v2010" a rejected version, "nonumber" a VERSION
+                  gives every GLOBALS value in each value form and a MENU, "v2010" a rejected version, "nonumber" a VERSION
                   without number, "bare" no sections at all.
 and of the planner's tests (tests/uilib/planner/res):
   clockwide4.bmp  the hour faces with 7 columns of red after the 48 frames (775 x 16).
@@ -995,6 +995,14 @@ TEST_STYLES = {
     <TOOLTIP><ROUNDED_CORNERS>true</ROUNDED_CORNERS><MAX_DESC_WIDTH>150</MAX_DESC_WIDTH>
       <COLOR_TEXT>5, 6, 7</COLOR_TEXT></TOOLTIP>
   </GLOBALS>
+  <MENU>
+    <Light>240, 241, 242</Light>
+    <GroupBackground>100, 110, 120</GroupBackground>
+    <GroupText>3, 4, 5</GroupText>
+    <BorderSize>3</BorderSize>
+    <TextNormal>10, 20, 30</TextNormal>
+    <COLORS><Black>200, 0, 0</Black><Gray>0, 200, 0</Gray></COLORS>
+  </MENU>
 </STYLE>
 """,
     "v2010": "<STYLE><VERSION><NUMBER>2010</NUMBER></VERSION><GLOBALS><BarText>1, 2, 3</BarText></GLOBALS></STYLE>",

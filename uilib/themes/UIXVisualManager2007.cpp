@@ -12,6 +12,9 @@ const LPCTSTR kStyleResourceType = _T("STYLE_XML");
 const LPCTSTR kStyleResourceName = _T("IDX_VUZ_OFFICE2007_STYLE");
 const int kStyleVersion = 2007;
 const int kMenuGlyphKinds = 6;
+// Each glyph kind's own colour (-1: the glyphs' drawn colours), given back when the manager goes.
+const COLORREF kMenuGlyphOwnColors[kMenuGlyphKinds] = {(COLORREF)-1, RGB(128, 128, 128), RGB(192, 192, 192),
+                                                       RGB(255, 255, 255), RGB(72, 72, 72), RGB(0, 0, 0)};
 
 void RecreateSolidBrush(CBrush& brush, COLORREF color)
 {
@@ -57,9 +60,10 @@ private:
 
 CUIXVisualManager2007::CUIXVisualManager2007()
     : m_bLoaded(FALSE), m_nType(20), m_bToolTipParams(FALSE), m_bRibbon2010PanelText(TRUE), m_pNcPaintWnd(NULL),
-      m_clrDlgBackground((COLORREF)-1), m_clrDlgButtonsArea((COLORREF)-1), m_clrToolBarTextDisabled((COLORREF)-1),
-      m_clrRibbonCategoryTextNormal((COLORREF)-1), m_clrRibbonCategoryTextDisabled((COLORREF)-1),
-      m_clrRibbonButtonTextNormal((COLORREF)-1), m_clrRibbonButtonTextDisabled((COLORREF)-1), m_nGlyphKindsChanged(0)
+      m_clrMenuGroupText((COLORREF)-1), m_clrMenuText((COLORREF)-1), m_clrMenuTextHighlighted((COLORREF)-1),
+      m_clrMenuTextDisabled((COLORREF)-1), m_clrDlgBackground((COLORREF)-1), m_clrDlgButtonsArea((COLORREF)-1),
+      m_clrToolBarTextDisabled((COLORREF)-1), m_clrRibbonCategoryTextNormal((COLORREF)-1),
+      m_clrRibbonCategoryTextDisabled((COLORREF)-1), m_clrRibbonButtonTextNormal((COLORREF)-1), m_clrRibbonButtonTextDisabled((COLORREF)-1), m_nGlyphKindsChanged(0)
 {
     m_szNcBtnSize[0] = m_szNcBtnSize[1] = CSize(0, 0);
 }
@@ -71,7 +75,7 @@ CUIXVisualManager2007::~CUIXVisualManager2007()
     m_Style = style;
     for (int nKind = 0; nKind < kMenuGlyphKinds; nKind++) {
         if ((m_nGlyphKindsChanged & (1u << nKind)) != 0)
-            CUIXMenuGlyphs::SetGlyphColor(nKind, (COLORREF)-1);
+            CUIXMenuGlyphs::SetGlyphColor(nKind, kMenuGlyphOwnColors[nKind]);
     }
 }
 
@@ -145,7 +149,12 @@ void CUIXVisualManager2007::ForEachRenderer(void (*pfn)(CUIXControlRenderer&))
     for (int i = 0; i < 2; i++) {
         pfn(m_ctrlCaptionBtnBack[i]);
         pfn(m_ctrlCaptionCloseBtnBack[i]);
+        pfn(m_ctrlMenuHighlighted[i]);
+        pfn(m_ctrlMenuScrollBtn[i]);
     }
+    pfn(m_ctrlMenuItemBack);
+    pfn(m_ctrlMenuItemShowAll);
+    pfn(m_ctrlMenuButtonBorder);
 }
 
 void CUIXVisualManager2007::ForEachImageStrip(void (*pfn)(CUIXToolBarImages&))
@@ -157,6 +166,15 @@ void CUIXVisualManager2007::ForEachImageStrip(void (*pfn)(CUIXToolBarImages&))
         pfn(m_imgCaptionMinimize[i]);
         pfn(m_imgCaptionHelp[i]);
     }
+    pfn(m_MenuItemMarkerC);
+    pfn(m_MenuItemMarkerR);
+    pfn(m_MenuItemPin);
+}
+
+void CUIXVisualManager2007::SetMenuGlyphColor(int nKind, COLORREF color)
+{
+    CUIXMenuGlyphs::SetGlyphColor(nKind, color);
+    m_nGlyphKindsChanged |= 1u << nKind;
 }
 
 void CUIXVisualManager2007::CleanStyle()
@@ -169,7 +187,9 @@ void CUIXVisualManager2007::CleanStyle()
              &m_brRibbonBkgnd, &m_brDlgBackground, &barShadowBrush})
         pObject->DeleteObject();
 
-    m_clrDlgBackground = m_clrDlgButtonsArea = (COLORREF)-1;
+    m_clrDlgBackground = m_clrDlgButtonsArea = m_clrMenuGroupText = (COLORREF)-1;
+    m_clrMenuText = m_clrMenuTextHighlighted = g.colorMenuText;
+    m_clrMenuTextDisabled = g.colorGrayText;
     // Values no later default replaces get defined colours, not whatever the previous style left.
     m_clrToolBarTextDisabled = g.colorGrayText;
     m_clrRibbonCategoryTextNormal = m_clrRibbonButtonTextNormal = g.colorBarText;
@@ -216,6 +236,11 @@ BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
         return FALSE;
     if (tm.ExtractTagValue(_T("GLOBALS"), strItem))
         ParseStyleXMLGlobals(strItem);
+    if (tm.ExtractTagValue(_T("MENU"), strItem))
+        ParseStyleXMLMenu(strItem);
+    if (m_clrMenuRarely == 0xFF000000)
+        m_clrMenuRarely = m_clrBarBkgnd;
+    RecreateSolidBrush(m_brMenuRarely, m_clrMenuRarely);
     return TRUE;
 }
 
@@ -291,6 +316,75 @@ void CUIXVisualManager2007::ParseStyleXMLGlobals(const CString& strItem)
 
     m_bToolTipParams = tm.ReadToolTipParamsTag(_T("TOOLTIP"), m_ToolTipParams);
     RecreateSolidBrush(m_brControlFill, g.colorBarLight);
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLMenu(const CString& strItem)
+{
+    if (strItem.IsEmpty())
+        return FALSE;
+    CUIXTagManager tm(strItem);
+    if (tm.ReadColorTag(_T("Light"), m_clrMenuLight))
+        RecreateSolidBrush(m_brMenuLight, m_clrMenuLight);
+    m_clrMenuRarely = 0xFF000000;
+    tm.ReadColorTag(_T("Rarely"), m_clrMenuRarely);
+    tm.ReadColorTag(_T("Border"), m_clrMenuBorder);
+    COLORREF clr = 0;
+    if (tm.ReadColorTag(_T("Separator1"), clr)) {
+        m_penSeparator.DeleteObject();
+        m_penSeparator.CreatePen(PS_SOLID, 1, clr);
+    }
+    if (tm.ReadColorTag(_T("Separator2"), clr)) {
+        m_penSeparator2.DeleteObject();
+        m_penSeparator2.CreatePen(PS_SOLID, 1, clr);
+    }
+    if (tm.ReadColorTag(_T("GroupBackground"), clr))
+        RecreateSolidBrush(m_brGroupBackground, clr);
+    tm.ReadColorTag(_T("GroupText"), m_clrMenuGroupText);
+    if (tm.ReadColorTag(_T("ItemBorder"), m_clrMenuItemBorder)) {
+        m_penMenuItemBorder.DeleteObject();
+        m_penMenuItemBorder.CreatePen(PS_SOLID, 1, m_clrMenuItemBorder);
+    }
+    tm.ReadIntTag(_T("BorderSize"), popupMenuBorderSize);
+
+    tm.ReadControlRendererTag(_T("ItemBack"), m_ctrlMenuItemBack, GetStyleResourceID(_T("MENU_ITEM_BACK")));
+    tm.ReadToolBarImagesTag(_T("ItemCheck"), m_MenuItemMarkerC, GetStyleResourceID(_T("MENU_ITEM_MARKER_C")));
+    tm.ReadToolBarImagesTag(_T("ItemRadio"), m_MenuItemMarkerR, GetStyleResourceID(_T("MENU_ITEM_MARKER_R")));
+    tm.ReadToolBarImagesTag(_T("ItemPin"), m_MenuItemPin, GetStyleResourceID(_T("MENU_ITEM_PIN")));
+    tm.ReadControlRendererTag(_T("ItemShowAll"), m_ctrlMenuItemShowAll, GetStyleResourceID(_T("MENU_ITEM_SHOWALL")));
+    tm.ReadControlRendererTag(_T("Highlighted"), m_ctrlMenuHighlighted[0], GetStyleResourceID(_T("MENU_BTN")));
+    tm.ReadControlRendererTag(_T("HighlightedDisabled"), m_ctrlMenuHighlighted[1],
+                              GetStyleResourceID(_T("MENU_BTN_DISABLED")));
+    tm.ReadControlRendererTag(_T("ButtonBorder"), m_ctrlMenuButtonBorder,
+                              GetStyleResourceID(_T("MENU_BTN_V_SEPARATOR")));
+    tm.ReadControlRendererTag(_T("ScrollBtn_T"), m_ctrlMenuScrollBtn[0], GetStyleResourceID(_T("MENU_BTN_SCROLL_T")));
+    tm.ReadControlRendererTag(_T("ScrollBtn_B"), m_ctrlMenuScrollBtn[1], GetStyleResourceID(_T("MENU_BTN_SCROLL_B")));
+    tm.ReadColorTag(_T("TextNormal"), m_clrMenuText);
+    tm.ReadColorTag(_T("TextHighlighted"), m_clrMenuTextHighlighted);
+    tm.ReadColorTag(_T("TextDisabled"), m_clrMenuTextDisabled);
+
+    COLORREF c = m_clrMenuText;
+    CString strColors;
+    if (tm.ExtractTagValue(_T("COLORS"), strColors)) {
+        CUIXTagManager tmColors(strColors);
+        tmColors.ReadColorTag(_T("Black"), c);
+        SetMenuGlyphColor(UIX_GLYPH_BLACK, c);
+        tmColors.ReadColorTag(_T("Black2"), c);
+        SetMenuGlyphColor(kMenuGlyphKinds - 1, c);
+        const struct {
+            LPCTSTR name;
+            int kind;
+        } kinds[] = {{_T("Gray"), UIX_GLYPH_GRAY}, {_T("LtGray"), UIX_GLYPH_LIGHTGRAY}, {_T("White"), UIX_GLYPH_WHITE},
+                     {_T("DkGray"), UIX_GLYPH_DARKGRAY}};
+        for (const auto& k : kinds) {
+            if (tmColors.ReadColorTag(k.name, c))
+                SetMenuGlyphColor(k.kind, c);
+        }
+    } else {
+        tm.ReadColorTag(_T("ImagesColor"), c);
+        SetMenuGlyphColor(UIX_GLYPH_BLACK, c);
+        SetMenuGlyphColor(kMenuGlyphKinds - 1, c);
+    }
+    return TRUE;
 }
 
 // ---- Answers of the styled mode ----

@@ -39,6 +39,7 @@ public:
     virtual BOOL ParseStyleXML(CUIXTagManager& tm);
     virtual BOOL ParseStyleXMLVersion(const CString& strItem);
     virtual void ParseStyleXMLGlobals(const CString& strItem);
+    virtual BOOL ParseStyleXMLMenu(const CString& strItem);
 
     // ---- Base slots ----
     void OnUpdateSystemColors() override;
@@ -92,6 +93,20 @@ public:
     BOOL m_bRibbon2010PanelText;
     CWnd* m_pNcPaintWnd;
 
+    // MENU.
+    COLORREF m_clrMenuGroupText;
+    COLORREF m_clrMenuText;
+    COLORREF m_clrMenuTextHighlighted;
+    COLORREF m_clrMenuTextDisabled;
+    CUIXControlRenderer m_ctrlMenuItemBack;
+    CUIXToolBarImages m_MenuItemMarkerC;
+    CUIXToolBarImages m_MenuItemMarkerR;
+    CUIXToolBarImages m_MenuItemPin;
+    CUIXControlRenderer m_ctrlMenuItemShowAll;
+    CUIXControlRenderer m_ctrlMenuHighlighted[2];   // enabled, disabled
+    CUIXControlRenderer m_ctrlMenuButtonBorder;
+    CUIXControlRenderer m_ctrlMenuScrollBtn[2];     // top, bottom
+
     // Style values without a section reader of their own yet keep the defaults construction and CleanStyle give.
     COLORREF m_clrDlgBackground;        // GLOBALS/DlgBackColor
     COLORREF m_clrDlgButtonsArea;       // GLOBALS/DlgButtonsAreaColor
@@ -104,6 +119,8 @@ public:
     UINT m_nGlyphKindsChanged;
 
 protected:
+    // Recolours one kind of the small menu glyphs and remembers it for the destructor.
+    void SetMenuGlyphColor(int nKind, COLORREF color);
     // Every control renderer and image strip of the manager (CleanStyle empties them all).
     void ForEachRenderer(void (*pfn)(CUIXControlRenderer&));
     void ForEachImageStrip(void (*pfn)(CUIXToolBarImages&));

@@ -1,8 +1,11 @@
 // The 2007 look: choosing a style, loading its text (versions, value forms, GLOBALS) from the test styles of
 // themes_test.rc, the fallbacks when the display or the text rules a style out, and the resume reload.
 #include "UIXGlobalData.h"
+#include "UIXMenuGlyphs.h"
 #include "UIXTagManager.h"
 #include "UIXVisualManager2007.h"
+
+#include "canvas_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -348,4 +351,67 @@ TEST_F(VisualManager2007, StyleTextWithoutZeroByteReadToItsSize)
     CUIXTagManager tm;
     ASSERT_TRUE(tm.LoadSourceResource(L"SILVER_IDX_VUZ_OFFICE2007_STYLE", L"STYLE_XML"));
     EXPECT_STREQ(L"<STYLE></STYLE>", (LPCTSTR)tm.GetSourceText());
+}
+
+namespace {
+
+// Pixels near one colour (edges are blended with the white ground) in the first menu glyph drawn in a kind.
+int GlyphPixels(int nKind, COLORREF color)
+{
+    Canvas canvas(32, 32, RGB(255, 255, 255));
+    CUIXMenuGlyphs::DrawAt(&canvas.dc, 0, CPoint(4, 4), nKind);
+    auto isClose = [](int a, int b) { return abs(a - b) <= 24; };
+    int n = 0;
+    for (int y = 0; y < canvas.Height(); y++)
+        for (int x = 0; x < canvas.Width(); x++) {
+            const COLORREF c = canvas.At(x, y);
+            n += isClose(GetRValue(c), GetRValue(color)) && isClose(GetGValue(c), GetGValue(color)) &&
+                 isClose(GetBValue(c), GetBValue(color));
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(VisualManager2007, MenuReadBackAndGlyphKindsGivenBack)
+{
+    ASSERT_TRUE(CUIXMenuGlyphs::Initialize());
+    // The first draw after the glyph strips are rebuilt draws nothing (seen under Wine); prime them once.
+    GlyphPixels(UIX_GLYPH_GRAY, RGB(128, 128, 128));
+    const int ownGray = GlyphPixels(UIX_GLYPH_GRAY, RGB(128, 128, 128));
+    ASSERT_GT(ownGray, 0);
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_bLoaded);
+    EXPECT_EQ(RGB(240, 241, 242), vm->m_clrMenuLight);
+    EXPECT_EQ(RGB(240, 241, 242), BrushColor(vm->m_brMenuLight));
+    EXPECT_EQ(RGB(100, 110, 120), BrushColor(*vm->GetGridCaptionRowBrush(NULL)));
+    EXPECT_EQ(RGB(3, 4, 5), vm->m_clrMenuGroupText);
+    EXPECT_EQ(3, vm->popupMenuBorderSize);
+    EXPECT_EQ(RGB(10, 20, 30), vm->m_clrMenuText);
+    // Absent values: the rarely-used colour takes the bar background; the texts have defined colours.
+    EXPECT_EQ(vm->m_clrBarBkgnd, vm->m_clrMenuRarely);
+    EXPECT_EQ(vm->m_clrBarBkgnd, BrushColor(vm->m_brMenuRarely));
+    EXPECT_EQ(g_uixGlobalData.colorMenuText, vm->m_clrMenuTextHighlighted);
+    EXPECT_EQ(g_uixGlobalData.colorGrayText, vm->m_clrMenuTextDisabled);
+    EXPECT_FALSE(vm->m_ctrlMenuItemBack.IsValid());
+
+    // COLORS: Black for kinds 0 and 5 (no Black2), Gray for kind 1; the other kinds keep their own.
+    const struct {
+        int kind;
+        COLORREF color;
+        BOOL styled;
+    } kinds[] = {{UIX_GLYPH_BLACK, RGB(200, 0, 0), TRUE}, {5, RGB(200, 0, 0), TRUE},
+                 {UIX_GLYPH_GRAY, RGB(0, 200, 0), TRUE}, {UIX_GLYPH_LIGHTGRAY, RGB(192, 192, 192), FALSE}};
+    for (const auto& k : kinds)
+        EXPECT_GT(GlyphPixels(k.kind, k.color), 0) << k.kind;
+
+    // The next look gets every kind's own colours back.
+    CUIXVisualManager::SetManagerClass(NULL);
+    for (const auto& k : kinds) {
+        if (k.styled) {
+            EXPECT_EQ(0, GlyphPixels(k.kind, k.color)) << k.kind;
+        }
+    }
+    EXPECT_EQ(ownGray, GlyphPixels(UIX_GLYPH_GRAY, RGB(128, 128, 128)));
+    EXPECT_GT(GlyphPixels(5, RGB(0, 0, 0)), 0);
 }

@@ -5,7 +5,7 @@
 #include "UIXTagManager.h"
 #include "UIXVisualManager2007.h"
 
-#include "canvas_testing.h"
+#include "themes_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +13,6 @@ namespace {
 
 typedef CUIXVisualManager2007 VM;
 const VM::Style kMissingStyle = (VM::Style)7;
-
-template <class T> class ScopedValue
-{
-public:
-    ScopedValue(T& value, T newValue) : m_value(value), m_old(value) { value = newValue; }
-    ~ScopedValue() { m_value = m_old; }
-
-private:
-    T& m_value;
-    T m_old;
-};
-
-COLORREF BrushColor(CBrush& brush)
-{
-    LOGBRUSH lb = {};
-    brush.GetLogBrush(&lb);
-    return lb.lbColor;
-}
 
 } // namespace
 

@@ -70,7 +70,7 @@ and interior each have their own colour (RENDERER_COLORS, each channel 40 higher
                   transparent colour).
   stacked24.bmp   four states stacked (16 x 48) at 24 bpp.
   style_*.xml     the 2007 look's test style texts (TEST_STYLES), stored without a closing zero byte: "full"
-                  gives every GLOBALS value in each value form and a MENU, "v2010" a rejected version, "nonumber" a VERSION
+                  gives every GLOBALS value in each value form a MENU and BARS groups, "v2010" a rejected version, "nonumber" a VERSION
                   without number, "bare" no sections at all.
 and of the planner's tests (tests/uilib/planner/res):
   clockwide4.bmp  the hour faces with 7 columns of red after the 48 frames (775 x 16).
@@ -1003,6 +1003,14 @@ TEST_STYLES = {
     <TextNormal>10, 20, 30</TextNormal>
     <COLORS><Black>200, 0, 0</Black><Gray>0, 200, 0</Gray></COLORS>
   </MENU>
+  <BARS>
+    <DEFAULT><Bkgnd>201, 202, 203</Bkgnd><GradientLight>220, 230, 240</GradientLight></DEFAULT>
+    <TOOLBAR>
+      <GradientDark>100, 120, 140</GradientDark><GradientVertDark>60, 70, 80</GradientVertDark>
+      <TextNormal>12, 13, 14</TextNormal><TextDisabled>150, 151, 152</TextDisabled>
+    </TOOLBAR>
+    <MENUBAR><GradientDark>30, 40, 50</GradientDark></MENUBAR>
+  </BARS>
 </STYLE>
 """,
     "v2010": "<STYLE><VERSION><NUMBER>2010</NUMBER></VERSION><GLOBALS><BarText>1, 2, 3</BarText></GLOBALS></STYLE>",

@@ -1,5 +1,6 @@
 // The Office 2007 look: the style state, selecting and loading a style, and the style text's reader.
 #include "UIXVisualManager2007.h"
+#include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXTagManager.h"
@@ -61,7 +62,12 @@ private:
 CUIXVisualManager2007::CUIXVisualManager2007()
     : m_bLoaded(FALSE), m_nType(20), m_bToolTipParams(FALSE), m_bRibbon2010PanelText(TRUE), m_pNcPaintWnd(NULL),
       m_clrMenuGroupText((COLORREF)-1), m_clrMenuText((COLORREF)-1), m_clrMenuTextHighlighted((COLORREF)-1),
-      m_clrMenuTextDisabled((COLORREF)-1), m_clrDlgBackground((COLORREF)-1), m_clrDlgButtonsArea((COLORREF)-1),
+      m_clrMenuTextDisabled((COLORREF)-1), m_clrToolBarBtnText((COLORREF)-1),
+      m_clrToolBarBtnTextHighlighted((COLORREF)-1), m_clrMenuBarGradientLight((COLORREF)-1),
+      m_clrMenuBarGradientDark((COLORREF)-1), m_clrMenuBarGradientVertLight((COLORREF)-1),
+      m_clrMenuBarGradientVertDark((COLORREF)-1), m_clrMenuBarBtnText((COLORREF)-1),
+      m_clrMenuBarBtnTextHighlighted((COLORREF)-1), m_clrMenuBarBtnTextDisabled((COLORREF)-1),
+      m_clrDlgBackground((COLORREF)-1), m_clrDlgButtonsArea((COLORREF)-1),
       m_clrToolBarTextDisabled((COLORREF)-1), m_clrRibbonCategoryTextNormal((COLORREF)-1),
       m_clrRibbonCategoryTextDisabled((COLORREF)-1), m_clrRibbonButtonTextNormal((COLORREF)-1), m_clrRibbonButtonTextDisabled((COLORREF)-1), m_nGlyphKindsChanged(0)
 {
@@ -155,6 +161,8 @@ void CUIXVisualManager2007::ForEachRenderer(void (*pfn)(CUIXControlRenderer&))
     pfn(m_ctrlMenuItemBack);
     pfn(m_ctrlMenuItemShowAll);
     pfn(m_ctrlMenuButtonBorder);
+    pfn(m_ctrlToolBarBtn);
+    pfn(m_ctrlMenuBarBtn);
 }
 
 void CUIXVisualManager2007::ForEachImageStrip(void (*pfn)(CUIXToolBarImages&))
@@ -169,6 +177,8 @@ void CUIXVisualManager2007::ForEachImageStrip(void (*pfn)(CUIXToolBarImages&))
     pfn(m_MenuItemMarkerC);
     pfn(m_MenuItemMarkerR);
     pfn(m_MenuItemPin);
+    pfn(m_ToolBarGripper);
+    pfn(m_ToolBarTear);
 }
 
 void CUIXVisualManager2007::SetMenuGlyphColor(int nKind, COLORREF color)
@@ -190,6 +200,9 @@ void CUIXVisualManager2007::CleanStyle()
     m_clrDlgBackground = m_clrDlgButtonsArea = m_clrMenuGroupText = (COLORREF)-1;
     m_clrMenuText = m_clrMenuTextHighlighted = g.colorMenuText;
     m_clrMenuTextDisabled = g.colorGrayText;
+    m_clrToolBarBtnText = m_clrToolBarBtnTextHighlighted = m_clrMenuBarBtnText = m_clrMenuBarBtnTextHighlighted =
+        g.colorBarText;
+    m_clrMenuBarBtnTextDisabled = g.colorGrayText;
     // Values no later default replaces get defined colours, not whatever the previous style left.
     m_clrToolBarTextDisabled = g.colorGrayText;
     m_clrRibbonCategoryTextNormal = m_clrRibbonButtonTextNormal = g.colorBarText;
@@ -238,6 +251,8 @@ BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
         ParseStyleXMLGlobals(strItem);
     if (tm.ExtractTagValue(_T("MENU"), strItem))
         ParseStyleXMLMenu(strItem);
+    if (tm.ExtractTagValue(_T("BARS"), strItem))
+        ParseStyleXMLBars(strItem);
     if (m_clrMenuRarely == 0xFF000000)
         m_clrMenuRarely = m_clrBarBkgnd;
     RecreateSolidBrush(m_brMenuRarely, m_clrMenuRarely);
@@ -383,6 +398,74 @@ BOOL CUIXVisualManager2007::ParseStyleXMLMenu(const CString& strItem)
         tm.ReadColorTag(_T("ImagesColor"), c);
         SetMenuGlyphColor(UIX_GLYPH_BLACK, c);
         SetMenuGlyphColor(kMenuGlyphKinds - 1, c);
+    }
+    return TRUE;
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLBars(const CString& strItem)
+{
+    if (strItem.IsEmpty())
+        return FALSE;
+    UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    CUIXTagManager tm(strItem);
+    CString strGroup;
+    if (tm.ExtractTagValue(_T("DEFAULT"), strGroup)) {
+        CUIXTagManager tmGroup(strGroup);
+        if (tmGroup.ReadColorTag(_T("Bkgnd"), m_clrBarBkgnd)) {
+            RecreateSolidBrush(m_brBarBkgnd, m_clrBarBkgnd);
+            RecreateSolidBrush(m_brMenuJoint, m_clrBarBkgnd);
+        }
+        tmGroup.ReadColorTag(_T("GradientLight"), m_clrFrameGradientFinish);
+        m_clrFrameGradientStart = m_clrFrameGradientFinish;
+        tmGroup.ReadColorTag(_T("GradientDark"), m_clrFrameGradientStart);
+    }
+    if (tm.ExtractTagValue(_T("TOOLBAR"), strGroup)) {
+        CUIXTagManager tmGroup(strGroup);
+        m_clrToolBarGradientLight = m_clrFrameGradientFinish;
+        m_clrToolBarGradientDark = m_clrFrameGradientStart;
+        m_clrImageHighlightBlend =
+            CUIXDrawManager::BlendColorsWeighted(m_clrToolBarGradientDark, m_clrToolBarGradientLight, 1.0, 1, 1);
+        tmGroup.ReadColorTag(_T("GradientLight"), m_clrToolBarGradientLight);
+        tmGroup.ReadColorTag(_T("GradientDark"), m_clrToolBarGradientDark);
+        m_clrToolBarGradientVertLight = m_clrToolBarGradientLight;
+        m_clrToolBarGradientVertDark = m_clrToolBarGradientDark;
+        tmGroup.ReadColorTag(_T("GradientVertLight"), m_clrToolBarGradientVertLight);
+        tmGroup.ReadColorTag(_T("GradientVertDark"), m_clrToolBarGradientVertDark);
+        tmGroup.ReadColorTag(_T("CustomizeButtonGradientLight"), m_clrCustomizeButtonGradientLight);
+        tmGroup.ReadColorTag(_T("CustomizeButtonGradientDark"), m_clrCustomizeButtonGradientDark);
+        tmGroup.ReadToolBarImagesTag(_T("GRIPPER"), m_ToolBarGripper, GetStyleResourceID(_T("GRIPPER")));
+        tmGroup.ReadToolBarImagesTag(_T("TEAR"), m_ToolBarTear, GetStyleResourceID(_T("TEAR")));
+        tmGroup.ReadControlRendererTag(_T("BUTTON"), m_ctrlToolBarBtn, GetStyleResourceID(_T("TB_BTN")));
+        m_clrToolBarBtnText = m_clrToolBarBtnTextHighlighted = g.colorBarText;
+        tmGroup.ReadColorTag(_T("TextNormal"), m_clrToolBarBtnText);
+        tmGroup.ReadColorTag(_T("TextHighlighted"), m_clrToolBarBtnTextHighlighted);
+        tmGroup.ReadColorTag(_T("TextDisabled"), m_clrToolBarTextDisabled);
+        if (tmGroup.ReadColorTag(_T("BottomLineColor"), m_clrToolBarBottomLine)) {
+            m_penBottomLine.DeleteObject();
+            m_penBottomLine.CreatePen(PS_SOLID, 1, m_clrToolBarBottomLine);
+        }
+        m_penBottomLineLight.DeleteObject();
+        m_penBottomLineLight.CreatePen(
+            PS_SOLID, 1, CUIXDrawManager::BlendColorsWeighted(m_clrToolBarBottomLine, RGB(255, 255, 255), 1.0, 95, 5));
+    }
+    if (tm.ExtractTagValue(_T("MENUBAR"), strGroup)) {
+        // The menu bar's gradient has members of its own: the toolbar's vertical gradient stays the style's.
+        CUIXTagManager tmGroup(strGroup);
+        m_clrMenuBarGradientLight = m_clrToolBarGradientLight;
+        m_clrMenuBarGradientDark = m_clrToolBarGradientDark;
+        tmGroup.ReadColorTag(_T("GradientLight"), m_clrMenuBarGradientLight);
+        tmGroup.ReadColorTag(_T("GradientDark"), m_clrMenuBarGradientDark);
+        m_clrMenuBarGradientVertLight = m_clrMenuBarGradientLight;
+        m_clrMenuBarGradientVertDark = m_clrMenuBarGradientDark;
+        tmGroup.ReadColorTag(_T("GradientVertLight"), m_clrMenuBarGradientVertLight);
+        tmGroup.ReadColorTag(_T("GradientVertDark"), m_clrMenuBarGradientVertDark);
+        m_clrMenuBarBtnText = m_clrToolBarBtnText;
+        m_clrMenuBarBtnTextHighlighted = m_clrToolBarBtnTextHighlighted;
+        m_clrMenuBarBtnTextDisabled = m_clrToolBarTextDisabled;
+        tmGroup.ReadColorTag(_T("TextNormal"), m_clrMenuBarBtnText);
+        tmGroup.ReadColorTag(_T("TextHighlighted"), m_clrMenuBarBtnTextHighlighted);
+        tmGroup.ReadColorTag(_T("TextDisabled"), m_clrMenuBarBtnTextDisabled);
+        tmGroup.ReadControlRendererTag(_T("BUTTON"), m_ctrlMenuBarBtn, GetStyleResourceID(_T("MB_BTN")));
     }
     return TRUE;
 }

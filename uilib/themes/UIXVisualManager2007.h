@@ -40,6 +40,8 @@ public:
     virtual BOOL ParseStyleXMLVersion(const CString& strItem);
     virtual void ParseStyleXMLGlobals(const CString& strItem);
     virtual BOOL ParseStyleXMLMenu(const CString& strItem);
+    // Reads the DEFAULT, TOOLBAR and MENUBAR groups.
+    virtual BOOL ParseStyleXMLBars(const CString& strItem);
 
     // ---- Base slots ----
     void OnUpdateSystemColors() override;
@@ -106,6 +108,21 @@ public:
     CUIXControlRenderer m_ctrlMenuHighlighted[2];   // enabled, disabled
     CUIXControlRenderer m_ctrlMenuButtonBorder;
     CUIXControlRenderer m_ctrlMenuScrollBtn[2];     // top, bottom
+
+    // BARS.
+    CUIXToolBarImages m_ToolBarGripper;
+    CUIXToolBarImages m_ToolBarTear;
+    CUIXControlRenderer m_ctrlToolBarBtn;
+    COLORREF m_clrToolBarBtnText;
+    COLORREF m_clrToolBarBtnTextHighlighted;
+    COLORREF m_clrMenuBarGradientLight;
+    COLORREF m_clrMenuBarGradientDark;
+    COLORREF m_clrMenuBarGradientVertLight;
+    COLORREF m_clrMenuBarGradientVertDark;
+    COLORREF m_clrMenuBarBtnText;
+    COLORREF m_clrMenuBarBtnTextHighlighted;
+    COLORREF m_clrMenuBarBtnTextDisabled;
+    CUIXControlRenderer m_ctrlMenuBarBtn;
 
     // Style values without a section reader of their own yet keep the defaults construction and CleanStyle give.
     COLORREF m_clrDlgBackground;        // GLOBALS/DlgBackColor

@@ -1,5 +1,6 @@
 // The 2007 look: choosing a style, loading its text (versions, value forms, GLOBALS) from the test styles of
 // themes_test.rc, the fallbacks when the display or the text rules a style out, and the resume reload.
+#include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXTagManager.h"
@@ -159,7 +160,6 @@ TEST_F(VisualManager2007, GlobalsReadBackValueByValue)
     EXPECT_TRUE(vm->m_ToolTipParams.drawIcon);
     EXPECT_EQ(&vm->m_brDlgBackground, vm->GetDialogBackgroundBrush(NULL));
     // Values no section of the style gives have defined colours.
-    EXPECT_EQ(g.colorGrayText, vm->GetToolbarDisabledTextColor());
     EXPECT_EQ(g.colorGrayText, vm->GetRibbonMenuButtonTextColor(TRUE));
 }
 
@@ -396,4 +396,44 @@ TEST_F(VisualManager2007, MenuReadBackAndGlyphKindsGivenBack)
     }
     EXPECT_EQ(ownGray, GlyphPixels(UIX_GLYPH_GRAY, RGB(128, 128, 128)));
     EXPECT_GT(GlyphPixels(5, RGB(0, 0, 0)), 0);
+}
+
+TEST_F(VisualManager2007, BarsReadBackWithTheirDefaults)
+{
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_bLoaded);
+    const COLORREF light = RGB(220, 230, 240), dark = RGB(100, 120, 140);
+    const struct {
+        const char* path;
+        COLORREF actual, expected;
+    } cases[] = {
+        {"DEFAULT/Bkgnd", vm->m_clrBarBkgnd, RGB(201, 202, 203)},
+        {"DEFAULT/Bkgnd brush", BrushColor(vm->m_brBarBkgnd), RGB(201, 202, 203)},
+        {"MENU/Rarely from DEFAULT/Bkgnd", vm->m_clrMenuRarely, RGB(201, 202, 203)},
+        {"DEFAULT/GradientLight", vm->m_clrFrameGradientFinish, light},
+        {"DEFAULT/GradientDark from GradientLight", vm->m_clrFrameGradientStart, light},
+        {"image highlight blend of the DEFAULT ends", vm->m_clrImageHighlightBlend,
+         CUIXDrawManager::BlendColorsWeighted(light, light, 1.0, 1, 1)},
+        {"TOOLBAR/GradientLight from DEFAULT", vm->m_clrToolBarGradientLight, light},
+        {"TOOLBAR/GradientDark", vm->m_clrToolBarGradientDark, dark},
+        {"TOOLBAR/GradientVertLight from GradientLight", vm->m_clrToolBarGradientVertLight, light},
+        {"TOOLBAR/GradientVertDark kept apart from MENUBAR/GradientDark", vm->m_clrToolBarGradientVertDark,
+         RGB(60, 70, 80)},
+        {"TOOLBAR/TextNormal", vm->m_clrToolBarBtnText, RGB(12, 13, 14)},
+        {"TOOLBAR/TextHighlighted is the bar text", vm->m_clrToolBarBtnTextHighlighted, g_uixGlobalData.colorBarText},
+        {"TOOLBAR/TextDisabled", vm->GetToolbarDisabledTextColor(), RGB(150, 151, 152)},
+        {"MENUBAR/GradientLight from TOOLBAR", vm->m_clrMenuBarGradientLight, light},
+        {"MENUBAR/GradientDark", vm->m_clrMenuBarGradientDark, RGB(30, 40, 50)},
+        {"MENUBAR/GradientVertDark from GradientDark", vm->m_clrMenuBarGradientVertDark, RGB(30, 40, 50)},
+        {"MENUBAR/TextNormal from TOOLBAR", vm->m_clrMenuBarBtnText, RGB(12, 13, 14)},
+        {"MENUBAR/TextDisabled from TOOLBAR", vm->m_clrMenuBarBtnTextDisabled, RGB(150, 151, 152)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, c.actual) << c.path;
+
+    // A style without BARS: the menu bar's colours are defined (the bar text and the grey text).
+    Select(VM::VS2007_Silver);
+    EXPECT_EQ(g_uixGlobalData.colorBarText, vm->m_clrMenuBarBtnText);
+    EXPECT_EQ(g_uixGlobalData.colorGrayText, vm->m_clrMenuBarBtnTextDisabled);
+    EXPECT_EQ(g_uixGlobalData.colorGrayText, vm->GetToolbarDisabledTextColor());
 }

@@ -73,6 +73,9 @@ and interior each have their own colour (RENDERER_COLORS, each channel 40 higher
   renderer24.bmp  two states side by side (32 x 12) at 24 bpp, the top-left pixel of each state magenta (the
                   transparent colour).
   stacked24.bmp   four states stacked (16 x 48) at 24 bpp.
+  style_*.xml     the 2007 look's test style texts (TEST_STYLES), stored without a closing zero byte: "full"
+                  gives every GLOBALS value in each value form a MENU and BARS groups, "v2010" a rejected version, "nonumber" a VERSION
+                  without number, "bare" no sections at all.
 and of the planner's tests (tests/uilib/planner/res):
   clockwide4.bmp  the hour faces with 7 columns of red after the 48 frames (775 x 16).
   updownN.bmp     for N = 4, 8, 16, 24, 32: a 13 x 7 bitmap at N bits per pixel (an odd width: two images of 6 x 7
@@ -1033,6 +1036,53 @@ def address_icon(size):
     return rows
 
 
+# The 2007 look's test styles: each GLOBALS colour in its own form, so that each form is read back once.
+TEST_STYLES = {
+    "full": """<STYLE>
+  <VERSION><NUMBER>2007</NUMBER><TYPE>1</TYPE><ID_PREFIX>  TST_  </ID_PREFIX></VERSION>
+  <GLOBALS>
+    <BarText>1, 2, 3</BarText>
+    <BarFace><R>213</R><G>228</G><B>242</B></BarFace>
+    <ActiveCaption>300, 10, 20</ActiveCaption>
+    <CaptionText>255</CaptionText>
+    <BarShadow>10, 20</BarShadow>
+    <BarDkShadow></BarDkShadow>
+    <BarLight>250, 251, 252</BarLight>
+    <BarHilite>7, 8, 9, 128</BarHilite>
+    <FloatToolBarBorder>40, 50, 60</FloatToolBarBorder>
+    <HighlightGradientDark>255, 200, 100</HighlightGradientDark>
+    <HighlightGradientLight>255, 240, 200</HighlightGradientLight>
+    <HighlightDnGradientDark>250, 150, 50</HighlightDnGradientDark>
+    <PressedButtonBorder>90, 80, 70</PressedButtonBorder>
+    <HighlightText>1, 1, 1</HighlightText>
+    <DlgButtonsAreaColor>11, 22, 33</DlgButtonsAreaColor>
+    <TOOLTIP><ROUNDED_CORNERS>true</ROUNDED_CORNERS><MAX_DESC_WIDTH>150</MAX_DESC_WIDTH>
+      <COLOR_TEXT>5, 6, 7</COLOR_TEXT></TOOLTIP>
+  </GLOBALS>
+  <MENU>
+    <Light>240, 241, 242</Light>
+    <GroupBackground>100, 110, 120</GroupBackground>
+    <GroupText>3, 4, 5</GroupText>
+    <BorderSize>3</BorderSize>
+    <TextNormal>10, 20, 30</TextNormal>
+    <COLORS><Black>200, 0, 0</Black><Gray>0, 200, 0</Gray></COLORS>
+  </MENU>
+  <BARS>
+    <DEFAULT><Bkgnd>201, 202, 203</Bkgnd><GradientLight>220, 230, 240</GradientLight></DEFAULT>
+    <TOOLBAR>
+      <GradientDark>100, 120, 140</GradientDark><GradientVertDark>60, 70, 80</GradientVertDark>
+      <TextNormal>12, 13, 14</TextNormal><TextDisabled>150, 151, 152</TextDisabled>
+    </TOOLBAR>
+    <MENUBAR><GradientDark>30, 40, 50</GradientDark></MENUBAR>
+  </BARS>
+</STYLE>
+""",
+    "v2010": "<STYLE><VERSION><NUMBER>2010</NUMBER></VERSION><GLOBALS><BarText>1, 2, 3</BarText></GLOBALS></STYLE>",
+    "nonumber": "<STYLE><VERSION><TYPE>1</TYPE></VERSION></STYLE>",
+    "bare": "<STYLE></STYLE>",
+}
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -1093,6 +1143,8 @@ def main():
     write(themes_tests, "renderer32.bmp", bmp(renderer_states(2, (0, 0, 0, 0)), 32))
     write(themes_tests, "renderer24.bmp", bmp(renderer_states(2, MAGENTA), 24))
     write(themes_tests, "stacked24.bmp", bmp(renderer_states(4, stacked=True), 24))
+    for name, text in TEST_STYLES.items():
+        write(themes_tests, "style_%s.xml" % name, text.encode("ascii"))
     write(ribbon_tests, "ribbon16.bmp", bmp(test_ribbon_strip(16, [(255, 0, 0), (0, 255, 0), (0, 0, 255)]), 24))
     write(ribbon_tests, "ribbon32.bmp", bmp(test_ribbon_strip(32, [(255, 255, 0), (0, 255, 255)]), 24))
 

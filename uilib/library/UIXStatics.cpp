@@ -62,6 +62,7 @@
 #include "UIXToolBarColorButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
+#include "UIXVisualManager2007.h"
 #include "UIXWnd.h"
 #include "UIXWorkspace.h"
 
@@ -474,3 +475,12 @@ UINT UIXM_WINDOW_HELP = UIXRegisterMessage(L"WINDOW_HELP");
 UINT UIXM_APPBAR_CALLBACK = UIXRegisterMessage(L"UIXM_APPBAR_CALLBACK");
 UINT UIX_APPBAR_SHELL_CALLBACK = UIXM_APPBAR_CALLBACK;
 const CString g_uixRegistrySectionAppBars = _T("UIXAppBars");
+
+// The 2007 look: the selected style, its module and image prefix (kept across managers) and the tone pair handed
+// to the style reader; the resume reload selects the style again.
+CUIXVisualManager2007::Style CUIXVisualManager2007::m_Style = CUIXVisualManager2007::VS2007_Blue;
+HINSTANCE CUIXVisualManager2007::m_hinstRes = NULL;
+CString CUIXVisualManager2007::m_strStylePrefix;
+COLORREF CUIXVisualManager2007::m_clrBase = (COLORREF)-1;
+COLORREF CUIXVisualManager2007::m_clrTarget = (COLORREF)-1;
+static CUIXStartEntry s_styleResumeHook([] { UIX_GLOBAL_DATA::resumeHooks.Add(CUIXVisualManager2007::ReloadStyleAfterResume); });

@@ -41,25 +41,6 @@ private:
     std::vector<COLORREF> m_old, m_new;
 };
 
-// Sets a global value for its lifetime.
-template <class T> class ScopedValue
-{
-public:
-    ScopedValue(T& value, T newValue) : m_value(value), m_old(value) { value = newValue; }
-    ~ScopedValue() { m_value = m_old; }
-
-private:
-    T& m_value;
-    T m_old;
-};
-
-COLORREF BrushColor(CBrush& brush)
-{
-    LOGBRUSH lb = {};
-    brush.GetLogBrush(&lb);
-    return lb.lbColor;
-}
-
 COLORREF PenColor(CPen& pen)
 {
     LOGPEN lp = {};

@@ -29,3 +29,22 @@ inline CUIXControlRendererParams FaceParams(UINT nResourceID, const CRect& rectS
 {
     return CUIXControlRendererParams(nResourceID, kFaceImage, kFaceCorners, rectSides);
 }
+
+// Sets a global value for its lifetime.
+template <class T> class ScopedValue
+{
+public:
+    ScopedValue(T& value, T newValue) : m_value(value), m_old(value) { value = newValue; }
+    ~ScopedValue() { m_value = m_old; }
+
+private:
+    T& m_value;
+    T m_old;
+};
+
+inline COLORREF BrushColor(CBrush& brush)
+{
+    LOGBRUSH lb = {};
+    brush.GetLogBrush(&lb);
+    return lb.lbColor;
+}

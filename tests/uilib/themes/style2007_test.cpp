@@ -1,0 +1,439 @@
+// The 2007 look: choosing a style, loading its text (versions, value forms, GLOBALS) from the test styles of
+// themes_test.rc, the fallbacks when the display or the text rules a style out, and the resume reload.
+#include "UIXDrawManager.h"
+#include "UIXGlobalData.h"
+#include "UIXMenuGlyphs.h"
+#include "UIXTagManager.h"
+#include "UIXVisualManager2007.h"
+
+#include "themes_testing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+typedef CUIXVisualManager2007 VM;
+const VM::Style kMissingStyle = (VM::Style)7;
+
+} // namespace
+
+// Counts the style loads (each starts by cleaning the style).
+class CCounting2007 : public CUIXVisualManager2007
+{
+    DECLARE_DYNCREATE(CCounting2007)
+public:
+    void CleanStyle() override
+    {
+        cleans++;
+        CUIXVisualManager2007::CleanStyle();
+    }
+    static int cleans;
+};
+IMPLEMENT_DYNCREATE(CCounting2007, CUIXVisualManager2007)
+int CCounting2007::cleans = 0;
+
+class VisualManager2007 : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        CUIXVisualManager::SetManagerClass(NULL);
+        VM::FreeStyleResources();
+        VM::m_clrBase = VM::m_clrTarget = (COLORREF)-1;
+        g_uixGlobalData.UpdateSysColors();
+    }
+    // Selects the 2007 look with the given style as the library's manager.
+    static CCounting2007* Select(VM::Style style)
+    {
+        EXPECT_TRUE(VM::SetStyle(style));
+        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CCounting2007)));
+        return static_cast<CCounting2007*>(CUIXVisualManager::GetInstance());
+    }
+};
+
+TEST_F(VisualManager2007, StyleNamesAndImageNames)
+{
+    EXPECT_STREQ("CUIXVisualManager2007", RUNTIME_CLASS(CUIXVisualManager2007)->m_lpszClassName);
+    const struct {
+        int style;
+        const wchar_t* name;
+    } cases[] = {{VM::VS2007_Blue, L"BLUE_IDX_VUZ_OFFICE2007_STYLE"},
+                 {VM::VS2007_Black, L"BLACK_IDX_VUZ_OFFICE2007_STYLE"},
+                 {VM::VS2007_Aqua, L"AQUA_IDX_VUZ_OFFICE2007_STYLE"},
+                 {VM::VS2007_Silver, L"SILVER_IDX_VUZ_OFFICE2007_STYLE"},
+                 {7, L"IDX_VUZ_OFFICE2007_STYLE"},
+                 {-1, L"IDX_VUZ_OFFICE2007_STYLE"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.name, (LPCTSTR)VM::MakeResourceID(c.style)) << c.style;
+    EXPECT_STREQ(L"MENU_ITEM_BACK", (LPCTSTR)VM::GetStyleResourceID(L"MENU_ITEM_BACK"));
+    ScopedValue<CString> prefix(VM::m_strStylePrefix, L"TST_");
+    EXPECT_STREQ(L"TST_SYS_BTN_CLOSE", (LPCTSTR)VM::GetStyleResourceID(L"SYS_BTN_CLOSE"));
+}
+
+// The test styles: "full" (blue) is 2007 of type 1 with a prefix, black says 2010, aqua has no number, silver
+// has no section at all.
+TEST_F(VisualManager2007, VersionDecidesWhetherTheStyleLoads)
+{
+    const struct {
+        VM::Style style;
+        BOOL loaded;
+        int type;
+        const wchar_t* prefix;
+    } cases[] = {{VM::VS2007_Blue, TRUE, 10, L"TST_"},
+                 {VM::VS2007_Black, FALSE, 20, L""},
+                 {VM::VS2007_Aqua, FALSE, 20, L""},
+                 {VM::VS2007_Silver, TRUE, 20, L""}};
+    for (const auto& c : cases) {
+        CCounting2007* pManager = Select(c.style);
+        ASSERT_TRUE(pManager != NULL);
+        EXPECT_EQ(c.loaded, pManager->m_bLoaded) << c.style;
+        EXPECT_EQ(c.loaded, pManager->CanDrawImage()) << c.style;
+        EXPECT_EQ(c.type, pManager->m_nType) << c.style;
+        EXPECT_STREQ(c.prefix, (LPCTSTR)VM::m_strStylePrefix) << c.style;
+        EXPECT_EQ(c.type == 10 ? 0 : 13, pManager->GetRibbonQATExtraOffset()) << c.style;
+        EXPECT_EQ(c.style == VM::VS2007_Black, pManager->IsRibbonMenuImageFramed()) << c.style;
+        EXPECT_EQ(3, pManager->GetPlannerCaptionExtraHeight());
+        EXPECT_EQ(c.loaded, pManager->IsTabHotTrackingForced()) << c.style;
+        if (!c.loaded) {
+            // The styled answers fall back: a rejected style's GLOBALS were never read.
+            EXPECT_EQ(g_uixGlobalData.colorGrayText, pManager->GetToolbarDisabledTextColor()) << c.style;
+            EXPECT_NE(RGB(1, 2, 3), g_uixGlobalData.colorBarText) << c.style;
+            EXPECT_EQ((COLORREF)-1, pManager->GetRibbonButtonTextColor(FALSE)) << c.style;
+        }
+        CUIXVisualManager::SetManagerClass(NULL);
+    }
+}
+
+TEST_F(VisualManager2007, GlobalsReadBackValueByValue)
+{
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003)));
+    const COLORREF shadow2003 = g_uixGlobalData.colorBarShadow;
+    const COLORREF darkShadow2003 = g_uixGlobalData.colorBarDarkShadow;
+    const COLORREF highlight = g_uixGlobalData.colorHighlight;
+    const COLORREF highlightText = g_uixGlobalData.colorHighlightText;
+
+    CCounting2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_bLoaded);
+    UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    const struct {
+        const char* path;
+        COLORREF actual, expected;
+    } cases[] = {
+        {"BarText (list)", g.colorBarText, RGB(1, 2, 3)},
+        {"BarFace (sub-elements)", g.colorBarFace, RGB(213, 228, 242)},
+        {"BarFace brush", BrushColor(g.brushBarFace), RGB(213, 228, 242)},
+        {"MenuShadowColor from BarFace", vm->shadowColor, RGB(213, 228, 242)},
+        {"ActiveCaption (300 is 44)", g.colorActiveCaption, RGB(44, 10, 20)},
+        {"ActiveCaption brush", BrushColor(g.brushActiveCaption), RGB(44, 10, 20)},
+        {"InactiveCaption from ActiveCaption", g.colorInactiveCaption, RGB(44, 10, 20)},
+        {"InactiveCaption brush", BrushColor(g.brushInactiveCaption), RGB(44, 10, 20)},
+        {"CaptionText (one raw number)", g.colorCaptionText, 255},
+        {"InactiveCaptionText from CaptionText", g.colorInactiveCaptionText, 255},
+        {"BarShadow (two parts refused)", g.colorBarShadow, shadow2003},
+        {"BarDkShadow (empty refused)", g.colorBarDarkShadow, darkShadow2003},
+        {"BarLight", g.colorBarLight, RGB(250, 251, 252)},
+        {"BarHilite (four parts)", g.colorBarHighlight, RGB(7, 8, 9) | 0x80000000},
+        {"FloatToolBarBorder brush", BrushColor(vm->m_brFloatToolBarBorder), RGB(40, 50, 60)},
+        {"HighlightGradientDark", vm->m_clrHighlightGradientDark, RGB(255, 200, 100)},
+        {"HighlightGradientLight", vm->m_clrHighlightGradientLight, RGB(255, 240, 200)},
+        {"HighlightDnGradientDark", vm->m_clrHighlightDnGradientDark, RGB(250, 150, 50)},
+        {"HighlightDnGradientLight from HighlightGradientDark", vm->m_clrHighlightDnGradientLight,
+         RGB(255, 200, 100)},
+        {"HighlightCheckedGradientDark from HighlightDnGradientLight", vm->m_clrHighlightCheckedGradientDark,
+         RGB(255, 200, 100)},
+        {"HighlightCheckedGradientLight from HighlightDnGradientDark", vm->m_clrHighlightCheckedGradientLight,
+         RGB(250, 150, 50)},
+        {"PressedButtonBorder", vm->m_clrPressedButtonBorder, RGB(90, 80, 70)},
+        {"Highlight kept (HighlightText alone)", g.colorHighlight, highlight},
+        {"HighlightText kept (no Highlight)", g.colorHighlightText, highlightText},
+        {"DlgBackColor from BarLight", BrushColor(vm->m_brDlgBackground), RGB(250, 251, 252)},
+        {"DlgButtonsAreaColor brush", BrushColor(vm->barShadowBrush), RGB(11, 22, 33)},
+        {"control fill from BarLight", BrushColor(vm->m_brControlFill), RGB(250, 251, 252)},
+        {"TOOLTIP/COLOR_TEXT", vm->m_ToolTipParams.colorText, RGB(5, 6, 7)},
+        {"TOOLTIP/COLOR_FILL default", vm->m_ToolTipParams.colorFill, (COLORREF)-1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, c.actual) << c.path;
+    EXPECT_TRUE(vm->m_bToolTipParams);
+    EXPECT_TRUE(vm->m_ToolTipParams.roundedCorners);
+    EXPECT_EQ(150, vm->m_ToolTipParams.maxDescriptionWidth);
+    EXPECT_TRUE(vm->m_ToolTipParams.drawIcon);
+    EXPECT_EQ(&vm->m_brDlgBackground, vm->GetDialogBackgroundBrush(NULL));
+    // Values no section of the style gives have defined colours.
+    EXPECT_EQ(g.colorGrayText, vm->GetRibbonMenuButtonTextColor(TRUE));
+}
+
+// Each colour form once, through GLOBALS/BarText of a style read directly.
+TEST_F(VisualManager2007, ColourForms)
+{
+    const COLORREF kBefore = RGB(9, 9, 9);
+    const struct {
+        const wchar_t* value;
+        COLORREF expected;
+    } cases[] = {
+        {L"213, 228, 242", RGB(213, 228, 242)},
+        {L"<R>213</R><G>228</G><B>242</B>", RGB(213, 228, 242)},
+        {L" <B> 3 </B> <G>2</G> <R>1</R> ", RGB(1, 2, 3)},
+        {L"<R>255</R><G>0</G><B>0</B><A>128</A>", 0x800000FF},
+        {L"255, 0, 0, 128", 0x800000FF},
+        {L"300, 0, 0", RGB(44, 0, 0)},
+        {L"255", 255},
+        {L"abc", 0},
+        {L"", kBefore},
+        {L"<R>1</R>", kBefore},
+        {L"213, 228", kBefore},
+        {L"1, 2, 3, 4, 5", kBefore},
+    };
+    CUIXVisualManager2007 vm;
+    for (const auto& c : cases) {
+        g_uixGlobalData.colorBarText = kBefore;
+        vm.ParseStyleXMLGlobals(CString(L"<BarText>") + c.value + L"</BarText>");
+        EXPECT_EQ(c.expected, g_uixGlobalData.colorBarText) << CStringA(c.value).GetString();
+    }
+    // Without TOOLTIP the record keeps its defaults and the flag is off.
+    EXPECT_FALSE(vm.m_bToolTipParams);
+    EXPECT_FALSE(vm.m_ToolTipParams.roundedCorners);
+}
+
+TEST_F(VisualManager2007, VersionSection)
+{
+    const struct {
+        const wchar_t* text;
+        BOOL accepted;
+        int type;
+        const wchar_t* prefix;
+    } cases[] = {
+        {L"<NUMBER>2007</NUMBER>", TRUE, 20, L"OLD"},
+        {L"<NUMBER>2007</NUMBER><TYPE>1</TYPE>", TRUE, 10, L"OLD"},
+        {L"<NUMBER>2007</NUMBER><TYPE>2</TYPE><ID_PREFIX> A_ </ID_PREFIX>", TRUE, 20, L"A_"},
+        {L"<NUMBER>2007</NUMBER><TYPE>10</TYPE><ID_PREFIX></ID_PREFIX>", TRUE, 10, L""},
+        {L"<NUMBER>2010</NUMBER><TYPE>1</TYPE><ID_PREFIX>B_</ID_PREFIX>", FALSE, 20, L"OLD"},
+        {L"<NUMBER></NUMBER>", FALSE, 20, L"OLD"},
+        {L"<TYPE>1</TYPE>", FALSE, 20, L"OLD"},
+    };
+    CUIXVisualManager2007 vm;
+    for (const auto& c : cases) {
+        vm.m_nType = 20;
+        VM::m_strStylePrefix = L"OLD";
+        EXPECT_EQ(c.accepted, vm.ParseStyleXMLVersion(c.text)) << CStringA(c.text).GetString();
+        EXPECT_EQ(c.type, vm.m_nType) << CStringA(c.text).GetString();
+        EXPECT_STREQ(c.prefix, (LPCTSTR)VM::m_strStylePrefix) << CStringA(c.text).GetString();
+    }
+}
+
+TEST_F(VisualManager2007, SetStyleReloadsOnlyWhenNeeded)
+{
+    // Without a 2007 manager the choice is only recorded; a manager made later uses it.
+    CUIXVisualManager::SetManagerClass(NULL);
+    EXPECT_TRUE(VM::SetStyle(VM::VS2007_Black));
+    EXPECT_TRUE(VM::SetStyle(kMissingStyle));
+    EXPECT_EQ(kMissingStyle, VM::GetStyle());
+    EXPECT_TRUE(VM::SetStyle(VM::VS2007_Black));
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CCounting2007)));
+    CCounting2007::cleans = 0;
+    CUIXVisualManager2007* vm = static_cast<CUIXVisualManager2007*>(CUIXVisualManager::GetInstance());
+    EXPECT_TRUE(vm->IsRibbonMenuImageFramed());
+    EXPECT_EQ(VM::VS2007_Black, VM::GetStyle());
+    EXPECT_EQ(AfxGetResourceHandle(), VM::m_hinstRes);
+    EXPECT_GT(CCounting2007::cleans, 0);
+
+    // The same style with a valid module, or the same module again: no reload.
+    CCounting2007::cleans = 0;
+    EXPECT_TRUE(VM::SetStyle(VM::VS2007_Black));
+    VM::SetResourceHandle(VM::m_hinstRes);
+    EXPECT_EQ(0, CCounting2007::cleans);
+
+    // A missing style answers FALSE and changes nothing.
+    EXPECT_FALSE(VM::SetStyle(kMissingStyle));
+    EXPECT_EQ(0, CCounting2007::cleans);
+    EXPECT_EQ(VM::VS2007_Black, VM::GetStyle());
+    EXPECT_EQ(AfxGetResourceHandle(), VM::m_hinstRes);
+
+    // Another style reloads.
+    EXPECT_TRUE(VM::SetStyle(VM::VS2007_Silver));
+    EXPECT_GT(CCounting2007::cleans, 0);
+    EXPECT_TRUE(vm->m_bLoaded);
+    EXPECT_FALSE(vm->IsRibbonMenuImageFramed());
+
+    // Destruction keeps the style and forgets the module and the prefix.
+    VM::m_strStylePrefix = L"TST_";
+    CUIXVisualManager::SetManagerClass(NULL);
+    EXPECT_EQ(VM::VS2007_Silver, VM::GetStyle());
+    EXPECT_EQ(NULL, VM::m_hinstRes);
+    EXPECT_TRUE(VM::m_strStylePrefix.IsEmpty());
+}
+
+TEST_F(VisualManager2007, ResumeReloadSelectsTheStyleAgain)
+{
+    Select(VM::VS2007_Silver);
+    ASSERT_TRUE(g_uixGlobalData.ReloadAfterResume());
+    CUIXVisualManager2007* vm = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+    ASSERT_TRUE(vm != NULL);
+    EXPECT_EQ(VM::VS2007_Silver, VM::GetStyle());
+    EXPECT_TRUE(vm->m_bLoaded);
+    EXPECT_EQ(20, vm->m_nType);
+
+    // A style whose text is gone falls back to blue, and the reload still succeeds.
+    VM::m_Style = kMissingStyle;
+    ASSERT_TRUE(g_uixGlobalData.ReloadAfterResume());
+    vm = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+    ASSERT_TRUE(vm != NULL);
+    EXPECT_EQ(VM::VS2007_Blue, VM::GetStyle());
+    EXPECT_TRUE(vm->m_bLoaded);
+    EXPECT_EQ(10, vm->m_nType);
+}
+
+TEST_F(VisualManager2007, NoLoadWhereTheDisplayRulesItOut)
+{
+    UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_bLoaded);
+    const struct {
+        const char* name;
+        int bitsPerPixel;
+        BOOL highContrast, alpha;
+    } cases[] = {{"8 bits per pixel", 8, FALSE, TRUE}, {"high contrast", 32, TRUE, FALSE}, {"no alpha", 32, FALSE, FALSE}};
+    for (const auto& c : cases) {
+        ScopedValue<int> bits(g.bitsPerPixel, c.bitsPerPixel);
+        ScopedValue<BOOL> contrast(g.isHighContrastBlack, c.highContrast);
+        ScopedValue<BOOL> alpha(g.isAlphaCapableOS, c.alpha);
+        g.colorBarText = RGB(9, 9, 9);
+        vm->OnUpdateSystemColors();
+        EXPECT_FALSE(vm->m_bLoaded) << c.name;
+        EXPECT_FALSE(vm->IsNativeWindowsLook()) << c.name;
+        EXPECT_NE(RGB(1, 2, 3), g.colorBarText) << c.name;
+    }
+    vm->OnUpdateSystemColors();
+    EXPECT_TRUE(vm->m_bLoaded);
+}
+
+// The style reader's tone pair is the style's only while a style loads, whether the text is found or not.
+TEST_F(VisualManager2007, TonePairResetAfterEveryLoad)
+{
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    VM::m_clrBase = RGB(0, 0, 255);
+    VM::m_clrTarget = RGB(0, 255, 0);
+    for (VM::Style style : {VM::VS2007_Blue, kMissingStyle, VM::VS2007_Black}) {
+        VM::m_Style = style;
+        vm->OnUpdateSystemColors();
+        EXPECT_EQ((COLORREF)-1, CUIXTagManager::baseColor) << style;
+        EXPECT_EQ((COLORREF)-1, CUIXTagManager::toneColor) << style;
+    }
+}
+
+// The style texts carry no closing zero byte: the text is read to the resource's size and no further.
+TEST_F(VisualManager2007, StyleTextWithoutZeroByteReadToItsSize)
+{
+    HRSRC hRes = ::FindResource(AfxGetResourceHandle(), L"SILVER_IDX_VUZ_OFFICE2007_STYLE", L"STYLE_XML");
+    ASSERT_TRUE(hRes != NULL);
+    const DWORD size = ::SizeofResource(AfxGetResourceHandle(), hRes);
+    const char* data = (const char*)::LockResource(::LoadResource(AfxGetResourceHandle(), hRes));
+    ASSERT_EQ(15u, size);
+    EXPECT_EQ(NULL, memchr(data, 0, size));
+    CUIXTagManager tm;
+    ASSERT_TRUE(tm.LoadSourceResource(L"SILVER_IDX_VUZ_OFFICE2007_STYLE", L"STYLE_XML"));
+    EXPECT_STREQ(L"<STYLE></STYLE>", (LPCTSTR)tm.GetSourceText());
+}
+
+namespace {
+
+// Pixels near one colour (edges are blended with the white ground) in the first menu glyph drawn in a kind.
+int GlyphPixels(int nKind, COLORREF color)
+{
+    Canvas canvas(32, 32, RGB(255, 255, 255));
+    CUIXMenuGlyphs::DrawAt(&canvas.dc, 0, CPoint(4, 4), nKind);
+    auto isClose = [](int a, int b) { return abs(a - b) <= 24; };
+    int n = 0;
+    for (int y = 0; y < canvas.Height(); y++)
+        for (int x = 0; x < canvas.Width(); x++) {
+            const COLORREF c = canvas.At(x, y);
+            n += isClose(GetRValue(c), GetRValue(color)) && isClose(GetGValue(c), GetGValue(color)) &&
+                 isClose(GetBValue(c), GetBValue(color));
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(VisualManager2007, MenuReadBackAndGlyphKindsGivenBack)
+{
+    ASSERT_TRUE(CUIXMenuGlyphs::Initialize());
+    // The first draw after the glyph strips are rebuilt draws nothing (seen under Wine); prime them once.
+    GlyphPixels(UIX_GLYPH_GRAY, RGB(128, 128, 128));
+    const int ownGray = GlyphPixels(UIX_GLYPH_GRAY, RGB(128, 128, 128));
+    ASSERT_GT(ownGray, 0);
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_bLoaded);
+    EXPECT_EQ(RGB(240, 241, 242), vm->m_clrMenuLight);
+    EXPECT_EQ(RGB(240, 241, 242), BrushColor(vm->m_brMenuLight));
+    EXPECT_EQ(RGB(100, 110, 120), BrushColor(*vm->GetGridCaptionRowBrush(NULL)));
+    EXPECT_EQ(RGB(3, 4, 5), vm->m_clrMenuGroupText);
+    EXPECT_EQ(3, vm->popupMenuBorderSize);
+    EXPECT_EQ(RGB(10, 20, 30), vm->m_clrMenuText);
+    // Absent values: the rarely-used colour takes the bar background; the texts have defined colours.
+    EXPECT_EQ(vm->m_clrBarBkgnd, vm->m_clrMenuRarely);
+    EXPECT_EQ(vm->m_clrBarBkgnd, BrushColor(vm->m_brMenuRarely));
+    EXPECT_EQ(g_uixGlobalData.colorMenuText, vm->m_clrMenuTextHighlighted);
+    EXPECT_EQ(g_uixGlobalData.colorGrayText, vm->m_clrMenuTextDisabled);
+    EXPECT_FALSE(vm->m_ctrlMenuItemBack.IsValid());
+
+    // COLORS: Black for kinds 0 and 5 (no Black2), Gray for kind 1; the other kinds keep their own.
+    const struct {
+        int kind;
+        COLORREF color;
+        BOOL styled;
+    } kinds[] = {{UIX_GLYPH_BLACK, RGB(200, 0, 0), TRUE}, {5, RGB(200, 0, 0), TRUE},
+                 {UIX_GLYPH_GRAY, RGB(0, 200, 0), TRUE}, {UIX_GLYPH_LIGHTGRAY, RGB(192, 192, 192), FALSE}};
+    for (const auto& k : kinds)
+        EXPECT_GT(GlyphPixels(k.kind, k.color), 0) << k.kind;
+
+    // The next look gets every kind's own colours back.
+    CUIXVisualManager::SetManagerClass(NULL);
+    for (const auto& k : kinds) {
+        if (k.styled) {
+            EXPECT_EQ(0, GlyphPixels(k.kind, k.color)) << k.kind;
+        }
+    }
+    EXPECT_EQ(ownGray, GlyphPixels(UIX_GLYPH_GRAY, RGB(128, 128, 128)));
+    EXPECT_GT(GlyphPixels(5, RGB(0, 0, 0)), 0);
+}
+
+TEST_F(VisualManager2007, BarsReadBackWithTheirDefaults)
+{
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_bLoaded);
+    const COLORREF light = RGB(220, 230, 240), dark = RGB(100, 120, 140);
+    const struct {
+        const char* path;
+        COLORREF actual, expected;
+    } cases[] = {
+        {"DEFAULT/Bkgnd", vm->m_clrBarBkgnd, RGB(201, 202, 203)},
+        {"DEFAULT/Bkgnd brush", BrushColor(vm->m_brBarBkgnd), RGB(201, 202, 203)},
+        {"MENU/Rarely from DEFAULT/Bkgnd", vm->m_clrMenuRarely, RGB(201, 202, 203)},
+        {"DEFAULT/GradientLight", vm->m_clrFrameGradientFinish, light},
+        {"DEFAULT/GradientDark from GradientLight", vm->m_clrFrameGradientStart, light},
+        {"image highlight blend of the DEFAULT ends", vm->m_clrImageHighlightBlend,
+         CUIXDrawManager::BlendColorsWeighted(light, light, 1.0, 1, 1)},
+        {"TOOLBAR/GradientLight from DEFAULT", vm->m_clrToolBarGradientLight, light},
+        {"TOOLBAR/GradientDark", vm->m_clrToolBarGradientDark, dark},
+        {"TOOLBAR/GradientVertLight from GradientLight", vm->m_clrToolBarGradientVertLight, light},
+        {"TOOLBAR/GradientVertDark kept apart from MENUBAR/GradientDark", vm->m_clrToolBarGradientVertDark,
+         RGB(60, 70, 80)},
+        {"TOOLBAR/TextNormal", vm->m_clrToolBarBtnText, RGB(12, 13, 14)},
+        {"TOOLBAR/TextHighlighted is the bar text", vm->m_clrToolBarBtnTextHighlighted, g_uixGlobalData.colorBarText},
+        {"TOOLBAR/TextDisabled", vm->GetToolbarDisabledTextColor(), RGB(150, 151, 152)},
+        {"MENUBAR/GradientLight from TOOLBAR", vm->m_clrMenuBarGradientLight, light},
+        {"MENUBAR/GradientDark", vm->m_clrMenuBarGradientDark, RGB(30, 40, 50)},
+        {"MENUBAR/GradientVertDark from GradientDark", vm->m_clrMenuBarGradientVertDark, RGB(30, 40, 50)},
+        {"MENUBAR/TextNormal from TOOLBAR", vm->m_clrMenuBarBtnText, RGB(12, 13, 14)},
+        {"MENUBAR/TextDisabled from TOOLBAR", vm->m_clrMenuBarBtnTextDisabled, RGB(150, 151, 152)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, c.actual) << c.path;
+
+    // A style without BARS: the menu bar's colours are defined (the bar text and the grey text).
+    Select(VM::VS2007_Silver);
+    EXPECT_EQ(g_uixGlobalData.colorBarText, vm->m_clrMenuBarBtnText);
+    EXPECT_EQ(g_uixGlobalData.colorGrayText, vm->m_clrMenuBarBtnTextDisabled);
+    EXPECT_EQ(g_uixGlobalData.colorGrayText, vm->GetToolbarDisabledTextColor());
+}

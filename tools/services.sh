@@ -66,12 +66,17 @@ mdf_start_services() {
   fi
 }
 
-# mdf_copy_prefix from to: a copy of a prepared prefix, unless an up-to-date one is there.
+# mdf_copy_prefix from to: a copy of a prepared prefix, unless an up-to-date one is there. A copy counts only once
+# it is whole (a full disk can stop one halfway): its mark is written last.
 mdf_copy_prefix() {
-  if [ -f "$2/system.reg" ] && [ ! "$1/system.reg" -nt "$2/system.reg" ] && [ ! "$1/user.reg" -nt "$2/user.reg" ]; then
+  local mark="$2/.copy-complete"
+  if [ -f "$mark" ] && [ ! "$1/system.reg" -nt "$mark" ] && [ ! "$1/user.reg" -nt "$mark" ]; then
     return 0
   fi
-  rm -rf "$2" && cp -a "$1" "$2" && rm -f "$2/.services.lock"
+  rm -rf "$2" && cp -a "$1" "$2" && rm -f "$2/.services.lock" && touch "$mark" && return 0
+  echo "services: the prefix $1 could not be copied to $2" >&2
+  rm -rf "$2"
+  return 1
 }
 
 # mdf_start_slot id: Xvfb, a persistent Wine server and the desktop for $WINEPREFIX; sets MDF_SLOT_DISPLAY and, with

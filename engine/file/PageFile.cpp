@@ -28,19 +28,11 @@ void CPageFile::Close()
 
 DWORD CPageFile::ReadAt(ULONGLONG nOffset, void* pBuffer, DWORD nCount)
 {
-    DWORD nRead = 0;
-    if (m_nPointer == nOffset) {
-        nRead = Read(pBuffer, nCount);
-    } else if (IsOpen()) {
-        // A read elsewhere names its offset: one call to the system instead of a seek and a read (chain walks go
-        // from page to page in no order). On a handle opened for synchronous reads it leaves the file pointer after
-        // the bytes read, as a seek and a read would.
-        OVERLAPPED at = {};
-        at.Offset = (DWORD)nOffset;
-        at.OffsetHigh = (DWORD)(nOffset >> 32);
-        if (!ReadFile(m_hFile, pBuffer, nCount, &nRead, &at))
-            nRead = 0;
+    if (m_nPointer != nOffset && !Seek(nOffset)) {
+        m_nPointer = kPointerUnknown;
+        return 0;
     }
+    DWORD nRead = Read(pBuffer, nCount);
     m_nPointer = nRead != 0 ? nOffset + nRead : kPointerUnknown;
     return nRead;
 }

@@ -11,7 +11,8 @@
 //   2. large file     the sample and copies of its user data pages (LargeFileBuilder.h) up to the size asked, built
 //                     in a temporary folder and deleted at the end: a plain sequential read of it in 64 KiB reads,
 //                     and the Standard scan of it (page map, catalog, object lists, column information gathered);
-//                     the same scan of the sample alone shows what a scan costs besides reading
+//                     the same scan of the sample alone shows what a scan costs besides reading; the heap the
+//                     engine holds after the scan of the large file, per GiB of file
 //   3. table read     every page of the large file's user table with the most pages through the record pass: rows
 //                     decoded into cells and handed to the catalog sink, then dropped (no display text)
 #include <windows.h>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "SamplingProfiler.h"
 #include "Stopwatch.h"
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
@@ -65,6 +67,30 @@ double PlainRead(const std::wstring& path)
     double seconds = watch.Seconds();
     CloseHandle(h);
     return seconds;
+}
+
+// Bytes in use on every heap of the process. Wine reports no private bytes for a process, so the memory a scan
+// keeps is measured as the growth of what its heaps hand out.
+ULONGLONG HeapBytesInUse()
+{
+    std::vector<HANDLE> heaps(64);
+    DWORD nHeaps = GetProcessHeaps((DWORD)heaps.size(), heaps.data());
+    if (nHeaps > heaps.size()) {
+        heaps.resize(nHeaps);
+        nHeaps = GetProcessHeaps((DWORD)heaps.size(), heaps.data());
+    }
+    ULONGLONG nBytes = 0;
+    for (DWORD i = 0; i < nHeaps && i < heaps.size(); i++) {
+        if (!HeapLock(heaps[i]))
+            continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(heaps[i], &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                nBytes += entry.cbData;
+        }
+        HeapUnlock(heaps[i]);
+    }
+    return nBytes;
 }
 
 bool Pump(int, void*)
@@ -253,12 +279,27 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
         if (round.seconds < scan.seconds)
             scan = round;
     }
+    // The heap a scan keeps: one more scan, its engine alive, against the heap before it.
+    delete pEngine;
+    pEngine = nullptr;
+    ULONGLONG nHeapBefore = HeapBytesInUse();
+    Scan(bigFile, kScanModeStandard, 1, &pEngine);
+    double heapMib = (double)(LONGLONG)(HeapBytesInUse() - nHeapBefore) / (1024.0 * 1024.0);
     ST_ScanResult fixed = Scan(samplePath, kScanModeStandard, nRounds);
+    CCorvaneSQLParser* pSampleEngine = nullptr;
+    nHeapBefore = HeapBytesInUse();
+    Scan(samplePath, kScanModeStandard, 1, &pSampleEngine);
+    double sampleHeapMib = (double)(LONGLONG)(HeapBytesInUse() - nHeapBefore) / (1024.0 * 1024.0);
+    delete pSampleEngine;
     wprintf(L"   plain read %.3f s (%.0f MiB/s), 64 KiB reads\n", plain, mib / plain);
     wprintf(L"   scan       %.3f s (%.0f MiB/s): %.2f x the plain read; version %d, %d pages in the page map, "
             L"%d objects%ls\n",
             scan.seconds, mib / scan.seconds, scan.seconds / plain, scan.nVersion,
-            (int)pEngine->m_PageMapPages.GetCount(), (int)scan.nObjects, scan.bOk ? L"" : L", FAILED");
+            (int)pEngine->m_PageMapPages.size(), (int)scan.nObjects, scan.bOk ? L"" : L", FAILED");
+    double sampleMib = (double)sample.size() / (1024.0 * 1024.0);
+    wprintf(L"              heap kept by the scan %.1f MiB, %.2f MiB per GiB of file; the sample's scan keeps "
+            L"%.1f MiB: %.2f MiB per GiB beyond it\n",
+            heapMib, heapMib * 1024.0 / mib, sampleHeapMib, (heapMib - sampleHeapMib) * 1024.0 / (mib - sampleMib));
     wprintf(L"              the sample alone: %.3f s\n\n", fixed.seconds);
 
     if (bTableRead)
@@ -270,6 +311,7 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
 
 int main(int argc, char** argv)
 {
+    SamplingProfiler::StartFromEnvironment();
     std::wstring sampleName = L"2008_northwnd.mdf";
     if (argc > 1)
         sampleName = std::wstring(argv[1], argv[1] + strlen(argv[1]));

@@ -332,12 +332,12 @@ bool ST_TableDefinition::ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell)
     return true;
 }
 
-bool ST_TableDefinition::FindCell(ROWS* pRow, const CString& strName, CellRef& cell)
+bool ST_TableDefinition::FindCell(ROWS* pRow, LPCTSTR pszName, CellRef& cell)
 {
     POSITION posType = m_Columns.m_Types.GetHeadPosition();
     for (INT_PTR i = 0; posType != nullptr && i < m_Columns.m_Names.GetSize(); ++i) {
         m_Columns.m_Types.GetNext(posType);
-        if (m_Columns.m_Names.GetAt(i) != strName)
+        if (m_Columns.m_Names.GetAt(i) != pszName)
             continue;
 
         if (m_nRowSource == 1) {
@@ -363,12 +363,12 @@ bool ST_TableDefinition::FindCell(ROWS* pRow, const CString& strName, CellRef& c
     return false;
 }
 
-const BYTE* ST_TableDefinition::GetCellBytes(ROWS* pRow, CString strName, UINT& nLength)
+const BYTE* ST_TableDefinition::GetCellBytes(ROWS* pRow, LPCTSTR pszName, UINT& nLength)
 {
     nLength = 0;
     ReleaseSpoolCell();
     CellRef cell;
-    if (!FindCell(pRow, strName, cell))
+    if (!FindCell(pRow, pszName, cell))
         return nullptr;
     if (cell.pSpoolBytes != nullptr) {
         nLength = cell.nLength;
@@ -397,39 +397,39 @@ TYPE LittleEndianValue(const BYTE* pBytes, UINT nLength)
 
 // A named cell of a row as a little-endian integer; 0 when the row has no such cell or it is shorter.
 template <class TYPE>
-TYPE CellValue(ST_TableDefinition& table, ROWS* pRow, const CString& strName)
+TYPE CellValue(ST_TableDefinition& table, ROWS* pRow, LPCTSTR pszName)
 {
     UINT length = 0;
-    const BYTE* pBytes = table.GetCellBytes(pRow, strName, length);
+    const BYTE* pBytes = table.GetCellBytes(pRow, pszName, length);
     return LittleEndianValue<TYPE>(pBytes, length);
 }
 
 } // namespace
 
-int ST_TableDefinition::GetInt(ROWS* pRow, CString strName)
+int ST_TableDefinition::GetInt(ROWS* pRow, LPCTSTR pszName)
 {
-    return CellValue<int>(*this, pRow, strName);
+    return CellValue<int>(*this, pRow, pszName);
 }
 
-LONGLONG ST_TableDefinition::GetInt64(ROWS* pRow, CString strName)
+LONGLONG ST_TableDefinition::GetInt64(ROWS* pRow, LPCTSTR pszName)
 {
-    return CellValue<LONGLONG>(*this, pRow, strName);
+    return CellValue<LONGLONG>(*this, pRow, pszName);
 }
 
-short ST_TableDefinition::GetShort(ROWS* pRow, CString strName)
+short ST_TableDefinition::GetShort(ROWS* pRow, LPCTSTR pszName)
 {
-    return CellValue<short>(*this, pRow, strName);
+    return CellValue<short>(*this, pRow, pszName);
 }
 
-BYTE ST_TableDefinition::GetByte(ROWS* pRow, CString strName)
+BYTE ST_TableDefinition::GetByte(ROWS* pRow, LPCTSTR pszName)
 {
-    return CellValue<BYTE>(*this, pRow, strName);
+    return CellValue<BYTE>(*this, pRow, pszName);
 }
 
-CString ST_TableDefinition::GetText(ROWS* pRow, CString strName, BOOL bUnicode)
+CString ST_TableDefinition::GetText(ROWS* pRow, LPCTSTR pszName, BOOL bUnicode)
 {
     UINT length = 0;
-    const BYTE* pBytes = GetCellBytes(pRow, strName, length);
+    const BYTE* pBytes = GetCellBytes(pRow, pszName, length);
     CString text;
     if (pBytes != nullptr && length > 0) {
         if (bUnicode) {
@@ -456,11 +456,11 @@ CString ST_TableDefinition::GetText(ROWS* pRow, CString strName, BOOL bUnicode)
     return text;
 }
 
-const ITEM* ST_TableDefinition::GetItem(ROWS* pRow, CString strName)
+const ITEM* ST_TableDefinition::GetItem(ROWS* pRow, LPCTSTR pszName)
 {
     ReleaseSpoolCell();
     CellRef cell;
-    if (!FindCell(pRow, strName, cell))
+    if (!FindCell(pRow, pszName, cell))
         return cell.bSpoolUnreadable ? &m_SpoolCell : nullptr;
     if (cell.pRowItem != nullptr)
         return cell.pRowItem;

@@ -124,15 +124,15 @@ public:
     // this definition (rows in memory: the row's own ITEM, which lives as long as the row; spooled
     // rows: the definition's read buffer, replaced by the next getter call). A caller that keeps a
     // value across getter calls copies it.
-    const BYTE* GetCellBytes(ROWS* pRow, CString strName, UINT& nLength);
-    int GetInt(ROWS* pRow, CString strName);
-    LONGLONG GetInt64(ROWS* pRow, CString strName);
-    short GetShort(ROWS* pRow, CString strName);
-    BYTE GetByte(ROWS* pRow, CString strName);
-    CString GetText(ROWS* pRow, CString strName, BOOL bUnicode);
+    const BYTE* GetCellBytes(ROWS* pRow, LPCTSTR pszName, UINT& nLength);
+    int GetInt(ROWS* pRow, LPCTSTR pszName);
+    LONGLONG GetInt64(ROWS* pRow, LPCTSTR pszName);
+    short GetShort(ROWS* pRow, LPCTSTR pszName);
+    BYTE GetByte(ROWS* pRow, LPCTSTR pszName);
+    CString GetText(ROWS* pRow, LPCTSTR pszName, BOOL bUnicode);
     // Rows in memory: the row's own ITEM. Spooled rows: the definition's ITEM holding the stored bytes,
     // length and in-file flag (empty when the spool cannot be read). Null when not found.
-    const ITEM* GetItem(ROWS* pRow, CString strName);
+    const ITEM* GetItem(ROWS* pRow, LPCTSTR pszName);
 
     INT_PTR GetColumnCount() const { return m_Columns.GetColumnCount(); }
 
@@ -174,7 +174,7 @@ private:
         BYTE bNull = 0;
         bool bSpoolUnreadable = false;  // the name matched but the spool could not be read
     };
-    bool FindCell(ROWS* pRow, const CString& strName, CellRef& cell);
+    bool FindCell(ROWS* pRow, LPCTSTR pszName, CellRef& cell);
     bool ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell);
     bool FindPlacementOfPhysicalId(short nPhysicalId, bool bMissingIsFound, short& nOffset, BYTE& nBitPosition) const;
     void DeleteRows();

@@ -6,7 +6,6 @@ namespace {
 // Node block size of the engine's lists; the hash table size of its maps.
 const INT_PTR kListBlockSize = 10;
 // The page map holds an entry for most pages of the file: its nodes come a block of many at a time.
-const INT_PTR kPageMapBlockSize = 4096;
 const UINT kMapHashSize = 17;
 const TCHAR kParserErrorLogName[] = _T("ErrorLog.txt");
 }  // namespace
@@ -20,8 +19,6 @@ CCorvaneSQLParser::CCorvaneSQLParser()
       m_nFileSize(0),
       m_nChunkSize(kDefaultChunkSize),
       m_nDatabaseCollation(0),
-      m_PageMapPages(kPageMapBlockSize),
-      m_PageMapObjectIds(kPageMapBlockSize),
       m_nScanMode(kScanModeStandard),
       m_ObjectIds(kListBlockSize),
       m_ObjectSchemaIds(kListBlockSize),

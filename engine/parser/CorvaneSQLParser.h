@@ -295,8 +295,10 @@ public:
     DWORD m_nDatabaseCollation;         // the database's collation id from its boot page; 0 when unread
 
     // ---- Page map: every page the classifier accepted, in scan order (same length) ------------------
-    CList<UINT, UINT> m_PageMapPages;
-    CList<UINT, UINT> m_PageMapObjectIds;
+    // Arrays rather than lists: a large file's map holds a page of entries per page of file, and a list node costs
+    // six times the number it carries.
+    std::vector<UINT> m_PageMapPages;
+    std::vector<UINT> m_PageMapObjectIds;
     int m_nScanMode;                    // kScanModeStandard or kScanModeAdvanced
 
     // ---- Object lists -----------------------------------------------------------------------------
@@ -403,11 +405,19 @@ private:
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
-    // Allocation unit of every page in the page map, same order and length as m_PageMapPages:
-    // (index id << 48) | (object id << 16) from the page header.
-    std::vector<ULONGLONG> m_PageMapAllocUnits;
-    // Page type of every page in the page map, same order (the map's entries up to m_PageMapAllocUnits' length).
+    // Index id from the header of every page in the page map, same order and length as m_PageMapPages: with the
+    // object id it gives the page's allocation unit (PageMapAllocUnit).
+    std::vector<WORD> m_PageMapIndexIds;
+    // Page type of every page in the page map, same order (the map's entries up to m_PageMapIndexIds' length).
     std::vector<BYTE> m_PageMapTypes;
+    // The allocation unit of the page map's entry, (index id << 48) | (object id << 16); 0 for an entry of a map
+    // given by hand, without index ids.
+    ULONGLONG PageMapAllocUnit(size_t nEntry) const
+    {
+        return nEntry < m_PageMapIndexIds.size() && nEntry < m_PageMapObjectIds.size()
+                   ? AllocUnitIdOf(m_PageMapIndexIds[nEntry], m_PageMapObjectIds[nEntry])
+                   : 0;
+    }
     // In-row allocation unit -> object, for every partition of every heap and clustered index (2005 on).
     CAllocUnitMap m_AllocUnits;
 
@@ -480,7 +490,7 @@ private:
     int ChainTableBit(const ST_TableDefinition* pTable) const;
     bool WasWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage) const;
     void MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPage);
-    void AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit, BYTE nType);
+    void AddPageMapEntry(UINT nPage, UINT nObjectId, WORD nIndexId, BYTE nType);
     // Makes room in the page map for nPages more entries, where it can be had.
     void ReservePageMap(ULONGLONG nPages);
     // The column information the pass at the end of the scan gathered (CorvaneSQLParser_ColumnPass.cpp); owned.

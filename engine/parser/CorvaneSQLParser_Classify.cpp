@@ -62,32 +62,33 @@ void CCorvaneSQLParser::ReservePageMap(ULONGLONG nPages)
 {
     // Only a hint: where the room cannot be had at once, the map grows as it goes.
     try {
-        if (nPages < m_PageMapAllocUnits.max_size() - m_PageMapAllocUnits.size()) {
-            m_PageMapAllocUnits.reserve(m_PageMapAllocUnits.size() + (size_t)nPages);
+        if (nPages < m_PageMapPages.max_size() - m_PageMapPages.size()) {
+            m_PageMapPages.reserve(m_PageMapPages.size() + (size_t)nPages);
+            m_PageMapObjectIds.reserve(m_PageMapObjectIds.size() + (size_t)nPages);
+            m_PageMapIndexIds.reserve(m_PageMapIndexIds.size() + (size_t)nPages);
             m_PageMapTypes.reserve(m_PageMapTypes.size() + (size_t)nPages);
         }
     } catch (const std::exception&) {
     }
 }
 
-void CCorvaneSQLParser::AddPageMapEntry(UINT nPage, UINT nObjectId, ULONGLONG nAllocUnit, BYTE nType)
+void CCorvaneSQLParser::AddPageMapEntry(UINT nPage, UINT nObjectId, WORD nIndexId, BYTE nType)
 {
-    m_PageMapPages.AddTail(nPage);
-    m_PageMapObjectIds.AddTail(nObjectId);
-    m_PageMapAllocUnits.push_back(nAllocUnit);
+    m_PageMapPages.push_back(nPage);
+    m_PageMapObjectIds.push_back(nObjectId);
+    m_PageMapIndexIds.push_back(nIndexId);
     m_PageMapTypes.push_back(nType);
 }
 
 void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit, CList<UINT, UINT>& pages)
 {
-    POSITION posPage = m_PageMapPages.GetHeadPosition();
-    POSITION posObject = m_PageMapObjectIds.GetHeadPosition();
     std::vector<UINT> found;
     UINT nDataPages = 0;
-    for (size_t nEntry = 0; posPage != nullptr && posObject != nullptr; nEntry++) {
-        UINT nPage = m_PageMapPages.GetNext(posPage);
-        UINT nHeaderObjectId = m_PageMapObjectIds.GetNext(posObject);
-        ULONGLONG nPageAllocUnit = nEntry < m_PageMapAllocUnits.size() ? m_PageMapAllocUnits[nEntry] : 0;
+    size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapObjectIds.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry];
+        UINT nHeaderObjectId = m_PageMapObjectIds[nEntry];
+        ULONGLONG nPageAllocUnit = PageMapAllocUnit(nEntry);
         // The header of a page of the allocation unit carries bits 16 ... 47 of its id as object id; the page of
         // another unit with those bits is taken too, but only a page of the unit or object shows the table has pages.
         bool bOwnPage = m_AllocUnits.IsPageOfObject(nHeaderObjectId, nPageAllocUnit, nObjectId, nAllocUnit);
@@ -307,11 +308,10 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     const UINT kFirstUserObjectId = 100;
     const ULONGLONG kFirstUnitIndexId = 256;
     std::map<ULONGLONG, UINT> units;
-    POSITION posPage = m_PageMapPages.GetHeadPosition();
-    size_t nEntries = std::min(m_PageMapAllocUnits.size(), m_PageMapTypes.size());
-    for (size_t nEntry = 0; posPage != nullptr && nEntry < nEntries; nEntry++) {
-        UINT nPage = m_PageMapPages.GetNext(posPage);
-        ULONGLONG nUnit = m_PageMapAllocUnits[nEntry];
+    size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapIndexIds.size()), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry];
+        ULONGLONG nUnit = PageMapAllocUnit(nEntry);
         bool bSystemUnit = (nUnit >> 48) < kFirstUnitIndexId && (UINT)(nUnit >> 16) < kFirstUserObjectId;
         if (m_PageMapTypes[nEntry] != kPageTypeData || bSystemUnit ||
             units.count(nUnit) != 0 || m_AllocUnits.ObjectOf(nUnit) != 0 || m_Allocation.IsPageFree(nPage))
@@ -350,11 +350,10 @@ void CCorvaneSQLParser::NoteTablesWithoutRows()
     // The allocation units of the data pages in use, each once (runs of pages share theirs).
     std::set<ULONGLONG> units;
     ULONGLONG nLastUnit = ~0ULL;
-    POSITION posPage = m_PageMapPages.GetHeadPosition();
-    size_t nEntries = std::min(m_PageMapAllocUnits.size(), m_PageMapTypes.size());
-    for (size_t nEntry = 0; posPage != nullptr && nEntry < nEntries; nEntry++) {
-        UINT nPage = m_PageMapPages.GetNext(posPage);
-        ULONGLONG nUnit = m_PageMapAllocUnits[nEntry];
+    size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapIndexIds.size()), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry];
+        ULONGLONG nUnit = PageMapAllocUnit(nEntry);
         if (nUnit != nLastUnit && m_PageMapTypes[nEntry] == kPageTypeData && !m_Allocation.IsPageFree(nPage)) {
             units.insert(nUnit);
             nLastUnit = nUnit;
@@ -531,7 +530,7 @@ void CCorvaneSQLParser::ClassifyPage(BYTE* pPage, UINT nPageNumber)
     WORD nIndexId = PageWord(pPage, kIndexIdOffset);
 
     if (m_bRecordPageMap)
-        AddPageMapEntry(nPageNumber, nObjectId, AllocUnitIdOf(nIndexId, nObjectId), nType);
+        AddPageMapEntry(nPageNumber, nObjectId, nIndexId, nType);
     // A page whose header names another page is a copy of that page (with the page-id check off it is read).
     UINT nPageId = PageDword(pPage, kPageIdOffset);
     if (nPageId != nPageNumber)

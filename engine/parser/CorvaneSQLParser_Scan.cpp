@@ -71,9 +71,11 @@ UINT PagePointerOf(ST_TableDefinition& table, ROWS* pRow, LPCTSTR pszColumn)
     return PageDword(pCell, 0);
 }
 
-// The hash tables of the chain indexes: system pages are a small part of any file.
+// The hash tables of the chain indexes: system pages are a small part of any file, so a bucket per
+// kPagesPerChainBucket pages of it keeps their chains short without a table that grows with the user data.
 const UINT kMinChainHashSize = 251;
 const UINT kMaxChainHashSize = 65521;
+const ULONGLONG kPagesPerChainBucket = 64;
 
 }  // namespace
 
@@ -238,9 +240,10 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     ULONGLONG nPageCount = m_nFileSize / kPageSize;
     if (m_bRecordPageMap)
         ReservePageMap(nPageCount);
-    UINT nHashSize = nPageCount / 4 < kMinChainHashSize ? kMinChainHashSize
-                     : nPageCount / 4 > kMaxChainHashSize ? kMaxChainHashSize
-                                                          : (UINT)(nPageCount / 4) | 1;
+    ULONGLONG nBuckets = nPageCount / kPagesPerChainBucket;
+    UINT nHashSize = nBuckets < kMinChainHashSize   ? kMinChainHashSize
+                     : nBuckets > kMaxChainHashSize ? kMaxChainHashSize
+                                                    : (UINT)nBuckets | 1;
     if (m_ChainPagesDecoded.IsEmpty())
         m_ChainPagesDecoded.InitHashTable(nHashSize);
     if (m_ChainPagesWalked.IsEmpty())
@@ -413,9 +416,9 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
         return;
     // The data and index pages in question: where a chain crosses a damaged page, what may continue it.
     std::vector<UINT> candidates;
-    POSITION posPage = m_PageMapPages.GetHeadPosition();
-    for (size_t nEntry = 0; posPage != nullptr && nEntry < m_PageMapTypes.size(); nEntry++) {
-        UINT nPage = m_PageMapPages.GetNext(posPage);
+    size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry];
         BYTE nType = m_PageMapTypes[nEntry];
         if ((nType == kPageTypeData || nType == kPageTypeIndex) && m_Allocation.IsInQuestion(nPage))
             candidates.push_back(nPage);

@@ -99,20 +99,20 @@ TEST(ClassifyPage, AcceptedTypesGoToThePageMap)
         // Object 500 is no system table of either catalog.
         WritePageHeader(page.data(), c.nType, 500, 3, nPage, 0, 0, 0);
         e.ClassifyPage(page.data(), nPage);
-        bool bFound = !e.m_PageMapPages.IsEmpty() && e.m_PageMapPages.GetTail() == nPage;
+        bool bFound = !e.m_PageMapPages.empty() && e.m_PageMapPages.back() == nPage;
         EXPECT_EQ(c.bAccepted, bFound) << (int)c.nType;
         nPage++;
     }
-    EXPECT_EQ(7, e.m_PageMapPages.GetCount());
-    EXPECT_EQ(7, e.m_PageMapObjectIds.GetCount());
-    EXPECT_EQ(500u, e.m_PageMapObjectIds.GetHead());
+    EXPECT_EQ(7u, e.m_PageMapPages.size());
+    EXPECT_EQ(7u, e.m_PageMapObjectIds.size());
+    EXPECT_EQ(500u, e.m_PageMapObjectIds.front());
 
     // Without the page map nothing is recorded.
     e.m_bRecordPageMap = false;
     std::vector<BYTE> page(kPageSize, 0);
     WritePageHeader(page.data(), 1, 500, 0, 99, 0, 0, 0);
     e.ClassifyPage(page.data(), 99);
-    EXPECT_EQ(7, e.m_PageMapPages.GetCount());
+    EXPECT_EQ(7u, e.m_PageMapPages.size());
 }
 
 TEST(ClassifyPage, RepairsTornBitsInTheScanBuffer)

@@ -30,8 +30,8 @@ TEST(ParserObject, StartsEmptyWithTheDocumentedDefaults)
     EXPECT_EQ(nullptr, parser.m_posPageHistory);
     EXPECT_FALSE(parser.m_File.IsOpen());
     EXPECT_TRUE(parser.GetLastErrorText().IsEmpty());
-    EXPECT_EQ(0, parser.m_PageMapPages.GetCount());
-    EXPECT_EQ(0, parser.m_PageMapObjectIds.GetCount());
+    EXPECT_EQ(0u, parser.m_PageMapPages.size());
+    EXPECT_EQ(0u, parser.m_PageMapObjectIds.size());
     EXPECT_EQ(0, parser.m_ObjectNames.GetSize());
     EXPECT_EQ(0, parser.m_RowCounts.GetCount());
     EXPECT_EQ(0u, parser.m_nCurrentAllocUnit);

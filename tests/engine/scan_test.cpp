@@ -72,8 +72,7 @@ UINT ObjectIdOfCatalogTable(int nVersion, ST_TableDefinition* pTable, CCorvaneSQ
 std::vector<UINT> PageMapOf(CCorvaneSQLParser& engine)
 {
     std::vector<UINT> pages;
-    for (POSITION pos = engine.m_PageMapPages.GetHeadPosition(); pos != nullptr;)
-        pages.push_back(engine.m_PageMapPages.GetNext(pos));
+    pages.assign(engine.m_PageMapPages.begin(), engine.m_PageMapPages.end());
     return pages;
 }
 
@@ -161,10 +160,8 @@ TEST_P(SampleScan, BothModesReadTheSameCatalog)
     }
     for (CCorvaneSQLParser* pEngine : {&s, &a}) {
         std::vector<UINT> pages, objects;
-        for (POSITION pos = pEngine->m_PageMapPages.GetHeadPosition(); pos != nullptr;)
-            pages.push_back(pEngine->m_PageMapPages.GetNext(pos));
-        for (POSITION pos = pEngine->m_PageMapObjectIds.GetHeadPosition(); pos != nullptr;)
-            objects.push_back(pEngine->m_PageMapObjectIds.GetNext(pos));
+        pages.assign(pEngine->m_PageMapPages.begin(), pEngine->m_PageMapPages.end());
+        objects.assign(pEngine->m_PageMapObjectIds.begin(), pEngine->m_PageMapObjectIds.end());
         EXPECT_EQ(expectedPages, pages);
         EXPECT_EQ(expectedObjects, objects);
     }
@@ -206,7 +203,7 @@ TEST(ScanVersion, AutomaticDetectionGivesOneAnswerInBothScanModes)
         EXPECT_EQ(c.bAccepted ? c.nVersion : kSqlVersionAutoDetect, scan.Engine().m_nSqlVersion);
         EXPECT_EQ(c.bAccepted ? std::wstring() : std::wstring(kVersionText), scan.Text(scan.Engine().m_strLastError));
         if (!c.bAccepted) {
-            EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+            EXPECT_EQ(0u, scan.Engine().m_PageMapPages.size());
         }
     }
 }
@@ -294,9 +291,9 @@ TEST(ScanChunks, RemainderPagesAreClassifiedAndAFragmentIsNot)
     scan.Pump().CreateProgressWindow();
     ASSERT_TRUE(scan.Scan(path));
     CCorvaneSQLParser& e = scan.Engine();
-    ASSERT_GE(e.m_PageMapPages.GetCount(), 3);
-    EXPECT_EQ(nPages - 1, e.m_PageMapPages.GetTail());
-    EXPECT_EQ(nPages - 1 + 5000, e.m_PageMapObjectIds.GetTail());
+    ASSERT_GE(e.m_PageMapPages.size(), 3u);
+    EXPECT_EQ(nPages - 1, e.m_PageMapPages.back());
+    EXPECT_EQ(nPages - 1 + 5000, e.m_PageMapObjectIds.back());
     // Progress of the scan: the range is the whole chunks + 1, and one step per whole chunk.
     ASSERT_FALSE(scan.Pump().rangeMessages.empty());
     EXPECT_EQ((LPARAM)(nLastChunkPages / 8 + 1), scan.Pump().rangeMessages[0]);
@@ -325,7 +322,7 @@ TEST(ScanProgress, EmptyFileHasRangeOneAndNoPages)
     EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
     ASSERT_GE(scan.Pump().rangeMessages.size(), 1u);
     EXPECT_EQ(1, scan.Pump().rangeMessages[0]);
-    EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+    EXPECT_EQ(0u, scan.Engine().m_PageMapPages.size());
     EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
 }
 
@@ -336,7 +333,7 @@ TEST(ScanAbort, AtTheFirstPollNothingIsOpened)
     EXPECT_FALSE(scan.Scan(TestMdfPath(L"2000_pubs.mdf")));
     EXPECT_TRUE(scan.Engine().m_strLastError.IsEmpty());
     EXPECT_FALSE(scan.Engine().m_File.IsOpen());
-    EXPECT_EQ(0, scan.Engine().m_PageMapPages.GetCount());
+    EXPECT_EQ(0u, scan.Engine().m_PageMapPages.size());
 }
 
 // The Advanced scan recreates its spool folder before the first poll: a spool of an earlier scan is gone.
@@ -392,7 +389,7 @@ TEST(ScanAbort, DuringThePagesTheScanEndsEarly)
     scan.Pump().nAbortAtCall = 40;
     EXPECT_TRUE(scan.Scan(TestMdfPath(L"2000_northwnd.mdf")));
     EXPECT_TRUE(scan.Engine().m_strLastError.IsEmpty());
-    EXPECT_LT(scan.Engine().m_PageMapPages.GetCount(), full.Engine().m_PageMapPages.GetCount());
+    EXPECT_LT(scan.Engine().m_PageMapPages.size(), full.Engine().m_PageMapPages.size());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -562,11 +559,10 @@ TEST(ScanReadFailures, AnUnreadableChunkDoesNotShiftLaterPages)
     EXPECT_TRUE(engine.OpenDatabase(CString(TestMdfPath(L"2008_northwnd.mdf").c_str())));
     EXPECT_EQ(expected, PageMapOf(engine));
     MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
-    POSITION posPage = engine.m_PageMapPages.GetHeadPosition();
-    POSITION posObject = engine.m_PageMapObjectIds.GetHeadPosition();
-    while (posPage != nullptr) {
-        UINT nPage = engine.m_PageMapPages.GetNext(posPage);
-        EXPECT_EQ(image.ObjectId(nPage), engine.m_PageMapObjectIds.GetNext(posObject)) << nPage;
+    ASSERT_EQ(engine.m_PageMapPages.size(), engine.m_PageMapObjectIds.size());
+    for (size_t nEntry = 0; nEntry < engine.m_PageMapPages.size(); nEntry++) {
+        UINT nPage = engine.m_PageMapPages[nEntry];
+        EXPECT_EQ(image.ObjectId(nPage), engine.m_PageMapObjectIds[nEntry]) << nPage;
     }
     engine.m_File.Close();
 }

@@ -129,8 +129,8 @@ public:
                 std::vector<BYTE> page(kPageSize, 0);
                 WritePage(table, nFirst, nPage, page.data(), file);
                 std::copy(page.begin(), page.end(), file.begin() + static_cast<size_t>(nPage) * kPageSize);
-                engine.m_PageMapPages.AddTail(nPage);
-                engine.m_PageMapObjectIds.AddTail(table.nObjectId);
+                engine.m_PageMapPages.push_back(nPage);
+                engine.m_PageMapObjectIds.push_back(table.nObjectId);
                 if (table.rows.empty())
                     break;
             }

@@ -8,6 +8,7 @@
 #include "canvas_testing.h"
 #include "ribbon_testing.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -303,6 +304,56 @@ TEST_F(ButtonLayout, ClassicMenuItemIsDrawnAsAToolbarMenuItem)
     // Not the ribbon look: no ribbon fill, and yet the row was painted.
     EXPECT_TRUE(CRecordingButtonLook::fills.empty());
     EXPECT_GT(DifferentPixels(before, canvas), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ButtonLayout, KeyTipPlaces)
+{
+    // A panel of 200 x 90 with a 16-pixel caption: the key-tip line is y = 74, the rows' middle y = 37.
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Edit"), &category);
+    pPanel->rect = CRect(0, 0, 200, 90);
+    pPanel->captionRect = CRect(0, 74, 200, 90);
+    category.panels.Add(pPanel);
+    enum Kind { small, large, textRight, collapsed };
+    struct Case
+    {
+        LPCTSTR name;
+        Kind kind;
+        CRect rect;
+        // Expected top-left from the key tip's size S.
+        std::function<CPoint(const CRect&, CSize)> place;
+    };
+    const Case cases[] = {
+        {_T("top row"), small, CRect(10, 2, 60, 24), [](const CRect& r, CSize s) { return CPoint(r.left + 10, r.top - s.cy / 2); }},
+        {_T("middle row"), small, CRect(10, 26, 60, 48),
+         [](const CRect& r, CSize s) { return CPoint(r.left + 10, r.CenterPoint().y - s.cy / 2); }},
+        {_T("bottom row"), small, CRect(10, 50, 60, 72), [](const CRect& r, CSize s) { return CPoint(r.left + 10, 74 - s.cy / 2); }},
+        {_T("large"), large, CRect(70, 2, 112, 74),
+         [](const CRect& r, CSize s) { return CPoint(r.CenterPoint().x - s.cx / 2, 74 - s.cy / 2); }},
+        {_T("text on the right"), textRight, CRect(120, 2, 190, 40),
+         [](const CRect& r, CSize s) { return CPoint(r.left + 32 - s.cx + 4, r.bottom - s.cy - 4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUIXRibbonButton* pButton = new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 0, 0);
+        pPanel->Add(pButton);
+        pButton->SetParentCategory(&category);
+        pButton->keys = _T("N");
+        pButton->compactMode = c.kind == small;
+        pButton->SetTextOnRight(c.kind == textRight);
+        pButton->rect = c.rect;
+        pButton->OnAfterChangeRect(&canvas.dc);
+        const CSize size = pButton->GetKeyTipSize(&canvas.dc);
+        ASSERT_NE(CSize(0, 0), size);
+        EXPECT_EQ(CRect(c.place(c.rect, size), size), pButton->GetKeyTipRect(&canvas.dc, FALSE));
+    }
+    // Without keys there is no key tip.
+    CUIXRibbonButton bare(ID_TEST_NEW, _T("New"), 0, 0);
+    bare.rect = CRect(0, 0, 40, 40);
+    EXPECT_TRUE(bare.GetKeyTipRect(&canvas.dc, FALSE).IsRectEmpty());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(CUIXRibbonPanel, CObject)
 
 CUIXRibbonPanel::CUIXRibbonPanel(LPCTSTR lpszName, CUIXRibbonCategory* pCategory)
-    : name(lpszName != NULL ? lpszName : _T("")), rect(0, 0, 0, 0), highlighted(FALSE), backstageView(FALSE),
+    : name(lpszName != NULL ? lpszName : _T("")), rect(0, 0, 0, 0), captionRect(0, 0, 0, 0), highlighted(FALSE), backstageView(FALSE),
       parentCategory(pCategory), menuMode(FALSE), parentMenuBar(NULL)
 {
     launchButton.ownerPanel = this;

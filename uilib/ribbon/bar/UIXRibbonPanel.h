@@ -39,6 +39,7 @@ public:
 
     CString name;
     CRect rect;
+    CRect captionRect;          // the caption strip at the bottom of the panel
     BOOL highlighted;
     BOOL backstageView;         // the panel is a page of the backstage view
     CUIXRibbonCategory* parentCategory;

@@ -1165,15 +1165,63 @@ void CUIXRibbonButton::OnAccDefaultAction()
         OnShowPopupMenu();
 }
 
-CRect CUIXRibbonButton::GetKeyTipRect(CDC* pDC, BOOL /*bIsMenu*/)
+CRect CUIXRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu)
 {
-    // Below the middle of a large button, at the left of a small one.
     const CSize size = GetKeyTipSize(pDC);
     if (size == CSize(0, 0) || rect.IsRectEmpty())
         return CRect(0, 0, 0, 0);
-    if (largeLayout)
-        return CRect(CPoint(rect.CenterPoint().x - size.cx / 2, rect.bottom - size.cy / 2), size);
-    return CRect(CPoint(rect.left, rect.CenterPoint().y), size);
+    int x = bIsMenu ? rect.right - size.cx / 2 : rect.left + 10;
+    int y = rect.bottom - size.cy / 2;
+
+    // The key tips of a panel's bottom row sit on the line above its caption.
+    CRect rectPanel(0, 0, 0, 0);
+    CUIXRibbonPanel* pPanel = GetParentPanel();
+    if (pPanel != NULL && !IsMenuMode() && !(quickAccessCopy && stripMode) && !IsDefaultPanelButton()) {
+        rectPanel = pPanel->rect;
+        rectPanel.bottom -= pPanel->captionRect.Height();
+        if (!rectPanel.IsRectEmpty())
+            y = rectPanel.bottom - size.cy / 2;
+    }
+
+    if (backstageMode) {
+        if (subItems.GetSize() == 0) {
+            y = rect.CenterPoint().y - size.cy;
+            x = rect.left + margin.cx + size.cx / 2;
+        } else {
+            y = rect.top - 1;
+            x = rect.left + margin.cx - size.cx;
+        }
+    } else if (IsDefaultPanelButton() && !quickAccessCopy && !stripMode) {
+        y = rect.bottom;
+        x = rect.CenterPoint().x - size.cx / 2;
+    } else if (IsMainButton()) {
+        x = rect.CenterPoint().x - size.cx / 2;
+        y = rect.CenterPoint().y - size.cy / 2;
+    } else if (!largeLayout && !stripMode) {
+        if (IsMenuMode()) {
+            y = rect.CenterPoint().y;
+        } else {
+            if (quickAccessCopy) {
+                x = rect.CenterPoint().x - size.cx / 2;
+                y = rect.CenterPoint().y;
+            }
+            if (!rectPanel.IsRectEmpty()) {
+                const int yCentre = rectPanel.CenterPoint().y;
+                if (rect.top < yCentre && rect.bottom > yCentre)
+                    y = rect.CenterPoint().y - size.cy / 2;
+                else if (rect.top < yCentre && rect.bottom <= yCentre)
+                    y = rect.top - size.cy / 2;
+            }
+        }
+    } else if (!textOnRight) {
+        if (!bIsMenu)
+            x = rect.CenterPoint().x - size.cx / 2;
+    } else {
+        y = rect.bottom - size.cy - 4;
+        if (!bIsMenu)
+            x = rect.left + GetImageSize(imageLarge).cx - size.cx + 4;
+    }
+    return CRect(x, y, x + size.cx, y + size.cy);
 }
 
 BOOL CUIXRibbonButton::OnKeyTip(BOOL bIsMenuKey)

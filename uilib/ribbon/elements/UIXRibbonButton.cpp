@@ -88,7 +88,7 @@ void CUIXRibbonButton::CommonInit()
     defaultCommand = TRUE;
     splitGap = 2;
     ownsMenu = FALSE;
-    margin = backstageMode ? CSize(backstageIndent + 15, 5) : CSize(3, 3);
+    margin = GetDefaultMargin();
     menuRect.SetRectEmpty();
     commandRect.SetRectEmpty();
     splitHorizontal = FALSE;

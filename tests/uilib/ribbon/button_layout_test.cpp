@@ -357,3 +357,71 @@ TEST_F(ButtonLayout, KeyTipPlaces)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ButtonLayout, LaunchKeyTipEndsAtThePanelsRightEdge)
+{
+    CUIXRibbonPanel panel(_T("Font"), &category);
+    panel.rect = CRect(100, 0, 300, 90);
+    CUIXRibbonLaunchButton& launch = panel.GetLaunchButton();
+    launch.keys = _T("FN");
+    launch.rect = CRect(250, 76, 264, 90);
+    const CSize size = launch.GetKeyTipSize(&canvas.dc);
+    EXPECT_EQ(CRect(300 - size.cx, 90, 300, 90 + size.cy), launch.GetKeyTipRect(&canvas.dc, FALSE));
+    // The panel sizes it.
+    EXPECT_EQ(CSize(0, 0), launch.GetSize(&canvas.dc));
+}
+
+TEST_F(ButtonLayout, DefaultPanelButtonExpandedAndCollapsed)
+{
+    CUIXRibbonPanel panel(_T("Font"), &category);
+    panel.rect = CRect(0, 0, 120, 90);
+    CUIXRibbonDefaultPanelButton& button = panel.GetDefaultButton();
+    EXPECT_TRUE(button.IsDefaultPanelButton());
+    EXPECT_EQ(&panel, button.GetParentPanel());
+    EXPECT_TRUE(button.CanBeAddedToQAT());
+
+    // Expanded: no tooltip, a group to accessibility.
+    EXPECT_EQ(CString(), button.GetToolTipText());
+    UIX_ACCESSIBILITY_DATA data;
+    button.FillAccData(&frame, &data);
+    EXPECT_EQ(0x16, (int)data.role);
+    EXPECT_EQ(CString(_T("group")), CString(data.value));
+
+    // Collapsed: its label as tooltip, a drop-down grid opening and closing.
+    button.rect = CRect(0, 0, 50, 86);
+    EXPECT_EQ(CString(_T("Font")), button.GetToolTipText());
+    button.FillAccData(&frame, &data);
+    EXPECT_EQ(0x3A, (int)data.role);
+    EXPECT_EQ(CString(_T("Open")), CString(data.defaultAction));
+    button.droppedDown = TRUE;
+    button.FillAccData(&frame, &data);
+    EXPECT_EQ(CString(_T("Close")), CString(data.defaultAction));
+    EXPECT_TRUE(data.state & STATE_SYSTEM_PRESSED);
+    button.droppedDown = FALSE;
+
+    // Without image list or icon: the look's placeholder in the image rectangle.
+    button.DrawImage(&canvas.dc, CUIXBaseRibbonElement::imageSmall, CRect(10, 10, 26, 26));
+    ASSERT_EQ(1u, CRecordingButtonLook::placeholders.size());
+    EXPECT_EQ(CRect(10, 10, 26, 26), CRecordingButtonLook::placeholders[0]);
+
+    // 20 x 20 at scale 1.25.
+    ScopedValue<BOOL> scaling(g_uixGlobalData.dpiScalingOn, TRUE);
+    ScopedValue<double> scale(g_uixGlobalData.dpiScale, 1.25);
+    EXPECT_EQ(CSize(20, 20), button.GetImageSize(CUIXBaseRibbonElement::imageLarge));
+}
+
+TEST_F(ButtonLayout, DefaultPanelButtonPlaceholderCircleByPixels)
+{
+    CUIXVisualManager::SetManagerClass(NULL);
+    CUIXRibbonDefaultPanelButton button;
+    Canvas pixels(40, 40, RGB(255, 255, 255));
+    button.DrawImage(&pixels.dc, CUIXBaseRibbonElement::imageSmall, CRect(12, 12, 28, 28));
+    // A filled circle at the centre; the corners of the rectangle stay blank.
+    EXPECT_NE(RGB(255, 255, 255), pixels.At(20, 20));
+    EXPECT_EQ(RGB(255, 255, 255), pixels.At(12, 12));
+    EXPECT_EQ(RGB(255, 255, 255), pixels.At(27, 27));
+}
+
+} // namespace

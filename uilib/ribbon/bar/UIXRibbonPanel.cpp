@@ -6,10 +6,11 @@
 IMPLEMENT_DYNAMIC(CUIXRibbonPanel, CObject)
 
 CUIXRibbonPanel::CUIXRibbonPanel(LPCTSTR lpszName, CUIXRibbonCategory* pCategory)
-    : name(lpszName != NULL ? lpszName : _T("")), rect(0, 0, 0, 0), captionRect(0, 0, 0, 0), highlighted(FALSE), backstageView(FALSE),
-      parentCategory(pCategory), menuMode(FALSE), parentMenuBar(NULL)
+    : name(lpszName != NULL ? lpszName : _T("")), rect(0, 0, 0, 0), captionRect(0, 0, 0, 0), highlighted(FALSE),
+      backstageView(FALSE), parentCategory(pCategory), menuMode(FALSE), parentMenuBar(NULL)
 {
     launchButton.ownerPanel = this;
+    defaultButton.ownerPanel = this;
     defaultButton.text = name;
 }
 

@@ -4,6 +4,7 @@
 // holds an element, lookups by id, the element whose popup is open, its popup bar and its menu mode.
 //   CUIXRibbonPanel
 #pragma once
+#include "UIXRibbonDefaultPanelButton.h"
 #include "UIXRibbonLaunchButton.h"
 
 class CUIXRibbonCategory;
@@ -21,7 +22,7 @@ public:
     BOOL Is2010Look() const;
     BOOL IsBackstageView() const { return backstageView; }
     CString GetDisplayName() const { return name; }
-    CUIXRibbonButton& GetDefaultButton() { return defaultButton; }
+    CUIXRibbonDefaultPanelButton& GetDefaultButton() { return defaultButton; }
     CUIXRibbonLaunchButton& GetLaunchButton() { return launchButton; }
 
     // The panel owns the element from now on.
@@ -44,7 +45,7 @@ public:
     BOOL backstageView;         // the panel is a page of the backstage view
     CUIXRibbonCategory* parentCategory;
     CUIXRibbonLaunchButton launchButton; // shown when its rectangle is not empty
-    CUIXRibbonButton defaultButton;      // stands for the collapsed panel
+    CUIXRibbonDefaultPanelButton defaultButton; // stands for the collapsed panel
     CUIXRibbonElementArray elements;     // owned
     BOOL menuMode;
     CUIXRibbonPanelMenuBar* parentMenuBar;

@@ -60,26 +60,14 @@ std::vector<CRecordingButtonLook::Glyph> CRecordingButtonLook::glyphs;
 std::vector<CRect> CRecordingButtonLook::placeholders;
 int CRecordingButtonLook::borders = 0;
 
-class ButtonLayout : public RibbonHost
+class ButtonLayout : public MeasuringHost
 {
 protected:
+    ButtonLayout() : MeasuringHost(RUNTIME_CLASS(CRecordingButtonLook)) {}
     void SetUp() override
     {
-        RibbonHost::SetUp();
-        category.GetImages(FALSE).SetImageSize(CSize(16, 16));
-        ASSERT_TRUE(category.GetImages(FALSE).LoadFromResourceId(IDB_TEST_SMALL));
-        category.GetImages(TRUE).SetImageSize(CSize(32, 32));
-        ASSERT_TRUE(category.GetImages(TRUE).LoadFromResourceId(IDB_TEST_LARGE));
         CRecordingButtonLook::Clear();
-        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CRecordingButtonLook));
-        CUIXVisualManager::GetInstance();
-        oldFont = canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
-    }
-    void TearDown() override
-    {
-        canvas.dc.SelectObject(oldFont);
-        CUIXVisualManager::SetManagerClass(NULL);
-        RibbonHost::TearDown();
+        MeasuringHost::SetUp();
     }
     CSize Extent(LPCTSTR lpszText) { return canvas.dc.GetTextExtent(lpszText, (int)_tcslen(lpszText)); }
     // The gap between the large image and the label.
@@ -96,8 +84,6 @@ protected:
         button.OnAfterChangeRect(&canvas.dc);
     }
 
-    Canvas canvas{300, 200};
-    CFont* oldFont = NULL;
 };
 
 TEST_F(ButtonLayout, SizesInEveryMode)
@@ -327,10 +313,12 @@ TEST_F(ButtonLayout, KeyTipPlaces)
         std::function<CPoint(const CRect&, CSize)> place;
     };
     const Case cases[] = {
-        {_T("top row"), small, CRect(10, 2, 60, 24), [](const CRect& r, CSize s) { return CPoint(r.left + 10, r.top - s.cy / 2); }},
+        {_T("top row"), small, CRect(10, 2, 60, 24),
+         [](const CRect& r, CSize s) { return CPoint(r.left + 10, r.top - s.cy / 2); }},
         {_T("middle row"), small, CRect(10, 26, 60, 48),
          [](const CRect& r, CSize s) { return CPoint(r.left + 10, r.CenterPoint().y - s.cy / 2); }},
-        {_T("bottom row"), small, CRect(10, 50, 60, 72), [](const CRect& r, CSize s) { return CPoint(r.left + 10, 74 - s.cy / 2); }},
+        {_T("bottom row"), small, CRect(10, 50, 60, 72),
+         [](const CRect& r, CSize s) { return CPoint(r.left + 10, 74 - s.cy / 2); }},
         {_T("large"), large, CRect(70, 2, 112, 74),
          [](const CRect& r, CSize s) { return CPoint(r.CenterPoint().x - s.cx / 2, 74 - s.cy / 2); }},
         {_T("text on the right"), textRight, CRect(120, 2, 190, 40),

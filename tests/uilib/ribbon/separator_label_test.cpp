@@ -31,34 +31,25 @@ public:
         CUIXPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CUIXPopupMenuBar, pBar);
         lines.push_back({rect, bIsHoriz, pMenuBar != NULL && pMenuBar->HasImageGutter()});
     }
+    static void Clear()
+    {
+        quickAccessLines.clear();
+        lines.clear();
+    }
 };
 IMPLEMENT_DYNCREATE(CRecordingLineLook, CUIXVisualManager)
 std::vector<CRect> CRecordingLineLook::quickAccessLines;
 std::vector<CRecordingLineLook::Line> CRecordingLineLook::lines;
 
-class SeparatorsAndLabels : public RibbonHost
+class SeparatorsAndLabels : public MeasuringHost
 {
 protected:
+    SeparatorsAndLabels() : MeasuringHost(RUNTIME_CLASS(CRecordingLineLook)) {}
     void SetUp() override
     {
-        RibbonHost::SetUp();
-        category.GetImages(TRUE).SetImageSize(CSize(32, 32));
-        ASSERT_TRUE(category.GetImages(TRUE).LoadFromResourceId(IDB_TEST_LARGE));
-        CRecordingLineLook::quickAccessLines.clear();
-        CRecordingLineLook::lines.clear();
-        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CRecordingLineLook));
-        CUIXVisualManager::GetInstance();
-        oldFont = canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
+        CRecordingLineLook::Clear();
+        MeasuringHost::SetUp();
     }
-    void TearDown() override
-    {
-        canvas.dc.SelectObject(oldFont);
-        CUIXVisualManager::SetManagerClass(NULL);
-        RibbonHost::TearDown();
-    }
-
-    Canvas canvas{300, 200};
-    CFont* oldFont = NULL;
 };
 
 TEST_F(SeparatorsAndLabels, SeparatorSizesAndLines)

@@ -299,7 +299,8 @@ namespace {
 TEST_F(ButtonLayout, KeyTipPlaces)
 {
     // A panel of 200 x 90 with a 16-pixel caption: the key-tip line is y = 74, the rows' middle y = 37.
-    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Edit"), &category);
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Edit"));
+    pPanel->SetParentCategory(&category);
     pPanel->rect = CRect(0, 0, 200, 90);
     pPanel->captionRect = CRect(0, 74, 200, 90);
     category.panels.Add(pPanel);
@@ -350,7 +351,8 @@ namespace {
 
 TEST_F(ButtonLayout, LaunchKeyTipEndsAtThePanelsRightEdge)
 {
-    CUIXRibbonPanel panel(_T("Font"), &category);
+    CUIXRibbonPanel panel(_T("Font"));
+    panel.SetParentCategory(&category);
     panel.rect = CRect(100, 0, 300, 90);
     CUIXRibbonLaunchButton& launch = panel.GetLaunchButton();
     launch.keys = _T("FN");
@@ -363,7 +365,8 @@ TEST_F(ButtonLayout, LaunchKeyTipEndsAtThePanelsRightEdge)
 
 TEST_F(ButtonLayout, DefaultPanelButtonExpandedAndCollapsed)
 {
-    CUIXRibbonPanel panel(_T("Font"), &category);
+    CUIXRibbonPanel panel(_T("Font"));
+    panel.SetParentCategory(&category);
     panel.rect = CRect(0, 0, 120, 90);
     CUIXRibbonDefaultPanelButton& button = panel.GetDefaultButton();
     EXPECT_TRUE(button.IsDefaultPanelButton());

@@ -412,7 +412,7 @@ TEST_F(RibbonLook, ContextColoursAndCaptions)
 class RibbonPanels : public RibbonLook
 {
 protected:
-    RibbonPanels() : panel(_T("Clipboard"), &category) {}
+    RibbonPanels() : panel(_T("Clipboard")) { panel.SetParentCategory(&category); }
 
     CUIXRibbonBar bar;
     CUIXRibbonCategory category{&bar};

@@ -170,7 +170,8 @@ public:
         app.ribbonBar = &bar;
         vm->OnDrawRibbonApplicationButton(pDC, &app);
 
-        CUIXRibbonPanel panel(_T("Clipboard"), &category);
+        CUIXRibbonPanel panel(_T("Clipboard"));
+        panel.SetParentCategory(&category);
         CRect rectPanel(14, y + 28, 150, y + 114);
         panel.GetLaunchButton().rect = CRect(134, y + 99, 148, y + 112);
         COLORREF clr = vm->OnDrawRibbonPanel(pDC, &panel, rectPanel, CRect(14, y + 98, 150, y + 114));
@@ -185,7 +186,8 @@ public:
         paste.DoDrawText(pDC, paste.GetText(), CRect(20, y + 70, 60, y + 94), DT_CENTER | DT_SINGLELINE, clr);
         vm->OnDrawRibbonButtonBorder(pDC, &paste);
 
-        CUIXRibbonPanel collapsed(_T("Styles"), &category);
+        CUIXRibbonPanel collapsed(_T("Styles"));
+        collapsed.SetParentCategory(&category);
         CUIXRibbonButton& button = collapsed.GetDefaultButton();
         button.rect = CRect(156, y + 28, 216, y + 114);
         button.SetIcons(NULL, ::LoadIcon(NULL, IDI_INFORMATION));

@@ -37,10 +37,7 @@ protected:
     void SetUp() override
     {
         RibbonHost::SetUp();
-        category.GetImages(FALSE).SetImageSize(CSize(16, 16));
-        ASSERT_TRUE(category.GetImages(FALSE).LoadFromResourceId(IDB_TEST_SMALL));
-        category.GetImages(TRUE).SetImageSize(CSize(32, 32));
-        ASSERT_TRUE(category.GetImages(TRUE).LoadFromResourceId(IDB_TEST_LARGE));
+        LoadTestStrips(category);
     }
     void TearDown() override
     {

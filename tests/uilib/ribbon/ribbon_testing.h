@@ -2,6 +2,8 @@
 //   RecordingFrame - a library MDI frame that records the commands, the before-show and the list-highlight
 //                    messages it receives, with update handlers for two test commands
 //   RibbonHost     - that frame shown with a ribbon bar child, a category and a menu-mode popup bar
+//   LoadTestStrips - the category's strips of 16 x 16 and 32 x 32 test images
+//   MeasuringHost  - a RibbonHost with the test strips, a recording look and a canvas in the regular font
 //   SolidIcon      - an icon of one colour
 //   ScopedValue    - a variable holds a value while it lives
 #pragma once
@@ -12,6 +14,9 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
+#include "UIXGlobalData.h"
+#include "UIXVisualManager.h"
+#include "canvas_testing.h"
 #include "pump_testing.h"
 #include "ribbon_test_res.h"
 
@@ -94,6 +99,39 @@ protected:
     CUIXRibbonBar ribbon;
     CUIXRibbonCategory category;
     CUIXRibbonPanelMenuBar menuBar;
+};
+
+inline void LoadTestStrips(CUIXRibbonCategory& category)
+{
+    category.GetImages(FALSE).SetImageSize(CSize(16, 16));
+    ASSERT_TRUE(category.GetImages(FALSE).LoadFromResourceId(IDB_TEST_SMALL));
+    category.GetImages(TRUE).SetImageSize(CSize(32, 32));
+    ASSERT_TRUE(category.GetImages(TRUE).LoadFromResourceId(IDB_TEST_LARGE));
+}
+
+class MeasuringHost : public RibbonHost
+{
+protected:
+    // The look is a visual manager class.
+    explicit MeasuringHost(CRuntimeClass* pLookClass) : lookClass(pLookClass) {}
+    void SetUp() override
+    {
+        RibbonHost::SetUp();
+        LoadTestStrips(category);
+        CUIXVisualManager::SetManagerClass(lookClass);
+        CUIXVisualManager::GetInstance();
+        oldFont = canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    }
+    void TearDown() override
+    {
+        canvas.dc.SelectObject(oldFont);
+        CUIXVisualManager::SetManagerClass(NULL);
+        RibbonHost::TearDown();
+    }
+
+    CRuntimeClass* lookClass;
+    Canvas canvas{300, 200};
+    CFont* oldFont = NULL;
 };
 
 inline HICON SolidIcon(int nSize, COLORREF clr)

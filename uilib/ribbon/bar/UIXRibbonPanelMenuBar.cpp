@@ -13,10 +13,11 @@ CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar() : panel(new CUIXRibbonPanel)
 }
 
 CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar(CUIXRibbonPanel* pSourcePanel)
-    : panel(new CUIXRibbonPanel(pSourcePanel != NULL ? (LPCTSTR)pSourcePanel->name : NULL,
-                                pSourcePanel != NULL ? pSourcePanel->parentCategory : NULL))
+    : panel(new CUIXRibbonPanel(pSourcePanel != NULL ? (LPCTSTR)pSourcePanel->name : NULL))
 {
     CommonInit();
+    if (pSourcePanel != NULL)
+        panel->SetParentCategory(pSourcePanel->parentCategory);
     sourcePanel = pSourcePanel;
     if (pSourcePanel != NULL)
         panel->backstageView = pSourcePanel->backstageView;

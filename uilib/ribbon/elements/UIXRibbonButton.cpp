@@ -7,6 +7,7 @@
 #include "UIXGridRow.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
+#include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButtonsGroup.h"
@@ -16,6 +17,7 @@
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonSeparator.h"
 #include "UIXToolBarImages.h"
+#include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonButton, CUIXBaseRibbonElement)
@@ -86,7 +88,7 @@ void CUIXRibbonButton::CommonInit()
     defaultCommand = TRUE;
     splitGap = 2;
     ownsMenu = FALSE;
-    margin = backstageMode ? CSize(backstageIndent + 15, 5) : CSize(3, 3);
+    margin = GetDefaultMargin();
     menuRect.SetRectEmpty();
     commandRect.SetRectEmpty();
     splitHorizontal = FALSE;
@@ -183,9 +185,122 @@ void CUIXRibbonButton::CleanUpSizes()
 
 void CUIXRibbonButton::OnCalcTextSize(CDC* pDC)
 {
-    CString strLabel = UIXRibbonStripMnemonics(text);
-    textSizeOneLine = strLabel.IsEmpty() ? CSize(0, 0) : pDC->GetTextExtent(strLabel);
-    textSizeTwoLines = textSizeOneLine;
+    if (text.IsEmpty() || IsMainButton()) {
+        textSizeOneLine = textSizeTwoLines = CSize(0, 0);
+        return;
+    }
+    if (textSizeOneLine != CSize(0, 0) && textSizeTwoLines != CSize(0, 0))
+        return;
+    const CString strLabel = UIXRibbonStripMnemonics(text);
+    CFont* pOldFont = NULL;
+    if (GetBackstageViewItem() != NULL) {
+        if (CFont* pFont = CUIXVisualManager::GetInstance()->GetRibbonButtonFont())
+            pOldFont = pDC->SelectObject(pFont);
+    }
+    if (!IsDescriptionShown()) {
+        textSizeOneLine = pDC->GetTextExtent(strLabel);
+    } else {
+        CFont* pOld = pDC->SelectObject(&g_uixGlobalData.fontBold);
+        textSizeOneLine = pDC->GetTextExtent(strLabel);
+        pDC->SelectObject(pOld);
+        // The narrowest width, in steps of 10, at which the description takes at most two lines.
+        CRect rectDescription;
+        for (int cx = textSizeOneLine.cx; cx < 10 * textSizeOneLine.cx; cx += 10) {
+            rectDescription.SetRect(0, 0, cx, 10000);
+            pDC->DrawText(description, rectDescription, DT_CALCRECT | DT_WORDBREAK);
+            if (rectDescription.Height() <= 2 * textSizeOneLine.cy)
+                break;
+        }
+        textSizeOneLine.cx = std::max((int)textSizeOneLine.cx, (int)rectDescription.Width());
+        textSizeOneLine.cy += std::min(2 * (int)textSizeOneLine.cy, (int)rectDescription.Height()) + 2 * margin.cy;
+    }
+    textSizeTwoLines = GetImageSize(imageLarge) != CSize(0, 0) ? DrawLargeLabel(pDC, TRUE) : CSize(0, 0);
+    if (pOldFont != NULL)
+        pDC->SelectObject(pOldFont);
+}
+
+BOOL CUIXRibbonButton::IsDescriptionShown() const
+{
+    return alwaysShowDescription && !description.IsEmpty() && !quickAccessMode;
+}
+
+int CUIXRibbonButton::GetLargeArrowWidth() const
+{
+    if (!HasMenu() && !IsDefaultPanelButton())
+        return 0;
+    const int cxGlyph = CUIXMenuGlyphs::GetGlyphSize().cx;
+    return ImageScale() > 1.0 ? Scaled(cxGlyph) : cxGlyph;
+}
+
+CSize CUIXRibbonButton::DrawLargeLabel(CDC* pDC, BOOL bMeasure)
+{
+    if (parentCategory == NULL || text.IsEmpty())
+        return CSize(0, 0);
+    CSize sizeImage = parentCategory->GetImageSize(TRUE);
+    if (quickAccessMode)
+        sizeImage = IsDefaultPanelButton() ? CSize(Scaled(kLargeIconSize), Scaled(kLargeIconSize))
+                                           : GetImageSize(imageLarge);
+    if (sizeImage == CSize(0, 0))
+        return CSize(0, 0);
+    const CSize sizeFull = pDC->GetTextExtent(text);
+    const int cyLine = sizeFull.cy;
+    const int cxArrow = GetLargeArrowWidth();
+    // A collapsed panel's caption shows its ampersands as they are.
+    auto lineText = [this](const CString& str) { return IsDefaultPanelButton() ? str : UIXRibbonStripMnemonics(str); };
+
+    if (bMeasure) {
+        chosenBreak = -1;
+        int cx = sizeFull.cx;
+        if (wordBreaks.GetSize() > 0) {
+            cx = 32767;
+            for (int i = 0; i < wordBreaks.GetSize(); i++) {
+                const int nBreak = wordBreaks[i];
+                const int cxLine1 = pDC->GetTextExtent(lineText(text.Left(nBreak))).cx;
+                const int cxLine2 = pDC->GetTextExtent(lineText(text.Mid(nBreak + 1))).cx + cxArrow;
+                const int cxCandidate = std::max(cxLine1, cxLine2);
+                if (cxCandidate < cx) {
+                    cx = cxCandidate;
+                    chosenBreak = nBreak;
+                }
+            }
+        }
+        if (cx % 2 != 0)
+            cx--;
+        return CSize(cx, 2 * cyLine);
+    }
+
+    const int y = rect.top + 6 + sizeImage.cy + (IsDefaultPanelButton() ? 2 : 0);
+    CRect rectText(rect.left, y, rect.right, rect.bottom);
+    const UINT uiFormat = DT_CENTER | DT_SINGLELINE | (IsDefaultPanelButton() ? DT_NOPREFIX : 0);
+    const BOOL bArrow = HasMenu() || IsDefaultPanelButton();
+    CRect rectArrow(0, 0, 0, 0);
+    if (chosenBreak < 0) {
+        DoDrawText(pDC, text, rectText, uiFormat);
+        if (bArrow) {
+            rectArrow.SetRect(rect.left, y + 2 + cyLine, rect.right, rect.bottom);
+            rectArrow.left = rectArrow.CenterPoint().x - CUIXMenuGlyphs::GetGlyphSize().cx / 2 - 1;
+        }
+    } else {
+        DoDrawText(pDC, text.Left(chosenBreak), rectText, uiFormat);
+        CRect rectLine2 = rectText;
+        rectLine2.top = y + cyLine - (ImageScale() > 1.0 ? 4 : 0);
+        rectLine2.right -= cxArrow;
+        const CString strLine2 = text.Mid(chosenBreak + 1);
+        DoDrawText(pDC, strLine2, rectLine2, uiFormat);
+        if (bArrow) {
+            rectArrow = rectLine2;
+            rectArrow.OffsetRect(0, 2);
+            const int cxLine2 = pDC->GetTextExtent(lineText(strLine2)).cx;
+            rectArrow.left = rectLine2.right - (rectLine2.Width() - cxLine2) / 2;
+        }
+    }
+    if (!rectArrow.IsRectEmpty()) {
+        rectArrow.right = rectArrow.left + cxArrow;
+        rectArrow.bottom = rectArrow.top + CUIXMenuGlyphs::GetGlyphSize().cy;
+        CUIXVisualManager::GetInstance()->OnDrawRibbonEmbossedGlyph(pDC, this, ImageScale() > 1.0 ? 13 : 0,
+                                                                   &rectArrow);
+    }
+    return CSize(0, 0);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -211,38 +326,122 @@ BOOL CUIXRibbonButton::CanBeStretched()
     return GetImageSize(imageLarge) != CSize(0, 0);
 }
 
+int CUIXRibbonButton::GetGroupBorderWidth() const
+{
+    if (parentGroup == NULL)
+        return 0;
+    switch (groupPosition) {
+    case groupOnly:
+    case groupMiddle:
+        return 2;
+    case groupFirst:
+        return 1;
+    case groupLast:
+        return parentGroup->GetCount() > 2 ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+CSize CUIXRibbonButton::GetDefaultMargin() const
+{
+    return backstageMode ? CSize(backstageIndent + 15, 5) : CSize(3, 3);
+}
+
+void CUIXRibbonButton::PassCategoryToSubItems()
+{
+    for (int i = 0; i < subItems.GetSize(); i++)
+        subItems[i]->SetParentCategory(parentCategory);
+}
+
 CSize CUIXRibbonButton::GetRegularSize(CDC* pDC)
 {
-    if (textSizeOneLine == CSize(0, 0))
-        OnCalcTextSize(pDC);
-    const CSize sizeImage = GetImageSize(HasLargeMode() ? imageLarge : imageSmall);
-    const int cxArrow = HasMenu() ? GetDropDownImageWidth() + splitGap : 0;
-    if (HasLargeMode()) {
-        const int cx = std::max((int)sizeImage.cx, (int)textSizeOneLine.cx + cxArrow) + 2 * margin.cx;
-        return CSize(cx + padding.cx, sizeImage.cy + textSizeOneLine.cy + 3 * margin.cy + padding.cy);
+    PassCategoryToSubItems();
+    if (quickAccessCopy || stripMode)
+        return GetIntermediateSize(pDC);
+    if (!HasLargeMode() || searchResult)
+        return GetCompactSize(pDC);
+    OnCalcTextSize(pDC);
+    CSize sizeLarge = GetImageSize(imageLarge);
+    if (IsMainButton())
+        return sizeLarge + padding;
+    const int cxGroup = GetGroupBorderWidth();
+    const int cxNoLarge = noLargeMode && !quickAccessCopy ? 6 : 0;
+    if (textOnRight) {
+        CSize sizeBox = GetImageSize(imageSmall);
+        const BOOL bLargeBox = sizeLarge != CSize(0, 0);
+        if (bLargeBox) {
+            sizeBox = CSize(sizeLarge.cx + 2, sizeLarge.cy + 2);
+            margin.cy = 5;
+        }
+        int cx = sizeBox.cx + 2 * margin.cx;
+        if (textSizeOneLine.cx > 0)
+            cx += margin.cx + textSizeOneLine.cx + (bLargeBox ? margin.cx : 0);
+        int cy = std::max((int)sizeBox.cy, (int)textSizeOneLine.cy) + 2 * margin.cy;
+        if (sizeBox.cy == 0)
+            cy += 2 * margin.cy;
+        if (HasMenu() || HasPinButton()) {
+            cx += GetDropDownImageWidth();
+            if (defaultCommand && id != 0 && id != (UINT)-1 && textSizeOneLine.cx > 0)
+                cx += splitGap;
+        }
+        return CSize(cx + cxNoLarge + cxGroup + padding.cx, cy + padding.cy);
     }
-    return GetCompactSize(pDC);
+    margin = CSize(5, 1);
+    if (IsDefaultPanelButton())
+        sizeLarge.cx += 2 + 2 * margin.cx;
+    int cx = std::max((int)sizeLarge.cx + 2 * (int)margin.cx, (int)textSizeTwoLines.cx + 5);
+    if (IsDefaultPanelButton())
+        cx += 2;
+    cx += cxNoLarge;
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
+    const int cyGap = tm.tmHeight >= 15 && ImageScale() == 1.0 ? 5 : 1;
+    const int cy = sizeLarge.cy + std::max((int)textSizeTwoLines.cy, (int)sizeLarge.cy + 1) + cyGap;
+    return CSize(cx + cxGroup + padding.cx, cy + padding.cy);
 }
 
 CSize CUIXRibbonButton::GetCompactSize(CDC* pDC)
 {
-    if (textSizeOneLine == CSize(0, 0))
-        OnCalcTextSize(pDC);
-    const CSize sizeImage = GetImageSize(imageSmall);
-    const int cxArrow = HasMenu() ? GetDropDownImageWidth() + splitGap : 0;
-    const int cxGap = sizeImage.cx > 0 && textSizeOneLine.cx > 0 ? margin.cx : 0;
-    const int cy = std::max((int)sizeImage.cy, (int)textSizeOneLine.cy) + 2 * margin.cy;
-    return CSize(sizeImage.cx + cxGap + textSizeOneLine.cx + cxArrow + 2 * margin.cx + padding.cx, cy + padding.cy);
+    PassCategoryToSubItems();
+    if (quickAccessCopy || stripMode)
+        return GetIntermediateSize(pDC);
+    margin = GetDefaultMargin();
+    OnCalcTextSize(pDC);
+    const int cxArrow = HasMenu() || HasPinButton() ? GetDropDownImageWidth() : 0;
+    CSize sizeSmall = GetImageSize(imageSmall);
+    sizeSmall.cy = std::max((int)sizeSmall.cy, kSmallIconSize);
+    int cy = std::max((int)sizeSmall.cy, (int)textSizeOneLine.cy) + 2 * margin.cy;
+    if (GetBackstageViewItem() != NULL)
+        cy += 10;
+    const int cx = sizeSmall.cx + 2 * margin.cx + cxArrow + textSizeOneLine.cx + GetTextOffset() + 1 +
+                   GetGroupBorderWidth() + (noLargeMode ? 6 : 0);
+    return CSize(cx + padding.cx, cy + padding.cy);
 }
 
 CSize CUIXRibbonButton::GetIntermediateSize(CDC* pDC)
 {
-    if (textSizeOneLine == CSize(0, 0))
-        OnCalcTextSize(pDC);
-    const CSize sizeImage = GetImageSize(imageSmall);
-    const int cxArrow = HasMenu() ? GetDropDownImageWidth() + splitGap : 0;
-    const int cy = std::max((int)sizeImage.cy, (int)textSizeOneLine.cy) + 2 * margin.cy;
-    return CSize(sizeImage.cx + cxArrow + 2 * margin.cx + padding.cx, cy + padding.cy);
+    PassCategoryToSubItems();
+    CSize sizeSmall = GetImageSize(imageSmall);
+    if (IsMainButton())
+        return sizeSmall + padding;
+    OnCalcTextSize(pDC);
+    int cxExtra = 0;
+    if (!quickAccessCopy && !stripMode) {
+        margin = GetDefaultMargin();
+        cxExtra = GetGroupBorderWidth() + (noLargeMode ? 6 : 0);
+    } else {
+        margin = CSize(3, ImageScale() != 1.0 ? 2 : 3);
+        if (sizeSmall == CSize(0, 0))
+            sizeSmall = CSize(Scaled(kSmallIconSize), Scaled(kSmallIconSize));
+    }
+    int cxMenu = 0;
+    if (HasMenu() || HasPinButton()) {
+        const int cxArrow = GetDropDownImageWidth();
+        cxMenu = defaultCommand ? cxArrow + 1 + margin.cx / 2 : cxArrow - margin.cx / 2 - 1;
+    }
+    return CSize(sizeSmall.cx + 2 * margin.cx + cxMenu + cxExtra + padding.cx,
+                 sizeSmall.cy + 2 * margin.cy + padding.cy);
 }
 
 void CUIXRibbonButton::SetPadding(const CSize& size)
@@ -255,21 +454,29 @@ void CUIXRibbonButton::SetPadding(const CSize& size)
 void CUIXRibbonButton::OnAfterChangeRect(CDC* pDC)
 {
     CUIXBaseRibbonElement::OnAfterChangeRect(pDC);
-    largeLayout = !compactMode && !intermediateMode && HasLargeMode();
-    // A split button: the menu part below the label in the large layout, at the right otherwise.
-    commandRect.SetRectEmpty();
-    menuRect.SetRectEmpty();
-    splitHorizontal = largeLayout;
-    if (!HasMenu() || !defaultCommand || rect.IsRectEmpty())
+    if (IsMainButton()) {
+        largeLayout = TRUE;
         return;
-    commandRect = menuRect = rect;
-    if (largeLayout) {
-        const int cyImage = GetImageSize(imageLarge).cy + 2 * margin.cy;
-        commandRect.bottom = menuRect.top = std::min(rect.bottom, rect.top + cyImage);
-    } else {
-        const int cxMenu = GetDropDownImageWidth() + 2 * splitGap;
-        commandRect.right = menuRect.left = std::max(rect.left, rect.right - cxMenu);
     }
+    largeLayout = FALSE;
+    if (quickAccessCopy || stripMode || searchResult)
+        return;
+    if (!compactMode && !intermediateMode && !quickAccessMode) {
+        // An own icon that does not fit the rectangle falls back to the small layout.
+        BOOL bTooSmall = FALSE;
+        if (HasOwnIcons()) {
+            const int nExpected = Scaled(smallIconOnly ? kSmallIconSize : kLargeIconSize);
+            bTooSmall = rect.Width() < nExpected || rect.Height() < nExpected;
+        }
+        largeLayout = GetImageSize(imageLarge) != CSize(0, 0) && !bTooSmall;
+    } else {
+        largeLayout = HasImage(imageLarge) && !HasImage(imageSmall) && !quickAccessMode;
+    }
+    if (largeLayout)
+        margin = CSize(5, 1);
+    else if (margin == CSize(5, 1))
+        margin = GetDefaultMargin();
+    CalcSplitParts();
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -444,40 +651,222 @@ void CUIXRibbonButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow)
     CUIXVisualManager::GetInstance()->OnDrawRibbonEmbossedGlyph(pDC, this, 0, rectMenuArrow);
 }
 
+void CUIXRibbonButton::CalcSplitParts()
+{
+    commandRect.SetRectEmpty();
+    menuRect.SetRectEmpty();
+    if (!(HasMenu() || HasPinButton()) || !defaultCommand || rect.IsRectEmpty())
+        return;
+    menuRect = commandRect = rect;
+    menuRect.left = rect.right - GetDropDownImageWidth() - splitGap - 1;
+    commandRect.right = menuRect.left;
+    splitHorizontal = FALSE;
+}
+
+BOOL CUIXRibbonButton::IsClassicMenuItem() const
+{
+    return noLargeMode && !quickAccessCopy && !largeLayout && !searchResult;
+}
+
+void CUIXRibbonButton::DrawClassicMenuItem(CDC* pDC)
+{
+    CUIXToolbarMenuButton item(id, NULL, -1, text);
+    if (menu != NULL)
+        item.CreateFromMenu(menu);
+    else if (subItems.GetSize() > 0)
+        item.SubButtons.AddTail(new CUIXToolbarMenuButton(id, NULL, -1, text));
+    UINT uiStyle = 0;
+    if (IsChecked())
+        uiStyle |= TBBS_CHECKED;
+    if (IsDisabled())
+        uiStyle |= TBBS_DISABLED;
+    item.SetStyle(uiStyle);
+    if (radio)
+        item.SetRadio();
+    item.OnChangeParentWnd(GetOwnerWnd());
+    item.MenuMode = TRUE;
+    item.ShowArrow = HasMenu();
+    const BOOL bHighlight = IsDisabled() ? focused : highlighted || focused;
+    item.OnDraw(pDC, rect, NULL, TRUE, FALSE, bHighlight, TRUE, TRUE);
+}
+
 void CUIXRibbonButton::OnDraw(CDC* pDC)
 {
     if (rect.IsRectEmpty())
         return;
-    const COLORREF clrText = OnFillBackground(pDC);
-    CRect rectContent = rect;
-    rectContent.DeflateRect(margin);
-    BOOL bSmall = TRUE;
-    const CSize sizeImage = GetImageSizeEx(bSmall);
+    if (IsClassicMenuItem()) {
+        DrawClassicMenuItem(pDC);
+        return;
+    }
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    const BOOL bDisabledSaved = disabled;
+    const BOOL bDroppedSaved = droppedDown;
+    const BOOL bHighlightedSaved = highlighted;
+    const BOOL bInMenuSaved = cursorInMenuPart;
+    const BOOL bInCommandSaved = cursorInCommandPart;
+    const BOOL bMenuOrPin = HasMenu() || HasPinButton();
+
+    // 1. States as drawn.
+    BOOL bDrawDisabled = disabled;
+    if (disabled && bMenuOrPin) {
+        if (!defaultCommand && (id == 0 || id == (UINT)-1)) {
+            disabled = FALSE;
+            bDrawDisabled = FALSE;
+        } else {
+            highlighted = FALSE;
+        }
+    }
+    if (noDroppedLook)
+        droppedDown = FALSE;
+    if (focused) {
+        highlighted = TRUE;
+        cursorInMenuPart = cursorInCommandPart = TRUE;
+    }
+
+    // 2. The split.
+    const int cxArrow = GetDropDownImageWidth();
+    CRect rectArrow(0, 0, 0, 0);
+    if (bMenuOrPin) {
+        rectArrow.SetRect(rect.right - cxArrow - splitGap, rect.top, rect.right, rect.bottom - splitGap);
+        if (textSizeOneLine.cx == 0 && !quickAccessCopy)
+            rectArrow.left -= 2;
+    }
+    CalcSplitParts();
+
+    // 3. Whether the label shows.
+    const BOOL bText = !IsMainButton() && !quickAccessCopy && !stripMode && !intermediateMode;
+    if (bText && largeLayout && HasImage(imageLarge) && !splitHorizontal && !menuRect.IsRectEmpty()) {
+        menuRect.left -= cxArrow;
+        commandRect.right = menuRect.left;
+        rectArrow.OffsetRect(-cxArrow / 2, 0);
+    }
+
+    // 4. The image or its placeholder box.
+    const int nKind = largeLayout ? imageLarge : imageSmall;
+    CSize sizeImage = GetImageSize(nKind);
+    BOOL bPlaceholder = FALSE;
+    if ((quickAccessCopy || stripMode || searchResult) && !HasImage(nKind)) {
+        sizeImage = CSize(Scaled(kSmallIconSize), Scaled(kSmallIconSize));
+        bPlaceholder = TRUE;
+    }
+
+    // 5. The image rectangle.
+    CRect rectInner = rect;
+    rectInner.DeflateRect(margin);
+    CRect rectImage = rectInner;
+    if (IsMainButton()) {
+        rectImage = CRect(CPoint(rectInner.CenterPoint().x - sizeImage.cx / 2,
+                                 rectInner.CenterPoint().y - sizeImage.cy / 2), sizeImage);
+    } else if (!largeLayout || textOnRight) {
+        rectImage.left += padding.cx / 2;
+        rectImage.top = rectInner.top + (rectInner.Height() - sizeImage.cy) / 2;
+        rectImage.right = rectImage.left + sizeImage.cx;
+        rectImage.bottom = rectImage.top + sizeImage.cy;
+    } else {
+        rectImage.left = rectInner.left + (rectInner.Width() - sizeImage.cx) / 2;
+        rectImage.top = bText ? rectInner.top + 1 + margin.cy : rectInner.top + (rectInner.Height() - sizeImage.cy) / 2;
+        rectImage.right = rectImage.left + sizeImage.cx;
+        rectImage.bottom = rectImage.top + sizeImage.cy;
+        if (bMenuOrPin && defaultCommand) {
+            menuRect = commandRect = rect;
+            menuRect.top = rectImage.bottom + 3;
+            commandRect.bottom = menuRect.top;
+            splitHorizontal = TRUE;
+        }
+    }
+
+    // 6. The background.
+    COLORREF clrText = (COLORREF)-1;
+    if (!IsMainButton())
+        clrText = OnFillBackground(pDC);
+
+    // 8. The image.
     if (sizeImage != CSize(0, 0)) {
-        CRect rectImage(rectContent.TopLeft(), sizeImage);
-        if (!bSmall)
-            rectImage.OffsetRect((rectContent.Width() - sizeImage.cx) / 2, 0);
-        else
-            rectImage.OffsetRect(0, (rectContent.Height() - sizeImage.cy) / 2);
-        DrawImage(pDC, bSmall ? imageSmall : imageLarge, rectImage);
-        if (bSmall)
-            rectContent.left = rectImage.right + margin.cx;
-        else
-            rectContent.top = rectImage.bottom + margin.cy;
+        if (bPlaceholder) {
+            if (!searchResult)
+                pManager->OnDrawRibbonIndicatorDot(pDC, rectImage, bDrawDisabled, pressed, highlighted);
+        } else {
+            const BOOL bPlainMenuImage = IsMenuMode() && !largeLayout &&
+                                         (parentMenuBar == NULL || !parentMenuBar->IsMainPanelMenu());
+            const BOOL bScalingSaved = g_uixGlobalData.dpiScalingOn;
+            if (bPlainMenuImage)
+                g_uixGlobalData.dpiScalingOn = FALSE;
+            DrawImage(pDC, nKind, rectImage);
+            g_uixGlobalData.dpiScalingOn = bScalingSaved;
+        }
     }
-    if (HasMenu()) {
-        CRect rectArrow = rectContent;
-        rectArrow.left = rectArrow.right - GetDropDownImageWidth();
-        OnDrawMenuArrow(pDC, rectArrow);
-        rectContent.right = rectArrow.left - splitGap;
-    }
-    if (!intermediateMode && !text.IsEmpty()) {
-        const UINT uiFormat = DT_SINGLELINE | DT_END_ELLIPSIS | (bSmall ? DT_VCENTER : DT_CENTER);
+
+    // 9. The text colour.
+    if (clrText == (COLORREF)-1 && bDrawDisabled)
+        clrText = pManager->GetRibbonMenuButtonTextColor(TRUE);
+
+    if (bText && !text.IsEmpty()) {
+        const COLORREF clrOld = pDC->GetTextColor();
         const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-        DoDrawText(pDC, text, rectContent, uiFormat, clrText);
+        if (!largeLayout || textOnRight) {
+            // 10. The label at the right of the image.
+            CRect rectText = rect;
+            rectText.left = rectImage.right;
+            if (imageColumnWidth >= 1)
+                rectText.left = rect.left + imageColumnWidth + 3 * margin.cx;
+            else if (sizeImage != CSize(0, 0))
+                rectText.left += GetTextOffset();
+            rectText.right -= margin.cx;
+            if (!rectArrow.IsRectEmpty())
+                rectText.right = rectArrow.left;
+            UINT uiFormat = DT_SINGLELINE | DT_END_ELLIPSIS;
+            CFont* pOldFont = NULL;
+            if (!IsDescriptionShown()) {
+                uiFormat |= DT_VCENTER;
+                if (GetBackstageViewItem() != NULL) {
+                    if (CFont* pFont = pManager->GetRibbonButtonFont())
+                        pOldFont = pDC->SelectObject(pFont);
+                }
+            } else {
+                pOldFont = pDC->SelectObject(&g_uixGlobalData.fontBold);
+                rectText.top += std::max(0, (int)(rect.Height() - textSizeOneLine.cy) / 2);
+            }
+            const COLORREF clrLabel = bDrawDisabled && CUIXVisualManager::drawingOnGlass
+                                          ? pManager->GetToolbarDisabledTextColor()
+                                          : clrText;
+            const int cyLabel = DoDrawText(pDC, text, rectText, uiFormat, clrLabel);
+            if (pOldFont != NULL)
+                pDC->SelectObject(pOldFont);
+            if (IsDescriptionShown()) {
+                CRect rectDescription = rectText;
+                rectDescription.top = rectText.top + cyLabel + margin.cy;
+                rectDescription.right = rect.right - margin.cx;
+                DoDrawText(pDC, description, rectDescription, DT_WORDBREAK | DT_END_ELLIPSIS, clrText);
+            }
+            if (cyLabel == textSizeOneLine.cy && largeLayout && bMenuOrPin) {
+                rectArrow = rect;
+                rectArrow.DeflateRect(splitGap, 2 * splitGap);
+                rectArrow.right -= 2;
+                rectArrow.top = rectArrow.bottom - CUIXMenuGlyphs::GetGlyphSize().cy;
+            }
+        } else {
+            // 11. The two-line label draws its own arrow.
+            if (clrText != (COLORREF)-1)
+                pDC->SetTextColor(clrText);
+            DrawLargeLabel(pDC, FALSE);
+            rectArrow.SetRectEmpty();
+        }
         pDC->SetBkMode(nOldMode);
+        pDC->SetTextColor(clrOld);
     }
-    OnDrawBorder(pDC);
+
+    // 12. The arrow and the border.
+    if (!IsMainButton()) {
+        if (!rectArrow.IsRectEmpty())
+            OnDrawMenuArrow(pDC, rectArrow);
+        OnDrawBorder(pDC);
+    }
+
+    disabled = bDisabledSaved;
+    droppedDown = bDroppedSaved;
+    highlighted = bHighlightedSaved;
+    cursorInMenuPart = bInMenuSaved;
+    cursorInCommandPart = bInCommandSaved;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -776,15 +1165,63 @@ void CUIXRibbonButton::OnAccDefaultAction()
         OnShowPopupMenu();
 }
 
-CRect CUIXRibbonButton::GetKeyTipRect(CDC* pDC, BOOL /*bIsMenu*/)
+CRect CUIXRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu)
 {
-    // Below the middle of a large button, at the left of a small one.
     const CSize size = GetKeyTipSize(pDC);
     if (size == CSize(0, 0) || rect.IsRectEmpty())
         return CRect(0, 0, 0, 0);
-    if (largeLayout)
-        return CRect(CPoint(rect.CenterPoint().x - size.cx / 2, rect.bottom - size.cy / 2), size);
-    return CRect(CPoint(rect.left, rect.CenterPoint().y), size);
+    int x = bIsMenu ? rect.right - size.cx / 2 : rect.left + 10;
+    int y = rect.bottom - size.cy / 2;
+
+    // The key tips of a panel's bottom row sit on the line above its caption.
+    CRect rectPanel(0, 0, 0, 0);
+    CUIXRibbonPanel* pPanel = GetParentPanel();
+    if (pPanel != NULL && !IsMenuMode() && !(quickAccessCopy && stripMode) && !IsDefaultPanelButton()) {
+        rectPanel = pPanel->rect;
+        rectPanel.bottom -= pPanel->captionRect.Height();
+        if (!rectPanel.IsRectEmpty())
+            y = rectPanel.bottom - size.cy / 2;
+    }
+
+    if (backstageMode) {
+        if (subItems.GetSize() == 0) {
+            y = rect.CenterPoint().y - size.cy;
+            x = rect.left + margin.cx + size.cx / 2;
+        } else {
+            y = rect.top - 1;
+            x = rect.left + margin.cx - size.cx;
+        }
+    } else if (IsDefaultPanelButton() && !quickAccessCopy && !stripMode) {
+        y = rect.bottom;
+        x = rect.CenterPoint().x - size.cx / 2;
+    } else if (IsMainButton()) {
+        x = rect.CenterPoint().x - size.cx / 2;
+        y = rect.CenterPoint().y - size.cy / 2;
+    } else if (!largeLayout && !stripMode) {
+        if (IsMenuMode()) {
+            y = rect.CenterPoint().y;
+        } else {
+            if (quickAccessCopy) {
+                x = rect.CenterPoint().x - size.cx / 2;
+                y = rect.CenterPoint().y;
+            }
+            if (!rectPanel.IsRectEmpty()) {
+                const int yCentre = rectPanel.CenterPoint().y;
+                if (rect.top < yCentre && rect.bottom > yCentre)
+                    y = rect.CenterPoint().y - size.cy / 2;
+                else if (rect.top < yCentre && rect.bottom <= yCentre)
+                    y = rect.top - size.cy / 2;
+            }
+        }
+    } else if (!textOnRight) {
+        if (!bIsMenu)
+            x = rect.CenterPoint().x - size.cx / 2;
+    } else {
+        y = rect.bottom - size.cy - 4;
+        if (!bIsMenu)
+            x = rect.left + GetImageSize(imageLarge).cx - size.cx + 4;
+    }
+    return CRect(x, y, x + size.cx, y + size.cy);
 }
 
 BOOL CUIXRibbonButton::OnKeyTip(BOOL bIsMenuKey)

@@ -100,6 +100,11 @@ public:
     virtual void OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow);
     virtual int GetTextOffset() const { return backstageMode ? margin.cx / 3 : margin.cx; }
     virtual void SetMargin(const CSize& size) { margin = size; }
+    // Extra width of a member of a buttons group for the borders between members.
+    int GetGroupBorderWidth() const;
+    // Measures (answering the size, with the chosen line break) or draws the label in two centred lines
+    // under the large image.
+    CSize DrawLargeLabel(CDC* pDC, BOOL bMeasure);
 
     // ---- Sub-items, menu and window list ------------------------------------------------------------------
     // The button owns the element from now on; -1 appends.
@@ -164,4 +169,14 @@ protected:
     void ShowMenuPopup(CWnd* pOwner, BOOL bRTL);
     // Forgets the icons and menu the button owns.
     void ReleaseOwned();
+    BOOL IsDescriptionShown() const;
+    // The arrow after the second label line: the glyph width with a menu or on a collapsed panel's button.
+    int GetLargeArrowWidth() const;
+    CSize GetDefaultMargin() const;
+    void PassCategoryToSubItems();
+    // The menu part at the right of a split button and the command part to its left.
+    void CalcSplitParts();
+    // A drop-down item without large image looks like an item of a classic menu.
+    BOOL IsClassicMenuItem() const;
+    void DrawClassicMenuItem(CDC* pDC);
 };

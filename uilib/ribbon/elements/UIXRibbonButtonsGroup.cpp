@@ -4,7 +4,24 @@ IMPLEMENT_DYNCREATE(CUIXRibbonButtonsGroup, CUIXBaseRibbonElement)
 
 CUIXRibbonButtonsGroup::CUIXRibbonButtonsGroup() = default;
 
-CUIXRibbonButtonsGroup::~CUIXRibbonButtonsGroup() = default;
+CUIXRibbonButtonsGroup::~CUIXRibbonButtonsGroup()
+{
+    for (int i = 0; i < buttons.GetSize(); i++)
+        delete buttons[i];
+}
+
+void CUIXRibbonButtonsGroup::AddButton(CUIXBaseRibbonElement* pButton)
+{
+    pButton->parentGroup = this;
+    buttons.Add(pButton);
+    const int nCount = (int)buttons.GetSize();
+    for (int i = 0; i < nCount; i++) {
+        buttons[i]->groupPosition = nCount == 1        ? groupOnly
+                                    : i == 0           ? groupFirst
+                                    : i == nCount - 1  ? groupLast
+                                                       : groupMiddle;
+    }
+}
 
 CSize CUIXRibbonButtonsGroup::GetRegularSize(CDC* /*pDC*/)
 {

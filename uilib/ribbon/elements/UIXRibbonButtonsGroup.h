@@ -15,11 +15,15 @@ public:
     virtual CSize GetRegularSize(CDC* pDC) override;
     virtual void OnDraw(CDC* pDC) override;
 
+    // The group owns the element from now on; the members' group positions follow.
+    void AddButton(CUIXBaseRibbonElement* pButton);
+    int GetCount() const { return (int)buttons.GetSize(); }
     BOOL HasImages() const { return images.GetCount() > 0; }
     CSize GetImageSize() const { return images.GetImageSize(); }
     // A member's image from the disabled, hot or normal list.
     void DrawButtonImage(CDC* pDC, const CRect& rectImage, CUIXBaseRibbonElement* pMember, int nImageIndex);
 
+    CUIXRibbonElementArray buttons;
     CUIXToolBarImages images;
     CUIXToolBarImages hotImages;
     CUIXToolBarImages disabledImages;

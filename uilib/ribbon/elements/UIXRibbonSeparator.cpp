@@ -1,8 +1,10 @@
 #include "UIXRibbonSeparator.h"
 
+#include "UIXLocalResource.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager.h"
+#include "uilib_res.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonSeparator, CUIXBaseRibbonElement)
 
@@ -29,6 +31,31 @@ CUIXGridRow* CUIXRibbonSeparator::AddToGrid(CUIXGridCtrl* /*pGrid*/, CUIXGridRow
     return NULL;
 }
 
+int CUIXRibbonSeparator::AddToListBox(CListBox* pListBox, BOOL /*bDeep*/)
+{
+    CString strLabel;
+    {
+        CUIXLocalResource scope;
+        strLabel.LoadString(IDS_UIX_RIBBON_SEPARATOR);
+    }
+    const int nIndex = pListBox->AddString(_T(" ") + strLabel);
+    if (nIndex >= 0)
+        pListBox->SetItemData(nIndex, (DWORD_PTR)this);
+    return nIndex;
+}
+
+void CUIXRibbonSeparator::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect,
+                                       BOOL /*bIsSelected*/, BOOL /*bHighlighted*/)
+{
+    const BOOL bDisabledSaved = disabled;
+    disabled = FALSE;
+    CRect rectText = rect;
+    rectText.DeflateRect(3, 0);
+    rectText.left += nTextOffset;
+    pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    disabled = bDisabledSaved;
+}
+
 void CUIXRibbonSeparator::OnDraw(CDC* pDC)
 {
     if (rect.IsRectEmpty())
@@ -53,7 +80,17 @@ void CUIXRibbonSeparator::OnDraw(CDC* pDC)
                                                      : (CUIXBaseControlBar*)GetParentWnd();
     if (pBar == NULL)
         return;
-    CUIXVisualManager::GetInstance()->OnDrawSeparator(pDC, pBar, rectLine, !horizontal);
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    if (parentMenuBar == NULL || !noLargeMode) {
+        pManager->OnDrawSeparator(pDC, pBar, rectLine, !horizontal);
+        return;
+    }
+    // A drop-down item's line starts after the image column, drawn as if the bar had an image gutter.
+    rectLine.left += 2 + 2 * pManager->GetMenuImageMargin();
+    const BOOL bNoGutterSaved = parentMenuBar->NoImageGutter;
+    parentMenuBar->NoImageGutter = FALSE;
+    pManager->OnDrawSeparator(pDC, pBar, rectLine, !horizontal);
+    parentMenuBar->NoImageGutter = bNoGutterSaved;
 }
 
 void CUIXRibbonSeparator::OnAddToMenu(CUIXRibbonButton* /*pButton*/)

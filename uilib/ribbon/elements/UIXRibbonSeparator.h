@@ -17,6 +17,10 @@ public:
     virtual void CopyFrom(const CUIXBaseRibbonElement& src) override;
     // Separators never enter customization grids.
     virtual CUIXGridRow* AddToGrid(CUIXGridCtrl* pGrid, CUIXGridRow* pParentRow) override;
+    // Every separator is listed, as " <Separator>" (the space sorts it before the commands).
+    virtual int AddToListBox(CListBox* pListBox, BOOL bDeep) override;
+    virtual void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
+                              BOOL bHighlighted) override;
     virtual void OnDraw(CDC* pDC) override;
     // A separator joining a drop-down turns horizontal.
     virtual void OnAddToMenu(CUIXRibbonButton* pButton) override;

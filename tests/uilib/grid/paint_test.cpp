@@ -6,6 +6,7 @@
 
 #include "GridMergedCells.h"
 #include "UIXGridColumnsInfo.h"
+#include "UIXToolBar.h"
 #include "canvas_testing.h"
 #include "uilib_testing.h"
 
@@ -494,6 +495,31 @@ TEST_F(GridPaint, ACutCellTextShowsTheTooltipOverItsCell)
     grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptShort.x, ptShort.y));
     EXPECT_FALSE(grid.inPlaceToolTip.IsWindowVisible());
     EXPECT_NE(CWnd::GetCapture(), &grid);
+}
+
+TEST_F(GridPaint, TheToolbarsTooltipSwitchSuppressesTheInPlaceTooltip)
+{
+    CreateGrid(CRect(0, 0, 300, 200));
+    AddColumns({40, 100});
+    grid.AddRow(TextRow(grid, {L"a text much too long for the cell", L"short"}), FALSE);
+    grid.AdjustLayout();
+    grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    CUIXGridItem* pItem = grid.GetRow(0)->ItemAt(0);
+    ASSERT_TRUE(pItem->textTruncated);
+    const CPoint ptCell = pItem->cellRect.CenterPoint();
+    // The switch the toolbars own reaches the grid without the grid knowing the toolbars.
+    ASSERT_EQ(CUIXGridCtrl::tooltipsShown, &CUIXToolBar::ShowTooltips);
+    CUIXToolBar::ShowTooltips = FALSE;
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y));
+    const BOOL bShownWhileOff = grid.inPlaceToolTip.IsWindowVisible();
+    const BOOL bCapturedWhileOff = CWnd::GetCapture() == &grid;
+    CUIXToolBar::ShowTooltips = TRUE;
+    EXPECT_FALSE(bShownWhileOff);
+    EXPECT_FALSE(bCapturedWhileOff);
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y + 1));
+    EXPECT_TRUE(grid.inPlaceToolTip.IsWindowVisible());
+    grid.inPlaceToolTip.Hide();
+    ::ReleaseCapture();
 }
 
 class CountingPrintItem : public CUIXGridItem

@@ -844,6 +844,9 @@ public:
     static DWORD lastFindFlags;
     static DWORD lastFindOptions;
     static const CString blank;
+    // The library's switch that shows or suppresses every tooltip; it belongs to the toolbars above the grid,
+    // which point this at it when the library starts. NULL: tooltips are shown.
+    static const BOOL* tooltipsShown;
 
     // ---- Fields, in the order of the grid's model ---------------------------------------------------
     BOOL headerShown;

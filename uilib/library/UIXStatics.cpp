@@ -108,6 +108,8 @@ CString CUIXGridItem::ScanFormatDouble = _T("%lf");
 // Grid colour cells: their popup comes from the toolbars family, above the grid.
 CUIXGridColorItem::PopupFactory CUIXGridColorItem::popupFactory = NULL;
 static CUIXStartEntry s_gridColorPopup([] { CUIXGridColorItem::popupFactory = CColorPopup::OpenForGridCell; });
+// Grid in-place tooltips follow the toolbars' global tooltip switch.
+const BOOL* CUIXGridCtrl::tooltipsShown = &CUIXToolBar::ShowTooltips;
 // Grid find: the last search every grid repeats (text, forward, the cells' values row by row).
 CString CUIXGridCtrl::lastFindText;
 DWORD CUIXGridCtrl::lastFindFlags = 1;

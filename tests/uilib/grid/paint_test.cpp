@@ -6,6 +6,7 @@
 
 #include "GridMergedCells.h"
 #include "UIXGridColumnsInfo.h"
+#include "UIXToolBar.h"
 #include "canvas_testing.h"
 #include "uilib_testing.h"
 
@@ -73,6 +74,17 @@ std::vector<CGridRecordingManager::Call> CGridRecordingManager::headerItems;
 class GridPaint : public GridTest
 {
 protected:
+    // A painted grid whose first cell cuts its text, over a row whose second cell's text fits: the cut cell.
+    CUIXGridItem* PaintCutCell()
+    {
+        CreateGrid(CRect(0, 0, 300, 200));
+        AddColumns({40, 100});
+        grid.AddRow(TextRow(grid, {L"a text much too long for the cell", L"short"}), FALSE);
+        grid.AddRow(TextRow(grid, {L"", L"short"}), FALSE);
+        grid.AdjustLayout();
+        grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        return grid.GetRow(0)->ItemAt(0);
+    }
     void SetUp() override
     {
         GridTest::SetUp();
@@ -462,13 +474,7 @@ TEST_F(GridPaint, ThePressedHeaderCellIsInverted)
 
 TEST_F(GridPaint, ACutCellTextShowsTheTooltipOverItsCell)
 {
-    CreateGrid(CRect(0, 0, 300, 200));
-    AddColumns({40, 100});
-    grid.AddRow(TextRow(grid, {L"a text much too long for the cell", L"short"}), FALSE);
-    grid.AddRow(TextRow(grid, {L"", L"short"}), FALSE);
-    grid.AdjustLayout();
-    grid.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    CUIXGridItem* pItem = grid.GetRow(0)->ItemAt(0);
+    CUIXGridItem* pItem = PaintCutCell();
     ASSERT_TRUE(pItem->textTruncated);
     const CPoint ptCell = pItem->cellRect.CenterPoint();
     grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y));
@@ -494,6 +500,26 @@ TEST_F(GridPaint, ACutCellTextShowsTheTooltipOverItsCell)
     grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptShort.x, ptShort.y));
     EXPECT_FALSE(grid.inPlaceToolTip.IsWindowVisible());
     EXPECT_NE(CWnd::GetCapture(), &grid);
+}
+
+TEST_F(GridPaint, TheToolbarsTooltipSwitchSuppressesTheInPlaceTooltip)
+{
+    CUIXGridItem* pItem = PaintCutCell();
+    ASSERT_TRUE(pItem->textTruncated);
+    const CPoint ptCell = pItem->cellRect.CenterPoint();
+    // The switch the toolbars own reaches the grid without the grid knowing the toolbars.
+    ASSERT_EQ(CUIXGridCtrl::tooltipsShown, &CUIXToolBar::ShowTooltips);
+    CUIXToolBar::ShowTooltips = FALSE;
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y));
+    const BOOL bShownWhileOff = grid.inPlaceToolTip.IsWindowVisible();
+    const BOOL bCapturedWhileOff = CWnd::GetCapture() == &grid;
+    CUIXToolBar::ShowTooltips = TRUE;
+    EXPECT_FALSE(bShownWhileOff);
+    EXPECT_FALSE(bCapturedWhileOff);
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y + 1));
+    EXPECT_TRUE(grid.inPlaceToolTip.IsWindowVisible());
+    grid.inPlaceToolTip.Hide();
+    ::ReleaseCapture();
 }
 
 class CountingPrintItem : public CUIXGridItem

@@ -7,6 +7,7 @@
 #include "UIXGridColumnsInfo.h"
 #include "UIXGridView.h"
 #include "UIXReportCtrl.h"
+#include "UIXReportRow.h"
 #include "canvas_testing.h"
 
 #include <afxext.h>
@@ -344,38 +345,70 @@ public:
     }
 };
 
+// A report with two columns, printed on a page at twice the screen's resolution.
+class ReportPrint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(owner.CreateOwner());
+        report.previewShown = TRUE;
+        ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 402));
+        report.InsertColumn(0, _T("kind"), 120);
+        report.InsertColumn(1, _T("name"), 120);
+    }
+    void TearDown() override
+    {
+        if (report.printing)
+            report.OnEndPrinting(&page.dc, &info);
+        report.printing = FALSE;
+        report.printerDC = NULL;
+        report.DestroyWindow();
+        owner.DestroyWindow();
+    }
+    // Starts the job on the page: the page count.
+    int BeginJob()
+    {
+        report.PreparePrinting(&info, 0, report.GetListRowCount(FALSE) - 1);
+        report.printing = TRUE;
+        report.printerDC = &page.dc;
+        report.OnBeginPrinting(&page.dc, &info);
+        info.m_rectDraw.SetRect(0, 0, page.Width(), page.Height());
+        return report.CalcPrintLayout(&page.dc, &info);
+    }
+    // The printer's text height in the grid's font.
+    int PrinterTextHeight()
+    {
+        CFont* pOldFont = report.SelectGridFont(&page.dc);
+        TEXTMETRIC tm = {};
+        page.dc.GetTextMetrics(&tm);
+        page.dc.SelectObject(pOldFont);
+        return tm.tmHeight;
+    }
+    int k(int v) const
+    {
+        CWindowDC dcScreen(NULL);
+        return MulDiv(v, 192, dcScreen.GetDeviceCaps(LOGPIXELSY));
+    }
+
+    GridOwner owner;
+    PrintReport report;
+    Canvas page{1200, 1600};
+    CPrintInfo info;
+};
+
 // Printed, a report's group rows are taller by k(16), its preview bands as high as its lines in the printer's
 // font, and its group captions lie on bands of the printing group colour.
-TEST(ReportPrint, GroupRowsAndPreviewsTakeThePrintersMeasures)
+TEST_F(ReportPrint, GroupRowsAndPreviewsTakeThePrintersMeasures)
 {
-    GridOwner owner;
-    ASSERT_TRUE(owner.CreateOwner());
-    PrintReport report;
-    report.previewShown = TRUE;
-    ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 402));
-    report.InsertColumn(0, _T("kind"), 120);
-    report.InsertColumn(1, _T("name"), 120);
     for (const wchar_t* kind : {L"a", L"a", L"b"})
         report.AddRow(TextRow(report, {kind, L"x"}), FALSE);
     report.InsertGroupColumn(0, 0);
     report.AdjustLayout();
 
-    Canvas page(1200, 1600);
-    CPrintInfo info;
-    report.PreparePrinting(&info, 0, report.GetListRowCount(FALSE) - 1);
-    report.printing = TRUE;
-    report.printerDC = &page.dc;
-    report.OnBeginPrinting(&page.dc, &info);
-    info.m_rectDraw.SetRect(0, 0, page.Width(), page.Height());
-    ASSERT_EQ(report.CalcPrintLayout(&page.dc, &info), 1);
-    CWindowDC dcScreen(NULL);
-    const auto k = [&](int v) { return MulDiv(v, 192, dcScreen.GetDeviceCaps(LOGPIXELSY)); };
+    ASSERT_EQ(BeginJob(), 1);
     EXPECT_EQ(report.printData.GroupRowHeight, report.printData.RowHeight + k(16));
-    CFont* pOldFont = report.SelectGridFont(&page.dc);
-    TEXTMETRIC tm = {};
-    page.dc.GetTextMetrics(&tm);
-    page.dc.SelectObject(pOldFont);
-    EXPECT_EQ(report.printPreviewHeight, report.previewLines * tm.tmHeight + k(2));
+    EXPECT_EQ(report.printPreviewHeight, report.previewLines * PrinterTextHeight() + k(2));
 
     page.dc.FillSolidRect(0, 0, page.Width(), page.Height(), RGB(255, 255, 255));
     info.m_nCurPage = 1;
@@ -388,11 +421,65 @@ TEST(ReportPrint, GroupRowsAndPreviewsTakeThePrintersMeasures)
     EXPECT_EQ(page.At(std::min<int>(rectGroup.right, report.printArea.right) - 3, rectGroup.CenterPoint().y),
               RGB(0, 200, 0));
     SaveForReview(page, L"print_report.png");
-    report.OnEndPrinting(&page.dc, &info);
-    report.printing = FALSE;
-    report.printerDC = NULL;
-    report.DestroyWindow();
-    owner.DestroyWindow();
+}
+
+// Printed, a report row's description fills a band under its cells, as high as its lines in the printer's font
+// (at most the printed preview height, none without a description), and pages break between whole rows.
+TEST_F(ReportPrint, PreviewBandsPrintTheDescriptionUnderTheCells)
+{
+    const CString strLong = _T("one two three four five six seven eight nine ten eleven twelve thirteen fourteen ")
+                            _T("fifteen sixteen seventeen eighteen nineteen twenty twenty-one twenty-two");
+    const LPCTSTR descriptions[] = {_T(""), _T("note"), strLong};
+    for (int r = 0; r < 60; r++) {
+        CUIXGridRow* pRow = TextRow(report, {L"a", L"x"});
+        ((CUIXReportRow*)pRow)->SetDescription(descriptions[r % 3]);
+        report.AddRow(pRow, FALSE);
+    }
+    report.AdjustLayout();
+
+    const int nPages = BeginJob();
+    ASSERT_GE(nPages, 2);
+    const int nRow = report.printData.RowHeight;
+    const int nBands[] = {0, PrinterTextHeight() + 2 * k(1), report.printPreviewHeight};
+    ASSERT_GT(nBands[1], 0);
+    ASSERT_LT(nBands[1], nBands[2]);
+
+    const CRect rows = report.printData.RowsRect;
+    int nNextFirst = 0;
+    for (int nPage = 1; nPage <= nPages; nPage++) {
+        SCOPED_TRACE(nPage);
+        page.dc.FillSolidRect(0, 0, page.Width(), page.Height(), RGB(255, 255, 255));
+        info.m_nCurPage = nPage;
+        info.m_rectDraw.SetRect(0, 0, page.Width(), page.Height());
+        report.OnPrint(&page.dc, &info);
+        const UIX_GRID_PAGE_INFO& pageInfo = report.printData.PageInfo;
+        // Whole rows a page, each page going on from the last one's next row.
+        EXPECT_EQ(pageInfo.PageFirstRow, nNextFirst);
+        nNextFirst = pageInfo.PageFirstRow + pageInfo.PageRows;
+        for (int i = 0; i < pageInfo.PageRows; i++) {
+            const int r = pageInfo.PageFirstRow + i;
+            CUIXGridRow* pRow = report.GetRow(r);
+            const CRect rectRow = pRow->GetRect();
+            EXPECT_EQ(rectRow.Height(), nRow + nBands[r % 3]) << r;
+            EXPECT_LE(rectRow.bottom, rows.bottom) << r;
+            if (i == 0)
+                EXPECT_EQ(rectRow.top, rows.top - 1);
+            // Ink in the band under the cells only where there is a description.
+            const CRect rectBand(pRow->ItemAt(0)->cellRect.left, rectRow.top + nRow + 1, std::min<int>(rectRow.right, rows.right),
+                                 rectRow.bottom);
+            int nInk = 0;
+            for (int y = rectBand.top; y < rectBand.bottom; y++)
+                for (int x = rectBand.left; x < rectBand.right; x++)
+                    nInk += page.At(x, y) != RGB(255, 255, 255);
+            if (r % 3 == 0)
+                EXPECT_EQ(nInk, 0) << r;
+            else
+                EXPECT_GT(nInk, 0) << r;
+        }
+        if (nPage == 1)
+            SaveForReview(page, L"print_report_previews.png");
+    }
+    EXPECT_EQ(nNextFirst, 60);
 }
 
 TEST_F(GridPrint, RowNumbersContinueAcrossPages)

@@ -113,11 +113,17 @@ TEST_F(TypedItems, TheColourPopupsAnswersReachTheCurrentColourCell)
     EXPECT_EQ(1, owner.Count(UIXM_GRID_ITEM_CHANGED));
 }
 
-// The cell's drop-down button clicked with the real mouse opens the colour popup under the cell; a colour clicked
-// in it is the cell's, and the popup closes.
+// The cell's drop-down button clicked with the real mouse opens the colour popup under the cell, its cells sized
+// by the grid's font; a colour clicked in it is the cell's, and the popup closes.
 TEST_F(TypedItems, TheColourCellsButtonOpensThePopupAndAChosenColourIsTheCells)
 {
+    CFont fontLarge;
+    ASSERT_TRUE(fontLarge.CreateFont(-28, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                     _T("Tahoma")));
     CUIXGridColorItem* pItem = MakeCell(new CUIXGridColorItem(RGB(0, 200, 0)));
+    grid.SetFont(&fontLarge);
+    Select(0, 0);
+    Select(0, 1);
     const COLORREF kChosen = RGB(30, 60, 220);
     for (COLORREF color : {RGB(255, 0, 0), RGB(0, 200, 0), kChosen, RGB(250, 250, 0)})
         pItem->colors.Add(color);
@@ -134,6 +140,10 @@ TEST_F(TypedItems, TheColourCellsButtonOpensThePopupAndAChosenColourIsTheCells)
     SaveWindowPicture(&owner, _T("grid_color_popup"), CRect(0, 0, 120, 120));
 
     CUIXColorBar& bar = pItem->popup->ColorBar;
+    // Without the grid's font the cells would be the menu image size (16) plus 1.
+    EXPECT_EQ((HFONT)fontLarge.GetSafeHandle(), (HFONT)bar.SendMessage(WM_GETFONT));
+    EXPECT_GE(bar.BoxHeight, 29);
+    EXPECT_GE(bar.BoxWidth, 29);
     CRect rectCell;
     for (int i = 0; i < bar.GetCount(); i++) {
         auto* pButton = DYNAMIC_DOWNCAST(CUIXToolBarColorButton, bar.GetButton(i));
@@ -148,6 +158,7 @@ TEST_F(TypedItems, TheColourCellsButtonOpensThePopupAndAChosenColourIsTheCells)
     EXPECT_EQ(nullptr, pItem->popup);
     EXPECT_FALSE(pItem->buttonDown);
     EXPECT_EQ(kChosen, pItem->GetColor());
+    grid.SendMessage(WM_SETFONT, 0, FALSE);
     EXPECT_EQ(1, owner.Count(UIXM_GRID_ITEM_CHANGED));
     // The cell shows it: its swatch, a square at the cell's left.
     Canvas canvas(400, 280);

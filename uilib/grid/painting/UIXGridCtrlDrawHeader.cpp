@@ -215,8 +215,9 @@ void CUIXGridCtrl::OnDrawGroupByBox(CDC* pDC, CRect rect)
 
 void CUIXGridCtrl::UpdateInPlaceToolTip(int x, int y)
 {
-    // Not while the mouse drags a column, a border or a selection.
-    if (IsMouseModeActive() || selecting || inPlaceToolTip.GetSafeHwnd() == NULL)
+    // Not while the mouse drags a column, a border or a selection, nor while the library hides tooltips.
+    if (IsMouseModeActive() || selecting || inPlaceToolTip.GetSafeHwnd() == NULL ||
+        (tooltipsShown != NULL && !*tooltipsShown))
         return;
     CPoint ptScreen(x, y);
     ClientToScreen(&ptScreen);

@@ -233,7 +233,8 @@ int CUIXGridCtrl::CalcPrintPages(CDC* /*pDC*/, CPrintInfo* /*pInfo*/)
                 if (page.Rows == 0)
                     break;
                 CalcPageColumnRange(page, rectPage);
-                rectPage.OffsetRect(0, page.GroupRows * printData.GroupRowHeight + page.PlainRows * printData.RowHeight);
+                // The next page starts at this row: rows may be taller than their kind's height (preview bands).
+                rectPage.OffsetRect(0, rect.top - rectPage.top);
                 page.FirstRow = nPos;
                 page.PlainRows = page.GroupRows = page.Rows = 0;
                 continue;
@@ -477,9 +478,19 @@ void CUIXGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo)
     CPen pen(PS_SOLID, info.HorzScale, printLineColor);
     CPen* pOldPen = pDC->SelectObject(&pen);
 
-    const int nBottom = std::min<int>(rows.top + info.PageGroupRows * printData.GroupRowHeight +
-                                          info.PagePlainRows * printData.RowHeight,
-                                      rows.bottom);
+    int nRowsHeight = info.PageGroupRows * printData.GroupRowHeight + info.PagePlainRows * printData.RowHeight;
+    if (!virtualMode) {
+        // The page's rows are laid out: their own heights count, bands under them included.
+        nRowsHeight = 0;
+        const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
+        POSITION pos = info.PageFirstRow >= 0 ? lst.FindIndex(info.PageFirstRow) : NULL;
+        for (int i = 0; pos != NULL && i < info.PageRows; i++) {
+            const CRect& rectRow = lst.GetNext(pos)->GetRect();
+            if (!rectRow.IsRectEmpty())
+                nRowsHeight += rectRow.Height();
+        }
+    }
+    const int nBottom = std::min<int>(rows.top + nRowsHeight, rows.bottom);
     // The total includes the tree column's indents.
     const int nStripWidth = PrinterX(columnsInfo.GetTotalWidth());
     const int nRight = std::min<int>(rows.left - printData.HorzOffset + nStripWidth, rows.left + info.SliceWidth);

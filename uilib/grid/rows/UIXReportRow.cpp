@@ -15,12 +15,12 @@ const UINT kPreviewFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_WORDBREAK;
 
 } // namespace
 
-CUIXReportRow::CUIXReportRow() : CUIXGridRow(0, 0, 10), descriptionHeight(-1)
+CUIXReportRow::CUIXReportRow() : CUIXGridRow(0, 0, 10), descriptionHeight(-1), printDescriptionHeight(0)
 {
 }
 
 CUIXReportRow::CUIXReportRow(const CString& strCaption, DWORD_PTR dwData)
-    : CUIXGridRow(0, dwData, 10), caption(strCaption), descriptionHeight(-1)
+    : CUIXGridRow(0, dwData, 10), caption(strCaption), descriptionHeight(-1), printDescriptionHeight(0)
 {
     group = TRUE;
 }
@@ -55,8 +55,13 @@ void CUIXReportRow::FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData)
 
 void CUIXReportRow::OnCalcRowRect(CRect& rectRow)
 {
-    if (grid == NULL || grid->printing)
+    if (grid == NULL)
         return;
+    if (grid->printing) {
+        printDescriptionHeight = rectRow.IsRectEmpty() ? 0 : CalcPrintDescriptionHeight(rectRow);
+        rectRow.bottom += printDescriptionHeight;
+        return;
+    }
     if (descriptionHeight == -1 && !rectRow.IsRectEmpty())
         descriptionHeight = CalcDescriptionHeight(rectRow);
     if (descriptionHeight > 0)
@@ -83,6 +88,33 @@ int CUIXReportRow::CalcDescriptionHeight(const CRect& rectRow)
     rectText.bottom = rectText.top + nMax;
     const int nHeight = pDC->DrawText(description, rectText, DT_CALCRECT | kPreviewFormat);
     return nHeight > 0 ? std::min(nHeight + 2, nMax) : 0;
+}
+
+CRect CUIXReportRow::GetPrintPreviewTextRect(CRect rectBand) const
+{
+    const CRect rectMargins = grid->GetPreviewMargins(const_cast<CUIXReportRow*>(this));
+    rectBand.left += grid->PrinterX(rectMargins.left);
+    rectBand.right -= grid->PrinterX(rectMargins.right);
+    rectBand.top += grid->printData.PageInfo.VertScale;
+    return rectBand;
+}
+
+int CUIXReportRow::CalcPrintDescriptionHeight(const CRect& rectRow)
+{
+    CUIXReportCtrl* pReport = DYNAMIC_DOWNCAST(CUIXReportCtrl, grid);
+    if (pReport == NULL || pReport->GetSafeHwnd() == NULL || pReport->printerDC == NULL || group ||
+        !pReport->variableRowHeights || !pReport->IsPreviewEnabled() || description.IsEmpty())
+        return 0;
+    const int nMax = pReport->printPreviewHeight;
+    CRect rectText = GetPrintPreviewTextRect(CRect(rectRow.left, rectRow.bottom, rectRow.right, rectRow.bottom));
+    rectText.top = rectRow.bottom;
+    rectText.bottom = rectText.top + nMax;
+    CDC* pDC = pReport->printerDC;
+    CFont* pOldFont = pReport->SelectGridFont(pDC);
+    const int nHeight = pDC->DrawText(description, rectText, DT_CALCRECT | kPreviewFormat);
+    pDC->SelectObject(pOldFont);
+    const int nScale = std::max(pReport->PrinterY(1), 1);
+    return nHeight > 0 ? std::min(nHeight + 2 * nScale, nMax) : 0;
 }
 
 void CUIXReportRow::OnDrawPreview(CDC* pDC, CRect rectPreview)
@@ -169,8 +201,27 @@ void CUIXReportRow::OnDrawExpandButton(CDC* pDC, CRect rectButton)
 
 void CUIXReportRow::OnPrintName(CDC* pDC, CRect rectName)
 {
-    if (grid == NULL || !IsCaptionLike())
+    if (grid == NULL)
         return;
+    if (!IsCaptionLike()) {
+        // The cells print themselves; the name's place holds the preview band under them.
+        if (printDescriptionHeight <= 0)
+            return;
+        const CRect rectText =
+            GetPrintPreviewTextRect(CRect(rectName.left, rectName.bottom - printDescriptionHeight, rectName.right,
+                                          rectName.bottom));
+        CRect rectClip;
+        if (!rectClip.IntersectRect(rectText, grid->printArea))
+            return;
+        const int nSaved = pDC->SaveDC();
+        pDC->IntersectClipRect(rectClip);
+        const COLORREF clrOld = pDC->SetTextColor(grid->printTextColor);
+        CRect rectDraw = rectText;
+        pDC->DrawText(description, rectDraw, kPreviewFormat);
+        pDC->SetTextColor(clrOld);
+        pDC->RestoreDC(nSaved);
+        return;
+    }
     PrintGroupBand(pDC, rectName);
     rectName.top += GetGroupCaptionOffset();
     PrintCaption(pDC, rectName);

@@ -34,10 +34,16 @@ public:
     CString description;
     // The preview band's height in pixels; -1 until measured.
     int descriptionHeight;
+    // The band's height on the page being printed, in printer pixels: measured at every printed layout.
+    int printDescriptionHeight;
 
 protected:
     // The band's height for a row laid out at rectRow: 0 without a band.
     int CalcDescriptionHeight(const CRect& rectRow);
+    // The same on the printer: the printer's font, measures and maximum.
+    int CalcPrintDescriptionHeight(const CRect& rectRow);
+    // The preview text's rectangle inside a printed band.
+    CRect GetPrintPreviewTextRect(CRect rectBand) const;
     // How far a group row's caption moves down in its taller band.
     int GetGroupCaptionOffset() const;
     void PrintGroupBand(CDC* pDC, CRect rectBand);

@@ -37,7 +37,8 @@ CUIXColorBar::CUIXColorBar()
       CurrentColor((COLORREF)-1), AutomaticColor((COLORREF)-1), DocumentColors(10), CommandId(0),
       UseSystemColorDialog(FALSE), IsEnabled(TRUE), IsTearOff(TRUE), InPopupMenu(FALSE), ParentColorButton(NULL),
       ParentPropList(NULL), ParentGrid(NULL), ParentRibbonButton(NULL), HorzOffset(0), VertOffset(0),
-      EnabledInCustomizeMode(FALSE), VertMargin(kDefaultMargin), HorzMargin(kDefaultMargin), DrawControlBorder(FALSE)
+      EnabledInCustomizeMode(FALSE), VertMargin(kDefaultMargin), HorzMargin(kDefaultMargin), DrawControlBorder(FALSE),
+      Font(NULL)
 {
     Locked = TRUE;
 }

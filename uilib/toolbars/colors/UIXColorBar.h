@@ -125,6 +125,9 @@ public:
     int VertMargin;
     int HorzMargin;
     BOOL DrawControlBorder;
+    // The font the owner gives the bar (not owned; NULL none): its size raises the cells' size when the window is
+    // created, so an opener sets it before creating the bar.
+    HFONT Font;
 
 protected:
     // The square-root rule for a column count below 1.
@@ -150,5 +153,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -23,6 +23,8 @@ BEGIN_MESSAGE_MAP(CUIXColorBar, CUIXPopupMenuBar)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_MESSAGE(WM_MOUSELEAVE, &CUIXColorBar::OnMouseLeave)
+    ON_MESSAGE(WM_SETFONT, &CUIXColorBar::OnSetFont)
+    ON_MESSAGE(WM_GETFONT, &CUIXColorBar::OnGetFont)
 END_MESSAGE_MAP()
 
 namespace {
@@ -79,6 +81,17 @@ BOOL CUIXColorBar::CreateControl(CWnd* pParentWnd, const CRect& rect, UINT nID, 
     RouteCommandsViaFrame = FALSE;
     InheritVisualManagerMode(pParentWnd);
     return TRUE;
+}
+
+LRESULT CUIXColorBar::OnSetFont(WPARAM wParam, LPARAM /*lParam*/)
+{
+    Font = (HFONT)wParam;
+    return 0;
+}
+
+LRESULT CUIXColorBar::OnGetFont(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return (LRESULT)Font;
 }
 
 void CUIXColorBar::InitBoxSizes()

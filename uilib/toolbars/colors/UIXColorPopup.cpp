@@ -36,6 +36,8 @@ CColorPopup* CColorPopup::OpenForGridCell(CUIXGridColorItem* pItem, CUIXGridCtrl
     CColorPopup* pPopup = new CColorPopup(pItem->colors, pItem->colorValue, NULL, NULL, NULL, noDocumentColors,
                                           pItem->columns, 0, 0, pItem->automaticColor, 0);
     pPopup->ColorBar.ParentGrid = pGrid;
+    // The cells take the grid's font size.
+    pPopup->ColorBar.Font = (HFONT)pGrid->SendMessage(WM_GETFONT);
     if (!pItem->otherText.IsEmpty())
         pPopup->ColorBar.EnableOtherButton(pItem->otherText, !pItem->standardDialog);
     if (!pItem->automaticText.IsEmpty())

@@ -661,6 +661,9 @@ class HeldShift
 public:
     HeldShift() { Toggle(TRUE); }
     ~HeldShift() { Toggle(FALSE); }
+    // A key pressed through SendInput is not down in the X server's keyboard: a focus change the X server reports
+    // late releases it again, so a step that needs it asks whether it is still down.
+    static BOOL IsDown() { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 private:
     static void Toggle(BOOL bDown)
@@ -700,7 +703,8 @@ protected:
     }
     // A click on a column header, as the mouse makes it. Shift goes down between the press and the release: the
     // press may move the focus, and a focus change takes the keyboard's state again from the display.
-    static void ClickColumn(CUIXListCtrl& list, int nColumn, BOOL bShift = FALSE)
+    // A click on a column's header; with bShift, TRUE when Shift was down through the whole click.
+    static BOOL ClickColumn(CUIXListCtrl& list, int nColumn, BOOL bShift = FALSE)
     {
         CUIXHeaderCtrl& header = list.GetHeaderCtrl();
         CRect rect;
@@ -709,8 +713,12 @@ protected:
         CursorTo(&header, point);
         DispatchAsLoop(header.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
         std::unique_ptr<HeldShift> shift(bShift ? new HeldShift : nullptr);
+        const BOOL bHeldBefore = HeldShift::IsDown();
         DispatchAsLoop(header.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        const BOOL bHeld = bHeldBefore && HeldShift::IsDown();
+        shift.reset();
         Pump();
+        return bHeld;
     }
 };
 
@@ -735,8 +743,14 @@ TEST_F(ListCtrlTest, ClicksAlternateTheDirectionAndShiftAddsOnlyWithMultipleSort
     EXPECT_EQ(1, list.GetHeaderCtrl().GetColumnState(2));
 
     list.GetHeaderCtrl().EnableMultipleSort();
-    ClickColumn(list, 0);
-    ClickColumn(list, 1, TRUE);
+    // A click whose Shift was released on the way is a plain click on column 1: column 0 is sorted afresh and the
+    // Shift click made again.
+    BOOL bShiftHeld = FALSE;
+    for (int nTry = 0; nTry < 5 && !bShiftHeld; nTry++) {
+        ClickColumn(list, 0);
+        bShiftHeld = ClickColumn(list, 1, TRUE);
+    }
+    ASSERT_TRUE(bShiftHeld) << "Shift was never held through a click";
     EXPECT_EQ(1, list.GetHeaderCtrl().GetColumnState(0));
     EXPECT_EQ(1, list.GetHeaderCtrl().GetColumnState(1));
     EXPECT_EQ(1, list.GetSortColumn());

@@ -259,7 +259,7 @@ TEST_F(MultiMiniFrameTest, APaneDroppedBesideAFloatingGroupJoinsItLeavesItByADou
     SaveWindowShot(*pGroup, _T("multi_frame_group"));
     CUIXDockManager::m_nDefaultDockingMode = nSavedMode;
 
-    // The layout with the group saved and loaded over itself brings the group back, and saves as long again.
+    // The layout with the group saved and loaded over itself brings the group back and saves the same bytes again.
     const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\MultiFrameDrag\\");
     auto savedLayout = [&] {
         std::vector<BYTE> bytes;
@@ -283,7 +283,7 @@ TEST_F(MultiMiniFrameTest, APaneDroppedBesideAFloatingGroupJoinsItLeavesItByADou
     ASSERT_TRUE(pLoaded != NULL);
     EXPECT_EQ(pLoaded, second.GetParentMiniFrame());
     EXPECT_EQ(2, pLoaded->GetControlBarCount());
-    EXPECT_EQ(saved.size(), savedLayout().size());
+    EXPECT_EQ(saved, savedLayout());
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
 }
 

@@ -181,6 +181,23 @@ TEST_F(MultiMiniFrameTest, AtTheOuterEdgeTheSliderIsRegisteredBeforeItTakesThePa
     EXPECT_TRUE(floating.GetParentMiniFrame() == NULL);
 }
 
+TEST_F(MultiMiniFrameTest, ABarEnteredBesideAPaneOfAFloatingGroupJoinsTheGroupsFloatingBarsNotTheDockSite)
+{
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(451);
+    ASSERT_TRUE(pFrame != NULL);
+    CTestPane& first = *panes[panes.size() - 2];
+    CTestPane& entered = MultiPane(453, _T("Entered"));
+    frame.Docking().RemoveControlBar(&entered, FALSE, FALSE, FALSE, NULL);
+    ASSERT_TRUE(frame.Docking().GetBarList().Find(&entered) == NULL);
+    // The pane is moved into the group first, as the group's own insertions do.
+    entered.SetParent(pFrame);
+    EXPECT_TRUE(first.InsertInDockSite(&entered, &first, TRUE));
+    EXPECT_TRUE(frame.Docking().GetBarList().Find(&entered) == NULL);
+    EXPECT_EQ(&entered, CUIXMiniFrameWnd::FindFloatingBarByID(453));
+    CUIXMiniFrameWnd::AddRemoveFloatingBar(&entered, FALSE);
+    entered.SetParent(&frame);
+}
+
 TEST_F(MultiMiniFrameTest, ADoubleClickDocksEveryPaneBack)
 {
     CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(401);

@@ -44,6 +44,8 @@ public:
     const CObList& GetButtons() const { return buttons; }
     CUIXAutoHideButton* GetHighlightedButton() const { return highlightedButton; }
     BOOL IsShowPending() const { return showPending; }
+    // A loaded layout gives the toolbar the visibility its record saved.
+    void SetRecentVisibleState(BOOL bVisible) { recentVisible = bVisible; }
 
     // Class settings: the show delay (ms, the interval of timer 1) and the class buttons are made from.
     static int showDelay;

@@ -2,6 +2,7 @@
 // visibility record.
 #include "UIXBaseControlBar.h"
 
+#include "UIXAppBarWnd.h"
 #include "UIXBackBuffer.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
@@ -13,6 +14,7 @@
 #include "UIXGlobalUtils.h"
 #include "UIXMemDC.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
@@ -222,7 +224,10 @@ CFrameWnd* CUIXBaseControlBar::GetDockSiteFrameWnd() const
 {
     if (dockSite == NULL) {
         CWnd* pParent = GetParent();
-        if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog)) && pParent == AfxGetMainWnd())
+        // A bar on a dialog or an application bar that is the main window has no frame to dock in.
+        if (pParent != NULL &&
+            (pParent->IsKindOf(RUNTIME_CLASS(CDialog)) || pParent->IsKindOf(RUNTIME_CLASS(CUIXAppBarWnd))) &&
+            pParent == AfxGetMainWnd())
             m_bMainWindowIsDialog = TRUE;
     }
     return dockSite;
@@ -312,6 +317,9 @@ CUIXBaseControlBar* CUIXBaseControlBar::ControlBarFromPointInDockSite(CPoint poi
 
 BOOL CUIXBaseControlBar::InsertInDockSite(CUIXBaseControlBar* pBar, CUIXBaseControlBar* pTarget, BOOL bAfter)
 {
+    // A bar of a floating group is entered among the group's floating bars, not in the dock site.
+    if (CUIXMultiMiniFrameWnd* pMultiFrame = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, GetParentMiniFrame()))
+        return pMultiFrame->InsertControlBar(pBar, pTarget, bAfter);
     CUIXDockManager* pManager = DockSiteManager();
     return pManager != NULL ? pManager->InsertControlBar(pBar, pTarget, bAfter) : TRUE;
 }

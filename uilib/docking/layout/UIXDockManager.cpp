@@ -19,6 +19,7 @@
 #include "UIXReBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
+#include "UIXTabbedControlBar.h"
 #include "UIXTrackingWnd.h"
 #include "UIXToolBar.h"
 
@@ -303,15 +304,7 @@ CUIXBaseControlBar* CUIXDockManager::FindBarByID(UINT uCtrlID, BOOL bSearchMiniF
             return pBar;
     }
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
-        CObject* pEntry = m_lstControlBars.GetNext(pos);
-        // A rebar's bands are its child windows.
-        if (CUIXReBar* pReBar = DYNAMIC_DOWNCAST(CUIXReBar, pEntry)) {
-            CWnd* pChild = pReBar->GetSafeHwnd() != NULL ? pReBar->GetDlgItem((int)uCtrlID) : NULL;
-            if (CUIXBaseControlBar* pFound = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pChild))
-                return pFound;
-            continue;
-        }
-        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)pEntry;
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
         if (!IsLiveBar(pBar))
             continue;
         if ((UINT)pBar->GetDlgCtrlID() == uCtrlID)
@@ -367,7 +360,10 @@ void CUIXDockManager::GetControlBarList(CObList& lstBars, BOOL bIncludeAutohide,
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
         if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar))
             AddFiltered(lstBars, pDockBar->GetControlBarList(), pRTCFilter);
-        else if (CUIXReBar* pReBar = DYNAMIC_DOWNCAST(CUIXReBar, pBar)) {
+        else if (CUIXTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CUIXTabbedControlBar, pBar)) {
+            if (bIncludeTabs)
+                pTabbed->GetBars(lstBars, pRTCFilter);
+        } else if (CUIXReBar* pReBar = DYNAMIC_DOWNCAST(CUIXReBar, pBar)) {
             if (m_bListRebarBars)
                 pReBar->GetBandBars(lstBars, pRTCFilter);
         }

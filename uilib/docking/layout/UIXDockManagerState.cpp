@@ -654,6 +654,7 @@ void CUIXDockManager::SetDockState()
         pToolBar->SetLastInGroup(info.m_bLastInGroup);
         pToolBar->CUIXControlBar::SetActiveInGroup(info.m_bActiveInGroup);
         info.m_pSavedBar = pPane;
+        pToolBar->SetRecentVisibleState(info.m_bIsVisible);
         pToolBar->SetRestoredFromRegistry(TRUE);
         if (CUIXDockBar* pStrip = pToolBar->GetParentDockBar())
             if (lstStrips.Find(pStrip) == NULL)

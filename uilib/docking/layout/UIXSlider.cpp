@@ -568,17 +568,18 @@ void CUIXSlider::Serialize(CArchive& ar)
            << (int)maxOffset;
     } else {
         int nID = 0, nVisible = 0, nDefault = 0;
-        DWORD dwStyle = 0;
         RECT rect;
         ar >> nID >> step;
         if (ar.Read(&rect, sizeof(RECT)) != sizeof(RECT))
             AfxThrowArchiveException(CArchiveException::endOfFile);
-        ar >> nVisible >> dwStyle >> thickness >> nDefault >> minOffset >> maxOffset;
+        ar >> nVisible >> style >> thickness >> nDefault >> minOffset >> maxOffset;
         id = nID;
         defaultSlider = nDefault;
-        dwStyle = nVisible ? (dwStyle | WS_VISIBLE) : (dwStyle & ~WS_VISIBLE);
         const int nThickness = thickness;
-        CreateEx(0, dwStyle, rect, recreationParent, (UINT)nID, NULL);
+        const DWORD dwSavedStyle = style;
+        CreateEx(0, nVisible ? (style | WS_VISIBLE) : (style & ~WS_VISIBLE), rect, recreationParent, (UINT)nID, NULL);
+        // The record keeps the style as it was given, apart from the visibility saved beside it.
+        style = dwSavedStyle;
         thickness = nThickness;
     }
     if (defaultSlider && containerManager != NULL)

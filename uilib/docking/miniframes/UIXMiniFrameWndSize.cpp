@@ -9,6 +9,7 @@
 #include "UIXGlobalUtils.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXShadowManager.h"
+#include "UIXTabbedToolbar.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
 
@@ -152,6 +153,11 @@ void CUIXMiniFrameWnd::OnSizing(UINT fwSide, LPRECT pRect)
         return;
     CRect rectWindow;
     GetWindowRect(rectWindow);
+    // A tabbed toolbar takes the size of its tabs: its frame cannot be resized.
+    if (DYNAMIC_DOWNCAST(CUIXTabbedToolbar, GetControlBar()) != NULL) {
+        *pRect = rectWindow;
+        return;
+    }
     CRect rectNew(pRect);
     const BOOL bHorzSide = fwSide == WMSZ_LEFT || fwSide == WMSZ_RIGHT;
     if ((bHorzSide && rectNew.Width() == rectWindow.Width()) || (!bHorzSide && rectNew.Height() == rectWindow.Height()))

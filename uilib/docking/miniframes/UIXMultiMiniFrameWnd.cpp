@@ -865,10 +865,14 @@ void CUIXMultiMiniFrameWnd::SetDockState(CUIXDockManager* pDockManager)
             for (WPARAM nIcon = ICON_SMALL; nIcon <= ICON_BIG; nIcon++)
                 SendMessage(WM_SETICON, nIcon, pFirst->SendMessage(WM_GETICON, nIcon));
         } else {
-            heldBar = pFirst->GetSafeHwnd();
+            // The pane the frame held when it was saved holds it again, so that the layout saves as it loaded.
+            CUIXBaseControlBar* pHeld = barIdFromArchive != 0 && pDockManager != NULL
+                                            ? pDockManager->FindBarByID(barIdFromArchive, TRUE)
+                                            : NULL;
+            heldBar = pHeld != NULL && Panes().Find(pHeld) != NULL ? pHeld->GetSafeHwnd() : pFirst->GetSafeHwnd();
         }
     }
     SetRollUpTimer();
-    SetCaptionButtons(captionButtonFlags);
+    SetCaptionButtons(captionButtonsFromArchive);
     RecalcLayout();
 }

@@ -1,6 +1,7 @@
 // The tabbed toolbar in a real dock site: its styles, its tab window sized around the largest of its tabs, hidden
 // tabs, and its place in the top dock bar.
 #include "UIXDockBar.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXTabWnd.h"
 #include "UIXTabbedToolbar.h"
 
@@ -115,6 +116,27 @@ TEST_F(TabbedToolbarTest, TheTabWindowTakesTheLargestTabPlusBordersAndStrip)
     EXPECT_EQ(toolbar.CalcFixedLayout(FALSE, TRUE), rectBar.Size());
     EXPECT_EQ(frame.Docking().FindDockBar(CBRS_ALIGN_TOP, FALSE), toolbar.GetParentDockBar());
     SaveWindowShot(frame, _T("tabbed_toolbar"));
+}
+
+TEST_F(TabbedToolbarTest, AFloatingTabbedToolbarsFrameKeepsItsRectangleWhateverSideIsDragged)
+{
+    ASSERT_TRUE(toolbar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE810, UIX_BARSTYLE_FLOAT));
+    ASSERT_TRUE(toolbar.AddTab(&NewBar(201, CSize(200, 24), _T("Standard"))));
+    toolbar.EnableDocking(CBRS_ALIGN_ANY);
+    frame.Docking().DockControlBar(&toolbar, AFX_IDW_DOCKBAR_TOP);
+    ASSERT_TRUE(toolbar.FloatBar(CRect(300, 200, 600, 300), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    Pump();
+    CUIXMiniFrameWnd* pMiniFrame = toolbar.GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    CRect rectWindow;
+    pMiniFrame->GetWindowRect(rectWindow);
+    for (UINT nSide : {WMSZ_LEFT, WMSZ_RIGHT, WMSZ_TOP, WMSZ_BOTTOM, WMSZ_BOTTOMRIGHT}) {
+        SCOPED_TRACE(nSide);
+        CRect rect = rectWindow;
+        rect.InflateRect(60, 40);
+        pMiniFrame->SendMessage(WM_SIZING, nSide, (LPARAM)&rect);
+        EXPECT_EQ(rectWindow, rect);
+    }
 }
 
 } // namespace

@@ -254,6 +254,9 @@ TEST_F(DockStateTest, ATabbedBarAFloatingGroupFrameAndAnAutoHiddenGroupComeBackT
     EXPECT_TRUE(hiddenFirst.IsAutoHideMode());
     EXPECT_TRUE(hiddenSecond.IsAutoHideMode());
     EXPECT_EQ(hiddenFirst.GetParentTabbedBar(), hiddenSecond.GetParentTabbedBar());
+    // The group's auto-hide toolbar takes its recent visibility from the record, which saved it shown.
+    ASSERT_TRUE(hiddenFirst.GetAutoHideToolBar() != NULL);
+    EXPECT_TRUE(hiddenFirst.GetAutoHideToolBar()->GetRecentVisibleState());
     CUIXMultiMiniFrameWnd* pFloatingFrame = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, floating.GetParentMiniFrame());
     ASSERT_TRUE(pFloatingFrame != NULL);
     CRect rectNow;

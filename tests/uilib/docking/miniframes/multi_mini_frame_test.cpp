@@ -181,6 +181,23 @@ TEST_F(MultiMiniFrameTest, AtTheOuterEdgeTheSliderIsRegisteredBeforeItTakesThePa
     EXPECT_TRUE(floating.GetParentMiniFrame() == NULL);
 }
 
+TEST_F(MultiMiniFrameTest, ABarEnteredBesideAPaneOfAFloatingGroupJoinsTheGroupsFloatingBarsNotTheDockSite)
+{
+    CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(451);
+    ASSERT_TRUE(pFrame != NULL);
+    CTestPane& first = *panes[panes.size() - 2];
+    CTestPane& entered = MultiPane(453, _T("Entered"));
+    frame.Docking().RemoveControlBar(&entered, FALSE, FALSE, FALSE, NULL);
+    ASSERT_TRUE(frame.Docking().GetBarList().Find(&entered) == NULL);
+    // The pane is moved into the group first, as the group's own insertions do.
+    entered.SetParent(pFrame);
+    EXPECT_TRUE(first.InsertInDockSite(&entered, &first, TRUE));
+    EXPECT_TRUE(frame.Docking().GetBarList().Find(&entered) == NULL);
+    EXPECT_EQ(&entered, CUIXMiniFrameWnd::FindFloatingBarByID(453));
+    CUIXMiniFrameWnd::AddRemoveFloatingBar(&entered, FALSE);
+    entered.SetParent(&frame);
+}
+
 TEST_F(MultiMiniFrameTest, ADoubleClickDocksEveryPaneBack)
 {
     CUIXMultiMiniFrameWnd* pFrame = GroupOfTwo(401);
@@ -259,7 +276,7 @@ TEST_F(MultiMiniFrameTest, APaneDroppedBesideAFloatingGroupJoinsItLeavesItByADou
     SaveWindowShot(*pGroup, _T("multi_frame_group"));
     CUIXDockManager::m_nDefaultDockingMode = nSavedMode;
 
-    // The layout with the group saved and loaded over itself brings the group back, and saves as long again.
+    // The layout with the group saved and loaded over itself brings the group back and saves the same bytes again.
     const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\MultiFrameDrag\\");
     auto savedLayout = [&] {
         std::vector<BYTE> bytes;
@@ -283,7 +300,7 @@ TEST_F(MultiMiniFrameTest, APaneDroppedBesideAFloatingGroupJoinsItLeavesItByADou
     ASSERT_TRUE(pLoaded != NULL);
     EXPECT_EQ(pLoaded, second.GetParentMiniFrame());
     EXPECT_EQ(2, pLoaded->GetControlBarCount());
-    EXPECT_EQ(saved.size(), savedLayout().size());
+    EXPECT_EQ(saved, savedLayout());
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
 }
 

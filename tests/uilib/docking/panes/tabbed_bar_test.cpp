@@ -390,6 +390,48 @@ TEST_F(TabbedBarFixture, AFrameThatRefusesTheCloseKeepsEveryTab)
     EXPECT_TRUE(pTabbed->IsWindowVisible());
 }
 
+TEST_F(TabbedBarFixture, TheDockSitesBarListNamesTheTabsOfADockedTabbedBarOnlyWhenAskedAndHideAllRestoresThem)
+{
+    CUIXTabbedControlBar* pTabbed = TabbedWith({_T("A"), _T("B")});
+    CUIXDockManager& docking = frame.Docking();
+    auto count = [](const CObList& lst, CObject* pBar) {
+        int n = 0;
+        for (POSITION pos = lst.GetHeadPosition(); pos != NULL;)
+            n += lst.GetNext(pos) == pBar ? 1 : 0;
+        return n;
+    };
+    struct Case
+    {
+        BOOL includeTabs;
+        CRuntimeClass* filter;
+        int tabs;   // times each tab is listed
+        int tabbed; // times the tabbed bar is listed
+    } const cases[] = {{FALSE, NULL, 0, 1},
+                       {TRUE, NULL, 1, 1},
+                       {TRUE, RUNTIME_CLASS(CUIXDockingControlBar), 1, 0},
+                       {TRUE, RUNTIME_CLASS(CUIXTabbedControlBar), 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.includeTabs << " " << (c.filter != NULL ? c.filter->m_lpszClassName : ""));
+        CObList lstBars;
+        docking.GetControlBarList(lstBars, FALSE, c.filter, c.includeTabs);
+        EXPECT_EQ(c.tabs, count(lstBars, panes[0].get()));
+        EXPECT_EQ(c.tabs, count(lstBars, panes[1].get()));
+        EXPECT_EQ(c.tabbed, count(lstBars, pTabbed));
+    }
+
+    // Hiding every bar reaches the tabs through their tabbed bar, and showing them again brings it back whole.
+    for (CUIXBaseControlBar* pBar : {(CUIXBaseControlBar*)pTabbed, (CUIXBaseControlBar*)panes[0].get(),
+                                     (CUIXBaseControlBar*)panes[1].get()})
+        pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_HIDE_INPLACE);
+    docking.ShowControlBars(FALSE);
+    Pump();
+    EXPECT_FALSE(pTabbed->IsWindowVisible());
+    docking.ShowControlBars(TRUE);
+    Pump();
+    EXPECT_TRUE(pTabbed->IsWindowVisible());
+    EXPECT_EQ(2, pTabbed->GetVisibleTabsNum());
+}
+
 // ---- Tab area ----
 
 TEST_F(TabbedBarFixture, TheTabAreaIsTheStripOnItsOwnSide)

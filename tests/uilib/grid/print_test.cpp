@@ -462,8 +462,9 @@ TEST_F(ReportPrint, PreviewBandsPrintTheDescriptionUnderTheCells)
             const CRect rectRow = pRow->GetRect();
             EXPECT_EQ(rectRow.Height(), nRow + nBands[r % 3]) << r;
             EXPECT_LE(rectRow.bottom, rows.bottom) << r;
-            if (i == 0)
+            if (i == 0) {
                 EXPECT_EQ(rectRow.top, rows.top - 1);
+            }
             // Ink in the band under the cells only where there is a description.
             const CRect rectBand(pRow->ItemAt(0)->cellRect.left, rectRow.top + nRow + 1, std::min<int>(rectRow.right, rows.right),
                                  rectRow.bottom);
@@ -471,10 +472,11 @@ TEST_F(ReportPrint, PreviewBandsPrintTheDescriptionUnderTheCells)
             for (int y = rectBand.top; y < rectBand.bottom; y++)
                 for (int x = rectBand.left; x < rectBand.right; x++)
                     nInk += page.At(x, y) != RGB(255, 255, 255);
-            if (r % 3 == 0)
+            if (r % 3 == 0) {
                 EXPECT_EQ(nInk, 0) << r;
-            else
+            } else {
                 EXPECT_GT(nInk, 0) << r;
+            }
         }
         if (nPage == 1)
             SaveForReview(page, L"print_report_previews.png");

@@ -54,7 +54,9 @@ build_tree() { # dir toolchain
   configure "$1" "$2" && cmake --build "$1" -j "$jobs"
 }
 run_tests() { # ctest arguments
-  (cd build/x64 && ctest --output-on-failure -j "$jobs" --resource-spec-file "$MDF_SLOT_DIR/resources.json" "$@")
+  # CTest's own option names the slots' resource file.
+  local resources=(--resource-spec-file "$MDF_SLOT_DIR/resources.json")
+  (cd build/x64 && ctest --output-on-failure -j "$jobs" "${resources[@]}" "$@")
 }
 status=0
 phase x64 build_tree build/x64 toolchain-x86_64.cmake || status=1

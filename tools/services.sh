@@ -9,7 +9,7 @@
 # Test slots. Two programs on one display share the foreground, the focus and the cursor: a test that gives real
 # input loses it to a window another program opens beside it. So each test program runs in a slot of its own: an
 # X display, a Wine prefix and a Wine server that nothing else uses while it runs. The slots are CTest resources
-# ("display"); mdf_start_services writes $MDF_SLOT_DIR/resources.json for `ctest --resource-spec-file` and one
+# ("display"); mdf_start_services writes the list of them that CTest reads, $MDF_SLOT_DIR/resources.json, and one
 # $MDF_SLOT_DIR/<id>.env per slot, which tools/wine-run reads for the slot CTest gives the program. Slot 0 is the
 # run's own display and prefix.
 MDF_XVFB_PIDS=()

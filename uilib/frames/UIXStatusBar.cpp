@@ -149,29 +149,19 @@ CString CUIXStatusBar::GetPaneText(int nIndex) const
 
 void CUIXStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
 {
-    if (nIndex < 0 || nIndex >= GetCount())
-        return;
-    UIX_STATUS_PANE_INFO& info = panes[nIndex];
-    info.nID = nID;
-    info.nStyle = nStyle;
-    info.cxText = cxWidth;
-    if (GetSafeHwnd() != NULL)
+    if (AfxStatusPanes::SetInfo(panes, nIndex, nID, nStyle, cxWidth) && GetSafeHwnd() != NULL)
         Invalidate();
 }
 
 void CUIXStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
 {
-    ASSERT(nIndex >= 0 && nIndex < GetCount());
-    if (nIndex < 0 || nIndex >= GetCount())
-        return;
-    nID = panes[nIndex].nID;
-    nStyle = panes[nIndex].nStyle;
-    cxWidth = panes[nIndex].cxText;
+    AfxStatusPanes::GetInfo(panes, nIndex, nID, nStyle, cxWidth);
 }
 
 UINT CUIXStatusBar::GetPaneStyle(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? panes[nIndex].nStyle : 0;
+    const UIX_STATUS_PANE_INFO* pPane = AfxStatusPanes::At(panes, nIndex);
+    return pPane != NULL ? pPane->nStyle : 0;
 }
 
 void CUIXStatusBar::SetPaneStyle(int nIndex, UINT nStyle)

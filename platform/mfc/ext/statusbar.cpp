@@ -93,27 +93,19 @@ CString CMFCStatusBar::GetPaneText(int nIndex) const
 
 void CMFCStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
 {
-    if (nIndex < 0 || nIndex >= GetCount())
-        return;
-    m_panes[nIndex].nID = nID;
-    m_panes[nIndex].nStyle = nStyle;
-    m_panes[nIndex].cxText = cxWidth;
-    Invalidate();
+    if (AfxStatusPanes::SetInfo(m_panes, nIndex, nID, nStyle, cxWidth))
+        Invalidate();
 }
 
 void CMFCStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
 {
-    ASSERT(nIndex >= 0 && nIndex < GetCount());
-    if (nIndex < 0 || nIndex >= GetCount())
-        return;
-    nID = m_panes[nIndex].nID;
-    nStyle = m_panes[nIndex].nStyle;
-    cxWidth = m_panes[nIndex].cxText;
+    AfxStatusPanes::GetInfo(m_panes, nIndex, nID, nStyle, cxWidth);
 }
 
 UINT CMFCStatusBar::GetPaneStyle(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_panes[nIndex].nStyle : 0;
+    const CMFCStatusBarPaneInfo* pPane = AfxStatusPanes::At(m_panes, nIndex);
+    return pPane != NULL ? pPane->nStyle : 0;
 }
 
 void CMFCStatusBar::SetPaneStyle(int nIndex, UINT nStyle)

@@ -46,6 +46,41 @@ struct AfxStatusPanes
         return bResult;
     }
 
+    // The pane at nIndex, NULL when there is none.
+    template <class Pane>
+    static Pane* At(std::vector<Pane>& panes, int nIndex)
+    {
+        return nIndex >= 0 && nIndex < (int)panes.size() ? &panes[nIndex] : NULL;
+    }
+    template <class Pane>
+    static const Pane* At(const std::vector<Pane>& panes, int nIndex)
+    {
+        return nIndex >= 0 && nIndex < (int)panes.size() ? &panes[nIndex] : NULL;
+    }
+
+    // A pane's id, style and text width, written or read; FALSE (nothing touched) when there is no such pane.
+    template <class Pane>
+    static BOOL SetInfo(std::vector<Pane>& panes, int nIndex, UINT nID, UINT nStyle, int cxWidth)
+    {
+        Pane* pPane = At(panes, nIndex);
+        if (pPane == NULL)
+            return FALSE;
+        pPane->nID = nID;
+        pPane->nStyle = nStyle;
+        pPane->cxText = cxWidth;
+        return TRUE;
+    }
+    template <class Pane>
+    static void GetInfo(const std::vector<Pane>& panes, int nIndex, UINT& nID, UINT& nStyle, int& cxWidth)
+    {
+        ASSERT(At(panes, nIndex) != NULL);
+        if (const Pane* pPane = At(panes, nIndex)) {
+            nID = pPane->nID;
+            nStyle = pPane->nStyle;
+            cxWidth = pPane->cxText;
+        }
+    }
+
     // The index of the message pane (the stretching one, else the first); -1 without panes.
     template <class Pane>
     static int MessagePane(const std::vector<Pane>& panes)

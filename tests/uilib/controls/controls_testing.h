@@ -62,16 +62,50 @@ inline void RealKey(WORD wVk, BOOL bDown)
     ::SendInput(1, &input, sizeof(input));
 }
 
+// A key pressed or released through SendInput, sent again until GetAsyncKeyState shows it: the platform takes the
+// keyboard's state again from the display when a window gains the focus, which can undo a key sent just before.
+// With bHandleMessages the key's own messages are handled on the way; without, they are dropped (Alt's would start
+// the owner's menu mode).
+inline void RealKeyUntilHeld(WORD wVk, BOOL bDown, BOOL bHandleMessages = TRUE)
+{
+    const auto reached = [&] { return ((::GetAsyncKeyState(wVk) & 0x8000) != 0) == (bDown != FALSE); };
+    for (int nTry = 0; nTry < 5 && !(nTry > 0 && reached()); nTry++) {
+        RealKey(wVk, bDown);
+        if (bHandleMessages) {
+            PumpUntil(reached, 200);
+            // The state may show before the key's messages are handled.
+            Pump();
+            // Alt goes once: a second press handled by the window would start its menu mode on the release.
+            if (wVk == VK_MENU)
+                break;
+            continue;
+        }
+        const DWORD dwStart = ::GetTickCount();
+        while (!reached() && ::GetTickCount() - dwStart < 200)
+            ::Sleep(10);
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        }
+    }
+}
+
+// Holds a key down while it lives; IsDown tells whether it still is (a late focus change may have released it).
 class ScopedKey
 {
 public:
-    explicit ScopedKey(WORD wVk) : m_wVk(wVk) { RealKey(wVk, TRUE), Pump(20); }
-    ~ScopedKey() { RealKey(m_wVk, FALSE), Pump(20); }
+    explicit ScopedKey(WORD wVk, BOOL bHandleMessages = TRUE) : m_wVk(wVk), m_bHandleMessages(bHandleMessages)
+    {
+        RealKeyUntilHeld(m_wVk, TRUE, m_bHandleMessages);
+    }
+    ~ScopedKey() { RealKeyUntilHeld(m_wVk, FALSE, m_bHandleMessages); }
     ScopedKey(const ScopedKey&) = delete;
     ScopedKey& operator=(const ScopedKey&) = delete;
 
+    BOOL IsDown() const { return (::GetAsyncKeyState(m_wVk) & 0x8000) != 0; }
+
 private:
     WORD m_wVk;
+    BOOL m_bHandleMessages;
 };
 
 // The faces the recording manager paints.

@@ -25,35 +25,10 @@ inline void Char(wchar_t ch)
 
 // The key goes through the system's input as a user's would (GetAsyncKeyState reads it); its own messages are
 // handled, except Alt's, which would start the owner's menu mode.
-class HeldKey
+class HeldKey : public ScopedKey
 {
 public:
-    explicit HeldKey(WORD wVk) : m_wVk(wVk) { Toggle(TRUE); }
-    ~HeldKey() { Toggle(FALSE); }
-    HeldKey(const HeldKey&) = delete;
-    HeldKey& operator=(const HeldKey&) = delete;
-
-private:
-    // The platform takes the keyboard's state again from the display when a window gains the focus: a key sent
-    // just before is sent again until its state holds.
-    void Toggle(BOOL bDown)
-    {
-        const auto reached = [&] { return ((::GetAsyncKeyState(m_wVk) & 0x8000) != 0) == (bDown != FALSE); };
-        for (int nTry = 0; nTry < 5 && !(nTry > 0 && reached()); nTry++) {
-            RealKey(m_wVk, bDown);
-            if (m_wVk != VK_MENU) {
-                PumpUntil(reached, 200);
-                continue;
-            }
-            const DWORD dwStart = ::GetTickCount();
-            while (!reached() && ::GetTickCount() - dwStart < 200)
-                ::Sleep(10);
-            MSG msg;
-            while (::PeekMessage(&msg, NULL, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-            }
-        }
-    }
-    WORD m_wVk;
+    explicit HeldKey(WORD wVk) : ScopedKey(wVk, wVk != VK_MENU) {}
 };
 
 // The cursor to a client point of the window, the move handled.

@@ -1,7 +1,7 @@
 // A ribbon element that shows a progress bar: a range, a position in it, horizontal or vertical, and an
 // infinite (marquee) mode in which the position places a moving segment instead of filling the bar. The
-// element computes its filled ("chunk") rectangle and leaves the painting to the visual manager. This first
-// cut holds what the library's progress control needs of it as the drawing model it builds for each paint.
+// element computes its filled ("chunk") rectangle and leaves the painting to the visual manager. The library's
+// progress control builds one for each paint as its drawing model.
 //   CUIXRibbonProgressBar
 #pragma once
 #include "UIXBaseRibbonElement.h"
@@ -18,14 +18,23 @@ public:
     CUIXRibbonProgressBar(UINT nID, int nWidth, int nHeight, BOOL bVertical = FALSE);
     virtual ~CUIXRibbonProgressBar();
 
-    virtual CSize GetRegularSize(CDC* /*pDC*/) override { return CSize(width, height); }
-    // The library's progress control paints the bar through the visual manager itself.
-    virtual void OnDraw(CDC* /*pDC*/) override {}
+    virtual void FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData) override;
+    // The stored size (turned on a vertical quick-access copy); at a display factor other than 1 the height
+    // (the width when vertical) grows by half of what scaling would add.
+    virtual CSize GetRegularSize(CDC* pDC) override;
+    virtual BOOL IsTabStop() const override { return FALSE; }
+    virtual void CopyFrom(const CUIXBaseRibbonElement& src) override;
+    // A half-filled sample at the right of the row, twice as wide as the row is high, after the text.
+    virtual void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
+                              BOOL bHighlighted) override;
+    virtual void OnDraw(CDC* pDC) override;
+    virtual BOOL CanBeStretched() override { return FALSE; }
+    virtual BOOL IsHotFilled() const override { return FALSE; }
 
     // Stores the range as given; the position stays where it is until the next SetPos.
     void SetRange(int nMin, int nMax);
-    // Keeps the position within the range. The element has no host to repaint on here, so bRedraw is only
-    // honoured once it has one.
+    // Keeps the position within the range; with bRedraw the element repaints and the shadows open popup menus
+    // cast over it are drawn again.
     void SetPos(int nPos, BOOL bRedraw = TRUE);
     void SetInfiniteMode(BOOL bSet = TRUE);
     // The filled part of a bar drawn into rectBar; empty for an empty range or bar.
@@ -35,7 +44,8 @@ public:
     int GetRangeMax() const { return maximum; }
     int GetPos() const { return position; }
     BOOL IsInfiniteMode() const { return infinite; }
-    BOOL IsVertical() const { return vertical; }
+    // Vertical only where it is laid out so: a quick-access copy is always horizontal.
+    BOOL IsVertical() const { return vertical && !IsQATCopy(); }
 
     int minimum;
     int maximum;

@@ -56,6 +56,10 @@ taskspane12.bmp, taskspane16.bmp: the tasks pane's navigation toolbar images, fo
 per pixel on light grey (192, 192, 192), the toolbar's transparent colour (48 x 12 and 64 x 16): back (left arrow),
 forward (right arrow), home (a house) and close (a cross).
 
+The 2007 look's four shipped styles (tools/gen_styles2007.py): ../themes2007/<style>.xml, the style texts, and
+../themes2007/<style>_<image>.png, the PNG images they name, with the resource script ../uilib_themes2007.rc that
+names them (included by ../uilib_themes.rc, the resource object uilib_themes_res).
+
 tool.ico, address.ico: the user tools' shared icons, each at 16 x 16 and 32 x 32, 32 bits per pixel with alpha and
 an AND mask: a tool without an icon of its own (a window with a blue title bar and a small gear) and an address (a
 blue globe with white meridians).

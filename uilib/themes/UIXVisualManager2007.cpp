@@ -29,6 +29,18 @@ void RecreatePen(CPen& pen, COLORREF color)
     pen.CreatePen(PS_SOLID, 1, color);
 }
 
+struct NamedColor {
+    LPCTSTR name;
+    COLORREF& color;
+};
+
+// Reads the colours in the order given; each absent one keeps its value.
+void ReadColorTags(CUIXTagManager& tm, std::initializer_list<NamedColor> colors)
+{
+    for (const NamedColor& c : colors)
+        tm.ReadColorTag(c.name, c.color);
+}
+
 // Reads a colour and, when it was given, makes the pen of it.
 BOOL ReadPenColor(CUIXTagManager& tm, LPCTSTR lpszName, CPen& pen, COLORREF& color)
 {
@@ -462,11 +474,9 @@ BOOL CUIXVisualManager2007::ParseStyleXMLGlobals(const CString& strItem)
         g.colorInactiveCaptionText = g.colorCaptionText = clr;
     tm.ReadColorTag(_T("InactiveCaption"), g.colorInactiveCaption);
     RecreateSolidBrush(g.brushInactiveCaption, g.colorInactiveCaption);
-    tm.ReadColorTag(_T("InactiveCaptionText"), g.colorInactiveCaptionText);
-    tm.ReadColorTag(_T("BarShadow"), g.colorBarShadow);
-    tm.ReadColorTag(_T("BarDkShadow"), g.colorBarDarkShadow);
-    tm.ReadColorTag(_T("BarLight"), g.colorBarLight);
-    tm.ReadColorTag(_T("BarHilite"), g.colorBarHighlight);
+    ReadColorTags(tm, {{_T("InactiveCaptionText"), g.colorInactiveCaptionText}, {_T("BarShadow"), g.colorBarShadow},
+                       {_T("BarDkShadow"), g.colorBarDarkShadow}, {_T("BarLight"), g.colorBarLight},
+                       {_T("BarHilite"), g.colorBarHighlight}});
     if (tm.ReadColorTag(_T("FloatToolBarBorder"), clr))
         RecreateSolidBrush(m_brFloatToolBarBorder, clr);
 
@@ -515,14 +525,14 @@ BOOL CUIXVisualManager2007::ParseStyleXMLMainWnd(const CString& strItem)
             m_AppCaptionFont.DeleteObject();
             m_AppCaptionFont.CreateFontIndirect(&ncm.lfCaptionFont);
         }
-        tmCaption.ReadColorTag(_T("ActiveStart"), m_clrAppCaptionActiveStart);
-        tmCaption.ReadColorTag(_T("ActiveFinish"), m_clrAppCaptionActiveFinish);
-        tmCaption.ReadColorTag(_T("InactiveStart"), m_clrAppCaptionInactiveStart);
-        tmCaption.ReadColorTag(_T("InactiveFinish"), m_clrAppCaptionInactiveFinish);
-        tmCaption.ReadColorTag(_T("ActiveText"), m_clrAppCaptionActiveText);
-        tmCaption.ReadColorTag(_T("InactiveText"), m_clrAppCaptionInactiveText);
-        tmCaption.ReadColorTag(_T("ActiveTitleText"), m_clrAppCaptionActiveTitleText);
-        tmCaption.ReadColorTag(_T("InactiveTitleText"), m_clrAppCaptionInactiveTitleText);
+        ReadColorTags(tmCaption, {{_T("ActiveStart"), m_clrAppCaptionActiveStart},
+                                  {_T("ActiveFinish"), m_clrAppCaptionActiveFinish},
+                                  {_T("InactiveStart"), m_clrAppCaptionInactiveStart},
+                                  {_T("InactiveFinish"), m_clrAppCaptionInactiveFinish},
+                                  {_T("ActiveText"), m_clrAppCaptionActiveText},
+                                  {_T("InactiveText"), m_clrAppCaptionInactiveText},
+                                  {_T("ActiveTitleText"), m_clrAppCaptionActiveTitleText},
+                                  {_T("InactiveTitleText"), m_clrAppCaptionInactiveTitleText}});
         tmCaption.ReadBoolTag(_T("TextCenter"), m_bNcTextCenter);
         tmCaption.ReadControlRendererTag(_T("BORDER"), m_ctrlMainBorderCaption,
                                          GetStyleResourceID(_T("MAINBRD_CAPTION")));
@@ -615,9 +625,8 @@ BOOL CUIXVisualManager2007::ParseStyleXMLMenu(const CString& strItem)
                               GetStyleResourceID(_T("MENU_BTN_V_SEPARATOR")));
     tm.ReadControlRendererTag(_T("ScrollBtn_T"), m_ctrlMenuScrollBtn[0], GetStyleResourceID(_T("MENU_BTN_SCROLL_T")));
     tm.ReadControlRendererTag(_T("ScrollBtn_B"), m_ctrlMenuScrollBtn[1], GetStyleResourceID(_T("MENU_BTN_SCROLL_B")));
-    tm.ReadColorTag(_T("TextNormal"), m_clrMenuText);
-    tm.ReadColorTag(_T("TextHighlighted"), m_clrMenuTextHighlighted);
-    tm.ReadColorTag(_T("TextDisabled"), m_clrMenuTextDisabled);
+    ReadColorTags(tm, {{_T("TextNormal"), m_clrMenuText}, {_T("TextHighlighted"), m_clrMenuTextHighlighted},
+                       {_T("TextDisabled"), m_clrMenuTextDisabled}});
 
     COLORREF c = m_clrMenuText;
     CString strColors;
@@ -671,17 +680,17 @@ BOOL CUIXVisualManager2007::ParseStyleXMLBars(const CString& strItem)
         tmGroup.ReadColorTag(_T("GradientDark"), m_clrToolBarGradientDark);
         m_clrToolBarGradientVertLight = m_clrToolBarGradientLight;
         m_clrToolBarGradientVertDark = m_clrToolBarGradientDark;
-        tmGroup.ReadColorTag(_T("GradientVertLight"), m_clrToolBarGradientVertLight);
-        tmGroup.ReadColorTag(_T("GradientVertDark"), m_clrToolBarGradientVertDark);
-        tmGroup.ReadColorTag(_T("CustomizeButtonGradientLight"), m_clrCustomizeButtonGradientLight);
-        tmGroup.ReadColorTag(_T("CustomizeButtonGradientDark"), m_clrCustomizeButtonGradientDark);
+        ReadColorTags(tmGroup, {{_T("GradientVertLight"), m_clrToolBarGradientVertLight},
+                                {_T("GradientVertDark"), m_clrToolBarGradientVertDark},
+                                {_T("CustomizeButtonGradientLight"), m_clrCustomizeButtonGradientLight},
+                                {_T("CustomizeButtonGradientDark"), m_clrCustomizeButtonGradientDark}});
         tmGroup.ReadToolBarImagesTag(_T("GRIPPER"), m_ToolBarGripper, GetStyleResourceID(_T("GRIPPER")));
         tmGroup.ReadToolBarImagesTag(_T("TEAR"), m_ToolBarTear, GetStyleResourceID(_T("TEAR")));
         tmGroup.ReadControlRendererTag(_T("BUTTON"), m_ctrlToolBarBtn, GetStyleResourceID(_T("TB_BTN")));
         m_clrToolBarBtnText = m_clrToolBarBtnTextHighlighted = g.colorBarText;
-        tmGroup.ReadColorTag(_T("TextNormal"), m_clrToolBarBtnText);
-        tmGroup.ReadColorTag(_T("TextHighlighted"), m_clrToolBarBtnTextHighlighted);
-        tmGroup.ReadColorTag(_T("TextDisabled"), m_clrToolBarTextDisabled);
+        ReadColorTags(tmGroup, {{_T("TextNormal"), m_clrToolBarBtnText},
+                                {_T("TextHighlighted"), m_clrToolBarBtnTextHighlighted},
+                                {_T("TextDisabled"), m_clrToolBarTextDisabled}});
         ReadPenColor(tmGroup, _T("BottomLineColor"), m_penBottomLine, m_clrToolBarBottomLine);
         RecreatePen(m_penBottomLineLight,
                     CUIXDrawManager::BlendColorsWeighted(m_clrToolBarBottomLine, RGB(255, 255, 255), 1.0, 95, 5));
@@ -701,9 +710,9 @@ BOOL CUIXVisualManager2007::ParseStyleXMLBars(const CString& strItem)
         m_clrMenuBarBtnText = m_clrToolBarBtnText;
         m_clrMenuBarBtnTextHighlighted = m_clrToolBarBtnTextHighlighted;
         m_clrMenuBarBtnTextDisabled = m_clrToolBarTextDisabled;
-        tmGroup.ReadColorTag(_T("TextNormal"), m_clrMenuBarBtnText);
-        tmGroup.ReadColorTag(_T("TextHighlighted"), m_clrMenuBarBtnTextHighlighted);
-        tmGroup.ReadColorTag(_T("TextDisabled"), m_clrMenuBarBtnTextDisabled);
+        ReadColorTags(tmGroup, {{_T("TextNormal"), m_clrMenuBarBtnText},
+                                {_T("TextHighlighted"), m_clrMenuBarBtnTextHighlighted},
+                                {_T("TextDisabled"), m_clrMenuBarBtnTextDisabled}});
         tmGroup.ReadControlRendererTag(_T("BUTTON"), m_ctrlMenuBarBtn, GetStyleResourceID(_T("MB_BTN")));
     }
     if (tm.ExtractTagValue(_T("POPUPBAR"), strGroup)) {
@@ -729,15 +738,15 @@ BOOL CUIXVisualManager2007::ParseStyleXMLBars(const CString& strItem)
         tmGroup.ReadToolBarImagesTag(_T("SIZEBOX"), m_StatusBarSizeBox, GetStyleResourceID(_T("SB_SIZEBOX")));
         m_clrStatusBarText = m_clrMenuBarBtnText;
         m_clrStatusBarTextDisabled = m_clrExtendedStatusBarTextDisabled = m_clrMenuBarBtnTextDisabled;
-        tmGroup.ReadColorTag(_T("TextNormal"), m_clrStatusBarText);
-        tmGroup.ReadColorTag(_T("TextDisabled"), m_clrStatusBarTextDisabled);
-        tmGroup.ReadColorTag(_T("TextExtendedDisabled"), m_clrExtendedStatusBarTextDisabled);
+        ReadColorTags(tmGroup, {{_T("TextNormal"), m_clrStatusBarText},
+                                {_T("TextDisabled"), m_clrStatusBarTextDisabled},
+                                {_T("TextExtendedDisabled"), m_clrExtendedStatusBarTextDisabled}});
     }
     if (tm.ExtractTagValue(_T("CAPTIONBAR"), strGroup)) {
         CUIXTagManager tmGroup(strGroup);
-        tmGroup.ReadColorTag(_T("GradientLight"), m_clrCaptionBarGradientLight);
-        tmGroup.ReadColorTag(_T("GradientDark"), m_clrCaptionBarGradientDark);
-        tmGroup.ReadColorTag(_T("TextNormal"), m_clrCaptionBarText);
+        ReadColorTags(tmGroup, {{_T("GradientLight"), m_clrCaptionBarGradientLight},
+                                {_T("GradientDark"), m_clrCaptionBarGradientDark},
+                                {_T("TextNormal"), m_clrCaptionBarText}});
         m_clrCaptionBarTextMessage = m_clrCaptionBarText;
         tmGroup.ReadColorTag(_T("TextMessage"), m_clrCaptionBarTextMessage);
     }
@@ -780,10 +789,8 @@ BOOL CUIXVisualManager2007::ParseStyleXMLEdit(const CString& strItem)
     if (strItem.IsEmpty())
         return FALSE;
     CUIXTagManager tm(strItem);
-    tm.ReadColorTag(_T("BorderNormal"), m_clrEditBorder);
-    tm.ReadColorTag(_T("BorderHighlighted"), m_clrEditBorderHighlighted);
-    tm.ReadColorTag(_T("BorderDisabled"), m_clrEditBorderDisabled);
-    tm.ReadColorTag(_T("Selection"), m_clrEditSelection);
+    ReadColorTags(tm, {{_T("BorderNormal"), m_clrEditBorder}, {_T("BorderHighlighted"), m_clrEditBorderHighlighted},
+                       {_T("BorderDisabled"), m_clrEditBorderDisabled}, {_T("Selection"), m_clrEditSelection}});
     return TRUE;
 }
 
@@ -792,9 +799,8 @@ BOOL CUIXVisualManager2007::ParseStyleXMLCombo(const CString& strItem)
     if (strItem.IsEmpty())
         return FALSE;
     CUIXTagManager tm(strItem);
-    tm.ReadColorTag(_T("BorderNormal"), m_clrComboBorder);
-    tm.ReadColorTag(_T("BorderHighlighted"), m_clrComboBorderHighlighted);
-    tm.ReadColorTag(_T("BorderDisabled"), m_clrComboBorderDisabled);
+    ReadColorTags(tm, {{_T("BorderNormal"), m_clrComboBorder}, {_T("BorderHighlighted"), m_clrComboBorderHighlighted},
+                       {_T("BorderDisabled"), m_clrComboBorderDisabled}});
     m_clrComboBorderPressed = m_clrComboBorderHighlighted;
     tm.ReadColorTag(_T("BorderPressed"), m_clrComboBorderPressed);
     tm.ReadColorTag(_T("Selection"), m_clrComboSelection);
@@ -802,19 +808,19 @@ BOOL CUIXVisualManager2007::ParseStyleXMLCombo(const CString& strItem)
     CString strButton;
     if (tm.ExtractTagValue(_T("BUTTON"), strButton)) {
         CUIXTagManager tmButton(strButton);
-        tmButton.ReadColorTag(_T("GradientStartNormal"), m_clrComboBtnStart);
-        tmButton.ReadColorTag(_T("GradientFinishNormal"), m_clrComboBtnFinish);
-        tmButton.ReadColorTag(_T("BtnBorderNormal"), m_clrComboBtnBorder);
+        ReadColorTags(tmButton, {{_T("GradientStartNormal"), m_clrComboBtnStart},
+                                 {_T("GradientFinishNormal"), m_clrComboBtnFinish},
+                                 {_T("BtnBorderNormal"), m_clrComboBtnBorder}});
         // A button face image draws every state: the state colours are read only without one.
         if (!tmButton.ReadControlRendererTag(_T("IMAGE"), m_ctrlComboBoxBtn, GetStyleResourceID(_T("COMBOBOX_BTN")))) {
-            tmButton.ReadColorTag(_T("GradientStartHighlighted"), m_clrComboBtnStartHighlighted);
-            tmButton.ReadColorTag(_T("GradientFinishHighlighted"), m_clrComboBtnFinishHighlighted);
-            tmButton.ReadColorTag(_T("GradientStartDisabled"), m_clrComboBtnStartDisabled);
-            tmButton.ReadColorTag(_T("GradientFinishDisabled"), m_clrComboBtnFinishDisabled);
-            tmButton.ReadColorTag(_T("GradientStartPressed"), m_clrComboBtnStartPressed);
-            tmButton.ReadColorTag(_T("GradientFinishPressed"), m_clrComboBtnFinishPressed);
-            tmButton.ReadColorTag(_T("BtnBorderHighlighted"), m_clrComboBtnBorderHighlighted);
-            tmButton.ReadColorTag(_T("BtnBorderDisabled"), m_clrComboBtnBorderDisabled);
+            ReadColorTags(tmButton, {{_T("GradientStartHighlighted"), m_clrComboBtnStartHighlighted},
+                                     {_T("GradientFinishHighlighted"), m_clrComboBtnFinishHighlighted},
+                                     {_T("GradientStartDisabled"), m_clrComboBtnStartDisabled},
+                                     {_T("GradientFinishDisabled"), m_clrComboBtnFinishDisabled},
+                                     {_T("GradientStartPressed"), m_clrComboBtnStartPressed},
+                                     {_T("GradientFinishPressed"), m_clrComboBtnFinishPressed},
+                                     {_T("BtnBorderHighlighted"), m_clrComboBtnBorderHighlighted},
+                                     {_T("BtnBorderDisabled"), m_clrComboBtnBorderDisabled}});
             m_clrComboBtnBorderPressed = m_clrComboBtnBorderHighlighted;
             tmButton.ReadColorTag(_T("BtnBorderPressed"), m_clrComboBtnBorderPressed);
         }
@@ -853,12 +859,9 @@ BOOL CUIXVisualManager2007::ParseStyleXMLTask(const CString& strItem)
             CString strPart;
             if (tmKind.ExtractTagValue(_T("CAPTION"), strPart)) {
                 CUIXTagManager tmCaption(strPart);
-                tmCaption.ReadColorTag(_T("DarkNormal"), k.captionDark);
-                tmCaption.ReadColorTag(_T("LightNormal"), k.captionLight);
-                tmCaption.ReadColorTag(_T("DarkHighlighted"), k.highDark);
-                tmCaption.ReadColorTag(_T("LightHighlighted"), k.highLight);
-                tmCaption.ReadColorTag(_T("TextNormal"), k.text);
-                tmCaption.ReadColorTag(_T("TextHighlighted"), k.textHighlighted);
+                ReadColorTags(tmCaption, {{_T("DarkNormal"), k.captionDark}, {_T("LightNormal"), k.captionLight},
+                                          {_T("DarkHighlighted"), k.highDark}, {_T("LightHighlighted"), k.highLight},
+                                          {_T("TextNormal"), k.text}, {_T("TextHighlighted"), k.textHighlighted}});
             }
             if (tmKind.ExtractTagValue(_T("AREA"), strPart)) {
                 CUIXTagManager tmArea(strPart);
@@ -877,9 +880,8 @@ BOOL CUIXVisualManager2007::ParseStyleXMLTabs(const CString& strItem)
     if (strItem.IsEmpty())
         return FALSE;
     CUIXTagManager tm(strItem);
-    tm.ReadColorTag(_T("TextColorActive"), m_clrTabTextActive);
-    tm.ReadColorTag(_T("TextColorInactive"), m_clrTabTextInactive);
-    tm.ReadColorTag(_T("TextColorHighlighted"), m_clrTabTextHighlighted);
+    ReadColorTags(tm, {{_T("TextColorActive"), m_clrTabTextActive}, {_T("TextColorInactive"), m_clrTabTextInactive},
+                       {_T("TextColorHighlighted"), m_clrTabTextHighlighted}});
     CString strLook;
     if (tm.ExtractTagValue(_T("3D"), strLook)) {
         CUIXTagManager tmLook(strLook);
@@ -910,17 +912,13 @@ void CUIXVisualManager2007::ParseTabLook(CUIXTagManager& tm, TabStyle& style, CU
             renderers[1].Create(params, TRUE);
         }
     }
-    tm.ReadColorTag(_T("Face"), style.clrFace);
-    tm.ReadColorTag(_T("Black"), style.clrBlack);
-    tm.ReadColorTag(_T("Dark"), style.clrDark);
-    tm.ReadColorTag(_T("DarkShadow"), style.clrDarkShadow);
-    tm.ReadColorTag(_T("Light"), style.clrLight);
-    tm.ReadColorTag(_T("Highlight"), style.clrHighlight);
+    ReadColorTags(tm, {{_T("Face"), style.clrFace}, {_T("Black"), style.clrBlack}, {_T("Dark"), style.clrDark},
+                       {_T("DarkShadow"), style.clrDarkShadow}, {_T("Light"), style.clrLight},
+                       {_T("Highlight"), style.clrHighlight}});
     if (readBorders)
         readBorders(tm);
-    tm.ReadColorTag(_T("TextActive"), style.clrTextActive);
-    tm.ReadColorTag(_T("TextInactive"), style.clrTextInactive);
-    tm.ReadColorTag(_T("TextHighlighted"), style.clrTextHighlighted);
+    ReadColorTags(tm, {{_T("TextActive"), style.clrTextActive}, {_T("TextInactive"), style.clrTextInactive},
+                       {_T("TextHighlighted"), style.clrTextHighlighted}});
 }
 
 BOOL CUIXVisualManager2007::ParseStyleXMLHeader(const CString& strItem)
@@ -928,23 +926,14 @@ BOOL CUIXVisualManager2007::ParseStyleXMLHeader(const CString& strItem)
     if (strItem.IsEmpty())
         return FALSE;
     CUIXTagManager tm(strItem);
-    const struct {
-        LPCTSTR name;
-        COLORREF& color;
-    } colors[] = {{_T("NormalStart"), m_clrHeaderNormalStart},
-                  {_T("NormalFinish"), m_clrHeaderNormalFinish},
-                  {_T("NormalBorder"), m_clrHeaderNormalBorder},
-                  {_T("TextNormal"), m_clrHeaderNormalText},
-                  {_T("HighlightedStart"), m_clrHeaderHighlightedStart},
-                  {_T("HighlightedFinish"), m_clrHeaderHighlightedFinish},
-                  {_T("HighlightedBorder"), m_clrHeaderHighlightedBorder},
-                  {_T("TextHighlighted"), m_clrHeaderHighlightedText},
-                  {_T("PressedStart"), m_clrHeaderPressedStart},
-                  {_T("PressedFinish"), m_clrHeaderPressedFinish},
-                  {_T("PressedBorder"), m_clrHeaderPressedBorder},
-                  {_T("TextPressed"), m_clrHeaderPressedText}};
-    for (const auto& c : colors)
-        tm.ReadColorTag(c.name, c.color);
+    ReadColorTags(tm, {{_T("NormalStart"), m_clrHeaderNormalStart}, {_T("NormalFinish"), m_clrHeaderNormalFinish},
+                       {_T("NormalBorder"), m_clrHeaderNormalBorder}, {_T("TextNormal"), m_clrHeaderNormalText},
+                       {_T("HighlightedStart"), m_clrHeaderHighlightedStart},
+                       {_T("HighlightedFinish"), m_clrHeaderHighlightedFinish},
+                       {_T("HighlightedBorder"), m_clrHeaderHighlightedBorder},
+                       {_T("TextHighlighted"), m_clrHeaderHighlightedText},
+                       {_T("PressedStart"), m_clrHeaderPressedStart}, {_T("PressedFinish"), m_clrHeaderPressedFinish},
+                       {_T("PressedBorder"), m_clrHeaderPressedBorder}, {_T("TextPressed"), m_clrHeaderPressedText}});
     return TRUE;
 }
 

@@ -79,7 +79,10 @@ and interior each have their own colour (RENDERER_COLORS, each channel 40 higher
   stacked24.bmp   four states stacked (16 x 48) at 24 bpp.
   style_*.xml     the 2007 look's test style texts (TEST_STYLES), stored without a closing zero byte: "full"
                   gives every GLOBALS value in each value form and a few values of each later section (its images
-                  are absent), "v2010" a rejected version, "nonumber" a VERSION without number, "bare" no sections.
+                  are TEST_STYLE_IMAGES, the rest absent), "v2010" a rejected version, "nonumber" a VERSION without
+                  number, "bare" no sections.
+  tst_*.png       the full test style's images (TEST_STYLE_IMAGES): every pixel encodes the image's line, its state
+                  and its row.
 and of the planner's tests (tests/uilib/planner/res):
   clockwide4.bmp  the hour faces with 7 columns of red after the 48 frames (775 x 16).
   updownN.bmp     for N = 4, 8, 16, 24, 32: a 13 x 7 bitmap at N bits per pixel (an odd width: two images of 6 x 7
@@ -1118,6 +1121,28 @@ TEST_STYLES = {
 }
 
 
+# The test style's images ("TST_" + name): (name, size of one image, images side by side or, for "rows", four
+# rows of one image). Every pixel tells where it came from: red 16 x (the line's number + 1), green 30 + 60 x the
+# image's state, blue 8 x its row.
+TEST_STYLE_IMAGES = [
+    ("MAINBRD_CAPTION", (16, 30), 2),
+    ("DIALOGBRD", (12, 12), 2),
+    ("SYS_BTN_BACK", (18, 18), 2),
+    ("SYS_BTN_CLOSE_BACK", (18, 18), 2),
+    ("SB_V_BACK_2", (16, 16), 2),
+    ("SB_SIZEBOX", (12, 12), 1),
+    ("COMBOBOX_BTN", (14, 20), 4),
+    ("TAB_FLAT", (20, 20), 3),
+] + [("SYS_BTN_%s_S" % kind, (8, 8), "rows") for kind in ("CLOSE", "RESTORE", "MAXIMIZE", "MINIMIZE", "HELP")]
+
+
+def test_style_image(number, size, states):
+    w, h = size
+    if states == "rows":
+        return [[(16 * (number + 1), 30 + 60 * (y // h), 8 * (y % h), 255)] * w for y in range(4 * h)]
+    return [[(16 * (number + 1), 30 + 60 * (x // w), 8 * y, 255) for x in range(w * states)] for y in range(h)]
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -1182,6 +1207,8 @@ def main():
     write(themes_tests, "stacked24.bmp", bmp(renderer_states(4, stacked=True), 24))
     for name, text in TEST_STYLES.items():
         write(themes_tests, "style_%s.xml" % name, text.encode("ascii"))
+    for number, (name, size, states) in enumerate(TEST_STYLE_IMAGES):
+        write(themes_tests, "tst_%s.png" % name.lower(), png(test_style_image(number, size, states)))
     write(ribbon_tests, "ribbon16.bmp", bmp(test_ribbon_strip(16, [(255, 0, 0), (0, 255, 0), (0, 0, 255)]), 24))
     write(ribbon_tests, "ribbon32.bmp", bmp(test_ribbon_strip(32, [(255, 255, 0), (0, 255, 255)]), 24))
 

@@ -238,7 +238,8 @@ public:
     COLORREF m_clrHeaderPressedBorder;
     COLORREF m_clrHeaderPressedText;
 
-    // Style values without a section reader of their own yet keep the defaults construction and CleanStyle give.
+    // Values GLOBALS and BARS read, and ribbon texts, which keep the defaults of construction and CleanStyle
+    // until a RIBBON section is read.
     COLORREF m_clrDlgBackground;        // GLOBALS/DlgBackColor
     COLORREF m_clrDlgButtonsArea;       // GLOBALS/DlgButtonsAreaColor
     COLORREF m_clrToolBarTextDisabled;  // BARS/TOOLBAR/TextDisabled

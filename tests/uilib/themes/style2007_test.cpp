@@ -473,8 +473,8 @@ LOGPEN PenOf(CPen& pen)
 
 } // namespace
 
-// The full test style gives a few values of each section after BARS; the rest take their defaults. Its images
-// are absent, so renderers keep their geometry and image names but hold no bitmap.
+// The full test style gives a few values of each section after BARS; the rest take their defaults. Some of its
+// images are absent: those renderers keep their geometry and image names but hold no bitmap.
 TEST_F(VisualManager2007, LaterSectionsReadBackWithTheirDefaults)
 {
     CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
@@ -557,11 +557,20 @@ TEST_F(VisualManager2007, LaterSectionsReadBackWithTheirDefaults)
     for (const auto& r : renderers) {
         EXPECT_STREQ(r.image, (LPCTSTR)ImageName(r.renderer)) << r.path;
         EXPECT_EQ(r.rect, r.renderer.GetParams().m_rectImage) << r.path;
-        EXPECT_FALSE(r.renderer.IsValid()) << r.path;
+        EXPECT_EQ(*r.image != 0, r.renderer.IsValid()) << r.path;
     }
     EXPECT_EQ(CRect(4, 4, 4, 1), vm->m_ctrlMainBorderCaption.GetParams().m_rectCorners);
     EXPECT_EQ(CSize(13, 11), vm->m_szNcBtnSize[1]);
     EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE)), vm->m_szNcBtnSize[0]);
+    // The small caption glyphs: one image of four rows each, in the icon size.
+    for (CUIXToolBarImages* pStrip : {&vm->m_imgCaptionClose[1], &vm->m_imgCaptionRestore[1],
+                                      &vm->m_imgCaptionMaximize[1], &vm->m_imgCaptionMinimize[1],
+                                      &vm->m_imgCaptionHelp[1]}) {
+        EXPECT_EQ(1, pStrip->GetCount());
+        EXPECT_EQ(CSize(8, 8), pStrip->GetImageSize());
+    }
+    EXPECT_TRUE(vm->m_imgCaptionClose[0].GetImageWell() == NULL);
+    EXPECT_EQ(1, vm->m_StatusBarSizeBox.GetCount());
     // The flat tabs have no border colours: their pens stay empty.
     for (CPen* pPen : {&vm->m_penTabFlatInner[0], &vm->m_penTabFlatInner[1], &vm->m_penTabFlatOuter[0],
                        &vm->m_penTabFlatOuter[1]})
@@ -683,5 +692,34 @@ TEST_F(VisualManager2007, ShippedStylesLoadWithEveryImage)
         EXPECT_EQ(2, vm.m_MenuItemMarkerC.GetCount()) << s.style;
         EXPECT_TRUE(vm.m_penTabFlatOuter[1].GetSafeHandle() != NULL) << s.style;
         VM::FreeStyleResources();
+    }
+}
+
+// The test images encode each pixel's image (red 16 per line of the generator's table), state (green 30 + 60 per
+// state) and row (blue 8 per row): the flat tab's second element is the first turned upside down, and each
+// state draws its own image.
+TEST_F(VisualManager2007, RenderersDrawTheStateImageTheyAreAskedFor)
+{
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_ctrlTabFlat[1].IsValid());
+    const struct {
+        const char* what;
+        CUIXControlRenderer& renderer;
+        CSize size;
+        UINT state;
+        CPoint at;
+        COLORREF expected;
+    } cases[] = {
+        {"flat tab upright, state 1", vm->m_ctrlTabFlat[0], CSize(20, 20), 1, CPoint(10, 2), RGB(128, 90, 16)},
+        {"flat tab flipped, state 1", vm->m_ctrlTabFlat[1], CSize(20, 20), 1, CPoint(10, 2), RGB(128, 90, 136)},
+        {"flat tab flipped, state 2", vm->m_ctrlTabFlat[1], CSize(20, 20), 2, CPoint(10, 19), RGB(128, 150, 0)},
+        {"combo button, state 3", vm->m_ctrlComboBoxBtn, CSize(14, 20), 3, CPoint(7, 10), RGB(112, 210, 80)},
+        {"scroll bar background, state 1", vm->m_ctrlScrollBar_Back[1][1], CSize(16, 16), 1, CPoint(8, 8),
+         RGB(80, 90, 64)},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(c.size.cx, c.size.cy, kCanvas);
+        c.renderer.Draw(&canvas.dc, CRect(CPoint(0, 0), c.size), c.state);
+        EXPECT_EQ(c.expected, canvas.At(c.at.x, c.at.y)) << c.what;
     }
 }

@@ -10,6 +10,25 @@
 #include "SamplingProfiler.h"
 #include "Stopwatch.h"
 
+// The bytes of every heap block in use, with the heap's own overhead (Wine reports no private bytes of its own).
+inline SIZE_T HeapBytes()
+{
+    HANDLE ahHeaps[64];
+    const DWORD nHeaps = std::min<DWORD>(GetProcessHeaps(64, ahHeaps), 64);
+    SIZE_T nBytes = 0;
+    for (DWORD i = 0; i < nHeaps; i++) {
+        if (!HeapLock(ahHeaps[i]))
+            continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(ahHeaps[i], &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                nBytes += entry.cbData + entry.cbOverhead;
+        }
+        HeapUnlock(ahHeaps[i]);
+    }
+    return nBytes;
+}
+
 // Handles every message waiting in the thread's queue, as the message loop would.
 inline void PumpAll()
 {

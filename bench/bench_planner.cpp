@@ -290,25 +290,6 @@ int QueryMasters(const AppointmentSet& set, const COleDateTime& dtFrom, const CO
     return nFound;
 }
 
-// The bytes of every heap block in use, with the heap's own overhead.
-SIZE_T HeapBytes()
-{
-    HANDLE ahHeaps[64];
-    const DWORD nHeaps = std::min<DWORD>(GetProcessHeaps(64, ahHeaps), 64);
-    SIZE_T nBytes = 0;
-    for (DWORD i = 0; i < nHeaps; i++) {
-        if (!HeapLock(ahHeaps[i]))
-            continue;
-        PROCESS_HEAP_ENTRY entry = {};
-        while (HeapWalk(ahHeaps[i], &entry)) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                nBytes += entry.cbData + entry.cbOverhead;
-        }
-        HeapUnlock(ahHeaps[i]);
-    }
-    return nBytes;
-}
-
 SIZE_T PrivateBytes()
 {
     PROCESS_MEMORY_COUNTERS_EX counters = {};

@@ -3,13 +3,19 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 12345)
+//     parts   the numbers of the parts to run (default 1234567)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
 //   3. shadow   100 shadows of depth 8 made, each in another colour (goal: 20 ms at most)
 //   4. xp       one colour rebuild of the XP look (goal: 5 ms at most)
 //   5. 2003     one colour rebuild of the 2003 look (goal: 10 ms at most)
+//   6. 2007load the 2007 look switched to a shipped style (black and blue in turn): the text parsed and every
+//               renderer and strip decoded from its PNG (goal: 300 ms at most)
+//   7. 2007     one colour rebuild of the 2007 look with its style chosen, which reloads the style (goal: 300 ms
+//               at most)
+// After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
+// (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
 // target, the one blit a cached draw costs.
 #include "BenchParts.h"
@@ -17,7 +23,7 @@
 #include "UIXBitmapCache.h"
 #include "UIXDrawManager.h"
 #include "UIXShadowRenderer.h"
-#include "UIXVisualManager2003.h"
+#include "UIXVisualManager2007.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +70,9 @@ public:
         m_hTarget = CUIXDrawManager::CreateDibSection32(kTarget);
         m_dc.CreateCompatibleDC(NULL);
         m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hTarget);
+        // The library's current manager first: a look made while there is none becomes it, and the 2007 parts,
+        // which switch the current manager, would then delete the bench's own.
+        CUIXVisualManager::GetInstance();
         m_xp.reset(new CUIXVisualManagerXP(TRUE));
         m_2003.reset(new CUIXVisualManager2003);
     }
@@ -138,7 +147,47 @@ public:
         return watch.Seconds() * 1000.0;
     }
 
+    double Load2007()
+    {
+        Select2007();
+        const CUIXVisualManager2007::Style next = CUIXVisualManager2007::GetStyle() == CUIXVisualManager2007::VS2007_Blue
+                                                      ? CUIXVisualManager2007::VS2007_Black
+                                                      : CUIXVisualManager2007::VS2007_Blue;
+        Stopwatch watch;
+        CUIXVisualManager2007::SetStyle(next);
+        return watch.Seconds() * 1000.0;
+    }
+
+    double Rebuild2007()
+    {
+        Select2007();
+        Stopwatch watch;
+        CUIXVisualManager::GetInstance()->OnUpdateSystemColors();
+        return watch.Seconds() * 1000.0;
+    }
+
+    // The heap bytes the 2007 look with a loaded style holds beyond the 2003 look (its images live in DIB
+    // sections, outside the heap).
+    static double StyleHeapMegabytes()
+    {
+        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003));
+        CUIXVisualManager::GetInstance();
+        const SIZE_T before = HeapBytes();
+        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007));
+        CUIXVisualManager2007* pManager = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+        const SIZE_T after = HeapBytes();
+        if (pManager == NULL || !pManager->m_bLoaded)
+            return -1.0;
+        return (double)(after > before ? after - before : 0) / (1024.0 * 1024.0);
+    }
+
 private:
+    static void Select2007()
+    {
+        if (!CUIXVisualManager::GetInstance()->IsKindOf(RUNTIME_CLASS(CUIXVisualManager2007)))
+            CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007));
+    }
+
     HBITMAP m_hFace = NULL;
     HBITMAP m_hTarget = NULL;
     HGDIOBJ m_hOld = NULL;
@@ -155,7 +204,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "12345", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "1234567", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -167,6 +216,8 @@ int main(int argc, char** argv)
         {'3', "shadow", 20.0, &Bench::Shadow},
         {'4', "xp", 5.0, &Bench::RebuildXP},
         {'5', "2003", 10.0, &Bench::Rebuild2003},
+        {'6', "2007load", 300.0, &Bench::Load2007},
+        {'7', "2007", 300.0, &Bench::Rebuild2007},
     };
     RunParts(bench, all, parts, nRounds);
     if (parts.find('1') != std::string::npos || parts.find('2') != std::string::npos) {
@@ -175,5 +226,11 @@ int main(int argc, char** argv)
             best = std::min(best, bench.BlendFloor());
         printf("  %-8s %8.3f ms   (1,000 bare AlphaBlend calls of 200 x 24)\n", "floor", best);
     }
+    if (parts.find('6') != std::string::npos || parts.find('7') != std::string::npos) {
+        const double mb = Bench::StyleHeapMegabytes();
+        printf("  %-8s %8.3f MB   (heap held by one loaded 2007 style; goal 16.0 MB)%s\n", "heap", mb,
+               mb >= 0 && mb <= 16.0 ? "" : "   ** over **");
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
     return 0;
 }

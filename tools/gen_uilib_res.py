@@ -56,6 +56,10 @@ taskspane12.bmp, taskspane16.bmp: the tasks pane's navigation toolbar images, fo
 per pixel on light grey (192, 192, 192), the toolbar's transparent colour (48 x 12 and 64 x 16): back (left arrow),
 forward (right arrow), home (a house) and close (a cross).
 
+The 2007 look's four shipped styles (tools/gen_styles2007.py): ../themes2007/<style>.xml, the style texts, and
+../themes2007/<style>_<image>.png, the PNG images they name, with the resource script ../uilib_themes2007.rc that
+names them (included by ../uilib_themes.rc, the resource object uilib_themes_res).
+
 tool.ico, address.ico: the user tools' shared icons, each at 16 x 16 and 32 x 32, 32 bits per pixel with alpha and
 an AND mask: a tool without an icon of its own (a window with a blue title bar and a small gear) and an address (a
 blue globe with white meridians).
@@ -74,8 +78,11 @@ and interior each have their own colour (RENDERER_COLORS, each channel 40 higher
                   transparent colour).
   stacked24.bmp   four states stacked (16 x 48) at 24 bpp.
   style_*.xml     the 2007 look's test style texts (TEST_STYLES), stored without a closing zero byte: "full"
-                  gives every GLOBALS value in each value form a MENU and BARS groups, "v2010" a rejected version, "nonumber" a VERSION
-                  without number, "bare" no sections at all.
+                  gives every GLOBALS value in each value form and a few values of each later section (its images
+                  are TEST_STYLE_IMAGES, the rest absent), "v2010" a rejected version, "nonumber" a VERSION without
+                  number, "bare" no sections.
+  tst_*.png       the full test style's images (TEST_STYLE_IMAGES): every pixel encodes the image's line, its state
+                  and its row.
 and of the planner's tests (tests/uilib/planner/res):
   clockwide4.bmp  the hour faces with 7 columns of red after the 48 frames (775 x 16).
   updownN.bmp     for N = 4, 8, 16, 24, 32: a 13 x 7 bitmap at N bits per pixel (an odd width: two images of 6 x 7
@@ -96,6 +103,7 @@ import sys
 import zlib
 
 import gen_mfc_cursors
+import gen_styles2007
 
 GLYPHS = [
     # 0 small down triangle
@@ -1036,7 +1044,8 @@ def address_icon(size):
     return rows
 
 
-# The 2007 look's test styles: each GLOBALS colour in its own form, so that each form is read back once.
+# The 2007 look's test styles: each GLOBALS colour in its own form, so that each form is read back once; the
+# other sections give a few values each, so that the defaults of the rest show.
 TEST_STYLES = {
     "full": """<STYLE>
   <VERSION><NUMBER>2007</NUMBER><TYPE>1</TYPE><ID_PREFIX>  TST_  </ID_PREFIX></VERSION>
@@ -1059,6 +1068,15 @@ TEST_STYLES = {
     <TOOLTIP><ROUNDED_CORNERS>true</ROUNDED_CORNERS><MAX_DESC_WIDTH>150</MAX_DESC_WIDTH>
       <COLOR_TEXT>5, 6, 7</COLOR_TEXT></TOOLTIP>
   </GLOBALS>
+  <MAINWND>
+    <CAPTION>
+      <ActiveStart>20, 21, 22</ActiveStart><InactiveText>23, 24, 25</InactiveText><TextCenter>true</TextCenter>
+      <BORDER><SIZE>16, 30</SIZE><CORNERS>4, 4, 4, 1</CORNERS></BORDER>
+      <BUTTONS><SMALL><ConstSize>13, 11</ConstSize><IconSize>8, 8</IconSize><SIZE>18, 18</SIZE></SMALL></BUTTONS>
+    </CAPTION>
+    <BORDER_DIALOG><SIZE>12, 12</SIZE><CORNERS>4, 4, 4, 4</CORNERS></BORDER_DIALOG>
+    <MainClientArea>26, 27, 28</MainClientArea>
+  </MAINWND>
   <MENU>
     <Light>240, 241, 242</Light>
     <GroupBackground>100, 110, 120</GroupBackground>
@@ -1073,14 +1091,56 @@ TEST_STYLES = {
       <GradientDark>100, 120, 140</GradientDark><GradientVertDark>60, 70, 80</GradientVertDark>
       <TextNormal>12, 13, 14</TextNormal><TextDisabled>150, 151, 152</TextDisabled>
     </TOOLBAR>
-    <MENUBAR><GradientDark>30, 40, 50</GradientDark></MENUBAR>
+    <MENUBAR><GradientDark>30, 40, 50</GradientDark><TextHighlighted>70, 71, 72</TextHighlighted></MENUBAR>
+    <STATUSBAR><TextNormal>80, 81, 82</TextNormal><SIZEBOX><SIZE>12, 12</SIZE></SIZEBOX></STATUSBAR>
+    <CAPTIONBAR><GradientDark>90, 91, 92</GradientDark><TextNormal>93, 94, 95</TextNormal></CAPTIONBAR>
+    <SCROLLBAR><VERT><BACK_2><SIZE>16, 16</SIZE><CORNERS>2, 2, 2, 2</CORNERS></BACK_2></VERT></SCROLLBAR>
   </BARS>
+  <EDIT><BorderNormal>100, 101, 102</BorderNormal></EDIT>
+  <COMBO>
+    <BorderNormal>110, 111, 112</BorderNormal><BorderHighlighted>113, 114, 115</BorderHighlighted>
+    <BUTTON><GradientStartNormal>116, 117, 118</GradientStartNormal>
+      <IMAGE><RECT>0, 0, 14, 20</RECT><CORNERS>2, 2, 2, 2</CORNERS></IMAGE>
+      <GradientStartHighlighted>1, 1, 1</GradientStartHighlighted><BtnBorderDisabled>2, 2, 2</BtnBorderDisabled>
+    </BUTTON>
+  </COMBO>
+  <TASK>
+    <GradientDark>120, 121, 122</GradientDark>
+    <GROUP><SPECIAL><CAPTION><TextNormal>123, 124, 125</TextNormal></CAPTION></SPECIAL><BORDER>126, 127, 128</BORDER></GROUP>
+  </TASK>
+  <TABS>
+    <3D><BUTTON><CORNERS>2, 2, 2, 2</CORNERS></BUTTON><Face>130, 131, 132</Face><TextInactive>133, 134, 135</TextInactive></3D>
+    <FLAT><BUTTON><SIZE>20, 20</SIZE></BUTTON><TextActive>136, 137, 138</TextActive></FLAT>
+  </TABS>
+  <HEADER><NormalStart>140, 141, 142</NormalStart><TextPressed>143, 144, 145</TextPressed></HEADER>
 </STYLE>
 """,
     "v2010": "<STYLE><VERSION><NUMBER>2010</NUMBER></VERSION><GLOBALS><BarText>1, 2, 3</BarText></GLOBALS></STYLE>",
     "nonumber": "<STYLE><VERSION><TYPE>1</TYPE></VERSION></STYLE>",
     "bare": "<STYLE></STYLE>",
 }
+
+
+# The test style's images ("TST_" + name): (name, size of one image, images side by side or, for "rows", four
+# rows of one image). Every pixel tells where it came from: red 16 x (the line's number + 1), green 30 + 60 x the
+# image's state, blue 8 x its row.
+TEST_STYLE_IMAGES = [
+    ("MAINBRD_CAPTION", (16, 30), 2),
+    ("DIALOGBRD", (12, 12), 2),
+    ("SYS_BTN_BACK", (18, 18), 2),
+    ("SYS_BTN_CLOSE_BACK", (18, 18), 2),
+    ("SB_V_BACK_2", (16, 16), 2),
+    ("SB_SIZEBOX", (12, 12), 1),
+    ("COMBOBOX_BTN", (14, 20), 4),
+    ("TAB_FLAT", (20, 20), 3),
+] + [("SYS_BTN_%s_S" % kind, (8, 8), "rows") for kind in ("CLOSE", "RESTORE", "MAXIMIZE", "MINIMIZE", "HELP")]
+
+
+def test_style_image(number, size, states):
+    w, h = size
+    if states == "rows":
+        return [[(16 * (number + 1), 30 + 60 * (y // h), 8 * (y % h), 255)] * w for y in range(4 * h)]
+    return [[(16 * (number + 1), 30 + 60 * (x // w), 8 * y, 255) for x in range(w * states)] for y in range(h)]
 
 
 def write(folder, name, data):
@@ -1136,6 +1196,8 @@ def main():
     write(out, "tool.ico", ico([tool_icon(16), tool_icon(32)]))
     write(out, "address.ico", ico([address_icon(16), address_icon(32)]))
     write_smart_docking_markers(out)
+    res = os.path.join(out, "..")
+    gen_styles2007.write_styles(os.path.join(res, "themes2007"), os.path.join(res, "uilib_themes2007.rc"), png, write)
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))
@@ -1145,6 +1207,8 @@ def main():
     write(themes_tests, "stacked24.bmp", bmp(renderer_states(4, stacked=True), 24))
     for name, text in TEST_STYLES.items():
         write(themes_tests, "style_%s.xml" % name, text.encode("ascii"))
+    for number, (name, size, states) in enumerate(TEST_STYLE_IMAGES):
+        write(themes_tests, "tst_%s.png" % name.lower(), png(test_style_image(number, size, states)))
     write(ribbon_tests, "ribbon16.bmp", bmp(test_ribbon_strip(16, [(255, 0, 0), (0, 255, 0), (0, 0, 255)]), 24))
     write(ribbon_tests, "ribbon32.bmp", bmp(test_ribbon_strip(32, [(255, 255, 0), (0, 255, 255)]), 24))
 

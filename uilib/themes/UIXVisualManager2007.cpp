@@ -23,6 +23,33 @@ void RecreateSolidBrush(CBrush& brush, COLORREF color)
     brush.CreateSolidBrush(color);
 }
 
+void RecreatePen(CPen& pen, COLORREF color)
+{
+    pen.DeleteObject();
+    pen.CreatePen(PS_SOLID, 1, color);
+}
+
+struct NamedColor {
+    LPCTSTR name;
+    COLORREF& color;
+};
+
+// Reads the colours in the order given; each absent one keeps its value.
+void ReadColorTags(CUIXTagManager& tm, std::initializer_list<NamedColor> colors)
+{
+    for (const NamedColor& c : colors)
+        tm.ReadColorTag(c.name, c.color);
+}
+
+// Reads a colour and, when it was given, makes the pen of it.
+BOOL ReadPenColor(CUIXTagManager& tm, LPCTSTR lpszName, CPen& pen, COLORREF& color)
+{
+    if (!tm.ReadColorTag(lpszName, color))
+        return FALSE;
+    RecreatePen(pen, color);
+    return TRUE;
+}
+
 BOOL IsStyleResourcePresent(int style)
 {
     return ::FindResource(AfxGetResourceHandle(), CUIXVisualManager2007::MakeResourceID(style), kStyleResourceType) !=
@@ -72,6 +99,60 @@ CUIXVisualManager2007::CUIXVisualManager2007()
       m_clrRibbonCategoryTextDisabled((COLORREF)-1), m_clrRibbonButtonTextNormal((COLORREF)-1), m_clrRibbonButtonTextDisabled((COLORREF)-1), m_nGlyphKindsChanged(0)
 {
     m_szNcBtnSize[0] = m_szNcBtnSize[1] = CSize(0, 0);
+    const COLORREF kNone = (COLORREF)-1;
+    for (COLORREF* pColor : EditAndComboColors())
+        *pColor = kNone;
+    m_clrAppCaptionActiveStart = m_clrAppCaptionActiveFinish = kNone;
+    m_clrAppCaptionInactiveStart = m_clrAppCaptionInactiveFinish = kNone;
+    m_clrAppCaptionActiveText = m_clrAppCaptionInactiveText = kNone;
+    m_clrAppCaptionActiveTitleText = m_clrAppCaptionInactiveTitleText = kNone;
+    m_bNcTextCenter = FALSE;
+    m_clrStatusBarText = m_clrStatusBarTextDisabled = m_clrExtendedStatusBarTextDisabled = kNone;
+    m_clrCaptionBarText = m_clrCaptionBarTextMessage = kNone;
+    m_clrTaskPaneGroupCaptionHighDark = m_clrTaskPaneGroupCaptionHighLight = kNone;
+    m_clrTaskPaneGroupCaptionText = m_clrTaskPaneGroupCaptionTextHighlighted = kNone;
+    m_clrTaskPaneGroupCaptionHighSpecDark = m_clrTaskPaneGroupCaptionHighSpecLight = kNone;
+    m_clrTaskPaneGroupCaptionTextSpec = m_clrTaskPaneGroupCaptionTextHighlightedSpec = kNone;
+    m_clrTabTextActive = m_clrTabTextInactive = m_clrTabTextHighlighted = kNone;
+    for (TabStyle* pStyle : {&m_Tab3D, &m_TabFlat})
+        ResetTabStyle(*pStyle);
+    m_clrHeaderNormalStart = m_clrHeaderNormalFinish = m_clrHeaderNormalBorder = m_clrHeaderNormalText = kNone;
+    m_clrHeaderHighlightedStart = m_clrHeaderHighlightedFinish = m_clrHeaderHighlightedBorder = kNone;
+    m_clrHeaderHighlightedText = kNone;
+    m_clrHeaderPressedStart = m_clrHeaderPressedFinish = m_clrHeaderPressedBorder = m_clrHeaderPressedText = kNone;
+}
+
+std::array<COLORREF*, CUIXVisualManager2007::kEditAndComboColors> CUIXVisualManager2007::EditAndComboColors()
+{
+    return {{&m_clrEditBorder,
+            &m_clrEditBorderHighlighted,
+            &m_clrEditBorderDisabled,
+            &m_clrEditSelection,
+            &m_clrComboBorder,
+            &m_clrComboBorderHighlighted,
+            &m_clrComboBorderDisabled,
+            &m_clrComboBorderPressed,
+            &m_clrComboSelection,
+            &m_clrComboBtnStart,
+            &m_clrComboBtnFinish,
+            &m_clrComboBtnBorder,
+            &m_clrComboBtnStartHighlighted,
+            &m_clrComboBtnFinishHighlighted,
+            &m_clrComboBtnStartDisabled,
+            &m_clrComboBtnFinishDisabled,
+            &m_clrComboBtnStartPressed,
+            &m_clrComboBtnFinishPressed,
+            &m_clrComboBtnBorderHighlighted,
+            &m_clrComboBtnBorderDisabled,
+            &m_clrComboBtnBorderPressed}};
+}
+
+void CUIXVisualManager2007::ResetTabStyle(TabStyle& style)
+{
+    // The six line and face colours are "not given" (the platform's default-colour value); the texts -1.
+    style.clrFace = style.clrBlack = style.clrDark = style.clrDarkShadow = style.clrLight = style.clrHighlight =
+        0xFF000000;
+    style.clrTextActive = style.clrTextInactive = style.clrTextHighlighted = (COLORREF)-1;
 }
 
 CUIXVisualManager2007::~CUIXVisualManager2007()
@@ -92,6 +173,11 @@ CString CUIXVisualManager2007::MakeResourceID(int style)
     static const LPCTSTR kPrefixes[] = {_T("BLUE_"), _T("BLACK_"), _T("AQUA_"), _T("SILVER_")};
     CString strName = style >= VS2007_Blue && style <= VS2007_Silver ? kPrefixes[style] : _T("");
     return strName + kStyleResourceName;
+}
+
+CString CUIXVisualManager2007::GetStyleTextResourceID() const
+{
+    return MakeResourceID(m_Style);
 }
 
 CString CUIXVisualManager2007::GetStyleResourceID(LPCTSTR lpszBaseName)
@@ -163,6 +249,20 @@ void CUIXVisualManager2007::ForEachRenderer(void (*pfn)(CUIXControlRenderer&))
     pfn(m_ctrlMenuButtonBorder);
     pfn(m_ctrlToolBarBtn);
     pfn(m_ctrlMenuBarBtn);
+    for (CUIXControlRenderer* pRenderer :
+         {&m_ctrlMainBorderCaption, &m_ctrlMainBorderAppCaption, &m_ctrlMainBorder, &m_ctrlMDIChildBorder,
+          &m_ctrlDialogBorder, &m_ctrlPopupBorder, &m_ctrlPopupResizeBar, &m_ctrlStatusBarBack,
+          &m_ctrlStatusBarBack_Ext, &m_ctrlComboBoxBtn, &m_ctrlTaskScrollBtn, &m_ctrlTab3D[0], &m_ctrlTab3D[1],
+          &m_ctrlTabFlat[0], &m_ctrlTabFlat[1]})
+        pfn(*pRenderer);
+    for (int nOrientation = 0; nOrientation < 2; nOrientation++) {
+        for (int i = 0; i < 2; i++) {
+            pfn(m_ctrlScrollBar_Back[nOrientation][i]);
+            pfn(m_ctrlScrollBar_Item[nOrientation][i]);
+            pfn(m_ctrlScrollBar_ThumbBack[nOrientation][i]);
+            pfn(m_ctrlScrollBar_ThumbIcon[nOrientation][i]);
+        }
+    }
 }
 
 void CUIXVisualManager2007::ForEachImageStrip(void (*pfn)(CUIXToolBarImages&))
@@ -179,6 +279,9 @@ void CUIXVisualManager2007::ForEachImageStrip(void (*pfn)(CUIXToolBarImages&))
     pfn(m_MenuItemPin);
     pfn(m_ToolBarGripper);
     pfn(m_ToolBarTear);
+    for (CUIXToolBarImages* pStrip : {&m_PopupResizeBar_HV, &m_PopupResizeBar_HVT, &m_PopupResizeBar_V,
+                                      &m_StatusBarPaneBorder, &m_StatusBarSizeBox})
+        pfn(*pStrip);
 }
 
 void CUIXVisualManager2007::SetMenuGlyphColor(int nKind, COLORREF color)
@@ -194,8 +297,35 @@ void CUIXVisualManager2007::CleanStyle()
     ForEachImageStrip([](CUIXToolBarImages& s) { s.Clear(); });
     for (CGdiObject* pObject : std::initializer_list<CGdiObject*>{
              &m_brMainClientArea, &m_AppCaptionFont, &m_penSeparator2, &m_brGroupBackground, &m_penBottomLineLight,
-             &m_brRibbonBkgnd, &m_brDlgBackground, &barShadowBrush})
+             &m_brRibbonBkgnd, &m_brDlgBackground, &barShadowBrush, &m_penTabFlatInner[0], &m_penTabFlatInner[1],
+             &m_penTabFlatOuter[0], &m_penTabFlatOuter[1]})
         pObject->DeleteObject();
+
+    const COLORREF kNone = (COLORREF)-1;
+    for (COLORREF* pColor : EditAndComboColors())
+        *pColor = kNone;
+    m_clrTabTextActive = m_clrTabTextInactive = m_clrTabTextHighlighted = kNone;
+    ResetTabStyle(m_Tab3D);
+    ResetTabStyle(m_TabFlat);
+    m_clrHeaderNormalText = m_clrHeaderHighlightedText = m_clrHeaderPressedText = kNone;
+    m_clrAppCaptionActiveStart = m_clrAppCaptionActiveFinish = kNone;
+    m_clrCaptionBarText = m_clrCaptionBarTextMessage = g.colorWindow;
+    // Values no default of a section replaces get defined colours, not whatever the previous style left: the
+    // system's caption colours, the bar texts, and the 3D button colours for the header.
+    m_clrAppCaptionInactiveStart = m_clrAppCaptionInactiveFinish = g.colorInactiveCaption;
+    m_clrAppCaptionActiveText = m_clrAppCaptionActiveTitleText = g.colorCaptionText;
+    m_clrAppCaptionInactiveText = m_clrAppCaptionInactiveTitleText = g.colorInactiveCaptionText;
+    m_clrStatusBarText = g.colorBarText;
+    m_clrStatusBarTextDisabled = m_clrExtendedStatusBarTextDisabled = g.colorGrayText;
+    m_clrTaskPaneGroupCaptionHighDark = m_clrTaskPaneGroupCaptionHighSpecDark = g.colorBarShadow;
+    m_clrTaskPaneGroupCaptionHighLight = m_clrTaskPaneGroupCaptionHighSpecLight = g.colorBarLight;
+    m_clrTaskPaneGroupCaptionText = m_clrTaskPaneGroupCaptionTextSpec = g.colorBarText;
+    m_clrTaskPaneGroupCaptionTextHighlighted = m_clrTaskPaneGroupCaptionTextHighlightedSpec = g.colorHighlight;
+    m_clrHeaderNormalStart = m_clrHeaderNormalFinish = g.colorButtonFace;
+    m_clrHeaderHighlightedStart = m_clrHeaderHighlightedFinish = g.colorButtonHighlight;
+    m_clrHeaderPressedStart = m_clrHeaderPressedFinish = m_clrHeaderNormalBorder = m_clrHeaderHighlightedBorder =
+        g.colorButtonShadow;
+    m_clrHeaderPressedBorder = g.colorDarkShadow;
 
     m_clrDlgBackground = m_clrDlgButtonsArea = m_clrMenuGroupText = (COLORREF)-1;
     m_clrMenuText = m_clrMenuTextHighlighted = g.colorMenuText;
@@ -208,8 +338,7 @@ void CUIXVisualManager2007::CleanStyle()
     m_clrRibbonCategoryTextNormal = m_clrRibbonButtonTextNormal = g.colorBarText;
     m_clrRibbonCategoryTextDisabled = m_clrRibbonButtonTextDisabled = g.colorGrayText;
 
-    m_penGridSeparator.DeleteObject();
-    m_penGridSeparator.CreatePen(PS_SOLID, 1, g.colorBarShadow);
+    RecreatePen(m_penGridSeparator, g.colorBarShadow);
     m_bToolTipParams = FALSE;
     m_ToolTipParams = UIX_TOOLTIP_PARAMS();
     windowActiveMap.RemoveAll();
@@ -232,7 +361,7 @@ void CUIXVisualManager2007::OnUpdateSystemColors()
 
     CStyleLoadScope scope(m_hinstRes);
     CUIXTagManager tm;
-    if (!tm.LoadSourceResource(MakeResourceID(m_Style), kStyleResourceType))
+    if (!tm.LoadSourceResource(GetStyleTextResourceID(), kStyleResourceType))
         return;
     m_nType = 20;
     CString strStyle;
@@ -249,6 +378,8 @@ BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
         return FALSE;
     if (tm.ExtractTagValue(_T("GLOBALS"), strItem))
         ParseStyleXMLGlobals(strItem);
+    if (tm.ExtractTagValue(_T("MAINWND"), strItem))
+        ParseStyleXMLMainWnd(strItem);
     if (tm.ExtractTagValue(_T("MENU"), strItem))
         ParseStyleXMLMenu(strItem);
     if (tm.ExtractTagValue(_T("BARS"), strItem))
@@ -256,7 +387,54 @@ BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
     if (m_clrMenuRarely == 0xFF000000)
         m_clrMenuRarely = m_clrBarBkgnd;
     RecreateSolidBrush(m_brMenuRarely, m_clrMenuRarely);
+
+    SetEditAndComboDefaults();
+    if (tm.ExtractTagValue(_T("EDIT"), strItem))
+        ParseStyleXMLEdit(strItem);
+    if (tm.ExtractTagValue(_T("COMBO"), strItem))
+        ParseStyleXMLCombo(strItem);
+    // Without TASK the pane is flat.
+    m_clrTaskPaneGradientStart = m_clrTaskPaneGradientFinish = m_clrFrameGradientFinish;
+    if (tm.ExtractTagValue(_T("TASK"), strItem))
+        ParseStyleXMLTask(strItem);
+    if (tm.ExtractTagValue(_T("TABS"), strItem))
+        ParseStyleXMLTabs(strItem);
+    SetTabTextFallbacks();
+    if (tm.ExtractTagValue(_T("HEADER"), strItem))
+        ParseStyleXMLHeader(strItem);
     return TRUE;
+}
+
+void CUIXVisualManager2007::SetEditAndComboDefaults()
+{
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    m_clrEditBorder = m_clrComboBorder = m_clrComboBtnBorder = g.colorWindow;
+    m_clrEditBorderDisabled = m_clrComboBorderDisabled = g.colorButtonShadow;
+    m_clrEditBorderHighlighted = m_clrComboBorderHighlighted = m_clrComboBorderPressed = m_clrMenuItemBorder;
+    m_clrComboBtnBorderHighlighted = m_clrComboBtnBorderPressed = m_clrMenuItemBorder;
+    m_clrEditSelection = m_clrComboSelection = g.colorHighlight;
+    m_clrComboBtnStart = m_clrToolBarGradientDark;
+    m_clrComboBtnFinish = m_clrToolBarGradientLight;
+    m_clrComboBtnStartDisabled = m_clrComboBtnFinishDisabled = g.colorButtonFace;
+    m_clrComboBtnStartHighlighted = m_clrHighlightGradientDark;
+    m_clrComboBtnFinishHighlighted = m_clrHighlightGradientLight;
+    m_clrComboBtnStartPressed = m_clrHighlightDnGradientDark;
+    m_clrComboBtnFinishPressed = m_clrHighlightDnGradientLight;
+}
+
+void CUIXVisualManager2007::SetTabTextFallbacks()
+{
+    // In this order: each highlighted text falls back to a text set just before it.
+    auto fallBack = [](COLORREF& value, COLORREF fallback) {
+        if (value == (COLORREF)-1)
+            value = fallback;
+    };
+    fallBack(m_Tab3D.clrTextInactive, m_clrMenuBarBtnText);
+    fallBack(m_Tab3D.clrTextActive, m_clrMenuBarBtnTextHighlighted);
+    fallBack(m_Tab3D.clrTextHighlighted, m_Tab3D.clrTextInactive);
+    fallBack(m_TabFlat.clrTextInactive, m_clrMenuBarBtnTextHighlighted);
+    fallBack(m_TabFlat.clrTextActive, m_clrMenuBarBtnTextHighlighted);
+    fallBack(m_TabFlat.clrTextHighlighted, m_TabFlat.clrTextActive);
 }
 
 BOOL CUIXVisualManager2007::ParseStyleXMLVersion(const CString& strItem)
@@ -275,8 +453,10 @@ BOOL CUIXVisualManager2007::ParseStyleXMLVersion(const CString& strItem)
     return TRUE;
 }
 
-void CUIXVisualManager2007::ParseStyleXMLGlobals(const CString& strItem)
+BOOL CUIXVisualManager2007::ParseStyleXMLGlobals(const CString& strItem)
 {
+    if (strItem.IsEmpty())
+        return FALSE;
     UIX_GLOBAL_DATA& g = g_uixGlobalData;
     CUIXTagManager tm(strItem);
     tm.ReadColorTag(_T("BarText"), g.colorBarText);
@@ -294,11 +474,9 @@ void CUIXVisualManager2007::ParseStyleXMLGlobals(const CString& strItem)
         g.colorInactiveCaptionText = g.colorCaptionText = clr;
     tm.ReadColorTag(_T("InactiveCaption"), g.colorInactiveCaption);
     RecreateSolidBrush(g.brushInactiveCaption, g.colorInactiveCaption);
-    tm.ReadColorTag(_T("InactiveCaptionText"), g.colorInactiveCaptionText);
-    tm.ReadColorTag(_T("BarShadow"), g.colorBarShadow);
-    tm.ReadColorTag(_T("BarDkShadow"), g.colorBarDarkShadow);
-    tm.ReadColorTag(_T("BarLight"), g.colorBarLight);
-    tm.ReadColorTag(_T("BarHilite"), g.colorBarHighlight);
+    ReadColorTags(tm, {{_T("InactiveCaptionText"), g.colorInactiveCaptionText}, {_T("BarShadow"), g.colorBarShadow},
+                       {_T("BarDkShadow"), g.colorBarDarkShadow}, {_T("BarLight"), g.colorBarLight},
+                       {_T("BarHilite"), g.colorBarHighlight}});
     if (tm.ReadColorTag(_T("FloatToolBarBorder"), clr))
         RecreateSolidBrush(m_brFloatToolBarBorder, clr);
 
@@ -331,6 +509,89 @@ void CUIXVisualManager2007::ParseStyleXMLGlobals(const CString& strItem)
 
     m_bToolTipParams = tm.ReadToolTipParamsTag(_T("TOOLTIP"), m_ToolTipParams);
     RecreateSolidBrush(m_brControlFill, g.colorBarLight);
+    return TRUE;
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLMainWnd(const CString& strItem)
+{
+    if (strItem.IsEmpty())
+        return FALSE;
+    CUIXTagManager tm(strItem);
+    CString strCaption;
+    if (tm.ExtractTagValue(_T("CAPTION"), strCaption)) {
+        CUIXTagManager tmCaption(strCaption);
+        NONCLIENTMETRICS ncm;
+        if (g_uixGlobalData.GetNonClientMetrics(&ncm)) {
+            m_AppCaptionFont.DeleteObject();
+            m_AppCaptionFont.CreateFontIndirect(&ncm.lfCaptionFont);
+        }
+        ReadColorTags(tmCaption, {{_T("ActiveStart"), m_clrAppCaptionActiveStart},
+                                  {_T("ActiveFinish"), m_clrAppCaptionActiveFinish},
+                                  {_T("InactiveStart"), m_clrAppCaptionInactiveStart},
+                                  {_T("InactiveFinish"), m_clrAppCaptionInactiveFinish},
+                                  {_T("ActiveText"), m_clrAppCaptionActiveText},
+                                  {_T("InactiveText"), m_clrAppCaptionInactiveText},
+                                  {_T("ActiveTitleText"), m_clrAppCaptionActiveTitleText},
+                                  {_T("InactiveTitleText"), m_clrAppCaptionInactiveTitleText}});
+        tmCaption.ReadBoolTag(_T("TextCenter"), m_bNcTextCenter);
+        tmCaption.ReadControlRendererTag(_T("BORDER"), m_ctrlMainBorderCaption,
+                                         GetStyleResourceID(_T("MAINBRD_CAPTION")));
+        // Without an application caption band of its own, the caption band draws there too.
+        if (!tmCaption.ReadControlRendererTag(_T("APP_BORDER"), m_ctrlMainBorderAppCaption,
+                                              GetStyleResourceID(_T("MAINBRD_APPCAPTION"))))
+            m_ctrlMainBorderCaption.CopyTo(m_ctrlMainBorderAppCaption);
+        m_szNcBtnSize[0] = CSize(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
+        m_szNcBtnSize[1] = CSize(::GetSystemMetrics(SM_CXSMSIZE), ::GetSystemMetrics(SM_CYSMSIZE));
+
+        CString strButtons;
+        if (tmCaption.ExtractTagValue(_T("BUTTONS"), strButtons)) {
+            CUIXTagManager tmButtons(strButtons);
+            const LPCTSTR kKinds[2] = {_T("NORMAL"), _T("SMALL")};
+            const LPCTSTR kSuffixes[2] = {_T(""), _T("_S")};
+            for (int i = 0; i < 2; i++) {
+                CString strKind;
+                if (!tmButtons.ExtractTagValue(kKinds[i], strKind))
+                    continue;
+                CUIXTagManager tmKind(strKind);
+                tmKind.ReadSizeTag(_T("ConstSize"), m_szNcBtnSize[i]);
+                CSize sizeIcon(0, 0);
+                if (tmKind.ReadSizeTag(_T("IconSize"), sizeIcon))
+                    LoadCaptionButtonStrips(i, sizeIcon, kSuffixes[i]);
+                // What is left of the element is the geometry of both button backgrounds.
+                const CString strBack = tmKind.GetSourceText();
+                CUIXTagManager::ParseControlRenderer(strBack, m_ctrlCaptionBtnBack[i],
+                                                     GetStyleResourceID(_T("SYS_BTN_BACK")));
+                CUIXTagManager::ParseControlRenderer(strBack, m_ctrlCaptionCloseBtnBack[i],
+                                                     GetStyleResourceID(_T("SYS_BTN_CLOSE_BACK")));
+            }
+        }
+    }
+    tm.ReadControlRendererTag(_T("BORDER"), m_ctrlMainBorder, GetStyleResourceID(_T("MAINBRD")));
+    tm.ReadControlRendererTag(_T("BORDER_MDICHILD"), m_ctrlMDIChildBorder, GetStyleResourceID(_T("MDICHILDBRD")));
+    tm.ReadControlRendererTag(_T("BORDER_DIALOG"), m_ctrlDialogBorder, GetStyleResourceID(_T("DIALOGBRD")));
+    COLORREF clr = 0;
+    if (tm.ReadColorTag(_T("MainClientArea"), clr))
+        RecreateSolidBrush(m_brMainClientArea, clr);
+    return TRUE;
+}
+
+void CUIXVisualManager2007::LoadCaptionButtonStrips(int nIndex, CSize sizeIcon, LPCTSTR lpszSuffix)
+{
+    const struct {
+        CUIXToolBarImages* strips;
+        LPCTSTR name;
+    } kinds[] = {{m_imgCaptionClose, _T("SYS_BTN_CLOSE")},
+                 {m_imgCaptionRestore, _T("SYS_BTN_RESTORE")},
+                 {m_imgCaptionMaximize, _T("SYS_BTN_MAXIMIZE")},
+                 {m_imgCaptionMinimize, _T("SYS_BTN_MINIMIZE")},
+                 {m_imgCaptionHelp, _T("SYS_BTN_HELP")}};
+    for (const auto& k : kinds) {
+        CUIXToolBarImages& strip = k.strips[nIndex];
+        strip.Clear();
+        strip.checkPremultiplied = TRUE;
+        strip.SetImageSize(sizeIcon);
+        strip.LoadFromResource(GetStyleResourceID(CString(k.name) + lpszSuffix));
+    }
 }
 
 BOOL CUIXVisualManager2007::ParseStyleXMLMenu(const CString& strItem)
@@ -344,21 +605,12 @@ BOOL CUIXVisualManager2007::ParseStyleXMLMenu(const CString& strItem)
     tm.ReadColorTag(_T("Rarely"), m_clrMenuRarely);
     tm.ReadColorTag(_T("Border"), m_clrMenuBorder);
     COLORREF clr = 0;
-    if (tm.ReadColorTag(_T("Separator1"), clr)) {
-        m_penSeparator.DeleteObject();
-        m_penSeparator.CreatePen(PS_SOLID, 1, clr);
-    }
-    if (tm.ReadColorTag(_T("Separator2"), clr)) {
-        m_penSeparator2.DeleteObject();
-        m_penSeparator2.CreatePen(PS_SOLID, 1, clr);
-    }
+    ReadPenColor(tm, _T("Separator1"), m_penSeparator, clr);
+    ReadPenColor(tm, _T("Separator2"), m_penSeparator2, clr);
     if (tm.ReadColorTag(_T("GroupBackground"), clr))
         RecreateSolidBrush(m_brGroupBackground, clr);
     tm.ReadColorTag(_T("GroupText"), m_clrMenuGroupText);
-    if (tm.ReadColorTag(_T("ItemBorder"), m_clrMenuItemBorder)) {
-        m_penMenuItemBorder.DeleteObject();
-        m_penMenuItemBorder.CreatePen(PS_SOLID, 1, m_clrMenuItemBorder);
-    }
+    ReadPenColor(tm, _T("ItemBorder"), m_penMenuItemBorder, m_clrMenuItemBorder);
     tm.ReadIntTag(_T("BorderSize"), popupMenuBorderSize);
 
     tm.ReadControlRendererTag(_T("ItemBack"), m_ctrlMenuItemBack, GetStyleResourceID(_T("MENU_ITEM_BACK")));
@@ -373,9 +625,8 @@ BOOL CUIXVisualManager2007::ParseStyleXMLMenu(const CString& strItem)
                               GetStyleResourceID(_T("MENU_BTN_V_SEPARATOR")));
     tm.ReadControlRendererTag(_T("ScrollBtn_T"), m_ctrlMenuScrollBtn[0], GetStyleResourceID(_T("MENU_BTN_SCROLL_T")));
     tm.ReadControlRendererTag(_T("ScrollBtn_B"), m_ctrlMenuScrollBtn[1], GetStyleResourceID(_T("MENU_BTN_SCROLL_B")));
-    tm.ReadColorTag(_T("TextNormal"), m_clrMenuText);
-    tm.ReadColorTag(_T("TextHighlighted"), m_clrMenuTextHighlighted);
-    tm.ReadColorTag(_T("TextDisabled"), m_clrMenuTextDisabled);
+    ReadColorTags(tm, {{_T("TextNormal"), m_clrMenuText}, {_T("TextHighlighted"), m_clrMenuTextHighlighted},
+                       {_T("TextDisabled"), m_clrMenuTextDisabled}});
 
     COLORREF c = m_clrMenuText;
     CString strColors;
@@ -429,24 +680,21 @@ BOOL CUIXVisualManager2007::ParseStyleXMLBars(const CString& strItem)
         tmGroup.ReadColorTag(_T("GradientDark"), m_clrToolBarGradientDark);
         m_clrToolBarGradientVertLight = m_clrToolBarGradientLight;
         m_clrToolBarGradientVertDark = m_clrToolBarGradientDark;
-        tmGroup.ReadColorTag(_T("GradientVertLight"), m_clrToolBarGradientVertLight);
-        tmGroup.ReadColorTag(_T("GradientVertDark"), m_clrToolBarGradientVertDark);
-        tmGroup.ReadColorTag(_T("CustomizeButtonGradientLight"), m_clrCustomizeButtonGradientLight);
-        tmGroup.ReadColorTag(_T("CustomizeButtonGradientDark"), m_clrCustomizeButtonGradientDark);
+        ReadColorTags(tmGroup, {{_T("GradientVertLight"), m_clrToolBarGradientVertLight},
+                                {_T("GradientVertDark"), m_clrToolBarGradientVertDark},
+                                {_T("CustomizeButtonGradientLight"), m_clrCustomizeButtonGradientLight},
+                                {_T("CustomizeButtonGradientDark"), m_clrCustomizeButtonGradientDark}});
         tmGroup.ReadToolBarImagesTag(_T("GRIPPER"), m_ToolBarGripper, GetStyleResourceID(_T("GRIPPER")));
         tmGroup.ReadToolBarImagesTag(_T("TEAR"), m_ToolBarTear, GetStyleResourceID(_T("TEAR")));
         tmGroup.ReadControlRendererTag(_T("BUTTON"), m_ctrlToolBarBtn, GetStyleResourceID(_T("TB_BTN")));
         m_clrToolBarBtnText = m_clrToolBarBtnTextHighlighted = g.colorBarText;
-        tmGroup.ReadColorTag(_T("TextNormal"), m_clrToolBarBtnText);
-        tmGroup.ReadColorTag(_T("TextHighlighted"), m_clrToolBarBtnTextHighlighted);
-        tmGroup.ReadColorTag(_T("TextDisabled"), m_clrToolBarTextDisabled);
-        if (tmGroup.ReadColorTag(_T("BottomLineColor"), m_clrToolBarBottomLine)) {
-            m_penBottomLine.DeleteObject();
-            m_penBottomLine.CreatePen(PS_SOLID, 1, m_clrToolBarBottomLine);
-        }
-        m_penBottomLineLight.DeleteObject();
-        m_penBottomLineLight.CreatePen(
-            PS_SOLID, 1, CUIXDrawManager::BlendColorsWeighted(m_clrToolBarBottomLine, RGB(255, 255, 255), 1.0, 95, 5));
+        ReadColorTags(tmGroup, {{_T("TextNormal"), m_clrToolBarBtnText},
+                                {_T("TextHighlighted"), m_clrToolBarBtnTextHighlighted},
+                                {_T("TextDisabled"), m_clrToolBarTextDisabled}});
+        ReadPenColor(tmGroup, _T("BottomLineColor"), m_penBottomLine, m_clrToolBarBottomLine);
+        RecreatePen(m_penBottomLineLight,
+                    CUIXDrawManager::BlendColorsWeighted(m_clrToolBarBottomLine, RGB(255, 255, 255), 1.0, 95, 5));
+        RecreatePen(m_penSeparatorLight, RGB(255, 255, 255));
     }
     if (tm.ExtractTagValue(_T("MENUBAR"), strGroup)) {
         // The menu bar's gradient has members of its own: the toolbar's vertical gradient stays the style's.
@@ -462,11 +710,230 @@ BOOL CUIXVisualManager2007::ParseStyleXMLBars(const CString& strItem)
         m_clrMenuBarBtnText = m_clrToolBarBtnText;
         m_clrMenuBarBtnTextHighlighted = m_clrToolBarBtnTextHighlighted;
         m_clrMenuBarBtnTextDisabled = m_clrToolBarTextDisabled;
-        tmGroup.ReadColorTag(_T("TextNormal"), m_clrMenuBarBtnText);
-        tmGroup.ReadColorTag(_T("TextHighlighted"), m_clrMenuBarBtnTextHighlighted);
-        tmGroup.ReadColorTag(_T("TextDisabled"), m_clrMenuBarBtnTextDisabled);
+        ReadColorTags(tmGroup, {{_T("TextNormal"), m_clrMenuBarBtnText},
+                                {_T("TextHighlighted"), m_clrMenuBarBtnTextHighlighted},
+                                {_T("TextDisabled"), m_clrMenuBarBtnTextDisabled}});
         tmGroup.ReadControlRendererTag(_T("BUTTON"), m_ctrlMenuBarBtn, GetStyleResourceID(_T("MB_BTN")));
     }
+    if (tm.ExtractTagValue(_T("POPUPBAR"), strGroup)) {
+        CUIXTagManager tmGroup(strGroup);
+        tmGroup.ReadControlRendererTag(_T("BORDER"), m_ctrlPopupBorder, GetStyleResourceID(_T("POPMENU_BRD")));
+        CString strResize;
+        if (tmGroup.ExtractTagValue(_T("RESIZEBAR"), strResize)) {
+            CUIXTagManager tmResize(strResize);
+            tmResize.ReadControlRendererTag(_T("BACK"), m_ctrlPopupResizeBar, GetStyleResourceID(_T("POPMENU_RSB")));
+            tmResize.ReadToolBarImagesTag(_T("ICON_HV"), m_PopupResizeBar_HV,
+                                          GetStyleResourceID(_T("POPMENU_RSB_ICON_HV")));
+            tmResize.ReadToolBarImagesTag(_T("ICON_HVT"), m_PopupResizeBar_HVT,
+                                          GetStyleResourceID(_T("POPMENU_RSB_ICON_HVT")));
+            tmResize.ReadToolBarImagesTag(_T("ICON_V"), m_PopupResizeBar_V,
+                                          GetStyleResourceID(_T("POPMENU_RSB_ICON_V")));
+        }
+    }
+    if (tm.ExtractTagValue(_T("STATUSBAR"), strGroup)) {
+        CUIXTagManager tmGroup(strGroup);
+        tmGroup.ReadControlRendererTag(_T("BACK"), m_ctrlStatusBarBack, GetStyleResourceID(_T("SB_BACK")));
+        tmGroup.ReadControlRendererTag(_T("BACK_EXT"), m_ctrlStatusBarBack_Ext, GetStyleResourceID(_T("SB_BACK_EXT")));
+        tmGroup.ReadToolBarImagesTag(_T("PANEBORDER"), m_StatusBarPaneBorder, GetStyleResourceID(_T("SB_PANEBRD")));
+        tmGroup.ReadToolBarImagesTag(_T("SIZEBOX"), m_StatusBarSizeBox, GetStyleResourceID(_T("SB_SIZEBOX")));
+        m_clrStatusBarText = m_clrMenuBarBtnText;
+        m_clrStatusBarTextDisabled = m_clrExtendedStatusBarTextDisabled = m_clrMenuBarBtnTextDisabled;
+        ReadColorTags(tmGroup, {{_T("TextNormal"), m_clrStatusBarText},
+                                {_T("TextDisabled"), m_clrStatusBarTextDisabled},
+                                {_T("TextExtendedDisabled"), m_clrExtendedStatusBarTextDisabled}});
+    }
+    if (tm.ExtractTagValue(_T("CAPTIONBAR"), strGroup)) {
+        CUIXTagManager tmGroup(strGroup);
+        ReadColorTags(tmGroup, {{_T("GradientLight"), m_clrCaptionBarGradientLight},
+                                {_T("GradientDark"), m_clrCaptionBarGradientDark},
+                                {_T("TextNormal"), m_clrCaptionBarText}});
+        m_clrCaptionBarTextMessage = m_clrCaptionBarText;
+        tmGroup.ReadColorTag(_T("TextMessage"), m_clrCaptionBarTextMessage);
+    }
+    if (tm.ExtractTagValue(_T("SCROLLBAR"), strGroup))
+        ParseScrollBarRenderers(strGroup);
+    return TRUE;
+}
+
+void CUIXVisualManager2007::ParseScrollBarRenderers(const CString& strItem)
+{
+    CUIXTagManager tm(strItem);
+    const LPCTSTR kOrientations[2] = {_T("HORZ"), _T("VERT")};
+    const LPCTSTR kLetters[2] = {_T("H"), _T("V")};
+    for (int nOrientation = 0; nOrientation < 2; nOrientation++) {
+        CString strOrientation;
+        if (!tm.ExtractTagValue(kOrientations[nOrientation], strOrientation))
+            continue;
+        CUIXTagManager tmOrientation(strOrientation);
+        for (int i = 0; i < 2; i++) {
+            const struct {
+                LPCTSTR element;
+                CUIXControlRenderer& renderer;
+            } parts[] = {{_T("BACK_"), m_ctrlScrollBar_Back[nOrientation][i]},
+                         {_T("ITEM_"), m_ctrlScrollBar_Item[nOrientation][i]},
+                         {_T("THUMB_BACK_"), m_ctrlScrollBar_ThumbBack[nOrientation][i]},
+                         {_T("THUMB_ICON_"), m_ctrlScrollBar_ThumbIcon[nOrientation][i]}};
+            for (const auto& part : parts) {
+                CString strElement;
+                strElement.Format(_T("%s%d"), part.element, i + 1);
+                tmOrientation.ReadControlRendererTag(
+                    strElement, part.renderer,
+                    GetStyleResourceID(CString(_T("SB_")) + kLetters[nOrientation] + _T("_") + strElement));
+            }
+        }
+    }
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLEdit(const CString& strItem)
+{
+    if (strItem.IsEmpty())
+        return FALSE;
+    CUIXTagManager tm(strItem);
+    ReadColorTags(tm, {{_T("BorderNormal"), m_clrEditBorder}, {_T("BorderHighlighted"), m_clrEditBorderHighlighted},
+                       {_T("BorderDisabled"), m_clrEditBorderDisabled}, {_T("Selection"), m_clrEditSelection}});
+    return TRUE;
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLCombo(const CString& strItem)
+{
+    if (strItem.IsEmpty())
+        return FALSE;
+    CUIXTagManager tm(strItem);
+    ReadColorTags(tm, {{_T("BorderNormal"), m_clrComboBorder}, {_T("BorderHighlighted"), m_clrComboBorderHighlighted},
+                       {_T("BorderDisabled"), m_clrComboBorderDisabled}});
+    m_clrComboBorderPressed = m_clrComboBorderHighlighted;
+    tm.ReadColorTag(_T("BorderPressed"), m_clrComboBorderPressed);
+    tm.ReadColorTag(_T("Selection"), m_clrComboSelection);
+
+    CString strButton;
+    if (tm.ExtractTagValue(_T("BUTTON"), strButton)) {
+        CUIXTagManager tmButton(strButton);
+        ReadColorTags(tmButton, {{_T("GradientStartNormal"), m_clrComboBtnStart},
+                                 {_T("GradientFinishNormal"), m_clrComboBtnFinish},
+                                 {_T("BtnBorderNormal"), m_clrComboBtnBorder}});
+        // A button face image draws every state: the state colours are read only without one.
+        if (!tmButton.ReadControlRendererTag(_T("IMAGE"), m_ctrlComboBoxBtn, GetStyleResourceID(_T("COMBOBOX_BTN")))) {
+            ReadColorTags(tmButton, {{_T("GradientStartHighlighted"), m_clrComboBtnStartHighlighted},
+                                     {_T("GradientFinishHighlighted"), m_clrComboBtnFinishHighlighted},
+                                     {_T("GradientStartDisabled"), m_clrComboBtnStartDisabled},
+                                     {_T("GradientFinishDisabled"), m_clrComboBtnFinishDisabled},
+                                     {_T("GradientStartPressed"), m_clrComboBtnStartPressed},
+                                     {_T("GradientFinishPressed"), m_clrComboBtnFinishPressed},
+                                     {_T("BtnBorderHighlighted"), m_clrComboBtnBorderHighlighted},
+                                     {_T("BtnBorderDisabled"), m_clrComboBtnBorderDisabled}});
+            m_clrComboBtnBorderPressed = m_clrComboBtnBorderHighlighted;
+            tmButton.ReadColorTag(_T("BtnBorderPressed"), m_clrComboBtnBorderPressed);
+        }
+    }
+    return TRUE;
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLTask(const CString& strItem)
+{
+    if (strItem.IsEmpty())
+        return FALSE;
+    CUIXTagManager tm(strItem);
+    tm.ReadColorTag(_T("GradientDark"), m_clrTaskPaneGradientStart);
+    tm.ReadColorTag(_T("GradientLight"), m_clrTaskPaneGradientFinish);
+
+    CString strGroup;
+    if (tm.ExtractTagValue(_T("GROUP"), strGroup)) {
+        CUIXTagManager tmGroup(strGroup);
+        const struct {
+            LPCTSTR name;
+            COLORREF &captionDark, &captionLight, &highDark, &highLight, &text, &textHighlighted, &areaDark,
+                &areaLight;
+        } kinds[] = {{_T("NORMAL"), m_clrTaskGroupCaptionStart, m_clrTaskGroupCaptionFinish,
+                      m_clrTaskPaneGroupCaptionHighDark, m_clrTaskPaneGroupCaptionHighLight,
+                      m_clrTaskPaneGroupCaptionText, m_clrTaskPaneGroupCaptionTextHighlighted, m_clrTaskSeparatorStart,
+                      m_clrTaskSeparatorFinish},
+                     {_T("SPECIAL"), m_clrTaskSpecialGroupCaptionStart, m_clrTaskSpecialGroupCaptionFinish,
+                      m_clrTaskPaneGroupCaptionHighSpecDark, m_clrTaskPaneGroupCaptionHighSpecLight,
+                      m_clrTaskPaneGroupCaptionTextSpec, m_clrTaskPaneGroupCaptionTextHighlightedSpec,
+                      m_clrTaskSpecialGroupAreaFinish, m_clrTaskSpecialGroupAreaStart}};
+        for (const auto& k : kinds) {
+            CString strKind;
+            if (!tmGroup.ExtractTagValue(k.name, strKind))
+                continue;
+            CUIXTagManager tmKind(strKind);
+            CString strPart;
+            if (tmKind.ExtractTagValue(_T("CAPTION"), strPart)) {
+                CUIXTagManager tmCaption(strPart);
+                ReadColorTags(tmCaption, {{_T("DarkNormal"), k.captionDark}, {_T("LightNormal"), k.captionLight},
+                                          {_T("DarkHighlighted"), k.highDark}, {_T("LightHighlighted"), k.highLight},
+                                          {_T("TextNormal"), k.text}, {_T("TextHighlighted"), k.textHighlighted}});
+            }
+            if (tmKind.ExtractTagValue(_T("AREA"), strPart)) {
+                CUIXTagManager tmArea(strPart);
+                tmArea.ReadColorTag(_T("DarkNormal"), k.areaDark);
+                tmArea.ReadColorTag(_T("LightNormal"), k.areaLight);
+            }
+        }
+        ReadPenColor(tmGroup, _T("BORDER"), m_penTaskGroupBorder, m_clrTaskGroupBorder);
+    }
+    tm.ReadControlRendererTag(_T("SCROLL_BUTTON"), m_ctrlTaskScrollBtn, GetStyleResourceID(_T("TASKPANE_SCROLL_BTN")));
+    return TRUE;
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLTabs(const CString& strItem)
+{
+    if (strItem.IsEmpty())
+        return FALSE;
+    CUIXTagManager tm(strItem);
+    ReadColorTags(tm, {{_T("TextColorActive"), m_clrTabTextActive}, {_T("TextColorInactive"), m_clrTabTextInactive},
+                       {_T("TextColorHighlighted"), m_clrTabTextHighlighted}});
+    CString strLook;
+    if (tm.ExtractTagValue(_T("3D"), strLook)) {
+        CUIXTagManager tmLook(strLook);
+        ParseTabLook(tmLook, m_Tab3D, m_ctrlTab3D, _T("TAB_3D"), NULL);
+    }
+    if (tm.ExtractTagValue(_T("FLAT"), strLook)) {
+        CUIXTagManager tmLook(strLook);
+        ParseTabLook(tmLook, m_TabFlat, m_ctrlTabFlat, _T("TAB_FLAT"), [this](CUIXTagManager& tmFlat) {
+            COLORREF clr = 0;
+            ReadPenColor(tmFlat, _T("BorderInnerNormal"), m_penTabFlatInner[0], clr);
+            ReadPenColor(tmFlat, _T("BorderInnerActive"), m_penTabFlatInner[1], clr);
+            ReadPenColor(tmFlat, _T("BorderOuterNormal"), m_penTabFlatOuter[0], clr);
+            ReadPenColor(tmFlat, _T("BorderOuterActive"), m_penTabFlatOuter[1], clr);
+        });
+    }
+    return TRUE;
+}
+
+void CUIXVisualManager2007::ParseTabLook(CUIXTagManager& tm, TabStyle& style, CUIXControlRenderer (&renderers)[2],
+                                         LPCTSTR lpszImage, const std::function<void(CUIXTagManager&)>& readBorders)
+{
+    CString strButton;
+    if (tm.ExtractTagValue(_T("BUTTON"), strButton)) {
+        CUIXControlRendererParams params(GetStyleResourceID(lpszImage), CRect(0, 0, 0, 0), CRect(0, 0, 0, 0));
+        // One image set draws the tabs on both edges: below the pane upright, above it flipped.
+        if (CUIXTagManager::ParseControlRendererParams(strButton, params)) {
+            renderers[0].Create(params, FALSE);
+            renderers[1].Create(params, TRUE);
+        }
+    }
+    ReadColorTags(tm, {{_T("Face"), style.clrFace}, {_T("Black"), style.clrBlack}, {_T("Dark"), style.clrDark},
+                       {_T("DarkShadow"), style.clrDarkShadow}, {_T("Light"), style.clrLight},
+                       {_T("Highlight"), style.clrHighlight}});
+    if (readBorders)
+        readBorders(tm);
+    ReadColorTags(tm, {{_T("TextActive"), style.clrTextActive}, {_T("TextInactive"), style.clrTextInactive},
+                       {_T("TextHighlighted"), style.clrTextHighlighted}});
+}
+
+BOOL CUIXVisualManager2007::ParseStyleXMLHeader(const CString& strItem)
+{
+    if (strItem.IsEmpty())
+        return FALSE;
+    CUIXTagManager tm(strItem);
+    ReadColorTags(tm, {{_T("NormalStart"), m_clrHeaderNormalStart}, {_T("NormalFinish"), m_clrHeaderNormalFinish},
+                       {_T("NormalBorder"), m_clrHeaderNormalBorder}, {_T("TextNormal"), m_clrHeaderNormalText},
+                       {_T("HighlightedStart"), m_clrHeaderHighlightedStart},
+                       {_T("HighlightedFinish"), m_clrHeaderHighlightedFinish},
+                       {_T("HighlightedBorder"), m_clrHeaderHighlightedBorder},
+                       {_T("TextHighlighted"), m_clrHeaderHighlightedText},
+                       {_T("PressedStart"), m_clrHeaderPressedStart}, {_T("PressedFinish"), m_clrHeaderPressedFinish},
+                       {_T("PressedBorder"), m_clrHeaderPressedBorder}, {_T("TextPressed"), m_clrHeaderPressedText}});
     return TRUE;
 }
 

@@ -8,6 +8,9 @@
 #include "UIXToolTipParams.h"
 #include "UIXVisualManager2003.h"
 
+#include <array>
+#include <functional>
+
 class CUIXTagManager;
 
 class CUIXVisualManager2007 : public CUIXVisualManager2003
@@ -38,10 +41,15 @@ public:
     virtual BOOL IsMenuSysButtonsPlain() const { return FALSE; }
     virtual BOOL ParseStyleXML(CUIXTagManager& tm);
     virtual BOOL ParseStyleXMLVersion(const CString& strItem);
-    virtual void ParseStyleXMLGlobals(const CString& strItem);
+    virtual BOOL ParseStyleXMLGlobals(const CString& strItem);
+    virtual BOOL ParseStyleXMLMainWnd(const CString& strItem);
     virtual BOOL ParseStyleXMLMenu(const CString& strItem);
-    // Reads the DEFAULT, TOOLBAR and MENUBAR groups.
     virtual BOOL ParseStyleXMLBars(const CString& strItem);
+    virtual BOOL ParseStyleXMLEdit(const CString& strItem);
+    virtual BOOL ParseStyleXMLCombo(const CString& strItem);
+    virtual BOOL ParseStyleXMLTask(const CString& strItem);
+    virtual BOOL ParseStyleXMLTabs(const CString& strItem);
+    virtual BOOL ParseStyleXMLHeader(const CString& strItem);
 
     // ---- Base slots ----
     void OnUpdateSystemColors() override;
@@ -59,6 +67,10 @@ public:
     int GetPlannerCaptionExtraHeight() override;
     CBrush* GetGridCaptionRowBrush(CUIXGridCtrl* pCtrl) override;
     CBrush* GetDialogBackgroundBrush(CWnd* pDlg) override;
+
+    // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
+    // texts of its own.
+    virtual CString GetStyleTextResourceID() const;
 
     // The styled mode: more than 8 bits per pixel, no high contrast and a style accepted.
     BOOL CanDrawImage() const;
@@ -124,7 +136,110 @@ public:
     COLORREF m_clrMenuBarBtnTextDisabled;
     CUIXControlRenderer m_ctrlMenuBarBtn;
 
-    // Style values without a section reader of their own yet keep the defaults construction and CleanStyle give.
+    // ---- MAINWND ----
+    COLORREF m_clrAppCaptionActiveStart;
+    COLORREF m_clrAppCaptionActiveFinish;
+    COLORREF m_clrAppCaptionInactiveStart;
+    COLORREF m_clrAppCaptionInactiveFinish;
+    COLORREF m_clrAppCaptionActiveText;
+    COLORREF m_clrAppCaptionInactiveText;
+    COLORREF m_clrAppCaptionActiveTitleText;
+    COLORREF m_clrAppCaptionInactiveTitleText;
+    BOOL m_bNcTextCenter;
+    CUIXControlRenderer m_ctrlMainBorderCaption;
+    CUIXControlRenderer m_ctrlMainBorderAppCaption;
+    CUIXControlRenderer m_ctrlMainBorder;
+    CUIXControlRenderer m_ctrlMDIChildBorder;
+    CUIXControlRenderer m_ctrlDialogBorder;
+
+    // ---- BARS: POPUPBAR, STATUSBAR, CAPTIONBAR, SCROLLBAR ----
+    CUIXControlRenderer m_ctrlPopupBorder;
+    CUIXControlRenderer m_ctrlPopupResizeBar;
+    CUIXToolBarImages m_PopupResizeBar_HV;
+    CUIXToolBarImages m_PopupResizeBar_HVT;
+    CUIXToolBarImages m_PopupResizeBar_V;
+    CUIXControlRenderer m_ctrlStatusBarBack;
+    CUIXControlRenderer m_ctrlStatusBarBack_Ext;
+    CUIXToolBarImages m_StatusBarPaneBorder;
+    CUIXToolBarImages m_StatusBarSizeBox;
+    COLORREF m_clrStatusBarText;
+    COLORREF m_clrStatusBarTextDisabled;
+    COLORREF m_clrExtendedStatusBarTextDisabled;
+    COLORREF m_clrCaptionBarText;
+    COLORREF m_clrCaptionBarTextMessage;
+    // [orientation: horizontal 0, vertical 1][the element's digit less one]
+    CUIXControlRenderer m_ctrlScrollBar_Back[2][2];
+    CUIXControlRenderer m_ctrlScrollBar_Item[2][2];
+    CUIXControlRenderer m_ctrlScrollBar_ThumbBack[2][2];
+    CUIXControlRenderer m_ctrlScrollBar_ThumbIcon[2][2];
+
+    // ---- EDIT and COMBO (the 21 colours CleanStyle sets to -1) ----
+    COLORREF m_clrEditBorder;
+    COLORREF m_clrEditBorderHighlighted;
+    COLORREF m_clrEditBorderDisabled;
+    COLORREF m_clrEditSelection;
+    COLORREF m_clrComboBorder;
+    COLORREF m_clrComboBorderHighlighted;
+    COLORREF m_clrComboBorderDisabled;
+    COLORREF m_clrComboBorderPressed;
+    COLORREF m_clrComboSelection;
+    COLORREF m_clrComboBtnStart;
+    COLORREF m_clrComboBtnFinish;
+    COLORREF m_clrComboBtnBorder;
+    COLORREF m_clrComboBtnStartHighlighted;
+    COLORREF m_clrComboBtnFinishHighlighted;
+    COLORREF m_clrComboBtnStartDisabled;
+    COLORREF m_clrComboBtnFinishDisabled;
+    COLORREF m_clrComboBtnStartPressed;
+    COLORREF m_clrComboBtnFinishPressed;
+    COLORREF m_clrComboBtnBorderHighlighted;
+    COLORREF m_clrComboBtnBorderDisabled;
+    COLORREF m_clrComboBtnBorderPressed;
+    CUIXControlRenderer m_ctrlComboBoxBtn;
+
+    // ---- TASK ----
+    COLORREF m_clrTaskPaneGroupCaptionHighDark;
+    COLORREF m_clrTaskPaneGroupCaptionHighLight;
+    COLORREF m_clrTaskPaneGroupCaptionText;
+    COLORREF m_clrTaskPaneGroupCaptionTextHighlighted;
+    COLORREF m_clrTaskPaneGroupCaptionHighSpecDark;
+    COLORREF m_clrTaskPaneGroupCaptionHighSpecLight;
+    COLORREF m_clrTaskPaneGroupCaptionTextSpec;
+    COLORREF m_clrTaskPaneGroupCaptionTextHighlightedSpec;
+    CUIXControlRenderer m_ctrlTaskScrollBtn;
+
+    // ---- TABS ----
+    // One look of tabs (3D or FLAT): element 0 upright, element 1 flipped upside down.
+    struct TabStyle {
+        COLORREF clrFace, clrBlack, clrDark, clrDarkShadow, clrLight, clrHighlight;
+        COLORREF clrTextActive, clrTextInactive, clrTextHighlighted;
+    };
+    COLORREF m_clrTabTextActive;
+    COLORREF m_clrTabTextInactive;
+    COLORREF m_clrTabTextHighlighted;
+    CUIXControlRenderer m_ctrlTab3D[2];
+    CUIXControlRenderer m_ctrlTabFlat[2];
+    TabStyle m_Tab3D;
+    TabStyle m_TabFlat;
+    CPen m_penTabFlatInner[2];   // normal, active
+    CPen m_penTabFlatOuter[2];   // normal, active
+
+    // ---- HEADER ----
+    COLORREF m_clrHeaderNormalStart;
+    COLORREF m_clrHeaderNormalFinish;
+    COLORREF m_clrHeaderNormalBorder;
+    COLORREF m_clrHeaderNormalText;
+    COLORREF m_clrHeaderHighlightedStart;
+    COLORREF m_clrHeaderHighlightedFinish;
+    COLORREF m_clrHeaderHighlightedBorder;
+    COLORREF m_clrHeaderHighlightedText;
+    COLORREF m_clrHeaderPressedStart;
+    COLORREF m_clrHeaderPressedFinish;
+    COLORREF m_clrHeaderPressedBorder;
+    COLORREF m_clrHeaderPressedText;
+
+    // Values GLOBALS and BARS read, and ribbon texts, which keep the defaults of construction and CleanStyle
+    // until a RIBBON section is read.
     COLORREF m_clrDlgBackground;        // GLOBALS/DlgBackColor
     COLORREF m_clrDlgButtonsArea;       // GLOBALS/DlgButtonsAreaColor
     COLORREF m_clrToolBarTextDisabled;  // BARS/TOOLBAR/TextDisabled
@@ -141,4 +256,19 @@ protected:
     // Every control renderer and image strip of the manager (CleanStyle empties them all).
     void ForEachRenderer(void (*pfn)(CUIXControlRenderer&));
     void ForEachImageStrip(void (*pfn)(CUIXToolBarImages&));
+    static const size_t kEditAndComboColors = 21;
+    std::array<COLORREF*, kEditAndComboColors> EditAndComboColors();
+    static void ResetTabStyle(TabStyle& style);
+    // Loads the five caption-button glyph strips of one caption size (0 normal, 1 small) in the icon size.
+    void LoadCaptionButtonStrips(int nIndex, CSize sizeIcon, LPCTSTR lpszSuffix);
+    // The (pre) defaults of EDIT and COMBO, the TASK default and the TABS fallbacks, put in place around the
+    // sections' readers.
+    void SetEditAndComboDefaults();
+    void SetTabTextFallbacks();
+    // Reads one TABS look (3D or FLAT): its renderer pair from the image of the base name, the six colours, what
+    // readBorders reads (the flat look's border pens), then the three texts.
+    void ParseTabLook(CUIXTagManager& tm, TabStyle& style, CUIXControlRenderer (&renderers)[2], LPCTSTR lpszImage,
+                      const std::function<void(CUIXTagManager&)>& readBorders);
+    // BARS/SCROLLBAR: the eight renderers of HORZ, then of VERT.
+    void ParseScrollBarRenderers(const CString& strItem);
 };

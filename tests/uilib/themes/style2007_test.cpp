@@ -17,7 +17,8 @@ const VM::Style kMissingStyle = (VM::Style)7;
 
 } // namespace
 
-// Counts the style loads (each starts by cleaning the style).
+// Reads the test style texts in place of the shipped ones (full for blue, v2010 for black, nonumber for aqua,
+// bare for silver) and counts the style loads (each starts by cleaning the style).
 class CCounting2007 : public CUIXVisualManager2007
 {
     DECLARE_DYNCREATE(CCounting2007)
@@ -26,6 +27,13 @@ public:
     {
         cleans++;
         CUIXVisualManager2007::CleanStyle();
+    }
+    CString GetStyleTextResourceID() const override
+    {
+        static const LPCTSTR kTexts[] = {L"TEST_FULL_2007_STYLE", L"TEST_V2010_2007_STYLE",
+                                         L"TEST_NONUMBER_2007_STYLE", L"TEST_BARE_2007_STYLE"};
+        return m_Style >= VS2007_Blue && m_Style <= VS2007_Silver ? CString(kTexts[m_Style])
+                                                                   : CUIXVisualManager2007::GetStyleTextResourceID();
     }
     static int cleans;
 };
@@ -324,14 +332,14 @@ TEST_F(VisualManager2007, TonePairResetAfterEveryLoad)
 // The style texts carry no closing zero byte: the text is read to the resource's size and no further.
 TEST_F(VisualManager2007, StyleTextWithoutZeroByteReadToItsSize)
 {
-    HRSRC hRes = ::FindResource(AfxGetResourceHandle(), L"SILVER_IDX_VUZ_OFFICE2007_STYLE", L"STYLE_XML");
+    HRSRC hRes = ::FindResource(AfxGetResourceHandle(), L"TEST_BARE_2007_STYLE", L"STYLE_XML");
     ASSERT_TRUE(hRes != NULL);
     const DWORD size = ::SizeofResource(AfxGetResourceHandle(), hRes);
     const char* data = (const char*)::LockResource(::LoadResource(AfxGetResourceHandle(), hRes));
     ASSERT_EQ(15u, size);
     EXPECT_EQ(NULL, memchr(data, 0, size));
     CUIXTagManager tm;
-    ASSERT_TRUE(tm.LoadSourceResource(L"SILVER_IDX_VUZ_OFFICE2007_STYLE", L"STYLE_XML"));
+    ASSERT_TRUE(tm.LoadSourceResource(L"TEST_BARE_2007_STYLE", L"STYLE_XML"));
     EXPECT_STREQ(L"<STYLE></STYLE>", (LPCTSTR)tm.GetSourceText());
 }
 
@@ -436,4 +444,282 @@ TEST_F(VisualManager2007, BarsReadBackWithTheirDefaults)
     EXPECT_EQ(g_uixGlobalData.colorBarText, vm->m_clrMenuBarBtnText);
     EXPECT_EQ(g_uixGlobalData.colorGrayText, vm->m_clrMenuBarBtnTextDisabled);
     EXPECT_EQ(g_uixGlobalData.colorGrayText, vm->GetToolbarDisabledTextColor());
+}
+
+namespace {
+
+struct ColorCase {
+    const char* path;
+    COLORREF actual, expected;
+};
+
+void ExpectColors(std::initializer_list<ColorCase> cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, c.actual) << c.path;
+}
+
+CString ImageName(const CUIXControlRenderer& renderer)
+{
+    return renderer.GetParams().m_strResourceName;
+}
+
+LOGPEN PenOf(CPen& pen)
+{
+    LOGPEN lp = {};
+    pen.GetLogPen(&lp);
+    return lp;
+}
+
+} // namespace
+
+// The full test style gives a few values of each section after BARS; the rest take their defaults. Some of its
+// images are absent: those renderers keep their geometry and image names but hold no bitmap.
+TEST_F(VisualManager2007, LaterSectionsReadBackWithTheirDefaults)
+{
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_bLoaded);
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    const COLORREF light = RGB(220, 230, 240);
+    ExpectColors({
+        {"MAINWND/CAPTION/ActiveStart", vm->m_clrAppCaptionActiveStart, RGB(20, 21, 22)},
+        {"MAINWND/CAPTION/ActiveFinish not given", vm->m_clrAppCaptionActiveFinish, (COLORREF)-1},
+        {"MAINWND/CAPTION/InactiveText", vm->m_clrAppCaptionInactiveText, RGB(23, 24, 25)},
+        {"MAINWND/MainClientArea", BrushColor(vm->m_brMainClientArea), RGB(26, 27, 28)},
+        {"BARS/STATUSBAR/TextNormal", vm->m_clrStatusBarText, RGB(80, 81, 82)},
+        {"BARS/STATUSBAR/TextDisabled from MENUBAR", vm->m_clrStatusBarTextDisabled, RGB(150, 151, 152)},
+        {"BARS/STATUSBAR/TextExtendedDisabled from MENUBAR", vm->m_clrExtendedStatusBarTextDisabled,
+         RGB(150, 151, 152)},
+        {"BARS/CAPTIONBAR/GradientDark", vm->m_clrCaptionBarGradientDark, RGB(90, 91, 92)},
+        {"BARS/CAPTIONBAR/TextNormal", vm->m_clrCaptionBarText, RGB(93, 94, 95)},
+        {"BARS/CAPTIONBAR/TextMessage from TextNormal", vm->m_clrCaptionBarTextMessage, RGB(93, 94, 95)},
+        {"EDIT/BorderNormal", vm->m_clrEditBorder, RGB(100, 101, 102)},
+        {"EDIT/BorderHighlighted from MENU/ItemBorder", vm->m_clrEditBorderHighlighted, vm->m_clrMenuItemBorder},
+        {"EDIT/BorderDisabled default", vm->m_clrEditBorderDisabled, g.colorButtonShadow},
+        {"EDIT/Selection default", vm->m_clrEditSelection, g.colorHighlight},
+        {"COMBO/BorderNormal", vm->m_clrComboBorder, RGB(110, 111, 112)},
+        {"COMBO/BorderPressed from the style's BorderHighlighted", vm->m_clrComboBorderPressed, RGB(113, 114, 115)},
+        {"COMBO/BUTTON/BtnBorderNormal is the window colour, not the style's border", vm->m_clrComboBtnBorder,
+         g.colorWindow},
+        {"COMBO/BUTTON/GradientStartNormal", vm->m_clrComboBtnStart, RGB(116, 117, 118)},
+        {"COMBO/BUTTON/GradientFinishNormal from TOOLBAR/GradientLight", vm->m_clrComboBtnFinish, light},
+        {"COMBO/BUTTON/GradientStartHighlighted ignored after IMAGE", vm->m_clrComboBtnStartHighlighted,
+         RGB(255, 200, 100)},
+        {"COMBO/BUTTON/BtnBorderDisabled ignored after IMAGE", vm->m_clrComboBtnBorderDisabled, (COLORREF)-1},
+        {"COMBO/BUTTON/GradientStartPressed from HighlightDnGradientDark", vm->m_clrComboBtnStartPressed,
+         RGB(250, 150, 50)},
+        {"TASK/GradientDark", vm->m_clrTaskPaneGradientStart, RGB(120, 121, 122)},
+        {"TASK/GradientLight from DEFAULT/GradientLight", vm->m_clrTaskPaneGradientFinish, light},
+        {"TASK/GROUP/SPECIAL/CAPTION/TextNormal", vm->m_clrTaskPaneGroupCaptionTextSpec, RGB(123, 124, 125)},
+        {"TASK/GROUP/BORDER", vm->m_clrTaskGroupBorder, RGB(126, 127, 128)},
+        {"TASK/GROUP/BORDER pen", PenOf(vm->m_penTaskGroupBorder).lopnColor, RGB(126, 127, 128)},
+        {"TABS/3D/Face", vm->m_Tab3D.clrFace, RGB(130, 131, 132)},
+        {"TABS/3D/Black not given", vm->m_Tab3D.clrBlack, 0xFF000000},
+        {"TABS/3D/TextInactive", vm->m_Tab3D.clrTextInactive, RGB(133, 134, 135)},
+        {"TABS/3D/TextActive from MENUBAR/TextHighlighted", vm->m_Tab3D.clrTextActive, RGB(70, 71, 72)},
+        {"TABS/3D/TextHighlighted from the 3D inactive text", vm->m_Tab3D.clrTextHighlighted, RGB(133, 134, 135)},
+        {"TABS/FLAT/TextActive", vm->m_TabFlat.clrTextActive, RGB(136, 137, 138)},
+        {"TABS/FLAT/TextInactive from MENUBAR/TextHighlighted", vm->m_TabFlat.clrTextInactive, RGB(70, 71, 72)},
+        {"TABS/FLAT/TextHighlighted from the flat active text", vm->m_TabFlat.clrTextHighlighted,
+         RGB(136, 137, 138)},
+        {"TABS/TextColorActive not given", vm->m_clrTabTextActive, (COLORREF)-1},
+        {"HEADER/NormalStart", vm->m_clrHeaderNormalStart, RGB(140, 141, 142)},
+        {"HEADER/TextPressed", vm->m_clrHeaderPressedText, RGB(143, 144, 145)},
+        {"HEADER/TextNormal not given", vm->m_clrHeaderNormalText, (COLORREF)-1},
+        {"HEADER/PressedBorder defined", vm->m_clrHeaderPressedBorder, g.colorDarkShadow},
+    });
+    EXPECT_TRUE(vm->m_bNcTextCenter);
+    EXPECT_TRUE(vm->m_AppCaptionFont.GetSafeHandle() != NULL);
+
+    // Renderers: the geometry read, the image named by the prefix; nothing where the element gave no rectangle.
+    const struct {
+        const char* path;
+        const CUIXControlRenderer& renderer;
+        const wchar_t* image;
+        CRect rect;
+    } renderers[] = {
+        {"MAINWND/CAPTION/BORDER", vm->m_ctrlMainBorderCaption, L"TST_MAINBRD_CAPTION", CRect(0, 0, 16, 30)},
+        {"MAINWND/CAPTION/APP_BORDER copies BORDER", vm->m_ctrlMainBorderAppCaption, L"TST_MAINBRD_CAPTION",
+         CRect(0, 0, 16, 30)},
+        {"MAINWND/BUTTONS/SMALL back", vm->m_ctrlCaptionBtnBack[1], L"TST_SYS_BTN_BACK", CRect(0, 0, 18, 18)},
+        {"MAINWND/BUTTONS/SMALL close back", vm->m_ctrlCaptionCloseBtnBack[1], L"TST_SYS_BTN_CLOSE_BACK",
+         CRect(0, 0, 18, 18)},
+        {"MAINWND/BUTTONS/NORMAL absent", vm->m_ctrlCaptionBtnBack[0], L"", CRect(0, 0, 0, 0)},
+        {"MAINWND/BORDER_DIALOG", vm->m_ctrlDialogBorder, L"TST_DIALOGBRD", CRect(0, 0, 12, 12)},
+        {"MAINWND/BORDER absent", vm->m_ctrlMainBorder, L"", CRect(0, 0, 0, 0)},
+        {"BARS/SCROLLBAR/VERT/BACK_2", vm->m_ctrlScrollBar_Back[1][1], L"TST_SB_V_BACK_2", CRect(0, 0, 16, 16)},
+        {"BARS/SCROLLBAR/VERT/BACK_1 absent", vm->m_ctrlScrollBar_Back[1][0], L"", CRect(0, 0, 0, 0)},
+        {"COMBO/BUTTON/IMAGE", vm->m_ctrlComboBoxBtn, L"TST_COMBOBOX_BTN", CRect(0, 0, 14, 20)},
+        {"TABS/3D/BUTTON without RECT or SIZE", vm->m_ctrlTab3D[0], L"", CRect(0, 0, 0, 0)},
+        {"TABS/FLAT/BUTTON upright", vm->m_ctrlTabFlat[0], L"TST_TAB_FLAT", CRect(0, 0, 20, 20)},
+        {"TABS/FLAT/BUTTON flipped", vm->m_ctrlTabFlat[1], L"TST_TAB_FLAT", CRect(0, 0, 20, 20)},
+    };
+    for (const auto& r : renderers) {
+        EXPECT_STREQ(r.image, (LPCTSTR)ImageName(r.renderer)) << r.path;
+        EXPECT_EQ(r.rect, r.renderer.GetParams().m_rectImage) << r.path;
+        EXPECT_EQ(*r.image != 0, r.renderer.IsValid()) << r.path;
+    }
+    EXPECT_EQ(CRect(4, 4, 4, 1), vm->m_ctrlMainBorderCaption.GetParams().m_rectCorners);
+    EXPECT_EQ(CSize(13, 11), vm->m_szNcBtnSize[1]);
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE)), vm->m_szNcBtnSize[0]);
+    // The small caption glyphs: one image of four rows each, in the icon size.
+    for (CUIXToolBarImages* pStrip : {&vm->m_imgCaptionClose[1], &vm->m_imgCaptionRestore[1],
+                                      &vm->m_imgCaptionMaximize[1], &vm->m_imgCaptionMinimize[1],
+                                      &vm->m_imgCaptionHelp[1]}) {
+        EXPECT_EQ(1, pStrip->GetCount());
+        EXPECT_EQ(CSize(8, 8), pStrip->GetImageSize());
+    }
+    EXPECT_TRUE(vm->m_imgCaptionClose[0].GetImageWell() == NULL);
+    EXPECT_EQ(1, vm->m_StatusBarSizeBox.GetCount());
+    // The flat tabs have no border colours: their pens stay empty.
+    for (CPen* pPen : {&vm->m_penTabFlatInner[0], &vm->m_penTabFlatInner[1], &vm->m_penTabFlatOuter[0],
+                       &vm->m_penTabFlatOuter[1]})
+        EXPECT_TRUE(pPen->GetSafeHandle() == NULL);
+}
+
+// A style without the sections: every value has its default, or a defined colour (the system's at the load)
+// where no section would give one.
+TEST_F(VisualManager2007, DefaultsWithoutTheLaterSections)
+{
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Silver);
+    ASSERT_TRUE(vm->m_bLoaded);
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    ExpectColors({
+        {"EDIT/BorderNormal", vm->m_clrEditBorder, g.colorWindow},
+        {"EDIT/BorderHighlighted", vm->m_clrEditBorderHighlighted, vm->m_clrMenuItemBorder},
+        {"COMBO/BorderPressed", vm->m_clrComboBorderPressed, vm->m_clrMenuItemBorder},
+        {"COMBO/BUTTON/BtnBorderPressed", vm->m_clrComboBtnBorderPressed, vm->m_clrMenuItemBorder},
+        {"COMBO/BUTTON/GradientStartNormal", vm->m_clrComboBtnStart, vm->m_clrToolBarGradientDark},
+        {"COMBO/BUTTON/GradientFinishDisabled", vm->m_clrComboBtnFinishDisabled, g.colorButtonFace},
+        {"COMBO/BUTTON/GradientFinishHighlighted", vm->m_clrComboBtnFinishHighlighted,
+         vm->m_clrHighlightGradientLight},
+        {"COMBO/BUTTON/BtnBorderDisabled", vm->m_clrComboBtnBorderDisabled, (COLORREF)-1},
+        {"TASK: a flat pane (dark end)", vm->m_clrTaskPaneGradientStart, vm->m_clrFrameGradientFinish},
+        {"TASK: a flat pane (light end)", vm->m_clrTaskPaneGradientFinish, vm->m_clrFrameGradientFinish},
+        {"TABS/3D/TextInactive", vm->m_Tab3D.clrTextInactive, vm->m_clrMenuBarBtnText},
+        {"TABS/3D/TextActive", vm->m_Tab3D.clrTextActive, vm->m_clrMenuBarBtnTextHighlighted},
+        {"TABS/3D/TextHighlighted", vm->m_Tab3D.clrTextHighlighted, vm->m_clrMenuBarBtnText},
+        {"TABS/FLAT/TextInactive", vm->m_TabFlat.clrTextInactive, vm->m_clrMenuBarBtnTextHighlighted},
+        {"TABS/FLAT/TextHighlighted", vm->m_TabFlat.clrTextHighlighted, vm->m_clrMenuBarBtnTextHighlighted},
+        {"TABS/FLAT/Face", vm->m_TabFlat.clrFace, 0xFF000000},
+        {"BARS/CAPTIONBAR/TextNormal", vm->m_clrCaptionBarText, g.colorWindow},
+        {"BARS/CAPTIONBAR/TextMessage", vm->m_clrCaptionBarTextMessage, g.colorWindow},
+        {"BARS/STATUSBAR/TextNormal", vm->m_clrStatusBarText, g.colorBarText},
+        {"BARS/STATUSBAR/TextDisabled", vm->m_clrStatusBarTextDisabled, g.colorGrayText},
+        {"MAINWND/CAPTION/InactiveTitleText", vm->m_clrAppCaptionInactiveTitleText, g.colorInactiveCaptionText},
+        {"MAINWND/CAPTION/ActiveText", vm->m_clrAppCaptionActiveText, g.colorCaptionText},
+        {"MAINWND/CAPTION/InactiveStart", vm->m_clrAppCaptionInactiveStart, g.colorInactiveCaption},
+        {"TASK/GROUP/NORMAL/CAPTION/TextNormal", vm->m_clrTaskPaneGroupCaptionText, g.colorBarText},
+        {"TASK/GROUP/SPECIAL/CAPTION/DarkHighlighted", vm->m_clrTaskPaneGroupCaptionHighSpecDark,
+         g.colorBarShadow},
+        {"HEADER/NormalBorder", vm->m_clrHeaderNormalBorder, g.colorButtonShadow},
+        {"HEADER/TextHighlighted", vm->m_clrHeaderHighlightedText, (COLORREF)-1},
+    });
+    EXPECT_TRUE(vm->m_brMainClientArea.GetSafeHandle() == NULL);
+    EXPECT_EQ(CSize(0, 0), vm->m_szNcBtnSize[0]);
+}
+
+// Each reader answers FALSE for an empty section and changes nothing.
+TEST_F(VisualManager2007, EmptySectionsReadNothing)
+{
+    CUIXVisualManager2007 vm;
+    vm.m_clrEditBorder = vm.m_clrComboBorder = vm.m_clrHeaderNormalStart = RGB(1, 2, 3);
+    typedef BOOL (CUIXVisualManager2007::*Reader)(const CString&);
+    const struct {
+        const char* section;
+        Reader reader;
+    } readers[] = {{"GLOBALS", &VM::ParseStyleXMLGlobals}, {"MAINWND", &VM::ParseStyleXMLMainWnd},
+                   {"MENU", &VM::ParseStyleXMLMenu},       {"BARS", &VM::ParseStyleXMLBars},
+                   {"EDIT", &VM::ParseStyleXMLEdit},       {"COMBO", &VM::ParseStyleXMLCombo},
+                   {"TASK", &VM::ParseStyleXMLTask},       {"TABS", &VM::ParseStyleXMLTabs},
+                   {"HEADER", &VM::ParseStyleXMLHeader}};
+    for (const auto& r : readers) {
+        EXPECT_FALSE((vm.*r.reader)(CString())) << r.section;
+        EXPECT_TRUE((vm.*r.reader)(L"<Unknown>1</Unknown>")) << r.section;
+    }
+    EXPECT_TRUE(vm.m_brControlFill.GetSafeHandle() != NULL);   // made by the second GLOBALS only
+    EXPECT_EQ(RGB(1, 2, 3), vm.m_clrEditBorder);
+    EXPECT_EQ(RGB(1, 2, 3), vm.m_clrComboBorder);
+    EXPECT_EQ(RGB(1, 2, 3), vm.m_clrHeaderNormalStart);
+
+    // COMBO/BUTTON without IMAGE reads the state colours; the pressed border follows the highlighted one.
+    vm.ParseStyleXMLCombo(L"<BUTTON><GradientStartHighlighted>4, 5, 6</GradientStartHighlighted>"
+                          L"<BtnBorderHighlighted>7, 8, 9</BtnBorderHighlighted></BUTTON>");
+    EXPECT_EQ(RGB(4, 5, 6), vm.m_clrComboBtnStartHighlighted);
+    EXPECT_EQ(RGB(7, 8, 9), vm.m_clrComboBtnBorderPressed);
+    // TABS/FLAT border colours make the pens; the colours are not kept.
+    vm.ParseStyleXMLTabs(L"<FLAT><BorderInnerActive>10, 11, 12</BorderInnerActive></FLAT>");
+    EXPECT_TRUE(vm.m_penTabFlatInner[0].GetSafeHandle() == NULL);
+    EXPECT_EQ(RGB(10, 11, 12), PenOf(vm.m_penTabFlatInner[1]).lopnColor);
+}
+
+namespace {
+
+// Reaches every renderer and image strip of a manager.
+class CInspected2007 : public CUIXVisualManager2007
+{
+public:
+    using CUIXVisualManager2007::ForEachImageStrip;
+    using CUIXVisualManager2007::ForEachRenderer;
+};
+
+} // namespace
+
+// Each shipped style loads, and every image its text names is present: every renderer and strip holds a bitmap.
+TEST_F(VisualManager2007, ShippedStylesLoadWithEveryImage)
+{
+    const struct {
+        VM::Style style;
+        const wchar_t* prefix;
+    } styles[] = {{VM::VS2007_Blue, L"BLUE_"}, {VM::VS2007_Black, L"BLACK_"}, {VM::VS2007_Aqua, L"AQUA_"},
+                  {VM::VS2007_Silver, L"SILVER_"}};
+    for (const auto& s : styles) {
+        ASSERT_TRUE(VM::SetStyle(s.style));
+        CInspected2007 vm;
+        vm.OnUpdateSystemColors();
+        ASSERT_TRUE(vm.m_bLoaded) << s.style;
+        EXPECT_EQ(20, vm.m_nType) << s.style;
+        EXPECT_STREQ(s.prefix, (LPCTSTR)VM::m_strStylePrefix) << s.style;
+        static int missing;
+        missing = 0;
+        vm.ForEachRenderer([](CUIXControlRenderer& r) { missing += !r.IsValid(); });
+        vm.ForEachImageStrip([](CUIXToolBarImages& strip) { missing += strip.GetImageWell() == NULL; });
+        EXPECT_EQ(0, missing) << s.style;
+        // The strips' geometry agrees with their images: four caption rows make one glyph, four button states.
+        EXPECT_EQ(1, vm.m_imgCaptionClose[0].GetCount()) << s.style;
+        EXPECT_EQ(CSize(8, 8), vm.m_imgCaptionHelp[1].GetImageSize()) << s.style;
+        EXPECT_EQ(4, vm.m_ctrlToolBarBtn.GetImages().GetCount()) << s.style;
+        EXPECT_EQ(2, vm.m_MenuItemMarkerC.GetCount()) << s.style;
+        EXPECT_TRUE(vm.m_penTabFlatOuter[1].GetSafeHandle() != NULL) << s.style;
+        VM::FreeStyleResources();
+    }
+}
+
+// The test images encode each pixel's image (red 16 per line of the generator's table), state (green 30 + 60 per
+// state) and row (blue 8 per row): the flat tab's second element is the first turned upside down, and each
+// state draws its own image.
+TEST_F(VisualManager2007, RenderersDrawTheStateImageTheyAreAskedFor)
+{
+    CUIXVisualManager2007* vm = Select(VM::VS2007_Blue);
+    ASSERT_TRUE(vm->m_ctrlTabFlat[1].IsValid());
+    const struct {
+        const char* what;
+        CUIXControlRenderer& renderer;
+        CSize size;
+        UINT state;
+        CPoint at;
+        COLORREF expected;
+    } cases[] = {
+        {"flat tab upright, state 1", vm->m_ctrlTabFlat[0], CSize(20, 20), 1, CPoint(10, 2), RGB(128, 90, 16)},
+        {"flat tab flipped, state 1", vm->m_ctrlTabFlat[1], CSize(20, 20), 1, CPoint(10, 2), RGB(128, 90, 136)},
+        {"flat tab flipped, state 2", vm->m_ctrlTabFlat[1], CSize(20, 20), 2, CPoint(10, 19), RGB(128, 150, 0)},
+        {"combo button, state 3", vm->m_ctrlComboBoxBtn, CSize(14, 20), 3, CPoint(7, 10), RGB(112, 210, 80)},
+        {"scroll bar background, state 1", vm->m_ctrlScrollBar_Back[1][1], CSize(16, 16), 1, CPoint(8, 8),
+         RGB(80, 90, 64)},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(c.size.cx, c.size.cy, kCanvas);
+        c.renderer.Draw(&canvas.dc, CRect(CPoint(0, 0), c.size), c.state);
+        EXPECT_EQ(c.expected, canvas.At(c.at.x, c.at.y)) << c.what;
+    }
 }

@@ -1,0 +1,494 @@
+"""The 2007 look's four shipped styles (blue, black, aqua, silver): their style texts and the images they name.
+
+Each style is one text, "<STYLE>" with the sections VERSION (number 2007, type 2, the style's own ID_PREFIX),
+GLOBALS, MAINWND, MENU, BARS, EDIT, COMBO, TASK, TABS and HEADER, and one PNG per image (RGBA, straight alpha)
+named by the prefix and the image's base name. The geometry of every image (size, images side by side, renderer
+margins) is written once, in IMAGES, and both the PNG and the style text's element are made from that line, so
+the two always agree. Images are drawn in the style's palette (PALETTES): rounded faces with a one-pixel rim and
+a soft vertical gradient (horizontal for vertical scroll-bar parts), the hot and pressed states in the warm
+highlight colours all four styles share.
+
+write_styles(folder, rc_path) writes <style>.xml and <style>_<name>.png into folder and the resource script that
+names them: "<STYLE>_IDX_VUZ_OFFICE2007_STYLE" of type STYLE_XML and "<STYLE>_<NAME>" of type PNG, the paths
+relative to the resource script's folder.
+"""
+import os
+
+# Hot, pressed and checked fills every style shares: (top, bottom, rim).
+HOT = ((255, 245, 204), (255, 214, 140), (219, 164, 75))
+PRESSED = ((252, 190, 120), (255, 227, 160), (178, 124, 56))
+CHECKED = ((255, 224, 170), (255, 198, 118), (196, 140, 60))
+CLOSE_HOT = ((240, 150, 130), (200, 60, 40), (150, 40, 30))
+CLOSE_PRESSED = ((190, 60, 40), (230, 120, 100), (120, 30, 20))
+
+PALETTES = {
+    "blue": dict(light=(227, 239, 255), dark=(175, 210, 255), rim=(101, 147, 207), text=(21, 66, 139),
+                 caption=((222, 236, 255), (191, 219, 255)), caption_text=(62, 106, 170), frame=(191, 219, 255),
+                 client=(171, 198, 232), glyph=(54, 88, 138)),
+    "black": dict(light=(224, 224, 224), dark=(180, 180, 180), rim=(76, 76, 76), text=(0, 0, 0),
+                  caption=((86, 86, 86), (46, 46, 46)), caption_text=(230, 230, 230), frame=(70, 70, 70),
+                  client=(110, 110, 110), glyph=(255, 255, 255)),
+    "aqua": dict(light=(232, 242, 248), dark=(194, 220, 236), rim=(120, 160, 188), text=(40, 70, 100),
+                 caption=((226, 240, 248), (186, 214, 232)), caption_text=(40, 70, 100), frame=(186, 214, 232),
+                 client=(160, 194, 216), glyph=(50, 90, 120)),
+    "silver": dict(light=(244, 245, 247), dark=(208, 212, 221), rim=(134, 140, 150), text=(70, 76, 86),
+                   caption=((240, 241, 244), (212, 216, 224)), caption_text=(60, 66, 76), frame=(212, 216, 224),
+                   client=(190, 194, 204), glyph=(80, 86, 96)),
+}
+PREFIXES = {"blue": "BLUE_", "black": "BLACK_", "aqua": "AQUA_", "silver": "SILVER_"}
+
+CLEAR = (0, 0, 0, 0)
+
+
+def mix(a, b, t):
+    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+
+def face(w, h, fill, radius=2, vertical=False, inner=True):
+    """A rounded face: fill is (start, end, rim) or None (transparent); start at the top (left when vertical)."""
+    if fill is None:
+        return [[CLEAR] * w for _ in range(h)]
+    start, end, rim = fill
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            # The corner pixels outside the radius stay transparent.
+            dx = max(radius - x, x - (w - 1 - radius), 0)
+            dy = max(radius - y, y - (h - 1 - radius), 0)
+            if radius and dx * dx + dy * dy > radius * radius:
+                row.append(CLEAR)
+                continue
+            edge = x in (0, w - 1) or y in (0, h - 1) or (radius and dx * dx + dy * dy >= (radius - 0.5) ** 2)
+            t = (x / max(1, w - 1)) if vertical else (y / max(1, h - 1))
+            c = rim if edge else mix(start, end, t)
+            if inner and not edge and (x in (1, w - 2) or y in (1, h - 2)):
+                c = mix(c, (255, 255, 255), 0.45)
+            row.append(c + (255,))
+        rows.append(row)
+    return rows
+
+
+def frame(w, h, p, active):
+    """A window border: the rim outside, the frame colour inside (dimmed when inactive); opaque."""
+    rim = p["rim"] if active else mix(p["rim"], (255, 255, 255), 0.4)
+    fill = p["frame"] if active else mix(p["frame"], (255, 255, 255), 0.35)
+    return [[(rim if x in (0, w - 1) or y in (0, h - 1) else
+              mix(fill, (255, 255, 255), 0.3) if x in (1, w - 2) or y in (1, h - 2) else fill) + (255,)
+             for x in range(w)] for y in range(h)]
+
+
+def band(w, h, p, active):
+    """The caption band: the caption gradient over the band, a rim line at its bottom."""
+    top, bottom = p["caption"]
+    if not active:
+        top, bottom = mix(top, (255, 255, 255), 0.35), mix(bottom, (255, 255, 255), 0.35)
+    return [[(p["rim"] if y == h - 1 else mix(top, bottom, y / (h - 1))) + (255,) for x in range(w)]
+            for y in range(h)]
+
+
+def shape(kind, size):
+    """The pixels of a small glyph in a size x size square."""
+    n = size
+    m = n - 1
+    if kind == "close":
+        return {(i, i) for i in range(n)} | {(i + 1, i) for i in range(m)} | \
+               {(m - i, i) for i in range(n)} | {(m - i - 1, i) for i in range(m)}
+    if kind == "maximize":
+        return {(x, y) for x in range(n) for y in range(n) if x in (0, m) or y in (0, 1, m)}
+    if kind == "minimize":
+        return {(x, y) for x in range(1, m) for y in (m - 1, m)}
+    if kind == "restore":
+        k = n - 3
+        back = {(x + 3, y) for x in range(k) for y in range(k) if x in (0, k - 1) or y in (0, 1, k - 1)}
+        front = {(x, y + 3) for x in range(k) for y in range(k) if x in (0, k - 1) or y in (0, 1, k - 1)}
+        inside = {(x, y + 3) for x in range(1, k - 1) for y in range(2, k - 1)}
+        return (back - inside) | front
+    if kind == "help":
+        c = n // 2
+        arc = {(c - 2, 1), (c - 1, 0), (c, 0), (c + 1, 0), (c + 2, 1), (c + 2, 2), (c + 1, 3), (c, 4), (c, 5)}
+        return {(x, y) for x, y in arc if 0 <= x < n and y < n - 2} | {(c, m)}
+    if kind == "check":
+        pts = [(3, 8), (4, 9), (5, 10), (6, 11), (7, 10), (8, 9), (9, 8), (10, 7), (11, 6), (12, 5)]
+        return {(x, y) for x, y in pts} | {(x, y - 1) for x, y in pts} | {(x, y + 1) for x, y in pts[3:5]}
+    if kind == "radio":
+        return {(x, y) for x in range(n) for y in range(n) if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 7.5}
+    if kind == "pin":
+        head = {(x, y) for x in range(5, 11) for y in range(2, 9) if x in (5, 10) or y in (2, 8)}
+        return head | {(x, 9) for x in range(3, 13)} | {(7, y) for y in range(10, 14)} | {(8, y) for y in range(10, 14)}
+    if kind == "pinned":
+        head = {(x, y) for x in range(7, 14) for y in range(5, 11) if x in (7, 13) or y in (5, 10)}
+        return head | {(6, y) for y in range(3, 13)} | {(x, 7) for x in range(2, 6)} | {(x, 8) for x in range(2, 6)}
+    raise ValueError(kind)
+
+
+def paint(w, h, pixels, colour, dx=0, dy=0, under=None):
+    rows = under if under is not None else [[CLEAR] * w for _ in range(h)]
+    for x, y in pixels:
+        if 0 <= x + dx < w and 0 <= y + dy < h:
+            rows[y + dy][x + dx] = colour + (255,)
+    return rows
+
+
+def dots(w, h, p, spots):
+    """Grip dots: a dark dot with a light one below and right of it, at each spot."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    for x, y in spots:
+        paint(w, h, {(x + 1, y + 1)}, (255, 255, 255), under=rows)
+        paint(w, h, {(x, y)}, mix(p["rim"], p["text"], 0.5), under=rows)
+    return rows
+
+
+def side_by_side(images):
+    return [sum((image[y] for image in images), []) for y in range(len(images[0]))]
+
+
+def stacked(images):
+    return [row for image in images for row in image]
+
+
+# ---- The state fills of faces ----
+
+def state_fill(p, state):
+    light, dark, rim = p["light"], p["dark"], p["rim"]
+    return {
+        "normal": (light, dark, rim),
+        "bar": (mix(light, (255, 255, 255), 0.4), light, rim),
+        "hot": HOT,
+        "pressed": PRESSED,
+        "checked": CHECKED,
+        "checked-hot": (HOT[0], CHECKED[1], CHECKED[2]),
+        "disabled": (mix(light, (255, 255, 255), 0.5), mix(dark, (255, 255, 255), 0.5), mix(rim, (255, 255, 255), 0.5)),
+        "close-hot": CLOSE_HOT,
+        "close-pressed": CLOSE_PRESSED,
+        "outline": ((0, 0, 0), (0, 0, 0), HOT[2]),
+        "flat": (light, light, rim),
+        "track": (dark, light, mix(rim, (255, 255, 255), 0.3)),
+        "track-pressed": (mix(dark, rim, 0.3), dark, rim),
+        "inactive-tab": (mix(light, dark, 0.3), dark, rim),
+        "active-tab": ((255, 255, 255), light, rim),
+        "none": None,
+    }[state]
+
+
+def face_state(vertical=False, radius=2):
+    def draw(w, h, p, state):
+        fill = state_fill(p, state)
+        rows = face(w, h, fill, radius, vertical)
+        if state == "outline":
+            rows = [[c if c[:3] == HOT[2] else CLEAR for c in row] for row in rows]
+        return rows
+    return draw
+
+
+def frame_state(w, h, p, state):
+    return frame(w, h, p, state == "active")
+
+
+def band_state(w, h, p, state):
+    return band(w, h, p, state == "active")
+
+
+def glyph_rows(kind):
+    """The four rows of a caption button glyph: normal, highlighted, pressed, inactive."""
+    def draw(w, h, p, state):
+        colours = {"normal": p["glyph"], "hot": p["text"], "pressed": (255, 255, 255),
+                   "inactive": mix(p["glyph"], (255, 255, 255), 0.55)}
+        shadow = paint(w, h, shape(kind, w - 1), mix(colours[state], (255, 255, 255), 0.6), 1, 1)
+        return paint(w, h, shape(kind, w - 1), colours[state], under=shadow)
+    return draw
+
+
+def glyph(kind):
+    def draw(w, h, p, state):
+        colour = p["text"] if state != "disabled" else mix(p["text"], (255, 255, 255), 0.6)
+        return paint(w, h, shape(kind, w), colour)
+    return draw
+
+
+def pin(w, h, p, state):
+    return paint(w, h, shape("pinned" if state == "pinned" else "pin", w), p["text"])
+
+
+def grip(horizontal_lines):
+    """The scroll thumb's grip: three short lines across the thumb."""
+    def draw(w, h, p, state):
+        colour = p["rim"] if state == "normal" else HOT[2] if state == "hot" else PRESSED[2]
+        rows = [[CLEAR] * w for _ in range(h)]
+        for k in (1, 3, 5):
+            for t in range(1, w - 1):
+                x, y = (t, k) if horizontal_lines else (k, t)
+                paint(w, h, {(x + 1, y + 1)}, (255, 255, 255), under=rows)
+                paint(w, h, {(x, y)}, colour, under=rows)
+        return rows
+    return draw
+
+
+def grid_dots(spots):
+    return lambda w, h, p, state: dots(w, h, p, spots)
+
+
+def tear(w, h, p, state):
+    return dots(w, h, p, [(x, 2) for x in range(1, w - 1, 3)])
+
+
+def pane_border(w, h, p, state):
+    return [[(mix(p["rim"], p["light"], 0.3) if x == 0 else (255, 255, 255)) + (255,) for x in range(w)]
+            for y in range(h)]
+
+
+def status_back(extended):
+    def draw(w, h, p, state):
+        top, bottom = (p["light"], p["dark"]) if not extended else (p["dark"], mix(p["dark"], p["rim"], 0.3))
+        return [[(p["rim"] if y == 0 else mix(top, bottom, y / (h - 1))) + (255,) for x in range(w)]
+                for y in range(h)]
+    return draw
+
+
+def popup_border(w, h, p, state):
+    return [[(p["rim"] if x in (0, w - 1) or y in (0, h - 1) else
+              (255, 255, 255) if x in (1, w - 2) or y in (1, h - 2) else mix(p["light"], (255, 255, 255), 0.6))
+             + (255,) for x in range(w)] for y in range(h)]
+
+
+# ---- The images: one line each ----
+# (base name, size of one image, states side by side, renderer corners or None for an image strip, drawer);
+# caption button glyphs stack their four rows in one image instead ("rows").
+
+CAPTION_ROWS = ("normal", "hot", "pressed", "inactive")
+
+
+def caption_glyphs():
+    lines = []
+    for kind in ("close", "restore", "maximize", "minimize", "help"):
+        name = "SYS_BTN_" + kind.upper()
+        lines.append((name, (10, 10), CAPTION_ROWS, "rows", glyph_rows(kind)))
+        lines.append((name + "_S", (8, 8), CAPTION_ROWS, "rows", glyph_rows(kind)))
+    return lines
+
+
+def scroll_bar_parts():
+    lines = []
+    for letter, vertical in (("H", False), ("V", True)):
+        for digit, radius in ((1, 2), (2, 0)):
+            suffix = "_%d" % digit
+            lines += [
+                ("SB_%s_BACK%s" % (letter, suffix), (16, 16), ("track", "track-pressed"), (2, 2, 2, 2),
+                 face_state(vertical, radius)),
+                ("SB_%s_ITEM%s" % (letter, suffix), (16, 16), ("normal", "bar", "hot", "pressed"), (3, 3, 3, 3),
+                 face_state(vertical, radius)),
+                ("SB_%s_THUMB_BACK%s" % (letter, suffix), (16, 16), ("normal", "hot", "pressed"), (3, 3, 3, 3),
+                 face_state(vertical, radius)),
+                ("SB_%s_THUMB_ICON%s" % (letter, suffix), (8, 8), ("normal", "hot", "pressed"), (0, 0, 0, 0),
+                 grip(not vertical)),
+            ]
+    return lines
+
+
+IMAGES = [
+    ("MAINBRD_CAPTION", (16, 30), ("active", "inactive"), (4, 4, 4, 1), band_state),
+    ("MAINBRD", (12, 12), ("active", "inactive"), (4, 4, 4, 4), frame_state),
+    ("MDICHILDBRD", (12, 12), ("active", "inactive"), (4, 4, 4, 4), frame_state),
+    ("DIALOGBRD", (12, 12), ("active", "inactive"), (4, 4, 4, 4), frame_state),
+    ("SYS_BTN_BACK", (18, 18), ("hot", "pressed"), (3, 3, 3, 3), face_state()),
+    ("SYS_BTN_CLOSE_BACK", (18, 18), ("close-hot", "close-pressed"), (3, 3, 3, 3), face_state()),
+] + caption_glyphs() + [
+    ("MENU_ITEM_BACK", (22, 22), ("checked", "disabled"), (3, 3, 3, 3), face_state()),
+    ("MENU_ITEM_MARKER_C", (16, 16), ("normal", "disabled"), None, glyph("check")),
+    ("MENU_ITEM_MARKER_R", (16, 16), ("normal", "disabled"), None, glyph("radio")),
+    ("MENU_ITEM_PIN", (16, 16), ("normal", "pinned"), None, pin),
+    ("MENU_ITEM_SHOWALL", (16, 10), ("flat",), (3, 3, 3, 3), face_state()),
+    ("MENU_BTN", (16, 16), ("hot",), (3, 3, 3, 3), face_state()),
+    ("MENU_BTN_DISABLED", (16, 16), ("outline",), (3, 3, 3, 3), face_state()),
+    ("MENU_BTN_V_SEPARATOR", (16, 16), ("outline", "outline"), (3, 3, 3, 3), face_state()),
+    ("MENU_BTN_SCROLL_T", (16, 10), ("flat", "hot"), (3, 3, 3, 3), face_state()),
+    ("MENU_BTN_SCROLL_B", (16, 10), ("flat", "hot"), (3, 3, 3, 3), face_state()),
+    ("GRIPPER", (4, 4), ("normal",), None, grid_dots([(1, 1)])),
+    ("TEAR", (16, 6), ("normal",), None, tear),
+    ("TB_BTN", (16, 16), ("hot", "pressed", "checked", "checked-hot"), (3, 3, 3, 3), face_state()),
+    ("MB_BTN", (16, 16), ("hot", "pressed", "checked"), (3, 3, 3, 3), face_state()),
+    ("POPMENU_BRD", (12, 12), ("normal",), (3, 3, 3, 3), popup_border),
+    ("POPMENU_RSB", (16, 10), ("normal",), (2, 2, 2, 2), face_state(radius=0)),
+    ("POPMENU_RSB_ICON_HV", (8, 8), ("normal",), None, grid_dots([(5, 1), (3, 3), (5, 3), (1, 5), (3, 5), (5, 5)])),
+    ("POPMENU_RSB_ICON_HVT", (8, 8), ("normal",), None, grid_dots([(5, 5), (3, 3), (5, 3), (1, 1), (3, 1), (5, 1)])),
+    ("POPMENU_RSB_ICON_V", (8, 8), ("normal",), None, grid_dots([(1, 3), (3, 3), (5, 3)])),
+    ("SB_BACK", (16, 22), ("normal",), (1, 3, 1, 1), status_back(False)),
+    ("SB_BACK_EXT", (16, 22), ("normal",), (1, 3, 1, 1), status_back(True)),
+    ("SB_PANEBRD", (2, 18), ("normal",), None, pane_border),
+    ("SB_SIZEBOX", (12, 12), ("normal",), None,
+     grid_dots([(9, 1), (6, 4), (9, 4), (3, 7), (6, 7), (9, 7), (0, 10), (3, 10), (6, 10), (9, 10)])),
+] + scroll_bar_parts() + [
+    ("COMBOBOX_BTN", (14, 20), ("normal", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state()),
+    ("TASKPANE_SCROLL_BTN", (16, 12), ("flat", "hot"), (3, 3, 3, 3), face_state()),
+    ("TAB_3D", (20, 20), ("normal", "inactive-tab", "active-tab"), (4, 4, 4, 1), face_state(radius=3)),
+    ("TAB_FLAT", (20, 20), ("flat", "inactive-tab", "active-tab"), (2, 2, 2, 1), face_state(radius=0)),
+]
+
+
+def image_rows(line, palette):
+    name, (w, h), states, corners, draw = line
+    images = [draw(w, h, palette, state) for state in states]
+    return stacked(images) if corners == "rows" else side_by_side(images)
+
+
+# ---- The style text ----
+
+def rgb(c):
+    return "%d, %d, %d" % c
+
+
+def renderer(name):
+    """The renderer element's inner text of an image line."""
+    _, (w, h), states, corners, _ = LINES[name]
+    return "<SIZE>%d, %d</SIZE><CORNERS>%d, %d, %d, %d</CORNERS>" % ((w, h) + corners)
+
+
+def strip(name):
+    _, (w, h), _, _, _ = LINES[name]
+    return "<SIZE>%d, %d</SIZE>" % (w, h)
+
+
+LINES = {line[0]: line for line in IMAGES}
+
+
+def el(tag, inner):
+    return "<%s>%s</%s>" % (tag, inner, tag)
+
+
+def style_text(style):
+    p = PALETTES[style]
+    light, dark, rim, text = p["light"], p["dark"], p["rim"], p["text"]
+    black = style == "black"
+    white = (255, 255, 255)
+    caption_text = p["caption_text"]
+    sections = []
+    sections.append(el("VERSION", el("NUMBER", "2007") + el("TYPE", "2") + el("ID_PREFIX", PREFIXES[style])))
+    sections.append(el("GLOBALS", "".join([
+        el("BarText", rgb(text)), el("BarFace", rgb(dark)), el("ActiveCaption", rgb(p["caption"][1])),
+        el("CaptionText", rgb(caption_text)), el("InactiveCaption", rgb(mix(p["caption"][1], white, 0.35))),
+        el("InactiveCaptionText", rgb(mix(caption_text, white, 0.4) if not black else (170, 170, 170))),
+        el("BarShadow", rgb(mix(dark, rim, 0.5))), el("BarDkShadow", rgb(rim)), el("BarLight", rgb(light)),
+        el("BarHilite", rgb(white)), el("FloatToolBarBorder", rgb(rim)),
+        el("HighlightGradientDark", rgb(HOT[1])), el("HighlightGradientLight", rgb(HOT[0])),
+        el("HighlightDnGradientDark", rgb(PRESSED[0])), el("HighlightDnGradientLight", rgb(PRESSED[1])),
+        el("HighlightCheckedGradientDark", rgb(CHECKED[1])), el("HighlightCheckedGradientLight", rgb(CHECKED[0])),
+        el("PressedButtonBorder", rgb(PRESSED[2])),
+        el("MenuShadowColor", rgb(mix(rim, (0, 0, 0), 0.3))), el("DlgBackColor", rgb(light)),
+        el("DlgButtonsAreaColor", rgb(dark)),
+        el("TOOLTIP", el("ROUNDED_CORNERS", "TRUE") + el("COLOR_FILL", rgb(white)) +
+           el("COLOR_FILLGRADIENT", rgb(light)) + el("GRADIENT_ANGLE", "90") + el("COLOR_TEXT", rgb((76, 76, 76))) +
+           el("COLOR_BORDER", rgb(rim))),
+    ])))
+    buttons = el("NORMAL", el("IconSize", "10, 10") + renderer("SYS_BTN_BACK")) + \
+        el("SMALL", el("IconSize", "8, 8") + renderer("SYS_BTN_BACK"))
+    sections.append(el("MAINWND", "".join([
+        el("CAPTION", "".join([
+            el("ActiveStart", rgb(p["caption"][0])), el("ActiveFinish", rgb(p["caption"][1])),
+            el("InactiveStart", rgb(mix(p["caption"][0], white, 0.35))),
+            el("InactiveFinish", rgb(mix(p["caption"][1], white, 0.35))),
+            el("ActiveText", rgb(caption_text)), el("InactiveText", rgb(mix(caption_text, white, 0.4))),
+            el("ActiveTitleText", rgb(caption_text)), el("InactiveTitleText", rgb(mix(caption_text, white, 0.4))),
+            el("TextCenter", "TRUE"), el("BORDER", renderer("MAINBRD_CAPTION")), el("BUTTONS", buttons)])),
+        el("BORDER", renderer("MAINBRD")), el("BORDER_MDICHILD", renderer("MDICHILDBRD")),
+        el("BORDER_DIALOG", renderer("DIALOGBRD")), el("MainClientArea", rgb(p["client"])),
+    ])))
+    sections.append(el("MENU", "".join([
+        el("Light", rgb(mix(light, white, 0.6))), el("Border", rgb(rim)),
+        el("Separator1", rgb(mix(dark, rim, 0.3))), el("Separator2", rgb(white)),
+        el("GroupBackground", rgb(dark)), el("GroupText", rgb(text)), el("ItemBorder", rgb(HOT[2])),
+        el("BorderSize", "1"),
+        el("ItemBack", renderer("MENU_ITEM_BACK")), el("ItemCheck", strip("MENU_ITEM_MARKER_C")),
+        el("ItemRadio", strip("MENU_ITEM_MARKER_R")), el("ItemPin", strip("MENU_ITEM_PIN")),
+        el("ItemShowAll", renderer("MENU_ITEM_SHOWALL")), el("Highlighted", renderer("MENU_BTN")),
+        el("HighlightedDisabled", renderer("MENU_BTN_DISABLED")),
+        el("ButtonBorder", renderer("MENU_BTN_V_SEPARATOR")),
+        el("ScrollBtn_T", renderer("MENU_BTN_SCROLL_T")), el("ScrollBtn_B", renderer("MENU_BTN_SCROLL_B")),
+        el("TextNormal", rgb((0, 0, 0))), el("TextHighlighted", rgb((0, 0, 0))),
+        el("TextDisabled", rgb((141, 141, 141))),
+        el("COLORS", el("Black", rgb(p["glyph"] if not black else (0, 0, 0))) + el("Gray", rgb(rim))),
+    ])))
+    scroll = ""
+    for letter, tag in (("H", "HORZ"), ("V", "VERT")):
+        parts = "".join(el(part + suffix, renderer("SB_%s_%s%s" % (letter, part, suffix)))
+                        for suffix in ("_1", "_2") for part in ("BACK", "ITEM", "THUMB_BACK", "THUMB_ICON"))
+        scroll += el(tag, parts)
+    menubar_text = caption_text if black else text
+    sections.append(el("BARS", "".join([
+        el("DEFAULT", el("Bkgnd", rgb(dark)) + el("GradientLight", rgb(light)) + el("GradientDark", rgb(dark))),
+        el("TOOLBAR", "".join([
+            el("GradientLight", rgb(mix(light, white, 0.5))), el("GradientDark", rgb(light)),
+            el("GradientVertLight", rgb(light)), el("GradientVertDark", rgb(mix(light, white, 0.5))),
+            el("CustomizeButtonGradientLight", rgb(light)), el("CustomizeButtonGradientDark", rgb(rim)),
+            el("GRIPPER", strip("GRIPPER")), el("TEAR", strip("TEAR")), el("BUTTON", renderer("TB_BTN")),
+            el("TextNormal", rgb(text)), el("TextHighlighted", rgb(text)),
+            el("TextDisabled", rgb(mix(text, white, 0.55))), el("BottomLineColor", rgb(rim))])),
+        el("MENUBAR", "".join([
+            el("GradientLight", rgb(p["caption"][0])), el("GradientDark", rgb(p["caption"][1])),
+            el("TextNormal", rgb(menubar_text)), el("TextHighlighted", rgb(text)),
+            el("TextDisabled", rgb(mix(menubar_text, white, 0.5))), el("BUTTON", renderer("MB_BTN"))])),
+        el("POPUPBAR", el("BORDER", renderer("POPMENU_BRD")) + el("RESIZEBAR", "".join([
+            el("BACK", renderer("POPMENU_RSB")), el("ICON_HV", strip("POPMENU_RSB_ICON_HV")),
+            el("ICON_HVT", strip("POPMENU_RSB_ICON_HVT")), el("ICON_V", strip("POPMENU_RSB_ICON_V"))]))),
+        el("STATUSBAR", "".join([
+            el("BACK", renderer("SB_BACK")), el("BACK_EXT", renderer("SB_BACK_EXT")),
+            el("PANEBORDER", strip("SB_PANEBRD")), el("SIZEBOX", strip("SB_SIZEBOX")),
+            el("TextNormal", rgb(text)), el("TextDisabled", rgb(mix(text, white, 0.55)))])),
+        el("CAPTIONBAR", el("GradientLight", rgb(light)) + el("GradientDark", rgb(dark)) +
+           el("TextNormal", rgb(text)) + el("TextMessage", rgb(text))),
+        el("SCROLLBAR", scroll),
+    ])))
+    sections.append(el("EDIT", el("BorderNormal", rgb(mix(dark, rim, 0.5))) + el("BorderHighlighted", rgb(HOT[2])) +
+                       el("BorderDisabled", rgb(mix(dark, white, 0.3))) + el("Selection", rgb((49, 106, 197)))))
+    sections.append(el("COMBO", "".join([
+        el("BorderNormal", rgb(mix(dark, rim, 0.5))), el("BorderHighlighted", rgb(HOT[2])),
+        el("BorderDisabled", rgb(mix(dark, white, 0.3))), el("Selection", rgb((49, 106, 197))),
+        el("BUTTON", el("GradientStartNormal", rgb(light)) + el("GradientFinishNormal", rgb(dark)) +
+           el("BtnBorderNormal", rgb(mix(dark, rim, 0.5))) + el("IMAGE", renderer("COMBOBOX_BTN")))])))
+    group = "".join([
+        el("NORMAL", el("CAPTION", "".join([
+            el("DarkNormal", rgb(dark)), el("LightNormal", rgb(light)), el("DarkHighlighted", rgb(HOT[1])),
+            el("LightHighlighted", rgb(HOT[0])), el("TextNormal", rgb(text)), el("TextHighlighted", rgb(text))])) +
+            el("AREA", el("DarkNormal", rgb(mix(light, white, 0.5))) + el("LightNormal", rgb(white)))),
+        el("SPECIAL", el("CAPTION", "".join([
+            el("DarkNormal", rgb(rim)), el("LightNormal", rgb(mix(rim, white, 0.3))),
+            el("DarkHighlighted", rgb(HOT[1])), el("LightHighlighted", rgb(HOT[0])),
+            el("TextNormal", rgb(white)), el("TextHighlighted", rgb(text))])) +
+            el("AREA", el("DarkNormal", rgb(light)) + el("LightNormal", rgb(white)))),
+        el("BORDER", rgb(rim))])
+    sections.append(el("TASK", el("GradientDark", rgb(dark)) + el("GradientLight", rgb(light)) +
+                       el("GROUP", group) + el("SCROLL_BUTTON", renderer("TASKPANE_SCROLL_BTN"))))
+
+    def tab_look(image):
+        return "".join([el("BUTTON", renderer(image)), el("Face", rgb(light)), el("Black", rgb(rim)),
+                        el("Dark", rgb(dark)), el("DarkShadow", rgb(mix(rim, (0, 0, 0), 0.3))),
+                        el("Light", rgb(mix(light, white, 0.5))), el("Highlight", rgb(white))])
+    flat_pens = "".join([el("BorderInnerNormal", rgb(white)), el("BorderInnerActive", rgb(white)),
+                         el("BorderOuterNormal", rgb(dark)), el("BorderOuterActive", rgb(rim))])
+    sections.append(el("TABS", el("TextColorActive", rgb(text)) + el("TextColorInactive", rgb(text)) +
+                       el("TextColorHighlighted", rgb(text)) + el("3D", tab_look("TAB_3D")) +
+                       el("FLAT", tab_look("TAB_FLAT") + flat_pens)))
+    sections.append(el("HEADER", "".join([
+        el("NormalStart", rgb(white)), el("NormalFinish", rgb(light)), el("NormalBorder", rgb(mix(dark, rim, 0.4))),
+        el("TextNormal", rgb(text)), el("HighlightedStart", rgb(HOT[0])), el("HighlightedFinish", rgb(HOT[1])),
+        el("HighlightedBorder", rgb(HOT[2])), el("TextHighlighted", rgb(text)),
+        el("PressedStart", rgb(PRESSED[0])), el("PressedFinish", rgb(PRESSED[1])),
+        el("PressedBorder", rgb(PRESSED[2])), el("TextPressed", rgb(text))])))
+    return "<STYLE>\n" + "\n".join("  " + s for s in sections) + "\n</STYLE>\n"
+
+
+def write_styles(folder, rc_path, png, write):
+    """Writes every style's text and images into folder, and the resource script at rc_path naming them."""
+    rel = os.path.relpath(folder, os.path.dirname(rc_path)).replace(os.sep, "/")
+    lines = ["// The 2007 look's shipped styles: generated by tools/gen_uilib_res.py (tools/gen_styles2007.py).",
+             "// Each style text names its images by its prefix; the images are PNG with alpha.", ""]
+    for style in PALETTES:
+        upper = style.upper()
+        write(folder, "%s.xml" % style, style_text(style).encode("ascii"))
+        lines.append('%s_IDX_VUZ_OFFICE2007_STYLE STYLE_XML "%s/%s.xml"' % (upper, rel, style))
+        for line in IMAGES:
+            file_name = "%s_%s.png" % (style, line[0].lower())
+            write(folder, file_name, png(image_rows(line, PALETTES[style])))
+            lines.append('%s%s PNG "%s/%s"' % (PREFIXES[style], line[0], rel, file_name))
+        lines.append("")
+    with open(rc_path, "w", newline="\n") as f:
+        f.write("\n".join(lines))

@@ -8,6 +8,7 @@
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXLocalResource.h"
+#include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
@@ -520,7 +521,9 @@ void CUIXToolBar::AddBasicCommand(UINT uiCmd)
 
 BOOL CUIXToolBar::IsCommandRarelyUsed(UINT uiCmd)
 {
-    if (CustomizeMode || uiCmd == 0 || uiCmd == (UINT)-1 || IsReservedCommand(uiCmd) || !RecentlyUsedMenus)
+    // Until the counts have enough data menus show every command, so none is marked rarely used either.
+    if (CustomizeMode || uiCmd == 0 || uiCmd == (UINT)-1 || IsReservedCommand(uiCmd) ||
+        !CUIXMenuBar::RecentlyUsedMenus || !UsageCount.HasEnoughData())
         return FALSE;
     for (UINT uiAlways : kAlwaysShownCommands)
         if (uiCmd == uiAlways)

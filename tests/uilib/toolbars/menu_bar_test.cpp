@@ -516,12 +516,11 @@ class PersonalizedMenusScope
 public:
     PersonalizedMenusScope()
         : m_minTotal(CUIXToolBar::UsageCount.MinTotal), m_percent(CUIXToolBar::UsageCount.FrequentPercent),
-          m_toolbars(CUIXToolBar::RecentlyUsedMenus), m_menus(CUIXMenuBar::RecentlyUsedMenus)
+          m_menus(CUIXMenuBar::RecentlyUsedMenus)
     {
         CUIXToolBar::UsageCount.Reset();
         CUIXToolBar::UsageCount.MinTotal = 3;
         CUIXToolBar::UsageCount.FrequentPercent = 0;
-        CUIXToolBar::RecentlyUsedMenus = TRUE;
         CUIXMenuBar::RecentlyUsedMenus = TRUE;
     }
     ~PersonalizedMenusScope()
@@ -529,14 +528,12 @@ public:
         CUIXToolBar::UsageCount.Reset();
         CUIXToolBar::UsageCount.MinTotal = m_minTotal;
         CUIXToolBar::UsageCount.FrequentPercent = m_percent;
-        CUIXToolBar::RecentlyUsedMenus = m_toolbars;
         CUIXMenuBar::RecentlyUsedMenus = m_menus;
     }
 
 private:
     UINT m_minTotal;
     int m_percent;
-    BOOL m_toolbars;
     BOOL m_menus;
 };
 

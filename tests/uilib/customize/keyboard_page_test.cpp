@@ -11,6 +11,7 @@
 #include "customize_test_res.h"
 #include "uilib_res.h"
 
+#include "canvas_testing.h"
 #include "customize_testing.h"
 #include "dialog_testing.h"
 #include "pump_testing.h"
@@ -210,6 +211,7 @@ protected:
 TEST_F(KeyboardPageTest, OffersTheCategoriesWithCommandsAndTheKeysOfTheSelectedCommand)
 {
     EXPECT_EQ(std::vector<std::wstring>{}, CutOffLabels(page->m_hWnd));
+    SaveWindowShot(*sheet, _T("customize_keyboard_page"));
     ASSERT_EQ(3, Categories().GetCount()) << "the category of id 0 only is left out";
     CString strName;
     Categories().GetLBText(0, strName);
@@ -242,6 +244,14 @@ TEST_F(KeyboardPageTest, OffersTheCategoriesWithCommandsAndTheKeysOfTheSelectedC
 TEST_F(KeyboardPageTest, TheEditBuildsOneCombinationFromTheKeysPressedInIt)
 {
     PickCommand(_T("Open"));
+    // Reached by keyboard, the edit swallows the first key: the release of the key that moved the focus.
+    ::SetFocus(edit);
+    Release(VK_TAB);
+    EXPECT_EQ(CString(), Text(IDC_UIX_KEY_NEW));
+    Type({}, VK_F3);
+    EXPECT_EQ(KeyName(VK_F3), Text(IDC_UIX_KEY_NEW));
+    Type({}, VK_ESCAPE);
+
     ClickEdit();
     ASSERT_EQ(edit, ::GetFocus());
     const CString strCtrl = KeyName(VK_CONTROL) + _T("+");

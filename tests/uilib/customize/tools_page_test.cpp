@@ -11,6 +11,7 @@
 #include "customize_test_res.h"
 #include "uilib_res.h"
 
+#include "canvas_testing.h"
 #include "customize_testing.h"
 #include "dialog_testing.h"
 #include "pump_testing.h"
@@ -162,6 +163,7 @@ TEST_F(ToolsPageTest, ListsTheToolsAndEnablesTheEditsOnlyForASelectedTool)
 {
     Open();
     EXPECT_EQ(std::vector<std::wstring>{}, CutOffLabels(page->m_hWnd));
+    SaveWindowShot(*sheet, _T("customize_tools_page"));
     EXPECT_EQ(1, sheet->inits);
     EXPECT_EQ((std::vector<CString>{_T("Alpha"), _T("Beta"), _T("Gamma")}), ListLabels());
     EXPECT_TRUE(page->GetDlgItem(IDC_UIX_TOOLS_ARGUMENTS_MENU)->IsWindowVisible()) << "the manager names a menu";

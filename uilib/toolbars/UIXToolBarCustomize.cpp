@@ -521,9 +521,10 @@ void CUIXToolBar::AddBasicCommand(UINT uiCmd)
 
 BOOL CUIXToolBar::IsCommandRarelyUsed(UINT uiCmd)
 {
-    // Until the counts have enough data menus show every command, so none is marked rarely used either.
+    // Without basic commands personalized menus are off; until the counts have enough data menus show every
+    // command. Either way no command is rarely used.
     if (CustomizeMode || uiCmd == 0 || uiCmd == (UINT)-1 || IsReservedCommand(uiCmd) ||
-        !CUIXMenuBar::RecentlyUsedMenus || !UsageCount.HasEnoughData())
+        !CUIXMenuBar::RecentlyUsedMenus || BasicCommands.IsEmpty() || !UsageCount.HasEnoughData())
         return FALSE;
     for (UINT uiAlways : kAlwaysShownCommands)
         if (uiCmd == uiAlways)

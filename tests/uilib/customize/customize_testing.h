@@ -6,8 +6,12 @@
 //   CCustomizeTestApp theApp        - the program's application; with an answer set, its message boxes are not
 //                                     shown but recorded and answered
 //   StaticTexts(hDlg)               - the texts of the dialog's static controls, joined
+//   CloseCustomizeSheet()           - destroys the current customize sheet, if any, and stops answering boxes
 #pragma once
 #include <afxwin.h>
+
+#include "UIXToolbarCustomize.h"
+#include "pump_testing.h"
 
 #include <functional>
 
@@ -101,4 +105,12 @@ inline CString StaticTexts(HWND hDlg)
 inline void ClickDialogButton(HWND hDlg, int idButton)
 {
     ::SendMessage(::GetDlgItem(hDlg, idButton), BM_CLICK, 0, 0);
+}
+
+inline void CloseCustomizeSheet()
+{
+    theApp.answer = 0;
+    if (g_pCustomizeSheet != NULL)
+        g_pCustomizeSheet->DestroyWindow();
+    Pump();
 }

@@ -124,10 +124,7 @@ protected:
     }
     void TearDown() override
     {
-        theApp.answer = 0;
-        if (g_pCustomizeSheet != NULL)
-            g_pCustomizeSheet->DestroyWindow();
-        Pump();
+        CloseCustomizeSheet();
         frame.DestroyWindow();
         theApp.m_pMainWnd = NULL;
         g_pKeyboardManager = NULL;

@@ -50,10 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        theApp.answer = 0;
-        if (g_pCustomizeSheet != NULL)
-            g_pCustomizeSheet->DestroyWindow();
-        Pump();
+        CloseCustomizeSheet();
         if (bar.GetSafeHwnd() != NULL)
             bar.DestroyWindow();
         frame.DestroyWindow();

@@ -69,10 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        theApp.answer = 0;
-        if (g_pCustomizeSheet != NULL)
-            g_pCustomizeSheet->DestroyWindow();
-        Pump();
+        CloseCustomizeSheet();
         frame.DestroyWindow();
         delete manager;
     }

@@ -510,7 +510,9 @@ TEST_F(MenuBarTest, ATitleWhoseMenuClosedIsRepaintedPlain)
 
 namespace {
 
-// The usage counts start empty with a small threshold, and every use counts as frequent; personalized menus on.
+// The usage counts start empty with a small threshold, and every use counts as frequent; personalized menus on
+// (a basic command that no menu of the tests holds).
+const UINT kBasicCommand = 39999;
 class PersonalizedMenusScope
 {
 public:
@@ -522,6 +524,7 @@ public:
         CUIXToolBar::UsageCount.MinTotal = 3;
         CUIXToolBar::UsageCount.FrequentPercent = 0;
         CUIXMenuBar::RecentlyUsedMenus = TRUE;
+        CUIXToolBar::BasicCommands.AddTail(kBasicCommand);
     }
     ~PersonalizedMenusScope()
     {
@@ -529,6 +532,7 @@ public:
         CUIXToolBar::UsageCount.MinTotal = m_minTotal;
         CUIXToolBar::UsageCount.FrequentPercent = m_percent;
         CUIXMenuBar::RecentlyUsedMenus = m_menus;
+        CUIXToolBar::BasicCommands.RemoveAll();
     }
 
 private:

@@ -397,3 +397,52 @@ TEST_F(KeyboardPageTest, ResetAllAsksThenRestoresTheApplicationsKeysAndTellsTheF
     EXPECT_EQ(1, page->GetEntryCount()) << "the page reloads the table";
     EXPECT_EQ(0, CurrentKeys().GetCount()) << "Help has no key any more";
 }
+
+namespace {
+
+class CKeysDocument : public CDocument
+{
+    DECLARE_DYNCREATE(CKeysDocument)
+};
+IMPLEMENT_DYNCREATE(CKeysDocument, CDocument)
+
+} // namespace
+
+// With automatic setup every document type with keys is offered once, before the frame's own table.
+TEST_F(KeyboardPageTest, OffersEachDocumentTypeWithKeysOnceBeforeTheFramesTable)
+{
+    CloseCustomizeSheet();
+    theApp.m_pDocManager = new CDocManager;
+    std::vector<CMultiDocTemplate*> templates;
+    for (UINT uiId : {(UINT)IDR_CT_DOC_ALPHA, (UINT)IDR_CT_DOC_BETA, (UINT)IDR_CT_DOC_ALPHA}) {
+        templates.push_back(new CMultiDocTemplate(uiId, RUNTIME_CLASS(CKeysDocument), NULL, NULL));
+        theApp.m_pDocManager->AddDocTemplate(templates.back());
+    }
+    templates[0]->m_hAccelTable = ::LoadAccelerators(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_CT_DOC_ALPHA));
+    templates[2]->m_hAccelTable = ::LoadAccelerators(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_CT_DOC_ALPHA));
+    ASSERT_NE((HACCEL)NULL, templates[0]->m_hAccelTable);
+
+    sheet = new CUIXToolbarCustomize(&frame, TRUE);
+    sheet->AddCommandButton(_T("Edit"), CUIXToolbarButton(ID_CT_PASTE, -1, _T("Paste"), FALSE, TRUE));
+    ASSERT_TRUE(sheet->CreateModeless());
+    ASSERT_TRUE(sheet->SetActivePage(sheet->keyboardPage));
+    Pump();
+    page = sheet->keyboardPage;
+    CComboBox& views = *(CComboBox*)page->GetDlgItem(IDC_UIX_KEY_VIEW);
+    ASSERT_EQ(2, views.GetCount()) << "Beta has no keys, the second Alpha is the first's";
+    CString strName;
+    views.GetLBText(0, strName);
+    EXPECT_EQ(CString(_T("Alpha Sheet")), strName) << "its new-file name";
+    EXPECT_EQ((DWORD_PTR)templates[0], views.GetItemData(0));
+    EXPECT_EQ(1, views.GetCurSel()) << "the frame's table is chosen";
+
+    PickCategory(_T("Edit"));
+    EXPECT_EQ(0, CurrentKeys().GetCount()) << "the frame's table has no key for it";
+    views.SetCurSel(0);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UIX_KEY_VIEW, CBN_SELCHANGE), (LPARAM)views.m_hWnd);
+    EXPECT_EQ((std::vector<CString>{KeyName(VK_CONTROL) + _T("+") + KeyName('V')}), ListTexts(CurrentKeys()));
+
+    CloseCustomizeSheet();
+    delete theApp.m_pDocManager;
+    theApp.m_pDocManager = NULL;
+}

@@ -25,12 +25,15 @@ public:
         if (answer == 0)
             return CWinApp::DoMessageBox(lpszPrompt, nType, nIDPrompt);
         prompts.Add(lpszPrompt);
+        types.Add(nType);
         return answer;
     }
 
     // Non-zero: message boxes answer this at once.
     int answer = 0;
     CStringArray prompts;
+    // The buttons and icon of each box asked.
+    CUIntArray types;
 };
 
 extern CCustomizeTestApp theApp;

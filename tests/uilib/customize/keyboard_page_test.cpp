@@ -380,8 +380,11 @@ TEST_F(KeyboardPageTest, ResetAllAsksThenRestoresTheApplicationsKeysAndTellsTheF
 {
     PickCommand(_T("Help"));
     theApp.prompts.RemoveAll();
+    theApp.types.RemoveAll();
     theApp.answer = IDNO;
     Click(IDC_UIX_KEY_RESET_ALL);
+    ASSERT_EQ(1, theApp.types.GetCount());
+    EXPECT_EQ((UINT)(MB_YESNO | MB_ICONQUESTION), theApp.types[0]);
     EXPECT_EQ(0, manager.resets);
     EXPECT_EQ(0, frame.resetMessages);
     EXPECT_EQ(4u, Entries(frame.m_hAccelTable).size());

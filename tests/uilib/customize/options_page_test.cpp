@@ -201,8 +201,11 @@ TEST_F(OptionsPageTest, ResettingTheUsageDataAsksFirst)
         CUIXToolBar::AddCommandUsage(ID_CT_HELP);
     Open();
     theApp.prompts.RemoveAll();
+    theApp.types.RemoveAll();
     theApp.answer = IDNO;
     Click(IDC_UIX_OPT_RESET_USAGE);
+    ASSERT_EQ(1, theApp.types.GetCount());
+    EXPECT_EQ((UINT)MB_YESNO, theApp.types[0]) << "no icon";
     EXPECT_EQ(3u, CUIXToolBar::UsageCount.GetUseCount(ID_CT_HELP)) << "No changes nothing";
     ASSERT_EQ(1, theApp.prompts.GetCount());
     EXPECT_EQ(0, theApp.prompts[0].Find(_T("This will delete the record of commands you've used")));

@@ -189,6 +189,7 @@ TEST_F(ToolsPageTest, NewToolsTakeTheLowestFreeIdAndTheLimitCountsTools)
     manager->RemoveTool(pBeta);
     Open();
     theApp.prompts.RemoveAll();
+    theApp.types.RemoveAll();
     theApp.answer = IDOK;
     AddNamed(_T("Delta"));
     EXPECT_EQ((std::vector<CString>{_T("Alpha"), _T("Gamma"), _T("Delta")}), ListLabels());
@@ -201,6 +202,7 @@ TEST_F(ToolsPageTest, NewToolsTakeTheLowestFreeIdAndTheLimitCountsTools)
     AddNamed(_T("Epsilon"));
     ASSERT_EQ(1, theApp.prompts.GetCount());
     EXPECT_EQ(CString(_T("You may define up to 3 tools.")), theApp.prompts[0]);
+    EXPECT_EQ((UINT)MB_OK, theApp.types[0]);
     EXPECT_EQ((std::vector<CString>{_T("Alpha"), _T("Gamma"), _T("Delta")}), ListLabels()) << "the item goes";
     EXPECT_EQ(3u, (UINT)manager->GetUserTools().GetCount());
 }

@@ -204,6 +204,7 @@
 // The customize sheet: its caption, the menu page (dialog, controls and texts) and the button appearance dialog
 // (dialog, controls and the messages of its OK check). Control ids of the two dialogs overlap on purpose.
 #define IDS_UIX_CUSTOMIZE_CAPTION 16103
+#define IDS_UIX_ALL_COMMANDS 16110
 #define IDS_UIX_DEFAULT_MENU 16106
 #define IDS_UIX_DEFAULT_MENU_DESCRIPTION 16107
 #define IDS_UIX_NO_CONTEXT_MENU 16108
@@ -220,6 +221,46 @@
 #define IDC_UIX_MOUSE_NO_DBLCLK 16632
 #define IDC_UIX_MOUSE_USE_DBLCLK 16633
 #define IDC_UIX_MOUSE_COMMANDS 16634
+// The keyboard page: the commands of a category and the keys bound to them in the chosen table, the new key
+// being typed and who has it now.
+#define IDD_UIX_KEYBOARD_PAGE 16136
+#define IDC_UIX_KEY_CATEGORY 16601
+#define IDC_UIX_KEY_COMMANDS 16641
+#define IDC_UIX_KEY_VIEW 16642
+#define IDC_UIX_KEY_CURRENT 16643
+#define IDC_UIX_KEY_NEW 16644
+#define IDC_UIX_KEY_ASSIGN 16645
+#define IDC_UIX_KEY_REMOVE 16646
+#define IDC_UIX_KEY_RESET_ALL 16647
+#define IDC_UIX_KEY_VIEW_ICON 16526
+#define IDC_UIX_KEY_ASSIGNED_TO 16527
+#define IDC_UIX_KEY_ASSIGNED_TITLE 16528
+#define IDS_UIX_KEY_UNASSIGNED 16009
+#define IDS_UIX_KEY_DEFAULT_VIEW 16114
+#define IDS_UIX_KEY_RESET_PROMPT 16115
+// The options page: toolbar tips, large icons and the flat look; personalized menus and their usage data.
+#define IDD_UIX_OPTIONS_PAGE 16137
+#define IDC_UIX_OPT_TOOLTIPS 16651
+#define IDC_UIX_OPT_SHORTCUTS 16652
+#define IDC_UIX_OPT_LARGE_ICONS 16653
+#define IDC_UIX_OPT_FLAT_LOOK 16654
+#define IDC_UIX_OPT_RECENT_MENUS 16655
+#define IDC_UIX_OPT_FULL_MENUS 16656
+#define IDC_UIX_OPT_RESET_USAGE 16657
+#define IDC_UIX_OPT_PERSONAL_TITLE 16538
+#define IDC_UIX_OPT_PERSONAL_LINE 16539
+#define IDC_UIX_OPT_EXTRA 17001
+#define IDS_UIX_RESET_USAGE_PROMPT 16244
+// The tools page: the user tools' menu texts, and the selected tool's command, arguments and folder.
+#define IDD_UIX_TOOLS_PAGE 16928
+#define IDC_UIX_TOOLS_LIST 16921
+#define IDC_UIX_TOOLS_COMMAND 16922
+#define IDC_UIX_TOOLS_BROWSE 16923
+#define IDC_UIX_TOOLS_ARGUMENTS 16924
+#define IDC_UIX_TOOLS_DIRECTORY 16925
+#define IDC_UIX_TOOLS_ARGUMENTS_MENU 16989
+#define IDC_UIX_TOOLS_DIRECTORY_MENU 16997
+#define IDS_UIX_TOOLS_LIMIT 16024
 #define IDC_UIX_MENU_DESCRIPTION 16506
 #define IDC_UIX_MENU_ICON 16507
 #define IDC_UIX_CONTEXT_MENU_LABEL 16508

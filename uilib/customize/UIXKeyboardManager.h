@@ -36,6 +36,8 @@ public:
     static void CleanUp();
 
     static BOOL AllAccelerators;
+    // A key bound to one command may be given to another on the Keyboard page.
+    static BOOL ReassignAllowed;
     // Between the keys of one command.
     static const CString KeysSeparator;
 

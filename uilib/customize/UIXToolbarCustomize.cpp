@@ -3,16 +3,23 @@
 #include "UIXContextMenuManager.h"
 #include "UIXDockBar.h"
 #include "UIXFrameWnd.h"
+#include "UIXKeyboardManager.h"
+#include "UIXKeyboardPage.h"
 #include "UIXLocalResource.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuPage.h"
 #include "UIXMouseManager.h"
 #include "UIXMousePage.h"
+#include "UIXOptionsPage.h"
 #include "UIXOutlookBar.h"
 #include "UIXReBar.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+#include "UIXToolsPage.h"
+#include "UIXUserToolsManager.h"
+#include "UIXVisualManager.h"
 #include "uilib_res.h"
 
 #include <afxpriv.h>
@@ -34,24 +41,38 @@ const int kCloseButtonDrop = 4;
 
 CUIXToolbarCustomize::CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus, UINT uiFlags)
     : CPropertySheet(_T(""), pWndParentFrame), parentFrame(pWndParentFrame), autoSetFromMenus(bAutoSetFromMenus),
-      flags(uiFlags), menuPage(NULL), mousePage(NULL)
+      flags(uiFlags), menuPage(NULL), mousePage(NULL), keyboardPage(NULL), optionsPage(NULL), toolsPage(NULL)
 {
+    if (!CUIXVisualManager::GetInstance()->IsMenuShadowOptionOffered())
+        flags &= ~kLookOption;
+    // The pages, created and added in the order the user sees their tabs.
+    const BOOL bMenuBar = GetFrameMenuBar(pWndParentFrame) != NULL;
     {
         CUIXLocalResource resourceScope;
+        keyboardPage = new CUIXKeyboardPage(pWndParentFrame, bAutoSetFromMenus);
         menuPage = new CUIXMenuPage(pWndParentFrame, bAutoSetFromMenus);
-    }
-    if (g_pContextMenuMgr != NULL || GetFrameMenuBar(pWndParentFrame) != NULL)
-        AddPage(menuPage);
-    if (g_pMouseManager != NULL) {
-        CUIXLocalResource resourceScope;
         mousePage = new CUIXMousePage;
-        AddPage(mousePage);
+        if ((flags & kNoToolsPage) == 0)
+            toolsPage = new CUIXToolsPage;
+        optionsPage = new CUIXOptionsPage(bMenuBar);
     }
+    if (toolsPage != NULL && CUIXUserToolsManager::GetInstance() != NULL)
+        AddPage(toolsPage);
+    if (g_pKeyboardManager != NULL && pWndParentFrame != NULL && pWndParentFrame->m_hAccelTable != NULL)
+        AddPage(keyboardPage);
+    if (g_pContextMenuMgr != NULL || bMenuBar)
+        AddPage(menuPage);
+    if (g_pMouseManager != NULL)
+        AddPage(mousePage);
+    AddPage(optionsPage);
+
     CString strCaption;
     {
         CUIXLocalResource resourceScope;
         strCaption.LoadString(IDS_UIX_CUSTOMIZE_CAPTION);
+        allCommandsName.LoadString(IDS_UIX_ALL_COMMANDS);
     }
+    keyboardPage->SetAllCommandsName(allCommandsName);
     SetTitle(strCaption);
     if (bAutoSetFromMenus && pWndParentFrame != NULL)
         AddCommandsFromMenu(GetFrameDefaultMenu(pWndParentFrame));
@@ -68,8 +89,21 @@ HMENU CUIXToolbarCustomize::GetFrameDefaultMenu(CFrameWnd* pFrame)
 
 CUIXToolbarCustomize::~CUIXToolbarCustomize()
 {
+    for (POSITION pos = categories.GetStartPosition(); pos != NULL;) {
+        CString strName;
+        void* pList = NULL;
+        categories.GetNextAssoc(pos, strName, pList);
+        CObList* pButtons = (CObList*)pList;
+        while (!pButtons->IsEmpty())
+            delete pButtons->RemoveHead();
+        delete pButtons;
+    }
+    categories.RemoveAll();
+    delete keyboardPage;
     delete menuPage;
     delete mousePage;
+    delete optionsPage;
+    delete toolsPage;
 }
 
 CUIXMenuBar* CUIXToolbarCustomize::GetFrameMenuBar(CFrameWnd* pFrame)
@@ -145,6 +179,12 @@ BOOL CUIXToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
     case IDCANCEL:
+        if (toolsPage != NULL && CUIXUserToolsManager::GetInstance() != NULL &&
+            !ValidateTools(CUIXUserToolsManager::GetInstance()->GetUserTools())) {
+            if (GetActivePage() != toolsPage)
+                SetActivePage(toolsPage);
+            return TRUE;
+        }
         DestroyWindow();
         return TRUE;
     case IDHELP:
@@ -193,7 +233,7 @@ void CUIXToolbarCustomize::SetFrameCustomizeMode(BOOL bCustomize)
     }
 }
 
-void CUIXToolbarCustomize::AddCommandsFromMenu(HMENU hMenu)
+void CUIXToolbarCustomize::AddCommandsFromMenu(HMENU hMenu, LPCTSTR lpszCategory)
 {
     if (hMenu == NULL)
         return;
@@ -204,13 +244,91 @@ void CUIXToolbarCustomize::AddCommandsFromMenu(HMENU hMenu)
         CString strText(szText);
         strText.Remove(_T('&'));
         if (HMENU hSubMenu = ::GetSubMenu(hMenu, i)) {
-            AddCommandsFromMenu(hSubMenu);
+            AddCommandsFromMenu(hSubMenu, lpszCategory != NULL ? lpszCategory : (LPCTSTR)strText);
             continue;
         }
         const UINT uiCmd = ::GetMenuItemID(hMenu, i);
-        if (uiCmd != 0 && uiCmd != (UINT)-1)
-            allCommands.emplace_back(uiCmd, strText);
+        if (uiCmd == 0 || uiCmd == (UINT)-1)
+            continue;
+        CUIXToolbarButton button(uiCmd, -1, strText, FALSE, TRUE);
+        AddCommandButton(lpszCategory != NULL ? lpszCategory : (LPCTSTR)allCommandsName, button);
     }
+}
+
+void CUIXToolbarCustomize::AddCommandButton(LPCTSTR lpszCategory, const CUIXToolbarButton& button, int iInsertAt)
+{
+    const CString strCategory(lpszCategory);
+    void* pList = NULL;
+    CObList* pButtons = NULL;
+    if (categories.Lookup(strCategory, pList)) {
+        pButtons = (CObList*)pList;
+    } else {
+        pButtons = new CObList(10);
+        categories.SetAt(strCategory, pButtons);
+        if (strCategory != allCommandsName)
+            categoryOrder.AddTail(strCategory);
+    }
+    for (POSITION pos = pButtons->GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pOld = (CUIXToolbarButton*)pButtons->GetNext(pos);
+        const BOOL bSame = button.CommandId != (UINT)-1 ? pOld->CommandId == button.CommandId
+                                                         : pOld->CommandId == (UINT)-1 && pOld->Text == button.Text;
+        if (bSame) {
+            if (pOld->Text.IsEmpty())
+                pOld->Text = button.Text;
+            return;
+        }
+    }
+    CUIXToolbarButton* pCopy = (CUIXToolbarButton*)button.GetRuntimeClass()->CreateObject();
+    pCopy->CopyFrom(button);
+    POSITION posBefore = iInsertAt < 0 ? NULL : pButtons->FindIndex(iInsertAt);
+    if (posBefore != NULL)
+        pButtons->InsertBefore(posBefore, pCopy);
+    else
+        pButtons->AddTail(pCopy);
+    if (strCategory == allCommandsName) {
+        if (button.CommandId != 0 && button.CommandId != (UINT)-1)
+            allCommands.emplace_back(button.CommandId, button.Text);
+        return;
+    }
+    AddCommandButton(allCommandsName, button);
+}
+
+void CUIXToolbarCustomize::FillCategoryComboBox(CComboBox& comboBox, BOOL bIncludeEmpty) const
+{
+    for (POSITION pos = categoryOrder.GetHeadPosition(); pos != NULL;) {
+        const CString& strName = categoryOrder.GetNext(pos);
+        void* pList = NULL;
+        if (!categories.Lookup(strName, pList))
+            continue;
+        CObList* pButtons = (CObList*)pList;
+        if (!bIncludeEmpty) {
+            BOOL bCommand = FALSE;
+            for (POSITION posButton = pButtons->GetHeadPosition(); posButton != NULL && !bCommand;) {
+                const UINT uiCmd = ((CUIXToolbarButton*)pButtons->GetNext(posButton))->CommandId;
+                bCommand = uiCmd != 0 && uiCmd != (UINT)-1;
+            }
+            if (!bCommand)
+                continue;
+        }
+        const int iItem = comboBox.AddString(strName);
+        if (iItem >= 0)
+            comboBox.SetItemDataPtr(iItem, pButtons);
+    }
+    void* pAll = NULL;
+    categories.Lookup(allCommandsName, pAll);
+    const int iItem = comboBox.AddString(allCommandsName);
+    if (iItem >= 0)
+        comboBox.SetItemDataPtr(iItem, pAll);
+}
+
+int CUIXToolbarCustomize::CountButtonsWithText(const CString& strText, const CObList* pButtons)
+{
+    int nCount = 0;
+    if (pButtons != NULL)
+        for (POSITION pos = pButtons->GetHeadPosition(); pos != NULL;)
+            if (((const CUIXToolbarButton*)pButtons->GetNext(pos))->Text == strText)
+                nCount++;
+    return nCount;
 }
 
 void CUIXToolbarCustomize::FillCommandsListBox(CListBox& listBox) const

@@ -11,10 +11,15 @@
 #include <utility>
 #include <vector>
 
+class CUIXKeyboardPage;
 class CUIXMenuBar;
 class CUIXMenuPage;
 class CUIXMousePage;
+class CUIXOptionsPage;
 class CUIXToolBar;
+class CUIXToolbarButton;
+class CUIXToolsPage;
+class CUIXUserTool;
 
 class CUIXToolbarCustomize : public CPropertySheet
 {
@@ -46,8 +51,30 @@ public:
     LPCTSTR GetCommandName(UINT uiCmd) const;
     // Fills the list box with every command of the catalogue: its name, the command id as item data.
     void FillCommandsListBox(CListBox& listBox) const;
-    // Adds the commands of a menu and its submenus, named by their item texts without the ampersands.
-    void AddCommandsFromMenu(HMENU hMenu);
+    // Adds the commands of a menu and its submenus, named by their item texts without the ampersands; each
+    // top-level popup is a category of the catalogue (lpszCategory: the one for every command instead).
+    void AddCommandsFromMenu(HMENU hMenu, LPCTSTR lpszCategory = NULL);
+
+    // The catalogue by categories: each holds copies of command buttons in the order they came, the
+    // all-commands category every command once.
+    // Adds a copy of the button to the category and to the all-commands category; a command the category holds
+    // already is not added again (a missing text is filled in). iInsertAt: the index to insert before, -1 the end.
+    void AddCommandButton(LPCTSTR lpszCategory, const CUIXToolbarButton& button, int iInsertAt = -1);
+    // Appends the category names in the order they were first used, the all-commands category last, each with
+    // its button list (CObList of CUIXToolbarButton) as item data. bIncludeEmpty FALSE skips a category without
+    // a button whose command id is neither 0 nor -1.
+    void FillCategoryComboBox(CComboBox& comboBox, BOOL bIncludeEmpty = TRUE) const;
+    // How many buttons of the list have exactly the text.
+    static int CountButtonsWithText(const CString& strText, const CObList* pButtons);
+    const CString& GetAllCommandsName() const { return allCommandsName; }
+
+    // Hooks for derived sheets: the Keyboard page asks before it assigns a key; the Tools page tells when it
+    // starts, around every change of the selected tool, and asks before it is left or the sheet closes.
+    virtual BOOL ApproveKeyAssignment(const ACCEL* /*pAccel*/) { return TRUE; }
+    virtual void OnToolsPageInit() {}
+    virtual void OnToolSelecting(CUIXUserTool* /*pTool*/) {}
+    virtual void OnToolSelected(CUIXUserTool* /*pTool*/) {}
+    virtual BOOL ValidateTools(const CObList& /*tools*/) { return TRUE; }
     // The menu bar the frame implementation of a library frame holds; NULL for other frames.
     static CUIXMenuBar* GetFrameMenuBar(CFrameWnd* pFrame);
     // The frame's menu for the state without documents, or its menu bar's when the bar took it over.
@@ -60,6 +87,12 @@ public:
     CUIXMenuPage* menuPage;
     // Owned; added only while a mouse manager exists.
     CUIXMousePage* mousePage;
+    // Owned; added while a keyboard manager exists and the frame has an accelerator table.
+    CUIXKeyboardPage* keyboardPage;
+    // Owned; always added, last.
+    CUIXOptionsPage* optionsPage;
+    // Owned; NULL with kNoToolsPage, added while a user-tools manager exists.
+    CUIXToolsPage* toolsPage;
 
 protected:
     virtual BOOL OnInitDialog() override;
@@ -70,6 +103,10 @@ protected:
 
 private:
     std::vector<std::pair<UINT, CString>> allCommands;
+    // Category name to its button list (CObList*, owned with its buttons).
+    CMapStringToPtr categories;
+    CStringList categoryOrder;
+    CString allCommandsName;
 };
 
 // The customize sheet whose window exists, NULL otherwise.

@@ -136,7 +136,7 @@ void CUIXUserTool::DrawToolIcon(CDC* pDC, const CRect& rect)
 
 CUIXUserToolsManager::CUIXUserToolsManager(UINT uiCmdToolsEntry, UINT uiCmdFirst, UINT uiCmdLast,
                                            CRuntimeClass* pToolRTC)
-    : keepButtons(FALSE), cmdToolsEntry(uiCmdToolsEntry), cmdFirst(uiCmdFirst), cmdLast(uiCmdLast),
+    : keepButtons(FALSE), argumentsMenuId(0), initialDirMenuId(0), cmdToolsEntry(uiCmdToolsEntry), cmdFirst(uiCmdFirst), cmdLast(uiCmdLast),
       toolClass(pToolRTC)
 {
     if (instance == NULL)

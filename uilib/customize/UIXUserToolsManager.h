@@ -93,8 +93,18 @@ public:
     UINT GetToolsEntryCmd() const { return cmdToolsEntry; }
     BOOL IsUserToolCmd(UINT uiCmdId) const { return uiCmdId >= cmdFirst && uiCmdId <= cmdLast; }
 
+    UINT GetFirstCmdId() const { return cmdFirst; }
+    UINT GetLastCmdId() const { return cmdLast; }
+
     // Toolbar buttons of a removed tool stay.
     BOOL keepButtons;
+    // What the Tools page's browse dialog offers: its filter ("Programs|*.exe||") and default extension.
+    CString filterText;
+    CString defaultExt;
+    // Menus of the application's resources whose first submenu's items insert macro texts (the string of the
+    // item's id) into a tool's arguments or initial folder; 0 none.
+    UINT argumentsMenuId;
+    UINT initialDirMenuId;
 
 private:
     // Swaps the tool with its neighbour before (bUp) or after it.

@@ -222,7 +222,6 @@ CSize CUIXToolBar::MenuButtonSize(-1, -1);
 CMap<UINT, UINT, int, int> CUIXToolBar::DefaultImages;
 CList<UINT, UINT> CUIXToolBar::NonPermittedCommands;
 CList<UINT, UINT> CUIXToolBar::BasicCommands;
-BOOL CUIXToolBar::RecentlyUsedMenus = FALSE;
 CCmdUsageCount CUIXToolBar::UsageCount;
 UINT CCmdUsageCount::MinTotal = 0;
 int CCmdUsageCount::FrequentPercent = 5;
@@ -281,6 +280,7 @@ CUIXSmartDockingParams g_uixSmartDockingParams;
 
 // Keyboard: the separator of a command's keys; the cached accelerator tables are freed at exit.
 BOOL CUIXKeyboardManager::AllAccelerators = FALSE;
+BOOL CUIXKeyboardManager::ReassignAllowed = TRUE;
 const CString CUIXKeyboardManager::KeysSeparator = _T("; ");
 CUIXKeyboardManager::AccelCache CUIXKeyboardManager::caches[2] = {{NULL, 0, NULL}, {NULL, 0, NULL}};
 CUIXKeyboardManager* g_pKeyboardManager = NULL;

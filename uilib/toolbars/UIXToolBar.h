@@ -408,8 +408,6 @@ public:
     static CList<UINT, UINT> NonPermittedCommands;
     // Commands that menus showing recently used items always show.
     static CList<UINT, UINT> BasicCommands;
-    // Menus show the recently used commands only.
-    static BOOL RecentlyUsedMenus;
     static CCmdUsageCount UsageCount;
     // Text colour of toolbar buttons; -1 none.
     static COLORREF DefaultTextColor;

@@ -8,6 +8,7 @@
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXLocalResource.h"
+#include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
@@ -520,7 +521,10 @@ void CUIXToolBar::AddBasicCommand(UINT uiCmd)
 
 BOOL CUIXToolBar::IsCommandRarelyUsed(UINT uiCmd)
 {
-    if (CustomizeMode || uiCmd == 0 || uiCmd == (UINT)-1 || IsReservedCommand(uiCmd) || !RecentlyUsedMenus)
+    // Without basic commands personalized menus are off; until the counts have enough data menus show every
+    // command. Either way no command is rarely used.
+    if (CustomizeMode || uiCmd == 0 || uiCmd == (UINT)-1 || IsReservedCommand(uiCmd) ||
+        !CUIXMenuBar::RecentlyUsedMenus || BasicCommands.IsEmpty() || !UsageCount.HasEnoughData())
         return FALSE;
     for (UINT uiAlways : kAlwaysShownCommands)
         if (uiCmd == uiAlways)

@@ -6,8 +6,12 @@
 //   CCustomizeTestApp theApp        - the program's application; with an answer set, its message boxes are not
 //                                     shown but recorded and answered
 //   StaticTexts(hDlg)               - the texts of the dialog's static controls, joined
+//   CloseCustomizeSheet()           - destroys the current customize sheet, if any, and stops answering boxes
 #pragma once
 #include <afxwin.h>
+
+#include "UIXToolbarCustomize.h"
+#include "pump_testing.h"
 
 #include <functional>
 
@@ -21,12 +25,15 @@ public:
         if (answer == 0)
             return CWinApp::DoMessageBox(lpszPrompt, nType, nIDPrompt);
         prompts.Add(lpszPrompt);
+        types.Add(nType);
         return answer;
     }
 
     // Non-zero: message boxes answer this at once.
     int answer = 0;
     CStringArray prompts;
+    // The buttons and icon of each box asked.
+    CUIntArray types;
 };
 
 extern CCustomizeTestApp theApp;
@@ -101,4 +108,12 @@ inline CString StaticTexts(HWND hDlg)
 inline void ClickDialogButton(HWND hDlg, int idButton)
 {
     ::SendMessage(::GetDlgItem(hDlg, idButton), BM_CLICK, 0, 0);
+}
+
+inline void CloseCustomizeSheet()
+{
+    theApp.answer = 0;
+    if (g_pCustomizeSheet != NULL)
+        g_pCustomizeSheet->DestroyWindow();
+    Pump();
 }

@@ -6,6 +6,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
 #include "UIXMenuPage.h"
+#include "UIXOptionsPage.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolbarCustomize.h"
@@ -160,7 +161,8 @@ TEST_F(MenuPageTest, TheSheetIsTheCurrentSheetInCustomizeModeUntilCloseUndoesEve
     CString strTitle;
     pSheet->GetWindowText(strTitle);
     EXPECT_EQ(CString(_T("Customize")), strTitle);
-    ASSERT_EQ(1, pSheet->GetPageCount());
+    ASSERT_EQ(2, pSheet->GetPageCount()) << "the menu page, and the options page always last";
+    EXPECT_EQ((CPropertyPage*)pSheet->optionsPage, pSheet->GetPage(1));
     EXPECT_EQ(pSheet->menuPage, pSheet->GetActivePage());
     EXPECT_EQ(&Page(), bar.MenuPage);
     CWnd* pClose = pSheet->GetDlgItem(IDCANCEL);
@@ -423,7 +425,7 @@ TEST(MenuPageWithoutMenuBar, TheApplicationMenuHalfExplainsWhyItIsOff)
     frame.ShowWindow(SW_SHOWNORMAL);
     g_pContextMenuMgr = new CUIXContextMenuManager;
     CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(&frame, FALSE, 0);
-    ASSERT_EQ(1, pSheet->GetPageCount()) << "the context-menu manager alone brings the page";
+    ASSERT_EQ(2, pSheet->GetPageCount()) << "the context-menu manager alone brings the page (and the options)";
     ASSERT_TRUE(pSheet->CreateModeless());
     Pump();
     CUIXMenuPage& page = *pSheet->menuPage;

@@ -510,33 +510,34 @@ TEST_F(MenuBarTest, ATitleWhoseMenuClosedIsRepaintedPlain)
 
 namespace {
 
-// The usage counts start empty with a small threshold, and every use counts as frequent; personalized menus on.
+// The usage counts start empty with a small threshold, and every use counts as frequent; personalized menus on
+// (a basic command that no menu of the tests holds).
+const UINT kBasicCommand = 39999;
 class PersonalizedMenusScope
 {
 public:
     PersonalizedMenusScope()
         : m_minTotal(CUIXToolBar::UsageCount.MinTotal), m_percent(CUIXToolBar::UsageCount.FrequentPercent),
-          m_toolbars(CUIXToolBar::RecentlyUsedMenus), m_menus(CUIXMenuBar::RecentlyUsedMenus)
+          m_menus(CUIXMenuBar::RecentlyUsedMenus)
     {
         CUIXToolBar::UsageCount.Reset();
         CUIXToolBar::UsageCount.MinTotal = 3;
         CUIXToolBar::UsageCount.FrequentPercent = 0;
-        CUIXToolBar::RecentlyUsedMenus = TRUE;
         CUIXMenuBar::RecentlyUsedMenus = TRUE;
+        CUIXToolBar::BasicCommands.AddTail(kBasicCommand);
     }
     ~PersonalizedMenusScope()
     {
         CUIXToolBar::UsageCount.Reset();
         CUIXToolBar::UsageCount.MinTotal = m_minTotal;
         CUIXToolBar::UsageCount.FrequentPercent = m_percent;
-        CUIXToolBar::RecentlyUsedMenus = m_toolbars;
         CUIXMenuBar::RecentlyUsedMenus = m_menus;
+        CUIXToolBar::BasicCommands.RemoveAll();
     }
 
 private:
     UINT m_minTotal;
     int m_percent;
-    BOOL m_toolbars;
     BOOL m_menus;
 };
 

@@ -241,8 +241,8 @@ void CUIXPopupMenu::SetLogoStrip(int nSize, int nLocation, BOOL bGutter)
 
 void CUIXPopupMenu::EnterShowAllMode()
 {
-    s_savedRecentlyUsedMenus = CUIXToolBar::RecentlyUsedMenus;
-    CUIXToolBar::RecentlyUsedMenus = FALSE;
+    s_savedRecentlyUsedMenus = CUIXMenuBar::RecentlyUsedMenus;
+    CUIXMenuBar::RecentlyUsedMenus = FALSE;
     ShowAllMode = TRUE;
 }
 
@@ -871,7 +871,7 @@ void CUIXPopupMenu::OnDestroy()
         ShadowWnd = NULL;
     }
     if (ShowAllMode)
-        CUIXToolBar::RecentlyUsedMenus = s_savedRecentlyUsedMenus;
+        CUIXMenuBar::RecentlyUsedMenus = s_savedRecentlyUsedMenus;
     CUIXPopupMenuBar* pBar = GetMenuBar();
     if (pBar->DragButton != NULL && !pBar->DragCopy) {
         pBar->RemoveButton(pBar->ButtonToIndex(pBar->DragButton));

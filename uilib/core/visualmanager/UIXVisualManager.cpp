@@ -68,6 +68,7 @@ CUIXVisualManager::CUIXVisualManager(BOOL bTemporary) : autoDelete(FALSE)
     drawingTab = -1;
     sliderTickColor = g_uixGlobalData.colorBarShadow;
     sliderMarkColor = g_uixGlobalData.colorBarText;
+    backstageToneColor = (COLORREF)-1;
 
     if (!temporary) {
         lookResetHooks.CallAll();

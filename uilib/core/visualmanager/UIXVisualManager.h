@@ -701,6 +701,10 @@ public:
     // ---- Backstage labels ----
     virtual COLORREF GetBackstageLabelTextColor();
 
+    // ---- Backstage page captions ----
+    // The colour of a backstage page's captions; the menu text colour here.
+    virtual COLORREF GetBackstageCaptionTextColor();
+
 public:
     // While set, drawing keeps alpha intact: lines, frames and fills go through the draw manager (set for a
     // scope by CUIXDrawOnGlass).
@@ -738,6 +742,7 @@ public:
     double lightImageFactor;
     COLORREF sliderTickColor;
     COLORREF sliderMarkColor;
+    COLORREF backstageToneColor;    // the tone backstage watermarks are recoloured to; -1: kept as drawn
     CMap<HWND, HWND, BOOL, BOOL> windowActiveMap;  // written by the styled looks' non-client activation
     BOOL autoDelete;                // set for a manager that GetInstance created
 

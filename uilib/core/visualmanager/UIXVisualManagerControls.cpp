@@ -108,6 +108,11 @@ COLORREF CUIXVisualManager::GetBackstageLabelTextColor()
     return IsHighContrastMode() ? g_uixGlobalData.colorBarText : RGB(0, 0, 0);
 }
 
+COLORREF CUIXVisualManager::GetBackstageCaptionTextColor()
+{
+    return GetMenuItemTextColor(NULL, FALSE, FALSE);
+}
+
 BOOL CUIXVisualManager::IsOwnerDrawControlFrame(CWnd* /*pWnd*/)
 {
     return FALSE;

@@ -1,5 +1,7 @@
 #include "UIXExCheckList.h"
 
+#include "UIXMessageBeep.h"
+
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(CUIXExCheckList, CCheckListBox)
@@ -89,7 +91,7 @@ void CUIXExCheckList::OnLButtonDown(UINT nFlags, CPoint point)
 {
     SetFocus();
     if (IsLockedCheckAt(point)) {
-        ::MessageBeep((UINT)-1);
+        UIXMessageBeep((UINT)-1);
         return;
     }
     CCheckListBox::OnLButtonDown(nFlags, point);
@@ -98,7 +100,7 @@ void CUIXExCheckList::OnLButtonDown(UINT nFlags, CPoint point)
 void CUIXExCheckList::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     if (IsLockedCheckAt(point)) {
-        ::MessageBeep((UINT)-1);
+        UIXMessageBeep((UINT)-1);
         return;
     }
     CCheckListBox::OnLButtonDblClk(nFlags, point);
@@ -113,7 +115,7 @@ void CUIXExCheckList::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (nChar == VK_SPACE) {
         const int nCaret = GetCaretIndex();
         if (nCaret != -1 && nCaret < (int)checkEnabled.GetSize() && !checkEnabled[nCaret]) {
-            ::MessageBeep((UINT)-1);
+            UIXMessageBeep((UINT)-1);
             return;
         }
     }

@@ -24,6 +24,7 @@ const int kCheckMargin = 2;     // space around the check box
 IMPLEMENT_DYNAMIC(CCheckListBox, CListBox)
 
 BEGIN_MESSAGE_MAP(CCheckListBox, CListBox)
+    ON_WM_CREATE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_KEYDOWN()
@@ -53,6 +54,21 @@ void CCheckListBox::PreSubclassWindow()
     // room for the check box now.
     if ((GetStyle() & LBS_OWNERDRAWFIXED) && GetItemHeight(0) < kCheckSize + kCheckMargin)
         SetItemHeight(0, kCheckSize + kCheckMargin);
+}
+
+// A list created here measured its items before the check list saw them: a fixed-height list of strings gets
+// room for the check box. Derived lists chain to this handler.
+int CCheckListBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CListBox::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    const DWORD dwStyle = GetStyle();
+    if ((dwStyle & LBS_OWNERDRAWFIXED) && (dwStyle & LBS_HASSTRINGS) &&
+        GetItemHeight(0) < kCheckSize + kCheckMargin) {
+        if (SetItemHeight(0, kCheckSize + kCheckMargin) == LB_ERR)
+            return -1;
+    }
+    return 0;
 }
 
 void CCheckListBox::SetCheckStyle(UINT nStyle)
@@ -321,10 +337,12 @@ void CCheckListBox::OnLButtonDown(UINT nFlags, CPoint point)
     BOOL bInCheck = FALSE;
     int nIndex = CheckFromPoint(point, bInCheck);
     if (nIndex >= 0 && bInCheck) {
+        // The item whose box was clicked is selected first, through the list's own click: the parent that
+        // hears of the change acts on the selected item.
+        if (!IsEnabled(nIndex))
+            return;
+        CListBox::OnLButtonDown(nFlags, point);
         ToggleCheck(nIndex);
-        // The item whose box was clicked becomes the selected one too, through the list's own click.
-        if (IsEnabled(nIndex))
-            CListBox::OnLButtonDown(nFlags, point);
         return;
     }
     CListBox::OnLButtonDown(nFlags, point);

@@ -631,6 +631,41 @@ TEST(CCheckListBox, ChecksToggleByClickAndKeepTheCallersItemData)
     EXPECT_EQ(list.GetItemData(0), (DWORD_PTR)0x5150);
 }
 
+// Records which item the list had selected when it reported a check change.
+class CSelectionAtChangeHost : public CHostWindow
+{
+public:
+    CCheckListBox* list = nullptr;
+    std::vector<int> selectedAtChange;
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (HIWORD(wParam) == CLBN_CHKCHANGE && list != nullptr)
+            selectedAtChange.push_back(list->GetCurSel());
+        return CHostWindow::OnCommand(wParam, lParam);
+    }
+};
+
+TEST(CCheckListBox, AClickedBoxSelectsItsItemBeforeTheParentHearsAndACreatedListFitsTheBox)
+{
+    CSelectionAtChangeHost host;
+    CCheckListBox list;
+    host.list = &list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                            CRect(0, 0, 200, 200), &host, 16622));
+    EXPECT_GE(list.GetItemHeight(0), 15);
+    list.AddString(_T("first"));
+    list.AddString(_T("second"));
+    list.SetCurSel(0);
+    CRect item;
+    ASSERT_NE(list.GetItemRect(1, &item), LB_ERR);
+    const CPoint boxPoint(item.left + 7, item.top + item.Height() / 2);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(boxPoint.x, boxPoint.y));
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(boxPoint.x, boxPoint.y));
+    EXPECT_EQ(list.GetCheck(1), 1);
+    EXPECT_EQ(host.selectedAtChange, std::vector<int>{1});
+}
+
 TEST(CBitmapButton, DrawsTheBitmapOfItsStateAndSizesToIt)
 {
     CHostWindow host;

@@ -61,6 +61,9 @@ const ULONGLONG kLargestInlineValueBound = 60ULL * 1024 * 1024;
 // character), less room for the statements that stand beside it in its batch.
 const ULONGLONG kLongestBatchChars = (65536ULL * 4096 - 1024 * 1024) / 2;
 
+// The object type code of a user table in the object lists.
+const TCHAR kUserTableObjectType[] = _T("U ");
+
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
 
@@ -381,6 +384,8 @@ private:
     // chains show in use (AllocationEvidence.h), so that a stale copy of a freed page adds no rows.
     // Also notes the first IAM page of every unit that holds a table's rows (m_FirstIamPages).
     void BuildAllocationEvidence();
+    // Adds to units the first IAM page of every unit the catalog records none of, found by the IAM pages' headers.
+    void AddUnitsOfUnrecordedIamChains(std::vector<ST_AllocationUnitRoots>& units);
     // Reads a page whole with its torn bits repaired, and tells whether a page's header names an allocation unit
     // (SQL Server 2000: an object), for walking IAM chains.
     CAllocationEvidence::ReadPage RepairedPageReader();
@@ -402,6 +407,8 @@ private:
     // Whether the catalog tables that give a table its columns, pages and row count were read intact (set once the
     // catalog is read): only then is a table with none of them one the server keeps elsewhere.
     bool m_bTableCatalogIntact = true;
+    // Whether the column catalog was read intact: only when it was not may a table be read without its column rows.
+    bool m_bColumnCatalogIntact = true;
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];

@@ -21,8 +21,6 @@
 
 namespace {
 
-const TCHAR kUserTableType[] = _T("U ");
-
 // Page types the classifier enters in the page map.
 bool IsAcceptedPageType(BYTE nType)
 {
@@ -235,7 +233,7 @@ bool CCorvaneSQLParser::IsUserTable(UINT nObjectId) const
     POSITION pos = m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; pos != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         if (m_ObjectIds.GetNext(pos) == nObjectId)
-            return m_ObjectTypes[i] == kUserTableType;
+            return m_ObjectTypes[i] == kUserTableObjectType;
     }
     return false;
 }
@@ -286,7 +284,7 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     POSITION posId = m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
-        if (m_ObjectTypes[i] != kUserTableType || !IsColumnInfoRowsetMatched(nObjectId))
+        if (m_ObjectTypes[i] != kUserTableObjectType || !IsColumnInfoRowsetMatched(nObjectId))
             continue;
         m_TablesPlacedByShape.insert(nObjectId);
         ULONGLONG nUnit = ColumnInfoAllocUnitOf(nObjectId);
@@ -297,7 +295,7 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
         UINT nColumns = 0, nFixedEnd = 0;
-        if (m_ObjectTypes[i] == kUserTableType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
+        if (m_ObjectTypes[i] == kUserTableObjectType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
             ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd))
             tablesByShape[std::make_pair(nColumns, nFixedEnd)].push_back(nObjectId);
     }
@@ -364,7 +362,7 @@ void CCorvaneSQLParser::NoteTablesWithoutRows()
     for (INT_PTR i = 0; posId != nullptr && posSchema != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
         UINT nSchemaId = m_ObjectSchemaIds.GetNext(posSchema);
-        if (m_ObjectTypes[i] != kUserTableType)
+        if (m_ObjectTypes[i] != kUserTableObjectType)
             continue;
         ULONGLONG nAllocUnit = ColumnInfoAllocUnitOf(nObjectId);
         bool bHasPages = false;
@@ -672,3 +670,4 @@ void CCorvaneSQLParser::NoteUnreadableCatalogPage(ST_TableDefinition* pTable, UI
     }
     m_UnreadableCatalogPages.push_back({pTable, nPage, nLivePrev, nLiveNext});
 }
+

@@ -209,6 +209,16 @@ public:
         pObject->columns.push_back(column);
     }
 
+    // An object no row of the column catalog names, whose columns come from elsewhere (see AddUnknownColumns).
+    void AddWithoutColumns(UINT nObjectId)
+    {
+        if (m_Index.count(nObjectId) != 0)
+            return;
+        m_Index[nObjectId] = m_Objects.size();
+        m_Objects.emplace_back();
+        m_Objects.back().nObjectId = nObjectId;
+    }
+
     std::vector<ObjectColumns>& Objects() { return m_Objects; }
     const std::vector<ObjectColumns>& Objects() const { return m_Objects; }
     // The object's columns; null when no row named it.
@@ -317,8 +327,10 @@ public:
     }
 
     // Reads the rowset layout and the column rows of every object. The pump is polled before every row and the
-    // progress messages are sent; an abort keeps what was gathered so far.
-    void Gather()
+    // progress messages are sent; an abort keeps what was gathered so far. bColumnCatalogIntact: the column catalog's
+    // pages were all read; when they were not, a listed user table none of whose column rows is left is read by the
+    // columns its rowset stores (2005 and later), all of them unknown.
+    void Gather(bool bColumnCatalogIntact)
     {
         if (m_Version != kCatalog2000)
             ReadRowsetLayout();
@@ -340,6 +352,8 @@ public:
             RestoreColumnOrder(object);
         if (m_Version == kCatalog2008 && !m_bAborted)
             MatchRowsetsByColumns();
+        if (!bColumnCatalogIntact && !m_bAborted)
+            AddTablesWithoutColumnRows();
     }
 
     // Whether the object has a heap or clustered index (SQL Server 2005 and later).
@@ -390,15 +404,17 @@ public:
         std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
         if (stored.empty())
             return false;
+        ObjectColumns object = *pObject;
+        AddUnknownColumns(object);
         nColumns = static_cast<UINT>(stored.size());
         nFixedEnd = kRecordFixedDataOffset;
         for (const StoredColumn& place : stored) {
             if (place.nOffset <= 0)
                 continue;
-            auto column = std::find_if(pObject->columns.begin(), pObject->columns.end(), [&](const ColumnEntry& c) {
+            auto column = std::find_if(object.columns.begin(), object.columns.end(), [&](const ColumnEntry& c) {
                 return c.nNumber == 0 && c.nColumnId == place.nColumnId;
             });
-            if (column == pObject->columns.end())
+            if (column == object.columns.end())
                 return false;
             UINT nLength = column->nType == kSqlTypeBit ? 1 : column->nLength;
             nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(place.nOffset) + nLength);
@@ -694,6 +710,23 @@ private:
         return bAdded;
     }
 
+    // The listed user tables the column catalog lost every row of, whose rowset the layout catalog still describes:
+    // each is gathered without columns, so that its file holds the stored ones as "column_<id>".
+    void AddTablesWithoutColumnRows()
+    {
+        if (m_Version == kCatalog2000)
+            return;
+        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
+            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
+            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType || m_Collector.Find(nObjectId) != nullptr)
+                continue;
+            auto rowset = m_Layout.objectRowsets.find(nObjectId);
+            if (rowset != m_Layout.objectRowsets.end() && !StoredColumnsOf(rowset->second).empty())
+                m_Collector.AddWithoutColumns(nObjectId);
+        }
+    }
+
     // SQL Server 2008 and later: an object the rowset catalog gives no heap or clustered index (its page damaged)
     // takes the one rowset no object owns whose columns are the object's stored columns, by column id and type, when
     // no other such object has the same columns.
@@ -865,7 +898,7 @@ bool CCorvaneSQLParser::KeepColumnInfo(int nScanMode)
 {
     ForgetColumnInfo();
     m_pColumnInfo = new CColumnInfoPass(*this, nScanMode, CatalogVersionOf(m_nSqlVersion));
-    m_pColumnInfo->Gather();
+    m_pColumnInfo->Gather(m_bColumnCatalogIntact);
     return true;
 }
 

@@ -48,7 +48,6 @@ const LPCTSTR kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
 // The designers' property table, which the database tools make for themselves (exact, case-sensitive).
 const TCHAR kDesignerTable[] = _T("dtproperties");
 const TCHAR kSystemTableType[] = _T("S ");
-const TCHAR kTableObjectType[] = _T("U ");
 
 // Catalog column names of one SQL Server version.
 struct ObjectListColumns
@@ -70,7 +69,7 @@ const ObjectListColumns kColumns2005 = {_T("type"), _T("nsid"), _T("pid"), _T("i
 // holds the user's rows whoever made it, so only objects that are neither a table nor part of one go.
 bool IsShippedCode(UINT nStatus, const CString& strType, UINT nParentId)
 {
-    return (nStatus & kServerObjectStatus2005) != 0 && strType != kTableObjectType && nParentId == 0;
+    return (nStatus & kServerObjectStatus2005) != 0 && strType != kUserTableObjectType && nParentId == 0;
 }
 
 }  // namespace
@@ -183,7 +182,7 @@ void CCorvaneSQLParser::RecoverUnlistedTables()
         CString strName;
         strName.Format(_T("recovered_%u"), nObjectId);
         m_ObjectNames.Add(strName);
-        m_ObjectTypes.Add(kTableObjectType);
+        m_ObjectTypes.Add(kUserTableObjectType);
         m_ObjectIds.AddTail(nObjectId);
         m_ObjectSchemaIds.AddTail(kDboSchemaId);
         m_ObjectParentIds.AddTail((UINT)0);

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "CatalogRowWalker.h"
@@ -225,6 +226,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_CatalogUnits.clear();
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
+    m_bColumnCatalogIntact = true;
     m_TablesPlacedByShape.clear();
     m_CatalogObjectIds.clear();
     m_LiveChainNext.RemoveAll();
@@ -348,8 +350,10 @@ void CCorvaneSQLParser::ReadCatalogMaps()
         catalog = {m_SysTables2008.GetTable(kSysColParsTable), m_SysTables2008.GetTable(kSysRowSetsTable),
                    m_SysTables2008.GetTable(kSysAllocUnitsTable)};
     m_bTableCatalogIntact = true;
+    m_bColumnCatalogIntact = IsCatalogTableIntact(*catalog.front());
     for (ST_TableDefinition* pTable : catalog)
-        m_bTableCatalogIntact = m_bTableCatalogIntact && IsCatalogTableIntact(*pTable);
+        m_bTableCatalogIntact = m_bTableCatalogIntact && (pTable == catalog.front() ? m_bColumnCatalogIntact
+                                                                                   : IsCatalogTableIntact(*pTable));
 }
 
 bool CCorvaneSQLParser::ListPagesOfUnit(ULONGLONG nUnit, std::vector<UINT>& pages)
@@ -414,6 +418,7 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
     }
     if (!m_Allocation.HasPagesInQuestion())
         return;
+    AddUnitsOfUnrecordedIamChains(units);
     // The data and index pages in question: where a chain crosses a damaged page, what may continue it.
     std::vector<UINT> candidates;
     size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
@@ -428,6 +433,43 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
                    [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); },
                    candidates);
     m_Allocation.SetEvidence(std::move(evidence));
+}
+
+void CCorvaneSQLParser::AddUnitsOfUnrecordedIamChains(std::vector<ST_AllocationUnitRoots>& units)
+{
+    // An IAM page names the unit (SQL Server 2000: the object and index) it maps in its header, and the first page of
+    // its chain links back to none. A unit whose catalog row was lost with a damaged page keeps its IAM chain: its
+    // first page, when exactly one page is that, stands in for the first IAM page the row would give. A stale IAM page
+    // of the same unit makes two such pages, and then neither is taken.
+    bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    std::set<ULONGLONG> recorded;
+    for (const ST_AllocationUnitRoots& unit : units) {
+        if (unit.nFirstIamPage != 0)
+            recorded.insert(unit.nUnit);
+    }
+    std::map<ULONGLONG, std::vector<UINT>> firstPages;     // header unit (2000: index and object) -> pages
+    std::vector<BYTE> page(kPageSize);
+    size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        ULONGLONG nHeaderUnit = PageMapAllocUnit(nEntry);
+        UINT nPage = m_PageMapPages[nEntry];
+        if (m_PageMapTypes[nEntry] != kPageTypeIam || nHeaderUnit == 0 ||
+            recorded.count(b2000 ? (ULONGLONG)m_PageMapObjectIds[nEntry] : nHeaderUnit) != 0)
+            continue;
+        if (PollPump() || !m_File.ReadPage(nPage, page.data()))
+            return;
+        if (PageDword(page.data(), kPrevPageOffset) == 0)
+            firstPages[nHeaderUnit].push_back(nPage);
+    }
+    for (const auto& unit : firstPages) {
+        if (unit.second.size() != 1)
+            continue;
+        ST_AllocationUnitRoots roots;
+        roots.nUnit = b2000 ? (ULONGLONG)(UINT)(unit.first >> 16) : unit.first;
+        roots.nFirstIamPage = unit.second.front();
+        roots.nFirstPage = 0;
+        units.push_back(roots);
+    }
 }
 
 CAllocationEvidence::ReadPage CCorvaneSQLParser::RepairedPageReader()

@@ -695,15 +695,21 @@ std::string Percent(double value)
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
 // short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average (2008_northwnd 95.4%, 2000_pubs 87.2%:
-// the rest is lost with catalog pages no other catalog stands in for, such as the only page of SQL Server 2000's
-// column catalog). The figures per copy are printed.
+// pages no damage touched at least the share below comes back on average (2008_northwnd 99.8%: what is lost is
+// two tables whose column rows and rowset column rows were both hit; 2000_pubs 87.2%: the rest is lost with catalog
+// pages no other catalog stands in for, such as the only page of SQL Server 2000's column catalog). The figures per
+// copy are printed.
 TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
     const UINT kCopies = 50;
     const UINT kPagesOverwritten = 20;
-    const double kLeastMeanShare = 0.87;
-    for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2000_pubs.mdf"}) {
+    struct Sample
+    {
+        const wchar_t* pszFile;
+        double leastMeanShare;
+    };
+    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.87}}) {
+        const wchar_t* pszFile = sample.pszFile;
         MdfImage original(TestMdfPath(pszFile));
         std::vector<TableCount> intact;
         {
@@ -775,7 +781,7 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
                Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
                Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
                nShortTables);
-        EXPECT_GE(mean, kLeastMeanShare) << NarrowText(pszFile);
+        EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
     }
 }
 
@@ -1022,29 +1028,73 @@ TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
     }
 }
 
-// 2008_northwnd's column catalog page 43 holds the columns of the two tables without rows, CustomerCustomerDemo and
-// CustomerDemographics. Overwritten, the two have neither columns, nor pages, nor a row count, like a table the server
-// keeps elsewhere; but the column catalog was not read intact, so they are named as damaged. The intact file names
-// none.
-TEST(DamagedCopies, TablesWithoutColumnsAreNamedWhenTheirCatalogIsDamaged)
+// Expects the rows of every page as the intact file gives them, cell by cell (bytes and NULL); the rows compared.
+UINT ExpectSameCells(const std::map<UINT, Rows>& expected, const std::map<UINT, Rows>& got, size_t nColumns)
 {
+    EXPECT_EQ(expected.size(), got.size());
+    UINT nRows = 0;
+    for (const auto& page : expected) {
+        auto found = got.find(page.first);
+        if (found == got.end()) {
+            ADD_FAILURE() << "page " << page.first << " not read";
+            continue;
+        }
+        const Rows& rows = found->second;
+        EXPECT_EQ(page.second.size(), rows.size()) << "page " << page.first;
+        for (size_t r = 0; r < std::min(rows.size(), page.second.size()); r++, nRows++) {
+            EXPECT_EQ(nColumns, rows[r].size());
+            for (size_t col = 0; col < std::min(nColumns, rows[r].size()); col++) {
+                const CellImage& want = page.second[r][col];
+                const CellImage& cell = rows[r][col];
+                EXPECT_TRUE(want.bytes == cell.bytes && want.bNull == cell.bNull) << "row " << nRows << " column " << col;
+            }
+        }
+    }
+    return nRows;
+}
+
+// 2008_northwnd's column catalog page 43 holds every column row of five tables: CustomerCustomerDemo and
+// CustomerDemographics (no rows), Region, Territories and EmployeeTerritories. Overwritten, each is named as read in
+// part and read by the columns its rowset stores, all named column_<id>: every row comes back with the bytes of the
+// intact file's cells. The intact file names none of them.
+TEST(DamagedCopies, TablesTheColumnCatalogLostAreReadByTheirRowsetColumns)
+{
+    struct Table
+    {
+        const wchar_t* pszName;
+        UINT nColumns;
+        bool bHasRows;
+    };
+    const Table tables[] = {{L"CustomerCustomerDemo", 2, false}, {L"CustomerDemographics", 2, false},
+                            {L"Region", 2, true}, {L"Territories", 3, true}, {L"EmployeeTerritories", 2, true}};
     const UINT kColumnPage = 43;
     MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
     ASSERT_EQ(41u, image.ObjectId(kColumnPage));
     Overwrite(image, {kColumnPage}, kFillRandom);
-    const std::string kNotRead = "not read: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsNotFound));
-    {
-        ScanEngine intact(kScanModeStandard);
-        ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
-        EXPECT_EQ(std::string::npos, ScanDamageText(intact.Engine()).find(kNotRead));
-    }
+    const std::string kReadInPart = "read in part: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsPartial));
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    EXPECT_TRUE(intact.Engine().GetScanDamage().IsEmpty()) << ScanDamageText(intact.Engine());
     for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
         SCOPED_TRACE(nMode);
         ScanEngine scan(nMode);
         ASSERT_TRUE(ScanImage(scan, image));
         std::string text = ScanDamageText(scan.Engine());
-        for (const char* pszTable : {"dbo.CustomerCustomerDemo", "dbo.CustomerDemographics"})
-            EXPECT_NE(std::string::npos, text.find(std::string("table ") + pszTable + " " + kNotRead)) << text;
+        for (const Table& t : tables) {
+            SCOPED_TRACE(NarrowText(t.pszName));
+            EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(t.pszName) + " " + kReadInPart)) << text;
+            UINT nObjectId = FindUserTable(intact.Engine(), t.pszName).nObjectId;
+            ASSERT_NE(0u, nObjectId);
+            ASSERT_EQ(nObjectId, FindUserTable(scan.Engine(), t.pszName).nObjectId);
+            ST_TableDefinition table;
+            ASSERT_TRUE(table.LoadColumnInfo(scan.Engine().GetColumnInfoFile(nObjectId)));
+            ASSERT_EQ((int)t.nColumns, table.m_Columns.GetColumnCount());
+            for (UINT n = 0; n < t.nColumns; n++)
+                EXPECT_EQ("column_" + std::to_string(n + 1), NarrowText((LPCWSTR)table.m_Columns.m_Names[n]));
+            std::map<UINT, Rows> got = TableRowsByPage(scan.Engine(), nObjectId);
+            EXPECT_EQ(1u, scan.Engine().GetTableDamage().GetCount(kDamageTableColumnsPartial));
+            EXPECT_EQ(t.bHasRows, ExpectSameCells(TableRowsByPage(intact.Engine(), nObjectId), got, t.nColumns) != 0);
+        }
     }
 }
 
@@ -1092,22 +1142,7 @@ TEST(DamagedCopies, ColumnsTheCatalogLostAreKeptAsBytes)
         // Read as the export reads them, every large value followed.
         std::map<UINT, Rows> got = TableRowsByPage(scan.Engine(), nObjectId);
         EXPECT_EQ(1u, scan.Engine().GetTableDamage().GetCount(kDamageTableColumnsPartial));
-        ASSERT_EQ(expected.size(), got.size());
-        UINT nRows = 0;
-        for (const auto& page : expected) {
-            const Rows& rows = got[page.first];
-            ASSERT_EQ(page.second.size(), rows.size());
-            for (size_t r = 0; r < rows.size(); r++, nRows++) {
-                ASSERT_EQ(12u, rows[r].size());
-                for (size_t col = 0; col < 12; col++) {
-                    const CellImage& want = page.second[r][col];
-                    const CellImage& cell = rows[r][col];
-                    EXPECT_TRUE(want.bytes == cell.bytes && want.bNull == cell.bNull)
-                        << "row " << nRows << " column " << col;
-                }
-            }
-        }
-        EXPECT_EQ(29u, nRows);
+        EXPECT_EQ(29u, ExpectSameCells(expected, got, 12));
     }
 }
 
@@ -1148,8 +1183,9 @@ TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
 // tables' rowsets on page 18. With page 130 overwritten no catalog row ties a table to the unit its pages carry (in no
 // sample does an in-row unit carry its rowset's id), but the records of each unit have a shape (column count, end of
 // the fixed part) that one table's columns alone give; with page 18 overwritten too, each table is first tied to its
-// rowset by its columns' ids and types. Every table with rows is placed so, named so, and gives every row, none
-// twice; the two without rows have no pages and are named as lost.
+// rowset by its columns' ids and types. With the PFS page (1) overwritten as well, no catalog row gives the units'
+// first IAM pages, which would show their pages in use: the IAM pages' own headers do. Every table with rows is
+// placed so, named so, and gives every row, none twice; the two without rows have no pages and are named as lost.
 TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
 {
     struct Case
@@ -1157,11 +1193,11 @@ TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
         std::vector<UINT> pages;
         EFill eFill;
     };
-    const Case cases[] = {{{130}, kFillZeros}, {{18}, kFillRandom}, {{18, 130}, kFillRandom}};
+    const Case cases[] = {{{130}, kFillZeros}, {{18}, kFillRandom}, {{18, 130}, kFillRandom}, {{1, 130}, kFillZeros}};
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pages.size() == 1 ? c.pages.front() : 0);
+        SCOPED_TRACE(c.pages.front() * 1000 + c.pages.back());
         MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
         ASSERT_EQ(5u, image.ObjectId(18));
         ASSERT_EQ(7u, image.ObjectId(130));

@@ -260,15 +260,23 @@ EDamageReason CCorvaneSQLParser::MissingPartOfUserTable(UINT nObjectId, ULONGLON
     return m_RowCountObjects.count(nObjectId) == 0 ? kDamageTablePagesNotFound : kDamageReasonCount;
 }
 
-void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages)
+EDamageReason CCorvaneSQLParser::DamageOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const
 {
-    if (!IsUserTable(nObjectId))
-        return;
     EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
+    if (eMissing == kDamageReasonCount && IsColumnInfoReadAsBytes(nObjectId))
+        eMissing = kDamageTableReadAsBytes;
     if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
         eMissing = kDamageTableColumnsPartial;
     if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
         eMissing = kDamageTablePlacedByShape;
+    return eMissing;
+}
+
+void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages)
+{
+    if (!IsUserTable(nObjectId))
+        return;
+    EDamageReason eMissing = DamageOfUserTable(nObjectId, nAllocUnit, bHasPages);
     // Once per table read, however often its pages are collected (each list page of a preview collects them).
     if (eMissing != kDamageReasonCount && m_TableDamage.GetCount(eMissing) == 0)
         m_TableDamage.Add(eMissing);
@@ -303,7 +311,6 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         return;
     // The units of data pages in use that no catalog row places, each with its first page. The system tables' units
     // carry index ids below 256 and object ids below 100 in their headers.
-    const UINT kFirstUserObjectId = 100;
     const ULONGLONG kFirstUnitIndexId = 256;
     std::map<ULONGLONG, UINT> units;
     size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapIndexIds.size()), m_PageMapTypes.size());
@@ -343,6 +350,38 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     }
 }
 
+bool CCorvaneSQLParser::SharedRecordShapeOf(UINT nObjectId, ST_SharedRecordShape& shape)
+{
+    shape = ST_SharedRecordShape();
+    bool bFirst = true;
+    BYTE page[kPageSize];
+    size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry];
+        if (m_PageMapTypes[nEntry] != kPageTypeData || m_PageMapObjectIds[nEntry] != nObjectId ||
+            m_Allocation.IsPageFree(nPage))
+            continue;
+        if (PollPump() || !m_File.ReadPage(nPage, page))
+            return false;
+        CPageFile::RepairTornPageIfFlagged(page);
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
+            UINT nRecord = 0;
+            ST_RecordLayout layout;
+            if (!GetSlotRecordOffset(page, nSlot, nRecord) || ParseDataRecord(page, nRecord, layout) != kRecordRow)
+                continue;
+            if (bFirst) {
+                shape.nFixedEnd = layout.nFixedEnd;
+                shape.nColumns = layout.nColumnCount;
+                bFirst = false;
+            } else if (layout.nFixedEnd != shape.nFixedEnd || layout.nColumnCount != shape.nColumns) {
+                return false;
+            }
+            shape.nVariableColumns = std::max(shape.nVariableColumns, layout.nVariableCount);
+        }
+    }
+    return !bFirst;
+}
+
 void CCorvaneSQLParser::NoteTablesWithoutRows()
 {
     // The allocation units of the data pages in use, each once (runs of pages share theirs).
@@ -368,11 +407,7 @@ void CCorvaneSQLParser::NoteTablesWithoutRows()
         bool bHasPages = false;
         for (auto unit = units.begin(); unit != units.end() && !bHasPages; ++unit)
             bHasPages = m_AllocUnits.IsPageOfObject((UINT)(*unit >> 16), *unit, nObjectId, nAllocUnit);
-        EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
-        if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
-            eMissing = kDamageTableColumnsPartial;
-        if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
-            eMissing = kDamageTablePlacedByShape;
+        EDamageReason eMissing = DamageOfUserTable(nObjectId, nAllocUnit, bHasPages);
         if (eMissing != kDamageReasonCount)
             m_ScanDamage.AddTable(eMissing, GetSchemaNameOfId(nSchemaId) + _T(".") + m_ObjectNames[i]);
     }

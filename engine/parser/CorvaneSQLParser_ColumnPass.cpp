@@ -45,6 +45,7 @@
 
 #include "CatalogRowWalker.h"
 #include "ColumnInfoFile.h"
+#include "ColumnInfoLayout.h"
 #include "CorvaneMessages.h"
 #include "FileManager.h"
 #include "ParallelFileWriter.h"
@@ -166,6 +167,7 @@ struct ColumnEntry
     LONGLONG nSeed = 0;
     LONGLONG nIncrement = 0;
     bool bComputed = false;         // a computed column (SysColumns colstat bit 4, SysColPars status bit 0x10)
+    bool bNullFlagUnknown = false;  // a column read as bytes: no null bit of the record is its own
     UINT nCollationId = 0;          // the column's collation; 0 for a column without one
 };
 
@@ -209,14 +211,16 @@ public:
         pObject->columns.push_back(column);
     }
 
-    // An object no row of the column catalog names, whose columns come from elsewhere (see AddUnknownColumns).
-    void AddWithoutColumns(UINT nObjectId)
+    // An object no row of the column catalog names, with the columns found elsewhere (2005 and later: none here, the
+    // rowset's added by AddUnknownColumns).
+    void AddWithoutCatalogRows(UINT nObjectId, const std::vector<ColumnEntry>& columns = std::vector<ColumnEntry>())
     {
         if (m_Index.count(nObjectId) != 0)
             return;
         m_Index[nObjectId] = m_Objects.size();
         m_Objects.emplace_back();
         m_Objects.back().nObjectId = nObjectId;
+        m_Objects.back().columns = columns;
     }
 
     std::vector<ObjectColumns>& Objects() { return m_Objects; }
@@ -328,9 +332,10 @@ public:
 
     // Reads the rowset layout and the column rows of every object. The pump is polled before every row and the
     // progress messages are sent; an abort keeps what was gathered so far. bColumnCatalogIntact: the column catalog's
-    // pages were all read; when they were not, a listed user table none of whose column rows is left is read by the
-    // columns its rowset stores (2005 and later), all of them unknown.
-    void Gather(bool bColumnCatalogIntact)
+    // pages were all read; when they were not, a user table none of whose column rows is left is read without them
+    // (AddTablesWithoutColumnRows): a listed one, or one of unlistedTables (SQL Server 2000: objects the allocation
+    // catalog gives a heap or clustered index that the object catalog does not list).
+    void Gather(bool bColumnCatalogIntact, const std::vector<UINT>& unlistedTables)
     {
         if (m_Version != kCatalog2000)
             ReadRowsetLayout();
@@ -353,7 +358,7 @@ public:
         if (m_Version == kCatalog2008 && !m_bAborted)
             MatchRowsetsByColumns();
         if (!bColumnCatalogIntact && !m_bAborted)
-            AddTablesWithoutColumnRows();
+            AddTablesWithoutColumnRows(unlistedTables);
     }
 
     // Whether the object has a heap or clustered index (SQL Server 2005 and later).
@@ -361,6 +366,8 @@ public:
 
     // The objects whose rowset was found by its columns (MatchRowsetsByColumns).
     const std::set<UINT>& MatchedObjects() const { return m_MatchedObjects; }
+    // The objects read as bytes (ColumnsOfRecordShape).
+    const std::set<UINT>& ReadAsBytes() const { return m_ReadAsBytes; }
 
     // Whether the catalog gave columns of the object (id 0 is no object: a row whose id cell is missing).
     bool Has(UINT nObjectId) const { return nObjectId != 0 && m_Collector.Find(nObjectId) != nullptr; }
@@ -710,21 +717,65 @@ private:
         return bAdded;
     }
 
-    // The listed user tables the column catalog lost every row of, whose rowset the layout catalog still describes:
-    // each is gathered without columns, so that its file holds the stored ones as "column_<id>".
-    void AddTablesWithoutColumnRows()
+    // The user tables the column catalog lost every row of. 2005 and later: a table whose rowset the layout catalog
+    // still describes is gathered without columns, so that its file holds the stored ones as "column_<id>". SQL Server
+    // 2000 keeps no other description of a table's columns: a table whose records share one shape is read as bytes
+    // (ColumnsOfRecordShape).
+    void AddTablesWithoutColumnRows(const std::vector<UINT>& unlistedTables)
     {
-        if (m_Version == kCatalog2000)
-            return;
+        std::vector<UINT> tables;
         POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
         for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
             UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
-            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType || m_Collector.Find(nObjectId) != nullptr)
+            if (m_Parser.m_ObjectTypes[i] == kUserTableObjectType)
+                tables.push_back(nObjectId);
+        }
+        tables.insert(tables.end(), unlistedTables.begin(), unlistedTables.end());
+        for (UINT nObjectId : tables) {
+            if (m_Collector.Find(nObjectId) != nullptr)
                 continue;
+            if (m_Version == kCatalog2000) {
+                CCorvaneSQLParser::ST_SharedRecordShape shape;
+                if (Aborted() || !m_Parser.SharedRecordShapeOf(nObjectId, shape))
+                    continue;
+                m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape));
+                m_ReadAsBytes.insert(nObjectId);
+                continue;
+            }
             auto rowset = m_Layout.objectRowsets.find(nObjectId);
             if (rowset != m_Layout.objectRowsets.end() && !StoredColumnsOf(rowset->second).empty())
-                m_Collector.AddWithoutColumns(nObjectId);
+                m_Collector.AddWithoutCatalogRows(nObjectId);
         }
+    }
+
+    // SQL Server 2000: the columns that read records of the shape as bytes: "fixed_part", binary of the fixed-length
+    // part (when there is one), then "variable_<n>", varbinary of variable-length column n. Which null bit is whose
+    // is not known, so none is read: a NULL variable-length value reads as empty. Each takes the physical id of its
+    // column id, within the record's column count (there are no more of them than the record has columns).
+    static std::vector<ColumnEntry> ColumnsOfRecordShape(const CCorvaneSQLParser::ST_SharedRecordShape& shape)
+    {
+        const UINT kLongestVariableValue = 8000;
+        std::vector<ColumnEntry> columns;
+        auto add = [&columns](const CString& strName, UINT nType, UINT nLength, short nPlacement) {
+            ColumnEntry column;
+            column.strName = strName;
+            column.nType = nType;
+            column.nLength = nLength;
+            column.nColumnId = static_cast<UINT>(columns.size()) + 1;
+            column.nPhysicalId = static_cast<short>(column.nColumnId);
+            column.nPlacementOffset = nPlacement;
+            column.bNullFlagUnknown = true;
+            columns.push_back(column);
+        };
+        if (shape.nFixedEnd > kRecordFixedDataOffset)
+            add(_T("fixed_part"), kSqlTypeBinary, shape.nFixedEnd - kRecordFixedDataOffset,
+                static_cast<short>(kRecordFixedDataOffset));
+        for (UINT n = 1; n <= shape.nVariableColumns; n++) {
+            CString strName;
+            strName.Format(_T("variable_%u"), n);
+            add(strName, kSqlTypeVarBinary, kLongestVariableValue, static_cast<short>(-static_cast<int>(n)));
+        }
+        return columns;
     }
 
     // SQL Server 2008 and later: an object the rowset catalog gives no heap or clustered index (its page damaged)
@@ -844,7 +895,7 @@ private:
             columnIds.AddTail(column.nColumnId);
             precisions.AddTail(column.nPrecision);
             scales.AddTail(column.nScale);
-            wanted.AddTail(1);
+            wanted.AddTail(column.bNullFlagUnknown ? kColumnWantedWithoutNullFlag : kColumnWanted);
             seeds.AddTail(column.nSeed);
             increments.AddTail(column.nIncrement);
             collations.AddTail(column.nCollationId);
@@ -873,6 +924,7 @@ private:
     RowsetLayout m_Layout;
     CObjectColumnsCollector m_Collector;
     std::set<UINT> m_MatchedObjects;
+    std::set<UINT> m_ReadAsBytes;
     bool m_bAborted = false;  // the pump said abort while gathering
 };
 #pragma GCC diagnostic pop
@@ -898,7 +950,15 @@ bool CCorvaneSQLParser::KeepColumnInfo(int nScanMode)
 {
     ForgetColumnInfo();
     m_pColumnInfo = new CColumnInfoPass(*this, nScanMode, CatalogVersionOf(m_nSqlVersion));
-    m_pColumnInfo->Gather(m_bColumnCatalogIntact);
+    // A SQL Server 2000 table keeps its rows in the index with id 0 or 1 of its object.
+    std::vector<UINT> unlistedTables;
+    if (m_nSqlVersion == kSqlVersion2000) {
+        for (const auto& unit : m_FirstIamPages) {
+            if (unit.first >= kFirstUserObjectId && m_CatalogObjectIds.count((UINT)unit.first) == 0)
+                unlistedTables.push_back((UINT)unit.first);
+        }
+    }
+    m_pColumnInfo->Gather(m_bColumnCatalogIntact, unlistedTables);
     return true;
 }
 
@@ -932,6 +992,11 @@ bool CCorvaneSQLParser::HasColumnInfoRowset(UINT nObjectId) const
 bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->MatchedObjects().count(nObjectId) != 0;
+}
+
+bool CCorvaneSQLParser::IsColumnInfoReadAsBytes(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->ReadAsBytes().count(nObjectId) != 0;
 }
 
 void CCorvaneSQLParser::SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)

@@ -165,8 +165,6 @@ bool CCorvaneSQLParser::BuildObjectLists()
 
 void CCorvaneSQLParser::RecoverUnlistedTables()
 {
-    // The server's own tables have ids below 100 and are never listed.
-    const UINT kFirstUserObjectId = 100;
     const UINT kDboSchemaId = 1;
     if (m_pColumnInfo == nullptr)
         return;

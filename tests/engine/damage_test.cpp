@@ -695,10 +695,8 @@ std::string Percent(double value)
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
 // short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average (2008_northwnd 99.8%: what is lost is
-// two tables whose column rows and rowset column rows were both hit; 2000_pubs 87.2%: the rest is lost with catalog
-// pages no other catalog stands in for, such as the only page of SQL Server 2000's column catalog). The figures per
-// copy are printed.
+// pages no damage touched at least the share below comes back on average (2008_northwnd 99.8%, 2000_pubs 98.1%). The
+// figures per copy are printed.
 TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
     const UINT kCopies = 50;
@@ -708,7 +706,7 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
         const wchar_t* pszFile;
         double leastMeanShare;
     };
-    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.87}}) {
+    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.98}}) {
         const wchar_t* pszFile = sample.pszFile;
         MdfImage original(TestMdfPath(pszFile));
         std::vector<TableCount> intact;
@@ -1252,6 +1250,69 @@ TEST(DamagedCopies, TablesTheObjectCatalogLostAreRecoveredByObjectId)
     EXPECT_EQ(3308u, nRows);
     EXPECT_GE(nRecovered, 1u);
     EXPECT_EQ(whole.size(), got.size());
+}
+
+// 2000_pubs keeps its object catalog on page 8 alone and the column rows of every user table on page 84. With page 8
+// overwritten the tables are found by their columns and allocation and listed as dbo.recovered_<object id>, rows
+// unchanged. With page 84 overwritten no catalog describes their columns: each is named as read as bytes and gives
+// every row, its fixed-length part as fixed_part and its variable-length columns as variable_<n> (dbo.authors:
+// au_id, au_lname, au_fname, address and city, the bytes of the intact values). With both overwritten, both hold.
+TEST(DamagedCopies, A2000FileWithoutItsColumnOrObjectCatalogKeepsItsRows)
+{
+    const UINT kObjectPage = 8, kColumnPage = 84;
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    ASSERT_EQ(11u, whole.size());
+    for (const std::vector<UINT>& pages : std::vector<std::vector<UINT>>{{kObjectPage}, {kColumnPage}, {kObjectPage, kColumnPage}}) {
+        MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
+        ASSERT_EQ(1u, image.ObjectId(kObjectPage));
+        ASSERT_EQ(3u, image.ObjectId(kColumnPage));
+        Overwrite(image, pages, kFillRandom);
+        bool bObjectsLost = pages.front() == kObjectPage, bColumnsLost = pages.back() == kColumnPage;
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            SCOPED_TRACE(std::to_string(pages.front()) + " " + std::to_string(pages.back()) + " mode " +
+                         std::to_string(nMode));
+            ScanEngine scan(nMode);
+            ASSERT_TRUE(ScanImage(scan, image));
+            std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+            std::string text = ScanDamageText(scan.Engine());
+            UINT nRows = 0, nWholeRows = 0;
+            for (const auto& table : whole) {
+                SCOPED_TRACE(NarrowText(table.first));
+                UINT nObjectId = FindUserTable(intact.Engine(), table.first.c_str()).nObjectId;
+                std::wstring name = bObjectsLost ? L"recovered_" + std::to_wstring(nObjectId) : table.first;
+                auto found = got.find(name);
+                ASSERT_NE(got.end(), found);
+                if (bObjectsLost) {
+                    EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(name) + " recovered: ")) << text;
+                }
+                RowKeys expected = table.second.rows, rows = found->second.rows;
+                EXPECT_EQ(expected.size(), rows.size());
+                nRows += (UINT)rows.size();
+                nWholeRows += (UINT)expected.size();
+                if (!bColumnsLost) {
+                    EXPECT_TRUE(expected == rows);
+                    continue;
+                }
+                EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(name) + " read as bytes: ")) << text;
+                ST_TableDefinition columns;
+                ASSERT_TRUE(columns.LoadColumnInfo(scan.Engine().GetColumnInfoFile(nObjectId)));
+                ASSERT_LE(1, columns.m_Columns.GetColumnCount());
+                EXPECT_EQ("fixed_part", NarrowText((LPCWSTR)columns.m_Columns.m_Names[0]));
+                if (table.first != L"authors")
+                    continue;
+                ASSERT_EQ(6, columns.m_Columns.GetColumnCount());
+                const int kVariableOfIntact[] = {0, 1, 2, 4, 5};  // au_id, au_lname, au_fname, address, city
+                for (int n = 0; n < 5; n++) {
+                    EXPECT_EQ("variable_" + std::to_string(n + 1), NarrowText((LPCWSTR)columns.m_Columns.m_Names[n + 1]));
+                    for (size_t r = 0; r < std::min(rows.size(), expected.size()); r++)
+                        EXPECT_TRUE(expected[r][kVariableOfIntact[n]] == rows[r][n + 1]) << "row " << r << " column " << n;
+                }
+            }
+            EXPECT_EQ(nWholeRows, nRows);
+        }
+    }
 }
 
 // The SQL Server 2000 samples with their boot page overwritten: the text code page is taken from the collations of

@@ -168,7 +168,8 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (i == kDamageTableColumnsPartial)
             strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
         else if (i == kDamageTableReadAsBytes)
-            strLine.Format(_T("%s:  %u table(s) read as bytes: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
+            strLine.Format(_T("%s:  %u table(s) read as bytes: %s"), (LPCTSTR)strWhere, m_Counts[i],
+                           kReasons[i].pszText);
         else if (i == kDamageTableNotListed)
             strLine.Format(_T("%s:  %u table(s) recovered: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
         else if (i == kDamageTablePlacedByShape)

@@ -1044,7 +1044,8 @@ UINT ExpectSameCells(const std::map<UINT, Rows>& expected, const std::map<UINT, 
             for (size_t col = 0; col < std::min(nColumns, rows[r].size()); col++) {
                 const CellImage& want = page.second[r][col];
                 const CellImage& cell = rows[r][col];
-                EXPECT_TRUE(want.bytes == cell.bytes && want.bNull == cell.bNull) << "row " << nRows << " column " << col;
+                EXPECT_TRUE(want.bytes == cell.bytes && want.bNull == cell.bNull)
+                    << "row " << nRows << " column " << col;
             }
         }
     }
@@ -1069,7 +1070,8 @@ TEST(DamagedCopies, TablesTheColumnCatalogLostAreReadByTheirRowsetColumns)
     MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
     ASSERT_EQ(41u, image.ObjectId(kColumnPage));
     Overwrite(image, {kColumnPage}, kFillRandom);
-    const std::string kReadInPart = "read in part: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsPartial));
+    const std::string kReadInPart =
+        "read in part: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsPartial));
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     EXPECT_TRUE(intact.Engine().GetScanDamage().IsEmpty()) << ScanDamageText(intact.Engine());
@@ -1264,7 +1266,8 @@ TEST(DamagedCopies, A2000FileWithoutItsColumnOrObjectCatalogKeepsItsRows)
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
     ASSERT_EQ(11u, whole.size());
-    for (const std::vector<UINT>& pages : std::vector<std::vector<UINT>>{{kObjectPage}, {kColumnPage}, {kObjectPage, kColumnPage}}) {
+    const std::vector<std::vector<UINT>> copies = {{kObjectPage}, {kColumnPage}, {kObjectPage, kColumnPage}};
+    for (const std::vector<UINT>& pages : copies) {
         MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
         ASSERT_EQ(1u, image.ObjectId(kObjectPage));
         ASSERT_EQ(3u, image.ObjectId(kColumnPage));
@@ -1305,9 +1308,12 @@ TEST(DamagedCopies, A2000FileWithoutItsColumnOrObjectCatalogKeepsItsRows)
                 ASSERT_EQ(6, columns.m_Columns.GetColumnCount());
                 const int kVariableOfIntact[] = {0, 1, 2, 4, 5};  // au_id, au_lname, au_fname, address, city
                 for (int n = 0; n < 5; n++) {
-                    EXPECT_EQ("variable_" + std::to_string(n + 1), NarrowText((LPCWSTR)columns.m_Columns.m_Names[n + 1]));
-                    for (size_t r = 0; r < std::min(rows.size(), expected.size()); r++)
-                        EXPECT_TRUE(expected[r][kVariableOfIntact[n]] == rows[r][n + 1]) << "row " << r << " column " << n;
+                    EXPECT_EQ("variable_" + std::to_string(n + 1),
+                              NarrowText((LPCWSTR)columns.m_Columns.m_Names[n + 1]));
+                    for (size_t r = 0; r < std::min(rows.size(), expected.size()); r++) {
+                        EXPECT_TRUE(expected[r][kVariableOfIntact[n]] == rows[r][n + 1])
+                            << "row " << r << " column " << n;
+                    }
                 }
             }
             EXPECT_EQ(nWholeRows, nRows);

@@ -453,8 +453,9 @@ void CCorvaneSQLParser::AddUnitsOfUnrecordedIamChains(const std::set<ULONGLONG>&
 {
     // An IAM page names the unit (SQL Server 2000: the object and index) it maps in its header, and the first page of
     // its chain links back to none. A unit whose catalog row was lost with a damaged page keeps its IAM chain: its
-    // first page, when exactly one page is that, stands in for the first IAM page the row would give. A stale IAM page
-    // of the same unit makes two such pages, and then neither is taken.
+    // first page, when exactly one page is that, stands in for the first IAM page the row would give. The emptied
+    // chain of a unit the server freed gives nothing and is passed over (an index rebuilt leaves one under the same
+    // header); any other stale IAM page of the same unit makes two such pages, and then neither is taken.
     bool b2000 = m_nSqlVersion == kSqlVersion2000;
     std::map<ULONGLONG, std::vector<UINT>> firstPages;     // header unit (2000: index and object) -> pages
     std::vector<BYTE> page(kPageSize);
@@ -466,7 +467,8 @@ void CCorvaneSQLParser::AddUnitsOfUnrecordedIamChains(const std::set<ULONGLONG>&
             continue;
         if (PollPump() || !m_File.ReadPage(nPage, page.data()))
             return;
-        if (PageDword(page.data(), kPrevPageOffset) == 0)
+        CPageFile::RepairTornPageIfFlagged(page.data());
+        if (PageDword(page.data(), kPrevPageOffset) == 0 && !CAllocationEvidence::IsEmptyIamChain(page.data()))
             firstPages[nHeaderUnit].push_back(nPage);
     }
     for (const auto& unit : firstPages) {

@@ -695,7 +695,7 @@ std::string Percent(double value)
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
 // short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average (2008_northwnd 99.8%, 2000_pubs 98.1%). The
+// pages no damage touched at least the share below comes back on average (2008_northwnd 99.8%, 2000_pubs 98.9%). The
 // figures per copy are printed.
 TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
@@ -706,7 +706,7 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
         const wchar_t* pszFile;
         double leastMeanShare;
     };
-    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.98}}) {
+    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.985}}) {
         const wchar_t* pszFile = sample.pszFile;
         MdfImage original(TestMdfPath(pszFile));
         std::vector<TableCount> intact;
@@ -1319,6 +1319,31 @@ TEST(DamagedCopies, A2000FileWithoutItsColumnOrObjectCatalogKeepsItsRows)
             EXPECT_EQ(nWholeRows, nRows);
         }
     }
+}
+
+// 2000_pubs with its PFS page (1) and the allocation catalog's page 85 overwritten: five tables lose the rows that
+// give their first IAM pages, and no PFS page tells their live pages from the stale copies an index rebuild left
+// (pages 86 to 99, each table's under the same object and index ids). The emptied IAM page of each stale copy is
+// passed over, the live one shows the live pages: every table gives every row, none twice.
+TEST(DamagedCopies, A2000FileWithoutItsPfsAndIamRowsKeepsItsLivePages)
+{
+    const std::vector<UINT> pages = {1, 85};
+    MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
+    ASSERT_EQ(kPageTypePfs, image.Type(1));
+    ASSERT_EQ(2u, image.ObjectId(85));
+    Overwrite(image, pages, kFillZeros);
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    ExpectNothingDoubledOrSilentlyLost(intact.Engine(), pages, got);
+    UINT nRows = 0, nWholeRows = 0;
+    for (const auto& table : ReadUserTables(intact.Engine())) {
+        nWholeRows += (UINT)table.second.rows.size();
+        nRows += (UINT)got[table.first].rows.size();
+    }
+    EXPECT_EQ(nWholeRows, nRows);
 }
 
 // The SQL Server 2000 samples with their boot page overwritten: the text code page is taken from the collations of

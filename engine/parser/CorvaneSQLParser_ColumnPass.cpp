@@ -333,8 +333,8 @@ public:
     // Reads the rowset layout and the column rows of every object. The pump is polled before every row and the
     // progress messages are sent; an abort keeps what was gathered so far. bColumnCatalogIntact: the column catalog's
     // pages were all read; when they were not, a user table none of whose column rows is left is read without them
-    // (AddTablesWithoutColumnRows): a listed one, or one of unlistedTables (SQL Server 2000: objects the allocation
-    // catalog gives a heap or clustered index that the object catalog does not list).
+    // (AddTablesWithoutColumnRows): a listed one, or one of unlistedTables (SQL Server 2000: objects the object
+    // catalog does not list that the allocation catalog or their data pages show).
     void Gather(bool bColumnCatalogIntact, const std::vector<UINT>& unlistedTables)
     {
         if (m_Version != kCatalog2000)
@@ -950,15 +950,24 @@ bool CCorvaneSQLParser::KeepColumnInfo(int nScanMode)
 {
     ForgetColumnInfo();
     m_pColumnInfo = new CColumnInfoPass(*this, nScanMode, CatalogVersionOf(m_nSqlVersion));
-    // A SQL Server 2000 table keeps its rows in the index with id 0 or 1 of its object.
-    std::vector<UINT> unlistedTables;
-    if (m_nSqlVersion == kSqlVersion2000) {
+    // SQL Server 2000: the objects the object catalog does not list that have a table's rows: a heap or clustered
+    // index (index id 0 or 1) in the allocation catalog, or data pages in use that name them in their headers.
+    std::set<UINT> unlistedTables;
+    if (m_nSqlVersion == kSqlVersion2000 && !m_bColumnCatalogIntact) {
         for (const auto& unit : m_FirstIamPages) {
             if (unit.first >= kFirstUserObjectId && m_CatalogObjectIds.count((UINT)unit.first) == 0)
-                unlistedTables.push_back((UINT)unit.first);
+                unlistedTables.insert((UINT)unit.first);
+        }
+        size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
+        for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+            UINT nObjectId = m_PageMapObjectIds[nEntry];
+            if (m_PageMapTypes[nEntry] == kPageTypeData && nObjectId >= kFirstUserObjectId &&
+                m_CatalogObjectIds.count(nObjectId) == 0 && unlistedTables.count(nObjectId) == 0 &&
+                !m_Allocation.IsPageFree(m_PageMapPages[nEntry]))
+                unlistedTables.insert(nObjectId);
         }
     }
-    m_pColumnInfo->Gather(m_bColumnCatalogIntact, unlistedTables);
+    m_pColumnInfo->Gather(m_bColumnCatalogIntact, std::vector<UINT>(unlistedTables.begin(), unlistedTables.end()));
     return true;
 }
 

@@ -172,9 +172,10 @@ void CCorvaneSQLParser::RecoverUnlistedTables()
         if (nObjectId < kFirstUserObjectId || m_CatalogObjectIds.count(nObjectId) != 0)
             continue;
         // A table keeps its rows in a heap or clustered index, which the catalog records (SQL Server 2000: as the
-        // index with id 0 or 1 of the object).
-        bool bTable = m_nSqlVersion == kSqlVersion2000 ? m_FirstIamPages.count(nObjectId) != 0
-                                                       : HasColumnInfoRowset(nObjectId);
+        // index with id 0 or 1 of the object; a table read as bytes was found by its data pages).
+        bool bTable = m_nSqlVersion == kSqlVersion2000
+                          ? m_FirstIamPages.count(nObjectId) != 0 || IsColumnInfoReadAsBytes(nObjectId)
+                          : HasColumnInfoRowset(nObjectId);
         if (!bTable)
             continue;
         CString strName;

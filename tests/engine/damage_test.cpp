@@ -695,7 +695,7 @@ std::string Percent(double value)
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
 // short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average (2008_northwnd 99.8%, 2000_pubs 98.9%). The
+// pages no damage touched at least the share below comes back on average (2008_northwnd 99.8%, 2000_pubs 100%). The
 // figures per copy are printed.
 TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
@@ -706,7 +706,7 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
         const wchar_t* pszFile;
         double leastMeanShare;
     };
-    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.985}}) {
+    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.995}}) {
         const wchar_t* pszFile = sample.pszFile;
         MdfImage original(TestMdfPath(pszFile));
         std::vector<TableCount> intact;
@@ -1258,24 +1258,29 @@ TEST(DamagedCopies, TablesTheObjectCatalogLostAreRecoveredByObjectId)
 // overwritten the tables are found by their columns and allocation and listed as dbo.recovered_<object id>, rows
 // unchanged. With page 84 overwritten no catalog describes their columns: each is named as read as bytes and gives
 // every row, its fixed-length part as fixed_part and its variable-length columns as variable_<n> (dbo.authors:
-// au_id, au_lname, au_fname, address and city, the bytes of the intact values). With both overwritten, both hold.
+// au_id, au_lname, au_fname, address and city, the bytes of the intact values). With both overwritten, both hold; and
+// with the allocation catalog's page 135 as well, the tables whose heap or clustered index it recorded are found by
+// the object ids of their data pages.
 TEST(DamagedCopies, A2000FileWithoutItsColumnOrObjectCatalogKeepsItsRows)
 {
-    const UINT kObjectPage = 8, kColumnPage = 84;
+    const UINT kObjectPage = 8, kColumnPage = 84, kIndexPage = 135;
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
     ASSERT_EQ(11u, whole.size());
-    const std::vector<std::vector<UINT>> copies = {{kObjectPage}, {kColumnPage}, {kObjectPage, kColumnPage}};
+    const std::vector<std::vector<UINT>> copies = {
+        {kObjectPage}, {kColumnPage}, {kObjectPage, kColumnPage}, {kObjectPage, kColumnPage, kIndexPage}};
     for (const std::vector<UINT>& pages : copies) {
         MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
         ASSERT_EQ(1u, image.ObjectId(kObjectPage));
         ASSERT_EQ(3u, image.ObjectId(kColumnPage));
+        ASSERT_EQ(2u, image.ObjectId(kIndexPage));
         Overwrite(image, pages, kFillRandom);
-        bool bObjectsLost = pages.front() == kObjectPage, bColumnsLost = pages.back() == kColumnPage;
+        bool bObjectsLost = pages.front() == kObjectPage;
+        bool bColumnsLost = std::count(pages.begin(), pages.end(), kColumnPage) != 0;
         for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
-            SCOPED_TRACE(std::to_string(pages.front()) + " " + std::to_string(pages.back()) + " mode " +
-                         std::to_string(nMode));
+            SCOPED_TRACE(std::to_string(pages.front()) + " " + std::to_string(pages.back()) + " " +
+                         std::to_string(pages.size()) + " mode " + std::to_string(nMode));
             ScanEngine scan(nMode);
             ASSERT_TRUE(ScanImage(scan, image));
             std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());

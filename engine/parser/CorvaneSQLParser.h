@@ -260,14 +260,16 @@ public:
     void SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit);
     // The shape every record of a table's pages in use shares (SQL Server 2000, by the object id in the pages'
     // headers): the end of the fixed-length part, the column count and the most variable-length columns a record
-    // holds. False when the table has no record, or its records differ in the first two.
+    // holds.
     struct ST_SharedRecordShape
     {
         UINT nFixedEnd = 0;
         UINT nColumns = 0;
         UINT nVariableColumns = 0;
     };
-    bool SharedRecordShapeOf(UINT nObjectId, ST_SharedRecordShape& shape);
+    // The shapes of the tables among objects whose records share one, in one pass over the page map: a table without
+    // a record, or whose records differ in fixed-length part or column count, has none. Empty after an abort.
+    std::map<UINT, ST_SharedRecordShape> SharedRecordShapes(const std::set<UINT>& objects);
     // Whether the column information reads the object's records as bytes, no catalog describing its columns.
     bool IsColumnInfoReadAsBytes(UINT nObjectId) const;
     // The objects the column information was gathered for, in catalog order.

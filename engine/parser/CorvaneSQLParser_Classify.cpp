@@ -350,36 +350,42 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     }
 }
 
-bool CCorvaneSQLParser::SharedRecordShapeOf(UINT nObjectId, ST_SharedRecordShape& shape)
+std::map<UINT, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapes(
+    const std::set<UINT>& objects)
 {
-    shape = ST_SharedRecordShape();
-    bool bFirst = true;
+    std::map<UINT, ST_SharedRecordShape> shapes;
+    std::set<UINT> mixed;   // tables whose records differ
     BYTE page[kPageSize];
-    size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
-    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
-        UINT nPage = m_PageMapPages[nEntry];
-        if (m_PageMapTypes[nEntry] != kPageTypeData || m_PageMapObjectIds[nEntry] != nObjectId ||
+    size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapObjectIds.size()), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries && !objects.empty(); nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry], nObjectId = m_PageMapObjectIds[nEntry];
+        if (m_PageMapTypes[nEntry] != kPageTypeData || objects.count(nObjectId) == 0 || mixed.count(nObjectId) != 0 ||
             m_Allocation.IsPageFree(nPage))
             continue;
-        if (PollPump() || !m_File.ReadPage(nPage, page))
-            return false;
+        if (PollPump())
+            return std::map<UINT, ST_SharedRecordShape>();
+        if (!m_File.ReadPage(nPage, page))
+            continue;
         CPageFile::RepairTornPageIfFlagged(page);
         for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
             UINT nRecord = 0;
             ST_RecordLayout layout;
             if (!GetSlotRecordOffset(page, nSlot, nRecord) || ParseDataRecord(page, nRecord, layout) != kRecordRow)
                 continue;
-            if (bFirst) {
-                shape.nFixedEnd = layout.nFixedEnd;
-                shape.nColumns = layout.nColumnCount;
-                bFirst = false;
-            } else if (layout.nFixedEnd != shape.nFixedEnd || layout.nColumnCount != shape.nColumns) {
-                return false;
+            auto known = shapes.find(nObjectId);
+            if (known == shapes.end()) {
+                known = shapes.emplace(nObjectId, ST_SharedRecordShape()).first;
+                known->second.nFixedEnd = layout.nFixedEnd;
+                known->second.nColumns = layout.nColumnCount;
+            } else if (layout.nFixedEnd != known->second.nFixedEnd || layout.nColumnCount != known->second.nColumns) {
+                shapes.erase(known);
+                mixed.insert(nObjectId);
+                break;
             }
-            shape.nVariableColumns = std::max(shape.nVariableColumns, layout.nVariableCount);
+            known->second.nVariableColumns = std::max(known->second.nVariableColumns, layout.nVariableCount);
         }
     }
-    return !bFirst;
+    return shapes;
 }
 
 void CCorvaneSQLParser::NoteTablesWithoutRows()
@@ -705,4 +711,3 @@ void CCorvaneSQLParser::NoteUnreadableCatalogPage(ST_TableDefinition* pTable, UI
     }
     m_UnreadableCatalogPages.push_back({pTable, nPage, nLivePrev, nLiveNext});
 }
-

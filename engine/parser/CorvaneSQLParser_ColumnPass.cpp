@@ -731,17 +731,21 @@ private:
                 tables.push_back(nObjectId);
         }
         tables.insert(tables.end(), unlistedTables.begin(), unlistedTables.end());
-        for (UINT nObjectId : tables) {
-            if (m_Collector.Find(nObjectId) != nullptr)
-                continue;
-            if (m_Version == kCatalog2000) {
-                CCorvaneSQLParser::ST_SharedRecordShape shape;
-                if (Aborted() || !m_Parser.SharedRecordShapeOf(nObjectId, shape))
+        tables.erase(std::remove_if(tables.begin(), tables.end(),
+                                    [this](UINT nObjectId) { return m_Collector.Find(nObjectId) != nullptr; }),
+                     tables.end());
+        if (m_Version == kCatalog2000) {
+            std::map<UINT, CCorvaneSQLParser::ST_SharedRecordShape> shapes =
+                m_Parser.SharedRecordShapes(std::set<UINT>(tables.begin(), tables.end()));
+            for (UINT nObjectId : tables) {
+                auto shape = shapes.find(nObjectId);
+                if (shape == shapes.end() || !m_ReadAsBytes.insert(nObjectId).second)
                     continue;
-                m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape));
-                m_ReadAsBytes.insert(nObjectId);
-                continue;
+                m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape->second));
             }
+            return;
+        }
+        for (UINT nObjectId : tables) {
             auto rowset = m_Layout.objectRowsets.find(nObjectId);
             if (rowset != m_Layout.objectRowsets.end() && !StoredColumnsOf(rowset->second).empty())
                 m_Collector.AddWithoutCatalogRows(nObjectId);

@@ -802,9 +802,18 @@ private:
             std::sort(signature.begin(), signature.end());
             rowsetsBySignature[signature].push_back(rowset.first);
         }
+        // A view, function or procedure has columns but never a rowset: only what is listed as a table, or not listed
+        // at all, may take one.
+        std::set<UINT> notTables;
+        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
+            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
+            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType)
+                notTables.insert(nObjectId);
+        }
         std::map<Signature, std::vector<UINT>> objectsBySignature;
         for (const ObjectColumns& object : m_Collector.Objects()) {
-            if (m_Layout.objectRowsets.count(object.nObjectId) != 0)
+            if (m_Layout.objectRowsets.count(object.nObjectId) != 0 || notTables.count(object.nObjectId) != 0)
                 continue;
             Signature signature;
             for (const ColumnEntry& column : object.columns) {

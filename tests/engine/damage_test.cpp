@@ -695,7 +695,7 @@ std::string Percent(double value)
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
 // short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average (2008_northwnd 99.8%, 2000_pubs 100%). The
+// pages no damage touched at least the share below comes back on average (2008_northwnd 99.9%, 2000_pubs 100%). The
 // figures per copy are printed.
 TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
@@ -1184,16 +1184,23 @@ TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
 // sample does an in-row unit carry its rowset's id), but the records of each unit have a shape (column count, end of
 // the fixed part) that one table's columns alone give; with page 18 overwritten too, each table is first tied to its
 // rowset by its columns' ids and types. With the PFS page (1) overwritten as well, no catalog row gives the units'
-// first IAM pages, which would show their pages in use: the IAM pages' own headers do. Every table with rows is
-// placed so, named so, and gives every row, none twice; the two without rows have no pages and are named as lost.
+// first IAM pages, which would show their pages in use: the IAM pages' own headers do. The rowset catalog's page 380
+// holds the rowsets of the last five tables: dbo.EmployeeTerritories is tied to its heap by its columns (int,
+// nvarchar), which views of the same columns never take. Every table with rows is placed so, named so, and gives
+// every row, none twice; the two without rows have no pages and are named as lost.
 TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
 {
     struct Case
     {
         std::vector<UINT> pages;
         EFill eFill;
+        const char* pszPlaced;      // a table the case places
     };
-    const Case cases[] = {{{130}, kFillZeros}, {{18}, kFillRandom}, {{18, 130}, kFillRandom}, {{1, 130}, kFillZeros}};
+    const Case cases[] = {{{130}, kFillZeros, "Orders"},
+                          {{18}, kFillRandom, "Orders"},
+                          {{18, 130}, kFillRandom, "Orders"},
+                          {{1, 130}, kFillZeros, "Orders"},
+                          {{380}, kFillRandom, "EmployeeTerritories"}};
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     for (const Case& c : cases) {
@@ -1201,13 +1208,15 @@ TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
         MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
         ASSERT_EQ(5u, image.ObjectId(18));
         ASSERT_EQ(7u, image.ObjectId(130));
+        ASSERT_EQ(5u, image.ObjectId(380));
         Overwrite(image, c.pages, c.eFill);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
         std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
         ExpectNothingDoubledOrSilentlyLost(intact.Engine(), c.pages, got);
         std::string text = ScanDamageText(scan.Engine());
-        EXPECT_NE(std::string::npos, text.find("table dbo.Orders placed by its records: ")) << text;
+        EXPECT_NE(std::string::npos, text.find(std::string("table dbo.") + c.pszPlaced + " placed by its records: "))
+            << text;
         UINT nRows = 0;
         for (const auto& table : got)
             nRows += (UINT)table.second.rows.size();

@@ -1012,13 +1012,18 @@ TEST(DamagedCopies, RowsOfDamagedPagesAreCountedAgainstTheirTable)
     }
 }
 
-// The intact samples: no table read counts a page of its own as damaged.
+// The intact samples: no table read counts a page of its own as damaged, and the scan reads no table without its
+// catalog rows.
 TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
 {
     for (const ScanSample& sample : SampleScanCases()) {
         SCOPED_TRACE(NarrowText(sample.pszFile));
         ScanEngine scan(kScanModeStandard, sample.nExpectedVersion);
         ASSERT_TRUE(scan.Scan(TestMdfPath(sample.pszFile)));
+        for (EDamageReason eReason : {kDamageTableColumnsNotFound, kDamageTableColumnsPartial, kDamageTablePlacedByShape,
+                                      kDamageTableNotListed, kDamageTableReadAsBytes}) {
+            EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(eReason)) << ScanDamageText(scan.Engine());
+        }
         for (const auto& table : ReadUserTables(scan.Engine())) {
             EXPECT_EQ(0u, table.second.counts[kDamagePageOfTableUnreadable]) << NarrowText(table.first);
             EXPECT_EQ(0u, table.second.nEstimatedLost) << NarrowText(table.first);

@@ -123,7 +123,7 @@ EColumnInfoParse ParseColumnInfo(const BYTE* pBytes, size_t nLength, ST_ColumnIn
         !AllAtMost(image.columnIds, kLargestSixteenBitValue))
         return kColumnInfoBadValue;
     for (int nWanted : image.wanted) {
-        if (nWanted != 0 && nWanted != 1)
+        if (nWanted != kColumnNotWanted && nWanted != kColumnWanted && nWanted != kColumnWantedWithoutNullFlag)
             return kColumnInfoBadValue;
     }
     return kColumnInfoOk;

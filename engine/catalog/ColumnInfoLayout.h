@@ -29,7 +29,7 @@
 //
 // Besides the sections' byte counts (each within what is left of the file) and the agreement of the parallel
 // lists, the values are checked against what the column-information pass can write: type ids, lengths and column
-// ids come from 16-bit catalog fields, and a wanted flag is 0 or 1. A file that breaks any of this is damaged as a
+// ids come from 16-bit catalog fields, and a wanted flag is 0, 1 or 2. A file that breaks any of this is damaged as a
 // whole: a half-believed definition would mislead the record decoder.
 #pragma once
 #include <windows.h>
@@ -38,6 +38,11 @@
 #include <vector>
 
 const UINT kColumnInfoCountSize = 4;        // the byte count in front of every list section
+// The wanted flags: 0 not decoded, 1 decoded, 2 decoded whatever the record's null bitmap says (a column read as
+// bytes, which no catalog gives a null flag).
+const int kColumnNotWanted = 0;
+const int kColumnWanted = 1;
+const int kColumnWantedWithoutNullFlag = 2;
 const UINT kColumnNameSlotBytes = 256;
 const int kColumnNameMaxChars = 128;
 

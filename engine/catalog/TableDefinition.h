@@ -61,7 +61,8 @@ public:
     ST_ShortList m_PhysicalIds;     // physical column holding the value; 0 = no storage, -1 = not locatable
     ST_ByteList m_Precisions;
     ST_ByteList m_Scales;
-    ST_IntList m_Wanted;            // 0: the decoder puts a NULL with the engine flag in place
+    ST_IntList m_Wanted;            // 0: the decoder puts a NULL with the engine flag in place; 2: the null bitmap is
+                                    // not read for the column (ColumnInfoLayout.h)
 };
 
 // One system or user table of the engine.

@@ -40,6 +40,8 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
                        _T("its columns and records")},
     {kDamageKindTable, _T("the object catalog does not list this table: it was found by its columns and allocation, ")
                        _T("and is named by its object id")},
+    {kDamageKindTable, _T("no catalog describes the columns of this table: each record is kept as its fixed-length ")
+                       _T("part (fixed_part) and its variable-length columns (variable_<n>), in bytes")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -165,6 +167,9 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
                            kReasons[i].pszText);
         else if (i == kDamageTableColumnsPartial)
             strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
+        else if (i == kDamageTableReadAsBytes)
+            strLine.Format(_T("%s:  %u table(s) read as bytes: %s"), (LPCTSTR)strWhere, m_Counts[i],
+                           kReasons[i].pszText);
         else if (i == kDamageTableNotListed)
             strLine.Format(_T("%s:  %u table(s) recovered: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
         else if (i == kDamageTablePlacedByShape)
@@ -194,6 +199,7 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         CString strLine;
         DWORD nReason = m_TableReasons[i];
         strLine.Format(nReason == kDamageTableColumnsPartial  ? _T("%s:  table %s read in part: %s")
+                       : nReason == kDamageTableReadAsBytes   ? _T("%s:  table %s read as bytes: %s")
                        : nReason == kDamageTablePlacedByShape ? _T("%s:  table %s placed by its records: %s")
                        : nReason == kDamageTableNotListed     ? _T("%s:  table %s recovered: %s")
                                                               : _T("%s:  table %s not read: %s"),

@@ -40,6 +40,7 @@ enum EDamageReason
     kDamageTableColumnsPartial,     // the column catalog holds some of the table's columns: read with those known
     kDamageTablePlacedByShape,      // the allocation catalog does not place the table: placed by its records' shape
     kDamageTableNotListed,          // the object catalog does not list the table: listed as recovered_<object id>
+    kDamageTableReadAsBytes,        // no catalog describes the table's columns: its records are read as bytes
     kDamageReasonCount
 };
 

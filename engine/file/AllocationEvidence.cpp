@@ -1,5 +1,6 @@
 #include "AllocationEvidence.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
@@ -146,6 +147,18 @@ bool CAllocationEvidence::ListUnitPages(UINT nFirstIamPage, ULONGLONG nUnit, ULO
         if (!bIamPage)
             pages.push_back(nPage);
     });
+}
+
+bool CAllocationEvidence::IsEmptyIamChain(const BYTE* pIam)
+{
+    if (!HasAllocationRecords(pIam, kPageTypeIam) || PageDword(pIam, kNextPageOffset) != 0)
+        return false;
+    for (UINT nSlot = 0; nSlot < kIamSinglePageSlots; nSlot++) {
+        if (PageDword(pIam, kIamSinglePageSlotsOffset + nSlot * kPagePointerSize) != 0)
+            return false;
+    }
+    const BYTE* pBitmap = pIam + kBitmapOffset;
+    return std::all_of(pBitmap, pBitmap + kBitmapBytes, [](BYTE bits) { return bits == 0; });
 }
 
 void CAllocationEvidence::TakeIamPage(ST_Walk& walk, const BYTE* pIam, const VisitPage& visit)

@@ -78,6 +78,9 @@ public:
     static bool ListUnitPages(UINT nFirstIamPage, ULONGLONG nUnit, ULONGLONG nFilePages, const ReadPage& read,
                               const PageBelongs& belongs, const std::function<bool()>& shouldStop,
                               std::vector<UINT>& pages);
+    // Whether an IAM page (torn bits repaired) gives its unit nothing: no single page, no extent, and no next IAM page.
+    // The server empties the IAM chain of a unit it frees, so a stale first IAM page of a unit is such a page.
+    static bool IsEmptyIamChain(const BYTE* pIam);
 
 private:
     struct ST_Walk;

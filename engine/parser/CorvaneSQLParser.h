@@ -61,6 +61,11 @@ const ULONGLONG kLargestInlineValueBound = 60ULL * 1024 * 1024;
 // character), less room for the statements that stand beside it in its batch.
 const ULONGLONG kLongestBatchChars = (65536ULL * 4096 - 1024 * 1024) / 2;
 
+// The object type code of a user table in the object lists.
+const TCHAR kUserTableObjectType[] = _T("U ");
+// The server's own objects have ids below this; they are never listed as tables of the user's.
+const UINT kFirstUserObjectId = 100;
+
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
 
@@ -253,6 +258,20 @@ public:
     // columns each counts and the end of its fixed-length part; false when unknown.
     bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const;
     void SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit);
+    // The shape every record of a table's pages in use shares (SQL Server 2000, by the object id in the pages'
+    // headers): the end of the fixed-length part, the column count and the most variable-length columns a record
+    // holds.
+    struct ST_SharedRecordShape
+    {
+        UINT nFixedEnd = 0;
+        UINT nColumns = 0;
+        UINT nVariableColumns = 0;
+    };
+    // The shapes of the tables among objects whose records share one, in one pass over the page map: a table without
+    // a record, or whose records differ in fixed-length part or column count, has none. Empty after an abort.
+    std::map<UINT, ST_SharedRecordShape> SharedRecordShapes(const std::set<UINT>& objects);
+    // Whether the column information reads the object's records as bytes, no catalog describing its columns.
+    bool IsColumnInfoReadAsBytes(UINT nObjectId) const;
     // The objects the column information was gathered for, in catalog order.
     std::vector<UINT> ColumnInfoObjectIds() const;
     // Whether the column information gives the object a heap or clustered index (2005 and later).
@@ -381,6 +400,9 @@ private:
     // chains show in use (AllocationEvidence.h), so that a stale copy of a freed page adds no rows.
     // Also notes the first IAM page of every unit that holds a table's rows (m_FirstIamPages).
     void BuildAllocationEvidence();
+    // Adds to units the first IAM page of every unit the catalog records none of (recorded: the units whose first IAM
+    // page it does record, as their pages' headers name them), found by the IAM pages' headers.
+    void AddUnitsOfUnrecordedIamChains(const std::set<ULONGLONG>& recorded, std::vector<ST_AllocationUnitRoots>& units);
     // Reads a page whole with its torn bits repaired, and tells whether a page's header names an allocation unit
     // (SQL Server 2000: an object), for walking IAM chains.
     CAllocationEvidence::ReadPage RepairedPageReader();
@@ -402,6 +424,8 @@ private:
     // Whether the catalog tables that give a table its columns, pages and row count were read intact (set once the
     // catalog is read): only then is a table with none of them one the server keeps elsewhere.
     bool m_bTableCatalogIntact = true;
+    // Whether the column catalog was read intact: only when it was not may a table be read without its column rows.
+    bool m_bColumnCatalogIntact = true;
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
@@ -467,6 +491,9 @@ private:
     // Why a user table gives no row although the catalog says it should: the column catalog holds none of its
     // columns, or none of its pages is found (bHasPages false); kDamageReasonCount when nothing is wrong.
     EDamageReason MissingPartOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const;
+    // What the damage report says of a user table: what is missing of it (MissingPartOfUserTable), else how it was
+    // read without part of its catalog; kDamageReasonCount when nothing.
+    EDamageReason DamageOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const;
     // The same for a table read, counted in its table damage.
     void NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages);
     // Counts in the table damage the pages the table's IAM chain gives its rows' unit and a believed PFS page marks

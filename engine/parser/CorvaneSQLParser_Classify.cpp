@@ -21,8 +21,6 @@
 
 namespace {
 
-const TCHAR kUserTableType[] = _T("U ");
-
 // Page types the classifier enters in the page map.
 bool IsAcceptedPageType(BYTE nType)
 {
@@ -235,7 +233,7 @@ bool CCorvaneSQLParser::IsUserTable(UINT nObjectId) const
     POSITION pos = m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; pos != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         if (m_ObjectIds.GetNext(pos) == nObjectId)
-            return m_ObjectTypes[i] == kUserTableType;
+            return m_ObjectTypes[i] == kUserTableObjectType;
     }
     return false;
 }
@@ -262,15 +260,23 @@ EDamageReason CCorvaneSQLParser::MissingPartOfUserTable(UINT nObjectId, ULONGLON
     return m_RowCountObjects.count(nObjectId) == 0 ? kDamageTablePagesNotFound : kDamageReasonCount;
 }
 
-void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages)
+EDamageReason CCorvaneSQLParser::DamageOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const
 {
-    if (!IsUserTable(nObjectId))
-        return;
     EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
+    if (eMissing == kDamageReasonCount && IsColumnInfoReadAsBytes(nObjectId))
+        eMissing = kDamageTableReadAsBytes;
     if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
         eMissing = kDamageTableColumnsPartial;
     if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
         eMissing = kDamageTablePlacedByShape;
+    return eMissing;
+}
+
+void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages)
+{
+    if (!IsUserTable(nObjectId))
+        return;
+    EDamageReason eMissing = DamageOfUserTable(nObjectId, nAllocUnit, bHasPages);
     // Once per table read, however often its pages are collected (each list page of a preview collects them).
     if (eMissing != kDamageReasonCount && m_TableDamage.GetCount(eMissing) == 0)
         m_TableDamage.Add(eMissing);
@@ -286,7 +292,7 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     POSITION posId = m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
-        if (m_ObjectTypes[i] != kUserTableType || !IsColumnInfoRowsetMatched(nObjectId))
+        if (m_ObjectTypes[i] != kUserTableObjectType || !IsColumnInfoRowsetMatched(nObjectId))
             continue;
         m_TablesPlacedByShape.insert(nObjectId);
         ULONGLONG nUnit = ColumnInfoAllocUnitOf(nObjectId);
@@ -297,7 +303,7 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
         UINT nColumns = 0, nFixedEnd = 0;
-        if (m_ObjectTypes[i] == kUserTableType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
+        if (m_ObjectTypes[i] == kUserTableObjectType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
             ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd))
             tablesByShape[std::make_pair(nColumns, nFixedEnd)].push_back(nObjectId);
     }
@@ -305,7 +311,6 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         return;
     // The units of data pages in use that no catalog row places, each with its first page. The system tables' units
     // carry index ids below 256 and object ids below 100 in their headers.
-    const UINT kFirstUserObjectId = 100;
     const ULONGLONG kFirstUnitIndexId = 256;
     std::map<ULONGLONG, UINT> units;
     size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapIndexIds.size()), m_PageMapTypes.size());
@@ -345,6 +350,44 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     }
 }
 
+std::map<UINT, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapes(
+    const std::set<UINT>& objects)
+{
+    std::map<UINT, ST_SharedRecordShape> shapes;
+    std::set<UINT> mixed;   // tables whose records differ
+    BYTE page[kPageSize];
+    size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapObjectIds.size()), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries && !objects.empty(); nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry], nObjectId = m_PageMapObjectIds[nEntry];
+        if (m_PageMapTypes[nEntry] != kPageTypeData || objects.count(nObjectId) == 0 || mixed.count(nObjectId) != 0 ||
+            m_Allocation.IsPageFree(nPage))
+            continue;
+        if (PollPump())
+            return std::map<UINT, ST_SharedRecordShape>();
+        if (!m_File.ReadPage(nPage, page))
+            continue;
+        CPageFile::RepairTornPageIfFlagged(page);
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
+            UINT nRecord = 0;
+            ST_RecordLayout layout;
+            if (!GetSlotRecordOffset(page, nSlot, nRecord) || ParseDataRecord(page, nRecord, layout) != kRecordRow)
+                continue;
+            auto known = shapes.find(nObjectId);
+            if (known == shapes.end()) {
+                known = shapes.emplace(nObjectId, ST_SharedRecordShape()).first;
+                known->second.nFixedEnd = layout.nFixedEnd;
+                known->second.nColumns = layout.nColumnCount;
+            } else if (layout.nFixedEnd != known->second.nFixedEnd || layout.nColumnCount != known->second.nColumns) {
+                shapes.erase(known);
+                mixed.insert(nObjectId);
+                break;
+            }
+            known->second.nVariableColumns = std::max(known->second.nVariableColumns, layout.nVariableCount);
+        }
+    }
+    return shapes;
+}
+
 void CCorvaneSQLParser::NoteTablesWithoutRows()
 {
     // The allocation units of the data pages in use, each once (runs of pages share theirs).
@@ -364,17 +407,13 @@ void CCorvaneSQLParser::NoteTablesWithoutRows()
     for (INT_PTR i = 0; posId != nullptr && posSchema != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
         UINT nSchemaId = m_ObjectSchemaIds.GetNext(posSchema);
-        if (m_ObjectTypes[i] != kUserTableType)
+        if (m_ObjectTypes[i] != kUserTableObjectType)
             continue;
         ULONGLONG nAllocUnit = ColumnInfoAllocUnitOf(nObjectId);
         bool bHasPages = false;
         for (auto unit = units.begin(); unit != units.end() && !bHasPages; ++unit)
             bHasPages = m_AllocUnits.IsPageOfObject((UINT)(*unit >> 16), *unit, nObjectId, nAllocUnit);
-        EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
-        if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
-            eMissing = kDamageTableColumnsPartial;
-        if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
-            eMissing = kDamageTablePlacedByShape;
+        EDamageReason eMissing = DamageOfUserTable(nObjectId, nAllocUnit, bHasPages);
         if (eMissing != kDamageReasonCount)
             m_ScanDamage.AddTable(eMissing, GetSchemaNameOfId(nSchemaId) + _T(".") + m_ObjectNames[i]);
     }

@@ -45,6 +45,7 @@
 
 #include "CatalogRowWalker.h"
 #include "ColumnInfoFile.h"
+#include "ColumnInfoLayout.h"
 #include "CorvaneMessages.h"
 #include "FileManager.h"
 #include "ParallelFileWriter.h"
@@ -166,6 +167,7 @@ struct ColumnEntry
     LONGLONG nSeed = 0;
     LONGLONG nIncrement = 0;
     bool bComputed = false;         // a computed column (SysColumns colstat bit 4, SysColPars status bit 0x10)
+    bool bNullFlagUnknown = false;  // a column read as bytes: no null bit of the record is its own
     UINT nCollationId = 0;          // the column's collation; 0 for a column without one
 };
 
@@ -207,6 +209,18 @@ public:
         if (!pObject->keys.insert(std::make_pair(column.nNumber, column.nColumnId)).second)
             return;
         pObject->columns.push_back(column);
+    }
+
+    // An object no row of the column catalog names, with the columns found elsewhere (2005 and later: none here, the
+    // rowset's added by AddUnknownColumns).
+    void AddWithoutCatalogRows(UINT nObjectId, const std::vector<ColumnEntry>& columns = std::vector<ColumnEntry>())
+    {
+        if (m_Index.count(nObjectId) != 0)
+            return;
+        m_Index[nObjectId] = m_Objects.size();
+        m_Objects.emplace_back();
+        m_Objects.back().nObjectId = nObjectId;
+        m_Objects.back().columns = columns;
     }
 
     std::vector<ObjectColumns>& Objects() { return m_Objects; }
@@ -317,8 +331,11 @@ public:
     }
 
     // Reads the rowset layout and the column rows of every object. The pump is polled before every row and the
-    // progress messages are sent; an abort keeps what was gathered so far.
-    void Gather()
+    // progress messages are sent; an abort keeps what was gathered so far. bColumnCatalogIntact: the column catalog's
+    // pages were all read; when they were not, a user table none of whose column rows is left is read without them
+    // (AddTablesWithoutColumnRows): a listed one, or one of unlistedTables (SQL Server 2000: objects the object
+    // catalog does not list that the allocation catalog or their data pages show).
+    void Gather(bool bColumnCatalogIntact, const std::vector<UINT>& unlistedTables)
     {
         if (m_Version != kCatalog2000)
             ReadRowsetLayout();
@@ -340,6 +357,8 @@ public:
             RestoreColumnOrder(object);
         if (m_Version == kCatalog2008 && !m_bAborted)
             MatchRowsetsByColumns();
+        if (!bColumnCatalogIntact && !m_bAborted)
+            AddTablesWithoutColumnRows(unlistedTables);
     }
 
     // Whether the object has a heap or clustered index (SQL Server 2005 and later).
@@ -347,6 +366,8 @@ public:
 
     // The objects whose rowset was found by its columns (MatchRowsetsByColumns).
     const std::set<UINT>& MatchedObjects() const { return m_MatchedObjects; }
+    // The objects read as bytes (ColumnsOfRecordShape).
+    const std::set<UINT>& ReadAsBytes() const { return m_ReadAsBytes; }
 
     // Whether the catalog gave columns of the object (id 0 is no object: a row whose id cell is missing).
     bool Has(UINT nObjectId) const { return nObjectId != 0 && m_Collector.Find(nObjectId) != nullptr; }
@@ -390,15 +411,17 @@ public:
         std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
         if (stored.empty())
             return false;
+        ObjectColumns object = *pObject;
+        AddUnknownColumns(object);
         nColumns = static_cast<UINT>(stored.size());
         nFixedEnd = kRecordFixedDataOffset;
         for (const StoredColumn& place : stored) {
             if (place.nOffset <= 0)
                 continue;
-            auto column = std::find_if(pObject->columns.begin(), pObject->columns.end(), [&](const ColumnEntry& c) {
+            auto column = std::find_if(object.columns.begin(), object.columns.end(), [&](const ColumnEntry& c) {
                 return c.nNumber == 0 && c.nColumnId == place.nColumnId;
             });
-            if (column == pObject->columns.end())
+            if (column == object.columns.end())
                 return false;
             UINT nLength = column->nType == kSqlTypeBit ? 1 : column->nLength;
             nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(place.nOffset) + nLength);
@@ -694,6 +717,71 @@ private:
         return bAdded;
     }
 
+    // The user tables the column catalog lost every row of. 2005 and later: a table whose rowset the layout catalog
+    // still describes is gathered without columns, so that its file holds the stored ones as "column_<id>". SQL Server
+    // 2000 keeps no other description of a table's columns: a table whose records share one shape is read as bytes
+    // (ColumnsOfRecordShape).
+    void AddTablesWithoutColumnRows(const std::vector<UINT>& unlistedTables)
+    {
+        std::vector<UINT> tables;
+        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
+            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
+            if (m_Parser.m_ObjectTypes[i] == kUserTableObjectType)
+                tables.push_back(nObjectId);
+        }
+        tables.insert(tables.end(), unlistedTables.begin(), unlistedTables.end());
+        tables.erase(std::remove_if(tables.begin(), tables.end(),
+                                    [this](UINT nObjectId) { return m_Collector.Find(nObjectId) != nullptr; }),
+                     tables.end());
+        if (m_Version == kCatalog2000) {
+            std::map<UINT, CCorvaneSQLParser::ST_SharedRecordShape> shapes =
+                m_Parser.SharedRecordShapes(std::set<UINT>(tables.begin(), tables.end()));
+            for (UINT nObjectId : tables) {
+                auto shape = shapes.find(nObjectId);
+                if (shape == shapes.end() || !m_ReadAsBytes.insert(nObjectId).second)
+                    continue;
+                m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape->second));
+            }
+            return;
+        }
+        for (UINT nObjectId : tables) {
+            auto rowset = m_Layout.objectRowsets.find(nObjectId);
+            if (rowset != m_Layout.objectRowsets.end() && !StoredColumnsOf(rowset->second).empty())
+                m_Collector.AddWithoutCatalogRows(nObjectId);
+        }
+    }
+
+    // SQL Server 2000: the columns that read records of the shape as bytes: "fixed_part", binary of the fixed-length
+    // part (when there is one), then "variable_<n>", varbinary of variable-length column n. Which null bit is whose
+    // is not known, so none is read: a NULL variable-length value reads as empty. Each takes the physical id of its
+    // column id, within the record's column count (there are no more of them than the record has columns).
+    static std::vector<ColumnEntry> ColumnsOfRecordShape(const CCorvaneSQLParser::ST_SharedRecordShape& shape)
+    {
+        const UINT kLongestVariableValue = 8000;
+        std::vector<ColumnEntry> columns;
+        auto add = [&columns](const CString& strName, UINT nType, UINT nLength, short nPlacement) {
+            ColumnEntry column;
+            column.strName = strName;
+            column.nType = nType;
+            column.nLength = nLength;
+            column.nColumnId = static_cast<UINT>(columns.size()) + 1;
+            column.nPhysicalId = static_cast<short>(column.nColumnId);
+            column.nPlacementOffset = nPlacement;
+            column.bNullFlagUnknown = true;
+            columns.push_back(column);
+        };
+        if (shape.nFixedEnd > kRecordFixedDataOffset)
+            add(_T("fixed_part"), kSqlTypeBinary, shape.nFixedEnd - kRecordFixedDataOffset,
+                static_cast<short>(kRecordFixedDataOffset));
+        for (UINT n = 1; n <= shape.nVariableColumns; n++) {
+            CString strName;
+            strName.Format(_T("variable_%u"), n);
+            add(strName, kSqlTypeVarBinary, kLongestVariableValue, static_cast<short>(-static_cast<int>(n)));
+        }
+        return columns;
+    }
+
     // SQL Server 2008 and later: an object the rowset catalog gives no heap or clustered index (its page damaged)
     // takes the one rowset no object owns whose columns are the object's stored columns, by column id and type, when
     // no other such object has the same columns.
@@ -714,9 +802,18 @@ private:
             std::sort(signature.begin(), signature.end());
             rowsetsBySignature[signature].push_back(rowset.first);
         }
+        // A view, function or procedure has columns but never a rowset: only what is listed as a table, or not listed
+        // at all, may take one.
+        std::set<UINT> notTables;
+        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
+            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
+            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType)
+                notTables.insert(nObjectId);
+        }
         std::map<Signature, std::vector<UINT>> objectsBySignature;
         for (const ObjectColumns& object : m_Collector.Objects()) {
-            if (m_Layout.objectRowsets.count(object.nObjectId) != 0)
+            if (m_Layout.objectRowsets.count(object.nObjectId) != 0 || notTables.count(object.nObjectId) != 0)
                 continue;
             Signature signature;
             for (const ColumnEntry& column : object.columns) {
@@ -811,7 +908,7 @@ private:
             columnIds.AddTail(column.nColumnId);
             precisions.AddTail(column.nPrecision);
             scales.AddTail(column.nScale);
-            wanted.AddTail(1);
+            wanted.AddTail(column.bNullFlagUnknown ? kColumnWantedWithoutNullFlag : kColumnWanted);
             seeds.AddTail(column.nSeed);
             increments.AddTail(column.nIncrement);
             collations.AddTail(column.nCollationId);
@@ -840,6 +937,7 @@ private:
     RowsetLayout m_Layout;
     CObjectColumnsCollector m_Collector;
     std::set<UINT> m_MatchedObjects;
+    std::set<UINT> m_ReadAsBytes;
     bool m_bAborted = false;  // the pump said abort while gathering
 };
 #pragma GCC diagnostic pop
@@ -865,7 +963,24 @@ bool CCorvaneSQLParser::KeepColumnInfo(int nScanMode)
 {
     ForgetColumnInfo();
     m_pColumnInfo = new CColumnInfoPass(*this, nScanMode, CatalogVersionOf(m_nSqlVersion));
-    m_pColumnInfo->Gather();
+    // SQL Server 2000: the objects the object catalog does not list that have a table's rows: a heap or clustered
+    // index (index id 0 or 1) in the allocation catalog, or data pages in use that name them in their headers.
+    std::set<UINT> unlistedTables;
+    if (m_nSqlVersion == kSqlVersion2000 && !m_bColumnCatalogIntact) {
+        for (const auto& unit : m_FirstIamPages) {
+            if (unit.first >= kFirstUserObjectId && m_CatalogObjectIds.count((UINT)unit.first) == 0)
+                unlistedTables.insert((UINT)unit.first);
+        }
+        size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
+        for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+            UINT nObjectId = m_PageMapObjectIds[nEntry];
+            if (m_PageMapTypes[nEntry] == kPageTypeData && nObjectId >= kFirstUserObjectId &&
+                m_CatalogObjectIds.count(nObjectId) == 0 && unlistedTables.count(nObjectId) == 0 &&
+                !m_Allocation.IsPageFree(m_PageMapPages[nEntry]))
+                unlistedTables.insert(nObjectId);
+        }
+    }
+    m_pColumnInfo->Gather(m_bColumnCatalogIntact, std::vector<UINT>(unlistedTables.begin(), unlistedTables.end()));
     return true;
 }
 
@@ -899,6 +1014,11 @@ bool CCorvaneSQLParser::HasColumnInfoRowset(UINT nObjectId) const
 bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->MatchedObjects().count(nObjectId) != 0;
+}
+
+bool CCorvaneSQLParser::IsColumnInfoReadAsBytes(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->ReadAsBytes().count(nObjectId) != 0;
 }
 
 void CCorvaneSQLParser::SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)

@@ -48,7 +48,6 @@ const LPCTSTR kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
 // The designers' property table, which the database tools make for themselves (exact, case-sensitive).
 const TCHAR kDesignerTable[] = _T("dtproperties");
 const TCHAR kSystemTableType[] = _T("S ");
-const TCHAR kTableObjectType[] = _T("U ");
 
 // Catalog column names of one SQL Server version.
 struct ObjectListColumns
@@ -70,7 +69,7 @@ const ObjectListColumns kColumns2005 = {_T("type"), _T("nsid"), _T("pid"), _T("i
 // holds the user's rows whoever made it, so only objects that are neither a table nor part of one go.
 bool IsShippedCode(UINT nStatus, const CString& strType, UINT nParentId)
 {
-    return (nStatus & kServerObjectStatus2005) != 0 && strType != kTableObjectType && nParentId == 0;
+    return (nStatus & kServerObjectStatus2005) != 0 && strType != kUserTableObjectType && nParentId == 0;
 }
 
 }  // namespace
@@ -166,8 +165,6 @@ bool CCorvaneSQLParser::BuildObjectLists()
 
 void CCorvaneSQLParser::RecoverUnlistedTables()
 {
-    // The server's own tables have ids below 100 and are never listed.
-    const UINT kFirstUserObjectId = 100;
     const UINT kDboSchemaId = 1;
     if (m_pColumnInfo == nullptr)
         return;
@@ -175,15 +172,16 @@ void CCorvaneSQLParser::RecoverUnlistedTables()
         if (nObjectId < kFirstUserObjectId || m_CatalogObjectIds.count(nObjectId) != 0)
             continue;
         // A table keeps its rows in a heap or clustered index, which the catalog records (SQL Server 2000: as the
-        // index with id 0 or 1 of the object).
-        bool bTable = m_nSqlVersion == kSqlVersion2000 ? m_FirstIamPages.count(nObjectId) != 0
-                                                       : HasColumnInfoRowset(nObjectId);
+        // index with id 0 or 1 of the object; a table read as bytes was found by its data pages).
+        bool bTable = m_nSqlVersion == kSqlVersion2000
+                          ? m_FirstIamPages.count(nObjectId) != 0 || IsColumnInfoReadAsBytes(nObjectId)
+                          : HasColumnInfoRowset(nObjectId);
         if (!bTable)
             continue;
         CString strName;
         strName.Format(_T("recovered_%u"), nObjectId);
         m_ObjectNames.Add(strName);
-        m_ObjectTypes.Add(kTableObjectType);
+        m_ObjectTypes.Add(kUserTableObjectType);
         m_ObjectIds.AddTail(nObjectId);
         m_ObjectSchemaIds.AddTail(kDboSchemaId);
         m_ObjectParentIds.AddTail((UINT)0);

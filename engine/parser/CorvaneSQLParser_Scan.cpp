@@ -10,6 +10,7 @@
 
 #include <map>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "CatalogRowWalker.h"
@@ -170,6 +171,15 @@ bool CCorvaneSQLParser::CheckCatalogFound()
         bFound = !m_bVersionChosenByHand || (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
     if (bFound)
         return true;
+    // An object catalog whose every page is lost leaves the other catalog tables of the version the boot page names:
+    // the tables they describe are listed by their object ids (RecoverUnlistedTables).
+    if (!m_bVersionChosenByHand) {
+        CCatalogRowWalker columns(b2000 ? *m_SysTables2000.GetTable(kSysColumnsTable2000)
+                                        : *m_SysTables2008.GetTable(kSysColParsTable),
+                                  m_nScanMode);
+        if (columns.Next())
+            return true;
+    }
     // Another version is worth choosing only when the file holds some version's catalog.
     SetLastErrorText(m_bVersionChosenByHand && HoldsObjectCatalogPage() ? kNoCatalogOfChosenVersionText
                                                                         : kNoCatalogText);
@@ -225,6 +235,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_CatalogUnits.clear();
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
+    m_bColumnCatalogIntact = true;
     m_TablesPlacedByShape.clear();
     m_CatalogObjectIds.clear();
     m_LiveChainNext.RemoveAll();
@@ -348,8 +359,10 @@ void CCorvaneSQLParser::ReadCatalogMaps()
         catalog = {m_SysTables2008.GetTable(kSysColParsTable), m_SysTables2008.GetTable(kSysRowSetsTable),
                    m_SysTables2008.GetTable(kSysAllocUnitsTable)};
     m_bTableCatalogIntact = true;
+    m_bColumnCatalogIntact = IsCatalogTableIntact(*catalog.front());
     for (ST_TableDefinition* pTable : catalog)
-        m_bTableCatalogIntact = m_bTableCatalogIntact && IsCatalogTableIntact(*pTable);
+        m_bTableCatalogIntact = m_bTableCatalogIntact && (pTable == catalog.front() ? m_bColumnCatalogIntact
+                                                                                   : IsCatalogTableIntact(*pTable));
 }
 
 bool CCorvaneSQLParser::ListPagesOfUnit(ULONGLONG nUnit, std::vector<UINT>& pages)
@@ -395,6 +408,7 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
     ST_TableDefinition& catalog = b2000 ? *m_SysTables2000.GetTable(kSysIndexesTable2000)
                                         : *m_SysTables2008.GetTable(kSysAllocUnitsTable);
     std::vector<ST_AllocationUnitRoots> units;
+    std::set<ULONGLONG> recorded;   // the units, as the headers of their pages name them, whose first IAM page is known
     CCatalogRowWalker rows(catalog, m_nScanMode);
     while (rows.Next() && !PollPump()) {
         ROWS* pRow = rows.GetRow();
@@ -405,15 +419,19 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
         if (unit.nUnit == 0)
             continue;
         units.push_back(unit);
+        UINT nIndexId = b2000 ? (UINT)(WORD)catalog.GetShort(pRow, _T("indid")) : 0;
+        if (unit.nFirstIamPage != 0)
+            recorded.insert(b2000 ? AllocUnitIdOf((WORD)nIndexId, (UINT)unit.nUnit) : unit.nUnit);
         // The rows of a table lie in the unit of its heap or clustered index (index id 0 or 1 in SQL Server 2000,
         // whose other indexes name the same object); a stale row never replaces a live one.
-        bool bDataUnit = !b2000 || (UINT)(WORD)catalog.GetShort(pRow, _T("indid")) <= 1;
+        bool bDataUnit = !b2000 || nIndexId <= 1;
         if (bDataUnit && unit.nFirstIamPage != 0 &&
             (!rows.IsFromFreedPage() || m_FirstIamPages.find(unit.nUnit) == m_FirstIamPages.end()))
             m_FirstIamPages[unit.nUnit] = unit.nFirstIamPage;
     }
     if (!m_Allocation.HasPagesInQuestion())
         return;
+    AddUnitsOfUnrecordedIamChains(recorded, units);
     // The data and index pages in question: where a chain crosses a damaged page, what may continue it.
     std::vector<UINT> candidates;
     size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
@@ -428,6 +446,40 @@ void CCorvaneSQLParser::BuildAllocationEvidence()
                    [this](UINT nPage) { return m_Allocation.IsInQuestion(nPage); }, [this]() { return PollPump(); },
                    candidates);
     m_Allocation.SetEvidence(std::move(evidence));
+}
+
+void CCorvaneSQLParser::AddUnitsOfUnrecordedIamChains(const std::set<ULONGLONG>& recorded,
+                                                       std::vector<ST_AllocationUnitRoots>& units)
+{
+    // An IAM page names the unit (SQL Server 2000: the object and index) it maps in its header, and the first page of
+    // its chain links back to none. A unit whose catalog row was lost with a damaged page keeps its IAM chain: its
+    // first page, when exactly one page is that, stands in for the first IAM page the row would give. The emptied
+    // chain of a unit the server freed gives nothing and is passed over (an index rebuilt leaves one under the same
+    // header); any other stale IAM page of the same unit makes two such pages, and then neither is taken.
+    bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    std::map<ULONGLONG, std::vector<UINT>> firstPages;     // header unit (2000: index and object) -> pages
+    std::vector<BYTE> page(kPageSize);
+    size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        ULONGLONG nHeaderUnit = PageMapAllocUnit(nEntry);
+        UINT nPage = m_PageMapPages[nEntry];
+        if (m_PageMapTypes[nEntry] != kPageTypeIam || nHeaderUnit == 0 || recorded.count(nHeaderUnit) != 0)
+            continue;
+        if (PollPump() || !m_File.ReadPage(nPage, page.data()))
+            return;
+        CPageFile::RepairTornPageIfFlagged(page.data());
+        if (PageDword(page.data(), kPrevPageOffset) == 0 && !CAllocationEvidence::IsEmptyIamChain(page.data()))
+            firstPages[nHeaderUnit].push_back(nPage);
+    }
+    for (const auto& unit : firstPages) {
+        if (unit.second.size() != 1)
+            continue;
+        ST_AllocationUnitRoots roots;
+        roots.nUnit = b2000 ? (ULONGLONG)(UINT)(unit.first >> 16) : unit.first;
+        roots.nFirstIamPage = unit.second.front();
+        roots.nFirstPage = 0;
+        units.push_back(roots);
+    }
 }
 
 CAllocationEvidence::ReadPage CCorvaneSQLParser::RepairedPageReader()

@@ -1,6 +1,7 @@
 // Record decoding: one record of a data page into one cell per column of a table definition.
 #include "RecordDecoder.h"
 
+#include "ColumnInfoLayout.h"
 #include "PageLayout.h"
 
 #include <algorithm>
@@ -304,7 +305,8 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const std::v
         // The column's null flag and presence: physical column p is counted by the record's column count and
         // has null bit p - 1.
         UINT nColumn = column.nPhysicalId > 0 ? (UINT)column.nPhysicalId : (UINT)nIndex + 1;
-        if (nColumn > layout.nColumnCount || nulls.IsNull(nColumn)) {
+        bool bNull = column.nWanted != kColumnWantedWithoutNullFlag && nulls.IsNull(nColumn);
+        if (nColumn > layout.nColumnCount || bNull) {
             row.AddNullCell(0);
             continue;
         }

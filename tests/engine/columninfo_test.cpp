@@ -277,7 +277,8 @@ TEST(ColumnInfoFile, ImpossibleValuesGiveAnError)
         {"length above 16 bits", [](Sample& s) { s.lengths[3] = 0x10000; }},
         {"type id above 16 bits", [](Sample& s) { s.types[1] = 0x10000 + kSqlTypeNVarChar; }},
         {"column id above 16 bits", [](Sample& s) { s.columnIds[2] = 0x10003; }},
-        {"wanted flag 2", [](Sample& s) { s.wanted[4] = 2; }},
+        {"wanted flag 3", [](Sample& s) { s.wanted[4] = 3; }},
+        {"wanted flag -1", [](Sample& s) { s.wanted[0] = -1; }},
         {"collations of fewer columns", [](Sample& s) { s.collations.pop_back(); }},
     };
     ScratchDir dir;
@@ -294,6 +295,7 @@ TEST(ColumnInfoFile, ImpossibleValuesGiveAnError)
     Sample largest;
     largest.lengths[1] = 0xFFFF;
     largest.types[1] = 0xFFFF;
+    largest.wanted[4] = kColumnWantedWithoutNullFlag;
     WriteWholeFile(path, largest.ExpectedFile());
     ST_TableDefinition loaded;
     EXPECT_TRUE(loaded.LoadColumnInfo(path.c_str()));

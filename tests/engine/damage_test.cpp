@@ -695,15 +695,19 @@ std::string Percent(double value)
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
 // short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average (2008_northwnd 95.4%, 2000_pubs 87.2%:
-// the rest is lost with catalog pages no other catalog stands in for, such as the only page of SQL Server 2000's
-// column catalog). The figures per copy are printed.
+// pages no damage touched at least the share below comes back on average (2008_northwnd 99.9%, 2000_pubs 100%). The
+// figures per copy are printed.
 TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
     const UINT kCopies = 50;
     const UINT kPagesOverwritten = 20;
-    const double kLeastMeanShare = 0.87;
-    for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2000_pubs.mdf"}) {
+    struct Sample
+    {
+        const wchar_t* pszFile;
+        double leastMeanShare;
+    };
+    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.995}}) {
+        const wchar_t* pszFile = sample.pszFile;
         MdfImage original(TestMdfPath(pszFile));
         std::vector<TableCount> intact;
         {
@@ -775,7 +779,7 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
                Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
                Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
                nShortTables);
-        EXPECT_GE(mean, kLeastMeanShare) << NarrowText(pszFile);
+        EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
     }
 }
 
@@ -1008,13 +1012,18 @@ TEST(DamagedCopies, RowsOfDamagedPagesAreCountedAgainstTheirTable)
     }
 }
 
-// The intact samples: no table read counts a page of its own as damaged.
+// The intact samples: no table read counts a page of its own as damaged, and the scan reads no table without its
+// catalog rows.
 TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
 {
     for (const ScanSample& sample : SampleScanCases()) {
         SCOPED_TRACE(NarrowText(sample.pszFile));
         ScanEngine scan(kScanModeStandard, sample.nExpectedVersion);
         ASSERT_TRUE(scan.Scan(TestMdfPath(sample.pszFile)));
+        for (EDamageReason eReason : {kDamageTableColumnsNotFound, kDamageTableColumnsPartial, kDamageTablePlacedByShape,
+                                      kDamageTableNotListed, kDamageTableReadAsBytes}) {
+            EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(eReason)) << ScanDamageText(scan.Engine());
+        }
         for (const auto& table : ReadUserTables(scan.Engine())) {
             EXPECT_EQ(0u, table.second.counts[kDamagePageOfTableUnreadable]) << NarrowText(table.first);
             EXPECT_EQ(0u, table.second.nEstimatedLost) << NarrowText(table.first);
@@ -1022,29 +1031,75 @@ TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
     }
 }
 
-// 2008_northwnd's column catalog page 43 holds the columns of the two tables without rows, CustomerCustomerDemo and
-// CustomerDemographics. Overwritten, the two have neither columns, nor pages, nor a row count, like a table the server
-// keeps elsewhere; but the column catalog was not read intact, so they are named as damaged. The intact file names
-// none.
-TEST(DamagedCopies, TablesWithoutColumnsAreNamedWhenTheirCatalogIsDamaged)
+// Expects the rows of every page as the intact file gives them, cell by cell (bytes and NULL); the rows compared.
+UINT ExpectSameCells(const std::map<UINT, Rows>& expected, const std::map<UINT, Rows>& got, size_t nColumns)
 {
+    EXPECT_EQ(expected.size(), got.size());
+    UINT nRows = 0;
+    for (const auto& page : expected) {
+        auto found = got.find(page.first);
+        if (found == got.end()) {
+            ADD_FAILURE() << "page " << page.first << " not read";
+            continue;
+        }
+        const Rows& rows = found->second;
+        EXPECT_EQ(page.second.size(), rows.size()) << "page " << page.first;
+        for (size_t r = 0; r < std::min(rows.size(), page.second.size()); r++, nRows++) {
+            EXPECT_EQ(nColumns, rows[r].size());
+            for (size_t col = 0; col < std::min(nColumns, rows[r].size()); col++) {
+                const CellImage& want = page.second[r][col];
+                const CellImage& cell = rows[r][col];
+                EXPECT_TRUE(want.bytes == cell.bytes && want.bNull == cell.bNull)
+                    << "row " << nRows << " column " << col;
+            }
+        }
+    }
+    return nRows;
+}
+
+// 2008_northwnd's column catalog page 43 holds every column row of five tables: CustomerCustomerDemo and
+// CustomerDemographics (no rows), Region, Territories and EmployeeTerritories. Overwritten, each is named as read in
+// part and read by the columns its rowset stores, all named column_<id>: every row comes back with the bytes of the
+// intact file's cells. The intact file names none of them.
+TEST(DamagedCopies, TablesTheColumnCatalogLostAreReadByTheirRowsetColumns)
+{
+    struct Table
+    {
+        const wchar_t* pszName;
+        UINT nColumns;
+        bool bHasRows;
+    };
+    const Table tables[] = {{L"CustomerCustomerDemo", 2, false}, {L"CustomerDemographics", 2, false},
+                            {L"Region", 2, true}, {L"Territories", 3, true}, {L"EmployeeTerritories", 2, true}};
     const UINT kColumnPage = 43;
     MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
     ASSERT_EQ(41u, image.ObjectId(kColumnPage));
     Overwrite(image, {kColumnPage}, kFillRandom);
-    const std::string kNotRead = "not read: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsNotFound));
-    {
-        ScanEngine intact(kScanModeStandard);
-        ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
-        EXPECT_EQ(std::string::npos, ScanDamageText(intact.Engine()).find(kNotRead));
-    }
+    const std::string kReadInPart =
+        "read in part: " + NarrowText(CDamageReport::ReasonText(kDamageTableColumnsPartial));
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    EXPECT_TRUE(intact.Engine().GetScanDamage().IsEmpty()) << ScanDamageText(intact.Engine());
     for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
         SCOPED_TRACE(nMode);
         ScanEngine scan(nMode);
         ASSERT_TRUE(ScanImage(scan, image));
         std::string text = ScanDamageText(scan.Engine());
-        for (const char* pszTable : {"dbo.CustomerCustomerDemo", "dbo.CustomerDemographics"})
-            EXPECT_NE(std::string::npos, text.find(std::string("table ") + pszTable + " " + kNotRead)) << text;
+        for (const Table& t : tables) {
+            SCOPED_TRACE(NarrowText(t.pszName));
+            EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(t.pszName) + " " + kReadInPart)) << text;
+            UINT nObjectId = FindUserTable(intact.Engine(), t.pszName).nObjectId;
+            ASSERT_NE(0u, nObjectId);
+            ASSERT_EQ(nObjectId, FindUserTable(scan.Engine(), t.pszName).nObjectId);
+            ST_TableDefinition table;
+            ASSERT_TRUE(table.LoadColumnInfo(scan.Engine().GetColumnInfoFile(nObjectId)));
+            ASSERT_EQ((int)t.nColumns, table.m_Columns.GetColumnCount());
+            for (UINT n = 0; n < t.nColumns; n++)
+                EXPECT_EQ("column_" + std::to_string(n + 1), NarrowText((LPCWSTR)table.m_Columns.m_Names[n]));
+            std::map<UINT, Rows> got = TableRowsByPage(scan.Engine(), nObjectId);
+            EXPECT_EQ(1u, scan.Engine().GetTableDamage().GetCount(kDamageTableColumnsPartial));
+            EXPECT_EQ(t.bHasRows, ExpectSameCells(TableRowsByPage(intact.Engine(), nObjectId), got, t.nColumns) != 0);
+        }
     }
 }
 
@@ -1092,22 +1147,7 @@ TEST(DamagedCopies, ColumnsTheCatalogLostAreKeptAsBytes)
         // Read as the export reads them, every large value followed.
         std::map<UINT, Rows> got = TableRowsByPage(scan.Engine(), nObjectId);
         EXPECT_EQ(1u, scan.Engine().GetTableDamage().GetCount(kDamageTableColumnsPartial));
-        ASSERT_EQ(expected.size(), got.size());
-        UINT nRows = 0;
-        for (const auto& page : expected) {
-            const Rows& rows = got[page.first];
-            ASSERT_EQ(page.second.size(), rows.size());
-            for (size_t r = 0; r < rows.size(); r++, nRows++) {
-                ASSERT_EQ(12u, rows[r].size());
-                for (size_t col = 0; col < 12; col++) {
-                    const CellImage& want = page.second[r][col];
-                    const CellImage& cell = rows[r][col];
-                    EXPECT_TRUE(want.bytes == cell.bytes && want.bNull == cell.bNull)
-                        << "row " << nRows << " column " << col;
-                }
-            }
-        }
-        EXPECT_EQ(29u, nRows);
+        EXPECT_EQ(29u, ExpectSameCells(expected, got, 12));
     }
 }
 
@@ -1148,30 +1188,40 @@ TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
 // tables' rowsets on page 18. With page 130 overwritten no catalog row ties a table to the unit its pages carry (in no
 // sample does an in-row unit carry its rowset's id), but the records of each unit have a shape (column count, end of
 // the fixed part) that one table's columns alone give; with page 18 overwritten too, each table is first tied to its
-// rowset by its columns' ids and types. Every table with rows is placed so, named so, and gives every row, none
-// twice; the two without rows have no pages and are named as lost.
+// rowset by its columns' ids and types. With the PFS page (1) overwritten as well, no catalog row gives the units'
+// first IAM pages, which would show their pages in use: the IAM pages' own headers do. The rowset catalog's page 380
+// holds the rowsets of the last five tables: dbo.EmployeeTerritories is tied to its heap by its columns (int,
+// nvarchar), which views of the same columns never take. Every table with rows is placed so, named so, and gives
+// every row, none twice; the two without rows have no pages and are named as lost.
 TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
 {
     struct Case
     {
         std::vector<UINT> pages;
         EFill eFill;
+        const char* pszPlaced;      // a table the case places
     };
-    const Case cases[] = {{{130}, kFillZeros}, {{18}, kFillRandom}, {{18, 130}, kFillRandom}};
+    const Case cases[] = {{{130}, kFillZeros, "Orders"},
+                          {{18}, kFillRandom, "Orders"},
+                          {{18, 130}, kFillRandom, "Orders"},
+                          {{1, 130}, kFillZeros, "Orders"},
+                          {{380}, kFillRandom, "EmployeeTerritories"}};
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pages.size() == 1 ? c.pages.front() : 0);
+        SCOPED_TRACE(c.pages.front() * 1000 + c.pages.back());
         MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
         ASSERT_EQ(5u, image.ObjectId(18));
         ASSERT_EQ(7u, image.ObjectId(130));
+        ASSERT_EQ(5u, image.ObjectId(380));
         Overwrite(image, c.pages, c.eFill);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
         std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
         ExpectNothingDoubledOrSilentlyLost(intact.Engine(), c.pages, got);
         std::string text = ScanDamageText(scan.Engine());
-        EXPECT_NE(std::string::npos, text.find("table dbo.Orders placed by its records: ")) << text;
+        EXPECT_NE(std::string::npos, text.find(std::string("table dbo.") + c.pszPlaced + " placed by its records: "))
+            << text;
         UINT nRows = 0;
         for (const auto& table : got)
             nRows += (UINT)table.second.rows.size();
@@ -1216,6 +1266,103 @@ TEST(DamagedCopies, TablesTheObjectCatalogLostAreRecoveredByObjectId)
     EXPECT_EQ(3308u, nRows);
     EXPECT_GE(nRecovered, 1u);
     EXPECT_EQ(whole.size(), got.size());
+}
+
+// 2000_pubs keeps its object catalog on page 8 alone and the column rows of every user table on page 84. With page 8
+// overwritten the tables are found by their columns and allocation and listed as dbo.recovered_<object id>, rows
+// unchanged. With page 84 overwritten no catalog describes their columns: each is named as read as bytes and gives
+// every row, its fixed-length part as fixed_part and its variable-length columns as variable_<n> (dbo.authors:
+// au_id, au_lname, au_fname, address and city, the bytes of the intact values). With both overwritten, both hold; and
+// with the allocation catalog's page 135 as well, the tables whose heap or clustered index it recorded are found by
+// the object ids of their data pages.
+TEST(DamagedCopies, A2000FileWithoutItsColumnOrObjectCatalogKeepsItsRows)
+{
+    const UINT kObjectPage = 8, kColumnPage = 84, kIndexPage = 135;
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    ASSERT_EQ(11u, whole.size());
+    const std::vector<std::vector<UINT>> copies = {
+        {kObjectPage}, {kColumnPage}, {kObjectPage, kColumnPage}, {kObjectPage, kColumnPage, kIndexPage}};
+    for (const std::vector<UINT>& pages : copies) {
+        MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
+        ASSERT_EQ(1u, image.ObjectId(kObjectPage));
+        ASSERT_EQ(3u, image.ObjectId(kColumnPage));
+        ASSERT_EQ(2u, image.ObjectId(kIndexPage));
+        Overwrite(image, pages, kFillRandom);
+        bool bObjectsLost = pages.front() == kObjectPage;
+        bool bColumnsLost = std::count(pages.begin(), pages.end(), kColumnPage) != 0;
+        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+            SCOPED_TRACE(std::to_string(pages.front()) + " " + std::to_string(pages.back()) + " " +
+                         std::to_string(pages.size()) + " mode " + std::to_string(nMode));
+            ScanEngine scan(nMode);
+            ASSERT_TRUE(ScanImage(scan, image));
+            std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+            std::string text = ScanDamageText(scan.Engine());
+            UINT nRows = 0, nWholeRows = 0;
+            for (const auto& table : whole) {
+                SCOPED_TRACE(NarrowText(table.first));
+                UINT nObjectId = FindUserTable(intact.Engine(), table.first.c_str()).nObjectId;
+                std::wstring name = bObjectsLost ? L"recovered_" + std::to_wstring(nObjectId) : table.first;
+                auto found = got.find(name);
+                ASSERT_NE(got.end(), found);
+                if (bObjectsLost) {
+                    EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(name) + " recovered: ")) << text;
+                }
+                RowKeys expected = table.second.rows, rows = found->second.rows;
+                EXPECT_EQ(expected.size(), rows.size());
+                nRows += (UINT)rows.size();
+                nWholeRows += (UINT)expected.size();
+                if (!bColumnsLost) {
+                    EXPECT_TRUE(expected == rows);
+                    continue;
+                }
+                EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(name) + " read as bytes: ")) << text;
+                ST_TableDefinition columns;
+                ASSERT_TRUE(columns.LoadColumnInfo(scan.Engine().GetColumnInfoFile(nObjectId)));
+                ASSERT_LE(1, columns.m_Columns.GetColumnCount());
+                EXPECT_EQ("fixed_part", NarrowText((LPCWSTR)columns.m_Columns.m_Names[0]));
+                if (table.first != L"authors")
+                    continue;
+                ASSERT_EQ(6, columns.m_Columns.GetColumnCount());
+                const int kVariableOfIntact[] = {0, 1, 2, 4, 5};  // au_id, au_lname, au_fname, address, city
+                for (int n = 0; n < 5; n++) {
+                    EXPECT_EQ("variable_" + std::to_string(n + 1),
+                              NarrowText((LPCWSTR)columns.m_Columns.m_Names[n + 1]));
+                    for (size_t r = 0; r < std::min(rows.size(), expected.size()); r++) {
+                        EXPECT_TRUE(expected[r][kVariableOfIntact[n]] == rows[r][n + 1])
+                            << "row " << r << " column " << n;
+                    }
+                }
+            }
+            EXPECT_EQ(nWholeRows, nRows);
+        }
+    }
+}
+
+// 2000_pubs with its PFS page (1) and the allocation catalog's page 85 overwritten: five tables lose the rows that
+// give their first IAM pages, and no PFS page tells their live pages from the stale copies an index rebuild left
+// (pages 86 to 99, each table's under the same object and index ids). The emptied IAM page of each stale copy is
+// passed over, the live one shows the live pages: every table gives every row, none twice.
+TEST(DamagedCopies, A2000FileWithoutItsPfsAndIamRowsKeepsItsLivePages)
+{
+    const std::vector<UINT> pages = {1, 85};
+    MdfImage image(TestMdfPath(L"2000_pubs.mdf"));
+    ASSERT_EQ(kPageTypePfs, image.Type(1));
+    ASSERT_EQ(2u, image.ObjectId(85));
+    Overwrite(image, pages, kFillZeros);
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    ExpectNothingDoubledOrSilentlyLost(intact.Engine(), pages, got);
+    UINT nRows = 0, nWholeRows = 0;
+    for (const auto& table : ReadUserTables(intact.Engine())) {
+        nWholeRows += (UINT)table.second.rows.size();
+        nRows += (UINT)got[table.first].rows.size();
+    }
+    EXPECT_EQ(nWholeRows, nRows);
 }
 
 // The SQL Server 2000 samples with their boot page overwritten: the text code page is taken from the collations of

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 
+#include "ColumnInfoLayout.h"
 #include "RecordLayout.h"
 #include "sample_pages.h"
 
@@ -520,6 +521,28 @@ TEST(RecordDecoding, StoredNullTextIsNoNull)
     EXPECT_FALSE(IsNullItem(cells[0]));
     EXPECT_EQ(L"<NULL>", CellText(cells[0]));
     EXPECT_TRUE(IsNullCell(cells[1]));
+}
+
+// Columns read as bytes, which no catalog gives a null flag: their values are read whatever the null bitmap says (it
+// marks both NULL here); the same columns with their flags are NULL.
+TEST(RecordDecoding, ColumnsWithoutNullFlagIgnoreTheNullBitmap)
+{
+    for (int nWanted : {kColumnWantedWithoutNullFlag, kColumnWanted}) {
+        auto table = MakeTable({{kSqlTypeBinary, 4, 1, 4, 0, nWanted}, {kSqlTypeVarBinary, 20, 2, -1, 0, nWanted}});
+        RecordBuilder r;
+        // Status: null bitmap and variable columns; F = 8; N = 2; both NULL by the bitmap; one entry ending at 17.
+        r.Bytes({0x30, 0}).Word(8).Dword(0x01020304).Word(2).Bytes({0x03}).Word(1).Word(17).Bytes({'a', 'b'});
+        RowCells cells;
+        ASSERT_EQ(kRecordRow, Decode(r.Page(), *table, cells, Context()));
+        ASSERT_EQ(2u, cells.Count());
+        if (nWanted == kColumnWanted) {
+            EXPECT_TRUE(IsNullCell(cells[0]));
+            EXPECT_TRUE(IsNullCell(cells[1]));
+            continue;
+        }
+        EXPECT_EQ(Le32(0x01020304), CellBytes(cells[0]));
+        EXPECT_EQ("ab", Ansi(CellBytes(cells[1])));
+    }
 }
 
 // Fixed columns whose catalog length wraps any "offset + length" sum: the value cannot lie in the record.

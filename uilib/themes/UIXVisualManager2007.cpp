@@ -1,5 +1,6 @@
 // The Office 2007 look: the style state, selecting and loading a style, and the style text's reader.
 #include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
@@ -135,9 +136,11 @@ void CUIXVisualManager2007::FreeStyleResources()
 BOOL CUIXVisualManager2007::ReloadStyleAfterResume()
 {
     Style style = m_Style;
-    FreeStyleResources();
+    const CUIXVisualManager2010::Style style2010 = CUIXVisualManager2010::GetStyle();
+    CUIXVisualManager2010::FreeStyleResources();
     if (CRuntimeClass* pClass = CUIXVisualManager::GetManagerClass()) {
         SetStyle(style);
+        CUIXVisualManager2010::SetStyle(style2010);
         CUIXVisualManager::SetManagerClass(pClass);
     }
     return TRUE;
@@ -213,6 +216,7 @@ void CUIXVisualManager2007::CleanStyle()
     m_bToolTipParams = FALSE;
     m_ToolTipParams = UIX_TOOLTIP_PARAMS();
     windowActiveMap.RemoveAll();
+    CleanSectionsAfterBars();
     m_pNcPaintWnd = NULL;
     m_bLoaded = FALSE;
 }
@@ -230,16 +234,22 @@ void CUIXVisualManager2007::OnUpdateSystemColors()
     if (m_hinstRes == NULL)
         SetStyle(m_Style);
 
+    LoadStyleText(MakeResourceID(m_Style), 20);
+}
+
+BOOL CUIXVisualManager2007::LoadStyleText(const CString& strResourceName, int nType)
+{
     CStyleLoadScope scope(m_hinstRes);
     CUIXTagManager tm;
-    if (!tm.LoadSourceResource(MakeResourceID(m_Style), kStyleResourceType))
-        return;
-    m_nType = 20;
+    if (!tm.LoadSourceResource(strResourceName, kStyleResourceType))
+        return FALSE;
+    m_nType = nType;
     CString strStyle;
     if (tm.ExtractTagValue(_T("STYLE"), strStyle)) {
         tm.SetSourceText(strStyle);
         m_bLoaded = ParseStyleXML(tm);
     }
+    return TRUE;
 }
 
 BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
@@ -253,6 +263,7 @@ BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
         ParseStyleXMLMenu(strItem);
     if (tm.ExtractTagValue(_T("BARS"), strItem))
         ParseStyleXMLBars(strItem);
+    ParseStyleXMLSectionsAfterBars(tm);
     if (m_clrMenuRarely == 0xFF000000)
         m_clrMenuRarely = m_clrBarBkgnd;
     RecreateSolidBrush(m_brMenuRarely, m_clrMenuRarely);
@@ -261,9 +272,14 @@ BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
 
 BOOL CUIXVisualManager2007::ParseStyleXMLVersion(const CString& strItem)
 {
+    return ReadStyleVersion(strItem, kStyleVersion);
+}
+
+BOOL CUIXVisualManager2007::ReadStyleVersion(const CString& strItem, int nAcceptedVersion)
+{
     CUIXTagManager tm(strItem);
     int nVersion = 0;
-    if (!tm.ReadIntTag(_T("NUMBER"), nVersion) || nVersion != kStyleVersion)
+    if (!tm.ReadIntTag(_T("NUMBER"), nVersion) || nVersion != nAcceptedVersion)
         return FALSE;
     if (tm.ReadIntTag(_T("TYPE"), m_nType) && m_nType < 10)
         m_nType *= 10;

@@ -23,6 +23,7 @@ void CUIXVisualManager2007::ContextCategoryStyle::CleanUp()
 {
     for (CUIXControlRenderer* pRenderer : {&m_ctrlCaption, &m_ctrlBack, &m_ctrlTab, &m_ctrlBtnDefault})
         pRenderer->CleanUp();
+    m_clrCaptionText = m_clrTabTextNormal = m_clrTabTextHighlighted = m_clrTabTextActive = (COLORREF)-1;
     m_cacheBack.Clear();
     m_cacheBtnDefault.Clear();
 }

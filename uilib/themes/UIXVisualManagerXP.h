@@ -41,8 +41,21 @@ public:
     COLORREF GetImageFadeBaseColor() const override;
     CBrush* GetGridCaptionRowBrush(CUIXGridCtrl* pCtrl) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+    // Bars outside their buttons; bars in dialog look keep the base look.
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                             BOOL bNCArea = FALSE) override;
+    void OnDrawBarBorder(CDC* pDC, CUIXBaseControlBar* pBar, CRect& rect) override;
+    void OnDrawMenuBorder(CDC* pDC, CUIXPopupMenu* pMenu, CRect rect) override;
+    // With a non-empty excluded rectangle the shadow is drawn off screen and that area keeps its pixels.
+    void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth,
+                          int nMinBrightness, int nMaxBrightness, CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight,
+                          BOOL bRTL) override;
+    void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CUIXBaseControlBar* pBar) override;
+    void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
 
 protected:
+    // A bar on a dialog that does not follow the visual manager.
+    static BOOL IsDialogLook(const CUIXBaseControlBar* pBar);
     // The tasks-pane metrics from here on are the task values (before them the group and caption values).
     static constexpr int kTasksPaneTaskMetricsFirst = 8;
     // Replace a rebuilt brush's or pen's handle (solid, one pixel).

@@ -3,6 +3,7 @@
 // frame's joint to its parent button, and menu shadows that spare the excluded rectangle.
 #include "UIXAutoHideDockBar.h"
 #include "UIXCalendarBar.h"
+#include "UIXCaptionButton.h"
 #include "UIXColorBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
@@ -238,4 +239,55 @@ TEST_F(XPBars, MenuShadowSparesTheExcludedRectangle)
     EXPECT_EQ(plain.At(20, 52), spared.At(20, 52));
     EXPECT_NE(kBack, spared.At(20, 52));
     EXPECT_EQ(plain.At(52, 30), spared.At(52, 30));
+}
+
+TEST_F(XPBars, CaptionsAndCaptionButtons)
+{
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    Canvas canvas(40, 20, kCanvas);
+    EXPECT_EQ(g.colorCaptionText, vm->OnFillBarCaption(&canvas.dc, NULL, TRUE, CRect(2, 2, 38, 18)));
+    EXPECT_EQ(BrushColor(g_uixGlobalData.brushActiveCaption), canvas.At(20, 10));
+    EXPECT_EQ(g.colorBarText, vm->OnFillBarCaption(&canvas.dc, NULL, FALSE, CRect(2, 2, 38, 18)));
+    EXPECT_EQ(g.colorBarFace, canvas.At(20, 10));
+    EXPECT_EQ(g.colorBarShadow, canvas.At(2, 10));
+
+    // A button pushed but neither hot nor dropped gets the hot fill and its frame; pressed takes the pressed fill.
+    const struct {
+        const char* name;
+        BOOL pushed, hot;
+        COLORREF fill;
+    } cases[] = {{"pushed only", TRUE, FALSE, vm->m_clrHighlight},
+                 {"pushed and hot", TRUE, TRUE, vm->m_clrHighlightDn},
+                 {"idle", FALSE, FALSE, kCanvas}};
+    for (const auto& c : cases) {
+        CUIXCaptionButton button(UIX_HTCLOSE, FALSE);
+        button.pushed = c.pushed;
+        button.focused = c.hot;
+        const CRect rect = button.GetRect();
+        Canvas face(rect.right + 2, rect.bottom + 2, kCanvas);
+        vm->OnDrawCaptionButton(&face.dc, &button, FALSE, FALSE, FALSE, FALSE);
+        EXPECT_EQ(c.fill, face.At(rect.left + 1, rect.top + 1)) << c.name;
+        EXPECT_EQ(c.pushed || c.hot ? g.colorBarDarkShadow : kCanvas, face.At(rect.left, rect.top)) << c.name;
+    }
+}
+
+TEST_F(XPBars, FloatingFramesAndStatusPanes)
+{
+    const COLORREF outer = BrushColor(vm->m_brFloatToolBarBorder), face = g_uixGlobalData.colorBarFace;
+    ASSERT_NE(outer, face);
+    Canvas canvas(40, 30, kCanvas);
+    vm->OnDrawFloatingToolbarBorder(&canvas.dc, NULL, CRect(0, 0, 40, 30), CRect(3, 3, 3, 3));
+    EXPECT_EQ(outer, canvas.At(0, 10));
+    EXPECT_EQ(outer, canvas.At(2, 2));      // the inner ring leaves its corner pixel
+    EXPECT_EQ(face, canvas.At(3, 10));
+    EXPECT_EQ(face, canvas.At(37, 10));
+    EXPECT_EQ(outer, canvas.At(38, 10));
+    EXPECT_EQ(kCanvas, canvas.At(20, 15));
+
+    Canvas panes(40, 20, kCanvas);
+    vm->OnDrawStatusBarPaneBorder(&panes.dc, NULL, CRect(0, 0, 20, 20), 0, SBPS_NOBORDERS);
+    EXPECT_EQ(40 * 20, panes.Count(kCanvas));
+    vm->OnDrawStatusBarPaneBorder(&panes.dc, NULL, CRect(20, 0, 40, 20), 0, 0);
+    EXPECT_EQ(vm->m_clrPaneBorder, panes.At(20, 10));
+    EXPECT_EQ(kCanvas, panes.At(30, 10));
 }

@@ -105,12 +105,9 @@ void CUIXVisualManager2003::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pB
     }
     if (CUIXPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CUIXPopupMenuBar, pBar)) {
         pDC->FillRect(rectClip, &m_brMenuLight);
-        if (pMenuBar->HasImageGutter()) {
-            CRect rectGutter = rectClient;
-            rectGutter.right = rectGutter.left + pMenuBar->GetGutterWidth();
-            rectGutter.DeflateRect(0, 1);
+        const CRect rectGutter = MenuGutterRect(pMenuBar, rectClient);
+        if (!rectGutter.IsRectEmpty())
             dm.FillGradient(rectGutter, m_clrToolBarGradientLight, m_clrToolBarGradientDark, FALSE, 35);
-        }
         return;
     }
 

@@ -169,6 +169,18 @@ public:
     };
     enum { RibbonContextColors = 7 };   // red, orange, yellow, green, blue, indigo, violet
 
+    // One caption system button (SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_CONTEXTHELP): the back
+    // renderer's image by state (1 pressed, 2 highlighted) and the glyph's row (normal, highlighted, pressed,
+    // inactive), stretched by the screen's scale. A button too small for the normal glyph takes the small set.
+    virtual void DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall, BOOL bActive,
+                           BOOL bMDI, BOOL bEnabled);
+    // The title and the document name (first with the prefix flag) in the caption's label colours; the
+    // rectangle ends as the last part drawn.
+    virtual void DrawNcText(CDC* pDC, CRect& rect, const CString& strTitle, const CString& strDocument,
+                            BOOL bPrefix, BOOL bActive, BOOL bIsRTL, BOOL bTextCenter, BOOL bGlass = FALSE,
+                            int nGlowSize = 0, COLORREF clrGlassText = (COLORREF)-1);
+    CSize GetNcBtnSize(BOOL bSmall) const override;
+
     // Each reader answers FALSE, reading nothing, for an empty text.
     virtual BOOL ParseStyleXMLRibbon(const CString& strItem);
     virtual BOOL ParseStyleXMLPlanner(const CString& strItem);
@@ -335,6 +347,8 @@ protected:
     // VERSION: accepts only the NUMBER given; reads TYPE (tens) and the image prefix.
     BOOL ReadStyleVersion(const CString& strItem, int nAcceptedVersion);
     static void ReadRenderers(CUIXTagManager& tm, std::initializer_list<RendererTag> tags);
+    void DrawNcTextPart(CDC* pDC, const CString& strText, const CRect& rect, UINT nFormat, COLORREF clrText,
+                        BOOL bGlass, int nGlowSize, COLORREF clrGlass);
     // The select-all colours derived from the grid header colours and the header's pressed border.
     void DeriveGridSelectAllColors(COLORREF clrHeaderPressedBorder);
 };

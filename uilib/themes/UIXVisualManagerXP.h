@@ -6,6 +6,8 @@
 #pragma once
 #include "UIXVisualManager.h"
 
+class CUIXPopupMenuBar;
+
 class CUIXVisualManagerXP : public CUIXVisualManager
 {
     DECLARE_DYNCREATE(CUIXVisualManagerXP)
@@ -73,6 +75,8 @@ public:
 protected:
     // A bar on a dialog that does not follow the visual manager.
     static BOOL IsDialogLook(const CUIXBaseControlBar* pBar);
+    // A popup menu's image column, one pixel short at both ends; empty for a menu without one.
+    static CRect MenuGutterRect(CUIXPopupMenuBar* pMenuBar, CRect rectClient);
     // The floating toolbar's frame: an outer ring in the float border brush, an inner one in the given brush.
     void DrawFloatingFrame(CDC* pDC, CRect rect, CRect rectSizes, CBrush* pInner);
     // The tasks-pane metrics from here on are the task values (before them the group and caption values).

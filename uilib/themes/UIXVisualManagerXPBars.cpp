@@ -47,6 +47,15 @@ BOOL HasMenuSeparators(CUIXBaseControlBar* pBar)
 
 } // namespace
 
+CRect CUIXVisualManagerXP::MenuGutterRect(CUIXPopupMenuBar* pMenuBar, CRect rectClient)
+{
+    if (!pMenuBar->HasImageGutter())
+        return CRect(0, 0, 0, 0);
+    rectClient.right = rectClient.left + pMenuBar->GetGutterWidth();
+    rectClient.DeflateRect(0, 1);
+    return rectClient;
+}
+
 BOOL CUIXVisualManagerXP::IsDialogLook(const CUIXBaseControlBar* pBar)
 {
     return pBar != NULL && pBar->IsDialogControl() && !pBar->IsVisualManagerMode();
@@ -282,12 +291,9 @@ void CUIXVisualManagerXP::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar
     }
     if (CUIXPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CUIXPopupMenuBar, pBar)) {
         pDC->FillRect(rectClip, &m_brMenuLight);
-        if (pMenuBar->HasImageGutter()) {
-            CRect rectGutter = rectClient;
-            rectGutter.right = rectGutter.left + pMenuBar->GetGutterWidth();
-            rectGutter.DeflateRect(0, 1);
+        const CRect rectGutter = MenuGutterRect(pMenuBar, rectClient);
+        if (!rectGutter.IsRectEmpty())
             pDC->FillRect(rectGutter, &m_brBarBkgnd);
-        }
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBar))) {

@@ -6,12 +6,15 @@
 #include "UIXGlobalData.h"
 #include "UIXMenuBar.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
 #include "UIXVisualManager2003.h"
 
 #include "themes_testing.h"
 #include "uilib_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <afxext.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -198,4 +201,45 @@ TEST_F(Bars2003, GripperDotsAlongTheImagesAndSeparators)
     EXPECT_NE(kCanvas, sep.At(4, 20));
     if (nOffset > 0)
         EXPECT_EQ(kCanvas, sep.At(3, nOffset - 1));
+}
+
+// A real toolbar in a shown frame, printed through WM_PRINTCLIENT, in the base, XP and 2003 looks.
+TEST(ThemedToolBar, PrintedInEachLook)
+{
+    ScopedValue<int> depth(g_uixGlobalData.bitsPerPixel, 32);
+    CStackFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Themed toolbar"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 200)));
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER, AFX_IDW_TOOLBAR));
+    for (int i = 0; i < 6; i++)
+        bar.InsertButton(new CUIXToolbarButton(7100 + i, -1, _T("B")));
+    const CSize size = bar.CalcLayout(LM_HORZ | LM_COMMIT, 380);
+    bar.SetWindowPos(NULL, 0, 0, 380, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    frame.ShowWindow(SW_SHOWNORMAL);
+    const struct {
+        const char* name;
+        CRuntimeClass* look;
+    } looks[] = {{"base", RUNTIME_CLASS(CUIXVisualManager)},
+                 {"xp", RUNTIME_CLASS(CUIXVisualManagerXP)},
+                 {"2003", RUNTIME_CLASS(CUIXVisualManager2003)}};
+    for (const auto& look : looks) {
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(look.look));
+        CUIXVisualManager* vm = CUIXVisualManager::GetInstance();
+        CRect rectClient;
+        bar.GetClientRect(rectClient);
+        Canvas canvas(rectClient.Width(), rectClient.Height(), kCanvas);
+        bar.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
+        // Past the last button the bar shows its background alone.
+        const CPoint pt(rectClient.right - 4, rectClient.bottom - 2);
+        COLORREF expected = g_uixGlobalData.colorBarFace;
+        if (CUIXVisualManager2003* vm2003 = DYNAMIC_DOWNCAST(CUIXVisualManager2003, vm))
+            expected = vm2003->m_clrToolBarGradientDark;
+        else if (CUIXVisualManagerXP* vmXP = DYNAMIC_DOWNCAST(CUIXVisualManagerXP, vm))
+            expected = vmXP->m_clrBarBkgnd;
+        EXPECT_TRUE(Near(expected, canvas.At(pt.x, pt.y), 12)) << look.name;
+        SaveWindowShot(frame, CString(_T("themed_toolbar_")) + look.name);
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+    bar.DestroyWindow();
+    frame.DestroyWindow();
 }

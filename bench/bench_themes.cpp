@@ -75,6 +75,9 @@ public:
         m_dc.CreateCompatibleDC(NULL);
         m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hTarget);
         m_xp.reset(new CUIXVisualManagerXP(TRUE));
+        // The library's own manager exists first, so that this 2003 manager stays the benchmark's alone (the
+        // looks of part 6 replace the library's manager and delete it).
+        CUIXVisualManager::GetInstance();
         m_2003.reset(new CUIXVisualManager2003);
     }
     ~Bench()
@@ -192,6 +195,7 @@ private:
         }
         CSize size = m_bar.CalcLayout(LM_HORZ | LM_COMMIT, 1200);
         m_bar.SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_barHost.ShowWindow(SW_SHOWNOACTIVATE);
         m_hBarTarget = CUIXDrawManager::CreateDibSection32(size);
         m_barDC.CreateCompatibleDC(NULL);
         m_hBarOld = ::SelectObject(m_barDC.GetSafeHdc(), m_hBarTarget);

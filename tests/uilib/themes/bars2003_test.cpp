@@ -237,6 +237,12 @@ TEST(ThemedToolBar, PrintedInEachLook)
         else if (CUIXVisualManagerXP* vmXP = DYNAMIC_DOWNCAST(CUIXVisualManagerXP, vm))
             expected = vmXP->m_clrBarBkgnd;
         EXPECT_TRUE(Near(expected, canvas.At(pt.x, pt.y), 12)) << look.name;
+        // The buttons' labels are printed too.
+        int nDark = 0;
+        for (int y = 0; y < canvas.Height(); y++)
+            for (int x = 0; x < canvas.Width(); x++)
+                nDark += GetGValue(canvas.At(x, y)) < 80;
+        EXPECT_GT(nDark, 6 * 4) << look.name;
         SaveWindowShot(frame, CString(_T("themed_toolbar_")) + look.name);
     }
     CUIXVisualManager::SetManagerClass(NULL);

@@ -24,17 +24,6 @@ void RecreateSolidBrush(CBrush& brush, COLORREF color)
     brush.CreateSolidBrush(color);
 }
 
-BOOL IsStyleResourcePresent(int style)
-{
-    return ::FindResource(AfxGetResourceHandle(), CUIXVisualManager2007::MakeResourceID(style), kStyleResourceType) !=
-           NULL;
-}
-
-CUIXVisualManager2007* Current2007Manager()
-{
-    return DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
-}
-
 // Makes the style module the current resource module, and the tag parser's tone pair the style's, for one load;
 // both are given back on every way out.
 class CStyleLoadScope
@@ -102,28 +91,12 @@ CString CUIXVisualManager2007::GetStyleResourceID(LPCTSTR lpszBaseName)
 
 BOOL CUIXVisualManager2007::SetStyle(Style style, LPCTSTR /*lpszPath*/)
 {
-    if (Current2007Manager() == NULL) {
-        m_Style = style;
-        return TRUE;
-    }
-    if (style == m_Style && (UINT_PTR)m_hinstRes > 32)
-        return TRUE;
-    HINSTANCE hinst = AfxGetResourceHandle();
-    if (!IsStyleResourcePresent(style))
-        return FALSE;
-    FreeStyleResources();
-    m_Style = style;
-    SetResourceHandle(hinst);
-    return TRUE;
+    return SelectStyle<CUIXVisualManager2007>(RUNTIME_CLASS(CUIXVisualManager2007), m_Style, style);
 }
 
 void CUIXVisualManager2007::SetResourceHandle(HINSTANCE hinstRes)
 {
-    if (hinstRes == m_hinstRes)
-        return;
-    m_hinstRes = hinstRes;
-    if (CUIXVisualManager2007* pManager = Current2007Manager())
-        pManager->OnUpdateSystemColors();
+    SelectResourceModule(RUNTIME_CLASS(CUIXVisualManager2007), hinstRes);
 }
 
 void CUIXVisualManager2007::FreeStyleResources()

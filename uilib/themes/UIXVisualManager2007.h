@@ -344,6 +344,34 @@ protected:
     // Loads the named style text of the module in m_hinstRes (the current one when none): FALSE when it is
     // missing; m_bLoaded tells whether its STYLE was accepted.
     BOOL LoadStyleText(const CString& strResourceName, int nType);
+    // A look's style selection: while no manager of the look is current the style is only remembered; the
+    // current style with a valid module changes nothing; a style whose text the current module lacks is refused;
+    // otherwise the look's resources are freed, the style stored and the module selected (which reloads).
+    template <class LOOK, class STYLE> static BOOL SelectStyle(CRuntimeClass* pLook, STYLE& current, STYLE style)
+    {
+        if (AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()) == NULL) {
+            current = style;
+            return TRUE;
+        }
+        if (style == current && (UINT_PTR)m_hinstRes > 32)
+            return TRUE;
+        HINSTANCE hinst = AfxGetResourceHandle();
+        if (::FindResource(hinst, LOOK::MakeResourceID(style), _T("STYLE_XML")) == NULL)
+            return FALSE;
+        LOOK::FreeStyleResources();
+        current = style;
+        LOOK::SetResourceHandle(hinst);
+        return TRUE;
+    }
+    // A new style module reloads the current manager when it is of the look.
+    static void SelectResourceModule(CRuntimeClass* pLook, HINSTANCE hinstRes)
+    {
+        if (hinstRes == m_hinstRes)
+            return;
+        m_hinstRes = hinstRes;
+        if (CObject* pManager = AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()))
+            static_cast<CUIXVisualManager*>(pManager)->OnUpdateSystemColors();
+    }
     // VERSION: accepts only the NUMBER given; reads TYPE (tens) and the image prefix.
     BOOL ReadStyleVersion(const CString& strItem, int nAcceptedVersion);
     static void ReadRenderers(CUIXTagManager& tm, std::initializer_list<RendererTag> tags);

@@ -7,14 +7,8 @@ IMPLEMENT_DYNCREATE(CUIXVisualManager2010, CUIXVisualManager2007)
 
 namespace {
 
-const LPCTSTR kStyle2010ResourceType = _T("STYLE_XML");
 const int kStyle2010Version = 2010;
 const int kStyle2010Type = 30;
-
-CUIXVisualManager2010* CurrentManager2010()
-{
-    return DYNAMIC_DOWNCAST(CUIXVisualManager2010, CUIXVisualManager::GetInstance());
-}
 
 } // namespace
 
@@ -53,28 +47,12 @@ CString CUIXVisualManager2010::MakeResourceID(int style)
 
 BOOL CUIXVisualManager2010::SetStyle(Style style)
 {
-    if (CurrentManager2010() == NULL) {
-        m_Style = style;
-        return TRUE;
-    }
-    if (style == m_Style && (UINT_PTR)m_hinstRes > 32)
-        return TRUE;
-    HINSTANCE hinst = AfxGetResourceHandle();
-    if (::FindResource(hinst, MakeResourceID(style), kStyle2010ResourceType) == NULL)
-        return FALSE;
-    FreeStyleResources();
-    m_Style = style;
-    SetResourceHandle(hinst);
-    return TRUE;
+    return SelectStyle<CUIXVisualManager2010>(RUNTIME_CLASS(CUIXVisualManager2010), m_Style, style);
 }
 
 void CUIXVisualManager2010::SetResourceHandle(HINSTANCE hinstRes)
 {
-    if (hinstRes == m_hinstRes)
-        return;
-    m_hinstRes = hinstRes;
-    if (CUIXVisualManager2010* pManager = CurrentManager2010())
-        pManager->OnUpdateSystemColors();
+    SelectResourceModule(RUNTIME_CLASS(CUIXVisualManager2010), hinstRes);
 }
 
 void CUIXVisualManager2010::FreeStyleResources()

@@ -199,8 +199,9 @@ TEST_F(Bars2003, GripperDotsAlongTheImagesAndSeparators)
     EXPECT_EQ(pen.lopnColor, sep.At(3, 20));
     EXPECT_EQ(kCanvas, sep.At(2, 20));
     EXPECT_NE(kCanvas, sep.At(4, 20));
-    if (nOffset > 0)
+    if (nOffset > 0) {
         EXPECT_EQ(kCanvas, sep.At(3, nOffset - 1));
+    }
 }
 
 // A real toolbar in a shown frame, printed through WM_PRINTCLIENT, in the base, XP and 2003 looks.

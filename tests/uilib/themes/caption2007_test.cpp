@@ -105,10 +105,12 @@ TEST_F(Caption2007, SmallButtonsAndScaling)
         vm.DrawNcBtn(&canvas.dc, CRect(CPoint(0, 0), c.button), SC_CLOSE, 0, TRUE, TRUE, FALSE, TRUE);
         EXPECT_EQ(RowColor(1, 0), canvas.At(c.glyph.left, c.glyph.top)) << c.button.cx;
         EXPECT_EQ(RowColor(1, 0), canvas.At(c.glyph.right - 1, c.glyph.bottom - 1)) << c.button.cx;
-        if (c.glyph.left > 0)
+        if (c.glyph.left > 0) {
             EXPECT_EQ(kCanvas, canvas.At(c.glyph.left - 1, c.glyph.top)) << c.button.cx;
-        if (c.glyph.right < c.button.cx)
+        }
+        if (c.glyph.right < c.button.cx) {
             EXPECT_EQ(kCanvas, canvas.At(c.glyph.right, c.glyph.top)) << c.button.cx;
+        }
     }
 }
 

@@ -194,15 +194,21 @@ void CUIXVisualManager2007::CleanStyle()
     m_bLoaded = FALSE;
 }
 
-void CUIXVisualManager2007::OnUpdateSystemColors()
+BOOL CUIXVisualManager2007::BeginStyleLoad()
 {
-    UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
     CleanStyle();
     CUIXVisualManager2003::OnUpdateSystemColors();
     if (g.isWin9x || !g.isAlphaCapableOS || IsHighContrastMode() || g.bitsPerPixel <= 8)
-        return;
+        return FALSE;
     popupMenuBorderSize = 1;
+    return TRUE;
+}
 
+void CUIXVisualManager2007::OnUpdateSystemColors()
+{
+    if (!BeginStyleLoad())
+        return;
     // Finding the style in the current module reloads through SetResourceHandle; this load then goes on.
     if (m_hinstRes == NULL)
         SetStyle(m_Style);

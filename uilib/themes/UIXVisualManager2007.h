@@ -341,6 +341,9 @@ protected:
         CUIXControlRenderer* renderer;
         LPCTSTR image;      // behind the style's prefix
     };
+    // Cleans the style and computes the 2003 colours as the fall-back; FALSE where the system or the display
+    // rules a style out (no alpha blending, high contrast, 8 bits per pixel or fewer).
+    BOOL BeginStyleLoad();
     // Loads the named style text of the module in m_hinstRes (the current one when none): FALSE when it is
     // missing; m_bLoaded tells whether its STYLE was accepted.
     BOOL LoadStyleText(const CString& strResourceName, int nType);

@@ -83,13 +83,8 @@ void CUIXVisualManager2010::CleanStyle()
 
 void CUIXVisualManager2010::OnUpdateSystemColors()
 {
-    UIX_GLOBAL_DATA& g = g_uixGlobalData;
-    CleanStyle();
-    CUIXVisualManager2003::OnUpdateSystemColors();
-    if (g.isWin9x || !g.isAlphaCapableOS || IsHighContrastMode() || g.bitsPerPixel <= 8)
+    if (!BeginStyleLoad())
         return;
-    popupMenuBorderSize = 1;
-
     // Finding the style in the current module reloads through SetResourceHandle; this load then goes on.
     if (m_hinstRes == NULL)
         SetStyle(m_Style);
@@ -100,7 +95,7 @@ void CUIXVisualManager2010::OnUpdateSystemColors()
     if (LoadStyleText(MakeResourceID(m_Style), kStyle2010Type)) {
         m_brControlFill.DeleteObject();
         m_brControlFill.CreateSolidBrush(m_clrToolBarGradientLight);
-        sliderTickColor = g.colorBarShadow;
+        sliderTickColor = g_uixGlobalData.colorBarShadow;
     }
     const struct {
         COLORREF& text;

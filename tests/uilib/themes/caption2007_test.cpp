@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const CSize kGlyph(16, 16);
@@ -137,4 +139,70 @@ TEST_F(Caption2007, TextWithoutTextDrawsNothingAndTheRectangleFollowsTheText)
     vm.DrawNcText(&canvas.dc, rect, L"Title", L"Doc", FALSE, TRUE, FALSE, FALSE);
     EXPECT_EQ(nText, rect.left);
     EXPECT_EQ(nText + nDoc, rect.right);
+}
+
+namespace {
+
+struct TextRecord
+{
+    CString text;
+    CPoint at;
+};
+
+int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPARAM lParam)
+{
+    if (pRecord->iType == EMR_EXTTEXTOUTW) {
+        const EMREXTTEXTOUTW* pText = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
+        const WCHAR* pChars = reinterpret_cast<const WCHAR*>(reinterpret_cast<const BYTE*>(pRecord) +
+                                                             pText->emrtext.offString);
+        reinterpret_cast<std::vector<TextRecord>*>(lParam)->push_back(
+            {CString(pChars, (int)pText->emrtext.nChars),
+             CPoint(pText->emrtext.ptlReference.x, pText->emrtext.ptlReference.y)});
+    }
+    return 1;
+}
+
+// The texts DrawNcText writes and where, read back from the records of a metafile DC.
+std::vector<TextRecord> RecordedText(CUIXVisualManager2007& vm, CRect rect, LPCTSTR lpszTitle, LPCTSTR lpszDoc,
+                                     BOOL bPrefix, BOOL bCenter, BOOL bRTL, int& nTitle, int& nDoc)
+{
+    // The screen is the reference device: text is measured on it.
+    HDC hdcScreen = ::GetDC(NULL);
+    CDC dc;
+    dc.Attach(::CreateEnhMetaFile(hdcScreen, NULL, NULL, NULL));
+    ::ReleaseDC(NULL, hdcScreen);
+    // The caption selects its font before it draws text; the metafile's own stock font measures nothing here.
+    CFont* pFontOld = dc.SelectObject(&g_uixGlobalData.fontRegular);
+    nTitle = dc.GetTextExtent(CString(lpszTitle)).cx;
+    nDoc = dc.GetTextExtent(CString(lpszDoc)).cx;
+    vm.DrawNcText(&dc, rect, lpszTitle, lpszDoc, bPrefix, TRUE, bRTL, bCenter);
+    dc.SelectObject(pFontOld);
+    HENHMETAFILE hMeta = ::CloseEnhMetaFile(dc.Detach());
+    std::vector<TextRecord> records;
+    ::EnumEnhMetaFile(NULL, hMeta, CollectText, &records, NULL);
+    ::DeleteEnhMetaFile(hMeta);
+    return records;
+}
+
+} // namespace
+
+TEST_F(Caption2007, TextPartsPlacedFromTheMetafileRecords)
+{
+    int nTitle = 0, nDoc = 0;
+    // Title, then document, side by side from the left.
+    std::vector<TextRecord> records =
+        RecordedText(vm, CRect(10, 0, 400, 20), L"Title", L"Doc", FALSE, FALSE, FALSE, nTitle, nDoc);
+    ASSERT_EQ(2u, records.size());
+    EXPECT_STREQ(L"Title", records[0].text);
+    EXPECT_EQ(10, records[0].at.x);
+    EXPECT_STREQ(L"Doc", records[1].text);
+    EXPECT_EQ(10 + nTitle, records[1].at.x);
+
+    // The prefix flag puts the document first; centring moves both to the middle of the band.
+    records = RecordedText(vm, CRect(0, 0, 400, 20), L"Title", L"Doc", TRUE, TRUE, FALSE, nTitle, nDoc);
+    ASSERT_EQ(2u, records.size());
+    EXPECT_STREQ(L"Doc", records[0].text);
+    EXPECT_EQ((400 - nTitle - nDoc) / 2, records[0].at.x);
+    EXPECT_STREQ(L"Title", records[1].text);
+    EXPECT_EQ((400 - nTitle - nDoc) / 2 + nDoc, records[1].at.x);
 }

@@ -12,12 +12,15 @@
 #include "UIXPopupMenuBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXVisualManager2003.h"
 #include "UIXVisualManagerXP.h"
 
 #include "themes_testing.h"
 #include "uilib_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -290,4 +293,35 @@ TEST_F(XPBars, FloatingFramesAndStatusPanes)
     vm->OnDrawStatusBarPaneBorder(&panes.dc, NULL, CRect(20, 0, 40, 20), 0, 0);
     EXPECT_EQ(vm->m_clrPaneBorder, panes.At(20, 10));
     EXPECT_EQ(kCanvas, panes.At(30, 10));
+}
+
+// A toolbar on a dialog that does not follow the visual manager keeps the base look's gripper, border and
+// separator in both themed looks.
+TEST_F(XPBars, DialogBarsKeepTheBaseLook)
+{
+    CTestBar<CUIXToolBar> bar;
+    bar.SetDialogLook(TRUE);
+    bar.SetBarStyle(CBRS_ALIGN_TOP | CBRS_BORDER_ANY);
+    CUIXVisualManager base(TRUE);
+    for (CRuntimeClass* pLook : {RUNTIME_CLASS(CUIXVisualManagerXP), RUNTIME_CLASS(CUIXVisualManager2003)}) {
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(pLook));
+        CUIXVisualManager* pThemed = CUIXVisualManager::GetInstance();
+        // The base operations run with the themed manager's look settings.
+        base.flatLook = pThemed->flatLook;
+        for (int nPart = 0; nPart < 3; nPart++) {
+            Canvas themed(24, 24, kCanvas), plain(24, 24, kCanvas);
+            for (const auto& pair : {std::make_pair(pThemed, &themed), std::make_pair(&base, &plain)}) {
+                CRect rect(0, 0, 24, 24);
+                CDC* pDC = &pair.second->dc;
+                if (nPart == 0)
+                    pair.first->OnDrawBarGripper(pDC, rect, TRUE, &bar);
+                else if (nPart == 1)
+                    pair.first->OnDrawBarBorder(pDC, &bar, rect);
+                else
+                    pair.first->OnDrawSeparator(pDC, &bar, rect, TRUE);
+            }
+            EXPECT_EQ(0, DifferentPixels(themed, plain)) << pLook->m_lpszClassName << " part " << nPart;
+            EXPECT_LT(themed.Count(kCanvas), 24 * 24) << pLook->m_lpszClassName << " part " << nPart;
+        }
+    }
 }

@@ -189,7 +189,7 @@ void CUIXVisualManager2007::CleanStyle()
     m_bToolTipParams = FALSE;
     m_ToolTipParams = UIX_TOOLTIP_PARAMS();
     windowActiveMap.RemoveAll();
-    CleanSectionsAfterBars();
+    CleanRibbonToCalculator();
     m_pNcPaintWnd = NULL;
     m_bLoaded = FALSE;
 }
@@ -242,10 +242,10 @@ BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
         ParseStyleXMLMenu(strItem);
     if (tm.ExtractTagValue(_T("BARS"), strItem))
         ParseStyleXMLBars(strItem);
-    ParseStyleXMLSectionsAfterBars(tm);
     if (m_clrMenuRarely == 0xFF000000)
         m_clrMenuRarely = m_clrBarBkgnd;
     RecreateSolidBrush(m_brMenuRarely, m_clrMenuRarely);
+    ParseStyleXMLRibbonToCalculator(tm);
     return TRUE;
 }
 

@@ -332,9 +332,9 @@ public:
 
 protected:
     // Empties these sections' values and gives them the defaults every load starts from (part of CleanStyle).
-    void CleanSectionsAfterBars();
+    void CleanRibbonToCalculator();
     // Stores the defaults taken from earlier sections, then reads RIBBON to CALCULATOR in their order.
-    void ParseStyleXMLSectionsAfterBars(CUIXTagManager& tm);
+    void ParseStyleXMLRibbonToCalculator(CUIXTagManager& tm);
     struct RendererTag
     {
         LPCTSTR tag;

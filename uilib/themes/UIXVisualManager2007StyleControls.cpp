@@ -1,4 +1,4 @@
-// The Office 2007 look: the style text's sections after BARS that the dispatcher reads last (RIBBON, then
+// The Office 2007 look: the style text's sections that the dispatcher reads last (RIBBON, then
 // PLANNER, GRID, OUTLOOK, POPUP, SLIDER and CALCULATOR), the defaults they take from earlier sections, and the
 // state CleanStyle gives them.
 #include "UIXDrawManager.h"
@@ -32,7 +32,7 @@ void RecreatePen(CPen& pen, COLORREF color)
 
 } // namespace
 
-void CUIXVisualManager2007::CleanSectionsAfterBars()
+void CUIXVisualManager2007::CleanRibbonToCalculator()
 {
     const UIX_GLOBAL_DATA& g = g_uixGlobalData;
     for (CUIXControlRenderer* pRenderer : std::initializer_list<CUIXControlRenderer*>{
@@ -111,7 +111,7 @@ void CUIXVisualManager2007::DeriveGridSelectAllColors(COLORREF clrHeaderPressedB
     Fill(m_clrGridHeaderAllSignFinish, clrFinish);
 }
 
-void CUIXVisualManager2007::ParseStyleXMLSectionsAfterBars(CUIXTagManager& tm)
+void CUIXVisualManager2007::ParseStyleXMLRibbonToCalculator(CUIXTagManager& tm)
 {
     const UIX_GLOBAL_DATA& g = g_uixGlobalData;
     CString strItem;

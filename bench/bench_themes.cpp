@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 1234567)
+//     parts   the numbers of the parts to run (default 12345678)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -16,6 +16,9 @@
 //               at most)
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
+//   8. bars     a docked toolbar of 30 buttons painted through WM_PRINTCLIENT into a 32-bit DIB section, once in
+//               each of the XP, 2003, 2007 and 2010 looks (goal: 4 ms at most each; the 2007 and 2010 looks
+//               draw as 2003 without their style texts), the base look's figure beside them
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
 // target, the one blit a cached draw costs.
 #include "BenchParts.h"
@@ -23,7 +26,13 @@
 #include "UIXBitmapCache.h"
 #include "UIXDrawManager.h"
 #include "UIXShadowRenderer.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+#include "UIXVisualManager2003.h"
 #include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
+
+#include <afxext.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +47,8 @@ const int kShadows = 100;
 const CSize kTarget(200, 24);
 const CSize kFace(24, 24);
 const int kStates = 4;
+const int kBarButtons = 30;
+const UINT kFirstBarCmd = 7000;
 
 // A face of four states side by side, 32 bits with alpha: a darker rim round a lighter interior.
 HBITMAP MakeFace()
@@ -74,11 +85,19 @@ public:
         // which switch the current manager, would then delete the bench's own.
         CUIXVisualManager::GetInstance();
         m_xp.reset(new CUIXVisualManagerXP(TRUE));
+        // The library's own manager exists first, so that this 2003 manager stays the benchmark's alone (the
+        // looks of part 6 replace the library's manager and delete it).
+        CUIXVisualManager::GetInstance();
         m_2003.reset(new CUIXVisualManager2003);
     }
     ~Bench()
     {
         m_2003.reset();
+        EndBars();
+        if (m_hBarTarget != NULL) {
+            ::SelectObject(m_barDC.GetSafeHdc(), m_hBarOld);
+            ::DeleteObject(m_hBarTarget);
+        }
         ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
         ::DeleteObject(m_hTarget);
         ::DeleteObject(m_hFace);
@@ -188,6 +207,57 @@ private:
             CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007));
     }
 
+public:
+    // Paints the docked toolbar in the look of the class into the bar-sized DIB section.
+    double PaintBar(CRuntimeClass* pLook)
+    {
+        MakeBar();
+        CUIXVisualManager::SetManagerClass(pLook);
+        m_bar.SendMessage(WM_PRINTCLIENT, (WPARAM)m_barDC.GetSafeHdc(), PRF_CLIENT);   // warm the look's caches
+        Stopwatch watch;
+        m_bar.SendMessage(WM_PRINTCLIENT, (WPARAM)m_barDC.GetSafeHdc(), PRF_CLIENT);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+    void EndBars()
+    {
+        CUIXVisualManager::SetManagerClass(NULL);
+        if (m_bar.GetSafeHwnd() != NULL)
+            m_bar.DestroyWindow();
+        if (m_barHost.GetSafeHwnd() != NULL)
+            m_barHost.DestroyWindow();
+    }
+
+private:
+    void MakeBar()
+    {
+        if (m_bar.GetSafeHwnd() != NULL)
+            return;
+        m_barHost.CreateEx(0, AfxRegisterWndClass(0), _T("bench_themes"), WS_POPUP, CRect(0, 0, 1200, 200), NULL,
+                           0);
+        m_bar.Create(&m_barHost, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER, AFX_IDW_TOOLBAR);
+        for (int i = 0; i < kBarButtons; i++) {
+            if (i % 10 == 9) {
+                auto* pSeparator = new CUIXToolbarButton;
+                pSeparator->Style = TBBS_SEPARATOR;
+                m_bar.InsertButton(pSeparator);
+            } else {
+                m_bar.InsertButton(new CUIXToolbarButton(kFirstBarCmd + i, -1, _T("B")));
+            }
+        }
+        CSize size = m_bar.CalcLayout(LM_HORZ | LM_COMMIT, 1200);
+        m_bar.SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_barHost.ShowWindow(SW_SHOWNOACTIVATE);
+        m_hBarTarget = CUIXDrawManager::CreateDibSection32(size);
+        m_barDC.CreateCompatibleDC(NULL);
+        m_hBarOld = ::SelectObject(m_barDC.GetSafeHdc(), m_hBarTarget);
+    }
+
+    CWnd m_barHost;
+    CUIXToolBar m_bar;
+    CDC m_barDC;
+    HBITMAP m_hBarTarget = NULL;
+    HGDIOBJ m_hBarOld = NULL;
     HBITMAP m_hFace = NULL;
     HBITMAP m_hTarget = NULL;
     HGDIOBJ m_hOld = NULL;
@@ -204,7 +274,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "1234567", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "12345678", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -232,5 +302,25 @@ int main(int argc, char** argv)
                mb >= 0 && mb <= 16.0 ? "" : "   ** over **");
     }
     CUIXVisualManager::SetManagerClass(NULL);
+    if (parts.find('8') != std::string::npos) {
+        const struct {
+            const char* name;
+            CRuntimeClass* look;
+        } looks[] = {{"bar xp", RUNTIME_CLASS(CUIXVisualManagerXP)},
+                     {"bar 2003", RUNTIME_CLASS(CUIXVisualManager2003)},
+                     {"bar 2007", RUNTIME_CLASS(CUIXVisualManager2007)},
+                     {"bar 2010", RUNTIME_CLASS(CUIXVisualManager2010)}};
+        for (const auto& look : looks) {
+            double best = 1e9;
+            for (int r = 0; r < nRounds; r++)
+                best = std::min(best, bench.PaintBar(look.look));
+            ReportPart(look.name, best, 4.0);
+        }
+        double base = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            base = std::min(base, bench.PaintBar(RUNTIME_CLASS(CUIXVisualManager)));
+        printf("  %-8s %8.3f ms   (the base look)\n", "bar base", base);
+        bench.EndBars();
+    }
     return 0;
 }

@@ -63,6 +63,7 @@
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 #include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
 #include "UIXWnd.h"
 #include "UIXWorkspace.h"
 
@@ -485,4 +486,6 @@ HINSTANCE CUIXVisualManager2007::m_hinstRes = NULL;
 CString CUIXVisualManager2007::m_strStylePrefix;
 COLORREF CUIXVisualManager2007::m_clrBase = (COLORREF)-1;
 COLORREF CUIXVisualManager2007::m_clrTarget = (COLORREF)-1;
+// The 2010 look's selected style (its module, prefix and tone pair are the 2007 look's).
+CUIXVisualManager2010::Style CUIXVisualManager2010::m_Style = CUIXVisualManager2010::VS2010_Silver;
 static CUIXStartEntry s_styleResumeHook([] { UIX_GLOBAL_DATA::resumeHooks.Add(CUIXVisualManager2007::ReloadStyleAfterResume); });

@@ -308,21 +308,6 @@ COLORREF CUIXVisualManager2003::GetWindowColor() const
     return ThemeSysColor(COLOR_WINDOW);
 }
 
-void CUIXVisualManager2003::OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bIsHorz, int nState, BOOL bDrawArrow,
-                                                  BOOL bDrawChevron)
-{
-    // The button face only; its glyphs come with the bar drawing of this look.
-    COLORREF clrDark = m_clrCustomizeButtonGradientDark, clrLight = m_clrCustomizeButtonGradientLight;
-    if (nState == 1) {
-        clrDark = m_clrHighlightDnGradientDark;
-        clrLight = m_clrHighlightDnGradientLight;
-    } else if (nState == 2) {
-        clrDark = m_clrHighlightGradientDark;
-        clrLight = m_clrHighlightGradientLight;
-    }
-    CUIXDrawManager(*pDC).FillGradient(rect, clrDark, clrLight, bIsHorz);
-}
-
 COLORREF CUIXVisualManager2003::GetHighlightedItemColor()
 {
     return m_clrHighlightedItem;

@@ -45,6 +45,12 @@ public:
     int GetCustomizeButtonMargin() const override;
     BOOL IsOffsetPressedButton() const override;
     COLORREF GetPlannerHourLineColor(CUIXPlannerView* pView, BOOL bWorkingHours, BOOL bHour) override;
+    // Bars outside their buttons.
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                             BOOL bNCArea = FALSE) override;
+    void OnDrawBarBorder(CDC* pDC, CUIXBaseControlBar* pBar, CRect& rect) override;
+    void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CUIXBaseControlBar* pBar) override;
+    void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
 
     // The hot and pressed gradients are single colours (no slot of the base asks this yet).
     BOOL IsHighlightGradientFlat() const;

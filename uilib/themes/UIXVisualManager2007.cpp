@@ -1,6 +1,8 @@
 // The Office 2007 look: the style state, selecting and loading a style, and the style text's reader.
 #include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
 #include "UIXDrawManager.h"
+#include "UIXGdiRecreate.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXTagManager.h"
@@ -16,18 +18,6 @@ const int kMenuGlyphKinds = 6;
 // Each glyph kind's own colour (-1: the glyphs' drawn colours), given back when the manager goes.
 const COLORREF kMenuGlyphOwnColors[kMenuGlyphKinds] = {(COLORREF)-1, RGB(128, 128, 128), RGB(192, 192, 192),
                                                        RGB(255, 255, 255), RGB(72, 72, 72), RGB(0, 0, 0)};
-
-void RecreateSolidBrush(CBrush& brush, COLORREF color)
-{
-    brush.DeleteObject();
-    brush.CreateSolidBrush(color);
-}
-
-void RecreatePen(CPen& pen, COLORREF color)
-{
-    pen.DeleteObject();
-    pen.CreatePen(PS_SOLID, 1, color);
-}
 
 struct NamedColor {
     LPCTSTR name;
@@ -48,17 +38,6 @@ BOOL ReadPenColor(CUIXTagManager& tm, LPCTSTR lpszName, CPen& pen, COLORREF& col
         return FALSE;
     RecreatePen(pen, color);
     return TRUE;
-}
-
-BOOL IsStyleResourcePresent(int style)
-{
-    return ::FindResource(AfxGetResourceHandle(), CUIXVisualManager2007::MakeResourceID(style), kStyleResourceType) !=
-           NULL;
-}
-
-CUIXVisualManager2007* Current2007Manager()
-{
-    return DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
 }
 
 // Makes the style module the current resource module, and the tag parser's tone pair the style's, for one load;
@@ -187,28 +166,12 @@ CString CUIXVisualManager2007::GetStyleResourceID(LPCTSTR lpszBaseName)
 
 BOOL CUIXVisualManager2007::SetStyle(Style style, LPCTSTR /*lpszPath*/)
 {
-    if (Current2007Manager() == NULL) {
-        m_Style = style;
-        return TRUE;
-    }
-    if (style == m_Style && (UINT_PTR)m_hinstRes > 32)
-        return TRUE;
-    HINSTANCE hinst = AfxGetResourceHandle();
-    if (!IsStyleResourcePresent(style))
-        return FALSE;
-    FreeStyleResources();
-    m_Style = style;
-    SetResourceHandle(hinst);
-    return TRUE;
+    return SelectStyle<CUIXVisualManager2007>(RUNTIME_CLASS(CUIXVisualManager2007), m_Style, style);
 }
 
 void CUIXVisualManager2007::SetResourceHandle(HINSTANCE hinstRes)
 {
-    if (hinstRes == m_hinstRes)
-        return;
-    m_hinstRes = hinstRes;
-    if (CUIXVisualManager2007* pManager = Current2007Manager())
-        pManager->OnUpdateSystemColors();
+    SelectResourceModule(RUNTIME_CLASS(CUIXVisualManager2007), hinstRes);
 }
 
 void CUIXVisualManager2007::FreeStyleResources()
@@ -221,9 +184,11 @@ void CUIXVisualManager2007::FreeStyleResources()
 BOOL CUIXVisualManager2007::ReloadStyleAfterResume()
 {
     Style style = m_Style;
-    FreeStyleResources();
+    const CUIXVisualManager2010::Style style2010 = CUIXVisualManager2010::GetStyle();
+    CUIXVisualManager2010::FreeStyleResources();
     if (CRuntimeClass* pClass = CUIXVisualManager::GetManagerClass()) {
         SetStyle(style);
+        CUIXVisualManager2010::SetStyle(style2010);
         CUIXVisualManager::SetManagerClass(pClass);
     }
     return TRUE;
@@ -342,33 +307,46 @@ void CUIXVisualManager2007::CleanStyle()
     m_bToolTipParams = FALSE;
     m_ToolTipParams = UIX_TOOLTIP_PARAMS();
     windowActiveMap.RemoveAll();
+    CleanRibbonToCalculator();
     m_pNcPaintWnd = NULL;
     m_bLoaded = FALSE;
 }
 
-void CUIXVisualManager2007::OnUpdateSystemColors()
+BOOL CUIXVisualManager2007::BeginStyleLoad()
 {
-    UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
     CleanStyle();
     CUIXVisualManager2003::OnUpdateSystemColors();
     if (g.isWin9x || !g.isAlphaCapableOS || IsHighContrastMode() || g.bitsPerPixel <= 8)
-        return;
+        return FALSE;
     popupMenuBorderSize = 1;
+    return TRUE;
+}
 
+void CUIXVisualManager2007::OnUpdateSystemColors()
+{
+    if (!BeginStyleLoad())
+        return;
     // Finding the style in the current module reloads through SetResourceHandle; this load then goes on.
     if (m_hinstRes == NULL)
         SetStyle(m_Style);
 
+    LoadStyleText(GetStyleTextResourceID(), 20);
+}
+
+BOOL CUIXVisualManager2007::LoadStyleText(const CString& strResourceName, int nType)
+{
     CStyleLoadScope scope(m_hinstRes);
     CUIXTagManager tm;
-    if (!tm.LoadSourceResource(GetStyleTextResourceID(), kStyleResourceType))
-        return;
-    m_nType = 20;
+    if (!tm.LoadSourceResource(strResourceName, kStyleResourceType))
+        return FALSE;
+    m_nType = nType;
     CString strStyle;
     if (tm.ExtractTagValue(_T("STYLE"), strStyle)) {
         tm.SetSourceText(strStyle);
         m_bLoaded = ParseStyleXML(tm);
     }
+    return TRUE;
 }
 
 BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
@@ -402,6 +380,7 @@ BOOL CUIXVisualManager2007::ParseStyleXML(CUIXTagManager& tm)
     SetTabTextFallbacks();
     if (tm.ExtractTagValue(_T("HEADER"), strItem))
         ParseStyleXMLHeader(strItem);
+    ParseStyleXMLRibbonToCalculator(tm);
     return TRUE;
 }
 
@@ -439,9 +418,14 @@ void CUIXVisualManager2007::SetTabTextFallbacks()
 
 BOOL CUIXVisualManager2007::ParseStyleXMLVersion(const CString& strItem)
 {
+    return ReadStyleVersion(strItem, kStyleVersion);
+}
+
+BOOL CUIXVisualManager2007::ReadStyleVersion(const CString& strItem, int nAcceptedVersion)
+{
     CUIXTagManager tm(strItem);
     int nVersion = 0;
-    if (!tm.ReadIntTag(_T("NUMBER"), nVersion) || nVersion != kStyleVersion)
+    if (!tm.ReadIntTag(_T("NUMBER"), nVersion) || nVersion != nAcceptedVersion)
         return FALSE;
     if (tm.ReadIntTag(_T("TYPE"), m_nType) && m_nType < 10)
         m_nType *= 10;

@@ -3,13 +3,16 @@
 // alpha-blend it draws as the 2003 look.
 //   CUIXVisualManager2007
 #pragma once
+#include "UIXBitmapCache.h"
 #include "UIXControlRenderer.h"
+#include "UIXGridColorData.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolTipParams.h"
 #include "UIXVisualManager2003.h"
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class CUIXTagManager;
 
@@ -33,7 +36,8 @@ public:
     static CString MakeResourceID(int style);
     // The image resource name: the style's prefix and the base name.
     static CString GetStyleResourceID(LPCTSTR lpszBaseName);
-    // The start-up hook of the resume reload: selects the remembered style again (blue when it is gone).
+    // The start-up hook of the resume reload: selects the remembered 2007 and 2010 styles again (a style whose
+    // text is gone falls back to 2007 blue, 2010 silver).
     static BOOL ReloadStyleAfterResume();
 
     // ---- New operations, in slot order ----
@@ -271,4 +275,240 @@ protected:
                       const std::function<void(CUIXTagManager&)>& readBorders);
     // BARS/SCROLLBAR: the eight renderers of HORZ, then of VERT.
     void ParseScrollBarRenderers(const CString& strItem);
+
+    // ---- The ribbon section and the control sections after it (planner, grid, Outlook bar, popup window,
+    // slider, calculator) ----
+public:
+    // One context colour of the ribbon: four renderers named after the colour, the colours all seven share and
+    // the caches of the background and the collapsed-panel button.
+    struct ContextCategoryStyle
+    {
+        CUIXControlRenderer m_ctrlCaption;
+        CUIXControlRenderer m_ctrlBack;
+        CUIXControlRenderer m_ctrlTab;
+        CUIXControlRenderer m_ctrlBtnDefault;
+        COLORREF m_clrCaptionText = (COLORREF)-1;
+        COLORREF m_clrTabTextNormal = (COLORREF)-1;
+        COLORREF m_clrTabTextHighlighted = (COLORREF)-1;
+        COLORREF m_clrTabTextActive = (COLORREF)-1;
+        CUIXBitmapCache m_cacheBack;
+        CUIXBitmapCache m_cacheBtnDefault;
+
+        void CleanUp();
+    };
+    enum { RibbonContextColors = 7 };   // red, orange, yellow, green, blue, indigo, violet
+
+    // One caption system button (SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_CONTEXTHELP): the back
+    // renderer's image by state (1 pressed, 2 highlighted) and the glyph's row (normal, highlighted, pressed,
+    // inactive), stretched by the screen's scale. A button too small for the normal glyph takes the small set.
+    virtual void DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall, BOOL bActive,
+                           BOOL bMDI, BOOL bEnabled);
+    // The title and the document name (first with the prefix flag) in the caption's label colours; the
+    // rectangle ends as the last part drawn.
+    virtual void DrawNcText(CDC* pDC, CRect& rect, const CString& strTitle, const CString& strDocument,
+                            BOOL bPrefix, BOOL bActive, BOOL bIsRTL, BOOL bTextCenter, BOOL bGlass = FALSE,
+                            int nGlowSize = 0, COLORREF clrGlassText = (COLORREF)-1);
+    CSize GetNcBtnSize(BOOL bSmall) const override;
+
+    // Each reader answers FALSE, reading nothing, for an empty text.
+    virtual BOOL ParseStyleXMLRibbon(const CString& strItem);
+    virtual BOOL ParseStyleXMLPlanner(const CString& strItem);
+    virtual BOOL ParseStyleXMLGrid(const CString& strItem);
+    virtual BOOL ParseStyleXMLOutlook(const CString& strItem);
+    virtual BOOL ParseStyleXMLPopup(const CString& strItem);
+    virtual BOOL ParseStyleXMLSlider(const CString& strItem);
+    virtual BOOL ParseStyleXMLCalculator(const CString& strItem);
+
+    // RIBBON/CATEGORY (its normal and disabled tab texts are declared above).
+    CUIXControlRenderer m_ctrlRibbonCategoryBack;
+    CUIXControlRenderer m_ctrlRibbonCategoryTab;
+    COLORREF m_clrRibbonCategoryTextHighlighted = (COLORREF)-1;
+    COLORREF m_clrRibbonCategoryTextActive = (COLORREF)-1;
+    CUIXControlRenderer m_ctrlRibbonCategoryTabSep;
+    CUIXControlRenderer m_ctrlRibbonCategoryBtnPage[2];     // left, right
+    // RIBBON/PANEL.
+    CUIXControlRenderer m_ctrlRibbonPanelBack_T;
+    CUIXControlRenderer m_ctrlRibbonPanelBack_B;
+    CUIXControlRenderer m_ctrlRibbonBtnLaunch;
+    CUIXToolBarImages m_RibbonBtnLaunchIcon;
+    COLORREF m_clrRibbonPanelCaptionText = (COLORREF)-1;
+    COLORREF m_clrRibbonPanelCaptionTextHighlighted = (COLORREF)-1;
+    CUIXToolBarImages m_RibbonPanelSeparator;
+    CUIXControlRenderer m_ctrlRibbonPanelQAT;
+    COLORREF m_clrRibbonPanelText = (COLORREF)-1;
+    COLORREF m_clrRibbonPanelTextHighlighted = (COLORREF)-1;
+    // RIBBON/PANEL/BUTTONS (normal and disabled texts above).
+    CUIXControlRenderer m_ctrlRibbonBtnGroup_F;
+    CUIXControlRenderer m_ctrlRibbonBtnGroup_M;
+    CUIXControlRenderer m_ctrlRibbonBtnGroup_L;
+    CUIXControlRenderer m_ctrlRibbonBtnGroup_S;
+    CUIXControlRenderer m_ctrlRibbonBtnGroupMenu_F[2];  // command part, menu part
+    CUIXControlRenderer m_ctrlRibbonBtnGroupMenu_M[2];
+    CUIXControlRenderer m_ctrlRibbonBtnGroupMenu_L[2];
+    CUIXControlRenderer m_ctrlRibbonBtn[2];             // BUTTON_NORMAL_S, BUTTON_NORMAL_B
+    CUIXControlRenderer m_ctrlRibbonBtnDefault;
+    CUIXControlRenderer m_ctrlRibbonBtnDefaultIcon;
+    CUIXToolBarImages m_RibbonBtnDefaultImage;
+    CUIXControlRenderer m_ctrlRibbonBtnDefaultQAT;
+    CUIXControlRenderer m_ctrlRibbonBtnDefaultQATIcon;
+    CUIXControlRenderer m_ctrlRibbonBtnMenuH[2];        // command part, menu part
+    CUIXControlRenderer m_ctrlRibbonBtnMenuV[2];
+    CUIXControlRenderer m_ctrlRibbonBtnCheck;
+    CUIXControlRenderer m_ctrlRibbonBtnRadio;
+    CUIXControlRenderer m_ctrlRibbonBtnPush;
+    CUIXControlRenderer m_ctrlRibbonBtnGroup;
+    CUIXControlRenderer m_ctrlRibbonBtnPalette[3];      // scroll up, scroll down, menu
+    COLORREF m_clrRibbonButtonTextHighlighted = (COLORREF)-1;
+    // RIBBON/PANEL/EDIT and its BUTTON; the state arrays run normal, highlighted, disabled, pressed.
+    COLORREF m_clrRibbonEdit[4] = {(COLORREF)-1, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrRibbonEditBorder[4] = {(COLORREF)-1, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrRibbonEditSelection = (COLORREF)-1;
+    COLORREF m_clrRibbonComboBtnStart[4] = {(COLORREF)-1, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrRibbonComboBtnFinish[4] = {(COLORREF)-1, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrRibbonComboBtnBorder[4] = {(COLORREF)-1, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1};
+    CUIXControlRenderer m_ctrlRibbonComboBoxBtn;
+    // RIBBON/CONTEXT.
+    ContextCategoryStyle m_RibbonContextCategories[RibbonContextColors];
+    CUIXControlRenderer m_ctrlRibbonContextPanelBack_T;
+    CUIXControlRenderer m_ctrlRibbonContextPanelBack_B;
+    COLORREF m_clrRibbonContextPanelCaptionText = (COLORREF)-1;
+    COLORREF m_clrRibbonContextPanelCaptionTextHighlighted = (COLORREF)-1;
+    COLORREF m_clrRibbonContextPanelText = (COLORREF)-1;
+    COLORREF m_clrRibbonContextPanelTextHighlighted = (COLORREF)-1;
+    CUIXControlRenderer m_ctrlRibbonContextSeparator;
+    // RIBBON/MAIN_BUTTON, MAIN and CAPTION.
+    CUIXControlRenderer m_ctrlRibbonBtnMain;
+    COLORREF m_clrRibbonBkgnd = 0xFF000000;    // RIBBON/MAIN/Bkgnd
+    CUIXControlRenderer m_ctrlRibbonMainPanel;
+    CUIXControlRenderer m_ctrlRibbonMainPanelBorder;
+    CUIXControlRenderer m_ctrlRibbonBtnMainPanel;
+    CUIXControlRenderer m_ctrlRibbonCaptionQA;
+    CUIXControlRenderer m_ctrlRibbonCaptionQA_Glass;
+    // RIBBON/STATUS; the progress arrays are horizontal, vertical.
+    CUIXControlRenderer m_ctrlRibbonBtnStatusPane;
+    CUIXControlRenderer m_ctrlRibbonSliderThumb;        // ticks below only
+    CUIXControlRenderer m_ctrlRibbonSliderThumbA[5];    // THUMB_H, THUMB_T, THUMB_R, THUMB_V, THUMB_L
+    CUIXControlRenderer m_ctrlRibbonSliderBtnMinus;
+    CUIXControlRenderer m_ctrlRibbonSliderBtnPlus;
+    CUIXControlRenderer m_ctrlRibbonProgressBack[2];
+    CUIXControlRenderer m_ctrlRibbonProgressNormal[2];
+    CUIXControlRenderer m_ctrlRibbonProgressNormalExt[2];
+    CUIXControlRenderer m_ctrlRibbonProgressInfinity[2];
+    // RIBBON/BORDERS, KEYTIP, HYPERLINK.
+    CUIXControlRenderer m_ctrlRibbonBorder_QAT;
+    CUIXControlRenderer m_ctrlRibbonBorder_Floaty;
+    CUIXControlRenderer m_ctrlRibbonBorder_Panel;
+    CUIXControlRenderer m_ctrlRibbonKeyTip;
+    COLORREF m_clrRibbonKeyTipTextNormal = (COLORREF)-1;
+    COLORREF m_clrRibbonKeyTipTextDisabled = (COLORREF)-1;
+    COLORREF m_clrRibbonHyperlinkInactive = (COLORREF)-1;
+    COLORREF m_clrRibbonHyperlinkActive = (COLORREF)-1;
+    COLORREF m_clrRibbonStatusbarHyperlinkInactive = (COLORREF)-1;
+    COLORREF m_clrRibbonStatusbarHyperlinkActive = (COLORREF)-1;
+    // Pre-drawn sizes of the ribbon renderers of the same names.
+    CUIXBitmapCache m_cacheRibbonContextPanelBack_T;
+    CUIXBitmapCache m_cacheRibbonContextPanelBack_B;
+    CUIXBitmapCache m_cacheRibbonCategoryBack;
+    CUIXBitmapCache m_cacheRibbonPanelBack_T;
+    CUIXBitmapCache m_cacheRibbonPanelBack_B;
+    CUIXBitmapCache m_cacheRibbonBtnDefault;
+    CUIXBitmapCache m_cacheRibbonBtnGroup_S;
+    CUIXBitmapCache m_cacheRibbonBtnGroup_F;
+    CUIXBitmapCache m_cacheRibbonBtnGroup_M;
+    CUIXBitmapCache m_cacheRibbonBtnGroup_L;
+    CUIXBitmapCache m_cacheRibbonBtnGroupMenu_F[2];
+    CUIXBitmapCache m_cacheRibbonBtnGroupMenu_M[2];
+    CUIXBitmapCache m_cacheRibbonBtnGroupMenu_L[2];
+
+    // PLANNER (WorkColor is the base manager's planner colour).
+    COLORREF m_clrPlannerNcArea = (COLORREF)-1;
+    COLORREF m_clrPlannerNcLine = (COLORREF)-1;
+    COLORREF m_clrPlannerNcText = (COLORREF)-1;
+    COLORREF m_clrPlannerTodayCaption[4] = {(COLORREF)-1, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1};    // Caption1Start, Caption1Finish, Caption2Start, Caption2Finish
+    COLORREF m_clrPlannerTodayBorder = (COLORREF)-1;
+    // GRID; the header arrays run start, finish, border.
+    COLORREF m_clrGridHeaderNormal[3] = {(COLORREF)-1, (COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrGridHeaderPressed[3] = {(COLORREF)-1, (COLORREF)-1, (COLORREF)-1};
+    // GRID/HEADER/ALL_AREA: [0] normal, [1] pressed.
+    COLORREF m_clrGridHeaderAllBackStart[2] = {(COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrGridHeaderAllBackFinish[2] = {(COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrGridHeaderAllBorderHighlighted[2] = {(COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrGridHeaderAllBorderShadow[2] = {(COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrGridHeaderAllSignStart[2] = {(COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrGridHeaderAllSignFinish[2] = {(COLORREF)-1, (COLORREF)-1};
+    COLORREF m_clrGridLeftOffset = (COLORREF)-1;
+    COLORREF m_clrGridGroupLine = (COLORREF)-1;
+    COLORREF m_clrGridGroupSubLine = (COLORREF)-1;
+    UIX_GRID_COLOR_DATA m_GridColors;        // GRID/COLORS
+    // OUTLOOK.
+    COLORREF m_clrOutlookCaptionTextNormal = (COLORREF)-1;
+    CUIXControlRenderer m_ctrlOutlookWndPageBtn;
+    COLORREF m_clrOutlookPageTextNormal = (COLORREF)-1;
+    COLORREF m_clrOutlookPageTextHighlighted = (COLORREF)-1;
+    COLORREF m_clrOutlookPageTextPressed = (COLORREF)-1;
+    CUIXControlRenderer m_ctrlOutlookSplitter;
+    CUIXControlRenderer m_ctrlOutlookWndBar;
+    // POPUP.
+    COLORREF m_clrPopupGradientLight = (COLORREF)-1;
+    COLORREF m_clrPopupGradientDark = (COLORREF)-1;
+    // SLIDER: THUMB_B, THUMB_H, THUMB_T, THUMB_R, THUMB_V, THUMB_L.
+    CUIXControlRenderer m_ctrlSliderThumb[6];
+    // CALCULATOR.
+    CUIXControlRenderer m_ctrlCalculatorBtn;
+    COLORREF m_clrCalculatorTextNumber = (COLORREF)-1;
+    COLORREF m_clrCalculatorTextExtended = (COLORREF)-1;
+    COLORREF m_clrCalculatorTextUser = (COLORREF)-1;
+
+protected:
+    // Empties these sections' values and gives them the defaults every load starts from (part of CleanStyle).
+    void CleanRibbonToCalculator();
+    // Stores the defaults taken from earlier sections, then reads RIBBON to CALCULATOR in their order.
+    void ParseStyleXMLRibbonToCalculator(CUIXTagManager& tm);
+    struct RendererTag
+    {
+        LPCTSTR tag;
+        CUIXControlRenderer* renderer;
+        LPCTSTR image;      // behind the style's prefix
+    };
+    // Cleans the style and computes the 2003 colours as the fall-back; FALSE where the system or the display
+    // rules a style out (no alpha blending, high contrast, 8 bits per pixel or fewer).
+    BOOL BeginStyleLoad();
+    // Loads the named style text of the module in m_hinstRes (the current one when none): FALSE when it is
+    // missing; m_bLoaded tells whether its STYLE was accepted.
+    BOOL LoadStyleText(const CString& strResourceName, int nType);
+    // A look's style selection: while no manager of the look is current the style is only remembered; the
+    // current style with a valid module changes nothing; a style whose text the current module lacks is refused;
+    // otherwise the look's resources are freed, the style stored and the module selected (which reloads).
+    template <class LOOK, class STYLE> static BOOL SelectStyle(CRuntimeClass* pLook, STYLE& current, STYLE style)
+    {
+        if (AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()) == NULL) {
+            current = style;
+            return TRUE;
+        }
+        if (style == current && (UINT_PTR)m_hinstRes > 32)
+            return TRUE;
+        HINSTANCE hinst = AfxGetResourceHandle();
+        if (::FindResource(hinst, LOOK::MakeResourceID(style), _T("STYLE_XML")) == NULL)
+            return FALSE;
+        LOOK::FreeStyleResources();
+        current = style;
+        LOOK::SetResourceHandle(hinst);
+        return TRUE;
+    }
+    // A new style module reloads the current manager when it is of the look.
+    static void SelectResourceModule(CRuntimeClass* pLook, HINSTANCE hinstRes)
+    {
+        if (hinstRes == m_hinstRes)
+            return;
+        m_hinstRes = hinstRes;
+        if (CObject* pManager = AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()))
+            static_cast<CUIXVisualManager*>(pManager)->OnUpdateSystemColors();
+    }
+    // VERSION: accepts only the NUMBER given; reads TYPE (tens) and the image prefix.
+    BOOL ReadStyleVersion(const CString& strItem, int nAcceptedVersion);
+    static void ReadRenderers(CUIXTagManager& tm, std::initializer_list<RendererTag> tags);
+    void DrawNcTextPart(CDC* pDC, const CString& strText, const CRect& rect, UINT nFormat, COLORREF clrText,
+                        BOOL bGlass, int nGlowSize, COLORREF clrGlass);
+    // The select-all colours derived from the grid header colours and the header's pressed border.
+    void DeriveGridSelectAllColors(COLORREF clrHeaderPressedBorder);
 };

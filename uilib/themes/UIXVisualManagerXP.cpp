@@ -2,7 +2,6 @@
 #include "UIXVisualManagerXP.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
-#include "UIXMenuGlyphs.h"
 
 #include <algorithm>
 #include <iterator>
@@ -149,15 +148,6 @@ void CUIXVisualManagerXP::OnDrawFramedBarArea(CDC* pDC, CObject*, CRect rect)
 {
     pDC->FillRect(rect, &m_brBarBkgnd);
     pDC->Draw3dRect(rect, m_clrMenuBorder, m_clrMenuBorder);
-}
-
-void CUIXVisualManagerXP::OnDrawCaptionButtonIcon(CDC* pDC, CUIXCaptionButton*, int nImageID, BOOL bActive,
-                                                  BOOL bDisabled, CPoint ptImage)
-{
-    if (nImageID < 0)
-        return;
-    int nColorKind = bDisabled ? 1 : bActive ? 3 : 0;
-    CUIXMenuGlyphs::DrawAt(pDC, nImageID, ptImage, nColorKind);
 }
 
 void CUIXVisualManagerXP::OnFillSpinButton(CDC* pDC, CWnd*, CRect rect, BOOL bDisabled)

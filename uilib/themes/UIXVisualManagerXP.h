@@ -6,6 +6,8 @@
 #pragma once
 #include "UIXVisualManager.h"
 
+class CUIXPopupMenuBar;
+
 class CUIXVisualManagerXP : public CUIXVisualManager
 {
     DECLARE_DYNCREATE(CUIXVisualManagerXP)
@@ -41,8 +43,42 @@ public:
     COLORREF GetImageFadeBaseColor() const override;
     CBrush* GetGridCaptionRowBrush(CUIXGridCtrl* pCtrl) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+    // Bars outside their buttons; bars in dialog look keep the base look.
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                             BOOL bNCArea = FALSE) override;
+    void OnDrawBarBorder(CDC* pDC, CUIXBaseControlBar* pBar, CRect& rect) override;
+    void OnDrawMenuBorder(CDC* pDC, CUIXPopupMenu* pMenu, CRect rect) override;
+    // With a non-empty excluded rectangle the shadow is drawn off screen and that area keeps its pixels.
+    void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth,
+                          int nMinBrightness, int nMaxBrightness, CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight,
+                          BOOL bRTL) override;
+    void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CUIXBaseControlBar* pBar) override;
+    void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+    // Captions, caption buttons (the base look at 8 bits per pixel and in high contrast), floating frames.
+    COLORREF OnFillBarCaption(CDC* pDC, CUIXDockingControlBar* pBar, BOOL bActive, CRect rectCaption) override;
+    void OnDrawCaptionButton(CDC* pDC, CUIXCaptionButton* pButton, BOOL bActive, BOOL bHorz, BOOL bMaximized,
+                             BOOL bDisabled, int nImageID = -1) override;
+    void OnDrawDockingBarScrollButton(CDC* pDC, CUIXCaptionButton* pButton) override;
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CUIXMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    void OnDrawMiniFrameBorder(CDC* pDC, CUIXMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                               CRect rectBorderSize) override;
+    void OnDrawFloatingToolbarBorder(CDC* pDC, CUIXBaseToolBar* pToolBar, CRect rectBorder,
+                                     CRect rectBorderSize) override;
+    void OnDrawAppBarBorder(CDC* pDC, CUIXAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize) override;
+    void OnDrawStatusBarPaneBorder(CDC* pDC, CUIXStatusBar* pBar, CRect rectPane, UINT uiID, UINT nStyle) override;
+    COLORREF GetAutoHideButtonTextColor(CUIXAutoHideButton* pButton) override;
+    COLORREF GetSmartDockingMarkerColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder) override;
+    COLORREF GetCaptionGradientColor() override;
+    // The dialog buttons' area: the bar-shadow brush, its line in the menu separator colour.
+    CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine) override;
 
 protected:
+    // A bar on a dialog that does not follow the visual manager.
+    static BOOL IsDialogLook(const CUIXBaseControlBar* pBar);
+    // A popup menu's image column, one pixel short at both ends; empty for a menu without one.
+    static CRect MenuGutterRect(CUIXPopupMenuBar* pMenuBar, CRect rectClient);
+    // The floating toolbar's frame: an outer ring in the float border brush, an inner one in the given brush.
+    void DrawFloatingFrame(CDC* pDC, CRect rect, CRect rectSizes, CBrush* pInner);
     // The tasks-pane metrics from here on are the task values (before them the group and caption values).
     static constexpr int kTasksPaneTaskMetricsFirst = 8;
     // Replace a rebuilt brush's or pen's handle (solid, one pixel).

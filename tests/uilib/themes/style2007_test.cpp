@@ -167,8 +167,9 @@ TEST_F(VisualManager2007, GlobalsReadBackValueByValue)
     EXPECT_EQ(150, vm->m_ToolTipParams.maxDescriptionWidth);
     EXPECT_TRUE(vm->m_ToolTipParams.drawIcon);
     EXPECT_EQ(&vm->m_brDlgBackground, vm->GetDialogBackgroundBrush(NULL));
-    // Values no section of the style gives have defined colours.
-    EXPECT_EQ(g.colorGrayText, vm->GetRibbonMenuButtonTextColor(TRUE));
+    // Values no section of the style gives have defined colours: the ribbon's disabled button text is the
+    // toolbar's.
+    EXPECT_EQ(RGB(150, 151, 152), vm->GetRibbonMenuButtonTextColor(TRUE));
 }
 
 // Each colour form once, through GLOBALS/BarText of a style read directly.

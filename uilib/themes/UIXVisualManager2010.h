@@ -1,0 +1,81 @@
+// The Office 2010 look: the 2007 look's loading and drawing with three styles of its own (blue, silver, black),
+// style texts of VERSION 2010 ("BLUE_", "SILVER_" or "BLACK_" before "IDX_VUZ_OFFICE2010_STYLE"), and the ribbon
+// answers of that look. Without a style it draws as the 2007 look without one.
+//   CUIXVisualManager2010
+#pragma once
+#include "UIXVisualManager2007.h"
+
+class CUIXVisualManager2010 : public CUIXVisualManager2007
+{
+    DECLARE_DYNCREATE(CUIXVisualManager2010)
+public:
+    enum Style { VS2010_Blue = 0, VS2010_Silver = 1, VS2010_Black = 2 };
+
+    // One context colour's 2010 images; the constructor builds them empty.
+    struct ContextCategoryStyle2010
+    {
+        CUIXControlRenderer m_ctrlSeparator;
+        CUIXControlRenderer m_ctrlPanelBack;
+        CUIXControlRenderer m_ctrlTabGlow;
+        CUIXBitmapCache m_cachePanelBack;
+
+        void CleanUp();
+    };
+
+    CUIXVisualManager2010();
+    virtual ~CUIXVisualManager2010();
+
+    // While a 2010 manager is current, a style whose text is missing answers FALSE and changes nothing;
+    // otherwise the style is only remembered.
+    static BOOL SetStyle(Style style);
+    static Style GetStyle() { return m_Style; }
+    static void SetResourceHandle(HINSTANCE hinstRes);
+    // The 2007 style state, then the 2010 style back to silver.
+    static void FreeStyleResources();
+    static CString MakeResourceID(int style);
+
+    // ---- 2007 operations ----
+    void CleanStyle() override;
+    BOOL IsMenuSysButtonsPlain() const override { return TRUE; }
+    BOOL ParseStyleXMLVersion(const CString& strItem) override;
+
+    // ---- Base slots ----
+    void OnUpdateSystemColors() override;
+    void SetRibbonStyleValue(int nValue) override;
+    int GetRibbonQATExtraOffset() override { return 13; }
+    BOOL IsRibbonMenuImageFramed() override { return m_Style == VS2010_Black; }
+    int GetOutlookBarSplitterSize() override { return 6; }
+    int GetCaptionBarMargin() override { return 0; }
+    BOOL IsRibbon2010Look() override { return TRUE; }
+    int GetRibbonQATCaptionOffset() override { return 0; }
+    BOOL IsRibbonTabRowDraggable() override { return TRUE; }
+    int GetRibbonPanelExtraMargin() override { return 3; }
+    BOOL IsRibbonPanelSeparatorDrawn() override { return TRUE; }
+    CFont* GetRibbonButtonFont() override;
+
+    static Style m_Style;
+
+public:
+    CUIXToolBarImages m_RibbonBtnMinimizeIcon;          // RIBBON/PANEL/BUTTONS/BUTTON_MINIMIZE_ICON
+    CUIXControlRenderer m_ctrlRibbonCategoryTabFrame;   // RIBBON/CATEGORY/TAB_FRAME
+    CUIXControlRenderer m_ctrlRibbonPanelBack;          // RIBBON/PANEL/BACK/FULL
+    CUIXControlRenderer m_ctrlRibbonBtnGroupSeparator;  // RIBBON/PANEL/BUTTONS/BUTTON_GROUP_SEPARATOR
+    CUIXControlRenderer m_ctrlRibbonBsBtnNormal;        // RIBBON/BACKSTAGE/BUTTON_NORMAL
+    CUIXControlRenderer m_ctrlRibbonBsBtnView;          // RIBBON/BACKSTAGE/BUTTON_VIEW
+    CUIXToolBarImages m_RibbonBsBtnViewIcon;            // RIBBON/BACKSTAGE/BUTTON_VIEW_ICON
+    CUIXToolBarImages m_RibbonBsListIcon;               // RIBBON/BACKSTAGE/BUTTON_LIST_ICON
+    CUIXToolBarImages m_RibbonBsSeparatorHorz;          // RIBBON/BACKSTAGE/SEPARATOR_HORZ
+    CUIXToolBarImages m_RibbonBsSeparatorVert;          // RIBBON/BACKSTAGE/SEPARATOR_VERT
+    CUIXControlRenderer m_ctrlRibbonBsPanelBack;        // RIBBON/BACKSTAGE/PANEL_BACK
+    COLORREF m_clrRibbonBsTextNormal;                   // RIBBON/BACKSTAGE/TextNormal
+    COLORREF m_clrRibbonBsTextHighlighted;
+    COLORREF m_clrRibbonBsTextActive;
+    COLORREF m_clrRibbonBsTextDisabled;
+    CUIXControlRenderer m_ctrlRibbonBsBtnPush;          // RIBBON/BACKSTAGE/BUTTON_PUSH
+    CUIXBitmapCache m_cacheRibbonPanelBack;
+    ContextCategoryStyle2010 m_RibbonContextCategories2010[RibbonContextColors];
+    // Copies recoloured to the application-button colour when first drawn with it; emptied when it changes.
+    CUIXControlRenderer m_ctrlRibbonMainButtonColored;
+    CUIXControlRenderer m_ctrlBackstageBtnNormalColored;
+    CUIXControlRenderer m_ctrlBackstageBtnViewColored;
+};

@@ -14,7 +14,7 @@ CUIXRibbonBar::CUIXRibbonBar()
     : hideFlags(0), captionOnGlass(FALSE), captionIconOffset(0), tabSqueeze(0), has2010Override(FALSE),
       own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
       activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE), backstageMode(FALSE), leavingBackstage(FALSE),
-      captionHeight(0), applicationButton(NULL)
+      captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL)
 {
 }
 

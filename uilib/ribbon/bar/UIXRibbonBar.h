@@ -104,6 +104,9 @@ public:
     int captionHeight;
     // The application button among the elements; not owned, NULL.
     CUIXBaseRibbonElement* applicationButton;
+    // The mouse state of the bar: the element under the mouse and the element held down; not owned, NULL.
+    CUIXBaseRibbonElement* highlightedElement;
+    CUIXBaseRibbonElement* pressedElement;
     // The elements of the bar itself (application button, caption buttons); not owned.
     CObList elements;
 

@@ -14,6 +14,8 @@ public:
 
     virtual CSize GetRegularSize(CDC* pDC) override;
     virtual void OnDraw(CDC* pDC) override;
+    // A group is a row of its own: two groups make their panel lay out in rows.
+    virtual BOOL IsAlignByColumn() const override { return FALSE; }
 
     // The group owns the element from now on; the members' group positions follow.
     void AddButton(CUIXBaseRibbonElement* pButton);

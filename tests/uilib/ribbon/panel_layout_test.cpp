@@ -14,6 +14,14 @@
 
 namespace {
 
+// With UIX_SCREENSHOT_DIR set, writes the canvas there as name.bmp, for a person to look at.
+void SaveShot(const Canvas& canvas, LPCTSTR lpszName)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0)
+        canvas.Save(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"));
+}
+
 // An element with fixed sizes per mode.
 class CSizedElement : public CUIXBaseRibbonElement
 {
@@ -380,6 +388,108 @@ TEST_F(PanelLayout, UserToolButtonsAreMadeAtThePlaceholderAndForgotten)
         // The second round deletes buttons the first made while they are highlighted and pressed.
         pPanel->highlightedElement = ribbon.highlightedElement = ribbon.pressedElement = pPanel->GetElement(2);
     }
+}
+
+// Records the panel calls of the look and draws as the base look does.
+class CRecordingPanelLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CRecordingPanelLook)
+public:
+    static std::vector<CRect> panels;
+    static std::vector<CRect> captions;
+    static std::vector<CRect> defaultButtons;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override
+    {
+        panels.push_back(rectPanel);
+        captions.push_back(rectCaption);
+        CUIXVisualManager::OnDrawRibbonPanel(pDC, pPanel, rectPanel, rectCaption);
+        return RGB(0, 0, 255);
+    }
+    void OnDrawRibbonDefaultPanelButton(CDC* pDC, CUIXRibbonButton* pButton) override
+    {
+        defaultButtons.push_back(pButton->rect);
+        CUIXVisualManager::OnDrawRibbonDefaultPanelButton(pDC, pButton);
+    }
+    static void Clear()
+    {
+        panels.clear();
+        captions.clear();
+        defaultButtons.clear();
+    }
+};
+IMPLEMENT_DYNCREATE(CRecordingPanelLook, CUIXVisualManager)
+std::vector<CRect> CRecordingPanelLook::panels;
+std::vector<CRect> CRecordingPanelLook::captions;
+std::vector<CRect> CRecordingPanelLook::defaultButtons;
+
+class PanelPaint : public MeasuringHost
+{
+protected:
+    PanelPaint() : MeasuringHost(RUNTIME_CLASS(CRecordingPanelLook)) {}
+    void SetUp() override
+    {
+        CRecordingPanelLook::Clear();
+        MeasuringHost::SetUp();
+    }
+    // Pixels of the rectangle that differ from the canvas's white.
+    static int Painted(const Canvas& canvas, const CRect& rect)
+    {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; y++) {
+            for (int x = rect.left; x < rect.right; x++)
+                n += canvas.At(x, y) != RGB(255, 255, 255);
+        }
+        return n;
+    }
+};
+
+TEST_F(PanelPaint, ExpandedPanelDrawsItsMembersCollapsedOnlyItsButton)
+{
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Clipboard\nZC"));
+    category.AddPanel(pPanel);
+    pPanel->Add(new CUIXRibbonButton(ID_TEST_PASTE, _T("Paste"), 0, 0));
+    pPanel->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 1));
+    pPanel->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find"), 2));
+    pPanel->GetLaunchButton().id = ID_TEST_PROMPT;
+    Canvas paper(400, 120);
+    CFont* pOldFont = paper.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    const int nHeight = pPanel->GetHeight(&paper.dc) + paper.dc.GetTextExtent(_T("Ag")).cy + 4;
+    pPanel->RecalcWidths(&paper.dc, nHeight);
+    ASSERT_GE(pPanel->widths.GetSize(), 2);
+    pPanel->Reposition(&paper.dc, CRect(10, 5, 10 + pPanel->widths[0] + 8, 5 + nHeight));
+    ASSERT_TRUE(pPanel->expanded);
+    // As the category does after a layout: the buttons choose their layouts in their rectangles.
+    pPanel->OnAfterChangeRect(&paper.dc);
+    paper.dc.SetBkMode(TRANSPARENT);
+    pPanel->DoPaint(&paper.dc);
+    ASSERT_EQ(1u, CRecordingPanelLook::panels.size());
+    EXPECT_EQ(pPanel->rect, CRecordingPanelLook::panels[0]);
+    EXPECT_EQ(pPanel->captionRect, CRecordingPanelLook::captions[0]);
+    EXPECT_TRUE(CRecordingPanelLook::defaultButtons.empty());
+    for (int i = 0; i < 3; i++) {
+        EXPECT_GT(Painted(paper, pPanel->GetElement(i)->rect), 0) << i;
+    }
+    // The caption line's text and the launch square.
+    EXPECT_GT(Painted(paper, pPanel->captionRect), 0);
+    EXPECT_FALSE(pPanel->GetLaunchButton().rect.IsRectEmpty());
+    SaveShot(paper, _T("ribbon_panel_expanded"));
+
+    // Collapsed: only the default button, over the panel's own width; the members' places stay white.
+    Canvas collapsed(400, 120);
+    collapsed.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    CRecordingPanelLook::Clear();
+    pPanel->ForceCollapse();
+    pPanel->Reposition(&collapsed.dc, CRect(10, 5, 200, 5 + nHeight));
+    ASSERT_TRUE(pPanel->IsCollapsed());
+    pPanel->OnAfterChangeRect(&collapsed.dc);
+    collapsed.dc.SetBkMode(TRANSPARENT);
+    pPanel->DoPaint(&collapsed.dc);
+    ASSERT_EQ(1u, CRecordingPanelLook::defaultButtons.size());
+    EXPECT_EQ(pPanel->rect, CRecordingPanelLook::defaultButtons[0]);
+    EXPECT_TRUE(CRecordingPanelLook::captions[0].IsRectEmpty());
+    EXPECT_EQ(0, Painted(collapsed, CRect(pPanel->rect.right + 1, 0, 400, 120)));
+    SaveShot(collapsed, _T("ribbon_panel_collapsed"));
+    paper.dc.SelectObject(pOldFont);
 }
 
 } // namespace

@@ -701,6 +701,10 @@ public:
     // ---- Backstage labels ----
     virtual COLORREF GetBackstageLabelTextColor();
 
+    // ---- Ribbon menu items ----
+    // Behind the image of a checked ribbon button shown as a menu item: the light fill in a sunken frame.
+    virtual void OnFillRibbonCheckedMenuImage(CDC* pDC, CUIXRibbonButton* pButton, CRect rectImage);
+
 public:
     // While set, drawing keeps alpha intact: lines, frames and fills go through the draw manager (set for a
     // scope by CUIXDrawOnGlass).

@@ -780,6 +780,17 @@ void CUIXRibbonButton::OnDraw(CDC* pDC)
     if (!IsMainButton())
         clrText = OnFillBackground(pDC);
 
+    // 7. A checked menu item marks its image box.
+    if (IsChecked() && IsMenuMode() && sizeImage != CSize(0, 0)) {
+        if (bPlaceholder && searchResult) {
+            CUIXToolbarMenuButton mark(id, NULL, -1, text);
+            mark.SetStyle(TBBS_CHECKED);
+            pManager->OnDrawMenuCheck(pDC, &mark, rectImage, highlighted, radio);
+        } else {
+            pManager->OnFillRibbonCheckedMenuImage(pDC, this, rectImage);
+        }
+    }
+
     // 8. The image.
     if (sizeImage != CSize(0, 0)) {
         if (bPlaceholder) {

@@ -155,12 +155,15 @@ TEST_F(ButtonLayout, GroupBorders)
     const std::vector<std::vector<int>> expected = {{2}, {1, 0}, {1, 2, 1}};
     for (const std::vector<int>& widths : expected) {
         CUIXRibbonButtonsGroup group;
+        group.SetParentCategory(&category);
         for (size_t i = 0; i < widths.size(); i++) {
             CUIXRibbonButton* pButton = new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 0, -1);
-            pButton->SetParentCategory(&category);
             pButton->intermediateMode = TRUE;
             group.AddButton(pButton);
         }
+        // The layout gives the members their places in the row.
+        group.rect = CRect(0, 0, 200, 22);
+        group.OnAfterChangeRect(&canvas.dc);
         for (size_t i = 0; i < widths.size(); i++) {
             SCOPED_TRACE(testing::Message() << widths.size() << " members, member " << i);
             EXPECT_EQ(CSize(22 + widths[i], 22), group.buttons[(int)i]->GetSize(&canvas.dc));

@@ -9,6 +9,7 @@
 #include "UIXControlBar.h"
 
 class CUIXBaseRibbonElement;
+class CUIXRibbonButtonsGroup;
 class CUIXRibbonCategory;
 class CUIXToolbarMenuButton;
 
@@ -63,6 +64,8 @@ public:
     // F10 are taken).
     BOOL ProcessSysKey(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
     BOOL ProcessSysKeyUp(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
+    // The members of a group on the bar are drawn with the group frame; TRUE for every group.
+    virtual BOOL HasGroupFrame(CUIXRibbonButtonsGroup* /*pGroup*/) const { return TRUE; }
     // Closes the ribbon's tooltip.
     void PopTooltip();
     // Print preview shows its commands on the ribbon instead of a toolbar; the first cut keeps the mode only.

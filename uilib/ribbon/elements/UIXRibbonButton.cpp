@@ -504,7 +504,7 @@ CSize CUIXRibbonButton::GetImageSize(int nKind) const
     if (nIndex < 0)
         return CSize(0, 0);
     if (parentGroup != NULL && parentGroup->HasImages())
-        return nKind == imageSmall ? parentGroup->GetImageSize() : CSize(0, 0);
+        return nKind == imageSmall ? parentGroup->GetGroupImageSize() : CSize(0, 0);
     if (parentCategory == NULL || nIndex >= parentCategory->GetImageCount(nKind == imageLarge))
         return CSize(0, 0);
     return parentCategory->GetImageSize(nKind == imageLarge);

@@ -285,9 +285,12 @@ TEST_F(PanelAccessibility, GroupRoleNeighboursAndChildren)
     EXPECT_EQ(rectChild, CRect(CPoint(x, y), CSize(cx, cy)));
     EXPECT_EQ(E_INVALIDARG, font.accDoDefaultAction(Child(3)));
     EXPECT_EQ(S_FALSE, font.accDoDefaultAction(Child(CHILDID_SELF)));
-    // The category is no accessible object yet: the panel has no parent to name.
     IDispatch* pParent = NULL;
-    EXPECT_EQ(E_INVALIDARG, font.get_accParent(&pParent));
+    ASSERT_EQ(S_OK, font.get_accParent(&pParent));
+    EXPECT_EQ(category.GetIDispatch(FALSE), pParent);
+    pParent->Release();
+    CUIXRibbonPanel loose(_T("Loose"));
+    EXPECT_EQ(E_INVALIDARG, loose.get_accParent(&pParent));
 }
 
 } // namespace

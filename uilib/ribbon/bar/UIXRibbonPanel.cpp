@@ -510,9 +510,8 @@ HRESULT CUIXRibbonPanel::get_accParent(IDispatch** ppdispParent)
     if (ppdispParent == NULL)
         return E_INVALIDARG;
     *ppdispParent = NULL;
-    CCmdTarget* pCategory = DYNAMIC_DOWNCAST(CCmdTarget, (CObject*)parentCategory);
-    if (pCategory != NULL)
-        *ppdispParent = pCategory->GetIDispatch(TRUE);
+    if (parentCategory != NULL)
+        *ppdispParent = parentCategory->GetIDispatch(TRUE);
     return *ppdispParent != NULL ? S_OK : E_INVALIDARG;
 }
 

@@ -14,14 +14,6 @@
 
 namespace {
 
-// With UIX_SCREENSHOT_DIR set, writes the canvas there as name.bmp, for a person to look at.
-void SaveShot(const Canvas& canvas, LPCTSTR lpszName)
-{
-    TCHAR szFolder[MAX_PATH] = {};
-    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0)
-        canvas.Save(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"));
-}
-
 // An element with fixed sizes per mode.
 class CSizedElement : public CUIXBaseRibbonElement
 {
@@ -472,7 +464,7 @@ TEST_F(PanelPaint, ExpandedPanelDrawsItsMembersCollapsedOnlyItsButton)
     // The caption line's text and the launch square.
     EXPECT_GT(Painted(paper, pPanel->captionRect), 0);
     EXPECT_FALSE(pPanel->GetLaunchButton().rect.IsRectEmpty());
-    SaveShot(paper, _T("ribbon_panel_expanded"));
+    SaveCanvasShot(paper, _T("ribbon_panel_expanded"));
 
     // Collapsed: only the default button, over the panel's own width; the members' places stay white.
     Canvas collapsed(400, 120);
@@ -488,7 +480,7 @@ TEST_F(PanelPaint, ExpandedPanelDrawsItsMembersCollapsedOnlyItsButton)
     EXPECT_EQ(pPanel->rect, CRecordingPanelLook::defaultButtons[0]);
     EXPECT_TRUE(CRecordingPanelLook::captions[0].IsRectEmpty());
     EXPECT_EQ(0, Painted(collapsed, CRect(pPanel->rect.right + 1, 0, 400, 120)));
-    SaveShot(collapsed, _T("ribbon_panel_collapsed"));
+    SaveCanvasShot(collapsed, _T("ribbon_panel_collapsed"));
     paper.dc.SelectObject(pOldFont);
 }
 

@@ -34,6 +34,16 @@ BOOL IsHiddenSize(const CSize& size)
     return size.cx == 0 && size.cy == 0;
 }
 
+// The element's size in its current mode; a hidden element (0 x 0) gets an empty rectangle and answers FALSE.
+BOOL MeasureShown(CDC* pDC, CUIXBaseRibbonElement* pElement, CSize& size)
+{
+    size = pElement->GetSize(pDC);
+    if (!IsHiddenSize(size))
+        return TRUE;
+    pElement->rect.SetRectEmpty();
+    return FALSE;
+}
+
 } // namespace
 
 int CUIXRibbonPanel::GetDefaultWidth(CDC* pDC)
@@ -387,11 +397,9 @@ BOOL CUIXRibbonPanel::RepositionColumns(CDC* pDC, const CRect& rectPanel, int nW
         int x = 0, y = 0, nColumnWidth = 0;
         for (int i = 0; i < elements.GetSize(); i++) {
             CUIXBaseRibbonElement* pElement = elements[i];
-            CSize size = pElement->GetSize(pDC);
-            if (IsHiddenSize(size)) {
-                pElement->rect.SetRectEmpty();
+            CSize size;
+            if (!MeasureShown(pDC, pElement, size))
                 continue;
-            }
             if (pElement->IsSeparator()) {
                 x += nColumnWidth;
                 pElement->rect = CRect(CPoint(rectPanel.left + x + horzSpacing, rectPanel.top + vertMargin),
@@ -567,11 +575,9 @@ BOOL CUIXRibbonPanel::RepositionFlow(CDC* pDC, const CRect& rectPanel, int nWidt
     int nRows = 0;
     for (int i = 0; i < elements.GetSize(); i++) {
         CUIXBaseRibbonElement* pElement = elements[i];
-        const CSize size = pElement->GetSize(pDC);
-        if (IsHiddenSize(size)) {
-            pElement->rect.SetRectEmpty();
+        CSize size;
+        if (!MeasureShown(pDC, pElement, size))
             continue;
-        }
         if (pElement->layoutIndex == kFullHeightRow)
             continue;
         if (pElement->IsSeparator()) {
@@ -701,11 +707,9 @@ void CUIXRibbonPanel::RepositionMenu(CDC* pDC, const CRect& rectGiven)
     int y = rectGiven.top;
     for (int i = 0; i < elements.GetSize(); i++) {
         CUIXBaseRibbonElement* pElement = elements[i];
-        const CSize size = pElement->GetSize(pDC);
-        if (IsHiddenSize(size)) {
-            pElement->rect.SetRectEmpty();
+        CSize size;
+        if (!MeasureShown(pDC, pElement, size))
             continue;
-        }
         pElement->rect.SetRect(rectGiven.left, y, rectGiven.left + nWidth, y + size.cy);
         y += size.cy;
     }

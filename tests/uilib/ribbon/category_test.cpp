@@ -171,4 +171,41 @@ TEST_F(Categories, ImagesCentredInTheirRectangle)
     EXPECT_FALSE(category.OnDrawImage(&paper.dc, CRect(0, 0, 40, 40), &button, FALSE, 1000, TRUE));
 }
 
+TEST_F(Categories, APagePaintsItsPanels)
+{
+    for (LPCTSTR lpszName : {_T("Clipboard"), _T("Font"), _T("Paragraph")}) {
+        CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(lpszName);
+        category.AddPanel(pPanel);
+        pPanel->Add(new CUIXRibbonButton(ID_TEST_PASTE, _T("Paste"), 0, 0));
+        pPanel->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 1));
+        pPanel->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find"), 2));
+        pPanel->Add(new CUIXRibbonButton(ID_TEST_PROMPT, _T("Prompt"), 3));
+    }
+    Canvas page(600, 130);
+    page.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    page.dc.SetBkMode(TRANSPARENT);
+    category.rect = CRect(0, 0, 600, 4 + category.GetMaxHeight(&page.dc));
+    category.RecalcLayout(&page.dc);
+    category.OnDraw(&page.dc);
+    SaveCanvasShot(page, _T("ribbon_category_wide"));
+    for (int i = 0; i < 3; i++) {
+        const CUIXRibbonPanel* pPanel = category.GetPanel(i);
+        EXPECT_FALSE(pPanel->IsCollapsed()) << i;
+        const CPoint ptImage = pPanel->GetElement(0)->rect.CenterPoint();
+        EXPECT_EQ(RGB(255, 255, 0), page.At(ptImage.x, ptImage.y - 10)) << i;
+    }
+    // A little narrower: the last panel gives up its width and the others stay widest.
+    Canvas narrow(600, 130);
+    narrow.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    narrow.dc.SetBkMode(TRANSPARENT);
+    category.rect.right = category.GetPanel(2)->rect.right - 10;
+    category.RecalcLayout(&narrow.dc);
+    category.OnDraw(&narrow.dc);
+    SaveCanvasShot(narrow, _T("ribbon_category_narrow"));
+    EXPECT_EQ(0, category.GetPanel(0)->currentWidthIndex);
+    EXPECT_EQ(0, category.GetPanel(1)->currentWidthIndex);
+    EXPECT_GT(category.GetPanel(2)->currentWidthIndex, 0);
+    EXPECT_FALSE(category.GetPanel(0)->IsCollapsed());
+}
+
 } // namespace

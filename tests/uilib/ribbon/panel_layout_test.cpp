@@ -287,6 +287,25 @@ TEST_F(PanelLayout, FlowCandidatesAreLaidOutAgainAsMeasured)
     }
 }
 
+// The width map holds the trial width of a measured candidate; the layout at that candidate must wrap where the
+// measuring one did, whose elements had the trial width less the spacing.
+TEST_F(PanelLayout, TheWidthMapWrapsAsTheMeasuringLayoutDid)
+{
+    CUIXRibbonPanel* pPanel = MakePanel(_T("P"), {Flowing(20), Flowing(20), Flowing(20), Flowing(20)});
+    pPanel->noRowBalancing = TRUE;
+    const int nHeight = PanelHeight(_T("P"));
+    // Measured at a trial width of 92: the fourth element (ending at 92) passes the 88 pixels and wraps.
+    pPanel->measuring = TRUE;
+    pPanel->Reposition(&canvas.dc, CRect(0, 0, 92, nHeight));
+    pPanel->measuring = FALSE;
+    ASSERT_EQ(2, pPanel->rowCount);
+    const int nCandidate = pPanel->usedWidth;
+    pPanel->widthMap.SetAt(nCandidate + 4, 92);
+    pPanel->Reposition(&canvas.dc, CRect(0, 0, nCandidate + 8, nHeight));
+    EXPECT_EQ(2, pPanel->rowCount);
+    EXPECT_EQ(nCandidate, pPanel->usedWidth);
+}
+
 TEST_F(PanelLayout, EmptyPanelAndWideCaption)
 {
     const CString strLong = _T("A caption far wider than its element");

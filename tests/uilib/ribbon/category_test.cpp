@@ -209,3 +209,124 @@ TEST_F(Categories, APagePaintsItsPanels)
 }
 
 } // namespace
+
+namespace {
+
+clock_t g_testClock = 0;
+clock_t TestClock()
+{
+    return g_testClock;
+}
+
+// Tabs of categories on the bar.
+class Tabs : public MeasuringHost
+{
+protected:
+    Tabs() : MeasuringHost(RUNTIME_CLASS(CUIXVisualManager)) {}
+    void SetUp() override
+    {
+        MeasuringHost::SetUp();
+        ribbon.activeCategory = NULL;
+        for (LPCTSTR lpszName : {_T("&Home"), _T("&Insert"), _T("&View")})
+            ribbon.AddCategory(new CUIXRibbonCategory(NULL, lpszName));
+        home = ribbon.GetCategory(0);
+        home->tab.rect.SetRect(10, 0, 110, 24);
+    }
+    CUIXRibbonCategory* home = NULL;
+};
+
+TEST_F(Tabs, ADoubleClickThatCompletesTheActivatingClickIsIgnored)
+{
+    ScopedValue<clock_t (*)()> clock(CUIXRibbonTab::ClockProc, TestClock);
+    g_testClock = 1000;
+    home->tab.OnLButtonDown(CPoint(20, 10));
+    ASSERT_TRUE(home->IsActive());
+    home->activationTime = g_testClock;
+    const clock_t nDoubleClick = (clock_t)::GetDoubleClickTime() * CLOCKS_PER_SEC / 1000;
+    g_testClock += nDoubleClick / 2;
+    home->tab.OnLButtonDblClk(CPoint(20, 10));
+    EXPECT_EQ(0u, ribbon.hideFlags & CUIXRibbonBar::hideElements);
+    g_testClock += nDoubleClick;
+    home->tab.OnLButtonDblClk(CPoint(20, 10));
+    EXPECT_NE(0u, ribbon.hideFlags & CUIXRibbonBar::hideElements);
+    home->tab.OnLButtonDblClk(CPoint(20, 10));
+    EXPECT_EQ(0u, ribbon.hideFlags & CUIXRibbonBar::hideElements);
+    // An inactive category's tab does not minimise.
+    ribbon.GetCategory(1)->tab.OnLButtonDblClk(CPoint(0, 0));
+    EXPECT_EQ(0u, ribbon.hideFlags & CUIXRibbonBar::hideElements);
+}
+
+TEST_F(Tabs, KeyTipUnderTheName)
+{
+    const CSize sizeKeyTip = home->tab.GetKeyTipSize(&canvas.dc);
+    ASSERT_NE(CSize(0, 0), sizeKeyTip);
+    const int nTextHeight = canvas.dc.GetTextExtent(_T("Home")).cy;
+    const CRect rectKeyTip = home->tab.GetKeyTipRect(&canvas.dc, FALSE);
+    EXPECT_EQ(CRect(CPoint(60 - sizeKeyTip.cx / 2, 3 + nTextHeight - 2), sizeKeyTip), rectKeyTip)
+        << rectKeyTip.left << "," << rectKeyTip.top << " " << sizeKeyTip.cx << "x" << sizeKeyTip.cy << " "
+        << nTextHeight;
+    home->tab.rect.SetRectEmpty();
+    EXPECT_TRUE(home->tab.GetKeyTipRect(&canvas.dc, FALSE).IsRectEmpty());
+}
+
+TEST_F(Tabs, AccessibleAsPageTabs)
+{
+    ribbon.SetActiveCategory(home);
+    UIX_ACCESSIBILITY_DATA data;
+    home->tab.FillAccData(&ribbon, &data);
+    EXPECT_EQ(ROLE_SYSTEM_PAGETAB, data.role);
+    EXPECT_EQ(CString(_T("Home")), data.name);
+    EXPECT_EQ(CString(_T("Alt, H")), data.keyboardShortcut);
+    EXPECT_EQ(CString(_T("Switch")), data.defaultAction);
+    EXPECT_EQ(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_SELECTED, data.state);
+    ribbon.GetCategory(1)->tab.FillAccData(&ribbon, &data);
+    EXPECT_EQ(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE, data.state);
+    ribbon.hideFlags = CUIXRibbonBar::hideElements;
+    home->tab.FillAccData(&ribbon, &data);
+    EXPECT_EQ(CString(_T("Open")), data.defaultAction);
+    EXPECT_NE(0, data.state & STATE_SYSTEM_HASPOPUP);
+    ribbon.hideFlags = 0;
+
+    VARIANT varSelf;
+    varSelf.vt = VT_I4;
+    varSelf.lVal = CHILDID_SELF;
+    VARIANT varEnd;
+    ASSERT_EQ(S_OK, home->tab.accNavigate(NAVDIR_NEXT, varSelf, &varEnd));
+    ASSERT_EQ(VT_DISPATCH, varEnd.vt);
+    EXPECT_EQ(ribbon.GetCategory(1)->tab.GetIDispatch(FALSE), varEnd.pdispVal);
+    varEnd.pdispVal->Release();
+    EXPECT_EQ(S_FALSE, home->tab.accNavigate(NAVDIR_PREVIOUS, varSelf, &varEnd));
+    EXPECT_EQ(VT_EMPTY, varEnd.vt);
+    BSTR bstrAction = NULL;
+    ASSERT_EQ(S_OK, home->tab.get_accDefaultAction(varSelf, &bstrAction));
+    EXPECT_STREQ(L"Switch", bstrAction);
+    ::SysFreeString(bstrAction);
+    // The default action of another tab makes its category active.
+    ribbon.GetCategory(2)->tab.OnAccDefaultAction();
+    EXPECT_EQ(ribbon.GetCategory(2), ribbon.GetActiveCategory());
+}
+
+TEST_F(Tabs, AScrollButtonStepsUntilTheRowEnds)
+{
+    for (int i = 0; i < 6; i++) {
+        CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("P"));
+        home->AddPanel(pPanel);
+        pPanel->widths.Add(300);
+        pPanel->neverCollapse = TRUE;
+    }
+    home->rect = CRect(0, 30, 408, 150);
+    home->RecalcLayout(&canvas.dc);
+    int nSteps = 0;
+    while (home->rightScroll.OnAutoRepeat() && nSteps < 100)
+        nSteps++;
+    const int nEnd = home->minWidth - (408 - 2 * 13);
+    EXPECT_EQ((nEnd + 49) / 50, nSteps);
+    EXPECT_EQ(nEnd, home->scrollOffset);
+    // The right button is gone at the end: it steps no more.
+    EXPECT_TRUE(home->rightScroll.rect.IsRectEmpty());
+    EXPECT_FALSE(home->rightScroll.OnAutoRepeat());
+    home->leftScroll.OnClick(CPoint(1, 40));
+    EXPECT_EQ(nEnd - 50, home->scrollOffset);
+}
+
+} // namespace

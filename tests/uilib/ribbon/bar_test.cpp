@@ -1,6 +1,6 @@
 // The ribbon bar's operations: print-preview mode entered and left (also twice), the frame too small for the
 // pages, lookups by command id, and menu images drawn from the ribbon's elements.
-#include "UIXRibbonCheckBox.h"
+#include "UIXRibbonStatusBar.h"
 #include "UIXToolbarMenuButton.h"
 
 #include "ribbon_testing.h"
@@ -145,6 +145,32 @@ TEST_F(Bar, FindByIDAndMenuImages)
     EXPECT_EQ(40 * 40, small.Count(RGB(255, 255, 255)));
     CUIXToolbarMenuButton none(0, NULL, -1, _T("None"));
     EXPECT_FALSE(ribbon.DrawMenuImage(&paper.dc, &none, CRect(0, 0, 24, 24)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Bar, ARibbonStatusBarBecomesTheFramesStatusBarNotItsRibbon)
+{
+    CUIXRibbonStatusBar status;
+    ASSERT_TRUE(status.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 400, 600, 420), &frame, 0xE8FD));
+    EXPECT_FALSE(status.IsMainRibbonBar());
+    EXPECT_TRUE(status.IsStatusBarMode());
+    EXPECT_FALSE(ribbon.IsStatusBarMode());
+    frame.AddControlBar(&status);
+    EXPECT_EQ(&status, frame.GetFrameImpl().ribbonStatusBar);
+    EXPECT_NE((CUIXRibbonBar*)&status, frame.GetFrameImpl().ribbonBar);
+    frame.RemoveControlBarFromDockManager(&status, FALSE);
+    frame.GetFrameImpl().ribbonStatusBar = NULL;
+    // Its elements know they are on a status bar.
+    CUIXRibbonButton button(ID_TEST_NEW, _T("New"));
+    button.SetParentRibbonBar(&status);
+    EXPECT_TRUE(button.onStatusBar);
+    status.extendedElements.Add(&button);
+    EXPECT_TRUE(status.IsExtendedElement(&button));
+    EXPECT_FALSE(status.IsExtendedElement(NULL));
+    status.DestroyWindow();
 }
 
 } // namespace

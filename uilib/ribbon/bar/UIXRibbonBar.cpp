@@ -2,6 +2,7 @@
 
 #include "UIXBaseRibbonElement.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonStatusBar.h"
 #include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolbarMenuButton.h"
@@ -26,6 +27,7 @@ CUIXRibbonBar::CUIXRibbonBar()
       own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
       activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE),
       printPreviewEnabled(TRUE), printPreviewCategory(NULL), previousActiveCategory(NULL), noPageMark(FALSE),
+      statusBarMode(FALSE),
       backstageMode(FALSE), leavingBackstage(FALSE),
       captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL)
 {
@@ -53,6 +55,11 @@ CUIXRibbonBar::~CUIXRibbonBar()
 {
     for (int i = 0; i < categories.GetSize(); i++)
         delete categories[i];
+}
+
+BOOL CUIXRibbonBar::IsStatusBarMode() const
+{
+    return statusBarMode || IsKindOf(RUNTIME_CLASS(CUIXRibbonStatusBar));
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -40,6 +40,8 @@ public:
     BOOL IsBlocking() const { return blocking; }
     // The frame's main ribbon (a frame keeps one).
     virtual BOOL IsMainRibbonBar() const { return TRUE; }
+    // The bar is a ribbon status bar, or acts as one.
+    BOOL IsStatusBarMode() const;
     // The element of the bar under the client point; NULL when none.
     virtual CUIXBaseRibbonElement* HitTest(CPoint point);
     CUIXRibbonCategory* GetActiveCategory() const { return activeCategory; }
@@ -126,6 +128,7 @@ public:
     CUIXRibbonCategory* previousActiveCategory; // active before print preview; not owned
     CArray<int, int> hiddenCategories;      // the categories print preview hid, by index
     BOOL noPageMark;                        // print preview ended with no category to go back to
+    BOOL statusBarMode;                     // the bar acts as a ribbon status bar
     // Owned, in tab order.
     CArray<CUIXRibbonCategory*, CUIXRibbonCategory*> categories;
     BOOL backstageMode;

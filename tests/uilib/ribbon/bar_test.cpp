@@ -174,3 +174,27 @@ TEST_F(Bar, ARibbonStatusBarBecomesTheFramesStatusBarNotItsRibbon)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Bar, ToggleMinimizeStateHidesAndShowsThePages)
+{
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ((DWORD)CUIXRibbonBar::hideElements, ribbon.hideFlags);
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ(0u, ribbon.hideFlags);
+    // Too small for its pages, behind the backstage view or without an active category: nothing.
+    ribbon.hideFlags = CUIXRibbonBar::hideAll;
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ((DWORD)CUIXRibbonBar::hideAll, ribbon.hideFlags);
+    ribbon.hideFlags = 0;
+    ribbon.SetBackstageMode(TRUE);
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ(0u, ribbon.hideFlags);
+    ribbon.SetBackstageMode(FALSE);
+    ribbon.activeCategory = NULL;
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ(0u, ribbon.hideFlags);
+}
+
+} // namespace

@@ -264,11 +264,11 @@ void CUIXRibbonBar::DWMCompositionChanged()
 
 void CUIXRibbonBar::ToggleMinimizeState()
 {
-    if (blocking)
+    if (blocking || (hideFlags & hideAll) != 0 || backstageMode || activeCategory == NULL)
         return;
-    hideFlags ^= hideElements;
+    activeCategory->ShowElements(hideFlags == hideElements);
     if (GetSafeHwnd() != NULL)
-        AdjustLayout();
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CUIXRibbonBar::HideKeyTips()

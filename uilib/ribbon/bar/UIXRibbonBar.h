@@ -59,7 +59,7 @@ public:
     void CheckFrameSize(int cx, int cy);
     virtual void OnChangeVisualManager();
     void DWMCompositionChanged();
-    // Shows or hides the categories' pages, unless blocked.
+    // Shows or hides the active category's page, unless blocked, too small or behind the backstage view.
     void ToggleMinimizeState();
     void HideKeyTips();
     // Leaves the key tips and the keyboard navigation; bKeepKeyTips: the click was on the ribbon itself.

@@ -116,12 +116,20 @@ inline int PixelsARepaintChanges(CWnd& wnd, UINT nRedrawFlags = RDW_INVALIDATE |
     return DifferentPixels(*shown, *fresh);
 }
 
+// With UIX_SCREENSHOT_DIR set, writes the canvas there as name.bmp, for a person to look at.
+inline void SaveCanvasShot(const Canvas& canvas, LPCTSTR lpszName)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        return;
+    canvas.Save(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"));
+}
+
 // With UIX_SCREENSHOT_DIR set, writes the whole window (frame and children, read through its window DC) there as
 // name.bmp, for a person to look at.
 inline void SaveWindowShot(CWnd& wnd, LPCTSTR lpszName)
 {
-    TCHAR szFolder[MAX_PATH] = {};
-    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), NULL, 0) == 0)
         return;
     wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     CRect rect;
@@ -129,5 +137,5 @@ inline void SaveWindowShot(CWnd& wnd, LPCTSTR lpszName)
     Canvas shot(rect.Width(), rect.Height());
     CWindowDC dc(&wnd);
     shot.dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
-    shot.Save(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"));
+    SaveCanvasShot(shot, lpszName);
 }

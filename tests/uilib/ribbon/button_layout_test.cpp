@@ -32,6 +32,7 @@ public:
     static std::vector<Fill> fills;
     static std::vector<Glyph> glyphs;
     static std::vector<CRect> placeholders;
+    static std::vector<CRect> checkedImages;
     static int borders;
 
     COLORREF OnFillRibbonButton(CDC*, CUIXRibbonButton* pButton) override
@@ -45,12 +46,17 @@ public:
         glyphs.push_back({nGlyph, CRect(*pRect)});
     }
     void OnDrawRibbonIndicatorDot(CDC*, CRect rect, BOOL, int, int) override { placeholders.push_back(rect); }
+    void OnFillRibbonCheckedMenuImage(CDC*, CUIXRibbonButton*, CRect rectImage) override
+    {
+        checkedImages.push_back(rectImage);
+    }
 
     static void Clear()
     {
         fills.clear();
         glyphs.clear();
         placeholders.clear();
+        checkedImages.clear();
         borders = 0;
     }
 };
@@ -58,6 +64,7 @@ IMPLEMENT_DYNCREATE(CRecordingButtonLook, CUIXVisualManager)
 std::vector<CRecordingButtonLook::Fill> CRecordingButtonLook::fills;
 std::vector<CRecordingButtonLook::Glyph> CRecordingButtonLook::glyphs;
 std::vector<CRect> CRecordingButtonLook::placeholders;
+std::vector<CRect> CRecordingButtonLook::checkedImages;
 int CRecordingButtonLook::borders = 0;
 
 class ButtonLayout : public MeasuringHost
@@ -148,12 +155,15 @@ TEST_F(ButtonLayout, GroupBorders)
     const std::vector<std::vector<int>> expected = {{2}, {1, 0}, {1, 2, 1}};
     for (const std::vector<int>& widths : expected) {
         CUIXRibbonButtonsGroup group;
+        group.SetParentCategory(&category);
         for (size_t i = 0; i < widths.size(); i++) {
             CUIXRibbonButton* pButton = new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 0, -1);
-            pButton->SetParentCategory(&category);
             pButton->intermediateMode = TRUE;
             group.AddButton(pButton);
         }
+        // The layout gives the members their places in the row.
+        group.rect = CRect(0, 0, 200, 22);
+        group.OnAfterChangeRect(&canvas.dc);
         for (size_t i = 0; i < widths.size(); i++) {
             SCOPED_TRACE(testing::Message() << widths.size() << " members, member " << i);
             EXPECT_EQ(CSize(22 + widths[i], 22), group.buttons[(int)i]->GetSize(&canvas.dc));
@@ -275,6 +285,35 @@ TEST_F(ButtonLayout, QuickAccessCopyWithoutImageDrawsThePlaceholder)
     button.OnDraw(&canvas.dc);
     ASSERT_EQ(1u, CRecordingButtonLook::placeholders.size());
     EXPECT_EQ(CRect(13, 13, 29, 29), CRecordingButtonLook::placeholders[0]);
+}
+
+TEST_F(ButtonLayout, CheckedMenuItemMarksItsImageBox)
+{
+    struct Case
+    {
+        BOOL checked;
+        BOOL inMenu;
+        int smallImage;
+        size_t marks;
+    } cases[] = {{TRUE, TRUE, 0, 1}, {FALSE, TRUE, 0, 0}, {TRUE, FALSE, 0, 0}, {TRUE, TRUE, -1, 0}};
+    for (const Case& c : cases) {
+        CRecordingButtonLook::Clear();
+        CUIXRibbonButton button(ID_TEST_NEW, _T("New"), c.smallImage, -1);
+        button.SetParentCategory(&category);
+        button.compactMode = TRUE;
+        button.checked = c.checked;
+        if (c.inMenu)
+            button.SetParentMenu(&menuBar);
+        LayOut(button);
+        button.OnDraw(&canvas.dc);
+        ASSERT_EQ(c.marks, CRecordingButtonLook::checkedImages.size())
+            << c.checked << c.inMenu << c.smallImage;
+        if (c.marks == 1) {
+            const CRect rectMark = CRecordingButtonLook::checkedImages[0];
+            EXPECT_EQ(CSize(16, 16), rectMark.Size());
+            EXPECT_TRUE(CRect(button.rect).PtInRect(rectMark.TopLeft()));
+        }
+    }
 }
 
 TEST_F(ButtonLayout, ClassicMenuItemIsDrawnAsAToolbarMenuItem)

@@ -701,6 +701,10 @@ public:
     // ---- Backstage labels ----
     virtual COLORREF GetBackstageLabelTextColor();
 
+    // ---- Ribbon menu items ----
+    // Behind the image of a checked ribbon button shown as a menu item: the light fill in a sunken frame.
+    virtual void OnFillRibbonCheckedMenuImage(CDC* pDC, CUIXRibbonButton* pButton, CRect rectImage);
+
     // ---- Backstage page captions ----
     // The colour of a backstage page's captions; the menu text colour here.
     virtual COLORREF GetBackstageCaptionTextColor();

@@ -163,11 +163,13 @@ void CUIXMDIFrameWnd::OnClose()
 
 BOOL CUIXMDIFrameWnd::AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail)
 {
-    if (CUIXRibbonBar* pRibbon = DYNAMIC_DOWNCAST(CUIXRibbonBar, pControlBar)) {
+    // A ribbon status bar is a ribbon bar too: it is asked first.
+    if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pControlBar)) {
+        m_Impl.ribbonStatusBar = pStatusBar;
+    } else if (CUIXRibbonBar* pRibbon = DYNAMIC_DOWNCAST(CUIXRibbonBar, pControlBar)) {
         if (pRibbon->IsMainRibbonBar())
             m_Impl.ribbonBar = pRibbon;
-    } else if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pControlBar))
-        m_Impl.ribbonStatusBar = pStatusBar;
+    }
     return m_dockManager.AddControlBar(pControlBar, bTail, FALSE, FALSE);
 }
 

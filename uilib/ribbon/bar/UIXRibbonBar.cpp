@@ -2,7 +2,19 @@
 
 #include "UIXBaseRibbonElement.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonStatusBar.h"
+#include "UIXGlobalData.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
+
+namespace {
+
+// A frame smaller than this leaves no room for the ribbon's pages.
+const int kMinFrameWidth = 300;
+const int kMinFrameHeight = 250;
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CUIXRibbonBar, CUIXControlBar)
 
@@ -13,8 +25,11 @@ END_MESSAGE_MAP()
 CUIXRibbonBar::CUIXRibbonBar()
     : hideFlags(0), captionOnGlass(FALSE), captionIconOffset(0), tabSqueeze(0), has2010Override(FALSE),
       own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
-      activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE), backstageMode(FALSE), leavingBackstage(FALSE),
-      captionHeight(0), applicationButton(NULL)
+      activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE),
+      printPreviewEnabled(TRUE), printPreviewCategory(NULL), previousActiveCategory(NULL), noPageMark(FALSE),
+      statusBarMode(FALSE),
+      backstageMode(FALSE), leavingBackstage(FALSE),
+      captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL)
 {
 }
 
@@ -36,7 +51,141 @@ void CUIXRibbonBar::ForceRecalcLayout()
     RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-CUIXRibbonBar::~CUIXRibbonBar() = default;
+CUIXRibbonBar::~CUIXRibbonBar()
+{
+    for (int i = 0; i < categories.GetSize(); i++)
+        delete categories[i];
+}
+
+BOOL CUIXRibbonBar::IsStatusBarMode() const
+{
+    return statusBarMode || IsKindOf(RUNTIME_CLASS(CUIXRibbonStatusBar));
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Categories
+
+void CUIXRibbonBar::AddCategory(CUIXRibbonCategory* pCategory)
+{
+    pCategory->ribbonBar = pCategory->tab.ribbonBar = this;
+    categories.Add(pCategory);
+}
+
+CUIXRibbonCategory* CUIXRibbonBar::GetCategory(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < categories.GetSize() ? categories[nIndex] : NULL;
+}
+
+int CUIXRibbonBar::GetCategoryIndex(const CUIXRibbonCategory* pCategory) const
+{
+    for (int i = 0; i < categories.GetSize(); i++) {
+        if (categories[i] == pCategory)
+            return i;
+    }
+    return -1;
+}
+
+BOOL CUIXRibbonBar::SetActiveCategory(CUIXRibbonCategory* pCategory)
+{
+    if (pCategory == NULL || !pCategory->visible)
+        return FALSE;
+    if (activeCategory == pCategory)
+        return TRUE;
+    if (activeCategory != NULL)
+        activeCategory->SetActive(FALSE);
+    activeCategory = pCategory;
+    pCategory->SetActive(TRUE);
+    ForceRecalcLayout();
+    return TRUE;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL /*bExcludeQAT*/,
+                                               BOOL bNonCustom) const
+{
+    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
+        if (bVisibleOnly && pElement->GetRect().IsRectEmpty())
+            continue;
+        if (CUIXBaseRibbonElement* pFound = pElement->FindByID(uiCmdID))
+            return pFound;
+    }
+    for (int i = 0; i < categories.GetSize(); i++) {
+        if (bVisibleOnly && !categories[i]->visible)
+            continue;
+        if (CUIXBaseRibbonElement* pFound = categories[i]->FindByID(uiCmdID, bVisibleOnly, bNonCustom))
+            return pFound;
+    }
+    return NULL;
+}
+
+void CUIXRibbonBar::SetPrintPreviewMode(BOOL bSet)
+{
+    // Entering again would take the preview category for the one to go back to, and the hidden categories
+    // (all of them by then) would never be shown again.
+    if (!printPreviewEnabled || printPreviewMode == bSet)
+        return;
+    printPreviewMode = bSet;
+    // Without a print-preview category the pages stay as they are.
+    if (printPreviewCategory != NULL) {
+        if (bSet)
+            ShowPrintPreviewCategory();
+        else
+            RestoreCategories();
+    }
+    if (GetSafeHwnd() != NULL) {
+        AdjustLayout();
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+}
+
+void CUIXRibbonBar::ShowPrintPreviewCategory()
+{
+    if (printPreviewCategory->GetCount() >= 3) {
+        PreparePrintPreviewPanels(printPreviewCategory->GetPanel(0), printPreviewCategory->GetPanel(1),
+                                  printPreviewCategory->GetPanel(2));
+    }
+    hiddenCategories.RemoveAll();
+    for (int i = 0; i < categories.GetSize(); i++) {
+        if (categories[i]->visible) {
+            hiddenCategories.Add(i);
+            categories[i]->visible = FALSE;
+        }
+    }
+    printPreviewCategory->visible = TRUE;
+    if (activeCategory != NULL)
+        activeCategory->SetActive(FALSE);
+    previousActiveCategory = activeCategory;
+    activeCategory = printPreviewCategory;
+    if (noPageMark) {
+        noPageMark = FALSE;
+        CFrameWnd* pFrame = GetSafeHwnd() != NULL ? GetParentFrame() : NULL;
+        if (pFrame != NULL) {
+            AdjustLayout();
+            pFrame->RecalcLayout();
+            pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        }
+    }
+    printPreviewCategory->SetActive(TRUE);
+}
+
+void CUIXRibbonBar::RestoreCategories()
+{
+    if (activeCategory != NULL) {
+        activeCategory->SetActive(FALSE);
+        activeCategory->tab.rect.SetRectEmpty();
+    }
+    for (int i = 0; i < hiddenCategories.GetSize(); i++) {
+        if (CUIXRibbonCategory* pCategory = GetCategory(hiddenCategories[i]))
+            pCategory->visible = TRUE;
+    }
+    hiddenCategories.RemoveAll();
+    printPreviewCategory->visible = FALSE;
+    activeCategory = previousActiveCategory;
+    if (activeCategory == NULL)
+        noPageMark = TRUE;
+    else
+        activeCategory->SetActive(TRUE);
+}
 
 BOOL CUIXRibbonBar::Is2010Look() const
 {
@@ -86,10 +235,20 @@ void CUIXRibbonBar::SetCaptionActive(BOOL bActive)
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void CUIXRibbonBar::CheckFrameSize(int /*cx*/, int /*cy*/)
+void CUIXRibbonBar::CheckFrameSize(int cx, int cy)
 {
+    const BOOL bTooSmall = cy < kMinFrameHeight || cx < kMinFrameWidth;
+    if (bTooSmall == ((hideFlags & hideAll) != 0))
+        return;
+    if (bTooSmall) {
+        hideFlags |= hideAll;
+        if (applicationButton != NULL)
+            applicationButton->rect.SetRectEmpty();
+    } else {
+        hideFlags &= ~(DWORD)hideAll;
+    }
     if (GetSafeHwnd() != NULL)
-        Invalidate();
+        PostMessage(UIXM_POSTRECALCLAYOUT);
 }
 
 void CUIXRibbonBar::OnChangeVisualManager()
@@ -105,11 +264,11 @@ void CUIXRibbonBar::DWMCompositionChanged()
 
 void CUIXRibbonBar::ToggleMinimizeState()
 {
-    if (blocking)
+    if (blocking || (hideFlags & hideAll) != 0 || backstageMode || activeCategory == NULL)
         return;
-    hideFlags ^= hideElements;
+    activeCategory->ShowElements(hideFlags == hideElements);
     if (GetSafeHwnd() != NULL)
-        AdjustLayout();
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CUIXRibbonBar::HideKeyTips()
@@ -135,10 +294,43 @@ void CUIXRibbonBar::PopTooltip()
 {
 }
 
-BOOL CUIXRibbonBar::DrawMenuImage(CDC* /*pDC*/, const CUIXToolbarMenuButton* /*pMenuButton*/,
-                                  const CRect& /*rectImage*/)
+BOOL CUIXRibbonBar::DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage)
 {
-    return FALSE;
+    UINT uiCmd = pMenuButton->CommandId;
+    if (uiCmd == 0)
+        return FALSE;
+    // The edit boxes' own menu commands stand for the standard clipboard commands.
+    struct EditCommand
+    {
+        UINT edit, standard;
+    } static const editCommands[] = {{(UINT)-10002, ID_EDIT_CUT}, {(UINT)-10003, ID_EDIT_COPY},
+                                     {(UINT)-10004, ID_EDIT_PASTE}, {(UINT)-10005, ID_EDIT_SELECT_ALL}};
+    for (const EditCommand& command : editCommands) {
+        if (uiCmd == command.edit)
+            uiCmd = command.standard;
+    }
+    CUIXBaseRibbonElement* pElement = FindByID(uiCmd, FALSE, TRUE, TRUE);
+    if (pElement == NULL)
+        return FALSE;
+    const BOOL bScaling = g_uixGlobalData.dpiScalingOn;
+    g_uixGlobalData.dpiScalingOn = FALSE;
+    BOOL bDrawn = FALSE;
+    const CSize sizeImage = pElement->GetImageSize(CUIXBaseRibbonElement::imageSmall);
+    if (sizeImage != CSize(0, 0) && sizeImage.cx <= rectImage.Width() && sizeImage.cy <= rectImage.Height()) {
+        CRect rectDraw = rectImage;
+        rectDraw.DeflateRect((rectImage.Width() - sizeImage.cx) / 2, (rectImage.Height() - sizeImage.cy) / 2);
+        rectDraw.right = rectDraw.left + sizeImage.cx;
+        rectDraw.bottom = rectDraw.top + sizeImage.cy;
+        const BOOL bDisabled = pElement->disabled;
+        const BOOL bChecked = pElement->checked;
+        pElement->disabled = (pMenuButton->Style & TBBS_DISABLED) != 0;
+        pElement->checked = (pMenuButton->Style & TBBS_CHECKED) != 0;
+        bDrawn = pElement->DrawMenuImage(pDC, rectDraw);
+        pElement->disabled = bDisabled;
+        pElement->checked = bChecked;
+    }
+    g_uixGlobalData.dpiScalingOn = bScaling;
+    return bDrawn;
 }
 
 void CUIXRibbonBar::OnCancelMode()

@@ -1,15 +1,18 @@
 // The ribbon: a bar of category tabs over the page of the active category, with the application button, the
-// quick access toolbar and, when it replaces the frame's caption, the caption itself. This first cut carries
-// what the visual manager reads when it paints the caption and the tabs, and what the frames ask and tell the
-// ribbon: whether it replaces the caption (on glass or not) and blocks the frame's keys, the element under a
-// point, the active category and the help command; the caption's activation, the frame's size and the switch of
-// look; the minimized state; and the keyboard mode and key tips, which the first cut does not show.
+// quick access toolbar and, when it replaces the frame's caption, the caption itself. The bar owns its categories
+// and keeps one active; print preview shows its own category in place of the others. It carries what the visual
+// manager reads when it paints the caption and the tabs, and what the frames ask and tell the ribbon: whether it
+// replaces the caption (on glass or not) and blocks the frame's keys, the element under a point, lookups by
+// command id, menu images, the help command; the caption's activation, a frame too small for the pages and the
+// switch of look; the minimized state; and the keyboard mode and key tips, which the bar does not show yet.
 //   CUIXRibbonBar
 #pragma once
 #include "UIXControlBar.h"
 
 class CUIXBaseRibbonElement;
+class CUIXRibbonButtonsGroup;
 class CUIXRibbonCategory;
+class CUIXRibbonPanel;
 class CUIXToolbarMenuButton;
 
 class CUIXRibbonBar : public CUIXControlBar
@@ -37,6 +40,8 @@ public:
     BOOL IsBlocking() const { return blocking; }
     // The frame's main ribbon (a frame keeps one).
     virtual BOOL IsMainRibbonBar() const { return TRUE; }
+    // The bar is a ribbon status bar, or acts as one.
+    BOOL IsStatusBarMode() const;
     // The element of the bar under the client point; NULL when none.
     virtual CUIXBaseRibbonElement* HitTest(CPoint point);
     CUIXRibbonCategory* GetActiveCategory() const { return activeCategory; }
@@ -54,7 +59,7 @@ public:
     void CheckFrameSize(int cx, int cy);
     virtual void OnChangeVisualManager();
     void DWMCompositionChanged();
-    // Shows or hides the categories' pages, unless blocked.
+    // Shows or hides the active category's page, unless blocked, too small or behind the backstage view.
     void ToggleMinimizeState();
     void HideKeyTips();
     // Leaves the key tips and the keyboard navigation; bKeepKeyTips: the click was on the ribbon itself.
@@ -63,11 +68,31 @@ public:
     // F10 are taken).
     BOOL ProcessSysKey(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
     BOOL ProcessSysKeyUp(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
+    // The members of a group on the bar are drawn with the group frame; TRUE for every group.
+    virtual BOOL HasGroupFrame(CUIXRibbonButtonsGroup* /*pGroup*/) const { return TRUE; }
     // Closes the ribbon's tooltip.
     void PopTooltip();
-    // Print preview shows its commands on the ribbon instead of a toolbar; the first cut keeps the mode only.
-    void SetPrintPreviewMode(BOOL bSet = TRUE) { printPreviewMode = bSet; }
+    // ---- Categories -------------------------------------------------------------------------------------
+    // The category is owned by the bar from now on.
+    void AddCategory(CUIXRibbonCategory* pCategory);
+    int GetCategoryCount() const { return (int)categories.GetSize(); }
+    // NULL for an index out of range.
+    CUIXRibbonCategory* GetCategory(int nIndex) const;
+    int GetCategoryIndex(const CUIXRibbonCategory* pCategory) const;
+    // Deactivates the active category, activates this one and lays the bar out again.
+    virtual BOOL SetActiveCategory(CUIXRibbonCategory* pCategory);
+    // The first element of the id: the bar's own elements, then the categories in order (with bVisibleOnly,
+    // only the visible ones).
+    CUIXBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQAT = FALSE,
+                                    BOOL bNonCustom = FALSE) const;
+
+    // Print preview shows its commands on the print-preview category in place of the others, which come back
+    // when it ends. A request for the mode already in force changes nothing.
+    void SetPrintPreviewMode(BOOL bSet = TRUE);
     BOOL IsPrintPreviewMode() const { return printPreviewMode; }
+    // Prepares the first three panels of the print-preview category; the bar shows them as they are.
+    virtual void PreparePrintPreviewPanels(CUIXRibbonPanel* /*pPanel0*/, CUIXRibbonPanel* /*pPanel1*/,
+                                           CUIXRibbonPanel* /*pPanel2*/) {}
     // Draws the image of the element with the menu item's command; FALSE when the ribbon has none.
     BOOL DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
@@ -98,15 +123,31 @@ public:
     CUIXRibbonCategory* activeCategory; // not owned
     UINT helpCommand;
     BOOL printPreviewMode;
+    BOOL printPreviewEnabled;               // print-preview mode does nothing while clear
+    CUIXRibbonCategory* printPreviewCategory; // one of the categories; NULL
+    CUIXRibbonCategory* previousActiveCategory; // active before print preview; not owned
+    CArray<int, int> hiddenCategories;      // the categories print preview hid, by index
+    BOOL noPageMark;                        // print preview ended with no category to go back to
+    BOOL statusBarMode;                     // the bar acts as a ribbon status bar
+    // Owned, in tab order.
+    CArray<CUIXRibbonCategory*, CUIXRibbonCategory*> categories;
     BOOL backstageMode;
     // Set while the backstage view goes away through its deactivation.
     BOOL leavingBackstage;
     int captionHeight;
     // The application button among the elements; not owned, NULL.
     CUIXBaseRibbonElement* applicationButton;
+    // The mouse state of the bar: the element under the mouse and the element held down; not owned, NULL.
+    CUIXBaseRibbonElement* highlightedElement;
+    CUIXBaseRibbonElement* pressedElement;
     // The elements of the bar itself (application button, caption buttons); not owned.
     CObList elements;
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Print preview: its category in place of the others, and the others back.
+    void ShowPrintPreviewCategory();
+    void RestoreCategories();
 };

@@ -1,55 +1,148 @@
-// One page of the ribbon: its tab, its panels and the two image strips its buttons draw from. This first cut
-// carries the tab and the main panel the visual manager reads when it paints the page and the tab, and what the
-// elements ask of their category: the strips, the panel that holds an element, lookups by id, the element whose
-// popup is open.
+// One page of the ribbon: its tab, its panels side by side and the two image strips its buttons draw from. Its
+// main work is fitting the panels into the width the ribbon bar gives it: each panel offers the widths it can be
+// shown at, and the category steps the panels down one width at a time (the panel with most steps left first,
+// or in a prescribed order) until the row fits, collapsing panels as the last step and scrolling the row when
+// even that is not enough.
 //   CUIXRibbonCategory
 #pragma once
+#include "UIXBaseAccessibleObject.h"
+#include "UIXRibbonCategoryScroll.h"
 #include "UIXRibbonTab.h"
 #include "UIXToolBarImages.h"
 
 #include <afxtempl.h>
 
+#include <ctime>
+
 class CUIXBaseRibbonElement;
 class CUIXRibbonBar;
+class CUIXRibbonCmdUI;
 class CUIXRibbonPanel;
+class CUIXRibbonPanelMenuBar;
 
-class CUIXRibbonCategory : public CObject
+class CUIXRibbonCategory : public CUIXBaseAccessibleObject
 {
-    DECLARE_DYNAMIC(CUIXRibbonCategory)
+    DECLARE_DYNCREATE(CUIXRibbonCategory)
 public:
-    explicit CUIXRibbonCategory(CUIXRibbonBar* pBar = NULL);
+    // The name may hold a key after "&" ("&Home") and, after a line break, the tab's keys ("View\nW"). Strips
+    // of a non-zero size are given that size, and loaded from a non-zero resource id.
+    explicit CUIXRibbonCategory(CUIXRibbonBar* pBar = NULL, LPCTSTR lpszName = NULL, UINT uiSmallImagesResID = 0,
+                                UINT uiLargeImagesResID = 0, CSize sizeSmallImage = CSize(0, 0),
+                                CSize sizeLargeImage = CSize(0, 0));
     virtual ~CUIXRibbonCategory();
 
+    // The window the category draws in: the ribbon bar.
+    virtual CWnd* GetOwnerWnd() override;
+
+    // ---- The category's own interface, in slot order -------------------------------------------------------
+    // Fits the panels into the rectangle, unless its width and top are those of the last layout.
+    virtual void RecalcLayout(CDC* pDC);
+    virtual void OnDraw(CDC* pDC);
+    virtual void OnUpdateCmdUI(CUIXRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    virtual BOOL NotifyControlCommand(BOOL bAccelerator, int nNotifyCode, WPARAM wParam, LPARAM lParam);
+    // FALSE for an index beyond the strip; bCenter centres the image in the rectangle.
+    virtual BOOL OnDrawImage(CDC* pDC, CRect rect, CUIXBaseRibbonElement* pElement, BOOL bLarge, int nImageIndex,
+                             BOOL bCenter);
+    virtual void OnRTLChanged(BOOL bIsRTL);
+    // Scrolls the row by the pixels (0: 50); FALSE when the offset stayed.
+    virtual BOOL Scroll(BOOL bLeft, int nPixels = 0);
+    // Places the panels side by side at their chosen widths.
+    virtual void ReposPanels(CDC* pDC);
+    // Stacks the panels at the full width, never collapsed.
+    virtual void ReposPanelsVert(CDC* pDC);
+
+    // ---- Contents --------------------------------------------------------------------------------------
+    void SetName(LPCTSTR lpszName);
+    const CString& GetName() const { return name; }
+    // The name, " " when empty; upper-cased when bUpper and the look writes tabs in capitals.
+    CString GetDisplayName(BOOL bUpper = FALSE) const;
     CUIXRibbonTab& GetTab() { return tab; }
     // The context colour of the category's tab: 0 for an ordinary category, 1 to 7 for a context category.
     int GetTabColor() const { return tab.contextColor; }
     // The panel whose layout decides the category's panel margins; NULL when the category has none.
     CUIXRibbonPanel* GetMainPanel() const { return mainPanel; }
     CUIXRibbonBar* GetParentRibbonBar() const { return ribbonBar; }
+    BOOL Is2010Look() const;
 
     // The panel is owned by the category from now on.
     void AddPanel(CUIXRibbonPanel* pPanel);
     int GetPanelCount() const { return (int)panels.GetSize(); }
+    int GetCount() const { return (int)panels.GetSize(); }
     CUIXRibbonPanel* GetPanel(int nIndex) const { return panels[nIndex]; }
+    int GetPanelIndex(const CUIXRibbonPanel* pPanel) const;
+
+    // ---- Lookups -----------------------------------------------------------------------------------------
     // The first panel holding the element, NULL when none.
     CUIXRibbonPanel* FindPanelWithElem(const CUIXBaseRibbonElement* pElement) const;
+    // Unless bVisibleOnly, the extra elements first; then the panels.
     CUIXBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bNonCustom = FALSE) const;
+    void GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements);
+    void GetElements(CUIXRibbonElementArray& arElements);
+    void GetVisibleElements(CUIXRibbonElementArray& arElements);
     // The first element of the panels whose popup is open, NULL when none.
     CUIXBaseRibbonElement* GetDroppedDown() const;
+    CUIXBaseRibbonElement* GetFocused() const;
+
+    // ---- Layout ------------------------------------------------------------------------------------------
+    // Measures the candidate widths of the panels that have none.
+    void RecalcPanelWidths(CDC* pDC);
+    // Every panel forgets its widths and sizes; the next layout measures afresh.
+    void CleanUpSizes();
+    // The height of the tallest panel with its caption line and the tabs' indent.
+    int GetMaxHeight(CDC* pDC);
+    // The row with every panel at its narrowest.
+    int GetMinWidth(CDC* pDC);
+    // TRUE when the panels at their chosen widths fit into the width; sets their collapse requests.
+    BOOL SetPanelsLayout(int nWidth);
+    // Every panel at its widest, the row unscrolled.
+    void ResetPanelsLayout();
+    void UpdateScrollButtons();
+    // The area between the scroll buttons.
+    CRect GetPanelsArea() const;
+    // Scrolls until the element, or the panel holding it, is in view.
+    void EnsureVisible(CUIXBaseRibbonElement* pElement);
+    void SetActive(BOOL bActive = TRUE);
+    BOOL IsActive() const { return active; }
+    // Shows or minimises the ribbon's pages and lays the frame out again.
+    void ShowElements(BOOL bShow = TRUE);
 
     // The strips the buttons draw from by image index.
     CUIXToolBarImages& GetImages(BOOL bLarge) { return bLarge ? largeImages : smallImages; }
     CSize GetImageSize(BOOL bLarge) const { return (bLarge ? largeImages : smallImages).GetImageSize(); }
     int GetImageCount(BOOL bLarge) const { return (bLarge ? largeImages : smallImages).GetCount(); }
-    // FALSE for an index beyond the strip; bCenter centres the image in the rectangle.
-    BOOL OnDrawImage(CDC* pDC, CRect rect, CUIXBaseRibbonElement* pElement, BOOL bLarge, int nImageIndex,
-                     BOOL bCenter);
 
-    CUIXRibbonTab tab;
-    CUIXRibbonPanel* mainPanel; // not owned
+    CString name;
+    int customizationKey;
+    BOOL ownOrder;              // the panels in array order, not in the customization's
+    BOOL active;
+    BOOL visible;
+    BOOL userCategory;
+    BOOL verticalLayout;        // the panels stacked at full width
+    CArray<CUIXRibbonPanel*, CUIXRibbonPanel*> panels; // owned
     CUIXRibbonBar* ribbonBar;
-    // Owned.
-    CArray<CUIXRibbonPanel*, CUIXRibbonPanel*> panels;
+    CUIXRibbonPanelMenuBar* parentMenuBar; // the popup showing a copy of the category; NULL
+    BOOL mouseDown;
+    CRect rect;                 // the page below the tabs
+    CUIXRibbonTab tab;
+    CUIXRibbonCategoryScroll leftScroll;
+    CUIXRibbonCategoryScroll rightScroll;
+    int scrollOffset;           // how far the row is scrolled to the left
+    UINT contextId;
+    int lastLayoutWidth;        // width and top of the last layout: a layout of the same pair is skipped
+    int lastLayoutTop;
+    int minWidth;               // -1: not measured
+    // Panel indexes in the order they give up a width; -1 after an index collapses that panel.
+    CArray<int, int> collapseOrder;
+    clock_t activationTime;     // -1 while inactive
     CUIXToolBarImages smallImages;
     CUIXToolBarImages largeImages;
+    CUIXRibbonElementArray extraElements; // elements on no panel; owned
+    CUIXRibbonPanel* mainPanel; // not owned
+
+private:
+    // The panels step down one width at a time until the row fits into the width.
+    void ReducePanels(int nWidth);
+    // The page's layout area: 4 pixels off left, right and bottom, the tabs' indent off the top.
+    CRect GetLayoutArea() const;
+    int GetPanelMargin();
 };

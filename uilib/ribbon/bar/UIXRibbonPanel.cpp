@@ -1,6 +1,12 @@
+// The panel: construction, the member list, copies, lookups, painting and accessibility. The layouts are in
+// UIXRibbonPanelLayout.cpp.
 #include "UIXRibbonPanel.h"
 
 #include "UIXPopupMenu.h"
+#include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonSeparator.h"
+#include "UIXVisualManager.h"
+#include "UIXGlobalData.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonPanelMenuBar.h"
@@ -80,9 +86,7 @@ CUIXRibbonPanel::~CUIXRibbonPanel()
         pDropped->ClosePopupMenu();
     else if (defaultButton.IsDroppedDown())
         defaultButton.ClosePopupMenu();
-    for (int i = 0; i < elements.GetSize(); i++)
-        delete elements[i];
-    elements.RemoveAll();
+    RemoveAll();
 }
 
 void CUIXRibbonPanel::SetParentCategory(CUIXRibbonCategory* pCategory)
@@ -133,10 +137,95 @@ CUIXBaseRibbonElement* CUIXRibbonPanel::GetPopupOwnerButton() const
     return pPopup != NULL ? pPopup->ParentRibbonElement : NULL;
 }
 
-void CUIXRibbonPanel::Add(CUIXBaseRibbonElement* pElement)
+//////////////////////////////////////////////////////////////////////////////
+// The member list
+
+BOOL CUIXRibbonPanel::Insert(CUIXBaseRibbonElement* pElement, int nIndex)
 {
+    const int nCount = GetCount();
+    if (nIndex == -1)
+        nIndex = nCount;
+    if (pElement == NULL || nIndex < 0 || nIndex > nCount)
+        return FALSE;
     pElement->SetParentCategory(parentCategory);
-    elements.Add(pElement);
+    // One member that refuses the columns keeps them; a second one makes the panel flow.
+    if (alignByColumn && !pElement->IsAlignByColumn()) {
+        for (int i = 0; i < nCount; i++) {
+            if (!elements[i]->IsAlignByColumn()) {
+                alignByColumn = FALSE;
+                break;
+            }
+        }
+    }
+    elements.InsertAt(nIndex, pElement);
+    pElement->wholeRow = stretchSingleElement;
+    if (quickAccessMembers)
+        pElement->SetQuickAccessMode();
+    return TRUE;
+}
+
+BOOL CUIXRibbonPanel::InsertSeparator(int nIndex)
+{
+    if (nIndex < 0 || nIndex > GetCount())
+        return FALSE;
+    CUIXRibbonSeparator* pSeparator = new CUIXRibbonSeparator(FALSE);
+    pSeparator->SetParentCategory(parentCategory);
+    elements.InsertAt(nIndex, pSeparator);
+    return TRUE;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::GetElement(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? elements[nIndex] : NULL;
+}
+
+void CUIXRibbonPanel::RemoveAll()
+{
+    for (int i = 0; i < elements.GetSize(); i++)
+        delete elements[i];
+    elements.RemoveAll();
+    alignByColumn = TRUE;
+    highlightedElement = NULL;
+}
+
+int CUIXRibbonPanel::GetIndex(const CUIXBaseRibbonElement* pElement) const
+{
+    for (int i = 0; i < elements.GetSize(); i++) {
+        if (elements[i] == pElement)
+            return i;
+    }
+    return -1;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Lookups
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::HitTest(CPoint point, BOOL bCheckCaption)
+{
+    if (!defaultButton.rect.IsRectEmpty() && defaultButton.rect.PtInRect(point))
+        return &defaultButton;
+    if (!launchButton.rect.IsRectEmpty() && launchButton.rect.PtInRect(point))
+        return &launchButton;
+    for (int i = 0; i < elements.GetSize(); i++) {
+        CUIXBaseRibbonElement* pElement = elements[i];
+        if (!pElement->rect.IsRectEmpty() && pElement->rect.PtInRect(point))
+            return pElement->HitTest(point);
+        CUIXBaseRibbonElement* pItem = pElement->GetBackstageViewItem();
+        if (pItem != NULL && !pItem->rect.IsRectEmpty() && pItem->rect.PtInRect(point))
+            return pItem->HitTest(point);
+    }
+    if (bCheckCaption && captionRect.PtInRect(point))
+        return &defaultButton;
+    return NULL;
+}
+
+int CUIXRibbonPanel::HitTestEx(CPoint point) const
+{
+    for (int i = 0; i < elements.GetSize(); i++) {
+        if (!elements[i]->rect.IsRectEmpty() && elements[i]->rect.PtInRect(point))
+            return i;
+    }
+    return -1;
 }
 
 BOOL CUIXRibbonPanel::HasElement(const CUIXBaseRibbonElement* pElement) const
@@ -158,11 +247,73 @@ CUIXBaseRibbonElement* CUIXRibbonPanel::FindByID(UINT uiCmdID, BOOL bNonCustom) 
         if (pFound != NULL)
             return pFound;
     }
+    CUIXRibbonLaunchButton& launch = const_cast<CUIXRibbonLaunchButton&>(launchButton);
+    if (CUIXBaseRibbonElement* pFound = launch.FindByID(uiCmdID))
+        return pFound;
+    if (defaultButton.id == uiCmdID)
+        return const_cast<CUIXRibbonDefaultPanelButton*>(&defaultButton);
+    return NULL;
+}
+
+void CUIXRibbonPanel::GetElements(CUIXRibbonElementArray& arElements)
+{
+    for (int i = 0; i < elements.GetSize(); i++)
+        elements[i]->GetElements(arElements);
+    if (launchButton.id != 0)
+        arElements.Add(&launchButton);
+    if (!IsMainPanel())
+        arElements.Add(&defaultButton);
+}
+
+void CUIXRibbonPanel::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements)
+{
+    for (int i = 0; i < elements.GetSize(); i++)
+        elements[i]->GetElementsByID(uiCmdID, arElements);
+    defaultButton.GetElementsByID(uiCmdID, arElements);
+    launchButton.GetElementsByID(uiCmdID, arElements);
+}
+
+void CUIXRibbonPanel::GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementArray& arElements, DWORD dwFlags)
+{
+    for (int i = 0; i < elements.GetSize(); i++)
+        elements[i]->GetElementsByName(lpszName, arElements, dwFlags);
+    if (IsMainPanel() || IsBackstageView())
+        return;
+    defaultButton.GetElementsByName(lpszName, arElements, dwFlags);
+    launchButton.GetElementsByName(lpszName, arElements, dwFlags);
+}
+
+void CUIXRibbonPanel::GetVisibleElements(CUIXRibbonElementArray& arElements)
+{
+    CUIXBaseRibbonElement* pBackstageItem = NULL;
+    for (int i = 0; i < elements.GetSize(); i++) {
+        elements[i]->GetVisibleElements(arElements);
+        CUIXBaseRibbonElement* pItem = elements[i]->GetBackstageViewItem();
+        if (pItem != NULL && !pItem->rect.IsRectEmpty())
+            pBackstageItem = pItem;
+    }
+    if (pBackstageItem != NULL)
+        pBackstageItem->GetVisibleElements(arElements);
+    defaultButton.GetVisibleElements(arElements);
+    launchButton.GetVisibleElements(arElements);
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::GetPressed() const
+{
+    for (int i = 0; i < elements.GetSize(); i++) {
+        if (CUIXBaseRibbonElement* pElement = elements[i]->GetPressed())
+            return pElement;
+    }
     return NULL;
 }
 
 CUIXBaseRibbonElement* CUIXRibbonPanel::GetDroppedDown() const
 {
+    if (IsCollapsed()) {
+        CUIXRibbonDefaultPanelButton& button = const_cast<CUIXRibbonDefaultPanelButton&>(defaultButton);
+        if (CUIXBaseRibbonElement* pElement = button.GetDroppedDown())
+            return pElement;
+    }
     for (int i = 0; i < elements.GetSize(); i++) {
         if (CUIXBaseRibbonElement* pElement = elements[i]->GetDroppedDown())
             return pElement;
@@ -170,8 +321,315 @@ CUIXBaseRibbonElement* CUIXRibbonPanel::GetDroppedDown() const
     return NULL;
 }
 
+CUIXBaseRibbonElement* CUIXRibbonPanel::GetFocused() const
+{
+    if (IsCollapsed() && defaultButton.IsFocused())
+        return const_cast<CUIXRibbonDefaultPanelButton*>(&defaultButton);
+    if (launchButton.IsFocused())
+        return const_cast<CUIXRibbonLaunchButton*>(&launchButton);
+    for (int i = 0; i < elements.GetSize(); i++) {
+        if (CUIXBaseRibbonElement* pElement = elements[i]->GetFocused())
+            return pElement;
+    }
+    return NULL;
+}
+
+void CUIXRibbonPanel::CleanUpSizes()
+{
+    widths.RemoveAll();
+    for (int i = 0; i < elements.GetSize(); i++)
+        elements[i]->CleanUpSizes();
+    defaultButton.CleanUpSizes();
+}
+
 BOOL CUIXRibbonPanel::Is2010Look() const
 {
     CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
     return pBar != NULL && pBar->Is2010Look();
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Notifications
+
+void CUIXRibbonPanel::OnUpdateCmdUI(CUIXRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    for (int i = 0; i < elements.GetSize(); i++)
+        elements[i]->OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
+    launchButton.OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
+}
+
+BOOL CUIXRibbonPanel::NotifyControlCommand(BOOL bAccelerator, int nNotifyCode, WPARAM wParam, LPARAM lParam)
+{
+    for (int i = 0; i < elements.GetSize(); i++) {
+        if (elements[i]->NotifyControlCommand(bAccelerator, nNotifyCode, wParam, lParam))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CUIXRibbonPanel::OnAfterChangeRect(CDC* pDC)
+{
+    for (int i = 0; i < elements.GetSize(); i++) {
+        elements[i]->OnShow(!elements[i]->rect.IsRectEmpty());
+        elements[i]->OnAfterChangeRect(pDC);
+    }
+    defaultButton.OnShow(!defaultButton.rect.IsRectEmpty());
+    defaultButton.OnAfterChangeRect(pDC);
+    launchButton.OnAfterChangeRect(pDC);
+}
+
+void CUIXRibbonPanel::OnShow(BOOL bShow)
+{
+    for (int i = 0; i < elements.GetSize(); i++)
+        elements[i]->OnShow(bShow && !elements[i]->rect.IsRectEmpty());
+}
+
+void CUIXRibbonPanel::RedrawElement(CUIXBaseRibbonElement* pElement)
+{
+    CWnd* pOwner = GetOwnerWnd();
+    if (pElement == NULL || pElement->rect.IsRectEmpty() || pOwner == NULL || pOwner->GetSafeHwnd() == NULL)
+        return;
+    pOwner->RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CUIXRibbonPanel::OnRTLChanged(BOOL bIsRTL)
+{
+    for (int i = 0; i < elements.GetSize(); i++)
+        elements[i]->OnRTLChanged(bIsRTL);
+    defaultButton.OnRTLChanged(bIsRTL);
+    launchButton.OnRTLChanged(bIsRTL);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Painting
+
+void CUIXRibbonPanel::DoPaint(CDC* pDC)
+{
+    CRect rectClip;
+    pDC->GetClipBox(rectClip);
+    CRect rectMeet;
+    if (rect.IsRectEmpty() || !rectMeet.IntersectRect(rect, rectClip))
+        return;
+    const COLORREF clrSaved = pDC->GetTextColor();
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    COLORREF clrText = g_uixGlobalData.colorBarText;
+    if (parentCategory != NULL && paletteButton == NULL)
+        clrText = pManager->OnDrawRibbonPanel(pDC, this, rect, captionRect);
+    if (!captionRect.IsRectEmpty() && rectMeet.IntersectRect(captionRect, rectClip))
+        pManager->OnDrawRibbonPanelCaption(pDC, this, captionRect);
+    if (rectMeet.IntersectRect(launchButton.rect, rectClip))
+        launchButton.OnDraw(pDC);
+    pDC->SetTextColor(clrText);
+
+    if (IsCollapsed()) {
+        if (rectMeet.IntersectRect(defaultButton.rect, rectClip))
+            defaultButton.OnDraw(pDC);
+    } else if (paletteButton == NULL) {
+        if (menuMode && menuImageGutter && parentMenuBar != NULL) {
+            // The bar draws the gutter only while it has one.
+            const BOOL bNoGutter = parentMenuBar->NoImageGutter;
+            parentMenuBar->NoImageGutter = FALSE;
+            pManager->OnFillBarBackground(pDC, parentMenuBar, rect, rect, FALSE);
+            parentMenuBar->NoImageGutter = bNoGutter;
+        }
+        const BOOL bSeparators = pManager->IsRibbonPanelSeparatorDrawn();
+        CRect rectSeparator;
+        int nSeparatorRow = -1;
+        const BOOL bAnyHighlighted = highlightedElement != NULL;
+        for (int i = 0; i < elements.GetSize(); i++) {
+            CUIXBaseRibbonElement* pElement = elements[i];
+            if (bSeparators && !rectSeparator.IsRectEmpty() && pElement->layoutIndex == nSeparatorRow) {
+                pManager->OnDrawRibbonPanelSeparator(pDC, rectSeparator.left, rectSeparator.top,
+                                                     rectSeparator.right, rectSeparator.bottom);
+            }
+            if (!rectMeet.IntersectRect(pElement->rect, rectClip))
+                continue;
+            pDC->SetTextColor(clrText);
+            // In a menu, the item whose submenu is open looks highlighted while nothing else is.
+            const BOOL bShowOpen = menuMode && !bAnyHighlighted && pElement->IsDroppedDown();
+            const BOOL bWasHighlighted = pElement->highlighted;
+            if (bShowOpen)
+                pElement->highlighted = TRUE;
+            pElement->OnDraw(pDC);
+            if (bShowOpen)
+                pElement->highlighted = bWasHighlighted;
+            rectSeparator.SetRectEmpty();
+            if (bSeparators && pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonButtonsGroup)) &&
+                pElement->HasRightBorder()) {
+                rectSeparator.SetRect(pElement->rect.right, pElement->rect.top,
+                                      pElement->rect.right + pManager->GetRibbonPanelExtraMargin(),
+                                      pElement->rect.bottom);
+                nSeparatorRow = pElement->layoutIndex;
+            }
+        }
+    }
+    pDC->SetTextColor(clrSaved);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Accessibility
+
+CWnd* CUIXRibbonPanel::GetOwnerWnd()
+{
+    if (parentMenuBar != NULL)
+        return parentMenuBar;
+    return parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
+}
+
+void CUIXRibbonPanel::FillAccData(CWnd* /*pOwner*/, UIX_ACCESSIBILITY_DATA* pData)
+{
+    pData->value.Empty();
+    pData->description.Empty();
+    pData->keyboardShortcut.Empty();
+    pData->defaultAction.Empty();
+    pData->name = name;
+    pData->role = ROLE_SYSTEM_TOOLBAR;
+    pData->value = _T("Group");
+    CRect rectScreen = rect;
+    CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+        pBar->ClientToScreen(&rectScreen);
+    pData->location = rectScreen;
+    pData->state = 0;
+    pData->valid = TRUE;
+}
+
+void CUIXRibbonPanel::FillChildAccData(int nChildId)
+{
+    accData.Clear();
+    CUIXRibbonElementArray visible;
+    GetVisibleElements(visible);
+    CWnd* pOwner = GetOwnerWnd();
+    if (nChildId < 1 || nChildId > visible.GetSize() || pOwner == NULL || pOwner->GetSafeHwnd() == NULL)
+        return;
+    visible[nChildId - 1]->FillAccData(pOwner, &accData);
+}
+
+HRESULT CUIXRibbonPanel::get_accParent(IDispatch** ppdispParent)
+{
+    if (ppdispParent == NULL)
+        return E_INVALIDARG;
+    *ppdispParent = NULL;
+    if (parentCategory != NULL)
+        *ppdispParent = parentCategory->GetIDispatch(TRUE);
+    return *ppdispParent != NULL ? S_OK : E_INVALIDARG;
+}
+
+HRESULT CUIXRibbonPanel::get_accChildCount(long* pcountChildren)
+{
+    if (pcountChildren == NULL)
+        return E_INVALIDARG;
+    CUIXRibbonElementArray visible;
+    GetVisibleElements(visible);
+    *pcountChildren = (long)visible.GetSize();
+    return S_OK;
+}
+
+HRESULT CUIXRibbonPanel::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild)
+{
+    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4)
+        return S_OK;
+    const CRect* pRect = NULL;
+    CRect rectScreen;
+    if (varChild.lVal == CHILDID_SELF) {
+        CWnd* pOwner = GetOwnerWnd();
+        if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL)
+            return S_FALSE;
+        rectScreen = rect;
+        pOwner->ClientToScreen(&rectScreen);
+        pRect = &rectScreen;
+    } else if (varChild.lVal > 0) {
+        FillChildAccData(varChild.lVal);
+        rectScreen = accData.location;
+        pRect = &rectScreen;
+    }
+    if (pRect != NULL) {
+        *pxLeft = pRect->left;
+        *pyTop = pRect->top;
+        *pcxWidth = pRect->Width();
+        *pcyHeight = pRect->Height();
+    }
+    return S_OK;
+}
+
+HRESULT CUIXRibbonPanel::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)
+{
+    if (pvarEndUpAt == NULL || varStart.vt != VT_I4)
+        return E_INVALIDARG;
+    VariantInit(pvarEndUpAt);
+    long nCount = 0;
+    get_accChildCount(&nCount);
+    const BOOL bBack = navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS;
+    const BOOL bForward = navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT;
+    if (varStart.lVal != CHILDID_SELF) {
+        if (!bBack && !bForward)
+            return S_FALSE;
+        const long nChild = varStart.lVal + (bBack ? -1 : 1);
+        if (nChild < 1 || nChild > nCount)
+            return S_FALSE;
+        pvarEndUpAt->vt = VT_I4;
+        pvarEndUpAt->lVal = nChild;
+        return S_OK;
+    }
+    if (bBack || bForward) {
+        if (parentCategory == NULL)
+            return S_FALSE;
+        int nIndex = -1;
+        for (int i = 0; i < parentCategory->GetPanelCount(); i++) {
+            if (parentCategory->GetPanel(i) == this)
+                nIndex = i;
+        }
+        const int nNeighbour = nIndex < 0 ? -1 : nIndex + (bBack ? -1 : 1);
+        if (nNeighbour < 0 || nNeighbour >= parentCategory->GetPanelCount())
+            return S_FALSE;
+        pvarEndUpAt->vt = VT_DISPATCH;
+        pvarEndUpAt->pdispVal = parentCategory->GetPanel(nNeighbour)->GetIDispatch(TRUE);
+        return S_OK;
+    }
+    if ((navDir == NAVDIR_FIRSTCHILD || navDir == NAVDIR_LASTCHILD) && nCount > 0) {
+        pvarEndUpAt->vt = VT_I4;
+        pvarEndUpAt->lVal = navDir == NAVDIR_FIRSTCHILD ? 1 : nCount;
+        return S_OK;
+    }
+    return S_FALSE;
+}
+
+HRESULT CUIXRibbonPanel::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
+{
+    if (pvarChild == NULL)
+        return E_INVALIDARG;
+    pvarChild->vt = VT_I4;
+    pvarChild->lVal = CHILDID_SELF;
+    CWnd* pOwner = GetOwnerWnd();
+    CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL || pBar == NULL || pBar->GetSafeHwnd() == NULL)
+        return S_FALSE;
+    CPoint point(xLeft, yTop);
+    pOwner->ScreenToClient(&point);
+    CUIXRibbonElementArray visible;
+    GetVisibleElements(visible);
+    for (int i = 0; i < visible.GetSize(); i++) {
+        if (visible[i]->rect.PtInRect(point)) {
+            pvarChild->lVal = i + 1;
+            visible[i]->FillAccData(pBar, &accData);
+            break;
+        }
+    }
+    return S_OK;
+}
+
+HRESULT CUIXRibbonPanel::accDoDefaultAction(VARIANT varChild)
+{
+    if (varChild.vt != VT_I4)
+        return E_INVALIDARG;
+    if (varChild.lVal == CHILDID_SELF)
+        return S_FALSE;
+    CUIXRibbonElementArray visible;
+    GetVisibleElements(visible);
+    if (varChild.lVal < 1 || varChild.lVal > visible.GetSize())
+        return E_INVALIDARG;
+    visible[varChild.lVal - 1]->OnAccDefaultAction();
+    return S_OK;
 }

@@ -25,29 +25,102 @@ public:
     explicit CUIXRibbonPanel(CUIXRibbonPaletteButton* pPaletteButton);
     virtual ~CUIXRibbonPanel();
 
+    // ---- Accessibility: the panel is a group whose children are its visible elements ----------------------
+    virtual HRESULT get_accParent(IDispatch** ppdispParent) override;
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                VARIANT varChild) override;
+    virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual HRESULT accDoDefaultAction(VARIANT varChild) override;
+    // The popup bar that shows the panel, else the category's ribbon bar.
+    virtual CWnd* GetOwnerWnd() override;
+    virtual void FillChildAccData(int nChildId) override;
+    virtual void FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData) override;
+
+    // ---- The panel's own interface, in slot order ----------------------------------------------------------
+    // A copy of the source panel for a popup: its settings, its widths appended to ours, a copy of each member
+    // of the member's own run-time class linked to that member, and the launch button.
+    virtual void CopyFrom(CUIXRibbonPanel& src);
+    // The application-menu and backstage panels.
+    virtual BOOL IsMainPanel() const { return FALSE; }
+    // The element under the point; bCheckCaption: the caption strip stands for the whole panel.
+    virtual CUIXBaseRibbonElement* HitTest(CPoint point, BOOL bCheckCaption = FALSE);
+    // The index of the member under the point, -1.
+    virtual int HitTestEx(CPoint point) const;
+    virtual int GetIndex(const CUIXBaseRibbonElement* pElement) const;
+    virtual BOOL GetMenuLocation(CRect& /*rect*/) const { return FALSE; }
+    // The candidate widths, widest first, with the collapsed width last unless the panel never collapses.
+    virtual void RecalcWidths(CDC* pDC, int nHeight);
+    // The panel owns the element from now on.
+    virtual void Add(CUIXBaseRibbonElement* pElement) { Insert(pElement, GetCount()); }
+    virtual void AddSeparator() { InsertSeparator(GetCount()); }
+    // nIndex -1 appends; an index out of range answers FALSE and the element stays the caller's.
+    virtual BOOL Insert(CUIXBaseRibbonElement* pElement, int nIndex);
+    // -1 is no index here.
+    virtual BOOL InsertSeparator(int nIndex);
+    virtual void SelectElement(CUIXBaseRibbonElement* /*pElement*/) {}
+    virtual BOOL IsBackstageView() const { return backstageView; }
+    // The height every panel of a category shares.
+    virtual int GetHeight(CDC* pDC);
+    virtual BOOL IsMenuPanel() const { return FALSE; }
+    virtual void DoPaint(CDC* pDC);
+    // Lays the elements out in the rectangle: columns, or rows when the members do not align by column;
+    // collapses into the default button when even the smallest modes do not fit.
+    virtual void Reposition(CDC* pDC, const CRect& rect);
+    // The panel as the items of a drop-down menu: one element a row, as wide as the widest.
+    virtual void RepositionMenu(CDC* pDC, const CRect& rect);
+    // The gallery popup's layout comes with the gallery popup; until then the panel only takes the rectangle.
+    virtual void RepositionPalette(CDC* pDC, const CRect& rect);
+    virtual void OnUpdateCmdUI(CUIXRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    virtual BOOL NotifyControlCommand(BOOL bAccelerator, int nNotifyCode, WPARAM wParam, LPARAM lParam);
+    virtual void OnAfterChangeRect(CDC* pDC);
+    virtual void OnShow(BOOL bShow);
+    virtual void RedrawElement(CUIXBaseRibbonElement* pElement);
+    virtual void OnDrawMenuBorder(CUIXRibbonPanelMenuBar* /*pMenuBar*/) {}
+    virtual void OnRTLChanged(BOOL bIsRTL);
+    // The caption text's extent, with room for the launch button when it has a command.
+    virtual CSize GetCaptionSize(CDC* pDC) const;
+    // Clears never-collapse at the first member whose layout is not flexible; FALSE then or when it was clear.
+    virtual BOOL CheckMembersFlexible();
+
+    // ---- Non-virtual ------------------------------------------------------------------------------------
     // The panel shows as its one collapsed button: that button has a rectangle exactly while it does.
     BOOL IsCollapsed() const { return !defaultButton.rect.IsRectEmpty(); }
     BOOL Is2010Look() const;
-    BOOL IsBackstageView() const { return backstageView; }
     // The name the user gave the panel in the ribbon's customization when there is one, else its own.
     CString GetDisplayName() const { return name; }
     CUIXRibbonDefaultPanelButton& GetDefaultButton() { return defaultButton; }
     CUIXRibbonLaunchButton& GetLaunchButton() { return launchButton; }
     void SetParentCategory(CUIXRibbonCategory* pCategory);
-    // A copy of the source panel for a popup: its settings, its widths appended to ours, a copy of each member
-    // of the member's own run-time class linked to that member, and the launch button.
-    virtual void CopyFrom(CUIXRibbonPanel& src);
     // For a panel in a popup: the element whose drop-down the popup is; NULL otherwise.
     CUIXBaseRibbonElement* GetPopupOwnerButton() const;
 
-    // The panel owns the element from now on.
-    void Add(CUIXBaseRibbonElement* pElement);
     int GetCount() const { return (int)elements.GetSize(); }
-    CUIXBaseRibbonElement* GetElement(int nIndex) const { return elements[nIndex]; }
+    // NULL for an index out of range.
+    CUIXBaseRibbonElement* GetElement(int nIndex) const;
+    // Deletes every member; the column layout holds again.
+    void RemoveAll();
     BOOL HasElement(const CUIXBaseRibbonElement* pElement) const;
     // bNonCustom skips quick-access copies.
     CUIXBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bNonCustom = FALSE) const;
+    // Every member's elements, the launch button while it has a command, the default button unless this is a
+    // main panel.
+    void GetElements(CUIXRibbonElementArray& arElements);
+    void GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements);
+    void GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementArray& arElements, DWORD dwFlags = 0);
+    // The shown elements, in the order accessibility numbers them.
+    void GetVisibleElements(CUIXRibbonElementArray& arElements);
+    CUIXBaseRibbonElement* GetPressed() const;
     CUIXBaseRibbonElement* GetDroppedDown() const;
+    CUIXBaseRibbonElement* GetFocused() const;
+    CUIXBaseRibbonElement* GetHighlighted() const { return highlightedElement; }
+    // Forgets the candidate widths and the members' measured sizes.
+    void CleanUpSizes();
+    // The narrowest width the category may give.
+    int GetMinWidth(CDC* pDC);
+    // The narrowest candidate at the next layout: collapsed unless the panel never collapses.
+    void ForceCollapse();
     // The panel lays its elements out as menu items (the application menu, drop-down menus).
     BOOL IsMenuMode() const { return menuMode; }
     // The popup bar that shows the panel; NULL on a category.
@@ -102,8 +175,27 @@ public:
     BOOL highlighted;           // the mouse is over the panel: the look draws it hot
     BOOL backstageView;         // the panel is a page of the backstage view
 
+protected:
+    // Shows only the default button, over the panel rectangle narrowed to that button's width.
+    void CollapseToDefaultButton(CDC* pDC);
+
 private:
     void CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon);
+    // The width of the default button's regular size, measured anew.
+    int GetDefaultWidth(CDC* pDC);
+    // Replaces the user-tool buttons after the tools placeholder with buttons of the current tools.
+    void ReplaceUserToolButtons();
+    // The two layouts of Reposition; FALSE when the panel had to collapse.
+    BOOL RepositionColumns(CDC* pDC, const CRect& rectPanel, int nWidth, int nHeight);
+    BOOL RepositionFlow(CDC* pDC, const CRect& rectPanel, int nWidth, int nHeight, int nCaptionHeight);
+    // Drops the panel's and the ribbon bar's pointers to an element that is about to be deleted.
+    void ForgetElement(const CUIXBaseRibbonElement* pElement);
+    // One shrink step of the column layout; FALSE when no step changed anything.
+    BOOL ShrinkOneStep(const CMap<int, int, int, int>& columnCounts);
+    // Moves elements between rows until the widest row cannot give one away.
+    void BalanceRows(const CRect& rectPanel, CArray<int, int>& rowWidths);
+    // Centres the columns vertically or gives each its widest width, as the panel's flags ask.
+    void AlignColumns(const CRect& rectPanel, int nCaptionHeight);
     // The next default panel button id: -10, -11, ..., never -102 to -108.
     static int NextDefaultButtonId();
 };

@@ -504,7 +504,7 @@ CSize CUIXRibbonButton::GetImageSize(int nKind) const
     if (nIndex < 0)
         return CSize(0, 0);
     if (parentGroup != NULL && parentGroup->HasImages())
-        return nKind == imageSmall ? parentGroup->GetImageSize() : CSize(0, 0);
+        return nKind == imageSmall ? parentGroup->GetGroupImageSize() : CSize(0, 0);
     if (parentCategory == NULL || nIndex >= parentCategory->GetImageCount(nKind == imageLarge))
         return CSize(0, 0);
     return parentCategory->GetImageSize(nKind == imageLarge);
@@ -779,6 +779,17 @@ void CUIXRibbonButton::OnDraw(CDC* pDC)
     COLORREF clrText = (COLORREF)-1;
     if (!IsMainButton())
         clrText = OnFillBackground(pDC);
+
+    // 7. A checked menu item marks its image box.
+    if (IsChecked() && IsMenuMode() && sizeImage != CSize(0, 0)) {
+        if (bPlaceholder && searchResult) {
+            CUIXToolbarMenuButton mark(id, NULL, -1, text);
+            mark.SetStyle(TBBS_CHECKED);
+            pManager->OnDrawMenuCheck(pDC, &mark, rectImage, highlighted, radio);
+        } else {
+            pManager->OnFillRibbonCheckedMenuImage(pDC, this, rectImage);
+        }
+    }
 
     // 8. The image.
     if (sizeImage != CSize(0, 0)) {

@@ -215,3 +215,10 @@ void CUIXVisualManager::OnDrawRibbonEmbossedGlyph(CDC* pDC, CUIXBaseRibbonElemen
     ASSERT_VALID(pDC);
     DrawEmbossedElementGlyph(pDC, pElement, nGlyph, CRect(pRect));
 }
+
+void CUIXVisualManager::OnFillRibbonCheckedMenuImage(CDC* pDC, CUIXRibbonButton* /*pButton*/, CRect rectImage)
+{
+    ASSERT_VALID(pDC);
+    pDC->FillRect(rectImage, &g_uixGlobalData.brushLight);
+    pDC->Draw3dRect(rectImage, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarHighlight);
+}

@@ -1,0 +1,200 @@
+// The ribbon bar's operations: print-preview mode entered and left (also twice), the frame too small for the
+// pages, lookups by command id, and menu images drawn from the ribbon's elements.
+#include "UIXRibbonStatusBar.h"
+#include "UIXToolbarMenuButton.h"
+
+#include "ribbon_testing.h"
+
+#include <vector>
+
+namespace {
+
+class Bar : public RibbonHost
+{
+protected:
+    void SetUp() override
+    {
+        RibbonHost::SetUp();
+        // The fixture's own category is not the bar's.
+        ribbon.activeCategory = NULL;
+        for (LPCTSTR lpszName : {_T("Home"), _T("Insert"), _T("View"), _T("Print Preview")}) {
+            CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(NULL, lpszName);
+            ribbon.AddCategory(pCategory);
+            for (int i = 0; i < 3; i++)
+                pCategory->AddPanel(new CUIXRibbonPanel(_T("P")));
+        }
+        preview = ribbon.GetCategory(3);
+        preview->visible = FALSE;
+        ribbon.printPreviewCategory = preview;
+        ASSERT_TRUE(ribbon.SetActiveCategory(ribbon.GetCategory(1)));
+    }
+    std::vector<BOOL> Visible() const
+    {
+        std::vector<BOOL> visible;
+        for (int i = 0; i < ribbon.GetCategoryCount(); i++)
+            visible.push_back(ribbon.GetCategory(i)->visible);
+        return visible;
+    }
+    CUIXRibbonCategory* preview = NULL;
+};
+
+TEST_F(Bar, CategoriesAndTheActiveOne)
+{
+    EXPECT_EQ(4, ribbon.GetCategoryCount());
+    EXPECT_EQ(nullptr, ribbon.GetCategory(4));
+    EXPECT_EQ(nullptr, ribbon.GetCategory(-1));
+    EXPECT_EQ(&ribbon, ribbon.GetCategory(0)->GetParentRibbonBar());
+    EXPECT_TRUE(ribbon.GetCategory(1)->IsActive());
+    EXPECT_NE((clock_t)-1, ribbon.GetCategory(1)->activationTime);
+    ASSERT_TRUE(ribbon.SetActiveCategory(ribbon.GetCategory(2)));
+    EXPECT_FALSE(ribbon.GetCategory(1)->IsActive());
+    EXPECT_EQ((clock_t)-1, ribbon.GetCategory(1)->activationTime);
+    EXPECT_EQ(ribbon.GetCategory(2), ribbon.GetActiveCategory());
+    // An invisible category is never made active.
+    EXPECT_FALSE(ribbon.SetActiveCategory(preview));
+}
+
+TEST_F(Bar, PrintPreviewEnteredAndLeft)
+{
+    ribbon.SetPrintPreviewMode(TRUE);
+    EXPECT_TRUE(ribbon.IsPrintPreviewMode());
+    EXPECT_EQ((std::vector<BOOL>{FALSE, FALSE, FALSE, TRUE}), Visible());
+    EXPECT_EQ(preview, ribbon.GetActiveCategory());
+    EXPECT_TRUE(preview->IsActive());
+    EXPECT_FALSE(ribbon.GetCategory(1)->IsActive());
+
+    // Entering again changes nothing: leaving then brings every category back.
+    ribbon.SetPrintPreviewMode(TRUE);
+    EXPECT_EQ(preview, ribbon.GetActiveCategory());
+    ribbon.SetPrintPreviewMode(FALSE);
+    EXPECT_FALSE(ribbon.IsPrintPreviewMode());
+    EXPECT_EQ((std::vector<BOOL>{TRUE, TRUE, TRUE, FALSE}), Visible());
+    EXPECT_EQ(ribbon.GetCategory(1), ribbon.GetActiveCategory());
+    EXPECT_TRUE(ribbon.GetCategory(1)->IsActive());
+    EXPECT_FALSE(preview->IsActive());
+    EXPECT_FALSE(ribbon.noPageMark);
+    // Leaving again changes nothing either.
+    ribbon.SetPrintPreviewMode(FALSE);
+    EXPECT_EQ(ribbon.GetCategory(1), ribbon.GetActiveCategory());
+
+    // Without the switch the mode is never entered.
+    ribbon.printPreviewEnabled = FALSE;
+    ribbon.SetPrintPreviewMode(TRUE);
+    EXPECT_FALSE(ribbon.IsPrintPreviewMode());
+}
+
+// Counts the layout requests the bar posts to itself.
+class CLayoutCountingBar : public CUIXRibbonBar
+{
+public:
+    int posted = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == UIXM_POSTRECALCLAYOUT) {
+            posted++;
+            return 0;
+        }
+        return CUIXRibbonBar::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(Bar, TooSmallForThePagesOnceAChange)
+{
+    CLayoutCountingBar bar;
+    ASSERT_TRUE(bar.Create(NULL, WS_CHILD, CRect(0, 0, 300, 120), &frame, 0xE8FE));
+    struct Case
+    {
+        int cx, cy;
+        BOOL tooSmall;
+        int posted;
+    } cases[] = {{400, 400, FALSE, 0}, {299, 400, TRUE, 1}, {400, 249, TRUE, 1}, {300, 250, FALSE, 2},
+                 {300, 250, FALSE, 2}};
+    for (const Case& c : cases) {
+        bar.CheckFrameSize(c.cx, c.cy);
+        Pump();
+        EXPECT_EQ(c.tooSmall, (bar.hideFlags & CUIXRibbonBar::hideAll) != 0) << c.cx << "x" << c.cy;
+        EXPECT_EQ(c.posted, bar.posted) << c.cx << "x" << c.cy;
+    }
+    bar.DestroyWindow();
+}
+
+TEST_F(Bar, FindByIDAndMenuImages)
+{
+    LoadTestStrips(*ribbon.GetCategory(0));
+    CUIXRibbonButton* pPaste = new CUIXRibbonButton(ID_EDIT_PASTE, _T("Paste"), 2);
+    ribbon.GetCategory(0)->GetPanel(0)->Add(pPaste);
+    CUIXRibbonButton* pLater = new CUIXRibbonButton(ID_EDIT_PASTE, _T("Paste again"), 1);
+    ribbon.GetCategory(2)->GetPanel(0)->Add(pLater);
+    CUIXRibbonButton* pHidden = new CUIXRibbonButton(ID_TEST_FIND, _T("Find"), 0);
+    preview->GetPanel(1)->Add(pHidden);
+    EXPECT_EQ(pPaste, ribbon.FindByID(ID_EDIT_PASTE));
+    EXPECT_EQ(nullptr, ribbon.FindByID(ID_TEST_FIND));
+    EXPECT_EQ(pHidden, ribbon.FindByID(ID_TEST_FIND, FALSE));
+
+    // The edit box's paste command draws the paste element's image, centred.
+    CUIXToolbarMenuButton item((UINT)-10004, NULL, -1, _T("Paste"));
+    Canvas paper(40, 40);
+    ASSERT_TRUE(ribbon.DrawMenuImage(&paper.dc, &item, CRect(0, 0, 24, 24)));
+    EXPECT_NE(RGB(255, 255, 255), paper.At(12, 12));
+    EXPECT_EQ(RGB(255, 255, 255), paper.At(2, 12));
+    // A rectangle too small for the image: nothing.
+    Canvas small(40, 40);
+    EXPECT_FALSE(ribbon.DrawMenuImage(&small.dc, &item, CRect(0, 0, 12, 12)));
+    EXPECT_EQ(40 * 40, small.Count(RGB(255, 255, 255)));
+    CUIXToolbarMenuButton none(0, NULL, -1, _T("None"));
+    EXPECT_FALSE(ribbon.DrawMenuImage(&paper.dc, &none, CRect(0, 0, 24, 24)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Bar, ARibbonStatusBarBecomesTheFramesStatusBarNotItsRibbon)
+{
+    CUIXRibbonStatusBar status;
+    ASSERT_TRUE(status.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 400, 600, 420), &frame, 0xE8FD));
+    EXPECT_FALSE(status.IsMainRibbonBar());
+    EXPECT_TRUE(status.IsStatusBarMode());
+    EXPECT_FALSE(ribbon.IsStatusBarMode());
+    frame.AddControlBar(&status);
+    EXPECT_EQ(&status, frame.GetFrameImpl().ribbonStatusBar);
+    EXPECT_NE((CUIXRibbonBar*)&status, frame.GetFrameImpl().ribbonBar);
+    frame.RemoveControlBarFromDockManager(&status, FALSE);
+    frame.GetFrameImpl().ribbonStatusBar = NULL;
+    // Its elements know they are on a status bar.
+    CUIXRibbonButton button(ID_TEST_NEW, _T("New"));
+    button.SetParentRibbonBar(&status);
+    EXPECT_TRUE(button.onStatusBar);
+    status.extendedElements.Add(&button);
+    EXPECT_TRUE(status.IsExtendedElement(&button));
+    EXPECT_FALSE(status.IsExtendedElement(NULL));
+    status.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Bar, ToggleMinimizeStateHidesAndShowsThePages)
+{
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ((DWORD)CUIXRibbonBar::hideElements, ribbon.hideFlags);
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ(0u, ribbon.hideFlags);
+    // Too small for its pages, behind the backstage view or without an active category: nothing.
+    ribbon.hideFlags = CUIXRibbonBar::hideAll;
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ((DWORD)CUIXRibbonBar::hideAll, ribbon.hideFlags);
+    ribbon.hideFlags = 0;
+    ribbon.SetBackstageMode(TRUE);
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ(0u, ribbon.hideFlags);
+    ribbon.SetBackstageMode(FALSE);
+    ribbon.activeCategory = NULL;
+    ribbon.ToggleMinimizeState();
+    EXPECT_EQ(0u, ribbon.hideFlags);
+}
+
+} // namespace

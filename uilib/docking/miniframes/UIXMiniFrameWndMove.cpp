@@ -508,6 +508,7 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     EraseDragFrame();
     // The tab placeholder a smart drag shows in tabbed panes (with the held pane hidden) goes before the drop
     // reads what lies under the cursor; the pane's outline keeps the tab target it showed last.
+    const HWND hPane = pPane != NULL ? pPane->GetSafeHwnd() : NULL;
     if (pSmart != NULL && pPane != NULL)
         pPane->GetDragFrame().EndDragFrame(TRUE);
     const HWND hWnd = m_hWnd;
@@ -516,6 +517,9 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     CUIXDockManager::m_bLayoutSuspended = TRUE;
     CUIXBaseControlBar* pTarget = GetDockTargetBar(bDocked);
     CUIXDockManager::m_bLayoutSuspended = bSuspended;
+    // The target the outline showed served this drop only.
+    if (pSmart != NULL && ::IsWindow(hPane) && CWnd::FromHandlePermanent(hPane) == pPane)
+        pPane->GetDragFrame().Reset();
     if (pManager->m_pSDManager != NULL)
         pManager->m_pSDManager->EndDrag();
     if (pFrame != NULL)

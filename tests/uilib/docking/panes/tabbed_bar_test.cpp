@@ -607,3 +607,29 @@ TEST_F(TabbedBarFixture, TheOptionsMenuOfTabbedPanesSpeaksForTheActiveTabAndFloa
     EXPECT_FALSE(pTabbed->IsWindowVisible());
     g_pContextMenuMgr = pSaved;
 }
+
+// When the active tab may not be detached, the options menu's Floating floats the tabbed pane with all its tabs.
+TEST_F(TabbedBarFixture, FloatingFromTheOptionsMenuFloatsTheWholeTabbedPaneWhenTheActiveTabMayNotLeave)
+{
+    CUIXTabbedControlBar* pTabbed = TabbedWith({_T("Stays"), _T("Held")});
+    CTestPane& held = *panes.back();
+    CUIXBaseTabWnd* pTabWnd = pTabbed->GetTabWnd();
+    const int iHeld = pTabWnd->GetTabFromHwnd(held.GetSafeHwnd());
+    pTabWnd->SetActiveTab(iHeld);
+    pTabWnd->EnableTabDetach(iHeld, FALSE);
+    pTabbed->SetRecentFloatingRect(CRect(700, 100, 900, 400));
+    Pump();
+    CChoosingMenus menus;
+    CUIXContextMenuManager* pSaved = g_pContextMenuMgr;
+    g_pContextMenuMgr = &menus;
+    menus.answer = -102;
+    CRect rect;
+    pTabbed->GetWindowRect(rect);
+    pTabbed->SendMessage(WM_CONTEXTMENU, (WPARAM)pTabbed->GetSafeHwnd(),
+                         MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    Pump();
+    g_pContextMenuMgr = pSaved;
+    EXPECT_TRUE(held.IsTabbed());
+    EXPECT_EQ(2, pTabWnd->GetTabsNum());
+    EXPECT_NE(nullptr, pTabbed->GetParentMiniFrame()) << "the tabbed pane floats";
+}

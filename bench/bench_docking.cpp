@@ -3,7 +3,7 @@
 //
 //   bench_docking.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcmnopqrs)
+//     parts   the numbers of the parts to run (default 123456789abcmnopqrstuv)
 //
 //   1. layout     one docking layout of the frame after it was resized (the bars' windows move; the frame is
 //                 hidden, so nothing paints) (goal: 5 ms at most)
@@ -20,6 +20,13 @@
 //   a, b, c       a tabbed pane of 50 panes (bench_dock_tabs.cpp)
 //   m, n, o       the menu of bars and the caption bar (bench_bars_menu.cpp)
 //   p, q, r, s    the saved docking layout and the auto-hide slide (bench_dock_state.cpp)
+//   t. merge      20 panes merged one by one into a floating frame of several panes, each dragged by its caption
+//                 as an outline and dropped on the edge of the largest pane there (goal: 1.5 x the bare floor)
+//   u. multistate the layout of 10 floating frames of 3 panes saved and loaded back (goal: 1.5 x the bare floor)
+//   v. multiarch  that layout's archive alone: stored into memory, written to its registry value and read back
+//                 (reading the records back builds the frames' windows, which part u measures) (goal: 5 ms)
+//                 The bare floor of t and u: the windows the library created, destroyed, moved and showed in the
+//                 same work, counted by hooks in an extra round and done again by bare Win32 calls.
 #include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
@@ -29,7 +36,9 @@
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
+#include "UIXDockingControlBar.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
 
 #include <windows.h>
 
@@ -244,6 +253,329 @@ private:
     int m_found = 0;
 };
 
+//////////////////////////////////////////////////////////////////////////////
+// Floating frames of several panes (parts t, u and v)
+
+const DWORD kMultiPaneStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI;
+const int kMergedPanes = 20;
+const int kLayoutFrames = 10;
+const int kPanesPerFrame = 3;
+const LPCTSTR kMultiProfile = _T("Software\\MdfRecoveryBench\\MultiFrames\\");
+
+class CMultiBenchPane : public CUIXDockingControlBar
+{
+public:
+    void PostNcDestroy() override {}
+};
+
+// The window work of a stretch of the library's code, counted by hooks on the thread.
+struct WindowWork
+{
+    int popups = 0;
+    int children = 0;
+    int destroyed = 0;
+    int moves = 0;
+    int floatingMoves = 0;
+    int shows = 0;
+
+    static WindowWork* counting;
+    static LRESULT CALLBACK Cbt(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_CREATEWND) {
+            (((CBT_CREATEWND*)lParam)->lpcs->style & WS_CHILD ? counting->children : counting->popups)++;
+        }
+        else if (nCode == HCBT_DESTROYWND)
+            counting->destroyed++;
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static LRESULT CALLBACK Calls(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pMsg = (const CWPSTRUCT*)lParam;
+        if (nCode == HC_ACTION && pMsg->message == WM_WINDOWPOSCHANGED) {
+            (::GetWindowLong(pMsg->hwnd, GWL_STYLE) & WS_CHILD ? counting->moves : counting->floatingMoves)++;
+            if (((const WINDOWPOS*)pMsg->lParam)->flags & SWP_SHOWWINDOW)
+                counting->shows++;
+        }
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    // Runs the work with the hooks on and answers what it did.
+    template <class Fn>
+    static WindowWork Count(Fn work)
+    {
+        WindowWork seen;
+        counting = &seen;
+        HHOOK hCbt = ::SetWindowsHookEx(WH_CBT, Cbt, NULL, ::GetCurrentThreadId());
+        HHOOK hCalls = ::SetWindowsHookEx(WH_CALLWNDPROC, Calls, NULL, ::GetCurrentThreadId());
+        work();
+        ::UnhookWindowsHookEx(hCalls);
+        ::UnhookWindowsHookEx(hCbt);
+        counting = NULL;
+        return seen;
+    }
+
+    // The same numbers of plain windows created (floating ones as popups, the others as children of a shown
+    // frame), moved, shown and destroyed by bare calls, the messages handled; milliseconds.
+    double Floor() const
+    {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = ::DefWindowProc;
+        wc.hInstance = ::GetModuleHandle(NULL);
+        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+        wc.lpszClassName = _T("BenchBareWindow");
+        ::RegisterClass(&wc);
+        HWND hFrame = ::CreateWindow(wc.lpszClassName, NULL, WS_OVERLAPPEDWINDOW, 0, 0, 1280, 1000, NULL, NULL,
+                                     wc.hInstance, NULL);
+        ::ShowWindow(hFrame, SW_SHOWNOACTIVATE);
+        PumpAll();
+        std::vector<HWND> floating, all;
+        Stopwatch watch;
+        for (int i = 0; i < popups; i++) {
+            floating.push_back(::CreateWindowEx(WS_EX_TOOLWINDOW, wc.lpszClassName, NULL, WS_POPUP | WS_CAPTION,
+                                                600 + i % 10 * 20, 100 + i % 10 * 20, 300, 400, hFrame, NULL,
+                                                wc.hInstance, NULL));
+            all.push_back(floating.back());
+        }
+        for (int i = 0; i < children; i++)
+            all.push_back(::CreateWindow(wc.lpszClassName, NULL, WS_CHILD | WS_VISIBLE, 0, 0, 200, 150,
+                                         all.empty() || i % 2 ? hFrame : all[i / 2], NULL, wc.hInstance, NULL));
+        for (int i = 0; i < shows && !floating.empty(); i++)
+            ::ShowWindow(floating[i % floating.size()], SW_SHOWNA);
+        const std::vector<HWND> children(all.begin() + floating.size(), all.end());
+        for (int i = 0; i < moves && !children.empty(); i++)
+            ::SetWindowPos(children[i % children.size()], NULL, 10 + i % 300, 10 + i % 200, 150 + i % 50,
+                           150 + i % 40, SWP_NOZORDER | SWP_NOACTIVATE);
+        for (int i = 0; i < floatingMoves && !floating.empty(); i++)
+            ::SetWindowPos(floating[i % floating.size()], NULL, 600 + i % 300, 100 + i % 200, 300 + i % 50,
+                           400 + i % 40, SWP_NOZORDER | SWP_NOACTIVATE);
+        for (int i = 0; i < destroyed && i < (int)all.size(); i++)
+            ::DestroyWindow(all[all.size() - 1 - i]);
+        PumpAll();
+        const double ms = watch.Seconds() * 1000.0;
+        ::DestroyWindow(hFrame);
+        PumpAll();
+        return ms;
+    }
+    void Print(const char* name, double library, double floor) const
+    {
+        printf("  %-10s %d windows created (%d floating), %d destroyed, %d moves (%d floating), %d shown: library "
+               "%.1f ms, bare floor %.1f ms, %.2f x (goal 1.5 x)%s\n",
+               name, popups + children, popups, destroyed, moves + floatingMoves, floatingMoves, shows, library, floor,
+               library / floor,
+               library <= 1.5 * floor ? "" : "   ** over **");
+    }
+};
+WindowWork* WindowWork::counting = NULL;
+
+class MultiFrameBench
+{
+public:
+    MultiFrameBench() : savedMode(CUIXDockManager::m_nDefaultDockingMode)
+    {
+        CUIXDockManager::m_nDefaultDockingMode = UIX_DOCKMODE_STANDARD;
+        ::RegDeleteTree(HKEY_CURRENT_USER, kMultiProfile);
+    }
+    ~MultiFrameBench()
+    {
+        DestroySite();
+        CUIXDockManager::m_nDefaultDockingMode = savedMode;
+        ::RegDeleteTree(HKEY_CURRENT_USER, kMultiProfile);
+    }
+
+    // 20 panes docked at the left and the first floated alone; the rest are merged by the timed work.
+    void SetUpMerge()
+    {
+        NewSite();
+        for (int i = 0; i < kMergedPanes; i++)
+            Docked();
+        Float(*panes[0], CRect(300, 60, 1260, 980));
+    }
+    // Each pane in turn is dragged by its caption and dropped on the edge of the largest pane of the group, its
+    // longer side split.
+    void Merge()
+    {
+        for (int i = 1; i < kMergedPanes; i++) {
+            CMultiBenchPane* pLargest = NULL;
+            CRect rectLargest;
+            for (int j = 0; j < i; j++) {
+                CRect rect;
+                panes[j]->GetWindowRect(rect);
+                if (pLargest == NULL || rect.Width() * rect.Height() > rectLargest.Width() * rectLargest.Height()) {
+                    pLargest = panes[j].get();
+                    rectLargest = rect;
+                }
+            }
+            const CPoint ptDrop = rectLargest.Width() >= rectLargest.Height()
+                                      ? CPoint(rectLargest.left + 3, rectLargest.CenterPoint().y)
+                                      : CPoint(rectLargest.CenterPoint().x, rectLargest.bottom - 3);
+            DragCaption(*panes[i], ptDrop);
+        }
+    }
+    double MergeRound()
+    {
+        SetUpMerge();
+        Stopwatch watch;
+        Merge();
+        PumpAll();
+        return watch.Seconds() * 1000.0;
+    }
+    int MergedCount()
+    {
+        CUIXMultiMiniFrameWnd* pGroup = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, panes[0]->GetParentMiniFrame());
+        return pGroup != NULL ? pGroup->GetControlBarCount() : 0;
+    }
+
+    // 10 frames of 3 panes over the site.
+    void SetUpLayout()
+    {
+        NewSite();
+        for (int f = 0; f < kLayoutFrames; f++) {
+            CMultiBenchPane* pFirst = Docked();
+            const CRect rectFloat(CPoint(320 + f % 5 * 180, 80 + f / 5 * 440), CSize(170, 420));
+            CUIXMultiMiniFrameWnd* pFrame = Float(*pFirst, rectFloat);
+            CMultiBenchPane* pTarget = pFirst;
+            for (int i = 1; i < kPanesPerFrame && pFrame != NULL; i++) {
+                CMultiBenchPane* pPane = Docked();
+                CRect rect;
+                pTarget->GetWindowRect(rect);
+                ::SetCursorPos(rect.CenterPoint().x, rect.bottom - 3);
+                pFrame->AddBarAtCursor(pPane);
+                pFrame->SendMessage(WM_SIZE);
+                pTarget = pPane;
+            }
+        }
+        site->RecalcLayout();
+        PumpAll();
+    }
+    void SaveAndLoad()
+    {
+        site->Docking().SaveState(kMultiProfile, 0);
+        site->Docking().LoadState(kMultiProfile, 0);
+        site->Docking().SetDockState();
+        PumpAll();
+    }
+    double LayoutRound()
+    {
+        Stopwatch watch;
+        SaveAndLoad();
+        return watch.Seconds() * 1000.0;
+    }
+    // The floating frames the dock manager knows.
+    int FrameCount() { return (int)site->Docking().GetMiniFrameList().GetCount(); }
+    int FloatingFrames()
+    {
+        int nFrames = 0;
+        for (POSITION pos = site->Docking().GetMiniFrameList().GetHeadPosition(); pos != NULL;) {
+            CUIXMultiMiniFrameWnd* pFrame =
+                DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, (CObject*)site->Docking().GetMiniFrameList().GetNext(pos));
+            nFrames += pFrame != NULL && pFrame->GetControlBarCount() == kPanesPerFrame;
+        }
+        return nFrames;
+    }
+
+    // The layout's archive alone: stored into memory, written to the registry value the layout keeps it in and
+    // read back from there. Reading its records back builds the frames' windows: that is part u's work.
+    double ArchiveRound()
+    {
+        Stopwatch watch;
+        CMemFile file(4096);
+        {
+            CArchive ar(&file, CArchive::store, 4096);
+            site->Docking().Serialize(ar);
+            ar.Close();
+        }
+        const UINT nBytes = (UINT)file.GetLength();
+        BYTE* pBytes = file.Detach();
+        CString strKey;
+        strKey.Format(_T("%sArchive"), kMultiProfile);
+        HKEY hKey = NULL;
+        std::vector<BYTE> readBack(nBytes);
+        DWORD nRead = nBytes;
+        if (::RegCreateKeyEx(HKEY_CURRENT_USER, strKey, 0, NULL, 0, KEY_READ | KEY_WRITE, NULL, &hKey, NULL) ==
+            ERROR_SUCCESS) {
+            ::RegSetValueEx(hKey, _T("DockingCBAndSliders"), 0, REG_BINARY, pBytes, nBytes);
+            ::RegQueryValueEx(hKey, _T("DockingCBAndSliders"), NULL, NULL, readBack.data(), &nRead);
+            ::RegCloseKey(hKey);
+        }
+        const double ms = watch.Seconds() * 1000.0;
+        archiveBytes = nBytes;
+        archiveSame = nRead == nBytes && memcmp(readBack.data(), pBytes, nBytes) == 0;
+        free(pBytes);
+        return ms;
+    }
+    int ArchiveBytes() const { return archiveBytes; }
+    BOOL ArchiveReadBackSame() const { return archiveSame; }
+
+private:
+    void NewSite()
+    {
+        DestroySite();
+        site.reset(new CBenchDockFrame);
+        site->CreateWithClient(_T("Floating groups"), CSize(1280, 960));
+        site->ShowWindow(SW_SHOWNOACTIVATE);
+        PumpAll();
+    }
+    void DestroySite()
+    {
+        if (site != NULL && site->GetSafeHwnd() != NULL)
+            site->DestroyWindow();
+        PumpAll();
+        panes.clear();
+        site.reset();
+    }
+    CMultiBenchPane* Docked()
+    {
+        panes.emplace_back(new CMultiBenchPane);
+        CMultiBenchPane* pPane = panes.back().get();
+        const UINT nID = 5000 + (UINT)panes.size();
+        CString strName;
+        strName.Format(_T("Pane %u"), nID);
+        pPane->CreateEx(0, strName, site.get(), CRect(0, 0, 160, 120), TRUE, nID, kMultiPaneStyle);
+        pPane->EnableDocking(CBRS_ALIGN_ANY);
+        pPane->DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE);
+        return pPane;
+    }
+    CUIXMultiMiniFrameWnd* Float(CMultiBenchPane& pane, CRect rectScreen)
+    {
+        pane.SetRecentFloatingRect(rectScreen);
+        pane.FloatBar(rectScreen, UIX_DOCKMETHOD_DBLCLICK, TRUE);
+        PumpAll();
+        return DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pane.GetParentMiniFrame());
+    }
+    // The mouse messages of a drag by the caption, each at its cursor position, handed to the window holding the
+    // mouse as the message loop would.
+    static void DragCaption(CUIXDockingControlBar& pane, CPoint ptDrop)
+    {
+        CRect rectWindow;
+        pane.GetWindowRect(rectWindow);
+        const CPoint ptStart(rectWindow.left + 20, rectWindow.top + pane.GetCaptionHeight() / 2);
+        const struct
+        {
+            UINT message;
+            CPoint point;
+            WPARAM keys;
+        } steps[] = {{WM_LBUTTONDOWN, ptStart, MK_LBUTTON},
+                     {WM_MOUSEMOVE, ptStart + CSize(30, 30), MK_LBUTTON},
+                     {WM_MOUSEMOVE, ptDrop, MK_LBUTTON},
+                     {WM_LBUTTONUP, ptDrop, 0}};
+        for (const auto& step : steps) {
+            ::SetCursorPos(step.point.x, step.point.y);
+            const HWND hTarget = ::GetCapture() != NULL ? ::GetCapture() : pane.GetSafeHwnd();
+            CPoint pt = step.point;
+            ::ScreenToClient(hTarget, &pt);
+            MSG msg = {hTarget, step.message, step.keys, MAKELPARAM(pt.x, pt.y), ::GetTickCount(), step.point};
+            CWinThread* pThread = AfxGetThread();
+            if (!(pThread != NULL ? pThread->PreTranslateMessage(&msg) : CWnd::WalkPreTranslateTree(NULL, &msg)))
+                ::DispatchMessage(&msg);
+        }
+    }
+
+    std::unique_ptr<CBenchDockFrame> site;
+    std::vector<std::unique_ptr<CMultiBenchPane>> panes;
+    const int savedMode;
+    int archiveBytes = 0;
+    BOOL archiveSame = FALSE;
+};
+
 } // namespace
 
 void RunMiniFrameParts(const std::string& parts, int nRounds);
@@ -252,11 +584,61 @@ void RunTabParts(const std::string& parts, int nRounds);
 void RunBarsMenuParts(const std::string& parts, int nRounds);
 void RunStateParts(const std::string& parts, int nRounds);
 
+namespace {
+
+void RunMultiFrameParts(const std::string& parts, int nRounds)
+{
+    if (parts.find_first_of("tuv") == std::string::npos)
+        return;
+    MultiFrameBench bench;
+    printf("floating frames of several panes: %d panes merged by drag; %d frames of %d panes; best of %d rounds\n",
+           kMergedPanes, kLayoutFrames, kPanesPerFrame, nRounds);
+    if (parts.find('t') != std::string::npos) {
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, bench.MergeRound());
+        printf("  merge: %d of %d panes in the group, %d floating frame(s) left\n", bench.MergedCount(), kMergedPanes,
+               bench.FrameCount());
+        bench.SetUpMerge();
+        const WindowWork work = WindowWork::Count([&] {
+            bench.Merge();
+            PumpAll();
+        });
+        double floor = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            floor = std::min(floor, work.Floor());
+        work.Print("merge", best, floor);
+    }
+    if (parts.find_first_of("uv") != std::string::npos)
+        bench.SetUpLayout();
+    if (parts.find('u') != std::string::npos) {
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, bench.LayoutRound());
+        printf("  multistate: %d of %d frames back with their %d panes\n", bench.FloatingFrames(), kLayoutFrames,
+               kPanesPerFrame);
+        const WindowWork work = WindowWork::Count([&] { bench.SaveAndLoad(); });
+        double floor = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            floor = std::min(floor, work.Floor());
+        work.Print("multistate", best, floor);
+    }
+    if (parts.find('v') != std::string::npos) {
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, bench.ArchiveRound());
+        ReportPart("multiarch", best, 5.0);
+        printf("  (%d bytes, read back %s)\n", bench.ArchiveBytes(), bench.ArchiveReadBackSame() ? "the same" : "DIFFERENT");
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "123456789abcmnopqrs", nRounds, parts))
+    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "123456789abcmnopqrstuv", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_docking: %d x %d frame, %d toolbars in %d rows, %d bars standing in the frame; best of %d rounds\n",
@@ -276,5 +658,6 @@ int main(int argc, char** argv)
     RunTabParts(parts, nRounds);
     RunBarsMenuParts(parts, nRounds);
     RunStateParts(parts, nRounds);
+    RunMultiFrameParts(parts, nRounds);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "UIXControlBar.h"
 
 #include "UIXBaseTabWnd.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXContextMenuManager.h"
 #include "UIXDockBar.h"
 #include "UIXDockBarRow.h"
@@ -687,6 +688,12 @@ void CUIXControlBar::ChangeParent(CWnd* pWndNewParent, int nDockMethod)
 BOOL CUIXControlBar::GetOptionsMenuText(UINT nStringID, CString& strText)
 {
     strText.Empty();
+    // Tabbed panes speak for their active tab.
+    if (CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, this)) {
+        CUIXBaseTabWnd* pTabWnd = pTabbed->GetTabWnd();
+        CUIXControlBar* pActive = pTabWnd != NULL ? DYNAMIC_DOWNCAST(CUIXControlBar, pTabWnd->GetActiveWnd()) : NULL;
+        return pActive != NULL && pActive != this && pActive->GetOptionsMenuText(nStringID, strText);
+    }
     return strText.LoadString(nStringID) && !strText.IsEmpty();
 }
 
@@ -779,12 +786,32 @@ BOOL CUIXControlBar::RunOptionsCommand(int nCommand)
             pMiniFrame->DockToRecentPos();
         break;
     case kCmdFloating:
-        // Tabbed bars hand their active tab out; they are not built yet, so the bar itself floats.
-        FloatBar(recentDockInfo.recentFloatingRect, UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        if (!FloatActiveTab())
+            FloatBar(recentDockInfo.recentFloatingRect, UIX_DOCKMETHOD_UNKNOWN, TRUE);
         break;
     default:
         break;
     }
+    return TRUE;
+}
+
+BOOL CUIXControlBar::FloatActiveTab()
+{
+    CUIXBaseTabbedBar* pTabbed = IsTabbed() ? GetParentTabbedBar() : DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, this);
+    CUIXBaseTabWnd* pTabWnd = pTabbed != NULL ? pTabbed->GetTabWnd() : NULL;
+    if (pTabWnd == NULL)
+        return FALSE;
+    const int iActive = pTabWnd->GetActiveTab();
+    CWnd* pActive = pTabWnd->GetActiveWnd();
+    if (iActive < 0 || pActive == NULL || !pTabWnd->IsTabDetachable(iActive))
+        return FALSE;
+    // Detaching the last tab may destroy the tabbed bar and its tab window.
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    const HWND hTabWnd = pTabWnd->GetSafeHwnd();
+    if (!pTabbed->DetachControlBar(pActive, FALSE))
+        return FALSE;
+    if (::IsWindow(hTabbed) && ::IsWindow(hTabWnd) && pTabWnd->GetTabsNum() > 0 && pTabWnd->GetVisibleTabsNum() == 0)
+        pTabbed->ShowBar(FALSE, FALSE, FALSE);
     return TRUE;
 }
 

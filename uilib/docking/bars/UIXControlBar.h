@@ -203,6 +203,9 @@ protected:
     BOOL IsImmediateMode() const { return (GetDockingMode() & UIX_DOCKMODE_IMMEDIATE) != 0; }
     // The options menu's command, run.
     BOOL RunOptionsCommand(int nCommand);
+    // The options menu's Floating for tabbed panes: the active tab leaves its tabbed bar and floats; FALSE when
+    // there is no tab to detach.
+    BOOL FloatActiveTab();
 
     BOOL firstInGroup;
     BOOL lastInGroup;

@@ -577,8 +577,10 @@ void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, C
     // A floating frame of several panes under the point places the dragged window itself.
     if (CUIXMiniFrameWnd* pMulti = MiniFrameFromPoint(ptMouse, pDraggedFrame, TRUE)) {
         CUIXDockingControlBar* pTarget = NULL;
-        pMulti->GetExpectedDockedRect(ptMouse, rectResult, bDrawTab, pTarget);
-        if (!rectResult.IsRectEmpty()) {
+        pMulti->GetExpectedDockedRect(pWndToDock, ptMouse, rectResult, bDrawTab, pTarget);
+        // Its caption takes the window as a tab without a rectangle; the pane under the caption must not decide
+        // again.
+        if (!rectResult.IsRectEmpty() || bDrawTab) {
             pTargetBar = pTarget;
             return;
         }

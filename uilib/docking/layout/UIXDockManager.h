@@ -59,7 +59,8 @@ public:
     virtual CUIXBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
                                                     CRuntimeClass* pRTCBarType, BOOL bCheckVisibility = FALSE,
                                                     const CUIXBaseControlBar* pBarToIgnore = NULL) const;
-    // The first visible mini frame under the screen point (multi mini frames only: none exist yet).
+    // The first visible mini frame under the screen point, other than the one to ignore (with the flag, only a
+    // frame of several panes).
     virtual CUIXMiniFrameWnd* MiniFrameFromPoint(CPoint point, CUIXMiniFrameWnd* pFrameToIgnore,
                                                  BOOL bMultiMiniFrameOnly) const;
     virtual BOOL AddMiniFrame(CUIXMiniFrameWnd* pWnd);

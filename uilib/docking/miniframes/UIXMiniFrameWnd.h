@@ -82,7 +82,8 @@ public:
     virtual CString GetCaptionText();
     // 3 pixels on every side for a toolbar (or nothing held yet), 4 for any other bar.
     virtual void CalcBorderSize(CRect& rectBorderSize) const;
-    virtual void GetExpectedDockedRect(CPoint /*ptMouse*/, CRect& rectResult, BOOL& bDrawTab,
+    // Where the dragged window would dock in this frame at the point.
+    virtual void GetExpectedDockedRect(CWnd* /*pWndToDock*/, CPoint /*ptMouse*/, CRect& rectResult, BOOL& bDrawTab,
                                        CUIXDockingControlBar*& pTargetBar)
     {
         rectResult.SetRectEmpty();
@@ -285,6 +286,8 @@ protected:
     BOOL NotifyMove();
     // Capture released, moving cleared and the drag mode ended.
     void EndMove();
+    // The end of a smart move: TRUE when the pane was dropped to become a tabbed document.
+    BOOL DropAsTabbedDocument(CUIXDockManager* pManager);
     // The outline of a drag-frame move goes from the screen and the drag frame is ready for the next move.
     void EraseDragFrame();
     // The cursor moved while the frame holds the mouse.

@@ -153,6 +153,8 @@ void CUIXMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
         moveStarted = FALSE;
         const HWND hWnd = m_hWnd;
         CUIXDockManager* pManager = FindDockManager();
+        if (DropAsTabbedDocument(pManager))
+            return;
         BOOL bDocked = FALSE;
         CUIXBaseControlBar* pBar = DockOnDragEnd(bDocked);
         if (!::IsWindow(hWnd))
@@ -196,6 +198,30 @@ void CUIXMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
         }
     }
     CWnd::OnLButtonUp(nFlags, point);
+}
+
+BOOL CUIXMiniFrameWnd::DropAsTabbedDocument(CUIXDockManager* pManager)
+{
+    // Released on the middle guide over the documents of an MDI frame that shows them as tabs, with no floating
+    // frame or pane under the cursor: the pane becomes a document.
+    CUIXSmartDockingManager* pSmart = StartedSmartDocking(pManager);
+    if (pSmart == NULL || pSmart->highlightedMarker != UIX_SDMARKER_MIDDLE || IsCtrlHeld())
+        return FALSE;
+    CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pManager->GetDockSiteFrameWnd());
+    CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, GetControlBar());
+    if (pMDIFrame == NULL || !pMDIFrame->AreMDITabs() || pPane == NULL)
+        return FALSE;
+    const CPoint ptCursor = CUIXControlBar::GetCursorOfMessage();
+    if (pManager->MiniFrameFromPoint(ptCursor, this, FALSE) != NULL ||
+        pManager->ControlBarFromPoint(ptCursor, CUIXDockManager::m_nDockSensitivity, true, NULL, TRUE, pPane) != NULL)
+        return FALSE;
+    const HWND hWnd = m_hWnd;
+    ConvertToTabbedDocument();
+    pPane->GetDragFrame().HideTabPlaceholder(NULL);
+    if (::IsWindow(hWnd))
+        dragFrame.Reset();
+    pSmart->EndDrag();
+    return TRUE;
 }
 
 void CUIXMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
@@ -481,15 +507,19 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     const CRect rectDrag = dragFrame.dragRect;
     EraseDragFrame();
     // The tab placeholder a smart drag shows in tabbed panes (with the held pane hidden) goes before the drop
-    // reads what lies under the cursor.
+    // reads what lies under the cursor; the pane's outline keeps the tab target it showed last.
+    const HWND hPane = pPane != NULL ? pPane->GetSafeHwnd() : NULL;
     if (pSmart != NULL && pPane != NULL)
-        pPane->GetDragFrame().HideTabPlaceholder(NULL);
+        pPane->GetDragFrame().EndDragFrame(TRUE);
     const HWND hWnd = m_hWnd;
     CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, FindParentFrameAcrossMiniFrames(this));
     const BOOL bSuspended = CUIXDockManager::m_bLayoutSuspended;
     CUIXDockManager::m_bLayoutSuspended = TRUE;
     CUIXBaseControlBar* pTarget = GetDockTargetBar(bDocked);
     CUIXDockManager::m_bLayoutSuspended = bSuspended;
+    // The target the outline showed served this drop only.
+    if (pSmart != NULL && ::IsWindow(hPane) && CWnd::FromHandlePermanent(hPane) == pPane)
+        pPane->GetDragFrame().Reset();
     if (pManager->m_pSDManager != NULL)
         pManager->m_pSDManager->EndDrag();
     if (pFrame != NULL)
@@ -602,8 +632,14 @@ LRESULT CUIXMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
 
 void CUIXMiniFrameWnd::ConvertToTabbedDocument()
 {
-    if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, GetFirstVisibleBar()))
+    if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, GetFirstVisibleBar())) {
         pPane->ConvertToTabbedDocument(FALSE);
+        // The document window took the pane over: this frame no longer holds it.
+        if (::IsWindow(pPane->GetSafeHwnd()) && pPane->GetParent() != this) {
+            AddRemoveFloatingBar(pPane, FALSE);
+            RemoveControlBar(pPane, FALSE, FALSE);
+        }
+    }
     PostMessage(UIXMSG_CHECKEMPTYMINIFRAME);
 }
 

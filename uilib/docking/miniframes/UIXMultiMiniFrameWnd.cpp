@@ -289,15 +289,15 @@ CString CUIXMultiMiniFrameWnd::GetCaptionText()
     return strText;
 }
 
-void CUIXMultiMiniFrameWnd::GetExpectedDockedRect(CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
-                                                  CUIXDockingControlBar*& pTargetBar)
+void CUIXMultiMiniFrameWnd::GetExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult,
+                                                  BOOL& bDrawTab, CUIXDockingControlBar*& pTargetBar)
 {
     rectResult.SetRectEmpty();
     bDrawTab = FALSE;
     pTargetBar = NULL;
     if (rolledUp)
         return;
-    CUIXGlobalUtils::FindDockTarget(&containerManager, this, ptMouse, rectResult, bDrawTab, pTargetBar);
+    CUIXGlobalUtils::FindDockTarget(&containerManager, pWndToDock, ptMouse, rectResult, bDrawTab, pTargetBar);
 }
 
 CUIXBaseControlBar* CUIXMultiMiniFrameWnd::ControlBarFromPoint(CPoint point, int nSensitivity,

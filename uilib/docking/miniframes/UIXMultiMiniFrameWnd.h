@@ -30,7 +30,7 @@ public:
     virtual CUIXBaseControlBar* GetControlBar() const override;
     virtual CUIXBaseControlBar* GetFirstVisibleBar() const override;
     virtual CString GetCaptionText() override;
-    virtual void GetExpectedDockedRect(CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
+    virtual void GetExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
                                        CUIXDockingControlBar*& pTargetBar) override;
     virtual CUIXBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity,
                                                     BOOL bCheckVisibility) const override;

@@ -196,8 +196,7 @@ BOOL CUIXBaseTabbedBar::DetachControlBar(CWnd* pBar, BOOL bHide)
     const int iTab = m_pTabWindow->GetTabFromHwnd(pBar->GetSafeHwnd());
     if (iTab < 0)
         return FALSE;
-    m_pTabWindow->DetachTab(CUIXBaseTabWnd::detachNone, iTab, bHide);
-    return TRUE;
+    return m_pTabWindow->DetachTab(CUIXBaseTabWnd::detachNone, iTab, bHide);
 }
 
 BOOL CUIXBaseTabbedBar::RemoveControlBar(CWnd* pBar)

@@ -7,6 +7,7 @@
 #include "UIXDockingControlBar.h"
 #include "UIXDragFrameImpl.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXSDCentralGroup.h"
 #include "UIXSmartDockingMarker.h"
@@ -283,17 +284,34 @@ BOOL CUIXSmartDockingManager::TrackMiniFrameMove(CUIXMiniFrameWnd* pMiniFrame, C
         return FALSE;
     }
 
-    // The pane under the cursor: its caption or tab area takes the frame as a tab, anywhere else it gets the
-    // central group.
-    CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(
-        CUIXDockingControlBar,
-        pManager->ControlBarFromPoint(ptCursor, CUIXDockManager::m_nDockSensitivity, true, NULL, TRUE, pHeld));
+    // Another floating frame's caption takes this frame as a tab; so does the caption or a tab area of the pane
+    // under the cursor, and anywhere else in that pane the central group comes over it.
+    BOOL bTabTarget = FALSE;
+    CUIXDockingControlBar* pPane = NULL;
+    if (CUIXMiniFrameWnd* pOther = pManager->MiniFrameFromPoint(ptCursor, pMiniFrame, FALSE)) {
+        CUIXDockingControlBar* pOtherPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pOther->GetFirstVisibleBar());
+        if (pOtherPane != NULL && pHeld != NULL && pOtherPane->CanBeAttached() && pMiniFrame->CanBeAttached() &&
+            pOtherPane->CanAcceptMiniFrame(pMiniFrame) && CUIXGlobalUtils::CanFloatMulti(pMiniFrame) &&
+            pOtherPane->GetEnabledAlignment() == pHeld->GetEnabledAlignment()) {
+            CRect rectCaption, rectOther;
+            pOther->GetCaptionRect(rectCaption);
+            pOther->GetWindowRect(rectOther);
+            rectCaption.OffsetRect(rectOther.TopLeft());
+            if (rectCaption.PtInRect(ptCursor)) {
+                pPane = pOtherPane;
+                bTabTarget = TRUE;
+            }
+        }
+    }
+    if (!bTabTarget)
+        pPane = DYNAMIC_DOWNCAST(
+            CUIXDockingControlBar,
+            pManager->ControlBarFromPoint(ptCursor, CUIXDockManager::m_nDockSensitivity, true, NULL, TRUE, pHeld));
     const BOOL bQualifies = pPane != NULL && pHeld != NULL &&
                             pPane->GetEnabledAlignment() == pHeld->GetEnabledAlignment() &&
                             pPane->CanBeAttached() && pHeld->CanBeAttached() && pPane->CanAcceptBar(pHeld) &&
                             (pPane->GetParentMiniFrame(TRUE) == NULL || CUIXGlobalUtils::CanFloatMulti(pHeld));
-    BOOL bTabTarget = FALSE;
-    if (bQualifies) {
+    if (bQualifies && !bTabTarget) {
         CRect rectPane, rectTabTop, rectTabBottom;
         pPane->GetWindowRect(rectPane);
         pPane->GetTabArea(rectTabTop, rectTabBottom);
@@ -318,7 +336,11 @@ BOOL CUIXSmartDockingManager::TrackMiniFrameMove(CUIXMiniFrameWnd* pMiniFrame, C
         pSmart->PlaceCentralGroup(rectPane, TRUE, pHeld->GetEnabledAlignment());
         pSmart->ShowCentralGroup(TRUE, pHeld->GetEnabledAlignment());
     } else if (pHeld != NULL && rectInner.PtInRect(ptCursor)) {
-        pSmart->PlaceCentralGroup(rectInner, FALSE, pHeld->GetEnabledAlignment());
+        // Over the documents of an MDI frame that shows them as tabs, the middle marker makes a tabbed document.
+        CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pHeld->GetDockSiteFrameWnd());
+        const BOOL bTabbedDocument = pMDIFrame != NULL && pMDIFrame->AreMDITabs() &&
+                                     pMDIFrame->IsTabbedDocumentConversionAllowed() && pHeld->CanBeTabbedDocument();
+        pSmart->PlaceCentralGroup(rectInner, bTabbedDocument, pHeld->GetEnabledAlignment());
         pSmart->ShowCentralGroup(TRUE, pHeld->GetEnabledAlignment());
     } else if (pSmart->highlightedMarker < 0 || pSmart->highlightedMarker > 3) {
         pSmart->ShowCentralGroup(FALSE, 0);

@@ -5,6 +5,7 @@
 #include "docking_testing.h"
 
 #include "UIXCaptionMenuButton.h"
+#include "UIXContextMenuManager.h"
 #include "UIXDockBar.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
@@ -16,6 +17,8 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXShadowManager.h"
 #include "UIXShadowSideWnd.h"
+#include "UIXTaskPaneMiniFrameWnd.h"
+#include "UIXTasksPane.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 
@@ -92,14 +95,29 @@ int CMiniFrameLook::borders = 0;
 CRect CMiniFrameLook::lastClip;
 BOOL CMiniFrameLook::lastActive = FALSE;
 
+// The same look with the caption buttons filled in one colour for the active look and another for the inactive.
+class CCaptionButtonLook : public CMiniFrameLook
+{
+    DECLARE_DYNCREATE(CCaptionButtonLook)
+public:
+    static constexpr COLORREF activeButton = RGB(250, 200, 0);
+    static constexpr COLORREF inactiveButton = RGB(0, 60, 220);
+
+    void OnDrawCaptionButton(CDC* pDC, CUIXCaptionButton* pButton, BOOL bActive, BOOL, BOOL, BOOL, int) override
+    {
+        pDC->FillSolidRect(pButton->GetRect(), bActive ? activeButton : inactiveButton);
+    }
+};
+IMPLEMENT_DYNCREATE(CCaptionButtonLook, CMiniFrameLook)
+
 class ScopedMiniFrameLook
 {
 public:
-    ScopedMiniFrameLook()
+    explicit ScopedMiniFrameLook(CRuntimeClass* pLook = RUNTIME_CLASS(CMiniFrameLook))
     {
         CMiniFrameLook::shadows = FALSE;
         CMiniFrameLook::fills = CMiniFrameLook::borders = 0;
-        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CMiniFrameLook)));
+        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(pLook));
         CUIXVisualManager::GetInstance();
     }
     ~ScopedMiniFrameLook() { CUIXVisualManager::SetManagerClass(NULL); }
@@ -1132,4 +1150,126 @@ TEST_F(MiniFrames, UnderALookThatAsksForShadowsTheFrameCastsOneAndRebuildsItOnAL
     EXPECT_GT(updates.updates.size(), nBefore);
     pMiniFrame->ShowWindow(SW_HIDE);
     EXPECT_EQ(NULL, pMiniFrame->GetShadow());
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The tasks pane's own floating frame
+
+namespace {
+
+// Stands for the menu of the other pages: while it would be open, the mouse moves over the frame's close button
+// and the caption's tracking stops, as the menu's own mouse handling does; the frame's state is noted then.
+class CMenuOverCaption : public CUIXContextMenuManager
+{
+public:
+    UINT TrackPopupMenu(HMENU, int, int, CWnd*, BOOL) override
+    {
+        menuOpen = frame->IsMenuOpen();
+        const CPoint ptClose = frame->FindButton(UIX_MF_HTCLOSE)->GetRect().CenterPoint() +
+                               CRect(WindowRect()).TopLeft();
+        frame->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(ptClose.x, ptClose.y));
+        frame->StopCaptionButtonsTracking();
+        hotDuringMenu = frame->GetHotButton();
+        pushedDuringMenu = dynamic_cast<CUIXCaptionMenuButton*>(frame->FindButton(25))->pushed;
+        return 0;
+    }
+    CRect WindowRect() const
+    {
+        CRect rect;
+        frame->GetWindowRect(rect);
+        return rect;
+    }
+    CUIXTaskPaneMiniFrameWnd* frame = NULL;
+    BOOL menuOpen = FALSE;
+    int hotDuringMenu = -1;
+    BOOL pushedDuringMenu = FALSE;
+};
+
+} // namespace
+
+// A tasks pane floated alone gets the task-pane frame: 3-pixel borders, the caption buttons always in the inactive
+// look, and the navigation only while the pane has two pages; while the pages menu is open the caption's buttons
+// do not follow the mouse. Read from the frame's pixels under a look that paints the active and inactive button
+// looks in different colours.
+TEST_F(MiniFrames, ATaskPaneFrameHasThinBordersInactiveButtonsAndNavigationOnlyForTwoPages)
+{
+    ScopedMiniFrameLook look(RUNTIME_CLASS(CCaptionButtonLook));
+    CUIXTasksPane pane;
+    ASSERT_TRUE(pane.CreateEx(0, _T("Tasks"), &frame, CRect(0, 0, 200, 300), TRUE, 401,
+                              WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT));
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, UIX_DOCKMETHOD_UNKNOWN, NULL, -1, FALSE));
+    ASSERT_TRUE(pane.FloatBar(CRect(300, 300, 520, 560), UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    Pump();
+    auto* pMiniFrame = DYNAMIC_DOWNCAST(CUIXTaskPaneMiniFrameWnd, pane.GetParent());
+    ASSERT_TRUE(pMiniFrame != NULL);
+    pMiniFrame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(CUIXTaskPaneMiniFrameWnd::navigationButtons,
+              pMiniFrame->GetCaptionButtonFlags() & CUIXTaskPaneMiniFrameWnd::navigationButtons);
+    pMiniFrame->SetFocus();
+    pMiniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ASSERT_TRUE(pMiniFrame->IsActive()) << ::GetFocus();
+
+    const int nCaption = pMiniFrame->GetCaptionHeight();
+    const CRect rectWindow = WindowRect(pMiniFrame);
+    EXPECT_EQ(CRect(3, 3 + nCaption, rectWindow.Width() - 3, rectWindow.Height() - 3), ClientInWindow(pMiniFrame));
+    CRect rectCaption;
+    pMiniFrame->GetCaptionRect(rectCaption);
+    const UINT navigation[] = {CUIXTasksPane::hitBack, CUIXTasksPane::hitForward, CUIXTasksPane::hitPagesMenu};
+    for (const int nPages : {1, 2}) {
+        SCOPED_TRACE(nPages);
+        if (nPages == 2)
+            pane.AddPage(_T("Second"));
+        pMiniFrame->SendMessage(WM_NCPAINT);
+        WindowPixels pixels(pMiniFrame);
+        // The border is three pixels of the look's border, then the caption starts.
+        for (int x = 0; x < 3; x++)
+            EXPECT_EQ(CMiniFrameLook::borderColor, pixels.At(x, rectCaption.CenterPoint().y)) << x;
+        EXPECT_NE(CMiniFrameLook::borderColor, pixels.At(3, rectCaption.CenterPoint().y));
+        // Every button shown is in the inactive look, though the frame is active.
+        int nShown = 0;
+        for (POSITION pos = pMiniFrame->GetCaptionButtons().GetHeadPosition(); pos != NULL;) {
+            auto* pButton = (CUIXCaptionButton*)pMiniFrame->GetCaptionButtons().GetNext(pos);
+            if (pButton->hidden)
+                continue;
+            nShown++;
+            const CRect rectButton = pButton->GetRect();
+            EXPECT_EQ(CCaptionButtonLook::inactiveButton, pixels.At(rectButton.left + 1, rectButton.top + 1))
+                << pButton->GetHitCode();
+            EXPECT_EQ(CCaptionButtonLook::inactiveButton, pixels.At(rectButton.right - 2, rectButton.bottom - 2))
+                << pButton->GetHitCode();
+        }
+        EXPECT_EQ(nPages == 2 ? 4 : 1, nShown);
+        // The navigation at the caption's left: drawn only with two pages, the caption's own fill otherwise.
+        const CPoint ptLeft(rectCaption.left + CUIXMiniFrameWnd::buttonMargin + 2, rectCaption.CenterPoint().y);
+        EXPECT_EQ(nPages == 2 ? CCaptionButtonLook::inactiveButton : CMiniFrameLook::captionColor,
+                  pixels.At(ptLeft.x, ptLeft.y));
+        for (UINT nHit : navigation)
+            EXPECT_EQ(nPages < 2, pMiniFrame->FindButton(nHit)->hidden) << nHit;
+    }
+    // With only the first page in the history neither way is open; once the second page was shown Back is.
+    EXPECT_FALSE(pMiniFrame->FindButton(CUIXTasksPane::hitBack)->enabled);
+    EXPECT_FALSE(pMiniFrame->FindButton(CUIXTasksPane::hitForward)->enabled);
+    pane.SetActivePage(1);
+    EXPECT_TRUE(pMiniFrame->FindButton(CUIXTasksPane::hitBack)->enabled);
+
+    // A click on the pages button opens the menu: while it is open the frame says so, and the mouse over the
+    // close button neither makes it hot nor releases the menu button.
+    CMenuOverCaption menu;
+    menu.frame = pMiniFrame;
+    CUIXContextMenuManager* pSaved = g_pContextMenuMgr;
+    g_pContextMenuMgr = &menu;
+    const CPoint ptMenuButton = ButtonCentre(pMiniFrame, CUIXTasksPane::hitPagesMenu);
+    pMiniFrame->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(ptMenuButton.x, ptMenuButton.y));
+    EXPECT_EQ((int)CUIXTasksPane::hitPagesMenu, pMiniFrame->GetHotButton());
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONDOWN, ptMenuButton, MK_LBUTTON);
+    MouseAt(pMiniFrame->GetSafeHwnd(), WM_LBUTTONUP, ptMenuButton, 0);
+    g_pContextMenuMgr = pSaved;
+    EXPECT_TRUE(menu.menuOpen);
+    EXPECT_EQ(0, menu.hotDuringMenu);
+    EXPECT_TRUE(menu.pushedDuringMenu);
+    EXPECT_FALSE(pMiniFrame->IsMenuOpen());
+    SaveWindowShot(*pMiniFrame, _T("task_pane_frame"));
+    pane.DestroyWindow();
+    Pump();
 }

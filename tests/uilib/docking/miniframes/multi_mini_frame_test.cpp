@@ -353,7 +353,7 @@ TEST_F(MultiMiniFrameTest, TheFocusReturnsToTheLastFocusedPaneAndARolledUpFrameO
     BOOL bTab = TRUE;
     CUIXDockingControlBar* pTarget = NULL;
     static_cast<CMultiFrameProbe*>(pFrame)->SetRolledUp(TRUE);
-    pFrame->GetExpectedDockedRect(rectFirst.CenterPoint(), rectResult, bTab, pTarget);
+    pFrame->GetExpectedDockedRect(&second, rectFirst.CenterPoint(), rectResult, bTab, pTarget);
     EXPECT_TRUE(rectResult.IsRectEmpty());
     EXPECT_FALSE(bTab);
     EXPECT_TRUE(pTarget == NULL);

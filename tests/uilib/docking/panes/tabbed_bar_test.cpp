@@ -5,6 +5,7 @@
 #include "pane_testing.h"
 
 #include "UIXBaseTabWnd.h"
+#include "UIXContextMenuManager.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXTabWnd.h"
 #include "UIXTabbedControlBar.h"
@@ -48,6 +49,39 @@ public:
     BOOL IsDockingCaptionUpperCase() override { return TRUE; }
 };
 IMPLEMENT_DYNCREATE(CDockingTabsLook, CUIXVisualManager)
+
+// Names the options menu's entries after itself, so a menu shows whose entries it offers.
+class CNamedOptionsPane : public CTestPane
+{
+public:
+    BOOL GetOptionsMenuText(UINT nStringID, CString& strText) override
+    {
+        if (!CTestPane::GetOptionsMenuText(nStringID, strText))
+            return FALSE;
+        CString strName;
+        GetWindowText(strName);
+        strText = strName + _T(" ") + strText;
+        return TRUE;
+    }
+};
+
+// Stands for the user at an options menu: notes its entries and chooses the command.
+class CChoosingMenus : public CUIXContextMenuManager
+{
+public:
+    UINT TrackPopupMenu(HMENU hMenu, int, int, CWnd*, BOOL) override
+    {
+        texts.clear();
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+            TCHAR szText[64] = {};
+            ::GetMenuString(hMenu, i, szText, 64, MF_BYPOSITION);
+            texts.push_back(szText);
+        }
+        return (UINT)answer;
+    }
+    std::vector<CString> texts;
+    int answer = 0;
+};
 
 class TabbedBarFixture : public ::testing::Test
 {
@@ -520,3 +554,82 @@ TEST_F(TabbedBarFixture, AStripOfTheWrongClassFailsTheCreation)
 }
 
 } // namespace
+
+// ---- Options menu ----
+
+// A right click on tabbed panes opens the options menu of the active tab; its Floating floats that tab alone, and
+// when the tabs left are all hidden the tabbed pane hides.
+TEST_F(TabbedBarFixture, TheOptionsMenuOfTabbedPanesSpeaksForTheActiveTabAndFloatsItAlone)
+{
+    CUIXTabbedControlBar* pTabbed = NewTabbedBar();
+    const LPCTSTR names[] = {_T("First"), _T("Second"), _T("Third"), _T("Fourth")};
+    for (int i = 0; i < 4; i++) {
+        panes.emplace_back(new CNamedOptionsPane);
+        ASSERT_TRUE(panes.back()->CreateIn(&frame, 150 + i, CSize(200, 300)));
+        panes.back()->SetWindowText(names[i]);
+        ASSERT_TRUE(pTabbed->AddTab(panes.back().get()));
+    }
+    CUIXBaseTabWnd* pTabWnd = pTabbed->GetTabWnd();
+    auto tabOf = [&](int nPane) { return pTabWnd->GetTabFromHwnd(panes[nPane]->GetSafeHwnd()); };
+    pTabWnd->SetActiveTab(1);
+    Pump();
+    CChoosingMenus menus;
+    CUIXContextMenuManager* pSaved = g_pContextMenuMgr;
+    g_pContextMenuMgr = &menus;
+    auto rightClick = [&] {
+        CRect rect;
+        pTabbed->GetWindowRect(rect);
+        pTabbed->SendMessage(WM_CONTEXTMENU, (WPARAM)pTabbed->GetSafeHwnd(),
+                             MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+        Pump();
+    };
+    menus.answer = -102;
+    rightClick();
+    ASSERT_EQ(5u, menus.texts.size());
+    EXPECT_EQ(CString(_T("Second &Floating")), menus.texts[0]);
+    EXPECT_EQ(CString(_T("Second &Hide")), menus.texts[4]);
+    EXPECT_FALSE(panes[1]->IsTabbed());
+    EXPECT_NE(nullptr, panes[1]->GetParentMiniFrame(TRUE));
+    for (int nPane : {0, 2, 3})
+        EXPECT_TRUE(panes[nPane]->IsTabbed()) << nPane;
+    EXPECT_EQ(3, pTabWnd->GetTabsNum());
+    EXPECT_TRUE(pTabbed->IsWindowVisible());
+
+    // The third tab active and the others hidden: floating the third leaves no visible tab, and the pane hides.
+    pTabWnd->ShowTab(tabOf(0), FALSE);
+    pTabWnd->ShowTab(tabOf(3), FALSE);
+    pTabWnd->SetActiveTab(tabOf(2));
+    Pump();
+    rightClick();
+    EXPECT_EQ(CString(_T("Third &Floating")), menus.texts[0]);
+    EXPECT_NE(nullptr, panes[2]->GetParentMiniFrame(TRUE));
+    EXPECT_EQ(2, pTabWnd->GetTabsNum());
+    EXPECT_FALSE(pTabbed->IsWindowVisible());
+    g_pContextMenuMgr = pSaved;
+}
+
+// When the active tab may not be detached, the options menu's Floating floats the tabbed pane with all its tabs.
+TEST_F(TabbedBarFixture, FloatingFromTheOptionsMenuFloatsTheWholeTabbedPaneWhenTheActiveTabMayNotLeave)
+{
+    CUIXTabbedControlBar* pTabbed = TabbedWith({_T("Stays"), _T("Held")});
+    CTestPane& held = *panes.back();
+    CUIXBaseTabWnd* pTabWnd = pTabbed->GetTabWnd();
+    const int iHeld = pTabWnd->GetTabFromHwnd(held.GetSafeHwnd());
+    pTabWnd->SetActiveTab(iHeld);
+    pTabWnd->EnableTabDetach(iHeld, FALSE);
+    pTabbed->SetRecentFloatingRect(CRect(700, 100, 900, 400));
+    Pump();
+    CChoosingMenus menus;
+    CUIXContextMenuManager* pSaved = g_pContextMenuMgr;
+    g_pContextMenuMgr = &menus;
+    menus.answer = -102;
+    CRect rect;
+    pTabbed->GetWindowRect(rect);
+    pTabbed->SendMessage(WM_CONTEXTMENU, (WPARAM)pTabbed->GetSafeHwnd(),
+                         MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    Pump();
+    g_pContextMenuMgr = pSaved;
+    EXPECT_TRUE(held.IsTabbed());
+    EXPECT_EQ(2, pTabWnd->GetTabsNum());
+    EXPECT_NE(nullptr, pTabbed->GetParentMiniFrame()) << "the tabbed pane floats";
+}

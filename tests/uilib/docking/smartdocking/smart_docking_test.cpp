@@ -7,6 +7,8 @@
 #include "UIXBaseTabbedBar.h"
 #include "UIXDockManager.h"
 #include "UIXGlobalData.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXSDCentralGroup.h"
 #include "UIXSmartDockingManager.h"
@@ -705,4 +707,136 @@ TEST_F(SmartDockingTest, AFloatingPaneReleasedOnTheCaptionOfTabsBecomesTheirLast
     EXPECT_EQ(3, pTabWnd->GetTabsNum());
     EXPECT_EQ(pane.GetSafeHwnd(), pTabWnd->GetTabWnd(2)->GetSafeHwnd());
     EXPECT_TRUE(pane.IsWindowVisible());
+}
+
+// A pane that may float with others, dragged onto the caption of another such floating frame, is offered that
+// frame's pane as a tab target: the guides hide, the tab outline shows over the target and the frame stays still;
+// released there it joins the target as a tab in the target's frame. The drag is given as the mouse messages of a
+// user's drag.
+TEST_F(SmartDockingTest, AFloatingPaneReleasedOnAnotherFloatingFramesCaptionBecomesItsTab)
+{
+    ScopedSmartMode smart;
+    const CRect rectPlaces[] = {CRect(700, 120, 900, 320), CRect(720, 420, 920, 620)};
+    CTestPane* floated[2] = {};
+    for (int i = 0; i < 2; i++) {
+        panes.emplace_back(new CTestPane);
+        floated[i] = panes.back().get();
+        ASSERT_TRUE(floated[i]->CreateIn(&frame, 110 + i, CSize(150, 150), UIX_DEFAULT_PANE_STYLE,
+                                         WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI));
+        floated[i]->SetRecentFloatingRect(rectPlaces[i]);
+        ASSERT_TRUE(floated[i]->FloatBar(rectPlaces[i], UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    }
+    Pump();
+    CTestPane& target = *floated[0];
+    CTestPane& pane = *floated[1];
+    CUIXMiniFrameWnd* pTargetFrame = target.GetParentMiniFrame();
+    CUIXMiniFrameWnd* pFrame = pane.GetParentMiniFrame();
+    ASSERT_TRUE(pTargetFrame != NULL && pFrame != NULL && pTargetFrame != pFrame);
+    const HWND hFrame = pFrame->GetSafeHwnd();
+
+    CRect rectStart, rectTarget;
+    pFrame->GetWindowRect(rectStart);
+    pTargetFrame->GetWindowRect(rectTarget);
+    const CPoint ptCaption(rectStart.left + 30, rectStart.top + pFrame->GetCaptionHeight() / 2 + 3);
+    const CPoint ptTargetCaption(rectTarget.left + 40, rectTarget.top + pTargetFrame->GetCaptionHeight() / 2 + 3);
+    MouseAt(hFrame, WM_LBUTTONDOWN, ptCaption, MK_LBUTTON);
+    MouseAt(hFrame, WM_MOUSEMOVE, ptCaption + CPoint(-8, 8), MK_LBUTTON);
+    MouseAt(hFrame, WM_MOUSEMOVE, ptCaption + CPoint(-20, -60), MK_LBUTTON);
+    ASSERT_TRUE(Smart() != NULL && Smart()->IsStarted());
+    CRect rectBefore;
+    pFrame->GetWindowRect(rectBefore);
+    MouseAt(hFrame, WM_MOUSEMOVE, ptTargetCaption, MK_LBUTTON);
+    EXPECT_EQ(&target, pane.GetDragFrame().placeholderHost) << "the target's tab outline";
+    EXPECT_NE(-1, pane.GetDragFrame().placeholderTabIndex);
+    EXPECT_FALSE(Smart()->AreSideMarkersShown());
+    CRect rectAfter;
+    pFrame->GetWindowRect(rectAfter);
+    EXPECT_EQ(rectBefore, rectAfter) << "the frame moved over a tab target";
+
+    // Off the caption, inside the target's pane, it is no tab target any more.
+    MouseAt(hFrame, WM_MOUSEMOVE, rectTarget.CenterPoint() + CPoint(0, 40), MK_LBUTTON);
+    EXPECT_EQ(-1, pane.GetDragFrame().placeholderTabIndex);
+    MouseAt(hFrame, WM_MOUSEMOVE, ptTargetCaption, MK_LBUTTON);
+    MouseAt(hFrame, WM_LBUTTONUP, ptTargetCaption, 0);
+    Pump();
+    EXPECT_TRUE(pane.IsTabbed());
+    EXPECT_TRUE(target.IsTabbed());
+    EXPECT_EQ(target.GetParentTabbedBar(), pane.GetParentTabbedBar());
+    EXPECT_TRUE(pane.GetParentMiniFrame(TRUE) != NULL);
+    EXPECT_FALSE(Smart()->IsStarted());
+    EXPECT_TRUE(::GetCapture() == NULL);
+}
+
+// A floating pane of an MDI frame dragged over the documents gets the central group; with the documents shown as
+// tabs its middle marker makes the pane a tabbed document on release and the floating frame goes; without tabs
+// there is no middle marker and the pane stays floating. The drag is given as the mouse messages of a user's drag.
+TEST(SmartDockingMDI, APaneReleasedOnTheMiddleMarkerOverTabbedDocumentsBecomesATabbedDocument)
+{
+    ScopedSmartMode smart;
+    for (const BOOL bTabs : {TRUE, FALSE}) {
+        SCOPED_TRACE(bTabs ? "document tabs" : "no document tabs");
+        class CTestMDIFrame : public CUIXMDIFrameWnd
+        {
+        public:
+            void PostNcDestroy() override {}
+        } mdiFrame;
+        ASSERT_TRUE(mdiFrame.Create(NULL, _T("MDI"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 840, 600)));
+        ASSERT_TRUE(mdiFrame.GetDockManager()->EnableDocking(CBRS_ALIGN_ANY));
+        if (bTabs)
+            mdiFrame.GetClientArea().EnablePlainTabs(TRUE, UIX_MDI_TAB_PARAMS());
+        mdiFrame.EnableTabbedDocumentConversion(TRUE);
+        CUIXMDIChildWnd* pDocument = new CUIXMDIChildWnd;
+        ASSERT_TRUE(pDocument->Create(NULL, _T("Document"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                      CRect(10, 10, 310, 210), &mdiFrame));
+        mdiFrame.RecalcLayout();
+        Pump();
+        CTestPane pane;
+        ASSERT_TRUE(pane.CreateIn(&mdiFrame, 310, CSize(150, 150)));
+        pane.SetWindowText(_T("Output"));
+        const CRect rectFloat(860, 150, 1060, 350);
+        pane.SetRecentFloatingRect(rectFloat);
+        ASSERT_TRUE(pane.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        Pump();
+        CUIXMiniFrameWnd* pFrame = pane.GetParentMiniFrame();
+        ASSERT_TRUE(pFrame != NULL);
+        const HWND hFrame = pFrame->GetSafeHwnd();
+
+        CRect rectStart;
+        pFrame->GetWindowRect(rectStart);
+        const CPoint ptCaption(rectStart.left + 30, rectStart.top + pFrame->GetCaptionHeight() / 2 + 3);
+        MouseAt(hFrame, WM_LBUTTONDOWN, ptCaption, MK_LBUTTON);
+        MouseAt(hFrame, WM_MOUSEMOVE, ptCaption + CPoint(-8, 8), MK_LBUTTON);
+        CRect rectDocuments;
+        mdiFrame.GetClientArea().GetWindowRect(rectDocuments);
+        MouseAt(hFrame, WM_MOUSEMOVE, rectDocuments.CenterPoint() + CPoint(60, 40), MK_LBUTTON);
+        CUIXSmartDockingManager* pSmart = mdiFrame.GetDockManager()->m_pSDManager;
+        ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted());
+        CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+        ASSERT_TRUE(pGroup != NULL);
+        EXPECT_TRUE(pSmart->IsCentralGroupShown());
+        EXPECT_EQ(bTabs, pGroup->IsMiddleMarkerVisible() != FALSE);
+        CRect rectGroup;
+        pGroup->GetWindowRect(rectGroup);
+        MouseAt(hFrame, WM_MOUSEMOVE, rectGroup.CenterPoint(), MK_LBUTTON);
+        EXPECT_EQ(bTabs ? (int)UIX_SDMARKER_MIDDLE : -1, pSmart->highlightedMarker);
+        MouseAt(hFrame, WM_LBUTTONUP, rectGroup.CenterPoint(), 0);
+        Pump();
+
+        EXPECT_FALSE(pSmart->IsStarted());
+        EXPECT_TRUE(::GetCapture() == NULL);
+        EXPECT_EQ(bTabs, pane.IsMDITabbed());
+        CUIXMDIChildWnd* pTabbed = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pane.GetParent());
+        EXPECT_EQ(bTabs, pTabbed != NULL);
+        EXPECT_EQ(!bTabs, pane.GetParentMiniFrame() != NULL);
+        EXPECT_EQ(!bTabs, ::IsWindow(hFrame) != FALSE) << "the floating frame";
+        if (pTabbed != NULL) {
+            EXPECT_EQ(&pane, pTabbed->GetHostedPane());
+            SaveWindowShot(mdiFrame, _T("smart_tabbed_document"));
+            EXPECT_TRUE(mdiFrame.TabbedDocumentToControlBar(pTabbed));
+            Pump();
+        }
+        pane.DestroyWindow();
+        mdiFrame.DestroyWindow();
+        Pump();
+    }
 }

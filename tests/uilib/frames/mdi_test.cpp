@@ -656,6 +656,48 @@ TEST_F(MDITest, RightClickOnTheTabOfAHostedPaneOffersTheTabbedDocumentItem)
     delete pPane;
 }
 
+TEST_F(MDITest, RightClickOnTheCaptionOfAHostedPaneOffersThePanesOptions)
+{
+    CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
+    ASSERT_TRUE(CreateTestBar(*pPane, WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE904,
+                              CBRS_LEFT, UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_RESIZE));
+    pPane->SetWindowText(_T("Pane"));
+    frame->AddControlBar(pPane);
+    frame->DockControlBar(pPane);
+    CUIXMDIChildWnd* pDoc = frame->ControlBarToTabbedDocument(pPane);
+    ASSERT_NE(nullptr, pDoc);
+    CUIXMDIChildWnd* pPlain = AddChild(_T("Plain"));
+    for (CUIXMDIChildWnd* pChild : {pDoc, pPlain})
+        Client().SendMessage(WM_MDIRESTORE, (WPARAM)pChild->GetSafeHwnd());
+    Pump();
+    ASSERT_FALSE(pDoc->IsZoomed());
+
+    CRecordingMenuManager manager;
+    g_pContextMenuMgr = &manager;
+    auto rightClick = [&](CUIXMDIChildWnd* pChild, UINT nHitTest) {
+        CRect rectWindow;
+        pChild->GetWindowRect(rectWindow);
+        const CPoint ptCaption(rectWindow.CenterPoint().x, rectWindow.top + 8);
+        pChild->SendMessage(WM_NCRBUTTONUP, nHitTest, MAKELPARAM(ptCaption.x, ptCaption.y));
+        Pump();
+    };
+    // Another part of the frame and a child without a pane leave the options alone.
+    rightClick(pDoc, HTCLOSE);
+    rightClick(pPlain, HTCAPTION);
+    EXPECT_TRUE(manager.items.empty());
+    rightClick(pDoc, HTCAPTION);
+    g_pContextMenuMgr = NULL;
+    ASSERT_EQ(5u, manager.items.size());
+    EXPECT_EQ(_T("&Tabbed Document"), manager.items[2]);
+    EXPECT_TRUE(manager.checked[2]);
+
+    EXPECT_TRUE(frame->TabbedDocumentToControlBar(pDoc));
+    Pump();
+    frame->RemoveControlBarFromDockManager(pPane, FALSE);
+    pPane->DestroyWindow();
+    delete pPane;
+}
+
 TEST_F(MDITest, CloseWhileADocumentPreviewsOnlyClosesThePreview)
 {
     CUIXMDIChildWnd* pA = AddChild(_T("A"));

@@ -88,7 +88,7 @@ CUIXToolBar::CUIXToolBar()
       LockedCurrentImageSize(16, 15), LockedDontScale(FALSE), PressedIndex(-1), HotIndex(-1), SelectedIndex(-1),
       HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE), SavedFocus(NULL),
       NoDropTarget(FALSE), ToolTip(NULL), ToolCount(0), ImagesOffset(0), OriginalResourceId(0), Tracking(FALSE),
-      MenuMode(FALSE), NoCustomize(FALSE), NotInToolbarsList(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
+      MenuMode(FALSE), NoCustomize(FALSE), NotInToolbarsList(FALSE), Floating(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
       MnemonicMap(10), DrawButtonBorders(TRUE), GrayDisabledButtons(TRUE), IgnoreSetText(FALSE),
       CustomizeButton(NULL), NoLayoutOnSize(FALSE), MaxStretchLength(0), RoundShape(FALSE),
       LastSize(0, 0), SiblingRowEnabled(FALSE), SiblingIsFirst(FALSE), SiblingToolBar(NULL), QuickCustomize(FALSE),

@@ -139,6 +139,11 @@ public:
     // buttons for it.
     virtual CSize CalcLayout(DWORD dwMode, int nLength = -1);
     virtual CSize StretchBar(int nLength, BOOL bVert);
+    // Floating follows the bar into and out of mini frames (OnBeforeChangeParent, OnAfterFloat, OnAfterDock).
+    virtual void OnAfterFloat() override;
+    // The dock site repaints where the bar landed.
+    virtual void OnAfterDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
+    virtual void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
     // The size the buttons need as they are wrapped now.
     virtual CSize CalcSize(BOOL bVertDock) override;
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -487,6 +492,8 @@ public:
     BOOL NoCustomize;
     // The customize dialog's page of toolbars leaves the bar out.
     BOOL NotInToolbarsList;
+    // The bar floats alone in a mini frame.
+    BOOL Floating;
     // The window that had the mouse capture before the press (a popup keypad holds it while it is open); it
     // gets the capture back on release.
     CWnd* SavedCapture;

@@ -631,6 +631,8 @@ BOOL CUIXToolBar::OnNeedTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 
 void CUIXToolBar::OnGlobalFontsChanged()
 {
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;)
+        ((CUIXToolbarButton*)Buttons.GetNext(pos))->OnGlobalFontsChanged();
     if (GetSafeHwnd() != NULL)
         AdjustLocations();
 }

@@ -873,9 +873,47 @@ BOOL CUIXToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 BOOL CUIXToolBar::PreTranslateMessage(MSG* pMsg)
 {
-    if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL && pMsg->message >= WM_MOUSEFIRST &&
-        pMsg->message <= WM_MOUSELAST)
-        ToolTip->RelayEvent(pMsg);
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        if (Stretching) {
+            OnCancelMode();
+            return TRUE;
+        }
+        // The bar gives the keyboard back when it holds it; a menu bar and the bars inside popups keep their
+        // own Escape handling, and an open menu closes by its own.
+        CWnd* pFocus = GetFocus();
+        const BOOL bFocusInside = pFocus != NULL && (pFocus == this || IsChild(pFocus));
+        if (!MenuMode && bFocusInside && GetDroppedDownMenu() == NULL) {
+            Deactivate();
+            return TRUE;
+        }
+        return CUIXBaseToolBar::PreTranslateMessage(pMsg);
+    }
+    if (pMsg->message == UIXTOOLBAR_RESETRPROMPT) {
+        OnPromptReset(0, 0);
+        return TRUE;
+    }
+    switch (pMsg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
+            ToolTip->RelayEvent(pMsg);
+        break;
+    default:
+        break;
+    }
     return CUIXBaseToolBar::PreTranslateMessage(pMsg);
 }
 

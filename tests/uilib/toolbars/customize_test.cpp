@@ -782,3 +782,23 @@ TEST_F(CustomizeTest, TheToolbarsTipsAndGlassFollowTheLibrarysNotices)
     bar.SendMessage(UIXM_ONSETCONTROLAERO, FALSE);
     EXPECT_FALSE(bar.GetButton(0)->OnGlass);
 }
+
+TEST_F(CustomizeTest, EscapeEndsAStretchAndGivesTheKeyboardBackOnlyWhileTheBarHoldsIt)
+{
+    Fill("AB");
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 60, 110, 80), &frame, 77));
+    MSG escape = {bar.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1};
+
+    edit.SetFocus();
+    bar.PreTranslateMessage(&escape);
+    EXPECT_EQ(edit.m_hWnd, ::GetFocus()) << "the keyboard was the edit's";
+    bar.SetFocus();
+    ASSERT_EQ(bar.m_hWnd, ::GetFocus());
+    EXPECT_TRUE(bar.PreTranslateMessage(&escape));
+    EXPECT_EQ(edit.m_hWnd, ::GetFocus());
+
+    bar.Stretching = TRUE;
+    EXPECT_TRUE(bar.PreTranslateMessage(&escape));
+    EXPECT_FALSE(bar.Stretching);
+}

@@ -892,28 +892,7 @@ BOOL CUIXToolBar::PreTranslateMessage(MSG* pMsg)
         OnPromptReset(0, 0);
         return TRUE;
     }
-    switch (pMsg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
-            ToolTip->RelayEvent(pMsg);
-        break;
-    default:
-        break;
-    }
+    CUIXToolTipFactory::RelayInputEvent(ToolTip, pMsg);
     return CUIXBaseToolBar::PreTranslateMessage(pMsg);
 }
 

@@ -662,6 +662,7 @@ TEST_F(CustomizeTest, ButtonsDropBetweenTheRowsOfAPopupAndBecomeMenuItems)
     for (int xLine : {rectMarker.left + 10, rectMarker.CenterPoint().x, rectMarker.right - 10})
         EXPECT_EQ(g_uixGlobalData.colorBarText, canvas.At(xLine, yLine)) << xLine;
     EXPECT_EQ(g_uixGlobalData.colorBarText, canvas.At(rectMarker.left, rectMarker.top + 1));
+    SaveWindowShot(*pPopup, _T("popup_drop_marker"));
 
     EXPECT_TRUE(pItems->DropTarget.OnDrop(pItems, &drag.data, DROPEFFECT_COPY, ptGap));
     ASSERT_EQ(4, pItems->GetCount());

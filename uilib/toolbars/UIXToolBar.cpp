@@ -153,9 +153,20 @@ int CUIXToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXBaseToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // Images are mirrored when the frame the bar serves is laid out right to left.
+    if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this)) {
+        CWnd* pLayoutFrame = g_pActiveIPFrame != NULL ? (CWnd*)g_pActiveIPFrame : pFrame->GetTopLevelFrame();
+        if (pLayoutFrame == NULL)
+            pLayoutFrame = pFrame;
+        CUIXToolBarImages::SetRightToLeft((pLayoutFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    }
     if (!NoDropTarget)
         DropTarget.RegisterOwner(this);
+    DragPen.DeleteObject();
+    DragPen.CreatePen(PS_SOLID, 1, g_uixGlobalData.colorBarText);
     CUIXToolTipFactory::CreateToolTip(ToolTip, this, kToolbarToolTipKind);
+    RoundShape = CUIXVisualManager::GetInstance()->IsToolbarRoundShape(this);
+    UpdateWindowRegion();
     if (AllToolbars.Find(this) == NULL)
         AllToolbars.AddTail(this);
     return 0;
@@ -192,6 +203,7 @@ BOOL CUIXToolBar::IsUserDefined() const
 
 void CUIXToolBar::OnDestroy()
 {
+    DragPen.DeleteObject();
     CUIXToolTipFactory::DeleteToolTip(ToolTip);
     ToolCount = 0;
     CUIXBaseToolBar::OnDestroy();

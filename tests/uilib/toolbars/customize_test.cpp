@@ -9,6 +9,7 @@
 #include "UIXPopupMenuBar.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolBar.h"
+#include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarComboBoxButton.h"
 #include "UIXToolbarMenuButton.h"
@@ -802,4 +803,26 @@ TEST_F(CustomizeTest, EscapeEndsAStretchAndGivesTheKeyboardBackOnlyWhileTheBarHo
     bar.Stretching = TRUE;
     EXPECT_TRUE(bar.PreTranslateMessage(&escape));
     EXPECT_FALSE(bar.Stretching);
+}
+
+TEST(ToolbarCreation, ImagesMirrorWhileTheBarsFrameIsLaidOutRightToLeft)
+{
+    struct Case
+    {
+        DWORD exStyle;
+        BOOL rightToLeft;
+    };
+    const Case cases[] = {{WS_EX_LAYOUTRTL, TRUE}, {0, FALSE}};
+    for (const Case& c : cases) {
+        CCommandFrame frame;
+        ASSERT_TRUE(
+            frame.Create(NULL, _T("Layout"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 240), NULL, NULL, c.exStyle));
+        CCustomizeBar bar;
+        ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 305));
+        EXPECT_EQ(c.rightToLeft, CUIXToolBarImages::rightToLeft) << c.exStyle;
+        EXPECT_NE((HGDIOBJ)NULL, bar.DragPen.GetSafeHandle()) << "the marker pen is ready before any drag";
+        bar.DestroyWindow();
+        EXPECT_EQ((HGDIOBJ)NULL, bar.DragPen.GetSafeHandle());
+        frame.DestroyWindow();
+    }
 }

@@ -6,8 +6,11 @@
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXFrameWnd.h"
 #include "UIXKeyboardManager.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXMenuBar.h"
+#include "UIXOleIPFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
@@ -41,6 +44,7 @@ BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
     ON_WM_CANCELMODE()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
@@ -67,6 +71,8 @@ BEGIN_MESSAGE_MAP(CUIXToolBar, CUIXBaseToolBar)
     ON_MESSAGE(TB_GETITEMRECT, &CUIXToolBar::OnTbGetItemRect)
     ON_MESSAGE(TB_GETBUTTON, &CUIXToolBar::OnTbGetButton)
     ON_MESSAGE(TB_GETBUTTONTEXTW, &CUIXToolBar::OnTbGetButtonText)
+    ON_REGISTERED_MESSAGE(UIXM_UPDATETOOLTIPS, &CUIXToolBar::OnUpdateToolTips)
+    ON_REGISTERED_MESSAGE(UIXM_ONSETCONTROLAERO, &CUIXToolBar::OnSetControlAero)
 END_MESSAGE_MAP()
 
 namespace {
@@ -82,12 +88,12 @@ CUIXToolBar::CUIXToolBar()
       LockedCurrentImageSize(16, 15), LockedDontScale(FALSE), PressedIndex(-1), HotIndex(-1), SelectedIndex(-1),
       HighlightedIndex(-1), Buttons(10), OrigButtons(10), ResetButtons(10), HighlightOnFocus(TRUE), SavedFocus(NULL),
       NoDropTarget(FALSE), ToolTip(NULL), ToolCount(0), ImagesOffset(0), OriginalResourceId(0), Tracking(FALSE),
-      MenuMode(FALSE), NoCustomize(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
+      MenuMode(FALSE), NoCustomize(FALSE), NotInToolbarsList(FALSE), Floating(FALSE), SavedCapture(NULL), DisableControlsIfNoHandler(TRUE), RouteCommandsViaFrame(TRUE),
       MnemonicMap(10), DrawButtonBorders(TRUE), GrayDisabledButtons(TRUE), IgnoreSetText(FALSE),
       CustomizeButton(NULL), NoLayoutOnSize(FALSE), MaxStretchLength(0), RoundShape(FALSE),
-      LastSize(0, 0), SiblingRowEnabled(FALSE), SiblingIsFirst(FALSE), SiblingToolBar(NULL), QuickCustomize(TRUE),
+      LastSize(0, 0), SiblingRowEnabled(FALSE), SiblingIsFirst(FALSE), SiblingToolBar(NULL), QuickCustomize(FALSE),
       ResourceChanged(FALSE), DragButton(NULL), DragStartPoint(-1, -1), DragCopy(FALSE), Stretching(FALSE),
-      StretchRect(0, 0, 0, 0), LastMousePoint(-1, -1), LastHoverIndex(-1), DragMarkerIndex(-1), DragMarkerRect(0, 0, 0, 0),
+      StretchRect(0, 0, 0, 0), LastMousePoint(-1, -1), LastHoverIndex(-10), DragMarkerIndex(-1), DragMarkerRect(0, 0, 0, 0),
       InReBarLayout(FALSE)
 {
     // A toolbar's rows sit closer than other bars'.
@@ -147,16 +153,57 @@ int CUIXToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXBaseToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // Images are mirrored when the frame the bar serves is laid out right to left.
+    if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this)) {
+        CWnd* pLayoutFrame = g_pActiveIPFrame != NULL ? (CWnd*)g_pActiveIPFrame : pFrame->GetTopLevelFrame();
+        if (pLayoutFrame == NULL)
+            pLayoutFrame = pFrame;
+        CUIXToolBarImages::SetRightToLeft((pLayoutFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    }
     if (!NoDropTarget)
         DropTarget.RegisterOwner(this);
+    DragPen.DeleteObject();
+    DragPen.CreatePen(PS_SOLID, 1, g_uixGlobalData.colorBarText);
     CUIXToolTipFactory::CreateToolTip(ToolTip, this, kToolbarToolTipKind);
+    RoundShape = CUIXVisualManager::GetInstance()->IsToolbarRoundShape(this);
+    UpdateWindowRegion();
     if (AllToolbars.Find(this) == NULL)
         AllToolbars.AddTail(this);
     return 0;
 }
 
+LRESULT CUIXToolBar::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if (wParam & kToolbarToolTipKind) {
+        CUIXToolTipFactory::CreateToolTip(ToolTip, this, kToolbarToolTipKind);
+        UpdateTooltips();
+    }
+    return 0;
+}
+
+LRESULT CUIXToolBar::OnSetControlAero(WPARAM wParam, LPARAM lParam)
+{
+    CUIXBaseToolBar::OnSetControlAero(wParam, lParam);
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;)
+        ((CUIXToolbarButton*)Buttons.GetNext(pos))->SetOnGlass(IsAeroMode());
+    return 0;
+}
+
+BOOL CUIXToolBar::IsUserDefined() const
+{
+    CFrameWnd* pFrame = GetTopLevelFrame();
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        return pMDIFrame->GetFrameImpl().IsUserDefinedToolbar(this);
+    if (CUIXFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        return pSDIFrame->GetFrameImpl().IsUserDefinedToolbar(this);
+    if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        return pIPFrame->GetFrameImpl().IsUserDefinedToolbar(this);
+    return FALSE;
+}
+
 void CUIXToolBar::OnDestroy()
 {
+    DragPen.DeleteObject();
     CUIXToolTipFactory::DeleteToolTip(ToolTip);
     ToolCount = 0;
     CUIXBaseToolBar::OnDestroy();
@@ -387,12 +434,19 @@ void CUIXToolBar::GetItemRect(int iIndex, LPRECT lpRect) const
     *lpRect = pButton != NULL ? pButton->Rect : CRect(0, 0, 0, 0);
 }
 
+void CUIXToolBar::GetInvalidateItemRect(int iIndex, LPRECT lpRect) const
+{
+    CUIXToolbarButton* pButton = GetButton(iIndex);
+    *lpRect = pButton != NULL ? pButton->GetInvalidateRect() : CRect(0, 0, 0, 0);
+}
+
 CUIXToolbarButton* CUIXToolBar::InvalidateButton(int iIndex)
 {
     CUIXToolbarButton* pButton = GetButton(iIndex);
     if (pButton == NULL || GetSafeHwnd() == NULL)
         return pButton;
-    CRect rect = pButton->GetInvalidateRect();
+    CRect rect;
+    GetInvalidateItemRect(iIndex, rect);
     // The customize button draws past its rectangle.
     if (pButton == (CUIXToolbarButton*)CustomizeButton) {
         rect.right += 10;
@@ -589,6 +643,8 @@ BOOL CUIXToolBar::OnNeedTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 
 void CUIXToolBar::OnGlobalFontsChanged()
 {
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;)
+        ((CUIXToolbarButton*)Buttons.GetNext(pos))->OnGlobalFontsChanged();
     if (GetSafeHwnd() != NULL)
         AdjustLocations();
 }
@@ -829,9 +885,26 @@ BOOL CUIXToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 BOOL CUIXToolBar::PreTranslateMessage(MSG* pMsg)
 {
-    if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL && pMsg->message >= WM_MOUSEFIRST &&
-        pMsg->message <= WM_MOUSELAST)
-        ToolTip->RelayEvent(pMsg);
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        if (Stretching) {
+            OnCancelMode();
+            return TRUE;
+        }
+        // The bar gives the keyboard back when it holds it; a menu bar and the bars inside popups keep their
+        // own Escape handling, and an open menu closes by its own.
+        CWnd* pFocus = GetFocus();
+        const BOOL bFocusInside = pFocus != NULL && (pFocus == this || IsChild(pFocus));
+        if (!MenuMode && bFocusInside && GetDroppedDownMenu() == NULL) {
+            Deactivate();
+            return TRUE;
+        }
+        return CUIXBaseToolBar::PreTranslateMessage(pMsg);
+    }
+    if (pMsg->message == UIXTOOLBAR_RESETRPROMPT) {
+        OnPromptReset(0, 0);
+        return TRUE;
+    }
+    CUIXToolTipFactory::RelayInputEvent(ToolTip, pMsg);
     return CUIXBaseToolBar::PreTranslateMessage(pMsg);
 }
 

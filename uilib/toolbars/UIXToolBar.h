@@ -122,6 +122,16 @@ public:
     CUIXToolbarButton* GetButton(int iIndex) const;
     int ButtonToIndex(const CUIXToolbarButton* pButton) const;
     virtual void GetItemRect(int iIndex, LPRECT lpRect) const;
+    // The area a repaint of the button covers (its GetInvalidateRect); empty for a bad index.
+    virtual void GetInvalidateItemRect(int iIndex, LPRECT lpRect) const;
+    // The button under the mouse, NULL for none.
+    CUIXToolbarButton* GetHotButton() const { return GetButton(HotIndex); }
+    // The customize dialog's list of toolbars shows the bar.
+    virtual BOOL ShowsInToolbarsList() const { return TRUE; }
+    // The hot button stays when the mouse leaves the bar.
+    virtual BOOL KeepsHighlightOnMouseLeave() const { return FALSE; }
+    // The bar's control id lies in its frame's range of user-defined toolbars.
+    BOOL IsUserDefined() const;
     // Invalidates the button's area; answers the button, NULL for a bad index.
     CUIXToolbarButton* InvalidateButton(int iIndex);
 
@@ -129,6 +139,11 @@ public:
     // buttons for it.
     virtual CSize CalcLayout(DWORD dwMode, int nLength = -1);
     virtual CSize StretchBar(int nLength, BOOL bVert);
+    // Floating follows the bar into and out of mini frames (OnBeforeChangeParent, OnAfterFloat, OnAfterDock).
+    virtual void OnAfterFloat() override;
+    // The dock site repaints where the bar landed.
+    virtual void OnAfterDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
+    virtual void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
     // The size the buttons need as they are wrapped now.
     virtual CSize CalcSize(BOOL bVertDock) override;
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -266,6 +281,8 @@ public:
     virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
     // The I-beam over DragMarkerRect in the bar's text colour.
     virtual void DrawDragMarker(CDC* pDC);
+    // The I-beam's strokes: across a row of a horizontal bar, else across the column.
+    void DrawDragMarkerLines(CDC* pDC, BOOL bHorz);
     // Saved state (UIXToolBarState.cpp). The bar's part of every bar, then for a bar that is not Locked: the
     // storable buttons as an object list, the text-labels flag, the caption and the most recent floating width
     // (read back only for a workspace's newer data).
@@ -471,6 +488,10 @@ public:
     BOOL MenuMode;
     // The bar takes part in no customization.
     BOOL NoCustomize;
+    // The customize dialog's page of toolbars leaves the bar out.
+    BOOL NotInToolbarsList;
+    // The bar floats alone in a mini frame.
+    BOOL Floating;
     // The window that had the mouse capture before the press (a popup keypad holds it while it is open); it
     // gets the capture back on release.
     CWnd* SavedCapture;
@@ -537,6 +558,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
@@ -562,6 +584,8 @@ protected:
     afx_msg LRESULT OnTbGetItemRect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTbGetButton(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTbGetButtonText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     // The highlight moved by a bar that keeps its own menu logic (a popup menu's bar): the hot button follows it.

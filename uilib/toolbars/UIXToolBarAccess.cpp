@@ -11,6 +11,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolTipFactory.h"
 
 #include <afxpriv.h>
 #include <oleacc.h>
@@ -24,6 +25,9 @@ BOOL IsSystemCommand(UINT uiCmd)
 {
     return uiCmd >= 0xF000 && uiCmd <= 0xF1EF;
 }
+
+// The kind of the toolbars' tips in the tooltip factory.
+const UINT kToolbarTipKind = 0x0002;
 
 } // namespace
 
@@ -55,8 +59,15 @@ INT_PTR CUIXToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     }
     if (strText.IsEmpty())
         return -1;
+    CString strKey;
+    if (bCommand && ShowShortcutKeys && pButton->GetHotKeyText(strKey))
+        strText += _T(" (") + strKey + _T(")");
     if (pTI != NULL) {
-        pTI->lpszText = _tcsdup(strText);
+        CString strDescription;
+        CFrameWnd* pFrame = GetParentFrame();
+        if (pFrame != NULL && bCommand)
+            pFrame->GetMessageString(uiCmd, strDescription);
+        CUIXToolTipFactory::SetToolTipText(pTI, ToolTip, kToolbarTipKind, strText, strDescription);
         GetItemRect(iIndex, &pTI->rect);
         pTI->uId = bCommand ? uiCmd : 0;
         pTI->hwnd = m_hWnd;

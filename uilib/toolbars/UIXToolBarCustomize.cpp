@@ -669,12 +669,17 @@ BOOL CUIXToolBar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPo
 
 void CUIXToolBar::DrawDragMarker(CDC* pDC)
 {
+    DrawDragMarkerLines(pDC, IsLayoutHorizontal());
+}
+
+void CUIXToolBar::DrawDragMarkerLines(CDC* pDC, BOOL bHorz)
+{
     if (DragPen.GetSafeHandle() == NULL)
         DragPen.CreatePen(PS_SOLID, 1, g_uixGlobalData.colorBarText);
     CPen* pOldPen = pDC->SelectObject(&DragPen);
     const CRect& r = DragMarkerRect;
     for (int i = 0; i < 2; i++) {
-        if (IsLayoutHorizontal()) {
+        if (bHorz) {
             const int x = (r.right - r.left) / 2 + r.left + i - 1;
             pDC->MoveTo(x, r.top);
             pDC->LineTo(x, r.bottom);

@@ -157,6 +157,30 @@ CSize CUIXToolBar::StretchBar(int nLength, BOOL bVert)
     return size;
 }
 
+void CUIXToolBar::OnAfterFloat()
+{
+    CUIXBaseToolBar::OnAfterFloat();
+    Floating = TRUE;
+}
+
+void CUIXToolBar::OnAfterDock(CUIXBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/)
+{
+    Floating = FALSE;
+    CWnd* pParent = GetParent();
+    if (pParent == NULL)
+        return;
+    CRect rect;
+    GetWindowRect(rect);
+    pParent->ScreenToClient(rect);
+    pParent->RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CUIXToolBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay)
+{
+    CUIXBaseToolBar::OnBeforeChangeParent(pWndNewParent, bDelay);
+    Floating = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWndNewParent) != NULL;
+}
+
 CSize CUIXToolBar::CalcSize(BOOL bVertDock)
 {
     if (Buttons.IsEmpty())

@@ -604,6 +604,16 @@ void CUIXToolBar::FinishStretch(CPoint point)
     AdjustSizeImmediate(TRUE);
 }
 
+void CUIXToolBar::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CUIXBaseToolBar::OnRButtonDown(nFlags, point);
+    // A bar inside another bar (a tab page of a docking bar) makes its host the active bar.
+    if (!CustomizeMode && GetSafeHwnd() != NULL)
+        if (CWnd* pParent = GetParent())
+            if (pParent->IsKindOf(RUNTIME_CLASS(CUIXControlBar)))
+                pParent->SetFocus();
+}
+
 void CUIXToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     // The child's icon on a menu bar closes the child on a double click and takes no press after it.
@@ -652,7 +662,7 @@ LRESULT CUIXToolBar::OnMouseLeave(WPARAM, LPARAM)
 {
     Tracking = FALSE;
     LastMousePoint = CPoint(-1, -1);
-    if (PressedIndex >= 0 || HotIndex < 0)
+    if (PressedIndex >= 0 || HotIndex < 0 || KeepsHighlightOnMouseLeave())
         return 0;
     int iOldHot = HotIndex;
     HotIndex = -1;

@@ -66,6 +66,27 @@ protected:
         Pump();
         return pChild;
     }
+    // A resizable, floatable pane named "Pane" on the frame's left, known to its dock manager; docked when asked.
+    CUIXDockingControlBar* AddPane(UINT nID, BOOL bDock)
+    {
+        CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
+        if (!CreateTestBar(*pPane, WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), nID,
+                           CBRS_LEFT, UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_RESIZE)) {
+            delete pPane;
+            return NULL;
+        }
+        pPane->SetWindowText(_T("Pane"));
+        frame->AddControlBar(pPane);
+        if (bDock)
+            frame->DockControlBar(pPane);
+        return pPane;
+    }
+    void RemovePane(CUIXDockingControlBar* pPane)
+    {
+        frame->RemoveControlBarFromDockManager(pPane, FALSE);
+        pPane->DestroyWindow();
+        delete pPane;
+    }
     CUIXMainClientAreaWnd& Client() { return frame->GetClientArea(); }
     CUIXTabWnd& Strip() { return Client().GetMDITabs(); }
     CUIXTabWnd* Group(int i) { return (CUIXTabWnd*)Client().GetTabGroups().GetAt(Client().GetTabGroups().FindIndex(i)); }
@@ -549,12 +570,8 @@ TEST_F(MDITest, EscapeDuringATabDragCancelsIt)
 
 TEST_F(MDITest, PaneBecomesATabbedDocumentAndBackAndOutlivesItsDocument)
 {
-    CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
-    ASSERT_TRUE(CreateTestBar(*pPane, WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE902,
-                              CBRS_LEFT, UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_RESIZE));
-    pPane->SetWindowText(_T("Pane"));
-    frame->AddControlBar(pPane);
-    frame->DockControlBar(pPane);
+    CUIXDockingControlBar* pPane = AddPane(0xE902, TRUE);
+    ASSERT_NE(nullptr, pPane);
 
     CUIXMDIChildWnd* pDoc = frame->ControlBarToTabbedDocument(pPane);
     ASSERT_NE(nullptr, pDoc);
@@ -578,9 +595,7 @@ TEST_F(MDITest, PaneBecomesATabbedDocumentAndBackAndOutlivesItsDocument)
     EXPECT_EQ(frame.get(), pPane->GetParent());
     EXPECT_FALSE(pPane->IsWindowVisible());
     EXPECT_TRUE(frame->IsHiddenTabbedDocumentPane(pPane));
-    frame->RemoveControlBarFromDockManager(pPane, FALSE);
-    pPane->DestroyWindow();
-    delete pPane;
+    RemovePane(pPane);
 }
 
 // ---- Frame ----
@@ -606,11 +621,8 @@ public:
 
 TEST_F(MDITest, RightClickOnTheTabOfAHostedPaneOffersTheTabbedDocumentItem)
 {
-    CUIXDockingControlBar* pPane = new CUIXDockingControlBar;
-    ASSERT_TRUE(CreateTestBar(*pPane, WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), frame.get(), 0xE903,
-                              CBRS_LEFT, UIX_BARSTYLE_FLOAT | UIX_BARSTYLE_RESIZE));
-    pPane->SetWindowText(_T("Pane"));
-    frame->AddControlBar(pPane);
+    CUIXDockingControlBar* pPane = AddPane(0xE903, FALSE);
+    ASSERT_NE(nullptr, pPane);
     AddChild(_T("Doc"));
     UIX_MDI_TAB_PARAMS params;
     params.closeButtonMode = 1;
@@ -651,9 +663,43 @@ TEST_F(MDITest, RightClickOnTheTabOfAHostedPaneOffersTheTabbedDocumentItem)
     // The second time the item was chosen: the document became a pane again.
     EXPECT_EQ(frame.get(), pPane->GetParent());
     EXPECT_FALSE(pPane->IsMDITabbed());
-    frame->RemoveControlBarFromDockManager(pPane, FALSE);
-    pPane->DestroyWindow();
-    delete pPane;
+    RemovePane(pPane);
+}
+
+TEST_F(MDITest, RightClickOnTheCaptionOfAHostedPaneOffersThePanesOptions)
+{
+    CUIXDockingControlBar* pPane = AddPane(0xE904, TRUE);
+    ASSERT_NE(nullptr, pPane);
+    CUIXMDIChildWnd* pDoc = frame->ControlBarToTabbedDocument(pPane);
+    ASSERT_NE(nullptr, pDoc);
+    CUIXMDIChildWnd* pPlain = AddChild(_T("Plain"));
+    for (CUIXMDIChildWnd* pChild : {pDoc, pPlain})
+        Client().SendMessage(WM_MDIRESTORE, (WPARAM)pChild->GetSafeHwnd());
+    Pump();
+    ASSERT_FALSE(pDoc->IsZoomed());
+
+    CRecordingMenuManager manager;
+    g_pContextMenuMgr = &manager;
+    auto rightClick = [&](CUIXMDIChildWnd* pChild, UINT nHitTest) {
+        CRect rectWindow;
+        pChild->GetWindowRect(rectWindow);
+        const CPoint ptCaption(rectWindow.CenterPoint().x, rectWindow.top + 8);
+        pChild->SendMessage(WM_NCRBUTTONUP, nHitTest, MAKELPARAM(ptCaption.x, ptCaption.y));
+        Pump();
+    };
+    // Another part of the frame and a child without a pane leave the options alone.
+    rightClick(pDoc, HTCLOSE);
+    rightClick(pPlain, HTCAPTION);
+    EXPECT_TRUE(manager.items.empty());
+    rightClick(pDoc, HTCAPTION);
+    g_pContextMenuMgr = NULL;
+    ASSERT_EQ(5u, manager.items.size());
+    EXPECT_EQ(_T("&Tabbed Document"), manager.items[2]);
+    EXPECT_TRUE(manager.checked[2]);
+
+    EXPECT_TRUE(frame->TabbedDocumentToControlBar(pDoc));
+    Pump();
+    RemovePane(pPane);
 }
 
 TEST_F(MDITest, CloseWhileADocumentPreviewsOnlyClosesThePreview)

@@ -2,13 +2,17 @@
 // stretch cursor, buttons dropped on the bar through its registered drop target), and the bar as programs see it
 // from outside: mnemonics, context help, tooltip tools, Windows toolbar messages and accessibility.
 #include "ButtonAppearanceDlg.h"
+#include "UIXCommandManager.h"
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXToolBar.h"
+#include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarComboBoxButton.h"
+#include "UIXToolbarMenuButton.h"
 #include "uilib_res.h"
 
 #include "canvas_testing.h"
@@ -578,5 +582,247 @@ TEST_F(CustomizeTest, TheKeyboardHighlightSelectsInCustomizeModeAndLeavesTheHotB
         bar.SetHighlightedButton(c.index);
         EXPECT_EQ(c.selected, bar.SelectedIndex);
         EXPECT_EQ(c.hot, bar.HotIndex);
+    }
+}
+
+namespace {
+
+// A popup of the frame with one item per text, commands from kCmd + 10 on; the popup owns its menu.
+CUIXPopupMenu* OpenPopup(CWnd& owner, std::initializer_list<LPCTSTR> items)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    UINT uiCmd = kCmd + 10;
+    for (LPCTSTR lpszItem : items)
+        ::AppendMenu(hMenu, MF_STRING, uiCmd++, lpszItem);
+    auto* pPopup = new CUIXPopupMenu;
+    if (!pPopup->Create(&owner, 200, 150, hMenu))
+        return NULL;
+    Pump();
+    return pPopup;
+}
+
+void ClosePopup(CUIXPopupMenu* pPopup)
+{
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    if (hPopup != NULL)
+        pPopup->SendMessage(WM_CLOSE);
+    PumpUntil([&] { return !::IsWindow(hPopup); }, 3000);
+}
+
+} // namespace
+
+TEST_F(CustomizeTest, ButtonsDropBetweenTheRowsOfAPopupAndBecomeMenuItems)
+{
+    Fill("AB");
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    CUIXPopupMenu* pPopup = OpenPopup(frame, {_T("&First"), _T("&Second"), _T("&Third")});
+    ASSERT_NE(nullptr, pPopup);
+    CUIXPopupMenuBar* pItems = pPopup->GetMenuBar();
+    ASSERT_EQ(3, pItems->GetCount());
+    const CRect rectFirst = pItems->GetButton(0)->Rect;
+    const CRect rectSecond = pItems->GetButton(1)->Rect;
+    CRect rectClient;
+    pItems->GetClientRect(rectClient);
+
+    // Drops go before or after the nearer edge of the row under the point; the marker lies across the row.
+    struct Case
+    {
+        const char* name;
+        CPoint point;
+        int index;
+        CRect marker;
+    };
+    const int x = rectFirst.CenterPoint().x;
+    const Case cases[] = {
+        {"upper half of the first row", CPoint(x, rectFirst.top + 1), 0,
+         CRect(rectFirst.left, rectFirst.top - 3, rectFirst.right, rectFirst.top + 3)},
+        {"above the bar", CPoint(x, -20), 0,
+         CRect(rectFirst.left, rectFirst.top - 3, rectFirst.right, rectFirst.top + 3)},
+        {"lower half of the first row", CPoint(x, rectFirst.bottom - 1), 1,
+         CRect(rectFirst.left, rectFirst.bottom - 3, rectFirst.right, rectFirst.bottom + 3)},
+        {"below every row", CPoint(x, rectClient.bottom + 40), 3,
+         CRect(rectClient.left, rectClient.bottom - 6, rectClient.right, rectClient.bottom)},
+    };
+    for (const Case& c : cases) {
+        CRect rectMarker;
+        EXPECT_EQ(c.index, pItems->FindDropIndex(c.point, rectMarker)) << c.name;
+        EXPECT_EQ(c.marker, rectMarker) << c.name;
+    }
+
+    // B dropped between the first and the second item becomes a menu item with its text, and the marker shows
+    // as a line across the column while the drag is over the gap.
+    ButtonData drag(*bar.GetButton(1));
+    const CPoint ptGap(x, rectSecond.top + 1);
+    EXPECT_EQ(DROPEFFECT_MOVE, pItems->DropTarget.OnDragEnter(pItems, &drag.data, 0, ptGap));
+    EXPECT_EQ(1, pItems->DragMarkerIndex);
+    pItems->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    Canvas canvas(rectClient.Width(), rectClient.Height());
+    pItems->SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT);
+    const CRect rectMarker = pItems->DragMarkerRect;
+    const int yLine = rectMarker.Height() / 2 + rectMarker.top - 1;
+    for (int xLine : {rectMarker.left + 10, rectMarker.CenterPoint().x, rectMarker.right - 10})
+        EXPECT_EQ(g_uixGlobalData.colorBarText, canvas.At(xLine, yLine)) << xLine;
+    EXPECT_EQ(g_uixGlobalData.colorBarText, canvas.At(rectMarker.left, rectMarker.top + 1));
+    SaveWindowShot(*pPopup, _T("popup_drop_marker"));
+
+    EXPECT_TRUE(pItems->DropTarget.OnDrop(pItems, &drag.data, DROPEFFECT_COPY, ptGap));
+    ASSERT_EQ(4, pItems->GetCount());
+    auto* pDropped = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pItems->GetButton(1));
+    ASSERT_NE(nullptr, pDropped);
+    EXPECT_EQ(kCmd + 1, pDropped->CommandId);
+    EXPECT_EQ(CString(_T("B")), pDropped->Text);
+    EXPECT_TRUE(pDropped->ShowText);
+    EXPECT_EQ(nullptr, pDropped->PopupMenu);
+
+    // A button with no text of its own and no string to take one from is not dropped.
+    CUIXToolbarButton blank(kCmd + 30, -1, _T(""));
+    ButtonData blankDrag(blank);
+    pItems->DropTarget.OnDragOver(pItems, &blankDrag.data, 0, ptGap);
+    EXPECT_FALSE(pItems->DropTarget.OnDrop(pItems, &blankDrag.data, DROPEFFECT_COPY, ptGap));
+    EXPECT_EQ(4, pItems->GetCount());
+    ClosePopup(pPopup);
+}
+
+TEST_F(CustomizeTest, AMenuButtonCannotBeMovedIntoItsOwnPopup)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, kCmd + 10, _T("&Inner"));
+    auto* pMenuButton = new CUIXToolbarMenuButton(0, hMenu, -1, _T("&Menu"));
+    ::DestroyMenu(hMenu);
+    pMenuButton->ShowText = TRUE;
+    ASSERT_EQ(0, bar.InsertButton(pMenuButton));
+    Fill("A");
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    ASSERT_TRUE(pMenuButton->OpenPopupMenu(&bar));
+    Pump();
+    ASSERT_NE(nullptr, pMenuButton->PopupMenu);
+    CUIXPopupMenu* pPopup = pMenuButton->PopupMenu;
+    CUIXPopupMenuBar* pItems = pPopup->GetMenuBar();
+    const CPoint ptInside = CRect(pItems->GetButton(0)->Rect).CenterPoint();
+
+    ButtonData drag(*pMenuButton);
+    bar.DragButton = pMenuButton;
+    EXPECT_EQ(DROPEFFECT_NONE, pItems->DropTarget.OnDragOver(pItems, &drag.data, 0, ptInside)) << "a move";
+    EXPECT_EQ(DROPEFFECT_COPY, pItems->DropTarget.OnDragOver(pItems, &drag.data, MK_CONTROL, ptInside))
+        << "a copy";
+    // Another button of the bar moves in freely.
+    bar.DragButton = bar.GetButton(1);
+    ButtonData other(*bar.GetButton(1));
+    EXPECT_EQ(DROPEFFECT_MOVE, pItems->DropTarget.OnDragOver(pItems, &other.data, 0, ptInside));
+    bar.DragButton = NULL;
+    pItems->DropTarget.OnDragLeave(pItems);
+    ClosePopup(pPopup);
+}
+
+TEST_F(CustomizeTest, APopupItemShowsItsTextWithOrWithoutItsImage)
+{
+    const UINT kImaged = kCmd + 10;
+    CUIXCommandManager* pCommands = CUIXCommandManager::GetInstance();
+    pCommands->SetCmdImage(kImaged, 2, FALSE);
+    Fill("A");
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    CUIXPopupMenu* pPopup = OpenPopup(frame, {_T("&Imaged")});
+    ASSERT_NE(nullptr, pPopup);
+    CUIXPopupMenuBar* pItems = pPopup->GetMenuBar();
+    CUIXToolbarButton* pItem = pItems->GetButton(0);
+    ASSERT_EQ(2, pItem->GetImageIndex());
+    auto states = [&](UINT uiCmd) {
+        CMenu menu;
+        EXPECT_TRUE(menu.LoadMenu(IDR_UIX_BUTTON_CUSTOMIZE_MENU));
+        EXPECT_TRUE(pItems->EnableCustomizeMenuItems(pItem, menu.GetSubMenu(0)));
+        return menu.GetSubMenu(0)->GetMenuState(uiCmd, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+    };
+    EXPECT_EQ((UINT)MF_GRAYED, states(ID_UIX_TOOLBAR_IMAGE));
+    EXPECT_EQ(0u, states(ID_UIX_TOOLBAR_TEXT));
+    EXPECT_EQ((UINT)MF_CHECKED, states(ID_UIX_TOOLBAR_IMAGE_AND_TEXT));
+
+    pItems->SelectedIndex = 0;
+    pItems->SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_TEXT);
+    EXPECT_NE(nullptr, pCommands->NoMenuImageCommands.Find(kImaged));
+    EXPECT_EQ((UINT)MF_CHECKED, states(ID_UIX_TOOLBAR_TEXT));
+    EXPECT_EQ(0u, states(ID_UIX_TOOLBAR_IMAGE_AND_TEXT));
+
+    pItems->SendMessage(WM_COMMAND, ID_UIX_TOOLBAR_IMAGE_AND_TEXT);
+    EXPECT_EQ(nullptr, pCommands->NoMenuImageCommands.Find(kImaged));
+    EXPECT_EQ((UINT)MF_CHECKED, states(ID_UIX_TOOLBAR_IMAGE_AND_TEXT));
+    ClosePopup(pPopup);
+    pCommands->StandardImages.RemoveKey(kImaged);
+}
+
+TEST_F(CustomizeTest, PopupItemTipsNameTheItemsCommand)
+{
+    CUIXPopupMenu* pPopup = OpenPopup(frame, {_T("&First"), _T("&Second")});
+    ASSERT_NE(nullptr, pPopup);
+    CUIXPopupMenuBar* pItems = pPopup->GetMenuBar();
+    const CRect rectSecond = pItems->GetButton(1)->Rect;
+    TOOLINFO info = {sizeof(TOOLINFO)};
+    EXPECT_EQ((INT_PTR)(kCmd + 11), pItems->OnToolHitTest(rectSecond.CenterPoint(), &info));
+    EXPECT_EQ((UINT_PTR)(kCmd + 11), info.uId);
+    EXPECT_EQ(pItems->m_hWnd, info.hwnd);
+    EXPECT_EQ(rectSecond, CRect(info.rect));
+    EXPECT_EQ(nullptr, info.lpszText) << "the frame gives no tip of its own";
+    EXPECT_EQ(-1, pItems->OnToolHitTest(CPoint(-5, -5), NULL));
+    ClosePopup(pPopup);
+}
+
+TEST_F(CustomizeTest, TheToolbarsTipsAndGlassFollowTheLibrarysNotices)
+{
+    Fill("A|BC");
+    const HWND hOldTip = bar.ToolTip->GetSafeHwnd();
+    // Another kind's notice leaves the bar's tooltip alone; the toolbars' kind makes it anew with every tool.
+    bar.SendMessage(UIXM_UPDATETOOLTIPS, 0x2000);
+    EXPECT_EQ(hOldTip, bar.ToolTip->GetSafeHwnd());
+    bar.SendMessage(UIXM_UPDATETOOLTIPS, 0xFFFF);
+    ASSERT_NE(nullptr, bar.ToolTip);
+    EXPECT_NE((HWND)NULL, bar.ToolTip->GetSafeHwnd());
+    EXPECT_NE(hOldTip, bar.ToolTip->GetSafeHwnd());
+    EXPECT_EQ(3, (int)bar.ToolTip->SendMessage(TTM_GETTOOLCOUNT));
+
+    bar.SendMessage(UIXM_ONSETCONTROLAERO, TRUE);
+    for (int i = 0; i < bar.GetCount(); i++)
+        EXPECT_TRUE(bar.GetButton(i)->OnGlass) << i;
+    bar.SendMessage(UIXM_ONSETCONTROLAERO, FALSE);
+    EXPECT_FALSE(bar.GetButton(0)->OnGlass);
+}
+
+TEST_F(CustomizeTest, EscapeEndsAStretchAndGivesTheKeyboardBackOnlyWhileTheBarHoldsIt)
+{
+    Fill("AB");
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 60, 110, 80), &frame, 77));
+    MSG escape = {bar.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1};
+
+    edit.SetFocus();
+    bar.PreTranslateMessage(&escape);
+    EXPECT_EQ(edit.m_hWnd, ::GetFocus()) << "the keyboard was the edit's";
+    bar.SetFocus();
+    ASSERT_EQ(bar.m_hWnd, ::GetFocus());
+    EXPECT_TRUE(bar.PreTranslateMessage(&escape));
+    EXPECT_EQ(edit.m_hWnd, ::GetFocus());
+
+    bar.Stretching = TRUE;
+    EXPECT_TRUE(bar.PreTranslateMessage(&escape));
+    EXPECT_FALSE(bar.Stretching);
+}
+
+TEST(ToolbarCreation, ImagesMirrorWhileTheBarsFrameIsLaidOutRightToLeft)
+{
+    struct Case
+    {
+        DWORD exStyle;
+        BOOL rightToLeft;
+    };
+    const Case cases[] = {{WS_EX_LAYOUTRTL, TRUE}, {0, FALSE}};
+    for (const Case& c : cases) {
+        CCommandFrame frame;
+        ASSERT_TRUE(
+            frame.Create(NULL, _T("Layout"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 240), NULL, NULL, c.exStyle));
+        CCustomizeBar bar;
+        ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 305));
+        EXPECT_EQ(c.rightToLeft, CUIXToolBarImages::rightToLeft) << c.exStyle;
+        EXPECT_NE((HGDIOBJ)NULL, bar.DragPen.GetSafeHandle()) << "the marker pen is ready before any drag";
+        bar.DestroyWindow();
+        EXPECT_EQ((HGDIOBJ)NULL, bar.DragPen.GetSafeHandle());
+        frame.DestroyWindow();
     }
 }

@@ -239,10 +239,13 @@ TEST(ToolbarDoubleClick, OffTheButtonsADockedBarFloatsAndAFloatingBarDocksBack)
         DispatchAsLoop(bar.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
         Pump();
     };
+    EXPECT_FALSE(bar.Floating);
     doubleClickOffTheButtons();
     ASSERT_NE(nullptr, bar.GetParentMiniFrame(TRUE)) << "floats";
+    EXPECT_TRUE(bar.Floating);
     doubleClickOffTheButtons();
     EXPECT_EQ(nullptr, bar.GetParentMiniFrame(TRUE)) << "docked again";
+    EXPECT_FALSE(bar.Floating);
     ASSERT_NE(nullptr, bar.GetParentDockBar());
     EXPECT_EQ(uiDockBar, bar.GetParentDockBar()->GetDockBarID());
 }

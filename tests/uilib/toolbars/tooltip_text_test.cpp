@@ -64,4 +64,34 @@ TEST(ToolbarTipText, TheLibraryFrameMaySupplyAButtonsTip)
     Pump();
 }
 
+TEST(ToolbarTipText, TheAcceleratorFollowsTheTipWhileShortcutKeysShow)
+{
+    CTipFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Keys"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 540, 240)));
+    ACCEL accel = {FVIRTKEY | FCONTROL, 'K', (WORD)kFirstCmd};
+    frame.m_hAccelTable = ::CreateAcceleratorTable(&accel, 1);
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 303));
+    bar.InsertButton(new CUIXToolbarButton(kFirstCmd, 0, _T("&Keyed"), TRUE));
+    bar.InsertButton(new CUIXToolbarButton(kFirstCmd + 2, 0, _T("Plain"), TRUE));
+    bar.SetWindowPos(NULL, 0, 0, 400, bar.GetRowHeight() + 4, SWP_NOZORDER | SWP_NOACTIVATE);
+    bar.AdjustLocations();
+    Pump();
+
+    const BOOL bSaved = CUIXToolBar::ShowShortcutKeys;
+    CUIXToolBar::ShowShortcutKeys = TRUE;
+    // The key's name is the system's ("Ctrl" or "Control").
+    CString strKey;
+    ASSERT_TRUE(bar.GetButton(0)->GetHotKeyText(strKey));
+    EXPECT_EQ(_T("+K"), strKey.Right(2));
+    EXPECT_EQ(_T("Keyed (") + strKey + _T(")"), TipOf(bar, 0));
+    EXPECT_EQ(CString(_T("Plain")), TipOf(bar, 1)) << "no accelerator, nothing appended";
+    CUIXToolBar::ShowShortcutKeys = FALSE;
+    EXPECT_EQ(CString(_T("Keyed")), TipOf(bar, 0));
+    CUIXToolBar::ShowShortcutKeys = bSaved;
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+    Pump();
+}
+
 } // namespace

@@ -45,6 +45,7 @@ BEGIN_MESSAGE_MAP(CUIXMDIChildWnd, CMDIChildWnd)
     ON_WM_NCACTIVATE()
     ON_WM_NCHITTEST()
     ON_WM_NCMOUSEMOVE()
+    ON_WM_NCRBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -515,6 +516,16 @@ void CUIXMDIChildWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
 {
     m_Impl.OnNcMouseMove(nHitTest, point);
     CMDIChildWnd::OnNcMouseMove(nHitTest, point);
+}
+
+void CUIXMDIChildWnd::OnNcRButtonUp(UINT nHitTest, CPoint point)
+{
+    if (nHitTest == HTCAPTION && m_pTabbedControlBar != NULL && !IsZoomed() &&
+        m_pTabbedControlBar->GetSafeHwnd() != NULL) {
+        m_pTabbedControlBar->ShowOptionsMenu(point);
+        return;
+    }
+    CMDIChildWnd::OnNcRButtonUp(nHitTest, point);
 }
 
 void CUIXMDIChildWnd::OnMouseMove(UINT nFlags, CPoint point)

@@ -138,6 +138,8 @@ protected:
     afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    // A right click on the caption of a child that hosts a pane offers the pane's options.
+    afx_msg void OnNcRButtonUp(UINT nHitTest, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

@@ -1,6 +1,8 @@
 // The tasks pane: its pages, history, groups, caption and commands.
 #include "UIXTasksPane.h"
 
+#include "UIXGestureConfig.h"
+#include "UIXGestureManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXMiniFrameWnd.h"
@@ -12,6 +14,9 @@
 #include "UIXTasksPaneTask.h"
 #include "UIXUserToolsManager.h"
 #include "uilib_res.h"
+
+#include <afxadv.h>
+#include <commdlg.h>
 
 IMPLEMENT_SERIAL(CUIXTasksPane, CUIXDockingControlBar, VERSIONABLE_SCHEMA | 1)
 
@@ -116,7 +121,42 @@ int CUIXTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return 0;
     CreateFonts();
     scrollBar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), this, (UINT)-1);
+    if (useScrollButtons)
+        EnablePanGesture(TRUE);
     return 0;
+}
+
+void CUIXTasksPane::EnablePanGesture(BOOL bEnable)
+{
+    CUIXGestureConfig config;
+    config.EnablePan(bEnable, kPanSingleFingerVertically | kPanWithGutter | kPanWithInertia);
+    CUIXGestureManager::Instance().SetGestureConfig(m_hWnd, config);
+}
+
+void CUIXTasksPane::SetUseScrollButtons(BOOL bUse)
+{
+    useScrollButtons = bUse;
+    if (!bUse && GetSafeHwnd() != NULL)
+        EnablePanGesture(FALSE);
+}
+
+void CUIXTasksPane::GetMRUFileName(CRecentFileList* pRecentFileList, int nIndex, CString& strName) const
+{
+    if (pRecentFileList == NULL || nIndex < 0 || nIndex >= pRecentFileList->GetSize())
+        return;
+    const CString& strPath = (*pRecentFileList)[nIndex];
+    if (strPath.IsEmpty())
+        return;
+    TCHAR szTitle[512] = {};
+    if (::GetFileTitle(strPath, szTitle, _countof(szTitle)) == 0)
+        strName = szTitle;
+}
+
+CScrollBar* CUIXTasksPane::GetScrollBarCtrl(int nBar) const
+{
+    if (nBar == 0 || scrollBar.GetSafeHwnd() == NULL)
+        return NULL;
+    return const_cast<CUIXScrollBar*>(&scrollBar);
 }
 
 void CUIXTasksPane::OnDestroy()

@@ -15,6 +15,7 @@
 
 class CUIXCaptionButton;
 class CUIXCaptionMenuButton;
+class CRecentFileList;
 class CUIXTasksPaneGroup;
 class CUIXTasksPaneHistoryButton;
 class CUIXTasksPanePage;
@@ -202,7 +203,13 @@ public:
     int GetMetric(int nMetric) const;
     // The images drawn beside tasks, by their image index.
     void SetTaskImages(HIMAGELIST hImages);
-    void EnableScrollButtons(BOOL bEnable = TRUE) { useScrollButtons = bEnable; }
+    // Arrow buttons at the ends of the tasks area instead of the scroll bar; without them a pan gesture no longer
+    // scrolls the pane.
+    void SetUseScrollButtons(BOOL bUse = TRUE);
+    // The recent-file entry's title (the text is left alone for a bad index, an empty entry or a failed title).
+    void GetMRUFileName(CRecentFileList* pRecentFileList, int nIndex, CString& strName) const;
+    // The pane's own scroll bar is the window's vertical one.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
     void EnableAnimation(BOOL bEnable = TRUE) { animationEnabled = bEnable; }
     // The groups of the page shown, in display order.
     void GetActiveGroups(CList<CUIXTasksPaneGroup*, CUIXTasksPaneGroup*>& groupsOut) const;
@@ -285,6 +292,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     BOOL TrackScrollButtons(CPoint point);
+    // Wants or blocks the one-finger vertical pan that scrolls the pane.
+    void EnablePanGesture(BOOL bEnable);
     CUIXTasksPaneHistoryButton* AddHistoryButton(UINT uiID, int iImage, const CString& strText);
     CString SettingsKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) const;
 

@@ -31,7 +31,7 @@ int CUIXToolBoxEx::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXTasksPane::OnCreate(lpCreateStruct) == -1)
         return -1;
-    EnableScrollButtons(FALSE);
+    SetUseScrollButtons(FALSE);
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "UIXShowAllButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
+#include "uilib_res.h"
 
 #include <afxpriv.h>
 #include <oleacc.h>
@@ -35,6 +36,8 @@ BEGIN_MESSAGE_MAP(CUIXPopupMenuBar, CUIXToolBar)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_NCPAINT()
     ON_WM_NCCALCSIZE()
+    ON_COMMAND(ID_UIX_TOOLBAR_TEXT, &CUIXPopupMenuBar::OnShowTextOnly)
+    ON_COMMAND(ID_UIX_TOOLBAR_IMAGE_AND_TEXT, &CUIXPopupMenuBar::OnShowImageAndText)
 END_MESSAGE_MAP()
 
 int CUIXPopupMenuBar::MenuShowDelay = -1;

@@ -73,6 +73,27 @@ public:
     virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     virtual void SetButtonStyle(int iIndex, UINT nStyle) override;
+    // The item's own rectangle: a menu item never repaints a strip beside it.
+    virtual void GetButtonInvalidateRect(const CUIXToolbarButton* pButton, CRect& rect,
+                                         BOOL bIncludeWrapGap) const override;
+    virtual BOOL ShowsInToolbarsList() const override { return FALSE; }
+    // A menu item's tip is never the frame's: the item and its status text give it.
+    virtual BOOL GetUserTooltipText(CUIXToolbarButton* /*pButton*/, CString& /*strText*/) override { return FALSE; }
+    // The toolbar that opened the popup names the item first.
+    virtual BOOL SetButtonTextFromResource(CUIXToolbarButton* pButton) override;
+    // Over an item: the item's own tip with the command's status text as its description.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+    // Customize mode (UIXPopupMenuBarCustomize.cpp). Items stack, so drops go between rows and the marker lies
+    // across the column.
+    virtual int FindDropIndex(CPoint point, CRect& rectDrag) const override;
+    virtual void DrawDragMarker(CDC* pDC) override;
+    // Any dropped button becomes a menu item with text; NULL when it has none.
+    virtual CUIXToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
+    // A menu button may not be moved into its own popup.
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    // An item shows its text with or without its image, never the image alone.
+    virtual BOOL EnableCustomizeMenuItems(CUIXToolbarButton* pButton, CMenu* pPopup) override;
 
     BOOL windowBrush;
     BOOL NoImageGutter;
@@ -175,5 +196,8 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnNcPaint();
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    // The selected item's command shows no image in menus, or its image again.
+    afx_msg void OnShowTextOnly();
+    afx_msg void OnShowImageAndText();
     DECLARE_MESSAGE_MAP()
 };

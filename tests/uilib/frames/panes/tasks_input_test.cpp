@@ -1,6 +1,7 @@
 // The tasks pane towards the user: hot tracking under the capture, clicks on tasks and captions, the keyboard
 // focus with Tab, Shift+Tab, Enter, plus and minus, double clicks, and the accessibility events and records.
 #include "UIXAccessibilityData.h"
+#include "UIXGestureManager.h"
 #include "UIXGlobalData.h"
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <afxadv.h>
 #include <oleacc.h>
 #include <vector>
 
@@ -298,7 +300,7 @@ TEST_F(TasksInputTest, EnterPlusAndMinusActOnTheFocusedItemWithoutAnimation)
 
 TEST_F(TasksInputTest, TheFocusedItemIsScrolledIntoViewByWholeRows)
 {
-    pane.EnableScrollButtons(FALSE);
+    pane.SetUseScrollButtons(FALSE);
     const int many = pane.AddGroup(0, _T("Many"));
     for (int i = 0; i < 20; i++) {
         CString strName;
@@ -437,3 +439,79 @@ TEST_F(TasksInputTest, FocusEventsAndTheRecordsOfTheHotAndTheFocusedItem)
 }
 
 } // namespace
+
+namespace {
+
+// The gesture configurations windows ask for, caught through the gesture manager's binding.
+struct GestureConfigs
+{
+    GestureConfigs() : saved(CUIXGestureManager::Instance().pfnSetGestureConfig)
+    {
+        calls.clear();
+        CUIXGestureManager::Instance().pfnSetGestureConfig = &Record;
+    }
+    ~GestureConfigs() { CUIXGestureManager::Instance().pfnSetGestureConfig = saved; }
+    static BOOL WINAPI Record(HWND hWnd, DWORD, UINT cIDs, PGESTURECONFIG pConfig, UINT)
+    {
+        for (UINT i = 0; i < cIDs; i++)
+            if (pConfig[i].dwID == GID_PAN)
+                calls.push_back({hWnd, pConfig[i].dwWant, pConfig[i].dwBlock});
+        return TRUE;
+    }
+    struct Call
+    {
+        HWND hwnd;
+        DWORD want, block;
+    };
+    static std::vector<Call> calls;
+    CUIXGestureManager::SETGESTURECONFIG saved;
+};
+std::vector<GestureConfigs::Call> GestureConfigs::calls;
+
+} // namespace
+
+TEST_F(TasksInputTest, APaneWithScrollButtonsPansVerticallyUntilItGivesThemUp)
+{
+    GestureConfigs gestures;
+    CUIXTasksPane other;
+    ASSERT_TRUE(other.Create(_T("Other"), &frame, CRect(0, 0, 200, 300), 2));
+    ASSERT_EQ(1u, gestures.calls.size());
+    EXPECT_EQ(other.GetSafeHwnd(), gestures.calls[0].hwnd);
+    EXPECT_EQ(0x1Au, gestures.calls[0].want);
+    other.SetUseScrollButtons(FALSE);
+    ASSERT_EQ(2u, gestures.calls.size());
+    EXPECT_EQ(0u, gestures.calls[1].want);
+    EXPECT_EQ(0x1Eu, gestures.calls[1].block & 0x1Eu) << "every kind of pan blocked";
+
+    // A pane without the buttons from the start asks for nothing.
+    CUIXTasksPane plain;
+    plain.SetUseScrollButtons(FALSE);
+    ASSERT_TRUE(plain.Create(_T("Plain"), &frame, CRect(0, 0, 200, 300), 3));
+    EXPECT_EQ(2u, gestures.calls.size());
+    plain.DestroyWindow();
+    other.DestroyWindow();
+}
+
+TEST_F(TasksInputTest, TheScrollBarIsThePanesVerticalOneAndRecentFilesShowTheirTitles)
+{
+    // The pane scrolls only vertically.
+    EXPECT_EQ(&pane.GetScrollBar(), pane.GetScrollBarCtrl(SB_VERT));
+    EXPECT_EQ(nullptr, pane.GetScrollBarCtrl(SB_HORZ));
+
+    CRecentFileList files(0, _T("Recent"), _T("File%d"), 4);
+    files.Add(_T("C:\\data\\Sales.mdf"));
+    struct Case
+    {
+        int index;
+        LPCTSTR expected;
+    };
+    // The title of the entry (the system may hide the extension); an empty entry or a bad index leaves the text
+    // as it was.
+    const Case cases[] = {{0, _T("Sales")}, {1, _T("kept")}, {-1, _T("kept")}, {4, _T("kept")}};
+    for (const Case& c : cases) {
+        CString strName = _T("kept");
+        pane.GetMRUFileName(&files, c.index, strName);
+        EXPECT_TRUE(strName == c.expected || strName == CString(c.expected) + _T(".mdf")) << c.index << " "
+                                                                                          << CStringA(strName);
+    }
+}

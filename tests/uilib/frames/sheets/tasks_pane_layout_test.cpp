@@ -260,7 +260,7 @@ TEST_F(TasksLayoutTest, ScrollingGoesByRowsAndStopsAtTheEnd)
 
 TEST_F(TasksLayoutTest, WithTheScrollBarTheRangeAndPageGoToIt)
 {
-    pane.EnableScrollButtons(FALSE);
+    pane.SetUseScrollButtons(FALSE);
     AddFilesAndTools(20);
     ASSERT_GT(pane.GetScrollRange(), 0);
     EXPECT_TRUE(pane.GetScrollBar().IsWindowVisible());

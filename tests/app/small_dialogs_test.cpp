@@ -12,6 +12,9 @@
 #include "afx_testing.h"
 #include "app_testing.h"
 #include "testing_support.h"
+#include "canvas_testing.h"
+#include "resource.h"
+#include "uilib_res.h"
 
 #include <gtest/gtest.h>
 
@@ -408,6 +411,45 @@ TEST_F(HistoryComboTest, CompletesTypedTextFromItsEntriesButNotAfterBackspace)
     combo.GetWindowText(strText);
     EXPECT_EQ(Wide(strText), L"master");
     EXPECT_EQ(LOWORD(combo.GetEditSel()), 3);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// The program's icons
+
+namespace {
+
+// The icon drawn at 32 x 32 on white, pixel by pixel; empty when it does not load.
+std::vector<COLORREF> IconPixels(UINT nId)
+{
+    HICON hIcon = (HICON)::LoadImage(::GetModuleHandle(NULL), MAKEINTRESOURCE(nId), IMAGE_ICON, 32, 32, 0);
+    if (hIcon == NULL)
+        return {};
+    Canvas canvas(32, 32);
+    ::DrawIconEx(canvas.dc.GetSafeHdc(), 0, 0, hIcon, 32, 32, 0, NULL, DI_NORMAL);
+    ::DestroyIcon(hIcon);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 32; y++) {
+        for (int x = 0; x < 32; x++)
+            pixels.push_back(canvas.At(x, y));
+    }
+    return pixels;
+}
+
+// The application's and the library's icons are linked into one program: each keeps its own picture.
+TEST(ProgramIcons, TheApplicationsAndTheLibrarysIconsKeepTheirOwnPictures)
+{
+    const UINT ids[] = {IDR_MAINFRAME, IDI_DATABASE_INFO, IDI_UIX_USER_TOOL, IDI_UIX_USER_TOOL_ADDRESS};
+    std::vector<std::vector<COLORREF>> pictures;
+    for (UINT nId : ids) {
+        pictures.push_back(IconPixels(nId));
+        EXPECT_FALSE(pictures.back().empty()) << nId;
+    }
+    for (size_t i = 0; i < pictures.size(); i++) {
+        for (size_t j = i + 1; j < pictures.size(); j++)
+            EXPECT_NE(pictures[i], pictures[j]) << ids[i] << " and " << ids[j];
+    }
 }
 
 } // namespace

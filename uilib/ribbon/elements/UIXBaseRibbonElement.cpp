@@ -17,6 +17,7 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonCmdUI.h"
 #include "UIXRibbonCommandsListBox.h"
+#include "UIXRibbonKeyTip.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
@@ -667,9 +668,12 @@ void CUIXBaseRibbonElement::OnDrawKeyTip(CDC* pDC, const CRect& rectKeyTip, BOOL
     CUIXVisualManager::GetInstance()->OnDrawRibbonKeyTip(pDC, this, rectKeyTip, bIsMenu ? menuKeys : keys);
 }
 
-void CUIXBaseRibbonElement::AddToKeyTips(CArray<CUIXRibbonKeyTip*, CUIXRibbonKeyTip*>& /*arKeyTips*/)
+// The array's owner deletes the tips.
+void CUIXBaseRibbonElement::AddToKeyTips(CArray<CUIXRibbonKeyTip*, CUIXRibbonKeyTip*>& arKeyTips)
 {
-    // Key-tip windows come with the ribbon's keyboard mode; until then an element offers none.
+    arKeyTips.Add(new CUIXRibbonKeyTip(this, FALSE));
+    if (!menuKeys.IsEmpty() && HasMenu())
+        arKeyTips.Add(new CUIXRibbonKeyTip(this, TRUE));
 }
 
 BOOL CUIXBaseRibbonElement::OnKeyTip(BOOL /*bIsMenuKey*/)

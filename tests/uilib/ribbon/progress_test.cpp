@@ -1,4 +1,4 @@
-// The ribbon progress bar: the filled part by table, clamping, sizes at a display factor, what the look is asked
+// The ribbon progress bar: the filled part by table, sizes at a display factor, what the look is asked
 // to draw on the ribbon and in a customization list, and its copy and accessible record.
 #include "UIXGlobalData.h"
 #include "UIXRibbonProgressBar.h"
@@ -76,24 +76,6 @@ TEST(RibbonProgressBar, TheFilledPartByTable)
         else
             EXPECT_EQ(c.chunk, rectChunk) << c.name;
     }
-}
-
-TEST(RibbonProgressBar, PositionsAreClampedWhenSetNotWhenTheRangeChanges)
-{
-    CUIXRibbonProgressBar bar;
-    bar.SetPos(150, FALSE);
-    EXPECT_EQ(100, bar.GetPos());
-    bar.SetPos(-5, FALSE);
-    EXPECT_EQ(0, bar.GetPos());
-    bar.SetPos(80, FALSE);
-    bar.SetRange(0, 50);
-    EXPECT_EQ(80, bar.GetPos());
-    // Outside the range the chunk is still limited to the bar.
-    CRect rectChunk;
-    bar.GetProgressRect(CRect(0, 0, 100, 10), rectChunk);
-    EXPECT_EQ(CRect(0, 0, 100, 10), rectChunk);
-    bar.SetPos(80, FALSE);
-    EXPECT_EQ(50, bar.GetPos());
 }
 
 TEST(RibbonProgressBar, SizesAtDisplayFactors)

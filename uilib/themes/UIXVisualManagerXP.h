@@ -42,6 +42,17 @@ public:
     CBrush* GetGridCaptionRowBrush(CUIXGridCtrl* pCtrl) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
 
+    // ---- tabs ----
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CUIXBaseTabWnd* pTabWnd) override;
+    void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                   CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTabImageButton(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd, int nImageID, BOOL bIsHighlighted,
+                              BOOL bIsPressed, BOOL bIsDisabled) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CUIXButton* pButton, CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CUIXButton* pButton, UINT uiState,
+                               CUIXBaseTabWnd* pTabWnd) override;
+
 protected:
     // The tasks-pane metrics from here on are the task values (before them the group and caption values).
     static constexpr int kTasksPaneTaskMetricsFirst = 8;

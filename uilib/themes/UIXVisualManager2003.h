@@ -59,6 +59,20 @@ public:
                            CBrush*& pbrFace, CBrush*& pbrBlack) override;
     BOOL OnFillTabsAreaWithActiveColor(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd) override;
 
+    // ---- header controls, popup windows, smart docking ----
+    void OnDrawHeaderCtrlBorder(CUIXHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                BOOL bIsHighlighted) override;
+    void OnDrawHeaderCtrlSortArrow(CUIXHeaderCtrl* pCtrl, CDC* pDC, CRect& rectArrow, BOOL bIsUp) override;
+    COLORREF GetSmartDockingMarkerColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder) override;
+    COLORREF GetSmartDockingHighlightColor() override;
+    void OnFillPopupWindowClient(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowRoundBorder(CDC* pDC, CRect rect, CUIXPopupWindow* pWnd, int nCornerSize) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CUIXPopupWindow* pWnd) override;
+    COLORREF GetPopupWindowCaptionTextColor(CUIXPopupWindow* pWnd, BOOL bButton) override;
+    void OnErasePopupWindowButton(CDC* pDC, CRect rect, CUIXButton* pButton) override;
+    void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CUIXButton* pButton) override;
+
     // The hot and pressed gradients are single colours (no slot of the base asks this yet).
     BOOL IsHighlightGradientFlat() const;
 

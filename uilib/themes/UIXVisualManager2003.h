@@ -73,6 +73,31 @@ public:
     void OnErasePopupWindowButton(CDC* pDC, CRect rect, CUIXButton* pButton) override;
     void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CUIXButton* pButton) override;
 
+    // ---- grid, Gantt chart, planner, calendar, property grid ----
+    void OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) override;
+    void OnFillGridHeaderBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridColumnHeaderBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridRowHeaderBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnFillGridSelectAllAreaBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    // The last flag marks the active marker; the one before it is not read.
+    void OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
+                                         BOOL bActive) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnFillGridLeftOffset(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill) override;
+    void OnDrawGridSelectionBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
+    COLORREF GetGanttColors(const CUIXGanttChart* pChart, UIX_GANTT_COLORS& colors, COLORREF clrBase) const override;
+    void OnDrawGanttHeaderCell(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, int nHeader) override;
+    void OnFillPlanner(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bWorkingArea) override;
+    COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                     BOOL bNoLine, BOOL bHorz) override;
+    void OnDrawPlannerTimeBarLine(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors) override;
+    COLORREF OnFillPropertyGridSelectedName(CDC* pDC, CUIXPropertyGridProperty* pProp, CUIXPropertyGridCtrl* pGrid,
+                                            const RECT* pRect, BOOL bFocused) override;
+    COLORREF GetPropertyGridGroupColor(CUIXPropertyGridCtrl* pGrid) override;
+    COLORREF GetPropertyGridLineColor(CUIXPropertyGridCtrl* pGrid) override;
+
     // The hot and pressed gradients are single colours (no slot of the base asks this yet).
     BOOL IsHighlightGradientFlat() const;
 

@@ -53,6 +53,24 @@ public:
     void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CUIXButton* pButton, UINT uiState,
                                CUIXBaseTabWnd* pTabWnd) override;
 
+    // ---- grid and item bars ----
+    BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
+    void OnDrawGridFocusBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bFrame, int nLeftOffset,
+                               int nTopOffset) override;
+    COLORREF OnDrawGridColumnChooserItem(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected) override;
+    // The last flag says whether the whole grid is selected; the one before it is not read.
+    void OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
+                                         BOOL bAllSelected) override;
+    // Item bars: the item, its text, its arrow part's face, the arrow, the overflow button and its chevrons;
+    // the kind or state is a custom-draw state (CDIS_SELECTED, CDIS_HOT, CDIS_OTHERSIDEHOT).
+    void OnFillItemBarItem(CDC* pDC, CWnd* pWnd, int nItem, CRect rect, UINT nKind, COLORREF clr) override;
+    void OnDrawItemBarItemText(CDC* pDC, CWnd* pWnd, LPCTSTR pszText, CRect rect, UINT nKind,
+                               COLORREF clr) override;
+    void OnDrawItemBarItemFrame(CDC* pDC, CWnd* pWnd, int nItem, CRect rect, UINT nKind, COLORREF clr) override;
+    void OnDrawItemBarArrow(CDC* pDC, CWnd* pWnd, int nItem, CRect rect, int nState, COLORREF clr) override;
+    void OnFillItemBarItemFace(CDC* pDC, CWnd* pWnd, CRect rect, UINT nKind, COLORREF clr) override;
+    void OnDrawItemBarChevron(CDC* pDC, CWnd* pWnd, CRect rect, int nState, COLORREF clr) override;
+
 protected:
     // The tasks-pane metrics from here on are the task values (before them the group and caption values).
     static constexpr int kTasksPaneTaskMetricsFirst = 8;

@@ -5,52 +5,11 @@
 #include "UIXGlobalData.h"
 #include "UIXHeaderCtrl.h"
 #include "UIXPopupWindow.h"
-#include "UIXVisualManager2003.h"
 #include "themes_testing.h"
 
 #include <vector>
 
 namespace {
-
-// A 2003 manager whose HEADER theme is a stand-in handle drawn through a recording entry point, and whose
-// current theme name is the test's.
-class CThemeSeam2003 : public CUIXVisualManager2003
-{
-public:
-    struct Call
-    {
-        int part, state;
-        CRect rect;
-    };
-    static std::vector<Call> calls;
-    static CString themeFile, colorScheme;
-
-    explicit CThemeSeam2003(BOOL bHeaderTheme)
-    {
-        CloseThemeHandles();
-        pfnOpenThemeData = NULL;
-        pfnGetCurrentThemeName = &CurrentThemeName;
-        pfnDrawThemeBackground = &DrawBackground;
-        OnUpdateSystemColors();
-        themeHandles[themeHeader] = bHeaderTheme ? reinterpret_cast<HTHEME>(0x1234) : NULL;
-        calls.clear();
-    }
-    ~CThemeSeam2003() override { themeHandles[themeHeader] = NULL; }
-
-    static HRESULT WINAPI DrawBackground(HTHEME, HDC, int nPart, int nState, const RECT* pRect, const RECT*)
-    {
-        calls.push_back({nPart, nState, CRect(*pRect)});
-        return S_OK;
-    }
-    static HRESULT WINAPI CurrentThemeName(LPWSTR pszFile, int cchFile, LPWSTR pszColor, int cchColor, LPWSTR, int)
-    {
-        lstrcpynW(pszFile, themeFile, cchFile);
-        lstrcpynW(pszColor, colorScheme, cchColor);
-        return S_OK;
-    }
-};
-std::vector<CThemeSeam2003::Call> CThemeSeam2003::calls;
-CString CThemeSeam2003::themeFile, CThemeSeam2003::colorScheme;
 
 const COLORREF kSentinel = RGB(1, 2, 3);
 

@@ -4,13 +4,15 @@
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXTabWnd.h"
-#include "UIXVisualManager2003.h"
+#include "UIXVisualManager2007.h"
 #include "UIXVisualManagerShared.h"
 #include "themes_testing.h"
 
 #include <vector>
 
 namespace {
+
+const COLORREF kSentinelTab = RGB(1, 2, 3);
 
 class CTabParent : public CWnd
 {
@@ -260,4 +262,155 @@ TEST_F(ThemeTabs, StripButtonBordersByStateAndLook)
         EXPECT_EQ(c.topLeft, canvas.At(0, 10));
         EXPECT_EQ(c.bottomRight, canvas.At(19, 10));
     }
+}
+
+// ---- the 2007 look, with the shipped blue style ----
+
+namespace {
+
+class ThemeTabs2007 : public ThemeTabs
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue));
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007)));
+        look = static_cast<CUIXVisualManager2007*>(CUIXVisualManager::GetInstance());
+        if (!look->m_bLoaded)
+            GTEST_SKIP() << "the display rules the styled look out";
+    }
+    void TearDown() override
+    {
+        CUIXVisualManager::SetManagerClass(NULL);
+        CUIXVisualManager2007::FreeStyleResources();
+    }
+    // Tabs without labels, so that only the tab images are drawn.
+    void MakeBare(int nStyle, int nLocation)
+    {
+        ASSERT_TRUE(tabs.Create(nStyle, CRect(0, 0, 460, 200), &parent, 1, nLocation));
+        for (int i = 0; i < 3; i++) {
+            CTabPage* pPage = new CTabPage;
+            pPage->Create(NULL, _T("page"), WS_CHILD, CRect(0, 0, 10, 10), &tabs, 100 + i);
+            tabs.AddTab(pPage, _T(""));
+        }
+        tabs.ShowWindow(SW_SHOW);
+    }
+    static int Differences(const Canvas& a, const Canvas& b)
+    {
+        int n = 0;
+        for (int y = 0; y < a.Height(); y++)
+            for (int x = 0; x < a.Width(); x++)
+                n += a.At(x, y) != b.At(x, y);
+        return n;
+    }
+
+    CUIXVisualManager2007* look = nullptr;
+};
+
+} // namespace
+
+TEST_F(ThemeTabs2007, TabImagesByStateFlippedAtTheBottom)
+{
+    // Tab images of four known faces in place of the style's, upright and upside down.
+    look->m_ctrlTab3D[0].CleanUp();
+    look->m_ctrlTab3D[1].CleanUp();
+    ASSERT_TRUE(look->m_ctrlTab3D[0].Create(FaceParams(IDB_TEST_STACKED24)));
+    ASSERT_TRUE(look->m_ctrlTab3D[1].Create(FaceParams(IDB_TEST_STACKED24), TRUE));
+    for (int nLocation : {CUIXBaseTabWnd::locationTop, CUIXBaseTabWnd::locationBottom}) {
+        SCOPED_TRACE(nLocation);
+        MakeBare(CUIXTabWnd::style3D, nLocation);
+        tabs.SetActiveTab(1);
+        // The hot tab follows the mouse.
+        tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(TabRect(2).CenterPoint().x, TabRect(2).CenterPoint().y));
+        ASSERT_EQ(2, tabs.GetHotTab());
+        const BOOL bBottom = nLocation == CUIXBaseTabWnd::locationBottom;
+        struct Case {
+            int tab;
+            BOOL active;
+            int image;
+        } cases[] = {{0, FALSE, 0}, {1, TRUE, 3}, {2, FALSE, 1}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.tab);
+            const CRect rect = TabRect(c.tab);
+            Canvas drawn(460, 200, kSentinelTab), expected(460, 200, kSentinelTab);
+            look->OnDrawTab(&drawn.dc, rect, c.tab, c.active, &tabs);
+            look->m_ctrlTab3D[bBottom ? 1 : 0].Draw(&expected.dc, rect, c.image);
+            EXPECT_EQ(0, Differences(drawn, expected));
+            EXPECT_EQ(FaceColor(partInterior, c.image), drawn.At(rect.CenterPoint().x, rect.CenterPoint().y));
+            // The face's top row lies at the strip's outer edge: at the bottom the image is upside down.
+            EXPECT_EQ(FaceColor(bBottom ? partBottom : partTop, c.image),
+                      drawn.At(rect.CenterPoint().x, rect.top + 1));
+        }
+        tabs.DestroyWindow();
+    }
+}
+
+TEST_F(ThemeTabs2007, OldStylesLeaveIdleInactiveTabsUnfilled)
+{
+    MakeBare(CUIXTabWnd::style3D, CUIXBaseTabWnd::locationTop);
+    tabs.SetActiveTab(0);
+    ScopedValue<int> type(look->m_nType, 10);
+    struct Case {
+        int tab;
+        BOOL active;
+        int image; // -1: nothing drawn
+    } cases[] = {{1, FALSE, -1}, {0, TRUE, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Canvas drawn(460, 200, kSentinelTab), expected(460, 200, kSentinelTab);
+        look->OnFillTab(&drawn.dc, TabRect(c.tab), nullptr, c.tab, c.active, &tabs);
+        if (c.image >= 0)
+            look->m_ctrlTab3D[0].Draw(&expected.dc, TabRect(c.tab), c.image);
+        EXPECT_EQ(0, Differences(drawn, expected));
+    }
+    // A current style fills the idle inactive tab with its first image.
+    look->m_nType = 20;
+    Canvas drawn(460, 200, kSentinelTab), expected(460, 200, kSentinelTab);
+    look->OnFillTab(&drawn.dc, TabRect(1), nullptr, 1, FALSE, &tabs);
+    look->m_ctrlTab3D[0].Draw(&expected.dc, TabRect(1), 0);
+    EXPECT_EQ(0, Differences(drawn, expected));
+    EXPECT_LT(drawn.Count(kSentinelTab), 460 * 200);
+}
+
+TEST_F(ThemeTabs2007, StripsByKindAndLocation)
+{
+    for (int nLocation : {CUIXBaseTabWnd::locationTop, CUIXBaseTabWnd::locationBottom}) {
+        SCOPED_TRACE(nLocation);
+        const BOOL bTop = nLocation == CUIXBaseTabWnd::locationTop;
+        // The flat strip is the flat image stretched (upside down at the bottom).
+        MakeBare(CUIXTabWnd::styleFlat, nLocation);
+        Canvas drawn(100, 30, kSentinelTab), expected(100, 30, kSentinelTab);
+        look->OnEraseTabsArea(&drawn.dc, CRect(0, 0, 100, 30), &tabs);
+        look->m_ctrlTabFlat[bTop ? 0 : 1].Draw(&expected.dc, CRect(0, 0, 100, 30), 0);
+        EXPECT_EQ(0, Differences(drawn, expected));
+        tabs.DestroyWindow();
+        // The 3D strip: the bars' gradient, darkest away from the pages.
+        MakeBare(CUIXTabWnd::style3D, nLocation);
+        Canvas gradient(100, 30, kSentinelTab);
+        look->OnEraseTabsArea(&gradient.dc, CRect(0, 0, 100, 30), &tabs);
+        EXPECT_TRUE(Near(bTop ? look->m_clrFrameGradientStart : look->m_clrFrameGradientFinish, gradient.At(50, 0)));
+        EXPECT_TRUE(Near(bTop ? look->m_clrFrameGradientFinish : look->m_clrFrameGradientStart, gradient.At(50, 29)));
+        tabs.DestroyWindow();
+    }
+}
+
+TEST_F(ThemeTabs2007, TextColoursByRule)
+{
+    MakeBare(CUIXTabWnd::style3D, CUIXBaseTabWnd::locationTop);
+    ScopedValue<COLORREF> active(look->m_clrTabTextActive, RGB(10, 20, 30));
+    ScopedValue<COLORREF> inactive(look->m_clrTabTextInactive, RGB(40, 50, 60));
+    EXPECT_EQ(RGB(10, 20, 30), look->GetTabTextColor(&tabs, 0, TRUE));
+    EXPECT_EQ(RGB(40, 50, 60), look->GetTabTextColor(&tabs, 1, FALSE));
+    // A tab's own text colour wins; a tab with its own background gets the caller's default.
+    tabs.SetTabTextColor(1, RGB(200, 0, 0));
+    EXPECT_EQ(RGB(200, 0, 0), look->GetTabTextColor(&tabs, 1, FALSE));
+    tabs.SetTabBkColor(2, RGB(0, 200, 0));
+    EXPECT_EQ((COLORREF)-1, look->GetTabTextColor(&tabs, 2, FALSE));
+    // Property-sheet tabs keep the default too.
+    tabs.dialogColors = TRUE;
+    EXPECT_EQ((COLORREF)-1, look->GetTabTextColor(&tabs, 0, TRUE));
+    tabs.dialogColors = FALSE;
+    // At 8 bits per pixel the style is not drawn.
+    ScopedValue<int> depth(g_uixGlobalData.bitsPerPixel, 8);
+    EXPECT_EQ((COLORREF)-1, look->GetTabTextColor(&tabs, 0, TRUE));
 }

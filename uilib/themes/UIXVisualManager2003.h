@@ -6,6 +6,8 @@
 #pragma once
 #include "UIXVisualManagerXP.h"
 
+class CUIXTabWnd;
+
 class CUIXVisualManager2003 : public CUIXVisualManagerXP
 {
     DECLARE_DYNCREATE(CUIXVisualManager2003)
@@ -58,6 +60,8 @@ public:
                            COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight,
                            CBrush*& pbrFace, CBrush*& pbrBlack) override;
     BOOL OnFillTabsAreaWithActiveColor(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd) override;
+    // A strip button filled with the strip's own background (OnEraseTabsArea) behind it.
+    void FillTabButtonWithStrip(CDC* pDC, const CRect& rect, CUIXButton* pButton, CUIXTabWnd* pTabWnd);
 
     // ---- header controls, popup windows, smart docking ----
     void OnDrawHeaderCtrlBorder(CUIXHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,

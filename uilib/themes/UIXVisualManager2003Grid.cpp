@@ -8,6 +8,7 @@
 #include "UIXDrawManager.h"
 #include "UIXGanttColors.h"
 #include "UIXGlobalData.h"
+#include "UIXThemesShared.h"
 #include "UIXGridColorData.h"
 #include "UIXGridCtrl.h"
 #include "UIXPropertyGridCtrl.h"
@@ -114,13 +115,8 @@ void CUIXVisualManager2003::OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* /*pCtr
                                                             BOOL /*bSelected*/, BOOL bActive)
 {
     ASSERT_VALID(pDC);
-    const POINT points[3] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
-    CRgn rgn;
-    rgn.CreatePolygonRgn(points, 3, WINDING);
-    const int nSaved = pDC->SaveDC();
-    pDC->SelectClipRgn(&rgn, RGN_AND);
+    uixthemes::CLowerRightTriangleClip clip(pDC, rect);
     pDC->FillSolidRect(rect, bActive ? m_clrGridSelectAllMarkerActive : m_clrSeparator);
-    pDC->RestoreDC(nSaved);
 }
 
 BOOL CUIXVisualManager2003::OnDrawGridSelectAllAreaBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed)

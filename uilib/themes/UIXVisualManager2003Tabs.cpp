@@ -205,21 +205,7 @@ void CUIXVisualManager2003::OnFillTabButton(CDC* pDC, CRect rect, CUIXButton* pB
                 CUIXDrawManager(*pDC).FillGradient(rect, m_clrHighlightGradientDark, m_clrHighlightGradientLight, TRUE);
             return;
         }
-        // The button shows the strip behind it: the strip's gradient laid out over the tab window, seen from the
-        // button.
-        CRect rectStrip;
-        pTabCtrl->GetTabsRect(rectStrip);
-        CRect rectArea;
-        pTabCtrl->GetClientRect(rectArea);
-        if (IsTop(pTabCtrl))
-            rectArea.top = rectStrip.top;
-        else
-            rectArea.bottom = rectStrip.bottom;
-        pTabCtrl->MapWindowPoints(pButton, rectArea);
-        const int nSavedDC = pDC->SaveDC();
-        pDC->IntersectClipRect(rect);
-        OnEraseTabsArea(pDC, rectArea, pTabCtrl);
-        pDC->RestoreDC(nSavedDC);
+        FillTabButtonWithStrip(pDC, rect, pButton, pTabCtrl);
         return;
     }
     if (pTabWnd != NULL && pTabWnd->dialogColors && pTabWnd->IsVisualManagerMode()) {
@@ -227,6 +213,25 @@ void CUIXVisualManager2003::OnFillTabButton(CDC* pDC, CRect rect, CUIXButton* pB
         return;
     }
     CUIXVisualManagerXP::OnFillTabButton(pDC, rect, pButton, pTabWnd);
+}
+
+void CUIXVisualManager2003::FillTabButtonWithStrip(CDC* pDC, const CRect& rect, CUIXButton* pButton,
+                                                   CUIXTabWnd* pTabWnd)
+{
+    // The strip's background laid out over the tab window from the strip's outer edge to the pages, as the strip
+    // itself is erased, and seen through the button.
+    CRect rectArea, rectStrip;
+    pTabWnd->GetClientRect(rectArea);
+    pTabWnd->GetTabsRect(rectStrip);
+    if (IsTop(pTabWnd))
+        rectArea.bottom = rectStrip.bottom;
+    else
+        rectArea.top = rectStrip.top;
+    pTabWnd->MapWindowPoints(pButton, rectArea);
+    const int nSavedDC = pDC->SaveDC();
+    pDC->IntersectClipRect(rect);
+    OnEraseTabsArea(pDC, rectArea, pTabWnd);
+    pDC->RestoreDC(nSavedDC);
 }
 
 void CUIXVisualManager2003::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CUIXButton* pButton, UINT /*uiState*/,

@@ -211,19 +211,7 @@ void CUIXVisualManager2007::OnFillTabButton(CDC* pDC, CRect rect, CUIXButton* pB
         CUIXVisualManager2003::OnFillTabButton(pDC, rect, pButton, pTabWnd);
         return;
     }
-    // The strip shows behind the button, laid out over the tab window as the strip itself is.
-    CRect rectArea, rectStrip;
-    pTabCtrl->GetClientRect(rectArea);
-    pTabCtrl->GetTabsRect(rectStrip);
-    if (pTabCtrl->location == CUIXBaseTabWnd::locationBottom)
-        rectArea.top = rectStrip.top;
-    else
-        rectArea.bottom = rectStrip.bottom;
-    pTabCtrl->MapWindowPoints(pButton, rectArea);
-    const int nSaved = pDC->SaveDC();
-    pDC->IntersectClipRect(rect);
-    OnEraseTabsArea(pDC, rectArea, pTabCtrl);
-    pDC->RestoreDC(nSaved);
+    FillTabButtonWithStrip(pDC, rect, pButton, pTabCtrl);
     m_ctrlToolBarBtn.Draw(pDC, rect, pButton->IsPressed() ? kToolBarButtonPressed : kToolBarButtonHot);
 }
 

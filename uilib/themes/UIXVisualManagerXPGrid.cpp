@@ -4,6 +4,7 @@
 
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXThemesShared.h"
 #include "UIXGridColorData.h"
 #include "UIXVisualManagerShared.h"
 
@@ -122,16 +123,11 @@ void CUIXVisualManagerXP::OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* /*pCtrl*
                                                           BOOL /*bSelected*/, BOOL bAllSelected)
 {
     ASSERT_VALID(pDC);
-    const POINT points[3] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
-    CRgn rgn;
-    rgn.CreatePolygonRgn(points, 3, WINDING);
-    const int nSaved = pDC->SaveDC();
-    pDC->SelectClipRgn(&rgn, RGN_AND);
+    uixthemes::CLowerRightTriangleClip clip(pDC, rect);
     if (bAllSelected)
         OnFillHighlightedArea(pDC, rect, &m_brHighlightDn, NULL);
     else
         pDC->FillSolidRect(rect, g_uixGlobalData.colorBarShadow);
-    pDC->RestoreDC(nSaved);
 }
 
 void CUIXVisualManagerXP::OnFillItemBarItem(CDC* pDC, CWnd* pWnd, int nItem, CRect rect, UINT nKind, COLORREF clr)

@@ -13,12 +13,8 @@ namespace {
 
 const COLORREF kSentinel = RGB(1, 2, 3);
 
-class Look2003Parts : public testing::Test
+class Look2003Parts : public FullColorTest
 {
-protected:
-    ScopedValue<int> m_depth{g_uixGlobalData.bitsPerPixel, 32};
-    ScopedValue<BOOL> m_contrastBlack{g_uixGlobalData.isHighContrastBlack, FALSE};
-    ScopedValue<BOOL> m_contrastWhite{g_uixGlobalData.isHighContrastWhite, FALSE};
 };
 
 } // namespace

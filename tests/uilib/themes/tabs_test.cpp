@@ -225,6 +225,38 @@ TEST_F(ThemeTabs, Look2003TabInteriorsByColourStyleAndState)
     }
 }
 
+TEST_F(ThemeTabs, Look2003StripButtonsShowTheStripBehindThem)
+{
+    ScopedLook<CUIXVisualManager2003> look(RUNTIME_CLASS(CUIXVisualManager2003));
+    CUIXVisualManager2003* m = look.manager;
+    if (!uixvm::IsFullColor())
+        GTEST_SKIP() << "a low-colour display keeps the XP buttons";
+    for (int nLocation : {CUIXBaseTabWnd::locationTop, CUIXBaseTabWnd::locationBottom}) {
+        SCOPED_TRACE(nLocation);
+        Make(CUIXTabWnd::style3DScroll, nLocation, 2);
+        CRect rectStrip, rectClient;
+        tabs.GetTabsRect(rectStrip);
+        tabs.GetClientRect(rectClient);
+        const CRect rectButton(300, rectStrip.top + 1, 316, rectStrip.bottom - 1);
+        CUIXButton button;
+        ASSERT_TRUE(button.Create(_T(""), WS_CHILD | BS_PUSHBUTTON, rectButton, &tabs, 55));
+        Canvas drawn(rectButton.Width(), rectButton.Height(), kSentinelTab);
+        m->OnFillTabButton(&drawn.dc, CRect(CPoint(0, 0), rectButton.Size()), &button, &tabs);
+        // The strip's gradient over the tab window from its outer edge to the pages, seen through the button.
+        CRect rectArea = rectClient;
+        if (nLocation == CUIXBaseTabWnd::locationTop)
+            rectArea.bottom = rectStrip.bottom;
+        else
+            rectArea.top = rectStrip.top;
+        Canvas strip(rectClient.Width(), rectClient.Height(), kSentinelTab);
+        m->OnEraseTabsArea(&strip.dc, rectArea, &tabs);
+        for (int y = 0; y < rectButton.Height(); y += 3)
+            EXPECT_EQ(strip.At(rectButton.left + 5, rectButton.top + y), drawn.At(5, y)) << y;
+        button.DestroyWindow();
+        tabs.DestroyWindow();
+    }
+}
+
 TEST_F(ThemeTabs, StripButtonBordersByStateAndLook)
 {
     ScopedLook<CUIXVisualManager2003> look(RUNTIME_CLASS(CUIXVisualManager2003));

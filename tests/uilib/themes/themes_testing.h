@@ -1,6 +1,7 @@
 // Helpers of the themes' tests: the renderer test faces (tools/gen_uilib_res.py) and their part colours.
 #pragma once
 #include "UIXControlRenderer.h"
+#include "UIXGlobalData.h"
 #include "UIXVisualManager2003.h"
 #include "canvas_testing.h"
 #include "themes_test_res.h"
@@ -50,6 +51,15 @@ inline COLORREF BrushColor(CBrush& brush)
     brush.GetLogBrush(&lb);
     return lb.lbColor;
 }
+
+// A full-colour display without high contrast for the length of a test: the looks draw their own colours.
+class FullColorTest : public testing::Test
+{
+protected:
+    ScopedValue<int> m_depth{g_uixGlobalData.bitsPerPixel, 32};
+    ScopedValue<BOOL> m_contrastBlack{g_uixGlobalData.isHighContrastBlack, FALSE};
+    ScopedValue<BOOL> m_contrastWhite{g_uixGlobalData.isHighContrastWhite, FALSE};
+};
 
 // A 2003 manager whose HEADER theme is a stand-in handle drawn through a recording entry point, and whose
 // current theme name is the test's.

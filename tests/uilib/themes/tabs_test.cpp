@@ -446,3 +446,19 @@ TEST_F(ThemeTabs2007, TextColoursByRule)
     ScopedValue<int> depth(g_uixGlobalData.bitsPerPixel, 8);
     EXPECT_EQ((COLORREF)-1, look->GetTabTextColor(&tabs, 0, TRUE));
 }
+
+TEST_F(ThemeTabs2007, ShippedStylesHoldEveryTabState)
+{
+    // A current style draws the active tab from image 3 and the active hot tab from image 4.
+    for (auto style : {CUIXVisualManager2007::VS2007_Blue, CUIXVisualManager2007::VS2007_Black,
+                       CUIXVisualManager2007::VS2007_Aqua, CUIXVisualManager2007::VS2007_Silver}) {
+        SCOPED_TRACE(style);
+        ASSERT_TRUE(CUIXVisualManager2007::SetStyle(style));
+        auto* pLook = static_cast<CUIXVisualManager2007*>(CUIXVisualManager::GetInstance());
+        ASSERT_TRUE(pLook->m_bLoaded);
+        ASSERT_GE(pLook->m_nType, 20);
+        for (int nElement = 0; nElement < 2; nElement++)
+            EXPECT_EQ(5, pLook->m_ctrlTab3D[nElement].GetImageCount());
+        EXPECT_EQ(3, pLook->m_ctrlTabFlat[0].GetImageCount());
+    }
+}

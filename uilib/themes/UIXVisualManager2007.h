@@ -82,6 +82,13 @@ public:
     void OnDrawTabImageButton(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd, int nImageID, BOOL bIsHighlighted,
                               BOOL bIsPressed, BOOL bIsDisabled) override;
 
+    // ---- dialogs, smart docking, list colours ----
+    int GetSmartDockingTheme() override;
+    BOOL OnFillDialog(CDC* pDC, CWnd* pDlg, CRect rect) override;
+    void OnFillPropertySheetBackground(CDC* pDC, CUIXPropertySheet* pSheet, CRect rect, int nArea) override;
+    HBRUSH GetListControlFillBrush(CUIXListCtrl* pListCtrl) override;
+    COLORREF GetListControlTextColor(CUIXListCtrl* pListCtrl) override;
+
     // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
     // texts of its own.
     virtual CString GetStyleTextResourceID() const;

@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 12345678)
+//     parts   the numbers of the parts to run (default 123456789ABCDEF)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -14,14 +14,19 @@
 //               renderer and strip decoded from its PNG (goal: 300 ms at most)
 //   7. 2007     one colour rebuild of the 2007 look with its style chosen, which reloads the style (goal: 300 ms
 //               at most)
-// After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
-// (goal: 16 MB at most).
-//   8. bars     a docked toolbar of 30 buttons painted through WM_PRINTCLIENT into a 32-bit DIB section, once in
+//   8-B. tabs  a tab window of 20 tabs at the top painted through WM_PRINTCLIENT into a 32-bit DIB section, in the
+//               base, XP, 2003 and 2007 looks (goal: 3 ms at most each)
+//   C-E. grid  a page of a 1,000-row grid (40 rows shown) painted the same way in the base, 2003 and 2007 looks
+//               (goal: 15 ms at most each; the base look is the floor beside them)
+//   F. bars     a docked toolbar of 30 buttons painted through WM_PRINTCLIENT into a 32-bit DIB section, once in
 //               each of the XP, 2003, 2007 and 2010 looks (goal: 4 ms at most each; the 2007 and 2010 looks
 //               draw as 2003 without their style texts), the base look's figure beside them
+// After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
+// (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
 // target, the one blit a cached draw costs.
 #include "BenchParts.h"
+#include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
 #include "UIXBitmapCache.h"
 #include "UIXDrawManager.h"
@@ -29,6 +34,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXVisualManager2003.h"
+#include "UIXTabWnd.h"
 #include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
 
@@ -49,6 +55,47 @@ const CSize kFace(24, 24);
 const int kStates = 4;
 const int kBarButtons = 30;
 const UINT kFirstBarCmd = 7000;
+const int kTabs = 20;
+const CSize kTabWindow(1200, 200);
+const int kGridRows = 1000;
+const int kGridRowsShown = 40;
+const int kGridColumns = 8;
+
+// A 32-bit DIB section selected into a memory DC, the target of the WM_PRINTCLIENT parts.
+class CPrintTarget
+{
+public:
+    explicit CPrintTarget(CSize size)
+    {
+        m_dc.CreateCompatibleDC(NULL);
+        m_hBitmap = CUIXDrawManager::CreateDibSection32(size);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
+    }
+    ~CPrintTarget()
+    {
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hBitmap);
+    }
+    // The milliseconds of one painting of the window into the section.
+    double Print(CWnd& wnd)
+    {
+        Stopwatch watch;
+        wnd.SendMessage(WM_PRINTCLIENT, (WPARAM)m_dc.GetSafeHdc(), PRF_CLIENT);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    CDC m_dc;
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOld;
+};
+
+class CTabPage : public CWnd
+{
+public:
+    void PostNcDestroy() override { delete this; }
+};
 
 // A face of four states side by side, 32 bits with alpha: a darker rim round a lighter interior.
 HBITMAP MakeFace()
@@ -92,6 +139,10 @@ public:
     }
     ~Bench()
     {
+        if (m_gridOwner.GetSafeHwnd() != NULL)
+            m_gridOwner.DestroyWindow();
+        if (m_tabParent.GetSafeHwnd() != NULL)
+            m_tabParent.DestroyWindow();
         m_2003.reset();
         EndBars();
         if (m_hBarTarget != NULL) {
@@ -152,6 +203,15 @@ public:
         return ms;
     }
 
+    // The tab window and the grid page, each printed once in a look chosen as the library's manager.
+    double TabsBase() { return PrintTabs(NULL); }
+    double TabsXP() { return PrintTabs(RUNTIME_CLASS(CUIXVisualManagerXP)); }
+    double Tabs2003() { return PrintTabs(RUNTIME_CLASS(CUIXVisualManager2003)); }
+    double Tabs2007() { return PrintTabs(RUNTIME_CLASS(CUIXVisualManager2007)); }
+    double GridBase() { return PrintGrid(NULL); }
+    double Grid2003() { return PrintGrid(RUNTIME_CLASS(CUIXVisualManager2003)); }
+    double Grid2007() { return PrintGrid(RUNTIME_CLASS(CUIXVisualManager2007)); }
+
     double RebuildXP()
     {
         Stopwatch watch;
@@ -201,6 +261,56 @@ public:
     }
 
 private:
+    static void SelectLook(CRuntimeClass* pClass)
+    {
+        CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+        if (pClass == NULL ? pManager->GetRuntimeClass() != RUNTIME_CLASS(CUIXVisualManager)
+                           : pManager->GetRuntimeClass() != pClass) {
+            CUIXVisualManager::SetManagerClass(pClass);
+            CUIXVisualManager::GetInstance();
+        }
+    }
+
+    double PrintTabs(CRuntimeClass* pClass)
+    {
+        SelectLook(pClass);
+        if (m_tabs.GetSafeHwnd() == NULL) {
+            m_tabParent.CreateEx(0, AfxRegisterWndClass(0), _T("Tabs"), WS_POPUP, CRect(0, 0, kTabWindow.cx,
+                                 kTabWindow.cy), NULL, 0);
+            m_tabs.Create(CUIXTabWnd::style3D, CRect(CPoint(0, 0), kTabWindow), &m_tabParent, 1,
+                          CUIXBaseTabWnd::locationTop);
+            for (int i = 0; i < kTabs; i++) {
+                CTabPage* pPage = new CTabPage;
+                pPage->Create(NULL, _T("page"), WS_CHILD, CRect(0, 0, 10, 10), &m_tabs, 100 + i);
+                CString strLabel;
+                strLabel.Format(_T("Tab %d"), i);
+                m_tabs.AddTab(pPage, strLabel);
+            }
+            m_tabs.SetActiveTab(3);
+        }
+        CPrintTarget target(kTabWindow);
+        target.Print(m_tabs); // the look's first painting makes its fonts and brushes
+        return target.Print(m_tabs);
+    }
+
+    double PrintGrid(CRuntimeClass* pClass)
+    {
+        SelectLook(pClass);
+        if (m_grid.GetSafeHwnd() == NULL) {
+            // Tall enough for the header and 40 rows of the grid's font.
+            m_gridOwner.CreateGrid(m_grid, _T("Grid"), WS_POPUP, CRect(0, 0, 760, 400), kGridRows, kGridColumns);
+            const int nHeight = m_grid.GetRowHeight() * (kGridRowsShown + 1) + 4;
+            m_gridOwner.SetWindowPos(NULL, 0, 0, 760, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+            m_grid.SetWindowPos(NULL, 0, 0, 760, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+            m_grid.AdjustLayout();
+        }
+        CRect rect;
+        m_grid.GetClientRect(rect);
+        CPrintTarget target(rect.Size());
+        target.Print(m_grid);
+        return target.Print(m_grid);
+    }
+
     static void Select2007()
     {
         if (!CUIXVisualManager::GetInstance()->IsKindOf(RUNTIME_CLASS(CUIXVisualManager2007)))
@@ -266,6 +376,10 @@ private:
     CUIXBitmapCache m_cache;
     std::unique_ptr<CUIXVisualManagerXP> m_xp;
     std::unique_ptr<CUIXVisualManager2003> m_2003;
+    CWnd m_tabParent;
+    CUIXTabWnd m_tabs;
+    CVirtualGridOwner m_gridOwner;
+    CUIXGridCtrl m_grid;
 };
 
 } // namespace
@@ -274,7 +388,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "12345678", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEF", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -288,6 +402,13 @@ int main(int argc, char** argv)
         {'5', "2003", 10.0, &Bench::Rebuild2003},
         {'6', "2007load", 300.0, &Bench::Load2007},
         {'7', "2007", 300.0, &Bench::Rebuild2007},
+        {'8', "tabsbase", 3.0, &Bench::TabsBase},
+        {'9', "tabsxp", 3.0, &Bench::TabsXP},
+        {'A', "tabs2003", 3.0, &Bench::Tabs2003},
+        {'B', "tabs2007", 3.0, &Bench::Tabs2007},
+        {'C', "gridbase", 15.0, &Bench::GridBase},
+        {'D', "grid2003", 15.0, &Bench::Grid2003},
+        {'E', "grid2007", 15.0, &Bench::Grid2007},
     };
     RunParts(bench, all, parts, nRounds);
     if (parts.find('1') != std::string::npos || parts.find('2') != std::string::npos) {
@@ -302,7 +423,7 @@ int main(int argc, char** argv)
                mb >= 0 && mb <= 16.0 ? "" : "   ** over **");
     }
     CUIXVisualManager::SetManagerClass(NULL);
-    if (parts.find('8') != std::string::npos) {
+    if (parts.find('F') != std::string::npos) {
         const struct {
             const char* name;
             CRuntimeClass* look;

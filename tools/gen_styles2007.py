@@ -320,7 +320,9 @@ IMAGES = [
 ] + scroll_bar_parts() + [
     ("COMBOBOX_BTN", (14, 20), ("normal", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state()),
     ("TASKPANE_SCROLL_BTN", (16, 12), ("flat", "hot"), (3, 3, 3, 3), face_state()),
-    ("TAB_3D", (20, 20), ("normal", "inactive-tab", "active-tab"), (4, 4, 4, 1), face_state(radius=3)),
+    # 3D tabs by index: idle, hot, active of a style before version 20, active, active and hot.
+    ("TAB_3D", (20, 20), ("inactive-tab", "hot", "active-tab", "active-tab", "active-tab"), (4, 4, 4, 1),
+     face_state(radius=3)),
     ("TAB_FLAT", (20, 20), ("flat", "inactive-tab", "active-tab"), (2, 2, 2, 1), face_state(radius=0)),
 ]
 

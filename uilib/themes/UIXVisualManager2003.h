@@ -6,6 +6,8 @@
 #pragma once
 #include "UIXVisualManagerXP.h"
 
+class CUIXTabWnd;
+
 class CUIXVisualManager2003 : public CUIXVisualManagerXP
 {
     DECLARE_DYNCREATE(CUIXVisualManager2003)
@@ -51,6 +53,60 @@ public:
     void OnDrawBarBorder(CDC* pDC, CUIXBaseControlBar* pBar, CRect& rect) override;
     void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CUIXBaseControlBar* pBar) override;
     void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+
+    // ---- tabs ----
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CUIXBaseTabWnd* pTabWnd) override;
+    void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                   CUIXBaseTabWnd* pTabWnd) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CUIXButton* pButton, CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CUIXButton* pButton, UINT uiState,
+                               CUIXBaseTabWnd* pTabWnd) override;
+    void GetTabFrameColors(const CUIXBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                           COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight,
+                           CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    BOOL OnFillTabsAreaWithActiveColor(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd) override;
+    // A strip button filled with the strip's own background (OnEraseTabsArea) behind it.
+    void FillTabButtonWithStrip(CDC* pDC, const CRect& rect, CUIXButton* pButton, CUIXTabWnd* pTabWnd);
+
+    // ---- header controls, popup windows, smart docking ----
+    void OnDrawHeaderCtrlBorder(CUIXHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                BOOL bIsHighlighted) override;
+    void OnDrawHeaderCtrlSortArrow(CUIXHeaderCtrl* pCtrl, CDC* pDC, CRect& rectArrow, BOOL bIsUp) override;
+    COLORREF GetSmartDockingMarkerColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder) override;
+    COLORREF GetSmartDockingHighlightColor() override;
+    void OnFillPopupWindowClient(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowRoundBorder(CDC* pDC, CRect rect, CUIXPopupWindow* pWnd, int nCornerSize) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CUIXPopupWindow* pWnd) override;
+    COLORREF GetPopupWindowCaptionTextColor(CUIXPopupWindow* pWnd, BOOL bButton) override;
+    void OnErasePopupWindowButton(CDC* pDC, CRect rect, CUIXButton* pButton) override;
+    void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CUIXButton* pButton) override;
+
+    // ---- grid, Gantt chart, planner, calendar, property grid ----
+    void OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) override;
+    void OnFillGridHeaderBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridColumnHeaderBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    BOOL OnDrawGridRowHeaderBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnFillGridSelectAllAreaBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    // The last flag marks the active marker; the one before it is not read.
+    void OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
+                                         BOOL bActive) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnFillGridLeftOffset(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill) override;
+    void OnDrawGridSelectionBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
+    COLORREF GetGanttColors(const CUIXGanttChart* pChart, UIX_GANTT_COLORS& colors, COLORREF clrBase) const override;
+    void OnDrawGanttHeaderCell(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, int nHeader) override;
+    void OnFillPlanner(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bWorkingArea) override;
+    COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                     BOOL bNoLine, BOOL bHorz) override;
+    void OnDrawPlannerTimeBarLine(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors) override;
+    COLORREF OnFillPropertyGridSelectedName(CDC* pDC, CUIXPropertyGridProperty* pProp, CUIXPropertyGridCtrl* pGrid,
+                                            const RECT* pRect, BOOL bFocused) override;
+    COLORREF GetPropertyGridGroupColor(CUIXPropertyGridCtrl* pGrid) override;
+    COLORREF GetPropertyGridLineColor(CUIXPropertyGridCtrl* pGrid) override;
 
     // The hot and pressed gradients are single colours (no slot of the base asks this yet).
     BOOL IsHighlightGradientFlat() const;

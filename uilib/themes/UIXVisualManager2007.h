@@ -72,6 +72,27 @@ public:
     CBrush* GetGridCaptionRowBrush(CUIXGridCtrl* pCtrl) override;
     CBrush* GetDialogBackgroundBrush(CWnd* pDlg) override;
 
+    // ---- tabs ----
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CUIXBaseTabWnd* pTabWnd) override;
+    void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                   CUIXBaseTabWnd* pTabWnd) override;
+    COLORREF GetTabTextColor(const CUIXBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) override;
+    int GetTabHorzOffset(const CUIXBaseTabWnd* pTabWnd) override;
+    BOOL OnFillTabsAreaWithActiveColor(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CUIXButton* pButton, CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CUIXButton* pButton, UINT uiState,
+                               CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTabImageButton(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd, int nImageID, BOOL bIsHighlighted,
+                              BOOL bIsPressed, BOOL bIsDisabled) override;
+
+    // ---- dialogs, smart docking, list colours ----
+    int GetSmartDockingTheme() override;
+    BOOL OnFillDialog(CDC* pDC, CWnd* pDlg, CRect rect) override;
+    void OnFillPropertySheetBackground(CDC* pDC, CUIXPropertySheet* pSheet, CRect rect, int nArea) override;
+    HBRUSH GetListControlFillBrush(CUIXListCtrl* pListCtrl) override;
+    COLORREF GetListControlTextColor(CUIXListCtrl* pListCtrl) override;
+
     // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
     // texts of its own.
     virtual CString GetStyleTextResourceID() const;

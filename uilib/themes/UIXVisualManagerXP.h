@@ -72,6 +72,35 @@ public:
     // The dialog buttons' area: the bar-shadow brush, its line in the menu separator colour.
     CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine) override;
 
+    // ---- tabs ----
+    void OnEraseTabsArea(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CUIXBaseTabWnd* pTabWnd) override;
+    void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                   CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTabImageButton(CDC* pDC, CRect rect, CUIXBaseTabWnd* pTabWnd, int nImageID, BOOL bIsHighlighted,
+                              BOOL bIsPressed, BOOL bIsDisabled) override;
+    void OnFillTabButton(CDC* pDC, CRect rect, CUIXButton* pButton, CUIXBaseTabWnd* pTabWnd) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CUIXButton* pButton, UINT uiState,
+                               CUIXBaseTabWnd* pTabWnd) override;
+
+    // ---- grid and item bars ----
+    BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
+    void OnDrawGridFocusBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bFrame, int nLeftOffset,
+                               int nTopOffset) override;
+    COLORREF OnDrawGridColumnChooserItem(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected) override;
+    // The last flag says whether the whole grid is selected; the one before it is not read.
+    void OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
+                                         BOOL bAllSelected) override;
+    // Item bars: the item, its text, its arrow part's face, the arrow, the overflow button and its chevrons;
+    // the kind or state is a custom-draw state (CDIS_SELECTED, CDIS_HOT, CDIS_OTHERSIDEHOT).
+    void OnFillItemBarItem(CDC* pDC, CWnd* pWnd, int nItem, CRect rect, UINT nKind, COLORREF clr) override;
+    void OnDrawItemBarItemText(CDC* pDC, CWnd* pWnd, LPCTSTR pszText, CRect rect, UINT nKind,
+                               COLORREF clr) override;
+    void OnDrawItemBarItemFrame(CDC* pDC, CWnd* pWnd, int nItem, CRect rect, UINT nKind, COLORREF clr) override;
+    void OnDrawItemBarArrow(CDC* pDC, CWnd* pWnd, int nItem, CRect rect, int nState, COLORREF clr) override;
+    void OnFillItemBarItemFace(CDC* pDC, CWnd* pWnd, CRect rect, UINT nKind, COLORREF clr) override;
+    void OnDrawItemBarChevron(CDC* pDC, CWnd* pWnd, CRect rect, int nState, COLORREF clr) override;
+
 protected:
     // A bar on a dialog that does not follow the visual manager.
     static BOOL IsDialogLook(const CUIXBaseControlBar* pBar);

@@ -1,6 +1,8 @@
 // Helpers of the themes' tests: the renderer test faces (tools/gen_uilib_res.py) and their part colours.
 #pragma once
 #include "UIXControlRenderer.h"
+#include "UIXGlobalData.h"
+#include "UIXVisualManager2003.h"
 #include "canvas_testing.h"
 #include "themes_test_res.h"
 
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 // The faces are 16 x 12 with corners of 3; each of the nine parts has its own colour, 40 higher per state.
 const CRect kFaceImage(0, 0, 16, 12);
@@ -48,3 +51,50 @@ inline COLORREF BrushColor(CBrush& brush)
     brush.GetLogBrush(&lb);
     return lb.lbColor;
 }
+
+// A full-colour display without high contrast for the length of a test: the looks draw their own colours.
+class FullColorTest : public testing::Test
+{
+protected:
+    ScopedValue<int> m_depth{g_uixGlobalData.bitsPerPixel, 32};
+    ScopedValue<BOOL> m_contrastBlack{g_uixGlobalData.isHighContrastBlack, FALSE};
+    ScopedValue<BOOL> m_contrastWhite{g_uixGlobalData.isHighContrastWhite, FALSE};
+};
+
+// A 2003 manager whose HEADER theme is a stand-in handle drawn through a recording entry point, and whose
+// current theme name is the test's.
+class CThemeSeam2003 : public CUIXVisualManager2003
+{
+public:
+    struct Call
+    {
+        int part, state;
+        CRect rect;
+    };
+    static inline std::vector<Call> calls;
+    static inline CString themeFile, colorScheme;
+
+    explicit CThemeSeam2003(BOOL bHeaderTheme)
+    {
+        CloseThemeHandles();
+        pfnOpenThemeData = NULL;
+        pfnGetCurrentThemeName = &CurrentThemeName;
+        pfnDrawThemeBackground = &DrawBackground;
+        OnUpdateSystemColors();
+        themeHandles[themeHeader] = bHeaderTheme ? reinterpret_cast<HTHEME>(0x1234) : NULL;
+        calls.clear();
+    }
+    ~CThemeSeam2003() override { themeHandles[themeHeader] = NULL; }
+
+    static HRESULT WINAPI DrawBackground(HTHEME, HDC, int nPart, int nState, const RECT* pRect, const RECT*)
+    {
+        calls.push_back({nPart, nState, CRect(*pRect)});
+        return S_OK;
+    }
+    static HRESULT WINAPI CurrentThemeName(LPWSTR pszFile, int cchFile, LPWSTR pszColor, int cchColor, LPWSTR, int)
+    {
+        lstrcpynW(pszFile, themeFile, cchFile);
+        lstrcpynW(pszColor, colorScheme, cchColor);
+        return S_OK;
+    }
+};

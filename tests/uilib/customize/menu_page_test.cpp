@@ -185,7 +185,7 @@ TEST_F(MenuPageTest, ASheetMadeOnlyForCommandNamesTouchesNeitherTheModeNorTheCur
 {
     {
         CUIXToolbarCustomize sheet(&frame, TRUE, CUIXToolbarCustomize::kKeepAmpersands);
-        EXPECT_STREQ(_T("Open"), sheet.GetCommandName(ID_CT_OPEN));
+        EXPECT_STREQ(_T("&Open"), sheet.GetCommandName(ID_CT_OPEN)) << "the frames keep the mnemonics";
     }
     EXPECT_EQ(nullptr, g_pCustomizeSheet);
     EXPECT_FALSE(CUIXToolBar::CustomizeMode);

@@ -11,3 +11,4 @@
 #define ID_CT_HELP 31104
 #define ID_CT_ZOOM 31105
 #define ID_CT_COPY 31106
+#define IDD_CT_TOOLS_PAGE 31200

@@ -228,6 +228,31 @@ void CUIXRibbonPaletteButton::RepositionIcons()
     }
 }
 
+void CUIXRibbonPaletteButton::ScrollGrid(int nFirstRowBefore)
+{
+    CWnd* pWnd = GetHostWnd();
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL || rect.IsRectEmpty() || !pWnd->IsWindowVisible() ||
+        hostWnd != NULL) {
+        Redraw();
+        return;
+    }
+    // The rows on show move by whole cells: the window moves their pixels, and only the rows scrolled in are
+    // drawn again.
+    const CSize sizeItem = GetItemSize();
+    const int m = GetIconMargin();
+    const CSize sizeCell(sizeItem.cx + 2 * m, sizeItem.cy + 2 * m);
+    CRect rectGrid = rect;
+    rectGrid.DeflateRect(0, m);
+    const int yOffset = std::max<int>(0, (rectGrid.Height() - sizeCell.cy * visibleRows) / 2);
+    const CRect rectCells(rect.left + 2, rectGrid.top + yOffset, rect.left + 2 + sizeCell.cx * visibleColumns,
+                          rectGrid.top + yOffset + sizeCell.cy * visibleRows);
+    const int dy = (nFirstRowBefore - firstRow) * sizeCell.cy;
+    if (dy != 0 && !rectCells.IsRectEmpty()) {
+        pWnd->ScrollWindowEx(0, dy, rectCells, rectCells, NULL, NULL, SW_INVALIDATE | SW_ERASE);
+        pWnd->UpdateWindow();
+    }
+}
+
 void CUIXRibbonPaletteButton::RedrawIcons()
 {
     for (int i = 0; i < icons.GetSize(); i++)
@@ -624,11 +649,23 @@ void CUIXRibbonPaletteButton::OnClickPaletteIcon(CUIXRibbonPaletteIcon* pIcon)
         return;
     case CUIXRibbonPaletteIcon::scrollDownIcon:
     case CUIXRibbonPaletteIcon::scrollUpIcon:
+    {
+        const int nFirstRowBefore = firstRow;
+        CUIXRibbonPaletteIcon* pUp = GetItemIcon(itemCount);
+        CUIXRibbonPaletteIcon* pDown = GetItemIcon(itemCount + 1);
+        const BOOL bUpDisabled = pUp != NULL && pUp->disabled;
+        const BOOL bDownDisabled = pDown != NULL && pDown->disabled;
         firstRow = pIcon->itemIndex == CUIXRibbonPaletteIcon::scrollDownIcon ? std::min(lastFirstRow, firstRow + 1)
                                                                             : std::max<int>(0, firstRow - 1);
         RepositionIcons();
-        Redraw();
+        ScrollGrid(nFirstRowBefore);
+        // The scroll icons are drawn again where the scrolling switched them on or off.
+        if (pUp != NULL && pUp->disabled != bUpDisabled)
+            pUp->Redraw();
+        if (pDown != NULL && pDown->disabled != bDownDisabled)
+            pDown->Redraw();
         return;
+    }
     default:
         break;
     }
@@ -771,8 +808,15 @@ void CUIXRibbonPaletteButton::OnDraw(CDC* pDC)
         const CSize sizeIcon = GetIconSize();
         bBegun = images.BeginDraw(state, sizeIcon.cx, sizeIcon.cy);
     }
-    for (int i = 0; i < icons.GetSize(); i++)
+    // Icons outside the area being painted (a scroll paints only the rows it brought in) are skipped.
+    CRect rectClip;
+    const BOOL bClipped = pDC->GetClipBox(rectClip) != NULLREGION && pDC->GetClipBox(rectClip) != ERROR;
+    for (int i = 0; i < icons.GetSize(); i++) {
+        CRect rectIntersect;
+        if (bClipped && !rectIntersect.IntersectRect(icons[i]->GetRect(), rectClip))
+            continue;
         icons[i]->OnDraw(pDC);
+    }
     if (bBegun)
         images.EndDraw(state);
 }

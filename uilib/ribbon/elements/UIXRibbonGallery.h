@@ -161,6 +161,8 @@ private:
     void CommonInit();
     // The host window repaints at once.
     void RepaintHost();
+    // Shows the grid scrolled from the first row it had.
+    void ScrollGrid(int nFirstRowBefore);
     // The gallery icon at a position among the gallery icons (group captions not counted); NULL.
     CUIXRibbonPaletteIcon* GetItemIcon(int nPosition) const;
     // The button-face colour the strip's faded and disabled copies were made for.

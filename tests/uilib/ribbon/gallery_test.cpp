@@ -26,6 +26,40 @@ CRect GridRect(int nColumns, int nRows, CPoint ptOrigin = CPoint(0, 0))
     return CRect(ptOrigin, CSize(nColumns * kCell + kSpecialColumn, nRows * kCell + 8));
 }
 
+// A gallery whose items are squares of their own shade.
+class CShadedGallery : public CUIXRibbonPaletteButton
+{
+public:
+    CShadedGallery(int nItems) : CUIXRibbonPaletteButton(ID_TEST_NEW, _T("Shades"), -1, -1, CSize(32, 32), nItems) {}
+    void OnDrawPaletteIcon(CDC* pDC, CRect rect, int nIndex, CUIXRibbonPaletteIcon*, COLORREF) override
+    {
+        rect.DeflateRect(6, 6);
+        pDC->FillSolidRect(rect, RGB(nIndex * 9 % 256, 255 - nIndex * 5 % 256, nIndex * 31 % 256));
+    }
+};
+
+// A ribbon window that paints one gallery.
+class CPaintingRibbon : public CUIXRibbonBar
+{
+public:
+    CUIXRibbonPaletteButton* gallery = NULL;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ERASEBKGND)
+            return TRUE;
+        if (message == WM_PAINT) {
+            CPaintDC dc(this);
+            dc.FillSolidRect(&dc.m_ps.rcPaint, RGB(250, 250, 250));
+            if (gallery != NULL)
+                gallery->OnDraw(&dc);
+            return 0;
+        }
+        return CUIXRibbonBar::WindowProc(message, wParam, lParam);
+    }
+};
+
 class GalleryTest : public RibbonHost
 {
 protected:
@@ -350,4 +384,43 @@ TEST_F(GalleryTest, HighlightingAnItemTellsTheFrameWhichAndLeavingItTellsMinusOn
 
     const LPARAM lGallery = (LPARAM)(CUIXBaseRibbonElement*)pGallery.get();
     EXPECT_EQ((std::vector<std::pair<WPARAM, LPARAM>>{{5, lGallery}, {(WPARAM)-1, lGallery}}), frame.highlights);
+}
+
+TEST_F(GalleryTest, AScrollStepLeavesTheWindowAsAFullRepaintWould)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("Gallery"), WS_POPUP | WS_VISIBLE | WS_BORDER,
+                              CRect(60, 200, 460, 340), &frame, 0));
+    CPaintingRibbon painting;
+    ASSERT_TRUE(painting.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 140), &host, 0xE8FE));
+    CShadedGallery gallery(40);
+    gallery.SetParentCategory(&category);
+    gallery.SetParentRibbonBar(&painting);
+    gallery.rect = GridRect(5, 3, CPoint(10, 4));
+    CClientDC dc(&painting);
+    gallery.GetRegularSize(&dc);
+    gallery.OnAfterChangeRect(&dc);
+    painting.gallery = &gallery;
+    painting.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump();
+
+    for (int nIcon : {CUIXRibbonPaletteIcon::scrollDownIcon, CUIXRibbonPaletteIcon::scrollDownIcon,
+                      CUIXRibbonPaletteIcon::scrollDownIcon, CUIXRibbonPaletteIcon::scrollDownIcon,
+                      CUIXRibbonPaletteIcon::scrollUpIcon}) {
+        const int nFirstRow = gallery.firstRow;
+        Click(Icon(gallery, nIcon));
+        Pump();
+        EXPECT_NE(nFirstRow, gallery.firstRow);
+        EXPECT_EQ(0, PixelsARepaintChanges(painting)) << "first row " << gallery.firstRow;
+        // The window shows the first item of the first row on show at the top left of the grid.
+        const int nFirst = gallery.firstRow * 5;
+        EXPECT_EQ(RGB(nFirst * 9 % 256, 255 - nFirst * 5 % 256, nFirst * 31 % 256),
+                  ClientPixels(painting)->At(Icon(gallery, nFirst)->rect.CenterPoint().x,
+                                             Icon(gallery, nFirst)->rect.CenterPoint().y));
+    }
+    EXPECT_EQ(3, gallery.firstRow);
+    SaveWindowShot(host, _T("ribbon_gallery"));
+    painting.gallery = NULL;
+    painting.DestroyWindow();
+    host.DestroyWindow();
 }

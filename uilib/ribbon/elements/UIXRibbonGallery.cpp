@@ -247,10 +247,16 @@ void CUIXRibbonPaletteButton::ScrollGrid(int nFirstRowBefore)
     const CRect rectCells(rect.left + 2, rectGrid.top + yOffset, rect.left + 2 + sizeCell.cx * visibleColumns,
                           rectGrid.top + yOffset + sizeCell.cy * visibleRows);
     const int dy = (nFirstRowBefore - firstRow) * sizeCell.cy;
-    if (dy != 0 && !rectCells.IsRectEmpty()) {
-        pWnd->ScrollWindowEx(0, dy, rectCells, rectCells, NULL, NULL, SW_INVALIDATE | SW_ERASE);
-        pWnd->UpdateWindow();
+    if (dy == 0 || rectCells.IsRectEmpty())
+        return;
+    // The column of scroll icons reaches into the last cells; what lies under it is drawn again, not moved.
+    CRect rectMoved = rectCells;
+    if (icons.GetSize() >= 3 && icons[icons.GetSize() - 3]->rect.left < rectMoved.right) {
+        rectMoved.right = icons[icons.GetSize() - 3]->rect.left;
+        pWnd->InvalidateRect(CRect(rectMoved.right, rectCells.top, rectCells.right, rectCells.bottom), TRUE);
     }
+    pWnd->ScrollWindowEx(0, dy, rectMoved, rectMoved, NULL, NULL, SW_INVALIDATE | SW_ERASE);
+    pWnd->UpdateWindow();
 }
 
 void CUIXRibbonPaletteButton::RedrawIcons()

@@ -10,6 +10,10 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXToolbarCustomize.h"
 #include "UIXUserToolsManager.h"
+#include "UIXDockingControlBar.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXMouseManager.h"
+#include "UIXMousePage.h"
 #include "customize_test_res.h"
 #include "uilib_res.h"
 
@@ -63,6 +67,15 @@ public:
 
 // A sheet whose context help is recorded instead of calling the help system, and whose tools check answers
 // as told.
+// A page of the application's own, made by the sheet from its run-time class.
+class CToolsStandInPage : public CPropertyPage
+{
+    DECLARE_DYNCREATE(CToolsStandInPage)
+public:
+    CToolsStandInPage() : CPropertyPage(IDD_CT_TOOLS_PAGE) {}
+};
+IMPLEMENT_DYNCREATE(CToolsStandInPage, CPropertyPage)
+
 class CRecordingSheet : public CUIXToolbarCustomize
 {
 public:
@@ -282,6 +295,47 @@ TEST_F(MenuPageTest, CloseIsRefusedWhileTheToolsAreInvalidAndShowsTheToolsPage)
     CloseSheet();
     EXPECT_EQ(nullptr, g_pCustomizeSheet);
     EXPECT_FALSE(CUIXToolBar::CustomizeMode);
+}
+
+TEST_F(MenuPageTest, FloatingPanesWaitWhileTheFrameIsCustomized)
+{
+    ASSERT_TRUE(frame.EnableDocking(CBRS_ALIGN_ANY));
+    CUIXDockingControlBar pane;
+    ASSERT_TRUE(pane.CreateEx(0, _T("Pane"), &frame, CRect(0, 0, 150, 150), FALSE, 50,
+                              WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT, UIX_CBRS_REGULAR_TABS,
+                              UIX_DEFAULT_PANE_STYLE));
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+    ASSERT_TRUE(pane.FloatBar(CRect(700, 100, 900, 300), UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    Pump();
+    CWnd* pFloating = pane.GetParentMiniFrame();
+    ASSERT_NE(nullptr, pFloating);
+    ASSERT_TRUE(pFloating->IsWindowEnabled());
+
+    OpenSheet();
+    EXPECT_FALSE(pFloating->IsWindowEnabled());
+    CloseSheet();
+    EXPECT_TRUE(pFloating->IsWindowEnabled());
+    pane.DestroyWindow();
+}
+
+TEST_F(MenuPageTest, PagesFollowTheManagersThenTheApplicationsOwnPages)
+{
+    CUIXMouseManager mouseManager;
+    g_pMouseManager = &mouseManager;
+    CList<CRuntimeClass*, CRuntimeClass*> ownPages;
+    ownPages.AddTail(RUNTIME_CLASS(CToolsStandInPage));
+    CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(&frame, TRUE, 0, &ownPages);
+    ASSERT_TRUE(pSheet->CreateModeless());
+    Pump();
+
+    ASSERT_EQ(3, pSheet->GetPageCount());
+    EXPECT_EQ((CPropertyPage*)pSheet->menuPage, pSheet->GetPage(0));
+    EXPECT_EQ((CPropertyPage*)pSheet->mousePage, pSheet->GetPage(1));
+    EXPECT_TRUE(pSheet->GetPage(2)->IsKindOf(RUNTIME_CLASS(CToolsStandInPage)));
+    EXPECT_EQ(pSheet->customPages.GetHead(), pSheet->GetPage(2));
+    CloseSheet();
+    g_pMouseManager = NULL;
 }
 
 TEST_F(MenuPageTest, ASheetMadeOnlyForCommandNamesTouchesNeitherTheModeNorTheCurrentSheet)

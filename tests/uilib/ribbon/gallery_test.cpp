@@ -9,6 +9,8 @@
 #include "canvas_testing.h"
 #include "ribbon_testing.h"
 
+#include <oleacc.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +173,7 @@ TEST_F(GalleryTest, APickSelectsOneItemRecordsItAndScrollsItsRowIntoThePanel)
     pGallery->Clear();
     EXPECT_EQ(-1, CUIXRibbonPaletteButton::LookupSelectedItem(ID_TEST_NEW));
     EXPECT_TRUE(pGallery->IsButtonMode()) << "a gallery without items is a button";
+    EXPECT_FALSE(pGallery->HasMenu()) << "with nothing to drop down";
 }
 
 TEST_F(GalleryTest, APickInTheDropDownSendsTheSelectionIdOnceThenTheCommandAgain)
@@ -423,4 +426,43 @@ TEST_F(GalleryTest, AScrollStepLeavesTheWindowAsAFullRepaintWould)
     painting.gallery = NULL;
     painting.DestroyWindow();
     host.DestroyWindow();
+}
+
+TEST_F(GalleryTest, AccessibilityNamesTheMoreIconAfterTheGalleryAndItemsAfterTheirTooltips)
+{
+    auto pGallery = MakeGallery(12, GridRect(4, 2));
+    pGallery->SetItemToolTip(2, _T("Heading 2"));
+    struct Case
+    {
+        int icon;
+        int role;
+        LPCTSTR name;
+        LPCTSTR value;
+        LPCTSTR action;
+        int state;
+    };
+    const int kItemStates = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+    for (const Case& c : {Case{CUIXRibbonPaletteIcon::menuIcon, ROLE_SYSTEM_BUTTONDROPDOWNGRID, _T("Styles"),
+                               _T("More"), _T("Open"), STATE_SYSTEM_HASPOPUP},
+                          Case{CUIXRibbonPaletteIcon::scrollDownIcon, -1, _T("Scroll Down"), _T("Row 1-2 of 3"), NULL, 0},
+                          Case{2, ROLE_SYSTEM_LISTITEM, _T("Heading 2"), NULL, _T("DoubleClick"), kItemStates},
+                          Case{0, ROLE_SYSTEM_LISTITEM, _T(""), NULL, _T("DoubleClick"),
+                               kItemStates | STATE_SYSTEM_CHECKED}}) {
+        UIX_ACCESSIBILITY_DATA data;
+        Icon(*pGallery, c.icon)->FillAccData(&ribbon, &data);
+        if (c.role != -1) {
+            EXPECT_EQ(c.role, data.role) << c.icon;
+        }
+        EXPECT_EQ(CString(c.name), data.name) << c.icon;
+        if (c.value != NULL) {
+            EXPECT_EQ(CString(c.value), data.value) << c.icon;
+        }
+        if (c.action != NULL) {
+            EXPECT_EQ(CString(c.action), data.defaultAction) << c.icon;
+        }
+        EXPECT_EQ(c.state, data.state & c.state) << c.icon;
+    }
+    UIX_ACCESSIBILITY_DATA data;
+    pGallery->FillAccData(&ribbon, &data);
+    EXPECT_EQ(ROLE_SYSTEM_BUTTONDROPDOWNGRID, data.role);
 }

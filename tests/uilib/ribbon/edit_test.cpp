@@ -213,3 +213,23 @@ TEST_F(EditTest, AccessibilityCallsTheBoxEditableTextAndItsDropPartAPushButton)
     EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, data.role);
     EXPECT_EQ(STATE_SYSTEM_FOCUSED, data.state);
 }
+
+TEST_F(EditTest, ACustomizationListRowShowsAMockBoxWithATextCursorOrADropButton)
+{
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100, _T("Find"));
+    edit.disabled = TRUE;
+    const CRect rectRow(0, 0, 200, 20);
+    // The mock box is the row's last 40 pixels shrunk by 1; the cursor's stem runs down its middle.
+    const CRect rectBox(161, 1, 199, 19);
+    const int xStem = CRect(164, 4, 196, 15).CenterPoint().x;
+    for (BOOL bDropDown : {FALSE, TRUE}) {
+        edit.dropDownButton = bDropDown;
+        Canvas canvas(200, 20);
+        edit.OnDrawOnList(&canvas.dc, _T("Find"), 20, rectRow, FALSE, FALSE);
+        EXPECT_EQ(!bDropDown, canvas.At(xStem, 10) == RGB(0, 0, 0)) << bDropDown;
+        EXPECT_EQ(!bDropDown, canvas.At(xStem - 3, 4) == RGB(0, 0, 0)) << "the top bar, " << bDropDown;
+        EXPECT_NE(RGB(255, 255, 255), canvas.At(rectBox.left, 10)) << "the box is framed";
+        EXPECT_TRUE(edit.disabled) << "the state is put back";
+        EXPECT_TRUE(edit.menuRect.IsRectEmpty());
+    }
+}

@@ -5,6 +5,7 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonEditCtrl.h"
 #include "UIXRibbonPanelMenuBar.h"
+#include "UIXToolbarComboBoxButton.h"
 #include "UIXVisualManager.h"
 
 #include <oleacc.h>
@@ -23,6 +24,9 @@ const int kMinVertMargin = 2;
 const int kSpinGap = 2;
 
 const UINT kTextFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+// A customization list's mock box leaves this much at its right for a drop button; its text cursor is this wide.
+const int kListDropButtonWidth = 15;
+const int kTextCursorWidth = 7;
 
 UINT AlignFlags(int nAlign)
 {
@@ -473,6 +477,63 @@ void CUIXRibbonEdit::DrawLabelAndImage(CDC* pDC)
     DoDrawText(pDC, text, rectText, uiFlags);
     if (clrOld != (COLORREF)-1)
         pDC->SetTextColor(clrOld);
+}
+
+void CUIXRibbonEdit::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rectRow, BOOL /*bIsSelected*/,
+                                  BOOL /*bHighlighted*/)
+{
+    const BOOL bDisabledSaved = disabled;
+    disabled = FALSE;
+    const CSize sizeImage = GetImageSize(imageSmall);
+    if (sizeImage != CSize(0, 0)) {
+        CRect rectImage(rectRow.left, rectRow.top, rectRow.left + nTextOffset, rectRow.bottom);
+        rectImage.DeflateRect(1, 0);
+        rectImage.top += std::max<int>(0, (rectImage.Height() - sizeImage.cy) / 2);
+        rectImage.bottom = rectImage.top + sizeImage.cy;
+        DrawImage(pDC, imageSmall, rectImage);
+    }
+    CRect rectBox = rectRow;
+    rectBox.left = rectBox.right - 2 * rectRow.Height();
+    rectBox.DeflateRect(1, 1);
+    CRect rectText(rectRow.left + nTextOffset, rectRow.top, rectBox.left, rectRow.bottom);
+    rectText.DeflateRect(3, 0);
+    pDC->DrawText(strText, rectText, kTextFlags);
+
+    const CRect rectSaved = rect;
+    const CRect rectMenuSaved = menuRect;
+    const CRect rectEditSaved = editRect;
+    rect = rectBox;
+    menuRect = rectBox;
+    menuRect.right -= kListDropButtonWidth;
+    editRect = rectBox;
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    pManager->OnFillRibbonButton(pDC, this);
+    pManager->OnDrawRibbonButtonBorder(pDC, this);
+    if (dropDownButton) {
+        CRect rectButton(menuRect.right, rectBox.top, rectBox.right, rectBox.bottom);
+        rectButton.DeflateRect(1, 1);
+        CUIXToolbarComboBoxButton comboButton;
+        pManager->OnDrawComboDropButton(pDC, rectButton, FALSE, FALSE, FALSE, &comboButton);
+    } else {
+        // A text cursor: a bar at the top and the bottom joined by a stem.
+        CRect rectCursor = rectBox;
+        rectCursor.DeflateRect(3, 3);
+        rectCursor.bottom--;
+        const int xMiddle = rectCursor.CenterPoint().x;
+        const int xLeft = xMiddle - kTextCursorWidth / 2;
+        CPen* pOldPen = (CPen*)pDC->SelectStockObject(BLACK_PEN);
+        pDC->MoveTo(xLeft, rectCursor.top);
+        pDC->LineTo(xLeft + kTextCursorWidth, rectCursor.top);
+        pDC->MoveTo(xMiddle, rectCursor.top);
+        pDC->LineTo(xMiddle, rectCursor.bottom);
+        pDC->MoveTo(xLeft, rectCursor.bottom);
+        pDC->LineTo(xLeft + kTextCursorWidth, rectCursor.bottom);
+        pDC->SelectObject(pOldPen);
+    }
+    rect = rectSaved;
+    menuRect = rectMenuSaved;
+    editRect = rectEditSaved;
+    disabled = bDisabledSaved;
 }
 
 void CUIXRibbonEdit::OnDraw(CDC* pDC)

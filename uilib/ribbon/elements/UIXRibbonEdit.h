@@ -38,6 +38,9 @@ public:
     virtual void OnAfterChangeRect(CDC* pDC) override;
     virtual void OnShow(BOOL bShow) override;
     virtual void CopyFrom(const CUIXBaseRibbonElement& src) override;
+    // A customization list's row: the image, the label and a mock box with a drop button or a text cursor.
+    virtual void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
+                              BOOL bHighlighted) override;
     virtual void OnDraw(CDC* pDC) override;
     virtual BOOL CanBeStretched() override { return FALSE; }
     virtual void Redraw() override;

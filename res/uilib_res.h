@@ -204,7 +204,10 @@
 // The customize sheet: its caption, the menu page (dialog, controls and texts) and the button appearance dialog
 // (dialog, controls and the messages of its OK check). Control ids of the two dialogs overlap on purpose.
 #define IDS_UIX_CUSTOMIZE_CAPTION 16103
+#define IDS_UIX_NEW_MENU 16014
 #define IDS_UIX_ALL_COMMANDS 16110
+#define IDB_UIX_HELP_BUTTON32 17067
+#define IDB_UIX_HELP_BUTTON 16131
 #define IDS_UIX_DEFAULT_MENU 16106
 #define IDS_UIX_DEFAULT_MENU_DESCRIPTION 16107
 #define IDS_UIX_NO_CONTEXT_MENU 16108
@@ -214,6 +217,12 @@
 #define IDS_UIX_SELECT_IMAGE 16001
 #define IDS_UIX_ENTER_TEXT 16002
 #define IDS_UIX_RIBBON_SEPARATOR 17095
+// The gallery's tooltips of its "More" and scroll icons and the scroll icons' accessibility names.
+#define IDS_UIX_GALLERY_MORE 17107
+#define IDS_UIX_GALLERY_ROW 17108
+#define IDS_UIX_GALLERY_ROWS 17109
+#define IDS_UIX_GALLERY_SCROLL_UP 17123
+#define IDS_UIX_GALLERY_SCROLL_DOWN 17124
 #define IDD_UIX_MENU_PAGE 16134
 #define IDD_UIX_MOUSE_PAGE 16135
 #define IDC_UIX_COMMAND_DESCRIPTION 16514

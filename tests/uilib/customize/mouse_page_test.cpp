@@ -114,7 +114,7 @@ TEST_F(MousePageTest, ListsTheViewsInCharacterOrderAndShowsTheFirstViewsBinding)
         views.GetItem(&item);
         EXPECT_EQ(-1, item.iImage) << "no icon, or one that cannot be loaded";
     }
-    EXPECT_EQ(2, Commands().GetCount()) << "Open and Help";
+    EXPECT_EQ(3, Commands().GetCount()) << "Open, Help and the empty new menu";
     EXPECT_EQ(0, page->currentView);
     EXPECT_TRUE(Checked(IDC_UIX_MOUSE_NO_DBLCLK));
     EXPECT_FALSE(Commands().IsWindowEnabled());

@@ -2,6 +2,7 @@
 
 #include "UIXBaseRibbonElement.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonPanel.h"
 #include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonBar, CUIXControlBar)
@@ -70,6 +71,19 @@ CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)
             return pElement;
     }
     return NULL;
+}
+
+void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements)
+{
+    arElements.RemoveAll();
+    if (activeCategory != NULL)
+        for (int i = 0; i < activeCategory->GetPanelCount(); i++) {
+            CUIXRibbonPanel* pPanel = activeCategory->GetPanel(i);
+            for (int j = 0; j < pPanel->GetCount(); j++)
+                pPanel->GetElement(j)->GetElementsByID(uiCmdID, arElements);
+        }
+    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;)
+        ((CUIXBaseRibbonElement*)elements.GetNext(pos))->GetElementsByID(uiCmdID, arElements);
 }
 
 BOOL CUIXRibbonBar::TranslateChar(UINT /*nChar*/)

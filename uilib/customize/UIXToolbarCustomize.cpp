@@ -1,6 +1,7 @@
 #include "UIXToolbarCustomize.h"
 
 #include "UIXContextMenuManager.h"
+#include "UIXCustomizePage.h"
 #include "UIXDockBar.h"
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
@@ -22,6 +23,7 @@
 #include "UIXTearOffIdManager.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarsPage.h"
 #include "UIXToolsPage.h"
 #include "UIXUserToolsManager.h"
 #include "UIXKeyboardManager.h"
@@ -135,7 +137,8 @@ const DWORD CUIXToolbarCustomize::HelpIds[] = {
 CUIXToolbarCustomize::CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus, UINT uiFlags,
                                            CList<CRuntimeClass*, CRuntimeClass*>* pCustomPages)
     : CPropertySheet(_T(""), pWndParentFrame), parentFrame(pWndParentFrame), autoSetFromMenus(bAutoSetFromMenus),
-      flags(uiFlags), keepAmpersands((uiFlags & kKeepAmpersands) != 0), excludedCommand(0), keyboardPage(NULL),
+      flags(uiFlags), keepAmpersands((uiFlags & kKeepAmpersands) != 0), excludedCommand(0), commandsPage(NULL),
+      toolbarsPage(NULL), keyboardPage(NULL),
       menuPage(NULL), mousePage(NULL), optionsPage(NULL), toolsPage(NULL), customPages(10), categories(10),
       categoryOrder(10)
 {
@@ -145,6 +148,7 @@ CUIXToolbarCustomize::CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAut
 
     const CString strCaption = LoadSheetString(IDS_UIX_CUSTOMIZE_CAPTION);
     allCommandsName = LoadSheetString(IDS_UIX_ALL_COMMANDS);
+    commandsPage->SetAllCommandsName(allCommandsName);
     keyboardPage->SetAllCommandsName(allCommandsName);
     SetTitle(strCaption);
 
@@ -170,12 +174,16 @@ void CUIXToolbarCustomize::CreatePages(CList<CRuntimeClass*, CRuntimeClass*>* pC
         excludedCommand = GetFrameControlBarsCommand(parentFrame);
     {
         CUIXLocalResource resourceScope;
+        commandsPage = new CUIXCustomizePage;
+        toolbarsPage = new CUIXToolbarsPage(parentFrame);
         keyboardPage = new CUIXKeyboardPage(parentFrame, autoSetFromMenus);
         menuPage = new CUIXMenuPage(parentFrame, autoSetFromMenus);
         mousePage = new CUIXMousePage;
         if ((flags & kNoToolsPage) == 0)
             toolsPage = new CUIXToolsPage;
     }
+    AddPage(commandsPage);
+    AddPage(toolbarsPage);
     if (toolsPage != NULL && CUIXUserToolsManager::GetInstance() != NULL)
         AddPage(toolsPage);
     if (g_pKeyboardManager != NULL && parentFrame != NULL && parentFrame->m_hAccelTable != NULL)
@@ -213,6 +221,8 @@ CUIXToolbarCustomize::~CUIXToolbarCustomize()
         delete pButtons;
     }
     categories.RemoveAll();
+    delete commandsPage;
+    delete toolbarsPage;
     delete keyboardPage;
     delete menuPage;
     delete mousePage;
@@ -367,9 +377,7 @@ void CUIXToolbarCustomize::PostNcDestroy()
 
 void CUIXToolbarCustomize::OnToolBarVisibilityChanged(CUIXToolBar* pToolBar, BOOL bShow)
 {
-    // The Toolbars page keeps one check per bar; until it is part of the sheet there is nothing to follow.
-    UNUSED_ALWAYS(pToolBar);
-    UNUSED_ALWAYS(bShow);
+    toolbarsPage->SetToolBarCheck(pToolBar, bShow);
 }
 
 void CUIXToolbarCustomize::SetFrameCustomizeMode(BOOL bCustomize)

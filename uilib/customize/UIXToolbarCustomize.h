@@ -15,12 +15,14 @@
 
 class CComboBox;
 class CListBox;
+class CUIXCustomizePage;
 class CUIXKeyboardPage;
 class CUIXMenuBar;
 class CUIXMenuPage;
 class CUIXMousePage;
 class CUIXOptionsPage;
 class CUIXToolBar;
+class CUIXToolbarsPage;
 class CUIXToolbarButton;
 class CUIXToolsPage;
 class CUIXUserTool;
@@ -113,6 +115,10 @@ public:
     CString allCommandsName;
 
     // ---- Pages, owned --------------------------------------------------------------------------------------
+    // Always added, first.
+    CUIXCustomizePage* commandsPage;
+    // Always added, second.
+    CUIXToolbarsPage* toolbarsPage;
     // Added while a keyboard manager exists and the frame has an accelerator table.
     CUIXKeyboardPage* keyboardPage;
     // Added while a context-menu manager exists or the frame has a menu bar.

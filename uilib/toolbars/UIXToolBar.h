@@ -167,6 +167,8 @@ public:
     void RedrawCustomizeButton();
     virtual BOOL AllowsExtraButtonSize() const { return TRUE; }
     virtual BOOL AllowShowTextLabels() const { return TRUE; }
+    // Whether the customize sheet's Toolbars page lists the bar.
+    virtual BOOL ShowsInToolbarsList() const { return TRUE; }
     // Whether the bar follows the library-wide large-icons mode.
     void EnableLargeIcons(BOOL bEnable) { LargeIconsAllowed = bEnable; }
     // Horizontal bars are docked top or bottom (a bar without alignment counts as horizontal).

@@ -146,12 +146,18 @@ protected:
         theApp.m_pDocManager = NULL;
     }
     // Opens the sheet as the frame's customize command does.
+    // bMenuPage: the menu page is brought to the front (the sheet opens on its first page).
     CUIXToolbarCustomize* OpenSheet(UINT uiFlags = CUIXToolbarCustomize::kMenuShadowsOption |
-                                                   CUIXToolbarCustomize::kMenuAnimationOption)
+                                                   CUIXToolbarCustomize::kMenuAnimationOption,
+                                    bool bMenuPage = true)
     {
         CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(&frame, TRUE, uiFlags);
         EXPECT_TRUE(pSheet->CreateModeless());
         Pump();
+        if (bMenuPage) {
+            EXPECT_TRUE(pSheet->SetActivePage(pSheet->menuPage));
+            Pump();
+        }
         return pSheet;
     }
     CUIXMenuPage& Page() { return *g_pCustomizeSheet->menuPage; }
@@ -193,8 +199,10 @@ TEST_F(MenuPageTest, TheSheetIsTheCurrentSheetInCustomizeModeUntilCloseUndoesEve
     CString strTitle;
     pSheet->GetWindowText(strTitle);
     EXPECT_EQ(CString(_T("Customize")), strTitle);
-    ASSERT_EQ(2, pSheet->GetPageCount()) << "the menu page, and the options page always last";
-    EXPECT_EQ((CPropertyPage*)pSheet->optionsPage, pSheet->GetPage(1));
+    ASSERT_EQ(4, pSheet->GetPageCount()) << "commands, toolbars, the menu page, and the options page always last";
+    EXPECT_EQ((CPropertyPage*)pSheet->commandsPage, pSheet->GetPage(0));
+    EXPECT_EQ((CPropertyPage*)pSheet->toolbarsPage, pSheet->GetPage(1));
+    EXPECT_EQ((CPropertyPage*)pSheet->optionsPage, pSheet->GetPage(3));
     EXPECT_EQ(pSheet->menuPage, pSheet->GetActivePage());
     EXPECT_EQ(&Page(), bar.MenuPage);
     CWnd* pClose = pSheet->GetDlgItem(IDCANCEL);
@@ -223,7 +231,7 @@ TEST_F(MenuPageTest, CloseAndHelpSitInTheRowTheSheetGrewBelowThePages)
         bool help;
     };
     for (const Case& c : {Case{0, true}, Case{CUIXToolbarCustomize::kNoHelpButton, false}}) {
-        CUIXToolbarCustomize* pSheet = OpenSheet(c.flags);
+        CUIXToolbarCustomize* pSheet = OpenSheet(c.flags, false);
         CWnd* pClose = pSheet->GetDlgItem(IDCANCEL);
         CWnd* pHelp = pSheet->GetDlgItem(IDHELP);
         ASSERT_NE(nullptr, pClose);
@@ -283,7 +291,7 @@ TEST_F(MenuPageTest, CloseIsRefusedWhileTheToolsAreInvalidAndShowsTheToolsPage)
     CRecordingSheet* pSheet = new CRecordingSheet(&frame, 0);
     ASSERT_TRUE(pSheet->CreateModeless());
     Pump();
-    ASSERT_EQ((CPropertyPage*)pSheet->toolsPage, pSheet->GetActivePage()) << "the tools come first";
+    ASSERT_EQ((CPropertyPage*)pSheet->toolsPage, pSheet->GetPage(2)) << "the tools follow the toolbars";
     ASSERT_TRUE(pSheet->SetActivePage(pSheet->menuPage));
     Pump();
     ASSERT_EQ(pSheet->menuPage, pSheet->GetActivePage());
@@ -333,12 +341,14 @@ TEST_F(MenuPageTest, PagesFollowTheManagersThenTheApplicationsOwnPages)
     ASSERT_TRUE(pSheet->CreateModeless());
     Pump();
 
-    ASSERT_EQ(4, pSheet->GetPageCount());
-    EXPECT_EQ((CPropertyPage*)pSheet->menuPage, pSheet->GetPage(0));
-    EXPECT_EQ((CPropertyPage*)pSheet->mousePage, pSheet->GetPage(1));
-    EXPECT_TRUE(pSheet->GetPage(2)->IsKindOf(RUNTIME_CLASS(CApplicationPage)));
-    EXPECT_EQ(pSheet->customPages.GetHead(), pSheet->GetPage(2));
-    EXPECT_EQ((CPropertyPage*)pSheet->optionsPage, pSheet->GetPage(3)) << "the options stay last";
+    ASSERT_EQ(6, pSheet->GetPageCount());
+    EXPECT_EQ((CPropertyPage*)pSheet->commandsPage, pSheet->GetPage(0));
+    EXPECT_EQ((CPropertyPage*)pSheet->toolbarsPage, pSheet->GetPage(1));
+    EXPECT_EQ((CPropertyPage*)pSheet->menuPage, pSheet->GetPage(2));
+    EXPECT_EQ((CPropertyPage*)pSheet->mousePage, pSheet->GetPage(3));
+    EXPECT_TRUE(pSheet->GetPage(4)->IsKindOf(RUNTIME_CLASS(CApplicationPage)));
+    EXPECT_EQ(pSheet->customPages.GetHead(), pSheet->GetPage(4));
+    EXPECT_EQ((CPropertyPage*)pSheet->optionsPage, pSheet->GetPage(5)) << "the options stay last";
     CloseSheet();
     g_pMouseManager = NULL;
 }
@@ -585,8 +595,10 @@ TEST(MenuPageWithoutMenuBar, TheApplicationMenuHalfExplainsWhyItIsOff)
     frame.ShowWindow(SW_SHOWNORMAL);
     g_pContextMenuMgr = new CUIXContextMenuManager;
     CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(&frame, FALSE, 0);
-    ASSERT_EQ(2, pSheet->GetPageCount()) << "the context-menu manager alone brings the page (and the options)";
+    ASSERT_EQ(4, pSheet->GetPageCount()) << "the context-menu manager alone brings the page (and the options)";
     ASSERT_TRUE(pSheet->CreateModeless());
+    Pump();
+    ASSERT_TRUE(pSheet->SetActivePage(pSheet->menuPage));
     Pump();
     CUIXMenuPage& page = *pSheet->menuPage;
     EXPECT_EQ(nullptr, page.MenuBar);

@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(pSheet->CreateModeless());
         Pump();
         ASSERT_NE(nullptr, pSheet->mousePage);
+        ASSERT_TRUE(pSheet->SetActivePage(pSheet->mousePage));
+        Pump();
         page = pSheet->mousePage;
         ASSERT_NE((HWND)NULL, page->GetSafeHwnd());
     }

@@ -55,6 +55,7 @@ public:
     virtual BOOL AppearsInControlBarsMenu() const override { return FALSE; }
     virtual void AdjustSizeImmediate(BOOL /*bRecalcLayout*/ = TRUE) override {}
     virtual BOOL AllowsExtraButtonSize() const override { return FALSE; }
+    virtual BOOL ShowsInToolbarsList() const override { return FALSE; }
     virtual BOOL TranslateChar(UINT /*nChar*/) override { return FALSE; }
     virtual BOOL IsAltCustomizeAllowed() const override { return FALSE; }
     virtual BOOL CanHighlightDisabledButtons() const override { return FALSE; }

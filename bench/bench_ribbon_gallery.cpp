@@ -1,8 +1,8 @@
-// bench_ribbon_gallery - the speed of the customize sheet's catalogue and of the ribbon gallery.
+// bench_ribbon_gallery - the speed of the customize sheet's catalogue and Commands page and of the ribbon gallery.
 //
 //   bench_ribbon_gallery.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123)
+//     parts   the numbers of the parts to run (default 1234)
 //
 //   1. catalogue  the command catalogue of a frame with 12 menus of 40 items and 4 document templates with 3
 //                 menus of 40 items each, built by a sheet made without a window (goal: 30 ms at most)
@@ -11,15 +11,22 @@
 //   3. scroll     one step down of that gallery in a window of its size, with its repaint, against the floor: a
 //                 bare window of the same size scrolled with ScrollWindowEx and its exposed strip painted
 //                 (goal: 1.5 times the floor at most, both printed)
+//   4. commands   the Commands page choosing All Commands of a catalogue of 2,000 commands: the list filled,
+//                 sorted and painted, against the floor: a bare owner-drawn list box filled with the same strings
+//                 in sorted order and painted (goal: 1.5 times the floor at most, both printed)
 #include "BenchParts.h"
 #include "Stopwatch.h"
+#include "UIXCustomizePage.h"
 #include "UIXFrameWnd.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonPaletteIcon.h"
+#include "UIXToolbarButton.h"
 #include "UIXToolbarCustomize.h"
+#include "uilib_res.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -40,6 +47,9 @@ const int kCell = 40;
 const int kSpecialColumn = 15;
 const CSize kGallerySize(kColumns * kCell + kSpecialColumn, kVisibleRows * kCell + 8);
 const double kScrollRatioGoal = 1.5;
+const int kCommands = 2000;
+const int kCommandsPerCategory = 40;
+const double kCommandsRatioGoal = 1.5;
 
 CWinApp theApp(_T("BenchRibbonGallery"));
 
@@ -67,6 +77,23 @@ HMENU MakeMenu(int nPopups, UINT uiFirst)
     }
     return hMenu;
 }
+
+// The floor's list: each row painted as plainly as a row can be, its background and its text.
+class CBareTextList : public CListBox
+{
+public:
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override
+    {
+        if ((int)lpDrawItemStruct->itemID < 0)
+            return;
+        CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+        CRect rect(lpDrawItemStruct->rcItem);
+        pDC->FillSolidRect(rect, ::GetSysColor(COLOR_WINDOW));
+        CString strText;
+        GetText((int)lpDrawItemStruct->itemID, strText);
+        pDC->DrawText(strText, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+};
 
 // A ribbon whose window paints the gallery placed on it.
 class CPaintingRibbon : public CUIXRibbonBar
@@ -173,7 +200,78 @@ public:
         return watch.Seconds() * 1000.0;
     }
 
+    // Part 4: the Commands page lists All Commands.
+    double Commands()
+    {
+        if (commandsSheet == NULL)
+            OpenCommandsPage();
+        CUIXCustomizePage* pPage = commandsSheet->commandsPage;
+        CListBox& categories = pPage->categoryList;
+        Stopwatch watch;
+        categories.SetCurSel(categories.GetCount() - 1);
+        pPage->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UIX_COMMANDS_CATEGORIES, LBN_SELCHANGE), (LPARAM)categories.m_hWnd);
+        pPage->commandsList.UpdateWindow();
+        ::GdiFlush();
+        const double ms = watch.Seconds() * 1000.0;
+        if (pPage->commandsList.GetCount() < kCommands)
+            printf("  ** the page missed commands **\n");
+        return ms;
+    }
+
+    // The floor under part 4: a bare owner-drawn list box refilled with the same names, sorted, and painted.
+    double BareCommands()
+    {
+        if (bareList.GetSafeHwnd() == NULL) {
+            CRect rect;
+            commandsSheet->commandsPage->commandsList.GetWindowRect(rect);
+            bareHost.CreateEx(0, AfxRegisterWndClass(0), _T("Bare list"), WS_POPUP | WS_VISIBLE,
+                              CRect(CPoint(400, 40), rect.Size() + CSize(20, 20)), NULL, 0);
+            bareList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                                LBS_NOINTEGRALHEIGHT,
+                            CRect(CPoint(0, 0), rect.Size()), &bareHost, 2);
+        }
+        Stopwatch watch;
+        std::vector<CString> names = commandNames;
+        std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+        bareList.SetRedraw(FALSE);
+        bareList.ResetContent();
+        for (const CString& strName : names)
+            bareList.AddString(strName);
+        bareList.SetCurSel(0);
+        bareList.SetRedraw(TRUE);
+        bareList.Invalidate();
+        bareList.UpdateWindow();
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    void CloseCommandsPage()
+    {
+        if (commandsSheet != NULL && commandsSheet->GetSafeHwnd() != NULL)
+            commandsSheet->DestroyWindow();
+        if (bareHost.GetSafeHwnd() != NULL)
+            bareHost.DestroyWindow();
+        commandsSheet = NULL;
+        PumpAll();
+    }
+
 private:
+    void OpenCommandsPage()
+    {
+        commandsSheet = new CUIXToolbarCustomize(NULL, FALSE, 0);
+        for (int i = 0; i < kCommands; i++) {
+            CString strText, strCategory, strPath;
+            strText.Format(_T("Command %d"), (i * 7919) % kCommands);
+            strCategory.Format(_T("Category %d"), i / kCommandsPerCategory);
+            CUIXToolbarButton button(30000 + i, -1, strText, FALSE, FALSE);
+            button.CustomText = strCategory + strText;
+            commandsSheet->AddCommandButton(strCategory, button);
+            commandNames.push_back(button.CustomText);
+        }
+        commandsSheet->CreateModeless();
+        PumpAll();
+    }
+
     std::unique_ptr<CUIXRibbonPaletteButton> MakeGallery()
     {
         auto pGallery =
@@ -194,6 +292,11 @@ private:
     CPaintingRibbon ribbon;
     CWnd bare;
     CUIXRibbonCategory category;
+    // Deletes itself when its window goes.
+    CUIXToolbarCustomize* commandsSheet = NULL;
+    std::vector<CString> commandNames;
+    CWnd bareHost;
+    CBareTextList bareList;
 };
 
 } // namespace
@@ -202,7 +305,7 @@ int main(int argc, char** argv)
 {
     int nRounds = kRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon_gallery", argc, argv, kRounds, "123", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon_gallery", argc, argv, kRounds, "1234", nRounds, parts))
         return 1;
     GalleryBench bench;
     printf("catalogue of %d + %d x %d menus of %d items; gallery of %d icons in %d columns; best of %d rounds\n",
@@ -222,6 +325,19 @@ int main(int argc, char** argv)
         }
         ReportPart("scroll", best, floor * kScrollRatioGoal);
         printf("  (the window system alone, a bare window scrolled a row and its strip painted: %.3f ms)\n", floor);
+    }
+    if (parts.find('4') != std::string::npos) {
+        double floor = 1e9;
+        double best = 1e9;
+        for (int i = 0; i < nRounds; i++) {
+            best = std::min(best, bench.Commands());
+            floor = std::min(floor, bench.BareCommands());
+        }
+        bench.CloseCommandsPage();
+        ReportPart("commands", best, floor * kCommandsRatioGoal);
+        printf("  (the window system alone, a bare owner-drawn list filled with the %d names, sorted, and painted: "
+               "%.3f ms)\n",
+               kCommands, floor);
     }
     return 0;
 }

@@ -33,6 +33,9 @@ void CButtonsTextList::PreSubclassWindow()
     const CSize sizeImage = CUIXToolBar::GetMenuImageSize();
     imageColumnWidth = sizeImage.cx + kImageMargin;
     itemHeight = std::max<int>(sizeImage.cy + kImageMargin, g_uixGlobalData.textHeight);
+    // Every row has the same height: a list of fixed rows asked it before it was ours.
+    if ((GetStyle() & LBS_OWNERDRAWVARIABLE) == 0)
+        SetItemHeight(0, (UINT)itemHeight);
 }
 
 void CButtonsTextList::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)

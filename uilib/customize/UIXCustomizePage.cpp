@@ -6,6 +6,10 @@
 #include "UIXToolbarCustomize.h"
 #include "uilib_res.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CUIXCustomizePage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CUIXCustomizePage, CPropertyPage)
@@ -54,29 +58,24 @@ void CUIXCustomizePage::OnSelchangeCategory()
     if (pButtons == (void*)-1)
         pButtons = NULL;
     CUIXCommandManager* pCommands = CUIXCommandManager::GetInstance();
+    std::vector<std::pair<CString, CUIXToolbarButton*>> rows;
     for (POSITION pos = pButtons != NULL ? pButtons->GetHeadPosition() : NULL; pos != NULL;) {
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)pButtons->GetNext(pos);
         pButton->IsUserImage = pButton->CommandId != (UINT)-1 && pCommands->GetCmdImage(pButton->CommandId, FALSE) < 0;
-
-        CString strText = pButton->Text;
-        if (!pButton->CustomText.IsEmpty() &&
-            (bAllCommands || CUIXToolbarCustomize::CountButtonsWithText(pButton->Text, pButtons) > 1))
-            strText = pButton->CustomText;
-
-        int iInsert = -1;
-        if (bAllCommands) {
-            // Sorted by character codes, an item after its equals: catalogue order among same names.
-            const int nCount = commandsList.GetCount();
-            CString strListed;
-            for (int i = 0; i < nCount && iInsert < 0; i++) {
-                commandsList.GetText(i, strListed);
-                if (strListed.Compare(strText) > 0)
-                    iInsert = i;
-            }
-        }
-        const int iItem = iInsert < 0 ? commandsList.AddString(strText) : commandsList.InsertString(iInsert, strText);
+        // The menu path tells apart commands of the same name; all commands show it always.
+        const BOOL bPath = !pButton->CustomText.IsEmpty() &&
+                           (bAllCommands || CUIXToolbarCustomize::CountButtonsWithText(pButton->Text, pButtons) > 1);
+        rows.emplace_back(bPath ? pButton->CustomText : pButton->Text, pButton);
+    }
+    // All commands are sorted by character codes; equal names keep the catalogue's order.
+    if (bAllCommands)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a.first.Compare(b.first) < 0; });
+    commandsList.SendMessage(LB_INITSTORAGE, rows.size(), rows.size() * 32 * sizeof(TCHAR));
+    for (const auto& row : rows) {
+        const int iItem = commandsList.AddString(row.first);
         if (iItem >= 0)
-            commandsList.SetItemDataPtr(iItem, pButton);
+            commandsList.SetItemDataPtr(iItem, row.second);
     }
 
     if (commandsList.GetCount() > 0) {

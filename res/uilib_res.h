@@ -204,7 +204,28 @@
 // The customize sheet: its caption, the menu page (dialog, controls and texts) and the button appearance dialog
 // (dialog, controls and the messages of its OK check). Control ids of the two dialogs overlap on purpose.
 #define IDS_UIX_CUSTOMIZE_CAPTION 16103
+#define IDS_UIX_NEW_MENU 16014
 #define IDS_UIX_ALL_COMMANDS 16110
+#define IDB_UIX_HELP_BUTTON32 17067
+#define IDB_UIX_HELP_BUTTON 16131
+// The Commands page (dialog and controls), the Toolbars page (dialog, controls and its questions) and the toolbar
+// name dialog. The dialogs share their numbers with strings of the sheet, which is a different resource type.
+#define IDD_UIX_COMMANDS_PAGE 16104
+#define IDC_UIX_COMMANDS_CATEGORIES 16601
+#define IDC_UIX_COMMANDS_LIST 16602
+#define IDC_UIX_COMMANDS_DESCRIPTION 16603
+#define IDD_UIX_TOOLBARS_PAGE 16105
+#define IDC_UIX_TOOLBARS_LIST 16611
+#define IDC_UIX_TOOLBARS_TEXT_LABELS 16612
+#define IDC_UIX_TOOLBARS_RESET 16613
+#define IDC_UIX_TOOLBARS_RESET_ALL 16614
+#define IDC_UIX_TOOLBARS_NEW 16615
+#define IDC_UIX_TOOLBARS_RENAME 16616
+#define IDC_UIX_TOOLBARS_DELETE 16617
+#define IDS_UIX_DELETE_TOOLBAR_PROMPT 16109
+#define IDS_UIX_RESET_ALL_PROMPT 16112
+#define IDD_UIX_TOOLBAR_NAME 16130
+#define IDC_UIX_TOOLBAR_NAME 16516
 #define IDS_UIX_DEFAULT_MENU 16106
 #define IDS_UIX_DEFAULT_MENU_DESCRIPTION 16107
 #define IDS_UIX_NO_CONTEXT_MENU 16108
@@ -217,6 +238,12 @@
 // The pin part of a recent file in the application menu.
 #define IDS_UIX_RECENT_FILE_PIN 17238
 #define IDS_UIX_RECENT_FILE_UNPIN 17239
+// The gallery's tooltips of its "More" and scroll icons and the scroll icons' accessibility names.
+#define IDS_UIX_GALLERY_MORE 17107
+#define IDS_UIX_GALLERY_ROW 17108
+#define IDS_UIX_GALLERY_ROWS 17109
+#define IDS_UIX_GALLERY_SCROLL_UP 17123
+#define IDS_UIX_GALLERY_SCROLL_DOWN 17124
 #define IDD_UIX_MENU_PAGE 16134
 #define IDD_UIX_MOUSE_PAGE 16135
 #define IDC_UIX_COMMAND_DESCRIPTION 16514

@@ -14,6 +14,8 @@ browse24.bmp and browse4.bmp: the edit's browse-button glyphs, three images of 1
 magenta: 0 a folder, 1 a page of text, 2 a calculator; at 24 bits per pixel (high colour) and at 4 bits per
 pixel with the VGA palette (low colour).
 
+help4.bmp, help32.bmp: the customize sheet's Help button, a 16 x 16 question mark at 4 bits per pixel on light
+grey and at 32 bits per pixel on transparency.
 search24.bmp, search4.bmp, clear24.bmp, clear4.bmp: the search box's glyphs, one image of 14 x 14 each on light
 grey (192, 192, 192), which loading maps to the button face: a magnifier, and a cross that empties the box.
 
@@ -271,6 +273,25 @@ CLEAR_GLYPH = [
     "..xx......xx..",
     "..............",
     "..............",
+]
+# The customize sheet's Help button: a question mark in a blue disc.
+HELP_GLYPH = [
+    "................",
+    ".....bbbbbb.....",
+    "...bbbbbbbbbb...",
+    "..bbbbwwwwbbbb..",
+    "..bbbwwbbwwbbb..",
+    ".bbbbbbbbwwbbbb.",
+    ".bbbbbbbwwbbbbb.",
+    ".bbbbbbwwbbbbbb.",
+    ".bbbbbbwwbbbbbb.",
+    ".bbbbbbbbbbbbbb.",
+    "..bbbbbwwbbbbb..",
+    "..bbbbbwwbbbbb..",
+    "...bbbbbbbbbb...",
+    ".....bbbbbb.....",
+    "................",
+    "................",
 ]
 LIGHT_GREY = (192, 192, 192)
 # Colours of the glyph characters at high colour and, from the VGA palette, at low colour.
@@ -1162,6 +1183,8 @@ def main():
         write(out, "browse%d.bmp" % bits, bmp(art_pixels(BROWSE_GLYPHS, MAGENTA, high), bits))
         write(out, "search%d.bmp" % bits, bmp(art_pixels([SEARCH_GLYPH], LIGHT_GREY, high), bits))
         write(out, "clear%d.bmp" % bits, bmp(art_pixels([CLEAR_GLYPH], LIGHT_GREY, high), bits))
+    write(out, "help4.bmp", bmp(art_pixels([HELP_GLYPH], LIGHT_GREY, False), 4))
+    write(out, "help32.bmp", bmp(alpha_glyphs([HELP_GLYPH]), 32))
     write(out, "weekrow.cur", week_row_cursor())
     write(out, "colorpicker.cur", color_picker_cursor())
     write(out, "eyedropper24.bmp", bmp(art_pixels([EYEDROPPER_GLYPH], LIGHT_GREY, True), 24))

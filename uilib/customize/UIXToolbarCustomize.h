@@ -1,22 +1,28 @@
 // The modeless customize sheet. While its window exists the library is in customize mode: toolbars take button
 // drops and edits, the rest of the frame is disabled and the frame is told through UIXTOOLBAR_CUSTOMIZE; the
-// process-wide g_pCustomizeSheet points to it. This first cut holds the menu page (when the frame has a menu
-// bar or a context-menu manager exists) and the catalogue of every command with its display name, built from
-// the frame's default menu, which is what the frames ask of a sheet they create without showing it: the name of
-// a command whose toolbar button has no text.
+// process-wide g_pCustomizeSheet points to it.
+//
+// The sheet holds the command catalogue its pages show: named categories, each an ordered list of button copies
+// (any toolbar-button kind), in the order each was first used, plus the all-commands category that holds every
+// command once. The catalogue is filled by the application (AddCommandButton) or from the frame's and document
+// templates' menus; the frames build a sheet without a window only to ask GetCommandName.
 //   CUIXToolbarCustomize, g_pCustomizeSheet
 #pragma once
 #include <afxdlgs.h>
+#include <afxtempl.h>
 
-#include <utility>
-#include <vector>
+#include "UIXButton.h"
 
+class CComboBox;
+class CListBox;
+class CUIXCustomizePage;
 class CUIXKeyboardPage;
 class CUIXMenuBar;
 class CUIXMenuPage;
 class CUIXMousePage;
 class CUIXOptionsPage;
 class CUIXToolBar;
+class CUIXToolbarsPage;
 class CUIXToolbarButton;
 class CUIXToolsPage;
 class CUIXUserTool;
@@ -35,78 +41,118 @@ public:
     static constexpr UINT kNoToolsPage = 0x0080;
     static constexpr UINT kKeepAmpersands = 0x0100;
     static constexpr UINT kNoLargeIconsOption = 0x0200;
+    // Help context ids of the sheet's controls are the control id plus this.
+    static constexpr DWORD kHelpIdBase = 0x41000;
 
-    // bAutoSetFromMenus: the catalogue is built from the frame's menus at once. No window is made here.
-    CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus = FALSE, UINT uiFlags = 0);
+    // bAutoSetFromMenus: the catalogue is built from the frame's menus at once, each top-level popup a
+    // category. pCustomPages: run-time classes of extra pages, created here and shown before Options. No window
+    // is made here.
+    CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus = FALSE, UINT uiFlags = 0,
+                         CList<CRuntimeClass*, CRuntimeClass*>* pCustomPages = NULL);
     virtual ~CUIXToolbarCustomize();
 
+    // ---- New virtual operations, in slot order ------------------------------------------------------------
+    // Empties the list box and lists every command of the all-commands category: its custom text when it has
+    // one, else its text, the command id as item data.
+    virtual void FillCommandsListBox(CListBox& listBox) const;
+    virtual void OnToolsPageInit() {}
+    virtual void OnToolSelecting(CUIXUserTool* /*pTool*/) {}
+    virtual void OnToolSelected(CUIXUserTool* /*pTool*/) {}
+    // Asked before the Tools page is left and before the sheet closes; FALSE keeps the sheet open.
+    virtual BOOL ValidateTools(const CObList& /*tools*/) { return TRUE; }
+    virtual BOOL ApproveKeyAssignment(ACCEL* /*pAccel*/) { return TRUE; }
     // Makes the sheet's window, owned by the frame, and enters customize mode; FALSE (and no mode change) when
     // the window cannot be made.
     virtual BOOL CreateModeless();
+    // Edits a button image in the image editor; TRUE when the user accepted it.
+    virtual BOOL EditButtonBitmap(CWnd* pWndParent, HBITMAP hBitmap, int nBitsPerPixel);
+
+    // ---- The catalogue ------------------------------------------------------------------------------------
+    // Adds a copy of the button to the category (and to the all-commands category); the caller keeps the
+    // button. Excluded, non-editable, non-permitted and nameless commands are left out; a command already in
+    // the category stays as it is (an empty text of it is filled in). iInsertBefore -1 appends.
+    void AddCommandButton(LPCTSTR lpszCategory, const CUIXToolbarButton& button, int iInsertBefore = -1);
+    // Adds the commands of a menu and its submenus. bPopup: submenus are offered as menu buttons and mark window
+    // menus. lpszCategory NULL: the all-commands category (submenus then name categories of their own when
+    // the sheet sets itself up from menus). lpszMenuPath: the popup texts so far, which give the custom texts.
+    void AddCommandsFromMenu(HMENU hMenu, BOOL bPopup, LPCTSTR lpszCategory = NULL, LPCTSTR lpszMenuPath = NULL);
+    // The catalogue from the document templates' shared menus, then the frame's default menu.
+    void FillCategoriesFromMenus();
+    // One button per user tool in the category.
+    void AddUserToolButtons(LPCTSTR lpszCategory);
+    // The display text of the first command with the id in the all-commands category; NULL when none.
+    LPCTSTR GetCommandName(UINT uiCmd) const;
+    // How many buttons of the list have exactly this text.
+    static int CountButtonsWithText(const CString& strText, const CObList* pButtons);
+    // Append the category names (each with its button list as item data), all-commands last (its list NULL
+    // when it does not exist). bIncludeEmpty FALSE: categories without a real command are skipped.
+    void FillCategoryComboBox(CComboBox& comboBox, BOOL bIncludeEmpty = TRUE) const;
+    void FillCategoryListBox(CListBox& listBox, BOOL bIncludeEmpty = TRUE) const;
+    // The buttons of a category, NULL when it does not exist.
+    const CObList* GetCategoryButtons(LPCTSTR lpszCategory) const;
+    const CStringList& GetCategoryOrder() const { return categoryOrder; }
+    const CString& GetAllCommandsName() const { return allCommandsName; }
+
+    // A toolbar's window was shown or hidden while customize mode is on: its check on the Toolbars page follows.
+    void OnToolBarVisibilityChanged(CUIXToolBar* pToolBar, BOOL bShow);
     // Enables or disables the frame's windows other than its bars, switches every toolbar's customize mode and
     // tells the frame.
     void SetFrameCustomizeMode(BOOL bCustomize);
 
-    // The display text of the first command with the id; NULL when the catalogue holds none.
-    LPCTSTR GetCommandName(UINT uiCmd) const;
-    // Fills the list box with every command of the catalogue: its name, the command id as item data.
-    void FillCommandsListBox(CListBox& listBox) const;
-    // Adds the commands of a menu and its submenus, named by their item texts without the ampersands; each
-    // top-level popup is a category of the catalogue (lpszCategory: the one for every command instead).
-    void AddCommandsFromMenu(HMENU hMenu, LPCTSTR lpszCategory = NULL);
-
-    // The catalogue by categories: each holds copies of command buttons in the order they came, the
-    // all-commands category every command once.
-    // Adds a copy of the button to the category and to the all-commands category; a command the category holds
-    // already is not added again (a missing text is filled in). iInsertAt: the index to insert before, -1 the end.
-    void AddCommandButton(LPCTSTR lpszCategory, const CUIXToolbarButton& button, int iInsertAt = -1);
-    // Appends the category names in the order they were first used, the all-commands category last, each with
-    // its button list (CObList of CUIXToolbarButton) as item data. bIncludeEmpty FALSE skips a category without
-    // a button whose command id is neither 0 nor -1.
-    void FillCategoryComboBox(CComboBox& comboBox, BOOL bIncludeEmpty = TRUE) const;
-    // How many buttons of the list have exactly the text.
-    static int CountButtonsWithText(const CString& strText, const CObList* pButtons);
-    const CString& GetAllCommandsName() const { return allCommandsName; }
-
-    // Hooks for derived sheets: the Keyboard page asks before it assigns a key; the Tools page tells when it
-    // starts, around every change of the selected tool, and asks before it is left or the sheet closes.
-    virtual BOOL ApproveKeyAssignment(const ACCEL* /*pAccel*/) { return TRUE; }
-    virtual void OnToolsPageInit() {}
-    virtual void OnToolSelecting(CUIXUserTool* /*pTool*/) {}
-    virtual void OnToolSelected(CUIXUserTool* /*pTool*/) {}
-    virtual BOOL ValidateTools(const CObList& /*tools*/) { return TRUE; }
     // The menu bar the frame implementation of a library frame holds; NULL for other frames.
     static CUIXMenuBar* GetFrameMenuBar(CFrameWnd* pFrame);
     // The frame's menu for the state without documents, or its menu bar's when the bar took it over.
     static HMENU GetFrameDefaultMenu(CFrameWnd* pFrame);
+    // Help ids for the controls of the sheet's pages: control id, help id pairs ended by two zeros.
+    static const DWORD HelpIds[];
 
     CFrameWnd* parentFrame;
     BOOL autoSetFromMenus;
     UINT flags;
-    // Owned; added to the sheet only when it has something to edit.
-    CUIXMenuPage* menuPage;
-    // Owned; added only while a mouse manager exists.
-    CUIXMousePage* mousePage;
-    // Owned; added while a keyboard manager exists and the frame has an accelerator table.
+    BOOL keepAmpersands;
+    // A command never added to the catalogue (the frame's menu entry that lists its bars); 0: none.
+    UINT excludedCommand;
+    CString allCommandsName;
+
+    // ---- Pages, owned --------------------------------------------------------------------------------------
+    // Always added, first.
+    CUIXCustomizePage* commandsPage;
+    // Always added, second.
+    CUIXToolbarsPage* toolbarsPage;
+    // Added while a keyboard manager exists and the frame has an accelerator table.
     CUIXKeyboardPage* keyboardPage;
-    // Owned; always added, last.
+    // Added while a context-menu manager exists or the frame has a menu bar.
+    CUIXMenuPage* menuPage;
+    // Added while a mouse manager exists.
+    CUIXMousePage* mousePage;
+    // Always added, last.
     CUIXOptionsPage* optionsPage;
-    // Owned; NULL with kNoToolsPage, added while a user-tools manager exists.
+    // NULL with kNoToolsPage; added only while a user-tools manager exists.
     CUIXToolsPage* toolsPage;
+    CList<CPropertyPage*, CPropertyPage*> customPages;
+    CUIXButton helpButton;
 
 protected:
-    virtual BOOL OnInitDialog() override;
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     virtual void PostNcDestroy() override;
+    virtual BOOL OnInitDialog() override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     DECLARE_MESSAGE_MAP()
 
+    // The application's help call for a control's context help; a seam for tests.
+    virtual void CallWinHelp(DWORD_PTR dwContext, UINT nCmd);
+
 private:
-    std::vector<std::pair<UINT, CString>> allCommands;
-    // Category name to its button list (CObList*, owned with its buttons).
-    CMapStringToPtr categories;
+    // Creates and adds the pages in their order, each under its condition.
+    void CreatePages(CList<CRuntimeClass*, CRuntimeClass*>* pCustomPages);
+    void SendHelpToFrame();
+
+    // Category name to its button list; every list and button is the sheet's.
+    CMap<CString, LPCTSTR, CObList*, CObList*> categories;
+    // Category names in the order of first use; never the all-commands name.
     CStringList categoryOrder;
-    CString allCommandsName;
 };
 
 // The customize sheet whose window exists, NULL otherwise.

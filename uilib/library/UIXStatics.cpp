@@ -12,6 +12,7 @@
 // hooks and run-time class registrations at its place in this list.
 #include "UIXBaseControlBar.h"
 #include "UIXBaseRibbonElement.h"
+#include "UIXRibbonGallery.h"
 #include "UIXCalculator.h"
 #include "UIXCalendarMenuButton.h"
 #include "UIXColorMenuButton.h"
@@ -361,6 +362,8 @@ UINT UIXM_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU = UIXRegisterMessage(L"UIXM_ON_BEFO
 UINT UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW = UIXRegisterMessage(L"UIXM_ON_BEFORE_RIBBON_BACKSTAGE_VIEW");
 // Ribbon elements: their own doubled-ampersand placeholder.
 CString CUIXBaseRibbonElement::AmpersandPlaceholder = CString(_T("\x01\x01"));
+// Galleries: the last picked item of each gallery key, shared by the copies of a gallery.
+CMap<UINT, UINT, int, int> CUIXRibbonPaletteButton::SelectedItems(10);
 
 // Bars: painting takes the lock while the bars' multithreading switch is on.
 const CString g_uixRegistrySectionBaseControlBars = _T("UIXBaseControlBars");

@@ -11,6 +11,7 @@
 #include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarCustomize.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXUserToolsManager.h"
 #include "uilib_res.h"
@@ -215,6 +216,9 @@ void CUIXToolBar::SelectForCustomize(int iIndex)
 void CUIXToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CUIXBaseToolBar::OnShowWindow(bShow, nStatus);
+    // The open sheet's Toolbars page checks the bars that show.
+    if (CustomizeMode && g_pCustomizeSheet != NULL && !Locked)
+        g_pCustomizeSheet->OnToolBarVisibilityChanged(this, bShow);
     // A bar hidden while the toolbars are customized gives up the selection.
     if (!bShow && CustomizeMode && SelectedToolBar == this) {
         SelectedToolBar = NULL;

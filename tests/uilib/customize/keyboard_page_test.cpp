@@ -440,6 +440,9 @@ TEST_F(KeyboardPageTest, OffersEachDocumentTypeWithKeysOnceBeforeTheFramesTable)
     EXPECT_EQ(1, views.GetCurSel()) << "the frame's table is chosen";
 
     PickCategory(_T("Edit"));
+    ASSERT_EQ((std::vector<CString>{_T("Cut"), _T("Paste")}), ListTexts(Commands()))
+        << "the document types' menus fill the catalogue too";
+    PickCommand(_T("Paste"));
     EXPECT_EQ(0, CurrentKeys().GetCount()) << "the frame's table has no key for it";
     views.SetCurSel(0);
     page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UIX_KEY_VIEW, CBN_SELCHANGE), (LPARAM)views.m_hWnd);

@@ -10,6 +10,11 @@
 #include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolbarCustomize.h"
+#include "UIXUserToolsManager.h"
+#include "UIXDockingControlBar.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXMouseManager.h"
+#include "UIXMousePage.h"
 #include "customize_test_res.h"
 #include "uilib_res.h"
 
@@ -49,12 +54,39 @@ public:
     {
         if (message == UIXTOOLBAR_CUSTOMIZE)
             customizeModes.push_back((BOOL)wParam);
+        else if (message == UIXTOOLBAR_CUSTOMIZEHELP)
+            helpRequests.emplace_back((int)wParam, (CWnd*)lParam);
         else if (message == UIXTOOLBAR_RESETMENU)
             resetMenus.push_back((UINT)wParam);
         return CUIXFrameWnd::WindowProc(message, wParam, lParam);
     }
     std::vector<BOOL> customizeModes;
     std::vector<UINT> resetMenus;
+    // (active page, sheet) of each help request.
+    std::vector<std::pair<int, CWnd*>> helpRequests;
+};
+
+// A page of the application's own, made by the sheet from its run-time class.
+class CApplicationPage : public CPropertyPage
+{
+    DECLARE_DYNCREATE(CApplicationPage)
+public:
+    CApplicationPage() : CPropertyPage(IDD_CT_TOOLS_PAGE) {}
+};
+IMPLEMENT_DYNCREATE(CApplicationPage, CPropertyPage)
+
+// A sheet whose context help is recorded instead of calling the help system, and whose tools check answers
+// as told.
+
+class CRecordingSheet : public CUIXToolbarCustomize
+{
+public:
+    CRecordingSheet(CFrameWnd* pFrame, UINT uiFlags) : CUIXToolbarCustomize(pFrame, TRUE, uiFlags) {}
+    BOOL ValidateTools(const CObList& /*tools*/) override { return toolsValid; }
+    void CallWinHelp(DWORD_PTR dwContext, UINT nCmd) override { helpCalls.emplace_back(dwContext, nCmd); }
+
+    BOOL toolsValid = TRUE;
+    std::vector<std::pair<DWORD_PTR, UINT>> helpCalls;
 };
 
 // The combo box item the user picks: the list tells its dialog, as it does for a choice with the mouse.
@@ -114,12 +146,18 @@ protected:
         theApp.m_pDocManager = NULL;
     }
     // Opens the sheet as the frame's customize command does.
+    // bMenuPage: the menu page is brought to the front (the sheet opens on its first page).
     CUIXToolbarCustomize* OpenSheet(UINT uiFlags = CUIXToolbarCustomize::kMenuShadowsOption |
-                                                   CUIXToolbarCustomize::kMenuAnimationOption)
+                                                   CUIXToolbarCustomize::kMenuAnimationOption,
+                                    bool bMenuPage = true)
     {
         CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(&frame, TRUE, uiFlags);
         EXPECT_TRUE(pSheet->CreateModeless());
         Pump();
+        if (bMenuPage) {
+            EXPECT_TRUE(pSheet->SetActivePage(pSheet->menuPage));
+            Pump();
+        }
         return pSheet;
     }
     CUIXMenuPage& Page() { return *g_pCustomizeSheet->menuPage; }
@@ -161,8 +199,10 @@ TEST_F(MenuPageTest, TheSheetIsTheCurrentSheetInCustomizeModeUntilCloseUndoesEve
     CString strTitle;
     pSheet->GetWindowText(strTitle);
     EXPECT_EQ(CString(_T("Customize")), strTitle);
-    ASSERT_EQ(2, pSheet->GetPageCount()) << "the menu page, and the options page always last";
-    EXPECT_EQ((CPropertyPage*)pSheet->optionsPage, pSheet->GetPage(1));
+    ASSERT_EQ(4, pSheet->GetPageCount()) << "commands, toolbars, the menu page, and the options page always last";
+    EXPECT_EQ((CPropertyPage*)pSheet->commandsPage, pSheet->GetPage(0));
+    EXPECT_EQ((CPropertyPage*)pSheet->toolbarsPage, pSheet->GetPage(1));
+    EXPECT_EQ((CPropertyPage*)pSheet->optionsPage, pSheet->GetPage(3));
     EXPECT_EQ(pSheet->menuPage, pSheet->GetActivePage());
     EXPECT_EQ(&Page(), bar.MenuPage);
     CWnd* pClose = pSheet->GetDlgItem(IDCANCEL);
@@ -183,11 +223,141 @@ TEST_F(MenuPageTest, TheSheetIsTheCurrentSheetInCustomizeModeUntilCloseUndoesEve
     EXPECT_EQ(hDefaultMenu, bar.Menu);
 }
 
+TEST_F(MenuPageTest, CloseAndHelpSitInTheRowTheSheetGrewBelowThePages)
+{
+    struct Case
+    {
+        UINT flags;
+        bool help;
+    };
+    for (const Case& c : {Case{0, true}, Case{CUIXToolbarCustomize::kNoHelpButton, false}}) {
+        CUIXToolbarCustomize* pSheet = OpenSheet(c.flags, false);
+        CWnd* pClose = pSheet->GetDlgItem(IDCANCEL);
+        CWnd* pHelp = pSheet->GetDlgItem(IDHELP);
+        ASSERT_NE(nullptr, pClose);
+        ASSERT_NE(nullptr, pHelp);
+        CRect rectWindow, rectClient, rectClose, rectHelp;
+        pSheet->GetWindowRect(rectWindow);
+        pSheet->GetClientRect(rectClient);
+        pClose->GetWindowRect(rectClose);
+        pHelp->GetWindowRect(rectHelp);
+        // The modeless sheet ended where its buttons began; it grew by a button and 16 pixels, and Close went
+        // 4 pixels down into that room.
+        EXPECT_EQ(rectClose.Height() + 12, rectWindow.bottom - rectClose.top);
+        pSheet->ScreenToClient(rectClose);
+        pSheet->ScreenToClient(rectHelp);
+        EXPECT_EQ(rectClient.right - 8, rectClose.right);
+        EXPECT_EQ(c.help, pHelp->IsWindowVisible() != FALSE) << c.flags;
+        EXPECT_EQ(c.help, pHelp->IsWindowEnabled() != FALSE) << c.flags;
+        if (c.help) {
+            EXPECT_EQ(rectClient.left + 8, rectHelp.left);
+            EXPECT_EQ(rectClose.top - 4, rectHelp.top);
+            CString strHelp;
+            pHelp->GetWindowText(strHelp);
+            EXPECT_TRUE(strHelp.IsEmpty()) << "the button shows its image only";
+            ::SendMessage(pHelp->GetSafeHwnd(), BM_CLICK, 0, 0);
+            EXPECT_EQ((std::vector<std::pair<int, CWnd*>>{{0, pSheet}}), frame.helpRequests);
+        }
+        CloseSheet();
+        frame.helpRequests.clear();
+    }
+}
+
+TEST_F(MenuPageTest, HelpOnAControlAsksTheFrameOrWithContextHelpTheHelpSystemForThePopup)
+{
+    for (UINT uiFlags : {0u, CUIXToolbarCustomize::kContextHelp}) {
+        CRecordingSheet* pSheet = new CRecordingSheet(&frame, uiFlags);
+        ASSERT_TRUE(pSheet->CreateModeless());
+        Pump();
+        EXPECT_EQ(uiFlags != 0, (pSheet->GetExStyle() & WS_EX_CONTEXTHELP) != 0);
+        HELPINFO info = {sizeof(HELPINFO), HELPINFO_WINDOW, 16601, (HANDLE)pSheet->GetSafeHwnd(), 0, {0, 0}};
+        EXPECT_TRUE(pSheet->SendMessage(WM_HELP, 0, (LPARAM)&info));
+        if (uiFlags == 0) {
+            EXPECT_EQ((std::vector<std::pair<int, CWnd*>>{{0, pSheet}}), frame.helpRequests);
+            EXPECT_TRUE(pSheet->helpCalls.empty());
+        } else {
+            EXPECT_TRUE(frame.helpRequests.empty());
+            EXPECT_EQ((std::vector<std::pair<DWORD_PTR, UINT>>{{16601 + 0x41000, HELP_CONTEXTPOPUP}}),
+                      pSheet->helpCalls);
+        }
+        CloseSheet();
+        frame.helpRequests.clear();
+    }
+}
+
+TEST_F(MenuPageTest, CloseIsRefusedWhileTheToolsAreInvalidAndShowsTheToolsPage)
+{
+    CUIXUserToolsManager tools(31300, 31301, 31310);
+    CRecordingSheet* pSheet = new CRecordingSheet(&frame, 0);
+    ASSERT_TRUE(pSheet->CreateModeless());
+    Pump();
+    ASSERT_EQ((CPropertyPage*)pSheet->toolsPage, pSheet->GetPage(2)) << "the tools follow the toolbars";
+    ASSERT_TRUE(pSheet->SetActivePage(pSheet->menuPage));
+    Pump();
+    ASSERT_EQ(pSheet->menuPage, pSheet->GetActivePage());
+    pSheet->toolsValid = FALSE;
+
+    CloseSheet();
+
+    ASSERT_EQ(pSheet, g_pCustomizeSheet) << "the sheet stays open";
+    EXPECT_EQ((CPropertyPage*)pSheet->toolsPage, pSheet->GetActivePage());
+    EXPECT_TRUE(CUIXToolBar::CustomizeMode);
+
+    pSheet->toolsValid = TRUE;
+    CloseSheet();
+    EXPECT_EQ(nullptr, g_pCustomizeSheet);
+    EXPECT_FALSE(CUIXToolBar::CustomizeMode);
+}
+
+TEST_F(MenuPageTest, FloatingPanesWaitWhileTheFrameIsCustomized)
+{
+    ASSERT_TRUE(frame.EnableDocking(CBRS_ALIGN_ANY));
+    CUIXDockingControlBar pane;
+    ASSERT_TRUE(pane.CreateEx(0, _T("Pane"), &frame, CRect(0, 0, 150, 150), FALSE, 50,
+                              WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT, UIX_CBRS_REGULAR_TABS,
+                              UIX_DEFAULT_PANE_STYLE));
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+    ASSERT_TRUE(pane.FloatBar(CRect(700, 100, 900, 300), UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    Pump();
+    CWnd* pFloating = pane.GetParentMiniFrame();
+    ASSERT_NE(nullptr, pFloating);
+    ASSERT_TRUE(pFloating->IsWindowEnabled());
+
+    OpenSheet();
+    EXPECT_FALSE(pFloating->IsWindowEnabled());
+    CloseSheet();
+    EXPECT_TRUE(pFloating->IsWindowEnabled());
+    pane.DestroyWindow();
+}
+
+TEST_F(MenuPageTest, PagesFollowTheManagersThenTheApplicationsOwnPages)
+{
+    CUIXMouseManager mouseManager;
+    g_pMouseManager = &mouseManager;
+    CList<CRuntimeClass*, CRuntimeClass*> ownPages;
+    ownPages.AddTail(RUNTIME_CLASS(CApplicationPage));
+    CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(&frame, TRUE, 0, &ownPages);
+    ASSERT_TRUE(pSheet->CreateModeless());
+    Pump();
+
+    ASSERT_EQ(6, pSheet->GetPageCount());
+    EXPECT_EQ((CPropertyPage*)pSheet->commandsPage, pSheet->GetPage(0));
+    EXPECT_EQ((CPropertyPage*)pSheet->toolbarsPage, pSheet->GetPage(1));
+    EXPECT_EQ((CPropertyPage*)pSheet->menuPage, pSheet->GetPage(2));
+    EXPECT_EQ((CPropertyPage*)pSheet->mousePage, pSheet->GetPage(3));
+    EXPECT_TRUE(pSheet->GetPage(4)->IsKindOf(RUNTIME_CLASS(CApplicationPage)));
+    EXPECT_EQ(pSheet->customPages.GetHead(), pSheet->GetPage(4));
+    EXPECT_EQ((CPropertyPage*)pSheet->optionsPage, pSheet->GetPage(5)) << "the options stay last";
+    CloseSheet();
+    g_pMouseManager = NULL;
+}
+
 TEST_F(MenuPageTest, ASheetMadeOnlyForCommandNamesTouchesNeitherTheModeNorTheCurrentSheet)
 {
     {
         CUIXToolbarCustomize sheet(&frame, TRUE, CUIXToolbarCustomize::kKeepAmpersands);
-        EXPECT_STREQ(_T("Open"), sheet.GetCommandName(ID_CT_OPEN));
+        EXPECT_STREQ(_T("&Open"), sheet.GetCommandName(ID_CT_OPEN)) << "the frames keep the mnemonics";
     }
     EXPECT_EQ(nullptr, g_pCustomizeSheet);
     EXPECT_FALSE(CUIXToolBar::CustomizeMode);
@@ -425,8 +595,10 @@ TEST(MenuPageWithoutMenuBar, TheApplicationMenuHalfExplainsWhyItIsOff)
     frame.ShowWindow(SW_SHOWNORMAL);
     g_pContextMenuMgr = new CUIXContextMenuManager;
     CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(&frame, FALSE, 0);
-    ASSERT_EQ(2, pSheet->GetPageCount()) << "the context-menu manager alone brings the page (and the options)";
+    ASSERT_EQ(4, pSheet->GetPageCount()) << "the context-menu manager alone brings the page (and the options)";
     ASSERT_TRUE(pSheet->CreateModeless());
+    Pump();
+    ASSERT_TRUE(pSheet->SetActivePage(pSheet->menuPage));
     Pump();
     CUIXMenuPage& page = *pSheet->menuPage;
     EXPECT_EQ(nullptr, page.MenuBar);

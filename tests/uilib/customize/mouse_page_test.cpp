@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(pSheet->CreateModeless());
         Pump();
         ASSERT_NE(nullptr, pSheet->mousePage);
+        ASSERT_TRUE(pSheet->SetActivePage(pSheet->mousePage));
+        Pump();
         page = pSheet->mousePage;
         ASSERT_NE((HWND)NULL, page->GetSafeHwnd());
     }
@@ -114,7 +116,7 @@ TEST_F(MousePageTest, ListsTheViewsInCharacterOrderAndShowsTheFirstViewsBinding)
         views.GetItem(&item);
         EXPECT_EQ(-1, item.iImage) << "no icon, or one that cannot be loaded";
     }
-    EXPECT_EQ(2, Commands().GetCount()) << "Open and Help";
+    EXPECT_EQ(3, Commands().GetCount()) << "Open, Help and the empty new menu";
     EXPECT_EQ(0, page->currentView);
     EXPECT_TRUE(Checked(IDC_UIX_MOUSE_NO_DBLCLK));
     EXPECT_FALSE(Commands().IsWindowEnabled());

@@ -62,7 +62,9 @@ protected:
         ASSERT_TRUE(sheet->CreateModeless());
         Pump();
         ASSERT_NE(nullptr, sheet->toolsPage);
-        ASSERT_EQ(sheet->toolsPage, sheet->GetActivePage()) << "the first page while a manager exists";
+        ASSERT_EQ((CPropertyPage*)sheet->toolsPage, sheet->GetPage(2)) << "after commands and toolbars";
+        ASSERT_TRUE(sheet->SetActivePage(sheet->toolsPage));
+        Pump();
         page = sheet->toolsPage;
         ASSERT_NE((HWND)NULL, page->GetSafeHwnd());
         list = (CUIXEditListBox*)page->GetDlgItem(IDC_UIX_TOOLS_LIST);

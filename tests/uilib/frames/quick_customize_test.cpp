@@ -122,8 +122,8 @@ TEST_F(QuickCustomizeTest, ThePaneListsTheButtonsTheMissingDefaultsAndTheResetIt
     const std::vector<Item> items = Items(pPane);
     const Item expected[] = {
         {ID_TEST_CMD_CUT, _T("Cut here"), 0},
-        {ID_TEST_CMD_SAVE, _T("Save"), 1},
-        {ID_TEST_CMD_OPEN, _T("Open..."), 1},
+        {ID_TEST_CMD_SAVE, _T("&Save"), 1},
+        {ID_TEST_CMD_OPEN, _T("&Open..."), 1},
         {(UINT)-20, _T("Nothing"), 3},
         {0, _T("-"), -1},
         {(UINT)-20, _T("&Reset Toolbar"), ID_UIX_QUICK_CUSTOMIZE_RESET},

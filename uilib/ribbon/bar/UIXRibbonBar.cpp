@@ -6,6 +6,7 @@
 #include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXRibbonPanel.h"
 #include "UIXVisualManager.h"
 
 namespace {
@@ -219,6 +220,19 @@ CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)
             return pElement;
     }
     return NULL;
+}
+
+void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements)
+{
+    arElements.RemoveAll();
+    if (activeCategory != NULL)
+        for (int i = 0; i < activeCategory->GetPanelCount(); i++) {
+            CUIXRibbonPanel* pPanel = activeCategory->GetPanel(i);
+            for (int j = 0; j < pPanel->GetCount(); j++)
+                pPanel->GetElement(j)->GetElementsByID(uiCmdID, arElements);
+        }
+    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;)
+        ((CUIXBaseRibbonElement*)elements.GetNext(pos))->GetElementsByID(uiCmdID, arElements);
 }
 
 BOOL CUIXRibbonBar::TranslateChar(UINT /*nChar*/)

@@ -7,6 +7,7 @@
 // switch of look; the minimized state; and the keyboard mode and key tips, which the bar does not show yet.
 //   CUIXRibbonBar
 #pragma once
+#include "UIXBaseRibbonElement.h"
 #include "UIXControlBar.h"
 
 class CUIXBaseRibbonElement;
@@ -47,6 +48,9 @@ public:
     CUIXRibbonCategory* GetActiveCategory() const { return activeCategory; }
     // The element of the bar or of the active category whose popup is open; NULL when none.
     CUIXBaseRibbonElement* GetDroppedDown();
+    // Empties the array and appends every element with the command, copies included: those of the active
+    // category's panels, then the bar's own.
+    void GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements);
     // The bar window's standard accessible object (a new reference the caller releases); NULL without one.
     IDispatch* GetStdAccObject();
     // The command of the element last recorded for F1 help; 0 when none.

@@ -123,6 +123,8 @@ public:
     UINT CommandId;
     UINT Style;
     CString Text;
+    // Names the command by its menu path in customization lists ("FileSaveAs..."); empty unless set.
+    CString CustomText;
     BOOL ShowText;
     BOOL ShowImage;
     BOOL Wrap;

@@ -90,7 +90,7 @@ public:
     virtual BOOL AllowShowTextLabels() const override { return FALSE; }
     virtual void AdjustLocations() override;
     virtual BOOL HandleButtonClick(CUIXToolbarButton* pButton) override;
-    virtual BOOL ShowsInToolbarsList() const { return TRUE; }
+    virtual BOOL ShowsInToolbarsList() const override { return TRUE; }
     virtual BOOL OnKey(UINT nChar) override;
     virtual void ShowCommandMessageString(UINT uiCmdId) override;
     virtual BOOL HasImageGutter() const override { return FALSE; }

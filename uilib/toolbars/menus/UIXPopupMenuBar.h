@@ -55,6 +55,7 @@ public:
     virtual BOOL AppearsInControlBarsMenu() const override { return FALSE; }
     virtual void AdjustSizeImmediate(BOOL /*bRecalcLayout*/ = TRUE) override {}
     virtual BOOL AllowsExtraButtonSize() const override { return FALSE; }
+    virtual BOOL ShowsInToolbarsList() const override { return FALSE; }
     virtual BOOL TranslateChar(UINT /*nChar*/) override { return FALSE; }
     virtual BOOL IsAltCustomizeAllowed() const override { return FALSE; }
     virtual BOOL CanHighlightDisabledButtons() const override { return FALSE; }
@@ -76,7 +77,6 @@ public:
     // The item's own rectangle: a menu item never repaints a strip beside it.
     virtual void GetButtonInvalidateRect(const CUIXToolbarButton* pButton, CRect& rect,
                                          BOOL bIncludeWrapGap) const override;
-    virtual BOOL ShowsInToolbarsList() const override { return FALSE; }
     // A menu item's tip is never the frame's: the item and its status text give it.
     virtual BOOL GetUserTooltipText(CUIXToolbarButton* /*pButton*/, CString& /*strText*/) override { return FALSE; }
     // The toolbar that opened the popup names the item first.

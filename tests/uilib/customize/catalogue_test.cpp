@@ -1,0 +1,256 @@
+// The customize sheet's command catalogue, built from a frame's menus and document templates without a window:
+// categories named by the top-level popups, texts and menu-path texts, commands left out, one entry per command,
+// the all-commands category and its lookups, the fills of category lists and the "New Menu" entry.
+#include "UIXFrameWnd.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXMenuBar.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+#include "UIXToolbarCustomize.h"
+#include "UIXToolbarMenuButton.h"
+#include "customize_test_res.h"
+
+#include "customize_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : UINT {
+    ID_SAVE_AS = 40501,
+    ID_RECENT_ITEM = 40502,
+    ID_CUT = 40503,
+    ID_BARS = 40504,
+    ID_FORBIDDEN = 40505,
+    ID_NAMELESS = 40506,
+    ID_TEMPLATE_ONLY = 40507,
+    ID_WINDOWS_DIALOG = 40508,
+    ID_SYSTEM = 0xF000,
+    ID_TILE = 0xE130,
+};
+
+HMENU Popup(std::initializer_list<std::pair<LPCTSTR, UINT_PTR>> items)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    for (const auto& item : items) {
+        if (item.first == NULL)
+            ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+        else if (::IsMenu((HMENU)item.second) && item.second > 0xFFFF)
+            ::AppendMenu(hMenu, MF_POPUP, item.second, item.first);
+        else
+            ::AppendMenu(hMenu, MF_STRING, item.second, item.first);
+    }
+    return hMenu;
+}
+
+std::vector<std::wstring> Texts(const CObList* pButtons, BOOL bCustom = FALSE)
+{
+    std::vector<std::wstring> texts;
+    if (pButtons != NULL)
+        for (POSITION pos = pButtons->GetHeadPosition(); pos != NULL;) {
+            const CUIXToolbarButton* pButton = (const CUIXToolbarButton*)pButtons->GetNext(pos);
+            texts.push_back((LPCTSTR)(bCustom ? pButton->CustomText : pButton->Text));
+        }
+    return texts;
+}
+
+std::vector<std::wstring> Strings(const CStringList& list)
+{
+    std::vector<std::wstring> strings;
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+        strings.push_back((LPCTSTR)list.GetNext(pos));
+    return strings;
+}
+
+class CDocumentOfCatalogue : public CDocument
+{
+    DECLARE_DYNCREATE(CDocumentOfCatalogue)
+};
+IMPLEMENT_DYNCREATE(CDocumentOfCatalogue, CDocument)
+
+// A library frame that has never been made a window, with a menu bar its implementation holds and the menu
+// the frame keeps for the state without documents.
+class CatalogueTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HMENU hRecent = Popup({{_T("item"), ID_RECENT_ITEM}});
+        HMENU hFile = Popup({{_T("Save &As...\tCtrl+S"), ID_SAVE_AS},
+                             {NULL, 0},
+                             {_T("Recent Files"), (UINT_PTR)hRecent},
+                             {_T("&Toolbars"), ID_BARS},
+                             {_T("Forbidden"), ID_FORBIDDEN},
+                             {_T("System"), ID_SYSTEM},
+                             {_T(""), ID_NAMELESS}});
+        HMENU hEdit = Popup({{_T("Cu&t"), ID_CUT}, {_T("Save As Again"), ID_SAVE_AS}});
+        hMenu = ::CreateMenu();
+        ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hFile, _T("&File"));
+        ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
+        frame.m_hMenuDefault = hMenu;
+        frame.GetFrameImpl().menuBar = &bar;
+        frame.GetFrameImpl().controlBarsMenuCommand = ID_BARS;
+        CUIXToolBar::NonPermittedCommands.AddTail(ID_FORBIDDEN);
+    }
+    void TearDown() override
+    {
+        CUIXToolBar::NonPermittedCommands.RemoveAll();
+        frame.GetFrameImpl().menuBar = NULL;
+        frame.GetFrameImpl().controlBarsMenuCommand = 0;
+        frame.m_hMenuDefault = NULL;
+        ::DestroyMenu(hMenu);
+    }
+
+    CUIXFrameWnd frame;
+    CUIXMenuBar bar;
+    HMENU hMenu = NULL;
+};
+
+} // namespace
+
+TEST_F(CatalogueTest, TopLevelPopupsNameCategoriesAndEveryCommandIsListedOnceUnderItsMenuPath)
+{
+    CUIXToolbarCustomize sheet(&frame, TRUE);
+
+    EXPECT_EQ((std::vector<std::wstring>{L"File", L"Edit", L"New Menu"}), Strings(sheet.GetCategoryOrder()))
+        << "the all-commands category is never in the order";
+    const CObList* pFile = sheet.GetCategoryButtons(_T("File"));
+    EXPECT_EQ((std::vector<std::wstring>{L"Save As...", L"item"}), Texts(pFile))
+        << "the tab and the mnemonics go; the bar list, forbidden, system and nameless commands stay out";
+    EXPECT_EQ((std::vector<std::wstring>{L"FileSaveAs...", L"FileRecentFilesitem"}), Texts(pFile, TRUE));
+    EXPECT_EQ((std::vector<std::wstring>{L"Cut", L"Save As Again"}), Texts(sheet.GetCategoryButtons(_T("Edit"))));
+
+    const CObList* pAll = sheet.GetCategoryButtons(_T("All Commands"));
+    EXPECT_EQ((std::vector<std::wstring>{L"Save As...", L"item", L"Cut", L"New Menu"}), Texts(pAll))
+        << "a command reached from two menus is listed once, as first met";
+    EXPECT_STREQ(_T("Save As..."), sheet.GetCommandName(ID_SAVE_AS));
+    EXPECT_STREQ(_T("Cut"), sheet.GetCommandName(ID_CUT));
+    EXPECT_EQ(nullptr, sheet.GetCommandName(ID_BARS));
+    EXPECT_EQ(nullptr, sheet.GetCommandName(ID_NAMELESS));
+
+    const CObList* pNewMenu = sheet.GetCategoryButtons(_T("New Menu"));
+    ASSERT_NE(nullptr, pNewMenu);
+    ASSERT_EQ(1, pNewMenu->GetCount());
+    const CUIXToolbarButton* pEmptyMenu = (const CUIXToolbarButton*)pNewMenu->GetHead();
+    EXPECT_TRUE(pEmptyMenu->IsKindOf(RUNTIME_CLASS(CUIXToolbarMenuButton))) << "copies keep their kind";
+    EXPECT_EQ(0u, pEmptyMenu->CommandId);
+}
+
+TEST_F(CatalogueTest, KeepingAmpersandsKeepsThemInTextsAndPathsButNeverInCategoryNames)
+{
+    CUIXToolbarCustomize sheet(&frame, TRUE, CUIXToolbarCustomize::kKeepAmpersands);
+
+    EXPECT_EQ((std::vector<std::wstring>{L"File", L"Edit", L"New Menu"}), Strings(sheet.GetCategoryOrder()));
+    const CObList* pFile = sheet.GetCategoryButtons(_T("File"));
+    EXPECT_EQ((std::vector<std::wstring>{L"Save &As...", L"item"}), Texts(pFile));
+    EXPECT_EQ((std::vector<std::wstring>{L"&FileSave&As...", L"&FileRecentFilesitem"}), Texts(pFile, TRUE));
+    EXPECT_STREQ(_T("Cu&t"), sheet.GetCommandName(ID_CUT));
+}
+
+TEST_F(CatalogueTest, WithoutAutomaticSetupOnlyTheNewMenuEntryIsThereAndSubmenusAddToTheCategoryGiven)
+{
+    CUIXToolbarCustomize sheet(&frame, FALSE);
+    EXPECT_EQ((std::vector<std::wstring>{L"New Menu"}), Strings(sheet.GetCategoryOrder()));
+
+    sheet.AddCommandsFromMenu(hMenu, FALSE, _T("Mine"));
+
+    EXPECT_EQ((std::vector<std::wstring>{L"New Menu"}), Strings(sheet.GetCategoryOrder()))
+        << "without automatic setup submenus are walked into the all-commands category";
+    EXPECT_EQ((std::vector<std::wstring>{L"New Menu", L"Save As...", L"item", L"Cut"}),
+              Texts(sheet.GetCategoryButtons(_T("All Commands"))));
+}
+
+TEST_F(CatalogueTest, CategoryFillsListEveryCategoryWithItsButtonsAndAllCommandsLast)
+{
+    CUIXToolbarCustomize sheet(&frame, TRUE);
+    CUIXToolbarButton separatorOnly(0, -1, _T("Line"));
+    CUIXToolbarMenuButton popupOnly((UINT)-1, NULL, -1, _T("Sub"));
+    sheet.AddCommandButton(_T("Empty"), popupOnly);
+    sheet.AddCommandButton(_T("Empty"), popupOnly);
+    EXPECT_EQ(1, sheet.GetCategoryButtons(_T("Empty"))->GetCount()) << "two popups of one text are one item";
+
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 100, 100), NULL, 0));
+    struct Case
+    {
+        BOOL includeEmpty;
+        std::vector<std::wstring> names;
+    };
+    for (const Case& c : {Case{TRUE, {L"File", L"Edit", L"New Menu", L"Empty", L"All Commands"}},
+                          Case{FALSE, {L"File", L"Edit", L"All Commands"}}}) {
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 90, 90), &parent, 1));
+        CComboBox combo;
+        ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CRect(0, 0, 90, 90), &parent, 2));
+        sheet.FillCategoryListBox(list, c.includeEmpty);
+        sheet.FillCategoryComboBox(combo, c.includeEmpty);
+        ASSERT_EQ((int)c.names.size(), list.GetCount());
+        ASSERT_EQ((int)c.names.size(), combo.GetCount());
+        for (int i = 0; i < list.GetCount(); i++) {
+            CString strList, strCombo;
+            list.GetText(i, strList);
+            combo.GetLBText(i, strCombo);
+            EXPECT_EQ(c.names[i], (LPCTSTR)strList);
+            EXPECT_EQ(c.names[i], (LPCTSTR)strCombo);
+            EXPECT_EQ(sheet.GetCategoryButtons(strList), list.GetItemDataPtr(i));
+            EXPECT_EQ(sheet.GetCategoryButtons(strList), combo.GetItemDataPtr(i));
+        }
+    }
+
+    CListBox commands;
+    ASSERT_TRUE(commands.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 90, 90), &parent, 3));
+    commands.AddString(_T("stale"));
+    sheet.FillCommandsListBox(commands);
+    ASSERT_EQ(5, commands.GetCount());
+    CString strFirst;
+    commands.GetText(0, strFirst);
+    EXPECT_EQ(CString(_T("FileSaveAs...")), strFirst) << "the custom text names a command where it has one";
+    EXPECT_EQ((DWORD_PTR)ID_SAVE_AS, commands.GetItemData(0));
+    EXPECT_EQ(1, CUIXToolbarCustomize::CountButtonsWithText(_T("Cut"), sheet.GetCategoryButtons(_T("Edit"))));
+    EXPECT_EQ(0, CUIXToolbarCustomize::CountButtonsWithText(_T("cut"), sheet.GetCategoryButtons(_T("Edit"))));
+    parent.DestroyWindow();
+}
+
+TEST_F(CatalogueTest, InsertingBeforeAnIndexAndAWindowMenuOffersTheWindowsDialog)
+{
+    CUIXMDIFrameWnd mdiFrame;
+    mdiFrame.SetWindowsDialog(ID_WINDOWS_DIALOG, _T("Windows..."), TRUE);
+    CUIXToolbarCustomize sheet(&mdiFrame, TRUE);
+    HMENU hWindow = Popup({{_T("&Tile"), ID_TILE}});
+
+    sheet.AddCommandsFromMenu(hWindow, TRUE, _T("Window"));
+    sheet.AddCommandButton(_T("Window"), CUIXToolbarButton(ID_CUT, -1, _T("Cut")), 0);
+
+    EXPECT_EQ((std::vector<std::wstring>{L"Cut", L"Tile", L"Windows..."}),
+              Texts(sheet.GetCategoryButtons(_T("Window"))));
+    ::DestroyMenu(hWindow);
+}
+
+TEST_F(CatalogueTest, DocumentTemplateMenusComeBeforeTheFramesDefaultMenu)
+{
+    CWinApp* pApp = AfxGetApp();
+    pApp->m_pDocManager = new CDocManager;
+    CMultiDocTemplate* pTemplate =
+        new CMultiDocTemplate(IDR_CT_DOC_BETA, RUNTIME_CLASS(CDocumentOfCatalogue), NULL, NULL);
+    pApp->m_pDocManager->AddDocTemplate(pTemplate);
+    HMENU hShared = Popup({{_T("Only Here"), ID_TEMPLATE_ONLY}, {_T("Cut Too"), ID_CUT}});
+    HMENU hTemplateMenu = ::CreateMenu();
+    ::AppendMenu(hTemplateMenu, MF_POPUP, (UINT_PTR)hShared, _T("&Tools"));
+    HMENU hLoaded = pTemplate->m_hMenuShared;
+    pTemplate->m_hMenuShared = hTemplateMenu;
+
+    {
+        CUIXToolbarCustomize sheet(&frame, TRUE);
+        EXPECT_EQ((std::vector<std::wstring>{L"Tools", L"File", L"Edit", L"New Menu"}),
+                  Strings(sheet.GetCategoryOrder()));
+        EXPECT_STREQ(_T("Cut Too"), sheet.GetCommandName(ID_CUT));
+    }
+
+    pTemplate->m_hMenuShared = hLoaded;
+    ::DestroyMenu(hTemplateMenu);
+    delete pApp->m_pDocManager;
+    pApp->m_pDocManager = NULL;
+}

@@ -1,0 +1,235 @@
+// The ribbon edit on a ribbon over a library MDI frame: its sizes by font and display scale, its rich edit box
+// made at the first layout over the element's box with the clear button of a search box, the text and change
+// reason shared with the other edits of its command, committing on Enter and on a click outside, and its
+// accessibility roles.
+#include "UIXRibbonEdit.h"
+#include "UIXRibbonEditCtrl.h"
+#include "UIXRibbonPanel.h"
+
+#include "canvas_testing.h"
+#include "ribbon_testing.h"
+
+#include <oleacc.h>
+
+namespace {
+
+// An edit that counts its redraws.
+class CountingEdit : public CUIXRibbonEdit
+{
+public:
+    CountingEdit(UINT nID, int nWidth) : CUIXRibbonEdit(nID, nWidth) {}
+    void Redraw() override
+    {
+        redraws++;
+        CUIXRibbonEdit::Redraw();
+    }
+    int redraws = 0;
+};
+
+class EditTest : public RibbonHost
+{
+protected:
+    void LayOut(CUIXRibbonEdit& edit, const CRect& rect)
+    {
+        Place(edit, rect);
+        CClientDC dc(&ribbon);
+        edit.OnAfterChangeRect(&dc);
+    }
+    static CRect ChildRect(CWnd* pWnd)
+    {
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        pWnd->GetParent()->ScreenToClient(rect);
+        return rect;
+    }
+};
+
+} // namespace
+
+TEST_F(EditTest, TheHeightFollowsTheFontAndTheCategoryImagesAndTheBoxTheDisplayScale)
+{
+    LoadTestStrips(category);
+    struct Case
+    {
+        int fontHeight;
+        int vertMargin;
+        int height;
+    };
+    // Text 13 is taken as 14: (16 - 14 + 6) / 2 = 4 round it; text 24 leaves (16 - 24 + 6) / 2 = -1, so 2.
+    for (const Case& c : {Case{13, 4, 14 + 8 - 1}, Case{24, 2, 24 + 4 - 1}}) {
+        CUIXRibbonEdit edit(ID_TEST_FIND, 100);
+        edit.SetParentCategory(&category);
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(c.fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                    _T("Tahoma")));
+        Canvas canvas(10, 10);
+        CFont* pOld = canvas.dc.SelectObject(&font);
+        TEXTMETRIC tm = {};
+        canvas.dc.GetTextMetrics(&tm);
+        ASSERT_EQ(c.fontHeight, tm.tmHeight);
+        EXPECT_EQ(CSize(100, c.height), edit.GetCompactSize(&canvas.dc)) << c.fontHeight;
+        EXPECT_EQ(c.vertMargin, edit.GetMargin().cy);
+
+        edit.SetText(_T("Find"));
+        const CSize sizeCompact = edit.GetCompactSize(&canvas.dc);
+        const int cxLabel = canvas.dc.GetTextExtent(_T("Find")).cx;
+        EXPECT_EQ(cxLabel + 4, edit.labelWidth) << "the label and its margins before the box";
+        EXPECT_EQ(100 + edit.labelWidth, sizeCompact.cx);
+        EXPECT_EQ(100, edit.GetIntermediateSize(&canvas.dc).cx) << "the box alone";
+        canvas.dc.SelectObject(pOld);
+    }
+
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100);
+    ScopedValue<BOOL> scalingOn(g_uixGlobalData.dpiScalingOn, TRUE);
+    ScopedValue<double> scale(g_uixGlobalData.dpiScale, 1.25);
+    EXPECT_EQ(125, edit.GetBoxWidth());
+    edit.unscaledWidth = TRUE;
+    EXPECT_EQ(100, edit.GetBoxWidth());
+    edit.unscaledWidth = FALSE;
+    g_uixGlobalData.dpiScale = 1.0;
+    EXPECT_EQ(100, edit.GetBoxWidth());
+}
+
+TEST_F(EditTest, TheFirstLayoutPutsARichEditOverTheBoxAndASearchBoxItsClearButton)
+{
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100, _T("Find"));
+    edit.searchMode = TRUE;
+
+    LayOut(edit, CRect(10, 10, 200, 32));
+
+    CUIXRibbonEditCtrl* pBox = edit.GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+    TCHAR szClass[32] = {};
+    ::GetClassName(pBox->GetSafeHwnd(), szClass, 32);
+    EXPECT_STREQ(_T("RichEdit20W"), szClass);
+    EXPECT_EQ(&ribbon, pBox->GetParent());
+    EXPECT_TRUE(pBox->IsWindowVisible());
+    // The box: the last 100 pixels, inside the margins, with the clear button's square (the element's height)
+    // kept free at the right.
+    EXPECT_EQ(CRect(102, 13, 176, 29), ChildRect(pBox));
+    EXPECT_EQ(CRect(102, 13, 176, 29), edit.editRect);
+    CUIXClearButton* pClear = edit.GetClearButton();
+    ASSERT_NE(nullptr, pClear);
+    EXPECT_EQ(CRect(179, 11, 199, 31), ChildRect(pClear));
+    EXPECT_FALSE(pClear->IsWindowVisible()) << "nothing to clear";
+
+    pBox->SetWindowText(_T("ribbon"));
+    EXPECT_EQ(CString(_T("ribbon")), edit.GetEditText()) << "typing reaches the element";
+    EXPECT_TRUE(pClear->IsWindowVisible());
+
+    ::SendMessage(pClear->GetSafeHwnd(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(edit.GetEditText().IsEmpty());
+    CString strBox;
+    pBox->GetWindowText(strBox);
+    EXPECT_TRUE(strBox.IsEmpty());
+    EXPECT_FALSE(pClear->IsWindowVisible());
+
+    edit.SetEditText(_T("again"));
+    LayOut(edit, CRect(0, 0, 0, 0));
+    EXPECT_FALSE(pBox->IsWindowVisible());
+    EXPECT_FALSE(pClear->IsWindowVisible());
+    EXPECT_EQ(pBox, edit.GetEditCtrl()) << "hidden, not destroyed";
+}
+
+TEST_F(EditTest, TheTextAndItsReasonReachEveryEditOfTheCommandAndOnlyAChangeRedraws)
+{
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Panel"));
+    category.panels.Add(pPanel);
+    CountingEdit* pSource = new CountingEdit(ID_TEST_FIND, 80);
+    CountingEdit* pCopy = new CountingEdit(ID_TEST_FIND, 80);
+    CountingEdit* pOther = new CountingEdit(ID_TEST_NEW, 80);
+    for (CountingEdit* pEdit : {pSource, pCopy, pOther}) {
+        pPanel->Add(pEdit);
+        Place(*pEdit, CRect(0, 0, 100, 22));
+    }
+
+    pSource->changeReason = CUIXRibbonEdit::changeEnter;
+    pSource->SetEditText(_T("shared"));
+    EXPECT_EQ(CString(_T("shared")), pCopy->GetEditText());
+    EXPECT_EQ(CUIXRibbonEdit::changeEnter, pCopy->changeReason);
+    EXPECT_TRUE(pOther->GetEditText().IsEmpty());
+    EXPECT_EQ(1, pSource->redraws);
+    EXPECT_EQ(1, pCopy->redraws);
+
+    pSource->changeReason = CUIXRibbonEdit::changeSpin;
+    pSource->SetEditText(_T("shared"));
+    EXPECT_EQ(1, pSource->redraws) << "the same text again draws nothing";
+    EXPECT_EQ(1, pCopy->redraws);
+    EXPECT_EQ(CUIXRibbonEdit::changeSpin, pCopy->changeReason) << "but the reason still travels";
+
+    CUIXRibbonEdit quickAccess;
+    quickAccess.CopyFrom(*pSource);
+    EXPECT_EQ(CString(_T("shared")), quickAccess.GetEditText());
+    EXPECT_EQ(80, quickAccess.boxWidth);
+    category.panels.RemoveAll();
+    delete pPanel;
+}
+
+TEST_F(EditTest, EnterCommitsOnceAndAClickOutsideEndsEditingWithACommit)
+{
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100);
+    LayOut(edit, CRect(10, 10, 200, 32));
+    CUIXRibbonEditCtrl* pBox = edit.GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+    EXPECT_FALSE(edit.OnClickOutside(CPoint(300, 50))) << "not editing";
+
+    pBox->SetFocus();
+    ASSERT_TRUE(edit.IsEditing());
+    EXPECT_TRUE(edit.IsHighlighted());
+    pBox->SetWindowText(_T("typed"));
+    MSG msg = {pBox->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(pBox->PreTranslateMessage(&msg));
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{ID_TEST_FIND}, frame.commands) << "posted once; the focus-out adds nothing";
+    EXPECT_EQ(CUIXRibbonEdit::changeEnter, edit.changeReason);
+    EXPECT_FALSE(edit.IsEditing());
+    EXPECT_EQ(CString(_T("typed")), edit.GetEditText());
+
+    frame.commands.clear();
+    pBox->SetFocus();
+    ASSERT_TRUE(edit.IsEditing());
+    EXPECT_TRUE(edit.OnClickOutside(CPoint(300, 50)));
+    Pump();
+    EXPECT_FALSE(edit.IsEditing());
+    EXPECT_EQ(std::vector<UINT>{ID_TEST_FIND}, frame.commands);
+    EXPECT_EQ(CUIXRibbonEdit::changeFocusLost, edit.changeReason);
+}
+
+TEST_F(EditTest, AccessibilityCallsTheBoxEditableTextAndItsDropPartAPushButton)
+{
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100, _T("Find"));
+    Place(edit, CRect(10, 10, 200, 32));
+    edit.SetEditText(_T("value"));
+    UIX_ACCESSIBILITY_DATA data;
+    edit.FillAccData(&ribbon, &data);
+    EXPECT_EQ(ROLE_SYSTEM_TEXT, data.role);
+    EXPECT_EQ(CString(_T("value")), data.value);
+
+    edit.highlighted = TRUE;
+    edit.cursorInMenuPart = TRUE;
+    edit.focused = TRUE;
+    data.Clear();
+    edit.FillAccData(&ribbon, &data);
+    EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, data.role);
+    EXPECT_EQ(STATE_SYSTEM_FOCUSED, data.state);
+}
+
+TEST_F(EditTest, ACustomizationListRowShowsAMockBoxWithATextCursorOrADropButton)
+{
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100, _T("Find"));
+    edit.disabled = TRUE;
+    const CRect rectRow(0, 0, 200, 20);
+    // The mock box is the row's last 40 pixels shrunk by 1; the cursor's stem runs down its middle.
+    const CRect rectBox(161, 1, 199, 19);
+    const int xStem = CRect(164, 4, 196, 15).CenterPoint().x;
+    for (BOOL bDropDown : {FALSE, TRUE}) {
+        edit.dropDownButton = bDropDown;
+        Canvas canvas(200, 20);
+        edit.OnDrawOnList(&canvas.dc, _T("Find"), 20, rectRow, FALSE, FALSE);
+        EXPECT_EQ(!bDropDown, canvas.At(xStem, 10) == RGB(0, 0, 0)) << bDropDown;
+        EXPECT_EQ(!bDropDown, canvas.At(xStem - 3, 4) == RGB(0, 0, 0)) << "the top bar, " << bDropDown;
+        EXPECT_NE(RGB(255, 255, 255), canvas.At(rectBox.left, 10)) << "the box is framed";
+        EXPECT_TRUE(edit.disabled) << "the state is put back";
+        EXPECT_TRUE(edit.menuRect.IsRectEmpty());
+    }
+}

@@ -27,6 +27,10 @@ tabgroup.cur and tabgroupout.cur: the MDI client area's cursors while a document
 in the same layout: the arrow with a small document page beside its tail (over a place inside the client area),
 and the arrow with a slashed circle (outside the client area, where nothing drops).
 
+tbdelete.cur, tbmove.cur and tbcopy.cur: the cursors while a toolbar button is dragged, in the same layout: the
+arrow carrying a small button, with a cross beside it (off every toolbar, where the drop removes the button), alone
+(a move) and with a plus (a copy). The hot spot is the arrow's tip.
+
 gridstates24.bmp: the grid's default state icons, four images of 14 x 14 side by side (56 x 14) at 24 bits per
 pixel on magenta: a bar chart of one to four rising green bars, for a state from low to high.
 
@@ -732,6 +736,23 @@ def tab_group_outside_cursor():
     return gen_mfc_cursors.encode(c, (1, 1))
 
 
+def toolbar_drag_cursor(mark):
+    """The arrow carrying a small button; mark adds a cross ("delete") or a plus ("copy") beside the button."""
+    c = gen_mfc_cursors.Canvas()
+    arrow(c)
+    c.line(13, 20, 22, 20, 1)
+    c.line(13, 27, 22, 27, 1)
+    c.line(13, 20, 13, 27, 1)
+    c.line(22, 20, 22, 27, 1)
+    if mark == "delete":
+        c.line(24, 13, 29, 18, 2)
+        c.line(29, 13, 24, 18, 2)
+    elif mark == "copy":
+        c.line(23, 15, 30, 15, 2)
+        c.line(26, 12, 26, 19, 2)
+    return gen_mfc_cursors.encode(c, (1, 1))
+
+
 STATE_ICON_SIZE = 14
 STATE_ICON_COLOR = (40, 150, 60)
 
@@ -1173,6 +1194,8 @@ def main():
     write(out, "gridremove.cur", grid_remove_cursor())
     write(out, "tabgroup.cur", tab_group_cursor())
     write(out, "tabgroupout.cur", tab_group_outside_cursor())
+    for mark in ("delete", "move", "copy"):
+        write(out, "tb%s.cur" % mark, toolbar_drag_cursor(mark))
     write(out, "gridstates24.bmp", bmp(grid_state_icons(), 24))
     hours = clock_hours()
     write(out, "clockhours4.bmp", bmp(hours, 4))

@@ -160,6 +160,8 @@ public:
     // Large-icons mode of every toolbar.
     static void SetLargeIcons(BOOL bLargeIcons = TRUE);
     static CSize GetMenuButtonSize();
+    // The bar's control id lies in the user-toolbar id range of its frame.
+    BOOL IsUserDefined() const;
     // A drag of a button along the bar of more than 5 pixels starts a group before it (forward) or ends the
     // one before it (backward).
     virtual void StartGroupByDrag(CUIXToolbarButton* pButton, CPoint ptStart, CPoint ptEnd);

@@ -80,6 +80,19 @@ BOOL CUIXToolBar::GetUserTooltipText(CUIXToolbarButton* pButton, CString& strTex
     return FALSE;
 }
 
+BOOL CUIXToolBar::IsUserDefined() const
+{
+    CFrameWnd* pFrame = GetTopLevelFrame();
+    const CUIXFrameImpl* pImpl = NULL;
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        pImpl = &pMDIFrame->GetFrameImpl();
+    else if (CUIXFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        pImpl = &pSDIFrame->GetFrameImpl();
+    else if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        pImpl = &pIPFrame->GetFrameImpl();
+    return pImpl != NULL && pImpl->IsUserDefinedToolbar(this);
+}
+
 //////////////////////////////////////////////////////////////////////////////
 // Accessibility
 

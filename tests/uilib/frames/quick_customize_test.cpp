@@ -15,6 +15,9 @@
 #include "UIXToolbarMenuButton.h"
 #include "uilib_res.h"
 
+#include "UIXVisualManager.h"
+
+#include "canvas_testing.h"
 #include "frames_testing.h"
 #include "periphery_test_res.h"
 
@@ -284,6 +287,33 @@ TEST_F(QuickCustomizeTest, TheRowSwitchClosesTheMenuWithoutACommand)
     ClickItem(pPopup, pPopup->GetMenuBar()->GetCount() - 1);
     EXPECT_FALSE(::IsWindow(hPopup));
     EXPECT_FALSE(TakePosted(frame.GetSafeHwnd(), WM_COMMAND));
+}
+
+TEST_F(QuickCustomizeTest, OnlyACheckedItemPaintsItsCheckColumn)
+{
+    CUIXPopupMenu* pPane = OpenPane(_T("Standard"));
+    CUIXCustomizeMenuButton* pCut = ItemAt(pPane, 0);
+    CUIXCustomizeMenuButton* pSave = ItemAt(pPane, 1);
+    ASSERT_TRUE(pCut->checked);
+    ASSERT_FALSE(pSave->checked);
+    const int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
+    const int nCheckWidth = CUIXToolBar::GetMenuImageSize().cx + nMargin + 1;
+    const COLORREF kSentinel = RGB(1, 2, 3);
+    // The pixels the item paints in its check column, on a canvas of a colour no look uses.
+    auto checkPixels = [&](CUIXCustomizeMenuButton* pItem) {
+        const CRect rectItem(0, 0, 200, 24);
+        Canvas canvas(rectItem.Width(), rectItem.Height(), kSentinel);
+        pItem->OnDraw(&canvas.dc, rectItem, NULL, TRUE, FALSE, FALSE);
+        int nPainted = 0;
+        for (int y = 1; y < rectItem.Height() - 2; y++)
+            for (int x = nMargin + 1; x < nMargin + 1 + nCheckWidth - 1; x++)
+                nPainted += canvas.At(x, y) != kSentinel;
+        return nPainted;
+    };
+    EXPECT_GT(checkPixels(pCut), 0);
+    EXPECT_EQ(0, checkPixels(pSave));
+    pCut->checked = FALSE;
+    EXPECT_EQ(0, checkPixels(pCut));
 }
 
 TEST_F(QuickCustomizeTest, APopupOutsideTheChainIsLeftAlone)

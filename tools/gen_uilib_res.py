@@ -711,14 +711,19 @@ def arrow(c):
     c.polygon([(1, 1), (1, 17), (5, 13), (8, 19), (10, 18), (7, 12), (12, 12)])
 
 
+def box(c, x0, y0, x1, y1):
+    """The one-pixel outline of the rectangle from (x0, y0) to (x1, y1), corners included."""
+    c.line(x0, y0, x1, y0, 1)
+    c.line(x0, y1, x1, y1, 1)
+    c.line(x0, y0, x0, y1, 1)
+    c.line(x1, y0, x1, y1, 1)
+
+
 def tab_group_cursor():
     """The arrow carrying a document page: the dragged document lands in the group under it."""
     c = gen_mfc_cursors.Canvas()
     arrow(c)
-    c.line(15, 14, 25, 14, 1)
-    c.line(15, 28, 25, 28, 1)
-    c.line(15, 14, 15, 28, 1)
-    c.line(25, 14, 25, 28, 1)
+    box(c, 15, 14, 25, 28)
     for y in (18, 21, 24):
         c.line(18, y, 22, y, 1)
     return gen_mfc_cursors.encode(c, (1, 1))
@@ -740,10 +745,7 @@ def toolbar_drag_cursor(mark):
     """The arrow carrying a small button; mark adds a cross ("delete") or a plus ("copy") beside the button."""
     c = gen_mfc_cursors.Canvas()
     arrow(c)
-    c.line(13, 20, 22, 20, 1)
-    c.line(13, 27, 22, 27, 1)
-    c.line(13, 20, 13, 27, 1)
-    c.line(22, 20, 22, 27, 1)
+    box(c, 13, 20, 22, 27)
     if mark == "delete":
         c.line(24, 13, 29, 18, 2)
         c.line(29, 13, 24, 18, 2)

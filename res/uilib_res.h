@@ -50,6 +50,12 @@
 // area, and outside it (raw .cur data, as above).
 #define IDC_UIX_TAB_GROUP_TARGET 17047
 #define IDC_UIX_TAB_GROUP_OUTSIDE 17048
+
+// The cursors while a toolbar button is dragged: off every toolbar (the drop removes the button), a move and a copy
+// (raw .cur data, as above).
+#define IDC_UIX_TOOLBAR_DELETE 16133
+#define IDC_UIX_TOOLBAR_MOVE 16146
+#define IDC_UIX_TOOLBAR_COPY 16004
 #define IDB_UIX_GRID_STATE_ICONS 17303
 #define IDS_UIX_GRID_CLEAR_MERGED 17147
 #define IDS_UIX_GRID_PASTE_MERGED 17148

@@ -29,6 +29,10 @@ tabgroup.cur and tabgroupout.cur: the MDI client area's cursors while a document
 in the same layout: the arrow with a small document page beside its tail (over a place inside the client area),
 and the arrow with a slashed circle (outside the client area, where nothing drops).
 
+tbdelete.cur, tbmove.cur and tbcopy.cur: the cursors while a toolbar button is dragged, in the same layout: the
+arrow carrying a small button, with a cross beside it (off every toolbar, where the drop removes the button), alone
+(a move) and with a plus (a copy). The hot spot is the arrow's tip.
+
 gridstates24.bmp: the grid's default state icons, four images of 14 x 14 side by side (56 x 14) at 24 bits per
 pixel on magenta: a bar chart of one to four rising green bars, for a state from low to high.
 
@@ -728,14 +732,19 @@ def arrow(c):
     c.polygon([(1, 1), (1, 17), (5, 13), (8, 19), (10, 18), (7, 12), (12, 12)])
 
 
+def box(c, x0, y0, x1, y1):
+    """The one-pixel outline of the rectangle from (x0, y0) to (x1, y1), corners included."""
+    c.line(x0, y0, x1, y0, 1)
+    c.line(x0, y1, x1, y1, 1)
+    c.line(x0, y0, x0, y1, 1)
+    c.line(x1, y0, x1, y1, 1)
+
+
 def tab_group_cursor():
     """The arrow carrying a document page: the dragged document lands in the group under it."""
     c = gen_mfc_cursors.Canvas()
     arrow(c)
-    c.line(15, 14, 25, 14, 1)
-    c.line(15, 28, 25, 28, 1)
-    c.line(15, 14, 15, 28, 1)
-    c.line(25, 14, 25, 28, 1)
+    box(c, 15, 14, 25, 28)
     for y in (18, 21, 24):
         c.line(18, y, 22, y, 1)
     return gen_mfc_cursors.encode(c, (1, 1))
@@ -750,6 +759,20 @@ def tab_group_outside_cursor():
     c.line(15, 16, 15, 26, 2)
     c.line(27, 16, 27, 26, 2)
     c.line(17, 17, 25, 25, 2)
+    return gen_mfc_cursors.encode(c, (1, 1))
+
+
+def toolbar_drag_cursor(mark):
+    """The arrow carrying a small button; mark adds a cross ("delete") or a plus ("copy") beside the button."""
+    c = gen_mfc_cursors.Canvas()
+    arrow(c)
+    box(c, 13, 20, 22, 27)
+    if mark == "delete":
+        c.line(24, 13, 29, 18, 2)
+        c.line(29, 13, 24, 18, 2)
+    elif mark == "copy":
+        c.line(23, 15, 30, 15, 2)
+        c.line(26, 12, 26, 19, 2)
     return gen_mfc_cursors.encode(c, (1, 1))
 
 
@@ -1196,6 +1219,8 @@ def main():
     write(out, "gridremove.cur", grid_remove_cursor())
     write(out, "tabgroup.cur", tab_group_cursor())
     write(out, "tabgroupout.cur", tab_group_outside_cursor())
+    for mark in ("delete", "move", "copy"):
+        write(out, "tb%s.cur" % mark, toolbar_drag_cursor(mark))
     write(out, "gridstates24.bmp", bmp(grid_state_icons(), 24))
     hours = clock_hours()
     write(out, "clockhours4.bmp", bmp(hours, 4))

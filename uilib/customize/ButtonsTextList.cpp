@@ -1,7 +1,6 @@
 #include "ButtonsTextList.h"
 
 #include "UIXGlobalData.h"
-#include "UIXLocalResource.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXVisualManager.h"
@@ -20,8 +19,6 @@ namespace {
 
 // The room around a menu image in a row.
 const int kImageMargin = 6;
-// The cursor a command shows while it leaves the list: the drop source's copy cursor.
-const UINT kDragCursorId = 16133;
 
 } // namespace
 
@@ -89,11 +86,9 @@ void CButtonsTextList::OnLButtonDown(UINT nFlags, CPoint point)
     const BOOL bPrepared = pButton->PrepareDrag(*pSource);
     pButton->FromCollection = FALSE;
     if (bPrepared) {
-        {
-            CUIXLocalResource resourceScope;
-            if (HCURSOR hCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kDragCursorId)))
-                ::SetCursor(hCursor);
-        }
+        CUIXToolBar::DropSource.LoadCursors();
+        if (CUIXToolBar::DropSource.CursorRemove != NULL)
+            ::SetCursor(CUIXToolBar::DropSource.CursorRemove);
         ClientToScreen(rectItem);
         pSource->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, &rectItem, &CUIXToolBar::DropSource);
     }

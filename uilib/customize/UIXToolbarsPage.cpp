@@ -29,19 +29,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Whether the bar's id lies in the user-toolbar range of its frame.
-BOOL IsUserDefinedBar(CUIXToolBar* pToolBar)
-{
-    CFrameWnd* pFrame = pToolBar->GetTopLevelFrame();
-    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
-        return pMDIFrame->GetFrameImpl().IsUserDefinedToolbar(pToolBar);
-    if (CUIXFrameWnd* pSdiFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
-        return pSdiFrame->GetFrameImpl().IsUserDefinedToolbar(pToolBar);
-    if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
-        return pIPFrame->GetFrameImpl().IsUserDefinedToolbar(pToolBar);
-    return FALSE;
-}
-
 CString LoadPrompt(UINT uiId, LPCTSTR lpszName)
 {
     CUIXLocalResource resourceScope;
@@ -166,7 +153,7 @@ void CUIXToolbarsPage::OnSelchangeToolbarList()
     }
     selectedToolbar = (CUIXToolBar*)toolbarList.GetItemDataPtr(iSel);
     resetButton.EnableWindow(selectedToolbar->CanBeRestored());
-    const BOOL bUserDefined = IsUserDefinedBar(selectedToolbar);
+    const BOOL bUserDefined = selectedToolbar->IsUserDefined();
     deleteButton.EnableWindow(bUserDefined);
     renameButton.EnableWindow(bUserDefined);
     textLabelsCheck.EnableWindow(selectedToolbar->AllowShowTextLabels());

@@ -2,15 +2,22 @@
 // button: the toolbar's buttons by command name without separators or the chevron, -20 for commands 0 and -1,
 // the default buttons the toolbar no longer holds (not those still on it, nor a menu button whose own item
 // stands for the command), then a separator and the reset item; and the toolbar named by the pane's first item.
+// The items chosen: a button shown or hidden with the separator after it, an absent default put
+// back at its place with later items following, the reset item asking the toolbar (disabled on a user-defined
+// toolbar), and the row switch closing the menu.
 #include "UIXCustomizeButton.h"
 #include "UIXCustomizeMenuButton.h"
 #include "UIXFrameWnd.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
 #include "uilib_res.h"
 
+#include "UIXVisualManager.h"
+
+#include "canvas_testing.h"
 #include "frames_testing.h"
 #include "periphery_test_res.h"
 
@@ -94,6 +101,24 @@ protected:
         return Open((CUIXToolbarMenuButton*)pAddRemove->GetMenuBar()->GetButton(0), lpszFirstItem);
     }
 
+    // The item at the position in the pane chosen, as the menu bar does on a click or Enter. The test commands
+    // have no handlers, so the items' commands are grayed: the items act all the same.
+    static void ClickItem(CUIXPopupMenu* pPane, int iItem)
+    {
+        CUIXPopupMenuBar* pBar = pPane->GetMenuBar();
+        pBar->HandleButtonClick(pBar->GetButton(iItem));
+    }
+    static CUIXCustomizeMenuButton* ItemAt(CUIXPopupMenu* pPane, int iItem)
+    {
+        return DYNAMIC_DOWNCAST(CUIXCustomizeMenuButton, pPane->GetMenuBar()->GetButton(iItem));
+    }
+    // Whether a message of the kind waits for the window; it is taken off the queue.
+    static BOOL TakePosted(HWND hWnd, UINT message)
+    {
+        MSG msg;
+        return ::PeekMessage(&msg, hWnd, message, message, PM_REMOVE);
+    }
+
     static std::vector<Item> Items(CUIXPopupMenu* pPane)
     {
         std::vector<Item> items;
@@ -168,6 +193,127 @@ TEST_F(QuickCustomizeTest, ThePaneFirstItemMayNameAnotherToolbar)
     OpenPane(strId);
     EXPECT_EQ(&toolbar, CUIXFrameImpl::quickCustomizeTarget);
     other.DestroyWindow();
+}
+
+TEST_F(QuickCustomizeTest, HidingAButtonHidesTheSeparatorAfterItAndTheMenuStaysOpen)
+{
+    CUIXPopupMenu* pPane = OpenPane(_T("Standard"));
+    const HWND hPane = pPane->GetSafeHwnd();
+    // Open (item 2) is button 1, followed by the separator at 2; Cut (item 0) has no separator after it.
+    const struct
+    {
+        int item;
+        int button;
+        BOOL visible;
+        BOOL separatorVisible;
+    } steps[] = {
+        {2, 1, FALSE, FALSE},
+        {2, 1, TRUE, TRUE},
+        {0, 0, FALSE, TRUE},
+        {0, 0, TRUE, TRUE},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.item);
+        ClickItem(pPane, step.item);
+        ASSERT_TRUE(::IsWindow(hPane)) << "The menu stays open";
+        EXPECT_EQ(step.visible, toolbar.GetButton(step.button)->Visible);
+        EXPECT_EQ(step.visible, ItemAt(pPane, step.item)->checked);
+        EXPECT_EQ(step.separatorVisible, toolbar.GetButton(2)->Visible);
+    }
+    EXPECT_FALSE(TakePosted(frame.GetSafeHwnd(), WM_COMMAND)) << "No command goes to the frame";
+}
+
+TEST_F(QuickCustomizeTest, AnAbsentDefaultGoesBackAtItsPlaceAndLaterItemsFollow)
+{
+    CUIXPopupMenu* pPane = OpenPane(_T("Standard"));
+    CUIXCustomizeMenuButton* pSave = ItemAt(pPane, 1);
+    ASSERT_NE(nullptr, pSave);
+    ASSERT_FALSE(pSave->exists);
+    ClickItem(pPane, 1);
+    ASSERT_TRUE(::IsWindow(pPane->GetSafeHwnd()));
+    // Save was the second default button: it is the toolbar's second button now.
+    std::vector<UINT> ids;
+    for (int i = 0; i < 5; i++)
+        ids.push_back(toolbar.GetButton(i)->CommandId);
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_CMD_CUT, ID_TEST_CMD_SAVE, ID_TEST_CMD_OPEN, 0, 0}), ids);
+    EXPECT_TRUE(pSave->exists);
+    EXPECT_TRUE(pSave->checked);
+    EXPECT_EQ(1, pSave->buttonIndex);
+    const std::vector<Item> items = Items(pPane);
+    const int expected[] = {0, 1, 2, 4, -1, ID_UIX_QUICK_CUSTOMIZE_RESET};
+    ASSERT_EQ(6u, items.size());
+    for (size_t i = 0; i < items.size(); i++)
+        EXPECT_EQ(expected[i], items[i].index) << "item " << i;
+
+    // Clicked again it is an existing button: it hides.
+    ClickItem(pPane, 1);
+    EXPECT_FALSE(toolbar.GetButton(1)->Visible);
+    EXPECT_EQ(ID_TEST_CMD_SAVE, toolbar.GetButton(1)->CommandId);
+}
+
+TEST_F(QuickCustomizeTest, ResetAsksTheToolbarAndClosesTheMenuUnlessTheToolbarIsUserDefined)
+{
+    CUIXPopupMenu* pPane = OpenPane(_T("Standard"));
+    const int iReset = pPane->GetMenuBar()->GetCount() - 1;
+    ASSERT_TRUE(ItemAt(pPane, iReset)->enabled);
+    const HWND hPane = pPane->GetSafeHwnd();
+    ClickItem(pPane, iReset);
+    EXPECT_FALSE(::IsWindow(hPane)) << "The menu closes";
+    EXPECT_TRUE(TakePosted(toolbar.GetSafeHwnd(), UIXTOOLBAR_RESETRPROMPT));
+    EXPECT_FALSE(TakePosted(frame.GetSafeHwnd(), WM_COMMAND)) << "No command goes to the frame";
+
+    // The toolbar's id in the frame's user-toolbar range: the item is disabled and a click does nothing.
+    CUIXFrameImpl& impl = frame.GetFrameImpl();
+    impl.firstUserToolbarId = 0xE900;
+    impl.lastUserToolbarId = 0xE9FF;
+    pPane = OpenPane(_T("Standard"));
+    impl.firstUserToolbarId = impl.lastUserToolbarId = (UINT)-1;
+    CUIXCustomizeMenuButton* pReset = ItemAt(pPane, iReset);
+    EXPECT_FALSE(pReset->enabled);
+    ClickItem(pPane, iReset);
+    ASSERT_TRUE(::IsWindow(pPane->GetSafeHwnd()));
+    EXPECT_FALSE(TakePosted(toolbar.GetSafeHwnd(), UIXTOOLBAR_RESETRPROMPT));
+}
+
+TEST_F(QuickCustomizeTest, TheRowSwitchClosesTheMenuWithoutACommand)
+{
+    CUIXPopupMenu* pPopup = Open(NULL, _T("Host"));
+    CUIXCustomizeMenuButton toggle((UINT)-20, NULL, -1, _T("Show Buttons on One Row"));
+    toggle.IsSiblingRowToggle = TRUE;
+    CUIXCustomizeMenuButton::TargetToolbar = &toolbar;
+    pPopup->InsertItem(toggle);
+    pPopup->RecalcLayout();
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    ClickItem(pPopup, pPopup->GetMenuBar()->GetCount() - 1);
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_FALSE(TakePosted(frame.GetSafeHwnd(), WM_COMMAND));
+}
+
+TEST_F(QuickCustomizeTest, OnlyACheckedItemPaintsItsCheckColumn)
+{
+    CUIXPopupMenu* pPane = OpenPane(_T("Standard"));
+    CUIXCustomizeMenuButton* pCut = ItemAt(pPane, 0);
+    CUIXCustomizeMenuButton* pSave = ItemAt(pPane, 1);
+    ASSERT_TRUE(pCut->checked);
+    ASSERT_FALSE(pSave->checked);
+    const int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
+    const int nCheckWidth = CUIXToolBar::GetMenuImageSize().cx + nMargin + 1;
+    const COLORREF kSentinel = RGB(1, 2, 3);
+    // The pixels the item paints in its check column, on a canvas of a colour no look uses.
+    auto checkPixels = [&](CUIXCustomizeMenuButton* pItem) {
+        const CRect rectItem(0, 0, 200, 24);
+        Canvas canvas(rectItem.Width(), rectItem.Height(), kSentinel);
+        pItem->OnDraw(&canvas.dc, rectItem, NULL, TRUE, FALSE, FALSE);
+        int nPainted = 0;
+        for (int y = 1; y < rectItem.Height() - 2; y++)
+            for (int x = nMargin + 1; x < nMargin + 1 + nCheckWidth - 1; x++)
+                nPainted += canvas.At(x, y) != kSentinel;
+        return nPainted;
+    };
+    EXPECT_GT(checkPixels(pCut), 0);
+    EXPECT_EQ(0, checkPixels(pSave));
+    pCut->checked = FALSE;
+    EXPECT_EQ(0, checkPixels(pCut));
 }
 
 TEST_F(QuickCustomizeTest, APopupOutsideTheChainIsLeftAlone)

@@ -381,7 +381,60 @@ HRESULT STDAPICALLTYPE NoDrag(LPDATAOBJECT, LPDROPSOURCE pDropSource, DWORD, LPD
     return DRAGDROP_S_CANCEL;
 }
 
+// The drag loop of the tests that leave the bar: over the bar a move, then off it, then Escape. The cursor the
+// thread shows after each of the four calls to the source is kept.
+CUIXToolBar* g_pLoopBar = NULL;
+std::vector<HCURSOR> g_loopCursors;
+
+HRESULT STDAPICALLTYPE LeaveThenEscape(LPDATAOBJECT pDataObject, LPDROPSOURCE pDropSource, DWORD, LPDWORD pdwEffect)
+{
+    COleDataObject data;
+    data.Attach(pDataObject, FALSE);
+    CPoint ptOver = CRect(g_pLoopBar->GetButton(2)->Rect).CenterPoint();
+    const DROPEFFECT effect = g_pLoopBar->DropTarget.OnDragEnter(g_pLoopBar, &data, MK_LBUTTON, ptOver);
+    pDropSource->GiveFeedback(effect);
+    g_loopCursors.push_back(::GetCursor());
+    pDropSource->QueryContinueDrag(FALSE, MK_LBUTTON);
+    g_loopCursors.push_back(::GetCursor());
+    g_pLoopBar->DropTarget.OnDragLeave(g_pLoopBar);
+    pDropSource->QueryContinueDrag(FALSE, MK_LBUTTON);
+    g_loopCursors.push_back(::GetCursor());
+    pDropSource->GiveFeedback(DROPEFFECT_NONE);
+    g_loopCursors.push_back(::GetCursor());
+    pDropSource->QueryContinueDrag(TRUE, MK_LBUTTON);
+    *pdwEffect = DROPEFFECT_NONE;
+    return DRAGDROP_S_CANCEL;
+}
+
 } // namespace
+
+TEST_F(ToolbarLayoutTest, ADraggedButtonShowsTheRemoveCursorOffTheBarAndStaysWhenEscapeEndsTheDrag)
+{
+    Fill("ABC");
+    SetClientWidth(300);
+    g_pLoopBar = &bar;
+    g_loopCursors.clear();
+    AFX_DODRAGDROP_PROC pfnSaved = AfxSetDoDragDropProc(LeaveThenEscape);
+    const UINT nSavedDelay = COleDropSource::nDragDelay;
+    COleDropSource::nDragDelay = 0;
+    CUIXToolBar::CustomizeMode = TRUE;
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Center(0));
+    Send(WM_LBUTTONUP, 0, Center(0));
+    COleDropSource::nDragDelay = nSavedDelay;
+    AfxSetDoDragDropProc(pfnSaved);
+
+    const CUIXToolbarDropSource& source = CUIXToolBar::DropSource;
+    ASSERT_EQ(4u, g_loopCursors.size());
+    ASSERT_NE(nullptr, source.CursorMove);
+    EXPECT_EQ(source.CursorMove, g_loopCursors[0]) << "Over the bar the effect's cursor shows";
+    EXPECT_EQ(source.CursorMove, g_loopCursors[1]);
+    EXPECT_EQ(source.CursorRemove, g_loopCursors[2]) << "Off every bar the remove cursor is forced";
+    EXPECT_EQ(source.CursorRemove, g_loopCursors[3]);
+    EXPECT_TRUE(source.DragOutside);
+    EXPECT_TRUE(source.DragStarted);
+    EXPECT_TRUE(source.EscapePressed);
+    EXPECT_EQ("ABC", Letters(bar.Buttons)) << "Escape keeps the button on its bar";
+}
 
 TEST_F(ToolbarLayoutTest, CustomizeClickSelectsWithTwoFramesAndStretchSetsTheWidth)
 {

@@ -51,6 +51,8 @@ const int kSeparatorHeight = 8;
 const UINT kInertCommand = (UINT)-2;
 // Command id of an item that opens a submenu.
 const UINT kSubMenuCommand = (UINT)-1;
+// Command id of an item that acts by itself (a quick-customize item): choosing it closes the menu, no command goes.
+const UINT kSelfActingCommand = (UINT)-20;
 const UINT kColumnBreakStyle = 0x20000000;
 const UINT_PTR kOpenSubMenuTimer = 1;
 const UINT_PTR kCloseSubMenuTimer = 2;
@@ -742,9 +744,14 @@ BOOL CUIXPopupMenuBar::HandleButtonClick(CUIXToolbarButton* pButton)
 {
     if (pButton->CommandId == kInertCommand)
         return TRUE;
+    CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
+    // An item that acts by itself hears of the click even when the command is disabled (a quick-customize item
+    // stands for a button, not for its command).
+    if (pItem != NULL && pItem->PopupMenu == NULL && !pItem->HasSeparateMenuArrow() &&
+        pButton->CommandId != kSubMenuCommand && pItem->OnClickMenuItem())
+        return TRUE;
     if ((pButton->Style & TBBS_DISABLED) || pButton->CommandId == kSubMenuCommand)
         return FALSE;
-    CUIXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
     if (pItem != NULL) {
         if (pItem->HasSeparateMenuArrow()) {
             CPoint ptCursor;
@@ -758,8 +765,6 @@ BOOL CUIXPopupMenuBar::HandleButtonClick(CUIXToolbarButton* pButton)
         }
         if (pItem->PopupMenu != NULL)
             return FALSE;
-        if (pItem->OnClickMenuItem())
-            return TRUE;
         if (pItem->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton))) {
             pItem->OnClick(this, FALSE);
             return TRUE;
@@ -783,7 +788,7 @@ BOOL CUIXPopupMenuBar::InvokeItemCommand(UINT uiCmd, CUIXToolbarButton* pItem)
         if (CUIXToolBar* pToolBar = pOuter->GetParentToolBar())
             pToolBar->Deactivate();
     }
-    if (uiCmd != 0) {
+    if (uiCmd != 0 && uiCmd != kSelfActingCommand) {
         SetInCommand(TRUE);
         PlayMenuSound(1);
         if (DropDownListMode && pPopup != NULL) {

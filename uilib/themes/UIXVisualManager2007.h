@@ -68,6 +68,16 @@ public:
     CBrush* GetGridCaptionRowBrush(CUIXGridCtrl* pCtrl) override;
     CBrush* GetDialogBackgroundBrush(CWnd* pDlg) override;
 
+    // ---- bars: backgrounds, separators and grippers ----
+    // The look's two-line separator, drawn in any mode: the first pen's line across the middle of the rectangle
+    // (a horizontal line when bHorz), the second pen's one pixel lower (or to the right).
+    virtual void DrawSeparatorEx(CDC* pDC, CRect rect, CPen& pen1, CPen& pen2, BOOL bHorz);
+    virtual void DrawSeparator(CDC* pDC, CRect rect, BOOL bHorz);
+    void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                             BOOL bNCArea = FALSE) override;
+    void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CUIXBaseControlBar* pBar) override;
+
     // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
     // texts of its own.
     virtual CString GetStyleTextResourceID() const;

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -47,16 +46,6 @@ public:
     }
     CRect extended;
 };
-
-// Colours of a gradient are compared with a little slack: the fill steps through bands.
-::testing::AssertionResult Near(COLORREF expected, COLORREF actual)
-{
-    const int d = std::abs(GetRValue(expected) - GetRValue(actual)) + std::abs(GetGValue(expected) - GetGValue(actual)) +
-                  std::abs(GetBValue(expected) - GetBValue(actual));
-    if (d <= 30)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour " << std::hex << actual << " is not near " << expected;
-}
 
 } // namespace
 
@@ -220,11 +209,11 @@ TEST_F(Bars2007, BackgroundByKindOfBar)
         {"tool-box page, left", &toolBoxPage, CPoint(0, 20), light},
         {"tool-box page, right", &toolBoxPage, CPoint(99, 20), dark},
     };
-    ASSERT_FALSE(Near(vm->m_clrMenuBarGradientDark, vm->m_clrMenuBarGradientLight));
+    ASSERT_FALSE(NearColor(vm->m_clrMenuBarGradientDark, vm->m_clrMenuBarGradientLight));
     for (const auto& c : cases) {
         Canvas canvas(100, 40, kCanvas);
         vm->OnFillBarBackground(&canvas.dc, c.bar, CRect(0, 0, 100, 40), CRect(0, 0, 100, 40));
-        EXPECT_TRUE(Near(c.expected, canvas.At(c.at.x, c.at.y))) << c.what;
+        EXPECT_TRUE(NearColor(c.expected, canvas.At(c.at.x, c.at.y))) << c.what;
     }
 
     // A popup menu: light, with the image gutter in the bar colour one pixel short at both ends and the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 // The faces are 16 x 12 with corners of 3; each of the nine parts has its own colour, 40 higher per state.
@@ -47,4 +48,14 @@ inline COLORREF BrushColor(CBrush& brush)
     LOGBRUSH lb = {};
     brush.GetLogBrush(&lb);
     return lb.lbColor;
+}
+
+// Gradients step through bands: their colours are compared with a little slack (the channel differences summed).
+inline ::testing::AssertionResult NearColor(COLORREF expected, COLORREF actual, int nSlack = 30)
+{
+    const int d = std::abs(GetRValue(expected) - GetRValue(actual)) + std::abs(GetGValue(expected) - GetGValue(actual)) +
+                  std::abs(GetBValue(expected) - GetBValue(actual));
+    if (d <= nSlack)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour " << std::hex << actual << " is not near " << std::hex << expected;
 }

@@ -9,24 +9,14 @@
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXToolBar.h"
+#include "UIXThemeParts.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXVisualManagerShared.h"
 
 namespace {
 
-// At 8 bits per pixel and in high contrast the XP look draws.
-BOOL InFallbackLook()
-{
-    return g_uixGlobalData.bitsPerPixel <= 8 || CUIXVisualManager::IsHighContrastMode();
-}
-
-BOOL IsMenuItem(CUIXToolbarButton* pButton)
-{
-    return pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarMenuButton)) &&
-           pButton->ParentWnd != NULL && pButton->ParentWnd->IsKindOf(RUNTIME_CLASS(CUIXPopupMenuBar));
-}
-
 // A customize button the bar's background paints past the bar's end, on the non-client area.
-CCustomizeButton* NonClientCustomizeButton(CUIXToolbarButton* pButton)
+CCustomizeButton* ChevronOnNonClientArea(CUIXToolbarButton* pButton)
 {
     CCustomizeButton* pCustomize = DYNAMIC_DOWNCAST(CCustomizeButton, pButton);
     return pCustomize != NULL && pCustomize->ExtendedLook && !pCustomize->InReBar ? pCustomize : NULL;
@@ -36,12 +26,12 @@ CCustomizeButton* NonClientCustomizeButton(CUIXToolbarButton* pButton)
 
 void CUIXVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CUIXToolbarButton* pButton)
 {
-    if (InFallbackLook()) {
+    if (!uixvm::IsFullColor()) {
         CUIXVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
         return;
     }
     const BOOL bHorz = pButton != NULL ? pButton->Horz : TRUE;
-    const BOOL bMenuItem = IsMenuItem(pButton);
+    const BOOL bMenuItem = uixtheme::IsPopupMenuItem(pButton);
     if (bMenuItem && pBrush == &m_brHighlight && m_clrHighlightedItem != (COLORREF)-1) {
         CBrush brush(m_clrHighlightedItem);
         pDC->FillRect(rect, &brush);
@@ -74,9 +64,9 @@ void CUIXVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* 
 
 void CUIXVisualManager2003::OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state)
 {
-    CCustomizeButton* pCustomize = NonClientCustomizeButton(pButton);
+    CCustomizeButton* pCustomize = ChevronOnNonClientArea(pButton);
     CUIXToolBar* pToolBar = pCustomize != NULL ? DYNAMIC_DOWNCAST(CUIXToolBar, pCustomize->ParentWnd) : NULL;
-    if (pToolBar == NULL || pToolBar->GetSafeHwnd() == NULL || InFallbackLook()) {
+    if (pToolBar == NULL || pToolBar->GetSafeHwnd() == NULL || !uixvm::IsFullColor()) {
         CUIXVisualManagerXP::OnFillButtonInterior(pDC, pButton, rect, state);
         return;
     }
@@ -97,7 +87,7 @@ void CUIXVisualManager2003::OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pB
 
 void CUIXVisualManager2003::OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state)
 {
-    if (NonClientCustomizeButton(pButton) != NULL && !InFallbackLook())
+    if (ChevronOnNonClientArea(pButton) != NULL && uixvm::IsFullColor())
         return;
     CUIXVisualManagerXP::OnDrawButtonBorder(pDC, pButton, rect, state);
 }
@@ -127,7 +117,7 @@ void CUIXVisualManager2003::OnDrawMenuBorder(CDC* pDC, CUIXPopupMenu* pMenu, CRe
 
 void CUIXVisualManager2003::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive)
 {
-    if (InFallbackLook()) {
+    if (!uixvm::IsFullColor()) {
         CUIXVisualManagerXP::OnDrawTearOffCaption(pDC, rect, bIsActive);
         return;
     }
@@ -144,7 +134,7 @@ void CUIXVisualManager2003::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsA
 
 void CUIXVisualManager2003::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed)
 {
-    if (InFallbackLook()) {
+    if (!uixvm::IsFullColor()) {
         CUIXVisualManagerXP::OnHighlightRarelyUsedMenuItems(pDC, rectRarelyUsed);
         return;
     }
@@ -161,7 +151,7 @@ int CUIXVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, BOOL bLarge)
 
 void CUIXVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int state)
 {
-    if (!InFallbackLook()) {
+    if (uixvm::IsFullColor()) {
         // A circle of the strip's height round the double arrow.
         rect.left = rect.CenterPoint().x - rect.Height() / 2;
         rect.right = rect.left + rect.Height();
@@ -173,7 +163,7 @@ void CUIXVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int sta
 
 COLORREF CUIXVisualManager2003::OnFillCommandsListItem(CDC* pDC, CRect rect, BOOL bIsSelected)
 {
-    if (InFallbackLook())
+    if (!uixvm::IsFullColor())
         return CUIXVisualManagerXP::OnFillCommandsListItem(pDC, rect, bIsSelected);
     if (bIsSelected) {
         rect.left = 0;

@@ -15,6 +15,7 @@
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXStatusBar.h"
+#include "UIXThemeParts.h"
 #include "UIXToolBar.h"
 #include "UIXToolBox.h"
 #include "UIXToolBoxEx.h"
@@ -22,17 +23,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// A bar on a dialog that does not follow the visual manager keeps the base look.
-BOOL IsInDialogLook(const CUIXBaseControlBar* pBar)
-{
-    return pBar != NULL && pBar->IsDialogControl() && !pBar->IsVisualManagerMode();
-}
-
-// Popup-menu bars whose separators are menu lines: not the colour, calculator and calendar bars, and a ribbon
-// panel's bar only while it shows a menu.
-BOOL HasMenuSeparators(CUIXBaseControlBar* pBar)
+BOOL uixtheme::HasMenuLines(CUIXBaseControlBar* pBar)
 {
     if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXPopupMenuBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXColorBar)) ||
         pBar->IsKindOf(RUNTIME_CLASS(CUIXCalculator)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXCalendarBar)))
@@ -40,6 +31,8 @@ BOOL HasMenuSeparators(CUIXBaseControlBar* pBar)
     CUIXRibbonPanelMenuBar* pPanelBar = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenuBar, pBar);
     return pPanelBar == NULL || pPanelBar->menuMode;
 }
+
+namespace {
 
 COLORREF PenColor(CPen& pen)
 {
@@ -98,7 +91,7 @@ void CUIXVisualManager2007::DrawSeparator(CDC* pDC, CRect rect, BOOL bHorz)
 
 void CUIXVisualManager2007::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz)
 {
-    if (!CanDrawImage() || pBar == NULL || IsInDialogLook(pBar)) {
+    if (!CanDrawImage() || pBar == NULL || uixtheme::IsBarInDialogLook(pBar)) {
         CUIXVisualManager2003::OnDrawSeparator(pDC, pBar, rect, bIsHoriz);
         return;
     }
@@ -108,7 +101,7 @@ void CUIXVisualManager2007::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         m_StatusBarPaneBorder.DrawInRect(pDC, rectBorder, 0, 2, 3);
         return;
     }
-    if (!bIsHoriz && HasMenuSeparators(pBar)) {
+    if (!bIsHoriz && uixtheme::HasMenuLines(pBar)) {
         // A menu line: from beside the image column to the bar's right edge.
         const int nImageWidth = CUIXToolBar::GetMenuImageSize().cx;
         const int nMargin = GetMenuImageMargin();
@@ -146,7 +139,7 @@ void CUIXVisualManager2007::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pB
         FillRebarPane(pDC, pBar, rectClient);
         return;
     }
-    if (!CanDrawImage() || IsInDialogLook(pBar) || pBar->IsKindOf(RUNTIME_CLASS(CUIXCalendarBar))) {
+    if (!CanDrawImage() || uixtheme::IsBarInDialogLook(pBar) || pBar->IsKindOf(RUNTIME_CLASS(CUIXCalendarBar))) {
         CUIXVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
@@ -225,7 +218,7 @@ void CUIXVisualManager2007::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pB
 
 void CUIXVisualManager2007::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CUIXBaseControlBar* pBar)
 {
-    if (!CanDrawImage() || IsInDialogLook(pBar) || m_ToolBarGripper.GetCount() == 0) {
+    if (!CanDrawImage() || uixtheme::IsBarInDialogLook(pBar) || m_ToolBarGripper.GetCount() == 0) {
         CUIXVisualManager2003::OnDrawBarGripper(pDC, rectGripper, bHorz, pBar);
         return;
     }

@@ -9,60 +9,42 @@
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXToolBar.h"
+#include "UIXThemeParts.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXVisualManagerShared.h"
 
 namespace {
 
-const int kStatePressed = 1;
-const int kStateHighlighted = 2;
-
-// Menu glyphs the popup parts draw.
-const int kGlyphScrollDown = 0;
-const int kGlyphMinimize = 3;
-const int kGlyphRestore = 4;
-const int kGlyphClose = 5;
-const int kGlyphScrollUp = 7;
-const int kGlyphSubmenuArrow = 14;
-
 // Popup drop directions.
-const int kDropDown = 1;
-const int kDropUp = 2;
-const int kDropRight = 3;
-const int kDropLeft = 4;
-
-BOOL IsPopupMenuItem(CUIXToolbarButton* pButton)
-{
-    return pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarMenuButton)) &&
-           pButton->ParentWnd != NULL && pButton->ParentWnd->IsKindOf(RUNTIME_CLASS(CUIXPopupMenuBar));
-}
+enum DropDirection { dropDown = 1, dropUp = 2, dropRight = 3, dropLeft = 4 };
 
 // A bar button whose menu is open.
-CUIXToolbarMenuButton* DroppedBarButton(CUIXToolbarButton* pButton)
+CUIXToolbarMenuButton* OpenBarMenuButton(CUIXToolbarButton* pButton)
 {
     CUIXToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pButton);
-    return pMenuButton != NULL && !IsPopupMenuItem(pButton) && pMenuButton->IsDroppedDown() ? pMenuButton : NULL;
+    return pMenuButton != NULL && !uixtheme::IsPopupMenuItem(pButton) && pMenuButton->IsDroppedDown() ? pMenuButton : NULL;
 }
 
-BOOL AllChannelsAbove(COLORREF color, int nLimit)
+BOOL ChannelsAllAbove(COLORREF color, int nLimit)
 {
     return GetRValue(color) > nLimit && GetGValue(color) > nLimit && GetBValue(color) > nLimit;
 }
 
 // Black text on a light highlight, white once one channel is 100 or darker.
-COLORREF TextOnHighlight(COLORREF clrHighlight)
+COLORREF MenuTextOnHighlight(COLORREF clrHighlight)
 {
-    return AllChannelsAbove(clrHighlight, 100) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    return ChannelsAllAbove(clrHighlight, 100) ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
 } // namespace
 
 void CUIXVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state)
 {
-    if (state != kStatePressed && state != kStateHighlighted)
+    if (state != uixvm::statePressed && state != uixvm::stateHighlighted)
         return;
     COLORREF color = m_clrMenuItemBorder;
-    const BOOL bMenuItem = IsPopupMenuItem(pButton);
-    CUIXToolbarMenuButton* pDropped = DroppedBarButton(pButton);
+    const BOOL bMenuItem = uixtheme::IsPopupMenuItem(pButton);
+    CUIXToolbarMenuButton* pDropped = OpenBarMenuButton(pButton);
     if (pDropped != NULL) {
         CUIXPopupMenu* pPopup = pDropped->PopupMenu;
         if (pPopup->GetSafeHwnd() != NULL && (pPopup->IsWindowVisible() || pPopup->FrameDrawn)) {
@@ -80,7 +62,7 @@ void CUIXVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButto
         }
     }
     const BOOL bChecked = pButton != NULL && (pButton->Style & TBBS_CHECKED) != 0;
-    if (state == kStatePressed && !bMenuItem && pDropped == NULL && m_clrPressedButtonBorder != (COLORREF)-1 &&
+    if (state == uixvm::statePressed && !bMenuItem && pDropped == NULL && m_clrPressedButtonBorder != (COLORREF)-1 &&
         !bChecked && rect.Width() > 5 && rect.Height() > 5)
         color = m_clrPressedButtonBorder;
     if (bMenuItem && bChecked) {
@@ -97,21 +79,21 @@ void CUIXVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButto
 
 void CUIXVisualManagerXP::OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state)
 {
-    if (state != kStatePressed && state != kStateHighlighted)
+    if (state != uixvm::statePressed && state != uixvm::stateHighlighted)
         return;
     if (CUIXToolBar::CustomizeMode && !CUIXToolBar::AltCustomizing && !pButton->Locked)
         return;
-    const BOOL bMenuItem = IsPopupMenuItem(pButton);
+    const BOOL bMenuItem = uixtheme::IsPopupMenuItem(pButton);
     if (!bMenuItem && !fillButtonInterior)
         return;
     CBrush* pBrush = (pButton->Style & TBBS_PRESSED) && !bMenuItem ? &m_brHighlightDn : &m_brHighlight;
-    if (CUIXToolbarMenuButton* pDropped = DroppedBarButton(pButton)) {
+    if (CUIXToolbarMenuButton* pDropped = OpenBarMenuButton(pButton)) {
         ExtendDroppedButtonRect(pDropped, rect);
         pBrush = &m_brBarBkgnd;
     }
     const BOOL bChecked = (pButton->Style & TBBS_CHECKED) != 0;
     if (bChecked)
-        pBrush = state == kStateHighlighted ? &m_brHighlightDn : &m_brHighlightChecked;
+        pBrush = state == uixvm::stateHighlighted ? &m_brHighlightDn : &m_brHighlightChecked;
     if (bMenuItem && (pButton->Style & TBBS_DISABLED))
         pBrush = &m_brMenuLight;
     if (!bChecked)
@@ -133,7 +115,7 @@ COLORREF CUIXVisualManagerXP::GetHighlightedMenuItemTextColor(CUIXToolbarMenuBut
 {
     if (pButton != NULL && (pButton->Style & TBBS_DISABLED))
         return g_uixGlobalData.colorGrayText;
-    return TextOnHighlight(m_clrHighlight);
+    return MenuTextOnHighlight(m_clrHighlight);
 }
 
 void CUIXVisualManagerXP::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed)
@@ -166,7 +148,7 @@ COLORREF CUIXVisualManagerXP::GetToolbarButtonTextColor(CUIXToolbarButton* pButt
         CUIXToolBar::CustomizeMode ? !pButton->IsEditable() : (pButton->Style & TBBS_DISABLED) != 0;
     if (pButton->IsKindOf(RUNTIME_CLASS(CUIXOutlookButton)))
         return bDisabled ? g_uixGlobalData.colorGrayText : g_uixGlobalData.colorBarText;
-    if (state == kStateHighlighted && (pButton->Style & (TBBS_CHECKED | TBBS_PRESSED)))
+    if (state == uixvm::stateHighlighted && (pButton->Style & (TBBS_CHECKED | TBBS_PRESSED)))
         return g_uixGlobalData.colorHighlightText;
     return CUIXVisualManager::GetToolbarButtonTextColor(pButton, state);
 }
@@ -174,7 +156,7 @@ COLORREF CUIXVisualManagerXP::GetToolbarButtonTextColor(CUIXToolbarButton* pButt
 BOOL CUIXVisualManagerXP::IsButtonStateNormal(CUIXToolbarButton* pButton, int state)
 {
     return (pButton == NULL || (pButton->Style & (TBBS_CHECKED | TBBS_INDETERMINATE)) == 0) &&
-           state != kStatePressed && state != kStateHighlighted;
+           state != uixvm::statePressed && state != uixvm::stateHighlighted;
 }
 
 void CUIXVisualManagerXP::ExtendDroppedButtonRect(CUIXToolbarMenuButton* pButton, CRect& rect)
@@ -204,20 +186,20 @@ void CUIXVisualManagerXP::ExtendDroppedButtonRect(CUIXToolbarMenuButton* pButton
     }
 
     const int nDirection = pPopup->DropDirection;
-    const BOOL bSmaller = nDirection == kDropDown || nDirection == kDropUp ? rectPopup.Width() < rect.Width()
+    const BOOL bSmaller = nDirection == dropDown || nDirection == dropUp ? rectPopup.Width() < rect.Width()
                                                                            : rectPopup.Height() < rect.Height();
     const int nExtend = bSmaller ? 1 : 4;
     switch (nDirection) {
-    case kDropDown:
+    case dropDown:
         rect.bottom += nExtend;
         break;
-    case kDropUp:
+    case dropUp:
         rect.top -= nExtend;
         break;
-    case kDropRight:
+    case dropRight:
         rect.right += nExtend;
         break;
-    case kDropLeft:
+    case dropLeft:
         rect.left -= nExtend;
         break;
     }
@@ -230,7 +212,7 @@ COLORREF CUIXVisualManagerXP::OnFillCommandsListItem(CDC* pDC, CRect rect, BOOL 
             rect.left = 0;
         OnFillHighlightedArea(pDC, rect, &m_brHighlight, NULL);
         pDC->Draw3dRect(rect, m_clrMenuItemBorder, m_clrMenuItemBorder);
-        return TextOnHighlight(m_clrHighlight);
+        return MenuTextOnHighlight(m_clrHighlight);
     }
     pDC->FillRect(rect, &m_brMenuLight);
     CRect rectImages = rect;
@@ -243,9 +225,9 @@ void CUIXVisualManagerXP::OnDrawMenuArrowInCommandsList(CDC* pDC, CRect rect, BO
 {
     CRect rectArrow = rect;
     rectArrow.left = rectArrow.right - CUIXMenuGlyphs::GetGlyphSize().cx;
-    CUIXMenuGlyphs::DrawCentered(pDC, kGlyphSubmenuArrow, rectArrow,
+    CUIXMenuGlyphs::DrawCentered(pDC, uixvm::glyphRightTriangle, rectArrow,
                                  CUIXMenuGlyphs::ChooseColorKind(m_clrHighlight, TRUE));
-    const COLORREF clrLine = AllChannelsAbove(m_clrHighlight, 127) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    const COLORREF clrLine = ChannelsAllAbove(m_clrHighlight, 127) ? RGB(0, 0, 0) : RGB(255, 255, 255);
     pDC->FillSolidRect(rectArrow.left - 1, rect.top + 2, 1, rect.Height() - 4, clrLine);
 }
 
@@ -285,7 +267,7 @@ void CUIXVisualManagerXP::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsS
 {
     rect.top--;
     pDC->FillRect(rect, &g_uixGlobalData.brushBarFace);
-    CUIXMenuGlyphs::DrawCentered(pDC, bIsScrollDown ? kGlyphScrollDown : kGlyphScrollUp, rect,
+    CUIXMenuGlyphs::DrawCentered(pDC, bIsScrollDown ? uixvm::glyphDownArrow : uixvm::glyphUpArrow, rect,
                                  CUIXMenuGlyphs::ChooseColorKind(g_uixGlobalData.colorBarFace, TRUE));
     if (bIsHighlited) {
         CPen pen(PS_SOLID, 1, g_uixGlobalData.colorBarShadow);
@@ -306,16 +288,16 @@ void CUIXVisualManagerXP::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSy
         CUIXVisualManager::OnDrawMenuSystemButton(pDC, rect, uiSystemCommand, nStyle, bHighlight);
         return;
     }
-    int nGlyph;
+    uixvm::MenuGlyph nGlyph;
     switch (uiSystemCommand) {
     case SC_MINIMIZE:
-        nGlyph = kGlyphMinimize;
+        nGlyph = uixvm::glyphMinimize;
         break;
     case SC_RESTORE:
-        nGlyph = kGlyphRestore;
+        nGlyph = uixvm::glyphRestore;
         break;
     case SC_CLOSE:
-        nGlyph = kGlyphClose;
+        nGlyph = uixvm::glyphClose;
         break;
     default:
         return;

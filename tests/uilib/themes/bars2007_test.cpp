@@ -13,6 +13,7 @@
 #include "UIXToolBoxPage.h"
 #include "UIXVisualManager2007.h"
 
+#include "look2007_testing.h"
 #include "themes_testing.h"
 #include "uilib_testing.h"
 
@@ -49,15 +50,7 @@ public:
 
 } // namespace
 
-// Reads the full test style in place of the shipped blue one.
-class CBars2007Look : public CUIXVisualManager2007
-{
-    DECLARE_DYNCREATE(CBars2007Look)
-public:
-    CString GetStyleTextResourceID() const override { return _T("TEST_FULL_2007_STYLE"); }
-    void SetActive(CWnd* pWnd, BOOL bActive) { windowActiveMap.SetAt(pWnd->GetSafeHwnd(), bActive); }
-};
-IMPLEMENT_DYNCREATE(CBars2007Look, CUIXVisualManager2007)
+IMPLEMENT_DYNCREATE(CFullStyle2007, CUIXVisualManager2007)
 
 class Bars2007 : public ::testing::Test
 {
@@ -65,8 +58,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(VM::SetStyle(VM::VS2007_Blue));
-        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CBars2007Look)));
-        vm = DYNAMIC_DOWNCAST(CBars2007Look, CUIXVisualManager::GetInstance());
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFullStyle2007)));
+        vm = DYNAMIC_DOWNCAST(CFullStyle2007, CUIXVisualManager::GetInstance());
         ASSERT_TRUE(vm != NULL);
         ASSERT_TRUE(vm->m_bLoaded);
         // A bordered host: the status bar reaches into its frame.
@@ -94,7 +87,7 @@ protected:
         }
     }
 
-    CBars2007Look* vm = NULL;
+    CFullStyle2007* vm = NULL;
     CWnd host;
 };
 

@@ -273,6 +273,7 @@ TEST_F(XPToolBar, DroppedDownButtonJoinsItsMenu)
         EXPECT_EQ(CRect(rect.left, rect.top, rect.right, rect.bottom + c.extension), rectExtended) << c.what;
 
         auto canvas = Print();
+        SaveWindowShot(frame, c.extension == 4 ? _T("xp_dropped_narrow") : _T("xp_dropped_wide"));
         EXPECT_EQ(vm->m_clrMenuBorder, canvas->At(rect.left, rect.top + 3)) << c.what;
         EXPECT_EQ(vm->m_clrMenuBorder, canvas->At(rect.left + 3, rect.top)) << c.what;
         EXPECT_EQ(vm->m_clrBarBkgnd, canvas->At(rect.left + 2, rect.top + 2)) << c.what;

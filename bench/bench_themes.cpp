@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 1234567)
+//     parts   the numbers of the parts to run (default 12345679)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -14,6 +14,8 @@
 //               renderer and strip decoded from its PNG (goal: 300 ms at most)
 //   7. 2007     one colour rebuild of the 2007 look with its style chosen, which reloads the style (goal: 300 ms
 //               at most)
+//   9. faces    1,000 hot toolbar button faces (fill and frame, 23 x 22) into a 32-bit DIB section in each of
+//               the XP, 2003 and 2007 looks; the slowest look counts (goal: 40 ms at most), each look printed after
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -23,6 +25,7 @@
 #include "UIXBitmapCache.h"
 #include "UIXDrawManager.h"
 #include "UIXShadowRenderer.h"
+#include "UIXToolbarButton.h"
 #include "UIXVisualManager2007.h"
 
 #include <algorithm>
@@ -38,6 +41,7 @@ const int kShadows = 100;
 const CSize kTarget(200, 24);
 const CSize kFace(24, 24);
 const int kStates = 4;
+const CSize kButton(23, 22);
 
 // A face of four states side by side, 32 bits with alpha: a darker rim round a lighter interior.
 HBITMAP MakeFace()
@@ -168,6 +172,33 @@ public:
 
     // The heap bytes the 2007 look with a loaded style holds beyond the 2003 look (its images live in DIB
     // sections, outside the heap).
+    // The slowest of the three looks; each look's best time is kept for the report.
+    double Faces()
+    {
+        CUIXToolbarButton button;
+        const CRect rect(CPoint(0, 0), kButton);
+        auto faces = [&](CUIXVisualManager* pLook) {
+            Stopwatch watch;
+            for (int i = 0; i < kDraws; i++) {
+                pLook->OnFillButtonInterior(&m_dc, &button, rect, 2);
+                pLook->OnDrawButtonBorder(&m_dc, &button, rect, 2);
+            }
+            ::GdiFlush();
+            return watch.Seconds() * 1000.0;
+        };
+        Select2007();
+        const double times[] = {faces(m_xp.get()), faces(m_2003.get()), faces(CUIXVisualManager::GetInstance())};
+        for (int i = 0; i < 3; i++)
+            m_faces[i] = std::min(m_faces[i], times[i]);
+        return *std::max_element(times, times + 3);
+    }
+    void PrintFaces() const
+    {
+        static const char* const kLooks[] = {"xp", "2003", "2007"};
+        for (int i = 0; i < 3; i++)
+            printf("  %-8s %8.3f ms   (1,000 hot button faces in the %s look)\n", "faces", m_faces[i], kLooks[i]);
+    }
+
     static double StyleHeapMegabytes()
     {
         CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003));
@@ -196,6 +227,7 @@ private:
     CUIXBitmapCache m_cache;
     std::unique_ptr<CUIXVisualManagerXP> m_xp;
     std::unique_ptr<CUIXVisualManager2003> m_2003;
+    double m_faces[3] = {1e9, 1e9, 1e9};
 };
 
 } // namespace
@@ -204,7 +236,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "1234567", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "12345679", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -218,6 +250,7 @@ int main(int argc, char** argv)
         {'5', "2003", 10.0, &Bench::Rebuild2003},
         {'6', "2007load", 300.0, &Bench::Load2007},
         {'7', "2007", 300.0, &Bench::Rebuild2007},
+        {'9', "faces", 40.0, &Bench::Faces},
     };
     RunParts(bench, all, parts, nRounds);
     if (parts.find('1') != std::string::npos || parts.find('2') != std::string::npos) {
@@ -226,6 +259,8 @@ int main(int argc, char** argv)
             best = std::min(best, bench.BlendFloor());
         printf("  %-8s %8.3f ms   (1,000 bare AlphaBlend calls of 200 x 24)\n", "floor", best);
     }
+    if (parts.find('9') != std::string::npos)
+        bench.PrintFaces();
     if (parts.find('6') != std::string::npos || parts.find('7') != std::string::npos) {
         const double mb = Bench::StyleHeapMegabytes();
         printf("  %-8s %8.3f MB   (heap held by one loaded 2007 style; goal 16.0 MB)%s\n", "heap", mb,

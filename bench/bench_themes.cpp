@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEF)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFG)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -21,6 +21,8 @@
 //   F. bars     a docked toolbar of 30 buttons painted through WM_PRINTCLIENT into a 32-bit DIB section, once in
 //               each of the XP, 2003, 2007 and 2010 looks (goal: 4 ms at most each; the 2007 and 2010 looks
 //               draw as 2003 without their style texts), the base look's figure beside them
+//   G. faces    1,000 hot toolbar button faces (fill and frame, 23 x 22) into a 32-bit DIB section in each of
+//               the XP, 2003 and 2007 looks; the slowest look counts (goal: 40 ms at most), each look printed after
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -96,6 +98,7 @@ class CTabPage : public CWnd
 public:
     void PostNcDestroy() override { delete this; }
 };
+const CSize kButton(23, 22);
 
 // A face of four states side by side, 32 bits with alpha: a darker rim round a lighter interior.
 HBITMAP MakeFace()
@@ -247,6 +250,33 @@ public:
 
     // The heap bytes the 2007 look with a loaded style holds beyond the 2003 look (its images live in DIB
     // sections, outside the heap).
+    // The slowest of the three looks; each look's best time is kept for the report.
+    double Faces()
+    {
+        CUIXToolbarButton button;
+        const CRect rect(CPoint(0, 0), kButton);
+        auto faces = [&](CUIXVisualManager* pLook) {
+            Stopwatch watch;
+            for (int i = 0; i < kDraws; i++) {
+                pLook->OnFillButtonInterior(&m_dc, &button, rect, 2);
+                pLook->OnDrawButtonBorder(&m_dc, &button, rect, 2);
+            }
+            ::GdiFlush();
+            return watch.Seconds() * 1000.0;
+        };
+        Select2007();
+        const double times[] = {faces(m_xp.get()), faces(m_2003.get()), faces(CUIXVisualManager::GetInstance())};
+        for (int i = 0; i < 3; i++)
+            m_faces[i] = std::min(m_faces[i], times[i]);
+        return *std::max_element(times, times + 3);
+    }
+    void PrintFaces() const
+    {
+        static const char* const kLooks[] = {"xp", "2003", "2007"};
+        for (int i = 0; i < 3; i++)
+            printf("  %-8s %8.3f ms   (1,000 hot button faces in the %s look)\n", "faces", m_faces[i], kLooks[i]);
+    }
+
     static double StyleHeapMegabytes()
     {
         CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003));
@@ -380,6 +410,7 @@ private:
     CUIXTabWnd m_tabs;
     CVirtualGridOwner m_gridOwner;
     CUIXGridCtrl m_grid;
+    double m_faces[3] = {1e9, 1e9, 1e9};
 };
 
 } // namespace
@@ -388,7 +419,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEF", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFG", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -409,6 +440,7 @@ int main(int argc, char** argv)
         {'C', "gridbase", 15.0, &Bench::GridBase},
         {'D', "grid2003", 15.0, &Bench::Grid2003},
         {'E', "grid2007", 15.0, &Bench::Grid2007},
+        {'G', "faces", 40.0, &Bench::Faces},
     };
     RunParts(bench, all, parts, nRounds);
     if (parts.find('1') != std::string::npos || parts.find('2') != std::string::npos) {
@@ -417,6 +449,8 @@ int main(int argc, char** argv)
             best = std::min(best, bench.BlendFloor());
         printf("  %-8s %8.3f ms   (1,000 bare AlphaBlend calls of 200 x 24)\n", "floor", best);
     }
+    if (parts.find('G') != std::string::npos)
+        bench.PrintFaces();
     if (parts.find('6') != std::string::npos || parts.find('7') != std::string::npos) {
         const double mb = Bench::StyleHeapMegabytes();
         printf("  %-8s %8.3f MB   (heap held by one loaded 2007 style; goal 16.0 MB)%s\n", "heap", mb,

@@ -45,6 +45,13 @@ public:
     void SetPaneWidth(int nIndex, int cx);
     void SetPaneTextColor(int nIndex, COLORREF clrText = (COLORREF)-1, BOOL bUpdate = TRUE);
 
+    // The area at the bar's right end drawn apart from the rest (client coordinates); FALSE when the bar has none.
+    virtual BOOL GetExtendedArea(CRect& rect) const
+    {
+        rect.SetRectEmpty();
+        return FALSE;
+    }
+
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     virtual BOOL IsResizable() const override { return FALSE; }
     virtual BOOL CanFloat() const override { return FALSE; }

@@ -108,6 +108,22 @@ public:
     COLORREF GetPropertyGridGroupColor(CUIXPropertyGridCtrl* pGrid) override;
     COLORREF GetPropertyGridLineColor(CUIXPropertyGridCtrl* pGrid) override;
 
+    // ---- buttons and menus ----
+    // Where the XP look fills with a highlight brush this look paints the scheme's gradient for that brush; menu
+    // items stay flat. The customize button on the non-client area is painted whole by OnDrawCustomizeButton.
+    void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CUIXToolbarButton* pButton) override;
+    void OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    void OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    void OnDrawFramedBarArea(CDC* pDC, CObject* pObject, CRect rect) override;
+    void OnDrawMenuBorder(CDC* pDC, CUIXPopupMenu* pMenu, CRect rect) override;
+    void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+    void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
+    int GetShowAllMenuItemsHeight(CDC* pDC, BOOL bLarge) override;
+    void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int state) override;
+    COLORREF OnFillCommandsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    void OnDrawCaptionBarButtonBorder(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, COLORREF clrButton,
+                                      BOOL bFlat) override;
+
     // The hot and pressed gradients are single colours (no slot of the base asks this yet).
     BOOL IsHighlightGradientFlat() const;
 

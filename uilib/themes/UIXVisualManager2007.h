@@ -93,6 +93,42 @@ public:
     HBRUSH GetListControlFillBrush(CUIXListCtrl* pListCtrl) override;
     COLORREF GetListControlTextColor(CUIXListCtrl* pListCtrl) override;
 
+    // ---- bars: backgrounds, separators and grippers ----
+    // The look's two-line separator, drawn in any mode: the first pen's line across the middle of the rectangle
+    // (a horizontal line when bHorz), the second pen's one pixel lower (or to the right).
+    virtual void DrawSeparatorEx(CDC* pDC, CRect rect, CPen& pen1, CPen& pen2, BOOL bHorz);
+    virtual void DrawSeparator(CDC* pDC, CRect rect, BOOL bHorz);
+    void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                             BOOL bNCArea = FALSE) override;
+    void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CUIXBaseControlBar* pBar) override;
+
+    // ---- popup menus ----
+    // A context menu and its submenus are framed in BARS/POPUPBAR/BORDER; a menu dropped from a bar keeps the
+    // 2003 frame.
+    void OnDrawMenuBorder(CDC* pDC, CUIXPopupMenu* pMenu, CRect rect) override;
+    void OnHighlightMenuItem(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
+    void OnDrawMenuCheck(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect, BOOL bHighlight,
+                         BOOL bIsRadio) override;
+    void OnDrawMenuSplitSeparator(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
+                                  BOOL bUnused) override;
+    void OnDrawMenuButtonBorder(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect, int state) override;
+    void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+    void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+    void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
+                                BOOL bIsDisabled) override;
+    void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight) override;
+    void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int state) override;
+    int GetShowAllMenuItemsHeight(CDC* pDC, BOOL bLarge) override;
+    CSize GetPinSize(BOOL bIsPinned) override;
+    void OnDrawPin(CDC* pDC, const RECT* pRect, BOOL bIsPinned, BOOL bIsDark, BOOL bIsHighlighted, BOOL bIsPressed,
+                   BOOL bIsDisabled) override;
+    BOOL IsMenuCheckFrameHidden() override { return FALSE; }
+    BOOL IsWholeMenuItemHighlighted() override { return TRUE; }
+    COLORREF GetMenuItemTextColor(CUIXToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
+    COLORREF GetHighlightedMenuItemTextColor(CUIXToolbarMenuButton* pButton) override;
+
     // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
     // texts of its own.
     virtual CString GetStyleTextResourceID() const;
@@ -276,6 +312,8 @@ public:
     UINT m_nGlyphKindsChanged;
 
 protected:
+    // Styled pin images, scaled to the display on first use; FALSE when the style has none.
+    BOOL PreparePinImages();
     // Recolours one kind of the small menu glyphs and remembers it for the destructor.
     void SetMenuGlyphColor(int nKind, COLORREF color);
     // Every control renderer and image strip of the manager (CleanStyle empties them all).

@@ -173,11 +173,6 @@ void CUIXVisualManagerXP::CreateGripperBrush()
     m_brGripperVert.CreatePatternBrush(&bmpVert);
 }
 
-void CUIXVisualManagerXP::ExtendDroppedButtonRect(CUIXToolbarMenuButton*, CRect&)
-{
-    // The plain XP bar keeps the button's own rectangle; the joint toward the open menu is drawn with the menu.
-}
-
 COLORREF CUIXVisualManagerXP::GetWindowColor() const
 {
     return g_uixGlobalData.colorWindow;

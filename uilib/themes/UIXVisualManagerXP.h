@@ -101,6 +101,26 @@ public:
     void OnFillItemBarItemFace(CDC* pDC, CWnd* pWnd, CRect rect, UINT nKind, COLORREF clr) override;
     void OnDrawItemBarChevron(CDC* pDC, CWnd* pWnd, CRect rect, int nState, COLORREF clr) override;
 
+    // ---- buttons and menus ----
+    // Hot, pressed and checked buttons and menu items: a flat fill inside a one-pixel frame; a bar button whose
+    // menu is open is joined to the menu (ExtendDroppedButtonRect stretches it into the menu).
+    void OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    void OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    void OnHighlightMenuItem(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    COLORREF GetHighlightedMenuItemTextColor(CUIXToolbarMenuButton* pButton) override;
+    void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
+    void OnDrawMenuButtonBorder(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect, int state) override;
+    COLORREF GetToolbarButtonTextColor(CUIXToolbarButton* pButton, int state) override;
+    BOOL IsButtonStateNormal(CUIXToolbarButton* pButton, int state) override;
+    COLORREF OnFillCommandsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    void OnDrawMenuArrowInCommandsList(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+    void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+    void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
+                                BOOL bIsDisabled) override;
+    void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight) override;
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+
 protected:
     // A bar on a dialog that does not follow the visual manager.
     static BOOL IsDialogLook(const CUIXBaseControlBar* pBar);

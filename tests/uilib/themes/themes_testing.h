@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -98,3 +99,13 @@ public:
         return S_OK;
     }
 };
+
+// Gradients step through bands: their colours are compared with a little slack (the channel differences summed).
+inline ::testing::AssertionResult NearColor(COLORREF expected, COLORREF actual, int nSlack = 30)
+{
+    const int d = std::abs(GetRValue(expected) - GetRValue(actual)) + std::abs(GetGValue(expected) - GetGValue(actual)) +
+                  std::abs(GetBValue(expected) - GetBValue(actual));
+    if (d <= nSlack)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour " << std::hex << actual << " is not near " << std::hex << expected;
+}

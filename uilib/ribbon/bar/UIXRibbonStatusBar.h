@@ -20,6 +20,12 @@ public:
     // The bar draws the bottom border of an owner-drawn frame below itself.
     BOOL IsBottomFrame() const { return bottomFrame; }
     void SetBottomFrame(BOOL bBottomFrame) { bottomFrame = bBottomFrame; }
+    // The area at the bar's right end drawn apart from the rest (client coordinates); FALSE when the bar has none.
+    virtual BOOL GetExtendedArea(CRect& rect) const
+    {
+        rect.SetRectEmpty();
+        return FALSE;
+    }
 
     BOOL bottomFrame;
     // Set while the backstage view hides the bar.

@@ -45,6 +45,17 @@ void CUIXRibbonBar::ResetApplicationButton()
 
 void CUIXRibbonBar::ForceRecalcLayout()
 {
+    // The user may have hidden the active tab: the first tab still shown takes its place.
+    if (activeCategory != NULL && customizationState.IsCategoryHidden(activeCategory)) {
+        activeCategory->SetActive(FALSE);
+        activeCategory = NULL;
+        for (int i = 0; i < categories.GetSize() && activeCategory == NULL; i++) {
+            if (categories[i]->visible && !customizationState.IsCategoryHidden(categories[i])) {
+                activeCategory = categories[i];
+                activeCategory->SetActive(TRUE);
+            }
+        }
+    }
     if (GetSafeHwnd() == NULL)
         return;
     AdjustLayout();
@@ -110,7 +121,7 @@ CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, 
             return pFound;
     }
     for (int i = 0; i < categories.GetSize(); i++) {
-        if (bVisibleOnly && !categories[i]->visible)
+        if (bVisibleOnly && (!categories[i]->visible || customizationState.IsCategoryHidden(categories[i])))
             continue;
         if (CUIXBaseRibbonElement* pFound = categories[i]->FindByID(uiCmdID, bVisibleOnly, bNonCustom))
             return pFound;
@@ -146,7 +157,7 @@ void CUIXRibbonBar::ShowPrintPreviewCategory()
     }
     hiddenCategories.RemoveAll();
     for (int i = 0; i < categories.GetSize(); i++) {
-        if (categories[i]->visible) {
+        if (categories[i]->visible && !customizationState.IsCategoryHidden(categories[i])) {
             hiddenCategories.Add(i);
             categories[i]->visible = FALSE;
         }

@@ -8,6 +8,7 @@
 //   CUIXRibbonBar
 #pragma once
 #include "UIXControlBar.h"
+#include "UIXRibbonCustomizationState.h"
 
 class CUIXBaseRibbonElement;
 class CUIXRibbonButtonsGroup;
@@ -142,6 +143,8 @@ public:
     CUIXBaseRibbonElement* pressedElement;
     // The elements of the bar itself (application button, caption buttons); not owned.
     CObList elements;
+    // The user's hidden, renamed, reordered and added tabs and panels.
+    CUIXRibbonCustomizationState customizationState;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -140,6 +140,8 @@ public:
     CUIXRibbonPanel* mainPanel; // not owned
 
 private:
+    // The ribbon bar's customization hides the panel.
+    BOOL IsPanelHidden(const CUIXRibbonPanel* pPanel) const;
     // The panels step down one width at a time until the row fits into the width.
     void ReducePanels(int nWidth);
     // The page's layout area: 4 pixels off left, right and bottom, the tabs' indent off the top.

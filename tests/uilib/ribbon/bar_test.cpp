@@ -1,6 +1,7 @@
 // The ribbon bar's operations: print-preview mode entered and left (also twice), the frame too small for the
-// pages, lookups by command id, and menu images drawn from the ribbon's elements.
+// pages, lookups by command id, menu images drawn from the ribbon's elements, and the tooltips' help prompt.
 #include "UIXRibbonStatusBar.h"
+#include "UIXToolTipCtrl.h"
 #include "UIXToolbarMenuButton.h"
 
 #include "ribbon_testing.h"
@@ -195,6 +196,60 @@ TEST_F(Bar, ToggleMinimizeStateHidesAndShowsThePages)
     ribbon.activeCategory = NULL;
     ribbon.ToggleMinimizeState();
     EXPECT_EQ(0u, ribbon.hideFlags);
+}
+
+} // namespace
+
+namespace {
+
+// The help prompt: which element's command F1 asks help for, and what a tooltip is told before it shows.
+TEST(RibbonBarTooltips, HelpPromptAndPreparation)
+{
+    CUIXRibbonButton button(40200, _T("Paste"));
+    button.SetDescription(_T("Paste from the clipboard"));
+    CUIXRibbonCategory category(NULL, _T("Home"));
+    CUIXBaseRibbonElement* pTab = &category.GetTab(); // an element that is no button
+    struct Case
+    {
+        BOOL prompt;
+        std::vector<UINT> listed;
+        CUIXBaseRibbonElement* element;
+        UINT command;
+    } cases[] = {{FALSE, {}, &button, 0},       {TRUE, {}, &button, 40200},       {TRUE, {40200}, &button, 40200},
+                 {TRUE, {40201}, &button, 0},   {TRUE, {}, pTab, 0},               {TRUE, {}, NULL, 0}};
+    for (const Case& c : cases) {
+        CUIXRibbonBar bar;
+        bar.helpPrompt = c.prompt;
+        bar.helpPromptText = _T("Press F1 for more help.");
+        bar.toolTipWidthRegular = 210;
+        bar.toolTipWidthLargeImage = 320;
+        for (UINT nCmd : c.listed)
+            bar.helpPromptCommands.Add(nCmd);
+        bar.helpCommand = 77;
+        bar.SetTooltipHelpCommand(c.element);
+        EXPECT_EQ(c.command, bar.GetHelpCommand()) << c.prompt << " " << c.listed.size();
+
+        CUIXToolTipCtrl tip;
+        bar.PrepareTooltip(&tip, c.element, CPoint(-1, -1));
+        EXPECT_EQ(c.element, tip.RibbonElement);
+        EXPECT_EQ(CString(c.command != 0 ? _T("Press F1 for more help.") : _T("")), tip.HelpHint);
+        EXPECT_EQ(CString(c.element == &button ? _T("Paste from the clipboard") : _T("")), tip.Description);
+        EXPECT_EQ(210, tip.FixedWidth);
+        EXPECT_EQ(320, tip.FixedWidthLargeImage);
+        EXPECT_EQ(CPoint(-1, -1), tip.FixedPosition);
+        bar.PrepareTooltip(&tip, c.element, CPoint(15, 40));
+        EXPECT_EQ(CPoint(15, 40), tip.FixedPosition);
+    }
+    // Without descriptions the tooltip keeps its own; a window that is no library tooltip is left alone.
+    CUIXRibbonBar bar;
+    bar.toolTipDescriptions = FALSE;
+    CUIXToolTipCtrl tip;
+    tip.Description = _T("Kept");
+    bar.PrepareTooltip(&tip, &button, CPoint(-1, -1));
+    EXPECT_EQ(CString(_T("Kept")), tip.Description);
+    CWnd plain;
+    bar.PrepareTooltip(&plain, &button, CPoint(5, 5));
+    bar.PopTooltip(); // no tooltip window: nothing to take down
 }
 
 } // namespace

@@ -282,3 +282,47 @@ TEST_F(CustomizedRibbon, HiddenTabsLeaveTheLookupsAndTheActiveTabMoves)
 }
 
 } // namespace
+
+namespace {
+
+// A popup's copy of the category: its keys (and so the user's names and hidden panels), panels of their own
+// class whose collapsed buttons lead back to the source's, and its own tab and scroll buttons.
+TEST_F(CustomizedRibbon, ACopyKeepsTheKeysAndLeavesTheLayoutState)
+{
+    category.SetName(_T("Home"));
+    category.userCategory = TRUE;
+    category.ownOrder = TRUE;
+    category.collapseOrder.Add(1);
+    category.contextId = 5;
+    category.scrollOffset = 40;
+    category.extraElements.Add(new CUIXRibbonButton(1, _T("Loose")));
+    Record().categoryNames[2] = _T("Mine");
+    Record().panelNames[Key(3)] = _T("Third");
+    Record().hiddenPanels.Add(Key(2));
+
+    CUIXRibbonCategory copy;
+    copy.CopyFrom(category);
+    EXPECT_EQ(CString(_T("Home")), copy.GetName());
+    EXPECT_EQ(CString(_T("Mine")), copy.GetDisplayName());
+    EXPECT_TRUE(copy.userCategory);
+    EXPECT_TRUE(copy.ownOrder);
+    EXPECT_EQ(5u, copy.contextId);
+    EXPECT_EQ(0, copy.scrollOffset);
+    EXPECT_EQ(0, copy.extraElements.GetSize());
+    ASSERT_EQ(1, copy.collapseOrder.GetSize());
+    EXPECT_EQ(category.GetImageCount(TRUE), copy.GetImageCount(TRUE));
+    EXPECT_EQ(&copy, copy.GetTab().parentCategory);
+    EXPECT_EQ(&copy, copy.leftScroll.parentCategory);
+    EXPECT_EQ(&copy, copy.rightScroll.parentCategory);
+    ASSERT_EQ(3, copy.GetCount());
+    for (int i = 0; i < 3; i++) {
+        CUIXRibbonPanel* pCopy = copy.GetPanel(i);
+        EXPECT_NE(category.GetPanel(i), pCopy);
+        EXPECT_EQ(category.GetPanel(i)->GetRuntimeClass(), pCopy->GetRuntimeClass());
+        EXPECT_EQ(&category.GetPanel(i)->GetDefaultButton(), pCopy->GetDefaultButton().GetOriginal());
+    }
+    EXPECT_EQ(CString(_T("Third")), copy.GetPanel(2)->GetDisplayName());
+    EXPECT_TRUE(ribbon.customizationState.IsPanelHidden(copy.GetPanel(1)));
+}
+
+} // namespace

@@ -1,10 +1,12 @@
 #include "UIXRibbonBar.h"
 
 #include "UIXBaseRibbonElement.h"
+#include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
+#include "UIXToolTipCtrl.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
@@ -25,7 +27,8 @@ END_MESSAGE_MAP()
 CUIXRibbonBar::CUIXRibbonBar()
     : hideFlags(0), captionOnGlass(FALSE), captionIconOffset(0), tabSqueeze(0), has2010Override(FALSE),
       own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
-      activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE),
+      activeCategory(NULL), helpCommand(0), toolTip(NULL), toolTipDescriptions(TRUE), toolTipWidthRegular(0),
+      toolTipWidthLargeImage(0), helpPrompt(FALSE), printPreviewMode(FALSE),
       printPreviewEnabled(TRUE), printPreviewCategory(NULL), previousActiveCategory(NULL), noPageMark(FALSE),
       statusBarMode(FALSE),
       backstageMode(FALSE), leavingBackstage(FALSE),
@@ -303,6 +306,40 @@ BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lK
 
 void CUIXRibbonBar::PopTooltip()
 {
+    if (toolTip != NULL && toolTip->GetSafeHwnd() != NULL)
+        toolTip->SendMessage(TTM_POP);
+}
+
+BOOL CUIXRibbonBar::HasHelpPrompt(const CUIXBaseRibbonElement* pElement) const
+{
+    if (!helpPrompt || pElement == NULL || !pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonButton)))
+        return FALSE;
+    if (helpPromptCommands.GetSize() == 0)
+        return TRUE;
+    for (int i = 0; i < helpPromptCommands.GetSize(); i++) {
+        if (helpPromptCommands[i] == pElement->GetID())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CUIXRibbonBar::SetTooltipHelpCommand(CUIXBaseRibbonElement* pElement)
+{
+    helpCommand = HasHelpPrompt(pElement) ? pElement->GetID() : 0;
+}
+
+void CUIXRibbonBar::PrepareTooltip(CWnd* pWnd, CUIXBaseRibbonElement* pElement, CPoint point)
+{
+    CUIXToolTipCtrl* pToolTip = DYNAMIC_DOWNCAST(CUIXToolTipCtrl, pWnd);
+    if (pToolTip == NULL)
+        return;
+    if (toolTipDescriptions && pElement != NULL)
+        pToolTip->SetDescription(pElement->GetDescription());
+    pToolTip->SetRibbonElement(pElement, HasHelpPrompt(pElement) ? (LPCTSTR)helpPromptText : NULL);
+    pToolTip->FixedWidth = toolTipWidthRegular;
+    pToolTip->FixedWidthLargeImage = toolTipWidthLargeImage;
+    if (point != CPoint(-1, -1))
+        pToolTip->SetFixedPosition(point.x, point.y);
 }
 
 BOOL CUIXRibbonBar::DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage)

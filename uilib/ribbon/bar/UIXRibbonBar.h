@@ -15,6 +15,7 @@ class CUIXRibbonButtonsGroup;
 class CUIXRibbonCategory;
 class CUIXRibbonPanel;
 class CUIXToolbarMenuButton;
+class CUIXToolTipCtrl;
 
 class CUIXRibbonBar : public CUIXControlBar
 {
@@ -73,6 +74,11 @@ public:
     virtual BOOL HasGroupFrame(CUIXRibbonButtonsGroup* /*pGroup*/) const { return TRUE; }
     // Closes the ribbon's tooltip.
     void PopTooltip();
+    // The F1 command becomes the element's when the help prompt covers it, else none.
+    void SetTooltipHelpCommand(CUIXBaseRibbonElement* pElement);
+    // Readies a library tooltip for the element: description, help prompt, widths and, unless (-1, -1), where
+    // it stands.
+    void PrepareTooltip(CWnd* pToolTip, CUIXBaseRibbonElement* pElement, CPoint point);
     // ---- Categories -------------------------------------------------------------------------------------
     // The category is owned by the bar from now on.
     void AddCategory(CUIXRibbonCategory* pCategory);
@@ -122,7 +128,14 @@ public:
     BOOL captionActive;
     BOOL keyboardMode;
     CUIXRibbonCategory* activeCategory; // not owned
-    UINT helpCommand;
+    UINT helpCommand;           // the help prompt's current command
+    CUIXToolTipCtrl* toolTip;   // the bar's tooltip window; not owned here
+    BOOL toolTipDescriptions;   // tooltips show the elements' descriptions
+    int toolTipWidthRegular;    // tooltip widths handed to the tooltip control
+    int toolTipWidthLargeImage;
+    BOOL helpPrompt;            // tooltips offer F1 help
+    CString helpPromptText;
+    CArray<UINT, UINT> helpPromptCommands; // the commands offering F1 help; empty: every button
     BOOL printPreviewMode;
     BOOL printPreviewEnabled;               // print-preview mode does nothing while clear
     CUIXRibbonCategory* printPreviewCategory; // one of the categories; NULL
@@ -150,6 +163,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The help prompt covers the element: a ribbon button whose command is listed, or any when none is.
+    BOOL HasHelpPrompt(const CUIXBaseRibbonElement* pElement) const;
     // Print preview: its category in place of the others, and the others back.
     void ShowPrintPreviewCategory();
     void RestoreCategories();

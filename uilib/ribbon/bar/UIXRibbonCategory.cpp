@@ -111,6 +111,39 @@ CWnd* CUIXRibbonCategory::GetOwnerWnd()
     return ribbonBar;
 }
 
+void CUIXRibbonCategory::CopyFrom(CUIXRibbonCategory& src)
+{
+    name = src.name;
+    active = src.active;
+    visible = src.visible;
+    userCategory = src.userCategory;
+    customizationKey = src.customizationKey;
+    ownOrder = src.ownOrder;
+    for (int i = 0; i < src.panels.GetSize(); i++) {
+        CUIXRibbonPanel* pSource = src.panels[i];
+        CUIXRibbonPanel* pCopy = DYNAMIC_DOWNCAST(CUIXRibbonPanel, pSource->GetRuntimeClass()->CreateObject());
+        if (pCopy == NULL)
+            continue;
+        pCopy->CopyFrom(*pSource);
+        pCopy->GetDefaultButton().CopyFrom(pSource->GetDefaultButton());
+        pCopy->GetDefaultButton().SetOriginal(&pSource->GetDefaultButton());
+        panels.Add(pCopy);
+    }
+    ribbonBar = src.ribbonBar;
+    rect = src.rect;
+    tab.CopyFrom(src.tab);
+    tab.parentCategory = this;
+    contextId = src.contextId;
+    parentMenuBar = src.parentMenuBar;
+    src.smallImages.CopyTo(smallImages);
+    src.largeImages.CopyTo(largeImages);
+    collapseOrder.Copy(src.collapseOrder);
+    leftScroll.CopyFrom(src.leftScroll);
+    leftScroll.parentCategory = this;
+    rightScroll.CopyFrom(src.rightScroll);
+    rightScroll.parentCategory = this;
+}
+
 BOOL CUIXRibbonCategory::IsPanelHidden(const CUIXRibbonPanel* pPanel) const
 {
     return ribbonBar != NULL && ribbonBar->customizationState.IsPanelHidden(pPanel);

@@ -43,6 +43,9 @@ public:
     // FALSE for an index beyond the strip; bCenter centres the image in the rectangle.
     virtual BOOL OnDrawImage(CDC* pDC, CRect rect, CUIXBaseRibbonElement* pElement, BOOL bLarge, int nImageIndex,
                              BOOL bCenter);
+    // Becomes a copy of the category for a popup: panels copied, layout caches, scroll offset and extra
+    // elements left out.
+    virtual void CopyFrom(CUIXRibbonCategory& src);
     virtual void OnRTLChanged(BOOL bIsRTL);
     // Scrolls the row by the pixels (0: 50); FALSE when the offset stayed.
     virtual BOOL Scroll(BOOL bLeft, int nPixels = 0);

@@ -2,6 +2,7 @@
 
 #include "UIXBaseRibbonElement.h"
 #include "UIXRibbonButton.h"
+#include "UIXRibbonCaptionButton.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXGlobalData.h"
@@ -32,8 +33,10 @@ CUIXRibbonBar::CUIXRibbonBar()
       printPreviewEnabled(TRUE), printPreviewCategory(NULL), previousActiveCategory(NULL), noPageMark(FALSE),
       statusBarMode(FALSE),
       backstageMode(FALSE), leavingBackstage(FALSE),
-      captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL)
+      captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL),
+      maximizeMode(FALSE), captionButtonCount(0)
 {
+    tabRowGroup.SetParentRibbonBar(this);
 }
 
 void CUIXRibbonBar::ResetApplicationButton()
@@ -302,6 +305,80 @@ BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKey
 BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKeyData*/)
 {
     return blocking && (nVirtKey == VK_MENU || nVirtKey == VK_F10);
+}
+
+namespace {
+
+// The window's system menu when it has one that counts: the window shows it, or an in-place item hooks the frame.
+HMENU GetCaptionSystemMenu(CWnd* pWnd)
+{
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
+        return NULL;
+    HMENU hSysMenu = ::GetSystemMenu(pWnd->GetSafeHwnd(), FALSE);
+    if (hSysMenu == NULL || !::IsMenu(hSysMenu))
+        return NULL;
+    const CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pWnd);
+    if ((pWnd->GetStyle() & WS_SYSMENU) == 0 && (pFrame == NULL || pFrame->m_pNotifyHook == NULL))
+        return NULL;
+    return hSysMenu;
+}
+
+BOOL IsCloseDisabled(HMENU hSysMenu)
+{
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STATE;
+    return !::GetMenuItemInfo(hSysMenu, SC_CLOSE, FALSE, &info) || (info.fState & (MFS_DISABLED | MFS_GRAYED)) != 0;
+}
+
+} // namespace
+
+void CUIXRibbonBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd)
+{
+    if (maximizeMode == bMax)
+        return;
+    for (; captionButtonCount > 0; captionButtonCount--) {
+        const int nLast = tabRowGroup.GetCount() - 1;
+        if (nLast < 0)
+            break;
+        delete tabRowGroup.buttons[nLast];
+        tabRowGroup.buttons.RemoveAt(nLast);
+    }
+    captionButtonCount = 0;
+    if (bMax) {
+        if (HMENU hSysMenu = GetCaptionSystemMenu(pWnd)) {
+            const DWORD dwStyle = pWnd->GetStyle();
+            const HWND hWnd = pWnd->GetSafeHwnd();
+            if (dwStyle & WS_MINIMIZEBOX)
+                AddCaptionButton(new CUIXRibbonCaptionButton(SC_MINIMIZE, hWnd));
+            if (dwStyle & WS_MAXIMIZEBOX)
+                AddCaptionButton(new CUIXRibbonCaptionButton(SC_RESTORE, hWnd));
+            CUIXRibbonCaptionButton* pClose = new CUIXRibbonCaptionButton(SC_CLOSE, hWnd);
+            pClose->disabled = IsCloseDisabled(hSysMenu);
+            AddCaptionButton(pClose);
+        }
+    }
+    maximizeMode = bMax;
+    highlightedElement = pressedElement = NULL;
+    if (GetSafeHwnd() != NULL) {
+        AdjustLayout();
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+}
+
+void CUIXRibbonBar::AddCaptionButton(CUIXRibbonCaptionButton* pButton)
+{
+    pButton->SetParentRibbonBar(this);
+    tabRowGroup.AddButton(pButton);
+    captionButtonCount++;
+}
+
+void CUIXRibbonBar::SetActiveMDIChild(CWnd* pWnd)
+{
+    for (int i = 0; i < tabRowGroup.GetCount(); i++) {
+        if (CUIXRibbonCaptionButton* pButton = DYNAMIC_DOWNCAST(CUIXRibbonCaptionButton, tabRowGroup.GetButton(i)))
+            pButton->targetWnd = pWnd->GetSafeHwnd();
+    }
 }
 
 void CUIXRibbonBar::PopTooltip()

@@ -8,10 +8,12 @@
 //   CUIXRibbonBar
 #pragma once
 #include "UIXControlBar.h"
+#include "UIXRibbonButtonsGroup.h"
 #include "UIXRibbonCustomizationState.h"
 
 class CUIXBaseRibbonElement;
 class CUIXRibbonButtonsGroup;
+class CUIXRibbonCaptionButton;
 class CUIXRibbonCategory;
 class CUIXRibbonPanel;
 class CUIXToolbarMenuButton;
@@ -72,6 +74,12 @@ public:
     BOOL ProcessSysKeyUp(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
     // The members of a group on the bar are drawn with the group frame; TRUE for every group.
     virtual BOOL HasGroupFrame(CUIXRibbonButtonsGroup* /*pGroup*/) const { return TRUE; }
+    // A maximised MDI child shows its minimize, restore and close buttons at the end of the tab row; they go
+    // when it is no longer maximised.
+    void SetMaximizeMode(BOOL bMax, CWnd* pWnd = NULL);
+    BOOL IsMaximizeMode() const { return maximizeMode; }
+    // The caption buttons act on the window (NULL: none).
+    void SetActiveMDIChild(CWnd* pWnd);
     // Closes the ribbon's tooltip.
     void PopTooltip();
     // The F1 command becomes the element's when the help prompt covers it, else none.
@@ -156,6 +164,10 @@ public:
     CUIXBaseRibbonElement* pressedElement;
     // The elements of the bar itself (application button, caption buttons); not owned.
     CObList elements;
+    // The elements at the right end of the tab row; the caption buttons come last.
+    CUIXRibbonButtonsGroup tabRowGroup;
+    BOOL maximizeMode;
+    int captionButtonCount;
     // The user's hidden, renamed, reordered and added tabs and panels.
     CUIXRibbonCustomizationState customizationState;
 
@@ -163,6 +175,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void AddCaptionButton(CUIXRibbonCaptionButton* pButton);
     // The help prompt covers the element: a ribbon button whose command is listed, or any when none is.
     BOOL HasHelpPrompt(const CUIXBaseRibbonElement* pElement) const;
     // Print preview: its category in place of the others, and the others back.

@@ -1,6 +1,9 @@
 // The ribbon bar's operations: print-preview mode entered and left (also twice), the frame too small for the
-// pages, lookups by command id, and menu images drawn from the ribbon's elements.
+// pages, lookups by command id, menu images drawn from the ribbon's elements, the tooltips' help prompt, and a
+// maximised child's caption buttons.
+#include "UIXRibbonCaptionButton.h"
 #include "UIXRibbonStatusBar.h"
+#include "UIXToolTipCtrl.h"
 #include "UIXToolbarMenuButton.h"
 
 #include "ribbon_testing.h"
@@ -195,6 +198,118 @@ TEST_F(Bar, ToggleMinimizeStateHidesAndShowsThePages)
     ribbon.activeCategory = NULL;
     ribbon.ToggleMinimizeState();
     EXPECT_EQ(0u, ribbon.hideFlags);
+}
+
+} // namespace
+
+namespace {
+
+// The help prompt: which element's command F1 asks help for, and what a tooltip is told before it shows.
+TEST(RibbonBarTooltips, HelpPromptAndPreparation)
+{
+    CUIXRibbonButton button(40200, _T("Paste"));
+    button.SetDescription(_T("Paste from the clipboard"));
+    CUIXRibbonCategory category(NULL, _T("Home"));
+    CUIXBaseRibbonElement* pTab = &category.GetTab(); // an element that is no button
+    struct Case
+    {
+        BOOL prompt;
+        std::vector<UINT> listed;
+        CUIXBaseRibbonElement* element;
+        UINT command;
+    } cases[] = {{FALSE, {}, &button, 0},       {TRUE, {}, &button, 40200},       {TRUE, {40200}, &button, 40200},
+                 {TRUE, {40201}, &button, 0},   {TRUE, {}, pTab, 0},               {TRUE, {}, NULL, 0}};
+    for (const Case& c : cases) {
+        CUIXRibbonBar bar;
+        bar.helpPrompt = c.prompt;
+        bar.helpPromptText = _T("Press F1 for more help.");
+        bar.toolTipWidthRegular = 210;
+        bar.toolTipWidthLargeImage = 320;
+        for (UINT nCmd : c.listed)
+            bar.helpPromptCommands.Add(nCmd);
+        bar.helpCommand = 77;
+        bar.SetTooltipHelpCommand(c.element);
+        EXPECT_EQ(c.command, bar.GetHelpCommand()) << c.prompt << " " << c.listed.size();
+
+        CUIXToolTipCtrl tip;
+        bar.PrepareTooltip(&tip, c.element, CPoint(-1, -1));
+        EXPECT_EQ(c.element, tip.RibbonElement);
+        EXPECT_EQ(CString(c.command != 0 ? _T("Press F1 for more help.") : _T("")), tip.HelpHint);
+        EXPECT_EQ(CString(c.element == &button ? _T("Paste from the clipboard") : _T("")), tip.Description);
+        EXPECT_EQ(210, tip.FixedWidth);
+        EXPECT_EQ(320, tip.FixedWidthLargeImage);
+        EXPECT_EQ(CPoint(-1, -1), tip.FixedPosition);
+        bar.PrepareTooltip(&tip, c.element, CPoint(15, 40));
+        EXPECT_EQ(CPoint(15, 40), tip.FixedPosition);
+    }
+    // Without descriptions the tooltip keeps its own; a window that is no library tooltip is left alone.
+    CUIXRibbonBar bar;
+    bar.toolTipDescriptions = FALSE;
+    CUIXToolTipCtrl tip;
+    tip.Description = _T("Kept");
+    bar.PrepareTooltip(&tip, &button, CPoint(-1, -1));
+    EXPECT_EQ(CString(_T("Kept")), tip.Description);
+    CWnd plain;
+    bar.PrepareTooltip(&plain, &button, CPoint(5, 5));
+    bar.PopTooltip(); // no tooltip window: nothing to take down
+}
+
+} // namespace
+
+namespace {
+
+// A maximised child's caption buttons at the end of the tab row, taken from its style and system menu; the
+// row's own elements stay when they go.
+TEST(RibbonBarCaptionButtons, FollowTheMaximisedChild)
+{
+    struct Case
+    {
+        DWORD style;
+        BOOL grayClose;
+        std::vector<UINT> commands;
+        BOOL closeDisabled;
+    } cases[] = {
+        {WS_OVERLAPPEDWINDOW, FALSE, {SC_MINIMIZE, SC_RESTORE, SC_CLOSE}, FALSE},
+        {WS_OVERLAPPEDWINDOW, TRUE, {SC_MINIMIZE, SC_RESTORE, SC_CLOSE}, TRUE},
+        {WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX, FALSE, {SC_RESTORE, SC_CLOSE}, FALSE},
+        {WS_CAPTION | WS_SYSMENU, FALSE, {SC_CLOSE}, FALSE},
+        {WS_CAPTION | WS_MINIMIZEBOX, FALSE, {}, FALSE}, // no system menu: no buttons
+    };
+    const LPCTSTR lpszClass = AfxRegisterWndClass(0);
+    for (const Case& c : cases) {
+        CWnd child;
+        ASSERT_TRUE(child.CreateEx(0, lpszClass, _T("Child"), c.style, CRect(0, 0, 200, 150), NULL, 0));
+        if (c.grayClose)
+            ::EnableMenuItem(::GetSystemMenu(child.m_hWnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        CUIXRibbonBar bar;
+        bar.tabRowGroup.AddButton(new CUIXRibbonButton(40300, _T("Help")));
+        bar.SetMaximizeMode(TRUE, &child);
+        bar.SetMaximizeMode(TRUE, &child); // no change: nothing added twice
+        EXPECT_TRUE(bar.IsMaximizeMode());
+        ASSERT_EQ((int)c.commands.size() + 1, bar.tabRowGroup.GetCount()) << c.style;
+        for (size_t i = 0; i < c.commands.size(); i++) {
+            auto* pButton = DYNAMIC_DOWNCAST(CUIXRibbonCaptionButton, bar.tabRowGroup.GetButton((int)i + 1));
+            ASSERT_NE(nullptr, pButton);
+            EXPECT_EQ(c.commands[i], pButton->GetID());
+            EXPECT_EQ(child.m_hWnd, pButton->targetWnd);
+            EXPECT_EQ(&bar, pButton->GetRibbonBar());
+            EXPECT_EQ(c.commands[i] == SC_CLOSE && c.closeDisabled, pButton->IsDisabled()) << c.style;
+        }
+        CWnd other;
+        ASSERT_TRUE(other.CreateEx(0, lpszClass, _T("Other"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150), NULL, 0));
+        bar.SetActiveMDIChild(&other);
+        for (int i = 1; i < bar.tabRowGroup.GetCount(); i++)
+            EXPECT_EQ(other.m_hWnd, ((CUIXRibbonCaptionButton*)bar.tabRowGroup.GetButton(i))->targetWnd);
+        bar.SetActiveMDIChild(NULL);
+        for (int i = 1; i < bar.tabRowGroup.GetCount(); i++)
+            EXPECT_EQ(NULL, ((CUIXRibbonCaptionButton*)bar.tabRowGroup.GetButton(i))->targetWnd);
+        bar.SetMaximizeMode(FALSE);
+        EXPECT_FALSE(bar.IsMaximizeMode());
+        ASSERT_EQ(1, bar.tabRowGroup.GetCount());
+        EXPECT_EQ(40300u, bar.tabRowGroup.GetButton(0)->GetID());
+        other.DestroyWindow();
+        child.DestroyWindow();
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "UIXRibbonBar.h"
 
 #include "UIXBaseRibbonElement.h"
+#include "UIXRibbonButton.h"
+#include "UIXRibbonCaptionButton.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
+#include "UIXToolTipCtrl.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXRibbonPanel.h"
 #include "UIXVisualManager.h"
@@ -26,12 +29,15 @@ END_MESSAGE_MAP()
 CUIXRibbonBar::CUIXRibbonBar()
     : hideFlags(0), captionOnGlass(FALSE), captionIconOffset(0), tabSqueeze(0), has2010Override(FALSE),
       own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
-      activeCategory(NULL), helpCommand(0), printPreviewMode(FALSE),
+      activeCategory(NULL), helpCommand(0), toolTip(NULL), toolTipDescriptions(TRUE), toolTipWidthRegular(0),
+      toolTipWidthLargeImage(0), helpPrompt(FALSE), printPreviewMode(FALSE),
       printPreviewEnabled(TRUE), printPreviewCategory(NULL), previousActiveCategory(NULL), noPageMark(FALSE),
       statusBarMode(FALSE),
       backstageMode(FALSE), leavingBackstage(FALSE),
-      captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL)
+      captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL),
+      maximizeMode(FALSE), captionButtonCount(0)
 {
+    tabRowGroup.SetParentRibbonBar(this);
 }
 
 void CUIXRibbonBar::ResetApplicationButton()
@@ -46,6 +52,17 @@ void CUIXRibbonBar::ResetApplicationButton()
 
 void CUIXRibbonBar::ForceRecalcLayout()
 {
+    // The user may have hidden the active tab: the first tab still shown takes its place.
+    if (activeCategory != NULL && customizationState.IsCategoryHidden(activeCategory)) {
+        activeCategory->SetActive(FALSE);
+        activeCategory = NULL;
+        for (int i = 0; i < categories.GetSize() && activeCategory == NULL; i++) {
+            if (categories[i]->visible && !customizationState.IsCategoryHidden(categories[i])) {
+                activeCategory = categories[i];
+                activeCategory->SetActive(TRUE);
+            }
+        }
+    }
     if (GetSafeHwnd() == NULL)
         return;
     AdjustLayout();
@@ -111,7 +128,7 @@ CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, 
             return pFound;
     }
     for (int i = 0; i < categories.GetSize(); i++) {
-        if (bVisibleOnly && !categories[i]->visible)
+        if (bVisibleOnly && (!categories[i]->visible || customizationState.IsCategoryHidden(categories[i])))
             continue;
         if (CUIXBaseRibbonElement* pFound = categories[i]->FindByID(uiCmdID, bVisibleOnly, bNonCustom))
             return pFound;
@@ -147,7 +164,7 @@ void CUIXRibbonBar::ShowPrintPreviewCategory()
     }
     hiddenCategories.RemoveAll();
     for (int i = 0; i < categories.GetSize(); i++) {
-        if (categories[i]->visible) {
+        if (categories[i]->visible && !customizationState.IsCategoryHidden(categories[i])) {
             hiddenCategories.Add(i);
             categories[i]->visible = FALSE;
         }
@@ -304,8 +321,116 @@ BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lK
     return blocking && (nVirtKey == VK_MENU || nVirtKey == VK_F10);
 }
 
+namespace {
+
+// The window's system menu when it has one that counts: the window shows it, or an in-place item hooks the frame.
+HMENU GetCaptionSystemMenu(CWnd* pWnd)
+{
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
+        return NULL;
+    HMENU hSysMenu = ::GetSystemMenu(pWnd->GetSafeHwnd(), FALSE);
+    if (hSysMenu == NULL || !::IsMenu(hSysMenu))
+        return NULL;
+    const CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pWnd);
+    if ((pWnd->GetStyle() & WS_SYSMENU) == 0 && (pFrame == NULL || pFrame->m_pNotifyHook == NULL))
+        return NULL;
+    return hSysMenu;
+}
+
+BOOL IsCloseDisabled(HMENU hSysMenu)
+{
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STATE;
+    return !::GetMenuItemInfo(hSysMenu, SC_CLOSE, FALSE, &info) || (info.fState & (MFS_DISABLED | MFS_GRAYED)) != 0;
+}
+
+} // namespace
+
+void CUIXRibbonBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd)
+{
+    if (maximizeMode == bMax)
+        return;
+    for (; captionButtonCount > 0; captionButtonCount--) {
+        const int nLast = tabRowGroup.GetCount() - 1;
+        if (nLast < 0)
+            break;
+        delete tabRowGroup.buttons[nLast];
+        tabRowGroup.buttons.RemoveAt(nLast);
+    }
+    captionButtonCount = 0;
+    if (bMax) {
+        if (HMENU hSysMenu = GetCaptionSystemMenu(pWnd)) {
+            const DWORD dwStyle = pWnd->GetStyle();
+            const HWND hWnd = pWnd->GetSafeHwnd();
+            if (dwStyle & WS_MINIMIZEBOX)
+                AddCaptionButton(new CUIXRibbonCaptionButton(SC_MINIMIZE, hWnd));
+            if (dwStyle & WS_MAXIMIZEBOX)
+                AddCaptionButton(new CUIXRibbonCaptionButton(SC_RESTORE, hWnd));
+            CUIXRibbonCaptionButton* pClose = new CUIXRibbonCaptionButton(SC_CLOSE, hWnd);
+            pClose->disabled = IsCloseDisabled(hSysMenu);
+            AddCaptionButton(pClose);
+        }
+    }
+    maximizeMode = bMax;
+    highlightedElement = pressedElement = NULL;
+    if (GetSafeHwnd() != NULL) {
+        AdjustLayout();
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+}
+
+void CUIXRibbonBar::AddCaptionButton(CUIXRibbonCaptionButton* pButton)
+{
+    pButton->SetParentRibbonBar(this);
+    tabRowGroup.AddButton(pButton);
+    captionButtonCount++;
+}
+
+void CUIXRibbonBar::SetActiveMDIChild(CWnd* pWnd)
+{
+    for (int i = 0; i < tabRowGroup.GetCount(); i++) {
+        if (CUIXRibbonCaptionButton* pButton = DYNAMIC_DOWNCAST(CUIXRibbonCaptionButton, tabRowGroup.GetButton(i)))
+            pButton->targetWnd = pWnd->GetSafeHwnd();
+    }
+}
+
 void CUIXRibbonBar::PopTooltip()
 {
+    if (toolTip != NULL && toolTip->GetSafeHwnd() != NULL)
+        toolTip->SendMessage(TTM_POP);
+}
+
+BOOL CUIXRibbonBar::HasHelpPrompt(const CUIXBaseRibbonElement* pElement) const
+{
+    if (!helpPrompt || pElement == NULL || !pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonButton)))
+        return FALSE;
+    if (helpPromptCommands.GetSize() == 0)
+        return TRUE;
+    for (int i = 0; i < helpPromptCommands.GetSize(); i++) {
+        if (helpPromptCommands[i] == pElement->GetID())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CUIXRibbonBar::SetTooltipHelpCommand(CUIXBaseRibbonElement* pElement)
+{
+    helpCommand = HasHelpPrompt(pElement) ? pElement->GetID() : 0;
+}
+
+void CUIXRibbonBar::PrepareTooltip(CWnd* pWnd, CUIXBaseRibbonElement* pElement, CPoint point)
+{
+    CUIXToolTipCtrl* pToolTip = DYNAMIC_DOWNCAST(CUIXToolTipCtrl, pWnd);
+    if (pToolTip == NULL)
+        return;
+    if (toolTipDescriptions && pElement != NULL)
+        pToolTip->SetDescription(pElement->GetDescription());
+    pToolTip->SetRibbonElement(pElement, HasHelpPrompt(pElement) ? (LPCTSTR)helpPromptText : NULL);
+    pToolTip->FixedWidth = toolTipWidthRegular;
+    pToolTip->FixedWidthLargeImage = toolTipWidthLargeImage;
+    if (point != CPoint(-1, -1))
+        pToolTip->SetFixedPosition(point.x, point.y);
 }
 
 BOOL CUIXRibbonBar::DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage)

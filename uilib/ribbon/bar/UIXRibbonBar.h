@@ -9,12 +9,16 @@
 #pragma once
 #include "UIXBaseRibbonElement.h"
 #include "UIXControlBar.h"
+#include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonCustomizationState.h"
 
 class CUIXBaseRibbonElement;
 class CUIXRibbonButtonsGroup;
+class CUIXRibbonCaptionButton;
 class CUIXRibbonCategory;
 class CUIXRibbonPanel;
 class CUIXToolbarMenuButton;
+class CUIXToolTipCtrl;
 
 class CUIXRibbonBar : public CUIXControlBar
 {
@@ -74,8 +78,19 @@ public:
     BOOL ProcessSysKeyUp(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
     // The members of a group on the bar are drawn with the group frame; TRUE for every group.
     virtual BOOL HasGroupFrame(CUIXRibbonButtonsGroup* /*pGroup*/) const { return TRUE; }
+    // A maximised MDI child shows its minimize, restore and close buttons at the end of the tab row; they go
+    // when it is no longer maximised.
+    void SetMaximizeMode(BOOL bMax, CWnd* pWnd = NULL);
+    BOOL IsMaximizeMode() const { return maximizeMode; }
+    // The caption buttons act on the window (NULL: none).
+    void SetActiveMDIChild(CWnd* pWnd);
     // Closes the ribbon's tooltip.
     void PopTooltip();
+    // The F1 command becomes the element's when the help prompt covers it, else none.
+    void SetTooltipHelpCommand(CUIXBaseRibbonElement* pElement);
+    // Readies a library tooltip for the element: description, help prompt, widths and, unless (-1, -1), where
+    // it stands.
+    void PrepareTooltip(CWnd* pToolTip, CUIXBaseRibbonElement* pElement, CPoint point);
     // ---- Categories -------------------------------------------------------------------------------------
     // The category is owned by the bar from now on.
     void AddCategory(CUIXRibbonCategory* pCategory);
@@ -125,7 +140,14 @@ public:
     BOOL captionActive;
     BOOL keyboardMode;
     CUIXRibbonCategory* activeCategory; // not owned
-    UINT helpCommand;
+    UINT helpCommand;           // the help prompt's current command
+    CUIXToolTipCtrl* toolTip;   // the bar's tooltip window; not owned here
+    BOOL toolTipDescriptions;   // tooltips show the elements' descriptions
+    int toolTipWidthRegular;    // tooltip widths handed to the tooltip control
+    int toolTipWidthLargeImage;
+    BOOL helpPrompt;            // tooltips offer F1 help
+    CString helpPromptText;
+    CArray<UINT, UINT> helpPromptCommands; // the commands offering F1 help; empty: every button
     BOOL printPreviewMode;
     BOOL printPreviewEnabled;               // print-preview mode does nothing while clear
     CUIXRibbonCategory* printPreviewCategory; // one of the categories; NULL
@@ -146,11 +168,20 @@ public:
     CUIXBaseRibbonElement* pressedElement;
     // The elements of the bar itself (application button, caption buttons); not owned.
     CObList elements;
+    // The elements at the right end of the tab row; the caption buttons come last.
+    CUIXRibbonButtonsGroup tabRowGroup;
+    BOOL maximizeMode;
+    int captionButtonCount;
+    // The user's hidden, renamed, reordered and added tabs and panels.
+    CUIXRibbonCustomizationState customizationState;
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void AddCaptionButton(CUIXRibbonCaptionButton* pButton);
+    // The help prompt covers the element: a ribbon button whose command is listed, or any when none is.
+    BOOL HasHelpPrompt(const CUIXBaseRibbonElement* pElement) const;
     // Print preview: its category in place of the others, and the others back.
     void ShowPrintPreviewCategory();
     void RestoreCategories();

@@ -96,7 +96,11 @@ void CUIXRibbonCategory::SetName(LPCTSTR lpszName)
 
 CString CUIXRibbonCategory::GetDisplayName(BOOL bUpper) const
 {
-    CString strName = name.IsEmpty() ? CString(_T(" ")) : name;
+    CString strName = name;
+    if (ribbonBar != NULL)
+        ribbonBar->customizationState.GetCategoryName(this, strName);
+    if (strName.IsEmpty())
+        strName = _T(" ");
     if (bUpper && CUIXVisualManager::GetInstance()->IsRibbonTextUpperCase())
         strName.MakeUpper();
     return strName;
@@ -105,6 +109,44 @@ CString CUIXRibbonCategory::GetDisplayName(BOOL bUpper) const
 CWnd* CUIXRibbonCategory::GetOwnerWnd()
 {
     return ribbonBar;
+}
+
+void CUIXRibbonCategory::CopyFrom(CUIXRibbonCategory& src)
+{
+    name = src.name;
+    active = src.active;
+    visible = src.visible;
+    userCategory = src.userCategory;
+    customizationKey = src.customizationKey;
+    ownOrder = src.ownOrder;
+    for (int i = 0; i < src.panels.GetSize(); i++) {
+        CUIXRibbonPanel* pSource = src.panels[i];
+        CUIXRibbonPanel* pCopy = DYNAMIC_DOWNCAST(CUIXRibbonPanel, pSource->GetRuntimeClass()->CreateObject());
+        if (pCopy == NULL)
+            continue;
+        pCopy->CopyFrom(*pSource);
+        pCopy->GetDefaultButton().CopyFrom(pSource->GetDefaultButton());
+        pCopy->GetDefaultButton().SetOriginal(&pSource->GetDefaultButton());
+        panels.Add(pCopy);
+    }
+    ribbonBar = src.ribbonBar;
+    rect = src.rect;
+    tab.CopyFrom(src.tab);
+    tab.parentCategory = this;
+    contextId = src.contextId;
+    parentMenuBar = src.parentMenuBar;
+    src.smallImages.CopyTo(smallImages);
+    src.largeImages.CopyTo(largeImages);
+    collapseOrder.Copy(src.collapseOrder);
+    leftScroll.CopyFrom(src.leftScroll);
+    leftScroll.parentCategory = this;
+    rightScroll.CopyFrom(src.rightScroll);
+    rightScroll.parentCategory = this;
+}
+
+BOOL CUIXRibbonCategory::IsPanelHidden(const CUIXRibbonPanel* pPanel) const
+{
+    return ribbonBar != NULL && ribbonBar->customizationState.IsPanelHidden(pPanel);
 }
 
 BOOL CUIXRibbonCategory::Is2010Look() const
@@ -281,6 +323,8 @@ BOOL CUIXRibbonCategory::SetPanelsLayout(int nWidth)
     int nTotal = 0;
     for (int i = 0; i < panels.GetSize(); i++) {
         CUIXRibbonPanel* pPanel = panels[i];
+        if (IsPanelHidden(pPanel))
+            continue;
         const int nCount = (int)pPanel->widths.GetSize();
         if (pPanel->alwaysCollapsed) {
             pPanel->collapseRequested = TRUE;
@@ -410,8 +454,17 @@ void CUIXRibbonCategory::ReposPanels(CDC* pDC)
     const CRect rectArea = GetLayoutArea();
     const BOOL bAllCollapsed = minWidth >= rectArea.Width();
     int x = rectArea.left - scrollOffset;
-    for (int i = 0; i < panels.GetSize(); i++) {
-        CUIXRibbonPanel* pPanel = panels[i];
+    CArray<CUIXRibbonPanel*, CUIXRibbonPanel*> arOrdered;
+    if (ownOrder || ribbonBar == NULL)
+        arOrdered.Copy(panels);
+    else
+        ribbonBar->customizationState.SortPanels(panels, arOrdered);
+    for (int i = 0; i < arOrdered.GetSize(); i++) {
+        CUIXRibbonPanel* pPanel = arOrdered[i];
+        if (IsPanelHidden(pPanel)) {
+            pPanel->Reposition(pDC, CRect(0, 0, 0, 0));
+            continue;
+        }
         if (bAllCollapsed || pPanel->alwaysCollapsed)
             pPanel->ForceCollapse();
         const int nCount = (int)pPanel->widths.GetSize();

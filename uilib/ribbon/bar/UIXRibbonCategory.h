@@ -43,6 +43,9 @@ public:
     // FALSE for an index beyond the strip; bCenter centres the image in the rectangle.
     virtual BOOL OnDrawImage(CDC* pDC, CRect rect, CUIXBaseRibbonElement* pElement, BOOL bLarge, int nImageIndex,
                              BOOL bCenter);
+    // Becomes a copy of the category for a popup: panels copied, layout caches, scroll offset and extra
+    // elements left out.
+    virtual void CopyFrom(CUIXRibbonCategory& src);
     virtual void OnRTLChanged(BOOL bIsRTL);
     // Scrolls the row by the pixels (0: 50); FALSE when the offset stayed.
     virtual BOOL Scroll(BOOL bLeft, int nPixels = 0);
@@ -140,6 +143,8 @@ public:
     CUIXRibbonPanel* mainPanel; // not owned
 
 private:
+    // The ribbon bar's customization hides the panel.
+    BOOL IsPanelHidden(const CUIXRibbonPanel* pPanel) const;
     // The panels step down one width at a time until the row fits into the width.
     void ReducePanels(int nWidth);
     // The page's layout area: 4 pixels off left, right and bottom, the tabs' indent off the top.

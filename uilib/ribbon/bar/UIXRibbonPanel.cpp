@@ -43,6 +43,8 @@ CUIXRibbonPanel::CUIXRibbonPanel(CUIXRibbonPaletteButton* pPaletteButton) : widt
 void CUIXRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon)
 {
     quickAccessMembers = FALSE;
+    customizationKey = -1;
+    userPanel = FALSE;
     rect.SetRectEmpty();
     parentCategory = NULL;
     parentMenuBar = NULL;
@@ -101,6 +103,9 @@ void CUIXRibbonPanel::SetParentCategory(CUIXRibbonCategory* pCategory)
 void CUIXRibbonPanel::CopyFrom(CUIXRibbonPanel& src)
 {
     name = src.name;
+    // The copy in a popup shows the name the user gave the panel.
+    customizationKey = src.customizationKey;
+    userPanel = src.userPanel;
     rowExtraHeight = src.rowExtraHeight;
     quickAccessMembers = src.quickAccessMembers;
     parentCategory = src.parentCategory;
@@ -468,6 +473,15 @@ void CUIXRibbonPanel::DoPaint(CDC* pDC)
 
 //////////////////////////////////////////////////////////////////////////////
 // Accessibility
+
+CString CUIXRibbonPanel::GetDisplayName() const
+{
+    CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
+    CString strName;
+    if (pBar != NULL && pBar->customizationState.GetPanelName(this, strName))
+        return strName;
+    return name;
+}
 
 CWnd* CUIXRibbonPanel::GetOwnerWnd()
 {

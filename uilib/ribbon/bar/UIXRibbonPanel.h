@@ -89,7 +89,7 @@ public:
     BOOL IsCollapsed() const { return !defaultButton.rect.IsRectEmpty(); }
     BOOL Is2010Look() const;
     // The name the user gave the panel in the ribbon's customization when there is one, else its own.
-    CString GetDisplayName() const { return name; }
+    CString GetDisplayName() const;
     CUIXRibbonDefaultPanelButton& GetDefaultButton() { return defaultButton; }
     CUIXRibbonLaunchButton& GetLaunchButton() { return launchButton; }
     void SetParentCategory(CUIXRibbonCategory* pCategory);
@@ -128,6 +128,8 @@ public:
 
     BOOL quickAccessMembers;    // inserted elements go into quick-access mode
     CString name;
+    int customizationKey;       // the panel's key in the ribbon's customization record; -1: none
+    BOOL userPanel;             // the user created the panel
     CRect rect;
     CUIXRibbonCategory* parentCategory;
     CUIXRibbonPanelMenuBar* parentMenuBar;

@@ -275,4 +275,59 @@ TEST_F(PanelMenu, WheelNotchesOfExactly120ScrollTheMenu)
     Pump();
 }
 
+TEST_F(PanelMenu, AClickRunsTheSourceCommandAndClosesThePopup)
+{
+    CUIXRibbonPanel* pSource = new CUIXRibbonPanel(_T("Menu"));
+    category.AddPanel(pSource);
+    pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
+    pSource->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("New")));
+    CUIXRibbonPanelMenu* pMenu = new CUIXRibbonPanelMenu(pSource);
+    pMenu->bar.menuMode = TRUE;
+    pMenu->DisableAnimation = TRUE;
+    ASSERT_TRUE(pMenu->Create(&frame, 100, 100, NULL));
+    // The popup remembers where the cursor stood when it opened.
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    EXPECT_EQ(ptCursor, pMenu->bar.startCursor);
+
+    // Accessibility numbers the shown elements from 1.
+    long nCount = 0;
+    ASSERT_EQ(S_OK, pMenu->bar.get_accChildCount(&nCount));
+    EXPECT_EQ(2, nCount);
+    CUIXBaseRibbonElement* pNew = pMenu->bar.panel->GetElement(1);
+    CPoint ptNew = pNew->rect.CenterPoint();
+    pMenu->bar.ClientToScreen(&ptNew);
+    VARIANT varChild;
+    ASSERT_EQ(S_OK, pMenu->bar.accHitTest(ptNew.x, ptNew.y, &varChild));
+    EXPECT_EQ(VT_I4, varChild.vt);
+    EXPECT_EQ(2, varChild.lVal);
+    EXPECT_TRUE(pMenu->bar.FillAccChildData(1));
+    EXPECT_FALSE(pMenu->bar.FillAccChildData(3));
+    EXPECT_EQ(E_INVALIDARG, pMenu->bar.get_accChildCount(NULL));
+
+    // The bar paints the items over its background.
+    CRect rectClient;
+    pMenu->bar.GetClientRect(rectClient);
+    Canvas shot(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    pMenu->bar.DoPaint(&shot.dc);
+    EXPECT_NE(RGB(1, 2, 3), shot.At(rectClient.right - 1, rectClient.bottom - 1));
+    for (int i = 0; i < 2; i++) {
+        const CRect& rectItem = pMenu->bar.panel->GetElement(i)->rect;
+        int nDark = 0;
+        for (int y = rectItem.top; y < rectItem.bottom; y++)
+            for (int x = rectItem.left; x < rectItem.right; x++)
+                nDark += GetRValue(shot.At(x, y)) < 64 ? 1 : 0;
+        EXPECT_GT(nDark, 0) << "item " << i;
+    }
+
+    const HWND hPopup = pMenu->GetSafeHwnd();
+    pNew->highlighted = pNew->pressed = TRUE;
+    pMenu->bar.OnClickButton(pNew);
+    EXPECT_FALSE(::IsWindow(hPopup));
+    PumpUntil([&] { return !frame.commands.empty(); });
+    ASSERT_EQ(1u, frame.commands.size());
+    EXPECT_EQ((UINT)ID_TEST_NEW, frame.commands[0]);
+    EXPECT_FALSE(pSource->GetElement(1)->IsHighlighted());
+}
+
 } // namespace

@@ -2,15 +2,22 @@
 #include "UIXRibbonPanelMenuBar.h"
 
 #include "UIXGlobalData.h"
+#include "UIXMemDC.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenu.h"
+#include "UIXVisualManager.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
+
+BEGIN_MESSAGE_MAP(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
 
 // Measuring and laying out happen in the ribbon bar's font, in a DC of the ribbon bar's window (the screen's while
 // the ribbon bar has none).
@@ -166,16 +173,131 @@ BOOL CUIXRibbonPanelMenuBar::IsRibbonPanelPopup() const
     return !menuMode && !IsMainPanelMenu();
 }
 
-void CUIXRibbonPanelMenuBar::OnClickButton(CUIXBaseRibbonElement* /*pElement*/)
+void CUIXRibbonPanelMenuBar::OnClickButton(CUIXBaseRibbonElement* pElement)
 {
+    if (pElement == NULL)
+        return;
+    pElement->pressed = pElement->highlighted = FALSE;
+    if (GetSafeHwnd() != NULL)
+        RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const BOOL bRan = pElement->NotifyCommand(TRUE);
+    CUIXRibbonPanelMenu* pPopup = GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, GetParent()) : NULL;
+    if (bRan && pPopup != NULL) {
+        // The chain of ribbon popups closes with this one.
+        if (CUIXRibbonPanelMenu* pParentPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pPopup->GetParentPopupMenu()))
+            pParentPopup->closeParent = TRUE;
+    }
+    if (IsBackstageView()) {
+        if (bRan)
+            PostMessage(WM_CLOSE);
+        return;
+    }
+    if (GetSafeHwnd() == NULL)
+        return;
+    if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this))
+        pFrame->DestroyWindow();
 }
 
 void CUIXRibbonPanelMenuBar::OnChangeHighlight(CUIXBaseRibbonElement* pHighlighted)
+{
+    NotifyHighlightedElementChanged(pHighlighted);
+}
+
+void CUIXRibbonPanelMenuBar::NotifyHighlightedElementChanged(CUIXBaseRibbonElement* pHighlighted)
 {
     if (GetSafeHwnd() == NULL)
         return;
     if (CUIXRibbonPanelMenu* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, GetParent()))
         pPopup->OnHighlightedElementChanged(pHighlighted);
+}
+
+CUIXRibbonButton* CUIXRibbonPanelMenuBar::GetDroppedDownButton() const
+{
+    return panel != NULL ? DYNAMIC_DOWNCAST(CUIXRibbonButton, panel->GetDroppedDown()) : NULL;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::HitTestElement(CPoint point) const
+{
+    return panel != NULL ? panel->HitTest(point, FALSE) : NULL;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::GetFocusedElement() const
+{
+    return panel != NULL ? panel->GetFocused() : NULL;
+}
+
+void CUIXRibbonPanelMenuBar::PopTooltip()
+{
+    if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
+        ToolTip->SendMessage(TTM_POP);
+}
+
+void CUIXRibbonPanelMenuBar::KillOpenSubMenuTimer()
+{
+    if (delayedOpenButton != NULL && GetSafeHwnd() != NULL)
+        KillTimer(kOpenSubMenuTimer);
+}
+
+int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CUIXPopupMenuBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    // Moves are ignored until the cursor leaves the place where it stood when the popup opened.
+    ::GetCursorPos(&startCursor);
+    return 0;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Accessibility
+
+HRESULT CUIXRibbonPanelMenuBar::get_accChildCount(long* pcountChildren)
+{
+    if (pcountChildren == NULL || panel == NULL)
+        return E_INVALIDARG;
+    CUIXRibbonElementArray arVisible;
+    panel->GetVisibleElements(arVisible);
+    *pcountChildren = (long)arVisible.GetSize();
+    return S_OK;
+}
+
+BOOL CUIXRibbonPanelMenuBar::FillAccChildData(int nChildId)
+{
+    accData.Clear();
+    if (panel == NULL)
+        return FALSE;
+    CUIXRibbonElementArray arVisible;
+    panel->GetVisibleElements(arVisible);
+    if (nChildId < 1 || nChildId > arVisible.GetSize())
+        return FALSE;
+    arVisible[nChildId - 1]->FillAccData(this, &accData);
+    return TRUE;
+}
+
+HRESULT CUIXRibbonPanelMenuBar::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
+{
+    if (pvarChild == NULL)
+        return E_INVALIDARG;
+    ::VariantInit(pvarChild);
+    pvarChild->vt = VT_I4;
+    pvarChild->lVal = CHILDID_SELF;
+    CPoint point(xLeft, yTop);
+    ScreenToClient(&point);
+    CUIXBaseRibbonElement* pElement = HitTestElement(point);
+    if (pElement == NULL || panel == NULL)
+        return S_OK;
+    CUIXRibbonElementArray arVisible;
+    panel->GetVisibleElements(arVisible);
+    int nIndex = 0;
+    for (int i = 0; i < arVisible.GetSize(); i++) {
+        if (arVisible[i] == pElement) {
+            nIndex = i;
+            break;
+        }
+    }
+    pvarChild->lVal = nIndex + 1;
+    accData.Clear();
+    pElement->FillAccData(this, &accData);
+    return S_OK;
 }
 
 void CUIXRibbonPanelMenuBar::OnDrawMenuBorder(CDC* /*pDC*/)
@@ -185,7 +307,7 @@ void CUIXRibbonPanelMenuBar::OnDrawMenuBorder(CDC* /*pDC*/)
 }
 
 //////////////////////////////////////////////////////////////////////////////
-// Size and layout
+// Size, layout and painting
 
 CSize CUIXRibbonPanelMenuBar::CalcSize(BOOL /*bVertDock*/)
 {
@@ -213,6 +335,8 @@ CSize CUIXRibbonPanelMenuBar::CalcSize(BOOL /*bVertDock*/)
                 }
             }
         }
+        // Measuring moved the items; when the bar keeps its size no WM_SIZE lays them out in it again.
+        RelayoutAfterMeasuring();
         return size;
     }
 
@@ -262,7 +386,18 @@ CSize CUIXRibbonPanelMenuBar::CalcSize(BOOL /*bVertDock*/)
         if (bAny)
             size = CSize(rectBounds.Width() + 2 * nSpacing, rectBounds.Height() + 2 * panel->vertMargin);
     }
+    RelayoutAfterMeasuring();
     return size;
+}
+
+void CUIXRibbonPanelMenuBar::RelayoutAfterMeasuring()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    if (!rectClient.IsRectEmpty())
+        AdjustLocations();
 }
 
 void CUIXRibbonPanelMenuBar::AdjustLocations()
@@ -278,4 +413,39 @@ void CUIXRibbonPanelMenuBar::AdjustLocations()
     panel->Reposition(dc, rectClient);
     panel->OnAfterChangeRect(dc);
     panel->itemsAboveAndBelow = FALSE;
+}
+
+void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDCPaint)
+{
+    CRect rectClip;
+    pDCPaint->GetClipBox(rectClip);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CUIXMemDC memDC(*pDCPaint, rectClip);
+    CDC* pDC = &memDC.GetDC();
+    pDC->IntersectClipRect(rectClip);
+    CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    HFONT hFont = pRibbonBar->GetSafeHwnd() != NULL ? (HFONT)pRibbonBar->SendMessage(WM_GETFONT) : NULL;
+    if (hFont == NULL)
+        hFont = (HFONT)g_uixGlobalData.fontRegular.GetSafeHandle();
+    HFONT hOldFont = (HFONT)::SelectObject(pDC->GetSafeHdc(), hFont);
+    pDC->SetBkMode(TRANSPARENT);
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    if (panel != NULL) {
+        if (panel->parentCategory != NULL) {
+            // The category's face is the popup's background; the category draws for this bar meanwhile.
+            CRect rectCategory = rectClient;
+            rectCategory.InflateRect(3, 3);
+            CUIXRibbonPanelMenuBar* pOldBar = panel->parentCategory->parentMenuBar;
+            panel->parentCategory->parentMenuBar = this;
+            pManager->OnDrawRibbonCategory(pDC, panel->parentCategory, rectCategory);
+            panel->parentCategory->parentMenuBar = pOldBar;
+        } else if (quickAccessPopup) {
+            pManager->OnFillBackstageCommandsArea(pDC, this, rectClient);
+        } else {
+            pManager->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
+        }
+        panel->DoPaint(pDC);
+    }
+    ::SelectObject(pDC->GetSafeHdc(), hOldFont);
 }

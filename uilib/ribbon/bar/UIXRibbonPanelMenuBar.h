@@ -31,13 +31,19 @@ public:
     // ---- Added virtuals, in slot order --------------------------------------------------------------------
     // TRUE for the ribbon's backstage view.
     virtual BOOL IsBackstageView() const { return FALSE; }
-    // An element of the panel was clicked.
+    // An element of the panel was clicked: its command runs and the popup closes (the backstage view only when
+    // the command ran).
     virtual void OnClickButton(CUIXBaseRibbonElement* pElement);
-    // The highlighted element of a menu changed: the popup hears of it.
+    // The highlighted element of a menu changed.
     virtual void OnChangeHighlight(CUIXBaseRibbonElement* pHighlighted);
     virtual void OnDrawMenuBorder(CDC* pDC);
 
     // ---- Overrides ------------------------------------------------------------------------------------------
+    // Child ids are 1-based indexes into the panel's visible elements.
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual BOOL FillAccChildData(int nChildId) override;
+    virtual void DoPaint(CDC* pDC) override;
     virtual CSize CalcSize(BOOL bVertDock) override;
     virtual void AdjustLocations() override;
     virtual BOOL IsRibbonMenuBar() const override { return TRUE; }
@@ -56,6 +62,16 @@ public:
     CUIXRibbonBar* GetRibbonBar() const;
     // The copy shown here of an element of the source; NULL.
     CUIXBaseRibbonElement* FindByOrigin(CUIXBaseRibbonElement* pOrigin) const;
+    // The panel's dropped-down element when it is a ribbon button; NULL.
+    CUIXRibbonButton* GetDroppedDownButton() const;
+    // The element under the client point; NULL.
+    CUIXBaseRibbonElement* HitTestElement(CPoint point) const;
+    CUIXBaseRibbonElement* GetFocusedElement() const;
+    // Hides the tooltip shown now (the highlight moved away from its element).
+    void PopTooltip();
+    void NotifyHighlightedElementChanged(CUIXBaseRibbonElement* pHighlighted);
+    // A submenu waiting to be opened stays recorded; only its timer stops.
+    void KillOpenSubMenuTimer();
 
     // Owned.
     CUIXRibbonPanel* panel;
@@ -98,8 +114,17 @@ public:
     // Where the cursor was when the window was created; (-1, -1).
     CPoint startCursor;
 
+    // Timers of the bar window.
+    enum { kOpenSubMenuTimer = 1, kCloseSubMenuTimer = 2, kAutoRepeatTimer = 3, kAccFocusTimer = 20 };
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+
 private:
     void CommonInit();
+    // Lays the panel out again in the client area after CalcSize measured it there.
+    void RelayoutAfterMeasuring();
     // The ribbon bar's font (else the regular font) in a client DC of the ribbon bar (else the screen).
     class FontDC;
 };

@@ -94,6 +94,9 @@ public:
     CUIXRibbonDefaultPanelButton& GetDefaultButton() { return defaultButton; }
     CUIXRibbonLaunchButton& GetLaunchButton() { return launchButton; }
     void SetParentCategory(CUIXRibbonCategory* pCategory);
+    // A new element of the source's own run-time class that copies the source and is linked to it; NULL when the
+    // class cannot be created.
+    static CUIXBaseRibbonElement* CreateLinkedCopy(CUIXBaseRibbonElement* pSource);
     // For a panel in a popup: the element whose drop-down the popup is; NULL otherwise.
     CUIXBaseRibbonElement* GetPopupOwnerButton() const;
 

@@ -128,13 +128,9 @@ void CUIXRibbonPanelMenuBar::AddElementCopies(CUIXRibbonBar* pRibbonBar, const C
     panel->vertMargin = 2;
     panel->RemoveAll();
     for (int i = 0; i < arElements.GetSize(); i++) {
-        CUIXBaseRibbonElement* pSource = arElements[i];
-        CUIXBaseRibbonElement* pCopy =
-            DYNAMIC_DOWNCAST(CUIXBaseRibbonElement, pSource->GetRuntimeClass()->CreateObject());
+        CUIXBaseRibbonElement* pCopy = CUIXRibbonPanel::CreateLinkedCopy(arElements[i]);
         if (pCopy == NULL)
             continue;
-        pCopy->CopyFrom(*pSource);
-        pCopy->SetOriginal(pSource);
         pCopy->intermediateMode = TRUE;
         pCopy->SetParentMenu(this);
         panel->Add(pCopy);

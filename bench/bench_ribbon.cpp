@@ -3,7 +3,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 12345678)
+//     parts   the numbers of the parts to run (default 123456789)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -21,6 +21,8 @@
 //   6. same     a layout at an unchanged width (goal: 0.1 ms at most)
 //   7. page     one paint of the laid-out page into a 32-bit DIB section (goal: 15 ms at most)
 //   8. find     10,000 lookups by command id over all categories of the bar (goal: 20 ms at most)
+// A drop-down menu of 200 items copied from a panel into a popup bar and laid out as menu items (no window):
+//   9. hit      the item under the cursor, at 200 points down the menu, per hit test (goal: 0.05 ms at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXDrawManager.h"
@@ -30,6 +32,7 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonLabel.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonSeparator.h"
 #include "UIXVisualManager.h"
 
@@ -50,6 +53,7 @@ const int kPanels = 12;
 const int kPanelElements = 12;
 const int kReduceWidths = 30;
 const int kLookups = 10000;
+const int kMenuItems = 200;
 
 // A gallery as the panel sees it: a large element that gives up one icon column of 24 pixels a step.
 class CGalleryStandIn : public CUIXBaseRibbonElement
@@ -196,6 +200,31 @@ public:
         return nFound == kLookups ? ms : 1e9;
     }
 
+    double Hit()
+    {
+        if (m_menu == nullptr) {
+            m_menuSource = new CUIXRibbonPanel(_T("Menu"));
+            m_category.AddPanel(m_menuSource);
+            for (int i = 0; i < kMenuItems; i++) {
+                CString strText;
+                strText.Format(_T("Menu command %d"), i);
+                m_menuSource->Add(new CUIXRibbonButton(32001 + i, strText, i % kImages));
+            }
+            m_menu.reset(new CUIXRibbonPanelMenuBar(m_menuSource));
+            m_menu->menuMode = TRUE;
+            m_menu->CalcSize(FALSE);
+            m_menu->panel->Reposition(&m_dc, CRect(CPoint(0, 0), m_menu->panel->rect.Size()));
+        }
+        const CRect rectMenu = m_menu->panel->rect;
+        int nFound = 0;
+        Stopwatch watch;
+        for (int i = 0; i < kMenuItems; i++)
+            nFound += m_menu->HitTestElement(CPoint(rectMenu.CenterPoint().x,
+                                                    rectMenu.top + rectMenu.Height() * i / kMenuItems + 1)) != NULL;
+        const double ms = watch.Seconds() * 1000.0 / kMenuItems;
+        return nFound == kMenuItems ? ms : 1e9;
+    }
+
     double Widths()
     {
         m_panel->CleanUpSizes();
@@ -277,6 +306,8 @@ private:
     CUIXRibbonCategory m_category;
     CUIXRibbonPanel* m_panel = NULL; // owned by the category
     CUIXRibbonPanel* m_flow = NULL;  // owned by the category
+    CUIXRibbonPanel* m_menuSource = NULL; // owned by the category
+    std::unique_ptr<CUIXRibbonPanelMenuBar> m_menu;
     CDC m_dc;
     HBITMAP m_hCanvas = NULL;
     HGDIOBJ m_hOldBitmap = NULL;
@@ -291,7 +322,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "12345678", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -307,6 +338,7 @@ int main(int argc, char** argv)
             {'6', "same", 0.1, &Bench::Same},
             {'7', "page", 15.0, &Bench::Page},
             {'8', "find", 20.0, &Bench::Find},
+            {'9', "hit", 0.05, &Bench::Hit},
         };
         RunParts(bench, all, parts, nRounds);
     }

@@ -58,7 +58,7 @@ BOOL CUIXRibbonBackstageView::CreateBackstageWindow()
         return FALSE;
     const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW),
                                                  (HBRUSH)(COLOR_BTNFACE + 1), NULL);
-    const CRect rect = ribbonBar != NULL ? GetBackstageRect(ribbonBar) : [pFrame] {
+    const CRect rect = GetRibbonBar() != NULL ? GetBackstageRect(GetRibbonBar()) : [pFrame] {
         CRect rectClient;
         pFrame->GetClientRect(rectClient);
         return rectClient;
@@ -126,15 +126,15 @@ void CUIXRibbonBackstageView::OnBackstageChanged(BOOL bShown)
     CMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, pFrame);
     if (bShown && pMDIFrame != NULL && pMDIFrame->m_hWndMDIClient != NULL)
         SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (ribbonBar != NULL) {
-        ribbonBar->SetBackstageMode(bShown);
+    if (CUIXRibbonBar* pRibbonBar = GetRibbonBar()) {
+        pRibbonBar->SetBackstageMode(bShown);
         if (!bShown)
-            ribbonBar->ResetApplicationButton();
+            pRibbonBar->ResetApplicationButton();
     }
     pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
                          SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (ribbonBar != NULL)
-        ribbonBar->ForceRecalcLayout();
+    if (CUIXRibbonBar* pRibbonBar = GetRibbonBar())
+        pRibbonBar->ForceRecalcLayout();
 }
 
 BOOL CUIXRibbonBackstageView::PreTranslateMessage(MSG* pMsg)
@@ -152,8 +152,8 @@ BOOL CUIXRibbonBackstageView::PreTranslateMessage(MSG* pMsg)
 
 void CUIXRibbonBackstageView::Deactivate()
 {
-    if (ribbonBar != NULL)
-        ribbonBar->leavingBackstage = TRUE;
+    if (CUIXRibbonBar* pRibbonBar = GetRibbonBar())
+        pRibbonBar->leavingBackstage = TRUE;
     CUIXRibbonPanelMenuBar::Deactivate();
 }
 

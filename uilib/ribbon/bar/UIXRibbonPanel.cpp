@@ -121,17 +121,22 @@ void CUIXRibbonPanel::CopyFrom(CUIXRibbonPanel& src)
     alwaysCollapsed = src.alwaysCollapsed;
     widths.Append(src.widths);
     for (int i = 0; i < src.elements.GetSize(); i++) {
-        CUIXBaseRibbonElement* pSource = src.elements[i];
-        CUIXBaseRibbonElement* pCopy =
-            DYNAMIC_DOWNCAST(CUIXBaseRibbonElement, pSource->GetRuntimeClass()->CreateObject());
-        if (pCopy == NULL)
-            continue;
-        pCopy->CopyFrom(*pSource);
-        pCopy->SetOriginal(pSource);
-        elements.Add(pCopy);
+        if (CUIXBaseRibbonElement* pCopy = CreateLinkedCopy(src.elements[i]))
+            elements.Add(pCopy);
     }
     launchButton.CopyFrom(src.launchButton);
     launchButton.SetOriginal(&src.launchButton);
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::CreateLinkedCopy(CUIXBaseRibbonElement* pSource)
+{
+    CUIXBaseRibbonElement* pCopy =
+        DYNAMIC_DOWNCAST(CUIXBaseRibbonElement, pSource->GetRuntimeClass()->CreateObject());
+    if (pCopy == NULL)
+        return NULL;
+    pCopy->CopyFrom(*pSource);
+    pCopy->SetOriginal(pSource);
+    return pCopy;
 }
 
 CUIXBaseRibbonElement* CUIXRibbonPanel::GetPopupOwnerButton() const

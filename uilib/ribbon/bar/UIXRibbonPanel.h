@@ -68,7 +68,8 @@ public:
     // Lays the elements out in the rectangle: columns, or rows when the members do not align by column;
     // collapses into the default button when even the smallest modes do not fit.
     virtual void Reposition(CDC* pDC, const CRect& rect);
-    // The panel as the items of a drop-down menu: one element a row, as wide as the widest.
+    // The panel as the items of a drop-down menu, one a line from the element at the vertical scroll position;
+    // an empty rectangle measures. Sets the overflow flag when items pass the rectangle's bottom.
     virtual void RepositionMenu(CDC* pDC, const CRect& rect);
     // The gallery popup's layout comes with the gallery popup; until then the panel only takes the rectangle.
     virtual void RepositionPalette(CDC* pDC, const CRect& rect);
@@ -93,6 +94,9 @@ public:
     CUIXRibbonDefaultPanelButton& GetDefaultButton() { return defaultButton; }
     CUIXRibbonLaunchButton& GetLaunchButton() { return launchButton; }
     void SetParentCategory(CUIXRibbonCategory* pCategory);
+    // A new element of the source's own run-time class that copies the source and is linked to it; NULL when the
+    // class cannot be created.
+    static CUIXBaseRibbonElement* CreateLinkedCopy(CUIXBaseRibbonElement* pSource);
     // For a panel in a popup: the element whose drop-down the popup is; NULL otherwise.
     CUIXBaseRibbonElement* GetPopupOwnerButton() const;
 

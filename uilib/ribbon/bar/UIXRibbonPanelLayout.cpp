@@ -6,8 +6,10 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonSeparator.h"
 #include "UIXToolBar.h"
 #include "UIXUserToolsManager.h"
+#include "UIXVisualManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -698,25 +700,62 @@ void CUIXRibbonPanel::BalanceRows(const CRect& rectPanel, CArray<int, int>& rowW
 
 void CUIXRibbonPanel::RepositionMenu(CDC* pDC, const CRect& rectGiven)
 {
-    // One item a row, every row as wide as the widest item and at least the given width.
-    int nWidth = rectGiven.Width();
-    for (int i = 0; i < elements.GetSize(); i++) {
-        elements[i]->OnCalcTextSize(pDC);
-        nWidth = std::max(nWidth, (int)elements[i]->GetSize(pDC).cx);
-    }
-    int y = rectGiven.top;
+    // One item a line. An empty rectangle measures: items keep their own widths and the separators start after
+    // the image column; the bar's client area places every item at its full width.
+    overflow = FALSE;
+    horzSpacing = vertMargin = 0;
+    const int nIndent = parentCategory != NULL ? parentCategory->GetImageSize(TRUE).cx : 0;
+    const BOOL bMeasuring = rectGiven.IsRectEmpty();
+    const int nMenuImageWidth = CUIXToolBar::GetMenuImageSize().cx;
+    int y = 0;
+    int nWidth = 0;
+    int nScrollOffset = 0;
     for (int i = 0; i < elements.GetSize(); i++) {
         CUIXBaseRibbonElement* pElement = elements[i];
+        // The vertical scroll position is the index of the first element shown.
+        if (i == vertScrollPos)
+            nScrollOffset = y;
+        pElement->OnCalcTextSize(pDC);
+        pElement->StepSize(FALSE);
+        pElement->SetTextOnRight(TRUE);
         CSize size;
         if (!MeasureShown(pDC, pElement, size))
             continue;
-        pElement->rect.SetRect(rectGiven.left, y, rectGiven.left + nWidth, y + size.cy);
+        if (!bMeasuring) {
+            size.cx = rectGiven.Width();
+            if (menuImageGutter)
+                pElement->imageColumnWidth = nMenuImageWidth;
+        }
+        pElement->rect = CRect(CPoint(rectGiven.left, rectGiven.top + y), size);
+        nWidth = std::max(nWidth, (int)size.cx);
         y += size.cy;
     }
-    rect = rectGiven;
-    rect.right = rect.left + nWidth;
-    overflow = y > rectGiven.bottom;
+    for (int i = 0; i < elements.GetSize(); i++) {
+        CRect& rectElem = elements[i]->rect;
+        if (rectElem.IsRectEmpty())
+            continue;
+        if (nScrollOffset > 0)
+            rectElem.OffsetRect(0, -nScrollOffset);
+        if (rectElem.bottom > rectGiven.bottom)
+            overflow = TRUE;
+    }
+    if (menuImageGutter)
+        nWidth += nMenuImageWidth + 2 * CUIXVisualManager::GetInstance()->GetMenuImageMargin();
     usedWidth = nWidth;
+    if (bMeasuring) {
+        for (int i = 0; i < elements.GetSize(); i++) {
+            CUIXBaseRibbonElement* pElement = elements[i];
+            if (pElement->rect.IsRectEmpty())
+                continue;
+            pElement->rect.right = pElement->rect.left + nWidth;
+            if (nIndent > 0 && pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonSeparator)))
+                pElement->rect.left += nIndent + horzSpacing;
+            pElement->OnAfterChangeRect(pDC);
+        }
+    }
+    rect = rectGiven;
+    rect.bottom = rect.top + y;
+    rect.right = rect.left + usedWidth;
     expanded = TRUE;
     defaultButton.rect.SetRectEmpty();
 }

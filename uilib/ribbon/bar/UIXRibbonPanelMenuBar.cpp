@@ -1,60 +1,447 @@
-// The ribbon panel menu bar.
+// The ribbon panel menu bar: construction from a panel or from element copies, size and layout.
 #include "UIXRibbonPanelMenuBar.h"
 
+#include "UIXGlobalData.h"
+#include "UIXMemDC.h"
+#include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenu.h"
+#include "UIXVisualManager.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
+
+BEGIN_MESSAGE_MAP(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// Measuring and laying out happen in the ribbon bar's font, in a DC of the ribbon bar's window (the screen's while
+// the ribbon bar has none).
+class CUIXRibbonPanelMenuBar::FontDC
+{
+public:
+    explicit FontDC(CWnd* pRibbonBar)
+        : hwnd(pRibbonBar != NULL ? pRibbonBar->GetSafeHwnd() : NULL)
+    {
+        dc.Attach(::GetDC(hwnd));
+        HFONT hFont = hwnd != NULL ? (HFONT)::SendMessage(hwnd, WM_GETFONT, 0, 0) : NULL;
+        if (hFont == NULL)
+            hFont = (HFONT)g_uixGlobalData.fontRegular.GetSafeHandle();
+        hOldFont = (HFONT)::SelectObject(dc.GetSafeHdc(), hFont);
+    }
+    ~FontDC()
+    {
+        ::SelectObject(dc.GetSafeHdc(), hOldFont);
+        ::ReleaseDC(hwnd, dc.Detach());
+    }
+    CDC* operator->() { return &dc; }
+    operator CDC*() { return &dc; }
+
+private:
+    HWND hwnd;
+    CDC dc;
+    HFONT hOldFont;
+};
 
 CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar() : panel(new CUIXRibbonPanel)
 {
     CommonInit();
 }
 
-CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar(CUIXRibbonPanel* pSourcePanel)
-    : panel(new CUIXRibbonPanel(pSourcePanel != NULL ? (LPCTSTR)pSourcePanel->name : NULL))
+CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar(CUIXRibbonPanel* pSourcePanel) : panel(NULL)
+{
+    if (pSourcePanel != NULL)
+        panel = DYNAMIC_DOWNCAST(CUIXRibbonPanel, pSourcePanel->GetRuntimeClass()->CreateObject());
+    if (panel == NULL)
+        panel = new CUIXRibbonPanel;
+    CommonInit();
+    if (pSourcePanel == NULL)
+        return;
+    panel->CopyFrom(*pSourcePanel);
+    panel->backstageView = pSourcePanel->backstageView;
+    sourcePanel = pSourcePanel;
+    panel->GetLaunchButton().SetParentMenu(this);
+    for (int i = 0; i < panel->GetCount(); i++)
+        panel->GetElement(i)->SetParentMenu(this);
+    if (pSourcePanel->parentCategory != NULL)
+        ribbonBar = pSourcePanel->parentCategory->GetParentRibbonBar();
+}
+
+CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements,
+                                               BOOL bToolbarPopup)
+    : panel(new CUIXRibbonPanel)
 {
     CommonInit();
-    if (pSourcePanel != NULL)
-        panel->SetParentCategory(pSourcePanel->parentCategory);
-    sourcePanel = pSourcePanel;
-    if (pSourcePanel != NULL)
-        panel->backstageView = pSourcePanel->backstageView;
+    AddElementCopies(pRibbonBar, arElements, bToolbarPopup);
 }
 
 void CUIXRibbonPanelMenuBar::CommonInit()
 {
     category = NULL;
+    mouseTracking = FALSE;
     sourcePanel = NULL;
     ribbonBar = NULL;
+    elementListMode = FALSE;
     menuMode = FALSE;
+    defaultMenuLook = FALSE;
+    preferredSize = CSize(0, 0);
+    delayedCloseButton = NULL;
+    delayedOpenButton = NULL;
+    autoRepeatElement = NULL;
+    categorySize = CSize(0, 0);
+    quickAccessPopup = FALSE;
+    floaty = FALSE;
+    hasKeyTips = FALSE;
+    showKeyTipsWhenIdle = FALSE;
+    autoRepeatRunning = FALSE;
+    autoRepeatRect.SetRectEmpty();
+    startCursor = CPoint(-1, -1);
     ToolTip = NULL;
     // Ribbon popups have no image column of their own.
     NoImageGutter = TRUE;
+    panel->parentMenuBar = this;
 }
 
 CUIXRibbonPanelMenuBar::~CUIXRibbonPanelMenuBar()
 {
     delete panel;
     delete category;
+    if (hasKeyTips) {
+        CUIXPopupMenu* pActive = CUIXPopupMenu::GetActivePopupMenu();
+        if (pActive != NULL && pActive->IsWindowVisible())
+            CUIXPopupMenu::RemoveAllShadows();
+    }
+}
+
+void CUIXRibbonPanelMenuBar::AddElementCopies(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements,
+                                              BOOL bToolbarPopup)
+{
+    elementListMode = TRUE;
+    ribbonBar = pRibbonBar;
+    panel->parentMenuBar = this;
+    panel->toolbarPopup = bToolbarPopup;
+    panel->horzSpacing = 2;
+    panel->vertMargin = 2;
+    panel->RemoveAll();
+    for (int i = 0; i < arElements.GetSize(); i++) {
+        CUIXBaseRibbonElement* pCopy = CUIXRibbonPanel::CreateLinkedCopy(arElements[i]);
+        if (pCopy == NULL)
+            continue;
+        pCopy->intermediateMode = TRUE;
+        pCopy->SetParentMenu(this);
+        panel->Add(pCopy);
+    }
 }
 
 BOOL CUIXRibbonPanelMenuBar::IsMainPanelMenu() const
 {
-    return panel != NULL && panel->IsBackstageView();
+    return panel != NULL && (panel->IsMainPanel() || panel->IsBackstageView());
 }
 
 CUIXRibbonBar* CUIXRibbonPanelMenuBar::GetRibbonBar() const
 {
     if (ribbonBar != NULL)
-        return ribbonBar;
+        return DYNAMIC_DOWNCAST(CUIXRibbonBar, ribbonBar);
     if (sourcePanel != NULL && sourcePanel->parentCategory != NULL)
         return sourcePanel->parentCategory->GetParentRibbonBar();
+    return NULL;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::FindByOrigin(CUIXBaseRibbonElement* pOrigin) const
+{
+    if (panel == NULL)
+        return NULL;
+    CUIXRibbonElementArray arElements;
+    panel->GetElements(arElements);
+    for (int i = 0; i < arElements.GetSize(); i++) {
+        if (CUIXBaseRibbonElement* pFound = arElements[i]->FindByOriginal(pOrigin))
+            return pFound;
+    }
     return NULL;
 }
 
 BOOL CUIXRibbonPanelMenuBar::IsRibbonPanelPopup() const
 {
     return !menuMode && !IsMainPanelMenu();
+}
+
+void CUIXRibbonPanelMenuBar::OnClickButton(CUIXBaseRibbonElement* pElement)
+{
+    if (pElement == NULL)
+        return;
+    pElement->pressed = pElement->highlighted = FALSE;
+    if (GetSafeHwnd() != NULL)
+        RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const BOOL bRan = pElement->NotifyCommand(TRUE);
+    CUIXRibbonPanelMenu* pPopup = GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, GetParent()) : NULL;
+    if (bRan && pPopup != NULL) {
+        // The chain of ribbon popups closes with this one.
+        if (CUIXRibbonPanelMenu* pParentPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pPopup->GetParentPopupMenu()))
+            pParentPopup->closeParent = TRUE;
+    }
+    if (IsBackstageView()) {
+        if (bRan)
+            PostMessage(WM_CLOSE);
+        return;
+    }
+    if (GetSafeHwnd() == NULL)
+        return;
+    if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this))
+        pFrame->DestroyWindow();
+}
+
+void CUIXRibbonPanelMenuBar::OnChangeHighlight(CUIXBaseRibbonElement* pHighlighted)
+{
+    NotifyHighlightedElementChanged(pHighlighted);
+}
+
+void CUIXRibbonPanelMenuBar::NotifyHighlightedElementChanged(CUIXBaseRibbonElement* pHighlighted)
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    if (CUIXRibbonPanelMenu* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, GetParent()))
+        pPopup->OnHighlightedElementChanged(pHighlighted);
+}
+
+CUIXRibbonButton* CUIXRibbonPanelMenuBar::GetDroppedDownButton() const
+{
+    return panel != NULL ? DYNAMIC_DOWNCAST(CUIXRibbonButton, panel->GetDroppedDown()) : NULL;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::HitTestElement(CPoint point) const
+{
+    return panel != NULL ? panel->HitTest(point, FALSE) : NULL;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::GetFocusedElement() const
+{
+    return panel != NULL ? panel->GetFocused() : NULL;
+}
+
+void CUIXRibbonPanelMenuBar::PopTooltip()
+{
+    if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
+        ToolTip->SendMessage(TTM_POP);
+}
+
+void CUIXRibbonPanelMenuBar::KillOpenSubMenuTimer()
+{
+    if (delayedOpenButton != NULL && GetSafeHwnd() != NULL)
+        KillTimer(kOpenSubMenuTimer);
+}
+
+int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CUIXPopupMenuBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    // Moves are ignored until the cursor leaves the place where it stood when the popup opened.
+    ::GetCursorPos(&startCursor);
+    return 0;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Accessibility
+
+HRESULT CUIXRibbonPanelMenuBar::get_accChildCount(long* pcountChildren)
+{
+    if (pcountChildren == NULL || panel == NULL)
+        return E_INVALIDARG;
+    CUIXRibbonElementArray arVisible;
+    panel->GetVisibleElements(arVisible);
+    *pcountChildren = (long)arVisible.GetSize();
+    return S_OK;
+}
+
+BOOL CUIXRibbonPanelMenuBar::FillAccChildData(int nChildId)
+{
+    accData.Clear();
+    if (panel == NULL)
+        return FALSE;
+    CUIXRibbonElementArray arVisible;
+    panel->GetVisibleElements(arVisible);
+    if (nChildId < 1 || nChildId > arVisible.GetSize())
+        return FALSE;
+    arVisible[nChildId - 1]->FillAccData(this, &accData);
+    return TRUE;
+}
+
+HRESULT CUIXRibbonPanelMenuBar::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
+{
+    if (pvarChild == NULL)
+        return E_INVALIDARG;
+    ::VariantInit(pvarChild);
+    pvarChild->vt = VT_I4;
+    pvarChild->lVal = CHILDID_SELF;
+    CPoint point(xLeft, yTop);
+    ScreenToClient(&point);
+    CUIXBaseRibbonElement* pElement = HitTestElement(point);
+    if (pElement == NULL || panel == NULL)
+        return S_OK;
+    CUIXRibbonElementArray arVisible;
+    panel->GetVisibleElements(arVisible);
+    int nIndex = 0;
+    for (int i = 0; i < arVisible.GetSize(); i++) {
+        if (arVisible[i] == pElement) {
+            nIndex = i;
+            break;
+        }
+    }
+    pvarChild->lVal = nIndex + 1;
+    accData.Clear();
+    pElement->FillAccData(this, &accData);
+    return S_OK;
+}
+
+void CUIXRibbonPanelMenuBar::OnDrawMenuBorder(CDC* /*pDC*/)
+{
+    if (category == NULL && panel != NULL)
+        panel->OnDrawMenuBorder(this);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Size, layout and painting
+
+CSize CUIXRibbonPanelMenuBar::CalcSize(BOOL /*bVertDock*/)
+{
+    if (category != NULL)
+        return categorySize;
+    panel->screenWideRow = quickAccessPopup;
+    FontDC dc(ribbonBar);
+
+    if (menuMode) {
+        panel->menuMode = TRUE;
+        panel->menuImageGutter = defaultMenuLook;
+        panel->Reposition(dc, CRect(0, 0, preferredSize.cx, preferredSize.cy));
+        CSize size = panel->rect.Size();
+        if (preferredSize.cx > 0 || preferredSize.cy > 0) {
+            size.cx = std::max((int)size.cx, (int)preferredSize.cx);
+            if (preferredSize.cy >= 1) {
+                if (panel->paletteButton == NULL) {
+                    if (size.cy > preferredSize.cy) {
+                        if (CUIXPopupMenu* pPopup = GetParentPopupMenu())
+                            pPopup->Scrollable = TRUE;
+                    }
+                    size.cy = preferredSize.cy;
+                } else {
+                    size.cy = std::max((int)size.cy, (int)preferredSize.cy);
+                }
+            }
+        }
+        // Measuring moved the items; when the bar keeps its size no WM_SIZE lays them out in it again.
+        RelayoutAfterMeasuring();
+        return size;
+    }
+
+    if (elementListMode && panel->widths.GetSize() == 0) {
+        CWaitCursor wait;
+        panel->RecalcWidths(dc, 32767);
+    }
+    if (panel->widths.GetSize() == 0)
+        return CSize(10, 10);
+
+    const int nSpacing = panel->horzSpacing;
+    auto panelHeight = [&] {
+        return panel->GetHeight(dc) + panel->GetCaptionSize(dc).cy - 2 * panel->vertMargin;
+    };
+    int nWidth = 32767;
+    int nHeight = 0;
+    if (!panel->alignByColumn || panel->toolbarPopup || panel->IsMenuPanel()) {
+        if (quickAccessPopup) {
+            nWidth = panel->widths[0] + 2 * nSpacing;
+            nHeight = 32767;
+        } else if (panel->toolbarPopup) {
+            nWidth = panel->widths[panel->widths.GetSize() >= 3 ? 1 : 0] + 4 * nSpacing;
+            nHeight = 32767;
+        } else {
+            nWidth = panel->widths[0] + 4 * nSpacing;
+            nHeight = panelHeight();
+        }
+    } else {
+        nHeight = panelHeight();
+    }
+    panel->Reposition(dc, CRect(0, 0, nWidth, nHeight));
+
+    CSize size = panel->rect.Size();
+    if (elementListMode && !quickAccessPopup) {
+        CRect rectBounds(32767, 32767, 0, 0);
+        BOOL bAny = FALSE;
+        for (int i = 0; i < panel->GetCount(); i++) {
+            const CRect& rectElem = panel->GetElement(i)->rect;
+            if (rectElem.IsRectEmpty())
+                continue;
+            bAny = TRUE;
+            rectBounds.left = std::min(rectBounds.left, rectElem.left);
+            rectBounds.top = std::min(rectBounds.top, rectElem.top);
+            rectBounds.right = std::max(rectBounds.right, rectElem.right);
+            rectBounds.bottom = std::max(rectBounds.bottom, rectElem.bottom);
+        }
+        if (bAny)
+            size = CSize(rectBounds.Width() + 2 * nSpacing, rectBounds.Height() + 2 * panel->vertMargin);
+    }
+    RelayoutAfterMeasuring();
+    return size;
+}
+
+void CUIXRibbonPanelMenuBar::RelayoutAfterMeasuring()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    if (!rectClient.IsRectEmpty())
+        AdjustLocations();
+}
+
+void CUIXRibbonPanelMenuBar::AdjustLocations()
+{
+    if (GetSafeHwnd() == NULL || NoLayoutOnSize || category != NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    FontDC dc(ribbonBar);
+    panel->itemsAboveAndBelow = Resizing;
+    if (!IsBackstageView())
+        panel->vertScrollPos = ScrollOffset;
+    panel->Reposition(dc, rectClient);
+    panel->OnAfterChangeRect(dc);
+    panel->itemsAboveAndBelow = FALSE;
+}
+
+void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDCPaint)
+{
+    CRect rectClip;
+    pDCPaint->GetClipBox(rectClip);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CUIXMemDC memDC(*pDCPaint, rectClip);
+    CDC* pDC = &memDC.GetDC();
+    pDC->IntersectClipRect(rectClip);
+    CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    HFONT hFont = pRibbonBar->GetSafeHwnd() != NULL ? (HFONT)pRibbonBar->SendMessage(WM_GETFONT) : NULL;
+    if (hFont == NULL)
+        hFont = (HFONT)g_uixGlobalData.fontRegular.GetSafeHandle();
+    HFONT hOldFont = (HFONT)::SelectObject(pDC->GetSafeHdc(), hFont);
+    pDC->SetBkMode(TRANSPARENT);
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    if (panel != NULL) {
+        if (panel->parentCategory != NULL) {
+            // The category's face is the popup's background; the category draws for this bar meanwhile.
+            CRect rectCategory = rectClient;
+            rectCategory.InflateRect(3, 3);
+            CUIXRibbonPanelMenuBar* pOldBar = panel->parentCategory->parentMenuBar;
+            panel->parentCategory->parentMenuBar = this;
+            pManager->OnDrawRibbonCategory(pDC, panel->parentCategory, rectCategory);
+            panel->parentCategory->parentMenuBar = pOldBar;
+        } else if (quickAccessPopup) {
+            pManager->OnFillBackstageCommandsArea(pDC, this, rectClient);
+        } else {
+            pManager->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
+        }
+        panel->DoPaint(pDC);
+    }
+    ::SelectObject(pDC->GetSafeHdc(), hOldFont);
 }

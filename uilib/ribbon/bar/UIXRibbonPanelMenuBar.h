@@ -1,13 +1,16 @@
 // The bar of a ribbon popup: instead of toolbar buttons it shows a private copy of a ribbon panel (a collapsed
-// panel dropped down, a button's menu, the application menu) and hosts the scroll bars of gallery and backstage
-// popups. This first cut carries the panel it shows, its ribbon bar and the queries the popups and the backstage
-// view rely on; the panel's layout, painting and input are still to come.
+// panel dropped down, a button's menu, the application menu, the hidden commands of the quick access toolbar, a
+// mini toolbar) and hosts the scroll bars of gallery and backstage popups. It sizes itself from the panel's
+// layout; the copies forward what the user does to the elements they were copied from.
 //   CUIXRibbonPanelMenuBar
 #pragma once
 #include "UIXPopupMenuBar.h"
+#include "UIXBaseRibbonElement.h"
 #include "UIXScrollBar.h"
 
+class CUIXBaseRibbonElement;
 class CUIXRibbonBar;
+class CUIXRibbonButton;
 class CUIXRibbonCategory;
 class CUIXRibbonPanel;
 
@@ -17,35 +20,111 @@ class CUIXRibbonPanelMenuBar : public CUIXPopupMenuBar
 public:
     // An empty panel.
     CUIXRibbonPanelMenuBar();
-    // A private copy of the panel; the ribbon bar is the one of the panel's category.
+    // A private copy of the panel, of the panel's own run-time class; the ribbon bar is the one of the panel's
+    // category.
     explicit CUIXRibbonPanelMenuBar(CUIXRibbonPanel* pSourcePanel);
+    // A panel of copies of the elements; bToolbarPopup lays them out as a toolbar (the mini toolbar).
+    CUIXRibbonPanelMenuBar(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements,
+                           BOOL bToolbarPopup);
     virtual ~CUIXRibbonPanelMenuBar();
 
+    // ---- Added virtuals, in slot order --------------------------------------------------------------------
     // TRUE for the ribbon's backstage view.
     virtual BOOL IsBackstageView() const { return FALSE; }
+    // An element of the panel was clicked: its command runs and the popup closes (the backstage view only when
+    // the command ran).
+    virtual void OnClickButton(CUIXBaseRibbonElement* pElement);
+    // The highlighted element of a menu changed.
+    virtual void OnChangeHighlight(CUIXBaseRibbonElement* pHighlighted);
+    virtual void OnDrawMenuBorder(CDC* pDC);
+
+    // ---- Overrides ------------------------------------------------------------------------------------------
+    // Child ids are 1-based indexes into the panel's visible elements.
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual BOOL FillAccChildData(int nChildId) override;
+    virtual void DoPaint(CDC* pDC) override;
+    virtual CSize CalcSize(BOOL bVertDock) override;
+    virtual void AdjustLocations() override;
+    virtual BOOL IsRibbonMenuBar() const override { return TRUE; }
+    // Not for a button's menu nor for the main panel.
+    virtual BOOL IsRibbonPanelPopup() const override;
+
+    // ---- Operations -----------------------------------------------------------------------------------------
+    // Empties the panel and fills it with copies of the elements, each linked to its source, shown by its
+    // small image only and with this bar as its parent menu.
+    void AddElementCopies(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements, BOOL bToolbarPopup);
+    // The size a menu-mode popup asks for; 0 keeps the content's size on that side.
+    void SetPreferredSize(CSize size) { preferredSize = size; }
     // The bar shows the application menu's or the backstage view's panel.
     BOOL IsMainPanelMenu() const;
     // The ribbon bar set on the bar, else the one of the source panel's category; NULL when neither.
     CUIXRibbonBar* GetRibbonBar() const;
-
-    virtual BOOL IsRibbonMenuBar() const override { return TRUE; }
-    // Not for a button's menu nor for the main panel.
-    virtual BOOL IsRibbonPanelPopup() const override;
+    // The copy shown here of an element of the source; NULL.
+    CUIXBaseRibbonElement* FindByOrigin(CUIXBaseRibbonElement* pOrigin) const;
+    // The panel's dropped-down element when it is a ribbon button; NULL.
+    CUIXRibbonButton* GetDroppedDownButton() const;
+    // The element under the client point; NULL.
+    CUIXBaseRibbonElement* HitTestElement(CPoint point) const;
+    CUIXBaseRibbonElement* GetFocusedElement() const;
+    // Hides the tooltip shown now (the highlight moved away from its element).
+    void PopTooltip();
+    void NotifyHighlightedElementChanged(CUIXBaseRibbonElement* pHighlighted);
+    // A submenu waiting to be opened stays recorded; only its timer stops.
+    void KillOpenSubMenuTimer();
 
     // Owned.
     CUIXRibbonPanel* panel;
     // A whole category shown instead of a panel; owned, NULL.
     CUIXRibbonCategory* category;
+    // A leave notification has been requested.
+    BOOL mouseTracking;
     // The panel the private one was copied from; NULL.
     CUIXRibbonPanel* sourcePanel;
-    // The owner of the elements; NULL.
-    CUIXRibbonBar* ribbonBar;
+    // The ribbon bar that owns the elements; NULL.
+    CWnd* ribbonBar;
+    // The panel was filled from a list of elements.
+    BOOL elementListMode;
     // The panel is the drop-down menu of a ribbon button or gallery.
     BOOL menuMode;
+    // Menu mode with an image column.
+    BOOL defaultMenuLook;
+    // Asked for in menu mode; 0 for none.
+    CSize preferredSize;
+    // The submenu waiting to be closed, and the one waiting to be opened.
+    CUIXRibbonButton* delayedCloseButton;
+    CUIXRibbonButton* delayedOpenButton;
+    // The element repeating its command while pressed.
+    CUIXBaseRibbonElement* autoRepeatElement;
     // Scroll bars of galleries and of the backstage view.
     CUIXScrollBar vertScrollBar;
     CUIXScrollBar horzScrollBar;
+    // The size reported while a category is shown.
+    CSize categorySize;
+    // The bar shows the hidden commands of the quick access toolbar.
+    BOOL quickAccessPopup;
+    // The bar belongs to a floating mini toolbar.
+    BOOL floaty;
+    // The popup was opened in key-tip mode; the panel's key tips wait for the first idle update.
+    BOOL hasKeyTips;
+    BOOL showKeyTipsWhenIdle;
+    // The auto-repeat timer runs, over the rectangle of the repeating element.
+    BOOL autoRepeatRunning;
+    CRect autoRepeatRect;
+    // Where the cursor was when the window was created; (-1, -1).
+    CPoint startCursor;
+
+    // Timers of the bar window.
+    enum { kOpenSubMenuTimer = 1, kCloseSubMenuTimer = 2, kAutoRepeatTimer = 3, kAccFocusTimer = 20 };
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
 
 private:
     void CommonInit();
+    // Lays the panel out again in the client area after CalcSize measured it there.
+    void RelayoutAfterMeasuring();
+    // The ribbon bar's font (else the regular font) in a client DC of the ribbon bar (else the screen).
+    class FontDC;
 };

@@ -223,6 +223,10 @@ TEST_F(ToolbarStateTest, AFramesBarsComeBackToTheirPlacesAfterARestart)
     frame.RecalcLayout();
     Pump();
     EXPECT_EQ(saved, Places(frame));
+    // The restore floats every bar before docking the docked ones back; they must know they are docked again.
+    EXPECT_TRUE(frame.bars[0].IsFloating());
+    EXPECT_FALSE(frame.bars[1].IsFloating());
+    EXPECT_FALSE(frame.bars[2].IsFloating());
 }
 
 TEST(ToolbarDoubleClick, OffTheButtonsADockedBarFloatsAndAFloatingBarDocksBack)

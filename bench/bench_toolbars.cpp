@@ -2,7 +2,7 @@
 //
 //   bench_toolbars.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123456789ABCDEF)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFG)
 //
 //   1. insert   500 buttons inserted into an empty bar, each registering its image with the command manager
 //               (goal: 5 ms at most)
@@ -26,6 +26,7 @@
 //               list, the data and the selection (goal: 100 ms at most)
 //   E. comboarch the bar holding it written to an archive in memory and read back (goal: 30 ms at most)
 //   F. sorted   2,000 AddSortedItem calls into an empty combo button (goal: 50 ms at most)
+//   G. states   30 toolbars of 20 buttons each saved to the registry and loaded back (goal: 5 ms at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCommandManager.h"
@@ -70,6 +71,8 @@ const int kMenuBarItems = 40;
 const int kComboItems = 10000;
 const int kSortedItems = 2000;
 const UINT kComboCmd = 41000;
+const int kStateBars = 30;
+const int kStateBarButtons = 20;
 
 class Bench
 {
@@ -235,6 +238,30 @@ public:
         double dMs = watch.Seconds() * 1000.0;
         windowBar.Locked = TRUE;
         windowBar.RemoveStateFromRegistry(kStateProfile);
+        return dMs;
+    }
+
+    // Part G: a frame's worth of toolbars, each saved and loaded as a frame does on exit and start.
+    double States()
+    {
+        MakeWindowBar();
+        if (stateBars[0].GetSafeHwnd() == NULL) {
+            for (int b = 0; b < kStateBars; b++) {
+                CUIXToolBar& stateBar = stateBars[b];
+                stateBar.Create(&parent, WS_CHILD | CBRS_TOP | CBRS_SIZE_DYNAMIC, 200 + b);
+                for (int i = 0; i < kStateBarButtons; i++)
+                    stateBar.InsertButton(new CUIXToolbarButton(kFirstCmd + (b * kStateBarButtons + i) % kButtons,
+                                                                i % kImages));
+            }
+        }
+        Stopwatch watch;
+        for (CUIXToolBar& stateBar : stateBars)
+            stateBar.SaveState(kStateProfile);
+        for (CUIXToolBar& stateBar : stateBars)
+            stateBar.LoadState(kStateProfile);
+        const double dMs = watch.Seconds() * 1000.0;
+        for (CUIXToolBar& stateBar : stateBars)
+            stateBar.RemoveStateFromRegistry(kStateProfile);
         return dMs;
     }
 
@@ -493,6 +520,7 @@ public:
     CDC target;
     CWnd parent;
     CUIXToolBar windowBar;
+    CUIXToolBar stateBars[kStateBars];
     int layoutRound = 0;
     // Keeps the lookups from being optimized away.
     volatile int sink = 0;
@@ -508,7 +536,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "123456789ABCDEF", nRounds, parts))
+    if (!StartPartsBench("bench_toolbars", argc, argv, kRounds, "123456789ABCDEFG", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_toolbars: %d buttons over %d images; best of %d rounds\n", kButtons, kImages, nRounds);
@@ -529,6 +557,7 @@ int main(int argc, char** argv)
         {'D', "combomove", 100.0, &Bench::ComboMove},
         {'E', "comboarch", 30.0, &Bench::ComboArchive},
         {'F', "sorted", 50.0, &Bench::ComboSorted},
+        {'G', "states", 5.0, &Bench::States},
     };
     RunParts(bench, all, parts, nRounds);
     // The floor under parts 8 and 9: the window system alone for windows of the popups' sizes.
@@ -558,6 +587,9 @@ int main(int argc, char** argv)
         bench.menuBarFrame.DestroyWindow();
     }
     if (bench.windowBar.GetSafeHwnd() != NULL) {
+        for (CUIXToolBar& stateBar : bench.stateBars)
+            if (stateBar.GetSafeHwnd() != NULL)
+                stateBar.DestroyWindow();
         bench.windowBar.DestroyWindow();
         bench.parent.DestroyWindow();
     }

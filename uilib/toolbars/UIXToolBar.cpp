@@ -153,6 +153,14 @@ int CUIXToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXBaseToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // The stretch and split cursors of a resized bar, loaded once per process from the class library's cursors.
+    auto loadCursor = [](HCURSOR& hCursor, UINT nID) {
+        if (hCursor == NULL)
+            hCursor = ::LoadCursor(AfxFindResourceHandle(MAKEINTRESOURCE(nID), RT_GROUP_CURSOR), MAKEINTRESOURCE(nID));
+    };
+    loadCursor(g_uixGlobalData.cursorHorzSplit, AFX_IDC_HSPLITBAR);
+    loadCursor(g_uixGlobalData.cursorVertSplit, AFX_IDC_VSPLITBAR);
+    g_uixGlobalData.GetSizeAllCursor();
     // Images are mirrored when the frame the bar serves is laid out right to left.
     if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this)) {
         CWnd* pLayoutFrame = g_pActiveIPFrame != NULL ? (CWnd*)g_pActiveIPFrame : pFrame->GetTopLevelFrame();

@@ -140,6 +140,7 @@ public:
     virtual CSize CalcLayout(DWORD dwMode, int nLength = -1);
     virtual CSize StretchBar(int nLength, BOOL bVert);
     // Floating follows the bar into and out of mini frames (OnBeforeChangeParent, OnAfterFloat, OnAfterDock).
+    virtual BOOL IsFloating() const override { return Floating; }
     virtual void OnAfterFloat() override;
     // The dock site repaints where the bar landed.
     virtual void OnAfterDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;

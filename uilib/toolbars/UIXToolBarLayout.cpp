@@ -160,6 +160,9 @@ CSize CUIXToolBar::StretchBar(int nLength, BOOL bVert)
 void CUIXToolBar::OnAfterFloat()
 {
     CUIXBaseToolBar::OnAfterFloat();
+    StretchBar(MRUWidth, FALSE);
+    if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
+        pMiniFrame->SizeToContent();
     Floating = TRUE;
 }
 

@@ -19,6 +19,7 @@
 #include "toolbars_testing.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,31 @@ TEST_F(ToolbarStateTest, AFramesBarsComeBackToTheirPlacesAfterARestart)
     frame.RecalcLayout();
     Pump();
     EXPECT_EQ(saved, Places(frame));
+    // The restore floats every bar before docking the docked ones back; they must know they are docked again.
+    EXPECT_TRUE(frame.bars[0].IsFloating());
+    EXPECT_FALSE(frame.bars[1].IsFloating());
+    EXPECT_FALSE(frame.bars[2].IsFloating());
+}
+
+TEST(ToolbarFloat, AFloatingBarRemembersItsWidthAndItsFrameFitsIt)
+{
+    CBarsFrame frame;
+    ASSERT_TRUE(frame.Build());
+    CUIXToolBar& bar = frame.bars[1];
+    ASSERT_TRUE(bar.FloatBar(CRect(300, 300, 500, 340), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    Pump();
+    CUIXMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    EXPECT_TRUE(bar.IsFloating());
+    // A bar of fixed size lays its buttons out in one row, and the floating width is that row's.
+    std::set<int> rowTops;
+    for (int i = 0; i < bar.GetCount(); i++)
+        rowTops.insert(bar.GetButton(i)->Rect.top);
+    EXPECT_EQ(1u, rowTops.size());
+    EXPECT_EQ(bar.CalcSize(FALSE).cx, bar.MRUWidth);
+    CRect rectClient;
+    pMiniFrame->GetClientRect(rectClient);
+    EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE), rectClient.Size()) << "the frame fits the bar";
 }
 
 TEST(ToolbarDoubleClick, OffTheButtonsADockedBarFloatsAndAFloatingBarDocksBack)

@@ -191,7 +191,13 @@ TEST(ToolbarWindow, CreateExBordersAndStyles)
     CUIXToolBar bar;
     EXPECT_EQ(1, bar.topBorder);
     EXPECT_EQ(1, bar.bottomBorder);
+    // The bar's resize cursors come with the first bar when nothing loaded them before.
+    g_uixGlobalData.cursorHorzSplit = g_uixGlobalData.cursorVertSplit = g_uixGlobalData.cursorSizeAll = NULL;
     ASSERT_TRUE(bar.CreateEx(&parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0)));
+    EXPECT_NE(nullptr, g_uixGlobalData.cursorHorzSplit);
+    EXPECT_NE(nullptr, g_uixGlobalData.cursorVertSplit);
+    EXPECT_NE(g_uixGlobalData.cursorHorzSplit, g_uixGlobalData.cursorVertSplit);
+    EXPECT_EQ(::LoadCursor(NULL, IDC_SIZEALL), g_uixGlobalData.cursorSizeAll);
     EXPECT_EQ(CRect(1, 1, 0, 0), CRect(bar.leftBorder, bar.topBorder, bar.rightBorder, bar.bottomBorder));
     EXPECT_EQ((DWORD)(CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE), bar.GetBarStyle());
     EXPECT_EQ(0u, (DWORD)bar.GetStyle() & CCS_NOMOVEY);

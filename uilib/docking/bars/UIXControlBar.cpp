@@ -662,8 +662,9 @@ void CUIXControlBar::ChangeParent(CWnd* pWndNewParent, int nDockMethod)
 {
     CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
     CWnd* pOldParent = GetParent();
-    // The dock bar being joined is already the parent dock bar: only a bar that leaves another one says so.
-    if (parentDockBar != pWndNewParent)
+    // Only a bar that leaves another window says so; the callers may have set parentDockBar to the new parent
+    // already, so the window tree decides (a bar docking back from a mini frame must hear it).
+    if (pOldParent != pWndNewParent)
         OnBeforeChangeParent(pWndNewParent, FALSE);
     if (pMiniFrame != NULL) {
         CUIXMiniFrameWnd::AddRemoveFloatingBar(this, FALSE);

@@ -459,6 +459,42 @@ public:
     COLORREF m_clrCalculatorTextExtended = (COLORREF)-1;
     COLORREF m_clrCalculatorTextUser = (COLORREF)-1;
 
+    // ---- Header control, grid and report control, Gantt chart (UIXVisualManager2007Grid.cpp) ----
+public:
+    // Colours derived from a planner base colour through hue, saturation and value; the grid, Gantt and
+    // planner drawings share them.
+    static COLORREF PlannerLineColor(COLORREF color, BOOL bFirst, BOOL bSecond);
+    static COLORREF PlannerWhiteColor(COLORREF color);
+    static COLORREF PlannerLightColor(COLORREF color, BOOL bFlag);
+    static COLORREF PlannerDarkColor(COLORREF color);
+    static COLORREF PlannerMediumColor(COLORREF color);
+
+    COLORREF GetHeaderCtrlTextColor(CUIXHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) override;
+    void OnDrawHeaderCtrlBorder(CUIXHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                BOOL bIsHighlighted) override;
+    void OnFillGridHeaderBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridColumnHeaderBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnFillGridRowHeaderBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridRowHeaderBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnFillGridSelectAllAreaBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
+                                         BOOL bPressed) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridGroupByBoxTitleArea(CDC* pDC, CRect rect) override;
+    void OnFillGridHeaderItem(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    COLORREF GetGridLeftOffsetColor(CUIXGridCtrl* pCtrl) override;
+    COLORREF OnFillGridGroupRowBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill, BOOL bSelected) override;
+    void OnDrawGridDataBar(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
+    COLORREF GetGanttColors(const CUIXGanttChart* pChart, UIX_GANTT_COLORS& colors, COLORREF clrBase) const override;
+    void OnDrawGanttHeaderCell(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, int nHeader) override;
+    COLORREF GetGanttHeaderTextColor(BOOL bLink) const override;
+
+protected:
+    // The styled mode for a header control: none given, or one that takes the look's colours.
+    BOOL IsStyledHeader(const CUIXHeaderCtrl* pCtrl) const;
+
 protected:
     // Empties these sections' values and gives them the defaults every load starts from (part of CleanStyle).
     void CleanRibbonToCalculator();

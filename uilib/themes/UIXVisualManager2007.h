@@ -491,6 +491,30 @@ public:
     void OnDrawGanttHeaderCell(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, int nHeader) override;
     COLORREF GetGanttHeaderTextColor(BOOL bLink) const override;
 
+    // ---- Planner (UIXVisualManager2007Planner.cpp) ----
+    void OnBeginPlannerDraw(BOOL bToday, BOOL bSelected) override;
+    void OnFillPlanner(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bWorkingArea) override;
+    COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday,
+                                     BOOL bIsSelected, BOOL bNoLine, BOOL bHorz) override;
+    void OnDrawPlannerCaptionText(CDC* pDC, CUIXPlannerView* pView, CRect rect, const CString* pText,
+                                  COLORREF clrText, int nAlign, BOOL bHighlight) override;
+    COLORREF GetPlannerAppointmentBorderColor(CUIXPlannerView* pView, BOOL bSelected, BOOL bSimple,
+                                              DWORD dwDrawFlags) override;
+    COLORREF GetPlannerBackgroundColor(CUIXPlannerView* pView) override;
+    COLORREF GetPlannerHourLineColor(CUIXPlannerView* pView, BOOL bWorkingHours, BOOL bHour) override;
+    COLORREF GetPlannerWorkingColor(CUIXPlannerView* pView) override;
+    COLORREF GetPlannerNonWorkingColor(CUIXPlannerView* pView) override;
+    COLORREF GetPlannerSelectionColor(CUIXPlannerView* pView) override;
+    COLORREF GetPlannerSeparatorColor(CUIXPlannerView* pView) override;
+    COLORREF OnFillPlannerTimeBar(CDC* pDC, CUIXPlannerView* pView, CRect rect, COLORREF* pclrLine) override;
+    void OnFillPlannerWeekBar(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderCell(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void OnDrawPlannerHeaderCellBorder(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderBand(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderBandCell(CDC* pDC, CUIXPlannerView* pView, CRect rect, int nDay,
+                                     BOOL bIsSelected) override;
+    int GetPlannerClockIconsResourceID() override;
+
 protected:
     // The styled mode for a header control: none given, or one that takes the look's colours.
     BOOL IsStyledHeader(const CUIXHeaderCtrl* pCtrl) const;

@@ -45,6 +45,16 @@ void Frame(CDC* pDC, const CRect& rect, COLORREF color)
     pDC->Draw3dRect(rect, color, color);
 }
 
+// Today's frame, two pixels wide: the inner frame, then one more pixel out on the left, right and bottom.
+void DrawTodayFrame(CDC* pDC, CRect rectInner, COLORREF color)
+{
+    Frame(pDC, rectInner, color);
+    rectInner.left--;
+    rectInner.right++;
+    rectInner.bottom++;
+    Frame(pDC, rectInner, color);
+}
+
 } // namespace
 
 // ---- Colours ----
@@ -126,16 +136,8 @@ void CUIXVisualManager2007::OnFillPlanner(CDC* pDC, CUIXPlannerView* pView, CRec
         FillSolid(pDC, rect, GetPlannerHourLineColor(pView, TRUE, FALSE));
     else
         CUIXVisualManager2003::OnFillPlanner(pDC, pView, rect, bWorkingArea);
-    if (plannerValues[0] && !IsDayView(pView)) {
-        // Two pixels: the cell less its right column, then one more on the left and bottom.
-        CRect rectFrame(rect);
-        rectFrame.right--;
-        Frame(pDC, rectFrame, m_clrPlannerTodayBorder);
-        rectFrame.left--;
-        rectFrame.right++;
-        rectFrame.bottom++;
-        Frame(pDC, rectFrame, m_clrPlannerTodayBorder);
-    }
+    if (plannerValues[0] && !IsDayView(pView))
+        DrawTodayFrame(pDC, CRect(rect.left, rect.top, rect.right - 1, rect.bottom), m_clrPlannerTodayBorder);
 }
 
 COLORREF CUIXVisualManager2007::OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect,
@@ -268,14 +270,6 @@ void CUIXVisualManager2007::OnFillPlannerHeaderBandCell(CDC* pDC, CUIXPlannerVie
     rect.left++;
     if (bIsSelected)
         FillSolid(pDC, rect, GetPlannerSelectionColor(pView));
-    if (nDay != 0) {
-        CRect rectFrame(rect);
-        rectFrame.top--;
-        rectFrame.right--;
-        Frame(pDC, rectFrame, m_clrPlannerTodayBorder);
-        rectFrame.left--;
-        rectFrame.right++;
-        rectFrame.bottom++;
-        Frame(pDC, rectFrame, m_clrPlannerTodayBorder);
-    }
+    if (nDay != 0)
+        DrawTodayFrame(pDC, CRect(rect.left, rect.top - 1, rect.right - 1, rect.bottom), m_clrPlannerTodayBorder);
 }

@@ -89,20 +89,24 @@ TEST_F(Planner2007, TodayCaptionSplitsIntoTwoGradients)
 {
     const COLORREF* t = vm.m_clrPlannerTodayCaption;
     // Horizontal: upper half Caption1, lower half Caption2, each from start at the left to finish in the middle
-    // and back.
-    Canvas horz(60, 40, kCanvas);
-    EXPECT_EQ(0u, vm.OnDrawPlannerDayCaption(&horz.dc, day.get(), CRect(0, 0, 60, 40), TRUE, FALSE, TRUE, TRUE));
-    EXPECT_TRUE(Near(horz.At(1, 10), t[0], 12));
-    EXPECT_TRUE(Near(horz.At(30, 10), t[1], 12));
-    EXPECT_TRUE(Near(horz.At(1, 30), t[2], 12));
-    EXPECT_TRUE(Near(horz.At(30, 30), t[3], 12));
-    // Vertical: left half Caption1, right half Caption2.
-    Canvas vert(40, 60, kCanvas);
-    vm.OnDrawPlannerDayCaption(&vert.dc, day.get(), CRect(0, 0, 40, 60), TRUE, FALSE, TRUE, FALSE);
-    EXPECT_TRUE(Near(vert.At(10, 1), t[0], 12));
-    EXPECT_TRUE(Near(vert.At(10, 30), t[1], 12));
-    EXPECT_TRUE(Near(vert.At(30, 1), t[2], 12));
-    EXPECT_TRUE(Near(vert.At(30, 30), t[3], 12));
+    // and back. Vertical: left half Caption1, right half Caption2, from start at the top.
+    const struct {
+        const char* name;
+        BOOL horz;
+        POINT start1, finish1, start2, finish2;
+    } cases[] = {
+        {"horizontal", TRUE, {1, 10}, {30, 10}, {1, 30}, {30, 30}},
+        {"vertical", FALSE, {10, 1}, {10, 30}, {30, 1}, {30, 30}},
+    };
+    for (const auto& c : cases) {
+        const CRect rect(0, 0, c.horz ? 60 : 40, c.horz ? 40 : 60);
+        Canvas canvas(rect.Width(), rect.Height(), kCanvas);
+        EXPECT_EQ(0u, vm.OnDrawPlannerDayCaption(&canvas.dc, day.get(), rect, TRUE, FALSE, TRUE, c.horz)) << c.name;
+        EXPECT_TRUE(Near(canvas.At(c.start1.x, c.start1.y), t[0], 12)) << c.name;
+        EXPECT_TRUE(Near(canvas.At(c.finish1.x, c.finish1.y), t[1], 12)) << c.name;
+        EXPECT_TRUE(Near(canvas.At(c.start2.x, c.start2.y), t[2], 12)) << c.name;
+        EXPECT_TRUE(Near(canvas.At(c.finish2.x, c.finish2.y), t[3], 12)) << c.name;
+    }
     // With its border: the today colour.
     Canvas framed(60, 20, kCanvas);
     vm.OnDrawPlannerDayCaption(&framed.dc, day.get(), CRect(0, 0, 60, 20), TRUE, FALSE, FALSE, TRUE);

@@ -515,6 +515,10 @@ public:
                                      BOOL bIsSelected) override;
     int GetPlannerClockIconsResourceID() override;
 
+    // ---- Popup windows, tooltips and calendar colours (UIXVisualManager2007Popups.cpp) ----
+    BOOL GetToolTipParams(UIX_TOOLTIP_PARAMS& params, UINT nType = (UINT)-1) override;
+    void GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors) override;
+
 protected:
     // The styled mode for a header control: none given, or one that takes the look's colours.
     BOOL IsStyledHeader(const CUIXHeaderCtrl* pCtrl) const;

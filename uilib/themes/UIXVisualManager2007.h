@@ -516,6 +516,10 @@ public:
     int GetPlannerClockIconsResourceID() override;
 
     // ---- Popup windows, tooltips and calendar colours (UIXVisualManager2007Popups.cpp) ----
+    BOOL OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    void OnFillPopupWindowClient(CDC* pDC, CRect rect) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CUIXPopupWindow* pWnd) override;
+    COLORREF GetPopupWindowCaptionTextColor(CUIXPopupWindow* pWnd, BOOL bButton) override;
     BOOL GetToolTipParams(UIX_TOOLTIP_PARAMS& params, UINT nType = (UINT)-1) override;
     void GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors) override;
 

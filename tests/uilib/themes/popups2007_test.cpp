@@ -1,12 +1,16 @@
-// The 2007 look's tooltip parameters and calendar colours with a manager in its styled mode.
+// The 2007 look's popup windows, MDI client erase, tooltip parameters and calendar colours with a manager in its
+// styled mode, drawn into 32-bit DIB sections.
 #include "UIXCalendar.h"
 #include "UIXCalendarColors.h"
 #include "UIXGlobalData.h"
+#include "UIXPopupWindow.h"
 #include "UIXVisualManager2007.h"
 
 #include "themes_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -116,4 +120,55 @@ TEST_F(Popups2007, CalendarColours)
     }
     calendar.DestroyWindow();
     host.DestroyWindow();
+}
+
+TEST_F(Popups2007, MdiClientEraseNeedsTheStyleBrush)
+{
+    Canvas canvas(20, 20, kCanvas);
+    vm.m_brMainClientArea.DeleteObject();
+    EXPECT_FALSE(vm.OnFillPopupWindowBackground(&canvas.dc, CRect(0, 0, 20, 20)));
+    EXPECT_EQ(kCanvas, canvas.At(10, 10));
+    vm.m_brMainClientArea.CreateSolidBrush(RGB(11, 22, 33));
+    EXPECT_TRUE(vm.OnFillPopupWindowBackground(&canvas.dc, CRect(0, 0, 20, 20)));
+    EXPECT_EQ(RGB(11, 22, 33), canvas.At(10, 10));
+    vm.m_bLoaded = FALSE;
+    canvas.dc.FillSolidRect(0, 0, 20, 20, kCanvas);
+    EXPECT_FALSE(vm.OnFillPopupWindowBackground(&canvas.dc, CRect(0, 0, 20, 20)));
+    EXPECT_EQ(kCanvas, canvas.At(10, 10));
+}
+
+TEST_F(Popups2007, PopupWindowClientAndCaption)
+{
+    vm.m_clrPopupGradientLight = RGB(250, 250, 200);
+    vm.m_clrPopupGradientDark = RGB(150, 150, 100);
+    vm.m_clrOutlookCaptionTextNormal = RGB(12, 34, 56);
+    Canvas client(20, 40, kCanvas);
+    vm.OnFillPopupWindowClient(&client.dc, CRect(0, 0, 20, 40));
+    // Light at the top, dark at the bottom.
+    EXPECT_LT(std::abs(GetRValue(client.At(10, 0)) - 250), 8);
+    EXPECT_LT(std::abs(GetRValue(client.At(10, 39)) - 150), 8);
+
+    CUIXPopupWindow small;
+    small.smallCaption = TRUE;
+    small.regularCaption = FALSE;
+    CUIXPopupWindow regular;
+    regular.smallCaption = TRUE;
+    regular.regularCaption = TRUE;
+    const struct {
+        const char* name;
+        CUIXPopupWindow* wnd;
+        COLORREF fill;
+    } cases[] = {
+        {"small caption: a flat light strip", &small, RGB(250, 250, 200)},
+        {"regular caption: the active caption", &regular, g_uixGlobalData.colorActiveCaption},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(40, 16, kCanvas);
+        EXPECT_EQ(RGB(12, 34, 56), vm.OnDrawPopupWindowCaption(&canvas.dc, CRect(0, 0, 40, 16), c.wnd)) << c.name;
+        EXPECT_EQ(c.fill, canvas.At(20, 8)) << c.name;
+    }
+    EXPECT_EQ(RGB(12, 34, 56), vm.GetPopupWindowCaptionTextColor(&small, FALSE));
+    vm.m_bLoaded = FALSE;
+    CUIXVisualManager2003 look2003;
+    EXPECT_EQ(look2003.GetPopupWindowCaptionTextColor(&small, FALSE), vm.GetPopupWindowCaptionTextColor(&small, FALSE));
 }

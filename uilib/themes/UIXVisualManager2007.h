@@ -515,6 +515,16 @@ public:
                                      BOOL bIsSelected) override;
     int GetPlannerClockIconsResourceID() override;
 
+    // ---- Scroll bars (UIXVisualManager2007ScrollBar.cpp) ----
+    void OnScrollBarFillBackground(CDC* pDC, CUIXScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                   BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarDrawButton(CDC* pDC, CUIXScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                               BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarDrawThumb(CDC* pDC, CUIXScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                              BOOL bPressed, BOOL bDisabled) override;
+    // The renderers' digit index of a scroll bar: 0 for visual style 2, 1 for every other.
+    static int ScrollBarStyleIndex(const CUIXScrollBar* pScrollBar);
+
     // ---- Popup windows, tooltips and calendar colours (UIXVisualManager2007Popups.cpp) ----
     BOOL OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
     void OnFillPopupWindowClient(CDC* pDC, CRect rect) override;

@@ -20,7 +20,9 @@
 //               each of the XP, 2003, 2007 and 2010 looks (goal: 4 ms at most each; the 2007 and 2010 looks
 //               draw as 2003 without their style texts), the base look's figure beside them
 //   9. month    a month view of 6 x 7 days holding 200 appointments painted through WM_PRINTCLIENT into a 32-bit
-//               DIB section in the 2007 look with its blue style (goal: 60 ms at most), the base look beside it
+//               DIB section in the 2007 look with its blue style (goal: 60 ms at most), the base look beside it;
+//               then 1,000 scroll-bar paints (background, two arrow buttons, thumb of a 17 x 300 bar) in the 2007
+//               look (goal: 60 ms at most)
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
 // target, the one blit a cached draw costs.
 #include "BenchParts.h"
@@ -29,6 +31,7 @@
 #include "UIXAppointment.h"
 #include "UIXDrawManager.h"
 #include "UIXPlannerManagerCtrl.h"
+#include "UIXScrollBar.h"
 #include "UIXShadowRenderer.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
@@ -316,7 +319,26 @@ public:
         return watch.Seconds() * 1000.0;
     }
 
+    // 1,000 paints of a vertical scroll bar: its background, both arrow buttons and the thumb.
+    double PaintScrollBars()
+    {
+        CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+        const CRect rectBar(0, 0, 17, 300);
+        Stopwatch watch;
+        for (int i = 0; i < 1000; i++) {
+            pManager->OnScrollBarFillBackground(&m_dc, &m_bar, rectBar, FALSE, FALSE, FALSE, FALSE, FALSE);
+            pManager->OnScrollBarDrawButton(&m_dc, &m_bar, CRect(0, 0, 17, 17), FALSE, i % 2, FALSE, TRUE, FALSE);
+            pManager->OnScrollBarDrawButton(&m_dc, &m_bar, CRect(0, 283, 17, 300), FALSE, FALSE, FALSE, FALSE,
+                                            FALSE);
+            pManager->OnScrollBarDrawThumb(&m_dc, &m_bar, CRect(0, 40 + i % 100, 17, 120 + i % 100), FALSE, FALSE,
+                                           i % 3 == 0, FALSE);
+        }
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
 private:
+    CUIXScrollBar m_bar;
     CSize m_size;
     CWnd m_host;
     CUIXPlannerManagerCtrl m_planner;
@@ -388,6 +410,10 @@ int main(int argc, char** argv)
         CUIXVisualManager2007* p2007 = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
         if (p2007 == NULL || !p2007->m_bLoaded)
             printf("  (the 2007 look drew without its style)\n");
+        double scroll = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            scroll = std::min(scroll, month.PaintScrollBars());
+        ReportPart("scroll", scroll, 60.0);
         double base = 1e9;
         for (int r = 0; r < nRounds; r++)
             base = std::min(base, month.Paint(RUNTIME_CLASS(CUIXVisualManager)));

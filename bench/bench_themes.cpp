@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEFG)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFGM)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -23,6 +23,10 @@
 //               draw as 2003 without their style texts), the base look's figure beside them
 //   G. faces    1,000 hot toolbar button faces (fill and frame, 23 x 22) into a 32-bit DIB section in each of
 //               the XP, 2003 and 2007 looks; the slowest look counts (goal: 40 ms at most), each look printed after
+//   M. month    a month view of 6 x 7 days holding 200 appointments painted through WM_PRINTCLIENT into a 32-bit
+//               DIB section in the 2007 look with its blue style (goal: 60 ms at most), the base look beside it;
+//               then 1,000 scroll-bar paints (background, two arrow buttons, thumb of a 17 x 300 bar) in the 2007
+//               look (goal: 60 ms at most)
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -31,7 +35,10 @@
 #include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
 #include "UIXBitmapCache.h"
+#include "UIXAppointment.h"
 #include "UIXDrawManager.h"
+#include "UIXPlannerManagerCtrl.h"
+#include "UIXScrollBar.h"
 #include "UIXShadowRenderer.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
@@ -413,13 +420,85 @@ private:
     double m_faces[3] = {1e9, 1e9, 1e9};
 };
 
+// A planner in its month view (six weeks) holding 200 appointments, painted into a DIB section of its size.
+class MonthView
+{
+public:
+    MonthView() : m_size(1000, 750)
+    {
+        m_host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, m_size.cx, m_size.cy, NULL, NULL);
+        m_planner.Create(WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), m_size), &m_host, 1);
+        const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+        for (int i = 0; i < 200; i++) {
+            CUIXAppointment* pApp = new CUIXAppointment;
+            const COleDateTime dtStart = dtFirst + COleDateTimeSpan(i % 42, 8 + i % 9, (i * 7) % 60, 0);
+            pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 1, 0, 0));
+            pApp->SetDescription(_T("Review of the quarterly figures"));
+            pApp->SetBackgroundColor(RGB(200 + i % 50, 220, 255 - i % 40));
+            m_planner.AddAppointment(pApp, FALSE, FALSE);
+        }
+        m_planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
+        m_planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(41, 0, 0, 0));
+        m_planner.QueryAppointments();
+        m_hTarget = CUIXDrawManager::CreateDibSection32(m_size);
+        m_dc.CreateCompatibleDC(NULL);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hTarget);
+    }
+    ~MonthView()
+    {
+        m_planner.DestroyWindow();
+        m_host.DestroyWindow();
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hTarget);
+    }
+
+    double Paint(CRuntimeClass* pLook)
+    {
+        if (!CUIXVisualManager::GetInstance()->IsKindOf(pLook) ||
+            CUIXVisualManager::GetInstance()->GetRuntimeClass() != pLook)
+            CUIXVisualManager::SetManagerClass(pLook);
+        m_planner.SendMessage(WM_PRINTCLIENT, (WPARAM)m_dc.GetSafeHdc(), PRF_CLIENT);   // warm the look
+        Stopwatch watch;
+        m_planner.SendMessage(WM_PRINTCLIENT, (WPARAM)m_dc.GetSafeHdc(), PRF_CLIENT);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    // 1,000 paints of a vertical scroll bar: its background, both arrow buttons and the thumb.
+    double PaintScrollBars()
+    {
+        CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+        const CRect rectBar(0, 0, 17, 300);
+        Stopwatch watch;
+        for (int i = 0; i < 1000; i++) {
+            pManager->OnScrollBarFillBackground(&m_dc, &m_bar, rectBar, FALSE, FALSE, FALSE, FALSE, FALSE);
+            pManager->OnScrollBarDrawButton(&m_dc, &m_bar, CRect(0, 0, 17, 17), FALSE, i % 2, FALSE, TRUE, FALSE);
+            pManager->OnScrollBarDrawButton(&m_dc, &m_bar, CRect(0, 283, 17, 300), FALSE, FALSE, FALSE, FALSE,
+                                            FALSE);
+            pManager->OnScrollBarDrawThumb(&m_dc, &m_bar, CRect(0, 40 + i % 100, 17, 120 + i % 100), FALSE, FALSE,
+                                           i % 3 == 0, FALSE);
+        }
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    CUIXScrollBar m_bar;
+    CSize m_size;
+    CWnd m_host;
+    CUIXPlannerManagerCtrl m_planner;
+    CDC m_dc;
+    HBITMAP m_hTarget = NULL;
+    HGDIOBJ m_hOld = NULL;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFG", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGM", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -476,6 +555,25 @@ int main(int argc, char** argv)
             base = std::min(base, bench.PaintBar(RUNTIME_CLASS(CUIXVisualManager)));
         printf("  %-8s %8.3f ms   (the base look)\n", "bar base", base);
         bench.EndBars();
+    }
+    if (parts.find('M') != std::string::npos) {
+        MonthView month;
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, month.Paint(RUNTIME_CLASS(CUIXVisualManager2007)));
+        ReportPart("month", best, 60.0);
+        CUIXVisualManager2007* p2007 = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+        if (p2007 == NULL || !p2007->m_bLoaded)
+            printf("  (the 2007 look drew without its style)\n");
+        double scroll = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            scroll = std::min(scroll, month.PaintScrollBars());
+        ReportPart("scroll", scroll, 60.0);
+        double base = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            base = std::min(base, month.Paint(RUNTIME_CLASS(CUIXVisualManager)));
+        printf("  %-8s %8.3f ms   (the base look)\n", "mon base", base);
+        CUIXVisualManager::SetManagerClass(NULL);
     }
     return 0;
 }

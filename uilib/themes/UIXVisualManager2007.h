@@ -518,6 +518,84 @@ public:
     COLORREF m_clrCalculatorTextExtended = (COLORREF)-1;
     COLORREF m_clrCalculatorTextUser = (COLORREF)-1;
 
+    // ---- Header control, grid and report control, Gantt chart (UIXVisualManager2007Grid.cpp) ----
+public:
+    // Colours derived from a planner base colour through hue, saturation and value; the grid, Gantt and
+    // planner drawings share them.
+    static COLORREF PlannerLineColor(COLORREF color, BOOL bFirst, BOOL bSecond);
+    static COLORREF PlannerWhiteColor(COLORREF color);
+    static COLORREF PlannerLightColor(COLORREF color, BOOL bFlag);
+    static COLORREF PlannerDarkColor(COLORREF color);
+    static COLORREF PlannerMediumColor(COLORREF color);
+
+    COLORREF GetHeaderCtrlTextColor(CUIXHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) override;
+    void OnDrawHeaderCtrlBorder(CUIXHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                BOOL bIsHighlighted) override;
+    void OnFillGridHeaderBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridColumnHeaderBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnFillGridRowHeaderBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL OnDrawGridRowHeaderBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnFillGridSelectAllAreaBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void OnDrawGridSelectAllAreaTriangle(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
+                                         BOOL bPressed) override;
+    BOOL OnDrawGridSelectAllAreaBorder(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bPressed) override;
+    COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    COLORREF OnFillGridGroupByBoxTitleArea(CDC* pDC, CRect rect) override;
+    void OnFillGridHeaderItem(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    COLORREF GetGridLeftOffsetColor(CUIXGridCtrl* pCtrl) override;
+    COLORREF OnFillGridGroupRowBackground(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill, BOOL bSelected) override;
+    void OnDrawGridDataBar(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect) override;
+    BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
+    COLORREF GetGanttColors(const CUIXGanttChart* pChart, UIX_GANTT_COLORS& colors, COLORREF clrBase) const override;
+    void OnDrawGanttHeaderCell(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, int nHeader) override;
+    COLORREF GetGanttHeaderTextColor(BOOL bLink) const override;
+
+    // ---- Planner (UIXVisualManager2007Planner.cpp) ----
+    void OnBeginPlannerDraw(BOOL bToday, BOOL bSelected) override;
+    void OnFillPlanner(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bWorkingArea) override;
+    COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday,
+                                     BOOL bIsSelected, BOOL bNoLine, BOOL bHorz) override;
+    void OnDrawPlannerCaptionText(CDC* pDC, CUIXPlannerView* pView, CRect rect, const CString* pText,
+                                  COLORREF clrText, int nAlign, BOOL bHighlight) override;
+    COLORREF GetPlannerAppointmentBorderColor(CUIXPlannerView* pView, BOOL bSelected, BOOL bSimple,
+                                              DWORD dwDrawFlags) override;
+    COLORREF GetPlannerBackgroundColor(CUIXPlannerView* pView) override;
+    COLORREF GetPlannerHourLineColor(CUIXPlannerView* pView, BOOL bWorkingHours, BOOL bHour) override;
+    COLORREF GetPlannerWorkingColor(CUIXPlannerView* pView) override;
+    COLORREF GetPlannerNonWorkingColor(CUIXPlannerView* pView) override;
+    COLORREF GetPlannerSelectionColor(CUIXPlannerView* pView) override;
+    COLORREF GetPlannerSeparatorColor(CUIXPlannerView* pView) override;
+    COLORREF OnFillPlannerTimeBar(CDC* pDC, CUIXPlannerView* pView, CRect rect, COLORREF* pclrLine) override;
+    void OnFillPlannerWeekBar(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderCell(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void OnDrawPlannerHeaderCellBorder(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderBand(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void OnFillPlannerHeaderBandCell(CDC* pDC, CUIXPlannerView* pView, CRect rect, int nDay,
+                                     BOOL bIsSelected) override;
+    int GetPlannerClockIconsResourceID() override;
+
+    // ---- Scroll bars (UIXVisualManager2007ScrollBar.cpp) ----
+    void OnScrollBarFillBackground(CDC* pDC, CUIXScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                   BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarDrawButton(CDC* pDC, CUIXScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                               BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    void OnScrollBarDrawThumb(CDC* pDC, CUIXScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                              BOOL bPressed, BOOL bDisabled) override;
+    // The renderers' digit index of a scroll bar: 0 for visual style 2, 1 for every other.
+    static int ScrollBarStyleIndex(const CUIXScrollBar* pScrollBar);
+
+    // ---- Popup windows, tooltips and calendar colours (UIXVisualManager2007Popups.cpp) ----
+    BOOL OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    void OnFillPopupWindowClient(CDC* pDC, CRect rect) override;
+    COLORREF OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CUIXPopupWindow* pWnd) override;
+    COLORREF GetPopupWindowCaptionTextColor(CUIXPopupWindow* pWnd, BOOL bButton) override;
+    BOOL GetToolTipParams(UIX_TOOLTIP_PARAMS& params, UINT nType = (UINT)-1) override;
+    void GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors) override;
+
+protected:
+    // The styled mode for a header control: none given, or one that takes the look's colours.
+    BOOL IsStyledHeader(const CUIXHeaderCtrl* pCtrl) const;
+
 protected:
     // Empties these sections' values and gives them the defaults every load starts from (part of CleanStyle).
     void CleanRibbonToCalculator();

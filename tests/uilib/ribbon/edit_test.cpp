@@ -233,3 +233,84 @@ TEST_F(EditTest, ACustomizationListRowShowsAMockBoxWithATextCursorOrADropButton)
         EXPECT_TRUE(edit.menuRect.IsRectEmpty());
     }
 }
+
+namespace {
+
+// The thread's view of a modifier key, as the box reads it with GetKeyState, for one scope.
+class ThreadKey
+{
+public:
+    explicit ThreadKey(BYTE vk) : m_vk(vk)
+    {
+        ::GetKeyboardState(m_saved);
+        BYTE state[256];
+        memcpy(state, m_saved, sizeof(state));
+        state[vk] = 0x80;
+        ::SetKeyboardState(state);
+    }
+    ~ThreadKey() { ::SetKeyboardState(m_saved); }
+
+private:
+    BYTE m_vk;
+    BYTE m_saved[256];
+};
+
+TEST_F(EditTest, EscapePutsBackTheTextTheBoxHadWhenItGotTheFocus)
+{
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100);
+    LayOut(edit, CRect(10, 10, 200, 32));
+    CUIXRibbonEditCtrl* pBox = edit.GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+    pBox->SetWindowText(_T("before"));
+    pBox->SetFocus();
+    pBox->SetWindowText(_T("typed over"));
+    MSG msg = {pBox->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(pBox->PreTranslateMessage(&msg));
+    Pump();
+    CString strText;
+    pBox->GetWindowText(strText);
+    EXPECT_EQ(CString(_T("before")), strText);
+    EXPECT_FALSE(edit.IsEditing());
+    // The focus-out that follows commits the restored text.
+    EXPECT_EQ(CString(_T("before")), edit.GetEditText());
+    EXPECT_EQ(CUIXRibbonEdit::changeFocusLost, edit.changeReason);
+}
+
+TEST_F(EditTest, ClipboardKeysStayInTheBoxAndTabOnlyWithTheKeyboardFocus)
+{
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100);
+    LayOut(edit, CRect(10, 10, 200, 32));
+    CUIXRibbonEditCtrl* pBox = edit.GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+    pBox->SetFocus();
+    pBox->SetWindowText(_T("abc"));
+    pBox->SetSel(0, -1);
+    {
+        ThreadKey shift(VK_SHIFT);
+        EXPECT_TRUE(pBox->ProcessClipboardKeys(VK_DELETE)) << "Shift+Delete cuts";
+    }
+    CString strText;
+    pBox->GetWindowText(strText);
+    EXPECT_TRUE(strText.IsEmpty());
+    {
+        ThreadKey shift(VK_SHIFT);
+        EXPECT_TRUE(pBox->ProcessClipboardKeys(VK_INSERT)) << "Shift+Insert pastes";
+    }
+    pBox->GetWindowText(strText);
+    EXPECT_EQ(CString(_T("abc")), strText);
+    {
+        ThreadKey ctrl(VK_CONTROL);
+        EXPECT_TRUE(pBox->ProcessClipboardKeys(VK_INSERT)) << "Ctrl+Insert copies";
+        EXPECT_TRUE(pBox->ProcessClipboardKeys('C'));
+    }
+    EXPECT_FALSE(pBox->ProcessClipboardKeys('C')) << "a plain letter is typed";
+
+    MSG tab = {pBox->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0};
+    edit.focused = FALSE;
+    EXPECT_TRUE(pBox->PreTranslateMessage(&tab));
+    edit.focused = TRUE;
+    EXPECT_FALSE(pBox->PreTranslateMessage(&tab));
+    edit.focused = FALSE;
+}
+
+} // namespace

@@ -1,6 +1,13 @@
 #include "UIXRibbonEditCtrl.h"
 
+#include "UIXDrawManager.h"
+#include "UIXGlobalData.h"
+#include "UIXKeyboardManager.h"
+#include "UIXPopupMenu.h"
 #include "UIXRibbonEdit.h"
+#include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
+#include "UIXVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CUIXRibbonEditCtrl, CRichEditCtrl)
 IMPLEMENT_DYNAMIC(CUIXRibbonSpinButtonCtrl, CUIXSpinButtonCtrl)
@@ -10,36 +17,178 @@ BEGIN_MESSAGE_MAP(CUIXRibbonEditCtrl, CRichEditCtrl)
     ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChange)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
+    ON_WM_PAINT()
+    ON_WM_ENABLE()
+    ON_MESSAGE(WM_MOUSELEAVE, &CUIXRibbonEditCtrl::OnMouseLeave)
 END_MESSAGE_MAP()
 
-CUIXRibbonEditCtrl::CUIXRibbonEditCtrl(CUIXRibbonEdit& edit) : element(edit)
+CUIXRibbonEditCtrl::CUIXRibbonEditCtrl(CUIXRibbonEdit& edit)
+    : trackingMouseLeave(FALSE), hover(FALSE), suspended(FALSE), element(edit)
 {
 }
 
 CUIXRibbonEditCtrl::~CUIXRibbonEditCtrl() = default;
 
+BOOL CUIXRibbonEditCtrl::IsInActivePopup() const
+{
+    CUIXPopupMenu* pActive = CUIXPopupMenu::GetActivePopupMenu();
+    CWnd* pMenuBar = (CWnd*)element.GetParentMenuBar();
+    return pActive != NULL && pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL &&
+           (pActive->GetSafeHwnd() == pMenuBar->GetSafeHwnd() || ::IsChild(pActive->GetSafeHwnd(), pMenuBar->GetSafeHwnd()));
+}
+
 BOOL CUIXRibbonEditCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_ERASEBKGND)
         return TRUE;
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && !element.IsDisabled()) {
-        if (element.OnProcessKey((UINT)pMsg->wParam))
+    if (suspended || pMsg->hwnd != m_hWnd)
+        return CRichEditCtrl::PreTranslateMessage(pMsg);
+    switch (pMsg->message) {
+    case WM_LBUTTONDOWN:
+        if (!element.IsEditing()) {
+            // The first click focuses the element and selects its text; the box does not place a caret.
+            element.OnSetFocus(TRUE);
+            if (element.stripMode)
+                break;
+            if (CUIXPopupMenu::GetActivePopupMenu() == NULL || IsInActivePopup())
+                return TRUE;
+        }
+        break;
+    case WM_MOUSEMOVE:
+        if (element.IsDisabled())
+            break;
+        if ((pMsg->wParam & MK_LBUTTON) != 0 && CWnd::GetFocus() != this)
             return TRUE;
-        if (pMsg->wParam == VK_RETURN && !element.IsDroppedDown()) {
-            // The focus leaves the box without committing a second time.
+        OnMouseOverBox(pMsg);
+        break;
+    case WM_KEYDOWN:
+        if (!element.IsDisabled() && FilterKey(pMsg))
+            return TRUE;
+        break;
+    }
+    return CRichEditCtrl::PreTranslateMessage(pMsg);
+}
+
+void CUIXRibbonEditCtrl::OnMouseOverBox(MSG* pMsg)
+{
+    if (!trackingMouseLeave) {
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+        trackingMouseLeave = ::TrackMouseEvent(&track);
+        RedrawWindow();
+    }
+    CWnd* pOwner = element.GetOwnerWnd();
+    if (hover || pOwner == NULL || pOwner->GetSafeHwnd() == NULL)
+        return;
+    hover = TRUE;
+    RedrawWindow();
+    // The ribbon highlights the element as if the mouse were over it.
+    CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
+    MapWindowPoints(pOwner, &point, 1);
+    pOwner->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+}
+
+BOOL CUIXRibbonEditCtrl::ProcessClipboardKeys(UINT nKey)
+{
+    const BOOL bCtrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const BOOL bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    UINT message = 0;
+    if ((bCtrl && nKey == 'C') || (bCtrl && nKey == VK_INSERT))
+        message = WM_COPY;
+    else if ((bCtrl && nKey == 'V') || (bShift && nKey == VK_INSERT))
+        message = WM_PASTE;
+    else if ((bCtrl && nKey == 'X') || (bShift && nKey == VK_DELETE))
+        message = WM_CUT;
+    if (message == 0)
+        return FALSE;
+    SendMessage(message);
+    if (message != WM_COPY && element.searchMode)
+        OnChange();
+    return TRUE;
+}
+
+BOOL CUIXRibbonEditCtrl::FilterKey(MSG* pMsg)
+{
+    const UINT nKey = (UINT)pMsg->wParam;
+    if (element.OnProcessKey(nKey))
+        return TRUE;
+    if (ProcessClipboardKeys(nKey))
+        return TRUE;
+    CUIXPopupMenu* pActive = CUIXPopupMenu::GetActivePopupMenu();
+    const BOOL bDropped = element.IsDroppedDown();
+    switch (nKey) {
+    case VK_TAB:
+        return !element.IsFocused();
+    case VK_RETURN:
+        if (bDropped)
+            return FALSE;
+        {
             CString strText;
             GetWindowText(strText);
             element.SetEditText(strText);
             element.changeReason = CUIXRibbonEdit::changeEnter;
             element.NotifyCommand(TRUE);
-            if (CWnd* pFrame = GetTopLevelFrame()) {
-                element.commitOnFocusLoss = FALSE;
-                pFrame->SetFocus();
+        }
+        if (IsInActivePopup()) {
+            if (CWnd* pPopupFrame = CWnd::FromHandle(pActive->GetSafeHwnd()))
+                pPopupFrame->DestroyWindow();
+            return TRUE;
+        }
+        if (CWnd* pFrame = GetTopLevelFrame()) {
+            // The focus leaves the box without committing a second time.
+            element.commitOnFocusLoss = FALSE;
+            pFrame->SetFocus();
+            return TRUE;
+        }
+        return FALSE;
+    case VK_ESCAPE:
+        if (bDropped && pActive != NULL) {
+            pActive->SendMessage(WM_CLOSE);
+            return TRUE;
+        }
+        if (bDropped)
+            return FALSE;
+        SetWindowText(savedText);
+        element.SetEditText(savedText);
+        if (CWnd* pFrame = GetTopLevelFrame()) {
+            pFrame->SetFocus();
+            return TRUE;
+        }
+        return FALSE;
+    case VK_DOWN:
+    case VK_F4:
+        if (element.dropDownButton && !bDropped) {
+            element.OnEditHook();
+            return TRUE;
+        }
+        break;
+    }
+    if (bDropped && pActive != NULL) {
+        if (nKey == VK_UP || nKey == VK_DOWN || nKey == VK_PRIOR || nKey == VK_NEXT) {
+            pActive->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+            return TRUE;
+        }
+        if (nKey == VK_F4) {
+            pActive->SendMessage(WM_CLOSE);
+            return TRUE;
+        }
+    }
+    if (element.autoComplete && CUIXKeyboardManager::IsKeyPrintable(nKey)) {
+        long nStart = 0, nEnd = 0;
+        GetSel(nStart, nEnd);
+        if (nStart >= 0) {
+            CString strText;
+            GetWindowText(strText);
+            const CString strPrefix = strText.Left(nStart) + (TCHAR)CUIXKeyboardManager::TranslateCharToUpper(nKey);
+            CString strCompletion;
+            if (element.GetCustomValue(strPrefix, strCompletion) >= 0) {
+                SetWindowText(strCompletion);
+                element.SetEditText(strCompletion);
+                SetSel(nStart + 1, -1);
                 return TRUE;
             }
         }
     }
-    return CRichEditCtrl::PreTranslateMessage(pMsg);
+    return FALSE;
 }
 
 BOOL CUIXRibbonEditCtrl::OnChange()
@@ -79,6 +228,65 @@ void CUIXRibbonEditCtrl::OnKillFocus(CWnd* pNewWnd)
         element.NotifyCommand(TRUE);
     }
     element.commitOnFocusLoss = TRUE;
+}
+
+void CUIXRibbonEditCtrl::OnPaint()
+{
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    CUIXRibbonPanel* pPanel = element.GetParentPanel();
+    const BOOL bHighlighted = element.IsHighlighted() || element.IsDroppedDown() || element.IsFocused() || hover;
+    const BOOL bDisabled = !IsWindowEnabled();
+    const BOOL bPanelHover = pPanel != NULL && pPanel->highlighted;
+    const COLORREF clrBack = pManager->GetRibbonEditBackgroundColor(&element, bHighlighted, bPanelHover, bDisabled);
+    const COLORREF clrText = pManager->GetRibbonEditTextColor(&element, bHighlighted, bDisabled);
+    if (clrText != element.lastTextColor) {
+        CHARFORMAT2 cf = {};
+        cf.cbSize = sizeof(cf);
+        cf.dwMask = CFM_COLOR;
+        cf.crTextColor = clrText == (COLORREF)-1 ? g_uixGlobalData.colorWindowText : clrText;
+        SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
+        element.lastTextColor = clrText;
+    }
+
+    if (element.promptText.IsEmpty() || !element.GetEditText().IsEmpty() || element.IsEditing() || bDisabled) {
+        SendMessage(EM_SETBKGNDCOLOR, 0, (LPARAM)clrBack);
+        Default();
+        return;
+    }
+    // Empty and idle: the prompt, dimmed.
+    CPaintDC dc(this);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    dc.FillSolidRect(rectClient, clrBack);
+    CFont* pOldFont = dc.SelectObject(&g_uixGlobalData.fontRegular);
+    dc.SetTextColor(pManager->GetEditPromptColor());
+    dc.SetBkMode(TRANSPARENT);
+    CRect rectText = rectClient;
+    rectText.DeflateRect(element.GetMargin().cx + 1, 0);
+    dc.DrawText(element.promptText, rectText, DT_SINGLELINE | DT_VCENTER);
+    dc.SelectObject(pOldFont);
+}
+
+void CUIXRibbonEditCtrl::OnEnable(BOOL bEnable)
+{
+    if (!bEnable) {
+        SendMessage(EM_SETBKGNDCOLOR, 0,
+                    (LPARAM)CUIXVisualManager::GetInstance()->GetRibbonEditBackgroundColor(&element, FALSE, FALSE, TRUE));
+    }
+    CRichEditCtrl::OnEnable(bEnable);
+}
+
+LRESULT CUIXRibbonEditCtrl::OnMouseLeave(WPARAM, LPARAM)
+{
+    if (CWnd* pOwner = element.GetOwnerWnd())
+        if (pOwner->GetSafeHwnd() != NULL)
+            pOwner->SendMessage(WM_MOUSELEAVE);
+    if (hover) {
+        hover = FALSE;
+        RedrawWindow();
+    }
+    trackingMouseLeave = FALSE;
+    return 0;
 }
 
 BEGIN_MESSAGE_MAP(CUIXRibbonSpinButtonCtrl, CUIXSpinButtonCtrl)
@@ -124,4 +332,15 @@ BOOL CUIXClearButton::OnClicked()
             pEdit->SetFocus();
     element->SetEditText(CString());
     return FALSE;
+}
+
+void CUIXClearButton::OnFillBackground(CDC* pDC, const CRect& rect)
+{
+    CUIXRibbonEditCtrl* pBox = element != NULL ? element->GetEditCtrl() : NULL;
+    const BOOL bBoxFocused = pBox != NULL && pBox->GetSafeHwnd() != NULL && CWnd::GetFocus() == pBox;
+    const BOOL bHotSaved = hot;
+    if (bBoxFocused)
+        hot = TRUE;
+    CUIXVisualManager::GetInstance()->OnDrawEditClearButton(pDC, this, rect);
+    hot = bHotSaved;
 }

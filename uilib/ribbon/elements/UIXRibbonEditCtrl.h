@@ -1,7 +1,9 @@
 // The child windows of a ribbon edit, each with a plain pointer to its element: the text box (a rich edit of
 // class "RichEdit20W"), the up-down control beside it and the clear button of a search box. The box keeps the
 // element's text and editing state: it starts editing when it gets the focus, commits the text on Enter or when
-// the focus leaves it (posting the element's command once), and reports every change of its text.
+// the focus leaves it (posting the element's command once), puts the text back on Escape, keeps the clipboard keys
+// to itself, reports every change of its text and the mouse over it, and paints itself in the look's edit colours
+// with a dimmed prompt while it is empty and idle.
 //   CUIXRibbonEditCtrl, CUIXRibbonSpinButtonCtrl, CUIXClearButton
 #pragma once
 #include "UIXButton.h"
@@ -21,14 +23,29 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CUIXRibbonEdit& GetOwnerRibbonEdit() const { return element; }
+    // Ctrl+C or Ctrl+Insert copies, Ctrl+V or Shift+Insert pastes, Ctrl+X or Shift+Delete cuts; TRUE when the key
+    // was one of them.
+    BOOL ProcessClipboardKeys(UINT nKey);
 
     // The text when the box got the focus; Escape puts it back.
     CString savedText;
+    BOOL trackingMouseLeave;
+    BOOL hover;
+    // While set (the ribbon's context menu is up) the message filter lets everything through.
+    BOOL suspended;
 
 protected:
+    // The keys of the filter; TRUE eats the key.
+    BOOL FilterKey(MSG* pMsg);
+    void OnMouseOverBox(MSG* pMsg);
+    BOOL IsInActivePopup() const;
+
     afx_msg BOOL OnChange();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnPaint();
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CUIXRibbonEdit& element;
@@ -56,6 +73,10 @@ class CUIXClearButton : public CUIXButton
 public:
     explicit CUIXClearButton(CUIXRibbonEdit* pEdit);
     virtual ~CUIXClearButton();
+
+    // The look draws the face, highlighted while the box has the focus; there is no border.
+    virtual void OnFillBackground(CDC* pDC, const CRect& rect) override;
+    virtual void OnDrawBorder(CDC* /*pDC*/, CRect& /*rect*/, UINT /*nState*/) override {}
 
 protected:
     afx_msg BOOL OnClicked();

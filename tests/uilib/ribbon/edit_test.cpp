@@ -313,4 +313,28 @@ TEST_F(EditTest, ClipboardKeysStayInTheBoxAndTabOnlyWithTheKeyboardFocus)
     edit.focused = FALSE;
 }
 
+TEST_F(EditTest, TheBoxSpeaksForItsElement)
+{
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100, _T("Find"));
+    LayOut(edit, CRect(10, 10, 200, 32));
+    CUIXRibbonEditCtrl* pBox = edit.GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    ASSERT_EQ(S_OK, pBox->get_accRole(self, &role));
+    EXPECT_EQ(ROLE_SYSTEM_TEXT, role.lVal);
+    BSTR bstrBox = NULL, bstrElement = NULL;
+    ASSERT_EQ(S_OK, pBox->get_accName(self, &bstrBox));
+    ASSERT_EQ(S_OK, edit.get_accName(self, &bstrElement));
+    EXPECT_STREQ(bstrElement, bstrBox);
+    ::SysFreeString(bstrBox);
+    ::SysFreeString(bstrElement);
+    VARIANT other;
+    other.vt = VT_I4;
+    other.lVal = 1;
+    EXPECT_EQ(S_FALSE, pBox->get_accRole(other, &role));
+}
+
 } // namespace

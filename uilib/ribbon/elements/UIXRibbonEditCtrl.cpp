@@ -25,6 +25,45 @@ END_MESSAGE_MAP()
 CUIXRibbonEditCtrl::CUIXRibbonEditCtrl(CUIXRibbonEdit& edit)
     : trackingMouseLeave(FALSE), hover(FALSE), suspended(FALSE), element(edit)
 {
+    EnableActiveAccessibility();
+}
+
+namespace {
+
+BOOL IsSelf(const VARIANT& varChild)
+{
+    return varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF;
+}
+
+} // namespace
+
+HRESULT CUIXRibbonEditCtrl::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    return IsSelf(varChild) ? element.get_accName(varChild, pszName) : S_FALSE;
+}
+
+HRESULT CUIXRibbonEditCtrl::get_accValue(VARIANT varChild, BSTR* pszValue)
+{
+    return IsSelf(varChild) ? element.get_accValue(varChild, pszValue) : S_FALSE;
+}
+
+HRESULT CUIXRibbonEditCtrl::get_accDescription(VARIANT varChild, BSTR* pszDescription)
+{
+    return IsSelf(varChild) ? element.get_accDescription(varChild, pszDescription) : S_FALSE;
+}
+
+HRESULT CUIXRibbonEditCtrl::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut)
+{
+    return IsSelf(varChild) ? element.get_accKeyboardShortcut(varChild, pszKeyboardShortcut) : S_FALSE;
+}
+
+HRESULT CUIXRibbonEditCtrl::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (!IsSelf(varChild) || pvarRole == NULL)
+        return S_FALSE;
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = ROLE_SYSTEM_TEXT;
+    return S_OK;
 }
 
 CUIXRibbonEditCtrl::~CUIXRibbonEditCtrl() = default;

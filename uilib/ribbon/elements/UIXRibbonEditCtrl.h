@@ -21,6 +21,13 @@ public:
     virtual ~CUIXRibbonEditCtrl();
 
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The box speaks for its element: name, value, description and shortcut are the element's, the role
+    // editable text; other children are not the box's.
+    virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    virtual HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
+    virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
 
     CUIXRibbonEdit& GetOwnerRibbonEdit() const { return element; }
     // Ctrl+C or Ctrl+Insert copies, Ctrl+V or Shift+Insert pastes, Ctrl+X or Shift+Delete cuts; TRUE when the key

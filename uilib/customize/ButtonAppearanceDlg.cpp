@@ -47,27 +47,29 @@ private:
     const BOOL changed;
 };
 
-// A new image of the strip's size: a 32-bpp DIB section, or a bitmap compatible with the window's screen DC.
-BOOL CreateImageBitmap(CBitmap& bitmap, CWnd* pWnd, CSize size, BOOL b32Bits)
+// A new image of the strip's size filled with the colour (opaque): a 32-bpp DIB section, or a bitmap compatible
+// with the window's screen DC.
+BOOL CreateFilledImage(CBitmap& bitmap, CWnd* pWnd, CSize size, COLORREF color, BOOL b32Bits)
 {
-    if (b32Bits)
-        return bitmap.Attach(CUIXDrawManager::CreateDibSection32(size));
-    CClientDC dc(pWnd);
-    return bitmap.CreateCompatibleBitmap(&dc, size.cx, size.cy);
-}
-
-void FillBitmap(CBitmap& bitmap, CSize size, COLORREF color, BOOL b32Bits)
-{
+    if (b32Bits) {
+        if (!bitmap.Attach(CUIXDrawManager::CreateDibSection32(size)))
+            return FALSE;
+    } else {
+        CClientDC dcWindow(pWnd);
+        if (!bitmap.CreateCompatibleBitmap(&dcWindow, size.cx, size.cy))
+            return FALSE;
+    }
     CDC dc;
-    if (!dc.CreateCompatibleDC(NULL))
-        return;
-    CBitmap* pOld = dc.SelectObject(&bitmap);
-    if (pOld == NULL)
-        return;
-    dc.FillSolidRect(CRect(CPoint(0, 0), size), color);
-    dc.SelectObject(pOld);
+    if (dc.CreateCompatibleDC(NULL)) {
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        if (pOld != NULL) {
+            dc.FillSolidRect(CRect(CPoint(0, 0), size), color);
+            dc.SelectObject(pOld);
+        }
+    }
     if (b32Bits)
         CUIXDrawManager::SetBitmapAlpha(CRect(CPoint(0, 0), size), bitmap, 255);
+    return TRUE;
 }
 
 // After editing, a 32-bit image is opaque except where it shows the colour that stands for "no image".
@@ -308,14 +310,13 @@ void CButtonAppearanceDlg::OnNewImage()
     try {
         const CSize size = UserImages->GetImageSize();
         const BOOL b32Bits = UserImages->GetBitsPerPixel() == 32;
+        const COLORREF colorFace = ::GetSysColor(COLOR_BTNFACE);
         CBitmap bitmap;
-        if (!CreateImageBitmap(bitmap, this, size, b32Bits)) {
+        if (!CreateFilledImage(bitmap, this, size, colorFace, b32Bits)) {
             if (!b32Bits)
                 ShowRefusal(IDS_UIX_CANT_CREATE_IMAGE);
             return;
         }
-        const COLORREF colorFace = ::GetSysColor(COLOR_BTNFACE);
-        FillBitmap(bitmap, size, colorFace, b32Bits);
         if (!EditImage(bitmap, UserImages->GetBitsPerPixel()))
             return;
         if (b32Bits)
@@ -342,9 +343,8 @@ void CButtonAppearanceDlg::OnEditImage()
         const CSize size = UserImages->GetImageSize();
         const BOOL b32Bits = UserImages->GetBitsPerPixel() == 32;
         CBitmap bitmap;
-        if (!CreateImageBitmap(bitmap, this, size, b32Bits))
+        if (!CreateFilledImage(bitmap, this, size, kEditorBackground, b32Bits))
             return;
-        FillBitmap(bitmap, size, kEditorBackground, b32Bits);
         {
             // The image is drawn onto light grey, the editor's colour for "no image".
             CForcedTransparentColor forced(*UserImages, kEditorBackground);

@@ -448,3 +448,51 @@ TEST_F(AppearanceDialogTest, TheImageListNotifiesItsDialogOnlyWhenTheSelectionCh
     });
     EXPECT_EQ(3, selectedAfterRepeat);
 }
+
+TEST_F(AppearanceDialogTest, TheDefaultImageIsPaintedInItsFrameOnlyWhileTheImageIsShown)
+{
+    // The shared toolbar strip holds one red image, the command's default.
+    ASSERT_EQ(0, CUIXToolBar::Images.GetCount());
+    CUIXToolBar::Images.SetImageSize(CSize(16, 15));
+    CBitmap red;
+    {
+        CClientDC dcScreen(NULL);
+        red.CreateCompatibleBitmap(&dcScreen, 16, 15);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap* pOld = dc.SelectObject(&red);
+        dc.FillSolidRect(0, 0, 16, 15, RGB(255, 0, 0));
+        dc.SelectObject(pOld);
+    }
+    ASSERT_EQ(0, CUIXToolBar::Images.AddBitmap(red));
+    CUIXToolBar::DefaultImages.SetAt(ID_CT_OPEN, 0);
+    CUIXToolbarButton button(ID_CT_OPEN, 0, _T("Open"), FALSE, FALSE);
+    button.ShowImage = TRUE;
+    CAppearanceDlg dlg(&button, NULL, &frame, 0, FALSE);
+    int redShown = -1, redTextOnly = -1;
+    CRect rectFrame(0, 0, 0, 0);
+    auto countRed = [&](HWND hDlg) {
+        ::RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        auto pixels = ClientPixels(*CWnd::FromHandle(hDlg));
+        int n = 0;
+        for (int y = 0; y < pixels->Height(); y++)
+            for (int x = 0; x < pixels->Width(); x++)
+                if (pixels->At(x, y) == RGB(255, 0, 0)) {
+                    n++;
+                    rectFrame.UnionRect(rectFrame, CRect(x, y, x + 1, y + 1));
+                }
+        return n;
+    };
+    Run(dlg, [&](HWND hDlg) {
+        redShown = countRed(hDlg);
+        ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_TEXT_ONLY);
+        const CRect rectShown = rectFrame;
+        redTextOnly = countRed(hDlg);
+        rectFrame = rectShown;
+        ClickDialogButton(hDlg, IDCANCEL);
+    });
+    CUIXToolBar::Images.Clear();
+    EXPECT_EQ(16 * 15, redShown);
+    EXPECT_EQ(dlg.DefaultImageRect.TopLeft(), rectFrame.TopLeft());
+    EXPECT_EQ(0, redTextOnly);
+}

@@ -3,7 +3,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789)
+//     parts   the numbers of the parts to run (default 123456789ab)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -23,10 +23,14 @@
 //   8. find     10,000 lookups by command id over all categories of the bar (goal: 20 ms at most)
 // A drop-down menu of 200 items copied from a panel into a popup bar and laid out as menu items (no window):
 //   9. hit      the item under the cursor, at 200 points down the menu, per hit test (goal: 0.05 ms at most)
+// The button image editor's grid over a 32 x 32, 32-bit image (a hidden window, drawn on a memory DC):
+//   a. grid     one paint of the grid with every cell (goal: 5 ms at most)
+//   b. fill     a flood fill of the whole image (goal: 2 ms at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXImageEditDlg.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
@@ -316,13 +320,78 @@ private:
     bool m_reportWidths = true;
 };
 
+// The editor's grid in a hidden window, its drawing reachable from the bench.
+class CBenchPaintArea : public CImagePaintArea
+{
+public:
+    CBenchPaintArea() : CImagePaintArea(NULL) {}
+    using CImagePaintArea::DrawItem;
+};
+
+class ImageEditorBench
+{
+public:
+    ImageEditorBench()
+    {
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, CRect(0, 0, 400, 400), NULL, 0);
+        CButton button;
+        button.Create(_T(""), WS_CHILD | BS_OWNERDRAW, CRect(1, 1, 1 + kGrid, 1 + kGrid), &m_parent, 1);
+        HWND hButton = button.Detach();
+        m_area.SubclassWindow(hButton);
+        m_image.Attach(CUIXDrawManager::CreateDibSection32(CSize(kImage, kImage)));
+        m_area.AttachBitmap(&m_image);
+        m_dc.CreateCompatibleDC(NULL);
+        m_canvas.Attach(CUIXDrawManager::CreateDibSection32(CSize(kGrid, kGrid)));
+        m_old = m_dc.SelectObject(&m_canvas);
+    }
+    ~ImageEditorBench()
+    {
+        m_dc.SelectObject(m_old);
+        m_area.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+
+    double Grid()
+    {
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_BUTTON;
+        item.hwndItem = m_area.GetSafeHwnd();
+        item.hDC = m_dc.GetSafeHdc();
+        item.rcItem = CRect(0, 0, kGrid, kGrid);
+        Stopwatch watch;
+        m_area.DrawItem(&item);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    double Fill()
+    {
+        m_area.SetPaintColor(m_round++ % 2 ? RGB(255, 0, 0) : RGB(0, 0, 255));
+        Stopwatch watch;
+        m_area.FillArea(CPoint(kImage / 2, kImage / 2));
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    static const int kImage = 32;
+    static const int kGrid = 322;
+    CWnd m_parent;
+    CBenchPaintArea m_area;
+    CBitmap m_image;
+    CDC m_dc;
+    CBitmap m_canvas;
+    CBitmap* m_old = NULL;
+    int m_round = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789ab", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -339,6 +408,15 @@ int main(int argc, char** argv)
             {'7', "page", 15.0, &Bench::Page},
             {'8', "find", 20.0, &Bench::Find},
             {'9', "hit", 0.05, &Bench::Hit},
+        };
+        RunParts(bench, all, parts, nRounds);
+    }
+    {
+        ImageEditorBench bench;
+        using Part = BenchPart<ImageEditorBench>;
+        const Part all[] = {
+            {'a', "grid", 5.0, &ImageEditorBench::Grid},
+            {'b', "fill", 2.0, &ImageEditorBench::Fill},
         };
         RunParts(bench, all, parts, nRounds);
     }

@@ -1,9 +1,11 @@
 // The modal dialog in which the user decides how one toolbar or menu button looks while toolbars are being
 // customized: image, text or both, the command's default image or a user-defined one, and the text. OK gives the
-// button that look; Cancel leaves it as it was. This first cut has the look and text controls, the image mode
-// radios and the OK checks; the grid of user-defined images and the image editor come with the commands page.
+// button that look; Cancel leaves it as it was. New and Edit draw user-defined images in the image editor; those
+// stay in the strip even when the dialog is cancelled.
 //   CButtonAppearanceDlg
 #pragma once
+#include "ButtonsList.h"
+
 #include <afxwin.h>
 
 class CUIXToolbarButton;
@@ -16,17 +18,21 @@ public:
     // The button is edited in place on OK; images of the user strip from iStartImage on are offered.
     CButtonAppearanceDlg(CUIXToolbarButton* pButton, CUIXToolBarImages* pUserImages, CWnd* pParent = NULL,
                          int iStartImage = 0, BOOL bMenuMode = FALSE);
+    virtual ~CButtonAppearanceDlg();
 
     // Gives the button the chosen image, text and look.
     void ApplyToButton();
     // Enables the controls the chosen look and image mode allow.
     void UpdateControlStates();
+    // One cell per image of the user strip from the first listed image on.
+    void FillImageList();
 
     CButton DefaultImageRadio;
     CButton UserImageRadio;
     CStatic DefaultImageFrame;
     CEdit TextEdit;
     CButton NewButton;
+    CButtonsList ImageList;
     CButton EditButton;
     CString ButtonText;
     CString Description;
@@ -42,6 +48,10 @@ public:
     // What follows the first tab of the button's text (its shortcut): kept apart while the text is edited.
     CString AcceleratorSuffix;
     CUIXUserTool* UserTool;
+    // The cells of the image list; owned.
+    CObList ListButtons;
+    // Where the default image is painted, in client coordinates.
+    CRect DefaultImageRect;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
@@ -49,6 +59,13 @@ protected:
     virtual void OnOK() override;
     // Tells the user why OK cannot close the dialog.
     virtual void ShowRefusal(UINT uiMessageId);
+    // Runs the image editor on the bitmap: through the customize sheet when one is open; TRUE on OK.
+    virtual BOOL EditImage(CBitmap& bitmap, int nBitsPerPixel);
+
+    afx_msg void OnPaint();
+    afx_msg void OnNewImage();
+    afx_msg void OnEditImage();
+    afx_msg void OnImageListSelect();
 
     afx_msg void OnImageOnly();
     afx_msg void OnTextOnly();
@@ -60,4 +77,5 @@ protected:
 private:
     // The command's image in the toolbars' default image map, -1 when it has none.
     int GetDefaultImage() const;
+    void DeleteListButtons();
 };

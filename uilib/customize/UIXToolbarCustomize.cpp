@@ -6,6 +6,7 @@
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
+#include "UIXImageEditDlg.h"
 #include "UIXKeyboardPage.h"
 #include "UIXLocalResource.h"
 #include "UIXMDIFrameWnd.h"
@@ -251,10 +252,15 @@ BOOL CUIXToolbarCustomize::CreateModeless()
     return TRUE;
 }
 
-BOOL CUIXToolbarCustomize::EditButtonBitmap(CWnd* /*pWndParent*/, HBITMAP /*hBitmap*/, int /*nBitsPerPixel*/)
+BOOL CUIXToolbarCustomize::EditButtonBitmap(CWnd* pWndParent, HBITMAP hBitmap, int nBitsPerPixel)
 {
-    // The library has no image editor yet: nothing is edited.
-    return FALSE;
+    // The editor works on the caller's bitmap in place; the wrapper only borrows the handle.
+    CBitmap bitmap;
+    bitmap.Attach(hBitmap);
+    CUIXImageEditDlg dlg(&bitmap, pWndParent, nBitsPerPixel);
+    const BOOL bOk = dlg.DoModal() == IDOK;
+    bitmap.Detach();
+    return bOk;
 }
 
 int CUIXToolbarCustomize::OnCreate(LPCREATESTRUCT lpCreateStruct)

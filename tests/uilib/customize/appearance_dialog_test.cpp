@@ -1,6 +1,8 @@
 // The button appearance dialog run modally over a frame and answered through its controls: the look it starts
 // with, the radios and the text, OK's checks and what OK gives the button.
 #include "ButtonAppearanceDlg.h"
+#include "UIXImageEditDlg.h"
+#include "UIXToolBarImages.h"
 #include "UIXCommandManager.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
@@ -199,4 +201,298 @@ TEST_F(AppearanceDialogTest, EveryLabelShowsItsWholeTextInTheDialogFont)
         ClickDialogButton(hDlg, IDCANCEL);
     });
     EXPECT_EQ(std::vector<std::wstring>{}, cut);
+}
+
+namespace {
+
+// A user-image strip of 16 x 15 images loaded from a 32-bit file: image i is opaque, of colour (10 i, 100, 200).
+class CUserStrip
+{
+public:
+    explicit CUserStrip(int nImages)
+    {
+        TCHAR szDir[MAX_PATH];
+        ::GetTempPath(MAX_PATH, szDir);
+        path.Format(_T("%sappearance_strip_%d.bmp"), szDir, nImages);
+        const int width = 16 * nImages, height = 15;
+        BITMAPFILEHEADER file = {};
+        BITMAPINFOHEADER info = {};
+        info.biSize = sizeof(info);
+        info.biWidth = width;
+        info.biHeight = height;
+        info.biPlanes = 1;
+        info.biBitCount = 32;
+        std::vector<DWORD> bits(width * height);
+        for (int x = 0; x < width; x++)
+            for (int y = 0; y < height; y++)
+                bits[y * width + x] = 0xFF000000 | ((x / 16 * 10) << 16) | (100 << 8) | 200;
+        file.bfType = 0x4D42;
+        file.bfOffBits = sizeof(file) + sizeof(info);
+        file.bfSize = file.bfOffBits + (DWORD)(bits.size() * 4);
+        CFile out(path, CFile::modeCreate | CFile::modeWrite);
+        out.Write(&file, sizeof(file));
+        out.Write(&info, sizeof(info));
+        out.Write(bits.data(), (UINT)(bits.size() * 4));
+        out.Close();
+        images.SetImageSize(CSize(16, 15));
+        EXPECT_TRUE(images.LoadFromFile(path));
+    }
+    ~CUserStrip() { ::DeleteFile(path); }
+    // The strip's pixel (x, y) of image i as 0xAARRGGBB.
+    DWORD Pixel(int i, int x, int y) const
+    {
+        const HBITMAP hStrip = images.GetImageWell();
+        BITMAP bmp = {};
+        ::GetObject(hStrip, sizeof(bmp), &bmp);
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bmi.bmiHeader.biWidth = bmp.bmWidth;
+        bmi.bmiHeader.biHeight = -bmp.bmHeight;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        std::vector<DWORD> bits(bmp.bmWidth * bmp.bmHeight);
+        HDC hdc = ::GetDC(NULL);
+        ::GetDIBits(hdc, hStrip, 0, bmp.bmHeight, bits.data(), &bmi, DIB_RGB_COLORS);
+        ::ReleaseDC(NULL, hdc);
+        return bits[y * bmp.bmWidth + i * 16 + x];
+    }
+    CString path;
+    CUIXToolBarImages images;
+};
+
+// Paints the image pixel (x, y) black in the open editor and closes it with OK.
+void PaintInEditor(HWND hEditor, CUIXImageEditDlg& editor, int x, int y)
+{
+    (void)hEditor;
+    CImagePaintArea& area = editor.PaintArea;
+    const CPoint point(1 + x * area.CellWidth + area.CellWidth / 2, 1 + y * area.CellHeight + area.CellHeight / 2);
+    area.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    area.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+}
+
+// The appearance dialog whose editor runs are handed to the test.
+class CEditingAppearanceDlg : public CAppearanceDlg
+{
+public:
+    using CAppearanceDlg::CAppearanceDlg;
+    BOOL EditImage(CBitmap& bitmap, int nBitsPerPixel) override
+    {
+        editorDepth = nBitsPerPixel;
+        CImageEditDlg editor(&bitmap, this, nBitsPerPixel);
+        CImageEditDlg* pEditor = &editor;
+        AnswerDialog(IDC_UIX_IMAGE_EDIT_AREA, [this, pEditor](HWND hEditor) {
+            if (editorScript)
+                editorScript(hEditor, *pEditor);
+            ClickDialogButton(hEditor, IDOK);
+        });
+        return editor.DoModal() == IDOK;
+    }
+    class CImageEditDlg : public CUIXImageEditDlg
+    {
+    public:
+        using CUIXImageEditDlg::CUIXImageEditDlg;
+    };
+    std::function<void(HWND, CUIXImageEditDlg&)> editorScript;
+    int editorDepth = 0;
+};
+
+} // namespace
+
+TEST_F(AppearanceDialogTest, NewDrawsAnOpaqueImageOnATransparentBackgroundAndSelectsIt)
+{
+    CUserStrip strip(2);
+    ASSERT_EQ(32, strip.images.GetBitsPerPixel());
+    CUIXToolbarButton button(ID_CT_ZOOM, -1, _T("Zoom"), FALSE, FALSE);
+    button.ShowImage = TRUE;
+    CEditingAppearanceDlg dlg(&button, &strip.images, &frame, 0, FALSE);
+    dlg.editorScript = [](HWND hEditor, CUIXImageEditDlg& editor) { PaintInEditor(hEditor, editor, 2, 3); };
+    int selectedAfterNew = -2;
+    BOOL bEditEnabled = FALSE;
+    const INT_PTR nResult = Run(dlg, [&](HWND hDlg) {
+        ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_NEW_IMAGE);
+        selectedAfterNew = dlg.SelectedImage;
+        bEditEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, IDC_UIX_APPEARANCE_EDIT_IMAGE));
+        ClickDialogButton(hDlg, IDOK);
+    });
+    EXPECT_EQ(32, dlg.editorDepth);
+    ASSERT_EQ(3, strip.images.GetCount());
+    EXPECT_EQ(2, selectedAfterNew);
+    EXPECT_TRUE(bEditEnabled);
+    EXPECT_EQ(0xFF000000u, strip.Pixel(2, 2, 3)) << "the painted pixel, opaque black";
+    EXPECT_EQ(0u, strip.Pixel(2, 0, 0) >> 24) << "the untouched button face becomes transparent";
+    EXPECT_EQ(0xFF0A64C8u, strip.Pixel(1, 0, 0)) << "the other images are kept";
+    ASSERT_EQ(IDOK, nResult);
+    EXPECT_TRUE(button.IsUserImage);
+    EXPECT_EQ(2, button.UserImageIndex);
+}
+
+TEST_F(AppearanceDialogTest, EditShowsTheSelectedImageInTheEditorAndReplacesIt)
+{
+    CUserStrip strip(3);
+    CUIXToolbarButton button(ID_CT_ZOOM, -1, _T("Zoom"), FALSE, FALSE);
+    button.ShowImage = TRUE;
+    button.IsUserImage = TRUE;
+    button.UserImageIndex = 1;
+    CEditingAppearanceDlg dlg(&button, &strip.images, &frame, 0, FALSE);
+    COLORREF shownInEditor = 0;
+    dlg.editorScript = [&](HWND hEditor, CUIXImageEditDlg& editor) {
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        CBitmap* pOld = dc.SelectObject(editor.Bitmap);
+        shownInEditor = dc.GetPixel(5, 5);
+        dc.SelectObject(pOld);
+        PaintInEditor(hEditor, editor, 4, 4);
+    };
+    Run(dlg, [&](HWND hDlg) {
+        ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_EDIT_IMAGE);
+        ClickDialogButton(hDlg, IDCANCEL);
+    });
+    EXPECT_EQ(RGB(10, 100, 200), shownInEditor);
+    EXPECT_EQ(0xFF000000u, strip.Pixel(1, 4, 4));
+    EXPECT_EQ(0xFF0A64C8u, strip.Pixel(1, 5, 5));
+    EXPECT_EQ(0xFF1464C8u, strip.Pixel(2, 4, 4)) << "the next image is untouched";
+    EXPECT_EQ(3, strip.images.GetCount());
+}
+
+TEST_F(AppearanceDialogTest, EditPutsTheStripsTransparentColourBackWhenTheImageCannotBeDrawn)
+{
+    CUserStrip strip(2);
+    strip.images.SetTransparentColor(RGB(255, 0, 255));
+    CUIXToolbarButton button(ID_CT_ZOOM, -1, _T("Zoom"), FALSE, FALSE);
+    button.ShowImage = TRUE;
+    button.IsUserImage = TRUE;
+    button.UserImageIndex = 0;
+    CEditingAppearanceDlg dlg(&button, &strip.images, &frame, 0, FALSE);
+    BOOL bEditorRan = FALSE;
+    dlg.editorScript = [&](HWND, CUIXImageEditDlg&) { bEditorRan = TRUE; };
+    COLORREF before = 0;
+    Run(dlg, [&](HWND hDlg) {
+        // The list draws the strip on the button face and leaves it so; Edit must not change it further.
+        strip.images.SetTransparentColor(RGB(255, 0, 255));
+        before = strip.images.GetTransparentColor();
+        // A bitmap selected into one DC cannot be selected into another: the strip cannot begin drawing.
+        CDC dcHolder;
+        dcHolder.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dcHolder, strip.images.GetImageWell());
+        ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_EDIT_IMAGE);
+        ::SelectObject(dcHolder, hOld);
+        ClickDialogButton(hDlg, IDCANCEL);
+    });
+    EXPECT_FALSE(bEditorRan);
+    EXPECT_EQ(RGB(255, 0, 255), before);
+    EXPECT_EQ(before, strip.images.GetTransparentColor());
+    EXPECT_TRUE(dlg.refusals.empty());
+}
+
+TEST_F(AppearanceDialogTest, TheImageListSelectsByKeysScrollsToTheSelectionAndNotifiesOnlyOnChange)
+{
+    CUserStrip strip(60);
+    CUIXToolbarButton button(ID_CT_ZOOM, -1, _T("Zoom"), FALSE, FALSE);
+    button.ShowImage = TRUE;
+    button.IsUserImage = TRUE;
+    button.UserImageIndex = -1;
+    CAppearanceDlg dlg(&button, &strip.images, &frame, 0, FALSE);
+    struct Step
+    {
+        UINT key;
+        int selected;
+    };
+    const std::vector<Step> steps = {{VK_DOWN, 0}, {VK_UP, 0}, {VK_RIGHT, 1}, {VK_END, 59}, {VK_RIGHT, 59},
+                                     {VK_LEFT, 58}, {VK_HOME, 0}};
+    std::vector<int> seen;
+    int offsetAtEnd = -1, rangeAtEnd = -1;
+    BOOL bLastCellVisible = FALSE;
+    int clientBottom = 0, lastBottom = 0;
+    Run(dlg, [&](HWND) {
+        for (const Step& step : steps) {
+            dlg.ImageList.SendMessage(WM_KEYDOWN, step.key, 0);
+            seen.push_back(dlg.SelectedImage);
+            if (step.key == VK_END) {
+                offsetAtEnd = dlg.ImageList.ScrollOffset;
+                rangeAtEnd = dlg.ImageList.ScrollRange;
+                CRect rectClient;
+                dlg.ImageList.GetClientRect(rectClient);
+                clientBottom = rectClient.bottom;
+                lastBottom = dlg.ImageList.Selected->Rect.bottom - offsetAtEnd;
+                bLastCellVisible = lastBottom <= rectClient.bottom && lastBottom > 0;
+                dlg.UpdateWindow();
+                SaveWindowShot(dlg, _T("button_appearance_images"));
+            }
+        }
+        ClickDialogButton(dlg.GetSafeHwnd(), IDCANCEL);
+    });
+    std::vector<int> expected;
+    for (const Step& step : steps)
+        expected.push_back(step.selected);
+    EXPECT_EQ(expected, seen);
+    EXPECT_GT(rangeAtEnd, 0) << "sixty cells do not fit";
+    EXPECT_GT(offsetAtEnd, 0);
+    EXPECT_TRUE(bLastCellVisible) << lastBottom << " in " << clientBottom;
+}
+
+TEST_F(AppearanceDialogTest, TheImageListNotifiesItsDialogOnlyWhenTheSelectionChanges)
+{
+    CUserStrip strip(4);
+    CUIXToolbarButton button(ID_CT_ZOOM, -1, _T("Zoom"), FALSE, FALSE);
+    button.ShowImage = TRUE;
+    CAppearanceDlg dlg(&button, &strip.images, &frame, 0, FALSE);
+    int selectedAfterRepeat = -2;
+    Run(dlg, [&](HWND) {
+        CUIXToolbarButton* pSecond = (CUIXToolbarButton*)dlg.ImageList.Buttons.GetAt(dlg.ImageList.Buttons.FindIndex(1));
+        dlg.ImageList.SetSelection(pSecond);
+        // The dialog's idea of the selection is moved behind the list's back: a repeated selection sends nothing.
+        dlg.SelectedImage = 3;
+        dlg.ImageList.SetSelection(pSecond);
+        selectedAfterRepeat = dlg.SelectedImage;
+        ClickDialogButton(dlg.GetSafeHwnd(), IDCANCEL);
+    });
+    EXPECT_EQ(3, selectedAfterRepeat);
+}
+
+TEST_F(AppearanceDialogTest, TheDefaultImageIsPaintedInItsFrameOnlyWhileTheImageIsShown)
+{
+    // The shared toolbar strip holds one red image, the command's default.
+    ASSERT_EQ(0, CUIXToolBar::Images.GetCount());
+    CUIXToolBar::Images.SetImageSize(CSize(16, 15));
+    CBitmap red;
+    {
+        CClientDC dcScreen(NULL);
+        red.CreateCompatibleBitmap(&dcScreen, 16, 15);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap* pOld = dc.SelectObject(&red);
+        dc.FillSolidRect(0, 0, 16, 15, RGB(255, 0, 0));
+        dc.SelectObject(pOld);
+    }
+    ASSERT_EQ(0, CUIXToolBar::Images.AddBitmap(red));
+    CUIXToolBar::DefaultImages.SetAt(ID_CT_OPEN, 0);
+    CUIXToolbarButton button(ID_CT_OPEN, 0, _T("Open"), FALSE, FALSE);
+    button.ShowImage = TRUE;
+    CAppearanceDlg dlg(&button, NULL, &frame, 0, FALSE);
+    int redShown = -1, redTextOnly = -1;
+    CRect rectFrame(0, 0, 0, 0);
+    auto countRed = [&](HWND hDlg) {
+        ::RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        auto pixels = ClientPixels(*CWnd::FromHandle(hDlg));
+        int n = 0;
+        for (int y = 0; y < pixels->Height(); y++)
+            for (int x = 0; x < pixels->Width(); x++)
+                if (pixels->At(x, y) == RGB(255, 0, 0)) {
+                    n++;
+                    rectFrame.UnionRect(rectFrame, CRect(x, y, x + 1, y + 1));
+                }
+        return n;
+    };
+    Run(dlg, [&](HWND hDlg) {
+        redShown = countRed(hDlg);
+        ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_TEXT_ONLY);
+        const CRect rectShown = rectFrame;
+        redTextOnly = countRed(hDlg);
+        rectFrame = rectShown;
+        ClickDialogButton(hDlg, IDCANCEL);
+    });
+    CUIXToolBar::Images.Clear();
+    EXPECT_EQ(16 * 15, redShown);
+    EXPECT_EQ(dlg.DefaultImageRect.TopLeft(), rectFrame.TopLeft());
+    EXPECT_EQ(0, redTextOnly);
 }

@@ -74,8 +74,10 @@ inline void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR idEvent, DWORD)
         return;
     ::KillTimer(NULL, idEvent);
     pending.timer = 0;
+    // Taken out first: the script may answer a dialog it opens itself, which sets a new pending script.
+    std::function<void(HWND)> script = std::move(pending.script);
     if (hDlg != NULL)
-        pending.script(hDlg);
+        script(hDlg);
 }
 
 } // namespace customize_testing

@@ -25,11 +25,15 @@ CUIXToolBarImages& CUIXMenuGlyphs::StripOfKind(int nColorKind)
     }
 }
 
+BOOL CUIXMenuGlyphs::UseHighColor()
+{
+    return g_uixGlobalData.useHighColorImages && g_uixGlobalData.bitsPerPixel >= 16 &&
+           !g_uixGlobalData.isHighContrastBlack && !g_uixGlobalData.isHighContrastWhite;
+}
+
 UINT CUIXMenuGlyphs::SourceBitmapId()
 {
-    BOOL bHighColor = g_uixGlobalData.useHighColorImages && g_uixGlobalData.bitsPerPixel >= 16 &&
-                      !g_uixGlobalData.isHighContrastBlack && !g_uixGlobalData.isHighContrastWhite;
-    return bHighColor ? IDB_UIX_MENU_GLYPHS24 : IDB_UIX_MENU_GLYPHS4;
+    return UseHighColor() ? IDB_UIX_MENU_GLYPHS24 : IDB_UIX_MENU_GLYPHS4;
 }
 
 BOOL CUIXMenuGlyphs::LoadSource(CUIXToolBarImages& images)

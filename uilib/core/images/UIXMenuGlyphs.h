@@ -30,6 +30,9 @@ public:
     static BOOL DrawCentered(CDC* pDC, int nIndex, const CRect& rect, int nColorKind = 0,
                              const CSize& size = CSize(0, 0));
     static void CleanUp();
+    // The library's small glyphs come in high colour when it allows them, the screen has the colours and no
+    // high-contrast scheme is on.
+    static BOOL UseHighColor();
     static void MakeRecoloredCopy(CUIXToolBarImages& target, COLORREF color);
     // Replaces one colour kind by a copy whose black is the colour (-1 keeps black).
     static void SetGlyphColor(int nColorKind, COLORREF color);

@@ -226,6 +226,8 @@ CUIXRibbonEditCtrl* CUIXRibbonEdit::CreateEdit(CWnd* pWndParent, DWORD dwEditSty
         if (!clearButton->Create(_T(""), WS_CHILD, CRect(0, 0, 0, 0), pWndParent, (UINT)-1)) {
             delete clearButton;
             clearButton = NULL;
+        } else {
+            clearButton->LoadGlyph();
         }
     }
     return pEdit;

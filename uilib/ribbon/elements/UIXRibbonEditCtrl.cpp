@@ -3,11 +3,14 @@
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXKeyboardManager.h"
+#include "UIXLocalResource.h"
+#include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager.h"
+#include "uilib_res.h"
 
 IMPLEMENT_DYNAMIC(CUIXRibbonEditCtrl, CRichEditCtrl)
 IMPLEMENT_DYNAMIC(CUIXRibbonSpinButtonCtrl, CUIXSpinButtonCtrl)
@@ -338,6 +341,17 @@ CUIXRibbonSpinButtonCtrl::CUIXRibbonSpinButtonCtrl(CUIXRibbonEdit* pEdit) : quic
 
 CUIXRibbonSpinButtonCtrl::~CUIXRibbonSpinButtonCtrl() = default;
 
+BOOL CUIXRibbonSpinButtonCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == m_hWnd) {
+        CWnd* pFocus = CWnd::GetFocus();
+        CWnd* pBuddy = GetBuddy();
+        if (pFocus != NULL && pFocus->IsKindOf(RUNTIME_CLASS(CUIXRibbonEditCtrl)))
+            pFocus->SendMessage(WM_KILLFOCUS, (WPARAM)(pBuddy != NULL ? pBuddy->GetSafeHwnd() : NULL));
+    }
+    return CUIXSpinButtonCtrl::PreTranslateMessage(pMsg);
+}
+
 BOOL CUIXRibbonSpinButtonCtrl::OnDeltaPos(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 {
     *pResult = 0;
@@ -382,4 +396,11 @@ void CUIXClearButton::OnFillBackground(CDC* pDC, const CRect& rect)
         hot = TRUE;
     CUIXVisualManager::GetInstance()->OnDrawEditClearButton(pDC, this, rect);
     hot = bHotSaved;
+}
+
+void CUIXClearButton::LoadGlyph()
+{
+    CUIXLocalResource scope;
+    SetImageFromResources(CUIXMenuGlyphs::UseHighColor() ? IDB_UIX_EDIT_CLEAR_HC : IDB_UIX_EDIT_CLEAR);
+    SetHandCursor();
 }

@@ -65,6 +65,9 @@ public:
     explicit CUIXRibbonSpinButtonCtrl(CUIXRibbonEdit* pEdit);
     virtual ~CUIXRibbonSpinButtonCtrl();
 
+    // A press commits the text being edited in a box before the step.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+
     BOOL quickAccessCopy;
 
 protected:
@@ -81,6 +84,8 @@ public:
     explicit CUIXClearButton(CUIXRibbonEdit* pEdit);
     virtual ~CUIXClearButton();
 
+    // The cross glyph (high colour where the library's glyphs are) and the hand cursor, once the window exists.
+    void LoadGlyph();
     // The look draws the face, highlighted while the box has the focus; there is no border.
     virtual void OnFillBackground(CDC* pDC, const CRect& rect) override;
     virtual void OnDrawBorder(CDC* /*pDC*/, CRect& /*rect*/, UINT /*nState*/) override {}

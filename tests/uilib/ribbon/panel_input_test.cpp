@@ -23,6 +23,23 @@ public:
 IMPLEMENT_DYNCREATE(CPressCounter, CUIXBaseRibbonElement)
 int CPressCounter::presses = 0;
 
+// An element that repeats while pressed, a given number of steps.
+class CRepeater : public CPressCounter
+{
+    DECLARE_DYNCREATE(CRepeater)
+public:
+    BOOL IsAutoRepeatMode(int& nDelay) const override
+    {
+        nDelay = 50;
+        return TRUE;
+    }
+    BOOL OnAutoRepeat() override { return ++steps < 3; }
+
+    static int steps;
+};
+IMPLEMENT_DYNCREATE(CRepeater, CPressCounter)
+int CRepeater::steps = 0;
+
 // A ribbon button whose press only counts, so that no drop-down opens.
 class CQuietButton : public CUIXRibbonButton
 {
@@ -302,6 +319,59 @@ TEST_F(PanelInput, ShowPopupMeasuresAnUnmeasuredPanelFirst)
     // Without an owner window there is no popup.
     CUIXRibbonPanel lonely(_T("Lonely"));
     EXPECT_EQ(nullptr, lonely.ShowPopup());
+}
+
+TEST_F(PanelInput, ThePopupIgnoresTheMouseUntilItLeftItsStartThenPressesRepeat)
+{
+    CRepeater::steps = 0;
+    CUIXRibbonPanel* pSource = new CUIXRibbonPanel(_T("Repeat"));
+    pSource->Add(new CPressCounter);
+    pSource->Add(new CRepeater);
+    CUIXRibbonPanel& panel = Open(pSource, TRUE);
+    CUIXRibbonPanelMenuBar& bar = popup->bar;
+    CUIXBaseRibbonElement* pRepeater = panel.GetElement(1);
+    const CPoint ptRepeater = Centre(pRepeater);
+    CPoint ptScreen = ptRepeater;
+    bar.ClientToScreen(&ptScreen);
+
+    // The cursor stands 9 pixels from where it was when the popup opened: moves are ignored.
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    bar.startCursor = ptScreen + CSize(9, -9);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptRepeater.x, ptRepeater.y));
+    EXPECT_EQ(nullptr, panel.GetHighlighted());
+    bar.startCursor = ptScreen + CSize(0, 10);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptRepeater.x, ptRepeater.y));
+    EXPECT_EQ(pRepeater, panel.GetHighlighted());
+    EXPECT_EQ(CPoint(-1, -1), bar.startCursor);
+    EXPECT_TRUE(bar.mouseTracking);
+
+    // A press starts the repetition over the element's rectangle; each timer tick is one step while the cursor
+    // stays, until the element stops answering.
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptRepeater.x, ptRepeater.y));
+    EXPECT_EQ(1, CPressCounter::presses);
+    EXPECT_TRUE(bar.autoRepeatRunning);
+    EXPECT_EQ(pRepeater, bar.autoRepeatElement);
+    EXPECT_EQ(pRepeater->rect, bar.autoRepeatRect);
+    bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kAutoRepeatTimer);
+    EXPECT_EQ(1, CRepeater::steps);
+    // Leaving the rectangle ends it.
+    CPoint ptAway = Centre(panel.GetElement(0));
+    bar.ClientToScreen(&ptAway);
+    ASSERT_TRUE(::SetCursorPos(ptAway.x, ptAway.y));
+    bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kAutoRepeatTimer);
+    EXPECT_EQ(1, CRepeater::steps);
+    EXPECT_FALSE(bar.autoRepeatRunning);
+    EXPECT_EQ(nullptr, bar.autoRepeatElement);
+    EXPECT_TRUE(bar.autoRepeatRect.IsRectEmpty());
+
+    // The release ends the pressed look; the hover follows the cursor.
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptRepeater.x, ptRepeater.y));
+    EXPECT_FALSE(pRepeater->IsPressed());
+    EXPECT_EQ(panel.GetElement(0), panel.GetHighlighted());
+
+    // Keys reach the panel.
+    EXPECT_TRUE(bar.OnKey(VK_DOWN));
+    EXPECT_EQ(pRepeater, panel.GetHighlighted());
 }
 
 } // namespace

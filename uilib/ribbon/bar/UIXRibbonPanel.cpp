@@ -10,6 +10,9 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonPanelMenuBar.h"
+#include "UIXRibbonPanelMenu.h"
+#include "UIXRibbonButton.h"
+#include "UIXKeyboardManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonPanel, CUIXBaseAccessibleObject)
 
@@ -651,4 +654,477 @@ HRESULT CUIXRibbonPanel::accDoDefaultAction(VARIANT varChild)
         return E_INVALIDARG;
     visible[varChild.lVal - 1]->OnAccDefaultAction();
     return S_OK;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Mouse and keyboard
+
+void CUIXRibbonPanel::RedrawPanelNow()
+{
+    CWnd* pOwner = GetOwnerWnd();
+    if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL && !rect.IsRectEmpty())
+        pOwner->RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CUIXRibbonPanel::DropHighlight(CUIXBaseRibbonElement* pElement, BOOL bRedrawSelf)
+{
+    if (pElement == NULL)
+        return;
+    if (pElement->highlighted) {
+        pElement->highlighted = FALSE;
+        pElement->OnHighlight(FALSE);
+    }
+    if (pElement->focused) {
+        pElement->focused = FALSE;
+        pElement->OnSetFocus(FALSE);
+    }
+    if (bRedrawSelf)
+        pElement->Redraw();
+    else
+        RedrawElement(pElement);
+    if (highlightedElement == pElement)
+        highlightedElement = NULL;
+}
+
+void CUIXRibbonPanel::MouseMove(BOOL bMouseInside, CPoint point)
+{
+    const BOOL bWasInside = mouseInside;
+    if (!bMouseInside)
+        buttonDown = FALSE;
+    mouseInside = bMouseInside;
+
+    CUIXBaseRibbonElement* pHit = NULL;
+    if (mouseInside) {
+        pHit = HitTest(point, FALSE);
+        if (pHit != NULL && (!buttonDown || pHit->IsPressed() || menuMode))
+            pHit->OnMouseMove(point);
+    }
+
+    BOOL bHandFocusOn = FALSE;
+    // Outside menus the element under a held button keeps the highlight, so that its release still reaches it.
+    const BOOL bKeepPressed = buttonDown && !menuMode && highlightedElement != NULL &&
+                              highlightedElement->IsPressed() && pHit != NULL;
+    const BOOL bChanged = pHit != highlightedElement && !bKeepPressed;
+    if (bChanged) {
+        CUIXRibbonBar* pRibbonBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
+        if (pRibbonBar != NULL && pHit != NULL)
+            pRibbonBar->PopTooltip();
+        if (parentMenuBar != NULL)
+            parentMenuBar->PopTooltip();
+        if (CUIXBaseRibbonElement* pOld = highlightedElement) {
+            pOld->highlighted = FALSE;
+            pOld->OnHighlight(FALSE);
+            if (menuMode && pOld->focused) {
+                pOld->focused = FALSE;
+                pOld->OnSetFocus(FALSE);
+                bHandFocusOn = TRUE;
+            }
+            RedrawElement(pOld);
+            highlightedElement = NULL;
+        }
+    }
+
+    if (pHit != NULL && (menuMode || !buttonDown || pHit->IsPressed())) {
+        highlightedElement = pHit;
+        if (!pHit->highlighted) {
+            pHit->highlighted = TRUE;
+            pHit->OnHighlight(TRUE);
+            if (bHandFocusOn && !pHit->focused) {
+                pHit->focused = TRUE;
+                pHit->OnSetFocus(TRUE);
+            }
+            RedrawElement(pHit);
+        }
+    }
+
+    if (bWasInside != mouseInside) {
+        CWnd* pOwner = GetOwnerWnd();
+        if (parentCategory != NULL && pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
+            RedrawPanelNow();
+    }
+
+    if (bChanged && parentMenuBar != NULL)
+        parentMenuBar->OnChangeHighlight(highlightedElement);
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::MouseButtonDown(CPoint point)
+{
+    buttonDown = TRUE;
+    CUIXBaseRibbonElement* pElement = highlightedElement;
+    if (pElement == NULL)
+        return NULL;
+
+    BOOL bShowPressed = TRUE;
+    if (pElement->HasMenu() || pElement->HasPinButton()) {
+        if (CUIXRibbonButton* pButton = DYNAMIC_DOWNCAST(CUIXRibbonButton, pElement)) {
+            const CRect rectCommand = pButton->commandRect;
+            bShowPressed = !rectCommand.IsRectEmpty() && rectCommand.PtInRect(point);
+        }
+    }
+    if (bShowPressed) {
+        pElement->pressed = TRUE;
+        RedrawElement(pElement);
+    }
+
+    // The press may run a command that closes the popup holding this panel: nothing of it is touched after.
+    CUIXRibbonPanelMenuBar* pMenuBar = parentMenuBar;
+    const HWND hMenuBar = pMenuBar != NULL ? pMenuBar->GetSafeHwnd() : NULL;
+    pElement->OnLButtonDown(point);
+    if (pMenuBar != NULL && !::IsWindow(hMenuBar))
+        return NULL;
+    return highlightedElement;
+}
+
+void CUIXRibbonPanel::MouseButtonUp(CPoint point)
+{
+    buttonDown = FALSE;
+    CWnd* pOwner = GetOwnerWnd();
+    const HWND hOwner = pOwner != NULL ? pOwner->GetSafeHwnd() : NULL;
+    if (CUIXBaseRibbonElement* pElement = highlightedElement) {
+        pElement->OnLButtonUp(point);
+        if (hOwner == NULL || !::IsWindow(hOwner))
+            return;
+        if (pElement->IsPressed()) {
+            pElement->pressed = FALSE;
+            RedrawElement(pElement);
+            if (highlightedElement != NULL && highlightedElement != pElement)
+                RedrawElement(highlightedElement);
+        }
+    }
+    // In a menu the highlight may have left the pressed item: the release ends its pressed look too.
+    if (CUIXBaseRibbonElement* pPressed = GetPressed()) {
+        pPressed->pressed = FALSE;
+        RedrawElement(pPressed);
+    }
+}
+
+void CUIXRibbonPanel::CancelMouseTracking()
+{
+    buttonDown = FALSE;
+    if (CUIXBaseRibbonElement* pElement = highlightedElement) {
+        pElement->pressed = FALSE;
+        DropHighlight(pElement, FALSE);
+    }
+    if (mouseInside) {
+        mouseInside = FALSE;
+        RedrawPanelNow();
+    }
+}
+
+void CUIXRibbonPanel::SetFocused(CUIXBaseRibbonElement* pElement)
+{
+    CUIXBaseRibbonElement* pFocused = GetFocused();
+    if (pFocused == pElement)
+        return;
+    if (pFocused != NULL) {
+        pFocused->focused = FALSE;
+        pFocused->OnSetFocus(FALSE);
+        if (pFocused->highlighted) {
+            pFocused->highlighted = FALSE;
+            pFocused->OnHighlight(FALSE);
+            if (highlightedElement == pFocused)
+                highlightedElement = NULL;
+        }
+        pFocused->Redraw();
+    }
+    if (pElement != NULL) {
+        pElement->highlighted = TRUE;
+        pElement->OnHighlight(TRUE);
+        pElement->focused = TRUE;
+        pElement->OnSetFocus(TRUE);
+        pElement->Redraw();
+        highlightedElement = pElement;
+    }
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::GetFirstTabStop()
+{
+    for (int i = 0; i < elements.GetSize(); i++) {
+        if (CUIXBaseRibbonElement* pStop = elements[i]->GetFirstTabStop())
+            return pStop;
+    }
+    return NULL;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::GetLastTabStop()
+{
+    for (int i = (int)elements.GetSize() - 1; i >= 0; i--) {
+        if (CUIXBaseRibbonElement* pStop = elements[i]->GetLastTabStop())
+            return pStop;
+    }
+    return NULL;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::FindNextByKey(const CUIXRibbonElementArray& candidates, UINT nChar) const
+{
+    const int nCount = (int)candidates.GetSize();
+    if (nCount == 0 || highlightedElement == NULL)
+        return NULL;
+    if (nChar == VK_TAB) {
+        int nIndex = -1;
+        for (int i = 0; i < nCount; i++) {
+            if (candidates[i] == highlightedElement)
+                nIndex = i;
+        }
+        const BOOL bBack = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        if (nIndex < 0)
+            return candidates[bBack ? nCount - 1 : 0];
+        return candidates[(nIndex + (bBack ? nCount - 1 : 1)) % nCount];
+    }
+    // The nearest candidate whose rectangle lies wholly beyond the highlighted one in the key's direction,
+    // measured between centres, with the sideways distance weighing double so that straight lines win.
+    const CRect rectFrom = highlightedElement->rect;
+    const CPoint ptFrom = rectFrom.CenterPoint();
+    CUIXBaseRibbonElement* pBest = NULL;
+    long nBest = LONG_MAX;
+    for (int i = 0; i < nCount; i++) {
+        CUIXBaseRibbonElement* pCandidate = candidates[i];
+        const CRect rectTo = pCandidate->rect;
+        if (pCandidate == highlightedElement || rectTo.IsRectEmpty() || !pCandidate->IsTabStop())
+            continue;
+        CRect rectInPanel;
+        if (!rect.IsRectEmpty() && !rectInPanel.IntersectRect(rectTo, rect))
+            continue;
+        const CPoint ptTo = rectTo.CenterPoint();
+        long nAlong = 0;
+        long nSide = 0;
+        switch (nChar) {
+        case VK_DOWN: nAlong = rectTo.top - rectFrom.bottom; nSide = ptTo.x - ptFrom.x; break;
+        case VK_UP: nAlong = rectFrom.top - rectTo.bottom; nSide = ptTo.x - ptFrom.x; break;
+        case VK_RIGHT: nAlong = rectTo.left - rectFrom.right; nSide = ptTo.y - ptFrom.y; break;
+        case VK_LEFT: nAlong = rectFrom.left - rectTo.right; nSide = ptTo.y - ptFrom.y; break;
+        default: return NULL;
+        }
+        if (nAlong < 0)
+            continue;
+        const long nDistance = nAlong + 2 * labs(nSide);
+        if (nDistance < nBest) {
+            nBest = nDistance;
+            pBest = pCandidate;
+        }
+    }
+    return pBest;
+}
+
+void CUIXRibbonPanel::ScrollMenuTo(CUIXBaseRibbonElement* pElement)
+{
+    CUIXRibbonPanelMenuBar* pMenuBar = parentMenuBar;
+    CUIXRibbonPanelMenu* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pMenuBar->GetParent());
+    if (pPopup == NULL)
+        return;
+    CRect rectClient;
+    pMenuBar->GetClientRect(rectClient);
+    // Each step moves the items by one and lays the bar out again, which moves the element's rectangle.
+    BOOL bScrolled = FALSE;
+    BOOL bStuck = FALSE;
+    while (pElement->rect.bottom > rectClient.bottom && !bStuck) {
+        bStuck = !pPopup->IsScrollDnAvailable();
+        if (!bStuck) {
+            pMenuBar->ScrollOffset++;
+            pMenuBar->AdjustLocations();
+            pPopup->RecalcLayout();
+            pMenuBar->GetClientRect(rectClient);
+            bScrolled = TRUE;
+        }
+    }
+    while (pElement->rect.top < rectClient.top && !bStuck) {
+        bStuck = !pPopup->IsScrollUpAvailable();
+        if (!bStuck) {
+            pMenuBar->ScrollOffset--;
+            pMenuBar->AdjustLocations();
+            pPopup->RecalcLayout();
+            pMenuBar->GetClientRect(rectClient);
+            bScrolled = TRUE;
+        }
+    }
+    if (bScrolled && !bStuck)
+        pMenuBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (CUIXBaseRibbonElement* pOwner = pPopup->ParentRibbonElement)
+        pOwner->OnReservedHook((WPARAM)pMenuBar, (LPARAM)pElement);
+}
+
+BOOL CUIXRibbonPanel::OnKey(UINT nChar)
+{
+    if (elements.GetSize() == 0)
+        return FALSE;
+    if (highlightedElement != NULL && highlightedElement->OnProcessKey(nChar))
+        return TRUE;
+
+    CUIXRibbonPanelMenuBar* pMenuBar = parentMenuBar;
+    CUIXRibbonBar* pRibbonBar = pMenuBar != NULL ? pMenuBar->GetRibbonBar() : NULL;
+    CUIXBaseRibbonElement* pNew = NULL;
+    BOOL bActivate = FALSE;
+    BOOL bArrow = FALSE;
+
+    switch (nChar) {
+    case VK_RETURN:
+    case VK_SPACE:
+        bActivate = TRUE;
+        break;
+    case VK_HOME:
+    case VK_END:
+        if (menuMode)
+            pNew = nChar == VK_HOME ? GetFirstTabStop() : GetLastTabStop();
+        break;
+    case VK_LEFT: {
+        CUIXPopupMenu* pPopup = pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL
+                                    ? DYNAMIC_DOWNCAST(CUIXPopupMenu, pMenuBar->GetParent())
+                                    : NULL;
+        if (menuMode && pPopup != NULL && pPopup->GetParentPopupMenu() != NULL &&
+            (highlightedElement == NULL || !highlightedElement->IsButtonLookInMenu())) {
+            pPopup->CloseMenu(FALSE);
+            return TRUE;
+        }
+        bArrow = TRUE;
+        break;
+    }
+    case VK_RIGHT:
+        if (menuMode && highlightedElement != NULL && highlightedElement->HasMenu() &&
+            !highlightedElement->IsDroppedDown()) {
+            CUIXBaseRibbonElement* pElement = highlightedElement;
+            pElement->OnShowPopupMenu();
+            if (pElement->popupMenu != NULL && pElement->popupMenu->GetSafeHwnd() != NULL)
+                pElement->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+            return FALSE;
+        }
+        bArrow = TRUE;
+        break;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_TAB:
+        bArrow = TRUE;
+        break;
+    default:
+        if (!menuMode)
+            break;
+        {
+            UINT nKey = nChar;
+            if (CUIXKeyboardManager::IsKeyPrintable(nKey))
+                nKey = CUIXKeyboardManager::TranslateCharToUpper(nKey);
+            for (int i = 0; i < elements.GetSize(); i++) {
+                CUIXBaseRibbonElement* pElement = elements[i];
+                if (pElement->OnMenuKey(nKey))
+                    return TRUE;
+                const CString& strLabel = pElement->GetText();
+                const int nAmpersand = strLabel.Find(_T('&'));
+                if (nAmpersand < 0 || nAmpersand + 1 >= strLabel.GetLength())
+                    continue;
+                TCHAR szMnemonic[2] = {strLabel[nAmpersand + 1], 0};
+                ::CharUpper(szMnemonic);
+                if ((UINT)(TBYTE)szMnemonic[0] != nKey)
+                    continue;
+                // The first element with the mnemonic decides: a disabled one stops the search.
+                if (!pElement->IsDisabled()) {
+                    pNew = pElement;
+                    bActivate = TRUE;
+                }
+                break;
+            }
+        }
+        break;
+    }
+
+    if (bArrow) {
+        if (highlightedElement == NULL) {
+            pNew = (nChar == VK_LEFT || nChar == VK_UP) ? GetLastTabStop() : GetFirstTabStop();
+        } else {
+            CUIXRibbonElementArray visible;
+            GetVisibleElements(visible);
+            CUIXRibbonElementArray candidates;
+            for (int i = 0; i < visible.GetSize(); i++) {
+                if (!restrictedNavigation || visible[i]->searchResult)
+                    candidates.Add(visible[i]);
+            }
+            pNew = FindNextByKey(candidates, nChar);
+            if (pNew == NULL && menuMode && !restrictedNavigation)
+                pNew = nChar == VK_DOWN ? GetFirstTabStop() : GetLastTabStop();
+        }
+    }
+
+    if (pNew != NULL && pNew != highlightedElement) {
+        if (CUIXBaseRibbonElement* pOld = highlightedElement)
+            DropHighlight(pOld, TRUE);
+        if (g_uixGlobalData.accessibilityOn && pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL) {
+            CUIXRibbonElementArray visible;
+            GetVisibleElements(visible);
+            for (int i = 0; i < visible.GetSize(); i++) {
+                if (visible[i] == pNew) {
+                    pMenuBar->FillAccChildData(i + 1);
+                    g_uixGlobalData.CallNotifyWinEvent(EVENT_OBJECT_FOCUS, pMenuBar->GetSafeHwnd(), OBJID_CLIENT,
+                                                       i + 1);
+                    break;
+                }
+            }
+        }
+        highlightedElement = pNew;
+        pNew->highlighted = TRUE;
+        pNew->OnHighlight(TRUE);
+        pNew->focused = TRUE;
+        pNew->OnSetFocus(TRUE);
+        pNew->Redraw();
+        if (pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL)
+            ScrollMenuTo(pNew);
+    }
+    if (pNew != NULL && !bActivate)
+        return TRUE;
+
+    if (bActivate) {
+        CUIXRibbonButton* pButton = DYNAMIC_DOWNCAST(CUIXRibbonButton, highlightedElement);
+        if (pButton == NULL)
+            return pNew != NULL;
+        if (pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL)
+            pMenuBar->KillOpenSubMenuTimer();
+        if (!pButton->HasMenu()) {
+            if (!pButton->IsDisabled()) {
+                if (pRibbonBar != NULL && pRibbonBar->keyboardMode)
+                    pRibbonBar->CancelKeyboardMode(TRUE);
+                CWnd* pTopLevel = pRibbonBar != NULL ? pRibbonBar->GetTopLevelFrame() : NULL;
+                pButton->OnClick(pButton->rect.TopLeft());
+                if (pTopLevel != NULL && pTopLevel->GetSafeHwnd() != NULL)
+                    pTopLevel->SetFocus();
+            }
+            return TRUE;
+        }
+        const HWND hMenuBar = pMenuBar != NULL ? pMenuBar->GetSafeHwnd() : NULL;
+        pButton->OnShowPopupMenu();
+        if (hMenuBar != NULL && !::IsWindow(hMenuBar))
+            return TRUE;
+        if (pButton->popupMenu != NULL && pButton->popupMenu->GetSafeHwnd() != NULL)
+            pButton->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+CUIXPopupMenu* CUIXRibbonPanel::ShowPopup(CUIXBaseRibbonElement* pElement)
+{
+    if (pElement == NULL)
+        pElement = &defaultButton;
+    CWnd* pOwner = pElement->GetOwnerWnd();
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL)
+        return NULL;
+    if (!pElement->IsQATCopy() && parentCategory != NULL)
+        parentCategory->EnsureVisible(pElement);
+    const BOOL bRTL = (pOwner->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+
+    if (widths.GetSize() == 0 && parentCategory != NULL) {
+        CWnd* pParent = pElement->GetParentWnd();
+        if (pParent == NULL || pParent->GetSafeHwnd() == NULL)
+            pParent = pOwner;
+        CClientDC dc(pParent);
+        CFont* pFont = CFont::FromHandle((HFONT)pParent->SendMessage(WM_GETFONT));
+        CFont* pOldFont = pFont != NULL && pFont->GetSafeHandle() != NULL ? dc.SelectObject(pFont) : NULL;
+        RecalcWidths(&dc, parentCategory->GetMaxHeight(&dc));
+        if (pOldFont != NULL)
+            dc.SelectObject(pOldFont);
+    }
+
+    CRect rectElement = pElement->rect;
+    pOwner->ClientToScreen(rectElement);
+    CUIXRibbonPanelMenu* pPopup = new CUIXRibbonPanelMenu(this);
+    pPopup->SetParentRibbonElement(pElement);
+    if (!pPopup->Create(pOwner, bRTL ? rectElement.right : rectElement.left, rectElement.bottom, NULL, FALSE, FALSE))
+        return NULL;
+    pElement->SetDroppedDown(pPopup);
+    return pPopup;
 }

@@ -11,6 +11,7 @@ class CScrollBar;
 class CUIXRibbonCategory;
 class CUIXRibbonPaletteButton;
 class CUIXRibbonPanelMenuBar;
+class CUIXPopupMenu;
 
 class CUIXRibbonPanel : public CUIXBaseAccessibleObject
 {
@@ -86,6 +87,23 @@ public:
     virtual BOOL CheckMembersFlexible();
 
     // ---- Non-virtual ------------------------------------------------------------------------------------
+    // ---- Mouse and keyboard: the host (category or popup bar) hands its messages on ------------------------
+    // bMouseInside FALSE: the mouse left the panel. While the button is down outside menus the pressed element
+    // keeps the highlight; in menus the highlight (and the focus it had) follows the mouse.
+    void MouseMove(BOOL bMouseInside, CPoint point);
+    // The element that took the press; NULL without one or when the press closed the popup holding the panel.
+    CUIXBaseRibbonElement* MouseButtonDown(CPoint point);
+    void MouseButtonUp(CPoint point);
+    void CancelMouseTracking();
+    // Moves the highlight and the keyboard focus to the element (NULL: nowhere).
+    void SetFocused(CUIXBaseRibbonElement* pElement);
+    // A key for a panel in a popup or on the application menu; FALSE for keys the panel does not use.
+    BOOL OnKey(UINT nChar);
+    CUIXBaseRibbonElement* GetFirstTabStop();
+    CUIXBaseRibbonElement* GetLastTabStop();
+    // Drops the panel down below the element (NULL: the default panel button); the popup, NULL without a window.
+    CUIXPopupMenu* ShowPopup(CUIXBaseRibbonElement* pElement = NULL);
+
     // The panel shows as its one collapsed button: that button has a rectangle exactly while it does.
     BOOL IsCollapsed() const { return !defaultButton.rect.IsRectEmpty(); }
     BOOL Is2010Look() const;
@@ -196,6 +214,15 @@ private:
     BOOL RepositionFlow(CDC* pDC, const CRect& rectPanel, int nWidth, int nHeight, int nCaptionHeight);
     // Drops the panel's and the ribbon bar's pointers to an element that is about to be deleted.
     void ForgetElement(const CUIXBaseRibbonElement* pElement);
+    // Highlight and focus off, redrawn: the element stops being the highlighted one.
+    void DropHighlight(CUIXBaseRibbonElement* pElement, BOOL bRedrawSelf);
+    // The candidate in the key's direction from the highlighted element within the panel; NULL when none.
+    CUIXBaseRibbonElement* FindNextByKey(const CUIXRibbonElementArray& candidates, UINT nChar) const;
+    // Scrolls the items of the popup menu holding the panel until the element shows, and tells the element
+    // that owns the popup.
+    void ScrollMenuTo(CUIXBaseRibbonElement* pElement);
+    // Redraws the panel's rectangle of the owner window at once, so that the panel's hot look follows the mouse.
+    void RedrawPanelNow();
     // One shrink step of the column layout; FALSE when no step changed anything.
     BOOL ShrinkOneStep(const CMap<int, int, int, int>& columnCounts);
     // Moves elements between rows until the widest row cannot give one away.

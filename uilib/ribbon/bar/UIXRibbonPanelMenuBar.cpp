@@ -17,6 +17,11 @@ IMPLEMENT_DYNAMIC(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
 
 BEGIN_MESSAGE_MAP(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
     ON_WM_CREATE()
+    ON_WM_TIMER()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 // Measuring and laying out happen in the ribbon bar's font, in a DC of the ribbon bar's window (the screen's while

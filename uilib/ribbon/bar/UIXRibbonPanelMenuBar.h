@@ -49,6 +49,8 @@ public:
     virtual BOOL IsRibbonMenuBar() const override { return TRUE; }
     // Not for a button's menu nor for the main panel.
     virtual BOOL IsRibbonPanelPopup() const override;
+    // The panel's keyboard moves and activation.
+    virtual BOOL OnKey(UINT nChar) override;
 
     // ---- Operations -----------------------------------------------------------------------------------------
     // Empties the panel and fills it with copies of the elements, each linked to its source, shown by its
@@ -119,10 +121,17 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
     void CommonInit();
+    // Ends the repetition of a pressed element.
+    void StopAutoRepeat();
     // Lays the panel out again in the client area after CalcSize measured it there.
     void RelayoutAfterMeasuring();
     // The ribbon bar's font (else the regular font) in a client DC of the ribbon bar (else the screen).

@@ -1167,6 +1167,11 @@ void CUIXRibbonButton::OnClick(CPoint /*point*/)
     // A menu item with a sub-menu and no command part opens on hover.
     if (IsMenuMode() && HasMenu() && commandRect.IsRectEmpty())
         return;
+    // In a popup the bar runs the command and closes the popups.
+    if (parentMenuBar != NULL) {
+        parentMenuBar->OnClickButton(this);
+        return;
+    }
     NotifyCommand(FALSE);
 }
 

@@ -245,6 +245,10 @@
 #define IDS_UIX_RECENT_FILE_PIN 17238
 #define IDS_UIX_RECENT_FILE_UNPIN 17239
 // The gallery's tooltips of its "More" and scroll icons and the scroll icons' accessibility names.
+// The undo button's label row.
+#define IDS_UIX_UNDO_CANCEL 17101
+#define IDS_UIX_UNDO_ACTIONS 17102
+#define IDS_UIX_UNDO_ONE_ACTION 17103
 #define IDS_UIX_GALLERY_MORE 17107
 #define IDS_UIX_GALLERY_ROW 17108
 #define IDS_UIX_GALLERY_ROWS 17109

@@ -1,6 +1,5 @@
 #include "UIXRibbonUndoButton.h"
 
-#include "UIXLocalResource.h"
 #include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenu.h"
@@ -33,18 +32,6 @@ void CUIXRibbonUndoLabel::OnDraw(CDC* pDC)
 
 // ---- The button ---------------------------------------------------------------------------------------------
 
-namespace {
-
-CString LoadUndoString(UINT uiId)
-{
-    CUIXLocalResource resourceScope;
-    CString str;
-    str.LoadString(uiId);
-    return str;
-}
-
-} // namespace
-
 CUIXRibbonUndoButton::CUIXRibbonUndoButton()
 {
     CommonInit();
@@ -60,9 +47,9 @@ CUIXRibbonUndoButton::~CUIXRibbonUndoButton() = default;
 
 void CUIXRibbonUndoButton::CommonInit()
 {
-    cancelText = LoadUndoString(IDS_UIX_UNDO_CANCEL);
-    oneActionText = LoadUndoString(IDS_UIX_UNDO_ONE_ACTION);
-    actionsFormat = LoadUndoString(IDS_UIX_UNDO_ACTIONS);
+    cancelText = LoadLibraryString(IDS_UIX_UNDO_CANCEL);
+    oneActionText = LoadLibraryString(IDS_UIX_UNDO_ONE_ACTION);
+    actionsFormat = LoadLibraryString(IDS_UIX_UNDO_ACTIONS);
     buttonLook = TRUE;
     menuColumns = 1;
     chosenCount = -1;

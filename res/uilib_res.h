@@ -202,6 +202,8 @@
 #define IDB_UIX_EDITLIST_UP_LOW 16931
 #define IDI_UIX_USER_TOOL 16931
 #define IDI_UIX_USER_TOOL_ADDRESS 17100
+// The colour gallery's other-colours entry.
+#define IDI_UIX_OTHER_COLORS 17105
 #define IDB_UIX_EDITLIST_DOWN_LOW 16932
 #define IDS_UIX_EDITLIST_NEW 16017
 #define IDS_UIX_EDITLIST_DELETE 16020
@@ -245,6 +247,10 @@
 #define IDS_UIX_RECENT_FILE_PIN 17238
 #define IDS_UIX_RECENT_FILE_UNPIN 17239
 // The gallery's tooltips of its "More" and scroll icons and the scroll icons' accessibility names.
+// The undo button's label row.
+#define IDS_UIX_UNDO_CANCEL 17101
+#define IDS_UIX_UNDO_ACTIONS 17102
+#define IDS_UIX_UNDO_ONE_ACTION 17103
 #define IDS_UIX_GALLERY_MORE 17107
 #define IDS_UIX_GALLERY_ROW 17108
 #define IDS_UIX_GALLERY_ROWS 17109

@@ -69,6 +69,7 @@ names them (included by ../uilib_themes.rc, the resource object uilib_themes_res
 tool.ico, address.ico: the user tools' shared icons, each at 16 x 16 and 32 x 32, 32 bits per pixel with alpha and
 an AND mask: a tool without an icon of its own (a window with a blue title bar and a small gear) and an address (a
 blue globe with white meridians).
+othercolors.ico: the colour gallery's other-colours entry at 16 x 16: four colour squares in a grey frame.
 
 The test images of the library's tests (tests/uilib/core/res):
   strip24.bmp   four 8 x 8 images at 24 bpp: 0 red on the magenta key colour with a black dot, 1 the four 3D key
@@ -1142,6 +1143,18 @@ def address_icon(size):
     return rows
 
 
+def other_colors_icon(size):
+    """Four colour squares (red, green, blue, yellow) in a grey frame."""
+    frame = (110, 110, 110, 255)
+    quarters = [[(220, 40, 40, 255), (40, 170, 60, 255)], [(40, 80, 220, 255), (240, 200, 30, 255)]]
+    rows = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    for y in range(1, size - 1):
+        for x in range(1, size - 1):
+            edge = y in (1, size - 2) or x in (1, size - 2) or x == size // 2 or y == size // 2
+            rows[y][x] = frame if edge else quarters[y * 2 // size][x * 2 // size]
+    return rows
+
+
 # The 2007 look's test styles: each GLOBALS colour in its own form, so that each form is read back once; the
 # other sections give a few values each, so that the defaults of the rest show.
 TEST_STYLES = {
@@ -1301,6 +1314,7 @@ def main():
     write(out, "previewhot16.bmp", bmp(preview_toolbar((0, 64, 192)), 24))
     write(out, "tool.ico", ico([tool_icon(16), tool_icon(32)]))
     write(out, "address.ico", ico([address_icon(16), address_icon(32)]))
+    write(out, "othercolors.ico", ico([other_colors_icon(16)]))
     write_smart_docking_markers(out)
     res = os.path.join(out, "..")
     gen_styles2007.write_styles(os.path.join(res, "themes2007"), os.path.join(res, "uilib_themes2007.rc"), png, write)

@@ -36,15 +36,15 @@ const int kDropDownOverlap = 3;
 // Captions indent the group name.
 const LPCTSTR kCaptionIndent = _T("   ");
 
-CString LoadGalleryString(UINT uiId)
+} // namespace
+
+CString CUIXRibbonPaletteButton::LoadLibraryString(UINT uiId)
 {
     CUIXLocalResource resourceScope;
     CString str;
     str.LoadString(uiId);
     return str;
 }
-
-} // namespace
 
 CUIXRibbonPaletteButton::CUIXRibbonPaletteButton()
 {
@@ -703,13 +703,13 @@ CString CUIXRibbonPaletteButton::GetIconToolTip(const CUIXRibbonPaletteIcon* pIc
     CString strText;
     switch (pIcon->itemIndex) {
     case CUIXRibbonPaletteIcon::menuIcon:
-        return LoadGalleryString(IDS_UIX_GALLERY_MORE);
+        return LoadLibraryString(IDS_UIX_GALLERY_MORE);
     case CUIXRibbonPaletteIcon::scrollUpIcon:
     case CUIXRibbonPaletteIcon::scrollDownIcon:
         if (visibleRows == 1)
-            strText.Format(LoadGalleryString(IDS_UIX_GALLERY_ROW), firstRow + 1, lastFirstRow + visibleRows);
+            strText.Format(LoadLibraryString(IDS_UIX_GALLERY_ROW), firstRow + 1, lastFirstRow + visibleRows);
         else
-            strText.Format(LoadGalleryString(IDS_UIX_GALLERY_ROWS), firstRow + 1, firstRow + visibleRows,
+            strText.Format(LoadLibraryString(IDS_UIX_GALLERY_ROWS), firstRow + 1, firstRow + visibleRows,
                            lastFirstRow + visibleRows);
         return strText;
     default:

@@ -122,6 +122,8 @@ public:
     UINT GetSelectionKey() const { return selectionId != 0 ? selectionId : id; }
     CUIXRibbonPaletteIcon* GetMenuIcon() const;
     int GetIconMargin() const { return smallIcons ? 0 : kIconMargin; }
+    // A string of the library's own resources; empty when missing.
+    static CString LoadLibraryString(UINT uiId);
 
     CUIXRibbonElementArray icons; // owned: items with group captions before their groups, then -1, -2, -3
     CStringArray groupNames;

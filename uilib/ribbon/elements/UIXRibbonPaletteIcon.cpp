@@ -1,5 +1,6 @@
 #include "UIXRibbonPaletteIcon.h"
 
+#include "UIXGlobalData.h"
 #include "UIXLocalResource.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXRibbonBar.h"

@@ -5,6 +5,7 @@
 #include "UIXColorMenuButton.h"
 #include "UIXGridCtrl.h"
 #include "UIXPopupMenu.h"
+#include "UIXRibbonColorButton.h"
 
 #include <afxdlgs.h>
 #include <afxpriv.h>
@@ -413,7 +414,10 @@ BOOL CUIXColorBar::HandleButtonClick(CUIXToolbarButton* pButton)
     if (pCell->IsOther && !ChooseOtherColor(pCell, color, pMenuButton))
         return TRUE;
 
-    if (pMenuButton != NULL) {
+    if (ParentRibbonButton != NULL) {
+        // A bar bound to a ribbon colour button hands the pick over; the button shares it and closes its popup.
+        ParentRibbonButton->SetColor(color);
+    } else if (pMenuButton != NULL) {
         pMenuButton->SetColor(color, TRUE);
         InvokeItemCommand(pMenuButton->CommandId, pMenuButton);
     } else if (ParentGrid != NULL) {

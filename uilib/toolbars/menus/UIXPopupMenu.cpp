@@ -15,6 +15,7 @@
 #include "UIXOleIPFrameWnd.h"
 #include "UIXPropertyPage.h"
 #include "UIXPropertySheet.h"
+#include "UIXRibbonFloaty.h"
 #include "UIXShadowWnd.h"
 #include "UIXShowAllButton.h"
 #include "UIXTearOffIdManager.h"
@@ -536,7 +537,13 @@ CUIXPopupMenu* CUIXPopupMenu::GetActivePopupMenu()
 
 CUIXPopupMenu* CUIXPopupMenu::FindActiveFloaty()
 {
-    // The ribbon's mini toolbar does not exist in this library yet, so no chain shows one.
+    // Only while a mini toolbar shows: the first live popup of the active chain that is connected to another.
+    if (CUIXRibbonFloaty::Current == NULL)
+        return NULL;
+    for (CUIXPopupMenu* pPopup = GetActivePopupMenu(); pPopup != NULL; pPopup = pPopup->GetParentPopupMenu()) {
+        if (pPopup->GetSafeHwnd() != NULL && pPopup->CompanionWnd != NULL)
+            return pPopup;
+    }
     return NULL;
 }
 

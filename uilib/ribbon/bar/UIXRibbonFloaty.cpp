@@ -1,0 +1,116 @@
+#include "UIXRibbonFloaty.h"
+
+#include "UIXGlobalData.h"
+#include "UIXRibbonPanel.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CUIXRibbonFloaty, CUIXRibbonPanelMenu)
+
+CUIXRibbonFloaty* CUIXRibbonFloaty::Current = NULL;
+
+BEGIN_MESSAGE_MAP(CUIXRibbonFloaty, CUIXRibbonPanelMenu)
+    ON_WM_CREATE()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CUIXRibbonFloaty::CUIXRibbonFloaty() : alpha(0), mouseEntered(FALSE), keepOpaque(FALSE)
+{
+    if (Current != NULL) {
+        // Only one mini toolbar shows at a time.
+        CUIXRibbonFloaty* pPrevious = Current;
+        Current = NULL;
+        if (pPrevious->GetSafeHwnd() != NULL)
+            pPrevious->SendMessage(WM_CLOSE);
+    }
+    bar.floaty = TRUE;
+    DisableAnimation = TRUE;
+}
+
+CUIXRibbonFloaty::~CUIXRibbonFloaty()
+{
+    if (Current == this)
+        Current = NULL;
+}
+
+HRESULT CUIXRibbonFloaty::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (varChild.vt == VT_I4 && varChild.lVal == CHILDID_SELF) {
+        if (pszName == NULL)
+            return E_INVALIDARG;
+        *pszName = ::SysAllocString(L"RibbonMiniToolbar");
+        return S_OK;
+    }
+    return CUIXRibbonPanelMenu::get_accName(varChild, pszName);
+}
+
+int CUIXRibbonFloaty::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CUIXRibbonPanelMenu::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    SetTimer(kTransparencyTimer, kTransparencyPeriod, NULL);
+    return 0;
+}
+
+void CUIXRibbonFloaty::OnTimer(UINT_PTR nIDEvent)
+{
+    CUIXRibbonPanelMenu::OnTimer(nIDEvent);
+    if (nIDEvent != kTransparencyTimer || GetSafeHwnd() == NULL)
+        return;
+    if (bar.panel != NULL && bar.panel->GetDroppedDown() != NULL) {
+        keepOpaque = TRUE;
+        return;
+    }
+    if (UpdateTransparency()) {
+        g_uixGlobalData.CallSetLayeredWindowAttributes(GetSafeHwnd(), 0, alpha, LWA_ALPHA);
+        SetShadowTransparency(alpha);
+    }
+}
+
+BOOL CUIXRibbonFloaty::UpdateTransparency()
+{
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    return UpdateTransparencyAt(ptCursor);
+}
+
+BOOL CUIXRibbonFloaty::UpdateTransparencyAt(CPoint ptCursor)
+{
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    const BOOL bInside = rectWindow.PtInRect(ptCursor);
+    BYTE nAlpha = 0;
+    CUIXRibbonPanel* pPanel = bar.panel;
+    if (pPanel != NULL &&
+        (pPanel->GetDroppedDown() != NULL || pPanel->GetHighlighted() != NULL || pPanel->GetPressed() != NULL)) {
+        nAlpha = 255;
+        if (keepOpaque && bInside)
+            keepOpaque = FALSE;
+    } else if (GetActivePopupMenu() != this) {
+        PostMessage(WM_CLOSE);
+        return FALSE;
+    } else if (bInside) {
+        mouseEntered = TRUE;
+        keepOpaque = FALSE;
+        nAlpha = 255;
+    } else if (keepOpaque) {
+        nAlpha = 255;
+    } else {
+        const int dx = ptCursor.x < rectWindow.left ? rectWindow.left - ptCursor.x
+                       : ptCursor.x > rectWindow.right ? ptCursor.x - rectWindow.right : 0;
+        const int dy = ptCursor.y < rectWindow.top ? rectWindow.top - ptCursor.y
+                       : ptCursor.y > rectWindow.bottom ? ptCursor.y - rectWindow.bottom : 0;
+        const int nDistance = std::max(dx, dy);
+        const int nStep = mouseEntered ? kStepAfter : kStepBefore;
+        const int nLimit = mouseEntered ? kLimitAfter : kLimitBefore;
+        if (nDistance > nLimit) {
+            PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+        nAlpha = nDistance < nStep ? 200 : nDistance < 2 * nStep ? 100 : nDistance < 3 * nStep ? 50 : 0;
+    }
+    if (nAlpha == alpha)
+        return FALSE;
+    alpha = nAlpha;
+    return TRUE;
+}

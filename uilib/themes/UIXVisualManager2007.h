@@ -129,6 +129,24 @@ public:
     COLORREF GetMenuItemTextColor(CUIXToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
     COLORREF GetHighlightedMenuItemTextColor(CUIXToolbarMenuButton* pButton) override;
 
+    // ---- toolbar buttons, highlight fills, spin, combo and edit frames, status-bar panes ----
+    // Buttons draw the style's button images and never a frame; the highlight brushes become the style's
+    // gradients; the status bar's pane borders and size grip are the style's images.
+    void OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    void OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    COLORREF GetToolbarButtonTextColor(CUIXToolbarButton* pButton, int state) override;
+    void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CUIXToolbarButton* pButton) override;
+    void OnFillSpinButton(CDC* pDC, CWnd* pWnd, CRect rect, BOOL bDisabled) override;
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                               CUIXToolbarComboBoxButton* pButton) override;
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                           CUIXToolbarComboBoxButton* pButton) override;
+    void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                          CUIXToolbarEditBoxButton* pButton) override;
+    void OnDrawStatusBarPaneBorder(CDC* pDC, CUIXStatusBar* pBar, CRect rectPane, UINT uiID, UINT nStyle) override;
+    void OnDrawStatusBarSizeBox(CDC* pDC, CUIXStatusBar* pBar, CRect rectSizeBox) override;
+    COLORREF GetStatusBarPaneTextColor(CUIXStatusBar* pBar, UIX_STATUS_PANE_INFO* pPane) override;
+
     // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
     // texts of its own.
     virtual CString GetStyleTextResourceID() const;

@@ -197,3 +197,46 @@ TEST(Frame2007Title, SplitFrameTitle)
         EXPECT_STREQ(c.document, strDocument) << c.text;
     }
 }
+
+// The non-client area painted into a shown window and read back through its window DC: the border in the
+// active or inactive image, and none around a maximised frame, whose caption reaches over the frame's edges.
+TEST_F(Frame2007, NonClientPixels)
+{
+    ASSERT_TRUE(vm->m_ctrlMainBorder.Create(FaceParams(IDB_TEST_RENDERER32)));
+    ASSERT_TRUE(vm->m_ctrlMainBorderCaption.Create(FaceParams(IDB_TEST_RENDERER32)));
+    const COLORREF kUnpainted = RGB(1, 2, 3);
+    const struct {
+        const char* what;
+        DWORD extraStyle;
+        BOOL active;
+        COLORREF leftBorder;
+    } cases[] = {
+        {"active", 0, TRUE, FaceColor(partLeft, 0)},
+        {"inactive", 0, FALSE, FaceColor(partLeft, 1)},
+        {"maximised: no border", WS_MAXIMIZE, TRUE, kUnpainted},
+    };
+    for (const auto& c : cases) {
+        CWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_CAPTION | WS_THICKFRAME | c.extraStyle,
+                                 CRect(40, 40, 340, 240), NULL, 0));
+        wnd.SetWindowPos(&CWnd::wndTopMost, 40, 40, 300, 200, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        wnd.UpdateWindow();
+        vm->SetActive(&wnd, c.active);
+        CRect rectWindow;
+        wnd.GetWindowRect(rectWindow);
+        CWindowDC dc(&wnd);
+        dc.FillSolidRect(0, 0, rectWindow.Width(), rectWindow.Height(), kUnpainted);
+        CObList buttons;
+        EXPECT_TRUE(vm->OnNcPaint(&wnd, buttons, CRect())) << c.what;
+        Canvas canvas(rectWindow.Width(), rectWindow.Height(), kCanvas);
+        canvas.dc.BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dc, 0, 0, SRCCOPY);
+        const int y = rectWindow.Height() / 2;
+        EXPECT_EQ(c.leftBorder, canvas.At(0, y)) << c.what;
+        // The client area is left alone.
+        EXPECT_EQ(kUnpainted, canvas.At(rectWindow.Width() / 2, y)) << c.what;
+        // The caption band's top-left corner, drawn from above the window when maximised.
+        if (c.extraStyle == 0)
+            EXPECT_EQ(FaceColor(partTopLeft, c.active ? 0 : 1), canvas.At(1, 1)) << c.what;
+        wnd.DestroyWindow();
+    }
+}

@@ -17,8 +17,6 @@
 
 namespace {
 
-typedef CUIXVisualManager2007 VM;
-
 const CRect kButton(2, 2, 30, 22);
 
 // A status bar whose extended area the test switches.
@@ -44,24 +42,9 @@ BOOL SamePixels(const Canvas& a, const Canvas& b)
 
 } // namespace
 
-class Buttons2007 : public ::testing::Test
+class Buttons2007 : public FullStyle2007Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(VM::SetStyle(VM::VS2007_Blue));
-        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFullStyle2007)));
-        vm = DYNAMIC_DOWNCAST(CFullStyle2007, CUIXVisualManager::GetInstance());
-        ASSERT_TRUE(vm != NULL);
-        ASSERT_TRUE(vm->m_bLoaded);
-        ASSERT_TRUE(vm->CanDrawImage());
-    }
-    void TearDown() override
-    {
-        CUIXVisualManager::SetManagerClass(NULL);
-        VM::FreeStyleResources();
-    }
-
     // Six distinct images of 16 x 8 (the test faces' four states cut in other rows).
     static BOOL CreateSixImages(CUIXControlRenderer& renderer)
     {
@@ -80,8 +63,6 @@ protected:
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "not image " << nImage;
     }
-
-    CFullStyle2007* vm = NULL;
 };
 
 // The toolbar button image by style bits and state: checked buttons show nothing at rest, the pressed style shows

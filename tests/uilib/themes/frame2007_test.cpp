@@ -47,25 +47,7 @@ BOOL RegionHas(const CRgn& rgn, int x, int y)
 
 } // namespace
 
-class Frame2007 : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(VM::SetStyle(VM::VS2007_Blue));
-        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFullStyle2007)));
-        vm = DYNAMIC_DOWNCAST(CFullStyle2007, CUIXVisualManager::GetInstance());
-        ASSERT_TRUE(vm != NULL);
-        ASSERT_TRUE(vm->CanDrawImage());
-    }
-    void TearDown() override
-    {
-        CUIXVisualManager::SetManagerClass(NULL);
-        VM::FreeStyleResources();
-    }
-
-    CFullStyle2007* vm = NULL;
-};
+typedef FullStyle2007Test Frame2007;
 
 // Activation stores the state under the window and repaints its non-client area; a window kept active by its
 // frame stays active, a disabled one counts as inactive.
@@ -165,8 +147,9 @@ TEST_F(Frame2007, WindowRegions)
         EXPECT_EQ(d.bottomLeftIn, RegionHas(rgn, 0, 199)) << d.style;
         CRect box;
         rgn.GetRgnBox(box);
-        if (!d.box.IsRectNull())
+        if (!d.box.IsRectNull()) {
             EXPECT_EQ(d.box, box) << d.style;
+        }
         dialog.DestroyWindow();
     }
 }
@@ -235,8 +218,9 @@ TEST_F(Frame2007, NonClientPixels)
         // The client area is left alone.
         EXPECT_EQ(kUnpainted, canvas.At(rectWindow.Width() / 2, y)) << c.what;
         // The caption band's top-left corner, drawn from above the window when maximised.
-        if (c.extraStyle == 0)
+        if (c.extraStyle == 0) {
             EXPECT_EQ(FaceColor(partTopLeft, c.active ? 0 : 1), canvas.At(1, 1)) << c.what;
+        }
         wnd.DestroyWindow();
     }
 }

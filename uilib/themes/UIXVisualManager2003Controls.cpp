@@ -7,23 +7,11 @@
 #include "UIXEdit.h"
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
+#include "UIXThemeParts.h"
 #include "UIXVisualManagerShared.h"
 
 #include <uxtheme.h>
 #include <vssym32.h>
-
-namespace {
-
-// One-pixel frame, through the draw manager on glass.
-void FrameRect2003(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    if (CUIXVisualManager::drawingOnGlass)
-        CUIXDrawManager(*pDC).FillAndFrameRect(rect, (COLORREF)-1, color);
-    else
-        pDC->Draw3dRect(rect, color, color);
-}
-
-} // namespace
 
 void CUIXVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                   BOOL bIsHighlighted, CUIXToolbarComboBoxButton* pButton)
@@ -47,7 +35,7 @@ void CUIXVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDi
         }
     } else {
         CUIXDrawManager(*pDC).FillGradient(rect, m_clrToolBarGradientDark, m_clrToolBarGradientLight, TRUE);
-        FrameRect2003(pDC, rect, g_uixGlobalData.colorWindow);
+        uixtheme::FrameRect(pDC, rect, g_uixGlobalData.colorWindow);
     }
     CUIXMenuGlyphs::DrawCentered(pDC, uixvm::glyphDownArrow, rect, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
 }
@@ -62,7 +50,7 @@ void CUIXVisualManager2003::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabl
     if (!bDisabled && !bIsDropped && !bIsHighlighted)
         return;
     rect.DeflateRect(1, 1);
-    FrameRect2003(pDC, rect, bDisabled ? g_uixGlobalData.colorButtonShadow : m_clrMenuItemBorder);
+    uixtheme::FrameRect(pDC, rect, bDisabled ? g_uixGlobalData.colorButtonShadow : m_clrMenuItemBorder);
 }
 
 BOOL CUIXVisualManager2003::OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* pEdit, int state, COLORREF& clrText)

@@ -16,6 +16,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarComboBoxButton.h"
 #include "UIXToolbarEditBoxButton.h"
+#include "UIXThemeParts.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManagerShared.h"
 
@@ -29,15 +30,6 @@ const UINT kExtendedPaneStyle = 0x08000000;
 BOOL IsPressedOrHighlighted(int state)
 {
     return state == uixvm::statePressed || state == uixvm::stateHighlighted;
-}
-
-// One-pixel frames: on glass through the draw manager, which keeps the alpha channel; else a plain 3D rectangle.
-void DrawFrame(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    if (CUIXVisualManager::drawingOnGlass)
-        CUIXDrawManager(*pDC).FillAndFrameRect(rect, kNone, color);
-    else
-        pDC->Draw3dRect(rect, color, color);
 }
 
 // The image of BARS/TOOLBAR/BUTTON a toolbar button shows, -1 for none: 1 highlighted, 2 the pressed style,
@@ -194,7 +186,7 @@ void CUIXVisualManager2007::OnFillSpinButton(CDC* pDC, CWnd* pWnd, CRect rect, B
     const COLORREF clrFinish = bDisabled ? m_clrComboBtnFinishDisabled : m_clrComboBtnFinish;
     const COLORREF clrBorder = bDisabled ? m_clrComboBtnBorderDisabled : m_clrComboBtnBorder;
     if (clrBorder != kNone) {
-        DrawFrame(pDC, rect, clrBorder);
+        uixtheme::FrameRect(pDC, rect, clrBorder);
         rect.DeflateRect(1, 1);
     }
     CUIXDrawManager(*pDC).FillGradient(rect, clrStart, clrFinish, TRUE);
@@ -240,7 +232,7 @@ void CUIXVisualManager2007::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDi
                     rectFrame.right++;
                     rectFrame.bottom++;
                 }
-                DrawFrame(pDC, rectFrame, clrBorder);
+                uixtheme::FrameRect(pDC, rectFrame, clrBorder);
             }
             CRect rectFill = rect;
             if (bDisabled)
@@ -273,7 +265,7 @@ void CUIXVisualManager2007::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabl
                            : bIsDropped     ? m_clrComboBorderPressed
                            : bIsHighlighted ? m_clrComboBorderHighlighted
                                             : m_clrComboBorder;
-    DrawFrame(pDC, rect, color);
+    uixtheme::FrameRect(pDC, rect, color);
 }
 
 void CUIXVisualManager2007::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
@@ -287,7 +279,7 @@ void CUIXVisualManager2007::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisable
     const COLORREF color = bDisabled        ? m_clrEditBorderDisabled
                            : bIsHighlighted ? m_clrEditBorderHighlighted
                                             : m_clrEditBorder;
-    DrawFrame(pDC, rect, color);
+    uixtheme::FrameRect(pDC, rect, color);
 }
 
 void CUIXVisualManager2007::OnDrawStatusBarPaneBorder(CDC* pDC, CUIXStatusBar* pBar, CRect rectPane, UINT uiID,

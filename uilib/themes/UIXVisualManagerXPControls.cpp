@@ -9,12 +9,11 @@
 #include "UIXMenuGlyphs.h"
 #include "UIXPropertyGridCtrl.h"
 #include "UIXSpinButtonCtrl.h"
+#include "UIXThemeParts.h"
 #include "UIXToolbarEditBoxButton.h"
 #include "UIXVisualManagerShared.h"
 
 namespace {
-
-const COLORREF kNoFill = (COLORREF)-1;
 
 // Spin button state bits: pressed halves in the low two bits (the first half 1, the second 2), hot halves 4 and
 // 8, disabled 0x10.
@@ -22,25 +21,6 @@ const int kSpinPressedMask = 3;
 const int kSpinHotFirst = 4;
 const int kSpinHotSecond = 8;
 const int kSpinDisabled = 0x10;
-
-// A flat fill and a one-pixel frame (either may be -1 for none): through the draw manager on glass, which keeps
-// the alpha channel, else with plain GDI.
-void FillAndFrame(CDC* pDC, const CRect& rect, CBrush* pFill, COLORREF clrFill, COLORREF clrFrame)
-{
-    if (CUIXVisualManager::drawingOnGlass) {
-        CUIXDrawManager(*pDC).FillAndFrameRect(rect, pFill != NULL ? clrFill : kNoFill, clrFrame);
-        return;
-    }
-    if (pFill != NULL)
-        pDC->FillRect(rect, pFill);
-    if (clrFrame != kNoFill)
-        pDC->Draw3dRect(rect, clrFrame, clrFrame);
-}
-
-void Frame(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    FillAndFrame(pDC, rect, NULL, kNoFill, color);
-}
 
 } // namespace
 
@@ -59,7 +39,7 @@ void CUIXVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisa
             pDC->SelectObject(pOldPen);
         }
     } else {
-        FillAndFrame(pDC, rect, &g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
+        uixtheme::FillAndFrame(pDC, rect, &g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
                      drawingOnGlass ? g_uixGlobalData.colorWindow : g_uixGlobalData.colorBarWindow);
     }
     const int nKind = bDisabled ? UIX_GLYPH_GRAY : bIsDropped && bIsHighlighted ? UIX_GLYPH_WHITE : UIX_GLYPH_BLACK;
@@ -73,7 +53,7 @@ void CUIXVisualManagerXP::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabl
     if (!bIsDropped && !bIsHighlighted && !IsHighContrastMode())
         return;
     rect.DeflateRect(1, 1);
-    Frame(pDC, rect, m_clrMenuItemBorder);
+    uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
 }
 
 void CUIXVisualManagerXP::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
@@ -84,7 +64,7 @@ void CUIXVisualManagerXP::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled,
         return;
     }
     if (bIsHighlighted)
-        Frame(pDC, rect, m_clrMenuItemBorder);
+        uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
 }
 
 void CUIXVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,
@@ -121,12 +101,12 @@ void CUIXVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState
         CUIXMenuGlyphs::DrawCentered(pDC, nGlyph[i], rectHalf[i], nKind);
     }
     if (nHot >= 0)
-        Frame(pDC, rectHalf[nHot], m_clrMenuItemBorder);
+        uixtheme::FrameRect(pDC, rectHalf[nHot], m_clrMenuItemBorder);
 }
 
 void CUIXVisualManagerXP::OnFillSpinButton(CDC* pDC, CWnd* /*pWnd*/, CRect rect, BOOL bDisabled)
 {
-    FillAndFrame(pDC, rect, bDisabled ? &g_uixGlobalData.brushButtonFace : &g_uixGlobalData.brushBarFace,
+    uixtheme::FillAndFrame(pDC, rect, bDisabled ? &g_uixGlobalData.brushButtonFace : &g_uixGlobalData.brushBarFace,
                  bDisabled ? g_uixGlobalData.colorButtonFace : g_uixGlobalData.colorBarFace,
                  g_uixGlobalData.colorBarHighlight);
 }
@@ -137,13 +117,13 @@ void CUIXVisualManagerXP::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bD
     if (bPressed || bHighlighted)
         OnFillHighlightedArea(pDC, rect, bPressed ? &m_brHighlightDn : &m_brHighlight, NULL);
     else
-        FillAndFrame(pDC, rect, &g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
+        uixtheme::FillAndFrame(pDC, rect, &g_uixGlobalData.brushBarFace, g_uixGlobalData.colorBarFace,
                      g_uixGlobalData.colorBarHighlight);
     CUIXMenuGlyphs::DrawCentered(pDC, uixvm::glyphDownArrow, rect,
                                  bDisabled ? UIX_GLYPH_GRAY
                                            : CUIXMenuGlyphs::ChooseColorKind(g_uixGlobalData.colorBarFace, TRUE));
     if (bHighlighted)
-        Frame(pDC, rect, m_clrMenuItemBorder);
+        uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
 }
 
 BOOL CUIXVisualManagerXP::OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* pEdit, int state, COLORREF& clrText)
@@ -154,15 +134,15 @@ BOOL CUIXVisualManagerXP::OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* pEd
     const CRect rectFrame(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1);
     if (state == uixvm::statePressed) {
         pDC->FillRect(rect, &m_brHighlightDn);
-        Frame(pDC, rectFrame, m_clrMenuItemBorder);
+        uixtheme::FrameRect(pDC, rectFrame, m_clrMenuItemBorder);
         pDC->SetTextColor(g_uixGlobalData.colorWindow);
         clrText = g_uixGlobalData.colorWindow;
     } else if (state == uixvm::stateHighlighted) {
         pDC->FillRect(rect, &m_brHighlight);
-        Frame(pDC, rectFrame, m_clrMenuItemBorder);
+        uixtheme::FrameRect(pDC, rectFrame, m_clrMenuItemBorder);
     } else {
         pDC->FillRect(rect, &g_uixGlobalData.brushBarFace);
-        Frame(pDC, rect, g_uixGlobalData.colorBarHighlight);
+        uixtheme::FrameRect(pDC, rect, g_uixGlobalData.colorBarHighlight);
     }
     return TRUE;
 }
@@ -175,7 +155,7 @@ void CUIXVisualManagerXP::OnDrawEditClearButton(CDC* pDC, CUIXButton* pButton, C
         return;
     }
     OnFillHighlightedArea(pDC, rect, pButton->pushed ? &m_brHighlightDn : &m_brHighlight, NULL);
-    Frame(pDC, rect, m_clrMenuItemBorder);
+    uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
 }
 
 BOOL CUIXVisualManagerXP::OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton* /*pButton*/, int state,
@@ -187,7 +167,7 @@ BOOL CUIXVisualManagerXP::OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolb
     } else if (state == uixvm::stateHighlighted) {
         OnFillHighlightedArea(pDC, rect, &m_brHighlight, NULL);
     }
-    Frame(pDC, rect, m_clrMenuItemBorder);
+    uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
     return TRUE;
 }
 
@@ -195,7 +175,7 @@ BOOL CUIXVisualManagerXP::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CS
                                                   CUIXCalculator* /*pCalculator*/)
 {
     pDC->FillRect(rect, &g_uixGlobalData.brushWindow);
-    Frame(pDC, rect, m_clrMenuItemBorder);
+    uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
     return TRUE;
 }
 
@@ -211,7 +191,7 @@ COLORREF CUIXVisualManagerXP::OnFillListBoxItem(CDC* pDC, CUIXListBox* /*pListBo
 {
     if (CBrush* pBrush = ItemHighlightBrush(bIsHighlihted, bIsSelected)) {
         OnFillHighlightedArea(pDC, rect, pBrush, NULL);
-        Frame(pDC, rect, m_clrMenuItemBorder);
+        uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
     }
     return g_uixGlobalData.colorButtonText;
 }
@@ -225,7 +205,7 @@ COLORREF CUIXVisualManagerXP::OnFillComboBoxItem(CDC* pDC, CUIXComboBox* /*pComb
         return g_uixGlobalData.colorWindowText;
     }
     OnFillHighlightedArea(pDC, rect, pBrush, NULL);
-    Frame(pDC, rect, m_clrMenuItemBorder);
+    uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
     return g_uixGlobalData.colorButtonText;
 }
 
@@ -240,17 +220,17 @@ BOOL CUIXVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* pBu
 
     COLORREF clrFace = g_uixGlobalData.colorBarFace;
     if (bDisabled) {
-        FillAndFrame(pDC, rect, &g_uixGlobalData.brushBarFace, clrFace, g_uixGlobalData.colorBarShadow);
+        uixtheme::FillAndFrame(pDC, rect, &g_uixGlobalData.brushBarFace, clrFace, g_uixGlobalData.colorBarShadow);
     } else if (pButton->IsPressed() || pButton->checked) {
         OnFillHighlightedArea(pDC, rect, &m_brHighlightDn, NULL);
-        Frame(pDC, rect, m_clrMenuItemBorder);
+        uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
         clrFace = m_clrHighlightDn;
     } else if (pButton->hot || bFocused) {
         OnFillHighlightedArea(pDC, rect, &m_brHighlight, NULL);
-        Frame(pDC, rect, m_clrMenuItemBorder);
+        uixtheme::FrameRect(pDC, rect, m_clrMenuItemBorder);
         clrFace = m_clrHighlight;
     } else {
-        FillAndFrame(pDC, rect, &g_uixGlobalData.brushBarFace, clrFace, g_uixGlobalData.colorBarDarkShadow);
+        uixtheme::FillAndFrame(pDC, rect, &g_uixGlobalData.brushBarFace, clrFace, g_uixGlobalData.colorBarDarkShadow);
     }
     drawingOnGlass = bGlassOld;
     // Dark faces (any channel at 128 or less) take white text.

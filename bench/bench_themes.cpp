@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEFGM)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFGHM)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -23,6 +23,9 @@
 //               draw as 2003 without their style texts), the base look's figure beside them
 //   G. faces    1,000 hot toolbar button faces (fill and frame, 23 x 22) into a 32-bit DIB section in each of
 //               the XP, 2003 and 2007 looks; the slowest look counts (goal: 40 ms at most), each look printed after
+//   H. ncpaint  200 non-client repaints (WM_NCPAINT) of a shown 1,000 x 700 captioned, sizable window in the 2007
+//               look with its style; the average of one (goal: 8 times the floor at most). The floor is the same
+//               window painted by the system's default procedure alone, printed beside it.
 //   M. month    a month view of 6 x 7 days holding 200 appointments painted through WM_PRINTCLIENT into a 32-bit
 //               DIB section in the 2007 look with its blue style (goal: 60 ms at most), the base look beside it;
 //               then 1,000 scroll-bar paints (background, two arrow buttons, thumb of a 17 x 300 bar) in the 2007
@@ -492,13 +495,53 @@ private:
     HGDIOBJ m_hOld = NULL;
 };
 
+// A shown window whose non-client area the current look paints, as the library frames hand it over; the system's
+// default procedure paints it when the look leaves it (the floor).
+class CNcPaintWnd : public CWnd
+{
+public:
+    BOOL byLook = FALSE;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCPAINT && byLook) {
+            CObList buttons;
+            if (CUIXVisualManager::GetInstance()->OnNcPaint(this, buttons, CRect()))
+                return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// The average milliseconds of one of 200 non-client repaints, by the 2007 look or by the system alone.
+double NcRepaint(BOOL bLook)
+{
+    const int kRepaints = 200;
+    CNcPaintWnd wnd;
+    wnd.byLook = bLook;
+    if (!wnd.CreateEx(0, AfxRegisterWndClass(0), _T("bench_themes"),
+                      WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+                      CRect(0, 0, 1000, 700), NULL, 0))
+        return -1;
+    wnd.ShowWindow(SW_SHOWNOACTIVATE);
+    wnd.SendMessage(WM_NCPAINT, 1, 0);   // warm the look's caches
+    Stopwatch watch;
+    for (int i = 0; i < kRepaints; i++)
+        wnd.SendMessage(WM_NCPAINT, 1, 0);
+    ::GdiFlush();
+    const double ms = watch.Seconds() * 1000.0 / kRepaints;
+    wnd.DestroyWindow();
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGM", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHM", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -574,6 +617,18 @@ int main(int argc, char** argv)
             base = std::min(base, month.Paint(RUNTIME_CLASS(CUIXVisualManager)));
         printf("  %-8s %8.3f ms   (the base look)\n", "mon base", base);
         CUIXVisualManager::SetManagerClass(NULL);
+    }
+    if (parts.find('H') != std::string::npos) {
+        double floor = 1e9, look = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            floor = std::min(floor, NcRepaint(FALSE));
+        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007));
+        for (int r = 0; r < nRounds; r++)
+            look = std::min(look, NcRepaint(TRUE));
+        CUIXVisualManager::SetManagerClass(NULL);
+        const double ratio = floor > 0 ? look / floor : 0;
+        printf("  %-8s %8.3f ms   (floor %.3f ms, %.1f x; goal 8.0 x)%s\n", "ncpaint", look, floor, ratio,
+               ratio <= 8.0 ? "" : "   ** over **");
     }
     return 0;
 }

@@ -1,11 +1,32 @@
-// What the looks' button, menu and bar drawing files share: which items are menu items, which bars keep the
-// base look and which bars draw menu lines between their items.
+// What the looks' button, menu, bar and control drawing files share: flat fills and frames that respect glass,
+// which items are menu items, which bars keep the base look and which bars draw menu lines between their items.
 #pragma once
 #include "UIXBaseControlBar.h"
+#include "UIXDrawManager.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXVisualManager.h"
 
 namespace uixtheme {
+
+// A flat fill (NULL brush: none) and a one-pixel frame (-1: none): on glass through the draw manager, which keeps
+// the alpha channel (the fill colour stands for the brush there), else with plain GDI.
+inline void FillAndFrame(CDC* pDC, const CRect& rect, CBrush* pFill, COLORREF clrFill, COLORREF clrFrame)
+{
+    if (CUIXVisualManager::drawingOnGlass) {
+        CUIXDrawManager(*pDC).FillAndFrameRect(rect, pFill != NULL ? clrFill : (COLORREF)-1, clrFrame);
+        return;
+    }
+    if (pFill != NULL)
+        pDC->FillRect(rect, pFill);
+    if (clrFrame != (COLORREF)-1)
+        pDC->Draw3dRect(rect, clrFrame, clrFrame);
+}
+
+inline void FrameRect(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    FillAndFrame(pDC, rect, NULL, (COLORREF)-1, color);
+}
 
 // A bar on a dialog that does not follow the visual manager keeps the base look.
 inline BOOL IsBarInDialogLook(const CUIXBaseControlBar* pBar)

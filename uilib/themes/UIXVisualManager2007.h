@@ -129,6 +129,46 @@ public:
     COLORREF GetMenuItemTextColor(CUIXToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
     COLORREF GetHighlightedMenuItemTextColor(CUIXToolbarMenuButton* pButton) override;
 
+    // ---- toolbar buttons, highlight fills, spin, combo and edit frames, status-bar panes ----
+    // Buttons draw the style's button images and never a frame; the highlight brushes become the style's
+    // gradients; the status bar's pane borders and size grip are the style's images.
+    void OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    void OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    COLORREF GetToolbarButtonTextColor(CUIXToolbarButton* pButton, int state) override;
+    void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CUIXToolbarButton* pButton) override;
+    void OnFillSpinButton(CDC* pDC, CWnd* pWnd, CRect rect, BOOL bDisabled) override;
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                               CUIXToolbarComboBoxButton* pButton) override;
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                           CUIXToolbarComboBoxButton* pButton) override;
+    void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                          CUIXToolbarEditBoxButton* pButton) override;
+    void OnDrawStatusBarPaneBorder(CDC* pDC, CUIXStatusBar* pBar, CRect rectPane, UINT uiID, UINT nStyle) override;
+    void OnDrawStatusBarSizeBox(CDC* pDC, CUIXStatusBar* pBar, CRect rectSizeBox) override;
+    COLORREF GetStatusBarPaneTextColor(CUIXStatusBar* pBar, UIX_STATUS_PANE_INFO* pPane) override;
+
+    // ---- frame non-client painting, activation and window region ----
+    // Activation stores each window's state (a disabled window counts as inactive) and repaints its non-client
+    // area; frames get rounded corners, MDI children and captioned dialogs at the top only.
+    void OnActivateApp(CWnd* pWnd, BOOL bActive) override;
+    BOOL OnNcActivate(CWnd* pWnd, BOOL bActive) override;
+    BOOL OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons, CRect rectRedraw) override;
+    BOOL OnSetWindowRegion(CWnd* pWnd, CSize sizeWindow) override;
+    // Splits a frame's window text into the title part, which keeps the " - " separator, and the document
+    // part: only where the frame's title stands at the start (at the end with the prefix flag); otherwise the
+    // whole text is the title. An empty frame title makes the whole text the document part.
+    static void SplitFrameTitle(const CString& strText, const CString& strFrameTitle, BOOL bPrefix,
+                                CString& strTitle, CString& strDocument);
+
+protected:
+    // Desktop composition is on and used: the system draws the frame.
+    BOOL IsCompositionDrawingFrame();
+    void StoreActiveState(CWnd* pWnd, BOOL bActive);
+    // The caption band of the window in m_pNcPaintWnd: the caption image, the small icon and the texts.
+    void DrawFrameCaptionBand(CDC* pDC, CRect rectCaption, const CString& strTitle, const CString& strDocument,
+                              HICON hIcon, BOOL bPrefix, BOOL bActive);
+
+public:
     // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
     // texts of its own.
     virtual CString GetStyleTextResourceID() const;

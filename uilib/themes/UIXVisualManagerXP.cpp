@@ -150,11 +150,6 @@ void CUIXVisualManagerXP::OnDrawFramedBarArea(CDC* pDC, CObject*, CRect rect)
     pDC->Draw3dRect(rect, m_clrMenuBorder, m_clrMenuBorder);
 }
 
-void CUIXVisualManagerXP::OnFillSpinButton(CDC* pDC, CWnd*, CRect rect, BOOL bDisabled)
-{
-    pDC->FillRect(rect, bDisabled ? &g_uixGlobalData.brushButtonFace : &m_brBarBkgnd);
-}
-
 void CUIXVisualManagerXP::CreateGripperBrush()
 {
     // 8 x 8 one-bit patterns, a word per row: alternate rows set for a horizontal bar, every other column for a

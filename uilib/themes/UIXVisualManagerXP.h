@@ -121,7 +121,37 @@ public:
     void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight) override;
     COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
 
+    // ---- small controls: edit, combo, spin, date-time, calculator, list items, push buttons ----
+    void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                               CUIXToolbarComboBoxButton* pButton) override;
+    void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                           CUIXToolbarComboBoxButton* pButton) override;
+    void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                          CUIXToolbarEditBoxButton* pButton) override;
+    void OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,
+                           CUIXSpinButtonCtrl* pSpinCtrl) override;
+    void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                  CUIXDateTimeCtrl* pCtrl) override;
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* pEdit, int state, COLORREF& clrText) override;
+    void OnDrawEditClearButton(CDC* pDC, CUIXButton* pButton, CRect rect) override;
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton* pButton, int state, int cmd,
+                                CUIXCalculator* pCalculator) override;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                                 CUIXCalculator* pCalculator) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CUIXListBox* pListBox, int nItem, CRect rect, BOOL bIsHighlihted,
+                               BOOL bIsSelected) override;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CUIXComboBox* pComboBox, int nItem, CRect rect, BOOL bIsHighlihted,
+                                BOOL bIsSelected) override;
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton, COLORREF& clrText) override;
+    void OnDrawPropertyGridBorder(CDC* pDC, CUIXPropertyGridCtrl* pGrid, CRect rect) override;
+    void OnDrawPropertyGridEditBorder(CDC* pDC, CUIXPropertyGridCtrl* pGrid, const RECT* pRect) override;
+    COLORREF GetPropertyGridGroupColor(CUIXPropertyGridCtrl* pGrid) override;
+    COLORREF GetPropertyGridLineColor(CUIXPropertyGridCtrl* pGrid) override;
+
 protected:
+    // The fill of a list or combo item: pressed colours when selected and focused, checked when selected only,
+    // hot when focused only; NULL for neither.
+    CBrush* ItemHighlightBrush(BOOL bFocused, BOOL bSelected);
     // A bar on a dialog that does not follow the visual manager.
     static BOOL IsDialogLook(const CUIXBaseControlBar* pBar);
     // A popup menu's image column, one pixel short at both ends; empty for a menu without one.

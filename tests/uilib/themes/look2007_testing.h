@@ -3,6 +3,8 @@
 #pragma once
 #include "UIXVisualManager2007.h"
 
+#include <gtest/gtest.h>
+
 class CFullStyle2007 : public CUIXVisualManager2007
 {
     DECLARE_DYNCREATE(CFullStyle2007)
@@ -12,4 +14,26 @@ public:
     void SetActive(CWnd* pWnd, BOOL bActive) { windowActiveMap.SetAt(pWnd->GetSafeHwnd(), bActive); }
 
     BOOL plainMenuSysButtons = FALSE;
+};
+
+// A test with the full test style current in styled mode; vm is the manager.
+class FullStyle2007Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue));
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFullStyle2007)));
+        vm = DYNAMIC_DOWNCAST(CFullStyle2007, CUIXVisualManager::GetInstance());
+        ASSERT_TRUE(vm != NULL);
+        ASSERT_TRUE(vm->m_bLoaded);
+        ASSERT_TRUE(vm->CanDrawImage());
+    }
+    void TearDown() override
+    {
+        CUIXVisualManager::SetManagerClass(NULL);
+        CUIXVisualManager2007::FreeStyleResources();
+    }
+
+    CFullStyle2007* vm = NULL;
 };

@@ -1,0 +1,91 @@
+// The 2003 look of the small controls, in 32-bit DIB sections: the disabled combo box, the browse button by
+// state through the BUTTON theme (a recording stand-in) and without it, and the calculator display.
+#include "UIXEdit.h"
+#include "UIXGlobalData.h"
+#include "UIXVisualManager2003.h"
+
+#include "themes_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <uxtheme.h>
+#include <vssym32.h>
+
+namespace {
+
+// The 2003 seam with a stand-in BUTTON theme open or closed.
+class CButtonThemeSeam : public CThemeSeam2003
+{
+public:
+    explicit CButtonThemeSeam(BOOL bButtonTheme) : CThemeSeam2003(FALSE)
+    {
+        themeHandles[themeButton] = bButtonTheme ? reinterpret_cast<HTHEME>(0x5678) : NULL;
+    }
+    ~CButtonThemeSeam() override { themeHandles[themeButton] = NULL; }
+};
+
+class Controls2003 : public FullColorTest
+{
+};
+
+} // namespace
+
+// A disabled combo box: a button-face drop button with a grey arrow and a one-pixel frame in the button shadow.
+TEST_F(Controls2003, DisabledCombo)
+{
+    CButtonThemeSeam vm(FALSE);
+    Canvas canvas(40, 20, kCanvas);
+    vm.OnDrawComboDropButton(&canvas.dc, CRect(24, 0, 40, 20), TRUE, FALSE, FALSE, NULL);
+    EXPECT_EQ(g_uixGlobalData.colorButtonFace, canvas.At(25, 1));
+    EXPECT_EQ(0, canvas.Count(RGB(0, 0, 0)));
+    vm.OnDrawComboBorder(&canvas.dc, CRect(0, 0, 40, 20), TRUE, FALSE, FALSE, NULL);
+    EXPECT_EQ(g_uixGlobalData.colorButtonShadow, canvas.At(1, 1));
+    EXPECT_EQ(g_uixGlobalData.colorButtonShadow, canvas.At(38, 10));
+    EXPECT_EQ(kCanvas, canvas.At(0, 0));
+
+    // An idle enabled combo gets no frame.
+    Canvas idle(40, 20, kCanvas);
+    vm.OnDrawComboBorder(&idle.dc, CRect(0, 0, 40, 20), FALSE, FALSE, FALSE, NULL);
+    EXPECT_EQ(40 * 20, idle.Count(kCanvas));
+}
+
+// With the BUTTON theme the browse button is a themed push button over the window colour, its state from the
+// button's; without the theme, hot and pressed buttons are lit inside the item frame.
+TEST_F(Controls2003, BrowseButton)
+{
+    CUIXEdit edit;
+    const struct {
+        int state, themeState;
+    } cases[] = {{0, PBS_NORMAL}, {2, PBS_HOT}, {1, PBS_PRESSED}};
+    {
+        CButtonThemeSeam vm(TRUE);
+        for (const auto& c : cases) {
+            CThemeSeam2003::calls.clear();
+            Canvas canvas(30, 20, kCanvas);
+            COLORREF clrText = 0;
+            EXPECT_TRUE(vm.OnDrawBrowseButton(&canvas.dc, CRect(5, 2, 25, 18), &edit, c.state, clrText));
+            ASSERT_EQ(1u, CThemeSeam2003::calls.size()) << c.state;
+            EXPECT_EQ(BP_PUSHBUTTON, CThemeSeam2003::calls[0].part);
+            EXPECT_EQ(c.themeState, CThemeSeam2003::calls[0].state) << c.state;
+            EXPECT_EQ(CRect(5, 2, 25, 18), CThemeSeam2003::calls[0].rect);
+            EXPECT_EQ(g_uixGlobalData.colorWindow, canvas.At(10, 10)) << c.state;
+        }
+    }
+    CButtonThemeSeam vm(FALSE);
+    Canvas canvas(30, 20, kCanvas);
+    COLORREF clrText = 0;
+    EXPECT_TRUE(vm.OnDrawBrowseButton(&canvas.dc, CRect(5, 2, 25, 18), &edit, 2, clrText));
+    EXPECT_TRUE(CThemeSeam2003::calls.empty());
+    EXPECT_EQ(vm.m_clrMenuItemBorder, canvas.At(5, 2));
+    EXPECT_EQ(kCanvas, canvas.At(5, 1));
+}
+
+// The calculator display: window colour framed in the toolbar's dark gradient colour.
+TEST_F(Controls2003, CalculatorDisplay)
+{
+    CButtonThemeSeam vm(FALSE);
+    Canvas canvas(40, 20, kCanvas);
+    EXPECT_TRUE(vm.OnDrawCalculatorDisplay(&canvas.dc, CRect(0, 0, 40, 20), _T("0"), FALSE, NULL));
+    EXPECT_EQ(vm.m_clrToolBarGradientDark, canvas.At(0, 0));
+    EXPECT_EQ(g_uixGlobalData.colorWindow, canvas.At(20, 10));
+}

@@ -32,13 +32,32 @@ BOOL uixtheme::HasMenuLines(CUIXBaseControlBar* pBar)
     return pPanelBar == NULL || pPanelBar->menuMode;
 }
 
-namespace {
+CRect uixtheme::MenuLineRect(CUIXBaseControlBar* pBar, const CRect& rectItem, int nMargin)
+{
+    const int nImageWidth = CUIXToolBar::GetMenuImageSize().cx;
+    CRect rectClient;
+    pBar->GetClientRect(rectClient);
+    CRect rectLine = rectItem;
+    rectLine.left = rectItem.left + nImageWidth + 1 + nMargin;
+    if (rectClient.right - rectItem.right < 50)
+        rectLine.right = rectClient.right;
+    if (!static_cast<CUIXPopupMenuBar*>(pBar)->HasImageGutter())
+        rectLine.left = 0;
+    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, pBar->GetParent());
+    if (pPopup != NULL && pPopup->GutterStyle == 0)
+        rectLine.left = rectItem.left + 2 * nImageWidth + 2 + 3 * nMargin;
+    return rectLine;
+}
 
-COLORREF PenColor(CPen& pen)
+COLORREF uixtheme::PenColor(CPen& pen)
 {
     LOGPEN lp = {};
     return pen.GetSafeHandle() != NULL && pen.GetLogPen(&lp) ? lp.lopnColor : (COLORREF)0;
 }
+
+namespace {
+
+using uixtheme::PenColor;
 
 // The border size of the frame a status bar lies on: its parent's, else the frame recorded on activation, else
 // the top-level frame's.
@@ -102,20 +121,7 @@ void CUIXVisualManager2007::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         return;
     }
     if (!bIsHoriz && uixtheme::HasMenuLines(pBar)) {
-        // A menu line: from beside the image column to the bar's right edge.
-        const int nImageWidth = CUIXToolBar::GetMenuImageSize().cx;
-        const int nMargin = GetMenuImageMargin();
-        CRect rectClient;
-        pBar->GetClientRect(rectClient);
-        CRect rectLine = rect;
-        rectLine.left = rect.left + nImageWidth + 1 + nMargin;
-        if (rectClient.right - rect.right < 50)
-            rectLine.right = rectClient.right;
-        if (!static_cast<CUIXPopupMenuBar*>(pBar)->HasImageGutter())
-            rectLine.left = 0;
-        CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, pBar->GetParent());
-        if (pPopup != NULL && pPopup->GutterStyle == 0)
-            rectLine.left = rect.left + 2 * nImageWidth + 2 + 3 * nMargin;
+        const CRect rectLine = uixtheme::MenuLineRect(pBar, rect, GetMenuImageMargin());
         DrawSeparator(pDC, rectLine, TRUE);
         return;
     }

@@ -93,6 +93,14 @@ public:
     HBRUSH GetListControlFillBrush(CUIXListCtrl* pListCtrl) override;
     COLORREF GetListControlTextColor(CUIXListCtrl* pListCtrl) override;
 
+    // ---- tasks pane: group captions, separator tasks, scroll buttons ----
+    void OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                                 BOOL bCanCollapse) override;
+    void OnDrawTask(CDC* pDC, CUIXTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                    BOOL bIsSelected) override;
+    void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nTopExtension, int nGlyph,
+                                     BOOL bIsHighlighted) override;
+
     // ---- bars: backgrounds, separators and grippers ----
     // The look's two-line separator, drawn in any mode: the first pen's line across the middle of the rectangle
     // (a horizontal line when bHorz), the second pen's one pixel lower (or to the right).

@@ -101,6 +101,13 @@ public:
     void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nTopExtension, int nGlyph,
                                      BOOL bIsHighlighted) override;
 
+    // ---- menu label rows and tree-control colours ----
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    COLORREF GetTreeControlFillColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                     BOOL bIsDisabled) override;
+    COLORREF GetTreeControlTextColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                     BOOL bIsDisabled) override;
+
     // ---- bars: backgrounds, separators and grippers ----
     // The look's two-line separator, drawn in any mode: the first pen's line across the middle of the rectangle
     // (a horizontal line when bHorz), the second pen's one pixel lower (or to the right).

@@ -113,6 +113,10 @@ public:
     // (a horizontal line when bHorz), the second pen's one pixel lower (or to the right).
     virtual void DrawSeparatorEx(CDC* pDC, CRect rect, CPen& pen1, CPen& pen2, BOOL bHorz);
     virtual void DrawSeparator(CDC* pDC, CRect rect, BOOL bHorz);
+    // A ribbon status bar's pane border (BARS/STATUSBAR/PANEBORDER reaching over the bar's edges), and the light
+    // pair between the buttons of a bar (bIsHoriz: a horizontal bar).
+    void DrawStatusPaneSeparator(CDC* pDC, CUIXRibbonStatusBar* pStatusBar, CRect rect);
+    void DrawButtonSeparator(CDC* pDC, CRect rect, BOOL bIsHoriz);
     void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
     void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                              BOOL bNCArea = FALSE) override;

@@ -115,9 +115,7 @@ void CUIXVisualManager2007::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         return;
     }
     if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pBar)) {
-        CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1,
-                         rect.bottom + (pStatusBar->IsBottomFrame() ? 2 : 5));
-        m_StatusBarPaneBorder.DrawInRect(pDC, rectBorder, 0, 2, 3);
+        DrawStatusPaneSeparator(pDC, pStatusBar, rect);
         return;
     }
     if (!bIsHoriz && uixtheme::HasMenuLines(pBar)) {
@@ -125,7 +123,18 @@ void CUIXVisualManager2007::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         DrawSeparator(pDC, rectLine, TRUE);
         return;
     }
-    // Between the buttons of a bar: two short lines, a fifth of the length cut off at each end.
+    DrawButtonSeparator(pDC, rect, bIsHoriz);
+}
+
+void CUIXVisualManager2007::DrawStatusPaneSeparator(CDC* pDC, CUIXRibbonStatusBar* pStatusBar, CRect rect)
+{
+    CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1, rect.bottom + (pStatusBar->IsBottomFrame() ? 2 : 5));
+    m_StatusBarPaneBorder.DrawInRect(pDC, rectBorder, 0, 2, 3);
+}
+
+void CUIXVisualManager2007::DrawButtonSeparator(CDC* pDC, CRect rect, BOOL bIsHoriz)
+{
+    // Two short lines, a fifth of the length cut off at each end.
     if (bIsHoriz)
         rect.DeflateRect(0, rect.Height() / 5);
     else

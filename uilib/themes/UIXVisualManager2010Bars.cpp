@@ -72,9 +72,7 @@ void CUIXVisualManager2010::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         return;
     }
     if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pBar)) {
-        CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1,
-                         rect.bottom + (pStatusBar->IsBottomFrame() ? 2 : 5));
-        m_StatusBarPaneBorder.DrawInRect(pDC, rectBorder, 0, 2, 3);
+        DrawStatusPaneSeparator(pDC, pStatusBar, rect);
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonBar)) ||
@@ -93,12 +91,7 @@ void CUIXVisualManager2010::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
             DrawBarSeparator(pDC, rectLine, TRUE);
         return;
     }
-    // Between the buttons of a bar: the middle three fifths of the line.
-    if (bIsHoriz)
-        rect.DeflateRect(0, rect.Height() / 5);
-    else
-        rect.DeflateRect(rect.Width() / 5, 0);
-    DrawSeparatorEx(pDC, rect, m_penBottomLineLight, m_penSeparatorLight, !bIsHoriz);
+    DrawButtonSeparator(pDC, rect, bIsHoriz);
 }
 
 // ---- Backgrounds, buttons and menu labels ----

@@ -31,12 +31,6 @@ public:
     CManagedMenuBar() { visualManagerMode = TRUE; }
 };
 
-void SetPen(CPen& pen, COLORREF color)
-{
-    pen.DeleteObject();
-    pen.CreatePen(PS_SOLID, 1, color);
-}
-
 } // namespace
 
 class Bars2010 : public FullColorTest
@@ -49,10 +43,10 @@ protected:
         vm = DYNAMIC_DOWNCAST(CUIXVisualManager2010, CUIXVisualManager::GetInstance());
         ASSERT_TRUE(vm != NULL);
         ASSERT_TRUE(vm->m_bLoaded);
-        SetPen(vm->m_penSeparator2, kFill2);
-        SetPen(vm->m_penSeparator, kSeparator1);
-        SetPen(vm->m_penBottomLineLight, kBottomLight);
-        SetPen(vm->m_penSeparatorLight, kSeparatorLight);
+        ResetPen(vm->m_penSeparator2, kFill2);
+        ResetPen(vm->m_penSeparator, kSeparator1);
+        ResetPen(vm->m_penBottomLineLight, kBottomLight);
+        ResetPen(vm->m_penSeparatorLight, kSeparatorLight);
         // Tiles 4 wide and 1 high: the test face's top row, three corner pixels then one of the top side.
         vm->m_RibbonBsSeparatorHorz.Clear();
         ASSERT_TRUE(vm->m_RibbonBsSeparatorHorz.SetImageSize(CSize(4, 1)));

@@ -12,12 +12,6 @@ namespace {
 
 typedef CUIXVisualManager2007 VM;
 
-void SetPen(CPen& pen, COLORREF color)
-{
-    pen.DeleteObject();
-    pen.CreatePen(PS_SOLID, 1, color);
-}
-
 } // namespace
 
 class Items2007 : public FullColorTest
@@ -49,8 +43,8 @@ TEST_F(Items2007, MenuLabelsInBothLooks)
         VM* vm = Select(pClass);
         ASSERT_TRUE(vm != NULL);
         const BOOL b2010 = pClass == RUNTIME_CLASS(CUIXVisualManager2010);
-        SetPen(vm->m_penSeparator, sep1);
-        SetPen(vm->m_penSeparator2, sep2);
+        ResetPen(vm->m_penSeparator, sep1);
+        ResetPen(vm->m_penSeparator2, sep2);
         vm->m_brGroupBackground.DeleteObject();
         vm->m_brGroupBackground.CreateSolidBrush(back);
         vm->m_clrMenuText = normal;

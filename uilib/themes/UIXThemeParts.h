@@ -45,4 +45,12 @@ inline BOOL IsPopupMenuItem(const CUIXToolbarButton* pButton)
 // panel's bar only while it shows a menu.
 BOOL HasMenuLines(CUIXBaseControlBar* pBar);
 
+// Where a menu line of such a bar runs: from beside the image column (the left edge without a gutter; past two
+// image columns in a popup menu of gutter style 0) to the item's right end, or the bar's right edge when that is
+// less than 50 pixels further. nMargin is the look's menu image margin.
+CRect MenuLineRect(CUIXBaseControlBar* pBar, const CRect& rectItem, int nMargin);
+
+// The colour of a pen's logical description (black when there is no pen).
+COLORREF PenColor(CPen& pen);
+
 } // namespace uixtheme

@@ -98,6 +98,9 @@ public:
     BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
     COLORREF GetGanttColors(const CUIXGanttChart* pChart, UIX_GANTT_COLORS& colors, COLORREF clrBase) const override;
     void OnDrawGanttHeaderCell(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, int nHeader) override;
+    // A lighter gradient above the fraction of the height, a darker one below it.
+    void OnFillGanttArea(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, COLORREF clr,
+                         double dblFraction) override;
     void OnFillPlanner(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bWorkingArea) override;
     COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
                                      BOOL bNoLine, BOOL bHorz) override;

@@ -93,11 +93,30 @@ public:
     HBRUSH GetListControlFillBrush(CUIXListCtrl* pListCtrl) override;
     COLORREF GetListControlTextColor(CUIXListCtrl* pListCtrl) override;
 
+    // ---- tasks pane: group captions, separator tasks, scroll buttons ----
+    void OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                                 BOOL bCanCollapse) override;
+    void OnDrawTask(CDC* pDC, CUIXTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                    BOOL bIsSelected) override;
+    void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nTopExtension, int nGlyph,
+                                     BOOL bIsHighlighted) override;
+
+    // ---- menu label rows and tree-control colours ----
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    COLORREF GetTreeControlFillColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                     BOOL bIsDisabled) override;
+    COLORREF GetTreeControlTextColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                     BOOL bIsDisabled) override;
+
     // ---- bars: backgrounds, separators and grippers ----
     // The look's two-line separator, drawn in any mode: the first pen's line across the middle of the rectangle
     // (a horizontal line when bHorz), the second pen's one pixel lower (or to the right).
     virtual void DrawSeparatorEx(CDC* pDC, CRect rect, CPen& pen1, CPen& pen2, BOOL bHorz);
     virtual void DrawSeparator(CDC* pDC, CRect rect, BOOL bHorz);
+    // A ribbon status bar's pane border (BARS/STATUSBAR/PANEBORDER reaching over the bar's edges), and the light
+    // pair between the buttons of a bar (bIsHoriz: a horizontal bar).
+    void DrawStatusPaneSeparator(CDC* pDC, CUIXRibbonStatusBar* pStatusBar, CRect rect);
+    void DrawButtonSeparator(CDC* pDC, CRect rect, BOOL bIsHoriz);
     void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
     void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                              BOOL bNCArea = FALSE) override;

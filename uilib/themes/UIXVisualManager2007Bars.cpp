@@ -32,13 +32,32 @@ BOOL uixtheme::HasMenuLines(CUIXBaseControlBar* pBar)
     return pPanelBar == NULL || pPanelBar->menuMode;
 }
 
-namespace {
+CRect uixtheme::MenuLineRect(CUIXBaseControlBar* pBar, const CRect& rectItem, int nMargin)
+{
+    const int nImageWidth = CUIXToolBar::GetMenuImageSize().cx;
+    CRect rectClient;
+    pBar->GetClientRect(rectClient);
+    CRect rectLine = rectItem;
+    rectLine.left = rectItem.left + nImageWidth + 1 + nMargin;
+    if (rectClient.right - rectItem.right < 50)
+        rectLine.right = rectClient.right;
+    if (!static_cast<CUIXPopupMenuBar*>(pBar)->HasImageGutter())
+        rectLine.left = 0;
+    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, pBar->GetParent());
+    if (pPopup != NULL && pPopup->GutterStyle == 0)
+        rectLine.left = rectItem.left + 2 * nImageWidth + 2 + 3 * nMargin;
+    return rectLine;
+}
 
-COLORREF PenColor(CPen& pen)
+COLORREF uixtheme::PenColor(CPen& pen)
 {
     LOGPEN lp = {};
     return pen.GetSafeHandle() != NULL && pen.GetLogPen(&lp) ? lp.lopnColor : (COLORREF)0;
 }
+
+namespace {
+
+using uixtheme::PenColor;
 
 // The border size of the frame a status bar lies on: its parent's, else the frame recorded on activation, else
 // the top-level frame's.
@@ -96,30 +115,26 @@ void CUIXVisualManager2007::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         return;
     }
     if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pBar)) {
-        CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1,
-                         rect.bottom + (pStatusBar->IsBottomFrame() ? 2 : 5));
-        m_StatusBarPaneBorder.DrawInRect(pDC, rectBorder, 0, 2, 3);
+        DrawStatusPaneSeparator(pDC, pStatusBar, rect);
         return;
     }
     if (!bIsHoriz && uixtheme::HasMenuLines(pBar)) {
-        // A menu line: from beside the image column to the bar's right edge.
-        const int nImageWidth = CUIXToolBar::GetMenuImageSize().cx;
-        const int nMargin = GetMenuImageMargin();
-        CRect rectClient;
-        pBar->GetClientRect(rectClient);
-        CRect rectLine = rect;
-        rectLine.left = rect.left + nImageWidth + 1 + nMargin;
-        if (rectClient.right - rect.right < 50)
-            rectLine.right = rectClient.right;
-        if (!static_cast<CUIXPopupMenuBar*>(pBar)->HasImageGutter())
-            rectLine.left = 0;
-        CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, pBar->GetParent());
-        if (pPopup != NULL && pPopup->GutterStyle == 0)
-            rectLine.left = rect.left + 2 * nImageWidth + 2 + 3 * nMargin;
+        const CRect rectLine = uixtheme::MenuLineRect(pBar, rect, GetMenuImageMargin());
         DrawSeparator(pDC, rectLine, TRUE);
         return;
     }
-    // Between the buttons of a bar: two short lines, a fifth of the length cut off at each end.
+    DrawButtonSeparator(pDC, rect, bIsHoriz);
+}
+
+void CUIXVisualManager2007::DrawStatusPaneSeparator(CDC* pDC, CUIXRibbonStatusBar* pStatusBar, CRect rect)
+{
+    CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1, rect.bottom + (pStatusBar->IsBottomFrame() ? 2 : 5));
+    m_StatusBarPaneBorder.DrawInRect(pDC, rectBorder, 0, 2, 3);
+}
+
+void CUIXVisualManager2007::DrawButtonSeparator(CDC* pDC, CRect rect, BOOL bIsHoriz)
+{
+    // Two short lines, a fifth of the length cut off at each end.
     if (bIsHoriz)
         rect.DeflateRect(0, rect.Height() / 5);
     else

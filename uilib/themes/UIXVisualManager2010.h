@@ -53,6 +53,26 @@ public:
     BOOL IsRibbonPanelSeparatorDrawn() override { return TRUE; }
     CFont* GetRibbonButtonFont() override;
 
+    // ---- bars: separators, backgrounds, menu labels, caption bar and Outlook pane ----
+    // Outside styled mode, or for a vertical line, the 2007 separator; otherwise the rectangle filled in the
+    // Separator2 colour and RIBBON/BACKSTAGE/SEPARATOR_HORZ tiled along a one-pixel band across its middle.
+    virtual void DrawBarSeparator(CDC* pDC, CRect rect, BOOL bHorz);
+    void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                             BOOL bNCArea = FALSE) override;
+    void OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    COLORREF GetCaptionBarTextColor(CUIXCaptionBar* pBar) override;
+    void OnFillCaptionBarBackground(CDC* pDC, CUIXCaptionBar* pBar, CRect rect) override;
+    COLORREF OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                    BOOL bIsHighlighted, BOOL bIsDisabled) override;
+    void OnDrawCaptionBarButtonFrame(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                     BOOL bIsHighlighted) override;
+    void OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsScrollDown,
+                                   COLORREF& clrText) override;
+    void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed) override;
+    void OnDrawOutlookBarBorder(CDC* pDC, CRect rect) override;
+
     static Style m_Style;
 
 public:

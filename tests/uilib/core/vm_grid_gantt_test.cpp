@@ -410,7 +410,7 @@ TEST_F(GanttLook, FillsAndHeaderCell)
     ExpectFill(canvas, rect, pair[0]);
     vm->OnFillGanttRectFromPair(NULL, &canvas.dc, 0, &rect, pair, FALSE);
     ExpectFill(canvas, rect, pair[1]);
-    vm->OnFillGanttArea(NULL, &canvas.dc, &rect, RGB(3, 2, 1), 0, 5);
+    vm->OnFillGanttArea(NULL, &canvas.dc, &rect, RGB(3, 2, 1), 0.5);
     ExpectFill(canvas, rect, RGB(3, 2, 1));
     EXPECT_EQ(RGB(7, 7, 7), canvas.dc.GetBkColor());
 

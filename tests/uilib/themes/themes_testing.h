@@ -46,6 +46,13 @@ private:
     T m_old;
 };
 
+// Recreates a pen as a one-pixel solid one of the colour.
+inline void ResetPen(CPen& pen, COLORREF color)
+{
+    pen.DeleteObject();
+    pen.CreatePen(PS_SOLID, 1, color);
+}
+
 inline COLORREF BrushColor(CBrush& brush)
 {
     LOGBRUSH lb = {};

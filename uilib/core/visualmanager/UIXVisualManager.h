@@ -517,8 +517,9 @@ public:
     virtual void OnDrawGanttHeaderText(CWnd* pChartWnd, CDC* pDC, const UIX_GANTT_CHART_HEADER_CELL_INFO* pCell,
                                        const CString* pText, BOOL bLink);
     virtual COLORREF GetGanttHeaderTextColor(BOOL bLink) const;
-    virtual void OnFillGanttArea(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, COLORREF clr, int nFrom,
-                                 int nTo);
+    // dblFraction: where a look that splits the area puts the split, as a part of its height (0..1).
+    virtual void OnFillGanttArea(CUIXGanttChart* pChart, CDC* pDC, const RECT* pRect, COLORREF clr,
+                                 double dblFraction);
     virtual COLORREF OnFillItemBarBackground(CDC* pDC, CWnd* pWnd, CRect rect);
     virtual void OnFillItemBarItem(CDC* pDC, CWnd* pWnd, int nItem, CRect rect, UINT nKind, COLORREF clr);
     virtual void OnDrawItemBarItemText(CDC* pDC, CWnd* pWnd, LPCTSTR pszText, CRect rect, UINT nKind,

@@ -62,7 +62,7 @@ COLORREF CUIXVisualManager::GetGanttHeaderTextColor(BOOL bLink) const
 }
 
 void CUIXVisualManager::OnFillGanttArea(CUIXGanttChart* /*pChart*/, CDC* pDC, const RECT* pRect, COLORREF clr,
-                                        int /*nFrom*/, int /*nTo*/)
+                                        double /*dblFraction*/)
 {
     ASSERT_VALID(pDC);
     uixvm::FillSolid(pDC, *pRect, clr);

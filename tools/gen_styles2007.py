@@ -1,8 +1,8 @@
 """The 2007 look's four shipped styles (blue, black, aqua, silver): their style texts and the images they name.
 
 Each style is one text, "<STYLE>" with the sections VERSION (number 2007, type 2, the style's own ID_PREFIX),
-GLOBALS, MAINWND, MENU, BARS, EDIT, COMBO, TASK, TABS and HEADER, and one PNG per image (RGBA, straight alpha)
-named by the prefix and the image's base name. The geometry of every image (size, images side by side, renderer
+GLOBALS, MAINWND, MENU, BARS, EDIT, COMBO, TASK, TABS, HEADER, PLANNER, GRID, OUTLOOK, POPUP, SLIDER and
+CALCULATOR, and one PNG per image (RGBA, straight alpha) named by the prefix and the image's base name. The geometry of every image (size, images side by side, renderer
 margins) is written once, in IMAGES, and both the PNG and the style text's element are made from that line, so
 the two always agree. Images are drawn in the style's palette (PALETTES): rounded faces with a one-pixel rim and
 a soft vertical gradient (horizontal for vertical scroll-bar parts), the hot and pressed states in the warm
@@ -245,6 +245,32 @@ def status_back(extended):
     return draw
 
 
+def pointed(direction):
+    """A slider thumb pointing one way: a rounded face whose far end narrows to a tip ("b", "t", "r", "l")."""
+    inner = face_state(direction in "rl")
+
+    def draw(w, h, p, state):
+        rows = inner(w, h, p, state)
+        length, across = (h, w) if direction in "bt" else (w, h)
+        tip = across // 2
+        for along in range(length - tip, length):
+            cut = along - (length - tip) + 1
+            for k in list(range(cut)) + list(range(across - cut, across)):
+                a = along if direction in "br" else length - 1 - along
+                x, y = (k, a) if direction in "bt" else (a, k)
+                rows[y][x] = CLEAR
+        # The slanted edges get the rim the straight ones have.
+        rim = state_fill(p, state)[2] + (255,)
+        opaque = [[c[3] != 0 for c in row] for row in rows]
+        for y in range(h):
+            for x in range(w):
+                if opaque[y][x] and any(not (0 <= x + dx < w and 0 <= y + dy < h) or not opaque[y + dy][x + dx]
+                                        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    rows[y][x] = rim
+        return rows
+    return draw
+
+
 def popup_border(w, h, p, state):
     return [[(p["rim"] if x in (0, w - 1) or y in (0, h - 1) else
               (255, 255, 255) if x in (1, w - 2) or y in (1, h - 2) else mix(p["light"], (255, 255, 255), 0.6))
@@ -324,6 +350,19 @@ IMAGES = [
     ("TAB_3D", (20, 20), ("inactive-tab", "hot", "active-tab", "active-tab", "active-tab"), (4, 4, 4, 1),
      face_state(radius=3)),
     ("TAB_FLAT", (20, 20), ("flat", "inactive-tab", "active-tab"), (2, 2, 2, 1), face_state(radius=0)),
+    # Outlook bar: page buttons normal, highlighted, pressed, pressed and highlighted; the splitter; the back.
+    ("OUTLOOK_BTN_PAGE", (20, 24), ("bar", "hot", "pressed", "checked-hot"), (2, 2, 2, 2), face_state(radius=0)),
+    ("OUTLOOK_SPLITTER", (16, 7), ("normal",), (1, 1, 1, 1), face_state(radius=0)),
+    ("OUTLOOK_BAR_BACK", (16, 16), ("flat",), (1, 1, 1, 1), face_state(radius=0)),
+    # Slider thumbs by direction: normal, highlighted, pressed, disabled.
+    ("SLIDER_THUMB_B", (11, 20), ("normal", "hot", "pressed", "disabled"), (2, 2, 2, 7), pointed("b")),
+    ("SLIDER_THUMB_H", (11, 20), ("normal", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state()),
+    ("SLIDER_THUMB_T", (11, 20), ("normal", "hot", "pressed", "disabled"), (2, 7, 2, 2), pointed("t")),
+    ("SLIDER_THUMB_R", (20, 11), ("normal", "hot", "pressed", "disabled"), (2, 2, 7, 2), pointed("r")),
+    ("SLIDER_THUMB_V", (20, 11), ("normal", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state(True)),
+    ("SLIDER_THUMB_L", (20, 11), ("normal", "hot", "pressed", "disabled"), (7, 2, 2, 2), pointed("l")),
+    # Calculator keys: number, extended and user keys, then highlighted and pressed.
+    ("CALC_BTN", (20, 20), ("bar", "normal", "flat", "hot", "pressed"), (3, 3, 3, 3), face_state()),
 ]
 
 
@@ -475,7 +514,38 @@ def style_text(style):
         el("HighlightedBorder", rgb(HOT[2])), el("TextHighlighted", rgb(text)),
         el("PressedStart", rgb(PRESSED[0])), el("PressedFinish", rgb(PRESSED[1])),
         el("PressedBorder", rgb(PRESSED[2])), el("TextPressed", rgb(text))])))
+    sections += control_sections(p)
     return "<STYLE>\n" + "\n".join("  " + s for s in sections) + "\n</STYLE>\n"
+
+
+def control_sections(p):
+    """PLANNER, GRID, OUTLOOK, POPUP, SLIDER and CALCULATOR of a style whose palette is p."""
+    light, dark, rim, text = p["light"], p["dark"], p["rim"], p["text"]
+    white = (255, 255, 255)
+    bar_text = p["caption_text"] if p is PALETTES["black"] else text
+    return [
+        el("PLANNER", "".join([
+            el("WorkColor", rgb(mix(light, white, 0.5))), el("NcAreaColor", rgb(light)),
+            el("NcLineColor", rgb(mix(dark, rim, 0.5))), el("NcTextColor", rgb(text)),
+            el("TODAY", el("Caption1Start", rgb(HOT[0])) + el("Caption1Finish", rgb(HOT[1])) +
+               el("Caption2Start", rgb(CHECKED[1])) + el("Caption2Finish", rgb(CHECKED[0])) +
+               el("BorderColor", rgb(HOT[2])))])),
+        el("GRID", "".join([
+            el("HEADER", el("NormalStart", rgb(white)) + el("NormalFinish", rgb(light)) +
+               el("NormalBorder", rgb(mix(dark, rim, 0.4))) + el("Separator", rgb(mix(dark, rim, 0.4)))),
+            el("ExpandBoxLight", rgb(white)), el("ExpandBoxDark", rgb(rim)), el("LeftOffset", rgb(dark)),
+            el("GroupLine", rgb(rim)), el("GroupSubLine", rgb(mix(dark, rim, 0.5)))])),
+        el("OUTLOOK", "".join([
+            el("CAPTION", el("TextNormal", rgb(bar_text))),
+            el("PAGEBUTTON", el("BACK", renderer("OUTLOOK_BTN_PAGE")) + el("TextNormal", rgb(text)) +
+               el("TextHighlighted", rgb(text)) + el("TextPressed", rgb(text))),
+            el("SPLITTER", el("BACK", renderer("OUTLOOK_SPLITTER"))),
+            el("BAR", el("BACK", renderer("OUTLOOK_BAR_BACK")))])),
+        el("POPUP", el("GradientFillLight", rgb(mix(light, white, 0.6))) + el("GradientFillDark", rgb(light))),
+        el("SLIDER", "".join(el("THUMB_" + d, renderer("SLIDER_THUMB_" + d)) for d in "BHTRVL")),
+        el("CALCULATOR", el("BUTTON", renderer("CALC_BTN")) + el("TextNumber", rgb(text)) +
+           el("TextExtended", rgb(mix(text, rim, 0.3))) + el("TextUser", rgb(rim))),
+    ]
 
 
 def write_styles(folder, rc_path, png, write):

@@ -662,6 +662,8 @@ class CInspected2007 : public CUIXVisualManager2007
 public:
     using CUIXVisualManager2007::ForEachImageStrip;
     using CUIXVisualManager2007::ForEachRenderer;
+    using CUIXVisualManager2007::ForEachRibbonToCalculatorImageStrip;
+    using CUIXVisualManager2007::ForEachRibbonToCalculatorRenderer;
 };
 
 } // namespace
@@ -686,6 +688,18 @@ TEST_F(VisualManager2007, ShippedStylesLoadWithEveryImage)
         vm.ForEachRenderer([](CUIXControlRenderer& r) { missing += !r.IsValid(); });
         vm.ForEachImageStrip([](CUIXToolBarImages& strip) { missing += strip.GetImageWell() == NULL; });
         EXPECT_EQ(0, missing) << s.style;
+        // The ribbon and control sections: only the quick-access button's framed icon stays empty, as the
+        // button's own image makes it needless.
+        vm.ForEachRibbonToCalculatorRenderer([](CUIXControlRenderer& r) { missing += !r.IsValid(); });
+        vm.ForEachRibbonToCalculatorImageStrip(
+            [](CUIXToolBarImages& strip) { missing += strip.GetImageWell() == NULL; });
+        EXPECT_EQ(1, missing) << s.style;
+        EXPECT_FALSE(vm.m_ctrlRibbonBtnDefaultQATIcon.IsValid()) << s.style;
+        // Check boxes hold four looks for each of three check states, radio buttons for two; the upright
+        // progress bar is the style's own image, not the lying one turned.
+        EXPECT_EQ(12, vm.m_ctrlRibbonBtnCheck.GetImages().GetCount()) << s.style;
+        EXPECT_EQ(8, vm.m_ctrlRibbonBtnRadio.GetImages().GetCount()) << s.style;
+        EXPECT_EQ(CRect(0, 0, 12, 20), vm.m_ctrlRibbonProgressBack[1].GetParams().m_rectImage) << s.style;
         // The strips' geometry agrees with their images: four caption rows make one glyph, four button states.
         EXPECT_EQ(1, vm.m_imgCaptionClose[0].GetCount()) << s.style;
         EXPECT_EQ(CSize(8, 8), vm.m_imgCaptionHelp[1].GetImageSize()) << s.style;

@@ -1,12 +1,14 @@
 """The 2007 look's four shipped styles (blue, black, aqua, silver): their style texts and the images they name.
 
 Each style is one text, "<STYLE>" with the sections VERSION (number 2007, type 2, the style's own ID_PREFIX),
-GLOBALS, MAINWND, MENU, BARS, EDIT, COMBO, TASK, TABS and HEADER, and one PNG per image (RGBA, straight alpha)
-named by the prefix and the image's base name. The geometry of every image (size, images side by side, renderer
-margins) is written once, in IMAGES, and both the PNG and the style text's element are made from that line, so
-the two always agree. Images are drawn in the style's palette (PALETTES): rounded faces with a one-pixel rim and
-a soft vertical gradient (horizontal for vertical scroll-bar parts), the hot and pressed states in the warm
-highlight colours all four styles share.
+GLOBALS, MAINWND, MENU, BARS, EDIT, COMBO, TASK, TABS, HEADER, RIBBON, PLANNER, GRID, OUTLOOK, POPUP, SLIDER and
+CALCULATOR, and one PNG per image (RGBA, straight alpha) named by the prefix and the image's base name. The
+geometry of every image (size, images side by side, renderer margins) is written once, in IMAGES, and both the PNG
+and the style text's element are made from that line, so the two always agree (the seven context categories share
+one geometry per part, written by the red category's line). Images are drawn in the style's palette (PALETTES):
+rounded faces with a one-pixel rim and a soft vertical gradient (horizontal for vertical parts), the hot and
+pressed states in the warm highlight colours all four styles share; context categories are tinted by their
+colour (CONTEXTS).
 
 write_styles(folder, rc_path) writes <style>.xml and <style>_<name>.png into folder and the resource script that
 names them: "<STYLE>_IDX_VUZ_OFFICE2007_STYLE" of type STYLE_XML and "<STYLE>_<NAME>" of type PNG, the paths
@@ -245,6 +247,105 @@ def status_back(extended):
     return draw
 
 
+def pointed(direction):
+    """A slider thumb pointing one way: a rounded face whose far end narrows to a tip ("b", "t", "r", "l")."""
+    inner = face_state(direction in "rl")
+
+    def draw(w, h, p, state):
+        rows = inner(w, h, p, state)
+        length, across = (h, w) if direction in "bt" else (w, h)
+        tip = across // 2
+        for along in range(length - tip, length):
+            cut = along - (length - tip) + 1
+            for k in list(range(cut)) + list(range(across - cut, across)):
+                a = along if direction in "br" else length - 1 - along
+                x, y = (k, a) if direction in "bt" else (a, k)
+                rows[y][x] = CLEAR
+        # The slanted edges get the rim the straight ones have.
+        rim = state_fill(p, state)[2] + (255,)
+        opaque = [[c[3] != 0 for c in row] for row in rows]
+        for y in range(h):
+            for x in range(w):
+                if opaque[y][x] and any(not (0 <= x + dx < w and 0 <= y + dy < h) or not opaque[y + dy][x + dx]
+                                        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    rows[y][x] = rim
+        return rows
+    return draw
+
+
+def sign(kind, fill):
+    """A face with a plus or minus across its middle in the text colour (the slider's zoom buttons)."""
+    inner = face_state(radius=fill)
+
+    def draw(w, h, p, state):
+        rows = inner(w, h, p, state)
+        cx, cy = w // 2, h // 2
+        bar = {(x, cy) for x in range(cx - 3, cx + 4)}
+        if kind == "plus":
+            bar |= {(cx, y) for y in range(cy - 3, cy + 4)}
+        return paint(w, h, bar, p["text"], under=rows)
+    return draw
+
+
+def checks(kind):
+    """Check boxes or radio buttons: normal, highlighted, pressed and disabled, for each check state in turn
+    (unchecked, checked, and for boxes indeterminate)."""
+    box = face_state(radius=7 if kind == "radio" else 1)
+
+    def draw(w, h, p, state):
+        mark, look = state.split("/")
+        rows = box(w, h, p, "flat" if look == "normal" else look)
+        colour = p["text"] if look != "disabled" else mix(p["text"], (255, 255, 255), 0.6)
+        if mark == "checked":
+            glyph = shape("check", 16) if kind == "check" else \
+                {(x, y) for x in range(5, 11) for y in range(5, 11) if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 7}
+            rows = paint(w, h, glyph, colour, under=rows)
+        elif mark == "mixed":
+            rows = paint(w, h, {(x, y) for x in range(4, 12) for y in range(4, 12)}, colour, under=rows)
+        return rows
+    return draw
+
+
+def check_states(marks):
+    return tuple(m + "/" + look for m in marks for look in ("normal", "hot", "pressed", "disabled"))
+
+
+def context(colour):
+    """A context category's part: a face tinted by the category's colour, the rim that colour darkened."""
+    def draw(w, h, p, state):
+        tint = CONTEXTS[colour]
+        fill = (mix(tint, (255, 255, 255), 0.75), mix(tint, (255, 255, 255), 0.35), mix(tint, (0, 0, 0), 0.25))
+        if state == "hot":
+            fill = (HOT[0], fill[1], fill[2])
+        return face(w, h, fill, 2)
+    return draw
+
+
+def separator(w, h, p, state):
+    """A one-pixel groove: a dark line with a light one beside it, fading at both ends."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    for y in range(h):
+        fade = min(y, h - 1 - y) / (h / 4)
+        alpha = int(255 * min(1.0, fade))
+        rows[y][0] = mix(p["dark"], p["rim"], 0.5) + (alpha,)
+        rows[y][1] = (255, 255, 255, alpha)
+    return rows
+
+
+def launch_icon(w, h, p, state):
+    """The panel launcher's corner arrow."""
+    colour = p["text"] if state != "disabled" else mix(p["text"], (255, 255, 255), 0.6)
+    arrow = {(x, 1) for x in range(1, 5)} | {(1, y) for y in range(1, 5)} | {(i, i) for i in range(1, w - 1)} | \
+        {(x, h - 2) for x in range(w - 5, w - 1)} | {(w - 2, y) for y in range(h - 5, h - 1)}
+    return paint(w, h, arrow, colour)
+
+
+def placeholder(w, h, p, state):
+    """The image of an element without one: a framed, lightly shaded square."""
+    fill = state_fill(p, "normal" if state == "normal" else "disabled")
+    return face(w, h, (fill[0], fill[1], fill[2]), 1)
+
+
 def popup_border(w, h, p, state):
     return [[(p["rim"] if x in (0, w - 1) or y in (0, h - 1) else
               (255, 255, 255) if x in (1, w - 2) or y in (1, h - 2) else mix(p["light"], (255, 255, 255), 0.6))
@@ -256,6 +357,100 @@ def popup_border(w, h, p, state):
 # caption button glyphs stack their four rows in one image instead ("rows").
 
 CAPTION_ROWS = ("normal", "hot", "pressed", "inactive")
+
+# The seven colours of context categories, by the letter their images carry.
+CONTEXTS = {"R": (226, 96, 96), "O": (240, 150, 70), "Y": (236, 204, 70), "G": (110, 186, 96),
+            "B": (96, 150, 222), "I": (128, 116, 206), "V": (194, 106, 194)}
+
+# Ribbon buttons: highlighted, pressed, checked, checked and highlighted, disabled.
+BUTTON = ("hot", "pressed", "checked", "checked-hot", "disabled")
+PAIRED = ("hot", "pressed", "checked", "checked-hot", "disabled", "normal")
+
+
+def ribbon_images():
+    lines = [
+        ("RB_CAT_BACK", (20, 30), ("bar",), (3, 3, 3, 3), face_state(radius=3)),
+        # Category tabs: active, highlighted, active and highlighted.
+        ("RB_CAT_TAB", (20, 24), ("active-tab", "hot", "checked-hot"), (4, 4, 4, 1), face_state(radius=3)),
+        ("RB_CAT_TAB_SEP", (2, 20), ("normal",), None, separator),
+        ("RB_BTN_PAGE_L", (12, 24), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),
+        ("RB_BTN_PAGE_R", (12, 24), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),
+        ("RB_PNL_BACK_T", (20, 20), ("bar", "hot"), (3, 3, 3, 0), face_state(radius=3)),
+        ("RB_PNL_BACK_B", (20, 16), ("normal", "hot"), (3, 0, 3, 3), face_state(radius=3)),
+        ("RB_BTN_LAUNCH", (14, 14), ("hot", "pressed", "disabled"), (2, 2, 2, 2), face_state()),
+        ("RB_BTN_LAUNCH_ICON", (8, 8), ("normal", "hot", "pressed", "disabled"), None, launch_icon),
+        ("RB_PNL_SEPARATOR", (2, 60), ("normal",), None, separator),
+        ("RB_PNL_QAT", (20, 26), ("bar",), (3, 3, 3, 3), face_state(radius=3)),
+    ]
+    for name in ("GRP_F", "GRP_M", "GRP_L", "GRP_S"):
+        lines.append(("RB_BTN_" + name, (16, 22), PAIRED, (3, 3, 3, 3), face_state(radius=0 if name == "GRP_M" else 2)))
+    for place in "FML":
+        for part in "CM":
+            lines.append(("RB_BTN_GRPMENU_%s_%s" % (place, part), (16, 22), PAIRED, (3, 3, 3, 3), face_state()))
+    lines += [
+        ("RB_BTN_NORMAL_S", (22, 22), BUTTON, (3, 3, 3, 3), face_state()),
+        ("RB_BTN_NORMAL_B", (40, 66), BUTTON, (3, 3, 3, 3), face_state()),
+        ("RB_BTN_DEF", (40, 86), ("bar", "hot", "pressed"), (4, 4, 4, 4), face_state(radius=3)),
+        ("RB_BTN_DEF_ICON", (40, 40), ("bar",), (4, 4, 4, 4), face_state(radius=3)),
+        ("RB_BTN_DEF_IMAGE", (16, 16), ("normal", "disabled"), None, placeholder),
+        ("RB_BTN_DEF_QAT", (22, 22), ("bar", "hot", "pressed", "disabled"), (3, 3, 3, 3), face_state()),
+        ("RB_BTN_DEF_QAT_ICON", (18, 18), ("bar",), (3, 3, 3, 3), face_state()),
+    ]
+    for axis, size in (("H", (14, 22)), ("V", (40, 24))):
+        for part in "CM":
+            lines.append(("RB_BTN_MENU_%s_%s" % (axis, part), size, BUTTON, (3, 3, 3, 3), face_state()))
+    lines += [
+        ("RB_BTN_CHECK", (16, 16), check_states(("unchecked", "checked", "mixed")), (0, 0, 0, 0), checks("check")),
+        ("RB_BTN_RADIO", (16, 16), check_states(("unchecked", "checked")), (0, 0, 0, 0), checks("radio")),
+        ("RB_BTN_PUSH", (20, 22), ("normal", "hot", "pressed", "disabled"), (3, 3, 3, 3), face_state()),
+        ("RB_BTN_GRP", (16, 16), ("outline",), (3, 3, 3, 3), face_state()),
+        ("RB_BTN_PALETTE_T", (14, 18), ("bar", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state(radius=0)),
+        ("RB_BTN_PALETTE_M", (14, 18), ("bar", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state(radius=0)),
+        ("RB_BTN_PALETTE_B", (14, 18), ("bar", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state(radius=0)),
+        ("RB_CTX_PNL_BACK_T", (20, 20), ("flat", "hot"), (3, 3, 3, 0), face_state(radius=3)),
+        ("RB_CTX_PNL_BACK_B", (20, 16), ("normal", "hot"), (3, 0, 3, 3), face_state(radius=3)),
+        ("RB_CTX_SEPARATOR", (12, 12), ("outline",), (3, 3, 3, 3), face_state()),
+        # The application button: normal, highlighted, pressed, on a round face.
+        ("RB_BTN_MAIN", (38, 38), ("normal", "hot", "pressed"), (0, 0, 0, 0), face_state(radius=18)),
+        ("RB_PNL_MAIN", (20, 20), ("flat",), (6, 6, 6, 6), face_state(radius=3)),
+        ("RB_PNL_MAIN_BRD", (12, 12), ("normal",), (3, 3, 3, 3), popup_border),
+        ("RB_BTN_PNL_MAIN", (20, 22), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),
+        ("RB_CAPTION_QA", (20, 22), ("bar",), (8, 3, 8, 3), face_state(radius=4)),
+        ("RB_CAPTION_QA_GLASS", (20, 22), ("flat",), (8, 3, 8, 3), face_state(radius=4)),
+        ("RB_BTN_STATUS_PANE", (16, 22), ("hot", "pressed", "checked"), (2, 2, 2, 2), face_state(radius=0)),
+        ("RB_SLIDER_THUMB", (11, 16), ("normal", "hot", "pressed"), (2, 2, 2, 6), pointed("b")),
+        ("RB_SLIDER_THUMB_H", (11, 16), ("normal", "hot", "pressed"), (2, 2, 2, 2), face_state()),
+        ("RB_SLIDER_THUMB_T", (11, 16), ("normal", "hot", "pressed"), (2, 6, 2, 2), pointed("t")),
+        ("RB_SLIDER_THUMB_R", (16, 11), ("normal", "hot", "pressed"), (2, 2, 6, 2), pointed("r")),
+        ("RB_SLIDER_THUMB_V", (16, 11), ("normal", "hot", "pressed"), (2, 2, 2, 2), face_state(True)),
+        ("RB_SLIDER_THUMB_L", (16, 11), ("normal", "hot", "pressed"), (6, 2, 2, 2), pointed("l")),
+        ("RB_SLIDER_BTN_PLUS", (14, 14), ("normal", "hot", "pressed"), (0, 0, 0, 0), sign("plus", 6)),
+        ("RB_SLIDER_BTN_MINUS", (14, 14), ("normal", "hot", "pressed"), (0, 0, 0, 0), sign("minus", 6)),
+        ("RB_PROGRESS_BACK", (16, 12), ("track",), (3, 3, 3, 3), face_state()),
+        ("RB_PROGRESS_NORMAL", (16, 10), ("checked",), (1, 1, 1, 1), face_state(radius=0)),
+        ("RB_PROGRESS_NORMAL_EXT", (4, 10), ("hot",), (0, 1, 1, 1), face_state(radius=0)),
+        ("RB_PROGRESS_INFINITY", (32, 10), ("checked-hot",), (2, 1, 2, 1), face_state(radius=0)),
+        ("RB_PROGRESS_BACK_V", (12, 20), ("track",), (3, 3, 3, 3), face_state(True)),
+        ("RB_PROGRESS_NORMAL_V", (10, 16), ("checked",), (1, 1, 1, 1), face_state(True, 0)),
+        ("RB_PROGRESS_NORMAL_EXT_V", (10, 4), ("hot",), (1, 0, 1, 1), face_state(True, 0)),
+        ("RB_PROGRESS_INFINITY_V", (10, 32), ("checked-hot",), (1, 2, 1, 2), face_state(True, 0)),
+        ("RB_BRD_QAT", (12, 12), ("normal",), (3, 3, 3, 3), popup_border),
+        ("RB_BRD_FLOATY", (12, 12), ("normal",), (3, 3, 3, 3), popup_border),
+        ("RB_BRD_PNL", (12, 12), ("normal",), (3, 3, 3, 3), popup_border),
+        ("RB_KEYTIP_BACK", (12, 14), ("active-tab",), (3, 3, 3, 3), face_state()),
+    ]
+    # Context categories: each colour's collapsed-panel button, caption, tab and background, sharing the
+    # geometry of the CONTEXT_PARTS line of the same part.
+    for letter in CONTEXTS:
+        for part, size, states in CONTEXT_PARTS:
+            lines.append(("RB_CTX_%s_%s" % (letter, part), size, states, CONTEXT_CORNERS[part], context(letter)))
+    return lines
+
+
+CONTEXT_PARTS = (("BTN_DEF", (40, 86), ("normal", "hot", "pressed")), ("CAT_CAPTION", (20, 24), ("normal",)),
+                 ("CAT_TAB", (20, 24), ("normal", "hot", "pressed")), ("CAT_BACK", (20, 30), ("normal",)))
+CONTEXT_CORNERS = {"BTN_DEF": (4, 4, 4, 4), "CAT_CAPTION": (3, 3, 3, 0), "CAT_TAB": (4, 4, 4, 1),
+                   "CAT_BACK": (3, 3, 3, 3)}
 
 
 def caption_glyphs():
@@ -324,7 +519,20 @@ IMAGES = [
     ("TAB_3D", (20, 20), ("inactive-tab", "hot", "active-tab", "active-tab", "active-tab"), (4, 4, 4, 1),
      face_state(radius=3)),
     ("TAB_FLAT", (20, 20), ("flat", "inactive-tab", "active-tab"), (2, 2, 2, 1), face_state(radius=0)),
-]
+    # Outlook bar: page buttons normal, highlighted, pressed, pressed and highlighted; the splitter; the back.
+    ("OUTLOOK_BTN_PAGE", (20, 24), ("bar", "hot", "pressed", "checked-hot"), (2, 2, 2, 2), face_state(radius=0)),
+    ("OUTLOOK_SPLITTER", (16, 7), ("normal",), (1, 1, 1, 1), face_state(radius=0)),
+    ("OUTLOOK_BAR_BACK", (16, 16), ("flat",), (1, 1, 1, 1), face_state(radius=0)),
+    # Slider thumbs by direction: normal, highlighted, pressed, disabled.
+    ("SLIDER_THUMB_B", (11, 20), ("normal", "hot", "pressed", "disabled"), (2, 2, 2, 7), pointed("b")),
+    ("SLIDER_THUMB_H", (11, 20), ("normal", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state()),
+    ("SLIDER_THUMB_T", (11, 20), ("normal", "hot", "pressed", "disabled"), (2, 7, 2, 2), pointed("t")),
+    ("SLIDER_THUMB_R", (20, 11), ("normal", "hot", "pressed", "disabled"), (2, 2, 7, 2), pointed("r")),
+    ("SLIDER_THUMB_V", (20, 11), ("normal", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state(True)),
+    ("SLIDER_THUMB_L", (20, 11), ("normal", "hot", "pressed", "disabled"), (7, 2, 2, 2), pointed("l")),
+    # Calculator keys: number, extended and user keys, then highlighted and pressed.
+    ("CALC_BTN", (20, 20), ("bar", "normal", "flat", "hot", "pressed"), (3, 3, 3, 3), face_state()),
+] + ribbon_images()
 
 
 def image_rows(line, palette):
@@ -475,7 +683,112 @@ def style_text(style):
         el("HighlightedBorder", rgb(HOT[2])), el("TextHighlighted", rgb(text)),
         el("PressedStart", rgb(PRESSED[0])), el("PressedFinish", rgb(PRESSED[1])),
         el("PressedBorder", rgb(PRESSED[2])), el("TextPressed", rgb(text))])))
+    sections.append(ribbon_section(p, menubar_text))
+    sections += control_sections(p)
     return "<STYLE>\n" + "\n".join("  " + s for s in sections) + "\n</STYLE>\n"
+
+
+def ribbon_section(p, tab_text):
+    """RIBBON of a style whose palette is p; tab_text is the menu bar's text colour the tabs share."""
+    light, dark, rim, text = p["light"], p["dark"], p["rim"], p["text"]
+    white = (255, 255, 255)
+    disabled = mix(text, white, 0.55)
+    buttons = "".join(el(tag, renderer(image)) for tag, image in [
+        ("BUTTON_GROUP_F", "RB_BTN_GRP_F"), ("BUTTON_GROUP_M", "RB_BTN_GRP_M"), ("BUTTON_GROUP_L", "RB_BTN_GRP_L"),
+        ("BUTTON_GROUP_S", "RB_BTN_GRP_S")] + [
+        ("BUTTON_GROUPMENU_%s_%s" % (place, part), "RB_BTN_GRPMENU_%s_%s" % (place, part))
+        for place in "FML" for part in "CM"] + [
+        ("BUTTON_NORMAL_S", "RB_BTN_NORMAL_S"), ("BUTTON_NORMAL_B", "RB_BTN_NORMAL_B"),
+        ("BUTTON_DEFAULT", "RB_BTN_DEF"), ("BUTTON_DEFAULT_ICON", "RB_BTN_DEF_ICON")])
+    buttons += el("BUTTON_DEFAULT_IMAGE", strip("RB_BTN_DEF_IMAGE"))
+    buttons += "".join(el(tag, renderer(image)) for tag, image in [
+        ("BUTTON_DEFAULT_QAT", "RB_BTN_DEF_QAT"), ("BUTTON_DEFAULT_QAT_ICON", "RB_BTN_DEF_QAT_ICON"),
+        ("BUTTON_MENU_H_C", "RB_BTN_MENU_H_C"), ("BUTTON_MENU_H_M", "RB_BTN_MENU_H_M"),
+        ("BUTTON_MENU_V_C", "RB_BTN_MENU_V_C"), ("BUTTON_MENU_V_M", "RB_BTN_MENU_V_M"),
+        ("BUTTON_CHECK", "RB_BTN_CHECK"), ("BUTTON_RADIO", "RB_BTN_RADIO"), ("BUTTON_PUSH", "RB_BTN_PUSH"),
+        ("BUTTON_GROUP", "RB_BTN_GRP"), ("BUTTON_PNL_T", "RB_BTN_PALETTE_T"),
+        ("BUTTON_PNL_M", "RB_BTN_PALETTE_M"), ("BUTTON_PNL_B", "RB_BTN_PALETTE_B")])
+    buttons += el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text)) + el("TextDisabled", rgb(disabled))
+    edit = "".join([
+        el("Normal", rgb(mix(light, white, 0.5))), el("Highlighted", rgb(white)), el("Disabled", rgb(light)),
+        el("Pressed", rgb(white)), el("BorderNormal", rgb(mix(dark, rim, 0.5))), el("BorderHighlighted", rgb(HOT[2])),
+        el("BorderDisabled", rgb(mix(dark, white, 0.3))), el("BorderPressed", rgb(HOT[2])),
+        el("Selection", rgb((49, 106, 197))),
+        el("BUTTON", el("GradientStartNormal", rgb(light)) + el("GradientFinishNormal", rgb(dark)) +
+           el("BtnBorderNormal", rgb(mix(dark, rim, 0.5))) + el("IMAGE", renderer("COMBOBOX_BTN")))])
+    panel = "".join([
+        el("BACK", el("TOP", renderer("RB_PNL_BACK_T")) + el("BOTTOM", renderer("RB_PNL_BACK_B"))),
+        el("CAPTION", el("LAUNCH_BTN", renderer("RB_BTN_LAUNCH")) + el("LAUNCH_ICON", strip("RB_BTN_LAUNCH_ICON")) +
+           el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text))),
+        el("SEPARATOR", strip("RB_PNL_SEPARATOR")), el("QAT", renderer("RB_PNL_QAT")),
+        el("BUTTONS", buttons), el("EDIT", edit), el("TextNormal", rgb(text)), el("TextHighlighted", rgb(text))])
+    context = "".join([
+        el("CATEGORY", "".join([
+            el("BACK", renderer("RB_CTX_R_CAT_BACK")),
+            el("TAB", el("BUTTON", renderer("RB_CTX_R_CAT_TAB")) + el("TextNormal", rgb(text)) +
+               el("TextHighlighted", rgb(text)) + el("TextActive", rgb(text))),
+            el("CAPTION", el("BACK", renderer("RB_CTX_R_CAT_CAPTION")) + el("TextNormal", rgb(text))),
+            el("BUTTON_DEFAULT", renderer("RB_CTX_R_BTN_DEF"))])),
+        el("PANEL", el("BACK", el("TOP", renderer("RB_CTX_PNL_BACK_T")) + el("BOTTOM", renderer("RB_CTX_PNL_BACK_B"))) +
+           el("CAPTION", el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text))) +
+           el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text))),
+        el("SEPARATOR", renderer("RB_CTX_SEPARATOR"))])
+    slider = "".join(el(tag, renderer("RB_SLIDER_" + image)) for tag, image in [
+        ("THUMB", "THUMB"), ("THUMB_H", "THUMB_H"), ("THUMB_T", "THUMB_T"), ("THUMB_R", "THUMB_R"),
+        ("THUMB_V", "THUMB_V"), ("THUMB_L", "THUMB_L"), ("PLUS", "BTN_PLUS"), ("MINUS", "BTN_MINUS")])
+    progress = "".join(el(tag, renderer("RB_PROGRESS_" + tag)) for tag in [
+        "BACK", "NORMAL", "NORMAL_EXT", "INFINITY", "BACK_V", "NORMAL_V", "NORMAL_EXT_V", "INFINITY_V"])
+    return el("RIBBON", "".join([
+        el("CATEGORY", "".join([
+            el("BACK", renderer("RB_CAT_BACK")),
+            el("TAB", el("BUTTON", renderer("RB_CAT_TAB")) + el("TextNormal", rgb(tab_text)) +
+               el("TextHighlighted", rgb(tab_text)) + el("TextActive", rgb(text)) +
+               el("TextDisabled", rgb(mix(tab_text, white, 0.5)))),
+            el("TAB_SEPARATOR", strip("RB_CAT_TAB_SEP")), el("BUTTON_PAGE_L", renderer("RB_BTN_PAGE_L")),
+            el("BUTTON_PAGE_R", renderer("RB_BTN_PAGE_R"))])),
+        el("PANEL", panel), el("CONTEXT", context), el("MAIN_BUTTON", renderer("RB_BTN_MAIN")),
+        el("MAIN", el("Bkgnd", rgb(dark)) + el("BACK", renderer("RB_PNL_MAIN")) +
+           el("BORDER", renderer("RB_PNL_MAIN_BRD")) + el("BUTTON", renderer("RB_BTN_PNL_MAIN"))),
+        el("CAPTION", el("QA", renderer("RB_CAPTION_QA")) + el("QA_GLASS", renderer("RB_CAPTION_QA_GLASS"))),
+        el("STATUS", el("PANE_BUTTON", renderer("RB_BTN_STATUS_PANE")) + el("SLIDER", slider) +
+           el("PROGRESS", progress)),
+        el("BORDERS", el("QAT", renderer("RB_BRD_QAT")) + el("FLOATY", renderer("RB_BRD_FLOATY")) +
+           el("PANEL", renderer("RB_BRD_PNL"))),
+        el("KEYTIP", el("BACK", renderer("RB_KEYTIP_BACK")) + el("TextNormal", rgb(text)) +
+           el("TextDisabled", rgb(disabled))),
+        el("HYPERLINK", el("Inactive", rgb((0, 61, 178))) + el("Active", rgb((0, 102, 204))) +
+           el("StatusbarInactive", rgb(text)) + el("StatusbarActive", rgb((0, 102, 204)))),
+    ]))
+
+
+def control_sections(p):
+    """PLANNER, GRID, OUTLOOK, POPUP, SLIDER and CALCULATOR of a style whose palette is p."""
+    light, dark, rim, text = p["light"], p["dark"], p["rim"], p["text"]
+    white = (255, 255, 255)
+    bar_text = p["caption_text"] if p is PALETTES["black"] else text
+    return [
+        el("PLANNER", "".join([
+            el("WorkColor", rgb(mix(light, white, 0.5))), el("NcAreaColor", rgb(light)),
+            el("NcLineColor", rgb(mix(dark, rim, 0.5))), el("NcTextColor", rgb(text)),
+            el("TODAY", el("Caption1Start", rgb(HOT[0])) + el("Caption1Finish", rgb(HOT[1])) +
+               el("Caption2Start", rgb(CHECKED[1])) + el("Caption2Finish", rgb(CHECKED[0])) +
+               el("BorderColor", rgb(HOT[2])))])),
+        el("GRID", "".join([
+            el("HEADER", el("NormalStart", rgb(white)) + el("NormalFinish", rgb(light)) +
+               el("NormalBorder", rgb(mix(dark, rim, 0.4))) + el("Separator", rgb(mix(dark, rim, 0.4)))),
+            el("ExpandBoxLight", rgb(white)), el("ExpandBoxDark", rgb(rim)), el("LeftOffset", rgb(dark)),
+            el("GroupLine", rgb(rim)), el("GroupSubLine", rgb(mix(dark, rim, 0.5)))])),
+        el("OUTLOOK", "".join([
+            el("CAPTION", el("TextNormal", rgb(bar_text))),
+            el("PAGEBUTTON", el("BACK", renderer("OUTLOOK_BTN_PAGE")) + el("TextNormal", rgb(text)) +
+               el("TextHighlighted", rgb(text)) + el("TextPressed", rgb(text))),
+            el("SPLITTER", el("BACK", renderer("OUTLOOK_SPLITTER"))),
+            el("BAR", el("BACK", renderer("OUTLOOK_BAR_BACK")))])),
+        el("POPUP", el("GradientFillLight", rgb(mix(light, white, 0.6))) + el("GradientFillDark", rgb(light))),
+        el("SLIDER", "".join(el("THUMB_" + d, renderer("SLIDER_THUMB_" + d)) for d in "BHTRVL")),
+        el("CALCULATOR", el("BUTTON", renderer("CALC_BTN")) + el("TextNumber", rgb(text)) +
+           el("TextExtended", rgb(mix(text, rim, 0.3))) + el("TextUser", rgb(rim))),
+    ]
 
 
 def write_styles(folder, rc_path, png, write):

@@ -658,6 +658,9 @@ protected:
 protected:
     // Empties these sections' values and gives them the defaults every load starts from (part of CleanStyle).
     void CleanRibbonToCalculator();
+    // Every renderer and image strip of these sections, the context categories' included.
+    void ForEachRibbonToCalculatorRenderer(void (*pfn)(CUIXControlRenderer&));
+    void ForEachRibbonToCalculatorImageStrip(void (*pfn)(CUIXToolBarImages&));
     // Stores the defaults taken from earlier sections, then reads RIBBON to CALCULATOR in their order.
     void ParseStyleXMLRibbonToCalculator(CUIXTagManager& tm);
     struct RendererTag

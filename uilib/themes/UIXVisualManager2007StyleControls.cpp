@@ -27,9 +27,8 @@ template <size_t N> void Fill(COLORREF (&colors)[N], COLORREF color)
 
 } // namespace
 
-void CUIXVisualManager2007::CleanRibbonToCalculator()
+void CUIXVisualManager2007::ForEachRibbonToCalculatorRenderer(void (*pfn)(CUIXControlRenderer&))
 {
-    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
     for (CUIXControlRenderer* pRenderer : std::initializer_list<CUIXControlRenderer*>{
              &m_ctrlRibbonCategoryBack, &m_ctrlRibbonCategoryTab, &m_ctrlRibbonCategoryTabSep,
              &m_ctrlRibbonCategoryBtnPage[0], &m_ctrlRibbonCategoryBtnPage[1], &m_ctrlRibbonPanelBack_T,
@@ -55,9 +54,24 @@ void CUIXVisualManager2007::CleanRibbonToCalculator()
              &m_ctrlOutlookSplitter, &m_ctrlOutlookWndBar, &m_ctrlSliderThumb[0], &m_ctrlSliderThumb[1],
              &m_ctrlSliderThumb[2], &m_ctrlSliderThumb[3], &m_ctrlSliderThumb[4], &m_ctrlSliderThumb[5],
              &m_ctrlCalculatorBtn})
-        pRenderer->CleanUp();
+        pfn(*pRenderer);
+    for (ContextCategoryStyle& style : m_RibbonContextCategories)
+        for (CUIXControlRenderer* pRenderer :
+             {&style.m_ctrlBtnDefault, &style.m_ctrlCaption, &style.m_ctrlTab, &style.m_ctrlBack})
+            pfn(*pRenderer);
+}
+
+void CUIXVisualManager2007::ForEachRibbonToCalculatorImageStrip(void (*pfn)(CUIXToolBarImages&))
+{
     for (CUIXToolBarImages* pImages : {&m_RibbonBtnLaunchIcon, &m_RibbonPanelSeparator, &m_RibbonBtnDefaultImage})
-        pImages->Clear();
+        pfn(*pImages);
+}
+
+void CUIXVisualManager2007::CleanRibbonToCalculator()
+{
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    ForEachRibbonToCalculatorRenderer([](CUIXControlRenderer& r) { r.CleanUp(); });
+    ForEachRibbonToCalculatorImageStrip([](CUIXToolBarImages& s) { s.Clear(); });
     for (CUIXBitmapCache* pCache : std::initializer_list<CUIXBitmapCache*>{
              &m_cacheRibbonContextPanelBack_T, &m_cacheRibbonContextPanelBack_B, &m_cacheRibbonCategoryBack,
              &m_cacheRibbonPanelBack_T, &m_cacheRibbonPanelBack_B, &m_cacheRibbonBtnDefault,

@@ -662,6 +662,8 @@ class CInspected2007 : public CUIXVisualManager2007
 public:
     using CUIXVisualManager2007::ForEachImageStrip;
     using CUIXVisualManager2007::ForEachRenderer;
+    using CUIXVisualManager2007::ForEachRibbonToCalculatorImageStrip;
+    using CUIXVisualManager2007::ForEachRibbonToCalculatorRenderer;
 };
 
 } // namespace
@@ -686,12 +688,58 @@ TEST_F(VisualManager2007, ShippedStylesLoadWithEveryImage)
         vm.ForEachRenderer([](CUIXControlRenderer& r) { missing += !r.IsValid(); });
         vm.ForEachImageStrip([](CUIXToolBarImages& strip) { missing += strip.GetImageWell() == NULL; });
         EXPECT_EQ(0, missing) << s.style;
+        // The ribbon and control sections: only the quick-access button's framed icon stays empty, as the
+        // button's own image makes it needless.
+        vm.ForEachRibbonToCalculatorRenderer([](CUIXControlRenderer& r) { missing += !r.IsValid(); });
+        vm.ForEachRibbonToCalculatorImageStrip(
+            [](CUIXToolBarImages& strip) { missing += strip.GetImageWell() == NULL; });
+        EXPECT_EQ(1, missing) << s.style;
+        EXPECT_FALSE(vm.m_ctrlRibbonBtnDefaultQATIcon.IsValid()) << s.style;
+        // Check boxes hold four looks for each of three check states, radio buttons for two; the upright
+        // progress bar is the style's own image, not the lying one turned.
+        EXPECT_EQ(12, vm.m_ctrlRibbonBtnCheck.GetImages().GetCount()) << s.style;
+        EXPECT_EQ(8, vm.m_ctrlRibbonBtnRadio.GetImages().GetCount()) << s.style;
+        EXPECT_EQ(CRect(0, 0, 12, 20), vm.m_ctrlRibbonProgressBack[1].GetParams().m_rectImage) << s.style;
         // The strips' geometry agrees with their images: four caption rows make one glyph, four button states.
         EXPECT_EQ(1, vm.m_imgCaptionClose[0].GetCount()) << s.style;
         EXPECT_EQ(CSize(8, 8), vm.m_imgCaptionHelp[1].GetImageSize()) << s.style;
         EXPECT_EQ(4, vm.m_ctrlToolBarBtn.GetImages().GetCount()) << s.style;
         EXPECT_EQ(2, vm.m_MenuItemMarkerC.GetCount()) << s.style;
         EXPECT_TRUE(vm.m_penTabFlatOuter[1].GetSafeHandle() != NULL) << s.style;
+        // The control sections: their renderers hold the images the drawing picks by state index.
+        const struct {
+            const char* what;
+            CUIXControlRenderer& renderer;
+            int images;
+        } controls[] = {{"outlook page button", vm.m_ctrlOutlookWndPageBtn, 4},
+                        {"outlook splitter", vm.m_ctrlOutlookSplitter, 1},
+                        {"outlook bar", vm.m_ctrlOutlookWndBar, 1},
+                        {"thumb down", vm.m_ctrlSliderThumb[0], 4},
+                        {"thumb horizontal", vm.m_ctrlSliderThumb[1], 4},
+                        {"thumb up", vm.m_ctrlSliderThumb[2], 4},
+                        {"thumb right", vm.m_ctrlSliderThumb[3], 4},
+                        {"thumb vertical", vm.m_ctrlSliderThumb[4], 4},
+                        {"thumb left", vm.m_ctrlSliderThumb[5], 4},
+                        {"calculator key", vm.m_ctrlCalculatorBtn, 5}};
+        for (const auto& c : controls) {
+            EXPECT_TRUE(c.renderer.IsValid()) << s.style << " " << c.what;
+            EXPECT_EQ(c.images, c.renderer.GetImages().GetCount()) << s.style << " " << c.what;
+        }
+        // Values the style gives rather than the defaults: the today border, the grid's pressed header swapped
+        // from its normal one, three distinct calculator texts.
+        EXPECT_EQ(RGB(219, 164, 75), vm.m_clrPlannerTodayBorder) << s.style;
+        EXPECT_EQ(vm.m_clrGridHeaderNormal[1], vm.m_clrGridHeaderPressed[0]) << s.style;
+        EXPECT_EQ(vm.m_clrGridHeaderNormal[0], vm.m_clrGridHeaderPressed[1]) << s.style;
+        EXPECT_NE(vm.m_clrGridGroupLine, vm.m_clrGridGroupSubLine) << s.style;
+        EXPECT_NE(vm.m_clrCalculatorTextNumber, vm.m_clrCalculatorTextExtended) << s.style;
+        EXPECT_NE(vm.m_clrCalculatorTextExtended, vm.m_clrCalculatorTextUser) << s.style;
+        // A thumb pointing down narrows to its tip: the bottom corners stay the canvas, the tip is the rim.
+        Canvas canvas(11, 20, kCanvas);
+        vm.m_ctrlSliderThumb[0].Draw(&canvas.dc, CRect(0, 0, 11, 20), 0);
+        EXPECT_EQ(kCanvas, canvas.At(0, 19)) << s.style;
+        EXPECT_EQ(kCanvas, canvas.At(10, 18)) << s.style;
+        EXPECT_NE(kCanvas, canvas.At(5, 19)) << s.style;
+        EXPECT_NE(kCanvas, canvas.At(0, 10)) << s.style;
         VM::FreeStyleResources();
     }
 }

@@ -14,6 +14,53 @@ BOOL TakeDecodedBitmap(CUIXPngImage& image)
     return hBitmap != NULL && image.Attach(hBitmap);
 }
 
+// The named entry of a resource directory level, compared without regard to case, or NULL.
+const IMAGE_RESOURCE_DIRECTORY_ENTRY* FindNamedEntry(const BYTE* pBase, const IMAGE_RESOURCE_DIRECTORY* pDir,
+                                                     LPCWSTR lpszName)
+{
+    auto* pEntries = reinterpret_cast<const IMAGE_RESOURCE_DIRECTORY_ENTRY*>(pDir + 1);
+    const size_t nLength = wcslen(lpszName);
+    for (int i = 0; i < pDir->NumberOfNamedEntries; i++) {
+        auto* pName = reinterpret_cast<const IMAGE_RESOURCE_DIR_STRING_U*>(pBase + pEntries[i].NameOffset);
+        if (pName->Length == nLength &&
+            ::CompareStringOrdinal(pName->NameString, (int)nLength, lpszName, (int)nLength, TRUE) == CSTR_EQUAL)
+            return &pEntries[i];
+    }
+    return NULL;
+}
+
+// The data of a named resource found by reading every name of the module's resource directory. The linker
+// sorts names with '_' before the letters while the loader's binary search upper-cases them ('_' after the
+// letters), so FindResource misses a name like "X_GRP_F" listed beside "X_GRPMENU_F_C".
+const BYTE* FindResourceByScan(HINSTANCE hInstance, LPCWSTR lpszType, LPCWSTR lpszName, DWORD& nSize)
+{
+    const BYTE* pModule = reinterpret_cast<const BYTE*>(hInstance);
+    auto* pDos = reinterpret_cast<const IMAGE_DOS_HEADER*>(pModule);
+    if (pDos->e_magic != IMAGE_DOS_SIGNATURE)
+        return NULL;
+    auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(pModule + pDos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE];
+    if (dir.VirtualAddress == 0)
+        return NULL;
+    const BYTE* pBase = pModule + dir.VirtualAddress;
+    auto level = [pBase](const IMAGE_RESOURCE_DIRECTORY_ENTRY* pEntry) {
+        return pEntry != NULL && pEntry->DataIsDirectory
+                   ? reinterpret_cast<const IMAGE_RESOURCE_DIRECTORY*>(pBase + pEntry->OffsetToDirectory)
+                   : nullptr;
+    };
+    const IMAGE_RESOURCE_DIRECTORY* pNames =
+        level(FindNamedEntry(pBase, reinterpret_cast<const IMAGE_RESOURCE_DIRECTORY*>(pBase), lpszType));
+    const IMAGE_RESOURCE_DIRECTORY* pLanguages = pNames ? level(FindNamedEntry(pBase, pNames, lpszName)) : nullptr;
+    if (pLanguages == NULL || pLanguages->NumberOfNamedEntries + pLanguages->NumberOfIdEntries == 0)
+        return NULL;
+    auto* pLanguage = reinterpret_cast<const IMAGE_RESOURCE_DIRECTORY_ENTRY*>(pLanguages + 1);
+    if (pLanguage->DataIsDirectory)
+        return NULL;
+    auto* pData = reinterpret_cast<const IMAGE_RESOURCE_DATA_ENTRY*>(pBase + pLanguage->OffsetToData);
+    nSize = pData->Size;
+    return pModule + pData->OffsetToData;
+}
+
 } // namespace
 
 BOOL CUIXPngImage::Load(LPCTSTR lpszResourceName, HINSTANCE hInstance)
@@ -21,8 +68,13 @@ BOOL CUIXPngImage::Load(LPCTSTR lpszResourceName, HINSTANCE hInstance)
     if (hInstance == NULL)
         hInstance = AfxGetResourceHandle();
     HRSRC hResource = ::FindResource(hInstance, lpszResourceName, g_uixPngResourceType);
-    if (hResource == NULL)
-        return FALSE;
+    if (hResource == NULL) {
+        DWORD nSize = 0;
+        const BYTE* pData = IS_INTRESOURCE(lpszResourceName)
+                                ? nullptr
+                                : FindResourceByScan(hInstance, g_uixPngResourceType, lpszResourceName, nSize);
+        return pData != NULL && LoadFromBuffer(pData, nSize);
+    }
     HGLOBAL hGlobal = ::LoadResource(hInstance, hResource);
     if (hGlobal == NULL)
         return FALSE;

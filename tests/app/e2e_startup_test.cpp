@@ -69,8 +69,18 @@ public:
         std::vector<wchar_t> buffer(line.begin(), line.end());
         buffer.push_back(0);
         STARTUPINFOW si = {sizeof(si)};
-        m_bStarted = ::CreateProcessW(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                                      &m_process) != FALSE;
+        // Wine now and then refuses a process while the one the previous test closed is still being torn down:
+        // a refused start is tried again for a while.
+        const DWORD dwStart = ::GetTickCount();
+        do {
+            std::vector<wchar_t> line(buffer);
+            m_bStarted = ::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                                          &m_process) != FALSE;
+            if (!m_bStarted) {
+                m_dwStartError = ::GetLastError();
+                ::Sleep(50);
+            }
+        } while (!m_bStarted && ::GetTickCount() - dwStart < 5000);
     }
     ~RunningProgram()
     {
@@ -83,6 +93,8 @@ public:
     }
 
     bool Started() const { return m_bStarted; }
+    // The error of the last refused start, 0 when none was refused.
+    DWORD StartError() const { return m_dwStartError; }
     DWORD ProcessId() const { return m_process.dwProcessId; }
 
     // The program's enabled, visible top-level window with this caption, waited for up to the time given.
@@ -147,6 +159,7 @@ public:
 private:
     PROCESS_INFORMATION m_process = {};
     bool m_bStarted = false;
+    DWORD m_dwStartError = 0;
 };
 
 DWORD WorkspaceLook()
@@ -167,7 +180,7 @@ TEST(BuiltProgram, StartsWithTheSourceSelectionWritesItsLookAndHoldsTheMutex)
 {
     ::RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Halvergate\\Halvergate\\Workspace", L"ApplicationLook");
     RunningProgram program;
-    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Started()) << "error " << program.StartError();
     HWND hPage = program.WaitForWindow(kSourceCaption);
     ASSERT_NE(nullptr, hPage);
     EXPECT_EQ(215u, WorkspaceLook());
@@ -187,7 +200,7 @@ TEST(BuiltProgram, ASecondCopyKeepsItsTemporaryFilesApartFromTheFirst)
     ScratchDir dir(L"e2i");
     const std::wstring mdf = CopyTestMdf(L"2000_pubs.mdf", dir.Path());
     RunningProgram first;
-    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(first.Started()) << "error " << first.StartError();
     HWND hFirstPage = first.WaitForWindow(kSourceCaption);
     ASSERT_NE(nullptr, hFirstPage);
     ASSERT_TRUE(first.Recover(hFirstPage, mdf, dir.Path()));
@@ -195,7 +208,7 @@ TEST(BuiltProgram, ASecondCopyKeepsItsTemporaryFilesApartFromTheFirst)
     ASSERT_TRUE(Exists(firstInfo));
 
     RunningProgram second;
-    ASSERT_TRUE(second.Started());
+    ASSERT_TRUE(second.Started()) << "error " << second.StartError();
     HWND hSecondPage = second.WaitForWindow(kSourceCaption);
     ASSERT_NE(nullptr, hSecondPage);
     ASSERT_TRUE(second.Recover(hSecondPage, mdf, dir.Path()));

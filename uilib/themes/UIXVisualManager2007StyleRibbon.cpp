@@ -14,7 +14,7 @@ const LPCTSTR kContextStems[CUIXVisualManager2007::RibbonContextColors] = {
 // nothing).
 double ImageScale()
 {
-    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    return g_uixGlobalData.GetDisplayScale();
 }
 
 } // namespace

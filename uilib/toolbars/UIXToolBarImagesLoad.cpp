@@ -33,7 +33,7 @@ CSize Scaled(CSize size, double dFactor)
 
 double DisplayScale()
 {
-    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    return g_uixGlobalData.GetDisplayScale();
 }
 
 // Appends the bitmap resource to the strip when the id is set; FALSE when loading failed.

@@ -35,7 +35,7 @@ const int kTabSpaces = 4;
 
 double DpiFactor()
 {
-    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    return g_uixGlobalData.GetDisplayScale();
 }
 
 CString ExpandTabs(CString strText)

@@ -76,7 +76,7 @@ int CUIXCalculator::OnCreate(LPCREATESTRUCT lpCreateStruct)
         glyphImages.SetImageSize(kGlyphSize);
         // The library ships no key glyphs: without the bitmap the keys show their captions.
         if (glyphImages.LoadFromResourceId(IDB_UIX_CALCULATOR_GLYPHS))
-            glyphImages.ScaleSmooth(g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0);
+            glyphImages.ScaleSmooth(g_uixGlobalData.GetDisplayScale());
     }
     OnChangeVisualManager();
     HighlightOnFocus = FALSE;

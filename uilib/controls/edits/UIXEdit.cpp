@@ -6,6 +6,7 @@
 #include "UIXEditDropDownList.h"
 #include "UIXGlobalData.h"
 #include "UIXLocalResource.h"
+#include "UIXMenuGlyphs.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolTipFactory.h"
 #include "UIXVisualManager.h"
@@ -49,19 +50,6 @@ const int kGlyphBudget = 8;
 const CSize kBrowseGlyphSize(16, 15);
 const COLORREF kGlyphTransparent = RGB(255, 0, 255);
 
-double DpiFactor()
-{
-    return g_uixGlobalData.dpiScalingOn && g_uixGlobalData.dpiScale != 1.0 ? g_uixGlobalData.dpiScale : 1.0;
-}
-
-// The high-colour glyphs are used when the library allows them, the screen has the colours and no
-// high-contrast scheme is on.
-BOOL UseHighColorGlyphs()
-{
-    return g_uixGlobalData.useHighColorImages && g_uixGlobalData.bitsPerPixel >= 16 &&
-           !CUIXVisualManager::IsHighContrastMode();
-}
-
 } // namespace
 
 CUIXEdit::CUIXEdit()
@@ -69,7 +57,8 @@ CUIXEdit::CUIXEdit()
       defaultPromptColor((COLORREF)-1), borderColor((COLORREF)-1), focusedBorderColor((COLORREF)-1),
       browseRect(0, 0, 0, 0), browsePressed(FALSE), browseHot(FALSE), browseCaptured(FALSE), browseMode(browseNone),
       defaultBrowseGlyphs(TRUE), browseImageSize(0, 0), folderBrowseFlags(BIF_RETURNONLYFSDIRS),
-      browseButtonWidth((int)(kBrowseButtonWidth * DpiFactor())), searchMode(FALSE), promptMode(FALSE),
+      browseButtonWidth((int)(kBrowseButtonWidth * g_uixGlobalData.GetDisplayScale())), searchMode(FALSE),
+      promptMode(FALSE),
       promptColor((COLORREF)-1), overlayColor((COLORREF)-1), textEmpty(TRUE), tooltip(NULL), tooltipActive(FALSE),
       printingSelf(FALSE), calculatorPopup(NULL), calculatorExtraCaptions(10), calculatorExtraIds(10),
       popupDialogClass(NULL), popupDialogId(0), popupDialog(NULL), popupDialogResizable(FALSE),
@@ -115,7 +104,7 @@ void CUIXEdit::LoadBrowseGlyphs()
         browseImages.Clear();
     CUIXLocalResource resourceScope;
     browseImages.SetImageSize(kBrowseGlyphSize);
-    browseImages.LoadFromResourceId(UseHighColorGlyphs() ? IDB_UIX_BROWSE_GLYPHS_HC : IDB_UIX_BROWSE_GLYPHS);
+    browseImages.LoadFromResourceId(CUIXMenuGlyphs::UseHighColor() ? IDB_UIX_BROWSE_GLYPHS_HC : IDB_UIX_BROWSE_GLYPHS);
     browseImageSize = kBrowseGlyphSize;
     browseImages.SetTransparentColor(kGlyphTransparent);
     defaultBrowseGlyphs = TRUE;
@@ -137,7 +126,7 @@ void CUIXEdit::EnableSearchMode(BOOL bEnable, LPCTSTR lpszPrompt, COLORREF clrPr
                 continue;
             CUIXLocalResource resourceScope;
             // The high-colour bitmap of each glyph has the id after the low-colour one.
-            if (glyph.images.LoadFromResourceId(glyph.id + (UseHighColorGlyphs() ? 1 : 0))) {
+            if (glyph.images.LoadFromResourceId(glyph.id + (CUIXMenuGlyphs::UseHighColor() ? 1 : 0))) {
                 glyph.images.SetSingleImage();
                 glyph.images.SetTransparentColor(g_uixGlobalData.colorButtonFace);
             }
@@ -181,7 +170,7 @@ void CUIXEdit::RecalcBrowseLayout()
 {
     if (GetSafeHwnd() == NULL)
         return;
-    double dblFactor = DpiFactor();
+    double dblFactor = g_uixGlobalData.GetDisplayScale();
     browseButtonWidth = std::max((int)(kBrowseButtonWidth * dblFactor),
                                  (int)(kGlyphBudget * dblFactor) + (int)browseImageSize.cx);
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

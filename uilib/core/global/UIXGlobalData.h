@@ -129,6 +129,8 @@ struct UIX_GLOBAL_DATA
     static int RegularFontHeight(int nMenuHeight);
     // LOGPIXELSX / 96, with scales just above 1.0 (below 1.1) taken as 1.0.
     static double DpiScaleFromLogPixels(int nLogPixels);
+    // The factor sizes are scaled by: the DPI factor while scaling is on, else 1.0.
+    double GetDisplayScale() const { return dpiScalingOn ? dpiScale : 1.0; }
     // The regular face: the menu font's own for a Chinese locale or a menu character set above 2, else
     // "Segoe UI" (ClearType quality), else "Tahoma", else "MS Sans Serif".
     static CString ChooseFontFace(BOOL bChineseLocale, BYTE nMenuCharSet, LPCTSTR lpszMenuFace, BOOL bHasSegoeUI,

@@ -153,7 +153,7 @@ void CUIXMenuGlyphs::SetGlyphColor(int nColorKind, COLORREF color)
     if (color != (COLORREF)-1)
         Recolor(temporary, color);
     if (!s_initializing)
-        temporary.ScaleSmooth(g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0);
+        temporary.ScaleSmooth(g_uixGlobalData.GetDisplayScale());
     CUIXToolBarImages& strip = StripOfKind(nColorKind);
     strip.Clear();
     temporary.CopyTo(strip);

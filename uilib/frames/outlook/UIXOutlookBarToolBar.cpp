@@ -50,7 +50,7 @@ void CUIXOutlookBarToolBar::AdjustLocations()
         return;
     CRect rectClient;
     GetClientRect(rectClient);
-    const double dblScale = g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    const double dblScale = g_uixGlobalData.GetDisplayScale();
     CSize sizeImage = GetImageSize();
     if (sizeImage == CSize(0, 0))
         sizeImage = CSize(16, 16);

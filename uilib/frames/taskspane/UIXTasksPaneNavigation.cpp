@@ -40,7 +40,7 @@ BOOL CUIXTasksPane::CreateNavigationToolbar()
     CSize sizeButton = sizeImage + CSize(4, 4);
     if (toolbarBitmapId != 0 && toolbarButtonSize != CSize(0, 0))
         sizeButton = toolbarButtonSize;
-    const double dblScale = g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    const double dblScale = g_uixGlobalData.GetDisplayScale();
     if (dblScale != 1.0)
         sizeButton = CSize((int)(sizeButton.cx * dblScale + 0.5), (int)(sizeButton.cy * dblScale + 0.5));
     navigationToolbar.SetLockedSizes(sizeButton, sizeImage);

@@ -64,7 +64,7 @@ void CUIXRecentFilesListBox::OnDestroy()
 
 int CUIXRecentFilesListBox::IconSize() const
 {
-    const double dScale = g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    const double dScale = g_uixGlobalData.GetDisplayScale();
     return dScale != 1.0 ? (int)(32 * dScale + 0.5) : 32;
 }
 

@@ -29,7 +29,7 @@ const int kStackedGap = 8;
 
 double DpiScale()
 {
-    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    return g_uixGlobalData.GetDisplayScale();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "UIXBaseRibbonElement.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXMemDC.h"
 #include "UIXPopupMenu.h"
 #include "UIXVisualManager.h"
@@ -10,23 +11,6 @@ BEGIN_MESSAGE_MAP(CUIXRibbonKeyTip, CWnd)
     ON_WM_PAINT()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
-
-namespace {
-
-// The work area of the monitor nearest to the point, the system's when there is no monitor information.
-CRect WorkAreaNear(CPoint point)
-{
-    CRect rectWork;
-    MONITORINFO mi = {sizeof(MONITORINFO)};
-    HMONITOR hMonitor = ::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
-    if (hMonitor != NULL && ::GetMonitorInfo(hMonitor, &mi))
-        rectWork = mi.rcWork;
-    else
-        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
-    return rectWork;
-}
-
-} // namespace
 
 CUIXRibbonKeyTip::CUIXRibbonKeyTip(CUIXBaseRibbonElement* pElement, BOOL bIsMenu)
     : element(pElement), rect(0, 0, 0, 0), menuKeys(bIsMenu)
@@ -57,7 +41,7 @@ BOOL CUIXRibbonKeyTip::ShowTip(BOOL bRepos)
     pHost->ClientToScreen(rectTip);
 
     // Inside the work area: first across, then down.
-    const CRect rectWork = WorkAreaNear(rectTip.TopLeft());
+    const CRect rectWork = CUIXGlobalUtils::GetWorkAreaAt(rectTip.TopLeft());
     if (rectTip.right > rectWork.right)
         rectTip.OffsetRect(rectWork.right - rectTip.right, 0);
     else if (rectTip.left < rectWork.left)

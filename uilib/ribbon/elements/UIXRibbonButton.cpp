@@ -27,7 +27,7 @@ namespace {
 // The image scale: the display factor while scaling is on.
 double ImageScale()
 {
-    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    return g_uixGlobalData.GetDisplayScale();
 }
 
 int Scaled(int nPixels)

@@ -21,7 +21,7 @@ namespace {
 
 double DisplayScale()
 {
-    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    return g_uixGlobalData.GetDisplayScale();
 }
 
 int ScaledSize(int nPixels)

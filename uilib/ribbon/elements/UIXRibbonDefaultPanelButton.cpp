@@ -50,7 +50,7 @@ CString CUIXRibbonDefaultPanelButton::GetToolTipText() const
 
 CSize CUIXRibbonDefaultPanelButton::GetImageSize(int /*nKind*/) const
 {
-    const double dScale = g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    const double dScale = g_uixGlobalData.GetDisplayScale();
     const int nSize = dScale != 1.0 ? (int)std::lround(kSmallIconSize * dScale) : kSmallIconSize;
     return CSize(nSize, nSize);
 }

@@ -41,7 +41,7 @@ DWORD AlignStyle(int nAlign)
 
 int ScaleWidth(int nWidth)
 {
-    const double dScale = g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    const double dScale = g_uixGlobalData.GetDisplayScale();
     return dScale > 1.0 ? (int)(nWidth * dScale + 0.5) : nWidth;
 }
 

@@ -37,7 +37,7 @@ CSize CUIXRibbonProgressBar::GetRegularSize(CDC* /*pDC*/)
 {
     const BOOL bTurned = vertical && IsQATCopy();
     CSize size = bTurned ? CSize(height, width) : CSize(width, height);
-    const double dScale = g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    const double dScale = g_uixGlobalData.GetDisplayScale();
     if (dScale != 1.0) {
         // Scaled, then pulled back halfway toward the unscaled size: the bar thickens less than its text. A
         // turned quick-access copy pulls back toward its own thickness, not toward its stored length.

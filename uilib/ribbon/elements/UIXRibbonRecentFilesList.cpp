@@ -20,7 +20,7 @@ const int kListWidth = 300;
 
 double DisplayFactor()
 {
-    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    return g_uixGlobalData.GetDisplayScale();
 }
 
 } // namespace

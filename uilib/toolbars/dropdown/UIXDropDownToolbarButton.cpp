@@ -24,7 +24,7 @@ const UINT kGrayedCustomizeItems[] = {16914, 16915, 16916, 16913, 16911};
 
 double DpiFactor()
 {
-    return g_uixGlobalData.dpiScalingOn ? g_uixGlobalData.dpiScale : 1.0;
+    return g_uixGlobalData.GetDisplayScale();
 }
 
 // The part after the first '\n' of the command's string resource; empty when there is none.

@@ -743,10 +743,11 @@ TEST_F(ListCtrlTest, ClicksAlternateTheDirectionAndShiftAddsOnlyWithMultipleSort
     EXPECT_EQ(1, list.GetHeaderCtrl().GetColumnState(2));
 
     list.GetHeaderCtrl().EnableMultipleSort();
-    // A click whose Shift was released on the way is a plain click on column 1: column 0 is sorted afresh and the
-    // Shift click made again.
+    // A click whose Shift was released on the way is made again from a fresh sort: a plain click on column 2 first,
+    // so that column 0's click sorts it ascending whatever the failed try left.
     BOOL bShiftHeld = FALSE;
     for (int nTry = 0; nTry < 5 && !bShiftHeld; nTry++) {
+        ClickColumn(list, 2);
         ClickColumn(list, 0);
         bShiftHeld = ClickColumn(list, 1, TRUE);
     }

@@ -702,6 +702,11 @@ public:
     // ---- Backstage labels ----
     virtual COLORREF GetBackstageLabelTextColor();
 
+    // ---- The application button over its menu ----
+    // The face of the application button where the open application menu covers it, by the button's state;
+    // the plain ribbon button's face here.
+    virtual void OnDrawRibbonMainPanelButton(CDC* pDC, CUIXRibbonButton* pButton);
+
     // ---- Ribbon menu items ----
     // Behind the image of a checked ribbon button shown as a menu item: the light fill in a sunken frame.
     virtual void OnFillRibbonCheckedMenuImage(CDC* pDC, CUIXRibbonButton* pButton, CRect rectImage);

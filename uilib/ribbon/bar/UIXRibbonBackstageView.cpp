@@ -174,6 +174,13 @@ BOOL CUIXRibbonBackstageView::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint
     return TRUE;
 }
 
+void CUIXRibbonBackstageView::PostNcDestroy()
+{
+    CUIXRibbonPanelMenuBar::PostNcDestroy();
+    if (autoDestroy)
+        delete this;
+}
+
 void CUIXRibbonBackstageView::OnClose()
 {
     // Closing the view returns to the frame's normal look: the view and its pages go.

@@ -33,11 +33,15 @@ public:
 
     // The frame's children the view hid, the last hidden first.
     CList<HWND, HWND> HiddenWindows;
+    // The view deletes itself when its window goes (the application button makes it on the heap).
+    BOOL autoDestroy = FALSE;
 
 protected:
     // The frame and the ribbon follow the view's coming (bShown) or going.
     void OnBackstageChanged(BOOL bShown);
     CWnd* GetFrame() const;
+
+    virtual void PostNcDestroy() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -73,6 +73,8 @@ CUIXRibbonBar::~CUIXRibbonBar()
 {
     for (int i = 0; i < categories.GetSize(); i++)
         delete categories[i];
+    delete mainCategory;
+    delete backstageCategory;
 }
 
 BOOL CUIXRibbonBar::IsStatusBarMode() const

@@ -15,7 +15,10 @@
 class CUIXBaseRibbonElement;
 class CUIXRibbonButtonsGroup;
 class CUIXRibbonCaptionButton;
+class CUIXRibbonBackstageViewPanel;
 class CUIXRibbonCategory;
+class CUIXRibbonMainButton;
+class CUIXRibbonMainPanel;
 class CUIXRibbonPanel;
 class CUIXToolbarMenuButton;
 class CUIXToolTipCtrl;
@@ -128,6 +131,42 @@ public:
     void ResetApplicationButton();
     // Lays the ribbon out again and repaints it with its frame.
     void ForceRecalcLayout();
+
+    // ---- The application button's menu and backstage view ----------------------------------------------------
+    // The category the application button shows as its menu, holding one application-menu panel; the bar owns
+    // it. A second call answers the panel made by the first.
+    CUIXRibbonMainPanel* AddMainCategory(LPCTSTR lpszName, UINT uiSmallImagesResID = 0,
+                                         UINT uiLargeImagesResID = 0);
+    // The category the application button shows as the backstage view, with its one backstage panel.
+    CUIXRibbonBackstageViewPanel* AddBackstageCategory(LPCTSTR lpszName, UINT uiSmallImagesResID = 0);
+    CUIXRibbonCategory* GetMainCategory() const { return mainCategory; }
+    CUIXRibbonCategory* GetBackstageCategory() const { return backstageCategory; }
+    // The application button the bar shows at its left end (not owned: the caller keeps it alive).
+    void SetApplicationButton(CUIXRibbonMainButton* pButton);
+    // The backstage view is about to open; FALSE keeps it shut.
+    virtual BOOL OnBeforeShowBackstageView() { return TRUE; }
+    // Whether the element may show among the application menu's search results: every enabled command that is
+    // not the bar's own (application or caption button) and has a label or a tooltip.
+    virtual BOOL CanShowInSearchResults(CUIXBaseRibbonElement* pElement) const;
+    // Empties the array and appends the elements whose label holds the text: the main category, the backstage
+    // category, every category and the tab-row group.
+    void GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementArray& arElements, DWORD dwFlags = 0);
+    // The height of the row of tabs (the application button's menu opens below it in the 2010 look).
+    int GetTabsHeight() const { return tabsHeight; }
+
+    CUIXRibbonCategory* mainCategory = NULL;      // owned
+    CUIXRibbonCategory* backstageCategory = NULL; // owned
+    BOOL backstageSwitch = FALSE; // the application button opens the backstage category, not the main one
+    BOOL backstageBlock = FALSE;  // the backstage category is not opened while set
+    int tabsHeight = 0;
+    int backstageFirstPage = -1;  // the backstage page selected first, counted among the commands with a page; -1
+    int backstageSecondPage = -1; // used when the first is -1
+    int backstagePageTransition = 0;        // the page-transition effect of the backstage view
+    int backstagePageTransitionTime = 300;  // milliseconds
+    int backstageHorzOffset = 0;  // the backstage view's horizontal scroll position
+    CRect backstageRepaintRect; // the bar's area redrawn when that offset changes
+    // Stores the backstage view's horizontal scroll position; redraws the area that follows it on a change.
+    void SetBackstageHorzOffset(int nOffset);
 
     DWORD hideFlags;
     BOOL captionOnGlass;   // the caption the bar draws lies on the glass frame

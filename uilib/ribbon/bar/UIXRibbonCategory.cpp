@@ -206,6 +206,12 @@ void CUIXRibbonCategory::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& a
     }
 }
 
+void CUIXRibbonCategory::GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementArray& arElements, DWORD dwFlags)
+{
+    for (int i = 0; i < panels.GetSize(); i++)
+        panels[i]->GetElementsByName(lpszName, arElements, dwFlags);
+}
+
 void CUIXRibbonCategory::GetElements(CUIXRibbonElementArray& arElements)
 {
     arElements.RemoveAll();

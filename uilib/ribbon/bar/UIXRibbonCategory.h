@@ -80,6 +80,8 @@ public:
     // Unless bVisibleOnly, the extra elements first; then the panels.
     CUIXBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bNonCustom = FALSE) const;
     void GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements);
+    // Appends the elements of every panel whose label or tooltip holds the text.
+    void GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementArray& arElements, DWORD dwFlags = 0);
     void GetElements(CUIXRibbonElementArray& arElements);
     void GetVisibleElements(CUIXRibbonElementArray& arElements);
     // The first element of the panels whose popup is open, NULL when none.

@@ -79,7 +79,7 @@ public:
     virtual void OnAfterChangeRect(CDC* pDC);
     virtual void OnShow(BOOL bShow);
     virtual void RedrawElement(CUIXBaseRibbonElement* pElement);
-    virtual void OnDrawMenuBorder(CUIXRibbonPanelMenuBar* /*pMenuBar*/) {}
+    virtual void OnDrawMenuBorder(CDC* /*pDC*/, CUIXRibbonPanelMenuBar* /*pMenuBar*/) {}
     virtual void OnRTLChanged(BOOL bIsRTL);
     // The caption text's extent, with room for the launch button when it has a command.
     virtual CSize GetCaptionSize(CDC* pDC) const;
@@ -92,13 +92,13 @@ public:
     // keeps the highlight; in menus the highlight (and the focus it had) follows the mouse.
     void MouseMove(BOOL bMouseInside, CPoint point);
     // The element that took the press; NULL without one or when the press closed the popup holding the panel.
-    CUIXBaseRibbonElement* MouseButtonDown(CPoint point);
+    virtual CUIXBaseRibbonElement* MouseButtonDown(CPoint point);
     void MouseButtonUp(CPoint point);
     void CancelMouseTracking();
     // Moves the highlight and the keyboard focus to the element (NULL: nowhere).
     void SetFocused(CUIXBaseRibbonElement* pElement);
     // A key for a panel in a popup or on the application menu; FALSE for keys the panel does not use.
-    BOOL OnKey(UINT nChar);
+    virtual BOOL OnKey(UINT nChar);
     CUIXBaseRibbonElement* GetFirstTabStop();
     CUIXBaseRibbonElement* GetLastTabStop();
     // Drops the panel down below the element (NULL: the default panel button); the popup, NULL without a window.
@@ -203,6 +203,9 @@ protected:
     // Shows only the default button, over the panel rectangle narrowed to that button's width.
     void CollapseToDefaultButton(CDC* pDC);
 
+    // Drops the panel's and the ribbon bar's pointers to an element that is about to be deleted.
+    void ForgetElement(const CUIXBaseRibbonElement* pElement);
+
 private:
     void CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon);
     // The width of the default button's regular size, measured anew.
@@ -212,8 +215,6 @@ private:
     // The two layouts of Reposition; FALSE when the panel had to collapse.
     BOOL RepositionColumns(CDC* pDC, const CRect& rectPanel, int nWidth, int nHeight);
     BOOL RepositionFlow(CDC* pDC, const CRect& rectPanel, int nWidth, int nHeight, int nCaptionHeight);
-    // Drops the panel's and the ribbon bar's pointers to an element that is about to be deleted.
-    void ForgetElement(const CUIXBaseRibbonElement* pElement);
     // Highlight and focus off, redrawn: the element stops being the highlighted one.
     void DropHighlight(CUIXBaseRibbonElement* pElement, BOOL bRedrawSelf);
     // The candidate in the key's direction from the highlighted element within the panel; NULL when none.

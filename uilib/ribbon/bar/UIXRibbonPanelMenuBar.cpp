@@ -301,10 +301,10 @@ HRESULT CUIXRibbonPanelMenuBar::accHitTest(long xLeft, long yTop, VARIANT* pvarC
     return S_OK;
 }
 
-void CUIXRibbonPanelMenuBar::OnDrawMenuBorder(CDC* /*pDC*/)
+void CUIXRibbonPanelMenuBar::OnDrawMenuBorder(CDC* pDC)
 {
     if (category == NULL && panel != NULL)
-        panel->OnDrawMenuBorder(this);
+        panel->OnDrawMenuBorder(pDC, this);
 }
 
 //////////////////////////////////////////////////////////////////////////////

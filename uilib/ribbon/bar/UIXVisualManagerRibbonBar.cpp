@@ -97,6 +97,12 @@ int DrawCaptionIcon(CDC* pDC, CUIXRibbonBar* pBar, CWnd* pFrame, const CRect& re
 
 } // namespace
 
+void CUIXVisualManager::OnDrawRibbonMainPanelButton(CDC* pDC, CUIXRibbonButton* pButton)
+{
+    OnFillRibbonButton(pDC, pButton);
+    OnDrawRibbonButtonBorder(pDC, pButton);
+}
+
 void CUIXVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CUIXRibbonMainButton* pButton)
 {
     ASSERT_VALID(pDC);

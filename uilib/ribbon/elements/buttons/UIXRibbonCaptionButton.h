@@ -1,5 +1,5 @@
-// A minimize, restore or close button at the end of the ribbon's tab row; its command id is the system command
-// (SC_MINIMIZE, SC_RESTORE, SC_CLOSE) it posts to its target window.
+// The minimize, restore and close buttons a maximised MDI child shows at the right end of the ribbon's tab row.
+// The element id is the system command; a click posts it to the child (or to the frame without one).
 //   CUIXRibbonCaptionButton
 #pragma once
 #include "UIXRibbonButton.h"
@@ -11,6 +11,18 @@ public:
     CUIXRibbonCaptionButton();
     CUIXRibbonCaptionButton(UINT nSysCommand, HWND hWndTarget);
     virtual ~CUIXRibbonCaptionButton();
+
+    // The system's menu-bar button size and the padding.
+    virtual CSize GetRegularSize(CDC* pDC) override;
+    virtual CSize GetIntermediateSize(CDC* pDC) override { return GetRegularSize(pDC); }
+    virtual BOOL CanBeAddedToQAT() const override { return FALSE; }
+    virtual int AddToListBox(CListBox* /*pListBox*/, BOOL /*bDeep*/) override { return -1; }
+    virtual CUIXGridRow* AddToGrid(CUIXGridCtrl* /*pGrid*/, CUIXGridRow* /*pParentRow*/) override { return NULL; }
+    virtual void OnDraw(CDC* pDC) override;
+    virtual BOOL HasNoRibbonBar() const override { return FALSE; }
+    // Posts the command when the release ends a press on the button.
+    virtual void OnLButtonUp(CPoint point) override;
+    virtual BOOL IsCaptionButton() const override { return TRUE; }
 
     HWND targetWnd; // the maximised MDI child the button stands for; NULL for the frame
 };

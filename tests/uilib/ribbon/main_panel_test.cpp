@@ -1,0 +1,409 @@
+// The application menu: its panel's layout (commands column, right element, bottom rows), copies, the search
+// through the ribbon's commands, the application button opening the menu, the caption buttons' commands and the
+// backstage panel's page selection.
+#include "UIXRibbonBackstageViewItemForm.h"
+#include "UIXRibbonBackstageViewPanel.h"
+#include "UIXRibbonCaptionButton.h"
+#include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
+#include "UIXRibbonPanelMenu.h"
+#include "UIXRibbonRecentFilesList.h"
+#include "UIXRibbonSearchBox.h"
+#include "UIXPopupMenu.h"
+
+#include "ribbon_testing.h"
+
+#include <vector>
+
+namespace {
+
+// An element of a fixed size.
+class BlockElement : public CUIXBaseRibbonElement
+{
+    DECLARE_DYNCREATE(BlockElement)
+public:
+    BlockElement() = default;
+    BlockElement(int cx, int cy, LPCTSTR lpszText = _T("")) : size(cx, cy) { text = lpszText; }
+    CSize GetRegularSize(CDC* /*pDC*/) override { return size; }
+    void OnDraw(CDC* /*pDC*/) override {}
+    void CopyFrom(const CUIXBaseRibbonElement& src) override
+    {
+        CUIXBaseRibbonElement::CopyFrom(src);
+        size = static_cast<const BlockElement&>(src).size;
+    }
+    CSize size;
+};
+IMPLEMENT_DYNCREATE(BlockElement, CUIXBaseRibbonElement)
+
+class MainPanelLayout : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        panel.horzSpacing = 3;
+        panel.vertMargin = 2;
+        panel.topMargin = 10;
+        oldFont = canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    }
+    void TearDown() override { canvas.dc.SelectObject(oldFont); }
+
+    CUIXRibbonMainPanel panel;
+    Canvas canvas{100, 100};
+    CFont* oldFont = NULL;
+};
+
+TEST_F(MainPanelLayout, AnEmptyPanelIsTheLeastCommandsWidthAndOneTextLineHigh)
+{
+    panel.SetMinCommandsWidth(50);
+    panel.RecalcWidths(&canvas.dc, 32767);
+    // The column frame: the least width plus the spacing on both sides, grown by a pixel all round.
+    EXPECT_EQ(CRect(2, 11, 60, 13), panel.commandsFrame);
+    EXPECT_EQ(62, panel.usedWidth);
+    ASSERT_EQ(1, panel.widths.GetSize());
+    EXPECT_EQ(62, panel.widths[0]);
+    EXPECT_EQ(CRect(0, 0, 65, 10 + g_uixGlobalData.textHeight + 2), panel.rect);
+    EXPECT_FALSE(panel.measuring);
+}
+
+TEST_F(MainPanelLayout, CommandsStackFromTheTopMarginAndShareTheWidestWidth)
+{
+    panel.Add(new BlockElement(100, 20));
+    panel.Add(new BlockElement(80, 30));
+    panel.Reposition(&canvas.dc, CRect(0, 0, 400, 300));
+    EXPECT_EQ(CRect(3, 12, 109, 32), panel.GetElement(0)->rect);
+    EXPECT_EQ(CRect(3, 32, 109, 62), panel.GetElement(1)->rect);
+    EXPECT_EQ(CRect(2, 11, 110, 63), panel.commandsFrame);
+    EXPECT_EQ(112, panel.usedWidth);
+}
+
+TEST_F(MainPanelLayout, TheRightElementIsAtLeastItsWidthAndTheColumnAsHighAsIt)
+{
+    panel.Add(new BlockElement(100, 20));
+    BlockElement* pRight = new BlockElement(120, 90);
+    ASSERT_TRUE(panel.AddToRight(pRight, 200));
+    EXPECT_FALSE(panel.AddToRight(new BlockElement(1, 1), 10)) << "one right element";
+    // A command added later still joins the column, ahead of the right element.
+    panel.Add(new BlockElement(60, 20));
+    EXPECT_EQ(2, panel.GetMenuElementsCount());
+    EXPECT_EQ(pRight, panel.GetElement(2));
+
+    panel.Reposition(&canvas.dc, CRect(0, 0, 600, 400));
+    // The column (40 high) is stretched to the right element's 90; the element is 200 wide, a pixel in at the
+    // top and the bottom.
+    EXPECT_EQ(CRect(2, 11, 110, 101), panel.commandsFrame);
+    EXPECT_EQ(CRect(110, 12, 310, 100), pRight->rect);
+    EXPECT_EQ(112 + 200, panel.usedWidth);
+    EXPECT_EQ(CRect(2, 11, 310, 101), panel.GetCommandsFrame());
+
+    // Sub-menus open over the right element, short of 3 pixels (no menu shadow here).
+    ScopedValue<BOOL> noShadows(CUIXPopupMenu::MenuShadows, FALSE);
+    CRect rectMenu;
+    ASSERT_TRUE(panel.GetMenuLocation(rectMenu));
+    EXPECT_EQ(CRect(111, 13, 306, 96), rectMenu);
+}
+
+TEST_F(MainPanelLayout, BottomButtonsAreRightAlignedAndWrapIntoNewRows)
+{
+    panel.Add(new BlockElement(100, 20));
+    std::vector<BlockElement*> bottom;
+    for (int i = 0; i < 4; i++) {
+        bottom.push_back(new BlockElement(37, 18));
+        panel.AddToBottom(bottom.back());
+    }
+    EXPECT_EQ(1, panel.GetMenuElementsCount());
+    panel.Reposition(&canvas.dc, CRect(0, 0, 400, 300));
+    // The used width is 112: x starts at 109 and each button takes 40 + 4; two fit in a row of the column's
+    // width, the last added button always at the right end.
+    const int yFirst = panel.commandsFrame.bottom + 2;
+    EXPECT_EQ(CRect(69, yFirst, 109, yFirst + 18), bottom[3]->rect);
+    EXPECT_EQ(CRect(25, yFirst, 65, yFirst + 18), bottom[2]->rect);
+    EXPECT_EQ(CRect(69, yFirst + 18, 109, yFirst + 36), bottom[1]->rect);
+    EXPECT_EQ(CRect(25, yFirst + 18, 65, yFirst + 36), bottom[0]->rect);
+    EXPECT_EQ(yFirst + 36 + 2, panel.rect.bottom);
+}
+
+TEST_F(MainPanelLayout, ACopyTakesItsOwnRightElementAndSearchBoxAndEmptiesTheRecentFiles)
+{
+    panel.Add(new BlockElement(100, 20));
+    auto* pRecent = new CUIXRibbonRecentFilesList(_T("Recent"));
+    pRecent->AddButton(new BlockElement(10, 10));
+    ASSERT_TRUE(panel.AddToRight(pRecent, 250));
+    panel.AddToBottom(new BlockElement(30, 18));
+    ASSERT_TRUE(panel.EnableCommandSearch(_T("Search"), TRUE));
+    EXPECT_FALSE(panel.EnableCommandSearch());
+    panel.SetMinCommandsWidth(70);
+
+    CUIXRibbonMainPanel copy;
+    copy.CopyFrom(panel);
+    ASSERT_EQ(panel.GetCount(), copy.GetCount());
+    EXPECT_EQ(copy.GetElement(1), copy.GetRightElement());
+    EXPECT_NE(panel.GetRightElement(), copy.GetRightElement());
+    ASSERT_NE(nullptr, copy.GetSearchBox());
+    EXPECT_EQ(copy.GetElement(3), copy.GetSearchBox());
+    EXPECT_EQ(2, copy.bottomElementCount);
+    EXPECT_EQ(250, copy.rightElementWidth);
+    EXPECT_EQ(70, copy.minCommandsWidth);
+    EXPECT_TRUE(copy.searchUpdatesCommands);
+    EXPECT_EQ(0, DYNAMIC_DOWNCAST(CUIXRibbonRecentFilesList, copy.GetRightElement())->GetCount());
+    EXPECT_EQ(1, pRecent->GetCount());
+}
+
+// The application menu over a ribbon with a category of commands.
+class ApplicationMenu : public RibbonHost
+{
+protected:
+    void SetUp() override
+    {
+        RibbonHost::SetUp();
+        CUIXRibbonCategory* pHome = new CUIXRibbonCategory(&ribbon, _T("Home"));
+        CUIXRibbonPanel* pClipboard = new CUIXRibbonPanel(_T("Clipboard"));
+        pHome->AddPanel(pClipboard);
+        for (LPCTSTR name : {_T("Paste"), _T("Copy"), _T("Paste Special"), _T("Format Brush")}) {
+            BlockElement* pCommand = new BlockElement(90, 20, name);
+            pCommand->id = 100 + pClipboard->GetCount();
+            pClipboard->Add(pCommand);
+        }
+        ribbon.AddCategory(pHome);
+        mainButton.SetParentRibbonBar(&ribbon);
+        mainButton.rect = CRect(4, 4, 44, 44);
+        ribbon.SetApplicationButton(&mainButton);
+    }
+    void TearDown() override
+    {
+        ribbon.SetApplicationButton(NULL);
+        RibbonHost::TearDown();
+    }
+    static std::vector<CString> Labels(const CUIXRibbonMainPanel& panel, int nFirst)
+    {
+        std::vector<CString> labels;
+        for (int i = nFirst; i < panel.GetCount(); i++)
+            labels.push_back(panel.GetElement(i)->GetText());
+        return labels;
+    }
+
+    CUIXRibbonMainButton mainButton;
+};
+
+TEST_F(ApplicationMenu, TwoTypedCharactersShowTheMatchingCommandsAndOneBringsTheColumnBack)
+{
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    ASSERT_NE(nullptr, pPanel);
+    EXPECT_EQ(pPanel, ribbon.AddMainCategory(_T("Other")));
+    pPanel->Add(new BlockElement(90, 20, _T("New")));
+    pPanel->Add(new BlockElement(90, 20, _T("Open")));
+    pPanel->Add(new BlockElement(90, 20, _T("Save")));
+    pPanel->mainButton = &mainButton;
+    pPanel->parentMenuBar = &menuBar;
+    {
+        CClientDC dc(&ribbon);
+        pPanel->Reposition(&dc, CRect(0, 0, 400, 300));
+    }
+    const CRect rectNew = pPanel->GetElement(0)->rect;
+
+    pPanel->Search(_T("pa"));
+    EXPECT_TRUE(pPanel->IsSearchMode());
+    ASSERT_EQ(2, pPanel->GetSearchResultCount());
+    EXPECT_EQ((std::vector<CString>{_T("Paste"), _T("Paste Special")}), Labels(*pPanel, 3));
+    CUIXBaseRibbonElement* pFirst = pPanel->GetElement(3);
+    EXPECT_TRUE(pFirst->searchResult);
+    EXPECT_EQ(100u, pFirst->GetOriginal()->GetID());
+    EXPECT_EQ(pFirst, pPanel->GetHighlighted());
+    EXPECT_TRUE(pFirst->highlighted);
+    // The results take the column's place, the column's commands have no place.
+    EXPECT_TRUE(pPanel->GetElement(0)->rect.IsRectEmpty());
+    EXPECT_EQ(rectNew.top, pFirst->rect.top - pPanel->commandsFrame.top + pPanel->topMargin);
+    EXPECT_EQ(pPanel->commandsFrame.right, pFirst->rect.right);
+    // One character ends the search: the column is back.
+    pPanel->Search(_T("a"));
+    EXPECT_FALSE(pPanel->IsSearchMode());
+    EXPECT_EQ(0, pPanel->GetSearchResultCount());
+    EXPECT_EQ(3, pPanel->GetCount());
+    EXPECT_EQ(rectNew, pPanel->GetElement(0)->rect);
+    EXPECT_EQ(nullptr, pPanel->GetHighlighted());
+
+    // A disabled command stays out; results beyond the column's height get no place.
+    ribbon.GetCategory(0)->GetPanel(0)->GetElement(0)->disabled = TRUE;
+    pPanel->Search(_T("PA"));
+    EXPECT_EQ((std::vector<CString>{_T("Paste Special")}), Labels(*pPanel, 3));
+    ribbon.GetCategory(0)->GetPanel(0)->GetElement(0)->disabled = FALSE;
+    pPanel->Search(_T("a"));
+    // A result that would pass the column's bottom gets no place.
+    pPanel->commandsFrame.bottom = pPanel->commandsFrame.top + 30;
+    pPanel->Search(_T("pa"));
+    ASSERT_EQ(2, pPanel->GetSearchResultCount());
+    EXPECT_FALSE(pPanel->GetElement(3)->rect.IsRectEmpty());
+    EXPECT_TRUE(pPanel->GetElement(4)->rect.IsRectEmpty());
+}
+
+TEST_F(ApplicationMenu, TheButtonOpensTheMenuBelowItsMiddleWithACopyOfThePanel)
+{
+    // Without a menu category the button is a plain command button.
+    EXPECT_FALSE(mainButton.ShowMainMenu());
+
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    pPanel->Add(new BlockElement(90, 20, _T("New")));
+    pPanel->Add(new BlockElement(90, 20, _T("Open")));
+    ASSERT_TRUE(mainButton.ShowMainMenu());
+    CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pPopup->IsKindOf(RUNTIME_CLASS(CUIXRibbonPanelMenu)));
+    EXPECT_TRUE(mainButton.IsDroppedDown());
+    EXPECT_EQ(&mainButton, pPanel->mainButton);
+    EXPECT_EQ(40 / 2 - 2, pPanel->topMargin);
+    EXPECT_EQ(CUIXVisualManager::GetInstance()->GetRibbonPanelMargin(ribbon.GetMainCategory()), pPanel->horzSpacing);
+    auto* pShown = DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, static_cast<CUIXRibbonPanelMenu*>(pPopup)->bar.panel);
+    ASSERT_NE(nullptr, pShown);
+    EXPECT_NE(pPanel, pShown);
+    EXPECT_EQ(&mainButton, pShown->mainButton);
+    EXPECT_EQ(2, pShown->GetMenuElementsCount());
+
+    // The menu's top-left corner is the button's left edge at its middle.
+    CRect rectButton = mainButton.rect, rectPopup;
+    ribbon.ClientToScreen(rectButton);
+    pPopup->GetWindowRect(rectPopup);
+    EXPECT_EQ(rectButton.left, rectPopup.left);
+    EXPECT_EQ(rectButton.CenterPoint().y, rectPopup.top);
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+
+    // While the backstage view is up the menu does not open.
+    ribbon.SetBackstageMode(TRUE);
+    EXPECT_FALSE(mainButton.ShowMainMenu());
+    ribbon.SetBackstageMode(FALSE);
+}
+
+TEST_F(ApplicationMenu, ADoubleClickClosesTheFrameOnlyInTheClassicLook)
+{
+    auto takeClose = [&] {
+        MSG msg;
+        BOOL bFound = FALSE;
+        while (::PeekMessage(&msg, frame.GetSafeHwnd(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+            bFound |= msg.wParam == SC_CLOSE;
+        return bFound;
+    };
+    ribbon.SetOwn2010Look(FALSE);
+    mainButton.OnLButtonDblClk(CPoint(10, 10));
+    EXPECT_TRUE(takeClose());
+    ribbon.SetOwn2010Look(TRUE);
+    mainButton.OnLButtonDblClk(CPoint(10, 10));
+    EXPECT_FALSE(takeClose());
+}
+
+TEST_F(ApplicationMenu, ACaptionButtonPostsItsCommandOnlyAfterAPressOnIt)
+{
+    CWnd target;
+    ASSERT_TRUE(target.CreateEx(0, AfxRegisterWndClass(0), NULL, WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    struct Case
+    {
+        BOOL pressed, highlighted, posted;
+    } cases[] = {{TRUE, TRUE, TRUE}, {TRUE, FALSE, FALSE}, {FALSE, TRUE, FALSE}};
+    for (const Case& c : cases) {
+        CUIXRibbonCaptionButton button(SC_MINIMIZE, target.GetSafeHwnd());
+        button.SetParentRibbonBar(&ribbon);
+        EXPECT_TRUE(button.IsCaptionButton());
+        button.pressed = c.pressed;
+        button.highlighted = c.highlighted;
+        button.OnLButtonUp(CPoint(0, 0));
+        MSG msg;
+        const BOOL bPosted = ::PeekMessage(&msg, target.GetSafeHwnd(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE);
+        EXPECT_EQ(c.posted, bPosted) << c.pressed << c.highlighted;
+        if (bPosted) {
+            EXPECT_EQ((WPARAM)SC_MINIMIZE, msg.wParam);
+            EXPECT_FALSE(button.highlighted);
+        }
+    }
+    // The size is the system's menu-bar button with the padding.
+    CUIXRibbonCaptionButton close(SC_CLOSE, NULL);
+    close.SetPadding(CSize(2, 4));
+    CClientDC dc(&ribbon);
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXMENUSIZE) + 2, ::GetSystemMetrics(SM_CYMENUSIZE) + 4),
+              close.GetRegularSize(&dc));
+    target.DestroyWindow();
+}
+
+// A backstage panel with four commands, each but the third with a page.
+class BackstagePanel : public ApplicationMenu
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationMenu::SetUp();
+        pPanel = ribbon.AddBackstageCategory(_T("File"));
+        ASSERT_NE(nullptr, pPanel);
+        for (int i = 0; i < 4; i++) {
+            CUIXRibbonButton* pCommand = new CUIXRibbonButton(200 + i, _T("Command"));
+            pCommand->backstageMode = TRUE;
+            if (i != 2)
+                pCommand->AddSubItem(new CUIXRibbonBackstageViewItemForm);
+            pPanel->elements.Add(pCommand);
+        }
+        pPanel->mainButton = &mainButton;
+    }
+    CUIXBaseRibbonElement* Command(int i) const { return pPanel->GetElement(i); }
+    void Layout()
+    {
+        CClientDC dc(&ribbon);
+        pPanel->Reposition(&dc, CRect(0, 0, 500, 300));
+    }
+
+    CUIXRibbonBackstageViewPanel* pPanel = NULL;
+};
+
+TEST_F(BackstagePanel, TheFirstPageIsTheRibbonsChoiceUnlessThatCommandIsDisabled)
+{
+    struct Case
+    {
+        int first, second, disabled, selected;
+    } cases[] = {{1, -1, -1, 1}, {-1, 2, -1, 3}, {0, -1, 0, 1}, {-1, -1, -1, 0}, {7, -1, -1, 0}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; i++) {
+            Command(i)->checked = FALSE;
+            Command(i)->disabled = i == c.disabled;
+        }
+        pPanel->selectedElement = NULL;
+        pPanel->highlightedElement = NULL;
+        ribbon.backstageFirstPage = c.first;
+        ribbon.backstageSecondPage = c.second;
+        Layout();
+        EXPECT_EQ(Command(c.selected), pPanel->GetSelected()) << c.first << ' ' << c.second;
+        EXPECT_TRUE(Command(c.selected)->IsChecked());
+        EXPECT_EQ(Command(c.selected), pPanel->GetHighlighted());
+    }
+    // Commands are laid out 2 apart; plain commands are inset by 6 on both sides.
+    EXPECT_EQ(Command(0)->rect.bottom + 2, Command(1)->rect.top);
+    EXPECT_TRUE(pPanel->IsBackstageView());
+    EXPECT_EQ(4, pPanel->GetMenuElementsCount());
+    pPanel->Add(new BlockElement(1, 1));
+    EXPECT_EQ(4, pPanel->GetCount()) << "commands come only with a copy";
+}
+
+TEST_F(BackstagePanel, SelectingSwapsThePageAndRefusesWhatHasNoPage)
+{
+    Layout();
+    ASSERT_EQ(Command(0), pPanel->GetSelected());
+    CUIXBaseRibbonElement* pOldPage = Command(0)->GetBackstageViewItem();
+    EXPECT_FALSE(pOldPage->rect.IsRectEmpty());
+
+    pPanel->SelectElement(Command(1));
+    EXPECT_EQ(Command(1), pPanel->GetSelected());
+    EXPECT_FALSE(Command(0)->IsChecked());
+    EXPECT_TRUE(Command(1)->IsChecked());
+    EXPECT_TRUE(pOldPage->rect.IsRectEmpty());
+    EXPECT_EQ(pPanel->pageRect, Command(1)->GetBackstageViewItem()->rect);
+    EXPECT_EQ(pPanel->commandsFrame.right, pPanel->pageRect.left);
+
+    // No page, disabled or already selected: nothing changes.
+    Command(3)->disabled = TRUE;
+    for (int i : {2, 3, 1}) {
+        pPanel->SelectElement(Command(i));
+        EXPECT_EQ(Command(1), pPanel->GetSelected()) << i;
+    }
+
+    // Home and the arrows only move the highlight; Enter selects the highlighted command.
+    pPanel->highlightedElement = Command(0);
+    Command(0)->highlighted = TRUE;
+    pPanel->OnKey(VK_HOME);
+    EXPECT_EQ(Command(1), pPanel->GetSelected());
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// The panel of the backstage view: the commands down the left side and, right of them, the page of the selected
+// command (a hosted dialog form). Choosing another command swaps the page, slid or faded when the ribbon asks
+// for a transition; the panel keeps its host's two scroll bars in step with the commands and the page.
+//   CUIXRibbonBackstageViewPanel
+#pragma once
+#include "UIXPageTransitionManager.h"
+#include "UIXRibbonMainPanel.h"
+
+class CUIXRibbonBackstageViewPanel : public CUIXRibbonMainPanel, public CUIXPageTransitionManager
+{
+    DECLARE_DYNCREATE(CUIXRibbonBackstageViewPanel)
+public:
+    CUIXRibbonBackstageViewPanel();
+    virtual ~CUIXRibbonBackstageViewPanel();
+
+    // Commands come only with a copy of the panel.
+    virtual void Add(CUIXBaseRibbonElement* /*pElement*/) override {}
+    // Shows the command's page; nothing for a disabled command, the selected one or one without a page.
+    virtual void SelectElement(CUIXBaseRibbonElement* pElement) override;
+    // Right and Tab step into the highlighted command's form; other handled keys keep the focus on the view.
+    virtual BOOL OnKey(UINT nChar) override;
+    virtual BOOL IsBackstageView() const override { return TRUE; }
+    virtual void DoPaint(CDC* pDC) override;
+    virtual void Reposition(CDC* pDC, const CRect& rect) override;
+    virtual CUIXBaseRibbonElement* MouseButtonDown(CPoint point) override;
+    virtual int GetMenuElementsCount() const override { return GetCount(); }
+
+    // Lays out the page of the pending command, else of the selected one.
+    virtual void RepositionPage();
+    BOOL HasSelection() const { return selectedElement != NULL; }
+    CUIXBaseRibbonElement* GetSelected() const { return selectedElement; }
+    // Shows, places or hides the host's scroll bars for the commands and the page.
+    void AdjustScrollBars();
+
+    virtual void OnPageTransitionFinished() override;
+
+    CUIXBaseRibbonElement* selectedElement; // its checked flag is set; not owned
+    CUIXBaseRibbonElement* pendingElement;  // being switched to while a transition runs; not owned
+    CRect pageRect;                         // in the host window's client coordinates
+    CSize pageSize;
+    BOOL adjusting;
+    BOOL animateNextSelection;              // set by a click: the next change may be animated
+
+protected:
+    // The ribbon bar of the application button that opened the view; NULL.
+    CUIXRibbonBar* GetButtonRibbonBar() const;
+    // Selects the first command that may show first: the ribbon's first-page choice, else the first enabled
+    // command with a page.
+    void SelectFirstPage();
+};

@@ -2,6 +2,7 @@
 // size at a display factor of 1.5, the colour shared by command id and a pick closing the drop-down, the entries
 // and document colours made on opening, the image's colour bar by pixels, and a bound colour bar's pick.
 #include "UIXColorBar.h"
+#include "UIXColorDialog.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXRibbonColorButton.h"
@@ -204,6 +205,62 @@ TEST_F(ColorButtonTest, OpeningMakesTheEntriesAfreshAndAsksForDocumentColoursEac
     CUIXRibbonButton plain(ID_TEST_FIND, _T("Plain"));
     EXPECT_FALSE(pButton->OnClickPaletteSubItem(&plain, NULL));
     documentFrame.DestroyWindow();
+}
+
+// Answers the next colour dialog from inside its modal loop: a new colour and OK, or Cancel.
+struct ColorDialogAnswer
+{
+    static COLORREF color;  // CLR_INVALID: Cancel
+    static BOOL answered;
+    static void CALLBACK Proc(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        auto* pDialog = DYNAMIC_DOWNCAST(CUIXColorDialog, CWnd::FromHandlePermanent(::GetActiveWindow()));
+        if (pDialog == NULL)
+            return;
+        ::KillTimer(NULL, id);
+        answered = TRUE;
+        if (color == CLR_INVALID) {
+            pDialog->EndDialog(IDCANCEL);
+            return;
+        }
+        pDialog->SetNewColor(color);
+        pDialog->EndDialog(IDOK);
+    }
+};
+COLORREF ColorDialogAnswer::color = CLR_INVALID;
+BOOL ColorDialogAnswer::answered = FALSE;
+
+TEST_F(ColorButtonTest, OtherColoursRunsTheColourDialogAndACancelChangesNothing)
+{
+    CUIXRibbonColorButton* pButton = AddButton(ID_TEST_NEW);
+    pButton->showOther = TRUE;
+    pButton->otherLabel = _T("More Colors...");
+    pButton->SetColor(RGB(9, 9, 9));
+    pButton->OnShowPopupMenu();
+    ASSERT_NE(nullptr, pButton->otherEntry);
+    CUIXRibbonColorMenuButton copy;
+    copy.CopyFrom(*pButton->otherEntry);
+    copy.original = pButton->otherEntry;
+
+    struct Case
+    {
+        COLORREF answer;
+        COLORREF expected;
+        size_t commands;
+    } cases[] = {{CLR_INVALID, RGB(9, 9, 9), 0}, {RGB(10, 120, 230), RGB(10, 120, 230), 1}};
+    for (const Case& c : cases) {
+        frame.commands.clear();
+        ColorDialogAnswer::color = c.answer;
+        ColorDialogAnswer::answered = FALSE;
+        const UINT_PTR timer = ::SetTimer(NULL, 0, 20, ColorDialogAnswer::Proc);
+        EXPECT_TRUE(pButton->OnClickPaletteSubItem(&copy, NULL));
+        ::KillTimer(NULL, timer);
+        EXPECT_TRUE(ColorDialogAnswer::answered);
+        EXPECT_EQ(c.expected, pButton->color);
+        for (int i = 0; i < 100 && frame.commands.size() < c.commands; i++)
+            Pump();
+        EXPECT_EQ(c.commands, frame.commands.size());
+    }
 }
 
 TEST_F(ColorButtonTest, TheImageBarShowsTheColourTheAutomaticColourOrTheShadowWhenDisabled)

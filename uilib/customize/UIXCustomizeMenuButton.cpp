@@ -59,6 +59,11 @@ void CUIXCustomizeMenuButton::CopyFrom(const CUIXToolbarButton& src)
     IsSiblingRowToggle = pSrc->IsSiblingRowToggle;
 }
 
+void CUIXCustomizeMenuButton::SetStyle(UINT nStyle)
+{
+    CUIXToolbarMenuButton::SetStyle(enabled ? (nStyle & ~kDisabledStyle) : (nStyle | kDisabledStyle));
+}
+
 void CUIXCustomizeMenuButton::SetCommand(int iButtonIndex, BOOL bExists, BOOL bAddSeparator)
 {
     buttonIndex = iButtonIndex;
@@ -66,8 +71,10 @@ void CUIXCustomizeMenuButton::SetCommand(int iButtonIndex, BOOL bExists, BOOL bA
     addSeparator = bAddSeparator;
     checked = FALSE;
     if (IsResetItem()) {
-        if (TargetToolbar != NULL && TargetToolbar->IsUserDefined())
+        if (TargetToolbar != NULL && TargetToolbar->IsUserDefined()) {
             enabled = FALSE;
+            SetStyle(Style);
+        }
         return;
     }
     if (separator || !bExists || TargetToolbar == NULL)

@@ -24,6 +24,9 @@ public:
     virtual ~CUIXCustomizeMenuButton();
 
     virtual void CopyFrom(const CUIXToolbarButton& src) override;
+    // The item stands for a toolbar button, not for its command: only the item's own flag greys it, whatever
+    // the command's update says.
+    virtual void SetStyle(UINT nStyle) override;
     virtual void OnDraw(CDC* pDC, const CRect& rect, CUIXToolBarImages* pImages, BOOL bHorz = TRUE,
                         BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
                         BOOL bGrayDisabledButtons = TRUE) override;

@@ -223,6 +223,28 @@ TEST_F(QuickCustomizeTest, HidingAButtonHidesTheSeparatorAfterItAndTheMenuStaysO
     EXPECT_FALSE(TakePosted(frame.GetSafeHwnd(), WM_COMMAND)) << "No command goes to the frame";
 }
 
+TEST_F(QuickCustomizeTest, AClickOnTheItemOfACommandWithoutHandlerStillShowsAndHidesItsButton)
+{
+    CUIXPopupMenu* pPane = OpenPane(_T("Standard"));
+    const HWND hPane = pPane->GetSafeHwnd();
+    CUIXPopupMenuBar* pBar = pPane->GetMenuBar();
+    // The frame has no handler for Cut: the command update greys the command, not the item.
+    pBar->OnUpdateCmdUI(&frame, TRUE);
+    CUIXCustomizeMenuButton* pCut = ItemAt(pPane, 0);
+    ASSERT_NE(nullptr, pCut);
+    EXPECT_EQ(0u, pCut->Style & TBBS_DISABLED);
+    const CPoint ptItem = CRect(pCut->Rect).CenterPoint();
+    for (BOOL bVisible : {FALSE, TRUE}) {
+        pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptItem.x, ptItem.y));
+        pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptItem.x, ptItem.y));
+        pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptItem.x, ptItem.y));
+        ASSERT_TRUE(::IsWindow(hPane)) << "The menu stays open";
+        EXPECT_EQ(bVisible, toolbar.GetButton(0)->Visible);
+        EXPECT_EQ(bVisible, pCut->checked);
+    }
+    EXPECT_FALSE(TakePosted(frame.GetSafeHwnd(), WM_COMMAND)) << "No command goes to the frame";
+}
+
 TEST_F(QuickCustomizeTest, AnAbsentDefaultGoesBackAtItsPlaceAndLaterItemsFollow)
 {
     CUIXPopupMenu* pPane = OpenPane(_T("Standard"));

@@ -1,7 +1,7 @@
 // The ribbon edit on a ribbon over a library MDI frame: its sizes by font and display scale, its rich edit box
 // made at the first layout over the element's box with the clear button of a search box, the text and change
 // reason shared with the other edits of its command, committing on Enter and on a click outside, and its
-// accessibility roles.
+// accessibility roles, and the prompt an empty idle box shows (read from the screen).
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonEditCtrl.h"
 #include "UIXRibbonPanel.h"
@@ -335,6 +335,69 @@ TEST_F(EditTest, TheBoxSpeaksForItsElement)
     other.vt = VT_I4;
     other.lVal = 1;
     EXPECT_EQ(S_FALSE, pBox->get_accRole(other, &role));
+}
+
+} // namespace
+
+namespace {
+
+// A look whose edit prompt and box background are colours nothing else uses.
+class PromptLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(PromptLook)
+public:
+    COLORREF GetEditPromptColor() override { return RGB(255, 0, 0); }
+    COLORREF GetRibbonEditBackgroundColor(CUIXRibbonEdit*, BOOL, BOOL, BOOL) override { return RGB(0, 0, 255); }
+};
+IMPLEMENT_DYNCREATE(PromptLook, CUIXVisualManager)
+
+// How many pixels of the window, as the screen shows it, have the colour.
+int CountScreenPixels(CWnd* pWnd, COLORREF color)
+{
+    pWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CRect rect;
+    pWnd->GetClientRect(rect);
+    Canvas canvas(rect.Width(), rect.Height());
+    CRect rectScreen = rect;
+    pWnd->ClientToScreen(rectScreen);
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(canvas.dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rectScreen.left, rectScreen.top,
+             SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    return canvas.Count(color);
+}
+
+TEST_F(EditTest, AnEmptyIdleBoxShowsThePromptAndWithTheFocusNoPrompt)
+{
+    CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(PromptLook));
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100);
+    edit.SetPrompt(_T("Search commands"));
+    LayOut(edit, CRect(10, 10, 200, 32));
+    CUIXRibbonEditCtrl* pBox = edit.GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+    // The frame's MDI client lies over the ribbon until the frame lays its bars out.
+    ribbon.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    frame.SetForegroundWindow();
+    Pump();
+
+    EXPECT_GT(CountScreenPixels(pBox, RGB(255, 0, 0)), 10) << "the prompt in its colour";
+    EXPECT_GT(CountScreenPixels(pBox, RGB(0, 0, 255)), 100) << "on the box's background";
+    pBox->SetFocus();
+    Pump();
+    EXPECT_TRUE(edit.IsEditing());
+    EXPECT_EQ(0, CountScreenPixels(pBox, RGB(255, 0, 0))) << "editing shows the (empty) text, not the prompt";
+    ribbon.SetFocus();
+    Pump();
+    EXPECT_GT(CountScreenPixels(pBox, RGB(255, 0, 0)), 10) << "idle and empty again: the prompt is back";
+
+    // A box that holds text shows no prompt.
+    CUIXRibbonEdit filled(ID_TEST_NEW, 100);
+    filled.SetPrompt(_T("Search commands"));
+    filled.SetEditText(_T("pubs"));
+    LayOut(filled, CRect(10, 40, 200, 62));
+    ASSERT_NE(nullptr, filled.GetEditCtrl());
+    EXPECT_EQ(0, CountScreenPixels(filled.GetEditCtrl(), RGB(255, 0, 0)));
+    CUIXVisualManager::SetManagerClass(NULL);
 }
 
 } // namespace

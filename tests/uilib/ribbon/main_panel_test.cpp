@@ -407,3 +407,174 @@ TEST_F(BackstagePanel, SelectingSwapsThePageAndRefusesWhatHasNoPage)
 }
 
 } // namespace
+
+namespace {
+
+// A square image strip of one colour.
+void LoadSolidStrip(CUIXToolBarImages& images, int nSize, COLORREF color)
+{
+    Canvas source(nSize, nSize, color);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(nSize, nSize, 1, 32, NULL);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(&source.dc);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, nSize, nSize, color);
+        dc.SelectObject(pOld);
+    }
+    images.SetImageSize(CSize(nSize, nSize));
+    ASSERT_GE(images.AddBitmap((HBITMAP)bitmap.GetSafeHandle()), 0);
+}
+
+// An application button that records the label it draws, with the text colour of each call.
+class RecordingMainButton : public CUIXRibbonMainButton
+{
+public:
+    struct Call
+    {
+        CString text;
+        CRect rect;
+        COLORREF color;
+    };
+    int DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags, COLORREF clrText) override
+    {
+        calls.push_back({strText, rectText, pDC->GetTextColor()});
+        return CUIXRibbonMainButton::DoDrawText(pDC, strText, rectText, uiDTFlags, clrText);
+    }
+    std::vector<Call> calls;
+};
+
+TEST_F(ApplicationMenu, TheClassicImageSitsTopLeftAtScaleOneAndIsStretchedOrCentredWhenScaled)
+{
+    const COLORREF kRed = RGB(220, 0, 0), kBack = RGB(255, 255, 255);
+    struct Case
+    {
+        int size;
+        double scale;
+        CPoint inside, outside;
+    } cases[] = {
+        {26, 1.0, CPoint(25, 25), CPoint(26, 26)},  // drawn as it is, at the top-left
+        {26, 1.5, CPoint(39, 39), CPoint(40, 40)},  // too small: stretched over the rectangle
+        {32, 1.5, CPoint(4, 4), CPoint(3, 3)},      // large enough: centred
+    };
+    ribbon.SetOwn2010Look(FALSE);
+    for (const Case& c : cases) {
+        CUIXRibbonMainButton button;
+        button.SetParentRibbonBar(&ribbon);
+        LoadSolidStrip(button.classicImage, c.size, kRed);
+        ScopedValue<BOOL> scaling(g_uixGlobalData.dpiScalingOn, TRUE);
+        ScopedValue<double> scale(g_uixGlobalData.dpiScale, c.scale);
+        Canvas canvas(60, 60, kBack);
+        button.DrawImage(&canvas.dc, 0, CRect(0, 0, 40, 40));
+        EXPECT_EQ(kRed, canvas.At(c.inside.x, c.inside.y)) << c.size << " at " << c.scale;
+        EXPECT_EQ(kBack, canvas.At(c.outside.x, c.outside.y)) << c.size << " at " << c.scale;
+    }
+}
+
+TEST_F(ApplicationMenu, The2010LabelIsDrawnOverItsShadowOrOnceInHighContrast)
+{
+    ribbon.SetOwn2010Look(TRUE);
+    for (BOOL bHighContrast : {FALSE, TRUE}) {
+        RecordingMainButton button;
+        button.SetParentRibbonBar(&ribbon);
+        button.label2010 = _T("File");
+        button.rect = CRect(0, 0, 56, 24);
+        Canvas canvas(60, 30);
+        CFont* pOld = canvas.dc.SelectObject(&g_uixGlobalData.fontRegular);
+        button.OnCalcTextSize(&canvas.dc);
+        EXPECT_GT(button.GetImageSize(0).cx, 0) << "the label's measured size";
+        ScopedValue<BOOL> contrast(g_uixGlobalData.isHighContrastBlack, bHighContrast);
+        button.DrawImage(&canvas.dc, 0, CRect(4, 2, 52, 22));
+        canvas.dc.SelectObject(pOld);
+        if (bHighContrast) {
+            ASSERT_EQ(1u, button.calls.size());
+            EXPECT_EQ(::GetSysColor(COLOR_WINDOWTEXT), button.calls[0].color);
+            continue;
+        }
+        ASSERT_EQ(2u, button.calls.size());
+        EXPECT_EQ(RGB(100, 100, 100), button.calls[0].color);
+        EXPECT_EQ(RGB(255, 255, 255), button.calls[1].color);
+        EXPECT_EQ(CRect(1, 3, 55, 23), button.calls[1].rect);
+        EXPECT_EQ(CRect(2, 4, 56, 24), button.calls[0].rect) << "the shadow a pixel right and down";
+    }
+}
+
+TEST_F(ApplicationMenu, In2010TheMenuOpensUnderTheTabRowAndAKeyTipSelectsItsFirstItem)
+{
+    ribbon.SetOwn2010Look(TRUE);
+    ribbon.tabsHeight = 22;
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    pPanel->Add(new BlockElement(90, 20, _T("New")));
+    pPanel->Add(new BlockElement(90, 20, _T("Open")));
+    EXPECT_FALSE(mainButton.OnKeyTip(FALSE));
+    CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(22 - 1, pPanel->topMargin);
+    CRect rectButton = mainButton.rect, rectPopup;
+    ribbon.ClientToScreen(rectButton);
+    pPopup->GetWindowRect(rectPopup);
+    EXPECT_EQ(rectButton.bottom - 22 - 1, rectPopup.top);
+    CUIXRibbonPanel* pShown = static_cast<CUIXRibbonPanelMenu*>(pPopup)->bar.panel;
+    ASSERT_NE(nullptr, pShown->GetHighlighted());
+    EXPECT_EQ(CString(_T("New")), pShown->GetHighlighted()->GetText());
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+}
+
+TEST_F(ApplicationMenu, UpAndDownStayAmongTheResultsAndMeasuringEmptiesTheSearchBox)
+{
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    for (LPCTSTR name : {_T("New"), _T("Open"), _T("Save"), _T("Print")})
+        pPanel->Add(new BlockElement(90, 20, name));
+    pPanel->AddToBottom(new BlockElement(40, 18, _T("Exit")));
+    ASSERT_TRUE(pPanel->EnableCommandSearch());
+    pPanel->mainButton = &mainButton;
+    pPanel->parentMenuBar = &menuBar;
+    pPanel->menuMode = TRUE;
+    {
+        CClientDC dc(&ribbon);
+        pPanel->Reposition(&dc, CRect(0, 0, 400, 300));
+    }
+    pPanel->Search(_T("pa"));
+    ASSERT_EQ(2, pPanel->GetSearchResultCount());
+    CUIXBaseRibbonElement* pFirst = pPanel->GetElement(pPanel->GetCount() - 2);
+    CUIXBaseRibbonElement* pSecond = pPanel->GetElement(pPanel->GetCount() - 1);
+    ASSERT_EQ(pFirst, pPanel->GetHighlighted());
+    const struct
+    {
+        UINT key;
+        CUIXBaseRibbonElement* expected;
+    } steps[] = {{VK_DOWN, pSecond}, {VK_DOWN, pSecond}, {VK_UP, pFirst}, {VK_UP, pFirst}};
+    for (const auto& step : steps) {
+        pPanel->OnSearchNavigationKey(step.key);
+        EXPECT_EQ(step.expected, pPanel->GetHighlighted()) << step.key;
+    }
+    EXPECT_FALSE(pPanel->OnSearchNavigationKey(VK_LEFT));
+    EXPECT_FALSE(pPanel->restrictedNavigation);
+
+    pPanel->GetSearchBox()->SetEditText(_T("pa"));
+    CClientDC dc(&ribbon);
+    pPanel->RecalcWidths(&dc, 32767);
+    EXPECT_TRUE(pPanel->GetSearchBox()->GetEditText().IsEmpty()) << "a reopened menu starts with an empty box";
+}
+
+TEST_F(MainPanelLayout, SubMenusStopShortOfTheMenuShadow)
+{
+    panel.Add(new BlockElement(100, 20));
+    panel.AddToRight(new BlockElement(120, 90), 120);
+    panel.Reposition(&canvas.dc, CRect(0, 0, 600, 400));
+    ScopedValue<BOOL> shadows(CUIXPopupMenu::MenuShadows, TRUE);
+    ScopedValue<int> depth(CUIXVisualManager::GetInstance()->menuShadowDepth, 6);
+    CRect rectMenu;
+    ASSERT_TRUE(panel.GetMenuLocation(rectMenu));
+    const CRect rectRight = panel.GetRightElement()->rect;
+    const int nShadow = g_uixGlobalData.bitsPerPixel > 8 ? 6 : 0;
+    EXPECT_EQ(CRect(rectRight.left + 1, rectRight.top + 1, rectRight.right - 1 - 3 - nShadow,
+                    rectRight.bottom - 1 - 3 - nShadow),
+              rectMenu);
+    CUIXRibbonMainPanel empty;
+    EXPECT_FALSE(empty.GetMenuLocation(rectMenu)) << "no right element";
+}
+
+} // namespace

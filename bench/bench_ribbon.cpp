@@ -4,7 +4,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcdef)
+//     parts   the numbers of the parts to run (default 123456789abcdefmn)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -38,6 +38,11 @@
 //   f. commands   the Commands page choosing All Commands of a catalogue of 2,000 commands: the list filled,
 //                 sorted and painted, against the floor: a bare owner-drawn list box filled with the same strings
 //                 in sorted order and painted (goal: 1.5 times the floor at most, both printed)
+// The application menu over a ribbon bar of 1,000 commands, a tenth of them matching the typed text:
+//   m. search     a search of two typed characters: the matches copied as results and laid out, with no menu
+//                 window (goal: 10 ms at most)
+//   n. repaint    the open menu repainted after that search, against the floor: a bare popup of the same size
+//                 filled and given the same lines of text (goal: 1.5 times the floor at most, both printed)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
@@ -50,6 +55,10 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonLabel.h"
+#include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
+#include "UIXRibbonPanelMenu.h"
+#include "UIXPopupMenu.h"
 #include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
@@ -675,11 +684,164 @@ private:
 
 } // namespace gallery
 
+namespace appmenu {
+
+const int kCommands = 1000;
+const int kPanels = 10;
+const double kRepaintRatioGoal = 1.5;
+LPCTSTR const kWords[] = {_T("Paste"), _T("Copy"), _T("Format"), _T("Insert"), _T("Delete"),
+                          _T("Sort"), _T("Filter"), _T("Find"), _T("Replace"), _T("Select")};
+
+// A bare popup that fills itself and draws its lines of text.
+class CBareMenu : public CWnd
+{
+public:
+    std::vector<CString> lines;
+    int lineHeight = 22;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ERASEBKGND)
+            return 1;
+        if (message != WM_PAINT)
+            return CWnd::WindowProc(message, wParam, lParam);
+        PAINTSTRUCT ps;
+        HDC hdc = ::BeginPaint(m_hWnd, &ps);
+        RECT rect;
+        ::GetClientRect(m_hWnd, &rect);
+        ::FillRect(hdc, &rect, (HBRUSH)(COLOR_MENU + 1));
+        HGDIOBJ hOld = ::SelectObject(hdc, g_uixGlobalData.fontRegular.GetSafeHandle());
+        ::SetBkMode(hdc, TRANSPARENT);
+        for (size_t i = 0; i < lines.size(); i++) {
+            RECT rectLine = {30, 4 + (int)i * lineHeight, rect.right - 4, 4 + (int)(i + 1) * lineHeight};
+            ::DrawText(hdc, lines[i], lines[i].GetLength(), &rectLine, DT_SINGLELINE | DT_VCENTER);
+        }
+        ::SelectObject(hdc, hOld);
+        ::EndPaint(m_hWnd, &ps);
+        return 0;
+    }
+};
+
+class MenuBench
+{
+public:
+    MenuBench()
+    {
+        frame.Create(NULL, _T("bench"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 700));
+        ribbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 140), &frame, 0xE8FF);
+        frame.ShowWindow(SW_SHOWNOACTIVATE);
+        CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(&ribbon, _T("Home"));
+        for (int p = 0; p < kPanels; p++) {
+            CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Panel"));
+            pCategory->AddPanel(pPanel);
+            for (int i = 0; i < kCommands / kPanels; i++) {
+                const int n = p * (kCommands / kPanels) + i;
+                CString strText;
+                strText.Format(_T("%s %d"), kWords[n % 10], n);
+                pPanel->Add(new CUIXRibbonButton(20000 + n, strText));
+            }
+        }
+        ribbon.AddCategory(pCategory);
+        mainButton.rect = CRect(4, 4, 44, 44);
+        ribbon.SetApplicationButton(&mainButton);
+        panel = ribbon.AddMainCategory(_T("File"));
+        for (LPCTSTR name : {_T("New"), _T("Open"), _T("Save"), _T("Save As"), _T("Print"), _T("Share"),
+                             _T("Export"), _T("Close"), _T("Account"), _T("Options"), _T("Help"), _T("About")})
+            panel->Add(new CUIXRibbonButton(21000, name));
+        panel->AddToBottom(new CUIXRibbonButton(21001, _T("Exit")));
+        panel->EnableCommandSearch(_T("Search"));
+        panel->mainButton = &mainButton;
+        panel->parentMenuBar = &offscreenBar;
+        CClientDC dc(&ribbon);
+        panel->Reposition(&dc, CRect(0, 0, 0, 0));
+    }
+    ~MenuBench()
+    {
+        panel->Search(_T(""));
+        if (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu())
+            pPopup->DestroyWindow();
+        if (bare.GetSafeHwnd() != NULL)
+            bare.DestroyWindow();
+        ribbon.SetApplicationButton(NULL);
+        ribbon.DestroyWindow();
+        frame.DestroyWindow();
+    }
+
+    // Two typed characters, after one that cleared the results.
+    double Search()
+    {
+        panel->Search(_T("P"));
+        Stopwatch watch;
+        panel->Search(_T("Pa"));
+        return watch.Seconds() * 1000.0;
+    }
+
+    // The open menu's repaint after a search typed in it.
+    double Repaint()
+    {
+        CUIXRibbonPanelMenuBar* pBar = OpenMenu();
+        if (pBar == NULL)
+            return 1e9;
+        PumpAll();
+        Stopwatch watch;
+        pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return watch.Seconds() * 1000.0;
+    }
+
+    double BareRepaint()
+    {
+        CUIXRibbonPanelMenuBar* pBar = OpenMenu();
+        if (pBar == NULL)
+            return 1e9;
+        if (bare.GetSafeHwnd() == NULL) {
+            CRect rect;
+            pBar->GetWindowRect(rect);
+            bare.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(CS_SAVEBITS), NULL,
+                          WS_POPUP | WS_VISIBLE, rect, NULL, 0);
+            CUIXRibbonPanel* pShown = pBar->panel;
+            for (int i = 0; i < pShown->GetCount(); i++)
+                if (!pShown->GetElement(i)->rect.IsRectEmpty())
+                    bare.lines.push_back(pShown->GetElement(i)->GetText());
+        }
+        PumpAll();
+        Stopwatch watch;
+        bare.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    // The application menu open with the results of a search typed in its box.
+    CUIXRibbonPanelMenuBar* OpenMenu()
+    {
+        CUIXRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+        if (pMenu == NULL) {
+            if (!mainButton.ShowMainMenu())
+                return NULL;
+            pMenu = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+            if (pMenu == NULL)
+                return NULL;
+            if (auto* pShown = DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, pMenu->bar.panel))
+                pShown->Search(_T("Pa"));
+        }
+        return &pMenu->bar;
+    }
+
+    CFrameWnd frame;
+    CUIXRibbonBar ribbon;
+    CUIXRibbonMainButton mainButton;
+    CUIXRibbonMainPanel* panel = NULL;
+    CUIXRibbonPanelMenuBar offscreenBar;
+    CBareMenu bare;
+};
+
+} // namespace appmenu
+
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdef", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefmn", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -741,6 +903,26 @@ int main(int argc, char** argv)
             printf("  (the window system alone, a bare owner-drawn list filled with the %d names, sorted, and painted: "
                    "%.3f ms)\n",
                    kCommands, floor);
+        }
+    }
+    {
+        appmenu::MenuBench bench;
+        if (parts.find('m') != std::string::npos) {
+            double best = 1e9;
+            for (int i = 0; i < nRounds; i++)
+                best = std::min(best, bench.Search());
+            ReportPart("search", best, 10.0);
+        }
+        if (parts.find('n') != std::string::npos) {
+            double floor = 1e9;
+            double best = 1e9;
+            for (int i = 0; i < nRounds; i++) {
+                best = std::min(best, bench.Repaint());
+                floor = std::min(floor, bench.BareRepaint());
+            }
+            ReportPart("repaint", best, floor * appmenu::kRepaintRatioGoal);
+            printf("  (the window system alone, a bare popup of the menu's size filled and given its lines: %.3f ms)\n",
+                   floor);
         }
     }
     return 0;

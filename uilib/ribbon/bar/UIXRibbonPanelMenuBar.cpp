@@ -2,6 +2,7 @@
 #include "UIXRibbonPanelMenuBar.h"
 
 #include "UIXGlobalData.h"
+#include "UIXBackBuffer.h"
 #include "UIXMemDC.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
@@ -422,7 +423,9 @@ void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDCPaint)
     pDCPaint->GetClipBox(rectClip);
     CRect rectClient;
     GetClientRect(rectClient);
-    CUIXMemDC memDC(*pDCPaint, rectClip);
+    // One buffer kept between paints: a popup's repaint pays no new bitmap.
+    static CUIXBackBuffer buffer;
+    CUIXMemDC memDC(*pDCPaint, rectClip, buffer);
     CDC* pDC = &memDC.GetDC();
     pDC->IntersectClipRect(rectClip);
     CUIXRibbonBar* pRibbonBar = GetRibbonBar();

@@ -4,7 +4,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcdefmn)
+//     parts   the numbers of the parts to run (default 123456789abcdefmnpq)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -43,6 +43,13 @@
 //                 window (goal: 10 ms at most)
 //   n. repaint    the open menu repainted after that search, against the floor: a bare popup of the same size
 //                 filled and given the same lines of text (goal: 1.5 times the floor at most, both printed)
+// The progress bar and the backstage view:
+//   p. progress   a ribbon progress bar of 300 pixels stepped through 100,000 positions, each drawn into a 32-bit
+//                 DIB section (goal: 1 s at most)
+//   q. backstage  the backstage view over a 1,280 x 800 frame with 30 children opened (children hidden, view made,
+//                 laid out and painted) and closed again, against the floor: a bare child window of the view's
+//                 rectangle made, painted and destroyed, and the 30 children hidden and shown again (goal: 1.5 times
+//                 the floor at most, both printed)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
@@ -55,6 +62,10 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonLabel.h"
+#include "UIXRibbonBackstageView.h"
+#include "UIXRibbonBackstageViewItemForm.h"
+#include "UIXRibbonBackstageViewPanel.h"
+#include "UIXRibbonProgressBar.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanelMenu.h"
@@ -684,6 +695,13 @@ private:
 
 } // namespace gallery
 
+// A frame kept as a member: its window's end does not delete the object.
+class CMemberFrame : public CFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
 namespace appmenu {
 
 const int kCommands = 1000;
@@ -827,7 +845,7 @@ private:
         return &pMenu->bar;
     }
 
-    CFrameWnd frame;
+    CMemberFrame frame;
     CUIXRibbonBar ribbon;
     CUIXRibbonMainButton mainButton;
     CUIXRibbonMainPanel* panel = NULL;
@@ -837,11 +855,121 @@ private:
 
 } // namespace appmenu
 
+namespace backstage {
+
+const int kPositions = 100000;
+const int kChildren = 30;
+const double kOpenRatioGoal = 1.5;
+
+class StageBench
+{
+public:
+    StageBench()
+    {
+        frame.Create(NULL, _T("bench"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 800));
+        ribbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 140), &frame, 0xE8FF);
+        const CString strClass = AfxRegisterWndClass(0, NULL, (HBRUSH)(COLOR_WINDOW + 1));
+        for (int i = 0; i < kChildren; i++) {
+            children[i].CreateEx(0, strClass, NULL, WS_CHILD | WS_VISIBLE,
+                                 CRect(10 + (i % 6) * 200, 150 + (i / 6) * 120, 200 + (i % 6) * 200,
+                                       260 + (i / 6) * 120),
+                                 &frame, 100 + i);
+        }
+        frame.ShowWindow(SW_SHOWNOACTIVATE);
+        mainButton.rect = CRect(4, 4, 60, 26);
+        ribbon.SetApplicationButton(&mainButton);
+        CUIXRibbonBackstageViewPanel* pPanel = ribbon.AddBackstageCategory(_T("File"));
+        for (int i = 0; i < 8; i++) {
+            CUIXRibbonButton* pCommand = new CUIXRibbonButton(22000 + i, _T("Command"));
+            pCommand->backstageMode = TRUE;
+            if (i < 4)
+                pCommand->AddSubItem(new CUIXRibbonBackstageViewItemForm);
+            pPanel->elements.Add(pCommand);
+        }
+        PumpAll();
+        canvas.CreateCompatibleDC(NULL);
+        bitmap = CUIXDrawManager::CreateDibSection32(CSize(320, 30));
+        oldBitmap = ::SelectObject(canvas.GetSafeHdc(), bitmap);
+        progress.SetRange(0, kPositions - 1);
+        progress.rect = CRect(10, 5, 310, 25);
+    }
+    ~StageBench()
+    {
+        ::SelectObject(canvas.GetSafeHdc(), oldBitmap);
+        ::DeleteObject(bitmap);
+        ribbon.SetApplicationButton(NULL);
+        ribbon.DestroyWindow();
+        frame.DestroyWindow();
+    }
+
+    double Progress()
+    {
+        Stopwatch watch;
+        for (int i = 0; i < kPositions; i++) {
+            progress.SetPos(i, FALSE);
+            progress.OnDraw(&canvas);
+        }
+        return watch.Seconds() * 1000.0;
+    }
+
+    double Open()
+    {
+        Stopwatch watch;
+        if (!mainButton.ShowMainMenu())
+            return 1e9;
+        CUIXRibbonBackstageView* pView = FindView();
+        if (pView != NULL)
+            pView->UpdateWindow();
+        if (pView != NULL)
+            pView->SendMessage(WM_CLOSE);
+        return watch.Seconds() * 1000.0;
+    }
+
+    double BareOpen()
+    {
+        CRect rectClient;
+        frame.GetClientRect(rectClient);
+        rectClient.top = 140;
+        Stopwatch watch;
+        for (CWnd& child : children)
+            child.ShowWindow(SW_HIDE);
+        CWnd bare;
+        bare.CreateEx(0, AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1)), NULL,
+                      WS_CHILD | WS_VISIBLE, rectClient, &frame, 0xFFFF);
+        bare.UpdateWindow();
+        bare.DestroyWindow();
+        for (CWnd& child : children)
+            child.ShowWindow(SW_SHOWNOACTIVATE);
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    CUIXRibbonBackstageView* FindView()
+    {
+        for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+            if (auto* pView = DYNAMIC_DOWNCAST(CUIXRibbonBackstageView, CWnd::FromHandlePermanent(hChild)))
+                return pView;
+        return NULL;
+    }
+
+    CMemberFrame frame;
+    CUIXRibbonBar ribbon;
+    CWnd children[kChildren];
+    CUIXRibbonMainButton mainButton;
+    CUIXRibbonProgressBar progress;
+    CDC canvas;
+    HBITMAP bitmap = NULL;
+    HGDIOBJ oldBitmap = NULL;
+};
+
+} // namespace backstage
+
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefmn", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefmnpq", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -923,6 +1051,27 @@ int main(int argc, char** argv)
             ReportPart("repaint", best, floor * appmenu::kRepaintRatioGoal);
             printf("  (the window system alone, a bare popup of the menu's size filled and given its lines: %.3f ms)\n",
                    floor);
+        }
+    }
+    {
+        backstage::StageBench bench;
+        if (parts.find('p') != std::string::npos) {
+            double best = 1e9;
+            for (int i = 0; i < nRounds; i++)
+                best = std::min(best, bench.Progress());
+            ReportPart("progress", best, 1000.0);
+        }
+        if (parts.find('q') != std::string::npos) {
+            double floor = 1e9;
+            double best = 1e9;
+            for (int i = 0; i < nRounds; i++) {
+                best = std::min(best, bench.Open());
+                floor = std::min(floor, bench.BareOpen());
+            }
+            ReportPart("backstage", best, floor * backstage::kOpenRatioGoal);
+            printf("  (the window system alone, a bare child of the view's size made, painted and destroyed and the "
+                   "%d children hidden and shown: %.3f ms)\n",
+                   backstage::kChildren, floor);
         }
     }
     return 0;

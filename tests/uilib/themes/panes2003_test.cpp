@@ -5,6 +5,7 @@
 #include "UIXDockingControlBar.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
 #include "UIXTasksPanePage.h"
 #include "UIXTasksPaneTask.h"
@@ -156,7 +157,7 @@ TEST_F(Panes2003, ToolBoxCaption)
         ASSERT_TRUE(NearColor(canvas.At(60, y), canvas.At(92, y), 3)) << y;
 }
 
-// Group areas are filled through the separator slot (special groups in their caption colours) and framed in the
+// Group areas are filled through the separator slot (special groups' too, in the same colours) and framed in the
 // group border in every mode; separator tasks are a line in the separator pen.
 TEST_F(Panes2003, GroupAreasBordersAndSeparatorTasks)
 {
@@ -164,8 +165,8 @@ TEST_F(Panes2003, GroupAreasBordersAndSeparatorTasks)
         CUIXTasksPaneGroup group(NULL, _T("G"), bSpecial);
         Canvas canvas(40, 60, kCanvas);
         vm->OnDrawTasksSeparator(&canvas.dc, &group, CRect(0, 0, 40, 60), 0, FALSE, FALSE);
-        EXPECT_TRUE(NearColor(bSpecial ? kSpecialFinish : kFinish, canvas.At(20, 0))) << bSpecial;
-        EXPECT_TRUE(NearColor(bSpecial ? kSpecialStart : kStart, canvas.At(20, 59))) << bSpecial;
+        EXPECT_TRUE(NearColor(kFinish, canvas.At(20, 0))) << bSpecial;
+        EXPECT_TRUE(NearColor(kStart, canvas.At(20, 59))) << bSpecial;
     }
     for (int nBits : {32, 8}) {
         ScopedValue<int> depth(g_uixGlobalData.bitsPerPixel, nBits);
@@ -376,4 +377,73 @@ TEST_F(Panes2003, OutlookSplitterDotsAndCaption)
     vm->OnDrawOutlookBarCaption(&caption.dc, CRect(0, 0, 60, 20), clrText);
     EXPECT_EQ(RGB(90, 110, 130), caption.At(30, 10));
     EXPECT_EQ(g_uixGlobalData.colorBarHighlight, clrText);
+}
+
+namespace {
+
+class CPaneHostFrame : public CFrameWnd
+{
+public:
+    // The test owns the frame.
+    void PostNcDestroy() override {}
+};
+
+} // namespace
+
+// A real tasks pane in a frame, painted by the pane itself: captions by kind with their rounded corner over the
+// pane's background, open groups filled and framed in the group border; the XP look beside it for a person to look
+// at (written when UIX_SCREENSHOT_DIR names a folder).
+TEST_F(Panes2003, RealTasksPane)
+{
+    const COLORREF kBack = RGB(200, 200, 200), kCap = RGB(90, 120, 200), kSpecialCap = RGB(30, 60, 150),
+                   kArea = RGB(235, 240, 250);
+    vm->m_clrTaskPaneGradientStart = vm->m_clrTaskPaneGradientFinish = kBack;
+    vm->m_clrTaskGroupCaptionStart = vm->m_clrTaskGroupCaptionFinish = kCap;
+    vm->m_clrTaskSpecialGroupCaptionStart = vm->m_clrTaskSpecialGroupCaptionFinish = kSpecialCap;
+    vm->m_clrTaskSeparatorStart = vm->m_clrTaskSeparatorFinish = kArea;
+    CPaneHostFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Tasks"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 420, 420)));
+    CUIXTasksPane pane;
+    ASSERT_TRUE(pane.Create(_T("Recovery"), &frame, CRect(0, 0, 220, 300), 1));
+    pane.SetWindowPos(NULL, 0, 0, 220, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int nSpecial = pane.AddGroup(0, _T("Recovery"), FALSE, TRUE);
+    pane.AddTask(nSpecial, _T("Open a data file"), -1, 100);
+    pane.AddTask(nSpecial, _T("Save as scripts"), -1, 101);
+    const int nPlain = pane.AddGroup(0, _T("Details"));
+    pane.AddTask(nPlain, _T("12 tables, 3 views"));
+    pane.RebuildPane();
+    CRect rectClient;
+    pane.GetClientRect(rectClient);
+    Canvas canvas(rectClient.Width(), rectClient.Height(), kCanvas);
+    pane.DoPaint(&canvas.dc);
+
+    const struct {
+        int group;
+        COLORREF caption;
+    } groups[] = {{nSpecial, kSpecialCap}, {nPlain, kCap}};
+    for (const auto& g : groups) {
+        const CUIXTasksPaneGroup* pGroup = pane.GetGroup(g.group);
+        const CRect caption = pGroup->captionRect, area = pGroup->rect;
+        ASSERT_FALSE(caption.IsRectEmpty());
+        ASSERT_FALSE(area.IsRectEmpty());
+        EXPECT_EQ(kBack, canvas.At(caption.left, caption.top)) << g.group << ": the rounded corner";
+        EXPECT_EQ(g.caption, canvas.At(caption.left + 6, caption.top + 1)) << g.group;
+        EXPECT_EQ(g.caption, canvas.At(caption.left, caption.bottom - 1)) << g.group;
+        EXPECT_EQ(kGroupBorder, canvas.At(area.left, area.CenterPoint().y)) << g.group;
+        EXPECT_EQ(kGroupBorder, canvas.At(area.right - 1, area.CenterPoint().y)) << g.group;
+        EXPECT_EQ(kGroupBorder, canvas.At(area.CenterPoint().x, area.bottom - 1)) << g.group;
+        EXPECT_EQ(kArea, canvas.At(area.left + 2, area.bottom - 3)) << g.group;
+    }
+
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0) {
+        canvas.Save(CString(szFolder) + _T("\\tasks_pane_2003.bmp"));
+        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManagerXP));
+        pane.RebuildPane();
+        Canvas xp(rectClient.Width(), rectClient.Height(), kCanvas);
+        pane.DoPaint(&xp.dc);
+        xp.Save(CString(szFolder) + _T("\\tasks_pane_xp.bmp"));
+    }
+    pane.DestroyWindow();
+    frame.DestroyWindow();
 }

@@ -214,7 +214,7 @@ public:
     // Group captions have a rounded top-left corner; a tool-box group's is a band with its expand box at the left.
     void OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
                                  BOOL bCanCollapse) override;
-    // The pane fills each open group's area through here; a special group's takes its caption colours.
+    // The pane fills each open group's area through here, in the separator gradient whatever the group's kind.
     void OnDrawTasksSeparator(CDC* pDC, CUIXTasksPaneGroup* pGroup, CRect rect, int nOffset, BOOL bIsHighlighted,
                               BOOL bIsSelected) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;

@@ -62,12 +62,9 @@ void CUIXVisualManager2003::OnDrawTasksSeparator(CDC* pDC, CUIXTasksPaneGroup* p
         CUIXVisualManagerXP::OnDrawTasksSeparator(pDC, pGroup, rect, nOffset, bIsHighlighted, bIsSelected);
         return;
     }
-    // The pane fills a group's area through here: a special group takes its caption's colours.
-    CUIXDrawManager dm(*pDC);
-    if (pGroup != NULL && pGroup->isSpecial)
-        dm.FillGradient(rect, m_clrTaskSpecialGroupCaptionStart, m_clrTaskSpecialGroupCaptionFinish, TRUE);
-    else
-        dm.FillGradient(rect, m_clrTaskSeparatorStart, m_clrTaskSeparatorFinish, TRUE);
+    // The pane fills every open group's area through here, special groups' too: their tasks are drawn in the
+    // normal text colours, which the special caption colours would swallow.
+    CUIXDrawManager(*pDC).FillGradient(rect, m_clrTaskSeparatorStart, m_clrTaskSeparatorFinish, TRUE);
 }
 
 void CUIXVisualManager2003::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL /*bSpecial*/, BOOL /*bNoTitle*/)

@@ -15,6 +15,7 @@
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
 #include "UIXTasksPaneTask.h"
+#include "UIXTasksPaneThemeParts.h"
 #include "UIXToolBoxEx.h"
 #include "UIXVisualManagerShared.h"
 
@@ -24,8 +25,6 @@
 namespace {
 
 const int kPanes2003IconOffset = 5;     // the group icon's inset, and its gap to the caption text
-const int kPanes2003BoxSize = 9;        // the tool box's expand box before DPI scaling
-const int kPanes2003BoxInset = 6;       // its inset from the caption's left edge and from the text
 const int kPanes2003GripperDots = 10;   // dots across the Outlook pane's splitter strip
 
 // The theme parts this look asks the Windows theme for.
@@ -100,20 +99,15 @@ void CUIXVisualManager2003::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pR
                                                         BOOL bIsHighlighted)
 {
     ASSERT_VALID(pDC);
-    const CRect rect(pRect);
-    CRect rectFill = rect;
-    rectFill.top -= nTopExtension;
-    pDC->FillRect(rectFill, &g_uixGlobalData.brushBarFace);
+    COLORREF clrFill = (COLORREF)-1, clrFrame = g_uixGlobalData.colorBarShadow;
     if (bIsHighlighted) {
-        const COLORREF clrFill = !uixvm::IsFullColor() ? g_uixGlobalData.colorWindow
-                                 : m_clrHighlightedItem != (COLORREF)-1 ? m_clrHighlightedItem
-                                                                        : m_clrHighlight;
-        uixvm::FillSolid(pDC, rect, clrFill);
-        pDC->Draw3dRect(rect, m_clrMenuItemBorder, m_clrMenuItemBorder);
-    } else {
-        pDC->Draw3dRect(rect, g_uixGlobalData.colorBarShadow, g_uixGlobalData.colorBarShadow);
+        clrFill = !uixvm::IsFullColor()                  ? g_uixGlobalData.colorWindow
+                  : m_clrHighlightedItem != (COLORREF)-1 ? m_clrHighlightedItem
+                                                         : m_clrHighlight;
+        clrFrame = m_clrMenuItemBorder;
     }
-    CUIXMenuGlyphs::DrawCentered(pDC, nGlyph, rect, UIX_GLYPH_BLACK);
+    uixtheme::DrawTasksScrollButton(pDC, CRect(pRect), nTopExtension, nGlyph, &g_uixGlobalData.brushBarFace, clrFill,
+                                    clrFrame, UIX_GLYPH_BLACK);
 }
 
 void CUIXVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* pGroup, BOOL bIsHighlighted,
@@ -141,12 +135,9 @@ void CUIXVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup
         dm.FillGradient(rectFill, CUIXDrawManager::ScaleColor(m_clrToolBarGradientDark, 105), clrLine, TRUE);
         uixvm::FillSolid(pDC, CRect(rect.left + 1, rectFill.bottom, rect.right - 1, rectFill.bottom + 1), clrLine);
         if (bCanCollapse) {
-            const int nSize = uixvm::IsDpiScaled() ? (int)(kPanes2003BoxSize * g.dpiScale + 0.5) : kPanes2003BoxSize;
-            const int yMiddle = rectFill.CenterPoint().y;
-            const CRect rectBox(rectFill.left + kPanes2003BoxInset, yMiddle - nSize / 2,
-                                rectFill.left + kPanes2003BoxInset + nSize, yMiddle + nSize - nSize / 2);
+            const CRect rectBox = uixtheme::ToolBoxExpandBoxRect(rectFill);
             OnDrawExpandCollapseBox(pDC, rectBox, !pGroup->isCollapsed, g.colorBarText);
-            xAfterBox = rectBox.right + kPanes2003BoxInset;
+            xAfterBox = rectBox.right + uixtheme::kToolBoxBoxInset;
         }
         // The box at the left is the tool box's only expand control.
         bCanCollapse = FALSE;
@@ -193,19 +184,9 @@ void CUIXVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup
 
     if (!bCanCollapse || pGroup->name.IsEmpty())
         return;
-    // The expand button: a glyph-sized square centred in the caption's right-hand square.
-    const CSize sizeGlyph = CUIXMenuGlyphs::GetGlyphSize();
-    const int nHalf = (rect.Height() + 1) / 2;
-    const CRect rectButton(CPoint(std::max((int)rect.left, (int)rect.right - nHalf - (int)(sizeGlyph.cx + 1) / 2),
-                                  std::max((int)rect.top, (int)rect.bottom - nHalf - (int)(sizeGlyph.cy + 1) / 2)),
-                           sizeGlyph);
-    if (bIsHighlighted) {
-        CBrush* pOldBrush = pDC->SelectObject(&g_uixGlobalData.brushBarFace);
-        pDC->Draw3dRect(rectButton, g.colorWindow, g.colorBarShadow);
-        pDC->SelectObject(pOldBrush);
-    }
-    CUIXMenuGlyphs::DrawAt(pDC, pGroup->isCollapsed ? uixvm::glyphDownArrow : uixvm::glyphUpArrow,
-                           rectButton.TopLeft(), UIX_GLYPH_BLACK);
+    const CRect rectButton = uixtheme::TasksGroupExpandButtonRect(rect);
+    if (!rectButton.IsRectEmpty())
+        uixtheme::DrawTasksGroupExpandButton(pDC, rectButton, pGroup->isCollapsed, bIsHighlighted);
 }
 
 // ---- Status bar ----

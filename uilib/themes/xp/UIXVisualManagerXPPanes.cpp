@@ -13,6 +13,7 @@
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
 #include "UIXTasksPaneTask.h"
+#include "UIXTasksPaneThemeParts.h"
 #include "UIXToolBoxEx.h"
 #include "UIXVisualManagerShared.h"
 
@@ -22,8 +23,6 @@
 namespace {
 
 const int kXPGroupIconOffset = 5;   // the group icon's inset, and the gap between it and the caption text
-const int kXPToolBoxBoxSize = 9;    // the tool box's expand box before DPI scaling
-const int kXPToolBoxBoxInset = 6;   // its inset from the caption's left edge and from the text
 
 // A pane's layout value, or the manager's default where the pane leaves it at -1.
 int XPTasksPaneMetric(const CUIXVisualManager* pManager, const CUIXTasksPane* pPane, int nMetric)
@@ -73,14 +72,11 @@ void CUIXVisualManagerXP::OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* 
         CBrush brush(bHighContrast ? g.colorWindow : g.colorBarShadow);
         pDC->FillRect(rectFill, &brush);
         if (bCanCollapse) {
-            const int nSize = uixvm::IsDpiScaled() ? (int)(kXPToolBoxBoxSize * g.dpiScale + 0.5) : kXPToolBoxBoxSize;
-            const int yMiddle = rectFill.CenterPoint().y;
-            const CRect rectBox(rectFill.left + kXPToolBoxBoxInset, yMiddle - nSize / 2,
-                                rectFill.left + kXPToolBoxBoxInset + nSize, yMiddle + nSize - nSize / 2);
+            const CRect rectBox = uixtheme::ToolBoxExpandBoxRect(rectFill);
             if (!toolBoxButtonLook)
                 pDC->FillRect(rectBox, &g_uixGlobalData.brushBarFace);
             OnDrawExpandCollapseBox(pDC, rectBox, !pGroup->isCollapsed, g.colorBarText);
-            xText = rectBox.right + kXPToolBoxBoxInset;
+            xText = rectBox.right + uixtheme::kToolBoxBoxInset;
             bTextAfterBox = TRUE;
         }
         // The box at the left is the tool box's only expand control.
@@ -205,17 +201,11 @@ void CUIXVisualManagerXP::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRec
                                                       BOOL bIsHighlighted)
 {
     ASSERT_VALID(pDC);
-    const CRect rect(pRect);
-    CRect rectFill = rect;
-    rectFill.top -= nTopExtension;
-    pDC->FillRect(rectFill, &g_uixGlobalData.brushWindow);
-    int nKind = UIX_GLYPH_BLACK;
-    if (bIsHighlighted) {
-        pDC->FillRect(rect, &m_brHighlight);
-        XPFrame(pDC, rect, m_clrMenuItemBorder);
-        nKind = CUIXMenuGlyphs::ChooseColorKind(m_clrHighlight, TRUE);
-    }
-    CUIXMenuGlyphs::DrawCentered(pDC, nGlyph, rect, nKind);
+    uixtheme::DrawTasksScrollButton(pDC, CRect(pRect), nTopExtension, nGlyph, &g_uixGlobalData.brushWindow,
+                                    bIsHighlighted ? m_clrHighlight : (COLORREF)-1,
+                                    bIsHighlighted ? m_clrMenuItemBorder : (COLORREF)-1,
+                                    bIsHighlighted ? CUIXMenuGlyphs::ChooseColorKind(m_clrHighlight, TRUE)
+                                                   : UIX_GLYPH_BLACK);
 }
 
 // ---- Desktop popup window ----

@@ -28,15 +28,6 @@ const COLORREF kHotText = RGB(0, 0, 255);
 const COLORREF kItemBorder = RGB(10, 40, 120);
 const COLORREF kPaneBorder = RGB(77, 88, 99);
 
-bool AnyPixel2003(const Canvas& canvas, const CRect& rect, COLORREF clr)
-{
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-            if (canvas.At(x, y) == clr)
-                return true;
-    return false;
-}
-
 // A 2003 manager whose STATUS and SCROLLBAR themes are stand-in handles drawn through the recording entry point.
 class CPaneThemeSeam2003 : public CThemeSeam2003
 {
@@ -117,7 +108,7 @@ TEST_F(Panes2003, GroupCaptionsByKind)
         EXPECT_NE(kCanvas, canvas.At(4, 0)) << c.special;
         EXPECT_TRUE(NearColor(c.start, canvas.At(0, 20))) << c.special;
         EXPECT_TRUE(NearColor(c.finish, canvas.At(199, 20))) << c.special;
-        EXPECT_TRUE(AnyPixel2003(canvas, CRect(0, 0, 100, 24), c.text)) << c.special;
+        EXPECT_TRUE(AnyPixel(canvas, CRect(0, 0, 100, 24), c.text)) << c.special;
     }
 }
 

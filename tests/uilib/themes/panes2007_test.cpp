@@ -5,6 +5,7 @@
 #include "UIXDockingControlBar.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXPropSheetTab.h"
 #include "UIXTabWnd.h"
 #include "UIXTaskPaneMiniFrameWnd.h"
 #include "UIXToolBar.h"
@@ -32,11 +33,7 @@ public:
 class CStyledTabWnd : public CUIXTabWnd
 {
 public:
-    CStyledTabWnd(BOOL bFlat, BOOL bDialog)
-    {
-        style1or2 = bFlat;
-        dialogColors = bDialog;
-    }
+    explicit CStyledTabWnd(BOOL bFlat) { style1or2 = bFlat; }
 };
 
 } // namespace
@@ -303,7 +300,7 @@ TEST_F(Panes2007, TabFrameColors)
         return c;
     };
     {
-        CStyledTabWnd tabs(FALSE, FALSE);
+        CStyledTabWnd tabs(FALSE);
         const Colors base = read(tabs, TRUE), styled = read(tabs, FALSE);
         EXPECT_EQ(base.face, styled.face);
         EXPECT_EQ(RGB(1, 1, 1), styled.black);
@@ -315,14 +312,14 @@ TEST_F(Panes2007, TabFrameColors)
         EXPECT_EQ(base.blackBrush, styled.blackBrush);
     }
     {
-        CStyledTabWnd tabs(TRUE, FALSE);
+        CStyledTabWnd tabs(TRUE);
         const Colors base = read(tabs, TRUE), styled = read(tabs, FALSE);
         EXPECT_EQ(RGB(11, 11, 11), styled.face);
         EXPECT_EQ(RGB(12, 12, 12), styled.black);
         EXPECT_EQ(base.dark, styled.dark);
         EXPECT_EQ(base.light, styled.light);
     }
-    CStyledTabWnd sheetTabs(FALSE, TRUE);
+    CUIXPropSheetTab sheetTabs;
     const Colors base = read(sheetTabs, TRUE), styled = read(sheetTabs, FALSE);
     EXPECT_EQ(base.black, styled.black);
     EXPECT_EQ(base.dark, styled.dark);

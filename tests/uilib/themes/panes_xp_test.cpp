@@ -32,16 +32,6 @@ void ResetSolidBrush(CBrush& brush, COLORREF clr)
     brush.CreateSolidBrush(clr);
 }
 
-// Whether any pixel of the rectangle has the colour.
-bool AnyPixel(const Canvas& canvas, const CRect& rect, COLORREF clr)
-{
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-            if (canvas.At(x, y) == clr)
-                return true;
-    return false;
-}
-
 // The rows of the rectangle that hold a pixel other than the background.
 std::vector<int> InkRows(const Canvas& canvas, const CRect& rect, COLORREF clrBack)
 {
@@ -374,4 +364,44 @@ TEST_F(PanesXPCaptionBar, MessageBarButtons)
         EXPECT_EQ(c.frame, canvas.At(rect.left, rect.top)) << c.what;
         EXPECT_EQ(c.frame, canvas.At(rect.right - 1, rect.bottom - 1)) << c.what;
     }
+}
+
+// A real message bar painted by itself: its button idle, then hot after the mouse moves over it (a real mouse
+// message), then disabled; the close button keeps the band's colour around its glyph.
+TEST_F(PanesXPCaptionBar, RealMessageBarButton)
+{
+    bar.SetButton(_T("Install"), 1234);
+    bar.RecalcLayout();
+    host.ShowWindow(SW_SHOWNOACTIVATE);
+    bar.ShowWindow(SW_SHOWNOACTIVATE);
+    const CRect rectButton = bar.GetButtonRect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    auto print = [&](Canvas& canvas) {
+        bar.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc.GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
+    };
+    const CPoint ptInside(rectButton.left + 2, rectButton.CenterPoint().y);
+    {
+        Canvas canvas(rectClient.Width(), rectClient.Height(), kCanvas);
+        print(canvas);
+        EXPECT_EQ(kMenuLight, canvas.At(ptInside.x, ptInside.y));
+        EXPECT_EQ(g_uixGlobalData.colorBarDarkShadow, canvas.At(rectButton.left, ptInside.y));
+    }
+    const CPoint ptCentre = rectButton.CenterPoint();
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCentre.x, ptCentre.y));
+    {
+        Canvas canvas(rectClient.Width(), rectClient.Height(), kCanvas);
+        print(canvas);
+        EXPECT_EQ(kHot, canvas.At(ptInside.x, ptInside.y));
+        EXPECT_EQ(kItemBorder, canvas.At(rectButton.left, ptInside.y));
+    }
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(0, 0));
+    bar.EnableButton(FALSE);
+    Canvas canvas(rectClient.Width(), rectClient.Height(), kCanvas);
+    print(canvas);
+    EXPECT_NE(kMenuLight, canvas.At(ptInside.x, ptInside.y)) << "a disabled button is not filled";
+    const CRect rectClose = bar.GetCloseButtonRect();
+    EXPECT_NE(kMenuLight, canvas.At(rectClose.left + 1, rectClose.top + 1));
+    EXPECT_NE(kHot, canvas.At(rectClose.left + 1, rectClose.top + 1));
 }

@@ -325,3 +325,44 @@ TEST_F(Panes2007, TabFrameColors)
     EXPECT_EQ(base.dark, styled.dark);
     EXPECT_EQ(base.highlight, styled.highlight);
 }
+
+// A picture of these parts in the shipped blue style, for a person to look at: docking-pane captions active and
+// inactive, a caption bar with and without its own colour, the Outlook pane's caption, scroll buttons by state and
+// splitter strip, a floating toolbar's frame. Written only when UIX_SCREENSHOT_DIR names a folder.
+TEST(Panes2007Picture, BlueStyle)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the picture";
+    ASSERT_TRUE(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue));
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007)));
+    auto* vm = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+    ASSERT_TRUE(vm != NULL && vm->CanDrawImage());
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(0, 0, 300, 200), NULL, 0));
+    CUIXCaptionBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD, &host, 102, 30, TRUE));
+    CUIXDockingControlBar pane;
+    Canvas sheet(320, 260, RGB(255, 255, 255));
+    CDC* pDC = &sheet.dc;
+    vm->OnFillBarCaption(pDC, &pane, TRUE, CRect(10, 10, 150, 28));
+    vm->OnFillBarCaption(pDC, &pane, FALSE, CRect(160, 10, 300, 28));
+    vm->OnFillCaptionBarBackground(pDC, &bar, CRect(10, 40, 150, 70));
+    bar.SetBackgroundColor(RGB(100, 140, 60));
+    vm->OnFillCaptionBarBackground(pDC, &bar, CRect(160, 40, 300, 70));
+    COLORREF clrText = 0;
+    vm->OnDrawOutlookBarCaption(pDC, CRect(10, 80, 300, 100), clrText);
+    const BOOL states[4][2] = {{FALSE, FALSE}, {TRUE, FALSE}, {FALSE, TRUE}, {TRUE, TRUE}};
+    for (int i = 0; i < 4; i++) {
+        CRect rect(10 + 72 * i, 110, 76 + 72 * i, 140);
+        vm->OnFillOutlookScrollButton(pDC, rect, states[i][0], states[i][1], clrText);
+        vm->OnDrawOutlookScrollButtonBorder(pDC, rect, states[i][0], states[i][1]);
+    }
+    vm->OnFillOutlookPageButton(pDC, CRect(10, 150, 300, 158), FALSE, FALSE, clrText);
+    vm->OnDrawFloatingToolbarBorder(pDC, NULL, CRect(10, 170, 150, 250), CRect(4, 4, 4, 4));
+    sheet.Save(CString(szFolder) + _T("\\panes_2007_blue.bmp"));
+    bar.DestroyWindow();
+    host.DestroyWindow();
+    CUIXVisualManager::SetManagerClass(NULL);
+    CUIXVisualManager2007::FreeStyleResources();
+}

@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEFGHM)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMPQ)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -30,10 +30,15 @@
 //               DIB section in the 2007 look with its blue style (goal: 60 ms at most), the base look beside it;
 //               then 1,000 scroll-bar paints (background, two arrow buttons, thumb of a 17 x 300 bar) in the 2007
 //               look (goal: 60 ms at most)
+//   P. popup    a popup menu of 40 items opened in the 2007 look with its style, from the call to its first full
+//               paint (goal: 3 times the floor at most, and 1.3 times the base look at most). The floor is the
+//               window system alone: three bare windows of the popup's size created, shown and erased.
+//   Q. popbase  the same popup in the base look (the figure part P is held to)
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
 // target, the one blit a cached draw costs.
+#include "BenchBareWindows.h"
 #include "BenchParts.h"
 #include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
@@ -41,6 +46,8 @@
 #include "UIXAppointment.h"
 #include "UIXDrawManager.h"
 #include "UIXPlannerManagerCtrl.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
 #include "UIXScrollBar.h"
 #include "UIXShadowRenderer.h"
 #include "UIXToolBar.h"
@@ -535,13 +542,55 @@ double NcRepaint(BOOL bLook)
     return ms;
 }
 
+// A popup menu of 40 items opened at (10, 10) in the current look: the milliseconds from the call to its first full
+// paint; size gets the popup's window size.
+double OpenPopup(CWnd& owner, CSize& size)
+{
+    const int kPopupItems = 40;
+    HMENU hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < kPopupItems; i++) {
+        CString strText;
+        strText.Format(_T("Menu item &%d\tCtrl+%d"), i, i % 10);
+        ::AppendMenu(hMenu, MF_STRING, kFirstBarCmd + i, strText);
+    }
+    auto* pPopup = new CUIXPopupMenu;
+    Stopwatch watch;
+    pPopup->Create(&owner, 10, 10, hMenu);
+    pPopup->UpdateWindow();
+    pPopup->GetMenuBar()->UpdateWindow();
+    ::GdiFlush();
+    const double dMs = watch.Seconds() * 1000.0;
+    CRect rect;
+    pPopup->GetWindowRect(rect);
+    size = rect.Size();
+    pPopup->DestroyWindow();
+    if (::IsMenu(hMenu))
+        ::DestroyMenu(hMenu);
+    return dMs;
+}
+
+// The best of the rounds of opening the popup in a look.
+double BestPopup(CRuntimeClass* pLook, CWnd& owner, int nRounds, CSize& size)
+{
+    CUIXVisualManager::SetManagerClass(pLook);
+    OpenPopup(owner, size);   // the look's first menu builds its caches
+    double best = 1e9;
+    for (int r = 0; r < nRounds; r++)
+        best = std::min(best, OpenPopup(owner, size));
+    const CUIXVisualManager2007* p2007 = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+    if (p2007 != NULL && !p2007->m_bLoaded)
+        printf("  (the 2007 look drew without its style)\n");
+    CUIXVisualManager::SetManagerClass(NULL);
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHM", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMPQ", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -629,6 +678,29 @@ int main(int argc, char** argv)
         const double ratio = floor > 0 ? look / floor : 0;
         printf("  %-8s %8.3f ms   (floor %.3f ms, %.1f x; goal 8.0 x)%s\n", "ncpaint", look, floor, ratio,
                ratio <= 8.0 ? "" : "   ** over **");
+    }
+    const BOOL bPopup = parts.find('P') != std::string::npos, bPopupBase = parts.find('Q') != std::string::npos;
+    if (bPopup || bPopupBase) {
+        CWnd owner;
+        owner.CreateEx(0, AfxRegisterWndClass(0), _T("menus"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 200), NULL, 0);
+        CSize size(0, 0);
+        const double base = bPopupBase ? BestPopup(RUNTIME_CLASS(CUIXVisualManager), owner, nRounds, size) : 0;
+        const double look = bPopup ? BestPopup(RUNTIME_CLASS(CUIXVisualManager2007), owner, nRounds, size) : 0;
+        double floor = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            floor = std::min(floor, BarePopupWindows(owner.GetSafeHwnd(), size));
+        if (bPopupBase)
+            printf("  %-8s %8.3f ms   (floor %.3f ms, %.1f x)\n", "popbase", base, floor, base / floor);
+        if (bPopup) {
+            const double ratio = look / floor, ratioBase = bPopupBase ? look / base : 0;
+            const BOOL bOver = ratio > 3.0 || (bPopupBase && ratioBase > 1.3);
+            printf("  %-8s %8.3f ms   (floor %.3f ms, %.1f x; goal 3.0 x", "popup", look, floor, ratio);
+            if (bPopupBase)
+                printf("; %.2f x the base look, goal 1.3 x", ratioBase);
+            printf(")%s\n", bOver ? "   ** over **" : "");
+        }
+        printf("  (a %d x %d popup of 40 items)\n", (int)size.cx, (int)size.cy);
+        owner.DestroyWindow();
     }
     return 0;
 }

@@ -116,3 +116,13 @@ inline ::testing::AssertionResult NearColor(COLORREF expected, COLORREF actual, 
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "colour " << std::hex << actual << " is not near " << std::hex << expected;
 }
+
+// Whether any pixel of the rectangle has the colour (text is checked so: its pixels sit where the font puts them).
+inline bool AnyPixel(const Canvas& canvas, const CRect& rect, COLORREF clr)
+{
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            if (canvas.At(x, y) == clr)
+                return true;
+    return false;
+}

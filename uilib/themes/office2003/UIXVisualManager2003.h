@@ -206,4 +206,36 @@ protected:
     COLORREF ThemeSysColor(int nIndex, ThemeClass themeClass = themeWindow) const;
     // Asks the theme for a colour; the output keeps its value when the theme cannot give one.
     void ReadThemeColor(ThemeClass themeClass, int nPart, int nState, int nProp, COLORREF& color) const;
+
+    // ---- tasks pane, status bar, pane captions, auto-hide buttons and Outlook pane
+    // (UIXVisualManager2003Panes.cpp) ----
+public:
+    void OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea) override;
+    // Group captions have a rounded top-left corner; a tool-box group's is a band with its expand box at the left.
+    void OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                                 BOOL bCanCollapse) override;
+    // The pane fills each open group's area through here, in the separator gradient whatever the group's kind.
+    void OnDrawTasksSeparator(CDC* pDC, CUIXTasksPaneGroup* pGroup, CRect rect, int nOffset, BOOL bIsHighlighted,
+                              BOOL bIsSelected) override;
+    void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+    void OnDrawTask(CDC* pDC, CUIXTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                    BOOL bIsSelected) override;
+    void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nTopExtension, int nGlyph,
+                                     BOOL bIsHighlighted) override;
+    // With the STATUS theme open a pane also gets the theme's pane border (only that, with m_bStatusBarWinXPTheme).
+    void OnDrawStatusBarPaneBorder(CDC* pDC, CUIXStatusBar* pBar, CRect rectPane, UINT uiID, UINT nStyle) override;
+    void OnDrawStatusBarProgress(CDC* pDC, CUIXStatusBar* pBar, CRect rectProgress, int nProgressTotal,
+                                 int nProgressCurr, COLORREF clrBar, COLORREF clrProgressBarDest,
+                                 COLORREF clrProgressText, BOOL bProgressText) override;
+    void OnDrawStatusBarSizeBox(CDC* pDC, CUIXStatusBar* pBar, CRect rectSizeBox) override;
+    COLORREF OnFillBarCaption(CDC* pDC, CUIXDockingControlBar* pBar, BOOL bActive, CRect rectCaption) override;
+    COLORREF GetCaptionGradientColor() override;
+    void OnFillAutoHideButton(CDC* pDC, CRect rect, CUIXAutoHideButton* pButton) override;
+    void OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                                   COLORREF& clrText) override;
+    void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed) override;
+    // The strip between the Outlook pane's page and its buttons, with a row of ten raised dots.
+    void OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                                 COLORREF& clrText) override;
+    void OnDrawOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
 };

@@ -710,4 +710,32 @@ protected:
                         BOOL bGlass, int nGlowSize, COLORREF clrGlass);
     // The select-all colours derived from the grid header colours and the header's pressed border.
     void DeriveGridSelectAllColors(COLORREF clrHeaderPressedBorder);
+
+    // ---- Bar and mini-frame captions, caption bar, Outlook pane, floating frames, tab colours
+    // (UIXVisualManager2007Panes.cpp) ----
+public:
+    COLORREF OnFillBarCaption(CDC* pDC, CUIXDockingControlBar* pBar, BOOL bActive, CRect rectCaption) override;
+    COLORREF GetCaptionBarTextColor(CUIXCaptionBar* pBar) override;
+    void OnFillCaptionBarBackground(CDC* pDC, CUIXCaptionBar* pBar, CRect rect) override;
+    void OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                                   COLORREF& clrText) override;
+    void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed) override;
+    // The Outlook pane's splitter strip between its page and its buttons.
+    void OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                                 COLORREF& clrText) override;
+    void OnDrawOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CUIXMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    // Task-pane mini frames only; other mini frames keep the earlier looks' border.
+    void OnDrawMiniFrameBorder(CDC* pDC, CUIXMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                               CRect rectBorderSize) override;
+    void OnDrawFloatingToolbarBorder(CDC* pDC, CUIXBaseToolBar* pToolBar, CRect rectBorder,
+                                     CRect rectBorderSize) override;
+    // The style's TABS/FLAT (flat tab windows) or TABS/3D colours over the 2003 ones, except in property sheets.
+    void GetTabFrameColors(const CUIXBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                           COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight,
+                           CBrush*& pbrFace, CBrush*& pbrBlack) override;
+
+protected:
+    // The caption gradient of docking panes and mini frames; answers the caption's text colour.
+    COLORREF FillCaptionGradient(CDC* pDC, const CRect& rect, BOOL bActive);
 };

@@ -8,6 +8,7 @@
 #include "UIXTasksPane.h"
 #include "UIXTasksPaneGroup.h"
 #include "UIXTasksPaneTask.h"
+#include "UIXTasksPaneThemeParts.h"
 #include "UIXToolBoxEx.h"
 #include "UIXVisualManagerShared.h"
 
@@ -16,8 +17,6 @@
 namespace {
 
 const int kIconOffset = 5;        // the icon and the text start this far into the caption
-const int kToolBoxBoxSize = 9;    // the tool box's expand box, before DPI scaling
-const int kToolBoxBoxInset = 6;   // its distance from the caption's left edge and from the text
 
 int PaneMetric(CUIXVisualManager* pManager, const CUIXTasksPane* pPane, int nMetric)
 {
@@ -65,13 +64,9 @@ void CUIXVisualManager2007::OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup
         CBrush brLine(clrFinish);
         pDC->FillRect(CRect(rect.left + 1, rectFill.bottom, rect.right - 1, rectFill.bottom + 1), &brLine);
         if (bCanCollapse) {
-            const int nSize = uixvm::IsDpiScaled() ? (int)(kToolBoxBoxSize * g_uixGlobalData.dpiScale + 0.5)
-                                                   : kToolBoxBoxSize;
-            const int yMiddle = rectFill.CenterPoint().y;
-            const CRect rectBox(rectFill.left + kToolBoxBoxInset, yMiddle - nSize / 2,
-                                rectFill.left + kToolBoxBoxInset + nSize, yMiddle - nSize / 2 + nSize);
+            const CRect rectBox = uixtheme::ToolBoxExpandBoxRect(rectFill);
             OnDrawExpandCollapseBox(pDC, rectBox, !pGroup->isCollapsed, g_uixGlobalData.colorBarText);
-            xLayout = rectBox.right + kToolBoxBoxInset;
+            xLayout = rectBox.right + uixtheme::kToolBoxBoxInset;
             // The box at the left is the tool box's only expand control.
             bCanCollapse = FALSE;
         }
@@ -113,23 +108,9 @@ void CUIXVisualManager2007::OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup
 
     if (!bCanCollapse || pGroup->name.IsEmpty())
         return;
-    const CSize sizeGlyph = CUIXMenuGlyphs::GetGlyphSize();
-    const int nHalf = (rect.Height() + 1) / 2;
-    const CRect rectButton(CPoint(std::max((int)rect.left, (int)rect.right - nHalf - (int)(sizeGlyph.cx + 1) / 2),
-                                  std::max((int)rect.top, (int)rect.bottom - nHalf - (int)(sizeGlyph.cy + 1) / 2)),
-                           sizeGlyph);
-    CRect rectInside;
-    if (!rectInside.IntersectRect(rect, rectButton) || rectInside != rectButton)
-        return;
-    if (bIsHighlighted) {
-        CBrush* pOldBrush = pDC->SelectObject(&g_uixGlobalData.brushBarFace);
-        const COLORREF clrOldBk = pDC->GetBkColor();
-        pDC->Draw3dRect(rectButton, g_uixGlobalData.colorWindow, g_uixGlobalData.colorBarShadow);
-        pDC->SetBkColor(clrOldBk);
-        pDC->SelectObject(pOldBrush);
-    }
-    CUIXMenuGlyphs::DrawAt(pDC, pGroup->isCollapsed ? uixvm::glyphDownArrow : uixvm::glyphUpArrow,
-                           rectButton.TopLeft(), UIX_GLYPH_BLACK);
+    const CRect rectButton = uixtheme::TasksGroupExpandButtonRect(rect);
+    if (!rectButton.IsRectEmpty())
+        uixtheme::DrawTasksGroupExpandButton(pDC, rectButton, pGroup->isCollapsed, bIsHighlighted);
 }
 
 void CUIXVisualManager2007::OnDrawTask(CDC* pDC, CUIXTasksPaneTask* pTask, CImageList* pIcons,

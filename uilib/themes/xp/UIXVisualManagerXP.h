@@ -156,8 +156,9 @@ protected:
     static BOOL IsDialogLook(const CUIXBaseControlBar* pBar);
     // A popup menu's image column, one pixel short at both ends; empty for a menu without one.
     static CRect MenuGutterRect(CUIXPopupMenuBar* pMenuBar, CRect rectClient);
-    // The floating toolbar's frame: an outer ring in the float border brush, an inner one in the given brush.
-    void DrawFloatingFrame(CDC* pDC, CRect rect, CRect rectSizes, CBrush* pInner);
+    // The floating toolbar's frame: an outer ring in the float border brush, an inner one in the given brush
+    // whose side strips start one pixel down and are nInnerSideCut pixels shorter than the ring's inside.
+    void DrawFloatingFrame(CDC* pDC, CRect rect, CRect rectSizes, CBrush* pInner, int nInnerSideCut = 2);
     // The tasks-pane metrics from here on are the task values (before them the group and caption values).
     static constexpr int kTasksPaneTaskMetricsFirst = 8;
     // Replace a rebuilt brush's or pen's handle (solid, one pixel).
@@ -198,4 +199,33 @@ public:
     COLORREF m_clrMenuSeparator;    // -1: the separator pen
     COLORREF m_clrDockingBarScrollButton;
     COLORREF m_clrDockingBarScrollButtonBorder;
+
+    // ---- tasks pane, desktop popup window, planner captions, calendar and caption bar
+    // (UIXVisualManagerXPPanes.cpp) ----
+public:
+    // A tool-box group's caption is a band with its expand box at the left; other groups have a bold name and,
+    // when they can collapse, an arrow at the bottom right.
+    void OnDrawTasksGroupCaption(CDC* pDC, CUIXTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                                 BOOL bCanCollapse) override;
+    void OnDrawTasksSeparator(CDC* pDC, CUIXTasksPaneGroup* pGroup, CRect rect, int nOffset, BOOL bIsHighlighted,
+                              BOOL bIsSelected) override;
+    void OnDrawTask(CDC* pDC, CUIXTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                    BOOL bIsSelected) override;
+    void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nTopExtension, int nGlyph,
+                                     BOOL bIsHighlighted) override;
+    void OnFillPopupWindowClient(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+    void OnDrawPopupWindowRoundBorder(CDC* pDC, CRect rect, CUIXPopupWindow* pWnd, int nCornerSize) override;
+    void OnErasePopupWindowButton(CDC* pDC, CRect rect, CUIXButton* pButton) override;
+    void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CUIXButton* pButton) override;
+    COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                     BOOL bNoLine, BOOL bHorz) override;
+    void OnDrawPlannerTimeBarLine(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    void GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors) override;
+    // In message-bar mode the close button is the bar's system button (its rectangle tells it apart).
+    void OnFillCaptionBarBackground(CDC* pDC, CUIXCaptionBar* pBar, CRect rect) override;
+    COLORREF OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                    BOOL bIsHighlighted, BOOL bIsDisabled) override;
+    void OnDrawCaptionBarButtonFrame(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                     BOOL bIsHighlighted) override;
 };

@@ -130,7 +130,7 @@ COLORREF CUIXVisualManagerXP::OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption
     return bActive ? g.colorCaptionText : g.colorInactiveCaptionText;
 }
 
-void CUIXVisualManagerXP::DrawFloatingFrame(CDC* pDC, CRect rect, CRect rectSizes, CBrush* pInner)
+void CUIXVisualManagerXP::DrawFloatingFrame(CDC* pDC, CRect rect, CRect rectSizes, CBrush* pInner, int nInnerSideCut)
 {
     CBrush* pBrushOld = pDC->SelectObject(&m_brFloatToolBarBorder);
     pDC->PatBlt(rect.left, rect.top, rectSizes.left, rect.Height(), PATCOPY);
@@ -141,9 +141,10 @@ void CUIXVisualManagerXP::DrawFloatingFrame(CDC* pDC, CRect rect, CRect rectSize
     rect.InflateRect(-2, -2);
     rectSizes.InflateRect(-2, -2);
     pDC->SelectObject(pInner);
-    pDC->PatBlt(rect.left, rect.top + 1, rectSizes.left, rect.Height() - 2, PATCOPY);
+    pDC->PatBlt(rect.left, rect.top + 1, rectSizes.left, rect.Height() - nInnerSideCut, PATCOPY);
     pDC->PatBlt(rect.left + 1, rect.top, rect.Width() - 2, rectSizes.top, PATCOPY);
-    pDC->PatBlt(rect.right - rectSizes.right, rect.top + 1, rectSizes.right, rect.Height() - 2, PATCOPY);
+    pDC->PatBlt(rect.right - rectSizes.right, rect.top + 1, rectSizes.right, rect.Height() - nInnerSideCut,
+                PATCOPY);
     pDC->PatBlt(rect.left + 1, rect.bottom - rectSizes.bottom, rect.Width() - 2, rectSizes.bottom, PATCOPY);
     pDC->SelectObject(pBrushOld);
 }

@@ -710,4 +710,20 @@ protected:
                         BOOL bGlass, int nGlowSize, COLORREF clrGlass);
     // The select-all colours derived from the grid header colours and the header's pressed border.
     void DeriveGridSelectAllColors(COLORREF clrHeaderPressedBorder);
+
+    // ---- RIBBON section: the places where a later look reads values of its own (StyleRibbon.cpp) ----
+protected:
+    // RIBBON/CATEGORY between TAB_SEPARATOR and BUTTON_PAGE_L: nothing in this look.
+    virtual void ReadRibbonCategoryExtra(CUIXTagManager& /*tmCategory*/) {}
+    // RIBBON/PANEL/BACK: TOP and BOTTOM.
+    virtual void ReadRibbonPanelBack(CUIXTagManager& tmBack);
+    // RIBBON/PANEL/BUTTONS after the gallery buttons: the three text colours.
+    virtual void ReadRibbonButtonsEnd(CUIXTagManager& tmButtons);
+    // RIBBON/CONTEXT/CATEGORY/TAB after BUTTON, and RIBBON/CONTEXT/CATEGORY after BUTTON_DEFAULT: nothing here.
+    virtual void ReadRibbonContextTabExtra(CUIXTagManager& /*tmTab*/) {}
+    virtual void ReadRibbonContextCategoryExtra(CUIXTagManager& /*tmCategory*/) {}
+    // A context colour's further images once its four renderers are made (strStem: prefix and colour stem).
+    virtual void CreateRibbonContextExtra(int /*nColor*/, const CString& /*strStem*/) {}
+    // Between RIBBON/MAIN and RIBBON/CAPTION: nothing in this look.
+    virtual void ReadRibbonBackstage(CUIXTagManager& /*tm*/) {}
 };

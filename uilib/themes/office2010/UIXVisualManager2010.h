@@ -98,4 +98,26 @@ public:
     CUIXControlRenderer m_ctrlRibbonMainButtonColored;
     CUIXControlRenderer m_ctrlBackstageBtnNormalColored;
     CUIXControlRenderer m_ctrlBackstageBtnViewColored;
+
+    // ---- RIBBON section of the style (UIXVisualManager2010StyleRibbon.cpp) ----
+public:
+    // The 2007 section with the differences of this look: a one-piece panel background, the tab frame, the
+    // minimize glyph and the panel separator, three more images per context colour and BACKSTAGE; the panel
+    // BACK's TOP and BOTTOM and the button texts are not read.
+    BOOL ParseStyleXMLRibbon(const CString& strItem) override;
+
+protected:
+    void ReadRibbonCategoryExtra(CUIXTagManager& tmCategory) override;
+    void ReadRibbonPanelBack(CUIXTagManager& tmBack) override;
+    void ReadRibbonButtonsEnd(CUIXTagManager& tmButtons) override;
+    void ReadRibbonContextTabExtra(CUIXTagManager& tmTab) override;
+    void ReadRibbonContextCategoryExtra(CUIXTagManager& tmCategory) override;
+    void CreateRibbonContextExtra(int nColor, const CString& strStem) override;
+    void ReadRibbonBackstage(CUIXTagManager& tm) override;
+
+    // The geometry the seven context colours share for their glow, separator band and panel background; fresh
+    // for every section read.
+    CUIXControlRendererParams m_paramsContextTabGlow;
+    CUIXControlRendererParams m_paramsContextSeparator;
+    CUIXControlRendererParams m_paramsContextPanel;
 };

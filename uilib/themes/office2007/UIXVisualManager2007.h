@@ -726,4 +726,18 @@ protected:
     virtual void CreateRibbonContextExtra(int /*nColor*/, const CString& /*strStem*/) {}
     // Between RIBBON/MAIN and RIBBON/CAPTION: nothing in this look.
     virtual void ReadRibbonBackstage(CUIXTagManager& /*tm*/) {}
+
+    // ---- Ribbon status-bar panes, sliders, progress bars and hyperlinks (UIXVisualManager2007RibbonStatus.cpp) ----
+public:
+    // A separated status pane: its face while hot or checked; answers the pane's text colour.
+    COLORREF OnDrawRibbonElementHotFrame(CDC* pDC, int nState, CUIXBaseRibbonElement* pElement) override;
+    void OnDrawRibbonSliderZoomButton(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect, BOOL bIsZoomOut,
+                                      BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled) override;
+    void OnDrawRibbonSliderChannel(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect) override;
+    void OnDrawRibbonSliderThumb(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect, BOOL bIsHighlighted,
+                                 BOOL bIsPressed, BOOL bIsDisabled) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CUIXRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                                 BOOL bInfiniteMode) override;
+    COLORREF GetRibbonLinkTextColor(CUIXBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonHighlightTextColor(CUIXBaseRibbonElement* pElement) override;
 };

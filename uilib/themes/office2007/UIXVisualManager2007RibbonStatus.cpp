@@ -53,8 +53,8 @@ void CUIXVisualManager2007::OnDrawRibbonSliderZoomButton(CDC* pDC, CUIXRibbonSli
                                                          BOOL bIsDisabled)
 {
     if (!CanDrawImage()) {
-        CUIXVisualManager2003::OnDrawRibbonSliderZoomButton(pDC, pSlider, rect, bIsZoomOut, bIsHighlighted,
-                                                            bIsPressed, bIsDisabled);
+        CUIXVisualManager::OnDrawRibbonSliderZoomButton(pDC, pSlider, rect, bIsZoomOut, bIsHighlighted, bIsPressed,
+                                                        bIsDisabled);
         return;
     }
     CUIXControlRenderer& renderer = bIsZoomOut ? m_ctrlRibbonSliderBtnMinus : m_ctrlRibbonSliderBtnPlus;
@@ -64,7 +64,7 @@ void CUIXVisualManager2007::OnDrawRibbonSliderZoomButton(CDC* pDC, CUIXRibbonSli
 void CUIXVisualManager2007::OnDrawRibbonSliderChannel(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect)
 {
     if (!CanDrawImage()) {
-        CUIXVisualManager2003::OnDrawRibbonSliderChannel(pDC, pSlider, rect);
+        CUIXVisualManager::OnDrawRibbonSliderChannel(pDC, pSlider, rect);
         return;
     }
     ASSERT_VALID(pSlider);
@@ -89,7 +89,7 @@ void CUIXVisualManager2007::OnDrawRibbonSliderThumb(CDC* pDC, CUIXRibbonSlider* 
                                                     BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled)
 {
     if (!CanDrawImage()) {
-        CUIXVisualManager2003::OnDrawRibbonSliderThumb(pDC, pSlider, rect, bIsHighlighted, bIsPressed, bIsDisabled);
+        CUIXVisualManager::OnDrawRibbonSliderThumb(pDC, pSlider, rect, bIsHighlighted, bIsPressed, bIsDisabled);
         return;
     }
     // Kinds: ticks below (or none), on both sides, above only; the same three upright from 3 on.
@@ -181,7 +181,7 @@ void CUIXVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CUIXRibbonProgress
 COLORREF CUIXVisualManager2007::GetRibbonLinkTextColor(CUIXBaseRibbonElement* pElement)
 {
     if (!CanDrawImage() || pElement->IsDisabled())
-        return CUIXVisualManager2003::GetRibbonLinkTextColor(pElement);
+        return CUIXVisualManager::GetRibbonLinkTextColor(pElement);
     const BOOL bHot = pElement->IsHighlighted();
     COLORREF clrText = bHot ? m_clrRibbonHyperlinkActive : m_clrRibbonHyperlinkInactive;
     // A status bar's own link colours hold for its ordinary panes, not for its extended end.
@@ -190,10 +190,10 @@ COLORREF CUIXVisualManager2007::GetRibbonLinkTextColor(CUIXBaseRibbonElement* pE
         if (!IsOnStatusBarExtendedArea(pElement, &bOnStatusBar) && bOnStatusBar)
             clrText = bHot ? m_clrRibbonStatusbarHyperlinkActive : m_clrRibbonStatusbarHyperlinkInactive;
     }
-    return clrText == (COLORREF)-1 ? CUIXVisualManager2003::GetRibbonLinkTextColor(pElement) : clrText;
+    return clrText == (COLORREF)-1 ? CUIXVisualManager::GetRibbonLinkTextColor(pElement) : clrText;
 }
 
 COLORREF CUIXVisualManager2007::GetRibbonHighlightTextColor(CUIXBaseRibbonElement* pElement)
 {
-    return CanDrawImage() ? m_clrStatusBarText : CUIXVisualManager2003::GetRibbonHighlightTextColor(pElement);
+    return CanDrawImage() ? m_clrStatusBarText : CUIXVisualManager::GetRibbonHighlightTextColor(pElement);
 }

@@ -5,8 +5,10 @@
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonContextCaption.h"
+#include "UIXRibbonEdit.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXRibbonTab.h"
 #include "UIXVisualManager2010.h"
@@ -403,9 +405,51 @@ TEST_F(Ribbon2010Drawing, SmallRibbonOperations)
     EXPECT_TRUE(NearColor(RGB(0, 0, 192), band.At(0, 5)));
     EXPECT_TRUE(NearColor(RGB(250, 250, 250), band.At(99, 5)));
 
-    // The panel margin by the category's main panel.
+    // The panel margin by the category's main panel: none without one or for the backstage view's.
     CUIXRibbonBar bar;
     CUIXRibbonCategory category(&bar, L"Page");
     EXPECT_EQ(0, vm->GetRibbonPanelMargin(NULL));
     EXPECT_EQ(0, vm->GetRibbonPanelMargin(&category));
+    CUIXRibbonPanel mainPanel(L"Main");
+    mainPanel.parentCategory = &category;
+    category.mainPanel = &mainPanel;
+    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&category));
+    mainPanel.backstageView = TRUE;
+    EXPECT_EQ(0, vm->GetRibbonPanelMargin(&category));
+    category.mainPanel = NULL;
+
+    // An edit on a floating mini toolbar shows the plain window colours.
+    CUIXRibbonPanelMenuBar floaty;
+    floaty.floaty = TRUE;
+    CUIXRibbonEdit edit(1, 60);
+    edit.parentMenuBar = &floaty;
+    EXPECT_EQ(g_uixGlobalData.colorWindow, vm->GetRibbonEditBackgroundColor(&edit, FALSE, FALSE, FALSE));
+    EXPECT_EQ(g_uixGlobalData.colorButtonFace, vm->GetRibbonEditBackgroundColor(&edit, TRUE, FALSE, TRUE));
+    edit.parentMenuBar = NULL;
+}
+
+TEST_F(Ribbon2010Drawing, TabTextIsWhiteOverAGreyShadow)
+{
+    CUIXRibbonTab tab;
+    const CString strText = L"WWW";
+    Canvas canvas(80, 30, RGB(0, 0, 0));
+    canvas.dc.SetBkMode(TRANSPARENT);
+    canvas.dc.SetTextColor(RGB(1, 2, 3));
+    vm->OnDrawRibbonTabText(&canvas.dc, &tab, &strText, CRect(0, 0, 80, 30), FALSE, FALSE);
+    EXPECT_GT(canvas.Count(RGB(255, 255, 255)), 10);
+    EXPECT_GT(canvas.Count(RGB(100, 100, 100)), 0);
+    // The shadow lies one pixel right and down: the white text's lowest row has grey below it somewhere.
+    int nWhiteBottom = -1;
+    for (int y = 0; y < canvas.Height(); y++)
+        for (int x = 0; x < canvas.Width(); x++)
+            if (canvas.At(x, y) == RGB(255, 255, 255))
+                nWhiteBottom = y;
+    ASSERT_GE(nWhiteBottom, 0);
+    ASSERT_LT(nWhiteBottom + 1, canvas.Height());
+    BOOL bShadowBelow = FALSE;
+    for (int x = 1; x < canvas.Width(); x++)
+        bShadowBelow |= canvas.At(x, nWhiteBottom + 1) == RGB(100, 100, 100);
+    EXPECT_TRUE(bShadowBelow);
+    // The DC's own text colour is given back.
+    EXPECT_EQ(RGB(1, 2, 3), canvas.dc.GetTextColor());
 }

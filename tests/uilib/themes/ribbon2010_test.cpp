@@ -22,14 +22,24 @@ namespace {
 
 typedef CUIXVisualManager2010 VM10;
 
+// The 2010 look with the activation the frames record set by the tests.
+class CActivation2010 : public CUIXVisualManager2010
+{
+    DECLARE_DYNCREATE(CActivation2010)
+public:
+    void SetActive(CWnd* pWnd, BOOL bActive) { windowActiveMap.SetAt(pWnd->GetSafeHwnd(), bActive); }
+};
+
+IMPLEMENT_DYNCREATE(CActivation2010, CUIXVisualManager2010)
+
 class Ribbon2010Drawing : public FullColorTest
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(VM10::SetStyle(VM10::VS2010_Silver));
-        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2010)));
-        vm = DYNAMIC_DOWNCAST(CUIXVisualManager2010, CUIXVisualManager::GetInstance());
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CActivation2010)));
+        vm = DYNAMIC_DOWNCAST(CActivation2010, CUIXVisualManager::GetInstance());
         ASSERT_TRUE(vm != NULL && vm->CanDrawImage());
     }
     void TearDown() override
@@ -38,7 +48,7 @@ protected:
         VM10::FreeStyleResources();
     }
 
-    VM10* vm = NULL;
+    CActivation2010* vm = NULL;
 };
 
 } // namespace
@@ -452,4 +462,24 @@ TEST_F(Ribbon2010Drawing, TabTextIsWhiteOverAGreyShadow)
     EXPECT_TRUE(bShadowBelow);
     // The DC's own text colour is given back.
     EXPECT_EQ(RGB(1, 2, 3), canvas.dc.GetTextColor());
+}
+
+TEST_F(Ribbon2010Drawing, StatusBarBehindAnInactiveFrame)
+{
+    // The caption border's interior, image 1 (the inactive frame's), stretched over the bar.
+    MakeCodedRenderer(vm->m_ctrlMainBorderCaption, 56, 2, CSize(12, 12), CRect(3, 3, 3, 3));
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), L"Frame", WS_POPUP, CRect(0, 0, 200, 100), NULL, 0));
+    CUIXRibbonStatusBar statusBar;
+    ASSERT_TRUE(statusBar.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 70, 200, 100), &frame, 1));
+    for (BOOL bActive : {TRUE, FALSE}) {
+        vm->SetActive(&frame, bActive);
+        Canvas canvas(200, 30, kCanvas);
+        vm->OnDrawRibbonStatusBarBackground(&canvas.dc, &statusBar, CRect(0, 0, 200, 30), FALSE, FALSE, bActive);
+        EXPECT_EQ(bActive ? -1 : 1, CodedState(canvas.At(100, 15), 56)) << bActive;
+        EXPECT_EQ(bActive ? -1 : 1, CodedState(canvas.At(0, 0), 56)) << bActive;
+        EXPECT_EQ(bActive ? -1 : 1, CodedState(canvas.At(199, 29), 56)) << bActive;
+    }
+    statusBar.DestroyWindow();
+    frame.DestroyWindow();
 }

@@ -3,6 +3,7 @@
 // pixel read back says which image of which renderer was drawn there.
 #pragma once
 #include "UIXControlRenderer.h"
+#include "UIXDrawManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,10 @@ inline int CodedState(COLORREF color, BYTE tag)
 inline void MakeCodedRenderer(CUIXControlRenderer& renderer, BYTE tag, int nStates, CSize size,
                               const CRect& rectCorners = CRect(0, 0, 0, 0))
 {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = size.cx * nStates;
-    bmi.bmiHeader.biHeight = -size.cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* pBits = NULL;
-    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    ASSERT_TRUE(hbm != NULL);
-    DWORD* pPixels = static_cast<DWORD*>(pBits);
+    LPBYTE pBits = NULL;
+    HBITMAP hbm = CUIXDrawManager::CreateDibSection32(CSize(size.cx * nStates, size.cy), &pBits);
+    ASSERT_TRUE(hbm != NULL && pBits != NULL);
+    DWORD* pPixels = reinterpret_cast<DWORD*>(pBits);
     for (int y = 0; y < size.cy; y++) {
         for (int x = 0; x < size.cx * nStates; x++) {
             const COLORREF c = CodedColor(tag, x / size.cx);

@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMPQ)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMPQU)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -34,6 +34,10 @@
 //               paint (goal: 3 times the floor at most, and 1.3 times the base look at most). The floor is the
 //               window system alone: three bare windows of the popup's size created, shown and erased.
 //   Q. popbase  the same popup in the base look (the figure part P is held to)
+//   U. rib2010  one ribbon category of 8 panels and 60 buttons (20 in buttons groups, 10 hot split buttons, 30
+//               plain) drawn by direct calls into a 32-bit DIB section in the 2010 look, its ribbon renderers
+//               holding the benchmark's faces: the first (cold) draw, which fills the bitmap caches (goal: 60 ms at
+//               most), and a draw with the caches warm (goal: 10 ms at most)
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -48,6 +52,10 @@
 #include "UIXPlannerManagerCtrl.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonPanel.h"
 #include "UIXScrollBar.h"
 #include "UIXShadowRenderer.h"
 #include "UIXToolBar.h"
@@ -63,6 +71,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,20 +126,20 @@ public:
 };
 const CSize kButton(23, 22);
 
-// A face of four states side by side, 32 bits with alpha: a darker rim round a lighter interior.
-HBITMAP MakeFace()
+// A face of states side by side (four unless asked), 32 bits with alpha: a darker rim round a lighter interior.
+HBITMAP MakeFace(int nStates = kStates)
 {
     LPBYTE pBits = NULL;
-    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(kFace.cx * kStates, kFace.cy), &pBits);
+    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(kFace.cx * nStates, kFace.cy), &pBits);
     if (hBitmap == NULL || pBits == NULL)
         return hBitmap;
     DWORD* pPixels = (DWORD*)pBits;
     for (int y = 0; y < kFace.cy; y++) {
-        for (int x = 0; x < kFace.cx * kStates; x++) {
+        for (int x = 0; x < kFace.cx * nStates; x++) {
             int xs = x % kFace.cx;
             BOOL bRim = xs < 4 || y < 4 || xs >= kFace.cx - 4 || y >= kFace.cy - 4;
-            BYTE v = (BYTE)(bRim ? 90 + 20 * (x / kFace.cx) : 220);
-            pPixels[y * kFace.cx * kStates + x] = 0xFF000000 | (v << 16) | (v << 8) | v;
+            BYTE v = (BYTE)(bRim ? 90 + 20 * (x / kFace.cx) % 160 : 220);
+            pPixels[y * kFace.cx * nStates + x] = 0xFF000000 | (v << 16) | (v << 8) | v;
         }
     }
     return hBitmap;
@@ -583,6 +592,107 @@ double BestPopup(CRuntimeClass* pLook, CWnd& owner, int nRounds, CSize& size)
     CUIXVisualManager::SetManagerClass(NULL);
     return best;
 }
+// One category of the 2010 look's ribbon drawn by the look's own operations into a DIB section; the look's
+// ribbon renderers hold the benchmark's faces, so that it draws whether or not a 2010 style is shipped.
+class RibbonCategory2010
+{
+public:
+    static const int kPanels = 8;
+    static const int kGroupButtons = 20;
+    static const int kSplitButtons = 10;
+    static const int kPlainButtons = 30;
+
+    RibbonCategory2010() : m_category(&m_bar, _T("Home"))
+    {
+        m_hTarget = CUIXDrawManager::CreateDibSection32(CSize(kPanels * kPanelWidth, kPanelHeight));
+        m_dc.CreateCompatibleDC(NULL);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hTarget);
+        m_category.rect = CRect(0, 0, kPanels * kPanelWidth, kPanelHeight);
+        for (int i = 0; i < kPanels; i++) {
+            m_panels[i].reset(new CUIXRibbonPanel(_T("Panel")));
+            m_panels[i]->parentCategory = &m_category;
+            m_panels[i]->rect = CRect(i * kPanelWidth + 2, 2, (i + 1) * kPanelWidth - 2, kPanelHeight - 2);
+        }
+        // Buttons in three rows of each panel: group members, split buttons with the mouse over one part, plain.
+        const int nButtons = kGroupButtons + kSplitButtons + kPlainButtons;
+        for (int i = 0; i < nButtons; i++) {
+            CUIXRibbonButton* pButton = new CUIXRibbonButton(100 + i, _T("Button"));
+            const CRect& rectPanel = m_panels[i % kPanels]->rect;
+            const int nSlot = i / kPanels;
+            pButton->rect = CRect(CPoint(rectPanel.left + 4 + (nSlot % 3) * 48, rectPanel.top + 4 + (nSlot / 3) * 24),
+                                  CSize(46, 22));
+            if (i < kGroupButtons) {
+                pButton->groupPosition = CUIXBaseRibbonElement::groupMiddle;
+                pButton->groupFrame = TRUE;
+                pButton->highlighted = i % 2 == 0;
+            } else if (i < kGroupButtons + kSplitButtons) {
+                pButton->commandRect = pButton->menuRect = pButton->rect;
+                pButton->commandRect.right = pButton->menuRect.left = pButton->rect.right - 12;
+                pButton->highlighted = TRUE;
+                pButton->cursorInCommandPart = i % 2 == 0;
+                pButton->cursorInMenuPart = i % 2 != 0;
+            }
+            m_buttons.emplace_back(pButton);
+        }
+    }
+    ~RibbonCategory2010()
+    {
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hTarget);
+    }
+
+    // The look made current with the faces in the renderers a category's drawing takes; FALSE without it.
+    BOOL Select()
+    {
+        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2010));
+        m_vm = DYNAMIC_DOWNCAST(CUIXVisualManager2010, CUIXVisualManager::GetInstance());
+        if (m_vm == NULL)
+            return FALSE;
+        HBITMAP hFace = MakeFace(6);
+        const CUIXControlRendererParams params(hFace, UIX_RENDERER_NO_TRANSPARENT, CRect(CPoint(0, 0), kFace),
+                                               CRect(4, 4, 4, 4));
+        for (CUIXControlRenderer* pRenderer :
+             {&m_vm->m_ctrlRibbonPanelBack, &m_vm->m_ctrlRibbonBtnGroup_S, &m_vm->m_ctrlRibbonBtnGroupMenu_F[0],
+              &m_vm->m_ctrlRibbonBtnGroupMenu_L[1], &m_vm->m_ctrlRibbonBtnMenuV[0], &m_vm->m_ctrlRibbonBtnMenuV[1],
+              &m_vm->m_ctrlRibbonCategoryBack})
+            pRenderer->Create(params);
+        ::DeleteObject(hFace);
+        m_vm->m_bLoaded = TRUE;
+        return m_vm->CanDrawImage();
+    }
+
+    // One draw of the whole category; with bCold the look's caches are emptied first.
+    double Draw(BOOL bCold)
+    {
+        if (bCold) {
+            for (CUIXBitmapCache* pCache : {&m_vm->m_cacheRibbonPanelBack, &m_vm->m_cacheRibbonBtnGroup_S,
+                                            &m_vm->m_cacheRibbonBtnGroupMenu_F[0], &m_vm->m_cacheRibbonBtnGroupMenu_L[1],
+                                            &m_vm->m_cacheRibbonCategoryBack})
+                pCache->Clear();
+        }
+        Stopwatch watch;
+        m_vm->OnDrawRibbonCategory(&m_dc, &m_category, m_category.rect);
+        for (const auto& pPanel : m_panels)
+            m_vm->OnDrawRibbonPanel(&m_dc, pPanel.get(), pPanel->rect, CRect());
+        for (const auto& pButton : m_buttons)
+            m_vm->OnFillRibbonButton(&m_dc, pButton.get());
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    static const int kPanelWidth = 150;
+    static const int kPanelHeight = 94;
+
+    CUIXRibbonBar m_bar;
+    CUIXRibbonCategory m_category;
+    std::unique_ptr<CUIXRibbonPanel> m_panels[kPanels];
+    std::vector<std::unique_ptr<CUIXRibbonButton>> m_buttons;
+    CUIXVisualManager2010* m_vm = NULL;
+    CDC m_dc;
+    HBITMAP m_hTarget = NULL;
+    HGDIOBJ m_hOld = NULL;
+};
 
 } // namespace
 
@@ -590,7 +700,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMPQ", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMPQU", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -665,6 +775,21 @@ int main(int argc, char** argv)
         for (int r = 0; r < nRounds; r++)
             base = std::min(base, month.Paint(RUNTIME_CLASS(CUIXVisualManager)));
         printf("  %-8s %8.3f ms   (the base look)\n", "mon base", base);
+        CUIXVisualManager::SetManagerClass(NULL);
+    }
+    if (parts.find('U') != std::string::npos) {
+        RibbonCategory2010 ribbon;
+        if (ribbon.Select()) {
+            double cold = 1e9, warm = 1e9;
+            for (int r = 0; r < nRounds; r++) {
+                cold = std::min(cold, ribbon.Draw(TRUE));
+                warm = std::min(warm, ribbon.Draw(FALSE));
+            }
+            ReportPart("rib2010c", cold, 60.0);
+            ReportPart("rib2010w", warm, 10.0);
+        } else {
+            printf("  (the 2010 look could not draw styled)\n");
+        }
         CUIXVisualManager::SetManagerClass(NULL);
     }
     if (parts.find('H') != std::string::npos) {

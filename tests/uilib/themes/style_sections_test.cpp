@@ -1,6 +1,7 @@
 // The 2007 look's last style sections (RIBBON, PLANNER, GRID, OUTLOOK, POPUP, SLIDER, CALCULATOR) read from
 // style texts given here, with the defaults they take from earlier sections; and the 2010 look: its styles,
-// version, answers and loading from the test styles of themes_test.rc.
+// version, answers and loading from the test styles of themes_test.rc, and what its RIBBON section reads beyond,
+// or instead of, the 2007 one.
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXTagManager.h"
@@ -445,4 +446,148 @@ TEST_F(VisualManager2010, NoStyleAtEightBitsAndResumeKeepsTheStyle)
     ASSERT_TRUE(vm != NULL);
     EXPECT_EQ(VM10::VS2010_Silver, VM10::GetStyle());
     EXPECT_TRUE(vm->m_bLoaded);
+}
+
+// ---- The 2010 look's RIBBON section ----
+
+namespace {
+
+const CString kHead2010 = L"<VERSION><NUMBER>2010</NUMBER><ID_PREFIX>TSS_</ID_PREFIX></VERSION>";
+
+class Ribbon2010Section : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2010)));
+        vm = DYNAMIC_DOWNCAST(CUIXVisualManager2010, CUIXVisualManager::GetInstance());
+        ASSERT_TRUE(vm != NULL);
+    }
+    void TearDown() override
+    {
+        CUIXVisualManager::SetManagerClass(NULL);
+        VM10::FreeStyleResources();
+        g_uixGlobalData.UpdateSysColors();
+    }
+    // A 2010 style text of the RIBBON section given, read as the reload reads one after cleaning.
+    void Load(const CString& strRibbon)
+    {
+        vm->CleanStyle();
+        CUIXTagManager tm(kHead2010 + kBars + L"<EDIT></EDIT><COMBO></COMBO>" + Tag(L"RIBBON", strRibbon));
+        ASSERT_TRUE(vm->ParseStyleXML(tm));
+    }
+
+    CUIXVisualManager2010* vm = NULL;
+};
+
+} // namespace
+
+TEST_F(Ribbon2010Section, ReadsItsOwnImagesAndIgnoresThe2007Ones)
+{
+    Load(Tag(L"CATEGORY", Tag(L"TAB_SEPARATOR", kFace) + Tag(L"TAB_FRAME", kFace)) +
+         Tag(L"PANEL", Tag(L"BACK", Tag(L"TOP", kFace) + Tag(L"FULL", kFace)) +
+                               Tag(L"BUTTONS", Tag(L"BUTTON_PNL_B", kFace) +
+                                                       Tag(L"BUTTON_MINIMIZE_ICON", L"<SIZE>16, 12</SIZE>") +
+                                                       Tag(L"BUTTON_GROUP_SEPARATOR", kFace) +
+                                                       L"<TextNormal>1, 2, 3</TextNormal>")));
+    EXPECT_TRUE(vm->m_ctrlRibbonCategoryTabFrame.IsValid());
+    EXPECT_TRUE(vm->m_ctrlRibbonPanelBack.IsValid());
+    EXPECT_TRUE(vm->m_ctrlRibbonBtnGroupSeparator.IsValid());
+    EXPECT_EQ(2, vm->m_RibbonBtnMinimizeIcon.GetCount());
+    // The panel's upper part and the button texts are the 2007 look's: a 2010 style that lists them is ignored.
+    EXPECT_FALSE(vm->m_ctrlRibbonPanelBack_T.IsValid());
+    EXPECT_FALSE(vm->m_ctrlRibbonPanelBack_B.IsValid());
+    EXPECT_EQ(kToolBarText, vm->m_clrRibbonButtonTextNormal);
+    EXPECT_EQ(kToolBarHot, vm->m_clrRibbonButtonTextHighlighted);
+    EXPECT_EQ(kToolBarDisabled, vm->m_clrRibbonButtonTextDisabled);
+
+    // The next load starts clean.
+    Load(L"");
+    EXPECT_FALSE(vm->m_ctrlRibbonCategoryTabFrame.IsValid());
+    EXPECT_FALSE(vm->m_ctrlRibbonPanelBack.IsValid());
+    EXPECT_EQ(0, vm->m_RibbonBtnMinimizeIcon.GetCount());
+}
+
+TEST_F(Ribbon2010Section, ContextColoursGetThreeMoreImagesEach)
+{
+    const LPCTSTR kStems[] = {L"R", L"O", L"Y", L"G", L"B", L"I", L"V"};
+    // The ribbon's own CATEGORY comes first; the context's has none of GLOW, SEPARATOR and PANEL.
+    const CString kCategory = Tag(L"CATEGORY", L"");
+    Load(kCategory + Tag(L"CONTEXT", kCategory));
+    for (int i = 0; i < VM10::RibbonContextColors; i++) {
+        const VM10::ContextCategoryStyle2010& style = vm->m_RibbonContextCategories2010[i];
+        const struct {
+            const CUIXControlRenderer& renderer;
+            LPCTSTR suffix;
+        } parts[] = {{style.m_ctrlSeparator, L"CAT_SEPARATOR"},
+                     {style.m_ctrlPanelBack, L"CAT_PANEL"},
+                     {style.m_ctrlTabGlow, L"CAT_TAB_GLOW"}};
+        for (const auto& part : parts) {
+            CString strName;
+            strName.Format(L"TSS_RB_CTX_%s_%s", kStems[i], part.suffix);
+            EXPECT_STREQ(strName, part.renderer.GetParams().m_strResourceName);
+            EXPECT_EQ(CRect(0, 0, 0, 0), part.renderer.GetParams().m_rectImage) << i;
+        }
+        // The 2007 records are made as before.
+        EXPECT_STREQ(CString(L"TSS_RB_CTX_") + kStems[i] + L"_CAT_TAB",
+                     vm->m_RibbonContextCategories[i].m_ctrlTab.GetParams().m_strResourceName);
+    }
+
+    // The geometry given once reaches all seven; only green has a panel image.
+    Load(kCategory + Tag(L"CONTEXT", Tag(L"CATEGORY", Tag(L"TAB", Tag(L"BUTTON", kFace) +
+                                                                                   Tag(L"GLOW", L"<SIZE>5, 4</SIZE>")) +
+                                                                  Tag(L"SEPARATOR", L"<SIZE>6, 3</SIZE>") +
+                                                                  Tag(L"PANEL", kFace))));
+    for (int i = 0; i < VM10::RibbonContextColors; i++) {
+        const VM10::ContextCategoryStyle2010& style = vm->m_RibbonContextCategories2010[i];
+        EXPECT_EQ(CRect(0, 0, 5, 4), style.m_ctrlTabGlow.GetParams().m_rectImage) << i;
+        EXPECT_EQ(CRect(0, 0, 6, 3), style.m_ctrlSeparator.GetParams().m_rectImage) << i;
+        EXPECT_EQ(i == 3, style.m_ctrlPanelBack.IsValid()) << i;
+    }
+    // A later section without them starts from the default geometry again.
+    Load(kCategory + Tag(L"CONTEXT", kCategory));
+    EXPECT_EQ(CRect(0, 0, 0, 0), vm->m_RibbonContextCategories2010[0].m_ctrlTabGlow.GetParams().m_rectImage);
+}
+
+TEST_F(Ribbon2010Section, BackstageImagesAndTexts)
+{
+    const struct {
+        const char* name;
+        CString section;
+        COLORREF normal, highlighted, active, disabled;
+    } cases[] = {
+        {"absent", L"", kToolBarText, kToolBarHot, kToolBarHot, kToolBarDisabled},
+        {"normal only", Tag(L"BACKSTAGE", L"<TextNormal>1, 2, 3</TextNormal>"), RGB(1, 2, 3), RGB(1, 2, 3),
+         kToolBarHot, kToolBarDisabled},
+        {"all four", Tag(L"BACKSTAGE", L"<TextNormal>1, 2, 3</TextNormal><TextHighlighted>4, 5, 6</TextHighlighted>"
+                                           L"<TextActive>7, 8, 9</TextActive><TextDisabled>10, 11, 12</TextDisabled>"),
+         RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12)},
+        {"highlighted only", Tag(L"BACKSTAGE", L"<TextHighlighted>4, 5, 6</TextHighlighted>"), kToolBarText,
+         RGB(4, 5, 6), kToolBarHot, kToolBarDisabled},
+    };
+    for (const auto& c : cases) {
+        Load(Tag(L"MAIN", L"") + c.section);
+        EXPECT_EQ(c.normal, vm->m_clrRibbonBsTextNormal) << c.name;
+        EXPECT_EQ(c.highlighted, vm->m_clrRibbonBsTextHighlighted) << c.name;
+        EXPECT_EQ(c.active, vm->m_clrRibbonBsTextActive) << c.name;
+        EXPECT_EQ(c.disabled, vm->m_clrRibbonBsTextDisabled) << c.name;
+    }
+    EXPECT_FALSE(vm->m_ctrlRibbonBsBtnNormal.IsValid());
+
+    const CString kStrip = L"<SIZE>16, 12</SIZE>";
+    Load(Tag(L"BACKSTAGE", Tag(L"PANEL_BACK", kFace) + Tag(L"BUTTON_NORMAL", kFace) +
+                                   Tag(L"BUTTON_VIEW", kFace) + Tag(L"BUTTON_VIEW_ICON", kStrip) +
+                                   Tag(L"BUTTON_LIST_ICON", kStrip) + Tag(L"SEPARATOR_HORZ", kStrip) +
+                                   Tag(L"SEPARATOR_VERT", kStrip) + Tag(L"BUTTON_PUSH", kFace)));
+    for (CUIXControlRenderer* pRenderer : {&vm->m_ctrlRibbonBsPanelBack, &vm->m_ctrlRibbonBsBtnNormal,
+                                           &vm->m_ctrlRibbonBsBtnView, &vm->m_ctrlRibbonBsBtnPush})
+        EXPECT_TRUE(pRenderer->IsValid());
+    for (CUIXToolBarImages* pStrip : {&vm->m_RibbonBsBtnViewIcon, &vm->m_RibbonBsListIcon, &vm->m_RibbonBsSeparatorHorz,
+                                      &vm->m_RibbonBsSeparatorVert})
+        EXPECT_EQ(2, pStrip->GetCount());
+}
+
+TEST_F(Ribbon2010Section, EmptyTextReadsNothing)
+{
+    EXPECT_FALSE(vm->ParseStyleXMLRibbon(L""));
 }

@@ -35,7 +35,7 @@ CUIXRibbonBar::CUIXRibbonBar()
       statusBarMode(FALSE),
       backstageMode(FALSE), leavingBackstage(FALSE),
       captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL),
-      maximizeMode(FALSE), captionButtonCount(0)
+      maximizeMode(FALSE), captionButtonCount(0), keyTipLevel(-1), glassFrame(FALSE)
 {
     tabRowGroup.SetParentRibbonBar(this);
 }
@@ -311,6 +311,7 @@ void CUIXRibbonBar::HideKeyTips()
 void CUIXRibbonBar::CancelKeyboardMode(BOOL /*bKeepKeyTips*/)
 {
     keyboardMode = FALSE;
+    keyTipLevel = -1;
 }
 
 BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKeyData*/)

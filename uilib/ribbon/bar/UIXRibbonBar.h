@@ -214,6 +214,12 @@ public:
     // The user's hidden, renamed, reordered and added tabs and panels.
     CUIXRibbonCustomizationState customizationState;
 
+    // What the looks read to draw the tabs and a status bar on glass.
+    // The key-tip level shown: -1 while no key tips are shown (CancelKeyboardMode ends them), 0 for the tabs'.
+    int keyTipLevel;
+    // The frame's glass reaches over the bar as well as its caption (a status bar along a glass bottom edge).
+    BOOL glassFrame;
+
 protected:
     DECLARE_MESSAGE_MAP()
 

@@ -2,7 +2,7 @@
 
 IMPLEMENT_DYNCREATE(CUIXRibbonContextCaption, CUIXRibbonButton)
 
-CUIXRibbonContextCaption::CUIXRibbonContextCaption() : color(0)
+CUIXRibbonContextCaption::CUIXRibbonContextCaption() : color(0), frameRight(0)
 {
 }
 

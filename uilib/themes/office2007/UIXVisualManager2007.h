@@ -738,4 +738,33 @@ public:
 protected:
     // The caption gradient of docking panes and mini frames; answers the caption's text colour.
     COLORREF FillCaptionGradient(CDC* pDC, const CRect& rect, BOOL bActive);
+    // ---- RIBBON section: the places where a later look reads values of its own (StyleRibbon.cpp) ----
+protected:
+    // RIBBON/CATEGORY between TAB_SEPARATOR and BUTTON_PAGE_L: nothing in this look.
+    virtual void ReadRibbonCategoryExtra(CUIXTagManager& /*tmCategory*/) {}
+    // RIBBON/PANEL/BACK: TOP and BOTTOM.
+    virtual void ReadRibbonPanelBack(CUIXTagManager& tmBack);
+    // RIBBON/PANEL/BUTTONS after the gallery buttons: the three text colours.
+    virtual void ReadRibbonButtonsEnd(CUIXTagManager& tmButtons);
+    // RIBBON/CONTEXT/CATEGORY/TAB after BUTTON, and RIBBON/CONTEXT/CATEGORY after BUTTON_DEFAULT: nothing here.
+    virtual void ReadRibbonContextTabExtra(CUIXTagManager& /*tmTab*/) {}
+    virtual void ReadRibbonContextCategoryExtra(CUIXTagManager& /*tmCategory*/) {}
+    // A context colour's further images once its four renderers are made (strStem: prefix and colour stem).
+    virtual void CreateRibbonContextExtra(int /*nColor*/, const CString& /*strStem*/) {}
+    // Between RIBBON/MAIN and RIBBON/CAPTION: nothing in this look.
+    virtual void ReadRibbonBackstage(CUIXTagManager& /*tm*/) {}
+
+    // ---- Ribbon status-bar panes, sliders, progress bars and hyperlinks (UIXVisualManager2007RibbonStatus.cpp) ----
+public:
+    // A separated status pane: its face while hot or checked; answers the pane's text colour.
+    COLORREF OnDrawRibbonElementHotFrame(CDC* pDC, int nState, CUIXBaseRibbonElement* pElement) override;
+    void OnDrawRibbonSliderZoomButton(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect, BOOL bIsZoomOut,
+                                      BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled) override;
+    void OnDrawRibbonSliderChannel(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect) override;
+    void OnDrawRibbonSliderThumb(CDC* pDC, CUIXRibbonSlider* pSlider, CRect rect, BOOL bIsHighlighted,
+                                 BOOL bIsPressed, BOOL bIsDisabled) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CUIXRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                                 BOOL bInfiniteMode) override;
+    COLORREF GetRibbonLinkTextColor(CUIXBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonHighlightTextColor(CUIXBaseRibbonElement* pElement) override;
 };

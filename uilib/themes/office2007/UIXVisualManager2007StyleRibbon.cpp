@@ -53,8 +53,9 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
             tmTab.ReadColorTag(_T("TextActive"), m_clrRibbonCategoryTextActive);
             tmTab.ReadColorTag(_T("TextDisabled"), m_clrRibbonCategoryTextDisabled);
         }
-        ReadRenderers(tmCategory, {{_T("TAB_SEPARATOR"), &m_ctrlRibbonCategoryTabSep, _T("RB_CAT_TAB_SEP")},
-                                   {_T("BUTTON_PAGE_L"), &m_ctrlRibbonCategoryBtnPage[0], _T("RB_BTN_PAGE_L")},
+        ReadRenderers(tmCategory, {{_T("TAB_SEPARATOR"), &m_ctrlRibbonCategoryTabSep, _T("RB_CAT_TAB_SEP")}});
+        ReadRibbonCategoryExtra(tmCategory);
+        ReadRenderers(tmCategory, {{_T("BUTTON_PAGE_L"), &m_ctrlRibbonCategoryBtnPage[0], _T("RB_BTN_PAGE_L")},
                                    {_T("BUTTON_PAGE_R"), &m_ctrlRibbonCategoryBtnPage[1], _T("RB_BTN_PAGE_R")}});
     }
 
@@ -62,8 +63,7 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
         CUIXTagManager tmPanel(strSection);
         if (tmPanel.ExtractTagValue(_T("BACK"), strGroup)) {
             CUIXTagManager tmBack(strGroup);
-            ReadRenderers(tmBack, {{_T("TOP"), &m_ctrlRibbonPanelBack_T, _T("RB_PNL_BACK_T")},
-                                   {_T("BOTTOM"), &m_ctrlRibbonPanelBack_B, _T("RB_PNL_BACK_B")}});
+            ReadRibbonPanelBack(tmBack);
         }
         if (tmPanel.ExtractTagValue(_T("CAPTION"), strGroup)) {
             CUIXTagManager tmCaption(strGroup);
@@ -115,9 +115,7 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
             ReadRenderers(tmButtons, {{_T("BUTTON_PNL_T"), &m_ctrlRibbonBtnPalette[0], _T("RB_BTN_PALETTE_T")},
                                       {_T("BUTTON_PNL_M"), &m_ctrlRibbonBtnPalette[1], _T("RB_BTN_PALETTE_M")},
                                       {_T("BUTTON_PNL_B"), &m_ctrlRibbonBtnPalette[2], _T("RB_BTN_PALETTE_B")}});
-            tmButtons.ReadColorTag(_T("TextNormal"), m_clrRibbonButtonTextNormal);
-            tmButtons.ReadColorTag(_T("TextHighlighted"), m_clrRibbonButtonTextHighlighted);
-            tmButtons.ReadColorTag(_T("TextDisabled"), m_clrRibbonButtonTextDisabled);
+            ReadRibbonButtonsEnd(tmButtons);
         }
 
         if (tmPanel.ExtractTagValue(_T("EDIT"), strGroup)) {
@@ -171,6 +169,7 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
             if (tmCategory.ExtractTagValue(_T("TAB"), strSub)) {
                 CUIXTagManager tmTab(strSub);
                 tmTab.ReadControlRendererParamsTag(_T("BUTTON"), prTab);
+                ReadRibbonContextTabExtra(tmTab);
                 tmTab.ReadColorTag(_T("TextNormal"), clrTabNormal);
                 tmTab.ReadColorTag(_T("TextHighlighted"), clrTabHighlighted);
                 tmTab.ReadColorTag(_T("TextActive"), clrTabActive);
@@ -181,6 +180,7 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
                 tmCaption.ReadColorTag(_T("TextNormal"), clrCaption);
             }
             tmCategory.ReadControlRendererParamsTag(_T("BUTTON_DEFAULT"), prBtnDefault);
+            ReadRibbonContextCategoryExtra(tmCategory);
 
             for (int i = 0; i < RibbonContextColors; i++) {
                 ContextCategoryStyle& style = m_RibbonContextCategories[i];
@@ -197,6 +197,7 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
                     part.params.SetResourceID(strStem + part.suffix);
                     part.renderer.Create(part.params);
                 }
+                CreateRibbonContextExtra(i, strStem);
                 style.m_clrCaptionText = clrCaption;
                 style.m_clrTabTextNormal = clrTabNormal;
                 style.m_clrTabTextHighlighted = clrTabHighlighted;
@@ -231,6 +232,7 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
                                {_T("BORDER"), &m_ctrlRibbonMainPanelBorder, _T("RB_PNL_MAIN_BRD")},
                                {_T("BUTTON"), &m_ctrlRibbonBtnMainPanel, _T("RB_BTN_PNL_MAIN")}});
     }
+    ReadRibbonBackstage(tm);
     if (tm.ExtractTagValue(_T("CAPTION"), strSection)) {
         CUIXTagManager tmCaption(strSection);
         ReadRenderers(tmCaption, {{_T("QA"), &m_ctrlRibbonCaptionQA, _T("RB_CAPTION_QA")},
@@ -316,4 +318,17 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
         tmLink.ReadColorTag(_T("StatusbarActive"), m_clrRibbonStatusbarHyperlinkActive);
     }
     return TRUE;
+}
+
+void CUIXVisualManager2007::ReadRibbonPanelBack(CUIXTagManager& tmBack)
+{
+    ReadRenderers(tmBack, {{_T("TOP"), &m_ctrlRibbonPanelBack_T, _T("RB_PNL_BACK_T")},
+                           {_T("BOTTOM"), &m_ctrlRibbonPanelBack_B, _T("RB_PNL_BACK_B")}});
+}
+
+void CUIXVisualManager2007::ReadRibbonButtonsEnd(CUIXTagManager& tmButtons)
+{
+    tmButtons.ReadColorTag(_T("TextNormal"), m_clrRibbonButtonTextNormal);
+    tmButtons.ReadColorTag(_T("TextHighlighted"), m_clrRibbonButtonTextHighlighted);
+    tmButtons.ReadColorTag(_T("TextDisabled"), m_clrRibbonButtonTextDisabled);
 }

@@ -98,4 +98,69 @@ public:
     CUIXControlRenderer m_ctrlRibbonMainButtonColored;
     CUIXControlRenderer m_ctrlBackstageBtnNormalColored;
     CUIXControlRenderer m_ctrlBackstageBtnViewColored;
+
+    // ---- RIBBON section of the style (UIXVisualManager2010StyleRibbon.cpp) ----
+public:
+    // The 2007 section with the differences of this look: a one-piece panel background, the tab frame, the
+    // minimize glyph and the panel separator, three more images per context colour and BACKSTAGE; the panel
+    // BACK's TOP and BOTTOM and the button texts are not read.
+    BOOL ParseStyleXMLRibbon(const CString& strItem) override;
+
+protected:
+    void ReadRibbonCategoryExtra(CUIXTagManager& tmCategory) override;
+    void ReadRibbonPanelBack(CUIXTagManager& tmBack) override;
+    void ReadRibbonButtonsEnd(CUIXTagManager& tmButtons) override;
+    void ReadRibbonContextTabExtra(CUIXTagManager& tmTab) override;
+    void ReadRibbonContextCategoryExtra(CUIXTagManager& tmCategory) override;
+    void CreateRibbonContextExtra(int nColor, const CString& strStem) override;
+    void ReadRibbonBackstage(CUIXTagManager& tm) override;
+
+    // The geometry the seven context colours share for their glow, separator band and panel background; fresh
+    // for every section read.
+    CUIXControlRendererParams m_paramsContextTabGlow;
+    CUIXControlRendererParams m_paramsContextSeparator;
+    CUIXControlRendererParams m_paramsContextPanel;
+
+    // ---- Ribbon categories, tabs, context captions, tab text, status bar (UIXVisualManager2010RibbonTabs.cpp) ----
+public:
+    // Nothing behind a category shown in the backstage view.
+    void OnDrawRibbonCategory(CDC* pDC, CUIXRibbonCategory* pCategory, CRect rectCategory) override;
+    // Only an active, pressed or hot tab is drawn: a context colour's glow centred above an active one, then the
+    // tab; then the separator at the squeeze's opacity.
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CUIXRibbonTab* pTab, BOOL bIsActive) override;
+    // The 2007 caption, then the context colour's band over the active category up to the frame's right edge.
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CUIXRibbonContextCaption* pCaption) override;
+    // White over a grey shadow one pixel right and down, as given (never upper-cased).
+    void OnDrawRibbonTabText(CDC* pDC, CUIXRibbonTab* pTab, const CString* pText, CRect rect, BOOL bOnGlass,
+                             BOOL bIsActive) override;
+    // On glass the tab frame along the bottom; else behind an inactive frame the caption border's interior.
+    void OnDrawRibbonStatusBarBackground(CDC* pDC, CUIXRibbonStatusBar* pBar, CRect rect, BOOL bIsExtended,
+                                         BOOL bOnGlass, BOOL bIsActive) override;
+
+    // ---- Ribbon buttons, panels, application button, small parts (UIXVisualManager2010RibbonButtons.cpp) ----
+public:
+    COLORREF OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pButton) override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+    COLORREF OnFillRibbonPanelCaption(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectCaption) override;
+    void OnDrawRibbonApplicationButton(CDC* pDC, CUIXRibbonMainButton* pButton) override;
+    // The separator between panels; its arguments are the rectangle's left, top, right and bottom.
+    void OnDrawRibbonPanelSeparator(CDC* pDC, int x, int yTop, int yBottom, int nValue) override;
+    void OnDrawRibbonMenuImageFrame(CDC* pDC, CUIXBaseRibbonElement* pElement, BOOL bAlternate) override;
+    CSize GetRibbonMenuImageSize(CUIXBaseRibbonElement* pElement) override;
+    // The accent band: the application-button colour fading into the menu's light colour.
+    void OnFillRibbonShadowRect(CDC* pDC, CRect rect) override;
+    void OnDrawRibbonGalleryNavigationGlyph(CDC* pDC, CUIXBaseRibbonElement* pElement, int nGlyph,
+                                            CRect rect) override;
+    COLORREF GetRibbonEditBackgroundColor(CUIXRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsPaneHighlighted,
+                                          BOOL bIsDisabled) override;
+    int GetRibbonPanelMargin(CUIXRibbonCategory* pCategory) override;
+
+protected:
+    // The renderer recoloured to the application-button colour (made from the source on first use) while that
+    // colour is set, else the source.
+    CUIXControlRenderer& ApplicationColored(CUIXControlRenderer& source, CUIXControlRenderer& colored);
+    // The backstage view's command and page buttons.
+    COLORREF FillRibbonBackstageButton(CDC* pDC, CUIXRibbonButton* pButton);
+    // A button of a buttons group, split or whole.
+    COLORREF FillRibbonGroupButton(CDC* pDC, CUIXRibbonButton* pButton, BOOL bDisabled);
 };

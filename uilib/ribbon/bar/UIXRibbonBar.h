@@ -175,6 +175,13 @@ public:
     // The user's hidden, renamed, reordered and added tabs and panels.
     CUIXRibbonCustomizationState customizationState;
 
+    // ---- What the looks read of the quick access toolbar and the tab row ----
+    BOOL quickAccessAbove = TRUE;       // the quick access toolbar stands above the ribbon, on the caption
+    CRect quickAccessRect = CRect(0, 0, 0, 0);  // the toolbar's rectangle; left past right while it has no room
+    CRect quickAccessRect2 = CRect(0, 0, 0, 0); // the toolbar's last part on the caption (its customize button)
+    int quickAccessCount = 0;           // the toolbar's elements
+    int tabSeparatorPercent = 0;        // opacity of the separators between squeezed tabs, 0 to 100
+
 protected:
     DECLARE_MESSAGE_MAP()
 

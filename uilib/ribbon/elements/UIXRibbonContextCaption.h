@@ -11,4 +11,6 @@ public:
     virtual ~CUIXRibbonContextCaption();
 
     int color; // the context colour, 1 to 7
+    // The right edge of the frame drawn round the context's tabs and page; 0 or less: no frame.
+    int frameRight = 0;
 };

@@ -16,6 +16,7 @@
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenu.h"
+#include "UIXRibbonQuickAccessToolbar.h"
 #include "UIXRibbonTab.h"
 #include "UIXVisualManager2007.h"
 
@@ -735,6 +736,95 @@ TEST_F(Ribbon2007, PopupBorderSizes)
     delete bar.panel;
     bar.panel = new CUIXRibbonMainPanel;
     EXPECT_EQ(nDefault, vm->GetRibbonPanelMenuBorderSize(&menu)) << "application menu";
+}
+
+// The quick access toolbar gets its background only below the ribbon; other groups and a hidden ribbon none.
+TEST_F(Ribbon2007, QuickAccessToolbarBackground)
+{
+    SixImages(vm->m_ctrlRibbonPanelQAT);
+    CUIXRibbonBar bar;
+    CUIXRibbonQuickAccessToolbar toolbar;
+    toolbar.ribbonBar = &bar;
+    CUIXRibbonButtonsGroup group;
+    group.ribbonBar = &bar;
+    const CRect rect(2, 2, 60, 24);
+    const struct {
+        const char* what;
+        CUIXRibbonButtonsGroup* group;
+        BOOL above;
+        DWORD hide;
+        BOOL drawn;
+    } cases[] = {
+        {"below the ribbon", &toolbar, FALSE, 0, TRUE},
+        {"on the caption", &toolbar, TRUE, 0, FALSE},
+        {"ribbon hidden", &toolbar, FALSE, CUIXRibbonBar::hideAll, FALSE},
+        {"another group", &group, FALSE, 0, FALSE},
+    };
+    for (const auto& c : cases) {
+        bar.quickAccessAbove = c.above;
+        bar.hideFlags = c.hide;
+        Canvas canvas(64, 28, kCanvas);
+        EXPECT_EQ(COLORREF(-1), vm->OnDrawRibbonButtonsGroup(&canvas.dc, c.group, rect, FALSE, FALSE, FALSE));
+        if (c.drawn)
+            EXPECT_TRUE(ShowsFaces(canvas, {{&vm->m_ctrlRibbonPanelQAT, 0, rect}})) << c.what;
+        else
+            EXPECT_EQ(64 * 28, canvas.Count(kCanvas)) << c.what;
+    }
+}
+
+// A recent-file button gets the small button face over its menu part alone while that part is hot, over the
+// whole button while its command part is; the recent-files frame shows only from type 20; the backstage command
+// column and the backstage main panel's commands take the bar gradients.
+TEST_F(Ribbon2007, ApplicationMenuAreas)
+{
+    SixImages(vm->m_ctrlRibbonBtn[0]);
+    CUIXRibbonButton file;
+    file.rect.SetRect(0, 0, 60, 20);
+    file.menuRect.SetRect(44, 0, 60, 20);
+    file.highlighted = TRUE;
+    for (int nPart : {1, 2}) {
+        file.cursorInCommandPart = nPart == 1;
+        file.cursorInMenuPart = nPart == 2;
+        BOOL bDark = FALSE;
+        Canvas canvas(64, 24, kCanvas);
+        EXPECT_EQ(COLORREF(-1), vm->OnFillRecentFileButton(&canvas.dc, &file, &bDark));
+        EXPECT_TRUE(bDark);
+        EXPECT_TRUE(ShowsFaces(canvas, {{&vm->m_ctrlRibbonBtn[0], 0, nPart == 1 ? file.rect : file.menuRect}}))
+            << nPart;
+    }
+
+    SixImages(vm->m_ctrlRibbonMainPanelBorder);
+    CUIXRibbonMainPanel panel;
+    vm->m_nType = 10;
+    Canvas older(64, 40, kCanvas);
+    vm->OnDrawRibbonRecentFilesFrame(&older.dc, &panel, CRect(10, 10, 50, 30));
+    EXPECT_EQ(64 * 40, older.Count(kCanvas));
+    vm->m_nType = 20;
+    vm->OnDrawRibbonRecentFilesFrame(&older.dc, &panel, CRect(10, 10, 50, 30));
+    EXPECT_LT(older.Count(kCanvas), 64 * 40);
+
+    vm->m_ctrlRibbonBorder_QAT.CleanUp();
+    vm->m_clrFrameGradientStart = RGB(0, 0, 200);
+    vm->m_clrFrameGradientFinish = RGB(200, 200, 0);
+    Canvas column(40, 60, kCanvas);
+    vm->OnFillBackstageCommandsArea(&column.dc, NULL, CRect(0, 0, 40, 60));
+    EXPECT_TRUE(NearColor(RGB(200, 200, 0), column.At(20, 0)));
+    EXPECT_TRUE(NearColor(RGB(0, 0, 200), column.At(20, 59)));
+
+    vm->m_clrToolBarGradientDark = RGB(0, 200, 0);
+    vm->m_clrToolBarGradientLight = RGB(200, 0, 200);
+    ResetPen(vm->m_penBottomLine, RGB(1, 2, 3));
+    panel.backstageView = TRUE;
+    panel.commandsRect.SetRect(0, 0, 30, 60);
+    CUIXRibbonButton recent;
+    recent.rect.SetRect(30, 0, 40, 20);
+    panel.sideElement = &recent;
+    Canvas backstage(48, 60, kCanvas);
+    vm->OnDrawRibbonPanel(&backstage.dc, &panel, CRect(0, 0, 48, 60), CRect(0, 0, 0, 0));
+    EXPECT_TRUE(NearColor(RGB(200, 0, 200), backstage.At(10, 0)));
+    EXPECT_TRUE(NearColor(RGB(0, 200, 0), backstage.At(10, 59)));
+    EXPECT_EQ(RGB(1, 2, 3), backstage.At(39, 30));
+    EXPECT_EQ(kCanvas, backstage.At(40, 30));
 }
 
 namespace {

@@ -717,6 +717,9 @@ public:
     void OnDrawRibbonCaption(CDC* pDC, CUIXRibbonBar* pBar, CRect rectCaption, CRect rectText) override;
     int GetRibbonQATCaptionOffset() override;
     void OnDrawRibbonCaptionButton(CDC* pDC, CUIXRibbonCaptionButton* pButton) override;
+    // Only the quick access toolbar below the ribbon gets a background.
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CUIXRibbonButtonsGroup* pGroup, CRect rectGroup, BOOL bIsHighlighted,
+                                      BOOL bIsPressed, BOOL bIsDisabled) override;
 
     void OnDrawRibbonCategory(CDC* pDC, CUIXRibbonCategory* pCategory, CRect rectCategory) override;
     void OnDrawRibbonCategoryScroll(CDC* pDC, CUIXRibbonCategoryScroll* pScroll) override;

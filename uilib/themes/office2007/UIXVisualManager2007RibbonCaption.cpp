@@ -1,12 +1,14 @@
 // The 2007 look of the caption a ribbon draws in place of its frame's: the caption band (the frame image, or in
 // older styles a gradient that is darkest in the middle), the quick access toolbar's image on the caption, the
-// window icon, the title and document parts of the window text, and the caption's system buttons.
+// window icon, the title and document parts of the window text, the caption's system buttons, and the quick
+// access toolbar's background below the ribbon.
 #include "UIXVisualManager2007.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonCaptionButton.h"
+#include "UIXRibbonQuickAccessToolbar.h"
 #include "UIXScopedFont.h"
 
 #include <algorithm>
@@ -142,4 +144,19 @@ void CUIXVisualManager2007::OnDrawRibbonCaptionButton(CDC* pDC, CUIXRibbonCaptio
     if (!bMDI && pBar != NULL && pBar->GetSafeHwnd() != NULL)
         bActive = IsWindowActive(pBar->GetParent());
     DrawNcBtn(pDC, pButton->GetRect(), pButton->GetID(), nState, FALSE, bActive, bMDI, TRUE);
+}
+
+COLORREF CUIXVisualManager2007::OnDrawRibbonButtonsGroup(CDC* pDC, CUIXRibbonButtonsGroup* pGroup, CRect rectGroup,
+                                                         BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled)
+{
+    if (!CanDrawImage())
+        return CUIXVisualManager2003::OnDrawRibbonButtonsGroup(pDC, pGroup, rectGroup, bIsHighlighted, bIsPressed,
+                                                               bIsDisabled);
+    if (pGroup == NULL || !pGroup->IsKindOf(RUNTIME_CLASS(CUIXRibbonQuickAccessToolbar)) ||
+        !m_ctrlRibbonPanelQAT.IsValid())
+        return (COLORREF)-1;
+    CUIXRibbonBar* pBar = pGroup->GetRibbonBar();
+    if (pBar != NULL && (pBar->hideFlags & CUIXRibbonBar::hideAll) == 0 && !pBar->quickAccessAbove)
+        m_ctrlRibbonPanelQAT.Draw(pDC, rectGroup, 0, 255);
+    return (COLORREF)-1;
 }

@@ -534,8 +534,8 @@ public:
             button.checked = i % 5 == 0;
             button.pressed = i % 7 == 0;
             if (nSlot < 2) {
-                button.rect.SetRect(rectPanel.left + 2 + nSlot * 40, rectPanel.top + 2, rectPanel.left + 40 + nSlot * 40,
-                                    rectPanel.top + 68);
+                const int x = rectPanel.left + 2 + nSlot * 40;
+                button.rect.SetRect(x, rectPanel.top + 2, x + 38, rectPanel.top + 68);
             } else {
                 const int y = rectPanel.top + 2 + (nSlot % 3) * 22;
                 const int x = rectPanel.left + 84;

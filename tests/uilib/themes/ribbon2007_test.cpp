@@ -62,15 +62,6 @@ struct Face
     CRect rect;
 };
 
-BOOL SamePixels(const Canvas& a, const Canvas& b)
-{
-    for (int y = 0; y < a.Height(); y++)
-        for (int x = 0; x < a.Width(); x++)
-            if (a.At(x, y) != b.At(x, y))
-                return FALSE;
-    return TRUE;
-}
-
 // Whether the drawing is exactly the faces drawn in order on the bare canvas.
 ::testing::AssertionResult ShowsFaces(const Canvas& drawn, std::initializer_list<Face> faces)
 {
@@ -112,24 +103,9 @@ std::vector<CRect> RecordedTextRects(const std::function<void(CDC*)>& draw)
 
 } // namespace
 
-class Ribbon2007 : public ::testing::Test
+class Ribbon2007 : public FullStyleLookTest<CRibbonRecorder2007, &CRibbonRecorder2007::classCRibbonRecorder2007>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue));
-        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CRibbonRecorder2007)));
-        vm = DYNAMIC_DOWNCAST(CRibbonRecorder2007, CUIXVisualManager::GetInstance());
-        ASSERT_TRUE(vm != NULL);
-        ASSERT_TRUE(vm->m_bLoaded);
-        ASSERT_TRUE(vm->CanDrawImage());
-    }
-    void TearDown() override
-    {
-        CUIXVisualManager::SetManagerClass(NULL);
-        CUIXVisualManager2007::FreeStyleResources();
-    }
-
     // Six distinct images of 16 x 8 (the test faces' four states cut in other rows); bMirrored tells a second
     // renderer apart from the first.
     static void SixImages(CUIXControlRenderer& renderer, BOOL bMirrored = FALSE)
@@ -140,8 +116,6 @@ protected:
             ASSERT_TRUE(renderer.Mirror());
         }
     }
-
-    CRibbonRecorder2007* vm = NULL;
 };
 
 // A page background is pre-drawn once per height and drawn again from the same item; a context colour's page
@@ -429,6 +403,64 @@ TEST_F(Ribbon2007Buttons, GroupMembers)
     EXPECT_EQ(COLORREF(-1), vm->OnFillRibbonButton(&canvas.dc, &button));
 }
 
+// Split members of a group: command and menu images by state, a single member drawn with the first member's
+// command part and the last member's menu part, each part through its own size cache.
+TEST_F(Ribbon2007Buttons, SplitGroupMembers)
+{
+    CUIXControlRenderer* renderers[] = {&vm->m_ctrlRibbonBtnGroupMenu_F[0], &vm->m_ctrlRibbonBtnGroupMenu_F[1],
+                                        &vm->m_ctrlRibbonBtnGroupMenu_M[0], &vm->m_ctrlRibbonBtnGroupMenu_M[1],
+                                        &vm->m_ctrlRibbonBtnGroupMenu_L[0], &vm->m_ctrlRibbonBtnGroupMenu_L[1]};
+    CUIXBitmapCache* caches[] = {&vm->m_cacheRibbonBtnGroupMenu_F[0], &vm->m_cacheRibbonBtnGroupMenu_F[1],
+                                 &vm->m_cacheRibbonBtnGroupMenu_M[0], &vm->m_cacheRibbonBtnGroupMenu_M[1],
+                                 &vm->m_cacheRibbonBtnGroupMenu_L[0], &vm->m_cacheRibbonBtnGroupMenu_L[1]};
+    for (int i = 0; i < 6; i++) {
+        SixImages(*renderers[i]);
+        caches[i]->Clear();
+    }
+    ASSERT_EQ(6, vm->m_ctrlRibbonBtnGroupMenu_F[0].GetImageCount());
+    CUIXRibbonButton button;
+    button.groupFrame = TRUE;
+    button.rect.SetRect(2, 2, 42, 24);
+    button.commandRect.SetRect(2, 2, 30, 24);
+    button.menuRect.SetRect(30, 2, 42, 24);
+    const int kCommand = 1, kMenu = 2;
+    const struct {
+        const char* what;
+        int type, position;
+        BOOL highlighted, pressed, checked, droppedDown;
+        int hotPart, command, menu;
+        int commandCache, menuCache; // indexes into caches
+    } cases[] = {
+        {"20 single hot command", 20, CUIXBaseRibbonElement::groupOnly, TRUE, FALSE, FALSE, FALSE, kCommand, 1, 5, 0,
+         5},
+        {"20 first hot menu", 20, CUIXBaseRibbonElement::groupFirst, TRUE, FALSE, FALSE, FALSE, kMenu, 6, 1, 0, 1},
+        {"20 middle checked hot command", 20, CUIXBaseRibbonElement::groupMiddle, TRUE, FALSE, TRUE, FALSE, kCommand,
+         4, 5, 2, 3},
+        {"20 last pressed command", 20, CUIXBaseRibbonElement::groupLast, TRUE, TRUE, FALSE, FALSE, kCommand, 2, 5, 4,
+         5},
+        {"20 last dropped down", 20, CUIXBaseRibbonElement::groupLast, FALSE, FALSE, FALSE, TRUE, 0, 6, 3, 4, 5},
+        {"10 first pressed command", 10, CUIXBaseRibbonElement::groupFirst, TRUE, TRUE, FALSE, FALSE, kCommand, 2, 1,
+         0, 1},
+        {"10 middle hot", 10, CUIXBaseRibbonElement::groupMiddle, TRUE, FALSE, FALSE, FALSE, kMenu, 1, 1, 2, 3},
+    };
+    for (const auto& c : cases) {
+        vm->m_nType = c.type;
+        button.groupPosition = c.position;
+        SetState(button, c.highlighted, c.pressed, c.checked, c.droppedDown, c.hotPart);
+        for (CUIXBitmapCache* pCache : caches)
+            pCache->Clear();
+        Canvas canvas(48, 28, kCanvas);
+        EXPECT_EQ(COLORREF(-1), vm->OnFillRibbonButton(&canvas.dc, &button)) << c.what;
+        EXPECT_TRUE(ShowsFaces(canvas, {{renderers[c.commandCache], c.command, button.commandRect},
+                                        {renderers[c.menuCache], c.menu, button.menuRect}}))
+            << c.what;
+        // The parts went through their own caches: only those hold an item.
+        for (int i = 0; i < 6; i++)
+            EXPECT_EQ(i == c.commandCache || i == c.menuCache ? 1 : 0, caches[i]->GetCount())
+                << c.what << " " << i;
+    }
+}
+
 // Plain buttons: nothing at rest, the small or, for a button higher than one and a half small images, the big
 // face by state; a disabled button with a menu is filled as an enabled one but answers the disabled colour; in
 // a menu a checked item shows unchecked.
@@ -540,6 +572,48 @@ TEST_F(Ribbon2007Buttons, EditFillAndFrame)
         EXPECT_EQ(c.border, canvas.At(20, 10)) << c.what;
         EXPECT_EQ(c.border, canvas.At(59, 0)) << c.what;
         EXPECT_EQ(kCanvas, canvas.At(19, 10)) << c.what;
+    }
+
+    // Without a style the border colours hold none: the bars' shadow frames the edit.
+    for (COLORREF& clr : vm->m_clrRibbonEditBorder)
+        clr = (COLORREF)-1;
+    ScopedValue<BOOL> unstyled(vm->m_bLoaded, FALSE);
+    edit.highlighted = edit.disabled = edit.droppedDown = FALSE;
+    Canvas plain(64, 24, kCanvas);
+    vm->OnDrawRibbonButtonBorder(&plain.dc, &edit);
+    EXPECT_EQ(g_uixGlobalData.colorBarShadow, plain.At(20, 10));
+}
+
+// Menu check and radio marks: the strip's image centred at its own size at a scale of 1.0, stretched into the
+// rectangle less 5 pixels all round at 1.25.
+TEST_F(Ribbon2007, MenuMarksByScale)
+{
+    for (CUIXToolBarImages* pImages : {&vm->m_MenuItemMarkerC, &vm->m_MenuItemMarkerR}) {
+        pImages->Clear();
+        pImages->SetImageSize(CSize(8, 12));
+        ASSERT_TRUE(pImages->LoadFromResourceId(IDB_TEST_RENDERER24));
+    }
+    CUIXRibbonButton item;
+    const CRect rect(0, 0, 30, 30);
+    for (double dblScale : {1.0, 1.25}) {
+        ScopedValue<double> scale(g_uixGlobalData.dpiScale, dblScale);
+        ScopedValue<BOOL> scaling(g_uixGlobalData.dpiScalingOn, TRUE);
+        for (BOOL bRadio : {FALSE, TRUE}) {
+            Canvas canvas(30, 30, kCanvas);
+            if (bRadio)
+                vm->OnDrawRibbonMenuRadioButton(&canvas.dc, &item, rect, FALSE, FALSE);
+            else
+                vm->OnDrawRibbonMenuCheckBox(&canvas.dc, &item, rect, FALSE, FALSE);
+            CUIXToolBarImages& images = bRadio ? vm->m_MenuItemMarkerR : vm->m_MenuItemMarkerC;
+            Canvas expected(30, 30, kCanvas);
+            if (dblScale == 1.0)
+                images.DrawInRect(&expected.dc, rect, 0, 1, 1);
+            else
+                images.DrawInRect(&expected.dc, CRect(5, 5, 25, 25), 0, 3, 3);
+            EXPECT_TRUE(SamePixels(canvas, expected)) << dblScale << " " << bRadio;
+            // Only the stretched mark reaches near the corner.
+            EXPECT_EQ(dblScale == 1.0, canvas.At(7, 7) == kCanvas) << dblScale << " " << bRadio;
+        }
     }
 }
 

@@ -44,6 +44,17 @@ struct RibbonFaceState
     }
 };
 
+// A member's place in its group as an index: single 0, first 1, last 2, any other (middle) 3.
+int RibbonGroupSlot(int nPosition)
+{
+    switch (nPosition) {
+    case CUIXBaseRibbonElement::groupOnly: return 0;
+    case CUIXBaseRibbonElement::groupFirst: return 1;
+    case CUIXBaseRibbonElement::groupLast: return 2;
+    default: return 3;
+    }
+}
+
 } // namespace
 
 COLORREF CUIXVisualManager2007::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pButton)
@@ -73,27 +84,17 @@ COLORREF CUIXVisualManager2007::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* p
                        : pButton->onStatusBar ? m_clrStatusBarText : m_clrRibbonButtonTextNormal;
 
     if (bGroupMember && !pButton->menuRect.IsRectEmpty()) {
-        // A split member of a group: command and menu parts, each pre-drawn per size.
-        CUIXControlRenderer* pRenderers[2];
-        CUIXBitmapCache* pCaches[2];
-        switch (pButton->groupPosition) {
-        case CUIXBaseRibbonElement::groupOnly:
-            pRenderers[0] = &m_ctrlRibbonBtnGroupMenu_F[0], pCaches[0] = &m_cacheRibbonBtnGroupMenu_F[0];
-            pRenderers[1] = &m_ctrlRibbonBtnGroupMenu_L[1], pCaches[1] = &m_cacheRibbonBtnGroupMenu_L[1];
-            break;
-        case CUIXBaseRibbonElement::groupFirst:
-            pRenderers[0] = &m_ctrlRibbonBtnGroupMenu_F[0], pCaches[0] = &m_cacheRibbonBtnGroupMenu_F[0];
-            pRenderers[1] = &m_ctrlRibbonBtnGroupMenu_F[1], pCaches[1] = &m_cacheRibbonBtnGroupMenu_F[1];
-            break;
-        case CUIXBaseRibbonElement::groupLast:
-            pRenderers[0] = &m_ctrlRibbonBtnGroupMenu_L[0], pCaches[0] = &m_cacheRibbonBtnGroupMenu_L[0];
-            pRenderers[1] = &m_ctrlRibbonBtnGroupMenu_L[1], pCaches[1] = &m_cacheRibbonBtnGroupMenu_L[1];
-            break;
-        default:
-            pRenderers[0] = &m_ctrlRibbonBtnGroupMenu_M[0], pCaches[0] = &m_cacheRibbonBtnGroupMenu_M[0];
-            pRenderers[1] = &m_ctrlRibbonBtnGroupMenu_M[1], pCaches[1] = &m_cacheRibbonBtnGroupMenu_M[1];
-            break;
-        }
+        // A split member of a group: command and menu parts, each pre-drawn per size. A single member joins
+        // the first member's command part to the last one's menu part.
+        const int nSlot = RibbonGroupSlot(pButton->groupPosition);
+        CUIXControlRenderer* commandParts[] = {&m_ctrlRibbonBtnGroupMenu_F[0], &m_ctrlRibbonBtnGroupMenu_F[0],
+                                               &m_ctrlRibbonBtnGroupMenu_L[0], &m_ctrlRibbonBtnGroupMenu_M[0]};
+        CUIXControlRenderer* menuParts[] = {&m_ctrlRibbonBtnGroupMenu_L[1], &m_ctrlRibbonBtnGroupMenu_F[1],
+                                            &m_ctrlRibbonBtnGroupMenu_L[1], &m_ctrlRibbonBtnGroupMenu_M[1]};
+        CUIXBitmapCache* commandCaches[] = {&m_cacheRibbonBtnGroupMenu_F[0], &m_cacheRibbonBtnGroupMenu_F[0],
+                                            &m_cacheRibbonBtnGroupMenu_L[0], &m_cacheRibbonBtnGroupMenu_M[0]};
+        CUIXBitmapCache* menuCaches[] = {&m_cacheRibbonBtnGroupMenu_L[1], &m_cacheRibbonBtnGroupMenu_F[1],
+                                         &m_cacheRibbonBtnGroupMenu_L[1], &m_cacheRibbonBtnGroupMenu_M[1]};
         int nCommand = 0, nMenu = 0;
         if (m_nType > 19) {
             if (st.checked) {
@@ -133,18 +134,19 @@ COLORREF CUIXVisualManager2007::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* p
                 nMenu = 1;
             }
         }
-        DrawRibbonCachedSize(pDC, *pRenderers[0], *pCaches[0], pButton->commandRect, nCommand);
-        DrawRibbonCachedSize(pDC, *pRenderers[1], *pCaches[1], pButton->menuRect, nMenu);
+        DrawRibbonCachedSize(pDC, *commandParts[nSlot], *commandCaches[nSlot], pButton->commandRect, nCommand);
+        DrawRibbonCachedSize(pDC, *menuParts[nSlot], *menuCaches[nSlot], pButton->menuRect, nMenu);
         return (COLORREF)-1;
     }
 
     if (bGroupMember) {
-        switch (pButton->groupPosition) {
-        case CUIXBaseRibbonElement::groupOnly: pRenderer = &m_ctrlRibbonBtnGroup_S, pCache = &m_cacheRibbonBtnGroup_S; break;
-        case CUIXBaseRibbonElement::groupFirst: pRenderer = &m_ctrlRibbonBtnGroup_F, pCache = &m_cacheRibbonBtnGroup_F; break;
-        case CUIXBaseRibbonElement::groupLast: pRenderer = &m_ctrlRibbonBtnGroup_L, pCache = &m_cacheRibbonBtnGroup_L; break;
-        default: pRenderer = &m_ctrlRibbonBtnGroup_M, pCache = &m_cacheRibbonBtnGroup_M; break;
-        }
+        const int nSlot = RibbonGroupSlot(pButton->groupPosition);
+        CUIXControlRenderer* renderers[] = {&m_ctrlRibbonBtnGroup_S, &m_ctrlRibbonBtnGroup_F, &m_ctrlRibbonBtnGroup_L,
+                                            &m_ctrlRibbonBtnGroup_M};
+        CUIXBitmapCache* caches[] = {&m_cacheRibbonBtnGroup_S, &m_cacheRibbonBtnGroup_F, &m_cacheRibbonBtnGroup_L,
+                                     &m_cacheRibbonBtnGroup_M};
+        pRenderer = renderers[nSlot];
+        pCache = caches[nSlot];
         nIndex = 0;
         if (st.checked)
             nIndex = 3;
@@ -259,12 +261,15 @@ void CUIXVisualManager2007::OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton*
     CUIXRibbonEdit* pEdit = DYNAMIC_DOWNCAST(CUIXRibbonEdit, pButton);
     if (pEdit == NULL)
         return;
-    // The edit frame is drawn in every mode: its colours keep their defaults until a style loads.
+    // The edit frame is drawn in every mode.
     COLORREF clrBorder = m_clrRibbonEditBorder[0];
     if (pEdit->IsDisabled())
         clrBorder = m_clrRibbonEditBorder[2];
     else if (pEdit->IsHighlighted() || pEdit->IsDroppedDown() || pEdit->IsFocused())
         clrBorder = pEdit->IsDroppedDown() ? m_clrRibbonEditBorder[3] : m_clrRibbonEditBorder[1];
+    // Before any style gave them a value they hold no colour: the bars' shadow frames the edit then.
+    if (clrBorder == (COLORREF)-1)
+        clrBorder = g_uixGlobalData.colorBarShadow;
     const CRect rect = pEdit->GetRect();
     const CRect rectFrame(pEdit->commandRect.left, rect.top, rect.right, rect.bottom);
     if (drawingOnGlass)

@@ -98,7 +98,8 @@ void CUIXVisualManager2007::OnDrawRibbonPanelCaption(CDC* pDC, CUIXRibbonPanel* 
     }
     const BOOL b2010Text = pPanel->Is2010Look() && m_bRibbon2010PanelText;
     const COLORREF clrNormal = b2010Text ? m_clrRibbonPanelText : m_clrRibbonPanelCaptionText;
-    const COLORREF clrHighlighted = b2010Text ? m_clrRibbonPanelTextHighlighted : m_clrRibbonPanelCaptionTextHighlighted;
+    const COLORREF clrHighlighted =
+        b2010Text ? m_clrRibbonPanelTextHighlighted : m_clrRibbonPanelCaptionTextHighlighted;
     const COLORREF clrOld = pDC->SetTextColor(pPanel->highlighted ? clrHighlighted : clrNormal);
     CString strText = strName;
     pDC->DrawText(strText, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);

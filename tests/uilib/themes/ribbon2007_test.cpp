@@ -1011,6 +1011,30 @@ TEST_F(Ribbon2007Caption, QuickAccessImageOnTheCaption)
     }
 }
 
+// In the 2010 look the toolbar on the caption has no image: two separators stand at its left end and before the
+// text, each in the two pens.
+TEST_F(Ribbon2007Caption, QuickAccessSeparatorsIn2010Look)
+{
+    ResetPen(vm->m_penBottomLineLight, RGB(1, 2, 3));
+    ResetPen(vm->m_penSeparatorLight, RGB(4, 5, 6));
+    vm->m_nType = 20;
+    bar.SetOwn2010Look(TRUE);
+    bar.quickAccessRect.SetRect(40, 14, 90, 36);
+    bar.quickAccessRect2.SetRect(80, 14, 90, 36);
+    bar.quickAccessCount = 2;
+    Canvas canvas(400, 50, kCanvas);
+    vm->OnDrawRibbonCaption(&canvas.dc, &bar, CRect(20, 10, 380, 40), CRect(100, 10, 300, 40));
+    // From the toolbar's top less 1 plus 4 to its bottom plus 1 less 6.
+    for (int y : {17, 24, 30}) {
+        EXPECT_EQ(RGB(1, 2, 3), canvas.At(38, y)) << y;
+        EXPECT_EQ(RGB(4, 5, 6), canvas.At(39, y)) << y;
+        EXPECT_EQ(RGB(1, 2, 3), canvas.At(94, y)) << y;
+        EXPECT_EQ(RGB(4, 5, 6), canvas.At(95, y)) << y;
+    }
+    EXPECT_NE(RGB(1, 2, 3), canvas.At(38, 31));
+    EXPECT_NE(RGB(1, 2, 3), canvas.At(38, 16));
+}
+
 // The window text is split into the title and document parts by the frame's title; a maximised frame before
 // Windows 7 gets white text without glow.
 TEST_F(Ribbon2007Caption, TitlePartsAndGlow)

@@ -304,16 +304,22 @@ protected:
         button.cursorInCommandPart = nHotPart == 1;
         button.cursorInMenuPart = nHotPart == 2;
     }
+    // The parts of SetState's nHotPart.
+    static const int kCommand = 1, kMenu = 2;
+    // A split button of 40 x 22 at (2, 2): a command part of 28 and a menu part of 12.
+    static void MakeSplit(CUIXRibbonButton& button)
+    {
+        button.rect.SetRect(2, 2, 42, 24);
+        button.commandRect.SetRect(2, 2, 30, 24);
+        button.menuRect.SetRect(30, 2, 42, 24);
+    }
 };
 
 // A split button's command and menu images by state in both style generations (-1: the part is not drawn).
 TEST_F(Ribbon2007Buttons, SplitButtonTables)
 {
     CUIXRibbonButton button;
-    button.rect.SetRect(2, 2, 42, 24);
-    button.commandRect.SetRect(2, 2, 30, 24);
-    button.menuRect.SetRect(30, 2, 42, 24);
-    const int kCommand = 1, kMenu = 2;
+    MakeSplit(button);
     const struct {
         const char* what;
         int type;
@@ -420,10 +426,7 @@ TEST_F(Ribbon2007Buttons, SplitGroupMembers)
     ASSERT_EQ(6, vm->m_ctrlRibbonBtnGroupMenu_F[0].GetImageCount());
     CUIXRibbonButton button;
     button.groupFrame = TRUE;
-    button.rect.SetRect(2, 2, 42, 24);
-    button.commandRect.SetRect(2, 2, 30, 24);
-    button.menuRect.SetRect(30, 2, 42, 24);
-    const int kCommand = 1, kMenu = 2;
+    MakeSplit(button);
     const struct {
         const char* what;
         int type, position;

@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMPQU)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMPQTU)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -38,6 +38,10 @@
 //               plain) drawn by direct calls into a 32-bit DIB section in the 2010 look, its ribbon renderers
 //               holding the benchmark's faces: the first (cold) draw, which fills the bitmap caches (goal: 60 ms at
 //               most), and a draw with the caches warm (goal: 10 ms at most)
+//   T. ribbon07 one ribbon category page of 8 panels and 60 buttons (plain, split, group members, in every state)
+//               drawn by direct calls of the 2007 look with its blue style into a 32-bit DIB section: with the
+//               bitmap caches warm (goal: 10 ms at most), and cold, every ribbon cache emptied first (goal: 60 ms
+//               at most)
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -511,6 +515,119 @@ private:
     HGDIOBJ m_hOld = NULL;
 };
 
+// One ribbon category page of the 2007 look drawn by direct calls: the page, 8 panels with captions and 60
+// buttons of every kind and state.
+class RibbonPage
+{
+public:
+    static const int kPanels = 8;
+    static const int kButtons = 60;
+
+    RibbonPage() : m_category(NULL, _T("Home"))
+    {
+        m_hTarget = CUIXDrawManager::CreateDibSection32(kPage);
+        m_dc.CreateCompatibleDC(NULL);
+        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hTarget);
+        m_category.rect.SetRect(0, 0, kPage.cx, kPage.cy);
+        for (int i = 0; i < kPanels; i++) {
+            CUIXRibbonPanel& panel = m_panels[i];
+            panel.name.Format(_T("Panel %d"), i + 1);
+            panel.parentCategory = &m_category;
+            panel.rect.SetRect(4 + i * 148, 2, 4 + i * 148 + 144, kPage.cy - 2);
+            panel.captionRect.SetRect(panel.rect.left, panel.rect.bottom - 16, panel.rect.right, panel.rect.bottom);
+            panel.highlighted = i == 2;
+        }
+        // Per panel: 2 large buttons, 3 small ones and 2 split ones, then a group of up to 3 members.
+        for (int i = 0; i < kButtons; i++) {
+            CUIXRibbonButton& button = m_buttons[i];
+            const CRect& rectPanel = m_panels[i % kPanels].rect;
+            const int nSlot = i / kPanels;
+            button.parentCategory = &m_category;
+            button.highlighted = i % 3 == 0;
+            button.checked = i % 5 == 0;
+            button.pressed = i % 7 == 0;
+            if (nSlot < 2) {
+                const int x = rectPanel.left + 2 + nSlot * 40;
+                button.rect.SetRect(x, rectPanel.top + 2, x + 38, rectPanel.top + 68);
+            } else {
+                const int y = rectPanel.top + 2 + (nSlot % 3) * 22;
+                const int x = rectPanel.left + 84;
+                button.rect.SetRect(x, y, x + 56, y + 22);
+                if (nSlot >= 5) {
+                    button.groupFrame = TRUE;
+                    button.groupPosition = nSlot == 5 ? CUIXBaseRibbonElement::groupFirst
+                                                      : nSlot == 6 ? CUIXBaseRibbonElement::groupMiddle
+                                                                   : CUIXBaseRibbonElement::groupLast;
+                } else if (nSlot == 4) {
+                    button.commandRect.SetRect(x, y, x + 44, y + 22);
+                    button.menuRect.SetRect(x + 44, y, x + 56, y + 22);
+                    button.cursorInCommandPart = TRUE;
+                }
+            }
+        }
+    }
+    ~RibbonPage()
+    {
+        for (CUIXRibbonPanel& panel : m_panels)
+            panel.parentCategory = NULL;
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+        ::DeleteObject(m_hTarget);
+    }
+
+    // The page drawn once; bCold empties the look's ribbon caches first.
+    double Draw(BOOL bCold)
+    {
+        CUIXVisualManager2007* pLook = Select();
+        if (pLook == NULL)
+            return -1;
+        if (bCold)
+            EmptyCaches(*pLook);
+        Stopwatch watch;
+        pLook->OnDrawRibbonCategory(&m_dc, &m_category, m_category.rect);
+        for (CUIXRibbonPanel& panel : m_panels) {
+            pLook->OnDrawRibbonPanel(&m_dc, &panel, panel.rect, panel.captionRect);
+            pLook->OnDrawRibbonPanelCaption(&m_dc, &panel, panel.captionRect);
+        }
+        for (CUIXRibbonButton& button : m_buttons) {
+            pLook->OnFillRibbonButton(&m_dc, &button);
+            pLook->OnDrawRibbonButtonBorder(&m_dc, &button);
+        }
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    static CUIXVisualManager2007* Select()
+    {
+        CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue);
+        if (DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance()) == NULL)
+            CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007));
+        CUIXVisualManager2007* pLook = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+        return pLook != NULL && pLook->m_bLoaded ? pLook : NULL;
+    }
+    static void EmptyCaches(CUIXVisualManager2007& look)
+    {
+        CUIXBitmapCache* caches[] = {&look.m_cacheRibbonCategoryBack, &look.m_cacheRibbonPanelBack_T,
+                                     &look.m_cacheRibbonPanelBack_B, &look.m_cacheRibbonContextPanelBack_T,
+                                     &look.m_cacheRibbonContextPanelBack_B, &look.m_cacheRibbonBtnDefault,
+                                     &look.m_cacheRibbonBtnGroup_S, &look.m_cacheRibbonBtnGroup_F,
+                                     &look.m_cacheRibbonBtnGroup_M, &look.m_cacheRibbonBtnGroup_L,
+                                     &look.m_cacheRibbonBtnGroupMenu_F[0], &look.m_cacheRibbonBtnGroupMenu_F[1],
+                                     &look.m_cacheRibbonBtnGroupMenu_M[0], &look.m_cacheRibbonBtnGroupMenu_M[1],
+                                     &look.m_cacheRibbonBtnGroupMenu_L[0], &look.m_cacheRibbonBtnGroupMenu_L[1]};
+        for (CUIXBitmapCache* pCache : caches)
+            pCache->Clear();
+    }
+
+    static constexpr SIZE kPage = {1200, 96};
+    CUIXRibbonCategory m_category;
+    CUIXRibbonPanel m_panels[kPanels];
+    CUIXRibbonButton m_buttons[kButtons];
+    CDC m_dc;
+    HBITMAP m_hTarget = NULL;
+    HGDIOBJ m_hOld = NULL;
+};
+
 // A shown window whose non-client area the current look paints, as the library frames hand it over; the system's
 // default procedure paints it when the look leaves it (the floor).
 class CNcPaintWnd : public CWnd
@@ -700,7 +817,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMPQU", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMPQTU", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -826,6 +943,19 @@ int main(int argc, char** argv)
         }
         printf("  (a %d x %d popup of 40 items)\n", (int)size.cx, (int)size.cy);
         owner.DestroyWindow();
+    }
+    if (parts.find('T') != std::string::npos) {
+        RibbonPage page;
+        double warm = 1e9, cold = 1e9;
+        for (int r = 0; r < nRounds; r++) {
+            cold = std::min(cold, page.Draw(TRUE));
+            warm = std::min(warm, page.Draw(FALSE));
+        }
+        if (warm < 0)
+            printf("  (the 2007 look has no style: the ribbon page was not drawn)\n");
+        ReportPart("ribbon07", warm, 10.0);
+        ReportPart("rib07cld", cold, 60.0);
+        CUIXVisualManager::SetManagerClass(NULL);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // and lets the tests set the window activation it stores and whether menu bars take the small system glyphs.
 #pragma once
 #include "UIXVisualManager2007.h"
+#include "canvas_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,16 @@ public:
     BOOL plainMenuSysButtons = FALSE;
 };
 
-// A test with the full test style current in styled mode; vm is the manager.
-class FullStyle2007Test : public ::testing::Test
+// A test with the full test style current in styled mode through the look LOOK (a CFullStyle2007) of run-time
+// class pLook; vm is the manager.
+template <class LOOK, CRuntimeClass* pLook> class FullStyleLookTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue));
-        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFullStyle2007)));
-        vm = DYNAMIC_DOWNCAST(CFullStyle2007, CUIXVisualManager::GetInstance());
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(pLook));
+        vm = static_cast<LOOK*>(AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()));
         ASSERT_TRUE(vm != NULL);
         ASSERT_TRUE(vm->m_bLoaded);
         ASSERT_TRUE(vm->CanDrawImage());
@@ -35,5 +37,19 @@ protected:
         CUIXVisualManager2007::FreeStyleResources();
     }
 
-    CFullStyle2007* vm = NULL;
+    LOOK* vm = NULL;
 };
+
+class FullStyle2007Test : public FullStyleLookTest<CFullStyle2007, &CFullStyle2007::classCFullStyle2007>
+{
+};
+
+// Whether two canvases of one size hold the same pixels.
+inline BOOL SamePixels(const Canvas& a, const Canvas& b)
+{
+    for (int y = 0; y < a.Height(); y++)
+        for (int x = 0; x < a.Width(); x++)
+            if (a.At(x, y) != b.At(x, y))
+                return FALSE;
+    return TRUE;
+}

@@ -236,6 +236,7 @@ void CUIXControlRenderer::CleanUp()
         m_Images.SetTransparentColor((COLORREF)-1);
     m_Params.Reset();
     m_bMirrored = FALSE;
+    m_bResized = FALSE;
 }
 
 BOOL CUIXControlRenderer::CopyTo(CUIXControlRenderer& dest)
@@ -247,6 +248,7 @@ BOOL CUIXControlRenderer::CopyTo(CUIXControlRenderer& dest)
         return FALSE;
     dest.m_Params = m_Params;
     dest.m_bMirrored = m_bMirrored;
+    dest.m_bResized = m_bResized;
     return TRUE;
 }
 
@@ -261,5 +263,6 @@ BOOL CUIXControlRenderer::SmoothResize(double dblScale)
     };
     scale(m_Params.m_rectImage);
     scale(m_Params.m_rectInterior);
+    m_bResized = TRUE;
     return TRUE;
 }

@@ -39,6 +39,8 @@ public:
     int GetImageCount() const;
     // Rescales the bitmap with a resampling filter; only enlarging (a scale above 1.0) is done.
     BOOL SmoothResize(double dblScale);
+    // The images were enlarged to the display's scale by SmoothResize.
+    BOOL IsResized() const { return m_bResized; }
 
 protected:
     // Alignments of CUIXToolBarImages::DrawInRect.
@@ -66,4 +68,5 @@ protected:
     CUIXToolBarImages m_Images;
     CUIXControlRendererParams m_Params;
     BOOL m_bMirrored = FALSE;
+    BOOL m_bResized = FALSE;
 };

@@ -220,6 +220,12 @@ public:
     // The frame's glass reaches over the bar as well as its caption (a status bar along a glass bottom edge).
     BOOL glassFrame;
 
+    // ---- What the looks read of the quick access toolbar and the tab row ----
+    BOOL quickAccessAbove = TRUE;       // the quick access toolbar stands above the ribbon, on the caption
+    CRect quickAccessRect = CRect(0, 0, 0, 0);  // the toolbar's rectangle; left past right while it has no room
+    CRect quickAccessRect2 = CRect(0, 0, 0, 0); // the toolbar's last part on the caption (its customize button)
+    int quickAccessCount = 0;           // the toolbar's elements
+
 protected:
     DECLARE_MESSAGE_MAP()
 

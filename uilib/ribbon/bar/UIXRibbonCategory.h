@@ -144,6 +144,9 @@ public:
     CUIXRibbonElementArray extraElements; // elements on no panel; owned
     CUIXRibbonPanel* mainPanel; // not owned
 
+    // ---- What the looks read ----
+    BOOL backstageCategory = FALSE;     // the category holds the backstage view
+
 private:
     // The ribbon bar's customization hides the panel.
     BOOL IsPanelHidden(const CUIXRibbonPanel* pPanel) const;

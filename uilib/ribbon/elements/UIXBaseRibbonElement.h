@@ -281,6 +281,8 @@ public:
     BOOL quickAccessMode;
     int style;
     CSize padding;
+    // ---- What the looks read ----
+    BOOL pushLook = FALSE;         // a collapsed panel's button drawn as a push button
 
 protected:
     CUIXBaseRibbonElement();

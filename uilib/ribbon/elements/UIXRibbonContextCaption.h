@@ -11,6 +11,6 @@ public:
     virtual ~CUIXRibbonContextCaption();
 
     int color; // the context colour, 1 to 7
-    // The right edge of the frame drawn round the context's active category below the caption; 0: none.
+    // The right edge of the frame drawn round the context's active category below the caption; 0 or less: none.
     int frameRight;
 };

@@ -767,4 +767,65 @@ public:
                                  BOOL bInfiniteMode) override;
     COLORREF GetRibbonLinkTextColor(CUIXBaseRibbonElement* pElement) override;
     COLORREF GetRibbonHighlightTextColor(CUIXBaseRibbonElement* pElement) override;
+    // ---- Ribbon drawing: caption and quick access toolbar, categories and tabs, buttons, panels, the
+    // application button and menu, key tips and popup borders (UIXVisualManager2007Ribbon*.cpp) ----
+public:
+    void OnDrawRibbonCaption(CDC* pDC, CUIXRibbonBar* pBar, CRect rectCaption, CRect rectText) override;
+    int GetRibbonQATCaptionOffset() override;
+    void OnDrawRibbonCaptionButton(CDC* pDC, CUIXRibbonCaptionButton* pButton) override;
+    // Only the quick access toolbar below the ribbon gets a background.
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CUIXRibbonButtonsGroup* pGroup, CRect rectGroup, BOOL bIsHighlighted,
+                                      BOOL bIsPressed, BOOL bIsDisabled) override;
+
+    void OnDrawRibbonCategory(CDC* pDC, CUIXRibbonCategory* pCategory, CRect rectCategory) override;
+    void OnDrawRibbonCategoryScroll(CDC* pDC, CUIXRibbonCategoryScroll* pScroll) override;
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CUIXRibbonTab* pTab, BOOL bIsActive) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CUIXRibbonContextCaption* pCaption) override;
+    COLORREF OnDrawRibbonLabelSeparator(CDC* pDC, CUIXRibbonLabel* pLabel, int x1, int y, int x2,
+                                        BOOL bOnGlass) override;
+
+    COLORREF OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pButton) override;
+    void OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton* pButton) override;
+    void OnFillRibbonMenuArrowArea(CDC* pDC, CUIXRibbonButton* pButton, CRect rect) override;
+    COLORREF OnFillRibbonSkinnedButton(CDC* pDC, CUIXRibbonButton* pButton) override;
+    void OnDrawRibbonSkinnedButtonBorder(CDC* pDC, CUIXRibbonButton* pButton) override;
+    // The placeholder image of an element without one.
+    void OnDrawRibbonIndicatorDot(CDC* pDC, CRect rect, BOOL bDisabled, int nValue1, int nValue2) override;
+    void OnDrawRibbonPaletteIcon(CDC* pDC, CUIXRibbonPaletteIcon* pIcon) override;
+    void OnDrawRibbonColorPaletteBox(CDC* pDC, CUIXBaseRibbonElement* pElement, CRect rect) override;
+    void OnDrawRibbonMenuCheckBox(CDC* pDC, CUIXBaseRibbonElement* pElement, CRect rect, BOOL bIsHighlighted,
+                                  BOOL bIsDisabled) override;
+    void OnDrawRibbonMenuRadioButton(CDC* pDC, CUIXBaseRibbonElement* pElement, CRect rect, BOOL bIsHighlighted,
+                                     BOOL bIsDisabled) override;
+    COLORREF GetRibbonEditBackgroundColor(CUIXRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsPaneHighlighted,
+                                          BOOL bIsDisabled) override;
+
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+    void OnDrawRibbonPanelCaption(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectCaption) override;
+    void OnDrawRibbonLaunchButton(CDC* pDC, CUIXRibbonLaunchButton* pButton, CUIXRibbonPanel* pPanel) override;
+    void OnDrawRibbonDefaultPanelButton(CDC* pDC, CUIXRibbonButton* pButton) override;
+    void OnDrawRibbonDefaultPanelButtonImage(CDC* pDC, CUIXRibbonButton* pButton, CRect rectImage,
+                                             BOOL bHighlighted, BOOL bDisabled) override;
+
+    void OnDrawRibbonApplicationButton(CDC* pDC, CUIXRibbonMainButton* pButton) override;
+    COLORREF OnFillRecentFileButton(CDC* pDC, CUIXRibbonButton* pButton, BOOL* pbDarkGlyph) override;
+    void OnDrawRecentFileButtonBorder(CDC* pDC, CUIXRibbonButton* pButton) override;
+    void OnDrawRibbonRecentFilesFrame(CDC* pDC, CUIXRibbonMainPanel* pPanel, CRect rect) override;
+    void OnFillRibbonRecentFilesArea(CDC* pDC, CUIXRibbonMainPanel* pPanel, CRect rect) override;
+    void OnFillRibbonMainPanelBottomBar(CDC* pDC, CUIXRibbonMainPanel* pPanel, CRect rect) override;
+    void OnFillBackstageCommandsArea(CDC* pDC, CWnd* pWnd, CRect rect) override;
+
+    void OnDrawRibbonKeyTip(CDC* pDC, CUIXBaseRibbonElement* pElement, CRect rect, CString str) override;
+    int GetRibbonPanelMenuBorderSize(const CUIXRibbonPanelMenu* pMenu) override;
+
+protected:
+    // Draws the renderer's image nIndex stretched to the rectangle's height through the cache (one pre-drawn
+    // item per height); the renderer itself only when the cache gives no item.
+    void DrawRibbonCachedY(CDC* pDC, CUIXControlRenderer& renderer, CUIXBitmapCache& cache, const CRect& rect,
+                           int nIndex);
+    // The same with one pre-drawn item per exact size, drawn at the rectangle's top left.
+    void DrawRibbonCachedSize(CDC* pDC, CUIXControlRenderer& renderer, CUIXBitmapCache& cache, const CRect& rect,
+                              int nIndex);
+    // The context colour's record (colours 1 to 7), NULL for any other colour.
+    ContextCategoryStyle* GetRibbonContextStyle(int nColor);
 };

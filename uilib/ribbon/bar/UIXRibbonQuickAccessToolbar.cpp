@@ -1,0 +1,3 @@
+#include "UIXRibbonQuickAccessToolbar.h"
+
+IMPLEMENT_DYNCREATE(CUIXRibbonQuickAccessToolbar, CUIXRibbonButtonsGroup)

@@ -186,7 +186,7 @@ TEST(Frame2007Title, SplitFrameTitle)
 TEST_F(Frame2007, NonClientPixels)
 {
     ASSERT_TRUE(vm->m_ctrlMainBorder.Create(FaceParams(IDB_TEST_RENDERER32)));
-    ASSERT_TRUE(vm->m_ctrlMainBorderCaption.Create(FaceParams(IDB_TEST_RENDERER32)));
+    ASSERT_TRUE(vm->m_ctrlMainBorderAppCaption.Create(FaceParams(IDB_TEST_RENDERER32)));
     const COLORREF kUnpainted = RGB(1, 2, 3);
     const struct {
         const char* what;

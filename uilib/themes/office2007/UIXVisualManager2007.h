@@ -183,9 +183,6 @@ protected:
     // Desktop composition is on and used: the system draws the frame.
     BOOL IsCompositionDrawingFrame();
     void StoreActiveState(CWnd* pWnd, BOOL bActive);
-    // The caption band of the window in m_pNcPaintWnd: the caption image, the small icon and the texts.
-    void DrawFrameCaptionBand(CDC* pDC, CRect rectCaption, const CString& strTitle, const CString& strDocument,
-                              HICON hIcon, BOOL bPrefix, BOOL bActive);
 
 public:
     // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
@@ -426,6 +423,13 @@ public:
     virtual void DrawNcText(CDC* pDC, CRect& rect, const CString& strTitle, const CString& strDocument,
                             BOOL bPrefix, BOOL bActive, BOOL bIsRTL, BOOL bTextCenter, BOOL bGlass = FALSE,
                             int nGlowSize = 0, COLORREF clrGlassText = (COLORREF)-1);
+    // The whole caption band of a frame or dialog (m_pNcPaintWnd while the non-client area paints): the band
+    // image over the split gradient, the small icon, the system buttons of the list and the texts. A caption
+    // lower than the system's (only the frame's top edge) gets the band alone; a dialog's low band is framed
+    // and filled with the dialog background. Drawn off screen, then copied to the caption rectangle.
+    virtual void DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx, const CString& strTitle,
+                               const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive,
+                               BOOL bTextCenter, const CObList& lstSysButtons);
     CSize GetNcBtnSize(BOOL bSmall) const override;
 
     // Each reader answers FALSE, reading nothing, for an empty text.

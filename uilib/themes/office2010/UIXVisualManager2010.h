@@ -35,6 +35,8 @@ public:
     static CString MakeResourceID(int style);
 
     // ---- 2007 operations ----
+    // The 2010 text of the selected style (MakeResourceID).
+    CString GetStyleTextResourceID() const override;
     void CleanStyle() override;
     BOOL IsMenuSysButtonsPlain() const override { return TRUE; }
     BOOL ParseStyleXMLVersion(const CString& strItem) override;
@@ -98,4 +100,10 @@ public:
     CUIXControlRenderer m_ctrlRibbonMainButtonColored;
     CUIXControlRenderer m_ctrlBackstageBtnNormalColored;
     CUIXControlRenderer m_ctrlBackstageBtnViewColored;
+
+    // ---- the application-button colour ----
+    // The renderer that draws a part in the application-button colour: the source itself while no colour is set
+    // (or the source has no image); otherwise the colored copy, made on first use from the source with the
+    // styles' blue turned to the colour, luminance kept. SetRibbonStyleValue empties the copies.
+    CUIXControlRenderer& GetAppColoredRenderer(CUIXControlRenderer& source, CUIXControlRenderer& colored);
 };

@@ -1,0 +1,23 @@
+// The Office 2010 look's application-button colour: the application button and the backstage buttons drawn from
+// copies of their renderers recoloured to the colour the application chose.
+#include "UIXVisualManager2010.h"
+
+namespace {
+
+// The hue the styles paint the recolourable parts in.
+const COLORREF kAppButtonStyleColor = RGB(0, 0, 192);
+
+} // namespace
+
+CUIXControlRenderer& CUIXVisualManager2010::GetAppColoredRenderer(CUIXControlRenderer& source,
+                                                                  CUIXControlRenderer& colored)
+{
+    if (ribbonStyleValue == -1 || !source.IsValid())
+        return source;
+    if (!colored.IsValid()) {
+        if (!source.CopyTo(colored))
+            return source;
+        colored.GetImages().AdjustHueToColor(kAppButtonStyleColor, (COLORREF)ribbonStyleValue, TRUE);
+    }
+    return colored;
+}

@@ -714,4 +714,24 @@ protected:
                         BOOL bGlass, int nGlowSize, COLORREF clrGlass);
     // The select-all colours derived from the grid header colours and the header's pressed border.
     void DeriveGridSelectAllColors(COLORREF clrHeaderPressedBorder);
+
+public:
+    // ---- list and combo items, caption-bar buttons, the dialog's size grip ----
+    // Selected and hot items from the ribbon's small button face, or a flat fill and frame where the item is
+    // too low for its corners; an idle combo item keeps the window colours.
+    COLORREF OnFillListBoxItem(CDC* pDC, CUIXListBox* pListBox, int nItem, CRect rect, BOOL bIsHighlihted,
+                               BOOL bIsSelected) override;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CUIXComboBox* pComboBox, int nItem, CRect rect, BOOL bIsHighlihted,
+                                BOOL bIsSelected) override;
+    // A message bar's idle buttons take the menu text, its close button the menu bar's; the bar's close button
+    // is the one drawn in its close rectangle.
+    COLORREF OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                    BOOL bIsHighlighted, BOOL bIsDisabled) override;
+    // The status bar's grip for a dialog of the look; the 2003 grip for any other window.
+    void OnDrawDialogSizeBox(CDC* pDC, CWnd* pDlg, CRect rectSizeBox) override;
+
+private:
+    // The list item face shared by list boxes and combo lists; nMinHeight is the lowest rectangle the renderer
+    // draws into.
+    COLORREF FillListItemFace(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsSelected, int nMinHeight);
 };

@@ -14,6 +14,7 @@
 #include "UIXSmartDockingManager.h"
 #include "UIXSmartDockingMarker.h"
 #include "UIXSmartDockingParams.h"
+#include "UIXVisualManager2007.h"
 #include "canvas_testing.h"
 #include "uilib_res.h"
 
@@ -839,4 +840,44 @@ TEST(SmartDockingMDI, APaneReleasedOnTheMiddleMarkerOverTabbedDocumentsBecomesAT
         mdiFrame.DestroyWindow();
         Pump();
     }
+}
+
+// Under the 2007 look, on a system with layered windows, a drag by real input shows the second style's guides:
+// the look chooses them, not the docking mode.
+TEST_F(SmartDockingTest, TheLook2007ShowsStyleTwoGuidesInARealDrag)
+{
+    if (!CUIXSmartDockingMarker::LayeredWindowsAvailable())
+        GTEST_SKIP() << "no layered windows bound";
+    const BOOL bVista = g_uixGlobalData.isVistaOrLater;
+    g_uixGlobalData.isVistaOrLater = TRUE;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007)));
+    {
+        ScopedSmartMode smart;
+        CTestPane& pane = FloatingPane(100, CBRS_ALIGN_ANY);
+        CUIXMiniFrameWnd* pFrame = pane.GetParentMiniFrame();
+        ASSERT_TRUE(pFrame != NULL);
+        CRect rectClient;
+        frame.GetClientRect(rectClient);
+        frame.ClientToScreen(rectClient);
+        DragCaptionTo(pFrame, rectClient.CenterPoint() + CPoint(150, 0));
+        ASSERT_TRUE(Smart() != NULL);
+        EXPECT_TRUE(Smart()->IsStarted());
+        EXPECT_EQ(2, CUIXSmartDockingMarker::GetMarkerStyle());
+        // The second style's central group is 110 pixels square (88 in the first).
+        CRect rectGroup;
+        Smart()->GetCentralGroup()->GetWindowRect(rectGroup);
+        EXPECT_EQ(CSize(110, 110), rectGroup.Size());
+        for (int i = 0; i < 4; i++) {
+            ASSERT_TRUE(IsShown(Smart()->GetMarker(i))) << "marker " << i;
+            EXPECT_TRUE(Smart()->GetMarker(i)->GetMarkerWnd().GetExStyle() & WS_EX_LAYERED) << "marker " << i;
+        }
+        frame.SetActiveWindow();
+        MSG msg = {frame.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+        frame.PreTranslateMessage(&msg);
+        Pump();
+        LeftButton(FALSE);
+        Smart()->EndDrag();
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+    g_uixGlobalData.isVistaOrLater = bVista;
 }

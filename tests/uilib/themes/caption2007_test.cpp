@@ -8,6 +8,7 @@
 #include "UIXGlobalUtils.h"
 #include "UIXVisualManager2007.h"
 
+#include "look2007_testing.h"
 #include "themes_testing.h"
 
 #include <gtest/gtest.h>
@@ -403,4 +404,33 @@ TEST_F(CaptionBand2007, ButtonsAndTitle)
         EXPECT_GT(nRightmostText, 0);
         EXPECT_LT(nRightmostText, rectMenu.left - 1);
     }
+}
+
+namespace {
+
+typedef FullStyle2007Test CaptionStyle2007;
+
+} // namespace
+
+// In styled mode the caption's font and its four text colours come from the style; the title part and the document
+// part by activation.
+TEST_F(CaptionStyle2007, FontAndTextColoursFromTheStyle)
+{
+    vm->m_clrAppCaptionActiveTitleText = RGB(1, 0, 0);
+    vm->m_clrAppCaptionInactiveTitleText = RGB(2, 0, 0);
+    vm->m_clrAppCaptionActiveText = RGB(3, 0, 0);
+    vm->m_clrAppCaptionInactiveText = RGB(4, 0, 0);
+    const struct {
+        BOOL active, title;
+        COLORREF color;
+    } cases[] = {{TRUE, TRUE, RGB(1, 0, 0)}, {FALSE, TRUE, RGB(2, 0, 0)}, {TRUE, FALSE, RGB(3, 0, 0)},
+                 {FALSE, FALSE, RGB(4, 0, 0)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.color, vm->GetRibbonLabelTextColor(c.active, c.title)) << c.active << c.title;
+    EXPECT_EQ(&vm->m_AppCaptionFont, vm->GetRibbonFont());
+
+    // Outside styled mode the base answers.
+    ScopedValue<int> depth(g_uixGlobalData.bitsPerPixel, 8);
+    EXPECT_EQ(vm->CUIXVisualManager::GetRibbonLabelTextColor(TRUE, TRUE), vm->GetRibbonLabelTextColor(TRUE, TRUE));
+    EXPECT_EQ(vm->CUIXVisualManager::GetRibbonFont(), vm->GetRibbonFont());
 }

@@ -431,6 +431,10 @@ public:
                                const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive,
                                BOOL bTextCenter, const CObList& lstSysButtons);
     CSize GetNcBtnSize(BOOL bSmall) const override;
+    // The caption's font and its text colours (the title part with bTitle, the document part without) serve the
+    // ribbon's labels as well.
+    CFont* GetRibbonFont() override;
+    COLORREF GetRibbonLabelTextColor(BOOL bActive, BOOL bTitle) override;
 
     // Each reader answers FALSE, reading nothing, for an empty text.
     virtual BOOL ParseStyleXMLRibbon(const CString& strItem);

@@ -36,6 +36,22 @@ CSize CUIXVisualManager2007::GetNcBtnSize(BOOL bSmall) const
     return m_szNcBtnSize[bSmall ? 1 : 0];
 }
 
+CFont* CUIXVisualManager2007::GetRibbonFont()
+{
+    if (!CanDrawImage() || m_AppCaptionFont.GetSafeHandle() == NULL)
+        return CUIXVisualManager::GetRibbonFont();
+    return &m_AppCaptionFont;
+}
+
+COLORREF CUIXVisualManager2007::GetRibbonLabelTextColor(BOOL bActive, BOOL bTitle)
+{
+    if (!CanDrawImage())
+        return CUIXVisualManager::GetRibbonLabelTextColor(bActive, bTitle);
+    if (bTitle)
+        return bActive ? m_clrAppCaptionActiveTitleText : m_clrAppCaptionInactiveTitleText;
+    return bActive ? m_clrAppCaptionActiveText : m_clrAppCaptionInactiveText;
+}
+
 void CUIXVisualManager2007::DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall,
                                       BOOL bActive, BOOL bMDI, BOOL bEnabled)
 {

@@ -31,15 +31,6 @@ public:
     BOOL extended = FALSE;
 };
 
-BOOL SamePixels(const Canvas& a, const Canvas& b)
-{
-    for (int y = 0; y < a.Height(); y++)
-        for (int x = 0; x < a.Width(); x++)
-            if (a.At(x, y) != b.At(x, y))
-                return FALSE;
-    return TRUE;
-}
-
 } // namespace
 
 class Buttons2007 : public FullStyle2007Test

@@ -254,16 +254,6 @@ BOOL NearerTo(COLORREF c, COLORREF clrNear, COLORREF clrFar)
     return ColorDistance(c, clrNear) < ColorDistance(c, clrFar);
 }
 
-// An empty popup dialog of 200 x 100 dialog units.
-std::vector<WORD> EmptyDialogTemplate()
-{
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
-    DLGTEMPLATE* pTemplate = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    pTemplate->style = WS_POPUP | WS_BORDER;
-    pTemplate->cx = 200;
-    pTemplate->cy = 100;
-    return words;
-}
 
 class CaptionBand2007 : public Caption2007
 {
@@ -294,7 +284,7 @@ protected:
 // background.
 TEST_F(CaptionBand2007, BandImageByCaption)
 {
-    std::vector<WORD> words = EmptyDialogTemplate();
+    std::vector<WORD> words = EmptyDialogTemplate(WS_POPUP | WS_BORDER);
     CUIXDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(words.data()), NULL));
     CWnd frame;

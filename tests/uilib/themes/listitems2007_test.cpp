@@ -14,15 +14,6 @@
 
 namespace {
 
-BOOL SameCanvas(const Canvas& a, const Canvas& b)
-{
-    for (int y = 0; y < a.Height(); y++)
-        for (int x = 0; x < a.Width(); x++)
-            if (a.At(x, y) != b.At(x, y))
-                return FALSE;
-    return TRUE;
-}
-
 class ListItems2007 : public FullStyle2007Test
 {
 protected:
@@ -48,7 +39,7 @@ protected:
         CRect rect = rectItem;
         rect.DeflateRect(0, 1);
         face->Draw(&expected.dc, rect, nImage);
-        return SameCanvas(expected, drawn);
+        return SamePixels(expected, drawn);
     }
 
     CUIXControlRenderer* face = NULL;
@@ -115,7 +106,7 @@ TEST_F(ListItems2007, ComboItemsKeepTheWindowColoursWhileIdle)
     Canvas plain(40, 24, kCanvas), xp(40, 24, kCanvas);
     vm->OnFillListBoxItem(&plain.dc, NULL, 0, rect, TRUE, TRUE);
     vm->CUIXVisualManagerXP::OnFillListBoxItem(&xp.dc, NULL, 0, rect, TRUE, TRUE);
-    EXPECT_TRUE(SameCanvas(xp, plain));
+    EXPECT_TRUE(SamePixels(xp, plain));
 }
 
 // An idle message-bar button answers the menu text, the bar's close button the menu bar's; a hot one keeps the
@@ -151,18 +142,14 @@ TEST_F(ListItems2007, MessageBarButtonTexts)
 TEST_F(ListItems2007, DialogSizeGrip)
 {
     ASSERT_GT(vm->m_StatusBarSizeBox.GetCount(), 0);
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
-    DLGTEMPLATE* pTemplate = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    pTemplate->style = WS_POPUP | WS_THICKFRAME;
-    pTemplate->cx = 100;
-    pTemplate->cy = 60;
+    std::vector<WORD> words = EmptyDialogTemplate(WS_POPUP | WS_THICKFRAME, 100, 60);
     CUIXDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(words.data()), NULL));
     const CRect rect(0, 0, 20, 20);
     Canvas styled(20, 20, kCanvas), older(20, 20, kCanvas);
     vm->OnDrawStatusBarSizeBox(&styled.dc, NULL, rect);
     vm->CUIXVisualManager2003::OnDrawStatusBarSizeBox(&older.dc, NULL, rect);
-    ASSERT_FALSE(SameCanvas(styled, older));
+    ASSERT_FALSE(SamePixels(styled, older));
 
     const struct {
         const char* what;
@@ -178,7 +165,7 @@ TEST_F(ListItems2007, DialogSizeGrip)
         dialog.dlgImpl.visualManagerLook = c.look;
         Canvas canvas(20, 20, kCanvas);
         vm->OnDrawDialogSizeBox(&canvas.dc, c.window, rect);
-        EXPECT_TRUE(SameCanvas(c.expected, canvas)) << c.what;
+        EXPECT_TRUE(SamePixels(c.expected, canvas)) << c.what;
     }
     dialog.DestroyWindow();
 }

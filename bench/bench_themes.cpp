@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMPQTU)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMNPQTU)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -20,7 +20,7 @@
 //               (goal: 15 ms at most each; the base look is the floor beside them)
 //   F. bars     a docked toolbar of 30 buttons painted through WM_PRINTCLIENT into a 32-bit DIB section, once in
 //               each of the XP, 2003, 2007 and 2010 looks (goal: 4 ms at most each; the 2007 and 2010 looks
-//               draw as 2003 without their style texts), the base look's figure beside them
+//               with their shipped styles), the base look's figure beside them
 //   G. faces    1,000 hot toolbar button faces (fill and frame, 23 x 22) into a 32-bit DIB section in each of
 //               the XP, 2003 and 2007 looks; the slowest look counts (goal: 40 ms at most), each look printed after
 //   H. ncpaint  200 non-client repaints (WM_NCPAINT) of a shown 1,000 x 700 captioned, sizable window in the 2007
@@ -42,6 +42,9 @@
 //               drawn by direct calls of the 2007 look with its blue style into a 32-bit DIB section: with the
 //               bitmap caches warm (goal: 10 ms at most), and cold, every ribbon cache emptied first (goal: 60 ms
 //               at most)
+//   N. caption  the 2007 caption band of a 1,000-pixel-wide frame (icon, title and document, three system
+//               buttons, one of them hot) drawn by the look's DrawNcCaption into a 32-bit DIB section with the
+//               blue style; the average of 200 draws (goal: 3 ms at most)
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -51,6 +54,8 @@
 #include "BenchVirtualGrid.h"
 #include "Stopwatch.h"
 #include "UIXBitmapCache.h"
+#include "UIXCaptionButton.h"
+#include "UIXGlobalUtils.h"
 #include "UIXAppointment.h"
 #include "UIXDrawManager.h"
 #include "UIXPlannerManagerCtrl.h"
@@ -108,6 +113,7 @@ public:
         ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
         ::DeleteObject(m_hBitmap);
     }
+    CDC& DC() { return m_dc; }
     // The milliseconds of one painting of the window into the section.
     double Print(CWnd& wnd)
     {
@@ -811,13 +817,44 @@ private:
     HGDIOBJ m_hOld = NULL;
 };
 
+// The average milliseconds of one of 200 caption bands of a 1,000-pixel-wide frame drawn by the 2007 look with
+// its blue style, or -1 without the style.
+double CaptionBand2007()
+{
+    const int kDrawsPerRound = 200;
+    const DWORD dwStyle = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue);
+    CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007));
+    auto* pLook = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+    if (pLook == NULL || !pLook->m_bLoaded)
+        return -1;
+    const CSize sizeFrame = CUIXGlobalUtils::GetFrameSizeForStyle(dwStyle);
+    const CRect rectCaption(0, 0, 1000, sizeFrame.cy + ::GetSystemMetrics(SM_CYCAPTION));
+    CPrintTarget target(rectCaption.Size());
+    CUIXCaptionButton buttons[3] = {{UIX_HTCLOSE, FALSE}, {UIX_HTMAXBUTTON, FALSE}, {UIX_HTMINBUTTON, FALSE}};
+    CObList list;
+    for (int i = 0; i < 3; i++) {
+        buttons[i].origin = CPoint(rectCaption.right - sizeFrame.cx - 30 * (i + 1), sizeFrame.cy);
+        list.AddTail(&buttons[i]);
+    }
+    buttons[1].focused = TRUE;
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    CDC& dc = target.DC();
+    Stopwatch watch;
+    for (int i = 0; i < kDrawsPerRound; i++)
+        pLook->DrawNcCaption(&dc, rectCaption, dwStyle, 0, _T("bench_themes - "), _T("Caption.mdf"), hIcon, FALSE,
+                             TRUE, TRUE, list);
+    ::GdiFlush();
+    return watch.Seconds() * 1000.0 / kDrawsPerRound;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMPQTU", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMNPQTU", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -956,6 +993,17 @@ int main(int argc, char** argv)
         ReportPart("ribbon07", warm, 10.0);
         ReportPart("rib07cld", cold, 60.0);
         CUIXVisualManager::SetManagerClass(NULL);
+    }
+    if (parts.find('N') != std::string::npos) {
+        double best = 1e9;
+        for (int r = 0; r < nRounds; r++)
+            best = std::min(best, CaptionBand2007());
+        if (best < 0)
+            printf("  (the 2007 look has no style: no caption band drawn)\n");
+        else
+            ReportPart("caption", best, 3.0);
+        CUIXVisualManager::SetManagerClass(NULL);
+        CUIXVisualManager2007::FreeStyleResources();
     }
     return 0;
 }

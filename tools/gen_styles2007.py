@@ -160,6 +160,8 @@ def state_fill(p, state):
         "pressed": PRESSED,
         "checked": CHECKED,
         "checked-hot": (HOT[0], CHECKED[1], CHECKED[2]),
+        "checked-pressed": (PRESSED[0], CHECKED[1], PRESSED[2]),
+        "checked-disabled": tuple(mix(c, (255, 255, 255), 0.5) for c in CHECKED),
         "disabled": (mix(light, (255, 255, 255), 0.5), mix(dark, (255, 255, 255), 0.5), mix(rim, (255, 255, 255), 0.5)),
         "close-hot": CLOSE_HOT,
         "close-pressed": CLOSE_PRESSED,
@@ -500,7 +502,9 @@ IMAGES = [
     ("MENU_BTN_SCROLL_B", (16, 10), ("flat", "hot"), (3, 3, 3, 3), face_state()),
     ("GRIPPER", (4, 4), ("normal",), None, grid_dots([(1, 1)])),
     ("TEAR", (16, 6), ("normal",), None, tear),
-    ("TB_BTN", (16, 16), ("hot", "pressed", "checked", "checked-hot"), (3, 3, 3, 3), face_state()),
+    # Toolbar buttons by index: checked and disabled, hot, pressed style, checked and pressed, checked and hot.
+    ("TB_BTN", (16, 16), ("checked-disabled", "hot", "pressed", "checked-pressed", "checked-hot"), (3, 3, 3, 3),
+     face_state()),
     ("MB_BTN", (16, 16), ("hot", "pressed", "checked"), (3, 3, 3, 3), face_state()),
     ("POPMENU_BRD", (12, 12), ("normal",), (3, 3, 3, 3), popup_border),
     ("POPMENU_RSB", (16, 10), ("normal",), (2, 2, 2, 2), face_state(radius=0)),
@@ -565,14 +569,17 @@ def el(tag, inner):
     return "<%s>%s</%s>" % (tag, inner, tag)
 
 
-def style_text(style):
+def style_text(style, number="2007", prefix=None, ribbon=None, generation="2"):
+    """The style text of a palette: number is VERSION/NUMBER, generation VERSION/TYPE, prefix the image prefix
+    (the 2007 one by default), ribbon the writer of the RIBBON section (ribbon_section by default)."""
     p = PALETTES[style]
     light, dark, rim, text = p["light"], p["dark"], p["rim"], p["text"]
     black = style == "black"
     white = (255, 255, 255)
     caption_text = p["caption_text"]
     sections = []
-    sections.append(el("VERSION", el("NUMBER", "2007") + el("TYPE", "2") + el("ID_PREFIX", PREFIXES[style])))
+    sections.append(el("VERSION", el("NUMBER", number) + el("TYPE", generation) +
+                       el("ID_PREFIX", prefix if prefix is not None else PREFIXES[style])))
     sections.append(el("GLOBALS", "".join([
         el("BarText", rgb(text)), el("BarFace", rgb(dark)), el("ActiveCaption", rgb(p["caption"][1])),
         el("CaptionText", rgb(caption_text)), el("InactiveCaption", rgb(mix(p["caption"][1], white, 0.35))),
@@ -683,13 +690,16 @@ def style_text(style):
         el("HighlightedBorder", rgb(HOT[2])), el("TextHighlighted", rgb(text)),
         el("PressedStart", rgb(PRESSED[0])), el("PressedFinish", rgb(PRESSED[1])),
         el("PressedBorder", rgb(PRESSED[2])), el("TextPressed", rgb(text))])))
-    sections.append(ribbon_section(p, menubar_text))
+    sections.append((ribbon or ribbon_section)(p, menubar_text))
     sections += control_sections(p)
     return "<STYLE>\n" + "\n".join("  " + s for s in sections) + "\n</STYLE>\n"
 
 
-def ribbon_section(p, tab_text):
-    """RIBBON of a style whose palette is p; tab_text is the menu bar's text colour the tabs share."""
+def ribbon_section(p, tab_text, v2010=False):
+    """RIBBON of a style whose palette is p; tab_text is the menu bar's text colour the tabs share. The 2010 form
+    (v2010) adds the tab frame, the minimize glyph, the panel group separator, the context categories' glow,
+    separator and panel, and BACKSTAGE; its panels have one background (BACK/FULL) and its panel buttons no
+    text colours of their own."""
     light, dark, rim, text = p["light"], p["dark"], p["rim"], p["text"]
     white = (255, 255, 255)
     disabled = mix(text, white, 0.55)
@@ -708,7 +718,11 @@ def ribbon_section(p, tab_text):
         ("BUTTON_CHECK", "RB_BTN_CHECK"), ("BUTTON_RADIO", "RB_BTN_RADIO"), ("BUTTON_PUSH", "RB_BTN_PUSH"),
         ("BUTTON_GROUP", "RB_BTN_GRP"), ("BUTTON_PNL_T", "RB_BTN_PALETTE_T"),
         ("BUTTON_PNL_M", "RB_BTN_PALETTE_M"), ("BUTTON_PNL_B", "RB_BTN_PALETTE_B")])
-    buttons += el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text)) + el("TextDisabled", rgb(disabled))
+    if v2010:
+        buttons += el("BUTTON_MINIMIZE_ICON", strip("RB_BTN_MINIMIZE_ICON")) + \
+            el("BUTTON_GROUP_SEPARATOR", renderer("RB_BTN_GRP_SEPARATOR"))
+    else:
+        buttons += el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text)) + el("TextDisabled", rgb(disabled))
     edit = "".join([
         el("Normal", rgb(mix(light, white, 0.5))), el("Highlighted", rgb(white)), el("Disabled", rgb(light)),
         el("Pressed", rgb(white)), el("BorderNormal", rgb(mix(dark, rim, 0.5))), el("BorderHighlighted", rgb(HOT[2])),
@@ -716,8 +730,10 @@ def ribbon_section(p, tab_text):
         el("Selection", rgb((49, 106, 197))),
         el("BUTTON", el("GradientStartNormal", rgb(light)) + el("GradientFinishNormal", rgb(dark)) +
            el("BtnBorderNormal", rgb(mix(dark, rim, 0.5))) + el("IMAGE", renderer("COMBOBOX_BTN")))])
+    panel_back = el("FULL", renderer("RB_PNL_BACK")) if v2010 else \
+        el("TOP", renderer("RB_PNL_BACK_T")) + el("BOTTOM", renderer("RB_PNL_BACK_B"))
     panel = "".join([
-        el("BACK", el("TOP", renderer("RB_PNL_BACK_T")) + el("BOTTOM", renderer("RB_PNL_BACK_B"))),
+        el("BACK", panel_back),
         el("CAPTION", el("LAUNCH_BTN", renderer("RB_BTN_LAUNCH")) + el("LAUNCH_ICON", strip("RB_BTN_LAUNCH_ICON")) +
            el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text))),
         el("SEPARATOR", strip("RB_PNL_SEPARATOR")), el("QAT", renderer("RB_PNL_QAT")),
@@ -725,10 +741,13 @@ def ribbon_section(p, tab_text):
     context = "".join([
         el("CATEGORY", "".join([
             el("BACK", renderer("RB_CTX_R_CAT_BACK")),
-            el("TAB", el("BUTTON", renderer("RB_CTX_R_CAT_TAB")) + el("TextNormal", rgb(text)) +
+            el("TAB", el("BUTTON", renderer("RB_CTX_R_CAT_TAB")) +
+               (el("GLOW", renderer("RB_CTX_R_CAT_TAB_GLOW")) if v2010 else "") + el("TextNormal", rgb(text)) +
                el("TextHighlighted", rgb(text)) + el("TextActive", rgb(text))),
             el("CAPTION", el("BACK", renderer("RB_CTX_R_CAT_CAPTION")) + el("TextNormal", rgb(text))),
-            el("BUTTON_DEFAULT", renderer("RB_CTX_R_BTN_DEF"))])),
+            el("BUTTON_DEFAULT", renderer("RB_CTX_R_BTN_DEF"))] +
+            ([el("SEPARATOR", renderer("RB_CTX_R_CAT_SEPARATOR")), el("PANEL", renderer("RB_CTX_R_CAT_PANEL"))]
+             if v2010 else []))),
         el("PANEL", el("BACK", el("TOP", renderer("RB_CTX_PNL_BACK_T")) + el("BOTTOM", renderer("RB_CTX_PNL_BACK_B"))) +
            el("CAPTION", el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text))) +
            el("TextNormal", rgb(text)) + el("TextHighlighted", rgb(text))),
@@ -744,11 +763,14 @@ def ribbon_section(p, tab_text):
             el("TAB", el("BUTTON", renderer("RB_CAT_TAB")) + el("TextNormal", rgb(tab_text)) +
                el("TextHighlighted", rgb(tab_text)) + el("TextActive", rgb(text)) +
                el("TextDisabled", rgb(mix(tab_text, white, 0.5)))),
-            el("TAB_SEPARATOR", strip("RB_CAT_TAB_SEP")), el("BUTTON_PAGE_L", renderer("RB_BTN_PAGE_L")),
+            el("TAB_SEPARATOR", strip("RB_CAT_TAB_SEP")),
+            el("TAB_FRAME", renderer("RB_CAT_TAB_FRAME")) if v2010 else "",
+            el("BUTTON_PAGE_L", renderer("RB_BTN_PAGE_L")),
             el("BUTTON_PAGE_R", renderer("RB_BTN_PAGE_R"))])),
         el("PANEL", panel), el("CONTEXT", context), el("MAIN_BUTTON", renderer("RB_BTN_MAIN")),
         el("MAIN", el("Bkgnd", rgb(dark)) + el("BACK", renderer("RB_PNL_MAIN")) +
            el("BORDER", renderer("RB_PNL_MAIN_BRD")) + el("BUTTON", renderer("RB_BTN_PNL_MAIN"))),
+        backstage_section(p) if v2010 else "",
         el("CAPTION", el("QA", renderer("RB_CAPTION_QA")) + el("QA_GLASS", renderer("RB_CAPTION_QA_GLASS"))),
         el("STATUS", el("PANE_BUTTON", renderer("RB_BTN_STATUS_PANE")) + el("SLIDER", slider) +
            el("PROGRESS", progress)),
@@ -759,6 +781,18 @@ def ribbon_section(p, tab_text):
         el("HYPERLINK", el("Inactive", rgb((0, 61, 178))) + el("Active", rgb((0, 102, 204))) +
            el("StatusbarInactive", rgb(text)) + el("StatusbarActive", rgb((0, 102, 204)))),
     ]))
+
+
+def backstage_section(p):
+    """RIBBON/BACKSTAGE of a 2010 style: the command panel, its buttons, arrows and separators, and its texts."""
+    text, white = p["text"], (255, 255, 255)
+    return el("BACKSTAGE", "".join([
+        el("PANEL_BACK", renderer("RB_BS_PNL_BACK")), el("BUTTON_NORMAL", renderer("RB_BS_BTN_NORMAL")),
+        el("BUTTON_VIEW", renderer("RB_BS_BTN_VIEW")), el("BUTTON_VIEW_ICON", strip("RB_BS_BTN_VIEW_ICON")),
+        el("BUTTON_LIST_ICON", strip("RB_BS_BTN_LIST_ICON")), el("SEPARATOR_HORZ", strip("RB_BS_SEP_H")),
+        el("SEPARATOR_VERT", strip("RB_BS_SEP_V")), el("BUTTON_PUSH", renderer("RB_BS_BTN_PUSH")),
+        el("TextNormal", rgb(text)), el("TextHighlighted", rgb(text)), el("TextActive", rgb(mix(text, (0, 0, 0), 0.3))),
+        el("TextDisabled", rgb(mix(text, white, 0.55)))]))
 
 
 def control_sections(p):
@@ -791,19 +825,27 @@ def control_sections(p):
     ]
 
 
-def write_styles(folder, rc_path, png, write):
-    """Writes every style's text and images into folder, and the resource script at rc_path naming them."""
+def write_style_set(folder, rc_path, header, styles, png, write):
+    """Writes style texts and their images into folder, and the resource script at rc_path naming them.
+
+    styles: (file stem, style text resource name, image prefix, style text, image lines, palette) per style."""
     rel = os.path.relpath(folder, os.path.dirname(rc_path)).replace(os.sep, "/")
-    lines = ["// The 2007 look's shipped styles: generated by tools/gen_uilib_res.py (tools/gen_styles2007.py).",
-             "// Each style text names its images by its prefix; the images are PNG with alpha.", ""]
-    for style in PALETTES:
-        upper = style.upper()
-        write(folder, "%s.xml" % style, style_text(style).encode("ascii"))
-        lines.append('%s_IDX_VUZ_OFFICE2007_STYLE STYLE_XML "%s/%s.xml"' % (upper, rel, style))
-        for line in IMAGES:
-            file_name = "%s_%s.png" % (style, line[0].lower())
-            write(folder, file_name, png(image_rows(line, PALETTES[style])))
-            lines.append('%s%s PNG "%s/%s"' % (PREFIXES[style], line[0], rel, file_name))
+    lines = header + ["// Each style text names its images by its prefix; the images are PNG with alpha.", ""]
+    for stem, resource, prefix, text, images, palette in styles:
+        write(folder, "%s.xml" % stem, text.encode("ascii"))
+        lines.append('%s STYLE_XML "%s/%s.xml"' % (resource, rel, stem))
+        for line in images:
+            file_name = "%s_%s.png" % (stem, line[0].lower())
+            write(folder, file_name, png(image_rows(line, palette)))
+            lines.append('%s%s PNG "%s/%s"' % (prefix, line[0], rel, file_name))
         lines.append("")
     with open(rc_path, "w", newline="\n") as f:
         f.write("\n".join(lines))
+
+
+def write_styles(folder, rc_path, png, write):
+    """Writes every style's text and images into folder, and the resource script at rc_path naming them."""
+    header = ["// The 2007 look's shipped styles: generated by tools/gen_uilib_res.py (tools/gen_styles2007.py)."]
+    styles = [(style, "%s_IDX_VUZ_OFFICE2007_STYLE" % style.upper(), PREFIXES[style], style_text(style), IMAGES,
+               PALETTES[style]) for style in PALETTES]
+    write_style_set(folder, rc_path, header, styles, png, write)

@@ -66,6 +66,9 @@ The 2007 look's four shipped styles (tools/gen_styles2007.py): ../themes2007/<st
 ../themes2007/<style>_<image>.png, the PNG images they name, with the resource script ../uilib_themes2007.rc that
 names them (included by ../uilib_themes.rc, the resource object uilib_themes_res).
 
+The 2010 look's three shipped styles (tools/gen_styles2010.py): ../themes2010/<style>.xml and
+../themes2010/<style>_<image>.png in the same way, named by ../uilib_themes2010.rc (included by ../uilib_themes.rc).
+
 tool.ico, address.ico: the user tools' shared icons, each at 16 x 16 and 32 x 32, 32 bits per pixel with alpha and
 an AND mask: a tool without an icon of its own (a window with a blue title bar and a small gear) and an address (a
 blue globe with white meridians).
@@ -111,6 +114,7 @@ import zlib
 
 import gen_mfc_cursors
 import gen_styles2007
+import gen_styles2010
 
 GLYPHS = [
     # 0 small down triangle
@@ -1318,6 +1322,7 @@ def main():
     write_smart_docking_markers(out)
     res = os.path.join(out, "..")
     gen_styles2007.write_styles(os.path.join(res, "themes2007"), os.path.join(res, "uilib_themes2007.rc"), png, write)
+    gen_styles2010.write_styles(os.path.join(res, "themes2010"), os.path.join(res, "uilib_themes2010.rc"), png, write)
     write(tests, "strip24.bmp", bmp(test_strip24(), 24))
     write(tests, "alpha32.png", png(test_alpha32()))
     write(tests, "single.png", png(test_single()))

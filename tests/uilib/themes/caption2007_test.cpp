@@ -1,10 +1,14 @@
 // The 2007 look's caption buttons and caption text, drawn into 32-bit DIB sections: the back renderer's image
 // and the glyph's row by state, the small set for a small button, stretching at a DPI scale of 1.5, and the
 // text drawing that draws nothing without text.
+#include "UIXCaptionButton.h"
+#include "UIXDialog.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXVisualManager2007.h"
 
+#include "look2007_testing.h"
 #include "themes_testing.h"
 
 #include <gtest/gtest.h>
@@ -205,4 +209,218 @@ TEST_F(Caption2007, TextPartsPlacedFromTheMetafileRecords)
     EXPECT_EQ((400 - nTitle - nDoc) / 2, records[0].at.x);
     EXPECT_STREQ(L"Title", records[1].text);
     EXPECT_EQ((400 - nTitle - nDoc) / 2 + nDoc, records[1].at.x);
+}
+
+namespace {
+
+// A band strip of six stacked states, each one solid colour: normal, low and dialog bands, each active then
+// inactive.
+COLORREF BandColor(int nState)
+{
+    return RGB(20 + 30 * nState, 100, 230 - 30 * nState);
+}
+
+void MakeBand(CUIXControlRenderer& band)
+{
+    const CSize sizeState(16, 12);
+    const int nStates = 6;
+    LPBYTE pBits = NULL;
+    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(sizeState.cx, sizeState.cy * nStates), &pBits);
+    ASSERT_TRUE(hBitmap != NULL);
+    DWORD* pPixels = (DWORD*)pBits;
+    for (int y = 0; y < sizeState.cy * nStates; y++) {
+        const COLORREF c = BandColor(y / sizeState.cy);
+        const int nStored = sizeState.cy * nStates - 1 - y;
+        for (int x = 0; x < sizeState.cx; x++)
+            pPixels[nStored * sizeState.cx + x] = 0xFF000000 | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    }
+    ASSERT_TRUE(band.Create(CUIXControlRendererParams(hBitmap, UIX_RENDERER_NO_TRANSPARENT, CRect(0, 0, 16, 12),
+                                                      CRect(3, 3, 3, 3), CRect(2, 2, 2, 2))));
+    ::DeleteObject(hBitmap);
+    ASSERT_EQ(nStates, band.GetImageCount());
+}
+
+const DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU;
+
+int ColorDistance(COLORREF a, COLORREF b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+}
+
+// The colour is nearer the first than the second.
+BOOL NearerTo(COLORREF c, COLORREF clrNear, COLORREF clrFar)
+{
+    return ColorDistance(c, clrNear) < ColorDistance(c, clrFar);
+}
+
+
+class CaptionBand2007 : public Caption2007
+{
+protected:
+    void SetUp() override
+    {
+        Caption2007::SetUp();
+        MakeBand(vm.m_ctrlMainBorderAppCaption);
+        vm.m_clrAppCaptionActiveStart = RGB(250, 0, 0);
+        vm.m_clrAppCaptionActiveFinish = RGB(0, 0, 250);
+        vm.m_clrAppCaptionInactiveStart = RGB(0, 250, 0);
+        vm.m_clrAppCaptionInactiveFinish = RGB(0, 250, 250);
+    }
+
+    // A caption band of the frame style: full (the system caption under the frame's edge) or low (the edge only).
+    CRect Band(BOOL bLow) const
+    {
+        const CSize sizeFrame = CUIXGlobalUtils::GetFrameSizeForStyle(kFrameStyle);
+        return CRect(0, 0, 240, sizeFrame.cy + (bLow ? 3 : ::GetSystemMetrics(SM_CYCAPTION)));
+    }
+
+    ScopedValue<BOOL> m_scaling{g_uixGlobalData.dpiScalingOn, FALSE};
+};
+
+} // namespace
+
+// The band image by caption height, dialog and activation; a dialog's low band is a frame around the dialog
+// background.
+TEST_F(CaptionBand2007, BandImageByCaption)
+{
+    std::vector<WORD> words = EmptyDialogTemplate(WS_POPUP | WS_BORDER);
+    CUIXDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(words.data()), NULL));
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    const COLORREF clrDialog = BrushColor(*vm.GetDialogBackgroundBrush(&dialog));
+
+    vm.m_nType = 20;
+    const struct {
+        const char* what;
+        BOOL low, active;
+        CWnd* window;
+        int image;
+    } cases[] = {
+        {"full, active", FALSE, TRUE, &frame, 0},
+        {"full, inactive", FALSE, FALSE, &frame, 1},
+        {"low, active", TRUE, TRUE, &frame, 2},
+        {"low, inactive", TRUE, FALSE, NULL, 3},
+        {"dialog, full", FALSE, TRUE, &dialog, 0},
+        {"dialog, low, active", TRUE, TRUE, &dialog, 4},
+        {"dialog, low, inactive", TRUE, FALSE, &dialog, 5},
+    };
+    for (const auto& c : cases) {
+        const CRect rect = Band(c.low);
+        Canvas canvas(rect.Width(), rect.Height(), kCanvas);
+        vm.m_pNcPaintWnd = c.window;
+        CObList buttons;
+        vm.DrawNcCaption(&canvas.dc, rect, kFrameStyle, 0, CString(), CString(), NULL, FALSE, c.active, FALSE,
+                         buttons);
+        vm.m_pNcPaintWnd = NULL;
+        EXPECT_EQ(BandColor(c.image), canvas.At(0, 0)) << c.what;
+        EXPECT_EQ(BandColor(c.image), canvas.At(rect.Width() - 1, 0)) << c.what;
+        // The dialog band is a one-pixel frame open at the bottom, filled with the dialog background.
+        const BOOL bDialogBand = c.image >= 4;
+        EXPECT_EQ(bDialogBand ? clrDialog : BandColor(c.image), canvas.At(rect.Width() / 2, 1)) << c.what;
+        EXPECT_EQ(bDialogBand ? clrDialog : BandColor(c.image), canvas.At(rect.Width() / 2, rect.Height() - 1))
+            << c.what;
+    }
+    frame.DestroyWindow();
+    dialog.DestroyWindow();
+}
+
+// Before the second style generation the band is the caption's split gradient (start to finish and back, left
+// to right) under the band image's frame.
+TEST_F(CaptionBand2007, SplitGradientUnderTheFrame)
+{
+    vm.m_nType = 10;
+    for (BOOL bActive : {TRUE, FALSE}) {
+        const CRect rect = Band(FALSE);
+        Canvas canvas(rect.Width(), rect.Height(), kCanvas);
+        CObList buttons;
+        vm.DrawNcCaption(&canvas.dc, rect, kFrameStyle, 0, CString(), CString(), NULL, FALSE, bActive, FALSE,
+                         buttons);
+        const COLORREF clrStart = bActive ? vm.m_clrAppCaptionActiveStart : vm.m_clrAppCaptionInactiveStart;
+        const COLORREF clrFinish = bActive ? vm.m_clrAppCaptionActiveFinish : vm.m_clrAppCaptionInactiveFinish;
+        EXPECT_EQ(BandColor(bActive ? 0 : 1), canvas.At(0, 0)) << bActive;
+        // Inside the frame: the start colour near both ends, the finish colour at the middle.
+        const int y = rect.Height() / 2;
+        EXPECT_TRUE(NearerTo(canvas.At(5, y), clrStart, clrFinish)) << bActive;
+        EXPECT_TRUE(NearerTo(canvas.At(rect.Width() / 2, y), clrFinish, clrStart)) << bActive;
+        EXPECT_TRUE(NearerTo(canvas.At(rect.Width() - 6, y), clrStart, clrFinish)) << bActive;
+    }
+}
+
+// The system buttons of the list by their hit codes and states, the title kept left of the leftmost button;
+// a low caption draws neither.
+TEST_F(CaptionBand2007, ButtonsAndTitle)
+{
+    vm.m_nType = 20;
+    const CSize sizeButton(30, 24);
+    CUIXCaptionButton close(UIX_HTCLOSE, FALSE), menu(UIX_HTMENU, FALSE), restore(UIX_HTMAXBUTTON, FALSE);
+    close.origin = CPoint(200, 2);
+    close.focused = close.pushed = TRUE;         // pressed
+    restore.origin = CPoint(168, 2);
+    restore.focused = TRUE;                      // highlighted
+    menu.origin = CPoint(136, 2);                // normal, no glyph
+    CObList buttons;
+    buttons.AddTail(&close);
+    buttons.AddTail(&restore);
+    buttons.AddTail(&menu);
+
+    for (BOOL bLow : {FALSE, TRUE}) {
+        const CRect rect = Band(bLow);
+        Canvas canvas(rect.Width(), rect.Height(), kCanvas);
+        vm.DrawNcCaption(&canvas.dc, rect, kFrameStyle, 0, CString(L"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"),
+                         CString(), NULL, FALSE, TRUE, FALSE, buttons);
+        const CRect rectClose = close.GetRect(), rectRestore = restore.GetRect(), rectMenu = menu.GetRect();
+        if (bLow) {
+            EXPECT_EQ(rect.Width() * rect.Height(), canvas.Count(BandColor(2)));
+            continue;
+        }
+        ASSERT_LE(rectClose.bottom, rect.bottom);
+        // Pressed close: back image 1 and glyph row 2; the maximize hit code of a window that is not maximized
+        // draws the maximize glyph (none here), over back image 0.
+        EXPECT_EQ(FaceColor(partBottomLeft, 1), canvas.At(rectClose.left + 1, rectClose.bottom - 1));
+        // Buttons narrower than the normal glyph inside the back's corners take the small set.
+        const int nSet = (rectClose.Width() - 6 < kGlyph.cx || rectClose.Height() - 6 < kGlyph.cy) ? 1 : 0;
+        EXPECT_EQ(RowColor(nSet, 2), canvas.At(rectClose.CenterPoint().x, rectClose.CenterPoint().y));
+        EXPECT_EQ(FaceColor(partTopLeft, 0), canvas.At(rectRestore.left + 1, rectRestore.top + 1));
+        EXPECT_EQ(BandColor(0), canvas.At(rectMenu.CenterPoint().x, rectMenu.CenterPoint().y));
+        // The title (whatever its colour) stops before the leftmost button, in the gaps between them too.
+        int nRightmostText = -1;
+        for (int x = 0; x < rect.Width(); x++)
+            for (int y = 0; y < rect.Height(); y++)
+                if (!rectClose.PtInRect(CPoint(x, y)) && !rectRestore.PtInRect(CPoint(x, y)) &&
+                    !rectMenu.PtInRect(CPoint(x, y)) && canvas.At(x, y) != BandColor(0))
+                    nRightmostText = std::max(nRightmostText, x);
+        EXPECT_GT(nRightmostText, 0);
+        EXPECT_LT(nRightmostText, rectMenu.left - 1);
+    }
+}
+
+namespace {
+
+typedef FullStyle2007Test CaptionStyle2007;
+
+} // namespace
+
+// In styled mode the caption's font and its four text colours come from the style; the title part and the document
+// part by activation.
+TEST_F(CaptionStyle2007, FontAndTextColoursFromTheStyle)
+{
+    vm->m_clrAppCaptionActiveTitleText = RGB(1, 0, 0);
+    vm->m_clrAppCaptionInactiveTitleText = RGB(2, 0, 0);
+    vm->m_clrAppCaptionActiveText = RGB(3, 0, 0);
+    vm->m_clrAppCaptionInactiveText = RGB(4, 0, 0);
+    const struct {
+        BOOL active, title;
+        COLORREF color;
+    } cases[] = {{TRUE, TRUE, RGB(1, 0, 0)}, {FALSE, TRUE, RGB(2, 0, 0)}, {TRUE, FALSE, RGB(3, 0, 0)},
+                 {FALSE, FALSE, RGB(4, 0, 0)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.color, vm->GetRibbonLabelTextColor(c.active, c.title)) << c.active << c.title;
+    EXPECT_EQ(&vm->m_AppCaptionFont, vm->GetRibbonFont());
+
+    // Outside styled mode the base answers.
+    ScopedValue<int> depth(g_uixGlobalData.bitsPerPixel, 8);
+    EXPECT_EQ(vm->CUIXVisualManager::GetRibbonLabelTextColor(TRUE, TRUE), vm->GetRibbonLabelTextColor(TRUE, TRUE));
+    EXPECT_EQ(vm->CUIXVisualManager::GetRibbonFont(), vm->GetRibbonFont());
 }

@@ -29,17 +29,6 @@ protected:
     }
 };
 
-// An empty dialog template in memory: the style and no controls, 200 x 100 dialog units.
-std::vector<WORD> DialogTemplate(DWORD dwStyle)
-{
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
-    DLGTEMPLATE* pTemplate = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    pTemplate->style = dwStyle;
-    pTemplate->cx = 200;
-    pTemplate->cy = 100;
-    return words;    // no menu, the default class, an empty title
-}
-
 BOOL RegionHas(const CRgn& rgn, int x, int y)
 {
     return rgn.PtInRegion(x, y);
@@ -135,7 +124,7 @@ TEST_F(Frame2007, WindowRegions)
         {WS_POPUP | WS_BORDER, TRUE, TRUE, CRect(0, 0, 301, 201)},
     };
     for (const auto& d : dialogs) {
-        std::vector<WORD> words = DialogTemplate(d.style);
+        std::vector<WORD> words = EmptyDialogTemplate(d.style);
         CUIXDialog dialog;
         ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(words.data()), NULL));
         EXPECT_TRUE(vm->OnSetWindowRegion(&dialog, size)) << d.style;
@@ -186,7 +175,7 @@ TEST(Frame2007Title, SplitFrameTitle)
 TEST_F(Frame2007, NonClientPixels)
 {
     ASSERT_TRUE(vm->m_ctrlMainBorder.Create(FaceParams(IDB_TEST_RENDERER32)));
-    ASSERT_TRUE(vm->m_ctrlMainBorderCaption.Create(FaceParams(IDB_TEST_RENDERER32)));
+    ASSERT_TRUE(vm->m_ctrlMainBorderAppCaption.Create(FaceParams(IDB_TEST_RENDERER32)));
     const COLORREF kUnpainted = RGB(1, 2, 3);
     const struct {
         const char* what;

@@ -3,6 +3,7 @@
 #pragma once
 #include "UIXVisualManager2007.h"
 #include "canvas_testing.h"
+#include "themes_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,3 @@ protected:
 class FullStyle2007Test : public FullStyleLookTest<CFullStyle2007, &CFullStyle2007::classCFullStyle2007>
 {
 };
-
-// Whether two canvases of one size hold the same pixels.
-inline BOOL SamePixels(const Canvas& a, const Canvas& b)
-{
-    for (int y = 0; y < a.Height(); y++)
-        for (int x = 0; x < a.Width(); x++)
-            if (a.At(x, y) != b.At(x, y))
-                return FALSE;
-    return TRUE;
-}

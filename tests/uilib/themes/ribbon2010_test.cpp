@@ -290,6 +290,8 @@ TEST_F(Ribbon2010Drawing, PanelsThroughTheCacheAndTheirTexts)
 {
     MakeCodedRenderer(vm->m_ctrlRibbonPanelBack, 80, 2, CSize(12, 12), CRect(3, 3, 3, 3));
     MakeCodedRenderer(vm->m_RibbonContextCategories2010[4].m_ctrlPanelBack, 81, 2, CSize(12, 12), CRect(3, 3, 3, 3));
+    // Context colour 2 has no panel image of its own (a loaded style may have given it one).
+    vm->m_RibbonContextCategories2010[1].m_ctrlPanelBack.CleanUp();
     vm->m_cacheRibbonPanelBack.Clear();
     vm->m_clrRibbonPanelText = RGB(1, 0, 0);
     vm->m_clrRibbonPanelTextHighlighted = RGB(2, 0, 0);

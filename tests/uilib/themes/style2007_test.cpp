@@ -700,10 +700,10 @@ TEST_F(VisualManager2007, ShippedStylesLoadWithEveryImage)
         EXPECT_EQ(12, vm.m_ctrlRibbonBtnCheck.GetImages().GetCount()) << s.style;
         EXPECT_EQ(8, vm.m_ctrlRibbonBtnRadio.GetImages().GetCount()) << s.style;
         EXPECT_EQ(CRect(0, 0, 12, 20), vm.m_ctrlRibbonProgressBack[1].GetParams().m_rectImage) << s.style;
-        // The strips' geometry agrees with their images: four caption rows make one glyph, four button states.
+        // The strips' geometry agrees with their images: four caption rows make one glyph, five toolbar button states.
         EXPECT_EQ(1, vm.m_imgCaptionClose[0].GetCount()) << s.style;
         EXPECT_EQ(CSize(8, 8), vm.m_imgCaptionHelp[1].GetImageSize()) << s.style;
-        EXPECT_EQ(4, vm.m_ctrlToolBarBtn.GetImages().GetCount()) << s.style;
+        EXPECT_EQ(5, vm.m_ctrlToolBarBtn.GetImages().GetCount()) << s.style;
         EXPECT_EQ(2, vm.m_MenuItemMarkerC.GetCount()) << s.style;
         EXPECT_TRUE(vm.m_penTabFlatOuter[1].GetSafeHandle() != NULL) << s.style;
         // The control sections: their renderers hold the images the drawing picks by state index.

@@ -7,6 +7,8 @@
 #include "UIXTagManager.h"
 #include "UIXVisualManager2010.h"
 
+#include "look2010_testing.h"
+
 #include "themes_testing.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +327,8 @@ TEST_F(StyleSections, PlannerOutlookPopupSliderCalculator)
 
 // ---- The 2010 look ----
 
+IMPLEMENT_DYNCREATE(CTestStyle2010, CUIXVisualManager2010)
+
 class VisualManager2010 : public ::testing::Test
 {
 protected:
@@ -334,10 +338,12 @@ protected:
         VM10::FreeStyleResources();
         g_uixGlobalData.UpdateSysColors();
     }
+    // A new manager reading the test text of the style.
     static VM10* Select(VM10::Style style)
     {
+        CUIXVisualManager::SetManagerClass(NULL);
         EXPECT_TRUE(VM10::SetStyle(style));
-        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2010)));
+        EXPECT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CTestStyle2010)));
         return DYNAMIC_DOWNCAST(CUIXVisualManager2010, CUIXVisualManager::GetInstance());
     }
 };
@@ -355,7 +361,7 @@ TEST_F(VisualManager2010, StyleNamesAndSelection)
     for (const auto& n : names)
         EXPECT_STREQ(n.name, (LPCTSTR)VM10::MakeResourceID(n.style)) << n.style;
 
-    // Test styles: silver is a 2010 text, "no prefix" too, black says 2007, blue is missing.
+    // Test styles: silver is a 2010 text, "no prefix" too, black says 2007.
     const struct {
         VM10::Style style;
         BOOL loaded;
@@ -368,8 +374,8 @@ TEST_F(VisualManager2010, StyleNamesAndSelection)
         EXPECT_EQ(30, vm->m_nType) << c.style;
         EXPECT_EQ(c.style == VM10::VS2010_Black, vm->IsRibbonMenuImageFramed()) << c.style;
     }
-    // While the 2010 look is current a missing style is refused and the selection stays.
-    EXPECT_FALSE(VM10::SetStyle(VM10::VS2010_Blue));
+    // While the 2010 look is current a style without a text is refused and the selection stays.
+    EXPECT_FALSE(VM10::SetStyle((VM10::Style)3));
     EXPECT_EQ(VM10::VS2010_Black, VM10::GetStyle());
 
     // Destroying the manager keeps both selected styles; freeing the resources alone gives silver back.

@@ -34,6 +34,28 @@ inline CUIXControlRendererParams FaceParams(UINT nResourceID, const CRect& rectS
     return CUIXControlRendererParams(nResourceID, kFaceImage, kFaceCorners, rectSides);
 }
 
+// Whether two canvases of one size hold the same pixels.
+inline BOOL SamePixels(const Canvas& a, const Canvas& b)
+{
+    for (int y = 0; y < a.Height(); y++)
+        for (int x = 0; x < a.Width(); x++)
+            if (a.At(x, y) != b.At(x, y))
+                return FALSE;
+    return TRUE;
+}
+
+// An empty dialog template in memory: the style and no controls, the size in dialog units; no menu, the default
+// class, an empty title.
+inline std::vector<WORD> EmptyDialogTemplate(DWORD dwStyle, short cx = 200, short cy = 100)
+{
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
+    DLGTEMPLATE* pTemplate = reinterpret_cast<DLGTEMPLATE*>(words.data());
+    pTemplate->style = dwStyle;
+    pTemplate->cx = cx;
+    pTemplate->cy = cy;
+    return words;
+}
+
 // Sets a global value for its lifetime.
 template <class T> class ScopedValue
 {

@@ -32,6 +32,12 @@ public:
     virtual BOOL CopyTo(CUIXControlRenderer& dest);
 
     const CUIXControlRendererParams& GetParams() const { return m_Params; }
+    // Replaces the corner and side margins, for a drawing that cuts the same strip another way.
+    void SetMargins(const CRect& rectCorners, const CRect& rectSides)
+    {
+        m_Params.m_rectCorners = rectCorners;
+        m_Params.m_rectSides = rectSides;
+    }
     CUIXToolBarImages& GetImages() { return m_Images; }
     BOOL IsValid() const { return m_Images.GetImageWell() != NULL; }
     BOOL IsMirrored() const { return m_bMirrored; }

@@ -183,9 +183,6 @@ protected:
     // Desktop composition is on and used: the system draws the frame.
     BOOL IsCompositionDrawingFrame();
     void StoreActiveState(CWnd* pWnd, BOOL bActive);
-    // The caption band of the window in m_pNcPaintWnd: the caption image, the small icon and the texts.
-    void DrawFrameCaptionBand(CDC* pDC, CRect rectCaption, const CString& strTitle, const CString& strDocument,
-                              HICON hIcon, BOOL bPrefix, BOOL bActive);
 
 public:
     // The name of the style text a load reads: MakeResourceID of the selected style. A derived look may read
@@ -426,7 +423,18 @@ public:
     virtual void DrawNcText(CDC* pDC, CRect& rect, const CString& strTitle, const CString& strDocument,
                             BOOL bPrefix, BOOL bActive, BOOL bIsRTL, BOOL bTextCenter, BOOL bGlass = FALSE,
                             int nGlowSize = 0, COLORREF clrGlassText = (COLORREF)-1);
+    // The whole caption band of a frame or dialog (m_pNcPaintWnd while the non-client area paints): the band
+    // image over the split gradient, the small icon, the system buttons of the list and the texts. A caption
+    // lower than the system's (only the frame's top edge) gets the band alone; a dialog's low band is framed
+    // and filled with the dialog background. Drawn off screen, then copied to the caption rectangle.
+    virtual void DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx, const CString& strTitle,
+                               const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive,
+                               BOOL bTextCenter, const CObList& lstSysButtons);
     CSize GetNcBtnSize(BOOL bSmall) const override;
+    // The caption's font and its text colours (the title part with bTitle, the document part without) serve the
+    // ribbon's labels as well.
+    CFont* GetRibbonFont() override;
+    COLORREF GetRibbonLabelTextColor(BOOL bActive, BOOL bTitle) override;
 
     // Each reader answers FALSE, reading nothing, for an empty text.
     virtual BOOL ParseStyleXMLRibbon(const CString& strItem);
@@ -828,4 +836,23 @@ protected:
                               int nIndex);
     // The context colour's record (colours 1 to 7), NULL for any other colour.
     ContextCategoryStyle* GetRibbonContextStyle(int nColor);
+public:
+    // ---- list and combo items, caption-bar buttons, the dialog's size grip ----
+    // Selected and hot items from the ribbon's small button face, or a flat fill and frame where the item is
+    // too low for its corners; an idle combo item keeps the window colours.
+    COLORREF OnFillListBoxItem(CDC* pDC, CUIXListBox* pListBox, int nItem, CRect rect, BOOL bIsHighlihted,
+                               BOOL bIsSelected) override;
+    COLORREF OnFillComboBoxItem(CDC* pDC, CUIXComboBox* pComboBox, int nItem, CRect rect, BOOL bIsHighlihted,
+                                BOOL bIsSelected) override;
+    // A message bar's idle buttons take the menu text, its close button the menu bar's; the bar's close button
+    // is the one drawn in its close rectangle.
+    COLORREF OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                    BOOL bIsHighlighted, BOOL bIsDisabled) override;
+    // The status bar's grip for a dialog of the look; the 2003 grip for any other window.
+    void OnDrawDialogSizeBox(CDC* pDC, CWnd* pDlg, CRect rectSizeBox) override;
+
+private:
+    // The list item face shared by list boxes and combo lists; nMinHeight is the lowest rectangle the renderer
+    // draws into.
+    COLORREF FillListItemFace(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsSelected, int nMinHeight);
 };

@@ -1,6 +1,11 @@
-// The Office 2007 look's owner-drawn caption parts: one system button (its background renderer by state and its
-// glyph row) and the title with the document name, and the caption button size.
+// The Office 2007 look's owner-drawn caption: the whole band, one system button (its background renderer by state
+// and its glyph row) and the title with the document name, and the caption button size.
+#include "UIXCaptionButton.h"
+#include "UIXDialog.h"
+#include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
+#include "UIXPropertySheet.h"
 #include "UIXVisualManager2007.h"
 
 #include <algorithm>
@@ -15,6 +20,10 @@ const int kStatePressed = 1, kStateHighlighted = 2;
 const int kGlyphAlignCenter = 1, kGlyphAlignStretch = 3;
 const UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 
+// Band images of the caption renderer: normal, low caption (the frame's top edge only), dialog low band; each
+// followed by its inactive image.
+const int kBandLow = 2, kBandDialog = 4;
+
 double CaptionScale()
 {
     return g_uixGlobalData.GetDisplayScale();
@@ -25,6 +34,22 @@ double CaptionScale()
 CSize CUIXVisualManager2007::GetNcBtnSize(BOOL bSmall) const
 {
     return m_szNcBtnSize[bSmall ? 1 : 0];
+}
+
+CFont* CUIXVisualManager2007::GetRibbonFont()
+{
+    if (!CanDrawImage() || m_AppCaptionFont.GetSafeHandle() == NULL)
+        return CUIXVisualManager::GetRibbonFont();
+    return &m_AppCaptionFont;
+}
+
+COLORREF CUIXVisualManager2007::GetRibbonLabelTextColor(BOOL bActive, BOOL bTitle)
+{
+    if (!CanDrawImage())
+        return CUIXVisualManager::GetRibbonLabelTextColor(bActive, bTitle);
+    if (bTitle)
+        return bActive ? m_clrAppCaptionActiveTitleText : m_clrAppCaptionInactiveTitleText;
+    return bActive ? m_clrAppCaptionActiveText : m_clrAppCaptionInactiveText;
 }
 
 void CUIXVisualManager2007::DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall,
@@ -158,4 +183,125 @@ void CUIXVisualManager2007::DrawNcText(CDC* pDC, CRect& rect, const CString& str
     }
     pDC->SetBkMode(nModeOld);
     pDC->SetTextColor(clrTextOld);
+}
+
+void CUIXVisualManager2007::DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx,
+                                          const CString& strTitle, const CString& strDocument, HICON hIcon,
+                                          BOOL bPrefix, BOOL bActive, BOOL bTextCenter, const CObList& lstSysButtons)
+{
+    const BOOL bRTL = (dwStyleEx & WS_EX_LAYOUTRTL) != 0;
+    const BOOL bToolWindow = (dwStyleEx & WS_EX_TOOLWINDOW) != 0;
+    const int nSysCaption = ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION);
+    const CSize sizeFrame = CUIXGlobalUtils::GetFrameSizeForStyle(dwStyle);
+    const BOOL bMaximized = (dwStyle & WS_MAXIMIZE) != 0;
+    if (rectCaption.IsRectEmpty())
+        return;
+
+    // Drawn off screen over a copy of what is there, in the caption rectangle's coordinates, so the band never
+    // flickers through its layers.
+    CDC dcMem;
+    if (!dcMem.CreateCompatibleDC(pDC))
+        return;
+    CBitmap bmpMem;
+    if (!bmpMem.CreateCompatibleBitmap(pDC, rectCaption.Width(), rectCaption.Height()))
+        return;
+    CBitmap* pBmpOld = dcMem.SelectObject(&bmpMem);
+    dcMem.BitBlt(0, 0, rectCaption.Width(), rectCaption.Height(), pDC, rectCaption.left, rectCaption.top, SRCCOPY);
+    dcMem.SetViewportOrg(-rectCaption.left, -rectCaption.top);
+
+    const BOOL bLow = rectCaption.Height() - sizeFrame.cy < nSysCaption;
+    CUIXControlRenderer& band = m_ctrlMainBorderAppCaption;
+    const int nBandImages = band.GetImageCount();
+    int nIndex = (nBandImages > 2 && bLow) ? kBandLow : 0;
+    BOOL bDialogBand = FALSE;
+    if (nBandImages > 4 && bLow && m_pNcPaintWnd->GetSafeHwnd() != NULL &&
+        (m_pNcPaintWnd->IsKindOf(RUNTIME_CLASS(CUIXDialog)) || m_pNcPaintWnd->IsKindOf(RUNTIME_CLASS(CUIXPropertySheet)))) {
+        bDialogBand = TRUE;
+        nIndex = kBandDialog;
+    }
+    if (!bActive)
+        nIndex++;
+
+    if (m_nType < 20 && !bDialogBand) {
+        const CRect& sides = band.GetParams().m_rectSides;
+        CRect rectInner = rectCaption;
+        rectInner.DeflateRect(sides.left, sides.top, sides.right, sides.bottom);
+        const COLORREF clrStart = bActive ? m_clrAppCaptionActiveStart : m_clrAppCaptionInactiveStart;
+        const COLORREF clrFinish = bActive ? m_clrAppCaptionActiveFinish : m_clrAppCaptionInactiveFinish;
+        CUIXDrawManager dm(dcMem);
+        dm.FillSplitGradient(rectInner, clrStart, clrFinish, clrFinish, clrStart, FALSE, 50);
+        band.DrawFrame(&dcMem, rectCaption, nIndex, 255);
+    } else {
+        CRect rectBand = rectCaption;
+        if (bMaximized) {
+            rectBand.OffsetRect(-rectBand.left, -rectBand.top);
+            rectBand.bottom -= sizeFrame.cy;
+        }
+        if (bDialogBand) {
+            // The dialog's low band is a thin frame: one pixel on every side but the bottom.
+            const CUIXControlRendererParams params = band.GetParams();
+            band.SetMargins(CRect(1, 1, 1, 0), CRect(1, 1, 1, 0));
+            band.DrawFrame(&dcMem, rectBand, nIndex, 255);
+            band.SetMargins(params.m_rectCorners, params.m_rectSides);
+        } else {
+            band.Draw(&dcMem, rectBand, nIndex, 255);
+        }
+    }
+
+    if (!bLow) {
+        CRect rectText(rectCaption.left + sizeFrame.cx, rectCaption.bottom - nSysCaption - 1,
+                       rectCaption.right - sizeFrame.cx, rectCaption.bottom);
+        if (hIcon != NULL && !bToolWindow) {
+            const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+            const int x = rectText.left + 2 + (bMaximized ? sizeFrame.cx : 0);
+            const int y = rectText.top + std::max(0, (nSysCaption - (int)sizeIcon.cy) / 2);
+            ::DrawIconEx(dcMem.GetSafeHdc(), x, y, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL, DI_NORMAL);
+            rectText.left = x + sizeIcon.cx + (bMaximized ? sizeFrame.cx : 4);
+        }
+
+        int nTextRight = rectText.right;
+        for (POSITION pos = lstSysButtons.GetHeadPosition(); pos != NULL;) {
+            const CUIXCaptionButton* pButton = static_cast<const CUIXCaptionButton*>(lstSysButtons.GetNext(pos));
+            int nState = 0;
+            if (pButton->focused)
+                nState = pButton->pushed ? kStatePressed : kStateHighlighted;
+            UINT nCommand = 0;
+            switch (pButton->GetHitCode()) {
+            case UIX_HTCLOSE:
+                nCommand = SC_CLOSE;
+                break;
+            case UIX_HTMAXBUTTON:
+                nCommand = bMaximized ? SC_RESTORE : SC_MAXIMIZE;
+                break;
+            case UIX_HTMINBUTTON:
+                nCommand = (dwStyle & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE;
+                break;
+            case UIX_HTHELP:
+                nCommand = SC_CONTEXTHELP;
+                break;
+            }
+            const CRect rectButton = pButton->GetRect();
+            CRect rectDraw = rectButton;
+            if (bMaximized)
+                rectDraw.OffsetRect(sizeFrame.cx, sizeFrame.cy);
+            DrawNcBtn(&dcMem, rectDraw, nCommand, nState, FALSE, bActive, FALSE, pButton->enabled);
+            nTextRight = std::min<int>(nTextRight, rectButton.left);
+        }
+
+        if ((!strTitle.IsEmpty() || !strDocument.IsEmpty()) && rectText.left < rectText.right) {
+            CFont* pFontOld = dcMem.SelectObject(GetRibbonFont());
+            CRect rectLabel(rectText.left, rectText.top, nTextRight - 1, rectText.bottom);
+            DrawNcText(&dcMem, rectLabel, strTitle, strDocument, bPrefix, bActive, bRTL, bTextCenter);
+            dcMem.SelectObject(pFontOld);
+        }
+    }
+
+    if (bLow && bDialogBand) {
+        CRect rectFill(rectCaption.left + 1, rectCaption.top + 1, rectCaption.right - 1, rectCaption.bottom);
+        dcMem.FillRect(rectFill, GetDialogBackgroundBrush(m_pNcPaintWnd));
+    }
+
+    dcMem.SetViewportOrg(0, 0);
+    pDC->BitBlt(rectCaption.left, rectCaption.top, rectCaption.Width(), rectCaption.Height(), &dcMem, 0, 0, SRCCOPY);
+    dcMem.SelectObject(pBmpOld);
 }

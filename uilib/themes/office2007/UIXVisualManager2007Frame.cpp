@@ -93,25 +93,6 @@ void CUIXVisualManager2007::SplitFrameTitle(const CString& strText, const CStrin
     }
 }
 
-void CUIXVisualManager2007::DrawFrameCaptionBand(CDC* pDC, CRect rectCaption, const CString& strTitle,
-                                                 const CString& strDocument, HICON hIcon, BOOL bPrefix,
-                                                 BOOL bActive)
-{
-    m_ctrlMainBorderCaption.Draw(pDC, rectCaption, bActive ? 0 : 1);
-    const CSize sizeFrame = CUIXGlobalUtils::GetFrameSizeForStyle(m_pNcPaintWnd->GetStyle());
-    CRect rectText = rectCaption;
-    rectText.DeflateRect(sizeFrame.cx, sizeFrame.cy, sizeFrame.cx, 0);
-    if (hIcon != NULL) {
-        const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-        ::DrawIconEx(pDC->GetSafeHdc(), rectText.left, rectText.CenterPoint().y - sizeIcon.cy / 2, hIcon,
-                     sizeIcon.cx, sizeIcon.cy, 0, NULL, DI_NORMAL);
-        rectText.left += sizeIcon.cx + 4;
-    }
-    rectText.right -= 3 * GetNcBtnSize(FALSE).cx;
-    if (rectText.Width() > 0)
-        DrawNcText(pDC, rectText, strTitle, strDocument, bPrefix, bActive, FALSE, m_bNcTextCenter);
-}
-
 BOOL CUIXVisualManager2007::OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons, CRect rectRedraw)
 {
     if (!CanDrawImage() || pWnd->GetSafeHwnd() == NULL)
@@ -169,7 +150,8 @@ BOOL CUIXVisualManager2007::OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons, 
         rectCaption.right += sizeFrame.cx;
     }
     m_pNcPaintWnd = pWnd;
-    DrawFrameCaptionBand(&dc, rectCaption, strTitle, strDocument, hIcon, bPrefix, bActive);
+    DrawNcCaption(&dc, rectCaption, dwStyle, dwExStyle, strTitle, strDocument, hIcon, bPrefix, bActive,
+                  m_bNcTextCenter, lstSysButtons);
     m_pNcPaintWnd = NULL;
     if (bDestroyIcon && hIcon != NULL)
         ::DestroyIcon(hIcon);

@@ -45,6 +45,11 @@ CString CUIXVisualManager2010::MakeResourceID(int style)
     return strName + _T("IDX_VUZ_OFFICE2010_STYLE");
 }
 
+CString CUIXVisualManager2010::GetStyleTextResourceID() const
+{
+    return MakeResourceID(m_Style);
+}
+
 BOOL CUIXVisualManager2010::SetStyle(Style style)
 {
     return SelectStyle<CUIXVisualManager2010>(RUNTIME_CLASS(CUIXVisualManager2010), m_Style, style);
@@ -92,7 +97,7 @@ void CUIXVisualManager2010::OnUpdateSystemColors()
     // Only the ribbon section gives the backstage texts: a style without one shows them in the toolbar's.
     m_clrRibbonBsTextNormal = m_clrRibbonBsTextHighlighted = m_clrRibbonBsTextActive = m_clrRibbonBsTextDisabled =
         (COLORREF)-1;
-    if (LoadStyleText(MakeResourceID(m_Style), kStyle2010Type)) {
+    if (LoadStyleText(GetStyleTextResourceID(), kStyle2010Type)) {
         m_brControlFill.DeleteObject();
         m_brControlFill.CreateSolidBrush(m_clrToolBarGradientLight);
         sliderTickColor = g_uixGlobalData.colorBarShadow;

@@ -35,6 +35,8 @@ public:
     static CString MakeResourceID(int style);
 
     // ---- 2007 operations ----
+    // The 2010 text of the selected style (MakeResourceID).
+    CString GetStyleTextResourceID() const override;
     void CleanStyle() override;
     BOOL IsMenuSysButtonsPlain() const override { return TRUE; }
     BOOL ParseStyleXMLVersion(const CString& strItem) override;
@@ -156,11 +158,16 @@ public:
     int GetRibbonPanelMargin(CUIXRibbonCategory* pCategory) override;
 
 protected:
-    // The renderer recoloured to the application-button colour (made from the source on first use) while that
-    // colour is set, else the source.
-    CUIXControlRenderer& ApplicationColored(CUIXControlRenderer& source, CUIXControlRenderer& colored);
     // The backstage view's command and page buttons.
     COLORREF FillRibbonBackstageButton(CDC* pDC, CUIXRibbonButton* pButton);
     // A button of a buttons group, split or whole.
     COLORREF FillRibbonGroupButton(CDC* pDC, CUIXRibbonButton* pButton, BOOL bDisabled);
+    // ---- the application-button colour ----
+public:
+    // The hue the styles paint the recolourable parts in.
+    static constexpr COLORREF kAppButtonStyleColor = RGB(0, 0, 192);
+    // The renderer that draws a part in the application-button colour: the source itself while no colour is set
+    // (or the source has no image); otherwise the colored copy, made on first use from the source with the
+    // styles' blue turned to the colour, luminance kept. SetRibbonStyleValue empties the copies.
+    CUIXControlRenderer& GetAppColoredRenderer(CUIXControlRenderer& source, CUIXControlRenderer& colored);
 };

@@ -13,28 +13,12 @@
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager2010.h"
 
-namespace {
-
-// The colour the style's application-button images are drawn in: recolouring starts from it.
-const COLORREF kApplicationImageColor = RGB(0, 0, 192);
-
-} // namespace
-
-CUIXControlRenderer& CUIXVisualManager2010::ApplicationColored(CUIXControlRenderer& source,
-                                                               CUIXControlRenderer& colored)
-{
-    if (ribbonStyleValue == -1)
-        return source;
-    if (!colored.IsValid() && source.CopyTo(colored))
-        colored.GetImages().AdjustHueToColor(kApplicationImageColor, (COLORREF)ribbonStyleValue, TRUE);
-    return colored;
-}
-
 COLORREF CUIXVisualManager2010::FillRibbonBackstageButton(CDC* pDC, CUIXRibbonButton* pButton)
 {
     const BOOL bDisabled = pButton->IsDisabled() && !pButton->HasMenu();
     const BOOL bFocused = pButton->IsFocused();
-    CUIXControlRenderer* pRenderer = &ApplicationColored(m_ctrlRibbonBsBtnNormal, m_ctrlBackstageBtnNormalColored);
+    CUIXControlRenderer* pRenderer =
+        &GetAppColoredRenderer(m_ctrlRibbonBsBtnNormal, m_ctrlBackstageBtnNormalColored);
     int nImage = -1;
     COLORREF clrText = m_clrRibbonBsTextNormal;
     if (bDisabled) {
@@ -50,7 +34,7 @@ COLORREF CUIXVisualManager2010::FillRibbonBackstageButton(CDC* pDC, CUIXRibbonBu
     // A page button: the page shown is marked by its checked face and an arrow towards the page.
     BOOL bArrow = FALSE;
     if (pButton->GetBackstageViewItem() != NULL) {
-        pRenderer = &ApplicationColored(m_ctrlRibbonBsBtnView, m_ctrlBackstageBtnViewColored);
+        pRenderer = &GetAppColoredRenderer(m_ctrlRibbonBsBtnView, m_ctrlBackstageBtnViewColored);
         if (!bDisabled && pButton->IsChecked()) {
             nImage = 1;
             clrText = m_clrRibbonBsTextActive;
@@ -235,7 +219,7 @@ void CUIXVisualManager2010::OnDrawRibbonApplicationButton(CDC* pDC, CUIXRibbonMa
     UINT nState = 0;
     if (pButton->IsHighlighted() || pButton->IsFocused() || bDropped)
         nState = pButton->IsPressed() || bDropped ? 2 : 1;
-    ApplicationColored(m_ctrlRibbonBtnMain, m_ctrlRibbonMainButtonColored).Draw(pDC, pButton->GetRect(), nState);
+    GetAppColoredRenderer(m_ctrlRibbonBtnMain, m_ctrlRibbonMainButtonColored).Draw(pDC, pButton->GetRect(), nState);
 }
 
 void CUIXVisualManager2010::OnDrawRibbonPanelSeparator(CDC* pDC, int x, int yTop, int yBottom, int nValue)
@@ -267,7 +251,7 @@ void CUIXVisualManager2010::OnFillRibbonShadowRect(CDC* pDC, CRect rect)
         CUIXVisualManager2007::OnFillRibbonShadowRect(pDC, rect);
         return;
     }
-    const COLORREF clrAccent = ribbonStyleValue == -1 ? kApplicationImageColor : (COLORREF)ribbonStyleValue;
+    const COLORREF clrAccent = ribbonStyleValue == -1 ? kAppButtonStyleColor : (COLORREF)ribbonStyleValue;
     CUIXDrawManager dm(*pDC);
     dm.FillGradient(rect, clrAccent, m_clrMenuLight, FALSE);
     dm.DrawLine(rect.left, rect.top, rect.right, rect.top, g_uixGlobalData.colorBarDarkShadow);

@@ -14,6 +14,7 @@
 #include "UIXSmartDockingManager.h"
 #include "UIXSmartDockingMarker.h"
 #include "UIXSmartDockingParams.h"
+#include "UIXVisualManager2007.h"
 #include "canvas_testing.h"
 #include "uilib_res.h"
 
@@ -110,33 +111,45 @@ protected:
         pSmart->BeginDrag(pane.GetParentMiniFrame());
         return pSmart;
     }
+    // Floats a pane allowing the given sides and drags its frame by real input to the right of the dock site's
+    // middle; the button stays down. NULL when the pane did not float.
+    CUIXMiniFrameWnd* DragOverTheSite(DWORD dwAlignment)
+    {
+        CUIXMiniFrameWnd* pFrame = FloatingPane(100, dwAlignment).GetParentMiniFrame();
+        if (pFrame == NULL)
+            return NULL;
+        CRect rectClient;
+        frame.GetClientRect(rectClient);
+        frame.ClientToScreen(rectClient);
+        DragCaptionTo(pFrame, rectClient.CenterPoint() + CPoint(150, 0));
+        return pFrame;
+    }
+    // Esc goes to the frame, which cancels the drag on the mini frame; then the button is let go.
+    void CancelDrag(CUIXMiniFrameWnd* pFrame)
+    {
+        frame.SetActiveWindow();
+        MSG msg = {frame.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+        frame.PreTranslateMessage(&msg);
+        Pump();
+        EXPECT_FALSE(pFrame->IsMoving());
+        LeftButton(FALSE);
+        Smart()->EndDrag();
+    }
     void CheckSideMarkersOfADrag(DWORD dwAlignment, const BOOL (&shown)[4]);
     void DropOnTheMiddleMarker(BOOL bFromDocked, BOOL bMulti, BOOL bTabbedTarget = FALSE);
 };
 
-// Drags a pane allowing the given sides over the dock site by real input: the side markers it may use show; Esc
-// goes to the frame, which cancels the drag on the mini frame.
+// Drags a pane allowing the given sides over the dock site by real input: the side markers it may use show.
 void SmartDockingTest::CheckSideMarkersOfADrag(DWORD dwAlignment, const BOOL (&shown)[4])
 {
     ScopedSmartMode smart;
-    CTestPane& pane = FloatingPane(100, dwAlignment);
-    CUIXMiniFrameWnd* pFrame = pane.GetParentMiniFrame();
+    CUIXMiniFrameWnd* pFrame = DragOverTheSite(dwAlignment);
     ASSERT_TRUE(pFrame != NULL);
-    CRect rectClient;
-    frame.GetClientRect(rectClient);
-    frame.ClientToScreen(rectClient);
-    DragCaptionTo(pFrame, rectClient.CenterPoint() + CPoint(150, 0));
     ASSERT_TRUE(Smart() != NULL);
     EXPECT_TRUE(Smart()->IsStarted());
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(shown[i], IsShown(Smart()->GetMarker(i))) << "marker " << i;
-    frame.SetActiveWindow();
-    MSG msg = {frame.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
-    frame.PreTranslateMessage(&msg);
-    Pump();
-    EXPECT_FALSE(pFrame->IsMoving());
-    LeftButton(FALSE);
-    Smart()->EndDrag();
+    CancelDrag(pFrame);
 }
 
 TEST_F(SmartDockingTest, ADragOfAPaneDockingLeftOrRightShowsOnlyMarkersZeroAndOne)
@@ -838,5 +851,46 @@ TEST(SmartDockingMDI, APaneReleasedOnTheMiddleMarkerOverTabbedDocumentsBecomesAT
         pane.DestroyWindow();
         mdiFrame.DestroyWindow();
         Pump();
+    }
+}
+
+// Under the 2007 look, on a system with layered windows, a drag by real input shows the second style's guides:
+// the look chooses them, not the docking mode.
+TEST_F(SmartDockingTest, TheLook2007ShowsStyleTwoGuidesInARealDrag)
+{
+    if (!CUIXSmartDockingMarker::LayeredWindowsAvailable())
+        GTEST_SKIP() << "no layered windows bound";
+    // A system that offers the guides the look asks for; the base look again afterwards.
+    struct ScopedLook2007
+    {
+        BOOL vista = g_uixGlobalData.isVistaOrLater;
+        ScopedLook2007()
+        {
+            g_uixGlobalData.isVistaOrLater = TRUE;
+            CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007));
+        }
+        ~ScopedLook2007()
+        {
+            CUIXVisualManager::SetManagerClass(NULL);
+            g_uixGlobalData.isVistaOrLater = vista;
+        }
+    } look;
+    ASSERT_TRUE(CUIXVisualManager::GetInstance()->IsKindOf(RUNTIME_CLASS(CUIXVisualManager2007)));
+    {
+        ScopedSmartMode smart;
+        CUIXMiniFrameWnd* pFrame = DragOverTheSite(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(pFrame != NULL);
+        ASSERT_TRUE(Smart() != NULL);
+        EXPECT_TRUE(Smart()->IsStarted());
+        EXPECT_EQ(2, CUIXSmartDockingMarker::GetMarkerStyle());
+        // The second style's central group is 110 pixels square (88 in the first).
+        CRect rectGroup;
+        Smart()->GetCentralGroup()->GetWindowRect(rectGroup);
+        EXPECT_EQ(CSize(110, 110), rectGroup.Size());
+        for (int i = 0; i < 4; i++) {
+            ASSERT_TRUE(IsShown(Smart()->GetMarker(i))) << "marker " << i;
+            EXPECT_TRUE(Smart()->GetMarker(i)->GetMarkerWnd().GetExStyle() & WS_EX_LAYERED) << "marker " << i;
+        }
+        CancelDrag(pFrame);
     }
 }

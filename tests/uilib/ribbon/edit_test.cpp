@@ -401,3 +401,45 @@ TEST_F(EditTest, AnEmptyIdleBoxShowsThePromptAndWithTheFocusNoPrompt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditTest, OnAGlassQuickAccessToolbarOrCaptionTheBoxIsOpaque)
+{
+    struct Case
+    {
+        BOOL captionOnGlass, quickAccessCopy, quickAccessAbove;
+        CRect place;
+        BOOL onGlass;
+    } cases[] = {
+        {TRUE, TRUE, TRUE, CRect(10, 60, 200, 82), TRUE},    // a copy on the toolbar above the ribbon
+        {TRUE, TRUE, FALSE, CRect(10, 60, 200, 82), FALSE},  // the toolbar below the ribbon is no glass
+        {TRUE, FALSE, TRUE, CRect(10, 2, 200, 20), TRUE},    // an element in the caption
+        {TRUE, FALSE, TRUE, CRect(10, 60, 200, 82), FALSE},  // an element on a page
+        {FALSE, TRUE, TRUE, CRect(10, 2, 200, 20), FALSE},   // no glass caption
+    };
+    ScopedValue<BOOL> replaces(ribbon.replaceFrameCaption, TRUE);
+    ScopedValue<int> caption(ribbon.captionHeight, 24);
+    for (const Case& c : cases) {
+        ScopedValue<BOOL> glass(ribbon.captionOnGlass, c.captionOnGlass);
+        ScopedValue<BOOL> above(ribbon.quickAccessAbove, c.quickAccessAbove);
+        CUIXRibbonEdit edit(ID_TEST_FIND, 100);
+        edit.quickAccessCopy = c.quickAccessCopy;
+        edit.SetPrompt(_T("Find"));
+        LayOut(edit, c.place);
+        EXPECT_EQ(c.onGlass, edit.IsOnGlass()) << (int)(&c - cases);
+        ASSERT_NE(nullptr, edit.GetEditCtrl());
+
+        // The prompt drawn on a section whose alpha GDI leaves at 0, then made opaque as the box does on glass.
+        CRect rectClient;
+        edit.GetEditCtrl()->GetClientRect(rectClient);
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        edit.GetEditCtrl()->PaintPrompt(&canvas.dc, RGB(250, 250, 250));
+        EXPECT_EQ(0, canvas.Alpha(2, 2));
+        edit.GetEditCtrl()->MakeOpaque(&canvas.dc);
+        EXPECT_EQ(255, canvas.Alpha(2, 2));
+        EXPECT_EQ(255, canvas.Alpha(rectClient.Width() - 1, rectClient.Height() - 1));
+    }
+}
+
+} // namespace

@@ -147,6 +147,16 @@ void CUIXRibbonEdit::SetWidth(int nWidth, BOOL bInStripMode)
     (bInStripMode ? stripBoxWidth : boxWidth) = nWidth;
 }
 
+BOOL CUIXRibbonEdit::IsOnGlass() const
+{
+    const CUIXRibbonBar* pBar = GetRibbonBar();
+    if (pBar == NULL || !pBar->captionOnGlass)
+        return FALSE;
+    if (IsQATCopy())
+        return pBar->quickAccessAbove;
+    return !rect.IsRectEmpty() && rect.bottom <= pBar->GetCaptionHeight();
+}
+
 int CUIXRibbonEdit::GetBoxWidth() const
 {
     const int nWidth = stripMode ? stripBoxWidth : boxWidth;

@@ -79,6 +79,9 @@ public:
     void SetWidth(int nWidth, BOOL bInStripMode = FALSE);
     // The box width in the current mode, scaled unless the width is unscaled.
     int GetBoxWidth() const;
+    // The ribbon bar draws the element on glass: a quick-access copy on a quick access toolbar above the ribbon,
+    // or an element in the caption, while the caption lies on the glass frame.
+    BOOL IsOnGlass() const;
     // Creates, places, shows or hides the child windows for the element's rectangle.
     void RepositionEditCtrl();
     BOOL CreateSpinButton(CUIXRibbonEditCtrl* pEdit, CWnd* pWndParent);

@@ -1,11 +1,13 @@
 #include "UIXRibbonEditCtrl.h"
 
 #include "UIXDrawManager.h"
+#include "UIXDrawOnGlass.h"
 #include "UIXGlobalData.h"
 #include "UIXKeyboardManager.h"
 #include "UIXLocalResource.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
+#include "UIXRibbonBar.h"
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
@@ -293,20 +295,37 @@ void CUIXRibbonEditCtrl::OnPaint()
     if (element.promptText.IsEmpty() || !element.GetEditText().IsEmpty() || element.IsEditing() || bDisabled) {
         SendMessage(EM_SETBKGNDCOLOR, 0, (LPARAM)clrBack);
         Default();
+        if (element.IsOnGlass()) {
+            CClientDC dc(this);
+            MakeOpaque(&dc);
+        }
         return;
     }
-    // Empty and idle: the prompt, dimmed.
     CPaintDC dc(this);
+    PaintPrompt(&dc, clrBack);
+    if (element.IsOnGlass())
+        MakeOpaque(&dc);
+}
+
+void CUIXRibbonEditCtrl::PaintPrompt(CDC* pDC, COLORREF clrBack)
+{
     CRect rectClient;
     GetClientRect(rectClient);
-    dc.FillSolidRect(rectClient, clrBack);
-    CFont* pOldFont = dc.SelectObject(&g_uixGlobalData.fontRegular);
-    dc.SetTextColor(pManager->GetEditPromptColor());
-    dc.SetBkMode(TRANSPARENT);
+    pDC->FillSolidRect(rectClient, clrBack);
+    CFont* pOldFont = pDC->SelectObject(&g_uixGlobalData.fontRegular);
+    pDC->SetTextColor(CUIXVisualManager::GetInstance()->GetEditPromptColor());
+    pDC->SetBkMode(TRANSPARENT);
     CRect rectText = rectClient;
     rectText.DeflateRect(element.GetMargin().cx + 1, 0);
-    dc.DrawText(element.promptText, rectText, DT_SINGLELINE | DT_VCENTER);
-    dc.SelectObject(pOldFont);
+    pDC->DrawText(element.promptText, rectText, DT_SINGLELINE | DT_VCENTER);
+    pDC->SelectObject(pOldFont);
+}
+
+void CUIXRibbonEditCtrl::MakeOpaque(CDC* pDC)
+{
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CUIXDrawManager(*pDC).SetAlphaChannel(rectClient, 255);
 }
 
 void CUIXRibbonEditCtrl::OnEnable(BOOL bEnable)
@@ -340,6 +359,14 @@ CUIXRibbonSpinButtonCtrl::CUIXRibbonSpinButtonCtrl(CUIXRibbonEdit* pEdit) : quic
 }
 
 CUIXRibbonSpinButtonCtrl::~CUIXRibbonSpinButtonCtrl() = default;
+
+void CUIXRibbonSpinButtonCtrl::OnDraw(CDC* pDC)
+{
+    const CUIXRibbonBar* pBar = element != NULL ? element->GetRibbonBar() : NULL;
+    const BOOL bGlass = quickAccessCopy && pBar != NULL && pBar->captionOnGlass && pBar->quickAccessAbove;
+    CUIXDrawOnGlass glass(bGlass || CUIXVisualManager::drawingOnGlass);
+    CUIXSpinButtonCtrl::OnDraw(pDC);
+}
 
 BOOL CUIXRibbonSpinButtonCtrl::PreTranslateMessage(MSG* pMsg)
 {

@@ -33,6 +33,10 @@ public:
     // Ctrl+C or Ctrl+Insert copies, Ctrl+V or Shift+Insert pastes, Ctrl+X or Shift+Delete cuts; TRUE when the key
     // was one of them.
     BOOL ProcessClipboardKeys(UINT nKey);
+    // The dimmed prompt of an empty, idle box over the background colour, on the DC of the box's client area.
+    void PaintPrompt(CDC* pDC, COLORREF clrBack);
+    // Makes the client area opaque on a DC whose bitmap has an alpha channel (the box on glass).
+    void MakeOpaque(CDC* pDC);
 
     // The text when the box got the focus; Escape puts it back.
     CString savedText;
@@ -67,6 +71,8 @@ public:
 
     // A press commits the text being edited in a box before the step.
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+    // On a glass quick access toolbar the spin draws with the library's drawing-on-glass switch on.
+    virtual void OnDraw(CDC* pDC) override;
 
     BOOL quickAccessCopy;
 

@@ -175,6 +175,17 @@ public:
     // The user's hidden, renamed, reordered and added tabs and panels.
     CUIXRibbonCustomizationState customizationState;
 
+    // ---- What the ribbon popups ask of the bar ------------------------------------------------------------
+    // Shows the ribbon's context menu for the element (NULL: none) at the screen point; the base shows none.
+    virtual BOOL ShowElementContextMenu(CWnd* /*pWnd*/, int /*x*/, int /*y*/, CUIXBaseRibbonElement* /*pElement*/)
+    {
+        return FALSE;
+    }
+    // Supplies the element's tooltip text; FALSE leaves the element's own.
+    virtual BOOL GetElementToolTipText(CUIXBaseRibbonElement* /*pElement*/, CString& /*strText*/) { return FALSE; }
+    // The elements show tooltips.
+    BOOL toolTipsShown = TRUE;
+
 protected:
     DECLARE_MESSAGE_MAP()
 

@@ -33,41 +33,6 @@ public:
     std::vector<Menu> menus;
 };
 
-// Records the accessibility events the library raises.
-class FocusRecorder
-{
-public:
-    FocusRecorder() : saved(g_uixGlobalData.pfnNotifyWinEvent), savedOn(g_uixGlobalData.accessibilityOn)
-    {
-        Events().clear();
-        g_uixGlobalData.pfnNotifyWinEvent = &Record;
-        g_uixGlobalData.accessibilityOn = TRUE;
-    }
-    ~FocusRecorder()
-    {
-        g_uixGlobalData.pfnNotifyWinEvent = saved;
-        g_uixGlobalData.accessibilityOn = savedOn;
-    }
-    struct Event {
-        DWORD event;
-        HWND hWnd;
-        LONG object, child;
-    };
-    static std::vector<Event>& Events()
-    {
-        static std::vector<Event> list;
-        return list;
-    }
-
-private:
-    static void WINAPI Record(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild)
-    {
-        Events().push_back({dwEvent, hWnd, idObject, idChild});
-    }
-    UIX_NOTIFYWINEVENT saved;
-    BOOL savedOn;
-};
-
 class PopupInput : public MeasuringHost
 {
 protected:
@@ -283,18 +248,18 @@ TEST_F(PopupInput, TooltipsAskTheRibbonFirstAndShowNothingWhenSwitchedOffOrOverN
 
 TEST_F(PopupInput, TheFocusEventFollowsTheElementTheMouseRestsOn)
 {
-    FocusRecorder recorder;
+    FocusEvents recorder;
     CUIXRibbonPanel& panel = OpenMenu();
     CUIXRibbonPanelMenuBar& bar = popup->bar;
     MoveTo(Button(panel, 1));
     EXPECT_EQ(1, bar.accHitIndex);
-    FocusRecorder::Events().clear();
+    FocusEvents::events().clear();
     bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kAccFocusTimer);
-    ASSERT_EQ(1u, FocusRecorder::Events().size());
-    EXPECT_EQ((DWORD)EVENT_OBJECT_FOCUS, FocusRecorder::Events()[0].event);
-    EXPECT_EQ(bar.GetSafeHwnd(), FocusRecorder::Events()[0].hWnd);
-    EXPECT_EQ(OBJID_CLIENT, FocusRecorder::Events()[0].object);
-    EXPECT_EQ(2, FocusRecorder::Events()[0].child);
+    ASSERT_EQ(1u, FocusEvents::events().size());
+    EXPECT_EQ((DWORD)EVENT_OBJECT_FOCUS, FocusEvents::events()[0].event);
+    EXPECT_EQ(bar.GetSafeHwnd(), FocusEvents::events()[0].hWnd);
+    EXPECT_EQ(OBJID_CLIENT, FocusEvents::events()[0].object);
+    EXPECT_EQ(2, FocusEvents::events()[0].child);
 }
 
 TEST_F(PopupInput, AClickInAMiniToolbarRunsTheCommandAndLeavesItOpen)

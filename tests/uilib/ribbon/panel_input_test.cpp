@@ -236,8 +236,12 @@ TEST_F(PanelInput, ALetterActivatesTheFirstItemWithThatMnemonicAndADisabledOneSt
         pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("&Find")));
         pSource->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("&New")));
         pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("&Next")));
+        // The popup's command update gives the item its state and its label.
+        frame.newEnabled = !bDisabled;
+        frame.newText = _T("&New");
         CUIXRibbonPanel& panel = Open(pSource, TRUE);
-        panel.GetElement(1)->disabled = bDisabled;
+        popup->bar.OnUpdateCmdUI(&frame, TRUE);
+        ASSERT_EQ(bDisabled, panel.GetElement(1)->IsDisabled());
         const HWND hPopup = popup->GetSafeHwnd();
         frame.commands.clear();
 

@@ -262,6 +262,17 @@ TEST_F(PopupInput, TheFocusEventFollowsTheElementTheMouseRestsOn)
     EXPECT_EQ(2, FocusEvents::events()[0].child);
 }
 
+TEST_F(PopupInput, TheCommandUpdateReachesTheCopiesShown)
+{
+    CUIXRibbonPanel& panel = OpenMenu();
+    for (BOOL bRadio : {TRUE, FALSE}) {
+        frame.findRadio = bRadio;
+        popup->bar.OnUpdateCmdUI(&frame, TRUE);
+        EXPECT_EQ(bRadio, Button(panel, 2)->IsChecked());
+        EXPECT_FALSE(Button(panel, 0)->IsDisabled()) << "an item without a command is left alone";
+    }
+}
+
 TEST_F(PopupInput, AClickInAMiniToolbarRunsTheCommandAndLeavesItOpen)
 {
     CUIXRibbonElementArray elements;

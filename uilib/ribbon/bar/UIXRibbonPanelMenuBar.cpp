@@ -7,6 +7,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonCmdUI.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXRegisteredMessages.h"
@@ -396,6 +397,17 @@ HRESULT CUIXRibbonPanelMenuBar::accHitTest(long xLeft, long yTop, VARIANT* pvarC
     accData.Clear();
     pElement->FillAccData(this, &accData);
     return S_OK;
+}
+
+void CUIXRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CUIXRibbonCmdUI cmdUI;
+    cmdUI.m_pOther = this;
+    if (category != NULL)
+        category->OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
+    else if (panel != NULL)
+        panel->OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
+    UpdateDialogControls(pTarget, bDisableIfNoHndler);
 }
 
 void CUIXRibbonPanelMenuBar::OnDrawMenuBorder(CDC* /*pDC*/)

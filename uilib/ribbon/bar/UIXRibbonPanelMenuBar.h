@@ -47,6 +47,8 @@ public:
     virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual BOOL FillAccChildData(int nChildId) override;
+    // The elements' command states, then the bar's child controls.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     virtual void DoPaint(CDC* pDC) override;
     virtual CSize CalcSize(BOOL bVertDock) override;
     virtual void AdjustLocations() override;

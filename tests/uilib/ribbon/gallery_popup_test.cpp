@@ -223,6 +223,11 @@ TEST_F(GalleryPopup, TheDropDownScrollsWithinItsRangePicksAndCloses)
         EXPECT_EQ(step.pos, bar.vertScrollBar.GetScrollPos()) << step.code;
         EXPECT_EQ(-step.pos, icons[0]->rect.top) << step.code;
     }
+    // The wheel scrolls a row a notch.
+    for (const auto& notch : {std::make_pair(-240, 80), std::make_pair(120, 40), std::make_pair(60, 40)}) {
+        pPopup->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)notch.first), MAKELPARAM(150, 150));
+        EXPECT_EQ(notch.second, panel.vertScrollPos) << notch.first;
+    }
     // Content that fits leaves nothing to scroll.
     panel.Reposition(&canvas.dc, CRect(0, 0, rectClient.Width(), 8 * kCell));
     bar.SendMessage(WM_VSCROLL, SB_LINEDOWN, (LPARAM)bar.vertScrollBar.GetSafeHwnd());

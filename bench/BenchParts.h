@@ -2,6 +2,7 @@
 // and the best round is printed against the part's goal.
 #pragma once
 #include <afxwin.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +36,29 @@ inline void PumpAll()
     MSG msg;
     while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
         AfxPumpMessage();
+}
+
+// What the window system costs alone for a popup of a given size, with no library code: a top-level window owned
+// by hOwner, a child filling it and a tooltip window, created, shown topmost and erased (destroyed outside the
+// measured time). Under Wine most of it is the first touch of a new window's pixel memory, which grows with the
+// size.
+inline double BarePopupWindows(HWND hOwner, CSize size)
+{
+    const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1));
+    Stopwatch watch;
+    HWND hTop = ::CreateWindowEx(0, strClass, NULL, WS_POPUP, 10, 10, size.cx, size.cy, hOwner, NULL,
+                                 AfxGetInstanceHandle(), NULL);
+    HWND hChild = ::CreateWindowEx(0, strClass, NULL, WS_CHILD | WS_VISIBLE, 2, 2, size.cx - 4, size.cy - 4, hTop,
+                                   NULL, AfxGetInstanceHandle(), NULL);
+    HWND hTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, NULL, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hChild,
+                                 NULL, AfxGetInstanceHandle(), NULL);
+    ::SetWindowPos(hTop, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ::UpdateWindow(hTop);
+    ::GdiFlush();
+    const double dMs = watch.Seconds() * 1000.0;
+    ::DestroyWindow(hTip);
+    ::DestroyWindow(hTop);
+    return dMs;
 }
 
 inline void ReportPart(const char* name, double best, double goal)

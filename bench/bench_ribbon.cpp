@@ -4,7 +4,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcdefmnpq)
+//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpq)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -50,6 +50,18 @@
 //                 laid out and painted) and closed again, against the floor: a bare child window of the view's
 //                 rectangle made, painted and destroyed, and the 30 children hidden and shown again (goal: 1.5 times
 //                 the floor at most, both printed)
+// Ribbon popups, without opening animation, each against the floor of the same windows made bare: a top-level
+// window of the popup's size, a child filling it and a tooltip window, created, shown and erased:
+//   g. gallery    a gallery of 60 icons of 32 x 32 opening its drop-down: icons copied, laid out in 4 columns
+//                 beside the scroll bar and painted (goal: 2 times the floor at most)
+//   i. dropdown   a button's drop-down of 200 items, 20 of them with submenus: copied, laid out as menu items and
+//                 painted (goal: 2 times the floor at most)
+//   j. collapsed  a collapsed panel of 40 buttons dropped down: copied, laid out and painted (goal: 2 times the
+//                 floor at most)
+//   k. submenu    a submenu of 5 items opened from that drop-down and painted (goal: 1.5 times the floor at most)
+//   h. move       one mouse move over the 200-item drop-down from an item to the next, with both repainted,
+//                 against a bare window of the popup's size invalidating and painting the same two rectangles
+//                 (goal: 1.5 times the floor at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
@@ -72,7 +84,9 @@
 #include "UIXPopupMenu.h"
 #include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonPanelMenuBar.h"
+#include "UIXPopupMenu.h"
 #include "UIXRibbonSeparator.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarCustomize.h"
@@ -964,12 +978,240 @@ private:
 };
 
 } // namespace backstage
+namespace popups {
+
+const int kDropDownItems = 200;
+const int kSubMenuEvery = 10;
+const int kSubMenuItems = 5;
+const int kCollapsedElements = 40;
+const int kGalleryIcons = 60;
+const double kOpenRatioGoal = 2.0;
+const double kSubMenuRatioGoal = 1.5;
+const double kMoveRatioGoal = 1.5;
+
+// The frame the popups open in; it stays alive with the benchmark.
+class CHostFrame : public CFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
+
+// One popup measured: its milliseconds and the window size the floor repeats.
+struct Opened
+{
+    double ms = 0;
+    CSize size;
+};
+
+class PopupBench
+{
+public:
+    PopupBench() : savedAnimation(CUIXPopupMenu::AnimationType)
+    {
+        // Popups open at once: the animation is not what is measured.
+        CUIXPopupMenu::AnimationType = 0;
+        // Popups open only inside a frame, which they tell that a popup is up.
+        host.Create(AfxRegisterWndClass(0, NULL, (HBRUSH)(COLOR_BTNFACE + 1)), _T("Popups"), WS_OVERLAPPEDWINDOW,
+                    CRect(20, 20, 840, 200));
+        host.ShowWindow(SW_SHOWNOACTIVATE);
+        ribbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 120), &host, 0xE8FF);
+        category.GetImages(FALSE).SetImageSize(CSize(16, 16));
+        category.GetImages(TRUE).SetImageSize(CSize(32, 32));
+        category.ribbonBar = &ribbon;
+
+        menuButton = std::make_unique<CUIXRibbonButton>(1, _T("Menu"));
+        for (int i = 0; i < kDropDownItems; i++) {
+            CString strText;
+            strText.Format(_T("Item &%d"), i);
+            CUIXRibbonButton* pItem = new CUIXRibbonButton(i % kSubMenuEvery == 0 ? 0 : 100 + i, strText);
+            if (i % kSubMenuEvery == 0) {
+                for (int j = 0; j < kSubMenuItems; j++)
+                    pItem->AddSubItem(new CUIXRibbonButton(1000 + i * 10 + j, _T("Sub-item")));
+            }
+            menuButton->AddSubItem(pItem);
+        }
+        Place(*menuButton, CRect(10, 10, 60, 90));
+
+        collapsedPanel = new CUIXRibbonPanel(_T("Collapsed"));
+        category.AddPanel(collapsedPanel);
+        for (int i = 0; i < kCollapsedElements; i++) {
+            CString strText;
+            strText.Format(_T("Button %d"), i);
+            collapsedPanel->Add(new CUIXRibbonButton(2000 + i, strText));
+        }
+
+        gallery = std::make_unique<CUIXRibbonPaletteButton>(3, _T("Gallery"), -1, -1, CSize(32, 32), kGalleryIcons);
+        gallery->buttonLook = TRUE;
+        gallery->menuColumns = 4;
+        Place(*gallery, CRect(70, 10, 120, 90));
+        PumpAll();
+    }
+    ~PopupBench()
+    {
+        CUIXPopupMenu::AnimationType = savedAnimation;
+        ribbon.DestroyWindow();
+        host.DestroyWindow();
+    }
+
+    double Gallery() { return Record(galleryOpened, Open(*gallery)); }
+    double DropDown() { return Record(dropDownOpened, Open(*menuButton)); }
+
+    double Collapsed()
+    {
+        Stopwatch watch;
+        CUIXPopupMenu* pPopup = collapsedPanel->ShowPopup();
+        return Record(collapsedOpened, Painted(pPopup, watch));
+    }
+
+    double SubMenu()
+    {
+        CUIXRibbonPanelMenu* pMenu = OpenQuietly(*menuButton);
+        if (pMenu == NULL)
+            return 0;
+        CUIXRibbonButton* pItem = DYNAMIC_DOWNCAST(CUIXRibbonButton, pMenu->bar.panel->GetElement(kSubMenuEvery));
+        Stopwatch watch;
+        pItem->OnShowPopupMenu();
+        const Opened opened = Painted(pItem->popupMenu, watch, FALSE);
+        pMenu->DestroyWindow();
+        PumpAll();
+        return Record(subMenuOpened, opened);
+    }
+
+    // The mouse goes from an item to the next one down, and back at the end.
+    double Move()
+    {
+        if (moveMenu == NULL || !::IsWindow(moveMenu->GetSafeHwnd())) {
+            moveMenu = OpenQuietly(*menuButton);
+            moveItem = 1;
+            if (moveMenu == NULL)
+                return 0;
+        }
+        CUIXRibbonPanelMenuBar& bar = moveMenu->bar;
+        bar.startCursor = CPoint(-1, -1);
+        moveItem = moveItem % (kSubMenuEvery - 1) + 1;
+        const CRect rectItem = bar.panel->GetElement(moveItem)->rect;
+        moveRects[0] = moveRects[1];
+        moveRects[1] = rectItem;
+        Stopwatch watch;
+        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectItem.left + 4, rectItem.CenterPoint().y));
+        bar.UpdateWindow();
+        ::GdiFlush();
+        CRect rectBar;
+        bar.GetClientRect(rectBar);
+        moveSize = rectBar.Size();
+        return watch.Seconds() * 1000.0;
+    }
+
+    void CloseMoveMenu()
+    {
+        if (moveMenu != NULL && ::IsWindow(moveMenu->GetSafeHwnd()))
+            moveMenu->DestroyWindow();
+        moveMenu = NULL;
+        PumpAll();
+    }
+
+    // The floor under part h: a bare window of the popup's size invalidating and painting the same two rectangles.
+    double BareMove()
+    {
+        if (bareMove.GetSafeHwnd() == NULL)
+            bareMove.CreateEx(0, AfxRegisterWndClass(0, NULL, (HBRUSH)(COLOR_MENU + 1)), _T("Bare"),
+                              WS_POPUP | WS_VISIBLE, CRect(CPoint(300, 20), moveSize), NULL, 0);
+        Stopwatch watch;
+        bareMove.InvalidateRect(moveRects[0]);
+        bareMove.InvalidateRect(moveRects[1]);
+        bareMove.UpdateWindow();
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    double BareFloor(CSize size) { return BarePopupWindows(host.GetSafeHwnd(), size); }
+
+    Opened galleryOpened, dropDownOpened, collapsedOpened, subMenuOpened;
+    CSize moveSize;
+
+private:
+    void Place(CUIXBaseRibbonElement& element, const CRect& rect)
+    {
+        element.SetParentCategory(&category);
+        element.SetParentRibbonBar(&ribbon);
+        element.rect = rect;
+    }
+    // The element's drop-down opened, painted and closed again.
+    Opened Open(CUIXBaseRibbonElement& element)
+    {
+        Stopwatch watch;
+        element.OnShowPopupMenu();
+        return Painted(element.popupMenu, watch);
+    }
+    // The time since the watch started once the popup and its bar painted; the popup is destroyed afterwards
+    // unless asked to stay.
+    static Opened Painted(CUIXPopupMenu* pPopup, Stopwatch& watch, BOOL bDestroy = TRUE)
+    {
+        Opened opened;
+        if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL) {
+            printf("  ** the popup did not open **\n");
+            return opened;
+        }
+        pPopup->UpdateWindow();
+        pPopup->GetMenuBar()->UpdateWindow();
+        ::GdiFlush();
+        opened.ms = watch.Seconds() * 1000.0;
+        CRect rectPopup;
+        pPopup->GetWindowRect(rectPopup);
+        opened.size = rectPopup.Size();
+        if (bDestroy) {
+            pPopup->DestroyWindow();
+            PumpAll();
+        }
+        return opened;
+    }
+    CUIXRibbonPanelMenu* OpenQuietly(CUIXBaseRibbonElement& element)
+    {
+        element.OnShowPopupMenu();
+        PumpAll();
+        return DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, element.popupMenu);
+    }
+    static double Record(Opened& kept, const Opened& opened)
+    {
+        kept.size = opened.size;
+        return opened.ms;
+    }
+
+    int savedAnimation;
+    CHostFrame host;
+    CUIXRibbonBar ribbon;
+    CUIXRibbonCategory category;
+    std::unique_ptr<CUIXRibbonButton> menuButton;
+    CUIXRibbonPanel* collapsedPanel = NULL; // the category's
+    std::unique_ptr<CUIXRibbonPaletteButton> gallery;
+    CUIXRibbonPanelMenu* moveMenu = NULL;   // deletes itself with its window
+    int moveItem = 1;
+    CRect moveRects[2];
+    CWnd bareMove;
+};
+
+// The part's best time against the best floor of bare windows of the popup's size, in the same run.
+void ReportAgainstFloor(PopupBench& bench, const char* name, double (PopupBench::*run)(), const Opened& opened,
+                        double dRatioGoal, int nRounds)
+{
+    double best = 1e9;
+    for (int i = 0; i < nRounds; i++)
+        best = std::min(best, (bench.*run)());
+    double floor = 1e9;
+    for (int i = 0; i < nRounds; i++)
+        floor = std::min(floor, bench.BareFloor(opened.size));
+    ReportPart(name, best, floor * dRatioGoal);
+    printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms)\n", (int)opened.size.cx,
+           (int)opened.size.cy, floor);
+}
+
+} // namespace popups
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefmnpq", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpq", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -1072,6 +1314,40 @@ int main(int argc, char** argv)
             printf("  (the window system alone, a bare child of the view's size made, painted and destroyed and the "
                    "%d children hidden and shown: %.3f ms)\n",
                    backstage::kChildren, floor);
+        }
+    }
+    {
+        using namespace popups;
+        PopupBench bench;
+        printf("ribbon popups: a drop-down of %d items, a collapsed panel of %d buttons, a gallery of %d icons\n",
+               kDropDownItems, kCollapsedElements, kGalleryIcons);
+        const struct {
+            char number;
+            const char* name;
+            double (PopupBench::*run)();
+            const Opened& opened;
+            double ratio;
+        } opens[] = {
+            {'g', "gallery", &PopupBench::Gallery, bench.galleryOpened, kOpenRatioGoal},
+            {'i', "dropdown", &PopupBench::DropDown, bench.dropDownOpened, kOpenRatioGoal},
+            {'j', "collapsed", &PopupBench::Collapsed, bench.collapsedOpened, kOpenRatioGoal},
+            {'k', "submenu", &PopupBench::SubMenu, bench.subMenuOpened, kSubMenuRatioGoal},
+        };
+        for (const auto& open : opens) {
+            if (parts.find(open.number) != std::string::npos)
+                ReportAgainstFloor(bench, open.name, open.run, open.opened, open.ratio, nRounds);
+        }
+        if (parts.find('h') != std::string::npos) {
+            double best = 1e9;
+            double floor = 1e9;
+            for (int i = 0; i < nRounds * 4; i++)
+                best = std::min(best, bench.Move());
+            bench.CloseMoveMenu();
+            for (int i = 0; i < nRounds * 4; i++)
+                floor = std::min(floor, bench.BareMove());
+            ReportPart("move", best, floor * kMoveRatioGoal);
+            printf("  (the window system alone, a bare %d x %d window painting the same two rectangles: %.3f ms)\n",
+                   (int)bench.moveSize.cx, (int)bench.moveSize.cy, floor);
         }
     }
     return 0;

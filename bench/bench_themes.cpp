@@ -49,7 +49,6 @@
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
 // target, the one blit a cached draw costs.
-#include "BenchBareWindows.h"
 #include "BenchParts.h"
 #include "BenchVirtualGrid.h"
 #include "Stopwatch.h"

@@ -27,7 +27,6 @@
 //   E. comboarch the bar holding it written to an archive in memory and read back (goal: 30 ms at most)
 //   F. sorted   2,000 AddSortedItem calls into an empty combo button (goal: 50 ms at most)
 //   G. states   30 toolbars of 20 buttons each saved to the registry and loaded back (goal: 5 ms at most)
-#include "BenchBareWindows.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCommandManager.h"
@@ -315,6 +314,7 @@ public:
         return dMs;
     }
 
+    // What the window system costs alone for a popup of a given size (BarePopupWindows).
     double BareWindows(CSize size)
     {
         MakeMenuOwner();

@@ -53,37 +53,6 @@ public:
 IMPLEMENT_DYNCREATE(CQuietButton, CUIXRibbonButton)
 int CQuietButton::presses = 0;
 
-// Records the accessibility events the library raises.
-struct FocusEvents {
-    struct Event {
-        DWORD event;
-        HWND hWnd;
-        LONG object, child;
-    };
-    FocusEvents() : saved(g_uixGlobalData.pfnNotifyWinEvent), savedOn(g_uixGlobalData.accessibilityOn)
-    {
-        events().clear();
-        g_uixGlobalData.pfnNotifyWinEvent = &Record;
-        g_uixGlobalData.accessibilityOn = TRUE;
-    }
-    ~FocusEvents()
-    {
-        g_uixGlobalData.pfnNotifyWinEvent = saved;
-        g_uixGlobalData.accessibilityOn = savedOn;
-    }
-    static std::vector<Event>& events()
-    {
-        static std::vector<Event> list;
-        return list;
-    }
-    static void WINAPI Record(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild)
-    {
-        events().push_back({dwEvent, hWnd, idObject, idChild});
-    }
-    UIX_NOTIFYWINEVENT saved;
-    BOOL savedOn;
-};
-
 class PanelInput : public MeasuringHost
 {
 protected:
@@ -267,8 +236,12 @@ TEST_F(PanelInput, ALetterActivatesTheFirstItemWithThatMnemonicAndADisabledOneSt
         pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("&Find")));
         pSource->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("&New")));
         pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("&Next")));
+        // The popup's command update gives the item its state and its label.
+        frame.newEnabled = !bDisabled;
+        frame.newText = _T("&New");
         CUIXRibbonPanel& panel = Open(pSource, TRUE);
-        panel.GetElement(1)->disabled = bDisabled;
+        popup->bar.OnUpdateCmdUI(&frame, TRUE);
+        ASSERT_EQ(bDisabled, panel.GetElement(1)->IsDisabled());
         const HWND hPopup = popup->GetSafeHwnd();
         frame.commands.clear();
 

@@ -6,6 +6,7 @@
 //   MeasuringHost  - a RibbonHost with the test strips, a recording look and a canvas in the regular font
 //   SolidIcon      - an icon of one colour
 //   ScopedValue    - a variable holds a value while it lives
+//   FocusEvents    - records the accessibility events the library raises while it lives
 #pragma once
 #include "UIXMDIFrameWnd.h"
 #include "UIXRegisteredMessages.h"
@@ -163,6 +164,37 @@ public:
 private:
     T& m_variable;
     T m_saved;
+};
+
+// Records the accessibility events the library raises, with the library's accessibility on, while it lives.
+struct FocusEvents {
+    struct Event {
+        DWORD event;
+        HWND hWnd;
+        LONG object, child;
+    };
+    FocusEvents() : saved(g_uixGlobalData.pfnNotifyWinEvent), savedOn(g_uixGlobalData.accessibilityOn)
+    {
+        events().clear();
+        g_uixGlobalData.pfnNotifyWinEvent = &Record;
+        g_uixGlobalData.accessibilityOn = TRUE;
+    }
+    ~FocusEvents()
+    {
+        g_uixGlobalData.pfnNotifyWinEvent = saved;
+        g_uixGlobalData.accessibilityOn = savedOn;
+    }
+    static std::vector<Event>& events()
+    {
+        static std::vector<Event> list;
+        return list;
+    }
+    static void WINAPI Record(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild)
+    {
+        events().push_back({dwEvent, hWnd, idObject, idChild});
+    }
+    UIX_NOTIFYWINEVENT saved;
+    BOOL savedOn;
 };
 
 // Failure messages show the text of a CString.

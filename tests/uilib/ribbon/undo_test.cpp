@@ -180,3 +180,31 @@ TEST_F(UndoTest, ARowIsAtLeastTheLongestLabelTextPlusTen)
     }
     dc.SelectObject(pOldFont);
 }
+
+TEST_F(UndoTest, ClickingTheLabelRowOfTheOpenDropDownClosesItWithoutACommand)
+{
+    undo->OnShowPopupMenu();
+    menu = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, undo->popupMenu);
+    ASSERT_NE(nullptr, menu);
+    menuWnd = menu->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindow(menuWnd));
+    CUIXRibbonPanel& panel = *menu->bar.panel;
+    CUIXBaseRibbonElement* pLabel = NULL;
+    int nRowsBottom = 0;
+    for (int i = 0; i < panel.GetCount(); i++) {
+        CUIXBaseRibbonElement* pElement = panel.GetElement(i);
+        if (pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonUndoLabel)))
+            pLabel = pElement;
+        else
+            nRowsBottom = std::max(nRowsBottom, (int)pElement->rect.bottom);
+    }
+    ASSERT_NE(nullptr, pLabel);
+    EXPECT_GE(pLabel->rect.top, nRowsBottom) << "the label row lies below the list";
+
+    menu->bar.OnClickButton(pLabel);
+    for (int i = 0; i < 200 && ::IsWindow(menuWnd); i++)
+        Pump();
+    EXPECT_FALSE(::IsWindow(menuWnd));
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_FALSE(undo->IsDroppedDown());
+}

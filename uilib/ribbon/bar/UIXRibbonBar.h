@@ -225,6 +225,16 @@ public:
     CRect quickAccessRect = CRect(0, 0, 0, 0);  // the toolbar's rectangle; left past right while it has no room
     CRect quickAccessRect2 = CRect(0, 0, 0, 0); // the toolbar's last part on the caption (its customize button)
     int quickAccessCount = 0;           // the toolbar's elements
+    // ---- What the ribbon popups ask of the bar ------------------------------------------------------------
+    // Shows the ribbon's context menu for the element (NULL: none) at the screen point; the base shows none.
+    virtual BOOL ShowElementContextMenu(CWnd* /*pWnd*/, int /*x*/, int /*y*/, CUIXBaseRibbonElement* /*pElement*/)
+    {
+        return FALSE;
+    }
+    // Supplies the element's tooltip text; FALSE leaves the element's own.
+    virtual BOOL GetElementToolTipText(CUIXBaseRibbonElement* /*pElement*/, CString& /*strText*/) { return FALSE; }
+    // The elements show tooltips.
+    BOOL toolTipsShown = TRUE;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -437,7 +437,9 @@ void CUIXRibbonPanel::DoPaint(CDC* pDC)
     if (IsCollapsed()) {
         if (rectMeet.IntersectRect(defaultButton.rect, rectClip))
             defaultButton.OnDraw(pDC);
-    } else if (paletteButton == NULL) {
+    } else if (paletteButton != NULL) {
+        DoPaintGallery(pDC);
+    } else {
         if (menuMode && menuImageGutter && parentMenuBar != NULL) {
             // The bar draws the gutter only while it has one.
             const BOOL bNoGutter = parentMenuBar->NoImageGutter;

@@ -72,7 +72,8 @@ public:
     // The panel as the items of a drop-down menu, one a line from the element at the vertical scroll position;
     // an empty rectangle measures. Sets the overflow flag when items pass the rectangle's bottom.
     virtual void RepositionMenu(CDC* pDC, const CRect& rect);
-    // The gallery popup's layout comes with the gallery popup; until then the panel only takes the rectangle.
+    // The gallery's drop-down: menu items above (and below) a grid of icons with group captions, a vertical
+    // scroll bar beside the grid; a rectangle of height 0 measures without bound.
     virtual void RepositionPalette(CDC* pDC, const CRect& rect);
     virtual void OnUpdateCmdUI(CUIXRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
     virtual BOOL NotifyControlCommand(BOOL bAccelerator, int nNotifyCode, WPARAM wParam, LPARAM lParam);
@@ -103,6 +104,20 @@ public:
     CUIXBaseRibbonElement* GetLastTabStop();
     // Drops the panel down below the element (NULL: the default panel button); the popup, NULL without a window.
     CUIXPopupMenu* ShowPopup(CUIXBaseRibbonElement* pElement = NULL);
+
+    // ---- The drop-down of a gallery -----------------------------------------------------------------------
+    // The size a gallery's drop-down wants: the grid's item width beside a scroll bar, the menu items and the
+    // tallest group caption; -1 x -1 when the panel shows no gallery.
+    CSize GetGalleryPopupSize();
+    // The panel rectangle without the areas of menu items above and below the grid.
+    CRect GetGalleryRect() const;
+    // Moves the icons and group captions (not the menu items) to the scroll position, or by a delta that moves
+    // them down when positive.
+    void ScrollGallery(int nValue, BOOL bRelative = FALSE);
+    // Scrolls the grid until the icon shows (the first tab stop: to the top) and repaints the grid.
+    void EnsureGalleryItemVisible(CUIXBaseRibbonElement* pElement, BOOL bUpdateScrollBar = TRUE);
+    // Paints the grid clipped between the item areas, then the menu items and the lines between.
+    void DoPaintGallery(CDC* pDC);
 
     // The panel shows as its one collapsed button: that button has a rectangle exactly while it does.
     BOOL IsCollapsed() const { return !defaultButton.rect.IsRectEmpty(); }

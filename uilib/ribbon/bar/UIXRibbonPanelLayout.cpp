@@ -760,8 +760,3 @@ void CUIXRibbonPanel::RepositionMenu(CDC* pDC, const CRect& rectGiven)
     defaultButton.rect.SetRectEmpty();
 }
 
-void CUIXRibbonPanel::RepositionPalette(CDC* /*pDC*/, const CRect& rectGiven)
-{
-    rect = rectGiven;
-    defaultButton.rect.SetRectEmpty();
-}

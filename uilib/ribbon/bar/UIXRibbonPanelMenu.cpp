@@ -1,6 +1,7 @@
 // The ribbon popup window.
 #include "UIXRibbonPanelMenu.h"
 
+#include "UIXRibbonGallery.h"
 #include "UIXRibbonPanel.h"
 #include "UIXVisualManager.h"
 
@@ -9,6 +10,7 @@
 IMPLEMENT_DYNAMIC(CUIXRibbonPanelMenu, CUIXPopupMenu)
 
 BEGIN_MESSAGE_MAP(CUIXRibbonPanelMenu, CUIXPopupMenu)
+    ON_WM_KEYDOWN()
     ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
@@ -23,6 +25,22 @@ CUIXRibbonPanelMenu::CUIXRibbonPanelMenu(CUIXRibbonBar* pRibbonBar, const CUIXRi
                                          BOOL bToolbarPopup)
     : bar(pRibbonBar, arElements, bToolbarPopup), closeParent(FALSE), wheelGuard(FALSE)
 {
+}
+
+CUIXRibbonPanelMenu::CUIXRibbonPanelMenu(CUIXRibbonPaletteButton* pGallery)
+    : bar(pGallery), closeParent(FALSE), wheelGuard(FALSE)
+{
+    Scrollable = TRUE;
+    if (!pGallery->resizableDropDown)
+        return;
+    CSize size = bar.panel->GetGalleryPopupSize();
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
+    size += CSize(2 * GetBorderSize(), 2 * GetBorderSize());
+    if (pGallery->verticalResizeOnly)
+        EnableVertResize(size.cy);
+    else
+        EnableResize(size);
 }
 
 CUIXRibbonPanelMenu::~CUIXRibbonPanelMenu() = default;
@@ -52,10 +70,19 @@ int CUIXRibbonPanelMenu::GetBorderSize() const
 
 CUIXRibbonPanelMenuBar* CUIXRibbonPanelMenu::GetParentRibbonMenuBar() const
 {
-    CUIXPopupMenu* pParent = GetParentPopupMenu();
-    if (pParent == NULL)
-        return NULL;
-    return DYNAMIC_DOWNCAST(CUIXRibbonPanelMenuBar, pParent->GetMenuBar());
+    if (CUIXPopupMenu* pParent = GetParentPopupMenu())
+        return DYNAMIC_DOWNCAST(CUIXRibbonPanelMenuBar, pParent->GetMenuBar());
+    // A popup opened by an element of another ribbon popup has no menu button: its element knows that bar.
+    return ParentRibbonElement != NULL ? ParentRibbonElement->parentMenuBar : NULL;
+}
+
+void CUIXRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // The panel moves and activates first; the popup's own keys (Escape, Left) for the rest.
+    const HWND hWnd = GetSafeHwnd();
+    if (bar.OnKey(nChar) || !::IsWindow(hWnd))
+        return;
+    CUIXPopupMenu::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 BOOL CUIXRibbonPanelMenu::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/)

@@ -12,6 +12,8 @@ public:
     CUIXRibbonPanelMenu();
     explicit CUIXRibbonPanelMenu(CUIXRibbonPanel* pSourcePanel);
     CUIXRibbonPanelMenu(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements, BOOL bToolbarPopup);
+    // A gallery's drop-down: it scrolls, and a gallery that allows it can be resized from its preferred size.
+    explicit CUIXRibbonPanelMenu(CUIXRibbonPaletteButton* pGallery);
     virtual ~CUIXRibbonPanelMenu();
 
     virtual CUIXPopupMenuBar* GetMenuBar() override { return &bar; }
@@ -37,6 +39,7 @@ public:
     BOOL wheelGuard;
 
 protected:
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 };

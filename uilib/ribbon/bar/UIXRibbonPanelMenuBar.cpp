@@ -8,8 +8,13 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonCmdUI.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenu.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXRibbonFloaty.h"
+#include "UIXRibbonGallery.h"
+#include "UIXToolTipFactory.h"
 #include "UIXVisualManager.h"
 
 #include <algorithm>
@@ -18,11 +23,18 @@ IMPLEMENT_DYNAMIC(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
 
 BEGIN_MESSAGE_MAP(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
     ON_WM_CREATE()
-    ON_WM_TIMER()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_TIMER()
+    ON_WM_CONTEXTMENU()
+    ON_WM_VSCROLL()
+    ON_REGISTERED_MESSAGE(UIXM_UPDATETOOLTIPS, &CUIXRibbonPanelMenuBar::OnUpdateToolTips)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, &CUIXRibbonPanelMenuBar::OnNeedTipText)
 END_MESSAGE_MAP()
 
 // Measuring and laying out happen in the ribbon bar's font, in a DC of the ribbon bar's window (the screen's while
@@ -85,6 +97,16 @@ CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar(CUIXRibbonBar* pRibbonBar, const 
     AddElementCopies(pRibbonBar, arElements, bToolbarPopup);
 }
 
+CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar(CUIXRibbonPaletteButton* pGallery)
+    : panel(new CUIXRibbonPanel(pGallery))
+{
+    CommonInit();
+    CUIXRibbonElementArray arElements;
+    pGallery->GetMenuElements(arElements);
+    AddElementCopies(DYNAMIC_DOWNCAST(CUIXRibbonBar, pGallery->GetParentWnd()), arElements, FALSE);
+    SetPreferredSize(CSize(0, 0));
+}
+
 void CUIXRibbonPanelMenuBar::CommonInit()
 {
     category = NULL;
@@ -106,6 +128,7 @@ void CUIXRibbonPanelMenuBar::CommonInit()
     autoRepeatRunning = FALSE;
     autoRepeatRect.SetRectEmpty();
     startCursor = CPoint(-1, -1);
+    accHitIndex = -1;
     ToolTip = NULL;
     // Ribbon popups have no image column of their own.
     NoImageGutter = TRUE;
@@ -182,11 +205,24 @@ void CUIXRibbonPanelMenuBar::OnClickButton(CUIXBaseRibbonElement* pElement)
     pElement->pressed = pElement->highlighted = FALSE;
     if (GetSafeHwnd() != NULL)
         RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // A gallery's drop-down may route its own sub-items.
+    CUIXRibbonButton* pButton = DYNAMIC_DOWNCAST(CUIXRibbonButton, pElement);
+    if (panel != NULL && panel->paletteButton != NULL && pButton != NULL &&
+        panel->paletteButton->OnClickPaletteSubItem(pButton, this))
+        return;
     const BOOL bRan = pElement->NotifyCommand(TRUE);
     CUIXRibbonPanelMenu* pPopup = GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, GetParent()) : NULL;
+    // The mini toolbar stays open after its command.
+    if (floaty && pPopup != NULL && pPopup->IsKindOf(RUNTIME_CLASS(CUIXRibbonFloaty)))
+        return;
     if (bRan && pPopup != NULL) {
         // The chain of ribbon popups closes with this one.
-        if (CUIXRibbonPanelMenu* pParentPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pPopup->GetParentPopupMenu()))
+        CUIXRibbonPanelMenuBar* pParentBar = pPopup->GetParentRibbonMenuBar();
+        CUIXRibbonPanelMenu* pParentPopup =
+            pParentBar != NULL && pParentBar->GetSafeHwnd() != NULL
+                ? DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pParentBar->GetParent())
+                : NULL;
+        if (pParentPopup != NULL)
             pParentPopup->closeParent = TRUE;
     }
     if (IsBackstageView()) {
@@ -198,11 +234,6 @@ void CUIXRibbonPanelMenuBar::OnClickButton(CUIXBaseRibbonElement* pElement)
         return;
     if (CWnd* pFrame = FindParentFrameAcrossMiniFrames(this))
         pFrame->DestroyWindow();
-}
-
-void CUIXRibbonPanelMenuBar::OnChangeHighlight(CUIXBaseRibbonElement* pHighlighted)
-{
-    NotifyHighlightedElementChanged(pHighlighted);
 }
 
 void CUIXRibbonPanelMenuBar::NotifyHighlightedElementChanged(CUIXBaseRibbonElement* pHighlighted)
@@ -240,13 +271,80 @@ void CUIXRibbonPanelMenuBar::KillOpenSubMenuTimer()
         KillTimer(kOpenSubMenuTimer);
 }
 
+void CUIXRibbonPanelMenuBar::SetPreferredSize(CSize size)
+{
+    preferredSize = size;
+    // The grid of a gallery's drop-down keeps its width beside the scroll bar.
+    if (panel != NULL && panel->paletteButton != NULL) {
+        const CSize sizeGallery = panel->GetGalleryPopupSize();
+        preferredSize.cx = std::max((int)preferredSize.cx,
+                                    (int)sizeGallery.cx - (::GetSystemMetrics(SM_CXVSCROLL) + 2));
+    }
+}
+
 int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXPopupMenuBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // The toolbar's own tooltip makes room for the ribbon's.
+    CUIXToolTipFactory::DeleteToolTip(ToolTip);
+    CreateRibbonToolTip();
+    if (panel != NULL && panel->paletteButton != NULL) {
+        vertScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, kVertScrollBarId);
+        panel->vertScrollBar = &vertScrollBar;
+    }
     // Moves are ignored until the cursor leaves the place where it stood when the popup opened.
     ::GetCursorPos(&startCursor);
     return 0;
+}
+
+void CUIXRibbonPanelMenuBar::OnDestroy()
+{
+    KillTimer(kOpenSubMenuTimer);
+    KillTimer(kCloseSubMenuTimer);
+    KillTimer(kAccFocusTimer);
+    StopAutoRepeat();
+    delayedCloseButton = delayedOpenButton = NULL;
+    CUIXToolTipFactory::DeleteToolTip(ToolTip);
+    CUIXPopupMenuBar::OnDestroy();
+}
+
+void CUIXRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    const BOOL bGallery = panel != NULL && panel->paletteButton != NULL;
+    if (pScrollBar == NULL || pScrollBar->GetSafeHwnd() != vertScrollBar.GetSafeHwnd() ||
+        (!bGallery && !IsBackstageView())) {
+        CUIXPopupMenuBar::OnVScroll(nSBCode, nPos, pScrollBar);
+        return;
+    }
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+    if (!vertScrollBar.GetScrollInfo(&info) || info.nMax - (int)info.nPage < 2)
+        return;
+    const int nLine = bGallery ? panel->paletteButton->GetMenuRowHeight() : g_uixGlobalData.textHeight;
+    const int nLast = info.nMax - (int)info.nPage;
+    int nPosNew = info.nPos;
+    switch (nSBCode) {
+    case SB_LINEUP: nPosNew -= nLine; break;
+    case SB_LINEDOWN: nPosNew += nLine; break;
+    case SB_PAGEUP: nPosNew -= (int)info.nPage; break;
+    case SB_PAGEDOWN: nPosNew += (int)info.nPage; break;
+    case SB_THUMBPOSITION: nPosNew = info.nPos; break;
+    case SB_THUMBTRACK: nPosNew = info.nTrackPos; break;
+    case SB_TOP: nPosNew = 0; break;
+    case SB_BOTTOM: nPosNew = info.nMax; break;
+    default: return;
+    }
+    nPosNew = std::min(std::max(nPosNew, 0), nLast);
+    if (nPosNew == info.nPos)
+        return;
+    if (bGallery) {
+        panel->ScrollGallery(nPosNew, FALSE);
+    } else {
+        panel->vertScrollPos = nPosNew;
+        AdjustLocations();
+    }
+    vertScrollBar.SetScrollPos(nPosNew, TRUE);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -302,6 +400,17 @@ HRESULT CUIXRibbonPanelMenuBar::accHitTest(long xLeft, long yTop, VARIANT* pvarC
     return S_OK;
 }
 
+void CUIXRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CUIXRibbonCmdUI cmdUI;
+    cmdUI.m_pOther = this;
+    if (category != NULL)
+        category->OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
+    else if (panel != NULL)
+        panel->OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
+    UpdateDialogControls(pTarget, bDisableIfNoHndler);
+}
+
 void CUIXRibbonPanelMenuBar::OnDrawMenuBorder(CDC* pDC)
 {
     if (category == NULL && panel != NULL)
@@ -337,6 +446,9 @@ CSize CUIXRibbonPanelMenuBar::CalcSize(BOOL /*bVertDock*/)
                 }
             }
         }
+        // A gallery's grid keeps its columns beside its scroll bar.
+        if (panel->paletteButton != NULL)
+            size.cx += ::GetSystemMetrics(SM_CXVSCROLL);
         // Measuring moved the items; when the bar keeps its size no WM_SIZE lays them out in it again.
         RelayoutAfterMeasuring();
         return size;

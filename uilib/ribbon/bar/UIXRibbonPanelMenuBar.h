@@ -12,6 +12,7 @@ class CUIXBaseRibbonElement;
 class CUIXRibbonBar;
 class CUIXRibbonButton;
 class CUIXRibbonCategory;
+class CUIXRibbonPaletteButton;
 class CUIXRibbonPanel;
 
 class CUIXRibbonPanelMenuBar : public CUIXPopupMenuBar
@@ -26,6 +27,8 @@ public:
     // A panel of copies of the elements; bToolbarPopup lays them out as a toolbar (the mini toolbar).
     CUIXRibbonPanelMenuBar(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements,
                            BOOL bToolbarPopup);
+    // The drop-down of a gallery: its sub-items above and below a grid of copies of its icons.
+    explicit CUIXRibbonPanelMenuBar(CUIXRibbonPaletteButton* pGallery);
     virtual ~CUIXRibbonPanelMenuBar();
 
     // ---- Added virtuals, in slot order --------------------------------------------------------------------
@@ -42,14 +45,21 @@ public:
     // Child ids are 1-based indexes into the panel's visible elements.
     virtual HRESULT get_accChildCount(long* pcountChildren) override;
     virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual BOOL FillAccChildData(int nChildId) override;
+    // The elements' command states, then the bar's child controls.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     virtual void DoPaint(CDC* pDC) override;
     virtual CSize CalcSize(BOOL bVertDock) override;
     virtual void AdjustLocations() override;
+    // A submenu waiting to be closed closes at once.
+    virtual void CloseDelayedSubMenu() override;
+    // The submenu waiting to be closed stays open: the mouse came back to its button.
+    virtual void RestoreDelayedSubMenu() override;
     virtual BOOL IsRibbonMenuBar() const override { return TRUE; }
     // Not for a button's menu nor for the main panel.
     virtual BOOL IsRibbonPanelPopup() const override;
-    // The panel's keyboard moves and activation.
+    // Shift+F10 and the Applications key open the context menu; other keys move and activate in the panel.
     virtual BOOL OnKey(UINT nChar) override;
 
     // ---- Operations -----------------------------------------------------------------------------------------
@@ -57,7 +67,8 @@ public:
     // small image only and with this bar as its parent menu.
     void AddElementCopies(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements, BOOL bToolbarPopup);
     // The size a menu-mode popup asks for; 0 keeps the content's size on that side.
-    void SetPreferredSize(CSize size) { preferredSize = size; }
+    // A gallery's drop-down is at least as wide as its grid wants.
+    void SetPreferredSize(CSize size);
     // The bar shows the application menu's or the backstage view's panel.
     BOOL IsMainPanelMenu() const;
     // The ribbon bar set on the bar, else the one of the source panel's category; NULL when neither.
@@ -115,17 +126,35 @@ public:
     CRect autoRepeatRect;
     // Where the cursor was when the window was created; (-1, -1).
     CPoint startCursor;
+    // The panel index of the element the accessibility focus event was last started for; -1.
+    int accHitIndex;
 
     // Timers of the bar window.
     enum { kOpenSubMenuTimer = 1, kCloseSubMenuTimer = 2, kAutoRepeatTimer = 3, kAccFocusTimer = 20 };
+    // The focus event follows the mouse after it rested this long (ms).
+    static constexpr UINT kAccFocusDelay = 500;
+    // The tooltip kind of ribbon tooltips (the bit "UIXM_UPDATETOOLTIPS" carries), its widest tip and its tool.
+    static constexpr UINT kRibbonToolTipKind = 0x200;
+    static constexpr int kToolTipMaxWidth = 640;
+    static constexpr UINT_PTR kToolTipToolId = 1;
+
+    // Control ids of the scroll bars.
+    enum { kVertScrollBarId = 1, kHorzScrollBarId = 2 };
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnNeedTipText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -134,6 +163,12 @@ private:
     void StopAutoRepeat();
     // Lays the panel out again in the client area after CalcSize measured it there.
     void RelayoutAfterMeasuring();
+    // The ribbon tooltip over the whole client area, its text asked for when it shows.
+    void CreateRibbonToolTip();
+    // The cursor in client coordinates.
+    CPoint GetClientCursorPos() const;
+    // Closes the delayed-close button's submenu and makes this bar's popup the active one again.
+    void CloseDelayedNow();
     // The ribbon bar's font (else the regular font) in a client DC of the ribbon bar (else the screen).
     class FontDC;
 };

@@ -1,11 +1,48 @@
-// The ribbon panel menu bar's input: hover tracking, presses with auto-repeat, and keys for the panel.
+// The ribbon panel menu bar's input: hover tracking, presses with auto-repeat, submenus opened and closed after
+// the menu delay, keys, the context menu, tooltips and the accessibility focus event.
 #include "UIXRibbonPanelMenuBar.h"
 
+#include "UIXGlobalData.h"
+#include "UIXPopupMenu.h"
+#include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
+#include "UIXRibbonEdit.h"
+#include "UIXRibbonEditCtrl.h"
+#include "UIXRibbonFloaty.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenu.h"
+#include "UIXRibbonGallery.h"
+#include "UIXToolBar.h"
+#include "UIXToolTipFactory.h"
 #include "UIXTrackMouse.h"
 
 #include <cstdlib>
+
+extern CFrameWnd* g_pActiveIPFrame;
+
+namespace {
+
+// Keys move the highlight without the popups' opening animation: a submenu opened from the keyboard shows at
+// once. The animation type in force (the system's choice resolved) comes back when the scope ends.
+class PanelMenuAnimationOff
+{
+public:
+    PanelMenuAnimationOff() : saved(CUIXPopupMenu::GetAnimationType()) { CUIXPopupMenu::AnimationType = 0; }
+    ~PanelMenuAnimationOff() { CUIXPopupMenu::AnimationType = saved; }
+
+private:
+    int saved;
+};
+
+// The frame a ribbon popup reports to: the active in-place frame when one is set.
+CFrameWnd* PanelMenuTopFrame(CWnd* pWnd)
+{
+    if (g_pActiveIPFrame != NULL)
+        return g_pActiveIPFrame;
+    return pWnd->GetTopLevelFrame();
+}
+
+} // namespace
 
 // A popup opened under a still cursor ignores the mouse until it moved this far from where it stood.
 static constexpr int kStartCursorSlack = 10;
@@ -24,6 +61,14 @@ void CUIXRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     CUIXPopupMenuBar::OnMouseMove(nFlags, point);
     if (panel == NULL || GetSafeHwnd() == NULL)
         return;
+    if (g_uixGlobalData.accessibilityOn) {
+        // The focus event waits until the mouse rests on a new element.
+        const int nHit = panel->HitTestEx(point);
+        if (nHit != -1 && nHit != accHitIndex) {
+            accHitIndex = nHit;
+            SetTimer(kAccFocusTimer, kAccFocusDelay, NULL);
+        }
+    }
     if (!panel->menuMode && panel->GetDroppedDown() != NULL)
         return;
     if (startCursor != CPoint(-1, -1)) {
@@ -110,27 +155,311 @@ void CUIXRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
     OnMouseMove(0, ptCursor);
 }
 
-void CUIXRibbonPanelMenuBar::OnTimer(UINT_PTR nIDEvent)
+CPoint CUIXRibbonPanelMenuBar::GetClientCursorPos() const
 {
-    if (nIDEvent != kAutoRepeatTimer) {
-        CUIXPopupMenuBar::OnTimer(nIDEvent);
-        return;
-    }
     CPoint ptCursor;
     ::GetCursorPos(&ptCursor);
     ScreenToClient(&ptCursor);
-    if (!autoRepeatRect.PtInRect(ptCursor)) {
-        StopAutoRepeat();
-        KillTimer(kAutoRepeatTimer);
+    return ptCursor;
+}
+
+void CUIXRibbonPanelMenuBar::OnTimer(UINT_PTR nIDEvent)
+{
+    const CPoint ptCursor = GetClientCursorPos();
+    switch (nIDEvent) {
+    case kOpenSubMenuTimer: {
+        KillTimer(kOpenSubMenuTimer);
+        if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
+            ToolTip->ShowWindow(SW_HIDE);
+        // The mouse went back into the button whose submenu waits to close: that one stays.
+        if (delayedCloseButton != NULL && delayedCloseButton->rect.PtInRect(ptCursor))
+            return;
+        CloseDelayedSubMenu();
+        CUIXRibbonButton* pOpen = delayedOpenButton;
+        delayedOpenButton = NULL;
+        if (pOpen != NULL && pOpen->IsHighlighted())
+            pOpen->OnShowPopupMenu();
         return;
     }
-    if (autoRepeatElement != NULL && autoRepeatElement->rect.PtInRect(ptCursor) && !autoRepeatElement->OnAutoRepeat())
-        KillTimer(kAutoRepeatTimer);
+    case kCloseSubMenuTimer:
+        KillTimer(kCloseSubMenuTimer);
+        if (delayedCloseButton != NULL && !delayedCloseButton->rect.PtInRect(ptCursor))
+            CloseDelayedNow();
+        return;
+    case kAutoRepeatTimer:
+        if (!autoRepeatRect.PtInRect(ptCursor)) {
+            StopAutoRepeat();
+            KillTimer(kAutoRepeatTimer);
+            return;
+        }
+        if (autoRepeatElement != NULL && autoRepeatElement->rect.PtInRect(ptCursor) &&
+            !autoRepeatElement->OnAutoRepeat())
+            KillTimer(kAutoRepeatTimer);
+        return;
+    case kAccFocusTimer: {
+        KillTimer(kAccFocusTimer);
+        CRect rectClient;
+        GetClientRect(rectClient);
+        CUIXBaseRibbonElement* pHit = rectClient.PtInRect(ptCursor) ? HitTestElement(ptCursor) : NULL;
+        if (pHit == NULL || panel == NULL)
+            return;
+        CUIXRibbonElementArray arVisible;
+        panel->GetVisibleElements(arVisible);
+        for (int i = 0; i < arVisible.GetSize(); i++) {
+            if (arVisible[i] == pHit) {
+                pHit->FillAccData(this, &accData);
+                g_uixGlobalData.CallNotifyWinEvent(EVENT_OBJECT_FOCUS, GetSafeHwnd(), OBJID_CLIENT, i + 1);
+                break;
+            }
+        }
+        return;
+    }
+    default:
+        CUIXPopupMenuBar::OnTimer(nIDEvent);
+    }
+}
+
+void CUIXRibbonPanelMenuBar::CloseDelayedNow()
+{
+    KillTimer(kCloseSubMenuTimer);
+    CUIXRibbonButton* pButton = delayedCloseButton;
+    delayedCloseButton = NULL;
+    if (pButton == NULL)
+        return;
+    pButton->ClosePopupMenu();
+    if (CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, GetParent()))
+        CUIXPopupMenu::ActivatePopupMenu(PanelMenuTopFrame(this), pPopup);
+}
+
+void CUIXRibbonPanelMenuBar::CloseDelayedSubMenu()
+{
+    if (delayedCloseButton == NULL)
+        return;
+    KillTimer(kCloseSubMenuTimer);
+    CUIXRibbonButton* pButton = delayedCloseButton;
+    delayedCloseButton = NULL;
+    pButton->ClosePopupMenu();
+}
+
+void CUIXRibbonPanelMenuBar::RestoreDelayedSubMenu()
+{
+    if (delayedCloseButton == NULL || panel == NULL)
+        return;
+    CUIXRibbonButton* pButton = delayedCloseButton;
+    pButton->noDroppedLook = FALSE;
+    CUIXBaseRibbonElement* pWasHighlighted = panel->GetHighlighted();
+    panel->MouseMove(TRUE, pButton->rect.TopLeft());
+    if (pWasHighlighted != pButton && GetSafeHwnd() != NULL) {
+        InvalidateRect(pButton->rect);
+        if (pWasHighlighted != NULL)
+            InvalidateRect(pWasHighlighted->rect);
+        UpdateWindow();
+    }
+    delayedCloseButton = NULL;
+    KillTimer(kCloseSubMenuTimer);
+}
+
+void CUIXRibbonPanelMenuBar::OnChangeHighlight(CUIXBaseRibbonElement* pHighlighted)
+{
+    if (panel == NULL || !panel->menuMode || GetSafeHwnd() == NULL)
+        return;
+    CUIXRibbonButton* pDropped = DYNAMIC_DOWNCAST(CUIXRibbonButton, panel->GetDroppedDown());
+    CUIXRibbonButton* pHot = DYNAMIC_DOWNCAST(CUIXRibbonButton, pHighlighted);
+    // Leaving the items for an empty place keeps an open submenu.
+    if (pDropped != NULL && pHighlighted == NULL)
+        return;
+    CUIXRibbonPanelMenu* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, GetParent());
+    BOOL bChanged = pHighlighted != pDropped;
+    if (pHot != NULL && pHot == pDropped && !pHot->menuRect.IsRectEmpty() && !pHot->IsMenuAreaHighlighted())
+        bChanged = TRUE;
+
+    if (bChanged) {
+        if (pDropped != NULL) {
+            const MSG* pMsg = CWnd::GetCurrentMessage();
+            if (CUIXToolBar::IsCustomizeMode() || (pMsg != NULL && pMsg->message == WM_KEYDOWN)) {
+                // From the keyboard or while customizing, the old submenu goes at once.
+                KillTimer(kCloseSubMenuTimer);
+                delayedCloseButton = NULL;
+                pDropped->ClosePopupMenu();
+                if (pPopup != NULL)
+                    CUIXPopupMenu::ActivatePopupMenu(PanelMenuTopFrame(this), pPopup);
+            } else {
+                delayedCloseButton = pDropped;
+                pDropped->noDroppedLook = TRUE;
+                SetTimer(kCloseSubMenuTimer, std::max(0, CUIXPopupMenuBar::MenuShowDelay - 1), NULL);
+                panel->RedrawElement(pDropped);
+            }
+        }
+        if (pHot != NULL && pHot->HasMenu()) {
+            KillOpenSubMenuTimer();
+            delayedOpenButton = pHot;
+            if (pHot == delayedCloseButton &&
+                (pHot->menuRect.IsRectEmpty() || pHot->menuRect.PtInRect(GetClientCursorPos()))) {
+                RestoreDelayedSubMenu();
+                delayedOpenButton = NULL;
+            } else {
+                SetTimer(kOpenSubMenuTimer, std::max(0, CUIXPopupMenuBar::MenuShowDelay), NULL);
+            }
+        }
+        if (pPopup != NULL) {
+            // The mouse came back into this submenu: its parent keeps it open.
+            CUIXRibbonPanelMenuBar* pParentBar = pPopup->GetParentRibbonMenuBar();
+            if (pParentBar != NULL && pPopup->ParentRibbonElement != NULL &&
+                pParentBar->delayedCloseButton == pPopup->ParentRibbonElement)
+                pParentBar->RestoreDelayedSubMenu();
+            if (pPopup->ParentRibbonElement != NULL)
+                pPopup->ParentRibbonElement->OnReservedHook((WPARAM)this, (LPARAM)pHighlighted);
+        }
+    } else if (pHot != NULL && pHot == delayedCloseButton) {
+        pHot->noDroppedLook = FALSE;
+        delayedCloseButton = NULL;
+        KillTimer(kCloseSubMenuTimer);
+    }
+    if (pHighlighted == NULL && pPopup != NULL && pPopup->ParentRibbonElement != NULL)
+        pPopup->ParentRibbonElement->OnReservedHook((WPARAM)this, 0);
+    NotifyHighlightedElementChanged(pHighlighted);
+}
+
+void CUIXRibbonPanelMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    const HWND hWnd = GetSafeHwnd();
+    CUIXPopupMenuBar::OnLButtonDblClk(nFlags, point);
+    if (!::IsWindow(hWnd))
+        return;
+    if (IsRibbonPanelPopup()) {
+        if (CUIXRibbonButton* pDropped = GetDroppedDownButton())
+            pDropped->ClosePopupMenu();
+    }
+    if (CUIXBaseRibbonElement* pElement = HitTestElement(point))
+        pElement->OnLButtonDblClk(point);
+}
+
+void CUIXRibbonPanelMenuBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
+{
+    CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    if (pRibbonBar == NULL || IsBackstageView())
+        return;
+    if (panel != NULL && panel->paletteButton != NULL && panel->paletteButton->hostWnd != NULL)
+        return;
+    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, GetParent());
+    if (pPopup != NULL && pPopup->ParentRibbonElement != NULL && pPopup->ParentRibbonElement->stripMode)
+        return;
+    StopAutoRepeat();
+    KillTimer(kAutoRepeatTimer);
+    if (!IsRibbonMenuBar() || (floaty && !quickAccessPopup) || (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0)
+        return;
+    if (CUIXRibbonButton* pDropped = GetDroppedDownButton())
+        pDropped->ClosePopupMenu();
+    KillOpenSubMenuTimer();
+    CUIXBaseRibbonElement* pElement = NULL;
+    if (point == CPoint(-1, -1)) {
+        // From the keyboard: at the focused element's top-left corner.
+        pElement = GetFocusedElement();
+        if (pElement != NULL) {
+            point = pElement->rect.TopLeft();
+            ClientToScreen(&point);
+        }
+    } else {
+        CPoint ptClient = point;
+        ScreenToClient(&ptClient);
+        pElement = HitTestElement(ptClient);
+    }
+    pRibbonBar->ShowElementContextMenu(this, point.x, point.y, pElement);
+}
+
+BOOL CUIXRibbonPanelMenuBar::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && OnKey(VK_TAB))
+        return TRUE;
+    if (pMsg->message == WM_LBUTTONDOWN) {
+        CUIXRibbonEditCtrl* pEdit = DYNAMIC_DOWNCAST(CUIXRibbonEditCtrl, CWnd::GetFocus());
+        if (pEdit != NULL)
+            pEdit->GetOwnerRibbonEdit().OnClickOutside(GetClientCursorPos());
+    }
+    return CUIXPopupMenuBar::PreTranslateMessage(pMsg);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Tooltips
+
+void CUIXRibbonPanelMenuBar::CreateRibbonToolTip()
+{
+    if (!CUIXToolTipFactory::CreateToolTip(ToolTip, this, kRibbonToolTipKind) || ToolTip == NULL)
+        return;
+    ToolTip->SetMaxTipWidth(kToolTipMaxWidth);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    ToolTip->AddTool(this, LPSTR_TEXTCALLBACK, rectClient, kToolTipToolId);
+}
+
+LRESULT CUIXRibbonPanelMenuBar::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if (wParam & kRibbonToolTipKind)
+        CreateRibbonToolTip();
+    return 0;
+}
+
+void CUIXRibbonPanelMenuBar::OnSize(UINT nType, int cx, int cy)
+{
+    CUIXPopupMenuBar::OnSize(nType, cx, cy);
+    if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
+        ToolTip->SetToolRect(this, kToolTipToolId, CRect(0, 0, cx, cy));
+}
+
+BOOL CUIXRibbonPanelMenuBar::OnNeedTipText(UINT /*nId*/, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    // The text must outlive the notification: the tooltip copies it after the handler returns.
+    static CString strTipText;
+    if (ToolTip == NULL || pNMHDR->hwndFrom != ToolTip->GetSafeHwnd())
+        return FALSE;
+    CUIXPopupMenu* pActive = CUIXPopupMenu::GetActivePopupMenu();
+    if (pActive != NULL && pActive != GetParent())
+        return FALSE;
+    NMTTDISPINFO* pInfo = (NMTTDISPINFO*)pNMHDR;
+    pInfo->lpszText = NULL;
+    pInfo->szText[0] = 0;
+    *pResult = 0;
+    CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    if (pRibbonBar != NULL && !pRibbonBar->toolTipsShown)
+        return TRUE;
+    CUIXBaseRibbonElement* pElement = HitTestElement(GetClientCursorPos());
+    if (pRibbonBar != NULL)
+        pRibbonBar->SetTooltipHelpCommand(pElement);
+    const BOOL bAppMenu = panel != NULL && panel->IsMainPanel();
+    if (pElement == NULL || (bAppMenu && pElement->HasMenu()))
+        return TRUE;
+    CString strText;
+    if (pRibbonBar == NULL || !pRibbonBar->GetElementToolTipText(pElement, strText))
+        strText = pElement->GetToolTipText();
+    if (strText.IsEmpty())
+        return TRUE;
+    if (pRibbonBar != NULL) {
+        CPoint ptTip(-1, -1);
+        if (!menuMode && !bAppMenu) {
+            // Outside menus the tip stands under the popup, at the element's left edge.
+            CRect rectPopup;
+            GetParent()->GetWindowRect(rectPopup);
+            CPoint ptLeft = pElement->rect.TopLeft();
+            ClientToScreen(&ptLeft);
+            ptTip = CPoint(ptLeft.x, rectPopup.bottom);
+        }
+        pRibbonBar->PrepareTooltip(ToolTip, pElement, ptTip);
+    }
+    if (hasKeyTips)
+        ToolTip->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    strTipText = strText;
+    pInfo->lpszText = (LPTSTR)(LPCTSTR)strTipText;
+    return TRUE;
 }
 
 BOOL CUIXRibbonPanelMenuBar::OnKey(UINT nChar)
 {
-    if (panel != NULL)
-        return panel->OnKey(nChar);
-    return FALSE;
+    if ((nChar == VK_F10 && (::GetKeyState(VK_SHIFT) & 0x8000) != 0) || nChar == VK_APPS) {
+        OnContextMenu(this, CPoint(-1, -1));
+        return TRUE;
+    }
+    if (panel == NULL)
+        return FALSE;
+    PanelMenuAnimationOff animationOff;
+    return panel->OnKey(nChar);
 }

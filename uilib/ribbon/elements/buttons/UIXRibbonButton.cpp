@@ -14,7 +14,7 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonCheckBox.h"
 #include "UIXRibbonPanel.h"
-#include "UIXRibbonPanelMenuBar.h"
+#include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonSeparator.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarMenuButton.h"
@@ -1045,6 +1045,41 @@ void CUIXRibbonButton::OnShowPopupMenu()
     // first so that the popup copies the current windows.
     if (windowList)
         FillWindowList();
+    ShowSubItemsPopup(pOwner, bRTL);
+}
+
+void CUIXRibbonButton::ShowSubItemsPopup(CWnd* pOwner, BOOL bRTL)
+{
+    CRect rectScreen = rect;
+    pOwner->ClientToScreen(rectScreen);
+    CUIXRibbonPanelMenu* pPopup =
+        new CUIXRibbonPanelMenu(DYNAMIC_DOWNCAST(CUIXRibbonBar, GetParentWnd()), subItems, FALSE);
+    pPopup->SetParentRibbonElement(this);
+    pPopup->bar.menuMode = TRUE;
+    pPopup->RightAlign = subItemsUnlisted && rightAlignMenu && !bRTL;
+    int x = rightAlignMenu || bRTL ? rectScreen.right : rectScreen.left;
+    int y = rectScreen.bottom;
+    if (IsMenuMode()) {
+        // A menu item's submenu opens beside it.
+        x = bRTL ? rectScreen.left : rectScreen.right;
+        y = rectScreen.top;
+    }
+    CRect rectMenu;
+    CUIXRibbonPanel* pPanel = parentMenuBar != NULL ? parentMenuBar->panel : NULL;
+    if (pPanel != NULL && pPanel->GetMenuLocation(rectMenu)) {
+        parentMenuBar->ClientToScreen(rectMenu);
+        x = bRTL ? rectMenu.right : rectMenu.left;
+        y = rectMenu.top;
+        pPopup->bar.SetPreferredSize(rectMenu.Size());
+    }
+    CWnd* pParent = GetParentWnd();
+    if (CWnd* pFrame = pParent->GetParentFrame()) {
+        if (pFrame != AfxGetMainWnd())
+            pParent = pFrame;
+    }
+    // The popup deletes itself when its window goes, created or not.
+    if (pPopup->Create(pParent, x, y, NULL, FALSE, FALSE))
+        SetDroppedDown(pPopup);
 }
 
 void CUIXRibbonButton::ShowMenuPopup(CWnd* pOwner, BOOL bRTL)

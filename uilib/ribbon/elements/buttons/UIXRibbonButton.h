@@ -167,6 +167,8 @@ protected:
     void DrawOwnIcon(CDC* pDC, int nKind, const CRect& rectImage);
     // The menu-handle drop-down below (or beside) the button.
     void ShowMenuPopup(CWnd* pOwner, BOOL bRTL);
+    // The sub-items drop down as copies in a ribbon popup in menu mode.
+    void ShowSubItemsPopup(CWnd* pOwner, BOOL bRTL);
     // Forgets the icons and menu the button owns.
     void ReleaseOwned();
     BOOL IsDescriptionShown() const;

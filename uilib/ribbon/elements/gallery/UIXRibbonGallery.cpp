@@ -1,5 +1,7 @@
 #include "UIXRibbonGallery.h"
 
+#include "UIXRibbonPanelMenu.h"
+
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXLocalResource.h"
@@ -8,6 +10,7 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonLabel.h"
 #include "UIXRibbonPaletteIcon.h"
+#include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager.h"
 #include "uilib_res.h"
@@ -783,9 +786,27 @@ void CUIXRibbonPaletteButton::OnShowPopupMenu()
     CPoint ptAnchor;
     int nWidth = 0;
     GetDropDownPlacement(ptAnchor, nWidth);
-    // The drop-down popup with its copy of the gallery is the ribbon popups' panel menu; it opens at the anchor
-    // with that width. The next opening notifies the application again.
+    // The popup stands for the gallery in button mode, else for its "More" icon.
+    CUIXBaseRibbonElement* pPopupOwner = this;
+    if (!IsButtonMode() && icons.GetSize() > 0)
+        pPopupOwner = icons[icons.GetSize() - 1];
+    CUIXRibbonPanelMenu* pPopup = new CUIXRibbonPanelMenu(this);
+    pPopup->SetParentRibbonElement(pPopupOwner);
+    pPopup->bar.menuMode = TRUE;
+    pPopup->bar.SetPreferredSize(CSize(nWidth, 0));
+    CWnd* pParent = pBarWnd;
+    if (CWnd* pFrame = pParent->GetParentFrame()) {
+        if (pFrame != AfxGetMainWnd())
+            pParent = pFrame;
+    }
+    // The popup deletes itself when its window goes, created or not.
+    if (!pPopup->Create(pParent, ptAnchor.x, ptAnchor.y, NULL, FALSE, FALSE))
+        return;
+    pPopupOwner->SetDroppedDown(pPopup);
+    // The next opening notifies the application again.
     beforeShowSent = FALSE;
+    if (pPopup->Scrollable)
+        pPopup->UpdateScrollBar();
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------------------
@@ -804,16 +825,7 @@ void CUIXRibbonPaletteButton::OnDraw(CDC* pDC)
     CUIXVisualManager::GetInstance()->OnDrawRibbonColorPaletteBox(pDC, this, rectFrame);
 
     UIX_IMAGE_DRAW_STATE state;
-    BOOL bBegun = FALSE;
-    if (images.GetCount() > 0) {
-        if (imagesFaceColor != g_uixGlobalData.colorButtonFace) {
-            imagesFaceColor = g_uixGlobalData.colorButtonFace;
-            images.CreateDerivedImage(0);
-            images.CreateDerivedImage(1);
-        }
-        const CSize sizeIcon = GetIconSize();
-        bBegun = images.BeginDraw(state, sizeIcon.cx, sizeIcon.cy);
-    }
+    const BOOL bBegun = BeginIconsDraw(state);
     // Icons outside the area being painted (a scroll paints only the rows it brought in) are skipped.
     CRect rectClip;
     const BOOL bClipped = pDC->GetClipBox(rectClip) != NULLREGION && pDC->GetClipBox(rectClip) != ERROR;
@@ -825,6 +837,20 @@ void CUIXRibbonPaletteButton::OnDraw(CDC* pDC)
     }
     if (bBegun)
         images.EndDraw(state);
+}
+
+BOOL CUIXRibbonPaletteButton::BeginIconsDraw(UIX_IMAGE_DRAW_STATE& state)
+{
+    if (images.GetCount() == 0)
+        return FALSE;
+    // The faded and disabled copies follow the button face.
+    if (imagesFaceColor != g_uixGlobalData.colorButtonFace) {
+        imagesFaceColor = g_uixGlobalData.colorButtonFace;
+        images.CreateDerivedImage(0);
+        images.CreateDerivedImage(1);
+    }
+    const CSize sizeIcon = GetIconSize();
+    return images.BeginDraw(state, sizeIcon.cx, sizeIcon.cy);
 }
 
 void CUIXRibbonPaletteButton::OnDrawPaletteIcon(CDC* pDC, CRect rectIcon, int nIconIndex,

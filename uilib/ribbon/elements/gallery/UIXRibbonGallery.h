@@ -122,6 +122,9 @@ public:
     UINT GetSelectionKey() const { return selectionId != 0 ? selectionId : id; }
     CUIXRibbonPaletteIcon* GetMenuIcon() const;
     int GetIconMargin() const { return smallIcons ? 0 : kIconMargin; }
+    // Readies the image strip to draw icons (its derived copies made for the current button face); FALSE when
+    // the gallery has no images. A TRUE answer is ended by images.EndDraw (state).
+    BOOL BeginIconsDraw(UIX_IMAGE_DRAW_STATE& state);
     // A string of the library's own resources; empty when missing.
     static CString LoadLibraryString(UINT uiId);
 

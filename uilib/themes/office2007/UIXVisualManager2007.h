@@ -710,4 +710,26 @@ protected:
                         BOOL bGlass, int nGlowSize, COLORREF clrGlass);
     // The select-all colours derived from the grid header colours and the header's pressed border.
     void DeriveGridSelectAllColors(COLORREF clrHeaderPressedBorder);
+
+    // ---- Scroll-bar speed, slider and small controls (UIXVisualManager2007ScrollBar.cpp) ----
+public:
+    // Draws the renderer's state over the rectangle through the cache of its pre-drawn sizes; the pixels are
+    // the renderer's own.
+    void DrawScrollBarPart(CDC* pDC, CUIXControlRenderer& renderer, CUIXBitmapCache& cache, const CRect& rect,
+                           UINT nImage);
+    // The arrow glyph of the bar's orientation (0 horizontal) and button, centred at natural size as the menu
+    // glyphs draw it, from a cache of the four arrows per colour kind the bars use.
+    void DrawScrollBarArrow(CDC* pDC, int nOrient, BOOL bFirst, const CRect& rect, int nColorKind);
+    void ClearScrollBarCaches();
+    // The pre-drawn states of the scroll-bar renderers of the same indices.
+    CUIXBitmapCache m_cacheScrollBar_Back[2][2];
+    CUIXBitmapCache m_cacheScrollBar_Item[2][2];
+    CUIXBitmapCache m_cacheScrollBar_ThumbBack[2][2];
+    // The four arrows per colour kind (grey, light grey, black), with the glyph strip they were drawn from.
+    struct ScrollBarGlyphCache
+    {
+        CUIXBitmapCache cache;
+        HBITMAP hSource = NULL;
+    };
+    ScrollBarGlyphCache m_cacheScrollBarGlyphs[3];
 };

@@ -104,6 +104,39 @@ TEST_F(ScrollBar2007, ThumbIconNeedsFourPixelsOfRoom)
     }
 }
 
+TEST_F(ScrollBar2007, BlackStyleLightensTheArrowsOfStyleTwoBars)
+{
+    // No renderers: only the arrow shows on the canvas, in grey when disabled, else black, but light grey on
+    // a black-style bar of visual style 2 while the mouse is elsewhere.
+    const COLORREF kBlack = RGB(0, 0, 0), kGray = RGB(128, 128, 128), kLightGray = RGB(192, 192, 192);
+    const struct {
+        const char* name;
+        CUIXVisualManager2007::Style style;
+        int visualStyle;
+        BOOL mouseOver, disabled;
+        COLORREF ink;
+    } cases[] = {
+        {"black, style 2, mouse elsewhere", CUIXVisualManager2007::VS2007_Black, 2, FALSE, FALSE, kLightGray},
+        {"black, style 2, mouse over", CUIXVisualManager2007::VS2007_Black, 2, TRUE, FALSE, kBlack},
+        {"black, style 1", CUIXVisualManager2007::VS2007_Black, 1, FALSE, FALSE, kBlack},
+        {"blue, style 2", CUIXVisualManager2007::VS2007_Blue, 2, FALSE, FALSE, kBlack},
+        {"black, style 2, disabled", CUIXVisualManager2007::VS2007_Black, 2, FALSE, TRUE, kGray},
+    };
+    for (const auto& c : cases) {
+        ScopedValue<CUIXVisualManager2007::Style> style(CUIXVisualManager2007::m_Style, c.style);
+        bar.visualStyle = c.visualStyle;
+        bar.trackingMouse = c.mouseOver;
+        for (BOOL bHorz : {FALSE, TRUE}) {
+            Canvas canvas(17, 17, kCanvas);
+            vm.OnScrollBarDrawButton(&canvas.dc, &bar, CRect(0, 0, 17, 17), bHorz, FALSE, FALSE, TRUE, c.disabled);
+            const int nInk = canvas.Count(c.ink);
+            EXPECT_GT(nInk, 3) << c.name;
+            EXPECT_EQ(17 * 17, nInk + canvas.Count(kCanvas)) << c.name << ": one ink only";
+        }
+    }
+    bar.trackingMouse = FALSE;
+}
+
 TEST(ScrollBar2007Cache, CachedPartsMatchTheRenderers)
 {
     // The shipped style's scroll-bar renderers, every state at the sizes a bar lays out, over a canvas that

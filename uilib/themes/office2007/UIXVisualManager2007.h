@@ -711,8 +711,12 @@ protected:
     // The select-all colours derived from the grid header colours and the header's pressed border.
     void DeriveGridSelectAllColors(COLORREF clrHeaderPressedBorder);
 
-    // ---- Scroll-bar speed, slider and small controls (UIXVisualManager2007ScrollBar.cpp) ----
+    // ---- Scroll-bar speed (UIXVisualManager2007ScrollBar.cpp), slider (UIXVisualManager2007Slider.cpp) ----
 public:
+    void OnDrawSliderChannel(CDC* pDC, CWnd* pSlider, BOOL bVert, CRect rect, BOOL bDrawOnGlass) override;
+    void OnDrawSliderThumb(CDC* pDC, CWnd* pSlider, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                           BOOL bIsDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom,
+                           BOOL bDrawOnGlass) override;
     // Draws the renderer's state over the rectangle through the cache of its pre-drawn sizes; the pixels are
     // the renderer's own.
     void DrawScrollBarPart(CDC* pDC, CUIXControlRenderer& renderer, CUIXBitmapCache& cache, const CRect& rect,

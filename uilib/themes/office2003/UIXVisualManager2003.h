@@ -206,4 +206,19 @@ protected:
     COLORREF ThemeSysColor(int nIndex, ThemeClass themeClass = themeWindow) const;
     // Asks the theme for a colour; the output keeps its value when the theme cannot give one.
     void ReadThemeColor(ThemeClass themeClass, int nPart, int nState, int nProp, COLORREF& color) const;
+
+    // ---- Ribbon pieces and tooltips (UIXVisualManager2003Ribbon.cpp) ----
+public:
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CUIXRibbonTab* pTab, BOOL bIsActive) override;
+    COLORREF OnFillRibbonPanelCaption(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectCaption) override;
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CUIXRibbonButtonsGroup* pGroup, CRect rectGroup,
+                                      BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CUIXRibbonContextCaption* pCaption) override;
+    COLORREF OnDrawRibbonElementHotFrame(CDC* pDC, int nState, CUIXBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonSliderZoomButtonColors(CUIXRibbonSlider* pSlider, BOOL bIsHighlighted, BOOL bIsPressed,
+                                             BOOL bIsDisabled, COLORREF& clrLine, COLORREF& clrFill) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CUIXRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                                 BOOL bInfiniteMode) override;
+    void OnDrawRibbonSeparator(CDC* pDC, CUIXRibbonSeparator* pSeparator, CRect rect) override;
+    BOOL GetToolTipParams(UIX_TOOLTIP_PARAMS& params, UINT nType = (UINT)-1) override;
 };

@@ -1,7 +1,6 @@
 // The 2007 look's slider drawn into 32-bit DIB sections: the channel as a separator or, with a selection range,
 // filled, framed and with its selection; the thumb from the renderer its ticks choose, or the plain thumb when
 // the renderer's sides do not fit.
-#include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXSliderCtrl.h"
 #include "UIXVisualManager2007.h"
@@ -15,28 +14,6 @@ namespace {
 const COLORREF kChannelFill = RGB(210, 220, 230);
 const COLORREF kPenLine = RGB(40, 50, 60);
 const COLORREF kPenLine2 = RGB(70, 80, 90);
-
-// A plain renderer of four states of one colour each, 16 x 12 with corners of 3.
-COLORREF ThumbStateColor(int nState)
-{
-    return RGB(20 + 50 * nState, 100, 200 - 40 * nState);
-}
-
-BOOL CreateFourStateThumb(CUIXControlRenderer& renderer)
-{
-    LPBYTE pBits = NULL;
-    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(64, 12), &pBits);
-    if (hBitmap == NULL)
-        return FALSE;
-    DWORD* pPixels = (DWORD*)pBits;
-    for (int y = 0; y < 12; y++)
-        for (int x = 0; x < 64; x++)
-            pPixels[y * 64 + x] = 0xFF000000 | CUIXDrawManager::ToPixel(ThumbStateColor(x / 16));
-    const BOOL bCreated = renderer.Create(
-        CUIXControlRendererParams(hBitmap, (COLORREF)-1, CRect(0, 0, 16, 12), CRect(3, 3, 3, 3)));
-    ::DeleteObject(hBitmap);
-    return bCreated;
-}
 
 class Slider2007 : public ::testing::Test
 {
@@ -136,12 +113,12 @@ TEST_F(Slider2007, ThumbRendererByTicksAndImageByState)
         // Only the renderer expected holds images: any other leaves the canvas.
         for (CUIXControlRenderer& thumb : vm.m_ctrlSliderThumb)
             thumb.CleanUp();
-        ASSERT_TRUE(CreateFourStateThumb(vm.m_ctrlSliderThumb[r.renderer]));
+        ASSERT_TRUE(CreateSolidStates(vm.m_ctrlSliderThumb[r.renderer], 4));
         for (const auto& s : states) {
             Canvas canvas(30, 30, kCanvas);
             vm.OnDrawSliderThumb(&canvas.dc, NULL, CRect(2, 2, 22, 26), s.highlighted, s.pressed, s.disabled, r.vert,
                                  r.leftTop, r.rightBottom, FALSE);
-            EXPECT_EQ(ThumbStateColor(s.image), canvas.At(12, 14)) << r.name << ", image " << s.image;
+            EXPECT_EQ(SolidStateColor(s.image), canvas.At(12, 14)) << r.name << ", image " << s.image;
         }
     }
 }

@@ -1,6 +1,7 @@
 // Helpers of the themes' tests: the renderer test faces (tools/gen_uilib_res.py) and their part colours.
 #pragma once
 #include "UIXControlRenderer.h"
+#include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXVisualManager2003.h"
 #include "canvas_testing.h"
@@ -32,6 +33,27 @@ inline COLORREF FaceColor(FacePart part, int nState = 0)
 inline CUIXControlRendererParams FaceParams(UINT nResourceID, const CRect& rectSides = CRect(0, 0, 0, 0))
 {
     return CUIXControlRendererParams(nResourceID, kFaceImage, kFaceCorners, rectSides);
+}
+
+// A renderer of plain states, one colour each, 16 x 12 with corners of 3: a state's colour tells which was drawn.
+inline COLORREF SolidStateColor(int nState)
+{
+    return RGB(20 + 19 * nState, 100 + 7 * nState, 230 - 17 * nState);
+}
+
+inline BOOL CreateSolidStates(CUIXControlRenderer& renderer, int nStates)
+{
+    LPBYTE pBits = NULL;
+    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(16 * nStates, 12), &pBits);
+    if (hBitmap == NULL)
+        return FALSE;
+    DWORD* pPixels = (DWORD*)pBits;
+    for (int y = 0; y < 12; y++)
+        for (int x = 0; x < 16 * nStates; x++)
+            pPixels[y * 16 * nStates + x] = 0xFF000000 | CUIXDrawManager::ToPixel(SolidStateColor(x / 16));
+    const BOOL bCreated = renderer.Create(CUIXControlRendererParams(hBitmap, (COLORREF)-1, kFaceImage, kFaceCorners));
+    ::DeleteObject(hBitmap);
+    return bCreated;
 }
 
 // Sets a global value for its lifetime.

@@ -736,4 +736,34 @@ public:
         HBITMAP hSource = NULL;
     };
     ScrollBarGlyphCache m_cacheScrollBarGlyphs[3];
+
+    // ---- Check boxes, radio buttons, push buttons and small controls (UIXVisualManager2007SmallControls.cpp) ----
+public:
+    CSize GetCheckRadioDefaultSize() override;
+    BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHot, int nCheckState, BOOL bEnabled, BOOL bPressed) override;
+    BOOL DrawRadioButton(CDC* pDC, CRect rect, BOOL bHot, BOOL bChecked, BOOL bEnabled, BOOL bPressed) override;
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton, COLORREF& clrText) override;
+    void OnDrawGroup(CDC* pDC, CUIXGroup* pGroup, CRect rect, CString strName) override;
+    void OnDrawControlFrame(CDC* pDC, CWnd* pWnd, CRect rect, BOOL bHorz) override;
+    void OnDrawEditClearButton(CDC* pDC, CUIXButton* pButton, CRect rect) override;
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWndCtrl, BOOL bDrawOnGlass) override;
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* pEdit, int state, COLORREF& clrText) override;
+    void OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,
+                           CUIXSpinButtonCtrl* pSpinCtrl) override;
+    void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                  CUIXDateTimeCtrl* pCtrl) override;
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton* pButton, int state, int cmd,
+                                CUIXCalculator* pCalculator) override;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                                 CUIXCalculator* pCalculator) override;
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd) override;
+
+protected:
+    // The check or radio face's image centred in the rectangle, mirrored for a right-to-left main window.
+    static void DrawCheckRadioImage(CDC* pDC, CUIXControlRenderer& renderer, const CRect& rect, UINT nImage);
+    // A drop or spin button in the combo colours: framed (and deflated by the frame) when the border colour is
+    // set, then the gradient.
+    void FillComboLikeButton(CDC* pDC, CRect& rect, COLORREF clrStart, COLORREF clrFinish, COLORREF clrBorder);
+    // The styled mode for a calculator: any but one on a dialog that does not follow the look.
+    BOOL IsStyledCalculator(CUIXCalculator* pCalculator);
 };

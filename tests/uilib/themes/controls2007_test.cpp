@@ -75,12 +75,7 @@ TEST_F(Controls2007, PushButtonImageAndText)
     CUIXButton button;
     ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 90, 40), &host, 1));
     const UIX_GLOBAL_DATA& g = g_uixGlobalData;
-    const struct {
-        const char* name;
-        BOOL hot, pushed, checked, isDefault, disabled;
-        int image;
-        COLORREF text;
-    } cases[] = {
+    ExpectPushButtonFaces(vm, button, {
         {"normal", FALSE, FALSE, FALSE, FALSE, FALSE, 0, g.colorBarText},
         {"hot", TRUE, FALSE, FALSE, FALSE, FALSE, 1, RGB(2, 2, 2)},
         {"pressed", TRUE, TRUE, FALSE, FALSE, FALSE, 2, RGB(2, 2, 2)},
@@ -90,19 +85,7 @@ TEST_F(Controls2007, PushButtonImageAndText)
         {"default", FALSE, FALSE, FALSE, TRUE, FALSE, 5, g.colorBarText},
         {"default and hot", TRUE, FALSE, FALSE, TRUE, FALSE, 1, RGB(2, 2, 2)},
         {"disabled", TRUE, FALSE, TRUE, TRUE, TRUE, 6, RGB(1, 1, 1)},
-    };
-    for (const auto& c : cases) {
-        button.hot = c.hot;
-        button.pushed = c.pushed;
-        button.checked = c.checked;
-        button.isDefault = c.isDefault;
-        button.EnableWindow(!c.disabled);
-        Canvas canvas(80, 30, kCanvas);
-        COLORREF text = 0;
-        EXPECT_TRUE(vm.OnDrawPushButton(&canvas.dc, CRect(0, 0, 80, 30), &button, text)) << c.name;
-        EXPECT_EQ(SolidStateColor(c.image), canvas.At(40, 15)) << c.name;
-        EXPECT_EQ(c.text, text) << c.name;
-    }
+    }, 0);
     // A default button with the focus shows the focused image, not the default one.
     button.hot = button.pushed = button.checked = FALSE;
     button.isDefault = TRUE;
@@ -182,16 +165,19 @@ TEST_F(Controls2007, SpinAndDateTimeButtonsInTheComboColours)
         // Part 0 is the upper half, or the right half of a horizontal spin; probe beside the arrow.
         const CPoint pt0 = c.horz ? CPoint(12, 3) : CPoint(3, 4), pt1 = c.horz ? CPoint(2, 3) : CPoint(3, 15);
         const CPoint edge0 = c.horz ? CPoint(10, 10) : CPoint(10, 0);
-        if (c.part0 != (COLORREF)-2)
+        if (c.part0 != (COLORREF)-2) {
             EXPECT_EQ(c.part0, canvas.At(pt0.x, pt0.y)) << c.name;
-        else
+        } else {
             EXPECT_NE(RGB(200, 10, 10), canvas.At(pt0.x, pt0.y)) << c.name;
-        if (c.part0Edge != (COLORREF)-2)
+        }
+        if (c.part0Edge != (COLORREF)-2) {
             EXPECT_EQ(c.part0Edge, canvas.At(edge0.x, edge0.y)) << c.name;
-        if (c.part1 != (COLORREF)-2)
+        }
+        if (c.part1 != (COLORREF)-2) {
             EXPECT_EQ(c.part1, canvas.At(pt1.x, pt1.y)) << c.name;
-        else
+        } else {
             EXPECT_NE(RGB(10, 200, 10), canvas.At(pt1.x, pt1.y)) << c.name;
+        }
     }
     Canvas canvas(20, 20, kCanvas);
     vm.OnDrawDateTimeDropButton(&canvas.dc, CRect(0, 0, 20, 20), TRUE, TRUE, TRUE, NULL);
@@ -214,8 +200,9 @@ TEST_F(Controls2007, CalculatorKeysByCommandNumber)
     };
     for (const auto& c : cases) {
         vm.m_ctrlCalculatorBtn.CleanUp();
-        if (c.ownFace)
+        if (c.ownFace) {
             ASSERT_TRUE(CreateSolidStates(vm.m_ctrlCalculatorBtn, 5));
+        }
         Canvas canvas(30, 20, kCanvas);
         EXPECT_TRUE(vm.OnDrawCalculatorButton(&canvas.dc, CRect(0, 0, 30, 20), NULL, c.state, c.cmd, NULL)) << c.name;
         EXPECT_EQ(SolidStateColor(c.image), canvas.At(15, 10)) << c.name;

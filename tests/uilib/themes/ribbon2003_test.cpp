@@ -75,10 +75,11 @@ TEST_F(Ribbon2003, CategoryTabs)
             << c.name << ": " << std::hex << top << " " << bottom;
         EXPECT_EQ(g.colorBarShadow, canvas.At(1, 15)) << c.name;   // the outline's left side
         EXPECT_EQ(kCanvas, canvas.At(30, 2)) << c.name;            // the tab starts three rows down
-        if (c.inner != (COLORREF)-2)
+        if (c.inner != (COLORREF)-2) {
             EXPECT_EQ(c.inner, canvas.At(2, 15)) << c.name;
-        else
+        } else {
             EXPECT_NE(kHighlightDark, canvas.At(2, 15)) << c.name;
+        }
     }
     // Neither selected nor hot: nothing drawn.
     tab.highlighted = FALSE;

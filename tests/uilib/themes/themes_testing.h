@@ -1,5 +1,6 @@
 // Helpers of the themes' tests: the renderer test faces (tools/gen_uilib_res.py) and their part colours.
 #pragma once
+#include "UIXButton.h"
 #include "UIXControlRenderer.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -54,6 +56,33 @@ inline BOOL CreateSolidStates(CUIXControlRenderer& renderer, int nStates)
     const BOOL bCreated = renderer.Create(CUIXControlRendererParams(hBitmap, (COLORREF)-1, kFaceImage, kFaceCorners));
     ::DeleteObject(hBitmap);
     return bCreated;
+}
+
+// A push button's flags as the looks read them, with the face image (of CreateSolidStates) and the text colour
+// expected; each case is drawn over an 80 x 30 canvas with the text colour starting as clrTextIn.
+struct PushButtonCase
+{
+    const char* name;
+    BOOL hot, pushed, checked, isDefault, disabled;
+    int image;
+    COLORREF text;
+};
+
+inline void ExpectPushButtonFaces(CUIXVisualManager& vm, CUIXButton& button,
+                                  std::initializer_list<PushButtonCase> cases, COLORREF clrTextIn)
+{
+    for (const PushButtonCase& c : cases) {
+        button.hot = c.hot;
+        button.pushed = c.pushed;
+        button.checked = c.checked;
+        button.isDefault = c.isDefault;
+        button.EnableWindow(!c.disabled);
+        Canvas canvas(80, 30, kCanvas);
+        COLORREF text = clrTextIn;
+        EXPECT_TRUE(vm.OnDrawPushButton(&canvas.dc, CRect(0, 0, 80, 30), &button, text)) << c.name;
+        EXPECT_EQ(SolidStateColor(c.image), canvas.At(40, 15)) << c.name;
+        EXPECT_EQ(c.text, text) << c.name;
+    }
 }
 
 // Sets a global value for its lifetime.

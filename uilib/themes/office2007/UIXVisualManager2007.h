@@ -766,4 +766,7 @@ protected:
     void FillComboLikeButton(CDC* pDC, CRect& rect, COLORREF clrStart, COLORREF clrFinish, COLORREF clrBorder);
     // The styled mode for a calculator: any but one on a dialog that does not follow the look.
     BOOL IsStyledCalculator(CUIXCalculator* pCalculator);
+    // Today's caption: the two halves (top and bottom, or left and right when not bHorz) in the split gradients
+    // of the PLANNER/TODAY caption colours (UIXVisualManager2007Planner.cpp).
+    void DrawPlannerTodayCaption(CDC* pDC, const CRect& rect, BOOL bHorz);
 };

@@ -98,4 +98,24 @@ public:
     CUIXControlRenderer m_ctrlRibbonMainButtonColored;
     CUIXControlRenderer m_ctrlBackstageBtnNormalColored;
     CUIXControlRenderer m_ctrlBackstageBtnViewColored;
+
+    // ---- Backstage controls, planner captions, tree, grid and calendar colours (UIXVisualManager2010Controls.cpp) ----
+public:
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton, COLORREF& clrText) override;
+    void OnDrawControlFrame(CDC* pDC, CWnd* pWnd, CRect rect, BOOL bHorz) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CUIXListBox* pListBox, int nItem, CRect rect, BOOL bIsHighlihted,
+                               BOOL bIsSelected) override;
+    void GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors) override;
+    BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
+    COLORREF GetTreeControlFillColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                     BOOL bIsDisabled) override;
+    COLORREF GetTreeControlTextColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                     BOOL bIsDisabled) override;
+    COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                     BOOL bNoLine, BOOL bHorz) override;
+    void OnFillPlannerHeaderCell(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+
+protected:
+    // RIBBON/BACKSTAGE/SEPARATOR_HORZ tiled along the one-pixel band from its left, the last tile cut short.
+    void TileBackstageSeparator(CDC* pDC, const CRect& rectBand);
 };

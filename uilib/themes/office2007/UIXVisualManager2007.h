@@ -759,6 +759,9 @@ public:
     COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd) override;
 
 protected:
+    // A push button's face image: 0 normal, 1 hot or focused, 2 pressed, 3 checked, 4 checked and hot, 5 default,
+    // 6 disabled; all flags read from its window (none without one). bLit: hot or focused.
+    static UINT PushButtonImage(CUIXButton* pButton, BOOL& bDisabled, BOOL& bLit);
     // The check or radio face's image centred in the rectangle, mirrored for a right-to-left main window.
     static void DrawCheckRadioImage(CDC* pDC, CUIXControlRenderer& renderer, const CRect& rect, UINT nImage);
     // A drop or spin button in the combo colours: framed (and deflated by the frame) when the border colour is

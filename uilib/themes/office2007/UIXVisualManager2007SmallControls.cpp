@@ -79,27 +79,35 @@ BOOL CUIXVisualManager2007::DrawRadioButton(CDC* pDC, CRect rect, BOOL bHot, BOO
     return TRUE;
 }
 
-BOOL CUIXVisualManager2007::OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton, COLORREF& clrText)
+UINT CUIXVisualManager2007::PushButtonImage(CUIXButton* pButton, BOOL& bDisabled, BOOL& bLit)
 {
-    if (!CanDrawImage())
-        return CUIXVisualManagerXP::OnDrawPushButton(pDC, rect, pButton, clrText);
-    BOOL bDisabled = FALSE, bFocused = FALSE, bPressed = FALSE, bHighlighted = FALSE;
+    BOOL bFocused = FALSE, bPressed = FALSE, bHighlighted = FALSE;
+    bDisabled = bLit = FALSE;
+    if (pButton == NULL)
+        return 0;
     if (pButton->GetSafeHwnd() != NULL) {
         bDisabled = !pButton->IsWindowEnabled();
         bFocused = CWnd::GetFocus() == pButton;
         bPressed = pButton->IsPressed();
         bHighlighted = pButton->hot;
     }
-    const BOOL bLit = bHighlighted || bFocused;
-    // 0 normal, 1 hot or focused, 2 pressed, 3 checked, 4 checked and hot, 5 default, 6 disabled.
-    UINT nImage = 6;
-    if (!bDisabled) {
-        nImage = pButton->checked ? 3 : pButton->isDefault && !bLit ? 5 : 0;
-        if (bPressed && bLit)
-            nImage = 2;
-        else if (!bPressed && bLit)
-            nImage++;
-    }
+    bLit = bHighlighted || bFocused;
+    if (bDisabled)
+        return 6;
+    UINT nImage = pButton->checked ? 3 : pButton->isDefault && !bLit ? 5 : 0;
+    if (bPressed && bLit)
+        nImage = 2;
+    else if (!bPressed && bLit)
+        nImage++;
+    return nImage;
+}
+
+BOOL CUIXVisualManager2007::OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton, COLORREF& clrText)
+{
+    if (!CanDrawImage())
+        return CUIXVisualManagerXP::OnDrawPushButton(pDC, rect, pButton, clrText);
+    BOOL bDisabled = FALSE, bLit = FALSE;
+    const UINT nImage = PushButtonImage(pButton, bDisabled, bLit);
     g_uixGlobalData.PaintParentBackground(pButton, pDC);
     m_ctrlRibbonBtnPush.Draw(pDC, rect, nImage);
     clrText = bDisabled ? m_clrRibbonButtonTextDisabled

@@ -16,22 +16,8 @@ BOOL CUIXVisualManager2010::OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* p
 {
     if (!CanDrawImage() || !m_ctrlRibbonBsBtnPush.IsValid() || pButton == NULL || !pButton->backstageMode)
         return CUIXVisualManager2007::OnDrawPushButton(pDC, rect, pButton, clrText);
-    BOOL bDisabled = FALSE, bFocused = FALSE, bPressed = FALSE, bHighlighted = FALSE;
-    if (pButton->GetSafeHwnd() != NULL) {
-        bDisabled = !pButton->IsWindowEnabled();
-        bFocused = CWnd::GetFocus() == pButton;
-        bPressed = pButton->IsPressed();
-        bHighlighted = pButton->hot;
-    }
-    const BOOL bHot = bHighlighted || bFocused;
-    UINT nImage = 6;
-    if (!bDisabled) {
-        nImage = pButton->checked ? 3 : pButton->isDefault && !bHot ? 5 : 0;
-        if (bPressed && bHot)
-            nImage = 2;
-        else if (!bPressed && bHot)
-            nImage++;
-    }
+    BOOL bDisabled = FALSE, bHot = FALSE;
+    const UINT nImage = PushButtonImage(pButton, bDisabled, bHot);
     g_uixGlobalData.PaintParentBackground(pButton, pDC);
     m_ctrlRibbonBsBtnPush.Draw(pDC, rect, nImage, 255);
     if (bDisabled)

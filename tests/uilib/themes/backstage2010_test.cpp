@@ -5,6 +5,7 @@
 #include "UIXCalendarColors.h"
 #include "UIXGlobalData.h"
 #include "UIXGridColorData.h"
+#include "UIXGridCtrl.h"
 #include "UIXListBox.h"
 #include "UIXPlannerViewDay.h"
 #include "UIXPlannerViewMonth.h"
@@ -237,4 +238,40 @@ TEST_F(Backstage2010, PlannerDayCaptionsAndHeaderCells)
     vm.OnFillPlannerHeaderCell(&cells.dc, day.get(), CRect(20, 0, 40, 20));
     EXPECT_EQ(RGB(10, 20, 30), cells.At(10, 10));
     EXPECT_EQ(vm.GetPlannerSeparatorColor(day.get()), cells.At(30, 10));
+}
+
+TEST_F(Backstage2010, SelectionTextWhileTheGridLacksTheFocus)
+{
+    const UIX_GLOBAL_DATA& g = g_uixGlobalData;
+    vm.m_clrMenuBarBtnText = RGB(3, 3, 3);
+    CUIXGridCtrl grid;
+    const struct {
+        const char* name;
+        BOOL selected, focusedCell, gridFocus, notInDialog;
+        COLORREF text;   // -2: the base look's answer
+    } cases[] = {
+        {"selected cell, grid without focus", TRUE, FALSE, FALSE, TRUE, RGB(3, 3, 3)},
+        {"the same on a dialog", TRUE, FALSE, FALSE, FALSE, g.colorButtonText},
+        {"grid with the focus", TRUE, FALSE, TRUE, TRUE, (COLORREF)-2},
+        {"the focused cell", TRUE, TRUE, FALSE, TRUE, (COLORREF)-2},
+        {"not selected", FALSE, FALSE, FALSE, TRUE, (COLORREF)-2},
+    };
+    for (const auto& c : cases) {
+        grid.hasFocus = c.gridFocus;
+        grid.notInDialog = c.notInDialog;
+        Canvas canvas(20, 20, kCanvas), base(20, 20, kCanvas);
+        const COLORREF text = vm.OnFillGridItem(&grid, &canvas.dc, CRect(0, 0, 20, 20), c.selected, c.focusedCell,
+                                                FALSE);
+        const COLORREF textBase = vm.CUIXVisualManager::OnFillGridItem(&grid, &base.dc, CRect(0, 0, 20, 20),
+                                                                       c.selected, c.focusedCell, FALSE);
+        EXPECT_EQ(c.text == (COLORREF)-2 ? textBase : c.text, text) << c.name;
+        EXPECT_EQ(0, DifferentPixels(canvas, base)) << c.name << ": the base look fills";
+        if (c.focusedCell)
+            continue;
+        const COLORREF preview = vm.GetReportRowPreviewTextColor(&grid, &canvas.dc, CRect(0, 0, 20, 20), c.selected,
+                                                                 TRUE);
+        const COLORREF previewBase = vm.CUIXVisualManager::GetReportRowPreviewTextColor(
+            &grid, &base.dc, CRect(0, 0, 20, 20), c.selected, TRUE);
+        EXPECT_EQ(c.text == (COLORREF)-2 ? previewBase : c.text, preview) << c.name << ", preview";
+    }
 }

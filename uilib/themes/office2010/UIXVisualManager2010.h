@@ -114,8 +114,15 @@ public:
     COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
                                      BOOL bNoLine, BOOL bHorz) override;
     void OnFillPlannerHeaderCell(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    COLORREF GetReportRowPreviewTextColor(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
+                                          BOOL bPreview) override;
+    COLORREF OnFillGridItem(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill, BOOL bSelected, BOOL bWindowFill,
+                            BOOL bSortedColumn) override;
 
 protected:
+    // The text of a selected row or cell while its grid lacks the focus: the menu-bar text, on a dialog the
+    // button text.
+    COLORREF InactiveSelectionTextColor(const CUIXGridCtrl* pCtrl) const;
     // RIBBON/BACKSTAGE/SEPARATOR_HORZ tiled along the one-pixel band from its left, the last tile cut short.
     void TileBackstageSeparator(CDC* pDC, const CRect& rectBand);
 };

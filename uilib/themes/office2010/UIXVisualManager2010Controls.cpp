@@ -6,6 +6,7 @@
 #include "UIXCalendarColors.h"
 #include "UIXGlobalData.h"
 #include "UIXGridColorData.h"
+#include "UIXGridCtrl.h"
 #include "UIXListBox.h"
 #include "UIXPlannerViewDay.h"
 #include "UIXPlannerViewMonth.h"
@@ -101,6 +102,31 @@ BOOL CUIXVisualManager2010::GetGridColors(UIX_GRID_COLOR_DATA& theme)
     theme.selectedColors.colorGradient = group.colorGradient;
     theme.selectedColors.colorBorder = group.colorBorder;
     return TRUE;
+}
+
+COLORREF CUIXVisualManager2010::InactiveSelectionTextColor(const CUIXGridCtrl* pCtrl) const
+{
+    return pCtrl->notInDialog ? m_clrMenuBarBtnText : g_uixGlobalData.colorButtonText;
+}
+
+COLORREF CUIXVisualManager2010::GetReportRowPreviewTextColor(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect,
+                                                             BOOL bSelected, BOOL bPreview)
+{
+    const COLORREF clrText = CUIXVisualManager::GetReportRowPreviewTextColor(pCtrl, pDC, rect, bSelected, bPreview);
+    if (CanDrawImage() && bSelected && pCtrl != NULL && !pCtrl->hasFocus)
+        return InactiveSelectionTextColor(pCtrl);
+    return clrText;
+}
+
+COLORREF CUIXVisualManager2010::OnFillGridItem(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill, BOOL bSelected,
+                                               BOOL bWindowFill, BOOL bSortedColumn)
+{
+    // bWindowFill marks the focused cell of a selection, which keeps the window colours.
+    const COLORREF clrText =
+        CUIXVisualManager::OnFillGridItem(pCtrl, pDC, rectFill, bSelected, bWindowFill, bSortedColumn);
+    if (CanDrawImage() && bSelected && !bWindowFill && pCtrl != NULL && !pCtrl->hasFocus)
+        return InactiveSelectionTextColor(pCtrl);
+    return clrText;
 }
 
 COLORREF CUIXVisualManager2010::GetTreeControlFillColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,

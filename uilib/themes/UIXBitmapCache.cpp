@@ -12,8 +12,20 @@ const int kAlignStretch = 3;
 
 void CUIXBitmapCache::CBitmapCacheItem::Cache(const CSize& size, CUIXControlRenderer& renderer)
 {
+    m_bMirrored = renderer.IsMirrored();
+    if (m_bMirrored)
+        renderer.Mirror();
+    CacheDrawn(size, renderer.GetImageCount(), renderer.GetImages().GetBitsPerPixel() < 32,
+               [&](CDC& dc, int nIndex) { renderer.Draw(&dc, CRect(CPoint(0, 0), size), nIndex, 255); });
+    if (m_bMirrored)
+        renderer.Mirror();
+}
+
+void CUIXBitmapCache::CBitmapCacheItem::CacheDrawn(const CSize& size, int nCount, BOOL bOpaqueSource,
+                                                   const std::function<void(CDC& dc, int nIndex)>& draw)
+{
     m_Images.Clear();
-    int nCount = renderer.GetImageCount();
+    m_Opaque.RemoveAll();
     if (nCount < 1)
         return;
     m_Images.SetImageSize(size);
@@ -22,12 +34,13 @@ void CUIXBitmapCache::CBitmapCacheItem::Cache(const CSize& size, CUIXControlRend
     CDC dc;
     if (!dc.CreateCompatibleDC(NULL))
         return;
-    // A renderer without alpha writes colours and leaves the alpha bytes at 0: its state is drawn a second time
-    // onto white, and the pixels that came out alike on both are the ones it drew (opaque); the others stay
-    // transparent.
-    const BOOL bOpaqueSource = renderer.GetImages().GetBitsPerPixel() < 32;
+    auto drawInto = [&](HBITMAP hBitmap, int nIndex) {
+        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+        draw(dc, nIndex);
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+    };
     for (int i = 0; i < nCount; i++) {
-        // A fresh section starts fully transparent; the renderer's pieces blend onto it.
+        // A fresh section starts fully transparent; the source's pieces blend onto it.
         LPBYTE pBits = NULL;
         HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(size, &pBits);
         if (hBitmap == NULL || pBits == NULL) {
@@ -35,16 +48,15 @@ void CUIXBitmapCache::CBitmapCacheItem::Cache(const CSize& size, CUIXControlRend
                 ::DeleteObject(hBitmap);
             break;
         }
-        m_bMirrored = renderer.IsMirrored();
-        if (m_bMirrored)
-            renderer.Mirror();
-        DrawState(dc, hBitmap, renderer, size, i);
+        drawInto(hBitmap, i);
         if (bOpaqueSource) {
+            // Without alpha the source writes colours and leaves the alpha bytes at 0: the pixels that came out
+            // alike on black and on white are the ones it drew.
             LPBYTE pWhiteBits = NULL;
             HBITMAP hWhite = CUIXDrawManager::CreateDibSection32(size, &pWhiteBits);
             if (hWhite != NULL && pWhiteBits != NULL) {
                 memset(pWhiteBits, 0xFF, (size_t)size.cx * size.cy * 4);
-                DrawState(dc, hWhite, renderer, size, i);
+                drawInto(hWhite, i);
                 ::GdiFlush();
                 DWORD* pPixels = (DWORD*)pBits;
                 const DWORD* pWhite = (const DWORD*)pWhiteBits;
@@ -54,19 +66,15 @@ void CUIXBitmapCache::CBitmapCacheItem::Cache(const CSize& size, CUIXControlRend
             if (hWhite != NULL)
                 ::DeleteObject(hWhite);
         }
-        if (m_bMirrored)
-            renderer.Mirror();
+        ::GdiFlush();
+        const DWORD* pPixels = (const DWORD*)pBits;
+        BOOL bOpaque = TRUE;
+        for (int p = 0; p < size.cx * size.cy && bOpaque; p++)
+            bOpaque = (pPixels[p] >> 24) == 0xFF;
+        m_Opaque.Add(bOpaque);
         AddImage(hBitmap);
         ::DeleteObject(hBitmap);
     }
-}
-
-void CUIXBitmapCache::CBitmapCacheItem::DrawState(CDC& dc, HBITMAP hBitmap, CUIXControlRenderer& renderer,
-                                                  const CSize& size, int nIndex)
-{
-    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
-    renderer.Draw(&dc, CRect(CPoint(0, 0), size), nIndex, 255);
-    ::SelectObject(dc.GetSafeHdc(), hOld);
 }
 
 void CUIXBitmapCache::CBitmapCacheItem::AddImage(HBITMAP hBitmap)
@@ -78,6 +86,23 @@ void CUIXBitmapCache::CBitmapCacheItem::Draw(CDC* pDC, CRect rect, int nIndex, B
 {
     CSize size = m_Images.GetImageSize();
     m_Images.DrawInRect(pDC, CRect(rect.TopLeft(), size), nIndex, kAlignNear, kAlignNear, CRect(0, 0, 0, 0), nAlpha);
+}
+
+void CUIXBitmapCache::CBitmapCacheItem::Blit(CDC* pDC, const CPoint& pt, int nIndex, HDC hdcScratch)
+{
+    const CSize size = m_Images.GetImageSize();
+    HGDIOBJ hOld = ::SelectObject(hdcScratch, m_Images.GetImageWell());
+    if (hOld == NULL)
+        return;
+    const int xSource = nIndex * size.cx;
+    if (nIndex < (int)m_Opaque.GetSize() && m_Opaque[nIndex]) {
+        ::BitBlt(pDC->GetSafeHdc(), pt.x, pt.y, size.cx, size.cy, hdcScratch, xSource, 0, SRCCOPY);
+    } else {
+        const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        ::AlphaBlend(pDC->GetSafeHdc(), pt.x, pt.y, size.cx, size.cy, hdcScratch, xSource, 0, size.cx, size.cy,
+                     blend);
+    }
+    ::SelectObject(hdcScratch, hOld);
 }
 
 void CUIXBitmapCache::CBitmapCacheItem::DrawY(CDC* pDC, CRect rect, int nLeftWidth, int nRightWidth, int nIndex,
@@ -110,16 +135,40 @@ void CUIXBitmapCache::CBitmapCacheItem::DrawY(CDC* pDC, CRect rect, int nLeftWid
 CUIXBitmapCache::~CUIXBitmapCache()
 {
     Clear();
+    if (m_hdcScratch != NULL)
+        ::DeleteDC(m_hdcScratch);
+}
+
+BOOL CUIXBitmapCache::Blit(CDC* pDC, const CRect& rect, int nIndex)
+{
+    CBitmapCacheItem* pItem = Get(FindIndex(rect.Size()));
+    if (pItem == NULL || nIndex < 0 || nIndex >= pItem->m_Images.GetCount())
+        return FALSE;
+    if (m_hdcScratch == NULL && (m_hdcScratch = ::CreateCompatibleDC(NULL)) == NULL)
+        return FALSE;
+    pItem->Blit(pDC, rect.TopLeft(), nIndex, m_hdcScratch);
+    return TRUE;
 }
 
 int CUIXBitmapCache::Cache(const CSize& size, CUIXControlRenderer& renderer)
 {
+    return AddItem(size, [&](CBitmapCacheItem& item) { item.Cache(size, renderer); });
+}
+
+int CUIXBitmapCache::AddItem(const CSize& size, const std::function<void(CBitmapCacheItem& item)>& fill)
+{
     if (FindIndex(size) != -1)
         return -1;
     CBitmapCacheItem* pItem = new CBitmapCacheItem;
-    pItem->Cache(size, renderer);
+    fill(*pItem);
     m_Sizes.Add(size);
     return (int)m_Items.Add(pItem);
+}
+
+int CUIXBitmapCache::CacheDrawn(const CSize& size, int nCount, BOOL bOpaqueSource,
+                                const std::function<void(CDC& dc, int nIndex)>& draw)
+{
+    return AddItem(size, [&](CBitmapCacheItem& item) { item.CacheDrawn(size, nCount, bOpaqueSource, draw); });
 }
 
 int CUIXBitmapCache::CacheY(int nHeight, CUIXControlRenderer& renderer)

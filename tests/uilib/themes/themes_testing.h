@@ -1,6 +1,8 @@
 // Helpers of the themes' tests: the renderer test faces (tools/gen_uilib_res.py) and their part colours.
 #pragma once
+#include "UIXButton.h"
 #include "UIXControlRenderer.h"
+#include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXVisualManager2003.h"
 #include "canvas_testing.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -54,6 +57,54 @@ inline std::vector<WORD> EmptyDialogTemplate(DWORD dwStyle, short cx = 200, shor
     pTemplate->cx = cx;
     pTemplate->cy = cy;
     return words;
+}
+
+// A renderer of plain states, one colour each, 16 x 12 with corners of 3: a state's colour tells which was drawn.
+inline COLORREF SolidStateColor(int nState)
+{
+    return RGB(20 + 19 * nState, 100 + 7 * nState, 230 - 17 * nState);
+}
+
+inline BOOL CreateSolidStates(CUIXControlRenderer& renderer, int nStates)
+{
+    LPBYTE pBits = NULL;
+    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(16 * nStates, 12), &pBits);
+    if (hBitmap == NULL)
+        return FALSE;
+    DWORD* pPixels = (DWORD*)pBits;
+    for (int y = 0; y < 12; y++)
+        for (int x = 0; x < 16 * nStates; x++)
+            pPixels[y * 16 * nStates + x] = 0xFF000000 | CUIXDrawManager::ToPixel(SolidStateColor(x / 16));
+    const BOOL bCreated = renderer.Create(CUIXControlRendererParams(hBitmap, (COLORREF)-1, kFaceImage, kFaceCorners));
+    ::DeleteObject(hBitmap);
+    return bCreated;
+}
+
+// A push button's flags as the looks read them, with the face image (of CreateSolidStates) and the text colour
+// expected; each case is drawn over an 80 x 30 canvas with the text colour starting as clrTextIn.
+struct PushButtonCase
+{
+    const char* name;
+    BOOL hot, pushed, checked, isDefault, disabled;
+    int image;
+    COLORREF text;
+};
+
+inline void ExpectPushButtonFaces(CUIXVisualManager& vm, CUIXButton& button,
+                                  std::initializer_list<PushButtonCase> cases, COLORREF clrTextIn)
+{
+    for (const PushButtonCase& c : cases) {
+        button.hot = c.hot;
+        button.pushed = c.pushed;
+        button.checked = c.checked;
+        button.isDefault = c.isDefault;
+        button.EnableWindow(!c.disabled);
+        Canvas canvas(80, 30, kCanvas);
+        COLORREF text = clrTextIn;
+        EXPECT_TRUE(vm.OnDrawPushButton(&canvas.dc, CRect(0, 0, 80, 30), &button, text)) << c.name;
+        EXPECT_EQ(SolidStateColor(c.image), canvas.At(40, 15)) << c.name;
+        EXPECT_EQ(c.text, text) << c.name;
+    }
 }
 
 // Sets a global value for its lifetime.

@@ -238,4 +238,18 @@ public:
     void OnFillOutlookPageButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,
                                  COLORREF& clrText) override;
     void OnDrawOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    // ---- Ribbon pieces and tooltips (UIXVisualManager2003Ribbon.cpp) ----
+public:
+    COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CUIXRibbonTab* pTab, BOOL bIsActive) override;
+    COLORREF OnFillRibbonPanelCaption(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectCaption) override;
+    COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CUIXRibbonButtonsGroup* pGroup, CRect rectGroup,
+                                      BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled) override;
+    COLORREF OnDrawRibbonContextCaption(CDC* pDC, CUIXRibbonContextCaption* pCaption) override;
+    COLORREF OnDrawRibbonElementHotFrame(CDC* pDC, int nState, CUIXBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonSliderZoomButtonColors(CUIXRibbonSlider* pSlider, BOOL bIsHighlighted, BOOL bIsPressed,
+                                             BOOL bIsDisabled, COLORREF& clrLine, COLORREF& clrFill) override;
+    void OnDrawRibbonProgressBar(CDC* pDC, CUIXRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                                 BOOL bInfiniteMode) override;
+    void OnDrawRibbonSeparator(CDC* pDC, CUIXRibbonSeparator* pSeparator, CRect rect) override;
+    BOOL GetToolTipParams(UIX_TOOLTIP_PARAMS& params, UINT nType = (UINT)-1) override;
 };

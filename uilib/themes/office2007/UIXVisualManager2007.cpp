@@ -260,6 +260,7 @@ void CUIXVisualManager2007::CleanStyle()
     UIX_GLOBAL_DATA& g = g_uixGlobalData;
     ForEachRenderer([](CUIXControlRenderer& r) { r.CleanUp(); });
     ForEachImageStrip([](CUIXToolBarImages& s) { s.Clear(); });
+    ClearScrollBarCaches();
     for (CGdiObject* pObject : std::initializer_list<CGdiObject*>{
              &m_brMainClientArea, &m_AppCaptionFont, &m_penSeparator2, &m_brGroupBackground, &m_penBottomLineLight,
              &m_brRibbonBkgnd, &m_brDlgBackground, &barShadowBrush, &m_penTabFlatInner[0], &m_penTabFlatInner[1],

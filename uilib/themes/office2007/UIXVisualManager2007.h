@@ -855,4 +855,65 @@ private:
     // The list item face shared by list boxes and combo lists; nMinHeight is the lowest rectangle the renderer
     // draws into.
     COLORREF FillListItemFace(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsSelected, int nMinHeight);
+    // ---- Scroll-bar speed (UIXVisualManager2007ScrollBar.cpp), slider (UIXVisualManager2007Slider.cpp) ----
+public:
+    void OnDrawSliderChannel(CDC* pDC, CWnd* pSlider, BOOL bVert, CRect rect, BOOL bDrawOnGlass) override;
+    void OnDrawSliderThumb(CDC* pDC, CWnd* pSlider, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                           BOOL bIsDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom,
+                           BOOL bDrawOnGlass) override;
+    // Draws the renderer's state over the rectangle through the cache of its pre-drawn sizes; the pixels are
+    // the renderer's own.
+    void DrawScrollBarPart(CDC* pDC, CUIXControlRenderer& renderer, CUIXBitmapCache& cache, const CRect& rect,
+                           UINT nImage);
+    // The arrow glyph of the bar's orientation (0 horizontal) and button, centred at natural size as the menu
+    // glyphs draw it, from a cache of the four arrows per colour kind the bars use.
+    void DrawScrollBarArrow(CDC* pDC, int nOrient, BOOL bFirst, const CRect& rect, int nColorKind);
+    void ClearScrollBarCaches();
+    // The pre-drawn states of the scroll-bar renderers of the same indices.
+    CUIXBitmapCache m_cacheScrollBar_Back[2][2];
+    CUIXBitmapCache m_cacheScrollBar_Item[2][2];
+    CUIXBitmapCache m_cacheScrollBar_ThumbBack[2][2];
+    // The four arrows per colour kind (grey, light grey, black), with the glyph strip they were drawn from.
+    struct ScrollBarGlyphCache
+    {
+        CUIXBitmapCache cache;
+        HBITMAP hSource = NULL;
+    };
+    ScrollBarGlyphCache m_cacheScrollBarGlyphs[3];
+
+    // ---- Check boxes, radio buttons, push buttons and small controls (UIXVisualManager2007SmallControls.cpp) ----
+public:
+    CSize GetCheckRadioDefaultSize() override;
+    BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHot, int nCheckState, BOOL bEnabled, BOOL bPressed) override;
+    BOOL DrawRadioButton(CDC* pDC, CRect rect, BOOL bHot, BOOL bChecked, BOOL bEnabled, BOOL bPressed) override;
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton, COLORREF& clrText) override;
+    void OnDrawGroup(CDC* pDC, CUIXGroup* pGroup, CRect rect, CString strName) override;
+    void OnDrawControlFrame(CDC* pDC, CWnd* pWnd, CRect rect, BOOL bHorz) override;
+    void OnDrawEditClearButton(CDC* pDC, CUIXButton* pButton, CRect rect) override;
+    void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWndCtrl, BOOL bDrawOnGlass) override;
+    BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* pEdit, int state, COLORREF& clrText) override;
+    void OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,
+                           CUIXSpinButtonCtrl* pSpinCtrl) override;
+    void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                  CUIXDateTimeCtrl* pCtrl) override;
+    BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToolbarButton* pButton, int state, int cmd,
+                                CUIXCalculator* pCalculator) override;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                                 CUIXCalculator* pCalculator) override;
+    COLORREF GetCalculatorButtonTextColor(BOOL bUserCommand, int cmd) override;
+
+protected:
+    // A push button's face image: 0 normal, 1 hot or focused, 2 pressed, 3 checked, 4 checked and hot, 5 default,
+    // 6 disabled; all flags read from its window (none without one). bLit: hot or focused.
+    static UINT PushButtonImage(CUIXButton* pButton, BOOL& bDisabled, BOOL& bLit);
+    // The check or radio face's image centred in the rectangle, mirrored for a right-to-left main window.
+    static void DrawCheckRadioImage(CDC* pDC, CUIXControlRenderer& renderer, const CRect& rect, UINT nImage);
+    // A drop or spin button in the combo colours: framed (and deflated by the frame) when the border colour is
+    // set, then the gradient.
+    void FillComboLikeButton(CDC* pDC, CRect& rect, COLORREF clrStart, COLORREF clrFinish, COLORREF clrBorder);
+    // The styled mode for a calculator: any but one on a dialog that does not follow the look.
+    BOOL IsStyledCalculator(CUIXCalculator* pCalculator);
+    // Today's caption: the two halves (top and bottom, or left and right when not bHorz) in the split gradients
+    // of the PLANNER/TODAY caption colours (UIXVisualManager2007Planner.cpp).
+    void DrawPlannerTodayCaption(CDC* pDC, const CRect& rect, BOOL bHorz);
 };

@@ -140,6 +140,25 @@ void CUIXVisualManager2007::OnFillPlanner(CDC* pDC, CUIXPlannerView* pView, CRec
         DrawTodayFrame(pDC, CRect(rect.left, rect.top, rect.right - 1, rect.bottom), m_clrPlannerTodayBorder);
 }
 
+void CUIXVisualManager2007::DrawPlannerTodayCaption(CDC* pDC, const CRect& rect, BOOL bHorz)
+{
+    CUIXDrawManager dm(*pDC);
+    const COLORREF* today = m_clrPlannerTodayCaption;   // 1 start, 1 finish, 2 start, 2 finish
+    if (bHorz) {
+        const int yMiddle = rect.Height() / 2 + rect.top;
+        dm.FillSplitGradient(CRect(rect.left, rect.top, rect.right, yMiddle), today[0], today[1], today[1], today[0],
+                             FALSE, 50);
+        dm.FillSplitGradient(CRect(rect.left, yMiddle, rect.right, rect.bottom), today[2], today[3], today[3],
+                             today[2], FALSE, 50);
+    } else {
+        const int xMiddle = rect.Width() / 2 + rect.left;
+        dm.FillSplitGradient(CRect(rect.left, rect.top, xMiddle, rect.bottom), today[1], today[0], today[0], today[1],
+                             TRUE, 50);
+        dm.FillSplitGradient(CRect(xMiddle, rect.top, rect.right, rect.bottom), today[3], today[2], today[2],
+                             today[3], TRUE, 50);
+    }
+}
+
 COLORREF CUIXVisualManager2007::OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect,
                                                         BOOL bIsToday, BOOL bIsSelected, BOOL bNoLine, BOOL bHorz)
 {
@@ -157,25 +176,12 @@ COLORREF CUIXVisualManager2007::OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerVie
             rect.bottom--;
     }
 
-    CUIXDrawManager dm(*pDC);
     COLORREF clrBorder = CLR_DEFAULT;
-    const COLORREF* today = m_clrPlannerTodayCaption;   // 1 start, 1 finish, 2 start, 2 finish
     if (bIsToday) {
-        if (bHorz) {
-            const int yMiddle = rect.Height() / 2 + rect.top;
-            dm.FillSplitGradient(CRect(rect.left, rect.top, rect.right, yMiddle), today[0], today[1], today[1],
-                                 today[0], FALSE, 50);
-            dm.FillSplitGradient(CRect(rect.left, yMiddle, rect.right, rect.bottom), today[2], today[3], today[3],
-                                 today[2], FALSE, 50);
-        } else {
-            const int xMiddle = rect.Width() / 2 + rect.left;
-            dm.FillSplitGradient(CRect(rect.left, rect.top, xMiddle, rect.bottom), today[1], today[0], today[0],
-                                 today[1], TRUE, 50);
-            dm.FillSplitGradient(CRect(xMiddle, rect.top, rect.right, rect.bottom), today[3], today[2], today[2],
-                                 today[3], TRUE, 50);
-        }
+        DrawPlannerTodayCaption(pDC, rect, bHorz);
         clrBorder = m_clrPlannerTodayBorder;
     } else {
+        CUIXDrawManager dm(*pDC);
         const COLORREF clrBack = GetPlannerBackgroundColor(pView);
         double h = 0., s = 0., v = 0.;
         CUIXDrawManager::ColorToHSV(clrBack, &h, &s, &v);

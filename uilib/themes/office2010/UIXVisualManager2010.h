@@ -170,4 +170,30 @@ public:
     // (or the source has no image); otherwise the colored copy, made on first use from the source with the
     // styles' blue turned to the colour, luminance kept. SetRibbonStyleValue empties the copies.
     CUIXControlRenderer& GetAppColoredRenderer(CUIXControlRenderer& source, CUIXControlRenderer& colored);
+    // ---- Backstage controls, planner captions, tree, grid and calendar colours (UIXVisualManager2010Controls.cpp) ----
+public:
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CUIXButton* pButton, COLORREF& clrText) override;
+    void OnDrawControlFrame(CDC* pDC, CWnd* pWnd, CRect rect, BOOL bHorz) override;
+    COLORREF OnFillListBoxItem(CDC* pDC, CUIXListBox* pListBox, int nItem, CRect rect, BOOL bIsHighlihted,
+                               BOOL bIsSelected) override;
+    void GetCalendarColors(CWnd* pWnd, UIX_CALENDAR_COLORS& colors) override;
+    BOOL GetGridColors(UIX_GRID_COLOR_DATA& theme) override;
+    COLORREF GetTreeControlFillColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                     BOOL bIsDisabled) override;
+    COLORREF GetTreeControlTextColor(CUIXTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                     BOOL bIsDisabled) override;
+    COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                     BOOL bNoLine, BOOL bHorz) override;
+    void OnFillPlannerHeaderCell(CDC* pDC, CUIXPlannerView* pView, CRect rect) override;
+    COLORREF GetReportRowPreviewTextColor(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bSelected,
+                                          BOOL bPreview) override;
+    COLORREF OnFillGridItem(CUIXGridCtrl* pCtrl, CDC* pDC, CRect rectFill, BOOL bSelected, BOOL bWindowFill,
+                            BOOL bSortedColumn) override;
+
+protected:
+    // The text of a selected row or cell while its grid lacks the focus: the menu-bar text, on a dialog the
+    // button text.
+    COLORREF InactiveSelectionTextColor(const CUIXGridCtrl* pCtrl) const;
+    // RIBBON/BACKSTAGE/SEPARATOR_HORZ tiled along the one-pixel band from its left, the last tile cut short.
+    void TileBackstageSeparator(CDC* pDC, const CRect& rectBand);
 };

@@ -46,23 +46,7 @@ void CUIXVisualManager2010::DrawBarSeparator(CDC* pDC, CRect rect, BOOL bHorz)
     }
     // A one-pixel band just above the middle, the tiles centred on it.
     const int yMiddle = rect.top + rect.Height() / 2;
-    const CRect rectBand(rect.left, yMiddle - 1, rect.right, yMiddle);
-    const int cxTile = m_RibbonBsSeparatorHorz.GetImageSize().cx;
-    // An empty or zero-wide strip has no tiles to lay.
-    if (cxTile <= 0 || m_RibbonBsSeparatorHorz.GetCount() == 0)
-        return;
-    const int nTiles = rectBand.Width() / cxTile;
-    CRect rectTile = rectBand;
-    for (int i = 0; i < nTiles; i++) {
-        rectTile.left = rectBand.left + i * cxTile;
-        rectTile.right = rectTile.left + cxTile;
-        m_RibbonBsSeparatorHorz.DrawInRect(pDC, rectTile, 0, 0, 1);
-    }
-    if (nTiles * cxTile < rectBand.Width()) {
-        rectTile.left = rectBand.left + nTiles * cxTile;
-        rectTile.right = rectBand.right;
-        m_RibbonBsSeparatorHorz.DrawInRect(pDC, rectTile, 0, 0, 1);
-    }
+    TileBackstageSeparator(pDC, CRect(rect.left, yMiddle - 1, rect.right, yMiddle));
 }
 
 void CUIXVisualManager2010::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz)

@@ -228,4 +228,31 @@ public:
                                     BOOL bIsHighlighted, BOOL bIsDisabled) override;
     void OnDrawCaptionBarButtonFrame(CDC* pDC, CUIXCaptionBar* pBar, CRect rect, BOOL bIsPressed,
                                      BOOL bIsHighlighted) override;
+    // ---- Ribbon elements (UIXVisualManagerXPRibbon.cpp) ----
+public:
+    COLORREF OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pButton) override;
+    void OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton* pButton) override;
+    void OnFillRibbonMenuArrowArea(CDC* pDC, CUIXRibbonButton* pButton, CRect rect) override;
+    COLORREF OnFillRecentFileButton(CDC* pDC, CUIXRibbonButton* pButton, BOOL* pbDarkGlyph) override;
+    void OnDrawRecentFileButtonBorder(CDC* pDC, CUIXRibbonButton* pButton) override;
+    void OnDrawRibbonCategoryScroll(CDC* pDC, CUIXRibbonCategoryScroll* pScroll) override;
+    void OnFillRibbonRecentFilesArea(CDC* pDC, CUIXRibbonMainPanel* pPanel, CRect rect) override;
+    void OnFillRibbonMainPanelBottomBar(CDC* pDC, CUIXRibbonMainPanel* pPanel, CRect rect) override;
+    COLORREF OnDrawRibbonElementHotFrame(CDC* pDC, int nState, CUIXBaseRibbonElement* pElement) override;
+    COLORREF GetRibbonSliderZoomButtonColors(CUIXRibbonSlider* pSlider, BOOL bIsHighlighted, BOOL bIsPressed,
+                                             BOOL bIsDisabled, COLORREF& clrLine, COLORREF& clrFill) override;
+    void OnDrawRibbonSeparator(CDC* pDC, CUIXRibbonSeparator* pSeparator, CRect rect) override;
+    void OnDrawRibbonColorSwatch(CDC* pDC, CUIXRibbonColorButton* pColorButton, int nIndex, COLORREF color,
+                                 CRect rect, BOOL bIsTop, BOOL bIsBottom, BOOL bIsHighlighted, BOOL bIsChecked,
+                                 BOOL bUnused) override;
+    COLORREF OnDrawRibbonPanel(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+
+protected:
+    // The frame of a pressed or checked ribbon part: the pressed border, or the item border while that is unset.
+    COLORREF PressedRibbonBorderColor() const;
+    // The part of a recent-file button that shows hot: all of it for a hot menu part or the focus, the command
+    // part when only that is hot; empty when none is.
+    static CRect RecentFileHotRect(const CUIXRibbonButton* pButton);
+    // Black text on a light highlight, white once one channel is 100 or darker.
+    static COLORREF TextOnHighlight(COLORREF clrHighlight);
 };

@@ -30,13 +30,12 @@ BOOL ChannelsAllAbove(COLORREF color, int nLimit)
     return GetRValue(color) > nLimit && GetGValue(color) > nLimit && GetBValue(color) > nLimit;
 }
 
-// Black text on a light highlight, white once one channel is 100 or darker.
-COLORREF MenuTextOnHighlight(COLORREF clrHighlight)
+} // namespace
+
+COLORREF CUIXVisualManagerXP::TextOnHighlight(COLORREF clrHighlight)
 {
     return ChannelsAllAbove(clrHighlight, 100) ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
-
-} // namespace
 
 void CUIXVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state)
 {
@@ -115,7 +114,7 @@ COLORREF CUIXVisualManagerXP::GetHighlightedMenuItemTextColor(CUIXToolbarMenuBut
 {
     if (pButton != NULL && (pButton->Style & TBBS_DISABLED))
         return g_uixGlobalData.colorGrayText;
-    return MenuTextOnHighlight(m_clrHighlight);
+    return TextOnHighlight(m_clrHighlight);
 }
 
 void CUIXVisualManagerXP::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed)
@@ -212,7 +211,7 @@ COLORREF CUIXVisualManagerXP::OnFillCommandsListItem(CDC* pDC, CRect rect, BOOL 
             rect.left = 0;
         OnFillHighlightedArea(pDC, rect, &m_brHighlight, NULL);
         pDC->Draw3dRect(rect, m_clrMenuItemBorder, m_clrMenuItemBorder);
-        return MenuTextOnHighlight(m_clrHighlight);
+        return TextOnHighlight(m_clrHighlight);
     }
     pDC->FillRect(rect, &m_brMenuLight);
     CRect rectImages = rect;

@@ -443,3 +443,51 @@ TEST_F(EditTest, OnAGlassQuickAccessToolbarOrCaptionTheBoxIsOpaque)
 }
 
 } // namespace
+
+namespace {
+
+// A ribbon that records its context menu requests and whether the box stood aside meanwhile.
+class ContextMenuRibbon : public CUIXRibbonBar
+{
+public:
+    BOOL ShowElementContextMenu(CWnd* pWnd, int x, int y, CUIXBaseRibbonElement* pElement) override
+    {
+        CUIXRibbonEditCtrl* pBox = DYNAMIC_DOWNCAST(CUIXRibbonEditCtrl, pWnd);
+        calls.push_back({pWnd, CPoint(x, y), pElement, pBox != NULL && pBox->suspended});
+        return TRUE;
+    }
+    struct Call
+    {
+        CWnd* wnd;
+        CPoint point;
+        CUIXBaseRibbonElement* element;
+        BOOL suspended;
+    };
+    std::vector<Call> calls;
+};
+
+TEST_F(EditTest, TheBoxsContextMenuIsTheRibbonsAndTheBoxStandsAsideMeanwhile)
+{
+    ContextMenuRibbon menuRibbon;
+    ASSERT_TRUE(menuRibbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 120), &frame, 0xE8FE));
+    CUIXRibbonEdit edit(ID_TEST_FIND, 100);
+    edit.SetParentRibbonBar(&menuRibbon);
+    edit.rect = CRect(10, 10, 200, 32);
+    {
+        CClientDC dc(&menuRibbon);
+        edit.OnAfterChangeRect(&dc);
+    }
+    CUIXRibbonEditCtrl* pBox = edit.GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+    pBox->SendMessage(WM_CONTEXTMENU, (WPARAM)pBox->GetSafeHwnd(), MAKELPARAM(150, 70));
+    ASSERT_EQ(1u, menuRibbon.calls.size());
+    EXPECT_EQ(pBox, menuRibbon.calls[0].wnd);
+    EXPECT_EQ(CPoint(150, 70), menuRibbon.calls[0].point);
+    EXPECT_EQ(&edit, menuRibbon.calls[0].element);
+    EXPECT_TRUE(menuRibbon.calls[0].suspended);
+    EXPECT_FALSE(pBox->suspended);
+    edit.DestroyCtrl();
+    menuRibbon.DestroyWindow();
+}
+
+} // namespace

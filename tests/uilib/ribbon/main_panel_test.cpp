@@ -1,6 +1,7 @@
 // The application menu: its panel's layout (commands column, right element, bottom rows), copies, the search
 // through the ribbon's commands, the application button opening the menu, the caption buttons' commands and the
 // backstage panel's page selection.
+#include "UIXRibbonBackstageView.h"
 #include "UIXRibbonBackstageViewItemForm.h"
 #include "UIXRibbonBackstageViewPanel.h"
 #include "UIXRibbonCaptionButton.h"
@@ -575,6 +576,67 @@ TEST_F(MainPanelLayout, SubMenusStopShortOfTheMenuShadow)
               rectMenu);
     CUIXRibbonMainPanel empty;
     EXPECT_FALSE(empty.GetMenuLocation(rectMenu)) << "no right element";
+}
+
+} // namespace
+
+namespace {
+
+// A backstage page whose form is larger than any view.
+class CLargePage : public CUIXRibbonBackstageViewItemForm
+{
+    DECLARE_DYNCREATE(CLargePage)
+public:
+    CSize GetRegularSize(CDC* /*pDC*/) override { return CSize(1500, 900); }
+};
+IMPLEMENT_DYNCREATE(CLargePage, CUIXRibbonBackstageViewItemForm)
+
+TEST_F(BackstagePanel, APageLargerThanTheViewShowsBothScrollBarsAndAWhiteCorner)
+{
+    for (int i : {0, 1, 3}) {
+        auto* pCommand = static_cast<CUIXRibbonButton*>(Command(i));
+        pCommand->RemoveAllSubItems();
+        pCommand->AddSubItem(new CLargePage);
+    }
+    // The view's command update greys commands without handlers: the first command is one the frame enables.
+    Command(0)->id = ID_TEST_NEW;
+    ribbon.SetWindowPos(NULL, 0, 0, 600, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(mainButton.ShowMainMenu());
+    CUIXRibbonBackstageView* pView = NULL;
+    for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL && pView == NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        pView = DYNAMIC_DOWNCAST(CUIXRibbonBackstageView, CWnd::FromHandlePermanent(hChild));
+    ASSERT_NE(nullptr, pView);
+    EXPECT_TRUE(mainButton.IsDroppedDown());
+    Pump();
+    auto* pShown = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewPanel, pView->panel);
+    ASSERT_NE(nullptr, pShown);
+    EXPECT_TRUE(pView->vertScrollBar.IsWindowVisible());
+    EXPECT_TRUE(pView->horzScrollBar.IsWindowVisible());
+    ASSERT_FALSE(pShown->cornerRect.IsRectEmpty());
+
+    // The corner between the two bars is painted white.
+    pView->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CRect rectCorner = pShown->cornerRect;
+    rectCorner.DeflateRect(1, 1);
+    pView->ClientToScreen(rectCorner);
+    HDC hScreen = ::GetDC(NULL);
+    const COLORREF clrCorner = ::GetPixel(hScreen, rectCorner.left, rectCorner.top);
+    ::ReleaseDC(NULL, hScreen);
+    EXPECT_EQ(RGB(255, 255, 255), clrCorner);
+
+    // A line down and a line right move the page by a text line; the ribbon hears of the sideways offset.
+    pView->SendMessage(WM_VSCROLL, SB_LINEDOWN, (LPARAM)pView->vertScrollBar.GetSafeHwnd());
+    EXPECT_EQ(g_uixGlobalData.textHeight, pShown->vertScrollPos);
+    pView->SendMessage(WM_HSCROLL, SB_LINERIGHT, (LPARAM)pView->horzScrollBar.GetSafeHwnd());
+    EXPECT_EQ(g_uixGlobalData.textHeight, pShown->horzScrollPos);
+    EXPECT_EQ(g_uixGlobalData.textHeight, ribbon.backstageHorzOffset);
+    pView->SendMessage(WM_HSCROLL, SB_LEFT, (LPARAM)pView->horzScrollBar.GetSafeHwnd());
+    EXPECT_EQ(0, pShown->horzScrollPos);
+
+    pView->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_FALSE(ribbon.IsBackstageViewActive());
 }
 
 } // namespace

@@ -107,6 +107,9 @@ void CUIXRibbonBackstageViewPanel::Reposition(CDC* pDC, const CRect& rectPanel)
     pageRect.left = commandsFrame.right;
     pageRect.top -= vertScrollPos;
     if (!measuring) {
+        // The page is measured before the scroll bars are fitted to it: a first page larger than the view shows
+        // its scroll bars at once, not only after the next layout.
+        RepositionPage();
         AdjustScrollBars();
         RepositionPage();
     }

@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CUIXRibbonPanelMenuBar, CUIXPopupMenuBar)
     ON_WM_TIMER()
     ON_WM_CONTEXTMENU()
     ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
     ON_REGISTERED_MESSAGE(UIXM_UPDATETOOLTIPS, &CUIXRibbonPanelMenuBar::OnUpdateToolTips)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, &CUIXRibbonPanelMenuBar::OnNeedTipText)
 END_MESSAGE_MAP()
@@ -289,9 +290,14 @@ int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // The toolbar's own tooltip makes room for the ribbon's.
     CUIXToolTipFactory::DeleteToolTip(ToolTip);
     CreateRibbonToolTip();
-    if (panel != NULL && panel->paletteButton != NULL) {
+    if (panel != NULL && (panel->paletteButton != NULL || IsBackstageView())) {
         vertScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, kVertScrollBarId);
         panel->vertScrollBar = &vertScrollBar;
+    }
+    // The backstage view scrolls a page wider than the frame sideways as well.
+    if (panel != NULL && IsBackstageView()) {
+        horzScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 0, 0), this, kHorzScrollBarId);
+        panel->horzScrollBar = &horzScrollBar;
     }
     // Moves are ignored until the cursor leaves the place where it stood when the popup opened.
     ::GetCursorPos(&startCursor);
@@ -345,6 +351,41 @@ void CUIXRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScr
     }
     vertScrollBar.SetScrollPos(nPosNew, TRUE);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CUIXRibbonPanelMenuBar::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (pScrollBar == NULL || pScrollBar->GetSafeHwnd() != horzScrollBar.GetSafeHwnd() || !IsBackstageView() ||
+        panel == NULL) {
+        CUIXPopupMenuBar::OnHScroll(nSBCode, nPos, pScrollBar);
+        return;
+    }
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+    if (!horzScrollBar.GetScrollInfo(&info) || info.nMax - (int)info.nPage < 2)
+        return;
+    const int nLine = g_uixGlobalData.textHeight;
+    const int nLast = info.nMax - (int)info.nPage;
+    int nPosNew = info.nPos;
+    switch (nSBCode) {
+    case SB_LINELEFT: nPosNew -= nLine; break;
+    case SB_LINERIGHT: nPosNew += nLine; break;
+    case SB_PAGELEFT: nPosNew -= (int)info.nPage; break;
+    case SB_PAGERIGHT: nPosNew += (int)info.nPage; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: nPosNew = (int)nPos; break;
+    case SB_LEFT: nPosNew = 0; break;
+    case SB_RIGHT: nPosNew = info.nMax; break;
+    default: return;
+    }
+    nPosNew = std::min(std::max(nPosNew, 0), nLast);
+    if (nPosNew == info.nPos)
+        return;
+    panel->horzScrollPos = nPosNew;
+    AdjustLocations();
+    horzScrollBar.SetScrollPos(nPosNew, TRUE);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (CUIXRibbonBar* pRibbonBar = GetRibbonBar())
+        pRibbonBar->SetBackstageHorzOffset(nPosNew);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CUIXRibbonEditCtrl, CRichEditCtrl)
     ON_WM_KILLFOCUS()
     ON_WM_PAINT()
     ON_WM_ENABLE()
+    ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_MOUSELEAVE, &CUIXRibbonEditCtrl::OnMouseLeave)
 END_MESSAGE_MAP()
 
@@ -326,6 +327,20 @@ void CUIXRibbonEditCtrl::MakeOpaque(CDC* pDC)
     CRect rectClient;
     GetClientRect(rectClient);
     CUIXDrawManager(*pDC).SetAlphaChannel(rectClient, 255);
+}
+
+void CUIXRibbonEditCtrl::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
+{
+    if (CUIXPopupMenu::GetActivePopupMenu() != NULL)
+        return;
+    CUIXRibbonBar* pBar = element.GetRibbonBar();
+    if (pBar == NULL)
+        return;
+    // The ribbon's menu runs its own loop: the box's key filter stands aside meanwhile.
+    suspended = TRUE;
+    pBar->ShowElementContextMenu(this, point.x, point.y, &element);
+    if (::IsWindow(m_hWnd))
+        suspended = FALSE;
 }
 
 void CUIXRibbonEditCtrl::OnEnable(BOOL bEnable)

@@ -91,6 +91,14 @@ public:
     // Readies a library tooltip for the element: description, help prompt, widths and, unless (-1, -1), where
     // it stands.
     void PrepareTooltip(CWnd* pToolTip, CUIXBaseRibbonElement* pElement, CPoint point);
+    // The element the arrow or Tab key moves the focus to from the focused one among the elements, searched
+    // geometrically within the area; NULL when none. nScroll asks the caller instead to scroll one step left (-1)
+    // or right (1), or to go to the first (-2) or last (2) element of a scrolled row.
+    static CUIXBaseRibbonElement* FindNextFocusedElement(UINT nChar, const CUIXRibbonElementArray& arElements,
+                                                         CRect rectArea, CUIXBaseRibbonElement* pFocused,
+                                                         BOOL bLeftScroll, BOOL bRightScroll, int& nScroll);
+    // The first element whose rectangle holds the point; NULL.
+    static CUIXBaseRibbonElement* FindElementAtPoint(int x, int y, const CUIXRibbonElementArray& arElements);
     // ---- Categories -------------------------------------------------------------------------------------
     // The category is owned by the bar from now on.
     void AddCategory(CUIXRibbonCategory* pCategory);

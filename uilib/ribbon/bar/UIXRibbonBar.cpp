@@ -24,6 +24,16 @@ IMPLEMENT_DYNCREATE(CUIXRibbonBar, CUIXControlBar)
 
 BEGIN_MESSAGE_MAP(CUIXRibbonBar, CUIXControlBar)
     ON_WM_CANCELMODE()
+    ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_TIMER()
+    ON_WM_KEYDOWN()
+    ON_WM_KILLFOCUS()
+    ON_REGISTERED_MESSAGE(UIXM_POSTRECALCLAYOUT, OnPostRecalcLayout)
 END_MESSAGE_MAP()
 
 CUIXRibbonBar::CUIXRibbonBar()
@@ -35,7 +45,8 @@ CUIXRibbonBar::CUIXRibbonBar()
       statusBarMode(FALSE),
       backstageMode(FALSE), leavingBackstage(FALSE),
       captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL),
-      maximizeMode(FALSE), captionButtonCount(0)
+      maximizeMode(FALSE), captionButtonCount(0), tabRowHeight(0), tracking(FALSE), autoRepeat(FALSE),
+      keyTipsEnabled(TRUE), keyTipLevel(-1), keyTipTarget(NULL), keyTipBackTarget(NULL), keyTipPrefix(0)
 {
     tabRowGroup.SetParentRibbonBar(this);
 }
@@ -71,6 +82,7 @@ void CUIXRibbonBar::ForceRecalcLayout()
 
 CUIXRibbonBar::~CUIXRibbonBar()
 {
+    RemoveAllKeyTips();
     for (int i = 0; i < categories.GetSize(); i++)
         delete categories[i];
 }
@@ -229,15 +241,6 @@ IDispatch* CUIXRibbonBar::GetStdAccObject()
     return pDispatch;
 }
 
-CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)
-{
-    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
-        CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
-        if (pElement->GetRect().PtInRect(point))
-            return pElement;
-    }
-    return NULL;
-}
 
 void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements)
 {
@@ -252,10 +255,6 @@ void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElem
         ((CUIXBaseRibbonElement*)elements.GetNext(pos))->GetElementsByID(uiCmdID, arElements);
 }
 
-BOOL CUIXRibbonBar::TranslateChar(UINT /*nChar*/)
-{
-    return FALSE;
-}
 
 void CUIXRibbonBar::SetCaptionActive(BOOL bActive)
 {
@@ -302,24 +301,9 @@ void CUIXRibbonBar::ToggleMinimizeState()
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CUIXRibbonBar::HideKeyTips()
-{
-}
 
-void CUIXRibbonBar::CancelKeyboardMode(BOOL /*bKeepKeyTips*/)
-{
-    keyboardMode = FALSE;
-}
 
-BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKeyData*/)
-{
-    return blocking && (nVirtKey == VK_MENU || nVirtKey == VK_F10);
-}
 
-BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKeyData*/)
-{
-    return blocking && (nVirtKey == VK_MENU || nVirtKey == VK_F10);
-}
 
 namespace {
 
@@ -475,6 +459,25 @@ BOOL CUIXRibbonBar::DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuBu
 void CUIXRibbonBar::OnCancelMode()
 {
     CUIXControlBar::OnCancelMode();
-    HideKeyTips();
     CancelKeyboardMode(FALSE);
+    StopAutoRepeat();
+    tracking = FALSE;
+    PopTooltip();
+    if (activeCategory != NULL)
+        activeCategory->OnCancelMode();
+    if (CUIXBaseRibbonElement* pHighlighted = highlightedElement) {
+        pHighlighted->highlighted = FALSE;
+        pHighlighted->pressed = FALSE;
+        pHighlighted->OnHighlight(FALSE);
+        if (pressedElement == pHighlighted)
+            pressedElement = NULL;
+        highlightedElement = NULL;
+        RedrawElementNow(pHighlighted);
+    }
+    if (CUIXBaseRibbonElement* pPressed = pressedElement) {
+        pPressed->highlighted = FALSE;
+        pPressed->pressed = FALSE;
+        pressedElement = NULL;
+        RedrawElementNow(pPressed);
+    }
 }

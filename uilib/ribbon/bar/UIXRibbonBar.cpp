@@ -49,6 +49,7 @@ CUIXRibbonBar::CUIXRibbonBar()
       keyTipsEnabled(TRUE), keyTipLevel(-1), keyTipTarget(NULL), keyTipBackTarget(NULL), keyTipPrefix(0)
 {
     tabRowGroup.SetParentRibbonBar(this);
+    quickAccessToolbar.SetParentRibbonBar(this);
 }
 
 void CUIXRibbonBar::ResetApplicationButton()
@@ -129,9 +130,14 @@ BOOL CUIXRibbonBar::SetActiveCategory(CUIXRibbonCategory* pCategory)
     return TRUE;
 }
 
-CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL /*bExcludeQAT*/,
+CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bExcludeQAT,
                                                BOOL bNonCustom) const
 {
+    if (!bExcludeQAT) {
+        if (CUIXBaseRibbonElement* pFound =
+                const_cast<CUIXRibbonQuickAccessToolbar&>(quickAccessToolbar).FindByID(uiCmdID))
+            return pFound;
+    }
     for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
         CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
         if (bVisibleOnly && pElement->GetRect().IsRectEmpty())
@@ -253,6 +259,8 @@ void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElem
         }
     for (POSITION pos = elements.GetHeadPosition(); pos != NULL;)
         ((CUIXBaseRibbonElement*)elements.GetNext(pos))->GetElementsByID(uiCmdID, arElements);
+    quickAccessToolbar.GetElementsByID(uiCmdID, arElements);
+    tabRowGroup.GetElementsByID(uiCmdID, arElements);
 }
 
 

@@ -11,6 +11,7 @@
 #include "UIXControlBar.h"
 #include "UIXRibbonButtonsGroup.h"
 #include "UIXRibbonCustomizationState.h"
+#include "UIXRibbonQuickAccessToolbar.h"
 
 #include <afxtempl.h>
 
@@ -116,6 +117,14 @@ public:
                                                          BOOL bLeftScroll, BOOL bRightScroll, int& nScroll);
     // The first element whose rectangle holds the point; NULL.
     static CUIXBaseRibbonElement* FindElementAtPoint(int x, int y, const CUIXRibbonElementArray& arElements);
+    // ---- The quick access toolbar ------------------------------------------------------------------------
+    // Shows the toolbar's customize menu at the screen point (x the button's left edge, its right edge in a
+    // right-to-left layout; y its bottom); TRUE when a menu was shown. The menu lists the toolbar's commands,
+    // and choosing one takes it off the toolbar.
+    virtual BOOL ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
+                                              CUIXRibbonQuickAccessCustomizeButton* pButton);
+    // The tab of the first shown category; NULL.
+    CUIXRibbonTab* GetFirstShownTab() const;
     // ---- Categories -------------------------------------------------------------------------------------
     // The category is owned by the bar from now on.
     void AddCategory(CUIXRibbonCategory* pCategory);
@@ -244,6 +253,10 @@ public:
     CUIXBaseAccessibleObject* keyTipBackTarget; // where Escape goes back to from level 1; NULL: the top level
     TCHAR keyTipPrefix;                         // the first of two keys typed; 0
 
+    // ---- The quick access toolbar ----------------------------------------------------------------------------
+    // In the caption when the bar draws it, else in a row below the ribbon while it holds commands.
+    CUIXRibbonQuickAccessToolbar quickAccessToolbar;
+
 protected:
     DECLARE_MESSAGE_MAP()
 
@@ -251,6 +264,8 @@ private:
     // The tabs of the visible categories that the user has not hidden, in tab order.
     void GetShownTabs(CArray<CUIXRibbonTab*, CUIXRibbonTab*>& arTabs) const;
     void LayOutTabRow(CDC* pDC, int nTop, int nWidth);
+    // The toolbar has commands and no caption to sit in: it takes a row below the ribbon.
+    BOOL HasQuickAccessRowBelow() const;
     int MeasureTabRowHeight(CDC* pDC) const;
     // The height of the tallest page of the categories.
     int MeasurePageHeight(CDC* pDC);

@@ -243,6 +243,8 @@ void CUIXRibbonBar::ShowKeyTips(CUIXBaseAccessibleObject* pTarget, BOOL bSetFocu
             if (categories[i]->visible && !customizationState.IsCategoryHidden(categories[i]))
                 keyTips.Add(new CUIXRibbonKeyTip(&categories[i]->tab, FALSE));
         }
+        if (!quickAccessToolbar.rect.IsRectEmpty())
+            quickAccessToolbar.AddToKeyTips(keyTips);
         tabRowGroup.AddToKeyTips(keyTips);
         for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
             CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
@@ -319,6 +321,8 @@ CUIXBaseRibbonElement* CUIXRibbonBar::GetFocused()
         if (CUIXBaseRibbonElement* pFocused = ((CUIXBaseRibbonElement*)elements.GetNext(pos))->GetFocused())
             return pFocused;
     }
+    if (CUIXBaseRibbonElement* pFocused = quickAccessToolbar.GetFocused())
+        return pFocused;
     if (CUIXBaseRibbonElement* pFocused = tabRowGroup.GetFocused())
         return pFocused;
     for (int i = 0; i < categories.GetSize(); i++) {

@@ -64,6 +64,8 @@ CSize CUIXRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
         nHeight += MeasureTabRowHeight(&dc);
         if (hideFlags == 0 && activeCategory != NULL)
             nHeight += MeasurePageHeight(&dc);
+        if (HasQuickAccessRowBelow())
+            nHeight += quickAccessToolbar.GetRegularSize(&dc).cy;
     }
     dc.SelectObject(pOldFont);
     return CSize(32767, nHeight);
@@ -119,6 +121,44 @@ void CUIXRibbonBar::LayOutTabRow(CDC* pDC, int nTop, int nWidth)
     }
 }
 
+BOOL CUIXRibbonBar::HasQuickAccessRowBelow() const
+{
+    return !replaceFrameCaption && quickAccessToolbar.GetCommandCount() > 0;
+}
+
+CUIXRibbonTab* CUIXRibbonBar::GetFirstShownTab() const
+{
+    CArray<CUIXRibbonTab*, CUIXRibbonTab*> tabs;
+    GetShownTabs(tabs);
+    return tabs.GetSize() > 0 ? tabs[0] : NULL;
+}
+
+BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
+                                                 CUIXRibbonQuickAccessCustomizeButton* /*pButton*/)
+{
+    CMenu menu;
+    if (pWnd == NULL || !menu.CreatePopupMenu())
+        return FALSE;
+    for (int i = 0; i < quickAccessToolbar.GetCommandCount(); i++) {
+        CString strText = quickAccessToolbar.GetButton(i)->GetText();
+        strText.Remove(_T('&'));
+        menu.AppendMenu(MF_STRING | MF_CHECKED, (UINT_PTR)i + 1, strText);
+    }
+    if (menu.GetMenuItemCount() == 0)
+        return FALSE;
+    const HWND hWnd = GetSafeHwnd();
+    const int nChosen = (int)menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, x, y, pWnd);
+    if (!::IsWindow(hWnd))
+        return TRUE;
+    if (CUIXBaseRibbonElement* pDropped = quickAccessToolbar.GetCustomizeButton())
+        pDropped->droppedDown = FALSE;
+    if (nChosen > 0) {
+        quickAccessToolbar.RemoveCommand(nChosen - 1);
+        ForceRecalcLayout();
+    }
+    return TRUE;
+}
+
 void CUIXRibbonBar::RecalcLayout()
 {
     if (GetSafeHwnd() == NULL)
@@ -147,6 +187,22 @@ void CUIXRibbonBar::RecalcLayout()
         LayOutTabRow(&dc, y, rectClient.Width());
         y = tabRowRect.bottom;
     }
+    int nPageBottom = rectClient.bottom;
+    quickAccessToolbar.rect.SetRectEmpty();
+    if ((hideFlags & hideAll) == 0 && !captionRect.IsRectEmpty()) {
+        // In the caption, after the application button's square.
+        const CSize size = quickAccessToolbar.GetRegularSize(&dc);
+        const int x = captionRect.left + captionRect.Height();
+        quickAccessToolbar.rect.SetRect(x, captionRect.top, std::min(x + (int)size.cx, (int)captionRect.right),
+                                        captionRect.bottom);
+        quickAccessToolbar.OnAfterChangeRect(&dc);
+    } else if ((hideFlags & hideAll) == 0 && HasQuickAccessRowBelow()) {
+        const CSize size = quickAccessToolbar.GetRegularSize(&dc);
+        nPageBottom = std::max(y, (int)rectClient.bottom - (int)size.cy);
+        quickAccessToolbar.rect.SetRect(rectClient.left, nPageBottom, std::min((int)rectClient.left + (int)size.cx,
+                                        (int)rectClient.right), nPageBottom + size.cy);
+        quickAccessToolbar.OnAfterChangeRect(&dc);
+    }
 
     for (int i = 0; i < categories.GetSize(); i++) {
         CUIXRibbonCategory* pCategory = categories[i];
@@ -154,7 +210,7 @@ void CUIXRibbonBar::RecalcLayout()
             pCategory->rect.SetRectEmpty();
             continue;
         }
-        pCategory->rect.SetRect(rectClient.left, y, rectClient.right, std::max(y, (int)rectClient.bottom));
+        pCategory->rect.SetRect(rectClient.left, y, rectClient.right, std::max(y, nPageBottom));
         pCategory->RecalcLayout(&dc);
     }
     dc.SelectObject(pOldFont);
@@ -200,6 +256,8 @@ void CUIXRibbonBar::DoPaint(CDC* pDC)
         categories[i]->tab.OnDraw(pDC);
     if (!tabRowGroup.rect.IsRectEmpty())
         tabRowGroup.OnDraw(pDC);
+    if (!quickAccessToolbar.rect.IsRectEmpty())
+        quickAccessToolbar.OnDraw(pDC);
     for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
         CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
         if (!pElement->rect.IsRectEmpty())
@@ -218,6 +276,10 @@ CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)
         CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
         if (pElement->GetRect().PtInRect(point))
             return pElement;
+    }
+    if (quickAccessToolbar.rect.PtInRect(point)) {
+        if (CUIXBaseRibbonElement* pHit = quickAccessToolbar.HitTest(point))
+            return pHit;
     }
     if (tabRowGroup.rect.PtInRect(point)) {
         if (CUIXBaseRibbonElement* pHit = tabRowGroup.HitTest(point))

@@ -8,6 +8,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
+#include "UIXRibbonTab.h"
 
 //////////////////////////////////////////////////////////////////////////////
 // Hit testing and the mouse
@@ -290,6 +291,19 @@ HRESULT CUIXRibbonCategory::accNavigate(long navDir, VARIANT varStart, VARIANT* 
     if (navDir == NAVDIR_FIRSTCHILD || navDir == NAVDIR_LASTCHILD) {
         pvarEndUpAt->vt = VT_I4;
         pvarEndUpAt->lVal = navDir == NAVDIR_FIRSTCHILD ? 1 : nCount;
+        return S_OK;
+    }
+    if (bBack && ribbonBar != NULL && ribbonBar->GetSafeHwnd() != NULL) {
+        // Left of the page: the quick access toolbar's last button, else the row of tabs.
+        CUIXRibbonElementArray quickAccess;
+        ribbonBar->quickAccessToolbar.GetVisibleElements(quickAccess);
+        CUIXBaseRibbonElement* pNeighbour = quickAccess.GetSize() > 0 ? quickAccess[quickAccess.GetSize() - 1]
+                                                                      : ribbonBar->GetFirstShownTab();
+        IDispatch* pDispatch = pNeighbour != NULL ? pNeighbour->GetIDispatch(TRUE) : NULL;
+        if (pDispatch == NULL)
+            return S_FALSE;
+        pvarEndUpAt->vt = VT_DISPATCH;
+        pvarEndUpAt->pdispVal = pDispatch;
         return S_OK;
     }
     return S_FALSE;
